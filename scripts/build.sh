@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and then runs the tests or starts the game.
+#   scripts/build.sh test   build with AddressSanitizer/UBSan and run every test
+#   scripts/build.sh play   build optimised and start the game
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+what=${1:-test}
+packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=""
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=sudo
+  $sudo_cmd apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y "${missing[@]}"
+fi
+
+jobs=$(nproc)
+case "$what" in
+  test)
+    cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIVAZE_SANITIZE=ON
+    cmake --build build/check -j "$jobs"
+    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+      ctest --test-dir build/check --output-on-failure -j "$jobs"
+    ;;
+  play)
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVIVAZE_TESTS=OFF
+    cmake --build build/release -j "$jobs"
+    if [ -x build/release/app/vivaze-tavik-29 ]; then
+      exec build/release/app/vivaze-tavik-29
+    else
+      echo "The game itself does not exist yet: only the engine libraries and their tests are built."
+    fi
+    ;;
+  *)
+    echo "usage: scripts/build.sh test|play" >&2
+    exit 2
+    ;;
+esac

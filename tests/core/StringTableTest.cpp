@@ -1,0 +1,22 @@
+#include "core/StringTable.h"
+
+#include <gtest/gtest.h>
+
+#include "core/EngineClock.h"
+
+TEST(StringTable, FindsKnownIdsAndAnswersEmptyForOthers) {
+  EXPECT_EQ(LoadResourceString(1), "Vivaze Tavik 29");
+  EXPECT_EQ(LoadResourceString(0), "");
+  EXPECT_EQ(LoadResourceString(4000000000u), "");
+}
+
+TEST(EngineClock, CanBeReplacedAndRestored) {
+  long long now = 1000;
+  SetEngineClockForTesting([&] { return now; });
+  EXPECT_EQ(EngineClockMs(), 1000);
+  now += 250;
+  EXPECT_EQ(EngineClockMs(), 1250);
+  SetEngineClockForTesting({});
+  long long a = EngineClockMs();
+  EXPECT_GE(EngineClockMs(), a);
+}
