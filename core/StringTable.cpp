@@ -23,8 +23,8 @@ std::string unescape(const std::string& s) {
   return out;
 }
 
-std::unordered_map<unsigned, std::string> parseTable() {
-  std::unordered_map<unsigned, std::string> table;
+template <class F>
+void forEachEntry(F f) {
   std::istringstream in(vivaze_strings_detail::kStringTableText);
   std::string line;
   while (std::getline(in, line)) {
@@ -35,8 +35,13 @@ std::unordered_map<unsigned, std::string> parseTable() {
     char* end = nullptr;
     unsigned long id = std::strtoul(line.c_str(), &end, 10);
     if (end != line.c_str() + tab) continue;
-    table.emplace(static_cast<unsigned>(id), unescape(line.substr(tab + 1)));
+    f(static_cast<unsigned>(id), line.substr(tab + 1));
   }
+}
+
+std::unordered_map<unsigned, std::string> parseTable() {
+  std::unordered_map<unsigned, std::string> table;
+  forEachEntry([&](unsigned id, const std::string& text) { table.emplace(id, unescape(text)); });
   return table;
 }
 
@@ -46,4 +51,10 @@ std::string LoadResourceString(unsigned int id) {
   static const std::unordered_map<unsigned, std::string> table = parseTable();
   auto it = table.find(id);
   return it == table.end() ? std::string() : it->second;
+}
+
+std::vector<unsigned int> StringTableIdsInOrder() {
+  std::vector<unsigned int> ids;
+  forEachEntry([&](unsigned id, const std::string&) { ids.push_back(id); });
+  return ids;
 }

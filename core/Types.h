@@ -3,6 +3,7 @@
 // positions, strains, ranks, card masks, holdings and calls.
 
 #include <stdexcept>
+#include <string>
 
 using Player = int;            // 0 North, 1 East, 2 South, 3 West (clockwise)
 using Partnership = int;       // 0 North-South, 1 East-West
@@ -43,9 +44,34 @@ inline int BID_STRAIN(const TCall& call) {
 
 inline int PartnershipOf(const int& seat) { return seat % 2; }
 
+// Loop steps over seats, suits, strains and ranks. No range check and no wrap-around: a loop
+// up from 3 ends on 4, one down from 0 ends on -1. Seat arithmetic that wraps is written out.
+inline int EnumPreIncrement(int& value) { return ++value; }
+inline int EnumPostIncrement(int& value) { return value++; }
+inline int EnumPreDecrement(int& value) { return --value; }
+
+// The rank index (0 ace .. 12 deuce) of the highest card in a card mask; every value below 2
+// gives 12.
+inline int RankIndexOfCard(const int& cardMask) {
+  int mask = cardMask;
+  int n = 0;
+  while (mask > 1) {
+    mask >>= 1;
+    ++n;
+  }
+  return 12 - n;
+}
+
 struct sCard {
   int m_suit = 0;
   int m_mask = 0;
   bool operator==(const sCard& o) const { return m_suit == o.m_suit && m_mask == o.m_mask; }
   bool operator!=(const sCard& o) const { return !(*this == o); }
+  // The strain letter of the suit ("C" .. "S") and the rank name of the mask's highest card
+  // ("A" .. "2"; "?" for a mask outside 1..0x1000); defined with the name tables (core/Names.cpp).
+  std::string mSuitName() const;
+  std::string mRankName() const;
 };
+
+// Card equality as a free function, for code that compares two-word card records.
+inline bool TwoWordEquals(const sCard& a, const sCard& b) { return a == b; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/EngineClock.h"
 
 TEST(StringTable, FindsKnownIdsAndAnswersEmptyForOthers) {
@@ -19,4 +21,11 @@ TEST(EngineClock, CanBeReplacedAndRestored) {
   SetEngineClockForTesting({});
   long long a = EngineClockMs();
   EXPECT_GE(EngineClockMs(), a);
+}
+
+TEST(StringTable, NoIdAppearsTwiceAcrossTheStringFiles) {
+  std::map<unsigned, int> seen;
+  for (unsigned id : StringTableIdsInOrder()) ++seen[id];
+  ASSERT_FALSE(seen.empty());
+  for (const auto& [id, count] : seen) EXPECT_EQ(count, 1) << "string id " << id << " appears " << count << " times";
 }

@@ -1,0 +1,136 @@
+// Double-dummy benchmark: for every deal of a deal file it computes the 20 results (5 strains x
+// 4 declarers, strains from notrump down and the table kept across the declarers of a strain,
+// as the par contract does) and prints the time per deal, the median and the peak memory.
+//
+//   double_dummy_bench [deal-file]
+//
+// The file holds one deal a line, "N:hand hand hand hand" (hands clockwise, each
+// spades.hearts.diamonds.clubs); anything after a '|' is compared with the computed tricks when
+// it lists them as "| C n n n n | D ... | NT n n n n". The default is the shared table file.
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "play/VaskSearch.h"
+
+namespace {
+
+bool ParseDeal(const std::string& text, int hands[4][4]) {
+  const std::string seats = "NESW", ranks = "23456789TJQKA";
+  if (text.size() < 2 || text[1] != ':') return false;
+  const auto first = seats.find(text[0]);
+  if (first == std::string::npos) return false;
+  std::istringstream in(text.substr(2));
+  for (int i = 0; i < 4; ++i) {
+    std::string hand;
+    if (!(in >> hand)) return false;
+    const int seat = static_cast<int>((first + i) % 4);
+    int suit = 3;
+    for (char c : hand) {
+      if (c == '.') {
+        if (--suit < 0) return false;
+        continue;
+      }
+      const auto r = ranks.find(c);
+      if (r == std::string::npos) return false;
+      hands[seat][suit] |= 1 << r;
+    }
+  }
+  return true;
+}
+
+// Expected tricks [strain][declarer], or false when the line has none.
+bool ParseExpected(const std::string& rest, int want[5][4]) {
+  std::istringstream in(rest);
+  const std::string names[5] = {"C", "D", "H", "S", "NT"};
+  for (int k = 0; k < 5; ++k) {
+    std::string bar, strain;
+    if (!(in >> bar >> strain) || bar != "|") return false;
+    int idx = -1;
+    for (int j = 0; j < 5; ++j)
+      if (names[j] == strain) idx = j;
+    if (idx < 0) return false;
+    for (int d = 0; d < 4; ++d)
+      if (!(in >> want[idx][d])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern long long g_lookups, g_shapesWalked;
+extern long long g_stat[14][3];
+int main(int argc, char** argv) {
+  const std::string path =
+      argc > 1 ? argv[1] : std::string(VIVAZE_SHARED_DATA_DIR) + "/dd-tables-100.txt";
+  std::ifstream in(path);
+  if (!in) {
+    std::fprintf(stderr, "cannot read %s\n", path.c_str());
+    return 1;
+  }
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  CVaskSearch solver;
+  std::vector<double> times;
+  std::string line;
+  int wrong = 0, compared = 0;
+  long long nodes = 0;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const auto bar = line.find('|');
+    int hands[4][4] = {};
+    if (!ParseDeal(line.substr(0, bar), hands)) continue;
+    int want[5][4];
+    const bool check = bar != std::string::npos && ParseExpected(line.substr(bar), want);
+    const int gone[4] = {0, 0, 0, 0};
+    int got[5][4];
+    const long long before = solver.mNodeCount();
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int strain = 4; strain >= 0; --strain) {
+      solver.mClearTable();
+      for (int decl = 0; decl < 4; ++decl) {
+        const sSolverResult r = solver.mSolveHoldings(CVaskSearch::kNoTimeLimit, hands, gone,
+                                                      (decl + 1) & 3, strain, 0, 0, nullptr,
+                                                      nullptr, 0, 13);
+        got[strain][decl] = 13 - r.m_tricks;
+      }
+    }
+    const double secs =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    times.push_back(secs);
+    nodes += solver.mNodeCount() - before;
+    bool ok = true;
+    if (check) {
+      ++compared;
+      for (int s = 0; s < 5; ++s)
+        for (int d = 0; d < 4; ++d) ok = ok && got[s][d] == want[s][d];
+      if (!ok) ++wrong;
+    }
+    std::printf("deal %3zu  %.4f s  %s\n", times.size(), secs, check ? (ok ? "ok" : "WRONG") : "");
+  }
+  if (times.empty()) {
+    std::fprintf(stderr, "no deals in %s\n", path.c_str());
+    return 1;
+  }
+  std::vector<double> sorted = times;
+  std::sort(sorted.begin(), sorted.end());
+  const size_t n = sorted.size();
+  const double median = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+  double total = 0;
+  for (double t : times) total += t;
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("deals %zu  median %.4f s  mean %.4f s  max %.4f s  total %.2f s  nodes %lld\n", n,
+              median, total / n, sorted.back(), total, nodes);
+  std::printf("lookups %lld shapes %lld\n", g_lookups, g_shapesWalked);
+  for (int i = 0; i < 14; ++i) std::printf("n=%d qt %lld tt %lld miss %lld\n", i, g_stat[i][0], g_stat[i][1], g_stat[i][2]);
+  std::printf("peak memory %ld KiB\n", usage.ru_maxrss);
+  if (compared) std::printf("checked %d deals, %d wrong\n", compared, wrong);
+  return wrong ? 2 : 0;
+}

@@ -1,0 +1,124 @@
+#pragma once
+// How a flowchart becomes a pair of registered chart objects.
+//
+// One chart file provides its context types, its applicability test, its interpretation body
+// and its node table, and ties them together in a ChartDefinition:
+//
+//   struct OpeningContext : ChartContext { using ChartContext::ChartContext; ... };
+//   using OpeningCompute = TComputeContext<OpeningContext>;
+//   bool OpeningApplies(OpeningContext& c);
+//   CEngineCallInfo OpeningInterpret(OpeningContext& c, const TCall& call);
+//   const ChartNode<OpeningCompute> kNodes[] = { ... };
+//   const ChartGraph<OpeningCompute> kGraph("Opening", kNodes);
+//   const ChartDefinition<OpeningContext, OpeningCompute> kOpening{"Opening", OpeningApplies,
+//                                                                   OpeningInterpret, kGraph};
+//   void RegisterOpeningChart() { RegisterChart(kOpening); }
+//
+// Each chart group offers one function (RegisterOpeningCharts() and so on) that calls its
+// charts' registration functions; InstallBiddingEngine() calls every group's function once at
+// start-up and then checks that every expected chart is there. Registering twice is harmless.
+// The keys (priority, display key, title) come from the table of all charts (ChartTable.h).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bidding/ChartContext.h"
+#include "bidding/ChartTable.h"
+#include "bidding/ChartWalker.h"
+#include "bidding/ComputeChart.h"
+#include "bidding/InterpChart.h"
+
+template <class Ctx, class CCtx>
+struct ChartDefinition {
+  const char* id;
+  bool (*applies)(Ctx& context);
+  CEngineCallInfo (*interpret)(Ctx& context, const TCall& call);
+  const ChartGraph<CCtx>& graph;
+};
+
+// Whether the acting partnership traces, and the "flowchart <id>" line of a computed call.
+bool ChartTraceOn(const CAuctionSituation& situation);
+void WriteChartTraceHeader(const CAuctionSituation& situation, const std::string& chartId);
+
+template <class Ctx, class CCtx>
+class TInterpChart final : public CInterpChart {
+ public:
+  TInterpChart(const ChartDefinition<Ctx, CCtx>& def, const int& priority) : CInterpChart(priority), m_def(def) {}
+
+  bool mApplies(const CAuctionSituation& situation, std::vector<int>* codes) override {
+    Ctx context(situation, codes);
+    return m_def.applies(context);
+  }
+  CEngineCallInfo mInterpret(const CAuctionSituation& situation, const TCall& call,
+                             std::vector<int>* codes) override {
+    Ctx context(situation, codes);
+    context.mInitChartContext();
+    return m_def.interpret(context, call);
+  }
+
+ private:
+  const ChartDefinition<Ctx, CCtx>& m_def;
+};
+
+template <class Ctx, class CCtx>
+class TComputeChart final : public CComputeChart {
+ public:
+  TComputeChart(const ChartDefinition<Ctx, CCtx>& def, const sChartKeys& keys)
+      : CComputeChart(keys.priority, keys.displayKey, def.id, keys.title), m_def(def) {}
+
+  bool mApplies(CBiddingSituation& situation, std::vector<int>* codes) override {
+    Ctx context(situation, codes);
+    return m_def.applies(context);
+  }
+  TCall mCompute(CBiddingSituation& situation, std::vector<int>* codes, bool* recordPath,
+                 std::string& path) override {
+    WriteChartTraceHeader(situation, mGetName());
+    const ChartRun run{codes, recordPath != nullptr && *recordPath, &path};
+    return RunChartFromRoot(m_def.graph, situation, run);
+  }
+  std::vector<std::string> mCheckGraph() const override { return m_def.graph.mCheck(); }
+
+ private:
+  const ChartDefinition<Ctx, CCtx>& m_def;
+};
+
+// The objects of a registered chart, kept until the program exits.
+class CChartObjects {
+ public:
+  virtual ~CChartObjects() = default;
+};
+
+// The two objects of one chart, interpretation object first.
+template <class Ctx, class CCtx>
+class TChartPair final : public CChartObjects {
+ public:
+  TChartPair(const ChartDefinition<Ctx, CCtx>& def, const sChartKeys& keys)
+      : m_interp(def, keys.priority), m_compute(def, keys) {}
+  TInterpChart<Ctx, CCtx>& mInterp() { return m_interp; }
+  TComputeChart<Ctx, CCtx>& mCompute() { return m_compute; }
+
+ private:
+  TInterpChart<Ctx, CCtx> m_interp;
+  TComputeChart<Ctx, CCtx> m_compute;
+};
+
+namespace chart_registration_detail {
+bool IsRegistered(const void* definition);
+void Keep(const void* definition, std::unique_ptr<CChartObjects> objects);
+}  // namespace chart_registration_detail
+
+// Registers the chart once, with the keys of the table of all charts; later calls for the same
+// definition do nothing. Throws std::out_of_range when the id is not in the table.
+template <class Ctx, class CCtx>
+void RegisterChart(const ChartDefinition<Ctx, CCtx>& def) {
+  if (chart_registration_detail::IsRegistered(&def)) return;
+  chart_registration_detail::Keep(&def, std::make_unique<TChartPair<Ctx, CCtx>>(def, ChartKeysOf(def.id)));
+}
+
+// The start-up check: every id given is registered once in the compute list with the keys of
+// the table of all charts, and both registries hold the same number of objects. Returns the
+// faults found (empty when all is well).
+std::vector<std::string> CheckRegisteredCharts(const std::vector<std::string>& expectedIds);
+// Every registered compute chart's graph check, joined.
+std::vector<std::string> CheckAllChartGraphs();

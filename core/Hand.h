@@ -1,0 +1,24 @@
+#pragma once
+// The cards of one seat: per suit (0 clubs .. 3 spades) a holding and a stored length. The
+// lengths are kept, not derived; every operation that adds or removes a card updates both.
+
+#include "core/FixedLenVec.h"
+
+struct sHand {
+  CFixedLenVecSuit4<int> m_holdings;
+  CFixedLenVecSuit4<int> m_lengths;
+
+  // Both vectors start at 0 in every suit (an empty hand).
+  sHand() : m_holdings(0), m_lengths(0) {}
+
+  bool operator==(const sHand& o) const { return m_holdings == o.m_holdings && m_lengths == o.m_lengths; }
+  bool operator!=(const sHand& o) const { return !(*this == o); }
+
+  // Ace 4, king 3, queen 2, jack 1 over the four suits.
+  int mHCP() const;
+  // mHCP plus shortness points: void 3; singleton 2 (1 for a singleton K, Q or J); doubleton 1
+  // unless headed by the queen or the jack. Judged by the stored lengths.
+  int mTotalPoints() const;
+  // The sum of the four stored lengths.
+  int mNumCards() const;
+};

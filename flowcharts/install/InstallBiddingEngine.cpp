@@ -1,0 +1,25 @@
+#include "flowcharts/install/InstallBiddingEngine.h"
+
+#include <stdexcept>
+
+#include "bidding/BiddingEngine.h"
+#include "bidding/ChartRegistration.h"
+#include "flowcharts/openings/OpeningCharts.h"
+
+const std::vector<std::string>& InstalledChartIds() {
+  static const std::vector<std::string> ids = {"Opening", "AOpening", "LOpening", "FOpening"};
+  return ids;
+}
+
+void InstallBiddingEngine() {
+  // Each group registers its charts explicitly: nothing depends on which object files the
+  // linker keeps or in which order static initialisers run.
+  RegisterOpeningCharts();
+  InstallBiddingEngineCore();
+  const std::vector<std::string> faults = CheckRegisteredCharts(InstalledChartIds());
+  if (!faults.empty()) {
+    std::string text = "InstallBiddingEngine():";
+    for (const std::string& f : faults) text += "\n" + f;
+    throw std::runtime_error(text);
+  }
+}

@@ -1,0 +1,858 @@
+// The opening chart of Standard American, Two Over One, Moscito and SAYC: the tests and leaves
+// of its compute tree, the node table that joins them, and the meaning of every opening call.
+
+#include <algorithm>
+
+#include "bidding/EngineCallInfo.h"
+#include "flowcharts/openings/OpeningCharts.h"
+#include "flowcharts/openings/OpeningMeanings.h"
+#include "flowcharts/openings/OpeningRules.h"
+#include "profile/BiddingConventions.h"
+
+namespace openings {
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Compute tree: tests and leaves
+
+bool WeakTwos(const OpeningView& c) { return c.Conv().mTwoLevelOpeningsIsWeakTwos(); }
+bool Benjamin(const OpeningView& c) { return c.Conv().mTwoLevelOpeningsIsBenjamin(); }
+
+bool FiveCardWeakTwos(const OpeningView& c) {
+  return c.Conv().mWeakTwoLengthIsAlwaysFiveCards() ||
+         (c.Conv().mWeakTwoLengthIsFiveCardsInThirdSeat() && c.ThirdSeat());
+}
+
+// A balanced hand in the 2NT range, which the strong openings leave to 2NT.
+bool Balanced2NT(OpeningCompute& c) {
+  return c.SL() >= 2 && c.LL() <= 5 && c.Hcp() >= c.Conv().mTwoNTMinHCP() &&
+         c.Hcp() <= c.Conv().mTwoNTMaxHCP();
+}
+
+bool OneNotrump(OpeningCompute& c) {
+  const sBiddingConventions& cv = c.Conv();
+  const bool finalCheck = c.ML() < 5 || cv.mAllowFiveCardMajor1NTIsOn();
+  const int lo = cv.mOneNTMinHCP(), hi = cv.mOneNTMaxHCP();
+  const bool sixMinor = cv.mOneNTWithSixCardMinorIsOn() && c.LL() == 6 && c.L() <= DIAMONDS &&
+                        c.SL() == 2;
+  if (c.Hcp() < lo || c.Hcp() > hi) return sixMinor && c.Hcp() == lo - 1 && finalCheck;
+  if (c.SL() >= 2 && c.LL() <= 5) {
+    if (cv.mAllowFiveFourTwoTwoNTIsOn()) return finalCheck;
+    return c.Doubletons() < 2 && finalCheck;
+  }
+  if (sixMinor && c.Hcp() < hi) return finalCheck;
+  if (!(cv.mOneNTWithStiffHonorIsOn() && c.SL() == 1 && c.LL() <= 6 && c.L() <= DIAMONDS))
+    return false;
+  if (c.Hcp() == hi && c.LL() == 6) return false;
+  int shortSuits = 0;
+  for (int s = CLUBS; s <= SPADES; ++s)
+    if (c.Len(s) <= 2) ++shortSuits;
+  if (shortSuits >= 2) return false;
+  const int single = c.Hold(c.SS());
+  return (single & KING) && !(single & ACE) && finalCheck;
+}
+
+bool Gambling3NT(OpeningCompute& c) {
+  if (!c.Conv().mGambling3NTIsOn()) return false;
+  if (c.L() > DIAMONDS || c.LL() < 7) return false;
+  const int hl = c.Hold(c.L());
+  if (!(hl >= 0x1C00 || (hl >= 0x1A00 && c.LL() >= 8))) return false;
+  return !c.OutsideAceOrKing();
+}
+
+bool WorthOpening(OpeningCompute& c) {
+  const int r = c.openingRisk;
+  const int hcp = c.Hcp(), tp = c.Tp(), q = c.h.quality;
+  const int lo = c.Conv().mOneNTMinHCP();
+  if (lo <= 12 && hcp < lo && c.LL() <= 4) return false;
+  if (hcp >= 13) return true;
+  if (r == -2) return false;
+  if (hcp >= 12 && tp >= 14) return true;
+  if (c.ThirdSeat() && hcp >= 11 && c.ML() >= 5) return true;
+  if (r == -1) return false;
+  if (tp >= 14) return true;
+  if (q >= 4 && (tp >= 13 || hcp >= 12)) return true;
+  if (c.Len(SPADES) >= 5 && c.Len(HEARTS) >= 5 && hcp >= 10) return true;
+  if (q >= 4 && tp >= 12 && c.ML() >= 5) return true;
+  if (c.ThirdSeat() && hcp >= 10 && (q >= 4 || c.ML() >= 5)) return true;
+  if (c.FourthSeat() && c.Len(SPADES) >= 5 && hcp + c.Len(SPADES) >= 15) return true;
+  if (r == 0) return false;
+  // Rule of twenty. A bare king or queen is not worth its points.
+  int points = hcp;
+  for (int s = CLUBS; s <= SPADES; ++s) {
+    if (c.Len(s) == 1 && c.h.suitHcp[s] > 0 && !(c.Hold(s) & (ACE | JACK))) --points;
+    if (c.Len(s) == 2 && c.Hold(s) == (QUEEN | JACK)) --points;
+  }
+  const auto [first, second] = TwoLongestSuits(c);
+  if (points + c.Len(first) + c.Len(second) < 20) return false;
+  if (r == 2) return true;
+  if (first == CLUBS && second == DIAMONDS) return false;
+  return c.Len(first) >= 5;
+}
+
+bool BenjaminGameForce(OpeningCompute& c) {
+  if (c.Tp() >= 23 && c.SL() >= 2 && c.LL() <= 5) return true;
+  return c.PtX2() >= 18 && c.h.quality - c.h.suitQuality[c.L()] >= 4;
+}
+
+bool BenjaminStrongTwo(OpeningCompute& c) {
+  if (c.LL() <= 4) return false;
+  if (c.Hcp() >= 22 && c.SL() <= 1) return true;
+  if (c.PtX2() < 18) return false;
+  const int hl = c.Hold(c.L());
+  if ((c.LL() >= 6 && hl > 0x1E00) || (c.LL() >= 7 && hl > 0x1C00)) return true;
+  if (!(hl > 0x1C00 || (c.LL() >= 6 && hl > 0x1300))) return false;
+  return StrongSecondSuit(c);
+}
+
+bool StrongOpening(OpeningCompute& c) {
+  const int tp = c.Tp(), pt = c.PtX2();
+  const int hl = c.h.suitHcp[c.L()], ptl = c.h.suitPtX2[c.L()];
+  if (WeakTwos(c)) {
+    if (Balanced2NT(c)) return false;
+    if (pt >= 18 && tp >= 19) return true;
+    if (tp >= 23) return true;
+    if (tp >= 22 && (c.ML() >= 5 || c.LL() >= 6) && hl >= 5 && ptl > 6) return true;
+    return tp >= 21 && c.LL() >= 6 && c.L() <= DIAMONDS && hl >= 5 && ptl > 6;
+  }
+  if (pt >= 18 && tp >= 19) return true;
+  if (tp < 23) {
+    if (tp < 21) return false;
+    if (c.LL() < 6 && c.ML() < 5) return false;
+    if (hl < 5) return false;
+    if (ptl < 6) return false;
+  }
+  return !Balanced2NT(c);
+}
+
+bool LongSuitForStrongTwo(OpeningCompute& c) { return c.LL() >= 5; }
+
+TCall StrongTwoInLongSuit(OpeningCompute& c) {
+  return WeakTwos(c) ? BID(2, CLUBS) : BID(2, c.L());
+}
+
+bool FourFourFourOne(OpeningCompute& c) { return c.SL() == 1 && c.LL() == 4; }
+
+bool SingletonAceOrKing(OpeningCompute& c) { return (c.Hold(c.SS()) & (ACE | KING)) != 0; }
+
+TCall StrongThreeSuiter(OpeningCompute& c) {
+  if (WeakTwos(c)) return BID(2, CLUBS);
+  if (c.SS() == DIAMONDS) return BID(2, CLUBS);
+  if (c.Len(CLUBS) == 4 && c.h.suitHcp[CLUBS] >= c.h.suitHcp[DIAMONDS]) return BID(2, CLUBS);
+  return BID(2, DIAMONDS);
+}
+
+bool NotrumpShapeAnd2NTPoints(OpeningCompute& c) {
+  return c.SL() >= 2 && c.LL() <= 5 && c.Hcp() >= c.Conv().mTwoNTMinHCP();
+}
+
+TCall TwoOrThreeNotrump(OpeningCompute& c) {
+  const int hcp = c.Hcp();
+  if (hcp >= 25 && !c.Conv().mGambling3NTIsOn()) return BID(3, NOTRUMP);
+  if (hcp > c.Conv().mTwoNTMaxHCP()) return WeakTwos(c) ? BID(2, CLUBS) : BID(2, NOTRUMP);
+  if (hcp >= c.Conv().mTwoNTMinHCP()) return BID(2, NOTRUMP);
+  return WeakTwos(c) ? BID(2, CLUBS) : BID(2, NOTRUMP);
+}
+
+bool FourthSeatWeakTwo(OpeningCompute& c) {
+  if (!(WeakTwos(c) || Benjamin(c))) return false;
+  if (!c.FourthSeat() || c.LL() != 6 || c.L() == CLUBS) return false;
+  if (c.L() == DIAMONDS && (Benjamin(c) || c.Conv().mArtificialTwoLevelOpeningsIsFlanneryConvention() ||
+                            c.Conv().mArtificialTwoLevelOpeningsIsMiniRoman()))
+    return false;
+  if (c.Hcp() < 10 || c.Hcp() > 14 || c.Tp() < 12 || c.Tp() > 16) return false;
+  return c.TopThree(c.L()) >= 2 && c.h.honours[c.L()] >= 3;
+}
+
+TCall TwoInLongSuit(OpeningCompute& c) { return BID(2, c.L()); }
+
+bool FiveCardMajor(OpeningCompute& c) { return c.ML() >= 5; }
+
+bool BothMajorsFive(OpeningCompute& c) { return c.Len(HEARTS) >= 5 && c.Len(SPADES) >= 5; }
+
+TCall OneOfLongerMajor(OpeningCompute& c) { return BID(1, c.M()); }
+
+bool SpadesFirst(OpeningCompute& c) {
+  return c.Tp() < 17 || c.Len(SPADES) == c.Len(HEARTS);
+}
+
+bool EqualMinors(OpeningCompute& c) { return c.Len(CLUBS) == c.Len(DIAMONDS); }
+
+TCall UnequalMinors(OpeningCompute& c) {
+  const int cl = c.Len(CLUBS), di = c.Len(DIAMONDS);
+  if (cl == 5 && di == 4 && c.ML() == 3 && c.Tp() < 16) return BID(1, DIAMONDS);
+  if (c.Conv().mMinorSuitOpeningsIsShortClub())
+    return (di > cl && di >= 4) ? BID(1, DIAMONDS) : BID(1, CLUBS);
+  return di > cl ? BID(1, DIAMONDS) : BID(1, CLUBS);
+}
+
+bool FourClubs(OpeningCompute& c) { return c.Len(CLUBS) >= 4; }
+
+TCall ThreeThreeMinors(OpeningCompute& c) {
+  if (c.Conv().mMinorSuitOpeningsIsShortClub()) return BID(1, CLUBS);
+  return c.h.suitHcp[DIAMONDS] > c.h.suitHcp[CLUBS] ? BID(1, DIAMONDS) : BID(1, CLUBS);
+}
+
+bool SevenCardSuit(OpeningCompute& c) { return c.LL() >= 7; }
+
+bool FourthSeatTest(OpeningCompute& c) { return c.FourthSeat(); }
+
+TCall Preempt(OpeningCompute& c) { return PreemptByLevel(c); }
+
+bool WeakTwoPossible(OpeningCompute& c) {
+  if (!(WeakTwos(c) || Benjamin(c))) return false;
+  const int need = FiveCardWeakTwos(c) ? 5 : 6;
+  if (c.Len(DIAMONDS) >= need && WeakTwos(c) &&
+      !c.Conv().mArtificialTwoLevelOpeningsIsFlanneryConvention() &&
+      !c.Conv().mArtificialTwoLevelOpeningsIsMiniRoman())
+    return true;
+  return c.ML() >= need;
+}
+
+TCall WeakTwo(OpeningCompute& c) {
+  const int L = c.L(), hcp = c.Hcp();
+  const int p = c.h.suitHcp[L];
+  int r = c.Riskiness3rdSeatCapped();
+  const TCall bid = BID(2, L);
+  if (c.FourthSeat() && hcp < 9) return PASS;
+  if (hcp < 3) return PASS;
+  if (c.OtherSuitAtLeast(5)) return PASS;
+  if (!c.Conv().mWeakTwoLengthIsAlwaysSixCards() && c.LL() == 5) {
+    // A five-card weak two with a doubleton is only for third seat.
+    if (c.SL() == 2 && !c.ThirdSeat()) return PASS;
+    if (r > -2) --r;
+  }
+  if (p < 1) return PASS;
+  if (r == 2) return bid;
+  if (hcp < 4) return PASS;
+  if (r == 1) return WeakTwoRiskOne(c) ? bid : PASS;
+  if (hcp - p > 6) return PASS;
+  if (r == 0) return WeakTwoRiskZero(c) ? bid : PASS;
+  if (c.HasVoid() || c.OtherMajorAtLeast(4) || hcp < 5) return PASS;
+  if (r == -1) return WeakTwoRiskMinusOne(c) ? bid : PASS;
+  return WeakTwoRiskMinusTwo(c) ? bid : PASS;
+}
+
+
+bool Flannery(OpeningCompute& c) { return IsFlannery2D(c); }
+bool MiniRoman(OpeningCompute& c) { return IsMiniRoman2D(c); }
+bool Namyats(OpeningCompute& c) { return IsNamyats(c); }
+TCall NamyatsLeaf(OpeningCompute& c) { return NamyatsBid(c); }
+bool BenjaminTest(OpeningCompute& c) { return Benjamin(c); }
+
+// clang-format off
+const ChartNode<OpeningCompute> kNodes[] = {
+  // name                 kind        test / leaf / call          yes                   no
+  {"RootNode",            kDecision,  OneNotrump,                 "1NT",                "CheckFlannery"},
+  {"CheckFlannery",       kDecision,  Flannery,                   "2D",                 "CheckGambling"},
+  {"CheckGambling",       kDecision,  Gambling3NT,                "3NT",                "CheckMiniRoman"},
+  {"CheckMiniRoman",      kDecision,  MiniRoman,                  "2D",                 "CheckNamyats"},
+  {"CheckNamyats",        kDecision,  Namyats,                    "NamyatsBid",         "OldRoot"},
+  {"NamyatsBid",          kLeaf,      NamyatsLeaf},
+  {"OldRoot",             kDecision,  WorthOpening,               "CheckBenjamin",      "Preempt1"},
+  {"CheckBenjamin",       kDecision,  BenjaminTest,               "TryGameForce",       "Opening2"},
+  {"TryGameForce",        kDecision,  BenjaminGameForce,          "2D",                 "TryStrongTwo"},
+  {"TryStrongTwo",        kDecision,  BenjaminStrongTwo,          "2C",                 "Opening3"},
+  {"Opening2",            kDecision,  StrongOpening,              "StrongTwo1",         "Opening3"},
+  {"StrongTwo1",          kDecision,  LongSuitForStrongTwo,       "StrongTwo3",         "StrongTwo4"},
+  {"StrongTwo3",          kLeaf,      StrongTwoInLongSuit},
+  {"StrongTwo4",          kDecision,  FourFourFourOne,            "StrongTwo5",         "Opening3"},
+  {"StrongTwo5",          kDecision,  SingletonAceOrKing,         "2NT3NT",             "StrongTwo6"},
+  {"StrongTwo6",          kLeaf,      StrongThreeSuiter},
+  {"Opening3",            kDecision,  NotrumpShapeAnd2NTPoints,   "2NT3NT",             "Opening4"},
+  {"2NT3NT",              kLeaf,      TwoOrThreeNotrump},
+  {"Opening4",            kDecision,  FourthSeatWeakTwo,          "FourthSeatWeakTwo",  "Opening5"},
+  {"FourthSeatWeakTwo",   kLeaf,      TwoInLongSuit},
+  {"Opening5",            kDecision,  FiveCardMajor,              "5CardMajor1",        "Minor1"},
+  {"5CardMajor1",         kDecision,  BothMajorsFive,             "5CardMajor3",        "5CardMajor2"},
+  {"5CardMajor2",         kLeaf,      OneOfLongerMajor},
+  {"5CardMajor3",         kDecision,  SpadesFirst,                "1S",                 "5CardMajor4"},
+  {"5CardMajor4",         kLeaf,      OneOfLongerMajor},
+  {"Minor1",              kDecision,  EqualMinors,                "Minor3",             "Minor2"},
+  {"Minor2",              kLeaf,      UnequalMinors},
+  {"Minor3",              kDecision,  FourClubs,                  "1D",                 "Minor4"},
+  {"Minor4",              kLeaf,      ThreeThreeMinors},
+  {"Preempt1",            kDecision,  SevenCardSuit,              "Preempt2",           "WeakTwo1"},
+  {"Preempt2",            kDecision,  FourthSeatTest,             "Pass",               "Preempt4"},
+  {"Preempt4",            kLeaf,      Preempt},
+  {"WeakTwo1",            kDecision,  WeakTwoPossible,            "WeakTwo2",           "Pass"},
+  {"WeakTwo2",            kLeaf,      WeakTwo},
+  {"1NT",                 kConstant,  ChartBid(1, NOTRUMP)},
+  {"2C",                  kConstant,  ChartBid(2, CLUBS)},
+  {"2D",                  kConstant,  ChartBid(2, DIAMONDS)},
+  {"3NT",                 kConstant,  ChartBid(3, NOTRUMP)},
+  {"1D",                  kConstant,  ChartBid(1, DIAMONDS)},
+  {"1S",                  kConstant,  ChartBid(1, SPADES)},
+  {"Pass",                kConstant,  PASS},
+};
+// clang-format on
+
+// ---------------------------------------------------------------------------------------------
+// Interpretation of the opening calls
+
+bool AnyTwoDiamondConvention(const sBiddingConventions& cv) {
+  return cv.mTwoLevelOpeningsIsBenjamin() || cv.mArtificialTwoLevelOpeningsIsFlanneryConvention() ||
+         cv.mArtificialTwoLevelOpeningsIsMulti() || cv.mArtificialTwoLevelOpeningsIsMiniMulti() ||
+         cv.mArtificialTwoLevelOpeningsIsMultiRoman() || cv.mArtificialTwoLevelOpeningsIsMiniRoman();
+}
+
+// The hands a Pass rules out: those that would have opened.
+void ExcludeOpeningHands(const OpeningView& c, CEngineCallInfo& rec) {
+  const sBiddingConventions& cv = c.Conv();
+  const bool weakTwos = cv.mTwoLevelOpeningsIsWeakTwos();
+  if (weakTwos || cv.mTwoLevelOpeningsIsBenjamin()) {
+    const int from = AnyTwoDiamondConvention(cv) ? HEARTS : DIAMONDS;
+    for (int s = from; s <= SPADES; ++s) {
+      CMeaning m;
+      AtLeast(m.m_TP, 5);
+      AtLeast(m.m_HCP, 4);
+      Length(m, s, 6, 6);
+      HonoursAtLeast(m, s, 2);
+      SuitHcpAtLeast(m, s, c.weVul ? 5 : 3);
+      rec.mAddToSecondList(m);
+    }
+    if (FiveCardWeakTwos(c)) {
+      for (int s = from; s <= SPADES; ++s) {
+        CMeaning m;
+        AtLeast(m.m_TP, 5);
+        AtLeast(m.m_HCP, 4);
+        Length(m, s, 5, 5);
+        HonoursAtLeast(m, s, 2);
+        SuitHcpAtLeast(m, s, c.weVul ? 6 : 5);
+        rec.mAddToSecondList(m);
+      }
+    }
+  }
+  for (int s = CLUBS; s <= SPADES; ++s) {
+    CMeaning m;
+    AtLeast(m.m_TP, 5);
+    AtLeast(m.m_HCP, 4);
+    Length(m, s, 7, 7);
+    SuitHcpAtLeast(m, s, 2);
+    if (c.weVul) {
+      HonoursAtLeast(m, s, 2);
+      SuitHcpAtLeast(m, s, 3);
+    }
+    rec.mAddToSecondList(m);
+  }
+  auto sixWithShortness = [&](int longSuit) {
+    for (int s = CLUBS; s <= SPADES; ++s) {
+      if (s == longSuit) continue;
+      CMeaning m;
+      AtLeast(m.m_TP, 5);
+      AtLeast(m.m_HCP, 4);
+      Length(m, longSuit, 6, 6);
+      HonoursAtLeast(m, longSuit, 3);
+      SuitHcpAtLeast(m, longSuit, 5);
+      LengthAtMost(m, s, 1);
+      rec.mAddToSecondList(m);
+    }
+  };
+  sixWithShortness(CLUBS);
+  if (!AnyTwoDiamondConvention(cv)) sixWithShortness(DIAMONDS);
+  for (int s = CLUBS; s <= SPADES; ++s) {
+    CMeaning m;
+    AtLeast(m.m_TP, 5);
+    AtLeast(m.m_HCP, 3);
+    LengthAtLeast(m, s, 8);
+    SuitHcpAtLeast(m, s, 1);
+    rec.mAddToSecondList(m);
+  }
+  for (int s = HEARTS; s <= SPADES; ++s) {
+    CMeaning m;
+    LengthAtLeast(m, s, 5);
+    AtLeast(m.m_HCP, c.ThirdSeat() ? 11 : 12);
+    AtLeast(m.m_TP, 12);
+    rec.mAddToSecondList(m);
+  }
+  const int lo = cv.mOneNTMinHCP();
+  if (lo <= 12) {
+    CMeaning m;
+    for (int s = CLUBS; s <= SPADES; ++s) Length(m, s, 2, 5);
+    if (!cv.mAllowFiveCardMajor1NTIsOn()) {
+      LengthAtMost(m, HEARTS, 4);
+      LengthAtMost(m, SPADES, 4);
+    }
+    Between(m.m_HCP, lo, lo + 2);
+    rec.mAddToSecondList(m);
+  }
+  CMeaning values;
+  AtLeast(values.m_TP, 13);
+  AtLeast(values.m_HCP, 11);
+  rec.mAddToSecondList(values);
+}
+
+CMeaning OneLevelBase(const OpeningView& c, int s) {
+  CMeaning m;
+  Shown(m, s);
+  if (c.seat >= 2 && s >= HEARTS) {
+    Between(m.m_HCP, 10, 21);
+    AtLeast(m.m_TP, 11);
+  } else if (c.seat >= 2) {
+    Between(m.m_HCP, 12, 21);
+    AtLeast(m.m_TP, 12);
+  } else {
+    Between(m.m_HCP, 11, 21);
+    AtLeast(m.m_TP, 13);
+  }
+  return m;
+}
+
+CMeaning NotrumpRange(const OpeningView& c) {
+  CMeaning m;
+  Between(m.m_HCP, c.Conv().mOneNTMinHCP(), c.Conv().mOneNTMaxHCP());
+  return m;
+}
+
+// The notrump hands that a one-level minor opening rules out.
+void ExcludeNotrumpForMinor(const OpeningView& c, CEngineCallInfo& rec, int minor) {
+  CMeaning five = NotrumpRange(c);
+  Length(five, minor, 5, 5);
+  for (int s = CLUBS; s <= SPADES; ++s)
+    if (s != minor) Length(five, s, 2, 3);
+  rec.mAddToSecondList(five);
+  CMeaning flat = NotrumpRange(c);
+  for (int s = CLUBS; s <= SPADES; ++s) Length(flat, s, 2, 4);
+  rec.mAddToSecondList(flat);
+  if (c.Conv().mAllowFiveFourTwoTwoNTIsOn()) {
+    for (int four = CLUBS; four <= SPADES; ++four) {
+      if (four == minor) continue;
+      CMeaning m = NotrumpRange(c);
+      for (int s = CLUBS; s <= SPADES; ++s) Length(m, s, 2, 4);
+      Length(m, minor, 5, 5);
+      Length(m, four, 4, 4);
+      rec.mAddToSecondList(m);
+    }
+  }
+}
+
+void ExcludeNotrumpForMajor(const OpeningView& c, CEngineCallInfo& rec, int major) {
+  if (!c.Conv().mAllowFiveCardMajor1NTIsOn()) return;
+  CMeaning m = NotrumpRange(c);
+  Length(m, major, 5, 5);
+  for (int s = CLUBS; s <= SPADES; ++s)
+    if (s != major) Length(m, s, 2, 3);
+  rec.mAddToSecondList(m);
+}
+
+void InterpretOneLevel(const OpeningView& c, int s, CEngineCallInfo& rec) {
+  const bool shortClub = c.Conv().mMinorSuitOpeningsIsShortClub();
+  CMeaning a = OneLevelBase(c, s), b = OneLevelBase(c, s);
+  switch (s) {
+    case CLUBS: {
+      CMeaning d = OneLevelBase(c, s);
+      Length(a, CLUBS, 5, 5);
+      LengthAtMost(a, DIAMONDS, 4);
+      LengthAtMost(a, HEARTS, 4);
+      LengthAtMost(a, SPADES, 4);
+      LengthAtLeast(b, CLUBS, 6);
+      if (shortClub) {
+        Length(d, CLUBS, 2, 4);
+        rec.m_Announcement = 3;
+      } else {
+        Length(d, CLUBS, 3, 4);
+      }
+      LengthAtMost(d, DIAMONDS, c.styleA ? 3 : 4);
+      LengthAtMost(d, HEARTS, 4);
+      LengthAtMost(d, SPADES, 4);
+      SetAlternatives(rec, a, b, d);
+      ExcludeNotrumpForMinor(c, rec, CLUBS);
+      return;
+    }
+    case DIAMONDS: {
+      CMeaning d = OneLevelBase(c, s), e = OneLevelBase(c, s);
+      LengthAtLeast(a, DIAMONDS, 6);
+      Length(b, DIAMONDS, 5, 5);
+      LengthAtMost(b, CLUBS, 5);
+      LengthAtMost(b, HEARTS, 4);
+      LengthAtMost(b, SPADES, 4);
+      Length(d, DIAMONDS, 4, 4);
+      LengthAtMost(d, CLUBS, 4);
+      LengthAtMost(d, HEARTS, 4);
+      LengthAtMost(d, SPADES, 4);
+      SetAlternatives(rec, a, b, d);
+      if (!shortClub) {
+        Length(e, DIAMONDS, 3, 3);
+        LengthAtMost(e, CLUBS, 3);
+        LengthAtMost(e, HEARTS, 4);
+        LengthAtMost(e, SPADES, 4);
+        rec.mOr(e);
+      }
+      ExcludeNotrumpForMinor(c, rec, DIAMONDS);
+      return;
+    }
+    case HEARTS:
+      Length(a, HEARTS, 5, 5);
+      LengthAtMost(a, CLUBS, 5);
+      LengthAtMost(a, DIAMONDS, 5);
+      LengthAtMost(a, SPADES, 4);
+      LengthAtLeast(b, HEARTS, 6);
+      SetAlternatives(rec, a, b);
+      ExcludeNotrumpForMajor(c, rec, HEARTS);
+      return;
+    default: {
+      CMeaning d = OneLevelBase(c, s);
+      Length(a, SPADES, 5, 5);
+      LengthAtMost(a, CLUBS, 5);
+      LengthAtMost(a, DIAMONDS, 5);
+      LengthAtMost(a, HEARTS, 5);
+      LengthAtLeast(b, SPADES, 6);
+      AtMost(d.m_TP, 16);
+      Length(d, SPADES, 5, 5);
+      LengthAtLeast(d, HEARTS, 6);
+      SetAlternatives(rec, a, b, d);
+      ExcludeNotrumpForMajor(c, rec, SPADES);
+      return;
+    }
+  }
+}
+
+// The weak two-bids of style A: one description whose demands grow as the riskiness falls.
+CMeaning WeakTwoStyleA(const OpeningView& c, int s) {
+  const sBiddingConventions& cv = c.Conv();
+  CMeaning m;
+  Shown(m, s);
+  if (cv.mWeakTwoLengthIsAlwaysSixCards()) Length(m, s, 6, 6);
+  else if (cv.mWeakTwoLengthIsAlwaysFiveCards()) Length(m, s, 5, 6);
+  else if (cv.mWeakTwoLengthIsFiveCardsInThirdSeat()) Length(m, s, c.ThirdSeat() ? 5 : 6, 6);
+  Between(m.m_HCP, 3, 10);
+  AtMost(m.m_TP, 12);
+  OtherSuitsAtMost(m, s, 4);
+  SuitHcpAtLeast(m, s, 1);
+  HonoursAtLeast(m, s, 1);
+  ApplyWeakTwoLadder(m, c, s, c.Riskiness3rdSeatCapped());
+  return m;
+}
+
+// The weak two-bids of style B: a six-card description, with a five-card one before it and a
+// seven-card one after it where the agreements and the riskiness allow them.
+void WeakTwoStyleB(const OpeningView& c, int s, CEngineCallInfo& rec) {
+  const sBiddingConventions& cv = c.Conv();
+  CMeaning main;
+  Shown(main, s);
+  Between(main.m_HCP, 4, 11);
+  if (cv.mWeakTwoDeniesFourCardMajorIsOn()) OtherMajorsAtMost(main, s, 3);
+  bool haveFive = false, haveSeven = false;
+  CMeaning five, seven;
+  if (FiveCardWeakTwos(c)) {
+    five = main;
+    Length(five, s, 5, 5);
+    HonoursAtLeast(five, s, 3);
+    SuitHcpAtLeast(five, s, 6);
+    AtMost(five.m_TP, 13);
+    AtLeast(five.m_HCP, 6);
+    haveFive = true;
+  }
+  Length(main, s, 6, 6);
+  AtMost(main.m_TP, 13);
+  switch (c.RiskinessByVulnerability()) {
+    case -2:
+      seven = main;
+      Length(seven, s, 7, 7);
+      AtLeast(seven.m_HCP, 5);
+      HonoursAtLeast(seven, s, 2);
+      SuitHcpAtLeast(seven, s, 5);
+      haveSeven = true;
+      AtLeast(main.m_HCP, 6);
+      HonoursAtLeast(main, s, 3);
+      SuitHcpAtLeast(main, s, 6);
+      break;
+    case -1:
+      AtLeast(main.m_HCP, 5);
+      SuitHcpAtLeast(main, s, 5);
+      HonoursAtLeast(main, s, 3);
+      break;
+    case 0:
+      AtLeast(main.m_HCP, 5);
+      SuitHcpAtLeast(main, s, 5);
+      HonoursAtLeast(main, s, 2);
+      break;
+    case 1:
+      SuitHcpAtLeast(main, s, 3);
+      HonoursAtLeast(main, s, 2);
+      break;
+    default:
+      SuitHcpAtLeast(main, s, 1);
+      HonoursAtLeast(main, s, 2);
+      break;
+  }
+  if (cv.mPreemptLengthIsAlwaysSixCards() || (cv.mPreemptLengthIsSixCardsInMinor() && s == DIAMONDS))
+    AtMost(main.m_PTx2, 10);
+  if (haveFive) SetAlternatives(rec, five, main);
+  else rec.mSetMeaning(main);
+  if (haveSeven) rec.mOr(seven);
+}
+
+CMeaning PreemptStyleA(const OpeningView& c, int s) {
+  CMeaning m;
+  Shown(m, s);
+  Length(m, s, 7, 7);
+  SuitHcpAtLeast(m, s, 1);
+  HonoursAtLeast(m, s, 1);
+  Between(m.m_HCP, 3, 10);
+  AtMost(m.m_TP, 12);
+  const int r = c.Riskiness3rdSeatCapped();
+  if (r == 2) {
+    if (c.Unfavourable()) {
+      HonoursAtLeast(m, s, 2);
+      SuitHcpAtLeast(m, s, 3);
+    }
+    return m;
+  }
+  OtherMajorsAtMost(m, s, 3);
+  switch (r) {
+    case 1:
+      if (!c.Favourable()) {
+        HonoursAtLeast(m, s, 2);
+        SuitHcpAtLeast(m, s, 3);
+      }
+      break;
+    case 0:
+      AtLeast(m.m_HCP, 4);
+      HonoursAtLeast(m, s, 2);
+      SuitHcpAtLeast(m, s, 3);
+      break;
+    case -1:
+      AtLeast(m.m_HCP, 5);
+      if (c.Favourable()) {
+        HonoursAtLeast(m, s, 2);
+        SuitHcpAtLeast(m, s, 3);
+      } else if (c.Equal()) {
+        HonoursAtLeast(m, s, 3);
+        SuitHcpAtLeast(m, s, 5);
+      } else {
+        HonoursAtLeast(m, s, 3);
+        SuitHcpAtLeast(m, s, 6);
+      }
+      break;
+    default:
+      AtLeast(m.m_HCP, 5);
+      HonoursAtLeast(m, s, 3);
+      SuitHcpAtLeast(m, s, c.Favourable() ? 5 : 6);
+      break;
+  }
+  return m;
+}
+
+CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
+  const sBiddingConventions& cv = c.Conv();
+  CEngineCallInfo rec;
+  rec.m_Call = call;
+  if (call == PASS) {
+    CMeaning m;
+    AtMost(m.m_TP, 12);
+    AtMost(m.m_HCP, 11);
+    rec.mSetMeaning(m);
+    ExcludeOpeningHands(c, rec);
+    return rec;
+  }
+  rec.m_EngineCode = 1;
+  const int level = BID_LEVEL(call), s = BID_STRAIN(call);
+  const int nt1lo = cv.mOneNTMinHCP(), nt1hi = cv.mOneNTMaxHCP();
+  const int nt2lo = cv.mTwoNTMinHCP(), nt2hi = cv.mTwoNTMaxHCP();
+  const bool weakTwos = cv.mTwoLevelOpeningsIsWeakTwos(), benjamin = cv.mTwoLevelOpeningsIsBenjamin();
+
+  if (level == 1 && s == NOTRUMP) {
+    rec.m_Announcement = 1;
+    CMeaning m;
+    Shown(m, NOTRUMP);
+    Between(m.m_HCP, nt1lo, nt1hi);
+    Between(m.m_TP, nt1lo, nt1hi + 1);
+    const int minorMax = cv.mOneNTWithSixCardMinorIsOn() ? 6 : 5;
+    Length(m, CLUBS, 2, minorMax);
+    Length(m, DIAMONDS, 2, minorMax);
+    const int majorMax = cv.mAllowFiveCardMajor1NTIsOn() ? 5 : 4;
+    Length(m, HEARTS, 2, majorMax);
+    Length(m, SPADES, 2, majorMax);
+    if (!cv.mAllowFiveFourTwoTwoNTIsOn()) m.m_Balanced = 1;
+    rec.mSetMeaning(m);
+    return rec;
+  }
+  if (level == 1) {
+    InterpretOneLevel(c, s, rec);
+    return rec;
+  }
+  if (level == 2) {
+    CMeaning m;
+    if (s == DIAMONDS && cv.mArtificialTwoLevelOpeningsIsFlanneryConvention()) {
+      SetFlannery2D(rec);
+      return rec;
+    }
+    if (s == DIAMONDS && cv.mArtificialTwoLevelOpeningsIsMiniRoman()) {
+      SetMiniRoman2D(rec);
+      return rec;
+    }
+    if (s == NOTRUMP) {
+      for (int t = CLUBS; t <= SPADES; ++t) Length(m, t, 2, 5);
+      Between(m.m_HCP, nt2lo, nt2hi);
+      Between(m.m_TP, nt2lo, nt2hi + 1);
+      Shown(m, NOTRUMP);
+      rec.mSetMeaning(m);
+      return rec;
+    }
+    if (benjamin) {
+      Shown(m, s);
+      if (s == CLUBS) {
+        rec.m_Forcing = true;
+        rec.m_Alert = true;
+        rec.m_Description = 2;
+        Between(m.m_TP, 20, 23);
+      } else if (s == DIAMONDS) {
+        rec.m_GameForcing = true;
+        rec.m_Alert = true;
+        rec.m_Description = 2;
+        AtLeast(m.m_PTx2, 18);
+        AtLeast(m.m_TP, 23);
+      } else {
+        rec.m_Description = 42;
+        const int lo = c.FourthSeat() ? 9 : 5;
+        Between(m.m_HCP, lo, 13);
+        Between(m.m_TP, lo + 2, 15);
+        LengthAtLeast(m, s, 6);
+      }
+      rec.mSetMeaning(m);
+      return rec;
+    }
+    if (weakTwos && s == CLUBS) {
+      rec.m_GameForcing = true;
+      rec.m_Description = 2;
+      CMeaning b, d;
+      AtLeast(m.m_PTx2, 18);
+      AtLeast(m.m_TP, 22);
+      AtLeast(b.m_HCP, nt2hi + 1);
+      for (int t = CLUBS; t <= SPADES; ++t) Length(b, t, 2, 5);
+      AtLeast(d.m_TP, 22);
+      AtLeast(d.m_HCP, 20);
+      SetAlternatives(rec, m, b, d);
+      return rec;
+    }
+    if (weakTwos) {
+      rec.m_Description = 42;
+      if (c.FourthSeat()) {
+        Shown(m, s);
+        Between(m.m_HCP, 10, 14);
+        Length(m, s, 6, 6);
+        AtLeast(m.m_TP, 12);
+        SuitHcpAtLeast(m, s, 5);
+        HonoursAtLeast(m, s, 3);
+        rec.mSetMeaning(m);
+      } else if (c.styleA) {
+        rec.mSetMeaning(WeakTwoStyleA(c, s));
+      } else {
+        WeakTwoStyleB(c, s, rec);
+      }
+      return rec;
+    }
+    rec.m_GameForcing = true;
+    rec.m_Alert = true;
+    rec.m_Description = 43;
+    Shown(m, s);
+    AtLeast(m.m_PTx2, 16);
+    AtLeast(m.m_TP, 21);
+    LengthAtLeast(m, s, 5);
+    rec.mSetMeaning(m);
+    return rec;
+  }
+  if (level == 3) {
+    if (s == NOTRUMP && cv.mGambling3NTIsOn()) {
+      rec.m_EngineCode = 126;
+      rec.m_Description = 1;
+      rec.m_Alert = true;
+      for (int minor = CLUBS; minor <= DIAMONDS; ++minor) {
+        CMeaning m;
+        Between(m.m_HCP, 8, 17);
+        AtLeast(m.m_PTx2, 14);
+        LengthAtLeast(m, minor, 7);
+        SuitHcpAtLeast(m, minor, 8);
+        Shown(m, minor);
+        NoAceKingOutside(m, minor);
+        if (minor == CLUBS) rec.mSetMeaning(m);
+        else rec.mOr(m);
+      }
+      return rec;
+    }
+    if (s == NOTRUMP) {
+      CMeaning m;
+      Shown(m, NOTRUMP);
+      AtLeast(m.m_HCP, 25);
+      for (int t = CLUBS; t <= SPADES; ++t) Length(m, t, 2, 5);
+      rec.mSetMeaning(m);
+      return rec;
+    }
+    if (c.styleA) rec.mSetMeaning(PreemptStyleA(c, s));
+    else SetPreemptByRiskiness(rec, c, s);
+    return rec;
+  }
+  CMeaning m;
+  if (level == 4) {
+    const bool namyats = cv.mNamyatsBidsIsOn();
+    if (namyats && s != NOTRUMP) {
+      SetNamyatsFourLevel(rec, s);
+      return rec;
+    }
+    if (s == NOTRUMP) {
+      rec.m_EngineCode = 14;
+      rec.m_Description = 27;
+      rec.m_GameForcing = true;
+      AtLeast(m.m_PTx2, 22);
+      rec.mSetMeaning(m);
+      return rec;
+    }
+    Shown(m, s);
+    AtMost(m.m_HCP, 11);
+    LengthAtLeast(m, s, 7);
+    if (c.FourthSeat()) {
+      AtLeast(m.m_PTx2, 20);
+      AtLeast(m.m_TP, 16);
+    } else if (c.weVul) {
+      AtLeast(m.m_PTx2, c.theyVul ? 14 : 16);
+      AtLeast(m.m_TP, 13);
+    } else {
+      AtLeast(m.m_PTx2, c.theyVul ? 12 : 14);
+      AtLeast(m.m_TP, 10);
+    }
+    rec.mSetMeaning(m);
+    return rec;
+  }
+  if (level == 5) {
+    Shown(m, s);
+    if (s != NOTRUMP) {
+      LengthAtLeast(m, s, 7);
+      if (s >= HEARTS) AtLeast(m.m_PTx2, 22);
+      else AtLeast(m.m_PTx2, c.weVul ? 18 : 16);
+      AtLeast(m.m_TP, c.FourthSeat() ? 19 : (c.weVul ? 16 : 13));
+    }
+    rec.mSetMeaning(m);
+    return rec;
+  }
+  Shown(m, s);
+  if (s != NOTRUMP) LengthAtLeast(m, s, 5);
+  AtLeast(m.m_PTx2, c.FourthSeat() ? 22 : 2 * level + 12);
+  rec.mSetMeaning(m);
+  return rec;
+}
+
+bool Applies(OpeningContext& c) {
+  if (!c.mNobodyHasBid()) return false;
+  const sBiddingConventions& cv = c.mOurCard();
+  return cv.mBiddingSystemIsStandardAmerican() || cv.mBiddingSystemIsTwoOverOne() ||
+         cv.mBiddingSystemIsMoscito() || cv.mBiddingSystemIsSayc();
+}
+
+}  // namespace
+}  // namespace openings
+
+namespace {
+const ChartGraph<OpeningCompute>& Graph() {
+  static const ChartGraph<OpeningCompute> graph("Opening", openings::kNodes);
+  return graph;
+}
+}  // namespace
+
+const std::vector<ChartNodeShape>& OpeningChartShapes() { return Graph().mShapes(); }
+
+void RegisterOpeningChart() {
+  static const ChartDefinition<OpeningContext, OpeningCompute> chart{
+      "Opening", openings::Applies, openings::InterpretOpening, Graph()};
+  RegisterChart(chart);
+}

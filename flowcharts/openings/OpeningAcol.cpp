@@ -1,0 +1,602 @@
+// The opening chart of Acol: the tests and leaves of its compute tree, the node table that joins
+// them, and the meaning of every opening call.
+
+#include <algorithm>
+
+#include "bidding/EngineCallInfo.h"
+#include "flowcharts/openings/OpeningCharts.h"
+#include "flowcharts/openings/OpeningMeanings.h"
+#include "flowcharts/openings/OpeningRules.h"
+#include "profile/BiddingConventions.h"
+
+namespace openings {
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Compute tree: tests and leaves
+
+bool WeakTwos(const OpeningView& c) { return c.Conv().mTwoLevelOpeningsIsWeakTwos(); }
+bool Benjamin(const OpeningView& c) { return c.Conv().mTwoLevelOpeningsIsBenjamin(); }
+
+bool AnyMulti(const sBiddingConventions& cv) {
+  return cv.mArtificialTwoLevelOpeningsIsMulti() || cv.mArtificialTwoLevelOpeningsIsMiniMulti() ||
+         cv.mArtificialTwoLevelOpeningsIsMultiRoman();
+}
+
+bool OneNotrump(OpeningCompute& c) {
+  const sBiddingConventions& cv = c.Conv();
+  if (c.Hcp() < cv.mOneNTMinHCP() || c.Hcp() > cv.mOneNTMaxHCP()) return false;
+  if (c.SL() < 2 || c.LL() > 5) return false;
+  if (!cv.mAllowFiveFourTwoTwoNTIsOn() && c.Doubletons() >= 2) return false;
+  return c.ML() < 5 || cv.mAllowFiveCardMajor1NTIsOn();
+}
+
+bool TwoNotrump(OpeningCompute& c) {
+  const sBiddingConventions& cv = c.Conv();
+  if (c.SL() < 2 || c.LL() > 5) return false;
+  if (!cv.mAllowFiveFourTwoTwoNTIsOn() && c.Doubletons() >= 2) return false;
+  return c.Hcp() >= cv.mTwoNTMinHCP() && c.Hcp() <= cv.mTwoNTMaxHCP();
+}
+
+bool ThreeNotrump(OpeningCompute& c) {
+  if (c.Conv().mGambling3NTIsOn())
+    return c.LL() >= 7 && c.L() <= DIAMONDS && c.Hold(c.L()) > 0x1C00 &&
+           c.h.quality == c.h.suitQuality[c.L()];
+  return c.SL() >= 2 && c.LL() <= 5 && c.Doubletons() < 2 && c.Hcp() >= 25 && c.Hcp() <= 27;
+}
+
+bool StrongThreeSuiter(OpeningCompute& c) {
+  return c.Conv().mArtificialTwoLevelOpeningsIsMultiRoman() && c.Hcp() >= 17 && c.Hcp() <= 24 &&
+         c.LL() == 4 && c.SL() == 1;
+}
+
+bool Namyats(OpeningCompute& c) { return IsNamyats(c); }
+TCall NamyatsLeaf(OpeningCompute& c) { return NamyatsBid(c); }
+bool BenjaminTest(OpeningCompute& c) { return Benjamin(c); }
+bool WeakTwosTest(OpeningCompute& c) { return WeakTwos(c); }
+
+// The Benjamin weak two in a major, and (from the fourth-seat check on) the weak two of the end
+// of the tree; the two differ in their first steps only.
+bool WeakTwoLadder(const OpeningView& c, bool lowLimit) {
+  const int r = c.Riskiness3rdSeatCapped();
+  const int p = c.h.suitHcp[c.L()], hcp = c.Hcp();
+  if (c.FourthSeat() && hcp < 9) return false;
+  if (hcp < 3) return false;
+  if (c.OtherSuitAtLeast(5) || p == 0) return false;
+  if (r == 2) return true;
+  if (hcp < 4) return false;
+  if (r == 1) return WeakTwoRiskOne(c);
+  if (hcp - p >= 7) return false;
+  if (r == 0) return WeakTwoRiskZero(c);
+  if (c.HasVoid() || c.OtherMajorAtLeast(4)) return false;
+  if (lowLimit && hcp < 5) return false;
+  if (r == -1) return WeakTwoRiskMinusOne(c);
+  return WeakTwoRiskMinusTwo(c);
+}
+
+bool BenjaminWeakMajor(OpeningCompute& c) {
+  if (c.L() < HEARTS || c.LL() != 6) return false;
+  if (c.Hcp() >= 11 || c.Tp() >= 14) return false;
+  return WeakTwoLadder(c, false);
+}
+
+TCall TwoOfSixCardMajor(OpeningCompute& c) {
+  return c.Len(HEARTS) >= 6 ? BID(2, HEARTS) : BID(2, SPADES);
+}
+
+bool BenjaminGameForce(OpeningCompute& c) {
+  if (c.Tp() >= 23 && c.SL() >= 2 && c.LL() <= 5) return true;
+  return c.PtX2() >= 18 && c.h.quality - c.h.suitQuality[c.L()] >= 4;
+}
+
+// The strong-two test: a long strong suit worth eight tricks, a strong two-suiter, or a very
+// strong shapely hand.
+bool StrongTwo(const OpeningView& c) {
+  const int hl = c.Hold(c.L());
+  if (c.LL() <= 4) return false;
+  if (c.PtX2() >= 16 && ((c.LL() >= 6 && hl > 0x1E00) || (c.LL() >= 7 && hl > 0x1C00))) return true;
+  if ((hl > 0x1C00 || (c.LL() >= 6 && hl > 0x1300)) && StrongSecondSuit(c)) return true;
+  return c.Hcp() >= 22 && c.SL() <= 1;
+}
+
+bool BenjaminStrongTwo(OpeningCompute& c) { return StrongTwo(c); }
+
+bool StrongClubWithWeakTwos(OpeningCompute& c) {
+  const sBiddingConventions& cv = c.Conv();
+  const int tp = c.Tp(), pt = c.PtX2(), hl = c.h.suitHcp[c.L()], ptl = c.h.suitPtX2[c.L()];
+  if (c.SL() >= 2 && c.LL() <= 5 && c.Hcp() >= cv.mTwoNTMinHCP() && c.Hcp() <= cv.mTwoNTMaxHCP())
+    return false;
+  if (pt >= 18 && tp >= 19) return true;
+  if (tp >= 23) return true;
+  if (tp >= 22 && (c.ML() >= 5 || c.LL() >= 6) && hl >= 5 && ptl >= 7) return true;
+  return tp >= 21 && c.LL() >= 6 && c.L() <= DIAMONDS && hl >= 5 && ptl >= 7;
+}
+
+bool FourthSeatTwoBid(OpeningCompute& c) {
+  if (!c.FourthSeat() || c.LL() != 6 || c.L() == CLUBS) return false;
+  if (c.L() == DIAMONDS && c.Conv().mArtificialTwoLevelOpeningsIsFlanneryConvention()) return false;
+  if (c.Hcp() < 10 || c.Hcp() > 14 || c.Tp() < 12 || c.Tp() > 16) return false;
+  return c.TopThree(c.L()) >= 2 && c.h.honours[c.L()] >= 3;
+}
+
+TCall TwoInLongSuit(OpeningCompute& c) { return BID(2, c.L()); }
+bool Flannery(OpeningCompute& c) { return IsFlannery2D(c); }
+bool MiniRoman(OpeningCompute& c) { return IsMiniRoman2D(c); }
+
+bool StrongClub(OpeningCompute& c) {
+  if (c.Tp() >= c.Conv().mTwoNTMaxHCP() && c.SL() >= 2 && c.LL() <= 5) return true;
+  return c.PtX2() >= 18 && c.h.quality - c.h.suitQuality[c.L()] >= 4;
+}
+
+bool StrongTwoBid(OpeningCompute& c) {
+  const sBiddingConventions& cv = c.Conv();
+  if (c.L() == DIAMONDS &&
+      (cv.mArtificialTwoLevelOpeningsIsMiniMulti() || cv.mArtificialTwoLevelOpeningsIsMultiRoman() ||
+       cv.mArtificialTwoLevelOpeningsIsMiniRoman() || cv.mArtificialTwoLevelOpeningsIsFlanneryConvention()))
+    return false;
+  if (c.L() == CLUBS && !cv.mArtificialTwoLevelOpeningsIsMulti()) return false;
+  return StrongTwo(c);
+}
+
+// Clubs go through 2D when 2D is not otherwise taken.
+TCall StrongTwoInLongSuit(OpeningCompute& c) {
+  return c.L() == CLUBS ? BID(2, DIAMONDS) : BID(2, c.L());
+}
+
+bool OneLevelStrength(OpeningCompute& c) {
+  const int o = c.openingRisk;
+  const int hcp = c.Hcp(), tp = c.Tp(), q = c.h.quality;
+  const int lo = c.Conv().mOneNTMinHCP();
+  if (lo <= 12 && hcp < lo && c.LL() <= 4) return false;
+  if (hcp >= 13) return true;
+  if (o == -2) return false;
+  if (hcp >= 12 && tp >= 14) return true;
+  if (c.ThirdSeat() && hcp >= 11 && c.ML() >= 5) return true;
+  if (o == -1) return false;
+  if (tp >= 14) return true;
+  if (q >= 4 && (tp >= 13 || hcp >= 12)) return true;
+  if (c.Len(SPADES) >= 5 && c.Len(HEARTS) >= 5 && hcp >= 10) return true;
+  if (q >= 4 && tp >= 12 && c.ML() >= 5) return true;
+  if (c.ThirdSeat() && hcp >= 10 && (q >= 4 || c.ML() >= 5)) return true;
+  if (c.FourthSeat() && c.Len(SPADES) >= 5 && hcp + c.Len(SPADES) >= 15) return true;
+  if (o == 0) return false;
+  // Rule of twenty; a bare honour other than the ace is not counted.
+  int points = hcp;
+  for (int s = CLUBS; s <= SPADES; ++s) {
+    if (c.Len(s) == 1 && !(c.Hold(s) & ACE)) points -= c.h.suitHcp[s];
+    if (c.Len(s) == 2 && c.Hold(s) == (QUEEN | JACK)) --points;
+  }
+  const auto [first, second] = TwoLongestSuits(c);
+  if (points + c.Len(first) + c.Len(second) < 20) return false;
+  if (o == 1) return !((first == CLUBS && second == DIAMONDS) || c.Len(first) <= 4);
+  return true;
+}
+
+TCall OneOfSuit(OpeningCompute& c) {
+  int equal = 0;
+  for (int s = CLUBS; s <= SPADES; ++s)
+    if (s != c.L() && c.Len(s) == c.LL()) ++equal;
+  if (equal == 0) return BID(1, c.L());
+  if (equal == 1) {
+    if (c.Len(HEARTS) >= 5 && c.Len(SPADES) >= 5) return BID(1, SPADES);
+    if (c.Len(HEARTS) == 4 && c.Len(SPADES) == 4) return BID(1, HEARTS);
+    if (c.L() >= HEARTS) return BID(1, c.L());
+    return BID(1, DIAMONDS);
+  }
+  // 4-4-4-1: the suit below the singleton, hearts with a singleton club.
+  if (c.SS() == CLUBS) return BID(1, HEARTS);
+  return BID(1, c.SS() - 1);
+}
+
+bool SevenCardSuit(OpeningCompute& c) { return c.LL() >= 7; }
+bool FourthSeatTest(OpeningCompute& c) { return c.FourthSeat(); }
+
+TCall FourthSeatPreempt(OpeningCompute& c) {
+  if (c.PtX2() < 18) return PASS;
+  return BID(c.PtX2() / 2 - 6, c.L());
+}
+
+TCall Preempt(OpeningCompute& c) {
+  const int L = c.L(), t = c.PtX2() / 2;
+  int level = c.Unfavourable() ? t - 3 : t - 2;
+  if (level == 2) level = 3;
+  if (level > 5) level = 5;
+  if (level == 5 && L >= HEARTS) level = 4;
+  if (level == 4 && L <= DIAMONDS) {
+    if (c.LL() <= 7 || c.h.suitPtX2[L] <= 12) level = 3;
+    else if (c.LL() >= 9) level = 5;
+    else level = c.weVul ? 3 : 5;
+  }
+  const int p = c.h.suitHcp[L];
+  if (c.Hcp() > 10 || level < 3) return PASS;
+  if (c.OtherSuitAtLeast(5) || c.Hcp() - p >= 7 || p == 0) return PASS;
+  return PreemptRiskLadder(c) ? BID(level, L) : PASS;
+}
+
+bool WeakMulti(OpeningCompute& c) {
+  if (!AnyMulti(c.Conv()) || c.ML() < 6 || c.Hcp() < 5) return false;
+  if (c.FourthSeat() && c.Hcp() < 9) return false;
+  if (c.seat >= 2) return true;
+  // First or second seat: no second suit and little outside the major.
+  int controls = 0;
+  for (int s = CLUBS; s <= SPADES; ++s) {
+    if (s == c.L()) continue;
+    if (c.Len(s) >= 5 || (s >= HEARTS && c.Len(s) == 4)) return false;
+    if (c.Hold(s) & ACE) controls += 2;
+    if (c.Hold(s) & KING) controls += 1;
+  }
+  return controls < 3;
+}
+
+bool WeakTwoSuit(OpeningCompute& c) {
+  const sBiddingConventions& cv = c.Conv();
+  if (c.Len(DIAMONDS) >= 6 && !cv.mArtificialTwoLevelOpeningsIsFlanneryConvention() &&
+      !cv.mArtificialTwoLevelOpeningsIsMiniRoman())
+    return true;
+  return c.ML() >= 6;
+}
+
+TCall WeakTwo(OpeningCompute& c) { return WeakTwoLadder(c, true) ? BID(2, c.L()) : PASS; }
+
+// clang-format off
+const ChartNode<OpeningCompute> kNodes[] = {
+  // name                 kind        test / leaf / call          yes                   no
+  {"RootNode",            kDecision,  OneNotrump,                 "1NT",                "Try2NT"},
+  {"Try2NT",              kDecision,  TwoNotrump,                 "2NT",                "Try3NT"},
+  {"Try3NT",              kDecision,  ThreeNotrump,               "3NT",                "CheckRomanMulti2D"},
+  {"CheckRomanMulti2D",   kDecision,  StrongThreeSuiter,          "2D",                 "CheckNamyats"},
+  {"CheckNamyats",        kDecision,  Namyats,                    "NamyatsBid",         "CheckBenjamin"},
+  {"NamyatsBid",          kLeaf,      NamyatsLeaf},
+  {"CheckBenjamin",       kDecision,  BenjaminTest,               "Try2H2S",            "CheckWeakTwos"},
+  {"Try2H2S",             kDecision,  BenjaminWeakMajor,          "Open2H2S",           "TryGameForce"},
+  {"Open2H2S",            kLeaf,      TwoOfSixCardMajor},
+  {"TryGameForce",        kDecision,  BenjaminGameForce,          "2D",                 "TryStrongTwo"},
+  {"TryStrongTwo",        kDecision,  BenjaminStrongTwo,          "2C",                 "Try1OfSuit"},
+  {"CheckWeakTwos",       kDecision,  WeakTwosTest,               "WeakTwos",           "Try2C"},
+  {"WeakTwos",            kDecision,  StrongClubWithWeakTwos,     "2C",                 "WeakTwos2"},
+  {"WeakTwos2",           kDecision,  FourthSeatTwoBid,           "FourthSeatWeakTwo",  "CheckFlannery"},
+  {"FourthSeatWeakTwo",   kLeaf,      TwoInLongSuit},
+  {"CheckFlannery",       kDecision,  Flannery,                   "2D",                 "CheckMiniRoman"},
+  {"CheckMiniRoman",      kDecision,  MiniRoman,                  "2D",                 "Try1OfSuit"},
+  {"Try2C",               kDecision,  StrongClub,                 "2C",                 "Try2D2H2S"},
+  {"Try2D2H2S",           kDecision,  StrongTwoBid,               "Open2D2H2S",         "Try1OfSuit"},
+  {"Open2D2H2S",          kLeaf,      StrongTwoInLongSuit},
+  {"Try1OfSuit",          kDecision,  OneLevelStrength,           "Open1OfSuit",        "TryPreemptive"},
+  {"Open1OfSuit",         kLeaf,      OneOfSuit},
+  {"TryPreemptive",       kDecision,  SevenCardSuit,              "Preempt2",           "TryWeakMulti"},
+  {"Preempt2",            kDecision,  FourthSeatTest,             "Preempt3",           "Preempt4"},
+  {"Preempt3",            kLeaf,      FourthSeatPreempt},
+  {"Preempt4",            kLeaf,      Preempt},
+  {"TryWeakMulti",        kDecision,  WeakMulti,                  "2D",                 "TryWeakTwo"},
+  {"TryWeakTwo",          kDecision,  WeakTwosTest,               "TryWeak2D2H2S",      "Pass"},
+  {"TryWeak2D2H2S",       kDecision,  WeakTwoSuit,                "TryWeak2D2H2S2",     "Pass"},
+  {"TryWeak2D2H2S2",      kLeaf,      WeakTwo},
+  {"1NT",                 kConstant,  ChartBid(1, NOTRUMP)},
+  {"2NT",                 kConstant,  ChartBid(2, NOTRUMP)},
+  {"3NT",                 kConstant,  ChartBid(3, NOTRUMP)},
+  {"2D",                  kConstant,  ChartBid(2, DIAMONDS)},
+  {"2C",                  kConstant,  ChartBid(2, CLUBS)},
+  {"Pass",                kConstant,  PASS},
+};
+// clang-format on
+
+// ---------------------------------------------------------------------------------------------
+// Interpretation of the opening calls
+
+bool FiveCardWeakTwos(const OpeningView& c) {
+  return c.Conv().mWeakTwoLengthIsAlwaysFiveCards() ||
+         (c.Conv().mWeakTwoLengthIsFiveCardsInThirdSeat() && c.ThirdSeat());
+}
+
+// The weak-two base with its ladder, used by weak twos and by Benjamin's first style.
+void WeakTwoBase(CMeaning& m, const OpeningView& c, int s) {
+  Between(m.m_HCP, 3, 10);
+  OtherSuitsAtMost(m, s, 4);
+  SuitHcpAtLeast(m, s, 1);
+  HonoursAtLeast(m, s, 1);
+  ApplyWeakTwoLadder(m, c, s, c.Riskiness3rdSeatCapped());
+}
+
+void BenjaminWeakTwoStyleB(const OpeningView& c, int s, CEngineCallInfo& rec) {
+  CMeaning main;
+  Shown(main, s);
+  Length(main, s, 6, 6);
+  Between(main.m_HCP, 5, 11);
+  if (c.Conv().mWeakTwoDeniesFourCardMajorIsOn()) OtherMajorsAtMost(main, s, 3);
+  bool haveFive = false, haveSeven = false;
+  CMeaning five, seven;
+  if (FiveCardWeakTwos(c)) {
+    five = main;
+    Length(five, s, 5, 5);
+    HonoursAtLeast(five, s, 3);
+    SuitHcpAtLeast(five, s, 6);
+    Between(five.m_TP, 6, 13);
+    haveFive = true;
+  }
+  Between(main.m_TP, 7, 13);
+  switch (c.RiskinessByVulnerability()) {
+    case -2:
+      seven = main;
+      Length(seven, s, 7, 7);
+      AtLeast(seven.m_HCP, 5);
+      HonoursAtLeast(seven, s, 2);
+      SuitHcpAtLeast(seven, s, 5);
+      haveSeven = true;
+      AtLeast(main.m_HCP, 6);
+      HonoursAtLeast(main, s, 3);
+      SuitHcpAtLeast(main, s, 6);
+      break;
+    case -1:
+      SuitHcpAtLeast(main, s, 5);
+      HonoursAtLeast(main, s, 3);
+      break;
+    case 0:
+      SuitHcpAtLeast(main, s, 5);
+      HonoursAtLeast(main, s, 2);
+      break;
+    case 1:
+      SuitHcpAtLeast(main, s, 3);
+      HonoursAtLeast(main, s, 2);
+      break;
+    default:
+      SuitHcpAtLeast(main, s, 1);
+      HonoursAtLeast(main, s, 2);
+      break;
+  }
+  if (haveFive) SetAlternatives(rec, five, main);
+  else rec.mSetMeaning(main);
+  if (haveSeven) rec.mOr(seven);
+}
+
+// The preempt description of a three-, four- or five-level suit opening.
+CMeaning PreemptDescription(const OpeningView& c, int s, int level) {
+  CMeaning m;
+  Shown(m, s);
+  AtMost(m.m_HCP, 10);
+  LengthAtLeast(m, s, 7);
+  int pt, tp;
+  if (c.FourthSeat()) {
+    pt = 2 * level + 12;
+    tp = 3 * level + 4;
+  } else if (c.weVul) {
+    pt = 2 * level + (c.theyVul ? 6 : 8);
+    tp = 3 * level + 1;
+  } else {
+    pt = 2 * level + (c.theyVul ? 4 : 6);
+    tp = 3 * level - 2;
+  }
+  AtLeast(m.m_PTx2, pt);
+  AtLeast(m.m_TP, std::min(tp, 10));
+  return m;
+}
+
+CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
+  const sBiddingConventions& cv = c.Conv();
+  CEngineCallInfo rec;
+  rec.m_Call = call;
+  CMeaning m;
+  if (call == PASS) {
+    AtMost(m.m_TP, 12);
+    AtMost(m.m_HCP, 11);
+    rec.mSetMeaning(m);
+    return rec;
+  }
+  rec.m_EngineCode = 1;
+  const int level = BID_LEVEL(call), s = BID_STRAIN(call);
+  const bool weakTwos = cv.mTwoLevelOpeningsIsWeakTwos(), benjamin = cv.mTwoLevelOpeningsIsBenjamin();
+  const int nt2max = cv.mTwoNTMaxHCP();
+
+  if (call == BID(2, DIAMONDS) && cv.mArtificialTwoLevelOpeningsIsFlanneryConvention()) {
+    SetFlannery2D(rec);
+    return rec;
+  }
+  if (call == BID(2, DIAMONDS) && cv.mArtificialTwoLevelOpeningsIsMiniRoman()) {
+    SetMiniRoman2D(rec);
+    return rec;
+  }
+  if (level == 2 && s != NOTRUMP && weakTwos) {
+    if (s == CLUBS) {
+      rec.m_GameForcing = true;
+      rec.m_Description = 2;
+      CMeaning b, d;
+      AtLeast(m.m_PTx2, 18);
+      AtLeast(m.m_TP, 22);
+      AtLeast(b.m_HCP, nt2max + 1);
+      for (int t = CLUBS; t <= SPADES; ++t) Length(b, t, 2, 5);
+      AtLeast(d.m_TP, 22);
+      AtLeast(d.m_HCP, 20);
+      SetAlternatives(rec, m, b, d);
+      return rec;
+    }
+    rec.m_Description = 42;
+    Shown(m, s);
+    Length(m, s, 6, 6);
+    if (c.FourthSeat()) {
+      Between(m.m_HCP, 10, 14);
+      AtLeast(m.m_TP, 12);
+      SuitHcpAtLeast(m, s, 5);
+      HonoursAtLeast(m, s, 3);
+    } else {
+      WeakTwoBase(m, c, s);
+      AtMost(m.m_TP, 12);
+    }
+    rec.mSetMeaning(m);
+    return rec;
+  }
+  if (call == BID(2, DIAMONDS) && AnyMulti(cv)) {
+    rec.m_Alert = true;
+    const int h = c.FourthSeat() ? 9 : 5;
+    if (cv.mArtificialTwoLevelOpeningsIsMulti()) {
+      rec.m_Description = 90;
+      AtLeast(m.m_HCP, h);
+      AtLeast(m.m_TP, h + 2);
+    } else if (cv.mArtificialTwoLevelOpeningsIsMiniMulti()) {
+      rec.m_Description = 91;
+      Between(m.m_HCP, h, 11);
+      Between(m.m_TP, h + 2, 13);
+    } else {
+      rec.m_Description = 92;
+      AtLeast(m.m_HCP, h);
+      AtLeast(m.m_TP, h + 2);
+    }
+    rec.mSetMeaning(m);
+    return rec;
+  }
+  if (call == BID(1, NOTRUMP)) {
+    rec.m_Announcement = 1;
+    Shown(m, NOTRUMP);
+    Between(m.m_HCP, cv.mOneNTMinHCP(), cv.mOneNTMaxHCP());
+    Length(m, CLUBS, 2, 5);
+    Length(m, DIAMONDS, 2, 5);
+    const int majorMax = cv.mAllowFiveCardMajor1NTIsOn() ? 5 : 4;
+    Length(m, HEARTS, 2, majorMax);
+    Length(m, SPADES, 2, majorMax);
+    if (!cv.mAllowFiveFourTwoTwoNTIsOn()) m.m_Balanced = 1;
+    rec.mSetMeaning(m);
+    return rec;
+  }
+  if (level == 1) {
+    Shown(m, s);
+    LengthAtLeast(m, s, 4);
+    Between(m.m_HCP, 12, 21);
+    AtLeast(m.m_TP, c.seat >= 2 ? 12 : 13);
+    rec.mSetMeaning(m);
+    return rec;
+  }
+  if (call == BID(2, NOTRUMP)) {
+    Shown(m, NOTRUMP);
+    Between(m.m_HCP, cv.mTwoNTMinHCP(), nt2max);
+    for (int t = CLUBS; t <= SPADES; ++t) Length(m, t, 2, 5);
+    if (!cv.mAllowFiveFourTwoTwoNTIsOn()) m.m_Balanced = 1;
+    rec.mSetMeaning(m);
+    return rec;
+  }
+  if (call == BID(3, NOTRUMP)) {
+    if (cv.mGambling3NTIsOn()) {
+      rec.m_Alert = true;
+      rec.m_Description = 1;
+      for (int minor = CLUBS; minor <= DIAMONDS; ++minor) {
+        CMeaning g;
+        Between(g.m_HCP, 9, 19);
+        AtLeast(g.m_PTx2, 14);
+        LengthAtLeast(g, minor, 7);
+        SuitHcpAtLeast(g, minor, 9);
+        Shown(g, minor);
+        NoAceKingOutside(g, minor);
+        if (minor == CLUBS) rec.mSetMeaning(g);
+        else rec.mOr(g);
+      }
+      return rec;
+    }
+    Shown(m, NOTRUMP);
+    Between(m.m_HCP, 25, 27);
+    for (int t = CLUBS; t <= SPADES; ++t) Length(m, t, 2, 5);
+    rec.mSetMeaning(m);
+    return rec;
+  }
+  if (call == BID(2, CLUBS)) {
+    rec.m_Description = 2;
+    if (benjamin) {
+      rec.m_Forcing = true;
+      rec.m_Alert = true;
+      Between(m.m_TP, 20, 23);
+    } else {
+      rec.m_GameForcing = true;
+      AtLeast(m.m_PTx2, 18);
+      AtLeast(m.m_TP, 23);
+    }
+    rec.mSetMeaning(m);
+    return rec;
+  }
+  if (level == 2) {
+    if (benjamin && s == DIAMONDS) {
+      rec.m_GameForcing = true;
+      rec.m_Alert = true;
+      rec.m_Description = 2;
+      AtLeast(m.m_PTx2, 18);
+      AtLeast(m.m_TP, 23);
+      rec.mSetMeaning(m);
+      return rec;
+    }
+    if (benjamin) {
+      rec.m_Description = 42;
+      if (c.FourthSeat()) {
+        Shown(m, s);
+        Length(m, s, 6, 6);
+        Between(m.m_HCP, 10, 14);
+        AtLeast(m.m_TP, 12);
+        SuitHcpAtLeast(m, s, 5);
+        HonoursAtLeast(m, s, 3);
+        OtherSuitsAtMost(m, s, 3);
+        rec.mSetMeaning(m);
+      } else if (c.styleA) {
+        Shown(m, s);
+        Length(m, s, 6, 6);
+        WeakTwoBase(m, c, s);
+        Between(m.m_TP, m.m_HCP.min + 2, 12);
+        rec.mSetMeaning(m);
+      } else {
+        BenjaminWeakTwoStyleB(c, s, rec);
+      }
+      return rec;
+    }
+    rec.m_GameForcing = true;
+    rec.m_Alert = true;
+    rec.m_Description = 3;
+    Shown(m, s);
+    AtLeast(m.m_PTx2, 16);
+    AtLeast(m.m_TP, 21);
+    LengthAtLeast(m, s, 5);
+    rec.mSetMeaning(m);
+    return rec;
+  }
+  if (call == BID(4, NOTRUMP)) {
+    rec.m_EngineCode = 14;
+    rec.m_GameForcing = true;
+    AtLeast(m.m_PTx2, 22);
+    rec.mSetMeaning(m);
+    return rec;
+  }
+  if (call == BID(5, NOTRUMP)) {
+    Shown(m, NOTRUMP);
+    rec.mSetMeaning(m);
+    return rec;
+  }
+  if (level == 3 && !c.styleA) {
+    SetPreemptByRiskiness(rec, c, s);
+    return rec;
+  }
+  if (level == 4 && cv.mNamyatsBidsIsOn()) {
+    SetNamyatsFourLevel(rec, s);
+    return rec;
+  }
+  if (level == 3 || level == 4 || (level == 5 && s <= DIAMONDS)) {
+    rec.mSetMeaning(PreemptDescription(c, s, level));
+    return rec;
+  }
+  Shown(m, s);
+  if (s != NOTRUMP) LengthAtLeast(m, s, 5);
+  AtLeast(m.m_PTx2, c.FourthSeat() ? 22 : 2 * level + 12);
+  rec.mSetMeaning(m);
+  return rec;
+}
+
+bool Applies(OpeningContext& c) { return c.mNobodyHasBid() && c.mOurCard().mBiddingSystemIsAcol(); }
+
+}  // namespace
+}  // namespace openings
+
+namespace {
+const ChartGraph<OpeningCompute>& Graph() {
+  static const ChartGraph<OpeningCompute> graph("AOpening", openings::kNodes);
+  return graph;
+}
+}  // namespace
+
+const std::vector<ChartNodeShape>& OpeningAcolChartShapes() { return Graph().mShapes(); }
+
+void RegisterOpeningAcolChart() {
+  static const ChartDefinition<OpeningContext, OpeningCompute> chart{
+      "AOpening", openings::Applies, openings::InterpretOpening, Graph()};
+  RegisterChart(chart);
+}

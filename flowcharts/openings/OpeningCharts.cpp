@@ -1,0 +1,8 @@
+#include "flowcharts/openings/OpeningCharts.h"
+
+void RegisterOpeningCharts() {
+  RegisterOpeningChart();
+  RegisterOpeningAcolChart();
+  RegisterOpeningMajeureCinquiemeChart();
+  RegisterOpeningForumDChart();
+}

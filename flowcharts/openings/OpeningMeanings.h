@@ -1,0 +1,70 @@
+#pragma once
+// Small builders for the hand descriptions of opening calls. "At least" and "at most" set one
+// bound and keep the other, as the opening tables are written.
+
+#include "bidding/EngineCallInfo.h"
+#include "bidding/Meaning.h"
+#include "flowcharts/openings/OpeningContext.h"
+
+namespace openings {
+
+inline void AtLeast(sRange& r, int v) { r.min = v; }
+inline void AtMost(sRange& r, int v) { r.max = v; }
+inline void Between(sRange& r, int lo, int hi) {
+  r.min = lo;
+  r.max = hi;
+}
+
+inline void Length(CMeaning& m, int suit, int lo, int hi) { Between(m.m_Length[suit], lo, hi); }
+inline void LengthAtLeast(CMeaning& m, int suit, int lo) { AtLeast(m.m_Length[suit], lo); }
+inline void LengthAtMost(CMeaning& m, int suit, int hi) { AtMost(m.m_Length[suit], hi); }
+inline void SuitHcpAtLeast(CMeaning& m, int suit, int lo) { AtLeast(m.m_SuitHCP[suit], lo); }
+inline void HonoursAtLeast(CMeaning& m, int suit, int lo) { AtLeast(m.m_Honours[suit], lo); }
+inline void Shown(CMeaning& m, int strain) { m.m_Shown[strain] = true; }
+
+// Every suit other than s gets at most / at least n cards.
+inline void OtherSuitsAtMost(CMeaning& m, int s, int n) {
+  for (int t = 0; t < 4; ++t)
+    if (t != s) LengthAtMost(m, t, n);
+}
+inline void OtherSuitsAtLeast(CMeaning& m, int s, int n) {
+  for (int t = 0; t < 4; ++t)
+    if (t != s) LengthAtLeast(m, t, n);
+}
+// Each major other than s gets at most n cards.
+inline void OtherMajorsAtMost(CMeaning& m, int s, int n) {
+  for (int t = 2; t < 4; ++t)
+    if (t != s) LengthAtMost(m, t, n);
+}
+// Denies the ace and the king of every suit other than s.
+inline void NoAceKingOutside(CMeaning& m, int s) {
+  for (int t = 0; t < 4; ++t)
+    if (t != s) {
+      m.m_Ace[t] = -1;
+      m.m_King[t] = -1;
+    }
+}
+
+// Puts the descriptions into the record in order: the first becomes the only alternative, each
+// further one is added.
+template <typename... M>
+void SetAlternatives(CEngineCallInfo& rec, const CMeaning& first, const M&... more) {
+  rec.mSetMeaning(first);
+  (rec.mOr(more), ...);
+}
+
+// The riskiness rungs of a weak two-bid in suit s (r from 2, nothing more, down to -2): the
+// demands on points, honours and side suits grow as the partnership gets more conservative.
+void ApplyWeakTwoLadder(CMeaning& m, const OpeningView& c, int s, int r);
+
+// A three-level preempt read in the second style: six-card descriptions first where the
+// agreements allow six-card preempts, then the seven-card description by the riskiness.
+void SetPreemptByRiskiness(CEngineCallInfo& rec, const OpeningView& c, int s);
+
+// The artificial openings that every system reads alike.
+void SetFlannery2D(CEngineCallInfo& rec);
+void SetMiniRoman2D(CEngineCallInfo& rec);
+// 4C and 4D (transfers to a good major) and 4H and 4S (weaker) when Namyats is played.
+void SetNamyatsFourLevel(CEngineCallInfo& rec, int s);
+
+}  // namespace openings

@@ -1,0 +1,251 @@
+#include "flowcharts/openings/OpeningRules.h"
+
+#include <algorithm>
+
+#include "profile/BiddingConventions.h"
+
+int OpeningView::Doubletons() const { return SuitsOfLength(2); }
+
+int OpeningView::SuitsOfLength(int n) const {
+  return static_cast<int>(std::count(h.len.begin(), h.len.end(), n));
+}
+
+bool OpeningView::OtherSuitAtLeast(int n) const {
+  for (int s = CLUBS; s <= SPADES; ++s)
+    if (s != h.longest && h.len[s] >= n) return true;
+  return false;
+}
+
+bool OpeningView::OtherMajorAtLeast(int n) const {
+  for (int s = HEARTS; s <= SPADES; ++s)
+    if (s != h.longest && h.len[s] >= n) return true;
+  return false;
+}
+
+int OpeningView::TopThree(int s) const {
+  return ((h.hold[s] & ACE) ? 1 : 0) + ((h.hold[s] & KING) ? 1 : 0) + ((h.hold[s] & QUEEN) ? 1 : 0);
+}
+
+bool OpeningView::OutsideAceOrKing() const {
+  for (int s = CLUBS; s <= SPADES; ++s)
+    if (s != h.longest && (h.hold[s] & (ACE | KING))) return true;
+  return false;
+}
+
+int OpeningView::OutsideAces() const {
+  int n = 0;
+  for (int s = CLUBS; s <= SPADES; ++s)
+    if (s != h.longest && (h.hold[s] & ACE)) ++n;
+  return n;
+}
+
+int OpeningView::Riskiness3rdSeatCapped() const {
+  int r = preemptingRisk;
+  if (ThirdSeat() && r < 2) ++r;
+  return r;
+}
+
+int OpeningView::RiskinessByVulnerability() const {
+  int r = preemptingRisk;
+  if (ThirdSeat()) ++r;
+  if (weVul) --r;
+  return std::clamp(r, -2, 2);
+}
+
+namespace openings {
+
+bool IsFlannery2D(const OpeningView& c) {
+  return c.Conv().mArtificialTwoLevelOpeningsIsFlanneryConvention() && c.Len(HEARTS) == 5 &&
+         c.Len(SPADES) == 4 && c.Hcp() >= 11 && c.Hcp() <= 15;
+}
+
+bool IsMiniRoman2D(const OpeningView& c) {
+  if (!c.Conv().mArtificialTwoLevelOpeningsIsMiniRoman()) return false;
+  if (c.SL() > 1 || c.LL() > 5 || c.Hcp() < 11 || c.Hcp() > 15) return false;
+  // A minimum with a singleton ace or king is not worth the artificial bid.
+  if (c.Hcp() == 11 && c.SL() == 1 && c.h.suitHcp[c.SS()] >= 3) return false;
+  if (c.LL() == 4 && c.SL() == 1) return true;                        // 4-4-4-1
+  return c.LL() == 5 && c.SL() == 0 && c.SuitsOfLength(4) == 2;        // 5-4-4-0
+}
+
+bool IsNamyats(const OpeningView& c) {
+  if (!c.Conv().mNamyatsBidsIsOn()) return false;
+  if (c.Len(SPADES) < 7 && c.Len(HEARTS) < 7) return false;
+  const int pt = c.PtX2();
+  if (pt >= 20) return false;
+  if (pt >= 19 && c.Hcp() >= 17) return false;
+  if (c.Favourable() && pt >= 18 && c.Hcp() >= 17) return false;
+  if (c.LL() >= 8) return true;
+  if (c.SL() == 2) return false;
+  if (c.h.suitHcp[c.L()] < 7) return false;
+  if (c.Unfavourable()) return pt >= 18;
+  if (c.HasVoid() || c.Favourable() || c.OtherSuitAtLeast(4) || pt >= 16) return true;
+  return c.NoneVulnerable() && pt >= 14;
+}
+
+TCall NamyatsBid(const OpeningView& c) {
+  const bool spades = c.L() == SPADES;
+  const TCall game = spades ? BID(4, SPADES) : BID(4, HEARTS);
+  if (!c.OutsideAceOrKing()) return game;
+  const int pt = c.PtX2();
+  const bool transfer = (c.Unfavourable() && pt >= 18) || (c.Equal() && pt >= 16) ||
+                        (c.Favourable() && pt >= 15);
+  if (!transfer) return game;
+  return spades ? BID(4, DIAMONDS) : BID(4, CLUBS);
+}
+
+std::pair<int, int> TwoLongestSuits(const OpeningView& c) {
+  int first = DIAMONDS, second = CLUBS;
+  if (c.Len(CLUBS) > c.Len(DIAMONDS)) std::swap(first, second);
+  for (int s = HEARTS; s <= SPADES; ++s) {
+    if (c.Len(s) > c.Len(first)) {
+      second = first;
+      first = s;
+    } else if (c.Len(s) > c.Len(second)) {
+      second = s;
+    }
+  }
+  return {first, second};
+}
+
+bool StrongSecondSuit(const OpeningView& c) {
+  const int hl = c.Hold(c.L());
+  const bool longStrong = hl > 0x1C00 || (c.LL() >= 6 && hl > 0x1600);
+  for (int s = CLUBS; s <= SPADES; ++s) {
+    if (s == c.L() || c.Len(s) < 5) continue;
+    const int hs = c.Hold(s);
+    if (c.Len(s) >= 6 && ((hl > 0x1300 && hs > 0x1600) || (hl > 0x1600 && hs > 0x1300))) return true;
+    if (longStrong && (hs > 0x1C00 || (c.Len(s) >= 6 && hs >= 0x1600))) return true;
+  }
+  return false;
+}
+
+bool WeakTwoRiskOne(const OpeningView& c) {
+  const int h = c.h.honours[c.L()], p = c.h.suitHcp[c.L()];
+  if (h >= 3) return true;
+  if (h < 2 && p <= 2) return false;
+  if (c.Favourable()) return true;
+  if (c.Equal()) return h >= 2;
+  return h >= 2 && p >= 2;
+}
+
+bool WeakTwoRiskZero(const OpeningView& c) {
+  const int h = c.h.honours[c.L()], p = c.h.suitHcp[c.L()];
+  if (h >= 3) return true;
+  if (h < 2 || p < 2) return false;
+  if (c.Favourable()) return true;
+  if (c.Equal()) return p >= 3;
+  return p >= 5;
+}
+
+bool WeakTwoRiskMinusOne(const OpeningView& c) {
+  const int h = c.h.honours[c.L()], p = c.h.suitHcp[c.L()];
+  if (h >= 3 && !c.Unfavourable()) return true;
+  if (h < 2 || p < 3) return false;
+  if (c.Favourable()) return true;
+  if (c.Equal()) return p >= 5;
+  return p >= 4 && h >= 3;
+}
+
+bool WeakTwoRiskMinusTwo(const OpeningView& c) {
+  const int h = c.h.honours[c.L()], p = c.h.suitHcp[c.L()];
+  if (!(h >= 3 || (h == 2 && p >= 6))) return false;
+  if (c.Favourable()) return true;
+  if (c.Equal()) return (h >= 3 && p >= 4) || p >= 6;
+  return h >= 3 && p >= 6;
+}
+
+TCall PreemptByLevel(const OpeningView& c) {
+  const int L = c.L(), hcp = c.Hcp();
+  const int h = c.h.honours[L], p = c.h.suitHcp[L];
+  const int r = c.Riskiness3rdSeatCapped();
+  const int n = c.PtX2() / 2 - 5 + (c.Unfavourable() ? 2 : 3);
+  int level = std::clamp(n, 3, 5);
+  if (level == 5 && L >= HEARTS) level = 4;
+  if (level == 4 && L <= DIAMONDS) {
+    if (c.LL() <= 7 || c.h.suitPtX2[L] <= 12) level = 3;
+    else if (c.LL() >= 9) level = 5;
+    else level = c.weVul ? 3 : 5;
+  }
+  const TCall bid = BID(level, L);
+  if (hcp < 3 || hcp > 11) return PASS;
+  if (c.OtherSuitAtLeast(5)) return PASS;
+  const int aces = c.OutsideAces();
+  const int outside = hcp - p;
+  if (outside >= 7 || p == 0) return PASS;
+  const int hl = c.Hold(L);
+  const bool sound = h >= 3 || p >= 5 || (h == 2 && p == 4) ||
+                     ((hl & NINE) && (hl & (JACK | TEN)) && p >= 3);
+  if (r == 2) {
+    if (c.Favourable()) return bid;
+    if (h < 2 && p < 3) return PASS;
+    if (c.Equal()) return bid;
+    return (h >= 2 && p >= 3) ? bid : PASS;
+  }
+  if (h < 2 && p < 3) return PASS;
+  if (c.OtherMajorAtLeast(4)) return PASS;
+  if (r == 1) {
+    if (c.Favourable()) return bid;
+    if (h < 2 || p < 3) return PASS;
+    if (c.Equal()) return bid;
+    return sound ? bid : PASS;
+  }
+  if (h < 2 || p < 3) return PASS;
+  if (aces > 0 ? outside >= 6 : outside >= 5) return PASS;
+  if (hcp < 4 || n < 2) return PASS;
+  if (r == 0) {
+    if (c.Favourable()) return bid;
+    if (c.Equal()) return sound ? bid : PASS;
+    return (h >= 3 && p >= 5) ? bid : PASS;
+  }
+  if (!sound || outside >= 4 || hcp < 5) return PASS;
+  if (r == -1) {
+    if (c.Favourable()) return bid;
+    if (h < 3 || p < 5) return PASS;
+    if (c.Equal()) return bid;
+    return p >= 6 ? bid : PASS;
+  }
+  if (h < 3 || p < 5) return PASS;
+  if (c.Favourable()) return bid;
+  return p >= 6 ? bid : PASS;
+}
+
+bool PreemptRiskLadder(const OpeningView& c) {
+  const int r = c.Riskiness3rdSeatCapped();
+  const int L = c.L(), h = c.h.honours[L], p = c.h.suitHcp[L], hcp = c.Hcp();
+  if (r == 2) {
+    if (c.Favourable()) return true;
+    if (h < 2 && p < 3) return false;
+    if (c.Equal()) return true;
+    return h >= 2 && p >= 3;
+  }
+  if (h < 2 && p < 3) return false;
+  if (c.OtherMajorAtLeast(4)) return false;
+  if (r == 1) {
+    if (c.Favourable()) return true;
+    if (h < 2 || p < 3) return false;
+    if (c.Equal()) return true;
+    return h >= 3 || p >= 5;
+  }
+  if (h < 2 || p < 3) return false;
+  if (hcp - p >= 6 && c.OutsideAces() >= 1) return false;
+  if (r == 0) {
+    if (c.Favourable()) return true;
+    if (h < 3 && p < 5) return false;
+    if (c.Equal()) return true;
+    return h >= 3 && p >= 5;
+  }
+  if (h < 3 && p < 5) return false;
+  if (hcp - p >= 4) return false;
+  if (r == -1) {
+    if (c.Favourable()) return true;
+    if (h < 3 || p < 5) return false;
+    if (c.Equal()) return true;
+    return p >= 6;
+  }
+  if (h < 3 || p < 5) return false;
+  if (c.Favourable()) return true;
+  return p >= 6;
+}
+
+}  // namespace openings

@@ -1,0 +1,387 @@
+#include "play/VaskSearch.h"
+
+#include <stdexcept>
+
+#include "core/EngineClock.h"
+#include "play/SolverTables.h"
+
+using solver_tables::CardCount;
+using solver_tables::HighestCard;
+using solver_tables::LowestCard;
+
+long long g_stat[14][3];
+namespace {
+
+// Position of the winning card among the first n cards of a trick.
+int WinnerOf(const int* suits, const int* cards, int n, int trump) {
+  int w = 0;
+  for (int i = 1; i < n; ++i) {
+    if (suits[i] == suits[w]) {
+      if (cards[i] > cards[w]) w = i;
+    } else if (suits[i] == trump) {
+      w = i;
+    }
+  }
+  return w;
+}
+
+}  // namespace
+
+CVaskSearch::CVaskSearch(int recordCapacity) : m_slots(kSlots), m_shapes(kShapeCapacity) {
+  uint32_t n = 1024;
+  while (n < static_cast<uint32_t>(recordCapacity) && n < (1u << 26)) n <<= 1;
+  m_entries.assign(n, sEntry{});
+  m_entryMask = n - 1;
+}
+
+CVaskSearch::~CVaskSearch() { mClearTable(); }
+
+sSolverResult CVaskSearch::mSolve(int timeLimit, const sHand* hands, sHand gone, int playerToPlay,
+                                  int trump, int tricksPlayed, int cardsInTrick,
+                                  const sSolverCard* trickCards, const std::atomic<bool>* stop,
+                                  int lower, int upper) {
+  int h[4][4];
+  int g[4];
+  for (int seat = 0; seat < 4; ++seat)
+    for (int s = 0; s < 4; ++s) h[seat][s] = hands[seat].m_holdings[s];
+  for (int s = 0; s < 4; ++s) g[s] = gone.m_holdings[s];
+  return mSolveHoldings(timeLimit, h, g, playerToPlay, trump, tricksPlayed, cardsInTrick, trickCards,
+                        stop, lower, upper);
+}
+
+sSolverResult CVaskSearch::mSolveHoldings(int timeLimit, const int holdings[4][4], const int gone[4],
+                                          int playerToPlay, int trump, int tricksPlayed,
+                                          int cardsInTrick, const sSolverCard* trickCards,
+                                          const std::atomic<bool>* stop, int lower, int upper) {
+  m_startClock = EngineClockMs();
+  m_timeLimit = timeLimit;
+  m_stop = stop;
+  m_aborted = false;
+
+  // A malformed position would make the search read past its fixed arrays or answer nonsense:
+  // refuse it instead.
+  if (playerToPlay < 0 || playerToPlay > 3 || trump < 0 || trump > 4 || tricksPlayed < 0 ||
+      tricksPlayed > 12 || cardsInTrick < 0 || cardsInTrick > 3 || (cardsInTrick > 0 && !trickCards))
+    throw std::out_of_range("CVaskSearch::mSolve");
+  const int remaining = 13 - tricksPlayed;
+  int seen[4] = {0, 0, 0, 0};
+  for (int s = 0; s < 4; ++s) seen[s] = gone ? (gone[s] & 0x1FFF) : 0;
+  for (int seat = 0; seat < 4; ++seat) {
+    int n = 0;
+    for (int s = 0; s < 4; ++s) {
+      const int hs = holdings[seat][s];
+      if (hs & ~0x1FFF) throw std::out_of_range("CVaskSearch::mSolve");
+      if (seen[s] & hs) throw std::out_of_range("CVaskSearch::mSolve");
+      seen[s] |= hs;
+      n += CardCount(hs);
+      m_hand[seat][s] = hs;
+    }
+    const int back = (playerToPlay - seat + 4) & 3;  // seats back from the player to play
+    const bool played = back >= 1 && back <= cardsInTrick;
+    if (n != remaining - (played ? 1 : 0)) throw std::out_of_range("CVaskSearch::mSolve");
+  }
+  for (int i = 0; i < cardsInTrick; ++i) {
+    const int s = trickCards[i].m_suit, c = trickCards[i].m_rank;
+    if (s < 0 || s > 3 || c <= 0 || c > 0x1000 || (c & (c - 1)) || (seen[s] & c))
+      throw std::out_of_range("CVaskSearch::mSolve");
+    seen[s] |= c;
+    m_trickSuit[i] = s;
+    m_trickCard[i] = c;
+  }
+
+  m_trump = trump;
+  m_rootSide = playerToPlay & 1;
+  m_remainingAtRoot = remaining;
+  m_rootCardsInTrick = cardsInTrick;
+  m_trickLeader = (playerToPlay - cardsInTrick + 4) & 3;
+  for (int i = 0; i < cardsInTrick; ++i) {
+    m_rootTrickSuit[i] = m_trickSuit[i];
+    m_rootTrickCard[i] = m_trickCard[i];
+  }
+  m_rootPlayer = playerToPlay;
+
+  if (upper == 13) upper = remaining;
+  if (upper > remaining) upper = remaining;
+  if (lower < 0) lower = 0;
+
+  // Default card: the lowest card of the suit led when the player can follow, else the highest
+  // card of the lowest-numbered suit held.
+  sSolverResult result;
+  {
+    const int* mine = m_hand[playerToPlay];
+    int suit = -1, card = 0;
+    if (cardsInTrick > 0 && mine[m_trickSuit[0]]) {
+      suit = m_trickSuit[0];
+      card = LowestCard(mine[suit]);
+    } else {
+      for (int s = 0; s < 4 && suit < 0; ++s)
+        if (mine[s]) {
+          suit = s;
+          card = HighestCard(mine[s]);
+        }
+    }
+    result.m_suit = suit < 0 ? 0 : suit;
+    result.m_rank = card;
+  }
+
+  uint16_t success[4] = {0, 0, 0, 0};
+  uint16_t failure[4] = {0, 0, 0, 0};
+  while (lower < upper) {
+    const int test = (lower + upper + 1) / 2;
+    uint16_t rel[4] = {0, 0, 0, 0};
+    const bool ok = mZeroWindowSearch(test, rel);
+    if (m_aborted) {
+      result.m_aborted = 1;
+      result.m_tricks = lower;
+      return result;
+    }
+    if (ok) {
+      lower = test;
+      if (m_bestRootCard.m_rank) {
+        result.m_suit = m_bestRootCard.m_suit;
+        result.m_rank = m_bestRootCard.m_rank;
+      }
+      for (int s = 0; s < 4; ++s) success[s] = rel[s];
+    } else {
+      upper = test - 1;
+      for (int s = 0; s < 4; ++s) failure[s] = rel[s];
+    }
+  }
+  result.m_tricks = lower;
+  for (int s = 0; s < 4; ++s)
+    result.m_relevantRanks[s] = static_cast<int16_t>(LowestCard(success[s] | failure[s]));
+  result.m_aborted = 0;
+  return result;
+}
+
+bool CVaskSearch::mCheckClock() {
+  if (m_stop && m_stop->load(std::memory_order_relaxed)) return true;
+  return EngineClockMs() - m_startClock > m_timeLimit;
+}
+
+bool CVaskSearch::mZeroWindowSearch(int target, uint16_t rel[4]) {
+  m_target = target;
+  m_wonRoot = 0;
+  m_steps = 0;
+  m_bestRootCard = sSolverCard{};
+  m_trickLeader = (m_rootPlayer - m_rootCardsInTrick + 4) & 3;
+  for (int i = 0; i < m_rootCardsInTrick; ++i) {
+    m_trickSuit[i] = m_rootTrickSuit[i];
+    m_trickCard[i] = m_rootTrickCard[i];
+  }
+  return mNode(m_rootCardsInTrick, m_rootPlayer, 0, rel);
+}
+
+// Relevance bookkeeping of a node whose moves all failed for the mover: a tried card whose rank
+// mattered stands for its whole group of touching cards, so the group's cards matter too.
+static void AddGroups(uint16_t collected[4], const int* suits, const int* cards, const int* groups,
+                      int n) {
+  bool changed = true;
+  while (changed) {
+    changed = false;
+    for (int i = 0; i < n; ++i) {
+      const int s = suits[i];
+      if (!collected[s]) continue;
+      if (LowestCard(collected[s]) <= cards[i] && (collected[s] | groups[i]) != collected[s]) {
+        collected[s] = static_cast<uint16_t>(collected[s] | groups[i]);
+        changed = true;
+      }
+    }
+  }
+}
+
+bool CVaskSearch::mNode(int pos, int player, int depth, uint16_t rel[4]) {
+  if (pos == 0) return mTrickStart(player, depth, rel);
+
+  ++m_steps;
+  ++m_totalSteps;
+  if (m_steps % kClockCheckSteps == 0 && mCheckClock()) m_aborted = true;
+  if (m_aborted) return false;
+
+  sMove* moves = m_moves[depth];
+  const int count = mGenerateMoves(player, pos, moves);
+  const bool moverRoot = (player & 1) == m_rootSide;
+  uint16_t collected[4] = {0, 0, 0, 0};
+  int triedSuit[13], triedCard[13], triedGroup[13];
+
+  for (int i = 0; i < count; ++i) {
+    const sMove& mv = moves[i];
+    uint16_t childRel[4] = {0, 0, 0, 0};
+    m_hand[player][mv.suit] ^= mv.card;
+    m_trickSuit[pos] = mv.suit;
+    m_trickCard[pos] = mv.card;
+    bool res;
+    if (pos < 3) {
+      res = mNode(pos + 1, (player + 1) & 3, depth + 1, childRel);
+    } else {
+      const int w = WinnerOf(m_trickSuit, m_trickCard, 4, m_trump);
+      const int winner = (m_trickLeader + w) & 3;
+      const int ws = m_trickSuit[w];
+      int same = 0;
+      for (int k = 0; k < 4; ++k) same += m_trickSuit[k] == ws;
+      const bool rootWins = (winner & 1) == m_rootSide;
+      if (rootWins) ++m_wonRoot;
+      res = mTrickStart(winner, depth + 1, childRel);
+      if (rootWins) --m_wonRoot;
+      // The winner's rank decided the trick only when another card of its suit was played.
+      if (same >= 2) childRel[ws] = static_cast<uint16_t>(childRel[ws] | m_trickCard[w]);
+    }
+    m_hand[player][mv.suit] ^= mv.card;
+    if (m_aborted) return false;
+
+    if (res == moverRoot) {
+      for (int s = 0; s < 4; ++s) rel[s] = childRel[s];
+      if (depth == 0) {
+        m_bestRootCard.m_suit = mv.suit;
+        m_bestRootCard.m_rank = mv.card;
+      }
+      return res;
+    }
+    for (int s = 0; s < 4; ++s) collected[s] = static_cast<uint16_t>(collected[s] | childRel[s]);
+    triedSuit[i] = mv.suit;
+    triedCard[i] = mv.card;
+    triedGroup[i] = mv.group;
+  }
+  AddGroups(collected, triedSuit, triedCard, triedGroup, count);
+  for (int s = 0; s < 4; ++s) rel[s] = collected[s];
+  return !moverRoot;
+}
+
+bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
+  for (int s = 0; s < 4; ++s) rel[s] = 0;
+  ++m_steps;
+  ++m_totalSteps;
+  if (m_steps % kClockCheckSteps == 0 && mCheckClock()) m_aborted = true;
+  if (m_aborted) return false;
+
+  const int n = CardCount(m_hand[leader][0]) + CardCount(m_hand[leader][1]) +
+                CardCount(m_hand[leader][2]) + CardCount(m_hand[leader][3]);
+  const int need = m_target - m_wonRoot;
+  if (need <= 0) return true;
+  if (need > n) return false;
+  const bool leaderRoot = (leader & 1) == m_rootSide;
+
+  // Save the trick that led here: the caller still needs it after we return.
+  int savedSuit[4], savedCard[4];
+  for (int k = 0; k < 4; ++k) {
+    savedSuit[k] = m_trickSuit[k];
+    savedCard[k] = m_trickCard[k];
+  }
+  const int savedLeader = m_trickLeader;
+  m_trickLeader = leader;
+
+  bool result = false;
+  bool settled = false;
+  int hint = -1;
+  if (depth > 0) {
+    if (n == 1) {
+      // Last trick: every hand holds one card.
+      int suits[4], cards[4];
+      for (int k = 0; k < 4; ++k) {
+        const int seat = (leader + k) & 3;
+        for (int s = 0; s < 4; ++s)
+          if (m_hand[seat][s]) {
+            suits[k] = s;
+            cards[k] = m_hand[seat][s];
+          }
+      }
+      const int w = WinnerOf(suits, cards, 4, m_trump);
+      int same = 0;
+      for (int k = 0; k < 4; ++k) same += suits[k] == suits[w];
+      if (same >= 2) rel[suits[w]] = static_cast<uint16_t>(cards[w]);
+      const bool rootWins ((((leader + w) & 3) & 1) == m_rootSide);
+      result = m_wonRoot + (rootWins ? 1 : 0) >= m_target;
+      settled = true;
+    } else {
+      // The highest trump always takes a trick: the other side cannot take them all.
+      if (need == n && m_trump < 4) {
+        const int t = m_trump;
+        const int top = HighestCard(m_hand[0][t] | m_hand[1][t] | m_hand[2][t] | m_hand[3][t]);
+        if (top && ((m_hand[m_rootSide ^ 1][t] | m_hand[(m_rootSide ^ 1) + 2][t]) & top)) {
+          rel[t] = static_cast<uint16_t>(top);
+          result = false;
+          settled = true;
+        }
+      }
+    }
+    if (depth > 0 && !settled && n > 1) {
+      uint16_t qrel[4] = {0, 0, 0, 0};
+      const int qt = mQuickTricks(leader, qrel);
+      if ((leaderRoot && qt >= need) || (!leaderRoot && qt >= n - need + 1)) {
+        for (int s = 0; s < 4; ++s) rel[s] = qrel[s];
+        result = leaderRoot;
+        settled = true;
+        ++g_stat[n][0];
+      } else if (mLookup(leader, need, n, result, rel, hint)) {
+        settled = true;
+        ++g_stat[n][1];
+      } else ++g_stat[n][2];
+    }
+  }
+
+  if (!settled) {
+    sMove* moves = m_moves[depth];
+    const int count = mGenerateMoves(leader, 0, moves);
+    if (hint >= 0) {
+      const int hs = hint >> 4, hc = 1 << (hint & 15);
+      for (int i = 1; i < count; ++i)
+        if (moves[i].suit == hs && (moves[i].group & hc)) {
+          const sMove m = moves[i];
+          for (int j = i; j > 0; --j) moves[j] = moves[j - 1];
+          moves[0] = m;
+          break;
+        }
+    }
+    uint16_t collected[4] = {0, 0, 0, 0};
+    int triedSuit[13], triedCard[13], triedGroup[13];
+    int best = -1;
+    int tried = 0;
+    for (int i = 0; i < count; ++i) {
+      const sMove& mv = moves[i];
+      uint16_t childRel[4] = {0, 0, 0, 0};
+      m_hand[leader][mv.suit] ^= mv.card;
+      m_trickSuit[0] = mv.suit;
+      m_trickCard[0] = mv.card;
+      const bool res = mNode(1, (leader + 1) & 3, depth + 1, childRel);
+      m_hand[leader][mv.suit] ^= mv.card;
+      if (m_aborted) break;
+      if (res == leaderRoot) {
+        for (int s = 0; s < 4; ++s) rel[s] = childRel[s];
+        if (depth == 0) {
+          m_bestRootCard.m_suit = mv.suit;
+          m_bestRootCard.m_rank = mv.card;
+        }
+        best = i;
+        result = res;
+        settled = true;
+        break;
+      }
+      for (int s = 0; s < 4; ++s) collected[s] = static_cast<uint16_t>(collected[s] | childRel[s]);
+      triedSuit[tried] = mv.suit;
+      triedCard[tried] = mv.card;
+      triedGroup[tried] = mv.group;
+      ++tried;
+    }
+    if (!m_aborted) {
+      if (!settled) {
+        AddGroups(collected, triedSuit, triedCard, triedGroup, tried);
+        for (int s = 0; s < 4; ++s) rel[s] = collected[s];
+        result = !leaderRoot;
+      }
+      int bestMove = 255;
+      if (best >= 0) {
+        int bit = 0;
+        while ((1 << bit) != moves[best].card) ++bit;
+        bestMove = bit + 16 * moves[best].suit;
+      }
+      mStore(leader, need, n, result, rel, bestMove);
+    }
+  }
+
+  for (int k = 0; k < 4; ++k) {
+    m_trickSuit[k] = savedSuit[k];
+    m_trickCard[k] = savedCard[k];
+  }
+  m_trickLeader = savedLeader;
+  return m_aborted ? false : result;
+}

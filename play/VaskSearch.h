@@ -1,0 +1,173 @@
+#pragma once
+// CVaskSearch: the engine's double-dummy solver. Given the four hands of a position (all cards
+// visible), the trump strain, the cards already played to the current trick and the seat to
+// play, it finds how many of the remaining tricks the side of that seat takes with best play by
+// both sides, and a card that achieves it.
+//
+// The count is found by bisection over yes/no searches ("can the side to play take at least T
+// tricks?"). Each yes/no search is a depth-first AND/OR search over single cards that, at every
+// trick start, tries to settle the node by quick tricks and by a transposition table. A table
+// record holds for a whole class of positions: the same suit lengths and leader, and the same
+// owners of every card down to the lowest card whose rank mattered (partition search). Records
+// therefore stay valid for later positions of the same deal and strain; callers clear the table
+// (mClearTable) before an unrelated problem.
+//
+// All counters, the table and the work arrays belong to the object, so two solvers never share
+// state; one object is used by one thread at a time. The stop flag may be raised by any thread.
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "core/Hand.h"
+#include "core/Types.h"
+
+struct sSolverResult {
+  int m_suit = 0;      // best card
+  int m_rank = 0;      // its rank bit
+  int m_tricks = 0;    // remaining tricks (current one included) the side to play takes
+  int16_t m_relevantRanks[4] = {0, 0, 0, 0};  // per suit the lowest card whose rank mattered
+  uint8_t m_aborted = 0;  // 1: cut short by the time limit or a stop request; the rest is void
+};
+
+struct sSolverCard {
+  int m_suit = 0;
+  int m_rank = 0;  // rank bit
+};
+
+class CVaskSearch {
+ public:
+  static constexpr int kSlots = 65521;            // prime, for double hashing
+  static constexpr int kSlotsBeforeClear = 65521;  // a full table is cleared at the next probe
+  static constexpr int kDefaultRecordCapacity = 1 << 19;  // a power of two
+  static constexpr int kBucket = 4;
+  static constexpr int kShapeCapacity = 1 << 18;
+  static constexpr int kNoTimeLimit = 10000000;
+  static constexpr int kClockCheckSteps = 10000;
+
+  explicit CVaskSearch(int recordCapacity = kDefaultRecordCapacity);
+  ~CVaskSearch();
+  CVaskSearch(const CVaskSearch&) = delete;
+  CVaskSearch& operator=(const CVaskSearch&) = delete;
+
+  // hands: the cards still held (without the cards played to the current trick); gone: the
+  // cards of completed tricks (out of play); trickCards: the cardsInTrick cards of the current
+  // trick in the order played. lower..upper is the range in which the count is sought; an upper
+  // of 13 means 13 - tricksPlayed. stop may be null.
+  sSolverResult mSolve(int timeLimit, const sHand* hands, sHand gone, int playerToPlay, int trump,
+                       int tricksPlayed, int cardsInTrick, const sSolverCard* trickCards,
+                       const std::atomic<bool>* stop, int lower, int upper);
+
+  // The same on plain holdings: holdings[seat][suit]; gone may be null.
+  sSolverResult mSolveHoldings(int timeLimit, const int holdings[4][4], const int gone[4],
+                               int playerToPlay, int trump, int tricksPlayed, int cardsInTrick,
+                               const sSolverCard* trickCards, const std::atomic<bool>* stop,
+                               int lower, int upper);
+
+  // Forgets every stored bound.
+  void mClearTable();
+
+  // Work done since construction, for benchmarks and tests.
+  long long mNodeCount() const { return m_totalSteps; }
+  int mUsedSlots() const { return m_usedSlots; }
+  int mRecordsInUse() const { return m_recordsUsed; }
+  long long mTableClears() const { return m_clears; }
+
+ private:
+  // Per slot, the list of the distinct condition shapes (how many top cards of each suit a
+  // record relies on) that its records use; a lookup tries each shape once.
+  struct sShape {
+    uint8_t top[4];
+    int next;  // next shape of the slot, -1 for none
+  };
+  // A record: the bounds that hold wherever the owners of the shape's top cards are `value`.
+  struct sEntry {
+    uint32_t key1;
+    uint32_t key2;
+    uint32_t value[4];
+    uint32_t generation;  // valid only while equal to the table's generation
+    uint32_t top;         // the shape, 4 x 8 bits
+    int8_t lower;         // bounds on the tricks of the side on lead
+    int8_t upper;
+    uint8_t bestMove;     // rank bit index + 16 * suit of the settling card, 255 for none
+    uint8_t remaining;    // tricks left in the position; deeper records are kept first
+  };
+  struct sSlot {
+    uint32_t key1 = 0;
+    uint32_t key2 = 0;
+    int firstShape = -1;  // -1 when empty
+    int nextUsed = -1;    // used-slot list
+  };
+  struct sMove {
+    int suit;
+    int card;   // rank bit of the card tried (the highest of its group)
+    int group;  // rank bits of the touching cards it stands for
+    int score;
+  };
+
+  // Search.
+  bool mZeroWindowSearch(int target, uint16_t rel[4]);
+  bool mNode(int pos, int player, int depth, uint16_t rel[4]);
+  bool mTrickStart(int leader, int depth, uint16_t rel[4]);
+  bool mCheckClock();
+
+  // Moves.
+  int mGenerateMoves(int player, int pos, sMove* moves);
+  void mScoreLead(int player, sMove* moves, int count);
+  void mScoreFollow(int player, int pos, sMove* moves, int count);
+  void mScoreVoid(int player, int pos, sMove* moves, int count);
+  int mCurrentWinnerPos(int pos) const;
+
+  // Bounds.
+  int mQuickTricks(int leader, uint16_t rel[4]);
+  int mCashingTricks(int leader, uint16_t rel[4]) const;
+
+  // Table.
+  void mOwnership(uint32_t words[4]) const;
+  int mFindSlot(uint32_t key1, uint32_t key2, bool forStore);
+  void mMakeKey(int leader, uint32_t& key1, uint32_t& key2) const;
+  bool mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4], int& hint);
+  void mStore(int leader, int need, int remaining, bool success, const uint16_t rel[4],
+              int bestMove);
+  sEntry* mProbe(const sSlot& slot, uint32_t top, const uint32_t value[4], bool forStore);
+
+  // Table state.
+  std::vector<sSlot> m_slots;
+  std::vector<sShape> m_shapes;
+  int m_shapesUsed = 0;
+  std::vector<sEntry> m_entries;
+  uint32_t m_entryMask = 0;
+  uint32_t m_generation = 1;
+  int m_recordsUsed = 0;
+  int m_usedHead = -1;
+  int m_usedSlots = 0;
+  long long m_clears = 0;
+
+  // Position: holdings[seat][suit] of the cards still held; the current trick's cards are out.
+  int m_hand[4][4] = {};
+  int m_trump = 4;
+  int m_rootSide = 0;
+  int m_target = 0;
+  int m_wonRoot = 0;  // tricks the root side won inside the search
+  int m_remainingAtRoot = 0;
+  int m_rootCardsInTrick = 0;
+  // Cards of the current trick by position; m_trickSeat is who played them.
+  int m_trickSuit[4] = {};
+  int m_trickCard[4] = {};
+  int m_trickLeader = 0;
+  int m_rootTrickSuit[4] = {};
+  int m_rootTrickCard[4] = {};
+  int m_rootPlayer = 0;
+  // Per card level: moves, bookkeeping.
+  sMove m_moves[56][13];
+  int m_bestRootMove = -1;
+  sSolverCard m_bestRootCard;
+
+  // Clock and stop.
+  long long m_startClock = 0;
+  int m_timeLimit = 0;
+  const std::atomic<bool>* m_stop = nullptr;
+  long long m_steps = 0;
+  long long m_totalSteps = 0;
+  bool m_aborted = false;
+};

@@ -1,0 +1,235 @@
+// The transposition table of CVaskSearch. A slot is chosen by the suit lengths of the four
+// hands and the leader; its records are bounds on the tricks of the side on lead, each with the
+// condition under which it holds: per suit, the owners of the top cards (ranked among the cards
+// still in play) down to the lowest card whose rank mattered. The owners are kept as one word per
+// suit, two bits per card from the highest remaining card down, so a condition is a masked
+// comparison. Records come from a pool owned by the solver; clearing is resetting the pool.
+
+#include "play/SolverTables.h"
+#include "play/VaskSearch.h"
+
+using solver_tables::CardCount;
+using solver_tables::HighestCard;
+using solver_tables::LowestCard;
+
+long long g_lookups = 0, g_shapesWalked = 0;
+namespace {
+
+constexpr uint32_t TopMask(int k) {
+  return k <= 0 ? 0u : (((1u << (2 * k)) - 1u) << (26 - 2 * k));
+}
+
+// The k-th highest card (k from 1) of a holding.
+int NthHighest(int h, int k) {
+  int c = 0;
+  while (k-- > 0 && h) {
+    c = HighestCard(h);
+    h &= ~c;
+  }
+  return c;
+}
+
+}  // namespace
+
+void CVaskSearch::mClearTable() {
+  for (int i = m_usedHead; i >= 0;) {
+    const int next = m_slots[i].nextUsed;
+    m_slots[i].firstShape = -1;
+    m_slots[i].nextUsed = -1;
+    i = next;
+  }
+  m_usedHead = -1;
+  m_usedSlots = 0;
+  m_shapesUsed = 0;
+  m_recordsUsed = 0;
+  // Records of an older generation count as empty; on wrap-around wipe them for real.
+  if (++m_generation == 0) {
+    for (sEntry& e : m_entries) e.generation = 0;
+    m_generation = 1;
+  }
+  ++m_clears;
+}
+
+void CVaskSearch::mOwnership(uint32_t words[4]) const {
+  for (int s = 0; s < 4; ++s) {
+    const int b0 = m_hand[1][s] | m_hand[3][s];
+    const int b1 = m_hand[2][s] | m_hand[3][s];
+    int all = m_hand[0][s] | m_hand[1][s] | m_hand[2][s] | m_hand[3][s];
+    uint32_t w = 0;
+    int n = 0;
+    while (all) {
+      const int c = HighestCard(all);
+      all &= ~c;
+      w = (w << 2) | ((b1 & c) ? 2u : 0u) | ((b0 & c) ? 1u : 0u);
+      ++n;
+    }
+    words[s] = w << (2 * (13 - n));
+  }
+}
+
+void CVaskSearch::mMakeKey(int leader, uint32_t& key1, uint32_t& key2) const {
+  auto len = [this](int seat, int s) { return static_cast<uint32_t>(CardCount(m_hand[seat][s])); };
+  key1 = len(0, 0) << 24 | len(0, 1) << 20 | len(0, 2) << 16 | len(0, 3) << 12 | len(1, 1) << 8 |
+         len(1, 2) << 4 | len(1, 3);
+  key2 = static_cast<uint32_t>(leader) << 24 | len(2, 1) << 20 | len(2, 2) << 16 | len(2, 3) << 12 |
+         len(3, 1) << 8 | len(3, 2) << 4 | len(3, 3);
+}
+
+int CVaskSearch::mFindSlot(uint32_t key1, uint32_t key2, bool forStore) {
+  if (m_usedSlots >= kSlotsBeforeClear) mClearTable();
+  uint32_t h = (3u * key1 + 5u * key2) % static_cast<uint32_t>(kSlots);
+  const sSlot* slot = &m_slots[h];
+  if (slot->firstShape < 0 || (slot->key1 == key1 && slot->key2 == key2)) return static_cast<int>(h);
+  const uint32_t step = (7u * key1 + 11u * key2) % static_cast<uint32_t>(kSlots - 2) + 1u;
+  for (;;) {
+    h = (h + step) % static_cast<uint32_t>(kSlots);
+    slot = &m_slots[h];
+    if (slot->firstShape < 0) return forStore ? static_cast<int>(h) : -1;
+    if (slot->key1 == key1 && slot->key2 == key2) return static_cast<int>(h);
+  }
+}
+
+CVaskSearch::sEntry* CVaskSearch::mProbe(const sSlot& slot, uint32_t top, const uint32_t value[4],
+                                         bool forStore) {
+  uint64_t h = (static_cast<uint64_t>(slot.key1) << 32 | slot.key2) * 0x9E3779B97F4A7C15ull;
+  h ^= top * 0xC2B2AE3D27D4EB4Full;
+  for (int s = 0; s < 4; ++s) h = (h ^ value[s]) * 0x100000001B3ull + (h >> 29);
+  h ^= h >> 31;
+  const uint32_t base = static_cast<uint32_t>(h) & m_entryMask & ~static_cast<uint32_t>(kBucket - 1);
+  sEntry* bucket = &m_entries[base];
+  sEntry* victim = nullptr;
+  for (int i = 0; i < kBucket; ++i) {
+    sEntry& e = bucket[i];
+    if (e.generation != m_generation) {
+      if (!victim || victim->generation == m_generation) victim = &e;
+      continue;
+    }
+    if (e.key1 == slot.key1 && e.key2 == slot.key2 && e.top == top && e.value[0] == value[0] &&
+        e.value[1] == value[1] && e.value[2] == value[2] && e.value[3] == value[3])
+      return &e;
+    if (forStore && (!victim || (victim->generation == m_generation && e.remaining < victim->remaining)))
+      victim = &e;
+  }
+  return forStore ? victim : nullptr;
+}
+
+bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4],
+                          int& hint) {
+  uint32_t key1, key2;
+  mMakeKey(leader, key1, key2);
+  const int si = mFindSlot(key1, key2, false);
+  if (si < 0) return false;
+  sSlot& slot = m_slots[si];
+  if (slot.firstShape < 0) return false;
+
+  ++g_lookups;
+  const bool leaderRoot = (leader & 1) == m_rootSide;
+  const int t = leaderRoot ? need : remaining + 1 - need;
+  uint32_t words[4];
+  mOwnership(words);
+  int prev = -1;
+  for (int i = slot.firstShape; i >= 0; prev = i, i = m_shapes[i].next) {
+    const sShape& shape = m_shapes[i];
+    uint32_t value[4];
+    uint32_t top = 0;
+    for (int s = 0; s < 4; ++s) {
+      value[s] = words[s] & TopMask(shape.top[s]);
+      top |= static_cast<uint32_t>(shape.top[s]) << (8 * s);
+    }
+    ++g_shapesWalked;
+    const sEntry* e = mProbe(slot, top, value, false);
+    if (!e) continue;
+    if (!(e->lower >= t || e->upper < t)) {
+      // Not decided for this target, but the card that settled it before is a good first try.
+      if (hint < 0 && e->bestMove != 255) hint = e->bestMove;
+      continue;
+    }
+    const bool leaderReaches = e->lower >= t;
+    success = leaderRoot ? leaderReaches : !leaderReaches;
+    for (int s = 0; s < 4; ++s) {
+      const int all = m_hand[0][s] | m_hand[1][s] | m_hand[2][s] | m_hand[3][s];
+      rel[s] = static_cast<uint16_t>(shape.top[s] ? NthHighest(all, shape.top[s]) : 0);
+    }
+    if (prev >= 0) {
+      // Shapes that answer often are tried first.
+      m_shapes[prev].next = shape.next;
+      m_shapes[i].next = slot.firstShape;
+      slot.firstShape = i;
+    }
+    return true;
+  }
+  return false;
+}
+
+void CVaskSearch::mStore(int leader, int need, int remaining, bool success, const uint16_t rel[4],
+                         int bestMove) {
+  int lower, upper;
+  const bool leaderRoot = (leader & 1) == m_rootSide;
+  if (leaderRoot) {
+    lower = success ? need : 0;
+    upper = success ? remaining : need - 1;
+  } else {
+    lower = success ? 0 : remaining - need + 1;
+    upper = success ? remaining - need : remaining;
+  }
+
+  uint32_t words[4];
+  mOwnership(words);
+  uint8_t top[4];
+  uint32_t value[4];
+  uint32_t topWord = 0;
+  for (int s = 0; s < 4; ++s) {
+    top[s] = 0;
+    if (rel[s]) {
+      const int all = m_hand[0][s] | m_hand[1][s] | m_hand[2][s] | m_hand[3][s];
+      const int threshold = LowestCard(rel[s]);
+      top[s] = static_cast<uint8_t>(CardCount(all & ~(threshold - 1)));
+    }
+    value[s] = words[s] & TopMask(top[s]);
+    topWord |= static_cast<uint32_t>(top[s]) << (8 * s);
+  }
+
+  uint32_t key1, key2;
+  mMakeKey(leader, key1, key2);
+  if (m_shapesUsed >= static_cast<int>(m_shapes.size())) mClearTable();
+  const int si = mFindSlot(key1, key2, true);
+  sSlot& slot = m_slots[si];
+  if (slot.firstShape < 0) {
+    slot.key1 = key1;
+    slot.key2 = key2;
+    slot.nextUsed = m_usedHead;
+    m_usedHead = si;
+    ++m_usedSlots;
+  }
+  int i = slot.firstShape;
+  while (i >= 0 && !(m_shapes[i].top[0] == top[0] && m_shapes[i].top[1] == top[1] &&
+                     m_shapes[i].top[2] == top[2] && m_shapes[i].top[3] == top[3]))
+    i = m_shapes[i].next;
+  if (i < 0) {
+    i = m_shapesUsed++;
+    for (int s = 0; s < 4; ++s) m_shapes[i].top[s] = top[s];
+    m_shapes[i].next = slot.firstShape;
+    slot.firstShape = i;
+  }
+
+  sEntry* e = mProbe(slot, topWord, value, true);
+  if (e->generation == m_generation && e->key1 == key1 && e->key2 == key2 && e->top == topWord &&
+      e->value[0] == value[0] && e->value[1] == value[1] && e->value[2] == value[2] &&
+      e->value[3] == value[3]) {
+    // The same condition: tighten the bounds in place.
+    if (lower > e->lower) e->lower = static_cast<int8_t>(lower);
+    if (upper < e->upper) e->upper = static_cast<int8_t>(upper);
+    if (bestMove != 255) e->bestMove = static_cast<uint8_t>(bestMove);
+    return;
+  }
+  if (e->generation != m_generation) ++m_recordsUsed;
+  e->key1 = key1;
+  e->key2 = key2;
+  for (int s = 0; s < 4; ++s) e->value[s] = value[s];
+  e->generation = m_generation;
+  e->top = topWord;
+  e->lower = static_cast<int8_t>(lower);
+  e->upper = static_cast<int8_t>(upper);
+  e->bestMove = static_cast<uint8_t>(bestMove);
+  e->remaining = static_cast<uint8_t>(remaining);
+}

@@ -1,0 +1,107 @@
+#pragma once
+// Where the table supervisor meets the engines that sit above it. The supervisor is a lower
+// layer than the bidding engine, the card play engine, the double-dummy solver and the
+// statistics, so it reaches each of them through one narrow seam declared here; the higher
+// layer fills the seam with its Install...() function. With a seam left empty the table
+// behaves as it does without that neighbour:
+//   - meaning records: nothing is interpreted (every call has an empty interpretation);
+//   - computer call: no chart is available, so the computer passes;
+//   - computer card: the choice fails, so the supervisor plays its fall-back card (the lowest
+//     card of the led suit when it can follow, else the lowest card of its first suit);
+//   - double-dummy card correction: the chosen card is kept;
+//   - claim count: no double-dummy count is available, so the count comes from the computer
+//     players finishing the deal on a private table;
+//   - statistics: nothing is recorded.
+// Seams are set once at start-up (before any supervisor is built) and only read afterwards.
+
+#include <any>
+#include <functional>
+#include <memory>
+
+#include "core/Types.h"
+
+class CTableSupervisor;
+struct sTsHelperArrays;
+struct sDealStatsRecord;
+
+// The bidding engine's records of one table: the engine record and the meaning of every call
+// (319 positions), and what each player's calls together admit and show. The supervisor owns
+// one and tells it what happens to the auction; the bidding engine builds its situations over
+// the supervisor's public fields and over these records.
+class CAuctionMeaningRecords {
+ public:
+  virtual ~CAuctionMeaningRecords() = default;
+  virtual std::unique_ptr<CAuctionMeaningRecords> mClone() const = 0;
+
+  // Every seat back to a single default meaning (a new auction or a specified contract).
+  virtual void mResetAllPlayerMeanings() = 0;
+  // The call at `position` has just been stored in the supervisor's calls (the seat on turn is
+  // still its caller). Interprets it through the interpretation registry; a failure leaves it
+  // with an empty interpretation. The engine record of the position also keeps the call.
+  virtual void mInterpretCall(CTableSupervisor& table, int position, sTsHelperArrays& exchange) = 0;
+  // The same with an interpretation entered by the user (a CMeaningAlternatives held in the
+  // request's std::any); the meaning of the position is left as it was.
+  virtual void mRecordGivenInterpretation(CTableSupervisor& table, int position,
+                                          const std::any& interpretation) = 0;
+  // Refines the seat's alternatives by the interpretation of its call at `position`.
+  virtual void mUpdatePlayerMeaning(CTableSupervisor& table, int seat, int position) = 0;
+  // Rebuilds the seat's alternatives from its calls below the supervisor's call count.
+  virtual void mRebuildPlayerMeaning(CTableSupervisor& table, int seat) = 0;
+  // The work list of meanings is emptied at every reset.
+  virtual void mClearWorkMeanings() = 0;
+  // A simulation table takes over another table's per-player meanings.
+  virtual void mCopyPlayerMeaningsFrom(const CAuctionMeaningRecords& other) = 0;
+};
+
+// The computer's call for the seat on turn. It may write the flowchart's name and decision
+// path into the supervisor's m_PendingChartName / m_PendingChartPath. A throw counts as Pass.
+class CCallEngine {
+ public:
+  virtual ~CCallEngine() = default;
+  virtual std::unique_ptr<CCallEngine> mClone() const = 0;
+  virtual TCall mComputeCall(CTableSupervisor& table, sTsHelperArrays& exchange) = 0;
+};
+
+// The computer's card for the seat on turn (the declarer's choice when dummy is on turn).
+// A throw makes the supervisor play its fall-back card.
+class CCardEngine {
+ public:
+  virtual ~CCardEngine() = default;
+  virtual std::unique_ptr<CCardEngine> mClone() const = 0;
+  virtual sCard mChooseOpeningLead(CTableSupervisor& table, sTsHelperArrays& exchange) = 0;
+  virtual sCard mChooseCard(CTableSupervisor& table, sTsHelperArrays& exchange) = 0;
+  // May replace table.m_PendingCard by a double-dummy best card, within `level` x 3000 ms
+  // when the acting side's profile asks for double-dummy card play.
+  virtual void mCorrectCardDoubleDummy(CTableSupervisor& table, int level, sTsHelperArrays& exchange) = 0;
+};
+
+// Double-dummy count of the remaining tricks (the current trick included) for the side of the
+// seat on turn. Returns false when no count is available or the search ran out of time / was
+// stopped; then `tricks` is not used.
+using ClaimSolverHook =
+    std::function<bool(CTableSupervisor& table, long long budgetMs, sTsHelperArrays& exchange, int& tricks)>;
+
+// The statistics of the seats. `creatorData` is the value the supervisor was built with (the
+// address of the four per-seat statistics records).
+class CStatisticsSink {
+ public:
+  virtual ~CStatisticsSink() = default;
+  virtual bool mIsEnabled(const void* creatorData, int seat) = 0;
+  virtual void mAddDeal(const void* creatorData, int seat, const sDealStatsRecord& record) = 0;
+  // Kept until the comparison with other pairs is known (matchpoints, Butler and cross-IMPs).
+  virtual void mStorePending(const void* creatorData, int seat, const sDealStatsRecord& record) = 0;
+};
+
+void SetAuctionMeaningRecordsFactory(std::function<std::unique_ptr<CAuctionMeaningRecords>()> factory);
+void SetCallEngineFactory(std::function<std::unique_ptr<CCallEngine>()> factory);
+void SetCardEngineFactory(std::function<std::unique_ptr<CCardEngine>()> factory);
+void SetClaimSolverHook(ClaimSolverHook hook);
+void SetStatisticsSink(std::shared_ptr<CStatisticsSink> sink);
+
+// Used by the supervisor. The record factory never returns null (a record that interprets
+// nothing stands in); the engines may be null (no engine installed).
+std::unique_ptr<CAuctionMeaningRecords> MakeAuctionMeaningRecords();
+std::unique_ptr<CCallEngine> MakeCallEngine();
+std::unique_ptr<CCardEngine> MakeCardEngine();
+ClaimSolverHook GetClaimSolverHook();
+std::shared_ptr<CStatisticsSink> GetStatisticsSink();

@@ -1,0 +1,238 @@
+#pragma once
+// Shared by the solver tests: an independent brute-force double-dummy search (plain minimax
+// over every legal card, remembering exact trick-start positions), random endings, and the
+// reader of the shared file of deals with their double-dummy tables.
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace solver_fixtures {
+
+struct sEnding {
+  int hands[4][4] = {};   // cards still held, [seat][suit]
+  int gone[4] = {};       // cards out of play
+  int trump = 4;
+  int tricksPlayed = 0;
+  int cardsInTrick = 0;
+  int trickSuit[3] = {};
+  int trickCard[3] = {};
+  int player = 0;         // seat to play
+};
+
+class CBruteForce {
+ public:
+  explicit CBruteForce(int trump) : m_trump(trump) {}
+
+  // Tricks, out of the remaining ones (current trick included), of the side of the seat to play.
+  int Solve(const sEnding& e) {
+    int h[4][4];
+    for (int p = 0; p < 4; ++p)
+      for (int s = 0; s < 4; ++s) h[p][s] = e.hands[p][s];
+    int suits[4] = {}, cards[4] = {};
+    for (int i = 0; i < e.cardsInTrick; ++i) {
+      suits[i] = e.trickSuit[i];
+      cards[i] = e.trickCard[i];
+    }
+    const int leader = (e.player - e.cardsInTrick + 4) & 3;
+    const int won = Play(h, leader, e.cardsInTrick, suits, cards);  // tricks of leader's side
+    const int total = 13 - e.tricksPlayed;
+    if (total == 0) return 0;
+    return ((leader ^ e.player) & 1) ? total - won : won;
+  }
+
+  static int Count(int h) {
+    int n = 0;
+    while (h) {
+      h &= h - 1;
+      ++n;
+    }
+    return n;
+  }
+
+ private:
+  // Tricks of the leader's side from a position in which `pos` cards of the trick are played.
+  int Play(int h[4][4], int leader, int pos, int* suits, int* cards) {
+    if (pos == 4) {
+      int w = 0;
+      for (int i = 1; i < 4; ++i) {
+        if (suits[i] == suits[w]) {
+          if (cards[i] > cards[w]) w = i;
+        } else if (suits[i] == m_trump) {
+          w = i;
+        }
+      }
+      const int winner = (leader + w) & 3;
+      const int rest = TrickStart(h, winner);
+      int n = 0;
+      for (int s = 0; s < 4; ++s) n += Count(h[winner][s]);
+      const int winnerSide = rest + 1;            // tricks of the winner's side from here on
+      return ((winner ^ leader) & 1) ? (n + 1) - winnerSide : winnerSide;
+    }
+    const int seat = (leader + pos) & 3;
+    const bool follow = pos > 0 && h[seat][suits[0]];
+    const bool mySide = ((seat ^ leader) & 1) == 0;
+    int best = mySide ? -1 : 100;
+    for (int s = 0; s < 4; ++s) {
+      if (follow && s != suits[0]) continue;
+      for (int c = h[seat][s]; c; c &= c - 1) {
+        const int card = c & -c;
+        h[seat][s] ^= card;
+        suits[pos] = s;
+        cards[pos] = card;
+        const int v = Play(h, leader, pos + 1, suits, cards);
+        h[seat][s] ^= card;
+        if (mySide ? v > best : v < best) best = v;
+      }
+    }
+    return best;
+  }
+
+  int TrickStart(int h[4][4], int leader) {
+    int n = 0;
+    for (int s = 0; s < 4; ++s) n += Count(h[leader][s]);
+    if (n == 0) return 0;
+    std::string key(33, '\0');
+    for (int p = 0; p < 4; ++p)
+      for (int s = 0; s < 4; ++s) {
+        key[2 * (4 * p + s)] = static_cast<char>(h[p][s] & 0xFF);
+        key[2 * (4 * p + s) + 1] = static_cast<char>(h[p][s] >> 8);
+      }
+    key[32] = static_cast<char>(leader);
+    auto it = m_memo.find(key);
+    if (it != m_memo.end()) return it->second;
+    int suits[4] = {}, cards[4] = {};
+    const int v = Play(h, leader, 0, suits, cards);
+    m_memo.emplace(key, v);
+    return v;
+  }
+
+  int m_trump;
+  std::unordered_map<std::string, int> m_memo;
+};
+
+// A small linear congruential generator, so the endings are the same on every run.
+class CRandom {
+ public:
+  explicit CRandom(uint32_t seed) : m_x(seed) {}
+  int Next(int n) {
+    m_x = m_x * 214013u + 2531011u;
+    return static_cast<int>((m_x >> 16) % static_cast<uint32_t>(n));
+  }
+
+ private:
+  uint32_t m_x;
+};
+
+// A random ending with `tricks` tricks left (the current one included) and `inTrick` cards of
+// the current trick already played (legally, by random choice).
+inline sEnding RandomEnding(CRandom& rng, int tricks, int inTrick, int trump, int leader) {
+  sEnding e;
+  e.trump = trump;
+  e.tricksPlayed = 13 - tricks;
+  int deck[52];
+  for (int i = 0; i < 52; ++i) deck[i] = i;
+  for (int i = 51; i > 0; --i) {
+    const int j = rng.Next(i + 1);
+    const int t = deck[i];
+    deck[i] = deck[j];
+    deck[j] = t;
+  }
+  int k = 0;
+  for (int p = 0; p < 4; ++p)
+    for (int c = 0; c < tricks; ++c, ++k) e.hands[p][deck[k] / 13] |= 1 << (deck[k] % 13);
+  for (; k < 52; ++k) e.gone[deck[k] / 13] |= 1 << (deck[k] % 13);
+  for (int i = 0; i < inTrick; ++i) {
+    const int seat = (leader + i) & 3;
+    int options[13][2];
+    int n = 0;
+    const bool follow = i > 0 && e.hands[seat][e.trickSuit[0]];
+    for (int s = 0; s < 4; ++s) {
+      if (follow && s != e.trickSuit[0]) continue;
+      for (int c = e.hands[seat][s]; c; c &= c - 1) {
+        options[n][0] = s;
+        options[n][1] = c & -c;
+        ++n;
+      }
+    }
+    const int pick = rng.Next(n);
+    e.trickSuit[i] = options[pick][0];
+    e.trickCard[i] = options[pick][1];
+    e.hands[seat][options[pick][0]] ^= options[pick][1];
+  }
+  e.cardsInTrick = inTrick;
+  e.player = (leader + inTrick) & 3;
+  return e;
+}
+
+struct sTableDeal {
+  std::string text;
+  int hands[4][4] = {};   // [seat][suit]
+  int tricks[5][4] = {};  // [strain][declarer]
+};
+
+inline int RankBit(char c) {
+  const std::string ranks = "23456789TJQKA";
+  const auto p = ranks.find(c);
+  return p == std::string::npos ? -1 : 1 << p;
+}
+
+// Parses "N:hand hand hand hand" (hands clockwise, each spades.hearts.diamonds.clubs).
+inline bool ParsePbnDeal(const std::string& text, int hands[4][4]) {
+  const std::string seats = "NESW";
+  if (text.size() < 2 || text[1] != ':') return false;
+  const auto first = seats.find(text[0]);
+  if (first == std::string::npos) return false;
+  std::istringstream in(text.substr(2));
+  for (int i = 0; i < 4; ++i) {
+    std::string hand;
+    if (!(in >> hand)) return false;
+    const int seat = static_cast<int>((first + i) % 4);
+    int suit = 3;
+    for (char c : hand) {
+      if (c == '.') {
+        if (--suit < 0) return false;
+        continue;
+      }
+      const int bit = RankBit(c);
+      if (bit < 0) return false;
+      hands[seat][suit] |= bit;
+    }
+    if (suit != 0) return false;
+  }
+  return true;
+}
+
+inline std::vector<sTableDeal> ReadTableFile(const std::string& path) {
+  std::vector<sTableDeal> deals;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    sTableDeal d;
+    const auto bar = line.find('|');
+    if (bar == std::string::npos) continue;
+    d.text = line.substr(0, bar);
+    if (!ParsePbnDeal(d.text, d.hands)) continue;
+    std::istringstream rest(line.substr(bar));
+    std::string sep, strain;
+    const std::string names[5] = {"C", "D", "H", "S", "NT"};
+    bool ok = true;
+    for (int k = 0; k < 5 && ok; ++k) {
+      rest >> sep >> strain;
+      int idx = -1;
+      for (int j = 0; j < 5; ++j)
+        if (names[j] == strain) idx = j;
+      if (sep != "|" || idx < 0) ok = false;
+      for (int dcl = 0; dcl < 4 && ok; ++dcl)
+        if (!(rest >> d.tricks[idx < 0 ? 0 : idx][dcl])) ok = false;
+    }
+    if (ok) deals.push_back(d);
+  }
+  return deals;
+}
+
+}  // namespace solver_fixtures

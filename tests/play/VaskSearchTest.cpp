@@ -1,0 +1,336 @@
+#include "play/VaskSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "core/EngineClock.h"
+#include "tests/play/SolverFixtures.h"
+
+using namespace solver_fixtures;
+
+namespace {
+
+sSolverResult SolveEnding(CVaskSearch& solver, const sEnding& e, int lower = 0, int upper = 13,
+                          int timeLimit = CVaskSearch::kNoTimeLimit,
+                          const std::atomic<bool>* stop = nullptr) {
+  sSolverCard trick[3];
+  for (int i = 0; i < e.cardsInTrick; ++i) trick[i] = sSolverCard{e.trickSuit[i], e.trickCard[i]};
+  return solver.mSolveHoldings(timeLimit, e.hands, e.gone, e.player, e.trump, e.tricksPlayed,
+                               e.cardsInTrick, trick, stop, lower, upper);
+}
+
+// A legal card of the seat to play, by the position's rules.
+bool IsLegal(const sEnding& e, int suit, int rank) {
+  if (suit < 0 || suit > 3 || !(e.hands[e.player][suit] & rank)) return false;
+  if (e.cardsInTrick == 0) return true;
+  const int led = e.trickSuit[0];
+  return suit == led || !e.hands[e.player][led];
+}
+
+// Plays a card of the seat to play and returns the position after it.
+sEnding After(const sEnding& e, int suit, int rank, int trump) {
+  sEnding n = e;
+  n.hands[e.player][suit] ^= rank;
+  if (e.cardsInTrick < 3) {
+    n.trickSuit[e.cardsInTrick] = suit;
+    n.trickCard[e.cardsInTrick] = rank;
+    n.cardsInTrick = e.cardsInTrick + 1;
+    n.player = (e.player + 1) & 3;
+    return n;
+  }
+  int suits[4] = {e.trickSuit[0], e.trickSuit[1], e.trickSuit[2], suit};
+  int cards[4] = {e.trickCard[0], e.trickCard[1], e.trickCard[2], rank};
+  int w = 0;
+  for (int i = 1; i < 4; ++i) {
+    if (suits[i] == suits[w]) {
+      if (cards[i] > cards[w]) w = i;
+    } else if (suits[i] == trump) {
+      w = i;
+    }
+  }
+  for (int i = 0; i < 4; ++i) n.gone[suits[i]] |= cards[i];
+  n.cardsInTrick = 0;
+  n.tricksPlayed = e.tricksPlayed + 1;
+  n.player = (e.player + 1 + w) & 3;
+  return n;
+}
+
+}  // namespace
+
+TEST(VaskSearch, AgreesWithBruteForceOnRandomEndings) {
+  CRandom rng(20261215);
+  CVaskSearch solver;
+  int checked = 0;
+  for (int tricks = 1; tricks <= 6; ++tricks) {
+    const int deals = tricks <= 4 ? 60 : 30;
+    for (int d = 0; d < deals; ++d) {
+      const int trump = d % 5;
+      const int leader = (d / 5) % 4;
+      const int inTrick = rng.Next(4);
+      const sEnding e = RandomEnding(rng, tricks, inTrick, trump, leader);
+      CBruteForce brute(trump);
+      const int want = brute.Solve(e);
+      solver.mClearTable();
+      const sSolverResult r = SolveEnding(solver, e);
+      ASSERT_EQ(r.m_aborted, 0);
+      ASSERT_EQ(r.m_tricks, want) << "tricks " << tricks << " trump " << trump << " leader "
+                                  << leader << " in trick " << inTrick << " case " << d;
+      // The best card is legal and keeps the count.
+      ASSERT_TRUE(IsLegal(e, r.m_suit, r.m_rank)) << "case " << d;
+      const sEnding next = After(e, r.m_suit, r.m_rank, trump);
+      CBruteForce brute2(trump);
+      const int rest = brute2.Solve(next);
+      const bool sameSide = ((next.player ^ e.player) & 1) == 0;
+      const int gotNow = (e.cardsInTrick == 3) ? (next.tricksPlayed - e.tricksPlayed) : 0;
+      int total;
+      if (e.cardsInTrick == 3) {
+        const bool wonIt = sameSide;
+        total = (wonIt ? 1 : 0) + (sameSide ? rest : (13 - next.tricksPlayed) - rest);
+      } else {
+        total = sameSide ? rest : (13 - next.tricksPlayed) - rest;
+      }
+      (void)gotNow;
+      ASSERT_EQ(total, want) << "best card loses a trick, case " << d << " tricks " << tricks;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
+TEST(VaskSearch, KeptTableGivesTheSameAnswersAsAFreshOne) {
+  // Endings of different deals in a row, the table kept while the strain stays, against a
+  // fresh solver for each.
+  CRandom rng(77);
+  CVaskSearch kept;
+  for (int trump = 0; trump < 5; ++trump) {
+    kept.mClearTable();
+    for (int d = 0; d < 24; ++d) {
+      const sEnding e = RandomEnding(rng, 5 + d % 2, rng.Next(4), trump, d % 4);
+      CVaskSearch fresh(1 << 12);
+      const int want = SolveEnding(fresh, e).m_tricks;
+      ASSERT_EQ(SolveEnding(kept, e).m_tricks, want) << "trump " << trump << " case " << d;
+    }
+  }
+}
+
+TEST(VaskSearch, WindowEdges) {
+  CRandom rng(5);
+  CVaskSearch solver;
+  const sEnding e = RandomEnding(rng, 6, 0, 4, 0);
+  const int truth = SolveEnding(solver, e).m_tricks;
+  struct Case {
+    int lower, upper, want;
+  };
+  const Case cases[] = {
+      {0, 13, truth},
+      {0, 6, truth},
+      {truth, truth, truth},                         // nothing to search
+      {0, 0, 0},
+      {truth > 0 ? truth - 1 : 0, truth, truth},
+      {truth < 6 ? truth + 1 : 6, 6, truth < 6 ? truth + 1 : 6},  // lower above the truth
+      {0, truth > 0 ? truth - 1 : 0, truth > 0 ? truth - 1 : 0},  // upper below the truth
+  };
+  for (const Case& c : cases) {
+    solver.mClearTable();
+    EXPECT_EQ(SolveEnding(solver, e, c.lower, c.upper).m_tricks, c.want)
+        << c.lower << ".." << c.upper << " truth " << truth;
+  }
+}
+
+TEST(VaskSearch, EqualBoundsReturnTheDefaultCardWithoutSearching) {
+  // Three tricks left; South has led the club seven and West, who holds clubs, is to play.
+  sEnding e;
+  e.tricksPlayed = 10;
+  e.hands[WEST][CLUBS] = NINE | EIGHT;
+  e.hands[WEST][HEARTS] = ACE;
+  e.hands[NORTH][CLUBS] = KING | FOUR | THREE;
+  e.hands[EAST][CLUBS] = ACE | QUEEN | JACK;
+  e.hands[SOUTH][SPADES] = KING | QUEEN;
+  e.gone[CLUBS] = FULL_SUIT & ~(ACE | KING | QUEEN | JACK | NINE | EIGHT | SEVEN | FOUR | THREE);
+  e.gone[DIAMONDS] = FULL_SUIT;
+  e.gone[HEARTS] = FULL_SUIT & ~ACE;
+  e.gone[SPADES] = FULL_SUIT & ~(KING | QUEEN);
+  e.cardsInTrick = 1;
+  e.trickSuit[0] = CLUBS;
+  e.trickCard[0] = SEVEN;
+  e.player = WEST;
+  CVaskSearch solver;
+  const sSolverResult r = SolveEnding(solver, e, 2, 2);
+  EXPECT_EQ(r.m_tricks, 2);
+  EXPECT_EQ(r.m_suit, CLUBS);
+  EXPECT_EQ(r.m_rank, EIGHT);  // lowest card of the suit led
+  EXPECT_EQ(solver.mNodeCount(), 0);
+  EXPECT_EQ(SolveEnding(solver, e).m_tricks, CBruteForce(NOTRUMP).Solve(e));
+}
+
+TEST(VaskSearch, NoTrickForTheSideGivesZeroAndTheDefaultCard) {
+  // North-South hold only losers; North on lead holds the lowest spades.
+  sEnding e;
+  e.tricksPlayed = 10;
+  e.hands[NORTH][SPADES] = DEUCE | THREE | FOUR;
+  e.hands[SOUTH][SPADES] = FIVE | SIX | SEVEN;
+  e.hands[EAST][SPADES] = ACE | KING | QUEEN;
+  e.hands[WEST][SPADES] = JACK | TEN | NINE;
+  for (int s = 0; s < 3; ++s) e.gone[s] = FULL_SUIT;
+  e.gone[SPADES] = EIGHT;
+  e.player = NORTH;
+  CVaskSearch solver;
+  const sSolverResult r = SolveEnding(solver, e);
+  EXPECT_EQ(r.m_tricks, 0);
+  EXPECT_EQ(r.m_suit, SPADES);
+  EXPECT_EQ(r.m_rank, FOUR);
+}
+
+TEST(VaskSearch, UpperOfThirteenIsTheTricksLeft) {
+  // Five tricks left: every trick is North-South's; asking 0..13 must not answer above 5.
+  sEnding e;
+  e.tricksPlayed = 8;
+  e.hands[NORTH][SPADES] = ACE | KING | QUEEN | JACK | TEN;
+  e.hands[SOUTH][HEARTS] = ACE | KING | QUEEN | JACK | TEN;
+  e.hands[EAST][CLUBS] = ACE | KING | QUEEN | JACK | TEN;
+  e.hands[WEST][DIAMONDS] = ACE | KING | QUEEN | JACK | TEN;
+  for (int s = 0; s < 4; ++s) e.gone[s] = FULL_SUIT & ~(ACE | KING | QUEEN | JACK | TEN);
+  e.player = NORTH;
+  e.trump = NOTRUMP;
+  CVaskSearch solver;
+  EXPECT_EQ(SolveEnding(solver, e, 0, 13).m_tricks, 5);
+  e.trump = CLUBS;  // East's clubs are trumps: North leads spades, East ruffs.
+  solver.mClearTable();
+  EXPECT_EQ(SolveEnding(solver, e, 0, 13).m_tricks, 0);
+}
+
+namespace {
+
+// Each hand holds one whole suit: the side on lead takes every trick in notrump; in a suit
+// contract the trump holder takes all after ruffing.
+struct OneSuitCase {
+  int trump, leader, want;  // want: tricks of the leader's side
+};
+
+}  // namespace
+
+TEST(VaskSearch, FullDealsWithOneSuitPerHand) {
+  // North spades, East hearts, South diamonds, West clubs.
+  int hands[4][4] = {};
+  hands[NORTH][SPADES] = FULL_SUIT;
+  hands[EAST][HEARTS] = FULL_SUIT;
+  hands[SOUTH][DIAMONDS] = FULL_SUIT;
+  hands[WEST][CLUBS] = FULL_SUIT;
+  const OneSuitCase cases[] = {
+      {NOTRUMP, NORTH, 13}, {NOTRUMP, EAST, 13}, {NOTRUMP, SOUTH, 13}, {NOTRUMP, WEST, 13},
+      {SPADES, NORTH, 13},  {SPADES, EAST, 0},   {SPADES, SOUTH, 13},  {SPADES, WEST, 0},
+      {HEARTS, EAST, 13},   {HEARTS, NORTH, 0},  {HEARTS, SOUTH, 0},   {HEARTS, WEST, 13},
+      {CLUBS, WEST, 13},    {CLUBS, NORTH, 0},   {CLUBS, EAST, 13},    {CLUBS, SOUTH, 0},
+  };
+  CVaskSearch solver;
+  for (const OneSuitCase& c : cases) {
+    solver.mClearTable();
+    const int gone[4] = {0, 0, 0, 0};
+    const sSolverResult r = solver.mSolveHoldings(CVaskSearch::kNoTimeLimit, hands, gone, c.leader,
+                                                  c.trump, 0, 0, nullptr, nullptr, 0, 13);
+    EXPECT_EQ(r.m_tricks, c.want) << "trump " << c.trump << " leader " << c.leader;
+  }
+}
+
+TEST(VaskSearch, MatchesTheSharedDoubleDummyTables) {
+  const std::string path = std::string(VIVAZE_SHARED_DATA_DIR) + "/dd-tables-100.txt";
+  const auto deals = ReadTableFile(path);
+  if (deals.empty()) GTEST_SKIP() << "no deal file at " << path;
+  ASSERT_EQ(deals.size(), 100u);
+  CVaskSearch solver;
+  const int gone[4] = {0, 0, 0, 0};
+  int mismatches = 0;
+  for (size_t d = 0; d < deals.size(); ++d) {
+    for (int strain = 4; strain >= 0; --strain) {
+      solver.mClearTable();
+      for (int decl = 0; decl < 4; ++decl) {
+        const sSolverResult r =
+            solver.mSolveHoldings(CVaskSearch::kNoTimeLimit, deals[d].hands, gone, (decl + 1) & 3,
+                                  strain, 0, 0, nullptr, nullptr, 0, 13);
+        ASSERT_EQ(r.m_aborted, 0);
+        const int got = 13 - r.m_tricks;
+        if (got != deals[d].tricks[strain][decl]) ++mismatches;
+        EXPECT_EQ(got, deals[d].tricks[strain][decl])
+            << "deal " << d << " " << deals[d].text << " strain " << strain << " declarer " << decl;
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+TEST(VaskSearch, TimeLimitAndStopRequest) {
+  const std::string path = std::string(VIVAZE_SHARED_DATA_DIR) + "/dd-tables-100.txt";
+  const auto deals = ReadTableFile(path);
+  if (deals.empty()) GTEST_SKIP() << "no deal file at " << path;
+  const int gone[4] = {0, 0, 0, 0};
+  // An injected clock that moves one millisecond per reading: a full deal needs far more than
+  // 10,000 steps, so with limit 0 the first check finds the limit passed.
+  long long now = 0;
+  SetEngineClockForTesting([&now] { return now++; });
+  {
+    CVaskSearch solver;
+    const sSolverResult r = solver.mSolveHoldings(0, deals[0].hands, gone, EAST, NOTRUMP, 0, 0,
+                                                  nullptr, nullptr, 0, 13);
+    EXPECT_EQ(r.m_aborted, 1);
+    EXPECT_LE(solver.mNodeCount(), CVaskSearch::kClockCheckSteps * 4);
+  }
+  {
+    // A small ending finishes before the first check and is not cut short.
+    CRandom rng(3);
+    const sEnding e = RandomEnding(rng, 2, 0, NOTRUMP, NORTH);
+    CVaskSearch solver;
+    const sSolverResult r = SolveEnding(solver, e, 0, 13, 0);
+    EXPECT_EQ(r.m_aborted, 0);
+    EXPECT_EQ(r.m_tricks, CBruteForce(NOTRUMP).Solve(e));
+  }
+  SetEngineClockForTesting({});
+  {
+    std::atomic<bool> stop{true};
+    CVaskSearch solver;
+    const sSolverResult r = solver.mSolveHoldings(CVaskSearch::kNoTimeLimit, deals[0].hands, gone,
+                                                  EAST, NOTRUMP, 0, 0, nullptr, &stop, 0, 13);
+    EXPECT_EQ(r.m_aborted, 1);
+    // The flag is read at the clock checks: the search ran until the first of them.
+    EXPECT_GE(solver.mNodeCount(), CVaskSearch::kClockCheckSteps);
+  }
+}
+
+TEST(VaskSearch, RefusesMalformedPositions) {
+  int hands[4][4] = {};
+  hands[NORTH][SPADES] = ACE;
+  hands[EAST][SPADES] = KING;
+  hands[SOUTH][SPADES] = QUEEN;
+  hands[WEST][SPADES] = JACK;
+  const int gone[4] = {FULL_SUIT, FULL_SUIT, FULL_SUIT, FULL_SUIT & ~(ACE | KING | QUEEN | JACK)};
+  CVaskSearch solver;
+  EXPECT_EQ(solver.mSolveHoldings(1000, hands, gone, NORTH, NOTRUMP, 12, 0, nullptr, nullptr, 0, 13)
+                .m_tricks,
+            1);
+  struct Bad {
+    const char* what;
+    int seat, suit, holding, player, trump, played;
+  };
+  const Bad bad[] = {
+      {"card held twice", EAST, SPADES, KING | ACE, NORTH, NOTRUMP, 12},
+      {"hand of the wrong size", EAST, SPADES, KING | TEN, NORTH, NOTRUMP, 12},
+      {"bits beyond the ace", EAST, SPADES, 0x2000 | KING, NORTH, NOTRUMP, 12},
+      {"seat out of range", EAST, SPADES, KING, 4, NOTRUMP, 12},
+      {"strain out of range", EAST, SPADES, KING, NORTH, 5, 12},
+      {"tricks played out of range", EAST, SPADES, KING, NORTH, NOTRUMP, 13},
+  };
+  for (const Bad& b : bad) {
+    int h[4][4];
+    for (int p = 0; p < 4; ++p)
+      for (int s = 0; s < 4; ++s) h[p][s] = hands[p][s];
+    h[b.seat][b.suit] = b.holding;
+    int g[4] = {gone[0], gone[1], gone[2], gone[3]};
+    g[SPADES] &= ~TEN;
+    EXPECT_THROW(solver.mSolveHoldings(1000, h, g, b.player, b.trump, b.played, 0, nullptr, nullptr, 0,
+                                       13),
+                 std::out_of_range)
+        << b.what;
+  }
+}
