@@ -5,11 +5,16 @@
 // mSetRelativeSeats, mAnalyseAuction, mEvaluateHand, then read (mChooseCall does all of it).
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bidding/AuctionSituation.h"
 #include "core/Hand.h"
+
+class CJudgeSimulation;
+class CDoubleDummyAnalyser;
 
 // Restarts the process-wide random-call generator (tests only).
 void ResetRandomCallGeneratorForTesting(uint32_t state);
@@ -90,6 +95,52 @@ class CBiddingSituation : public CAuctionSituation {
   int m_leadScoringMode = 0;
   bool m_leadFlag = false;
 
+  // Call and opening-lead judging by simulation (bidding/JudgeSimulation.cpp, CallJudging.cpp,
+  // PlayOutScoring.cpp). A judging's sampler storage belongs to the situation that judges, so a
+  // judging started inside another one's play-out never touches the outer one's deals or limits.
+  int mNextRandom();
+  void mPrepareSampling(std::vector<int>* codes, const bool& biddingMode);
+  bool mDrawDeal(std::vector<int>* codes, const bool& mode);
+  CJudgeSimulation& mGetJudgeSimulation();
+  std::pair<TCall, int> mJudgeCall(std::vector<int>* codes, const std::vector<int>& calls,
+                                   const std::vector<int>& declarers, const std::vector<int>& doubled,
+                                   const std::vector<int>& redoubled, const TCall& defaultCall, const bool& sacrifice);
+  TCall mJudgeCallList(std::vector<int>* codes, const std::vector<int>& calls, const std::vector<int>& declarers,
+                       const std::vector<int>& doubled, const std::vector<int>& redoubled, const TCall& defaultCall,
+                       const bool& sacrifice);
+  std::pair<TCall, int> mJudgeCallListScored(std::vector<int>* codes, const std::vector<int>& calls,
+                                             const std::vector<int>& declarers, const std::vector<int>& doubled,
+                                             const std::vector<int>& redoubled, const TCall& defaultCall,
+                                             const bool& sacrifice);
+  TCall mJudgeTwoCalls(std::vector<int>* codes, const TCall& c1, const int& d1, const int& x1, const int& r1,
+                       const TCall& c2, const int& d2, const int& x2, const int& r2, const TCall& defaultCall);
+  TCall mJudgeThreeCalls(std::vector<int>* codes, const TCall& c1, const int& d1, const int& x1, const int& r1,
+                         const TCall& c2, const int& d2, const int& x2, const int& r2, const TCall& c3,
+                         const int& d3, const int& x3, const int& r3, const TCall& defaultCall);
+  TCall mJudgeFourCalls(std::vector<int>* codes, const TCall& c1, const int& d1, const int& x1, const int& r1,
+                        const TCall& c2, const int& d2, const int& x2, const int& r2, const TCall& c3,
+                        const int& d3, const int& x3, const int& r3, const TCall& c4, const int& d4, const int& x4,
+                        const int& r4, const TCall& defaultCall);
+  TCall mJudgeFiveCalls(std::vector<int>* codes, const TCall& c1, const int& d1, const int& x1, const int& r1,
+                        const TCall& c2, const int& d2, const int& x2, const int& r2, const TCall& c3,
+                        const int& d3, const int& x3, const int& r3, const TCall& c4, const int& d4, const int& x4,
+                        const int& r4, const TCall& c5, const int& d5, const int& x5, const int& r5,
+                        const TCall& defaultCall);
+  TCall mJudgeSixCalls(std::vector<int>* codes, const TCall& c1, const int& d1, const int& x1, const int& r1,
+                       const TCall& c2, const int& d2, const int& x2, const int& r2, const TCall& c3, const int& d3,
+                       const int& x3, const int& r3, const TCall& c4, const int& d4, const int& x4, const int& r4,
+                       const TCall& c5, const int& d5, const int& x5, const int& r5, const TCall& c6,
+                       const int& d6, const int& x6, const int& r6, const TCall& defaultCall);
+  int mPlayOut(std::vector<int>* codes, bool& computerLeads, int& call, int& declarer, bool& doubled,
+               bool& redoubled, const sCard& lead);
+  int mPlayOutContract(std::vector<int>* codes, int call, int declarer, bool doubled, bool redoubled);
+  int mTricksAfterLead(std::vector<int>* codes, const sCard& lead, const int& samples, CDoubleDummyAnalyser* analyser,
+                       const int& candidates, const int& clockStart, const int& budget);
+  sCard mJudgeLeadCards(std::vector<int>* codes, sCard& defaultLead, int& declarer, int& contractCall, int& doubling,
+                        CDoubleDummyAnalyser* analyser);
+  sCard mJudgeOpeningLead(std::vector<int>* codes, sCard& defaultLead, int& declarer, int& contractCall,
+                          int& doubling, CDoubleDummyAnalyser* analyser);
+
  private:
   void mEvaluateShape();
   void mEvaluateHonours();
@@ -97,6 +148,8 @@ class CBiddingSituation : public CAuctionSituation {
   void mEvaluateFit();
   void mEvaluateStoppers();
 
+  // Built by the first judging of this situation (the sampler's tables and sampled deal).
+  std::shared_ptr<CJudgeSimulation> m_judgeSimulation;
   const sHand* m_myHand;
   CFixedLenVecSuit4<int> m_holdings;
   CFixedLenVecSuit4<int> m_lengths;

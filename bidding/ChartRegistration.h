@@ -65,7 +65,7 @@ template <class Ctx, class CCtx>
 class TComputeChart final : public CComputeChart {
  public:
   TComputeChart(const ChartDefinition<Ctx, CCtx>& def, const sChartKeys& keys)
-      : CComputeChart(keys.priority, keys.displayKey, def.id, keys.title), m_def(def) {}
+      : CComputeChart(keys.priority, keys.displayKey, keys.id, keys.title), m_def(def) {}
 
   bool mApplies(CBiddingSituation& situation, std::vector<int>* codes) override {
     Ctx context(situation, codes);

@@ -19,6 +19,15 @@
 #include <string>
 #include <utility>
 
+// Shared constant tables built from heap-owning vectors are constructed ahead of the ordinary
+// global objects of every other source file, so a global that reads them while it is being built
+// finds them complete.
+#if defined(__GNUC__) || defined(__clang__)
+#define VIVAZE_INIT_EARLY __attribute__((init_priority(200)))
+#else
+#define VIVAZE_INIT_EARLY
+#endif
+
 namespace fixed_len_vec_detail {
 
 template <class T, std::size_t>

@@ -276,15 +276,15 @@ int findRow(const HoldingSpec (&rows)[N], const HoldingSpec& wanted) {
 
 }  // namespace
 
-const CFixedLenVec92<HoldingSpec> kUnbidOpeningLeadHoldingsAgainstNotrump = buildTable<CFixedLenVec92<HoldingSpec>>(kUnbidOpeningLeadHoldingsAgainstNotrumpRows);
-const CFixedLenVec7<HoldingSpec> kPdSuitOpeningLeadHoldingsAgainstNotrump = buildTable<CFixedLenVec7<HoldingSpec>>(kPdSuitOpeningLeadHoldingsAgainstNotrumpRows);
-const CFixedLenVec4<HoldingSpec> kBothSuitOpeningLeadHoldingsAgainstNotrump = buildTable<CFixedLenVec4<HoldingSpec>>(kBothSuitOpeningLeadHoldingsAgainstNotrumpRows);
-const CFixedLenVec28<HoldingSpec> kOppSuitOpeningLeadHoldingsAgainstNotrump = buildTable<CFixedLenVec28<HoldingSpec>>(kOppSuitOpeningLeadHoldingsAgainstNotrumpRows);
-const CFixedLenVec66<HoldingSpec> kUnbidOpeningLeadHoldingsAgainstSuit = buildTable<CFixedLenVec66<HoldingSpec>>(kUnbidOpeningLeadHoldingsAgainstSuitRows);
-const CFixedLenVec5<HoldingSpec> kPdSuitOpeningLeadHoldingsAgainstSuit = buildTable<CFixedLenVec5<HoldingSpec>>(kPdSuitOpeningLeadHoldingsAgainstSuitRows);
-const CFixedLenVec5<HoldingSpec> kBothSuitOpeningLeadHoldingsAgainstSuit = buildTable<CFixedLenVec5<HoldingSpec>>(kBothSuitOpeningLeadHoldingsAgainstSuitRows);
-const CFixedLenVec10<HoldingSpec> kUnbidLaterLeadHoldingsAgainstNotrump = buildTable<CFixedLenVec10<HoldingSpec>>(kUnbidLaterLeadHoldingsAgainstNotrumpRows);
-const CFixedLenVec3<HoldingSpec> kUnbidLaterLeadHoldingsAgainstSuit = buildTable<CFixedLenVec3<HoldingSpec>>(kUnbidLaterLeadHoldingsAgainstSuitRows);
+const CFixedLenVec92<HoldingSpec> kUnbidOpeningLeadHoldingsAgainstNotrump VIVAZE_INIT_EARLY = buildTable<CFixedLenVec92<HoldingSpec>>(kUnbidOpeningLeadHoldingsAgainstNotrumpRows);
+const CFixedLenVec7<HoldingSpec> kPdSuitOpeningLeadHoldingsAgainstNotrump VIVAZE_INIT_EARLY = buildTable<CFixedLenVec7<HoldingSpec>>(kPdSuitOpeningLeadHoldingsAgainstNotrumpRows);
+const CFixedLenVec4<HoldingSpec> kBothSuitOpeningLeadHoldingsAgainstNotrump VIVAZE_INIT_EARLY = buildTable<CFixedLenVec4<HoldingSpec>>(kBothSuitOpeningLeadHoldingsAgainstNotrumpRows);
+const CFixedLenVec28<HoldingSpec> kOppSuitOpeningLeadHoldingsAgainstNotrump VIVAZE_INIT_EARLY = buildTable<CFixedLenVec28<HoldingSpec>>(kOppSuitOpeningLeadHoldingsAgainstNotrumpRows);
+const CFixedLenVec66<HoldingSpec> kUnbidOpeningLeadHoldingsAgainstSuit VIVAZE_INIT_EARLY = buildTable<CFixedLenVec66<HoldingSpec>>(kUnbidOpeningLeadHoldingsAgainstSuitRows);
+const CFixedLenVec5<HoldingSpec> kPdSuitOpeningLeadHoldingsAgainstSuit VIVAZE_INIT_EARLY = buildTable<CFixedLenVec5<HoldingSpec>>(kPdSuitOpeningLeadHoldingsAgainstSuitRows);
+const CFixedLenVec5<HoldingSpec> kBothSuitOpeningLeadHoldingsAgainstSuit VIVAZE_INIT_EARLY = buildTable<CFixedLenVec5<HoldingSpec>>(kBothSuitOpeningLeadHoldingsAgainstSuitRows);
+const CFixedLenVec10<HoldingSpec> kUnbidLaterLeadHoldingsAgainstNotrump VIVAZE_INIT_EARLY = buildTable<CFixedLenVec10<HoldingSpec>>(kUnbidLaterLeadHoldingsAgainstNotrumpRows);
+const CFixedLenVec3<HoldingSpec> kUnbidLaterLeadHoldingsAgainstSuit VIVAZE_INIT_EARLY = buildTable<CFixedLenVec3<HoldingSpec>>(kUnbidLaterLeadHoldingsAgainstSuitRows);
 
 int FindLeadPatternVsNT92(const int& isHonourCount, const int& heldMask, const int& consideredMask, const int& honourCount,
     const int& minLength, const int& maxLength) {

@@ -18,9 +18,9 @@ const CFixedLenVec13<std::string>& rankTable() {
 
 }  // namespace
 
-const CFixedLenVecSuit5<std::string> StrainShortNames = strainTable();
-const CFixedLenVec13<std::string> RankNames = rankTable();
-const std::string kSignalChoicesFileVersion = "090721";
+const CFixedLenVecSuit5<std::string> StrainShortNames VIVAZE_INIT_EARLY = strainTable();
+const CFixedLenVec13<std::string> RankNames VIVAZE_INIT_EARLY = rankTable();
+const std::string kSignalChoicesFileVersion VIVAZE_INIT_EARLY = "090721";
 
 void StrainName(std::string& result, const int& strain) { result = strainTable()[strain]; }
 

@@ -2,7 +2,6 @@
 // changes how soon a node is settled, never the answer; the quick tricks must never exceed what
 // the side on lead surely takes, since a node they settle is stored and reused.
 
-#include <cstdlib>
 #include "play/SolverTables.h"
 #include "play/VaskSearch.h"
 
@@ -275,7 +274,6 @@ int CVaskSearch::mCashingTricks(int leader, uint16_t rel[4]) const {
 
 int CVaskSearch::mQuickTricks(int leader, uint16_t rel[4]) {
   int best = mCashingTricks(leader, rel);
-  if (getenv("NOCROSS")) return best;
   // Cross to partner: a low card to a suit in which partner's highest card beats both
   // opponents (who cannot ruff it) gives one trick and the lead in partner's hand.
   const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
@@ -286,10 +284,9 @@ int CVaskSearch::mQuickTricks(int leader, uint16_t rel[4]) {
     if (!mine || !ph) continue;
     const int lh = m_hand[lho][e], rh = m_hand[rho][e];
     const int pTop = HighestCard(ph);
-    if (pTop < HighestCard(lh | rh)) continue;
+    if (pTop < HighestCard(lh | rh) || pTop < LowestCard(mine)) continue;
     if (suitContract && e != m_trump && ((!lh && m_hand[lho][m_trump]) || (!rh && m_hand[rho][m_trump])))
       continue;
-    if (suitContract && e == m_trump && HighestCard(ph) < HighestCard(lh | rh)) continue;
     // The crossing trick: leader's lowest, the opponents' lowest (or a discard), partner's top.
     const int low = LowestCard(mine), l1 = LowestCard(lh), r1 = LowestCard(rh);
     m_hand[leader][e] ^= low;

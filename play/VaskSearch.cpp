@@ -10,6 +10,7 @@ using solver_tables::HighestCard;
 using solver_tables::LowestCard;
 
 long long g_stat[14][3];
+long long g_cut[4][5];
 namespace {
 
 // Position of the winning card among the first n cards of a trick.
@@ -28,10 +29,10 @@ int WinnerOf(const int* suits, const int* cards, int n, int trump) {
 }  // namespace
 
 CVaskSearch::CVaskSearch(int recordCapacity) : m_slots(kSlots), m_shapes(kShapeCapacity) {
-  uint32_t n = 1024;
-  while (n < static_cast<uint32_t>(recordCapacity) && n < (1u << 26)) n <<= 1;
-  m_entries.assign(n, sEntry{});
-  m_entryMask = n - 1;
+  uint32_t n = 512;
+  while (2 * n < static_cast<uint32_t>(recordCapacity) && n < (1u << 25)) n <<= 1;
+  m_buckets.assign(n, sBucket{});
+  m_bucketMask = n - 1;
 }
 
 CVaskSearch::~CVaskSearch() { mClearTable(); }
@@ -190,6 +191,17 @@ static void AddGroups(uint16_t collected[4], const int* suits, const int* cards,
   }
 }
 
+// After a card failed for the mover: when the child reports that the card's rank did not
+// matter (it lies below the lowest relevant card of its suit), every lower untried card of the
+// suit leads to an equivalent position and needs no search.
+void CVaskSearch::SkipEquivalent(sMove* moves, int i, int count, const uint16_t childRel[4]) {
+  const int s = moves[i].suit;
+  const int t = childRel[s] ? LowestCard(childRel[s]) : 0x2000;
+  if (moves[i].card >= t) return;
+  for (int j = i + 1; j < count; ++j)
+    if (moves[j].suit == s && moves[j].card < t) moves[j].score = kSkipped;
+}
+
 bool CVaskSearch::mNode(int pos, int player, int depth, uint16_t rel[4]) {
   if (pos == 0) return mTrickStart(player, depth, rel);
 
@@ -206,6 +218,10 @@ bool CVaskSearch::mNode(int pos, int player, int depth, uint16_t rel[4]) {
 
   for (int i = 0; i < count; ++i) {
     const sMove& mv = moves[i];
+    triedSuit[i] = mv.suit;
+    triedCard[i] = mv.card;
+    triedGroup[i] = mv.group;
+    if (mv.score == kSkipped) continue;
     uint16_t childRel[4] = {0, 0, 0, 0};
     m_hand[player][mv.suit] ^= mv.card;
     m_trickSuit[pos] = mv.suit;
@@ -230,6 +246,7 @@ bool CVaskSearch::mNode(int pos, int player, int depth, uint16_t rel[4]) {
     if (m_aborted) return false;
 
     if (res == moverRoot) {
+      ++g_cut[pos][i < 3 ? i : 3];
       for (int s = 0; s < 4; ++s) rel[s] = childRel[s];
       if (depth == 0) {
         m_bestRootCard.m_suit = mv.suit;
@@ -238,11 +255,10 @@ bool CVaskSearch::mNode(int pos, int player, int depth, uint16_t rel[4]) {
       return res;
     }
     for (int s = 0; s < 4; ++s) collected[s] = static_cast<uint16_t>(collected[s] | childRel[s]);
-    triedSuit[i] = mv.suit;
-    triedCard[i] = mv.card;
-    triedGroup[i] = mv.group;
+    SkipEquivalent(moves, i, count, childRel);
   }
   AddGroups(collected, triedSuit, triedCard, triedGroup, count);
+  ++g_cut[pos][4];
   for (int s = 0; s < 4; ++s) rel[s] = collected[s];
   return !moverRoot;
 }
@@ -338,6 +354,13 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
     int tried = 0;
     for (int i = 0; i < count; ++i) {
       const sMove& mv = moves[i];
+      if (mv.score == kSkipped) {
+        triedSuit[tried] = mv.suit;
+        triedCard[tried] = mv.card;
+        triedGroup[tried] = mv.group;
+        ++tried;
+        continue;
+      }
       uint16_t childRel[4] = {0, 0, 0, 0};
       m_hand[leader][mv.suit] ^= mv.card;
       m_trickSuit[0] = mv.suit;
@@ -346,6 +369,7 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
       m_hand[leader][mv.suit] ^= mv.card;
       if (m_aborted) break;
       if (res == leaderRoot) {
+        ++g_cut[0][i < 3 ? i : 3];
         for (int s = 0; s < 4; ++s) rel[s] = childRel[s];
         if (depth == 0) {
           m_bestRootCard.m_suit = mv.suit;
@@ -361,9 +385,11 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
       triedCard[tried] = mv.card;
       triedGroup[tried] = mv.group;
       ++tried;
+      SkipEquivalent(moves, i, count, childRel);
     }
     if (!m_aborted) {
       if (!settled) {
+        ++g_cut[0][4];
         AddGroups(collected, triedSuit, triedCard, triedGroup, tried);
         for (int s = 0; s < 4; ++s) rel[s] = collected[s];
         result = !leaderRoot;

@@ -40,7 +40,6 @@ class CVaskSearch {
   static constexpr int kSlots = 65521;            // prime, for double hashing
   static constexpr int kSlotsBeforeClear = 65521;  // a full table is cleared at the next probe
   static constexpr int kDefaultRecordCapacity = 1 << 19;  // a power of two
-  static constexpr int kBucket = 4;
   static constexpr int kShapeCapacity = 1 << 18;
   static constexpr int kNoTimeLimit = 10000000;
   static constexpr int kClockCheckSteps = 10000;
@@ -85,12 +84,16 @@ class CVaskSearch {
     uint32_t key1;
     uint32_t key2;
     uint32_t value[4];
-    uint32_t generation;  // valid only while equal to the table's generation
-    uint32_t top;         // the shape, 4 x 8 bits
+    uint16_t generation;  // valid only while equal to the table's generation
+    uint16_t top;         // the shape, 4 x 4 bits
     int8_t lower;         // bounds on the tricks of the side on lead
     int8_t upper;
     uint8_t bestMove;     // rank bit index + 16 * suit of the settling card, 255 for none
     uint8_t remaining;    // tricks left in the position; deeper records are kept first
+  };
+  // One cache line of records, so that a probe costs one memory access.
+  struct alignas(64) sBucket {
+    sEntry e[2];
   };
   struct sSlot {
     uint32_t key1 = 0;
@@ -104,6 +107,9 @@ class CVaskSearch {
     int group;  // rank bits of the touching cards it stands for
     int score;
   };
+
+  static constexpr int kSkipped = -1000000;
+  static void SkipEquivalent(sMove* moves, int i, int count, const uint16_t childRel[4]);
 
   // Search.
   bool mZeroWindowSearch(int target, uint16_t rel[4]);
@@ -129,15 +135,17 @@ class CVaskSearch {
   bool mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4], int& hint);
   void mStore(int leader, int need, int remaining, bool success, const uint16_t rel[4],
               int bestMove);
-  sEntry* mProbe(const sSlot& slot, uint32_t top, const uint32_t value[4], bool forStore);
+  sBucket* mBucketOf(const sSlot& slot, uint32_t top, const uint32_t value[4]);
+  sEntry* mProbe(sBucket* bucket, const sSlot& slot, uint32_t top, const uint32_t value[4],
+                 bool forStore);
 
   // Table state.
   std::vector<sSlot> m_slots;
   std::vector<sShape> m_shapes;
   int m_shapesUsed = 0;
-  std::vector<sEntry> m_entries;
-  uint32_t m_entryMask = 0;
-  uint32_t m_generation = 1;
+  std::vector<sBucket> m_buckets;
+  uint32_t m_bucketMask = 0;
+  uint16_t m_generation = 1;
   int m_recordsUsed = 0;
   int m_usedHead = -1;
   int m_usedSlots = 0;

@@ -44,7 +44,7 @@ void CVaskSearch::mClearTable() {
   m_recordsUsed = 0;
   // Records of an older generation count as empty; on wrap-around wipe them for real.
   if (++m_generation == 0) {
-    for (sEntry& e : m_entries) e.generation = 0;
+    for (sBucket& b : m_buckets) b.e[0].generation = b.e[1].generation = 0;
     m_generation = 1;
   }
   ++m_clears;
@@ -89,17 +89,19 @@ int CVaskSearch::mFindSlot(uint32_t key1, uint32_t key2, bool forStore) {
   }
 }
 
-CVaskSearch::sEntry* CVaskSearch::mProbe(const sSlot& slot, uint32_t top, const uint32_t value[4],
-                                         bool forStore) {
+CVaskSearch::sBucket* CVaskSearch::mBucketOf(const sSlot& slot, uint32_t top,
+                                             const uint32_t value[4]) {
   uint64_t h = (static_cast<uint64_t>(slot.key1) << 32 | slot.key2) * 0x9E3779B97F4A7C15ull;
   h ^= top * 0xC2B2AE3D27D4EB4Full;
   for (int s = 0; s < 4; ++s) h = (h ^ value[s]) * 0x100000001B3ull + (h >> 29);
   h ^= h >> 31;
-  const uint32_t base = static_cast<uint32_t>(h) & m_entryMask & ~static_cast<uint32_t>(kBucket - 1);
-  sEntry* bucket = &m_entries[base];
+  return &m_buckets[static_cast<uint32_t>(h) & m_bucketMask];
+}
+
+CVaskSearch::sEntry* CVaskSearch::mProbe(sBucket* bucket, const sSlot& slot, uint32_t top,
+                                         const uint32_t value[4], bool forStore) {
   sEntry* victim = nullptr;
-  for (int i = 0; i < kBucket; ++i) {
-    sEntry& e = bucket[i];
+  for (sEntry& e : bucket->e) {
     if (e.generation != m_generation) {
       if (!victim || victim->generation == m_generation) victim = &e;
       continue;
@@ -127,36 +129,53 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
   const int t = leaderRoot ? need : remaining + 1 - need;
   uint32_t words[4];
   mOwnership(words);
-  int prev = -1;
-  for (int i = slot.firstShape; i >= 0; prev = i, i = m_shapes[i].next) {
-    const sShape& shape = m_shapes[i];
-    uint32_t value[4];
-    uint32_t top = 0;
-    for (int s = 0; s < 4; ++s) {
-      value[s] = words[s] & TopMask(shape.top[s]);
-      top |= static_cast<uint32_t>(shape.top[s]) << (8 * s);
+  // Every shape of the slot names one candidate record; fetch them all before testing any, so
+  // that the memory reads overlap.
+  constexpr int kBatch = 16;
+  int shapeIndex[kBatch], shapePrev[kBatch];
+  uint32_t tops[kBatch];
+  uint32_t values[kBatch][4];
+  sBucket* buckets[kBatch];
+  int i = slot.firstShape, prev = -1;
+  while (i >= 0) {
+    int n = 0;
+    for (; i >= 0 && n < kBatch; prev = i, i = m_shapes[i].next, ++n) {
+      const sShape& shape = m_shapes[i];
+      uint32_t top = 0;
+      for (int s = 0; s < 4; ++s) {
+        values[n][s] = words[s] & TopMask(shape.top[s]);
+        top |= static_cast<uint32_t>(shape.top[s]) << (4 * s);
+      }
+      tops[n] = top;
+      shapeIndex[n] = i;
+      shapePrev[n] = prev;
+      buckets[n] = mBucketOf(slot, top, values[n]);
+      __builtin_prefetch(buckets[n]);
     }
-    ++g_shapesWalked;
-    const sEntry* e = mProbe(slot, top, value, false);
-    if (!e) continue;
-    if (!(e->lower >= t || e->upper < t)) {
-      // Not decided for this target, but the card that settled it before is a good first try.
-      if (hint < 0 && e->bestMove != 255) hint = e->bestMove;
-      continue;
+    for (int k = 0; k < n; ++k) {
+      const sEntry* e = mProbe(buckets[k], slot, tops[k], values[k], false);
+      if (!e) continue;
+      if (!(e->lower >= t || e->upper < t)) {
+        // Not decided for this target, but the card that settled it before is a good first try.
+        if (hint < 0 && e->bestMove != 255) hint = e->bestMove;
+        continue;
+      }
+      const bool leaderReaches = e->lower >= t;
+      success = leaderRoot ? leaderReaches : !leaderReaches;
+      const sShape& shape = m_shapes[shapeIndex[k]];
+      for (int s = 0; s < 4; ++s) {
+        const int all = m_hand[0][s] | m_hand[1][s] | m_hand[2][s] | m_hand[3][s];
+        rel[s] = static_cast<uint16_t>(shape.top[s] ? NthHighest(all, shape.top[s]) : 0);
+      }
+      const int hit = shapeIndex[k], before = shapePrev[k];
+      if (before >= 0) {
+        // Shapes that answer often are tried first.
+        m_shapes[before].next = m_shapes[hit].next;
+        m_shapes[hit].next = slot.firstShape;
+        slot.firstShape = hit;
+      }
+      return true;
     }
-    const bool leaderReaches = e->lower >= t;
-    success = leaderRoot ? leaderReaches : !leaderReaches;
-    for (int s = 0; s < 4; ++s) {
-      const int all = m_hand[0][s] | m_hand[1][s] | m_hand[2][s] | m_hand[3][s];
-      rel[s] = static_cast<uint16_t>(shape.top[s] ? NthHighest(all, shape.top[s]) : 0);
-    }
-    if (prev >= 0) {
-      // Shapes that answer often are tried first.
-      m_shapes[prev].next = shape.next;
-      m_shapes[i].next = slot.firstShape;
-      slot.firstShape = i;
-    }
-    return true;
   }
   return false;
 }
@@ -186,7 +205,7 @@ void CVaskSearch::mStore(int leader, int need, int remaining, bool success, cons
       top[s] = static_cast<uint8_t>(CardCount(all & ~(threshold - 1)));
     }
     value[s] = words[s] & TopMask(top[s]);
-    topWord |= static_cast<uint32_t>(top[s]) << (8 * s);
+    topWord |= static_cast<uint32_t>(top[s]) << (4 * s);
   }
 
   uint32_t key1, key2;
@@ -212,7 +231,7 @@ void CVaskSearch::mStore(int leader, int need, int remaining, bool success, cons
     slot.firstShape = i;
   }
 
-  sEntry* e = mProbe(slot, topWord, value, true);
+  sEntry* e = mProbe(mBucketOf(slot, topWord, value), slot, topWord, value, true);
   if (e->generation == m_generation && e->key1 == key1 && e->key2 == key2 && e->top == topWord &&
       e->value[0] == value[0] && e->value[1] == value[1] && e->value[2] == value[2] &&
       e->value[3] == value[3]) {
@@ -227,7 +246,7 @@ void CVaskSearch::mStore(int leader, int need, int remaining, bool success, cons
   e->key2 = key2;
   for (int s = 0; s < 4; ++s) e->value[s] = value[s];
   e->generation = m_generation;
-  e->top = topWord;
+  e->top = static_cast<uint16_t>(topWord);
   e->lower = static_cast<int8_t>(lower);
   e->upper = static_cast<int8_t>(upper);
   e->bestMove = static_cast<uint8_t>(bestMove);

@@ -11,7 +11,8 @@ namespace {
 
 const char* const kInvalidSlot = "Invalid Slot. Unable to perform to set convention.";
 const char* const kInvalidValue = "Invalid Value. Unable to perform to set convention.";
-const char* const kPairNotAllowed = "Slot/Value Pair not currently allowed. Unable to set convention.";
+const char* const kPairNotAllowed =
+    "Slot/Value Pair not currently allowed. Unable to set convention.";
 const char* const kPairNotFound = "Could not find Slot/Value Pair. Unable to set convention.";
 const char* const kNameNotFound = "couldn't find either the slot or the value specified.";
 
@@ -28,7 +29,6 @@ struct PairRowIndex {
       rowsOfSlot[ConventionPairTable[i].m_slot].push_back(i);
   }
 };
-
 
 const PairRowIndex& pairRowIndex() {
   static const PairRowIndex index;

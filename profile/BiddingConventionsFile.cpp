@@ -1,14 +1,13 @@
 // The bidding-conventions section of a pair-profile file: one line per slot, the slot name, tabs
 // and the value name, between a start and an end marker.
 
-#include "profile/BiddingConventions.h"
-
 #include <fstream>
 #include <istream>
 #include <ostream>
 #include <utility>
 
 #include "profile/BiddingConventionTables.h"
+#include "profile/BiddingConventions.h"
 
 namespace {
 
@@ -78,7 +77,8 @@ bool restoreAgainstPairLock(sBiddingConventions& set, const WantedValue& w) {
   if (set.mIsSlotLocked(w.slot)) return false;
   int row = -1;
   for (int r = 0; r < kConventionPairCount && row < 0; ++r)
-    if (ConventionPairTable[r].m_slot == w.slot && ConventionPairTable[r].m_value == w.value) row = r;
+    if (ConventionPairTable[r].m_slot == w.slot && ConventionPairTable[r].m_value == w.value)
+      row = r;
   if (row < 0 || set.m_aPairLocks[row].empty()) return false;
   for (const TConventionLockReason& reason : set.m_aPairLocks[row])
     if (reason.size() != 2) return false;
@@ -164,8 +164,10 @@ std::istream& ReadBiddingConventions(std::istream& in, sBiddingConventions& conv
       } catch (const CConventionRefusal&) {
         // A legal pair that the rules forbid at this point may be allowed once the later lines
         // are in; it counts as damage only if it cannot be restored then.
-        if (value < 0 || !isLegalPair(slot, value)) damaged = true;
-        else refusedNow.push_back({slot, value});
+        if (value < 0 || !isLegalPair(slot, value))
+          damaged = true;
+        else
+          refusedNow.push_back({slot, value});
         if (value >= 0) wanted.push_back({slot, value});
         continue;
       }

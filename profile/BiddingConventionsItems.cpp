@@ -1,12 +1,11 @@
 // The convention lists of the practice dialog and the pair-profile pages name a convention by an
 // item number (a row of the pair table) rather than by slot and value.
 
-#include "profile/BiddingConventions.h"
-
 #include <algorithm>
 #include <iterator>
 
 #include "profile/BiddingConventionTables.h"
+#include "profile/BiddingConventions.h"
 
 using namespace ConvSlot;
 using namespace ConvValue;
@@ -42,7 +41,8 @@ constexpr TurnOffFallback kTurnOffFallbacks[] = {
     {RESPONSE_TO_STRONG_TWO_CLUBS,
      {DOUBLE_NEGATIVE_CONVENTION, CONTROL_RESPONSES, STEP_RESPONSES, -1},
      TWO_DIAMONDS_WAITING},
-    {ARTIFICIAL_TWO_LEVEL_OPENINGS, {FLANNERY_CONVENTION, MULTI, MINI_MULTI, MULTI_ROMAN},
+    {ARTIFICIAL_TWO_LEVEL_OPENINGS,
+     {FLANNERY_CONVENTION, MULTI, MINI_MULTI, MULTI_ROMAN},
      NO_CONVENTION},
     {WEAK_TWO_TWO_NOTRUMPS, {OGUST, -1, -1, -1}, WEAK_TWO_FEATURE_ASK},
     {DELAYED_TWO_SUITER, {FORUM_D_TWO_SUITERS, -1, -1, -1}, NO_CONVENTION},
@@ -140,8 +140,8 @@ bool sBiddingConventions::turnOffPageItem(int item, bool apply) {
   };
 
   if (mIsSlotLocked(slot)) return false;
-  if (slot == COMPREHENSIVE_TWO_SUITER_CONVENTION &&
-      mIsPairAllowed(slot, LA_MAJEURE_TWO_SUITERS) && !slotIs(slot, LA_MAJEURE_TWO_SUITERS))
+  if (slot == COMPREHENSIVE_TWO_SUITER_CONVENTION && mIsPairAllowed(slot, LA_MAJEURE_TWO_SUITERS) &&
+      !slotIs(slot, LA_MAJEURE_TWO_SUITERS))
     return set(LA_MAJEURE_TWO_SUITERS);
   if (rowValue == IS_ON && mIsPairAllowed(slot, IS_OFF)) return set(IS_OFF);
   const int def = ConventionDefaults[slot];

@@ -1,8 +1,7 @@
 // The questions the bidding code asks of a card. Each reads only the slots it names.
 
-#include "profile/BiddingConventions.h"
-
 #include "profile/BiddingConventionTables.h"
+#include "profile/BiddingConventions.h"
 
 using namespace ConvSlot;
 using namespace ConvValue;

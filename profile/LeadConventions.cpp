@@ -3,8 +3,6 @@
 // rule list over the tables and each turn-on writes the cards in.
 
 #include <cstring>
-#include <map>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,16 +40,6 @@ std::vector<sResolvedRule> resolve(const sLeadRuleList& list) {
   return rules;
 }
 
-// Each list is resolved against the key tables once; the lists and tables never change.
-const std::vector<sResolvedRule>& rulesOf(const sLeadRuleList& list) {
-  static std::mutex lock;
-  static std::map<const sLeadRuleList*, std::vector<sResolvedRule>> cache;
-  std::lock_guard<std::mutex> guard(lock);
-  auto it = cache.find(&list);
-  if (it == cache.end()) it = cache.emplace(&list, resolve(list)).first;
-  return it->second;
-}
-
 // The honour-count pattern whose entry gives the length card: one honour in five or more cards,
 // or in exactly four.
 int lengthPatternIndex(int table, const char* label, const char* operation) {
@@ -62,8 +50,10 @@ int lengthPatternIndex(int table, const char* label, const char* operation) {
   return index;
 }
 
-bool rulesHold(const sPairProfile& profile, const sLeadRuleList& list, const char* operation) {
-  for (const sResolvedRule& r : rulesOf(list)) {
+using TRules = std::vector<sResolvedRule>;
+
+bool rulesHold(const sPairProfile& profile, const TRules& rules, const char* operation) {
+  for (const sResolvedRule& r : rules) {
     if (r.m_index < 0) throw std::out_of_range(operation);
     const int entry = ChosenLeadEntry(profile, r.m_table, r.m_index);
     if (r.m_kind == eLeadRuleKind::kExact) {
@@ -75,8 +65,8 @@ bool rulesHold(const sPairProfile& profile, const sLeadRuleList& list, const cha
   return true;
 }
 
-void applyRules(sPairProfile& profile, const sLeadRuleList& list, const char* operation) {
-  for (const sResolvedRule& r : rulesOf(list)) {
+void applyRules(sPairProfile& profile, const TRules& rules, const char* operation) {
+  for (const sResolvedRule& r : rules) {
     if (r.m_index < 0) throw std::out_of_range(operation);
     int& entry = ChosenLeadEntry(profile, r.m_table, r.m_index);
     switch (r.m_kind) {
@@ -104,80 +94,130 @@ void applyRules(sPairProfile& profile, const sLeadRuleList& list, const char* op
   }
 }
 
+// Each list is resolved against the key tables once, on first use; neither ever changes.
+const TRules& rulesJournalistLeadsVsSuit() {
+  static const TRules rules = resolve(kJournalistLeadsVsSuit);
+  return rules;
+}
+const TRules& rulesJournalistLeadsVsNT() {
+  static const TRules rules = resolve(kJournalistLeadsVsNT);
+  return rules;
+}
+const TRules& rulesRusinowLeadsVsSuit() {
+  static const TRules rules = resolve(kRusinowLeadsVsSuit);
+  return rules;
+}
+const TRules& rulesZeroOrTwoHigherLeadsVsSuit() {
+  static const TRules rules = resolve(kZeroOrTwoHigherLeadsVsSuit);
+  return rules;
+}
+const TRules& rulesZeroOrTwoHigherLeadsVsNT() {
+  static const TRules rules = resolve(kZeroOrTwoHigherLeadsVsNT);
+  return rules;
+}
+const TRules& rulesMUDLeadsVsSuit() {
+  static const TRules rules = resolve(kMUDLeadsVsSuit);
+  return rules;
+}
+const TRules& rulesMUDLeadsVsNT() {
+  static const TRules rules = resolve(kMUDLeadsVsNT);
+  return rules;
+}
+const TRules& rulesThirdFifthLeadsVsSuit() {
+  static const TRules rules = resolve(kThirdFifthLeadsVsSuit);
+  return rules;
+}
+const TRules& rulesFourthBestLeadsVsSuit() {
+  static const TRules rules = resolve(kFourthBestLeadsVsSuit);
+  return rules;
+}
+const TRules& rulesThirdFifthLeadsVsNT() {
+  static const TRules rules = resolve(kThirdFifthLeadsVsNT);
+  return rules;
+}
+const TRules& rulesFourthBestLeadsVsNT() {
+  static const TRules rules = resolve(kFourthBestLeadsVsNT);
+  return rules;
+}
+const TRules& rulesLowestLeadsVsNT() {
+  static const TRules rules = resolve(kLowestLeadsVsNT);
+  return rules;
+}
+
 }  // namespace
 
 bool sPairProfile::mJournalistLeadsVsSuitAreOn() const {
-  return rulesHold(*this, kJournalistLeadsVsSuit, "sPairProfile::mJournalistLeadsVsSuitAreOn()");
+  return rulesHold(*this, rulesJournalistLeadsVsSuit(), "sPairProfile::mJournalistLeadsVsSuitAreOn()");
 }
 void sPairProfile::mTurnOnJournalistLeadsVsSuit() {
-  applyRules(*this, kJournalistLeadsVsSuit, "sPairProfile::mTurnOnJournalistLeadsVsSuit()");
+  applyRules(*this, rulesJournalistLeadsVsSuit(), "sPairProfile::mTurnOnJournalistLeadsVsSuit()");
 }
 bool sPairProfile::mJournalistLeadsAreOnVsNT() const {
-  return rulesHold(*this, kJournalistLeadsVsNT, "sPairProfile::mJournalistLeadsAreOnVsNT()");
+  return rulesHold(*this, rulesJournalistLeadsVsNT(), "sPairProfile::mJournalistLeadsAreOnVsNT()");
 }
 void sPairProfile::mTurnOnJournalistLeadsVsNT() {
-  applyRules(*this, kJournalistLeadsVsNT, "sPairProfile::mTurnOnJournalistLeadsVsNT()");
+  applyRules(*this, rulesJournalistLeadsVsNT(), "sPairProfile::mTurnOnJournalistLeadsVsNT()");
 }
 
 bool sPairProfile::mRusinowLeadsAreOnVsSuit() const {
-  return rulesHold(*this, kRusinowLeadsVsSuit, "sPairProfile::mRusinowLeadsAreOnVsSuit()");
+  return rulesHold(*this, rulesRusinowLeadsVsSuit(), "sPairProfile::mRusinowLeadsAreOnVsSuit()");
 }
 void sPairProfile::mTurnOnRusinowLeadsVsSuit() {
-  applyRules(*this, kRusinowLeadsVsSuit, "sPairProfile::mTurnOnRusinowLeadsVsSuit()");
+  applyRules(*this, rulesRusinowLeadsVsSuit(), "sPairProfile::mTurnOnRusinowLeadsVsSuit()");
 }
 
 bool sPairProfile::mZeroOrTwoHigherLeadsVsSuitAreOn() const {
-  return rulesHold(*this, kZeroOrTwoHigherLeadsVsSuit, "sPairProfile::mZeroOrTwoHigherLeadsVsSuitAreOn()");
+  return rulesHold(*this, rulesZeroOrTwoHigherLeadsVsSuit(), "sPairProfile::mZeroOrTwoHigherLeadsVsSuitAreOn()");
 }
 void sPairProfile::mTurnOnZeroOrTwoHigherLeadsVsSuit() {
-  applyRules(*this, kZeroOrTwoHigherLeadsVsSuit, "sPairProfile::mTurnOnZeroOrTwoHigherLeadsVsSuit()");
+  applyRules(*this, rulesZeroOrTwoHigherLeadsVsSuit(), "sPairProfile::mTurnOnZeroOrTwoHigherLeadsVsSuit()");
 }
 bool sPairProfile::mZeroOrTwoHigherLeadsAreOnVsNT() const {
-  return rulesHold(*this, kZeroOrTwoHigherLeadsVsNT, "sPairProfile::mZeroOrTwoHigherLeadsAreOnVsNT()");
+  return rulesHold(*this, rulesZeroOrTwoHigherLeadsVsNT(), "sPairProfile::mZeroOrTwoHigherLeadsAreOnVsNT()");
 }
 void sPairProfile::mTurnOnZeroOrTwoHigherLeadsVsNT() {
-  applyRules(*this, kZeroOrTwoHigherLeadsVsNT, "sPairProfile::mTurnOnZeroOrTwoHigherLeadsVsNT()");
+  applyRules(*this, rulesZeroOrTwoHigherLeadsVsNT(), "sPairProfile::mTurnOnZeroOrTwoHigherLeadsVsNT()");
 }
 
 bool sPairProfile::mMUDLeadsVsSuitAreOn() const {
-  return rulesHold(*this, kMUDLeadsVsSuit, "sPairProfile::mMUDLeadsVsSuitAreOn()");
+  return rulesHold(*this, rulesMUDLeadsVsSuit(), "sPairProfile::mMUDLeadsVsSuitAreOn()");
 }
-void sPairProfile::mTurnOnMUDLeadsVsSuit() { applyRules(*this, kMUDLeadsVsSuit, "sPairProfile::mTurnOnMUDLeadsVsSuit()"); }
+void sPairProfile::mTurnOnMUDLeadsVsSuit() { applyRules(*this, rulesMUDLeadsVsSuit(), "sPairProfile::mTurnOnMUDLeadsVsSuit()"); }
 bool sPairProfile::mMUDLeadsAreOnVsNT() const {
-  return rulesHold(*this, kMUDLeadsVsNT, "sPairProfile::mMUDLeadsAreOnVsNT()");
+  return rulesHold(*this, rulesMUDLeadsVsNT(), "sPairProfile::mMUDLeadsAreOnVsNT()");
 }
-void sPairProfile::mTurnOnMUDLeadsVsNT() { applyRules(*this, kMUDLeadsVsNT, "sPairProfile::mTurnOnMUDLeadsVsNT()"); }
+void sPairProfile::mTurnOnMUDLeadsVsNT() { applyRules(*this, rulesMUDLeadsVsNT(), "sPairProfile::mTurnOnMUDLeadsVsNT()"); }
 
 bool sPairProfile::mThirdFifthLeadsVsSuitAreOn() const {
-  return rulesHold(*this, kThirdFifthLeadsVsSuit, "sPairProfile::mThirdFifthLeadsVsSuitAreOn()");
+  return rulesHold(*this, rulesThirdFifthLeadsVsSuit(), "sPairProfile::mThirdFifthLeadsVsSuitAreOn()");
 }
 void sPairProfile::mTurnOnThirdFifthLeadsVsSuit() {
-  applyRules(*this, kThirdFifthLeadsVsSuit, "sPairProfile::mTurnOnThirdFifthLeadsVsSuit()");
+  applyRules(*this, rulesThirdFifthLeadsVsSuit(), "sPairProfile::mTurnOnThirdFifthLeadsVsSuit()");
 }
 bool sPairProfile::mThirdFifthLeadsAreOnVsNT() const {
-  return rulesHold(*this, kThirdFifthLeadsVsNT, "sPairProfile::mThirdFifthLeadsAreOnVsNT()");
+  return rulesHold(*this, rulesThirdFifthLeadsVsNT(), "sPairProfile::mThirdFifthLeadsAreOnVsNT()");
 }
 void sPairProfile::mTurnOnThirdFifthLeadsVsNT() {
-  applyRules(*this, kThirdFifthLeadsVsNT, "sPairProfile::mTurnOnThirdFifthLeadsVsNT()");
+  applyRules(*this, rulesThirdFifthLeadsVsNT(), "sPairProfile::mTurnOnThirdFifthLeadsVsNT()");
 }
 bool sPairProfile::mFourthBestLeadsVsSuitAreOn() const {
-  return rulesHold(*this, kFourthBestLeadsVsSuit, "sPairProfile::mFourthBestLeadsVsSuitAreOn()");
+  return rulesHold(*this, rulesFourthBestLeadsVsSuit(), "sPairProfile::mFourthBestLeadsVsSuitAreOn()");
 }
 void sPairProfile::mTurnOnFourthBestLeadsVsSuit() {
-  applyRules(*this, kFourthBestLeadsVsSuit, "sPairProfile::mTurnOnFourthBestLeadsVsSuit()");
+  applyRules(*this, rulesFourthBestLeadsVsSuit(), "sPairProfile::mTurnOnFourthBestLeadsVsSuit()");
 }
 bool sPairProfile::mFourthBestLeadsAreOnVsNT() const {
-  return rulesHold(*this, kFourthBestLeadsVsNT, "sPairProfile::mFourthBestLeadsAreOnVsNT()");
+  return rulesHold(*this, rulesFourthBestLeadsVsNT(), "sPairProfile::mFourthBestLeadsAreOnVsNT()");
 }
 void sPairProfile::mTurnOnFourthBestLeadsVsNT() {
-  applyRules(*this, kFourthBestLeadsVsNT, "sPairProfile::mTurnOnFourthBestLeadsVsNT()");
+  applyRules(*this, rulesFourthBestLeadsVsNT(), "sPairProfile::mTurnOnFourthBestLeadsVsNT()");
 }
 
 bool sPairProfile::mLowestLeadsAreOnVsNT() const {
-  if (!rulesHold(*this, kLowestLeadsVsNT, "sPairProfile::mLowestLeadsAreOnVsNT()")) return false;
+  if (!rulesHold(*this, rulesLowestLeadsVsNT(), "sPairProfile::mLowestLeadsAreOnVsNT()")) return false;
   return m_aSpecialOpeningLeads[kSpecialOpeningLeadAgainstNTLowestWhenLowFromFiveOrLonger];
 }
 void sPairProfile::mTurnOnLowestLeadsVsNT() {
-  applyRules(*this, kLowestLeadsVsNT, "sPairProfile::mTurnOnLowestLeadsVsNT()");
+  applyRules(*this, rulesLowestLeadsVsNT(), "sPairProfile::mTurnOnLowestLeadsVsNT()");
   m_aSpecialOpeningLeads[kSpecialOpeningLeadAgainstNTLowestWhenLowFromFiveOrLonger] = true;
 }

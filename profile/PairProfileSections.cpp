@@ -1,7 +1,9 @@
 #include "profile/PairProfileSections.h"
 
 #include <istream>
+#include <iterator>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -27,15 +29,21 @@ sProfileSectionsResult ReadPairProfileSections(std::istream& in, sPairProfile& p
     loaded.m_specialCode = 0;
     loaded.m_trace = false;
 
+    // The sections are found by their markers, each from the start of the text, as the loader
+    // of a file finds them: a damaged conventions section cannot hide the sections after it.
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream conventionsText(text);
+    std::istringstream rest(text);
+
     sBiddingConventions conventions;
-    ReadBiddingConventions(in, conventions);
+    ReadBiddingConventions(conventionsText, conventions);
     if (conventions.m_status != kConventionsConsistent) {
       result.m_conventionsReplacedByDefaults = true;
       conventions = sBiddingConventions();
     }
     loaded.m_biddingConventions = conventions;
 
-    if (!loaded.mReadRestOfProfile(in)) {
+    if (!loaded.mReadRestOfProfile(rest)) {
       result.m_status = kProfileReadError;
       return result;
     }
@@ -49,13 +57,13 @@ sProfileSectionsResult ReadPairProfileSections(std::istream& in, sPairProfile& p
 
     std::string line;
     bool marker = false;
-    while (std::getline(in, line)) {
+    while (std::getline(rest, line)) {
       if (line.find("#START_NEW_SIGNALS") != std::string::npos) {
         marker = true;
         break;
       }
     }
-    if (marker && !loaded.mReadNewSignals(in)) result.m_newSignalsUnreadable = true;
+    if (marker && !loaded.mReadNewSignals(rest)) result.m_newSignalsUnreadable = true;
 
     if (!loaded.mIsValid()) {
       result.m_status = kProfileNotValid;

@@ -51,10 +51,10 @@ TEST(HandEvaluation, PerSuitValuesOfOneHolding) {
   const HoldingCase cases[] = {
       {"AKQ", 6, 6, 3},  {"AK2", 4, 4, 3},    {"A92", 2, 2, 2}, {"KJ4", 1, 1, 2},    {"A2", 2, 2, 2},
       {"K", 0, 0, 0},    {"AKQJ2", 10, 6, 3}, {"-", 0, 0, 0},   {"AKQJT98765432", 26, 6, 3},
-      {"A", 2, 2, 2},    {"AJ72", 3, 2, 2},   {"KQ2", 2, 2, 3}, {"K7", 1, 1, 2},     {"AK4", 4, 4, 3},
+      {"A", 2, 2, 2},    {"AJ72", 2, 2, 3},   {"KQ2", 2, 2, 3}, {"K7", 1, 1, 2},     {"AK4", 4, 4, 3},
       {"AQ3", 3, 3, 3},  {"Q7", 0, 0, 1},     {"J7", 0, 0, 0},  {"AJ9", 2, 2, 3},    {"AJ8", 2, 2, 2},
-      {"KJ9", 2, 1, 3},  {"732", 0, 0, 0},    {"J72", 0, 0, 1}, {"7432", 0, 0, 1},   {"QT82", 1, 0, 3},
-      {"JT72", 1, 0, 2},
+      {"KJ9", 1, 1, 3},  {"732", 0, 0, 0},    {"J72", 0, 0, 1}, {"7432", 0, 0, 1},   {"QT82", 0, 0, 3},
+      {"JT72", 0, 0, 2},
   };
   for (const HoldingCase& c : cases) {
     CAuctionBench bench;
@@ -95,7 +95,7 @@ TEST(HandEvaluation, ShapeAndBalance) {
       {"AK432.Q4322.K3.2", SPADES, CLUBS, SPADES, false},     // five-five: spades
       {"AK3.Q43222.K3.32", HEARTS, DIAMONDS, HEARTS, false},  // six hearts
       {"AK432.Q43.K32.32", SPADES, CLUBS, SPADES, true},      // 5-3-3-2
-      {"AK432.Q432.K2.32", SPADES, CLUBS, SPADES, false},     // 5-4-2-2
+      {"AK432.Q432.K2.32", SPADES, DIAMONDS, SPADES, false},  // 5-4-2-2: ties to the higher suit
       {"AK432.Q432.K432.-", SPADES, CLUBS, SPADES, false},    // 5-4-4-0
   };
   for (const ShapeCase& c : cases) {

@@ -303,6 +303,14 @@ TEST(DealText, LaysOutTheFourHands) {
       "                D: AKQJ\n"
       "                C: 98\n";
   EXPECT_EQ(textOf(deal), want);
+  // East's suit letter starts at character 32 of every middle line, tens or not.
+  std::istringstream in(textOf(deal));
+  std::string line;
+  for (int k = 0; k < 6; ++k) std::getline(in, line);
+  for (const char* letter : {"S: ", "H: ", "D: ", "C: "}) {
+    std::getline(in, line);
+    EXPECT_EQ(line.find(letter, 1), 32u) << line;
+  }
 }
 
 TEST(DealText, TheEmptyDealShowsDashesWithEastAtColumn32) {

@@ -246,9 +246,13 @@ TEST(LeadPatternTables, CoverageOfAllHoldings) {
     const int n = std::popcount(static_cast<unsigned>(h));
     for (size_t k = 0; k < tables.size(); ++k) {
       const int row = firstMatch(tables[k], h, n);
-      if (n < 2) EXPECT_EQ(row, -1) << tables[k].name << " holding " << h;
+      if (n < 2) {
+        EXPECT_EQ(row, -1) << tables[k].name << " holding " << h;
+      }
       if (row >= 0) won[k][row] = true;
-      if (n >= 2 && (k == 0 || k == 4)) EXPECT_GE(row, 0) << tables[k].name << " holding " << h;
+      if (n >= 2 && (k == 0 || k == 4)) {
+        EXPECT_GE(row, 0) << tables[k].name << " holding " << h;
+      }
     }
   }
   for (size_t k = 0; k < tables.size(); ++k)

@@ -41,8 +41,12 @@ TEST(CallCodes, TheFullAcceptedRangesOfTheSplitters) {
     const bool strainOk = c >= 0 && c < 133 && c % 16 <= 4;
     EXPECT_EQ(errorOf([c] { BID_LEVEL(c); }).empty(), strainOk) << c;
     EXPECT_EQ(errorOf([c] { BID_STRAIN(c); }).empty(), strainOk && c >= 16) << c;
-    if (strainOk) EXPECT_EQ(BID_LEVEL(c), c >> 4) << c;
-    if (strainOk && c >= 16) EXPECT_EQ(BID(BID_LEVEL(c), BID_STRAIN(c)), c) << c;
+    if (strainOk) {
+      EXPECT_EQ(BID_LEVEL(c), c >> 4) << c;
+    }
+    if (strainOk && c >= 16) {
+      EXPECT_EQ(BID(BID_LEVEL(c), BID_STRAIN(c)), c) << c;
+    }
   }
 }
 

@@ -15,7 +15,9 @@ namespace {
 
 int slotOf(const std::string& name) { return sBiddingConventions::mFindSlot(name); }
 int valueOf(const std::string& name) { return sBiddingConventions::mFindValue(name); }
-int get(const sBiddingConventions& c, const std::string& slot) { return c.mGetSetting(slotOf(slot)); }
+int get(const sBiddingConventions& c, const std::string& slot) {
+  return c.mGetSetting(slotOf(slot));
+}
 void set(sBiddingConventions& c, const std::string& slot, const std::string& value) {
   c.mSetConvention(slotOf(slot), valueOf(value), false);
 }
@@ -137,14 +139,18 @@ TEST(ConventionSectionReader, AcceptedLineForms) {
   };
   const Case cases[] = {
       {"written form", {"TWO_LEVEL_OPENINGS\t\t\t\tWEAK_TWOS"}, "TWO_LEVEL_OPENINGS", "WEAK_TWOS"},
-      {"blank and comment", {"TWO_LEVEL_OPENINGS WEAK_TWOS ; weak twos please"},
-       "TWO_LEVEL_OPENINGS", "WEAK_TWOS"},
+      {"blank and comment",
+       {"TWO_LEVEL_OPENINGS WEAK_TWOS ; weak twos please"},
+       "TWO_LEVEL_OPENINGS",
+       "WEAK_TWOS"},
       {"surrounding blanks", {"  \tSMOLEN \t IS_ON\t  "}, "SMOLEN", "IS_ON"},
       {"comment only", {"; SMOLEN IS_ON"}, "SMOLEN", "IS_OFF"},
       {"unknown slot skipped", {"NO_SUCH_SLOT IS_ON", "SMOLEN IS_ON"}, "SMOLEN", "IS_ON"},
       {"number as slot skipped", {"12 IS_ON"}, "SMOLEN", "IS_OFF"},
-      {"point count kept elsewhere", {"POINT_COUNTING_METHOD LONG_SUIT_POINT_COUNT"},
-       "POINT_COUNTING_METHOD", "SHORT_SUIT_POINT_COUNT"},
+      {"point count kept elsewhere",
+       {"POINT_COUNTING_METHOD LONG_SUIT_POINT_COUNT"},
+       "POINT_COUNTING_METHOD",
+       "SHORT_SUIT_POINT_COUNT"},
       {"another section's marker", {"#START_REST_OF_PROFILE", "SMOLEN IS_ON"}, "SMOLEN", "IS_ON"},
       {"any order", {"GOREN IS_ON", "SMOLEN IS_ON"}, "GOREN", "IS_ON"},
   };
@@ -168,7 +174,8 @@ TEST(ConventionSectionReader, DamagedSectionsAreMarkedAndChangeNoValue) {
       {"number for a value", section({good, "TWO_LEVEL_OPENINGS 15"})},
       {"value of another slot", section({good, "TWO_LEVEL_OPENINGS ONE_NT_10_12"})},
       {"IGNORED", section({good, "TWO_LEVEL_OPENINGS IGNORED"})},
-      {"pair not allowed now", section({good, "RESPONSE_TO_STRONG_TWO_CLUBS TWO_DIAMONDS_WAITING"})},
+      {"pair not allowed now",
+       section({good, "RESPONSE_TO_STRONG_TWO_CLUBS TWO_DIAMONDS_WAITING"})},
       {"cut off before the end marker", full.substr(0, full.find("#END"))},
       {"cut off inside a line", full.substr(0, full.find("IS_ON") + 3)},
   };
@@ -307,15 +314,23 @@ TEST(ConventionSectionRoundTrip, LinesNoCardCouldHoldStayDamaged) {
   };
   const Case cases[] = {
       // Texas transfers force Jacoby transfers on: a card never holds Texas without Jacoby.
-      {"forced slot", {"TEXAS_TRANSFERS IS_ON", "JACOBY_TRANSFERS IS_OFF"}, 8, "TEXAS_TRANSFERS",
+      {"forced slot",
+       {"TEXAS_TRANSFERS IS_ON", "JACOBY_TRANSFERS IS_OFF"},
+       8,
+       "TEXAS_TRANSFERS",
        "IS_OFF"},
       // Smolen moves a natural 2C to Stayman and forbids it; the later line wins by the rules.
-      {"rule of a later line", {"RESPONSE_OF_2C_TO_1NT NATURAL_MEANING", "SMOLEN IS_ON"}, 0,
-       "RESPONSE_OF_2C_TO_1NT", "STAYMAN_CONVENTION"},
+      {"rule of a later line",
+       {"RESPONSE_OF_2C_TO_1NT NATURAL_MEANING", "SMOLEN IS_ON"},
+       0,
+       "RESPONSE_OF_2C_TO_1NT",
+       "STAYMAN_CONVENTION"},
       // Forbidden first, allowed by a later line: the card holds both.
-      {"allowed by a later line", {"SMOLEN IS_ON", "RESPONSE_OF_2C_TO_1NT NATURAL_MEANING",
-                                   "SMOLEN IS_OFF"},
-       0, "RESPONSE_OF_2C_TO_1NT", "NATURAL_MEANING"},
+      {"allowed by a later line",
+       {"SMOLEN IS_ON", "RESPONSE_OF_2C_TO_1NT NATURAL_MEANING", "SMOLEN IS_OFF"},
+       0,
+       "RESPONSE_OF_2C_TO_1NT",
+       "NATURAL_MEANING"},
   };
   for (const Case& k : cases) {
     const sBiddingConventions c = readFromDefaults(section(k.lines));

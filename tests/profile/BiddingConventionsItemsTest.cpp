@@ -10,7 +10,9 @@ namespace {
 
 int slotOf(const std::string& name) { return sBiddingConventions::mFindSlot(name); }
 int valueOf(const std::string& name) { return sBiddingConventions::mFindValue(name); }
-int get(const sBiddingConventions& c, const std::string& slot) { return c.mGetSetting(slotOf(slot)); }
+int get(const sBiddingConventions& c, const std::string& slot) {
+  return c.mGetSetting(slotOf(slot));
+}
 void set(sBiddingConventions& c, const std::string& slot, const std::string& value) {
   c.mSetConvention(slotOf(slot), valueOf(value), false);
 }
@@ -37,13 +39,18 @@ TEST(ConventionItems, TextsOfTheLists) {
     const char* text;
   };
   const Case cases[] = {
-      {4800, "Jacoby Transfers"},        {4849, "Grand Slam Force"},
-      {4914, "XYZ"},                     {4915, ""},  // practice item 115 has no text
-      {10001, "Weak 2 Bids"},            {10067, "Stayman"},
+      {4800, "Jacoby Transfers"},
+      {4849, "Grand Slam Force"},
+      {4914, "XYZ"},
+      {4915, ""},  // practice item 115 has no text
+      {10001, "Weak 2 Bids"},
+      {10067, "Stayman"},
       {10117, "Jump Shift Resp to Overcall Forcing"},  // page item 116: a text without a row
-      {10141, "Gazzilli"},               {10142, ""},
-      {9020, "This convention is required by other conventions that are presently on and cannot "
-             "be turned off at this time."},
+      {10141, "Gazzilli"},
+      {10142, ""},
+      {9020,
+       "This convention is required by other conventions that are presently on and cannot "
+       "be turned off at this time."},
   };
   for (const Case& c : cases) EXPECT_EQ(LoadResourceString(c.id), c.text) << c.id;
   EXPECT_EQ(practiceItemOf("JACOBY_TRANSFERS", "IS_ON"), 0);
@@ -93,8 +100,9 @@ TEST(ConventionItems, AvailableAndSelected) {
   c.mSelectPageItem(page);
   EXPECT_TRUE(c.mIsPageItemSelected(page));
   EXPECT_FALSE(c.mCanSelectPageItem(page));
-  // Not offered while its slot is locked.
-  EXPECT_FALSE(c.mCanSelectPageItem(pageItemOf("KOKISH", "IS_ON")));
+  // Not offered while its slot is locked: McCabe needs weak twos.
+  EXPECT_TRUE(c.mCanSelectPageItem(pageItemOf("MCCABE", "IS_ON")));
+  EXPECT_FALSE(sBiddingConventions().mCanSelectPageItem(pageItemOf("MCCABE", "IS_ON")));
 }
 
 TEST(ConventionItems, GrandSlamForceBringsItsFollowUps) {
@@ -163,24 +171,63 @@ TEST(ConventionItems, TurningPageItemsOff) {
     const char* after;  // value of the item's slot afterwards
   };
   const Case cases[] = {
-      {"on/off slot", "STANDARD_AMERICAN", {{"SMOLEN", "IS_ON"}}, "SMOLEN", "IS_ON", true, "IS_OFF"},
+      {"on/off slot",
+       "STANDARD_AMERICAN",
+       {{"SMOLEN", "IS_ON"}},
+       "SMOLEN",
+       "IS_ON",
+       true,
+       "IS_OFF"},
       {"locked slot", "STANDARD_AMERICAN", {}, "MCCABE", "IS_ON", false, "NOT_APPLICABLE"},
-      {"Stayman to natural", "STANDARD_AMERICAN", {}, "RESPONSE_OF_2C_TO_1NT",
-       "STAYMAN_CONVENTION", true, "NATURAL_MEANING"},
-      {"Stayman needed by Smolen", "STANDARD_AMERICAN", {{"SMOLEN", "IS_ON"}},
-       "RESPONSE_OF_2C_TO_1NT", "STAYMAN_CONVENTION", false, "STAYMAN_CONVENTION"},
-      {"Stayman needed by Jacoby", "STANDARD_AMERICAN", {{"JACOBY_TRANSFERS", "IS_ON"}},
-       "RESPONSE_OF_2C_TO_1NT", "STAYMAN_CONVENTION", false, "STAYMAN_CONVENTION"},
-      {"back to the default", "STANDARD_AMERICAN", {{"DEFENSE_TO_1NT", "DONT"}}, "DEFENSE_TO_1NT",
-       "DONT", true, "NATURAL_MEANING"},
-      {"la majeure two-suiters first", "STANDARD_AMERICAN",
+      {"Stayman to natural",
+       "STANDARD_AMERICAN",
+       {},
+       "RESPONSE_OF_2C_TO_1NT",
+       "STAYMAN_CONVENTION",
+       true,
+       "NATURAL_MEANING"},
+      {"Stayman needed by Smolen",
+       "STANDARD_AMERICAN",
+       {{"SMOLEN", "IS_ON"}},
+       "RESPONSE_OF_2C_TO_1NT",
+       "STAYMAN_CONVENTION",
+       false,
+       "STAYMAN_CONVENTION"},
+      {"Stayman needed by Jacoby",
+       "STANDARD_AMERICAN",
+       {{"JACOBY_TRANSFERS", "IS_ON"}},
+       "RESPONSE_OF_2C_TO_1NT",
+       "STAYMAN_CONVENTION",
+       false,
+       "STAYMAN_CONVENTION"},
+      {"back to the default",
+       "STANDARD_AMERICAN",
+       {{"DEFENSE_TO_1NT", "DONT"}},
+       "DEFENSE_TO_1NT",
+       "DONT",
+       true,
+       "NATURAL_MEANING"},
+      {"la majeure two-suiters first",
+       "STANDARD_AMERICAN",
        {{"COMPREHENSIVE_TWO_SUITER_CONVENTION", "GHESTEM_TWO_SUITERS"}},
-       "COMPREHENSIVE_TWO_SUITER_CONVENTION", "GHESTEM_TWO_SUITERS", true, "NO_CONVENTION"},
-      {"fallback of a non-default slot", "SAYC", {{"WEAK_TWO_TWO_NOTRUMPS", "OGUST"}},
-       "WEAK_TWO_TWO_NOTRUMPS", "OGUST", true, "WEAK_TWO_FEATURE_ASK"},
-      {"step responses fall back to 2D waiting", "TWO_OVER_ONE",
-       {{"RESPONSE_TO_STRONG_TWO_CLUBS", "STEP_RESPONSES"}}, "RESPONSE_TO_STRONG_TWO_CLUBS",
-       "STEP_RESPONSES", true, "TWO_DIAMONDS_WAITING"},
+       "COMPREHENSIVE_TWO_SUITER_CONVENTION",
+       "GHESTEM_TWO_SUITERS",
+       true,
+       "NO_CONVENTION"},
+      {"fallback of a non-default slot",
+       "SAYC",
+       {{"WEAK_TWO_TWO_NOTRUMPS", "OGUST"}},
+       "WEAK_TWO_TWO_NOTRUMPS",
+       "OGUST",
+       true,
+       "WEAK_TWO_FEATURE_ASK"},
+      {"step responses fall back to 2D waiting",
+       "TWO_OVER_ONE",
+       {{"RESPONSE_TO_STRONG_TWO_CLUBS", "STEP_RESPONSES"}},
+       "RESPONSE_TO_STRONG_TWO_CLUBS",
+       "STEP_RESPONSES",
+       true,
+       "TWO_DIAMONDS_WAITING"},
   };
   for (const Case& k : cases) {
     sBiddingConventions c;

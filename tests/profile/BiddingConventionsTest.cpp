@@ -1,5 +1,3 @@
-#include "profile/BiddingConventions.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "profile/BiddingConventionTables.h"
+#include "profile/BiddingConventions.h"
 
 namespace {
 
@@ -26,7 +25,9 @@ int valueOf(const std::string& name) {
   if (v < 0) ADD_FAILURE() << "no value " << name;
   return v;
 }
-int get(const sBiddingConventions& c, const std::string& slot) { return c.mGetSetting(slotOf(slot)); }
+int get(const sBiddingConventions& c, const std::string& slot) {
+  return c.mGetSetting(slotOf(slot));
+}
 std::string nameOfValue(int v) { return std::string(ConventionValueNames.at(v)); }
 void set(sBiddingConventions& c, const std::string& slot, const std::string& value) {
   c.mSetConvention(slotOf(slot), valueOf(value), false);
@@ -177,10 +178,18 @@ TEST(ConventionTables, NamesLookUpExactlyAndCaseSensitively) {
     int value;
   };
   const Case cases[] = {
-      {"BIDDING_SYSTEM", 0, -1}, {"bidding_system", -1, -1}, {"TAVIK", 56, -1},
-      {"GOREN", 102, -1},        {"XYZ", -1, 154},           {"", -1, 163},
-      {"IGNORED", -1, 5},        {"IS_OFF", -1, 0},          {"GAZZILLI_AFTER_1S_P_1NT", -1, 162},
-      {"BIDDING_SYSTEM ", -1, -1}, {"WEAK_JUMP_SHIFTS", -1, 54}, {"JUMP_SHIFTS", 22, -1},
+      {"BIDDING_SYSTEM", 0, -1},
+      {"bidding_system", -1, -1},
+      {"TAVIK", 56, -1},
+      {"GOREN", 102, -1},
+      {"XYZ", -1, 154},
+      {"", -1, 163},
+      {"IGNORED", -1, 5},
+      {"IS_OFF", -1, 0},
+      {"GAZZILLI_AFTER_1S_P_1NT", -1, 162},
+      {"BIDDING_SYSTEM ", -1, -1},
+      {"WEAK_JUMP_SHIFTS", -1, 54},
+      {"JUMP_SHIFTS", 22, -1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(sBiddingConventions::mFindSlot(c.name), c.slot) << '"' << c.name << '"';
@@ -215,8 +224,8 @@ TEST(ConventionTables, RowsAreGroupedBySlotWithTheTwoKnownSwaps) {
   struct Block {
     int firstRow, lastRow, slot;
   };
-  const Block swapped[] = {{286, 287, 92}, {288, 290, 93}, {291, 293, 91},
-                           {301, 302, 96}, {303, 304, 95}};
+  const Block swapped[] = {
+      {286, 287, 92}, {288, 290, 93}, {291, 293, 91}, {301, 302, 96}, {303, 304, 95}};
   for (const Block& b : swapped)
     for (int r = b.firstRow; r <= b.lastRow; ++r)
       EXPECT_EQ(ConventionPairTable[r].m_slot, b.slot) << "row " << r;
@@ -246,8 +255,8 @@ TEST(ConventionDefaultCard, EverySlotHoldsItsDefault) {
 
 TEST(ConventionDefaultCard, LocksAndForbiddenPairs) {
   const sBiddingConventions c;
-  const std::set<int> locked = {23, 24, 25, 27, 47, 51, 52, 53, 54, 55, 56,
-                                62, 78, 79, 86, 88, 91, 93};
+  const std::set<int> locked = {23, 24, 25, 27, 47, 51, 52, 53, 54,
+                                55, 56, 62, 78, 79, 86, 88, 91, 93};
   const std::set<std::pair<std::string, std::string>> forbidden = {
       {"AFTER_1X_1M_1NT", "CROWHURST"},
       {"ARTIFICIAL_TWO_LEVEL_OPENINGS", "FLANNERY_CONVENTION"},
@@ -264,7 +273,8 @@ TEST(ConventionDefaultCard, LocksAndForbiddenPairs) {
                                                    nameOfValue(p.m_value)};
     const bool want = !locked.count(p.m_slot) && !forbidden.count(pair);
     EXPECT_EQ(c.mIsPairAllowed(p.m_slot, p.m_value), want) << pair.first << "/" << pair.second;
-    EXPECT_EQ(c.m_aPairLocks[r].empty(), !forbidden.count(pair)) << pair.first << "/" << pair.second;
+    EXPECT_EQ(c.m_aPairLocks[r].empty(), !forbidden.count(pair))
+        << pair.first << "/" << pair.second;
   }
 }
 
@@ -292,12 +302,12 @@ TEST(ConventionRefusals, GiveTheirTextsAndChangeNothing) {
       {103, 0, kInvalidSlot},
       {1, -1, kInvalidValue},
       {1, 164, kInvalidValue},
-      {1, 163, kNotFound},     // the empty name passes the range test only
-      {1, 5, kNotFound},       // IGNORED is in no row
-      {1, 17, kNotFound},      // a 1NT range is no two-level opening
+      {1, 163, kNotFound},  // the empty name passes the range test only
+      {1, 5, kNotFound},    // IGNORED is in no row
+      {1, 17, kNotFound},   // a 1NT range is no two-level opening
       {0, weakTwos, kNotFound},
-      {23, valueOf("TWO_DIAMONDS_WAITING"), kNotAllowed},       // locked slot
-      {24, valueOf("FLANNERY_CONVENTION"), kNotAllowed},        // forbidden pair
+      {23, valueOf("TWO_DIAMONDS_WAITING"), kNotAllowed},  // locked slot
+      {24, valueOf("FLANNERY_CONVENTION"), kNotAllowed},   // forbidden pair
       {slotOf("AFTER_1X_1M_1NT"), valueOf("CROWHURST"), kNotAllowed},
   };
   for (const Case& k : cases) {
@@ -311,11 +321,15 @@ TEST(ConventionRefusals, GiveTheirTextsAndChangeNothing) {
 TEST(ConventionRefusals, TheValueHeldIsAlwaysAccepted) {
   sBiddingConventions c;
   const sBiddingConventions before = c;
-  // Locked slots, a forbidden pair's slot, and IGNORED-free slots all accept their own value.
+  // Locked slots and slots with forbidden pairs alike accept the value they hold.
   for (int s = 0; s < kConventionSlotCount; ++s) {
     EXPECT_TRUE(c.mSetConvention(s, c.mGetSetting(s), false)) << ConventionSlotNames[s];
   }
   EXPECT_TRUE(c == before);
+  // Even a value that names no pair, such as the filler IGNORED, when the slot holds it.
+  c.m_aSlotValues[3] = 5;
+  EXPECT_TRUE(c.mSetConvention(3, 5, false));
+  EXPECT_EQ(c.mGetSetting(3), 5);
 }
 
 TEST(ConventionRefusals, ByNameNeedsBothNames) {
@@ -344,14 +358,16 @@ TEST(ConventionRefusals, ByNameNeedsBothNames) {
   EXPECT_TRUE(c.mSetConventionByName("TWO_LEVEL_OPENINGS", "WEAK_TWOS"));
   EXPECT_TRUE(c.mTwoLevelOpeningsIsWeakTwos());
   // The empty value name is found (163) but names no pair.
-  EXPECT_EQ([&] {
-    try {
-      c.mSetConventionByName("TWO_LEVEL_OPENINGS", "");
-    } catch (const CConventionRefusal& e) {
-      return std::string(e.what());
-    }
-    return std::string();
-  }(), kNotFound);
+  EXPECT_EQ(
+      [&] {
+        try {
+          c.mSetConventionByName("TWO_LEVEL_OPENINGS", "");
+        } catch (const CConventionRefusal& e) {
+          return std::string(e.what());
+        }
+        return std::string();
+      }(),
+      kNotFound);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -366,46 +382,74 @@ TEST(ConventionSystems, EachSystemChangesExactlyItsSlots) {
       {"MOSCITO", {}},
       {"STANDARD_AMERICAN", {}},
       {"PRECISION",
-       {{"TWO_LEVEL_OPENINGS", "WEAK_TWOS"}, {"ONE_NT_OPENING_RANGE", "ONE_NT_14_16"},
+       {{"TWO_LEVEL_OPENINGS", "WEAK_TWOS"},
+        {"ONE_NT_OPENING_RANGE", "ONE_NT_14_16"},
         {"ARTIFICIAL_TWO_LEVEL_OPENINGS", "NO_CONVENTION"},
-        {"WEAK_TWO_TWO_NOTRUMPS", "WEAK_TWO_FEATURE_ASK"}, {"TWO_NT_OPENING_RANGE", "TWO_NT_23_24"},
-        {"GAMMA_TRUMP_ASK", "IS_OFF"}, {"EPSILON_CONTROL_ASK", "IS_OFF"},
-        {"TRANSFER_STAYMAN", "IS_OFF"}, {"PRECISION_TWO_OVER_ONE", "IS_OFF"}, {"TAVIK", "IS_OFF"},
-        {"FOUR_FOUR_FOUR_ONE", "STANDARD_4441"}, {"MCCABE", "IS_OFF"}}},
+        {"WEAK_TWO_TWO_NOTRUMPS", "WEAK_TWO_FEATURE_ASK"},
+        {"TWO_NT_OPENING_RANGE", "TWO_NT_23_24"},
+        {"GAMMA_TRUMP_ASK", "IS_OFF"},
+        {"EPSILON_CONTROL_ASK", "IS_OFF"},
+        {"TRANSFER_STAYMAN", "IS_OFF"},
+        {"PRECISION_TWO_OVER_ONE", "IS_OFF"},
+        {"TAVIK", "IS_OFF"},
+        {"FOUR_FOUR_FOUR_ONE", "STANDARD_4441"},
+        {"MCCABE", "IS_OFF"}}},
       {"TWO_OVER_ONE",
-       {{"TWO_LEVEL_OPENINGS", "WEAK_TWOS"}, {"ONE_NT_OPENING_RANGE", "ONE_NT_15_17"},
+       {{"TWO_LEVEL_OPENINGS", "WEAK_TWOS"},
+        {"ONE_NT_OPENING_RANGE", "ONE_NT_15_17"},
         {"ONE_MAJOR_ONE_NOTRUMP", "FORCING_1NT"},
         {"RESPONSE_TO_STRONG_TWO_CLUBS", "TWO_DIAMONDS_WAITING"},
         {"ARTIFICIAL_TWO_LEVEL_OPENINGS", "NO_CONVENTION"},
-        {"WEAK_TWO_TWO_NOTRUMPS", "WEAK_TWO_FEATURE_ASK"}, {"TWO_NT_OPENING_RANGE", "TWO_NT_20_21"},
-        {"KOKISH", "IS_OFF"}, {"MCCABE", "IS_OFF"}, {"BART", "IS_OFF"},
+        {"WEAK_TWO_TWO_NOTRUMPS", "WEAK_TWO_FEATURE_ASK"},
+        {"TWO_NT_OPENING_RANGE", "TWO_NT_20_21"},
+        {"KOKISH", "IS_OFF"},
+        {"MCCABE", "IS_OFF"},
+        {"BART", "IS_OFF"},
         {"INVITATIONAL_THREE_LEVEL_JUMPS", "IS_OFF"}}},
       {"ACOL",
-       {{"ONE_NT_OPENING_RANGE", "ONE_NT_12_14"}, {"ALLOW_FIVE_CARD_MAJOR_1NT", "IS_OFF"},
-        {"ARTIFICIAL_TWO_LEVEL_OPENINGS", "NO_CONVENTION"}, {"TWO_NT_OPENING_RANGE", "TWO_NT_20_22"},
+       {{"ONE_NT_OPENING_RANGE", "ONE_NT_12_14"},
+        {"ALLOW_FIVE_CARD_MAJOR_1NT", "IS_OFF"},
+        {"ARTIFICIAL_TWO_LEVEL_OPENINGS", "NO_CONVENTION"},
+        {"TWO_NT_OPENING_RANGE", "TWO_NT_20_22"},
         {"THREE_NT_OPENING", "GAMBLING_3NT_CONVENTION"}}},
       {"LA_MAJEURE",
-       {{"TWO_NT_OPENING_RANGE", "TWO_NT_21_22"}, {"THREE_NT_OPENING", "GAMBLING_3NT_CONVENTION"},
+       {{"TWO_NT_OPENING_RANGE", "TWO_NT_21_22"},
+        {"THREE_NT_OPENING", "GAMBLING_3NT_CONVENTION"},
         {"COMPREHENSIVE_TWO_SUITER_CONVENTION", "LA_MAJEURE_TWO_SUITERS"},
-        {"NEGATIVE_DOUBLES", "IS_ON"}, {"NEGATIVE_DOUBLE_LIMIT", "NEGATIVE_DOUBLE_LIMIT_2S"},
-        {"RESPONSIVE_DOUBLES", "IS_ON"}, {"POINT_COUNTING_METHOD", "LA_MAJEURE_POINT_COUNT"}}},
+        {"NEGATIVE_DOUBLES", "IS_ON"},
+        {"NEGATIVE_DOUBLE_LIMIT", "NEGATIVE_DOUBLE_LIMIT_2S"},
+        {"RESPONSIVE_DOUBLES", "IS_ON"},
+        {"POINT_COUNTING_METHOD", "LA_MAJEURE_POINT_COUNT"}}},
       {"FORUM_D",
-       {{"TWO_NT_OPENING_RANGE", "TWO_NT_21_22"}, {"THREE_NT_OPENING", "GAMBLING_3NT_CONVENTION"},
-        {"DELAYED_TWO_SUITER", "FORUM_D_TWO_SUITERS"}, {"NEGATIVE_DOUBLES", "IS_ON"},
+       {{"TWO_NT_OPENING_RANGE", "TWO_NT_21_22"},
+        {"THREE_NT_OPENING", "GAMBLING_3NT_CONVENTION"},
+        {"DELAYED_TWO_SUITER", "FORUM_D_TWO_SUITERS"},
+        {"NEGATIVE_DOUBLES", "IS_ON"},
         {"NEGATIVE_DOUBLE_LIMIT", "NEGATIVE_DOUBLE_LIMIT_2S"},
         {"POINT_COUNTING_METHOD", "FORUM_D_POINT_COUNT"}}},
       {"SAYC",
-       {{"TWO_LEVEL_OPENINGS", "WEAK_TWOS"}, {"ONE_NT_OPENING_RANGE", "ONE_NT_15_17"},
-        {"JACOBY_TRANSFERS", "IS_ON"}, {"ONE_NT_MINOR_RESPONSES", "TWO_SPADES_RELAY_TO_3C"},
-        {"ONE_MAJOR_THREE_MAJOR", "LIMIT_RAISES"}, {"GAME_TRIES", "LONG_SUIT_GAME_TRIES"},
+       {{"TWO_LEVEL_OPENINGS", "WEAK_TWOS"},
+        {"ONE_NT_OPENING_RANGE", "ONE_NT_15_17"},
+        {"JACOBY_TRANSFERS", "IS_ON"},
+        {"ONE_NT_MINOR_RESPONSES", "TWO_SPADES_RELAY_TO_3C"},
+        {"ONE_MAJOR_THREE_MAJOR", "LIMIT_RAISES"},
+        {"GAME_TRIES", "LONG_SUIT_GAME_TRIES"},
         {"RESPONSE_TO_STRONG_TWO_CLUBS", "TWO_DIAMONDS_WAITING"},
         {"ARTIFICIAL_TWO_LEVEL_OPENINGS", "NO_CONVENTION"},
-        {"WEAK_TWO_TWO_NOTRUMPS", "WEAK_TWO_FEATURE_ASK"}, {"TWO_NT_OPENING_RANGE", "TWO_NT_20_21"},
-        {"DOPI_CONVENTION", "IS_ON"}, {"GSF_CONVENTION", "IS_ON"}, {"CUEBIDS_CONVENTION", "IS_ON"},
-        {"UNUSUAL_NT_CONVENTION", "IS_ON"}, {"MICHAELS_CONVENTION", "IS_ON"},
-        {"WEAK_JUMP_OVERCALLS", "IS_ON"}, {"NEGATIVE_DOUBLES", "IS_ON"},
-        {"JACOBY_2NT_CONVENTION", "IS_ON"}, {"NEGATIVE_DOUBLE_LIMIT", "NEGATIVE_DOUBLE_LIMIT_2S"},
-        {"KOKISH", "IS_OFF"}, {"MCCABE", "IS_OFF"}, {"JACOBY_SUPER_ACCEPTS", "IS_OFF"},
+        {"WEAK_TWO_TWO_NOTRUMPS", "WEAK_TWO_FEATURE_ASK"},
+        {"TWO_NT_OPENING_RANGE", "TWO_NT_20_21"},
+        {"DOPI_CONVENTION", "IS_ON"},
+        {"GSF_CONVENTION", "IS_ON"},
+        {"CUEBIDS_CONVENTION", "IS_ON"},
+        {"UNUSUAL_NT_CONVENTION", "IS_ON"},
+        {"MICHAELS_CONVENTION", "IS_ON"},
+        {"WEAK_JUMP_OVERCALLS", "IS_ON"},
+        {"NEGATIVE_DOUBLES", "IS_ON"},
+        {"JACOBY_2NT_CONVENTION", "IS_ON"},
+        {"NEGATIVE_DOUBLE_LIMIT", "NEGATIVE_DOUBLE_LIMIT_2S"},
+        {"KOKISH", "IS_OFF"},
+        {"MCCABE", "IS_OFF"},
+        {"JACOBY_SUPER_ACCEPTS", "IS_OFF"},
         {"TWO_NOTRUMP_THREE_SPADES_BIDS", "TWO_NOTRUMP_THREE_SPADES_MSS"}}},
   };
   const sBiddingConventions defaults;
@@ -425,8 +469,8 @@ TEST(ConventionSystems, EachSystemChangesExactlyItsSlots) {
 TEST(ConventionSystems, LocksOfTheSystems) {
   struct Case {
     const char* system;
-    std::vector<const char*> locked;     // slots that must be locked
-    std::vector<const char*> unlocked;   // slots that must not be
+    std::vector<const char*> locked;    // slots that must be locked
+    std::vector<const char*> unlocked;  // slots that must not be
   };
   const Case cases[] = {
       {"PRECISION",
@@ -561,8 +605,8 @@ TEST(ConventionRules, OvercallResponsesFollowEachOther) {
   // to JUMP_RAISE_INV, whose rule stores GENERIC_FORCE over the value asked for.
   sBiddingConventions d;
   set(d, "CUE_BID_RESPONSE_TO_OVERCALL", "LIMIT_RAISE_OR_BETTER");
-  EXPECT_TRUE(d.mSetConvention(slotOf("CUE_BID_RESPONSE_TO_OVERCALL"), valueOf("NO_CONVENTION"),
-                               false));
+  EXPECT_TRUE(
+      d.mSetConvention(slotOf("CUE_BID_RESPONSE_TO_OVERCALL"), valueOf("NO_CONVENTION"), false));
   EXPECT_EQ(get(d, "CUE_BID_RESPONSE_TO_OVERCALL"), valueOf("GENERIC_FORCE"));
   EXPECT_EQ(get(d, "JUMP_RAISE_RESPONSE_TO_OVERCALL"), valueOf("JUMP_RAISE_INV"));
 }
@@ -609,8 +653,8 @@ TEST(ConventionRules, SuperDaemonRuleFiresOnEitherCondition) {
     bool fires;
   };
   const Case cases[] = {
-      {0, 1, strong, true},          // A changes, B (system) holds
-      {0, 0, sa, true},              // B changes, A (two-level openings) holds
+      {0, 1, strong, true},  // A changes, B (system) holds
+      {0, 0, sa, true},      // B changes, A (two-level openings) holds
       {0, 1, valueOf("WEAK_TWOS"), false},
       {1, 0, valueOf("SAYC"), true},  // B meets SAYC, A holds
       {1, 0, sa, false},

@@ -46,9 +46,9 @@ TEST(LeadsAroundDummy, FirstApplicableRuleNamesTheLeadersCards) {
         << c.what;
 }
 
-TEST(LeadsAroundDummy, EveryRuleIsReachableAndNamesCardsOfItsMinimumHolding) {
-  // Built from its own minimum holding (filled with low cards), each rule must apply first or
-  // behind an earlier rule with the same cards, and must name at least one card.
+TEST(LeadsAroundDummy, EveryRuleNamesCardsOfItsMinimumHolding) {
+  // On its own minimum holdings (filled with low cards) some rule applies and names a card: a rule
+  // whose choice lay beyond its minimum length would name none.
   for (bool left : {false, true}) {
     const sLeadRule5* rules = left ? kLeadRulesDummyOnLeft : kLeadRulesDummyOnRight;
     const int count = left ? kLeadRulesDummyOnLeftCount : kLeadRulesDummyOnRightCount;
@@ -59,8 +59,10 @@ TEST(LeadsAroundDummy, EveryRuleIsReachableAndNamesCardsOfItsMinimumHolding) {
       Holding dummy = r.m_dummyCards;
       for (Holding low = DEUCE << 1; lengthOf(dummy) < r.m_dummyMinLength; low <<= 1)
         if ((low & leader) == 0) dummy |= low;
-      EXPECT_NE(LeadCardsAroundDummy(left, leader, lengthOf(leader), dummy, lengthOf(dummy)), 0)
-          << (left ? "left " : "right ") << i;
+      const Holding got = LeadCardsAroundDummy(left, leader, lengthOf(leader), dummy, lengthOf(dummy));
+      EXPECT_NE(got, 0) << (left ? "left " : "right ") << i;
+      // No earlier rule takes these holdings with another choice.
+      EXPECT_EQ(got, CardsNamedByOrdinalMask(r.m_choice, leader, lengthOf(leader))) << (left ? "left " : "right ") << i;
     }
   }
 }

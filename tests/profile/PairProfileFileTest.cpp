@@ -419,3 +419,16 @@ TEST(PairProfileSections, AThrowingStreamIsAReadError) {
   EXPECT_NE(r.m_status, kProfileSectionsRead);
   EXPECT_TRUE(SameFileContents(p, before));
 }
+
+TEST(PairProfileSections, ConventionsSectionWithoutItsEndMarkerDoesNotHideTheRest) {
+  const sPairProfile source = RandomValidProfile(12);
+  std::string text = WholeText(source);
+  const std::size_t at = text.find("#END_BIDDING_CONVENTIONS\r\n");
+  ASSERT_NE(at, std::string::npos);
+  text.erase(at, std::string("#END_BIDDING_CONVENTIONS\r\n").size());
+  sPairProfile target;
+  std::istringstream in(text);
+  EXPECT_EQ(ReadPairProfileSections(in, target).m_status, kProfileSectionsRead);
+  EXPECT_TRUE(SameNewSignals(source, target));
+  EXPECT_EQ(target.m_aOldSignalChoices, source.m_aOldSignalChoices);
+}

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "TableTestSupport.h"
+
+using namespace tabletest;
+
+namespace {
+
+// The user plays South; the table knows only North's hand (played by the computer) and learns
+// dummy's hand after the opening lead.
+TableArgs supervisedArgs() {
+  TableArgs a;
+  a.playerSupervisor = true;
+  a.humans = seats(false, true, true, true);
+  a.seatKnown = seats(true, false, false, false);
+  return a;
+}
+
+}  // namespace
+
+TEST(TablePlayerSupervisor, OnlyKnownHandsAreKept) {
+  CTableSupervisor t = makeTable(supervisedArgs());
+  Driver d{t};
+  // The index is ignored; hands must be complete only for the computer's seats.
+  CDeal onlyNorth;
+  onlyNorth.mSetHand(NORTH, roundRobinDeal().mHand(NORTH));
+  sTableRequest r;
+  r.m_Command = CV_NEXT_DEAL_SPECIFIED;
+  r.m_Deal = onlyNorth;
+  r.m_Seat = WEST;
+  r.m_DealIndex = 12;
+  ASSERT_EQ(d.send(r).m_Error, TS_NO_ERROR);
+  EXPECT_EQ(t.m_Deal, onlyNorth);
+  r.m_Deal = roundRobinDeal();
+  d.command(CV_SKIP_TO_NEXT_DEAL);
+  ASSERT_EQ(d.send(r).m_Error, TS_NO_ERROR);
+  for (int s = 1; s < 4; ++s) {
+    EXPECT_EQ(t.m_Deal.mHand(s).mNumCards(), 0) << s;
+    EXPECT_EQ(t.m_CurrentDeal.mHand(s).mNumCards(), 0) << s;
+  }
+  EXPECT_EQ(t.m_Deal.mHand(NORTH), roundRobinDeal().mHand(NORTH));
+  d.command(CV_SKIP_TO_NEXT_DEAL);
+  CDeal broken = onlyNorth;
+  broken.mRemoveCard(NORTH, card(CLUBS, ACE));
+  r.m_Deal = broken;
+  EXPECT_EQ(d.send(r).m_Error, INVALID_SPECIFIED_DEAL);
+}
+
+TEST(TablePlayerSupervisor, DummysHandIsAskedForAfterTheOpeningLead) {
+  CTableSupervisor t = makeTable(supervisedArgs());
+  Driver d{t};
+  CDeal onlyNorth;
+  onlyNorth.mSetHand(NORTH, roundRobinDeal().mHand(NORTH));
+  d.dealHands(onlyNorth, NORTH);
+  // West declares 2S (a user's seat); North, the computer, leads; East is dummy.
+  ASSERT_EQ(d.contract(WEST, BID(2, 3)).m_NextCommand, CV_STEP_FORWARD);
+  EXPECT_EQ(d.command(CV_HINT_CALL).m_Error, NO_CALLS_DURING_CARDPLAY);
+  ASSERT_EQ(d.command(CV_STEP_FORWARD).m_Error, TS_NO_ERROR);  // the fall-back lead: club deuce
+  EXPECT_EQ(t.m_Plays(0, 0), card(CLUBS, DEUCE));
+  const sTableResult wait = d.command(CV_ZERO_SCORE);
+  EXPECT_EQ(wait.m_NextCommand, CV_SPECIFY_DUMMY);
+  const int refused[] = {CV_PLAY, CV_STEP_FORWARD, CV_HINT_PLAY, CV_AUTOMATIC_NEXT,
+                         CV_PLAY_AND_KEEP_SAVED_PLAYS_IF_POSSIBLE};
+  for (int c : refused) {
+    const sTableResult r = d.command(c);
+    EXPECT_EQ(r.m_Error, MUST_SPECIFY_DUMMY) << c;
+    EXPECT_EQ(r.m_NextCommand, CV_SPECIFY_DUMMY) << c;
+  }
+  sTableRequest spec;
+  spec.m_Command = CV_SPECIFY_DUMMY;
+  CDeal bad;
+  EXPECT_EQ(d.send(spec).m_Error, INVALID_SPECIFIED_DEAL);
+  spec.m_Deal.mSetHand(EAST, roundRobinDeal().mHand(EAST));
+  const sTableResult r = d.send(spec);
+  EXPECT_EQ(r.m_Error, TS_NO_ERROR);
+  EXPECT_EQ(r.m_NextCommand, CV_PLAY);  // East is dummy of the user's declarer
+  EXPECT_EQ(t.m_Deal.mHand(EAST), roundRobinDeal().mHand(EAST));
+  EXPECT_EQ(d.send(spec).m_Error, NOT_TIME_TO_SPECIFY_DUMMY);
+  // A hidden seat may play any well-formed card; it joins its hand as dealt.
+  EXPECT_EQ(d.play(card(HEARTS, FIVE)).m_Error, TS_NO_ERROR);  // East (dummy): must hold it
+  EXPECT_EQ(d.play(card(SPADES, ACE)).m_Error, TS_NO_ERROR);   // South, hidden: a spade on a club
+  EXPECT_TRUE(t.m_Deal.mHand(SOUTH).m_holdings[SPADES] & ACE);
+  EXPECT_TRUE(t.m_ShownOut[SOUTH][CLUBS]);
+  // Taking the lead back empties dummy's hand again.
+  for (int i = 0; i < 3; ++i) d.command(CV_STEP_BACK);
+  EXPECT_EQ(t.mGetState(), START_OF_CARDPLAY);
+  EXPECT_EQ(t.m_Deal.mHand(EAST).mNumCards(), 0);
+  EXPECT_EQ(t.m_Deal.mHand(SOUTH).mNumCards(), 0);
+}
+
+TEST(TablePlayerSupervisor, SupervisedCommandsNeedAKnownHand) {
+  CTableSupervisor t = makeTable(supervisedArgs());
+  Driver d{t};
+  CDeal onlyNorth;
+  onlyNorth.mSetHand(NORTH, roundRobinDeal().mHand(NORTH));
+  d.dealHands(onlyNorth, EAST);
+  EXPECT_EQ(d.command(CV_HINT_CALL).m_Error, NOT_VALID_WITH_PLAYER_SUPERVISOR);
+  EXPECT_EQ(d.command(CV_AUTOMATIC_NEXT).m_Error, NOT_VALID_WITH_PLAYER_SUPERVISOR);
+  EXPECT_EQ(d.command(CV_AUTOMATIC_REST).m_Error, NOT_VALID_WITH_PLAYER_SUPERVISOR);
+  EXPECT_EQ(d.command(CV_AUTOCALL_REST).m_Error, NOT_VALID_WITH_PLAYER_SUPERVISOR);
+  EXPECT_EQ(d.seatCommand(CV_MAKE_COMPUTER, EAST).m_Error, NOT_VALID_WITH_PLAYER_SUPERVISOR);
+  EXPECT_EQ(d.seatCommand(CV_PERMANENTLY_COMPUTER, SOUTH).m_Error, NOT_VALID_WITH_PLAYER_SUPERVISOR);
+  EXPECT_EQ(d.seatCommand(CV_MAKE_HUMAN, 4).m_Error, ARGUMENT_BEYOND_BOUNDS_OF_ARRAY);
+  sTableRequest m;
+  m.m_Command = CV_CHANGE_SCORE_METHOD;
+  m.m_ScoreMethod = 2;
+  d.call(PASS);  // East (the user)
+  EXPECT_EQ(d.command(CV_HINT_CALL).m_Error, NOT_VALID_WITH_PLAYER_SUPERVISOR);  // South, hidden
+}
+
+TEST(TablePlayerSupervisor, RespecifyingThePlayersHand) {
+  // The table knows North (the user's own seat, played by the user) and nothing else.
+  TableArgs a;
+  a.playerSupervisor = true;
+  a.humans = allSeats(true);
+  a.seatKnown = seats(true, false, false, false);
+  CTableSupervisor t = makeTable(a);
+  Driver d{t};
+  CDeal onlyNorth;
+  onlyNorth.mSetHand(NORTH, roundRobinDeal().mHand(NORTH));
+  d.dealHands(onlyNorth, NORTH);
+
+  // Before any card: both hands become the new hand.
+  CDeal newHand;
+  newHand.mSetHand(NORTH, roundRobinDeal().mHand(EAST));
+  sTableRequest r;
+  r.m_Command = CV_RESPECIFY_PLAYER_HAND;
+  r.m_Deal = newHand;
+  ASSERT_EQ(d.send(r).m_Error, TS_NO_ERROR);
+  EXPECT_EQ(t.m_Deal.mHand(NORTH), roundRobinDeal().mHand(EAST));
+  EXPECT_EQ(t.m_CurrentDeal.mHand(NORTH), roundRobinDeal().mHand(EAST));
+
+  // After North has played two cards the new hand has 11 cards; the played ones stay dealt.
+  d.contract(WEST, BID(1, 4));  // North leads
+  d.play(card(CLUBS, KING));    // North
+  d.play(card(CLUBS, ACE));     // East (hidden)
+  d.play(card(CLUBS, TWO_OR(0)));
+}
