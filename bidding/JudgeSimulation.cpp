@@ -4,6 +4,7 @@
 #include "bidding/JudgeSimulation.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "bidding/BiddingSituation.h"
 #include "core/EngineClock.h"
@@ -454,7 +455,10 @@ class CAttempt {
 
 }  // namespace
 
-CJudgeSimulation::CJudgeSimulation() : m_LengthLimits(sRange()) {}
+CJudgeSimulation::CJudgeSimulation() : m_LengthLimits(sRange()) {
+  static std::atomic<std::uint64_t> serial{0};
+  m_Serial = ++serial;
+}
 
 int SamplerStopperCode(int holding, int length) {
   const unsigned h = static_cast<unsigned>(holding);

@@ -59,6 +59,14 @@ class CJudgeSimulation {
 
   int m_MyHcp = 0;
 
+  // Lead judging's double-dummy input: per seat four holding masks, and the current trick.
+  int m_DdHands[4][4] = {};
+  sCard m_DdTrick[4];
+
+  // Distinguishes the storage of one situation from every other (the private play-out tables
+  // remember whose meanings they hold).
+  std::uint64_t m_Serial = 0;
+
   int mMinLen(int p, int suit) const { return m_LengthLimits[p * 4 + suit].min; }
   int mMaxLen(int p, int suit) const { return m_LengthLimits[p * 4 + suit].max; }
 };

@@ -28,7 +28,7 @@ int WinnerOf(const int* suits, const int* cards, int n, int trump) {
 
 }  // namespace
 
-CVaskSearch::CVaskSearch(int recordCapacity) : m_slots(kSlots), m_shapes(kShapeCapacity) {
+CVaskSearch::CVaskSearch(int recordCapacity) : m_slots(kSlots) {
   uint32_t n = 512;
   while (2 * n < static_cast<uint32_t>(recordCapacity) && n < (1u << 25)) n <<= 1;
   m_buckets.assign(n, sBucket{});

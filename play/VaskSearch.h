@@ -40,7 +40,6 @@ class CVaskSearch {
   static constexpr int kSlots = 65521;            // prime, for double hashing
   static constexpr int kSlotsBeforeClear = 65521;  // a full table is cleared at the next probe
   static constexpr int kDefaultRecordCapacity = 1 << 19;  // a power of two
-  static constexpr int kShapeCapacity = 1 << 18;
   static constexpr int kNoTimeLimit = 10000000;
   static constexpr int kClockCheckSteps = 10000;
 
@@ -73,12 +72,6 @@ class CVaskSearch {
   long long mTableClears() const { return m_clears; }
 
  private:
-  // Per slot, the list of the distinct condition shapes (how many top cards of each suit a
-  // record relies on) that its records use; a lookup tries each shape once.
-  struct sShape {
-    uint8_t top[4];
-    int next;  // next shape of the slot, -1 for none
-  };
   // A record: the bounds that hold wherever the owners of the shape's top cards are `value`.
   struct sEntry {
     uint32_t key1;
@@ -95,11 +88,17 @@ class CVaskSearch {
   struct alignas(64) sBucket {
     sEntry e[2];
   };
-  struct sSlot {
+  // A slot: one key (suit lengths and leader) with the distinct condition shapes (how many top
+  // cards of each suit a record relies on, 4 bits per suit) that its records use, most recently
+  // useful first. A lookup tries each shape once. One cache line.
+  static constexpr int kShapesPerSlot = 25;
+  struct alignas(64) sSlot {
     uint32_t key1 = 0;
     uint32_t key2 = 0;
-    int firstShape = -1;  // -1 when empty
     int nextUsed = -1;    // used-slot list
+    uint8_t shapes = 0;   // 0 when empty
+    uint8_t spare = 0;
+    uint16_t shape[kShapesPerSlot] = {};
   };
   struct sMove {
     int suit;
@@ -141,8 +140,6 @@ class CVaskSearch {
 
   // Table state.
   std::vector<sSlot> m_slots;
-  std::vector<sShape> m_shapes;
-  int m_shapesUsed = 0;
   std::vector<sBucket> m_buckets;
   uint32_t m_bucketMask = 0;
   uint16_t m_generation = 1;

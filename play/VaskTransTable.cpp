@@ -34,13 +34,12 @@ int NthHighest(int h, int k) {
 void CVaskSearch::mClearTable() {
   for (int i = m_usedHead; i >= 0;) {
     const int next = m_slots[i].nextUsed;
-    m_slots[i].firstShape = -1;
+    m_slots[i].shapes = 0;
     m_slots[i].nextUsed = -1;
     i = next;
   }
   m_usedHead = -1;
   m_usedSlots = 0;
-  m_shapesUsed = 0;
   m_recordsUsed = 0;
   // Records of an older generation count as empty; on wrap-around wipe them for real.
   if (++m_generation == 0) {
@@ -79,12 +78,12 @@ int CVaskSearch::mFindSlot(uint32_t key1, uint32_t key2, bool forStore) {
   if (m_usedSlots >= kSlotsBeforeClear) mClearTable();
   uint32_t h = (3u * key1 + 5u * key2) % static_cast<uint32_t>(kSlots);
   const sSlot* slot = &m_slots[h];
-  if (slot->firstShape < 0 || (slot->key1 == key1 && slot->key2 == key2)) return static_cast<int>(h);
+  if (!slot->shapes || (slot->key1 == key1 && slot->key2 == key2)) return static_cast<int>(h);
   const uint32_t step = (7u * key1 + 11u * key2) % static_cast<uint32_t>(kSlots - 2) + 1u;
   for (;;) {
     h = (h + step) % static_cast<uint32_t>(kSlots);
     slot = &m_slots[h];
-    if (slot->firstShape < 0) return forStore ? static_cast<int>(h) : -1;
+    if (!slot->shapes) return forStore ? static_cast<int>(h) : -1;
     if (slot->key1 == key1 && slot->key2 == key2) return static_cast<int>(h);
   }
 }
@@ -122,7 +121,7 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
   const int si = mFindSlot(key1, key2, false);
   if (si < 0) return false;
   sSlot& slot = m_slots[si];
-  if (slot.firstShape < 0) return false;
+  if (!slot.shapes) return false;
 
   ++g_lookups;
   const bool leaderRoot = (leader & 1) == m_rootSide;
@@ -131,51 +130,35 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
   mOwnership(words);
   // Every shape of the slot names one candidate record; fetch them all before testing any, so
   // that the memory reads overlap.
-  constexpr int kBatch = 16;
-  int shapeIndex[kBatch], shapePrev[kBatch];
-  uint32_t tops[kBatch];
-  uint32_t values[kBatch][4];
-  sBucket* buckets[kBatch];
-  int i = slot.firstShape, prev = -1;
-  while (i >= 0) {
-    int n = 0;
-    for (; i >= 0 && n < kBatch; prev = i, i = m_shapes[i].next, ++n) {
-      const sShape& shape = m_shapes[i];
-      uint32_t top = 0;
-      for (int s = 0; s < 4; ++s) {
-        values[n][s] = words[s] & TopMask(shape.top[s]);
-        top |= static_cast<uint32_t>(shape.top[s]) << (4 * s);
-      }
-      tops[n] = top;
-      shapeIndex[n] = i;
-      shapePrev[n] = prev;
-      buckets[n] = mBucketOf(slot, top, values[n]);
-      __builtin_prefetch(buckets[n]);
+  const int n = slot.shapes;
+  uint32_t values[kShapesPerSlot][4];
+  sBucket* buckets[kShapesPerSlot];
+  for (int k = 0; k < n; ++k) {
+    const uint32_t top = slot.shape[k];
+    for (int s = 0; s < 4; ++s) values[k][s] = words[s] & TopMask((top >> (4 * s)) & 15);
+    buckets[k] = mBucketOf(slot, top, values[k]);
+    __builtin_prefetch(buckets[k]);
+  }
+  for (int k = 0; k < n; ++k) {
+    const uint32_t top = slot.shape[k];
+    const sEntry* e = mProbe(buckets[k], slot, top, values[k], false);
+    if (!e) continue;
+    if (!(e->lower >= t || e->upper < t)) {
+      // Not decided for this target, but the card that settled it before is a good first try.
+      if (hint < 0 && e->bestMove != 255) hint = e->bestMove;
+      continue;
     }
-    for (int k = 0; k < n; ++k) {
-      const sEntry* e = mProbe(buckets[k], slot, tops[k], values[k], false);
-      if (!e) continue;
-      if (!(e->lower >= t || e->upper < t)) {
-        // Not decided for this target, but the card that settled it before is a good first try.
-        if (hint < 0 && e->bestMove != 255) hint = e->bestMove;
-        continue;
-      }
-      const bool leaderReaches = e->lower >= t;
-      success = leaderRoot ? leaderReaches : !leaderReaches;
-      const sShape& shape = m_shapes[shapeIndex[k]];
-      for (int s = 0; s < 4; ++s) {
-        const int all = m_hand[0][s] | m_hand[1][s] | m_hand[2][s] | m_hand[3][s];
-        rel[s] = static_cast<uint16_t>(shape.top[s] ? NthHighest(all, shape.top[s]) : 0);
-      }
-      const int hit = shapeIndex[k], before = shapePrev[k];
-      if (before >= 0) {
-        // Shapes that answer often are tried first.
-        m_shapes[before].next = m_shapes[hit].next;
-        m_shapes[hit].next = slot.firstShape;
-        slot.firstShape = hit;
-      }
-      return true;
+    const bool leaderReaches = e->lower >= t;
+    success = leaderRoot ? leaderReaches : !leaderReaches;
+    for (int s = 0; s < 4; ++s) {
+      const int all = m_hand[0][s] | m_hand[1][s] | m_hand[2][s] | m_hand[3][s];
+      const int count = (top >> (4 * s)) & 15;
+      rel[s] = static_cast<uint16_t>(count ? NthHighest(all, count) : 0);
     }
+    // Shapes that answer often are tried first.
+    for (int j = k; j > 0; --j) slot.shape[j] = slot.shape[j - 1];
+    slot.shape[0] = static_cast<uint16_t>(top);
+    return true;
   }
   return false;
 }
@@ -210,26 +193,24 @@ void CVaskSearch::mStore(int leader, int need, int remaining, bool success, cons
 
   uint32_t key1, key2;
   mMakeKey(leader, key1, key2);
-  if (m_shapesUsed >= static_cast<int>(m_shapes.size())) mClearTable();
   const int si = mFindSlot(key1, key2, true);
   sSlot& slot = m_slots[si];
-  if (slot.firstShape < 0) {
+  if (!slot.shapes) {
     slot.key1 = key1;
     slot.key2 = key2;
     slot.nextUsed = m_usedHead;
     m_usedHead = si;
     ++m_usedSlots;
   }
-  int i = slot.firstShape;
-  while (i >= 0 && !(m_shapes[i].top[0] == top[0] && m_shapes[i].top[1] == top[1] &&
-                     m_shapes[i].top[2] == top[2] && m_shapes[i].top[3] == top[3]))
-    i = m_shapes[i].next;
-  if (i < 0) {
-    i = m_shapesUsed++;
-    for (int s = 0; s < 4; ++s) m_shapes[i].top[s] = top[s];
-    m_shapes[i].next = slot.firstShape;
-    slot.firstShape = i;
+  int i = 0;
+  while (i < slot.shapes && slot.shape[i] != topWord) ++i;
+  if (i == slot.shapes) {
+    // A new shape goes first; a full slot forgets its least useful one.
+    if (slot.shapes < kShapesPerSlot) ++slot.shapes;
+    i = slot.shapes - 1;
   }
+  for (int j = i; j > 0; --j) slot.shape[j] = slot.shape[j - 1];
+  slot.shape[0] = static_cast<uint16_t>(topWord);
 
   sEntry* e = mProbe(mBucketOf(slot, topWord, value), slot, topWord, value, true);
   if (e->generation == m_generation && e->key1 == key1 && e->key2 == key2 && e->top == topWord &&

@@ -79,8 +79,8 @@ TEST_F(PostComputeCheck, IllegalBidsBecomePass) {
   CAuctionBench noDouble(NORTH);
   EXPECT_EQ(Check(noDouble, "AKJ54.K3.Q82.976", DOUBLE), PASS);
   CAuctionBench doubled(NORTH);
-  doubled.Add("1S").Add("X").Add("P");  // West may redouble... it is North's partner's turn? no: me = West
-  EXPECT_EQ(Check(doubled, "AKJ54.K3.Q82.976", REDOUBLE, WEST), PASS);  // the redouble is not West's to make
+  doubled.Add("1S").Add("X").Add("P");  // after partner's Pass, West may no longer redouble
+  EXPECT_EQ(Check(doubled, "AKJ54.K3.Q82.976", REDOUBLE, WEST), PASS);
   CAuctionBench redouble(NORTH);
   redouble.Add("1S").Add("X");
   EXPECT_EQ(Check(redouble, "AKJ54.K3.Q82.976", REDOUBLE), REDOUBLE);
@@ -141,7 +141,8 @@ TEST_F(PostComputeCheck, RubberPartScoreCap) {
       {"5H is never capped", 60, {"P", "1H"}, "5H", "5H"},
       {"no part score: 3NT is game", 0, {"P", "1H"}, "3NT", "3NT"},
       {"no part score: 5C is game", 0, {"P", "1H"}, "5C", "5C"},
-      {"no part score: 5S is above game", 0, {"P", "1H"}, "5S", "4S"},
+      {"no part score: 4S is game", 0, {"P", "1H"}, "4S", "4S"},
+      {"5D with 60: two is game in a minor", 60, {"P", "1H"}, "5D", "2D"},
       {"110 or more: game at the one level", 110, {"P", "1C"}, "2NT", "1NT"},
   };
   for (const CapCase& c : cases) {
@@ -161,8 +162,7 @@ TEST_F(PostComputeCheck, NoCapOutsideRubberScoring) {
 }
 
 // East opened 1S and West raised to 3S; South, with five good spades, weighs a penalty double.
-CAuctionBench PenaltyBench() {
-  CAuctionBench bench(EAST);
+void PenaltyBench(CAuctionBench& bench) {
   bench.Add("1S").Add("P").Add("3S").Add("P").Add("P");
   CMeaning east;
   east.m_TP = {12, 21};
@@ -171,7 +171,6 @@ CAuctionBench PenaltyBench() {
   west.m_TP = {6, 9};
   west.m_Length[SPADES] = {3, 13};
   bench.Shown(EAST, east).Shown(WEST, west);
-  return bench;
 }
 
 struct sJudgeCall {
@@ -189,7 +188,8 @@ TEST_F(PostComputeCheck, PenaltyDoubleIsJudgedAtBiddingLevelOneOrMore) {
   });
   const char* hand = "KQJ98.A32.K32.32";
   {
-    CAuctionBench bench = PenaltyBench();
+    CAuctionBench bench(EAST);
+    PenaltyBench(bench);
     bench.Profile(NORTH_SOUTH).m_levels.m_biddingLevel = 1;
     EXPECT_EQ(Check(bench, hand, PASS, SOUTH), DOUBLE);
     ASSERT_EQ(seen.size(), 1u);
@@ -206,20 +206,23 @@ TEST_F(PostComputeCheck, PenaltyDoubleIsJudgedAtBiddingLevelOneOrMore) {
   }
   {
     answer = NO_CALL;  // no answer: Pass
-    CAuctionBench bench = PenaltyBench();
+    CAuctionBench bench(EAST);
+    PenaltyBench(bench);
     bench.Profile(NORTH_SOUTH).m_levels.m_biddingLevel = 1;
     EXPECT_EQ(Check(bench, hand, PASS, SOUTH), PASS);
   }
   {
     seen.clear();
-    CAuctionBench bench = PenaltyBench();  // bidding level 0: no judging
+    CAuctionBench bench(EAST);
+    PenaltyBench(bench);  // bidding level 0: no judging
     EXPECT_EQ(Check(bench, hand, PASS, SOUTH), PASS);
     EXPECT_TRUE(seen.empty());
   }
 }
 
 TEST_F(PostComputeCheck, WithoutJudgingInstalledTheCheckActsAsAtLevelZero) {
-  CAuctionBench bench = PenaltyBench();
+  CAuctionBench bench(EAST);
+    PenaltyBench(bench);
   bench.Profile(NORTH_SOUTH).m_levels.m_biddingLevel = 3;
   EXPECT_EQ(Check(bench, "KQJ98.A32.K32.32", PASS, SOUTH), PASS);
 }

@@ -261,6 +261,10 @@ TEST(DealFilter, StrongerSideShapeAndWeakerSideWhenStrong) {
       {"weak 17 void", dealOf("AK2.432.432.AK32", "QT987.AJT9.AJT9.", "J43.K65.KQ5.7654", "65.Q87.876.QJT98"), true},
       {"weak 17 six-card suit", dealOf("AK2.432.432.AK32", "QT987.AJT9.AJT9.", "J43.K765.KQ5.765", "65.Q8.876.QJT984"),
        false},
+      // Exactly 16 is already enough for the weaker side's shape to be looked at.
+      {"weak 16 void", dealOf("AK2.432.432.AK32", "QT987.AJT9.AJT9.", "J43.K65.KQ5.J654", "65.Q87.876.QT987"), true},
+      {"weak 16 six-card suit", dealOf("AK2.432.432.AK32", "QT987.AJT9.AJT9.", "J43.K765.KQ5.J65", "65.Q8.876.QT9874"),
+       false},
       // 20 against 20: North-South count as the stronger side, so its singleton fails the deal...
       {"tie, North-South singleton", dealOf("KJ432.432.Q32.Q2", "QT98.AJ7.KJ8.AT9", "A.KQ65.7654.K543", "765.T98.AT9.J876"),
        false},

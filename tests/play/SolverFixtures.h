@@ -95,13 +95,10 @@ class CBruteForce {
     int n = 0;
     for (int s = 0; s < 4; ++s) n += Count(h[leader][s]);
     if (n == 0) return 0;
-    std::string key(33, '\0');
+    sKey key;
     for (int p = 0; p < 4; ++p)
-      for (int s = 0; s < 4; ++s) {
-        key[2 * (4 * p + s)] = static_cast<char>(h[p][s] & 0xFF);
-        key[2 * (4 * p + s) + 1] = static_cast<char>(h[p][s] >> 8);
-      }
-    key[32] = static_cast<char>(leader);
+      for (int s = 0; s < 4; ++s) key.h[4 * p + s] = static_cast<uint16_t>(h[p][s]);
+    key.h[16] = static_cast<uint16_t>(leader);
     auto it = m_memo.find(key);
     if (it != m_memo.end()) return it->second;
     int suits[4] = {}, cards[4] = {};
@@ -110,8 +107,23 @@ class CBruteForce {
     return v;
   }
 
+  struct sKey {
+    uint16_t h[17] = {};
+    bool operator==(const sKey& o) const {
+      for (int i = 0; i < 17; ++i)
+        if (h[i] != o.h[i]) return false;
+      return true;
+    }
+  };
+  struct sKeyHash {
+    size_t operator()(const sKey& k) const {
+      uint64_t x = 1469598103934665603ull;
+      for (int i = 0; i < 17; ++i) x = (x ^ k.h[i]) * 1099511628211ull;
+      return static_cast<size_t>(x);
+    }
+  };
   int m_trump;
-  std::unordered_map<std::string, int> m_memo;
+  std::unordered_map<sKey, int, sKeyHash> m_memo;
 };
 
 // A small linear congruential generator, so the endings are the same on every run.

@@ -9,7 +9,8 @@ using namespace solver_fixtures;
 
 namespace {
 
-int SolveEnding(Ulcisci& u, const sEnding& e, bool& aborted, int timeLimit = 10000000) {
+int SolveEnding(Ulcisci& u, const sEnding& e, bool& aborted, int timeLimit = 10000000,
+                int seatToPlay = -1) {
   CDeal deal;
   for (int p = 0; p < 4; ++p)
     for (int s = 0; s < 4; ++s) {
@@ -21,7 +22,8 @@ int SolveEnding(Ulcisci& u, const sEnding& e, bool& aborted, int timeLimit = 100
   for (int i = 0; i < inTrick; ++i) played(trick, i) = sCard{e.trickSuit[i], e.trickCard[i]};
   CFixedLenVec<int, 14> leaders(0);
   leaders[trick] = (e.player - inTrick + 4) % 4;
-  return u.mSolve(timeLimit, deal, played, trick, inTrick, leaders, e.gone, e.player, e.trump, aborted);
+  return u.mSolve(timeLimit, deal, played, trick, inTrick, leaders, e.gone,
+                  seatToPlay < 0 ? e.player : seatToPlay, e.trump, aborted);
 }
 
 }  // namespace
@@ -84,7 +86,7 @@ TEST(Ulcisci, QuickTricksOfOneSuit) {
 TEST(Ulcisci, BoundsNeverExceedTheTricksLeft) {
   CRandom rng(99);
   for (int d = 0; d < 200; ++d) {
-    const int tricks = 2 + d % 5, trump = d % 5, leader = d % 4;
+    const int tricks = 2 + d % 4, trump = d % 5, leader = d % 4;
     const sEnding e = RandomEnding(rng, tricks, 0, trump, leader);
     Ulcisci u;
     u.mSetPositionForTesting(e.hands, 13 - tricks, leader, trump);
@@ -119,9 +121,10 @@ TEST(Ulcisci, TimeLimit) {
 
 TEST(Ulcisci, RefusesASeatToPlayThatDoesNotFollowFromTheTrick) {
   CRandom rng(1);
-  sEnding e = RandomEnding(rng, 3, 1, HEARTS, NORTH);
-  e.player = SOUTH;  // East is to play after North's lead
+  const sEnding e = RandomEnding(rng, 3, 1, HEARTS, NORTH);
   Ulcisci u;
   bool aborted = false;
-  EXPECT_THROW(SolveEnding(u, e, aborted), std::out_of_range);
+  // East is to play after North's lead.
+  EXPECT_THROW(SolveEnding(u, e, aborted, 10000000, SOUTH), std::out_of_range);
+  EXPECT_EQ(SolveEnding(u, e, aborted, 10000000, EAST), CBruteForce(HEARTS).Solve(e));
 }

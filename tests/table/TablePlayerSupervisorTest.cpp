@@ -77,7 +77,8 @@ TEST(TablePlayerSupervisor, DummysHandIsAskedForAfterTheOpeningLead) {
   EXPECT_EQ(t.m_Deal.mHand(EAST), roundRobinDeal().mHand(EAST));
   EXPECT_EQ(d.send(spec).m_Error, NOT_TIME_TO_SPECIFY_DUMMY);
   // A hidden seat may play any well-formed card; it joins its hand as dealt.
-  EXPECT_EQ(d.play(card(HEARTS, FIVE)).m_Error, TS_NO_ERROR);  // East (dummy): must hold it
+  EXPECT_EQ(d.play(card(HEARTS, THREE)).m_Error, INVALID_HUMAN_PLAY);  // dummy must follow clubs
+  EXPECT_EQ(d.play(card(CLUBS, FIVE)).m_Error, TS_NO_ERROR);
   EXPECT_EQ(d.play(card(SPADES, ACE)).m_Error, TS_NO_ERROR);   // South, hidden: a spade on a club
   EXPECT_TRUE(t.m_Deal.mHand(SOUTH).m_holdings[SPADES] & ACE);
   EXPECT_TRUE(t.m_ShownOut[SOUTH][CLUBS]);
@@ -132,7 +133,78 @@ TEST(TablePlayerSupervisor, RespecifyingThePlayersHand) {
 
   // After North has played two cards the new hand has 11 cards; the played ones stay dealt.
   d.contract(WEST, BID(1, 4));  // North leads
-  d.play(card(CLUBS, KING));    // North
-  d.play(card(CLUBS, ACE));     // East (hidden)
-  d.play(card(CLUBS, TWO_OR(0)));
+  const sCard cards[] = {card(CLUBS, KING),     card(CLUBS, ACE),      card(CLUBS, QUEEN), card(CLUBS, JACK),
+                         card(DIAMONDS, THREE), card(DIAMONDS, FOUR), card(DIAMONDS, FIVE), card(DIAMONDS, ACE)};
+  for (int i = 0; i < 8; ++i) {
+    ASSERT_EQ(d.play(cards[i]).m_Error, TS_NO_ERROR) << i;
+    if (i == 0) {
+      // Dummy (East) is given after the lead.
+      sTableRequest spec;
+      spec.m_Command = CV_SPECIFY_DUMMY;
+      spec.m_Deal.mSetHand(EAST, roundRobinDeal().mHand(NORTH));
+      ASSERT_EQ(d.send(spec).m_Error, TS_NO_ERROR);
+    }
+  }
+  ASSERT_EQ(t.m_CurrentDeal.mHand(NORTH).mNumCards(), 11);
+  auto hand = [](int c, int dd, int h, int sp) {
+    sHand x;
+    const int hs[4] = {c, dd, h, sp};
+    for (int u = 0; u < 4; ++u) {
+      x.m_holdings[u] = hs[u];
+      x.m_lengths[u] = __builtin_popcount(hs[u]);
+    }
+    return x;
+  };
+  struct Case {
+    const char* what;
+    sHand h;
+    TableError want;
+  };
+  const Case cases[] = {
+      {"twelve cards", hand(NINE | FIVE | DEUCE, TEN | SIX | DEUCE, JACK | SEVEN | THREE, QUEEN | EIGHT | FOUR),
+       INVALID_SPECIFIED_DEAL},
+      {"a card North has played", hand(KING | NINE, TEN | SIX | DEUCE, JACK | SEVEN | THREE, QUEEN | EIGHT | FOUR),
+       INVALID_SPECIFIED_DEAL},
+      {"eleven fresh cards", hand(NINE | FIVE, TEN | SIX | DEUCE, KING | SEVEN | THREE, QUEEN | EIGHT | FOUR),
+       TS_NO_ERROR},
+  };
+  for (const auto& c : cases) {
+    const CDeal dealtBefore = t.m_Deal;
+    r.m_Deal = CDeal();
+    r.m_Deal.mSetHand(NORTH, c.h);
+    EXPECT_EQ(d.send(r).m_Error, c.want) << c.what;
+    if (c.want != TS_NO_ERROR) EXPECT_EQ(t.m_Deal, dealtBefore) << c.what;
+  }
+  const sHand& dealt = t.m_Deal.mHand(NORTH);
+  EXPECT_EQ(dealt.m_holdings[CLUBS], KING | NINE | FIVE);
+  EXPECT_EQ(dealt.m_holdings[DIAMONDS], ACE | TEN | SIX | DEUCE);
+  EXPECT_EQ(dealt.m_holdings[HEARTS], KING | SEVEN | THREE);
+  EXPECT_EQ(dealt.mNumCards(), 13);
+  EXPECT_EQ(t.m_SavedTrickIndex, t.m_TrickIndex);
+
+  // Outside player-supervisor mode the command is refused.
+  CTableSupervisor plain = makeTable(TableArgs{});
+  Driver p{plain};
+  p.dealHands(roundRobinDeal(), NORTH);
+  EXPECT_EQ(p.send(r).m_Error, ONLY_VALID_WITH_PLAYER_SUPERVISOR);
+}
+
+TEST(TablePlayerSupervisor, RestartEmptiesTheUnknownHands) {
+  TableArgs a;
+  a.playerSupervisor = true;
+  a.humans = seats(false, true, true, true);
+  a.seatKnown = seats(true, false, false, false);
+  CTableSupervisor t = makeTable(a);
+  Driver d{t};
+  CDeal onlyNorth;
+  onlyNorth.mSetHand(NORTH, roundRobinDeal().mHand(NORTH));
+  d.dealHands(onlyNorth, NORTH);
+  d.contract(EAST, BID(1, 4));  // South leads (hidden), West is dummy
+  d.play(card(SPADES, ACE));
+  d.command(CV_START_DEAL_OVER);
+  for (int s = 1; s < 4; ++s) {
+    EXPECT_EQ(t.m_Deal.mHand(s).mNumCards(), 0) << s;
+    EXPECT_EQ(t.m_CurrentDeal.mHand(s).mNumCards(), 0) << s;
+  }
+  EXPECT_EQ(t.m_CurrentDeal.mHand(NORTH).mNumCards(), 13);
 }

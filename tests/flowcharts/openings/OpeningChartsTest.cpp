@@ -40,10 +40,13 @@ void WalkEveryCase(const char* chartId, const std::vector<ChartNodeShape>& shape
     const ChartResult r = RunOpeningChart(chartId, c->setup, c->hand);
     EXPECT_EQ(CallText(r.call), c->call) << c->what << " (" << c->hand << ")";
     EXPECT_EQ(r.path, c->path) << c->what << " (" << c->hand << ")";
+    EXPECT_EQ(r.trace, TraceOfPath(chartId, shapes, c->path)) << c->what << " (" << c->hand << ")";
   }
   SetChartNodeObserver(nullptr);
   for (const ChartNodeShape& n : shapes)
-    if (n.kind != ChartNodeKind::kDecision) EXPECT_TRUE(seen.mSeen(chartId, std::string(n.name))) << n.name;
+    if (n.kind != ChartNodeKind::kDecision) {
+      EXPECT_TRUE(seen.mSeen(chartId, std::string(n.name))) << n.name;
+    }
 }
 
 }  // namespace
@@ -74,6 +77,7 @@ TEST(OpeningCharts, RegisterWithTheirKeysAndSoundGraphs) {
     EXPECT_EQ(found, 1) << keys[i].id;
   }
   EXPECT_TRUE(CheckRegisteredCharts({"Opening", "AOpening", "LOpening", "FOpening"}).empty());
+  EXPECT_TRUE(CheckAllChartGraphs().empty());
 }
 
 TEST(OpeningCharts, EachSystemHasExactlyOneOpeningChart) {
@@ -194,4 +198,241 @@ const TreeCase kAcol[] = {
 
 TEST(OpeningAcolTree, EachCaseTakesItsPath) {
   WalkEveryCase("AOpening", OpeningAcolChartShapes(), std::begin(kAcol), std::end(kAcol));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Interpretations of the three other systems
+
+namespace {
+
+std::string RangeText(const sRange& r) { return std::to_string(r.min) + "-" + std::to_string(r.max); }
+
+std::string Codes(const CEngineCallInfo& r) {
+  return std::to_string(r.m_EngineCode) + " d" + std::to_string(r.m_Description) + (r.m_Forcing ? " F" : "") +
+         (r.m_GameForcing ? " GF" : "") + (r.m_Alert ? " A" : "") + " a" + std::to_string(r.m_Announcement) + " " +
+         std::to_string(r.mAlternatives().size()) + "/" + std::to_string(r.mSecondList().size());
+}
+
+struct CodeCase {
+  const char* chart;
+  const char* what;
+  OpeningSetup setup;
+  const char* call;
+  const char* codes;
+};
+
+const CodeCase kCodes[] = {
+  {"LOpening", "pass", {9}, "P", "0 d0 a0 1/0"},
+  {"LOpening", "1NT", {9}, "1NT", "1 d0 a0 1/0"},
+  {"LOpening", "1C", {9}, "1C", "1 d0 a0 2/0"},
+  {"LOpening", "1D", {9}, "1D", "1 d0 a0 2/0"},
+  {"LOpening", "1S", {9}, "1S", "1 d0 a0 1/0"},
+  {"LOpening", "2D Flannery", {9, {kFlannery}}, "2D", "41 d41 A a0 1/0"},
+  {"LOpening", "2D Mini-Roman", {9, {kMiniRoman}}, "2D", "180 d204 A a0 4/0"},
+  {"LOpening", "2D weak two", {9, {kWeakTwos}}, "2D", "1 d42 a0 1/0"},
+  {"LOpening", "2C with weak twos", {9, {kWeakTwos}}, "2C", "1 d2 GF a0 3/0"},
+  {"LOpening", "2C with strong twos", {9}, "2C", "1 d2 GF a0 1/0"},
+  {"LOpening", "2C Benjamin", {9, {kBenjamin}}, "2C", "1 d2 F A a0 1/0"},
+  {"LOpening", "2D Benjamin", {9, {kBenjamin}}, "2D", "1 d2 GF A a0 1/0"},
+  {"LOpening", "2S strong two", {9}, "2S", "1 d3 F A a0 1/0"},
+  {"LOpening", "2S Benjamin style B, third seat", {9, {kBenjamin, {WEAK_TWO_LENGTH, FIVE_CARDS_IN_THIRD_SEAT}}, 2}, "2S", "1 d42 a0 3/0"},
+  {"LOpening", "2S Benjamin style B, first seat", {9, {kBenjamin, {WEAK_TWO_LENGTH, FIVE_CARDS_IN_THIRD_SEAT}}}, "2S", "1 d42 a0 2/0"},
+  {"LOpening", "3NT", {9}, "3NT", "126 d1 A a0 2/0"},
+  {"LOpening", "3C six-card preempts", {9, {{PREEMPT_LENGTH, SIX_CARDS_IN_MINOR}}}, "3C", "1 d0 a0 3/0"},
+  {"LOpening", "4C Namyats", {9, {kNamyats}}, "4C", "184 d227 A a0 1/0"},
+  {"LOpening", "4NT", {9}, "4NT", "14 d0 GF a0 1/0"},
+  {"FOpening", "1NT", {12}, "1NT", "1 d0 a1 1/0"},
+  {"FOpening", "1C", {12}, "1C", "1 d0 a0 2/0"},
+  {"FOpening", "2C Benjamin", {12, {kBenjamin}}, "2C", "1 d2 F A a0 1/0"},
+  {"FOpening", "2D Benjamin with Flannery", {12, {kBenjamin, kFlannery}}, "2D", "1 d2 GF A a0 1/0"},
+  {"FOpening", "2D weak twos with Flannery", {12, {kWeakTwos, kFlannery}}, "2D", "41 d41 A a0 1/0"},
+  {"FOpening", "2D weak twos with Mini-Roman", {12, {kWeakTwos, kMiniRoman}}, "2D", "180 d204 A a0 4/0"},
+  {"FOpening", "2D strong twos with Flannery", {12, {kFlannery}}, "2D", "1 d43 F A a0 1/0"},
+  {"FOpening", "2C weak twos", {12, {kWeakTwos}}, "2C", "1 d2 GF a0 1/0"},
+  {"FOpening", "2C strong twos", {12}, "2C", "1 d2 GF a0 1/0"},
+  {"FOpening", "2H weak two", {12, {kWeakTwos}}, "2H", "1 d42 a0 1/0"},
+  {"FOpening", "3NT Gambling", {12, {kGambling}}, "3NT", "126 d1 A a0 1/0"},
+  {"FOpening", "4NT", {12}, "4NT", "14 d27 GF a0 1/0"},
+  {"FOpening", "4D Namyats", {12, {kNamyats}}, "4D", "184 d227 A a0 1/0"},
+  {"AOpening", "pass", {8}, "P", "0 d0 a0 1/0"},
+  {"AOpening", "1NT", {8}, "1NT", "1 d0 a1 1/0"},
+  {"AOpening", "2D weak twos with Multi", {8, {kWeakTwos, kMulti}}, "2D", "1 d42 a0 1/0"},
+  {"AOpening", "2D Benjamin with Multi", {8, {kBenjamin, kMulti}}, "2D", "1 d90 A a0 1/0"},
+  {"AOpening", "2D Mini-Multi", {8, {{ARTIFICIAL_TWO_LEVEL_OPENINGS, MINI_MULTI}}}, "2D", "1 d91 A a0 1/0"},
+  {"AOpening", "2D Multi-Roman", {8, {kMultiRoman}}, "2D", "1 d92 A a0 1/0"},
+  {"AOpening", "2D Flannery", {8, {kWeakTwos, kFlannery}}, "2D", "41 d41 A a0 1/0"},
+  {"AOpening", "2C weak twos", {8, {kWeakTwos}}, "2C", "1 d2 GF a0 3/0"},
+  {"AOpening", "2C Benjamin", {8, {kBenjamin}}, "2C", "1 d2 F A a0 1/0"},
+  {"AOpening", "2C strong twos", {8}, "2C", "1 d2 GF a0 1/0"},
+  {"AOpening", "2D Benjamin", {8, {kBenjamin}}, "2D", "1 d2 GF A a0 1/0"},
+  {"AOpening", "2H strong two", {8}, "2H", "1 d3 GF A a0 1/0"},
+  {"AOpening", "3NT Gambling", {8, {kGambling}}, "3NT", "1 d1 A a0 2/0"},
+  {"AOpening", "3H style B, six-card preempts", {8, {{PREEMPT_LENGTH, ALWAYS_SIX_CARDS}}}, "3H", "1 d0 a0 3/0"},
+  {"AOpening", "4C Namyats", {8, {kNamyats}}, "4C", "184 d227 A a0 1/0"},
+  {"AOpening", "4NT", {8}, "4NT", "14 d0 GF a0 1/0"},
+};
+
+}  // namespace
+
+TEST(OpeningCharts, CodesFlagsAndCountsOfTheOtherSystems) {
+  for (const CodeCase& c : kCodes)
+    EXPECT_EQ(Codes(InterpretOpeningCall(c.chart, c.setup, Call(c.call))), c.codes) << c.chart << ": " << c.what;
+}
+
+namespace {
+
+// One range of the first (or given) alternative of an interpretation.
+struct RangeCase {
+  const char* chart;
+  const char* what;
+  OpeningSetup setup;
+  const char* call;
+  std::size_t alternative;
+  enum Field { TP, HCP, PTx2, Length, SuitHcp } field;  // the last two in the suit below
+  int suit;
+  const char* range;
+};
+
+const RangeCase kRanges[] = {
+  {"LOpening", "pass HCP", {9, {}, 0, Vul::None, 2, 2}, "P", 0, RangeCase::HCP, 0, "0-11"},
+  {"LOpening", "pass TP", {9, {}, 0, Vul::None, 2, 2}, "P", 0, RangeCase::TP, 0, "0-12"},
+  {"LOpening", "1H hearts", {9}, "1H", 0, RangeCase::Length, HEARTS, "5-13"},
+  {"LOpening", "1H HCP", {9}, "1H", 0, RangeCase::HCP, 0, "13-22"},
+  {"LOpening", "1C short clubs", {9}, "1C", 1, RangeCase::Length, CLUBS, "3-4"},
+  {"LOpening", "1D three diamonds", {9}, "1D", 1, RangeCase::Length, DIAMONDS, "3-3"},
+  {"LOpening", "2NT under Benjamin", {9, {kBenjamin}}, "2NT", 0, RangeCase::HCP, 0, "20-21"},
+  {"LOpening", "2NT majors", {9, {{ALLOW_FIVE_CARD_MAJOR_1NT, IS_ON}}}, "2NT", 0, RangeCase::Length, SPADES, "2-4"},
+  {"LOpening", "2C strong twos HCP", {9}, "2C", 0, RangeCase::HCP, 0, "23-37"},
+  {"LOpening", "2H third seat r 1 reads r 2", {9, {kWeakTwos}, 2, Vul::None, 0, 1}, "2H", 0, RangeCase::HCP, 0, "3-10"},
+  {"LOpening", "2H first seat r 1", {9, {kWeakTwos}, 0, Vul::None, 0, 1}, "2H", 0, RangeCase::HCP, 0, "4-10"},
+  {"LOpening", "2H Benjamin fourth seat, side suits", {9, {kBenjamin}, 3}, "2H", 0, RangeCase::Length, SPADES, "0-3"},
+  {"LOpening", "2S Benjamin style A, TP from HCP", {9, {kBenjamin}, 0, Vul::None, 0, 0, true}, "2S", 0, RangeCase::TP, 0, "7-12"},
+  {"LOpening", "2S Benjamin style B, seven spades", {9, {kBenjamin}}, "2S", 0, RangeCase::Length, SPADES, "7-7"},
+  {"LOpening", "4H without Namyats", {9}, "4H", 0, RangeCase::TP, 0, "12-20"},
+  {"LOpening", "3H style A favourable HCP", {9, {}, 0, Vul::They, 0, 0, true}, "3H", 0, RangeCase::HCP, 0, "4-10"},
+  {"LOpening", "3H style A favourable TP", {9, {}, 0, Vul::They, 0, 0, true}, "3H", 0, RangeCase::TP, 0, "9-14"},
+  {"LOpening", "3C style A vulnerable", {9, {}, 0, Vul::We, 0, 0, true}, "3C", 0, RangeCase::HCP, 0, "8-10"},
+  {"LOpening", "3H style B vulnerable lowers the riskiness", {9, {}, 0, Vul::We, 0, 0}, "3H", 0, RangeCase::SuitHcp, HEARTS, "4-10"},
+  {"LOpening", "3H style B not vulnerable", {9, {}, 0, Vul::None, 0, 0}, "3H", 0, RangeCase::SuitHcp, HEARTS, "3-10"},
+  {"LOpening", "5D", {9}, "5D", 0, RangeCase::PTx2, 0, "22-26"},
+  {"LOpening", "7NT", {9}, "7NT", 0, RangeCase::PTx2, 0, "26-26"},
+  {"FOpening", "pass at riskiness -2, HCP", {12, {}, 0, Vul::None, -2}, "P", 0, RangeCase::HCP, 0, "0-12"},
+  {"FOpening", "pass at riskiness -2, TP", {12, {}, 0, Vul::None, -2}, "P", 0, RangeCase::TP, 0, "0-37"},
+  {"FOpening", "pass at riskiness 2, third seat", {12, {}, 2, Vul::None, 2}, "P", 0, RangeCase::HCP, 0, "0-9"},
+  {"FOpening", "pass at riskiness -1", {12, {}, 0, Vul::None, -1}, "P", 0, RangeCase::TP, 0, "0-13"},
+  {"FOpening", "1H at riskiness -1, third seat", {12, {}, 2, Vul::None, -1}, "1H", 0, RangeCase::HCP, 0, "11-22"},
+  {"FOpening", "1H at riskiness 1", {12, {}, 0, Vul::None, 1}, "1H", 0, RangeCase::TP, 0, "12-37"},
+  {"FOpening", "1D second alternative clubs", {12}, "1D", 1, RangeCase::Length, CLUBS, "0-3"},
+  {"FOpening", "2NT spades", {12}, "2NT", 0, RangeCase::Length, SPADES, "2-5"},
+  {"FOpening", "3NT balanced TP", {12}, "3NT", 0, RangeCase::TP, 0, "25-28"},
+  {"FOpening", "weak two fourth seat", {12, {kWeakTwos}, 3}, "2H", 0, RangeCase::HCP, 0, "11-14"},
+  {"FOpening", "weak two at riskiness 2", {12, {kWeakTwos}, 0, Vul::None, 0, 2}, "2H", 0, RangeCase::HCP, 0, "3-10"},
+  {"FOpening", "weak two at riskiness -2", {12, {kWeakTwos}, 0, Vul::None, 0, -2}, "2H", 0, RangeCase::HCP, 0, "4-10"},
+  {"FOpening", "weak two, cautious opener", {12, {kWeakTwos}, 0, Vul::None, -1, 0}, "2H", 0, RangeCase::HCP, 0, "5-11"},
+  {"FOpening", "3S unfavourable", {12, {}, 0, Vul::We}, "3S", 0, RangeCase::PTx2, 0, "14-26"},
+  {"FOpening", "3S fourth seat", {12, {}, 3}, "3S", 0, RangeCase::PTx2, 0, "18-26"},
+  {"FOpening", "4H Namyats", {12, {kNamyats}}, "4H", 0, RangeCase::PTx2, 0, "13-16"},
+  {"FOpening", "6C", {12}, "6C", 0, RangeCase::PTx2, 0, "24-26"},
+  {"AOpening", "1NT has no TP bound", {8}, "1NT", 0, RangeCase::TP, 0, "0-37"},
+  {"AOpening", "1H first seat", {8}, "1H", 0, RangeCase::TP, 0, "13-37"},
+  {"AOpening", "1H third seat", {8, {}, 2}, "1H", 0, RangeCase::TP, 0, "12-37"},
+  {"AOpening", "1H hearts", {8}, "1H", 0, RangeCase::Length, HEARTS, "4-13"},
+  {"AOpening", "2C weak twos, balanced", {8, {kWeakTwos}}, "2C", 1, RangeCase::HCP, 0, "25-37"},
+  {"AOpening", "weak two third seat r 1", {8, {kWeakTwos}, 2, Vul::None, 0, 1}, "2H", 0, RangeCase::HCP, 0, "3-10"},
+  {"AOpening", "weak two fourth seat, side suits", {8, {kWeakTwos}, 3}, "2H", 0, RangeCase::Length, SPADES, "0-13"},
+  {"AOpening", "Benjamin 2H fourth seat, side suits", {8, {kBenjamin}, 3}, "2H", 0, RangeCase::Length, SPADES, "0-3"},
+  {"AOpening", "Mini-Multi fourth seat", {8, {{ARTIFICIAL_TWO_LEVEL_OPENINGS, MINI_MULTI}}, 3}, "2D", 0, RangeCase::TP, 0, "11-13"},
+  {"AOpening", "4D Namyats", {8, {kNamyats}}, "4D", 0, RangeCase::TP, 0, "15-37"},
+  {"AOpening", "4S favourable PT2", {8, {}, 0, Vul::They}, "4S", 0, RangeCase::PTx2, 0, "12-26"},
+  {"AOpening", "4S favourable TP", {8, {}, 0, Vul::They}, "4S", 0, RangeCase::TP, 0, "10-37"},
+  {"AOpening", "5D fourth seat PT2", {8, {}, 3}, "5D", 0, RangeCase::PTx2, 0, "22-26"},
+  {"AOpening", "5D fourth seat TP held to 10", {8, {}, 3}, "5D", 0, RangeCase::TP, 0, "10-37"},
+  {"AOpening", "3S style A vulnerable both", {8, {}, 0, Vul::Both, 0, 0, true}, "3S", 0, RangeCase::PTx2, 0, "12-26"},
+  {"AOpening", "7NT fourth seat", {8, {}, 3}, "7NT", 0, RangeCase::PTx2, 0, "22-26"},
+  {"AOpening", "7NT first seat", {8}, "7NT", 0, RangeCase::PTx2, 0, "26-26"},
+};
+
+}  // namespace
+
+TEST(OpeningCharts, RangesOfTheOtherSystems) {
+  for (const RangeCase& c : kRanges) {
+    const CEngineCallInfo r = InterpretOpeningCall(c.chart, c.setup, Call(c.call));
+    ASSERT_LT(c.alternative, r.mAlternatives().size()) << c.chart << ": " << c.what;
+    const CMeaning& m = r.mAlternatives()[c.alternative];
+    const sRange& range = c.field == RangeCase::TP       ? m.m_TP
+                          : c.field == RangeCase::HCP    ? m.m_HCP
+                          : c.field == RangeCase::PTx2   ? m.m_PTx2
+                          : c.field == RangeCase::Length ? m.m_Length[c.suit]
+                                                         : m.m_SuitHCP[c.suit];
+    EXPECT_EQ(RangeText(range), c.range) << c.chart << ": " << c.what;
+  }
+}
+
+TEST(OpeningCharts, BenjaminStyleBAtTheLowestRungHasFiveSixAndSevenCards) {
+  const OpeningSetup setup{8, {kBenjamin, {WEAK_TWO_LENGTH, ALWAYS_FIVE_CARDS}}, 0, Vul::We, 0, -2};
+  const CEngineCallInfo r = InterpretOpeningCall("AOpening", setup, Call("2S"));
+  ASSERT_EQ(r.mAlternatives().size(), 3u);
+  EXPECT_EQ(RangeText(r.mAlternatives()[0].m_Length[SPADES]), "5-5");
+  EXPECT_EQ(RangeText(r.mAlternatives()[1].m_Length[SPADES]), "6-6");
+  EXPECT_EQ(RangeText(r.mAlternatives()[2].m_Length[SPADES]), "7-7");
+  EXPECT_EQ(r.mAlternatives()[1].m_HCP.min, 6);
+  EXPECT_EQ(r.mAlternatives()[2].m_HCP.min, 5);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Edge cases of the three other trees (calls only)
+
+namespace {
+
+struct CallCase {
+  const char* chart;
+  const char* what;
+  OpeningSetup setup;
+  const char* hand;
+  const char* call;
+};
+
+const CallCase kEdges[] = {
+  {"LOpening", "five-card major never opens 2NT", {9}, "AKQ54.KQ3.AQ4.K2", "2C"},
+  {"LOpening", "seven clubs to A-K-Q only", {9}, "84.732.5.AKQ8643", "3C"},
+  {"LOpening", "eight clubs to A-K-Q, singleton outside king", {9}, "K.732.5.AKQ86432", "3NT"},
+  {"LOpening", "Benjamin weak 2S with two hearts", {9, {kBenjamin}}, "KQJ843.J3.432.32", "2S"},
+  {"LOpening", "Benjamin weak 2S refused with four hearts", {9, {kBenjamin}}, "KQJ843.J432.43.2", "P"},
+  {"LOpening", "Flannery hand with strong twos opens 1H", {9, {kFlannery}}, "KQ32.AJ954.Q2.43", "1H"},
+  {"LOpening", "five spades six clubs, 18 TP", {9}, "AKJ54.-.A2.KQJ432", "1C"},
+  {"LOpening", "three-three minors", {9}, "AK32.Q43.K32.J32", "1C"},
+  {"LOpening", "weak two in fourth seat below 9 HCP", {9, {kWeakTwos}, 3}, "KQJ843.32.432.32", "P"},
+  {"FOpening", "Flannery inside the 1NT range", {12, {kFlannery, kRange15to17}}, "KQ32.AJ954.KQ.43", "2D"},
+  {"FOpening", "five spades four hearts is no Flannery", {12, {kFlannery}}, "AJ954.KQ32.K2.43", "1S"},
+  {"FOpening", "Mini-Roman refuses 5-4-3-1", {12, {kMiniRoman}}, "KQ432.AJ32.K32.2", "1S"},
+  {"FOpening", "Gambling with A-K-J and six small refused", {12, {kGambling}}, "84.732.5.AKJ8643", "3C"},
+  {"FOpening", "Gambling with A-K-J and eight clubs", {12, {kGambling}}, "84.73.5.AKJ86432", "3NT"},
+  {"FOpening", "five-five clubs and spades", {12}, "AQ432.2.32.KQ432", "1C"},
+  {"FOpening", "six clubs five hearts, 11 HCP", {12}, "2.AQ432.2.KQ5432", "1H"},
+  {"FOpening", "six clubs five hearts, 12 HCP", {12}, "2.AQ432.2.AQ5432", "1C"},
+  {"FOpening", "nine clubs in fourth seat, eight tricks", {12, {}, 3, Vul::None, -1}, "2.32.2.KQJT98743", "P"},
+  {"AOpening", "five-card major in the 1NT range, allowed", {8, {kRange15to17}}, "AQJ54.K32.Q32.K2", "1NT"},
+  {"AOpening", "five-card major in the 1NT range, not allowed", {8, {kRange15to17, {ALLOW_FIVE_CARD_MAJOR_1NT, IS_OFF}}}, "AQJ54.K32.Q32.K2", "1S"},
+  {"AOpening", "five-card major in the 2NT range", {8, {{ALLOW_FIVE_CARD_MAJOR_1NT, IS_OFF}}}, "AKQ54.KQ3.AQ4.K2", "2NT"},
+  {"AOpening", "5-4-2-2 of 26 never opens 3NT", {8}, "AK.AK.KQJ32.KQJ2", "2C"},
+  {"AOpening", "Gambling on: balanced 26 goes on", {8, {kGambling}}, "AKQ2.AK3.KQ4.AJ2", "2C"},
+  {"AOpening", "Gambling and Goren: balanced 26 opens 3NT", {8, {kGambling, {GOREN, IS_ON}}}, "AKQ2.AK3.KQ4.AJ2", "3NT"},
+  {"AOpening", "Gambling: seven clubs to A-K-Q", {8, {kGambling}}, "84.732.5.AKQ8643", "3NT"},
+  {"AOpening", "Gambling: an outside ace", {8, {kGambling}}, "A4.732.5.AKQ8643", "1C"},
+  {"AOpening", "Multi-Roman under Benjamin", {8, {kMultiRoman, kBenjamin}}, "AKQ3.KQ43.KJ43.2", "2D"},
+  {"AOpening", "weak twos, 4-4-4-1 with 25 TP", {8, {kWeakTwos}}, "AKQ2.AKQ2.KQ32.2", "2C"},
+  {"AOpening", "4-4-4-1 with a singleton club", {8}, "KQ32.AJ32.K432.2", "1H"},
+  {"AOpening", "4-4-4-1 with a singleton spade", {8}, "2.KQ32.AJ32.K432", "1H"},
+  {"AOpening", "5-5 in the majors", {8}, "AKJ54.KQ432.2.32", "1S"},
+  {"AOpening", "Flannery hand with strong twos", {8, {kFlannery}}, "KQ32.AJ954.K2.43", "1H"},
+  {"AOpening", "rule of twenty at 1, five-five minors", {8, {}, 0, Vul::None, 1}, "2.32.KJ432.KQJ32", "1D"},
+  {"AOpening", "rule of twenty at 1, six clubs five diamonds", {8, {}, 0, Vul::None, 1}, "2.2.KJ432.KQ9432", "P"},
+};
+
+}  // namespace
+
+TEST(OpeningCharts, EdgeCasesOfTheOtherTrees) {
+  for (const CallCase& c : kEdges)
+    EXPECT_EQ(CallText(RunOpeningChart(c.chart, c.setup, c.hand).call), c.call)
+        << c.chart << ": " << c.what << " (" << c.hand << ")";
 }

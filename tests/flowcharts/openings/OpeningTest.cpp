@@ -72,10 +72,13 @@ TEST(OpeningTree, EachCaseTakesItsPath) {
     const ChartResult r = RunOpeningChart("Opening", c.setup, c.hand);
     EXPECT_EQ(CallText(r.call), c.call) << c.what << " (" << c.hand << ")";
     EXPECT_EQ(r.path, c.path) << c.what << " (" << c.hand << ")";
+    EXPECT_EQ(r.trace, TraceOfPath("Opening", OpeningChartShapes(), c.path)) << c.what << " (" << c.hand << ")";
   }
   SetChartNodeObserver(nullptr);
   for (const ChartNodeShape& n : OpeningChartShapes())
-    if (n.kind != ChartNodeKind::kDecision) EXPECT_TRUE(seen.mSeen("Opening", std::string(n.name))) << n.name;
+    if (n.kind != ChartNodeKind::kDecision) {
+      EXPECT_TRUE(seen.mSeen("Opening", std::string(n.name))) << n.name;
+    }
 }
 
 TEST(OpeningTree, TraceNamesTheChartAndEveryVisitedNode) {

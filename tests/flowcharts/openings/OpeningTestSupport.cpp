@@ -92,6 +92,25 @@ bool CVisitedNodes::mSeen(const std::string& chartId, const std::string& node) c
   return m_seen.count({chartId, node}) > 0;
 }
 
+std::string TraceOfPath(const char* chartId, const std::vector<ChartNodeShape>& shapes, const std::string& path) {
+  auto find = [&](std::string_view name) -> const ChartNodeShape* {
+    for (const ChartNodeShape& n : shapes)
+      if (n.name == name) return &n;
+    return nullptr;
+  };
+  std::string trace = std::string("flowchart ") + chartId + "\n";
+  const ChartNodeShape* at = find("RootNode");
+  std::size_t i = 0;
+  while (at) {
+    trace += std::string(at->name) + "\n";
+    if (at->kind != ChartNodeKind::kDecision) break;
+    if (i == path.size()) return trace + "(path ends at a decision)\n";
+    at = find(path[i++] == 'y' ? at->yes : at->no);
+  }
+  if (i != path.size()) trace += "(path goes on after the leaf)\n";
+  return trace;
+}
+
 TCall Call(const std::string& text) { return bidding_test::ParseCall(text); }
 
 std::string CallText(TCall call) {

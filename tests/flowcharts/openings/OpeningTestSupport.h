@@ -18,13 +18,18 @@ enum class Vul { None, We, They, Both };
 // One opening decision: the agreements given as (slot, value) pairs over the defaults of the
 // system, and the seat as the number of passes before the call.
 struct OpeningSetup {
-  int system = 6;  // STANDARD_AMERICAN
+  OpeningSetup(int system_ = 6, std::vector<std::pair<int, int>> conventions_ = {}, int seat_ = 0,
+               Vul vul_ = Vul::None, int openingRisk_ = 0, int preemptRisk_ = 0, bool styleA_ = false)
+      : system(system_), conventions(std::move(conventions_)), seat(seat_), vul(vul_),
+        openingRisk(openingRisk_), preemptRisk(preemptRisk_), styleA(styleA_) {}
+
+  int system;  // the BIDDING_SYSTEM value
   std::vector<std::pair<int, int>> conventions;
-  int seat = 0;
-  Vul vul = Vul::None;
-  int openingRisk = 0;
-  int preemptRisk = 0;
-  bool styleA = false;
+  int seat;
+  Vul vul;
+  int openingRisk;
+  int preemptRisk;
+  bool styleA;  // the interpretation-style flag of the profile
 };
 
 struct ChartResult {
@@ -50,6 +55,10 @@ class CVisitedNodes : public IChartNodeObserver {
  private:
   std::set<std::pair<std::string, std::string>> m_seen;
 };
+
+// The trace that a walk with this decision path writes: the "flowchart" line, then every node
+// from RootNode along the path's answers to the leaf where it ends.
+std::string TraceOfPath(const char* chartId, const std::vector<ChartNodeShape>& shapes, const std::string& path);
 
 TCall Call(const std::string& text);
 std::string CallText(TCall call);
