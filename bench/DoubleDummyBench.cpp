@@ -1,4 +1,3 @@
-#include <cstdlib>
 // Double-dummy benchmark: for every deal of a deal file it computes the 20 results (5 strains x
 // 4 declarers, strains from notrump down and the table kept across the declarers of a strain,
 // as the par contract does) and prints the time per deal, the median and the peak memory.
@@ -66,9 +65,6 @@ bool ParseExpected(const std::string& rest, int want[5][4]) {
 
 }  // namespace
 
-extern long long g_lookups, g_shapesWalked;
-extern long long g_stat[14][3];
-extern long long g_cut[4][5];
 int main(int argc, char** argv) {
   const std::string path =
       argc > 1 ? argv[1] : std::string(VIVAZE_SHARED_DATA_DIR) + "/dd-tables-100.txt";
@@ -101,7 +97,6 @@ int main(int argc, char** argv) {
                                                       (decl + 1) & 3, strain, 0, 0, nullptr,
                                                       nullptr, 0, 13);
         got[strain][decl] = 13 - r.m_tricks;
-        if (getenv("PERSOLVE")) std::printf("  strain %d decl %d tricks %d nodes %lld\n", strain, decl, got[strain][decl], solver.mNodeCount());
       }
     }
     const double secs =
@@ -131,9 +126,6 @@ int main(int argc, char** argv) {
   getrusage(RUSAGE_SELF, &usage);
   std::printf("deals %zu  median %.4f s  mean %.4f s  max %.4f s  total %.2f s  nodes %lld\n", n,
               median, total / n, sorted.back(), total, nodes);
-  std::printf("lookups %lld shapes %lld\n", g_lookups, g_shapesWalked);
-  for (int i = 0; i < 14; ++i) std::printf("n=%d qt %lld tt %lld miss %lld\n", i, g_stat[i][0], g_stat[i][1], g_stat[i][2]);
-  for (int i = 0; i < 4; ++i) std::printf("pos %d cut at 0: %lld 1: %lld 2: %lld later %lld none %lld\n", i, g_cut[i][0], g_cut[i][1], g_cut[i][2], g_cut[i][3], g_cut[i][4]);
   std::printf("peak memory %ld KiB\n", usage.ru_maxrss);
   if (compared) std::printf("checked %d deals, %d wrong\n", compared, wrong);
   return wrong ? 2 : 0;

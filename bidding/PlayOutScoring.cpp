@@ -81,6 +81,10 @@ int PlayOutOnPrivateTable(CBiddingSituation& s, const sPlayOutRequest& r) {
 
 }  // namespace
 
+void ResetPlayOutTablesForTesting() {
+  if (t_tables.depth == 0) t_tables.tables.clear();
+}
+
 void SetPlayOutHookForTesting(PlayOutHook hook) {
   std::lock_guard g(g_hookLock);
   g_playOutHook = std::move(hook);
@@ -251,6 +255,8 @@ sCard CBiddingSituation::mJudgeLeadCards(std::vector<int>* codes, sCard& default
   };
 
   while (!m_judgeStop) {
+    // Asked to play at once before anything was measured: the rules' lead stands.
+    if (samples == 0 && !noClock && exchange && exchange->mIsStopRequested()) break;
     if (!mDrawDeal(codes, false)) return defaultLead;
     if (m_judgeStop) break;
     ++samples;

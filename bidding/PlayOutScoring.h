@@ -37,6 +37,9 @@ struct sPlayOutRequest {
 // restores the private table.
 using PlayOutHook = std::function<int(CBiddingSituation& situation, const sPlayOutRequest& request)>;
 void SetPlayOutHookForTesting(PlayOutHook hook);
+// Drops this thread's private tables, so that the next play-out builds them with the engines
+// installed at that moment (tests that install engines of their own).
+void ResetPlayOutTablesForTesting();
 
 // The services of the card play engine that lead judging uses.
 class CLeadJudgingServices {

@@ -2,6 +2,8 @@
 // changes how soon a node is settled, never the answer; the quick tricks must never exceed what
 // the side on lead surely takes, since a node they settle is stored and reused.
 
+#include <algorithm>
+
 #include "play/SolverTables.h"
 #include "play/VaskSearch.h"
 
@@ -221,59 +223,114 @@ void CVaskSearch::mScoreVoid(int player, int pos, sMove* moves, int count) {
   }
 }
 
-int CVaskSearch::mCashingTricks(int leader, uint16_t rel[4]) const {
+// Rounds of suit s that the leader cashes from the top while keeping the lead: each card led
+// beats every opponent still holding the suit, no opponent holding trumps is void (he could
+// ruff), and partner neither overtakes nor could be forced to ruff. `last` is the lowest card
+// counted, below which no rank mattered.
+int CVaskSearch::mCashSuit(int leader, int s, bool lhoTrumps, bool rhoTrumps, bool pdTrumps,
+                           int& counted) const {
+  const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
+  const bool trumpSuit = m_trump < 4 && s == m_trump;
+  const bool ruffs = m_trump < 4 && !trumpSuit;
+  const int lh = m_hand[lho][s], rh = m_hand[rho][s];
+  const int lenO1 = CardCount(lh), lenO2 = CardCount(rh);
+  const int lenP = CardCount(m_hand[pd][s]);
+  const int pTop = HighestCard(m_hand[pd][s]);
+  const int o1Top = HighestCard(lh), o2Top = HighestCard(rh);
+  int cur = m_hand[leader][s];
+  int got = 0;
+  counted = 0;
+  for (int i = 1; cur; ++i) {
+    const int c = HighestCard(cur);
+    if (lenO1 >= i && o1Top > c) break;
+    if (lenO2 >= i && o2Top > c) break;
+    if (ruffs && ((lenO1 < i && lhoTrumps) || (lenO2 < i && rhoTrumps))) break;
+    if (lenP >= i) {
+      if (pTop > c) break;
+    } else if (ruffs && pdTrumps) {
+      break;
+    }
+    ++got;
+    counted |= c;
+    cur &= ~c;
+  }
+  return got;
+}
+
+namespace {
+
+// Relevance of a cashing plan that needs only `needed` of its rounds: the rounds with the
+// highest cards are kept (a higher lowest card holds for more positions); `forced` rounds of
+// suit `forcedSuit` come first. Per suit the lowest card kept goes into rel.
+void SelectRounds(const int counted[4], int needed, int forcedSuit, int forced, uint16_t rel[4]) {
+  int left[4] = {counted[0], counted[1], counted[2], counted[3]};
+  int low[4] = {0, 0, 0, 0};
+  for (int k = 0; k < forced && left[forcedSuit]; ++k, --needed) {
+    const int c = HighestCard(left[forcedSuit]);
+    low[forcedSuit] = c;
+    left[forcedSuit] &= ~c;
+  }
+  while (needed-- > 0) {
+    int best = -1;
+    for (int s = 0; s < 4; ++s)
+      if (left[s] && (best < 0 || HighestCard(left[s]) > HighestCard(left[best]))) best = s;
+    if (best < 0) break;
+    const int c = HighestCard(left[best]);
+    low[best] = c;
+    left[best] &= ~c;
+  }
+  for (int s = 0; s < 4; ++s) rel[s] = static_cast<uint16_t>(rel[s] | low[s]);
+}
+
+}  // namespace
+
+int CVaskSearch::mCashingTricks(int leader, int needed, uint16_t rel[4]) const {
   const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
   const bool suitContract = m_trump < 4;
   const bool lhoTrumps = suitContract && m_hand[lho][m_trump];
   const bool rhoTrumps = suitContract && m_hand[rho][m_trump];
   const bool pdTrumps = suitContract && m_hand[pd][m_trump];
-  int tricks = 0;
   // Side suits first, the trump suit last: while side suits are cashed, an opponent with trumps
   // always follows (we stop before he could ruff), so the trump holdings stay as they are.
-  for (int k = 0; k < 4; ++k) {
-    int s = k;
-    if (suitContract) {
-      if (k == 3) s = m_trump;
-      else if (k >= m_trump) s = k + 1;
-    }
-    const int lead = m_hand[leader][s];
-    if (!lead) continue;
-    const bool trumpSuit = suitContract && s == m_trump;
-    const int lh = m_hand[lho][s], rh = m_hand[rho][s];
-    const int lenO1 = CardCount(lh), lenO2 = CardCount(rh);
-    const int lenP = CardCount(m_hand[pd][s]);
-    const int pTop = HighestCard(m_hand[pd][s]);
-    const int o1Top = HighestCard(lh), o2Top = HighestCard(rh);
-    int cur = lead;
-    int last = 0;
-    int got = 0;
-    for (int i = 1; cur; ++i) {
-      const int c = HighestCard(cur);
-      if (lenO1 >= i && o1Top > c) break;
-      if (lenO2 >= i && o2Top > c) break;
-      if (!trumpSuit && suitContract) {
-        if (lenO1 < i && lhoTrumps) break;
-        if (lenO2 < i && rhoTrumps) break;
+  int tricks = 0;
+  int counted[4] = {0, 0, 0, 0};
+  for (int s = 0; s < 4; ++s) {
+    if (!m_hand[leader][s]) continue;
+    tricks += mCashSuit(leader, s, lhoTrumps, rhoTrumps, pdTrumps, counted[s]);
+  }
+  int forcedSuit = 0, forced = 0;
+  if (suitContract && (lhoTrumps || rhoTrumps) && m_hand[leader][m_trump]) {
+    // Or draw trumps first: once the opponents have none, side suits cannot be ruffed.
+    const int t = m_trump;
+    int c2[4] = {0, 0, 0, 0};
+    const int drawn = mCashSuit(leader, t, lhoTrumps, rhoTrumps, pdTrumps, c2[t]);
+    const int oppLen = std::max(CardCount(m_hand[lho][t]), CardCount(m_hand[rho][t]));
+    if (drawn >= oppLen) {
+      int total = drawn;
+      const bool pdStill = CardCount(m_hand[pd][t]) > drawn;
+      for (int s = 0; s < 4; ++s) {
+        if (s == t || !m_hand[leader][s]) continue;
+        total += mCashSuit(leader, s, false, false, pdStill, c2[s]);
       }
-      if (lenP >= i) {
-        if (pTop > c) break;
-      } else if (!trumpSuit && pdTrumps) {
-        break;
+      if (total > tricks) {
+        tricks = total;
+        for (int s = 0; s < 4; ++s) counted[s] = c2[s];
+        forcedSuit = t;
+        forced = oppLen;
       }
-      ++got;
-      last = c;
-      cur &= ~c;
-    }
-    if (got) {
-      tricks += got;
-      rel[s] = static_cast<uint16_t>(rel[s] | last);
     }
   }
+  if (tricks >= needed) SelectRounds(counted, needed, forcedSuit, forced, rel);
   return tricks;
 }
 
-int CVaskSearch::mQuickTricks(int leader, uint16_t rel[4]) {
-  int best = mCashingTricks(leader, rel);
+int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
+  uint16_t r1[4] = {0, 0, 0, 0};
+  int best = mCashingTricks(leader, needed, r1);
+  if (best >= needed) {
+    for (int s = 0; s < 4; ++s) rel[s] = r1[s];
+    return best;
+  }
   // Cross to partner: a low card to a suit in which partner's highest card beats both
   // opponents (who cannot ruff it) gives one trick and the lead in partner's hand.
   const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
@@ -287,23 +344,24 @@ int CVaskSearch::mQuickTricks(int leader, uint16_t rel[4]) {
     if (pTop < HighestCard(lh | rh) || pTop < LowestCard(mine)) continue;
     if (suitContract && e != m_trump && ((!lh && m_hand[lho][m_trump]) || (!rh && m_hand[rho][m_trump])))
       continue;
-    // The crossing trick: leader's lowest, the opponents' lowest (or a discard), partner's top.
-    const int low = LowestCard(mine), l1 = LowestCard(lh), r1 = LowestCard(rh);
+    // The crossing trick: leader's lowest, the opponents' lowest, partner's top. A void
+    // opponent discards; pretending he threw nothing of value can only lower the count.
+    const int low = LowestCard(mine), l1 = LowestCard(lh), r1c = LowestCard(rh);
     m_hand[leader][e] ^= low;
     m_hand[pd][e] ^= pTop;
     m_hand[lho][e] ^= l1;
-    m_hand[rho][e] ^= r1;
+    m_hand[rho][e] ^= r1c;
     uint16_t r2[4] = {0, 0, 0, 0};
-    int got = 1 + mCashingTricks(pd, r2);
-    // A void opponent discards; pretend he threw nothing of value (he cannot ruff here).
+    const int got = 1 + mCashingTricks(pd, needed - 1, r2);
     m_hand[leader][e] ^= low;
     m_hand[pd][e] ^= pTop;
     m_hand[lho][e] ^= l1;
-    m_hand[rho][e] ^= r1;
-    if (got > best) {
-      best = got;
+    m_hand[rho][e] ^= r1c;
+    if (got > best) best = got;
+    if (got >= needed) {
       for (int s = 0; s < 4; ++s) rel[s] = r2[s];
       rel[e] = static_cast<uint16_t>(rel[e] | pTop);
+      return got;
     }
   }
   return best;

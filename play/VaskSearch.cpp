@@ -9,8 +9,6 @@ using solver_tables::CardCount;
 using solver_tables::HighestCard;
 using solver_tables::LowestCard;
 
-long long g_stat[14][3];
-long long g_cut[4][5];
 namespace {
 
 // Position of the winning card among the first n cards of a trick.
@@ -246,7 +244,6 @@ bool CVaskSearch::mNode(int pos, int player, int depth, uint16_t rel[4]) {
     if (m_aborted) return false;
 
     if (res == moverRoot) {
-      ++g_cut[pos][i < 3 ? i : 3];
       for (int s = 0; s < 4; ++s) rel[s] = childRel[s];
       if (depth == 0) {
         m_bestRootCard.m_suit = mv.suit;
@@ -258,7 +255,6 @@ bool CVaskSearch::mNode(int pos, int player, int depth, uint16_t rel[4]) {
     SkipEquivalent(moves, i, count, childRel);
   }
   AddGroups(collected, triedSuit, triedCard, triedGroup, count);
-  ++g_cut[pos][4];
   for (int s = 0; s < 4; ++s) rel[s] = collected[s];
   return !moverRoot;
 }
@@ -320,18 +316,37 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
         }
       }
     }
+    if (!settled && (need == n || need == 1)) {
+      // Can the side on lead win this trick at all? Not when, in every suit the leader holds,
+      // an opponent holds the best card and partner cannot ruff.
+      const int pd = (leader + 2) & 3;
+      bool canWin = false;
+      uint16_t wrel[4] = {0, 0, 0, 0};
+      for (int s = 0; s < 4 && !canWin; ++s) {
+        if (!m_hand[leader][s]) continue;
+        const int opp = m_hand[(leader + 1) & 3][s] | m_hand[(leader + 3) & 3][s];
+        const int ours = m_hand[leader][s] | m_hand[pd][s];
+        if (HighestCard(ours) > HighestCard(opp)) canWin = true;
+        else if (m_trump < 4 && s != m_trump && !m_hand[pd][s] && m_hand[pd][m_trump]) canWin = true;
+        else wrel[s] = static_cast<uint16_t>(HighestCard(opp));
+      }
+      if (!canWin && ((leaderRoot && need == n) || (!leaderRoot && need == 1))) {
+        for (int s = 0; s < 4; ++s) rel[s] = wrel[s];
+        result = !leaderRoot;
+        settled = true;
+      }
+    }
     if (depth > 0 && !settled && n > 1) {
       uint16_t qrel[4] = {0, 0, 0, 0};
-      const int qt = mQuickTricks(leader, qrel);
-      if ((leaderRoot && qt >= need) || (!leaderRoot && qt >= n - need + 1)) {
+      const int needed = leaderRoot ? need : n - need + 1;
+      const int qt = mQuickTricks(leader, needed, qrel);
+      if (qt >= needed) {
         for (int s = 0; s < 4; ++s) rel[s] = qrel[s];
         result = leaderRoot;
         settled = true;
-        ++g_stat[n][0];
       } else if (mLookup(leader, need, n, result, rel, hint)) {
         settled = true;
-        ++g_stat[n][1];
-      } else ++g_stat[n][2];
+      }
     }
   }
 
@@ -369,7 +384,6 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
       m_hand[leader][mv.suit] ^= mv.card;
       if (m_aborted) break;
       if (res == leaderRoot) {
-        ++g_cut[0][i < 3 ? i : 3];
         for (int s = 0; s < 4; ++s) rel[s] = childRel[s];
         if (depth == 0) {
           m_bestRootCard.m_suit = mv.suit;
@@ -389,7 +403,6 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
     }
     if (!m_aborted) {
       if (!settled) {
-        ++g_cut[0][4];
         AddGroups(collected, triedSuit, triedCard, triedGroup, tried);
         for (int s = 0; s < 4; ++s) rel[s] = collected[s];
         result = !leaderRoot;

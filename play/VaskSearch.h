@@ -124,8 +124,11 @@ class CVaskSearch {
   int mCurrentWinnerPos(int pos) const;
 
   // Bounds.
-  int mQuickTricks(int leader, uint16_t rel[4]);
-  int mCashingTricks(int leader, uint16_t rel[4]) const;
+  // Quick tricks of the side on lead; when they reach `needed`, rel gets the cards that the
+  // count of `needed` of them relied on.
+  int mQuickTricks(int leader, int needed, uint16_t rel[4]);
+  int mCashingTricks(int leader, int needed, uint16_t rel[4]) const;
+  int mCashSuit(int leader, int s, bool lhoTrumps, bool rhoTrumps, bool pdTrumps, int& last) const;
 
   // Table.
   void mOwnership(uint32_t words[4]) const;

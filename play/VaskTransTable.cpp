@@ -12,7 +12,6 @@ using solver_tables::CardCount;
 using solver_tables::HighestCard;
 using solver_tables::LowestCard;
 
-long long g_lookups = 0, g_shapesWalked = 0;
 namespace {
 
 constexpr uint32_t TopMask(int k) {
@@ -123,7 +122,6 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
   sSlot& slot = m_slots[si];
   if (!slot.shapes) return false;
 
-  ++g_lookups;
   const bool leaderRoot = (leader & 1) == m_rootSide;
   const int t = leaderRoot ? need : remaining + 1 - need;
   uint32_t words[4];

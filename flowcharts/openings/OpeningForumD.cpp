@@ -213,7 +213,7 @@ bool SevenCardSuit(OpeningCompute& c) { return c.LL() >= 7; }
 bool FourthSeatTest(OpeningCompute& c) { return c.FourthSeat(); }
 
 TCall FourthSeatPreempt(OpeningCompute& c) {
-  if (c.PtX2() < 16) return PASS;
+  if (c.PtX2() < 18) return PASS;
   return BID(c.PtX2() / 2 - 6, c.L());
 }
 

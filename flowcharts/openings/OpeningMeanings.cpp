@@ -72,7 +72,7 @@ void SetPreemptByRiskiness(CEngineCallInfo& rec, const OpeningView& c, int s) {
   SuitHcpAtLeast(sixB, s, 5);
   AtLeast(main.m_HCP, 4);
   // One row per riskiness -2 .. 2: HCP, HCP in the suit, honours in the suit.
-  static constexpr int kLadder[5][3] = {{6, 5, 2}, {5, 5, 2}, {5, 3, 2}, {4, 2, 2}, {3, 2, 1}};
+  static constexpr int kLadder[5][3] = {{6, 5, 2}, {5, 4, 2}, {5, 3, 2}, {4, 2, 2}, {3, 2, 1}};
   const int* row = kLadder[c.RiskinessByVulnerability() + 2];
   AtLeast(main.m_HCP, row[0]);
   SuitHcpAtLeast(main, s, row[1]);

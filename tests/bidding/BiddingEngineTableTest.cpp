@@ -152,6 +152,36 @@ TEST_F(BiddingAtTheTable, AChartThatThrowsMakesTheComputerPassAndIsLogged) {
   ClearEngineFailures();
 }
 
+TEST_F(BiddingAtTheTable, AnInterpretationGivenWithTheCallIsRecordedAsExternallyExplained) {
+  TableArgs args;
+  CTableSupervisor table = makeTable(args);
+  Driver d{table};
+  d.dealHands(roundRobinDeal(), NORTH);
+  CMeaningAlternatives given;
+  CMeaning m;
+  m.m_HCP = {8, 10};
+  m.m_Length[DIAMONDS].min = 6;
+  given.mOr(m).mAddToSecondList(CMeaning());
+  sTableRequest r;
+  r.m_Command = CV_CALL;
+  r.m_Call = BID(2, DIAMONDS);
+  r.m_InterpretationGiven = true;
+  r.m_Interpretation = given;
+  d.send(r);
+  ASSERT_EQ(table.m_CallCount, 1);
+  const CBiddingMeaningRecords& records = BiddingRecordsOf(table);
+  const CEngineCallInfo& info = records.m_EngineCallInfos[0];
+  EXPECT_EQ(info.m_Call, BID(2, DIAMONDS));
+  EXPECT_EQ(info.m_Description, 197);
+  EXPECT_EQ(info.m_EngineCode, 0);
+  EXPECT_FALSE(info.m_Forcing);
+  ASSERT_EQ(info.mAlternatives().size(), 1u);
+  EXPECT_TRUE(info.mAlternatives()[0].m_Shown[DIAMONDS]);  // marked by its length
+  EXPECT_EQ(info.mSecondList().size(), 1u);
+  EXPECT_EQ(records.m_CallMeanings[0].m_HCP, sRange(8, 10));
+  EXPECT_EQ(records.m_PlayerMeanings[NORTH].m_HCP, sRange(8, 10));
+}
+
 TEST_F(BiddingAtTheTable, HandEvaluationOfTheSeatOnTurn) {
   TableArgs args;
   CTableSupervisor table = makeTable(args);
