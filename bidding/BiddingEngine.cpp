@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "bidding/BiddingSituation.h"
+#include "bidding/CallJudging.h"
 #include "bidding/EngineFailureLog.h"
 #include "table/TableSupervisor.h"
 
@@ -141,6 +142,7 @@ TCall CBiddingCallEngine::mComputeCall(CTableSupervisor& table, sTsHelperArrays&
 }
 
 void InstallBiddingEngineCore() {
+  InstallCallJudging();
   SetAuctionMeaningRecordsFactory([] { return std::make_unique<CBiddingMeaningRecords>(); });
   SetCallEngineFactory([] { return std::make_unique<CBiddingCallEngine>(); });
 }

@@ -17,7 +17,10 @@
 // Each chart group offers one function (RegisterOpeningCharts() and so on) that calls its
 // charts' registration functions; InstallBiddingEngine() calls every group's function once at
 // start-up and then checks that every expected chart is there. Registering twice is harmless.
-// The keys (priority, display key, title) come from the table of all charts (ChartTable.h).
+// InstallBiddingEngine() lives above the chart groups (flowcharts/install/): a new group adds
+// its registration call and its chart ids there. The keys (priority, display key, title) come
+// from the table of all charts (ChartTable.h). The slam and passed-partner charts take their
+// applicability tests from SpecialChartApplicability.h, which the post-compute check also asks.
 
 #include <memory>
 #include <string>

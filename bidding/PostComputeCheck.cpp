@@ -329,6 +329,8 @@ TCall CComputeChart::mCheckComputedCall(CBiddingSituation& s, TCall call, std::v
     if (StrongHandOverride(s, codes, c) && c < s.mGetLowestLegalBid()) c = s.mGetDoubleAllowed() ? DOUBLE : PASS;
   }
   if (c >= 16 && (c < s.mGetLowestLegalBid() || c > k7NT)) c = PASS;
+  // A code that is no call at all (a chart's slip) must not reach the table either.
+  if (c < PASS || (c > REDOUBLE && !IsBid(c))) c = PASS;
   c = PenaltyDouble(s, codes, c);
   c = DoubledStrains(s, c);
   return CapAndLegality(s, c);

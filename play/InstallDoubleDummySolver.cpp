@@ -16,6 +16,11 @@ class CVaskDoubleDummySolver : public CDoubleDummySolver {
                             int playerToPlay, int trump, int tricksPlayed, int cardsInTrick,
                             const sCard* trickCards, const std::atomic<bool>* stop, int lower,
                             int upper) override {
+    // The table's bounds do not carry the strain: entries of another strain must go.
+    if (trump != m_strain) {
+      m_solver.mClearTable();
+      m_strain = trump;
+    }
     sSolverCard trick[3];
     for (int i = 0; i < cardsInTrick && i < 3; ++i)
       trick[i] = sSolverCard{trickCards[i].m_suit, trickCards[i].m_mask};
@@ -32,6 +37,7 @@ class CVaskDoubleDummySolver : public CDoubleDummySolver {
 
  private:
   CVaskSearch m_solver;
+  int m_strain = 5;
 };
 
 }  // namespace

@@ -60,7 +60,8 @@ sSolverResult CVaskSearch::mSolveHoldings(int timeLimit, const int holdings[4][4
   // A malformed position would make the search read past its fixed arrays or answer nonsense:
   // refuse it instead.
   if (playerToPlay < 0 || playerToPlay > 3 || trump < 0 || trump > 4 || tricksPlayed < 0 ||
-      tricksPlayed > 12 || cardsInTrick < 0 || cardsInTrick > 3 || (cardsInTrick > 0 && !trickCards))
+      tricksPlayed > 13 || cardsInTrick < 0 || cardsInTrick > 3 || (cardsInTrick > 0 && !trickCards) ||
+      (tricksPlayed == 13 && cardsInTrick > 0))
     throw std::out_of_range("CVaskSearch::mSolve");
   const int remaining = 13 - tricksPlayed;
   int seen[4] = {0, 0, 0, 0};
@@ -285,6 +286,7 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
   bool result = false;
   bool settled = false;
   int hint = -1;
+  sTableKey tableKey;
   if (depth > 0) {
     if (n == 1) {
       // Last trick: every hand holds one card.
@@ -344,7 +346,7 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
         for (int s = 0; s < 4; ++s) rel[s] = qrel[s];
         result = leaderRoot;
         settled = true;
-      } else if (mLookup(leader, need, n, result, rel, hint)) {
+      } else if (n > kSmallestStored && mLookup(leader, need, n, result, rel, hint, tableKey)) {
         settled = true;
       }
     }
@@ -413,7 +415,7 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
         while ((1 << bit) != moves[best].card) ++bit;
         bestMove = bit + 16 * moves[best].suit;
       }
-      mStore(leader, need, n, result, rel, bestMove);
+      if (n > kSmallestStored) mStore(leader, need, n, result, rel, tableKey, bestMove);
     }
   }
 

@@ -39,7 +39,7 @@ class CVaskSearch {
  public:
   static constexpr int kSlots = 65521;            // prime, for double hashing
   static constexpr int kSlotsBeforeClear = 65521;  // a full table is cleared at the next probe
-  static constexpr int kDefaultRecordCapacity = 1 << 19;  // a power of two
+  static constexpr int kDefaultRecordCapacity = 1 << 21;  // a power of two
   static constexpr int kNoTimeLimit = 10000000;
   static constexpr int kClockCheckSteps = 10000;
 
@@ -91,7 +91,7 @@ class CVaskSearch {
   // A slot: one key (suit lengths and leader) with the distinct condition shapes (how many top
   // cards of each suit a record relies on, 4 bits per suit) that its records use, most recently
   // useful first. A lookup tries each shape once. One cache line.
-  static constexpr int kShapesPerSlot = 25;
+  static constexpr int kShapesPerSlot = 57;
   struct alignas(64) sSlot {
     uint32_t key1 = 0;
     uint32_t key2 = 0;
@@ -108,6 +108,8 @@ class CVaskSearch {
   };
 
   static constexpr int kSkipped = -1000000;
+  // Positions of this many tricks or fewer are searched rather than looked up: that is cheaper.
+  static constexpr int kSmallestStored = 1;
   static void SkipEquivalent(sMove* moves, int i, int count, const uint16_t childRel[4]);
 
   // Search.
@@ -134,8 +136,17 @@ class CVaskSearch {
   void mOwnership(uint32_t words[4]) const;
   int mFindSlot(uint32_t key1, uint32_t key2, bool forStore);
   void mMakeKey(int leader, uint32_t& key1, uint32_t& key2) const;
-  bool mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4], int& hint);
-  void mStore(int leader, int need, int remaining, bool success, const uint16_t rel[4],
+  // The key and the owners' words of a trick-start position, made once for its lookup and store.
+  struct sTableKey {
+    uint32_t key1 = 0;
+    uint32_t key2 = 0;
+    uint32_t words[4] = {0, 0, 0, 0};
+    bool made = false;
+  };
+  void mMakeTableKey(int leader, sTableKey& k) const;
+  bool mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4], int& hint,
+               sTableKey& k);
+  void mStore(int leader, int need, int remaining, bool success, const uint16_t rel[4], sTableKey& k,
               int bestMove);
   sBucket* mBucketOf(const sSlot& slot, uint32_t top, const uint32_t value[4]);
   sEntry* mProbe(sBucket* bucket, const sSlot& slot, uint32_t top, const uint32_t value[4],

@@ -113,19 +113,23 @@ CVaskSearch::sEntry* CVaskSearch::mProbe(sBucket* bucket, const sSlot& slot, uin
   return forStore ? victim : nullptr;
 }
 
+void CVaskSearch::mMakeTableKey(int leader, sTableKey& k) const {
+  mMakeKey(leader, k.key1, k.key2);
+  mOwnership(k.words);
+  k.made = true;
+}
+
 bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4],
-                          int& hint) {
-  uint32_t key1, key2;
-  mMakeKey(leader, key1, key2);
-  const int si = mFindSlot(key1, key2, false);
+                          int& hint, sTableKey& k) {
+  if (!k.made) mMakeTableKey(leader, k);
+  const int si = mFindSlot(k.key1, k.key2, false);
   if (si < 0) return false;
   sSlot& slot = m_slots[si];
   if (!slot.shapes) return false;
 
   const bool leaderRoot = (leader & 1) == m_rootSide;
   const int t = leaderRoot ? need : remaining + 1 - need;
-  uint32_t words[4];
-  mOwnership(words);
+  const uint32_t* words = k.words;
   // Every shape of the slot names one candidate record; fetch them all before testing any, so
   // that the memory reads overlap.
   const int n = slot.shapes;
@@ -162,7 +166,8 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
 }
 
 void CVaskSearch::mStore(int leader, int need, int remaining, bool success, const uint16_t rel[4],
-                         int bestMove) {
+                         sTableKey& k, int bestMove) {
+  if (!k.made) mMakeTableKey(leader, k);
   int lower, upper;
   const bool leaderRoot = (leader & 1) == m_rootSide;
   if (leaderRoot) {
@@ -173,8 +178,7 @@ void CVaskSearch::mStore(int leader, int need, int remaining, bool success, cons
     upper = success ? remaining - need : remaining;
   }
 
-  uint32_t words[4];
-  mOwnership(words);
+  const uint32_t* words = k.words;
   uint8_t top[4];
   uint32_t value[4];
   uint32_t topWord = 0;
@@ -189,8 +193,7 @@ void CVaskSearch::mStore(int leader, int need, int remaining, bool success, cons
     topWord |= static_cast<uint32_t>(top[s]) << (4 * s);
   }
 
-  uint32_t key1, key2;
-  mMakeKey(leader, key1, key2);
+  const uint32_t key1 = k.key1, key2 = k.key2;
   const int si = mFindSlot(key1, key2, true);
   sSlot& slot = m_slots[si];
   if (!slot.shapes) {

@@ -23,6 +23,8 @@
 #include "core/VectorOfDigits.h"
 #include "profile/PairProfile.h"
 #include "table/DealSpecification.h"
+#include "table/DoubleDummyAnalysis.h"
+#include "table/DoubleDummyHook.h"
 #include "table/EngineHooks.h"
 #include "table/ScoreRecords.h"
 #include "table/TableEnums.h"
@@ -136,6 +138,13 @@ class CTableSupervisor {
   void mApplyClaim(const int& claimedTricks, const int& partnership);
   int ComputeClaimTricks(const int& partnership, sTsHelperArrays& exchange);
 
+  // Double-dummy analysis of the position in play and the par contract of the deal, with the
+  // table's own solver (table/DoubleDummyHook.h); each resets the stop request first.
+  sBestCard ComputeDoubleDummyAnalysis(sTsHelperArrays& exchange);
+  sOptimalCards ComputeOptimalCards(sTsHelperArrays& exchange);
+  CFixedLenVec13<sCardTricks> ComputeTricksPerCard(sTsHelperArrays& exchange);
+  sParContractResult mComputeParContract(sTsHelperArrays& exchange);
+
   // Scoring of the finished deal (running score and the statistics of the user's seats).
   void mScoreThisDeal();
 
@@ -244,6 +253,7 @@ class CTableSupervisor {
   CClonedPtr<CCallEngine> m_CallEngine;
   CClonedPtr<CCardEngine> m_CardEngine;
   int m_SolverTrump = 5;  // strain the double-dummy solver's table was filled for
+  CClonedPtr<CDoubleDummySolver> m_DoubleDummySolver;  // made on first use
   CFixedLenVec<bool, kMaxCalls> m_CallTextsKept{false};
   CFixedLenVec<CFixedLenVec<bool, 4>, 13> m_CardWasPending;
   bool m_PlayerSupervisor = false;

@@ -9,11 +9,13 @@
 #include "flowcharts/openings/OpeningRules.h"
 #include "profile/BiddingConventions.h"
 
+namespace {
 // The compute context of this chart adds the bonus points of the notrump tests.
 struct MajeureCompute : OpeningCompute {
   using OpeningCompute::OpeningCompute;
   void mInitComputeContext();
 };
+}  // namespace
 
 namespace openings {
 namespace {
@@ -636,12 +638,13 @@ bool Applies(OpeningContext& c) { return c.mNobodyHasBid() && c.mOurCard().Biddi
 }  // namespace
 }  // namespace openings
 
+namespace {
+
 void MajeureCompute::mInitComputeContext() {
   OpeningCompute::mInitComputeContext();
   openings::CountBonusPoints(*this);
 }
 
-namespace {
 const ChartGraph<MajeureCompute>& Graph() {
   static const ChartGraph<MajeureCompute> graph("LOpening", openings::kNodes);
   return graph;

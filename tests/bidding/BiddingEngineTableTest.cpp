@@ -5,6 +5,7 @@
 
 #include "../table/TableTestSupport.h"
 #include "bidding/BiddingEngine.h"
+#include "bidding/CallJudgingHook.h"
 #include "bidding/ChartRegistration.h"
 #include "bidding/EngineFailureLog.h"
 #include "bidding/MeaningBuilder.h"
@@ -54,6 +55,7 @@ class BiddingAtTheTable : public ::testing::Test {
   ~BiddingAtTheTable() override {
     SetAuctionMeaningRecordsFactory(nullptr);
     SetCallEngineFactory(nullptr);
+    SetJudgeTwoCallsHook(nullptr);
   }
 
   // Steps the computer players until the deal is passed out or the play begins.
@@ -66,7 +68,7 @@ TEST_F(BiddingAtTheTable, FourComputersWithoutAnyChartPassTheDealOut) {
   TableArgs args;
   args.humans = allSeats(false);
   CTableSupervisor table = makeTable(args);
-  Driver d{table};
+  Driver d{table, {}};
   d.dealHands(roundRobinDeal(), NORTH);
   RunAuction(d);
   ASSERT_EQ(table.m_CallCount, 4);
@@ -87,7 +89,7 @@ TEST_F(BiddingAtTheTable, EveryRecordedCallCarriesItsInterpretation) {
   TableArgs args;
   args.humans = allSeats(false);
   CTableSupervisor table = makeTable(args);
-  Driver d{table};
+  Driver d{table, {}};
   d.dealHands(roundRobinDeal(), EAST);
   RunAuction(d);
   ASSERT_EQ(table.m_CallCount, 4);
@@ -111,7 +113,7 @@ TEST_F(BiddingAtTheTable, AFailedInterpretationLeavesWhatTheCallerHasShown) {
   TChartPair<TableContext, TableCompute> chart(kPassChart, sChartKeys{1, 1, "TablePass", "A test chart"});
   TableArgs args;  // four human seats
   CTableSupervisor table = makeTable(args);
-  Driver d{table};
+  Driver d{table, {}};
   d.dealHands(roundRobinDeal(), NORTH);
   for (TCall c : {BID(1, CLUBS), PASS, BID(1, HEARTS), PASS, BID(1, NOTRUMP)}) d.call(c);
   ASSERT_EQ(table.m_CallCount, 5);
@@ -130,7 +132,7 @@ TEST_F(BiddingAtTheTable, TakingBackACallRebuildsTheCallersRecord) {
   TChartPair<TableContext, TableCompute> chart(kPassChart, sChartKeys{1, 1, "TablePass", "A test chart"});
   TableArgs args;
   CTableSupervisor table = makeTable(args);
-  Driver d{table};
+  Driver d{table, {}};
   d.dealHands(roundRobinDeal(), NORTH);
   d.call(BID(1, CLUBS));
   table.mUndoLastCall();
@@ -142,7 +144,7 @@ TEST_F(BiddingAtTheTable, AChartThatThrowsMakesTheComputerPassAndIsLogged) {
   TableArgs args;
   args.humans = allSeats(false);
   CTableSupervisor table = makeTable(args);
-  Driver d{table};
+  Driver d{table, {}};
   d.dealHands(roundRobinDeal(), NORTH);
   RunAuction(d);
   ASSERT_EQ(table.m_CallCount, 4);
@@ -155,7 +157,7 @@ TEST_F(BiddingAtTheTable, AChartThatThrowsMakesTheComputerPassAndIsLogged) {
 TEST_F(BiddingAtTheTable, AnInterpretationGivenWithTheCallIsRecordedAsExternallyExplained) {
   TableArgs args;
   CTableSupervisor table = makeTable(args);
-  Driver d{table};
+  Driver d{table, {}};
   d.dealHands(roundRobinDeal(), NORTH);
   CMeaningAlternatives given;
   CMeaning m;
@@ -185,7 +187,7 @@ TEST_F(BiddingAtTheTable, AnInterpretationGivenWithTheCallIsRecordedAsExternally
 TEST_F(BiddingAtTheTable, HandEvaluationOfTheSeatOnTurn) {
   TableArgs args;
   CTableSupervisor table = makeTable(args);
-  Driver d{table};
+  Driver d{table, {}};
   d.dealHands(roundRobinDeal(), NORTH);
   // North: spades K 9 5, hearts Q 8 4, diamonds J 7 3, clubs A T 6 2.
   const sHandEvaluation e = BuildAuctionSituation(table);

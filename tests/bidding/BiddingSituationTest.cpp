@@ -170,6 +170,21 @@ TEST(HandEvaluation, MajorFitAddsShortnessPoints) {
   EXPECT_EQ(s->mGetSuitFitPoints()[SPADES], 0);
 }
 
+TEST(HandEvaluation, LaMajeureFitCountsHonoursLengthAndShortness) {
+  CAuctionBench bench(NORTH);
+  bench.Card(0).m_aSlotValues[ConvSlot::BIDDING_SYSTEM] = ConvValue::LA_MAJEURE;
+  CMeaning partner;
+  partner.m_Length[HEARTS] = {5, 13};
+  bench.Shown(NORTH, partner);
+  auto s = bench.Situation("K5432.K432.-.432", SOUTH);
+  // Nine hearts together: 1 for the king (3 points in the suit) and 1 for the ninth card; a
+  // nine-card major fit also counts the void (2).
+  EXPECT_EQ(s->mGetSuitFitPoints()[HEARTS], 2);
+  EXPECT_EQ(s->mGetSuitFitPoints()[DIAMONDS], 2);
+  EXPECT_EQ(s->mGetSuitFitPoints()[SPADES], 0);
+  EXPECT_EQ(s->mGetFitPoints(), 4);
+}
+
 TEST(HandEvaluation, ForumDFitCountsLengthAndShortSuits) {
   CAuctionBench bench(NORTH);
   bench.Card(0).m_aSlotValues[ConvSlot::BIDDING_SYSTEM] = ConvValue::FORUM_D;

@@ -110,6 +110,13 @@ TEST_F(CallJudgingTest, SingleCandidateRunsToTheSampleCap) {
   EXPECT_EQ(Progress().m_Seat, SOUTH);
 }
 
+TEST_F(CallJudgingTest, AnEmptyListSamplesToTheCapAndGivesTheDefault) {
+  FixedTricks({});
+  EXPECT_EQ(Judge({}, k3NT), std::make_pair(k3NT, 4));
+  EXPECT_EQ(Progress().m_Deals, 200);
+  EXPECT_EQ(m_playOuts, 0);
+}
+
 TEST_F(CallJudgingTest, EqualCandidatesAreNeverSeparatedAndTheLaterWins) {
   FixedTricks({{k4S, 10}});
   EXPECT_EQ(Judge({{k4S, NORTH, 0, 0}, {k4S, SOUTH, 0, 0}}), std::make_pair(k4S, static_cast<int>(SOUTH)));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <type_traits>
@@ -347,7 +348,9 @@ TEST(ChartTable, AllChartsWithDistinctKeysInPriorityOrder) {
   ASSERT_EQ(charts.size(), 45u);
   std::set<int> displayKeys;
   for (std::size_t i = 0; i < charts.size(); ++i) {
-    if (i > 0) EXPECT_LT(charts[i - 1].priority, charts[i].priority) << charts[i].id;
+    if (i > 0) {
+      EXPECT_LT(charts[i - 1].priority, charts[i].priority) << charts[i].id;
+    }
     EXPECT_TRUE(displayKeys.insert(charts[i].displayKey).second) << charts[i].id;
   }
   EXPECT_EQ(ChartKeysOf("Slam").priority, 0);

@@ -352,3 +352,24 @@ TEST(JudgeSimulation, StopperCodes) {
     EXPECT_EQ(SamplerStopperCode(h.m_holdings[SPADES], h.m_lengths[SPADES]), c.code) << c.holding;
   }
 }
+
+// Honour splits are drawn in proportion to the number of deals they stand for: with three aces
+// unseen, one given player holds all three in C(13,3) / C(39,3) (about 3%) of the deals, not in
+// one split out of ten.
+TEST(JudgeSimulation, HonourSplitsAreWeightedByTheirNumberOfDeals) {
+  sBench b([](CAuctionBench&) {});
+  b.s->mPrepareSampling(&b.codes, true);
+  ASSERT_EQ(b.s->m_unseenHonours[0], 3);
+  b.s->m_judgeSecondMode = true;
+  int allThree = 0;
+  const int draws = 1500;
+  for (int i = 0; i < draws; ++i) {
+    ASSERT_TRUE(b.Draw());
+    const sHand& west = b.s->mGetJudgeSimulation().m_Deal[WEST];
+    int aces = 0;
+    for (int s = 0; s < 4; ++s) aces += (west.m_holdings[s] & ACE) != 0;
+    allThree += aces == 3;
+  }
+  EXPECT_GT(allThree, draws * 1 / 100);
+  EXPECT_LT(allThree, draws * 6 / 100);
+}

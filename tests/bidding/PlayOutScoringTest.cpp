@@ -81,7 +81,6 @@ TEST(PlayOut, AGivenOpeningLeadIsPlayedFirst) {
                                               sCard{s, 1 << bit});
         EXPECT_GE(tricks, 0);
         EXPECT_LE(tricks, 13);
-        fprintf(stderr, "DBG %d %d %d -> %d (computer %d)\n", s, bit, 0, tricks, byComputer);
       }
 }
 
@@ -101,6 +100,22 @@ TEST(PlayOut, ARealJudgingReturnsOneOfItsCandidates) {
                      result == std::make_pair(BID(2, SPADES), static_cast<int>(NORTH));
   EXPECT_TRUE(known) << result.first << " by " << result.second;
   EXPECT_GT(bench.m_exchange.mReadLatestCallThinking().m_Deals, 0);
+}
+
+// The private table's commands clear the stop request of the exchange they are given; the user's
+// request to stop must still reach the judging after its first play-out.
+TEST(PlayOut, TheUsersStopRequestSurvivesThePlayOuts) {
+  CAuctionBench bench(NORTH);
+  bench.Add("1S").Add("P");
+  bench.Profile(NORTH_SOUTH).m_levels.m_biddingLevel = 1;
+  auto s = bench.Situation(kSouthHand, SOUTH);
+  std::vector<int> codes;
+  bench.m_exchange.mRequestStop();
+  const auto result = s->mJudgeCall(&codes, {BID(4, SPADES), BID(3, NOTRUMP)}, {NORTH, SOUTH}, {0, 0}, {0, 0},
+                                    NO_CALL, false);
+  EXPECT_TRUE(bench.m_exchange.mIsStopRequested());
+  EXPECT_EQ(bench.m_exchange.mReadLatestCallThinking().m_Deals, 1);
+  EXPECT_NE(result.second, 4) << "one sample was completed, so a candidate is chosen";
 }
 
 namespace {
@@ -287,6 +302,13 @@ TEST_F(LeadJudgingTest, AStopBeforeTheFirstSampleKeepsTheRulesLead) {
   m_services->m_allowed[DIAMONDS] = ACE;
   m_bench.m_exchange.mRequestStop();
   EXPECT_EQ(Judge(), m_default);
+  EXPECT_EQ(m_services->m_ddCalls, 0);
+}
+
+TEST_F(LeadJudgingTest, NoAllowedCardGivesTheRulesLeadAfterTheCap) {
+  for (int& mask : m_services->m_allowed) mask = 0;
+  EXPECT_EQ(Judge(), m_default);
+  EXPECT_EQ(Progress().m_Deals, 201);
   EXPECT_EQ(m_services->m_ddCalls, 0);
 }
 

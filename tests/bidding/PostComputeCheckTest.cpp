@@ -28,7 +28,10 @@ const ChartDefinition<PlainContext, PlainCompute> kPlain{"Plain", Always, Interp
 
 class PostComputeCheck : public ::testing::Test {
  protected:
-  PostComputeCheck() : m_chart(kPlain, sChartKeys{1, 1, "Plain", "A test chart"}) { g_doubleCode = 0; }
+  PostComputeCheck() : m_chart(kPlain, sChartKeys{1, 1, "Plain", "A test chart"}) {
+    g_doubleCode = 0;
+    SetJudgeTwoCallsHook(nullptr);
+  }
   ~PostComputeCheck() override { SetJudgeTwoCallsHook(nullptr); }
 
   TCall Check(CAuctionBench& bench, const char* hand, TCall chartCall, int me = -1) {
@@ -76,6 +79,9 @@ TEST_F(PostComputeCheck, IllegalBidsBecomePass) {
   EXPECT_EQ(Check(bench, "AKJ54.K3.Q82.976", ParseCall("2H")), PASS);  // insufficient
   CAuctionBench empty(NORTH);
   EXPECT_EQ(Check(empty, "AKJ54.K3.Q82.976", BID(8, CLUBS)), PASS);  // above 7NT
+  EXPECT_EQ(Check(empty, "AKJ54.K3.Q82.976", 37), PASS);  // no call at all
+  EXPECT_EQ(Check(empty, "AKJ54.K3.Q82.976", 7), PASS);
+  EXPECT_EQ(Check(empty, "AKJ54.K3.Q82.976", -1), PASS);
   CAuctionBench noDouble(NORTH);
   EXPECT_EQ(Check(noDouble, "AKJ54.K3.Q82.976", DOUBLE), PASS);
   CAuctionBench doubled(NORTH);

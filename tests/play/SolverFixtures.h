@@ -180,6 +180,52 @@ inline sEnding RandomEnding(CRandom& rng, int tricks, int inTrick, int trump, in
   return e;
 }
 
+// A legal card of the seat to play, by the position's rules.
+inline bool IsLegal(const sEnding& e, int suit, int rank) {
+  if (suit < 0 || suit > 3 || !(e.hands[e.player][suit] & rank)) return false;
+  if (e.cardsInTrick == 0) return true;
+  const int led = e.trickSuit[0];
+  return suit == led || !e.hands[e.player][led];
+}
+
+// Plays a card of the seat to play and returns the position after it.
+inline sEnding After(const sEnding& e, int suit, int rank, int trump) {
+  sEnding n = e;
+  n.hands[e.player][suit] ^= rank;
+  if (e.cardsInTrick < 3) {
+    n.trickSuit[e.cardsInTrick] = suit;
+    n.trickCard[e.cardsInTrick] = rank;
+    n.cardsInTrick = e.cardsInTrick + 1;
+    n.player = (e.player + 1) & 3;
+    return n;
+  }
+  int suits[4] = {e.trickSuit[0], e.trickSuit[1], e.trickSuit[2], suit};
+  int cards[4] = {e.trickCard[0], e.trickCard[1], e.trickCard[2], rank};
+  int w = 0;
+  for (int i = 1; i < 4; ++i) {
+    if (suits[i] == suits[w]) {
+      if (cards[i] > cards[w]) w = i;
+    } else if (suits[i] == trump) {
+      w = i;
+    }
+  }
+  for (int i = 0; i < 4; ++i) n.gone[suits[i]] |= cards[i];
+  n.cardsInTrick = 0;
+  n.tricksPlayed = e.tricksPlayed + 1;
+  n.player = (e.player + 1 + w) & 3;
+  return n;
+}
+
+
+// Tricks of the side of the seat to play after it plays the given card, with best play after.
+inline int TricksAfterCard(const sEnding& e, int suit, int rank) {
+  const sEnding n = After(e, suit, rank, e.trump);
+  const int rest = CBruteForce(e.trump).Solve(n);
+  const bool same = ((n.player ^ e.player) & 1) == 0;
+  const int mine = same ? rest : (13 - n.tricksPlayed) - rest;
+  return mine + ((e.cardsInTrick == 3 && same) ? 1 : 0);
+}
+
 struct sTableDeal {
   std::string text;
   int hands[4][4] = {};   // [seat][suit]

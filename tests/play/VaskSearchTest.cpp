@@ -22,42 +22,6 @@ sSolverResult SolveEnding(CVaskSearch& solver, const sEnding& e, int lower = 0, 
                                e.cardsInTrick, trick, stop, lower, upper);
 }
 
-// A legal card of the seat to play, by the position's rules.
-bool IsLegal(const sEnding& e, int suit, int rank) {
-  if (suit < 0 || suit > 3 || !(e.hands[e.player][suit] & rank)) return false;
-  if (e.cardsInTrick == 0) return true;
-  const int led = e.trickSuit[0];
-  return suit == led || !e.hands[e.player][led];
-}
-
-// Plays a card of the seat to play and returns the position after it.
-sEnding After(const sEnding& e, int suit, int rank, int trump) {
-  sEnding n = e;
-  n.hands[e.player][suit] ^= rank;
-  if (e.cardsInTrick < 3) {
-    n.trickSuit[e.cardsInTrick] = suit;
-    n.trickCard[e.cardsInTrick] = rank;
-    n.cardsInTrick = e.cardsInTrick + 1;
-    n.player = (e.player + 1) & 3;
-    return n;
-  }
-  int suits[4] = {e.trickSuit[0], e.trickSuit[1], e.trickSuit[2], suit};
-  int cards[4] = {e.trickCard[0], e.trickCard[1], e.trickCard[2], rank};
-  int w = 0;
-  for (int i = 1; i < 4; ++i) {
-    if (suits[i] == suits[w]) {
-      if (cards[i] > cards[w]) w = i;
-    } else if (suits[i] == trump) {
-      w = i;
-    }
-  }
-  for (int i = 0; i < 4; ++i) n.gone[suits[i]] |= cards[i];
-  n.cardsInTrick = 0;
-  n.tricksPlayed = e.tricksPlayed + 1;
-  n.player = (e.player + 1 + w) & 3;
-  return n;
-}
-
 }  // namespace
 
 TEST(VaskSearch, AgreesWithBruteForceOnRandomEndings) {
@@ -298,6 +262,16 @@ TEST(VaskSearch, TimeLimitAndStopRequest) {
   }
 }
 
+TEST(VaskSearch, NothingLeftToPlay) {
+  // After the last trick (the analysis asks this after a last card) the count is 0.
+  const int hands[4][4] = {};
+  const int gone[4] = {FULL_SUIT, FULL_SUIT, FULL_SUIT, FULL_SUIT};
+  CVaskSearch solver;
+  const sSolverResult r = solver.mSolveHoldings(1000, hands, gone, EAST, SPADES, 13, 0, nullptr, nullptr, 0, 13);
+  EXPECT_EQ(r.m_tricks, 0);
+  EXPECT_EQ(r.m_aborted, 0);
+}
+
 TEST(VaskSearch, RefusesMalformedPositions) {
   int hands[4][4] = {};
   hands[NORTH][SPADES] = ACE;
@@ -319,7 +293,8 @@ TEST(VaskSearch, RefusesMalformedPositions) {
       {"bits beyond the ace", EAST, SPADES, 0x2000 | KING, NORTH, NOTRUMP, 12},
       {"seat out of range", EAST, SPADES, KING, 4, NOTRUMP, 12},
       {"strain out of range", EAST, SPADES, KING, NORTH, 5, 12},
-      {"tricks played out of range", EAST, SPADES, KING, NORTH, NOTRUMP, 13},
+      {"tricks played out of range", EAST, SPADES, KING, NORTH, NOTRUMP, 14},
+      {"cards left after the last trick", EAST, SPADES, KING, NORTH, NOTRUMP, 13},
   };
   for (const Bad& b : bad) {
     int h[4][4];
