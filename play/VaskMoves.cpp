@@ -344,6 +344,23 @@ int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
     if (pTop < HighestCard(lh | rh) || pTop < LowestCard(mine)) continue;
     if (suitContract && e != m_trump && ((!lh && m_hand[lho][m_trump]) || (!rh && m_hand[rho][m_trump])))
       continue;
+    // Before crossing, the leader may cash suits of his own, as long as partner can always
+    // play a card of those suits to them (then no card of partner's is ever forced away).
+    // Kept to positions where partner cannot be made to ruff.
+    const bool cashFirst = !suitContract || !m_hand[pd][m_trump];
+    int gL[4] = {0, 0, 0, 0}, cL[4] = {0, 0, 0, 0};
+    int sumL = 0, supply = 0;
+    if (cashFirst) {
+      const bool lt = suitContract && m_hand[lho][m_trump], rt = suitContract && m_hand[rho][m_trump];
+      for (int s = 0; s < 4; ++s) {
+        if (s == e || !m_hand[leader][s]) continue;
+        gL[s] = mCashSuit(leader, s, lt, rt, false, cL[s]);
+        if (gL[s]) {
+          sumL += gL[s];
+          supply += CardCount(m_hand[pd][s]);
+        }
+      }
+    }
     // The crossing trick: leader's lowest, the opponents' lowest, partner's top. A void
     // opponent discards; pretending he threw nothing of value can only lower the count.
     const int low = LowestCard(mine), l1 = LowestCard(lh), r1c = LowestCard(rh);
@@ -352,7 +369,20 @@ int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
     m_hand[lho][e] ^= l1;
     m_hand[rho][e] ^= r1c;
     uint16_t r2[4] = {0, 0, 0, 0};
-    const int got = 1 + mCashingTricks(pd, needed - 1, r2);
+    int got = 1 + mCashingTricks(pd, needed - 1, r2);
+    if (sumL > 0 && sumL <= supply) {
+      const bool lt = suitContract && m_hand[rho][m_trump], rt = suitContract && m_hand[lho][m_trump];
+      const bool pt = suitContract && m_hand[leader][m_trump];
+      int total = sumL + 1;
+      int cP[4] = {0, 0, 0, 0};
+      for (int s = 0; s < 4; ++s)
+        if (!gL[s] && m_hand[pd][s]) total += mCashSuit(pd, s, lt, rt, pt, cP[s]);
+      if (total > got) {
+        got = total;
+        for (int s = 0; s < 4; ++s)
+          r2[s] = static_cast<uint16_t>(gL[s] ? LowestCard(cL[s]) : LowestCard(cP[s]));
+      }
+    }
     m_hand[leader][e] ^= low;
     m_hand[pd][e] ^= pTop;
     m_hand[lho][e] ^= l1;

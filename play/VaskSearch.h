@@ -37,9 +37,10 @@ struct sSolverCard {
 
 class CVaskSearch {
  public:
-  static constexpr int kSlots = 65521;            // prime, for double hashing
+  static constexpr int kSlots = 65521;             // prime, for double hashing
   static constexpr int kSlotsBeforeClear = 65521;  // a full table is cleared at the next probe
-  static constexpr int kDefaultRecordCapacity = 1 << 21;  // a power of two
+  // Records, two to a cache line; when a line is full the record of the smallest position goes.
+  static constexpr int kDefaultRecordCapacity = 1 << 19;
   static constexpr int kNoTimeLimit = 10000000;
   static constexpr int kClockCheckSteps = 10000;
 
@@ -51,7 +52,9 @@ class CVaskSearch {
   // hands: the cards still held (without the cards played to the current trick); gone: the
   // cards of completed tricks (out of play); trickCards: the cardsInTrick cards of the current
   // trick in the order played. lower..upper is the range in which the count is sought; an upper
-  // of 13 means 13 - tricksPlayed. stop may be null.
+  // of 13 means 13 - tricksPlayed. stop may be null. A position that cannot arise (a card held
+  // twice, hands of the wrong sizes, values out of range) throws
+  // std::out_of_range("CVaskSearch::mSolve").
   sSolverResult mSolve(int timeLimit, const sHand* hands, sHand gone, int playerToPlay, int trump,
                        int tricksPlayed, int cardsInTrick, const sSolverCard* trickCards,
                        const std::atomic<bool>* stop, int lower, int upper);
@@ -91,7 +94,7 @@ class CVaskSearch {
   // A slot: one key (suit lengths and leader) with the distinct condition shapes (how many top
   // cards of each suit a record relies on, 4 bits per suit) that its records use, most recently
   // useful first. A lookup tries each shape once. One cache line.
-  static constexpr int kShapesPerSlot = 57;
+  static constexpr int kShapesPerSlot = 25;
   struct alignas(64) sSlot {
     uint32_t key1 = 0;
     uint32_t key2 = 0;
@@ -130,7 +133,7 @@ class CVaskSearch {
   // count of `needed` of them relied on.
   int mQuickTricks(int leader, int needed, uint16_t rel[4]);
   int mCashingTricks(int leader, int needed, uint16_t rel[4]) const;
-  int mCashSuit(int leader, int s, bool lhoTrumps, bool rhoTrumps, bool pdTrumps, int& last) const;
+  int mCashSuit(int leader, int s, bool lhoTrumps, bool rhoTrumps, bool pdTrumps, int& counted) const;
 
   // Table.
   void mOwnership(uint32_t words[4]) const;
@@ -170,7 +173,7 @@ class CVaskSearch {
   int m_wonRoot = 0;  // tricks the root side won inside the search
   int m_remainingAtRoot = 0;
   int m_rootCardsInTrick = 0;
-  // Cards of the current trick by position; m_trickSeat is who played them.
+  // Cards of the current trick by position in the trick; m_trickLeader played the first.
   int m_trickSuit[4] = {};
   int m_trickCard[4] = {};
   int m_trickLeader = 0;
@@ -179,7 +182,6 @@ class CVaskSearch {
   int m_rootPlayer = 0;
   // Per card level: moves, bookkeeping.
   sMove m_moves[56][13];
-  int m_bestRootMove = -1;
   sSolverCard m_bestRootCard;
 
   // Clock and stop.

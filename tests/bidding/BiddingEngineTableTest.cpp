@@ -139,6 +139,26 @@ TEST_F(BiddingAtTheTable, TakingBackACallRebuildsTheCallersRecord) {
   EXPECT_EQ(BiddingRecordsOf(table).m_PlayerMeanings[NORTH], CMeaning());
 }
 
+TEST_F(BiddingAtTheTable, RebuildingASeatUsesOnlyItsOwnCalls) {
+  TChartPair<TableContext, TableCompute> chart(kPassChart, sChartKeys{1, 1, "TablePass", "A test chart"});
+  TableArgs args;
+  CTableSupervisor table = makeTable(args);
+  Driver d{table, {}};
+  d.dealHands(roundRobinDeal(), EAST);  // South's calls are indexes 1, 5, 9, ...
+  for (TCall c : {BID(1, CLUBS), BID(1, DIAMONDS), PASS, BID(1, HEARTS), PASS, BID(1, SPADES)}) d.call(c);
+  ASSERT_EQ(table.m_CallCount, 6);
+  const CBiddingMeaningRecords& records = BiddingRecordsOf(table);
+  EXPECT_TRUE(records.m_PlayerMeanings[SOUTH].m_Shown[SPADES]);
+  table.mUndoLastCall();
+  EXPECT_EQ(table.m_SeatOnTurn, SOUTH);
+  const CMeaning& south = records.m_PlayerMeanings[SOUTH];
+  EXPECT_TRUE(south.m_Shown[DIAMONDS]);
+  EXPECT_FALSE(south.m_Shown[SPADES]);
+  EXPECT_FALSE(south.m_Shown[CLUBS]);
+  EXPECT_FALSE(south.m_Shown[HEARTS]);
+  EXPECT_EQ(south.m_HCP, sRange(12, 21));
+}
+
 TEST_F(BiddingAtTheTable, AChartThatThrowsMakesTheComputerPassAndIsLogged) {
   TChartPair<TableContext, TableCompute> chart(kExplodingChart, sChartKeys{1, 1, "TableBoom", "A test chart"});
   TableArgs args;

@@ -4,7 +4,10 @@
 
 #include <atomic>
 #include <memory>
+#include <array>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "core/EngineClock.h"
 #include "tests/play/SolverFixtures.h"
@@ -204,25 +207,35 @@ TEST(VaskSearch, MatchesTheSharedDoubleDummyTables) {
   const auto deals = ReadTableFile(path);
   if (deals.empty()) GTEST_SKIP() << "no deal file at " << path;
   ASSERT_EQ(deals.size(), 100u);
-  CVaskSearch solver;
-  const int gone[4] = {0, 0, 0, 0};
-  int mismatches = 0;
-  for (size_t d = 0; d < deals.size(); ++d) {
-    for (int strain = 4; strain >= 0; --strain) {
-      solver.mClearTable();
-      for (int decl = 0; decl < 4; ++decl) {
-        const sSolverResult r =
-            solver.mSolveHoldings(CVaskSearch::kNoTimeLimit, deals[d].hands, gone, (decl + 1) & 3,
-                                  strain, 0, 0, nullptr, nullptr, 0, 13);
-        ASSERT_EQ(r.m_aborted, 0);
-        const int got = 13 - r.m_tricks;
-        if (got != deals[d].tricks[strain][decl]) ++mismatches;
-        EXPECT_EQ(got, deals[d].tricks[strain][decl])
-            << "deal " << d << " " << deals[d].text << " strain " << strain << " declarer " << decl;
+  // Two solvers on two threads, each with its own table; every deal is solved as the par
+  // contract does it: strains from notrump down, the table kept across the four declarers.
+  std::vector<std::array<std::array<int, 4>, 5>> got(deals.size());
+  std::vector<int> aborted(deals.size(), 0);
+  auto work = [&](size_t first) {
+    CVaskSearch solver;
+    const int gone[4] = {0, 0, 0, 0};
+    for (size_t d = first; d < deals.size(); d += 2)
+      for (int strain = 4; strain >= 0; --strain) {
+        solver.mClearTable();
+        for (int decl = 0; decl < 4; ++decl) {
+          const sSolverResult r =
+              solver.mSolveHoldings(CVaskSearch::kNoTimeLimit, deals[d].hands, gone, (decl + 1) & 3,
+                                    strain, 0, 0, nullptr, nullptr, 0, 13);
+          aborted[d] |= r.m_aborted;
+          got[d][strain][decl] = 13 - r.m_tricks;
+        }
       }
-    }
+  };
+  std::thread other(work, 1);
+  work(0);
+  other.join();
+  for (size_t d = 0; d < deals.size(); ++d) {
+    EXPECT_EQ(aborted[d], 0) << "deal " << d;
+    for (int strain = 0; strain < 5; ++strain)
+      for (int decl = 0; decl < 4; ++decl)
+        EXPECT_EQ(got[d][strain][decl], deals[d].tricks[strain][decl])
+            << "deal " << d << " " << deals[d].text << " strain " << strain << " declarer " << decl;
   }
-  EXPECT_EQ(mismatches, 0);
 }
 
 TEST(VaskSearch, TimeLimitAndStopRequest) {

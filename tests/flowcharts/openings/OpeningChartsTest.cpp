@@ -294,6 +294,22 @@ struct RangeCase {
 };
 
 const RangeCase kRanges[] = {
+  {"Opening", "1C style A, three-four clubs: diamonds", {6, {}, 0, Vul::None, 0, 0, true}, "1C", 2, RangeCase::Length, DIAMONDS, "0-3"},
+  {"Opening", "1C style B, three-four clubs: diamonds", {6}, "1C", 2, RangeCase::Length, DIAMONDS, "0-4"},
+  {"Opening", "Benjamin 2H fourth seat HCP", {6, {kBenjamin}, 3}, "2H", 0, RangeCase::HCP, 0, "9-13"},
+  {"Opening", "Benjamin 2H fourth seat TP", {6, {kBenjamin}, 3}, "2H", 0, RangeCase::TP, 0, "11-15"},
+  {"Opening", "Benjamin 2H first seat TP", {6, {kBenjamin}}, "2H", 0, RangeCase::TP, 0, "7-15"},
+  {"Opening", "3H style A, riskiness -1, equal", {6, {}, 0, Vul::None, 0, -1, true}, "3H", 0, RangeCase::SuitHcp, HEARTS, "5-10"},
+  {"Opening", "3H style A, riskiness -2, unfavourable", {6, {}, 0, Vul::We, 0, -2, true}, "3H", 0, RangeCase::SuitHcp, HEARTS, "6-10"},
+  {"Opening", "3H style A, riskiness 2, unfavourable", {6, {}, 0, Vul::We, 0, 2, true}, "3H", 0, RangeCase::SuitHcp, HEARTS, "3-10"},
+  {"Opening", "3H style A, riskiness 2, favourable", {6, {}, 0, Vul::They, 0, 2, true}, "3H", 0, RangeCase::SuitHcp, HEARTS, "1-10"},
+  {"Opening", "3H style A, other major", {6, {}, 0, Vul::None, 0, 0, true}, "3H", 0, RangeCase::Length, SPADES, "0-3"},
+  {"Opening", "3H style B denies a four-card spade suit", {6, {{WEAK_TWO_DENIES_FOUR_CARD_MAJOR, IS_ON}}}, "3H", 0, RangeCase::Length, SPADES, "0-3"},
+  {"Opening", "3H style B third seat reads bolder", {6, {}, 2}, "3H", 0, RangeCase::SuitHcp, HEARTS, "2-10"},
+  {"Opening", "2D style B with six-card preempts in minors", {6, {kWeakTwos, {PREEMPT_LENGTH, SIX_CARDS_IN_MINOR}}}, "2D", 0, RangeCase::PTx2, 0, "0-10"},
+  {"Opening", "2H style B with six-card preempts in minors", {6, {kWeakTwos, {PREEMPT_LENGTH, SIX_CARDS_IN_MINOR}}}, "2H", 0, RangeCase::PTx2, 0, "0-26"},
+  {"Opening", "strong 2S", {6}, "2S", 0, RangeCase::PTx2, 0, "16-26"},
+  {"Opening", "weak two fourth seat", {6, {kWeakTwos}, 3}, "2S", 0, RangeCase::HCP, 0, "10-14"},
   {"LOpening", "pass HCP", {9, {}, 0, Vul::None, 2, 2}, "P", 0, RangeCase::HCP, 0, "0-11"},
   {"LOpening", "pass TP", {9, {}, 0, Vul::None, 2, 2}, "P", 0, RangeCase::TP, 0, "0-12"},
   {"LOpening", "1H hearts", {9}, "1H", 0, RangeCase::Length, HEARTS, "5-13"},
