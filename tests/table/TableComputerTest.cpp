@@ -471,3 +471,30 @@ TEST(TableSimulation, PrivateTablesAreLoadedDirectly) {
   EXPECT_EQ(sim.m_SavedCardInTrick, 2);
   EXPECT_FALSE(sim.mIsEquivalentCard(card(CLUBS, ACE)));  // nothing stored beyond the position
 }
+
+TEST(TableScoring, RubberStatisticsCountTheGameFromBothSides) {
+  auto sink = std::make_shared<RecordingSink>();
+  sink->enabled = {{NORTH, true}, {EAST, true}};
+  SetStatisticsSink(sink);
+  TableArgs a;
+  a.scoreMethod = 1;
+  a.humans = seats(true, true, false, false);
+  CTableSupervisor t = makeTable(a);
+  Driver d{t};
+  d.dealHands(roundRobinDeal(), NORTH);
+  d.contract(SOUTH, BID(3, NOTRUMP));
+  d.claim(0, 10);
+  d.command(CV_SCORE_THIS_DEAL);
+  ASSERT_EQ(sink->added.size(), 2u);
+  const sDealStatsRecord& north = sink->added[0].second;
+  const sDealStatsRecord& east = sink->added[1].second;
+  EXPECT_TRUE(t.m_RubberScore.m_Vulnerable[0]);
+  EXPECT_EQ(north.m_Game, 1);
+  EXPECT_EQ(east.m_Game, -1);
+  EXPECT_GT(north.m_Comparison, 0);
+  EXPECT_EQ(north.m_Comparison, -east.m_Comparison);
+  EXPECT_EQ(north.m_Rubber, 0);
+  EXPECT_EQ(north.m_Result.m_Declarer, 2);  // South is North's partner
+  EXPECT_EQ(east.m_Result.m_Declarer, 1);   // and East's LHO
+  SetStatisticsSink(nullptr);
+}

@@ -173,7 +173,9 @@ TEST(TablePlayerSupervisor, RespecifyingThePlayersHand) {
     r.m_Deal = CDeal();
     r.m_Deal.mSetHand(NORTH, c.h);
     EXPECT_EQ(d.send(r).m_Error, c.want) << c.what;
-    if (c.want != TS_NO_ERROR) EXPECT_EQ(t.m_Deal, dealtBefore) << c.what;
+    if (c.want != TS_NO_ERROR) {
+      EXPECT_EQ(t.m_Deal, dealtBefore) << c.what;
+    }
   }
   const sHand& dealt = t.m_Deal.mHand(NORTH);
   EXPECT_EQ(dealt.m_holdings[CLUBS], KING | NINE | FIVE);
@@ -207,4 +209,42 @@ TEST(TablePlayerSupervisor, RestartEmptiesTheUnknownHands) {
     EXPECT_EQ(t.m_CurrentDeal.mHand(s).mNumCards(), 0) << s;
   }
   EXPECT_EQ(t.m_CurrentDeal.mHand(NORTH).mNumCards(), 13);
+}
+
+TEST(TablePlayerSupervisor, RespecifyingDummy) {
+  CTableSupervisor t = makeTable(supervisedArgs());
+  Driver d{t};
+  CDeal onlyNorth;
+  onlyNorth.mSetHand(NORTH, roundRobinDeal().mHand(NORTH));
+  d.dealHands(onlyNorth, NORTH);
+  d.contract(WEST, BID(2, 3));  // North leads, East is dummy
+  sTableRequest r;
+  r.m_Command = CV_RESPECIFY_DUMMY;
+  EXPECT_EQ(d.command(CV_STEP_FORWARD).m_Error, TS_NO_ERROR);  // the club deuce
+  EXPECT_EQ(d.send(r).m_Error, NOT_TIME_TO_SPECIFY_DUMMY);   // dummy not given yet
+  sTableRequest spec;
+  spec.m_Command = CV_SPECIFY_DUMMY;
+  spec.m_Deal.mSetHand(EAST, roundRobinDeal().mHand(EAST));  // C K95 D AT62 H J73 S Q84
+  ASSERT_EQ(d.send(spec).m_Error, TS_NO_ERROR);
+  ASSERT_EQ(d.play(card(CLUBS, FIVE)).m_Error, TS_NO_ERROR);  // dummy plays a club
+  // Twelve cards left; the new hand swaps the heart jack for the heart ace.
+  sHand now = t.m_CurrentDeal.mHand(EAST);
+  sHand swapped = now;
+  swapped.m_holdings[HEARTS] = (now.m_holdings[HEARTS] & ~JACK) | ACE;
+  r.m_Deal.mSetHand(EAST, swapped);
+  EXPECT_EQ(d.send(r).m_Error, TS_NO_ERROR);
+  EXPECT_EQ(t.m_CurrentDeal.mHand(EAST), swapped);
+  EXPECT_EQ(t.m_Deal.mHand(EAST).m_holdings[CLUBS], KING | NINE | FIVE);  // the played five stays
+  EXPECT_EQ(t.m_Deal.mHand(EAST).m_holdings[HEARTS], ACE | SEVEN | THREE);
+  // A hand of another size, or one holding the card dummy has played, is refused.
+  sHand fewer = swapped;
+  fewer.m_holdings[SPADES] &= ~FOUR;
+  fewer.m_lengths[SPADES] -= 1;
+  r.m_Deal.mSetHand(EAST, fewer);
+  EXPECT_EQ(d.send(r).m_Error, INVALID_SPECIFIED_DEAL);
+  sHand replayed = swapped;
+  replayed.m_holdings[CLUBS] = (swapped.m_holdings[CLUBS] & ~NINE) | FIVE;
+  r.m_Deal.mSetHand(EAST, replayed);
+  EXPECT_EQ(d.send(r).m_Error, INVALID_SPECIFIED_DEAL);
+  EXPECT_EQ(t.m_CurrentDeal.mHand(EAST), swapped);
 }

@@ -56,7 +56,9 @@ TEST(TableSupervisorConstruction, RefusesBadArgumentsOnly) {
     a.seatKnown = c.known;
     CTableSupervisor t = makeTable(a);
     EXPECT_EQ(t.mGetState() == NEVER_CORRECTLY_CONSTRUCTED, c.refused) << c.what;
-    if (c.refused) EXPECT_EQ(t.mGetNextCommand(), CV_STEP_BACK) << c.what;
+    if (c.refused) {
+      EXPECT_EQ(t.mGetNextCommand(), CV_STEP_BACK) << c.what;
+    }
   }
 }
 

@@ -53,6 +53,7 @@ inline CDeal roundRobinDeal() {
 inline sCard card(int suit, int mask) { return sCard{suit, mask}; }
 
 struct Driver {
+  explicit Driver(CTableSupervisor& table) : t(table) {}
   CTableSupervisor& t;
   sTsHelperArrays exchange;
 
