@@ -70,6 +70,9 @@ struct sBench {
 
 int main() {
   sBench easy(false);
+  const double prepare = medianMicrosPerItem(20, [&] { easy.s->mPrepareSampling(&easy.codes, true); });
+  std::printf("preparation (open honours):             %10.2f us, %d honour patterns\n", prepare,
+              easy.s->m_honourPatternCount);
   easy.s->m_judgeSecondMode = false;
   const double randomDraw = medianMicrosPerItem(2000, [&] { easy.s->mDrawDeal(&easy.codes, true); });
   std::printf("random-mode draw (easy auction):        %10.2f us per deal\n", randomDraw);

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "bidding/PlayingTricksX2Table.h"
+#include "core/Ut.h"
 #include "profile/PairProfile.h"
 
 CBiddingSituation::CBiddingSituation(const int& me, const int& dealer, const TVulnerabilityVector* vulnerability,
@@ -22,11 +22,7 @@ CBiddingSituation::CBiddingSituation(const int& me, const int& dealer, const TVu
 int CBiddingSituation::mCalculatePtX2(const int& suit) const {
   const int n = m_lengths[suit];
   if (n < 0 || n > 13) throw std::out_of_range("CBiddingSituation::mCalculatePtX2()");
-  const unsigned holding = static_cast<unsigned>(m_holdings[suit]);
-  int i = PtX2LastIndexOfLength(n);
-  while (holding < static_cast<unsigned>(PtX2Entry(i).pattern) && i >= 1) --i;
-  if (i < 0 || i >= kPtX2EntryCount) throw std::out_of_range("CBiddingSituation::mCalculatePtX2()");
-  return PtX2Entry(i).value;
+  return CUt::mPlayingTricksX2(m_holdings[suit], n);
 }
 
 namespace {

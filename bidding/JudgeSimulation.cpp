@@ -102,7 +102,8 @@ bool MatchesMeaning(const sDrawnHand& d, const CMeaning& m, int keycardSuit) {
 // One attempt of the drawer over the situation's sampler storage.
 class CAttempt {
  public:
-  CAttempt(CBiddingSituation& s, CJudgeSimulation& sim) : m_s(s), m_sim(sim), m_me(s.mGetMe()) {
+  CAttempt(CBiddingSituation& s, CJudgeSimulation& sim)
+      : m_s(s), m_sim(sim), m_me(s.mGetMe()), m_tier(std::clamp(s.m_tierIndex, 0, 2)) {
     for (int p = 0; p < 3; ++p) {
       m_seat[p] = (m_me + 1 + p) % 4;
       m_kc[p] = sim.m_KeycardSuit[m_seat[p] & 1];
@@ -125,9 +126,9 @@ class CAttempt {
       if (!m_dealt[c] && !mGiveChecked(2, c)) return false;
     const CMeaning& shown2 = m_sim.m_Shown[m_seat[2]];
     if (m_d[2].hcp < shown2.m_HCP.min) return false;
-    if (m_d[0].hcp + m_d[2].hcp < m_sim.m_NtThreshold[m_s.m_tierIndex]) return false;
+    if (m_d[0].hcp + m_d[2].hcp < m_sim.m_NtThreshold[m_tier]) return false;
     if (!MatchesMeaning(m_d[2], shown2, m_kc[2])) return false;
-    if (SimpleTotalPoints(m_d[0]) + SimpleTotalPoints(m_d[2]) < m_sim.m_SuitThreshold[m_s.m_tierIndex]) return false;
+    if (SimpleTotalPoints(m_d[0]) + SimpleTotalPoints(m_d[2]) < m_sim.m_SuitThreshold[m_tier]) return false;
     return mAlternativesAgree();
   }
 
@@ -224,7 +225,7 @@ class CAttempt {
     for (int c = 0; c < 39; ++c)
       if (!m_dealt[c]) mGive(2, c);
     // 10.-11. Declaring-side strength, controls and total points.
-    if (pat.m_Hcp[0] + pat.m_Hcp[2] < m_sim.m_NtThreshold[m_s.m_tierIndex]) return false;
+    if (pat.m_Hcp[0] + pat.m_Hcp[2] < m_sim.m_NtThreshold[m_tier]) return false;
     int tp[3] = {0, 0, 0};
     for (int p = 0; p < 3; ++p) {
       const CMeaning& m = m_sim.m_Shown[m_seat[p]];
@@ -238,7 +239,7 @@ class CAttempt {
       }
       tp[p] = mPatternTotalPoints(p, pat.m_Hcp[p]);
       if (!m.m_TP.mContains(tp[p])) return false;
-      if (p == 2 && tp[0] + tp[2] < m_sim.m_SuitThreshold[m_s.m_tierIndex]) return false;
+      if (p == 2 && tp[0] + tp[2] < m_sim.m_SuitThreshold[m_tier]) return false;
     }
     return true;
   }
@@ -446,6 +447,7 @@ class CAttempt {
   CBiddingSituation& m_s;
   CJudgeSimulation& m_sim;
   int m_me;
+  int m_tier;  // the strength tier of this draw
   int m_seat[3];
   int m_kc[3];
   int m_left[4];

@@ -68,7 +68,7 @@ TEST_F(BiddingAtTheTable, FourComputersWithoutAnyChartPassTheDealOut) {
   TableArgs args;
   args.humans = allSeats(false);
   CTableSupervisor table = makeTable(args);
-  Driver d{table, {}};
+  Driver d{table};
   d.dealHands(roundRobinDeal(), NORTH);
   RunAuction(d);
   ASSERT_EQ(table.m_CallCount, 4);
@@ -89,7 +89,7 @@ TEST_F(BiddingAtTheTable, EveryRecordedCallCarriesItsInterpretation) {
   TableArgs args;
   args.humans = allSeats(false);
   CTableSupervisor table = makeTable(args);
-  Driver d{table, {}};
+  Driver d{table};
   d.dealHands(roundRobinDeal(), EAST);
   RunAuction(d);
   ASSERT_EQ(table.m_CallCount, 4);
@@ -113,7 +113,7 @@ TEST_F(BiddingAtTheTable, AFailedInterpretationLeavesWhatTheCallerHasShown) {
   TChartPair<TableContext, TableCompute> chart(kPassChart, sChartKeys{1, 1, "TablePass", "A test chart"});
   TableArgs args;  // four human seats
   CTableSupervisor table = makeTable(args);
-  Driver d{table, {}};
+  Driver d{table};
   d.dealHands(roundRobinDeal(), NORTH);
   for (TCall c : {BID(1, CLUBS), PASS, BID(1, HEARTS), PASS, BID(1, NOTRUMP)}) d.call(c);
   ASSERT_EQ(table.m_CallCount, 5);
@@ -132,7 +132,7 @@ TEST_F(BiddingAtTheTable, TakingBackACallRebuildsTheCallersRecord) {
   TChartPair<TableContext, TableCompute> chart(kPassChart, sChartKeys{1, 1, "TablePass", "A test chart"});
   TableArgs args;
   CTableSupervisor table = makeTable(args);
-  Driver d{table, {}};
+  Driver d{table};
   d.dealHands(roundRobinDeal(), NORTH);
   d.call(BID(1, CLUBS));
   table.mUndoLastCall();
@@ -143,7 +143,7 @@ TEST_F(BiddingAtTheTable, RebuildingASeatUsesOnlyItsOwnCalls) {
   TChartPair<TableContext, TableCompute> chart(kPassChart, sChartKeys{1, 1, "TablePass", "A test chart"});
   TableArgs args;
   CTableSupervisor table = makeTable(args);
-  Driver d{table, {}};
+  Driver d{table};
   d.dealHands(roundRobinDeal(), EAST);  // South's calls are indexes 1, 5, 9, ...
   for (TCall c : {BID(1, CLUBS), BID(1, DIAMONDS), PASS, BID(1, HEARTS), PASS, BID(1, SPADES)}) d.call(c);
   ASSERT_EQ(table.m_CallCount, 6);
@@ -164,7 +164,7 @@ TEST_F(BiddingAtTheTable, AChartThatThrowsMakesTheComputerPassAndIsLogged) {
   TableArgs args;
   args.humans = allSeats(false);
   CTableSupervisor table = makeTable(args);
-  Driver d{table, {}};
+  Driver d{table};
   d.dealHands(roundRobinDeal(), NORTH);
   RunAuction(d);
   ASSERT_EQ(table.m_CallCount, 4);
@@ -177,7 +177,7 @@ TEST_F(BiddingAtTheTable, AChartThatThrowsMakesTheComputerPassAndIsLogged) {
 TEST_F(BiddingAtTheTable, AnInterpretationGivenWithTheCallIsRecordedAsExternallyExplained) {
   TableArgs args;
   CTableSupervisor table = makeTable(args);
-  Driver d{table, {}};
+  Driver d{table};
   d.dealHands(roundRobinDeal(), NORTH);
   CMeaningAlternatives given;
   CMeaning m;
@@ -207,7 +207,7 @@ TEST_F(BiddingAtTheTable, AnInterpretationGivenWithTheCallIsRecordedAsExternally
 TEST_F(BiddingAtTheTable, HandEvaluationOfTheSeatOnTurn) {
   TableArgs args;
   CTableSupervisor table = makeTable(args);
-  Driver d{table, {}};
+  Driver d{table};
   d.dealHands(roundRobinDeal(), NORTH);
   // North: spades K 9 5, hearts Q 8 4, diamonds J 7 3, clubs A T 6 2.
   const sHandEvaluation e = BuildAuctionSituation(table);

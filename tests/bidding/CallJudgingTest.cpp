@@ -12,6 +12,7 @@
 
 #include "BiddingTestSupport.h"
 #include "bidding/CallJudgingHook.h"
+#include "bidding/ComputeChart.h"
 #include "bidding/JudgeSimulation.h"
 #include "bidding/PlayOutScoring.h"
 #include "core/EngineClock.h"
@@ -365,4 +366,25 @@ TEST_F(CallJudgingTest, ANestedJudgingLeavesTheOuterOneUntouched) {
   ASSERT_EQ(m_dealsSeen.size(), dealsAlone.size());
   for (std::size_t i = 0; i < dealsAlone.size(); ++i)
     EXPECT_TRUE(m_dealsSeen[i] == dealsAlone[i]) << "play-out " << i << " saw another deal";
+}
+
+// The whole road from the post-compute check: East opened 1S and West jumped to 4S; South, with
+// five spades, thinks of doubling. When 4S makes the judging keeps the Pass.
+TEST_F(CallJudgingTest, ThePostComputeCheckJudgesAPenaltyDouble) {
+  InstallCallJudging();
+  CAuctionBench bench(EAST);
+  CMeaning opener;
+  opener.m_Length[SPADES] = sRange(5, 13);
+  opener.m_TP = sRange(12, 21);
+  opener.m_HCP = sRange(11, 21);
+  CMeaning raise;
+  raise.m_Length[SPADES] = sRange(3, 13);
+  raise.m_TP = sRange(6, 10);
+  bench.Calls({"1S", "P", "4S", "P", "P"}).Shown(EAST, opener).Shown(WEST, raise);
+  bench.Profile(NORTH_SOUTH).m_levels.m_biddingLevel = 1;
+  auto s = bench.Situation("KJT98.A54.K98.76", SOUTH);
+  FixedTricks({{k4S, 10}});
+  std::vector<int> codes;
+  EXPECT_EQ(CComputeChart::mCheckComputedCall(*s, PASS, &codes), PASS);
+  EXPECT_GT(m_playOuts, 0) << "the pass was judged against a double";
 }

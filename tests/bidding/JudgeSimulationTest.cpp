@@ -373,3 +373,59 @@ TEST(JudgeSimulation, HonourSplitsAreWeightedByTheirNumberOfDeals) {
   EXPECT_GT(allThree, draws * 1 / 100);
   EXPECT_LT(allThree, draws * 6 / 100);
 }
+
+// Lead mode: the leader's opponents (left and right here, dummy and declarer) must be strong
+// enough for their contract, by the tier in force.
+TEST(JudgeSimulation, LeadModeAsksTheDeclaringSideForItsStrength) {
+  struct sCase {
+    const char* name;
+    TCall contract;
+    int tier;
+    bool patternMode;
+    int minHcp;  // of the two opponents together
+    int minTp;   // simple total points of the two together (random mode only)
+  };
+  const sCase cases[] = {
+      {"3NT, strictest tier", BID(3, NOTRUMP), 0, false, 23, 0},
+      {"3NT, loosest tier", BID(3, NOTRUMP), 2, false, 20, 0},
+      {"6NT, strictest tier, pattern mode", BID(6, NOTRUMP), 0, true, 30, 0},
+      {"4S, strictest tier", BID(4, SPADES), 0, false, 0, 24},
+      {"5S, middle tier", BID(5, SPADES), 1, false, 0, 26},
+  };
+  for (const sCase& c : cases) {
+    sBench b([](CAuctionBench&) {});
+    b.s->m_leadLevel = BID_LEVEL(c.contract);
+    b.s->m_leadStrain = BID_STRAIN(c.contract);
+    b.s->mPrepareSampling(&b.codes, false);
+    ASSERT_GT(b.s->m_honourPatternCount, 0) << c.name;
+    EXPECT_EQ(b.s->m_tierIndex, 2) << c.name << ": the first draw uses the loosest tier";
+    b.s->m_tierIndex = c.tier;
+    b.s->m_judgeSecondMode = c.patternMode;
+    for (int i = 0; i < 20; ++i) {
+      ASSERT_TRUE(b.Draw()) << c.name;
+      const CJudgeSimulation& sim = b.s->mGetJudgeSimulation();
+      ExpectCompleteDeal(sim, SOUTH, ParseHand(kMyHand), c.name);
+      EXPECT_GE(Hcp(sim.m_Deal[WEST]) + Hcp(sim.m_Deal[EAST]), c.minHcp) << c.name;
+      EXPECT_GE(SimpleTp(sim.m_Deal[WEST]) + SimpleTp(sim.m_Deal[EAST]), c.minTp) << c.name;
+    }
+  }
+}
+
+TEST(JudgeSimulation, NoSuitThresholdWhenOurSideIsStrongEnough) {
+  // My 10 HCP and partner's promised 14 total points make 24: the opponents need nothing.
+  sBench strong([](CAuctionBench& b) {
+    CMeaning partner;
+    partner.m_TP = sRange(14, 37);
+    b.Shown(NORTH, partner);
+  });
+  strong.s->m_leadLevel = 4;
+  strong.s->m_leadStrain = SPADES;
+  strong.s->mPrepareSampling(&strong.codes, false);
+  for (int t = 0; t < 3; ++t) EXPECT_EQ(strong.s->mGetJudgeSimulation().m_SuitThreshold[t], 0) << "tier " << t;
+  sBench weak([](CAuctionBench&) {});
+  weak.s->m_leadLevel = 4;
+  weak.s->m_leadStrain = SPADES;
+  weak.s->mPrepareSampling(&weak.codes, false);
+  EXPECT_EQ(weak.s->mGetJudgeSimulation().m_SuitThreshold[0], 24);
+  EXPECT_EQ(weak.s->mGetJudgeSimulation().m_NtThreshold[0], 0);
+}

@@ -44,6 +44,7 @@ struct sSampled {
 
 TEST(PlayOut, PlaysTheSampledDealOutWithoutChangingIt) {
   sSampled sample;
+  ASSERT_TRUE(sample.s->m_profilesChanged);
   for (int i = 0; i < 5; ++i) {
     sample.Draw();
     const CFixedLenVecPlayer4<sHand> deal = sample.s->mGetJudgeSimulation().m_Deal;
@@ -56,6 +57,7 @@ TEST(PlayOut, PlaysTheSampledDealOutWithoutChangingIt) {
     }
     EXPECT_TRUE(sample.s->mGetJudgeSimulation().m_Deal == deal);
   }
+  EXPECT_FALSE(sample.s->m_profilesChanged) << "the first play-out brought the private table up to date";
 }
 
 TEST(PlayOut, AGivenOpeningLeadIsPlayedFirst) {

@@ -50,7 +50,7 @@ TEST(OpeningAuction, FirstWorthyHandOpensByItsSystemAndEveryCallIsInterpreted) {
     for (int p = 0; p < 2; ++p) a.profiles[p].m_biddingConventions.m_aSlotValues[BIDDING_SYSTEM] = c.system;
     ClearEngineFailures();
     CTableSupervisor t = tabletest::makeTable(a);
-    tabletest::Driver d{t, {}};
+    tabletest::Driver d{t};
     d.dealHands(deal, NORTH);
     for (int i = 0; i < 5 && t.m_AuctionInProgress; ++i) d.command(CV_STEP_FORWARD);
     ASSERT_EQ(t.m_CallCount, 5) << c.chart;
