@@ -25,7 +25,6 @@ struct Hooks {
   std::function<std::unique_ptr<CAuctionMeaningRecords>()> records;
   std::function<std::unique_ptr<CCallEngine>()> callEngine;
   std::function<std::unique_ptr<CCardEngine>()> cardEngine;
-  ClaimSolverHook claimSolver;
   std::shared_ptr<CStatisticsSink> statistics;
 };
 
@@ -47,10 +46,6 @@ void SetCallEngineFactory(std::function<std::unique_ptr<CCallEngine>()> factory)
 void SetCardEngineFactory(std::function<std::unique_ptr<CCardEngine>()> factory) {
   std::lock_guard g(hooks().lock);
   hooks().cardEngine = std::move(factory);
-}
-void SetClaimSolverHook(ClaimSolverHook hook) {
-  std::lock_guard g(hooks().lock);
-  hooks().claimSolver = std::move(hook);
 }
 void SetStatisticsSink(std::shared_ptr<CStatisticsSink> sink) {
   std::lock_guard g(hooks().lock);
@@ -82,10 +77,6 @@ std::unique_ptr<CCardEngine> MakeCardEngine() {
     f = hooks().cardEngine;
   }
   return f ? f() : nullptr;
-}
-ClaimSolverHook GetClaimSolverHook() {
-  std::lock_guard g(hooks().lock);
-  return hooks().claimSolver;
 }
 std::shared_ptr<CStatisticsSink> GetStatisticsSink() {
   std::lock_guard g(hooks().lock);

@@ -75,12 +75,6 @@ class CCardEngine {
   virtual void mCorrectCardDoubleDummy(CTableSupervisor& table, int level, sTsHelperArrays& exchange) = 0;
 };
 
-// Double-dummy count of the remaining tricks (the current trick included) for the side of the
-// seat on turn. Returns false when no count is available or the search ran out of time / was
-// stopped; then `tricks` is not used.
-using ClaimSolverHook =
-    std::function<bool(CTableSupervisor& table, long long budgetMs, sTsHelperArrays& exchange, int& tricks)>;
-
 // The statistics of the seats. `creatorData` is the value the supervisor was built with (the
 // address of the four per-seat statistics records).
 class CStatisticsSink {
@@ -95,7 +89,6 @@ class CStatisticsSink {
 void SetAuctionMeaningRecordsFactory(std::function<std::unique_ptr<CAuctionMeaningRecords>()> factory);
 void SetCallEngineFactory(std::function<std::unique_ptr<CCallEngine>()> factory);
 void SetCardEngineFactory(std::function<std::unique_ptr<CCardEngine>()> factory);
-void SetClaimSolverHook(ClaimSolverHook hook);
 void SetStatisticsSink(std::shared_ptr<CStatisticsSink> sink);
 
 // Used by the supervisor. The record factory never returns null (a record that interprets
@@ -103,5 +96,4 @@ void SetStatisticsSink(std::shared_ptr<CStatisticsSink> sink);
 std::unique_ptr<CAuctionMeaningRecords> MakeAuctionMeaningRecords();
 std::unique_ptr<CCallEngine> MakeCallEngine();
 std::unique_ptr<CCardEngine> MakeCardEngine();
-ClaimSolverHook GetClaimSolverHook();
 std::shared_ptr<CStatisticsSink> GetStatisticsSink();

@@ -35,11 +35,9 @@ int CTableSupervisor::ComputeClaimTricks(const int& partnership, sTsHelperArrays
     for (int p = 0; p < 2; ++p)
       if (m_PairProfiles[p].m_levels.m_aPlayLevelPerTrick[m_TrickIndex] >= 1) budget = 3000;
 
-  if (ClaimSolverHook solve = GetClaimSolverHook()) {
-    int tricks = 0;
-    if (solve(*this, budget, exchange, tricks))
-      return PartnershipOf(m_SeatOnTurn) == partnership ? tricks : 13 - (m_TrickIndex + tricks);
-  }
+  int tricks = 0;
+  if (mCountRemainingTricksDoubleDummy(budget, exchange, tricks))
+    return PartnershipOf(m_SeatOnTurn) == partnership ? tricks : 13 - (m_TrickIndex + tricks);
 
   // No double-dummy count: the computer players finish the deal on a private table.
   static const sDealSpecification source(0);

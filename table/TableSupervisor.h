@@ -141,6 +141,9 @@ class CTableSupervisor {
   // Double-dummy analysis of the position in play and the par contract of the deal, with the
   // table's own solver (table/DoubleDummyHook.h); each resets the stop request first.
   sBestCard ComputeDoubleDummyAnalysis(sTsHelperArrays& exchange);
+  // The claim count: the remaining tricks of the side on turn within the budget. False when no
+  // solver is installed or the search ran out of time or was stopped.
+  bool mCountRemainingTricksDoubleDummy(long long budgetMs, sTsHelperArrays& exchange, int& tricks);
   sOptimalCards ComputeOptimalCards(sTsHelperArrays& exchange);
   CFixedLenVec13<sCardTricks> ComputeTricksPerCard(sTsHelperArrays& exchange);
   sParContractResult mComputeParContract(sTsHelperArrays& exchange);

@@ -83,6 +83,21 @@ sBestCard CTableSupervisor::ComputeDoubleDummyAnalysis(sTsHelperArrays& exchange
   return best;
 }
 
+bool CTableSupervisor::mCountRemainingTricksDoubleDummy(long long budgetMs, sTsHelperArrays& exchange,
+                                                        int& tricks) {
+  if (!m_PlayInProgress) return false;
+  sPosition p;
+  CDoubleDummySolver* solver = PrepareSolver(*this, p);
+  if (!solver) return false;
+  const int n = m_TrickIndex;
+  const int limit = budgetMs > kNoLimitMs ? kNoLimitMs : static_cast<int>(budgetMs);
+  const sDoubleDummyAnswer r = solver->mSolve(limit, p.hands, p.gone, m_SeatOnTurn, m_ContractStrain, n,
+                                              m_CardInTrick, p.trick, &exchange.m_StopRequested, 0, 13 - n);
+  if (r.m_aborted) return false;
+  tricks = r.m_tricks;
+  return true;
+}
+
 sOptimalCards CTableSupervisor::ComputeOptimalCards(sTsHelperArrays& exchange) {
   exchange.mReset();
   sOptimalCards result;

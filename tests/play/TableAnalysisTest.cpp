@@ -97,6 +97,11 @@ TEST(TableAnalysis, AgreesWithBruteForceOnEndings) {
     for (int i = 0; i < n; ++i)
       if (legal[i].m_suit == bc.m_suit && legal[i].m_mask == bc.m_rank) got = want[i];
     EXPECT_EQ(got, best) << "case " << d << ": the best card is legal and keeps the maximum";
+
+    // A claim is counted by the same solver, for either side.
+    const int side = PartnershipOf(e.player);
+    EXPECT_EQ(t.ComputeClaimTricks(side, exchange), best) << "case " << d;
+    EXPECT_EQ(t.ComputeClaimTricks(1 - side, exchange), tricks - best) << "case " << d;
   }
 }
 

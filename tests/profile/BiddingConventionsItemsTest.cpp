@@ -239,7 +239,9 @@ TEST(ConventionItems, TurningPageItemsOff) {
     EXPECT_TRUE(c == before) << k.what << ": asking changed the card";
     EXPECT_EQ(c.mTurnOffPageItem(item), k.turnedOff) << k.what;
     EXPECT_EQ(get(c, k.itemSlot), valueOf(k.after)) << k.what;
-    if (!k.turnedOff) EXPECT_TRUE(c == before) << k.what;
+    if (!k.turnedOff) {
+      EXPECT_TRUE(c == before) << k.what;
+    }
   }
 }
 

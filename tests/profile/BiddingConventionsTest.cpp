@@ -206,9 +206,12 @@ TEST(ConventionTables, PairTableHoldsEachPairAndItemOnce) {
     EXPECT_NE(p.m_value, 5) << "IGNORED is only a filler, row " << r;
     EXPECT_GE(p.m_value, 0);
     EXPECT_LT(p.m_value, kConventionValueCount);
-    if (p.m_practiceItem != kNoPracticeItem)
+    if (p.m_practiceItem != kNoPracticeItem) {
       EXPECT_TRUE(practice.insert(p.m_practiceItem).second) << "row " << r;
-    if (p.m_pageItem != kNoPageItem) EXPECT_TRUE(page.insert(p.m_pageItem).second) << "row " << r;
+    }
+    if (p.m_pageItem != kNoPageItem) {
+      EXPECT_TRUE(page.insert(p.m_pageItem).second) << "row " << r;
+    }
   }
   // Every default is one of its slot's legal values.
   for (int s = 0; s < kConventionSlotCount; ++s)

@@ -128,7 +128,7 @@ TEST(ScoreEntryLabel, NamesEveryKind) {
 
 struct Play {
   int declarer, level, strain, tricks, doubled;
-  bool nsVul, ewVul;
+  bool nsVul = false, ewVul = false;
 };
 
 struct BoardCase {
@@ -448,7 +448,9 @@ TEST(RubberScore, FindsHonoursInTheDeal) {
       for (int suit = 0; suit < 4; ++suit) hands[seat].m_holdings[suit] = c.holdings[seat][suit];
     const auto found = sRubberScore::mFindHonours(c.strain, hands);
     EXPECT_EQ(found.m_Points, c.points) << c.what;
-    if (c.points != 0) EXPECT_EQ(found.m_Seat, c.seat) << c.what;
+    if (c.points != 0) {
+      EXPECT_EQ(found.m_Seat, c.seat) << c.what;
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "TableTestSupport.h"
 #include "table/DealStatsRecord.h"
+#include "table/DoubleDummyHook.h"
 
 using namespace tabletest;
 
@@ -410,13 +411,33 @@ TEST(TableClaims, CountWithoutADoubleDummySolverPlaysTheRestOut) {
   EXPECT_EQ(t.mGetState(), DURING_CARDPLAY);
 }
 
+namespace {
+// A solver that answers a fixed count and remembers the time limit it was given.
+class CFixedCountSolver : public CDoubleDummySolver {
+ public:
+  CFixedCountSolver(int tricks, int* limit) : m_tricks(tricks), m_limit(limit) {}
+  std::unique_ptr<CDoubleDummySolver> mClone() const override {
+    return std::make_unique<CFixedCountSolver>(m_tricks, m_limit);
+  }
+  sDoubleDummyAnswer mSolve(int timeLimitMs, const int[4][4], const int[4], int, int, int, int, const sCard*,
+                            const std::atomic<bool>*, int, int) override {
+    *m_limit = timeLimitMs;
+    sDoubleDummyAnswer a;
+    a.m_tricks = m_tricks;
+    a.m_aborted = m_tricks < 0;
+    return a;
+  }
+  void mClearTable() override {}
+
+ private:
+  int m_tricks;
+  int* m_limit;
+};
+}  // namespace
+
 TEST(TableClaims, CountFromADoubleDummySolver) {
-  long long budget = 0;
-  SetClaimSolverHook([&budget](CTableSupervisor&, long long ms, sTsHelperArrays&, int& tricks) {
-    budget = ms;
-    tricks = 4;
-    return true;
-  });
+  int budget = 0;
+  SetDoubleDummySolverFactory([&budget] { return std::make_unique<CFixedCountSolver>(4, &budget); });
   TableArgs a;
   a.humans = allSeats(false);
   a.profiles[1].m_levels.m_aPlayLevelPerTrick[1] = 2;
@@ -433,7 +454,26 @@ TEST(TableClaims, CountFromADoubleDummySolver) {
   // Not in play: 0.
   d.claim(0, 0);
   EXPECT_EQ(t.ComputeClaimTricks(0, x), 0);
-  SetClaimSolverHook(nullptr);
+  SetDoubleDummySolverFactory(nullptr);
+}
+
+TEST(TableClaims, ASolverOutOfTimeFallsBackToThePlayOut) {
+  int budget = 0;
+  SetDoubleDummySolverFactory([&budget] { return std::make_unique<CFixedCountSolver>(-1, &budget); });
+  TableArgs a;
+  a.humans = allSeats(false);
+  CTableSupervisor t = makeTable(a);
+  Driver d{t};
+  d.dealHands(roundRobinDeal(), NORTH);
+  d.contract(SOUTH, BID(2, HEARTS));
+  for (int n = 0; n < 4; ++n) d.command(CV_STEP_FORWARD);
+  CTableSupervisor copy = t;
+  Driver c{copy};
+  while (copy.mGetState() == DURING_CARDPLAY) c.command(CV_STEP_FORWARD);
+  sTsHelperArrays x;
+  EXPECT_EQ(t.ComputeClaimTricks(0, x), copy.m_TricksWon[0] - t.m_TricksWon[0]);
+  EXPECT_EQ(budget, 1000);
+  SetDoubleDummySolverFactory(nullptr);
 }
 
 TEST(TableSimulation, PrivateTablesAreLoadedDirectly) {
