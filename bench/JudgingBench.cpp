@@ -4,12 +4,11 @@
 // (how many samples fit into its three seconds). Prints the median time per item over several
 // batches and the peak memory.
 
-#include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <string>
+#include <memory>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "bidding/BiddingSituation.h"
 #include "bidding/JudgeSimulation.h"
 #include "core/EngineClock.h"
@@ -17,30 +16,10 @@
 
 using namespace bidding_test;
 
+using bench_support::MedianMicrosPerItem;
+using bench_support::PeakMemory;
+
 namespace {
-
-constexpr int kBatches = 7;
-
-template <class F>
-double medianMicrosPerItem(int itemsPerBatch, F f) {
-  std::vector<double> perItem;
-  for (int b = 0; b < kBatches; ++b) {
-    const long long start = EngineClockMs();
-    for (int i = 0; i < itemsPerBatch; ++i) f();
-    const long long ms = EngineClockMs() - start;
-    perItem.push_back(1000.0 * static_cast<double>(ms) / itemsPerBatch);
-  }
-  std::sort(perItem.begin(), perItem.end());
-  return perItem[kBatches / 2];
-}
-
-std::string peakMemory() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return line.substr(6);
-  return " unknown";
-}
 
 struct sBench {
   CAuctionBench bench{NORTH};
@@ -70,20 +49,20 @@ struct sBench {
 
 int main() {
   sBench easy(false);
-  const double prepare = medianMicrosPerItem(20, [&] { easy.s->mPrepareSampling(&easy.codes, true); });
+  const double prepare = MedianMicrosPerItem(20, [&] { easy.s->mPrepareSampling(&easy.codes, true); });
   std::printf("preparation (open honours):             %10.2f us, %d honour patterns\n", prepare,
               easy.s->m_honourPatternCount);
   easy.s->m_judgeSecondMode = false;
-  const double randomDraw = medianMicrosPerItem(2000, [&] { easy.s->mDrawDeal(&easy.codes, true); });
+  const double randomDraw = MedianMicrosPerItem(2000, [&] { easy.s->mDrawDeal(&easy.codes, true); });
   std::printf("random-mode draw (easy auction):        %10.2f us per deal\n", randomDraw);
 
   sBench hard(true);
   hard.s->m_judgeSecondMode = true;
-  const double patternDraw = medianMicrosPerItem(2000, [&] { hard.s->mDrawDeal(&hard.codes, true); });
+  const double patternDraw = MedianMicrosPerItem(2000, [&] { hard.s->mDrawDeal(&hard.codes, true); });
   std::printf("pattern-mode draw (restrictive auction): %10.2f us per deal (%d honour patterns)\n", patternDraw,
               hard.s->m_honourPatternCount);
 
-  const double playOut = medianMicrosPerItem(200, [&] {
+  const double playOut = MedianMicrosPerItem(200, [&] {
     easy.s->mDrawDeal(&easy.codes, true);
     easy.s->mPlayOutContract(&easy.codes, BID(4, SPADES), NORTH, false, false);
   });
@@ -96,6 +75,6 @@ int main() {
   const long long ms = EngineClockMs() - start;
   std::printf("judging of three candidates:            %10lld ms, %d samples\n", ms,
               judge.bench.m_exchange.mReadLatestCallThinking().m_Deals);
-  std::printf("peak memory:%s\n", peakMemory().c_str());
+  std::printf("peak memory:%s\n", PeakMemory().c_str());
   return 0;
 }

@@ -15,14 +15,6 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Compute tree: tests and leaves
 
-bool WeakTwos(const OpeningView& c) { return c.Conv().mTwoLevelOpeningsIsWeakTwos(); }
-bool Benjamin(const OpeningView& c) { return c.Conv().mTwoLevelOpeningsIsBenjamin(); }
-
-bool FiveCardWeakTwos(const OpeningView& c) {
-  return c.Conv().mWeakTwoLengthIsAlwaysFiveCards() ||
-         (c.Conv().mWeakTwoLengthIsFiveCardsInThirdSeat() && c.ThirdSeat());
-}
-
 // A balanced hand in the 2NT range, which the strong openings leave to 2NT.
 bool Balanced2NT(OpeningCompute& c) {
   return c.SL() >= 2 && c.LL() <= 5 && c.Hcp() >= c.Conv().mTwoNTMinHCP() &&
@@ -62,23 +54,11 @@ bool Gambling3NT(OpeningCompute& c) {
 
 bool WorthOpening(OpeningCompute& c) {
   const int r = c.openingRisk;
-  const int hcp = c.Hcp(), tp = c.Tp(), q = c.h.quality;
-  const int lo = c.Conv().mOneNTMinHCP();
-  if (lo <= 12 && hcp < lo && c.LL() <= 4) return false;
-  if (hcp >= 13) return true;
-  if (r == -2) return false;
-  if (hcp >= 12 && tp >= 14) return true;
-  if (c.ThirdSeat() && hcp >= 11 && c.ML() >= 5) return true;
-  if (r == -1) return false;
-  if (tp >= 14) return true;
-  if (q >= 4 && (tp >= 13 || hcp >= 12)) return true;
-  if (c.Len(SPADES) >= 5 && c.Len(HEARTS) >= 5 && hcp >= 10) return true;
-  if (q >= 4 && tp >= 12 && c.ML() >= 5) return true;
-  if (c.ThirdSeat() && hcp >= 10 && (q >= 4 || c.ML() >= 5)) return true;
-  if (c.FourthSeat() && c.Len(SPADES) >= 5 && hcp + c.Len(SPADES) >= 15) return true;
+  if (const std::optional<bool> settled = OpeningStrengthFirstSteps(c)) return *settled;
+  if (ShapelyLightOpening(c)) return true;
   if (r == 0) return false;
   // Rule of twenty. A bare king or queen is not worth its points.
-  int points = hcp;
+  int points = c.Hcp();
   for (int s = CLUBS; s <= SPADES; ++s) {
     if (c.Len(s) == 1 && c.h.suitHcp[s] > 0 && !(c.Hold(s) & (ACE | JACK))) --points;
     if (c.Len(s) == 2 && c.Hold(s) == (QUEEN | JACK)) --points;
@@ -88,11 +68,6 @@ bool WorthOpening(OpeningCompute& c) {
   if (r == 2) return true;
   if (first == CLUBS && second == DIAMONDS) return false;
   return c.Len(first) >= 5;
-}
-
-bool BenjaminGameForce(OpeningCompute& c) {
-  if (c.Tp() >= 23 && c.SL() >= 2 && c.LL() <= 5) return true;
-  return c.PtX2() >= 18 && c.h.quality - c.h.suitQuality[c.L()] >= 4;
 }
 
 bool BenjaminStrongTwo(OpeningCompute& c) {
@@ -108,7 +83,7 @@ bool BenjaminStrongTwo(OpeningCompute& c) {
 bool StrongOpening(OpeningCompute& c) {
   const int tp = c.Tp(), pt = c.PtX2();
   const int hl = c.h.suitHcp[c.L()], ptl = c.h.suitPtX2[c.L()];
-  if (WeakTwos(c)) {
+  if (PlaysWeakTwos(c)) {
     if (Balanced2NT(c)) return false;
     if (pt >= 18 && tp >= 19) return true;
     if (tp >= 23) return true;
@@ -128,7 +103,7 @@ bool StrongOpening(OpeningCompute& c) {
 bool LongSuitForStrongTwo(OpeningCompute& c) { return c.LL() >= 5; }
 
 TCall StrongTwoInLongSuit(OpeningCompute& c) {
-  return WeakTwos(c) ? BID(2, CLUBS) : BID(2, c.L());
+  return PlaysWeakTwos(c) ? BID(2, CLUBS) : BID(2, c.L());
 }
 
 bool FourFourFourOne(OpeningCompute& c) { return c.SL() == 1 && c.LL() == 4; }
@@ -136,7 +111,7 @@ bool FourFourFourOne(OpeningCompute& c) { return c.SL() == 1 && c.LL() == 4; }
 bool SingletonAceOrKing(OpeningCompute& c) { return (c.Hold(c.SS()) & (ACE | KING)) != 0; }
 
 TCall StrongThreeSuiter(OpeningCompute& c) {
-  if (WeakTwos(c)) return BID(2, CLUBS);
+  if (PlaysWeakTwos(c)) return BID(2, CLUBS);
   if (c.SS() == DIAMONDS) return BID(2, CLUBS);
   if (c.Len(CLUBS) == 4 && c.h.suitHcp[CLUBS] >= c.h.suitHcp[DIAMONDS]) return BID(2, CLUBS);
   return BID(2, DIAMONDS);
@@ -149,22 +124,21 @@ bool NotrumpShapeAnd2NTPoints(OpeningCompute& c) {
 TCall TwoOrThreeNotrump(OpeningCompute& c) {
   const int hcp = c.Hcp();
   if (hcp >= 25 && !c.Conv().mGambling3NTIsOn()) return BID(3, NOTRUMP);
-  if (hcp > c.Conv().mTwoNTMaxHCP()) return WeakTwos(c) ? BID(2, CLUBS) : BID(2, NOTRUMP);
+  if (hcp > c.Conv().mTwoNTMaxHCP()) return PlaysWeakTwos(c) ? BID(2, CLUBS) : BID(2, NOTRUMP);
   if (hcp >= c.Conv().mTwoNTMinHCP()) return BID(2, NOTRUMP);
-  return WeakTwos(c) ? BID(2, CLUBS) : BID(2, NOTRUMP);
+  return PlaysWeakTwos(c) ? BID(2, CLUBS) : BID(2, NOTRUMP);
 }
 
 bool FourthSeatWeakTwo(OpeningCompute& c) {
-  if (!(WeakTwos(c) || Benjamin(c))) return false;
+  if (!(PlaysWeakTwos(c) || PlaysBenjamin(c))) return false;
   if (!c.FourthSeat() || c.LL() != 6 || c.L() == CLUBS) return false;
-  if (c.L() == DIAMONDS && (Benjamin(c) || c.Conv().mArtificialTwoLevelOpeningsIsFlanneryConvention() ||
-                            c.Conv().mArtificialTwoLevelOpeningsIsMiniRoman()))
+  if (c.L() == DIAMONDS &&
+      (PlaysBenjamin(c) || c.Conv().mArtificialTwoLevelOpeningsIsFlanneryConvention() ||
+       c.Conv().mArtificialTwoLevelOpeningsIsMiniRoman()))
     return false;
   if (c.Hcp() < 10 || c.Hcp() > 14 || c.Tp() < 12 || c.Tp() > 16) return false;
   return c.TopThree(c.L()) >= 2 && c.h.honours[c.L()] >= 3;
 }
-
-TCall TwoInLongSuit(OpeningCompute& c) { return BID(2, c.L()); }
 
 bool FiveCardMajor(OpeningCompute& c) { return c.ML() >= 5; }
 
@@ -193,16 +167,10 @@ TCall ThreeThreeMinors(OpeningCompute& c) {
   return c.h.suitHcp[DIAMONDS] > c.h.suitHcp[CLUBS] ? BID(1, DIAMONDS) : BID(1, CLUBS);
 }
 
-bool SevenCardSuit(OpeningCompute& c) { return c.LL() >= 7; }
-
-bool FourthSeatTest(OpeningCompute& c) { return c.FourthSeat(); }
-
-TCall Preempt(OpeningCompute& c) { return PreemptByLevel(c); }
-
 bool WeakTwoPossible(OpeningCompute& c) {
-  if (!(WeakTwos(c) || Benjamin(c))) return false;
+  if (!(PlaysWeakTwos(c) || PlaysBenjamin(c))) return false;
   const int need = FiveCardWeakTwos(c) ? 5 : 6;
-  if (c.Len(DIAMONDS) >= need && WeakTwos(c) &&
+  if (c.Len(DIAMONDS) >= need && PlaysWeakTwos(c) &&
       !c.Conv().mArtificialTwoLevelOpeningsIsFlanneryConvention() &&
       !c.Conv().mArtificialTwoLevelOpeningsIsMiniRoman())
     return true;
@@ -225,20 +193,8 @@ TCall WeakTwo(OpeningCompute& c) {
   if (p < 1) return PASS;
   if (r == 2) return bid;
   if (hcp < 4) return PASS;
-  if (r == 1) return WeakTwoRiskOne(c) ? bid : PASS;
-  if (hcp - p > 6) return PASS;
-  if (r == 0) return WeakTwoRiskZero(c) ? bid : PASS;
-  if (c.HasVoid() || c.OtherMajorAtLeast(4) || hcp < 5) return PASS;
-  if (r == -1) return WeakTwoRiskMinusOne(c) ? bid : PASS;
-  return WeakTwoRiskMinusTwo(c) ? bid : PASS;
+  return WeakTwoLowerRungs(c, r, true) ? bid : PASS;
 }
-
-
-bool Flannery(OpeningCompute& c) { return IsFlannery2D(c); }
-bool MiniRoman(OpeningCompute& c) { return IsMiniRoman2D(c); }
-bool Namyats(OpeningCompute& c) { return IsNamyats(c); }
-TCall NamyatsLeaf(OpeningCompute& c) { return NamyatsBid(c); }
-bool BenjaminTest(OpeningCompute& c) { return Benjamin(c); }
 
 // clang-format off
 const ChartNode<OpeningCompute> kNodes[] = {
@@ -515,12 +471,8 @@ CMeaning WeakTwoStyleA(const OpeningView& c, int s) {
   if (cv.mWeakTwoLengthIsAlwaysSixCards()) Length(m, s, 6, 6);
   else if (cv.mWeakTwoLengthIsAlwaysFiveCards()) Length(m, s, 5, 6);
   else if (cv.mWeakTwoLengthIsFiveCardsInThirdSeat()) Length(m, s, c.ThirdSeat() ? 5 : 6, 6);
-  Between(m.m_HCP, 3, 10);
+  AddWeakTwoBase(m, c, s);
   AtMost(m.m_TP, 12);
-  OtherSuitsAtMost(m, s, 4);
-  SuitHcpAtLeast(m, s, 1);
-  HonoursAtLeast(m, s, 1);
-  ApplyWeakTwoLadder(m, c, s, c.Riskiness3rdSeatCapped());
   return m;
 }
 
@@ -532,8 +484,8 @@ void WeakTwoStyleB(const OpeningView& c, int s, CEngineCallInfo& rec) {
   Shown(main, s);
   Between(main.m_HCP, 4, 11);
   if (cv.mWeakTwoDeniesFourCardMajorIsOn()) OtherMajorsAtMost(main, s, 3);
-  bool haveFive = false, haveSeven = false;
-  CMeaning five, seven;
+  bool haveFive = false;
+  CMeaning five;
   if (FiveCardWeakTwos(c)) {
     five = main;
     Length(five, s, 5, 5);
@@ -545,42 +497,12 @@ void WeakTwoStyleB(const OpeningView& c, int s, CEngineCallInfo& rec) {
   }
   Length(main, s, 6, 6);
   AtMost(main.m_TP, 13);
-  switch (c.RiskinessByVulnerability()) {
-    case -2:
-      seven = main;
-      Length(seven, s, 7, 7);
-      AtLeast(seven.m_HCP, 5);
-      HonoursAtLeast(seven, s, 2);
-      SuitHcpAtLeast(seven, s, 5);
-      haveSeven = true;
-      AtLeast(main.m_HCP, 6);
-      HonoursAtLeast(main, s, 3);
-      SuitHcpAtLeast(main, s, 6);
-      break;
-    case -1:
-      AtLeast(main.m_HCP, 5);
-      SuitHcpAtLeast(main, s, 5);
-      HonoursAtLeast(main, s, 3);
-      break;
-    case 0:
-      AtLeast(main.m_HCP, 5);
-      SuitHcpAtLeast(main, s, 5);
-      HonoursAtLeast(main, s, 2);
-      break;
-    case 1:
-      SuitHcpAtLeast(main, s, 3);
-      HonoursAtLeast(main, s, 2);
-      break;
-    default:
-      SuitHcpAtLeast(main, s, 1);
-      HonoursAtLeast(main, s, 2);
-      break;
-  }
+  const std::optional<CMeaning> seven = ApplyStyleBWeakTwoRungs(main, s, c.RiskinessByVulnerability());
   if (cv.mPreemptLengthIsAlwaysSixCards() || (cv.mPreemptLengthIsSixCardsInMinor() && s == DIAMONDS))
     AtMost(main.m_PTx2, 10);
   if (haveFive) SetAlternatives(rec, five, main);
   else rec.mSetMeaning(main);
-  if (haveSeven) rec.mOr(seven);
+  if (seven) rec.mOr(*seven);
 }
 
 CMeaning PreemptStyleA(const OpeningView& c, int s) {
@@ -654,17 +576,8 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
 
   if (level == 1 && s == NOTRUMP) {
     rec.m_Announcement = 1;
-    CMeaning m;
-    Shown(m, NOTRUMP);
-    Between(m.m_HCP, nt1lo, nt1hi);
+    CMeaning m = OneNotrumpDescription(cv, cv.mOneNTWithSixCardMinorIsOn() ? 6 : 5);
     Between(m.m_TP, nt1lo, nt1hi + 1);
-    const int minorMax = cv.mOneNTWithSixCardMinorIsOn() ? 6 : 5;
-    Length(m, CLUBS, 2, minorMax);
-    Length(m, DIAMONDS, 2, minorMax);
-    const int majorMax = cv.mAllowFiveCardMajor1NTIsOn() ? 5 : 4;
-    Length(m, HEARTS, 2, majorMax);
-    Length(m, SPADES, 2, majorMax);
-    if (!cv.mAllowFiveFourTwoTwoNTIsOn()) m.m_Balanced = 1;
     rec.mSetMeaning(m);
     return rec;
   }
@@ -714,28 +627,13 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
       return rec;
     }
     if (weakTwos && s == CLUBS) {
-      rec.m_GameForcing = true;
-      rec.m_Description = 2;
-      CMeaning b, d;
-      AtLeast(m.m_PTx2, 18);
-      AtLeast(m.m_TP, 22);
-      AtLeast(b.m_HCP, nt2hi + 1);
-      for (int t = CLUBS; t <= SPADES; ++t) Length(b, t, 2, 5);
-      AtLeast(d.m_TP, 22);
-      AtLeast(d.m_HCP, 20);
-      SetAlternatives(rec, m, b, d);
+      SetStrongTwoClubWithWeakTwos(rec, cv);
       return rec;
     }
     if (weakTwos) {
       rec.m_Description = 42;
       if (c.FourthSeat()) {
-        Shown(m, s);
-        Between(m.m_HCP, 10, 14);
-        Length(m, s, 6, 6);
-        AtLeast(m.m_TP, 12);
-        SuitHcpAtLeast(m, s, 5);
-        HonoursAtLeast(m, s, 3);
-        rec.mSetMeaning(m);
+        rec.mSetMeaning(FourthSeatWeakTwoDescription(s));
       } else if (c.styleA) {
         rec.mSetMeaning(WeakTwoStyleA(c, s));
       } else {
@@ -758,17 +656,7 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
       rec.m_EngineCode = 126;
       rec.m_Description = 1;
       rec.m_Alert = true;
-      for (int minor = CLUBS; minor <= DIAMONDS; ++minor) {
-        CMeaning m;
-        Between(m.m_HCP, 8, 17);
-        AtLeast(m.m_PTx2, 14);
-        LengthAtLeast(m, minor, 7);
-        SuitHcpAtLeast(m, minor, 8);
-        Shown(m, minor);
-        NoAceKingOutside(m, minor);
-        if (minor == CLUBS) rec.mSetMeaning(m);
-        else rec.mOr(m);
-      }
+      AddGamblingMinors(rec, 8, 17, 8);
       return rec;
     }
     if (s == NOTRUMP) {
@@ -783,7 +671,6 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
     else SetPreemptByRiskiness(rec, c, s);
     return rec;
   }
-  CMeaning m;
   if (level == 4) {
     const bool namyats = cv.mNamyatsBidsIsOn();
     if (namyats && s != NOTRUMP) {
@@ -791,44 +678,18 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
       return rec;
     }
     if (s == NOTRUMP) {
-      rec.m_EngineCode = 14;
+      SetFourNotrumpOpening(rec);
       rec.m_Description = 27;
-      rec.m_GameForcing = true;
-      AtLeast(m.m_PTx2, 22);
-      rec.mSetMeaning(m);
       return rec;
     }
-    Shown(m, s);
-    AtMost(m.m_HCP, 11);
-    LengthAtLeast(m, s, 7);
-    if (c.FourthSeat()) {
-      AtLeast(m.m_PTx2, 20);
-      AtLeast(m.m_TP, 16);
-    } else if (c.weVul) {
-      AtLeast(m.m_PTx2, c.theyVul ? 14 : 16);
-      AtLeast(m.m_TP, 13);
-    } else {
-      AtLeast(m.m_PTx2, c.theyVul ? 12 : 14);
-      AtLeast(m.m_TP, 10);
-    }
-    rec.mSetMeaning(m);
+    rec.mSetMeaning(FourLevelPreempt(c, s));
     return rec;
   }
   if (level == 5) {
-    Shown(m, s);
-    if (s != NOTRUMP) {
-      LengthAtLeast(m, s, 7);
-      if (s >= HEARTS) AtLeast(m.m_PTx2, 22);
-      else AtLeast(m.m_PTx2, c.weVul ? 18 : 16);
-      AtLeast(m.m_TP, c.FourthSeat() ? 19 : (c.weVul ? 16 : 13));
-    }
-    rec.mSetMeaning(m);
+    rec.mSetMeaning(FiveLevelOpening(c, s));
     return rec;
   }
-  Shown(m, s);
-  if (s != NOTRUMP) LengthAtLeast(m, s, 5);
-  AtLeast(m.m_PTx2, c.FourthSeat() ? 22 : 2 * level + 12);
-  rec.mSetMeaning(m);
+  rec.mSetMeaning(SlamLevelOpening(c, s, level));
   return rec;
 }
 

@@ -15,9 +15,6 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Compute tree: tests and leaves
 
-bool WeakTwos(const OpeningView& c) { return c.Conv().mTwoLevelOpeningsIsWeakTwos(); }
-bool Benjamin(const OpeningView& c) { return c.Conv().mTwoLevelOpeningsIsBenjamin(); }
-
 bool AnyMulti(const sBiddingConventions& cv) {
   return cv.mArtificialTwoLevelOpeningsIsMulti() || cv.mArtificialTwoLevelOpeningsIsMiniMulti() ||
          cv.mArtificialTwoLevelOpeningsIsMultiRoman();
@@ -50,30 +47,6 @@ bool StrongThreeSuiter(OpeningCompute& c) {
          c.LL() == 4 && c.SL() == 1;
 }
 
-bool Namyats(OpeningCompute& c) { return IsNamyats(c); }
-TCall NamyatsLeaf(OpeningCompute& c) { return NamyatsBid(c); }
-bool BenjaminTest(OpeningCompute& c) { return Benjamin(c); }
-bool WeakTwosTest(OpeningCompute& c) { return WeakTwos(c); }
-
-// The Benjamin weak two in a major, and (from the fourth-seat check on) the weak two of the end
-// of the tree; the two differ in their first steps only.
-bool WeakTwoLadder(const OpeningView& c, bool lowLimit) {
-  const int r = c.Riskiness3rdSeatCapped();
-  const int p = c.h.suitHcp[c.L()], hcp = c.Hcp();
-  if (c.FourthSeat() && hcp < 9) return false;
-  if (hcp < 3) return false;
-  if (c.OtherSuitAtLeast(5) || p == 0) return false;
-  if (r == 2) return true;
-  if (hcp < 4) return false;
-  if (r == 1) return WeakTwoRiskOne(c);
-  if (hcp - p >= 7) return false;
-  if (r == 0) return WeakTwoRiskZero(c);
-  if (c.HasVoid() || c.OtherMajorAtLeast(4)) return false;
-  if (lowLimit && hcp < 5) return false;
-  if (r == -1) return WeakTwoRiskMinusOne(c);
-  return WeakTwoRiskMinusTwo(c);
-}
-
 bool BenjaminWeakMajor(OpeningCompute& c) {
   if (c.L() < HEARTS || c.LL() != 6) return false;
   if (c.Hcp() >= 11 || c.Tp() >= 14) return false;
@@ -82,11 +55,6 @@ bool BenjaminWeakMajor(OpeningCompute& c) {
 
 TCall TwoOfSixCardMajor(OpeningCompute& c) {
   return c.Len(HEARTS) >= 6 ? BID(2, HEARTS) : BID(2, SPADES);
-}
-
-bool BenjaminGameForce(OpeningCompute& c) {
-  if (c.Tp() >= 23 && c.SL() >= 2 && c.LL() <= 5) return true;
-  return c.PtX2() >= 18 && c.h.quality - c.h.suitQuality[c.L()] >= 4;
 }
 
 // The strong-two test: a long strong suit worth eight tricks, a strong two-suiter, or a very
@@ -100,28 +68,6 @@ bool StrongTwo(const OpeningView& c) {
 }
 
 bool BenjaminStrongTwo(OpeningCompute& c) { return StrongTwo(c); }
-
-bool StrongClubWithWeakTwos(OpeningCompute& c) {
-  const sBiddingConventions& cv = c.Conv();
-  const int tp = c.Tp(), pt = c.PtX2(), hl = c.h.suitHcp[c.L()], ptl = c.h.suitPtX2[c.L()];
-  if (c.SL() >= 2 && c.LL() <= 5 && c.Hcp() >= cv.mTwoNTMinHCP() && c.Hcp() <= cv.mTwoNTMaxHCP())
-    return false;
-  if (pt >= 18 && tp >= 19) return true;
-  if (tp >= 23) return true;
-  if (tp >= 22 && (c.ML() >= 5 || c.LL() >= 6) && hl >= 5 && ptl >= 7) return true;
-  return tp >= 21 && c.LL() >= 6 && c.L() <= DIAMONDS && hl >= 5 && ptl >= 7;
-}
-
-bool FourthSeatTwoBid(OpeningCompute& c) {
-  if (!c.FourthSeat() || c.LL() != 6 || c.L() == CLUBS) return false;
-  if (c.L() == DIAMONDS && c.Conv().mArtificialTwoLevelOpeningsIsFlanneryConvention()) return false;
-  if (c.Hcp() < 10 || c.Hcp() > 14 || c.Tp() < 12 || c.Tp() > 16) return false;
-  return c.TopThree(c.L()) >= 2 && c.h.honours[c.L()] >= 3;
-}
-
-TCall TwoInLongSuit(OpeningCompute& c) { return BID(2, c.L()); }
-bool Flannery(OpeningCompute& c) { return IsFlannery2D(c); }
-bool MiniRoman(OpeningCompute& c) { return IsMiniRoman2D(c); }
 
 bool StrongClub(OpeningCompute& c) {
   if (c.Tp() >= c.Conv().mTwoNTMaxHCP() && c.SL() >= 2 && c.LL() <= 5) return true;
@@ -145,27 +91,11 @@ TCall StrongTwoInLongSuit(OpeningCompute& c) {
 
 bool OneLevelStrength(OpeningCompute& c) {
   const int o = c.openingRisk;
-  const int hcp = c.Hcp(), tp = c.Tp(), q = c.h.quality;
-  const int lo = c.Conv().mOneNTMinHCP();
-  if (lo <= 12 && hcp < lo && c.LL() <= 4) return false;
-  if (hcp >= 13) return true;
-  if (o == -2) return false;
-  if (hcp >= 12 && tp >= 14) return true;
-  if (c.ThirdSeat() && hcp >= 11 && c.ML() >= 5) return true;
-  if (o == -1) return false;
-  if (tp >= 14) return true;
-  if (q >= 4 && (tp >= 13 || hcp >= 12)) return true;
-  if (c.Len(SPADES) >= 5 && c.Len(HEARTS) >= 5 && hcp >= 10) return true;
-  if (q >= 4 && tp >= 12 && c.ML() >= 5) return true;
-  if (c.ThirdSeat() && hcp >= 10 && (q >= 4 || c.ML() >= 5)) return true;
-  if (c.FourthSeat() && c.Len(SPADES) >= 5 && hcp + c.Len(SPADES) >= 15) return true;
+  if (const std::optional<bool> settled = OpeningStrengthFirstSteps(c)) return *settled;
+  if (ShapelyLightOpening(c)) return true;
   if (o == 0) return false;
   // Rule of twenty; a bare honour other than the ace is not counted.
-  int points = hcp;
-  for (int s = CLUBS; s <= SPADES; ++s) {
-    if (c.Len(s) == 1 && !(c.Hold(s) & ACE)) points -= c.h.suitHcp[s];
-    if (c.Len(s) == 2 && c.Hold(s) == (QUEEN | JACK)) --points;
-  }
+  const int points = RuleOfTwentyPointsBareAceOnly(c);
   const auto [first, second] = TwoLongestSuits(c);
   if (points + c.Len(first) + c.Len(second) < 20) return false;
   if (o == 1) return !((first == CLUBS && second == DIAMONDS) || c.Len(first) <= 4);
@@ -188,15 +118,9 @@ TCall OneOfSuit(OpeningCompute& c) {
   return BID(1, c.SS() - 1);
 }
 
-bool SevenCardSuit(OpeningCompute& c) { return c.LL() >= 7; }
-bool FourthSeatTest(OpeningCompute& c) { return c.FourthSeat(); }
-
-TCall FourthSeatPreempt(OpeningCompute& c) {
-  if (c.PtX2() < 18) return PASS;
-  return BID(c.PtX2() / 2 - 6, c.L());
-}
-
-TCall Preempt(OpeningCompute& c) {
+// The preempt level from the playing tricks less two (three when unfavourable), held to the
+// three to five levels as the suit allows.
+TCall PreemptByTricks(OpeningCompute& c) {
   const int L = c.L(), t = c.PtX2() / 2;
   int level = c.Unfavourable() ? t - 3 : t - 2;
   if (level == 2) level = 3;
@@ -226,14 +150,6 @@ bool WeakMulti(OpeningCompute& c) {
     if (c.Hold(s) & KING) controls += 1;
   }
   return controls < 3;
-}
-
-bool WeakTwoSuit(OpeningCompute& c) {
-  const sBiddingConventions& cv = c.Conv();
-  if (c.Len(DIAMONDS) >= 6 && !cv.mArtificialTwoLevelOpeningsIsFlanneryConvention() &&
-      !cv.mArtificialTwoLevelOpeningsIsMiniRoman())
-    return true;
-  return c.ML() >= 6;
 }
 
 TCall WeakTwo(OpeningCompute& c) { return WeakTwoLadder(c, true) ? BID(2, c.L()) : PASS; }
@@ -266,7 +182,7 @@ const ChartNode<OpeningCompute> kNodes[] = {
   {"TryPreemptive",       kDecision,  SevenCardSuit,              "Preempt2",           "TryWeakMulti"},
   {"Preempt2",            kDecision,  FourthSeatTest,             "Preempt3",           "Preempt4"},
   {"Preempt3",            kLeaf,      FourthSeatPreempt},
-  {"Preempt4",            kLeaf,      Preempt},
+  {"Preempt4",            kLeaf,      PreemptByTricks},
   {"TryWeakMulti",        kDecision,  WeakMulti,                  "2D",                 "TryWeakTwo"},
   {"TryWeakTwo",          kDecision,  WeakTwosTest,               "TryWeak2D2H2S",      "Pass"},
   {"TryWeak2D2H2S",       kDecision,  WeakTwoSuit,                "TryWeak2D2H2S2",     "Pass"},
@@ -283,28 +199,14 @@ const ChartNode<OpeningCompute> kNodes[] = {
 // ---------------------------------------------------------------------------------------------
 // Interpretation of the opening calls
 
-bool FiveCardWeakTwos(const OpeningView& c) {
-  return c.Conv().mWeakTwoLengthIsAlwaysFiveCards() ||
-         (c.Conv().mWeakTwoLengthIsFiveCardsInThirdSeat() && c.ThirdSeat());
-}
-
-// The weak-two base with its ladder, used by weak twos and by Benjamin's first style.
-void WeakTwoBase(CMeaning& m, const OpeningView& c, int s) {
-  Between(m.m_HCP, 3, 10);
-  OtherSuitsAtMost(m, s, 4);
-  SuitHcpAtLeast(m, s, 1);
-  HonoursAtLeast(m, s, 1);
-  ApplyWeakTwoLadder(m, c, s, c.Riskiness3rdSeatCapped());
-}
-
 void BenjaminWeakTwoStyleB(const OpeningView& c, int s, CEngineCallInfo& rec) {
   CMeaning main;
   Shown(main, s);
   Length(main, s, 6, 6);
   Between(main.m_HCP, 5, 11);
   if (c.Conv().mWeakTwoDeniesFourCardMajorIsOn()) OtherMajorsAtMost(main, s, 3);
-  bool haveFive = false, haveSeven = false;
-  CMeaning five, seven;
+  bool haveFive = false;
+  CMeaning five;
   if (FiveCardWeakTwos(c)) {
     five = main;
     Length(five, s, 5, 5);
@@ -314,38 +216,10 @@ void BenjaminWeakTwoStyleB(const OpeningView& c, int s, CEngineCallInfo& rec) {
     haveFive = true;
   }
   Between(main.m_TP, 7, 13);
-  switch (c.RiskinessByVulnerability()) {
-    case -2:
-      seven = main;
-      Length(seven, s, 7, 7);
-      AtLeast(seven.m_HCP, 5);
-      HonoursAtLeast(seven, s, 2);
-      SuitHcpAtLeast(seven, s, 5);
-      haveSeven = true;
-      AtLeast(main.m_HCP, 6);
-      HonoursAtLeast(main, s, 3);
-      SuitHcpAtLeast(main, s, 6);
-      break;
-    case -1:
-      SuitHcpAtLeast(main, s, 5);
-      HonoursAtLeast(main, s, 3);
-      break;
-    case 0:
-      SuitHcpAtLeast(main, s, 5);
-      HonoursAtLeast(main, s, 2);
-      break;
-    case 1:
-      SuitHcpAtLeast(main, s, 3);
-      HonoursAtLeast(main, s, 2);
-      break;
-    default:
-      SuitHcpAtLeast(main, s, 1);
-      HonoursAtLeast(main, s, 2);
-      break;
-  }
+  const std::optional<CMeaning> seven = ApplyStyleBWeakTwoRungs(main, s, c.RiskinessByVulnerability());
   if (haveFive) SetAlternatives(rec, five, main);
   else rec.mSetMeaning(main);
-  if (haveSeven) rec.mOr(seven);
+  if (seven) rec.mOr(*seven);
 }
 
 // The preempt description of a three-, four- or five-level suit opening.
@@ -395,32 +269,8 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
     return rec;
   }
   if (level == 2 && s != NOTRUMP && weakTwos) {
-    if (s == CLUBS) {
-      rec.m_GameForcing = true;
-      rec.m_Description = 2;
-      CMeaning b, d;
-      AtLeast(m.m_PTx2, 18);
-      AtLeast(m.m_TP, 22);
-      AtLeast(b.m_HCP, nt2max + 1);
-      for (int t = CLUBS; t <= SPADES; ++t) Length(b, t, 2, 5);
-      AtLeast(d.m_TP, 22);
-      AtLeast(d.m_HCP, 20);
-      SetAlternatives(rec, m, b, d);
-      return rec;
-    }
-    rec.m_Description = 42;
-    Shown(m, s);
-    Length(m, s, 6, 6);
-    if (c.FourthSeat()) {
-      Between(m.m_HCP, 10, 14);
-      AtLeast(m.m_TP, 12);
-      SuitHcpAtLeast(m, s, 5);
-      HonoursAtLeast(m, s, 3);
-    } else {
-      WeakTwoBase(m, c, s);
-      AtMost(m.m_TP, 12);
-    }
-    rec.mSetMeaning(m);
+    if (s == CLUBS) SetStrongTwoClubWithWeakTwos(rec, cv);
+    else SetWeakTwoWithWeakTwos(c, s, rec);
     return rec;
   }
   if (call == BID(2, DIAMONDS) && AnyMulti(cv)) {
@@ -444,15 +294,7 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
   }
   if (call == BID(1, NOTRUMP)) {
     rec.m_Announcement = 1;
-    Shown(m, NOTRUMP);
-    Between(m.m_HCP, cv.mOneNTMinHCP(), cv.mOneNTMaxHCP());
-    Length(m, CLUBS, 2, 5);
-    Length(m, DIAMONDS, 2, 5);
-    const int majorMax = cv.mAllowFiveCardMajor1NTIsOn() ? 5 : 4;
-    Length(m, HEARTS, 2, majorMax);
-    Length(m, SPADES, 2, majorMax);
-    if (!cv.mAllowFiveFourTwoTwoNTIsOn()) m.m_Balanced = 1;
-    rec.mSetMeaning(m);
+    rec.mSetMeaning(OneNotrumpDescription(cv, 5));
     return rec;
   }
   if (level == 1) {
@@ -475,17 +317,7 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
     if (cv.mGambling3NTIsOn()) {
       rec.m_Alert = true;
       rec.m_Description = 1;
-      for (int minor = CLUBS; minor <= DIAMONDS; ++minor) {
-        CMeaning g;
-        Between(g.m_HCP, 9, 19);
-        AtLeast(g.m_PTx2, 14);
-        LengthAtLeast(g, minor, 7);
-        SuitHcpAtLeast(g, minor, 9);
-        Shown(g, minor);
-        NoAceKingOutside(g, minor);
-        if (minor == CLUBS) rec.mSetMeaning(g);
-        else rec.mOr(g);
-      }
+      AddGamblingMinors(rec, 9, 19, 9);
       return rec;
     }
     Shown(m, NOTRUMP);
@@ -510,29 +342,19 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
   }
   if (level == 2) {
     if (benjamin && s == DIAMONDS) {
-      rec.m_GameForcing = true;
-      rec.m_Alert = true;
-      rec.m_Description = 2;
-      AtLeast(m.m_PTx2, 18);
-      AtLeast(m.m_TP, 23);
-      rec.mSetMeaning(m);
+      SetBenjaminTwoDiamonds(rec);
       return rec;
     }
     if (benjamin) {
       rec.m_Description = 42;
       if (c.FourthSeat()) {
-        Shown(m, s);
-        Length(m, s, 6, 6);
-        Between(m.m_HCP, 10, 14);
-        AtLeast(m.m_TP, 12);
-        SuitHcpAtLeast(m, s, 5);
-        HonoursAtLeast(m, s, 3);
+        m = FourthSeatWeakTwoDescription(s);
         OtherSuitsAtMost(m, s, 3);
         rec.mSetMeaning(m);
       } else if (c.styleA) {
         Shown(m, s);
         Length(m, s, 6, 6);
-        WeakTwoBase(m, c, s);
+        AddWeakTwoBase(m, c, s);
         Between(m.m_TP, m.m_HCP.min + 2, 12);
         rec.mSetMeaning(m);
       } else {
@@ -551,10 +373,7 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
     return rec;
   }
   if (call == BID(4, NOTRUMP)) {
-    rec.m_EngineCode = 14;
-    rec.m_GameForcing = true;
-    AtLeast(m.m_PTx2, 22);
-    rec.mSetMeaning(m);
+    SetFourNotrumpOpening(rec);
     return rec;
   }
   if (call == BID(5, NOTRUMP)) {
@@ -574,10 +393,7 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
     rec.mSetMeaning(PreemptDescription(c, s, level));
     return rec;
   }
-  Shown(m, s);
-  if (s != NOTRUMP) LengthAtLeast(m, s, 5);
-  AtLeast(m.m_PTx2, c.FourthSeat() ? 22 : 2 * level + 12);
-  rec.mSetMeaning(m);
+  rec.mSetMeaning(SlamLevelOpening(c, s, level));
   return rec;
 }
 

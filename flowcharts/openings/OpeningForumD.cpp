@@ -15,9 +15,6 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Compute tree: tests and leaves
 
-bool WeakTwos(const OpeningView& c) { return c.Conv().mTwoLevelOpeningsIsWeakTwos(); }
-bool Benjamin(const OpeningView& c) { return c.Conv().mTwoLevelOpeningsIsBenjamin(); }
-
 bool BalancedShape(const OpeningView& c) {
   return c.SL() >= 2 && c.LL() <= 5 && c.ML() <= 4 && c.Doubletons() < 2;
 }
@@ -39,9 +36,6 @@ bool TwoGoodFiveCardSuits(const OpeningView& c) {
   }
   return second >= 0 && GoodFiveCardSuit(c, first) && GoodFiveCardSuit(c, second);
 }
-
-bool Flannery(OpeningCompute& c) { return IsFlannery2D(c); }
-bool MiniRoman(OpeningCompute& c) { return IsMiniRoman2D(c); }
 
 bool NotrumpShape(const OpeningView& c) {
   if (c.SL() < 2 || c.LL() > 5) return false;
@@ -68,27 +62,24 @@ bool Gambling3NT(OpeningCompute& c) {
 }
 
 bool StrongBalanced3NT(OpeningCompute& c) {
-  if (c.Conv().mGambling3NTIsOn() || Benjamin(c)) return false;
+  if (c.Conv().mGambling3NTIsOn() || PlaysBenjamin(c)) return false;
   return BalancedShape(c) && c.Hcp() >= 25 && c.Hcp() <= 27;
 }
 
-bool Namyats(OpeningCompute& c) { return IsNamyats(c); }
-TCall NamyatsLeaf(OpeningCompute& c) { return NamyatsBid(c); }
-bool WeakTwosTest(OpeningCompute& c) { return WeakTwos(c); }
-bool BenjaminTest(OpeningCompute& c) { return Benjamin(c); }
-
-bool StrongClubWithWeakTwos(OpeningCompute& c) {
+// 2C with weak twos: a balanced hand above 2NT, nine tricks or 23 points, or 21 with a good
+// five-card major.
+bool ForumStrongClubWithWeakTwos(OpeningCompute& c) {
   if (c.SL() >= 2 && c.LL() <= 4 && c.ML() <= 4 && c.Doubletons() < 2 && c.Hcp() > c.Conv().mTwoNTMaxHCP())
     return true;
   if (c.PtX2() >= 17 || c.Tp() >= 23) return true;
   return c.Hcp() >= 21 && c.ML() >= 5 && c.L() >= HEARTS && c.h.suitHcp[c.L()] >= 6;
 }
 
-bool FourthSeatTwoBid(OpeningCompute& c) {
+bool ForumFourthSeatTwoBid(OpeningCompute& c) {
   const sBiddingConventions& cv = c.Conv();
-  if (!(WeakTwos(c) || Benjamin(c))) return false;
+  if (!(PlaysWeakTwos(c) || PlaysBenjamin(c))) return false;
   if (!c.FourthSeat() || c.LL() != 6 || c.L() == CLUBS) return false;
-  if (c.L() == DIAMONDS && (Benjamin(c) || cv.mArtificialTwoLevelOpeningsIsFlanneryConvention() ||
+  if (c.L() == DIAMONDS && (PlaysBenjamin(c) || cv.mArtificialTwoLevelOpeningsIsFlanneryConvention() ||
                             cv.mArtificialTwoLevelOpeningsIsMiniRoman()))
     return false;
   if (c.Hcp() < 10 || c.Hcp() > 14 || c.Tp() >= 17) return false;
@@ -98,8 +89,6 @@ bool FourthSeatTwoBid(OpeningCompute& c) {
   if (c.L() == HEARTS) return c.Tp() >= 13 || c.Len(SPADES) >= 2;
   return true;
 }
-
-TCall TwoInLongSuit(OpeningCompute& c) { return BID(2, c.L()); }
 
 bool Benjamin2D(OpeningCompute& c) {
   const int max2 = c.Conv().mTwoNTMaxHCP();
@@ -187,9 +176,9 @@ TCall OneOfSuit(OpeningCompute& c) {
 
 bool WeakTwoShape(OpeningCompute& c) {
   const sBiddingConventions& cv = c.Conv();
-  if (!(WeakTwos(c) || Benjamin(c)) || c.LL() != 6 || c.L() == CLUBS) return false;
+  if (!(PlaysWeakTwos(c) || PlaysBenjamin(c)) || c.LL() != 6 || c.L() == CLUBS) return false;
   if (c.L() >= HEARTS) return true;
-  return !(Benjamin(c) || cv.mArtificialTwoLevelOpeningsIsFlanneryConvention() ||
+  return !(PlaysBenjamin(c) || cv.mArtificialTwoLevelOpeningsIsFlanneryConvention() ||
            cv.mArtificialTwoLevelOpeningsIsMiniRoman());
 }
 
@@ -201,23 +190,8 @@ TCall WeakTwo(OpeningCompute& c) {
   if (p == 0) return PASS;
   if (r == 2) return bid;
   if (hcp < 4) return PASS;
-  if (r == 1) return WeakTwoRiskOne(c) ? bid : PASS;
-  if (hcp - p >= 7) return PASS;
-  if (r == 0) return WeakTwoRiskZero(c) ? bid : PASS;
-  if (c.HasVoid() || c.OtherMajorAtLeast(4)) return PASS;
-  if (r == -1) return WeakTwoRiskMinusOne(c) ? bid : PASS;
-  return WeakTwoRiskMinusTwo(c) ? bid : PASS;
+  return WeakTwoLowerRungs(c, r, false) ? bid : PASS;
 }
-
-bool SevenCardSuit(OpeningCompute& c) { return c.LL() >= 7; }
-bool FourthSeatTest(OpeningCompute& c) { return c.FourthSeat(); }
-
-TCall FourthSeatPreempt(OpeningCompute& c) {
-  if (c.PtX2() < 18) return PASS;
-  return BID(c.PtX2() / 2 - 6, c.L());
-}
-
-TCall Preempt(OpeningCompute& c) { return PreemptByLevel(c); }
 
 // clang-format off
 const ChartNode<OpeningCompute> kNodes[] = {
@@ -231,8 +205,8 @@ const ChartNode<OpeningCompute> kNodes[] = {
   {"CheckNamyats",             kDecision,  Namyats,                    "NamyatsBid",             "CheckWeakTwos"},
   {"NamyatsBid",               kLeaf,      NamyatsLeaf},
   {"CheckWeakTwos",            kDecision,  WeakTwosTest,               "CheckWeakTwo2C",         "CheckBenjamin"},
-  {"CheckWeakTwo2C",           kDecision,  StrongClubWithWeakTwos,     "2C",                     "CheckWeakTwoFourthSeat"},
-  {"CheckWeakTwoFourthSeat",   kDecision,  FourthSeatTwoBid,           "FourthSeatWeakTwo",      "OneLevelOpening"},
+  {"CheckWeakTwo2C",           kDecision,  ForumStrongClubWithWeakTwos, "2C",                    "CheckWeakTwoFourthSeat"},
+  {"CheckWeakTwoFourthSeat",   kDecision,  ForumFourthSeatTwoBid,      "FourthSeatWeakTwo",      "OneLevelOpening"},
   {"FourthSeatWeakTwo",        kLeaf,      TwoInLongSuit},
   {"CheckBenjamin",            kDecision,  BenjaminTest,               "CheckBenjamin2D",        "CheckStrong2C"},
   {"CheckBenjamin2D",          kDecision,  Benjamin2D,                 "2D",                     "CheckBenjamin2C"},
@@ -290,15 +264,8 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
 
   if (call == BID(1, NOTRUMP)) {
     rec.m_Announcement = 1;
-    Shown(m, NOTRUMP);
-    Between(m.m_HCP, cv.mOneNTMinHCP(), cv.mOneNTMaxHCP());
+    m = OneNotrumpDescription(cv, 5);
     Between(m.m_TP, cv.mOneNTMinHCP(), cv.mOneNTMaxHCP() + 1);
-    Length(m, CLUBS, 2, 5);
-    Length(m, DIAMONDS, 2, 5);
-    const int majorMax = cv.mAllowFiveCardMajor1NTIsOn() ? 5 : 4;
-    Length(m, HEARTS, 2, majorMax);
-    Length(m, SPADES, 2, majorMax);
-    if (!cv.mAllowFiveFourTwoTwoNTIsOn()) m.m_Balanced = 1;
     rec.mSetMeaning(m);
     return rec;
   }
@@ -332,11 +299,8 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
     return rec;
   }
   if (call == BID(4, NOTRUMP)) {
-    rec.m_EngineCode = 14;
+    SetFourNotrumpOpening(rec);
     rec.m_Description = 27;
-    rec.m_GameForcing = true;
-    AtLeast(m.m_PTx2, 22);
-    rec.mSetMeaning(m);
     return rec;
   }
   if (level == 1) {
@@ -354,22 +318,7 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
       AtLeast(m.m_TP, 12);
       AtMost(m.m_HCP, 22);
     }
-    if (s <= DIAMONDS) {
-      CMeaning b = m;
-      if (s == CLUBS) {
-        LengthAtLeast(m, CLUBS, 5);
-        Length(b, CLUBS, 3, 4);
-        LengthAtMost(b, DIAMONDS, 3);
-      } else {
-        LengthAtLeast(m, DIAMONDS, 4);
-        Length(b, DIAMONDS, 3, 3);
-        LengthAtMost(b, CLUBS, 3);
-      }
-      SetAlternatives(rec, m, b);
-    } else {
-      LengthAtLeast(m, s, 5);
-      rec.mSetMeaning(m);
-    }
+    SetFiveCardMajorOneLevel(rec, m, s);
     return rec;
   }
   if (level == 2) {
@@ -449,36 +398,14 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
       SetNamyatsFourLevel(rec, s);
       return rec;
     }
-    Shown(m, s);
-    LengthAtLeast(m, s, 7);
-    AtMost(m.m_HCP, 11);
-    if (c.FourthSeat()) {
-      AtLeast(m.m_PTx2, 20);
-      AtLeast(m.m_TP, 16);
-    } else if (c.weVul) {
-      AtLeast(m.m_PTx2, c.theyVul ? 14 : 16);
-      AtLeast(m.m_TP, 13);
-    } else {
-      AtLeast(m.m_PTx2, c.theyVul ? 12 : 14);
-      AtLeast(m.m_TP, 10);
-    }
-    rec.mSetMeaning(m);
+    rec.mSetMeaning(FourLevelPreempt(c, s));
     return rec;
   }
   if (level == 5) {
-    Shown(m, s);
-    if (s != NOTRUMP) {
-      LengthAtLeast(m, s, 7);
-      AtLeast(m.m_PTx2, s >= HEARTS ? 22 : (c.weVul ? 18 : 16));
-      AtLeast(m.m_TP, c.FourthSeat() ? 19 : (c.weVul ? 16 : 13));
-    }
-    rec.mSetMeaning(m);
+    rec.mSetMeaning(FiveLevelOpening(c, s));
     return rec;
   }
-  Shown(m, s);
-  if (s != NOTRUMP) LengthAtLeast(m, s, 5);
-  AtLeast(m.m_PTx2, c.FourthSeat() ? 22 : 2 * level + 12);
-  rec.mSetMeaning(m);
+  rec.mSetMeaning(SlamLevelOpening(c, s, level));
   return rec;
 }
 

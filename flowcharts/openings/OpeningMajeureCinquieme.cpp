@@ -23,8 +23,6 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Compute tree: tests and leaves
 
-bool WeakTwos(MajeureCompute& c) { return c.Conv().mTwoLevelOpeningsIsWeakTwos(); }
-bool Benjamin(MajeureCompute& c) { return c.Conv().mTwoLevelOpeningsIsBenjamin(); }
 int NtPoints(MajeureCompute& c) { return c.Hcp() + c.bonusPoints; }
 
 // Intermediates (J-10, or Q-10) in several suits and a strong five-card minor make a notrump
@@ -79,9 +77,6 @@ bool Gambling3NT(MajeureCompute& c) {
   return true;
 }
 
-bool Namyats(MajeureCompute& c) { return IsNamyats(c); }
-TCall NamyatsLeaf(MajeureCompute& c) { return NamyatsBid(c); }
-
 bool BenjaminWeakMajor(MajeureCompute& c) {
   const int r = c.Riskiness3rdSeatCapped();
   const int L = c.L(), p = c.h.suitHcp[L], hcp = c.Hcp();
@@ -92,19 +87,14 @@ bool BenjaminWeakMajor(MajeureCompute& c) {
   if (c.OtherSuitAtLeast(5) || c.OtherMajorAtLeast(4) || p == 0) return false;
   if (r == 2) return true;
   if (hcp < 5) return false;
-  if (r == 1) return WeakTwoRiskOne(c);
-  if (hcp - p >= 7) return false;
-  if (r == 0) return WeakTwoRiskZero(c);
-  if (c.HasVoid() || c.OtherMajorAtLeast(4)) return false;
-  if (r == -1) return WeakTwoRiskMinusOne(c);
-  return WeakTwoRiskMinusTwo(c);
+  return WeakTwoLowerRungs(c, r, false);
 }
 
 TCall TwoOfSixCardMajor(MajeureCompute& c) {
   return c.Len(HEARTS) == 6 ? BID(2, HEARTS) : BID(2, SPADES);
 }
 
-bool BenjaminGameForce(MajeureCompute& c) { return c.Hcp() >= 24 || c.Tp() >= 24; }
+bool BenjaminGameForceByPoints(MajeureCompute& c) { return c.Hcp() >= 24 || c.Tp() >= 24; }
 
 bool BenjaminStrongTwo(MajeureCompute& c) {
   if (Gap(c) >= 2) {
@@ -116,30 +106,6 @@ bool BenjaminStrongTwo(MajeureCompute& c) {
   return NtPoints(c) > c.Conv().mTwoNTMaxHCP() && NtPoints(c) <= 23;
 }
 
-bool WeakTwosTest(MajeureCompute& c) { return WeakTwos(c); }
-bool BenjaminTest(MajeureCompute& c) { return Benjamin(c); }
-
-bool StrongClubWithWeakTwos(MajeureCompute& c) {
-  const sBiddingConventions& cv = c.Conv();
-  const int tp = c.Tp(), pt = c.PtX2(), hl = c.h.suitHcp[c.L()], ptl = c.h.suitPtX2[c.L()];
-  if (c.SL() >= 2 && c.LL() <= 5 && c.Hcp() >= cv.mTwoNTMinHCP() && c.Hcp() <= cv.mTwoNTMaxHCP())
-    return false;
-  if (pt >= 18 && tp >= 19) return true;
-  if (tp >= 23) return true;
-  if (tp >= 22 && (c.ML() >= 5 || c.LL() >= 6) && hl >= 5 && ptl >= 7) return true;
-  return tp >= 21 && c.LL() >= 6 && c.L() <= DIAMONDS && hl >= 5 && ptl >= 7;
-}
-
-bool FourthSeatTwoBid(MajeureCompute& c) {
-  if (!c.FourthSeat() || c.LL() != 6 || c.L() == CLUBS) return false;
-  if (c.L() == DIAMONDS && c.Conv().mArtificialTwoLevelOpeningsIsFlanneryConvention()) return false;
-  if (c.Hcp() < 10 || c.Hcp() > 14 || c.Tp() < 12 || c.Tp() > 16) return false;
-  return c.TopThree(c.L()) >= 2 && c.h.honours[c.L()] >= 3;
-}
-
-TCall TwoInLongSuit(MajeureCompute& c) { return BID(2, c.L()); }
-bool Flannery(MajeureCompute& c) { return IsFlannery2D(c); }
-bool MiniRoman(MajeureCompute& c) { return IsMiniRoman2D(c); }
 bool StrongClub(MajeureCompute& c) { return c.Tp() >= 24 || c.Hcp() >= 23; }
 
 bool StrongTwoBid(MajeureCompute& c) {
@@ -164,7 +130,6 @@ bool FourOfMajor(MajeureCompute& c) {
 }
 
 TCall FourInLongSuit(MajeureCompute& c) { return BID(4, c.L()); }
-bool SevenCardSuit(MajeureCompute& c) { return c.LL() >= 7; }
 
 bool ThreeLevelPreempt(MajeureCompute& c) {
   const int p = c.h.suitHcp[c.L()], hcp = c.Hcp();
@@ -177,15 +142,8 @@ TCall ThreeInLongSuit(MajeureCompute& c) { return BID(3, c.L()); }
 
 bool OneLevelStrength(MajeureCompute& c) {
   const int o = c.openingRisk;
-  const int hcp = c.Hcp(), tp = c.Tp(), q = c.h.quality;
-  const int lo = c.Conv().mOneNTMinHCP();
-  if (lo <= 12 && hcp < lo && c.LL() <= 4) return false;
-  if (hcp >= 13) return true;
-  if (o == -2) return false;
-  if (hcp >= 12 && tp >= 14) return true;
-  if (c.ThirdSeat() && hcp >= 11 && c.ML() >= 5) return true;
-  if (o == -1) return false;
-  if (tp >= 14) return true;
+  const int hcp = c.Hcp();
+  if (const std::optional<bool> settled = OpeningStrengthFirstSteps(c)) return *settled;
   if (hcp >= 12) {
     int count = 0;
     for (int s = CLUBS; s <= SPADES; ++s) {
@@ -201,18 +159,10 @@ bool OneLevelStrength(MajeureCompute& c) {
   }
   if (c.ThirdSeat() && hcp >= 11 && c.ML() >= 5) return true;
   if (o == 0) return false;
-  if (q >= 4 && (tp >= 13 || hcp >= 12)) return true;
-  if (c.Len(SPADES) >= 5 && c.Len(HEARTS) >= 5 && hcp >= 10) return true;
-  if (q >= 4 && tp >= 12 && c.ML() >= 5) return true;
-  if (c.ThirdSeat() && hcp >= 10 && (q >= 4 || c.ML() >= 5)) return true;
-  if (c.FourthSeat() && c.Len(SPADES) >= 5 && hcp + c.Len(SPADES) >= 15) return true;
+  if (ShapelyLightOpening(c)) return true;
   if (o == 1) return false;
   // Rule of twenty; a bare honour other than the ace is not counted.
-  int points = hcp;
-  for (int s = CLUBS; s <= SPADES; ++s) {
-    if (c.Len(s) == 1 && !(c.Hold(s) & ACE)) points -= c.h.suitHcp[s];
-    if (c.Len(s) == 2 && c.Hold(s) == (QUEEN | JACK)) --points;
-  }
+  const int points = RuleOfTwentyPointsBareAceOnly(c);
   const auto [first, second] = TwoLongestSuits(c);
   if (points + c.Len(first) + c.Len(second) < 20) return false;
   if (first == CLUBS && second == DIAMONDS) return false;
@@ -238,30 +188,7 @@ TCall OneOfSuit(MajeureCompute& c) {
   return c.Len(SPADES) >= c.Len(HEARTS) ? BID(1, SPADES) : BID(1, HEARTS);
 }
 
-bool WeakTwoSuit(MajeureCompute& c) {
-  const sBiddingConventions& cv = c.Conv();
-  if (c.Len(DIAMONDS) >= 6 && !cv.mArtificialTwoLevelOpeningsIsFlanneryConvention() &&
-      !cv.mArtificialTwoLevelOpeningsIsMiniRoman())
-    return true;
-  return c.ML() >= 6;
-}
-
-TCall WeakTwo(MajeureCompute& c) {
-  const int r = c.Riskiness3rdSeatCapped();
-  const int L = c.L(), p = c.h.suitHcp[L], hcp = c.Hcp();
-  const TCall bid = BID(2, L);
-  if (c.FourthSeat() && hcp < 9) return PASS;
-  if (hcp < 3) return PASS;
-  if (c.OtherSuitAtLeast(5) || p == 0) return PASS;
-  if (r == 2) return bid;
-  if (hcp < 4) return PASS;
-  if (r == 1) return WeakTwoRiskOne(c) ? bid : PASS;
-  if (hcp - p >= 7) return PASS;
-  if (r == 0) return WeakTwoRiskZero(c) ? bid : PASS;
-  if (c.HasVoid() || c.OtherMajorAtLeast(4) || hcp < 5) return PASS;
-  if (r == -1) return WeakTwoRiskMinusOne(c) ? bid : PASS;
-  return WeakTwoRiskMinusTwo(c) ? bid : PASS;
-}
+TCall WeakTwo(MajeureCompute& c) { return WeakTwoLadder(c, true) ? BID(2, c.L()) : PASS; }
 
 // clang-format off
 const ChartNode<MajeureCompute> kNodes[] = {
@@ -274,7 +201,7 @@ const ChartNode<MajeureCompute> kNodes[] = {
   {"CheckBenjamin",       kDecision,  BenjaminTest,               "Try2H2S",            "CheckWeakTwos"},
   {"Try2H2S",             kDecision,  BenjaminWeakMajor,          "Open2H2S",           "TryGameForce"},
   {"Open2H2S",            kLeaf,      TwoOfSixCardMajor},
-  {"TryGameForce",        kDecision,  BenjaminGameForce,          "2D",                 "TryStrongTwo"},
+  {"TryGameForce",        kDecision,  BenjaminGameForceByPoints,  "2D",                 "TryStrongTwo"},
   {"TryStrongTwo",        kDecision,  BenjaminStrongTwo,          "2C",                 "Try4OfMajor"},
   {"CheckWeakTwos",       kDecision,  WeakTwosTest,               "WeakTwos",           "Try2C"},
   {"WeakTwos",            kDecision,  StrongClubWithWeakTwos,     "2C",                 "WeakTwos2"},
@@ -307,82 +234,19 @@ const ChartNode<MajeureCompute> kNodes[] = {
 // ---------------------------------------------------------------------------------------------
 // Interpretation of the opening calls
 
-bool FiveCardWeakTwos(const OpeningView& c) {
-  return c.Conv().mWeakTwoLengthIsAlwaysFiveCards() ||
-         (c.Conv().mWeakTwoLengthIsFiveCardsInThirdSeat() && c.ThirdSeat());
-}
-
-void WeakTwoWithWeakTwos(const OpeningView& c, int s, CEngineCallInfo& rec) {
-  rec.m_Description = 42;
-  CMeaning m;
-  Shown(m, s);
-  Length(m, s, 6, 6);
-  if (c.FourthSeat()) {
-    Between(m.m_HCP, 10, 14);
-    AtLeast(m.m_TP, 12);
-    SuitHcpAtLeast(m, s, 5);
-    HonoursAtLeast(m, s, 3);
-  } else {
-    Between(m.m_HCP, 3, 10);
-    AtMost(m.m_TP, 12);
-    OtherSuitsAtMost(m, s, 4);
-    SuitHcpAtLeast(m, s, 1);
-    HonoursAtLeast(m, s, 1);
-    ApplyWeakTwoLadder(m, c, s, c.Riskiness3rdSeatCapped());
-  }
-  rec.mSetMeaning(m);
-}
-
 // Benjamin's weak 2H and 2S read in the first style: one description.
 CMeaning BenjaminWeakTwoStyleA(const OpeningView& c, int s) {
   const int r = c.Riskiness3rdSeatCapped();
   CMeaning m;
   Shown(m, s);
   Length(m, s, 6, 6);
-  const int hcpMin = r == 2 ? 4 : 5;
-  Between(m.m_HCP, hcpMin, 10);
   OtherSuitsAtMost(m, s, 4);
   OtherMajorsAtMost(m, s, 3);
   SuitHcpAtLeast(m, s, 1);
   HonoursAtLeast(m, s, 1);
-  switch (r) {
-    case 1:
-      if (c.Equal()) HonoursAtLeast(m, s, 2);
-      if (c.Unfavourable()) {
-        HonoursAtLeast(m, s, 2);
-        SuitHcpAtLeast(m, s, 2);
-      }
-      break;
-    case 0:
-      HonoursAtLeast(m, s, 2);
-      SuitHcpAtLeast(m, s, c.Favourable() ? 2 : 3);
-      break;
-    case -1:
-      OtherSuitsAtLeast(m, s, 1);
-      if (c.Unfavourable()) {
-        HonoursAtLeast(m, s, 3);
-        SuitHcpAtLeast(m, s, 4);
-      } else {
-        HonoursAtLeast(m, s, 2);
-        SuitHcpAtLeast(m, s, 3);
-      }
-      break;
-    case -2:
-      OtherSuitsAtLeast(m, s, 1);
-      if (c.Favourable()) {
-        HonoursAtLeast(m, s, 2);
-        SuitHcpAtLeast(m, s, 2);
-      } else if (c.Equal()) {
-        HonoursAtLeast(m, s, 2);
-        SuitHcpAtLeast(m, s, 4);
-      } else {
-        HonoursAtLeast(m, s, 3);
-        SuitHcpAtLeast(m, s, 6);
-      }
-      break;
-    default:
-      break;
-  }
+  ApplyWeakTwoLadder(m, c, s, r);
+  // The weak major asks five points at every rung below the boldest, whatever the ladder says.
+  Between(m.m_HCP, r == 2 ? 4 : 5, 10);
   Between(m.m_TP, m.m_HCP.min + 2, 12);
   return m;
 }
@@ -410,11 +274,7 @@ void BenjaminWeakTwoStyleB(const OpeningView& c, int s, CEngineCallInfo& rec) {
   CMeaning six = common;
   Length(six, s, 6, 6);
   Between(six.m_TP, 7, 13);
-  // One row per riskiness -2 .. 2: honours in the suit, HCP in the suit.
-  static constexpr int kLadder[5][2] = {{3, 6}, {3, 5}, {2, 5}, {2, 3}, {2, 1}};
-  const int* row = kLadder[c.RiskinessByVulnerability() + 2];
-  HonoursAtLeast(six, s, row[0]);
-  SuitHcpAtLeast(six, s, row[1]);
+  ApplySixCardWeakTwoRung(six, s, c.RiskinessByVulnerability());
   rec.mOr(six);
 }
 
@@ -466,54 +326,19 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
     return rec;
   }
   if (level == 2 && s != NOTRUMP && weakTwos) {
-    if (s == CLUBS) {
-      rec.m_Description = 2;
-      rec.m_GameForcing = true;
-      CMeaning b, d;
-      AtLeast(m.m_PTx2, 18);
-      AtLeast(m.m_TP, 22);
-      AtLeast(b.m_HCP, cv.mTwoNTMaxHCP() + 1);
-      for (int t = CLUBS; t <= SPADES; ++t) Length(b, t, 2, 5);
-      AtLeast(d.m_TP, 22);
-      AtLeast(d.m_HCP, 20);
-      SetAlternatives(rec, m, b, d);
-    } else {
-      WeakTwoWithWeakTwos(c, s, rec);
-    }
+    if (s == CLUBS) SetStrongTwoClubWithWeakTwos(rec, cv);
+    else SetWeakTwoWithWeakTwos(c, s, rec);
     return rec;
   }
   if (level == 1 && s == NOTRUMP) {
-    Shown(m, NOTRUMP);
-    Between(m.m_HCP, cv.mOneNTMinHCP(), cv.mOneNTMaxHCP());
-    Length(m, CLUBS, 2, 5);
-    Length(m, DIAMONDS, 2, 5);
-    const int majorMax = cv.mAllowFiveCardMajor1NTIsOn() ? 5 : 4;
-    Length(m, HEARTS, 2, majorMax);
-    Length(m, SPADES, 2, majorMax);
-    if (!cv.mAllowFiveFourTwoTwoNTIsOn()) m.m_Balanced = 1;
-    rec.mSetMeaning(m);
+    rec.mSetMeaning(OneNotrumpDescription(cv, 5));
     return rec;
   }
   if (level == 1) {
     Shown(m, s);
     Between(m.m_HCP, 13, 22);
     Between(m.m_TP, 14, 23);
-    if (s == CLUBS || s == DIAMONDS) {
-      CMeaning b = m;
-      if (s == CLUBS) {
-        LengthAtLeast(m, CLUBS, 5);
-        Length(b, CLUBS, 3, 4);
-        LengthAtMost(b, DIAMONDS, 3);
-      } else {
-        LengthAtLeast(m, DIAMONDS, 4);
-        Length(b, DIAMONDS, 3, 3);
-        LengthAtMost(b, CLUBS, 3);
-      }
-      SetAlternatives(rec, m, b);
-    } else {
-      LengthAtLeast(m, s, 5);
-      rec.mSetMeaning(m);
-    }
+    SetFiveCardMajorOneLevel(rec, m, s);
     return rec;
   }
   if (call == BID(2, NOTRUMP)) {
@@ -532,17 +357,7 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
     rec.m_EngineCode = 126;
     rec.m_Description = 1;
     rec.m_Alert = true;
-    for (int minor = CLUBS; minor <= DIAMONDS; ++minor) {
-      CMeaning g;
-      Between(g.m_HCP, 8, 17);
-      AtLeast(g.m_PTx2, 14);
-      LengthAtLeast(g, minor, 7);
-      SuitHcpAtLeast(g, minor, 8);
-      Shown(g, minor);
-      NoAceKingOutside(g, minor);
-      if (minor == CLUBS) rec.mSetMeaning(g);
-      else rec.mOr(g);
-    }
+    AddGamblingMinors(rec, 8, 17, 8);
     return rec;
   }
   if (level == 2) {
@@ -561,23 +376,13 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
       return rec;
     }
     if (benjamin && s == DIAMONDS) {
-      rec.m_Description = 2;
-      rec.m_GameForcing = true;
-      rec.m_Alert = true;
-      AtLeast(m.m_PTx2, 18);
-      AtLeast(m.m_TP, 23);
-      rec.mSetMeaning(m);
+      SetBenjaminTwoDiamonds(rec);
       return rec;
     }
     if (benjamin) {
       rec.m_Description = 42;
       if (c.FourthSeat()) {
-        Shown(m, s);
-        Length(m, s, 6, 6);
-        Between(m.m_HCP, 10, 14);
-        AtLeast(m.m_TP, 12);
-        SuitHcpAtLeast(m, s, 5);
-        HonoursAtLeast(m, s, 3);
+        m = FourthSeatWeakTwoDescription(s);
         OtherSuitsAtMost(m, s, 3);
         rec.mSetMeaning(m);
       } else if (c.styleA) {
@@ -597,10 +402,7 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
     return rec;
   }
   if (call == BID(4, NOTRUMP)) {
-    rec.m_EngineCode = 14;
-    rec.m_GameForcing = true;
-    AtLeast(m.m_PTx2, 22);
-    rec.mSetMeaning(m);
+    SetFourNotrumpOpening(rec);
     return rec;
   }
   if (call == BID(5, NOTRUMP)) {

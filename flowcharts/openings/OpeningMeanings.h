@@ -2,6 +2,8 @@
 // Small builders for the hand descriptions of opening calls. "At least" and "at most" set one
 // bound and keep the other, as the opening tables are written.
 
+#include <optional>
+
 #include "bidding/EngineCallInfo.h"
 #include "bidding/Meaning.h"
 #include "flowcharts/openings/OpeningContext.h"
@@ -56,6 +58,52 @@ void SetAlternatives(CEngineCallInfo& rec, const CMeaning& first, const M&... mo
 // The riskiness rungs of a weak two-bid in suit s (r from 2, nothing more, down to -2): the
 // demands on points, honours and side suits grow as the partnership gets more conservative.
 void ApplyWeakTwoLadder(CMeaning& m, const OpeningView& c, int s, int r);
+
+// The honours and points in the suit that a six-card weak two of the second style needs at
+// riskiness r (-2 .. 2).
+void ApplySixCardWeakTwoRung(CMeaning& m, int s, int r);
+
+// The second style's six-card weak two at riskiness r: its rung, five points from riskiness 0
+// down and six at -2, where a seven-card description (returned) joins it.
+std::optional<CMeaning> ApplyStyleBWeakTwoRungs(CMeaning& main, int s, int r);
+
+// The weak-two base of a suit s (3 to 10 points, no second four-card suit, something in the
+// suit) with the ladder's rungs for the preempting riskiness.
+void AddWeakTwoBase(CMeaning& m, const OpeningView& c, int s);
+
+// A sound six-card two-bid in fourth seat.
+CMeaning FourthSeatWeakTwoDescription(int s);
+
+// 2H and 2S (and 2D where natural) with weak twos: the fourth-seat two-bid, or the six-card
+// base with its ladder.
+void SetWeakTwoWithWeakTwos(const OpeningView& c, int s, CEngineCallInfo& rec);
+
+// 2C with weak twos: game forcing, nine tricks, a balanced hand above 2NT or a strong hand.
+void SetStrongTwoClubWithWeakTwos(CEngineCallInfo& rec, const sBiddingConventions& cv);
+
+// Benjamin's 2D: game forcing with nine tricks.
+void SetBenjaminTwoDiamonds(CEngineCallInfo& rec);
+
+// The 1NT opening's range and shape (minors up to minorMax cards); the caller adds what its
+// system adds.
+CMeaning OneNotrumpDescription(const sBiddingConventions& cv, int minorMax);
+
+// A gambling 3NT: a long solid minor and no ace or king outside, as the first and second
+// alternatives.
+void AddGamblingMinors(CEngineCallInfo& rec, int hcpMin, int hcpMax, int suitHcpMin);
+
+// A one-level suit opening on the base m: five-card majors, clubs of five or a three- or
+// four-card club, diamonds of four or a three-card diamond.
+void SetFiveCardMajorOneLevel(CEngineCallInfo& rec, CMeaning m, int s);
+
+// 4NT: a slam-going hand asking for aces.
+void SetFourNotrumpOpening(CEngineCallInfo& rec);
+
+// A natural four-level preempt, a five-level opening and a six- or seven-level opening by the
+// seat and the vulnerability.
+CMeaning FourLevelPreempt(const OpeningView& c, int s);
+CMeaning FiveLevelOpening(const OpeningView& c, int s);
+CMeaning SlamLevelOpening(const OpeningView& c, int s, int level);
 
 // A three-level preempt read in the second style: six-card descriptions first where the
 // agreements allow six-card preempts, then the seven-card description by the riskiness.

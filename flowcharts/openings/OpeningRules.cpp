@@ -54,6 +54,14 @@ int OpeningView::RiskinessByVulnerability() const {
 
 namespace openings {
 
+bool PlaysWeakTwos(const OpeningView& c) { return c.Conv().mTwoLevelOpeningsIsWeakTwos(); }
+bool PlaysBenjamin(const OpeningView& c) { return c.Conv().mTwoLevelOpeningsIsBenjamin(); }
+
+bool FiveCardWeakTwos(const OpeningView& c) {
+  return c.Conv().mWeakTwoLengthIsAlwaysFiveCards() ||
+         (c.Conv().mWeakTwoLengthIsFiveCardsInThirdSeat() && c.ThirdSeat());
+}
+
 bool IsFlannery2D(const OpeningView& c) {
   return c.Conv().mArtificialTwoLevelOpeningsIsFlanneryConvention() && c.Len(HEARTS) == 5 &&
          c.Len(SPADES) == 4 && c.Hcp() >= 11 && c.Hcp() <= 15;
@@ -92,6 +100,38 @@ TCall NamyatsBid(const OpeningView& c) {
                         (c.Favourable() && pt >= 15);
   if (!transfer) return game;
   return spades ? BID(4, DIAMONDS) : BID(4, CLUBS);
+}
+
+std::optional<bool> OpeningStrengthFirstSteps(const OpeningView& c) {
+  const int o = c.openingRisk;
+  const int hcp = c.Hcp(), tp = c.Tp();
+  const int lo = c.Conv().mOneNTMinHCP();
+  if (lo <= 12 && hcp < lo && c.LL() <= 4) return false;
+  if (hcp >= 13) return true;
+  if (o == -2) return false;
+  if (hcp >= 12 && tp >= 14) return true;
+  if (c.ThirdSeat() && hcp >= 11 && c.ML() >= 5) return true;
+  if (o == -1) return false;
+  if (tp >= 14) return true;
+  return std::nullopt;
+}
+
+bool ShapelyLightOpening(const OpeningView& c) {
+  const int hcp = c.Hcp(), tp = c.Tp(), q = c.h.quality;
+  if (q >= 4 && (tp >= 13 || hcp >= 12)) return true;
+  if (c.Len(SPADES) >= 5 && c.Len(HEARTS) >= 5 && hcp >= 10) return true;
+  if (q >= 4 && tp >= 12 && c.ML() >= 5) return true;
+  if (c.ThirdSeat() && hcp >= 10 && (q >= 4 || c.ML() >= 5)) return true;
+  return c.FourthSeat() && c.Len(SPADES) >= 5 && hcp + c.Len(SPADES) >= 15;
+}
+
+int RuleOfTwentyPointsBareAceOnly(const OpeningView& c) {
+  int points = c.Hcp();
+  for (int s = CLUBS; s <= SPADES; ++s) {
+    if (c.Len(s) == 1 && !(c.Hold(s) & ACE)) points -= c.h.suitHcp[s];
+    if (c.Len(s) == 2 && c.Hold(s) == (QUEEN | JACK)) --points;
+  }
+  return points;
 }
 
 std::pair<int, int> TwoLongestSuits(const OpeningView& c) {
@@ -153,6 +193,59 @@ bool WeakTwoRiskMinusTwo(const OpeningView& c) {
   if (c.Favourable()) return true;
   if (c.Equal()) return (h >= 3 && p >= 4) || p >= 6;
   return h >= 3 && p >= 6;
+}
+
+bool WeakTwoLowerRungs(const OpeningView& c, int r, bool fiveHcpBelowZero) {
+  const int p = c.h.suitHcp[c.L()], hcp = c.Hcp();
+  if (r == 1) return WeakTwoRiskOne(c);
+  if (hcp - p >= 7) return false;
+  if (r == 0) return WeakTwoRiskZero(c);
+  if (c.HasVoid() || c.OtherMajorAtLeast(4)) return false;
+  if (fiveHcpBelowZero && hcp < 5) return false;
+  if (r == -1) return WeakTwoRiskMinusOne(c);
+  return WeakTwoRiskMinusTwo(c);
+}
+
+bool WeakTwoLadder(const OpeningView& c, bool fiveHcpBelowZero) {
+  const int r = c.Riskiness3rdSeatCapped();
+  const int p = c.h.suitHcp[c.L()], hcp = c.Hcp();
+  if (c.FourthSeat() && hcp < 9) return false;
+  if (hcp < 3) return false;
+  if (c.OtherSuitAtLeast(5) || p == 0) return false;
+  if (r == 2) return true;
+  if (hcp < 4) return false;
+  return WeakTwoLowerRungs(c, r, fiveHcpBelowZero);
+}
+
+bool IsBenjaminGameForce(const OpeningView& c) {
+  if (c.Tp() >= 23 && c.SL() >= 2 && c.LL() <= 5) return true;
+  return c.PtX2() >= 18 && c.h.quality - c.h.suitQuality[c.L()] >= 4;
+}
+
+bool IsStrongClubWithWeakTwos(const OpeningView& c) {
+  const sBiddingConventions& cv = c.Conv();
+  const int tp = c.Tp(), pt = c.PtX2(), hl = c.h.suitHcp[c.L()], ptl = c.h.suitPtX2[c.L()];
+  if (c.SL() >= 2 && c.LL() <= 5 && c.Hcp() >= cv.mTwoNTMinHCP() && c.Hcp() <= cv.mTwoNTMaxHCP())
+    return false;
+  if (pt >= 18 && tp >= 19) return true;
+  if (tp >= 23) return true;
+  if (tp >= 22 && (c.ML() >= 5 || c.LL() >= 6) && hl >= 5 && ptl >= 7) return true;
+  return tp >= 21 && c.LL() >= 6 && c.L() <= DIAMONDS && hl >= 5 && ptl >= 7;
+}
+
+bool IsFourthSeatTwoBid(const OpeningView& c) {
+  if (!c.FourthSeat() || c.LL() != 6 || c.L() == CLUBS) return false;
+  if (c.L() == DIAMONDS && c.Conv().mArtificialTwoLevelOpeningsIsFlanneryConvention()) return false;
+  if (c.Hcp() < 10 || c.Hcp() > 14 || c.Tp() < 12 || c.Tp() > 16) return false;
+  return c.TopThree(c.L()) >= 2 && c.h.honours[c.L()] >= 3;
+}
+
+bool HasWeakTwoSuit(const OpeningView& c) {
+  const sBiddingConventions& cv = c.Conv();
+  if (c.Len(DIAMONDS) >= 6 && !cv.mArtificialTwoLevelOpeningsIsFlanneryConvention() &&
+      !cv.mArtificialTwoLevelOpeningsIsMiniRoman())
+    return true;
+  return c.ML() >= 6;
 }
 
 TCall PreemptByLevel(const OpeningView& c) {

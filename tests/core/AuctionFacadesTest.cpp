@@ -4,17 +4,11 @@
 
 #include <string>
 
+#include "tests/core/CoreTestSupport.h"
+
 namespace {
 
-template <class F>
-std::string errorOf(F f) {
-  try {
-    f();
-  } catch (const std::out_of_range& e) {
-    return e.what();
-  }
-  return "";
-}
+using core_test::errorOf;
 
 // A stand-in for the bidding engine's records: the views need nothing of them.
 struct Record {

@@ -4,17 +4,9 @@
 
 #include <string>
 
-namespace {
-template <class F>
-std::string errorOf(F f) {
-  try {
-    f();
-  } catch (const std::out_of_range& e) {
-    return e.what();
-  }
-  return "";
-}
-}  // namespace
+#include "tests/core/CoreTestSupport.h"
+
+using core_test::errorOf;
 
 TEST(ContractTable, EveryBidAddressesItsOwnCell) {
   CContractTable t;

@@ -8,25 +8,12 @@
 #include <vector>
 
 #include "core/Ut.h"
+#include "tests/core/CoreTestSupport.h"
 
 namespace {
 
-template <class F>
-std::string errorOf(F f) {
-  try {
-    f();
-  } catch (const std::out_of_range& e) {
-    return e.what();
-  }
-  return "";
-}
-
-int holdingOf(const std::string& cards) {
-  static const std::string kRanks = "AKQJT98765432";
-  int h = 0;
-  for (char c : cards) h |= 1 << (12 - static_cast<int>(kRanks.find(c)));
-  return h;
-}
+using core_test::errorOf;
+using core_test::holdingOf;
 
 // A hand written spades first, suits separated by '.', e.g. "AKQ.JT9.876.5432".
 sHand handOf(const std::string& text) {

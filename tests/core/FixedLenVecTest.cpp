@@ -6,17 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/core/CoreTestSupport.h"
+
 namespace {
 
-template <class F>
-std::string errorOf(F f) {
-  try {
-    f();
-  } catch (const std::out_of_range& e) {
-    return e.what();
-  }
-  return "";
-}
+using core_test::errorOf;
 
 // Every class of the family: index N - 1 is the last one accepted, and N, -1 and the extreme
 // ints are refused with the class's own text, by both overloads, leaving the vector unchanged.

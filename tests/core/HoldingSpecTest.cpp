@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/core/CoreTestSupport.h"
+
 namespace {
 
 // The labels of every row of the nine lead-pattern tables, in row order, as the signals
@@ -99,12 +101,7 @@ int firstMatch(const TableView& t, int holding, int length) {
   return -1;
 }
 
-int holdingOf(const std::string& cards) {
-  static const std::string kRanks = "AKQJT98765432";
-  int h = 0;
-  for (char c : cards) h |= 1 << (12 - static_cast<int>(kRanks.find(c)));
-  return h;
-}
+using core_test::holdingOf;
 
 }  // namespace
 

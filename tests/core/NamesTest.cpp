@@ -5,18 +5,11 @@
 #include <sstream>
 
 #include "core/TextConversion.h"
+#include "tests/core/CoreTestSupport.h"
 
 namespace {
 
-template <class F>
-std::string errorOf(F f) {
-  try {
-    f();
-  } catch (const std::out_of_range& e) {
-    return e.what();
-  }
-  return "";
-}
+using core_test::errorOf;
 
 std::string holdingText(int h) {
   std::ostringstream s;

@@ -6,25 +6,12 @@
 
 #include "core/Hand.h"
 #include "core/Types.h"
+#include "tests/core/CoreTestSupport.h"
 
 namespace {
 
-template <class F>
-std::string errorOf(F f) {
-  try {
-    f();
-  } catch (const std::out_of_range& e) {
-    return e.what();
-  }
-  return "";
-}
-
-int holdingOf(const std::string& cards) {
-  static const std::string kRanks = "AKQJT98765432";
-  int h = 0;
-  for (char c : cards) h |= 1 << (12 - static_cast<int>(kRanks.find(c)));
-  return h;
-}
+using core_test::errorOf;
+using core_test::holdingOf;
 
 sHand handOf(const char* spades, const char* hearts, const char* diamonds, const char* clubs) {
   sHand hand;

@@ -6,17 +6,11 @@
 #include <sstream>
 #include <string>
 
+#include "tests/core/CoreTestSupport.h"
+
 namespace {
 
-template <class F>
-std::string errorOf(F f) {
-  try {
-    f();
-  } catch (const std::out_of_range& e) {
-    return e.what();
-  }
-  return "";
-}
+using core_test::errorOf;
 
 const std::string kD = "53644737765488792839237440000";
 

@@ -10,17 +10,14 @@
 
 #include "profile/BiddingConventionTables.h"
 #include "profile/BiddingConventions.h"
+#include "ProfileTestSupport.h"
 
 namespace {
 
-int slotOf(const std::string& name) { return sBiddingConventions::mFindSlot(name); }
-int valueOf(const std::string& name) { return sBiddingConventions::mFindValue(name); }
-int get(const sBiddingConventions& c, const std::string& slot) {
-  return c.mGetSetting(slotOf(slot));
-}
-void set(sBiddingConventions& c, const std::string& slot, const std::string& value) {
-  c.mSetConvention(slotOf(slot), valueOf(value), false);
-}
+using profile_test::get;
+using profile_test::set;
+using profile_test::slotOf;
+using profile_test::valueOf;
 
 std::string written(const sBiddingConventions& c) {
   std::ostringstream out;

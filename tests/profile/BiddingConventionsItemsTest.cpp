@@ -5,17 +5,14 @@
 #include "core/StringTable.h"
 #include "profile/BiddingConventionTables.h"
 #include "profile/BiddingConventions.h"
+#include "ProfileTestSupport.h"
 
 namespace {
 
-int slotOf(const std::string& name) { return sBiddingConventions::mFindSlot(name); }
-int valueOf(const std::string& name) { return sBiddingConventions::mFindValue(name); }
-int get(const sBiddingConventions& c, const std::string& slot) {
-  return c.mGetSetting(slotOf(slot));
-}
-void set(sBiddingConventions& c, const std::string& slot, const std::string& value) {
-  c.mSetConvention(slotOf(slot), valueOf(value), false);
-}
+using profile_test::get;
+using profile_test::set;
+using profile_test::slotOf;
+using profile_test::valueOf;
 
 // The practice item and the page item of a slot/value pair.
 int practiceItemOf(const std::string& slot, const std::string& value) {

@@ -5,6 +5,7 @@
 
 #include "profile/BiddingConventionTables.h"
 #include "profile/BiddingConventions.h"
+#include "ProfileTestSupport.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ sBiddingConventions cardOfAll(int value) {
   return c;
 }
 
-int valueOf(const std::string& name) { return sBiddingConventions::mFindValue(name); }
+using profile_test::valueOf;
 
 }  // namespace
 

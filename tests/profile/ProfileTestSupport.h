@@ -1,6 +1,7 @@
 #pragma once
-// Helpers shared by the pair-profile tests: entries addressed by pattern label, the list of
-// chosen-lead entries that differ between two profiles, and random valid profiles.
+// Helpers shared by the profile tests: conventions addressed by slot and value names, entries
+// addressed by pattern label, the list of chosen-lead entries that differ between two profiles,
+// and random valid profiles.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,22 @@
 
 #include <cstring>
 
+#include "profile/BiddingConventions.h"
 #include "profile/ChosenLeadTables.h"
 #include "profile/LeadAndSignalTables.h"
 #include "profile/PairProfile.h"
 
 namespace profile_test {
+
+// Conventions by the names of their slots and values (-1 for a name that is not one).
+inline int slotOf(const std::string& name) { return sBiddingConventions::mFindSlot(name); }
+inline int valueOf(const std::string& name) { return sBiddingConventions::mFindValue(name); }
+inline int get(const sBiddingConventions& c, const std::string& slot) {
+  return c.mGetSetting(slotOf(slot));
+}
+inline void set(sBiddingConventions& c, const std::string& slot, const std::string& value) {
+  c.mSetConvention(slotOf(slot), valueOf(value), false);
+}
 
 inline int IndexOf(int table, const char* label) {
   const int index = FindChosenLeadPatternByLabel(table, label);

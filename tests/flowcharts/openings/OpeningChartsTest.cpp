@@ -11,46 +11,6 @@
 using namespace ConvSlot;
 using namespace ConvValue;
 
-namespace {
-
-const std::pair<int, int> kWeakTwos{TWO_LEVEL_OPENINGS, WEAK_TWOS};
-const std::pair<int, int> kBenjamin{TWO_LEVEL_OPENINGS, BENJAMIN};
-const std::pair<int, int> kFlannery{ARTIFICIAL_TWO_LEVEL_OPENINGS, FLANNERY_CONVENTION};
-const std::pair<int, int> kMiniRoman{ARTIFICIAL_TWO_LEVEL_OPENINGS, MINI_ROMAN};
-const std::pair<int, int> kMulti{ARTIFICIAL_TWO_LEVEL_OPENINGS, MULTI};
-const std::pair<int, int> kMultiRoman{ARTIFICIAL_TWO_LEVEL_OPENINGS, MULTI_ROMAN};
-const std::pair<int, int> kGambling{THREE_NT_OPENING, GAMBLING_3NT_CONVENTION};
-const std::pair<int, int> kNamyats{NAMYATS_BIDS, IS_ON};
-const std::pair<int, int> kRange15to17{ONE_NT_OPENING_RANGE, ONE_NT_15_17};
-const std::pair<int, int> k2NT20to21{TWO_NT_OPENING_RANGE, TWO_NT_20_21};
-
-struct TreeCase {
-  const char* what;
-  OpeningSetup setup;
-  const char* hand;  // spades first
-  const char* call;
-  const char* path;
-};
-
-void WalkEveryCase(const char* chartId, const std::vector<ChartNodeShape>& shapes, const TreeCase* begin,
-                   const TreeCase* end) {
-  CVisitedNodes seen;
-  SetChartNodeObserver(&seen);
-  for (const TreeCase* c = begin; c != end; ++c) {
-    const ChartResult r = RunOpeningChart(chartId, c->setup, c->hand);
-    EXPECT_EQ(CallText(r.call), c->call) << c->what << " (" << c->hand << ")";
-    EXPECT_EQ(r.path, c->path) << c->what << " (" << c->hand << ")";
-    EXPECT_EQ(r.trace, TraceOfPath(chartId, shapes, c->path)) << c->what << " (" << c->hand << ")";
-  }
-  SetChartNodeObserver(nullptr);
-  for (const ChartNodeShape& n : shapes)
-    if (n.kind != ChartNodeKind::kDecision) {
-      EXPECT_TRUE(seen.mSeen(chartId, std::string(n.name))) << n.name;
-    }
-}
-
-}  // namespace
-
 TEST(OpeningCharts, RegisterWithTheirKeysAndSoundGraphs) {
   RegisterOpeningCharts();
   RegisterOpeningCharts();  // a second call adds nothing
@@ -204,14 +164,6 @@ TEST(OpeningAcolTree, EachCaseTakesItsPath) {
 // Interpretations of the three other systems
 
 namespace {
-
-std::string RangeText(const sRange& r) { return std::to_string(r.min) + "-" + std::to_string(r.max); }
-
-std::string Codes(const CEngineCallInfo& r) {
-  return std::to_string(r.m_EngineCode) + " d" + std::to_string(r.m_Description) + (r.m_Forcing ? " F" : "") +
-         (r.m_GameForcing ? " GF" : "") + (r.m_Alert ? " A" : "") + " a" + std::to_string(r.m_Announcement) + " " +
-         std::to_string(r.mAlternatives().size()) + "/" + std::to_string(r.mSecondList().size());
-}
 
 struct CodeCase {
   const char* chart;

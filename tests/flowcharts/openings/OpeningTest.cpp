@@ -13,23 +13,6 @@ using namespace ConvValue;
 
 namespace {
 
-const std::pair<int, int> kWeakTwos{TWO_LEVEL_OPENINGS, WEAK_TWOS};
-const std::pair<int, int> kBenjamin{TWO_LEVEL_OPENINGS, BENJAMIN};
-const std::pair<int, int> kFlannery{ARTIFICIAL_TWO_LEVEL_OPENINGS, FLANNERY_CONVENTION};
-const std::pair<int, int> kMiniRoman{ARTIFICIAL_TWO_LEVEL_OPENINGS, MINI_ROMAN};
-const std::pair<int, int> kGambling{THREE_NT_OPENING, GAMBLING_3NT_CONVENTION};
-const std::pair<int, int> kNamyats{NAMYATS_BIDS, IS_ON};
-const std::pair<int, int> kShortClub{MINOR_SUIT_OPENINGS, SHORT_CLUB};
-const std::pair<int, int> kRange15to17{ONE_NT_OPENING_RANGE, ONE_NT_15_17};
-
-struct TreeCase {
-  const char* what;
-  OpeningSetup setup;
-  const char* hand;  // spades first
-  const char* call;
-  const char* path;
-};
-
 // Hands in the order of the tree; together they reach every leaf of the chart.
 const TreeCase kTree[] = {
   {"balanced 15 in a 15-17 range", {6, {kRange15to17}}, "KQ4.A32.KJ54.Q32", "1NT", "y"},
@@ -66,19 +49,7 @@ const TreeCase kTree[] = {
 }  // namespace
 
 TEST(OpeningTree, EachCaseTakesItsPath) {
-  CVisitedNodes seen;
-  SetChartNodeObserver(&seen);
-  for (const TreeCase& c : kTree) {
-    const ChartResult r = RunOpeningChart("Opening", c.setup, c.hand);
-    EXPECT_EQ(CallText(r.call), c.call) << c.what << " (" << c.hand << ")";
-    EXPECT_EQ(r.path, c.path) << c.what << " (" << c.hand << ")";
-    EXPECT_EQ(r.trace, TraceOfPath("Opening", OpeningChartShapes(), c.path)) << c.what << " (" << c.hand << ")";
-  }
-  SetChartNodeObserver(nullptr);
-  for (const ChartNodeShape& n : OpeningChartShapes())
-    if (n.kind != ChartNodeKind::kDecision) {
-      EXPECT_TRUE(seen.mSeen("Opening", std::string(n.name))) << n.name;
-    }
+  WalkEveryCase("Opening", OpeningChartShapes(), std::begin(kTree), std::end(kTree));
 }
 
 TEST(OpeningTree, TraceNamesTheChartAndEveryVisitedNode) {
@@ -156,16 +127,6 @@ namespace {
 
 CEngineCallInfo Interpret(const OpeningSetup& setup, const char* call) {
   return InterpretOpeningCall("Opening", setup, Call(call));
-}
-
-std::string RangeText(const sRange& r) { return std::to_string(r.min) + "-" + std::to_string(r.max); }
-
-// The record's codes and flags as one line: engine code, description, forcing, game forcing,
-// alert, announcement, and the number of alternatives and of excluded hands.
-std::string Codes(const CEngineCallInfo& r) {
-  return std::to_string(r.m_EngineCode) + " d" + std::to_string(r.m_Description) + (r.m_Forcing ? " F" : "") +
-         (r.m_GameForcing ? " GF" : "") + (r.m_Alert ? " A" : "") + " a" + std::to_string(r.m_Announcement) + " " +
-         std::to_string(r.mAlternatives().size()) + "/" + std::to_string(r.mSecondList().size());
 }
 
 struct CodeCase {

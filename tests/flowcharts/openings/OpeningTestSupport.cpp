@@ -1,5 +1,7 @@
 #include "tests/flowcharts/openings/OpeningTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <stdexcept>
 
@@ -119,4 +121,29 @@ std::string CallText(TCall call) {
   if (call == REDOUBLE) return "XX";
   static const char* kStrains[] = {"C", "D", "H", "S", "NT"};
   return std::to_string(BID_LEVEL(call)) + kStrains[BID_STRAIN(call)];
+}
+
+void WalkEveryCase(const char* chartId, const std::vector<ChartNodeShape>& shapes, const TreeCase* begin,
+                   const TreeCase* end) {
+  CVisitedNodes seen;
+  SetChartNodeObserver(&seen);
+  for (const TreeCase* c = begin; c != end; ++c) {
+    const ChartResult r = RunOpeningChart(chartId, c->setup, c->hand);
+    EXPECT_EQ(CallText(r.call), c->call) << c->what << " (" << c->hand << ")";
+    EXPECT_EQ(r.path, c->path) << c->what << " (" << c->hand << ")";
+    EXPECT_EQ(r.trace, TraceOfPath(chartId, shapes, c->path)) << c->what << " (" << c->hand << ")";
+  }
+  SetChartNodeObserver(nullptr);
+  for (const ChartNodeShape& n : shapes)
+    if (n.kind != ChartNodeKind::kDecision) {
+      EXPECT_TRUE(seen.mSeen(chartId, std::string(n.name))) << n.name;
+    }
+}
+
+std::string RangeText(const sRange& r) { return std::to_string(r.min) + "-" + std::to_string(r.max); }
+
+std::string Codes(const CEngineCallInfo& r) {
+  return std::to_string(r.m_EngineCode) + " d" + std::to_string(r.m_Description) + (r.m_Forcing ? " F" : "") +
+         (r.m_GameForcing ? " GF" : "") + (r.m_Alert ? " A" : "") + " a" + std::to_string(r.m_Announcement) + " " +
+         std::to_string(r.mAlternatives().size()) + "/" + std::to_string(r.mSecondList().size());
 }

@@ -11,6 +11,7 @@
 #include "bidding/ChartWalker.h"
 #include "bidding/EngineCallInfo.h"
 #include "core/Types.h"
+#include "profile/BiddingConventionTables.h"
 
 // Vulnerability from the opener's side.
 enum class Vul { None, We, They, Both };
@@ -31,6 +32,20 @@ struct OpeningSetup {
   int preemptRisk;
   bool styleA;  // the interpretation-style flag of the profile
 };
+
+// Agreements the opening tables name often, as (slot, value) pairs.
+inline const std::pair<int, int> kWeakTwos{ConvSlot::TWO_LEVEL_OPENINGS, ConvValue::WEAK_TWOS};
+inline const std::pair<int, int> kBenjamin{ConvSlot::TWO_LEVEL_OPENINGS, ConvValue::BENJAMIN};
+inline const std::pair<int, int> kFlannery{ConvSlot::ARTIFICIAL_TWO_LEVEL_OPENINGS,
+                                           ConvValue::FLANNERY_CONVENTION};
+inline const std::pair<int, int> kMiniRoman{ConvSlot::ARTIFICIAL_TWO_LEVEL_OPENINGS, ConvValue::MINI_ROMAN};
+inline const std::pair<int, int> kMulti{ConvSlot::ARTIFICIAL_TWO_LEVEL_OPENINGS, ConvValue::MULTI};
+inline const std::pair<int, int> kMultiRoman{ConvSlot::ARTIFICIAL_TWO_LEVEL_OPENINGS, ConvValue::MULTI_ROMAN};
+inline const std::pair<int, int> kGambling{ConvSlot::THREE_NT_OPENING, ConvValue::GAMBLING_3NT_CONVENTION};
+inline const std::pair<int, int> kNamyats{ConvSlot::NAMYATS_BIDS, ConvValue::IS_ON};
+inline const std::pair<int, int> kShortClub{ConvSlot::MINOR_SUIT_OPENINGS, ConvValue::SHORT_CLUB};
+inline const std::pair<int, int> kRange15to17{ConvSlot::ONE_NT_OPENING_RANGE, ConvValue::ONE_NT_15_17};
+inline const std::pair<int, int> k2NT20to21{ConvSlot::TWO_NT_OPENING_RANGE, ConvValue::TWO_NT_20_21};
 
 struct ChartResult {
   TCall call = PASS;
@@ -62,3 +77,23 @@ std::string TraceOfPath(const char* chartId, const std::vector<ChartNodeShape>& 
 
 TCall Call(const std::string& text);
 std::string CallText(TCall call);
+
+// One hand of a tree table: the call it must reach and its decision path.
+struct TreeCase {
+  const char* what;
+  OpeningSetup setup;
+  const char* hand;  // spades first
+  const char* call;
+  const char* path;
+};
+
+// Walks every case through the chart, checking its call, path and trace, and checks that the
+// cases together reach every node that is not a decision.
+void WalkEveryCase(const char* chartId, const std::vector<ChartNodeShape>& shapes, const TreeCase* begin,
+                   const TreeCase* end);
+
+std::string RangeText(const sRange& r);
+
+// The record's codes and flags as one line: engine code, description, forcing, game forcing,
+// alert, announcement, and the number of alternatives and of excluded hands.
+std::string Codes(const CEngineCallInfo& r);
