@@ -1,6 +1,12 @@
 #include "play/VaskSearch.h"
 
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 #include "core/EngineClock.h"
 #include "play/SolverTables.h"
@@ -26,7 +32,25 @@ int WinnerOf(const int* suits, const int* cards, int n, int trump) {
 
 }  // namespace
 
+namespace vask_detail {
+
+void* AllocateLarge(std::size_t bytes) {
+  constexpr std::size_t kPage = std::size_t{1} << 21;
+  const std::size_t rounded = (bytes + kPage - 1) / kPage * kPage;
+  void* p = std::aligned_alloc(kPage, rounded ? rounded : kPage);
+  if (!p) throw std::bad_alloc();
+#ifdef __linux__
+  madvise(p, rounded, MADV_HUGEPAGE);  // a hint only; without large pages nothing changes
+#endif
+  return p;
+}
+
+void FreeLarge(void* p) noexcept { std::free(p); }
+
+}  // namespace vask_detail
+
 CVaskSearch::CVaskSearch(int recordCapacity) : m_slots(kSlots) {
+  for (int& k : m_killer) k = -1;
   uint32_t n = 512;
   while (2 * n < static_cast<uint32_t>(recordCapacity) && n < (1u << 25)) n <<= 1;
   m_buckets.assign(n, sBucket{});
@@ -126,8 +150,21 @@ sSolverResult CVaskSearch::mSolveHoldings(int timeLimit, const int holdings[4][4
 
   uint16_t success[4] = {0, 0, 0, 0};
   uint16_t failure[4] = {0, 0, 0, 0};
+  // Searches with a target next to the answer are the costly ones, so when the previous call
+  // gives a likely answer (callers solve related positions in a row) the targets start there
+  // and step one at a time towards the answer; without a guess they halve the range.
+  int guess = -1;
+  if (m_lastRemaining == remaining) {
+    guess = m_lastSide == m_rootSide ? m_lastTricks : remaining - m_lastTricks;
+  }
+  int lastDir = 0;
   while (lower < upper) {
-    const int test = (lower + upper + 1) / 2;
+    int test = (lower + upper + 1) / 2;
+    if (guess >= 0) {
+      test = lastDir == 0 ? guess : (lastDir > 0 ? lower + 1 : upper);
+      if (test < lower + 1) test = lower + 1;
+      if (test > upper) test = upper;
+    }
     uint16_t rel[4] = {0, 0, 0, 0};
     const bool ok = mZeroWindowSearch(test, rel);
     if (m_aborted) {
@@ -135,6 +172,7 @@ sSolverResult CVaskSearch::mSolveHoldings(int timeLimit, const int holdings[4][4
       result.m_tricks = lower;
       return result;
     }
+    lastDir = ok ? 1 : -1;
     if (ok) {
       lower = test;
       if (m_bestRootCard.m_rank) {
@@ -148,6 +186,9 @@ sSolverResult CVaskSearch::mSolveHoldings(int timeLimit, const int holdings[4][4
     }
   }
   result.m_tricks = lower;
+  m_lastRemaining = remaining;
+  m_lastSide = m_rootSide;
+  m_lastTricks = lower;
   for (int s = 0; s < 4; ++s)
     result.m_relevantRanks[s] = static_cast<int16_t>(LowestCard(success[s] | failure[s]));
   result.m_aborted = 0;
@@ -339,6 +380,16 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
       }
     }
     if (depth > 0 && !settled && n > 1) {
+      // The slot of this position is read after the quick tricks; ask for it now, so that the
+      // memory read overlaps with their count.
+      if (n > kSmallestStored) {
+        mMakeKey(leader, tableKey.key1, tableKey.key2);
+        tableKey.keyMade = true;
+        const char* slot =
+            reinterpret_cast<const char*>(&m_slots[SlotIndex(tableKey.key1, tableKey.key2)]);
+        __builtin_prefetch(slot);
+        __builtin_prefetch(slot + 64);
+      }
       uint16_t qrel[4] = {0, 0, 0, 0};
       const int needed = leaderRoot ? need : n - need + 1;
       const int qt = mQuickTricks(leader, needed, qrel);
@@ -359,6 +410,18 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
       const int hs = hint >> 4, hc = 1 << (hint & 15);
       for (int i = 1; i < count; ++i)
         if (moves[i].suit == hs && (moves[i].group & hc)) {
+          const sMove m = moves[i];
+          for (int j = i; j > 0; --j) moves[j] = moves[j - 1];
+          moves[0] = m;
+          break;
+        }
+    }
+    // The lead that settled the last node of this depth often settles this one too; it goes
+    // even before the table's hint.
+    if (m_killer[depth] >= 0) {
+      const int ks = m_killer[depth] >> 4, kc = 1 << (m_killer[depth] & 15);
+      for (int i = 1; i < count; ++i)
+        if (moves[i].suit == ks && (moves[i].group & kc)) {
           const sMove m = moves[i];
           for (int j = i; j > 0; --j) moves[j] = moves[j - 1];
           moves[0] = m;
@@ -392,6 +455,11 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
           m_bestRootCard.m_rank = mv.card;
         }
         best = i;
+        {
+          int bit = 0;
+          while ((1 << bit) != mv.card) ++bit;
+          m_killer[depth] = bit + 16 * mv.suit;
+        }
         result = res;
         settled = true;
         break;

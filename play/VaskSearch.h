@@ -16,11 +16,30 @@
 // state; one object is used by one thread at a time. The stop flag may be raised by any thread.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "core/Hand.h"
 #include "core/Types.h"
+
+namespace vask_detail {
+// Storage of the solver's big tables: aligned so that the system can back it with large pages,
+// which the table's scattered accesses profit from.
+void* AllocateLarge(std::size_t bytes);
+void FreeLarge(void* p) noexcept;
+template <class T>
+struct CLargeAllocator {
+  using value_type = T;
+  CLargeAllocator() = default;
+  template <class U>
+  CLargeAllocator(const CLargeAllocator<U>&) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(AllocateLarge(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t) noexcept { FreeLarge(p); }
+  template <class U>
+  bool operator==(const CLargeAllocator<U>&) const { return true; }
+};
+}  // namespace vask_detail
 
 struct sSolverResult {
   int m_suit = 0;      // best card
@@ -102,6 +121,10 @@ class CVaskSearch {
     uint8_t shapes = 0;   // 0 when empty
     uint8_t spare = 0;
     uint16_t shape[kShapesPerSlot] = {};
+    // One bit per hash class of the records stored for this key since the slot was taken: a
+    // clear bit proves that no record of that class exists, so its bucket is not read. The
+    // second cache line of the slot.
+    uint64_t filter[8] = {};
   };
   struct sMove {
     int suit;
@@ -138,26 +161,32 @@ class CVaskSearch {
   // Table.
   void mOwnership(uint32_t words[4]) const;
   int mFindSlot(uint32_t key1, uint32_t key2, bool forStore);
+  static uint32_t SlotIndex(uint32_t key1, uint32_t key2) {
+    return (3u * key1 + 5u * key2) % static_cast<uint32_t>(kSlots);
+  }
   void mMakeKey(int leader, uint32_t& key1, uint32_t& key2) const;
   // The key and the owners' words of a trick-start position, made once for its lookup and store.
   struct sTableKey {
     uint32_t key1 = 0;
     uint32_t key2 = 0;
     uint32_t words[4] = {0, 0, 0, 0};
-    bool made = false;
+    bool keyMade = false;  // key1, key2 set
+    bool made = false;     // words set too
   };
   void mMakeTableKey(int leader, sTableKey& k) const;
   bool mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4], int& hint,
                sTableKey& k);
   void mStore(int leader, int need, int remaining, bool success, const uint16_t rel[4], sTableKey& k,
               int bestMove);
-  sBucket* mBucketOf(const sSlot& slot, uint32_t top, const uint32_t value[4]);
+  static uint64_t RecordHash(const sSlot& slot, uint32_t top, const uint32_t value[4]);
+  sBucket* mBucketOf(uint64_t hash) { return &m_buckets[static_cast<uint32_t>(hash) & m_bucketMask]; }
+  static int FilterBit(uint64_t hash) { return static_cast<int>((hash >> 40) & 511); }
   sEntry* mProbe(sBucket* bucket, const sSlot& slot, uint32_t top, const uint32_t value[4],
                  bool forStore);
 
   // Table state.
-  std::vector<sSlot> m_slots;
-  std::vector<sBucket> m_buckets;
+  std::vector<sSlot, vask_detail::CLargeAllocator<sSlot>> m_slots;
+  std::vector<sBucket, vask_detail::CLargeAllocator<sBucket>> m_buckets;
   uint32_t m_bucketMask = 0;
   uint16_t m_generation = 1;
   int m_recordsUsed = 0;
@@ -180,8 +209,13 @@ class CVaskSearch {
   int m_rootTrickSuit[4] = {};
   int m_rootTrickCard[4] = {};
   int m_rootPlayer = 0;
+  // The answer of the previous call, the first guess for the next one.
+  int m_lastRemaining = -1;
+  int m_lastSide = 0;
+  int m_lastTricks = 0;
   // Per card level: moves, bookkeeping.
   sMove m_moves[56][13];
+  int m_killer[56];
   sSolverCard m_bestRootCard;
 
   // Clock and stop.

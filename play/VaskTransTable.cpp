@@ -34,6 +34,7 @@ void CVaskSearch::mClearTable() {
   for (int i = m_usedHead; i >= 0;) {
     const int next = m_slots[i].nextUsed;
     m_slots[i].shapes = 0;
+    for (uint64_t& f : m_slots[i].filter) f = 0;
     m_slots[i].nextUsed = -1;
     i = next;
   }
@@ -48,20 +49,36 @@ void CVaskSearch::mClearTable() {
   ++m_clears;
 }
 
+namespace {
+
+// Bit i of a holding moved to bit 2i.
+inline uint32_t Spread(uint32_t x) {
+  x = (x | (x << 8)) & 0x00FF00FFu;
+  x = (x | (x << 4)) & 0x0F0F0F0Fu;
+  x = (x | (x << 2)) & 0x33333333u;
+  x = (x | (x << 1)) & 0x55555555u;
+  return x;
+}
+
+}  // namespace
+
 void CVaskSearch::mOwnership(uint32_t words[4]) const {
   for (int s = 0; s < 4; ++s) {
     const int b0 = m_hand[1][s] | m_hand[3][s];
     const int b1 = m_hand[2][s] | m_hand[3][s];
-    int all = m_hand[0][s] | m_hand[1][s] | m_hand[2][s] | m_hand[3][s];
-    uint32_t w = 0;
-    int n = 0;
-    while (all) {
-      const int c = HighestCard(all);
-      all &= ~c;
-      w = (w << 2) | ((b1 & c) ? 2u : 0u) | ((b0 & c) ? 1u : 0u);
-      ++n;
+    const int all = m_hand[0][s] | m_hand[1][s] | m_hand[2][s] | m_hand[3][s];
+    // Two bits per card at its absolute rank, then the ranks of cards no longer in play are
+    // squeezed out (highest first, so the lower gaps stay where they are): what is left ranks
+    // the remaining cards among themselves, the highest in the top bits.
+    uint32_t w = Spread(static_cast<uint32_t>(b0)) | (Spread(static_cast<uint32_t>(b1)) << 1);
+    int absent = ~all & 0x1FFF;
+    while (absent) {
+      const int i = 31 - __builtin_clz(static_cast<unsigned>(absent));
+      absent &= ~(1 << i);
+      const uint32_t low = (1u << (2 * i)) - 1u;
+      w = (w & low) | ((w >> 2) & ~low);
     }
-    words[s] = w << (2 * (13 - n));
+    words[s] = w << (2 * (13 - CardCount(all)));
   }
 }
 
@@ -75,7 +92,7 @@ void CVaskSearch::mMakeKey(int leader, uint32_t& key1, uint32_t& key2) const {
 
 int CVaskSearch::mFindSlot(uint32_t key1, uint32_t key2, bool forStore) {
   if (m_usedSlots >= kSlotsBeforeClear) mClearTable();
-  uint32_t h = (3u * key1 + 5u * key2) % static_cast<uint32_t>(kSlots);
+  uint32_t h = SlotIndex(key1, key2);
   const sSlot* slot = &m_slots[h];
   if (!slot->shapes || (slot->key1 == key1 && slot->key2 == key2)) return static_cast<int>(h);
   const uint32_t step = (7u * key1 + 11u * key2) % static_cast<uint32_t>(kSlots - 2) + 1u;
@@ -87,13 +104,12 @@ int CVaskSearch::mFindSlot(uint32_t key1, uint32_t key2, bool forStore) {
   }
 }
 
-CVaskSearch::sBucket* CVaskSearch::mBucketOf(const sSlot& slot, uint32_t top,
-                                             const uint32_t value[4]) {
+uint64_t CVaskSearch::RecordHash(const sSlot& slot, uint32_t top, const uint32_t value[4]) {
   uint64_t h = (static_cast<uint64_t>(slot.key1) << 32 | slot.key2) * 0x9E3779B97F4A7C15ull;
   h ^= top * 0xC2B2AE3D27D4EB4Full;
   for (int s = 0; s < 4; ++s) h = (h ^ value[s]) * 0x100000001B3ull + (h >> 29);
   h ^= h >> 31;
-  return &m_buckets[static_cast<uint32_t>(h) & m_bucketMask];
+  return h;
 }
 
 CVaskSearch::sEntry* CVaskSearch::mProbe(sBucket* bucket, const sSlot& slot, uint32_t top,
@@ -114,7 +130,8 @@ CVaskSearch::sEntry* CVaskSearch::mProbe(sBucket* bucket, const sSlot& slot, uin
 }
 
 void CVaskSearch::mMakeTableKey(int leader, sTableKey& k) const {
-  mMakeKey(leader, k.key1, k.key2);
+  if (!k.keyMade) mMakeKey(leader, k.key1, k.key2);
+  k.keyMade = true;
   mOwnership(k.words);
   k.made = true;
 }
@@ -130,19 +147,34 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
   const bool leaderRoot = (leader & 1) == m_rootSide;
   const int t = leaderRoot ? need : remaining + 1 - need;
   const uint32_t* words = k.words;
-  // Every shape of the slot names one candidate record; fetch them all before testing any, so
-  // that the memory reads overlap.
+  // Every shape of the slot names one candidate record. Most hits come from the first shapes
+  // (they are kept most recently useful first), so the records are fetched a few shapes ahead
+  // of the one being tested: the memory reads overlap without computing every candidate.
   const int n = slot.shapes;
+  constexpr int kAhead = 3;
   uint32_t values[kShapesPerSlot][4];
   sBucket* buckets[kShapesPerSlot];
+  int prepared = 0;
+  auto prepare = [&](int upTo) {
+    for (; prepared < upTo && prepared < n; ++prepared) {
+      const uint32_t top = slot.shape[prepared];
+      for (int s = 0; s < 4; ++s)
+        values[prepared][s] = words[s] & TopMask((top >> (4 * s)) & 15);
+      const uint64_t h = RecordHash(slot, top, values[prepared]);
+      const int bit = FilterBit(h);
+      if (slot.filter[bit >> 6] & (uint64_t{1} << (bit & 63))) {
+        buckets[prepared] = mBucketOf(h);
+        __builtin_prefetch(buckets[prepared]);
+      } else {
+        buckets[prepared] = nullptr;
+      }
+    }
+  };
+  prepare(kAhead);
   for (int k = 0; k < n; ++k) {
+    prepare(k + 1 + kAhead);
     const uint32_t top = slot.shape[k];
-    for (int s = 0; s < 4; ++s) values[k][s] = words[s] & TopMask((top >> (4 * s)) & 15);
-    buckets[k] = mBucketOf(slot, top, values[k]);
-    __builtin_prefetch(buckets[k]);
-  }
-  for (int k = 0; k < n; ++k) {
-    const uint32_t top = slot.shape[k];
+    if (!buckets[k]) continue;
     const sEntry* e = mProbe(buckets[k], slot, top, values[k], false);
     if (!e) continue;
     if (!(e->lower >= t || e->upper < t)) {
@@ -213,7 +245,10 @@ void CVaskSearch::mStore(int leader, int need, int remaining, bool success, cons
   for (int j = i; j > 0; --j) slot.shape[j] = slot.shape[j - 1];
   slot.shape[0] = static_cast<uint16_t>(topWord);
 
-  sEntry* e = mProbe(mBucketOf(slot, topWord, value), slot, topWord, value, true);
+  const uint64_t h = RecordHash(slot, topWord, value);
+  const int bit = FilterBit(h);
+  slot.filter[bit >> 6] |= uint64_t{1} << (bit & 63);
+  sEntry* e = mProbe(mBucketOf(h), slot, topWord, value, true);
   if (e->generation == m_generation && e->key1 == key1 && e->key2 == key2 && e->top == topWord &&
       e->value[0] == value[0] && e->value[1] == value[1] && e->value[2] == value[2] &&
       e->value[3] == value[3]) {

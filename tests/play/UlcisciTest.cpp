@@ -114,7 +114,9 @@ TEST(Ulcisci, TimeLimit) {
     bool aborted = false;
     const int got = SolveEnding(u, e, aborted, 0);
     EXPECT_EQ(aborted, c.wantAborted) << c.tricks << " tricks";
-    if (!aborted) EXPECT_EQ(got, CBruteForce(SPADES).Solve(e)) << c.tricks << " tricks";
+    if (!aborted) {
+      EXPECT_EQ(got, CBruteForce(SPADES).Solve(e)) << c.tricks << " tricks";
+    }
   }
   SetEngineClockForTesting({});
 }
