@@ -178,7 +178,8 @@ class CVaskSearch {
                sTableKey& k);
   void mStore(int leader, int need, int remaining, bool success, const uint16_t rel[4], sTableKey& k,
               int bestMove);
-  static uint64_t RecordHash(const sSlot& slot, uint32_t top, const uint32_t value[4]);
+  static uint64_t SlotHash(const sSlot& slot);
+  static uint64_t RecordHash(uint64_t slotHash, uint32_t top, const uint32_t value[4]);
   sBucket* mBucketOf(uint64_t hash) { return &m_buckets[static_cast<uint32_t>(hash) & m_bucketMask]; }
   static int FilterBit(uint64_t hash) { return static_cast<int>((hash >> 40) & 511); }
   sEntry* mProbe(sBucket* bucket, const sSlot& slot, uint32_t top, const uint32_t value[4],

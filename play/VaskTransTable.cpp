@@ -60,25 +60,49 @@ inline uint32_t Spread(uint32_t x) {
   return x;
 }
 
+// Bits of x at the places of the set bits of m, packed to the bottom (x is a subset of m), for
+// the 13-bit holdings of a suit: two table reads, one for the top seven ranks and one for the
+// bottom six.
+struct sCompressTables {
+  uint8_t high[128][128];
+  uint8_t low[64][64];
+};
+
+constexpr uint8_t Compress(int x, int m) {
+  int out = 0, k = 0;
+  for (int i = 0; i < 7; ++i)
+    if (m & (1 << i)) out |= ((x >> i) & 1) << k++;
+  return static_cast<uint8_t>(out);
+}
+
+constexpr sCompressTables BuildCompressTables() {
+  sCompressTables t{};
+  for (int m = 0; m < 128; ++m)
+    for (int x = 0; x < 128; ++x) {
+      t.high[m][x] = Compress(x & m, m);
+      if (m < 64 && x < 64) t.low[m][x] = Compress(x & m, m);
+    }
+  return t;
+}
+
+constexpr sCompressTables kCompress = BuildCompressTables();
+
+inline uint32_t CompressHolding(int x, int m) {
+  const int lowCount = CardCount(m & 63);
+  return static_cast<uint32_t>(kCompress.high[m >> 6][x >> 6]) << lowCount |
+         kCompress.low[m & 63][x & 63];
+}
+
 }  // namespace
 
 void CVaskSearch::mOwnership(uint32_t words[4]) const {
   for (int s = 0; s < 4; ++s) {
-    const int b0 = m_hand[1][s] | m_hand[3][s];
-    const int b1 = m_hand[2][s] | m_hand[3][s];
     const int all = m_hand[0][s] | m_hand[1][s] | m_hand[2][s] | m_hand[3][s];
-    // Two bits per card at its absolute rank, then the ranks of cards no longer in play are
-    // squeezed out (highest first, so the lower gaps stay where they are): what is left ranks
-    // the remaining cards among themselves, the highest in the top bits.
-    uint32_t w = Spread(static_cast<uint32_t>(b0)) | (Spread(static_cast<uint32_t>(b1)) << 1);
-    int absent = ~all & 0x1FFF;
-    while (absent) {
-      const int i = 31 - __builtin_clz(static_cast<unsigned>(absent));
-      absent &= ~(1 << i);
-      const uint32_t low = (1u << (2 * i)) - 1u;
-      w = (w & low) | ((w >> 2) & ~low);
-    }
-    words[s] = w << (2 * (13 - CardCount(all)));
+    // The two bits of each owner's seat, taken over the cards still in play only: what is left
+    // ranks the remaining cards among themselves, the highest in the top bits.
+    const uint32_t b0 = CompressHolding(m_hand[1][s] | m_hand[3][s], all);
+    const uint32_t b1 = CompressHolding(m_hand[2][s] | m_hand[3][s], all);
+    words[s] = (Spread(b0) | Spread(b1) << 1) << (2 * (13 - CardCount(all)));
   }
 }
 
@@ -104,11 +128,19 @@ int CVaskSearch::mFindSlot(uint32_t key1, uint32_t key2, bool forStore) {
   }
 }
 
-uint64_t CVaskSearch::RecordHash(const sSlot& slot, uint32_t top, const uint32_t value[4]) {
-  uint64_t h = (static_cast<uint64_t>(slot.key1) << 32 | slot.key2) * 0x9E3779B97F4A7C15ull;
-  h ^= top * 0xC2B2AE3D27D4EB4Full;
-  for (int s = 0; s < 4; ++s) h = (h ^ value[s]) * 0x100000001B3ull + (h >> 29);
-  h ^= h >> 31;
+uint64_t CVaskSearch::SlotHash(const sSlot& slot) {
+  return (static_cast<uint64_t>(slot.key1) << 32 | slot.key2) * 0x9E3779B97F4A7C15ull;
+}
+
+// Independent products per suit, so that the hashes of a slot's shapes are made side by side
+// rather than one long chain each; the last steps spread every input bit over the whole word.
+uint64_t CVaskSearch::RecordHash(uint64_t slotHash, uint32_t top, const uint32_t value[4]) {
+  uint64_t h = slotHash + top * 0xC2B2AE3D27D4EB4Full;
+  h += value[0] * 0xFF51AFD7ED558CCDull + value[1] * 0xC4CEB9FE1A85EC53ull +
+       value[2] * 0x94D049BB133111EBull + value[3] * 0xBF58476D1CE4E5B9ull;
+  h ^= h >> 32;
+  h *= 0xD6E8FEB86659FD93ull;
+  h ^= h >> 29;
   return h;
 }
 
@@ -152,6 +184,7 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
   // of the one being tested: the memory reads overlap without computing every candidate.
   const int n = slot.shapes;
   constexpr int kAhead = 3;
+  const uint64_t slotHash = SlotHash(slot);
   uint32_t values[kShapesPerSlot][4];
   sBucket* buckets[kShapesPerSlot];
   int prepared = 0;
@@ -160,7 +193,7 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
       const uint32_t top = slot.shape[prepared];
       for (int s = 0; s < 4; ++s)
         values[prepared][s] = words[s] & TopMask((top >> (4 * s)) & 15);
-      const uint64_t h = RecordHash(slot, top, values[prepared]);
+      const uint64_t h = RecordHash(slotHash, top, values[prepared]);
       const int bit = FilterBit(h);
       if (slot.filter[bit >> 6] & (uint64_t{1} << (bit & 63))) {
         buckets[prepared] = mBucketOf(h);
@@ -245,7 +278,7 @@ void CVaskSearch::mStore(int leader, int need, int remaining, bool success, cons
   for (int j = i; j > 0; --j) slot.shape[j] = slot.shape[j - 1];
   slot.shape[0] = static_cast<uint16_t>(topWord);
 
-  const uint64_t h = RecordHash(slot, topWord, value);
+  const uint64_t h = RecordHash(SlotHash(slot), topWord, value);
   const int bit = FilterBit(h);
   slot.filter[bit >> 6] |= uint64_t{1} << (bit & 63);
   sEntry* e = mProbe(mBucketOf(h), slot, topWord, value, true);
