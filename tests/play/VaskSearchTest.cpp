@@ -83,6 +83,70 @@ TEST(VaskSearch, KeptTableGivesTheSameAnswersAsAFreshOne) {
   }
 }
 
+// The table's records hold for whole classes of positions, so a bound that relied on a card it
+// did not name shows up in another position. One table is kept through many endings of one strain
+// (unrelated deals, and positions that follow each other as the play goes on) and every answer is
+// checked against the brute force.
+TEST(VaskSearch, ATableKeptThroughManyEndingsStaysTrue) {
+  CRandom rng(4242);
+  for (int trump = 0; trump < 5; ++trump) {
+    CVaskSearch solver(1 << 14);
+    for (int d = 0; d < 40; ++d) {
+      sEnding e = RandomEnding(rng, 3 + d % 3, 0, trump, d % 4);
+      for (int step = 0; step < 8 && e.tricksPlayed < 12; ++step) {
+        const int want = CBruteForce(trump).Solve(e);
+        const sSolverResult r = SolveEnding(solver, e);
+        ASSERT_EQ(r.m_tricks, want) << "trump " << trump << " deal " << d << " step " << step;
+        // Go on with a random legal card.
+        int options[13][2], n = 0;
+        for (int s = 0; s < 4; ++s)
+          for (int c = e.hands[e.player][s]; c; c &= c - 1)
+            if (IsLegal(e, s, c & -c)) {
+              options[n][0] = s;
+              options[n][1] = c & -c;
+              ++n;
+            }
+        const int pick = rng.Next(n);
+        e = After(e, options[pick][0], options[pick][1], trump);
+      }
+    }
+  }
+}
+
+// Positions of one table slot differ only in who holds which card of a suit (or which cards are
+// gone): such variants, made by exchanging two cards of one suit, are where a record that named
+// too few cards gives a wrong answer.
+TEST(VaskSearch, ATableKeptThroughPositionsOfTheSameShapeStaysTrue) {
+  CRandom rng(9090);
+  for (int trump = 0; trump < 5; ++trump) {
+    CVaskSearch solver(1 << 14);
+    for (int d = 0; d < 12; ++d) {
+      sEnding e = RandomEnding(rng, 3 + d % 3, 0, trump, d % 4);
+      for (int v = 0; v < 30; ++v) {
+        const int want = CBruteForce(trump).Solve(e);
+        ASSERT_EQ(SolveEnding(solver, e).m_tricks, want)
+            << "trump " << trump << " deal " << d << " variant " << v;
+        // Exchange two cards of one suit between two holders (a seat, or the cards gone).
+        const int s = rng.Next(4);
+        int* holder[5] = {&e.hands[0][s], &e.hands[1][s], &e.hands[2][s], &e.hands[3][s], &e.gone[s]};
+        const int a = rng.Next(5), b = rng.Next(5);
+        if (a == b || !*holder[a] || !*holder[b]) continue;
+        // Half of the time the highest cards of the two holders: the cards a bound most often
+        // relies on.
+        const bool top = rng.Next(2) == 0;
+        auto pickCard = [&](int h) {
+          if (top) return 1 << (31 - __builtin_clz(static_cast<unsigned>(h)));
+          for (int k = rng.Next(13);; k = (k + 1) % 13)
+            if (h & (1 << k)) return 1 << k;
+        };
+        const int ca = pickCard(*holder[a]), cb = pickCard(*holder[b]);
+        *holder[a] ^= ca | cb;
+        *holder[b] ^= ca | cb;
+      }
+    }
+  }
+}
+
 TEST(VaskSearch, WindowEdges) {
   CRandom rng(5);
   CVaskSearch solver;
