@@ -13,6 +13,14 @@ using solver_tables::LowestCard;
 Ulcisci::Ulcisci() = default;
 
 void Ulcisci::mSetPositionForTesting(const int holdings[4][4], int trick, int leader, int trump) {
+  const int none[4] = {};
+  mSetPositionForTesting(holdings, none, trick, leader, trump);
+}
+
+void Ulcisci::mSetPositionForTesting(const int holdings[4][4], const int gone[4], int trick,
+                                     int leader, int trump) {
+  if (trick < 0 || trick > 12 || leader < 0 || leader > 3 || trump < 0 || trump > 4)
+    throw std::out_of_range("Ulcisci::mSetPositionForTesting");
   for (int p = 0; p < 4; ++p)
     for (int s = 0; s < 4; ++s) {
       m_hold[p][s] = holdings[p][s];
@@ -22,7 +30,7 @@ void Ulcisci::mSetPositionForTesting(const int holdings[4][4], int trick, int le
   m_cardsInTrick = 0;
   m_leaders[trick] = leader;
   m_trump = trump;
-  for (int s = 0; s < 4; ++s) m_gone[s] = 0;
+  for (int s = 0; s < 4; ++s) m_gone[s] = gone[s] & 0x1FFF;
 }
 
 int Ulcisci::mSolve(int timeLimit, const CDeal& deal, const CFixedLenVec13By4<sCard>& played,
@@ -45,13 +53,16 @@ int Ulcisci::mSolve(int timeLimit, const CDeal& deal, const CFixedLenVec13By4<sC
   for (int s = 0; s < 4; ++s) m_gone[s] = gone[s] & 0x1FFF;
   for (int i = 0; i < cardsInTrick; ++i) {
     const sCard c = played(trick, i);
-    if (c.m_suit < 0 || c.m_suit > 3) throw std::out_of_range("Ulcisci::mSolve");
-    m_played[trick][i] = sMoveCard{c.m_suit, c.m_mask};
+    // A card is one rank bit of one suit; anything else would corrupt the holdings on undo.
+    if (c.m_suit < 0 || c.m_suit > 3 || c.m_mask <= 0 || c.m_mask > 0x1000 ||
+        (c.m_mask & (c.m_mask - 1)) != 0)
+      throw std::out_of_range("Ulcisci::mSolve");
+    m_played[trick][i] = c;
   }
   if (cardsInTrick > 0) {
     mFindWinner();
     for (int i = 0; i < cardsInTrick; ++i)
-      if (i != (m_winner - leader + 4) % 4) m_gone[m_played[trick][i].suit] |= m_played[trick][i].rank;
+      if (i != (m_winner - leader + 4) % 4) m_gone[m_played[trick][i].m_suit] |= m_played[trick][i].m_mask;
   }
   m_startClock = EngineClockMs();
   m_timeLimit = timeLimit;
@@ -62,15 +73,15 @@ int Ulcisci::mSolve(int timeLimit, const CDeal& deal, const CFixedLenVec13By4<sC
 
 // The card winning the current trick among the cards played to it so far.
 void Ulcisci::mFindWinner() {
-  const sMoveCard* t = m_played[m_trick];
-  m_ledSuit = m_winSuit = t[0].suit;
-  m_winRank = t[0].rank;
+  const sCard* t = m_played[m_trick];
+  m_ledSuit = m_winSuit = t[0].m_suit;
+  m_winRank = t[0].m_mask;
   int w = 0;
   for (int i = 1; i < m_cardsInTrick; ++i) {
-    if ((t[i].suit == m_winSuit && t[i].rank > m_winRank) ||
-        (t[i].suit != m_winSuit && m_trump < 4 && t[i].suit == m_trump)) {
-      m_winSuit = t[i].suit;
-      m_winRank = t[i].rank;
+    if ((t[i].m_suit == m_winSuit && t[i].m_mask > m_winRank) ||
+        (t[i].m_suit != m_winSuit && m_trump < 4 && t[i].m_suit == m_trump)) {
+      m_winSuit = t[i].m_suit;
+      m_winRank = t[i].m_mask;
       w = i;
     }
   }
@@ -83,8 +94,8 @@ int Ulcisci::mFinishLastTrick() const {
   const int leader = m_leaders[12];
   for (int i = 0; i < 4; ++i) {
     if (i < m_cardsInTrick) {
-      suits[i] = m_played[12][i].suit;
-      ranks[i] = m_played[12][i].rank;
+      suits[i] = m_played[12][i].m_suit;
+      ranks[i] = m_played[12][i].m_mask;
     } else {
       const int seat = (leader + i) % 4;
       suits[i] = 0;
@@ -143,7 +154,7 @@ void Ulcisci::mPlayCard(int seat, int suit, int rank) {
   } else {
     m_gone[suit] |= rank;
   }
-  m_played[m_trick][m_cardsInTrick] = sMoveCard{suit, rank};
+  m_played[m_trick][m_cardsInTrick] = sCard{suit, rank};
   if (++m_cardsInTrick == 4) {
     m_leaders[m_trick + 1] = m_winner;
     m_cardsInTrick = 0;
@@ -156,7 +167,7 @@ void Ulcisci::mUndoCard(int seat, int suit, int rank) {
   if (m_cardsInTrick == 0) {
     m_cardsInTrick = 3;
     --m_trick;
-    m_ledSuit = m_played[m_trick][0].suit;
+    m_ledSuit = m_played[m_trick][0].m_suit;
   } else {
     --m_cardsInTrick;
   }
@@ -191,13 +202,15 @@ int Ulcisci::mSearch(int alpha, int beta, bool& aborted) {
     mustWinAll = true;
     if (m_cardsInTrick != 0) mCardToBeat(seat, targetSuit, targetRank, partnerWins);
   }
-  const int trick = m_trick;
-  const int count = mGenerateMoves(seat, m_moveLists[trick][seat]);
+  if (m_cardsInTrick == 0) mAnalyseSuits();
+  const int count = mGenerateMoves(seat);
+  // The nodes below write only the lists of later seats or later tricks, so this one stays put.
+  const MoveList& moves = m_moveLists[m_trick][seat];
   int best = alpha;
   for (int i = 0; i < count; ++i) {
-    const sMoveCard mv = m_moveLists[trick][seat][i];
+    const sCard mv = moves[i];
     if (mustWinAll && !partnerWins && mCannotWin(seat, mv, targetSuit, targetRank)) continue;
-    mPlayCard(seat, mv.suit, mv.rank);
+    mPlayCard(seat, mv.m_suit, mv.m_mask);
     int value;
     if (m_cardsInTrick == 0) {
       const int won = (m_leaders[m_trick] % 2 == seat % 2) ? 1 : 0;
@@ -212,7 +225,7 @@ int Ulcisci::mSearch(int alpha, int beta, bool& aborted) {
     } else {
       value = remaining - mSearch(remaining - beta, remaining - alpha, aborted);
     }
-    mUndoCard(seat, mv.suit, mv.rank);
+    mUndoCard(seat, mv.m_suit, mv.m_mask);
     if (aborted) break;
     if (value > best) {
       best = value;
@@ -282,9 +295,9 @@ void Ulcisci::mCardToBeat(int seat, int& targetSuit, int& targetRank, bool& part
   }
 }
 
-bool Ulcisci::mCannotWin(int seat, const sMoveCard& mv, int targetSuit, int targetRank) const {
+bool Ulcisci::mCannotWin(int seat, const sCard& mv, int targetSuit, int targetRank) const {
   const int lho = (seat + 1) % 4, pd = (seat + 2) % 4, rho = (seat + 3) % 4;
-  const int s = mv.suit, r = mv.rank, T = m_trump;
+  const int s = mv.m_suit, r = mv.m_mask, T = m_trump;
   const bool suitT = T < 4;
   if (m_cardsInTrick == 0) {
     if (!m_hold[pd][s] && suitT && s != T && m_hold[pd][T]) {
@@ -303,213 +316,3 @@ bool Ulcisci::mCannotWin(int seat, const sMoveCard& mv, int targetSuit, int targ
   return !(suitT && s == T);
 }
 
-int Ulcisci::mEquivalentCards(int seat, int suit, int rank) const {
-  const int live = ~m_gone[suit] & 0x1FFF;
-  const int above = live & ~((rank << 1) - 1);
-  const int own = m_hold[seat][suit];
-  const int others = above & ~own;
-  if (!others) return rank | (own & above);
-  return rank | (own & above & (LowestCard(others) - 1));
-}
-
-int Ulcisci::mGenerateMoves(int seat, sMoveCard* moves) const {
-  int n = 0;
-  const bool lead = m_cardsInTrick == 0;
-  const bool follow = !lead && m_hold[seat][m_ledSuit];
-  for (int s = 0; s < 4; ++s) {
-    if (follow && s != m_ledSuit) continue;
-    int h = m_hold[seat][s];
-    while (h) {
-      const int c = LowestCard(h);
-      moves[n++] = sMoveCard{s, c};
-      h &= ~mEquivalentCards(seat, s, c);
-    }
-  }
-  if (n < 2) return n;
-  auto toFront = [&](int i, int to) {
-    if (i <= to) return;
-    const sMoveCard m = moves[i];
-    for (int j = i; j > to; --j) moves[j] = moves[j - 1];
-    moves[to] = m;
-  };
-  const int pd = (seat + 2) % 4;
-  if (lead) {
-    // Highest cards of each suit first: cashing winners settles most leads.
-    int first = 0;
-    for (int s = 0; s < 4; ++s) {
-      int last = -1;
-      for (int i = first; i < n; ++i)
-        if (moves[i].suit == s) last = i;
-      if (last >= 0) toFront(last, first++);
-    }
-  } else if (follow) {
-    if (m_winSuit == m_ledSuit && m_hold[seat][m_ledSuit] > m_winRank) {
-      int k = 0;
-      while (k < n && moves[k].rank < m_winRank) ++k;
-      if (m_cardsInTrick == 3) {
-        if (m_winner != pd) toFront(k, 0);
-      } else if (m_winner != pd) {
-        toFront(k, 0);
-      }
-    }
-  } else if (m_trump < 4 && m_hold[seat][m_trump]) {
-    const bool partnerWinning = m_winner == pd;
-    int k = -1;
-    for (int i = 0; i < n; ++i)
-      if (moves[i].suit == m_trump && (m_winSuit != m_trump || moves[i].rank > m_winRank)) {
-        k = i;
-        break;
-      }
-    if (!partnerWinning && k >= 0) toFront(k, 0);
-  }
-  return n;
-}
-
-int Ulcisci::mQuickTricks(int suit) const {
-  const int leader = m_leaders[m_trick];
-  int top = 0;
-  for (int seat = 1; seat < 4; ++seat)
-    if (m_hold[seat][suit] > m_hold[top][suit]) top = seat;
-  if (!m_hold[top][suit]) return 0;
-  const bool sameSide = top % 2 == leader % 2;
-  int longer = top;
-  if (m_len[(top + 2) % 4][suit] > m_len[top][suit]) longer = (top + 2) % 4;
-  int h1 = m_hold[longer][suit], l1 = m_len[longer][suit];
-  int h2 = m_hold[(longer + 2) % 4][suit], l2 = m_len[(longer + 2) % 4][suit];
-  int o1 = m_hold[(longer + 1) % 4][suit], o2 = m_hold[(longer + 3) % 4][suit];
-  int tricks = 0;
-  bool leadInLong = false;
-  bool finished = true;  // the loop ran out of opponents' and short-hand cards
-  while (o1 || o2 || l2 > 0) {
-    if (l2 == 0 && !leadInLong) {
-      finished = false;
-      break;
-    }
-    const int oppTop = HighestCard(o1 | o2);
-    if (o1) o1 &= ~LowestCard(o1);
-    if (o2) o2 &= ~LowestCard(o2);
-    if (h2 > oppTop) {
-      const int c = HighestCard(h2);
-      h2 &= ~c;
-      --l2;
-      ++tricks;
-      if (!h2 && h1 > c) {
-        const int above = h1 & ~((c << 1) - 1);
-        h1 &= ~LowestCard(above);
-        leadInLong = true;
-      } else {
-        if (h1) h1 &= ~LowestCard(h1);
-        leadInLong = false;
-      }
-      if (l1 > 0) --l1;
-    } else if (!(h1 > oppTop)) {
-      finished = false;
-      break;
-    } else {
-      h1 &= ~HighestCard(h1);
-      --l1;
-      leadInLong = true;
-      ++tricks;
-      if (h2) {
-        --l2;
-        if (l2 == 0) {
-          h2 = 0;
-        } else if (!o1 && !o2) {
-          h2 &= ~HighestCard(h2);
-        } else {
-          const int n1 = CardCount(o1), n2 = CardCount(o2);
-          const int ref = n1 > n2 ? HighestCard(o1) : n2 > n1 ? HighestCard(o2) : HighestCard(o1 | o2);
-          const int below = h2 & (ref - 1);
-          h2 &= ~(below ? HighestCard(below) : LowestCard(h2));
-        }
-      }
-    }
-  }
-  if (finished && leadInLong) tricks += l1;
-  return sameSide ? tricks : -tricks;
-}
-
-std::pair<int, int> Ulcisci::mTrickBounds() const {
-  const int leader = m_leaders[m_trick];
-  const int lho = (leader + 1) % 4, pd = (leader + 2) % 4, rho = (leader + 3) % 4;
-  const int T = m_trump;
-  const bool suitT = T < 4;
-  int lower = 0, upper = 13 - m_trick;
-  bool drawn = false;
-  int tL = suitT ? m_len[leader][T] : 0, tLHO = suitT ? m_len[lho][T] : 0;
-  int tP = suitT ? m_len[pd][T] : 0, tR = suitT ? m_len[rho][T] : 0;
-  if (suitT && tL > 0 && (tLHO > 0 || tR > 0)) {
-    int q = mQuickTricks(T);
-    if (q >= tLHO && q >= tR) {
-      q = std::max(tLHO, tR);
-      lower += q;
-      tLHO = tR = 0;
-      tL = std::max(0, tL - q);
-      tP -= q;
-      if (tP < 0) tP = 0;
-      else drawn = true;
-    }
-  }
-  if (tLHO == 0 && tR == 0) {
-    int X = 0, Y = 0, Z = 0;
-    for (int s = 0; s < 4; ++s) {
-      if (suitT && s == T) continue;
-      if ((m_len[leader][s] == 0 && tP == 0) || (m_len[pd][s] == 0 && drawn)) continue;
-      const int q = mQuickTricks(s);
-      if (q < 0) continue;
-      if (m_len[leader][s] > 0) lower += q;
-      else Z += q;
-      if (m_len[leader][s] > m_len[pd][s]) {
-        if (q >= m_len[pd][s]) Y += m_len[leader][s] - q;
-      } else if (q >= m_len[leader][s]) {
-        X += m_len[pd][s] - q;
-      }
-    }
-    X = std::min(X, tL);
-    Y = std::min(Y, tP);
-    if (Y != 0) lower += Z;
-    lower += X + Y + std::max(tL - X, tP - Y);
-    bool canWin = false;
-    for (int s = 0; s < 4 && !canWin; ++s) {
-      const int opp = std::max(m_hold[lho][s], m_hold[rho][s]);
-      if (m_hold[leader][s] > opp) canWin = true;
-      else if (m_hold[leader][s] && m_hold[pd][s] > opp) canWin = true;
-      else if (suitT && m_hold[leader][s] && m_hold[pd][T] && !m_hold[pd][s]) canWin = true;
-    }
-    if (!canWin) --upper;
-  } else if (tL == 0 && tP == 0) {
-    for (int s = 0; s < 4; ++s) {
-      if (suitT && s == T) continue;
-      int q = mQuickTricks(s);
-      if (q >= 0 && m_len[leader][s] > 0) {
-        if (tLHO > 0 && q > m_len[lho][s]) q = m_len[lho][s];
-        if (tR > 0 && q > m_len[rho][s]) q = m_len[rho][s];
-        lower += q;
-      }
-    }
-    // Every trump of an opponent is played to a different trick of his and wins it, since the
-    // side on lead holds none.
-    upper -= std::max(tLHO, tR);
-  } else {
-    const int ours = m_hold[leader][T] | m_hold[pd][T];
-    const int theirs = m_hold[lho][T] | m_hold[rho][T];
-    if (ours > theirs) {
-      const int q = std::min(CardCount(ours & ~((HighestCard(theirs) << 1) - 1)), std::max(tL, tP));
-      lower += q;
-    } else {
-      const int q = std::min(CardCount(theirs & ~((HighestCard(ours) << 1) - 1)), std::max(tLHO, tR));
-      upper -= q;
-    }
-    for (int s = 0; s < 4; ++s) {
-      if (s == T || !m_hold[leader][s]) continue;
-      int q = mQuickTricks(s);
-      if (q > 0) {
-        if (m_len[lho][s] < q && tLHO > 0) q = m_len[lho][s];
-        if (m_len[rho][s] < q && tR > 0) q = m_len[rho][s];
-        lower += q;
-      }
-    }
-  }
-  lower = std::min(lower, 13 - m_trick);
-  return {lower, upper};
-}
