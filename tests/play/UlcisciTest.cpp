@@ -345,9 +345,11 @@ TEST(UlcisciMoves, EveryGroupOfLegalCardsGivesExactlyOneMove) {
       ASSERT_EQ(covered[m.m_suit] & group, 0) << "case " << d << ": two moves of one group";
       covered[m.m_suit] |= group;
     }
-    for (int s = 0; s < 4; ++s)
-      if (!follow || s == ledSuit)
+    for (int s = 0; s < 4; ++s) {
+      if (!follow || s == ledSuit) {
         EXPECT_EQ(covered[s], e.hands[seat][s]) << "case " << d << ": a group without a move";
+      }
+    }
   }
 }
 
