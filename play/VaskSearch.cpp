@@ -347,16 +347,17 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
       const bool rootWins ((((leader + w) & 3) & 1) == m_rootSide);
       result = m_wonRoot + (rootWins ? 1 : 0) >= m_target;
       settled = true;
-    } else {
-      // The highest trump always takes a trick: the other side cannot take them all.
-      if (need == n && m_trump < 4) {
-        const int t = m_trump;
-        const int top = HighestCard(m_hand[0][t] | m_hand[1][t] | m_hand[2][t] | m_hand[3][t]);
-        if (top && ((m_hand[m_rootSide ^ 1][t] | m_hand[(m_rootSide ^ 1) + 2][t]) & top)) {
-          rel[t] = static_cast<uint16_t>(top);
-          result = false;
-          settled = true;
-        }
+    } else if (m_trump < 4) {
+      // Trumps of the side not on lead that outrank all of the leader's side's each take a
+      // trick, however the play goes.
+      const int other = (leader & 1) ^ 1;
+      int hand = other;
+      const int top = mTopTrumps(other, hand);
+      const int otherNeeds = leaderRoot ? n - need + 1 : need;
+      if (top >= otherNeeds) {
+        rel[m_trump] = mTopTrumpRel(other, hand, otherNeeds);
+        result = !leaderRoot;
+        settled = true;
       }
     }
     if (!settled && (need == n || need == 1)) {
@@ -393,9 +394,13 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
       uint16_t qrel[4] = {0, 0, 0, 0};
       const int needed = leaderRoot ? need : n - need + 1;
       const int qt = mQuickTricks(leader, needed, qrel);
+      const int defenceNeeds = n - needed + 1;
       if (qt >= needed) {
         for (int s = 0; s < 4; ++s) rel[s] = qrel[s];
         result = leaderRoot;
+        settled = true;
+      } else if (defenceNeeds > 1 && mDefenceAfterLead(leader, defenceNeeds, rel) >= defenceNeeds) {
+        result = !leaderRoot;
         settled = true;
       } else if (n > kSmallestStored && mLookup(leader, need, n, result, rel, hint, tableKey)) {
         settled = true;

@@ -87,6 +87,19 @@ class CVaskSearch {
   // Forgets every stored bound.
   void mClearTable();
 
+  // The trick-start bounds on a position of plain holdings (holdings[seat][suit], all hands of
+  // one length) with `leader` on lead, for tests: the quick tricks of the leader's side when
+  // `needed` of them are asked for, and the sure tricks of the other side (after winning the
+  // trick led, or by top trumps), each with the cards whose owners it relied on (the lowest such
+  // card per suit). Replaces the position held.
+  struct sBoundProbe {
+    int quick = 0;
+    uint16_t quickRel[4] = {0, 0, 0, 0};
+    int defence = 0;
+    uint16_t defenceRel[4] = {0, 0, 0, 0};
+  };
+  sBoundProbe mProbeBounds(const int holdings[4][4], int trump, int leader, int needed);
+
   // Work done since construction, for benchmarks and tests.
   long long mNodeCount() const { return m_totalSteps; }
   int mUsedSlots() const { return m_usedSlots; }
@@ -157,6 +170,22 @@ class CVaskSearch {
   int mQuickTricks(int leader, int needed, uint16_t rel[4]);
   int mCashingTricks(int leader, int needed, uint16_t rel[4]) const;
   int mCashSuit(int leader, int s, bool lhoTrumps, bool rhoTrumps, bool pdTrumps, int& counted) const;
+  // mCashSuit over the side suits the leader holds; counted[s] as there.
+  int mCashSideSuits(int leader, bool lhoTrumps, bool rhoTrumps, bool pdTrumps, int counted[4]) const;
+  // Rounds of side suit s that the leader and partner win together, the leader leading first,
+  // whichever hand ends on lead. When they reach `need`, `lowest` gets the lowest card that
+  // wins one of the first `need` rounds, from which up the owners mattered.
+  int mCashBothHands(int leader, int s, bool lhoTrumps, bool rhoTrumps, int need,
+                     int& lowest) const;
+  // Trumps of one hand of `side` that outrank every trump of the other side (all its trumps when
+  // the other side has none): each takes a trick of its own whenever it is played. Returns the
+  // larger count of the two hands and that hand.
+  int mTopTrumps(int side, int& hand) const;
+  // The trump card from which up the owners matter when `used` of those tricks are relied on.
+  uint16_t mTopTrumpRel(int side, int hand, int used) const;
+  // Tricks the defenders of `leader` surely take when they hold the best card of every suit he
+  // can lead and partner cannot ruff it; rel as for mQuickTricks.
+  int mDefenceAfterLead(int leader, int needed, uint16_t rel[4]) const;
 
   // Table.
   void mOwnership(uint32_t words[4]) const;

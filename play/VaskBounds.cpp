@@ -1,0 +1,431 @@
+// Quick-trick and sure-trick bounds of CVaskSearch: counts, made without searching, of tricks
+// that one side surely takes from a trick-start position. A node such a count settles is
+// reported to its parents, whose table records rely on it, so a count must never exceed what
+// the side takes against best defence, and the masks it returns must name every card whose
+// owner the argument needed.
+
+#include <algorithm>
+
+#include "play/SolverTables.h"
+#include "play/VaskSearch.h"
+
+using solver_tables::CardCount;
+using solver_tables::HighestCard;
+using solver_tables::LowestCard;
+
+// Rounds of suit s that the leader cashes from the top while keeping the lead: each card led
+// beats every opponent still holding the suit, no opponent holding trumps is void (he could
+// ruff), and partner neither overtakes nor could be forced to ruff. `counted` gets the cards
+// led in those rounds; below the lowest of them no rank mattered.
+int CVaskSearch::mCashSuit(int leader, int s, bool lhoTrumps, bool rhoTrumps, bool pdTrumps,
+                           int& counted) const {
+  const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
+  const bool trumpSuit = m_trump < 4 && s == m_trump;
+  const bool ruffs = m_trump < 4 && !trumpSuit;
+  const int lh = m_hand[lho][s], rh = m_hand[rho][s];
+  const int lenO1 = CardCount(lh), lenO2 = CardCount(rh);
+  const int lenP = CardCount(m_hand[pd][s]);
+  const int pTop = HighestCard(m_hand[pd][s]);
+  const int o1Top = HighestCard(lh), o2Top = HighestCard(rh);
+  int cur = m_hand[leader][s];
+  int got = 0;
+  counted = 0;
+  for (int i = 1; cur; ++i) {
+    const int c = HighestCard(cur);
+    if (lenO1 >= i && o1Top > c) break;
+    if (lenO2 >= i && o2Top > c) break;
+    if (ruffs && ((lenO1 < i && lhoTrumps) || (lenO2 < i && rhoTrumps))) break;
+    if (lenP >= i) {
+      if (pTop > c) break;
+    } else if (ruffs && pdTrumps) {
+      break;
+    }
+    ++got;
+    counted |= c;
+    cur &= ~c;
+  }
+  return got;
+}
+
+namespace {
+
+// Relevance of a cashing plan that needs only `needed` of its rounds: the rounds with the
+// highest cards are kept (a higher lowest card holds for more positions). Per suit the lowest
+// card kept goes into rel.
+void SelectRounds(const int counted[4], int needed, uint16_t rel[4]) {
+  int left[4] = {counted[0], counted[1], counted[2], counted[3]};
+  int low[4] = {0, 0, 0, 0};
+  while (needed-- > 0) {
+    int best = -1;
+    for (int s = 0; s < 4; ++s)
+      if (left[s] && (best < 0 || HighestCard(left[s]) > HighestCard(left[best]))) best = s;
+    if (best < 0) break;
+    const int c = HighestCard(left[best]);
+    low[best] = c;
+    left[best] &= ~c;
+  }
+  for (int s = 0; s < 4; ++s) rel[s] = static_cast<uint16_t>(rel[s] | low[s]);
+}
+
+}  // namespace
+
+int CVaskSearch::mCashSideSuits(int leader, bool lhoTrumps, bool rhoTrumps, bool pdTrumps,
+                                int counted[4]) const {
+  int tricks = 0;
+  for (int s = 0; s < 4; ++s) {
+    if (s == m_trump || !m_hand[leader][s]) continue;
+    tricks += mCashSuit(leader, s, lhoTrumps, rhoTrumps, pdTrumps, counted[s]);
+  }
+  return tricks;
+}
+
+int CVaskSearch::mCashBothHands(int leader, int s, bool lhoTrumps, bool rhoTrumps, int need,
+                                int& lowest) const {
+  const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
+  const bool sideSuit = m_trump < 4 && s != m_trump;
+  const int lo1 = CardCount(m_hand[lho][s]), lo2 = CardCount(m_hand[rho][s]);
+  const int t1 = HighestCard(m_hand[lho][s]), t2 = HighestCard(m_hand[rho][s]);
+  // An opponent with trumps could ruff once he is out of the suit.
+  int safe = 13;
+  if (sideSuit && lhoTrumps) safe = std::min(safe, lo1);
+  if (sideSuit && rhoTrumps) safe = std::min(safe, lo2);
+  const bool trumps[2] = {sideSuit && m_hand[leader][m_trump] != 0, sideSuit && m_hand[pd][m_trump] != 0};
+  // Plans: the hand on lead plays its highest card and the other its lowest, except in round
+  // j + 1, in which the hand on lead plays low to the other's highest (a crossing). A round
+  // counts while the higher of the two cards beats every opponent still in the suit; the
+  // opponents' choice of cards cannot change that.
+  int best = 0;
+  lowest = 0;
+  const int plans = CardCount(m_hand[leader][s]);
+  for (int j = 0; j <= plans; ++j) {
+    int h[2] = {m_hand[leader][s], m_hand[pd][s]};
+    int lead = 0, got = 0, low = 0x2000;
+    for (int r = 1; r <= safe; ++r) {
+      const int x = lead, y = lead ^ 1;
+      if (!h[x]) break;
+      const bool cross = r == j + 1;
+      const int cx = cross ? LowestCard(h[x]) : HighestCard(h[x]);
+      int cy = 0;
+      if (h[y]) cy = cross ? HighestCard(h[y]) : LowestCard(h[y]);
+      else if (trumps[y]) break;  // he might have to ruff
+      const int top = cx > cy ? cx : cy;
+      if ((lo1 >= r && t1 > top) || (lo2 >= r && t2 > top)) break;
+      ++got;
+      // Only the winners' ranks matter: a loser is below a winner whatever its rank.
+      if (got <= need) low = std::min(low, top);
+      h[x] &= ~cx;
+      h[y] &= ~cy;
+      lead = cy > cx ? y : x;
+    }
+    // Of the plans that reach `need`, the one whose rounds rely on the fewest cards.
+    if (got >= need && best >= need) {
+      if (low > lowest) lowest = low;
+    } else if (got > best) {
+      lowest = low;
+    }
+    if (got > best) best = got;
+  }
+  return best;
+}
+
+int CVaskSearch::mTopTrumps(int side, int& hand) const {
+  const int t = m_trump;
+  const int enemyTop = HighestCard(m_hand[side ^ 1][t] | m_hand[(side ^ 1) + 2][t]);
+  // Cards above the enemy's highest trump: all of a hand's trumps when the enemy has none.
+  const int above = enemyTop ? ~((enemyTop << 1) - 1) & 0x1FFF : 0x1FFF;
+  const int n0 = CardCount(m_hand[side][t] & above), n1 = CardCount(m_hand[side + 2][t] & above);
+  hand = n1 > n0 ? side + 2 : side;
+  return n1 > n0 ? n1 : n0;
+}
+
+uint16_t CVaskSearch::mTopTrumpRel(int side, int hand, int used) const {
+  const int t = m_trump;
+  if (!(m_hand[side ^ 1][t] | m_hand[(side ^ 1) + 2][t])) return 0;  // the lengths say it all
+  // The used-th highest trump of the hand: every card from it up belongs to the side, and the
+  // hand holds `used` of them, so they outrank whatever trumps the enemy holds below.
+  int h = m_hand[hand][t], c = 0;
+  for (int k = 0; k < used && h; ++k) {
+    c = HighestCard(h);
+    h &= ~c;
+  }
+  return static_cast<uint16_t>(c);
+}
+
+int CVaskSearch::mCashingTricks(int leader, int needed, uint16_t rel[4]) const {
+  const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
+  const bool suitContract = m_trump < 4;
+  const bool lhoTrumps = suitContract && m_hand[lho][m_trump];
+  const bool rhoTrumps = suitContract && m_hand[rho][m_trump];
+  const bool pdTrumps = suitContract && m_hand[pd][m_trump];
+  // Side suits first, trumps after them: while side suits are cashed, an opponent with trumps
+  // always follows (we stop before he could ruff) and partner never has to ruff, so the trump
+  // holdings stay as they are.
+  int counted[4] = {0, 0, 0, 0};
+  int tricks = mCashSideSuits(leader, lhoTrumps, rhoTrumps, pdTrumps, counted);
+  int trumpBlock = 0;     // trump tricks counted apart from the rounds in `counted`
+  uint16_t trumpRel = 0;  // and the card they rely on
+  if (suitContract) {
+    // Trumps: led from the top by the leader, or the trumps of one hand that outrank all of the
+    // enemy's, each of which takes a trick of its own whenever it is played.
+    const int t = m_trump;
+    int cashed = 0;
+    if (m_hand[leader][t]) cashed = mCashSuit(leader, t, lhoTrumps, rhoTrumps, pdTrumps, counted[t]);
+    int hand = leader;
+    const int top = mTopTrumps(leader & 1, hand);
+    if (top > cashed) {
+      counted[t] = 0;
+      trumpBlock = top;
+      const int used = std::min(top, std::max(needed, 1));
+      trumpRel = mTopTrumpRel(leader & 1, hand, used);
+    } else {
+      tricks += cashed;
+    }
+  }
+  int drawRounds = 0;  // trump rounds led to draw the opponents' trumps, 0 when not drawn
+  if (suitContract && (lhoTrumps || rhoTrumps) && m_hand[leader][m_trump]) {
+    // Or draw trumps first: once the opponents have none, side suits cannot be ruffed and every
+    // trump left takes a trick, so the trumps are worth the longer of the two trump holdings.
+    const int t = m_trump;
+    int c2[4] = {0, 0, 0, 0};
+    const int drawn = mCashSuit(leader, t, lhoTrumps, rhoTrumps, pdTrumps, c2[t]);
+    const int oppLen = std::max(CardCount(m_hand[lho][t]), CardCount(m_hand[rho][t]));
+    if (drawn >= oppLen) {
+      const int lenP = CardCount(m_hand[pd][t]);
+      const int trumpTotal = std::max(CardCount(m_hand[leader][t]), lenP);
+      // Rounds relied on: just enough to draw the opponents', or partner's trumps as well, so
+      // that he can never be made to ruff a winner of the leader's.
+      const int plans[2] = {oppLen, std::max(oppLen, std::min(drawn, lenP))};
+      for (int k = 0; k < 2; ++k) {
+        if (k == 1 && plans[1] == plans[0]) break;
+        const int rounds = plans[k];
+        int c3[4] = {0, 0, 0, 0};
+        const int sideTricks = mCashSideSuits(leader, false, false, lenP > rounds, c3);
+        if (sideTricks + trumpTotal > tricks + trumpBlock) {
+          tricks = sideTricks;
+          trumpBlock = trumpTotal;
+          for (int s = 0; s < 4; ++s) counted[s] = c3[s];
+          // The rounds-th trump led: the draw relies on the trumps from it up.
+          int h = c2[t], c = 0;
+          for (int r = 0; r < rounds && h; ++r) {
+            c = HighestCard(h);
+            h &= ~c;
+          }
+          trumpRel = static_cast<uint16_t>(c);
+          drawRounds = rounds;
+        }
+      }
+    }
+  }
+  // One side suit may be cashed last by both hands together, its winners passing the lead to
+  // partner and back. Partner must not have to throw a card of it before: he plays a card in
+  // every round of the other suits, so he needs that many cards outside it.
+  int both = 0, bothSuit = -1, bothLow = 0;
+  if (tricks + trumpBlock < needed) {
+    const bool oppRuffs = drawRounds == 0;
+    int rounds = drawRounds;
+    for (int s = 0; s < 4; ++s) rounds += CardCount(counted[s]);
+    int gain = 0;
+    for (int s = 0; s < 4; ++s) {
+      if (s == m_trump || !m_hand[leader][s] || !m_hand[pd][s]) continue;
+      const int own = CardCount(counted[s]);
+      int spare = 0;
+      for (int s2 = 0; s2 < 4; ++s2)
+        if (s2 != s) spare += CardCount(m_hand[pd][s2]);
+      if (rounds - own > spare) continue;
+      int low = 0;
+      const int got = mCashBothHands(leader, s, oppRuffs && lhoTrumps, oppRuffs && rhoTrumps,
+                                     needed - trumpBlock - (tricks - own), low);
+      if (got - own > gain) {
+        gain = got - own;
+        both = got;
+        bothSuit = s;
+        bothLow = low;
+      }
+    }
+    if (bothSuit >= 0) {
+      tricks -= CardCount(counted[bothSuit]);
+      counted[bothSuit] = 0;
+    }
+  }
+  const int total = tricks + trumpBlock + both;
+  if (total >= needed && needed > 0) {
+    // Every round of the other suits and as few of the suit cashed together as will do.
+    SelectRounds(counted, bothSuit >= 0 ? tricks : needed - trumpBlock, rel);
+    if (suitContract) rel[m_trump] = static_cast<uint16_t>(rel[m_trump] | trumpRel);
+    if (bothSuit >= 0) rel[bothSuit] = static_cast<uint16_t>(rel[bothSuit] | bothLow);
+  }
+  return total;
+}
+
+int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
+  uint16_t r1[4] = {0, 0, 0, 0};
+  int best = mCashingTricks(leader, needed, r1);
+  if (best >= needed) {
+    for (int s = 0; s < 4; ++s) rel[s] = r1[s];
+    return best;
+  }
+  // Cross to partner: a low card to a suit in which partner's highest card beats both
+  // opponents (who cannot ruff it) gives one trick and the lead in partner's hand.
+  const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
+  const bool suitContract = m_trump < 4;
+  for (int e = 0; e < 4; ++e) {
+    const int mine = m_hand[leader][e];
+    const int ph = m_hand[pd][e];
+    if (!mine || !ph) continue;
+    const int lh = m_hand[lho][e], rh = m_hand[rho][e];
+    const int pTop = HighestCard(ph);
+    if (pTop < HighestCard(lh | rh) || pTop < LowestCard(mine)) continue;
+    if (suitContract && e != m_trump && ((!lh && m_hand[lho][m_trump]) || (!rh && m_hand[rho][m_trump])))
+      continue;
+    // Before crossing, the leader may cash suits of his own, as long as partner can always
+    // play a card of those suits to them (then no card of partner's is ever forced away).
+    // Kept to positions where partner cannot be made to ruff.
+    const bool cashFirst = !suitContract || !m_hand[pd][m_trump];
+    int gL[4] = {0, 0, 0, 0}, cL[4] = {0, 0, 0, 0};
+    int sumL = 0, supply = 0;
+    if (cashFirst) {
+      const bool lt = suitContract && m_hand[lho][m_trump], rt = suitContract && m_hand[rho][m_trump];
+      for (int s = 0; s < 4; ++s) {
+        if (s == e || !m_hand[leader][s]) continue;
+        gL[s] = mCashSuit(leader, s, lt, rt, false, cL[s]);
+        if (gL[s]) {
+          sumL += gL[s];
+          supply += CardCount(m_hand[pd][s]);
+        }
+      }
+    }
+    // The crossing trick: leader's lowest, the opponents' lowest, partner's top. A void
+    // opponent discards; pretending he threw nothing of value can only lower the count.
+    const int low = LowestCard(mine), l1 = LowestCard(lh), r1c = LowestCard(rh);
+    m_hand[leader][e] ^= low;
+    m_hand[pd][e] ^= pTop;
+    m_hand[lho][e] ^= l1;
+    m_hand[rho][e] ^= r1c;
+    uint16_t r2[4] = {0, 0, 0, 0};
+    int got = 1 + mCashingTricks(pd, needed - 1, r2);
+    if (sumL > 0 && sumL <= supply) {
+      const bool lt = suitContract && m_hand[rho][m_trump], rt = suitContract && m_hand[lho][m_trump];
+      const bool pt = suitContract && m_hand[leader][m_trump];
+      int total = sumL + 1;
+      int cP[4] = {0, 0, 0, 0};
+      for (int s = 0; s < 4; ++s)
+        if (!gL[s] && m_hand[pd][s]) total += mCashSuit(pd, s, lt, rt, pt, cP[s]);
+      if (total > got) {
+        got = total;
+        // As few of the rounds as will do, the highest first.
+        int rounds[4];
+        for (int s = 0; s < 4; ++s) {
+          rounds[s] = gL[s] ? cL[s] : cP[s];
+          r2[s] = 0;
+        }
+        SelectRounds(rounds, needed - 1, r2);
+      }
+    }
+    m_hand[leader][e] ^= low;
+    m_hand[pd][e] ^= pTop;
+    m_hand[lho][e] ^= l1;
+    m_hand[rho][e] ^= r1c;
+    if (got > best) best = got;
+    if (got >= needed) {
+      for (int s = 0; s < 4; ++s) rel[s] = r2[s];
+      rel[e] = static_cast<uint16_t>(rel[e] | pTop);
+      return got;
+    }
+  }
+  if (suitContract && m_hand[pd][m_trump]) {
+    // Or cross by a ruff: a low card of a suit partner is void in and both opponents follow to
+    // (or, void, hold no trumps: an opponent who could ruff or throw might make a void that the
+    // count after the trick does not see); partner ruffs low and cashes.
+    const int t = m_trump;
+    for (int e = 0; e < 4; ++e) {
+      if (e == t || !m_hand[leader][e] || m_hand[pd][e]) continue;
+      const int lh = m_hand[lho][e], rh = m_hand[rho][e];
+      if ((!lh && m_hand[lho][t]) || (!rh && m_hand[rho][t])) continue;
+      const int ruff = LowestCard(m_hand[pd][t]);
+      const int low = LowestCard(m_hand[leader][e]), l1 = LowestCard(lh), r1c = LowestCard(rh);
+      m_hand[leader][e] ^= low;
+      m_hand[pd][t] ^= ruff;
+      m_hand[lho][e] ^= l1;
+      m_hand[rho][e] ^= r1c;
+      uint16_t r2[4] = {0, 0, 0, 0};
+      const int got = 1 + mCashingTricks(pd, needed - 1, r2);
+      m_hand[leader][e] ^= low;
+      m_hand[pd][t] ^= ruff;
+      m_hand[lho][e] ^= l1;
+      m_hand[rho][e] ^= r1c;
+      if (got > best) best = got;
+      if (got >= needed) {
+        for (int s = 0; s < 4; ++s) rel[s] = r2[s];
+        return got;
+      }
+    }
+  }
+  return best;
+}
+
+int CVaskSearch::mDefenceAfterLead(int leader, int needed, uint16_t rel[4]) const {
+  const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
+  const bool suitContract = m_trump < 4;
+  // When the defenders hold the best card of every suit the leader can lead and partner cannot
+  // ruff it, whatever he leads is won by a defender, who then goes on cashing. That defender's
+  // count in the present position holds after the trick too: the trick is his first round of
+  // the suit led, and what the leader's side plays or throws to it only makes his winners
+  // better (a hand that throws has no trumps, so the void it may make cannot be used to ruff).
+  // The leader picks the suit, so the smallest of those counts is sure.
+  int sure = 14;
+  uint16_t collected[4] = {0, 0, 0, 0};
+  for (int x = 0; x < 4; ++x) {
+    if (!m_hand[leader][x]) continue;
+    if (suitContract && x != m_trump && !m_hand[pd][x] && m_hand[pd][m_trump]) return 0;
+    const int ours = HighestCard(m_hand[leader][x] | m_hand[pd][x]);
+    int best = 0;
+    uint16_t bestRel[4] = {0, 0, 0, 0};
+    for (int h : {lho, rho}) {
+      const int top = HighestCard(m_hand[h][x]);
+      if (top < ours) continue;
+      // His partner must be able to play under him, without changing the trump holdings or
+      // making a void that the count did not foresee.
+      const int other = m_hand[h ^ 2][x];
+      if (other && LowestCard(other) > top) continue;
+      if (!other && suitContract && m_hand[h ^ 2][m_trump]) continue;
+      uint16_t r[4] = {0, 0, 0, 0};
+      const int got = mCashingTricks(h, needed, r);
+      if (got > best) {
+        best = got;
+        for (int s = 0; s < 4; ++s) bestRel[s] = r[s];
+        bestRel[x] = static_cast<uint16_t>(bestRel[x] | top);
+      }
+    }
+    if (best < needed) return best;
+    if (best < sure) sure = best;
+    for (int s = 0; s < 4; ++s) collected[s] = static_cast<uint16_t>(collected[s] | bestRel[s]);
+  }
+  if (sure == 14) return 0;
+  for (int s = 0; s < 4; ++s) rel[s] = collected[s];
+  return sure;
+}
+
+CVaskSearch::sBoundProbe CVaskSearch::mProbeBounds(const int holdings[4][4], int trump, int leader,
+                                                   int needed) {
+  for (int seat = 0; seat < 4; ++seat)
+    for (int s = 0; s < 4; ++s) m_hand[seat][s] = holdings[seat][s] & 0x1FFF;
+  m_trump = trump;
+  sBoundProbe probe;
+  probe.quick = mQuickTricks(leader, needed, probe.quickRel);
+  probe.defence = mDefenceAfterLead(leader, needed, probe.defenceRel);
+  if (probe.defence < needed) {
+    for (uint16_t& r : probe.defenceRel) r = 0;
+    probe.defence = 0;
+  }
+  if (trump < 4 && probe.defence < needed) {
+    const int other = (leader & 1) ^ 1;
+    int hand = other;
+    probe.defence = mTopTrumps(other, hand);
+    if (probe.defence >= needed) probe.defenceRel[trump] = mTopTrumpRel(other, hand, needed);
+  }
+  for (int s = 0; s < 4; ++s) {
+    probe.quickRel[s] = static_cast<uint16_t>(LowestCard(probe.quickRel[s]));
+    probe.defenceRel[s] = static_cast<uint16_t>(LowestCard(probe.defenceRel[s]));
+  }
+  return probe;
+}

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "play/VaskSearch.h"
+#include "tests/play/SolverFixtures.h"
+
+using namespace solver_fixtures;
+
+namespace {
+
+// An ending of `tricks` tricks at a trick start, dealt from only `suits` suits (chosen at
+// random) so that long suits, voids and trump situations come up far more often than in a
+// random deal.
+sEnding SkewedEnding(CRandom& rng, int tricks, int suits, int trump, int leader) {
+  sEnding e;
+  e.trump = trump;
+  e.tricksPlayed = 13 - tricks;
+  int order[4] = {0, 1, 2, 3};
+  for (int i = 3; i > 0; --i) std::swap(order[i], order[rng.Next(i + 1)]);
+  // A trump contract keeps its trump suit among the dealt suits most of the time.
+  if (trump < 4 && rng.Next(4) != 0)
+    for (int i = 0; i < 4; ++i)
+      if (order[i] == trump) std::swap(order[i], order[0]);
+  int deck[52];
+  int n = 0;
+  for (int k = 0; k < suits; ++k)
+    for (int r = 0; r < 13; ++r) deck[n++] = order[k] * 13 + r;
+  for (int i = n - 1; i > 0; --i) std::swap(deck[i], deck[rng.Next(i + 1)]);
+  for (int s = 0; s < 4; ++s) e.gone[s] = 0x1FFF;
+  int k = 0;
+  for (int p = 0; p < 4; ++p)
+    for (int c = 0; c < tricks; ++c, ++k) {
+      const int s = deck[k] / 13, bit = 1 << (deck[k] % 13);
+      e.hands[p][s] |= bit;
+      e.gone[s] &= ~bit;
+    }
+  e.player = leader;
+  return e;
+}
+
+// A position that a table record made from `e` with these relevance thresholds (per suit the
+// lowest card whose owner mattered, 0 for none) also stands for: per suit the same number of
+// cards in every hand and the same owners of the cards from the threshold up, counted from the
+// top among the cards in play; the cards below it go to the hands at random, and the ranks in
+// play are redrawn keeping their order.
+sEnding Variant(CRandom& rng, const sEnding& e, const uint16_t thr[4]) {
+  sEnding v = e;
+  for (int s = 0; s < 4; ++s) {
+    int owners[13];
+    int m = 0;  // cards in play, highest first
+    int fixed = 0;
+    for (int b = 12; b >= 0; --b)
+      for (int p = 0; p < 4; ++p)
+        if (e.hands[p][s] >> b & 1) {
+          owners[m++] = p;
+          if (thr[s] && (1 << b) >= thr[s]) ++fixed;
+        }
+    for (int i = m - 1; i > fixed; --i) std::swap(owners[i], owners[fixed + rng.Next(i - fixed + 1)]);
+    // m ranks drawn at random, handed out from the highest down.
+    int drawn = 0;
+    while (CBruteForce::Count(drawn) < m) drawn |= 1 << rng.Next(13);
+    for (int p = 0; p < 4; ++p) v.hands[p][s] = 0;
+    v.gone[s] = 0x1FFF;
+    for (int i = 0, b = 12; i < m; ++i, --b) {
+      while (!(drawn >> b & 1)) --b;
+      v.hands[owners[i]][s] |= 1 << b;
+      v.gone[s] &= ~(1 << b);
+    }
+  }
+  return v;
+}
+
+std::string Show(const sEnding& e) {
+  const char* ranks = "23456789TJQKA";
+  std::string out = "trump " + std::to_string(e.trump) + " leader " + std::to_string(e.player) + ":";
+  for (int p = 0; p < 4; ++p) {
+    out += " ";
+    for (int s = 3; s >= 0; --s) {
+      for (int b = 12; b >= 0; --b)
+        if (e.hands[p][s] >> b & 1) out += ranks[b];
+      if (s) out += ".";
+    }
+  }
+  return out;
+}
+
+// The tricks of the leader's side, by plain minimax.
+int Truth(const sEnding& e) { return CBruteForce(e.trump).Solve(e); }
+
+}  // namespace
+
+// Every bound that could settle a node is checked against the brute-force count, on the
+// position itself and on positions that the cards it names as relevant let it stand for: a
+// count above the truth, or a card missing from its relevance, is a wrong answer stored in the
+// table.
+TEST(VaskBounds, NeverExceedWhatTheSideTakesWherever) {
+  CRandom rng(4711);
+  CVaskSearch solver;
+  int quickClaims = 0, defenceClaims = 0;
+  for (int tricks = 2; tricks <= 5; ++tricks) {
+    const int cases = tricks <= 3 ? 400 : (tricks == 4 ? 150 : 60);
+    for (int d = 0; d < cases; ++d) {
+      const int trump = d % 5;
+      const int leader = (d / 5) % 4;
+      const int minSuits = (4 * tricks + 12) / 13;
+      const int suits = std::max(minSuits, 1 + rng.Next(4));
+      const sEnding e = SkewedEnding(rng, tricks, suits, trump, leader);
+      const int truth = Truth(e);
+      for (int needed = 1; needed <= tricks; ++needed) {
+        const CVaskSearch::sBoundProbe b = solver.mProbeBounds(e.hands, trump, leader, needed);
+        if (b.quick >= needed) {
+          ++quickClaims;
+          ASSERT_GE(truth, needed) << "quick tricks " << b.quick << " " << Show(e);
+          for (int k = 0; k < 2; ++k) {
+            const sEnding v = Variant(rng, e, b.quickRel);
+            ASSERT_GE(Truth(v), needed) << "quick tricks of " << Show(e) << " do not hold for "
+                                        << Show(v);
+          }
+        }
+        if (b.defence >= needed) {
+          ++defenceClaims;
+          ASSERT_GE(tricks - truth, needed) << "defenders' tricks " << b.defence << " " << Show(e);
+          for (int k = 0; k < 2; ++k) {
+            const sEnding v = Variant(rng, e, b.defenceRel);
+            ASSERT_GE(tricks - Truth(v), needed) << "defenders' tricks of " << Show(e)
+                                                 << " do not hold for " << Show(v);
+          }
+        }
+      }
+    }
+  }
+  // The skewed deals make both kinds of claim common; without them the check proves nothing.
+  EXPECT_GT(quickClaims, 1000);
+  EXPECT_GT(defenceClaims, 200);
+}
+
+struct sKnownCase {
+  const char* name;
+  int trump;
+  int hands[4][4];  // [seat][suit]
+  int leader;
+  int quickAtLeast;    // the leader's side surely takes this many
+  int defenceAtLeast;  // and the other side this many
+};
+
+// Holdings by rank letters of one suit.
+constexpr int H(const char* cards) {
+  int h = 0;
+  for (const char* c = cards; *c; ++c) {
+    const char* ranks = "23456789TJQKA";
+    for (int r = 0; r < 13; ++r)
+      if (ranks[r] == *c) h |= 1 << r;
+  }
+  return h;
+}
+
+// Counts of known positions: the bound must reach what is shown and never pass the truth.
+TEST(VaskBounds, KnownCounts) {
+  const sKnownCase cases[] = {
+      // Only the leader's side has trumps: partner's five small ones each take a trick, although
+      // the leader's bare ace blocks the suit.
+      {"five small trumps opposite the bare ace", 0,
+       {{H("A"), H("AKQJ"), 0, 0}, {0, H("T98"), H("AK"), 0}, {H("65432"), 0, 0, 0},
+        {0, H("765"), H("QJ"), 0}},
+       0, 5, 0},
+      // The opponents' trumps over the leader's side's: the ace and king of one defender each
+      // take a trick, whatever is led.
+      {"defender's ace and king over the queen", 0,
+       {{H("Q2"), H("AK"), 0, 0}, {H("AK"), H("32"), 0, 0}, {H("43"), H("QJ"), 0, 0},
+        {H("5"), H("T9"), H("2"), 0}},
+       0, 2, 2},
+      // Draw the opponents' trumps with the ace and king: then partner's long trumps are all
+      // good, and so is the diamond ace on which he can still follow.
+      {"draw trumps, then cash", 0,
+       {{H("AK2"), H("AKQ"), 0, 0}, {H("43"), H("J98"), H("2"), 0}, {H("QJT9"), H("2"), H("3"), 0},
+        {H("5"), H("T76"), H("A4"), 0}},
+       0, 5, 0},
+      // Notrump, the defenders hold the best card of both suits the leader has: whichever he
+      // leads, East wins and cashes his three clubs and the diamond ace.
+      {"every lead loses the lead", 4,
+       {{H("32"), H("54"), 0, 0}, {H("AKQ"), H("A"), 0, 0}, {H("J4"), H("K6"), 0, 0},
+        {H("T9"), H("Q7"), 0, 0}},
+       0, 0, 4},
+  };
+  CVaskSearch solver;
+  for (const sKnownCase& c : cases) {
+    sEnding e;
+    e.trump = c.trump;
+    int tricks = 0;
+    for (int s = 0; s < 4; ++s) tricks += CBruteForce::Count(c.hands[0][s]);
+    e.tricksPlayed = 13 - tricks;
+    for (int s = 0; s < 4; ++s) e.gone[s] = 0x1FFF;
+    for (int p = 0; p < 4; ++p)
+      for (int s = 0; s < 4; ++s) {
+        e.hands[p][s] = c.hands[p][s];
+        e.gone[s] &= ~c.hands[p][s];
+      }
+    e.player = c.leader;
+    const int truth = Truth(e);
+    for (int needed = 1; needed <= tricks; ++needed) {
+      const CVaskSearch::sBoundProbe b = solver.mProbeBounds(e.hands, c.trump, c.leader, needed);
+      if (needed <= c.quickAtLeast) {
+        EXPECT_GE(b.quick, needed) << c.name;
+      }
+      if (b.quick >= needed) {
+        EXPECT_GE(truth, needed) << c.name;
+      }
+      if (needed <= c.defenceAtLeast) {
+        EXPECT_GE(b.defence, needed) << c.name;
+      }
+      if (b.defence >= needed) {
+        EXPECT_GE(tricks - truth, needed) << c.name;
+      }
+    }
+  }
+}
