@@ -13,6 +13,11 @@ using solver_tables::LowestRank;
 
 namespace {
 
+// Weights of the lead key, in units of the key (16 per step of the opponents' length product).
+constexpr int kCashKeyBonus = 100;
+constexpr int kFinesseKeyBonus = 50;
+constexpr int kIntoTenaceKeyPenalty = 50;
+
 // Appends one move per run of touching cards of `mine` in suit s (highest first); cards in
 // `others` separate runs.
 int AddGroups(int s, int mine, int others, int first, int* suits, int* cards, int* groups) {
@@ -37,6 +42,46 @@ int AddGroups(int s, int mine, int others, int first, int* suits, int* cards, in
     mine &= ~group;
   }
   return n;
+}
+
+// Moves the entry at `from` to `to`, shifting the entries in between by one place.
+template <class M>
+void MoveEntry(M* moves, int from, int to) {
+  if (from == to) return;
+  const M m = moves[from];
+  if (from > to) {
+    for (int j = from; j > to; --j) moves[j] = moves[j - 1];
+  } else {
+    for (int j = from; j < to; ++j) moves[j] = moves[j + 1];
+  }
+  moves[to] = m;
+}
+
+// Index of the cheapest move at or after `start` whose card ranks above x (the list runs from
+// high to low), -1 when there is none.
+template <class M>
+int CheapestAbove(const M* moves, int start, int count, int x) {
+  for (int j = count - 1; j >= start; --j)
+    if (moves[j].card > x) return j;
+  return -1;
+}
+
+// The cheapest card above x first, then the lowest card second when that is another card.
+template <class M>
+void CheapestAboveThenLowest(M* moves, int count, int x) {
+  const int k = CheapestAbove(moves, 0, count, x);
+  if (k < 0) return;
+  MoveEntry(moves, k, 0);
+  if (k != count - 1) MoveEntry(moves, count - 1, 1);
+}
+
+// The lowest card first, then the cheapest card above x second when there is one.
+template <class M>
+void LowestThenCheapestAbove(M* moves, int count, int x) {
+  MoveEntry(moves, count - 1, 0);
+  if (moves[0].card > x) return;  // the lowest card is itself the cheapest above x
+  const int k = CheapestAbove(moves, 1, count, x);
+  if (k > 1) MoveEntry(moves, k, 1);
 }
 
 }  // namespace
@@ -77,6 +122,11 @@ int CVaskSearch::mGenerateMoves(int player, int pos, sMove* moves) {
   for (int i = 0; i < n; ++i) moves[i] = sMove{suits[i], cards[i], groups[i], 0};
   if (n < 2) return n;
 
+  if (pos == 2 && mine[m_trickSuit[0]]) {
+    // Third hand is ordered by rules that place the cards directly.
+    mOrderThirdHand(player, moves, n);
+    return n;
+  }
   if (pos == 0)
     mScoreLead(player, moves, n);
   else if (mine[m_trickSuit[0]])
@@ -97,43 +147,45 @@ int CVaskSearch::mGenerateMoves(int player, int pos, sMove* moves) {
   return n;
 }
 
+// Leader: the suits in which the opponents' lengths multiply to the least come first (an
+// opponent void counts as holding every remaining card, so suits he ruffs or discards on go
+// last), partner's length breaking ties. On top of that key: suits whose top card the side holds
+// (and no opponent ruffs) come earlier, a finesse through the left-hand opponent too, while
+// leading into the right-hand opponent's winners comes later. Within a suit the highest card
+// goes first when the leader holds the suit's top card, the lowest otherwise.
 void CVaskSearch::mScoreLead(int player, sMove* moves, int count) {
   const int lho = (player + 1) & 3, pd = (player + 2) & 3, rho = (player + 3) & 3;
+  const int* mine = m_hand[player];
   const bool suitContract = m_trump < 4;
+  const int left = CardCount(mine[0]) + CardCount(mine[1]) + CardCount(mine[2]) + CardCount(mine[3]);
+  int key[4];
+  int top[4];
+  for (int s = 0; s < 4; ++s) {
+    const int lh = m_hand[lho][s], rh = m_hand[rho][s], ph = m_hand[pd][s], me = mine[s];
+    const int l = lh ? CardCount(lh) : left, r = rh ? CardCount(rh) : left;
+    int k = l * r * 16 + CardCount(ph);
+    const int all = lh | rh | ph | me;
+    top[s] = HighestCard(all);
+    const int second = HighestCard(all & ~top[s]);
+    const bool ruffed = suitContract && s != m_trump &&
+                        ((!lh && m_hand[lho][m_trump]) || (!rh && m_hand[rho][m_trump]));
+    if (!ruffed && (me & top[s]) && (lh | rh)) k -= kCashKeyBonus;
+    if (!ruffed && (ph & top[s]) && me) k -= kCashKeyBonus;
+    if ((lh & top[s]) && (ph & second)) k -= kFinesseKeyBonus;
+    if ((rh & top[s]) && ((me | ph) & second)) k += kIntoTenaceKeyPenalty;
+    const int ours = me | ph, theirs = lh | rh;
+    const int theirWinners = !ours ? theirs : theirs & ~((HighestCard(ours) << 1) - 1);
+    if (theirWinners && !(theirWinners & lh)) k += kIntoTenaceKeyPenalty;
+    key[s] = k;
+  }
   for (int i = 0; i < count; ++i) {
-    sMove& mv = moves[i];
-    const int s = mv.suit;
-    const int lh = m_hand[lho][s], rh = m_hand[rho][s], ph = m_hand[pd][s];
-    const int oppTop = HighestCard(lh | rh);
-    const bool lhoRuffs = suitContract && s != m_trump && !lh && m_hand[lho][m_trump];
-    const bool rhoRuffs = suitContract && s != m_trump && !rh && m_hand[rho][m_trump];
-    const bool lowest = mv.card == HighestCard(mv.group) && LowestCard(m_hand[player][s]) & mv.group;
-    const int lenL = CardCount(lh), lenR = CardCount(rh), lenP = CardCount(ph);
-    int score;
-    if (mv.card > oppTop && oppTop && !lhoRuffs && !rhoRuffs) {
-      // A winner that the opponents must follow to.
-      score = 100 + CardCount(m_hand[player][s]);
-      if (s == m_trump) score += 10;
-    } else if (HighestCard(ph) > oppTop && !lhoRuffs && !rhoRuffs) {
-      // Reach partner's winner with a low card.
-      score = lowest ? 90 : 30;
-    } else if (suitContract && s != m_trump && !ph && m_hand[pd][m_trump] &&
-               (rh || HighestCard(m_hand[rho][m_trump]) < HighestCard(m_hand[pd][m_trump]))) {
-      // Partner ruffs.
-      score = lowest ? 80 : 20;
-    } else {
-      const int l = lenL ? lenL : 13, r = lenR ? lenR : 13;
-      score = 60 - (l * r) / 4 - lenP;
-      if (lhoRuffs || rhoRuffs) score -= 20;
-      if (CardCount(mv.group) >= 2) score += 4;
-      else if (!lowest) score -= 4;
-      // Leading away from a high card that an opponent sitting over it could capture.
-      if (mv.card < oppTop && HighestCard(mv.group) == mv.card && mv.card >= 0x0200) score -= 6;
-    }
-    mv.score = score;
+    const int s = moves[i].suit;
+    const int within = (mine[s] & top[s]) ? 0 : 14 - LowestRank(moves[i].card);
+    moves[i].score = -key[s] * 32 + within;
   }
 }
 
+// Second and fourth hand who can follow (third hand has its own rules).
 void CVaskSearch::mScoreFollow(int player, int pos, sMove* moves, int count) {
   const int s = m_trickSuit[0];
   const int w = mCurrentWinnerPos(pos);
@@ -150,15 +202,6 @@ void CVaskSearch::mScoreFollow(int player, int pos, sMove* moves, int count) {
     const bool beats = !ruffed && mv.card > winCard;
     if (pos == 3) {
       if (!partnerWinning && beats) score = 50 + rankScore;
-    } else if (pos == 2) {
-      const int fourth = m_hand[lho][s];
-      const bool fourthRuffs = m_trump < 4 && s != m_trump && !fourth && m_hand[lho][m_trump];
-      if (partnerWinning && (winCard > fourth && !fourthRuffs)) {
-        score = rankScore;
-      } else if (beats && !fourthRuffs) {
-        if (mv.card > fourth) score = 50 + rankScore;
-        else score = 20 + rankScore;
-      }
     } else {
       // Second hand low, unless a card that beats everything to come is cheap.
       const int third = m_hand[lho][s];
@@ -167,6 +210,49 @@ void CVaskSearch::mScoreFollow(int player, int pos, sMove* moves, int count) {
       else score = rankScore;
     }
     mv.score = score;
+  }
+}
+
+// Third hand who can follow: the cheapest card that beats partner's opponent and fourth hand
+// when it can, low when partner's card already holds the trick or fourth hand sits over him.
+void CVaskSearch::mOrderThirdHand(int player, sMove* moves, int count) {
+  const int s = m_trickSuit[0];
+  const int led = m_trickCard[0];
+  const bool suitContract = m_trump < 4;
+  int best = led;
+  if (m_trickSuit[1] == s) {
+    if (m_trickCard[1] > best) best = m_trickCard[1];
+  } else if (suitContract && m_trickSuit[1] == m_trump) {
+    best = 0x2000;  // ruffed: no card of the suit led wins
+  }
+  const int hold = m_hand[player][s];
+  if (hold < best) {
+    MoveEntry(moves, count - 1, 0);
+    return;
+  }
+  const int next = (player + 1) & 3;
+  const int fourth = m_hand[next][s];
+  if (best != led) {
+    // Second hand beat partner's card.
+    if (fourth < best) {
+      CheapestAboveThenLowest(moves, count, best);
+    } else if (fourth < hold) {
+      const int k = CheapestAbove(moves, 0, count, HighestCard(fourth));
+      if (k >= 0) MoveEntry(moves, k, 0);
+    } else if (LowestCard(fourth) > hold) {
+      MoveEntry(moves, count - 1, 0);
+    } else {
+      CheapestAboveThenLowest(moves, count, best);
+    }
+  } else if (suitContract && !fourth && m_hand[next][m_trump]) {
+    MoveEntry(moves, count - 1, 0);
+  } else if (fourth < best) {
+    LowestThenCheapestAbove(moves, count, best);
+  } else if (fourth < hold) {
+    const int k = CheapestAbove(moves, 0, count, HighestCard(fourth));
+    if (k >= 0) MoveEntry(moves, k, 0);
+  } else {
+    MoveEntry(moves, count - 1, 0);
   }
 }
 

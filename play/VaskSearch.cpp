@@ -421,18 +421,8 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
           break;
         }
     }
-    // The lead that settled the last node of this depth often settles this one too; it goes
-    // even before the table's hint.
-    if (m_killer[depth] >= 0) {
-      const int ks = m_killer[depth] >> 4, kc = 1 << (m_killer[depth] & 15);
-      for (int i = 1; i < count; ++i)
-        if (moves[i].suit == ks && (moves[i].group & kc)) {
-          const sMove m = moves[i];
-          for (int j = i; j > 0; --j) moves[j] = moves[j - 1];
-          moves[0] = m;
-          break;
-        }
-    }
+    // The table's hint alone goes first: putting the last settling lead of this depth before
+    // it cost nodes with the lead ordering by suit keys.
     uint16_t collected[4] = {0, 0, 0, 0};
     int triedSuit[13], triedCard[13], triedGroup[13];
     int best = -1;
@@ -460,11 +450,6 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
           m_bestRootCard.m_rank = mv.card;
         }
         best = i;
-        {
-          int bit = 0;
-          while ((1 << bit) != mv.card) ++bit;
-          m_killer[depth] = bit + 16 * mv.suit;
-        }
         result = res;
         settled = true;
         break;

@@ -161,6 +161,7 @@ class CVaskSearch {
   int mGenerateMoves(int player, int pos, sMove* moves);
   void mScoreLead(int player, sMove* moves, int count);
   void mScoreFollow(int player, int pos, sMove* moves, int count);
+  void mOrderThirdHand(int player, sMove* moves, int count);
   void mScoreVoid(int player, int pos, sMove* moves, int count);
   int mCurrentWinnerPos(int pos) const;
 
