@@ -50,7 +50,6 @@ void FreeLarge(void* p) noexcept { std::free(p); }
 }  // namespace vask_detail
 
 CVaskSearch::CVaskSearch(int recordCapacity) : m_slots(kSlots) {
-  for (int& k : m_killer) k = -1;
   uint32_t n = 512;
   while (2 * n < static_cast<uint32_t>(recordCapacity) && n < (1u << 25)) n <<= 1;
   m_buckets.assign(n, sBucket{});

@@ -246,7 +246,6 @@ class CVaskSearch {
   int m_lastTricks = 0;
   // Per card level: moves, bookkeeping.
   sMove m_moves[56][13];
-  int m_killer[56];
   sSolverCard m_bestRootCard;
 
   // Clock and stop.
