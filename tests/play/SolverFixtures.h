@@ -188,6 +188,21 @@ inline bool IsLegal(const sEnding& e, int suit, int rank) {
   return suit == led || !e.hands[e.player][led];
 }
 
+// A random legal card of the seat to play.
+inline void RandomLegalCard(CRandom& rng, const sEnding& e, int& suit, int& rank) {
+  int options[13][2], n = 0;
+  for (int s = 0; s < 4; ++s)
+    for (int c = e.hands[e.player][s]; c; c &= c - 1)
+      if (IsLegal(e, s, c & -c)) {
+        options[n][0] = s;
+        options[n][1] = c & -c;
+        ++n;
+      }
+  const int pick = rng.Next(n);
+  suit = options[pick][0];
+  rank = options[pick][1];
+}
+
 // Plays a card of the seat to play and returns the position after it.
 inline sEnding After(const sEnding& e, int suit, int rank, int trump) {
   sEnding n = e;

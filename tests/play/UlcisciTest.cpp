@@ -300,16 +300,8 @@ TEST(UlcisciMoves, EveryGroupOfLegalCardsGivesExactlyOneMove) {
       now.cardsInTrick = i;
       if (i > 0) now.trickSuit[0] = ledSuit;
       now.player = (leader + i) % 4;
-      int options[13][2], n = 0;
-      for (int s = 0; s < 4; ++s)
-        for (int c = e.hands[now.player][s]; c; c &= c - 1)
-          if (IsLegal(now, s, c & -c)) {
-            options[n][0] = s;
-            options[n][1] = c & -c;
-            ++n;
-          }
-      const int pick = rng.Next(n);
-      const int s = options[pick][0], r = options[pick][1];
+      int s, r;
+      RandomLegalCard(rng, now, s, r);
       u.mPlayCardForTesting(now.player, s, r);
       e.hands[now.player][s] ^= r;
       if (i == 0) {

@@ -97,17 +97,9 @@ TEST(VaskSearch, ATableKeptThroughManyEndingsStaysTrue) {
         const int want = CBruteForce(trump).Solve(e);
         const sSolverResult r = SolveEnding(solver, e);
         ASSERT_EQ(r.m_tricks, want) << "trump " << trump << " deal " << d << " step " << step;
-        // Go on with a random legal card.
-        int options[13][2], n = 0;
-        for (int s = 0; s < 4; ++s)
-          for (int c = e.hands[e.player][s]; c; c &= c - 1)
-            if (IsLegal(e, s, c & -c)) {
-              options[n][0] = s;
-              options[n][1] = c & -c;
-              ++n;
-            }
-        const int pick = rng.Next(n);
-        e = After(e, options[pick][0], options[pick][1], trump);
+        int suit, rank;
+        RandomLegalCard(rng, e, suit, rank);
+        e = After(e, suit, rank, trump);
       }
     }
   }
