@@ -232,6 +232,16 @@ int CVaskSearch::mCashingTricks(int leader, int needed, uint16_t rel[4]) const {
       for (int s2 = 0; s2 < 4; ++s2)
         if (s2 != s) spare += CardCount(m_hand[pd][s2]);
       if (rounds - own > spare) continue;
+      // Each round takes a card from each hand still in the suit, and none counts unless the
+      // side holds the suit's best card: when even that many rounds would gain nothing, the
+      // plans need not be played through.
+      {
+        const int lenL = CardCount(m_hand[leader][s]), lenP = CardCount(m_hand[pd][s]);
+        const int opp = m_hand[lho][s] | m_hand[rho][s];
+        int most = lenL > lenP ? lenL : lenP;
+        if (HighestCard(m_hand[leader][s] | m_hand[pd][s]) < HighestCard(opp)) most = 0;
+        if (most - own <= gain) continue;
+      }
       int low = 0;
       const int got = mCashBothHands(leader, s, oppRuffs && lhoTrumps, oppRuffs && rhoTrumps,
                                      needed - trumpBlock - (tricks - own), low);
