@@ -278,6 +278,14 @@ int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
   // opponents (who cannot ruff it) gives one trick and the lead in partner's hand.
   const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
   const bool suitContract = m_trump < 4;
+  // Takes the cards of a crossing trick out of the hands, or puts them back: the leader and the
+  // opponents play in suit e, partner a card of suit pdSuit.
+  auto playTrick = [&](int e, int low, int pdSuit, int pdCard, int l1, int r1) {
+    m_hand[leader][e] ^= low;
+    m_hand[pd][pdSuit] ^= pdCard;
+    m_hand[lho][e] ^= l1;
+    m_hand[rho][e] ^= r1;
+  };
   for (int e = 0; e < 4; ++e) {
     const int mine = m_hand[leader][e];
     const int ph = m_hand[pd][e];
@@ -307,10 +315,7 @@ int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
     // The crossing trick: leader's lowest, the opponents' lowest, partner's top. A void
     // opponent discards; pretending he threw nothing of value can only lower the count.
     const int low = LowestCard(mine), l1 = LowestCard(lh), r1c = LowestCard(rh);
-    m_hand[leader][e] ^= low;
-    m_hand[pd][e] ^= pTop;
-    m_hand[lho][e] ^= l1;
-    m_hand[rho][e] ^= r1c;
+    playTrick(e, low, e, pTop, l1, r1c);
     uint16_t r2[4] = {0, 0, 0, 0};
     int got = 1 + mCashingTricks(pd, needed - 1, r2);
     if (sumL > 0 && sumL <= supply) {
@@ -331,10 +336,7 @@ int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
         SelectRounds(rounds, needed - 1, r2);
       }
     }
-    m_hand[leader][e] ^= low;
-    m_hand[pd][e] ^= pTop;
-    m_hand[lho][e] ^= l1;
-    m_hand[rho][e] ^= r1c;
+    playTrick(e, low, e, pTop, l1, r1c);
     if (got > best) best = got;
     if (got >= needed) {
       for (int s = 0; s < 4; ++s) rel[s] = r2[s];
@@ -353,16 +355,10 @@ int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
       if ((!lh && m_hand[lho][t]) || (!rh && m_hand[rho][t])) continue;
       const int ruff = LowestCard(m_hand[pd][t]);
       const int low = LowestCard(m_hand[leader][e]), l1 = LowestCard(lh), r1c = LowestCard(rh);
-      m_hand[leader][e] ^= low;
-      m_hand[pd][t] ^= ruff;
-      m_hand[lho][e] ^= l1;
-      m_hand[rho][e] ^= r1c;
+      playTrick(e, low, t, ruff, l1, r1c);
       uint16_t r2[4] = {0, 0, 0, 0};
       const int got = 1 + mCashingTricks(pd, needed - 1, r2);
-      m_hand[leader][e] ^= low;
-      m_hand[pd][t] ^= ruff;
-      m_hand[lho][e] ^= l1;
-      m_hand[rho][e] ^= r1c;
+      playTrick(e, low, t, ruff, l1, r1c);
       if (got > best) best = got;
       if (got >= needed) {
         for (int s = 0; s < 4; ++s) rel[s] = r2[s];

@@ -420,8 +420,6 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
           break;
         }
     }
-    // The table's hint alone goes first: putting the last settling lead of this depth before
-    // it cost nodes with the lead ordering by suit keys.
     uint16_t collected[4] = {0, 0, 0, 0};
     int triedSuit[13], triedCard[13], triedGroup[13];
     int best = -1;
