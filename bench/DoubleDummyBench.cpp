@@ -86,16 +86,18 @@ int main(int argc, char** argv) {
     if (!ParseDeal(line.substr(0, bar), hands)) continue;
     int want[5][4];
     const bool check = bar != std::string::npos && ParseExpected(line.substr(bar), want);
-    const int gone[4] = {0, 0, 0, 0};
+    sSolverPosition position;
+    for (int seat = 0; seat < 4; ++seat)
+      for (int s = 0; s < 4; ++s) position.m_hands[seat][s] = hands[seat][s];
     int got[5][4];
     const long long before = solver.mNodeCount();
     const auto t0 = std::chrono::steady_clock::now();
     for (int strain = 4; strain >= 0; --strain) {
       solver.mClearTable();
+      position.m_trump = strain;
       for (int decl = 0; decl < 4; ++decl) {
-        const sSolverResult r = solver.mSolveHoldings(CVaskSearch::kNoTimeLimit, hands, gone,
-                                                      (decl + 1) & 3, strain, 0, 0, nullptr,
-                                                      nullptr, 0, 13);
+        position.m_playerToPlay = (decl + 1) & 3;
+        const sSolverResult r = solver.mSolve(CVaskSearch::kNoTimeLimit, position, nullptr, 0, 13);
         got[strain][decl] = 13 - r.m_tricks;
       }
     }
