@@ -1,0 +1,17 @@
+#include "flowcharts/responses/RespSuitCharts.h"
+
+#include "flowcharts/responses/RespSuitMeanings.h"
+#include "flowcharts/responses/RespSuitTree.h"
+
+void RespSuitContext::mInitChartContext() {
+  m_openingStrain = BID_STRAIN(m_openingCall);
+  m_openingLevel = BID_LEVEL(m_openingCall);
+}
+
+const std::vector<ChartNodeShape>& RespSuitChartShapes() { return respsuit::RespSuitGraph().mShapes(); }
+
+void RegisterRespSuitChart() {
+  static const ChartDefinition<RespSuitContext, RespSuitCompute> chart{
+      "RespSuit", respsuit::RespSuitApplies, respsuit::InterpretRespSuit, respsuit::RespSuitGraph()};
+  RegisterChart(chart);
+}
