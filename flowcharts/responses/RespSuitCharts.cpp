@@ -11,7 +11,9 @@ void RespSuitContext::mInitChartContext() {
 const std::vector<ChartNodeShape>& RespSuitChartShapes() { return respsuit::RespSuitGraph().mShapes(); }
 
 void RegisterRespSuitChart() {
+  // The interpretation hands slam-level bids to Slam and four-level openings to Constr1.
+  static constexpr const char* kHandsOver[] = {"Slam", "Constr1"};
   static const ChartDefinition<RespSuitContext, RespSuitCompute> chart{
-      "RespSuit", respsuit::RespSuitApplies, respsuit::InterpretRespSuit, respsuit::RespSuitGraph()};
+      "RespSuit", respsuit::RespSuitApplies, respsuit::InterpretRespSuit, respsuit::RespSuitGraph(), kHandsOver};
   RegisterChart(chart);
 }

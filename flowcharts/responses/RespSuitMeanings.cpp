@@ -4,7 +4,6 @@
 
 #include "flowcharts/responses/RespSuitMeanings.h"
 
-#include "flowcharts/responses/RespSuitSwitches.h"
 #include "profile/PairProfile.h"
 
 namespace respsuit {
@@ -256,7 +255,7 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Cases for every opening: Blackwood, slam-level and high non-jump bids
 
-bool SlamLevelCases(const Call& k, CMeaning& m, CEngineCallInfo& r, std::vector<int>* codes) {
+bool SlamLevelCases(const Call& k, CMeaning& m, CEngineCallInfo& r) {
   const Ctx& c = k.c;
   const int o = k.o, s = k.strain;
   const int pTp = c.m_partnerTp.min, pHcp = c.m_partnerHcp.min;
@@ -267,7 +266,7 @@ bool SlamLevelCases(const Call& k, CMeaning& m, CEngineCallInfo& r, std::vector<
   }
   if ((k.call == BID(5, HEARTS) || k.call == BID(5, SPADES) || k.call == BID(5, NOTRUMP)) &&
       k.call != c.Cheapest(s)) {
-    r = HandOverInterpretation(kSlamSwitch.chartId, *c.m_situation, k.call, codes);
+    r = c.mInterpretWithChart("Slam", k.call);
     return true;
   }
   if (k.call >= BID(6, CLUBS)) {
@@ -787,12 +786,12 @@ void TwoLevelOpening(const Call& k, CMeaning& m, CEngineCallInfo& r) {
   StrongTwoResponses(k, m, r);
 }
 
-void ThreeLevelOpening(const Call& k, CMeaning& m, CEngineCallInfo& r, std::vector<int>* codes) {
+void ThreeLevelOpening(const Call& k, CMeaning& m, CEngineCallInfo& r) {
   const Ctx& c = k.c;
   const TCall call = k.call;
   const int o = k.o, s = k.strain;
   if (c.m_openingCall >= BID(4, CLUBS)) {
-    r = HandOverInterpretation(kConstr1Switch.chartId, *c.m_situation, call, codes);
+    r = c.mInterpretWithChart("Constr1", call);
     return;
   }
   if (call == PASS || call == REDOUBLE) return;
@@ -1572,13 +1571,13 @@ CEngineCallInfo InterpretRespSuit(RespSuitContext& c, const TCall& call) {
     r.m_GameForcing = true;
     r.m_Description = 51;
   }
-  if (k.IsBid() && SlamLevelCases(k, m, r, codes)) return r;
+  if (k.IsBid() && SlamLevelCases(k, m, r)) return r;
   if (c.m_openingLevel == 2) {
     TwoLevelOpening(k, m, r);
     return r;
   }
   if (c.m_openingLevel >= 3) {
-    ThreeLevelOpening(k, m, r, codes);
+    ThreeLevelOpening(k, m, r);
     return r;
   }
   if (RoboAndBergen(k, m, r)) return r;

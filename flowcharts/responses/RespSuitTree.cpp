@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "bidding/BiddingSituation.h"
-#include "flowcharts/responses/RespSuitSwitches.h"
 
 namespace respsuit {
 namespace {
@@ -1739,7 +1738,7 @@ const ChartNode<C> kNodes[] = {
   {"DorviWJONTBid",                  kLeaf,     DorviWJONTBid},
   {"DorviWJO4",                      kLeaf,     DorviWJO4},
   {"HighOvercall",                   kDecision, HighOvercall,                    "Dbl",                            "Constr1Flowchart"},
-  {"Constr1Flowchart",               kSwitch,   &kConstr1Switch},
+  {"Constr1Flowchart",               kSwitch,   "Constr1"},
   {"1X5",                            kDecision, OneX5,                           "StrongMinorRaise",               "CheckWeakMinorRaise"},
   {"StrongMinorRaise",               kLeaf,     StrongMinorRaise},
   {"CheckWeakMinorRaise",            kDecision, CheckWeakMinorRaise,             "WeakMinorRaise",                 "MinorInvJS"},
@@ -1821,7 +1820,7 @@ const ChartNode<C> kNodes[] = {
   {"2CNegative",                     kDecision, TwoCNegative,                    "2CWithDoubleNegative",           "2D"},
   {"2CWithDoubleNegative",           kDecision, TwoCWithDoubleNegative,          "2H",                             "2D"},
   {"QuorWeakTwo1",                   kDecision, QuorWeakTwo1,                    "SlamFlowchart",                  "DorviWeakTwo2"},
-  {"SlamFlowchart",                  kSwitch,   &kSlamSwitch},
+  {"SlamFlowchart",                  kSwitch,   "Slam"},
   {"DorviWeakTwo2",                  kDecision, DorviWeakTwo2,                   "DorviWeakTwoFourthSeat",         "QuorWeakTwo2"},
   {"DorviWeakTwoFourthSeat",         kDecision, DorviWeakTwoFourthSeat,          "DorviWeakTwoFourthSeatRaise",    "DorviWeakTwoFourthSeat2"},
   {"DorviWeakTwoFourthSeatRaise",    kLeaf,     DorviWeakTwoFourthSeatRaise},

@@ -4,14 +4,15 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 
+#include "bidding/BiddingSituation.h"
+#include "bidding/ChartRun.h"
 #include "bidding/ComputeChart.h"
-#include "bidding/InterpChart.h"
 #include "flowcharts/responses/RespSuitCharts.h"
-#include "tests/bidding/BiddingTestSupport.h"
 
 namespace resp_test {
 namespace {
@@ -21,40 +22,6 @@ std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> out;
   for (std::string w; in >> w;) out.push_back(w);
   return out;
-}
-
-// What an ordinary opening of this call shows in the partnership's system.
-CMeaning OpeningShown(const Setup& s, TCall open) {
-  CMeaning m;
-  const int level = BID_LEVEL(open), strain = BID_STRAIN(open);
-  m.m_Shown[strain] = true;
-  bool weakTwos = false, majorTwosWeak = false;
-  for (const auto& [slot, value] : s.conv) {
-    if (slot == ConvSlot::TWO_LEVEL_OPENINGS && value == ConvValue::WEAK_TWOS) weakTwos = true;
-    if (slot == ConvSlot::TWO_LEVEL_OPENINGS && value == ConvValue::BENJAMIN) majorTwosWeak = true;
-    if (slot == ConvSlot::ARTIFICIAL_TWO_LEVEL_OPENINGS && value == ConvValue::MULTI) majorTwosWeak = true;
-  }
-  const bool weakTwo = (weakTwos && strain >= DIAMONDS) || (majorTwosWeak && strain >= HEARTS);
-  if (level == 1) {
-    m.m_Length[strain].min = strain >= HEARTS && s.system != ConvValue::ACOL ? 5 : (strain >= HEARTS ? 4 : 3);
-    m.m_TP = sRange(12, 21);
-    m.m_HCP = sRange(11, 21);
-  } else if (level == 2 && weakTwo) {
-    m.m_Length[strain] = sRange(6, 6);
-    m.m_HCP = sRange(5, 11);
-    m.m_TP = sRange(6, 13);
-  } else if (level == 2) {
-    m.m_Length[strain].min = 5;
-    m.m_TP = sRange(21, 37);
-    m.m_PTx2 = sRange(16, 26);
-  } else {
-    m.m_Length[strain] = sRange(7, 8);
-    m.m_HCP = sRange(3, 10);
-    m.m_PTx2 = sRange(10, 16);
-  }
-  if (s.partnerMinLen >= 0) m.m_Length[strain].min = s.partnerMinLen;
-  if (s.partnerMinTp >= 0) m.m_TP.min = s.partnerMinTp;
-  return m;
 }
 
 // What RHO's call showed when the setup does not say: a natural suit, or a balanced notrump.
@@ -72,109 +39,84 @@ CMeaning RhoShown(TCall call) {
   return m;
 }
 
-struct Built {
-  bidding_test::CAuctionBench bench;
-  std::unique_ptr<CBiddingSituation> situation;
-};
-
-std::unique_ptr<Built> Build(const Setup& s, const std::string& hand) {
-  RegisterRespSuitChart();
+// The auction of the setup on the shared bench: partner (North) opens after the passes, every
+// call but RHO's interpreted through the registries; RHO's call is given with its code.
+std::unique_ptr<chart_bench::CChartBench> Build(const Setup& s) {
   const std::vector<std::string> calls = Words(s.auction);
   if (calls.size() < 2) throw std::invalid_argument("auction needs the opening and RHO's call");
   const int before = static_cast<int>(calls.size()) - 2;
-  auto b = std::make_unique<Built>();
-  bidding_test::CAuctionBench& bench = b->bench;
-  bench.m_dealer = ((NORTH - before) % 4 + 4) % 4;
-  for (int p = 0; p < 2; ++p) {
-    sBiddingConventions& card = bench.Card(p);
-    card.m_aSlotValues[ConvSlot::BIDDING_SYSTEM] = s.system;
-    for (const auto& [slot, value] : p == NORTH_SOUTH ? s.conv : s.theirConv) card.m_aSlotValues[slot] = value;
-    bench.Profile(p).m_tableModeFlag = s.tableModeFlag;
-  }
-  bench.Profile(NORTH_SOUTH).m_specialCode = s.specialCode;
-  bench.m_vulnerability[NORTH_SOUTH] = s.weVul;
-  bench.m_vulnerability[EAST_WEST] = s.theyVul;
-  for (int i = 0; i < before; ++i) bench.Add(calls[i]);
-  const TCall open = Call(calls[before]);
-  const CMeaning opening = OpeningShown(s, open);
-  bench.Add(open, opening, 1);
-  bench.Shown(NORTH, opening);
+  auto b = std::make_unique<chart_bench::CChartBench>(((NORTH - before) % 4 + 4) % 4);
+  b->System(s.system);
+  for (const auto& [slot, value] : s.conv) b->Convention(NORTH_SOUTH, slot, value);
+  for (const auto& [slot, value] : s.theirConv) b->Convention(EAST_WEST, slot, value);
+  for (int p = 0; p < 2; ++p) b->Profile(p).m_tableModeFlag = s.tableModeFlag;
+  b->Profile(NORTH_SOUTH).m_specialCode = s.specialCode;
+  b->Vulnerable(s.weVul, s.theyVul);
+  std::string prefix;
+  for (int i = 0; i <= before; ++i) prefix += calls[i] + " ";
+  b->Auction(prefix);
   const TCall rho = Call(calls[before + 1]);
-  const CMeaning rhoShown = s.rhoShown ? *s.rhoShown : RhoShown(rho);
-  bench.Add(rho, rhoShown, s.rhoCode);
-  bench.Shown(EAST, rhoShown);
-  b->situation = bench.Situation(hand, SOUTH);
+  if (rho == PASS && s.rhoCode == 0 && !s.rhoShown) {
+    b->Auction("P");
+  } else {
+    CEngineCallInfo info;
+    info.m_EngineCode = s.rhoCode;
+    info.mSetMeaning(s.rhoShown ? *s.rhoShown : RhoShown(rho));
+    b->Given(rho, info);
+  }
   return b;
 }
 
-CComputeChart& Chart() {
-  CComputeChart* chart = CComputeChart::mFind("RespSuit");
-  if (!chart) throw std::out_of_range("no chart RespSuit");
-  return *chart;
-}
-
 }  // namespace
 
-TCall Call(const std::string& text) { return bidding_test::ParseCall(text); }
-
-std::string CallText(TCall call) {
-  if (call == PASS) return "P";
-  if (call == DOUBLE) return "X";
-  if (call == REDOUBLE) return "XX";
-  if (call < 16 || call > 116) return "?" + std::to_string(call);
-  static const char* kStrains[] = {"C", "D", "H", "S", "NT"};
-  return std::to_string(BID_LEVEL(call)) + kStrains[BID_STRAIN(call)];
-}
+TCall Call(const std::string& text) { return chart_bench::CallOf(text); }
+std::string CallText(TCall call) { return chart_bench::CallText(call); }
 
 Result Run(const Setup& setup, const std::string& hand) {
-  auto b = Build(setup, hand);
-  for (int p = 0; p < 2; ++p) b->bench.Profile(p).m_trace = true;
-  std::vector<int> codes;
-  bool record = true;
+  auto b = Build(setup);
   Result result;
-  std::ostringstream trace;
-  SetChartTraceStream(&trace);
   try {
-    if (!Chart().mApplies(*b->situation, &codes)) throw std::logic_error("RespSuit does not apply");
-    result.call = Chart().mCompute(*b->situation, &codes, &record, result.path);
-    result.tp = b->situation->mGetTotalPoints();
-  } catch (...) {
-    SetChartTraceStream(nullptr);
-    throw;
+    const chart_bench::sChartReport r = b->Run("RespSuit", hand);
+    if (!r.applies) throw std::logic_error("RespSuit does not apply");
+    result.call = r.call;
+    result.path = r.path;
+    result.trace = r.trace;
+    result.visited = r.visited;
+    result.misfit = r.misfit;
+  } catch (const std::out_of_range& e) {
+    if (!IsNoChartText(e.what())) throw;
+    // A switch to a chart still to come: walk again to see the path up to the switch.
+    const std::string what = e.what();
+    result.pending = what.substr(what.rfind(' ') + 1);
+    CComputeChart* chart = CComputeChart::mFind("RespSuit");
+    b->Profile(NORTH_SOUTH).m_trace = true;
+    auto situation = b->Table().Situation(hand);
+    std::vector<int> codes;
+    bool record = true;
+    chart_bench::CRunRecorder recorder;
+    try {
+      chart->mCompute(*situation, &codes, &record, result.path);
+    } catch (const std::out_of_range&) {
+    }
+    result.trace = recorder.mTrace();
+    result.visited = recorder.m_visited;
   }
-  SetChartTraceStream(nullptr);
-  result.trace = trace.str();
+  result.tp = b->Facts(hand).tp;
   return result;
 }
 
-bool Applies(const Setup& setup) {
-  auto b = Build(setup, "AKJ54.K3.Q82.976");
-  std::vector<int> codes;
-  return Chart().mApplies(*b->situation, &codes);
-}
+bool Applies(const Setup& setup) { return Build(setup)->Applies("RespSuit", "AKJ54.K3.Q82.976"); }
 
 CEngineCallInfo Interpret(const Setup& setup, TCall call, std::vector<int>* codes) {
-  auto b = Build(setup, "AKJ54.K3.Q82.976");
-  std::vector<int> local;
-  std::vector<int>* list = codes ? codes : &local;
-  const int priority = Chart().mGetPriority();
-  for (CInterpChart* c = CInterpChart::mFirst(); c; c = c->mNext())
-    if (c->mGetPriority() == priority) {
-      if (!c->mApplies(*b->situation, list)) throw std::logic_error("RespSuit does not interpret");
-      return c->mInterpret(*b->situation, call, list);
-    }
-  throw std::out_of_range("no interpretation chart for RespSuit");
+  auto b = Build(setup);
+  if (!b->Applies("RespSuit", "AKJ54.K3.Q82.976")) throw std::logic_error("RespSuit does not interpret");
+  if (!codes) return b->InterpretWith("RespSuit", call);
+  // The chart's body on a list the test keeps, to see the special codes it collects.
+  auto situation = b->Table().Unprepared("AKQJ.AKQ.AKQ.AKQ");
+  situation->mSetRelativeSeats();
+  situation->mAnalyseAuction();
+  return InterpretWithChartId("RespSuit", *situation, call, codes);
 }
-
-namespace {
-class CSeen : public IChartNodeObserver {
- public:
-  void mVisited(std::string_view chartId, std::string_view node, ChartNodeKind) override {
-    if (chartId == "RespSuit") m_seen.emplace(node);
-  }
-  std::set<std::string> m_seen;
-};
-}  // namespace
 
 std::string TraceOfPath(const std::string& path) {
   const std::vector<ChartNodeShape>& shapes = RespSuitChartShapes();
@@ -196,22 +138,25 @@ std::string TraceOfPath(const std::string& path) {
   return trace;
 }
 
-std::vector<std::string> WalkEveryCase(const TreeCase* begin, const TreeCase* end) {
-  CSeen seen;
-  SetChartNodeObserver(&seen);
+std::vector<std::string> WalkEveryCase(const TreeCase* begin, const TreeCase* end, std::vector<std::string>* misfits) {
+  std::set<std::string> seen;
   for (const TreeCase* c = begin; c != end; ++c) {
     try {
       const Result r = Run(c->setup, c->hand);
-      EXPECT_EQ(CallText(r.call), c->call) << c->what << " (" << c->hand << ") tp " << r.tp << " path " << r.path;
+      const std::string call = r.pending.empty() ? CallText(r.call) : "pending " + r.pending;
+      EXPECT_EQ(call, c->call) << c->what << " (" << c->hand << ") tp " << r.tp << " path " << r.path;
       EXPECT_EQ(r.path, c->path) << c->what << " (" << c->hand << ") tp " << r.tp << " call " << CallText(r.call);
       if (r.path == c->path) EXPECT_EQ(r.trace, TraceOfPath(c->path)) << c->what;
-      if (std::getenv("RESP_DUMP")) std::cout << c->what << " | " << CallText(r.call) << " | " << r.path << "\n" << r.trace;
+      for (const std::string& v : r.visited)
+        if (v.rfind("RespSuit/", 0) == 0) seen.insert(v.substr(9));
+      if (misfits && !r.misfit.empty()) misfits->push_back(std::string(c->what) + ": " + r.misfit);
+      if (std::getenv("RESP_DUMP"))
+        std::cout << c->what << " | " << call << " | " << r.path << " | " << r.misfit << "\n" << r.trace;
     } catch (const std::exception& e) {
       ADD_FAILURE() << c->what << ": " << e.what();
     }
   }
-  SetChartNodeObserver(nullptr);
-  return {seen.m_seen.begin(), seen.m_seen.end()};
+  return {seen.begin(), seen.end()};
 }
 
 std::string RangeText(const sRange& r) { return std::to_string(r.min) + "-" + std::to_string(r.max); }
@@ -220,6 +165,56 @@ std::string Marks(const CEngineCallInfo& r) {
   return std::to_string(r.m_EngineCode) + " d" + std::to_string(r.m_Description) + (r.m_Forcing ? " F" : "") +
          (r.m_GameForcing ? " GF" : "") + (r.m_Alert ? " A" : "") + " a" + std::to_string(r.m_Announcement) + " " +
          std::to_string(r.mAlternatives().size()) + "/" + std::to_string(r.mSecondList().size());
+}
+
+}  // namespace resp_test
+
+namespace resp_test {
+namespace {
+int SuitOf(char c) {
+  switch (c) {
+    case 'C': return CLUBS;
+    case 'D': return DIAMONDS;
+    case 'H': return HEARTS;
+    case 'S': return SPADES;
+    default: return NOTRUMP;
+  }
+}
+}  // namespace
+
+std::string Fields(const CMeaning& m, const std::string& want) {
+  std::string out;
+  std::size_t at = 0;
+  while (at < want.size()) {
+    std::size_t end = want.find(", ", at);
+    if (end == std::string::npos) end = want.size();
+    const std::string token = want.substr(at, end - at);
+    at = end + 2;
+    const std::string key = token.substr(0, token.find(' '));
+    std::string got;
+    auto suitArg = [&] { return SuitOf(key[key.find('(') + 1]); };
+    if (key == "TP") got = "TP " + RangeText(m.m_TP);
+    else if (key == "HCP") got = "HCP " + RangeText(m.m_HCP);
+    else if (key == "PT") got = "PT " + RangeText(m.m_PTx2);
+    else if (key == "aces") got = "aces " + RangeText(m.m_Aces);
+    else if (key == "kings") got = "kings " + RangeText(m.m_Kings);
+    else if (key.size() == 1) got = key + " " + RangeText(m.m_Length[SuitOf(key[0])]);
+    else if (key.rfind("hcp(", 0) == 0) got = key + " " + RangeText(m.m_SuitHCP[suitArg()]);
+    else if (key.rfind("hon(", 0) == 0) got = key + " " + RangeText(m.m_Honours[suitArg()]);
+    else if (key.rfind("stop(", 0) == 0) got = key + " " + RangeText(m.m_Stoppers[suitArg()]);
+    else if (key.rfind("ace(", 0) == 0) got = key + " " + std::to_string(m.m_Ace[suitArg()]);
+    else if (key.rfind("lead(", 0) == 0) got = key + " " + std::to_string(m.m_WantsLead[suitArg()]);
+    else if (key == "shown" || key == "not") {
+      const std::string strain = token.substr(token.find(' ') + 1);
+      const int s = strain == "NT" ? NOTRUMP : SuitOf(strain[0]);
+      got = (m.m_Shown[s] ? "shown " : "not ") + strain;
+    } else {
+      got = "?" + key;
+    }
+    if (!out.empty()) out += ", ";
+    out += got;
+  }
+  return out;
 }
 
 }  // namespace resp_test

@@ -11,6 +11,7 @@
 #include "bidding/ChartWalker.h"
 #include "bidding/EngineCallInfo.h"
 #include "core/Types.h"
+#include "tests/flowcharts/bench/ChartBench.h"
 #include "profile/BiddingConventionTables.h"
 
 namespace resp_test {
@@ -24,19 +25,20 @@ struct Setup {
   int rhoCode = 0;                        // the engine code of RHO's call
   std::optional<CMeaning> rhoShown = {};  // what RHO's call showed (default: by the call)
   std::vector<std::pair<int, int>> theirConv = {};
-  bool weVul = false;
-  bool theyVul = false;
-  int partnerMinLen = -1;  // partner's shown minimum in the opening suit (-1: by the opening)
-  int partnerMinTp = -1;
   bool tableModeFlag = true;
   int specialCode = 0;
+  bool weVul = false;
+  bool theyVul = false;
 };
 
 struct Result {
   TCall call = PASS;
   std::string path;
-  std::string trace;  // the trace lines, "\n"-separated
-  int tp = 0;         // my total points as the chart saw them
+  std::string trace;                 // the trace lines, "\n"-separated
+  std::vector<std::string> visited;  // "Chart/Node" in visiting order
+  std::string misfit;                // empty when the call's interpretation admits the hand
+  int tp = 0;                        // my total points as the chart saw them
+  std::string pending;               // the chart a switch named that is not built yet
 };
 
 // Runs RespSuit (which must apply) for my hand ("AKJ54.K3.Q82.976", spades first).
@@ -49,7 +51,8 @@ CEngineCallInfo Interpret(const Setup& setup, TCall call, std::vector<int>* code
 TCall Call(const std::string& text);
 std::string CallText(TCall call);
 
-// One hand of a tree table.
+// One hand of a tree table; the call "pending X" means that the walk ends in a switch to the
+// chart X, which is not built yet.
 struct TreeCase {
   const char* what;
   Setup setup;
@@ -58,9 +61,11 @@ struct TreeCase {
   const char* path;
 };
 
-// Walks every case through the chart, checking its call, path and trace; returns the nodes
-// that the walks visited.
-std::vector<std::string> WalkEveryCase(const TreeCase* begin, const TreeCase* end);
+// Walks every case through the chart, checking its call, path and trace; returns the nodes of
+// RespSuit that the walks visited, and collects "what: misfit" for every computed call whose
+// interpretation does not admit the hand.
+std::vector<std::string> WalkEveryCase(const TreeCase* begin, const TreeCase* end,
+                                       std::vector<std::string>* misfits = nullptr);
 
 // The trace that a walk with this decision path writes.
 std::string TraceOfPath(const std::string& path);
@@ -74,5 +79,15 @@ std::string RangeText(const sRange& r);
 // The marks of a record: engine code, description, forcing, game forcing, alert, announcement,
 // alternatives / second list.
 std::string Marks(const CEngineCallInfo& r);
+
+}  // namespace resp_test
+
+namespace resp_test {
+
+// The fields of a description named by `want` ("TP 6-12, S 0-3, hcp(S) 5-10, shown S") written
+// the same way from the record, so that a table can compare the two texts. Keys: TP, HCP, PT,
+// the suit letters C D H S (lengths), hcp(X), hon(X), stop(X), aces, kings, ace(X), lead(X),
+// shown X, not X.
+std::string Fields(const CMeaning& m, const std::string& want);
 
 }  // namespace resp_test
