@@ -164,3 +164,22 @@ std::vector<std::string> WalkRespNTCases(const std::vector<NTTreeCase>& cases) {
   SetChartNodeObserver(nullptr);
   return reached.m_seen;
 }
+
+std::string Described(const CEngineCallInfo& r) {
+  std::string text = Codes(r);
+  static const char* kSuits = "CDHSN";
+  for (std::size_t i = 0; i < r.mAlternatives().size(); ++i) {
+    const CMeaning& m = r.mAlternatives()[i];
+    text += i == 0 ? ":" : " |";
+    if (m.m_TP.min != 0 || m.m_TP.max != 37) text += " tp " + RangeText(m.m_TP);
+    if (m.m_HCP.min != 0 || m.m_HCP.max != 37) text += " hcp " + RangeText(m.m_HCP);
+    for (int s = SPADES; s >= CLUBS; --s)
+      if (m.m_Length[s].min != 0 || m.m_Length[s].max != 13)
+        text += std::string(" ") + kSuits[s] + RangeText(m.m_Length[s]);
+    std::string shown;
+    for (int s = 0; s <= NOTRUMP; ++s)
+      if (m.m_Shown[s]) shown += kSuits[s];
+    if (!shown.empty()) text += " shows " + shown;
+  }
+  return text;
+}

@@ -71,3 +71,7 @@ struct NTTreeCase {
 std::string RespNTTraceOfPath(const std::string& path);
 // Runs every case (call, path and trace) and returns the names of the nodes they reached.
 std::vector<std::string> WalkRespNTCases(const std::vector<NTTreeCase>& cases);
+
+// The record as one line: Codes(), then each alternative's narrowed fields ("tp 11-37 D5-13 C5-13
+// shows D"), alternatives separated by " | ".
+std::string Described(const CEngineCallInfo& r);
