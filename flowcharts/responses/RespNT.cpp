@@ -75,7 +75,9 @@ bool RespNTApplies(RespNTContext& c) {
 const std::vector<ChartNodeShape>& RespNTChartShapes() { return RespNTGraph().mShapes(); }
 
 void RegisterRespNTChart() {
+  // The interpretation of my call over a low overcall of partner's 1NT is Lebensohl's.
+  static constexpr const char* kHandsOver[] = {"Leben"};
   static const ChartDefinition<RespNTContext, RespNTCompute> chart{"RespNT", RespNTApplies, RespNTInterpret,
-                                                                   RespNTGraph()};
+                                                                   RespNTGraph(), kHandsOver};
   RegisterChart(chart);
 }

@@ -6,7 +6,6 @@
 #include "bidding/EngineCallInfo.h"
 #include "bidding/Meaning.h"
 #include "flowcharts/responses/RespNT.h"
-#include "flowcharts/responses/RespNTPending.h"
 
 namespace respnt {
 namespace {
@@ -500,7 +499,7 @@ CEngineCallInfo Body::OneNTResponses() const {
 
 CEngineCallInfo Body::AfterOneNT() const {
   if (cv.mLebensohlResponsesTo1NTIsOn() && IsBid(c.m_call1) && c.m_call1 > k1NT && c.m_call1 < k3NT)
-    return InterpretByPendingChart("Leben", c, call);
+    return c.mInterpretWithChart("Leben", call);
   if (call == DOUBLE) return Result(call).Code(25, 8).With(CMeaning());
   CEngineCallInfo out;
   if (c.m_call1 == DOUBLE && AfterDouble(out)) return out;

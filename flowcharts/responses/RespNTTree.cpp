@@ -8,7 +8,6 @@
 #include "bidding/ChartRegistration.h"
 #include "flowcharts/responses/RespNT.h"
 #include "flowcharts/responses/RespNTContext.h"
-#include "flowcharts/responses/RespNTPending.h"
 #include "profile/PairProfile.h"
 
 namespace respnt {
@@ -797,11 +796,6 @@ TCall MinorRunout(C& c) {
 bool Combined21Hcp(C& c) { return c.HcpMin() >= 21; }
 TCall TwoOfLongest(C& c) { return BID(2, c.m_longestSuit); }
 
-// ---------------------------------------------------------------------------------------------
-// The hand-over to Lebensohl
-
-const ChartSwitchTarget kLeben{"Leben", RunLebenChart};
-
 // clang-format off
 const ChartNode<C> kNodes[] = {
   // name                               kind       test / leaf / call          yes                                no
@@ -910,7 +904,7 @@ const ChartNode<C> kNodes[] = {
   {"3NTMajor",                          kLeaf,     FourOfAMajor},
 
   {"1NTOvercall1",                      kDecision, LebensohlOver1NT,           "LebenFlowchart",                  "Old1NTOvercall1"},
-  {"LebenFlowchart",                    kSwitch,   &kLeben},
+  {"LebenFlowchart",                    kSwitch,   "Leben"},
   {"Old1NTOvercall1",                   kDecision, PenaltyDouble,              "Dbl",                             "1NTOvercallCheckTexas"},
   {"1NTOvercallCheckTexas",             kDecision, TexasOverOvercall,          "BidTexas",                        "1NTOvercall2"},
   {"1NTOvercall2",                      kDecision, Combined24Hcp,              "1NTOvercall4",                    "1NTOvercall3A"},

@@ -86,7 +86,7 @@ TEST(RespNTInterpretation, ConventionalAnswersComeFirst) {
       {"relay to 3C over 1NT", SA({kJacoby, {ONE_NT_MINOR_RESPONSES, TWO_SPADES_RELAY_TO_3C}}), "1NT P", "2S",
        "123 d152 F A a0 1: tp 0-6"},
       {"relay to 3C over 2NT", TwoNT({kJacoby, {ONE_NT_MINOR_RESPONSES, TWO_SPADES_RELAY_TO_3C}}), "2NT P", "3S",
-       "123 d152 F A a0 1: tp 0-4"},
+       "123 d152 F A a0 1: tp 0-2"},
   });
 }
 
@@ -164,8 +164,7 @@ TEST(RespNTInterpretation, AfterPartnersOneNotrumpIsDoubled) {
       {"no runouts: pass", SA(), "1NT X", "P", "0 d0 a0 1:"},
       {"an artificial double: redouble shows values", SA({}, {{DEFENSE_TO_1NT, DONT}}), "1NT X", "XX",
        "27 d43 a0 1: hcp 8-37"},
-      {"an artificial double: 2D as without it", helvic.ours.empty() ? SA() : SA({{NOTRUMP_RUNOUTS, HELVIC_RUNOUTS}},
-                                                                                 {{DEFENSE_TO_1NT, BROZEL}}),
+      {"an artificial double: 2D as without it", SA({{NOTRUMP_RUNOUTS, HELVIC_RUNOUTS}}, {{DEFENSE_TO_1NT, BROZEL}}),
        "1NT X", "2D", "2 d0 a0 1: tp 0-7 hcp 0-7 D5-13 shows D"},
   });
 }

@@ -38,7 +38,12 @@ void Prepare(bidding_test::CAuctionBench& bench, const NTSetup& setup, const std
   for (const auto& [slot, value] : setup.theirs) bench.Card(1 - ours).m_aSlotValues[slot] = value;
   bench.Profile(ours).m_specialCode = setup.specialCode;
   bench.Profile(ours).m_specialFlag = setup.specialFlag;
-  for (const auto& [call, code] : calls) bench.Add(call, CMeaning(), code);
+  // Every bid of the prefix shows its strain, as a natural bid does.
+  for (const auto& [call, code] : calls) {
+    CMeaning m;
+    if (call >= 16) m.m_Shown[BID_STRAIN(call)] = true;
+    bench.Add(call, m, code);
+  }
   CMeaning partner;
   partner.m_HCP = setup.partnerHcp;
   partner.m_TP = setup.partnerTp;
