@@ -7,26 +7,13 @@
 using namespace ConvSlot;
 using namespace ConvValue;
 
-bool sBiddingConventions::mResponseOf2CTo1NTIsPuppetStaymanOver1NT() const { return slotIs(RESPONSE_OF_2C_TO_1NT, PUPPET_STAYMAN_OVER_1NT); }
-bool sBiddingConventions::mJacobyTransfersIsOn() const { return slotIs(JACOBY_TRANSFERS, IS_ON); }
-bool sBiddingConventions::mTexasTransfersIsOn() const { return slotIs(TEXAS_TRANSFERS, IS_ON); }
-bool sBiddingConventions::mOneNTMinorResponsesIsMinorSuitTransfersNoSuperacceptance() const { return slotIs(ONE_NT_MINOR_RESPONSES, MINOR_SUIT_TRANSFERS_NO_SUPERACCEPTANCE); }
-bool sBiddingConventions::mOneNTMinorResponsesIsMinorSuitStaymanConvention() const { return slotIs(ONE_NT_MINOR_RESPONSES, MINOR_SUIT_STAYMAN_CONVENTION); }
-bool sBiddingConventions::mOneNTMinorResponsesIsTwoSpadesRelayTo3C() const { return slotIs(ONE_NT_MINOR_RESPONSES, TWO_SPADES_RELAY_TO_3C); }
-bool sBiddingConventions::mLebensohlResponsesTo1NTIsOn() const { return slotIs(LEBENSOHL_RESPONSES_TO_1NT, IS_ON); }
 bool sBiddingConventions::mDefenseTo1NTIsCappelletti() const { return slotIs(DEFENSE_TO_1NT, CAPPELLETTI); }
-bool sBiddingConventions::mDefenseTo1NTIsDONT() const { return slotIs(DEFENSE_TO_1NT, DONT); }
 bool sBiddingConventions::mDefenseTo1NTIsAstro() const { return slotIs(DEFENSE_TO_1NT, ASTRO); }
-bool sBiddingConventions::mDefenseTo1NTIsBrozel() const { return slotIs(DEFENSE_TO_1NT, BROZEL); }
 bool sBiddingConventions::mDefenseTo1NTIsLandy() const { return slotIs(DEFENSE_TO_1NT, LANDY); }
 bool sBiddingConventions::mDefenseTo1NTIsHello() const { return slotIs(DEFENSE_TO_1NT, HELLO); }
 bool sBiddingConventions::mDefenseTo1NTIsRobinson() const { return slotIs(DEFENSE_TO_1NT, ROBINSON); }
 bool sBiddingConventions::mDefenseTo1NTIsMultiLandy() const { return slotIs(DEFENSE_TO_1NT, MULTI_LANDY); }
 bool sBiddingConventions::mDefenseTo1NTIsMeckwell() const { return slotIs(DEFENSE_TO_1NT, MECKWELL); }
-bool sBiddingConventions::mDefenseTo1NTIsNaturalCappellettiAstroLandyOrHello() const {
-  const int v = mGetSetting(DEFENSE_TO_1NT);
-  return v == NATURAL_MEANING || v == CAPPELLETTI || v == ASTRO || v == LANDY || v == HELLO;
-}
 bool sBiddingConventions::mSplintersIsOn() const { return slotIs(SPLINTERS, IS_ON); }
 bool sBiddingConventions::mOneMajorOneNotrumpIsForcing1NT() const { return slotIs(ONE_MAJOR_ONE_NOTRUMP, FORCING_1NT); }
 bool sBiddingConventions::mOneMajorOneNotrumpIsSemiforcing1NT() const { return slotIs(ONE_MAJOR_ONE_NOTRUMP, SEMIFORCING_1NT); }
@@ -40,28 +27,12 @@ bool sBiddingConventions::mNegativeDoublesIsOn() const { return slotIs(NEGATIVE_
 bool sBiddingConventions::mFourCardOvercallsIsOn() const { return slotIs(FOUR_CARD_OVERCALLS, IS_ON); }
 bool sBiddingConventions::mOneMinorTwoNotrumpIsInvitationalJumpTo2NT() const { return slotIs(ONE_MINOR_TWO_NOTRUMP, INVITATIONAL_JUMP_TO_2NT); }
 bool sBiddingConventions::mTwoSuitersWeakOrStrongIsOn() const { return slotIs(TWO_SUITERS_WEAK_OR_STRONG, IS_ON); }
-bool sBiddingConventions::mNotrumpRunoutsIsDONTRunouts() const { return slotIs(NOTRUMP_RUNOUTS, DONT_RUNOUTS); }
-bool sBiddingConventions::mNotrumpRunoutsIsRedoubleMinorRunouts() const { return slotIs(NOTRUMP_RUNOUTS, REDOUBLE_MINOR_RUNOUTS); }
-bool sBiddingConventions::mNotrumpRunoutsIsHelvicRunouts() const { return slotIs(NOTRUMP_RUNOUTS, HELVIC_RUNOUTS); }
-bool sBiddingConventions::mNotrumpRunoutsIsExitTransfers() const { return slotIs(NOTRUMP_RUNOUTS, EXIT_TRANSFERS); }
 bool sBiddingConventions::mWalshIsOn() const { return slotIs(WALSH, IS_ON); }
 bool sBiddingConventions::mArtificialMinorsAfterDoubleIsOn() const { return slotIs(ARTIFICIAL_MINORS_AFTER_DOUBLE, IS_ON); }
-bool sBiddingConventions::mPuppetStayman3COver1NTIsOn() const {
-  const int v = mGetSetting(THREE_LEVEL_MINOR_BIDS);
-  return v == PUPPET_STAYMAN_3C_OVER_1NT || v == BOTH_PUPPET_STAYMAN_AND_FIVE_FIVE_MINOR_BIDS;
-}
-bool sBiddingConventions::mFiveFiveMinorBidsAreOn() const {
-  const int v = mGetSetting(THREE_LEVEL_MINOR_BIDS);
-  return v == FIVE_FIVE_MINOR_BIDS || v == BOTH_PUPPET_STAYMAN_AND_FIVE_FIVE_MINOR_BIDS;
-}
-bool sBiddingConventions::mThreeLevelMajorBidsIsFiveFiveMajorBids() const { return slotIs(THREE_LEVEL_MAJOR_BIDS, FIVE_FIVE_MAJOR_BIDS); }
-bool sBiddingConventions::mThreeLevelMajorBidsIsMajorSuitSplinterBids() const { return slotIs(THREE_LEVEL_MAJOR_BIDS, MAJOR_SUIT_SPLINTER_BIDS); }
-bool sBiddingConventions::mGarbageStaymanIsOn() const { return slotIs(GARBAGE_STAYMAN, IS_ON); }
 bool sBiddingConventions::mJacobySuperAcceptsIsOn() const { return slotIs(JACOBY_SUPER_ACCEPTS, IS_ON); }
 bool sBiddingConventions::mInvitationalThreeLevelJumpsIsOn() const { return slotIs(INVITATIONAL_THREE_LEVEL_JUMPS, IS_ON); }
 bool sBiddingConventions::mRoboVivazeMajorRaisesIsOn() const { return slotIs(ROBO_VIVAZE_MAJOR_RAISES, IS_ON); }
 bool sBiddingConventions::mPassedHandWeakJumpShiftsIsOn() const { return slotIs(PASSED_HAND_WEAK_JUMP_SHIFTS, IS_ON); }
 bool sBiddingConventions::mOneMajorThreeMajorIsInvertedBergenRaises() const { return slotIs(ONE_MAJOR_THREE_MAJOR, INVERTED_BERGEN_RAISES); }
-bool sBiddingConventions::mBiddingSystemIsPrecision() const { return slotIs(BIDDING_SYSTEM, PRECISION); }
 bool sBiddingConventions::mReversesIsLebensohlAfterReverse() const { return slotIs(REVERSES, LEBENSOHL_AFTER_REVERSE); }
 bool sBiddingConventions::mReversesIsFourthSuitAfterReverse() const { return slotIs(REVERSES, FOURTH_SUIT_AFTER_REVERSE); }

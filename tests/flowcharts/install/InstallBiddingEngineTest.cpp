@@ -35,7 +35,8 @@ TEST(InstallBiddingEngine, ThePendingSwitchTargetsAreExactlyThese) {
   const sChartGraphReport report = CheckChartGraphs();
   EXPECT_EQ(report.m_faults, std::vector<std::string>{});
   const std::vector<std::string> pending = {
-      "RespSuit -> Constr1", "RespSuit -> Slam", "RespSuit => Constr1", "RespSuit => Slam",
+      "RespNT -> Leben", "RespNT => Leben",      "RespSuit -> Constr1",
+      "RespSuit -> Slam", "RespSuit => Constr1", "RespSuit => Slam",
   };
   EXPECT_EQ(report.m_pending, pending);
   // Loops of switches between charts that the charts intend (the walker bounds them).
