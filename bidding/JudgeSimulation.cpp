@@ -601,7 +601,7 @@ void CBiddingSituation::mPrepareSampling(std::vector<int>*, const bool& biddingM
     return a <= m.m_Keycards.max && 4 * a <= hi[p];
   };
   auto kingsOk = [&](int p, int a, int k) {
-    return sim.m_Shown[seat[p]].m_Kings.mContains(k) && 4 * a + 3 * k <= hi[p];
+    return sim.m_Shown[seat[p]].m_Kings.mContains(k) && HonourHcp(a, k, 0, 0) <= hi[p];
   };
   const int nA = m_unseenHonours[0], nK = m_unseenHonours[1], nQ = m_unseenHonours[2], nJ = m_unseenHonours[3];
   const int ntFloor = sim.m_NtThreshold[2];
@@ -618,10 +618,10 @@ void CBiddingSituation::mPrepareSampling(std::vector<int>*, const bool& biddingM
           if (!kingsOk(1, a1, k1) || !kingsOk(2, a2, k2)) continue;
           const int k[3] = {k0, k1, k2};
           for (int q0 = 0; q0 <= nQ; ++q0) {
-            if (4 * a0 + 3 * k0 + 2 * q0 > hi[0]) continue;
+            if (HonourHcp(a0, k0, q0, 0) > hi[0]) continue;
             for (int q1 = 0; q0 + q1 <= nQ; ++q1) {
               const int q2 = nQ - q0 - q1;
-              if (4 * a1 + 3 * k1 + 2 * q1 > hi[1] || 4 * a2 + 3 * k2 + 2 * q2 > hi[2]) continue;
+              if (HonourHcp(a1, k1, q1, 0) > hi[1] || HonourHcp(a2, k2, q2, 0) > hi[2]) continue;
               const int q[3] = {q0, q1, q2};
               for (int j0 = 0; j0 <= nJ; ++j0)
                 for (int j1 = 0; j0 + j1 <= nJ; ++j1) {
@@ -630,7 +630,7 @@ void CBiddingSituation::mPrepareSampling(std::vector<int>*, const bool& biddingM
                   bool ok = true;
                   double weight = 1.0;
                   for (int p = 0; p < 3 && ok; ++p) {
-                    h[p] = 4 * a[p] + 3 * k[p] + 2 * q[p] + j[p];
+                    h[p] = HonourHcp(a[p], k[p], q[p], j[p]);
                     const int honours = a[p] + k[p] + q[p] + j[p];
                     ok = h[p] >= lo[p] && h[p] <= hi[p] && honours < 14;
                     if (ok)

@@ -5,11 +5,14 @@
 #include "core/FixedLenVec.h"
 #include "core/Types.h"
 
-// High-card points of one suit's holding (or of a single card's mask): ace 4, king 3, queen 2,
-// jack 1. Every count of high-card points goes through here.
+// High-card points: ace 4, king 3, queen 2, jack 1. Every count of high-card points goes
+// through one of these two.
+constexpr int HonourHcp(int aces, int kings, int queens, int jacks) {
+  return 4 * aces + 3 * kings + 2 * queens + jacks;
+}
+// Of one suit's holding, or of a single card's mask.
 constexpr int HoldingHcp(Holding holding) {
-  return ((holding & ACE) ? 4 : 0) + ((holding & KING) ? 3 : 0) + ((holding & QUEEN) ? 2 : 0) +
-         ((holding & JACK) ? 1 : 0);
+  return HonourHcp((holding & ACE) != 0, (holding & KING) != 0, (holding & QUEEN) != 0, (holding & JACK) != 0);
 }
 
 struct sHand {

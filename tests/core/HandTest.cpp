@@ -17,6 +17,8 @@ TEST(HighCardPoints, CountTheHonoursOfAHolding) {
   const Case cases[] = {{"", 0}, {"T98765432", 0}, {"A", 4}, {"K", 3}, {"Q", 2}, {"J", 1},
                         {"AKQJ", 10}, {"AKQJT98765432", 10}, {"KJ3", 4}, {"Q2", 2}};
   for (const Case& c : cases) EXPECT_EQ(HoldingHcp(holdingOf(c.cards)), c.want) << c.cards;
+  EXPECT_EQ(HonourHcp(4, 4, 4, 4), 40);
+  EXPECT_EQ(HonourHcp(1, 0, 2, 3), 4 + 4 + 3);
 }
 
 TEST(HighCardPoints, AHandSumsItsFourSuits) {

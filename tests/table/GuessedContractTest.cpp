@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <thread>
+#include <vector>
+
 #include "TableTestSupport.h"
 #include "core/DealText.h"
 #include "table/GuessedContract.h"
@@ -75,6 +79,70 @@ TEST(GuessedContract, APassedOutSimulationFallsBackOnTheStrengthOfTheHands) {
   EXPECT_EQ(g, (sGuessedContract{SOUTH, BID(4, SPADES), 0, 10}));
   // A second call gives the same answer.
   EXPECT_EQ(GuessContractFromScore(620, true, false, spadeFitDeal(), NORTH, x), g);
+}
+
+// The computer players of the guess think under the caller's exchange: every call is chosen
+// there, and a stop asked for during the auction holds for the rest of the board.
+TEST(GuessedContract, TheSimulationHearsTheCallersStopRequest) {
+  struct Log {
+    std::vector<const sTsHelperArrays*> exchanges;
+    std::vector<bool> stopSeen;
+  };
+  struct WatchingCalls : CCallEngine {
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+    std::unique_ptr<CCallEngine> mClone() const override { return std::make_unique<WatchingCalls>(*this); }
+    TCall mComputeCall(CTableSupervisor&, sTsHelperArrays& x) override {
+      log->exchanges.push_back(&x);
+      log->stopSeen.push_back(x.mIsStopRequested());
+      if (log->exchanges.size() == 2) x.mRequestStop();
+      return PASS;
+    }
+  };
+  WatchingCalls engine;
+  const auto log = engine.log;
+  SetCallEngineFactory([engine] { return engine.mClone(); });
+  sTsHelperArrays x;
+  const sGuessedContract g = GuessContractFromScore(620, true, false, spadeFitDeal(), NORTH, x);
+  SetCallEngineFactory(nullptr);
+  EXPECT_EQ(g, (sGuessedContract{SOUTH, BID(4, SPADES), 0, 10}));
+  ASSERT_EQ(log->exchanges.size(), 4u);  // passed out
+  for (std::size_t i = 0; i < log->exchanges.size(); ++i) {
+    EXPECT_EQ(log->exchanges[i], &x) << "call " << i;
+    EXPECT_EQ(log->stopSeen[i], i >= 2) << "call " << i;
+  }
+  EXPECT_TRUE(x.mIsStopRequested());
+}
+
+// Every guess plays on an analysis table of its own: two threads guessing at once get what
+// each gets alone.
+TEST(GuessedContract, TwoThreadsGuessAtOnce) {
+  struct Board {
+    int score;
+    bool nsVul, ewVul;
+    CDeal deal;
+  };
+  const Board boards[] = {{620, true, false, spadeFitDeal()},
+                          {-100, false, false, roundRobinDeal()},
+                          {140, false, false, spadeFitDeal()},
+                          {-50, true, true, roundRobinDeal()}};
+  std::vector<sGuessedContract> want;
+  sTsHelperArrays x;
+  for (const Board& b : boards) want.push_back(GuessContractFromScore(b.score, b.nsVul, b.ewVul, b.deal, NORTH, x));
+  int wrong[2] = {0, 0};
+  auto work = [&](int first) {
+    sTsHelperArrays own;
+    for (int round = 0; round < 5; ++round)
+      for (std::size_t i = 0; i < std::size(boards); ++i) {
+        const std::size_t k = (i + first) % std::size(boards);
+        const Board& b = boards[k];
+        if (GuessContractFromScore(b.score, b.nsVul, b.ewVul, b.deal, NORTH, own) != want[k]) ++wrong[first];
+      }
+  };
+  std::thread one(work, 0), two(work, 1);
+  one.join();
+  two.join();
+  EXPECT_EQ(wrong[0], 0);
+  EXPECT_EQ(wrong[1], 0);
 }
 
 TEST(GuessedContract, TheSimulatedResultWinsWhenItGivesTheScore) {
