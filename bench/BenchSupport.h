@@ -1,19 +1,26 @@
 #pragma once
-// What the benchmark programs share: the median time per item over several batches (the
-// median keeps one slow batch, a page fault storm or a busy neighbour, out of the figure) and
-// the peak resident memory of the process.
+// What the benchmark programs share: the clock they time with, the median time per item over
+// several batches (the median keeps one slow batch, a page fault storm or a busy neighbour, out
+// of the figure) and the peak resident memory of the process.
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <type_traits>
 #include <vector>
 
-#include "core/EngineClock.h"
-
 namespace bench_support {
 
 constexpr int kBatches = 7;
+
+// Microseconds on the steady clock. Every benchmark times with this: the engines' millisecond
+// clock is too coarse for one item, and tests may replace it.
+inline long long NowMicros() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
 // Runs f itemsPerBatch times in each of kBatches batches and returns the median microseconds
 // per item. f takes the running item number (0, 1, ... across all batches) or nothing.
@@ -21,13 +28,12 @@ template <class F>
 double MedianMicrosPerItem(int itemsPerBatch, F f) {
   std::vector<double> perItem;
   for (int b = 0; b < kBatches; ++b) {
-    const long long start = EngineClockMs();
+    const long long start = NowMicros();
     for (int i = 0; i < itemsPerBatch; ++i) {
       if constexpr (std::is_invocable_v<F&, int>) f(b * itemsPerBatch + i);
       else f();
     }
-    const long long ms = EngineClockMs() - start;
-    perItem.push_back(1000.0 * static_cast<double>(ms) / itemsPerBatch);
+    perItem.push_back(static_cast<double>(NowMicros() - start) / itemsPerBatch);
   }
   std::sort(perItem.begin(), perItem.end());
   return perItem[kBatches / 2];

@@ -11,59 +11,14 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/BenchSupport.h"
+#include "core/DealText.h"
 #include "play/VaskSearch.h"
-
-namespace {
-
-bool ParseDeal(const std::string& text, int hands[4][4]) {
-  const std::string seats = "NESW", ranks = "23456789TJQKA";
-  if (text.size() < 2 || text[1] != ':') return false;
-  const auto first = seats.find(text[0]);
-  if (first == std::string::npos) return false;
-  std::istringstream in(text.substr(2));
-  for (int i = 0; i < 4; ++i) {
-    std::string hand;
-    if (!(in >> hand)) return false;
-    const int seat = static_cast<int>((first + i) % 4);
-    int suit = 3;
-    for (char c : hand) {
-      if (c == '.') {
-        if (--suit < 0) return false;
-        continue;
-      }
-      const auto r = ranks.find(c);
-      if (r == std::string::npos) return false;
-      hands[seat][suit] |= 1 << r;
-    }
-  }
-  return true;
-}
-
-// Expected tricks [strain][declarer], or false when the line has none.
-bool ParseExpected(const std::string& rest, int want[5][4]) {
-  std::istringstream in(rest);
-  const std::string names[5] = {"C", "D", "H", "S", "NT"};
-  for (int k = 0; k < 5; ++k) {
-    std::string bar, strain;
-    if (!(in >> bar >> strain) || bar != "|") return false;
-    int idx = -1;
-    for (int j = 0; j < 5; ++j)
-      if (names[j] == strain) idx = j;
-    if (idx < 0) return false;
-    for (int d = 0; d < 4; ++d)
-      if (!(in >> want[idx][d])) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   const std::string path =
@@ -83,13 +38,13 @@ int main(int argc, char** argv) {
     if (line.empty() || line[0] == '#') continue;
     const auto bar = line.find('|');
     int hands[4][4] = {};
-    if (!ParseDeal(line.substr(0, bar), hands)) continue;
+    if (!ParseDealText(line.substr(0, bar), hands)) continue;
     int want[5][4];
-    const bool check = bar != std::string::npos && ParseExpected(line.substr(bar), want);
+    const bool check = bar != std::string::npos && ParseTricksText(line.substr(bar), want);
     const int gone[4] = {0, 0, 0, 0};
     int got[5][4];
     const long long before = solver.mNodeCount();
-    const auto t0 = std::chrono::steady_clock::now();
+    const long long t0 = bench_support::NowMicros();
     for (int strain = 4; strain >= 0; --strain) {
       solver.mClearTable();
       for (int decl = 0; decl < 4; ++decl) {
@@ -99,8 +54,7 @@ int main(int argc, char** argv) {
         got[strain][decl] = 13 - r.m_tricks;
       }
     }
-    const double secs =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double secs = static_cast<double>(bench_support::NowMicros() - t0) / 1e6;
     times.push_back(secs);
     nodes += solver.mNodeCount() - before;
     bool ok = true;

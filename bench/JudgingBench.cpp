@@ -17,6 +17,7 @@
 using namespace bidding_test;
 
 using bench_support::MedianMicrosPerItem;
+using bench_support::NowMicros;
 using bench_support::PeakMemory;
 
 namespace {
@@ -39,7 +40,7 @@ struct sBench {
     }
     bench.Profile(NORTH_SOUTH).m_levels.m_biddingLevel = 1;
     s = bench.Situation("AK32.Q54.J98.T76", SOUTH);
-    s->m_judgeClockStart = static_cast<int>(EngineClockMs());
+    s->m_judgeClockStart = EngineClockMs();
     s->m_judgeBudget = 1 << 30;
     s->mPrepareSampling(&codes, true);
   }
@@ -69,11 +70,11 @@ int main() {
   std::printf("draw and play-out of 4S:                %10.2f us per sample\n", playOut);
 
   sBench judge(false);
-  const long long start = EngineClockMs();
+  const long long start = NowMicros();
   judge.s->mJudgeCall(&judge.codes, {BID(4, SPADES), BID(3, NOTRUMP), BID(2, SPADES)}, {NORTH, SOUTH, NORTH},
                       {0, 0, 0}, {0, 0, 0}, NO_CALL, false);
-  const long long ms = EngineClockMs() - start;
-  std::printf("judging of three candidates:            %10lld ms, %d samples\n", ms,
+  const long long us = NowMicros() - start;
+  std::printf("judging of three candidates:            %10lld us, %d samples\n", us,
               judge.bench.m_exchange.mReadLatestCallThinking().m_Deals);
   std::printf("peak memory:%s\n", PeakMemory().c_str());
   return 0;

@@ -27,10 +27,6 @@ int CBiddingSituation::mCalculatePtX2(const int& suit) const {
 
 namespace {
 
-int SuitHcp(int h) {
-  return ((h & ACE) ? 4 : 0) + ((h & KING) ? 3 : 0) + ((h & QUEEN) ? 2 : 0) + ((h & JACK) ? 1 : 0);
-}
-
 int QualityCode(unsigned h, int length) {
   if (h >= 0x1C00) return 6;
   if (h >= 0x1800) return 4;
@@ -145,7 +141,7 @@ void CBiddingSituation::mEvaluateHonours() {
   m_quality = 0;
   m_ptX2 = 0;
   for (int s = 0; s < 4; ++s) {
-    m_suitHcp[s] = SuitHcp(m_holdings[s]);
+    m_suitHcp[s] = HoldingHcp(m_holdings[s]);
     m_hcp += m_suitHcp[s];
   }
   m_combinedHcp = mGetPartnerHcpRange() + sRange(m_hcp, m_hcp);

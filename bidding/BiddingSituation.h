@@ -83,7 +83,7 @@ class CBiddingSituation : public CAuctionSituation {
   double m_honourPatternWeight = 0.0;
   bool m_judgeStop = false;
   bool m_judgeSecondMode = false;
-  int m_judgeClockStart = 0;
+  long long m_judgeClockStart = 0;
   int m_judgeBudget = 0;
   bool m_profilesChanged = true;
   int m_tierIndex = 0;
@@ -135,7 +135,7 @@ class CBiddingSituation : public CAuctionSituation {
                bool& redoubled, const sCard& lead);
   int mPlayOutContract(std::vector<int>* codes, int call, int declarer, bool doubled, bool redoubled);
   int mTricksAfterLead(std::vector<int>* codes, const sCard& lead, const int& samples, CDoubleDummyAnalyser* analyser,
-                       const int& candidates, const int& clockStart, const int& budget);
+                       const int& candidates, const long long& clockStart, const int& budget);
   sCard mJudgeLeadCards(std::vector<int>* codes, sCard& defaultLead, int& declarer, int& contractCall, int& doubling,
                         CDoubleDummyAnalyser* analyser);
   sCard mJudgeOpeningLead(std::vector<int>* codes, sCard& defaultLead, int& declarer, int& contractCall,

@@ -49,7 +49,7 @@ std::pair<TCall, int> CBiddingSituation::mJudgeCall(std::vector<int>* codes, con
                                                     const bool& sacrifice) {
   const std::pair<TCall, int> provisional{defaultCall, 4};
   const sPairProfile& ours = *mGetOurPairProfile();
-  m_judgeClockStart = static_cast<int>(EngineClockMs());
+  m_judgeClockStart = EngineClockMs();
   m_judgeBudget = 3000 * ours.m_levels.m_biddingLevel;
   if (declarers.size() != calls.size() || doubled.size() != calls.size() || redoubled.size() != calls.size())
     throw std::out_of_range("CBiddingSituation::mJudgeCall()");

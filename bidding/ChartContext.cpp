@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bidding/ChartRun.h"
 #include "bidding/EngineCallInfo.h"
 #include "profile/PairProfile.h"
 
@@ -73,6 +74,10 @@ bool ChartContext::mTraceOn() const { return (*m_pairProfiles)[m_me & 1].m_trace
 
 TCall ChartContext::mCallAt(int index) const { return (*m_calls)[index]; }
 const CEngineCallInfo& ChartContext::mInfoAt(int index) const { return (*m_engineCallInfos)[index]; }
+
+CEngineCallInfo ChartContext::mInterpretWithChart(const char* chartId, const TCall& call) const {
+  return InterpretWithChartId(chartId, *m_situation, call, m_specialCodes);
+}
 
 ComputeBlock::ComputeBlock(CBiddingSituation& s)
     : m_biddingSituation(&s),

@@ -33,6 +33,9 @@ struct ChartContext {
   const CMeaning& mShownHand(int seat) const { return (*m_shownHands)[seat]; }
   const sBiddingConventions& mOurCard() const { return *m_ourConventions; }
   const sBiddingConventions& mTheirCard() const { return *m_theirConventions; }
+  // Hands the interpretation of the call to the registered chart with this id (see
+  // InterpretWithChartId); the chart lists the id in its definition's handsOverTo.
+  CEngineCallInfo mInterpretWithChart(const char* chartId, const TCall& call) const;
 
   const CAuctionSituation* m_situation;             // 0
   const int& m_me;                                  // 1

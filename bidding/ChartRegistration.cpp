@@ -1,6 +1,9 @@
 #include "bidding/ChartRegistration.h"
 
+#include <algorithm>
+#include <map>
 #include <mutex>
+#include <set>
 #include <utility>
 
 #include "profile/PairProfile.h"
@@ -88,11 +91,71 @@ std::vector<std::string> CheckRegisteredCharts(const std::vector<std::string>& e
   return faults;
 }
 
-std::vector<std::string> CheckAllChartGraphs() {
-  std::vector<std::string> faults;
+namespace {
+
+bool InChartTable(const std::string& id) {
+  for (const sChartKeys& k : AllChartKeys())
+    if (id == k.id) return true;
+  return false;
+}
+
+// Depth-first search over the switches between registered charts; every back edge closes a loop.
+void FindSwitchLoops(const std::map<std::string, std::vector<std::string>>& edges, const std::string& at,
+                     std::vector<std::string>& stack, std::set<std::string>& done, std::set<std::string>& loops) {
+  stack.push_back(at);
+  const auto it = edges.find(at);
+  if (it != edges.end()) {
+    for (const std::string& next : it->second) {
+      const auto on = std::find(stack.begin(), stack.end(), next);
+      if (on != stack.end()) {
+        // Rotate the loop to start at its smallest id, so each loop is named one way.
+        std::vector<std::string> loop(on, stack.end());
+        std::rotate(loop.begin(), std::min_element(loop.begin(), loop.end()), loop.end());
+        std::string text;
+        for (const std::string& id : loop) text += id + " -> ";
+        loops.insert(text + loop.front());
+      } else if (!done.count(next)) {
+        FindSwitchLoops(edges, next, stack, done, loops);
+      }
+    }
+  }
+  stack.pop_back();
+  done.insert(at);
+}
+
+}  // namespace
+
+sChartGraphReport CheckChartGraphs() {
+  sChartGraphReport report;
+  std::set<std::string> pending;
+  std::map<std::string, std::vector<std::string>> edges;
   for (const CComputeChart* c = CComputeChart::mFirstByPriority(); c; c = c->mNextByPriority()) {
     std::vector<std::string> f = c->mCheckGraph();
-    faults.insert(faults.end(), f.begin(), f.end());
+    report.m_faults.insert(report.m_faults.end(), f.begin(), f.end());
+    auto target = [&](const std::string& id, const char* arrow, const char* what) {
+      if (id.empty()) return false;  // the chart's own graph check names it
+      if (!InChartTable(id)) {
+        report.m_faults.push_back(c->mGetName() + ": " + what + " " + id + ", which is not in the table of charts");
+        return false;
+      }
+      if (!CComputeChart::mFind(id)) {
+        pending.insert(c->mGetName() + arrow + id);
+        return false;
+      }
+      return true;
+    };
+    for (const std::string& id : c->mSwitchTargets())
+      if (target(id, " -> ", "switch to")) edges[c->mGetName()].push_back(id);
+    for (const std::string& id : c->mHandOverTargets()) target(id, " => ", "hand-over to");
   }
-  return faults;
+  report.m_pending.assign(pending.begin(), pending.end());
+  std::set<std::string> done, loops;
+  for (const auto& [from, to] : edges) {
+    std::vector<std::string> stack;
+    if (!done.count(from)) FindSwitchLoops(edges, from, stack, done, loops);
+  }
+  report.m_cycles.assign(loops.begin(), loops.end());
+  return report;
 }
+
+std::vector<std::string> CheckAllChartGraphs() { return CheckChartGraphs().m_faults; }

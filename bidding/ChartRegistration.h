@@ -14,6 +14,11 @@
 //                                                                   OpeningInterpret, kGraph};
 //   void RegisterOpeningChart() { RegisterChart(kOpening); }
 //
+// A chart reaches another chart only by id, through the registries: a switch node names the
+// target chart's id ({"LebenFlowchart", kSwitch, "Leben"}), and an interpretation body that
+// hands over calls InterpretWithChartId (ChartRun.h) and lists the ids it hands over to in the
+// definition's handsOverTo, so chart libraries never link to each other.
+//
 // Each chart group offers one function (RegisterOpeningCharts() and so on) that calls its
 // charts' registration functions; InstallBiddingEngine() calls every group's function once at
 // start-up and then checks that every expected chart is there. Registering twice is harmless.
@@ -23,6 +28,7 @@
 // applicability tests from SpecialChartApplicability.h, which the post-compute check also asks.
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +44,9 @@ struct ChartDefinition {
   bool (*applies)(Ctx& context);
   CEngineCallInfo (*interpret)(Ctx& context, const TCall& call);
   const ChartGraph<CCtx>& graph;
+  // The charts whose interpretation this chart's body hands over to (InterpretWithChartId), so
+  // the graph check can tell the pending ones; switch targets come from the graph itself.
+  std::span<const char* const> handsOverTo = {};
 };
 
 // Whether the acting partnership traces, and the "flowchart <id>" line of a computed call.
@@ -47,7 +56,8 @@ void WriteChartTraceHeader(const CAuctionSituation& situation, const std::string
 template <class Ctx, class CCtx>
 class TInterpChart final : public CInterpChart {
  public:
-  TInterpChart(const ChartDefinition<Ctx, CCtx>& def, const int& priority) : CInterpChart(priority), m_def(def) {}
+  TInterpChart(const ChartDefinition<Ctx, CCtx>& def, const int& priority, const char* id = nullptr)
+      : CInterpChart(priority, id ? id : def.id), m_def(def) {}
 
   bool mApplies(const CAuctionSituation& situation, std::vector<int>* codes) override {
     Ctx context(situation, codes);
@@ -80,7 +90,19 @@ class TComputeChart final : public CComputeChart {
     const ChartRun run{codes, recordPath != nullptr && *recordPath, &path};
     return RunChartFromRoot(m_def.graph, situation, run);
   }
+  TCall mRunFromRoot(CBiddingSituation& situation, const ChartRun& run) override {
+    return RunChartFromRoot(m_def.graph, situation, run);
+  }
   std::vector<std::string> mCheckGraph() const override { return m_def.graph.mCheck(); }
+  std::vector<std::string> mSwitchTargets() const override {
+    std::vector<std::string> ids;
+    for (const ChartNodeShape& n : m_def.graph.mShapes())
+      if (n.kind == ChartNodeKind::kSwitch && n.byId) ids.emplace_back(n.switchTo);
+    return ids;
+  }
+  std::vector<std::string> mHandOverTargets() const override {
+    return std::vector<std::string>(m_def.handsOverTo.begin(), m_def.handsOverTo.end());
+  }
 
  private:
   const ChartDefinition<Ctx, CCtx>& m_def;
@@ -97,7 +119,7 @@ template <class Ctx, class CCtx>
 class TChartPair final : public CChartObjects {
  public:
   TChartPair(const ChartDefinition<Ctx, CCtx>& def, const sChartKeys& keys)
-      : m_interp(def, keys.priority), m_compute(def, keys) {}
+      : m_interp(def, keys.priority, keys.id), m_compute(def, keys) {}
   TInterpChart<Ctx, CCtx>& mInterp() { return m_interp; }
   TComputeChart<Ctx, CCtx>& mCompute() { return m_compute; }
 
@@ -123,5 +145,19 @@ void RegisterChart(const ChartDefinition<Ctx, CCtx>& def) {
 // the table of all charts, and both registries hold the same number of objects. Returns the
 // faults found (empty when all is well).
 std::vector<std::string> CheckRegisteredCharts(const std::vector<std::string>& expectedIds);
-// Every registered compute chart's graph check, joined.
+// The graph check of all registered charts together.
+struct sChartGraphReport {
+  // Faults: every chart's own graph faults, and switch or hand-over targets that are not in the
+  // table of all charts (a misspelt id).
+  std::vector<std::string> m_faults;
+  // Targets in the table of charts that are not registered yet, as "From -> Target" (switches)
+  // or "From => Target" (interpretation hand-overs), sorted. Such a hand-over throws the
+  // registry's no-chart text until the target's group is installed.
+  std::vector<std::string> m_pending;
+  // Loops of switches between registered charts, each as "A -> B -> A" starting at its
+  // smallest id. The walker bounds them at run time; each must be one the charts intend.
+  std::vector<std::string> m_cycles;
+};
+sChartGraphReport CheckChartGraphs();
+// The faults of CheckChartGraphs() alone.
 std::vector<std::string> CheckAllChartGraphs();

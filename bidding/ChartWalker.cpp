@@ -3,6 +3,8 @@
 #include <iostream>
 #include <set>
 
+#include "bidding/EngineFailureLog.h"
+
 namespace {
 
 std::atomic<IChartNodeObserver*> g_observer{nullptr};
@@ -23,6 +25,13 @@ namespace chart_walker_detail {
 
 void FailWalk(std::string_view chartId, std::string_view what) {
   throw std::out_of_range("ChartGraph::mWalk(): " + std::string(chartId) + ": " + std::string(what));
+}
+
+TCall TooDeep(std::string_view chartId, std::string_view node, std::string_view target) {
+  RecordEngineFailure("call", "ChartGraph::mWalk(): " + std::string(chartId) + ": switch " + std::string(node) +
+                                  " to " + std::string(target) + " goes deeper than " +
+                                  std::to_string(kMaxChartSwitchDepth) + " charts");
+  return PASS;
 }
 
 int FindNode(const std::vector<ChartNodeShape>& shapes, std::string_view name) {
@@ -82,6 +91,26 @@ std::vector<std::string> CheckChartShapes(std::string_view chartId, const std::v
       faults.push_back(prefix + "cycle at " + where);
       break;
     }
+  }
+  if (root >= 0) {
+    // A node no walk can reach is a row left over or a successor misspelt elsewhere.
+    std::vector<bool> reached(nodes.size(), false);
+    std::vector<int> todo{root};
+    reached[static_cast<std::size_t>(root)] = true;
+    while (!todo.empty()) {
+      const ChartNodeShape& n = nodes[static_cast<std::size_t>(todo.back())];
+      todo.pop_back();
+      if (n.kind != ChartNodeKind::kDecision) continue;
+      for (std::string_view next : {n.yes, n.no}) {
+        const int j = chart_walker_detail::FindNode(nodes, next);
+        if (j >= 0 && !reached[static_cast<std::size_t>(j)]) {
+          reached[static_cast<std::size_t>(j)] = true;
+          todo.push_back(j);
+        }
+      }
+    }
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+      if (!reached[i]) faults.push_back(prefix + "node " + std::string(nodes[i].name) + " is unreachable from RootNode");
   }
   return faults;
 }

@@ -9,7 +9,7 @@
 //     {"CheckGambling",  kDecision,  CheckGambling,                 "3NT",         "CheckMiniRoman"},
 //     {"3NT",            kConstant,  ChartBid(3, NOTRUMP)},
 //     {"FourthSeatWeakTwo", kLeaf,   LeafFourthSeatWeakTwo},
-//     {"SwitchToSlam",   kSwitch,    &kSlamSwitchTarget},
+//     {"SlamFlowchart",  kSwitch,    "Slam"},
 //   };
 //   const ChartGraph<OpeningCompute> kOpeningGraph("Opening", kNodes);
 //
@@ -19,7 +19,11 @@
 // node observer (tests), and for a decision appends "y" or "n" to the decision path when the
 // caller asked for the path. A switch node hands the rest of the decision to another chart's
 // tree: the target builds its own compute context on the same situation and walks from its
-// RootNode, continuing the same trace and path (no second "flowchart " line).
+// RootNode, continuing the same trace and path (no second "flowchart " line). A switch names
+// its target by chart id and reaches it through the compute registry (RunChartById), so chart
+// libraries never link to each other; a target that is not registered yet throws the
+// registry's no-chart text. Switches deeper than kMaxChartSwitchDepth end in Pass with a logged
+// failure.
 //
 // The context type must provide `bool mTraceOn() const` (ChartContext does) and, for
 // RunChartFromRoot, a constructor (CBiddingSituation&, std::vector<int>*) and the setup steps
@@ -34,6 +38,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bidding/ChartRun.h"
 #include "core/Types.h"
 
 class CBiddingSituation;
@@ -52,14 +57,8 @@ inline constexpr ChartConstantTag kConstant{};
 inline constexpr ChartLeafTag kLeaf{};
 inline constexpr ChartSwitchTag kSwitch{};
 
-// What one computed call carries through every chart it visits (switches included).
-struct ChartRun {
-  std::vector<int>* codes = nullptr;  // the special-code list; nodes may add to it
-  bool recordPath = false;            // append "y"/"n" per decision to *path
-  std::string* path = nullptr;
-};
-
-// The entry of another chart's tree, as a switch node reaches it.
+// The entry of another chart's tree given by a function, for a switch between charts of one
+// library (and the framework's tests). Charts of different groups switch by chart id instead.
 struct ChartSwitchTarget {
   const char* chartId;
   TCall (*run)(CBiddingSituation& situation, const ChartRun& run);
@@ -78,6 +77,7 @@ struct ChartNode {
   const char* yes = nullptr;
   const char* no = nullptr;
   const ChartSwitchTarget* target = nullptr;
+  const char* switchTo = nullptr;  // the target chart's id, run through the compute registry
 
   constexpr ChartNode(const char* n, ChartDecisionTag, TestFn t, const char* y, const char* f)
       : name(n), kind(ChartNodeKind::kDecision), test(t), yes(y), no(f) {}
@@ -87,6 +87,8 @@ struct ChartNode {
       : name(n), kind(ChartNodeKind::kLeaf), leaf(l) {}
   constexpr ChartNode(const char* n, ChartSwitchTag, const ChartSwitchTarget* t)
       : name(n), kind(ChartNodeKind::kSwitch), target(t) {}
+  constexpr ChartNode(const char* n, ChartSwitchTag, const char* chartId)
+      : name(n), kind(ChartNodeKind::kSwitch), switchTo(chartId) {}
 };
 
 // The shape of a node as the generic checks and the observer see it, whatever the context type.
@@ -97,6 +99,7 @@ struct ChartNodeShape {
   std::string_view yes;
   std::string_view no;
   std::string_view switchTo;  // target chart id of a switch
+  bool byId = false;          // a switch through the registry (not a direct target function)
 };
 
 // Sees every node that any walk visits (tests record paths and reached leaves with it).
@@ -115,12 +118,15 @@ void SetChartTraceStream(std::ostream* out);
 std::ostream& ChartTraceStream();
 
 // Faults of a graph: duplicate names, a missing RootNode, successors that name no node, a
-// decision or leaf without its function, a switch without a target, and cycles. Empty when
-// the graph is sound.
+// decision or leaf without its function, a switch without a target, cycles and nodes that no
+// walk from RootNode reaches. Empty when the graph is sound. Whether switch targets exist is the
+// registry's check (CheckChartGraphs in ChartRegistration.h).
 std::vector<std::string> CheckChartShapes(std::string_view chartId, const std::vector<ChartNodeShape>& nodes);
 
 namespace chart_walker_detail {
 [[noreturn]] void FailWalk(std::string_view chartId, std::string_view what);
+// A switch beyond kMaxChartSwitchDepth: logs the failure and answers Pass.
+TCall TooDeep(std::string_view chartId, std::string_view node, std::string_view target);
 int FindNode(const std::vector<ChartNodeShape>& shapes, std::string_view name);
 }  // namespace chart_walker_detail
 
@@ -136,10 +142,11 @@ class ChartGraph {
     for (const ChartNode<Ctx>& n : nodes) {
       const bool hasFunction = (n.kind == ChartNodeKind::kDecision && n.test) ||
                                (n.kind == ChartNodeKind::kLeaf && n.leaf) ||
-                               (n.kind == ChartNodeKind::kSwitch && n.target) ||
+                               (n.kind == ChartNodeKind::kSwitch && (n.target || n.switchTo)) ||
                                n.kind == ChartNodeKind::kConstant;
-      m_shapes.push_back({n.name, n.kind, hasFunction, n.yes ? n.yes : "", n.no ? n.no : "",
-                          n.target && n.target->chartId ? n.target->chartId : ""});
+      const char* to = n.switchTo ? n.switchTo : n.target && n.target->chartId ? n.target->chartId : "";
+      m_shapes.push_back({n.name, n.kind, hasFunction, n.yes ? n.yes : "", n.no ? n.no : "", to,
+                          n.kind == ChartNodeKind::kSwitch && n.switchTo != nullptr});
     }
     m_yes.resize(nodes.size(), -1);
     m_no.resize(nodes.size(), -1);
@@ -182,9 +189,15 @@ class ChartGraph {
         case ChartNodeKind::kLeaf:
           if (!node.leaf) chart_walker_detail::FailWalk(m_id, node.name);
           return node.leaf(ctx);
-        case ChartNodeKind::kSwitch:
-          if (!node.target || !node.target->run) chart_walker_detail::FailWalk(m_id, node.name);
-          return node.target->run(ctx.mBiddingSituation(), run);
+        case ChartNodeKind::kSwitch: {
+          if (!node.switchTo && (!node.target || !node.target->run)) chart_walker_detail::FailWalk(m_id, node.name);
+          const char* to = node.switchTo ? node.switchTo : node.target->chartId;
+          if (run.depth >= kMaxChartSwitchDepth) return chart_walker_detail::TooDeep(m_id, node.name, to);
+          ChartRun next = run;
+          ++next.depth;
+          if (node.switchTo) return RunChartById(node.switchTo, ctx.mBiddingSituation(), next);
+          return node.target->run(ctx.mBiddingSituation(), next);
+        }
       }
     }
     chart_walker_detail::FailWalk(m_id, "cycle");

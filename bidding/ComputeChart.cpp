@@ -62,6 +62,12 @@ CComputeChart* CComputeChart::mFind(std::string_view id) {
   return nullptr;
 }
 
+TCall CComputeChart::mRunFromRoot(CBiddingSituation& situation, const ChartRun& run) {
+  std::string scratch;
+  bool record = run.recordPath;
+  return mCompute(situation, run.codes, &record, run.path ? *run.path : scratch);
+}
+
 TCall CComputeChart::mChooseAndCompute(CBiddingSituation& situation, std::vector<int>* codes, bool* recordPath,
                                        std::string& chartId, std::string& path) {
   CComputeChart* chosen = nullptr;

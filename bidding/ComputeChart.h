@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bidding/ChartRun.h"
 #include "core/Types.h"
 
 class CBiddingSituation;
@@ -28,9 +29,16 @@ class CComputeChart {
   // Walks the chart's tree and returns the call.
   virtual TCall mCompute(CBiddingSituation& situation, std::vector<int>* codes, bool* recordPath,
                          std::string& path) = 0;
+  // Walks the chart's tree from its root for another chart's switch: continues the run's trace,
+  // path and codes, with no applicability test and no "flowchart " line. A chart that is not
+  // built on ChartWalker computes its call as mCompute does.
+  virtual TCall mRunFromRoot(CBiddingSituation& situation, const ChartRun& run);
   // Faults of the chart's node graph (empty when sound); charts built on ChartWalker report
   // their graph's check.
   virtual std::vector<std::string> mCheckGraph() const { return {}; }
+  // The charts this chart switches to by id, and those its interpretation hands over to.
+  virtual std::vector<std::string> mSwitchTargets() const { return {}; }
+  virtual std::vector<std::string> mHandOverTargets() const { return {}; }
 
   // The first chart in priority order that applies computes the call, which then passes the
   // post-compute check. Throws std::out_of_range("CComputeChart::mChooseAndCompute()") when no

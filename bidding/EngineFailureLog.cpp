@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "bidding/ChartRun.h"
+
 namespace {
 
 std::mutex g_lock;
@@ -10,7 +12,7 @@ std::vector<sEngineFailure> g_failures;
 }  // namespace
 
 void RecordEngineFailure(const std::string& where, const std::string& what) {
-  const bool noChart = what == "CComputeChart::mChooseAndCompute()" || what == "CInterpChart::mChooseAndInterpret()";
+  const bool noChart = IsNoChartText(what);
   std::lock_guard g(g_lock);
   // Bounded: a long session must not grow without end.
   if (g_failures.size() >= 1000) g_failures.erase(g_failures.begin());

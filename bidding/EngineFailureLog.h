@@ -9,11 +9,12 @@
 struct sEngineFailure {
   std::string m_Where;  // "call" (a computer call) or "interpretation" (a recorded call)
   std::string m_What;   // the exception's text
-  bool m_NoChart;       // no chart applied (expected while a situation has no chart yet)
+  bool m_NoChart;       // no chart applied, or a switch or hand-over named a chart not built
+                        // yet (expected while a situation has no chart yet)
 };
 
 void RecordEngineFailure(const std::string& where, const std::string& what);
 std::vector<sEngineFailure> EngineFailures();
-// Failures other than "no chart applies".
+// Failures other than "no chart applies" and hand-overs to charts not built yet.
 int UnexpectedEngineFailureCount();
 void ClearEngineFailures();

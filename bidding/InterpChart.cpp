@@ -2,10 +2,11 @@
 
 #include <cassert>
 #include <stdexcept>
+#include <utility>
 
 #include "bidding/AuctionSituation.h"
 
-CInterpChart::CInterpChart(const int& priority) : m_priority(priority) {
+CInterpChart::CInterpChart(const int& priority, std::string id) : m_priority(priority), m_name(std::move(id)) {
   CInterpChart* previous = nullptr;
   CInterpChart* current = s_first;
   while (current && current->m_priority < m_priority) {
@@ -47,4 +48,10 @@ void CInterpChart::mChooseAndInterpret(const CAuctionSituation& situation, const
   if (!chosen) throw std::out_of_range("CInterpChart::mChooseAndInterpret()");
   CEngineCallInfo raw = chosen->mInterpret(situation, call, codes);
   result = mApplyCritic(situation, call, raw, codes);
+}
+
+CInterpChart* CInterpChart::mFind(std::string_view id) {
+  for (CInterpChart* c = s_first; c; c = c->m_next)
+    if (c->m_name == id) return c;
+  return nullptr;
 }

@@ -3,6 +3,7 @@
 // priority order by mChooseAndInterpret. Objects link themselves in when constructed and out
 // when destroyed (see ComputeChart.h for how they are built).
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +14,7 @@ class CAuctionSituation;
 
 class CInterpChart {
  public:
-  explicit CInterpChart(const int& priority);
+  explicit CInterpChart(const int& priority, std::string id = "");
   virtual ~CInterpChart();
 
   CInterpChart(const CInterpChart&) = delete;
@@ -37,11 +38,15 @@ class CInterpChart {
                                       std::vector<int>* codes);
 
   int mGetPriority() const { return m_priority; }
+  const std::string& mGetName() const { return m_name; }
   static CInterpChart* mFirst() { return s_first; }
   CInterpChart* mNext() const { return m_next; }
+  // The registered chart with this id, or null.
+  static CInterpChart* mFind(std::string_view id);
 
  private:
   int m_priority;
+  std::string m_name;
   CInterpChart* m_next = nullptr;
 
   static inline CInterpChart* s_first = nullptr;

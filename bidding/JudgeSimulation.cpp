@@ -14,17 +14,6 @@
 namespace {
 
 constexpr int kRankMasks[4] = {ACE, KING, QUEEN, JACK};
-constexpr int kRankHcp[4] = {4, 3, 2, 1};
-
-int CardHcp(int mask) {
-  switch (mask) {
-    case ACE: return 4;
-    case KING: return 3;
-    case QUEEN: return 2;
-    case JACK: return 1;
-    default: return 0;
-  }
-}
 
 int ShortnessPoints(int length) { return length == 0 ? 3 : length == 1 ? 2 : length == 2 ? 1 : 0; }
 
@@ -133,7 +122,7 @@ class CAttempt {
   }
 
   bool mPatternMode() {
-    // 1. The honour split.
+    // The honour split.
     const double r = m_s.mNextRandom() / 65536.0 * m_s.m_honourPatternWeight;
     int lo = 0, hi = static_cast<int>(m_sim.m_Patterns.size()) - 1;
     while (lo != hi) {
@@ -144,7 +133,7 @@ class CAttempt {
         hi = mid;
     }
     const sHonourPattern& pat = m_sim.m_Patterns[lo];
-    // 2. Expected lengths.
+    // Expected lengths.
     for (int p = 0; p < 3; ++p)
       for (int s = 0; s < 4; ++s) {
         double w = 0, e = 0;
@@ -183,14 +172,14 @@ class CAttempt {
       if (rank == 1 && !mKeycardsAfterKings()) return false;
       if (rank == 2 && !mKeycardsAfterQueens()) return false;
     }
-    // 7. Minimum lengths.
+    // Minimum lengths.
     for (int p = 0; p < 3; ++p)
       for (int s = 0; s < 4; ++s)
         while (m_d[p].len[s] < m_sim.mMinLen(p, s)) {
           if (m_left[s] == 0 || m_d[p].cards >= 13) return false;
           mGive(p, mNthUndealtOfSuit(s, m_s.mNextRandom() % m_left[s]));
         }
-    // 8. Cards of a suit that one player has no room for go to the others.
+    // Cards of a suit that one player has no room for go to the others.
     for (int p = 0; p < 3; ++p)
       for (int s = 0; s < 4; ++s)
         while (m_left[s] > m_sim.mMaxLen(p, s) - m_d[p].len[s]) {
@@ -212,7 +201,7 @@ class CAttempt {
           if (chosen < 0 || m_d[chosen].cards >= 13) return false;
           mGive(chosen, c);
         }
-    // 9. The rest at random.
+    // The rest at random.
     for (int p = 0; p < 2; ++p)
       while (m_d[p].cards < 13) {
         const int total = m_left[0] + m_left[1] + m_left[2] + m_left[3];
@@ -265,7 +254,7 @@ class CAttempt {
     ++d.cards;
     const int l = ++d.len[s];
     d.hold[s] |= b;
-    const int hcp = CardHcp(b);
+    const int hcp = HoldingHcp(b);
     d.hcp += hcp;
     d.suitHcp[s] += hcp;
     if (b >= TEN) ++d.tens[s];
@@ -503,7 +492,7 @@ void CBiddingSituation::mPrepareSampling(std::vector<int>*, const bool& biddingM
   m_judgeRandomState = 12281971u;
   mNextRandom();
 
-  // 4. Unseen cards, deuce of clubs up to the ace of spades.
+  // Unseen cards, deuce of clubs up to the ace of spades.
   int n = 0;
   for (auto& list : sim.m_UnseenHonours) list.clear();
   for (int s = 0; s < 4; ++s) {
@@ -525,7 +514,7 @@ void CBiddingSituation::mPrepareSampling(std::vector<int>*, const bool& biddingM
   for (int r = 0; r < 4; ++r) m_unseenHonours[r] = static_cast<int>(sim.m_UnseenHonours[r].size());
   sim.m_Deal[me] = mine;
 
-  // 5. Suits each player has bid or shown four cards in.
+  // Suits each player has bid or shown four cards in.
   const int calls = mGetCallCount();
   for (int st = 0; st < 4; ++st) {
     for (int s = 0; s < 4; ++s) sim.m_BidSuit[st][s] = sim.m_Shown[st].m_Length[s].min >= 4;
@@ -536,13 +525,13 @@ void CBiddingSituation::mPrepareSampling(std::vector<int>*, const bool& biddingM
     }
   }
 
-  // 6. Length limits from the shown ranges.
+  // Length limits from the shown ranges.
   for (int p = 0; p < 3; ++p)
     for (int s = 0; s < 4; ++s) {
       const sRange& r = sim.m_Shown[seat[p]].m_Length[s];
       sim.m_LengthLimits[p * 4 + s] = sRange(r.min, std::min(r.max, 13));
     }
-  // 7. Per suit: what the other two and I hold bounds each player.
+  // Per suit: what the other two and I hold bounds each player.
   for (int p = 0; p < 3; ++p)
     for (int s = 0; s < 4; ++s) {
       int lowSum = mine.m_lengths[s], highSum = mine.m_lengths[s];
@@ -556,7 +545,7 @@ void CBiddingSituation::mPrepareSampling(std::vector<int>*, const bool& biddingM
       r.max = std::min(r.max, 13 - lowSum);
       if (r.max < r.min) return;
     }
-  // 8. Per player: the other three suits bound each suit.
+  // Per player: the other three suits bound each suit.
   for (int p = 0; p < 3; ++p)
     for (int s = 0; s < 4; ++s) {
       int minOthers = 0, maxOthers = 0;
@@ -570,11 +559,8 @@ void CBiddingSituation::mPrepareSampling(std::vector<int>*, const bool& biddingM
       r.max = std::min(r.max, 13 - minOthers);
       if (r.max < r.min) return;
     }
-  // 9. HCP limits.
-  int myHcp = 0;
-  for (int s = 0; s < 4; ++s)
-    for (int r = 0; r < 4; ++r)
-      if (mine.m_holdings[s] & kRankMasks[r]) myHcp += kRankHcp[r];
+  // HCP limits.
+  const int myHcp = mine.mHCP();
   sim.m_MyHcp = myHcp;
   int* lo = sim.m_HcpLo;
   int* hi = sim.m_HcpHi;
@@ -592,7 +578,7 @@ void CBiddingSituation::mPrepareSampling(std::vector<int>*, const bool& biddingM
   for (int p = 0; p < 3; ++p)
     if (hi[p] < lo[p]) return;
 
-  // 10. Declaring-side thresholds.
+  // Declaring-side thresholds.
   m_tierIndex = 2;
   for (int t = 0; t < 3; ++t) sim.m_NtThreshold[t] = sim.m_SuitThreshold[t] = 0;
   if (!biddingMode && m_leadLevel >= 1 && m_leadLevel <= 7) {
@@ -604,7 +590,7 @@ void CBiddingSituation::mPrepareSampling(std::vector<int>*, const bool& biddingM
     }
   }
 
-  // 11. Admissible honour splits.
+  // Admissible honour splits.
   int kcSide[3];
   for (int p = 0; p < 3; ++p) kcSide[p] = sim.m_KeycardSuit[seat[p] & 1];
   auto acesOk = [&](int p, int a) {
@@ -615,7 +601,7 @@ void CBiddingSituation::mPrepareSampling(std::vector<int>*, const bool& biddingM
     return a <= m.m_Keycards.max && 4 * a <= hi[p];
   };
   auto kingsOk = [&](int p, int a, int k) {
-    return sim.m_Shown[seat[p]].m_Kings.mContains(k) && 4 * a + 3 * k <= hi[p];
+    return sim.m_Shown[seat[p]].m_Kings.mContains(k) && HonourHcp(a, k, 0, 0) <= hi[p];
   };
   const int nA = m_unseenHonours[0], nK = m_unseenHonours[1], nQ = m_unseenHonours[2], nJ = m_unseenHonours[3];
   const int ntFloor = sim.m_NtThreshold[2];
@@ -632,10 +618,10 @@ void CBiddingSituation::mPrepareSampling(std::vector<int>*, const bool& biddingM
           if (!kingsOk(1, a1, k1) || !kingsOk(2, a2, k2)) continue;
           const int k[3] = {k0, k1, k2};
           for (int q0 = 0; q0 <= nQ; ++q0) {
-            if (4 * a0 + 3 * k0 + 2 * q0 > hi[0]) continue;
+            if (HonourHcp(a0, k0, q0, 0) > hi[0]) continue;
             for (int q1 = 0; q0 + q1 <= nQ; ++q1) {
               const int q2 = nQ - q0 - q1;
-              if (4 * a1 + 3 * k1 + 2 * q1 > hi[1] || 4 * a2 + 3 * k2 + 2 * q2 > hi[2]) continue;
+              if (HonourHcp(a1, k1, q1, 0) > hi[1] || HonourHcp(a2, k2, q2, 0) > hi[2]) continue;
               const int q[3] = {q0, q1, q2};
               for (int j0 = 0; j0 <= nJ; ++j0)
                 for (int j1 = 0; j0 + j1 <= nJ; ++j1) {
@@ -644,7 +630,7 @@ void CBiddingSituation::mPrepareSampling(std::vector<int>*, const bool& biddingM
                   bool ok = true;
                   double weight = 1.0;
                   for (int p = 0; p < 3 && ok; ++p) {
-                    h[p] = 4 * a[p] + 3 * k[p] + 2 * q[p] + j[p];
+                    h[p] = HonourHcp(a[p], k[p], q[p], j[p]);
                     const int honours = a[p] + k[p] + q[p] + j[p];
                     ok = h[p] >= lo[p] && h[p] <= hi[p] && honours < 14;
                     if (ok)

@@ -126,7 +126,7 @@ int CBiddingSituation::mPlayOutContract(std::vector<int>* codes, int call, int d
 
 int CBiddingSituation::mTricksAfterLead(std::vector<int>* codes, const sCard& lead, const int& samples,
                                         CDoubleDummyAnalyser* analyser, const int& candidates,
-                                        const int& clockStart, const int& budget) {
+                                        const long long& clockStart, const int& budget) {
   static thread_local bool countersCleared = false;
   if (!countersCleared) {
     for (long long& c : t_ddCounters) c = 0;
@@ -180,7 +180,7 @@ sCard CBiddingSituation::mJudgeLeadCards(std::vector<int>* codes, sCard& default
   if (contractCall < 16 || contractCall > 116 || (contractCall & 15) > 4) return defaultLead;
 
   services->mPrepareCache(analyser, 0, BID_STRAIN(contractCall));
-  const int clockStart = static_cast<int>(EngineClockMs());
+  const long long clockStart = EngineClockMs();
   const int budget = 3000 * level;
   m_judgeClockStart = clockStart;
   m_judgeBudget = budget;

@@ -53,7 +53,10 @@ bool IsBlackwoodHand(const CBiddingSituation& s) {
   return singletons == 1 || (voids == 0 && aces == 3) || (voids == 0 && anySingleton == 0 && kings == 3);
 }
 
-// Step 1. Returns true when the override settled C and the fallback is to be applied.
+// The strong-hand override: a hand of thirteen playing tricks bids the grand slam, a long
+// suit missing only one of the ace and king and a hand that with partner's values reaches
+// twelve tricks bid the small slam, and a Blackwood hand asks for aces. Returns true when the
+// override settled c and the caller is to fall back to Double or Pass should c be too low.
 bool StrongHandOverride(CBiddingSituation& s, std::vector<int>* codes, TCall& c) {
   const int longest = s.mGetLongestSuit();
   if (s.mGetPtX2() == 26) {
@@ -142,8 +145,8 @@ int DefensiveHalfTricks(const CBiddingSituation& s, int trumps) {
   return dht;
 }
 
-// Step 3.6: pass against double on a situation whose opponents are described by their refined
-// alternatives.
+// Judges Pass against Double on a second situation in which the opponents are described by the
+// refined alternatives, not by what their calls showed at the table.
 TCall JudgePassOrDouble(CBiddingSituation& s, std::vector<int>* codes, const JudgeTwoCallsHook& judge,
                         const TPlayerAlternatives& alternatives, int declarer) {
   TShownHands shown(*s.mGetShownHands());
@@ -161,7 +164,11 @@ TCall JudgePassOrDouble(CBiddingSituation& s, std::vector<int>* codes, const Jud
   return judge(second, codes, last, declarer, -1, 0, last, declarer, 1, 0, NO_CALL);
 }
 
-// Steps 3.3 to 3.7, run only when judging is available at a bidding level of 1 or more.
+// Whether the opponents' last bid is worth a penalty double. The opponents are described by
+// their refined alternatives (an opponent whose first call has engine code 1 and showed fewer
+// than 13 points is given two more); a conventional bid, a contract they hold the tricks for and
+// one our side is too weak to double are left alone, and the rest is judged as Pass against
+// Double. Run only when judging is available at a bidding level of 1 or more.
 TCall JudgePenaltyDouble(CBiddingSituation& s, std::vector<int>* codes, const JudgeTwoCallsHook& judge, TCall c) {
   const int n = s.mGetCallCount();
   const int me = s.mGetMe();
@@ -239,7 +246,9 @@ TCall JudgePenaltyDouble(CBiddingSituation& s, std::vector<int>* codes, const Ju
   return answer == NO_CALL ? PASS : answer;
 }
 
-// Step 3.
+// When the computed call is Pass and a double is allowed: doubles 6NT with honours of good
+// quality and 7NT with an ace, lets judging decide at a bidding level of 1 or more, and keeps a
+// double only when the charts read it as for penalty (or do not read it at all).
 TCall PenaltyDouble(CBiddingSituation& s, std::vector<int>* codes, TCall c) {
   const bool responsiveShape = s.mGetCall3() >= 16 && s.mGetCall3() <= 19 && s.mGetCall1() >= 17 &&
                                s.mGetCall1() <= 65 && IsBid(s.mGetCall1()) &&
@@ -265,7 +274,8 @@ TCall PenaltyDouble(CBiddingSituation& s, std::vector<int>* codes, TCall c) {
   return c;
 }
 
-// Step 4.
+// A bid in a strain in which the opponents have doubled our side for penalty, or in which a
+// double of ours was left in, becomes Pass.
 TCall DoubledStrains(const CBiddingSituation& s, TCall c) {
   if (!IsBid(c) || c < 32) return c;
   const int n = s.mGetCallCount();
@@ -287,7 +297,9 @@ TCall DoubledStrains(const CBiddingSituation& s, TCall c) {
   return c;
 }
 
-// Step 5.
+// With rubber scoring, a bid above the level that makes game from the side's part score is
+// brought down to that level; a call below the lowest legal bid, or above 7NT, becomes Pass
+// unless it is an allowed double or redouble.
 TCall CapAndLegality(const CBiddingSituation& s, TCall c) {
   if (*s.mGetTableOption() == 1 && c >= 36 && c <= 81 && c != k4NT && IsBid(c)) {
     const int partScore = s.mGetPartScore(s.mGetMe() & 1);

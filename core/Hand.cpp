@@ -2,13 +2,7 @@
 
 int sHand::mHCP() const {
   int points = 0;
-  for (int s = 0; s < 4; ++s) {
-    const int h = m_holdings[s];
-    if (h & 0x1000) points += 4;
-    if (h & 0x0800) points += 3;
-    if (h & 0x0400) points += 2;
-    if (h & 0x0200) points += 1;
-  }
+  for (int s = 0; s < 4; ++s) points += HoldingHcp(m_holdings[s]);
   return points;
 }
 

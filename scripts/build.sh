@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and then runs the tests or starts the game.
-#   scripts/build.sh test   build with AddressSanitizer/UBSan and run every test
+#   scripts/build.sh test   build with AddressSanitizer/UBSan and run every test, leaks checked
 #   scripts/build.sh play   build optimised and start the game
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,7 +26,7 @@ case "$what" in
   test)
     cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIVAZE_SANITIZE=ON
     cmake --build build/check -j "$jobs"
-    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build/check --output-on-failure -j "$jobs"
     ;;
   play)

@@ -217,12 +217,11 @@ sGuessedContract guessMade(const CTableSupervisor& t, const std::vector<sPossibl
 
 }  // namespace
 
-void PlayBoardOnTable(CTableSupervisor& table, const CDeal& deal, int dealer, bool nsVulnerable, bool ewVulnerable,
-                      int declarer, TCall contract) {
-  static sTableRequest request;
-  sTsHelperArrays& exchange = GlobalTsHelperArrays();
+void PlayBoardOnTable(CTableSupervisor& table, sTsHelperArrays& exchange, const CDeal& deal, int dealer,
+                      bool nsVulnerable, bool ewVulnerable, int declarer, TCall contract) {
+  sTableRequest request;
   request.m_Command = CV_SKIP_TO_NEXT_DEAL;
-  table.mDoCommand(request, exchange);
+  table.mDoPrivateCommand(request, exchange);
   request.m_Command = CV_NEXT_DEAL_SPECIFIED;
   request.m_Deal = deal;
   request.m_Seat = dealer;
@@ -230,17 +229,17 @@ void PlayBoardOnTable(CTableSupervisor& table, const CDeal& deal, int dealer, bo
   request.m_VulnerableEW = ewVulnerable;
   request.m_DealIndex = 0;
   request.m_DealNumber = CVectorOfDigits(0);
-  sTableResult last = table.mDoCommand(request, exchange);
+  sTableResult last = table.mDoPrivateCommand(request, exchange);
   if (last.m_Error != TS_NO_ERROR) return;
   if (contract != 0) {
     request.m_Command = CV_SPECIFY_CONTRACT;
     request.m_Contract = sSpecifiedContract{declarer, contract, 0};
-    last = table.mDoCommand(request, exchange);
+    last = table.mDoPrivateCommand(request, exchange);
     if (last.m_Error != TS_NO_ERROR) return;
   }
   request.m_Command = CV_STEP_FORWARD;
   for (int step = 0; step < kMaxSimulationSteps && last.m_NextCommand != CV_SCORE_THIS_DEAL; ++step) {
-    last = table.mDoCommand(request, exchange);
+    last = table.mDoPrivateCommand(request, exchange);
     if (last.m_Error != TS_NO_ERROR) break;
   }
 }
@@ -283,8 +282,9 @@ bool GuessIsMadeContract(const std::vector<sPossibleContract>& list, int score, 
   }
 }
 
-sGuessedContract GuessDefeatedContract(CTableSupervisor& table, const std::vector<sPossibleContract>& list,
-                                       bool nsVulnerable, bool ewVulnerable, const CDeal& deal, int dealer) {
+sGuessedContract GuessDefeatedContract(CTableSupervisor& table, sTsHelperArrays& exchange,
+                                       const std::vector<sPossibleContract>& list, bool nsVulnerable,
+                                       bool ewVulnerable, const CDeal& deal, int dealer) {
   // The defeated candidate: undoubled, then doubled, then any, with at most four undertricks.
   const sPossibleContract* d = nullptr;
   for (int pass = 0; pass < 4 && !d; ++pass)
@@ -335,7 +335,7 @@ sGuessedContract GuessDefeatedContract(CTableSupervisor& table, const std::vecto
       c = BID(2, s);
       q = handWithMore(deal, P, s);
     }
-    PlayBoardOnTable(table, deal, dealer, nsVulnerable, ewVulnerable, q, c);
+    PlayBoardOnTable(table, exchange, deal, dealer, nsVulnerable, ewVulnerable, q, c);
     t = table.m_TricksWon[P];
   }
 
@@ -381,7 +381,7 @@ sGuessedContract GuessDefeatedContract(CTableSupervisor& table, const std::vecto
     const TCall c2 = gameIn(s2);
     const int a2 = deal.mHand(P).m_lengths[s2], b2 = deal.mHand(P + 2).m_lengths[s2];
     const int q2 = a2 > b2 ? P : (b2 > a2 ? P + 2 : q);
-    PlayBoardOnTable(table, deal, dealer, nsVulnerable, ewVulnerable, q2, c2);
+    PlayBoardOnTable(table, exchange, deal, dealer, nsVulnerable, ewVulnerable, q2, c2);
     const int t2 = table.m_TricksWon[P];
     const int g2 = gameTricks(s2);
     if (u == 2 && undoubled && t2 == g2 - 1) return result(q2, c2, 1, t2);
@@ -411,7 +411,7 @@ sGuessedContract GuessDefeatedContract(CTableSupervisor& table, const std::vecto
     if (u + t - 1 == 12) return result(q, six, dbl, t - 1);
     if (u + t + 1 == 12) return result(q, six, dbl, t + 1);
   }
-  PlayBoardOnTable(table, deal, dealer, nsVulnerable, ewVulnerable, q, BID(3, NOTRUMP));
+  PlayBoardOnTable(table, exchange, deal, dealer, nsVulnerable, ewVulnerable, q, BID(3, NOTRUMP));
   const int t3 = table.m_TricksWon[P];
   const TCall threeNT = BID(3, NOTRUMP);
   if (u == 2 && undoubled && t3 == 8) return result(q, threeNT, 1, t3);
@@ -428,13 +428,14 @@ sGuessedContract GuessDefeatedContract(CTableSupervisor& table, const std::vecto
   return result(q, BID(7, s), dbl, 13 - u);
 }
 
-sGuessedContract GuessContractOnTable(CTableSupervisor& table, const int& score, const bool& nsVulnerable,
-                                      const bool& ewVulnerable, const CDeal& deal, const int& dealer) {
+sGuessedContract GuessContractOnTable(CTableSupervisor& table, sTsHelperArrays& exchange, const int& score,
+                                      const bool& nsVulnerable, const bool& ewVulnerable, const CDeal& deal,
+                                      const int& dealer) {
   const std::vector<sPossibleContract> list = CRawScore::mListPossibleContracts(score, nsVulnerable, ewVulnerable);
   if (list.empty()) return result(4, 133, 0, 0);
   if (list.front().made && list.front().contract == 0) return result(4, 0, 0, 0);
 
-  PlayBoardOnTable(table, deal, dealer, nsVulnerable, ewVulnerable);
+  PlayBoardOnTable(table, exchange, deal, dealer, nsVulnerable, ewVulnerable);
   const int a = std::abs(score);
   const Simulation sim(table);
   if (sim.valid()) {
@@ -443,7 +444,7 @@ sGuessedContract GuessContractOnTable(CTableSupervisor& table, const int& score,
   }
   if (GuessIsMadeContract(list, score, nsVulnerable, ewVulnerable, deal))
     return guessMade(table, list, a, score > 0 ? 0 : 1, deal, dealer);
-  return GuessDefeatedContract(table, list, nsVulnerable, ewVulnerable, deal, dealer);
+  return GuessDefeatedContract(table, exchange, list, nsVulnerable, ewVulnerable, deal, dealer);
 }
 
 namespace {
@@ -485,22 +486,24 @@ void configureAnalysisProfile(sPairProfile& p) {
   for (const auto& [slot, value] : kConventions) p.m_biddingConventions.mSetConvention(slot, value, false);
 }
 
-CTableSupervisor& analysisTable() {
-  static CFixedLenVecPartnership2<sPairProfile> profiles = [] {
+// The convention cards of the analysis table, configured once and only read afterwards.
+const CFixedLenVecPartnership2<sPairProfile>& analysisProfiles() {
+  static const CFixedLenVecPartnership2<sPairProfile> profiles = [] {
     CFixedLenVecPartnership2<sPairProfile> p;
     configureAnalysisProfile(p[0]);
     configureAnalysisProfile(p[1]);
     return p;
   }();
-  static const sDealSpecification source(0);
-  static const CFixedLenVecPlayer4<bool> nobody(false);
-  static CTableSupervisor table(source, 4, nobody, profiles, 0, 0, false, nobody, true, nullptr);
-  return table;
+  return profiles;
 }
 
 }  // namespace
 
 sGuessedContract GuessContractFromScore(const int& score, const bool& nsVulnerable, const bool& ewVulnerable,
-                                        const CDeal& deal, const int& dealer) {
-  return GuessContractOnTable(analysisTable(), score, nsVulnerable, ewVulnerable, deal, dealer);
+                                        const CDeal& deal, const int& dealer, sTsHelperArrays& exchange) {
+  // The board is played on a table of this guess's own (every play of it starts with
+  // CV_SKIP_TO_NEXT_DEAL and the specified deal), so guesses on two threads stay apart.
+  const CFixedLenVecPlayer4<bool> nobody(false);
+  CTableSupervisor table(sDealSpecification(0), 4, nobody, analysisProfiles(), 0, 0, false, nobody, true, nullptr);
+  return GuessContractOnTable(table, exchange, score, nsVulnerable, ewVulnerable, deal, dealer);
 }

@@ -12,7 +12,7 @@
 #include "table/PossibleContracts.h"
 
 class CTableSupervisor;
-struct sTableRequest;
+struct sTsHelperArrays;
 
 struct sGuessedContract {
   int m_Declarer = 4;      // 4 = none
@@ -23,24 +23,27 @@ struct sGuessedContract {
 };
 
 // score is North-South's; the board's vulnerability, deal (all 52 cards) and dealer. Runs the
-// engines on a private table kept for the life of the program; not re-entrant, and not to be
-// called while a computer step of the game is running.
+// engines on an analysis table of the call's own, thinking under the caller's exchange (its stop
+// request reaches them and is left as it was); a magnitude above 7600 throws std::out_of_range.
 sGuessedContract GuessContractFromScore(const int& score, const bool& nsVulnerable, const bool& ewVulnerable,
-                                        const CDeal& deal, const int& dealer);
+                                        const CDeal& deal, const int& dealer, sTsHelperArrays& exchange);
 
 // The same on a table given by the caller (a kind-0, all-computer table).
-sGuessedContract GuessContractOnTable(CTableSupervisor& table, const int& score, const bool& nsVulnerable,
-                                      const bool& ewVulnerable, const CDeal& deal, const int& dealer);
+sGuessedContract GuessContractOnTable(CTableSupervisor& table, sTsHelperArrays& exchange, const int& score,
+                                      const bool& nsVulnerable, const bool& ewVulnerable, const CDeal& deal,
+                                      const int& dealer);
 
 // The steps of the guess, exposed for the tests. The table is where the simulation left it.
 bool GuessIsMadeContract(const std::vector<sPossibleContract>& list, int score, bool nsVulnerable,
                          bool ewVulnerable, const CDeal& deal);
-sGuessedContract GuessDefeatedContract(CTableSupervisor& table, const std::vector<sPossibleContract>& list,
-                                       bool nsVulnerable, bool ewVulnerable, const CDeal& deal, int dealer);
+sGuessedContract GuessDefeatedContract(CTableSupervisor& table, sTsHelperArrays& exchange,
+                                       const std::vector<sPossibleContract>& list, bool nsVulnerable,
+                                       bool ewVulnerable, const CDeal& deal, int dealer);
 
 // Plays the board on the table: CV_SKIP_TO_NEXT_DEAL, the deal, then (with a contract other
 // than 0) the contract, then computer steps until the deal is over. The stepping stops on a
 // refused command and after a fixed number of steps, so a table that refuses the board can
-// never hold it up.
-void PlayBoardOnTable(CTableSupervisor& table, const CDeal& deal, int dealer, bool nsVulnerable,
-                      bool ewVulnerable, int declarer = 4, TCall contract = 0);
+// never hold it up. The commands go to the table with the caller's exchange, which they do not
+// reset (CTableSupervisor::mDoPrivateCommand).
+void PlayBoardOnTable(CTableSupervisor& table, sTsHelperArrays& exchange, const CDeal& deal, int dealer,
+                      bool nsVulnerable, bool ewVulnerable, int declarer = 4, TCall contract = 0);

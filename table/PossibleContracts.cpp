@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 #include <tuple>
 
 #include "table/Scoring.h"
@@ -55,8 +56,8 @@ std::vector<sPossibleContract> CRawScore::mListPossibleContracts(const int& rawS
   std::vector<sPossibleContract> found;
   const long long a = std::llabs(static_cast<long long>(rawScore));
   const std::vector<sRawScoreRow>& table = mResultTable();
-  // Scores beyond the table's last row simply match nothing.
-  if (a > table.back().score) return found;
+  // No deal scores more than the table's last row; a larger magnitude is a caller's mistake.
+  if (a > table.back().score) throw std::out_of_range("CRawScore::mListPossibleContracts()");
   const int score = static_cast<int>(a);
   const auto first = std::lower_bound(table.begin(), table.end(), score,
                                       [](const sRawScoreRow& row, int s) { return row.score < s; });

@@ -40,8 +40,8 @@ class CRawScore {
  public:
   // Every result that scores exactly rawScore (signed from North-South's side) under the
   // given vulnerability: made contracts by ascending bid, redoubled before doubled before
-  // undoubled, then the defeated ones, redoubled first. A score that no real deal produces,
-  // including one beyond the largest penalty, gives an empty list.
+  // undoubled, then the defeated ones, redoubled first. A score that no result produces gives
+  // an empty list; a magnitude above the largest penalty (7600) throws std::out_of_range.
   static std::vector<sPossibleContract> mListPossibleContracts(const int& rawScore,
                                                                const bool& nsVulnerable,
                                                                const bool& ewVulnerable);

@@ -39,11 +39,16 @@ int CTableSupervisor::ComputeClaimTricks(const int& partnership, sTsHelperArrays
   if (mCountRemainingTricksDoubleDummy(budget, exchange, tricks))
     return PartnershipOf(m_SeatOnTurn) == partnership ? tricks : 13 - (m_TrickIndex + tricks);
 
-  // No double-dummy count: the computer players finish the deal on a private table.
-  static const sDealSpecification source(0);
-  static const CFixedLenVecPlayer4<bool> nobody(false);
-  static CTableSupervisor privateTable(source, 4, nobody, m_PairProfiles, 0, 0, false, nobody, true, nullptr);
-  static sTableRequest request;
+  // No double-dummy count: the computer players finish the deal on this table's private table,
+  // thinking under the caller's exchange, so that its stop request reaches them.
+  CTableSupervisor* table = m_ClaimTable.get();
+  if (!table) {
+    const CFixedLenVecPlayer4<bool> nobody(false);
+    table = &m_ClaimTable.mMake(sDealSpecification(0), 4, nobody, m_PairProfiles, 0, 0, false, nobody, true,
+                                nullptr);
+  }
+  CTableSupervisor& privateTable = *table;
+  sTableRequest request;
 
   privateTable.mPrepareForSimulation(*m_Meanings, m_PairProfiles);
   privateTable.mLoadDealAndContract(m_Deal, sSpecifiedContract{m_Declarer, m_ContractCall, m_Doubling});
@@ -57,7 +62,7 @@ int CTableSupervisor::ComputeClaimTricks(const int& partnership, sTsHelperArrays
   request.m_Command = CV_STEP_FORWARD;
   // One card per step; a refused step ends the play-out with the tricks taken so far.
   for (int step = 0; step < 52; ++step) {
-    const sTableResult result = privateTable.mDoCommand(request, GlobalTsHelperArrays());
+    const sTableResult result = privateTable.mDoPrivateCommand(request, exchange);
     if (result.m_NextCommand == CV_SCORE_THIS_DEAL || result.m_Error != TS_NO_ERROR) break;
   }
   return privateTable.m_TricksWon[partnership] - m_TricksWon[partnership];

@@ -127,6 +127,10 @@ TableError CTableSupervisor::mRespecifyDummy(const CDeal& deal) {
 
 sTableResult CTableSupervisor::mDoCommand(const sTableRequest& request, sTsHelperArrays& exchange) {
   exchange.mReset();
+  return mDoPrivateCommand(request, exchange);
+}
+
+sTableResult CTableSupervisor::mDoPrivateCommand(const sTableRequest& request, sTsHelperArrays& exchange) {
   TableError error = TS_NO_ERROR;
   const int state = m_State;
   const int command = request.m_Command;

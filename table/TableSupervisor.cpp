@@ -65,7 +65,8 @@ CTableSupervisor::CTableSupervisor(const sDealSpecification& dealSource, const i
     m_State = READY_FOR_ANY_DEAL;
     m_NextCommand = CV_NEXT_DEAL_NORMAL;
     if (kind >= 1 && kind <= 5) {
-      m_DealIndex = m_SeriesDealIndex = m_DealSource.m_Index - 1;
+      // The series stands just before its first deal; an index of 0 or below starts at deal 1.
+      m_DealIndex = m_SeriesDealIndex = m_DealSource.m_Index < 1 ? 0 : m_DealSource.m_Index - 1;
       m_DealNumberKnown = false;
     } else if (kind >= 7 && kind <= 11) {
       m_DealIndex = m_SeriesDealIndex = 0;

@@ -57,6 +57,25 @@ class CClonedPtr {
   std::unique_ptr<T> m_p;
 };
 
+// An owned object that a copied table does not take along: the copy makes its own on first use.
+// The private table of the claim count is one: it holds nothing a copy would need.
+template <class T>
+class CUncopiedPtr {
+ public:
+  CUncopiedPtr() = default;
+  CUncopiedPtr(const CUncopiedPtr&) {}
+  CUncopiedPtr& operator=(const CUncopiedPtr&) { return *this; }
+  template <class... Args>
+  T& mMake(Args&&... args) {
+    m_p = std::make_unique<T>(std::forward<Args>(args)...);
+    return *m_p;
+  }
+  T* get() const { return m_p.get(); }
+
+ private:
+  std::unique_ptr<T> m_p;
+};
+
 // Name of a strain 0..4 ("C" .. "NT"); "?" for anything else.
 std::string StrainName(const int& strain);
 
@@ -74,8 +93,13 @@ class CTableSupervisor {
   CTableSupervisor& operator=(const CTableSupervisor& other) = default;
   ~CTableSupervisor() = default;
 
-  // The dispatcher: the only way to change the state.
+  // The dispatcher: the only way to change the state. Every command starts by resetting the
+  // exchange (nobody thinking, no stop request).
   sTableResult mDoCommand(const sTableRequest& request, sTsHelperArrays& exchange);
+  // The same for a command given to a private table while one command of the caller runs: the
+  // caller's exchange is not reset, so its stop request holds for the private table's engines
+  // and is still there when the caller's command goes on.
+  sTableResult mDoPrivateCommand(const sTableRequest& request, sTsHelperArrays& exchange);
 
   // Accessors.
   TableState mGetState() const { return m_State; }
@@ -257,6 +281,9 @@ class CTableSupervisor {
   CClonedPtr<CCardEngine> m_CardEngine;
   int m_SolverTrump = 5;  // strain the double-dummy solver's table was filled for
   CClonedPtr<CDoubleDummySolver> m_DoubleDummySolver;  // made on first use
+  // Where the computer players finish the deal when the claim count has no double-dummy answer;
+  // made on first use, one per table, so tables on different threads claim independently.
+  CUncopiedPtr<CTableSupervisor> m_ClaimTable;
   CFixedLenVec<bool, kMaxCalls> m_CallTextsKept{false};
   CFixedLenVec<CFixedLenVec<bool, 4>, 13> m_CardWasPending;
   bool m_PlayerSupervisor = false;

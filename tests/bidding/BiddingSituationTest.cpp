@@ -92,8 +92,8 @@ TEST(HandEvaluation, ShapeAndBalance) {
   const ShapeCase cases[] = {
       {"AK32.Q432.K432.2", SPADES, CLUBS, SPADES, false},     // 4-4-4-1: ties to the higher suit
       {"AK32.Q432.K32.32", SPADES, CLUBS, SPADES, true},      // 4-4-3-2
-      {"AK432.Q4322.K3.2", SPADES, CLUBS, SPADES, false},     // five-five: spades
-      {"AK3.Q43222.K3.32", HEARTS, DIAMONDS, HEARTS, false},  // six hearts
+      {"AK432.Q5432.K3.2", SPADES, CLUBS, SPADES, false},     // five-five: spades
+      {"AK3.Q76432.K3.32", HEARTS, DIAMONDS, HEARTS, false},  // six hearts
       {"AK432.Q43.K32.32", SPADES, CLUBS, SPADES, true},      // 5-3-3-2
       {"AK432.Q432.K2.32", SPADES, DIAMONDS, SPADES, false},  // 5-4-2-2: ties to the higher suit
       {"AK432.Q432.K432.-", SPADES, CLUBS, SPADES, false},    // 5-4-4-0
@@ -121,7 +121,7 @@ TEST(HandEvaluation, DistributionPointsByCountingMethod) {
       {SHORT_SUIT_POINT_COUNT, "K", 1},      {SHORT_SUIT_POINT_COUNT, "QJ", 0},
       {SHORT_SUIT_POINT_COUNT, "KQ", 1},     {SHORT_SUIT_POINT_COUNT, "5432", 0},
       {LA_MAJEURE_POINT_COUNT, "K", 0},      {LA_MAJEURE_POINT_COUNT, "8765432", 2},
-      {LA_MAJEURE_POINT_COUNT, "2", 2},      {LONG_SUIT_POINT_COUNT, "87654322", 4},
+      {LA_MAJEURE_POINT_COUNT, "2", 2},      {LONG_SUIT_POINT_COUNT, "98765432", 4},
       {LONG_SUIT_POINT_COUNT, "AK432", 1},   {FORUM_D_POINT_COUNT, "K", -1},
       {FORUM_D_POINT_COUNT, "KJ", -1},       {FORUM_D_POINT_COUNT, "T8765", 0},
       {FORUM_D_POINT_COUNT, "J8765", 1},     {FORUM_D_POINT_COUNT, "AT9654", 3},

@@ -11,6 +11,7 @@
 
 #include "bidding/BiddingSituation.h"
 #include "bidding/EngineCallInfo.h"
+#include "core/DealText.h"
 #include "core/Hand.h"
 #include "profile/BiddingConventionTables.h"
 #include "profile/PairProfile.h"
@@ -20,20 +21,8 @@ namespace bidding_test {
 
 // "AKJ54.K3.Q82.976": spades, hearts, diamonds, clubs; "-" for a void; T for the ten.
 inline sHand ParseHand(const std::string& text) {
-  static const std::string kRanks = "AKQJT98765432";
   sHand hand;
-  int suit = SPADES;
-  for (char ch : text) {
-    if (ch == '.') {
-      --suit;
-      continue;
-    }
-    if (ch == '-') continue;
-    const auto r = kRanks.find(ch);
-    if (r == std::string::npos || suit < 0) throw std::invalid_argument("ParseHand: " + text);
-    hand.m_holdings[suit] |= 1 << (12 - static_cast<int>(r));
-    hand.m_lengths[suit] += 1;
-  }
+  if (!ParseHandText(text, hand)) throw std::invalid_argument("ParseHand: " + text);
   return hand;
 }
 

@@ -217,15 +217,18 @@ TEST_F(CallJudgingTest, ImpsAndMatchpointsCanChooseDifferently) {
 TEST_F(CallJudgingTest, TheTimeBudgetEndsTheJudging) {
   struct sCase {
     int level;
-    int samples;  // the clock moves one second per play-out
+    long long start;  // the clock when judging starts
+    int samples;      // the clock moves one second per play-out
   };
-  for (const sCase& c : {sCase{1, 4}, sCase{2, 7}}) {
+  // Past 2^31 ms (about 25 days of uptime) the budget still counts from the true start.
+  for (const sCase& c : {sCase{1, 5000, 4}, sCase{2, 5000, 7}, sCase{1, 3'000'000'000LL, 4}}) {
     m_playOuts = 0;
+    m_now = c.start;
     m_bench.Profile(NORTH_SOUTH).m_levels.m_biddingLevel = c.level;
     m_onPlayOut = [this](int) { m_now += 1000; };
     FixedTricks({{k4S, 10}});
     EXPECT_EQ(Judge({{k4S, NORTH, 0, 0}}).first, k4S) << "level " << c.level;
-    EXPECT_EQ(m_playOuts, c.samples) << "level " << c.level;
+    EXPECT_EQ(m_playOuts, c.samples) << "level " << c.level << " from " << c.start;
   }
 }
 

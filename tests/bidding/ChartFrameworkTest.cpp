@@ -10,6 +10,8 @@
 
 #include "BiddingTestSupport.h"
 #include "bidding/ChartRegistration.h"
+#include "bidding/ChartRun.h"
+#include "bidding/EngineFailureLog.h"
 #include "bidding/MeaningBuilder.h"
 
 namespace {
@@ -358,6 +360,156 @@ TEST(ChartTable, AllChartsWithDistinctKeysInPriorityOrder) {
   EXPECT_EQ(ChartKeysOf("Cappelle").priority, 41000);
   EXPECT_STREQ(ChartKeysOf("Solo").title, "Bidding When Partner Has Passed Throughout");
   EXPECT_THROW(ChartKeysOf("Nothing"), std::out_of_range);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Switches and interpretation hand-overs by chart id, through the registries
+
+// "Leben" and "Stayman" stand for two charts of other groups: they are reached by id only.
+const ChartNode<TestCompute> kByIdNodes[] = {
+    {"RootNode", kDecision, IsStrong, "LebenFlowchart", "PassLeaf"},
+    {"LebenFlowchart", kSwitch, "Leben"},
+    {"PassLeaf", kConstant, PASS},
+};
+const ChartGraph<TestCompute>& ByIdGraph() {
+  static const ChartGraph<TestCompute> graph("ById", kByIdNodes);
+  return graph;
+}
+constexpr const char* kHandsOver[] = {"Leben", "RespNT"};
+const ChartDefinition<TestContext, TestCompute> kById{"ById", AlwaysApplies, InterpretAsNatural, ByIdGraph(),
+                                                      kHandsOver};
+// The switch target: never applies by itself, so only a switch reaches it.
+const ChartDefinition<TestContext, TestCompute> kLeben{"Leben", NeverApplies, InterpretAsNatural, TargetGraph()};
+
+// A chart whose root switches to itself: a loop that only the depth bound ends.
+const ChartNode<TestCompute> kLoopNodes[] = {{"RootNode", kSwitch, "Stayman"}};
+const ChartGraph<TestCompute>& LoopGraph() {
+  static const ChartGraph<TestCompute> graph("Stayman", kLoopNodes);
+  return graph;
+}
+const ChartDefinition<TestContext, TestCompute> kLoop{"Stayman", AlwaysApplies, InterpretAsNatural, LoopGraph()};
+
+TEST(ChartSwitchById, RunsTheRegisteredTargetFromItsRootOnTheSameTraceAndPath) {
+  TChartPair<TestContext, TestCompute> byId(kById, Keys(10, 10, "ById"));
+  TChartPair<TestContext, TestCompute> leben(kLeben, ChartKeysOf("Leben"));
+  CAuctionBench bench;
+  bench.Profile(NORTH_SOUTH).m_trace = true;
+  auto s = bench.Situation("AKQ2.K32.A32.432", NORTH);  // strong and balanced
+  CTraceCapture trace;
+  bool record = true;
+  std::string path;
+  EXPECT_EQ(byId.mCompute().mCompute(*s, nullptr, &record, path), ParseCall("1NT"));
+  EXPECT_EQ(path, "yy");
+  // The target's applicability is not asked and it writes no "flowchart" line of its own.
+  EXPECT_EQ(trace.mText(), "flowchart ById\nRootNode\nLebenFlowchart\nRootNode\nTarget1NT\n");
+}
+
+TEST(ChartSwitchById, AnUnbuiltTargetThrowsTheNoChartTextThatTheLogExpects) {
+  TChartPair<TestContext, TestCompute> byId(kById, Keys(10, 10, "ById"));
+  CAuctionBench bench;
+  auto s = bench.Situation("AKQ2.K32.A32.432", NORTH);
+  std::string path;
+  try {
+    byId.mCompute().mCompute(*s, nullptr, nullptr, path);
+    FAIL();
+  } catch (const std::out_of_range& e) {
+    EXPECT_EQ(std::string(e.what()), NoChartText("CComputeChart::mRunChart()", "Leben"));
+    ClearEngineFailures();
+    RecordEngineFailure("call", e.what());
+    EXPECT_EQ(UnexpectedEngineFailureCount(), 0);
+  }
+  try {
+    InterpretWithChartId("Leben", *s, PASS, nullptr);
+    FAIL();
+  } catch (const std::out_of_range& e) {
+    EXPECT_EQ(std::string(e.what()), NoChartText("CInterpChart::mInterpretWithChart()", "Leben"));
+    EXPECT_TRUE(IsNoChartText(e.what()));
+  }
+  EXPECT_FALSE(IsNoChartText("CComputeChart::mRunChart(): no chart "));
+  EXPECT_FALSE(IsNoChartText("ChartGraph::mWalk(): Main: cycle"));
+  ClearEngineFailures();
+}
+
+TEST(ChartSwitchById, ATooDeepLoopOfSwitchesEndsInPassWithALoggedFailure) {
+  TChartPair<TestContext, TestCompute> loop(kLoop, ChartKeysOf("Stayman"));
+  CAuctionBench bench;
+  bench.Profile(NORTH_SOUTH).m_trace = true;
+  auto s = bench.Situation("AKQ2.K32.A32.432", NORTH);
+  CTraceCapture trace;
+  ClearEngineFailures();
+  std::string path;
+  EXPECT_EQ(loop.mCompute().mCompute(*s, nullptr, nullptr, path), PASS);
+  const std::vector<sEngineFailure> failures = EngineFailures();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].m_What, "ChartGraph::mWalk(): Stayman: switch RootNode to Stayman goes deeper than " +
+                                    std::to_string(kMaxChartSwitchDepth) + " charts");
+  EXPECT_EQ(UnexpectedEngineFailureCount(), 1);
+  std::string want = "flowchart Stayman\n";
+  for (int i = 0; i <= kMaxChartSwitchDepth; ++i) want += "RootNode\n";
+  EXPECT_EQ(trace.mText(), want);
+  ClearEngineFailures();
+}
+
+TEST(ChartInterpretById, TheTargetsBodyAloneWithoutApplicabilityOrCritic) {
+  TChartPair<TestContext, TestCompute> leben(kLeben, ChartKeysOf("Leben"));
+  CAuctionBench bench;
+  auto s = bench.Situation("AKQ932.K32.A2.32", NORTH);
+  const CEngineCallInfo raw = InterpretWithChartId("Leben", *s, ParseCall("2C"), nullptr);
+  EXPECT_EQ(raw.m_EngineCode, 7);
+  EXPECT_TRUE(raw.m_GameForcing);
+  EXPECT_FALSE(raw.m_Forcing);  // the critic, which adds it, did not run
+  // The same through a chart context, as an interpretation body hands over.
+  TestContext context(*s, nullptr);
+  EXPECT_EQ(context.mInterpretWithChart("Leben", ParseCall("2C")).m_EngineCode, 7);
+  EXPECT_EQ(CInterpChart::mFind("Leben"), &leben.mInterp());
+  EXPECT_EQ(CInterpChart::mFind("Leben")->mGetName(), "Leben");
+}
+
+TEST(ChartGraphCheck, NodesThatNoWalkReachesAreNamed) {
+  const ChartNode<int> orphan[] = {{"RootNode", kDecision, AnyTest, "A", "A"},
+                                   {"A", kConstant, PASS},
+                                   {"Orphan", kDecision, AnyTest, "A", "Leftover"},
+                                   {"Leftover", kConstant, PASS}};
+  const std::vector<std::string> faults = ChartGraph<int>("G", orphan).mCheck();
+  EXPECT_EQ(faults, (std::vector<std::string>{"G: node Orphan is unreachable from RootNode",
+                                              "G: node Leftover is unreachable from RootNode"}));
+}
+
+TEST(ChartGraphCheck, TargetsArePendingUntilRegisteredAndTyposAreFaults) {
+  TChartPair<TestContext, TestCompute> byId(kById, Keys(10, 10, "ById"));
+  sChartGraphReport report = CheckChartGraphs();
+  EXPECT_TRUE(report.m_faults.empty());
+  EXPECT_EQ(report.m_pending, (std::vector<std::string>{"ById -> Leben", "ById => Leben", "ById => RespNT"}));
+  EXPECT_TRUE(report.m_cycles.empty());
+  {
+    TChartPair<TestContext, TestCompute> leben(kLeben, ChartKeysOf("Leben"));
+    EXPECT_EQ(CheckChartGraphs().m_pending, std::vector<std::string>{"ById => RespNT"});
+  }
+  const ChartNode<TestCompute> typo[] = {{"RootNode", kSwitch, "Lebn"}};
+  const ChartGraph<TestCompute> typoGraph("Typo", typo);
+  const ChartDefinition<TestContext, TestCompute> typoChart{"Typo", NeverApplies, InterpretAsNatural, typoGraph};
+  TChartPair<TestContext, TestCompute> typoPair(typoChart, Keys(20, 20, "Typo"));
+  report = CheckChartGraphs();
+  EXPECT_EQ(report.m_faults,
+            std::vector<std::string>{"Typo: switch to Lebn, which is not in the table of charts"});
+  EXPECT_EQ(CheckAllChartGraphs(), report.m_faults);
+}
+
+TEST(ChartGraphCheck, SwitchLoopsBetweenChartsAreListed) {
+  // Leben -> Stayman -> Leben, and Stayman -> Stayman.
+  const ChartNode<TestCompute> toStayman[] = {{"RootNode", kSwitch, "Stayman"}};
+  const ChartGraph<TestCompute> lebenGraph("Leben", toStayman);
+  const ChartNode<TestCompute> toEither[] = {{"RootNode", kDecision, IsStrong, "L", "S"},
+                                             {"L", kSwitch, "Leben"},
+                                             {"S", kSwitch, "Stayman"}};
+  const ChartGraph<TestCompute> staymanGraph("Stayman", toEither);
+  const ChartDefinition<TestContext, TestCompute> leben{"Leben", NeverApplies, InterpretAsNatural, lebenGraph};
+  const ChartDefinition<TestContext, TestCompute> stayman{"Stayman", NeverApplies, InterpretAsNatural, staymanGraph};
+  TChartPair<TestContext, TestCompute> a(leben, ChartKeysOf("Leben"));
+  TChartPair<TestContext, TestCompute> b(stayman, ChartKeysOf("Stayman"));
+  const sChartGraphReport report = CheckChartGraphs();
+  EXPECT_TRUE(report.m_faults.empty());
+  EXPECT_EQ(report.m_cycles, (std::vector<std::string>{"Leben -> Stayman -> Leben", "Stayman -> Stayman"}));
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ struct sBench {
     bench.Calls({"P", "P"});
     setUp(bench);
     s = bench.Situation(hand, SOUTH);
-    s->m_judgeClockStart = static_cast<int>(EngineClockMs());
+    s->m_judgeClockStart = EngineClockMs();
     s->m_judgeBudget = 1 << 30;
   }
   bool Draw() { return s->mDrawDeal(&codes, true); }

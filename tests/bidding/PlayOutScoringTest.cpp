@@ -31,7 +31,7 @@ struct sSampled {
     bench.Add("1S").Add("P");
     bench.Profile(NORTH_SOUTH).m_levels.m_biddingLevel = 1;
     s = bench.Situation(hand, SOUTH);
-    s->m_judgeClockStart = static_cast<int>(EngineClockMs());
+    s->m_judgeClockStart = EngineClockMs();
     s->m_judgeBudget = 1 << 30;
     s->mPrepareSampling(&codes, true);
   }
@@ -366,6 +366,11 @@ TEST_F(LeadJudgingTest, TheBudgetEndsTheJudging) {
     m_now += 1000;
     return 10;
   };
-  EXPECT_EQ(Judge(), (sCard{CLUBS, TEN}));
-  EXPECT_EQ(m_services->m_ddCalls, 4);
+  // Past 2^31 ms (about 25 days of uptime) the budget still counts from the true start.
+  for (long long start : {1000LL, 3'000'000'000LL}) {
+    m_now = start;
+    m_services->m_ddCalls = 0;
+    EXPECT_EQ(Judge(), (sCard{CLUBS, TEN})) << "from " << start;
+    EXPECT_EQ(m_services->m_ddCalls, 4) << "from " << start;
+  }
 }

@@ -13,20 +13,8 @@
 namespace {
 
 using core_test::errorOf;
+using core_test::handOf;
 using core_test::holdingOf;
-
-// A hand written spades first, suits separated by '.', e.g. "AKQ.JT9.876.5432".
-sHand handOf(const std::string& text) {
-  sHand hand;
-  std::istringstream in(text);
-  std::string part;
-  for (int s = SPADES; s >= CLUBS; --s) {
-    std::getline(in, part, '.');
-    hand.m_holdings[s] = holdingOf(part);
-    hand.m_lengths[s] = static_cast<int>(part.size());
-  }
-  return hand;
-}
 
 CDeal dealOf(const std::string& n, const std::string& e, const std::string& s, const std::string& w) {
   CDeal d;

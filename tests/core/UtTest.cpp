@@ -14,15 +14,7 @@ using core_test::errorOf;
 using core_test::holdingOf;
 
 sHand handOf(const char* spades, const char* hearts, const char* diamonds, const char* clubs) {
-  sHand hand;
-  const char* suits[4] = {clubs, diamonds, hearts, spades};
-  for (int s = 0; s < 4; ++s) {
-    std::string cards = suits[s];
-    if (cards == "-") cards.clear();
-    hand.m_holdings[s] = holdingOf(cards);
-    hand.m_lengths[s] = static_cast<int>(cards.size());
-  }
-  return hand;
+  return core_test::handOf(std::string(spades) + "." + hearts + "." + diamonds + "." + clubs);
 }
 
 }  // namespace

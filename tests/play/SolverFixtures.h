@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/DealText.h"
+
 namespace solver_fixtures {
 
 struct sEnding {
@@ -247,38 +249,6 @@ struct sTableDeal {
   int tricks[5][4] = {};  // [strain][declarer]
 };
 
-inline int RankBit(char c) {
-  const std::string ranks = "23456789TJQKA";
-  const auto p = ranks.find(c);
-  return p == std::string::npos ? -1 : 1 << p;
-}
-
-// Parses "N:hand hand hand hand" (hands clockwise, each spades.hearts.diamonds.clubs).
-inline bool ParsePbnDeal(const std::string& text, int hands[4][4]) {
-  const std::string seats = "NESW";
-  if (text.size() < 2 || text[1] != ':') return false;
-  const auto first = seats.find(text[0]);
-  if (first == std::string::npos) return false;
-  std::istringstream in(text.substr(2));
-  for (int i = 0; i < 4; ++i) {
-    std::string hand;
-    if (!(in >> hand)) return false;
-    const int seat = static_cast<int>((first + i) % 4);
-    int suit = 3;
-    for (char c : hand) {
-      if (c == '.') {
-        if (--suit < 0) return false;
-        continue;
-      }
-      const int bit = RankBit(c);
-      if (bit < 0) return false;
-      hands[seat][suit] |= bit;
-    }
-    if (suit != 0) return false;
-  }
-  return true;
-}
-
 inline std::vector<sTableDeal> ReadTableFile(const std::string& path) {
   std::vector<sTableDeal> deals;
   std::ifstream in(path);
@@ -289,20 +259,7 @@ inline std::vector<sTableDeal> ReadTableFile(const std::string& path) {
     const auto bar = line.find('|');
     if (bar == std::string::npos) continue;
     d.text = line.substr(0, bar);
-    if (!ParsePbnDeal(d.text, d.hands)) continue;
-    std::istringstream rest(line.substr(bar));
-    std::string sep, strain;
-    const std::string names[5] = {"C", "D", "H", "S", "NT"};
-    bool ok = true;
-    for (int k = 0; k < 5 && ok; ++k) {
-      rest >> sep >> strain;
-      int idx = -1;
-      for (int j = 0; j < 5; ++j)
-        if (names[j] == strain) idx = j;
-      if (sep != "|" || idx < 0) ok = false;
-      for (int dcl = 0; dcl < 4 && ok; ++dcl)
-        if (!(rest >> d.tricks[idx < 0 ? 0 : idx][dcl])) ok = false;
-    }
+    const bool ok = ParseDealText(d.text, d.hands) && ParseTricksText(line.substr(bar), d.tricks);
     if (ok) deals.push_back(d);
   }
   return deals;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <thread>
+#include <vector>
+
 #include "TableTestSupport.h"
+#include "core/DealText.h"
 #include "table/GuessedContract.h"
 #include "table/Scoring.h"
 
@@ -10,18 +15,9 @@ namespace {
 
 // holdings per suit as text "AKQJ" etc., clubs first.
 sHand handOf(const char* clubs, const char* diamonds, const char* hearts, const char* spades) {
-  auto mask = [](const char* s) {
-    const std::string ranks = "23456789TJQKA";
-    int m = 0;
-    for (const char* p = s; *p; ++p) m |= 1 << ranks.find(*p);
-    return m;
-  };
   sHand h;
-  const char* suits[4] = {clubs, diamonds, hearts, spades};
-  for (int u = 0; u < 4; ++u) {
-    h.m_holdings[u] = mask(suits[u]);
-    h.m_lengths[u] = static_cast<int>(std::string(suits[u]).size());
-  }
+  const std::string text = std::string(spades) + "." + hearts + "." + diamonds + "." + clubs;
+  if (!ParseHandText(text, h)) throw std::invalid_argument("handOf: " + text);
   return h;
 }
 
@@ -70,29 +66,96 @@ sPossibleContract made(int side, TCall contract, int doubled, int tricks) {
 }  // namespace
 
 TEST(GuessedContract, ScoresThatNothingOrAPassOutGives) {
-  EXPECT_EQ(GuessContractFromScore(10, false, false, spadeFitDeal(), NORTH), (sGuessedContract{4, 133, 0, 0}));
-  EXPECT_EQ(GuessContractFromScore(0, false, false, spadeFitDeal(), NORTH), (sGuessedContract{4, 0, 0, 0}));
+  sTsHelperArrays x;
+  EXPECT_EQ(GuessContractFromScore(10, false, false, spadeFitDeal(), NORTH, x), (sGuessedContract{4, 133, 0, 0}));
+  EXPECT_EQ(GuessContractFromScore(0, false, false, spadeFitDeal(), NORTH, x), (sGuessedContract{4, 0, 0, 0}));
 }
 
 TEST(GuessedContract, APassedOutSimulationFallsBackOnTheStrengthOfTheHands) {
+  sTsHelperArrays x;
   // +620 with North-South vulnerable; no engine bids, so the simulation is passed out. Eight
   // spades and 24 total points: four spades making ten, by South (equal spade length).
-  const sGuessedContract g = GuessContractFromScore(620, true, false, spadeFitDeal(), NORTH);
+  const sGuessedContract g = GuessContractFromScore(620, true, false, spadeFitDeal(), NORTH, x);
   EXPECT_EQ(g, (sGuessedContract{SOUTH, BID(4, SPADES), 0, 10}));
-  // A second call reuses the private table and gives the same answer.
-  EXPECT_EQ(GuessContractFromScore(620, true, false, spadeFitDeal(), NORTH), g);
+  // A second call gives the same answer.
+  EXPECT_EQ(GuessContractFromScore(620, true, false, spadeFitDeal(), NORTH, x), g);
+}
+
+// The computer players of the guess think under the caller's exchange: every call is chosen
+// there, and a stop asked for during the auction holds for the rest of the board.
+TEST(GuessedContract, TheSimulationHearsTheCallersStopRequest) {
+  struct Log {
+    std::vector<const sTsHelperArrays*> exchanges;
+    std::vector<bool> stopSeen;
+  };
+  struct WatchingCalls : CCallEngine {
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+    std::unique_ptr<CCallEngine> mClone() const override { return std::make_unique<WatchingCalls>(*this); }
+    TCall mComputeCall(CTableSupervisor&, sTsHelperArrays& x) override {
+      log->exchanges.push_back(&x);
+      log->stopSeen.push_back(x.mIsStopRequested());
+      if (log->exchanges.size() == 2) x.mRequestStop();
+      return PASS;
+    }
+  };
+  WatchingCalls engine;
+  const auto log = engine.log;
+  SetCallEngineFactory([engine] { return engine.mClone(); });
+  sTsHelperArrays x;
+  const sGuessedContract g = GuessContractFromScore(620, true, false, spadeFitDeal(), NORTH, x);
+  SetCallEngineFactory(nullptr);
+  EXPECT_EQ(g, (sGuessedContract{SOUTH, BID(4, SPADES), 0, 10}));
+  ASSERT_EQ(log->exchanges.size(), 4u);  // passed out
+  for (std::size_t i = 0; i < log->exchanges.size(); ++i) {
+    EXPECT_EQ(log->exchanges[i], &x) << "call " << i;
+    EXPECT_EQ(log->stopSeen[i], i >= 2) << "call " << i;
+  }
+  EXPECT_TRUE(x.mIsStopRequested());
+}
+
+// Every guess plays on an analysis table of its own: two threads guessing at once get what
+// each gets alone.
+TEST(GuessedContract, TwoThreadsGuessAtOnce) {
+  struct Board {
+    int score;
+    bool nsVul, ewVul;
+    CDeal deal;
+  };
+  const Board boards[] = {{620, true, false, spadeFitDeal()},
+                          {-100, false, false, roundRobinDeal()},
+                          {140, false, false, spadeFitDeal()},
+                          {-50, true, true, roundRobinDeal()}};
+  std::vector<sGuessedContract> want;
+  sTsHelperArrays x;
+  for (const Board& b : boards) want.push_back(GuessContractFromScore(b.score, b.nsVul, b.ewVul, b.deal, NORTH, x));
+  int wrong[2] = {0, 0};
+  auto work = [&](int first) {
+    sTsHelperArrays own;
+    for (int round = 0; round < 5; ++round)
+      for (std::size_t i = 0; i < std::size(boards); ++i) {
+        const std::size_t k = (i + first) % std::size(boards);
+        const Board& b = boards[k];
+        if (GuessContractFromScore(b.score, b.nsVul, b.ewVul, b.deal, NORTH, own) != want[k]) ++wrong[first];
+      }
+  };
+  std::thread one(work, 0), two(work, 1);
+  one.join();
+  two.join();
+  EXPECT_EQ(wrong[0], 0);
+  EXPECT_EQ(wrong[1], 0);
 }
 
 TEST(GuessedContract, TheSimulatedResultWinsWhenItGivesTheScore) {
+  sTsHelperArrays x;
   auto engine = std::make_unique<ScriptedCalls>();
   engine->script = {{SOUTH, BID(4, SPADES)}};
   CTableSupervisor t = analysisTableWith(std::move(engine));
-  PlayBoardOnTable(t, spadeFitDeal(), NORTH, true, false);
+  PlayBoardOnTable(t, x, spadeFitDeal(), NORTH, true, false);
   ASSERT_EQ(t.m_ContractCall, BID(4, SPADES));
   ASSERT_EQ(t.m_Declarer, SOUTH);
   const int tricks = t.m_TricksWon[0];
   const int score = NorthSouthScore(SOUTH, BID(4, SPADES), tricks, 0, true, false);
-  const sGuessedContract g = GuessContractOnTable(t, score, true, false, spadeFitDeal(), NORTH);
+  const sGuessedContract g = GuessContractOnTable(t, x, score, true, false, spadeFitDeal(), NORTH);
   EXPECT_EQ(g, (sGuessedContract{SOUTH, BID(4, SPADES), 0, tricks})) << "score " << score;
 }
 
@@ -140,6 +203,7 @@ void simulated(CTableSupervisor& t, int declarer, TCall contract, int tricks) {
 }  // namespace
 
 TEST(GuessedContract, DefeatedContractsFitTheLevelToTheUndertricks) {
+  sTsHelperArrays x;
   struct Case {
     const char* what;
     TCall contract;
@@ -160,22 +224,24 @@ TEST(GuessedContract, DefeatedContractsFitTheLevelToTheUndertricks) {
     CTableSupervisor t = makeTable(TableArgs{});
     simulated(t, EAST, c.contract, c.tricks);
     const std::vector<sPossibleContract> list = {made(0, BID(1, 0), 0, 7), defeated(1, c.doubled, c.undertricks)};
-    EXPECT_EQ(GuessDefeatedContract(t, list, false, false, roundRobinDeal(), NORTH), c.want) << c.what;
+    EXPECT_EQ(GuessDefeatedContract(t, x, list, false, false, roundRobinDeal(), NORTH), c.want) << c.what;
   }
 }
 
 TEST(GuessedContract, TheDefeatedCandidatePrefersUndoubledAndFewUndertricks) {
+  sTsHelperArrays x;
   CTableSupervisor t = makeTable(TableArgs{});
   simulated(t, EAST, BID(2, HEARTS), 6);
   // Undoubled three down comes before doubled one down; five down undoubled is passed over.
   const std::vector<sPossibleContract> list = {defeated(1, 1, 1), defeated(1, 0, 5), defeated(1, 0, 3)};
-  const sGuessedContract g = GuessDefeatedContract(t, list, false, false, roundRobinDeal(), NORTH);
+  const sGuessedContract g = GuessDefeatedContract(t, x, list, false, false, roundRobinDeal(), NORTH);
   EXPECT_EQ(g.m_Doubling, 0);
   // Three down with six tricks fits one level higher: 3H.
   EXPECT_EQ(g, (sGuessedContract{EAST, BID(3, HEARTS), 0, 6}));
 }
 
 TEST(GuessedContract, WithoutASoundBidTheBaseIsTwoNotrumpByTheStrongerHand) {
+  sTsHelperArrays x;
   // Passed-out simulation; East-West go down with no 7-card major and no 8-card minor fit:
   // the base contract 2NT is played by the East-West hand with more points.
   TableArgs a;
@@ -188,33 +254,34 @@ TEST(GuessedContract, WithoutASoundBidTheBaseIsTwoNotrumpByTheStrongerHand) {
   deal.mSetHand(NORTH, handOf("AK", "AKQ", "JT98", "JT98"));
   deal.mSetHand(SOUTH, handOf("QJT9", "JT9", "765", "765"));
   ASSERT_TRUE(deal.mIsValid());
-  PlayBoardOnTable(t, deal, NORTH, false, false);
+  PlayBoardOnTable(t, x, deal, NORTH, false, false);
   ASSERT_EQ(t.m_ContractCall, 0);
   // The tricks of 2NT by East, played out the same way on a copy.
   CTableSupervisor copy = t;
-  PlayBoardOnTable(copy, deal, NORTH, false, false, EAST, BID(2, NOTRUMP));
+  PlayBoardOnTable(copy, x, deal, NORTH, false, false, EAST, BID(2, NOTRUMP));
   const int tricks = copy.m_TricksWon[1];
   ASSERT_LT(tricks, 8);
   const std::vector<sPossibleContract> list = {defeated(1, 0, 8 - tricks)};
-  const sGuessedContract g = GuessDefeatedContract(t, list, false, false, deal, NORTH);
+  const sGuessedContract g = GuessDefeatedContract(t, x, list, false, false, deal, NORTH);
   EXPECT_EQ(g, (sGuessedContract{EAST, BID(2, NOTRUMP), 0, tricks}));
 }
 
 TEST(GuessedContract, PlayingTheBoardIsBounded) {
+  sTsHelperArrays x;
   // A call engine that always doubles: every step is refused, and the play-out stops.
   struct AlwaysDouble : CCallEngine {
     std::unique_ptr<CCallEngine> mClone() const override { return std::make_unique<AlwaysDouble>(); }
     TCall mComputeCall(CTableSupervisor&, sTsHelperArrays&) override { return DOUBLE; }
   };
   CTableSupervisor t = analysisTableWith(std::make_unique<AlwaysDouble>());
-  PlayBoardOnTable(t, spadeFitDeal(), NORTH, false, false);
+  PlayBoardOnTable(t, x, spadeFitDeal(), NORTH, false, false);
   EXPECT_EQ(t.mGetState(), START_OF_AUCTION);
   // A table that refuses the board (a deal that is not complete) is left alone.
   CDeal broken = spadeFitDeal();
   broken.mClearHand(WEST);
   CTableSupervisor u = analysisTableWith(nullptr);
-  PlayBoardOnTable(u, broken, NORTH, false, false);
+  PlayBoardOnTable(u, x, broken, NORTH, false, false);
   EXPECT_EQ(u.mGetState(), READY_FOR_SPECIFIED_DEAL);
-  const sGuessedContract g = GuessContractOnTable(u, 620, true, false, broken, NORTH);
+  const sGuessedContract g = GuessContractOnTable(u, x, 620, true, false, broken, NORTH);
   EXPECT_NE(g.m_Contract, 0);
 }

@@ -135,15 +135,23 @@ const ListCase kLists[] = {
     {"the largest penalty needs vulnerability", 7600, true, false, {}},
     {"no result scores 75", 75, false, false, {}},
     {"no result scores 10", -10, true, true, {}},
-    {"beyond the largest penalty", 7601, true, true, {}},
-    {"far beyond", 100000, true, true, {}},
-    {"largest int", INT_MAX, true, true, {}},
-    {"smallest int", INT_MIN, true, true, {}},
 };
 
 TEST(PossibleContracts, ListsTheResultsOfAScore) {
   for (const auto& c : kLists)
     EXPECT_EQ(CRawScore::mListPossibleContracts(c.score, c.nsVul, c.ewVul), c.want) << c.what;
+}
+
+// No deal scores more than 7600 either way: a larger magnitude is refused, not answered.
+TEST(PossibleContracts, AMagnitudeBeyondTheLargestPenaltyIsOutOfRange) {
+  for (int score : {7601, -7601, 100000, INT_MAX, INT_MIN}) {
+    try {
+      CRawScore::mListPossibleContracts(score, true, true);
+      ADD_FAILURE() << score << " was answered";
+    } catch (const std::out_of_range& e) {
+      EXPECT_STREQ(e.what(), "CRawScore::mListPossibleContracts()") << score;
+    }
+  }
 }
 
 // Every real result is found again from its own score.

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "TableTestSupport.h"
@@ -474,6 +476,94 @@ TEST(TableClaims, ASolverOutOfTimeFallsBackToThePlayOut) {
   EXPECT_EQ(t.ComputeClaimTricks(0, x), copy.m_TricksWon[0] - t.m_TricksWon[0]);
   EXPECT_EQ(budget, 1000);
   SetDoubleDummySolverFactory(nullptr);
+}
+
+namespace {
+// A card engine of the claim's play-out: it notes which exchange each card is chosen under and
+// whether a stop is requested there, plays like the fall-back card, and after its third card
+// asks to stop, as the user would while the count runs.
+struct StopWatchingCardEngine : CCardEngine {
+  struct Log {
+    std::vector<const sTsHelperArrays*> exchanges;
+    std::vector<bool> stopSeen;
+  };
+  std::shared_ptr<Log> log = std::make_shared<Log>();
+  std::unique_ptr<CCardEngine> mClone() const override { return std::make_unique<StopWatchingCardEngine>(*this); }
+  sCard mChooseOpeningLead(CTableSupervisor&, sTsHelperArrays& x) override { return pick(x); }
+  sCard mChooseCard(CTableSupervisor&, sTsHelperArrays& x) override { return pick(x); }
+  void mCorrectCardDoubleDummy(CTableSupervisor&, int, sTsHelperArrays&) override {}
+  sCard pick(sTsHelperArrays& x) {
+    log->exchanges.push_back(&x);
+    log->stopSeen.push_back(x.mIsStopRequested());
+    if (log->exchanges.size() == 3) x.mRequestStop();
+    throw std::runtime_error("the fall-back card");
+  }
+};
+
+// All four seats computer-played, two tricks and a card into 2H by South.
+CTableSupervisor tableInPlay(const CDeal& deal) {
+  TableArgs a;
+  a.humans = allSeats(false);
+  CTableSupervisor t = makeTable(a);
+  Driver d{t};
+  d.dealHands(deal, NORTH);
+  d.contract(SOUTH, BID(2, HEARTS));
+  for (int n = 0; n < 9; ++n) d.command(CV_STEP_FORWARD);
+  return t;
+}
+
+// What playing the rest out with the fall-back cards gives the partnership.
+int playedOut(const CTableSupervisor& t, int partnership) {
+  CTableSupervisor copy = t;
+  Driver c{copy};
+  while (copy.mGetState() == DURING_CARDPLAY) c.command(CV_STEP_FORWARD);
+  return copy.m_TricksWon[partnership] - t.m_TricksWon[partnership];
+}
+}  // namespace
+
+// The play-out thinks under the caller's exchange: a stop asked for while it runs holds for the
+// rest of it and is still there for the caller; the count is the same.
+TEST(TableClaims, ThePlayOutHearsTheCallersStopRequest) {
+  CTableSupervisor t = tableInPlay(roundRobinDeal());
+  const int want = playedOut(t, 0);
+  StopWatchingCardEngine engine;
+  const auto log = engine.log;
+  SetCardEngineFactory([engine] { return engine.mClone(); });
+  sTsHelperArrays x;
+  const int got = t.ComputeClaimTricks(0, x);
+  SetCardEngineFactory(nullptr);
+  EXPECT_EQ(got, want);
+  ASSERT_EQ(log->exchanges.size(), 52u - 9u);
+  for (std::size_t i = 0; i < log->exchanges.size(); ++i) {
+    EXPECT_EQ(log->exchanges[i], &x) << "card " << i;
+    EXPECT_EQ(log->stopSeen[i], i >= 3) << "card " << i;
+  }
+  EXPECT_TRUE(x.mIsStopRequested());
+}
+
+// Every table finishes its claims on a private table of its own: two tables counting at once
+// on two threads get what each gets alone, and a copied table counts on a table of its own too.
+TEST(TableClaims, TwoTablesClaimAtOnce) {
+  CTableSupervisor tables[2] = {tableInPlay(roundRobinDeal()), tableInPlay(CDeal(17))};
+  int want[2][2];
+  for (int i = 0; i < 2; ++i)
+    for (int p = 0; p < 2; ++p) want[i][p] = playedOut(tables[i], p);
+  int wrong[2] = {0, 0};
+  auto work = [&](int i) {
+    sTsHelperArrays x;
+    for (int round = 0; round < 20; ++round)
+      for (int p = 0; p < 2; ++p)
+        if (tables[i].ComputeClaimTricks(p, x) != want[i][p]) ++wrong[i];
+  };
+  std::thread first(work, 0), second(work, 1);
+  first.join();
+  second.join();
+  EXPECT_EQ(wrong[0], 0);
+  EXPECT_EQ(wrong[1], 0);
+  CTableSupervisor copy = tables[1];
+  sTsHelperArrays x;
+  EXPECT_EQ(copy.ComputeClaimTricks(0, x), want[1][0]);
+  EXPECT_EQ(tables[1].ComputeClaimTricks(1, x), want[1][1]);
 }
 
 TEST(TableSimulation, PrivateTablesAreLoadedDirectly) {

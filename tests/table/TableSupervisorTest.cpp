@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "TableTestSupport.h"
 
 using namespace tabletest;
@@ -222,6 +224,7 @@ TEST(TableDealSources, SeriesStartAndWrap) {
   const Case cases[] = {
       {"index 0 starts at 1", 1, 0, "0", 2, nullptr},
       {"index -5 starts at 1", 1, -5, "0", 2, nullptr},
+      {"the smallest index starts at 1", 1, INT_MIN, "0", 2, nullptr},
       {"after the largest index comes 1", 1, 2147483647, "0", 1, nullptr},
       {"number 0 starts at 1", 7, 0, "0", 0, "2"},
       {"after the largest number comes 1", 7, 0, "53644737765488792839237440000", 0, "1"},

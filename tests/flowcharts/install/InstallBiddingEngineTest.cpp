@@ -23,3 +23,22 @@ TEST(InstallBiddingEngine, RegistersEveryInstalledChartOnceWithSoundGraphs) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every switch and interpretation hand-over of the installed charts whose target is not built
+// yet. A new chart group that builds a target removes its lines; a chart that adds a hand-over
+// to a chart still to come adds its line. Each such call throws the registry's no-chart text
+// at run time, which the failure log counts as expected.
+TEST(InstallBiddingEngine, ThePendingSwitchTargetsAreExactlyThese) {
+  InstallBiddingEngine();
+  const sChartGraphReport report = CheckChartGraphs();
+  EXPECT_EQ(report.m_faults, std::vector<std::string>{});
+  const std::vector<std::string> pending = {};
+  EXPECT_EQ(report.m_pending, pending);
+  // Loops of switches between charts that the charts intend (the walker bounds them).
+  const std::vector<std::string> loops = {};
+  EXPECT_EQ(report.m_cycles, loops);
+}
+
+}  // namespace

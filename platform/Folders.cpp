@@ -1,0 +1,132 @@
+#include "platform/Folders.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace {
+std::string env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? std::string(v) : std::string();
+}
+
+std::string folderFromEnv(const char* primary, const char* homeRelative) {
+  std::string p = env(primary);
+  // The XDG rules ignore a relative value.
+  if (!p.empty() && p[0] == '/') return WithTrailingSeparator(p);
+  std::string home = env("HOME");
+  if (home.empty()) return std::string();
+  return WithTrailingSeparator(home) + homeRelative;
+}
+
+std::string runningProgramFolder() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return std::string();
+  return exe.parent_path().string();
+}
+}  // namespace
+
+std::string WithTrailingSeparator(const std::string& folder) {
+  if (folder.empty() || folder.back() == '/') return folder;
+  return folder + "/";
+}
+
+std::string UserConfigFolder() { return folderFromEnv("XDG_CONFIG_HOME", ".config/"); }
+std::string UserDataRootFolder() { return folderFromEnv("XDG_DATA_HOME", ".local/share/"); }
+
+std::string ProgramDataFolder() {
+  std::string p = env(kProgramFolderVariable);
+  if (!p.empty()) return WithTrailingSeparator(p);
+  std::string dir = runningProgramFolder();
+  if (dir.empty()) return std::string();
+  std::error_code ec;
+  auto data = std::filesystem::weakly_canonical(std::filesystem::path(dir) / ".." / "share" / "vivaze-tavik-29", ec);
+  if (ec) return std::string();
+  return WithTrailingSeparator(data.string());
+}
+
+bool FileExists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool FolderExists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsReadOnlyFile(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool MakeFileReadOnly(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return ::chmod(path.c_str(), st.st_mode & ~(S_IWUSR | S_IWGRP | S_IWOTH) & 07777) == 0;
+}
+
+bool CreateFolder(const std::string& path) {
+  std::string p = path;
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  if (::mkdir(p.c_str(), 0755) == 0) return true;
+  return FolderExists(p);
+}
+
+bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+bool RenameFile(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
+
+bool ReadWholeFile(const std::string& path, std::string& text) {
+  if (!FileExists(path)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  if (in.bad()) return false;
+  text = s.str();
+  return true;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& text) {
+  if (IsReadOnlyFile(path)) return false;
+  std::string tmpl = path + ".tmp-XXXXXX";
+  int fd = ::mkstemp(tmpl.data());
+  if (fd < 0) return false;
+  const char* p = text.data();
+  size_t left = text.size();
+  bool ok = true;
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  // mkstemp makes the file private; a settings file keeps the usual permissions.
+  if (ok) ok = ::fchmod(fd, 0644) == 0;
+  if (ok) ok = ::fsync(fd) == 0;
+  if (::close(fd) != 0) ok = false;
+  if (ok) ok = std::rename(tmpl.c_str(), path.c_str()) == 0;
+  if (!ok) ::unlink(tmpl.c_str());
+  return ok;
+}
+
+std::string FreeSideName(const std::string& path, const std::string& suffix) {
+  std::string name = path + suffix;
+  for (int i = 2; FileExists(name) || FolderExists(name); ++i) name = path + suffix + "-" + std::to_string(i);
+  return name;
+}

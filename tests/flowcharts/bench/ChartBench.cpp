@@ -1,0 +1,278 @@
+#include "tests/flowcharts/bench/ChartBench.h"
+
+#include <sstream>
+#include <stdexcept>
+
+#include "bidding/BiddingSituation.h"
+#include "bidding/ChartRun.h"
+#include "bidding/ComputeChart.h"
+#include "bidding/EngineFailureLog.h"
+#include "bidding/InterpChart.h"
+#include "flowcharts/install/InstallBiddingEngine.h"
+
+namespace chart_bench {
+
+TCall CallOf(const std::string& text) { return bidding_test::ParseCall(text); }
+
+std::string CallText(TCall call) {
+  if (call == PASS) return "P";
+  if (call == DOUBLE) return "X";
+  if (call == REDOUBLE) return "XX";
+  if (call < BID(1, CLUBS) || call > BID(7, NOTRUMP)) return "?" + std::to_string(call);
+  static const char* kStrains[] = {"C", "D", "H", "S", "NT"};
+  return std::to_string(BID_LEVEL(call)) + kStrains[BID_STRAIN(call)];
+}
+
+bool sChartReport::mReached(std::string_view chart, std::string_view node) const {
+  const std::string key = std::string(chart) + "/" + std::string(node);
+  for (const std::string& v : visited)
+    if (v == key) return true;
+  return false;
+}
+
+namespace {
+
+const char* kSuitNames[] = {"clubs", "diamonds", "hearts", "spades"};
+
+std::string RangeText(const sRange& r) { return std::to_string(r.min) + "-" + std::to_string(r.max); }
+
+// The first reason the description does not hold the hand, or empty.
+std::string Outside(const CMeaning& m, const sHandFacts& h) {
+  auto check = [](const char* what, int value, const sRange& r) -> std::string {
+    if (r.mContains(value)) return "";
+    return std::string(what) + " " + std::to_string(value) + " not in " + RangeText(r);
+  };
+  std::string why;
+  if (!(why = check("HCP", h.hcp, m.m_HCP)).empty()) return why;
+  if (!(why = check("TP", h.tp, m.m_TP)).empty()) return why;
+  if (!(why = check("PTx2", h.ptX2, m.m_PTx2)).empty()) return why;
+  if (!(why = check("aces", h.aces, m.m_Aces)).empty()) return why;
+  if (!(why = check("kings", h.kings, m.m_Kings)).empty()) return why;
+  for (int s = CLUBS; s <= SPADES; ++s) {
+    const std::string suit = kSuitNames[s];
+    if (!(why = check(("length of " + suit).c_str(), h.len[s], m.m_Length[s])).empty()) return why;
+    if (!(why = check(("HCP in " + suit).c_str(), h.suitHcp[s], m.m_SuitHCP[s])).empty()) return why;
+    if (!(why = check(("honours in " + suit).c_str(), h.honours[s], m.m_Honours[s])).empty()) return why;
+    if (!(why = check(("stopper in " + suit).c_str(), h.stoppers[s], m.m_Stoppers[s])).empty()) return why;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string Misfit(const CEngineCallInfo& record, const sHandFacts& hand) {
+  const std::vector<CMeaning>& alternatives = record.mAlternatives();
+  if (!alternatives.empty()) {
+    std::string first;
+    bool any = false;
+    for (const CMeaning& m : alternatives) {
+      const std::string why = Outside(m, hand);
+      if (why.empty()) {
+        any = true;
+        break;
+      }
+      if (first.empty()) first = why;
+    }
+    if (!any) return alternatives.size() == 1 ? first : "no alternative holds it (first: " + first + ")";
+  }
+  const std::vector<CMeaning>& excluded = record.mSecondList();
+  for (std::size_t i = 0; i < excluded.size(); ++i)
+    if (Outside(excluded[i], hand).empty()) return "excluded description " + std::to_string(i) + " holds it";
+  return "";
+}
+
+CRunRecorder::CRunRecorder() : m_previous(GetChartNodeObserver()), m_trace(new std::ostringstream) {
+  SetChartNodeObserver(this);
+  SetChartTraceStream(m_trace);
+}
+
+CRunRecorder::~CRunRecorder() {
+  SetChartTraceStream(nullptr);
+  SetChartNodeObserver(m_previous);
+  delete m_trace;
+}
+
+void CRunRecorder::mVisited(std::string_view chartId, std::string_view node, ChartNodeKind) {
+  m_visited.push_back(std::string(chartId) + "/" + std::string(node));
+}
+
+std::string CRunRecorder::mTrace() const { return m_trace->str(); }
+
+std::vector<std::string> UnreachedLeaves(std::string_view chartId, const std::vector<ChartNodeShape>& shapes,
+                                         const std::vector<sChartReport>& reports) {
+  std::vector<std::string> left;
+  for (const ChartNodeShape& n : shapes) {
+    if (n.kind == ChartNodeKind::kDecision) continue;
+    bool seen = false;
+    for (const sChartReport& r : reports)
+      if (r.mReached(chartId, n.name)) {
+        seen = true;
+        break;
+      }
+    if (!seen) left.push_back(std::string(chartId) + "/" + std::string(n.name));
+  }
+  return left;
+}
+
+CChartBench::CChartBench(int dealer) : m_table(dealer) { InstallBiddingEngine(); }
+
+CChartBench& CChartBench::System(int system) { return Convention(ConvSlot::BIDDING_SYSTEM, system); }
+
+CChartBench& CChartBench::Convention(int slot, int value) {
+  for (int p = 0; p < 2; ++p) Convention(p, slot, value);
+  return *this;
+}
+
+CChartBench& CChartBench::Convention(int partnership, int slot, int value) {
+  m_table.Card(partnership).m_aSlotValues[slot] = value;
+  return *this;
+}
+
+CChartBench& CChartBench::Vulnerable(bool northSouth, bool eastWest) {
+  m_table.m_vulnerability[NORTH_SOUTH] = northSouth;
+  m_table.m_vulnerability[EAST_WEST] = eastWest;
+  return *this;
+}
+
+CChartBench& CChartBench::Auction(const std::string& calls) {
+  std::istringstream in(calls);
+  std::string text;
+  while (in >> text) {
+    const TCall call = CallOf(text);
+    CEngineCallInfo info;
+    try {
+      info = Interpret(call);
+    } catch (const std::exception& e) {
+      // As at the table: the call then means nothing.
+      RecordEngineFailure("interpretation", e.what());
+      info = CEngineCallInfo();
+    }
+    Interpreted(call, info);
+  }
+  return *this;
+}
+
+CChartBench& CChartBench::Given(TCall call, const CEngineCallInfo& interpretation) {
+  Interpreted(call, interpretation);
+  return *this;
+}
+
+void CChartBench::Interpreted(TCall call, const CEngineCallInfo& info) {
+  const int seat = m_table.SeatOnTurn();
+  const int n = m_table.m_count;
+  m_table.Add(call);
+  CEngineCallInfo entry = info;
+  entry.m_Call = call;
+  m_table.m_infos[n] = entry;
+  m_table.m_meanings[n] = entry.mGetEnvelope();
+  m_table.m_alternatives[seat].mRefineByList(entry);
+  m_table.m_alternatives[seat].mTiePointRanges();
+  m_table.m_shown[seat] = m_table.m_alternatives[seat].mGetEnvelope();
+}
+
+CEngineCallInfo CChartBench::Interpret(TCall call) {
+  auto situation = m_table.Unprepared("AKQJ.AKQ.AKQ.AKQ");  // the caller's hand plays no part
+  CEngineCallInfo result;
+  situation->mInterpretCall(call, &m_codes, result);
+  return result;
+}
+
+CEngineCallInfo CChartBench::InterpretWith(const std::string& chartId, TCall call) {
+  auto situation = m_table.Unprepared("AKQJ.AKQ.AKQ.AKQ");
+  situation->mSetRelativeSeats();
+  situation->mAnalyseAuction();
+  std::vector<int> codes = m_codes;
+  return InterpretWithChartId(chartId, *situation, call, &codes);
+}
+
+sHandFacts CChartBench::Facts(const std::string& hand) {
+  auto s = m_table.Situation(hand);
+  sHandFacts f;
+  f.hcp = s->mGetHcp();
+  f.tp = s->mGetTotalPoints();
+  f.ptX2 = s->mGetPtX2();
+  for (int suit = CLUBS; suit <= SPADES; ++suit) {
+    f.len[suit] = s->mGetMyLengths()[suit];
+    f.suitHcp[suit] = s->mGetSuitHcps()[suit];
+    f.honours[suit] = s->mGetHonourCounts()[suit];
+    f.stoppers[suit] = s->mGetStopperCodes()[suit];
+    if (s->mGetMyHoldings()[suit] & ACE) ++f.aces;
+    if (s->mGetMyHoldings()[suit] & KING) ++f.kings;
+  }
+  return f;
+}
+
+void CChartBench::Finish(sChartReport& r, const std::string& hand) {
+  try {
+    r.interpretation = Interpret(r.call);
+    r.misfit = Misfit(r.interpretation, Facts(hand));
+  } catch (const std::exception& e) {
+    r.interpretFailure = e.what();
+    r.misfit = "not interpreted: " + r.interpretFailure;
+  }
+}
+
+sChartReport CChartBench::Run(const std::string& chartId, const std::string& hand, bool evenIfNotApplying) {
+  CComputeChart* chart = CComputeChart::mFind(chartId);
+  if (!chart) throw std::out_of_range(NoChartText("CComputeChart::mRunChart()", chartId));
+  sChartReport r;
+  r.chartId = chartId;
+  const int me = PartnershipOf(m_table.SeatOnTurn());
+  const bool traced = m_table.Profile(me).m_trace;
+  m_table.Profile(me).m_trace = true;
+  auto situation = m_table.Situation(hand);
+  std::vector<int> codes = m_codes;
+  r.applies = chart->mApplies(*situation, &codes);
+  if (r.applies || evenIfNotApplying) {
+    CRunRecorder recorder;
+    bool record = true;
+    try {
+      r.call = chart->mCompute(*situation, &codes, &record, r.path);
+    } catch (...) {
+      m_table.Profile(me).m_trace = traced;
+      throw;
+    }
+    r.trace = recorder.mTrace();
+    r.visited = recorder.m_visited;
+  }
+  m_table.Profile(me).m_trace = traced;
+  r.codes = codes;
+  if (r.applies || evenIfNotApplying) Finish(r, hand);
+  return r;
+}
+
+sChartReport CChartBench::Choose(const std::string& hand) {
+  sChartReport r;
+  r.applies = true;
+  const int me = PartnershipOf(m_table.SeatOnTurn());
+  const bool traced = m_table.Profile(me).m_trace;
+  m_table.Profile(me).m_trace = true;
+  auto situation = m_table.Situation(hand);
+  std::vector<int> codes = m_codes;
+  {
+    CRunRecorder recorder;
+    bool record = true;
+    try {
+      r.call = CComputeChart::mChooseAndCompute(*situation, &codes, &record, r.chartId, r.path);
+    } catch (...) {
+      m_table.Profile(me).m_trace = traced;
+      throw;
+    }
+    r.trace = recorder.mTrace();
+    r.visited = recorder.m_visited;
+  }
+  m_table.Profile(me).m_trace = traced;
+  r.codes = codes;
+  Finish(r, hand);
+  return r;
+}
+
+bool CChartBench::Applies(const std::string& chartId, const std::string& hand) {
+  CComputeChart* chart = CComputeChart::mFind(chartId);
+  if (!chart) throw std::out_of_range(NoChartText("CComputeChart::mRunChart()", chartId));
+  auto situation = m_table.Situation(hand);
+  std::vector<int> codes = m_codes;
+  return chart->mApplies(*situation, &codes);
+}
+
+}  // namespace chart_bench
