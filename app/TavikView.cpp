@@ -6,22 +6,15 @@
 #include <QPainter>
 
 #include "app/TextOf.h"
+#include "platform/Folders.h"
 
 CTavikView* gpTavikView = nullptr;
 
 namespace {
 
-std::string defaultProgramFolder() {
-  std::string dir = QCoreApplication::applicationDirPath().toStdString();
-  const QByteArray env = qgetenv("VIVAZE_PROGRAM_DIR");
-  if (!env.isEmpty()) dir = env.toStdString();
-  if (dir.empty() || dir.back() != '/') dir += '/';
-  return dir;
-}
-
 sTableLook initialLook() {
   sTableLook look;
-  look.m_ProgramFolder = defaultProgramFolder();
+  look.m_ProgramFolder = ProgramDataFolder();
   return look;
 }
 

@@ -2,9 +2,6 @@
 // program that start with it.
 
 #include <QApplication>
-#include <QDir>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTimer>
 #include <cstdlib>
 
@@ -12,31 +9,27 @@
 #include "app/TavikApp.h"
 #include "app/TavikView.h"
 #include "frame/MainFrame.h"
+#include "platform/IniSettingsStore.h"
 
 namespace {
 
-QString settingsFile() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Orvane/Vivaze Tavik 29.ini";
+const char* const kGui = "TavikGuiData";
+
+void loadPlacement(const CSettingsStore& s, sWindowPlacement& p) {
+  p.m_WinSize_cx = s.mReadInt(kGui, "m_WinSize_cx", -1);
+  p.m_WinSize_cy = s.mReadInt(kGui, "m_WinSize_cy", -1);
+  p.m_WinPos_x = s.mReadInt(kGui, "m_WinPos_x", -1);
+  p.m_WinPos_y = s.mReadInt(kGui, "m_WinPos_y", -1);
+  p.m_WinStatus = s.mReadInt(kGui, "m_WinStatus", -1);
 }
 
-void loadPlacement(sWindowPlacement& p) {
-  QSettings s(settingsFile(), QSettings::IniFormat);
-  s.beginGroup("TavikGuiData");
-  p.m_WinSize_cx = s.value("m_WinSize_cx", -1).toInt();
-  p.m_WinSize_cy = s.value("m_WinSize_cy", -1).toInt();
-  p.m_WinPos_x = s.value("m_WinPos_x", -1).toInt();
-  p.m_WinPos_y = s.value("m_WinPos_y", -1).toInt();
-  p.m_WinStatus = s.value("m_WinStatus", -1).toInt();
-}
-
-void savePlacement(const sWindowPlacement& p) {
-  QSettings s(settingsFile(), QSettings::IniFormat);
-  s.beginGroup("TavikGuiData");
-  s.setValue("m_WinSize_cx", p.m_WinSize_cx);
-  s.setValue("m_WinSize_cy", p.m_WinSize_cy);
-  s.setValue("m_WinPos_x", p.m_WinPos_x);
-  s.setValue("m_WinPos_y", p.m_WinPos_y);
-  s.setValue("m_WinStatus", p.m_WinStatus);
+void savePlacement(CSettingsStore& s, const sWindowPlacement& p) {
+  s.mWriteInt(kGui, "m_WinSize_cx", p.m_WinSize_cx);
+  s.mWriteInt(kGui, "m_WinSize_cy", p.m_WinSize_cy);
+  s.mWriteInt(kGui, "m_WinPos_x", p.m_WinPos_x);
+  s.mWriteInt(kGui, "m_WinPos_y", p.m_WinPos_y);
+  s.mWriteInt(kGui, "m_WinStatus", p.m_WinStatus);
+  s.mFlush();
 }
 
 }  // namespace
@@ -46,8 +39,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Vivaze Tavik 29");
   InstallFontSubstitutions();
 
+  CIniSettingsStore settings(UserSettingsFilePath());
   sWindowPlacement placement;
-  loadPlacement(placement);
+  loadPlacement(settings, placement);
   CQtSoundOutput sound;
   CMainFrame* frame = nullptr;
 
@@ -55,7 +49,7 @@ int main(int argc, char** argv) {
   hooks.m_CreateMainWindow = [&]() -> QWidget* {
     auto* view = new CTavikView;
     frame = new CMainFrame(view, placement, view->mLook().m_ProgramFolder);
-    frame->m_PlacementSaved = [&] { savePlacement(placement); };
+    frame->m_PlacementSaved = [&] { savePlacement(settings, placement); };
     frame->m_PlayGoodbyeSound = [&, folder = view->mLook().m_ProgramFolder] {
       sound.mPlayFile(folder + "Sounds/Goodbye/bye-" + std::to_string(std::rand() % 3 + 1) + ".wav", true);
     };

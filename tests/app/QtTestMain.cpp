@@ -6,9 +6,6 @@
 
 #include "app/TableGraphics.h"
 
-// Qt and the font library keep caches until exit; they are not leaks of ours.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
-
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);

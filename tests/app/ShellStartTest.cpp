@@ -24,7 +24,6 @@ struct Program {
     env.insert("XDG_CONFIG_HOME", home.path() + "/config");
     env.insert("XDG_DATA_HOME", home.path() + "/data");
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("ASAN_OPTIONS", "detect_leaks=0");
     process.setProcessEnvironment(env);
   }
   void start(int quitAfterMs) {

@@ -190,7 +190,8 @@ TEST(TableGraphics, KeyboardSuitStepsAndCardOrder) {
       highestSpade = m;
       break;
     }
-  if (highestSpade) EXPECT_EQ(t.g.CardOfHandAt(SOUTH, 0), (sCard{SPADES, highestSpade}));
+  ASSERT_NE(highestSpade, 0);
+  EXPECT_EQ(t.g.CardOfHandAt(SOUTH, 0), (sCard{SPADES, highestSpade}));
   EXPECT_EQ(t.g.CardOfHandAt(SOUTH, 13), (sCard{5, 0}));
   sHand clubsOnly;
   clubsOnly.m_holdings[CLUBS] = ACE;

@@ -10,7 +10,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/run"
 export XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-export ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb
 xvfb-run -a -s "-screen 0 1400x1000x24" bash -c '
   "$0" & pid=$!
   for i in $(seq 1 60); do

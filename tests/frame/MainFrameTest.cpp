@@ -67,7 +67,8 @@ TEST(MainFrame, ToolBarButtonsInOrder) {
   EXPECT_EQ(ids, (std::vector<int>{32814, 32815, 32817, 32888, 0, 32782, 32807, 32799, 32808, 32800, 32811, 32812, 0,
                                    32775, 32776, 32777, 32778, 0, 32871, 32793, 32866, 32865, 0, 32838}));
   for (QAction* a : f.frame.mToolBar()->actions()) {
-    if (!a->isSeparator()) EXPECT_FALSE(a->icon().isNull()) << a->data().toInt();
+    if (a->isSeparator()) continue;
+    EXPECT_FALSE(a->icon().isNull()) << a->data().toInt();
   }
 }
 
