@@ -174,6 +174,73 @@ struct sBiddingConventions {
   bool mOneNTWithStiffHonorIsOn() const;
   bool mNTDefenseInBalancingSeatIsOn() const;
 
+  // Predicates of the notrump responses (profile/BiddingConventionsNotrump.cpp).
+  bool mBiddingSystemIsPrecision() const;
+  bool mJacobyTransfersIsOn() const;
+  bool mTexasTransfersIsOn() const;
+  bool mSmolenIsOn() const;
+  bool mGarbageStaymanIsOn() const;
+  bool mSystemsAfter1NTOvercallIsOn() const;
+  bool mLebensohlResponsesTo1NTIsOn() const;
+  bool mResponseOf2CTo1NTIsExtendedStayman() const;
+  bool mResponseOf2CTo1NTIsPuppetStaymanOver1NT() const;
+  bool mOneNTMinorResponsesIsMinorSuitTransfersWithSuperacceptance() const;
+  bool mOneNTMinorResponsesIsMinorSuitTransfersNoSuperacceptance() const;
+  bool mOneNTMinorResponsesIsMinorSuitStaymanConvention() const;
+  bool mOneNTMinorResponsesIsTwoSpadesRelayTo3C() const;
+  bool mThreeLevelMinorBidsIsPuppetStayman3COver1NT() const;
+  bool mThreeLevelMinorBidsIsBothPuppetStaymanAndFiveFiveMinorBids() const;
+  bool mThreeLevelMajorBidsIsFiveFiveMajorBids() const;
+  bool mThreeLevelMajorBidsIsMajorSuitSplinterBids() const;
+  bool mDefenseTo1NTIsDONT() const;
+  bool mDefenseTo1NTIsBrozel() const;
+  bool mNotrumpRunoutsIsDONTRunouts() const;
+  bool mNotrumpRunoutsIsRedoubleMinorRunouts() const;
+  bool mNotrumpRunoutsIsHelvicRunouts() const;
+  bool mNotrumpRunoutsIsExitTransfers() const;
+  bool mCueBidResponseToOvercallIsLimitRaiseOrBetter() const;
+  bool mJumpCueResponseToOvercallIsMixedRaise() const;
+  bool mNewSuitResponseToOvercallIsNewSuitForcing() const;
+  bool mNewSuitResponseToOvercallIsNewSuitNonForcingConstructive() const;
+  bool mJumpShiftResponseToOvercallIsFitShowingJumpShift() const;
+  bool mJumpShiftResponseToOvercallIsWeakJumpShifts() const;
+  bool mFiveFiveMinorBidsAreOn() const;
+  bool mPuppetStayman3COver1NTIsOn() const;
+  bool mDefenseTo1NTIsNaturalCappellettiAstroLandyOrHello() const;
+  bool mTwoClubsIsStaymanOver1NT() const;
+  bool mOneNTMinorResponsesIsMinorSuitTransfers() const;
+
+  // Predicates of the competitive and response charts (profile/BiddingConventionsCompetitive.cpp).
+  bool mDefenseTo1NTIsCappelletti() const;
+  bool mDefenseTo1NTIsAstro() const;
+  bool mDefenseTo1NTIsLandy() const;
+  bool mDefenseTo1NTIsHello() const;
+  bool mDefenseTo1NTIsRobinson() const;
+  bool mDefenseTo1NTIsMultiLandy() const;
+  bool mDefenseTo1NTIsMeckwell() const;
+  bool mSplintersIsOn() const;
+  bool mOneMajorOneNotrumpIsForcing1NT() const;
+  bool mOneMajorOneNotrumpIsSemiforcing1NT() const;
+  bool mTruscott2NTConventionIsOn() const;
+  bool mPassedHandResponsesIsDruryConvention() const;
+  bool mOneMinorThreeMinorIsInvertedRaises() const;
+  bool mJumpShiftsIsWeakJumpShifts() const;
+  bool mJumpShiftsIsStrongJumpShifts() const;
+  bool mJumpShiftsIsSolowayJumpShifts() const;
+  bool mNegativeDoublesIsOn() const;
+  bool mFourCardOvercallsIsOn() const;
+  bool mOneMinorTwoNotrumpIsInvitationalJumpTo2NT() const;
+  bool mTwoSuitersWeakOrStrongIsOn() const;
+  bool mWalshIsOn() const;
+  bool mArtificialMinorsAfterDoubleIsOn() const;
+  bool mJacobySuperAcceptsIsOn() const;
+  bool mInvitationalThreeLevelJumpsIsOn() const;
+  bool mRoboVivazeMajorRaisesIsOn() const;
+  bool mPassedHandWeakJumpShiftsIsOn() const;
+  bool mOneMajorThreeMajorIsInvertedBergenRaises() const;
+  bool mReversesIsLebensohlAfterReverse() const;
+  bool mReversesIsFourthSuitAfterReverse() const;
+
   // Predicates of the bidding engine are declared below this line by the engine's own source
   // (profile/BiddingConventionsEngine.cpp).
   bool BiddingSystemIsLaMajeure() const;

@@ -5,9 +5,10 @@
 #include "bidding/BiddingEngine.h"
 #include "bidding/ChartRegistration.h"
 #include "flowcharts/openings/OpeningCharts.h"
+#include "flowcharts/responses/ResponseCharts.h"
 
 const std::vector<std::string>& InstalledChartIds() {
-  static const std::vector<std::string> ids = {"Opening", "AOpening", "LOpening", "FOpening"};
+  static const std::vector<std::string> ids = {"Opening", "AOpening", "LOpening", "FOpening", "RespSuit", "RespNT"};
   return ids;
 }
 
@@ -15,6 +16,7 @@ void InstallBiddingEngine() {
   // Each group registers its charts explicitly: nothing depends on which object files the
   // linker keeps or in which order static initialisers run.
   RegisterOpeningCharts();
+  RegisterResponseCharts();
   InstallBiddingEngineCore();
   const std::vector<std::string> faults = CheckRegisteredCharts(InstalledChartIds());
   if (!faults.empty()) {
