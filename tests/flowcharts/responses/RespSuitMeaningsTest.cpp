@@ -15,37 +15,6 @@ using namespace resp_test;
 
 namespace {
 
-const auto kSplinters = On(SPLINTERS);
-const auto kSoloway = Is(JUMP_SHIFTS, SOLOWAY_JUMP_SHIFTS);
-const auto kWeakJS = Is(JUMP_SHIFTS, WEAK_JUMP_SHIFTS);
-const auto kBergen = Is(ONE_MAJOR_THREE_MAJOR, BERGEN_RAISES);
-const auto kInvBergen = Is(ONE_MAJOR_THREE_MAJOR, INVERTED_BERGEN_RAISES);
-const auto kLimit = Is(ONE_MAJOR_THREE_MAJOR, LIMIT_RAISES);
-const auto kJacoby = On(JACOBY_2NT_CONVENTION);
-const auto kForcing1NT = Is(ONE_MAJOR_ONE_NOTRUMP, FORCING_1NT);
-const auto kInverted = Is(ONE_MINOR_THREE_MINOR, INVERTED_RAISES);
-const auto kNegX = On(NEGATIVE_DOUBLES);
-const auto kNegTo2S = Is(NEGATIVE_DOUBLE_LIMIT, NEGATIVE_DOUBLE_LIMIT_2S);
-const auto kNegTo3S = Is(NEGATIVE_DOUBLE_LIMIT, NEGATIVE_DOUBLE_LIMIT_3S);
-const auto kEastern = Is(OPPONENTS_SUIT_CUEBIDDING, EASTERN_CUEBIDS);
-const auto kWestern = Is(OPPONENTS_SUIT_CUEBIDDING, WESTERN_CUEBIDS);
-const auto kLimitPlus = Is(OPPONENTS_SUIT_CUEBIDDING, LIMIT_RAISE_PLUS);
-const auto kUoU = Is(TWO_SUITER_DEFENSE, UNUSUAL_OVER_UNUSUAL_CONVENTION);
-const auto kInvisible = Is(TWO_SUITER_DEFENSE, INVISIBLE_CUEBIDS);
-const auto kTwoWayDrury = Is(PASSED_HAND_RESPONSES, TWO_WAY_REVERSE_DRURY);
-const auto kTruscott = On(TRUSCOTT_2NT_CONVENTION);
-const auto kArtificialMinors = On(ARTIFICIAL_MINORS_AFTER_DOUBLE);
-const auto kRobo = On(ROBO_VIVAZE_MAJOR_RAISES);
-const auto kMulti = Is(ARTIFICIAL_TWO_LEVEL_OPENINGS, MULTI);
-const auto kBenjamin = Is(TWO_LEVEL_OPENINGS, BENJAMIN);
-const auto kWeakTwos = Is(TWO_LEVEL_OPENINGS, WEAK_TWOS);
-const auto kMcCabe = On(MCCABE);
-const auto kControls = Is(RESPONSE_TO_STRONG_TWO_CLUBS, CONTROL_RESPONSES);
-const auto kSteps = Is(RESPONSE_TO_STRONG_TWO_CLUBS, STEP_RESPONSES);
-const auto kDoubleNegative = Is(RESPONSE_TO_STRONG_TWO_CLUBS, DOUBLE_NEGATIVE_CONVENTION);
-const auto kGradedOgust = Is(WEAK_TWO_TWO_NOTRUMPS, GRADED_OGUST);
-const auto kInv3 = On(INVITATIONAL_THREE_LEVEL_JUMPS);
-const auto kPassedWeakJS = On(PASSED_HAND_WEAK_JUMP_SHIFTS);
 
 constexpr int SA = STANDARD_AMERICAN;
 

@@ -74,6 +74,42 @@ std::string TraceOfPath(const std::string& path);
 inline std::pair<int, int> On(int slot) { return {slot, ConvValue::IS_ON}; }
 inline std::pair<int, int> Is(int slot, int value) { return {slot, value}; }
 
+
+// Agreements the tables name, as (slot, value) pairs.
+inline const auto kSplinters = On(ConvSlot::SPLINTERS);
+inline const auto kSoloway = Is(ConvSlot::JUMP_SHIFTS, ConvValue::SOLOWAY_JUMP_SHIFTS);
+inline const auto kWeakJS = Is(ConvSlot::JUMP_SHIFTS, ConvValue::WEAK_JUMP_SHIFTS);
+inline const auto kBergen = Is(ConvSlot::ONE_MAJOR_THREE_MAJOR, ConvValue::BERGEN_RAISES);
+inline const auto kInvBergen = Is(ConvSlot::ONE_MAJOR_THREE_MAJOR, ConvValue::INVERTED_BERGEN_RAISES);
+inline const auto kLimit = Is(ConvSlot::ONE_MAJOR_THREE_MAJOR, ConvValue::LIMIT_RAISES);
+inline const auto kJacoby = On(ConvSlot::JACOBY_2NT_CONVENTION);
+inline const auto kForcing1NT = Is(ConvSlot::ONE_MAJOR_ONE_NOTRUMP, ConvValue::FORCING_1NT);
+inline const auto kInverted = Is(ConvSlot::ONE_MINOR_THREE_MINOR, ConvValue::INVERTED_RAISES);
+inline const auto kNegX = On(ConvSlot::NEGATIVE_DOUBLES);
+inline const auto kNegTo3S = Is(ConvSlot::NEGATIVE_DOUBLE_LIMIT, ConvValue::NEGATIVE_DOUBLE_LIMIT_3S);
+inline const auto kEastern = Is(ConvSlot::OPPONENTS_SUIT_CUEBIDDING, ConvValue::EASTERN_CUEBIDS);
+inline const auto kWestern = Is(ConvSlot::OPPONENTS_SUIT_CUEBIDDING, ConvValue::WESTERN_CUEBIDS);
+inline const auto kLimitPlus = Is(ConvSlot::OPPONENTS_SUIT_CUEBIDDING, ConvValue::LIMIT_RAISE_PLUS);
+inline const auto kUoU = Is(ConvSlot::TWO_SUITER_DEFENSE, ConvValue::UNUSUAL_OVER_UNUSUAL_CONVENTION);
+inline const auto kInvisible = Is(ConvSlot::TWO_SUITER_DEFENSE, ConvValue::INVISIBLE_CUEBIDS);
+inline const auto kDrury = Is(ConvSlot::PASSED_HAND_RESPONSES, ConvValue::DRURY_CONVENTION);
+inline const auto kTwoWayDrury = Is(ConvSlot::PASSED_HAND_RESPONSES, ConvValue::TWO_WAY_REVERSE_DRURY);
+inline const auto kTruscott = On(ConvSlot::TRUSCOTT_2NT_CONVENTION);
+inline const auto kMulti = Is(ConvSlot::ARTIFICIAL_TWO_LEVEL_OPENINGS, ConvValue::MULTI);
+inline const auto kBenjamin = Is(ConvSlot::TWO_LEVEL_OPENINGS, ConvValue::BENJAMIN);
+inline const auto kWeakTwos = Is(ConvSlot::TWO_LEVEL_OPENINGS, ConvValue::WEAK_TWOS);
+inline const auto kMcCabe = On(ConvSlot::MCCABE);
+inline const auto kControls = Is(ConvSlot::RESPONSE_TO_STRONG_TWO_CLUBS, ConvValue::CONTROL_RESPONSES);
+inline const auto kSteps = Is(ConvSlot::RESPONSE_TO_STRONG_TWO_CLUBS, ConvValue::STEP_RESPONSES);
+inline const auto kDoubleNegative = Is(ConvSlot::RESPONSE_TO_STRONG_TWO_CLUBS, ConvValue::DOUBLE_NEGATIVE_CONVENTION);
+inline const auto kInv3 = On(ConvSlot::INVITATIONAL_THREE_LEVEL_JUMPS);
+inline const auto kWeakJumpOvercalls = On(ConvSlot::WEAK_JUMP_OVERCALLS);
+inline const auto kNegTo2S = Is(ConvSlot::NEGATIVE_DOUBLE_LIMIT, ConvValue::NEGATIVE_DOUBLE_LIMIT_2S);
+inline const auto kArtificialMinors = On(ConvSlot::ARTIFICIAL_MINORS_AFTER_DOUBLE);
+inline const auto kRobo = On(ConvSlot::ROBO_VIVAZE_MAJOR_RAISES);
+inline const auto kGradedOgust = Is(ConvSlot::WEAK_TWO_TWO_NOTRUMPS, ConvValue::GRADED_OGUST);
+inline const auto kPassedWeakJS = On(ConvSlot::PASSED_HAND_WEAK_JUMP_SHIFTS);
+
 std::string RangeText(const sRange& r);
 
 // The marks of a record: engine code, description, forcing, game forcing, alert, announcement,

@@ -14,34 +14,6 @@ using namespace resp_test;
 
 namespace {
 
-const auto kSplinters = On(SPLINTERS);
-const auto kSoloway = Is(JUMP_SHIFTS, SOLOWAY_JUMP_SHIFTS);
-const auto kWeakJS = Is(JUMP_SHIFTS, WEAK_JUMP_SHIFTS);
-const auto kBergen = Is(ONE_MAJOR_THREE_MAJOR, BERGEN_RAISES);
-const auto kInvBergen = Is(ONE_MAJOR_THREE_MAJOR, INVERTED_BERGEN_RAISES);
-const auto kLimit = Is(ONE_MAJOR_THREE_MAJOR, LIMIT_RAISES);
-const auto kJacoby = On(JACOBY_2NT_CONVENTION);
-const auto kForcing1NT = Is(ONE_MAJOR_ONE_NOTRUMP, FORCING_1NT);
-const auto kInverted = Is(ONE_MINOR_THREE_MINOR, INVERTED_RAISES);
-const auto kNegX = On(NEGATIVE_DOUBLES);
-const auto kNegTo3S = Is(NEGATIVE_DOUBLE_LIMIT, NEGATIVE_DOUBLE_LIMIT_3S);
-const auto kEastern = Is(OPPONENTS_SUIT_CUEBIDDING, EASTERN_CUEBIDS);
-const auto kWestern = Is(OPPONENTS_SUIT_CUEBIDDING, WESTERN_CUEBIDS);
-const auto kLimitPlus = Is(OPPONENTS_SUIT_CUEBIDDING, LIMIT_RAISE_PLUS);
-const auto kUoU = Is(TWO_SUITER_DEFENSE, UNUSUAL_OVER_UNUSUAL_CONVENTION);
-const auto kInvisible = Is(TWO_SUITER_DEFENSE, INVISIBLE_CUEBIDS);
-const auto kDrury = Is(PASSED_HAND_RESPONSES, DRURY_CONVENTION);
-const auto kTwoWayDrury = Is(PASSED_HAND_RESPONSES, TWO_WAY_REVERSE_DRURY);
-const auto kTruscott = On(TRUSCOTT_2NT_CONVENTION);
-const auto kMulti = Is(ARTIFICIAL_TWO_LEVEL_OPENINGS, MULTI);
-const auto kBenjamin = Is(TWO_LEVEL_OPENINGS, BENJAMIN);
-const auto kWeakTwos = Is(TWO_LEVEL_OPENINGS, WEAK_TWOS);
-const auto kMcCabe = On(MCCABE);
-const auto kControls = Is(RESPONSE_TO_STRONG_TWO_CLUBS, CONTROL_RESPONSES);
-const auto kSteps = Is(RESPONSE_TO_STRONG_TWO_CLUBS, STEP_RESPONSES);
-const auto kDoubleNegative = Is(RESPONSE_TO_STRONG_TWO_CLUBS, DOUBLE_NEGATIVE_CONVENTION);
-const auto kInv3 = On(INVITATIONAL_THREE_LEVEL_JUMPS);
-const auto kWeakJumpOvercalls = On(WEAK_JUMP_OVERCALLS);
 
 CMeaning Minors() {
   CMeaning m;
@@ -157,12 +129,56 @@ const TreeCase kTree[] = {
 };
 // clang-format on
 
+// The computed calls whose interpretation does not admit the hand that made it: the tree and the
+// interpretation disagree in the rules themselves. Each is reviewed: case, then why.
+const std::pair<const char*, const char*> kFitExceptions[] = {
+  {"Multi 2D, a weak hand", "the Multi responses are read only in Acol; elsewhere 2H is read as an answer to a strong two"},
+  {"Acol strong 2H, three small hearts", "the Acol 2NT with three trumps is read as a negative denying support"},
+  {"Acol 2C, five hearts and values", "a positive over Acol 2C is read as a strong-two answer with at most two clubs"},
+  {"Acol 2C, balanced 11", "the positive 2NT over Acol 2C is read as the negative 2NT"},
+  {"fourth-seat 2H, four trumps", "the tree raises on 7 HCP and four trumps; the raise is read as 10-12 TP"},
+  {"weak 2D, game strength", "the strong 3NT takes no account of diamonds; it is read as at most one diamond"},
+  {"weak 2H doubled, strong fit", "the tree forces with 14 TP; the 2NT ask is read as 16 or more"},
+  {"weak 2H, strong fit", "as above, without the double"},
+  {"1S, four trumps and 4 TP", "a raise on 4 TP; every raise is read with at least 6 TP"},
+  {"1H doubled, three hearts", "a raise on 5 TP; the raise after a double is read as 6-10"},
+  {"1D doubled, four diamonds", "as above, in a minor"},
+  {"1H, strong jump shift", "the jump shift with four trumps; the strong jump is read with at most three"},
+  {"1C, four hearts", "a new suit on 5 TP; new suits are read with at least 6"},
+  {"1D, long clubs, 6 HCP", "the weak 1NT with seven clubs; 1NT is read with at most five"},
+  {"1C (1D) inverted, 11 HCP", "the second 1NT test takes 11 HCP after an overcall; 1NT is read as 6-10"},
+  {"1C (1D), 11 HCP", "the last resort raises the minor with 11; the single raise is read as at most 10"},
+};
+
 }  // namespace
 
 TEST(RespSuitTree, EachCaseTakesItsPath) {
-  const std::vector<std::string> seen = WalkEveryCase(std::begin(kTree), std::end(kTree));
+  std::vector<std::string> misfits;
+  const std::vector<std::string> seen = WalkEveryCase(std::begin(kTree), std::end(kTree), &misfits);
   for (const ChartNodeShape& n : RespSuitChartShapes()) {
     const bool reached = std::find(seen.begin(), seen.end(), std::string(n.name)) != seen.end();
     EXPECT_TRUE(reached) << n.name;
+  }
+  // Fit check: every computed call's interpretation admits the hand, but for the reviewed list.
+  std::vector<std::string> unexplained;
+  for (const std::string& m : misfits) {
+    const std::string what = m.substr(0, m.find(": "));
+    const bool listed = std::any_of(std::begin(kFitExceptions), std::end(kFitExceptions),
+                                    [&](const auto& e) { return what == e.first; });
+    if (!listed) unexplained.push_back(m);
+  }
+  EXPECT_EQ(unexplained, std::vector<std::string>{});
+  EXPECT_EQ(misfits.size(), std::size(kFitExceptions));
+}
+
+// Nodes that no hand can reach by the chart's own rules, and why:
+// - CheckWDJS answers No always; its Yes branch (also CheckWJS) is never taken.
+// - DorviCuebid2 answers No whenever DorviCuebid held (the overcall is below two of the opening
+//   suit), so its Yes branch to DorviWJO1 is never taken from there.
+TEST(RespSuitTree, BranchesThatNeverHold) {
+  // Every one-level walk passes CheckWDJS (the fourth decision) with an n.
+  for (const TreeCase& c : kTree) {
+    const std::string path = c.path;
+    if (path.size() > 3 && path[0] == 'y') EXPECT_EQ(path[3], 'n') << c.what << ": CheckWDJS held";
   }
 }
