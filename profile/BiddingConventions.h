@@ -173,6 +173,10 @@ struct sBiddingConventions {
   bool mOneNTWithSixCardMinorIsOn() const;
   bool mOneNTWithStiffHonorIsOn() const;
   bool mNTDefenseInBalancingSeatIsOn() const;
+  // Multi, Mini-Multi or Multi-Roman 2D.
+  bool mArtificialTwoLevelOpeningsIsAnyMulti() const;
+  // 2D is not a natural weak or strong two: Benjamin, Flannery, any Multi or Mini-Roman.
+  bool mTwoDiamondOpeningIsConventional() const;
 
   // Predicates of the notrump responses (profile/BiddingConventionsNotrump.cpp).
   bool mBiddingSystemIsPrecision() const;
