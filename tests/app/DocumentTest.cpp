@@ -7,6 +7,7 @@
 #include "core/GameMode.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "platform/Folders.h"
+#include "play/CardPlayEngine.h"
 #include "play/InstallDoubleDummySolver.h"
 #include "tests/app/AppTestSupport.h"
 
@@ -17,6 +18,7 @@ struct DocShell : apptest::Shell {
   DocShell() {
     InstallBiddingEngine();
     InstallDoubleDummySolver();
+    InstallCardPlayEngine();
   }
   CTavik15Doc& open() {
     doc = std::make_unique<CTavik15Doc>(context);
@@ -105,7 +107,8 @@ TEST(Document, WholeDealsRunThroughTheRealSupervisor) {
   ASSERT_TRUE(doc.mCreateTS());
   int steps = 0;
   std::vector<int> numbers;
-  for (int deal = 0; deal < 3; ++deal) {
+  int played = 0;
+  for (int deal = 0; deal < 6; ++deal) {
     doc.m_Request.m_Command = CV_NEXT_DEAL_NORMAL;
     ASSERT_TRUE(playOneDeal(doc, steps)) << "deal " << deal << " stalled at step " << steps << ": "
                                          << (s.messages.m_Shown.empty() ? "" : s.messages.m_Shown.back());
@@ -114,6 +117,7 @@ TEST(Document, WholeDealsRunThroughTheRealSupervisor) {
     // The new deal's number was kept, and stored one on for the next start.
     EXPECT_EQ(doc.m_pGameData->m_OldDealNumber, doc.m_pTS->m_DealIndex);
     numbers.push_back(doc.m_pGameData->m_OldDealNumber);
+    if (doc.m_pTS->m_Declarer < 4) ++played;
     EXPECT_EQ(s.settings.mReadString("Settings", "m_OldDealNumber", ""),
               std::to_string(doc.m_pGameData->m_OldDealNumber + 1));
     // The deal record follows the table.
@@ -125,10 +129,11 @@ TEST(Document, WholeDealsRunThroughTheRealSupervisor) {
   EXPECT_TRUE(s.messages.m_Shown.empty()) << s.messages.m_Shown.front();
   EXPECT_NE(numbers[0], numbers[1]);
   EXPECT_NE(numbers[1], numbers[2]);
+  EXPECT_GT(played, 0) << "every deal was passed out";
   // South is the user's and its statistics are on: every scored deal is in its file.
   CPlayerStats south;
   ASSERT_TRUE(south.mLoad(s.userFolder() + "My Stats/South.txt"));
-  EXPECT_EQ(south.m_TotalDeals, 3);
+  EXPECT_EQ(south.m_TotalDeals, 6);
 }
 
 TEST(Document, ARefusedCommandShowsTheErrorTextAndKeepsTheRequest) {
