@@ -174,12 +174,52 @@ struct sBiddingConventions {
   bool mOneNTWithStiffHonorIsOn() const;
   bool mNTDefenseInBalancingSeatIsOn() const;
 
+  // Predicates of the notrump responses (profile/BiddingConventionsNotrump.cpp).
+  bool mBiddingSystemIsPrecision() const;
+  bool mJacobyTransfersIsOn() const;
+  bool mTexasTransfersIsOn() const;
+  bool mSmolenIsOn() const;
+  bool mGarbageStaymanIsOn() const;
+  bool mSystemsAfter1NTOvercallIsOn() const;
+  bool mLebensohlResponsesTo1NTIsOn() const;
+  bool mResponseOf2CTo1NTIsExtendedStayman() const;
+  bool mResponseOf2CTo1NTIsPuppetStaymanOver1NT() const;
+  bool mOneNTMinorResponsesIsMinorSuitTransfersWithSuperacceptance() const;
+  bool mOneNTMinorResponsesIsMinorSuitTransfersNoSuperacceptance() const;
+  bool mOneNTMinorResponsesIsMinorSuitStaymanConvention() const;
+  bool mOneNTMinorResponsesIsTwoSpadesRelayTo3C() const;
+  bool mThreeLevelMinorBidsIsPuppetStayman3COver1NT() const;
+  bool mThreeLevelMinorBidsIsBothPuppetStaymanAndFiveFiveMinorBids() const;
+  bool mThreeLevelMajorBidsIsFiveFiveMajorBids() const;
+  bool mThreeLevelMajorBidsIsMajorSuitSplinterBids() const;
+  bool mDefenseTo1NTIsDONT() const;
+  bool mDefenseTo1NTIsBrozel() const;
+  bool mNotrumpRunoutsIsDONTRunouts() const;
+  bool mNotrumpRunoutsIsRedoubleMinorRunouts() const;
+  bool mNotrumpRunoutsIsHelvicRunouts() const;
+  bool mNotrumpRunoutsIsExitTransfers() const;
+  bool mCueBidResponseToOvercallIsLimitRaiseOrBetter() const;
+  bool mJumpCueResponseToOvercallIsMixedRaise() const;
+  bool mNewSuitResponseToOvercallIsNewSuitForcing() const;
+  bool mNewSuitResponseToOvercallIsNewSuitNonForcingConstructive() const;
+  bool mJumpShiftResponseToOvercallIsFitShowingJumpShift() const;
+  bool mJumpShiftResponseToOvercallIsWeakJumpShifts() const;
+  bool mFiveFiveMinorBidsAreOn() const;
+  bool mPuppetStayman3COver1NTIsOn() const;
+  bool mDefenseTo1NTIsNaturalCappellettiAstroLandyOrHello() const;
+  bool mTwoClubsIsStaymanOver1NT() const;
+  bool mOneNTMinorResponsesIsMinorSuitTransfers() const;
+
   // Predicates of the opener's-rebid chart (profile/BiddingConventionsRebids.cpp).
   bool mPreemptiveReraisesIsOn() const;
   bool mLongSuitGameTriesAreOn() const;
   bool mShortSuitGameTriesAreOn() const;
   bool mAfter1X1M1NTIsCrowhurst() const;
   bool mDelayedSplintersIsOn() const;
+  bool mSplintersIsOn() const;
+  bool mOneMinorThreeMinorIsInvertedRaises() const;
+  bool mArtificialMinorsAfterDoubleIsOn() const;
+  bool mInvitationalThreeLevelJumpsIsOn() const;
 
   // Predicates of the bidding engine are declared below this line by the engine's own source
   // (profile/BiddingConventionsEngine.cpp).

@@ -5,9 +5,11 @@
 #include "bidding/BiddingEngine.h"
 #include "bidding/ChartRegistration.h"
 #include "flowcharts/openings/OpeningCharts.h"
+#include "flowcharts/rebids/OpenRbdCharts.h"
+#include "flowcharts/responses/ResponseCharts.h"
 
 const std::vector<std::string>& InstalledChartIds() {
-  static const std::vector<std::string> ids = {"Opening", "AOpening", "LOpening", "FOpening"};
+  static const std::vector<std::string> ids = {"Opening", "AOpening", "LOpening", "FOpening", "RespNT", "OpenRbd"};
   return ids;
 }
 
@@ -15,6 +17,8 @@ void InstallBiddingEngine() {
   // Each group registers its charts explicitly: nothing depends on which object files the
   // linker keeps or in which order static initialisers run.
   RegisterOpeningCharts();
+  RegisterResponseCharts();
+  RegisterRebidCharts();
   InstallBiddingEngineCore();
   const std::vector<std::string> faults = CheckRegisteredCharts(InstalledChartIds());
   if (!faults.empty()) {

@@ -22,7 +22,7 @@ bool AnyMulti(const sBiddingConventions& v) {
   return v.mArtificialTwoLevelOpeningsIsMulti() || v.mArtificialTwoLevelOpeningsIsMiniMulti() ||
          v.mArtificialTwoLevelOpeningsIsMultiRoman();
 }
-int M(const C& c) { return Strain(c.m_call4); }
+int M(const C& c) { return StrainOf(c.m_call4); }
 // The call is 3C, 3D, 3H or 3S (a three-level suit bid).
 bool ThreeLevelSuit(TCall call) { return call >= B(3, CLUBS) && call <= B(3, SPADES); }
 }  // namespace
@@ -64,7 +64,7 @@ TCall JudgeOnCappedPartner(C& c, int partnerTpMax, TCall first, TCall second) {
 bool SplinterJump(const C& c) {
   const TCall p = c.m_call2;
   const bool jump = p == B(3, SPADES) || p == B(4, CLUBS) || p == B(4, DIAMONDS) || p == B(4, HEARTS);
-  return c.Conv().mSplintersIsOn() && jump && IsMajor(M(c)) && Strain(p) != M(c) &&
+  return c.Conv().mSplintersIsOn() && jump && IsMajor(M(c)) && StrainOf(p) != M(c) &&
          (c.m_call3 == PASS || c.m_call3 == DOUBLE);
 }
 
@@ -105,14 +105,14 @@ std::optional<TCall> Quantitative(C& c, int accept) {
 // Partner's three-level suit: four of it with three cards, else 3NT.
 std::optional<TCall> GameInPartnersSuit(C& c) {
   if (!ThreeLevelSuit(c.m_call2)) return std::nullopt;
-  const int s = Strain(c.m_call2);
+  const int s = StrainOf(c.m_call2);
   return c.Len(s) >= 3 ? B(4, s) : k3NT;
 }
 
 bool AcolOrLaMajeure(C& c) { return c.Conv().mBiddingSystemIsAcol() || c.Conv().BiddingSystemIsLaMajeure(); }
 bool SlamAfter3NT(C& c) {
   if (c.m_call2 < B(4, CLUBS) || c.m_call2 > B(4, SPADES)) return false;
-  const int s = Strain(c.m_call2);
+  const int s = StrainOf(c.m_call2);
   return c.Len(s) >= 2 && c.CombinedTpMin() + c.Len(s) >= 34;
 }
 TCall Rebid1NT(C& c) {
@@ -148,8 +148,8 @@ bool LaMajeure(C& c) { return c.Conv().BiddingSystemIsLaMajeure(); }
 bool Opened2C(C& c) { return c.m_call4 == B(2, CLUBS); }
 
 TCall BenjaminLM5e2C(C& c) {
-  if (IsBid(c.m_call2) && c.m_call2 != B(2, DIAMONDS) && Strain(c.m_call2) != NOTRUMP) {
-    const int s = Strain(c.m_call2);
+  if (IsBid(c.m_call2) && c.m_call2 != B(2, DIAMONDS) && StrainOf(c.m_call2) != NOTRUMP) {
+    const int s = StrainOf(c.m_call2);
     if (c.Len(s) >= 3) return c.Cheapest(s);
   }
   for (const int s : {HEARTS, SPADES, CLUBS, DIAMONDS})
@@ -185,8 +185,8 @@ TCall LongSuitRebid(C& c) {
   return c.Cheapest(l);
 }
 TCall BenjaminAcol(C& c) {
-  if (IsBid(c.m_call2) && Strain(c.m_call2) != NOTRUMP) {
-    const int s = Strain(c.m_call2);
+  if (IsBid(c.m_call2) && StrainOf(c.m_call2) != NOTRUMP) {
+    const int s = StrainOf(c.m_call2);
     if (c.PartnerMin(s) >= 5 && c.Len(s) >= 3) return c.Cheapest(s);
   }
   if (c.LL() >= 5) return LongSuitRebid(c);
@@ -273,7 +273,7 @@ TCall Rebid2CStrong(C& c) {
   }
   if (const auto r = BalancedOverTwoDiamonds(c)) return *r;
   int partnerSuit = -1;
-  if (IsBid(c.m_call2) && c.m_call2 != B(2, DIAMONDS) && Strain(c.m_call2) != NOTRUMP) partnerSuit = Strain(c.m_call2);
+  if (IsBid(c.m_call2) && c.m_call2 != B(2, DIAMONDS) && StrainOf(c.m_call2) != NOTRUMP) partnerSuit = StrainOf(c.m_call2);
   if (c.m_call2 == k2NT && doubleNegative) partnerSuit = HEARTS;
   if (partnerSuit >= 0 && c.Len(partnerSuit) >= 3) return c.Cheapest(partnerSuit);
   if (c.LL() >= 5) return LongSuitRebid(c);
@@ -350,10 +350,10 @@ bool FourthSeatDiamondsAnswered(C& c) {
 TCall McCabeRebid(C& c) {
   if (c.m_call1 != PASS) return PASS;
   if (c.m_call2 == k2NT) return B(3, CLUBS);
-  return c.Cheapest(Strain(c.m_openingCall));
+  return c.Cheapest(StrainOf(c.m_openingCall));
 }
 TCall FourthSeatRaise(C& c) {
-  const int s = Strain(c.m_openingCall);
+  const int s = StrainOf(c.m_openingCall);
   if (IsMajor(s)) return c.Tp() >= 14 ? B(4, s) : PASS;
   if (c.Tp() <= 13) return PASS;
   if (c.SL() >= 2) return k3NT;
@@ -366,7 +366,7 @@ TCall FourthSeatDiamonds(C& c) {
     if (c.SHcp(DIAMONDS) >= 8 || c.Hcp() >= 13) return k3NT;
     return PASS;
   }
-  const int p = Strain(c.m_call2);
+  const int p = StrainOf(c.m_call2);
   if (c.Len(p) >= 3) return B(4, p);
   bool weakShortSuit = false;
   for (int s = CLUBS; s <= SPADES; ++s)
@@ -381,9 +381,9 @@ TCall Rebid2Weak2(C& c) {
   const int m = M(c);
   const sBiddingConventions& v = c.Conv();
   if (!c.PartnerInfo().m_Forcing) return PASS;
-  const bool suitAnswer = IsBid(c.m_call2) && Strain(c.m_call2) != NOTRUMP;
+  const bool suitAnswer = IsBid(c.m_call2) && StrainOf(c.m_call2) != NOTRUMP;
   if (suitAnswer) {
-    const int s = Strain(c.m_call2);
+    const int s = StrainOf(c.m_call2);
     if (c.Len(s) >= 3) {
       if (c.Hcp() <= 7) return c.Cheapest(s);
       return IsMajor(s) ? B(4, s) : c.Cheapest(s) + 16;
@@ -441,7 +441,7 @@ bool PartnerPassed(C& c) { return c.m_call2 == PASS; }
 bool WeakJumpShiftInCompetition(C& c) {
   if (!IsBid(c.m_call2)) return false;
   if (c.Conv().mTwoLevelOpeningsIsWeakTwos() && c.m_call4 == B(2, CLUBS) && c.m_call2 == B(3, DIAMONDS)) return false;
-  if (Strain(c.m_call2) == NOTRUMP) return false;
+  if (StrainOf(c.m_call2) == NOTRUMP) return false;
   if (SplinterJump(c)) return false;
   if (c.m_code2 == 91) return false;
   if (c.Conv().mTwoSuiterDefenseIsInvisibleCuebids() &&
@@ -461,7 +461,7 @@ bool InvertedMinorRaiseAuction(C& c) {
 bool LaMajeureSupportDouble(C& c) {
   const TCall p = c.m_call2;
   return c.Conv().BiddingSystemIsLaMajeure() && (p == B(1, HEARTS) || p == B(1, SPADES)) && c.m_call1 > p &&
-         c.m_call1 < p + 16 && c.Tp() >= 17 && c.Len(Strain(p)) == 3;
+         c.m_call1 < p + 16 && c.Tp() >= 17 && c.Len(StrainOf(p)) == 3;
 }
 bool MaximalOvercallDoubleAuction(C& c) {
   return c.Conv().mMaximalOvercallDoublesIsOn() && (c.m_call4 == B(1, HEARTS) || c.m_call4 == B(1, SPADES)) &&
@@ -583,8 +583,8 @@ TCall PreemptiveReraises(C& c) {
     return B(3, m);
   }
   if (c.m_call1 == PASS || c.m_call1 == DOUBLE) return c.Len(m) >= 6 ? B(3, m) : PASS;
-  if (!IsBid(c.m_call1) || Strain(c.m_call1) == NOTRUMP) return PASS;
-  const int r = Strain(c.m_call1);
+  if (!IsBid(c.m_call1) || StrainOf(c.m_call1) == NOTRUMP) return PASS;
+  const int r = StrainOf(c.m_call1);
   if (c.Len(r) < 4 && c.Tp() >= 15 + b) return B(3, m);
   return c.Len(m) >= 6 ? B(3, m) : PASS;
 }
@@ -632,7 +632,7 @@ bool StrongTwoRebidFound(C& c) {
   c.strongTwoRebid = PASS;
   const int m = M(c);
   const bool bid = IsBid(c.m_call2);
-  const int s2 = bid ? Strain(c.m_call2) : -1;
+  const int s2 = bid ? StrainOf(c.m_call2) : -1;
   const TCall raise = c.m_call2 + 16;
   const auto found = [&](TCall call) {
     c.strongTwoRebid = call;
@@ -693,9 +693,9 @@ TCall BergenRaise(C& c) {
 // ---------------------------------------------------------------------------------------------
 // Partner raised my suit
 
-bool PartnerRaisedMySuit(C& c) { return IsBid(c.m_call2) && Strain(c.m_call2) == M(c); }
+bool PartnerRaisedMySuit(C& c) { return IsBid(c.m_call2) && StrainOf(c.m_call2) == M(c); }
 bool MajorSuitOpened(C& c) { return M(c) >= HEARTS; }
-bool RaiseToTwo(C& c) { return Level(c.m_call2) == 2; }
+bool RaiseToTwo(C& c) { return LevelOf(c.m_call2) == 2; }
 bool LimitDoubleRaise(C& c) {
   const sBiddingConventions& v = c.Conv();
   return v.mOneMajorThreeMajorIsLimitRaises() || v.BiddingSystemIsLaMajeure() || c.m_callCount >= 6 ||
@@ -776,7 +776,7 @@ TCall Lift(TCall bid) {
 // bid, has minLength cards and whose cheapest bid passes the test.
 template <class Test>
 int ScanFromLowestLegal(const C& c, int minLength, Test test) {
-  int t = c.m_lowestLegalBid >= 16 ? Strain(c.m_lowestLegalBid) : CLUBS;
+  int t = c.m_lowestLegalBid >= 16 ? StrainOf(c.m_lowestLegalBid) : CLUBS;
   if (t == NOTRUMP) t = CLUBS;
   for (int k = 0; k < 4; ++k) {
     const int i = (t + k) % 4;
@@ -785,7 +785,7 @@ int ScanFromLowestLegal(const C& c, int minLength, Test test) {
   return -1;
 }
 bool PenaltyDoubleTest(C& c) {
-  const int s = Strain(c.m_lastBid), level = Level(c.m_lastBid), m = M(c);
+  const int s = StrainOf(c.m_lastBid), level = LevelOf(c.m_lastBid), m = M(c);
   if (s == NOTRUMP) return true;
   if (c.m_quality <= 1 && c.Len(s) <= 3) return false;
   const int a = Stopped(c, s) ? 0 : -2;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bidding/ChartContext.h"
+#include "bidding/EngineCallInfo.h"
 #include "core/Types.h"
 
 struct OpenRbdContext : ChartContext {
@@ -54,8 +55,8 @@ struct OpenRbdCompute : TComputeContext<OpenRbdContext> {
 
 namespace openrbd {
 // The strain and level of a call that is a bid (throw otherwise, as BID_STRAIN and BID_LEVEL).
-inline int Strain(TCall c) { return BID_STRAIN(c); }
-inline int Level(TCall c) { return BID_LEVEL(c); }
+inline int StrainOf(TCall c) { return BID_STRAIN(c); }
+inline int LevelOf(TCall c) { return BID_LEVEL(c); }
 inline bool IsBid(TCall c) { return c >= 16 && c < NO_CALL; }
 inline bool IsMajor(int s) { return s == HEARTS || s == SPADES; }
 inline bool IsMinor(int s) { return s == CLUBS || s == DIAMONDS; }

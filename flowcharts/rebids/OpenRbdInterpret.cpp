@@ -30,10 +30,10 @@ class Rebid {
         v(context.Conv()),
         call(call),
         bid(IsBid(call)),
-        S(bid ? Strain(call) : -1),
-        level(bid ? Level(call) : 0),
-        O(IsBid(context.m_call4) ? Strain(context.m_call4) : -1),
-        P(IsBid(context.m_call2) ? Strain(context.m_call2) : -1) {
+        S(bid ? StrainOf(call) : -1),
+        level(bid ? LevelOf(call) : 0),
+        O(IsBid(context.m_call4) ? StrainOf(context.m_call4) : -1),
+        P(IsBid(context.m_call2) ? StrainOf(context.m_call2) : -1) {
     rec.m_Call = call;
   }
 
@@ -449,7 +449,7 @@ CEngineCallInfo Rebid::Group8() {
     }
     if (call == DOUBLE) {
       Code(25).Detail(8);
-      if (IsBid(c1) && Strain(c1) != NOTRUMP) TpMin(26 - 4 * Level(c1));
+      if (IsBid(c1) && StrainOf(c1) != NOTRUMP) TpMin(26 - 4 * LevelOf(c1));
       return Done();
     }
     if (call == REDOUBLE) return Code(27).Detail(43).Tp(14, 17).HcpMax(15).LenMax(O, 3).Done();
@@ -484,7 +484,7 @@ CEngineCallInfo Rebid::Group8() {
     if (call == REDOUBLE) return Code(27).Detail(43).Tp(16, 19).HcpMax(17).Done();
     if (call == DOUBLE) {
       Code(25).Detail(8);
-      if (IsBid(c1) && Strain(c1) != NOTRUMP) TpMin(30 - 4 * Level(c1));
+      if (IsBid(c1) && StrainOf(c1) != NOTRUMP) TpMin(30 - 4 * LevelOf(c1));
       return Done();
     }
     if (call == k3NT) {
@@ -757,7 +757,7 @@ CEngineCallInfo Rebid::Group18() {
 CEngineCallInfo Rebid::Group19() {
   const bool laMajeure = v.BiddingSystemIsLaMajeure();
   if (IsMinor(O)) return Run("Constr1");
-  const int pLevel = Level(c.m_call2);
+  const int pLevel = LevelOf(c.m_call2);
   if (pLevel == 2) {
     if (call == PASS) return TpMax(laMajeure ? 16 : 15).Done();
     if (S == O) {

@@ -15,8 +15,8 @@ namespace tree {
 namespace {
 constexpr TCall k2NT = B(2, NOTRUMP);
 constexpr TCall k3NT = B(3, NOTRUMP);
-int M(const C& c) { return Strain(c.m_call4); }
-int P(const C& c) { return Strain(c.m_call2); }
+int M(const C& c) { return StrainOf(c.m_call4); }
+int P(const C& c) { return StrainOf(c.m_call2); }
 bool Has(int holding, int card) { return (holding & card) != 0; }
 // The first short suit (at most one card) whose cheapest bid is at most 3H gives four of it,
 // 4S becoming 3S; r stays when no suit qualifies.
@@ -185,7 +185,7 @@ TCall InvJumpShiftResponse(C& c) {
   return c.Tp() < 18 ? B(5, p) : B(4, p);
 }
 TCall JumpShift(C& c) {
-  const int m = M(c), p = P(c), level = Level(c.m_call2);
+  const int m = M(c), p = P(c), level = LevelOf(c.m_call2);
   if (c.Len(p) >= 3) return c.m_call2 + 16;
   for (int s = p + 1; s <= SPADES; ++s)
     if (c.m_unbidSuits[s] && c.Len(s) >= 4) return B(level, s);
@@ -198,7 +198,7 @@ TCall JumpShift(C& c) {
 TCall WeakJumpShiftTail(C& c) {
   const int m = M(c), p = P(c);
   const TCall above = c.m_call2 + 16;
-  if (c.Len(p) >= 3 && Level(c.m_call2) == 2) return B(3, p);
+  if (c.Len(p) >= 3 && LevelOf(c.m_call2) == 2) return B(3, p);
   if (c.Len(p) == 2) return PASS;
   if (c.m_call2 > B(2, SPADES)) return PASS;
   if (c.Len(m) >= 5 && c.Tp() >= 17)
@@ -259,7 +259,7 @@ TCall MinorJumpShift(C& c) {
 
 bool Partner1NT(C& c) { return c.m_call2 == B(1, NOTRUMP); }
 bool OneOverOne(C& c) {
-  return BID_LEVEL(c.m_call4) == 1 && BID_LEVEL(c.m_call2) == 1 && Strain(c.m_call2) != NOTRUMP;
+  return BID_LEVEL(c.m_call4) == 1 && BID_LEVEL(c.m_call2) == 1 && StrainOf(c.m_call2) != NOTRUMP;
 }
 bool LaMajeureSystem(C& c) { return c.Conv().BiddingSystemIsLaMajeure(); }
 TCall PartnerBid1NT(C& c) {
@@ -503,7 +503,7 @@ TCall EndOfOneOverOneChain(C& c) {
       if (c.m_unbidSuits[CLUBS] && c.Len(CLUBS) >= 4) return B(2, CLUBS);
       if (c.m_unbidSuits[DIAMONDS] && c.Len(DIAMONDS) >= 4 && c.m_openingCall != B(1, CLUBS)) return B(2, DIAMONDS);
       if (c.Len(p) >= 3) return B(2, p);
-      return B(2, Strain(c.m_openingCall));
+      return B(2, StrainOf(c.m_openingCall));
     }
   }
   if (hcp >= lo) {
@@ -519,7 +519,7 @@ TCall EndOfOneOverOneChain(C& c) {
 // After a two-over-one response
 
 bool TwoOverOne(C& c) {
-  return c.m_call4 < B(1, NOTRUMP) && BID_LEVEL(c.m_call2) == 2 && Strain(c.m_call2) != NOTRUMP;
+  return c.m_call4 < B(1, NOTRUMP) && BID_LEVEL(c.m_call2) == 2 && StrainOf(c.m_call2) != NOTRUMP;
 }
 std::optional<TCall> LaMajeureTwoOverOne(C& c) {
   const int m = M(c), p = P(c), tp = c.Tp(), hcp = c.Hcp(), lo = NtMin(c), hi = NtMax(c);

@@ -6,6 +6,7 @@
 namespace openrbd::tree {
 
 // The root, the openings, competition, raises and inverted minors
+bool Never(OpenRbdCompute&);
 bool OpponentHasCalled(OpenRbdCompute& c);
 bool Opened1NT(OpenRbdCompute& c);
 bool Opened2NT(OpenRbdCompute& c);

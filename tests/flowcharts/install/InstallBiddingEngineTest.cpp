@@ -34,7 +34,10 @@ TEST(InstallBiddingEngine, ThePendingSwitchTargetsAreExactlyThese) {
   InstallBiddingEngine();
   const sChartGraphReport report = CheckChartGraphs();
   EXPECT_EQ(report.m_faults, std::vector<std::string>{});
-  const std::vector<std::string> pending = {};
+  const std::vector<std::string> pending = {
+      "OpenRbd -> Constr1", "OpenRbd -> Forced", "OpenRbd -> Slam",  "OpenRbd -> Solo",
+      "OpenRbd => Constr1", "OpenRbd => Forced", "OpenRbd => Slam",  "OpenRbd => Solo",
+      "RespNT -> Leben",    "RespNT => Leben"};
   EXPECT_EQ(report.m_pending, pending);
   // Loops of switches between charts that the charts intend (the walker bounds them).
   const std::vector<std::string> loops = {};
