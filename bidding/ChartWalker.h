@@ -31,6 +31,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <initializer_list>
 #include <ostream>
 #include <span>
 #include <stdexcept>
@@ -136,10 +137,15 @@ class ChartGraph {
   template <std::size_t N>
   ChartGraph(const char* chartId, const ChartNode<Ctx> (&nodes)[N]) : ChartGraph(chartId, std::span<const ChartNode<Ctx>>(nodes, N)) {}
 
-  ChartGraph(const char* chartId, std::span<const ChartNode<Ctx>> nodes) : m_id(chartId), m_nodes(nodes) {
+  ChartGraph(const char* chartId, std::span<const ChartNode<Ctx>> nodes) : ChartGraph(chartId, std::initializer_list<std::span<const ChartNode<Ctx>>>{nodes}) {}
+
+  // A chart's own rows followed by the fragments it includes (shared subtrees, see
+  // flowcharts/README.md): one graph whose node names must be distinct across all parts.
+  ChartGraph(const char* chartId, std::initializer_list<std::span<const ChartNode<Ctx>>> parts) : m_id(chartId) {
+    for (std::span<const ChartNode<Ctx>> part : parts) m_nodes.insert(m_nodes.end(), part.begin(), part.end());
     // Successors are resolved once, here; the walk then follows indexes.
-    m_shapes.reserve(nodes.size());
-    for (const ChartNode<Ctx>& n : nodes) {
+    m_shapes.reserve(m_nodes.size());
+    for (const ChartNode<Ctx>& n : m_nodes) {
       const bool hasFunction = (n.kind == ChartNodeKind::kDecision && n.test) ||
                                (n.kind == ChartNodeKind::kLeaf && n.leaf) ||
                                (n.kind == ChartNodeKind::kSwitch && (n.target || n.switchTo)) ||
@@ -148,10 +154,10 @@ class ChartGraph {
       m_shapes.push_back({n.name, n.kind, hasFunction, n.yes ? n.yes : "", n.no ? n.no : "", to,
                           n.kind == ChartNodeKind::kSwitch && n.switchTo != nullptr});
     }
-    m_yes.resize(nodes.size(), -1);
-    m_no.resize(nodes.size(), -1);
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-      if (nodes[i].kind != ChartNodeKind::kDecision) continue;
+    m_yes.resize(m_nodes.size(), -1);
+    m_no.resize(m_nodes.size(), -1);
+    for (std::size_t i = 0; i < m_nodes.size(); ++i) {
+      if (m_nodes[i].kind != ChartNodeKind::kDecision) continue;
       m_yes[i] = chart_walker_detail::FindNode(m_shapes, m_shapes[i].yes);
       m_no[i] = chart_walker_detail::FindNode(m_shapes, m_shapes[i].no);
     }
@@ -205,7 +211,7 @@ class ChartGraph {
 
  private:
   const char* m_id;
-  std::span<const ChartNode<Ctx>> m_nodes;
+  std::vector<ChartNode<Ctx>> m_nodes;
   std::vector<ChartNodeShape> m_shapes;
   std::vector<int> m_yes;
   std::vector<int> m_no;

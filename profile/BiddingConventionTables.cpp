@@ -3,112 +3,31 @@
 
 #include "profile/BiddingConventionTables.h"
 
+#include <iterator>
+
 // Slot number -> the slot's name in pair-profile files.
 const std::array<std::string_view, kConventionSlotCount> ConventionSlotNames = {{
-    "BIDDING_SYSTEM",  // 0
-    "TWO_LEVEL_OPENINGS",  // 1
-    "ONE_NT_OPENING_RANGE",  // 2
-    "ALLOW_FIVE_FOUR_TWO_TWO_NT",  // 3
-    "ALLOW_FIVE_CARD_MAJOR_1NT",  // 4
-    "RESPONSE_OF_2C_TO_1NT",  // 5
-    "SMOLEN",  // 6
-    "JACOBY_TRANSFERS",  // 7
-    "TEXAS_TRANSFERS",  // 8
-    "ONE_NT_MINOR_RESPONSES",  // 9
-    "SYSTEMS_AFTER_1NT_OVERCALL",  // 10
-    "LEBENSOHL_RESPONSES_TO_1NT",  // 11
-    "DEFENSE_TO_1NT",  // 12
-    "ONE_MAJOR_THREE_MAJOR",  // 13
-    "SPLINTERS",  // 14
-    "ONE_MAJOR_ONE_NOTRUMP",  // 15
-    "TRUSCOTT_2NT_CONVENTION",  // 16
-    "PREEMPTIVE_RERAISES",  // 17
-    "GAME_TRIES",  // 18
-    "PASSED_HAND_RESPONSES",  // 19
-    "ONE_MINOR_THREE_MINOR",  // 20
-    "AFTER_1X_1M_1NT",  // 21
-    "JUMP_SHIFTS",  // 22
-    "RESPONSE_TO_STRONG_TWO_CLUBS",  // 23
-    "ARTIFICIAL_TWO_LEVEL_OPENINGS",  // 24
-    "WEAK_TWO_TWO_NOTRUMPS",  // 25
-    "LEBENSOHL_RESPONSES_TO_WEAK_TWO_DOUBLED",  // 26
-    "TWO_NT_OPENING_RANGE",  // 27
-    "RESPONSE_OF_3C_TO_2NT",  // 28
-    "THREE_NT_OPENING",  // 29
-    "BLACKWOOD_TYPE",  // 30
-    "KING_ASK",  // 31
-    "DOPI_CONVENTION",  // 32
-    "GSF_CONVENTION",  // 33
-    "VOLUNTARY_CONVENTION",  // 34
-    "CUEBIDS_CONVENTION",  // 35
-    "MATHE_CONVENTION",  // 36
-    "CAB_CONVENTION",  // 37
-    "UNUSUAL_NT_CONVENTION",  // 38
-    "MICHAELS_CONVENTION",  // 39
-    "COMPREHENSIVE_TWO_SUITER_CONVENTION",  // 40
-    "DELAYED_TWO_SUITER",  // 41
-    "TWO_SUITER_DEFENSE",  // 42
-    "OPPONENTS_SUIT_CUEBIDDING",  // 43
-    "WEAK_JUMP_OVERCALLS",  // 44
-    "SANDWICH_NOTRUMP",  // 45
-    "NEGATIVE_DOUBLES",  // 46
-    "NEGATIVE_DOUBLE_LIMIT",  // 47
-    "SUPPORT_DOUBLES",  // 48
-    "RESPONSIVE_DOUBLES",  // 49
-    "MAXIMAL_OVERCALL_DOUBLES",  // 50
-    "GAMMA_TRUMP_ASK",  // 51
-    "EPSILON_CONTROL_ASK",  // 52
-    "FOUR_FOUR_FOUR_ONE",  // 53
-    "TRANSFER_STAYMAN",  // 54
-    "PRECISION_TWO_OVER_ONE",  // 55
-    "TAVIK",  // 56
-    "JACOBY_2NT_CONVENTION",  // 57
-    "FOUR_CARD_OVERCALLS",  // 58
-    "WEAK_TWO_LENGTH",  // 59
-    "MINOR_SUIT_OPENINGS",  // 60
-    "PREEMPT_LENGTH",  // 61
-    "NT_DEFENSE_IN_BALANCING_SEAT",  // 62
-    "ONE_MINOR_TWO_NOTRUMP",  // 63
-    "WEAK_TWO_DENIES_FOUR_CARD_MAJOR",  // 64
-    "TWO_SUITERS_WEAK_OR_STRONG",  // 65
-    "NOTRUMP_RUNOUTS",  // 66
-    "FOURTH_SUIT_FORCING",  // 67
-    "WALSH",  // 68
-    "ARTIFICIAL_MINORS_AFTER_DOUBLE",  // 69
-    "NAMYATS_BIDS",  // 70
-    "LEAD_DIRECTING_DOUBLES",  // 71
-    "ONE_NT_WITH_SIX_CARD_MINOR",  // 72
-    "ONE_NT_WITH_STIFF_HONOR",  // 73
-    "WOLFF_RELAY_BIDS",  // 74
-    "THREE_LEVEL_MINOR_BIDS",  // 75
-    "THREE_LEVEL_MAJOR_BIDS",  // 76
-    "LEAPING_MICHAELS",  // 77
-    "KOKISH",  // 78
-    "MCCABE",  // 79
-    "NEW_SUIT_RESPONSE_TO_OVERCALL",  // 80
-    "JUMP_SHIFT_RESPONSE_TO_OVERCALL",  // 81
-    "JUMP_CUE_RESPONSE_TO_OVERCALL",  // 82
-    "CUE_BID_RESPONSE_TO_OVERCALL",  // 83
-    "SNAPDRAGON_DOUBLES",  // 84
-    "GARBAGE_STAYMAN",  // 85
-    "BART",  // 86
-    "ROSENKRANZ",  // 87
-    "JACOBY_SUPER_ACCEPTS",  // 88
-    "POINT_COUNTING_METHOD",  // 89
-    "JUMP_RAISE_RESPONSE_TO_OVERCALL",  // 90
-    "TWO_NOTRUMP_THREE_SPADES_BIDS",  // 91
-    "DELAYED_SPLINTERS",  // 92
-    "INVITATIONAL_THREE_LEVEL_JUMPS",  // 93
-    "TAKEOUT_DOUBLES_LEVEL",  // 94
-    "INDIVIDUAL",  // 95
-    "EKEG",  // 96
-    "FORCE_MATCHPOINT_MODE",  // 97
-    "HAND_HOG_MODE",  // 98
-    "ROBO_VIVAZE_MAJOR_RAISES",  // 99
-    "REVERSES",  // 100
-    "PASSED_HAND_WEAK_JUMP_SHIFTS",  // 101
-    "GOREN",  // 102
+#define VIVAZE_SLOT_NAME(number, name, defaultValue) #name,
+    VIVAZE_CONVENTION_SLOTS(VIVAZE_SLOT_NAME)
+#undef VIVAZE_SLOT_NAME
 }};
+
+namespace {
+// The rows of the slot table are numbered 0, 1, 2, ... in order, so that the enum, the names and
+// the defaults, which all take their place from the row order, agree with the fixed numbers.
+constexpr int kSlotNumbers[] = {
+#define VIVAZE_SLOT_NUMBER(number, name, defaultValue) number,
+    VIVAZE_CONVENTION_SLOTS(VIVAZE_SLOT_NUMBER)
+#undef VIVAZE_SLOT_NUMBER
+};
+constexpr bool SlotNumbersFollowTheRows() {
+  for (int i = 0; i < static_cast<int>(std::size(kSlotNumbers)); ++i)
+    if (kSlotNumbers[i] != i) return false;
+  return true;
+}
+static_assert(std::size(kSlotNumbers) == kConventionSlotCount, "one row per convention slot");
+static_assert(SlotNumbersFollowTheRows(), "the slot rows are numbered in order");
+}  // namespace
 
 // Value number -> the value's name; the last entry (163) is the empty name.
 const std::array<std::string_view, kConventionValueNameCount> ConventionValueNames = {{
@@ -280,109 +199,9 @@ const std::array<std::string_view, kConventionValueNameCount> ConventionValueNam
 
 // Slot number -> the value the slot starts with.
 const std::array<int32_t, kConventionSlotCount> ConventionDefaults = {{
-    ConvValue::STANDARD_AMERICAN,  // BIDDING_SYSTEM
-    ConvValue::STRONG_TWOS,  // TWO_LEVEL_OPENINGS
-    ConvValue::ONE_NT_16_18,  // ONE_NT_OPENING_RANGE
-    ConvValue::IS_OFF,  // ALLOW_FIVE_FOUR_TWO_TWO_NT
-    ConvValue::IS_ON,  // ALLOW_FIVE_CARD_MAJOR_1NT
-    ConvValue::STAYMAN_CONVENTION,  // RESPONSE_OF_2C_TO_1NT
-    ConvValue::IS_OFF,  // SMOLEN
-    ConvValue::IS_OFF,  // JACOBY_TRANSFERS
-    ConvValue::IS_OFF,  // TEXAS_TRANSFERS
-    ConvValue::NO_CONVENTION,  // ONE_NT_MINOR_RESPONSES
-    ConvValue::IS_OFF,  // SYSTEMS_AFTER_1NT_OVERCALL
-    ConvValue::IS_OFF,  // LEBENSOHL_RESPONSES_TO_1NT
-    ConvValue::NATURAL_MEANING,  // DEFENSE_TO_1NT
-    ConvValue::STANDARD_RAISES,  // ONE_MAJOR_THREE_MAJOR
-    ConvValue::IS_OFF,  // SPLINTERS
-    ConvValue::NATURAL_MEANING,  // ONE_MAJOR_ONE_NOTRUMP
-    ConvValue::IS_OFF,  // TRUSCOTT_2NT_CONVENTION
-    ConvValue::IS_OFF,  // PREEMPTIVE_RERAISES
-    ConvValue::NO_CONVENTION,  // GAME_TRIES
-    ConvValue::NO_CONVENTION,  // PASSED_HAND_RESPONSES
-    ConvValue::STANDARD_RAISES,  // ONE_MINOR_THREE_MINOR
-    ConvValue::NO_CONVENTION,  // AFTER_1X_1M_1NT
-    ConvValue::STRONG_JUMP_SHIFTS,  // JUMP_SHIFTS
-    ConvValue::NOT_APPLICABLE,  // RESPONSE_TO_STRONG_TWO_CLUBS
-    ConvValue::NOT_APPLICABLE,  // ARTIFICIAL_TWO_LEVEL_OPENINGS
-    ConvValue::NOT_APPLICABLE,  // WEAK_TWO_TWO_NOTRUMPS
-    ConvValue::IS_OFF,  // LEBENSOHL_RESPONSES_TO_WEAK_TWO_DOUBLED
-    ConvValue::TWO_NT_22_24,  // TWO_NT_OPENING_RANGE
-    ConvValue::STAYMAN_CONVENTION,  // RESPONSE_OF_3C_TO_2NT
-    ConvValue::BALANCED_25_PLUS_HCP,  // THREE_NT_OPENING
-    ConvValue::STANDARD_BLACKWOOD,  // BLACKWOOD_TYPE
-    ConvValue::STANDARD_KING_ASK,  // KING_ASK
-    ConvValue::IS_OFF,  // DOPI_CONVENTION
-    ConvValue::IS_OFF,  // GSF_CONVENTION
-    ConvValue::IS_OFF,  // VOLUNTARY_CONVENTION
-    ConvValue::IS_OFF,  // CUEBIDS_CONVENTION
-    ConvValue::IS_OFF,  // MATHE_CONVENTION
-    ConvValue::IS_OFF,  // CAB_CONVENTION
-    ConvValue::IS_OFF,  // UNUSUAL_NT_CONVENTION
-    ConvValue::IS_OFF,  // MICHAELS_CONVENTION
-    ConvValue::NO_CONVENTION,  // COMPREHENSIVE_TWO_SUITER_CONVENTION
-    ConvValue::NO_CONVENTION,  // DELAYED_TWO_SUITER
-    ConvValue::NATURAL_MEANING,  // TWO_SUITER_DEFENSE
-    ConvValue::STRENGTH_SHOWING,  // OPPONENTS_SUIT_CUEBIDDING
-    ConvValue::IS_OFF,  // WEAK_JUMP_OVERCALLS
-    ConvValue::IS_OFF,  // SANDWICH_NOTRUMP
-    ConvValue::IS_OFF,  // NEGATIVE_DOUBLES
-    ConvValue::NOT_APPLICABLE,  // NEGATIVE_DOUBLE_LIMIT
-    ConvValue::IS_OFF,  // SUPPORT_DOUBLES
-    ConvValue::IS_OFF,  // RESPONSIVE_DOUBLES
-    ConvValue::IS_OFF,  // MAXIMAL_OVERCALL_DOUBLES
-    ConvValue::NOT_APPLICABLE,  // GAMMA_TRUMP_ASK
-    ConvValue::NOT_APPLICABLE,  // EPSILON_CONTROL_ASK
-    ConvValue::NOT_APPLICABLE,  // FOUR_FOUR_FOUR_ONE
-    ConvValue::NOT_APPLICABLE,  // TRANSFER_STAYMAN
-    ConvValue::NOT_APPLICABLE,  // PRECISION_TWO_OVER_ONE
-    ConvValue::NOT_APPLICABLE,  // TAVIK
-    ConvValue::IS_OFF,  // JACOBY_2NT_CONVENTION
-    ConvValue::IS_OFF,  // FOUR_CARD_OVERCALLS
-    ConvValue::ALWAYS_SIX_CARDS,  // WEAK_TWO_LENGTH
-    ConvValue::BEST_MINOR,  // MINOR_SUIT_OPENINGS
-    ConvValue::ALWAYS_SEVEN_CARDS,  // PREEMPT_LENGTH
-    ConvValue::NOT_APPLICABLE,  // NT_DEFENSE_IN_BALANCING_SEAT
-    ConvValue::NATURAL_MEANING,  // ONE_MINOR_TWO_NOTRUMP
-    ConvValue::IS_OFF,  // WEAK_TWO_DENIES_FOUR_CARD_MAJOR
-    ConvValue::IS_ON,  // TWO_SUITERS_WEAK_OR_STRONG
-    ConvValue::NATURAL_MEANING,  // NOTRUMP_RUNOUTS
-    ConvValue::NATURAL_MEANING,  // FOURTH_SUIT_FORCING
-    ConvValue::IS_OFF,  // WALSH
-    ConvValue::IS_OFF,  // ARTIFICIAL_MINORS_AFTER_DOUBLE
-    ConvValue::IS_OFF,  // NAMYATS_BIDS
-    ConvValue::IS_OFF,  // LEAD_DIRECTING_DOUBLES
-    ConvValue::IS_OFF,  // ONE_NT_WITH_SIX_CARD_MINOR
-    ConvValue::IS_OFF,  // ONE_NT_WITH_STIFF_HONOR
-    ConvValue::IS_OFF,  // WOLFF_RELAY_BIDS
-    ConvValue::NO_CONVENTION,  // THREE_LEVEL_MINOR_BIDS
-    ConvValue::NO_CONVENTION,  // THREE_LEVEL_MAJOR_BIDS
-    ConvValue::IS_OFF,  // LEAPING_MICHAELS
-    ConvValue::NOT_APPLICABLE,  // KOKISH
-    ConvValue::NOT_APPLICABLE,  // MCCABE
-    ConvValue::NEW_SUIT_FORCING,  // NEW_SUIT_RESPONSE_TO_OVERCALL
-    ConvValue::WEAK_JUMP_SHIFTS,  // JUMP_SHIFT_RESPONSE_TO_OVERCALL
-    ConvValue::NO_CONVENTION,  // JUMP_CUE_RESPONSE_TO_OVERCALL
-    ConvValue::NO_CONVENTION,  // CUE_BID_RESPONSE_TO_OVERCALL
-    ConvValue::IS_OFF,  // SNAPDRAGON_DOUBLES
-    ConvValue::IS_OFF,  // GARBAGE_STAYMAN
-    ConvValue::NOT_APPLICABLE,  // BART
-    ConvValue::IS_OFF,  // ROSENKRANZ
-    ConvValue::NOT_APPLICABLE,  // JACOBY_SUPER_ACCEPTS
-    ConvValue::SHORT_SUIT_POINT_COUNT,  // POINT_COUNTING_METHOD
-    ConvValue::JUMP_RAISE_INV,  // JUMP_RAISE_RESPONSE_TO_OVERCALL
-    ConvValue::NATURAL_MEANING,  // TWO_NOTRUMP_THREE_SPADES_BIDS
-    ConvValue::IS_OFF,  // DELAYED_SPLINTERS
-    ConvValue::NOT_APPLICABLE,  // INVITATIONAL_THREE_LEVEL_JUMPS
-    ConvValue::TAKEOUT_DOUBLE_LIMIT_3S,  // TAKEOUT_DOUBLES_LEVEL
-    ConvValue::IS_OFF,  // INDIVIDUAL
-    ConvValue::IS_OFF,  // EKEG
-    ConvValue::IS_OFF,  // FORCE_MATCHPOINT_MODE
-    ConvValue::IS_OFF,  // HAND_HOG_MODE
-    ConvValue::IS_OFF,  // ROBO_VIVAZE_MAJOR_RAISES
-    ConvValue::NATURAL_MEANING,  // REVERSES
-    ConvValue::IS_ON,  // PASSED_HAND_WEAK_JUMP_SHIFTS
-    ConvValue::IS_OFF,  // GOREN
+#define VIVAZE_SLOT_DEFAULT(number, name, defaultValue) ConvValue::defaultValue,
+    VIVAZE_CONVENTION_SLOTS(VIVAZE_SLOT_DEFAULT)
+#undef VIVAZE_SLOT_DEFAULT
 }};
 
 // One row per legal slot/value pair: slot, value, practice item (116 none), page item (141 none).

@@ -8,111 +8,122 @@
 
 #include "profile/BiddingConventions.h"
 
+// The table of the 103 convention slots, one row per slot in slot order: the slot's fixed number
+// (shared by the bidding code, the pages and the pair-profile files), its name (as written in
+// pair-profile files) and the value it starts with. The slot enum, ConventionSlotNames and
+// ConventionDefaults are all built from it, so a slot is added or changed in this one place.
+// clang-format off
+#define VIVAZE_CONVENTION_SLOTS(X) \
+  X(  0, BIDDING_SYSTEM,                          STANDARD_AMERICAN) \
+  X(  1, TWO_LEVEL_OPENINGS,                      STRONG_TWOS) \
+  X(  2, ONE_NT_OPENING_RANGE,                    ONE_NT_16_18) \
+  X(  3, ALLOW_FIVE_FOUR_TWO_TWO_NT,              IS_OFF) \
+  X(  4, ALLOW_FIVE_CARD_MAJOR_1NT,               IS_ON) \
+  X(  5, RESPONSE_OF_2C_TO_1NT,                   STAYMAN_CONVENTION) \
+  X(  6, SMOLEN,                                  IS_OFF) \
+  X(  7, JACOBY_TRANSFERS,                        IS_OFF) \
+  X(  8, TEXAS_TRANSFERS,                         IS_OFF) \
+  X(  9, ONE_NT_MINOR_RESPONSES,                  NO_CONVENTION) \
+  X( 10, SYSTEMS_AFTER_1NT_OVERCALL,              IS_OFF) \
+  X( 11, LEBENSOHL_RESPONSES_TO_1NT,              IS_OFF) \
+  X( 12, DEFENSE_TO_1NT,                          NATURAL_MEANING) \
+  X( 13, ONE_MAJOR_THREE_MAJOR,                   STANDARD_RAISES) \
+  X( 14, SPLINTERS,                               IS_OFF) \
+  X( 15, ONE_MAJOR_ONE_NOTRUMP,                   NATURAL_MEANING) \
+  X( 16, TRUSCOTT_2NT_CONVENTION,                 IS_OFF) \
+  X( 17, PREEMPTIVE_RERAISES,                     IS_OFF) \
+  X( 18, GAME_TRIES,                              NO_CONVENTION) \
+  X( 19, PASSED_HAND_RESPONSES,                   NO_CONVENTION) \
+  X( 20, ONE_MINOR_THREE_MINOR,                   STANDARD_RAISES) \
+  X( 21, AFTER_1X_1M_1NT,                         NO_CONVENTION) \
+  X( 22, JUMP_SHIFTS,                             STRONG_JUMP_SHIFTS) \
+  X( 23, RESPONSE_TO_STRONG_TWO_CLUBS,            NOT_APPLICABLE) \
+  X( 24, ARTIFICIAL_TWO_LEVEL_OPENINGS,           NOT_APPLICABLE) \
+  X( 25, WEAK_TWO_TWO_NOTRUMPS,                   NOT_APPLICABLE) \
+  X( 26, LEBENSOHL_RESPONSES_TO_WEAK_TWO_DOUBLED, IS_OFF) \
+  X( 27, TWO_NT_OPENING_RANGE,                    TWO_NT_22_24) \
+  X( 28, RESPONSE_OF_3C_TO_2NT,                   STAYMAN_CONVENTION) \
+  X( 29, THREE_NT_OPENING,                        BALANCED_25_PLUS_HCP) \
+  X( 30, BLACKWOOD_TYPE,                          STANDARD_BLACKWOOD) \
+  X( 31, KING_ASK,                                STANDARD_KING_ASK) \
+  X( 32, DOPI_CONVENTION,                         IS_OFF) \
+  X( 33, GSF_CONVENTION,                          IS_OFF) \
+  X( 34, VOLUNTARY_CONVENTION,                    IS_OFF) \
+  X( 35, CUEBIDS_CONVENTION,                      IS_OFF) \
+  X( 36, MATHE_CONVENTION,                        IS_OFF) \
+  X( 37, CAB_CONVENTION,                          IS_OFF) \
+  X( 38, UNUSUAL_NT_CONVENTION,                   IS_OFF) \
+  X( 39, MICHAELS_CONVENTION,                     IS_OFF) \
+  X( 40, COMPREHENSIVE_TWO_SUITER_CONVENTION,     NO_CONVENTION) \
+  X( 41, DELAYED_TWO_SUITER,                      NO_CONVENTION) \
+  X( 42, TWO_SUITER_DEFENSE,                      NATURAL_MEANING) \
+  X( 43, OPPONENTS_SUIT_CUEBIDDING,               STRENGTH_SHOWING) \
+  X( 44, WEAK_JUMP_OVERCALLS,                     IS_OFF) \
+  X( 45, SANDWICH_NOTRUMP,                        IS_OFF) \
+  X( 46, NEGATIVE_DOUBLES,                        IS_OFF) \
+  X( 47, NEGATIVE_DOUBLE_LIMIT,                   NOT_APPLICABLE) \
+  X( 48, SUPPORT_DOUBLES,                         IS_OFF) \
+  X( 49, RESPONSIVE_DOUBLES,                      IS_OFF) \
+  X( 50, MAXIMAL_OVERCALL_DOUBLES,                IS_OFF) \
+  X( 51, GAMMA_TRUMP_ASK,                         NOT_APPLICABLE) \
+  X( 52, EPSILON_CONTROL_ASK,                     NOT_APPLICABLE) \
+  X( 53, FOUR_FOUR_FOUR_ONE,                      NOT_APPLICABLE) \
+  X( 54, TRANSFER_STAYMAN,                        NOT_APPLICABLE) \
+  X( 55, PRECISION_TWO_OVER_ONE,                  NOT_APPLICABLE) \
+  X( 56, TAVIK,                                   NOT_APPLICABLE) \
+  X( 57, JACOBY_2NT_CONVENTION,                   IS_OFF) \
+  X( 58, FOUR_CARD_OVERCALLS,                     IS_OFF) \
+  X( 59, WEAK_TWO_LENGTH,                         ALWAYS_SIX_CARDS) \
+  X( 60, MINOR_SUIT_OPENINGS,                     BEST_MINOR) \
+  X( 61, PREEMPT_LENGTH,                          ALWAYS_SEVEN_CARDS) \
+  X( 62, NT_DEFENSE_IN_BALANCING_SEAT,            NOT_APPLICABLE) \
+  X( 63, ONE_MINOR_TWO_NOTRUMP,                   NATURAL_MEANING) \
+  X( 64, WEAK_TWO_DENIES_FOUR_CARD_MAJOR,         IS_OFF) \
+  X( 65, TWO_SUITERS_WEAK_OR_STRONG,              IS_ON) \
+  X( 66, NOTRUMP_RUNOUTS,                         NATURAL_MEANING) \
+  X( 67, FOURTH_SUIT_FORCING,                     NATURAL_MEANING) \
+  X( 68, WALSH,                                   IS_OFF) \
+  X( 69, ARTIFICIAL_MINORS_AFTER_DOUBLE,          IS_OFF) \
+  X( 70, NAMYATS_BIDS,                            IS_OFF) \
+  X( 71, LEAD_DIRECTING_DOUBLES,                  IS_OFF) \
+  X( 72, ONE_NT_WITH_SIX_CARD_MINOR,              IS_OFF) \
+  X( 73, ONE_NT_WITH_STIFF_HONOR,                 IS_OFF) \
+  X( 74, WOLFF_RELAY_BIDS,                        IS_OFF) \
+  X( 75, THREE_LEVEL_MINOR_BIDS,                  NO_CONVENTION) \
+  X( 76, THREE_LEVEL_MAJOR_BIDS,                  NO_CONVENTION) \
+  X( 77, LEAPING_MICHAELS,                        IS_OFF) \
+  X( 78, KOKISH,                                  NOT_APPLICABLE) \
+  X( 79, MCCABE,                                  NOT_APPLICABLE) \
+  X( 80, NEW_SUIT_RESPONSE_TO_OVERCALL,           NEW_SUIT_FORCING) \
+  X( 81, JUMP_SHIFT_RESPONSE_TO_OVERCALL,         WEAK_JUMP_SHIFTS) \
+  X( 82, JUMP_CUE_RESPONSE_TO_OVERCALL,           NO_CONVENTION) \
+  X( 83, CUE_BID_RESPONSE_TO_OVERCALL,            NO_CONVENTION) \
+  X( 84, SNAPDRAGON_DOUBLES,                      IS_OFF) \
+  X( 85, GARBAGE_STAYMAN,                         IS_OFF) \
+  X( 86, BART,                                    NOT_APPLICABLE) \
+  X( 87, ROSENKRANZ,                              IS_OFF) \
+  X( 88, JACOBY_SUPER_ACCEPTS,                    NOT_APPLICABLE) \
+  X( 89, POINT_COUNTING_METHOD,                   SHORT_SUIT_POINT_COUNT) \
+  X( 90, JUMP_RAISE_RESPONSE_TO_OVERCALL,         JUMP_RAISE_INV) \
+  X( 91, TWO_NOTRUMP_THREE_SPADES_BIDS,           NATURAL_MEANING) \
+  X( 92, DELAYED_SPLINTERS,                       IS_OFF) \
+  X( 93, INVITATIONAL_THREE_LEVEL_JUMPS,          NOT_APPLICABLE) \
+  X( 94, TAKEOUT_DOUBLES_LEVEL,                   TAKEOUT_DOUBLE_LIMIT_3S) \
+  X( 95, INDIVIDUAL,                              IS_OFF) \
+  X( 96, EKEG,                                    IS_OFF) \
+  X( 97, FORCE_MATCHPOINT_MODE,                   IS_OFF) \
+  X( 98, HAND_HOG_MODE,                           IS_OFF) \
+  X( 99, ROBO_VIVAZE_MAJOR_RAISES,                IS_OFF) \
+  X(100, REVERSES,                                NATURAL_MEANING) \
+  X(101, PASSED_HAND_WEAK_JUMP_SHIFTS,            IS_ON) \
+  X(102, GOREN,                                   IS_OFF)
+// clang-format on
+
 namespace ConvSlot {
 enum : int {
-  BIDDING_SYSTEM = 0,
-  TWO_LEVEL_OPENINGS = 1,
-  ONE_NT_OPENING_RANGE = 2,
-  ALLOW_FIVE_FOUR_TWO_TWO_NT = 3,
-  ALLOW_FIVE_CARD_MAJOR_1NT = 4,
-  RESPONSE_OF_2C_TO_1NT = 5,
-  SMOLEN = 6,
-  JACOBY_TRANSFERS = 7,
-  TEXAS_TRANSFERS = 8,
-  ONE_NT_MINOR_RESPONSES = 9,
-  SYSTEMS_AFTER_1NT_OVERCALL = 10,
-  LEBENSOHL_RESPONSES_TO_1NT = 11,
-  DEFENSE_TO_1NT = 12,
-  ONE_MAJOR_THREE_MAJOR = 13,
-  SPLINTERS = 14,
-  ONE_MAJOR_ONE_NOTRUMP = 15,
-  TRUSCOTT_2NT_CONVENTION = 16,
-  PREEMPTIVE_RERAISES = 17,
-  GAME_TRIES = 18,
-  PASSED_HAND_RESPONSES = 19,
-  ONE_MINOR_THREE_MINOR = 20,
-  AFTER_1X_1M_1NT = 21,
-  JUMP_SHIFTS = 22,
-  RESPONSE_TO_STRONG_TWO_CLUBS = 23,
-  ARTIFICIAL_TWO_LEVEL_OPENINGS = 24,
-  WEAK_TWO_TWO_NOTRUMPS = 25,
-  LEBENSOHL_RESPONSES_TO_WEAK_TWO_DOUBLED = 26,
-  TWO_NT_OPENING_RANGE = 27,
-  RESPONSE_OF_3C_TO_2NT = 28,
-  THREE_NT_OPENING = 29,
-  BLACKWOOD_TYPE = 30,
-  KING_ASK = 31,
-  DOPI_CONVENTION = 32,
-  GSF_CONVENTION = 33,
-  VOLUNTARY_CONVENTION = 34,
-  CUEBIDS_CONVENTION = 35,
-  MATHE_CONVENTION = 36,
-  CAB_CONVENTION = 37,
-  UNUSUAL_NT_CONVENTION = 38,
-  MICHAELS_CONVENTION = 39,
-  COMPREHENSIVE_TWO_SUITER_CONVENTION = 40,
-  DELAYED_TWO_SUITER = 41,
-  TWO_SUITER_DEFENSE = 42,
-  OPPONENTS_SUIT_CUEBIDDING = 43,
-  WEAK_JUMP_OVERCALLS = 44,
-  SANDWICH_NOTRUMP = 45,
-  NEGATIVE_DOUBLES = 46,
-  NEGATIVE_DOUBLE_LIMIT = 47,
-  SUPPORT_DOUBLES = 48,
-  RESPONSIVE_DOUBLES = 49,
-  MAXIMAL_OVERCALL_DOUBLES = 50,
-  GAMMA_TRUMP_ASK = 51,
-  EPSILON_CONTROL_ASK = 52,
-  FOUR_FOUR_FOUR_ONE = 53,
-  TRANSFER_STAYMAN = 54,
-  PRECISION_TWO_OVER_ONE = 55,
-  TAVIK = 56,
-  JACOBY_2NT_CONVENTION = 57,
-  FOUR_CARD_OVERCALLS = 58,
-  WEAK_TWO_LENGTH = 59,
-  MINOR_SUIT_OPENINGS = 60,
-  PREEMPT_LENGTH = 61,
-  NT_DEFENSE_IN_BALANCING_SEAT = 62,
-  ONE_MINOR_TWO_NOTRUMP = 63,
-  WEAK_TWO_DENIES_FOUR_CARD_MAJOR = 64,
-  TWO_SUITERS_WEAK_OR_STRONG = 65,
-  NOTRUMP_RUNOUTS = 66,
-  FOURTH_SUIT_FORCING = 67,
-  WALSH = 68,
-  ARTIFICIAL_MINORS_AFTER_DOUBLE = 69,
-  NAMYATS_BIDS = 70,
-  LEAD_DIRECTING_DOUBLES = 71,
-  ONE_NT_WITH_SIX_CARD_MINOR = 72,
-  ONE_NT_WITH_STIFF_HONOR = 73,
-  WOLFF_RELAY_BIDS = 74,
-  THREE_LEVEL_MINOR_BIDS = 75,
-  THREE_LEVEL_MAJOR_BIDS = 76,
-  LEAPING_MICHAELS = 77,
-  KOKISH = 78,
-  MCCABE = 79,
-  NEW_SUIT_RESPONSE_TO_OVERCALL = 80,
-  JUMP_SHIFT_RESPONSE_TO_OVERCALL = 81,
-  JUMP_CUE_RESPONSE_TO_OVERCALL = 82,
-  CUE_BID_RESPONSE_TO_OVERCALL = 83,
-  SNAPDRAGON_DOUBLES = 84,
-  GARBAGE_STAYMAN = 85,
-  BART = 86,
-  ROSENKRANZ = 87,
-  JACOBY_SUPER_ACCEPTS = 88,
-  POINT_COUNTING_METHOD = 89,
-  JUMP_RAISE_RESPONSE_TO_OVERCALL = 90,
-  TWO_NOTRUMP_THREE_SPADES_BIDS = 91,
-  DELAYED_SPLINTERS = 92,
-  INVITATIONAL_THREE_LEVEL_JUMPS = 93,
-  TAKEOUT_DOUBLES_LEVEL = 94,
-  INDIVIDUAL = 95,
-  EKEG = 96,
-  FORCE_MATCHPOINT_MODE = 97,
-  HAND_HOG_MODE = 98,
-  ROBO_VIVAZE_MAJOR_RAISES = 99,
-  REVERSES = 100,
-  PASSED_HAND_WEAK_JUMP_SHIFTS = 101,
-  GOREN = 102,
+#define VIVAZE_SLOT_ENUM(number, name, defaultValue) name = number,
+  VIVAZE_CONVENTION_SLOTS(VIVAZE_SLOT_ENUM)
+#undef VIVAZE_SLOT_ENUM
 };
 }  // namespace ConvSlot
 

@@ -173,6 +173,10 @@ struct sBiddingConventions {
   bool mOneNTWithSixCardMinorIsOn() const;
   bool mOneNTWithStiffHonorIsOn() const;
   bool mNTDefenseInBalancingSeatIsOn() const;
+  // Multi, Mini-Multi or Multi-Roman 2D.
+  bool mArtificialTwoLevelOpeningsIsAnyMulti() const;
+  // 2D is not a natural weak or strong two: Benjamin, Flannery, any Multi or Mini-Roman.
+  bool mTwoDiamondOpeningIsConventional() const;
 
   // Predicates of the notrump responses (profile/BiddingConventionsNotrump.cpp).
   bool mBiddingSystemIsPrecision() const;
@@ -210,16 +214,43 @@ struct sBiddingConventions {
   bool mTwoClubsIsStaymanOver1NT() const;
   bool mOneNTMinorResponsesIsMinorSuitTransfers() const;
 
+  // Predicates of the competitive and response charts (profile/BiddingConventionsCompetitive.cpp).
+  bool mDefenseTo1NTIsCappelletti() const;
+  bool mDefenseTo1NTIsAstro() const;
+  bool mDefenseTo1NTIsLandy() const;
+  bool mDefenseTo1NTIsHello() const;
+  bool mDefenseTo1NTIsRobinson() const;
+  bool mDefenseTo1NTIsMultiLandy() const;
+  bool mDefenseTo1NTIsMeckwell() const;
+  bool mSplintersIsOn() const;
+  bool mOneMajorOneNotrumpIsForcing1NT() const;
+  bool mOneMajorOneNotrumpIsSemiforcing1NT() const;
+  bool mTruscott2NTConventionIsOn() const;
+  bool mPassedHandResponsesIsDruryConvention() const;
+  bool mOneMinorThreeMinorIsInvertedRaises() const;
+  bool mJumpShiftsIsWeakJumpShifts() const;
+  bool mJumpShiftsIsStrongJumpShifts() const;
+  bool mJumpShiftsIsSolowayJumpShifts() const;
+  bool mNegativeDoublesIsOn() const;
+  bool mFourCardOvercallsIsOn() const;
+  bool mOneMinorTwoNotrumpIsInvitationalJumpTo2NT() const;
+  bool mTwoSuitersWeakOrStrongIsOn() const;
+  bool mWalshIsOn() const;
+  bool mArtificialMinorsAfterDoubleIsOn() const;
+  bool mJacobySuperAcceptsIsOn() const;
+  bool mInvitationalThreeLevelJumpsIsOn() const;
+  bool mRoboVivazeMajorRaisesIsOn() const;
+  bool mPassedHandWeakJumpShiftsIsOn() const;
+  bool mOneMajorThreeMajorIsInvertedBergenRaises() const;
+  bool mReversesIsLebensohlAfterReverse() const;
+  bool mReversesIsFourthSuitAfterReverse() const;
+
   // Predicates of the opener's-rebid chart (profile/BiddingConventionsRebids.cpp).
   bool mPreemptiveReraisesIsOn() const;
   bool mLongSuitGameTriesAreOn() const;
   bool mShortSuitGameTriesAreOn() const;
   bool mAfter1X1M1NTIsCrowhurst() const;
   bool mDelayedSplintersIsOn() const;
-  bool mSplintersIsOn() const;
-  bool mOneMinorThreeMinorIsInvertedRaises() const;
-  bool mArtificialMinorsAfterDoubleIsOn() const;
-  bool mInvitationalThreeLevelJumpsIsOn() const;
 
   // Predicates of the bidding engine are declared below this line by the engine's own source
   // (profile/BiddingConventionsEngine.cpp).

@@ -1,5 +1,5 @@
 // The bidding-conventions section of a pair-profile file: one line per slot, the slot name, tabs
-// and the value name, between a start and an end marker.
+// and the value name, after a start marker and up to the end marker or the end of the stream.
 
 #include <fstream>
 #include <istream>
@@ -126,9 +126,9 @@ std::ostream& WriteBiddingConventions(std::ostream& out, const sBiddingConventio
   return out;
 }
 
-// The lines are applied in file order with all the rules, into a copy that replaces the set only
-// when the whole section was read; a damaged section leaves the set's values as they were and
-// marks it with the status of a refused line.
+// The lines are applied in file order with all the rules, into a copy that replaces the set once
+// the section ends (at the end marker or at the end of the stream); a section with a refused
+// line leaves the set's values as they were and marks it with the status of a refused line.
 std::istream& ReadBiddingConventions(std::istream& in, sBiddingConventions& conventions) {
   bool damaged = false;
   try {
@@ -136,7 +136,6 @@ std::istream& ReadBiddingConventions(std::istream& in, sBiddingConventions& conv
     std::vector<WantedValue> wanted;
     std::vector<WantedValue> refusedNow;
     bool started = false;
-    bool ended = false;
     std::string raw;
     while (std::getline(in, raw)) {
       const std::string line = cleanLine(std::move(raw));
@@ -145,10 +144,7 @@ std::istream& ReadBiddingConventions(std::istream& in, sBiddingConventions& conv
         started = true;
         continue;
       }
-      if (line == kEndMarker) {
-        ended = true;
-        break;
-      }
+      if (line == kEndMarker) break;
       if (!started) continue;
       const size_t firstBlank = line.find_first_of(" \t");
       const size_t lastBlank = line.find_last_of(" \t");
@@ -178,8 +174,9 @@ std::istream& ReadBiddingConventions(std::istream& in, sBiddingConventions& conv
       }
       wanted.push_back({slot, value});
     }
-    // A section that was begun but not finished was cut off: what it would have said is unknown.
-    if (in.bad() || (started && !ended)) damaged = true;
+    // The end of the stream ends the section as the end marker does: the lines read stay
+    // applied. Only a stream that failed while reading leaves what it held unknown.
+    if (in.bad()) damaged = true;
     if (!damaged) {
       restoreWantedValues(work, wanted);
       for (const WantedValue& w : lastPerSlot(wanted))

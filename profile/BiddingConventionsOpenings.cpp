@@ -1,5 +1,5 @@
 // The convention queries that the opening charts ask (and that later charts reuse): each reads
-// one slot and compares it with one value.
+// one slot and compares it with one value, or joins such queries into one agreement.
 
 #include "profile/BiddingConventionTables.h"
 #include "profile/BiddingConventions.h"
@@ -42,4 +42,13 @@ bool sBiddingConventions::mOneNTWithStiffHonorIsOn() const {
 }
 bool sBiddingConventions::mNTDefenseInBalancingSeatIsOn() const {
   return mGetSetting(NT_DEFENSE_IN_BALANCING_SEAT) == IS_ON;
+}
+
+bool sBiddingConventions::mArtificialTwoLevelOpeningsIsAnyMulti() const {
+  return mArtificialTwoLevelOpeningsIsMulti() || mArtificialTwoLevelOpeningsIsMiniMulti() ||
+         mArtificialTwoLevelOpeningsIsMultiRoman();
+}
+bool sBiddingConventions::mTwoDiamondOpeningIsConventional() const {
+  return mTwoLevelOpeningsIsBenjamin() || mArtificialTwoLevelOpeningsIsFlanneryConvention() ||
+         mArtificialTwoLevelOpeningsIsAnyMulti() || mArtificialTwoLevelOpeningsIsMiniRoman();
 }

@@ -15,13 +15,3 @@ bool sBiddingConventions::mShortSuitGameTriesAreOn() const {
 }
 bool sBiddingConventions::mAfter1X1M1NTIsCrowhurst() const { return slotIs(AFTER_1X_1M_1NT, CROWHURST); }
 bool sBiddingConventions::mDelayedSplintersIsOn() const { return slotIs(DELAYED_SPLINTERS, IS_ON); }
-bool sBiddingConventions::mSplintersIsOn() const { return slotIs(SPLINTERS, IS_ON); }
-bool sBiddingConventions::mOneMinorThreeMinorIsInvertedRaises() const {
-  return slotIs(ONE_MINOR_THREE_MINOR, INVERTED_RAISES);
-}
-bool sBiddingConventions::mArtificialMinorsAfterDoubleIsOn() const {
-  return slotIs(ARTIFICIAL_MINORS_AFTER_DOUBLE, IS_ON);
-}
-bool sBiddingConventions::mInvitationalThreeLevelJumpsIsOn() const {
-  return slotIs(INVITATIONAL_THREE_LEVEL_JUMPS, IS_ON);
-}

@@ -166,6 +166,9 @@ struct sPairProfile {
   sLevelSettings m_levels;
   bool m_randomCalls = false;
   bool m_specialFlag = false;
+  // Set by the table supervisor for each partnership before an auction: true while the
+  // supervisor's mode byte is clear or a seat of the partnership has its per-seat flag set.
+  bool m_tableModeFlag = true;
   int m_specialCode = 0;
   bool m_nonTournamentPlay = false;
   bool m_doubleDummyCardplay = false;

@@ -26,6 +26,7 @@ struct Hooks {
   std::function<std::unique_ptr<CCallEngine>()> callEngine;
   std::function<std::unique_ptr<CCardEngine>()> cardEngine;
   std::shared_ptr<CStatisticsSink> statistics;
+  std::function<void(const std::string&, const std::string&)> failureReporter;
 };
 
 Hooks& hooks() {
@@ -50,6 +51,19 @@ void SetCardEngineFactory(std::function<std::unique_ptr<CCardEngine>()> factory)
 void SetStatisticsSink(std::shared_ptr<CStatisticsSink> sink) {
   std::lock_guard g(hooks().lock);
   hooks().statistics = std::move(sink);
+}
+
+void SetEngineFailureReporter(std::function<void(const std::string&, const std::string&)> reporter) {
+  std::lock_guard g(hooks().lock);
+  hooks().failureReporter = std::move(reporter);
+}
+void ReportEngineFailure(const std::string& where, const std::string& what) {
+  std::function<void(const std::string&, const std::string&)> f;
+  {
+    std::lock_guard g(hooks().lock);
+    f = hooks().failureReporter;
+  }
+  if (f) f(where, what);
 }
 
 std::unique_ptr<CAuctionMeaningRecords> MakeAuctionMeaningRecords() {

@@ -17,6 +17,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/Types.h"
 
@@ -90,6 +91,10 @@ void SetAuctionMeaningRecordsFactory(std::function<std::unique_ptr<CAuctionMeani
 void SetCallEngineFactory(std::function<std::unique_ptr<CCallEngine>()> factory);
 void SetCardEngineFactory(std::function<std::unique_ptr<CCardEngine>()> factory);
 void SetStatisticsSink(std::shared_ptr<CStatisticsSink> sink);
+// Where the table reports a failure it turned into a default (the card engine's fall-back card):
+// the engines' failure log, which lives above this layer. Without a reporter nothing is kept.
+void SetEngineFailureReporter(std::function<void(const std::string& where, const std::string& what)> reporter);
+void ReportEngineFailure(const std::string& where, const std::string& what);
 
 // Used by the supervisor. The record factory never returns null (a record that interprets
 // nothing stands in); the engines may be null (no engine installed).

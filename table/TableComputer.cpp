@@ -71,7 +71,8 @@ void CTableSupervisor::mPlayComputerCard(sTsHelperArrays& exchange) {
       m_PendingCard = m_CardEngine->mChooseOpeningLead(*this, exchange);
       m_CardEngine->mCorrectCardDoubleDummy(*this, m_PairProfiles[partnership].m_levels.m_openingLeadLevel,
                                             exchange);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      ReportEngineFailure("card fallback", e.what());
       mSetFallbackCard(false);
     }
   } else {
@@ -81,7 +82,8 @@ void CTableSupervisor::mPlayComputerCard(sTsHelperArrays& exchange) {
       if (m_TrickIndex < 12)
         m_CardEngine->mCorrectCardDoubleDummy(
             *this, m_PairProfiles[partnership].m_levels.m_aPlayLevelPerTrick[m_TrickIndex], exchange);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      ReportEngineFailure("card fallback", e.what());
       mSetFallbackCard(true);
     }
   }

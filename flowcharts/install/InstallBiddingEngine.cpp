@@ -9,7 +9,8 @@
 #include "flowcharts/responses/ResponseCharts.h"
 
 const std::vector<std::string>& InstalledChartIds() {
-  static const std::vector<std::string> ids = {"Opening", "AOpening", "LOpening", "FOpening", "RespNT", "OpenRbd"};
+  static const std::vector<std::string> ids = {"Opening", "AOpening", "LOpening", "FOpening", "RespSuit", "RespNT",
+                                               "OpenRbd"};
   return ids;
 }
 

@@ -5,6 +5,7 @@
 
 #include "bidding/EngineCallInfo.h"
 #include "flowcharts/openings/OpeningCharts.h"
+#include "flowcharts/openings/OpeningFragments.h"
 #include "flowcharts/openings/OpeningMeanings.h"
 #include "flowcharts/openings/OpeningRules.h"
 #include "profile/BiddingConventions.h"
@@ -203,8 +204,6 @@ const ChartNode<OpeningCompute> kNodes[] = {
   {"CheckFlannery",       kDecision,  Flannery,                   "2D",                 "CheckGambling"},
   {"CheckGambling",       kDecision,  Gambling3NT,                "3NT",                "CheckMiniRoman"},
   {"CheckMiniRoman",      kDecision,  MiniRoman,                  "2D",                 "CheckNamyats"},
-  {"CheckNamyats",        kDecision,  Namyats,                    "NamyatsBid",         "OldRoot"},
-  {"NamyatsBid",          kLeaf,      NamyatsLeaf},
   {"OldRoot",             kDecision,  WorthOpening,               "CheckBenjamin",      "Preempt1"},
   {"CheckBenjamin",       kDecision,  BenjaminTest,               "TryGameForce",       "Opening2"},
   {"TryGameForce",        kDecision,  BenjaminGameForce,          "2D",                 "TryStrongTwo"},
@@ -242,22 +241,17 @@ const ChartNode<OpeningCompute> kNodes[] = {
   {"Pass",                kConstant,  PASS},
 };
 // clang-format on
+constexpr auto kNamyatsRows = NamyatsFragment<OpeningCompute>("OldRoot");
 
 // ---------------------------------------------------------------------------------------------
 // Interpretation of the opening calls
-
-bool AnyTwoDiamondConvention(const sBiddingConventions& cv) {
-  return cv.mTwoLevelOpeningsIsBenjamin() || cv.mArtificialTwoLevelOpeningsIsFlanneryConvention() ||
-         cv.mArtificialTwoLevelOpeningsIsMulti() || cv.mArtificialTwoLevelOpeningsIsMiniMulti() ||
-         cv.mArtificialTwoLevelOpeningsIsMultiRoman() || cv.mArtificialTwoLevelOpeningsIsMiniRoman();
-}
 
 // The hands a Pass rules out: those that would have opened.
 void ExcludeOpeningHands(const OpeningView& c, CEngineCallInfo& rec) {
   const sBiddingConventions& cv = c.Conv();
   const bool weakTwos = cv.mTwoLevelOpeningsIsWeakTwos();
   if (weakTwos || cv.mTwoLevelOpeningsIsBenjamin()) {
-    const int from = AnyTwoDiamondConvention(cv) ? HEARTS : DIAMONDS;
+    const int from = cv.mTwoDiamondOpeningIsConventional() ? HEARTS : DIAMONDS;
     for (int s = from; s <= SPADES; ++s) {
       CMeaning m;
       AtLeast(m.m_TP, 5);
@@ -305,7 +299,7 @@ void ExcludeOpeningHands(const OpeningView& c, CEngineCallInfo& rec) {
     }
   };
   sixWithShortness(CLUBS);
-  if (!AnyTwoDiamondConvention(cv)) sixWithShortness(DIAMONDS);
+  if (!cv.mTwoDiamondOpeningIsConventional()) sixWithShortness(DIAMONDS);
   for (int s = CLUBS; s <= SPADES; ++s) {
     CMeaning m;
     AtLeast(m.m_TP, 5);
@@ -705,7 +699,7 @@ bool Applies(OpeningContext& c) {
 
 namespace {
 const ChartGraph<OpeningCompute>& Graph() {
-  static const ChartGraph<OpeningCompute> graph("Opening", openings::kNodes);
+  static const ChartGraph<OpeningCompute> graph("Opening", {openings::kNodes, openings::kNamyatsRows});
   return graph;
 }
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "bidding/EngineCallInfo.h"
 #include "flowcharts/openings/OpeningCharts.h"
+#include "flowcharts/openings/OpeningFragments.h"
 #include "flowcharts/openings/OpeningMeanings.h"
 #include "flowcharts/openings/OpeningRules.h"
 #include "profile/BiddingConventions.h"
@@ -14,11 +15,6 @@ namespace {
 
 // ---------------------------------------------------------------------------------------------
 // Compute tree: tests and leaves
-
-bool AnyMulti(const sBiddingConventions& cv) {
-  return cv.mArtificialTwoLevelOpeningsIsMulti() || cv.mArtificialTwoLevelOpeningsIsMiniMulti() ||
-         cv.mArtificialTwoLevelOpeningsIsMultiRoman();
-}
 
 bool OneNotrump(OpeningCompute& c) {
   const sBiddingConventions& cv = c.Conv();
@@ -138,7 +134,7 @@ TCall PreemptByTricks(OpeningCompute& c) {
 }
 
 bool WeakMulti(OpeningCompute& c) {
-  if (!AnyMulti(c.Conv()) || c.ML() < 6 || c.Hcp() < 5) return false;
+  if (!c.Conv().mArtificialTwoLevelOpeningsIsAnyMulti() || c.ML() < 6 || c.Hcp() < 5) return false;
   if (c.FourthSeat() && c.Hcp() < 9) return false;
   if (c.seat >= 2) return true;
   // First or second seat: no second suit and little outside the major.
@@ -152,8 +148,6 @@ bool WeakMulti(OpeningCompute& c) {
   return controls < 3;
 }
 
-TCall WeakTwo(OpeningCompute& c) { return WeakTwoLadder(c, true) ? BID(2, c.L()) : PASS; }
-
 // clang-format off
 const ChartNode<OpeningCompute> kNodes[] = {
   // name                 kind        test / leaf / call          yes                   no
@@ -161,32 +155,18 @@ const ChartNode<OpeningCompute> kNodes[] = {
   {"Try2NT",              kDecision,  TwoNotrump,                 "2NT",                "Try3NT"},
   {"Try3NT",              kDecision,  ThreeNotrump,               "3NT",                "CheckRomanMulti2D"},
   {"CheckRomanMulti2D",   kDecision,  StrongThreeSuiter,          "2D",                 "CheckNamyats"},
-  {"CheckNamyats",        kDecision,  Namyats,                    "NamyatsBid",         "CheckBenjamin"},
-  {"NamyatsBid",          kLeaf,      NamyatsLeaf},
   {"CheckBenjamin",       kDecision,  BenjaminTest,               "Try2H2S",            "CheckWeakTwos"},
   {"Try2H2S",             kDecision,  BenjaminWeakMajor,          "Open2H2S",           "TryGameForce"},
   {"Open2H2S",            kLeaf,      TwoOfSixCardMajor},
   {"TryGameForce",        kDecision,  BenjaminGameForce,          "2D",                 "TryStrongTwo"},
   {"TryStrongTwo",        kDecision,  BenjaminStrongTwo,          "2C",                 "Try1OfSuit"},
-  {"CheckWeakTwos",       kDecision,  WeakTwosTest,               "WeakTwos",           "Try2C"},
-  {"WeakTwos",            kDecision,  StrongClubWithWeakTwos,     "2C",                 "WeakTwos2"},
-  {"WeakTwos2",           kDecision,  FourthSeatTwoBid,           "FourthSeatWeakTwo",  "CheckFlannery"},
-  {"FourthSeatWeakTwo",   kLeaf,      TwoInLongSuit},
-  {"CheckFlannery",       kDecision,  Flannery,                   "2D",                 "CheckMiniRoman"},
-  {"CheckMiniRoman",      kDecision,  MiniRoman,                  "2D",                 "Try1OfSuit"},
   {"Try2C",               kDecision,  StrongClub,                 "2C",                 "Try2D2H2S"},
   {"Try2D2H2S",           kDecision,  StrongTwoBid,               "Open2D2H2S",         "Try1OfSuit"},
   {"Open2D2H2S",          kLeaf,      StrongTwoInLongSuit},
   {"Try1OfSuit",          kDecision,  OneLevelStrength,           "Open1OfSuit",        "TryPreemptive"},
   {"Open1OfSuit",         kLeaf,      OneOfSuit},
   {"TryPreemptive",       kDecision,  SevenCardSuit,              "Preempt2",           "TryWeakMulti"},
-  {"Preempt2",            kDecision,  FourthSeatTest,             "Preempt3",           "Preempt4"},
-  {"Preempt3",            kLeaf,      FourthSeatPreempt},
-  {"Preempt4",            kLeaf,      PreemptByTricks},
   {"TryWeakMulti",        kDecision,  WeakMulti,                  "2D",                 "TryWeakTwo"},
-  {"TryWeakTwo",          kDecision,  WeakTwosTest,               "TryWeak2D2H2S",      "Pass"},
-  {"TryWeak2D2H2S",       kDecision,  WeakTwoSuit,                "TryWeak2D2H2S2",     "Pass"},
-  {"TryWeak2D2H2S2",      kLeaf,      WeakTwo},
   {"1NT",                 kConstant,  ChartBid(1, NOTRUMP)},
   {"2NT",                 kConstant,  ChartBid(2, NOTRUMP)},
   {"3NT",                 kConstant,  ChartBid(3, NOTRUMP)},
@@ -195,6 +175,10 @@ const ChartNode<OpeningCompute> kNodes[] = {
   {"Pass",                kConstant,  PASS},
 };
 // clang-format on
+constexpr auto kNamyatsRows = NamyatsFragment<OpeningCompute>("CheckBenjamin");
+constexpr auto kWeakTwoSystemRows = WeakTwoSystemFragment<OpeningCompute>("Try2C", "Try1OfSuit");
+constexpr auto kPreemptRows = SevenCardPreemptFragment<OpeningCompute>(PreemptByTricks);
+constexpr auto kLastChanceRows = WeakTwoLastChanceFragment<OpeningCompute>();
 
 // ---------------------------------------------------------------------------------------------
 // Interpretation of the opening calls
@@ -273,7 +257,7 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
     else SetWeakTwoWithWeakTwos(c, s, rec);
     return rec;
   }
-  if (call == BID(2, DIAMONDS) && AnyMulti(cv)) {
+  if (call == BID(2, DIAMONDS) && cv.mArtificialTwoLevelOpeningsIsAnyMulti()) {
     rec.m_Alert = true;
     const int h = c.FourthSeat() ? 9 : 5;
     if (cv.mArtificialTwoLevelOpeningsIsMulti()) {
@@ -404,7 +388,9 @@ bool Applies(OpeningContext& c) { return c.mNobodyHasBid() && c.mOurCard().mBidd
 
 namespace {
 const ChartGraph<OpeningCompute>& Graph() {
-  static const ChartGraph<OpeningCompute> graph("AOpening", openings::kNodes);
+  static const ChartGraph<OpeningCompute> graph("AOpening", {openings::kNodes, openings::kNamyatsRows,
+                                                             openings::kWeakTwoSystemRows, openings::kPreemptRows,
+                                                             openings::kLastChanceRows});
   return graph;
 }
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "bidding/EngineCallInfo.h"
 #include "flowcharts/openings/OpeningCharts.h"
+#include "flowcharts/openings/OpeningFragments.h"
 #include "flowcharts/openings/OpeningMeanings.h"
 #include "flowcharts/openings/OpeningRules.h"
 #include "profile/BiddingConventions.h"
@@ -202,8 +203,6 @@ const ChartNode<OpeningCompute> kNodes[] = {
   {"Try2NT",                   kDecision,  TwoNotrump,                 "2NT",                    "Try3NT"},
   {"Try3NT",                   kDecision,  Gambling3NT,                "3NT",                    "Try3NT_2"},
   {"Try3NT_2",                 kDecision,  StrongBalanced3NT,          "3NT",                    "CheckNamyats"},
-  {"CheckNamyats",             kDecision,  Namyats,                    "NamyatsBid",             "CheckWeakTwos"},
-  {"NamyatsBid",               kLeaf,      NamyatsLeaf},
   {"CheckWeakTwos",            kDecision,  WeakTwosTest,               "CheckWeakTwo2C",         "CheckBenjamin"},
   {"CheckWeakTwo2C",           kDecision,  ForumStrongClubWithWeakTwos, "2C",                    "CheckWeakTwoFourthSeat"},
   {"CheckWeakTwoFourthSeat",   kDecision,  ForumFourthSeatTwoBid,      "FourthSeatWeakTwo",      "OneLevelOpening"},
@@ -221,9 +220,6 @@ const ChartNode<OpeningCompute> kNodes[] = {
   {"WeakTwo",                  kDecision,  WeakTwoShape,               "WeakTwo2",               "Preempt"},
   {"WeakTwo2",                 kLeaf,      WeakTwo},
   {"Preempt",                  kDecision,  SevenCardSuit,              "Preempt2",               "Pass"},
-  {"Preempt2",                 kDecision,  FourthSeatTest,             "Preempt3",               "Preempt4"},
-  {"Preempt3",                 kLeaf,      FourthSeatPreempt},
-  {"Preempt4",                 kLeaf,      Preempt},
   {"2D",                       kConstant,  ChartBid(2, DIAMONDS)},
   {"1NT",                      kConstant,  ChartBid(1, NOTRUMP)},
   {"2NT",                      kConstant,  ChartBid(2, NOTRUMP)},
@@ -232,6 +228,8 @@ const ChartNode<OpeningCompute> kNodes[] = {
   {"Pass",                     kConstant,  PASS},
 };
 // clang-format on
+constexpr auto kNamyatsRows = NamyatsFragment<OpeningCompute>("CheckWeakTwos");
+constexpr auto kPreemptRows = SevenCardPreemptFragment<OpeningCompute>(Preempt<OpeningCompute>);
 
 // ---------------------------------------------------------------------------------------------
 // Interpretation of the opening calls
@@ -416,7 +414,8 @@ bool Applies(OpeningContext& c) { return c.mNobodyHasBid() && c.mOurCard().Biddi
 
 namespace {
 const ChartGraph<OpeningCompute>& Graph() {
-  static const ChartGraph<OpeningCompute> graph("FOpening", openings::kNodes);
+  static const ChartGraph<OpeningCompute> graph("FOpening",
+                                                {openings::kNodes, openings::kNamyatsRows, openings::kPreemptRows});
   return graph;
 }
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "bidding/EngineCallInfo.h"
 #include "flowcharts/openings/OpeningCharts.h"
+#include "flowcharts/openings/OpeningFragments.h"
 #include "flowcharts/openings/OpeningMeanings.h"
 #include "flowcharts/openings/OpeningRules.h"
 #include "profile/BiddingConventions.h"
@@ -188,27 +189,17 @@ TCall OneOfSuit(MajeureCompute& c) {
   return c.Len(SPADES) >= c.Len(HEARTS) ? BID(1, SPADES) : BID(1, HEARTS);
 }
 
-TCall WeakTwo(MajeureCompute& c) { return WeakTwoLadder(c, true) ? BID(2, c.L()) : PASS; }
-
 // clang-format off
 const ChartNode<MajeureCompute> kNodes[] = {
   // name                 kind        test / leaf / call          yes                   no
   {"RootNode",            kDecision,  OneNotrump,                 "1NT",                "Try2NT"},
   {"Try2NT",              kDecision,  TwoNotrump,                 "2NT",                "Try3NT"},
   {"Try3NT",              kDecision,  Gambling3NT,                "3NT",                "CheckNamyats"},
-  {"CheckNamyats",        kDecision,  Namyats,                    "NamyatsBid",         "CheckBenjamin"},
-  {"NamyatsBid",          kLeaf,      NamyatsLeaf},
   {"CheckBenjamin",       kDecision,  BenjaminTest,               "Try2H2S",            "CheckWeakTwos"},
   {"Try2H2S",             kDecision,  BenjaminWeakMajor,          "Open2H2S",           "TryGameForce"},
   {"Open2H2S",            kLeaf,      TwoOfSixCardMajor},
   {"TryGameForce",        kDecision,  BenjaminGameForceByPoints,  "2D",                 "TryStrongTwo"},
   {"TryStrongTwo",        kDecision,  BenjaminStrongTwo,          "2C",                 "Try4OfMajor"},
-  {"CheckWeakTwos",       kDecision,  WeakTwosTest,               "WeakTwos",           "Try2C"},
-  {"WeakTwos",            kDecision,  StrongClubWithWeakTwos,     "2C",                 "WeakTwos2"},
-  {"WeakTwos2",           kDecision,  FourthSeatTwoBid,           "FourthSeatWeakTwo",  "CheckFlannery"},
-  {"FourthSeatWeakTwo",   kLeaf,      TwoInLongSuit},
-  {"CheckFlannery",       kDecision,  Flannery,                   "2D",                 "CheckMiniRoman"},
-  {"CheckMiniRoman",      kDecision,  MiniRoman,                  "2D",                 "Try4OfMajor"},
   {"Try2C",               kDecision,  StrongClub,                 "2C",                 "Try2D2H2S"},
   {"Try2D2H2S",           kDecision,  StrongTwoBid,               "Open2D2H2S",         "Try4OfMajor"},
   {"Open2D2H2S",          kLeaf,      TwoInLongSuit},
@@ -219,9 +210,6 @@ const ChartNode<MajeureCompute> kNodes[] = {
   {"DoPreempt",           kLeaf,      ThreeInLongSuit},
   {"Try1OfSuit",          kDecision,  OneLevelStrength,           "Open1OfSuit",        "TryWeakTwo"},
   {"Open1OfSuit",         kLeaf,      OneOfSuit},
-  {"TryWeakTwo",          kDecision,  WeakTwosTest,               "TryWeak2D2H2S",      "Pass"},
-  {"TryWeak2D2H2S",       kDecision,  WeakTwoSuit,                "TryWeak2D2H2S2",     "Pass"},
-  {"TryWeak2D2H2S2",      kLeaf,      WeakTwo},
   {"1NT",                 kConstant,  ChartBid(1, NOTRUMP)},
   {"2NT",                 kConstant,  ChartBid(2, NOTRUMP)},
   {"3NT",                 kConstant,  ChartBid(3, NOTRUMP)},
@@ -230,6 +218,9 @@ const ChartNode<MajeureCompute> kNodes[] = {
   {"Pass",                kConstant,  PASS},
 };
 // clang-format on
+constexpr auto kNamyatsRows = NamyatsFragment<MajeureCompute>("CheckBenjamin");
+constexpr auto kWeakTwoSystemRows = WeakTwoSystemFragment<MajeureCompute>("Try2C", "Try4OfMajor");
+constexpr auto kLastChanceRows = WeakTwoLastChanceFragment<MajeureCompute>();
 
 // ---------------------------------------------------------------------------------------------
 // Interpretation of the opening calls
@@ -448,7 +439,8 @@ void MajeureCompute::mInitComputeContext() {
 }
 
 const ChartGraph<MajeureCompute>& Graph() {
-  static const ChartGraph<MajeureCompute> graph("LOpening", openings::kNodes);
+  static const ChartGraph<MajeureCompute> graph(
+      "LOpening", {openings::kNodes, openings::kNamyatsRows, openings::kWeakTwoSystemRows, openings::kLastChanceRows});
   return graph;
 }
 }  // namespace

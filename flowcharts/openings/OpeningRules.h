@@ -80,6 +80,8 @@ template <typename C> bool SevenCardSuit(C& c) { return c.LL() >= 7; }
 template <typename C> bool FourthSeatTest(C& c) { return c.FourthSeat(); }
 template <typename C> TCall TwoInLongSuit(C& c) { return BID(2, c.L()); }
 template <typename C> TCall Preempt(C& c) { return PreemptByLevel(c); }
+// A weak two in the longest suit by the whole riskiness ladder (five-point floor below 0).
+template <typename C> TCall WeakTwoByLadder(C& c) { return WeakTwoLadder(c, true) ? BID(2, c.L()) : PASS; }
 
 // A fourth-seat preempt: the level the playing tricks reach, nothing below nine tricks.
 template <typename C> TCall FourthSeatPreempt(C& c) {

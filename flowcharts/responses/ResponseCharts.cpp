@@ -1,5 +1,9 @@
 #include "flowcharts/responses/ResponseCharts.h"
 
 #include "flowcharts/responses/RespNT.h"
+#include "flowcharts/responses/RespSuitCharts.h"
 
-void RegisterResponseCharts() { RegisterRespNTChart(); }
+void RegisterResponseCharts() {
+  RegisterRespSuitChart();
+  RegisterRespNTChart();
+}

@@ -512,4 +512,19 @@ TEST(ChartGraphCheck, SwitchLoopsBetweenChartsAreListed) {
   EXPECT_EQ(report.m_cycles, (std::vector<std::string>{"Leben -> Stayman -> Leben", "Stayman -> Stayman"}));
 }
 
+TEST(ChartGraphCheck, AFragmentJoinsTheChartsGraphAndItsNamesMustBeDistinct) {
+  const ChartNode<int> own[] = {{"RootNode", kDecision, AnyTest, "FragmentEntry", "Pass"}, {"Pass", kConstant, PASS}};
+  const ChartNode<int> fragment[] = {{"FragmentEntry", kDecision, AnyTest, "FragmentLeaf", "Pass"},
+                                     {"FragmentLeaf", kConstant, ChartBid(2, CLUBS)}};
+  const ChartGraph<int> joined("G", {own, fragment});
+  EXPECT_TRUE(joined.mCheck().empty());
+  EXPECT_EQ(joined.mShapes().size(), 4u);
+  EXPECT_EQ(ChartGraph<int>("G", own).mCheck(),
+            std::vector<std::string>{"G: node RootNode leads to missing node 'FragmentEntry'"});
+  const ChartNode<int> clash[] = {{"Pass", kConstant, PASS}};
+  const std::vector<std::string> faults = ChartGraph<int>("G", {own, fragment, clash}).mCheck();
+  ASSERT_FALSE(faults.empty());
+  EXPECT_EQ(faults.front(), "G: duplicate node Pass");
+}
+
 }  // namespace

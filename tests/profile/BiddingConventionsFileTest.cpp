@@ -173,7 +173,6 @@ TEST(ConventionSectionReader, DamagedSectionsAreMarkedAndChangeNoValue) {
       {"IGNORED", section({good, "TWO_LEVEL_OPENINGS IGNORED"})},
       {"pair not allowed now",
        section({good, "RESPONSE_TO_STRONG_TWO_CLUBS TWO_DIAMONDS_WAITING"})},
-      {"cut off before the end marker", full.substr(0, full.find("#END"))},
       {"cut off inside a line", full.substr(0, full.find("IS_ON") + 3)},
   };
   for (const Case& k : cases) {
@@ -186,6 +185,32 @@ TEST(ConventionSectionReader, DamagedSectionsAreMarkedAndChangeNoValue) {
     before.m_status = 8;
     EXPECT_TRUE(c == before) << k.what << ": " << slotDifferences(before, c);
   }
+}
+
+TEST(ConventionSectionReader, ASectionWithoutItsEndMarkerKeepsTheLinesRead) {
+  // The stream ends where the end marker would come: what was read stands, and nothing is wrong.
+  const std::string full = section({"BIDDING_SYSTEM ACOL", "SMOLEN IS_ON", "GOREN IS_ON"});
+  const sBiddingConventions cut = readFromDefaults(full.substr(0, full.find("#END")));
+  EXPECT_EQ(cut.m_status, 0);
+  EXPECT_TRUE(cut == readFromDefaults(full)) << slotDifferences(readFromDefaults(full), cut);
+  EXPECT_EQ(get(cut, "BIDDING_SYSTEM"), valueOf("ACOL"));
+  EXPECT_EQ(get(cut, "GOREN"), valueOf("IS_ON"));
+  // Cut off after the first line: that line alone is applied, the rest stays as it was.
+  sBiddingConventions c;
+  set(c, "GOREN", "IS_ON");
+  std::istringstream in(full.substr(0, full.find("SMOLEN")));
+  ReadBiddingConventions(in, c);
+  EXPECT_EQ(c.m_status, 0);
+  EXPECT_EQ(get(c, "BIDDING_SYSTEM"), valueOf("ACOL"));
+  EXPECT_EQ(get(c, "SMOLEN"), get(readFromDefaults(section({"BIDDING_SYSTEM ACOL"})), "SMOLEN"));
+  // A refused line in a section without its end marker still marks it and changes nothing.
+  sBiddingConventions d;
+  const sBiddingConventions before = d;
+  const std::string refused = section({"SMOLEN IS_ON", "TWO_LEVEL_OPENINGS WEAK_TWO"});
+  std::istringstream bad(refused.substr(0, refused.find("#END")));
+  ReadBiddingConventions(bad, d);
+  EXPECT_EQ(d.m_status, 8);
+  EXPECT_EQ(get(d, "SMOLEN"), get(before, "SMOLEN"));
 }
 
 TEST(ConventionSectionReader, WhatLiesOutsideTheSection) {

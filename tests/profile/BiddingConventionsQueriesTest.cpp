@@ -258,3 +258,31 @@ TEST(ConventionQueries, RaisePredicates) {
     EXPECT_EQ(c.mOneMajorThreeMajorIsBergenRaises(), k.bergen) << k.value;
   }
 }
+
+namespace {
+
+TEST(ConventionQueries, TheConventionalTwoDiamondOpenings) {
+  using namespace ConvSlot;
+  using namespace ConvValue;
+  struct Case {
+    int twoLevel;
+    int artificial;
+    bool anyMulti;
+    bool conventional;
+  };
+  const Case cases[] = {
+      {WEAK_TWOS, NOT_APPLICABLE, false, false},    {STRONG_TWOS, NOT_APPLICABLE, false, false},
+      {BENJAMIN, NOT_APPLICABLE, false, true},      {WEAK_TWOS, FLANNERY_CONVENTION, false, true},
+      {WEAK_TWOS, MULTI, true, true},               {WEAK_TWOS, MINI_MULTI, true, true},
+      {WEAK_TWOS, MULTI_ROMAN, true, true},         {WEAK_TWOS, MINI_ROMAN, false, true},
+  };
+  for (const Case& k : cases) {
+    sBiddingConventions c;
+    c.m_aSlotValues[TWO_LEVEL_OPENINGS] = k.twoLevel;
+    c.m_aSlotValues[ARTIFICIAL_TWO_LEVEL_OPENINGS] = k.artificial;
+    EXPECT_EQ(c.mArtificialTwoLevelOpeningsIsAnyMulti(), k.anyMulti) << k.twoLevel << "/" << k.artificial;
+    EXPECT_EQ(c.mTwoDiamondOpeningIsConventional(), k.conventional) << k.twoLevel << "/" << k.artificial;
+  }
+}
+
+}  // namespace

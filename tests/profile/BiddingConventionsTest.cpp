@@ -242,6 +242,27 @@ TEST(ConventionTables, RowsAreGroupedBySlotWithTheTwoKnownSwaps) {
 // ---------------------------------------------------------------------------------------------
 // The default card
 
+TEST(ConventionDefaultCard, TheSlotEnumNamesTheSlotOfItsName) {
+  // The enum, the names and the defaults come from one table; the numbers are fixed identifiers.
+  const struct {
+    int slot;
+    const char* name;
+    int defaultValue;
+  } fixed[] = {{ConvSlot::BIDDING_SYSTEM, "BIDDING_SYSTEM", ConvValue::STANDARD_AMERICAN},
+               {ConvSlot::WEAK_TWO_LENGTH, "WEAK_TWO_LENGTH", ConventionDefaults[59]},
+               {ConvSlot::POINT_COUNTING_METHOD, "POINT_COUNTING_METHOD", ConventionDefaults[89]},
+               {ConvSlot::GOREN, "GOREN", ConvValue::IS_OFF}};
+  EXPECT_EQ(ConvSlot::WEAK_TWO_LENGTH, 59);
+  EXPECT_EQ(ConvSlot::POINT_COUNTING_METHOD, 89);
+  EXPECT_EQ(ConvSlot::GOREN, 102);
+  for (const auto& f : fixed) {
+    EXPECT_EQ(ConventionSlotNames[f.slot], f.name);
+    EXPECT_EQ(ConventionDefaults[f.slot], f.defaultValue) << f.name;
+  }
+  for (int s = 0; s < kConventionSlotCount; ++s)
+    EXPECT_EQ(sBiddingConventions::mFindSlot(std::string(ConventionSlotNames[s])), s) << ConventionSlotNames[s];
+}
+
 TEST(ConventionDefaultCard, EverySlotHoldsItsDefault) {
   const sBiddingConventions c;
   EXPECT_EQ(c.m_status, 0);

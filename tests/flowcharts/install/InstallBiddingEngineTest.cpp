@@ -37,7 +37,9 @@ TEST(InstallBiddingEngine, ThePendingSwitchTargetsAreExactlyThese) {
   const std::vector<std::string> pending = {
       "OpenRbd -> Constr1", "OpenRbd -> Forced", "OpenRbd -> Slam",  "OpenRbd -> Solo",
       "OpenRbd => Constr1", "OpenRbd => Forced", "OpenRbd => Slam",  "OpenRbd => Solo",
-      "RespNT -> Leben",    "RespNT => Leben"};
+      "RespNT -> Leben",    "RespNT => Leben",   "RespSuit -> Constr1",
+      "RespSuit -> Slam",   "RespSuit => Constr1", "RespSuit => Slam",
+  };
   EXPECT_EQ(report.m_pending, pending);
   // Loops of switches between charts that the charts intend (the walker bounds them).
   const std::vector<std::string> loops = {};

@@ -1,0 +1,33 @@
+#pragma once
+// The card play engine at the table: one engine per table supervisor holds the four seats'
+// analysers, builds the situation of the seat on turn from the table's records and checks every
+// card it hands back. InstallCardPlayEngine() fills the table's card-engine seam; call it at
+// start-up beside InstallBiddingEngine() and InstallDoubleDummySolver().
+
+#include <memory>
+
+#include "core/FixedLenVec.h"
+#include "play/DoubleDummyAnalyser.h"
+#include "table/EngineHooks.h"
+
+class CCardPlayEngine final : public CCardEngine {
+ public:
+  std::unique_ptr<CCardEngine> mClone() const override { return std::make_unique<CCardPlayEngine>(*this); }
+  sCard mChooseOpeningLead(CTableSupervisor& table, sTsHelperArrays& exchange) override;
+  sCard mChooseCard(CTableSupervisor& table, sTsHelperArrays& exchange) override;
+  // The double-dummy check of a stored card comes later; the card stands.
+  void mCorrectCardDoubleDummy(CTableSupervisor&, int, sTsHelperArrays&) override {}
+
+  // The analyser of a seat. Dummy's cards are chosen by the declarer's analyser.
+  CDoubleDummyAnalyser& mAnalyser(int seat) { return m_analysers[seat]; }
+
+ private:
+  CFixedLenVecPlayer4<CDoubleDummyAnalyser> m_analysers;
+};
+
+// A card the engine may hand to the table: a legal single card of the seat on turn. Anything
+// else is recorded in the engine failure log under "card" and replaced by the table's own
+// choice for a failed card (the lowest card of the suit led, else of the first suit held).
+sCard CheckedEngineCard(const CTableSupervisor& table, const sCard& card, const char* who);
+
+void InstallCardPlayEngine();

@@ -1,0 +1,387 @@
+// The declaring side following to a trick another seat led: second, third and fourth hand, and
+// the void hand's ruff or discard.
+
+#include <algorithm>
+
+#include "core/Ut.h"
+#include "play/CardFunctions.h"
+#include "play/DeclarerPlaySituation.h"
+
+namespace {
+
+int Low(int h) { return CUt::mLowestCard(h); }
+int High(int h) { return CUt::mHighestCard(h & FULL_SUIT); }
+int Above(int card) { return FULL_SUIT & ~((card << 1) - 1); }  // every rank above the card
+// The lowest card of h above c; 0 when none.
+int LowestAbove(int h, int c) { return Low(h & Above(c)); }
+// The lowest card of h from c upward.
+int LowestFrom(int h, int c) { return Low(h & (Above(c) | c)); }
+
+// Cap on the discard look-ahead: each level copies and replans the situation.
+constexpr int kDiscardLookAheadDepth = 3;
+thread_local int g_discardDepth = 0;
+
+}  // namespace
+
+sSuitCard CDeclarerPlaySituation::mChooseFollowCard(TPlayMarks& marks, std::vector<int>* codes) {
+  const int s = m_ledSuit;
+  const int own = A(s);
+  if (own == 0) return mChooseVoidCard(marks, codes);
+  if (a(s) == 1) return sSuitCard{s, own};
+  if (own < m_winRelative || m_winSuit != s) return sSuitCard{s, Low(own)};
+  int card;
+  switch (m_cardsInTrick) {
+    case 1: card = mSecondHandCard(); break;
+    case 2: card = mThirdHandCard(marks); break;
+    default: card = mFourthHandCard(); break;
+  }
+  return sSuitCard{s, card};
+}
+
+int CDeclarerPlaySituation::mWinCheaply() const {
+  const int s = m_ledSuit;
+  const int own = A(s);
+  const int w = m_winRelative;
+  const int cheap = LowestAbove(own, w);
+  if (m_winner == mGetPartner()) {
+    if (((own | w) & 0x1600) == 0x1600 && m_entriesToOwn == P(s).entriesToOwn && (own & ACE) &&
+        (own & 0x1700) >= 0x1500 && b(s) == 0)
+      return cheap;
+    return Low(own);
+  }
+  return own > w ? cheap : Low(own);
+}
+
+bool CDeclarerPlaySituation::mIsInSequenceWithPartner(int c) const {
+  const int s = m_ledSuit;
+  const int pard = B(s);
+  const int own = A(s);
+  if (pard == 0) return false;
+  if (Low(pard) > c) return true;
+  const int aboveC = pard & Above(c);
+  if (aboveC) {
+    const int l = Low(aboveC);
+    const int between = (l - 1) & ~(c - 1);  // c up to, not including, l
+    if ((own & between) == between) return true;
+  }
+  const int belowC = pard & (c - 1);
+  if (belowC) {
+    const int h = High(belowC);
+    const int between = (c - 1) & ~((h << 1) - 1);  // strictly between h and c
+    if ((own & between) == between) return true;
+  }
+  return false;
+}
+
+bool CDeclarerPlaySituation::mHoldUpAce() const {
+  const int s = m_ledSuit;
+  const sSuitPlayPlan& p = P(s);
+  const int own = A(s);
+  const int w = m_winRelative;
+  const int hi2 = CUt::mNthHighestCard(2, own);
+  const int total = a(s) + b(s);
+  return m_trick < 2 && (m_returnSuit == 4 || m_returnSuit == s) && m_trump == NOTRUMP && (own & ACE) && hi2 < w &&
+         !m_ownFlags[HF_NO_RISK] && p.combinedTop < 0x1300 && total < 6 && !(total == 5 && p.combinedTop >= 0x1200) &&
+         p.longerDefenderLength != p.outstandingLength && m_expectedUndertricks < 0 &&
+         !(w == QUEEN && a(s) == 3 && (own & ACE) && (own & JACK));
+}
+
+int CDeclarerPlaySituation::mSecondHandCard() {
+  const int s = m_ledSuit;
+  const sSuitPlayPlan& p = P(s);
+  const int own = A(s), pard = B(s), opp = O(s);
+  const int w = m_winRelative;
+  const int hi = High(own), hi2 = CUt::mNthHighestCard(2, own), lo = Low(own);
+  const int cheap = LowestAbove(own, w);
+  const int c = p.combinedTop;
+  const bool noRisk = m_ownFlags[HF_NO_RISK];
+  int l = lo;
+  if (lo < w && w < hi && cheap && (opp & (cheap - 1) & Above(lo)) == 0) l = cheap;
+
+  if (pard && Low(pard) > hi) return l;
+  if ((c == 0x800 || c == 0x900) && a(s) == 2 && (own & KING)) return KING;
+  if (noRisk && !mIsTrump(s)) {
+    if ((c & 0x1E00) == 0x800 && (own & KING) && a(s) >= 3 && hi2 > w) return mWinCheaply();
+    if ((c & 0x1E00) == 0xA00 && pard >= TEN && pard > w) return l;
+    return mSecondHandHighOrLow();
+  }
+  if (b(s) == 1 && (c & 0x1C00) == 0x1400 && pard >= JACK && !noRisk && w != KING) {
+    for (int t = 0; t < 4; ++t)
+      if (t != s && !mIsTrump(t) && P(t).losers != 0 && P(t).losers + 2 > P(t).partnerLength) return l;
+  }
+  if ((c & 0x1C00) == 0x1400 && (own & 0x1C00) == 0x1400 && b(s) <= 1 && w < QUEEN && !noRisk &&
+      (m_ownFlags[HF_SAFE_RUFF] || m_trump == NOTRUMP || b(m_trump) == 0) && o(s) >= 2)
+    return QUEEN;
+  if (a(s) == 2 && b(s) >= 3 && c >= 0x1C00 && own >= JACK && !(pard & TEN)) return hi;
+  if (c < 0x1800 && p.ownTop >= 0x1400 && w != KING) {
+    for (int t = 0; t < 4; ++t)
+      if (t != s && !mIsTrump(t) && P(t).blockedRounds != 0 && P(t).blockageRelief == 0 &&
+          (a(t) > b(t) || m_entriesToPartner > 0))
+        return ACE;
+    if (o(s) + b(s) + a(s) >= 12 && b(s) >= 2) return mIsInSequenceWithPartner(QUEEN) ? l : QUEEN;
+    return ACE;
+  }
+  if (!IsEntryBlocked(own, pard)) {
+    if (c == 0x1400 && (own & 0x1E00) == QUEEN) return hi;
+    if (p.longLength == p.topTricks) return mSecondHandHighOrLow();
+  } else if (p.losers == 0) {
+    return mSecondHandHighOrLow();
+  }
+  if (a(s) == 2 && b(s) >= 3 && c == 0xC00 && p.ownTop >= QUEEN) return hi;
+  if (hi2 > w && !mIsInSequenceWithPartner(hi2) && Low(pard) < hi2 &&
+      (m_expectedUndertricks < 0 || !(opp & (hi2 << 1)) || !(opp & (hi2 << 2))))
+    return hi2;
+  if (mIsInSequenceWithPartner(hi)) return l;
+  if ((own & (w << 1)) && (own & (w >> 1))) return mWinCheaply();
+  if (!mHoldUpAce()) {
+    if (w >= QUEEN) return mWinCheaply();
+    if (w == JACK && ((p.ownTop & (KING | QUEEN)) || pard < JACK)) return mWinCheaply();
+  } else if (w == JACK && (p.ownTop & (KING | QUEEN))) {
+    return mWinCheaply();
+  }
+  if (hi == ACE && m_expectedUndertricks >= 0) return ACE;
+  if (hi == JACK && (c & 0x1C00) == 0x1800) return JACK;
+  return l;
+}
+
+int CDeclarerPlaySituation::mSecondHandHighOrLow() {
+  const int s = m_ledSuit;
+  const sSuitPlayPlan& p = P(s);
+  const int own = A(s), pard = B(s);
+  const int hi = High(own);
+  if (p.partnerLength == 0) return (m_partnerFlags[HF_HOLDS_TRUMPS] && p.ownTop < 0xC00) ? Low(own) : hi;
+  if (p.partnerLength > p.ownLength && o(s) == 1 && p.combinedTop == 0x1700 && (p.partnerTop & ACE) &&
+      (p.ownTop & QUEEN))
+    return QUEEN;
+  if (b(s) == 1 && !mIsTrump(s) && 2 * TopSequenceLength(own | pard) - 4 >= p.longerDefenderLength && own > pard &&
+      (m_entriesToOwn <= 2 || (m_entriesToOwn <= 4 && !(own & ACE))))
+    return hi;
+  if (IsEntryBlocked(pard, own)) return mSecondHandLow();
+  if (IsEntryBlocked(own, pard)) return hi;
+  if (p.shortLength >= 4) return p.ownLength < p.partnerLength ? hi : mSecondHandLow();
+  const int r = (p.combinedTop & ACE) ? TopSequenceLength(own | pard) : 0;
+  if (r >= o(s) + 1 || 2 * r >= p.longLength + 2) return p.ownLength == 2 ? mSecondHandLow() : hi;
+  if (2 * r >= p.longerDefenderLength + 2 || (!mIsTrump(s) && p.topSequence >= 6)) {
+    if (a(s) == 1) {
+      bool otherEntry = false;
+      for (int t = 0; t < 4; ++t)
+        if (t != s && P(t).entriesToPartner >= 2) otherEntry = true;
+      if (!otherEntry) return mSecondHandLow();
+    } else if (m_entriesToOwn - p.entriesToOwn < 2) {
+      return hi;
+    }
+  }
+  return p.partnerLength == 2 ? mSecondHandLow() : hi;
+}
+
+int CDeclarerPlaySituation::mSecondHandLow() {
+  const int s = m_ledSuit;
+  const sSuitPlayPlan& p = P(s);
+  const int own = A(s), pard = B(s);
+  const int topAK = p.ownTop & 0x1800;
+  if (p.partnerTop == 0x500 && p.ownTop == 0) return Low(own);
+  if ((pard & 0x1F80) == 0x480 && p.ownTop == TEN) return Low(own);
+  if (p.partnerLength >= 4 && p.partnerTop == QUEEN && (own & 0x1F80) == 0x180) return High(own);
+  if (p.partnerLength >= 8 && p.ownLength <= 3 && p.combinedTop == 0x1B00 && (topAK == ACE || topAK == KING) &&
+      !mIsTrump(s) && m_entriesToPartner <= 3)
+    return High(own);
+  return Low(own);
+}
+
+int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
+  const int s = m_ledSuit;
+  const sSuitPlayPlan& p = P(s);
+  const int own = A(s), pard = B(s), opp = O(s);
+  const int w = m_winRelative;
+  const int hi = High(own), lo = Low(own);
+  const bool partnerWins = m_winner == mGetPartner();
+  int m = marks[s];
+  if (m == PM_NONE || m == PM_ALL_TRICKS) {
+    if (w >= QUEEN) m = PM_WIN_CHEAPLY;
+    else if (m_winner == mGetRho()) m = ((own & 0x1C00) == 0x1400 && opp >= KING) ? PM_FINESSE : PM_HIGH;
+    else if (opp < w) m = PM_LOW;
+    else if ((own & 0x1C00) == 0x1400) m = w >= JACK ? PM_WIN_CHEAPLY : PM_FINESSE;
+    else m = PM_HIGH;
+  }
+  const int lho = mGetLho();
+  const int rho = mGetRho();
+  switch (m) {
+    case PM_LOW:
+      return lo;
+    case PM_WIN_CHEAPLY:
+      return mWinCheaply();
+    case PM_HIGH:
+      if (m_showedOut[lho][s]) {
+        if (pard) return mWinCheaply();
+        return own > w ? LowestAbove(own, w) : lo;
+      }
+      return hi;
+    default: {
+      if (m_showedOut[rho][s]) return hi;
+      if (m_showedOut[lho][s]) return mWinCheaply();
+      const int oppBelowHi = High(opp & (hi - 1));
+      int f = oppBelowHi ? High(own & (oppBelowHi - 1)) : 0;
+      if (f < w) f = hi;
+      if (w < TEN && b(s) >= 2 && o(s) >= 4 && m_ownFlags[HF_ENTRY]) {
+        if (p.ownTop == 0x1500) f = TEN;
+        else if ((own & 0x1F80) == 0x1480 && (pard & TEN)) f = NINE;
+      }
+      if (partnerWins && m != PM_FINESSE_NO_DUCK) {
+        const int window = (f - 1) & ~(w - 1);  // W up to, not including, F
+        if ((opp & window) == 0) f = lo;
+      }
+      return f;
+    }
+  }
+}
+
+int CDeclarerPlaySituation::mFourthHandCard() {
+  const int s = m_ledSuit;
+  const int own = A(s), pard = B(s);
+  const int w = m_winRelative;
+  const bool partnerWins = m_winner == mGetPartner();
+  if (mHoldUpAce()) return Low(own);
+  if (b(s) >= a(s) && TopSequenceLength(pard | own | w) >= o(s) + 2 && partnerWins && NthLowestCard(2, own) > pard)
+    return High(own);
+  if (pard == 0 && partnerWins && (TopSequenceLength(own) >= o(s) + 1 || TopSequenceLength(own | w) >= o(s) + 2))
+    return own > w ? LowestAbove(own, w) : Low(own);
+  return mWinCheaply();
+}
+
+sSuitCard CDeclarerPlaySituation::mChooseVoidCard(TPlayMarks& marks, std::vector<int>* codes) {
+  const int s = m_ledSuit;
+  if (mSuitContract() && marks[s] == PM_RUFF_LOW && m_winSuit != m_trump && A(m_trump) != 0)
+    return sSuitCard{m_trump, Low(A(m_trump))};
+  const sSuitCard ruff = mChooseRuffCard();
+  if (ruff.card != 0) return ruff;
+  int best = -1, bestValue = 0;
+  for (int t = 0; t < 4; ++t) {
+    if (A(t) == 0) continue;
+    const int bit = RankNumber(Low(A(t)));
+    const int value = mDiscardValue(t, codes) - (bit + 1);
+    if (value > bestValue) {
+      bestValue = value;
+      best = t;
+    }
+  }
+  for (int t = 0; t < 4 && best < 0; ++t)
+    if (A(t) != 0) best = t;
+  if (best < 0) return sSuitCard{0, 0};
+  return sSuitCard{best, Low(A(best))};
+}
+
+sSuitCard CDeclarerPlaySituation::mChooseOverruffCard() {
+  const int t = m_trump;
+  if (m_winner == mGetPartner() || A(t) < m_winRelative) return sSuitCard{t, 0};
+  return sSuitCard{t, LowestAbove(A(t), m_winRelative)};
+}
+
+sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
+  const int t = m_trump;
+  if (!mSuitContract() || A(t) == 0) return sSuitCard{0, 0};
+  const int s = m_ledSuit;
+  const int w = m_winRelative;
+  const bool partnerWins = m_winner == mGetPartner();
+  const int lowest = Low(A(t));
+  if (m_winSuit == t) return mChooseOverruffCard();
+  if (m_cardsInTrick == 1) {
+    if ((B(s) & ACE) || (b(s) == 0 && b(t) > 0 && b(t) < a(t))) return sSuitCard{0, 0};
+  } else if (m_cardsInTrick == 2) {
+    if (partnerWins) {
+      if (O(s) < w || m_showedOut[mGetLho()][s]) return sSuitCard{0, 0};
+      const bool toChoice = w <= (O(s) & ~ACE) || (w | B(s)) < 0xC00 || m_ownFlags[HF_NO_RISK] ||
+                            !m_partnerFlags[HF_ENTRY] || o(s) < 2;
+      if (!toChoice) {
+        const int k = (w | B(s)) >= 0xE00 ? 2 : 0;
+        for (int u = 0; u < 4; ++u)
+          if (!mIsTrump(u) && P(u).losers != 0 && P(u).losersWithOwnRuffs <= P(u).losersWithPartnerRuffs + k)
+            return sSuitCard{0, 0};
+      }
+    }
+  } else {
+    if (partnerWins) return sSuitCard{0, 0};
+    return sSuitCard{t, lowest};
+  }
+  const int lho = mGetLho(), rho = mGetRho();
+  if (m_showedOut[lho][t]) return sSuitCard{t, lowest};
+  int n;
+  if (m_showedOut[lho][s] || m_shownLengths[rho][s] >= o(s)) {
+    n = (TP().longerDefenderLength + 1) / 2;
+  } else if (m_shownLengths[lho][s] != 0) {
+    return sSuitCard{t, lowest};
+  } else {
+    n = o(t);
+  }
+  if (m_cardsInTrick == 2) {
+    for (int u = 0; u < 4; ++u)
+      if (P(u).ruffsInOwn != 0) return sSuitCard{t, lowest};
+  }
+  if (n == 0) return sSuitCard{t, lowest};
+  const int both = A(t) | B(t);
+  const int x = CUt::mNthHighestCard(n, both);
+  if (x <= lowest) return sSuitCard{t, lowest};
+  const int half = x >> 1;
+  if (half && (both & half) && A(t) >= half) {
+    const int mine = LowestFrom(A(t), half);
+    const int theirs = LowestFrom(O(t), half);
+    if (theirs == 0 || mine < theirs) return sSuitCard{t, mine};
+  }
+  return sSuitCard{t, High(A(t) & (x - 1))};
+}
+
+int CDeclarerPlaySituation::mDiscardValue(int t, std::vector<int>* codes) {
+  if (mIsTrump(t)) return 16;
+  CDeclarerPlaySituation q(*this);
+  const int c = Low(A(t));
+  q.m_myRelative.m_holdings[t] &= ~c;
+  --q.m_myRelative.m_lengths[t];
+  q.m_otherRelative.m_holdings[t] = CompressOut(q.m_otherRelative.m_holdings[t], c);
+  q.m_hiddenRelative.m_holdings[t] = CompressOut(q.m_hiddenRelative.m_holdings[t], c);
+  const int ws = m_winSuit;
+  const int pardWs = q.m_otherRelative.m_holdings[ws];
+  if ((pardWs & ACE) && q.m_otherRelative.m_lengths[ws] > 0) --q.m_otherRelative.m_lengths[ws];
+  q.m_otherRelative.m_holdings[ws] = CompressOut(pardWs & ~ACE, ACE);
+  q.mBuildPlayPlan(codes);
+  const sSuitPlayPlan& oldP = P(t);
+  const sSuitPlayPlan& newP = q.P(t);
+
+  int base = 0;
+  if (!mIsTrump(ws) && m_cardsInTrick == 2 && q.P(ws).blockedRounds >= 2 && q.P(ws).blockageRelief == 0 &&
+      g_discardDepth < kDiscardLookAheadDepth) {
+    ++g_discardDepth;
+    for (int u = t; u < 4; ++u)
+      if (!mIsTrump(u) && q.A(u) != 0) base = std::max(base, q.mDiscardValue(u, codes));
+    --g_discardDepth;
+    base = base > 96 ? base - 96 : 0;
+  }
+
+  const bool nt = !mSuitContract();
+  if (nt && m_trick < 11 && oldP.stoppers >= 2 && newP.stoppers == 0) return base + 16;
+  if (nt && m_trick < 11 && oldP.stoppers >= 1 && newP.stoppers == 0) return base + 32;
+  if (nt && oldP.defenceTricks > newP.defenceTricks) return base + 128 + 16 * (oldP.defenceTricks - newP.defenceTricks);
+  if (!nt && oldP.losers > newP.losers) return base + 128 + 16 * (oldP.losers - newP.losers);
+  const bool partnerWins = m_winner == mGetPartner();
+  const bool skip4 = m_trick > 10 && partnerWins && (m_winRelative > O(m_ledSuit) || m_winSuit != m_ledSuit);
+  if (!skip4 && m_trumpsOut == 0 && A(t) == ACE && B(t) == 0 && newP.outstandingLength != 0) return base + 32;
+  if (a(t) == 2 && ((newP.combinedTop >= 0x1800 && oldP.ownTop >= KING) ||
+                    (newP.combinedTop >= 0x1C00 && (oldP.ownTop & QUEEN))))
+    return base + 48;
+  if (oldP.entriesToOwn >= 2 && newP.entriesToOwn == 0) return base + 32;
+  if (newP.topTricks < oldP.topTricks) return base + 48;
+  bool fa = true, fb = true;
+  if (oldP.entriesToOwn == oldP.lastPassRuffs && oldP.lastPassRuffs != 0) {
+    for (int u = 0; u < 4; ++u)
+      if (u != t && P(u).lastPassRuffs != 0 && P(u).entriesToOwn != 0) fa = false;
+  } else if (oldP.entriesToPartner == oldP.lastPassRuffs && oldP.lastPassRuffs != 0) {
+    for (int u = 0; u < 4; ++u)
+      if (u != t && P(u).lastPassRuffs != 0 && P(u).entriesToPartner != 0) fb = false;
+  }
+  if (fa && oldP.entriesToOwn >= 2 && newP.entriesToOwn == 0) return base + 64;
+  if (fb && oldP.entriesToPartner >= 2 && newP.entriesToPartner == 0) return base + 64;
+  if (fb && oldP.entriesToPartner != 0 && newP.entriesToPartner == 0) return base + 72;
+  if (fa && oldP.entriesToOwn != 0 && newP.entriesToOwn == 0) return base + 72;
+  if (q.mAffordableExtra(t, newP.extraTricks) < mAffordableExtra(t, oldP.extraTricks))
+    return base + (oldP.topTricks >= newP.longerDefenderLength - 1 ? 80 : 96);
+  if (a(t) <= 1) return base + 112;
+  return base + (NthLowestCard(2, A(t)) < QUEEN ? 128 : 112);
+}

@@ -1,0 +1,715 @@
+// The declaring side on lead: the choice of suit (crossruff line, suit scores, the fallback by
+// entries and blockage) and the card rules that write the play mark for the partner.
+
+#include <algorithm>
+#include <climits>
+
+#include "core/Ut.h"
+#include "play/CardFunctions.h"
+#include "play/DeclarerPlaySituation.h"
+
+namespace {
+
+int Low(int h) { return CUt::mLowestCard(h); }
+int High(int h) { return CUt::mHighestCard(h & FULL_SUIT); }
+bool Has(int h, int cards) { return (h & cards) == cards; }
+
+}  // namespace
+
+sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int>* codes) {
+  if (m_crossruff) {
+    int bestScore = INT_MIN, best = -1, bestCard = 0;
+    for (int s = 0; s < 4; ++s) {
+      int score = 0;
+      const int card = mChooseCrossruffLead(s, score, marks[s], codes);
+      if (score > bestScore || (score == bestScore && bestCard == 0)) {
+        bestScore = score;
+        best = s;
+        bestCard = card;
+      }
+    }
+    if (bestCard != 0) return sSuitCard{best, bestCard};
+  }
+
+  CFixedLenVecSuit4<int> score(0), card(0), extra(0);
+  CFixedLenVecSuit4<bool> fromPartner(false);
+  int bestV = INT_MIN, best = -1;
+  for (int s = 0; s < 4; ++s) {
+    const sSuitPlayPlan& p = P(s);
+    extra[s] = p.extraTricks;
+    card[s] = mScoreLeadSuit(s, score[s], marks[s], extra[s], codes);
+    if (card[s] == 0) card[s] = mChooseLeadCard(s, marks[s], extra[s], codes);
+    score[s] += mAffordableExtra(s, extra[s]);
+    if (mLeadRisksRuff(s, 0) && (p.shortLength != 0 || (p.ruffsInPartner == 0 && p.ruffsInOwn == 0))) score[s] = 1;
+    int v = score[s];
+    if (!mTrumpsOut()) v += 13 - p.losers / 2;
+    fromPartner[s] = mBetterLedFromPartner(s);
+    if ((fromPartner[s] || card[s] == 0) && m_entriesToPartner < 4) v -= 3;
+    const bool bestHasCard = best >= 0 && card[best] != 0;
+    if (v > bestV || (v == bestV && (!bestHasCard || (card[s] != 0 && fromPartner[best] && !fromPartner[s])))) {
+      bestV = v;
+      best = s;
+    }
+  }
+  if (best >= 0 && card[best] != 0) {
+    if (fromPartner[best]) {
+      for (int t = 0; t < 4; ++t) {
+        if (!P(t).partnerEntrySure) continue;
+        const int c = mLeadLow3(t, marks[t]);
+        if (c != 0) return sSuitCard{t, c};
+      }
+    }
+    return sSuitCard{best, card[best]};
+  }
+  return mLeadChoiceFallback(marks, codes, score, card, extra, best < 0 ? 0 : best);
+}
+
+sSuitCard CDeclarerPlaySituation::mLeadChoiceFallback(TPlayMarks& marks, std::vector<int>*,
+                                                      CFixedLenVecSuit4<int>& score, CFixedLenVecSuit4<int>& card,
+                                                      CFixedLenVecSuit4<int>& extra, int best) {
+  int bestScore = 0;
+  int bestCard = 0;
+  for (int s = 0; s < 4; ++s) {
+    const sSuitPlayPlan& p = P(s);
+    if (mIsTrump(s) && (m_partnerFlags[HF_SIDE_ENTRY] || p.entriesToPartner == 0)) score[s] = 1;
+    if (p.entriesToPartner != 0 && !mLeadRisksRuff(s, 1)) {
+      if (mIsTrump(s)) {
+        if ((score[s] & 64) == 0) score[s] = 19;
+        if (p.longLength == 2) score[s] = 1;
+        if (p.shortLength == 6) score[s] += 750;
+      } else {
+        const int ot = mSuitContract() ? O(m_trump) : 0;
+        if (mSuitContract()) score[s] *= 6;
+        if (mSuitContract() && p.partnerLength != 0 && ot != 0 && ot != ACE) {
+          score[s] += p.shorterDefenderLength;
+          if (p.partnerLength < p.ownLength && p.lastPassRuffs != 0) score[s] -= p.partnerLength / 2;
+        } else if (mSuitContract() && ot != 0 && ot != ACE) {
+          score[s] += 6;
+        }
+        score[s] += 1000;
+      }
+      if (mTrumpsOut() && !IsEntryBlocked(A(s), B(s))) {
+        int ls = 0;
+        for (int t = 0; t < 4; ++t) ls += P(t).losers;
+        int q = 0;
+        for (int t = 0; t < 4; ++t)
+          if (P(t).blockageRelief == 0 && P(t).partnerLength > P(t).ownLength) q = std::max(q, P(t).blockedRounds);
+        bool f = false;
+        for (int t = 0; t < 4 && !f; ++t)
+          if (!mIsTrump(t) && P(t).ownLength <= P(t).partnerLength && P(t).losersWithOwnRuffs > 0 &&
+              (t != s || P(t).ownLength == 4))
+            f = true;
+        if (q > 3 && !f)
+          for (int t = 0; t < 4 && !f; ++t)
+            if (!mIsTrump(t) && P(t).ownLength <= P(t).partnerLength + 2 && P(t).losersWithOwnRuffs > 0 &&
+                (t != s || P(t).ownLength < 7))
+              f = true;
+        if (q > 0 && f && (ls + 1) / 2 > m_expectedUndertricks && (ls - 1) / 2 <= m_expectedUndertricks) {
+          card[s] = mLeadLow3(s, marks[s]);
+        } else if (p.ownLength < 4) {
+          card[s] = mLeadLowOrUnblock(s, marks[s], extra[s]);
+        } else if ((p.ownTop < 0x800 && (p.partnerTop & 0x1C00) == 0x1400) ||
+                   ((p.ownTop & 0x1C00) == 0x400 && (p.partnerTop & 0x1E00) == 0x1200)) {
+          card[s] = mLeadLowUnlessLhoVoid(s, marks[s], extra[s]);
+        } else if (p.partnerLength >= 4 && (p.ownTop & 0xE00) == 0x600 && (p.partnerTop & 0x1800) == 0x1000) {
+          card[s] = mLeadTowardSplitHonours(s, marks[s], extra[s]);
+        } else {
+          card[s] = mLeadLowOrUnblock(s, marks[s], extra[s]);
+        }
+      }
+    }
+    if (card[s] == 0) {
+      if (score[s] % 2 == 0) ++score[s];
+      score[s] %= 16;
+      card[s] = mLeadTopOrLow(s, marks[s], extra[s]);
+    }
+    if (mIsTrump(s) && score[s] > 10) score[s] -= 10;
+    if (!mSuitContract() && a(s) > 0 && m_trick < 8)
+      score[s] += 10 + (a(s) + b(s) - o(s)) + 20 - 2 * mAffordableExtra(s, extra[s]);
+    const bool better = score[s] > bestScore ||
+                        (score[s] == bestScore && !mSuitContract() && P(s).stoppers > P(best).stoppers);
+    if (card[s] != 0 && (better || bestCard == 0)) {
+      if (better || bestCard == 0) {
+        bestScore = score[s];
+        best = s;
+        bestCard = card[s];
+      }
+    }
+  }
+  return sSuitCard{best, bestCard};
+}
+
+int CDeclarerPlaySituation::mChooseCrossruffLead(int s, int& score, int& mark, std::vector<int>*) {
+  const sSuitPlayPlan& p = P(s);
+  int extra = p.extraTricks;
+  int e = p.shorterDefenderLength;
+  if (e == p.longerDefenderLength && e > 2) e -= 2;
+  if (a(s) == 0) {
+    score = 0;
+    return 0;
+  }
+  if (mIsTrump(s)) {
+    if (m_drawTrumpsFirst) {
+      score = 160;
+      return mLeadCashing(s, mark, extra);
+    }
+    score = 112;
+    return mLeadLowOrUnblock(s, mark, extra);
+  }
+  if (p.topTricks != 0 && e >= 2 && !m_crossruffTakesAll) {
+    score = 128 + e;
+    return mLeadCashing(s, mark, extra);
+  }
+  if (b(s) == 0 && b(m_trump) > 0 && (e >= 2 || m_crossruffTakesAll)) {
+    score = 144 + e;
+    return mLeadLow5(s, mark);
+  }
+  score = 1;
+  return 0;
+}
+
+bool CDeclarerPlaySituation::mLeadRisksRuff(int s, int mode) const {
+  if (!mSuitContract() || mIsTrump(s) || !mTrumpsOut() || !m_partnerFlags[HF_DRAW_TRUMPS] || mode == -1) return false;
+  if (mode == 0 && s < m_trump && A(m_trump) == 0) return false;
+  const sSuitPlayPlan& p = P(s);
+  if (b(s) == 0 && TP().partnerLength > 0 && Low(B(m_trump)) > O(m_trump)) return false;
+  return p.outstandingLength < p.longerDefenderLength + 2;
+}
+
+int CDeclarerPlaySituation::mAffordableExtra(int s, int e) const {
+  const int v = m_trickShortfall + 1 - P(s).losers;
+  if (v < 0) return 0;
+  return std::min(e, v);
+}
+
+
+bool CDeclarerPlaySituation::mBetterLedFromPartner(int s) const {
+  const sSuitPlayPlan& p = P(s);
+  const int on = o(s);
+  if (b(s) == 0) return false;
+  if (p.longerDefenderLength <= 2) return false;
+  const int lho = (mGetMe() + 1) % 4;
+  if (m_showedOut[lho][s] && p.topTricks < 2 * on && 2 * on <= p.topTricks + 2 &&
+      (((p.ownTop & 0x1C00) == 0x1400 && !(p.partnerTop & KING)) ||
+       ((p.ownTop & 0x1E00) == 0x1A00 && !(p.partnerTop & QUEEN))))
+    return true;
+  const int c = p.combinedTop;
+  if (c >= 0x1800 || (c >= 0xE00 && c < 0x1000) || (c >= 0x700 && c < 0x800)) return false;
+  if (m_cheapWin[s] && on >= 2 && (p.ownTop & ACE) && b(s) > 0 && A(s) != ACE)
+    return m_cheapWinLeader[s] != mGetMe();
+  if (mSuitContract() && !mIsTrump(s) && b(s) <= 1 && b(m_trump) > 0 && ((c & ACE) || c < 0x800)) return false;
+  if (c >= 0x1600) return p.shortLength > 2 && p.longerDefenderLength > 3 && (p.ownTop & ACE);
+  if (c & ACE) {
+    if (c < 0x1400) return false;
+    return b(s) > 2 && a(s) == 2 && p.longerDefenderLength > 3 && (p.ownTop & QUEEN);
+  }
+  if (c & KING) {
+    if (p.partnerTop >= 0x400 || a(s) <= 1) return false;
+    if (c < 0xC00) return true;
+    return p.longerDefenderLength >= 5;
+  }
+  if (c >= 0x600) return p.longerDefenderLength >= 5 && p.partnerTop < 0x200;
+  if (c & QUEEN) return p.partnerTop < 0x200;
+  return false;
+}
+
+bool CDeclarerPlaySituation::mBetterLedFromOwn(int s) const {
+  const sSuitPlayPlan& p = P(s);
+  const int on = o(s);
+  if (a(s) == 0) return false;
+  if (p.longerDefenderLength <= 2) return false;
+  const int rho = (mGetMe() + 3) % 4;
+  if (m_showedOut[rho][s] && p.topTricks < 2 * on && 2 * on <= p.topTricks + 2 &&
+      (((p.partnerTop & 0x1C00) == 0x1400 && !(p.ownTop & KING)) ||
+       ((p.partnerTop & 0x1E00) == 0x1A00 && !(p.ownTop & QUEEN))))
+    return true;
+  const int c = p.combinedTop;
+  if (c >= 0x1800 || (c >= 0xE00 && c < 0x1000) || (c >= 0x700 && c < 0x800)) return false;
+  if (m_cheapWin[s] && on >= 2 && (p.partnerTop & ACE) && a(s) > 0 && B(s) != ACE)
+    return m_cheapWinLeader[s] == mGetMe();
+  if (mSuitContract() && !mIsTrump(s) && a(s) <= 1 && a(m_trump) > 0 && ((c & ACE) || c < 0x800)) return false;
+  if (c >= 0x1600) return p.shortLength > 2 && p.longerDefenderLength > 3 && (p.partnerTop & ACE);
+  if (c & ACE) {
+    if (c < 0x1400) return false;
+    return a(s) > 2 && b(s) == 2 && p.longerDefenderLength > 3 && (p.partnerTop & QUEEN);
+  }
+  if (c & KING) {
+    if (p.ownTop >= 0x400 || b(s) <= 1) return false;
+    if (c < 0xC00) return true;
+    return p.longerDefenderLength >= 5;
+  }
+  if (c >= 0x600) return p.longerDefenderLength >= 5 && p.ownTop < 0x200;
+  if (c & QUEEN) return p.ownTop < 0x200;
+  return false;
+}
+
+int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& extra, std::vector<int>*) {
+  const sSuitPlayPlan& p = P(s);
+  const int As = A(s), Bs = B(s), Os = O(s);
+  const int an = a(s), bn = b(s), on = o(s);
+  const int c = p.combinedTop;
+  const int me = mGetMe();
+  const int lho = (me + 1) % 4, rho = (me + 3) % 4;
+  if (p.longLength == 0) {
+    score = 0;
+    return 0;
+  }
+  if (mIsTrump(s)) {
+    bool anyRuffInPartner = false;
+    for (int t = 0; t < 4; ++t)
+      if (P(t).ruffsInPartner != 0) anyRuffInPartner = true;
+    const int r = anyRuffInPartner ? 1 : (m_trickShortfall == 1 ? 31 : 1);
+    if (p.outstandingLength == 0) {
+      score = r;
+      return 0;
+    }
+    bool toT4 = false;
+    if (p.outstandingLength == 2) {
+      if (!(c & ACE)) {
+        bool allTop = true;
+        for (int t = 0; t < 4; ++t) {
+          if (mIsTrump(t)) continue;
+          if (P(t).ruffsInPartner != 0 || P(t).ruffsInOwn != 0 || P(t).topTricks == 0) {
+            allTop = false;
+            break;
+          }
+        }
+        score = (m_trickShortfall == 0 && p.longLength >= 4 && allTop) ? 48 : r;
+        return 0;
+      }
+      toT4 = true;
+    }
+    if (!toT4 && Os >= 0x1400 &&
+        (m_showedOut[lho][s] ||
+         (m_showedOut[rho][s] && (p.partnerTop < 0x800 || p.shortLength == 0 || Bs == KING)))) {
+      score = r;
+      return 0;
+    }
+    if (m_trumpsForRuffs < p.shortLength && !m_ruffFirst) score = 112;
+    else if (p.longerDefenderLength >= p.shortLength - 2) score = 64;
+    else score = 112;
+    return 0;
+  }
+
+  const int at = mSuitContract() ? A(m_trump) : 0;
+  const int bt = mSuitContract() ? B(m_trump) : 0;
+  const int ot = mSuitContract() ? O(m_trump) : 0;
+  const bool noRisk = m_ownFlags[HF_NO_RISK];
+
+  // 1. A ruff with a single trump.
+  auto patterns = [](int b, int a, int cc, int o, int bCount) {
+    return ((b & KING) && cc < 0xC00 && bCount >= 2) || ((b & 0x1A00) && cc < 0x1C00 && o >= 5) ||
+           ((b & ACE) && Has(a, QUEEN | JACK) && o >= 3 && bCount >= 2 && cc < 0x1800) ||
+           (Has(b, ACE | JACK) && (a & QUEEN) && o >= 3 && cc < 0x1800) ||
+           (Has(b, ACE | QUEEN) && o >= 3 && cc < 0x1800);
+  };
+  if (!noRisk && As != 0 && mSuitContract() && ot != 0 && ot != ACE && a(m_trump) == 1 && !m_cheapWin[m_trump] &&
+      m_entriesToOwn - (p.entriesToOwn + TP().entriesToOwn) < 2 && at < ot && patterns(Bs, As, c, on, bn)) {
+    bool aceOppositeVoid = false;
+    for (int t = 0; t < 4; ++t)
+      if (t != s && !mIsTrump(t) && (A(t) & ACE) && b(t) == 0) aceOppositeVoid = true;
+    if (!aceOppositeVoid && !patterns(bt, at, TP().combinedTop, o(m_trump), b(m_trump))) {
+      score = 72;
+      return 0;
+    }
+  }
+  // 2. A ruff as the entry to the partner.
+  if (an == 1 && bn >= 2 && (Bs & KING) && Bs < ACE && m_partnerFlags[HF_SAFE_RUFF] && As < ACE) {
+    int e = 0;
+    bool ruffSomewhere = false;
+    for (int t = 0; t < 4; ++t) {
+      if (mIsTrump(t)) continue;
+      if (P(t).ruffsInPartner != 0) ruffSomewhere = true;
+      if (t != s && P(t).ruffsInPartner == 0) e += P(t).entriesToOwn;
+    }
+    if (e <= 2 && ruffSomewhere) {
+      score = 104;
+      return 0;
+    }
+  }
+  const bool ownShort = p.ownLength == p.shortLength;
+  // 3 to 5. Unblocking with ruffs.
+  if (p.blockedRounds != 0 && mSuitContract()) {
+    const bool shortHoldsTrumps = (ownShort && at != 0) || (p.partnerLength == p.shortLength && bt != 0);
+    if (shortHoldsTrumps) {
+      bool ok = ot == ACE;
+      if (!ok && ot >= ACE && p.shortLength + 2 <= p.shorterDefenderLength) {
+        for (int t = 0; t < 4 && !ok; ++t) {
+          if (t == s || mIsTrump(t)) continue;
+          const sSuitPlayPlan& q = P(t);
+          if (!(q.topTricks < p.blockageRelief + 2 * TopSequenceLength(ot) && q.shortLength > 0)) continue;
+          ok = ownShort ? q.ownLength < p.blockedRounds + q.partnerLength
+                        : q.partnerLength < p.blockedRounds + q.ownLength;
+        }
+      }
+      if (ok) {
+        score = 150 - 10 * p.blockageRelief;
+        return 0;
+      }
+    }
+    if (p.shortLength + 2 <= p.shorterDefenderLength && an == 1 && As > Os && Low(Bs) < Os && an < bn &&
+        a(m_trump) >= b(m_trump) && (!(Bs & QUEEN) || Bs < As)) {
+      bool blocked = false;
+      for (int t = 0; t < 4; ++t)
+        if (t != s && !mIsTrump(t) && P(t).ruffsInPartner == 0 && P(t).entriesToPartner >= 2) blocked = true;
+      if (!blocked) {
+        score = 150;
+        return mLeadHigh1(s, mark);
+      }
+    }
+    if (Low(Bs) < As && p.shortLength + 2 <= p.shorterDefenderLength && p.partnerLength == p.shortLength) {
+      int n = 0, m = 0;
+      bool h = false, g = false;
+      for (int t = 0; t < 4; ++t) {
+        const sSuitPlayPlan& q = P(t);
+        const bool holdingsOk = (a(t) > 0 || a(m_trump) == 0) && (b(t) > 0 || b(m_trump) == 0);
+        if (q.ruffsInOwn == 0 && q.entriesToOwn >= 2) {
+          n += q.entriesToOwn;
+          if ((O(t) & ACE) && holdingsOk) m += q.entriesToOwn;
+        }
+        if (!mIsTrump(t) && q.losersWithPartnerRuffs != 0) {
+          h = true;
+          if ((O(t) & ACE) && b(t) <= a(t) && holdingsOk) g = true;
+        }
+      }
+      bool k = false;
+      if (h) {
+        for (int t = 0; t < 4; ++t)
+          if (!mIsTrump(t) && P(t).losersWithOwnRuffs != 0) k = true;
+        if (ot != 0 && !(at & ACE) && n == 0) k = true;
+      }
+      if ((n == 0 && k) || (m == n && g && p.blockageRelief == 0)) {
+        score = 150;
+        return 0;
+      }
+    }
+  }
+  // 6. Unblocking with trumps drawn.
+  if (p.blockedRounds != 0 && mTrumpsOut()) {
+    if (o(m_trump) == 0 || ot == KING) {
+      score = 40 - 4 * p.blockageRelief;
+      return 0;
+    }
+    if (p.blockageRelief == 0 && m_ownFlags[HF_SAFE_RUFF]) {
+      if (!m_ownFlags[HF_SIDE_ENTRY]) {
+        score = As > Bs ? 112 : 104;
+        return 0;
+      }
+      if (!m_ownFlags[HF_SURE_SIDE_ENTRY]) {
+        score = 96;
+        return 0;
+      }
+    }
+    for (int t = 0; t < 4; ++t) {
+      if (t == s || mIsTrump(t)) continue;
+      const sSuitPlayPlan& q = P(t);
+      if (q.topTricks != 0 || q.extraTricks != 0 || q.shortLength == 0) continue;
+      const bool hit = ownShort ? q.losersWithOwnRuffs < p.blockedRounds + q.losers
+                                : q.losersWithPartnerRuffs < p.blockedRounds + q.losers;
+      if (hit) {
+        score = 40 - 4 * p.blockageRelief;
+        return 0;
+      }
+    }
+  }
+  // 7. A lead toward the partner.
+  if (!m_ownFlags[HF_SIDE_ENTRY] && mBetterLedFromOwn(s) && m_ownFlags[HF_SAFE_RUFF] &&
+      (((c & ACE) && p.shorterDefenderLength >= 2) || ((c & KING) && p.shorterDefenderLength >= 3)) &&
+      (!mSuitContract() || !mBetterLedFromOwn(m_trump))) {
+    score = 80;
+    return 0;
+  }
+  // 8. Cashing toward a void.
+  if (p.topTricks != 0 && bn == 0 && (p.topTricks + 2 >= p.longerDefenderLength || mTrumpsOut()) &&
+      !m_ownFlags[HF_ENTRY]) {
+    bool ok = !mSuitContract();
+    if (!ok) {
+      ok = Low(bt) >= ot || (on >= 3 && !m_showedOut[lho][s] && !m_showedOut[rho][s]);
+      if (!ok && Os != 0)
+        ok = (m_showedOut[lho][s] && m_showedOut[lho][m_trump]) || (m_showedOut[rho][s] && m_showedOut[rho][m_trump]);
+    }
+    if (ok) {
+      score = 104;
+      return mLeadCashing(s, mark, extra);
+    }
+  }
+  // 9. A ruff in the partner's hand.
+  if (p.ruffsInPartner != 0 && m_partnerFlags[HF_SAFE_RUFF]) {
+    if (bn == 0) {
+      score = on + 80;
+      return mLeadLowOrUnblock(s, mark, extra);
+    }
+    if (bn == 1) {
+      score = 95;
+      return 0;
+    }
+    if (bn == 2) {
+      score = p.topTricks >= 2 ? 95 : 72;
+      return 0;
+    }
+  }
+  // 10, 11. A ruff in the hand on play.
+  if (p.ruffsInOwn != 0 && m_ownFlags[HF_SAFE_RUFF] && mBetterLedFromOwn(s)) {
+    score = 80;
+    return 0;
+  }
+  if (p.ruffsInOwn != 0 && m_ownFlags[HF_SAFE_RUFF] && an <= 1 &&
+      (m_partnerFlags[HF_SIDE_ENTRY] || (mSuitContract() && TP().ownLength >= 4))) {
+    score = 80;
+    return 0;
+  }
+  // 12. The partner void.
+  if (bn == 0) {
+    if (p.topTricks != 0 && p.losers == 0) {
+      score = 56;
+      return mLeadCashing(s, mark, extra);
+    }
+    if (!m_ownFlags[HF_ENTRY]) extra = 0;
+    if (!m_partnerFlags[HF_HOLDS_TRUMPS] && p.topTricks == 0) {
+      score = 16;
+      return 0;
+    }
+  }
+  // 13. Unblocking winners.
+  if (an != bn && p.shortLength != 0 && p.topTricks >= p.losers &&
+      !((As | Bs) == 0x1C00 && (As == KING || As == 0x1400))) {
+    const int l = bn > an ? Low(As) : Low(Bs);
+    const int h = bn > an ? High(Bs) : High(As);
+    if (l > Os && h > Os) {
+      score = 48;
+      return 0;
+    }
+  }
+  if (p.topTricks == 0) {
+    score = 16;
+    return 0;
+  }
+  if (noRisk) {
+    score = (!m_ownFlags[HF_ENTRY] && !(p.ownTop & ACE)) ? 24 : 32;
+    return mLeadCashing(s, mark, extra);
+  }
+  if (m_cheapWin[s] && p.shortLength >= 2 && p.longLength >= 4) {
+    score = m_cheapWinLeader[s] == me ? 64 : 40;
+    return 0;
+  }
+  score = m_trickShortfall == 1 ? 32 : 16;
+  return 0;
+}
+
+// ---- Card rules ----
+
+int CDeclarerPlaySituation::mLeadLow1(int s, int& mark) {
+  mark = PM_LOW;
+  return mLowest(s);
+}
+int CDeclarerPlaySituation::mLeadLow3(int s, int& mark) {
+  mark = PM_HIGH;
+  return mLowest(s);
+}
+int CDeclarerPlaySituation::mLeadLow4(int s, int& mark) {
+  mark = PM_FINESSE;
+  return mLowest(s);
+}
+int CDeclarerPlaySituation::mLeadLow5(int s, int& mark) {
+  mark = PM_RUFF_LOW;
+  return mLowest(s);
+}
+int CDeclarerPlaySituation::mLeadHigh1(int s, int& mark) {
+  mark = PM_LOW;
+  return mHighest(s);
+}
+
+int CDeclarerPlaySituation::mChooseLeadCard(int s, int& mark, int& extra, std::vector<int>*) {
+  const sSuitPlayPlan& p = P(s);
+  const int As = A(s), Bs = B(s), Os = O(s);
+  const int an = a(s), bn = b(s), on = o(s);
+  const int c = p.combinedTop;
+  if (an == 0) return 0;
+  const bool toPatterns = m_cheapWin[s] && on >= 2 && (Bs & ACE);
+  if (!toPatterns) {
+    if (mIsTrump(s) && an >= 2 && bn >= 2 && p.entriesToOwn >= 2 && p.entriesToPartner >= 2 && p.losers == 0 &&
+        p.shortLength >= p.longerDefenderLength &&
+        (2 * p.longerDefenderLength != p.outstandingLength || p.shortLength > p.longerDefenderLength) &&
+        p.outstandingLength != 0 && p.longerDefenderLength >= 4) {
+      if (p.entriesToOwn >= 4) return mLeadHigh1(s, mark);
+      if (p.entriesToPartner >= 4) return mLeadLowOrUnblock(s, mark, extra);
+      if (m_entriesToOwn > m_entriesToPartner) return mLeadHigh1(s, mark);
+      if (m_entriesToPartner > m_entriesToOwn) return mLeadLowOrUnblock(s, mark, extra);
+    }
+    if (p.topTricks >= p.longerDefenderLength - 1) return mLeadCashing(s, mark, extra);
+    if (p.topTricks != 0 && m_ownFlags[HF_NO_RISK] && !mIsTrump(s)) return mLeadCashing(s, mark, extra);
+    if (p.losers == 0) return mLeadCashing(s, mark, extra);
+    if (bn == 0) {
+      if (p.ownTop & ACE) return ACE;
+      return mLeadTopOrLow(s, mark, extra);
+    }
+  }
+  const int top = c & 0x1E00;
+  if (c < 0x600) return (c & 0x600) == 0x200 ? mLeadTopOrLow(s, mark, extra) : mLeadLowOrUnblock(s, mark, extra);
+  switch (top) {
+    case 0x800:
+      return (p.ownTop & KING) ? mLeadWithKing(s, mark, extra) : mLeadLowOrUnblock(s, mark, extra);
+    case 0xA00:
+      if (p.ownTop < 0x200) return mLeadByTenNine(s, mark, extra);
+      if (p.ownTop & KING) return mLeadWithKing(s, mark, extra);
+      if (c & TEN) return mLeadTowardSplitHonours(s, mark, extra);
+      return mLeadLowOrUnblock(s, mark, extra);
+    case 0x1200:
+      if ((p.ownTop & 0x1E00) == 0) return mLeadByTenNine(s, mark, extra);
+      if (!(c & TEN)) return mLeadCashing(s, mark, extra);
+      if (p.longerDefenderLength < 3 || ((p.longerDefenderLength == 3 || p.longerDefenderLength == 4) && (Os & NINE)))
+        return mLeadCashingSpendExtra(s, mark, extra);
+      if (p.ownTop & ACE) return mLeadWithKing(s, mark, extra);
+      return mLeadTowardSplitHonours(s, mark, extra);
+    case 0x1400:
+      if (p.ownTop & ACE) {
+        if (p.ownTop & QUEEN) return bn == 0 ? mLeadCashing(s, mark, extra) : mLeadWithKing(s, mark, extra);
+        if (bn == 2 && an >= 3) return mLeadLowOrUnblock(s, mark, extra);
+        return mLeadCashingSpendExtra(s, mark, extra);
+      }
+      if (p.ownTop & QUEEN) {
+        if (an == 2 && bn >= 3) return mLeadWithKing(s, mark, extra);
+        return mLeadCashingSpendExtra(s, mark, extra);
+      }
+      if ((Bs & 0x1F80) == 0x1480 && p.ownTop == TEN && on >= 5) {
+        mark = PM_WIN_CHEAPLY;
+        return TEN;
+      }
+      return mLeadLowUnlessLhoVoid(s, mark, extra);
+    case 0x1600:
+      if (p.ownTop <= TEN) return mLeadByTenNine(s, mark, extra);
+      if (p.ownTop & ACE) return mLeadWithKing(s, mark, extra);
+      if (m_entriesToPartner > p.entriesToPartner && p.ownTop == JACK && !(p.partnerTop & TEN) &&
+          ((As | Bs) & 0xC0) != 0xC0)
+        return mLeadLowUnlessLhoVoid(s, mark, extra);
+      if (As == JACK && m_entriesToPartner == p.entriesToPartner) return mLeadLowUnlessLhoVoid6(s, mark, extra);
+      return mLeadTowardSplitHonours(s, mark, extra);
+    case 0x1A00:
+      if (p.ownTop < 0x200) return mLeadByTenNine(s, mark, extra);
+      if (p.ownTop < 0x400) return (c & TEN) ? mLeadTowardSplitHonours(s, mark, extra) : mLeadLowOrUnblock(s, mark, extra);
+      if (p.ownTop >= 0x1800) return mLeadHigh1(s, mark);
+      if (p.ownTop & JACK) return mLeadLowOrUnblock(s, mark, extra);
+      return mLeadHigh1(s, mark);
+    default:
+      return mLeadCashing(s, mark, extra);
+  }
+}
+
+int CDeclarerPlaySituation::mLeadCashing(int s, int& mark, int& extra) {
+  const sSuitPlayPlan& p = P(s);
+  const int As = A(s), Bs = B(s), Os = O(s);
+  const int an = a(s), bn = b(s), on = o(s);
+  const int c = p.combinedTop;
+  if (bn == 0) {
+    if (m_partnerFlags[HF_HOLDS_TRUMPS] && p.ownTop < 0xC00) return mLeadLow1(s, mark);
+    return mLeadHigh1(s, mark);
+  }
+  if (bn > an && on == 1 && c == 0x1700 && (p.partnerTop & ACE) && (p.ownTop & QUEEN)) {
+    mark = PM_HIGH;
+    return QUEEN;
+  }
+  if (bn == 1 && Bs > Os && Bs > Low(As) && !mTrumpsOut() && m_entriesToPartner == p.entriesToPartner) {
+    bool high = true;
+    for (int t = 0; t < 4; ++t) {
+      if (t == s || b(t) == 0) continue;
+      if (!(Low(B(t)) > A(t) && Low(B(t)) > O(t))) high = false;
+    }
+    if (high) return mLeadLow3(s, mark);
+  }
+  if (bn == 1 && !mIsTrump(s) && 2 * TopSequenceLength(As | Bs) - 4 >= p.longerDefenderLength && As > Bs &&
+      (m_entriesToOwn <= 2 || (m_entriesToOwn <= 4 && !(As & ACE))))
+    return mLeadHigh1(s, mark);
+  if (IsEntryBlocked(Bs, As)) return mLeadLowOrUnblock(s, mark, extra);
+  if (IsEntryBlocked(As, Bs)) return mLeadHigh1(s, mark);
+  if (p.shortLength >= 4) return p.ownLength < p.partnerLength ? mLeadHigh1(s, mark) : mLeadLowOrUnblock(s, mark, extra);
+  const int n = (c & ACE) ? TopSequenceLength(As | Bs) : 0;
+  if (n >= on + 1 || 2 * n >= p.longLength + 2) return an == 1 ? mLeadLowOrUnblock(s, mark, extra) : mLeadHigh1(s, mark);
+  if (2 * n >= p.longerDefenderLength + 2 || (!mIsTrump(s) && p.topSequence >= 6)) {
+    if (an == 1) {
+      bool otherEntry = false;
+      for (int t = 0; t < 4; ++t)
+        if (t != s && P(t).entriesToPartner >= 2) otherEntry = true;
+      if (!otherEntry) return mLeadLowOrUnblock(s, mark, extra);
+    } else if (m_entriesToOwn - p.entriesToOwn < 2) {
+      return mLeadHigh1(s, mark);
+    }
+  }
+  return bn == 1 ? mLeadLowOrUnblock(s, mark, extra) : mLeadHigh1(s, mark);
+}
+
+int CDeclarerPlaySituation::mLeadLowOrUnblock(int s, int& mark, int&) {
+  const sSuitPlayPlan& p = P(s);
+  const int As = A(s), Bs = B(s);
+  const int an = a(s), bn = b(s);
+  if ((p.partnerTop == 0x500 && p.ownTop == 0) || ((Bs & 0x1F80) == 0x480 && p.ownTop == TEN)) return mLeadLow4(s, mark);
+  if (bn >= 2 && p.partnerTop == QUEEN && (As & 0x1F80) == 0x180) {
+    mark = PM_WIN_CHEAPLY;
+    return mHighest(s);
+  }
+  const int topAK = p.ownTop & 0x1800;
+  if (bn >= 4 && an <= 3 && p.combinedTop == 0x1B00 && (topAK == ACE || topAK == KING) && !mIsTrump(s) &&
+      m_entriesToPartner <= 3)
+    return mLeadHigh1(s, mark);
+  return mLeadLow3(s, mark);
+}
+
+int CDeclarerPlaySituation::mLeadTowardSplitHonours(int s, int& mark, int& extra) {
+  const int As = A(s), Bs = B(s);
+  const int an = a(s), bn = b(s);
+  if (bn == 1) return mLeadCashingSpendExtra(s, mark, extra);
+  const int l = Low(Bs);
+  if (l >= TEN && (l > As || bn < an)) {
+    if (!((As & QUEEN) && l < QUEEN && bn >= 3)) return mLeadLowUnlessLhoVoid(s, mark, extra);
+  }
+  const int lho = (mGetMe() + 1) % 4;
+  if (m_showedOut[lho][s]) return an <= 2 ? mLeadCashingSpendExtra(s, mark, extra) : mLeadFromSequence(s, mark, extra);
+  mark = PM_WIN_CHEAPLY;
+  return mHighest(s);
+}
+
+int CDeclarerPlaySituation::mLeadTopOrLow(int s, int& mark, int& extra) {
+  const sSuitPlayPlan& p = P(s);
+  const int c = p.combinedTop;
+  if (!(c & ACE)) return mLeadFromSequence(s, mark, extra);
+  if ((c & 0x1E00) == 0x1600 || p.longerDefenderLength <= 4 || p.longLength <= 4 || (mTrumpsOut() && !mIsTrump(s)))
+    return mLeadCashingSpendExtra(s, mark, extra);
+  return mLeadFromSequence(s, mark, extra);
+}
+
+int CDeclarerPlaySituation::mLeadByTenNine(int s, int& mark, int& extra) {
+  const sSuitPlayPlan& p = P(s);
+  if ((p.ownTop & TEN) || ((A(s) & NINE) && (B(s) & TEN))) return mLeadTowardSplitHonours(s, mark, extra);
+  return mLeadLowUnlessLhoVoid(s, mark, extra);
+}
+
+int CDeclarerPlaySituation::mLeadCashingSpendExtra(int s, int& mark, int& extra) {
+  if (extra > 0) --extra;
+  return mLeadCashing(s, mark, extra);
+}
+
+int CDeclarerPlaySituation::mLeadLowUnlessLhoVoid(int s, int& mark, int& extra, int markToSet) {
+  const int lho = (mGetMe() + 1) % 4;
+  if (m_showedOut[lho][s]) return a(s) <= 2 ? mLeadCashingSpendExtra(s, mark, extra) : mLeadFromSequence(s, mark, extra);
+  mark = markToSet;
+  return mLowest(s);
+}
+
+int CDeclarerPlaySituation::mLeadLowUnlessLhoVoid6(int s, int& mark, int& extra) {
+  return mLeadLowUnlessLhoVoid(s, mark, extra, PM_FINESSE_NO_DUCK);
+}
+
+int CDeclarerPlaySituation::mLeadFromSequence(int s, int& mark, int& extra) {
+  const sSuitPlayPlan& p = P(s);
+  if (TopSequenceLength(A(s)) >= 2) return mLeadCashing(s, mark, extra);
+  if (extra > p.lengthTricks) --extra;
+  if (p.ownTop < ACE || (b(s) == 2 && (p.partnerTop & 0xC00) == QUEEN)) return mLeadLowOrUnblock(s, mark, extra);
+  return mLeadHigh1(s, mark);
+}
+
+int CDeclarerPlaySituation::mLeadWithKing(int s, int& mark, int& extra) {
+  if (a(s) == 1) return mLeadCashingSpendExtra(s, mark, extra);
+  if (!m_partnerFlags[HF_ENTRY]) return mLeadTopOrLow(s, mark, extra);
+  const int rho = (mGetMe() + 3) % 4;
+  if (m_showedOut[rho][s]) return a(s) <= 2 ? mLeadCashingSpendExtra(s, mark, extra) : mLeadFromSequence(s, mark, extra);
+  return 0;
+}

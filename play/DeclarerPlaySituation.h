@@ -1,0 +1,192 @@
+#pragma once
+// The card of a computer player of the declaring side (declarer, and dummy whose cards declarer
+// plays): a random card when the profile asks for it, forced cards, a plan that wins every
+// remaining trick, or else the rules of the lead or of the follow in relative ranks (the cards
+// already gone squeezed out), varied among equal cards, unblocked, false-carded and mapped back
+// to a real card. Built for one card choice; the discard look-ahead works on copies.
+
+#include <vector>
+
+#include "core/FixedLenVec.h"
+#include "core/Types.h"
+#include "play/PlaySituation.h"
+
+// The declaring side's plan of one suit, every count doubled (2 is one card or one trick).
+struct sSuitPlayPlan {
+  int ownTop = 0;
+  int partnerTop = 0;
+  int combinedTop = 0;
+  int partnerEntrySure = 0;
+  int ownLength = 0;
+  int partnerLength = 0;
+  int shortLength = 0;
+  int longLength = 0;
+  int outstandingLength = 0;
+  int longerDefenderLength = 0;
+  int shorterDefenderLength = 0;
+  int topTricks = 0;
+  int lengthTricks = 0;
+  int forcingTricks = 0;
+  int finesseTricks = 0;
+  int extraTricks = 0;
+  int topSequence = 0;
+  int losers = 0;
+  int losersWithOwnRuffs = 0;
+  int losersWithPartnerRuffs = 0;
+  int ruffsInPartner = 0;
+  int ruffsInOwn = 0;
+  int blockedRounds = 0;
+  int blockageRelief = 0;
+  int stoppers = 0;
+  int defenceTricks = 0;
+  int entriesToOwn = 0;
+  int entriesToPartner = 0;
+  int lastPassRuffs = 0;
+};
+
+// Hand flags of the hand on play and of its partner.
+enum eHandFlag : int {
+  HF_HOLDS_TRUMPS = 0,
+  HF_SAFE_RUFF = 1,
+  HF_ENTRY = 2,
+  HF_NO_RISK = 3,      // in the hand on play's group
+  HF_DRAW_TRUMPS = 3,  // in the partner's group
+  HF_SURE_ENTRY = 4,
+  HF_SIDE_ENTRY = 5,
+  HF_SURE_SIDE_ENTRY = 6,
+  HF_ALL_SURE = 7,
+};
+
+struct sHandFlags {
+  bool f[8] = {false, false, false, false, false, false, false, false};
+  bool& operator[](int i) { return f[i]; }
+  bool operator[](int i) const { return f[i]; }
+  void mClear() {
+    for (bool& b : f) b = false;
+  }
+};
+
+// The plan marks the lead rules leave for the partner's play to the same trick.
+enum ePlayMark : int {
+  PM_NONE = 0,
+  PM_LOW = 1,
+  PM_WIN_CHEAPLY = 2,
+  PM_HIGH = 3,
+  PM_FINESSE = 4,
+  PM_RUFF_LOW = 5,
+  PM_FINESSE_NO_DUCK = 6,
+  PM_ALL_TRICKS = 7,
+};
+
+using TPlayMarks = CFixedLenVecSuit4<int>;
+
+// A suit and a card of it (a one-bit relative holding while the rules choose).
+struct sSuitCard {
+  int suit = 0;
+  int card = 0;
+};
+
+// Whether holding `y` cannot win a trick in the suit led from holding `x`.
+bool IsEntryBlocked(int x, int y);
+// The defence's tricks (doubled) against a combined top of the side when the longer defender
+// holds `longer` (doubled) cards.
+int DefenceTricksAgainst(int top, int longer);
+// `x` with card `c` taken out of the ranking: the cards below it move up one place.
+int CompressOut(int x, int c);
+
+class CDeclarerPlaySituation : public CPlaySituation {
+ public:
+  explicit CDeclarerPlaySituation(const CPlaySituation& situation);
+  CDeclarerPlaySituation(const CDeclarerPlaySituation& other);
+  CDeclarerPlaySituation& operator=(const CDeclarerPlaySituation&) = delete;
+
+  sCard mComputeDeclarersPlay(sCard& card, TPlayMarks& marks, std::vector<int>* codes);
+  sCard mChooseDeclarerCard(sCard& card, TPlayMarks& marks, std::vector<int>* codes);
+  // The steps after the rules' relative card: another card of its run of equal cards (declarer
+  // only, chosen by the holdings so the defence cannot read the card), unblocking, a false card,
+  // and back to the real card (0 when the hand does not hold the relative card).
+  int mVaryAmongEqualCards(int suit, int card) const;
+  int mUnblock(int suit, int card) const;
+  int mFalseCard(int suit, int card) const;
+  int mRealCard(int suit, int card) const;
+
+  // Planning.
+  void mBuildPlayPlan(std::vector<int>* codes);
+  void mComputeSuitPlan(int suit, std::vector<int>* codes);
+  int mComputeSuitEntries(int suit, int topLosers, int pass, sHandFlags& flags);
+
+  // Leading.
+  sSuitCard mChooseLead(TPlayMarks& marks, std::vector<int>* codes);
+  int mChooseCrossruffLead(int suit, int& score, int& mark, std::vector<int>* codes);
+  bool mLeadRisksRuff(int suit, int mode) const;
+  bool mBetterLedFromPartner(int suit) const;
+  bool mBetterLedFromOwn(int suit) const;
+  int mAffordableExtra(int suit, int extra) const;
+  int mScoreLeadSuit(int suit, int& score, int& mark, int& extra, std::vector<int>* codes);
+  int mChooseLeadCard(int suit, int& mark, int& extra, std::vector<int>* codes);
+  int mLeadLow1(int suit, int& mark);
+  int mLeadLow3(int suit, int& mark);
+  int mLeadLow4(int suit, int& mark);
+  int mLeadLow5(int suit, int& mark);
+  int mLeadHigh1(int suit, int& mark);
+  int mLeadCashing(int suit, int& mark, int& extra);
+  int mLeadLowOrUnblock(int suit, int& mark, int& extra);
+  int mLeadTowardSplitHonours(int suit, int& mark, int& extra);
+  int mLeadTopOrLow(int suit, int& mark, int& extra);
+  int mLeadByTenNine(int suit, int& mark, int& extra);
+  int mLeadCashingSpendExtra(int suit, int& mark, int& extra);
+  int mLeadLowUnlessLhoVoid(int suit, int& mark, int& extra, int markToSet = PM_FINESSE);
+  int mLeadLowUnlessLhoVoid6(int suit, int& mark, int& extra);
+  int mLeadFromSequence(int suit, int& mark, int& extra);
+  int mLeadWithKing(int suit, int& mark, int& extra);
+
+  // Following.
+  sSuitCard mChooseFollowCard(TPlayMarks& marks, std::vector<int>* codes);
+  int mSecondHandCard();
+  int mSecondHandHighOrLow();
+  int mSecondHandLow();
+  bool mIsInSequenceWithPartner(int c) const;
+  bool mHoldUpAce() const;
+  int mWinCheaply() const;
+  int mThirdHandCard(TPlayMarks& marks);
+  int mFourthHandCard();
+  sSuitCard mChooseVoidCard(TPlayMarks& marks, std::vector<int>* codes);
+  sSuitCard mChooseRuffCard();
+  sSuitCard mChooseOverruffCard();
+  int mDiscardValue(int suit, std::vector<int>* codes);
+
+  sHandFlags m_ownFlags;
+  sHandFlags m_partnerFlags;
+  CFixedLenVecSuit4<sSuitPlayPlan> m_suitPlans;
+  CFixedLenVecSuit4<bool> m_cheapWin{false};
+  CFixedLenVecSuit4<int> m_cheapWinLeader{0};
+  sHand* m_partnerHoldings;
+  int m_expectedUndertricks = 0;
+  bool m_crossruff = false;
+  bool m_crossruffTakesAll = false;
+  bool m_drawTrumpsFirst = false;
+  int m_entriesToOwn = 0;
+  int m_entriesToPartner = 0;
+  int m_trumpsForRuffs = 0;
+  bool m_ruffFirst = false;
+  int m_trickShortfall = 0;
+
+ private:
+  // Relative holdings and counts of suit s: the hand on play, its partner, the defenders.
+  int A(int s) const { return m_myRelative.m_holdings[s]; }
+  int B(int s) const { return m_partnerHoldings->m_holdings[s]; }
+  int O(int s) const { return m_hiddenRelative.m_holdings[s]; }
+  int a(int s) const { return m_myRelative.m_lengths[s]; }
+  int b(int s) const { return m_partnerHoldings->m_lengths[s]; }
+  int o(int s) const { return m_hiddenRelative.m_lengths[s]; }
+  bool mIsTrump(int s) const { return m_trump < 4 && s == m_trump; }
+  bool mSuitContract() const { return m_trump < 4; }
+  bool mTrumpsOut() const { return m_trumpsOut != 0; }
+  const sSuitPlayPlan& P(int s) const { return m_suitPlans[s]; }
+  const sSuitPlayPlan& TP() const { return m_suitPlans[m_trump]; }
+  int mHighest(int s) const;
+  int mLowest(int s) const;
+  int mSideOf(int seat) const { return PartnershipOf(seat); }
+  sSuitCard mLeadChoiceFallback(TPlayMarks& marks, std::vector<int>* codes, CFixedLenVecSuit4<int>& score,
+                                CFixedLenVecSuit4<int>& card, CFixedLenVecSuit4<int>& extra, int best);
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The defenders' entry after the opening lead: where the defence's rules plug into the play
+// dispatcher. The analyser keeps or resets the defence memory (CDoubleDummyAnalyser::
+// mChooseDefenderCard) and then hands the situation and that memory to ComputeDefendersCard.
+//
+// The defence's rules are not built yet: ComputeDefendersCard throws std::logic_error with
+// kDefenceNotBuilt, so the table plays its fall-back card for every defender's card after the
+// opening lead and logs it as a "card fallback".
+
+#include <vector>
+
+#include "core/FixedLenVec.h"
+#include "core/Hand.h"
+#include "core/Types.h"
+#include "play/PlaySituation.h"
+
+// What the defender's analyser carries from one of the defender's cards to its next one: how the
+// defender has led or followed in each suit, the first trick not yet replayed into that record,
+// the defender's and dummy's hands as of that trick, and the tricks each side had won then.
+struct sDefenceMemory {
+  CFixedLenVecSuit4<int> m_suitMemory{0};
+  int m_recordedTrick = 12;
+  sHand m_dealtHand;
+  sHand m_otherDealtHand;
+  CFixedLenVecPartnership2<int> m_pairMemory{0};
+};
+
+inline constexpr const char* kDefenceNotBuilt = "CDefenderPlaySituation::mComputeCard(): the defence is not built yet";
+
+// The defender's card for the situation's seat to act (a card of its current hand).
+sCard ComputeDefendersCard(CPlaySituation& situation, sDefenceMemory& memory, std::vector<int>* codes);

@@ -1,0 +1,130 @@
+#include "play/DoubleDummyAnalyser.h"
+
+#include "bidding/BiddingSituation.h"
+#include "play/DeclarerPlaySituation.h"
+#include "play/OpeningLeadSituation.h"
+#include "play/PlaySituation.h"
+#include "profile/PairProfile.h"
+#include "table/TsHelperArrays.h"
+
+CDoubleDummyAnalyser::CDoubleDummyAnalyser(const CDoubleDummyAnalyser& o)
+    : m_declarerSuitMarks(o.m_declarerSuitMarks),
+      m_declarerMemoryTrick(o.m_declarerMemoryTrick),
+      m_declarerMemoryPosition(o.m_declarerMemoryPosition),
+      m_declarerMemoryHand(o.m_declarerMemoryHand),
+      m_defence(o.m_defence),
+      m_defenceHandAfterCard(o.m_defenceHandAfterCard) {}
+
+CDoubleDummyAnalyser& CDoubleDummyAnalyser::operator=(const CDoubleDummyAnalyser& o) {
+  if (this == &o) return *this;
+  m_declarerSuitMarks = o.m_declarerSuitMarks;
+  m_declarerMemoryTrick = o.m_declarerMemoryTrick;
+  m_declarerMemoryPosition = o.m_declarerMemoryPosition;
+  m_declarerMemoryHand = o.m_declarerMemoryHand;
+  m_defence = o.m_defence;
+  m_defenceHandAfterCard = o.m_defenceHandAfterCard;
+  m_solver.reset();
+  m_lastTricksPlayed = 13;
+  m_lastTrump = 5;
+  m_tableChecked = true;
+  return *this;
+}
+
+TCall CDoubleDummyAnalyser::mChooseCall(CBiddingSituation& situation, std::vector<int>* codes, bool* recordPath,
+                                        std::string& chartName, std::string& decisionPath) {
+  return situation.mChooseCall(codes, recordPath, chartName, decisionPath);
+}
+
+sCard CDoubleDummyAnalyser::mChooseOpeningLead(COpeningLeadSituation& s, std::vector<int>* codes) {
+  sCard card = s.mComputeOpeningLead(codes);
+  const sPairProfile& profile = s.mGetPairProfile(PartnershipOf(s.mGetMe()));
+  if (profile.m_levels.m_openingLeadLevel > 0 && !profile.m_doubleDummyCardplay) {
+    const TCall noBid = BID(8, 0);
+    const TCall lastBid = s.m_contract;
+    const bool no = false;
+    CBiddingSituation bidding(s.mGetMe(), s.mGetDealer(), s.mGetVulnerability(), s.mGetPartScores(),
+                              s.mGetCallsFacade(), s.mGetCallCount(), noBid, lastBid, s.mGetLastBidder(), no, no,
+                              s.mGetDoublingState(), s.mGetTableOption(), s.mGetPairProfiles(), s.m_myHand,
+                              s.mGetPlayerAlternatives(), s.m_shownHands, s.mGetEngineCallInfoFacade(), s.m_meanings,
+                              s.mGetCallerArgument());
+    int declarer = s.m_declarer;
+    int contract = s.m_contract;
+    int doubling = s.mGetDoublingState() ? *s.mGetDoublingState() : 0;
+    card = bidding.mJudgeOpeningLead(codes, card, declarer, contract, doubling, this);
+  }
+  return card;
+}
+
+sCard CDoubleDummyAnalyser::mChooseCard(CPlaySituation& s, std::vector<int>* codes) {
+  if (PartnershipOf(s.mGetMe()) == PartnershipOf(s.m_declarer)) return mChooseDeclaringSideCard(s, codes);
+  return mChooseDefenderCard(s, codes);
+}
+
+sCard CDoubleDummyAnalyser::mChooseDeclaringSideCard(CPlaySituation& s, std::vector<int>* codes) {
+  const bool keep = s.m_trick == m_declarerMemoryTrick && s.m_cardsInTrick == m_declarerMemoryPosition &&
+                    *s.m_myHand == m_declarerMemoryHand;
+  if (!keep) {
+    for (int suit = 0; suit < 4; ++suit) m_declarerSuitMarks[suit] = 0;
+    m_declarerMemoryTrick = 0;
+    m_declarerMemoryPosition = 0;
+  }
+  CDeclarerPlaySituation declarer(s);
+  if (s.m_cardsInTrick == 0) {
+    m_declarerMemoryTrick = s.m_trick;
+    m_declarerMemoryPosition = 2;
+    m_declarerMemoryHand = *s.m_otherHand;
+  }
+  sCard card;
+  declarer.mComputeDeclarersPlay(card, m_declarerSuitMarks, codes);
+  // The sampled-deal check of the rules' card comes with sampled deals.
+  return card;
+}
+
+sCard CDoubleDummyAnalyser::mChooseDefenderCard(CPlaySituation& s, std::vector<int>* codes) {
+  const bool keep = s.m_trick > m_defence.m_recordedTrick && *s.m_myHand == m_defenceHandAfterCard;
+  if (!keep) {
+    for (int suit = 0; suit < 4; ++suit) m_defence.m_suitMemory[suit] = 0;
+    m_defence.m_pairMemory[0] = 0;
+    m_defence.m_pairMemory[1] = 0;
+    m_defence.m_recordedTrick = 0;
+    m_defence.m_dealtHand = *s.m_myDealtHand;
+    m_defence.m_otherDealtHand = *s.m_otherDealtHand;
+  }
+  const sCard card = ComputeDefendersCard(s, m_defence, codes);
+  m_defenceHandAfterCard = *s.m_myHand;
+  if (card.m_suit >= 0 && card.m_suit < 4 && (m_defenceHandAfterCard.m_holdings[card.m_suit] & card.m_mask)) {
+    m_defenceHandAfterCard.m_holdings[card.m_suit] &= ~card.m_mask;
+    --m_defenceHandAfterCard.m_lengths[card.m_suit];
+  }
+  return card;
+}
+
+void CDoubleDummyAnalyser::mClearTable() {
+  if (m_solver) m_solver->mClearTable();
+}
+
+void CDoubleDummyAnalyser::mPrepareCache(const int& tricksPlayed, const int& trump) {
+  if (!m_tableChecked && (tricksPlayed < m_lastTricksPlayed || trump != m_lastTrump)) mClearTable();
+  m_tableChecked = true;
+}
+
+int CDoubleDummyAnalyser::mDoubleDummyTricks(const int& timeBudgetMs, const int (&hands)[4][4],
+                                             const int (&gone)[4], const int& seatToPlay, const int& trump,
+                                             const int& tricksPlayed, const int& cardsInTrick,
+                                             const sCard* trickCards, bool& interrupted,
+                                             sTsHelperArrays* exchange) {
+  if (!m_tableChecked && (tricksPlayed < m_lastTricksPlayed || trump != m_lastTrump)) mClearTable();
+  m_lastTricksPlayed = tricksPlayed;
+  m_lastTrump = trump;
+  m_tableChecked = false;
+  if (!m_solver) m_solver = MakeDoubleDummySolver();
+  if (!m_solver) {
+    interrupted = true;
+    return 0;
+  }
+  const std::atomic<bool>* stop = exchange ? &exchange->m_StopRequested : nullptr;
+  const sDoubleDummyAnswer a = m_solver->mSolve(timeBudgetMs, hands, gone, seatToPlay, trump, tricksPlayed,
+                                                cardsInTrick, trickCards, stop, 0, 13 - tricksPlayed);
+  interrupted = a.m_aborted;
+  return a.m_tricks;
+}

@@ -1,0 +1,251 @@
+#include "play/OpeningLeadSituation.h"
+
+#include <cstdint>
+
+#include "core/Ut.h"
+#include "play/CardFunctions.h"
+#include "play/LeadCards.h"
+#include "profile/PairProfile.h"
+
+namespace {
+
+// The random lead's own state: one per program, starting at 1, never reseeded.
+uint32_t g_leadRandomState = 1;
+
+}  // namespace
+
+COpeningLeadSituation::COpeningLeadSituation(
+    const int& me, const int& dealer, const TVulnerabilityVector* vulnerability, const TPartScoreVector* partScores,
+    const CVectorTCallFacade* calls, const int& callCount, const int& lastBidder, const int* doublingState,
+    const int* scoreMethod, const TPairProfileVector* pairProfiles, const sHand* myHand,
+    const TPlayerAlternatives* playerAlternatives, const TShownHands* shownHands,
+    const TEngineCallInfoFacade* engineCallInfos, const TMeaningFacade* meanings, sTsHelperArrays* thinking,
+    const bool& tableFlag, const int& contract, const int& trump, const int& declarer, const int& dummy)
+    : CPlaySituationBase(me, dealer, vulnerability, partScores, calls, callCount, lastBidder, doublingState,
+                         scoreMethod, pairProfiles, myHand, playerAlternatives, shownHands, engineCallInfos, thinking,
+                         tableFlag, contract, trump, declarer, dummy),
+      m_meanings(meanings) {}
+
+sCard COpeningLeadSituation::mComputeOpeningLead(std::vector<int>* codes) {
+  const sPairProfile& profile = mGetPairProfile(PartnershipOf(mGetMe()));
+  if (profile.m_randomCalls) return mRandomLead();
+  mSetRelativeSeats();
+  mInitHoldings();
+  mPrepareLead(codes);
+  sCard card = mChooseLeadSuitAndCard(codes);
+
+  const sHand& hand = *m_myHand;
+  bool threeOdd = false;
+  for (int s = 0; s < 2 && !threeOdd; ++s) {
+    if (hand.m_lengths[s] % 2 == 0) continue;
+    for (int t = s + 1; t <= HEARTS; ++t)
+      if (hand.m_lengths[t] % 2 == 1) threeOdd = true;
+    break;
+  }
+
+  const int me = mGetMe();
+  const TShownHands& shown = *m_shownHands;
+  const int suit = card.m_suit;
+  const int allowed = ChooseLeadCardsInSuit(suit, hand, profile, shown[me].m_Length[suit],
+                                            shown[(me + 1) % 4].m_Length[suit], shown[(me + 2) % 4].m_Length[suit],
+                                            shown[(me + 3) % 4].m_Length[suit], BID(m_level, m_trump), threeOdd);
+  const int h = hand.m_holdings[suit];
+  if (allowed != 0 && card.m_mask != 0 && (allowed & h) == allowed && !(allowed & card.m_mask)) {
+    const int highest = CUt::mHighestCard(allowed);
+    const int lowest = CUt::mLowestCard(allowed);
+    if (CUt::mCardsHeld(allowed) == 1) {
+      card.m_mask = allowed;
+    } else if (card.m_mask > highest) {
+      card.m_mask = highest;
+    } else if (card.m_mask < lowest) {
+      card.m_mask = lowest;
+    } else {
+      // Inside the span: the highest when the leader holds every card up to it.
+      const int between = (highest - 1) & ~((card.m_mask << 1) - 1);
+      card.m_mask = (h & between) == between ? highest : lowest;
+    }
+  }
+  return card;
+}
+
+sCard COpeningLeadSituation::mRandomLead() {
+  g_leadRandomState = g_leadRandomState * 214013u + 2531011u;
+  const int r = static_cast<int>((g_leadRandomState >> 16) & 0x7FFF);
+  const sHand& hand = *m_myHand;
+  int held = 0;
+  for (int s = 0; s < 4; ++s) held += CUt::mCardsHeld(hand.m_holdings[s]);
+  if (held == 0) return sCard{0, 0};
+  int k = r % held;
+  for (int s = 0; s < 4; ++s) {
+    const int n = CUt::mCardsHeld(hand.m_holdings[s]);
+    if (k < n) return sCard{s, NthLowestCard(k + 1, hand.m_holdings[s])};
+    k -= n;
+  }
+  return sCard{0, 0};
+}
+
+void COpeningLeadSituation::mPrepareLead(std::vector<int>*) {}
+
+sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
+  const sHand& hand = *m_myHand;
+  int bestScore = 0;
+  int best = 5;
+  for (int s = 0; s < 4; ++s) {
+    if (hand.m_holdings[s] == 0) continue;
+    int score;
+    if (s == m_trump) {
+      mScoreTrumpLead(score);
+    } else {
+      score = 23;
+      mAdjustForSuitLength(s, score);
+      mAdjustForLength(s, score);
+      mAdjustForHonours(s, score);
+    }
+    if (best == 5 ? score > bestScore : (score > bestScore || (score == bestScore &&
+                                                               hand.m_holdings[s] > hand.m_holdings[best]))) {
+      bestScore = score;
+      best = s;
+    }
+  }
+  // A hand whose only suit is a singleton trump scores below 0; it still has to lead it.
+  if (best == 5)
+    for (int s = 0; s < 4 && best == 5; ++s)
+      if (hand.m_holdings[s] != 0) best = s;
+  if (best == 5) return sCard{0, 0};
+  return sCard{best, mChooseCardInSuit(best)};
+}
+
+void COpeningLeadSituation::mScoreTrumpLead(int& score) const {
+  const sHand& hand = *m_myHand;
+  const int h = hand.m_holdings[m_trump];
+  const int l = hand.m_lengths[m_trump];
+  bool shortSuit = false;
+  for (int s = 0; s < 4; ++s)
+    if (hand.m_lengths[s] <= 1) shortSuit = true;
+  if (l >= 3 && h >= 0x400 && h < 0x1C00) score = 5;
+  else if (l == 2 && h >= 0x800 && h != 0x1800) score = 5;
+  else if (l == 1) score = -255;
+  else if (l == 2) score = 9;
+  else if (shortSuit) score = 9;
+  else score = 11;
+}
+
+void COpeningLeadSituation::mAdjustForLength(const int& suit, int& score) const {
+  const sHand& hand = *m_myHand;
+  const int h = hand.m_holdings[suit];
+  const int l = hand.m_lengths[suit];
+  if (l >= 4) {
+    ++score;
+    if (l >= 5 && !mIsSlam() && mIsNotrump() && (hand.mHCP() >= 7 || h >= 0xC00)) ++score;
+    return;
+  }
+  if (mIsNotrump() && m_shownLengths[mGetPartner()][suit] < 3 && l < 3 && h >= 0x400) {
+    --score;
+    return;
+  }
+  if (l == 1 && !mIsNotrump()) {
+    const int trumps = hand.m_lengths[m_trump];
+    if (trumps >= 2 && ((hand.m_holdings[m_trump] & ACE) || trumps >= 3)) score += 2;
+  }
+}
+
+void COpeningLeadSituation::mAdjustForHonours(const int& suit, int& score) const {
+  const sHand& hand = *m_myHand;
+  const int h = hand.m_holdings[suit];
+  const int l = hand.m_lengths[suit];
+  const int t = h & 0x1E00;
+  const int p = m_shownLengths[mGetPartner()][suit];
+  const bool nt = mIsNotrump();
+  const bool slam = mIsSlam();
+  if (t >= 0x1A00) {
+    score += 10;
+  } else if (t == 0x1800) {
+    if (!nt) score += 10;
+    else if (slam) score += 30;
+  } else if (t == 0x1400) {
+    if (h & 0x180) ++score;
+    if (p >= 3) score += 2;
+    else if (!slam) score -= 2 + (nt ? 0 : 5);
+  } else if (t == 0x1000 || t == 0x1200 || t == 0x1600) {
+    if (t == 0x1600 && !nt) score -= 4;
+    if (slam) ++score;
+    else if (p < 3) --score;
+  } else if (t == 0xE00) {
+    score += 2;
+  } else if (t == 0xC00) {
+    if (!nt) ++score;
+  } else if (t == 0xA00) {
+    if (!nt) score -= 2;
+    if (p < 3) --score;
+    if (slam) score = 1;
+  } else if (t == 0x800) {
+    if (nt && slam) score = 1;
+    else if (l < 4) {
+      if (slam) score = 1;
+      else if (p < 3) --score;
+    } else if (slam) {
+      --score;
+    }
+  } else if (t == 0x600) {
+    if (h & TEN) ++score;
+  }
+}
+
+int COpeningLeadSituation::mChooseCardInSuit(const int& suit) const {
+  const sHand& hand = *m_myHand;
+  const int h = hand.m_holdings[suit];
+  const int l = hand.m_lengths[suit];
+  const bool nt = mIsNotrump();
+  const bool slam = mIsSlam();
+  const int q = TopSequenceLength(h);
+  const int highest = CUt::mHighestCard(h);
+  auto nth = [&](int n) { return CUt::mNthHighestCard(n, h); };
+  auto fourthOrLow = [&]() { return l >= 5 ? nth(4) : (l == 4 ? CUt::mLowestCard(h) : nth(3)); };
+  if (l == 1) return h;
+  if (suit == m_trump) return ((h & ACE) || q >= 2) ? highest : CUt::mLowestCard(h);
+  int card = 0;
+  bool decided = false;
+  if (h & ACE) {
+    if (!nt) return ((h & KING) && l != 2) ? KING : ACE;
+    if (slam) return ACE;
+  }
+  if (l == 2) {
+    card = highest;
+    decided = true;
+  } else if (h >= 0x100 && q >= 2) {
+    if (slam || q >= 3) {
+      card = (h & ACE) && (h & KING) ? KING : highest;
+    } else if (h >= 0x1800) {
+      card = KING;
+    } else if (h >= 0xD00) {
+      card = KING;
+    } else if (h >= 0xC00) {
+      if (!nt) return KING;
+      card = fourthOrLow();
+    } else if (h >= 0x680) {
+      card = QUEEN;
+      if (!nt) return card;
+    } else if (h >= 0x600) {
+      if (!nt) return QUEEN;
+      card = fourthOrLow();
+    } else if (h >= 0x340) {
+      card = highest;
+    } else if (h >= 0x300) {
+      card = fourthOrLow();
+    } else {
+      card = highest;
+    }
+    decided = true;
+  }
+  if (!decided) {
+    if ((h & 0x1E00) == 0x1600) return QUEEN;
+    if ((h & 0x1F00) == 0x1300 || (h & 0x1F00) == 0xB00) return JACK;
+    if (l >= 5) return nth(4);
+    if (l == 4) return h >= 0x200 ? CUt::mLowestCard(h) : nth(2);
+    return h >= 0x200 ? nth(3) : nth(2);
+  }
+  if (nt && !slam && l >= 4 &&
+      ((h & 0x1E00) == 0x1800 || (h & 0x1F00) == 0xC00 || (h & 0x1F80) == 0x600 || (h & 0x1FC0) == 0x300))
+    card = nth(4);
+  return card;
+}

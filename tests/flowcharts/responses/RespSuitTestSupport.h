@@ -1,0 +1,93 @@
+#pragma once
+// What the suit-response tests share: one response decision (agreements, the auction up to my
+// call, what partner's opening and RHO's call showed), the chart run with its decision path and
+// trace, and the interpretation of a response in that auction.
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bidding/ChartWalker.h"
+#include "bidding/EngineCallInfo.h"
+#include "core/Types.h"
+#include "tests/flowcharts/bench/ChartBench.h"
+#include "profile/BiddingConventionTables.h"
+
+namespace resp_test {
+
+// One response decision. The auction is written from the first call to RHO's call ("1S P",
+// "P P 1H 2C"); partner (North) opened, so passes before the opening make me a passed hand.
+struct Setup {
+  int system = ConvValue::STANDARD_AMERICAN;
+  std::vector<std::pair<int, int>> conv = {};
+  const char* auction = "1S P";
+  int rhoCode = 0;                        // the engine code of RHO's call
+  std::optional<CMeaning> rhoShown = {};  // what RHO's call showed (default: by the call)
+  std::vector<std::pair<int, int>> theirConv = {};
+  bool tableModeFlag = true;
+  int specialCode = 0;
+  bool weVul = false;
+  bool theyVul = false;
+};
+
+struct Result {
+  TCall call = PASS;
+  std::string path;
+  std::string trace;                 // the trace lines, "\n"-separated
+  std::vector<std::string> visited;  // "Chart/Node" in visiting order
+  std::string misfit;                // empty when the call's interpretation admits the hand
+  int tp = 0;                        // my total points as the chart saw them
+  std::string pending;               // the chart a switch named that is not built yet
+};
+
+// Runs RespSuit (which must apply) for my hand ("AKJ54.K3.Q82.976", spades first).
+Result Run(const Setup& setup, const std::string& hand);
+// Whether RespSuit applies to the auction.
+bool Applies(const Setup& setup);
+// The interpretation of my call by RespSuit, with the special codes it collected.
+CEngineCallInfo Interpret(const Setup& setup, TCall call, std::vector<int>* codes = nullptr);
+
+TCall Call(const std::string& text);
+std::string CallText(TCall call);
+
+// One hand of a tree table; the call "pending X" means that the walk ends in a switch to the
+// chart X, which is not built yet.
+struct TreeCase {
+  const char* what;
+  Setup setup;
+  const char* hand;
+  const char* call;
+  const char* path;
+};
+
+// Walks every case through the chart, checking its call, path and trace; returns the nodes of
+// RespSuit that the walks visited, and collects "what: misfit" for every computed call whose
+// interpretation does not admit the hand.
+std::vector<std::string> WalkEveryCase(const TreeCase* begin, const TreeCase* end,
+                                       std::vector<std::string>* misfits = nullptr);
+
+// The trace that a walk with this decision path writes.
+std::string TraceOfPath(const std::string& path);
+
+// Shorthands for agreements.
+inline std::pair<int, int> On(int slot) { return {slot, ConvValue::IS_ON}; }
+inline std::pair<int, int> Is(int slot, int value) { return {slot, value}; }
+
+std::string RangeText(const sRange& r);
+
+// The marks of a record: engine code, description, forcing, game forcing, alert, announcement,
+// alternatives / second list.
+std::string Marks(const CEngineCallInfo& r);
+
+}  // namespace resp_test
+
+namespace resp_test {
+
+// The fields of a description named by `want` ("TP 6-12, S 0-3, hcp(S) 5-10, shown S") written
+// the same way from the record, so that a table can compare the two texts. Keys: TP, HCP, PT,
+// the suit letters C D H S (lengths), hcp(X), hon(X), stop(X), aces, kings, ace(X), lead(X),
+// shown X, not X.
+std::string Fields(const CMeaning& m, const std::string& want);
+
+}  // namespace resp_test

@@ -1,0 +1,203 @@
+// The declaring side's play: the analysis of the play so far, the suit plans, and the steps that
+// turn the rules' relative card into the card played.
+
+#include <gtest/gtest.h>
+
+#include "core/Ut.h"
+#include "play/PlaySituation.h"
+#include "tests/play/PlaySituationFixture.h"
+
+namespace {
+
+using playtest::Hand;
+
+TEST(PlaySituation, RelativeHoldingsSqueezeOutTheGoneCards) {
+  EXPECT_EQ(MakeRelativeHolding(KING | SIX, ACE), ACE | SEVEN);
+  EXPECT_EQ(MakeRelativeHolding(QUEEN, ACE | KING), ACE);
+  EXPECT_EQ(MakeRelativeHolding(QUEEN | FIVE, 0), QUEEN | FIVE);
+  int a = KING, b = QUEEN, c = JACK;
+  MakeRelativeHoldings(a, b, c, ACE);
+  EXPECT_EQ(a, ACE);
+  EXPECT_EQ(b, KING);
+  EXPECT_EQ(c, QUEEN);
+}
+
+// South declares 4 spades; West led the club king, North (dummy) played low, East ruffs or not.
+struct TrickCase {
+  const char* name;
+  sCard east;
+  int winner;
+  int winSuit;
+};
+
+TEST(PlaySituation, TheWinningCardOfTheCurrentTrick) {
+  const TrickCase cases[] = {
+      {"a higher card of the suit led wins", sCard{CLUBS, ACE}, EAST, CLUBS},
+      {"a discard never wins", sCard{HEARTS, ACE}, WEST, CLUBS},
+      {"a ruff beats a higher card of the suit led", sCard{SPADES, DEUCE}, EAST, SPADES},
+  };
+  for (const TrickCase& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[SOUTH] = Hand("AKQJT.AKQ.A32.32");
+    r.hands[NORTH] = Hand("98765.5432.54.54");
+    r.dealt = r.hands;
+    r.leaders[0] = WEST;
+    r.plays(0, 0) = sCard{CLUBS, KING};
+    r.plays(0, 1) = sCard{CLUBS, FOUR};
+    r.plays(0, 2) = c.east;
+    r.hands[NORTH].m_holdings[CLUBS] &= ~FOUR;
+    --r.hands[NORTH].m_lengths[CLUBS];
+    auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 0, 3);
+    EXPECT_EQ(s->m_winner, c.winner) << c.name;
+    EXPECT_EQ(s->m_winSuit, c.winSuit) << c.name;
+    EXPECT_EQ(s->m_trumpsOut, c.winSuit == SPADES ? 12 : 13) << c.name;
+  }
+}
+
+TEST(PlaySituation, NoTrumpsAreOutAtNotrump) {
+  playtest::sSituationRecords r;
+  r.hands[SOUTH] = Hand("AKQJT.AKQ.A32.32");
+  r.hands[NORTH] = Hand("98765.5432.54.54");
+  r.dealt = r.hands;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 0, 0);
+  EXPECT_EQ(s->m_trumpsOut, 0);
+}
+
+TEST(SuitPlan, AceKingQueenOppositeTwoSmall) {
+  playtest::sSituationRecords r;
+  r.hands[SOUTH] = Hand("AKQ.AKQ2.A432.32");
+  r.hands[NORTH] = Hand("32.5432.5432.543");
+  r.dealt = r.hands;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 0, 0);
+  // Seven defenders' cards in the suit, no length of theirs known.
+  s->m_myRelative.m_holdings[SPADES] = ACE | KING | QUEEN;
+  s->m_myRelative.m_lengths[SPADES] = 3;
+  s->m_otherRelative.m_holdings[SPADES] = THREE | DEUCE;
+  s->m_otherRelative.m_lengths[SPADES] = 2;
+  s->m_hiddenRelative.m_holdings[SPADES] = 0x3F8;
+  s->m_hiddenRelative.m_lengths[SPADES] = 7;
+  s->mComputeSuitPlan(SPADES, nullptr);
+  const sSuitPlayPlan& p = s->m_suitPlans[SPADES];
+  EXPECT_EQ(p.topTricks, 6);
+  EXPECT_EQ(p.longerDefenderLength, 8);
+  EXPECT_EQ(p.finesseTricks, 0);
+  EXPECT_EQ(p.defenceTricks, 0);
+}
+
+TEST(SuitPlan, AVoidInBothHandsCountsNothing) {
+  playtest::sSituationRecords r;
+  r.hands[SOUTH] = Hand("AKQ.AKQ2.A5432.");
+  r.hands[NORTH] = Hand("32.5432.65432.");
+  r.dealt = r.hands;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 0, 0);
+  const sSuitPlayPlan& p = s->m_suitPlans[CLUBS];
+  EXPECT_EQ(p.ownLength + p.partnerLength, 0);
+  EXPECT_EQ(p.topTricks, 0);
+  EXPECT_EQ(p.extraTricks, 0);
+  EXPECT_EQ(p.partnerEntrySure, 0);
+}
+
+TEST(SuitPlan, DefendersWithOnlyTheTopCardLeaveNoStopper) {
+  playtest::sSituationRecords r;
+  r.hands[SOUTH] = Hand("KQJ.AKQ2.A432.32");
+  r.hands[NORTH] = Hand("T9.5432.5432.543");
+  r.dealt = r.hands;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 0, 0);
+  s->m_hiddenRelative.m_holdings[SPADES] = ACE;
+  s->m_hiddenRelative.m_lengths[SPADES] = 1;
+  s->mComputeSuitPlan(SPADES, nullptr);
+  EXPECT_EQ(s->m_suitPlans[SPADES].stoppers, 0);
+}
+
+TEST(DeclarerCard, EqualCardsVaryOnlyWithinTheirRun) {
+  // Declarer holds Q J T 2 of spades; the other suits change the holdings' exclusive-or.
+  const char* hands[] = {"QJT2.AK32.5432.2", "QJT2.A432.K432.3", "QJT2.5.AK5432.32", "QJT2.AKQJ.T98.76"};
+  for (const char* h : hands) {
+    playtest::sSituationRecords r;
+    r.hands[SOUTH] = Hand(h);
+    r.hands[NORTH] = Hand("5.QJT9.QJT9.QJT9");
+    r.dealt = r.hands;
+    auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 0, 0);
+    const int x = s->m_myRelative.m_holdings[0] ^ s->m_myRelative.m_holdings[1] ^ s->m_myRelative.m_holdings[2] ^
+                  s->m_myRelative.m_holdings[3];
+    const int card = s->mVaryAmongEqualCards(SPADES, QUEEN);
+    EXPECT_TRUE(card == QUEEN || card == JACK || card == TEN) << h;
+    EXPECT_EQ(card, TEN << (x % 3)) << h;
+  }
+  playtest::sSituationRecords r;
+  r.hands[SOUTH] = Hand("QJT2.AK32.5432.2");
+  r.hands[NORTH] = Hand("5.QJT9.QJT9.QJT9");
+  r.dealt = r.hands;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 0, 0);
+  // A card of 0 (no rule applied) has no run: it is left alone.
+  EXPECT_EQ(s->mVaryAmongEqualCards(SPADES, 0), 0);
+  EXPECT_EQ(s->mVaryAmongEqualCards(SPADES, ACE), ACE);
+}
+
+TEST(DeclarerCard, RelativeCardsMapBackToTheRealCard) {
+  playtest::sSituationRecords r;
+  r.hands[SOUTH] = Hand("K6.AK32.5432.432");
+  r.hands[NORTH] = Hand("5.QJT9.QJT9.QJT9");
+  r.dealt = r.hands;
+  r.leaders[0] = WEST;
+  r.leaders[1] = WEST;
+  r.plays(0, 0) = sCard{SPADES, ACE};
+  r.plays(0, 1) = sCard{SPADES, FIVE};
+  r.plays(0, 2) = sCard{SPADES, DEUCE};
+  r.plays(0, 3) = sCard{SPADES, FOUR};
+  r.hands[NORTH].m_holdings[SPADES] = 0;
+  r.hands[NORTH].m_lengths[SPADES] = 0;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 1, 0);
+  EXPECT_EQ(s->m_myRelative.m_holdings[SPADES], ACE | SEVEN);  // only the ace is gone above the six
+  EXPECT_EQ(s->mRealCard(SPADES, ACE), KING);
+  EXPECT_EQ(s->mRealCard(SPADES, SEVEN), SIX);
+  EXPECT_EQ(s->mRealCard(SPADES, KING), 0);  // not in the hand
+}
+
+TEST(DeclarerCard, RandomPlayGivesALegalCardWithoutPlanning) {
+  playtest::sSituationRecords r;
+  r.profiles[0].m_randomCalls = true;
+  r.hands[SOUTH] = Hand("AKQJT.AKQ.A32.32");
+  r.hands[NORTH] = Hand("98765.5432.54.54");
+  r.dealt = r.hands;
+  r.leaders[0] = WEST;
+  r.plays(0, 0) = sCard{CLUBS, KING};
+  r.plays(0, 1) = sCard{CLUBS, FOUR};
+  r.plays(0, 2) = sCard{CLUBS, FIVE};
+  r.hands[NORTH].m_holdings[CLUBS] &= ~FOUR;
+  --r.hands[NORTH].m_lengths[CLUBS];
+  auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 0, 3);
+  TPlayMarks marks(0);
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card.m_suit, CLUBS);
+  EXPECT_NE(r.hands[SOUTH].m_holdings[CLUBS] & card.m_mask, 0);
+}
+
+TEST(DeclarerCard, ASureLeadFromTheAllTricksPlanMarksTheSuit) {
+  playtest::sSituationRecords r;
+  r.hands[SOUTH] = Hand("AKQJT.AKQ.AKQ.AK");
+  r.hands[NORTH] = Hand("98765.5432.54.54");
+  r.dealt = r.hands;
+  auto s = r.mDeclarer(SOUTH, BID(7, SPADES), SOUTH, 0, 0);
+  TPlayMarks marks(0);
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_NE(r.hands[SOUTH].m_holdings[card.m_suit] & card.m_mask, 0);
+  EXPECT_EQ(marks[card.m_suit], PM_ALL_TRICKS);
+}
+
+TEST(DeclarerCard, LastTrickPlaysTheOnlyCardWithoutMarks) {
+  playtest::sSituationRecords r;
+  r.hands[SOUTH] = Hand("..A.");
+  r.hands[NORTH] = Hand("2...");
+  r.dealt = r.hands;
+  auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 12, 0);
+  TPlayMarks marks(3);
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card, (sCard{DIAMONDS, ACE}));
+  EXPECT_EQ(marks[DIAMONDS], 3);
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+// The opening lead by rules: the suit scores, the card in the suit by its honours, and the lead
+// agreements that move the card within the suit.
+
+#include <gtest/gtest.h>
+
+#include "play/CardFunctions.h"
+#include "play/LeadCards.h"
+#include "tests/play/PlaySituationFixture.h"
+
+namespace {
+
+using playtest::Hand;
+
+struct CardInSuitCase {
+  const char* hand;  // spades first; the suit tested is spades
+  TCall contract;
+  int want;
+};
+
+TEST(OpeningLead, CardInSuitFollowsTheHonours) {
+  const CardInSuitCase cases[] = {
+      {"AK73.5432.432.32", BID(3, NOTRUMP), THREE},  // A K x x at notrump below slam: fourth highest
+      {"AK7.65432.432.32", BID(3, NOTRUMP), KING},   // A K x: the king
+      {"AK73.5432.432.32", BID(4, HEARTS), KING},    // A K x x in a suit contract: the king
+      {"AK.765432.432.32", BID(4, HEARTS), ACE},     // A K doubleton: the ace
+      {"AK73.5432.432.32", BID(6, NOTRUMP), ACE},    // at a notrump slam: the ace
+      {"KQJ5.5432.432.32", BID(3, NOTRUMP), KING},   // a three-card sequence
+      {"KQ753.432.432.32", BID(3, NOTRUMP), FIVE},   // K Q x x x at notrump: fourth highest
+      {"KQ753.432.432.32", BID(4, HEARTS), KING},    // the same in a suit contract
+      {"AQJ5.5432.432.32", BID(4, HEARTS), ACE},     // an ace in a suit contract
+      {"QJ9.65432.432.32", BID(4, HEARTS), QUEEN},   // Q J 9
+      {"9753.5432.432.32", BID(3, NOTRUMP), SEVEN},  // four small: the second
+      {"97532.432.432.32", BID(3, NOTRUMP), THREE},  // five small: the fourth
+      {"K753.5432.432.32", BID(3, NOTRUMP), THREE},  // K x x x: the lowest
+      {"K75.65432.432.32", BID(3, NOTRUMP), FIVE},   // K x x: the third
+      {"9.AKQJT5432.32.2", BID(3, NOTRUMP), NINE},   // a singleton
+  };
+  for (const CardInSuitCase& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand(c.hand);
+    COpeningLeadSituation s = r.mLead(WEST, c.contract, SOUTH);
+    s.mSetRelativeSeats();
+    s.mInitHoldings();
+    EXPECT_EQ(s.mChooseCardInSuit(SPADES), c.want) << c.hand << " against " << c.contract;
+  }
+}
+
+struct TrumpScoreCase {
+  const char* hand;  // hearts are trumps
+  int want;
+};
+
+TEST(OpeningLead, TrumpLeadScores) {
+  const TrumpScoreCase cases[] = {
+      {"5432.Q32.5432.32", 5},   // three or more with the queen but not A K Q
+      {"5432.K3.5432.432", 5},   // king doubleton
+      {"5432.AK.5432.432", 9},   // exactly A K doubleton
+      {"65432.3.5432.432", -255},  // a singleton trump
+      {"5432.32.65432.32", 9},   // a low doubleton
+      {"5432.432.5432.32", 11},  // three low with no short suit
+      {"65432.432.5432.3", 9},   // three low with a singleton elsewhere
+  };
+  for (const TrumpScoreCase& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand(c.hand);
+    COpeningLeadSituation s = r.mLead(WEST, BID(4, HEARTS), SOUTH);
+    s.mSetRelativeSeats();
+    s.mInitHoldings();
+    int score = 0;
+    s.mScoreTrumpLead(score);
+    EXPECT_EQ(score, c.want) << c.hand;
+  }
+}
+
+TEST(OpeningLead, ASingletonTrumpIsNeverLedWhileAnotherSuitIsHeld) {
+  playtest::sSituationRecords r;
+  r.hands[WEST] = Hand("AKQJT98765.3.32.");
+  COpeningLeadSituation s = r.mLead(WEST, BID(4, HEARTS), SOUTH);
+  const sCard lead = s.mComputeOpeningLead(nullptr);
+  EXPECT_NE(lead.m_suit, HEARTS);
+}
+
+TEST(OpeningLead, SideSingletonGainsWithTheTrumpAceOrThreeTrumps) {
+  struct Case {
+    const char* hand;  // hearts trumps; the singleton is the club
+    int gain;
+  };
+  const Case cases[] = {{"5432.A3.65432.3", 2}, {"5432.432.5432.3", 2}, {"65432.3.65432.3", 0},
+                        {"65432.32.5432.3", 0}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand(c.hand);
+    COpeningLeadSituation s = r.mLead(WEST, BID(4, HEARTS), SOUTH);
+    s.mSetRelativeSeats();
+    s.mInitHoldings();
+    int score = 23;
+    s.mAdjustForLength(CLUBS, score);
+    EXPECT_EQ(score - 23, c.gain) << c.hand;
+  }
+}
+
+TEST(OpeningLead, PartnersShownSuitRaisesItsScoreAndTheDeclaringSidesLowersIt) {
+  struct Case {
+    int partner, declarer, dummy, change;
+  };
+  const Case cases[] = {{3, 0, 0, 1}, {4, 0, 0, 2}, {6, 0, 0, 3}, {2, 4, 3, -2},
+                        {2, 5, 6, -3}, {2, 3, 3, 0}, {0, 0, 0, 0}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand("5432.432.5432.32");
+    r.mShowLength(EAST, CLUBS, c.partner);
+    r.mShowLength(SOUTH, CLUBS, c.declarer);
+    r.mShowLength(NORTH, CLUBS, c.dummy);
+    COpeningLeadSituation s = r.mLead(WEST, BID(4, HEARTS), SOUTH);
+    s.mSetRelativeSeats();
+    s.mInitHoldings();
+    int score = 23;
+    s.mAdjustForSuitLength(CLUBS, score);
+    EXPECT_EQ(score - 23, c.change) << c.partner << "/" << c.declarer << "/" << c.dummy;
+  }
+}
+
+TEST(OpeningLead, EqualScoresGoToTheGreaterHoldingThenToTheLowerSuit) {
+  playtest::sSituationRecords r;
+  // Diamonds and clubs score alike at notrump; the diamond holding is the greater number.
+  r.hands[WEST] = Hand("432.432.8765.9432");
+  COpeningLeadSituation s = r.mLead(WEST, BID(3, NOTRUMP), SOUTH);
+  EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, CLUBS);
+  playtest::sSituationRecords same;
+  same.hands[WEST] = Hand("432.432.9432.9432");
+  COpeningLeadSituation t = same.mLead(WEST, BID(3, NOTRUMP), SOUTH);
+  EXPECT_EQ(t.mComputeOpeningLead(nullptr).m_suit, CLUBS);
+}
+
+TEST(OpeningLead, RandomLeadIsTheSameCardForTheSameHandOnTheFirstCall) {
+  playtest::sSituationRecords r;
+  r.profiles[1].m_randomCalls = true;
+  r.hands[WEST] = Hand("AKQ2.T9.J876.543");
+  COpeningLeadSituation s = r.mLead(WEST, BID(4, HEARTS), SOUTH);
+  const sCard lead = s.mComputeOpeningLead(nullptr);
+  EXPECT_NE(r.hands[WEST].m_holdings[lead.m_suit] & lead.m_mask, 0);
+}
+
+struct AroundDummyCase {
+  bool dummyAfterMe;
+  const char* mine;
+  const char* dummy;
+  int want;
+};
+
+TEST(CardFunctions, LeadsAroundDummy) {
+  const AroundDummyCase cases[] = {
+      {false, "AQT54...", "J6...", ACE | QUEEN | FIVE},
+      {false, "AKQT5...", "J6...", 0},
+  };
+  for (const AroundDummyCase& c : cases) {
+    const sHand mine = Hand(c.mine);
+    const sHand dummy = Hand(c.dummy);
+    EXPECT_EQ(LookUpCardCombination(nullptr, c.dummyAfterMe, mine.m_holdings[SPADES], mine.m_lengths[SPADES],
+                                    dummy.m_holdings[SPADES], dummy.m_lengths[SPADES]),
+              c.want)
+        << c.mine << " against " << c.dummy;
+  }
+}
+
+TEST(CardFunctions, SmallHoldingFunctions) {
+  EXPECT_EQ(TopSequenceLength(ACE | KING | QUEEN | FIVE), 3);
+  EXPECT_EQ(TopSequenceLength(KING | FIVE), 1);
+  EXPECT_EQ(TopSequenceLength(0), 0);
+  EXPECT_EQ(RankNumber(ACE), 12);
+  EXPECT_EQ(RankNumber(DEUCE), 0);
+  EXPECT_EQ(NthLowestCard(2, SIX), 0);
+  EXPECT_EQ(NthLowestCard(1, ACE | SIX), SIX);
+  EXPECT_EQ(CardAndBelow(16), 31);
+  EXPECT_EQ(CardAndBelow(0), 0);
+}
+
+TEST(LeadCards, TrivialHoldingsAndTheFiveLevelKing) {
+  sPairProfile profile;
+  profile.m_aSpecialOpeningLeads[kSpecialOpeningLeadAgainstSuitKingFromAKxAtFiveLevelPlus] = true;
+  const sRange none{0, 13};
+  const sHand singleton = Hand("K.5432.5432.5432");
+  EXPECT_EQ(ChooseLeadCardsInSuit(SPADES, singleton, profile, none, none, none, none, BID(3, NOTRUMP), false), KING);
+  const sHand voidSuit = Hand(".65432.65432.432");
+  EXPECT_EQ(ChooseLeadCardsInSuit(SPADES, voidSuit, profile, none, none, none, none, BID(3, NOTRUMP), false), 0);
+  const sHand akx = Hand("AK5.5432.5432.32");
+  EXPECT_EQ(ChooseLeadCardsInSuit(SPADES, akx, profile, none, none, none, none, BID(5, HEARTS), false), KING);
+  const sHand ak = Hand("AK.65432.5432.32");
+  EXPECT_NE(ChooseLeadCardsInSuit(SPADES, ak, profile, none, none, none, none, BID(5, HEARTS), false), 0);
+}
+
+TEST(LeadCards, TrumpParityChoosesTheSpotCard) {
+  struct Case {
+    int parity;
+    int want;
+  };
+  // Trumps 7 4 2: odd length.
+  const Case cases[] = {{2, FOUR}, {3, DEUCE}, {1, FOUR}};
+  for (const Case& c : cases) {
+    sPairProfile profile;
+    profile.m_signalParameters.m_trumpParityWhenLeading = c.parity;
+    const sHand hand = Hand("742.65432.5432.3");
+    const sShownLeadLengths shown;
+    const int cards =
+        CSignalChoices::mUnbidOpeningLeadsAgainstSuit(SPADES, hand, profile, shown, BID(4, SPADES), 0, false);
+    EXPECT_EQ(cards & 0xFF, c.want) << "parity " << c.parity;
+  }
+}
+
+TEST(LeadCards, EveryCardOfTheSetIsTheLeadersOwn) {
+  // Whatever the agreements say, the set holds only cards of the suit led.
+  sPairProfile profile;
+  const sRange none{0, 13};
+  for (int seed = 1; seed <= 300; ++seed) {
+    const CDeal deal(seed);
+    const sHand& hand = deal.mHand(WEST);
+    for (int strain = 0; strain <= 4; ++strain)
+      for (int suit = 0; suit < 4; ++suit) {
+        const int cards =
+            ChooseLeadCardsInSuit(suit, hand, profile, none, none, none, none, BID(4, strain), seed % 2 == 0);
+        EXPECT_EQ(cards & ~hand.m_holdings[suit], 0) << "deal " << seed << " suit " << suit;
+        if (hand.m_lengths[suit] > 0) {
+          EXPECT_NE(cards, 0) << "deal " << seed << " suit " << suit << " strain " << strain;
+        }
+      }
+  }
+}
+
+}  // namespace

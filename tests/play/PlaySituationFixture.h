@@ -1,0 +1,72 @@
+#pragma once
+// Situations of the card play built over records of the test's own, without a table: the hands,
+// the play so far and what the auction showed are set by the test.
+
+#include <memory>
+
+#include "bidding/Meaning.h"
+#include "core/Deal.h"
+#include "play/DeclarerPlaySituation.h"
+#include "play/OpeningLeadSituation.h"
+#include "profile/PairProfile.h"
+#include "tests/bidding/BiddingTestSupport.h"
+
+namespace playtest {
+
+// "AKQ2.T9.J876.543" (spades first) as a hand.
+inline sHand Hand(const char* text) { return bidding_test::ParseHand(text); }
+
+struct sSituationRecords {
+  TPairProfileVector profiles;
+  TShownHands shown;
+  CFixedLenVecPartnership2<bool> vulnerable{false};
+  CFixedLenVecPartnership2<int> partScores{0};
+  int doubling = 0;
+  int scoreMethod = 4;
+  TPlayRecord plays;
+  TTrickLeaders leaders{0};
+  TTricksWon tricksWon{0};
+  CFixedLenVecPlayer4<sHand> hands;
+  CFixedLenVecPlayer4<sHand> dealt;
+  bool tableFlag = true;
+
+  void mShowLength(int seat, int suit, int minLength) { shown[seat].m_Length[suit].min = minLength; }
+
+  COpeningLeadSituation mLead(int leader, TCall contract, int declarer) {
+    const int trump = BID_STRAIN(contract);
+    const int dummy = (declarer + 2) % 4;
+    return COpeningLeadSituation(leader, 0, &vulnerable, &partScores, nullptr, 0, declarer, &doubling,
+                                 &scoreMethod, &profiles, &hands[leader], nullptr, &shown, nullptr, nullptr,
+                                 nullptr, tableFlag, contract, trump, declarer, dummy);
+  }
+
+  // The situation of `seat` (declarer or dummy) at trick `trick` with `cardsInTrick` cards of the
+  // current trick in the play record; analysed and planned.
+  std::unique_ptr<CDeclarerPlaySituation> mDeclarer(int seat, TCall contract, int declarer, int trick,
+                                                    int cardsInTrick) {
+    const int trump = BID_STRAIN(contract);
+    const int dummy = (declarer + 2) % 4;
+    const int other = seat == dummy ? declarer : dummy;
+    contractCall = contract;
+    trickIndex = trick;
+    cards = cardsInTrick;
+    base = std::make_unique<CPlaySituation>(seat, 0, &vulnerable, &partScores, nullptr, 0, declarer, &doubling,
+                                            &scoreMethod, &profiles, &hands[seat], nullptr, &shown, nullptr,
+                                            nullptr, tableFlag, contractCall, trump, declarer, dummy, &plays,
+                                            trickIndex, cards, &leaders, &tricksWon, &hands[other], &dealt[seat],
+                                            &dealt[other]);
+    auto s = std::make_unique<CDeclarerPlaySituation>(*base);
+    s->mSetRelativeSeats();
+    s->mInitHoldings();
+    s->mAnalysePlay(nullptr);
+    s->mBuildPlayPlan(nullptr);
+    return s;
+  }
+
+  TCall contractCall = 0;
+  int trickIndex = 0;
+  int cards = 0;
+  std::unique_ptr<CPlaySituation> base;
+};
+
+}  // namespace playtest
