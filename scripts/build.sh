@@ -6,7 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 what=${1:-test}
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-multimedia-dev)
+packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
+          qt6-base-dev qt6-multimedia-dev espeak-ng fonts-liberation fonts-dejavu-core
+          xvfb x11-utils imagemagick)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -30,11 +32,11 @@ case "$what" in
   play)
     cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVIVAZE_TESTS=OFF
     cmake --build build/release -j "$jobs"
-    if [ -x build/release/app/vivaze-tavik-29 ]; then
-      exec build/release/app/vivaze-tavik-29
-    else
-      echo "The game itself does not exist yet: only the engine libraries and their tests are built."
+    if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+      echo "No display: the game needs a graphical session (or run it under xvfb-run)." >&2
+      exit 1
     fi
+    exec build/release/app/vivaze-tavik-29
     ;;
   *)
     echo "usage: scripts/build.sh test|play" >&2

@@ -1,0 +1,310 @@
+#include "frame/MainFrame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+
+#include "app/TavikView.h"
+#include "app/TextOf.h"
+
+CMainFrame* gpMainFrame = nullptr;
+
+namespace {
+
+struct sEntry {
+  int id;  // 0: separator; -1: a submenu follows (its entries until the next -2)
+  const char* text;
+};
+
+// The menus and their entries, in menu order.
+const sEntry kFileMenu[] = {{32854, "Print Deal &Infomation..."}, {32856, "Print Set of &Deals"},
+                            {57606, "P&rint Setup..."}, {0, nullptr}, {57665, "E&xit"}};
+const sEntry kGameMenu[] = {{32771, "&Play Vivaze"}, {32774, "Play &Online"}, {32813, "Vivaze &Match"},
+                            {32819, "Deal &Library"}, {32823, "Vivaze Cha&llenges"}, {32827, "Deal &Generator"},
+                            {32830, "&Convention Practice"}, {32831, "Vivaze &Tournaments"}, {0, nullptr},
+                            {32812, "Return To &Main Menu"}};
+const sEntry kPlayMenu[] = {{32799, "&Take Back Bid/Play\tF9"}, {32808, "&Forward Bid/Play\tF8"},
+                            {32800, "&Hint"}, {0, nullptr}, {32806, "&Autobid Contract"},
+                            {32809, "Force a &Bid"}, {32810, "Force a Pla&y"}, {32782, "Autoplay Re&st of Deal"},
+                            {32807, "C&laim"}, {0, nullptr}, {32811, "Go to &Next Deal\tF6"}};
+const sEntry kViewMenu[] = {{32775, "Show &All\tF5"}, {32776, "Show &East/West"}, {32777, "Show &North/South"},
+                            {32778, "Show &Current Player"}, {0, nullptr}, {32796, "Auction &Interpretation"},
+                            {32802, "&Review Bidding"}, {32804, "Review &Play"}, {32805, "Read &Commentary"},
+                            {32798, "Evaluate &Hand"}, {32803, "&Display Score"}, {32855, "Display &Last Trick"},
+                            {0, nullptr}, {-1, "Card &Faces"}, {32795, "&Newspaper"}, {33091, "Eng&lish"},
+                            {33092, "&French"}, {33094, "&German"}, {33093, "Spanis&h"}, {33096, "&Easy-to-Read"},
+                            {-2, nullptr}, {-1, "Card &Size"}, {32794, "&Auto"}, {32883, "&Smaller"},
+                            {32884, "S&mall"}, {32885, "&Large"}, {32886, "Lar&ger"}, {-2, nullptr},
+                            {32814, "Color of Card &Backs"}, {32815, "&Color of Table Top"},
+                            {32816, "Color of Table Te&xt"}, {32817, "Color of &Highlights"}};
+const sEntry kOptionsMenu[] = {{32790, "&Gameplay Settings..."}, {32791, "&NS Pair Options"},
+                               {32792, "&EW Pair Options"}, {32869, "Simplified NS Pair Options"},
+                               {32870, "Simplified EW Pair Options"}, {0, nullptr}, {32785, "&Save Option Set"},
+                               {32786, "&Load Option Set"}, {32789, "Save Options on E&xit"},
+                               {32788, "&Reset Factory Settings"}};
+const sEntry kToolsMenu[] = {{32865, "Double D&ummy Search"}, {32866, "Analy&ze Par Contract"},
+                             {32872, "Change &Interpretation for a Bid"}, {32818, "&Bidding Flowcharts..."},
+                             {32871, "&Player Statistics"}, {32864, "&Load Score"}, {0, nullptr},
+                             {32868, "&Copy New Deal Number to Clipboard"}, {32879, "Copy &Old Deal Number to Clipboard"}};
+const sEntry kHelpMenu[] = {{32848, "&Contents"}, {32842, "&Getting Started"}, {32844, "&How to Play Vivaze"},
+                            {32843, "Bidding Con&ventions"}, {32846, "Learning with &Vivaze Tavik"},
+                            {32847, "&Release Notes"}, {32852, "&What are Tournament CDs?"}, {0, nullptr},
+                            {32838, "Visit Vivaze Tavik &Web Page"}, {32859, "&Check for Update"}, {0, nullptr},
+                            {57664, "&About Vivaze Tavik 29..."}};
+
+// Tool-bar buttons in order; 0 is a separator.
+const int kToolBar[] = {32814, 32815, 32817, 32888, 0,     32782, 32807, 32799, 32808, 32800, 32811, 32812, 0,
+                        32775, 32776, 32777, 32778, 0,     32871, 32793, 32866, 32865, 0,     32838};
+
+// Commands that have a prompt but no menu entry: their tool-tip texts.
+const sEntry kPromptOnly[] = {{32793, "Sound On/Off"}, {32888, "Show North's hand dummy style"}};
+
+template <std::size_t N>
+void fillMenu(QMenu* menu, const sEntry (&entries)[N], const std::function<QAction*(int, const QString&)>& make) {
+  QMenu* target = menu;
+  for (const sEntry& e : entries) {
+    if (e.id == 0)
+      target->addSeparator();
+    else if (e.id == -1)
+      target = menu->addMenu(e.text);
+    else if (e.id == -2)
+      target = menu;
+    else
+      target->addAction(make(e.id, e.text));
+  }
+}
+
+const char* const kSeatNames[4] = {"North", "East", "South", "West"};
+
+std::string format1(const std::string& pattern, const std::string& value) {
+  const auto at = pattern.find("%s");
+  return at == std::string::npos ? pattern : pattern.substr(0, at) + value + pattern.substr(at + 2);
+}
+std::string formatNumber(const std::string& pattern, long value) {
+  for (const char* f : {"%ld", "%d"}) {
+    const auto at = pattern.find(f);
+    if (at != std::string::npos) return pattern.substr(0, at) + std::to_string(value) + pattern.substr(at + std::string(f).size());
+  }
+  return pattern;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CTavikView* view, sWindowPlacement& placement, const std::string& programFolder)
+    : m_View(view), m_Placement(placement) {
+  setWindowTitle("Vivaze Tavik 29");
+  const QString icon = QString::fromStdString(programFolder) + "res/128.png";
+  if (QFile::exists(icon)) setWindowIcon(QIcon(icon));
+  mBuildMenus();
+  mBuildToolBar(programFolder);
+  mBuildStatusBar();
+  setCentralWidget(m_View);
+  m_View->m_PostCommand = [this](int command) { mPostCommand(command); };
+  m_View->m_SetTitle = [this](const std::string& title) { setWindowTitle(QString::fromStdString(title)); };
+  mSetHandler(57665, [this] { close(); });
+  mRestorePlacement();
+  gpMainFrame = this;
+}
+
+CMainFrame::~CMainFrame() {
+  if (gpMainFrame == this) gpMainFrame = nullptr;
+}
+
+QAction* CMainFrame::mMakeAction(int command, const QString& text) {
+  auto it = m_Actions.find(command);
+  if (it != m_Actions.end()) return it->second;
+  QAction* a = new QAction(text, this);
+  a->setData(command);
+  a->setEnabled(m_Handlers.count(command) > 0);
+  connect(a, &QAction::triggered, this, [this, command] { mOnCommand(command); });
+  m_Actions[command] = a;
+  return a;
+}
+
+QAction* CMainFrame::mAction(int command) const {
+  auto it = m_Actions.find(command);
+  return it == m_Actions.end() ? nullptr : it->second;
+}
+
+void CMainFrame::mBuildMenus() {
+  auto make = [this](int id, const QString& text) { return mMakeAction(id, text); };
+  fillMenu(menuBar()->addMenu("&File"), kFileMenu, make);
+  fillMenu(menuBar()->addMenu("&Game"), kGameMenu, make);
+  fillMenu(menuBar()->addMenu("&Play"), kPlayMenu, make);
+  fillMenu(menuBar()->addMenu("&View"), kViewMenu, make);
+  fillMenu(menuBar()->addMenu("&Options"), kOptionsMenu, make);
+  fillMenu(menuBar()->addMenu("&Tools"), kToolsMenu, make);
+  fillMenu(menuBar()->addMenu("&Help"), kHelpMenu, make);
+  for (const sEntry& e : kPromptOnly) mMakeAction(e.id, e.text);
+  // Accelerators of the menu texts.
+  const std::pair<int, Qt::Key> keys[] = {{32800, Qt::Key_F2}, {32807, Qt::Key_F3}, {32819, Qt::Key_F4},
+                                          {32775, Qt::Key_F5}, {32811, Qt::Key_F6}, {32808, Qt::Key_F8},
+                                          {32799, Qt::Key_F9}};
+  for (const auto& [id, key] : keys)
+    if (QAction* a = mAction(id)) a->setShortcut(QKeySequence(key));
+}
+
+void CMainFrame::mBuildToolBar(const std::string& programFolder) {
+  m_ToolBar = addToolBar("Tool Bar");
+  m_ToolBar->setObjectName("ToolBar");
+  m_ToolBar->setIconSize(QSize(16, 15));
+  for (int id : kToolBar) {
+    if (id == 0) {
+      m_ToolBar->addSeparator();
+      continue;
+    }
+    QAction* a = mMakeAction(id, QString::number(id));
+    const QString icon = QString::fromStdString(programFolder) + "res/toolbar/" + QString::number(id) + ".png";
+    if (QFile::exists(icon)) a->setIcon(QIcon(icon));
+    a->setToolTip(a->text().remove('&').section('\t', 0, 0));
+    m_ToolBar->addAction(a);
+  }
+}
+
+void CMainFrame::mBuildStatusBar() {
+  const int widths[7] = {0, 115, 80, 80, 75, 80, 80};
+  for (int i = 0; i < 7; ++i) {
+    m_Panes[i] = new QLabel(this);
+    m_Panes[i]->setObjectName(QString("pane%1").arg(i));
+    if (i == 0) {
+      statusBar()->addWidget(m_Panes[i], 1);
+    } else {
+      m_Panes[i]->setFixedWidth(widths[i]);
+      m_Panes[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      statusBar()->addPermanentWidget(m_Panes[i]);
+    }
+  }
+}
+
+void CMainFrame::mSetHandler(int command, std::function<void()> handler) {
+  m_Handlers[command] = std::move(handler);
+  if (QAction* a = mAction(command)) a->setEnabled(true);
+}
+
+void CMainFrame::mOnCommand(int command) {
+  auto it = m_Handlers.find(command);
+  if (it != m_Handlers.end() && it->second) it->second();
+}
+
+void CMainFrame::mPostCommand(int command) {
+  QTimer::singleShot(0, this, [this, command] { mOnCommand(command); });
+}
+
+std::string CMainFrame::mPaneText(int pane) const { return m_Panes[pane]->text().toStdString(); }
+
+void CMainFrame::mUpdateStatusBar(bool messageOnly, const std::string& text) {
+  if (m_GameMode == 4) return;
+  if (messageOnly) {
+    m_Panes[0]->setText(QString::fromStdString(text));
+    return;
+  }
+  sTableSnapshot s;
+  const bool table = m_View->m_TakeSnapshot && m_View->m_TakeSnapshot(s);
+  std::array<std::string, 7> panes;
+  auto seat = [](int x) { return x >= 0 && x < 4 ? TextOf(8037 + x, kSeatNames[x]) : std::string(); };
+  if (table) {
+    if (s.m_AuctionInProgress) {
+      panes[0] = format1(TextOf(7221, "%s's Bid"), seat(s.m_SeatOnTurn));
+    } else if (s.m_PlayInProgress) {
+      const int t = s.m_TrickIndex, c = s.m_CardInTrick;
+      if (t == 0 && c == 0)
+        panes[0] = format1(TextOf(7222, "%s is on Lead"), seat(s.m_SeatOnTurn));
+      else if (c > 0)
+        panes[0] = format1(TextOf(7224, "%s's Play"), seat(s.m_SeatOnTurn));
+      else
+        panes[0] = format1(TextOf(7223, "%s Won the Trick"), seat(s.m_SeatOnTurn));
+    }
+    if (m_ChicagoBoard != 0 && s.m_State >= 4)
+      panes[1] = formatNumber(TextOf(7225, "Deal: %ld"), m_ChicagoDealNumber);
+    else if (m_GameMode == 6)
+      panes[1] = m_TournamentLine;
+    else if (m_PplMode != 0)
+      panes[1] = TextOf(2581, "PPL Deal");
+    else if (s.m_OldDealNumber != 0)
+      panes[1] = formatNumber(TextOf(7225, "Deal: %ld"), s.m_OldDealNumber);
+    static const char* const kVul[4] = {"None", "East/West", "North/South", "Both"};
+    int dealer = s.m_Dealer, vul;
+    if (m_ChicagoBoard != 0) {
+      dealer = m_ChicagoBoard - 1;
+      vul = m_ChicagoBoard - 1;
+    } else {
+      vul = s.m_VulnerableNS && s.m_VulnerableEW ? 3 : s.m_VulnerableNS ? 2 : s.m_VulnerableEW ? 1 : 0;
+    }
+    panes[2] = format1(TextOf(7229, "Dealer: %s"), seat(dealer));
+    panes[3] = format1(TextOf(7230, "Vul: %s"), TextOf(8041 + vul, kVul[vul]));
+    if ((s.m_State >= 6 && s.m_State <= 8) || s.m_State == 11) {
+      std::string contract = s.m_ContractText;
+      const auto first = contract.find_first_not_of(' ');
+      panes[4] = first == std::string::npos ? std::string() : contract.substr(first);
+      panes[5] = formatNumber(TextOf(7232, "Tricks NS: %d"), s.m_TricksWon[0]);
+      panes[6] = formatNumber(TextOf(7234, "Tricks EW: %d"), s.m_TricksWon[1]);
+    }
+  }
+  for (int i = 0; i < 7; ++i) m_Panes[i]->setText(QString::fromStdString(panes[i]));
+}
+
+bool CMainFrame::PlacementGeometry(const sWindowPlacement& p, const QRect& workArea, const QSize& screen,
+                                   const QSize& icon, QRect& out) {
+  if (p.m_WinStatus == -1 || p.m_WinPos_y == -1 || p.m_WinPos_x == -1 || p.m_WinPos_y + p.m_WinSize_cy == -1 ||
+      p.m_WinPos_x + p.m_WinSize_cx == -1)
+    return false;
+  const int X = p.m_WinPos_x + workArea.left(), Y = p.m_WinPos_y + workArea.top();
+  const int limitX = screen.width() - icon.width(), limitY = screen.height() - icon.height();
+  out = QRect(X < limitX ? X : limitX, Y < limitY ? Y : limitY, p.m_WinSize_cx, p.m_WinSize_cy);
+  return true;
+}
+
+void CMainFrame::mRestorePlacement() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+  const QSize full = screen ? screen->geometry().size() : QSize(1280, 1024);
+  const int iconSize = style()->pixelMetric(QStyle::PM_LargeIconSize);
+  QRect g;
+  if (PlacementGeometry(m_Placement, work, full, QSize(iconSize, iconSize), g) && g.width() > 0 && g.height() > 0) {
+    resize(g.size());
+    move(g.topLeft());
+    // A window saved minimised comes back as a normal window: the program never starts out of sight.
+    if (m_Placement.m_WinStatus == 3) setWindowState(Qt::WindowMaximized);
+  } else {
+    resize(std::min(1228, work.width()), std::min(900, work.height()));
+  }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* e) {
+  if (m_IsBusy && m_IsBusy()) {
+    e->ignore();
+    return;
+  }
+  if (m_ReturnToMainScreen) m_ReturnToMainScreen();
+  const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint();
+  m_Placement.m_WinSize_cx = normal.width();
+  m_Placement.m_WinSize_cy = normal.height();
+  m_Placement.m_WinPos_x = normal.left() - origin.x();
+  m_Placement.m_WinPos_y = normal.top() - origin.y();
+  m_Placement.m_WinStatus = isMaximized() ? 3 : isMinimized() ? 2 : 1;
+  if (m_PlacementSaved) m_PlacementSaved();
+  if (m_DeleteTable) m_DeleteTable();
+  if (m_PlayGoodbyeSound) m_PlayGoodbyeSound();
+  e->accept();
+}
+
+void CMainFrame::moveEvent(QMoveEvent* e) {
+  QMainWindow::moveEvent(e);
+  m_Placement.m_WinPos_x = x();
+  m_Placement.m_WinPos_y = y();
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  m_Placement.m_WinSize_cx = width();
+  m_Placement.m_WinSize_cy = height();
+}

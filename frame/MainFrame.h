@@ -1,0 +1,87 @@
+#pragma once
+// The main window: the menus with every command of the program, the tool bar, the seven-pane
+// status bar, and the window's placement restored at start and saved on close. Commands reach
+// their handlers through a table that the parts of the program fill; a command without a handler
+// is shown disabled.
+
+#include <QLabel>
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+class CTavikView;
+class QAction;
+class QToolBar;
+
+// The saved placement; -1 in any value means none was saved.
+struct sWindowPlacement {
+  int m_WinSize_cx = -1, m_WinSize_cy = -1;
+  int m_WinPos_x = -1, m_WinPos_y = -1;
+  int m_WinStatus = -1;  // a show command: 1 normal, 2 minimised, 3 maximised
+};
+
+class CMainFrame : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // The view becomes the frame's central widget; the placement is read now and written on close.
+  CMainFrame(CTavikView* view, sWindowPlacement& placement, const std::string& programFolder);
+  ~CMainFrame() override;
+
+  // Handlers of commands, by command id. Registering one enables the command.
+  void mSetHandler(int command, std::function<void()> handler);
+  // Runs a command's handler now, or later from the event loop (the posted form).
+  void mOnCommand(int command);
+  void mPostCommand(int command);
+  QAction* mAction(int command) const;
+
+  // Status bar: with messageOnly only pane 0 gets the text; otherwise all seven panes are
+  // rewritten from the table.
+  void mUpdateStatusBar(bool messageOnly, const std::string& text);
+  std::string mPaneText(int pane) const;
+
+  // Hooks: a computer step is running (closing is refused); the return to the main screen; the
+  // table's end; the goodbye sound.
+  std::function<bool()> m_IsBusy;
+  std::function<void()> m_ReturnToMainScreen;
+  std::function<void()> m_DeleteTable;
+  std::function<void()> m_PlayGoodbyeSound;
+  std::function<void()> m_PlacementSaved;
+  // Shown in panes 1 to 3 during a Chicago game and in tournaments.
+  int m_ChicagoBoard = 0;
+  int m_ChicagoDealNumber = 0;
+  int m_GameMode = 0;
+  int m_PplMode = 0;
+  std::string m_TournamentLine;
+
+  CTavikView* mView() const { return m_View; }
+  QToolBar* mToolBar() const { return m_ToolBar; }
+
+  // The restore rule: a saved position beyond the screen is pulled back so that an icon's size
+  // stays visible. Returns false when nothing was saved.
+  static bool PlacementGeometry(const sWindowPlacement& p, const QRect& workArea, const QSize& screen,
+                                const QSize& icon, QRect& out);
+
+ protected:
+  void closeEvent(QCloseEvent*) override;
+  void moveEvent(QMoveEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+
+ private:
+  void mBuildMenus();
+  void mBuildToolBar(const std::string& programFolder);
+  void mBuildStatusBar();
+  void mRestorePlacement();
+  QAction* mMakeAction(int command, const QString& text);
+
+  CTavikView* m_View;
+  sWindowPlacement& m_Placement;
+  std::map<int, QAction*> m_Actions;
+  std::map<int, std::function<void()>> m_Handlers;
+  QToolBar* m_ToolBar = nullptr;
+  std::array<QLabel*, 7> m_Panes{};
+};
+
+extern CMainFrame* gpMainFrame;
