@@ -245,6 +245,13 @@ struct sBiddingConventions {
   bool mReversesIsLebensohlAfterReverse() const;
   bool mReversesIsFourthSuitAfterReverse() const;
 
+  // Predicates of the opener's-rebid chart (profile/BiddingConventionsRebids.cpp).
+  bool mPreemptiveReraisesIsOn() const;
+  bool mLongSuitGameTriesAreOn() const;
+  bool mShortSuitGameTriesAreOn() const;
+  bool mAfter1X1M1NTIsCrowhurst() const;
+  bool mDelayedSplintersIsOn() const;
+
   // Predicates of the bidding engine are declared below this line by the engine's own source
   // (profile/BiddingConventionsEngine.cpp).
   bool BiddingSystemIsLaMajeure() const;

@@ -5,10 +5,12 @@
 #include "bidding/BiddingEngine.h"
 #include "bidding/ChartRegistration.h"
 #include "flowcharts/openings/OpeningCharts.h"
+#include "flowcharts/rebids/OpenRbdCharts.h"
 #include "flowcharts/responses/ResponseCharts.h"
 
 const std::vector<std::string>& InstalledChartIds() {
-  static const std::vector<std::string> ids = {"Opening", "AOpening", "LOpening", "FOpening", "RespSuit", "RespNT"};
+  static const std::vector<std::string> ids = {"Opening", "AOpening", "LOpening", "FOpening", "RespSuit", "RespNT",
+                                               "OpenRbd"};
   return ids;
 }
 
@@ -17,6 +19,7 @@ void InstallBiddingEngine() {
   // linker keeps or in which order static initialisers run.
   RegisterOpeningCharts();
   RegisterResponseCharts();
+  RegisterRebidCharts();
   InstallBiddingEngineCore();
   const std::vector<std::string> faults = CheckRegisteredCharts(InstalledChartIds());
   if (!faults.empty()) {

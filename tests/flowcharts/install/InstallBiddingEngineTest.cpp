@@ -35,8 +35,10 @@ TEST(InstallBiddingEngine, ThePendingSwitchTargetsAreExactlyThese) {
   const sChartGraphReport report = CheckChartGraphs();
   EXPECT_EQ(report.m_faults, std::vector<std::string>{});
   const std::vector<std::string> pending = {
-      "RespNT -> Leben", "RespNT => Leben",      "RespSuit -> Constr1",
-      "RespSuit -> Slam", "RespSuit => Constr1", "RespSuit => Slam",
+      "OpenRbd -> Constr1", "OpenRbd -> Forced", "OpenRbd -> Slam",  "OpenRbd -> Solo",
+      "OpenRbd => Constr1", "OpenRbd => Forced", "OpenRbd => Slam",  "OpenRbd => Solo",
+      "RespNT -> Leben",    "RespNT => Leben",   "RespSuit -> Constr1",
+      "RespSuit -> Slam",   "RespSuit => Constr1", "RespSuit => Slam",
   };
   EXPECT_EQ(report.m_pending, pending);
   // Loops of switches between charts that the charts intend (the walker bounds them).
