@@ -123,8 +123,16 @@ int CDoubleDummyAnalyser::mDoubleDummyTricks(const int& timeBudgetMs, const int 
     return 0;
   }
   const std::atomic<bool>* stop = exchange ? &exchange->m_StopRequested : nullptr;
-  const sDoubleDummyAnswer a = m_solver->mSolve(timeBudgetMs, hands, gone, seatToPlay, trump, tricksPlayed,
-                                                cardsInTrick, trickCards, stop, 0, 13 - tricksPlayed);
+  sSolverPosition position;
+  for (int seat = 0; seat < 4; ++seat)
+    for (int s = 0; s < 4; ++s) position.m_hands[seat][s] = hands[seat][s];
+  for (int s = 0; s < 4; ++s) position.m_gone[s] = gone[s];
+  position.m_playerToPlay = seatToPlay;
+  position.m_trump = trump;
+  position.m_tricksPlayed = tricksPlayed;
+  position.m_cardsInTrick = cardsInTrick;
+  for (int i = 0; i < cardsInTrick && i < 3 && trickCards; ++i) position.m_trick[i] = trickCards[i];
+  const sSolverResult a = m_solver->mSolve(timeBudgetMs, position, stop, 0, 13 - tricksPlayed);
   interrupted = a.m_aborted;
   return a.m_tricks;
 }

@@ -58,23 +58,13 @@ CVaskSearch::CVaskSearch(int recordCapacity) : m_slots(kSlots) {
 
 CVaskSearch::~CVaskSearch() { mClearTable(); }
 
-sSolverResult CVaskSearch::mSolve(int timeLimit, const sHand* hands, sHand gone, int playerToPlay,
-                                  int trump, int tricksPlayed, int cardsInTrick,
-                                  const sSolverCard* trickCards, const std::atomic<bool>* stop,
-                                  int lower, int upper) {
-  int h[4][4];
-  int g[4];
-  for (int seat = 0; seat < 4; ++seat)
-    for (int s = 0; s < 4; ++s) h[seat][s] = hands[seat].m_holdings[s];
-  for (int s = 0; s < 4; ++s) g[s] = gone.m_holdings[s];
-  return mSolveHoldings(timeLimit, h, g, playerToPlay, trump, tricksPlayed, cardsInTrick, trickCards,
-                        stop, lower, upper);
-}
-
-sSolverResult CVaskSearch::mSolveHoldings(int timeLimit, const int holdings[4][4], const int gone[4],
-                                          int playerToPlay, int trump, int tricksPlayed,
-                                          int cardsInTrick, const sSolverCard* trickCards,
-                                          const std::atomic<bool>* stop, int lower, int upper) {
+sSolverResult CVaskSearch::mSolve(int timeLimit, const sSolverPosition& position,
+                                  const std::atomic<bool>* stop, int lower, int upper) {
+  const auto& holdings = position.m_hands;
+  const int* gone = position.m_gone;
+  const int playerToPlay = position.m_playerToPlay, trump = position.m_trump;
+  const int tricksPlayed = position.m_tricksPlayed, cardsInTrick = position.m_cardsInTrick;
+  const sCard* trickCards = position.m_trick;
   m_startClock = EngineClockMs();
   m_timeLimit = timeLimit;
   m_stop = stop;
@@ -83,12 +73,11 @@ sSolverResult CVaskSearch::mSolveHoldings(int timeLimit, const int holdings[4][4
   // A malformed position would make the search read past its fixed arrays or answer nonsense:
   // refuse it instead.
   if (playerToPlay < 0 || playerToPlay > 3 || trump < 0 || trump > 4 || tricksPlayed < 0 ||
-      tricksPlayed > 13 || cardsInTrick < 0 || cardsInTrick > 3 || (cardsInTrick > 0 && !trickCards) ||
-      (tricksPlayed == 13 && cardsInTrick > 0))
+      tricksPlayed > 13 || cardsInTrick < 0 || cardsInTrick > 3 || (tricksPlayed == 13 && cardsInTrick > 0))
     throw std::out_of_range("CVaskSearch::mSolve");
   const int remaining = 13 - tricksPlayed;
   int seen[4] = {0, 0, 0, 0};
-  for (int s = 0; s < 4; ++s) seen[s] = gone ? (gone[s] & 0x1FFF) : 0;
+  for (int s = 0; s < 4; ++s) seen[s] = gone[s] & 0x1FFF;
   for (int seat = 0; seat < 4; ++seat) {
     int n = 0;
     for (int s = 0; s < 4; ++s) {
@@ -104,7 +93,7 @@ sSolverResult CVaskSearch::mSolveHoldings(int timeLimit, const int holdings[4][4
     if (n != remaining - (played ? 1 : 0)) throw std::out_of_range("CVaskSearch::mSolve");
   }
   for (int i = 0; i < cardsInTrick; ++i) {
-    const int s = trickCards[i].m_suit, c = trickCards[i].m_rank;
+    const int s = trickCards[i].m_suit, c = trickCards[i].m_mask;
     if (s < 0 || s > 3 || c <= 0 || c > 0x1000 || (c & (c - 1)) || (seen[s] & c))
       throw std::out_of_range("CVaskSearch::mSolve");
     seen[s] |= c;
@@ -167,16 +156,16 @@ sSolverResult CVaskSearch::mSolveHoldings(int timeLimit, const int holdings[4][4
     uint16_t rel[4] = {0, 0, 0, 0};
     const bool ok = mZeroWindowSearch(test, rel);
     if (m_aborted) {
-      result.m_aborted = 1;
+      result.m_aborted = true;
       result.m_tricks = lower;
       return result;
     }
     lastDir = ok ? 1 : -1;
     if (ok) {
       lower = test;
-      if (m_bestRootCard.m_rank) {
+      if (m_bestRootCard.m_mask) {
         result.m_suit = m_bestRootCard.m_suit;
-        result.m_rank = m_bestRootCard.m_rank;
+        result.m_rank = m_bestRootCard.m_mask;
       }
       for (int s = 0; s < 4; ++s) success[s] = rel[s];
     } else {
@@ -190,7 +179,7 @@ sSolverResult CVaskSearch::mSolveHoldings(int timeLimit, const int holdings[4][4
   m_lastTricks = lower;
   for (int s = 0; s < 4; ++s)
     result.m_relevantRanks[s] = static_cast<int16_t>(LowestCard(success[s] | failure[s]));
-  result.m_aborted = 0;
+  result.m_aborted = false;
   return result;
 }
 
@@ -203,7 +192,7 @@ bool CVaskSearch::mZeroWindowSearch(int target, uint16_t rel[4]) {
   m_target = target;
   m_wonRoot = 0;
   m_steps = 0;
-  m_bestRootCard = sSolverCard{};
+  m_bestRootCard = sCard{};
   m_trickLeader = (m_rootPlayer - m_rootCardsInTrick + 4) & 3;
   for (int i = 0; i < m_rootCardsInTrick; ++i) {
     m_trickSuit[i] = m_rootTrickSuit[i];
@@ -288,7 +277,7 @@ bool CVaskSearch::mNode(int pos, int player, int depth, uint16_t rel[4]) {
       for (int s = 0; s < 4; ++s) rel[s] = childRel[s];
       if (depth == 0) {
         m_bestRootCard.m_suit = mv.suit;
-        m_bestRootCard.m_rank = mv.card;
+        m_bestRootCard.m_mask = mv.card;
       }
       return res;
     }
@@ -444,7 +433,7 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
         for (int s = 0; s < 4; ++s) rel[s] = childRel[s];
         if (depth == 0) {
           m_bestRootCard.m_suit = mv.suit;
-          m_bestRootCard.m_rank = mv.card;
+          m_bestRootCard.m_mask = mv.card;
         }
         best = i;
         result = res;

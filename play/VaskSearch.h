@@ -20,8 +20,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/Hand.h"
 #include "core/Types.h"
+#include "table/DoubleDummyPosition.h"
 
 namespace vask_detail {
 // Storage of the solver's big tables: aligned so that the system can back it with large pages,
@@ -41,19 +41,6 @@ struct CLargeAllocator {
 };
 }  // namespace vask_detail
 
-struct sSolverResult {
-  int m_suit = 0;      // best card
-  int m_rank = 0;      // its rank bit
-  int m_tricks = 0;    // remaining tricks (current one included) the side to play takes
-  int16_t m_relevantRanks[4] = {0, 0, 0, 0};  // per suit the lowest card whose rank mattered
-  uint8_t m_aborted = 0;  // 1: cut short by the time limit or a stop request; the rest is void
-};
-
-struct sSolverCard {
-  int m_suit = 0;
-  int m_rank = 0;  // rank bit
-};
-
 class CVaskSearch {
  public:
   static constexpr int kSlots = 65521;             // prime, for double hashing
@@ -68,21 +55,12 @@ class CVaskSearch {
   CVaskSearch(const CVaskSearch&) = delete;
   CVaskSearch& operator=(const CVaskSearch&) = delete;
 
-  // hands: the cards still held (without the cards played to the current trick); gone: the
-  // cards of completed tricks (out of play); trickCards: the cardsInTrick cards of the current
-  // trick in the order played. lower..upper is the range in which the count is sought; an upper
-  // of 13 means 13 - tricksPlayed. stop may be null. A position that cannot arise (a card held
-  // twice, hands of the wrong sizes, values out of range) throws
+  // The position's trick count for the side to play, sought in lower..upper (an upper of 13
+  // means all remaining tricks), with a card that achieves it. stop may be null. A position that
+  // cannot arise (a card held twice, hands of the wrong sizes, values out of range) throws
   // std::out_of_range("CVaskSearch::mSolve").
-  sSolverResult mSolve(int timeLimit, const sHand* hands, sHand gone, int playerToPlay, int trump,
-                       int tricksPlayed, int cardsInTrick, const sSolverCard* trickCards,
+  sSolverResult mSolve(int timeLimit, const sSolverPosition& position,
                        const std::atomic<bool>* stop, int lower, int upper);
-
-  // The same on plain holdings: holdings[seat][suit]; gone may be null.
-  sSolverResult mSolveHoldings(int timeLimit, const int holdings[4][4], const int gone[4],
-                               int playerToPlay, int trump, int tricksPlayed, int cardsInTrick,
-                               const sSolverCard* trickCards, const std::atomic<bool>* stop,
-                               int lower, int upper);
 
   // Forgets every stored bound.
   void mClearTable();
@@ -246,7 +224,7 @@ class CVaskSearch {
   int m_lastTricks = 0;
   // Per card level: moves, bookkeeping.
   sMove m_moves[56][13];
-  sSolverCard m_bestRootCard;
+  sCard m_bestRootCard;
 
   // Clock and stop.
   long long m_startClock = 0;

@@ -8,14 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/Types.h"
-
-struct sDoubleDummyAnswer {
-  int m_suit = 0;     // best card
-  int m_rank = 0;     // its rank bit
-  int m_tricks = 0;   // remaining tricks (current one included) of the side to play
-  bool m_aborted = false;  // cut short by the time limit or the stop flag; the rest is void
-};
+#include "table/DoubleDummyPosition.h"
 
 class CDoubleDummySolver {
  public:
@@ -23,13 +16,10 @@ class CDoubleDummySolver {
   // A new solver of the same kind. Its table starts empty: a copied supervisor gets a solver of
   // its own rather than a share of another's.
   virtual std::unique_ptr<CDoubleDummySolver> mClone() const = 0;
-  // holdings[seat][suit]: the cards still held, without those of the current trick; gone: the
-  // cards of completed tricks; trickCards: the cards of the current trick in playing order.
-  // lower..upper is the range searched (upper 13 = all remaining tricks). stop may be null.
-  virtual sDoubleDummyAnswer mSolve(int timeLimitMs, const int holdings[4][4], const int gone[4],
-                                    int playerToPlay, int trump, int tricksPlayed, int cardsInTrick,
-                                    const sCard* trickCards, const std::atomic<bool>* stop, int lower,
-                                    int upper) = 0;
+  // The tricks of the side to play in the position, searched in lower..upper (upper 13 = all
+  // remaining tricks). stop may be null.
+  virtual sSolverResult mSolve(int timeLimitMs, const sSolverPosition& position,
+                               const std::atomic<bool>* stop, int lower, int upper) = 0;
   // Forgets the stored bounds (before positions of another strain or deal).
   virtual void mClearTable() = 0;
 };

@@ -13,13 +13,6 @@ constexpr int kNoLimitMs = 10000000;
 
 int LowestBit(int h) { return h & -h; }
 
-// The position of the table as the solver takes it.
-struct sPosition {
-  int hands[4][4] = {};
-  int gone[4] = {};
-  sCard trick[3];
-};
-
 // Score of a contract result for the declaring side.
 int DeclarerScore(int declarer, int level, int strain, int tricks, int doubled, bool nsVul, bool ewVul) {
   if (level == 0) return 0;
@@ -32,31 +25,59 @@ int DeclarerScore(int declarer, int level, int strain, int tricks, int doubled, 
 namespace {
 
 // The legal cards of the seat on turn, suits clubs first and each from its lowest card up.
-int LegalCards(const sPosition& p, int seat, int cardsInTrick, sCard* out) {
+int LegalCards(const sSolverPosition& p, sCard* out) {
   int n = 0;
-  const int led = cardsInTrick > 0 ? p.trick[0].m_suit : -1;
-  const bool follow = led >= 0 && p.hands[seat][led] != 0;
+  const int seat = p.m_playerToPlay;
+  const int led = p.m_cardsInTrick > 0 ? p.m_trick[0].m_suit : -1;
+  const bool follow = led >= 0 && p.m_hands[seat][led] != 0;
   for (int s = 0; s < 4; ++s) {
     if (follow && s != led) continue;
-    for (int h = p.hands[seat][s]; h; h &= h - 1) out[n++] = sCard{s, LowestBit(h)};
+    for (int h = p.m_hands[seat][s]; h; h &= h - 1) out[n++] = sCard{s, LowestBit(h)};
   }
   return n;
+}
+
+// The position after the seat to play plays c, when c ends the trick: the trick's cards go out
+// of play and the trick's winner leads to the next one.
+sSolverPosition AfterTrick(const sSolverPosition& p, const sCard& c, int winner) {
+  sSolverPosition q = p;
+  q.m_hands[p.m_playerToPlay][c.m_suit] &= ~c.m_mask;
+  for (int i = 0; i < p.m_cardsInTrick; ++i) q.m_gone[p.m_trick[i].m_suit] |= p.m_trick[i].m_mask;
+  q.m_gone[c.m_suit] |= c.m_mask;
+  q.m_playerToPlay = winner;
+  q.m_tricksPlayed = p.m_tricksPlayed + 1;
+  q.m_cardsInTrick = 0;
+  return q;
+}
+
+// The position after the seat to play plays c inside the trick.
+sSolverPosition InTrick(const sSolverPosition& p, const sCard& c) {
+  sSolverPosition q = p;
+  q.m_hands[p.m_playerToPlay][c.m_suit] &= ~c.m_mask;
+  q.m_trick[p.m_cardsInTrick] = c;
+  q.m_cardsInTrick = p.m_cardsInTrick + 1;
+  q.m_playerToPlay = (p.m_playerToPlay + 1) % 4;
+  return q;
 }
 
 }  // namespace
 
 // Builds the solver position from the table (held cards, completed tricks, current trick) and
 // makes sure the solver exists. Returns null when no solver is installed.
-static CDoubleDummySolver* PrepareSolver(CTableSupervisor& t, sPosition& p) {
+static CDoubleDummySolver* PrepareSolver(CTableSupervisor& t, sSolverPosition& p) {
   if (!t.m_DoubleDummySolver) t.m_DoubleDummySolver = CClonedPtr<CDoubleDummySolver>(MakeDoubleDummySolver());
   for (int seat = 0; seat < 4; ++seat)
-    for (int s = 0; s < 4; ++s) p.hands[seat][s] = t.m_CurrentDeal.mHand(seat).m_holdings[s];
+    for (int s = 0; s < 4; ++s) p.m_hands[seat][s] = t.m_CurrentDeal.mHand(seat).m_holdings[s];
   for (int tr = 0; tr < t.m_TrickIndex && tr < 13; ++tr)
     for (int i = 0; i < 4; ++i) {
       const sCard c = t.m_Plays(tr, i);
-      if (c.m_suit >= 0 && c.m_suit < 4) p.gone[c.m_suit] |= c.m_mask;
+      if (c.m_suit >= 0 && c.m_suit < 4) p.m_gone[c.m_suit] |= c.m_mask;
     }
-  for (int i = 0; i < t.m_CardInTrick && i < 3; ++i) p.trick[i] = t.m_Plays(t.m_TrickIndex, i);
+  for (int i = 0; i < t.m_CardInTrick && i < 3; ++i) p.m_trick[i] = t.m_Plays(t.m_TrickIndex, i);
+  p.m_playerToPlay = t.m_SeatOnTurn;
+  p.m_trump = t.m_ContractStrain;
+  p.m_tricksPlayed = t.m_TrickIndex;
+  p.m_cardsInTrick = t.m_CardInTrick;
   if (t.m_DoubleDummySolver && t.m_ContractStrain != t.m_SolverTrump) {
     t.m_DoubleDummySolver->mClearTable();
     t.m_SolverTrump = t.m_ContractStrain;
@@ -68,13 +89,10 @@ sBestCard CTableSupervisor::ComputeDoubleDummyAnalysis(sTsHelperArrays& exchange
   exchange.mReset();
   sBestCard none;
   if (!m_PlayInProgress) return none;
-  sPosition p;
+  sSolverPosition p;
   CDoubleDummySolver* solver = PrepareSolver(*this, p);
   if (!solver) return none;
-  const int n = m_TrickIndex;
-  const sDoubleDummyAnswer r =
-      solver->mSolve(kNoLimitMs, p.hands, p.gone, m_SeatOnTurn, m_ContractStrain, n, m_CardInTrick,
-                     p.trick, &exchange.m_StopRequested, 0, 13 - n);
+  const sSolverResult r = solver->mSolve(kNoLimitMs, p, &exchange.m_StopRequested, 0, 13 - m_TrickIndex);
   if (r.m_aborted) return none;
   sBestCard best;
   best.m_suit = r.m_suit;
@@ -86,13 +104,11 @@ sBestCard CTableSupervisor::ComputeDoubleDummyAnalysis(sTsHelperArrays& exchange
 bool CTableSupervisor::mCountRemainingTricksDoubleDummy(long long budgetMs, sTsHelperArrays& exchange,
                                                         int& tricks) {
   if (!m_PlayInProgress) return false;
-  sPosition p;
+  sSolverPosition p;
   CDoubleDummySolver* solver = PrepareSolver(*this, p);
   if (!solver) return false;
-  const int n = m_TrickIndex;
   const int limit = budgetMs > kNoLimitMs ? kNoLimitMs : static_cast<int>(budgetMs);
-  const sDoubleDummyAnswer r = solver->mSolve(limit, p.hands, p.gone, m_SeatOnTurn, m_ContractStrain, n,
-                                              m_CardInTrick, p.trick, &exchange.m_StopRequested, 0, 13 - n);
+  const sSolverResult r = solver->mSolve(limit, p, &exchange.m_StopRequested, 0, 13 - m_TrickIndex);
   if (r.m_aborted) return false;
   tricks = r.m_tricks;
   return true;
@@ -102,13 +118,12 @@ sOptimalCards CTableSupervisor::ComputeOptimalCards(sTsHelperArrays& exchange) {
   exchange.mReset();
   sOptimalCards result;
   if (!m_PlayInProgress) return result;
-  sPosition p;
+  sSolverPosition p;
   CDoubleDummySolver* solver = PrepareSolver(*this, p);
   if (!solver) return result;
   const std::atomic<bool>* stop = &exchange.m_StopRequested;
   const int n = m_TrickIndex, k = m_CardInTrick, seat = m_SeatOnTurn, trump = m_ContractStrain;
-  const sDoubleDummyAnswer r =
-      solver->mSolve(kNoLimitMs, p.hands, p.gone, seat, trump, n, k, p.trick, stop, 0, 13 - n);
+  const sSolverResult r = solver->mSolve(kNoLimitMs, p, stop, 0, 13 - n);
   if (r.m_aborted) {
     result.m_aborted = true;
     return result;
@@ -121,21 +136,18 @@ sOptimalCards CTableSupervisor::ComputeOptimalCards(sTsHelperArrays& exchange) {
   mark(sCard{r.m_suit, r.m_rank});
 
   sCard legal[13];
-  const int count = LegalCards(p, seat, k, legal);
+  const int count = LegalCards(p, legal);
   auto fail = [&result]() {
     result.m_maximum = 0;
     result.m_aborted = true;
   };
 
   if (k == 3) {
-    for (int i = 0; i < 3; ++i) p.gone[p.trick[i].m_suit] |= p.trick[i].m_mask;
     const int leader = m_TrickLeaders[n];
-    const sCard win = p.trick[(m_TrickWinner - leader + 4) % 4];
+    const sCard win = p.m_trick[(m_TrickWinner - leader + 4) % 4];
     for (int i = 0; i < count; ++i) {
       const sCard c = legal[i];
       if (c.m_suit == r.m_suit && c.m_mask == r.m_rank) continue;
-      p.hands[seat][c.m_suit] &= ~c.m_mask;
-      p.gone[c.m_suit] |= c.m_mask;
       const bool wins = (c.m_suit == win.m_suit && c.m_mask > win.m_mask) ||
                         (c.m_suit == trump && win.m_suit != trump);
       bool optimal = false;
@@ -144,20 +156,17 @@ sOptimalCards CTableSupervisor::ComputeOptimalCards(sTsHelperArrays& exchange) {
         if (T == 1) {
           optimal = true;
         } else {
-          const int next = wins ? seat : m_TrickWinner;
-          const sDoubleDummyAnswer a =
-              solver->mSolve(kNoLimitMs, p.hands, p.gone, next, trump, n + 1, 0, nullptr, stop, T - 2, T - 1);
+          const sSolverResult a =
+              solver->mSolve(kNoLimitMs, AfterTrick(p, c, wins ? seat : m_TrickWinner), stop, T - 2, T - 1);
           aborted = a.m_aborted;
           optimal = a.m_tricks == T - 1;
         }
       } else if (n + T != 13) {
-        const sDoubleDummyAnswer a = solver->mSolve(kNoLimitMs, p.hands, p.gone, m_TrickWinner, trump,
-                                                    n + 1, 0, nullptr, stop, 12 - (n + T), 13 - (n + T));
+        const sSolverResult a = solver->mSolve(kNoLimitMs, AfterTrick(p, c, m_TrickWinner), stop,
+                                               12 - (n + T), 13 - (n + T));
         aborted = a.m_aborted;
         optimal = a.m_tricks == 12 - (n + T);
       }
-      p.gone[c.m_suit] &= ~c.m_mask;
-      p.hands[seat][c.m_suit] |= c.m_mask;
       if (aborted) {
         fail();
         return result;
@@ -172,12 +181,7 @@ sOptimalCards CTableSupervisor::ComputeOptimalCards(sTsHelperArrays& exchange) {
         mark(c);
         continue;
       }
-      p.hands[seat][c.m_suit] &= ~c.m_mask;
-      p.trick[k] = c;
-      const sDoubleDummyAnswer a =
-          solver->mSolve(kNoLimitMs, p.hands, p.gone, (seat + 1) % 4, trump, n, k + 1, p.trick, stop,
-                         13 - (n + T), 14 - (n + T));
-      p.hands[seat][c.m_suit] |= c.m_mask;
+      const sSolverResult a = solver->mSolve(kNoLimitMs, InTrick(p, c), stop, 13 - (n + T), 14 - (n + T));
       if (a.m_aborted) {
         fail();
         return result;
@@ -193,39 +197,29 @@ CFixedLenVec13<sCardTricks> CTableSupervisor::ComputeTricksPerCard(sTsHelperArra
   exchange.mReset();
   CFixedLenVec13<sCardTricks> table;
   if (!m_PlayInProgress) return table;
-  sPosition p;
+  sSolverPosition p;
   CDoubleDummySolver* solver = PrepareSolver(*this, p);
   if (!solver) return table;
   const std::atomic<bool>* stop = &exchange.m_StopRequested;
   const int n = m_TrickIndex, k = m_CardInTrick, seat = m_SeatOnTurn, trump = m_ContractStrain;
   sCard legal[13];
-  const int count = LegalCards(p, seat, k, legal);
+  const int count = LegalCards(p, legal);
   CFixedLenVec13<sCardTricks> filled;
   sCard win;
-  if (k == 3) {
-    for (int i = 0; i < 3; ++i) p.gone[p.trick[i].m_suit] |= p.trick[i].m_mask;
-    win = p.trick[(m_TrickWinner - m_TrickLeaders[n] + 4) % 4];
-  }
+  if (k == 3) win = p.m_trick[(m_TrickWinner - m_TrickLeaders[n] + 4) % 4];
   for (int i = 0; i < count; ++i) {
     const sCard c = legal[i];
-    p.hands[seat][c.m_suit] &= ~c.m_mask;
-    sDoubleDummyAnswer a;
+    sSolverResult a;
     int tricks;
     if (k == 3) {
-      p.gone[c.m_suit] |= c.m_mask;
       const bool wins = (c.m_suit == win.m_suit && c.m_mask > win.m_mask) ||
                         (c.m_suit == trump && win.m_suit != trump);
-      const int next = wins ? seat : m_TrickWinner;
-      a = solver->mSolve(kNoLimitMs, p.hands, p.gone, next, trump, n + 1, 0, nullptr, stop, 0, 12 - n);
+      a = solver->mSolve(kNoLimitMs, AfterTrick(p, c, wins ? seat : m_TrickWinner), stop, 0, 12 - n);
       tricks = (wins || m_TrickWinner % 2 == seat % 2) ? 1 + a.m_tricks : (12 - n) - a.m_tricks;
-      p.gone[c.m_suit] &= ~c.m_mask;
     } else {
-      p.trick[k] = c;
-      a = solver->mSolve(kNoLimitMs, p.hands, p.gone, (seat + 1) % 4, trump, n, k + 1, p.trick, stop,
-                         0, 13 - n);
+      a = solver->mSolve(kNoLimitMs, InTrick(p, c), stop, 0, 13 - n);
       tricks = (13 - n) - a.m_tricks;
     }
-    p.hands[seat][c.m_suit] |= c.m_mask;
     if (a.m_aborted) return table;  // all entries empty
     filled[i].m_suit = c.m_suit;
     filled[i].m_rank = c.m_mask;
@@ -350,18 +344,18 @@ sParContractResult CTableSupervisor::mComputeParContract(sTsHelperArrays& exchan
   if (!solver) return r;
 
   // Tricks table, notrump first, the solver's table kept across the four declarers of a strain.
-  int hands[4][4];
+  sSolverPosition p;
   for (int seat = 0; seat < 4; ++seat)
-    for (int s = 0; s < 4; ++s) hands[seat][s] = m_Deal.mHand(seat).m_holdings[s];
-  const int gone[4] = {0, 0, 0, 0};
+    for (int s = 0; s < 4; ++s) p.m_hands[seat][s] = m_Deal.mHand(seat).m_holdings[s];
   for (int s = 4; s >= 0; --s) {
     if (s != m_SolverTrump) {
       solver->mClearTable();
       m_SolverTrump = s;
     }
+    p.m_trump = s;
     for (int d = 0; d < 4; ++d) {
-      const sDoubleDummyAnswer a = solver->mSolve(kNoLimitMs, hands, gone, (d + 1) % 4, s, 0, 0, nullptr,
-                                                  &exchange.m_StopRequested, 0, 13);
+      p.m_playerToPlay = (d + 1) % 4;
+      const sSolverResult a = solver->mSolve(kNoLimitMs, p, &exchange.m_StopRequested, 0, 13);
       if (a.m_aborted) return r;
       r.m_tricks[d][s] = 13 - a.m_tricks;
     }

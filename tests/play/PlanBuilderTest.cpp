@@ -190,14 +190,17 @@ TEST(AllTricksPlan, NeverCountsATrickTheDefenceCanTake) {
         sCashingPlan plan;
         const int seat = ComputeCashingPlan(t, plan);
         if (seat != 4) {
-          int hands[4][4], gone[4] = {0, 0, 0, 0};
+          sSolverPosition position;
+          int(&gone)[4] = position.m_gone;
           for (int p = 0; p < 4; ++p)
-            for (int s = 0; s < 4; ++s) hands[p][s] = t.m_CurrentDeal.mHand(p).m_holdings[s];
+            for (int s = 0; s < 4; ++s) position.m_hands[p][s] = t.m_CurrentDeal.mHand(p).m_holdings[s];
           for (int tr = 0; tr < t.m_TrickIndex; ++tr)
             for (int i = 0; i < 4; ++i) gone[t.m_Plays(tr, i).m_suit] |= t.m_Plays(tr, i).m_mask;
+          position.m_playerToPlay = t.m_SeatOnTurn;
+          position.m_trump = t.m_ContractStrain;
+          position.m_tricksPlayed = t.m_TrickIndex;
           solver->mClearTable();
-          const sDoubleDummyAnswer r = solver->mSolve(100000, hands, gone, t.m_SeatOnTurn, t.m_ContractStrain,
-                                                      t.m_TrickIndex, 0, nullptr, nullptr, 0, 13 - t.m_TrickIndex);
+          const sSolverResult r = solver->mSolve(100000, position, nullptr, 0, 13 - t.m_TrickIndex);
           ASSERT_FALSE(r.m_aborted);
           EXPECT_EQ(r.m_tricks, 13 - t.m_TrickIndex) << "deal " << seed << " trick " << t.m_TrickIndex << ": "
                                                      << CashingPlanText(plan);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/DealText.h"
+#include "table/DoubleDummyPosition.h"
 
 namespace solver_fixtures {
 
@@ -24,6 +25,33 @@ struct sEnding {
   int trickCard[3] = {};
   int player = 0;         // seat to play
 };
+
+// The solvers' record of a position: holdings[seat][suit] with the cards gone, nothing of the
+// current trick played.
+inline sSolverPosition HoldingsPosition(const int hands[4][4], const int gone[4], int player, int trump,
+                                        int tricksPlayed) {
+  sSolverPosition p;
+  for (int seat = 0; seat < 4; ++seat)
+    for (int s = 0; s < 4; ++s) p.m_hands[seat][s] = hands[seat][s];
+  for (int s = 0; s < 4; ++s) p.m_gone[s] = gone[s];
+  p.m_playerToPlay = player;
+  p.m_trump = trump;
+  p.m_tricksPlayed = tricksPlayed;
+  return p;
+}
+
+// A whole deal before the opening lead.
+inline sSolverPosition DealPosition(const int hands[4][4], int player, int trump) {
+  const int none[4] = {0, 0, 0, 0};
+  return HoldingsPosition(hands, none, player, trump, 0);
+}
+
+inline sSolverPosition PositionOf(const sEnding& e) {
+  sSolverPosition p = HoldingsPosition(e.hands, e.gone, e.player, e.trump, e.tricksPlayed);
+  p.m_cardsInTrick = e.cardsInTrick;
+  for (int i = 0; i < e.cardsInTrick; ++i) p.m_trick[i] = sCard{e.trickSuit[i], e.trickCard[i]};
+  return p;
+}
 
 class CBruteForce {
  public:

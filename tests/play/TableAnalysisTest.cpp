@@ -205,9 +205,9 @@ class CFakeSolver : public CDoubleDummySolver {
  public:
   explicit CFakeSolver(sFakeTable* t) : m_t(t) {}
   std::unique_ptr<CDoubleDummySolver> mClone() const override { return std::make_unique<CFakeSolver>(m_t); }
-  sDoubleDummyAnswer mSolve(int, const int[4][4], const int[4], int player, int trump, int, int, const sCard*,
-                            const std::atomic<bool>*, int, int) override {
-    sDoubleDummyAnswer a;
+  sSolverResult mSolve(int, const sSolverPosition& p, const std::atomic<bool>*, int, int) override {
+    const int player = p.m_playerToPlay, trump = p.m_trump;
+    sSolverResult a;
     ++m_t->runs;
     if (m_t->abortAfter >= 0 && m_t->runs > m_t->abortAfter) {
       a.m_aborted = true;

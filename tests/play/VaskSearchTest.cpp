@@ -19,10 +19,7 @@ namespace {
 sSolverResult SolveEnding(CVaskSearch& solver, const sEnding& e, int lower = 0, int upper = 13,
                           int timeLimit = CVaskSearch::kNoTimeLimit,
                           const std::atomic<bool>* stop = nullptr) {
-  sSolverCard trick[3];
-  for (int i = 0; i < e.cardsInTrick; ++i) trick[i] = sSolverCard{e.trickSuit[i], e.trickCard[i]};
-  return solver.mSolveHoldings(timeLimit, e.hands, e.gone, e.player, e.trump, e.tricksPlayed,
-                               e.cardsInTrick, trick, stop, lower, upper);
+  return solver.mSolve(timeLimit, PositionOf(e), stop, lower, upper);
 }
 
 }  // namespace
@@ -42,7 +39,7 @@ TEST(VaskSearch, AgreesWithBruteForceOnRandomEndings) {
       const int want = brute.Solve(e);
       solver.mClearTable();
       const sSolverResult r = SolveEnding(solver, e);
-      ASSERT_EQ(r.m_aborted, 0);
+      ASSERT_FALSE(r.m_aborted);
       ASSERT_EQ(r.m_tricks, want) << "tricks " << tricks << " trump " << trump << " leader "
                                   << leader << " in trick " << inTrick << " case " << d;
       // The best card is legal and keeps the count.
@@ -251,9 +248,8 @@ TEST(VaskSearch, FullDealsWithOneSuitPerHand) {
   CVaskSearch solver;
   for (const OneSuitCase& c : cases) {
     solver.mClearTable();
-    const int gone[4] = {0, 0, 0, 0};
-    const sSolverResult r = solver.mSolveHoldings(CVaskSearch::kNoTimeLimit, hands, gone, c.leader,
-                                                  c.trump, 0, 0, nullptr, nullptr, 0, 13);
+    const sSolverResult r =
+        solver.mSolve(CVaskSearch::kNoTimeLimit, DealPosition(hands, c.leader, c.trump), nullptr, 0, 13);
     EXPECT_EQ(r.m_tricks, c.want) << "trump " << c.trump << " leader " << c.leader;
   }
 }
@@ -269,14 +265,12 @@ TEST(VaskSearch, MatchesTheSharedDoubleDummyTables) {
   std::vector<int> aborted(deals.size(), 0);
   auto work = [&](size_t first) {
     CVaskSearch solver;
-    const int gone[4] = {0, 0, 0, 0};
     for (size_t d = first; d < deals.size(); d += 2)
       for (int strain = 4; strain >= 0; --strain) {
         solver.mClearTable();
         for (int decl = 0; decl < 4; ++decl) {
-          const sSolverResult r =
-              solver.mSolveHoldings(CVaskSearch::kNoTimeLimit, deals[d].hands, gone, (decl + 1) & 3,
-                                    strain, 0, 0, nullptr, nullptr, 0, 13);
+          const sSolverResult r = solver.mSolve(
+              CVaskSearch::kNoTimeLimit, DealPosition(deals[d].hands, (decl + 1) & 3, strain), nullptr, 0, 13);
           aborted[d] |= r.m_aborted;
           got[d][strain][decl] = 13 - r.m_tricks;
         }
@@ -298,16 +292,14 @@ TEST(VaskSearch, TimeLimitAndStopRequest) {
   const std::string path = std::string(VIVAZE_SHARED_DATA_DIR) + "/dd-tables-100.txt";
   const auto deals = ReadTableFile(path);
   if (deals.empty()) GTEST_SKIP() << "no deal file at " << path;
-  const int gone[4] = {0, 0, 0, 0};
   // An injected clock that moves one millisecond per reading: a full deal needs far more than
   // 10,000 steps, so with limit 0 the first check finds the limit passed.
   long long now = 0;
   SetEngineClockForTesting([&now] { return now++; });
   {
     CVaskSearch solver;
-    const sSolverResult r = solver.mSolveHoldings(0, deals[0].hands, gone, EAST, NOTRUMP, 0, 0,
-                                                  nullptr, nullptr, 0, 13);
-    EXPECT_EQ(r.m_aborted, 1);
+    const sSolverResult r = solver.mSolve(0, DealPosition(deals[0].hands, EAST, NOTRUMP), nullptr, 0, 13);
+    EXPECT_TRUE(r.m_aborted);
     EXPECT_LE(solver.mNodeCount(), CVaskSearch::kClockCheckSteps * 4);
   }
   {
@@ -316,16 +308,16 @@ TEST(VaskSearch, TimeLimitAndStopRequest) {
     const sEnding e = RandomEnding(rng, 2, 0, NOTRUMP, NORTH);
     CVaskSearch solver;
     const sSolverResult r = SolveEnding(solver, e, 0, 13, 0);
-    EXPECT_EQ(r.m_aborted, 0);
+    EXPECT_FALSE(r.m_aborted);
     EXPECT_EQ(r.m_tricks, CBruteForce(NOTRUMP).Solve(e));
   }
   SetEngineClockForTesting({});
   {
     std::atomic<bool> stop{true};
     CVaskSearch solver;
-    const sSolverResult r = solver.mSolveHoldings(CVaskSearch::kNoTimeLimit, deals[0].hands, gone,
-                                                  EAST, NOTRUMP, 0, 0, nullptr, &stop, 0, 13);
-    EXPECT_EQ(r.m_aborted, 1);
+    const sSolverResult r =
+        solver.mSolve(CVaskSearch::kNoTimeLimit, DealPosition(deals[0].hands, EAST, NOTRUMP), &stop, 0, 13);
+    EXPECT_TRUE(r.m_aborted);
     // The flag is read at the clock checks: the search ran until the first of them.
     EXPECT_GE(solver.mNodeCount(), CVaskSearch::kClockCheckSteps);
   }
@@ -336,9 +328,9 @@ TEST(VaskSearch, NothingLeftToPlay) {
   const int hands[4][4] = {};
   const int gone[4] = {FULL_SUIT, FULL_SUIT, FULL_SUIT, FULL_SUIT};
   CVaskSearch solver;
-  const sSolverResult r = solver.mSolveHoldings(1000, hands, gone, EAST, SPADES, 13, 0, nullptr, nullptr, 0, 13);
+  const sSolverResult r = solver.mSolve(1000, HoldingsPosition(hands, gone, EAST, SPADES, 13), nullptr, 0, 13);
   EXPECT_EQ(r.m_tricks, 0);
-  EXPECT_EQ(r.m_aborted, 0);
+  EXPECT_FALSE(r.m_aborted);
 }
 
 TEST(VaskSearch, RefusesMalformedPositions) {
@@ -349,8 +341,7 @@ TEST(VaskSearch, RefusesMalformedPositions) {
   hands[WEST][SPADES] = JACK;
   const int gone[4] = {FULL_SUIT, FULL_SUIT, FULL_SUIT, FULL_SUIT & ~(ACE | KING | QUEEN | JACK)};
   CVaskSearch solver;
-  EXPECT_EQ(solver.mSolveHoldings(1000, hands, gone, NORTH, NOTRUMP, 12, 0, nullptr, nullptr, 0, 13)
-                .m_tricks,
+  EXPECT_EQ(solver.mSolve(1000, HoldingsPosition(hands, gone, NORTH, NOTRUMP, 12), nullptr, 0, 13).m_tricks,
             1);
   struct Bad {
     const char* what;
@@ -372,8 +363,7 @@ TEST(VaskSearch, RefusesMalformedPositions) {
     h[b.seat][b.suit] = b.holding;
     int g[4] = {gone[0], gone[1], gone[2], gone[3]};
     g[SPADES] &= ~TEN;
-    EXPECT_THROW(solver.mSolveHoldings(1000, h, g, b.player, b.trump, b.played, 0, nullptr, nullptr, 0,
-                                       13),
+    EXPECT_THROW(solver.mSolve(1000, HoldingsPosition(h, g, b.player, b.trump, b.played), nullptr, 0, 13),
                  std::out_of_range)
         << b.what;
   }

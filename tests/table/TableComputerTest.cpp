@@ -421,10 +421,9 @@ class CFixedCountSolver : public CDoubleDummySolver {
   std::unique_ptr<CDoubleDummySolver> mClone() const override {
     return std::make_unique<CFixedCountSolver>(m_tricks, m_limit);
   }
-  sDoubleDummyAnswer mSolve(int timeLimitMs, const int[4][4], const int[4], int, int, int, int, const sCard*,
-                            const std::atomic<bool>*, int, int) override {
+  sSolverResult mSolve(int timeLimitMs, const sSolverPosition&, const std::atomic<bool>*, int, int) override {
     *m_limit = timeLimitMs;
-    sDoubleDummyAnswer a;
+    sSolverResult a;
     a.m_tricks = m_tricks;
     a.m_aborted = m_tricks < 0;
     return a;
