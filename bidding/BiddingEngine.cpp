@@ -134,7 +134,10 @@ TCall CBiddingCallEngine::mComputeCall(CTableSupervisor& table, sTsHelperArrays&
     StoreCodes(table, codes);
     return call;
   } catch (const std::exception& e) {
-    // The table makes the computer pass; the failure stays visible in the log.
+    // The table makes the computer pass; the failure stays visible in the log. No chart made
+    // that pass, so the name and path of an earlier call must not be recorded with it.
+    table.m_PendingChartName.clear();
+    table.m_PendingChartPath.clear();
     RecordEngineFailure("call", e.what());
     StoreCodes(table, codes);
     throw;

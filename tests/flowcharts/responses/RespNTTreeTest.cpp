@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <sstream>
 #include <set>
 
 #include "bidding/ChartRegistration.h"
@@ -272,6 +274,89 @@ TEST(RespNTChart, AppliesToPartnersNotrumpsAndTheAuctionsTreatedLikeThem) {
       {"partner's 1NT rebid", SA(), "1D P 1H P 1NT P", false},
   };
   for (const AppliesCase& c : cases) EXPECT_EQ(RespNTAppliesTo(c.setup, c.auction), c.applies) << c.what;
+}
+
+}  // namespace
+
+#include "tests/flowcharts/bench/ChartBench.h"
+
+namespace {
+
+// Every case of the tree tables again, at the shared bench: the auction before my call is
+// interpreted by the registered charts (so partner's range is what the opening really showed),
+// and the interpretation of the call RespNT makes must admit the hand that made it.
+TEST(RespNTTree, TheInterpretationOfEachComputedCallAdmitsTheHand) {
+  // Reviewed exceptions, by case name, with the reason.
+  const std::map<std::string, std::string> exceptions = {
+      {"five-five minors, weak",
+       "the tree bids the weak 3C on any 5-5 minors below 26 combined minimum points; its meaning caps the total "
+       "points at 25 minus partner's maximum"},
+      {"2S relay to 3C with a weak long minor",
+       "the tree's bound is 26 minus our 1NT minimum; the meaning's is 24 minus partner's maximum"},
+      {"minor sign-off through 3S",
+       "the tree signs off below 22 combined minimum points; the meaning caps the total points at 24 minus "
+       "partner's maximum"},
+      {"invitational 2NT",
+       "25 combined HCP are game values, but below 26 combined total points the game group invites with 2NT, "
+       "whose meaning stops at 24 minus partner's minimum"},
+      {"a small slam by the level table",
+       "the level table gives 6NT for 33 and 34 combined HCP; the meaning of 6NT is 32 to 33 minus partner's minimum"},
+      {"Helvic", "without a second four-card suit the leaf bids the longest suit, whose runout shows two suits"},
+      {"DONT runouts", "the lowest four-card suit is bid without a second one, and the runout shows two suits"},
+      {"no transfers: a six-card major",
+       "three of a six-card major at any strength, but over a contested 2NT every such bid shows 24 minus "
+       "partner's minimum"},
+      {"no transfers: a five-card major", "the tree needs 8 HCP, the meaning 24 minus partner's minimum (9 here)"},
+      {"no transfers: Stayman", "the tree needs 8 HCP, the meaning 24 minus partner's minimum (9 here)"},
+  };
+  for (const auto* table : {&DirectCases(), &DoubledCases(), &OvercalledCases(), &Overcall2NTCases(),
+                            &OurTwoAndThreeNTCases()}) {
+    for (const NTTreeCase& c : *table) {
+      chart_bench::CChartBench bench;
+      bench.System(c.setup.system);
+      std::istringstream in(c.auction);
+      int calls = 0;
+      for (std::string w; in >> w;) ++calls;
+      const int ours = calls % 2;
+      for (const auto& [slot, value] : c.setup.ours) bench.Convention(ours, slot, value);
+      for (const auto& [slot, value] : c.setup.theirs) bench.Convention(1 - ours, slot, value);
+      // Partner's overcalls have no chart yet: partner's call is given with the case's range.
+      std::istringstream words(c.auction);
+      std::vector<std::string> list;
+      for (std::string w; words >> w;) list.push_back(w.substr(0, w.find(':')));
+      const bool partnerOpened = list.size() == 2;
+      for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i + 2 == list.size() && !partnerOpened) {
+          CMeaning m;
+          m.m_HCP = c.setup.partnerHcp;
+          m.m_TP = c.setup.partnerTp;
+          m.m_Shown[NOTRUMP] = true;
+          CEngineCallInfo info;
+          info.m_Call = chart_bench::CallOf(list[i]);
+          info.mSetMeaning(m);
+          bench.Given(info.m_Call, info);
+        } else {
+          bench.Auction(list[i]);
+        }
+      }
+      chart_bench::sChartReport r;
+      try {
+        r = bench.Run("RespNT", c.hand);
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << c.what << ": " << e.what();
+        continue;
+      }
+      if (!r.applies) continue;
+      const auto known = exceptions.find(c.what);
+      // The 2NT tables share case names; an exception is about the auction its reason names.
+      if (known != exceptions.end()) {
+        if (r.misfit.empty() && std::string(c.auction).rfind("2H", 0) == 0)
+          ADD_FAILURE() << c.what << " is listed as an exception but fits";
+      } else {
+        EXPECT_EQ(r.misfit, "") << c.what << " (" << c.auction << " / " << c.hand << ": " << r.mCallText() << ")";
+      }
+    }
+  }
 }
 
 }  // namespace
