@@ -54,16 +54,17 @@ std::string Joined(const std::vector<std::string>& parts) {
 
 // clang-format off
 const WholeAuction kAuctions[] = {
-  // The example of the issue: Acol, 1H and a raise to 3H by the jump-raise test; opener passes.
+  // Acol, 1H and a raise to 3H by the jump-raise test; opener's rebid chart accepts the
+  // invitation.
   {"Acol limit raise", ACOL, {},
    "AQ73.KJ642.Q8.75", "J984.Q3.K752.Q94", "K5.AT75.J43.J862", "T62.98.AT96.AKT3",
-   "1H P 3H P P P", "AOpening - RespSuit - - -", "3H N"},
+   "1H P 3H P 4H P P P", "AOpening - RespSuit - - - - -", "4H N"},
   {"Standard 1S, a single raise", STANDARD_AMERICAN, {},
    "AKJ54.K3.Q82.976", "Q3.J985.K95.QJ83", "T62.Q742.J743.A2", "987.AT6.AT6.KT54",
    "1S P 2S P P P", "Opening - RespSuit - - -", "2S N"},
   {"Standard 1D, a weak 1NT", STANDARD_AMERICAN, {},
    "K32.AQ3.KJ842.Q3", "QJ96.J72.T75.K92", "A84.K964.Q6.J874", "T75.T85.A93.AT65",
-   "1D P 1H P P P", "Opening - RespSuit - - -", "1H S"},
+   "1D P 1H P 1NT P P P", "Opening - RespSuit - - - - -", "1NT N"},
   {"La Majeure 1S, Bergen off, raise", LA_MAJEURE, {},
    "AKJ54.K3.Q82.976", "Q3.J985.K95.QJ83", "T62.Q742.J743.A2", "987.AT6.AT6.KT54",
    "1S P 2S P P P", "LOpening - RespSuit - - -", "2S N"},
