@@ -11,6 +11,7 @@
 
 #include "bidding/BiddingSituation.h"
 #include "bidding/EngineCallInfo.h"
+#include "core/Deal.h"
 #include "core/DealText.h"
 #include "core/Hand.h"
 #include "profile/BiddingConventionTables.h"
@@ -24,6 +25,19 @@ inline sHand ParseHand(const std::string& text) {
   sHand hand;
   if (!ParseHandText(text, hand)) throw std::invalid_argument("ParseHand: " + text);
   return hand;
+}
+
+// The deal of four hands in the test text form, North first.
+inline CDeal DealOf(const char* north, const char* east, const char* south, const char* west) {
+  CDeal deal;
+  const char* hands[] = {north, east, south, west};
+  for (int seat = 0; seat < 4; ++seat) {
+    const sHand h = ParseHand(hands[seat]);
+    for (int s = CLUBS; s <= SPADES; ++s)
+      for (int bit = 0; bit < 13; ++bit)
+        if (h.m_holdings[s] & (1 << bit)) deal.mAddCard(seat, sCard{s, 1 << bit});
+  }
+  return deal;
 }
 
 // "1C" .. "7NT", "P", "X", "XX".

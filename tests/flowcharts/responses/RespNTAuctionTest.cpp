@@ -16,17 +16,7 @@ using namespace ConvValue;
 
 namespace {
 
-CDeal DealOf(const char* north, const char* east, const char* south, const char* west) {
-  CDeal deal;
-  const char* hands[] = {north, east, south, west};
-  for (int seat = 0; seat < 4; ++seat) {
-    const sHand h = bidding_test::ParseHand(hands[seat]);
-    for (int s = CLUBS; s <= SPADES; ++s)
-      for (int bit = 0; bit < 13; ++bit)
-        if (h.m_holdings[s] & (1 << bit)) deal.mAddCard(seat, sCard{s, 1 << bit});
-  }
-  return deal;
-}
+using bidding_test::DealOf;
 
 std::string CallText(TCall call) {
   if (call == PASS) return "P";
