@@ -6,6 +6,8 @@
 #include "bidding/BiddingEngine.h"
 #include "bidding/EngineFailureLog.h"
 #include "core/Ut.h"
+#include "play/DoubleDummyCardCheck.h"
+#include "play/LeadJudgingServices.h"
 #include "play/OpeningLeadSituation.h"
 #include "play/PlaySituation.h"
 #include "table/TableSupervisor.h"
@@ -91,6 +93,7 @@ sCard CCardPlayEngine::mChooseCard(CTableSupervisor& table, sTsHelperArrays& exc
                            &table.m_TricksWon, &table.m_CurrentDeal.mHand(other), &table.m_Deal.mHand(seat),
                            &table.m_Deal.mHand(other));
   std::vector<int> codes = CodesOf(table);
+  m_analysers[analyser].m_sampling = &mSamplingMemory();
   const bool declaringSide = PartnershipOf(seat) == PartnershipOf(table.m_Declarer);
   sCard card;
   try {
@@ -103,7 +106,17 @@ sCard CCardPlayEngine::mChooseCard(CTableSupervisor& table, sTsHelperArrays& exc
   return CheckedEngineCard(table, card, declaringSide ? "the declaring side's play" : "the defence");
 }
 
+void CCardPlayEngine::mCorrectCardDoubleDummy(CTableSupervisor& table, int level, sTsHelperArrays& exchange) {
+  CheckCardDoubleDummy(table, level, exchange);
+}
+
+sSamplingMemory& CCardPlayEngine::mSamplingMemory() {
+  if (!m_sampling.get()) m_sampling.mMake();
+  return *m_sampling.get();
+}
+
 void InstallCardPlayEngine() {
   SetEngineFailureReporter(RecordEngineFailure);
+  InstallLeadJudgingServices();
   SetCardEngineFactory([] { return std::make_unique<CCardPlayEngine>(); });
 }
