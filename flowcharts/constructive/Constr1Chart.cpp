@@ -1,7 +1,7 @@
 // The registration of the chart for constructive auctions after partner has called. Its
-// interpretation is complete; its compute tree is still to come, so its root hands the request
-// on as a chart that is not built yet would (the table then passes and the failure log counts it
-// as expected).
+// interpretation is complete; its compute tree is still to come, so its compute context hands the
+// request on as a chart that is not built yet would (the table then passes and the failure log
+// counts it as expected); the one node below is never reached.
 
 #include <stdexcept>
 
@@ -13,10 +13,8 @@
 namespace constr1 {
 namespace {
 
-TCall TreeStillToCome(Constr1Compute&) { throw std::out_of_range(NoChartText("CComputeChart::mRunChart()", "Constr1")); }
-
 const ChartNode<Constr1Compute> kNodes[] = {
-    {"RootNode", kLeaf, TreeStillToCome},
+    {"RootNode", kConstant, PASS},
 };
 
 const ChartGraph<Constr1Compute>& Graph() {
@@ -26,6 +24,10 @@ const ChartGraph<Constr1Compute>& Graph() {
 
 }  // namespace
 }  // namespace constr1
+
+void Constr1Compute::mInitComputeContext() {
+  throw std::out_of_range(NoChartText("CComputeChart::mRunChart()", "Constr1"));
+}
 
 void RegisterConstr1Chart() {
   static const ChartDefinition<Constr1Context, Constr1Compute> chart{"Constr1", constr1::Applies, constr1::Interpret,

@@ -24,8 +24,13 @@ struct Constr1Context : ConstructiveContext {
   bool m_xyzAuction = false;
 };
 
-// The compute side keeps the same setup, so that its nodes see the same classes.
-using Constr1Compute = TComputeContext<Constr1Context>;
+// The compute side keeps the same setup, so that its nodes see the same classes. Its tree is
+// still to come: setting up a compute context hands the request on as a chart that is not built
+// yet would, before any node runs or is traced.
+struct Constr1Compute : TComputeContext<Constr1Context> {
+  using TComputeContext<Constr1Context>::TComputeContext;
+  void mInitComputeContext();
+};
 
 namespace constr1 {
 bool Applies(Constr1Context& c);
