@@ -247,7 +247,7 @@ bool Rebid(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r
       if (IsMinor(s)) {
         AtLeast(m, s, c.mPartnerMin(s) == 0 ? 7 : 8 - c.mPartnerMin(s));
         const bool forcedHere = c.m_call2 < B(4, HEARTS) && c.m_call2 != B(3, NOTRUMP) &&
-                                (GameForceOn(c) || c.mInfoAt(c.m_callCount - 2).m_Forcing);
+                                (GameForceOn(c) || (c.m_callCount >= 2 && c.mInfoAt(c.m_callCount - 2).m_Forcing));
         if (!forcedHere) {
           const int need = 25 - P(c);
           TpAtLeast(m, need > 20 && c.m_myShownTp.min >= 18 ? c.m_myShownTp.min : need);
