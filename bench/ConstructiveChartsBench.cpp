@@ -1,7 +1,9 @@
 // Measures one computer call of the constructive charts at judging level 0 over random deals:
 // North opens, South responds and North rebids, each by the registry's choice (the opponents
 // pass), and where partner's call is forcing South's next call is computed by the Forced chart.
-// Prints the median and the maximum time per call and the peak memory.
+// After one of a major and a forcing 1NT, North's rebid and South's second call are computed by
+// the forcing-1NT chart. Prints the median and the maximum time per call of each chart and the
+// peak memory.
 
 #include <algorithm>
 #include <cstdio>
@@ -45,16 +47,45 @@ std::string Choose(chart_bench::CChartBench& b, const std::string& hand) {
   }
 }
 
+// Times one call of the chart when it applies to the seat on turn.
+void TimeCall(CComputeChart* chart, chart_bench::CChartBench& b, const std::string& hand, std::vector<long long>& times) {
+  auto situation = b.Table().Situation(hand);
+  std::vector<int> codes;
+  if (!chart->mApplies(*situation, &codes)) return;
+  bool record = false;
+  std::string path;
+  const long long start = NowMicros();
+  TCall call = PASS;
+  try {
+    call = chart->mCompute(*situation, &codes, &record, path);
+  } catch (const std::out_of_range&) {
+    // A switch to a chart still to come: the table passes.
+  }
+  times.push_back(NowMicros() - start);
+  g_sink = g_sink + call;
+}
+
+void Print(const char* what, std::vector<long long>& times) {
+  std::sort(times.begin(), times.end());
+  const double median = times.empty() ? 0.0 : static_cast<double>(times[times.size() / 2]);
+  const double maximum = times.empty() ? 0.0 : static_cast<double>(times.back());
+  std::printf("%s call: %zu calls, median %.1f us, maximum %.1f us\n", what, times.size(), median, maximum);
+}
+
 }  // namespace
 
 int main() {
   InstallBiddingEngine();
   CComputeChart* forced = CComputeChart::mFind("Forced");
+  CComputeChart* forc1nt = CComputeChart::mFind("Forc1NT");
   std::vector<long long> times;
+  std::vector<long long> forc1ntTimes;
   for (int i = 0; i < kDeals; ++i) {
     const CDeal deal(i);
     chart_bench::CChartBench b;
     b.System(i % 2 ? ConvValue::TWO_OVER_ONE : ConvValue::STANDARD_AMERICAN);
+    if (i % 3 == 1) b.Convention(ConvSlot::BART, ConvValue::IS_ON);
+    if (i % 3 == 2) b.Convention(ConvSlot::BART, ConvValue::GAZZILLI_AFTER_1S_P_1NT);
     const std::string north = HandText(deal.mHand(NORTH));
     const std::string south = HandText(deal.mHand(SOUTH));
     const std::string open = Choose(b, north);
@@ -63,27 +94,14 @@ int main() {
     const std::string response = Choose(b, south);
     if (response == "P") continue;
     b.Auction(response + " P");
+    TimeCall(forc1nt, b, north, forc1ntTimes);
     const std::string rebid = Choose(b, north);
     b.Auction(rebid + " P");
-    auto situation = b.Table().Situation(south);
-    std::vector<int> codes;
-    if (!forced->mApplies(*situation, &codes)) continue;
-    bool record = false;
-    std::string path;
-    const long long start = NowMicros();
-    TCall call = PASS;
-    try {
-      call = forced->mCompute(*situation, &codes, &record, path);
-    } catch (const std::out_of_range&) {
-      // A switch to a chart still to come: the table passes.
-    }
-    times.push_back(NowMicros() - start);
-    g_sink = g_sink + call;
+    TimeCall(forced, b, south, times);
+    TimeCall(forc1nt, b, south, forc1ntTimes);
   }
-  std::sort(times.begin(), times.end());
-  const double median = times.empty() ? 0.0 : static_cast<double>(times[times.size() / 2]);
-  const double maximum = times.empty() ? 0.0 : static_cast<double>(times.back());
-  std::printf("Forced call: %zu calls, median %.1f us, maximum %.1f us\n", times.size(), median, maximum);
+  Print("Forced", times);
+  Print("Forc1NT", forc1ntTimes);
   std::printf("peak memory:%s\n", PeakMemory().c_str());
   return 0;
 }

@@ -3,4 +3,5 @@
 void RegisterConstructiveCharts() {
   RegisterForcedChart();
   RegisterConstr1Chart();
+  RegisterForc1NTChart();
 }

@@ -9,6 +9,8 @@
 void RegisterConstructiveCharts();
 void RegisterForcedChart();
 void RegisterConstr1Chart();
+void RegisterForc1NTChart();
 
 // The node shapes of the trees (for the tests that list unreached nodes).
 const std::vector<ChartNodeShape>& ForcedChartShapes();
+const std::vector<ChartNodeShape>& Forc1NTChartShapes();
