@@ -23,6 +23,8 @@ tabletest::TableArgs ArgsFor(const SystemCase& c) {
   a.humans = tabletest::allSeats(false);
   if (c.system >= 0)
     for (int p = 0; p < 2; ++p) a.profiles[p].m_biddingConventions.m_aSlotValues[BIDDING_SYSTEM] = c.system;
+  // The rules alone: the sampled check of their cards has runs of its own (SampledPlayTest).
+  for (int p = 0; p < 2; ++p) a.profiles[p].m_sampleAtLevelZero = false;
   return a;
 }
 
