@@ -25,6 +25,8 @@ CTableSupervisor MakeTable(int system) {
   CFixedLenVecPartnership2<sPairProfile> profiles;
   if (system >= 0)
     for (int p = 0; p < 2; ++p) profiles[p].m_biddingConventions.m_aSlotValues[ConvSlot::BIDDING_SYSTEM] = system;
+  // The rules alone: the sampled check of their cards has a benchmark of its own.
+  for (int p = 0; p < 2; ++p) profiles[p].m_sampleAtLevelZero = false;
   return CTableSupervisor(sDealSpecification{0}, 4, computers, profiles, 0, 0, false, computers, false, nullptr);
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Ut.h"
 #include "profile/BiddingConventionTables.h"
 #include "tests/play/CardPlayTestSupport.h"
 
@@ -61,6 +62,32 @@ TEST_P(CardPlayEngineDeals, TheSameDealPlayedTwiceGetsTheSameCards) {
         EXPECT_EQ(first.m_Plays(trick, p), second.m_Plays(trick, p))
             << c.name << " deal " << deal << " trick " << trick << " card " << p;
   }
+}
+
+TEST(CardPlayEngineCheck, AnIllegalDefendersCardIsReplacedByALegalOneAndLogged) {
+  playtest::InstallEngines();
+  tabletest::TableArgs a = ArgsFor(SystemCase{"default", -1});
+  CTableSupervisor t = tabletest::makeTable(a);
+  tabletest::Driver d{t};
+  d.dealHands(CDeal(77), 0);
+  d.contract(0, BID(4, SPADES), 0);
+  // East leads, South plays, West to follow: a defender with a card in the trick.
+  for (int guard = 0; guard < 3 && t.m_SeatOnTurn != 3; ++guard) d.command(CV_STEP_FORWARD);
+  ASSERT_EQ(t.m_SeatOnTurn, 3);
+  const sHand& west = t.m_CurrentDeal.mHand(3);
+  const int led = t.m_Plays(t.m_TrickIndex, 0).m_suit;
+  ClearEngineFailures();
+  // A card West does not hold: every suit's card below West's lowest that West lacks.
+  int other = -1;
+  for (int s = 0; s < 4 && other < 0; ++s)
+    if (s != led && west.m_holdings[s] != FULL_SUIT) other = s;
+  ASSERT_GE(other, 0);
+  const int missing = CUt::mLowestCard(FULL_SUIT & ~west.m_holdings[other]);
+  const sCard checked = CheckedEngineCard(t, sCard{other, missing}, "the defence");
+  EXPECT_TRUE(t.mIsLegalPlay(checked));
+  ASSERT_EQ(EngineFailures().size(), 1u);
+  EXPECT_EQ(EngineFailures()[0].m_Where, "card");
+  EXPECT_NE(EngineFailures()[0].m_What.find("the defence"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, CardPlayEngineDeals,
