@@ -73,11 +73,11 @@ void PlayDeals(int system, sTimes& times) {
     for (int guard = 0; guard < 60 && t.m_PlayInProgress && t.mGetNextCommand() != CV_SCORE_THIS_DEAL; ++guard) {
       const bool lead = t.m_TrickIndex == 0 && t.m_CardInTrick == 0;
       const bool declaringSide = PartnershipOf(t.m_SeatOnTurn) == PartnershipOf(t.m_Declarer);
-      // The same choice the table is about to make, timed on its own.
-      CTableSupervisor copy = t;
+      // The same choice the table is about to make, timed on its own engine. The choice reads
+      // the table and leaves it as it was (a copy of the table would copy its solver's table too).
       const long long start = bench_support::NowMicros();
-      if (lead) engine.mChooseOpeningLead(copy, exchange);
-      else engine.mChooseCard(copy, exchange);
+      if (lead) engine.mChooseOpeningLead(t, exchange);
+      else engine.mChooseCard(t, exchange);
       const long long took = bench_support::NowMicros() - start;
       (lead ? times.leads : declaringSide ? times.declarerCards : times.defenderCards).push_back(took);
       Send(t, exchange, sTableRequest{});

@@ -650,7 +650,17 @@ int ThirdHandSignal(const sWork& w, int W, int P) {
     }
   };
   const bool tenUnseen = !(h & TEN) && !w.secondIs(TEN) && !(D & TEN);
-  bool skipToTwo = false;
+  // Partner's jack: encouraging with a higher honour; from A Q 9 over dummy's long king the nine
+  // is kept for winning. True when no spot card is left to signal with.
+  const auto jackLed = [&] {
+    encourage = (h & (ACE | KING | QUEEN)) != 0;
+    if ((h & 0x1F80) == 0x1480 && !w.openingLeader && (D & KING) && w.dn >= 4 && (P & NINE)) {
+      P &= ~NINE;
+      W |= NINE;
+      return P == 0;
+    }
+    return false;
+  };
   if (w.sp.m_primaryPartnersLead == 2) {
     count = true;
   } else if (w.notrump && w.style == 5) {
@@ -665,17 +675,11 @@ int ThirdHandSignal(const sWork& w, int W, int P) {
     } else if (led == QUEEN) {
       encourage = (h & (ACE | KING | JACK)) || (f.ntQJxLeadsTop && (h & TEN));
     } else if (led == JACK) {
-      encourage = (h & (ACE | KING | QUEEN)) != 0;
-      if ((h & 0x1F80) == 0x1480 && !w.openingLeader && (D & KING) && w.dn >= 4 && (P & NINE)) {
-        P &= ~NINE;
-        W |= NINE;
-        if (P == 0) return W;
-      }
+      if (jackLed()) return W;
     } else if (led == TEN) {
       encourage = (h & (ACE | KING | QUEEN)) || (w.forceOld && (h & JACK));
     } else if (led == NINE && tenUnseen && !w.forceOld) {
       encourage = (h & (ACE | KING | QUEEN)) != 0;
-      skipToTwo = true;
     } else if (!w.forceOld) {
       if (Count(h & 0x1E00) <= 2) {
         const int mm = w.sp.m_thirdHandPdSpotAgainstNTDummyMaximumRankForCountSignal << 1;
@@ -699,7 +703,6 @@ int ThirdHandSignal(const sWork& w, int W, int P) {
       encourage = (h & (ACE | KING | QUEEN)) != 0;
     }
   } else {
-    bool general = true;
     if (w.style == 6) {
       if (led != ACE && !w.secondIs(ACE)) encourage = (h & ACE) || !IsOdd(n);
       else encourage = (h & 0x1F00 & ~ACE) || (n == 2 && w.holdsTrumps());
@@ -739,12 +742,7 @@ int ThirdHandSignal(const sWork& w, int W, int P) {
           encourage = false;
         }
       } else if (led == JACK) {
-        encourage = (h & (ACE | KING | QUEEN)) != 0;
-        if ((h & 0x1F80) == 0x1480 && !w.openingLeader && (D & KING) && w.dn >= 4 && (P & NINE)) {
-          P &= ~NINE;
-          W |= NINE;
-          if (P == 0) return W;
-        }
+        if (jackLed()) return W;
       } else if (led == TEN) {
         if (!w.forceOld) encourage = (h & (ACE | KING | QUEEN)) != 0;
         else encourage = (h & (ACE | KING)) || Has(h, QUEEN | JACK) || ((D & JACK) && (h & QUEEN));
@@ -754,7 +752,7 @@ int ThirdHandSignal(const sWork& w, int W, int P) {
         encourage = (h & (ACE | KING)) != 0;
       }
     }
-    if (general) {
+    {
       if (led < TEN) {
         if (w.style == 4 && (h & QUEEN) && !w.openingLeader &&
             ((Has(D, KING | JACK) && w.secondIs(ACE)) || (Has(D, ACE | JACK) && w.secondIs(KING))))
@@ -785,7 +783,6 @@ int ThirdHandSignal(const sWork& w, int W, int P) {
       }
     }
   }
-  (void)skipToTwo;
   if (Count(P) < 2) return W | P;
   if (w.third(kThirdHandCountToPdLeadWhenAttitudeKnown) && !in.lengthKnown &&
       (in.myShownMin >= 3 || w.level >= 6 || in.declarerShownMin == in.declarerShownMax - 1 || w.notrump ||
