@@ -25,7 +25,7 @@ bool SemiForcing(const Forc1NTContext& c) {
 }  // namespace forc1nt
 
 void Forc1NTContext::mInitChartContext() {
-  m_openingSuit = BID_STRAIN(m_openingCall);
+  m_openingSuit = IsBid(m_openingCall) ? BID_STRAIN(m_openingCall) : kNoSuit;
   m_lastShownStrain = IsBid(m_call1) ? (*m_meanings)[m_callCount - 1].mGetOnlyShownStrain() : kNoSuit;
   m_secondLastStrain = IsBid(m_call2) ? BID_STRAIN(m_call2) : kNoSuit;
 }

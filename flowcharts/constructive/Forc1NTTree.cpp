@@ -6,6 +6,7 @@
 
 #include "bidding/BiddingSituation.h"
 #include "bidding/ChartRegistration.h"
+#include "bidding/PartnerViewSituation.h"
 #include "flowcharts/constructive/ConstructiveCharts.h"
 #include "flowcharts/constructive/Forc1NTContext.h"
 #include "flowcharts/constructive/Forc1NTInterpret.h"
@@ -133,22 +134,11 @@ TCall NTResponse(C& c) {
   const TCall fallback = c.m_hcp >= 20 || c.m_totalPoints >= 21 ? B(3, NOTRUMP) : B(2, NOTRUMP);
   // At level 0 the judge answers its default at once: the trial situation would change nothing.
   if (c.m_ourProfile->m_levels.m_biddingLevel <= 0) return fallback;
-  TPlayerAlternatives alternatives = *c.m_playerAlternatives;
   CMeaning partner;
   partner.m_HCP.max = 6;
   partner.m_Length[M(c)].max = 2;
-  alternatives[c.m_partner].mRefine(partner);
-  TShownHands shown = *c.m_shownHands;
-  shown[c.m_partner] = alternatives[c.m_partner].mGetEnvelope();
-  const CBiddingSituation& s = c.mBiddingSituation();
-  CBiddingSituation trial(c.m_me, c.m_dealer, c.m_vulnerability, c.m_partScores, c.m_calls, c.m_callCount,
-                          c.m_lowestLegalBid, c.m_lastBid, c.m_lastBidder, c.m_doubleAllowed, c.m_redoubleAllowed,
-                          c.m_doublingState, c.m_scoreMethod, c.m_pairProfiles, s.mGetMyHandRecord(), &alternatives,
-                          &shown, c.m_engineCallInfos, c.m_meanings, s.mGetCallerArgument());
-  trial.mSetRelativeSeats();
-  trial.mAnalyseAuction();
-  trial.mEvaluateHand();
-  return trial.mJudgeTwoCalls(c.m_specialCodes, B(2, NOTRUMP), c.m_partner, 0, 0, B(3, NOTRUMP), c.m_partner, 0, 0,
+  CPartnerViewSituation trial(c.mBiddingSituation(), partner);
+  return trial.mSituation().mJudgeTwoCalls(c.m_specialCodes, B(2, NOTRUMP), c.m_partner, 0, 0, B(3, NOTRUMP), c.m_partner, 0, 0,
                               fallback);
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "bidding/BiddingSituation.h"
+#include "bidding/PartnerViewSituation.h"
 #include "flowcharts/rebids/OpenRbdShared.h"
 #include "flowcharts/rebids/OpenRbdTree.h"
 #include "profile/BiddingConventions.h"
@@ -44,21 +45,10 @@ bool JudgingOn(const C& c) { return c.m_ourProfile->m_levels.m_biddingLevel > 0;
 TCall JudgeOnCappedPartner(C& c, int partnerTpMax, TCall first, TCall second) {
   // At level 0 the judge answers its default at once: the trial situation would change nothing.
   if (!JudgingOn(c)) return NO_CALL;
-  TPlayerAlternatives alternatives = *c.m_playerAlternatives;
   CMeaning cap;
   cap.m_TP.max = partnerTpMax;
-  alternatives[c.m_partner].mRefine(cap);
-  TShownHands shown = *c.m_shownHands;
-  shown[c.m_partner] = alternatives[c.m_partner].mGetEnvelope();
-  const CBiddingSituation& s = c.mBiddingSituation();
-  CBiddingSituation trial(c.m_me, c.m_dealer, c.m_vulnerability, c.m_partScores, c.m_calls, c.m_callCount,
-                          c.m_lowestLegalBid, c.m_lastBid, c.m_lastBidder, c.m_doubleAllowed, c.m_redoubleAllowed,
-                          c.m_doublingState, c.m_scoreMethod, c.m_pairProfiles, s.mGetMyHandRecord(), &alternatives,
-                          &shown, c.m_engineCallInfos, c.m_meanings, s.mGetCallerArgument());
-  trial.mSetRelativeSeats();
-  trial.mAnalyseAuction();
-  trial.mEvaluateHand();
-  return trial.mJudgeTwoCalls(c.m_specialCodes, first, c.m_partner, 0, 0, second, c.m_partner, 0, 0, NO_CALL);
+  CPartnerViewSituation trial(c.mBiddingSituation(), cap);
+  return trial.mSituation().mJudgeTwoCalls(c.m_specialCodes, first, c.m_partner, 0, 0, second, c.m_partner, 0, 0, NO_CALL);
 }
 
 bool SplinterJump(const C& c) {

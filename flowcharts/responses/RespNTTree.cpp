@@ -6,6 +6,7 @@
 
 #include "bidding/BiddingSituation.h"
 #include "bidding/ChartRegistration.h"
+#include "bidding/PartnerViewSituation.h"
 #include "flowcharts/responses/RespNT.h"
 #include "flowcharts/responses/RespNTContext.h"
 #include "profile/PairProfile.h"
@@ -521,28 +522,11 @@ bool ThreeOfAMinor(C& c) {
 }
 
 // The hypothetical view of partner in one half of the shown HCP range.
-struct HalfRangeSituation {
-  TPlayerAlternatives alternatives;
-  TShownHands shown;
-  std::unique_ptr<CBiddingSituation> situation;
-
-  HalfRangeSituation(const C& c, int lo, int hi) : alternatives(*c.m_playerAlternatives), shown(*c.m_shownHands) {
-    CMeaning half;
-    half.m_HCP = sRange(lo, hi);
-    alternatives[c.m_partner].mRefine(half);
-    shown[c.m_partner] = alternatives[c.m_partner].mGetEnvelope();
-    const CBiddingSituation& s = c.mBiddingSituation();
-    situation = std::make_unique<CBiddingSituation>(
-        s.mGetMe(), s.mGetDealer(), s.mGetVulnerability(), s.mGetPartScores(), s.mGetCallsFacade(),
-        s.mGetCallCount(), s.mGetLowestLegalBid(), s.mGetLastBid(), s.mGetLastBidder(), s.mGetDoubleAllowed(),
-        s.mGetRedoubleAllowed(), s.mGetDoublingState(), s.mGetTableOption(), s.mGetPairProfiles(),
-        s.mGetMyHandRecord(), &alternatives, &shown, s.mGetEngineCallInfoFacade(), s.mGetMeaningsFacade(),
-        s.mGetCallerArgument());
-    situation->mSetRelativeSeats();
-    situation->mAnalyseAuction();
-    situation->mEvaluateHand();
-  }
-};
+CMeaning HalfRange(int lo, int hi) {
+  CMeaning half;
+  half.m_HCP = sRange(lo, hi);
+  return half;
+}
 
 // The notrump raise: the level by the combined HCP, and from 28 on a judged choice between a
 // game and a slam with partner in the lower and in the upper half of the range.
@@ -561,13 +545,13 @@ TCall NotrumpRaise(C& c) {
   if (c.m_call2 > first) first = c.m_call2;
   TCall rA = NO_CALL, rB = NO_CALL;
   {
-    HalfRangeSituation lower(c, 0, mid - 1);
-    rA = lower.situation->mJudgeTwoCalls(c.m_specialCodes, first, c.m_partner, 0, 0, second, c.m_partner, 0, 0,
+    CPartnerViewSituation lower(c.mBiddingSituation(), HalfRange(0, mid - 1));
+    rA = lower.mSituation().mJudgeTwoCalls(c.m_specialCodes, first, c.m_partner, 0, 0, second, c.m_partner, 0, 0,
                                          NO_CALL);
   }
   {
-    HalfRangeSituation upper(c, mid, 37);
-    rB = upper.situation->mJudgeTwoCalls(c.m_specialCodes, first, c.m_partner, 0, 0, second, c.m_partner, 0, 0,
+    CPartnerViewSituation upper(c.mBiddingSituation(), HalfRange(mid, 37));
+    rB = upper.mSituation().mJudgeTwoCalls(c.m_specialCodes, first, c.m_partner, 0, 0, second, c.m_partner, 0, 0,
                                          NO_CALL);
   }
   if (rA != NO_CALL && rB != NO_CALL && rA <= rB) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -134,6 +135,44 @@ std::string Ranges(const CEngineCallInfo& r) {
   for (int s = 0; s < 4; ++s) noAce = noAce && m.m_Ace[s] == TRI_NO;
   if (noAce) add("noace");
   return out;
+}
+
+namespace {
+
+std::string VisitedTrace(const char* chartId, const chart_bench::sChartReport& r) {
+  std::string out = std::string("flowchart ") + chartId;
+  for (const std::string& v : r.visited) out += "\n" + v.substr(v.find('/') + 1);
+  return out + "\n";
+}
+
+}  // namespace
+
+std::vector<std::string> ExpectTreeCases(const char* chartId, const std::vector<TreeCase>& cases,
+                                         const std::vector<ChartNodeShape>& shapes, std::vector<std::string>& misfits) {
+  const std::string prefix = std::string(chartId) + "/";
+  std::set<std::string> reached;
+  for (const TreeCase& k : cases) {
+    chart_bench::CChartBench bench;
+    Prepare(bench, k.system, k.conv, k.auction);
+    const sRun r = RunChart(bench, chartId, k.hand);
+    EXPECT_TRUE(r.applies) << k.what;
+    EXPECT_EQ(r.call, k.call) << k.what;
+    // A switch to a chart still to come ends the run by the registry's no-chart text, so only
+    // its call is seen.
+    if (r.call.rfind("pending", 0) == 0) {
+      reached.insert(prefix + k.leaf);
+      continue;
+    }
+    EXPECT_EQ(r.path, k.path) << k.what;
+    EXPECT_EQ(r.leaf, prefix + k.leaf) << k.what;
+    EXPECT_EQ(r.report.trace, VisitedTrace(chartId, r.report)) << k.what;
+    for (const std::string& v : r.report.visited) reached.insert(v);
+    if (!r.misfit.empty()) misfits.push_back(std::string(k.what) + ": " + r.misfit);
+  }
+  std::vector<std::string> unreached;
+  for (const ChartNodeShape& n : shapes)
+    if (!reached.count(prefix + std::string(n.name))) unreached.push_back(std::string(n.name));
+  return unreached;
 }
 
 void ExpectMeanings(const char* chartId, const std::vector<MeaningCase>& cases) {

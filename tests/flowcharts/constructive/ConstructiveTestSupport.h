@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "bidding/ChartWalker.h"
 #include "bidding/EngineCallInfo.h"
 #include "profile/BiddingConventionTables.h"
 #include "tests/flowcharts/bench/ChartBench.h"
@@ -42,6 +43,23 @@ struct sRun {
   chart_bench::sChartReport report;
 };
 sRun RunChart(chart_bench::CChartBench& bench, const std::string& chartId, const std::string& hand);
+
+// One compute case: a hand in its auction and the call, decision path and leaf it reaches.
+struct TreeCase {
+  const char* what;
+  int system;
+  TConventions conv;
+  const char* auction;  // dealer North, with the records of the calls
+  const char* hand;     // the hand of the seat on turn
+  const char* call;     // "pending <id>": the walk ends in a switch to a chart still to come
+  const char* path;
+  const char* leaf;
+};
+// Runs every case on the chart and checks its call, path, leaf and trace; returns the nodes no
+// case reached (a switch to a chart still to come counts as reaching its node) and, in
+// `misfits`, "what: reason" for every computed call whose interpretation does not admit the hand.
+std::vector<std::string> ExpectTreeCases(const char* chartId, const std::vector<TreeCase>& cases,
+                                         const std::vector<ChartNodeShape>& shapes, std::vector<std::string>& misfits);
 
 // One interpretation case: a call in its auction and the marks and ranges it gets.
 struct MeaningCase {

@@ -19,17 +19,6 @@ using namespace constructive_test;
 
 namespace {
 
-struct TreeCase {
-  const char* what;
-  int system;
-  TConventions conv;
-  const char* auction;  // dealer North, with the records of the calls
-  const char* hand;     // the hand of the seat on turn
-  const char* call;     // "pending Slam": the walk ends in the switch to the slam chart
-  const char* path;
-  const char* leaf;
-};
-
 const std::pair<int, int> kWeakTwos{TWO_LEVEL_OPENINGS, WEAK_TWOS};
 const std::pair<int, int> kKokish{KOKISH, IS_ON};
 constexpr int SA = STANDARD_AMERICAN;
@@ -38,7 +27,7 @@ constexpr int SA = STANDARD_AMERICAN;
 #define WAITING(call) "2C{c1,TP22,F} P 2D{F} P " call " P"
 
 // clang-format off
-const TreeCase kCases[] = {
+const std::vector<TreeCase> kCases = {
   // After 2C - 2D - two of a major
   {"waiting, a heart fit, weak without an ace", SA, {kWeakTwos}, WAITING("2H{H5,TP22,F}"), "J432.Q32.5432.32", "4H", "yyy", "Dorvi2CSequenceResponderRebidWithFit"},
   {"waiting, a heart fit, weak with an ace", SA, {kWeakTwos}, WAITING("2H{H5,TP22,F}"), "5432.A32.5432.32", "3H", "yyy", "Dorvi2CSequenceResponderRebidWithFit"},
@@ -90,39 +79,12 @@ const TreeCase kCases[] = {
 
 #undef WAITING
 
-std::string VisitedTrace(const chart_bench::sChartReport& r) {
-  std::string out = "flowchart Forced";
-  for (const std::string& v : r.visited) out += "\n" + v.substr(v.find('/') + 1);
-  return out + "\n";
-}
-
 }  // namespace
 
 TEST(ForcedTree, EveryCaseBidsItsCallByItsPathAndTheTableReachesEveryNode) {
   InstallBiddingEngine();
-  std::vector<chart_bench::sChartReport> reports;
-  std::set<std::string> reached;
   std::vector<std::string> misfits;
-  for (const TreeCase& k : kCases) {
-    chart_bench::CChartBench bench;
-    Prepare(bench, k.system, k.conv, k.auction);
-    const sRun r = RunChart(bench, "Forced", k.hand);
-    EXPECT_TRUE(r.applies) << k.what;
-    EXPECT_EQ(r.call, k.call) << k.what;
-    if (r.call.rfind("pending", 0) == 0) {
-      reached.insert(std::string("Forced/") + k.leaf);
-      continue;
-    }
-    EXPECT_EQ(r.path, k.path) << k.what;
-    EXPECT_EQ(r.leaf, std::string("Forced/") + k.leaf) << k.what;
-    EXPECT_EQ(r.report.trace, VisitedTrace(r.report)) << k.what;
-    for (const std::string& v : r.report.visited) reached.insert(v);
-    if (!r.misfit.empty()) misfits.push_back(std::string(k.what) + ": " + r.misfit);
-    reports.push_back(r.report);
-  }
-  std::vector<std::string> unreached;
-  for (const ChartNodeShape& n : ForcedChartShapes())
-    if (!reached.count("Forced/" + std::string(n.name))) unreached.push_back(std::string(n.name));
+  const std::vector<std::string> unreached = ExpectTreeCases("Forced", kCases, ForcedChartShapes(), misfits);
   EXPECT_EQ(unreached, std::vector<std::string>{});
   // Calls whose interpretation does not admit the hand that made it, each with its reason.
   const std::vector<std::string> expectedMisfits = {

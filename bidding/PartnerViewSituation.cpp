@@ -1,0 +1,16 @@
+#include "bidding/PartnerViewSituation.h"
+
+CPartnerViewSituation::CPartnerViewSituation(const CBiddingSituation& s, const CMeaning& partner)
+    : m_alternatives(*s.mGetPlayerAlternatives()), m_shown(*s.mGetShownHands()) {
+  const int p = s.mGetPartner();
+  m_alternatives[p].mRefine(partner);
+  m_shown[p] = m_alternatives[p].mGetEnvelope();
+  m_situation = std::make_unique<CBiddingSituation>(
+      s.mGetMe(), s.mGetDealer(), s.mGetVulnerability(), s.mGetPartScores(), s.mGetCallsFacade(), s.mGetCallCount(),
+      s.mGetLowestLegalBid(), s.mGetLastBid(), s.mGetLastBidder(), s.mGetDoubleAllowed(), s.mGetRedoubleAllowed(),
+      s.mGetDoublingState(), s.mGetTableOption(), s.mGetPairProfiles(), s.mGetMyHandRecord(), &m_alternatives, &m_shown,
+      s.mGetEngineCallInfoFacade(), s.mGetMeaningsFacade(), s.mGetCallerArgument());
+  m_situation->mSetRelativeSeats();
+  m_situation->mAnalyseAuction();
+  m_situation->mEvaluateHand();
+}
