@@ -107,8 +107,10 @@ CBiddingBoxDlg::CBiddingBoxDlg(CTavik15Doc& doc, QWidget* parent)
     });
   connect(m_Pass, &QPushButton::clicked, this, [this] { mMakeCall(PASS); });
   connect(m_Double, &QPushButton::clicked, this, [this] {
-    if (m_DoubleMode == 1) mMakeCall(DOUBLE);
-    if (m_DoubleMode == 2) mMakeCall(REDOUBLE);
+    if (m_DoubleMode == 1)
+      mMakeCall(DOUBLE);
+    else if (m_DoubleMode == 2)
+      mMakeCall(REDOUBLE);
   });
   if (m_Doc.m_pGameData->m_TableManagerMode) m_HintButton->setText("Alert");
 
@@ -137,6 +139,31 @@ CBiddingBoxDlg::CBiddingBoxDlg(CTavik15Doc& doc, QWidget* parent)
 }
 
 CBiddingBoxDlg::~CBiddingBoxDlg() { m_Thinking.mStopAndWait(); }
+
+void CBiddingBoxDlg::mRelease() {
+  hide();
+  if (m_Thinking.mInLoop()) {
+    m_Released = true;  // deleted when the loop on the stack has returned
+    return;
+  }
+  deleteLater();
+}
+
+bool CBiddingBoxDlg::mGoOnAfterLoop(bool done) {
+  if (m_Released) {
+    deleteLater();
+    return false;
+  }
+  return done;
+}
+
+void CBiddingBoxDlg::mCopyAuction() {
+  if (CThinkingLoop::AnyRunning() || !m_Doc.m_pTS) return;
+  const CTableSupervisor& t = *m_Doc.m_pTS;
+  m_Calls.assign(t.m_CallCount, NO_CALL);
+  for (int i = 0; i < t.m_CallCount; ++i) m_Calls[i] = t.mGetCallArray(i);
+  m_Dealer = t.m_Dealer >= 0 && t.m_Dealer < 4 ? t.m_Dealer : 0;
+}
 
 QPushButton* CBiddingBoxDlg::mButton(int id) const {
   if (id >= 1006 && id <= 1040) return m_Bids[id - 1006];
@@ -180,7 +207,10 @@ void CBiddingBoxDlg::mResetHintDisplay() {
   m_WarnedCall = NO_CALL;
 }
 
-void CBiddingBoxDlg::mRedrawAuctionArea() { m_Area->update(); }
+void CBiddingBoxDlg::mRedrawAuctionArea() {
+  mCopyAuction();
+  m_Area->update();
+}
 
 void CBiddingBoxDlg::mRefreshAfterUndo() {
   mResetKeyboard();
@@ -287,8 +317,11 @@ void CBiddingBoxDlg::mMakeCall(TCall call) {
     if (m_EnableToolBar) m_EnableToolBar(false);
     m_Doc.m_Request.m_Command = CV_HINT_CALL;
     const bool done = m_Thinking.mRun([this] { m_Doc.mStep(false); }, kHintCheck);
+    if (!mGoOnAfterLoop(done)) {
+      forcedSeat = 4;
+      return;
+    }
     if (m_EnableToolBar) m_EnableToolBar(true);
-    if (!done) return;
     showDeferred(m_Doc);
     const TCall computer = m_Doc.m_pTS->m_PendingCall;
     m_HintCall = computer;
@@ -352,8 +385,8 @@ void CBiddingBoxDlg::mHint(bool compute) {
     m_Doc.mBeforeStep();
     if (m_EnableToolBar) m_EnableToolBar(false);
     const bool done = m_Thinking.mRun([this] { m_Doc.mStep(false); }, kHint);
+    if (!mGoOnAfterLoop(done)) return;
     if (m_EnableToolBar) m_EnableToolBar(true);
-    if (!done) return;
     showDeferred(m_Doc);
     m_Doc.mAfterStep(CV_STEP_FORWARD);
     m_HintCall = m_Doc.m_pTS->m_PendingCall;
@@ -436,7 +469,7 @@ void CBiddingBoxDlg::mComputerCall() {
           std::this_thread::sleep_for(std::chrono::milliseconds(10));
       },
       kComputerCall);
-  if (!done) {
+  if (!mGoOnAfterLoop(done)) {
     givenUp = true;
     return;
   }
@@ -591,27 +624,25 @@ int CBiddingBoxDlg::mColumnX(int seat) const {
 
 // The index of the first call shown: whole rows scroll away once the grid is full.
 int CBiddingBoxDlg::mFirstShown(int count) const {
-  const int dealer = m_Doc.m_pTS ? m_Doc.m_pTS->m_Dealer : 0;
+  const int dealer = m_Dealer;
   if (dealer + count > 27) return 4 * ((dealer + count - 28) / 4) - dealer + 3;
   return 0;
 }
 
 void CBiddingBoxDlg::mPaintAuction(QPainter& p) {
-  CTableSupervisor* t = m_Doc.m_pTS.get();
-  if (!t) return;
+  mCopyAuction();
   const QFontMetrics fm(p.font());
   const int h = fm.height(), w = fm.averageCharWidth();
-  const int made = t->m_CallCount;
+  const int made = static_cast<int>(m_Calls.size());
   const int n = made + (m_HintShown ? 1 : 0);
-  const int dealer = t->m_Dealer >= 0 && t->m_Dealer < 4 ? t->m_Dealer : 0;
   const int first = mFirstShown(n);
-  int seat = first == 0 ? dealer : 3;
+  int seat = first == 0 ? m_Dealer : 3;
   int row = 0;
   // The cells hang below the seat labels, in the labels' columns.
   const int top0 = m_SeatLabels[0]->geometry().top() + int(1.5 * h) - m_Area->geometry().top();
   for (int i = first; i < n; ++i) {
     const bool hintCell = m_HintShown && i == n - 1;
-    const TCall call = hintCell ? m_HintCall : t->mGetCallArray(i);
+    const TCall call = hintCell ? m_HintCall : m_Calls[i];
     const QRect cell(mColumnX(seat), top0 + row * int(1.25 * h), 7 * w + 8, h);
     if (!(hintCell && m_FlashPhase == 0) && call != NO_CALL) {
       const std::string text = CallCellText(call);
@@ -625,7 +656,7 @@ void CBiddingBoxDlg::mPaintAuction(QPainter& p) {
   }
   if (m_Doc.m_pGuiData->m_ForceCallMode) {
     p.setPen(QColor(170, 0, 10));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.drawRect(m_Area->rect().adjusted(0, 0, -1, -1));
   }
 }
 
@@ -643,6 +674,7 @@ void CBiddingBoxDlg::mAuctionClick(int x, int y) {
   int column = 1;
   for (int c = 0; c < 4; ++c)
     if (x >= mColumnX(order[c])) column = c + 1;
+  mCopyAuction();
   const int first = mFirstShown(t->m_CallCount);
   const int dealerColumn = first > 0 ? 1 : (t->m_Dealer + 1) % 4 + 1;
   const int index = 4 * (row - 1) + column - dealerColumn + first;

@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/ThinkingLoop.h"
 #include "core/Types.h"
@@ -62,6 +63,8 @@ class CBiddingBoxDlg : public QDialog {
   void mStopThinking();
   void mStopThinkingAndWait();
   bool mIsBusy() const { return m_Thinking.mIsBusy(); }
+  // The owner lets the box go: at once, or when the thinking loop on its stack has returned.
+  void mRelease();
 
   // The bid button of a call (1006 + 7 × strain + level − 1), Pass (1041) and Double (1042).
   QPushButton* mButton(int id) const;
@@ -98,6 +101,9 @@ class CBiddingBoxDlg : public QDialog {
   int mColumnX(int seat) const;
   void mShow(unsigned id, const char* text);
   bool mStepOk() const;
+  // After a loop: false when the box must stop at once (released meanwhile, or the loop given up).
+  bool mGoOnAfterLoop(bool done);
+  void mCopyAuction();
 
   CTavik15Doc& m_Doc;
   CAuctionArea* m_Area;
@@ -117,5 +123,9 @@ class CBiddingBoxDlg : public QDialog {
   bool m_PassDone = false;
   int m_DoubleMode = 0;
   int m_Timer1 = 0, m_Timer2 = 0, m_Timer3 = 0;
+  bool m_Released = false;
+  // The auction as last seen between computer steps; the area paints it while the computer thinks.
+  std::vector<TCall> m_Calls;
+  int m_Dealer = 0;
   CThinkingLoop m_Thinking;
 };

@@ -14,6 +14,7 @@
 #include "app/UserMessages.h"
 #include "core/GameMode.h"
 #include "platform/Folders.h"
+#include "play/PlanBuilder.h"
 
 CTavikView* gpTavikView = nullptr;
 
@@ -224,10 +225,9 @@ int CTavikView::mOpeningClick(int x, int y) {
   const int zone = m_Graphics.mFindScreenZone(x, y);
   if (zone < 0) return -1;
   const int mode = GameModeOfZone(zone);
-  if (mode >= 0) {
-    m_GameMode = mode;
-    if (m_pDoc) m_pDoc->m_pGameData->m_GameMode = mode;
-  }
+  // The game's own mode is set by the command that starts it; a command not built yet leaves
+  // the game data alone.
+  if (mode >= 0) m_GameMode = mode;
   if (zone == 17) {
     if (m_OpenProgramPage) m_OpenProgramPage("html\\tourn.html");
   } else if (const int command = CommandOfZone(zone); command && m_PostCommand) {
@@ -534,6 +534,7 @@ void CTavikView::mPlayStep() {
     return;
   }
   if (expected == CV_STEP_FORWARD) {
+    if (mOfferClaim()) return;
     mComputerStep();
     return;
   }
@@ -555,6 +556,46 @@ void CTavikView::mPlayStep() {
     }
   }
   if (g.m_HintDisplay == 3 && expected == CV_PLAY && !m_Look.m_HintShown && !m_Look.m_TrickShown) mPlayHint(true);
+}
+
+std::string ClaimQuestionText(const CTableSupervisor& table, int& claimer) {
+  sCashingPlan plan;
+  claimer = ComputeCashingPlan(table, plan);
+  if (claimer < 0 || claimer > 3) return std::string();
+  const int left = 13 - table.m_TrickIndex;
+  std::string head = left == 1 ? TextOf(8079, "%s wants to claim %d trick. Do you wish to allow the claim?")
+                               : TextOf(8080, "%s wants to claim %d tricks. Do you wish to allow the claim?");
+  static const char* const kSeats[4] = {"North", "East", "South", "West"};
+  const std::string name = TextOf(8037 + claimer, kSeats[claimer]);
+  if (const auto at = head.find("%s"); at != std::string::npos) head.replace(at, 2, name);
+  if (const auto at = head.find("%d"); at != std::string::npos) head.replace(at, 2, std::to_string(left));
+  return head + "\n\n" + CashingPlanText(plan);
+}
+
+// At the start of a trick with a computer to lead, once a deal: the computer offers to claim
+// when every remaining trick is sure for its side.
+bool CTavikView::mOfferClaim() {
+  CTavik15Doc* d = m_pDoc;
+  CTableSupervisor& t = *d->m_pTS;
+  sGuiData& g = *d->m_pGuiData;
+  if (IsDuplicateReplayActive(*d) || IsComputerOnlyTable(*d) || (g.m_DealLibraryMode != 0 && !IsTournamentMode()) ||
+      d->m_OnlineQueueActive || t.m_CardInTrick != 0 || g.m_ClaimOffered)
+    return false;
+  int claimer = 4;
+  const std::string question = ClaimQuestionText(t, claimer);
+  if (question.empty()) return false;
+  g.m_ClaimOffered = true;
+  if (m_PostCommand) m_PostCommand(32775);
+  mStopTimer(m_PlayTimer);
+  const bool allowed = d->mMessages() && d->mMessages()->mAskYesNo(question, MESSAGE_QUESTION);
+  mRestartPlayTimer();
+  if (!allowed || !d->m_pTS) return false;
+  d->m_Request.m_ClaimedTricks = 13 - d->m_pTS->m_TrickIndex;
+  d->m_Request.m_Partnership = d->m_pTS->m_SeatOnTurn & 1;
+  d->m_Request.m_Command = CV_CLAIM;
+  d->mStep(true);
+  update();
+  return true;
 }
 
 void CTavikView::mTrickPause() {

@@ -99,6 +99,7 @@ class CTavikView : public QWidget {
   void mTableClick(int x, int y);
   void mPlayStep();
   void mComputerStep();
+  bool mOfferClaim();
   bool mRunHintLoop(const sThinkingKind& kind);
   void mTrickPause();
   void mHintBlink();
@@ -121,6 +122,11 @@ class CTavikView : public QWidget {
   bool m_MismatchWarned = false;
   CThinkingLoop m_Thinking;
 };
+
+class CTableSupervisor;
+// The computer's claim question: "<seat> wants to claim <n> tricks. ..." and the plan's steps.
+// Empty when the side on lead is not sure of every remaining trick; `claimer` is the seat.
+std::string ClaimQuestionText(const CTableSupervisor& table, int& claimer);
 
 // The global view, set when the view is shown the first time.
 extern CTavikView* gpTavikView;

@@ -90,6 +90,8 @@ bool CThinkingLoop::mRun(const std::function<void()>& work, const sThinkingKind&
   m_BarShown = m_PlayNowShown = m_StopSent = false;
   m_Abandoned = false;
   m_WorkerError.clear();
+  // Asked before the worker starts: the answer reads the game, which is the worker's from then on.
+  const bool playNowAllowed = !m_PlayNowAllowed || m_PlayNowAllowed();
   m_Busy.store(1, std::memory_order_release);
   m_Worker = std::thread([this, work] {
     try {
@@ -108,7 +110,7 @@ bool CThinkingLoop::mRun(const std::function<void()>& work, const sThinkingKind&
     ++m_Passes;
     if (m_Passes == kind.m_BarPass) {
       mShowBar();
-      if (!m_PlayNowAllowed || m_PlayNowAllowed()) mShowPlayNow(kind);
+      if (playNowAllowed) mShowPlayNow(kind);
     } else if (m_Passes > kind.m_StepAbovePass && m_Passes % 5 == 0 && !m_StopSent && m_Bar) {
       m_Bar->setValue(std::min(99, m_Bar->value() + 10));
     }

@@ -68,7 +68,8 @@ class CThinkingLoop {
   static bool AnyRunning() { return s_Running.load(std::memory_order_acquire) > 0; }
 
   std::function<void()> m_RequestStop;     // the document's stop request
-  std::function<bool()> m_PlayNowAllowed;  // false: nobody to press it (no human seat, table manager)
+  // False: nobody to press it (no human seat, table manager). Asked before the worker starts.
+  std::function<bool()> m_PlayNowAllowed;
   std::function<void()> m_EveryFifthPass;  // the thinking is repainted
   int m_PassMs = 100;
 
@@ -79,6 +80,7 @@ class CThinkingLoop {
   bool mBarShown() const { return m_BarShown; }
   bool mPlayNowShown() const { return m_PlayNowShown; }
   bool mStopSent() const { return m_StopSent; }
+  bool mInLoop() const { return m_InLoop; }
 
  private:
   void mShowBar();

@@ -102,8 +102,7 @@ void CGameFlow::mCloseFloatingWindows() {
   CBiddingBoxDlg* box = m_Box;
   m_Box = nullptr;
   box->mStopThinkingAndWait();
-  box->hide();
-  box->deleteLater();
+  box->mRelease();
 }
 
 void CGameFlow::mShowBiddingBox() {

@@ -41,9 +41,10 @@ case "$what" in
     exec build/release/app/vivaze-tavik-29
     ;;
   tsan)
+    # The build runs its own tools (the picture maker) under the sanitizer too.
+    export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan.supp"
     cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIVAZE_TSAN=ON -DVIVAZE_BENCH=OFF
     cmake --build build/tsan -j "$jobs" --target road_window_tests table_tests
-    export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan.supp"
     build/tsan/tests/table/table_tests --gtest_filter='TsHelperArrays.*'
     QT_QPA_PLATFORM=offscreen build/tsan/tests/frame/road_window_tests
     ;;

@@ -313,3 +313,130 @@ TEST(Road, AWholeGameInTheWindow) {
   r.shot("9-main-menu");
   EXPECT_TRUE(r.frame->close());
 }
+
+// The window closes while the computer thinks: the worker is stopped and waited for, and the
+// table goes only after it has returned.
+TEST(Road, ClosingWhileTheComputerThinksStopsAndWaitsForIt) {
+  Road r;
+  r.doc->m_pGuiData->m_Delay = 60000;  // every computer call lasts until it is stopped
+  const sPixelRect play = r.view->mGraphics().mZone(0);
+  click(r.view, QPoint((play.left + play.right) / 2, (play.top + play.bottom) / 2));
+  bool closed = false, busyAfterClose = true;
+  Clock::time_point asked{};
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (closed || !r.flow->mBusy()) return;
+    asked = Clock::now();
+    closed = r.frame->close();
+    busyAfterClose = r.flow->mBusy();
+  });
+  closer.start(50);
+  ASSERT_TRUE(r.waitFor([&] { return closed; }, 20000));
+  closer.stop();
+  EXPECT_FALSE(busyAfterClose) << "the worker had returned before the window went";
+  EXPECT_LT(Clock::now() - asked, std::chrono::seconds(5));
+  EXPECT_EQ(r.table(), nullptr);
+  EXPECT_EQ(r.doc->m_pGameData->m_ScreenState, 0);
+  r.pump(300);  // the given-up loop unwinds without touching the game
+  EXPECT_EQ(r.table(), nullptr);
+}
+
+// A failure thrown inside an event handler is shown as a message and the program goes on.
+TEST(Road, AFailureInAHandlerIsShownAndTheGameGoesOn) {
+  Road r;
+  auto* app = dynamic_cast<CGuardedApplication*>(QCoreApplication::instance());
+  ASSERT_NE(app, nullptr);
+  std::vector<std::string> shown;
+  auto saved = app->m_ShowFailure;
+  app->m_ShowFailure = [&](const std::string& t) { shown.push_back(t); };
+  const int before = app->mFailuresCaught();
+  r.frame->mSetHandler(40000, [] { throw std::out_of_range("CTableSupervisor::mGetCallArray()"); });
+  r.frame->mPostCommand(40000);
+  r.pump(100);
+  EXPECT_EQ(app->mFailuresCaught(), before + 1);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("CTableSupervisor::mGetCallArray()"), std::string::npos);
+  // The game still starts.
+  const sPixelRect play = r.view->mGraphics().mZone(0);
+  click(r.view, QPoint((play.left + play.right) / 2, (play.top + play.bottom) / 2));
+  EXPECT_TRUE(r.waitFor([&] { return r.flow->mBiddingBox() != nullptr; }, 10000));
+  app->m_ShowFailure = saved;
+}
+
+namespace {
+
+// A table where every seat is the user's: nothing moves unless the test calls.
+struct HumanTable : Road {
+  HumanTable() {
+    for (int seat = 0; seat < 4; ++seat) doc->m_pGameData->m_PlayerType[seat] = true;
+    const sPixelRect play = view->mGraphics().mZone(0);
+    click(view, QPoint((play.left + play.right) / 2, (play.top + play.bottom) / 2));
+    waitFor([&] { return flow->mBiddingBox() != nullptr; }, 10000);
+  }
+  CBiddingBoxDlg& box() { return *flow->mBiddingBox(); }
+  std::vector<int> enabledBids() {
+    std::vector<int> ids;
+    for (int id = 1006; id <= 1040; ++id)
+      if (box().mButton(id)->isEnabled()) ids.push_back(id);
+    return ids;
+  }
+};
+
+}  // namespace
+
+TEST(BiddingBox, TheButtonsFollowTheLowestLegalBid) {
+  HumanTable h;
+  ASSERT_NE(h.flow->mBiddingBox(), nullptr);
+  EXPECT_EQ(h.enabledBids().size(), 35u);
+  EXPECT_EQ(h.box().mDoubleMode(), 0);
+  EXPECT_FALSE(h.box().mButton(1042)->isEnabled());
+  clickButton(h.box().mButton(CBiddingBoxDlg::BidButtonId(BID(2, DIAMONDS))));
+  ASSERT_EQ(h.table()->m_CallCount, 1);
+  ASSERT_EQ(h.table()->m_LowestLegalBid, BID(2, HEARTS));
+  // Above 2H: 1C..1NT, 2C and 2D are closed, everything from 2H up is open.
+  const std::vector<int> closed = {1006, 1007, 1013, 1014, 1020, 1027, 1034};
+  for (int id : closed) EXPECT_FALSE(h.box().mButton(id)->isEnabled()) << id;
+  EXPECT_EQ(h.enabledBids().size(), 35u - closed.size());
+  EXPECT_EQ(h.box().mDoubleMode(), 1);
+  EXPECT_EQ(h.box().mButton(1042)->text().toStdString(), "Double");
+  clickButton(h.box().mButton(1042));
+  ASSERT_EQ(h.table()->m_CallCount, 2) << h.shell.messages.m_Shown.size();
+  EXPECT_EQ(h.box().mDoubleMode(), 2);
+  EXPECT_EQ(h.box().mButton(1042)->text().toStdString(), "Redouble");
+  clickButton(h.box().mButton(CBiddingBoxDlg::BidButtonId(BID(7, NOTRUMP))));
+  EXPECT_TRUE(h.enabledBids().empty());
+  // The seat on turn carries the marker.
+  const int seat = h.table()->m_SeatOnTurn;
+  EXPECT_EQ(h.box().mSeatLabel(seat)->text().toStdString().back(), '*');
+  h.shot("bidding-box-after-7nt");
+}
+
+TEST(BiddingBox, AForcedCallThatIsRefusedChangesNoSeat) {
+  Road r;
+  const sPixelRect play = r.view->mGraphics().mZone(0);
+  click(r.view, QPoint((play.left + play.right) / 2, (play.top + play.bottom) / 2));
+  ASSERT_TRUE(r.waitFor([&] { return r.userOnTurnToCall(); }, 60000));
+  ASSERT_GT(r.table()->m_CallCount, 0) << "South is not the dealer of the first deal";
+  const CFixedLenVecPlayer4<bool> seats = r.table()->m_Human;
+  // Force the first call of the auction: the auction goes back to it, a computer seat on turn.
+  CBiddingBoxDlg& box = *r.flow->mBiddingBox();
+  r.doc->m_pGuiData->m_ForceCallMode = true;
+  const int dealer = r.table()->m_Dealer;
+  const int labelX = box.mSeatLabel(dealer)->geometry().left() - box.mAuctionArea()->geometry().left() + 3;
+  const int rowY = box.mSeatLabel(0)->geometry().top() + int(1.5 * box.mAuctionArea()->fontMetrics().height()) -
+                   box.mAuctionArea()->geometry().top() + 3;
+  click(box.mAuctionArea(), QPoint(labelX, rowY));
+  ASSERT_EQ(r.table()->m_CallCount, 0);
+  ASSERT_TRUE(box.mForcing());
+  ASSERT_EQ(r.table()->m_SeatOnTurn, dealer);
+  // A refused call: the seat stays the computer's, the forcing stays on.
+  box.mMakeCall(REDOUBLE);
+  EXPECT_TRUE(r.shown("TS: Invalid bid!"));
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(r.table()->m_Human[s], seats[s]) << s;
+  // The forced call is made for the computer's seat, which is the computer's again after it.
+  clickButton(box.mButton(CBiddingBoxDlg::BidButtonId(BID(1, SPADES))));
+  EXPECT_EQ(r.table()->m_CallCount, 1);
+  EXPECT_EQ(r.table()->mGetCallArray(0), BID(1, SPADES));
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(r.table()->m_Human[s], seats[s]) << s;
+  EXPECT_FALSE(box.mForcing());
+}
