@@ -86,7 +86,17 @@ int main(int argc, char** argv) {
     auto* view = new CTavikView;
     frame = new CMainFrame(view, placement, view->mLook().m_ProgramFolder);
     flow = std::make_unique<CGameFlow>(*doc, *frame, *view);
-    frame->m_PlacementSaved = [&] { savePlacement(settings, placement); };
+    // The display settings record saves the placement too when the program ends: it keeps the
+    // frame's values.
+    frame->m_PlacementSaved = [&] {
+      sGuiData& gui = *doc->m_pGuiData;
+      gui.m_WinSize_cx = placement.m_WinSize_cx;
+      gui.m_WinSize_cy = placement.m_WinSize_cy;
+      gui.m_WinPos_x = placement.m_WinPos_x;
+      gui.m_WinPos_y = placement.m_WinPos_y;
+      gui.m_WinStatus = placement.m_WinStatus;
+      savePlacement(settings, placement);
+    };
     frame->m_PlayGoodbyeSound = [&, folder = view->mLook().m_ProgramFolder] {
       sound.mPlayFile(folder + "Sounds/Goodbye/bye-" + std::to_string(std::rand() % 3 + 1) + ".wav", true);
     };

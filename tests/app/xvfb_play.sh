@@ -10,7 +10,7 @@ cmd=$1
 shift
 shot() {
   local dir=$1 n
-  n=$(ls "$dir"/*.png 2>/dev/null | wc -l)
+  n=$(find "$dir" -maxdepth 1 -name '*.png' | wc -l)
   DISPLAY=$(cat "$dir/display") import -window root "$dir/$n.png"
   echo "$dir/$n.png"
 }

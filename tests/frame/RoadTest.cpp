@@ -122,11 +122,14 @@ struct Road {
   // The whole screen as the user sees it: the main window with the bidding box over it.
   void shot(const std::string& name) {
     QImage image = frame->grab().toImage();
-    if (CBiddingBoxDlg* box = flow->mBiddingBox(); box && box->isVisible()) {
-      QPainter p(&image);
-      const QPoint at = box->mapToGlobal(QPoint(0, 0)) - frame->mapToGlobal(QPoint(0, 0));
-      p.drawImage(at, box->grab().toImage());
+    QPainter p(&image);
+    // The windows over it: the bidding box, the "Play Now!" button.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w == frame.get() || !w->isVisible()) continue;
+      const QPoint at = w->mapToGlobal(QPoint(0, 0)) - frame->mapToGlobal(QPoint(0, 0));
+      p.drawImage(at, w->grab().toImage());
     }
+    p.end();
     image.save(QString::fromStdString(screenshotPath("road-" + name)));
   }
 
