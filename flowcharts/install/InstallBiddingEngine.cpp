@@ -4,13 +4,14 @@
 
 #include "bidding/BiddingEngine.h"
 #include "bidding/ChartRegistration.h"
+#include "flowcharts/competitive/CompetitiveCharts.h"
 #include "flowcharts/openings/OpeningCharts.h"
 #include "flowcharts/rebids/OpenRbdCharts.h"
 #include "flowcharts/responses/ResponseCharts.h"
 
 const std::vector<std::string>& InstalledChartIds() {
   static const std::vector<std::string> ids = {"Opening", "AOpening", "LOpening", "FOpening", "RespSuit", "RespNT",
-                                               "OpenRbd"};
+                                               "OpenRbd", "Overcall", "DblResp"};
   return ids;
 }
 
@@ -20,6 +21,7 @@ void InstallBiddingEngine() {
   RegisterOpeningCharts();
   RegisterResponseCharts();
   RegisterRebidCharts();
+  RegisterCompetitiveCharts();
   InstallBiddingEngineCore();
   const std::vector<std::string> faults = CheckRegisteredCharts(InstalledChartIds());
   if (!faults.empty()) {

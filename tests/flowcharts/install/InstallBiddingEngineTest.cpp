@@ -35,6 +35,7 @@ TEST(InstallBiddingEngine, ThePendingSwitchTargetsAreExactlyThese) {
   const sChartGraphReport report = CheckChartGraphs();
   EXPECT_EQ(report.m_faults, std::vector<std::string>{});
   const std::vector<std::string> pending = {
+      "DblResp -> Leben",   "DblResp => Leben",
       "OpenRbd -> Constr1", "OpenRbd -> Forced", "OpenRbd -> Slam",  "OpenRbd -> Solo",
       "OpenRbd => Constr1", "OpenRbd => Forced", "OpenRbd => Slam",  "OpenRbd => Solo",
       "RespNT -> Leben",    "RespNT => Leben",   "RespSuit -> Constr1",
