@@ -5,13 +5,14 @@
 #include "bidding/BiddingEngine.h"
 #include "bidding/ChartRegistration.h"
 #include "flowcharts/competitive/CompetitiveCharts.h"
+#include "flowcharts/constructive/ConstructiveCharts.h"
 #include "flowcharts/openings/OpeningCharts.h"
 #include "flowcharts/rebids/OpenRbdCharts.h"
 #include "flowcharts/responses/ResponseCharts.h"
 
 const std::vector<std::string>& InstalledChartIds() {
   static const std::vector<std::string> ids = {"Opening", "AOpening", "LOpening", "FOpening", "RespSuit", "RespNT",
-                                               "OpenRbd", "Overcall", "DblResp"};
+                                               "OpenRbd", "Forced", "Overcall", "DblResp"};
   return ids;
 }
 
@@ -21,6 +22,7 @@ void InstallBiddingEngine() {
   RegisterOpeningCharts();
   RegisterResponseCharts();
   RegisterRebidCharts();
+  RegisterConstructiveCharts();
   RegisterCompetitiveCharts();
   InstallBiddingEngineCore();
   const std::vector<std::string> faults = CheckRegisteredCharts(InstalledChartIds());
