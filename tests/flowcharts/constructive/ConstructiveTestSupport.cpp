@@ -1,5 +1,7 @@
 #include "tests/flowcharts/constructive/ConstructiveTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <stdexcept>
 
@@ -130,6 +132,17 @@ std::string Ranges(const CEngineCallInfo& r) {
   for (int s = 0; s < 4; ++s) noAce = noAce && m.m_Ace[s] == TRI_NO;
   if (noAce) add("noace");
   return out;
+}
+
+void ExpectMeanings(const char* chartId, const std::vector<MeaningCase>& cases) {
+  for (const MeaningCase& k : cases) {
+    chart_bench::CChartBench bench;
+    Prepare(bench, k.system, k.conv, k.auction);
+    const CEngineCallInfo r = bench.InterpretWith(chartId, chart_bench::CallOf(k.call));
+    EXPECT_EQ(Marks(r), k.marks) << k.what;
+    EXPECT_EQ(Ranges(r), k.ranges) << k.what;
+    if (k.alternatives >= 0) EXPECT_EQ(static_cast<int>(r.mAlternatives().size()), k.alternatives) << k.what;
+  }
 }
 
 }  // namespace constructive_test

@@ -42,6 +42,20 @@ struct sRun {
 };
 sRun RunChart(chart_bench::CChartBench& bench, const std::string& chartId, const std::string& hand);
 
+// One interpretation case: a call in its auction and the marks and ranges it gets.
+struct MeaningCase {
+  const char* what;
+  int system;
+  TConventions conv;
+  const char* auction;
+  const char* call;
+  const char* marks;
+  const char* ranges;
+  int alternatives = -1;  // how many alternatives the record holds (-1: not checked)
+};
+// Interprets every case by the chart's body alone and checks its marks, ranges and alternatives.
+void ExpectMeanings(const char* chartId, const std::vector<MeaningCase>& cases);
+
 // "code 3, label 17, F, GF, alert" (only the marks that are set besides the code).
 std::string Marks(const CEngineCallInfo& r);
 // The ranges of the first alternative that differ from a default description:
