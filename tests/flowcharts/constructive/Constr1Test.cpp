@@ -137,6 +137,16 @@ const std::vector<MeaningCase> kMeanings = {
   {"the Wolff relay", SA, {kWolff}, "1C{C3,TP18-19,c1} P 1H{H4,F} P 2NT{NT,TP18-19} P", "3C", "code 182, label 226, alert", "TP 0-7, HCP 0-5, H 5-13", 2},
   {"the Wolff game force", SA, {kWolff}, "1C{C3,TP18-19,c1} P 1H{H4,F} P 2NT{NT,TP18-19} P", "3D", "code 182, label 226, GF, alert", "TP 8-37, H 5-5", 2},
   {"the Mathe ask", SA, {kMathe}, "1C{C3,c1} P 1H{H4,F} P 3H{H4} P", "3S", "code 95, label 122, alert", "TP 12-37", 1},
+  // Special auctions and La Majeure
+  {"Pass after partner's code 205", SA, {}, "1H{H5,c1} 1S{S5} 2C{C5,c205} P", "P", "code 0", "TP 14-37, C 0-1, S 4-13", 3},
+  {"competition in partner's keycard suit", SA, {}, "1H{H5,c1} P 2H{H4,kH} 3S{S5}", "4H", "code 69", "shown H", 1},
+  {"a double in partner's keycard suit auction", SA, {}, "1H{H5,c1} P 2H{H4,kH} 3S{S5}", "X", "code 69, label 8", "", 1},
+  {"a competitive raise at the five level", SA, {}, "1H{H5,c1} 2S{S5} 3H{H3} 4S{S5}", "5H", "code 69", "TP 6-37, H 6-13, shown H", 1},
+  {"a double after partner's code 69", SA, {}, "1H{H5,c1} 2S{S5} 3H{H3,c69} P", "X", "code 25, label 8", "", 1},
+  {"4NT after partner's code 69", SA, {}, "1H{H5,c1} 2S{S5} 3H{H3,c69} P", "4NT", "code 14, label 27", "", 1},
+  {"La Majeure negative double of one suit", LA_MAJEURE, {}, "P 1C{C3,c1} 1D{D5} 1H{H4}", "X", "code 26, label 54, F", "HCP 9-37, S 5-13, shown S", 1},
+  {"La Majeure stopper bid", LA_MAJEURE, {}, "1C{C5,kC,c1} P 2C{C4,F} P 3C{C6,kC} P", "3D", "code 81, label 81, alert", "D 1-13, shown D, stop(D) 2-3", 1},
+  {"La Majeure 2NT after a jump rebid", LA_MAJEURE, {}, "1D{D4,c1} P 1H{H4,F} P 2S{S4} P", "2NT", "code 8, F", "HCP 5-8", 1},
   // Natural calls
   {"1NT over partner's 1H", SA, {}, "1H{H5,TP12-21,c1} P", "1NT", "code 8", "HCP 6-10, H 2-13, shown NT", 1},
   {"2NT", SA, {}, k1C1H1S, "2NT", "code 8", "HCP 11-12, shown NT", 1},

@@ -48,6 +48,8 @@ CEngineCallInfo RecordOf(const std::string& items) {
     } else if (item.rfind("HCP", 0) == 0) {
       const auto [lo, hi] = RangeOf(item.substr(3), 37);
       m.m_HCP = sRange(lo, hi);
+    } else if (item[0] == 'k' && item.size() == 2 && SuitOf(item[1]) >= 0) {
+      m.m_KeycardSuit = SuitOf(item[1]);
     } else if (item[0] == 'c') {
       r.m_EngineCode = std::stoi(item.substr(1));
     } else if (SuitOf(item[0]) >= 0) {

@@ -21,6 +21,7 @@ using TConventions = std::vector<std::pair<int, int>>;
 //   h0-3   a length range, the suit not shown       NT    notrump shown
 //   TP12-21, TP13 (13-37), HCP22-24                 c22   engine code 22
 //   F      forcing                                  GF    game forcing
+//   kH     the keycard suit hearts
 // e.g. "1H{H5,TP12-21,c1} P 2C{C4,TP13,GF} P 2H{H6,TP12-15} P".
 void GivenAuction(chart_bench::CChartBench& bench, const std::string& auction);
 // The record that a brace text describes.
