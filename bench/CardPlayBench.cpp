@@ -19,6 +19,8 @@ namespace {
 CTableSupervisor MakeTable() {
   CFixedLenVecPlayer4<bool> computers(false);
   CFixedLenVecPartnership2<sPairProfile> profiles;
+  // The rules alone: sampled_play_bench times the sampled check of their cards.
+  for (int p = 0; p < 2; ++p) profiles[p].m_sampleAtLevelZero = false;
   return CTableSupervisor(sDealSpecification{0}, 4, computers, profiles, 0, 0, false, computers, false, nullptr);
 }
 
