@@ -36,9 +36,11 @@ const WholeAuction kAuctions[] = {
   {"a minor rebid and preference", {kForcing},
    "AK432.32.KQ32.32", "965.AQT6.87.KT87", "Q7.KJ54.J54.Q954", "JT8.987.AT96.AJ6",
    "1S P 1NT P 2D P 2S P P P", "Opening - RespSuit - Forc1NT - Forc1NT - - -", "2S N"},
-  {"Gazzilli: the relay and the opener's 2NT", {kForcing, {BART, GAZZILLI_AFTER_1S_P_1NT}},
+  // The responder's call after the opener's rebid over the relay is the constructive chart's,
+  // whose compute side is still to come: the table passes.
+  {"Gazzilli: the relay and the opener's 3C", {kForcing, {BART, GAZZILLI_AFTER_1S_P_1NT}},
    "AKJ32.K2.2.AQ432", "T94.9876.AK8.T98", "8.QJ43.Q6543.KJ5", "Q765.AT5.JT97.76",
-   "", "", ""},
+   "1S P 1NT P 2C P 2D P 3C P P P", "Opening - RespSuit - Forc1NT - Forc1NT - Forc1NT - - -", "3C N"},
   {"Bart: the artificial 2D", {kForcing, {BART, IS_ON}},
    "AK432.32.76.KQ32", "T87.AQT.A98.J987", "65.KJ876.Q432.54", "QJ9.954.KJT5.AT6",
    "1S P 1NT P 2C P 2D P 2H P P P", "Opening - RespSuit - Forc1NT - Forc1NT - Forc1NT - - -", "2H N"},
