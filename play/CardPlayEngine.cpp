@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bidding/BiddingEngine.h"
+#include "bidding/BiddingSituation.h"
 #include "bidding/EngineFailureLog.h"
 #include "core/Ut.h"
 #include "play/OpeningLeadSituation.h"
@@ -106,4 +107,12 @@ sCard CCardPlayEngine::mChooseCard(CTableSupervisor& table, sTsHelperArrays& exc
 void InstallCardPlayEngine() {
   SetEngineFailureReporter(RecordEngineFailure);
   SetCardEngineFactory([] { return std::make_unique<CCardPlayEngine>(); });
+  // The seat's analyser fronts the call choice too; a table whose card engine is another one
+  // (a test's fake) lets the situation choose.
+  SetCallChooser([](CTableSupervisor& table, CBiddingSituation& situation, std::vector<int>* codes, bool* recordPath,
+                    std::string& chartName, std::string& decisionPath) {
+    if (auto* engine = dynamic_cast<CCardPlayEngine*>(table.m_CardEngine.get()))
+      return engine->mAnalyser(table.m_SeatOnTurn).mChooseCall(situation, codes, recordPath, chartName, decisionPath);
+    return situation.mChooseCall(codes, recordPath, chartName, decisionPath);
+  });
 }
