@@ -7,6 +7,8 @@
 #include "bidding/BiddingSituation.h"
 #include "bidding/EngineFailureLog.h"
 #include "core/Ut.h"
+#include "play/DoubleDummyCardCheck.h"
+#include "play/LeadJudgingServices.h"
 #include "play/OpeningLeadSituation.h"
 #include "play/PlaySituation.h"
 #include "table/TableSupervisor.h"
@@ -92,6 +94,7 @@ sCard CCardPlayEngine::mChooseCard(CTableSupervisor& table, sTsHelperArrays& exc
                            &table.m_TricksWon, &table.m_CurrentDeal.mHand(other), &table.m_Deal.mHand(seat),
                            &table.m_Deal.mHand(other));
   std::vector<int> codes = CodesOf(table);
+  m_analysers[analyser].m_sampling = &mSamplingMemory();
   const bool declaringSide = PartnershipOf(seat) == PartnershipOf(table.m_Declarer);
   sCard card;
   try {
@@ -104,8 +107,18 @@ sCard CCardPlayEngine::mChooseCard(CTableSupervisor& table, sTsHelperArrays& exc
   return CheckedEngineCard(table, card, declaringSide ? "the declaring side's play" : "the defence");
 }
 
+void CCardPlayEngine::mCorrectCardDoubleDummy(CTableSupervisor& table, int level, sTsHelperArrays& exchange) {
+  CheckCardDoubleDummy(table, level, exchange);
+}
+
+sSamplingMemory& CCardPlayEngine::mSamplingMemory() {
+  if (!m_sampling.get()) m_sampling.mMake();
+  return *m_sampling.get();
+}
+
 void InstallCardPlayEngine() {
   SetEngineFailureReporter(RecordEngineFailure);
+  InstallLeadJudgingServices();
   SetCardEngineFactory([] { return std::make_unique<CCardPlayEngine>(); });
   // The seat's analyser fronts the call choice too; a table whose card engine is another one
   // (a test's fake) lets the situation choose.
