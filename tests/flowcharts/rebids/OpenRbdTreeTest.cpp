@@ -324,9 +324,6 @@ TEST(OpenRbdTree, TheComputedCallsFitTheirInterpretationButTheseReviewedOnes) {
       // After a strong inverted raise 3NT is bid from 16 HCP; its meaning is the notrump game
       // range.
       "an inverted raise over an overcall: HCP 16 not in 18-21",
-      // The rebid is interpreted by the chart for bidding when partner has bid, not built yet.
-      "spade special case: 1NT with a heart stopper: not interpreted: CInterpChart::mInterpretWithChart(): no chart "
-      "Constr1",
       "strong raise, 16 HCP balanced: HCP 17 not in 18-21",
       "strong raise doubled, on to notrump: HCP 17 not in 18-21",
       // The penalty test counts defensive tricks, not points; the meaning asks 30 - 4 x level.

@@ -8,8 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "flowcharts/install/InstallBiddingEngine.h"
 #include "profile/BiddingConventionTables.h"
+#include "tests/bidding/BiddingTestSupport.h"
 #include "tests/flowcharts/bench/ChartBench.h"
+#include "tests/flowcharts/bench/WholeAuction.h"
 
 using namespace ConvSlot;
 using namespace ConvValue;
@@ -29,11 +32,6 @@ struct WholeAuction {
   const char* contract;  // the final contract and its declarer ("3H N"; "-" when passed out)
 };
 
-std::string Joined(const std::vector<std::string>& parts) {
-  std::string out;
-  for (const std::string& p : parts) out += (out.empty() ? "" : " ") + p;
-  return out;
-}
 
 // clang-format off
 const WholeAuction kAuctions[] = {
@@ -61,15 +59,16 @@ const WholeAuction kAuctions[] = {
 
 TEST(RespSuitAuction, PartnerOpensAndResponderAnswersAtLevelZero) {
   for (const WholeAuction& c : kAuctions) {
-    const char* const hands[4] = {c.north, c.east, c.south, c.west};
-    const chart_bench::sTableAuction t = chart_bench::BidAtTable(hands, c.system, c.conventions);
-    // Only the opening's and the response's charts are compared.
+    const chart_bench::sWholeAuction r =
+        chart_bench::PlayWholeAuction(c.system, c.conventions, c.north, c.east, c.south, c.west);
+    // Where no chart applies the table keeps the last chart's name, so only the opening's and
+    // the response's charts are compared.
     std::vector<std::string> charts;
-    for (std::size_t i = 0; i < t.charts.size(); ++i) charts.push_back(i == 0 || i == 2 ? t.charts[i] : "-");
-    EXPECT_EQ(t.mCalls(), c.calls) << c.what;
-    EXPECT_EQ(Joined(charts), c.charts) << c.what;
-    EXPECT_EQ(t.contract, c.contract) << c.what;
-    EXPECT_EQ(t.unexpectedFailures, std::vector<std::string>{}) << c.what;
+    for (std::size_t i = 0; i < r.charts.size(); ++i) charts.push_back(i == 0 || i == 2 ? r.charts[i] : "-");
+    EXPECT_EQ(chart_bench::Joined(r.calls), c.calls) << c.what;
+    EXPECT_EQ(chart_bench::Joined(charts), c.charts) << c.what;
+    EXPECT_EQ(r.contract, c.contract) << c.what;
+    EXPECT_EQ(r.unexpectedFailures, 0) << c.what;
   }
 }
 
