@@ -35,7 +35,7 @@ const std::pair<int, int> kJacoby{JACOBY_TRANSFERS, IS_ON};
 const std::pair<int, int> kWeakTwos{TWO_LEVEL_OPENINGS, WEAK_TWOS};  // both sides
 
 // Every play-out makes nine tricks, so the judge prefers 3NT: the walks that judge 2NT against
-// 3NT go on to the notrump raise, and the double of 3H is not chosen.
+// 3NT go on to the notrump raise.
 // clang-format off
 const JudgedCase kCases[] = {
   {"1NT, a flat 16: game or slam", {}, NORTH, "1NT P", "KQ4.AQ3.KJ32.Q32", "RespNT/NTRaise", {"3NT", "6NT"}},
@@ -44,7 +44,7 @@ const JudgedCase kCases[] = {
   {"a 2NT overcall with transfers, a flat 6: pass or 3NT", {kJacoby, kWeakTwos}, WEST, "2H 2NT P",
    "Q32.J32.Q432.Q32", "RespNT/NTRaise", {"P", "3NT"}},
   {"a 2NT overcall, RHO bid 3H: 3NT, let it stand, double it", {kWeakTwos}, WEST, "2H 2NT 3H", "Q32.K32.Q432.Q32",
-   "RespNT/Overcall2NTOvercall3A", {"3NT", "P", "X"}},
+   "RespNT/Dbl", {"3NT", "P", "X"}},
 };
 // clang-format on
 
