@@ -270,6 +270,10 @@ void CTableGraphics::mDrawScreen(QPainter& p) {
       p.drawRect(m_OriginX + z.left, m_OriginY + z.top, z.width(), z.height());
     }
   } else {
+    // Around a picture smaller than the window lies the picture's own edge colour.
+    if (p.device())
+      p.fillRect(QRect(0, 0, p.device()->width(), p.device()->height()),
+                 m_Opening.pixelColor(0, m_Opening.height() - 1));
     p.drawImage(m_OriginX, m_OriginY, m_Opening);
   }
   const QFont f = GdiFont("Arial", m_Look.m_GeneralScale > 2 ? 20 : m_Look.m_GeneralScale == 2 ? 16 : 12, 400);

@@ -32,23 +32,32 @@ int suitsHeld(const sHand& h) {
   return k;
 }
 
+constexpr int kLayoutWidths[5] = {960, 960, 1228, 1632, 1920};
+
+// Whether every opening-screen zone of a layout W wide lies inside a client area of w x h.
+bool openingFits(int W, int w, int h) {
+  const int H = W * 5 / 8, originX = (w - W) / 2;
+  for (const auto& z : kZones)
+    if (originX + z[0] * W / 1632 < 0 || originX + z[2] * W / 1632 > w || z[3] * H / 1020 > h) return false;
+  return true;
+}
+
 }  // namespace
 
 void CTableGraphics::mComputeLayout(int w, int h) {
   int imageSet;
-  if (w > 1280 && h > 960) {
+  if (w > 1280 && h > 960)
     imageSet = 4;
-    m_LayoutWidth = 1920;
-  } else if (w > 1024 && h > 820) {
+  else if (w > 1024 && h > 820)
     imageSet = 3;
-    m_LayoutWidth = 1632;
-  } else if (w > 800 && h > 614) {
+  else if (w > 800 && h > 614)
     imageSet = 2;
-    m_LayoutWidth = 1228;
-  } else {
+  else
     imageSet = 1;
-    m_LayoutWidth = 960;
-  }
+  // A client area just above a size step (the window's bars take their share) would cut the
+  // opening screen's buttons off: the next smaller picture then shows them all.
+  while (imageSet > 1 && !openingFits(kLayoutWidths[imageSet], w, h)) --imageSet;
+  m_LayoutWidth = kLayoutWidths[imageSet];
   const int H = m_LayoutWidth * 5 / 8;
   m_OriginX = (w - m_LayoutWidth) / 2;
   m_OriginY = 0;

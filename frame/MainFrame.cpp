@@ -1,5 +1,8 @@
 #include "frame/MainFrame.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QFile>
@@ -58,6 +61,12 @@ const sEntry kHelpMenu[] = {{32848, "&Contents"}, {32842, "&Getting Started"}, {
                             {32847, "&Release Notes"}, {32852, "&What are Tournament CDs?"}, {0, nullptr},
                             {32838, "Visit Vivaze Tavik &Web Page"}, {32859, "&Check for Update"}, {0, nullptr},
                             {57664, "&About Vivaze Tavik 29..."}};
+
+// Commands whose part of the program is not built yet: online play, the deal library, the deal
+// generator, challenges, convention practice, tournaments, the flowchart viewer, the options and
+// pair-option pages and the statistics pages. Their menu entries and buttons show, disabled.
+const int kUnbuiltCommands[] = {32774, 32819, 32827, 32823, 32830, 32831, 32818, 32790,
+                                32791, 32792, 32869, 32870, 32889, 32890, 32891, 32871};
 
 // Tool-bar buttons in order; 0 is a separator.
 const int kToolBar[] = {32814, 32815, 32817, 32888, 0,     32782, 32807, 32799, 32808, 32800, 32811, 32812, 0,
@@ -183,7 +192,12 @@ void CMainFrame::mBuildStatusBar() {
   }
 }
 
+bool CMainFrame::IsUnbuiltCommand(int command) {
+  return std::find(std::begin(kUnbuiltCommands), std::end(kUnbuiltCommands), command) != std::end(kUnbuiltCommands);
+}
+
 void CMainFrame::mSetHandler(int command, std::function<void()> handler) {
+  if (IsUnbuiltCommand(command)) return;
   m_Handlers[command] = std::move(handler);
   if (QAction* a = mAction(command)) a->setEnabled(true);
 }

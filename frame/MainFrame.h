@@ -30,8 +30,10 @@ class CMainFrame : public QMainWindow {
   CMainFrame(CTavikView* view, sWindowPlacement& placement, const std::string& programFolder);
   ~CMainFrame() override;
 
-  // Handlers of commands, by command id. Registering one enables the command.
+  // Handlers of commands, by command id. Registering one enables the command, except a command of
+  // a part of the program that is not built yet: that stays disabled and does nothing.
   void mSetHandler(int command, std::function<void()> handler);
+  static bool IsUnbuiltCommand(int command);
   // Runs a command's handler now, or later from the event loop (the posted form).
   void mOnCommand(int command);
   void mPostCommand(int command);

@@ -36,10 +36,13 @@ struct LayoutCase {
 TEST(TableLayout, ImageSetAndCardSizeFollowTheWindow) {
   const LayoutCase cases[] = {
       {1280, 1000, 3, 1632, -176, 3},  // the width must exceed 1280 for the largest set
-      {1281, 961, 4, 1920, -319, 3},
+      {1281, 961, 3, 1632, -175, 3},   // the largest set's buttons would not fit: one set smaller
+      {1400, 1200, 4, 1920, -260, 3},
       {1200, 790, 2, 1228, -14, 3},    // card size: first pair of the second rule
       {1400, 760, 2, 1228, 86, 3},     // second pair
-      {1000, 640, 2, 1228, -114, 2},
+      {1000, 640, 1, 960, 20, 2},      // the second set's lowest buttons would be cut off
+      {1228, 828, 2, 1228, 0, 3},      // a 1228 x 900 window under its bars
+      {1000, 700, 2, 1228, -114, 2},
       {1150, 600, 1, 960, 95, 2},
       {1000, 600, 1, 960, 20, 1},
       {1600, 900, 3, 1632, -16, 4},

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -58,6 +59,43 @@ TEST(MainFrame, EveryCommandHasAnActionEnabledOnlyWithAHandler) {
   EXPECT_EQ(ran, 1);
   QCoreApplication::processEvents();
   EXPECT_EQ(ran, 2);
+}
+
+TEST(MainFrame, CommandsOfUnbuiltPartsShowDisabledAndDoNothing) {
+  Frame f;
+  // Online play, deal library, deal generator, challenges, practice, tournaments, flowcharts,
+  // the options and pair-option pages, statistics.
+  const int unbuilt[] = {32774, 32819, 32827, 32823, 32830, 32831, 32818, 32790, 32791, 32792, 32869, 32870, 32871};
+  int ran = 0;
+  for (int id : unbuilt) {
+    EXPECT_TRUE(CMainFrame::IsUnbuiltCommand(id)) << id;
+    QAction* a = f.frame.mAction(id);
+    ASSERT_NE(a, nullptr) << id;
+    EXPECT_TRUE(a->isVisible()) << id;
+    bool shown = false;
+    for (QObject* o : a->associatedObjects()) shown = shown || qobject_cast<QMenu*>(o) || qobject_cast<QToolBar*>(o);
+    EXPECT_TRUE(shown) << id << " is in a menu or on the tool bar";
+    f.frame.mSetHandler(id, [&] { ++ran; });
+    EXPECT_FALSE(a->isEnabled()) << id;
+    a->trigger();
+    f.frame.mOnCommand(id);
+    f.frame.mPostCommand(id);
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ran, 0);
+  // The opening screen's hot areas of the pair options post commands that do nothing either.
+  for (int id : {32889, 32890, 32891}) {
+    f.frame.mSetHandler(id, [&] { ++ran; });
+    f.frame.mOnCommand(id);
+  }
+  EXPECT_EQ(ran, 0);
+  // The statistics button of the tool bar shows, disabled.
+  bool onToolBar = false;
+  for (QAction* a : f.frame.mToolBar()->actions())
+    if (a->data().toInt() == 32871) onToolBar = !a->isEnabled() && a->isVisible();
+  EXPECT_TRUE(onToolBar);
+  // A built command still gets its handler.
+  EXPECT_FALSE(CMainFrame::IsUnbuiltCommand(32771));
 }
 
 TEST(MainFrame, ToolBarButtonsInOrder) {

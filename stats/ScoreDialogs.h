@@ -1,0 +1,80 @@
+#pragma once
+// The two score dialogs shown at the end of a deal, on "Display Score" and after a loaded score:
+// the rubber score sheet and the duplicate board. They read the table supervisor's score record
+// (a copy taken at each fill) and change it only by the zero-score command of "Clear".
+//
+// Results for the callers: 1 OK (go on: the next deal, or the replay of the board); 1078 from
+// the duplicate dialog's "Skip Replay" (skip the replay of the board); 2 Cancel / Esc (the main
+// menu). Online play keeps its own dialogs and is not served here.
+
+#include <QLabel>
+#include <QListWidget>
+#include <functional>
+#include <string>
+
+#include "frame/dialogs/GameDialog.h"
+#include "stats/ScoreSheets.h"
+
+class CTavik15Doc;
+
+class CScoreDlg : public CGameDialog {
+  Q_OBJECT
+
+ public:
+  // The file to save to, asked of the user; "" when he cancels. Unset, the program's save-file
+  // dialog opens in the user's "My Saved Scores" folder.
+  std::function<std::string()> m_ChooseSaveFile;
+
+ protected:
+  CScoreDlg(CTavik15Doc& doc, QWidget* parent, const QString& title);
+  void mClear();
+  // Asks for a file and saves the record; the dialog stays open.
+  template <class Record>
+  void mSave(const Record& record);
+  virtual void mFill() = 0;
+
+  CTavik15Doc& m_Doc;
+
+ private:
+  std::string mAskSaveFile();
+};
+
+class CRubberScoreDlg : public CScoreDlg {
+  Q_OBJECT
+
+ public:
+  explicit CRubberScoreDlg(CTavik15Doc& doc, QWidget* parent = nullptr);
+
+  // The sheet last filled.
+  const sRubberSheet& mSheet() const { return m_Sheet; }
+  int m_RubberBonusSide = -1;
+  QListWidget* mList(int side) const { return side == 0 ? m_ListNS : m_ListEW; }
+
+ protected:
+  void mInitDialog() override;
+  void mFill() override;
+
+ private:
+  QListWidget* m_ListNS;
+  QListWidget* m_ListEW;
+  sRubberSheet m_Sheet;
+};
+
+class CDuplicateScoreDlg : public CScoreDlg {
+  Q_OBJECT
+
+ public:
+  explicit CDuplicateScoreDlg(CTavik15Doc& doc, QWidget* parent = nullptr);
+
+  // The par contract of the board (its own dialog); unset, the par button stays off.
+  std::function<void()> m_ShowParContract;
+
+ protected:
+  void mInitDialog() override;
+  void mFill() override;
+
+ private:
+  bool mFirstTableJustEnded() const;
+  void mOnReplayOrSave();
+  void mOnAnalyzePar();
+};
