@@ -142,7 +142,9 @@ sSolverResult CVaskSearch::mSolve(int timeLimit, const sSolverPosition& position
   // gives a likely answer (callers solve related positions in a row) the targets start there
   // and step one at a time towards the answer; without a guess they halve the range.
   int guess = -1;
-  if (m_lastRemaining == remaining) {
+  if (m_sideRemaining[m_rootSide] == remaining) {
+    guess = m_sideTricks[m_rootSide];
+  } else if (m_lastRemaining == remaining) {
     guess = m_lastSide == m_rootSide ? m_lastTricks : remaining - m_lastTricks;
   }
   int lastDir = 0;
@@ -177,6 +179,8 @@ sSolverResult CVaskSearch::mSolve(int timeLimit, const sSolverPosition& position
   m_lastRemaining = remaining;
   m_lastSide = m_rootSide;
   m_lastTricks = lower;
+  m_sideRemaining[m_rootSide] = remaining;
+  m_sideTricks[m_rootSide] = lower;
   for (int s = 0; s < 4; ++s)
     result.m_relevantRanks[s] = static_cast<int16_t>(LowestCard(success[s] | failure[s]));
   result.m_aborted = false;

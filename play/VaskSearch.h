@@ -222,6 +222,10 @@ class CVaskSearch {
   int m_lastRemaining = -1;
   int m_lastSide = 0;
   int m_lastTricks = 0;
+  // The latest answer for each side since the table was cleared: a table of results asks for
+  // each declarer in turn, and partner's declaring gives a better guess than the opponents'.
+  int m_sideRemaining[2] = {-1, -1};
+  int m_sideTricks[2] = {0, 0};
   // Per card level: moves, bookkeeping.
   sMove m_moves[56][13];
   sCard m_bestRootCard;

@@ -40,6 +40,7 @@ void CVaskSearch::mClearTable() {
   }
   m_usedHead = -1;
   m_usedSlots = 0;
+  m_sideRemaining[0] = m_sideRemaining[1] = -1;
   m_recordsUsed = 0;
   // Records of an older generation count as empty; on wrap-around wipe them for real.
   if (++m_generation == 0) {
