@@ -321,6 +321,16 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
   int hint = -1;
   sTableKey tableKey;
   if (depth > 0) {
+    // Ask for the slot of this position now, so that the memory read overlaps with the cheap
+    // bounds tried before the lookup.
+    if (n > kSmallestStored) {
+      mMakeKey(leader, tableKey.key1, tableKey.key2);
+      tableKey.keyMade = true;
+      const char* slot =
+          reinterpret_cast<const char*>(&m_slots[SlotIndex(tableKey.key1, tableKey.key2)]);
+      __builtin_prefetch(slot);
+      __builtin_prefetch(slot + 64);
+    }
     if (n == 1) {
       // Last trick: every hand holds one card.
       int suits[4], cards[4];
@@ -373,28 +383,19 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
       }
     }
     if (depth > 0 && !settled && n > 1) {
-      // The slot of this position is read after the quick tricks; ask for it now, so that the
-      // memory read overlaps with their count.
-      if (n > kSmallestStored) {
-        mMakeKey(leader, tableKey.key1, tableKey.key2);
-        tableKey.keyMade = true;
-        const char* slot =
-            reinterpret_cast<const char*>(&m_slots[SlotIndex(tableKey.key1, tableKey.key2)]);
-        __builtin_prefetch(slot);
-        __builtin_prefetch(slot + 64);
-      }
+      // The table comes before the quick tricks: most positions met again are in it, and a
+      // lookup that answers saves their count.
       uint16_t qrel[4] = {0, 0, 0, 0};
       const int needed = leaderRoot ? need : n - need + 1;
-      const int qt = mQuickTricks(leader, needed, qrel);
       const int defenceNeeds = n - needed + 1;
-      if (qt >= needed) {
+      if (n > kSmallestStored && mLookup(leader, need, n, result, rel, hint, tableKey)) {
+        settled = true;
+      } else if (mQuickTricks(leader, needed, qrel) >= needed) {
         for (int s = 0; s < 4; ++s) rel[s] = qrel[s];
         result = leaderRoot;
         settled = true;
       } else if (defenceNeeds > 1 && mDefenceAfterLead(leader, defenceNeeds, rel) >= defenceNeeds) {
         result = !leaderRoot;
-        settled = true;
-      } else if (n > kSmallestStored && mLookup(leader, need, n, result, rel, hint, tableKey)) {
         settled = true;
       }
     }
