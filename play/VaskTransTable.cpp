@@ -14,9 +14,22 @@ using solver_tables::LowestCard;
 
 namespace {
 
-constexpr uint32_t TopMask(int k) {
+constexpr uint32_t TopMaskOf(int k) {
   return k <= 0 ? 0u : (((1u << (2 * k)) - 1u) << (26 - 2 * k));
 }
+
+// The owners' bits of the top k cards of a suit word; a table, as every shape of a lookup needs
+// four of them.
+struct sTopMasks {
+  uint32_t mask[16];
+};
+constexpr sTopMasks BuildTopMasks() {
+  sTopMasks t{};
+  for (int k = 0; k < 16; ++k) t.mask[k] = TopMaskOf(k < 13 ? k : 13);
+  return t;
+}
+constexpr sTopMasks kTopMasks = BuildTopMasks();
+inline uint32_t TopMask(int k) { return kTopMasks.mask[k & 15]; }
 
 // The k-th highest card (k from 1) of a holding.
 int NthHighest(int h, int k) {
@@ -171,11 +184,14 @@ void CVaskSearch::mMakeTableKey(int leader, sTableKey& k) const {
 
 bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4],
                           int& hint, sTableKey& k) {
-  if (!k.made) mMakeTableKey(leader, k);
+  if (!k.keyMade) mMakeKey(leader, k.key1, k.key2);
+  k.keyMade = true;
   const int si = mFindSlot(k.key1, k.key2, false);
   if (si < 0) return false;
   sSlot& slot = m_slots[si];
   if (!slot.shapes) return false;
+  // The owners' words only once the key is known to have records.
+  if (!k.made) mMakeTableKey(leader, k);
 
   const bool leaderRoot = (leader & 1) == m_rootSide;
   const int t = leaderRoot ? need : remaining + 1 - need;
