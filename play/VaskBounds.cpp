@@ -240,6 +240,11 @@ int CVaskSearch::mCashingTricks(int leader, int needed, uint16_t rel[4]) const {
         const int opp = m_hand[lho][s] | m_hand[rho][s];
         int most = lenL > lenP ? lenL : lenP;
         if (HighestCard(m_hand[leader][s] | m_hand[pd][s]) < HighestCard(opp)) most = 0;
+        // While both opponents follow, each round takes a card of the side above both of
+        // theirs: with fewer of those than rounds they follow to, the count stops there.
+        const int above = CardCount((m_hand[leader][s] | m_hand[pd][s]) & ~((HighestCard(opp) << 1) - 1));
+        if (above < std::min(CardCount(m_hand[lho][s]), CardCount(m_hand[rho][s])) && above < most)
+          most = above;
         if (most - own <= gain) continue;
       }
       int low = 0;

@@ -65,13 +65,23 @@ void CVaskSearch::mClearTable() {
 
 namespace {
 
-// Bit i of a holding moved to bit 2i.
+// Bit i of a holding moved to bit 2i: from a table of seven bits at a time.
+constexpr uint32_t SpreadBits(uint32_t x) {
+  uint32_t out = 0;
+  for (int i = 0; i < 16; ++i) out |= ((x >> i) & 1u) << (2 * i);
+  return out;
+}
+struct sSpreadTable {
+  uint16_t spread[128];
+};
+constexpr sSpreadTable BuildSpreadTable() {
+  sSpreadTable t{};
+  for (uint32_t x = 0; x < 128; ++x) t.spread[x] = static_cast<uint16_t>(SpreadBits(x));
+  return t;
+}
+constexpr sSpreadTable kSpread = BuildSpreadTable();
 inline uint32_t Spread(uint32_t x) {
-  x = (x | (x << 8)) & 0x00FF00FFu;
-  x = (x | (x << 4)) & 0x0F0F0F0Fu;
-  x = (x | (x << 2)) & 0x33333333u;
-  x = (x | (x << 1)) & 0x55555555u;
-  return x;
+  return kSpread.spread[x & 127] | static_cast<uint32_t>(kSpread.spread[(x >> 7) & 127]) << 14;
 }
 
 // Bits of x at the places of the set bits of m, packed to the bottom (x is a subset of m), for
