@@ -385,6 +385,8 @@ int CVaskSearch::mDefenceAfterLead(int leader, int needed, uint16_t rel[4]) cons
   // The leader picks the suit, so the smallest of those counts is sure.
   int sure = 14;
   uint16_t collected[4] = {0, 0, 0, 0};
+  int counts[2] = {-1, -1};
+  uint16_t countRel[2][4] = {{0, 0, 0, 0}, {0, 0, 0, 0}};
   for (int x = 0; x < 4; ++x) {
     if (!m_hand[leader][x]) continue;
     if (suitContract && x != m_trump && !m_hand[pd][x] && m_hand[pd][m_trump]) return 0;
@@ -399,8 +401,11 @@ int CVaskSearch::mDefenceAfterLead(int leader, int needed, uint16_t rel[4]) cons
       const int other = m_hand[h ^ 2][x];
       if (other && LowestCard(other) > top) continue;
       if (!other && suitContract && m_hand[h ^ 2][m_trump]) continue;
-      uint16_t r[4] = {0, 0, 0, 0};
-      const int got = mCashingTricks(h, needed, r);
+      // His count does not depend on the suit led: made once for each defender.
+      const int k = h == lho ? 0 : 1;
+      if (counts[k] < 0) counts[k] = mCashingTricks(h, needed, countRel[k]);
+      const int got = counts[k];
+      const uint16_t* r = countRel[k];
       if (got > best) {
         best = got;
         for (int s = 0; s < 4; ++s) bestRel[s] = r[s];
