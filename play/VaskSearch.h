@@ -234,7 +234,7 @@ class CVaskSearch {
   long long m_startClock = 0;
   int m_timeLimit = 0;
   const std::atomic<bool>* m_stop = nullptr;
-  long long m_steps = 0;
+  int m_clockCountdown = kClockCheckSteps;  // steps to the next look at the clock
   long long m_totalSteps = 0;
   bool m_aborted = false;
 };
