@@ -123,6 +123,15 @@ void CBiddingMeaningRecords::mCopyPlayerMeaningsFrom(const CAuctionMeaningRecord
   m_PlayerMeanings = theirs->m_PlayerMeanings;
 }
 
+namespace {
+CallChooser& Chooser() {
+  static CallChooser chooser;
+  return chooser;
+}
+}  // namespace
+
+void SetCallChooser(CallChooser chooser) { Chooser() = std::move(chooser); }
+
 TCall CBiddingCallEngine::mComputeCall(CTableSupervisor& table, sTsHelperArrays& exchange) {
   const CBiddingMeaningRecords& records = BiddingRecordsOf(table);
   const sAuctionViews views(table, records);
@@ -130,7 +139,10 @@ TCall CBiddingCallEngine::mComputeCall(CTableSupervisor& table, sTsHelperArrays&
   std::vector<int> codes = CodesOf(table);
   bool recordPath = table.m_RecordDecisionPath;
   try {
-    const TCall call = situation.mChooseCall(&codes, &recordPath, table.m_PendingChartName, table.m_PendingChartPath);
+    const CallChooser& chooser = Chooser();
+    const TCall call =
+        chooser ? chooser(table, situation, &codes, &recordPath, table.m_PendingChartName, table.m_PendingChartPath)
+                : situation.mChooseCall(&codes, &recordPath, table.m_PendingChartName, table.m_PendingChartPath);
     StoreCodes(table, codes);
     return call;
   } catch (const std::exception& e) {

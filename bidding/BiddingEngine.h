@@ -4,7 +4,9 @@
 // turn. InstallBiddingEngineCore() fills the supervisor's seams (table/EngineHooks.h); the
 // program's InstallBiddingEngine() registers the chart groups and then calls it.
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bidding/EngineCallInfo.h"
@@ -46,6 +48,14 @@ class CBiddingCallEngine final : public CCallEngine {
 // Fills the table's seams with the bidding engine: records that interpret every recorded call
 // and the computer's call by the chart registries.
 void InstallBiddingEngineCore();
+
+class CBiddingSituation;
+// The front of the computer's call choice. The card play engine puts the seat's analyser here,
+// so every decision of a computer player goes through one object; without a chooser the
+// situation chooses the call itself. Set once at start-up, before any table computes a call.
+using CallChooser = std::function<TCall(CTableSupervisor& table, CBiddingSituation& situation, std::vector<int>* codes,
+                                        bool* recordPath, std::string& chartName, std::string& decisionPath)>;
+void SetCallChooser(CallChooser chooser);
 
 // The evaluation of the hand of the seat on turn as the engine counts it.
 struct sHandEvaluation {

@@ -201,7 +201,7 @@ sCard CBiddingSituation::mJudgeLeadCards(std::vector<int>* codes, sCard& default
     const int holding = mine.m_holdings[suit];
     if (holding == 0) continue;
     sRange shown[4];
-    for (int seat = 0; seat < 4; ++seat) shown[seat] = mGetShownHand(seat).m_Length[suit];
+    for (int k = 0; k < 4; ++k) shown[k] = mGetShownHand((me + k) % 4).m_Length[suit];
     const int allowed = services->mChooseLeadSuit(codes, suit, holding, mine.m_lengths[suit], ours, shown,
                                                   contractCall, m_leadFlag) &
                         holding;

@@ -54,7 +54,8 @@ class CLeadJudgingServices {
                                  int cardsInTrick, const sCard* trick, bool& timedOut, sTsHelperArrays* exchange,
                                  bool crossCheck, bool flag) = 0;
   // The cards of `suit` that the leader's partnership's lead agreements allow as the opening lead
-  // (a holding mask): `shownLengths` holds the four players' shown length ranges in that suit.
+  // (a holding mask): `shownLengths` holds the four players' shown length ranges in that suit,
+  // from the leader round (leader, left-hand opponent, partner, right-hand opponent).
   virtual int mChooseLeadSuit(std::vector<int>* codes, int suit, int leaderHolding, int leaderLength,
                               const sPairProfile& leaderProfile, const sRange (&shownLengths)[4],
                               TCall contract, bool parityHint) = 0;

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "bidding/BiddingEngine.h"
+#include "bidding/BiddingSituation.h"
 #include "bidding/EngineFailureLog.h"
 #include "core/Ut.h"
+#include "play/DoubleDummyCardCheck.h"
+#include "play/LeadJudgingServices.h"
 #include "play/OpeningLeadSituation.h"
 #include "play/PlaySituation.h"
 #include "table/TableSupervisor.h"
@@ -91,6 +94,7 @@ sCard CCardPlayEngine::mChooseCard(CTableSupervisor& table, sTsHelperArrays& exc
                            &table.m_TricksWon, &table.m_CurrentDeal.mHand(other), &table.m_Deal.mHand(seat),
                            &table.m_Deal.mHand(other));
   std::vector<int> codes = CodesOf(table);
+  m_analysers[analyser].m_sampling = &mSamplingMemory();
   const bool declaringSide = PartnershipOf(seat) == PartnershipOf(table.m_Declarer);
   sCard card;
   try {
@@ -103,7 +107,25 @@ sCard CCardPlayEngine::mChooseCard(CTableSupervisor& table, sTsHelperArrays& exc
   return CheckedEngineCard(table, card, declaringSide ? "the declaring side's play" : "the defence");
 }
 
+void CCardPlayEngine::mCorrectCardDoubleDummy(CTableSupervisor& table, int level, sTsHelperArrays& exchange) {
+  CheckCardDoubleDummy(table, level, exchange);
+}
+
+sSamplingMemory& CCardPlayEngine::mSamplingMemory() {
+  if (!m_sampling.get()) m_sampling.mMake();
+  return *m_sampling.get();
+}
+
 void InstallCardPlayEngine() {
   SetEngineFailureReporter(RecordEngineFailure);
+  InstallLeadJudgingServices();
   SetCardEngineFactory([] { return std::make_unique<CCardPlayEngine>(); });
+  // The seat's analyser fronts the call choice too; a table whose card engine is another one
+  // (a test's fake) lets the situation choose.
+  SetCallChooser([](CTableSupervisor& table, CBiddingSituation& situation, std::vector<int>* codes, bool* recordPath,
+                    std::string& chartName, std::string& decisionPath) {
+    if (auto* engine = dynamic_cast<CCardPlayEngine*>(table.m_CardEngine.get()))
+      return engine->mAnalyser(table.m_SeatOnTurn).mChooseCall(situation, codes, recordPath, chartName, decisionPath);
+    return situation.mChooseCall(codes, recordPath, chartName, decisionPath);
+  });
 }

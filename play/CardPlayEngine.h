@@ -8,21 +8,27 @@
 
 #include "core/FixedLenVec.h"
 #include "play/DoubleDummyAnalyser.h"
+#include "play/SampleStore.h"
 #include "table/EngineHooks.h"
+#include "table/TableSupervisor.h"
 
 class CCardPlayEngine final : public CCardEngine {
  public:
   std::unique_ptr<CCardEngine> mClone() const override { return std::make_unique<CCardPlayEngine>(*this); }
   sCard mChooseOpeningLead(CTableSupervisor& table, sTsHelperArrays& exchange) override;
   sCard mChooseCard(CTableSupervisor& table, sTsHelperArrays& exchange) override;
-  // The double-dummy check of a stored card comes later; the card stands.
-  void mCorrectCardDoubleDummy(CTableSupervisor&, int, sTsHelperArrays&) override {}
+  // For a partnership that plays double dummy: a card that is not among the best is replaced.
+  void mCorrectCardDoubleDummy(CTableSupervisor& table, int level, sTsHelperArrays& exchange) override;
 
   // The analyser of a seat. Dummy's cards are chosen by the declarer's analyser.
   CDoubleDummyAnalyser& mAnalyser(int seat) { return m_analysers[seat]; }
+  sSamplingMemory& mSamplingMemory();
 
  private:
   CFixedLenVecPlayer4<CDoubleDummyAnalyser> m_analysers;
+  // The samples and race tables of this table's decisions, made on the first sampled card; a
+  // copied engine starts without them.
+  CUncopiedPtr<sSamplingMemory> m_sampling;
 };
 
 // A card the engine may hand to the table: a legal single card of the seat on turn. Anything

@@ -4,8 +4,27 @@
 #include "play/DeclarerPlaySituation.h"
 #include "play/OpeningLeadSituation.h"
 #include "play/PlaySituation.h"
+#include "play/SampledCardChoice.h"
+#include "play/Ulcisci.h"
 #include "profile/PairProfile.h"
 #include "table/TsHelperArrays.h"
+
+namespace {
+
+// The sampled-deal check runs for a card before the last trick when the side's profile samples
+// (a positive play level for the trick, or sampling at every trick) and does not play double
+// dummy.
+bool SamplesThisCard(const CPlaySituation& s, const sCard& card) {
+  if (s.m_trick >= 12 || card.m_suit < 0 || card.m_suit > 3) return false;
+  const sPairProfile& profile = s.mGetPairProfile(PartnershipOf(s.mGetMe()));
+  return (profile.m_levels.m_aPlayLevelPerTrick[s.m_trick] > 0 || profile.m_sampleAtLevelZero) &&
+         !profile.m_doubleDummyCardplay;
+}
+
+}  // namespace
+
+CDoubleDummyAnalyser::CDoubleDummyAnalyser() = default;
+CDoubleDummyAnalyser::~CDoubleDummyAnalyser() = default;
 
 CDoubleDummyAnalyser::CDoubleDummyAnalyser(const CDoubleDummyAnalyser& o)
     : m_declarerSuitMarks(o.m_declarerSuitMarks),
@@ -76,7 +95,9 @@ sCard CDoubleDummyAnalyser::mChooseDeclaringSideCard(CPlaySituation& s, std::vec
   }
   sCard card;
   declarer.mComputeDeclarersPlay(card, m_declarerSuitMarks, codes);
-  // The sampled-deal check of the rules' card comes with sampled deals.
+  // A card from the plan of all remaining tricks (mark 7) needs no check.
+  if (m_sampling && SamplesThisCard(declarer, card) && m_declarerSuitMarks[card.m_suit] != 7)
+    SampleAndChooseCard(declarer, *m_sampling, card, *this, codes);
   return card;
 }
 
@@ -90,12 +111,13 @@ sCard CDoubleDummyAnalyser::mChooseDefenderCard(CPlaySituation& s, std::vector<i
     m_defence.m_dealtHand = *s.m_myDealtHand;
     m_defence.m_otherDealtHand = *s.m_otherDealtHand;
   }
-  const sCard card = ComputeDefendersCard(s, m_defence, codes);
+  sCard card = ComputeDefendersCard(s, m_defence, codes);
   m_defenceHandAfterCard = *s.m_myHand;
   if (card.m_suit >= 0 && card.m_suit < 4 && (m_defenceHandAfterCard.m_holdings[card.m_suit] & card.m_mask)) {
     m_defenceHandAfterCard.m_holdings[card.m_suit] &= ~card.m_mask;
     --m_defenceHandAfterCard.m_lengths[card.m_suit];
   }
+  if (m_sampling && SamplesThisCard(s, card)) SampleAndChooseCard(s, *m_sampling, card, *this, codes);
   return card;
 }
 
@@ -112,7 +134,11 @@ int CDoubleDummyAnalyser::mDoubleDummyTricks(const int& timeBudgetMs, const int 
                                              const int (&gone)[4], const int& seatToPlay, const int& trump,
                                              const int& tricksPlayed, const int& cardsInTrick,
                                              const sCard* trickCards, bool& interrupted,
-                                             sTsHelperArrays* exchange) {
+                                             sTsHelperArrays* exchange, bool crossCheck, bool searchOption) {
+  (void)searchOption;  // the solver has one search; the option only names the wish for a deeper one
+  if (crossCheck)
+    return mCrossCheckedTricks(timeBudgetMs, hands, gone, seatToPlay, trump, tricksPlayed, cardsInTrick, trickCards,
+                               interrupted, exchange);
   if (!m_tableChecked && (tricksPlayed < m_lastTricksPlayed || trump != m_lastTrump)) mClearTable();
   m_lastTricksPlayed = tricksPlayed;
   m_lastTrump = trump;

@@ -19,11 +19,14 @@
 class CBiddingSituation;
 class COpeningLeadSituation;
 class CPlaySituation;
+class Ulcisci;
+struct sSamplingMemory;
 struct sTsHelperArrays;
 
 class CDoubleDummyAnalyser {
  public:
-  CDoubleDummyAnalyser() = default;
+  CDoubleDummyAnalyser();
+  ~CDoubleDummyAnalyser();
   // A copy keeps the card memories; its solver is a new one with an empty table.
   CDoubleDummyAnalyser(const CDoubleDummyAnalyser& other);
   CDoubleDummyAnalyser& operator=(const CDoubleDummyAnalyser& other);
@@ -38,10 +41,17 @@ class CDoubleDummyAnalyser {
   // The tricks the side of `seatToPlay` takes from the remaining ones with all hands known.
   // hands[seat][suit] are the cards still held; gone[suit] the cards of completed tricks;
   // trickCards the cards of the current trick in playing order. Sets `interrupted` when the
-  // budget ran out or a stop was requested (the count is then void).
+  // budget ran out or a stop was requested (the count is then void). With `crossCheck` every
+  // position is solved by the checking solver as well, and a disagreement ends the program
+  // with a report (a diagnostic mode of special code 1161).
   int mDoubleDummyTricks(const int& timeBudgetMs, const int (&hands)[4][4], const int (&gone)[4],
                          const int& seatToPlay, const int& trump, const int& tricksPlayed, const int& cardsInTrick,
-                         const sCard* trickCards, bool& interrupted, sTsHelperArrays* exchange);
+                         const sCard* trickCards, bool& interrupted, sTsHelperArrays* exchange,
+                         bool crossCheck = false, bool searchOption = false);
+
+  // The sampling memory of the analyser's card play engine, set by the engine before each
+  // decision; without one the rules' card is played unchecked.
+  sSamplingMemory* m_sampling = nullptr;
 
   // The declaring side's memory, from its lead to the third card of the same trick.
   CFixedLenVecSuit4<int> m_declarerSuitMarks{0};
@@ -61,6 +71,10 @@ class CDoubleDummyAnalyser {
   sCard mChooseDeclaringSideCard(CPlaySituation& situation, std::vector<int>* codes);
   sCard mChooseDefenderCard(CPlaySituation& situation, std::vector<int>* codes);
   void mClearTable();
+  int mCrossCheckedTricks(const int& timeBudgetMs, const int (&hands)[4][4], const int (&gone)[4],
+                          const int& seatToPlay, const int& trump, const int& tricksPlayed, const int& cardsInTrick,
+                          const sCard* trickCards, bool& interrupted, sTsHelperArrays* exchange);
 
   std::unique_ptr<CDoubleDummySolver> m_solver;  // made on first use
+  std::unique_ptr<Ulcisci> m_checkingSolver;     // made on the first cross-checked solve
 };

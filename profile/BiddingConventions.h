@@ -252,6 +252,17 @@ struct sBiddingConventions {
   bool mAfter1X1M1NTIsCrowhurst() const;
   bool mDelayedSplintersIsOn() const;
 
+  // Predicates of the constructive-continuation charts (profile/BiddingConventionsConstructive.cpp).
+  bool mFourthSuitForcingIsFourthSuitForcingGame() const;
+  bool mFourthSuitForcingIsFourthSuitForcingOneRound() const;
+  bool mBartIsOn() const;
+  bool mBartIsGazzilliAfter1SP1NT() const;
+  bool mAfter1X1M1NTIsCheckbackStayman() const;
+  bool mAfter1X1M1NTIsNewMinorForcingConvention() const;
+  bool mAfter1X1M1NTIsGerman2CRelays() const;
+  bool mAfter1X1M1NTIsXYZ() const;
+  bool mWolffRelayBidsIsOn() const;
+
   // Predicates of the bidding engine are declared below this line by the engine's own source
   // (profile/BiddingConventionsEngine.cpp).
   bool BiddingSystemIsLaMajeure() const;

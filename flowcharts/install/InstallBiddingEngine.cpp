@@ -4,13 +4,14 @@
 
 #include "bidding/BiddingEngine.h"
 #include "bidding/ChartRegistration.h"
+#include "flowcharts/constructive/ConstructiveCharts.h"
 #include "flowcharts/openings/OpeningCharts.h"
 #include "flowcharts/rebids/OpenRbdCharts.h"
 #include "flowcharts/responses/ResponseCharts.h"
 
 const std::vector<std::string>& InstalledChartIds() {
   static const std::vector<std::string> ids = {"Opening", "AOpening", "LOpening", "FOpening", "RespSuit", "RespNT",
-                                               "OpenRbd"};
+                                               "OpenRbd", "Forced"};
   return ids;
 }
 
@@ -20,6 +21,7 @@ void InstallBiddingEngine() {
   RegisterOpeningCharts();
   RegisterResponseCharts();
   RegisterRebidCharts();
+  RegisterConstructiveCharts();
   InstallBiddingEngineCore();
   const std::vector<std::string> faults = CheckRegisteredCharts(InstalledChartIds());
   if (!faults.empty()) {

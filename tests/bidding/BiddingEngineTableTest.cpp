@@ -109,6 +109,35 @@ TEST_F(BiddingAtTheTable, EveryRecordedCallCarriesItsInterpretation) {
   EXPECT_EQ(UnexpectedEngineFailureCount(), 0);
 }
 
+TEST_F(BiddingAtTheTable, AChooserFrontsEveryComputerCall) {
+  // The chooser sees each computer seat on turn with its situation; the call it returns stands,
+  // and so do the chart name and path it leaves.
+  TChartPair<TableContext, TableCompute> chart(kPassChart, sChartKeys{1, 1, "TablePass", "A test chart"});
+  std::vector<int> seatsAsked;
+  SetCallChooser([&](CTableSupervisor& table, CBiddingSituation& situation, std::vector<int>* codes, bool* recordPath,
+                     std::string& chartName, std::string& path) {
+    seatsAsked.push_back(table.m_SeatOnTurn);
+    if (table.m_CallCount == 0) {
+      chartName = "Front";
+      path = "y";
+      return BID(1, CLUBS);
+    }
+    return situation.mChooseCall(codes, recordPath, chartName, path);
+  });
+  TableArgs args;
+  args.humans = allSeats(false);
+  CTableSupervisor table = makeTable(args);
+  Driver d{table};
+  d.dealHands(roundRobinDeal(), SOUTH);
+  RunAuction(d);
+  SetCallChooser(nullptr);
+  ASSERT_EQ(table.m_CallCount, 4);
+  EXPECT_EQ(table.m_Calls[0], BID(1, CLUBS));
+  EXPECT_EQ(table.m_CallChartNames[0], "Front");
+  EXPECT_EQ(table.m_CallChartNames[1], "TablePass");
+  EXPECT_EQ(seatsAsked, (std::vector<int>{SOUTH, WEST, NORTH, EAST}));
+}
+
 TEST_F(BiddingAtTheTable, AFailedInterpretationLeavesWhatTheCallerHasShown) {
   TChartPair<TableContext, TableCompute> chart(kPassChart, sChartKeys{1, 1, "TablePass", "A test chart"});
   TableArgs args;  // four human seats

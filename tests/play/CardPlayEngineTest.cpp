@@ -23,6 +23,8 @@ void PlayManyDeals(const SystemCase& c, int deals) {
   a.humans = tabletest::allSeats(false);
   if (c.system >= 0)
     for (int p = 0; p < 2; ++p) a.profiles[p].m_biddingConventions.m_aSlotValues[BIDDING_SYSTEM] = c.system;
+  // The rules alone: the sampled check of their cards has runs of its own (SampledPlayTest).
+  for (int p = 0; p < 2; ++p) a.profiles[p].m_sampleAtLevelZero = false;
   int played = 0;
   for (int seed = 1; seed <= deals; ++seed) {
     CTableSupervisor t = tabletest::makeTable(a);

@@ -110,6 +110,18 @@ const YesNoQuery kYesNoQueries[] = {
     {"mTwoNotrumpThreeSpadesBidsIsTwoNotrumpThreeSpadesMSS",
      &sBiddingConventions::mTwoNotrumpThreeSpadesBidsIsTwoNotrumpThreeSpadesMSS, 91, 142},
     {"mGorenIsOn", &sBiddingConventions::mGorenIsOn, 102, 1},
+    {"mFourthSuitForcingIsFourthSuitForcingGame",
+     &sBiddingConventions::mFourthSuitForcingIsFourthSuitForcingGame, 67, 116},
+    {"mFourthSuitForcingIsFourthSuitForcingOneRound",
+     &sBiddingConventions::mFourthSuitForcingIsFourthSuitForcingOneRound, 67, 117},
+    {"mBartIsOn", &sBiddingConventions::mBartIsOn, 86, 1},
+    {"mBartIsGazzilliAfter1SP1NT", &sBiddingConventions::mBartIsGazzilliAfter1SP1NT, 86, 162},
+    {"mAfter1X1M1NTIsCheckbackStayman", &sBiddingConventions::mAfter1X1M1NTIsCheckbackStayman, 21, 50},
+    {"mAfter1X1M1NTIsNewMinorForcingConvention",
+     &sBiddingConventions::mAfter1X1M1NTIsNewMinorForcingConvention, 21, 51},
+    {"mAfter1X1M1NTIsGerman2CRelays", &sBiddingConventions::mAfter1X1M1NTIsGerman2CRelays, 21, 52},
+    {"mAfter1X1M1NTIsXYZ", &sBiddingConventions::mAfter1X1M1NTIsXYZ, 21, 154},
+    {"mWolffRelayBidsIsOn", &sBiddingConventions::mWolffRelayBidsIsOn, 74, 1},
 };
 
 // A card whose every slot holds the value (rules bypassed: the queries read values only).

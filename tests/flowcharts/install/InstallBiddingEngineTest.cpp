@@ -35,8 +35,9 @@ TEST(InstallBiddingEngine, ThePendingSwitchTargetsAreExactlyThese) {
   const sChartGraphReport report = CheckChartGraphs();
   EXPECT_EQ(report.m_faults, std::vector<std::string>{});
   const std::vector<std::string> pending = {
-      "OpenRbd -> Constr1", "OpenRbd -> Forced", "OpenRbd -> Slam",  "OpenRbd -> Solo",
-      "OpenRbd => Constr1", "OpenRbd => Forced", "OpenRbd => Slam",  "OpenRbd => Solo",
+      "Forced -> Slam",     "Forced => Slam",
+      "OpenRbd -> Constr1", "OpenRbd -> Slam",   "OpenRbd -> Solo",
+      "OpenRbd => Constr1", "OpenRbd => Slam",   "OpenRbd => Solo",
       "RespNT -> Leben",    "RespNT => Leben",   "RespSuit -> Constr1",
       "RespSuit -> Slam",   "RespSuit => Constr1", "RespSuit => Slam",
   };

@@ -1,0 +1,89 @@
+// Measures one computer call of the constructive charts at judging level 0 over random deals:
+// North opens, South responds and North rebids, each by the registry's choice (the opponents
+// pass), and where partner's call is forcing South's next call is computed by the Forced chart.
+// Prints the median and the maximum time per call and the peak memory.
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/BenchSupport.h"
+#include "bidding/ComputeChart.h"
+#include "core/Deal.h"
+#include "flowcharts/install/InstallBiddingEngine.h"
+#include "profile/BiddingConventionTables.h"
+#include "tests/flowcharts/bench/ChartBench.h"
+
+using bench_support::NowMicros;
+using bench_support::PeakMemory;
+
+namespace {
+
+constexpr int kDeals = 3000;
+
+volatile int g_sink = 0;
+
+// "AKJ54.K3.Q82.976": the text form the chart bench reads (ace = bit 12).
+std::string HandText(const sHand& h) {
+  std::string out;
+  for (int s = SPADES; s >= CLUBS; --s) {
+    if (s != SPADES) out += '.';
+    for (int bit = 12; bit >= 0; --bit)
+      if (h.m_holdings[s] & (1 << bit)) out += "23456789TJQKA"[bit];
+  }
+  return out;
+}
+
+// The registry's call for the seat on turn, Pass when a hand-over names a chart still to come.
+std::string Choose(chart_bench::CChartBench& b, const std::string& hand) {
+  try {
+    return b.Choose(hand).mCallText();
+  } catch (const std::out_of_range&) {
+    return "P";
+  }
+}
+
+}  // namespace
+
+int main() {
+  InstallBiddingEngine();
+  CComputeChart* forced = CComputeChart::mFind("Forced");
+  std::vector<long long> times;
+  for (int i = 0; i < kDeals; ++i) {
+    const CDeal deal(i);
+    chart_bench::CChartBench b;
+    b.System(i % 2 ? ConvValue::TWO_OVER_ONE : ConvValue::STANDARD_AMERICAN);
+    const std::string north = HandText(deal.mHand(NORTH));
+    const std::string south = HandText(deal.mHand(SOUTH));
+    const std::string open = Choose(b, north);
+    if (open == "P") continue;
+    b.Auction(open + " P");
+    const std::string response = Choose(b, south);
+    if (response == "P") continue;
+    b.Auction(response + " P");
+    const std::string rebid = Choose(b, north);
+    b.Auction(rebid + " P");
+    auto situation = b.Table().Situation(south);
+    std::vector<int> codes;
+    if (!forced->mApplies(*situation, &codes)) continue;
+    bool record = false;
+    std::string path;
+    const long long start = NowMicros();
+    TCall call = PASS;
+    try {
+      call = forced->mCompute(*situation, &codes, &record, path);
+    } catch (const std::out_of_range&) {
+      // A switch to a chart still to come: the table passes.
+    }
+    times.push_back(NowMicros() - start);
+    g_sink = g_sink + call;
+  }
+  std::sort(times.begin(), times.end());
+  const double median = times.empty() ? 0.0 : static_cast<double>(times[times.size() / 2]);
+  const double maximum = times.empty() ? 0.0 : static_cast<double>(times.back());
+  std::printf("Forced call: %zu calls, median %.1f us, maximum %.1f us\n", times.size(), median, maximum);
+  std::printf("peak memory:%s\n", PeakMemory().c_str());
+  return 0;
+}

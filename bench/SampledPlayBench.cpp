@@ -1,0 +1,166 @@
+// The sampled-deal card choice at the table, on the real clock: four computer players play
+// seeded random deals at play levels 0, 1 and 2. Per level: the time of each card decision
+// (median, 95th percentile, maximum, and the largest overrun beyond the decision's budget of
+// level x 3000 ms, 10 ms at level 0), samples made and scored and double-dummy solves per
+// second, and the time per whole deal; then the latency of a stop request raised from another
+// thread at several moments of a level-2 decision (in the sample set-up, the play-outs and the
+// double-dummy phase), and the peak resident memory of the process.
+//
+// Usage: sampled_play_bench [deals at level 0 (200)] [deals at levels 1 and 2 (2)]
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "bench/BenchSupport.h"
+#include "core/Deal.h"
+#include "flowcharts/install/InstallBiddingEngine.h"
+#include "play/CardPlayEngine.h"
+#include "play/InstallDoubleDummySolver.h"
+#include "table/TableSupervisor.h"
+
+namespace {
+
+using bench_support::NowMicros;
+
+CFixedLenVecPartnership2<sPairProfile> Profiles(int level) {
+  CFixedLenVecPartnership2<sPairProfile> p;
+  for (int side = 0; side < 2; ++side)
+    for (int trick = 0; trick < 12; ++trick) p[side].m_levels.m_aPlayLevelPerTrick[trick] = level;
+  return p;
+}
+
+CTableSupervisor MakeTable(int level) {
+  CFixedLenVecPlayer4<bool> computers(false);
+  return CTableSupervisor(sDealSpecification{0}, 4, computers, Profiles(level), 0, 0, false, computers, false,
+                          nullptr);
+}
+
+sTableResult Step(CTableSupervisor& t, sTsHelperArrays& exchange) {
+  sTableRequest r;
+  r.m_Command = CV_STEP_FORWARD;
+  return t.mDoCommand(r, exchange);
+}
+
+// Deals the seeded deal and runs the auction; a passed-out deal gets a seeded contract.
+void StartDeal(CTableSupervisor& t, sTsHelperArrays& exchange, int seed) {
+  sTableRequest deal;
+  deal.m_Command = CV_NEXT_DEAL_SPECIFIED;
+  deal.m_Deal = CDeal(seed);
+  deal.m_Seat = seed % 4;
+  t.mDoCommand(deal, exchange);
+  for (int guard = 0; guard < 60 && t.m_AuctionInProgress; ++guard) Step(t, exchange);
+  if (!t.m_PlayInProgress) {
+    sTableRequest contract;
+    contract.m_Command = CV_SPECIFY_CONTRACT;
+    contract.m_Contract = sSpecifiedContract{seed % 4, BID(1 + (seed / 5) % 7, seed % 5), 0};
+    t.mDoCommand(contract, exchange);
+  }
+}
+
+struct sFigures {
+  std::vector<long long> decisions;  // microseconds
+  std::vector<long long> deals;
+  long long overrun = 0;
+  long long samplesMade = 0, samplesScored = 0, solves = 0, sampled = 0;
+  long long busyMicros = 0;
+};
+
+long long At(std::vector<long long>& v, double q) {
+  std::sort(v.begin(), v.end());
+  return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
+}
+
+void RunLevel(int level, int deals, int firstSeed) {
+  sFigures f;
+  sTsHelperArrays exchange;
+  const long long budget = level == 0 ? 10 : 3000LL * level;
+  for (int seed = firstSeed; seed < firstSeed + deals; ++seed) {
+    CTableSupervisor t = MakeTable(level);
+    StartDeal(t, exchange, seed);
+    const long long dealStart = NowMicros();
+    for (int guard = 0; guard < 80 && t.m_PlayInProgress && t.mGetNextCommand() != CV_SCORE_THIS_DEAL; ++guard) {
+      const bool lead = t.m_TrickIndex == 0 && t.m_CardInTrick == 0;
+      const long long start = NowMicros();
+      Step(t, exchange);
+      const long long took = NowMicros() - start;
+      if (!lead) {
+        f.decisions.push_back(took);
+        f.overrun = std::max(f.overrun, took - budget * 1000);
+      }
+    }
+    f.deals.push_back(NowMicros() - dealStart);
+    if (auto* engine = dynamic_cast<CCardPlayEngine*>(t.m_CardEngine.get())) {
+      const sSamplingMemory& m = engine->mSamplingMemory();
+      f.samplesMade += m.m_samplesMade;
+      f.samplesScored += m.m_samplesScored;
+      f.solves += m.m_solves;
+      f.sampled += m.m_decisions;
+    }
+    f.busyMicros += f.deals.back();
+  }
+  const double seconds = static_cast<double>(f.busyMicros) / 1e6;
+  std::printf("level %d: %d deals, %zu card decisions (%lld sampled), budget %lld ms\n", level, deals,
+              f.decisions.size(), f.sampled, budget);
+  std::printf("  per decision  median %8.1f ms  95th percentile %8.1f ms  max %8.1f ms  largest overrun %8.1f ms\n",
+              At(f.decisions, 0.5) / 1000.0, At(f.decisions, 0.95) / 1000.0, At(f.decisions, 1.0) / 1000.0,
+              std::max(0LL, f.overrun) / 1000.0);
+  std::printf("  per second    %10.0f samples made  %10.0f samples scored  %10.0f solves\n",
+              static_cast<double>(f.samplesMade) / seconds, static_cast<double>(f.samplesScored) / seconds,
+              static_cast<double>(f.solves) / seconds);
+  std::printf("  per deal      median %8.1f s  max %8.1f s\n", At(f.deals, 0.5) / 1e6, At(f.deals, 1.0) / 1e6);
+}
+
+// Raises the stop request `delayMicros` after the start of the first card decision after the
+// opening lead at level 2 and measures how long the decision goes on after it.
+void StopLatency() {
+  std::printf("stop requests during a level-2 decision (budget 6000 ms):\n");
+  for (const long long delay : {300LL, 2000LL, 20000LL, 200000LL, 1500000LL}) {
+    long long worst = 0, total = 0;
+    int cases = 0;
+    for (int seed = 1; seed <= 4; ++seed) {
+      CTableSupervisor t = MakeTable(2);
+      sTsHelperArrays exchange;
+      StartDeal(t, exchange, 9000 + seed);
+      Step(t, exchange);  // the opening lead
+      long long returned = 0;
+      const long long start = NowMicros();
+      std::thread worker([&] {
+        Step(t, exchange);
+        returned = NowMicros();
+      });
+      while (NowMicros() - start < delay) std::this_thread::sleep_for(std::chrono::microseconds(100));
+      const long long stopAt = NowMicros();
+      exchange.mRequestStop();
+      worker.join();
+      if (returned < stopAt) continue;  // the decision ended before the request
+      worst = std::max(worst, returned - stopAt);
+      total += returned - stopAt;
+      ++cases;
+    }
+    if (cases == 0)
+      std::printf("  after %7.1f ms: every decision had ended\n", delay / 1000.0);
+    else
+      std::printf("  after %7.1f ms: %d decisions stopped, mean %6.2f ms, worst %6.2f ms\n", delay / 1000.0, cases,
+                  static_cast<double>(total) / cases / 1000.0, worst / 1000.0);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int deals0 = argc > 1 ? std::atoi(argv[1]) : 200;
+  const int deals12 = argc > 2 ? std::atoi(argv[2]) : 2;
+  InstallBiddingEngine();
+  InstallDoubleDummySolver();
+  InstallCardPlayEngine();
+  RunLevel(0, deals0, 1);
+  RunLevel(1, deals12, 1);
+  RunLevel(2, deals12, 1);
+  StopLatency();
+  std::printf("peak resident memory:%s\n", bench_support::PeakMemory().c_str());
+  return 0;
+}

@@ -1,0 +1,3 @@
+#include "flowcharts/constructive/ConstructiveCharts.h"
+
+void RegisterConstructiveCharts() { RegisterForcedChart(); }

@@ -1,0 +1,13 @@
+#pragma once
+// The constructive-continuation chart group: the main road after the first response.
+
+#include <vector>
+
+#include "bidding/ChartWalker.h"
+
+// Registers every chart of the group (called by InstallBiddingEngine).
+void RegisterConstructiveCharts();
+void RegisterForcedChart();
+
+// The node shapes of the trees (for the tests that list unreached nodes).
+const std::vector<ChartNodeShape>& ForcedChartShapes();

@@ -1,0 +1,55 @@
+#pragma once
+// What the constructive-continuation charts share: the common context with the call groups of
+// the auction (partner's, mine, the opponents'), the suit a call shows, and small terms that the
+// trees and interpretation bodies of these charts all read.
+
+#include <vector>
+
+#include "bidding/ChartContext.h"
+#include "bidding/EngineCallInfo.h"
+#include "core/Types.h"
+#include "flowcharts/constructive/CallCodeTable.h"
+
+namespace constructive {
+
+inline constexpr int kNoSuit = 5;
+inline bool IsBid(TCall c) { return c >= 16 && c < NO_CALL; }
+inline bool IsMajor(int s) { return s == HEARTS || s == SPADES; }
+inline bool IsMinor(int s) { return s == CLUBS || s == DIAMONDS; }
+inline bool IsSuit(int s) { return s >= CLUBS && s <= SPADES; }
+constexpr TCall B(int level, int strain) { return level * 16 + strain; }
+// The level of a bid (0 for Pass, Double, Redouble and a missing cheapest bid).
+inline int LevelOf(TCall c) { return c >= 16 && c < NO_CALL ? c / 16 : 0; }
+
+}  // namespace constructive
+
+struct ConstructiveContext : ChartContext {
+  using ChartContext::ChartContext;
+
+  // Auction indexes of partner's, my own and the opponents' calls, oldest first.
+  std::vector<int> mPartnerCallIndexes() const { return mIndexesFrom((m_callCount + 2) % 4, 4); }
+  std::vector<int> mMyCallIndexes() const { return mIndexesFrom(m_callCount % 4, 4); }
+  std::vector<int> mOpponentCallIndexes() const { return mIndexesFrom((m_callCount + 1) % 2, 2); }
+  std::vector<int> mOurSideCallIndexes() const { return mIndexesFrom(m_callCount % 2, 2); }
+
+  // The one strain the meaning of the call at the index shows (5: none or several).
+  int mShownStrainAt(int index) const;
+  // The suit it shows, 5 when it shows no single suit.
+  int mShownSuitAt(int index) const;
+
+  // A bid is legal now (a computed Pass never is).
+  bool mLegal(TCall bid) const { return bid >= 16 && bid <= constructive::B(7, NOTRUMP) && bid >= m_lowestLegalBid; }
+  TCall mCheapest(int strain) const { return m_cheapestBids[strain]; }
+  int mPartnerMin(int suit) const { return m_partnerLengths[suit].min; }
+  // The left-hand or right-hand opponent has shown at least n cards in the suit.
+  bool mOpponentShown(int suit, int n) const;
+  // The number of suits nobody has shown, and the lowest of them (5 when none).
+  int mUnbidCount() const;
+  int mFirstUnbid() const;
+  bool mAnyOpponentSuit() const;
+  // Some call of the auction carries the engine code.
+  bool mAnyCallCarries(int code) const;
+
+ private:
+  std::vector<int> mIndexesFrom(int first, int step) const;
+};

@@ -1,0 +1,146 @@
+#pragma once
+// The sampled-deal card choice: after the rules of either side have proposed a card, deals that
+// agree with what the player has seen and been told are listed or drawn, weighed by how well the
+// hidden hands fit the defenders' agreements, the play so far and the auction, and every
+// candidate card is scored on one weighted sample after the other (by playing it out with
+// computer players at positive play levels, by double-dummy solving otherwise). A paired test
+// drops candidates that are clearly worse; the best candidate is played.
+//
+// One object serves one decision. It works on the analysed situation of the player on turn and
+// on the sampling memory of the player's card play engine, which keeps the sample store and the
+// race tables.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/FixedLenVec.h"
+#include "core/Hand.h"
+#include "core/Types.h"
+#include "play/PlaySituation.h"
+#include "play/SampleStore.h"
+
+class CDoubleDummyAnalyser;
+
+using TFourHands = CFixedLenVecPlayer4<sHand>;
+
+// The largest short side that is listed in full, by the number of cards to divide (0..26): the
+// largest k ≤ n/2 with C(n, k) ≤ 10000, never above 7.
+extern const CFixedLenVec27<int> kMaxEnumeratedShortSide;
+
+// True while a play-out of a sampled deal runs on this thread: the decisions of its computer
+// players then score double dummy only and start no play-outs of their own.
+bool NestedSimulationIsOn();
+// The clock value by which the decisions inside the current play-out must end.
+long long NestedSimulationDeadline();
+class CNestedSimulationScope {
+ public:
+  CNestedSimulationScope();
+  ~CNestedSimulationScope();
+  CNestedSimulationScope(const CNestedSimulationScope&) = delete;
+  CNestedSimulationScope& operator=(const CNestedSimulationScope&) = delete;
+};
+
+// The play level of the computer players of a play-out with `limitMs` for the whole play-out.
+int PlayOutLevel(int limitMs);
+
+class CSampledCardChoice {
+ public:
+  CSampledCardChoice(CPlaySituation& situation, sSamplingMemory& memory);
+
+  // The whole choice: `card` holds the rules' card on entry and the card to play on return.
+  void mSampleAndChooseCard(sCard& card, CDoubleDummyAnalyser& analyser, std::vector<int>* codes);
+
+  // --- Sampled deals ---
+  // Fills the sample store from the driver's fields (hidden seats, their counts, the unseen
+  // cards); m_nSamples is 0 when sampling is refused.
+  void mSampleDeals(std::vector<int>* codes);
+  int mNextRandom();
+  // The three plausibility tests of one sample; `deal` holds the four hands as dealt and is
+  // changed by the test.
+  int mCheckDefenderAgreements(TFourHands& deal, const CFixedLenVecSuit4<bool>& settled, std::vector<int>* codes);
+  int mCheckPlaySoFar(TFourHands& deal, const CFixedLenVecSuit4<bool>& settled, std::vector<int>* codes);
+  int mCheckAuctionFit(const TFourHands& deal, const sHand& firstPlayed, const sHand& secondPlayed,
+                       const sHand& firstForced, const sHand& secondForced,
+                       const CFixedLenVec2<CFixedLenVecSuit4<bool>>& seatSettled);
+
+  // --- Scoring of the samples ---
+  void mBuildScoreTable();
+  void mPickNextSample();
+  void mScoreSampledDeal(CDoubleDummyAnalyser& analyser);
+  void mPlayOutSample(bool firstSample);
+  int mPlayOutCandidate(const sCard& card, bool firstSample, bool firstCandidate, int limitMs, bool& cutShort);
+
+  // --- The race ---
+  void mComputeHalfTrickFlags();
+  void mAddPairStatistics(float weight);
+  void mEliminateCandidates(int budgetMs);
+
+  // The working fields of one decision.
+  CFixedLenVec<sCard, 13> m_aCandidates;
+  int m_nCandidates = 0;
+  int m_nGroups = 0;
+  CFixedLenVec<int, 13> m_aGroupEnd{0};
+  CFixedLenVec<float, 13> m_aScoreSum{0.0f};
+  bool m_bCutShort = false;
+  uint32_t m_nRandomState = 0;
+  sHand m_completedPlayed;
+  sHand m_allPlayed;
+  sCard m_aTrickCards[3];
+  int m_nSeenSeat = 0;
+  int m_nHiddenSeat0 = 0;
+  int m_nHiddenSeat1 = 0;
+  int m_nHiddenCount0 = 0;
+  int m_nHiddenCount1 = 0;
+  sHand m_unseen;
+  int m_nSamples = 0;
+  int m_nSearchSteps = 1;
+  bool m_bSequentialPick = false;
+  float m_fTotalWeight = 0.0f;
+  float m_fUsedWeight = 0.0f;
+  CFixedLenVec14<int> m_aScoreByTricks{0};
+  int m_nSamplesDone = 0;
+  int m_nCurrentSample = 0;
+  TFourHands m_sampleDeal;
+  int m_nSampleTimeMs = 0;
+  CFixedLenVec<int, 13> m_aTricks{0};
+  CFixedLenVec<float, 13> m_aSampleScore{0.0f};
+  CFixedLenVec<bool, 13> m_aEliminated{false};
+  int m_nEliminated = 0;
+  int m_nElapsedMs = 0;
+  CFixedLenVecPlayer4<CFixedLenVecSuit4<bool>> m_aExactLength{CFixedLenVecSuit4<bool>(false)};
+  sHand m_firstHiddenPlayed;
+  sHand m_secondHiddenPlayed;
+  // The samples that the set-up gave up on: a stop request or a deal the hidden counts cannot
+  // fill (only after a revoke nobody checked).
+  bool m_bSamplingRefused = false;
+  // Candidate representatives: when the play-outs end, the best member of each group stands for
+  // the group in the double-dummy phase (the index of that member, at the group's first index).
+  CFixedLenVec<int, 13> m_aRepresentative{0};
+
+  CPlaySituation& m_s;
+  sSamplingMemory& m_memory;
+
+ private:
+  void mSetUpCandidates(std::vector<int>* codes);
+  void mSetUpWorkingDeal();
+  void mBuildTestDeal(int sample, TFourHands& deal) const;
+  int mLevel() const;
+  bool mSpecialCode(int code) const;
+  bool mOnDeclaringSide() const;
+  bool mStopRequested() const;
+  void mPublishThinking();
+  void mFinalChoice(sCard& card);
+  int mCompare(int tricksJ, int tricksK) const;
+  void mEliminate(int k);
+  void mMoveBestMembersFirst();
+
+  int m_budgetMs = 0;
+  int m_plannedSamples = 0;
+  std::vector<int>* m_codes = nullptr;
+  sHand m_firstForced;
+  sHand m_secondForced;
+};
+
+// The entry of the analyser: runs the choice when the situation allows it (see the analyser).
+void SampleAndChooseCard(CPlaySituation& situation, sSamplingMemory& memory, sCard& card,
+                         CDoubleDummyAnalyser& analyser, std::vector<int>* codes);

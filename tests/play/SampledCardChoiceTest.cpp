@@ -1,0 +1,412 @@
+// The pieces of the sampled-deal card choice on situations of the test's own: the sampler's
+// listings and draws, the weighting passes, the auction test, the race statistics.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/Ut.h"
+#include "play/SampledCardChoice.h"
+#include "tests/play/PlaySituationFixture.h"
+
+namespace {
+
+using playtest::Hand;
+
+// A situation of the player on turn at trick 0 before any card, with the records kept here.
+struct sSampleBench {
+  playtest::sSituationRecords r;
+  TPlayerAlternatives alternatives;
+  std::unique_ptr<sSamplingMemory> memory = std::make_unique<sSamplingMemory>();
+  std::unique_ptr<CPlaySituation> s;
+  std::unique_ptr<CSampledCardChoice> choice;
+  TCall contract = 0;
+  int trick = 0;
+  int cards = 0;
+
+  CSampledCardChoice& Make(int me, TCall call, int declarer) {
+    contract = call;
+    const int dummy = (declarer + 2) % 4;
+    const int other = me == dummy ? declarer : dummy;
+    s = std::make_unique<CPlaySituation>(me, 0, &r.vulnerable, &r.partScores, nullptr, 0, declarer, &r.doubling,
+                                         &r.scoreMethod, &r.profiles, &r.hands[me], &alternatives, &r.shown, nullptr,
+                                         nullptr, r.tableFlag, contract, BID_STRAIN(call), declarer, dummy, &r.plays,
+                                         trick, cards, &r.leaders, &r.tricksWon, &r.hands[other], &r.dealt[me],
+                                         &r.dealt[other]);
+    s->mSetRelativeSeats();
+    s->mInitHoldings();
+    s->mAnalysePlay(nullptr);
+    choice = std::make_unique<CSampledCardChoice>(*s, *memory);
+    return *choice;
+  }
+};
+
+// A pool of n unseen cards: clubs from the deuce up, then diamonds.
+sHand Pool(int n) {
+  sHand h;
+  for (int i = 0; i < n; ++i) {
+    const int suit = i / 13;
+    h.m_holdings[suit] |= 1 << (i % 13);
+    ++h.m_lengths[suit];
+  }
+  return h;
+}
+
+struct CountCase {
+  int need0, need1;
+  int want;
+};
+
+TEST(SampleDeals, ListsOrDrawsTheDivisionsOfThePool) {
+  const CountCase kCases[] = {
+      {6, 10, 8008}, {7, 9, 10000}, {7, 7, 3432}, {5, 13, 8568}, {9, 9, 10000}, {13, 5, 8568}, {0, 0, 1}, {4, 4, 70},
+  };
+  for (const CountCase& c : kCases) {
+    sSampleBench b;
+    b.r.profiles[NORTH_SOUTH].m_levels.m_aPlayLevelPerTrick[0] = 1;
+    CSampledCardChoice& x = b.Make(SOUTH, BID(4, SPADES), SOUTH);
+    x.m_nSeenSeat = NORTH;
+    x.m_nHiddenSeat0 = WEST;
+    x.m_nHiddenSeat1 = EAST;
+    x.m_nHiddenCount0 = c.need0;
+    x.m_nHiddenCount1 = c.need1;
+    x.m_unseen = Pool(c.need0 + c.need1);
+    x.mSampleDeals(nullptr);
+    EXPECT_EQ(x.m_nSamples, c.want) << "needs " << c.need0 << "/" << c.need1;
+    const int shortSide = c.need1 < c.need0 ? 1 : 0;
+    const int k = std::min(c.need0, c.need1);
+    for (int i = 0; i < x.m_nSamples; i += 997)
+      EXPECT_EQ(b.memory->m_pSampleRecords[i].hiddenHands[shortSide].mNumCards(), k) << "sample " << i;
+  }
+}
+
+TEST(SampleDeals, TheListingRunsFromTheLowestCardsToTheHighest) {
+  sSampleBench b;
+  CSampledCardChoice& x = b.Make(SOUTH, BID(4, SPADES), SOUTH);
+  x.m_nSeenSeat = NORTH;
+  x.m_nHiddenSeat0 = WEST;
+  x.m_nHiddenSeat1 = EAST;
+  x.m_nHiddenCount0 = 3;  // equal needs: the first hidden seat is the short side
+  x.m_nHiddenCount1 = 3;
+  x.m_unseen = Pool(6);
+  x.mSampleDeals(nullptr);
+  ASSERT_EQ(x.m_nSamples, 20);
+  EXPECT_EQ(b.memory->m_pSampleRecords[0].hiddenHands[0].m_holdings[CLUBS], 0x7);
+  EXPECT_EQ(b.memory->m_pSampleRecords[0].hiddenHands[1].m_holdings[CLUBS], 0x38);
+  EXPECT_EQ(b.memory->m_pSampleRecords[19].hiddenHands[0].m_holdings[CLUBS], 0x38);
+  EXPECT_EQ(x.m_nSearchSteps, 5);
+  EXPECT_FLOAT_EQ(x.m_fTotalWeight, b.memory->m_pSampleRecords[19].cumulativeWeight);
+}
+
+TEST(SampleDeals, ShownOutSuitsGoToTheOtherHandAndOneSampleRemains) {
+  sSampleBench b;
+  CSampledCardChoice& x = b.Make(SOUTH, BID(4, SPADES), SOUTH);
+  x.m_nSeenSeat = NORTH;
+  x.m_nHiddenSeat0 = WEST;
+  x.m_nHiddenSeat1 = EAST;
+  b.s->m_showedOut[WEST][CLUBS] = true;
+  b.s->m_showedOut[EAST][DIAMONDS] = true;
+  x.m_unseen.m_holdings[CLUBS] = 0x111;
+  x.m_unseen.m_lengths[CLUBS] = 3;
+  x.m_unseen.m_holdings[DIAMONDS] = 0x3;
+  x.m_unseen.m_lengths[DIAMONDS] = 2;
+  x.m_nHiddenCount0 = 2;
+  x.m_nHiddenCount1 = 3;
+  x.mSampleDeals(nullptr);
+  ASSERT_EQ(x.m_nSamples, 1);
+  EXPECT_EQ(b.memory->m_pSampleRecords[0].hiddenHands[1].m_holdings[CLUBS], 0x111);
+  EXPECT_EQ(b.memory->m_pSampleRecords[0].hiddenHands[0].m_holdings[DIAMONDS], 0x3);
+  EXPECT_EQ(x.m_nSearchSteps, 1);
+}
+
+TEST(SampleDeals, HandsThatCannotBeFilledAreNotSampled) {
+  // After a revoke nobody checked a hidden seat can be forced more cards than it holds.
+  sSampleBench b;
+  CSampledCardChoice& x = b.Make(SOUTH, BID(4, SPADES), SOUTH);
+  x.m_nSeenSeat = NORTH;
+  x.m_nHiddenSeat0 = WEST;
+  x.m_nHiddenSeat1 = EAST;
+  b.s->m_showedOut[EAST][CLUBS] = true;
+  x.m_unseen = Pool(4);
+  x.m_nHiddenCount0 = 2;
+  x.m_nHiddenCount1 = 2;
+  x.mSampleDeals(nullptr);
+  EXPECT_EQ(x.m_nSamples, 0);
+}
+
+TEST(SampleDeals, LevelZeroSamplesShortSidesOfAtMostFourCards) {
+  for (const int k : {4, 5}) {
+    sSampleBench b;
+    CSampledCardChoice& x = b.Make(SOUTH, BID(4, SPADES), SOUTH);
+    x.m_nSeenSeat = NORTH;
+    x.m_nHiddenSeat0 = WEST;
+    x.m_nHiddenSeat1 = EAST;
+    x.m_nHiddenCount0 = k;
+    x.m_nHiddenCount1 = 8;
+    x.m_unseen = Pool(k + 8);
+    x.mSampleDeals(nullptr);
+    EXPECT_EQ(x.m_nSamples > 0, k == 4) << "short side " << k;
+  }
+}
+
+TEST(SampleDeals, TheGeneratorStartsTheSameWayEveryTime) {
+  sSampleBench b;
+  CSampledCardChoice& x = b.Make(SOUTH, BID(4, SPADES), SOUTH);
+  x.m_nRandomState = 0;
+  const int kWant[] = {38, 7719, 21238, 2437, 8855};
+  for (const int want : kWant) EXPECT_EQ(x.mNextRandom(), want);
+}
+
+TEST(SampleDeals, TwoCallsGiveTheSameSamplesAndWeights) {
+  sSampleBench b;
+  b.r.profiles[NORTH_SOUTH].m_levels.m_aPlayLevelPerTrick[0] = 2;
+  CSampledCardChoice& x = b.Make(SOUTH, BID(4, SPADES), SOUTH);
+  auto draw = [&]() {
+    x.m_nSeenSeat = NORTH;
+    x.m_nHiddenSeat0 = WEST;
+    x.m_nHiddenSeat1 = EAST;
+    x.m_nHiddenCount0 = 9;
+    x.m_nHiddenCount1 = 9;
+    x.m_unseen = Pool(18);
+    x.m_nRandomState = 0;
+    x.mSampleDeals(nullptr);
+    std::vector<int> v;
+    for (int i = 0; i < x.m_nSamples; i += 101) v.push_back(b.memory->m_pSampleRecords[i].hiddenHands[0].m_holdings[CLUBS]);
+    return v;
+  };
+  const std::vector<int> first = draw();
+  EXPECT_EQ(x.m_nSamples, 10000);
+  EXPECT_EQ(draw(), first);
+}
+
+// --- The auction test ---
+
+CMeaning Points(int lo, int hi) {
+  CMeaning m;
+  m.m_HCP = sRange(lo, hi);
+  return m;
+}
+
+sHand Known(const char* text) { return Hand(text); }
+
+// South declares 1NT (no strength needed); West and East are hidden, East described by the test.
+struct sFitCase {
+  const char* east;
+  const char* known;  // the cards East is known to hold
+  int want;
+};
+
+TEST(AuctionFit, AnExcessTheKnownCardsShowIsNotHeldAgainstTheSample) {
+  const sFitCase kCases[] = {
+      {"AKQJ.A32.J32.432", "...", 0},           // 15 against 12..14
+      {"AKQJ.A32.Q32.432", "AKQJ...", 1},       // 16, of which 10 are known
+      {"AKQJ.AK2.J32.432", "AKQJ...", 2},       // 18, 10 known
+      {"AKQJ.AK2.J32.432", "AKQ.AK..", 1},      // 18, 16 known
+      {"AKQJ.AK2.J32.432", "AKQJ.AK.J.", 0},    // 18, all known
+      {"AKQJ.J32.632.432", "...", 0},           // 11: one short still fits
+      {"AKQJ.532.632.432", "...", 1},           // 10
+      {"AKQ2.532.632.432", "...", 1},           // 9
+      {"AK32.532.632.432", "...", 2},           // 7
+  };
+  for (const sFitCase& c : kCases) {
+    sSampleBench b;
+    b.alternatives[WEST].mAddAlternative(CMeaning());
+    b.alternatives[EAST].mAddAlternative(Points(12, 14));
+    CSampledCardChoice& x = b.Make(SOUTH, BID(1, NOTRUMP), SOUTH);
+    x.m_nHiddenSeat0 = WEST;
+    x.m_nHiddenSeat1 = EAST;
+    TFourHands deal;
+    deal[NORTH] = Hand("K32.KJ2.K432.432");
+    deal[SOUTH] = Hand("AQ4.A43.J65.J65");
+    deal[EAST] = Hand(c.east);
+    deal[WEST] = Hand("T98.T98.T987.T98");
+    const CFixedLenVec2<CFixedLenVecSuit4<bool>> settled{CFixedLenVecSuit4<bool>(false)};
+    EXPECT_EQ(x.mCheckAuctionFit(deal, sHand(), Known(c.known), sHand(), sHand(), settled), c.want)
+        << c.east << " with " << c.known << " known";
+  }
+}
+
+TEST(AuctionFit, AHandWithoutAlternativesFitsNothing) {
+  sSampleBench b;
+  b.alternatives[WEST].mAddAlternative(CMeaning());
+  CSampledCardChoice& x = b.Make(SOUTH, BID(1, NOTRUMP), SOUTH);
+  x.m_nHiddenSeat0 = WEST;
+  x.m_nHiddenSeat1 = EAST;
+  TFourHands deal;
+  deal[EAST] = Hand("AKQJ.A32.J32.432");
+  const CFixedLenVec2<CFixedLenVecSuit4<bool>> settled{CFixedLenVecSuit4<bool>(false)};
+  EXPECT_EQ(x.mCheckAuctionFit(deal, sHand(), sHand(), sHand(), sHand(), settled), 2);
+}
+
+TEST(AuctionFit, AHandOfTheSecondListIsUnlikely) {
+  struct Case {
+    const char* east;
+    int want;
+  };
+  const Case kCases[] = {{"AKQ2.532.632.432", 1}, {"AKQ2.KJ2.632.432", 2}, {"AK32.532.632.432", 0}};
+  for (const Case& c : kCases) {
+    sSampleBench b;
+    b.alternatives[WEST].mAddAlternative(CMeaning());
+    b.alternatives[EAST].mAddAlternative(CMeaning());
+    b.alternatives[EAST].mAddToSecondList(Points(9, 14));
+    CSampledCardChoice& x = b.Make(SOUTH, BID(1, NOTRUMP), SOUTH);
+    x.m_nHiddenSeat0 = WEST;
+    x.m_nHiddenSeat1 = EAST;
+    TFourHands deal;
+    deal[NORTH] = Hand("K32.KJ2.K432.432");
+    deal[EAST] = Hand(c.east);
+    deal[WEST] = Hand("T98.T98.T987.T98");
+    const CFixedLenVec2<CFixedLenVecSuit4<bool>> settled{CFixedLenVecSuit4<bool>(false)};
+    EXPECT_EQ(x.mCheckAuctionFit(deal, sHand(), sHand(), sHand(), sHand(), settled), c.want) << c.east;
+  }
+}
+
+TEST(AuctionFit, TheHiddenDeclarerNeedsTheStrengthOfTheContract) {
+  struct Case {
+    const char* south;
+    int declarerMax;  // the most high-card points declarer's calls allow
+    int want;
+  };
+  // Dummy holds 10 points: 3NT wants 23 together (soft) and 21 at least (hard).
+  const Case kCases[] = {
+      {"AQ4.A43.J65.J65", 37, 1},  // 22
+      {"A54.A54.J65.J76", 37, 2},  // 20
+      {"A54.A54.J65.J76", 12, 1},  // 20: with at most 12 shown the limits are 21 and 19
+      {"AQ4.A43.Q65.Q65", 37, 0},  // 24
+  };
+  for (const Case& c : kCases) {
+    sSampleBench b;
+    b.alternatives[EAST].mAddAlternative(CMeaning());
+    b.alternatives[SOUTH].mAddAlternative(CMeaning());
+    b.r.shown[SOUTH].m_HCP = sRange(0, c.declarerMax);
+    CSampledCardChoice& x = b.Make(WEST, BID(3, NOTRUMP), SOUTH);
+    x.m_nHiddenSeat0 = EAST;
+    x.m_nHiddenSeat1 = SOUTH;
+    TFourHands deal;
+    deal[NORTH] = Hand("K32.KJ2.K432.432");
+    deal[SOUTH] = Hand(c.south);
+    deal[EAST] = Hand("JT9.QT9.AT98.AKT");
+    deal[WEST] = Hand("876.876.7.Q9872");
+    ASSERT_EQ(deal[NORTH].mHCP(), 10);
+    const CFixedLenVec2<CFixedLenVecSuit4<bool>> settled{CFixedLenVecSuit4<bool>(false)};
+    EXPECT_EQ(x.mCheckAuctionFit(deal, sHand(), sHand(), sHand(), sHand(), settled), c.want)
+        << c.south << " (" << deal[SOUTH].mHCP() << " points), at most " << c.declarerMax;
+  }
+}
+
+TEST(SampleDeals, TheAuctionPassGivesEachCategoryItsShare) {
+  sSampleBench b;
+  b.r.profiles[NORTH_SOUTH].m_levels.m_aPlayLevelPerTrick[0] = 1;
+  b.alternatives[WEST].mAddAlternative(CMeaning());
+  b.alternatives[EAST].mAddAlternative(Points(6, 37));
+  CSampledCardChoice& x = b.Make(SOUTH, BID(1, NOTRUMP), SOUTH);
+  x.m_nSeenSeat = NORTH;
+  x.m_nHiddenSeat0 = WEST;
+  x.m_nHiddenSeat1 = EAST;
+  x.m_nHiddenCount0 = 6;
+  x.m_nHiddenCount1 = 6;
+  // The four aces and eight small cards: East fits with two aces or more, is loose with one
+  // and fits nothing without.
+  x.m_unseen.m_holdings[CLUBS] = ACE | 0x3;
+  x.m_unseen.m_holdings[DIAMONDS] = ACE | 0x3;
+  x.m_unseen.m_holdings[HEARTS] = ACE | 0x3;
+  x.m_unseen.m_holdings[SPADES] = ACE | 0x3;
+  for (int s = 0; s < 4; ++s) x.m_unseen.m_lengths[s] = 3;
+  x.mSampleDeals(nullptr);
+  ASSERT_EQ(x.m_nSamples, 924);
+  double sum[3] = {0, 0, 0};
+  int count[3] = {0, 0, 0};
+  for (int i = 0; i < x.m_nSamples; ++i) {
+    sum[b.memory->m_pSampleRecords[i].category] += b.memory->m_pSampleRecords[i].weight;
+    ++count[b.memory->m_pSampleRecords[i].category];
+  }
+  EXPECT_GT(count[0], 0);
+  EXPECT_GT(count[1], 0);
+  EXPECT_GT(count[2], 0);
+  EXPECT_EQ(count[1], 224);
+  EXPECT_EQ(count[2], 28);
+  // The earlier passes left 0.65 in all, spread evenly.
+  EXPECT_NEAR(sum[0], 0.7, 1e-4) << "the fitting samples weigh 0.7 in all";
+  EXPECT_NEAR(sum[1], 0.65 * 224 / 924, 1e-4) << "the loose ones weighed less than 0.25 and keep their weights";
+  EXPECT_NEAR(sum[2], 0.65 * 28 / 924, 1e-4);
+}
+
+// --- The race ---
+
+TEST(CandidateRace, TwoCardsThatTieOnEverySampleLoseTheLaterAtTheTwentiethSample) {
+  sSampleBench b;
+  b.r.scoreMethod = 3;  // matchpoints: a trick more or less counts one either way
+  CSampledCardChoice& x = b.Make(SOUTH, BID(4, SPADES), SOUTH);
+  x.m_nCandidates = 3;
+  for (int k = 0; k < 3; ++k) {
+    x.m_aGroupEnd[k] = k;
+    x.m_aRepresentative[k] = k;
+    x.m_aEliminated[k] = false;
+    for (int j = 0; j < 3; ++j) {
+      b.memory->m_pDiffSum[j][k] = b.memory->m_pDiffSquareSum[j][k] = 0.0;
+      b.memory->m_pNeverWorse[j][k] = true;
+    }
+  }
+  x.mBuildScoreTable();
+  for (int sample = 1; sample <= 20; ++sample) {
+    x.m_aTricks[0] = 10;
+    x.m_aTricks[1] = 10;
+    x.m_aTricks[2] = sample % 2 ? 9 : 11;  // sometimes better, sometimes worse
+    for (int k = 0; k < 3; ++k) b.memory->m_halfTrickFlags[k] = false;
+    x.mAddPairStatistics(0.05f);
+    x.m_nSamplesDone = sample;
+  }
+  x.m_nElapsedMs = 0;
+  x.mEliminateCandidates(3000);
+  EXPECT_FALSE(x.m_aEliminated[0]);
+  EXPECT_TRUE(x.m_aEliminated[1]) << "the tie";
+  EXPECT_FALSE(x.m_aEliminated[2]) << "no clear difference";
+  EXPECT_EQ(x.m_nEliminated, 1);
+}
+
+TEST(CandidateRace, AConstantDifferenceIsSeparatedByThePairedTest) {
+  sSampleBench b;
+  CSampledCardChoice& x = b.Make(SOUTH, BID(4, SPADES), SOUTH);
+  x.m_nCandidates = 2;
+  for (int k = 0; k < 2; ++k) {
+    x.m_aGroupEnd[k] = k;
+    x.m_aEliminated[k] = false;
+  }
+  b.memory->m_pDiffSum[0][1] = b.memory->m_pDiffSquareSum[0][1] = 0.0;
+  b.memory->m_pNeverWorse[0][1] = b.memory->m_pNeverWorse[1][0] = true;
+  x.mBuildScoreTable();
+  for (int sample = 1; sample <= 20; ++sample) {
+    x.m_aTricks[0] = 9;
+    x.m_aTricks[1] = 10;
+    b.memory->m_halfTrickFlags[0] = b.memory->m_halfTrickFlags[1] = false;
+    x.mAddPairStatistics(0.05f);
+    x.m_nSamplesDone = sample;
+  }
+  x.m_nElapsedMs = 0;
+  x.mEliminateCandidates(3000);
+  EXPECT_TRUE(x.m_aEliminated[0]);
+  EXPECT_FALSE(x.m_aEliminated[1]);
+}
+
+TEST(PlayOut, ThePlayersOfAPlayOutPlayAtTheLevelOfItsTime) {
+  EXPECT_EQ(PlayOutLevel(100), 1);
+  EXPECT_EQ(PlayOutLevel(5999), 1);
+  EXPECT_EQ(PlayOutLevel(6000), 2);
+  EXPECT_EQ(PlayOutLevel(9000), 3);
+}
+
+TEST(PlayOut, TheNestingFlagIsSetExactlyWhileItsScopeLives) {
+  EXPECT_FALSE(NestedSimulationIsOn());
+  {
+    const CNestedSimulationScope outer;
+    EXPECT_TRUE(NestedSimulationIsOn());
+    {
+      const CNestedSimulationScope inner;
+      EXPECT_TRUE(NestedSimulationIsOn());
+    }
+    EXPECT_TRUE(NestedSimulationIsOn());
+  }
+  EXPECT_FALSE(NestedSimulationIsOn());
+}
+
+}  // namespace
