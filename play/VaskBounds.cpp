@@ -273,8 +273,11 @@ int CVaskSearch::mCashingTricks(int leader, int needed, uint16_t rel[4]) const {
 }
 
 int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
+  // The cashing and the crossings in suits held at the top stay within the ceiling; only a
+  // crossing by a ruff may go above it.
+  const bool reachable = mTopSuitRounds(leader, (leader + 2) & 3) >= needed;
   uint16_t r1[4] = {0, 0, 0, 0};
-  int best = mCashingTricks(leader, needed, r1);
+  int best = reachable ? mCashingTricks(leader, needed, r1) : 0;
   if (best >= needed) {
     for (int s = 0; s < 4; ++s) rel[s] = r1[s];
     return best;
@@ -291,7 +294,7 @@ int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
     m_hand[lho][e] ^= l1;
     m_hand[rho][e] ^= r1;
   };
-  for (int e = 0; e < 4; ++e) {
+  for (int e = 0; e < 4 && reachable; ++e) {
     const int mine = m_hand[leader][e];
     const int ph = m_hand[pd][e];
     if (!mine || !ph) continue;
@@ -361,6 +364,10 @@ int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
       const int ruff = LowestCard(m_hand[pd][t]);
       const int low = LowestCard(m_hand[leader][e]), l1 = LowestCard(lh), r1c = LowestCard(rh);
       playTrick(e, low, t, ruff, l1, r1c);
+      if (1 + mTopSuitRounds(pd, leader) < needed) {
+        playTrick(e, low, t, ruff, l1, r1c);
+        continue;
+      }
       uint16_t r2[4] = {0, 0, 0, 0};
       const int got = 1 + mCashingTricks(pd, needed - 1, r2);
       playTrick(e, low, t, ruff, l1, r1c);
@@ -372,6 +379,22 @@ int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
     }
   }
   return best;
+}
+
+int CVaskSearch::mTopSuitRounds(int a, int b) const {
+  int rounds = 0;
+  for (int s = 0; s < 4; ++s) {
+    const int ours = m_hand[a][s] | m_hand[b][s];
+    if (!ours) continue;
+    const int o1 = m_hand[(a + 1) & 3][s], o2 = m_hand[(a + 3) & 3][s];
+    const int theirTop = HighestCard(o1 | o2);
+    if (HighestCard(ours) < theirTop) continue;
+    const int longer = std::max(CardCount(m_hand[a][s]), CardCount(m_hand[b][s]));
+    // While both opponents follow, every round takes one of the cards above both of theirs.
+    const int winners = CardCount(ours & ~((theirTop << 1) - 1));
+    rounds += winners < std::min(CardCount(o1), CardCount(o2)) ? std::min(winners, longer) : longer;
+  }
+  return rounds;
 }
 
 int CVaskSearch::mDefenceAfterLead(int leader, int needed, uint16_t rel[4]) const {

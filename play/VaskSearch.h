@@ -145,7 +145,8 @@ class CVaskSearch {
 
   // Bounds.
   // Quick tricks of the side on lead; when they reach `needed`, rel gets the cards that the
-  // count of `needed` of them relied on.
+  // count of `needed` of them relied on. A count short of `needed` may stop short of the most
+  // that could be counted.
   int mQuickTricks(int leader, int needed, uint16_t rel[4]);
   int mCashingTricks(int leader, int needed, uint16_t rel[4]) const;
   int mCashSuit(int leader, int s, bool lhoTrumps, bool rhoTrumps, bool pdTrumps, int& counted) const;
@@ -162,6 +163,11 @@ class CVaskSearch {
   int mTopTrumps(int side, int& hand) const;
   // The trump card from which up the owners matter when `used` of those tricks are relied on.
   uint16_t mTopTrumpRel(int side, int hand, int used) const;
+  // A ceiling on the count of mCashingTricks for hands a and b, and on their crossings in the
+  // suits they hold the best card of: per suit in which they hold it, the rounds in which their
+  // winners can still beat both opponents, or the longer of their holdings once the opponents
+  // run out first.
+  int mTopSuitRounds(int a, int b) const;
   // Tricks the defenders of `leader` surely take when they hold the best card of every suit he
   // can lead and partner cannot ruff it; rel as for mQuickTricks.
   int mDefenceAfterLead(int leader, int needed, uint16_t rel[4]) const;
