@@ -207,10 +207,10 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
   const int t = leaderRoot ? need : remaining + 1 - need;
   const uint32_t* words = k.words;
   // Every shape of the slot names one candidate record. Most hits come from the first shapes
-  // (they are kept most recently useful first), so the records are fetched a few shapes ahead
-  // of the one being tested: the memory reads overlap without computing every candidate.
+  // (they are kept most recently useful first), so the record of the next shape is fetched
+  // while one is tested: the memory reads overlap without computing every candidate.
   const int n = slot.shapes;
-  constexpr int kAhead = 3;
+  constexpr int kAhead = 1;
   const uint64_t slotHash = SlotHash(slot);
   uint32_t values[kShapesPerSlot][4];
   sBucket* buckets[kShapesPerSlot];
