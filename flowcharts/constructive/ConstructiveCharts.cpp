@@ -1,3 +1,6 @@
 #include "flowcharts/constructive/ConstructiveCharts.h"
 
-void RegisterConstructiveCharts() { RegisterForcedChart(); }
+void RegisterConstructiveCharts() {
+  RegisterForcedChart();
+  RegisterConstr1Chart();
+}

@@ -8,6 +8,7 @@
 // Registers every chart of the group (called by InstallBiddingEngine).
 void RegisterConstructiveCharts();
 void RegisterForcedChart();
+void RegisterConstr1Chart();
 
 // The node shapes of the trees (for the tests that list unreached nodes).
 const std::vector<ChartNodeShape>& ForcedChartShapes();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flowcharts/constructive/CallClasses.h"
 #include "profile/BiddingConventions.h"
 
 using namespace constructive;
@@ -45,47 +46,14 @@ void ForcedContext::mInitChartContext() {
   CCallCodeTable& t = m_callCodes;
   t.mFill(kNoCallClass);
 
-  // Partner's suits: raises, and preference for the first one once a second has come.
-  m_partnerFirstSuit = m_partnerSecondSuit = kNoSuit;
-  const int partnerLastSuit = m_callCount >= 2 ? mShownSuitAt(m_callCount - 2) : kNoSuit;
-  for (int i : mPartnerCallIndexes()) {
-    const int s = mShownSuitAt(i);
-    if (s == kNoSuit) continue;
-    if (m_partnerFirstSuit == kNoSuit)
-      m_partnerFirstSuit = s;
-    else if (s != m_partnerFirstSuit && m_partnerSecondSuit == kNoSuit)
-      m_partnerSecondSuit = s;
-    int level = LevelOf(mCheapest(s));
-    if (level == 0) continue;
-    if (m_opener != m_me && s == m_partnerFirstSuit && partnerLastSuit != kNoSuit && partnerLastSuit != s) {
-      t[B(level, s)] = 4;
-      ++level;
-    }
-    t.mFillFrom(level, s, 3);
-  }
+  ClassifyPartnerSuits(*this, t, m_opener != m_me, m_partnerFirstSuit, m_partnerSecondSuit);
   for (int s = CLUBS; s <= SPADES; ++s) {
     if (mPartnerMin(s) < 4 || LevelOf(mCheapest(s)) == 0) continue;
     for (int l = LevelOf(mCheapest(s)); l <= 7; ++l) t.mSetIfUnclassed(B(l, s), 3);
   }
-  // My own suits that partner has not supported: rebids.
-  for (int i : mMyCallIndexes()) {
-    const int s = mShownSuitAt(i);
-    if (s == kNoSuit || mPartnerMin(s) > 2 || LevelOf(mCheapest(s)) == 0) continue;
-    const int level = LevelOf(mCheapest(s));
-    t[B(level, s)] = 5;
-    t.mFillFrom(level + 1, s, 6);
-  }
-  // The opponents' suits: cue bids.
-  for (int i : mOpponentCallIndexes()) {
-    const int s = mShownSuitAt(i);
-    if (s != kNoSuit && LevelOf(mCheapest(s)) > 0) t.mFillFrom(LevelOf(mCheapest(s)), s, 9);
-  }
-  const bool anyLegal = IsBid(m_lowestLegalBid) && m_lowestLegalBid <= B(7, NOTRUMP);
-  if (anyLegal) t.mFillFrom(LevelOf(m_lowestLegalBid), NOTRUMP, 8);
-  if (anyLegal && m_lowestLegalBid <= B(4, NOTRUMP))
-    t[B(4, NOTRUMP)] = 14;
-  else if (m_call4 == B(4, NOTRUMP) && m_code4 == 14)
-    t[B(5, NOTRUMP)] = 14;
+  ClassifyMyRebids(*this, t);
+  ClassifyCueBids(*this, t);
+  ClassifyNotrump(*this, t);
   // The fourth suit: the one unbid minor below 3NT when the opponents have shown nothing.
   if (!mAnyOpponentSuit() && mUnbidCount() == 1) {
     const int f = mFirstUnbid();
@@ -100,31 +68,12 @@ void ForcedContext::mInitChartContext() {
     for (int s = CLUBS; s <= HEARTS; ++s)
       if (mPartnerMin(s) >= 5) t[B(3, s)] = 4;
 
-  const sBiddingConventions& card = mOurCard();
-  const int k = m_partnerKeycardSuit;
-  if (card.mCuebidsConventionIsOn() && IsSuit(k) && m_combinedShownLengths[k].min >= 8) {
-    for (int s = CLUBS; s <= SPADES; ++s) {
-      if (s == k || !(m_unbidSuits[s] || m_opponentSuits[s])) continue;
-      const TCall cue = mCheapest(s);
-      if (!IsBid(cue) || cue < B(3, k) || cue >= B(5, k)) continue;
-      if (IsMinor(k) && cue < B(3, NOTRUMP)) continue;
-      t[cue] = 52;
-    }
-  }
-  if (card.mVoluntaryConventionIsOn()) {
-    if ((anyLegal && m_lowestLegalBid <= B(4, HEARTS)) || m_lastBid == B(4, HEARTS)) t[B(5, HEARTS)] = 65;
-    if ((anyLegal && m_lowestLegalBid <= B(4, SPADES)) || m_lastBid == B(4, SPADES)) t[B(5, SPADES)] = 65;
-  }
-  if (card.mGSFConventionIsOn() && anyLegal && m_lowestLegalBid <= B(5, NOTRUMP)) t[B(5, NOTRUMP)] = 18;
-  if (card.mCABConventionIsOn() && m_opponentsSilent) {
-    const bool openingGame = m_code2 == 1 && (m_call2 == B(4, HEARTS) || m_call2 == B(4, SPADES));
-    if (m_call2 <= B(4, HEARTS) || openingGame) {
-      for (int s = CLUBS; s <= SPADES; ++s) {
-        if (!m_unbidSuits[s] || m_myShownLengths[s].min > 2) continue;
-        if (B(5, s) > mCheapest(s) || openingGame) t[B(5, s)] = 97;
-      }
-    }
-  }
+  const bool none[4] = {false, false, false, false};
+  ClassifyControlCueBids(*this, t, none);
+  ClassifyVoluntaryFive(*this, t);
+  const bool anyLegal = IsBid(m_lowestLegalBid) && m_lowestLegalBid <= B(7, NOTRUMP);
+  if (mOurCard().mGSFConventionIsOn() && anyLegal && m_lowestLegalBid <= B(5, NOTRUMP)) t[B(5, NOTRUMP)] = 18;
+  ClassifyControlAsks(*this, t, m_opponentsSilent);
 }
 
 void ForcedCompute::mInitComputeContext() {

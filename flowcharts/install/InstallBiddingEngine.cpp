@@ -11,7 +11,7 @@
 
 const std::vector<std::string>& InstalledChartIds() {
   static const std::vector<std::string> ids = {"Opening", "AOpening", "LOpening", "FOpening", "RespSuit", "RespNT",
-                                               "OpenRbd", "Forced"};
+                                               "OpenRbd", "Forced", "Constr1"};
   return ids;
 }
 

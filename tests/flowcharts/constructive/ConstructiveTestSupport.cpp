@@ -1,5 +1,7 @@
 #include "tests/flowcharts/constructive/ConstructiveTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <stdexcept>
 
@@ -46,6 +48,8 @@ CEngineCallInfo RecordOf(const std::string& items) {
     } else if (item.rfind("HCP", 0) == 0) {
       const auto [lo, hi] = RangeOf(item.substr(3), 37);
       m.m_HCP = sRange(lo, hi);
+    } else if (item[0] == 'k' && item.size() == 2 && SuitOf(item[1]) >= 0) {
+      m.m_KeycardSuit = SuitOf(item[1]);
     } else if (item[0] == 'c') {
       r.m_EngineCode = std::stoi(item.substr(1));
     } else if (SuitOf(item[0]) >= 0) {
@@ -130,6 +134,17 @@ std::string Ranges(const CEngineCallInfo& r) {
   for (int s = 0; s < 4; ++s) noAce = noAce && m.m_Ace[s] == TRI_NO;
   if (noAce) add("noace");
   return out;
+}
+
+void ExpectMeanings(const char* chartId, const std::vector<MeaningCase>& cases) {
+  for (const MeaningCase& k : cases) {
+    chart_bench::CChartBench bench;
+    Prepare(bench, k.system, k.conv, k.auction);
+    const CEngineCallInfo r = bench.InterpretWith(chartId, chart_bench::CallOf(k.call));
+    EXPECT_EQ(Marks(r), k.marks) << k.what;
+    EXPECT_EQ(Ranges(r), k.ranges) << k.what;
+    if (k.alternatives >= 0) EXPECT_EQ(static_cast<int>(r.mAlternatives().size()), k.alternatives) << k.what;
+  }
 }
 
 }  // namespace constructive_test

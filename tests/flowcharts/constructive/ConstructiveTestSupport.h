@@ -21,6 +21,7 @@ using TConventions = std::vector<std::pair<int, int>>;
 //   h0-3   a length range, the suit not shown       NT    notrump shown
 //   TP12-21, TP13 (13-37), HCP22-24                 c22   engine code 22
 //   F      forcing                                  GF    game forcing
+//   kH     the keycard suit hearts
 // e.g. "1H{H5,TP12-21,c1} P 2C{C4,TP13,GF} P 2H{H6,TP12-15} P".
 void GivenAuction(chart_bench::CChartBench& bench, const std::string& auction);
 // The record that a brace text describes.
@@ -41,6 +42,20 @@ struct sRun {
   chart_bench::sChartReport report;
 };
 sRun RunChart(chart_bench::CChartBench& bench, const std::string& chartId, const std::string& hand);
+
+// One interpretation case: a call in its auction and the marks and ranges it gets.
+struct MeaningCase {
+  const char* what;
+  int system;
+  TConventions conv;
+  const char* auction;
+  const char* call;
+  const char* marks;
+  const char* ranges;
+  int alternatives = -1;  // how many alternatives the record holds (-1: not checked)
+};
+// Interprets every case by the chart's body alone and checks its marks, ranges and alternatives.
+void ExpectMeanings(const char* chartId, const std::vector<MeaningCase>& cases);
 
 // "code 3, label 17, F, GF, alert" (only the marks that are set besides the code).
 std::string Marks(const CEngineCallInfo& r);

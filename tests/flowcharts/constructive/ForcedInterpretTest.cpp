@@ -17,16 +17,6 @@ using namespace constructive_test;
 
 namespace {
 
-struct MeaningCase {
-  const char* what;
-  int system;
-  TConventions conv;
-  const char* auction;
-  const char* call;
-  const char* marks;
-  const char* ranges;
-};
-
 const std::pair<int, int> kWeakTwos{TWO_LEVEL_OPENINGS, WEAK_TWOS};
 const std::pair<int, int> kKokish{KOKISH, IS_ON};
 const std::pair<int, int> kJacoby{JACOBY_2NT_CONVENTION, IS_ON};
@@ -37,7 +27,7 @@ const char* const kTwoSuits = "1H{H5,TP13-21,c1} P 1S{S4,F} P 2C{C4,TP13,F} P";
 const char* const kTwoOverOne = "1S{S5,TP12-21,c1} P 2C{C4,TP13,GF,F} P 2D{D4,F} P";
 
 // clang-format off
-const MeaningCase kCases[] = {
+const std::vector<MeaningCase> kCases = {
   {"Pass", SA, {}, kTwoSuits, "P", "code 0", ""},
   // The responder after 2C - 2D - 2H
   {"waiting, four hearts: weak, no ace", SA, {kWeakTwos}, kWaitingHearts, "4H", "code 3", "TP 0-5, H 3-13, shown H, noace"},
@@ -89,13 +79,7 @@ const MeaningCase kCases[] = {
 
 TEST(ForcedInterpretation, EveryStepGivesItsCodeMarksAndRanges) {
   InstallBiddingEngine();
-  for (const MeaningCase& k : kCases) {
-    chart_bench::CChartBench bench;
-    Prepare(bench, k.system, k.conv, k.auction);
-    const CEngineCallInfo r = bench.InterpretWith("Forced", chart_bench::CallOf(k.call));
-    EXPECT_EQ(Marks(r), k.marks) << k.what;
-    EXPECT_EQ(Ranges(r), k.ranges) << k.what;
-  }
+  ExpectMeanings("Forced", kCases);
 }
 
 TEST(ForcedInterpretation, TheSlamAskingCallsAreTheSlamChartsToRead) {

@@ -8,20 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "bidding/BiddingEngine.h"
-#include "bidding/EngineFailureLog.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "profile/BiddingConventionTables.h"
 #include "tests/bidding/BiddingTestSupport.h"
 #include "tests/flowcharts/bench/ChartBench.h"
-#include "tests/table/TableTestSupport.h"
+#include "tests/flowcharts/bench/WholeAuction.h"
 
 using namespace ConvSlot;
 using namespace ConvValue;
 
 namespace {
-
-using bidding_test::DealOf;
 
 struct WholeAuction {
   const char* what;
@@ -36,11 +32,6 @@ struct WholeAuction {
   const char* contract;  // the final contract and its declarer ("3H N"; "-" when passed out)
 };
 
-std::string Joined(const std::vector<std::string>& parts) {
-  std::string out;
-  for (const std::string& p : parts) out += (out.empty() ? "" : " ") + p;
-  return out;
-}
 
 // clang-format off
 const WholeAuction kAuctions[] = {
@@ -67,34 +58,17 @@ const WholeAuction kAuctions[] = {
 }  // namespace
 
 TEST(RespSuitAuction, PartnerOpensAndResponderAnswersAtLevelZero) {
-  InstallBiddingEngine();
   for (const WholeAuction& c : kAuctions) {
-    tabletest::TableArgs a;
-    a.humans = tabletest::allSeats(false);
-    for (int p = 0; p < 2; ++p) {
-      a.profiles[p].m_biddingConventions.m_aSlotValues[BIDDING_SYSTEM] = c.system;
-      for (const auto& [slot, value] : c.conventions) a.profiles[p].m_biddingConventions.m_aSlotValues[slot] = value;
-      a.profiles[p].m_levels.m_biddingLevel = 0;
-    }
-    ClearEngineFailures();
-    CTableSupervisor t = tabletest::makeTable(a);
-    tabletest::Driver d{t};
-    d.dealHands(DealOf(c.north, c.east, c.south, c.west), NORTH);
-    for (int i = 0; i < 40 && t.m_AuctionInProgress; ++i) d.command(CV_STEP_FORWARD);
-    std::vector<std::string> calls, charts;
+    const chart_bench::sWholeAuction r =
+        chart_bench::PlayWholeAuction(c.system, c.conventions, c.north, c.east, c.south, c.west);
     // Where no chart applies the table keeps the last chart's name, so only the opening's and
     // the response's charts are compared.
-    for (int i = 0; i < t.m_CallCount; ++i) {
-      calls.push_back(chart_bench::CallText(t.m_Calls[i]));
-      charts.push_back(i == 0 || i == 2 ? t.m_CallChartNames[i] : "-");
-    }
-    EXPECT_EQ(Joined(calls), c.calls) << c.what;
-    EXPECT_EQ(Joined(charts), c.charts) << c.what;
-    const std::string contract = t.m_ContractCall == 0
-                                     ? "-"
-                                     : chart_bench::CallText(t.m_ContractCall) + " " + "NESW"[t.m_Declarer];
-    EXPECT_EQ(contract, c.contract) << c.what;
-    EXPECT_EQ(UnexpectedEngineFailureCount(), 0) << c.what;
+    std::vector<std::string> charts;
+    for (std::size_t i = 0; i < r.charts.size(); ++i) charts.push_back(i == 0 || i == 2 ? r.charts[i] : "-");
+    EXPECT_EQ(chart_bench::Joined(r.calls), c.calls) << c.what;
+    EXPECT_EQ(chart_bench::Joined(charts), c.charts) << c.what;
+    EXPECT_EQ(r.contract, c.contract) << c.what;
+    EXPECT_EQ(r.unexpectedFailures, 0) << c.what;
   }
 }
 

@@ -343,10 +343,8 @@ TEST(RespSuitMeanings, SpecialCodesAreCollectedOnce) {
 }
 
 TEST(RespSuitMeanings, HandsOverToChartsStillToCome) {
-  // 5H, 5S and 5NT that are not the cheapest bid are the Slam chart's; every response to an
-  // opening of 4C or higher is Constr1's. Neither is built yet.
-  for (const auto& [auction, call, chart] : {std::tuple{"1H P", "5S", "Slam"}, std::tuple{"1S 2S", "5NT", "Slam"},
-                                             std::tuple{"4S P", "P", "Constr1"}, std::tuple{"4S 5C", "X", "Constr1"}}) {
+  // 5H, 5S and 5NT that are not the cheapest bid are the Slam chart's, which is not built yet.
+  for (const auto& [auction, call, chart] : {std::tuple{"1H P", "5S", "Slam"}, std::tuple{"1S 2S", "5NT", "Slam"}}) {
     try {
       Interpret(resp_test::Setup{SA, {}, auction}, Call(call));
       ADD_FAILURE() << auction << " " << call << " did not hand over";
@@ -354,6 +352,9 @@ TEST(RespSuitMeanings, HandsOverToChartsStillToCome) {
       EXPECT_NE(std::string(e.what()).find(std::string("no chart ") + chart), std::string::npos) << e.what();
     }
   }
+  // Every other response to an opening of 4C or higher is Constr1's: a pass, a penalty double.
+  EXPECT_EQ(Marks(Interpret(resp_test::Setup{SA, {}, "4S P"}, Call("P"))), "0 d0 a0 1/0");
+  EXPECT_EQ(Marks(Interpret(resp_test::Setup{SA, {}, "4S 5C"}, Call("X"))), "25 d8 a0 0/0");
   // The cheapest raise at the five level is read here for every opening, 4S included.
   EXPECT_EQ(Marks(Interpret(resp_test::Setup{SA, {}, "4S P"}, Call("5S"))), "0 d0 a0 2/0");
   EXPECT_EQ(Marks(Interpret(resp_test::Setup{SA, {}, "1H 4S"}, Call("5H"))), "0 d0 a0 2/0");

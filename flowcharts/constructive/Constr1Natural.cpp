@@ -1,0 +1,550 @@
+// The natural reading of a call in a constructive auction by its class: notrump, bids in a
+// fitted suit, raises, rebids, the fourth suit, new suits and jumps, preference, cue bids,
+// long-suit games and the penalty double; and the XYZ calls.
+
+#include <algorithm>
+
+#include "flowcharts/constructive/Constr1Interpret.h"
+#include "flowcharts/constructive/MeaningEdits.h"
+#include "profile/BiddingConventions.h"
+
+using namespace constructive;
+
+namespace constr1 {
+namespace {
+
+constexpr int kLabelPenalty = 8;
+constexpr int kLabelFourthSuitOneRound = 14;
+constexpr int kLabelFourthSuitGame = 15;
+constexpr int kLabelGerber = 16;
+constexpr int kLabelPreference = 17;
+constexpr int kLabelStrengthCue = 18;
+constexpr int kLabelAskingForStopper = 107;
+constexpr int kLabelXyzRelay = 278;
+constexpr int kLabelXyzGameForce = 279;
+constexpr int kLabelXyzSignOff = 280;
+
+CEngineCallInfo Result(CEngineCallInfo r, const CMeaning& m) {
+  r.mSetMeaning(m);
+  return r;
+}
+
+bool PartnerOpened(const Constr1Context& c) { return c.m_opener == c.m_partner; }
+int P(const Constr1Context& c) { return c.m_partnerTp.min; }
+// I have shown three or more cards in some suit (in `atLeast` suits).
+int SuitsShownThreeCards(const Constr1Context& c) {
+  int n = 0;
+  for (int s = CLUBS; s <= SPADES; ++s)
+    if (c.m_myShownLengths[s].min >= 3) ++n;
+  return n;
+}
+// One of our side's calls is a bid (at the one level when `oneLevel`), not in notrump, showing a
+// strain below s.
+bool OurBidShowsLowerStrain(const Constr1Context& c, int s, bool oneLevel) {
+  for (int i : c.mOurSideCallIndexes()) {
+    const TCall call = c.mCallAt(i);
+    if (!IsBid(call) || BID_STRAIN(call) == NOTRUMP || (oneLevel && LevelOf(call) != 1)) continue;
+    const int shown = c.mShownStrainAt(i);
+    if (shown < s) return true;
+  }
+  return false;
+}
+TCall PartnersLastSuitBid(const Constr1Context& c) {
+  return IsBid(c.m_call2) && IsSuit(BID_STRAIN(c.m_call2)) ? c.m_call2 : NO_CALL;
+}
+// The La Majeure 2NT range after partner's two of a major with a fit.
+void LaMajeureInvitation(const Constr1Context& c, CMeaning& m) {
+  Tp(m, std::max(27 - c.m_partnerTp.max, 22 - P(c)), 26 - P(c));
+}
+bool LaMajeureFitAfterTwoOfAMajor(const Constr1Context& c) {
+  if (!c.mOurCard().BiddingSystemIsLaMajeure()) return false;
+  if (!(c.m_call2 == B(2, HEARTS) || c.m_call2 == B(2, SPADES)) || IsBid(c.m_call1)) return false;
+  return c.m_combinedShownLengths[BID_STRAIN(c.m_call2)].min >= 8;
+}
+
+// ---- Notrump ----------------------------------------------------------------------------------
+
+bool Notrump(const Constr1Context& c, const TCall& call, CEngineCallInfo& r, CMeaning& m) {
+  if (c.m_callCount >= 6 && c.m_code4 == 12 && c.m_call6 == B(2, NOTRUMP) && call == B(3, NOTRUMP)) {
+    for (int s = CLUBS; s <= SPADES; ++s) {
+      if (c.mPartnerMin(s) < 4) continue;
+      AtMost(m, s, 3);
+      if (s == HEARTS) AtLeast(m, SPADES, 4);
+      if (s == SPADES) AtLeast(m, HEARTS, 4);
+    }
+    r = Result(r, m);
+    return true;
+  }
+  Shows(m, NOTRUMP);
+  r.m_EngineCode = 8;
+  if (call == B(2, NOTRUMP) && LaMajeureFitAfterTwoOfAMajor(c)) {
+    LaMajeureInvitation(c, m);
+    r.m_Forcing = true;
+    for (int s = CLUBS; s <= SPADES; ++s)
+      if (s != BID_STRAIN(c.m_call2)) AtMost(m, s, 3);
+  } else if (call == B(1, NOTRUMP)) {
+    Hcp(m, 6, 22 - P(c));
+    for (int s = CLUBS; s <= SPADES; ++s)
+      if (c.mPartnerMin(s) >= 4) AtLeast(m, s, 2);
+  } else if (call == B(2, NOTRUMP)) {
+    Hcp(m, 23 - P(c), 24 - P(c));
+  } else if (call == B(3, NOTRUMP)) {
+    HcpAtLeast(m, 25 - P(c));
+  } else if (call == B(6, NOTRUMP)) {
+    HcpAtLeast(m, 32 - P(c));
+  } else {
+    return false;
+  }
+  r = Result(r, m);
+  return true;
+}
+
+// ---- Bids in a fitted suit and raises --------------------------------------------------------
+
+bool FittedSuit(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r, CMeaning& m) {
+  if (c.m_combinedShownLengths[s].min < 8) return false;
+  Shows(m, s);
+  const int level = LevelOf(call);
+  if (level == 3) {
+    if (IsMajor(s) && IsBid(c.m_call1) && call == c.mCheapest(s))
+      TpAtLeast(m, 20 - P(c));
+    else if (call > c.mCheapest(s))
+      Tp(m, 24 - P(c), 25 - P(c));
+    else
+      Tp(m, 22 - P(c), 25 - P(c));
+  } else if (level == 4) {
+    if (!GameForceOn(c)) TpAtLeast(m, c.m_lastBid <= B(2, s) ? 26 - P(c) : 24 - P(c));
+  } else {
+    return false;
+  }
+  r = Result(r, m);
+  return true;
+}
+
+bool Raise(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r, CMeaning& m) {
+  Shows(m, s);
+  const int pMin = c.mPartnerMin(s);
+  const int level = LevelOf(call);
+  const sBiddingConventions& card = c.mOurCard();
+  if (card.mWeakJumpOvercallsIsOn() && IsBid(c.m_call2) && IsSuit(BID_STRAIN(c.m_call2)) && c.m_code2 == 21 &&
+      c.m_callCount >= 3 && c.m_call3 == c.m_openingCall && IsBid(c.m_call3) && c.m_call3 <= B(1, SPADES)) {
+    const bool strong = call >= B(4, HEARTS) && c.m_myShownTp.max >= 16;
+    CMeaning m31 = m;
+    AtLeast(m31, s, 9 - pMin);
+    TpAtLeast(m31, 16);
+    TpAtMost(m, 10);
+    const int need = level == 3 ? 9 - pMin : level == 4 ? 10 - pMin : level == 5 ? 11 - pMin : 0;
+    AtLeast(m, s, std::max(need, 3));
+    if (strong) {
+      r.mSetMeaning(m31);
+      r.mOr(m);
+    } else {
+      r.mSetMeaning(m);
+    }
+    return true;
+  }
+  if ((call == B(3, HEARTS) || call == B(3, SPADES)) && c.m_call2 == B(2, NOTRUMP) && pMin == 4) {
+    AtLeast(m, s, 3);
+    TpAtLeast(m, 25 - P(c));
+    r.m_Forcing = true;
+    r = Result(r, m);
+    return true;
+  }
+  if (IsMajor(s) && c.m_myShownLengths[s].max + pMin <= 7) {
+    AtLeast(m, s, 7 - pMin);
+    if (call >= B(3, CLUBS) && call <= B(4, DIAMONDS)) {
+      if (!(c.m_call1 == PASS && c.m_call2 == PASS)) {
+        r.m_Forcing = true;
+        if (call > c.m_call2 + 16)
+          TpAtLeast(m, 27 - P(c));
+        else
+          HcpAtLeast(m, 22 - P(c));
+      }
+    } else {
+      TpAtLeast(m, 24 - c.m_partnerTp.max);
+    }
+    r = Result(r, m);
+    return true;
+  }
+  AtLeast(m, s, pMin >= 6 ? 2 : 8 - pMin);
+  const int threeCards = pMin >= 5 ? 3 : 8 - pMin;
+  switch (level) {
+    case 2:
+      if (c.m_opener == c.m_me) {
+        if (c.m_myShownTp.min < 14) TpAtMost(m, 14);
+      } else if (P(c) > 12) {
+        Tp(m, 18 - P(c), 21 - P(c));
+      } else {
+        Tp(m, 6, 21 - P(c));
+      }
+      break;
+    case 3:
+      if (IsMajor(s) && call >= c.m_lastBid + 16) {
+        if (P(c) <= 6)
+          Tp(m, 16, 18);
+        else if (P(c) <= 8)
+          Tp(m, 15, 17);
+        else
+          Tp(m, 22 - P(c), 24 - P(c));
+        AtLeast(m, s, 8 - pMin);
+      } else if (IsMajor(s)) {
+        AtLeast(m, s, threeCards);
+        Tp(m, 6, P(c) <= 10 ? 14 : 24 - P(c));
+      } else if (call > c.m_lastBid + 16 || (call == c.m_lastBid + 16 && c.m_ourSideBidLast)) {
+        Tp(m, 22 - P(c), 25 - P(c));
+        AtLeast(m, s, threeCards);
+      } else {
+        if (c.m_myShownTp.min <= 6)
+          TpAtLeast(m, 6);
+        else
+          TpAtMost(m, 25 - P(c));
+        AtLeast(m, s, threeCards);
+      }
+      break;
+    case 4:
+      TpAtLeast(m, c.m_lastBid <= B(2, s) ? 26 - P(c) : 24 - P(c));
+      break;
+    default:
+      return false;
+  }
+  r = Result(r, m);
+  return true;
+}
+
+// ---- Rebids and the fourth suit --------------------------------------------------------------
+
+bool Rebid(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r, CMeaning& m) {
+  Shows(m, s);
+  const sRange& mine = c.m_myShownLengths[s];
+  switch (LevelOf(call)) {
+    case 2:
+      AtLeast(m, s, CheckbackAuction(c) ? 6 : mine.min <= 4 ? 5 : mine.min + 1);
+      TpAtMost(m, 24 - P(c));
+      break;
+    case 3:
+      if (c.m_call1 >= B(2, NOTRUMP) && IsBid(c.m_call1) && c.m_openingCall == B(1, NOTRUMP) && PartnerOpened(c) &&
+          mine.min >= 3) {
+        int v = c.m_myShownTp.max;
+        if (v == 37) v = c.m_myShownHcp.max == 37 ? 8 : c.m_myShownHcp.max + 1;
+        if (v - c.m_myShownTp.min >= 2) Tp(m, v - 2, v);
+      } else {
+        AtLeast(m, s, 6);
+        Tp(m, 24 - P(c), 26 - P(c));
+      }
+      break;
+    case 4:
+      if ((call == B(4, HEARTS) || call == B(4, SPADES)) && c.m_call2 == B(3, NOTRUMP)) {
+        AtLeast(m, s, 6);
+      } else if (SuitsShownThreeCards(c) >= 2 && IsBid(c.m_call4) && BID_STRAIN(c.m_call4) == s) {
+        AtLeast(m, s, 5);
+        TpAtLeast(m, 26 - P(c));
+      } else {
+        AtLeast(m, s, 7);
+        if (!GameForceOn(c)) TpAtLeast(m, 26 - P(c));
+      }
+      break;
+    case 5:
+      if (IsMinor(s)) {
+        AtLeast(m, s, c.mPartnerMin(s) == 0 ? 7 : 8 - c.mPartnerMin(s));
+        const bool forcedHere = c.m_call2 < B(4, HEARTS) && c.m_call2 != B(3, NOTRUMP) &&
+                                (GameForceOn(c) || (c.m_callCount >= 2 && c.mInfoAt(c.m_callCount - 2).m_Forcing));
+        if (!forcedHere) {
+          const int need = 25 - P(c);
+          TpAtLeast(m, need > 20 && c.m_myShownTp.min >= 18 ? c.m_myShownTp.min : need);
+        }
+      }
+      break;
+    default:
+      return false;
+  }
+  r = Result(r, m);
+  return true;
+}
+
+CEngineCallInfo FourthSuit(const Constr1Context& c, const TCall& call, CEngineCallInfo r, CMeaning& m) {
+  if (call == B(1, SPADES)) {
+    Shows(m, SPADES);
+    AtLeast(m, SPADES, 4);
+    if (c.mOurCard().mWalshIsOn()) {
+      AtLeast(m, DIAMONDS, 5);
+      TpAtLeast(m, 13);
+      r.m_GameForcing = true;
+    } else {
+      TpAtMost(m, 10);
+    }
+    return Result(r, m);
+  }
+  r.m_Description = kLabelFourthSuitOneRound;
+  r.m_Forcing = true;
+  r.m_Alert = true;
+  if (LevelOf(call) == 2) {
+    TpAtLeast(m, 25 - P(c));
+  } else if (LevelOf(call) >= 3) {
+    r.m_GameForcing = true;
+    r.m_Description = kLabelFourthSuitGame;
+    TpAtLeast(m, 27 - P(c));
+  }
+  return Result(r, m);
+}
+
+// ---- New suits ---------------------------------------------------------------------------------
+
+CEngineCallInfo NewSuit(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo r, CMeaning& m) {
+  bool forcing = false;
+  const int level = LevelOf(call);
+  const bool myPreviousBid = c.m_callCount >= 4 && IsBid(c.m_call4);
+  if (c.m_myShownLengths[s].min < 3 && PartnerOpened(c))
+    forcing = call > B(2, NOTRUMP) ||
+              (c.m_callCount >= 4 && (!myPreviousBid || BID_STRAIN(c.m_call4) < s));
+  if (LaMajeureFitAfterTwoOfAMajor(c)) {
+    const int p = BID_STRAIN(c.m_call2);
+    Shows(m, s);
+    LaMajeureInvitation(c, m);
+    AtLeast(m, s, 4);
+    r.m_Forcing = true;
+    for (int t = CLUBS; t < s; ++t)
+      if (t != p) AtMost(m, t, 3);
+    return Result(r, m);
+  }
+  if (call == B(4, CLUBS) && (c.m_code4 == 12 || (c.m_call2 == B(2, NOTRUMP) && !IsBid(c.m_call1)))) {
+    r.m_EngineCode = 16;
+    r.m_Description = kLabelGerber;
+    return Result(r, m);
+  }
+  const int myTpMax = c.m_myShownTp.max;
+  if ((call >= B(3, CLUBS) && call <= B(4, DIAMONDS)) ||
+      (myTpMax < 37 && call < B(4, HEARTS) && myTpMax + P(c) >= 26)) {
+    int firstTakeout = -1;
+    for (int i : c.mPartnerCallIndexes())
+      if (c.mInfoAt(i).m_EngineCode == 24) {
+        firstTakeout = i;
+        break;
+      }
+    if (firstTakeout >= 0) {
+      forcing = false;
+      for (int i : c.mMyCallIndexes())
+        if (i > firstTakeout && IsBid(c.mCallAt(i))) forcing = true;
+    } else {
+      forcing = call >= B(3, CLUBS) || c.m_callCount < 4 || OurBidShowsLowerStrain(c, s, false);
+    }
+  }
+  if (call >= B(4, HEARTS)) forcing = false;
+  Shows(m, s);
+  AtLeast(m, s, 4);
+  if (s == HEARTS && c.m_myShownLengths[SPADES].min == 4) AtLeast(m, SPADES, 5);
+  if (PartnerOpened(c) && c.m_callCount >= 4 && c.m_call4 == B(1, NOTRUMP)) AtLeast(m, s, 5);
+  if (myTpMax + P(c) < 26) forcing = false;
+  r.m_Forcing = forcing;
+  if (level == 1) {
+    TpAtLeast(m, 6);
+  } else if (level == 3) {
+    TpAtLeast(m, 23 - P(c));
+    if (SuitsShownThreeCards(c) == 0) AtLeast(m, s, 5);
+  } else if (level == 4) {
+    if (P(c) >= 9) {
+      TpAtLeast(m, 25 - P(c));
+      AtLeast(m, s, 5);
+    } else if (call == B(4, CLUBS) || call == B(4, DIAMONDS)) {
+      TpAtLeast(m, 23 - P(c));
+    }
+  } else {
+    if ((call == B(2, HEARTS) || call == B(2, SPADES)) && CheckbackAuction(c)) {
+      AtLeast(m, s, 5);
+      if (c.m_callCount >= 4 && IsBid(c.m_call4) && IsSuit(BID_STRAIN(c.m_call4))) AtLeast(m, BID_STRAIN(c.m_call4), 5);
+    }
+    if (OurBidShowsLowerStrain(c, s, true)) {
+      TpAtLeast(m, std::max(26 - c.m_partnerTp.max, 21 - P(c)));
+    } else {
+      m.m_TP.min = std::max(m.m_TP.min, Clamp(19 - P(c), 37));
+      if (SuitsShownThreeCards(c) == 0) AtLeast(m, s, 5);
+    }
+  }
+  return Result(r, m);
+}
+
+CEngineCallInfo JumpInNewSuit(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo r, CMeaning& m) {
+  r.m_Forcing = call < B(4, HEARTS) && c.m_myShownTp.max + P(c) >= 26;
+  Shows(m, s);
+  AtLeast(m, s, 4);
+  if (s == HEARTS && c.m_myShownLengths[SPADES].min == 4) AtLeast(m, SPADES, 6);
+  if (PartnerOpened(c) && c.m_callCount >= 4 && c.m_call4 == B(1, NOTRUMP)) AtLeast(m, s, 5);
+  TpAtLeast(m, 25 - P(c));
+  return Result(r, m);
+}
+
+CEngineCallInfo Preference(const Constr1Context& c, int s, CEngineCallInfo r, CMeaning& m) {
+  r.m_Description = kLabelPreference;
+  AtLeast(m, s, 7 - c.mPartnerMin(s));
+  const TCall last = PartnersLastSuitBid(c);
+  if (last != NO_CALL) AtMost(m, BID_STRAIN(last), 3);
+  return Result(r, m);
+}
+
+CEngineCallInfo CueBid(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo r, CMeaning& m) {
+  if (c.mOurCard().BiddingSystemIsLaMajeure() && LevelOf(call) <= 3) {
+    int shownSuits = 0;
+    for (int t = CLUBS; t <= SPADES; ++t) {
+      if (c.m_opponentSuits[t])
+        ++shownSuits;
+      else
+        Length(m, t, 2, 6);
+    }
+    HcpAtLeast(m, 24 - c.m_partnerHcp.min);
+    if (shownSuits == 2) {
+      Shows(m, s);
+    } else {
+      r.m_Description = kLabelAskingForStopper;
+      r.m_EngineCode = 82;
+    }
+    r.m_Forcing = true;
+    return Result(r, m);
+  }
+  r.m_Forcing = c.mPartnerMin(s) == 0 && call < B(4, HEARTS);
+  TpAtLeast(m, c.m_myShownTp.min + 3);
+  r.m_Description = kLabelStrengthCue;
+  return Result(r, m);
+}
+
+}  // namespace
+
+CEngineCallInfo InterpretNatural(const Constr1Context& c, const TCall& call, CEngineCallInfo r) {
+  CMeaning m;
+  const int code = r.m_EngineCode;
+  if (code == 8 && Notrump(c, call, r, m)) return r;
+  const bool suitBid = IsBid(call) && IsSuit(BID_STRAIN(call));
+  const int s = suitBid ? BID_STRAIN(call) : kNoSuit;
+  if (suitBid && FittedSuit(c, call, s, r, m)) return r;
+  if (code == 3 && suitBid && Raise(c, call, s, r, m)) return r;
+  if ((code == 5 || code == 6) && suitBid && Rebid(c, call, s, r, m)) return r;
+  if (code == 11 && suitBid) return FourthSuit(c, call, r, m);
+  if (code == 2 && suitBid) return NewSuit(c, call, s, r, m);
+  if (code == 7 && suitBid) return JumpInNewSuit(c, call, s, r, m);
+  if (code == 4 && suitBid) return Preference(c, s, r, m);
+  if (code == 9 && suitBid) return CueBid(c, call, s, r, m);
+  if (suitBid && call >= B(4, HEARTS) && c.m_unbidSuits[s]) {
+    Shows(m, s);
+    AtLeast(m, s, 7);
+    TpAtLeast(m, 24 - P(c));
+    m.m_SuitHCP[s].min = 5;
+    return Result(r, m);
+  }
+  if (code == 25) {
+    r.m_Description = kLabelPenalty;
+    return r;
+  }
+  return Result(r, m);
+}
+
+CEngineCallInfo InterpretXyz(const Constr1Context& c, const TCall& call, CEngineCallInfo r) {
+  CMeaning m;
+  if (r.m_EngineCode == 241) {
+    r.m_Description = kLabelXyzRelay;
+    r.m_Alert = true;
+    r.m_Forcing = true;
+    return Result(r, m);
+  }
+  if (r.m_EngineCode == 242) {
+    r.m_Description = kLabelXyzGameForce;
+    r.m_Alert = true;
+    r.m_GameForcing = true;
+    TpAtLeast(m, 13);
+    return Result(r, m);
+  }
+  r.m_Description = kLabelXyzSignOff;
+  m.m_HCP.max = 10;
+  const TCall opening = c.m_call6, response = c.m_call4, rebid = c.m_call2;
+  int p = kNoSuit;
+  if (IsSuit(BID_STRAIN(rebid)))
+    p = BID_STRAIN(rebid);
+  else if (IsMajor(BID_STRAIN(response)))
+    p = BID_STRAIN(response);
+  // A shape S-H-D-C as a further alternative: a copy of the meaning with the four lengths set.
+  struct Shape {
+    int lo[4], hi[4];  // spades, hearts, diamonds, clubs
+  };
+  auto add = [&r, &m](const Shape& sh) {
+    CMeaning a = m;
+    for (int i = 0; i < 4; ++i) Length(a, SPADES - i, sh.lo[i], sh.hi[i]);
+    r.mOr(a);
+  };
+  auto exact = [](int sp, int h, int d, int cl) { return Shape{{sp, h, d, cl}, {sp, h, d, cl}}; };
+  const bool r1S = rebid == B(1, SPADES), r1H = rebid == B(1, HEARTS), r1NT = rebid == B(1, NOTRUMP);
+  const bool o1C = opening == B(1, CLUBS), o1D = opening == B(1, DIAMONDS), o1H = opening == B(1, HEARTS);
+  const bool a1D = response == B(1, DIAMONDS), a1H = response == B(1, HEARTS), a1S = response == B(1, SPADES);
+
+  if (p != kNoSuit && call == B(2, p)) {
+    TpAtMost(m, 10);
+    AtLeast(m, p, 8 - c.mPartnerMin(p));
+    r.mSetMeaning(m);
+    if (r1S && a1D) add(exact(3, 1, 5, 4));
+    return r;
+  }
+  if (p != kNoSuit) AtMost(m, p, 7 - c.mPartnerMin(p));
+  if (call == B(1, SPADES)) {
+    TpAtMost(m, 10);
+    AtLeast(m, SPADES, 4);
+    return Result(r, m);
+  }
+  if (r1H) AtMost(m, SPADES, 3);
+  if (call == B(2, HEARTS) || call == B(2, SPADES)) {
+    const int s = BID_STRAIN(call);
+    TpAtMost(m, 10);
+    AtLeast(m, s, 6);
+    r.mSetMeaning(m);
+    const bool hearts = s == HEARTS;
+    if (a1D && r1S) {
+      add(exact(0, 5, 4, 4));
+    } else if (a1D && r1NT) {
+      add(hearts ? Shape{{0, 5, 4, 3}, {0, 5, 5, 4}} : Shape{{5, 0, 4, 3}, {5, 0, 5, 4}});
+    } else if (o1C && a1H && (r1S || r1NT)) {
+      add(exact(0, 5, 4, 4));
+    } else if (o1C && a1S && r1NT) {
+      add(exact(5, 0, 4, 4));
+    } else if (o1D && r1S) {
+      add(exact(0, 5, 3, 5));
+    } else if (o1D && a1H && r1NT) {
+      add(exact(0, 5, 3, 5));
+    } else if (o1D && a1S && r1NT) {
+      add(exact(5, 0, 3, 5));
+    } else if (o1H) {
+      add(Shape{{5, 0, 3, 4}, {5, 0, 4, 5}});
+      add(exact(5, 2, 1, 5));
+    }
+    return r;
+  }
+  for (int s : {HEARTS, SPADES})
+    if (m.m_Length[s].max > 5) m.m_Length[s].max = 5;
+  if (call == B(1, NOTRUMP)) {
+    AtLeast(m, CLUBS, 2);
+    AtLeast(m, DIAMONDS, 2);
+    Length(m, HEARTS, 2, 4);
+    Length(m, SPADES, 2, 4);
+    r.mSetMeaning(m);
+    if (r1H) {
+      add(exact(3, 1, 5, 4));
+    } else if (a1D && r1S) {
+      add(Shape{{1, 3, 4, 3}, {1, 4, 5, 4}});
+    } else if (a1D && r1NT) {
+      add(Shape{{1, 3, 3, 2}, {1, 5, 5, 4}});
+      add(Shape{{3, 1, 3, 2}, {5, 1, 5, 4}});
+    } else if (o1C && a1H && (r1S || r1NT)) {
+      add(Shape{{1, 4, 3, 2}, {1, 5, 5, 4}});
+    } else if (o1C && a1S && r1NT) {
+      add(exact(5, 0, 4, 4));
+    } else if (o1D && (r1S || (a1H && r1NT))) {
+      add(Shape{{1, 4, 2, 3}, {1, 5, 4, 5}});
+    } else if (o1D && a1S && r1NT) {
+      add(Shape{{4, 1, 2, 3}, {5, 1, 4, 5}});
+    } else if (o1H) {
+      add(Shape{{4, 1, 2, 2}, {5, 1, 5, 5}});
+    }
+    return r;
+  }
+  // 3C: a long club suit.
+  AtLeast(m, CLUBS, 6);
+  r.mSetMeaning(m);
+  if (o1H) add(exact(4, 0, 4, 5));
+  return r;
+}
+
+}  // namespace constr1
