@@ -30,17 +30,7 @@ int CDeclarerPlaySituation::mHighest(int s) const { return CUt::mHighestCard(A(s
 int CDeclarerPlaySituation::mLowest(int s) const { return CUt::mLowestCard(A(s)); }
 
 sCard CDeclarerPlaySituation::mComputeDeclarersPlay(sCard& card, TPlayMarks& marks, std::vector<int>* codes) {
-  const sHand& hand = *m_myHand;
-  if (mGetPairProfile(PartnershipOf(mGetMe())).m_randomCalls) return card = mRandomCard();
-  if (m_trick >= 12) {
-    for (int s = 0; s < 4; ++s)
-      if (hand.m_holdings[s]) return card = sCard{s, hand.m_holdings[s]};
-    return card = sCard{0, 0};
-  }
-  if (m_cardsInTrick > 0) {
-    const int led = mCardAt(m_trick, 0).m_suit;
-    if (hand.m_lengths[led] == 1) return card = sCard{led, hand.m_holdings[led]};
-  }
+  if (mShortCutCard(card)) return card;
   mSetRelativeSeats();
   mInitHoldings();
   mAnalysePlay(codes);

@@ -1,11 +1,8 @@
 #pragma once
 // The defenders' entry after the opening lead: where the defence's rules plug into the play
 // dispatcher. The analyser keeps or resets the defence memory (CDoubleDummyAnalyser::
-// mChooseDefenderCard) and then hands the situation and that memory to ComputeDefendersCard.
-//
-// The defence's rules are not built yet: ComputeDefendersCard throws std::logic_error with
-// kDefenceNotBuilt, so the table plays its fall-back card for every defender's card after the
-// opening lead and logs it as a "card fallback".
+// mChooseDefenderCard) and then hands the situation and that memory to ComputeDefendersCard,
+// which runs a CDefenderPlaySituation (play/DefenderPlaySituation.h) on it.
 
 #include <vector>
 
@@ -24,8 +21,6 @@ struct sDefenceMemory {
   sHand m_otherDealtHand;
   CFixedLenVecPartnership2<int> m_pairMemory{0};
 };
-
-inline constexpr const char* kDefenceNotBuilt = "CDefenderPlaySituation::mComputeCard(): the defence is not built yet";
 
 // The defender's card for the situation's seat to act (a card of its current hand).
 sCard ComputeDefendersCard(CPlaySituation& situation, sDefenceMemory& memory, std::vector<int>* codes);

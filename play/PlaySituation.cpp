@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/Ut.h"
+#include "profile/PairProfile.h"
 
 namespace {
 
@@ -180,4 +181,29 @@ sCard CPlaySituation::mRandomCard() {
     k -= n;
   }
   return sCard{0, 0};
+}
+
+bool CPlaySituation::mShortCutCard(sCard& card) {
+  const sHand& hand = *m_myHand;
+  if (mGetPairProfile(PartnershipOf(mGetMe())).m_randomCalls) {
+    card = mRandomCard();
+    return true;
+  }
+  if (m_trick >= 12) {
+    card = sCard{0, 0};
+    for (int s = 0; s < 4; ++s)
+      if (hand.m_holdings[s]) {
+        card = sCard{s, hand.m_holdings[s]};
+        break;
+      }
+    return true;
+  }
+  if (m_cardsInTrick > 0) {
+    const int led = mCardAt(m_trick, 0).m_suit;
+    if (hand.m_lengths[led] == 1) {
+      card = sCard{led, hand.m_holdings[led]};
+      return true;
+    }
+  }
+  return false;
 }

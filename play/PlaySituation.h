@@ -39,6 +39,10 @@ class CPlaySituation : public CPlaySituationBase {
   void mAnalysePlay(std::vector<int>* codes);
   // A random legal card of the seat to act, from the play's own generator.
   sCard mRandomCard();
+  // The cards either side plays before any rule: a random card when the side's profile plays at
+  // random, the last card at the thirteenth trick, a singleton of the suit led. True when one
+  // of them gives the card.
+  bool mShortCutCard(sCard& card);
 
   // The seat that played position `position` of trick `trick`.
   int mSeatOf(int trick, int position) const { return ((*m_trickLeaders)[trick] + position) % 4; }

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/EngineClock.h"
-#include "play/DefenderPlay.h"
 #include "tests/play/CardPlayTestSupport.h"
 
 namespace {
@@ -49,11 +48,7 @@ sDealRun PlayDeal(const CFixedLenVecPartnership2<sPairProfile>& profiles, int se
   sDealRun run;
   for (int guard = 0; guard < 80 && t.m_PlayInProgress && t.mGetNextCommand() != CV_SCORE_THIS_DEAL; ++guard) {
     sOptimalCards best;
-    // The defenders' cards after the opening lead are the table's fall-back cards until the
-    // defence's rules are built, and a fall-back card is not checked.
-    const bool defenderFallsBack = PartnershipOf(t.m_SeatOnTurn) != PartnershipOf(t.m_Declarer) &&
-                                   (t.m_TrickIndex > 0 || t.m_CardInTrick > 0);
-    const bool judge = checkBest && t.m_TrickIndex < 12 && !defenderFallsBack &&
+    const bool judge = checkBest && t.m_TrickIndex < 12 &&
                        t.m_PairProfiles[PartnershipOf(t.m_SeatOnTurn)].m_doubleDummyCardplay;
     if (judge) {
       best = t.ComputeOptimalCards(d.exchange);
@@ -71,7 +66,7 @@ sDealRun PlayDeal(const CFixedLenVecPartnership2<sPairProfile>& profiles, int se
     run.solves = engine->mSamplingMemory().m_solves;
   }
   for (const sEngineFailure& f : EngineFailures())
-    if ((f.m_Where == "card" || f.m_Where == "card fallback") && f.m_What != kDefenceNotBuilt)
+    if (f.m_Where == "card" || f.m_Where == "card fallback")
       run.failures.push_back(f.m_Where + ": " + f.m_What);
   return run;
 }

@@ -1,0 +1,524 @@
+// A defender who does not lead: a singleton at once, ruff or discard when void, else the rules of
+// the second, third and fourth hand and, when none gives a card, the default card by the
+// defender's record, count and attitude.
+
+#include <algorithm>
+
+#include "core/Ut.h"
+#include "play/CardFunctions.h"
+#include "play/DefenderPlaySituation.h"
+
+namespace {
+
+int Low(int h) { return CUt::mLowestCard(h); }
+int High(int h) { return CUt::mHighestCard(h & FULL_SUIT); }
+int Nth(int n, int h) { return CUt::mNthHighestCard(n, h); }
+bool Has(int h, int cards) { return (h & cards) == cards; }
+// The lowest card of x above y (every card of x when y is 0), and the highest of x below y.
+int LowestAbove(int x, int y) { return CUt::mLowestCard(x & CUt::mCardsAbove(y)); }
+int HighestBelow(int x, int y) { return y == 0 ? 0 : CUt::mHighestCard(x & CUt::mCardsBelow(y)); }
+int CountAbove(int holding, int card) { return CUt::mCardsHeld(holding & ~((card << 1) - 1) & FULL_SUIT); }
+
+}  // namespace
+
+sSuitCard CDefenderPlaySituation::mComputeFollowPlay(std::vector<int>* codes) {
+  const int L = m_ledSuit;
+  if (myLen(L) == 1) return sSuitCard{L, mine(L)};
+  if (myLen(L) == 0) return mComputeVoidPlay(codes);
+  int c = mChooseFollowCard(codes);
+  // A rule's card is always one of the defender's; anything else means no rule applied.
+  if ((c & mine(L)) == 0 || (c & (c - 1)) != 0) c = mDefaultFollowCard();
+  return sSuitCard{L, c};
+}
+
+int CDefenderPlaySituation::mChooseFollowCard(std::vector<int>* codes) {
+  const int L = m_ledSuit;
+  const int m = mine(L), n = myLen(L);
+  const int win = m_winRelative;
+  const int k = m_cardsInTrick;
+  const bool partnerWins = m_winner == mGetPartner();
+  if (m_winSuit != L) return 0;
+  if (win == QUEEN && partnerWins && m_trick == 0 && k == 2 && (m & (ACE | KING)) && n == 2 && mNotrump())
+    return High(m);
+  const int openingCard = mCardAt(0, 0).m_mask;
+  if (m_trick == 0 && k == 2 && openingCard <= 0x20 && mNotrump() && !m_shownThreePlus[mGetMe()][L]) {
+    const int r = 9 - RankNumber(openingCard) -
+                  CountAbove(m_otherDealtHand->m_holdings[m_openingLeadSuit], openingCard) -
+                  CountAbove(m_myDealtHand->m_holdings[m_openingLeadSuit], openingCard);
+    if (r == 0) {
+      if (partnerWins) return 0;
+      return m > win ? LowestAbove(m, win) : 0;
+    }
+  }
+  if (win > m) return 0;
+  const int outside = mCountOutsideTricks(codes);
+  if (k == 1) return mSecondHandCard(outside, codes);
+  if (k == 2) return mThirdHandCard(outside, codes);
+  return mFourthHandCard(outside);
+}
+
+int CDefenderPlaySituation::mCountOutsideTricks(std::vector<int>*) const {
+  const int L = m_ledSuit;
+  if (m_trumpsOut == 0) {
+    int sum = 0;
+    for (int x = 0; x < 4; ++x) {
+      if (x == L || !(mine(x) & ACE)) continue;
+      int y = mine(x);
+      const int d = dummy(x);
+      if (d == KING) {
+        y = CompressOut(y, KING);
+      } else if ((d & QUEEN) && dummyLen(x) <= 2) {
+        y = CompressOut(y, QUEEN);
+        if (d & JACK) y = CompressOut(y, JACK);
+      } else if ((d & JACK) && dummyLen(x) <= 3) {
+        y = CompressOut(y, JACK);
+      }
+      int w = TopSequenceLength(y);
+      if (w >= unseenLen(x) && w >= dummyLen(x)) w = myLen(x);
+      sum += w;
+    }
+    return sum;
+  }
+  if (mIsTrump(L)) return 0;
+  const int p = mine(m_trump);
+  const int d = dummy(m_trump);
+  const bool over = mIsRho();
+  const bool dA = d & ACE, dK = d & KING, dQ = d & QUEEN;
+  if (p >= 0x1C00) return 3;
+  if (p >= 0x1A00) return over ? (dQ ? 3 : 2) : (dQ ? 2 : 3);
+  if (p >= 0x1800) return 2;
+  if (p >= 0x1600) return over ? (dK ? 3 : 2) : (dK ? 2 : 3);
+  if (p >= 0x1400) return over ? (dK ? 2 : 1) : (dK ? 1 : 2);
+  if (p >= 0x1000) return 1;
+  if (p > 0xC00) return over ? (dA ? 2 : 1) : (dA ? 1 : 2);
+  if (p == 0xC00) return 1;
+  if (p > KING) {
+    const bool pJ = p & JACK;
+    if (over) return (dA || (pJ && dQ)) ? 1 : 0;
+    return (!dA || (pJ && !dQ)) ? 1 : 0;
+  }
+  return 0;
+}
+
+int CDefenderPlaySituation::mOvertakeOrWinCheaply() const {
+  const int L = m_ledSuit;
+  const int m = mine(L);
+  const int win = m_winRelative;
+  const int k = m_cardsInTrick;
+  if (m_winner != mGetPartner()) return LowestAbove(m, win);
+  const int a = unseenLen(L) - (mIsRho() && k < 3 ? 1 : 0);
+  const int b = dummyLen(L) - (mIsLho() && k < 3 ? 1 : 0);
+  const int need = std::max(a, b);
+  if (myLen(L) < need) return 0;
+  const int o = LowestAbove(m, win);
+  const int y = CompressOut(m, win) & ~o;
+  if ((need >= 1 && !(y & ACE)) || (need >= 2 && !(y & KING)) || (need >= 3 && !(y & QUEEN)) ||
+      (need >= 4 && !(y & JACK)))
+    return 0;
+  return o;
+}
+
+int CDefenderPlaySituation::mFourthHandCard(int outside) const {
+  const int L = m_ledSuit;
+  const int m = mine(L);
+  const int win = m_winRelative;
+  if (m_trumpsOut == 0 && m_winner == mGetPartner() && m > win && outside != 0 && outside + m_defenderExcess >= 0)
+    return LowestAbove(m, win);
+  const int c = mOvertakeOrWinCheaply();
+  if (c == ACE && mIsRho() && m_trumpsOut == 0 && unseenLen(L) > 0 && m_defenderExcess + outside < 0 &&
+      (dummy(L) | win) >= 0xE00)
+    return Low(m);
+  return c;
+}
+
+int CDefenderPlaySituation::mDefaultFollowCard() const {
+  const int L = m_ledSuit;
+  const int m = mine(L), n = myLen(L);
+  const int hi = High(m), lo = Low(m);
+  const int win = m_winRelative;
+  const int k = m_cardsInTrick;
+  const int record = m_aOwnSuitRecord[L];
+  if (record == OWN_LED_THREE_SMALL) return hi;
+  if (record != OWN_NONE) return lo;
+  if (mIsTrump(L)) return (n == 3 && Nth(2, m) < TEN) ? Nth(2, m) : lo;
+  if (n == 2) {
+    if (mNotrump() || m >= QUEEN) return lo;
+    if (k == 2 || m < TEN) return hi;
+    return lo;
+  }
+  const bool attitude = dummy(L) < 0x1C00 && k == 2 &&
+                        (m_winSuit != L || ((dummy(L) | win) < 0x1C00 &&
+                                            (win > QUEEN || m_winner == mGetPartner()) && win > TEN));
+  if (!attitude) {
+    if (n % 2 == 1) return lo;
+    const int c = NthLowestCard(3, m);
+    return c <= NINE ? c : NthLowestCard(2, m);
+  }
+  const int belowTen = HighestBelow(m, TEN);
+  if (m_winSuit == L && mCardAt(m_trick, 0).m_mask == QUEEN && m > TEN && n >= 3) return belowTen ? belowTen : lo;
+  if (m < QUEEN) return lo;
+  return belowTen ? belowTen : lo;
+}
+
+int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes) {
+  const int L = m_ledSuit;
+  const int m = mine(L), n = myLen(L);
+  const int hi = High(m), lo = Low(m);
+  const int win = m_winRelative;
+  const int d = dummy(L);
+  const int cover = LowestAbove(m, win);
+  const int partner = mGetPartner();
+  const int pl = out(partner, L) ? 0 : std::max(0, unseenLen(L) - shown(m_declarer, L));
+  const int beatDummy = LowestAbove(m, High(d));
+  const int margin = m_defenderExcess;
+  const bool suitContract = !mNotrump();
+  if (m == 0x1400 || m == 0x1600 || (m > 0x1600 && !mIsTrump(L))) return mThirdHandCard(outside, codes);
+  if ((d & 0x1C00) == QUEEN && dummyLen(L) <= 2 && m > 0x1800) return KING;
+  if ((m & ACE) && mIsTrump(L) && d != KING && win != KING) return lo;
+  if (mIsLho()) {
+    if (d < win) {
+      if (suitContract && dummyLen(L) == 0 && dummyTrumpLen() > 0 && !out(partner, L)) return 0;
+      if ((m & 0x1C00) == KING && n == 2 && margin == 0 &&
+          (out(partner, L) || shown(m_declarer, L) >= unseenLen(L)))
+        return cover;
+      if (win < QUEEN && (m & CUt::mCardsAbove(win)) == ACE) return 0;
+      if (mIsTrump(L) && unseen(m_trump) > win && !out(partner, m_trump)) return 0;
+      return cover;
+    }
+    if (mDummyHasShortTopSequence(L)) return m > d ? beatDummy : 0;
+    const int d5 = d & 0x1F00;
+    if ((((d5 == KING || d5 == 0x900) && m_suitLed[L] && suitContract && !mIsTrump(L)) || margin >= 0 ||
+         Nth(2, m) > d) &&
+        m > d)
+      return beatDummy;
+    if ((m & ACE) && suitContract && mDeclarerPossibleLength(m_trump) + m_trick >= 11 && !mIsTrump(L) &&
+        unseenLen(L) > 0)
+      return ACE;
+    if ((d & 0x1E00) == JACK && (m & 0x1E00) == QUEEN && n == 2) return QUEEN;
+    if ((d & 0x1C00) == QUEEN && (m & 0x1C00) == KING && n == 2) return KING;
+    if ((d & 0x1E00) == 0x1200 && (m & 0x1C00) == 0xC00) return QUEEN;
+    if (((d & 0x1800) == ACE || (d & 0x1800) == KING) && (m & 0x1E00) == 0x600 && out(partner, L)) return JACK;
+    if (margin + outside >= 0 && m > d) return beatDummy;
+  } else {
+    if (mDeclarerPossibleLength(L) == 0) {
+      if (suitContract && mDeclarerPossibleLength(m_trump) > 0 && !out(partner, L)) return lo;
+      return mThirdHandCard(outside, codes);
+    }
+    if ((m & ACE) && suitContract && mDeclarerPossibleLength(m_trump) + m_trick >= 11 && unseenLen(L) > 0 &&
+        !mIsTrump(L))
+      return ACE;
+    if ((m & 0x1E00) == KING && win == QUEEN && dummyLen(L) == 0 && n >= 3) return lo;
+    // The cheapest card sure to beat whatever declarer may hold below my top card.
+    const int others = win | unseen(L);
+    const int x = HighestBelow(others, hi);
+    const int v = LowestAbove(m, x);
+    const int y = others & CUt::mCardsAbove(v);
+    const int lim = y == 0 ? FULL_SUIT : CUt::mCardsBelow(Low(y));
+    if (v != 0 && CUt::mCardsHeld((m | d) & CUt::mCardsAbove(v) & lim) >= 2) return v;
+  }
+  // 6. Common rules.
+  if (n >= 4 && (m & 0x1F00) == KING) return lo;
+  if ((m & (win << 1)) && (m & (win >> 1))) return win << 1;
+  if (win == KING) return ACE;
+  if (win == QUEEN) {
+    if (pl == 0 && (m & ACE)) return cover;
+    if (pl <= 1) return lo;
+    if (mIsRho()) {
+      if ((m & ACE) || (n == 2 && d != 0x1200)) return cover;
+      return (d & JACK) ? lo : cover;
+    }
+    if (m & ACE) return cover;
+    if (!(d & ACE)) return lo;
+    if (!(d & JACK)) return cover;
+    const int r = TopSequenceLength(d & ~ACE);
+    return (r >= n - 1 && r >= pl) ? lo : cover;
+  }
+  if (win == JACK) {
+    if ((mIsLho() && (m & ACE) && (m | d) >= 0x1C00) || (pl == 0 && (m & ACE)))
+      return m >= 0x1C00 ? QUEEN : ((m & KING) ? KING : ACE);
+    if (Has(m, KING | QUEEN)) return QUEEN;
+    if (pl <= 2) return lo;
+    if (mIsRho()) {
+      if ((m & ACE) || n == 2) return cover;
+      return (d & (QUEEN | TEN)) ? lo : cover;
+    }
+    if ((d & 0x1C00) == KING && (m & 0x1C00) == ACE) return lo;
+    if (n == 2) return cover;
+    if ((d & ACE) && dummyLen(L) <= 2) return lo;
+    if (d < 0x1400) return cover;
+    const int r = TopSequenceLength((d & ~0x1E00) | JACK);
+    return (r >= n - 1 && r >= pl) ? lo : cover;
+  }
+  if (win == TEN && d >= 0x1200 && m >= 0xC00 && (m & QUEEN) && mIsLho()) return QUEEN;
+  if (m & ACE) {
+    if (margin + outside >= 0) return ACE;
+    if (mIsRho() && suitContract && !mIsTrump(L) &&
+        (dummyLen(L) == 0 || (mDeclarerPossibleLength(L) >= 1 && mDeclarerPossibleLength(L) <= 2)))
+      return ACE;
+  }
+  if (mIsRho() && (((d & ACE) && (m & KING)) || (d >= 0x1800 && (m & QUEEN)))) return hi;
+  return lo;
+}
+
+int CDefenderPlaySituation::mThirdHandCard(int outside, std::vector<int>* codes) {
+  const int L = m_ledSuit;
+  const int m = mine(L), n = myLen(L);
+  const int win = m_winRelative;
+  const bool partnerWins = m_winner == mGetPartner();
+  const int total = dummyLen(L) + unseenLen(L) + n;
+  if (m >= 0x1700 && partnerWins && win == KING) return ACE;
+  if (m > 0x1800 && partnerWins && win == QUEEN && total >= 11 && (n >= 6 || mNotrump())) return KING;
+  if ((m & 0x1C00) == QUEEN && n == 2 && partnerWins && win == JACK && mNotrump() && total >= 11) return QUEEN;
+  if ((m & 0x1C00) == 0xC00 && n == 3 && partnerWins && win == JACK && mNotrump() && total >= 11) return KING;
+  return mIsLho() ? mPlayBeforeDummy(outside, codes) : mPlayAfterDummy(outside);
+}
+
+int CDefenderPlaySituation::mPlayBeforeDummy(int, std::vector<int>*) {
+  const int L = m_ledSuit;
+  const int m = mine(L);
+  const int win = m_winRelative;
+  const int d = dummy(L);
+  const int k = m_cardsInTrick;
+  const int partner = mGetPartner();
+  const int w = mOvertakeOrWinCheaply();
+  const int beatDummy = LowestAbove(m, High(d));
+  if (d < win) {
+    if (!mNotrump() && dummyLen(L) == 0 && dummyTrumpLen() > 0 && k == 1 && !out(partner, L)) return 0;
+    if (k != 2 && win < QUEEN && (m & CUt::mCardsAbove(win)) == ACE) return 0;
+    if (mIsTrump(L) && k == 1 && unseen(m_trump) > win && !out(partner, m_trump)) return 0;
+    return w;
+  }
+  if (mDummyHasShortTopSequence(L)) return m > d ? beatDummy : 0;
+  if (m > d) return beatDummy;
+  const int top = d & 0x1E00;
+  if (top == 0x1600 || top == 0x1400 || top == 0xA00) {
+    const int c = w != 0 ? w : mDefaultFollowCard();
+    return Low(d) > c ? 0 : w;
+  }
+  int gap = High(d) >> 1;
+  while (gap != 0 && (d & gap)) gap >>= 1;
+  const int d2 = HighestBelow(d, gap);
+  if (d2 < win) return w;
+  if (m > d2) return LowestAbove(m, d2);
+  return 0;
+}
+
+int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
+  const int L = m_ledSuit;
+  const int m = mine(L), n = myLen(L);
+  const int hi = High(m), lo = Low(m);
+  const int win = m_winRelative;
+  const int d = dummy(L);
+  const bool partnerWins = m_winner == mGetPartner();
+  if ((m & ACE) && n == 2 && partnerWins && win == QUEEN && !(d & KING) && m_trick == 0) return ACE;
+  if ((m & 0x980) > KING && n <= 4 && partnerWins && win == QUEEN && mNotrump() && m_trick == 0) return KING;
+  const int h2 = Nth(2, m);
+  int c = hi;
+  if (!m_suitLed[L] && !(d & ACE) && d >= QUEEN && h2 != KING && (!(d & KING) || hi == ACE) &&
+      m_defenderExcess + outside < 0) {
+    if (win >= TEN) return mOvertakeOrWinCheaply();
+    c = (hi == ACE && d == QUEEN) ? ACE : (h2 >= TEN ? h2 : hi);
+  }
+  if (out(m_declarer, L)) {
+    c = lo;
+  } else {
+    const int g = CUt::mHighestCard(~(m | d) & CUt::mCardsBelow(c) & FULL_SUIT);
+    c = LowestAbove(m, g);
+  }
+  if (partnerWins) {
+    if (out(m_declarer, L)) return 0;
+    const int between = CUt::mCardsBelow(c) & ~((win << 1) - 1);
+    return (between & ~d) ? c : 0;
+  }
+  return c < win ? mOvertakeOrWinCheaply() : c;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Void in the suit led.
+
+namespace {
+
+// Honour holdings a discarding defender keeps, with the dummy honours that make them useless.
+const sLengthHonours kGuardHoldings[7] = {{1, ACE},  {2, 0xC00}, {2, KING}, {2, 0xA00},
+                                          {3, QUEEN}, {3, 0x600}, {4, JACK}};
+const int kGuardBreakers[7] = {KING, 0x1200, 0x1400, 0x1500, 0x1A00, 0x1900, 0x1D00};
+const sLengthHonours kWeakGuardHoldings[6] = {{2, QUEEN}, {3, JACK}, {3, KING}, {3, 0xA00}, {3, 0xC00}, {1, KING}};
+
+bool Matches(const sLengthHonours& e, int holding, int length) {
+  return (holding & 0x1E00) == e.honours && length == e.length;
+}
+
+}  // namespace
+
+sSuitCard CDefenderPlaySituation::mComputeVoidPlay(std::vector<int>* codes) {
+  if (mShouldRuff(codes)) return mChooseRuffCard();
+  const int partner = mGetPartner();
+  int bestSuit = -1;
+  int bestScore = 0;
+  for (int s = 0; s < 4; ++s) {
+    const int m = mine(s);
+    if (m == 0) continue;
+    int score = mScoreDiscardSuit(s);
+    const int height = RankNumber(Low(m));
+    if (m_aDiscardSignal[partner][s] == SIG_PLAY_PENDING && m >= JACK && m >= (1 << (m_trick + 3)))
+      score -= 2 * height + 2;
+    else
+      score -= height + 1;
+    if (bestSuit < 0 || score > bestScore) {
+      bestSuit = s;
+      bestScore = score;
+    }
+  }
+  if (bestSuit < 0) return sSuitCard{0, 0};
+  return sSuitCard{bestSuit, mChooseDiscardCard(bestSuit)};
+}
+
+bool CDefenderPlaySituation::mShouldRuff(std::vector<int>*) const {
+  if (mNotrump() || myTrumpLen() == 0) return false;
+  const int T = m_trump;
+  const int L = m_ledSuit;
+  const int win = m_winRelative;
+  const int k = m_cardsInTrick;
+  const bool partnerWins = m_winner == mGetPartner();
+  if (m_winSuit == T) return mShouldOverruff();
+  if (k < 3 && mIsLho() && dummy(T) == KING && mine(T) == 0x1400 && dummyLen(L) == 0) return false;
+  if (unseen(T) == 0 && dummy(T) == 0) {
+    bool allWinners = true;
+    for (int x = 0; x < 4; ++x)
+      if (mine(x) != 0 && Low(mine(x)) < (unseen(x) | dummy(x))) allWinners = false;
+    if (allWinners) return true;
+  }
+  if (k == 3) return !partnerWins;
+  if (mIsRho()) {
+    if (partnerWins && unseen(L) < win) return false;
+    if (k == 1 && win < unseen(L) && out(m_declarer, L)) return false;
+    if ((unseen(T) & (ACE | KING)) && unseenLen(T) >= 2 && (mine(T) & (ACE | KING)) && !(mine(T) & QUEEN) &&
+        myLen(T) == 2 && out(m_declarer, L))
+      return false;
+    return true;
+  }
+  if (dummyLen(T) > 0 && dummyLen(L) == 0) {
+    if (mine(T) == KING) return true;
+    return mine(T) >= dummy(T);
+  }
+  if (partnerWins) {
+    if (dummy(L) < win) return false;
+    return mine(T) != ACE;
+  }
+  if (k == 1) {
+    const bool ace = mine(T) == ACE;
+    if (win > unseen(L)) return true;
+    if (dummy(L) >= 0x1C00) return true;
+    if (dummy(L) >= 0x1800) return !ace || dummyLen(L) == 2 || unseenLen(L) <= 2;
+    if (dummy(L) & ACE) {
+      if (dummyLen(L) == 1 || unseenLen(L) <= 1) return true;
+      if (unseenLen(L) >= 4) return false;
+      return !ace;
+    }
+    return win >= KING || (win >= QUEEN && !ace);
+  }
+  return true;
+}
+
+bool CDefenderPlaySituation::mShouldOverruff() const {
+  const int T = m_trump;
+  const int win = m_winRelative;
+  const int my = mine(T);
+  if (m_winner == mGetPartner() || my < win) return false;
+  if (my == 0x1200 && win >= QUEEN) {
+    if (mIsRho() && dummy(T) >= QUEEN) return false;
+    if (mIsLho() && dummy(T) < QUEEN) return false;
+  }
+  if (myLen(T) == 3 && (my & 0x1F00) == 0x1100 && win >= JACK) {
+    if (mIsRho() && (dummy(T) | win) >= 0xE00) return false;
+    if (mIsLho() && dummy(T) < JACK) return false;
+  }
+  return true;
+}
+
+sSuitCard CDefenderPlaySituation::mChooseRuffCard() const {
+  const int T = m_trump;
+  const int L = m_ledSuit;
+  const int my = mine(T);
+  const int k = m_cardsInTrick;
+  if (m_winSuit == T) return sSuitCard{T, LowestAbove(my, m_winRelative)};
+  if (k < 3 && mIsLho() && dummyLen(T) > 0 && dummyLen(L) == 0) {
+    const int c = my < dummy(T) ? Low(my) : LowestAbove(my, High(dummy(T)));
+    return sSuitCard{T, c != 0 ? c : Low(my)};
+  }
+  if (k < 3 && mIsRho() && (unseen(T) & (ACE | KING)) && unseenLen(T) >= 2 && (my & (ACE | KING)) &&
+      myLen(T) == 2 && out(m_declarer, L))
+    return sSuitCard{T, High(my)};
+  return sSuitCard{T, Low(my)};
+}
+
+int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
+  const int m = mine(s), n = myLen(s);
+  const int L = m_ledSuit;
+  const int win = m_winRelative;
+  const int k = m_cardsInTrick;
+  const int partner = mGetPartner();
+  if (mIsTrump(s)) return 16;
+  if (m_trick == 11) {
+    if (dummyLen(s) == 0 && unseenLen(s) == 0) return 160;
+    const bool noRuffInDummy = mNotrump() || dummyTrumpLen() == 0;
+    if (k == 1 && noRuffInDummy && dummyLen(L) == 0 && unseenLen(s) == 0) return 160;
+    if (k == 2) {
+      if (mNotrump() && win == ACE && m_winner == partner && out(partner, s)) return 160;
+      if (noRuffInDummy && dummyLen(L) == 0 && unseenLen(s) == 0) return 160;
+    }
+    if (k == 3) {
+      if (m != ACE) return 160;
+      if (m_winner == m_dummy && dummyLen(s) == 0) return 160;
+      if (m_winner == m_declarer) {
+        if (unseenLen(s) == 0) return 160;
+        if (!out(partner, s)) return 152;
+      }
+    }
+  }
+  if (signal(s) >= SIG_JACK_LEAD && n == 1 && mNotrump()) {
+    if (dummyLen(s) == 0 && mDeclarerPossibleLength(s) == 0) return 88;
+    if (m == ACE) return 48;
+    if (out(partner, s) || unseenLen(s) == 0) return 144;
+    if (m == KING) return 80;
+    return 88;
+  }
+  if (n > dummyLen(s) && n > mDeclarerPossibleLength(s)) {
+    const bool cashing = mNotrump() && (m & ACE) && TopSequenceLength(m) >= dummyLen(s) &&
+                         TopSequenceLength(m) >= mDeclarerPossibleLength(s);
+    return cashing ? 96 : 104;
+  }
+  for (int i = 0; i < 7; ++i) {
+    if (!Matches(kGuardHoldings[i], m, n)) continue;
+    if (n == CUt::mCardsHeld(kGuardHoldings[i].honours) || signal(s) <= SIG_NONE ||
+        Has(dummy(s), kGuardBreakers[i]))
+      return 48;
+    break;
+  }
+  if (n == 1 && !(m & ACE) && (out(partner, s) || unseenLen(s) == 0)) return 144;
+  for (const sLengthHonours& e : kWeakGuardHoldings) {
+    if (!Matches(e, m, n)) continue;
+    if (n == CUt::mCardsHeld(e.honours) || signal(s) <= SIG_NONE) return 80;
+    break;
+  }
+  if (n == 5 && dummyLen(s) >= 5 && (m & 0x1E00) == 0) return 64;
+  if (mNotrump()) return 104;
+  if (myTrumpLen() == 0) return 96;
+  return 120 - n;
+}
+
+int CDefenderPlaySituation::mChooseDiscardCard(const int& s) const {
+  const int m = mine(s), n = myLen(s);
+  const int lo = Low(m);
+  bool first = true;
+  for (int x = 0; x < 4; ++x)
+    if (out(mGetMe(), x)) first = false;
+  if (first && n >= 3 && (m > KING || (m > QUEEN && n >= 4))) {
+    int c = HighestBelow(m, NINE);
+    if (c == lo && (m & (TEN | NINE))) c = HighestBelow(m, JACK);
+    if (c == 0) c = lo;
+    if (Nth(4, m) > c) c = Nth(4, m);
+    return c;
+  }
+  return lo;
+}

@@ -1,0 +1,485 @@
+// A defender on lead at the second trick or later: every suit held gets a score from partner's
+// signals, length, honours, the play so far and dummy's holdings; the best suit's card follows
+// from the rule of eleven, sequences, the top card and the length leads.
+
+#include <algorithm>
+
+#include "core/Ut.h"
+#include "play/CardFunctions.h"
+#include "play/DefenderPlaySituation.h"
+
+namespace {
+
+int Low(int h) { return CUt::mLowestCard(h); }
+int High(int h) { return CUt::mHighestCard(h & FULL_SUIT); }
+int Nth(int n, int h) { return CUt::mNthHighestCard(n, h); }
+bool Has(int h, int cards) { return (h & cards) == cards; }
+int BitIndex(int card) { return RankNumber(card); }
+int CountAbove(int holding, int card) { return CUt::mCardsHeld(holding & ~((card << 1) - 1) & FULL_SUIT); }
+
+}  // namespace
+
+int CDefenderPlaySituation::mDeclarerPossibleLength(int s) const {
+  if (out(m_declarer, s)) return 0;
+  return std::max(0, unseenLen(s) - shown(mGetPartner(), s));
+}
+
+bool CDefenderPlaySituation::mPartnerHasNoTrumps(int) const {
+  if (mNotrump()) return true;
+  if (out(mGetPartner(), m_trump)) return true;
+  return unseenLen(m_trump) <= shown(m_declarer, m_trump);
+}
+
+bool CDefenderPlaySituation::mPartnerCanRuff(int s) const {
+  if (mNotrump() || out(mGetPartner(), m_trump)) return false;
+  if (!(unseenLen(m_trump) > shown(m_declarer, m_trump))) return false;
+  if (unseenLen(s) == 0) return mIsRho();
+  if (out(mGetPartner(), s)) return true;
+  return unseenLen(s) <= shown(m_declarer, s);
+}
+
+bool CDefenderPlaySituation::mDummyHasShortTopSequence(int s) const {
+  const int d = dummy(s);
+  if (d == 0) return false;
+  return dummyLen(s) <= 2 && Low(d) >= JACK && TopSequenceLength(d) == dummyLen(s);
+}
+
+int CDefenderPlaySituation::mPartnerTrumpsPossible() const {
+  if (mNotrump() || out(mGetPartner(), m_trump)) return 0;
+  return std::max(0, unseenLen(m_trump) - shown(m_declarer, m_trump));
+}
+
+sSuitCard CDefenderPlaySituation::mComputeLead(std::vector<int>* codes) {
+  const bool suitContract = !mNotrump();
+  // 1. The best signal among the suits partner may want led.
+  int best = -1;
+  for (int s = 0; s < 4; ++s) {
+    if (signal(s) <= best) continue;
+    bool bad = myLen(s) == 0;
+    if (suitContract &&
+        ((dummyLen(s) == 0 && dummyTrumpLen() > 0) || (unseenLen(s) == 0 && unseenTrumps() != 0)))
+      bad = true;
+    if (mIsRho() && (Has(dummy(s), ACE | QUEEN) || (dummy(s) == ACE && suitContract && dummyTrumpLen() > 0) ||
+                     ((mine(s) & KING) && dummy(s) > ACE)))
+      bad = true;
+    if (mDeclarerPossibleLength(s) == 0 && (dummy(s) & ACE)) bad = true;
+    if ((dummy(s) & KING) && dummyLen(s) >= 2 && mPartnerHasNoTrumps(s)) bad = true;
+    if (m_bDummyAllWinners && dummy(s) != 0 && (mNotrump() || myTrumpLen() == 0)) bad = true;
+    if (!bad) best = signal(s);
+  }
+  // 2. Scores.
+  CFixedLenVecSuit4<int> score(0);
+  for (int s = 0; s < 4; ++s) {
+    if (myLen(s) == 0) continue;
+    const int m = mine(s);
+    const bool scored =
+        signal(s) >= best || mIsTrump(s) ||
+        (suitContract && (m & ACE) && (dummyLen(s) > 0 || dummyTrumpLen() == 0) &&
+         (mDeclarerPossibleLength(s) > 0 || mDeclarerPossibleLength(m_trump) == 0)) ||
+        m >= 0x1800 || mPartnerCanRuff(s) || ((m & ACE) && dummyLen(s) <= 1 && unseenLen(s) <= 1) ||
+        shown(mGetPartner(), s) >= 3 ||
+        (mNotrump() && ((m & ACE) || Has(m, KING | QUEEN) || (m & 0x780) > 0x600));
+    if (!scored) continue;
+    if (mIsTrump(s)) {
+      score[s] = 20;
+      mScoreTrumpLead(score[s]);
+      continue;
+    }
+    score[s] = signal(s) >= best ? 23 : 20;
+    mAdjustForSuitLength(s, score[s]);
+    mScoreLeadLength(s, score[s]);
+    mScoreLeadHonours(s, score[s]);
+    mScoreLeadHistory(s, score[s]);
+    mScoreLeadAgainstDummy(s, score[s]);
+  }
+  // 3. The best suit; ties by the previous trick's suit, partner's signal and the holding.
+  const int prevLed = mCardAt(m_trick - 1, 0).m_suit;
+  const bool prevOurs = mSide((*m_trickLeaders)[m_trick - 1]) == mSide(mGetMe());
+  int bestScore = -512;
+  int bestSuit = 4;
+  for (int s = 0; s < 4; ++s) {
+    if (myLen(s) == 0) continue;
+    bool replace = score[s] > bestScore;
+    if (!replace && score[s] == bestScore) {
+      const bool bestIsOurReturn = bestSuit == prevLed && prevOurs;
+      if (s == prevLed && prevOurs) replace = true;
+      else if (!bestIsOurReturn && signal(s) > signal(bestSuit)) replace = true;
+      else if (bestSuit != prevLed && signal(s) == signal(bestSuit) && mine(s) > mine(bestSuit)) replace = true;
+    }
+    if (replace) {
+      bestScore = score[s];
+      bestSuit = s;
+    }
+  }
+  return sSuitCard{bestSuit, mChooseLeadCard(bestSuit, codes)};
+}
+
+void CDefenderPlaySituation::mScoreTrumpLead(int& score) const {
+  const int T = m_trump;
+  const int my = mine(T);
+  const int n = myLen(T);
+  if (n == 1 && my == KING && (dummy(T) | unseen(T)) == ACE) {
+    score = 1;
+    return;
+  }
+  if (dummyLen(T) == 0 && unseenLen(T) == 0) {
+    score = 1;
+    return;
+  }
+  if ((my & ACE) && TopSequenceLength(my) >= std::max(unseenLen(T), dummyLen(T)) &&
+      (out(mGetPartner(), T) || (unseenLen(T) == 1 && !out(m_declarer, T)))) {
+    score = 105;
+    return;
+  }
+  if (n >= 3 && my >= QUEEN && my < 0x1C00) {
+    score = 5;
+    return;
+  }
+  const int pt = mPartnerTrumpsPossible();
+  if (my == KING && pt > 0 && ((mIsRho() && dummy(T) > ACE) || (mIsLho() && dummy(T) < ACE))) {
+    score = 5;
+    return;
+  }
+  if (n == 2 && my >= QUEEN && my != 0x1800 && (pt >= 2 || my >= KING)) {
+    score = 5;
+    return;
+  }
+  if (m_trick != 11) {
+    if (dummyLen(T) == 0 || mDeclarerPossibleLength(T) == 0) {
+      score = 5;
+      return;
+    }
+    if (dummyLen(T) <= 3) {
+      if (my & ACE) {
+        score += 2;
+      } else {
+        for (int x = 0; x < 4; ++x)
+          if (x != T && dummyLen(x) <= 1 && mDeclarerPossibleLength(x) > dummyLen(x)) {
+            score += 2;
+            break;
+          }
+      }
+    }
+  }
+  if (my == ACE || my == 0x1800) score = 112;
+}
+
+void CDefenderPlaySituation::mScoreLeadLength(const int& s, int& score) const {
+  const int n = myLen(s);
+  if (m_suitLed[s]) {
+    if (!mNotrump()) return;
+    int w = n - unseenLen(s) + (out(mGetPartner(), s) ? 0 : 1);
+    w = std::min(w, n - dummyLen(s));
+    if (w >= 2) score += 3;
+    else if (w == 1) score += 1;
+  } else if (n >= 4) {
+    score += 1;
+    if (n >= 5 && m_level < 6 && mNotrump() && (m_myRelative.mHCP() >= 7 || mine(s) >= 0xC00)) score += 1;
+  } else if (n == 1 && !mNotrump() && myTrumpLen() >= 2 && ((myTrumps() & ACE) || myTrumpLen() >= 3)) {
+    score += 2;
+  }
+}
+
+void CDefenderPlaySituation::mScoreLeadHonours(const int& s, int& score) const {
+  const int h = mine(s) & 0x1E00;
+  const bool led = m_suitLed[s];
+  const int pl = shown(mGetPartner(), s);
+  const bool suitContract = !mNotrump();
+  const int n = myLen(s);
+  if (h >= 0x1800) {
+    if (mNotrump() && m_defenderExcess >= -1) score += 20;
+    if (suitContract || led || h >= 0x1A00) score += 10;
+  } else if (h == 0x1400) {
+    if (mine(s) & (TEN | NINE)) score += 1;
+    else if (unseenLen(s) <= 2) score += 1;
+    if (pl >= 3) {
+      score += 2;
+      return;
+    }
+    if (suitContract && !led) score -= 4;
+    if (m_level >= 6) {
+      score -= 1;
+    } else {
+      if (!led) score -= 1;
+      score -= 2;
+    }
+  } else if (h >= 0x1000) {
+    if ((h & QUEEN) && suitContract && !led) score -= 4;
+    if (m_level >= 6) score += 1;
+    else if (pl < 3 && !led) score -= 1;
+  } else if (h == 0xE00) {
+    score += 2;
+  } else if (h == 0xC00) {
+    if (suitContract) score += 1;
+  } else if (h == 0xA00) {
+    if (suitContract && !led) score -= 2;
+    if (pl < 3) score -= 1;
+  } else if (h == 0x800) {
+    if (n < 4 && pl < 3) score -= 1;
+  } else if (h == 0x600) {
+    if (mine(s) & TEN) score += 1;
+  }
+}
+
+void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
+  const int t = m_trick;
+  const int declarerSide = mSide(m_declarer);
+  const int partner = mGetPartner();
+  // 1. Declarer's side led the suit to the previous trick and can ruff it.
+  if (mSide((*m_trickLeaders)[t - 1]) == declarerSide && mCardAt(t - 1, 0).m_suit == s &&
+      unseenLen(s) <= dummyLen(s))
+    score -= 2;
+  if (mPartnerCanRuff(s)) {
+    score = 112;
+    return;
+  }
+  // 3. Partner's card at trick one, for the opening leader returning his suit.
+  if (mIsLho() && s == m_openingLeadSuit && !out(partner, s)) {
+    const int lead = mCardAt(0, 0).m_mask, dum = mCardAt(0, 1).m_mask;
+    const int pc = mCardAt(0, 2).m_mask, dc = mCardAt(0, 3).m_mask;
+    bool ledAgain = false;
+    for (int k = 1; k < t; ++k)
+      if (mCardAt(k, 0).m_suit == s) ledAgain = true;
+    if (pc < (lead | dum) && (lead >= JACK || dum >= KING) && !ledAgain) {
+      int low = (pc - 1) & ~(m_myDealtHand->m_holdings[s] | m_otherDealtHand->m_holdings[s]);
+      if (!out(m_declarer, s)) low &= ~dc;
+      const int n = CUt::mCardsHeld(low & FULL_SUIT);
+      if (n == 0) score -= 1;
+      else if (n == 1) score += dc > pc ? 1 : 0;
+      else score += 10;
+    }
+  }
+  // 4. Declarer's discards at notrump.
+  bool declarerDiscarded = false;
+  if (mNotrump()) {
+    bool shownOut = false;
+    for (int x = 0; x < 4; ++x) shownOut = shownOut || out(m_declarer, x);
+    if (shownOut) {
+      bool stopped = false;
+      for (int k = 0; k < t && !stopped; ++k) {
+        const int leader = (*m_trickLeaders)[k];
+        const int led = mCardAt(k, 0).m_suit;
+        if (mSide(leader) != declarerSide && myLen(led) > 0) {
+          stopped = true;
+          break;
+        }
+        const sCard& dc = mCardAt(k, (m_declarer - leader + 4) % 4);
+        if (dc.m_suit != led && dc.m_suit == s) declarerDiscarded = true;
+      }
+      if (!stopped && declarerDiscarded) score += 3;
+    }
+  }
+  // 5. Partner's leads of the suit.
+  int leads = 0, state = 0;
+  for (int k = 0; k < t; ++k) {
+    if ((*m_trickLeaders)[k] != partner || mCardAt(k, 0).m_suit != s) continue;
+    ++leads;
+    const int c = mCardAt(k, 0).m_mask;
+    if (state == 0) state = c == ACE ? 1 : 3;
+    else if (state == 1) state = c < KING ? 2 : 3;
+    else state = 3;
+  }
+  if (leads >= 1) score += 3;
+  if (state == 2 && !(mine(s) & ACE)) score -= 3;
+  if (mNotrump() && m_level >= 2 && s == m_openingLeadSuit && m_declarerTricks == 0) {
+    score = 96;
+    return;
+  }
+  for (int k = 1; k < t; ++k)
+    if (mSide((*m_trickLeaders)[k]) == declarerSide && mCardAt(k, 0).m_suit == s && !declarerDiscarded) score -= 2;
+  if (s == m_returnSuit) {
+    score = 96;
+    return;
+  }
+  if (m_defenderExcess >= 0 && signal(s) > SIG_NONE) {
+    score = 88;
+    return;
+  }
+  if (m_defenderExcess >= 0 && ((mine(s) & ACE) || (out(m_declarer, s) && !(dummy(s) & ACE)))) {
+    score = (m_trumpsOut > 0 && mDeclarerPossibleLength(m_trump) > 0 && mDeclarerPossibleLength(s) == 0) ? 80 : 96;
+  }
+}
+
+void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) const {
+  const int t = m_trick;
+  const bool suitContract = !mNotrump();
+  const int partner = mGetPartner();
+  if (t == 11 && (dummy(s) & ACE) && mNotrump()) {
+    score = 5;
+    return;
+  }
+  if ((dummy(s) & ACE) && m_bDummyAllWinners && (mNotrump() || myTrumpLen() == 0)) {
+    score = 1;
+    return;
+  }
+  if (mDeclarerPossibleLength(s) == 0 && (mine(s) & QUEEN) && Has(dummy(s), KING | JACK) && !mPartnerCanRuff(s) &&
+      suitContract && unseenTrumpLen() > 0) {
+    score = 5;
+    return;
+  }
+  // 4. Long dummy suits that will give declarer discards.
+  if (suitContract && !out(m_declarer, s) && !mIsTrump(s) && (dummyLen(s) > 0 || dummyTrumpLen() == 0)) {
+    int kind = 0;
+    bool self = false;
+    const auto longDummy = [&](int x) {
+      return dummyLen(x) > myLen(x) && dummyLen(x) > (unseenLen(x) + 1) / 2;
+    };
+    for (int x = 0; x < 4; ++x)
+      if (!mIsTrump(x) && (dummy(x) & ACE) && longDummy(x)) {
+        kind = 2;
+        if (x == s) self = true;
+      }
+    for (int x = 0; x < 4; ++x)
+      if (!mIsTrump(x) && !out(m_declarer, x) && !(mine(x) & ACE) && longDummy(x)) {
+        kind = 1;
+        if (x == s) self = true;
+      }
+    if (!self) {
+      if (kind == 1 && (mine(s) & ACE)) score += 2;
+      else if (kind == 1 && !(dummy(s) & ACE) && !out(partner, s)) score += 1;
+      else if (kind == 2 && (mine(s) & ACE)) score += 3;
+      else if (kind == 2 && !(dummy(s) & ACE) && !out(partner, s)) score += 2;
+    }
+  }
+  if (mDummyHasShortTopSequence(s)) {
+    score += 1;
+    if (dummy(s) > mine(s)) {
+      score -= 1;
+      if (mDeclarerPossibleLength(s) == 0 && (dummy(s) & ACE) && !mPartnerCanRuff(s)) score = 5;
+      return;
+    }
+  }
+  if (mNotrump() && (mine(s) & ACE) &&
+      TopSequenceLength(mine(s)) >= std::max(dummyLen(s), mDeclarerPossibleLength(s))) {
+    score = 120;
+    return;
+  }
+  // 7. Ruff and discard.
+  if (suitContract && dummyLen(s) == 0 && dummyTrumpLen() > 0 && mDeclarerPossibleLength(m_trump) > 0 &&
+      (!mPartnerCanRuff(s) || t + 1 > 7)) {
+    const bool dangerous =
+        myTrumpLen() < dummyTrumpLen() || unseenLen(s) < 3 || out(m_declarer, s) ||
+        (dummyTrumpLen() < unseenTrumpLen() && (dummyTrumpLen() < shown(m_declarer, m_trump) || out(partner, m_trump)));
+    if (dangerous) {
+      if (signal(s) == SIG_HIGH_LOW && mIsLho() && t + 1 == 3 && !mPartnerHasNoTrumps(s)) {
+        score += 1;
+      } else {
+        score = 5;
+        return;
+      }
+    }
+  }
+  // 8. Cash out a short suit.
+  if ((dummyLen(s) <= 1 || mDeclarerPossibleLength(s) <= 1) && (mine(s) & ACE) && suitContract &&
+      shown(m_declarer, s) <= 1) {
+    bool other = false;
+    for (int x = 0; x < 4; ++x)
+      if (x != s && (dummy(x) & (ACE | KING))) other = true;
+    if ((dummy(s) < 0xC00 && mIsLho()) || (dummy(s) < KING && mIsRho()) || (!other && dummyTrumpLen() == 0) ||
+        dummyLen(s) <= 1) {
+      score = 104 - unseenLen(s);
+      return;
+    }
+  }
+  // 9. Dummy's winner gives declarer a discard.
+  if (mDeclarerPossibleLength(s) == 0 && (dummy(s) & ACE) && (!mPartnerCanRuff(s) || t + 1 >= 8)) {
+    if (mNotrump() || (dummyTrumpLen() > 0 && mDeclarerPossibleLength(m_trump) > 0) ||
+        unseenLen(m_trump) <= shown(m_declarer, m_trump) || out(partner, m_trump))
+      score = 15;
+  }
+  if (dummy(s) >= 0x1400 && dummyLen(s) >= 4 && score <= 80 && mNotrump()) {
+    score = 5;
+    return;
+  }
+  // 11. Through or up to dummy's honours.
+  const int h = dummy(s) & 0x1E00;
+  const int m = mine(s);
+  if (h >= 0x1C00) {
+    if (!mPartnerCanRuff(s)) score = 5;
+  } else if (h < QUEEN) {
+    score += mIsRho() ? 1 : -1;
+  } else if (h < KING) {
+    if (mIsRho()) score -= 1;
+  } else if (h == 0x1800) {
+    if (mIsRho()) score -= 1;
+  } else if (h == 0xE00 || h == ACE) {
+  } else if (mIsRho()) {
+    score -= (m >= KING || (m >= QUEEN && dummy(s) >= 0xA00)) ? 3 : 2;
+  } else {
+    score += m >= QUEEN ? -1 : 1;
+  }
+}
+
+int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) const {
+  const int m = mine(s);
+  const int n = myLen(s);
+  const int hi = High(m), lo = Low(m);
+  const bool led = m_suitLed[s];
+  const int played = m_played[s];
+  const int record = m_aOwnSuitRecord[s];
+  const int me = mGetMe();
+  if (record == OWN_LED_THREE_SMALL || n == 1) return hi;
+  // 3. The rule of eleven, returning partner's low opening lead.
+  const int openingCard = mCardAt(0, 0).m_mask;
+  if (m_trick == 1 && openingCard <= 0x20 && mNotrump() && s == m_openingLeadSuit && mIsRho() &&
+      !m_shownThreePlus[me][s]) {
+    const int r = 9 - BitIndex(openingCard) - CountAbove(m_otherDealtHand->m_holdings[s], openingCard) -
+                  CountAbove(m_myDealtHand->m_holdings[s], openingCard);
+    if ((r == 0 || r == 1) && dummy(s) < unseen(s)) {
+      if (n > 3) return lo;
+      return (hi & 0x1C00) ? hi : lo;
+    }
+  }
+  int c = 0;
+  bool dummyChecks = true;
+  if (mIsTrump(s)) {
+    c = ((m & ACE) || TopSequenceLength(m) >= 2) ? hi : lo;
+    dummyChecks = false;
+  } else {
+    bool decided = false;
+    if (m & ACE) {
+      if (!mNotrump()) {
+        if (m >= 0x1800 && played < KING) return (n > 2 || led) ? KING : ACE;
+        return ACE;
+      }
+      if (m_defenderExcess >= 0) return ACE;
+      if (Has(m, ACE | QUEEN) && unseenLen(s) <= 2 && (unseen(s) & KING)) return ACE;
+      if (n >= 3 && (unseen(s) & KING) && unseenLen(s) >= 3 && !out(mGetPartner(), s)) return lo;
+    }
+    if (n == 2) {
+      c = hi;
+      decided = true;
+    }
+    if (!decided && (m >= TEN || led) && TopSequenceLength(m) >= 2) {
+      if (!led && m_level < 6) {
+        c = (m >= 0x1800 && played < KING) ? KING : hi;
+      } else {
+        if ((m & 0x1E00) == 0xE00 && mNotrump() && led && !(dummy(s) & ACE) && !out(mGetPartner(), s)) return JACK;
+        c = (m >= 0x1800 && !led && played < KING) ? KING : hi;
+      }
+      decided = true;
+    }
+    if (!decided) {
+      if (!led && (m & 0x1E00) == 0x1600) c = QUEEN;
+      else if (!led && ((m & 0x1F00) == 0x1300 || (m & 0x1F00) == 0xB00)) c = JACK;
+      else if (led || record != OWN_NONE) c = lo;
+      else if (n >= 5) c = Nth(4, m);
+      else if (n == 4) c = m >= JACK ? lo : Nth(2, m);
+      else c = m >= JACK ? Nth(3, m) : Nth(2, m);
+    }
+  }
+  if (dummyChecks) {
+    if (mDummyHasShortTopSequence(s) && dummy(s) > c && ((m & ACE) || dummyLen(s) == 1)) {
+      c = Low(m & CUt::mCardsAbove(High(dummy(s))));
+      if (c == 0) c = lo;
+    }
+    if ((dummyLen(s) <= 1 || mDeclarerPossibleLength(s) <= 1) && (m & ACE)) {
+      bool otherHonour = false;
+      for (int x = 0; x < 4; ++x)
+        if (x != s && (dummy(x) & (ACE | KING))) otherHonour = true;
+      if (!(dummy(s) >= 0xC00 && otherHonour)) c = (m >= 0x1800 && !led) ? KING : hi;
+    }
+  }
+  if (c >= JACK && Low(unseen(s)) > m) c = lo;
+  return c;
+}

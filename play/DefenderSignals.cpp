@@ -1,0 +1,144 @@
+// What the play so far tells a defender: each defender's first lead of a suit, a low card under
+// partner's lead, the first discard and a later high-low in the same suit; then partner's entries
+// read as one signal per suit.
+
+#include "core/Ut.h"
+#include "play/DefenderPlaySituation.h"
+
+namespace {
+
+bool Pending(int code) { return code == SIG_LEAD_PENDING || code == SIG_PLAY_PENDING; }
+
+}  // namespace
+
+void CDefenderPlaySituation::mReadSignals(std::vector<int>*) {
+  for (int p = 0; p < 4; ++p)
+    for (int s = 0; s < 4; ++s) {
+      m_aLeadSignal[p][s] = SIG_NONE;
+      m_aDiscardSignal[p][s] = SIG_NONE;
+      m_aSignalCard[p][s] = 0;
+    }
+  CFixedLenVecSuit4<int> dummyLeft = m_otherDealtHand->m_holdings;
+  int seen[4] = {0, 0, 0, 0};
+  bool ledBefore[4] = {false, false, false, false};
+  bool failed[4] = {false, false, false, false};
+  const int declarerSide = mSide(m_declarer);
+  const auto defender = [&](int seat) { return mSide(seat) != declarerSide; };
+
+  // One card of trick t at position p; `current` for the trick in progress.
+  const auto read = [&](int t, int p, int L, bool current) {
+    const int s = mSeatOf(t, p);
+    const sCard& card = mCardAt(t, p);
+    const int u = card.m_suit;
+    const int c = card.m_mask;
+    seen[u] |= c;
+    if (s == m_dummy) dummyLeft[u] &= ~c;
+    if (p == 0) {
+      if (!defender(s)) return;
+      m_aDiscardSignal[s][u] = SIG_NONE;
+      if (!ledBefore[u]) {
+        if (mIsTrump(u)) return;
+        if (c < JACK) {
+          m_aLeadSignal[s][u] = SIG_LEAD_PENDING;
+          m_aSignalCard[s][u] = c;
+          return;
+        }
+        bool counts = true;
+        if (mNotrump()) {
+          const int below = c >> 1;
+          if ((dummyLeft[u] & below) || (seen[u] & below)) counts = false;
+          if (!current)
+            for (int q = 1; q < 4; ++q)
+              if (mCardAt(t, q).m_suit == u && mCardAt(t, q).m_mask == below) counts = false;
+        }
+        if (!counts) return;
+        m_aSignalCard[s][u] = c;
+        m_aLeadSignal[s][u] = c == ACE    ? SIG_LEAD_PENDING
+                              : c == KING ? SIG_KING_LEAD
+                              : c == QUEEN ? SIG_QUEEN_LEAD
+                                           : SIG_JACK_LEAD;
+        return;
+      }
+      const int sc = m_aSignalCard[s][u];
+      if (mNotrump()) {
+        if (sc >= JACK && sc <= KING && c < (sc >> 1)) m_aLeadSignal[s][u] = SIG_NONE;
+      } else if (Pending(m_aLeadSignal[s][u])) {
+        if (c < sc) m_aLeadSignal[s][u] = sc == ACE ? SIG_NONE : SIG_HIGH_LOW;
+      } else {
+        m_aLeadSignal[s][u] = SIG_NONE;
+      }
+      return;
+    }
+    if (u != L) {
+      if (defender(s)) {
+        m_aLeadSignal[s][L] = SIG_NONE;
+        if (m_trick < 7 && !failed[s] && !mIsTrump(u)) {
+          m_aDiscardSignal[s][u] = SIG_PLAY_PENDING;
+          m_aSignalCard[s][u] = c;
+        }
+      }
+      failed[s] = true;
+      return;
+    }
+    if (!defender(s)) return;
+    m_aDiscardSignal[s][u] = SIG_NONE;
+    if (ledBefore[u]) {
+      if (Pending(m_aLeadSignal[s][u]))
+        m_aLeadSignal[s][u] = c < m_aSignalCard[s][u] ? SIG_HIGH_LOW : SIG_NONE;
+      else
+        m_aLeadSignal[s][u] = SIG_NONE;
+      return;
+    }
+    const int ledCard = mCardAt(t, 0).m_mask;
+    const sCard& second = mCardAt(t, 1);
+    const bool secondLow = second.m_suit == L ? second.m_mask < ledCard : !mIsTrump(second.m_suit);
+    if (p == 2 && c <= (current ? TEN : JACK) && !mIsTrump(L) && c < ledCard && secondLow) {
+      m_aLeadSignal[s][u] = SIG_PLAY_PENDING;
+      m_aSignalCard[s][u] = c;
+    }
+  };
+
+  for (int t = 0; t < m_trick; ++t) {
+    const int L = mCardAt(t, 0).m_suit;
+    for (int p = 0; p < 4; ++p) read(t, p, L, false);
+    ledBefore[L] = true;
+  }
+  if (m_cardsInTrick > 0) {
+    const int L = mCardAt(m_trick, 0).m_suit;
+    for (int p = 0; p < m_cardsInTrick; ++p) read(m_trick, p, L, true);
+  }
+}
+
+void CDefenderPlaySituation::mInterpretPartnerSignals(std::vector<int>*) {
+  const int partner = mGetPartner();
+  for (int u = 0; u < 4; ++u) {
+    const int code = m_aLeadSignal[partner][u];
+    const int card = m_aSignalCard[partner][u];
+    if (Pending(code)) {
+      const int spots =
+          0x1FF & ~(m_played[u] | m_myHand->m_holdings[u] | m_otherHand->m_holdings[u]);
+      const int counted = code == SIG_LEAD_PENDING ? spots & ~((card << 1) - 1) : spots & (card - 1);
+      const int n = CUt::mCardsHeld(counted);
+      m_aPartnerSignal[u] = n < (CUt::mCardsHeld(spots) + 1) / 2 ? SIG_NONE : SIG_ENCOURAGING;
+    } else {
+      m_aPartnerSignal[u] = code;
+      if (code == SIG_HIGH_LOW && card <= JACK && !mNotrump() && out(partner, m_trump))
+        m_aPartnerSignal[u] = SIG_NONE;
+    }
+  }
+  if (m_trick >= 1 && mNotrump()) {
+    const int led = mCardAt(0, 0).m_suit;
+    bool aceFell = false;
+    for (int p = 0; p < 4; ++p)
+      if (mCardAt(0, p).m_suit == led && mCardAt(0, p).m_mask == ACE) aceFell = true;
+    if (mSide((*m_trickLeaders)[1]) != mSide(m_declarer) && !aceFell) m_returnSuit = m_openingLeadSuit;
+  }
+  m_bDummyAllWinners = true;
+  for (int s = 0; s < 4; ++s) {
+    if (dummy(s) == 0) continue;
+    if (CUt::mLowestCard(dummy(s)) < (mine(s) | unseen(s))) {
+      m_bDummyAllWinners = false;
+      break;
+    }
+  }
+}

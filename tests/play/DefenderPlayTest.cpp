@@ -1,0 +1,395 @@
+// The defenders' card play: small positions where one rule decides, and the cards the
+// partnership's lead and signal agreements allow.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "play/DefenderCards.h"
+#include "play/LeadCards.h"
+#include "tests/play/DefenceFixture.h"
+
+namespace {
+
+using playtest::Card;
+using playtest::sDefenceTable;
+
+constexpr int N = 0, E = 1, S = 2, W = 3;
+
+std::string CardText(const sCard& c) { return c.mSuitName() + c.mRankName(); }
+
+// --- Whole decisions -------------------------------------------------------------------------
+
+TEST(DefenderCard, TopCardsThatCoverTheSuitAreCashedFromTheTop) {
+  // West leads from A K Q 4 3 with dummy's 6 5 and only the 8 and 7 unseen.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("65.AKQ.AKQ.AKQJ", "8.JT9.JT9.T9876", "7.8765.8765.543", "AKQ43.432.432.2");
+  t.mTrick({"SJ", "S2", "ST", "S9"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "SA");
+}
+
+TEST(DefenderCard, DummysJackLedToKingQueenSmallIsCoveredWithTheQueen) {
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("AKQ.J76.KQ.AKQJ", "654.KQ5.JT.T987", "JT987.AT98.87.6", "32.432.543.5432");
+  t.mTrick({"D2", "DA", "D9", "D6"});
+  t.mTrick({"HJ"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "HQ");
+}
+
+TEST(DefenderCard, ASingletonOfTheSuitLedIsPlayedAtOnceAndTheMemoryWaits) {
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("AKQ.J76.KQ.AKQJ", "6543.KQ54.JT8.T", "JT987.AT98.7.98", "2.32.543.765432");
+  t.mTrick({"D2", "DA", "D9", "D6"});
+  t.mTrick({"CA"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "C10");
+  EXPECT_EQ(t.m_memory.m_recordedTrick, 0);
+}
+
+struct OwnRecordCase {
+  const char* name;
+  const char* westHand;  // West's hand after the opening lead
+  const char* eastHand;
+  const char* lead;
+  const char* eastCard;
+  int want;
+};
+
+// North, South and the play after the opening lead are the same in every case.
+const OwnRecordCase kOwnRecords[] = {
+    {"three small", "32.52.5432.5432", "654.QJT9.JT9.T", "H7", "H8", OWN_LED_THREE_SMALL},
+    {"ten nine small", "32.92.5432.5432", "654.QJ87.JT9.T", "HT", "H5", OWN_LED},
+};
+
+TEST(DefenderOwnSuitRecord, TheOpeningLeadFromThreeSmallIsRecordedApart) {
+  for (const OwnRecordCase& c : kOwnRecords) {
+    sDefenceTable t(BID(4, SPADES), S);
+    t.mHands("AKQ.K6.AKQ.KQJ", c.eastHand, "JT987.4.876.87", c.westHand);
+    t.mTrick({c.lead, "HA", c.eastCard, "H3"});
+    t.mTrick({"CA", "C9", "C6"});
+    t.mDefendersCard(W);
+    EXPECT_EQ(t.m_memory.m_suitMemory[HEARTS], c.want) << c.name;
+    EXPECT_EQ(t.m_memory.m_recordedTrick, 1) << c.name;
+  }
+}
+
+// --- Signal reading --------------------------------------------------------------------------
+
+TEST(DefenderSignals, AKingLedReadsAsAKingLeadExceptAtNotrumpWithTheQueenInDummy) {
+  for (const int strain : {SPADES, NOTRUMP}) {
+    sDefenceTable t(BID(4, strain), S);
+    t.mHands("AKQ.Q76.KQ.AKQJ", "654.J95.JT.T987", "JT987.AT8.87.6", "32.432.543.5432");
+    t.mTrick({"HK"});
+    auto east = t.mSituation(E);
+    EXPECT_EQ(east->m_aLeadSignal[W][HEARTS], strain == NOTRUMP ? SIG_NONE : SIG_KING_LEAD)
+        << (strain == NOTRUMP ? "notrump" : "spades");
+  }
+}
+
+TEST(DefenderSignals, ATrumpLeadSetsNoLeadCode) {
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("AKQ.Q76.KQ.AKQJ", "654.J95.JT.T987", "JT987.AT8.87.6", "32.K432.543.5432");
+  t.mTrick({"S2"});
+  auto east = t.mSituation(E);
+  EXPECT_EQ(east->m_aLeadSignal[W][SPADES], SIG_NONE);
+}
+
+// --- Lead rules -------------------------------------------------------------------------------
+
+TEST(DefenderLeadCard, ReturningPartnersLowLeadByTheRuleOfEleven) {
+  struct Case {
+    const char* east;
+    const char* south;
+    const char* want;
+  } cases[] = {
+      // East wins the first trick with the ten and keeps A Q 9 4: low from four.
+      {"JT9.AQ94.JT9.98", "8765..8765.7654", "H4"},
+      // With A Q 9 left: the top card from three.
+      {"JT9.AQ9.JT9.984", "8765.4.8765.765", "HA"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    const std::string east = c.east;
+    t.mHands("AKQ.8.AKQ.AKQJT", c.east, c.south, "432.KJ72.432.32");
+    t.mTrick({"H5", "H6", "HT", "H3"});
+    auto s = t.mSituation(E);
+    const int relative = s->mChooseLeadCard(HEARTS, nullptr);
+    EXPECT_EQ(CardText(sCard{HEARTS, playtest::RealOf(*s, HEARTS, relative)}), c.want) << c.east;
+  }
+}
+
+TEST(DefenderLeadCard, AceKingSmallAgainstASuitLeadsTheKingAndAceKingDoubletonTheAce) {
+  struct Case {
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    const char* want;
+  } cases[] = {
+      {"AKQ.762.KQ5.AKQJ", "654.QJT98.JT9.T9", "JT987.43.876.876", "32.AK5.A432.5432", "HK"},
+      {"AKQ.762.KQ5.AKQJ", "654.QJT9.JT98.T9", "JT987.8543.76.87", "32.AK.A432.65432", "HA"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), S);
+    t.mHands(c.north, c.east, c.south, c.west);
+    t.mTrick({"DA", "D5", "D8", "D6"});
+    auto s = t.mSituation(W);
+    const int relative = s->mChooseLeadCard(HEARTS, nullptr);
+    EXPECT_EQ(CardText(sCard{HEARTS, playtest::RealOf(*s, HEARTS, relative)}), c.want) << c.west;
+  }
+}
+
+// --- The agreements' cards ---------------------------------------------------------------------
+
+// Inputs for a defender (West, declarer South) playing from `suit` in the trick led by
+// `leader` with `cards` so far.
+struct sAgreementFixture {
+  sPairProfile profile;
+  TPlayRecord plays;
+  TTrickLeaders leaders{0};
+  sHand mine;
+  sHand dummy;
+  TShownOut shownOut{CFixedLenVecSuit4<bool>(false)};
+
+  sDefenderCardsInput mInput(TCall contract, int suit, const char* myHand, const char* dummyHand, int tricksDone,
+                             int leader, std::initializer_list<const char*> cards) {
+    mine = playtest::Hand(myHand);
+    dummy = playtest::Hand(dummyHand);
+    leaders[tricksDone] = leader;
+    int p = 0;
+    for (const char* c : cards) plays(tricksDone, p++) = Card(c);
+    sDefenderCardsInput in;
+    in.suit = suit;
+    in.playRecord = &plays;
+    in.trickLeaders = &leaders;
+    in.tricksDone = tricksDone;
+    in.cardsInTrick = p;
+    in.myHand = &mine;
+    in.dummyHand = &dummy;
+    in.profile = &profile;
+    in.seatMe = W;
+    in.declarer = S;
+    in.contract = contract;
+    in.shownOut = &shownOut;
+    in.flags = ReadLeadAgreementFlags(profile, "test");
+    if (p > 0) {
+      in.winningSeat = leader;
+      in.winningSuit = plays(tricksDone, 0).m_suit;
+      in.winningCard = plays(tricksDone, 0).m_mask;
+      for (int i = 1; i < p; ++i) {
+        const sCard& c = plays(tricksDone, i);
+        if (c.m_suit == in.winningSuit && c.m_mask > in.winningCard) {
+          in.winningSeat = (leader + i) % 4;
+          in.winningCard = c.m_mask;
+        }
+      }
+    }
+    in.tricksToDefeat = 8 - BID_LEVEL(contract);
+    return in;
+  }
+};
+
+std::string Cards(int suit, int holding) {
+  std::string text;
+  for (int bit = ACE; bit != 0; bit >>= 1)
+    if (holding & bit) text += sCard{suit, bit}.mRankName();
+  return text;
+}
+
+TEST(DefenderAgreementCards, RuffingTrimsByTrumpParityAndOffersTheLowestOfEqualTrumps) {
+  struct Case {
+    int parity;
+    const char* trumps;
+    const char* want;
+  } cases[] = {
+      {1, "9432", "94"},
+      {0, "987", "7"},
+      {0, "9432", "92"},
+      {2, "9432", "92"},  // an even number of trumps: setting 2 does not trim
+  };
+  for (const Case& c : cases) {
+    sAgreementFixture f;
+    f.profile.m_signalParameters.m_trumpParityWhenRuffing = c.parity;
+    const std::string hand = std::string(c.trumps) + ".765..5432";
+    const sDefenderCardsInput in = f.mInput(BID(4, SPADES), SPADES, hand.c_str(), "AK.432.AK.AK", 1, N, {"D2"});
+    EXPECT_EQ(Cards(SPADES, ChooseDefenderCardsInSuit(in)), c.want) << c.trumps << " parity " << c.parity;
+  }
+}
+
+TEST(DefenderAgreementCards, FirstDiscardsSignalByTheAgreedAttitudeCountOrOddEven) {
+  struct Case {
+    const char* name;
+    int primaryDiscard;
+    int countDiscard;
+    const char* clubs;
+    const char* want;
+  } cases[] = {
+      {"standard attitude, encouraging", 1, 0, "A742", "A7"},
+      {"standard attitude, discouraging", 1, 0, "8642", "2"},
+      {"low encourages, encouraging", 2, 0, "A742", "A2"},
+      {"odd-even, discouraging", 4, 0, "K8632", "K2"},
+      {"odd-even, encouraging", 4, 0, "A8642", "A8"},
+      {"count, high even", 3, 0, "8642", "6"},
+      {"count, low even", 3, 1, "8642", "2"},
+      {"count, high odd", 3, 1, "86432", "8"},
+  };
+  for (const Case& c : cases) {
+    sAgreementFixture f;
+    f.profile.m_signalParameters.m_primaryDiscard = c.primaryDiscard;
+    f.profile.m_signalParameters.m_cardingCountDiscard = c.countDiscard;
+    const std::string hand = std::string("32.765..") + c.clubs;
+    const sDefenderCardsInput in = f.mInput(BID(3, NOTRUMP), CLUBS, hand.c_str(), "AK.432.AK.QJ", 1, N, {"D2"});
+    EXPECT_EQ(Cards(CLUBS, ChooseDefenderCardsInSuit(in)), c.want) << c.name;
+  }
+}
+
+TEST(DefenderAgreementCards, SuitPreferenceDiscardsPointAtTheStrongerOtherSuit) {
+  struct Case {
+    const char* hand;
+    const char* want;
+  } cases[] = {
+      {"32.AKQ..8642", "2"},  // hearts the stronger: the lower suit, a low spot
+      {"AKQ.32..8642", "8"},  // spades the stronger: the higher suit, a high spot
+  };
+  for (const Case& c : cases) {
+    sAgreementFixture f;
+    f.profile.m_signalParameters.m_primaryDiscard = 5;
+    const sDefenderCardsInput in = f.mInput(BID(3, NOTRUMP), CLUBS, c.hand, "54.54.AK.QJ", 1, N, {"D2"});
+    EXPECT_EQ(Cards(CLUBS, ChooseDefenderCardsInSuit(in)), c.want) << c.hand;
+  }
+}
+
+TEST(DefenderAgreementCards, ThirdHandSignalsAttitudeToPartnersLeadByTheAgreedCarding) {
+  // East led the king against spades, South played low; West follows third.
+  struct Case {
+    int carding;
+    const char* hearts;
+    const char* want;
+  } cases[] = {
+      {0, "Q852", "8"}, {1, "Q852", "2"}, {2, "Q852", "5"},  // encouraging with the queen
+      {0, "9852", "2"}, {1, "9852", "9"}, {2, "9852", "2"},  // discouraging
+  };
+  for (const Case& c : cases) {
+    sAgreementFixture f;
+    f.profile.m_signalParameters.m_cardingPartnersLead = c.carding;
+    f.profile.m_aThirdHandPlay[kThirdHandCountToPdLeadWhenAttitudeKnown] = false;
+    const std::string hand = std::string("32.") + c.hearts + ".5432.432";
+    // West sits third when East leads: the trick's leader is East.
+    const sDefenderCardsInput in = f.mInput(BID(4, SPADES), HEARTS, hand.c_str(), "AK.J43.AK.AK", 1, E, {"HK", "H6"});
+    EXPECT_EQ(Cards(HEARTS, ChooseDefenderCardsInSuit(in)), c.want) << c.hearts << " carding " << c.carding;
+  }
+}
+
+TEST(DefenderAgreementCards, ThirdHandGivesCountWhenTheAgreementIsCount) {
+  struct Case {
+    int countCarding;
+    const char* hearts;
+    const char* want;
+  } cases[] = {
+      {0, "9852", "8"}, {1, "9852", "2"}, {0, "852", "2"}, {1, "852", "8"},
+  };
+  for (const Case& c : cases) {
+    sAgreementFixture f;
+    f.profile.m_signalParameters.m_primaryPartnersLead = 2;
+    f.profile.m_signalParameters.m_cardingCountPartnersLead = c.countCarding;
+    const std::string hand = std::string("32.") + c.hearts + ".5432.432";
+    const sDefenderCardsInput in = f.mInput(BID(4, SPADES), HEARTS, hand.c_str(), "AK.J43.AK.AK", 1, E, {"HK", "H6"});
+    EXPECT_EQ(Cards(HEARTS, ChooseDefenderCardsInSuit(in)), c.want) << c.hearts << " count carding " << c.countCarding;
+  }
+}
+
+TEST(DefenderAgreementCards, StyleElevenAfterTrickSevenAndShortSuitsAllowEveryCard) {
+  sAgreementFixture f;
+  f.profile.m_signalParameters.m_computerOpponent = 11;
+  const sDefenderCardsInput late = f.mInput(BID(3, NOTRUMP), CLUBS, "32.765..A742", "AK.432.AK.QJ", 7, N, {"D2"});
+  EXPECT_EQ(Cards(CLUBS, ChooseDefenderCardsInSuit(late)), "A742");
+  sAgreementFixture g;
+  const sDefenderCardsInput single = g.mInput(BID(3, NOTRUMP), CLUBS, "32.765.6543.A", "AK.432.AK.QJ", 2, N, {"D2"});
+  EXPECT_EQ(Cards(CLUBS, ChooseDefenderCardsInSuit(single)), "A");
+}
+
+// The named lead conventions: a convention that moves a lead-style flag changes the continuation
+// or the third hand's signal; one that moves only the lead tables changes the defender's first
+// lead of a new suit later in the play, which follows the opening-lead agreements.
+TEST(DefenderAgreementCards, NamedLeadConventionsChangeTheDefendersCards) {
+  struct Case {
+    const char* name;
+    void (sPairProfile::*turnOn)();
+    void (sPairProfile::*base)();  // the profile the convention is turned on over (none: default)
+    TCall contract;
+    const char* clubs;  // West's holding of the suit led now
+  } newSuitLeads[] = {
+      {"Journalist against notrump", &sPairProfile::mTurnOnJournalistLeadsVsNT, nullptr, BID(3, NOTRUMP), "86432"},
+      {"Lowest against notrump", &sPairProfile::mTurnOnLowestLeadsVsNT, nullptr, BID(3, NOTRUMP), "J9752"},
+      {"Fourth best against notrump", &sPairProfile::mTurnOnFourthBestLeadsVsNT,
+       &sPairProfile::mTurnOnThirdFifthLeadsVsNT, BID(3, NOTRUMP), "KJ84"},
+      {"Fourth best against a suit", &sPairProfile::mTurnOnFourthBestLeadsVsSuit,
+       &sPairProfile::mTurnOnThirdFifthLeadsVsSuit, BID(4, SPADES), "KJ84"},
+      {"Zero or two higher against notrump", &sPairProfile::mTurnOnZeroOrTwoHigherLeadsVsNT, nullptr,
+       BID(3, NOTRUMP), "JT32"},
+      {"Journalist against a suit", &sPairProfile::mTurnOnJournalistLeadsVsSuit, nullptr, BID(4, SPADES), "Q983"},
+      {"Rusinow against a suit", &sPairProfile::mTurnOnRusinowLeadsVsSuit, nullptr, BID(4, SPADES), "KQ93"},
+  };
+  for (const Case& c : newSuitLeads) {
+    int cards[2];
+    for (int on = 0; on < 2; ++on) {
+      sAgreementFixture f;
+      if (c.base) (f.profile.*c.base)();
+      if (on) (f.profile.*c.turnOn)();
+      const std::string hand = std::string("432.5.6.") + c.clubs;
+      const sDefenderCardsInput in = f.mInput(c.contract, CLUBS, hand.c_str(), "654.432.KQ.", 1, W, {});
+      cards[on] = ChooseDefenderCardsInSuit(in);
+      const sRange any{0, 13};
+      EXPECT_EQ(cards[on], ChooseLeadCardsInSuit(CLUBS, f.mine, f.profile, any, any, any, any, c.contract, false))
+          << c.name << (on ? " on" : " off");
+    }
+    EXPECT_NE(cards[0], cards[1]) << c.name;
+  }
+  // MUD and third/fifth change the continuation of a suit led before from small cards.
+  struct Continuation {
+    const char* name;
+    void (sPairProfile::*turnOn)();
+    const char* before;  // West's holding after leading the suit once
+    const char* off;
+    const char* on;
+  } continuations[] = {
+      {"MUD against notrump", &sPairProfile::mTurnOnMUDLeadsVsNT, "82", "82", "8"},
+      {"third and fifth against notrump", &sPairProfile::mTurnOnThirdFifthLeadsVsNT, "K832", "K832", "K2"},
+  };
+  for (const Continuation& c : continuations) {
+    for (int on = 0; on < 2; ++on) {
+      sAgreementFixture f;
+      if (on) (f.profile.*c.turnOn)();
+      const std::string hand = std::string("32.765.A5.") + c.before;
+      sDefenderCardsInput in = f.mInput(BID(3, NOTRUMP), CLUBS, hand.c_str(), "654.432.KQ.4", 2, W, {});
+      in.timesLed = 1;
+      in.myLeads = 1;
+      in.myCardsPlayed = 1;
+      in.myFirstCard = Card("C5").m_mask;
+      in.cardsPlayed = Card("C5").m_mask | Card("CA").m_mask;
+      EXPECT_EQ(Cards(CLUBS, ChooseDefenderCardsInSuit(in)), on ? c.on : c.off) << c.name << (on ? " on" : " off");
+    }
+  }
+}
+
+TEST(DefenderAgreementCards, TheKingLedAgainstASuitEncouragesWithTheJackOnlyWhenTheKingPromisesTheQueen) {
+  // Rusinow leads the king from A K: with J x x third hand no longer encourages.
+  for (int rusinow = 0; rusinow < 2; ++rusinow) {
+    sAgreementFixture f;
+    if (rusinow) f.profile.mTurnOnRusinowLeadsVsSuit();
+    f.profile.m_aThirdHandPlay[kThirdHandCountToPdLeadWhenAttitudeKnown] = false;
+    const sDefenderCardsInput in =
+        f.mInput(BID(4, SPADES), HEARTS, "32.J852.5432.432", "AK.643.AK.AK", 1, E, {"HK", "H7"});
+    EXPECT_EQ(Cards(HEARTS, ChooseDefenderCardsInSuit(in)), rusinow ? "2" : "8") << (rusinow ? "Rusinow" : "standard");
+  }
+}
+
+TEST(DefenderAgreementCards, TheLeadAgreementFlagsOfTheDefaultProfile) {
+  const sPairProfile p;
+  const sLeadAgreementFlags f = ReadLeadAgreementFlags(p, "test");
+  EXPECT_TRUE(f.ntKQxLeadsTop);
+  EXPECT_TRUE(f.suitAKxLeadsAce);
+  EXPECT_TRUE(f.suitKQLeadsKing);
+  EXPECT_FALSE(f.ntThirdFifth);
+}
+
+}  // namespace
