@@ -4,6 +4,7 @@
 
 #include "bidding/BiddingEngine.h"
 #include "bidding/ChartRegistration.h"
+#include "flowcharts/competitive/CompetitiveCharts.h"
 #include "flowcharts/constructive/ConstructiveCharts.h"
 #include "flowcharts/openings/OpeningCharts.h"
 #include "flowcharts/rebids/OpenRbdCharts.h"
@@ -11,7 +12,7 @@
 
 const std::vector<std::string>& InstalledChartIds() {
   static const std::vector<std::string> ids = {"Opening", "AOpening", "LOpening", "FOpening", "RespSuit", "RespNT",
-                                               "OpenRbd", "Forced", "Constr1"};
+                                               "OpenRbd", "Forced", "Constr1", "Overcall", "DblResp"};
   return ids;
 }
 
@@ -22,6 +23,7 @@ void InstallBiddingEngine() {
   RegisterResponseCharts();
   RegisterRebidCharts();
   RegisterConstructiveCharts();
+  RegisterCompetitiveCharts();
   InstallBiddingEngineCore();
   const std::vector<std::string> faults = CheckRegisteredCharts(InstalledChartIds());
   if (!faults.empty()) {

@@ -48,9 +48,10 @@ TEST(ChartBench, TheAuctionPrefixIsInterpretedThroughTheRegistries) {
   EXPECT_EQ(r.chartId, "AOpening");
   EXPECT_EQ(r.mCallText(), "1S");
   EXPECT_EQ(r.misfit, "");
-  // After the opening no chart of the installed groups applies; the failure is the expected one.
+  // In the balancing seat no chart of the installed groups applies; the failure is the expected
+  // one.
   ClearEngineFailures();
-  bench.Auction("1S");
+  bench.Auction("1S P P");
   EXPECT_THROW(bench.Choose("5432.7654.543.32"), std::out_of_range);
   EXPECT_FALSE(bench.Applies("AOpening", "5432.7654.543.32"));
   EXPECT_FALSE(bench.Run("AOpening", "5432.7654.543.32").applies);

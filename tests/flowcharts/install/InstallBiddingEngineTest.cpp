@@ -36,6 +36,7 @@ TEST(InstallBiddingEngine, ThePendingSwitchTargetsAreExactlyThese) {
   EXPECT_EQ(report.m_faults, std::vector<std::string>{});
   const std::vector<std::string> pending = {
       "Constr1 => Slam",
+      "DblResp -> Leben",   "DblResp => Leben",
       "Forced -> Slam",     "Forced => Slam",
       "OpenRbd -> Slam",    "OpenRbd -> Solo",
       "OpenRbd => Slam",    "OpenRbd => Solo",

@@ -27,8 +27,8 @@ struct AuctionCase {
 
 TEST(OpeningAuction, FirstWorthyHandOpensByItsSystemAndEveryCallIsInterpreted) {
   InstallBiddingEngine();
-  // North has nothing and passes; East opens 1S with five spades and 13 HCP; after the opening
-  // no chart of these groups applies, so the others pass.
+  // North has nothing and passes; East opens 1S with five spades and 13 HCP; South doubles with
+  // 24 HCP, West passes and North answers the double in his cheaper four-card suit.
   const CDeal deal = DealOf("5432.7654.543.32", "AKJ76.K3.Q82.976", "QT.AQJ.AKJ.AKQJT", "98.T982.T976.854");
   const AuctionCase cases[] = {{STANDARD_AMERICAN, "Opening", 5},
                                {LA_MAJEURE, "LOpening", 5},
@@ -44,9 +44,9 @@ TEST(OpeningAuction, FirstWorthyHandOpensByItsSystemAndEveryCallIsInterpreted) {
     d.dealHands(deal, NORTH);
     for (int i = 0; i < 5 && t.m_AuctionInProgress; ++i) d.command(CV_STEP_FORWARD);
     ASSERT_EQ(t.m_CallCount, 5) << c.chart;
-    // The passes after the opening have no chart yet; nothing else may have failed.
+    // Calls whose chart is still to come pass; nothing else may have failed.
     EXPECT_EQ(UnexpectedEngineFailureCount(), 0) << c.chart;
-    const TCall want[] = {PASS, BID(1, SPADES), PASS, PASS, PASS};
+    const TCall want[] = {PASS, BID(1, SPADES), DOUBLE, PASS, BID(2, HEARTS)};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(t.m_Calls[i], want[i]) << c.chart << " call " << i;
     EXPECT_EQ(t.m_CallChartNames[0], c.chart);
     EXPECT_EQ(t.m_CallChartNames[1], c.chart);

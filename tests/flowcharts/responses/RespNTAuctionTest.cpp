@@ -1,5 +1,6 @@
 // Whole auctions at a table of four computer players at judging level 0: North opens in
-// notrump, South answers by RespNT, and the opponents, with flat hands, pass. The later calls
+// notrump, South answers by RespNT, and the opponents, with flat hands, pass (East by the
+// overcall chart). The later calls
 // of the auction have no chart yet: they pass, and the failure log counts that as expected.
 
 #include <gtest/gtest.h>
@@ -39,15 +40,15 @@ TEST(RespNTAuction, NotrumpOpeningsAreAnsweredAndTheAuctionEnds) {
   const AuctionCase cases[] = {
       {"the issue's example: 1NT raised to 3NT",
        {"AQ4.KJ3.K975.A82", "J962.T85.QT3.Q75", "K85.Q72.A642.J93", "T73.A964.J8.KT64"}, "1NT P 3NT P P P",
-       "Opening - RespNT - OpenRbd -", "3NT N"},
+       "Opening Overcall RespNT - OpenRbd -", "3NT N"},
       {"a six-card spade suit bids game",
        {"AQ4.KJ3.K975.A82", "83.A964.J83.KJ75", "KJT976.Q72.A6.93", "52.T85.QT42.QT64"}, "1NT P 4S P P P",
-       "Opening - RespNT - OpenRbd -", "4S S"},
+       "Opening Overcall RespNT - OpenRbd -", "4S S"},
       {"a weak flat hand passes",
        {"AQ4.KJ3.K975.A82", "K85.Q72.A642.J93", "J962.T85.QT3.Q75", "T73.A964.J8.KT64"}, "1NT P P P",
-       "Opening - RespNT -", "1NT N"},
+       "Opening Overcall RespNT -", "1NT N"},
       {"2NT raised to 3NT", {"AK4.AKJ3.KQ5.A82", "J962.964.T83.Q75", "Q85.Q72.J642.J93", "T73.T85.A97.KT64"},
-       "2NT P 3NT P P P", "Opening - RespNT - OpenRbd -", "3NT N"},
+       "2NT P 3NT P P P", "Opening Overcall RespNT - OpenRbd -", "3NT N"},
   };
   for (const AuctionCase& c : cases) {
     tabletest::TableArgs a;

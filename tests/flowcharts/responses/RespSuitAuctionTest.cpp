@@ -49,9 +49,9 @@ const WholeAuction kAuctions[] = {
   {"La Majeure 1S, Bergen off, raise", LA_MAJEURE, {},
    "AKJ54.K3.Q82.976", "Q3.J985.K95.QJ83", "T62.Q742.J743.A2", "987.AT6.AT6.KT54",
    "1S P 2S P P P", "LOpening - RespSuit - - -", "2S N"},
-  {"Standard weak 2H, raise to three", STANDARD_AMERICAN, {{TWO_LEVEL_OPENINGS, WEAK_TWOS}},
+  {"Standard weak 2H, raise to three over East's natural 2NT", STANDARD_AMERICAN, {{TWO_LEVEL_OPENINGS, WEAK_TWOS}},
    "K3.KQJ975.853.92", "QJ98.A862.AK2.KQ", "A742.T43.Q974.54", "T65.-.JT6.AJT8763",
-   "2H P 3H P P P", "Opening - RespSuit - - -", "3H N"},
+   "2H 2NT 3H P P P", "Opening - RespSuit - - -", "3H N"},
 };
 // clang-format on
 

@@ -1,0 +1,98 @@
+// Measures one computer call of the competitive charts at bidding level 0: the applicability
+// test, the walk of the tree and the interpretation of the chosen call, for the player right
+// after an opening (Overcall) and for the partner of a take-out doubler (DblResp), over several
+// auctions on random deals. Prints the median and the maximum time per call and the peak memory.
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bench/BenchSupport.h"
+#include "bidding/ChartTable.h"
+#include "bidding/ComputeChart.h"
+#include "bidding/InterpChart.h"
+#include "core/Deal.h"
+#include "flowcharts/competitive/CompetitiveCharts.h"
+#include "tests/bidding/BiddingTestSupport.h"
+
+using bench_support::NowMicros;
+using bench_support::PeakMemory;
+
+namespace {
+
+constexpr int kDeals = 2000;
+volatile int g_sink = 0;
+
+struct Prefix {
+  const char* chart;
+  const char* text;
+  std::vector<TCall> calls;
+  std::vector<int> codes;  // the engine code of each call
+  int seat;                // the seat to call
+};
+
+CInterpChart* InterpretationOf(const char* id) {
+  for (CInterpChart* c = CInterpChart::mFirst(); c; c = c->mNext())
+    if (c->mGetPriority() == ChartKeysOf(id).priority) return c;
+  return nullptr;
+}
+
+}  // namespace
+
+int main() {
+  RegisterCompetitiveCharts();
+  std::vector<CDeal> deals;
+  for (int i = 0; i < kDeals; ++i) deals.emplace_back(i);
+  const TCall p = PASS, x = DOUBLE;
+  const Prefix prefixes[] = {
+      {"Overcall", "1C", {BID(1, CLUBS)}, {1}, EAST},
+      {"Overcall", "1D", {BID(1, DIAMONDS)}, {1}, EAST},
+      {"Overcall", "1H", {BID(1, HEARTS)}, {1}, EAST},
+      {"Overcall", "1S", {BID(1, SPADES)}, {1}, EAST},
+      {"Overcall", "1NT", {BID(1, NOTRUMP)}, {1}, EAST},
+      {"Overcall", "2H", {BID(2, HEARTS)}, {1}, EAST},
+      {"Overcall", "3D", {BID(3, DIAMONDS)}, {1}, EAST},
+      {"Overcall", "4S", {BID(4, SPADES)}, {1}, EAST},
+      {"DblResp", "1D X P", {BID(1, DIAMONDS), x, p}, {1, 24, 0}, WEST},
+      {"DblResp", "1D X 1H", {BID(1, DIAMONDS), x, BID(1, HEARTS)}, {1, 24, 0}, WEST},
+      {"DblResp", "1D X XX", {BID(1, DIAMONDS), x, REDOUBLE}, {1, 24, 0}, WEST},
+      {"DblResp", "1NT X P", {BID(1, NOTRUMP), x, p}, {1, 24, 0}, WEST},
+      {"DblResp", "2H X P", {BID(2, HEARTS), x, p}, {1, 24, 0}, WEST},
+      {"DblResp", "3D X P", {BID(3, DIAMONDS), x, p}, {1, 24, 0}, WEST},
+  };
+  for (const Prefix& pre : prefixes) {
+    CComputeChart* chart = CComputeChart::mFind(pre.chart);
+    CInterpChart* interp = InterpretationOf(pre.chart);
+    bidding_test::CAuctionBench bench;
+    for (std::size_t i = 0; i < pre.calls.size(); ++i) {
+      CMeaning shown;
+      if (pre.calls[i] >= 16 && BID_STRAIN(pre.calls[i]) < NOTRUMP) shown.m_Shown[BID_STRAIN(pre.calls[i])] = true;
+      bench.Add(pre.calls[i], shown, pre.codes[i]);
+    }
+    std::vector<double> micros;
+    micros.reserve(kDeals * bench_support::kBatches);
+    for (int b = 0; b < bench_support::kBatches; ++b)
+      for (int i = 0; i < kDeals; ++i) {
+        const long long start = NowMicros();
+        auto situation = bench.Situation(deals[i].mHand(pre.seat));
+        std::vector<int> codes;
+        bool record = true;
+        std::string path;
+        if (chart->mApplies(*situation, &codes)) {
+          try {
+            const TCall call = chart->mCompute(*situation, &codes, &record, path);
+            g_sink = g_sink + static_cast<int>(interp->mInterpret(*situation, call, &codes).mAlternatives().size());
+          } catch (const std::exception&) {
+            // A hand-over to a chart still to come (Lebensohl) is a Pass at the table.
+          }
+        }
+        micros.push_back(static_cast<double>(NowMicros() - start));
+      }
+    std::sort(micros.begin(), micros.end());
+    std::printf("%-8s over %-8s median %8.3f us, maximum %9.3f us per call\n", pre.chart, pre.text,
+                micros[micros.size() / 2], micros.back());
+  }
+  std::printf("peak memory:%s\n", PeakMemory().c_str());
+  return 0;
+}

@@ -1,0 +1,30 @@
+// The registration of the competitive charts.
+
+#include "flowcharts/competitive/CompetitiveCharts.h"
+
+#include "bidding/ChartRegistration.h"
+#include "flowcharts/competitive/DblRespContext.h"
+#include "flowcharts/competitive/OvercallContext.h"
+
+const std::vector<ChartNodeShape>& OvercallChartShapes() { return OvercallGraph().mShapes(); }
+
+void RegisterOvercallChart() {
+  static const ChartDefinition<OvercallContext, OvercallCompute> chart{"Overcall", OvercallApplies, OvercallInterpret,
+                                                                       OvercallGraph()};
+  RegisterChart(chart);
+}
+
+const std::vector<ChartNodeShape>& DblRespChartShapes() { return DblRespGraph().mShapes(); }
+
+void RegisterDblRespChart() {
+  // Over a doubled weak two our answers are Lebensohl's, and so is their meaning.
+  static constexpr const char* kHandsOver[] = {"Leben"};
+  static const ChartDefinition<DblRespContext, DblRespCompute> chart{"DblResp", DblRespApplies, DblRespInterpret,
+                                                                     DblRespGraph(), kHandsOver};
+  RegisterChart(chart);
+}
+
+void RegisterCompetitiveCharts() {
+  RegisterOvercallChart();
+  RegisterDblRespChart();
+}

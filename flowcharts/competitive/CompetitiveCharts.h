@@ -1,0 +1,16 @@
+#pragma once
+// The competitive chart group: the call right after an opening bid (Overcall) and the answer to
+// partner's take-out double (DblResp).
+
+#include <vector>
+
+#include "bidding/ChartWalker.h"
+
+// Registers every chart of the group (called by InstallBiddingEngine).
+void RegisterCompetitiveCharts();
+void RegisterOvercallChart();
+void RegisterDblRespChart();
+
+// The node shapes of the group's trees (for the tests that list unreached nodes).
+const std::vector<ChartNodeShape>& OvercallChartShapes();
+const std::vector<ChartNodeShape>& DblRespChartShapes();

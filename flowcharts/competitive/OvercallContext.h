@@ -1,0 +1,41 @@
+#pragma once
+// The contexts of the chart for the player right after the opening bid (Overcall): the common
+// competitive context, and the compute context with the suit that a natural overcall would bid.
+
+#include <vector>
+
+#include "bidding/ChartWalker.h"
+#include "bidding/EngineCallInfo.h"
+#include "flowcharts/competitive/CompetitiveContext.h"
+
+struct OvercallContext : OpeningStrainContext {
+  using OpeningStrainContext::OpeningStrainContext;
+};
+
+struct OvercallCompute : TComputeContext<OvercallContext> {
+  using TComputeContext<OvercallContext>::TComputeContext;
+  // Finds the best suit other than the one the opening showed.
+  void mInitComputeContext();
+
+  int Len(int s) const { return m_lengths[s]; }
+  int Hold(int s) const { return m_holdings[s]; }
+  int SHcp(int s) const { return m_suitHcp[s]; }
+  int Hon(int s) const { return m_honourCounts[s]; }
+  int SPt(int s) const { return m_suitPtX2[s]; }
+  int Stop(int s) const { return m_stopperCodes[s]; }
+  int Hcp() const { return m_hcp; }
+  int Tp() const { return m_totalPoints; }
+  int Pt() const { return m_ptX2; }
+  int LL() const { return m_longestLength; }
+  int SL() const { return m_shortestLength; }
+  int ML() const { return m_longerMajorLength; }
+  // The strain that the opening bid showed, 5 when it showed none or several.
+  int ShownStrain() const;
+
+  int m_bestOtherSuit = 0;
+  int m_bestOtherLength = 0;
+};
+
+bool OvercallApplies(OvercallContext& c);
+CEngineCallInfo OvercallInterpret(OvercallContext& c, const TCall& call);
+const ChartGraph<OvercallCompute>& OvercallGraph();

@@ -1,0 +1,86 @@
+// Whole auctions at a table of four computer players at judging level 0: East opens 1D and
+// South, right after it, acts by the Overcall chart; after South's take-out double North answers
+// by DblResp. West holds a flat weak hand and passes. Calls whose chart is not built yet pass,
+// and the failure log counts that as expected.
+
+#include <gtest/gtest.h>
+
+#include "bidding/BiddingEngine.h"
+#include "bidding/EngineFailureLog.h"
+#include "flowcharts/install/InstallBiddingEngine.h"
+#include "profile/BiddingConventionTables.h"
+#include "tests/bidding/BiddingTestSupport.h"
+#include "tests/table/TableTestSupport.h"
+
+using namespace ConvSlot;
+using namespace ConvValue;
+
+namespace {
+
+using bidding_test::DealOf;
+
+std::string CallText(TCall call) {
+  if (call == PASS) return "P";
+  if (call == DOUBLE) return "X";
+  if (call == REDOUBLE) return "XX";
+  static const char* kStrains[] = {"C", "D", "H", "S", "NT"};
+  return std::to_string(BID_LEVEL(call)) + kStrains[BID_STRAIN(call)];
+}
+
+struct AuctionCase {
+  const char* what;
+  const char* hands[4];  // North, East, South, West
+  const char* calls;     // every call of the auction, East dealing
+  const char* charts;    // the chart of each call, "-" for none
+  const char* contract;
+};
+
+// Runs the auction at a table of four computer players and checks its calls, charts, contract
+// and that no engine failure other than a missing chart happened.
+void PlayAuction(const AuctionCase& c) {
+  tabletest::TableArgs a;
+  a.humans = tabletest::allSeats(false);
+  for (int p = 0; p < 2; ++p) a.profiles[p].m_biddingConventions.m_aSlotValues[BIDDING_SYSTEM] = STANDARD_AMERICAN;
+  ClearEngineFailures();
+  CTableSupervisor t = tabletest::makeTable(a);
+  tabletest::Driver d{t};
+  d.dealHands(DealOf(c.hands[0], c.hands[1], c.hands[2], c.hands[3]), EAST);
+  for (int i = 0; i < 16 && t.m_AuctionInProgress; ++i) d.command(CV_STEP_FORWARD);
+  EXPECT_FALSE(t.m_AuctionInProgress) << c.what;
+  std::string calls, charts;
+  for (int i = 0; i < t.m_CallCount; ++i) {
+    calls += (i ? " " : "") + CallText(t.m_Calls[i]);
+    const std::string& chart = t.m_CallChartNames[i];
+    charts += (i ? " " : "") + (chart.empty() ? std::string("-") : chart);
+  }
+  EXPECT_EQ(calls, c.calls) << c.what;
+  EXPECT_EQ(charts, c.charts) << c.what;
+  static const char* kSeats = "NESW";
+  const std::string contract =
+      t.m_ContractCall ? CallText(t.m_ContractCall) + (t.m_Doubling == 1 ? "X" : t.m_Doubling == 2 ? "XX" : "") + " " + kSeats[t.m_Declarer % 4]
+                       : std::string("none");
+  EXPECT_EQ(contract, c.contract) << c.what;
+  EXPECT_EQ(UnexpectedEngineFailureCount(), 0) << c.what;
+  for (const sEngineFailure& f : EngineFailures())
+    if (!f.m_NoChart) ADD_FAILURE() << c.what << ": " << f.m_Where << " " << f.m_What;
+}
+
+// The opponents: East opens 1D, West is flat and weak.
+constexpr const char* kEast = "J9.Q63.AKJ98.AT8";
+constexpr const char* kWest = "T652.T7.QT64.765";
+
+TEST(CompetitiveAuction, SouthActsOverEastsOneDiamond) {
+  InstallBiddingEngine();
+  const AuctionCase cases[] = {
+      {"the issue's example: South doubles, North jumps in hearts",
+       {"K84.A954.732.QJ3", kEast, "AQ73.KJ82.5.K942", kWest}, "1D X P 2H P P P",
+       "Opening Overcall RespSuit DblResp - - -", "2H N"},
+      {"South overcalls 1S", {"43.AJ854.72.KQJ9", kEast, "AKQ87.K92.53.432", kWest}, "1D 1S P P P",
+       "Opening Overcall RespSuit - -", "1S S"},
+      {"South passes a weak hand", {"AKQ8.AK542.-.KQJ9", kEast, "743.J98.7532.432", kWest}, "1D P P P",
+       "Opening Overcall RespSuit -", "1D E"},
+  };
+  for (const AuctionCase& c : cases) PlayAuction(c);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The fit check of the competitive charts: over random deals, the interpretation of every call
+// that Overcall and DblResp compute admits the hand that made it, except at the leaves of the
+// reviewed list below, each with the reason why the tree's call and its meaning part there.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "core/Deal.h"
+#include "tests/flowcharts/competitive/CompetitiveTestSupport.h"
+
+using namespace ConvSlot;
+using namespace ConvValue;
+using namespace competitive_test;
+using chart_bench::CChartBench;
+using chart_bench::sChartReport;
+
+namespace {
+
+constexpr int kDeals = 60;
+
+std::string HandText(const sHand& h) {
+  static const char* kRanks = "AKQJT98765432";
+  std::string text;
+  for (int s = SPADES; s >= CLUBS; --s) {
+    std::string suit;
+    for (int bit = 12; bit >= 0; --bit)
+      if (h.m_holdings[s] & (1 << bit)) suit += kRanks[12 - bit];
+    text += (suit.empty() ? std::string("-") : suit) + (s ? "." : "");
+  }
+  return text;
+}
+
+struct FitPrefix {
+  CaseSetup setup;
+  const char* auction;
+};
+
+// The leaves whose call the interpretation may leave out, and why.
+const std::map<std::string, std::string>& Reviewed() {
+  // The engine's critic caps an early Pass at 14 total points unless RHO or partner opened at
+  // most 1NT; the trees pass stronger hands over higher openings, after RHO's call over the
+  // double and to leave partner's double in.
+  static const std::string kCritic = "the critic's cap on an early pass";
+  static const std::map<std::string, std::string> reviewed = {
+      {"Overcall/Pass", "Pass denies every five-card suit with honours at 8+ HCP and every short opener's suit at "
+                        "11+ TP, more than the tree's overcall and double tests bid; and " + kCritic},
+      {"Overcall/1NT", "15 HCP with a guarded honour in the opener's suit overcall 1NT as 16"},
+      {"Overcall/1NT3", "the natural level rule passes a six-card minor that Pass over 1NT denies"},
+      {"Overcall/1NTHello", "Hello's 3C with ten HCP and both minors needs 14 TP by its meaning"},
+      {"Overcall/1NTMeckwell", "a five-card major with 5+ HCP and two honours is bid; its meaning asks three"},
+      {"Overcall/2X3", "the level by playing tricks bids a cheapest-level suit below its meaning's 15 TP"},
+      {"Overcall/Dbl", "above the take-out limit the four-level double also counts top tricks, which the penalty "
+                       "meaning does not"},
+      {"Overcall/Dorvi3XOvercall", "a six- or seven-card suit overcalls a preempt below its meaning's 13 HCP"},
+      {"Overcall/DorviSimpleOvercall", "ten adjusted HCP with a good five-card suit overcall at the one level "
+                                       "below the broad meaning's 12 TP"},
+      {"Overcall/JumpOvercall", "without weak jump overcalls a six-card suit with 7 playing tricks jumps below "
+                                "the strong jump's 18 TP"},
+      {"Overcall/WeakTwoNTDoubleOrPass", kCritic},
+      {"DblResp/Pass", "a long trump holding leaves the double in whatever the other suits; and " + kCritic},
+      {"DblResp/1NT", "a five-card opener's suit answers 1NT whatever the shortness"},
+      {"DblResp/1NTIntervention4", "notrump by the combined HCP bids below the general 2NT and 3NT ranges"},
+      {"DblResp/1XDblPass5", "the minor at the cheapest level is bid with invitational values, read as weak"},
+      {"DblResp/1XDblPassForumDStrong1", "Forum D's game bids come from 11+ HCP, above the 12 TP cap after a pass"},
+      {"DblResp/1XDblPassForumDStrong2", "Forum D's invitational notrump starts at 8 HCP, its meaning at 11"},
+      {"DblResp/1XDblPassForumDWeak", "Forum D's simple answer is chosen below 8 HCP, its meaning caps 7 TP"},
+      {"DblResp/3NT", "the game-forcing band bids 3NT from 12 HCP, its meaning from 13"},
+      {"DblResp/Dorvi1X3SuitedInvitationalDesperate2", "four cards in the opener's suit with a half stopper bid "
+                                                       "2NT, whose meaning asks a full stopper"},
+      {"DblResp/DorviBid4MajorOverOpening", "a game suit with 8 HCP bids game between the two ranges"},
+      {"DblResp/DorviCueBid", "the game-forcing band starts at 10 HCP over a preempt, the cue bid at 13 TP"},
+      {"DblResp/DorviInterferenceGF", "3NT with all suits stopped keeps a five-card minor its meaning caps at 4"},
+      {"DblResp/DorviInterferenceInvitational", "an invitational hand bids game in a five-card major, read as 12+"},
+      {"DblResp/DorviIntervention5", kCritic},
+      {"DblResp/InterventionForumD2", "Forum D's jumps start at 9 HCP without an upper end, read as 10-12"},
+      {"DblResp/InterventionJumpMajor", "the jump's level counts trumps, its meaning only 10-12 TP"},
+      {"DblResp/InterventionMinor", "the level by total points reads as Forum D's 5-7 after RHO's bid"},
+      {"DblResp/KestrinInterventionMajor", "the cheapest major with any strength reads as Forum D's 5-7"},
+      {"DblResp/RedoubledForumD", kCritic},
+      {"DblResp/SuitStopped", "1NT with 7 TP and 5 HCP, whose meaning starts at 6 HCP"},
+      {"DblResp/WeakHand", "the longest unbid suit may hold three cards, below the meaning's four"},
+  };
+  return reviewed;
+}
+
+// Runs the chart for the seat on turn over kDeals random deals after each prefix; returns the
+// misfits by leaf ("Chart/Leaf" -> one example).
+std::map<std::string, std::string> Misfits(const char* chartId, const std::vector<FitPrefix>& prefixes) {
+  std::map<std::string, std::string> found;
+  for (const FitPrefix& p : prefixes) {
+    CChartBench bench(p.setup.dealer);
+    Apply(p.setup, bench);
+    PlayAuction(bench, p.auction);
+    const int seat = bench.SeatOnTurn();
+    for (int i = 0; i < kDeals; ++i) {
+      const CDeal deal(1000 + i);
+      const std::string hand = HandText(deal.mHand(seat));
+      const sChartReport r = bench.Run(chartId, hand);
+      if (!r.applies || r.misfit.empty()) continue;
+      const std::string example = std::string(p.auction) + " / " + hand + ": " + r.mCallText() + " (" + r.misfit + ")";
+      found.emplace(r.mLeaf(), example);
+    }
+  }
+  return found;
+}
+
+void CheckFits(const char* chartId, const std::vector<FitPrefix>& prefixes) {
+  const std::map<std::string, std::string> found = Misfits(chartId, prefixes);
+  for (const auto& [leaf, example] : found)
+    if (!Reviewed().count(leaf)) ADD_FAILURE() << leaf << ": " << example;
+}
+
+TEST(CompetitiveFit, OvercallCallsFitTheirMeaning) {
+  const CaseSetup conventions =
+      With({{MICHAELS_CONVENTION, IS_ON}, {UNUSUAL_NT_CONVENTION, IS_ON}, {WEAK_JUMP_OVERCALLS, IS_ON}});
+  const CaseSetup weakTwos = With({{TWO_LEVEL_OPENINGS, WEAK_TWOS}});
+  std::vector<FitPrefix> prefixes;
+  for (const char* opening : {"1C", "1D", "1H", "1S", "2C", "3D", "4S"}) {
+    prefixes.push_back({Plain(), opening});
+    prefixes.push_back({conventions, opening});
+  }
+  prefixes.push_back({weakTwos, "2H"});
+  prefixes.push_back({Plain(), "1NT"});
+  for (int defence : {CAPPELLETTI, DONT, MULTI_LANDY, ASTRO, BROZEL, LANDY, HELLO, ROBINSON, MECKWELL})
+    prefixes.push_back({With({{DEFENSE_TO_1NT, defence}}), "1NT"});
+  CheckFits("Overcall", prefixes);
+}
+
+TEST(CompetitiveFit, DblRespCallsFitTheirMeaning) {
+  std::vector<FitPrefix> prefixes;
+  for (const char* auction : {"1C X P", "1D X P", "1H X P", "1S X P", "1D X 1H", "1S X 2S", "1C X XX", "1NT X P",
+                              "1NT X 2C", "2H X P", "3D X P"}) {
+    prefixes.push_back({With({}).Dealer(EAST), auction});
+    prefixes.push_back({With({{BIDDING_SYSTEM, FORUM_D}, {RESPONSIVE_DOUBLES, IS_ON}}).Dealer(EAST), auction});
+  }
+  CheckFits("DblResp", prefixes);
+}
+
+}  // namespace
