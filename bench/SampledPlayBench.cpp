@@ -9,6 +9,7 @@
 // Usage: sampled_play_bench [deals at level 0 (200)] [deals at levels 1 and 2 (2)]
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -65,16 +66,19 @@ struct sFigures {
   std::vector<long long> decisions;  // microseconds
   std::vector<long long> deals;
   long long overrun = 0;
+  char worst[160] = "none";
   long long samplesMade = 0, samplesScored = 0, solves = 0, sampled = 0;
   long long busyMicros = 0;
 };
 
 long long At(std::vector<long long>& v, double q) {
+  if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
   return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
 }
 
 void RunLevel(int level, int deals, int firstSeed) {
+  if (deals <= 0) return;
   sFigures f;
   sTsHelperArrays exchange;
   const long long budget = level == 0 ? 10 : 3000LL * level;
@@ -84,12 +88,21 @@ void RunLevel(int level, int deals, int firstSeed) {
     const long long dealStart = NowMicros();
     for (int guard = 0; guard < 80 && t.m_PlayInProgress && t.mGetNextCommand() != CV_SCORE_THIS_DEAL; ++guard) {
       const bool lead = t.m_TrickIndex == 0 && t.m_CardInTrick == 0;
+      const int trick = t.m_TrickIndex, position = t.m_CardInTrick, seat = t.m_SeatOnTurn;
+      auto* engine = dynamic_cast<CCardPlayEngine*>(t.m_CardEngine.get());
+      const long long made = engine ? engine->mSamplingMemory().m_samplesMade : 0;
+      const long long scored = engine ? engine->mSamplingMemory().m_samplesScored : 0;
       const long long start = NowMicros();
       Step(t, exchange);
       const long long took = NowMicros() - start;
       if (!lead) {
         f.decisions.push_back(took);
-        f.overrun = std::max(f.overrun, took - budget * 1000);
+        if (took - budget * 1000 > f.overrun) {
+          f.overrun = took - budget * 1000;
+          std::snprintf(f.worst, sizeof f.worst, "deal %d trick %d card %d seat %d, %lld samples made, %lld scored",
+                        seed, trick, position, seat, engine ? engine->mSamplingMemory().m_samplesMade - made : 0,
+                        engine ? engine->mSamplingMemory().m_samplesScored - scored : 0);
+        }
       }
     }
     f.deals.push_back(NowMicros() - dealStart);
@@ -108,6 +121,7 @@ void RunLevel(int level, int deals, int firstSeed) {
   std::printf("  per decision  median %8.1f ms  95th percentile %8.1f ms  max %8.1f ms  largest overrun %8.1f ms\n",
               At(f.decisions, 0.5) / 1000.0, At(f.decisions, 0.95) / 1000.0, At(f.decisions, 1.0) / 1000.0,
               std::max(0LL, f.overrun) / 1000.0);
+  std::printf("  the slowest against its budget: %s\n", f.worst);
   std::printf("  per second    %10.0f samples made  %10.0f samples scored  %10.0f solves\n",
               static_cast<double>(f.samplesMade) / seconds, static_cast<double>(f.samplesScored) / seconds,
               static_cast<double>(f.solves) / seconds);
@@ -126,15 +140,20 @@ void StopLatency() {
       sTsHelperArrays exchange;
       StartDeal(t, exchange, 9000 + seed);
       Step(t, exchange);  // the opening lead
-      long long returned = 0;
+      std::atomic<long long> returned{0};
       const long long start = NowMicros();
       std::thread worker([&] {
         Step(t, exchange);
         returned = NowMicros();
       });
       while (NowMicros() - start < delay) std::this_thread::sleep_for(std::chrono::microseconds(100));
+      // The command clears the stop request when it starts, so the request is raised again until
+      // the decision returns; the latency counts from the first.
       const long long stopAt = NowMicros();
-      exchange.mRequestStop();
+      while (returned.load() == 0) {
+        exchange.mRequestStop();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      }
       worker.join();
       if (returned < stopAt) continue;  // the decision ended before the request
       worst = std::max(worst, returned - stopAt);

@@ -32,28 +32,37 @@ struct sPrivateTable {
   std::uint64_t loadedBy = 0;
 };
 
-// One private table per nesting depth of play-outs on this thread.
-struct sPrivateTables {
+}  // namespace
+
+// One private table per nesting depth of play-outs, and the statistics counters of the
+// double-dummy evaluation, carried from call to call.
+struct sPlayOutStore {
   std::vector<std::unique_ptr<sPrivateTable>> tables;
   int depth = 0;
+  long long counters[4] = {0, 0, 0, 0};
 };
-thread_local sPrivateTables t_tables;
+
+namespace {
+
+// The store of the engine whose decision runs on this thread, or the thread's own.
+thread_local sPlayOutStore t_ownStore;
+thread_local sPlayOutStore* t_store = nullptr;
+sPlayOutStore& Store() { return t_store ? *t_store : t_ownStore; }
 
 struct sDepthGuard {
-  sDepthGuard() { ++t_tables.depth; }
-  ~sDepthGuard() { --t_tables.depth; }
+  explicit sDepthGuard(sPlayOutStore& s) : store(s) { ++store.depth; }
+  ~sDepthGuard() { --store.depth; }
+  sPlayOutStore& store;
 };
-
-// The statistics counters of the double-dummy evaluation, carried from call to call.
-thread_local long long t_ddCounters[4] = {0, 0, 0, 0};
 
 int PlayOutOnPrivateTable(CBiddingSituation& s, const sPlayOutRequest& r) {
   CJudgeSimulation& sim = s.mGetJudgeSimulation();
-  const int depth = t_tables.depth;
-  if (static_cast<int>(t_tables.tables.size()) <= depth)
-    t_tables.tables.push_back(std::make_unique<sPrivateTable>(*s.mGetPairProfiles()));
-  sPrivateTable& pt = *t_tables.tables[depth];
-  sDepthGuard guard;
+  sPlayOutStore& store = Store();
+  const int depth = store.depth;
+  if (static_cast<int>(store.tables.size()) <= depth)
+    store.tables.push_back(std::make_unique<sPrivateTable>(*s.mGetPairProfiles()));
+  sPrivateTable& pt = *store.tables[depth];
+  sDepthGuard guard(store);
   if (s.m_profilesChanged || pt.loadedBy != sim.m_Serial) {
     CBiddingMeaningRecords records;
     if (s.mGetPlayerAlternatives()) records.m_PlayerAlternatives = *s.mGetPlayerAlternatives();
@@ -81,8 +90,15 @@ int PlayOutOnPrivateTable(CBiddingSituation& s, const sPlayOutRequest& r) {
 
 }  // namespace
 
+std::shared_ptr<sPlayOutStore> MakePlayOutStore() { return std::make_shared<sPlayOutStore>(); }
+
+CPlayOutStoreScope::CPlayOutStoreScope(sPlayOutStore* store) : m_saved(t_store) {
+  if (store) t_store = store;
+}
+CPlayOutStoreScope::~CPlayOutStoreScope() { t_store = m_saved; }
+
 void ResetPlayOutTablesForTesting() {
-  if (t_tables.depth == 0) t_tables.tables.clear();
+  if (Store().depth == 0) Store().tables.clear();
 }
 
 void SetPlayOutHookForTesting(PlayOutHook hook) {
@@ -127,11 +143,6 @@ int CBiddingSituation::mPlayOutContract(std::vector<int>* codes, int call, int d
 int CBiddingSituation::mTricksAfterLead(std::vector<int>* codes, const sCard& lead, const int& samples,
                                         CDoubleDummyAnalyser* analyser, const int& candidates,
                                         const long long& clockStart, const int& budget) {
-  static thread_local bool countersCleared = false;
-  if (!countersCleared) {
-    for (long long& c : t_ddCounters) c = 0;
-    countersCleared = true;
-  }
   auto playOut = [&]() {
     bool computerLeads = false;
     int call = m_leadContractCall;
@@ -157,7 +168,7 @@ int CBiddingSituation::mTricksAfterLead(std::vector<int>* codes, const sCard& le
   sim.m_DdHands[me][lead.m_suit] &= ~lead.m_mask;
   sim.m_DdTrick[0] = lead;
   bool timedOut = false;
-  const int tricks = services->mDoubleDummyTricks(analyser, allowance, sim.m_DdHands, t_ddCounters, (me + 1) % 4,
+  const int tricks = services->mDoubleDummyTricks(analyser, allowance, sim.m_DdHands, Store().counters, (me + 1) % 4,
                                                   m_leadStrain, 0, 1, sim.m_DdTrick, timedOut, mGetCallerArgument(),
                                                   ours.mSpecialCodeIs(1161),
                                                   ours.mSpecialCodeIs(1000) && ours.m_specialFlag);

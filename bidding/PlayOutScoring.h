@@ -32,6 +32,24 @@ struct sPlayOutRequest {
   sCard m_Lead;
 };
 
+// What the play-outs keep between decisions: the private tables by nesting depth and the
+// counters of the double-dummy evaluation. A card play engine owns one for its table and makes
+// it current around each of its decisions, so that the tables survive from one computer step to
+// the next (each step may run on a new worker thread) and two tables never share one. Without a
+// current store a thread uses one of its own.
+struct sPlayOutStore;
+std::shared_ptr<sPlayOutStore> MakePlayOutStore();
+class CPlayOutStoreScope {
+ public:
+  explicit CPlayOutStoreScope(sPlayOutStore* store);
+  ~CPlayOutStoreScope();
+  CPlayOutStoreScope(const CPlayOutStoreScope&) = delete;
+  CPlayOutStoreScope& operator=(const CPlayOutStoreScope&) = delete;
+
+ private:
+  sPlayOutStore* m_saved;
+};
+
 // Replaces the play-out on the private table (tests: deterministic trick counts). Returns the
 // tricks of the declarer's partnership on the situation's sampled deal. An empty function
 // restores the private table.

@@ -63,6 +63,7 @@ sCard CheckedEngineCard(const CTableSupervisor& table, const sCard& card, const 
 }
 
 sCard CCardPlayEngine::mChooseOpeningLead(CTableSupervisor& table, sTsHelperArrays& exchange) {
+  const CPlayOutStoreScope store(mPlayOutStore());
   const CBiddingMeaningRecords& records = RecordsOf(table);
   const sAuctionViews views(table, records);
   const int seat = table.m_SeatOnTurn;
@@ -79,6 +80,7 @@ sCard CCardPlayEngine::mChooseOpeningLead(CTableSupervisor& table, sTsHelperArra
 }
 
 sCard CCardPlayEngine::mChooseCard(CTableSupervisor& table, sTsHelperArrays& exchange) {
+  const CPlayOutStoreScope store(mPlayOutStore());
   const CBiddingMeaningRecords& records = RecordsOf(table);
   const sAuctionViews views(table, records);
   const int seat = table.m_SeatOnTurn;
@@ -111,6 +113,11 @@ void CCardPlayEngine::mCorrectCardDoubleDummy(CTableSupervisor& table, int level
   CheckCardDoubleDummy(table, level, exchange);
 }
 
+sPlayOutStore* CCardPlayEngine::mPlayOutStore() {
+  if (!m_playOutStore.store) m_playOutStore.store = MakePlayOutStore();
+  return m_playOutStore.store.get();
+}
+
 sSamplingMemory& CCardPlayEngine::mSamplingMemory() {
   if (!m_sampling.get()) m_sampling.mMake();
   return *m_sampling.get();
@@ -124,8 +131,10 @@ void InstallCardPlayEngine() {
   // (a test's fake) lets the situation choose.
   SetCallChooser([](CTableSupervisor& table, CBiddingSituation& situation, std::vector<int>* codes, bool* recordPath,
                     std::string& chartName, std::string& decisionPath) {
-    if (auto* engine = dynamic_cast<CCardPlayEngine*>(table.m_CardEngine.get()))
+    if (auto* engine = dynamic_cast<CCardPlayEngine*>(table.m_CardEngine.get())) {
+      const CPlayOutStoreScope store(engine->mPlayOutStore());
       return engine->mAnalyser(table.m_SeatOnTurn).mChooseCall(situation, codes, recordPath, chartName, decisionPath);
+    }
     return situation.mChooseCall(codes, recordPath, chartName, decisionPath);
   });
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/FixedLenVec.h"
+#include "bidding/PlayOutScoring.h"
 #include "play/DoubleDummyAnalyser.h"
 #include "play/SampleStore.h"
 #include "table/EngineHooks.h"
@@ -23,12 +24,20 @@ class CCardPlayEngine final : public CCardEngine {
   // The analyser of a seat. Dummy's cards are chosen by the declarer's analyser.
   CDoubleDummyAnalyser& mAnalyser(int seat) { return m_analysers[seat]; }
   sSamplingMemory& mSamplingMemory();
+  // The private tables of this table's judging play-outs (made on first use).
+  sPlayOutStore* mPlayOutStore();
 
  private:
   CFixedLenVecPlayer4<CDoubleDummyAnalyser> m_analysers;
   // The samples and race tables of this table's decisions, made on the first sampled card; a
   // copied engine starts without them.
   CUncopiedPtr<sSamplingMemory> m_sampling;
+  struct sStoreHolder {
+    sStoreHolder() = default;
+    sStoreHolder(const sStoreHolder&) {}
+    sStoreHolder& operator=(const sStoreHolder&) { return *this; }
+    std::shared_ptr<sPlayOutStore> store;
+  } m_playOutStore;
 };
 
 // A card the engine may hand to the table: a legal single card of the seat on turn. Anything

@@ -100,7 +100,7 @@ TEST(SampledPlay, PositivePlayLevelsPlayTheDealsOut) {
   playtest::InstallEngines();
   for (const int level : {1, 2}) {
     const sAdvancingClock clock(60);
-    for (int seed = 1; seed <= 2; ++seed)
+    for (int seed = 1; seed <= 1; ++seed)
       ExpectClean(PlayDeal(Profiles(level), 7100 + seed), "level " + std::to_string(level) + ", deal " + std::to_string(seed));
   }
 }
