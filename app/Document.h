@@ -8,6 +8,7 @@
 // main frame as a step's display updates see them); without one the updates only set the
 // display record's flags.
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,8 +84,9 @@ class CTavik15Doc {
   // A start that must be refused (no user data folder, a screen too small); its message was
   // shown when the records were built.
   bool mStartRefused() const { return m_pGameData->m_StartRefused || m_pGuiData->m_StartRefused; }
-  bool IsModified() const { return m_Modified; }
-  void SetModifiedFlag(bool modified = true) { m_Modified = modified; }
+  // The redraw request: a computer step on its worker sets it while the view's timer polls it.
+  bool IsModified() const { return m_Modified.load(std::memory_order_acquire); }
+  void SetModifiedFlag(bool modified = true) { m_Modified.store(modified, std::memory_order_release); }
   const std::string& mTitle() const { return m_Title; }
   CUserMessages* mMessages() const { return m_Context.m_Messages; }
   sShellContext& mContext() const { return m_Context; }
@@ -114,7 +116,7 @@ class CTavik15Doc {
 
  private:
   sShellContext& m_Context;
-  bool m_Modified = false;
+  std::atomic<bool> m_Modified{false};
   std::string m_Title;
 };
 

@@ -34,3 +34,46 @@ std::string FormatText(const std::string& pattern, const std::string& argument) 
   }
   return pattern;
 }
+
+CDeferringMessages::CDeferringMessages(CUserMessages& target) : m_Target(target), m_Owner(std::this_thread::get_id()) {}
+
+bool CDeferringMessages::onOwnThread() const { return std::this_thread::get_id() == m_Owner; }
+
+void CDeferringMessages::mShow(const std::string& text, eMessageIcon icon) {
+  if (onOwnThread()) {
+    m_Target.mShow(text, icon);
+    return;
+  }
+  std::lock_guard<std::mutex> lock(m_Lock);
+  m_Queue.emplace_back(text, icon);
+}
+
+bool CDeferringMessages::mAskYesNo(const std::string& text, eMessageIcon icon) {
+  if (onOwnThread()) return m_Target.mAskYesNo(text, icon);
+  mShow(text + " (No)", icon);
+  return false;
+}
+
+bool CDeferringMessages::mAskProfileName(const std::string& message, std::string& name) {
+  if (onOwnThread()) return m_Target.mAskProfileName(message, name);
+  mShow(message, MESSAGE_PLAIN);
+  return false;
+}
+
+void CDeferringMessages::mShowWait(const std::string& text) {
+  if (onOwnThread()) m_Target.mShowWait(text);
+}
+
+void CDeferringMessages::mEndWait() {
+  if (onOwnThread()) m_Target.mEndWait();
+}
+
+void CDeferringMessages::mShowDeferred() {
+  if (!onOwnThread()) return;
+  std::vector<std::pair<std::string, eMessageIcon>> queued;
+  {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    queued.swap(m_Queue);
+  }
+  for (const auto& [text, icon] : queued) m_Target.mShow(text, icon);
+}

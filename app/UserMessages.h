@@ -3,7 +3,10 @@
 // show message boxes, the tests record them. Without windows the messages go to the standard
 // error stream and every question takes its safe answer.
 
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 enum eMessageIcon : int { MESSAGE_PLAIN, MESSAGE_EXCLAMATION, MESSAGE_STOP, MESSAGE_QUESTION };
@@ -48,3 +51,27 @@ class CRecordingMessages : public CUserMessages {
 // A text with its one "%s" (or "%d") replaced; a text without one is returned as it is. The
 // argument is inserted as plain text, never read as a format.
 std::string FormatText(const std::string& pattern, const std::string& argument);
+
+// Messages of a computer step that runs on a worker thread: on the thread that made this object
+// they go straight on to `target`; from any other thread they wait in a queue, under a lock,
+// until that thread shows them with mShowDeferred. A question asked on another thread takes the
+// safe answer (No, Cancel), since nobody may answer it there.
+class CDeferringMessages : public CUserMessages {
+ public:
+  explicit CDeferringMessages(CUserMessages& target);
+  void mShow(const std::string& text, eMessageIcon icon) override;
+  bool mAskYesNo(const std::string& text, eMessageIcon icon) override;
+  bool mAskProfileName(const std::string& message, std::string& name) override;
+  void mShowWait(const std::string& text) override;
+  void mEndWait() override;
+  // On the owning thread: shows what other threads left, in order.
+  void mShowDeferred();
+  CUserMessages& mTarget() { return m_Target; }
+
+ private:
+  bool onOwnThread() const;
+  CUserMessages& m_Target;
+  std::thread::id m_Owner;
+  std::mutex m_Lock;
+  std::vector<std::pair<std::string, eMessageIcon>> m_Queue;
+};

@@ -1,15 +1,23 @@
-// The program: the application object with the main frame, the table view and the parts of the
-// program that start with it.
+// The program: the application object with the document, the main frame, the table view, the
+// course of a game and the parts of the program that start with it.
 
-#include <QApplication>
+#include <QScreen>
 #include <QTimer>
 #include <cstdlib>
+#include <memory>
 
+#include "app/Document.h"
+#include "app/GuardedApplication.h"
 #include "app/SoundOutput.h"
 #include "app/TavikApp.h"
 #include "app/TavikView.h"
+#include "app/WindowMessages.h"
+#include "flowcharts/install/InstallBiddingEngine.h"
+#include "frame/GameFlow.h"
 #include "frame/MainFrame.h"
-#include "platform/IniSettingsStore.h"
+#include "platform/SettingsStore.h"
+#include "play/CardPlayEngine.h"
+#include "play/InstallDoubleDummySolver.h"
 
 namespace {
 
@@ -32,24 +40,63 @@ void savePlacement(CSettingsStore& s, const sWindowPlacement& p) {
   s.mFlush();
 }
 
+// The document's sounds through Qt Multimedia.
+class CQtSoundSink : public CSoundSink {
+ public:
+  explicit CQtSoundSink(CQtSoundOutput& out) : m_Out(out) {}
+  void mPlay(const std::string& path, bool wait) override { m_Out.mPlayFile(path, wait); }
+
+ private:
+  CQtSoundOutput& m_Out;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication qt(argc, argv);
+  CGuardedApplication qt(argc, argv);
   QApplication::setApplicationName("Vivaze Tavik 29");
   InstallFontSubstitutions();
 
-  CIniSettingsStore settings(UserSettingsFilePath());
+  std::unique_ptr<sDesktopShell> shell = MakeDesktopShellContext();
+  CWindowMessages windowMessages;
+  CDeferringMessages messages(windowMessages);
+  shell->m_Context.m_Messages = &messages;
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    shell->m_Context.m_ScreenWidth = screen->geometry().width();
+    shell->m_Context.m_ScreenHeight = screen->geometry().height();
+    shell->m_Context.m_WorkAreaWidth = screen->availableGeometry().width();
+    shell->m_Context.m_WorkAreaHeight = screen->availableGeometry().height();
+  }
+  CSettingsStore& settings = *shell->m_Settings;
   sWindowPlacement placement;
   loadPlacement(settings, placement);
   CQtSoundOutput sound;
+  std::unique_ptr<CTavik15Doc> doc;
+  std::unique_ptr<CGameFlow> flow;
   CMainFrame* frame = nullptr;
 
   sStartupHooks hooks;
   hooks.m_CreateMainWindow = [&]() -> QWidget* {
+    InstallBiddingEngine();
+    InstallDoubleDummySolver();
+    InstallCardPlayEngine();
+    doc = std::make_unique<CTavik15Doc>(shell->m_Context);
+    if (doc->mStartRefused()) return nullptr;
+    doc->m_SoundPlayer.mSetSink(std::make_shared<CQtSoundSink>(sound));
     auto* view = new CTavikView;
     frame = new CMainFrame(view, placement, view->mLook().m_ProgramFolder);
-    frame->m_PlacementSaved = [&] { savePlacement(settings, placement); };
+    flow = std::make_unique<CGameFlow>(*doc, *frame, *view);
+    // The display settings record saves the placement too when the program ends: it keeps the
+    // frame's values.
+    frame->m_PlacementSaved = [&] {
+      sGuiData& gui = *doc->m_pGuiData;
+      gui.m_WinSize_cx = placement.m_WinSize_cx;
+      gui.m_WinSize_cy = placement.m_WinSize_cy;
+      gui.m_WinPos_x = placement.m_WinPos_x;
+      gui.m_WinPos_y = placement.m_WinPos_y;
+      gui.m_WinStatus = placement.m_WinStatus;
+      savePlacement(settings, placement);
+    };
     frame->m_PlayGoodbyeSound = [&, folder = view->mLook().m_ProgramFolder] {
       sound.mPlayFile(folder + "Sounds/Goodbye/bye-" + std::to_string(std::rand() % 3 + 1) + ".wav", true);
     };
@@ -69,6 +116,9 @@ int main(int argc, char** argv) {
   const int quitAfter = qEnvironmentVariableIntValue("VIVAZE_QUIT_AFTER_MS");
   if (quitAfter > 0) QTimer::singleShot(quitAfter, frame, [frame] { frame->close(); });
   const int rc = qt.exec();
+  // The flow lets go of the windows and the table before they go; the document goes last.
+  flow.reset();
   delete frame;
+  doc.reset();
   return rc + app.ExitInstance();
 }

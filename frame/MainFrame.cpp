@@ -278,6 +278,7 @@ void CMainFrame::mRestorePlacement() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* e) {
+  if (m_StopThinkingAndWait) m_StopThinkingAndWait();
   if (m_IsBusy && m_IsBusy()) {
     e->ignore();
     return;

@@ -45,6 +45,8 @@ class CMainFrame : public QMainWindow {
   // Hooks: a computer step is running (closing is refused); the return to the main screen; the
   // table's end; the goodbye sound.
   std::function<bool()> m_IsBusy;
+  // The window closes while the computer thinks: the thinking is stopped and waited for first.
+  std::function<void()> m_StopThinkingAndWait;
   std::function<void()> m_ReturnToMainScreen;
   std::function<void()> m_DeleteTable;
   std::function<void()> m_PlayGoodbyeSound;

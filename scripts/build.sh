@@ -2,6 +2,8 @@
 # Installs what is missing, builds, and then runs the tests or starts the game.
 #   scripts/build.sh test   build with AddressSanitizer/UBSan and run every test, leaks checked
 #   scripts/build.sh play   build optimised and start the game
+#   scripts/build.sh tsan   build with ThreadSanitizer and run the tests of the threads (the
+#                           thinking exchange and the whole game in the window)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,8 +40,16 @@ case "$what" in
     fi
     exec build/release/app/vivaze-tavik-29
     ;;
+  tsan)
+    # The build runs its own tools (the picture maker) under the sanitizer too.
+    export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan.supp"
+    cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIVAZE_TSAN=ON -DVIVAZE_BENCH=OFF
+    cmake --build build/tsan -j "$jobs" --target road_window_tests table_tests
+    build/tsan/tests/table/table_tests --gtest_filter='TsHelperArrays.*'
+    QT_QPA_PLATFORM=offscreen build/tsan/tests/frame/road_window_tests
+    ;;
   *)
-    echo "usage: scripts/build.sh test|play" >&2
+    echo "usage: scripts/build.sh test|play|tsan" >&2
     exit 2
     ;;
 esac

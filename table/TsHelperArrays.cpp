@@ -34,6 +34,8 @@ int chooseSlot(int word) {
   return 2;
 }
 
+// Only one writer at a time may choose a slot, so publishing and resetting hold the writer lock;
+// the reader never takes it.
 template <class Slots, class Record>
 void publish(std::atomic<int>& indexes, Slots& slots, const Record& record) {
   const int slot = chooseSlot(indexes.load(std::memory_order_acquire));
@@ -91,22 +93,29 @@ sCardThinking& sCardThinking::operator=(const sCardThinking& o) {
   return *this;
 }
 
-sTsHelperArrays::sTsHelperArrays() { mReset(); }
-
-void sTsHelperArrays::mReset() {
-  m_StopRequested.store(false, std::memory_order_release);
-  m_CallSlots[0].m_Deals = 0;
-  m_CallSlots[0].m_Count = 0;
-  m_CallSlots[0].m_Seat = 4;
-  m_CardSlots[0].m_Deals = 0;
-  m_CardSlots[0].m_Count = 0;
-  m_CardSlots[0].m_Seat = 4;
+// Nobody reads before the object exists: slot 0 holds the empty record and is the last one.
+sTsHelperArrays::sTsHelperArrays() {
   m_CallIndexes.store(pack(2, 0), std::memory_order_release);
   m_CardIndexes.store(pack(2, 0), std::memory_order_release);
 }
 
-void sTsHelperArrays::mPublish(const sCallThinking& thinking) { publish(m_CallIndexes, m_CallSlots, thinking); }
-void sTsHelperArrays::mPublish(const sCardThinking& thinking) { publish(m_CardIndexes, m_CardSlots, thinking); }
+// The reset is an ordinary publish of the empty records: a reader that is copying a slot keeps
+// it, and the index word keeps the reader's announcement.
+void sTsHelperArrays::mReset() {
+  m_StopRequested.store(false, std::memory_order_release);
+  std::lock_guard<std::mutex> lock(m_WriterLock);
+  publish(m_CallIndexes, m_CallSlots, sCallThinking());
+  publish(m_CardIndexes, m_CardSlots, sCardThinking());
+}
+
+void sTsHelperArrays::mPublish(const sCallThinking& thinking) {
+  std::lock_guard<std::mutex> lock(m_WriterLock);
+  publish(m_CallIndexes, m_CallSlots, thinking);
+}
+void sTsHelperArrays::mPublish(const sCardThinking& thinking) {
+  std::lock_guard<std::mutex> lock(m_WriterLock);
+  publish(m_CardIndexes, m_CardSlots, thinking);
+}
 
 sCardThinking sTsHelperArrays::mReadLatest() { return readLatest<decltype(m_CardSlots), sCardThinking>(m_CardIndexes, m_CardSlots); }
 sCallThinking sTsHelperArrays::mReadLatestCallThinking() {

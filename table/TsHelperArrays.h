@@ -8,9 +8,12 @@
 // reader. The reader's announced slot and the last published slot are packed into one atomic
 // word, so the reader announces exactly the slot that is last published at that instant and the
 // writer, choosing its slot from the same word, never picks the slot the reader copies from nor
-// the last published one. A slot is therefore never written while it is being read.
+// the last published one. A slot is therefore never written while it is being read. The reset
+// at the start of a command is a publish of empty records, never a rewrite of the word, and
+// writers (the engine publishing, a command resetting) take turns under one lock.
 
 #include <atomic>
+#include <mutex>
 
 #include "core/FixedLenVec.h"
 #include "core/Types.h"
@@ -84,6 +87,9 @@ struct sTsHelperArrays {
   std::atomic<int> m_CallIndexes{0};
   std::atomic<int> m_CardIndexes{0};
   std::atomic<bool> m_StopRequested{false};
+
+ private:
+  std::mutex m_WriterLock;
 };
 
 // The exchange passed with commands given directly by the view, the online code and the tools.

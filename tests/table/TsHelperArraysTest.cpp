@@ -48,15 +48,67 @@ TEST(TsHelperArrays, WriterAvoidsTheReadersAndTheLastSlot) {
     EXPECT_EQ(x.mCallReader(), 2);
   }
   // A reader that announced slot 1 while it was the last one: the writer never touches 1.
-  x.mReset();
-  x.mPublish(callSnapshot(0, 1, 1));  // slot 1
-  EXPECT_EQ(x.mAnnounceCallRead(), 1);
+  sTsHelperArrays y;
+  y.mPublish(callSnapshot(0, 1, 1));  // slot 1
+  EXPECT_EQ(y.mAnnounceCallRead(), 1);
   const int busyOrder[] = {0, 2, 0, 2};
   for (int want : busyOrder) {
-    x.mPublish(callSnapshot(0, 9, 1));
-    EXPECT_EQ(x.mCallLast(), want);
-    EXPECT_EQ(x.mCallReader(), 1);
+    y.mPublish(callSnapshot(0, 9, 1));
+    EXPECT_EQ(y.mCallLast(), want);
+    EXPECT_EQ(y.mCallReader(), 1);
   }
+}
+
+// The reset at the start of a command leaves the slot a reader is copying alone and keeps the
+// reader's announcement, so later publishes avoid that slot too.
+TEST(TsHelperArrays, AResetNeverTakesTheReadersSlot) {
+  sTsHelperArrays x;
+  x.mPublish(callSnapshot(1, 7, 3));  // slot 1
+  ASSERT_EQ(x.mAnnounceCallRead(), 1);
+  for (int round = 0; round < 4; ++round) {
+    x.mReset();
+    EXPECT_NE(x.mCallLast(), 1) << round;
+    EXPECT_EQ(x.mCallReader(), 1) << round;
+    x.mPublish(callSnapshot(2, 9, 2));
+    EXPECT_NE(x.mCallLast(), 1) << round;
+  }
+  // The reader's slot still holds what it announced.
+  EXPECT_EQ(x.m_CallSlots[1].m_Deals, 7);
+  EXPECT_EQ(x.mReadLatestCallThinking().m_Deals, 9);
+}
+
+// A command's resets between the engine's publishes while the view reads: every copy is whole,
+// either the empty record or one publish.
+TEST(TsHelperArrays, ResetsBetweenPublishesStayWholeForAReader) {
+  sTsHelperArrays x;
+  std::atomic<bool> done{false};
+  std::thread writer([&] {
+    for (int n = 1; n <= 20000; ++n) {
+      if (n % 7 == 0) x.mReset();
+      x.mPublish(callSnapshot(n % 4, n, 36));
+      sCardThinking k;
+      k.m_Seat = n % 4;
+      k.m_Deals = n;
+      k.m_Count = 13;
+      for (int i = 0; i < 13; ++i) k.m_Scored[i] = n;
+      x.mPublish(k);
+    }
+    done = true;
+  });
+  int torn = 0, reads = 0;
+  while (!done) {
+    const sCallThinking c = x.mReadLatestCallThinking();
+    const sCardThinking k = x.mReadLatest();
+    ++reads;
+    if (c.m_Count == 0 && c.m_Seat != 4) ++torn;
+    for (int i = 0; i < c.m_Count; ++i)
+      if (c.m_Scored[i] != c.m_Deals || c.m_Seat != c.m_Deals % 4) ++torn;
+    for (int i = 0; i < k.m_Count; ++i)
+      if (k.m_Scored[i] != k.m_Deals) ++torn;
+  }
+  writer.join();
+  EXPECT_GT(reads, 0);
+  EXPECT_EQ(torn, 0);
 }
 
 TEST(TsHelperArrays, CardBufferHasItsOwnIndexes) {

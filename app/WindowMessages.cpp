@@ -1,0 +1,55 @@
+#include "app/WindowMessages.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <cstdio>
+
+namespace {
+
+bool haveScreen() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != "offscreen" && platform != "minimal";
+}
+
+QMessageBox::Icon iconOf(eMessageIcon icon) {
+  switch (icon) {
+    case MESSAGE_EXCLAMATION: return QMessageBox::Warning;
+    case MESSAGE_STOP: return QMessageBox::Critical;
+    case MESSAGE_QUESTION: return QMessageBox::Question;
+    default: return QMessageBox::Information;
+  }
+}
+
+}  // namespace
+
+void CWindowMessages::mShow(const std::string& text, eMessageIcon icon) {
+  if (!haveScreen()) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    return;
+  }
+  QMessageBox box(iconOf(icon), "Vivaze Tavik 29", QString::fromStdString(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.exec();
+}
+
+bool CWindowMessages::mAskYesNo(const std::string& text, eMessageIcon icon) {
+  if (!haveScreen()) {
+    std::fprintf(stderr, "%s (No)\n", text.c_str());
+    return false;
+  }
+  QMessageBox box(iconOf(icon), "Vivaze Tavik 29", QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
+                  QApplication::activeWindow());
+  return box.exec() == QMessageBox::Yes;
+}
+
+bool CWindowMessages::mAskProfileName(const std::string& message, std::string& name) {
+  if (!haveScreen()) return false;
+  bool ok = false;
+  const QString typed = QInputDialog::getText(QApplication::activeWindow(), "Pair Profile Name",
+                                              QString::fromStdString(message), QLineEdit::Normal,
+                                              QString::fromStdString(name), &ok);
+  if (!ok) return false;
+  name = typed.left(32).toStdString();
+  return true;
+}

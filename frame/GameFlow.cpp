@@ -1,0 +1,470 @@
+#include "frame/GameFlow.h"
+
+#include <QAction>
+#include <QToolBar>
+#include <climits>
+
+#include "app/BiddingBox.h"
+#include "app/TableQuestions.h"
+#include "app/TavikView.h"
+#include "app/TextOf.h"
+#include "app/UserMessages.h"
+#include "core/GameMode.h"
+#include "frame/MainFrame.h"
+
+namespace {
+
+const char* const kSeatNames[4] = {"North", "East", "South", "West"};
+
+}  // namespace
+
+CGameFlow::CGameFlow(CTavik15Doc& doc, CMainFrame& frame, CTavikView& view) : m_Doc(doc), m_Frame(frame), m_View(view) {
+  m_Doc.m_pView = this;
+  m_View.mSetDocument(&m_Doc);
+  m_View.mSetBarParent(&m_Frame);
+  m_View.m_TakeSnapshot = [this](sTableSnapshot& s) { return m_View.mTakeSnapshot(s); };
+  m_View.m_StatusText = [this](const std::string& text) { m_Frame.mUpdateStatusBar(true, text); };
+  m_View.m_EnableToolBar = [this](bool on) {
+    if (m_Frame.mToolBar()) m_Frame.mToolBar()->setEnabled(on);
+  };
+  m_Frame.m_IsBusy = [this] { return mBusy(); };
+  m_Frame.m_StopThinkingAndWait = [this] { mStopThinkingAndWait(); };
+  m_Frame.m_ReturnToMainScreen = [this] {
+    if (m_Doc.m_pGameData->m_ScreenState != 0 || m_Doc.m_pTS) mGotoMainScreen();
+  };
+  m_Frame.m_DeleteTable = [this] { m_Doc.mDeleteTS(); };
+
+  m_Frame.mSetHandler(32771, [this] { mPlayVivaze(); });
+  m_Frame.mSetHandler(ID_GOTO_MAIN_SCREEN, [this] { mGotoMainScreen(); });
+  m_Frame.mSetHandler(ID_AUCTION_ENDED, [this] { mAuctionEnded(); });
+  m_Frame.mSetHandler(ID_REPLAY_DEAL, [this] { mReplayDeal(); });
+  m_Frame.mSetHandler(ID_NEXT_DEAL, [this] { mNextDeal(); });
+  m_Frame.mSetHandler(ID_SCORE_DEAL, [this] { mScoreDeal(); });
+  m_Frame.mSetHandler(ID_DEAL_COMPLETE, [this] { mDealComplete(); });
+  m_Frame.mSetHandler(ID_START_BIDDING, [this] { mStartBidding(); });
+  // Return To Main Menu.
+  m_Frame.mSetHandler(32812, [this] {
+    if (m_Doc.m_pGameData->m_ScreenState > 1 && !mBusy()) mPost(ID_GOTO_MAIN_SCREEN);
+  });
+  // Hint: the call in the auction, the card in the play.
+  m_Frame.mSetHandler(32800, [this] {
+    if (!m_Doc.m_pTS || mBusy()) return;
+    const int state = m_Doc.m_pTS->mGetState();
+    if (state >= START_OF_AUCTION && state <= COMPUTER_CONDUCTED_AUCTION && m_Box)
+      m_Box->mHint(true);
+    else if (state == START_OF_CARDPLAY || state == DURING_CARDPLAY)
+      m_View.mPlayHint(true);
+  });
+}
+
+CGameFlow::~CGameFlow() {
+  mStopThinkingAndWait();
+  delete m_Box;
+  m_Box = nullptr;
+  if (m_Doc.m_pView == this) m_Doc.m_pView = nullptr;
+  m_View.mSetDocument(nullptr);
+  m_View.m_TakeSnapshot = nullptr;
+}
+
+bool CGameFlow::mBusy() const { return m_View.mIsBusy() || (m_Box && m_Box->mIsBusy()); }
+
+void CGameFlow::mStopThinkingAndWait() {
+  m_View.mStopThinkingAndWait();
+  if (m_Box) m_Box->mStopThinkingAndWait();
+}
+
+void CGameFlow::mPost(int command) { m_Frame.mPostCommand(command); }
+
+bool CGameFlow::mSend(int command, bool display) {
+  m_Doc.m_Request.m_Command = command;
+  m_Doc.mStep(display);
+  return m_Doc.m_LastResult.m_Error == TS_NO_ERROR;
+}
+
+bool CGameFlow::mChicago() const {
+  const int type = m_Doc.m_pGameData->m_ScoringMethod;
+  return m_Doc.m_pGameData->m_GameMode == GAME_MODE_PLAY_VIVAZE && (type == 2 || type == 3);
+}
+
+void CGameFlow::mPlayVivaze() {
+  sGameData& game = *m_Doc.m_pGameData;
+  if (game.m_ScreenState >= 2) return;
+  if (!m_Doc.mCreateTS()) return;
+  game.m_ScreenState = 2;
+  game.m_GameMode = GAME_MODE_PLAY_VIVAZE;
+  m_Doc.m_pGuiData->m_FullRedraw = true;
+  m_Doc.SetModifiedFlag(true);
+  mPost(ID_NEXT_DEAL);
+}
+
+void CGameFlow::mCloseFloatingWindows() {
+  if (!m_Box) return;
+  CBiddingBoxDlg* box = m_Box;
+  m_Box = nullptr;
+  box->mStopThinkingAndWait();
+  box->mRelease();
+}
+
+void CGameFlow::mShowBiddingBox() {
+  if (!m_Box) {
+    m_Box = new CBiddingBoxDlg(m_Doc, &m_Frame);
+    m_Box->m_PostCommand = [this](int command) { mPost(command); };
+    m_Box->m_CommandAvailable = [this](int command) {
+      QAction* a = m_Frame.mAction(command);
+      return a && a->isEnabled();
+    };
+    m_Box->m_StatusText = [this](const std::string& text) { m_Frame.mUpdateStatusBar(true, text); };
+    m_Box->m_EnableToolBar = [this](bool on) {
+      if (m_Frame.mToolBar()) m_Frame.mToolBar()->setEnabled(on);
+    };
+    m_Box->m_ComputerOnlyTable = [this] { return IsComputerOnlyTable(m_Doc); };
+  }
+  m_Box->show();
+  m_Box->raise();
+  m_Box->mUpdateControls();
+  m_Frame.mUpdateStatusBar(false, "");
+}
+
+void CGameFlow::mGotoMainScreen() {
+  sGameData& game = *m_Doc.m_pGameData;
+  sGuiData& gui = *m_Doc.m_pGuiData;
+  mStopThinkingAndWait();
+  m_View.mStopPlayTimers();
+  gui.mStartDealDisplay();
+  m_Doc.mClearDeal();
+  gui.m_ChicagoBoard = 0;
+  m_FreshDealList = true;
+  mCloseFloatingWindows();
+  // The next game starts on a new deal.
+  if (!game.m_UseNewDealNumbers) game.m_OldDealNumber = game.m_OldDealNumber >= INT_MAX ? 1 : game.m_OldDealNumber + 1;
+  m_Doc.mDeleteTS();
+  game.m_ScreenState = 0;
+  game.m_GameMode = 0;
+  m_View.m_GameMode = 0;
+  m_View.mSetTrickShown(false);
+  m_View.mClearPlayHint();
+  gui.m_FullRedraw = true;
+  m_Doc.SetModifiedFlag(true);
+  m_View.update();
+  m_Frame.mUpdateStatusBar(false, "");
+}
+
+void CGameFlow::mNextDeal() {
+  sGameData& game = *m_Doc.m_pGameData;
+  sGuiData& gui = *m_Doc.m_pGuiData;
+  gui.mStartDealDisplay();
+  if (!m_Doc.m_pTS) return;
+  m_View.mSetTrickShown(false);
+  m_View.mClearPlayHint();
+
+  // A duplicate board waits for its replay.
+  if (m_Doc.m_TableState == READY_FOR_DUPLICATE_REPLAY) {
+    mSend(CV_DUPLICATE_REPLAY);
+    if (gui.m_DRInvisible) {
+      // The replay is played out unseen; a refused step ends it.
+      for (int guard = 0; guard < 200 && m_Doc.m_LastResult.m_NextCommand != CV_SCORE_THIS_DEAL; ++guard)
+        if (!mSend(CV_STEP_FORWARD, false)) break;
+      mPost(ID_SCORE_DEAL);
+      return;
+    }
+    if (!gui.m_AAutoPlayQuick && m_Doc.mMessages() &&
+        !m_Doc.mMessages()->mAskYesNo(TextOf(8126, "Quick replay ? \n (do not pause after each trick)"), MESSAGE_QUESTION))
+      gui.m_AutoplayRest = true;
+    mPost(ID_START_BIDDING);
+    return;
+  }
+  if (m_Doc.m_TableState != READY_FOR_ANY_DEAL && m_Doc.m_TableState != READY_FOR_SPECIFIED_DEAL)
+    mSend(CV_SKIP_TO_NEXT_DEAL);
+
+  const bool chicago = mChicago();
+  if (chicago) {
+    ++gui.m_ChicagoBoard;
+    if (gui.m_ChicagoBoard > 4) {
+      gui.m_ChicagoBoard = 0;
+      if (m_Doc.mMessages()) m_Doc.mMessages()->mShow(TextOf(8140, "You have finished the four deal game."), MESSAGE_PLAIN);
+      mPost(ID_GOTO_MAIN_SCREEN);
+      return;
+    }
+    if (game.m_dealSourceType != 0) {
+      if (gui.m_ChicagoBoard == 1) {
+        mSend(CV_NEXT_DEAL_NORMAL);
+        gui.m_ChicagoDealNumber = m_Doc.m_pTS->m_DealIndex;
+        gui.m_ChicagoNewDealNumber = m_Doc.m_pTS->mGetNewDealNumber();
+      } else {
+        m_Doc.m_Request.m_Deal = CDeal();
+        m_Doc.m_Request.m_DealIndex = 0;
+        m_Doc.m_Request.m_DealNumber = CVectorOfDigits(0);
+        if (game.m_UseNewDealNumbers) {
+          gui.m_ChicagoNewDealNumber.mIncrement();
+          m_Doc.m_Request.m_DealNumber = gui.m_ChicagoNewDealNumber;
+        } else {
+          m_Doc.m_Request.m_DealIndex = ++gui.m_ChicagoDealNumber;
+        }
+        mSend(CV_NEXT_DEAL_SPECIFIED);
+      }
+    }
+    m_Frame.m_ChicagoBoard = gui.m_ChicagoBoard;
+    m_Frame.m_ChicagoDealNumber = gui.m_ChicagoDealNumber;
+  } else if (m_Doc.m_TableState == READY_FOR_ANY_DEAL) {
+    mSend(CV_NEXT_DEAL_NORMAL);
+  }
+
+  switch (game.m_dealSourceType) {
+    case 6: {
+      const int answer = m_Dialogs.m_DealNumber ? m_Dialogs.m_DealNumber(m_Doc) : 1;
+      if (answer != 1) {
+        mPost(ID_GOTO_MAIN_SCREEN);
+        return;
+      }
+      if (chicago) {
+        gui.m_ChicagoDealNumber = m_Doc.m_pTS->m_DealIndex;
+        gui.m_ChicagoNewDealNumber = m_Doc.m_pTS->mGetNewDealNumber();
+      }
+      break;
+    }
+    case 5:
+    case 0:
+      // Generated deals and entered hands come with the deal tools, which are not built yet.
+      if (m_Doc.m_TableState < START_OF_AUCTION) {
+        if (m_Doc.mMessages()) m_Doc.mMessages()->mShow(TextOf(7011, "No more generated deals!"), MESSAGE_PLAIN);
+        mPost(ID_GOTO_MAIN_SCREEN);
+        return;
+      }
+      break;
+    default:
+      game.m_OldDealNumber = game.m_OldDealNumber >= INT_MAX ? 1 : game.m_OldDealNumber + 1;
+      break;
+  }
+
+  if (chicago) {
+    // The same cards under the board's Chicago conditions.
+    static const int kDealer[4] = {0, 1, 2, 3};
+    static const bool kVulNS[4] = {false, false, true, true};
+    static const bool kVulEW[4] = {false, true, false, true};
+    const int b = gui.m_ChicagoBoard - 1;
+    const CDeal deal = m_Doc.m_pTS->m_Deal;
+    const int belowNS = m_Doc.m_pTS->m_BelowTheLine[0], belowEW = m_Doc.m_pTS->m_BelowTheLine[1];
+    mSend(CV_SKIP_TO_NEXT_DEAL, false);
+    m_Doc.m_Request.m_Deal = deal;
+    m_Doc.m_Request.m_Seat = kDealer[b];
+    m_Doc.m_Request.m_VulnerableNS = kVulNS[b];
+    m_Doc.m_Request.m_VulnerableEW = kVulEW[b];
+    m_Doc.m_Request.m_DealIndex = 0;
+    m_Doc.m_Request.m_DealNumber = CVectorOfDigits(0);
+    mSend(CV_NEXT_DEAL_SPECIFIED);
+    if (game.m_ScoringMethod == 3) {
+      m_Doc.m_Request.m_BelowTheLineNS = belowNS;
+      m_Doc.m_Request.m_BelowTheLineEW = belowEW;
+      mSend(CV_FORCE_ON_VUL_SCORE_METHOD);
+    }
+  }
+  mPost(ID_START_BIDDING);
+}
+
+void CGameFlow::mStartBidding() {
+  if (!m_Doc.m_pTS) return;
+  sGameData& game = *m_Doc.m_pGameData;
+  sGuiData& gui = *m_Doc.m_pGuiData;
+  const bool noDialog = IsDuplicateReplayActive(m_Doc) || IsMatchMode() || IsPracticeMode() || IsTournamentMode() ||
+                        game.m_TableManagerMode || IsOnlineMode() || gui.m_ChicagoBoard != 0 ||
+                        gui.m_ABidForContract || gui.m_DealLibraryMode == 2 || gui.m_DealLibraryMode == 3 ||
+                        gui.m_DealLibraryMode == 5;
+  const int answer = noDialog || !m_Dialogs.m_StartBidding ? 1079 : m_Dialogs.m_StartBidding(m_Doc);
+  switch (answer) {
+    case 1133:
+      mPost(ID_NEXT_DEAL);
+      return;
+    case 2:
+      mPost(ID_GOTO_MAIN_SCREEN);
+      return;
+    case 1134: {
+      const int r = m_Dialogs.m_RotateHands ? m_Dialogs.m_RotateHands(m_Doc) : 0;
+      if (r < 1 || r > 3) {
+        mPost(ID_GOTO_MAIN_SCREEN);
+        return;
+      }
+      CDeal deal = m_Doc.m_pTS->m_Deal;
+      deal.mRotate(r);
+      const int dealer = m_Doc.m_pTS->m_Dealer;
+      const bool ns = m_Doc.m_pTS->m_Vulnerable[0], ew = m_Doc.m_pTS->m_Vulnerable[1];
+      mSend(CV_SKIP_TO_NEXT_DEAL);
+      m_Doc.m_Request.m_Deal = deal;
+      m_Doc.m_Request.m_Seat = dealer;
+      m_Doc.m_Request.m_VulnerableNS = ns;
+      m_Doc.m_Request.m_VulnerableEW = ew;
+      m_Doc.m_Request.m_DealIndex = 0;
+      m_Doc.m_Request.m_DealNumber = CVectorOfDigits(0);
+      mSend(CV_NEXT_DEAL_SPECIFIED);
+      break;
+    }
+    case 1139: {
+      sSpecifiedContract contract;
+      sCard lead{5, 0};
+      if (!m_Dialogs.m_SpecifyContract || !m_Dialogs.m_SpecifyContract(m_Doc, contract, lead)) break;
+      m_Doc.m_Request.m_Contract = contract;
+      if (!mSend(CV_SPECIFY_CONTRACT)) break;
+      if (lead.m_suit >= 0 && lead.m_suit < 4) {
+        const int leader = m_Doc.m_pTS->m_SeatOnTurn;
+        bool takeOver = leader >= 0 && leader < 4 && !m_Doc.m_pTS->mIsHuman(leader);
+        bool mayLead = true;
+        if (takeOver) {
+          m_Doc.m_Request.m_Seat = leader;
+          takeOver = mayLead = mSend(CV_MAKE_HUMAN);
+        }
+        m_Doc.m_Request.m_Card = lead;
+        if (mayLead) mSend(CV_PLAY);
+        // The leader goes back to the computer whether the lead was taken or not.
+        if (takeOver && m_Doc.m_pTS) {
+          gui.m_HandVisible[leader] = false;
+          m_Doc.m_Request.m_Seat = leader;
+          mSend(CV_MAKE_COMPUTER);
+        }
+      }
+      game.m_ScreenState = 3;
+      mStartCardPlay();
+      return;
+    }
+    default:
+      break;
+  }
+  game.m_ScreenState = 3;
+  gui.m_FullRedraw = true;
+  m_Doc.SetModifiedFlag(true);
+  mShowBiddingBox();
+}
+
+void CGameFlow::mAuctionEnded() {
+  if (!m_Doc.m_pTS) return;
+  sGuiData& gui = *m_Doc.m_pGuiData;
+  gui.m_ForceCallMode = false;
+  const int answer = m_Dialogs.m_Contract ? m_Dialogs.m_Contract(m_Doc) : 1;
+  switch (answer) {
+    case 2:
+      mPost(ID_GOTO_MAIN_SCREEN);
+      return;
+    case 1053:
+    case 3285:
+      if (m_Box) {
+        m_Box->m_ChangeInterpretation = answer == 3285;
+        m_Box->mStartForceMode();
+      }
+      return;
+    case 1051:
+      mSend(CV_START_DEAL_OVER);
+      break;
+    default:
+      break;
+  }
+  mCloseFloatingWindows();
+  const int state = m_Doc.m_TableState;
+  if (state == START_OF_AUCTION)
+    mPost(ID_START_BIDDING);
+  else if (state == START_OF_CARDPLAY)
+    mStartCardPlay();
+  else if (state == END_OF_CARDPLAY && !IsOnlineMode())
+    mPost(ID_DEAL_COMPLETE);
+}
+
+void CGameFlow::mStartCardPlay() {
+  CTableSupervisor* t = m_Doc.m_pTS.get();
+  if (!t) return;
+  sGameData& game = *m_Doc.m_pGameData;
+  sGuiData& gui = *m_Doc.m_pGuiData;
+  const int d = t->m_Declarer, m = t->m_Dummy;
+  if (d >= 0 && d < 4 && !t->mIsHuman(d) && m >= 0 && m < 4 && t->mIsHuman(m) && d == 0 &&
+      !game.m_TableManagerMode && !gui.m_ADoNotRotateHands) {
+    const std::string name = TextOf(8037 + d, kSeatNames[d]);
+    std::string text = TextOf(8078, "%1 is declarer.  Rotating all 4 hands. You will be playing for %1.");
+    for (std::size_t at = text.find("%1"); at != std::string::npos; at = text.find("%1", at + name.size()))
+      text.replace(at, 2, name);
+    if (m_Doc.mMessages()) m_Doc.mMessages()->mShow(text, MESSAGE_PLAIN);
+    gui.m_Rotation = 2;
+    gui.mComputeHandVisibility();
+    gui.m_FullRedraw = true;
+    m_Doc.SetModifiedFlag(true);
+  }
+  m_View.mStartPlayTimers();
+  m_Frame.mUpdateStatusBar(false, "");
+}
+
+void CGameFlow::mDealComplete() {
+  if (!m_Doc.m_pTS) return;
+  if (IsTournamentMode()) {
+    mPost(ID_SCORE_DEAL);
+    return;
+  }
+  if (m_Frame.isMinimized()) m_Frame.showNormal();
+  const int answer = m_Dialogs.m_DealComplete ? m_Dialogs.m_DealComplete(m_Doc) : 1;
+  switch (answer) {
+    case 1:
+      mPost(ID_SCORE_DEAL);
+      break;
+    case 2:
+      mPost(ID_GOTO_MAIN_SCREEN);
+      break;
+    case 1083:
+      mSend(CV_SKIP_TO_NEXT_DEAL);
+      mPost(ID_NEXT_DEAL);
+      break;
+    case 1080:
+      mPost(ID_REPLAY_DEAL);
+      break;
+    default:
+      break;
+  }
+}
+
+void CGameFlow::mReplayDeal() {
+  if (!m_Doc.m_pTS) return;
+  mSend(CV_START_DEAL_OVER);
+  m_Doc.m_pGuiData->mStartDealDisplay();
+  m_View.mSetTrickShown(false);
+  mPost(ID_START_BIDDING);
+}
+
+void CGameFlow::mScoreDeal() {
+  if (!m_Doc.m_pTS) return;
+  mSend(CV_SCORE_THIS_DEAL);
+  const int method = m_Doc.m_pTS->m_ScoreMethod;
+  sGameData& game = *m_Doc.m_pGameData;
+  if (method == 2 || method == 1) {
+    const int answer = m_Dialogs.m_Score ? m_Dialogs.m_Score(m_Doc, method) : 1;
+    if (answer == 1) {
+      mSend(CV_INITIALIZE_DEAL);
+      mPost(ID_NEXT_DEAL);
+    } else if (answer == 1078 && method == 2) {
+      mSend(CV_SKIP_TO_NEXT_DEAL);
+      mPost(ID_NEXT_DEAL);
+    } else {
+      mPost(ID_GOTO_MAIN_SCREEN);
+    }
+    return;
+  }
+  if (game.m_ScoringMethod == 4 && !game.m_TableManagerMode) {
+    mPost(ID_GOTO_MAIN_SCREEN);
+    return;
+  }
+  mSend(CV_INITIALIZE_DEAL);
+  mPost(ID_NEXT_DEAL);
+}
+
+// --- The document's view of the windows ----------------------------------------------------
+
+bool CGameFlow::mTrickShown() const { return m_View.mTrickShown(); }
+void CGameFlow::mSetTrickShown(bool shown) { m_View.mSetTrickShown(shown); }
+sRect CGameFlow::mHandRect(int seat) const {
+  const sPixelRect r = m_View.mGraphics().mGetHandRect(seat);
+  return sRect{r.left, r.top, r.right, r.bottom};
+}
+void CGameFlow::mStartTrickTimer() { m_View.mStartTrickTimer(); }
+void CGameFlow::mRequestTrickClear() { m_View.mRequestTrickClear(); }
+void CGameFlow::mClearPlayHint() { m_View.mClearPlayHint(); }
+void CGameFlow::mStopPlayTimers() { m_View.mStopPlayTimers(); }
+void CGameFlow::mResetHintDisplay() {
+  if (m_Box) m_Box->mResetHintDisplay();
+}
+void CGameFlow::mUpdateStatusBar(int, const std::string&) {
+  // The worker's steps run without display updates; this comes on the interface thread only.
+  m_Frame.mUpdateStatusBar(false, "");
+}
+void CGameFlow::mResetSuitOrder() { m_View.mGraphics().mSetSuitOrder(true); }

@@ -1,0 +1,98 @@
+#pragma once
+// The course of a game in the main window: the hidden commands by which the main frame moves
+// from one stage of a deal to the next (set the deal up, offer the start of the bidding, the
+// auction in the bidding box, the contract, the card play in the view, the deal complete, the
+// score, the next deal) and the return to the opening screen. Each stage ends by posting the
+// command of the next one, so it starts only after the previous handler and its dialogs are done.
+//
+// The dialogs of a deal come in through sGameDialogs; one left unset takes its usual answer
+// (OK, "Bid for the Contract", "Score this Deal"), so the road runs before every dialog exists.
+//
+// The flow is also the document's view of the windows (CDocumentView): it forwards the step's
+// display updates to the table view, the bidding box and the frame.
+
+#include <functional>
+#include <memory>
+
+#include "app/Document.h"
+
+class CMainFrame;
+class CTavikView;
+class CBiddingBoxDlg;
+
+// Hidden commands of the main frame.
+enum : int {
+  ID_GOTO_MAIN_SCREEN = 32779,
+  ID_AUCTION_ENDED = 32780,
+  ID_REPLAY_DEAL = 32781,
+  ID_NEXT_DEAL = 32783,
+  ID_SCORE_DEAL = 32784,
+  ID_DEAL_COMPLETE = 32824,
+  ID_START_BIDDING = 32894,
+};
+
+struct sGameDialogs {
+  // Each answers the id of the button that ended it.
+  std::function<int(CTavik15Doc&)> m_DealNumber;    // 1 OK (the deal it shows is requested), 2 Cancel
+  std::function<int(CTavik15Doc&)> m_StartBidding;  // 1079 bid, 1139 specify, 1134 rotate, 1133 next, 2 abandon
+  std::function<int(CTavik15Doc&)> m_RotateHands;   // 1 East, 2 North, 3 West to South; 0 Cancel
+  // The contract to specify; false: Cancel. The lead's suit is 5 when no lead is given.
+  std::function<bool(CTavik15Doc&, sSpecifiedContract&, sCard& lead)> m_SpecifyContract;
+  std::function<int(CTavik15Doc&)> m_Contract;      // 1 OK, 2 Cancel, 1053 change a bid, 3285 change interp, 1051 rebid
+  std::function<int(CTavik15Doc&)> m_DealComplete;  // 1 score, 2 main menu, 1083 next deal, 1080 replay, 1082 save
+  // The score of the deal just scored, by the supervisor's score method (2 duplicate, 1 rubber).
+  std::function<int(CTavik15Doc&, int method)> m_Score;  // 1 OK, 1078 skip replay, 2 main menu
+};
+
+class CGameFlow : public CDocumentView {
+ public:
+  CGameFlow(CTavik15Doc& doc, CMainFrame& frame, CTavikView& view);
+  ~CGameFlow() override;
+  CGameFlow(const CGameFlow&) = delete;
+  CGameFlow& operator=(const CGameFlow&) = delete;
+
+  sGameDialogs m_Dialogs;
+
+  CBiddingBoxDlg* mBiddingBox() const { return m_Box; }
+  // Any computer step or hint running, in the view or in the bidding box.
+  bool mBusy() const;
+  void mStopThinkingAndWait();
+
+  // The stages.
+  void mPlayVivaze();
+  void mGotoMainScreen();
+  void mNextDeal();
+  void mStartBidding();
+  void mAuctionEnded();
+  void mStartCardPlay();
+  void mDealComplete();
+  void mReplayDeal();
+  void mScoreDeal();
+  void mShowBiddingBox();
+  void mCloseFloatingWindows();
+
+  // --- CDocumentView ---
+  bool mTrickShown() const override;
+  void mSetTrickShown(bool shown) override;
+  sRect mHandRect(int seat) const override;
+  void mStartTrickTimer() override;
+  void mRequestTrickClear() override;
+  void mClearPlayHint() override;
+  void mStopPlayTimers() override;
+  bool mHasBiddingBox() const override { return m_Box != nullptr; }
+  void mResetHintDisplay() override;
+  void mUpdateStatusBar(int pane, const std::string& text) override;
+  void mResetSuitOrder() override;
+
+ private:
+  // Gives one command to the supervisor; false when it was refused (the document showed why).
+  bool mSend(int command, bool display = true);
+  void mPost(int command);
+  bool mChicago() const;
+
+  CTavik15Doc& m_Doc;
+  CMainFrame& m_Frame;
+  CTavikView& m_View;
+  CBiddingBoxDlg* m_Box = nullptr;
+  bool m_FreshDealList = true;
+};

@@ -1,0 +1,445 @@
+// The whole road of a game in the real window, driven through the window's own input: the
+// opening screen's Play button, the bidding box's buttons, card clicks on the table, the
+// computer thinking on its worker meanwhile, the dialogs of a deal answered through the flow's
+// dialog hooks, the score and the next deal, the return to the main menu and the end.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+#include <map>
+
+#include "app/BiddingBox.h"
+#include "app/Document.h"
+#include "app/GuardedApplication.h"
+#include "app/TavikView.h"
+#include "flowcharts/install/InstallBiddingEngine.h"
+#include "frame/GameFlow.h"
+#include "frame/MainFrame.h"
+#include "play/CardPlayEngine.h"
+#include "play/InstallDoubleDummySolver.h"
+#include "tests/app/AppTestSupport.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string screenshotPath(const std::string& name) {
+  QDir().mkpath(VIVAZE_SCREENSHOT_DIR);
+  return std::string(VIVAZE_SCREENSHOT_DIR) + "/" + name + ".png";
+}
+
+void click(QWidget* w, QPoint at) {
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
+}
+
+void clickButton(QPushButton* b) { click(b, b->rect().center()); }
+
+struct Road {
+  apptest::Shell shell;
+  CDeferringMessages messages{shell.messages};
+  std::unique_ptr<CTavik15Doc> doc;
+  sWindowPlacement placement;
+  CTavikView* view = nullptr;
+  std::unique_ptr<CMainFrame> frame;
+  std::unique_ptr<CGameFlow> flow;
+  std::vector<std::string> dialogs;  // the dialogs of the deal, in the order they came
+  std::function<void()> onContract, onDealComplete, onScore;
+
+  Road() {
+    InstallBiddingEngine();
+    InstallDoubleDummySolver();
+    InstallCardPlayEngine();
+    shell.context.m_Messages = &messages;
+    doc = std::make_unique<CTavik15Doc>(shell.context);
+    view = new CTavikView;
+    view->mLook().m_ProgramFolder = VIVAZE_ASSET_DIR;
+    frame = std::make_unique<CMainFrame>(view, placement, VIVAZE_ASSET_DIR);
+    flow = std::make_unique<CGameFlow>(*doc, *frame, *view);
+    flow->m_Dialogs.m_DealNumber = [this](CTavik15Doc&) {
+      dialogs.push_back("deal number");
+      return 1;
+    };
+    flow->m_Dialogs.m_Contract = [this](CTavik15Doc&) {
+      dialogs.push_back("contract");
+      if (onContract) onContract();
+      return 1;
+    };
+    flow->m_Dialogs.m_DealComplete = [this](CTavik15Doc&) {
+      dialogs.push_back("deal complete");
+      if (onDealComplete) onDealComplete();
+      return 1;
+    };
+    flow->m_Dialogs.m_Score = [this](CTavik15Doc&, int method) {
+      dialogs.push_back("score " + std::to_string(method));
+      if (onScore) onScore();
+      return 1078;  // the next deal, not the duplicate replay
+    };
+    frame->resize(1200, 860);
+    frame->show();
+    pump(200);
+  }
+  ~Road() {
+    flow.reset();
+    frame.reset();
+    doc.reset();
+  }
+
+  void pump(int ms) {
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < end) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      QThread::msleep(5);
+    }
+  }
+  bool waitFor(const std::function<bool()>& ready, int ms) {
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < end) {
+      if (ready()) return true;
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      QThread::msleep(5);
+    }
+    return ready();
+  }
+  CTableSupervisor* table() const { return doc->m_pTS.get(); }
+  int state() const { return doc->m_pTS ? doc->m_pTS->mGetState() : 0; }
+  bool shown(const std::string& text) const { return shell.shown(text); }
+
+  // The whole screen as the user sees it: the main window with the bidding box over it.
+  void shot(const std::string& name) {
+    QImage image = frame->grab().toImage();
+    QPainter p(&image);
+    // The windows over it: the bidding box, the "Play Now!" button.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w == frame.get() || !w->isVisible()) continue;
+      const QPoint at = w->mapToGlobal(QPoint(0, 0)) - frame->mapToGlobal(QPoint(0, 0));
+      p.drawImage(at, w->grab().toImage());
+    }
+    p.end();
+    image.save(QString::fromStdString(screenshotPath("road-" + name)));
+  }
+
+  // Where the view shows each card of a seat's hand.
+  std::map<std::pair<int, int>, QPoint> cardPoints(int seat) {
+    std::map<std::pair<int, int>, QPoint> points;
+    sCard card;
+    view->mCardAtPoint(0, 0, card);  // fresh snapshot for the scan
+    const sHand& hand = table()->m_CurrentDeal.mHand(seat);
+    for (int y = 0; y < view->height(); y += 4)
+      for (int x = 0; x < view->width(); x += 4)
+        if (view->mGraphics().mHitTestCard(x, y, card) && (hand.m_holdings[card.m_suit] & card.m_mask))
+          points.emplace(std::make_pair(card.m_suit, card.m_mask), QPoint(x, y));
+    return points;
+  }
+
+  bool userOnTurnToCall() const {
+    CBiddingBoxDlg* box = flow->mBiddingBox();
+    return box && table() && state() >= START_OF_AUCTION && state() <= DURING_AUCTION &&
+           table()->mIsHuman(table()->m_SeatOnTurn) && !flow->mBusy() && box->mButton(1041)->isEnabled();
+  }
+  bool userOnTurnToPlay() const {
+    return table() && (state() == START_OF_CARDPLAY || state() == DURING_CARDPLAY) && !view->mTrickShown() &&
+           table()->mIsHuman(table()->m_SeatOnTurn) && doc->m_LastResult.m_NextCommand == CV_PLAY && !flow->mBusy();
+  }
+};
+
+// The auction of one deal through the bidding box: the user bids once, the lowest bid open to
+// him, and passes after that; the computer calls meanwhile. Returns the number of user calls.
+int bidThroughTheBox(Road& r, bool tryIllegal) {
+  int calls = 0;
+  for (int guard = 0; guard < 200 && r.state() >= START_OF_AUCTION && r.state() <= DURING_AUCTION; ++guard) {
+    if (!r.waitFor([&] { return r.userOnTurnToCall() || r.state() > DURING_AUCTION; }, 60000)) break;
+    if (r.state() > DURING_AUCTION) break;
+    CBiddingBoxDlg* box = r.flow->mBiddingBox();
+    if (calls == 0 && tryIllegal) {
+      // A call the table refuses, given as the buttons give theirs: nothing changes.
+      const int made = r.table()->m_CallCount;
+      const TCall refused = r.table()->m_RedoubleAllowed ? TCall(BID(1, CLUBS)) : REDOUBLE;
+      if (!r.table()->mIsLegalCall(refused)) {
+        box->mMakeCall(refused);
+        EXPECT_TRUE(r.shown("TS: Invalid bid!"));
+        EXPECT_EQ(r.table()->m_CallCount, made);
+      }
+      r.shot("2-bidding");
+    }
+    QPushButton* chosen = box->mButton(1041);
+    // The first call: the lowest bid open, up to 4NT.
+    for (TCall bid = BID(1, CLUBS); calls == 0 && bid <= BID(4, NOTRUMP); bid = CTableSupervisor::CallAfter(bid))
+      if (box->mButton(CBiddingBoxDlg::BidButtonId(bid))->isEnabled()) {
+        chosen = box->mButton(CBiddingBoxDlg::BidButtonId(bid));
+        break;
+      }
+    const int before = r.table()->m_CallCount;
+    clickButton(chosen);
+    EXPECT_EQ(r.table()->m_CallCount, before + 1) << "the clicked call was made";
+    ++calls;
+  }
+  return calls;
+}
+
+// The play of one deal by clicks: the user's cards (South's, and dummy's when South declares),
+// each completed trick cleared by a click on the table.
+void playByClicks(Road& r, bool tryIllegal, int& illegalTried) {
+  for (int guard = 0; guard < 400 && r.state() >= START_OF_CARDPLAY && r.state() <= DURING_CARDPLAY; ++guard) {
+    r.waitFor([&] { return r.userOnTurnToPlay() || r.view->mTrickShown() || r.state() > DURING_CARDPLAY; }, 60000);
+    if (r.view->mTrickShown()) {
+      click(r.view, QPoint(5, 5));  // a click anywhere removes the trick, nothing else
+      EXPECT_FALSE(r.view->mTrickShown());
+      continue;
+    }
+    if (!r.userOnTurnToPlay()) break;
+    CTableSupervisor& t = *r.table();
+    const int seat = t.m_SeatOnTurn;
+    auto points = r.cardPoints(seat);
+    ASSERT_FALSE(points.empty()) << "no card of seat " << seat << " found on the table";
+    if (tryIllegal && illegalTried == 0 && t.m_CardInTrick > 0) {
+      for (const auto& [card, at] : points) {
+        if (t.mIsLegalPlay(sCard{card.first, card.second})) continue;
+        const int played = t.m_TrickIndex * 4 + t.m_CardInTrick;
+        click(r.view, at);
+        EXPECT_TRUE(r.shown("TS: Invalid play!"));
+        EXPECT_EQ(t.m_TrickIndex * 4 + t.m_CardInTrick, played);
+        ++illegalTried;
+        break;
+      }
+    }
+    for (const auto& [card, at] : points) {
+      if (!t.mIsLegalPlay(sCard{card.first, card.second})) continue;
+      const int played = t.m_TrickIndex * 4 + t.m_CardInTrick;
+      click(r.view, at);
+      EXPECT_GT(r.table()->m_TrickIndex * 4 + r.table()->m_CardInTrick, played) << "the clicked card was played";
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+TEST(Road, AWholeGameInTheWindow) {
+  Road r;
+  r.shot("1-opening");
+  // The Play button of the opening screen.
+  const sPixelRect play = r.view->mGraphics().mZone(0);
+  click(r.view, QPoint((play.left + play.right) / 2, (play.top + play.bottom) / 2));
+  ASSERT_TRUE(r.waitFor([&] { return r.flow->mBiddingBox() != nullptr; }, 10000));
+  EXPECT_EQ(r.doc->m_pGameData->m_ScreenState, 3);
+  EXPECT_EQ(r.dialogs.front(), "deal number");
+
+  const int firstDeal = r.table()->m_DealIndex;
+  r.onContract = [&] { r.shot("3-contract"); };
+  EXPECT_GE(bidThroughTheBox(r, true), 1);
+  ASSERT_TRUE(r.waitFor([&] { return r.state() >= START_OF_CARDPLAY && r.flow->mBiddingBox() == nullptr; }, 20000));
+  ASSERT_EQ(r.state(), START_OF_CARDPLAY) << "the user's bid makes a contract";
+  EXPECT_EQ(r.dialogs.back(), "contract");
+  EXPECT_TRUE(r.view->mPlayTimersRunning());
+
+  // "Play Now!" while the computer's first card is stretched far beyond its thinking.
+  const bool computerLeads = !r.table()->mIsHuman(r.table()->m_SeatOnTurn);
+  if (computerLeads) {
+    r.doc->m_pGuiData->m_Delay = 60000;
+    // The thinking loop pumps the events itself: the button is found and pressed from a timer,
+    // as a user's click would come in during the thinking.
+    Clock::time_point pressed{};
+    QTimer presser;
+    QObject::connect(&presser, &QTimer::timeout, [&] {
+      CPlayNowDlg* dlg = r.view->mThinking().mPlayNowDialog();
+      if (!dlg || !dlg->isVisible() || pressed != Clock::time_point{}) return;
+      r.shot("4-play-now");
+      pressed = Clock::now();
+      clickButton(dlg->mButton());
+    });
+    presser.start(50);
+    ASSERT_TRUE(r.waitFor([&] { return pressed != Clock::time_point{} && !r.view->mIsBusy(); }, 20000));
+    presser.stop();
+    EXPECT_LT(Clock::now() - pressed, std::chrono::seconds(3));
+    EXPECT_TRUE(r.view->mThinking().mPlayNowShown());
+    EXPECT_TRUE(r.view->mThinking().mStopSent());
+    EXPECT_EQ(r.table()->m_CardInTrick, 1) << "the computer's lead was made";
+    r.doc->m_pGuiData->m_Delay = 0;
+  }
+
+  int illegal = 0;
+  r.onDealComplete = [&] { r.shot("6-deal-complete"); };
+  r.onScore = [&] { r.shot("7-score"); };
+  bool playShot = false;
+  // The first cards, then a picture of the play in progress.
+  for (int guard = 0; guard < 200 && !playShot && r.state() <= DURING_CARDPLAY; ++guard) {
+    r.waitFor([&] { return r.table()->m_TrickIndex >= 2 || r.state() > DURING_CARDPLAY || r.userOnTurnToPlay() || r.view->mTrickShown(); }, 30000);
+    if (r.table()->m_TrickIndex >= 2 && !r.view->mTrickShown()) {
+      r.shot("5-card-play");
+      playShot = true;
+    }
+    if (r.view->mTrickShown()) click(r.view, QPoint(5, 5));
+    else if (r.userOnTurnToPlay()) {
+      auto points = r.cardPoints(r.table()->m_SeatOnTurn);
+      for (const auto& [card, at] : points)
+        if (r.table()->mIsLegalPlay(sCard{card.first, card.second})) {
+          click(r.view, at);
+          break;
+        }
+    }
+  }
+  playByClicks(r, true, illegal);
+  EXPECT_EQ(illegal, 1) << "an illegal card was tried once";
+  // The last trick stays until a click, then the deal is complete and scored.
+  ASSERT_TRUE(r.waitFor([&] { return r.view->mTrickShown() || r.dialogs.back() != "contract"; }, 30000));
+  if (r.view->mTrickShown()) click(r.view, QPoint(5, 5));
+  ASSERT_TRUE(r.waitFor([&] { return r.flow->mBiddingBox() != nullptr; }, 20000)) << "the next deal";
+  ASSERT_GE(r.dialogs.size(), 4u);
+  const std::vector<std::string> road(r.dialogs.end() - 4, r.dialogs.end());
+  EXPECT_EQ(road, (std::vector<std::string>{"contract", "deal complete", "score 2", "deal number"}));
+  EXPECT_NE(r.table()->m_DealIndex, firstDeal);
+  r.pump(300);
+  r.shot("8-next-deal");
+  for (const auto& m : r.shell.messages.m_Shown) EXPECT_NE(m.rfind("Error", 0), 0u) << "a refused step: " << m;
+
+  // Back to the main menu, then the end.
+  r.frame->mAction(32812)->trigger();
+  ASSERT_TRUE(r.waitFor([&] { return r.doc->m_pGameData->m_ScreenState == 0; }, 10000));
+  EXPECT_EQ(r.table(), nullptr);
+  EXPECT_EQ(r.flow->mBiddingBox(), nullptr);
+  r.pump(100);
+  r.shot("9-main-menu");
+  EXPECT_TRUE(r.frame->close());
+}
+
+// The window closes while the computer thinks: the worker is stopped and waited for, and the
+// table goes only after it has returned.
+TEST(Road, ClosingWhileTheComputerThinksStopsAndWaitsForIt) {
+  Road r;
+  r.doc->m_pGuiData->m_Delay = 60000;  // every computer call lasts until it is stopped
+  const sPixelRect play = r.view->mGraphics().mZone(0);
+  click(r.view, QPoint((play.left + play.right) / 2, (play.top + play.bottom) / 2));
+  bool closed = false, busyAfterClose = true;
+  Clock::time_point asked{};
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (closed || !r.flow->mBusy()) return;
+    asked = Clock::now();
+    closed = r.frame->close();
+    busyAfterClose = r.flow->mBusy();
+  });
+  closer.start(50);
+  ASSERT_TRUE(r.waitFor([&] { return closed; }, 20000));
+  closer.stop();
+  EXPECT_FALSE(busyAfterClose) << "the worker had returned before the window went";
+  EXPECT_LT(Clock::now() - asked, std::chrono::seconds(5));
+  EXPECT_EQ(r.table(), nullptr);
+  EXPECT_EQ(r.doc->m_pGameData->m_ScreenState, 0);
+  r.pump(300);  // the given-up loop unwinds without touching the game
+  EXPECT_EQ(r.table(), nullptr);
+}
+
+// A failure thrown inside an event handler is shown as a message and the program goes on.
+TEST(Road, AFailureInAHandlerIsShownAndTheGameGoesOn) {
+  Road r;
+  auto* app = dynamic_cast<CGuardedApplication*>(QCoreApplication::instance());
+  ASSERT_NE(app, nullptr);
+  std::vector<std::string> shown;
+  auto saved = app->m_ShowFailure;
+  app->m_ShowFailure = [&](const std::string& t) { shown.push_back(t); };
+  const int before = app->mFailuresCaught();
+  r.frame->mSetHandler(40000, [] { throw std::out_of_range("CTableSupervisor::mGetCallArray()"); });
+  r.frame->mPostCommand(40000);
+  r.pump(100);
+  EXPECT_EQ(app->mFailuresCaught(), before + 1);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("CTableSupervisor::mGetCallArray()"), std::string::npos);
+  // The game still starts.
+  const sPixelRect play = r.view->mGraphics().mZone(0);
+  click(r.view, QPoint((play.left + play.right) / 2, (play.top + play.bottom) / 2));
+  EXPECT_TRUE(r.waitFor([&] { return r.flow->mBiddingBox() != nullptr; }, 10000));
+  app->m_ShowFailure = saved;
+}
+
+namespace {
+
+// A table where every seat is the user's: nothing moves unless the test calls.
+struct HumanTable : Road {
+  HumanTable() {
+    for (int seat = 0; seat < 4; ++seat) doc->m_pGameData->m_PlayerType[seat] = true;
+    const sPixelRect play = view->mGraphics().mZone(0);
+    click(view, QPoint((play.left + play.right) / 2, (play.top + play.bottom) / 2));
+    waitFor([&] { return flow->mBiddingBox() != nullptr; }, 10000);
+  }
+  CBiddingBoxDlg& box() { return *flow->mBiddingBox(); }
+  std::vector<int> enabledBids() {
+    std::vector<int> ids;
+    for (int id = 1006; id <= 1040; ++id)
+      if (box().mButton(id)->isEnabled()) ids.push_back(id);
+    return ids;
+  }
+};
+
+}  // namespace
+
+TEST(BiddingBox, TheButtonsFollowTheLowestLegalBid) {
+  HumanTable h;
+  ASSERT_NE(h.flow->mBiddingBox(), nullptr);
+  EXPECT_EQ(h.enabledBids().size(), 35u);
+  EXPECT_EQ(h.box().mDoubleMode(), 0);
+  EXPECT_FALSE(h.box().mButton(1042)->isEnabled());
+  clickButton(h.box().mButton(CBiddingBoxDlg::BidButtonId(BID(2, DIAMONDS))));
+  ASSERT_EQ(h.table()->m_CallCount, 1);
+  ASSERT_EQ(h.table()->m_LowestLegalBid, BID(2, HEARTS));
+  // Above 2H: 1C..1NT, 2C and 2D are closed, everything from 2H up is open.
+  const std::vector<int> closed = {1006, 1007, 1013, 1014, 1020, 1027, 1034};
+  for (int id : closed) EXPECT_FALSE(h.box().mButton(id)->isEnabled()) << id;
+  EXPECT_EQ(h.enabledBids().size(), 35u - closed.size());
+  EXPECT_EQ(h.box().mDoubleMode(), 1);
+  EXPECT_EQ(h.box().mButton(1042)->text().toStdString(), "Double");
+  clickButton(h.box().mButton(1042));
+  ASSERT_EQ(h.table()->m_CallCount, 2) << h.shell.messages.m_Shown.size();
+  EXPECT_EQ(h.box().mDoubleMode(), 2);
+  EXPECT_EQ(h.box().mButton(1042)->text().toStdString(), "Redouble");
+  clickButton(h.box().mButton(CBiddingBoxDlg::BidButtonId(BID(7, NOTRUMP))));
+  EXPECT_TRUE(h.enabledBids().empty());
+  // The seat on turn carries the marker.
+  const int seat = h.table()->m_SeatOnTurn;
+  EXPECT_EQ(h.box().mSeatLabel(seat)->text().toStdString().back(), '*');
+  h.shot("bidding-box-after-7nt");
+}
+
+TEST(BiddingBox, AForcedCallThatIsRefusedChangesNoSeat) {
+  Road r;
+  const sPixelRect play = r.view->mGraphics().mZone(0);
+  click(r.view, QPoint((play.left + play.right) / 2, (play.top + play.bottom) / 2));
+  ASSERT_TRUE(r.waitFor([&] { return r.userOnTurnToCall(); }, 60000));
+  ASSERT_GT(r.table()->m_CallCount, 0) << "South is not the dealer of the first deal";
+  const CFixedLenVecPlayer4<bool> seats = r.table()->m_Human;
+  // Force the first call of the auction: the auction goes back to it, a computer seat on turn.
+  CBiddingBoxDlg& box = *r.flow->mBiddingBox();
+  r.doc->m_pGuiData->m_ForceCallMode = true;
+  const int dealer = r.table()->m_Dealer;
+  const int labelX = box.mSeatLabel(dealer)->geometry().left() - box.mAuctionArea()->geometry().left() + 3;
+  const int rowY = box.mSeatLabel(0)->geometry().top() + int(1.5 * box.mAuctionArea()->fontMetrics().height()) -
+                   box.mAuctionArea()->geometry().top() + 3;
+  click(box.mAuctionArea(), QPoint(labelX, rowY));
+  ASSERT_EQ(r.table()->m_CallCount, 0);
+  ASSERT_TRUE(box.mForcing());
+  ASSERT_EQ(r.table()->m_SeatOnTurn, dealer);
+  // A refused call: the seat stays the computer's, the forcing stays on.
+  box.mMakeCall(REDOUBLE);
+  EXPECT_TRUE(r.shown("TS: Invalid bid!"));
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(r.table()->m_Human[s], seats[s]) << s;
+  // The forced call is made for the computer's seat, which is the computer's again after it.
+  clickButton(box.mButton(CBiddingBoxDlg::BidButtonId(BID(1, SPADES))));
+  EXPECT_EQ(r.table()->m_CallCount, 1);
+  EXPECT_EQ(r.table()->mGetCallArray(0), BID(1, SPADES));
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(r.table()->m_Human[s], seats[s]) << s;
+  EXPECT_FALSE(box.mForcing());
+}
