@@ -7,6 +7,9 @@
 #include "bidding/ChartRun.h"
 #include "bidding/ComputeChart.h"
 #include "bidding/EngineFailureLog.h"
+#include "bidding/PlayOutScoring.h"
+#include "core/EngineClock.h"
+#include "tests/table/TableTestSupport.h"
 #include "bidding/InterpChart.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
 
@@ -98,6 +101,25 @@ void CRunRecorder::mVisited(std::string_view chartId, std::string_view node, Cha
 
 std::string CRunRecorder::mTrace() const { return m_trace->str(); }
 
+std::string TraceOfPath(std::string_view chartId, const std::vector<ChartNodeShape>& shapes, const std::string& path) {
+  auto find = [&](std::string_view name) -> const ChartNodeShape* {
+    for (const ChartNodeShape& n : shapes)
+      if (n.name == name) return &n;
+    return nullptr;
+  };
+  std::string trace = "flowchart " + std::string(chartId) + "\n";
+  const ChartNodeShape* at = find("RootNode");
+  std::size_t i = 0;
+  while (at) {
+    trace += std::string(at->name) + "\n";
+    if (at->kind != ChartNodeKind::kDecision) break;
+    if (i == path.size()) return trace + "(path ends at a decision)\n";
+    at = find(path[i++] == 'y' ? at->yes : at->no);
+  }
+  if (i != path.size()) trace += "(path goes on after the leaf)\n";
+  return trace;
+}
+
 std::vector<std::string> UnreachedLeaves(std::string_view chartId, const std::vector<ChartNodeShape>& shapes,
                                          const std::vector<sChartReport>& reports) {
   std::vector<std::string> left;
@@ -112,6 +134,63 @@ std::vector<std::string> UnreachedLeaves(std::string_view chartId, const std::ve
     if (!seen) left.push_back(std::string(chartId) + "/" + std::string(n.name));
   }
   return left;
+}
+
+namespace {
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string out;
+  for (const std::string& p : parts) out += (out.empty() ? "" : " ") + p;
+  return out;
+}
+}  // namespace
+
+CFixedJudging::CFixedJudging() {
+  SetEngineClockForTesting([] { return 0; });
+  SetPlayOutHookForTesting([](CBiddingSituation&, const sPlayOutRequest&) { return 9; });
+}
+
+CFixedJudging::~CFixedJudging() {
+  SetPlayOutHookForTesting(nullptr);
+  SetEngineClockForTesting(nullptr);
+}
+
+std::vector<std::string> LatestCandidates(CChartBench& bench, int* seat) {
+  const sCallThinking thinking = bench.Table().m_exchange.mReadLatestCallThinking();
+  if (seat) *seat = thinking.m_Seat;
+  std::vector<std::string> calls;
+  for (int i = 0; i < thinking.m_Count; ++i) calls.push_back(CallText(thinking.m_Calls[i]));
+  return calls;
+}
+
+std::string sTableAuction::mCalls() const { return Joined(calls); }
+std::string sTableAuction::mCharts() const { return Joined(charts); }
+
+sTableAuction BidAtTable(const char* const hands[4], int system, const std::vector<std::pair<int, int>>& conventions,
+                         int biddingLevel) {
+  InstallBiddingEngine();
+  tabletest::TableArgs a;
+  a.humans = tabletest::allSeats(false);
+  for (int p = 0; p < 2; ++p) {
+    a.profiles[p].m_biddingConventions.m_aSlotValues[ConvSlot::BIDDING_SYSTEM] = system;
+    for (const auto& [slot, value] : conventions) a.profiles[p].m_biddingConventions.m_aSlotValues[slot] = value;
+    a.profiles[p].m_levels.m_biddingLevel = biddingLevel;
+  }
+  ClearEngineFailures();
+  CTableSupervisor t = tabletest::makeTable(a);
+  tabletest::Driver d{t};
+  d.dealHands(bidding_test::DealOf(hands[0], hands[1], hands[2], hands[3]), NORTH);
+  for (int i = 0; i < 60 && t.m_AuctionInProgress; ++i) d.command(CV_STEP_FORWARD);
+  sTableAuction r;
+  r.ended = !t.m_AuctionInProgress;
+  for (int i = 0; i < t.m_CallCount; ++i) {
+    r.calls.push_back(CallText(t.m_Calls[i]));
+    const std::string& chart = t.m_CallChartNames[i];
+    r.charts.push_back(chart.empty() ? "-" : chart);
+  }
+  r.contract = t.m_ContractCall == 0 ? "-" : CallText(t.m_ContractCall) + " " + "NESW"[t.m_Declarer % 4];
+  for (const sEngineFailure& f : EngineFailures())
+    if (!f.m_NoChart) r.unexpectedFailures.push_back(f.m_Where + " " + f.m_What);
+  return r;
 }
 
 CChartBench::CChartBench(int dealer) : m_table(dealer) { InstallBiddingEngine(); }
@@ -228,6 +307,14 @@ sChartReport CChartBench::Run(const std::string& chartId, const std::string& han
     bool record = true;
     try {
       r.call = chart->mCompute(*situation, &codes, &record, r.path);
+    } catch (const std::out_of_range& e) {
+      if (!IsNoChartText(e.what())) {
+        m_table.Profile(me).m_trace = traced;
+        throw;
+      }
+      const std::string what = e.what();
+      r.pending = what.substr(what.rfind(' ') + 1);
+      r.call = PASS;
     } catch (...) {
       m_table.Profile(me).m_trace = traced;
       throw;
@@ -237,7 +324,7 @@ sChartReport CChartBench::Run(const std::string& chartId, const std::string& han
   }
   m_table.Profile(me).m_trace = traced;
   r.codes = codes;
-  if (r.applies || evenIfNotApplying) Finish(r, hand);
+  if ((r.applies || evenIfNotApplying) && r.pending.empty()) Finish(r, hand);
   return r;
 }
 

@@ -49,6 +49,9 @@ struct sChartReport {
   std::string interpretFailure;
   // Empty when the interpretation admits the hand; otherwise what it does not admit.
   std::string misfit;
+  // Run only: the chart a switch named that is not built yet (the walk ends there in Pass, with
+  // the trace, path and nodes up to the switch).
+  std::string pending;
 
   std::string mCallText() const { return CallText(call); }
   bool mReached(std::string_view chart, std::string_view node) const;
@@ -88,7 +91,8 @@ class CChartBench {
 
   // The chart with this id for the seat on turn holding the hand ("AKJ54.K3.Q82.976", spades
   // first): its applicability and, when it applies (or `evenIfNotApplying`), its walk.
-  // Throws std::out_of_range with the registry's no-chart text for an unregistered id.
+  // Throws std::out_of_range with the registry's no-chart text for an unregistered id; a switch
+  // to a chart not registered yet ends the walk (`pending`).
   sChartReport Run(const std::string& chartId, const std::string& hand, bool evenIfNotApplying = false);
   // The registry's choice of chart and its call, after the post-compute check.
   sChartReport Choose(const std::string& hand);
@@ -128,6 +132,39 @@ class CRunRecorder : public IChartNodeObserver {
   IChartNodeObserver* m_previous;
   std::ostringstream* m_trace;
 };
+
+// While it lives, the judging of candidate calls is quick and reproducible: the engine clock
+// stands still and every play-out makes nine tricks.
+class CFixedJudging {
+ public:
+  CFixedJudging();
+  ~CFixedJudging();
+  CFixedJudging(const CFixedJudging&) = delete;
+  CFixedJudging& operator=(const CFixedJudging&) = delete;
+};
+// The candidate calls of the latest judging, as the judge published them for the view (a
+// contract that stands when the judging seat passes shows as "P", a doubled one as "X").
+std::vector<std::string> LatestCandidates(CChartBench& bench, int* seat = nullptr);
+
+// One deal bid out at a table of four computer players, dealer North: every call with the chart
+// that made it ("-" where the table recorded none), the final contract ("3NT N", "-" when passed
+// out), and the engine failures that the failure log did not expect.
+struct sTableAuction {
+  std::vector<std::string> calls, charts;
+  std::string contract;
+  bool ended = false;
+  std::vector<std::string> unexpectedFailures;
+  std::string mCalls() const;
+  std::string mCharts() const;
+};
+// Hands are North, East, South, West ("AKJ54.K3.Q82.976"); both partnerships play `system` with
+// the conventions given and judge at `biddingLevel`.
+sTableAuction BidAtTable(const char* const hands[4], int system, const std::vector<std::pair<int, int>>& conventions,
+                         int biddingLevel = 0);
+
+// The trace that a walk with this decision path writes through one chart: its "flowchart" line,
+// then the names of the nodes from RootNode along the path to the leaf.
+std::string TraceOfPath(std::string_view chartId, const std::vector<ChartNodeShape>& shapes, const std::string& path);
 
 // Every node (not a decision) of a chart's shapes that no report reached, as "Chart/Node".
 std::vector<std::string> UnreachedLeaves(std::string_view chartId, const std::vector<ChartNodeShape>& shapes,

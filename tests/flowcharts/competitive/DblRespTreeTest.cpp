@@ -114,12 +114,9 @@ TEST(DblRespTree, InterventionsAndNotrump) { RunTreeCases("DblResp", Interventio
 // registry and gets its no-chart text.
 TEST(DblRespTree, TheLebensohlSwitchNamesItsTarget) {
   const auto run = [](CChartBench& bench) {
-    try {
-      bench.Run("DblResp", "K432.432.Q32.432");
-    } catch (const std::out_of_range& e) {
-      return std::string(e.what());
-    }
-    return std::string("no throw");
+    // The bench ends the walk at a switch to a chart still to come.
+    const std::string pending = bench.Run("DblResp", "K432.432.Q32.432").pending;
+    return pending.empty() ? std::string("no switch") : NoChartText("CComputeChart::mRunChart()", pending);
   };
   const TConventionPairs leben = {{LEBENSOHL_RESPONSES_TO_WEAK_TWO_DOUBLED, IS_ON}};
   {

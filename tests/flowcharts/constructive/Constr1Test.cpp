@@ -180,11 +180,6 @@ TEST(Constr1, SlamAskingCallsAndTheComputeTreeAreStillToCome) {
     text = e.what();
   }
   EXPECT_TRUE(IsNoChartText(text)) << text;
-  text.clear();
-  try {
-    bench.Run("Constr1", "K432.K32.K32.K32");
-  } catch (const std::out_of_range& e) {
-    text = e.what();
-  }
-  EXPECT_TRUE(IsNoChartText(text)) << text;
+  // The compute tree is a switch to a chart still to come: the bench's walk ends there.
+  EXPECT_FALSE(bench.Run("Constr1", "K432.K32.K32.K32").pending.empty());
 }

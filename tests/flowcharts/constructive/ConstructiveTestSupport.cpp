@@ -99,6 +99,10 @@ sRun RunChart(chart_bench::CChartBench& bench, const std::string& chartId, const
     return out;
   }
   out.applies = out.report.applies;
+  if (!out.report.pending.empty()) {
+    out.call = "pending " + out.report.pending;
+    return out;
+  }
   out.call = out.report.mCallText();
   out.path = out.report.path;
   out.leaf = out.report.mLeaf();

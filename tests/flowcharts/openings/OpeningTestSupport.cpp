@@ -9,6 +9,7 @@
 #include "bidding/InterpChart.h"
 #include "flowcharts/openings/OpeningCharts.h"
 #include "tests/bidding/BiddingTestSupport.h"
+#include "tests/flowcharts/bench/ChartBench.h"
 
 namespace {
 
@@ -95,22 +96,7 @@ bool CVisitedNodes::mSeen(const std::string& chartId, const std::string& node) c
 }
 
 std::string TraceOfPath(const char* chartId, const std::vector<ChartNodeShape>& shapes, const std::string& path) {
-  auto find = [&](std::string_view name) -> const ChartNodeShape* {
-    for (const ChartNodeShape& n : shapes)
-      if (n.name == name) return &n;
-    return nullptr;
-  };
-  std::string trace = std::string("flowchart ") + chartId + "\n";
-  const ChartNodeShape* at = find("RootNode");
-  std::size_t i = 0;
-  while (at) {
-    trace += std::string(at->name) + "\n";
-    if (at->kind != ChartNodeKind::kDecision) break;
-    if (i == path.size()) return trace + "(path ends at a decision)\n";
-    at = find(path[i++] == 'y' ? at->yes : at->no);
-  }
-  if (i != path.size()) trace += "(path goes on after the leaf)\n";
-  return trace;
+  return chart_bench::TraceOfPath(chartId, shapes, path);
 }
 
 TCall Call(const std::string& text) { return bidding_test::ParseCall(text); }

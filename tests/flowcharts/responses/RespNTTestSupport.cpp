@@ -10,6 +10,7 @@
 #include "bidding/InterpChart.h"
 #include "flowcharts/responses/RespNT.h"
 #include "tests/bidding/BiddingTestSupport.h"
+#include "tests/flowcharts/bench/ChartBench.h"
 
 namespace {
 
@@ -124,23 +125,7 @@ std::string Codes(const CEngineCallInfo& r) {
 }
 
 std::string RespNTTraceOfPath(const std::string& path) {
-  const std::vector<ChartNodeShape>& shapes = RespNTChartShapes();
-  auto find = [&](std::string_view name) -> const ChartNodeShape* {
-    for (const ChartNodeShape& n : shapes)
-      if (n.name == name) return &n;
-    return nullptr;
-  };
-  std::string trace = "flowchart RespNT\n";
-  const ChartNodeShape* at = find("RootNode");
-  std::size_t i = 0;
-  while (at) {
-    trace += std::string(at->name) + "\n";
-    if (at->kind != ChartNodeKind::kDecision) break;
-    if (i == path.size()) return trace + "(path ends at a decision)\n";
-    at = find(path[i++] == 'y' ? at->yes : at->no);
-  }
-  if (i != path.size()) trace += "(path goes on after the leaf)\n";
-  return trace;
+  return chart_bench::TraceOfPath("RespNT", RespNTChartShapes(), path);
 }
 
 namespace {

@@ -75,32 +75,14 @@ std::string CallText(TCall call) { return chart_bench::CallText(call); }
 Result Run(const Setup& setup, const std::string& hand) {
   auto b = Build(setup);
   Result result;
-  try {
-    const chart_bench::sChartReport r = b->Run("RespSuit", hand);
-    if (!r.applies) throw std::logic_error("RespSuit does not apply");
-    result.call = r.call;
-    result.path = r.path;
-    result.trace = r.trace;
-    result.visited = r.visited;
-    result.misfit = r.misfit;
-  } catch (const std::out_of_range& e) {
-    if (!IsNoChartText(e.what())) throw;
-    // A switch to a chart still to come: walk again to see the path up to the switch.
-    const std::string what = e.what();
-    result.pending = what.substr(what.rfind(' ') + 1);
-    CComputeChart* chart = CComputeChart::mFind("RespSuit");
-    b->Profile(NORTH_SOUTH).m_trace = true;
-    auto situation = b->Table().Situation(hand);
-    std::vector<int> codes;
-    bool record = true;
-    chart_bench::CRunRecorder recorder;
-    try {
-      chart->mCompute(*situation, &codes, &record, result.path);
-    } catch (const std::out_of_range&) {
-    }
-    result.trace = recorder.mTrace();
-    result.visited = recorder.m_visited;
-  }
+  const chart_bench::sChartReport r = b->Run("RespSuit", hand);
+  if (!r.applies) throw std::logic_error("RespSuit does not apply");
+  result.call = r.call;
+  result.path = r.path;
+  result.trace = r.trace;
+  result.visited = r.visited;
+  result.misfit = r.misfit;
+  result.pending = r.pending;
   result.tp = b->Facts(hand).tp;
   return result;
 }
@@ -119,23 +101,7 @@ CEngineCallInfo Interpret(const Setup& setup, TCall call, std::vector<int>* code
 }
 
 std::string TraceOfPath(const std::string& path) {
-  const std::vector<ChartNodeShape>& shapes = RespSuitChartShapes();
-  auto find = [&](std::string_view name) -> const ChartNodeShape* {
-    for (const ChartNodeShape& n : shapes)
-      if (n.name == name) return &n;
-    return nullptr;
-  };
-  std::string trace = "flowchart RespSuit\n";
-  const ChartNodeShape* at = find("RootNode");
-  std::size_t i = 0;
-  while (at) {
-    trace += std::string(at->name) + "\n";
-    if (at->kind != ChartNodeKind::kDecision) break;
-    if (i == path.size()) return trace + "(path ends at a decision)\n";
-    at = find(path[i++] == 'y' ? at->yes : at->no);
-  }
-  if (i != path.size()) trace += "(path goes on after the leaf)\n";
-  return trace;
+  return chart_bench::TraceOfPath("RespSuit", RespSuitChartShapes(), path);
 }
 
 std::vector<std::string> WalkEveryCase(const TreeCase* begin, const TreeCase* end, std::vector<std::string>* misfits) {

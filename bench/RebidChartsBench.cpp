@@ -1,0 +1,88 @@
+// Measures opener's rebid by OpenRbd at judging level 0 over random deals: North opens and South
+// answers by the registry's choice of chart (East and West pass), then North's rebid is timed:
+// the applicability test, the walk of the tree and the interpretation of the chosen call. Runs
+// under the standard system, Acol and La Majeure. Prints the median and the maximum time per
+// call and the peak memory.
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/BenchSupport.h"
+#include "bench/ChartBenchSupport.h"
+#include "bidding/ComputeChart.h"
+#include "core/Deal.h"
+#include "flowcharts/install/InstallBiddingEngine.h"
+
+using bench_support::NowMicros;
+using bench_support::PeakMemory;
+using chart_bench_support::AddInterpreted;
+using chart_bench_support::InterpretAt;
+using chart_bench_support::PrintTimes;
+
+namespace {
+
+constexpr int kDeals = 3000;
+
+volatile int g_sink = 0;
+
+// The registry's call for the seat on turn; Pass where no chart applies or a switch names a
+// chart still to come, as at the table.
+TCall ChosenCall(bidding_test::CAuctionBench& bench, const sHand& hand) {
+  auto situation = bench.Situation(hand);
+  std::vector<int> codes;
+  bool record = false;
+  std::string chartId, path;
+  try {
+    return CComputeChart::mChooseAndCompute(*situation, &codes, &record, chartId, path);
+  } catch (const std::out_of_range&) {
+    return PASS;
+  }
+}
+
+}  // namespace
+
+int main() {
+  InstallBiddingEngine();
+  CComputeChart* chart = CComputeChart::mFind("OpenRbd");
+  struct System {
+    int value;
+    const char* label;
+  };
+  const System systems[] = {{ConvValue::STANDARD_AMERICAN, "OpenRbd, standard"},
+                            {ConvValue::ACOL, "OpenRbd, Acol"},
+                            {ConvValue::LA_MAJEURE, "OpenRbd, La Majeure"}};
+  for (const System& sys : systems) {
+    std::vector<double> micros;
+    for (int i = 0; i < kDeals; ++i) {
+      const CDeal deal(i);
+      bidding_test::CAuctionBench bench;
+      for (int p = 0; p < 2; ++p) bench.Card(p).m_aSlotValues[ConvSlot::BIDDING_SYSTEM] = sys.value;
+      const TCall open = ChosenCall(bench, deal.mHand(NORTH));
+      if (open < 16) continue;
+      AddInterpreted(bench, open);
+      bench.Add(PASS);
+      const TCall answer = ChosenCall(bench, deal.mHand(SOUTH));
+      if (answer == PASS) continue;
+      AddInterpreted(bench, answer);
+      bench.Add(PASS);
+      const long long start = NowMicros();
+      auto situation = bench.Situation(deal.mHand(NORTH));
+      std::vector<int> codes;
+      bool record = true;
+      std::string path;
+      if (!chart->mApplies(*situation, &codes)) continue;
+      TCall call = PASS;
+      try {
+        call = chart->mCompute(*situation, &codes, &record, path);
+      } catch (const std::out_of_range&) {
+      }
+      g_sink = g_sink + static_cast<int>(InterpretAt(bench, call).mAlternatives().size());
+      micros.push_back(static_cast<double>(NowMicros() - start));
+    }
+    PrintTimes(sys.label, micros);
+  }
+  std::printf("peak memory:%s\n", PeakMemory().c_str());
+  return 0;
+}
