@@ -15,6 +15,7 @@
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "frame/GameFlow.h"
 #include "frame/MainFrame.h"
+#include "frame/dialogs/InstallGameDialogs.h"
 #include "platform/SettingsStore.h"
 #include "play/CardPlayEngine.h"
 #include "play/InstallDoubleDummySolver.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
     auto* view = new CTavikView;
     frame = new CMainFrame(view, placement, view->mLook().m_ProgramFolder);
     flow = std::make_unique<CGameFlow>(*doc, *frame, *view);
+    InstallGameDialogs(*flow, frame);
     // The display settings record saves the placement too when the program ends: it keeps the
     // frame's values.
     frame->m_PlacementSaved = [&] {

@@ -240,6 +240,11 @@ int CVaskSearch::mCashingTricks(int leader, int needed, uint16_t rel[4]) const {
         const int opp = m_hand[lho][s] | m_hand[rho][s];
         int most = lenL > lenP ? lenL : lenP;
         if (HighestCard(m_hand[leader][s] | m_hand[pd][s]) < HighestCard(opp)) most = 0;
+        // While both opponents follow, each round takes a card of the side above both of
+        // theirs: with fewer of those than rounds they follow to, the count stops there.
+        const int above = CardCount((m_hand[leader][s] | m_hand[pd][s]) & ~((HighestCard(opp) << 1) - 1));
+        if (above < std::min(CardCount(m_hand[lho][s]), CardCount(m_hand[rho][s])) && above < most)
+          most = above;
         if (most - own <= gain) continue;
       }
       int low = 0;
@@ -268,8 +273,11 @@ int CVaskSearch::mCashingTricks(int leader, int needed, uint16_t rel[4]) const {
 }
 
 int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
+  // The cashing and the crossings in suits held at the top stay within the ceiling; only a
+  // crossing by a ruff may go above it.
+  const bool reachable = mTopSuitRounds(leader, (leader + 2) & 3) >= needed;
   uint16_t r1[4] = {0, 0, 0, 0};
-  int best = mCashingTricks(leader, needed, r1);
+  int best = reachable ? mCashingTricks(leader, needed, r1) : 0;
   if (best >= needed) {
     for (int s = 0; s < 4; ++s) rel[s] = r1[s];
     return best;
@@ -286,7 +294,7 @@ int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
     m_hand[lho][e] ^= l1;
     m_hand[rho][e] ^= r1;
   };
-  for (int e = 0; e < 4; ++e) {
+  for (int e = 0; e < 4 && reachable; ++e) {
     const int mine = m_hand[leader][e];
     const int ph = m_hand[pd][e];
     if (!mine || !ph) continue;
@@ -356,6 +364,10 @@ int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
       const int ruff = LowestCard(m_hand[pd][t]);
       const int low = LowestCard(m_hand[leader][e]), l1 = LowestCard(lh), r1c = LowestCard(rh);
       playTrick(e, low, t, ruff, l1, r1c);
+      if (1 + mTopSuitRounds(pd, leader) < needed) {
+        playTrick(e, low, t, ruff, l1, r1c);
+        continue;
+      }
       uint16_t r2[4] = {0, 0, 0, 0};
       const int got = 1 + mCashingTricks(pd, needed - 1, r2);
       playTrick(e, low, t, ruff, l1, r1c);
@@ -369,6 +381,22 @@ int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
   return best;
 }
 
+int CVaskSearch::mTopSuitRounds(int a, int b) const {
+  int rounds = 0;
+  for (int s = 0; s < 4; ++s) {
+    const int ours = m_hand[a][s] | m_hand[b][s];
+    if (!ours) continue;
+    const int o1 = m_hand[(a + 1) & 3][s], o2 = m_hand[(a + 3) & 3][s];
+    const int theirTop = HighestCard(o1 | o2);
+    if (HighestCard(ours) < theirTop) continue;
+    const int longer = std::max(CardCount(m_hand[a][s]), CardCount(m_hand[b][s]));
+    // While both opponents follow, every round takes one of the cards above both of theirs.
+    const int winners = CardCount(ours & ~((theirTop << 1) - 1));
+    rounds += winners < std::min(CardCount(o1), CardCount(o2)) ? std::min(winners, longer) : longer;
+  }
+  return rounds;
+}
+
 int CVaskSearch::mDefenceAfterLead(int leader, int needed, uint16_t rel[4]) const {
   const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
   const bool suitContract = m_trump < 4;
@@ -380,6 +408,8 @@ int CVaskSearch::mDefenceAfterLead(int leader, int needed, uint16_t rel[4]) cons
   // The leader picks the suit, so the smallest of those counts is sure.
   int sure = 14;
   uint16_t collected[4] = {0, 0, 0, 0};
+  int counts[2] = {-1, -1};
+  uint16_t countRel[2][4] = {{0, 0, 0, 0}, {0, 0, 0, 0}};
   for (int x = 0; x < 4; ++x) {
     if (!m_hand[leader][x]) continue;
     if (suitContract && x != m_trump && !m_hand[pd][x] && m_hand[pd][m_trump]) return 0;
@@ -394,8 +424,11 @@ int CVaskSearch::mDefenceAfterLead(int leader, int needed, uint16_t rel[4]) cons
       const int other = m_hand[h ^ 2][x];
       if (other && LowestCard(other) > top) continue;
       if (!other && suitContract && m_hand[h ^ 2][m_trump]) continue;
-      uint16_t r[4] = {0, 0, 0, 0};
-      const int got = mCashingTricks(h, needed, r);
+      // His count does not depend on the suit led: made once for each defender.
+      const int k = h == lho ? 0 : 1;
+      if (counts[k] < 0) counts[k] = mCashingTricks(h, needed, countRel[k]);
+      const int got = counts[k];
+      const uint16_t* r = countRel[k];
       if (got > best) {
         best = got;
         for (int s = 0; s < 4; ++s) bestRel[s] = r[s];

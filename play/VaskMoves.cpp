@@ -20,7 +20,8 @@ constexpr int kIntoTenaceKeyPenalty = 50;
 
 // Appends one move per run of touching cards of `mine` in suit s (highest first); cards in
 // `others` separate runs.
-int AddGroups(int s, int mine, int others, int first, int* suits, int* cards, int* groups) {
+template <class M>
+int AddGroups(int s, int mine, int others, int first, M* moves) {
   int n = first;
   while (mine) {
     const int top = HighestCard(mine);
@@ -35,9 +36,7 @@ int AddGroups(int s, int mine, int others, int first, int* suits, int* cards, in
       rest &= ~next;
       last = next;
     }
-    suits[n] = s;
-    cards[n] = top;
-    groups[n] = group;
+    moves[n] = M{s, top, group, 0};
     ++n;
     mine &= ~group;
   }
@@ -99,7 +98,6 @@ int CVaskSearch::mCurrentWinnerPos(int pos) const {
 }
 
 int CVaskSearch::mGenerateMoves(int player, int pos, sMove* moves) {
-  int suits[13], cards[13], groups[13];
   int n = 0;
   const int* mine = m_hand[player];
   if (pos > 0 && mine[m_trickSuit[0]]) {
@@ -108,7 +106,7 @@ int CVaskSearch::mGenerateMoves(int player, int pos, sMove* moves) {
     for (int k = 1; k < 4; ++k) others |= m_hand[(player + k) & 3][s];
     for (int i = 0; i < pos; ++i)
       if (m_trickSuit[i] == s) others |= m_trickCard[i];
-    n = AddGroups(s, mine[s], others, 0, suits, cards, groups);
+    n = AddGroups(s, mine[s], others, 0, moves);
   } else {
     for (int s = 0; s < 4; ++s) {
       if (!mine[s]) continue;
@@ -116,10 +114,9 @@ int CVaskSearch::mGenerateMoves(int player, int pos, sMove* moves) {
       for (int k = 1; k < 4; ++k) others |= m_hand[(player + k) & 3][s];
       for (int i = 0; i < pos; ++i)
         if (m_trickSuit[i] == s) others |= m_trickCard[i];
-      n = AddGroups(s, mine[s], others, n, suits, cards, groups);
+      n = AddGroups(s, mine[s], others, n, moves);
     }
   }
-  for (int i = 0; i < n; ++i) moves[i] = sMove{suits[i], cards[i], groups[i], 0};
   if (n < 2) return n;
 
   if (pos == 2 && mine[m_trickSuit[0]]) {

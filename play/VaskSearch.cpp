@@ -142,7 +142,9 @@ sSolverResult CVaskSearch::mSolve(int timeLimit, const sSolverPosition& position
   // gives a likely answer (callers solve related positions in a row) the targets start there
   // and step one at a time towards the answer; without a guess they halve the range.
   int guess = -1;
-  if (m_lastRemaining == remaining) {
+  if (m_sideRemaining[m_rootSide] == remaining) {
+    guess = m_sideTricks[m_rootSide];
+  } else if (m_lastRemaining == remaining) {
     guess = m_lastSide == m_rootSide ? m_lastTricks : remaining - m_lastTricks;
   }
   int lastDir = 0;
@@ -177,6 +179,8 @@ sSolverResult CVaskSearch::mSolve(int timeLimit, const sSolverPosition& position
   m_lastRemaining = remaining;
   m_lastSide = m_rootSide;
   m_lastTricks = lower;
+  m_sideRemaining[m_rootSide] = remaining;
+  m_sideTricks[m_rootSide] = lower;
   for (int s = 0; s < 4; ++s)
     result.m_relevantRanks[s] = static_cast<int16_t>(LowestCard(success[s] | failure[s]));
   result.m_aborted = false;
@@ -191,7 +195,7 @@ bool CVaskSearch::mCheckClock() {
 bool CVaskSearch::mZeroWindowSearch(int target, uint16_t rel[4]) {
   m_target = target;
   m_wonRoot = 0;
-  m_steps = 0;
+  m_clockCountdown = kClockCheckSteps;
   m_bestRootCard = sCard{};
   m_trickLeader = (m_rootPlayer - m_rootCardsInTrick + 4) & 3;
   for (int i = 0; i < m_rootCardsInTrick; ++i) {
@@ -203,16 +207,16 @@ bool CVaskSearch::mZeroWindowSearch(int target, uint16_t rel[4]) {
 
 // Relevance bookkeeping of a node whose moves all failed for the mover: a tried card whose rank
 // mattered stands for its whole group of touching cards, so the group's cards matter too.
-static void AddGroups(uint16_t collected[4], const int* suits, const int* cards, const int* groups,
-                      int n) {
+template <class M>
+static void AddGroups(uint16_t collected[4], const M* moves, int n) {
   bool changed = true;
   while (changed) {
     changed = false;
     for (int i = 0; i < n; ++i) {
-      const int s = suits[i];
+      const int s = moves[i].suit;
       if (!collected[s]) continue;
-      if (LowestCard(collected[s]) <= cards[i] && (collected[s] | groups[i]) != collected[s]) {
-        collected[s] = static_cast<uint16_t>(collected[s] | groups[i]);
+      if (LowestCard(collected[s]) <= moves[i].card && (collected[s] | moves[i].group) != collected[s]) {
+        collected[s] = static_cast<uint16_t>(collected[s] | moves[i].group);
         changed = true;
       }
     }
@@ -233,22 +237,20 @@ void CVaskSearch::SkipEquivalent(sMove* moves, int i, int count, const uint16_t 
 bool CVaskSearch::mNode(int pos, int player, int depth, uint16_t rel[4]) {
   if (pos == 0) return mTrickStart(player, depth, rel);
 
-  ++m_steps;
   ++m_totalSteps;
-  if (m_steps % kClockCheckSteps == 0 && mCheckClock()) m_aborted = true;
+  if (--m_clockCountdown == 0) {
+    m_clockCountdown = kClockCheckSteps;
+    if (mCheckClock()) m_aborted = true;
+  }
   if (m_aborted) return false;
 
   sMove* moves = m_moves[depth];
   const int count = mGenerateMoves(player, pos, moves);
   const bool moverRoot = (player & 1) == m_rootSide;
   uint16_t collected[4] = {0, 0, 0, 0};
-  int triedSuit[13], triedCard[13], triedGroup[13];
 
   for (int i = 0; i < count; ++i) {
     const sMove& mv = moves[i];
-    triedSuit[i] = mv.suit;
-    triedCard[i] = mv.card;
-    triedGroup[i] = mv.group;
     if (mv.score == kSkipped) continue;
     uint16_t childRel[4] = {0, 0, 0, 0};
     m_hand[player][mv.suit] ^= mv.card;
@@ -284,16 +286,18 @@ bool CVaskSearch::mNode(int pos, int player, int depth, uint16_t rel[4]) {
     for (int s = 0; s < 4; ++s) collected[s] = static_cast<uint16_t>(collected[s] | childRel[s]);
     SkipEquivalent(moves, i, count, childRel);
   }
-  AddGroups(collected, triedSuit, triedCard, triedGroup, count);
+  AddGroups(collected, moves, count);
   for (int s = 0; s < 4; ++s) rel[s] = collected[s];
   return !moverRoot;
 }
 
 bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
   for (int s = 0; s < 4; ++s) rel[s] = 0;
-  ++m_steps;
   ++m_totalSteps;
-  if (m_steps % kClockCheckSteps == 0 && mCheckClock()) m_aborted = true;
+  if (--m_clockCountdown == 0) {
+    m_clockCountdown = kClockCheckSteps;
+    if (mCheckClock()) m_aborted = true;
+  }
   if (m_aborted) return false;
 
   const int n = CardCount(m_hand[leader][0]) + CardCount(m_hand[leader][1]) +
@@ -317,6 +321,16 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
   int hint = -1;
   sTableKey tableKey;
   if (depth > 0) {
+    // Ask for the slot of this position now, so that the memory read overlaps with the cheap
+    // bounds tried before the lookup.
+    if (n > kSmallestStored) {
+      mMakeKey(leader, tableKey.key1, tableKey.key2);
+      tableKey.keyMade = true;
+      const char* slot =
+          reinterpret_cast<const char*>(&m_slots[SlotIndex(tableKey.key1, tableKey.key2)]);
+      __builtin_prefetch(slot);
+      __builtin_prefetch(slot + 64);
+    }
     if (n == 1) {
       // Last trick: every hand holds one card.
       int suits[4], cards[4];
@@ -369,28 +383,19 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
       }
     }
     if (depth > 0 && !settled && n > 1) {
-      // The slot of this position is read after the quick tricks; ask for it now, so that the
-      // memory read overlaps with their count.
-      if (n > kSmallestStored) {
-        mMakeKey(leader, tableKey.key1, tableKey.key2);
-        tableKey.keyMade = true;
-        const char* slot =
-            reinterpret_cast<const char*>(&m_slots[SlotIndex(tableKey.key1, tableKey.key2)]);
-        __builtin_prefetch(slot);
-        __builtin_prefetch(slot + 64);
-      }
+      // The table comes before the quick tricks: most positions met again are in it, and a
+      // lookup that answers saves their count.
       uint16_t qrel[4] = {0, 0, 0, 0};
       const int needed = leaderRoot ? need : n - need + 1;
-      const int qt = mQuickTricks(leader, needed, qrel);
       const int defenceNeeds = n - needed + 1;
-      if (qt >= needed) {
+      if (n > kSmallestStored && mLookup(leader, need, n, result, rel, hint, tableKey)) {
+        settled = true;
+      } else if (mQuickTricks(leader, needed, qrel) >= needed) {
         for (int s = 0; s < 4; ++s) rel[s] = qrel[s];
         result = leaderRoot;
         settled = true;
       } else if (defenceNeeds > 1 && mDefenceAfterLead(leader, defenceNeeds, rel) >= defenceNeeds) {
         result = !leaderRoot;
-        settled = true;
-      } else if (n > kSmallestStored && mLookup(leader, need, n, result, rel, hint, tableKey)) {
         settled = true;
       }
     }
@@ -410,18 +415,10 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
         }
     }
     uint16_t collected[4] = {0, 0, 0, 0};
-    int triedSuit[13], triedCard[13], triedGroup[13];
     int best = -1;
-    int tried = 0;
     for (int i = 0; i < count; ++i) {
       const sMove& mv = moves[i];
-      if (mv.score == kSkipped) {
-        triedSuit[tried] = mv.suit;
-        triedCard[tried] = mv.card;
-        triedGroup[tried] = mv.group;
-        ++tried;
-        continue;
-      }
+      if (mv.score == kSkipped) continue;
       uint16_t childRel[4] = {0, 0, 0, 0};
       m_hand[leader][mv.suit] ^= mv.card;
       m_trickSuit[0] = mv.suit;
@@ -441,15 +438,11 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
         break;
       }
       for (int s = 0; s < 4; ++s) collected[s] = static_cast<uint16_t>(collected[s] | childRel[s]);
-      triedSuit[tried] = mv.suit;
-      triedCard[tried] = mv.card;
-      triedGroup[tried] = mv.group;
-      ++tried;
       SkipEquivalent(moves, i, count, childRel);
     }
     if (!m_aborted) {
       if (!settled) {
-        AddGroups(collected, triedSuit, triedCard, triedGroup, tried);
+        AddGroups(collected, moves, count);
         for (int s = 0; s < 4; ++s) rel[s] = collected[s];
         result = !leaderRoot;
       }

@@ -145,7 +145,8 @@ class CVaskSearch {
 
   // Bounds.
   // Quick tricks of the side on lead; when they reach `needed`, rel gets the cards that the
-  // count of `needed` of them relied on.
+  // count of `needed` of them relied on. A count short of `needed` may stop short of the most
+  // that could be counted.
   int mQuickTricks(int leader, int needed, uint16_t rel[4]);
   int mCashingTricks(int leader, int needed, uint16_t rel[4]) const;
   int mCashSuit(int leader, int s, bool lhoTrumps, bool rhoTrumps, bool pdTrumps, int& counted) const;
@@ -162,6 +163,11 @@ class CVaskSearch {
   int mTopTrumps(int side, int& hand) const;
   // The trump card from which up the owners matter when `used` of those tricks are relied on.
   uint16_t mTopTrumpRel(int side, int hand, int used) const;
+  // A ceiling on the count of mCashingTricks for hands a and b, and on their crossings in the
+  // suits they hold the best card of: per suit in which they hold it, the rounds in which their
+  // winners can still beat both opponents, or the longer of their holdings once the opponents
+  // run out first.
+  int mTopSuitRounds(int a, int b) const;
   // Tricks the defenders of `leader` surely take when they hold the best card of every suit he
   // can lead and partner cannot ruff it; rel as for mQuickTricks.
   int mDefenceAfterLead(int leader, int needed, uint16_t rel[4]) const;
@@ -222,6 +228,10 @@ class CVaskSearch {
   int m_lastRemaining = -1;
   int m_lastSide = 0;
   int m_lastTricks = 0;
+  // The latest answer for each side since the table was cleared: a table of results asks for
+  // each declarer in turn, and partner's declaring gives a better guess than the opponents'.
+  int m_sideRemaining[2] = {-1, -1};
+  int m_sideTricks[2] = {0, 0};
   // Per card level: moves, bookkeeping.
   sMove m_moves[56][13];
   sCard m_bestRootCard;
@@ -230,7 +240,7 @@ class CVaskSearch {
   long long m_startClock = 0;
   int m_timeLimit = 0;
   const std::atomic<bool>* m_stop = nullptr;
-  long long m_steps = 0;
+  int m_clockCountdown = kClockCheckSteps;  // steps to the next look at the clock
   long long m_totalSteps = 0;
   bool m_aborted = false;
 };

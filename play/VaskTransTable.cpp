@@ -14,9 +14,22 @@ using solver_tables::LowestCard;
 
 namespace {
 
-constexpr uint32_t TopMask(int k) {
+constexpr uint32_t TopMaskOf(int k) {
   return k <= 0 ? 0u : (((1u << (2 * k)) - 1u) << (26 - 2 * k));
 }
+
+// The owners' bits of the top k cards of a suit word; a table, as every shape of a lookup needs
+// four of them.
+struct sTopMasks {
+  uint32_t mask[16];
+};
+constexpr sTopMasks BuildTopMasks() {
+  sTopMasks t{};
+  for (int k = 0; k < 16; ++k) t.mask[k] = TopMaskOf(k < 13 ? k : 13);
+  return t;
+}
+constexpr sTopMasks kTopMasks = BuildTopMasks();
+inline uint32_t TopMask(int k) { return kTopMasks.mask[k & 15]; }
 
 // The k-th highest card (k from 1) of a holding.
 int NthHighest(int h, int k) {
@@ -40,6 +53,7 @@ void CVaskSearch::mClearTable() {
   }
   m_usedHead = -1;
   m_usedSlots = 0;
+  m_sideRemaining[0] = m_sideRemaining[1] = -1;
   m_recordsUsed = 0;
   // Records of an older generation count as empty; on wrap-around wipe them for real.
   if (++m_generation == 0) {
@@ -51,13 +65,23 @@ void CVaskSearch::mClearTable() {
 
 namespace {
 
-// Bit i of a holding moved to bit 2i.
+// Bit i of a holding moved to bit 2i: from a table of seven bits at a time.
+constexpr uint32_t SpreadBits(uint32_t x) {
+  uint32_t out = 0;
+  for (int i = 0; i < 16; ++i) out |= ((x >> i) & 1u) << (2 * i);
+  return out;
+}
+struct sSpreadTable {
+  uint16_t spread[128];
+};
+constexpr sSpreadTable BuildSpreadTable() {
+  sSpreadTable t{};
+  for (uint32_t x = 0; x < 128; ++x) t.spread[x] = static_cast<uint16_t>(SpreadBits(x));
+  return t;
+}
+constexpr sSpreadTable kSpread = BuildSpreadTable();
 inline uint32_t Spread(uint32_t x) {
-  x = (x | (x << 8)) & 0x00FF00FFu;
-  x = (x | (x << 4)) & 0x0F0F0F0Fu;
-  x = (x | (x << 2)) & 0x33333333u;
-  x = (x | (x << 1)) & 0x55555555u;
-  return x;
+  return kSpread.spread[x & 127] | static_cast<uint32_t>(kSpread.spread[(x >> 7) & 127]) << 14;
 }
 
 // Bits of x at the places of the set bits of m, packed to the bottom (x is a subset of m), for
@@ -170,20 +194,23 @@ void CVaskSearch::mMakeTableKey(int leader, sTableKey& k) const {
 
 bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4],
                           int& hint, sTableKey& k) {
-  if (!k.made) mMakeTableKey(leader, k);
+  if (!k.keyMade) mMakeKey(leader, k.key1, k.key2);
+  k.keyMade = true;
   const int si = mFindSlot(k.key1, k.key2, false);
   if (si < 0) return false;
   sSlot& slot = m_slots[si];
   if (!slot.shapes) return false;
+  // The owners' words only once the key is known to have records.
+  if (!k.made) mMakeTableKey(leader, k);
 
   const bool leaderRoot = (leader & 1) == m_rootSide;
   const int t = leaderRoot ? need : remaining + 1 - need;
   const uint32_t* words = k.words;
   // Every shape of the slot names one candidate record. Most hits come from the first shapes
-  // (they are kept most recently useful first), so the records are fetched a few shapes ahead
-  // of the one being tested: the memory reads overlap without computing every candidate.
+  // (they are kept most recently useful first), so the record of the next shape is fetched
+  // while one is tested: the memory reads overlap without computing every candidate.
   const int n = slot.shapes;
-  constexpr int kAhead = 3;
+  constexpr int kAhead = 1;
   const uint64_t slotHash = SlotHash(slot);
   uint32_t values[kShapesPerSlot][4];
   sBucket* buckets[kShapesPerSlot];

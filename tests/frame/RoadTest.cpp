@@ -1,10 +1,11 @@
 // The whole road of a game in the real window, driven through the window's own input: the
 // opening screen's Play button, the bidding box's buttons, card clicks on the table, the
-// computer thinking on its worker meanwhile, the dialogs of a deal answered through the flow's
-// dialog hooks, the score and the next deal, the return to the main menu and the end.
+// computer thinking on its worker meanwhile, the real dialogs of a deal answered by their own
+// buttons, the score and the next deal, the return to the main menu and the end.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -25,6 +26,8 @@
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "frame/GameFlow.h"
 #include "frame/MainFrame.h"
+#include "frame/dialogs/GameDialog.h"
+#include "frame/dialogs/InstallGameDialogs.h"
 #include "play/CardPlayEngine.h"
 #include "play/InstallDoubleDummySolver.h"
 #include "tests/app/AppTestSupport.h"
@@ -59,6 +62,9 @@ struct Road {
   std::unique_ptr<CGameFlow> flow;
   std::vector<std::string> dialogs;  // the dialogs of the deal, in the order they came
   std::function<void()> onContract, onDealComplete, onScore;
+  QTimer answerer;
+  int pendingButton = 0;  // the button to click in the next dialog shown
+  std::function<void()>* pendingShown = nullptr;
 
   Road() {
     InstallBiddingEngine();
@@ -70,33 +76,54 @@ struct Road {
     view->mLook().m_ProgramFolder = VIVAZE_ASSET_DIR;
     frame = std::make_unique<CMainFrame>(view, placement, VIVAZE_ASSET_DIR);
     flow = std::make_unique<CGameFlow>(*doc, *frame, *view);
-    flow->m_Dialogs.m_DealNumber = [this](CTavik15Doc&) {
-      dialogs.push_back("deal number");
-      return 1;
-    };
-    flow->m_Dialogs.m_Contract = [this](CTavik15Doc&) {
-      dialogs.push_back("contract");
-      if (onContract) onContract();
-      return 1;
-    };
-    flow->m_Dialogs.m_DealComplete = [this](CTavik15Doc&) {
-      dialogs.push_back("deal complete");
-      if (onDealComplete) onDealComplete();
-      return 1;
-    };
-    flow->m_Dialogs.m_Score = [this](CTavik15Doc&, int method) {
+    // The program's own dialogs, each answered by a click on one of its buttons once it shows.
+    InstallGameDialogs(*flow, frame.get());
+    sGameDialogs& d = flow->m_Dialogs;
+    answerBy(d.m_DealNumber, "deal number", 1, nullptr);
+    answerBy(d.m_StartBidding, "start bidding", 1079, nullptr);
+    answerBy(d.m_Contract, "contract", 1, &onContract);
+    answerBy(d.m_DealComplete, "deal complete", 1, &onDealComplete);
+    d.m_Score = [this, real = d.m_Score](CTavik15Doc& doc, int method) {
       dialogs.push_back("score " + std::to_string(method));
-      if (onScore) onScore();
-      return 1078;  // the next deal, not the duplicate replay
+      // The next deal, not the duplicate replay.
+      clickWhenShown(method == 2 ? 1078 : 1, &onScore);
+      return real(doc, method);
     };
+    QObject::connect(&answerer, &QTimer::timeout, [this] { answerShownDialog(); });
+    answerer.start(20);
     frame->resize(1200, 860);
     frame->show();
     pump(200);
   }
   ~Road() {
+    answerer.stop();
     flow.reset();
     frame.reset();
     doc.reset();
+  }
+
+  template <class Hook>
+  void answerBy(Hook& hook, const std::string& name, int button, std::function<void()>* shown) {
+    hook = [this, real = hook, name, button, shown](auto&&... args) {
+      dialogs.push_back(name);
+      clickWhenShown(button, shown);
+      return real(std::forward<decltype(args)>(args)...);
+    };
+  }
+  void clickWhenShown(int button, std::function<void()>* shown) {
+    pendingButton = button;
+    pendingShown = shown;
+  }
+  void answerShownDialog() {
+    auto* dlg = qobject_cast<CGameDialog*>(QApplication::activeModalWidget());
+    if (!dlg || !dlg->isVisible() || pendingButton == 0) return;
+    const int id = pendingButton;
+    pendingButton = 0;
+    if (pendingShown && *pendingShown) (*pendingShown)();
+    QAbstractButton* b = dlg->mButton(id);
+    ASSERT_NE(b, nullptr) << dlg->windowTitle().toStdString() << " has no button " << id;
+    EXPECT_TRUE(b->isVisible() && b->isEnabled()) << dlg->windowTitle().toStdString() << " button " << id;
+    click(b, b->rect().center());
   }
 
   void pump(int ms) {
@@ -299,9 +326,9 @@ TEST(Road, AWholeGameInTheWindow) {
   ASSERT_TRUE(r.waitFor([&] { return r.view->mTrickShown() || r.dialogs.back() != "contract"; }, 30000));
   if (r.view->mTrickShown()) click(r.view, QPoint(5, 5));
   ASSERT_TRUE(r.waitFor([&] { return r.flow->mBiddingBox() != nullptr; }, 20000)) << "the next deal";
-  ASSERT_GE(r.dialogs.size(), 4u);
-  const std::vector<std::string> road(r.dialogs.end() - 4, r.dialogs.end());
-  EXPECT_EQ(road, (std::vector<std::string>{"contract", "deal complete", "score 2", "deal number"}));
+  ASSERT_GE(r.dialogs.size(), 5u);
+  const std::vector<std::string> road(r.dialogs.end() - 5, r.dialogs.end());
+  EXPECT_EQ(road, (std::vector<std::string>{"contract", "deal complete", "score 2", "deal number", "start bidding"}));
   EXPECT_NE(r.table()->m_DealIndex, firstDeal);
   r.pump(300);
   r.shot("8-next-deal");

@@ -1,0 +1,56 @@
+#include "frame/dialogs/InstallGameDialogs.h"
+
+#include "app/BiddingBox.h"
+#include "app/Document.h"
+#include "frame/GameFlow.h"
+#include "frame/dialogs/ContractDlg.h"
+#include "frame/dialogs/DealCompleteDlg.h"
+#include "frame/dialogs/DealNumberDialogs.h"
+#include "frame/dialogs/DealSetupDialogs.h"
+#include "stats/ScoreDialogs.h"
+
+void InstallGameDialogs(CGameFlow& flow, QWidget* frame) {
+  sGameDialogs& d = flow.m_Dialogs;
+  d.m_DealNumber = [frame](CTavik15Doc& doc) {
+    if (doc.m_pGameData->m_UseNewDealNumbers) {
+      CNewStyleDealNumberDlg dlg(doc, frame);
+      return dlg.exec();
+    }
+    CDealNumberDlg dlg(doc, frame);
+    return dlg.exec();
+  };
+  d.m_StartBidding = [frame](CTavik15Doc& doc) {
+    CStartBiddingDlg dlg(*doc.m_pGuiData, frame);
+    return dlg.exec();
+  };
+  d.m_RotateHands = [frame](CTavik15Doc& doc) {
+    CRotateHandsDlg dlg(*doc.m_pGuiData, frame);
+    return dlg.exec() == 1 ? CRotateHandsDlg::RotationOf(dlg.m_Hand) : 0;
+  };
+  d.m_SpecifyContract = [frame](CTavik15Doc& doc, sSpecifiedContract& contract, sCard& lead) {
+    CSpecifyContractDlg dlg(doc, frame);
+    if (dlg.exec() != 1) return false;
+    contract.m_Declarer = dlg.m_Declarer;
+    contract.m_Call = dlg.mContractCall();
+    contract.m_Doubling = dlg.m_Doubling;
+    lead = dlg.m_SpecifyLead ? sCard{dlg.m_LeadSuit, 1 << dlg.m_LeadRank} : sCard{5, 0};
+    return true;
+  };
+  d.m_Contract = [&flow, frame](CTavik15Doc& doc) {
+    QWidget* box = flow.mBiddingBox();
+    CContractDlg dlg(doc, box ? box : frame);
+    return dlg.exec();
+  };
+  d.m_DealComplete = [](CTavik15Doc& doc) {
+    CDealCompleteDlg dlg(doc);
+    return dlg.exec();
+  };
+  d.m_Score = [frame](CTavik15Doc& doc, int method) {
+    if (method == 2) {
+      CDuplicateScoreDlg dlg(doc, frame);
+      return dlg.exec();
+    }
+    CRubberScoreDlg dlg(doc, frame);
+    return dlg.exec();
+  };
+}
