@@ -81,7 +81,8 @@ CBiddingBoxDlg::CBiddingBoxDlg(CTavik15Doc& doc, QWidget* parent)
       b->setObjectName(QString("bid%1").arg(BidButtonId(bid)));
       b->setGeometry(du(144 + 15 * strain, 2 + 15 * (level - 1), 13, 13));
       b->setFocusPolicy(Qt::StrongFocus);
-      if (strain == 1 || strain == 2) b->setStyleSheet("QPushButton { color: #c00000; } QPushButton:disabled { color: #b0a0a0; }");
+      if (strain == 1 || strain == 2)
+        b->setStyleSheet("QPushButton { color: #c00000; } QPushButton:disabled { color: #b0a0a0; }");
       connect(b, &QPushButton::clicked, this, [this, bid] { mMakeCall(bid); });
       m_Bids[BidButtonId(bid) - 1006] = b;
     }
@@ -168,13 +169,20 @@ void CBiddingBoxDlg::mCopyAuction() {
 QPushButton* CBiddingBoxDlg::mButton(int id) const {
   if (id >= 1006 && id <= 1040) return m_Bids[id - 1006];
   switch (id) {
-    case 1041: return m_Pass;
-    case 1042: return m_Double;
-    case 1043: return m_Flowcharts;
-    case 1044: return m_HintButton;
-    case 1045: return m_Interpret;
-    case 1046: return m_Evaluation;
-    default: return nullptr;
+    case 1041:
+      return m_Pass;
+    case 1042:
+      return m_Double;
+    case 1043:
+      return m_Flowcharts;
+    case 1044:
+      return m_HintButton;
+    case 1045:
+      return m_Interpret;
+    case 1046:
+      return m_Evaluation;
+    default:
+      return nullptr;
   }
 }
 
@@ -594,8 +602,8 @@ void CBiddingBoxDlg::keyPressEvent(QKeyEvent* e) {
     const int level = e->key() - Qt::Key_0;
     if (BID(level, NOTRUMP) >= lowest) {
       const int strain = m_TypedStrain < 5 && BID(level, m_TypedStrain) >= lowest ? m_TypedStrain
-                         : level * 16 >= lowest                                 ? 0
-                                                                                : lowest % 16;
+                         : level * 16 >= lowest                                   ? 0
+                                                                                  : lowest % 16;
       mTypeCall(BID(level, BID(level, strain) >= lowest ? strain : lowest % 16));
       return;
     }
@@ -678,12 +686,13 @@ void CBiddingBoxDlg::mAuctionClick(int x, int y) {
   const int first = mFirstShown(t->m_CallCount);
   const int dealerColumn = first > 0 ? 1 : (t->m_Dealer + 1) % 4 + 1;
   const int index = 4 * (row - 1) + column - dealerColumn + first;
-  const bool invalid = (row == 1 && column < dealerColumn) || row < 1 || row > 7 || index < 0 || index >= t->m_CallCount;
+  const bool invalid =
+      (row == 1 && column < dealerColumn) || row < 1 || row > 7 || index < 0 || index >= t->m_CallCount;
   if (invalid) {
-    const bool retry = m_Doc.mMessages() &&
-                       m_Doc.mMessages()->mAskYesNo(
-                           TextOf(8115, "This is not a valid selection, please select a valid bid to change!"),
-                           MESSAGE_EXCLAMATION);
+    const bool retry =
+        m_Doc.mMessages() &&
+        m_Doc.mMessages()->mAskYesNo(
+            TextOf(8115, "This is not a valid selection, please select a valid bid to change!"), MESSAGE_EXCLAMATION);
     if (!retry) g.m_ForceCallMode = false;
     mRedrawAuctionArea();
     return;

@@ -5,8 +5,8 @@
 #include "core/StringTable.h"
 
 namespace {
-constexpr unsigned kPassedOut = 7245, kBy = 7231, kSeatNames = 8037, kPartnershipNames = 8043,
-                   kCallWords = 8045, kPluralStrains = 8053, kStrainLetters = 8058, kSingularStrains = 8063;
+constexpr unsigned kPassedOut = 7245, kBy = 7231, kSeatNames = 8037, kPartnershipNames = 8043, kCallWords = 8045,
+                   kPluralStrains = 8053, kStrainLetters = 8058, kSingularStrains = 8063;
 
 void checkCallCode(const TCall& call) {
   if (call < 0 || call > 132 || call % 16 > 4) throw std::out_of_range("BID_LEVEL");

@@ -32,8 +32,10 @@ class CWordReader {
     std::string t = m_Bytes.substr(m_At, size);
     m_At += size;
     const size_t end = t.find('\0');
-    if (end == std::string::npos) m_Ok = false;
-    else t.resize(end);
+    if (end == std::string::npos)
+      m_Ok = false;
+    else
+      t.resize(end);
     return t;
   }
   bool m_Ok = true;

@@ -118,9 +118,9 @@ bool CTavik15Doc::mStep(bool updateDisplay) {
   const int command = m_Request.m_Command;
   m_LastResult = m_pTS->mDoCommand(m_Request, *m_pTsHelperArrays);
 
-  const bool numbered = command == CV_NEXT_DEAL_NORMAL ||
-                        (command == CV_NEXT_DEAL_SPECIFIED &&
-                         (m_Request.m_DealIndex != 0 || m_Request.m_DealNumber.mIsNonZero()));
+  const bool numbered =
+      command == CV_NEXT_DEAL_NORMAL ||
+      (command == CV_NEXT_DEAL_SPECIFIED && (m_Request.m_DealIndex != 0 || m_Request.m_DealNumber.mIsNonZero()));
   if (numbered) {
     if (m_pGameData->m_UseNewDealNumbers)
       m_pGameData->m_NewDealNumber = m_pTS->mGetNewDealNumber();

@@ -26,13 +26,20 @@ std::string levelName(int answer) {
 
 std::string systemName(int system) {
   switch (system) {
-    case 1: return TextOf(9367, "Two Over One");
-    case 2: return TextOf(9361, "Goren");
-    case 3: return TextOf(9359, "Acol (Standard English)");
-    case 4: return TextOf(9363, "Precision");
-    case 5: return TextOf(9362, "La Majeure Cinqui\xC3\xA8me");
-    case 6: return TextOf(9360, "Forum D");
-    default: return std::string();
+    case 1:
+      return TextOf(9367, "Two Over One");
+    case 2:
+      return TextOf(9361, "Goren");
+    case 3:
+      return TextOf(9359, "Acol (Standard English)");
+    case 4:
+      return TextOf(9363, "Precision");
+    case 5:
+      return TextOf(9362, "La Majeure Cinqui\xC3\xA8me");
+    case 6:
+      return TextOf(9360, "Forum D");
+    default:
+      return std::string();
   }
 }
 
@@ -91,9 +98,12 @@ class CSetupRun {
     const int system = m_Answers[4];
     switch (page) {
       case 4:
-        if (a == 1 || a == 4) m_Page = 5;
-        else if (a == 0) m_Page = 10;
-        else if (a == 3 || a == 5 || a == 6) m_Page = 14;
+        if (a == 1 || a == 4)
+          m_Page = 5;
+        else if (a == 0)
+          m_Page = 10;
+        else if (a == 3 || a == 5 || a == 6)
+          m_Page = 14;
         else {
           mLoad(systemName(2));
           m_Page = 6;
@@ -114,9 +124,12 @@ class CSetupRun {
       case 6: {
         const int levels[4] = {0, 1, 5, 10};
         mSetLevels(levels[std::clamp(a, 0, 3)]);
-        if (system == 1 || system == 4 || m_Answers[5] == 2) m_Page = 7;
-        else if (!m_SaycAsked && m_Answers[5] != 1) m_Page = 9;
-        else m_Page = 8;
+        if (system == 1 || system == 4 || m_Answers[5] == 2)
+          m_Page = 7;
+        else if (!m_SaycAsked && m_Answers[5] != 1)
+          m_Page = 9;
+        else
+          m_Page = 8;
         break;
       }
       case 7:

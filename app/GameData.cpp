@@ -41,7 +41,8 @@ std::string CleanProfileName(const std::string& name) {
   std::string out = name;
   for (size_t i = 0; i < out.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(out[i]);
-    const bool bad = std::string("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string::npos || c < 0x20 || c == 0x7f;
+    const bool bad =
+        std::string("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string::npos || c < 0x20 || c == 0x7f;
     const bool badDot = c == '.' && (i == 0 || name[i - 1] == '.');
     if (bad || badDot) out[i] = '-';
   }
@@ -65,7 +66,8 @@ sGameData::~sGameData() {
 }
 
 void sGameData::show(unsigned id, const std::string& argument) const {
-  if (m_Context.m_Messages) m_Context.m_Messages->mShow(FormatText(LoadResourceString(id), argument), MESSAGE_EXCLAMATION);
+  if (m_Context.m_Messages)
+    m_Context.m_Messages->mShow(FormatText(LoadResourceString(id), argument), MESSAGE_EXCLAMATION);
 }
 
 void sGameData::resetEngineSettings(sPairProfile& p) {
@@ -145,7 +147,8 @@ void sGameData::mLoadFromRegistry() {
   m_NSPairProfileName = profileName(5519);
   m_EWPairProfileName = profileName(5520);
   m_SaveOptionsOnExit = flag(kGuiDataSection, 8134, 1);
-  for (int seat = 0; seat < 4; ++seat) m_bPlayerStats[seat] = flag(kGameDataSection, 5522 + seat, seat == 2 ? 1 : 0) ? 1 : 0;
+  for (int seat = 0; seat < 4; ++seat)
+    m_bPlayerStats[seat] = flag(kGameDataSection, 5522 + seat, seat == 2 ? 1 : 0) ? 1 : 0;
 
   mResolveUserFolder(kApplicationName);
   if (m_UserFolder.empty()) return;

@@ -20,9 +20,9 @@ inline constexpr const char* kApplicationName = "Vivaze Tavik 29";
 inline constexpr int kOptionSetVersion = 210000;
 
 // The subfolders of the user's data folder, in the order they are created.
-inline constexpr const char* kUserSubfolders[] = {
-    "My Stats",         "My Pair Profiles",     "My Generated Deals", "My Saved Deals",
-    "My Saved Matches", "My Saved Option Sets", "My Saved Scores",    "My Tournament Scores"};
+inline constexpr const char* kUserSubfolders[] = {"My Stats",        "My Pair Profiles",    "My Generated Deals",
+                                                  "My Saved Deals",  "My Saved Matches",    "My Saved Option Sets",
+                                                  "My Saved Scores", "My Tournament Scores"};
 // Its presence means the folders exist.
 inline constexpr const char* kFirstStartMarker = "My Saved Scores/bsystem.txt";
 

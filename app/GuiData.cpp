@@ -211,7 +211,8 @@ void sGuiData::mStartDealDisplay() {
   m_PendingSeatChange = false;
   m_PendingHumanSeat = 4;
   m_DealDisplayInt = 0;
-  if (m_pDoc && IsMatchMode() && m_pDoc->m_pMatchDealList) m_pDoc->m_DealRecord.m_Texts[2] = m_pDoc->m_pMatchDealList->mGetCommentary();
+  if (m_pDoc && IsMatchMode() && m_pDoc->m_pMatchDealList)
+    m_pDoc->m_DealRecord.m_Texts[2] = m_pDoc->m_pMatchDealList->mGetCommentary();
   if (m_pDoc && m_pDoc->m_pView) m_pDoc->m_pView->mCloseInterpretationWindows();
   for (int seat = 0; seat < 4; ++seat) m_ShowHand[seat] = false;
   if (m_pDoc && m_pDoc->m_pView) {

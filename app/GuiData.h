@@ -66,8 +66,8 @@ struct sGuiData {
   bool m_SoundGreetings = true, m_SoundBidsAndPlays = false, m_SoundHints = true;
   bool m_DRInvisible = false, m_DRImmediate = false;
   int m_Delay = 0;
-  bool m_AAutoPlayQuick = false, m_ABidForContract = false, m_ADoNotRotateHands = false,
-       m_AAutoPlaySingletons = true, m_ADoNotDisplayArrow = false;
+  bool m_AAutoPlayQuick = false, m_ABidForContract = false, m_ADoNotRotateHands = false, m_AAutoPlaySingletons = true,
+       m_ADoNotDisplayArrow = false;
   bool m_OnlineDealFlag = false;
   int m_DisplayTavikThinking = 1;
   bool m_ShowAlerts = true, m_ShowAnnounce = true;

@@ -54,10 +54,22 @@ void CTableGraphics::mDrawHandsText(QPainter& p, int dealMode) {
   for (int seat = 0; seat < 4; ++seat) {
     int x, y;
     switch ((seat + rotation) % 4) {
-      case 0: x = (c.right - P - c.left - Wd) / 2; y = 2 * g; break;
-      case 1: x = c.right - P - 2 * g - c.left - Wd; y = (c.bottom - c.top - Hd) / 2 - g; break;
-      case 2: x = (c.right - P - c.left - Wd) / 2; y = (c.bottom - c.top) - 2 * g - Hd; break;
-      default: x = 2 * g; y = (c.bottom - c.top - Hd) / 2 - g; break;
+      case 0:
+        x = (c.right - P - c.left - Wd) / 2;
+        y = 2 * g;
+        break;
+      case 1:
+        x = c.right - P - 2 * g - c.left - Wd;
+        y = (c.bottom - c.top - Hd) / 2 - g;
+        break;
+      case 2:
+        x = (c.right - P - c.left - Wd) / 2;
+        y = (c.bottom - c.top) - 2 * g - Hd;
+        break;
+      default:
+        x = 2 * g;
+        y = (c.bottom - c.top - Hd) / 2 - g;
+        break;
     }
     m_Look.m_HandRects[seat] = sPixelRect{x, y, x + Wd, y + Hd};
     p.setPen(Qt::black);
@@ -130,10 +142,22 @@ void CTableGraphics::mDrawTrickText(QPainter& p) {
       const std::string text = std::string(1, ranks[rank]) + TextOf(8058 + card.m_suit, kSuitLetters[card.m_suit & 3]);
       int x, y;
       switch ((seat + m_Look.m_Rotation) % 4) {
-        case 0: x = cx - tmAve; y = cy - 2 * tmHeight; break;
-        case 1: x = cx + 3 * tmAve; y = cy - tmHeight / 2; break;
-        case 2: x = cx - tmAve; y = cy + tmHeight; break;
-        default: x = cx - 5 * tmAve; y = cy - tmHeight / 2; break;
+        case 0:
+          x = cx - tmAve;
+          y = cy - 2 * tmHeight;
+          break;
+        case 1:
+          x = cx + 3 * tmAve;
+          y = cy - tmHeight / 2;
+          break;
+        case 2:
+          x = cx - tmAve;
+          y = cy + tmHeight;
+          break;
+        default:
+          x = cx - 5 * tmAve;
+          y = cy - tmHeight / 2;
+          break;
       }
       q.setPen(suitColour(card.m_suit));
       textAt(q, x, y, QString::fromStdString(text));

@@ -64,7 +64,8 @@ void CTableGraphics::mDrawInfoPanel(QPainter& p) {
   QFont font = panelFont(scale > 2 ? 20 : scale == 2 ? 16 : 14);
   // The deal number lines must fit the panel: a narrow panel gets a smaller font.
   const int room = m_Look.m_TableTextColWidth - 20 - 4;
-  for (int cell = font.pixelSize() * 10 / 9; cell > 8 && QFontMetrics(font).horizontalAdvance("N0000-00000-00000-") > room; --cell)
+  for (int cell = font.pixelSize() * 10 / 9;
+       cell > 8 && QFontMetrics(font).horizontalAdvance("N0000-00000-00000-") > room; --cell)
     font = panelFont(cell);
   p.setFont(font);
   const QColor text = QColor::fromRgb(m_Look.m_TableTextColor);
@@ -131,7 +132,8 @@ void CTableGraphics::mDrawInfoPanel(QPainter& p) {
   const int state = m_Snap.m_State;
   if ((state >= 6 && state <= 8) || state == 11) {
     std::string contract = m_Snap.m_ContractText;
-    contract.erase(0, contract.find_first_not_of(' ') == std::string::npos ? contract.size() : contract.find_first_not_of(' '));
+    contract.erase(
+        0, contract.find_first_not_of(' ') == std::string::npos ? contract.size() : contract.find_first_not_of(' '));
     line(contract);
     blank();
     line(formatInt(TextOf(7232, "Tricks NS: %d"), m_Snap.m_TricksWon[0]));

@@ -26,8 +26,8 @@ class CMatchDealList {
   static constexpr size_t kCommentaryLength = 539;
 
   CMatchDealList() = default;
-  CMatchDealList(const int& boardCount, const int& dealSeed, const std::string& dealNumber,
-                 const bool& batchReplay, const int& scoringMethod, const std::string& firstName);
+  CMatchDealList(const int& boardCount, const int& dealSeed, const std::string& dealNumber, const bool& batchReplay,
+                 const int& scoringMethod, const std::string& firstName);
 
   void mBeginEntry(const std::string& name);
   // Adds the supervisor's finished deal and its result value to the last entry; false when

@@ -114,7 +114,9 @@ bool sGameData::mReadFromFile(const std::string& path) {
   mSetDealKindFromSource();
   if (!in.mRanged(m_PreferredDealer, 0, 4) || !in.mRanged(m_PreferredBestHand, 0, 6)) return false;
   if (!in.mRanged(m_ScoringMethod, 0, 4)) return false;
-  m_ScoreMethod = (m_ScoringMethod == 0 || m_ScoringMethod == 2) ? 2 : (m_ScoringMethod == 1 || m_ScoringMethod == 3) ? 1 : 4;
+  m_ScoreMethod = (m_ScoringMethod == 0 || m_ScoringMethod == 2)   ? 2
+                  : (m_ScoringMethod == 1 || m_ScoringMethod == 3) ? 1
+                                                                   : 4;
   for (int seat = 0; seat < 4; ++seat) {
     bool human = m_PlayerType[seat];
     if (!in.mFlag(human)) return false;

@@ -21,7 +21,8 @@ const char* const kProfileExists =
     "The profile \"%s\" already exists, please enter a new name for the edited profile or select cancel to "
     "disregard the changes.";
 const char* const kOverwrite = "Are you sure you want to overwrite %s profile?";
-const char* const kDefaultNotDeletable = "The profile:\"%s\" is one of the default profiles in the program and can not be deleted!";
+const char* const kDefaultNotDeletable =
+    "The profile:\"%s\" is one of the default profiles in the program and can not be deleted!";
 const char* const kDelete = "Are you sure you want to delete %s profile?";
 const char* const kSideFileNotFound = "Corresponding profile file not found!";
 const char* const kErrorWritingProfile = "Error writing profile %s to file!";
@@ -31,12 +32,15 @@ const char* sideSuffix(int side) { return side == 0 ? "-ns.kvl" : "-ew.kvl"; }
 
 int pointMethodLine(const sPairProfile& p) {
   const int slot = p.m_biddingConventions.m_aSlotValues[ConvSlot::POINT_COUNTING_METHOD];
-  return (slot >= ConvValue::LONG_SUIT_POINT_COUNT && slot <= ConvValue::LONG_SUIT_POINT_COUNT + 3) ? slot - ConvValue::LONG_SUIT_POINT_COUNT : 1;
+  return (slot >= ConvValue::LONG_SUIT_POINT_COUNT && slot <= ConvValue::LONG_SUIT_POINT_COUNT + 3)
+             ? slot - ConvValue::LONG_SUIT_POINT_COUNT
+             : 1;
 }
 
 void setPointMethod(sPairProfile& p, int method) {
   try {
-    p.m_biddingConventions.mSetConvention(ConvSlot::POINT_COUNTING_METHOD, ConvValue::LONG_SUIT_POINT_COUNT + method, true);
+    p.m_biddingConventions.mSetConvention(ConvSlot::POINT_COUNTING_METHOD, ConvValue::LONG_SUIT_POINT_COUNT + method,
+                                          true);
   } catch (...) {
     // A refused value leaves the slot as it was.
   }
@@ -44,7 +48,8 @@ void setPointMethod(sPairProfile& p, int method) {
 
 std::string sideFileText(const sPairProfile& p) {
   std::string text;
-  for (int t = 0; t < 12; ++t) text += SettingsLine(p.m_levels.m_aPlayLevelPerTrick[t], "play level trick " + std::to_string(t));
+  for (int t = 0; t < 12; ++t)
+    text += SettingsLine(p.m_levels.m_aPlayLevelPerTrick[t], "play level trick " + std::to_string(t));
   text += SettingsLine(p.m_levels.m_biddingLevel, "bidding level");
   text += SettingsLine(p.m_levels.m_openingLeadLevel, "opening lead level");
   text += SettingsLine(p.m_doubleDummyCardplay ? 1 : 0, "double dummy cardplay");

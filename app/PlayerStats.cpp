@@ -14,16 +14,17 @@ void writeResult(std::ostream& out, const sDealStatsResult& r) {
 
 bool readResult(std::istream& in, sDealStatsResult& r) {
   in >> r.m_Declarer >> r.m_Contract >> r.m_Doubled >> r.m_TricksWon >> r.m_Score;
-  return in && r.m_Declarer >= 0 && r.m_Declarer <= 4 && r.m_Contract >= 0 && r.m_Contract <= 133 &&
-         r.m_Doubled >= 0 && r.m_Doubled <= 2 && r.m_TricksWon >= 0 && r.m_TricksWon <= 13;
+  return in && r.m_Declarer >= 0 && r.m_Declarer <= 4 && r.m_Contract >= 0 && r.m_Contract <= 133 && r.m_Doubled >= 0 &&
+         r.m_Doubled <= 2 && r.m_TricksWon >= 0 && r.m_TricksWon <= 13;
 }
 
 void writeRecord(std::ostream& out, const sDealStatsRecord& d) {
   out << d.m_Dealer << ' ' << d.m_OwnVulnerable << ' ' << d.m_OtherVulnerable;
-  for (int p = 0; p < 4; ++p) out << ' ' << d.m_HCP[p] << ' ' << d.m_Voids[p] << ' ' << d.m_Singletons[p] << ' ' << d.m_LongSuits[p];
+  for (int p = 0; p < 4; ++p)
+    out << ' ' << d.m_HCP[p] << ' ' << d.m_Voids[p] << ' ' << d.m_Singletons[p] << ' ' << d.m_LongSuits[p];
   writeResult(out, d.m_Result);
-  out << ' ' << d.m_ScoreMethod << ' ' << d.m_Game << ' ' << d.m_Rubber << ' ' << d.m_WinnerGames << ' ' << d.m_LoserGames
-      << ' ' << d.m_Comparison << ' ' << d.m_LowestComparison << ' ' << d.m_HighestComparison;
+  out << ' ' << d.m_ScoreMethod << ' ' << d.m_Game << ' ' << d.m_Rubber << ' ' << d.m_WinnerGames << ' '
+      << d.m_LoserGames << ' ' << d.m_Comparison << ' ' << d.m_LowestComparison << ' ' << d.m_HighestComparison;
   writeResult(out, d.m_SecondResult);
   out << '\n';
 }
@@ -84,8 +85,8 @@ bool ReadStatisticsFileText(const std::string& text, CPlayerStats& stats) {
   std::istringstream counts(line);
   long long total = -1, kept = -1;
   counts >> total >> kept;
-  if (!counts || total < 0 || total > 2000000000 || kept < 0 || kept > static_cast<long long>(CPlayerStats::kRingSize) ||
-      kept > total)
+  if (!counts || total < 0 || total > 2000000000 || kept < 0 ||
+      kept > static_cast<long long>(CPlayerStats::kRingSize) || kept > total)
     return false;
   std::vector<sDealStatsRecord> deals;
   for (long long i = 0; i < kept; ++i) {

@@ -27,9 +27,12 @@ void CSoundPlayer::play(const std::string& relative, bool wait) {
 void CSoundPlayer::mPlayBidSound(const TCall& call) {
   if (!soundOn()) return;
   std::string file;
-  if (call == PASS) file = "pass.wav";
-  else if (call == DOUBLE) file = "double.wav";
-  else if (call == REDOUBLE) file = "redouble.wav";
+  if (call == PASS)
+    file = "pass.wav";
+  else if (call == DOUBLE)
+    file = "double.wav";
+  else if (call == REDOUBLE)
+    file = "redouble.wav";
   else
     // A code that is no call throws BID_LEVEL's or BID_STRAIN's error and plays nothing.
     file = std::to_string(BID_LEVEL(call)) + "-" + kStrainFiles[BID_STRAIN(call)];

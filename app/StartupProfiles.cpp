@@ -19,19 +19,30 @@ void CardsText(const CTavik15Doc& doc, int seat, int suit, std::string& out) {
 }
 
 std::string PlayerPicturePath(const sGuiData& gui, int pictureIndex, bool generic) {
-  static const char* const kNames[] = {"tavik", "nerup", "ezzo", "hubo", "yelta", "zorvo", "femma", "tobrin",
-                                       "rusko", "wenna", "piri", "dovra", "lumo", "ilsen", "velan"};
+  static const char* const kNames[] = {"tavik", "nerup", "ezzo", "hubo",  "yelta", "zorvo", "femma", "tobrin",
+                                       "rusko", "wenna", "piri", "dovra", "lumo",  "ilsen", "velan"};
   std::string size;
   switch (gui.m_CardScale) {
-    case 4: size = "1600"; break;
-    case 3: size = "1280"; break;
-    case 2: size = "1024"; break;
-    default: size = "0800"; break;
+    case 4:
+      size = "1600";
+      break;
+    case 3:
+      size = "1280";
+      break;
+    case 2:
+      size = "1024";
+      break;
+    default:
+      size = "0800";
+      break;
   }
   std::string folder;
-  if (gui.m_CardFaces == 7) folder = "images/" + size + "/profilesy/";
-  else if (size != "0800") folder = "images/" + size + "/profiles/";
-  else folder = gui.m_CardFaces == 1 ? "images/0800/profiless/" : "images/0800/profilesn/";
+  if (gui.m_CardFaces == 7)
+    folder = "images/" + size + "/profilesy/";
+  else if (size != "0800")
+    folder = "images/" + size + "/profiles/";
+  else
+    folder = gui.m_CardFaces == 1 ? "images/0800/profiless/" : "images/0800/profilesn/";
   if (gui.m_CardFaces == 6) folder = "images/0800/profiless/";
   if (generic) folder = "images/profiles/";
   const int index = pictureIndex >= 1 && pictureIndex <= 14 ? pictureIndex : 0;

@@ -10,28 +10,39 @@
 namespace {
 
 const char* const kCardFiles[52] = {
-    "2c.bmp", "3c.bmp", "4c.bmp", "5c.bmp", "6c.bmp", "7c.bmp", "8c.bmp", "9c.bmp", "10c.bmp", "jc.bmp", "qc.bmp", "kc.bmp", "ac.bmp",
-    "2d.bmp", "3d.bmp", "4d.bmp", "5d.bmp", "6d.bmp", "7d.bmp", "8d.bmp", "9d.bmp", "10d.bmp", "jd.bmp", "qd.bmp", "kd.bmp", "ad.bmp",
-    "2h.bmp", "3h.bmp", "4h.bmp", "5h.bmp", "6h.bmp", "7h.bmp", "8h.bmp", "9h.bmp", "10h.bmp", "jh.bmp", "qh.bmp", "kh.bmp", "ah.bmp",
-    "2s.bmp", "3s.bmp", "4s.bmp", "5s.bmp", "6s.bmp", "7s.bmp", "8s.bmp", "9s.bmp", "10s.bmp", "js.bmp", "qs.bmp", "ks.bmp", "as.bmp"};
+    "2c.bmp", "3c.bmp",  "4c.bmp", "5c.bmp",  "6c.bmp", "7c.bmp", "8c.bmp", "9c.bmp", "10c.bmp", "jc.bmp", "qc.bmp",
+    "kc.bmp", "ac.bmp",  "2d.bmp", "3d.bmp",  "4d.bmp", "5d.bmp", "6d.bmp", "7d.bmp", "8d.bmp",  "9d.bmp", "10d.bmp",
+    "jd.bmp", "qd.bmp",  "kd.bmp", "ad.bmp",  "2h.bmp", "3h.bmp", "4h.bmp", "5h.bmp", "6h.bmp",  "7h.bmp", "8h.bmp",
+    "9h.bmp", "10h.bmp", "jh.bmp", "qh.bmp",  "kh.bmp", "ah.bmp", "2s.bmp", "3s.bmp", "4s.bmp",  "5s.bmp", "6s.bmp",
+    "7s.bmp", "8s.bmp",  "9s.bmp", "10s.bmp", "js.bmp", "qs.bmp", "ks.bmp", "as.bmp"};
 
 std::string imageFolder(int index) {
   switch (index) {
-    case 4: return "images\\1600\\";
-    case 3: return "images\\1280\\";
-    case 2: return "images\\1024\\";
-    default: return "images\\0800\\";
+    case 4:
+      return "images\\1600\\";
+    case 3:
+      return "images\\1280\\";
+    case 2:
+      return "images\\1024\\";
+    default:
+      return "images\\0800\\";
   }
 }
 
 std::string styleFolder(int style) {
   switch (style) {
-    case 1: return "cards\\eng\\";
-    case 2: return "cards\\fra\\";
-    case 3: return "cards\\deu\\";
-    case 4: return "cards\\esp\\";
-    case 5: return "cards\\plk\\";
-    default: return "cards\\symbols\\";
+    case 1:
+      return "cards\\eng\\";
+    case 2:
+      return "cards\\fra\\";
+    case 3:
+      return "cards\\deu\\";
+    case 4:
+      return "cards\\esp\\";
+    case 5:
+      return "cards\\plk\\";
+    default:
+      return "cards\\symbols\\";
   }
 }
 
@@ -100,15 +111,17 @@ std::string IntToCString(int value) { return std::to_string(value); }
 std::string UIntToCString(unsigned int value) { return std::to_string(value); }
 
 std::string PlayerPicturePath(const sTableLook& look, int pictureIndex, bool generic) {
-  static const char* const kNames[15] = {"tavik", "nerup", "ezzo", "hubo", "yelta", "zorvo", "femma", "tobrin",
-                                         "rusko", "wenna", "piri", "dovra", "lumo", "ilsen", "velan"};
+  static const char* const kNames[15] = {"tavik", "nerup", "ezzo", "hubo",  "yelta", "zorvo", "femma", "tobrin",
+                                         "rusko", "wenna", "piri", "dovra", "lumo",  "ilsen", "velan"};
   std::string folder;
   const int scale = look.m_CardScale;
   const bool easy = look.m_CardFaces == 7;
   if (scale >= 2 && scale <= 4)
     folder = imageFolder(scale) + (easy ? "profilesy\\" : "profiles\\");
   else
-    folder = std::string("images\\0800\\") + (easy ? "profilesy\\" : look.m_CardFaces == 1 ? "profiless\\" : "profilesn\\");
+    folder = std::string("images\\0800\\") + (easy                    ? "profilesy\\"
+                                              : look.m_CardFaces == 1 ? "profiless\\"
+                                                                      : "profilesn\\");
   if (look.m_CardFaces == 6) folder = "images\\0800\\profiless\\";
   if (generic) folder = "images\\profiles\\";
   const int i = (pictureIndex < 0 || pictureIndex > 14) ? 0 : pictureIndex;
@@ -195,8 +208,7 @@ void CTableGraphics::mLoadCards() {
     m_CardWidth = m_CardBack.width();
     m_CardHeight = m_CardBack.height();
   }
-  for (int i = 0; i < 52; ++i)
-    m_FaceDrawn[i] = m_Faces[i].isNull() ? QImage() : mComposite(m_Faces[i], m_CardMask);
+  for (int i = 0; i < 52; ++i) m_FaceDrawn[i] = m_Faces[i].isNull() ? QImage() : mComposite(m_Faces[i], m_CardMask);
   m_CardsLoaded = true;
   mMakeCardBack(m_Look.m_CardBackColor);
   mLoadPortraits();

@@ -129,8 +129,8 @@ class CTableGraphics {
   std::array<QImage, 4> m_ArrowImages, m_ArrowMasks, m_ArrowDrawn;
   std::string m_ArrowFolder = "\x01";  // the folder the arrows were looked for in
   std::array<QImage, 4> m_Portraits;
-  std::array<QImage, 52> m_Faces;       // as loaded
-  std::array<QImage, 52> m_FaceDrawn;   // through the mask, ready to draw
+  std::array<QImage, 52> m_Faces;      // as loaded
+  std::array<QImage, 52> m_FaceDrawn;  // through the mask, ready to draw
   int m_CardWidth = 71, m_CardHeight = 96;
   QImage m_CardMask;
   QImage m_CardBack;

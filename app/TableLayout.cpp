@@ -16,8 +16,11 @@ constexpr int kZones[CTableGraphics::kZoneCount][4] = {
     {586, 808, 1103, 890},  {260, 722, 605, 785},   {1025, 105, 1325, 155}};
 
 // Spacing by card size index: vertical step, horizontal step, row overlap, suit gap, panel width.
-constexpr int kSpacing[5][5] = {
-    {16, 13, 70, 10, 120}, {16, 13, 70, 10, 120}, {22, 16, 108, 10, 160}, {25, 20, 130, 14, 200}, {25, 20, 130, 18, 240}};
+constexpr int kSpacing[5][5] = {{16, 13, 70, 10, 120},
+                                {16, 13, 70, 10, 120},
+                                {22, 16, 108, 10, 160},
+                                {25, 20, 130, 14, 200},
+                                {25, 20, 130, 18, 240}};
 
 int faceIndex(const sCard& c) { return 13 * c.m_suit + (12 - RankIndexOfCard(c.m_mask)); }
 
@@ -109,7 +112,8 @@ void CTableGraphics::mComputeLayout(int w, int h) {
     m_Look.m_RowOverlap = 60;
     m_Look.m_SuitGap = 8;
   } else if (faces == 7) {
-    static const int kEasy[5][4] = {{20, 36, 1, 16}, {20, 36, 1, 16}, {25, 44, 1, 20}, {32, 55, 1, 25}, {25, 44, 1, 20}};
+    static const int kEasy[5][4] = {
+        {20, 36, 1, 16}, {20, 36, 1, 16}, {25, 44, 1, 20}, {32, 55, 1, 25}, {25, 44, 1, 20}};
     const int* e = kEasy[std::clamp(cardIndex, 1, 4)];
     m_Look.m_VerticalStep = e[0];
     m_Look.m_HorizontalStep = e[1];
@@ -197,7 +201,7 @@ void CTableGraphics::mHandCorner(int seat, const CDeal& shown, int rotation, int
 }
 
 std::vector<CTableGraphics::sPlaced> CTableGraphics::mPlaceVisibleHand(int seat, const sHand& hand, int x0, int y0,
-                                                                        bool dummyStyle) const {
+                                                                       bool dummyStyle) const {
   std::vector<sPlaced> out;
   const int pos = mPosition(seat, m_Look.m_ShowStoredDeal ? 0 : m_Look.m_Rotation);
   const bool side = pos == 1 || pos == 3;
@@ -237,7 +241,8 @@ const QImage* CTableGraphics::mFaceOf(const sCard& card) const {
 }
 
 bool CTableGraphics::mIsHintCard(const sCard& card) const {
-  return m_Look.m_HintShown && m_Look.m_BlinkPhase && card.m_suit == m_Look.m_HintSuit && card.m_mask == m_Look.m_HintRank;
+  return m_Look.m_HintShown && m_Look.m_BlinkPhase && card.m_suit == m_Look.m_HintSuit &&
+         card.m_mask == m_Look.m_HintRank;
 }
 
 void CTableGraphics::mDrawHands(QPainter& p, int dealMode) {
@@ -365,10 +370,18 @@ void CTableGraphics::mDrawTrick(QPainter& p) {
     const sCard card = m_Snap.m_Plays[t][i];
     int x = cx, y = cy;
     switch (mPosition(seat, m_Look.m_Rotation)) {
-      case 0: y = cy - d; break;
-      case 1: x = cx + d; break;
-      case 2: y = cy + d; break;
-      default: x = cx - d; break;
+      case 0:
+        y = cy - d;
+        break;
+      case 1:
+        x = cx + d;
+        break;
+      case 2:
+        y = cy + d;
+        break;
+      default:
+        x = cx - d;
+        break;
     }
     mDrawCard(p, x, y, mFaceOf(card), c > 1 && i == winner);
   }
@@ -389,20 +402,44 @@ void CTableGraphics::mDrawTurnArrow(QPainter& p) {
     const int ch = m_Faces[0].isNull() ? m_CardHeight : m_Faces[0].height();
     const int Wt = c.right - P - c.left, Ht = c.bottom - c.top;
     switch (pos) {
-      case 0: x = c.left + Wt / 2; y = c.top + ch + 25; break;
-      case 1: x = c.right - P - aw - cw - 125; y = c.top + Ht / 2; break;
-      case 2: x = c.left + Wt / 2; y = c.bottom - ah - ch - 25; break;
-      default: x = c.left + cw + 125; y = c.top + Ht / 2; break;
+      case 0:
+        x = c.left + Wt / 2;
+        y = c.top + ch + 25;
+        break;
+      case 1:
+        x = c.right - P - aw - cw - 125;
+        y = c.top + Ht / 2;
+        break;
+      case 2:
+        x = c.left + Wt / 2;
+        y = c.bottom - ah - ch - 25;
+        break;
+      default:
+        x = c.left + cw + 125;
+        y = c.top + Ht / 2;
+        break;
     }
   } else {
     const int d = m_Look.m_CardScale == 1 ? 120 : m_Look.m_CardScale == 2 ? 170 : 270;
     const int a = (c.right - P - c.left - d) / 2, b = (c.bottom - c.top - d) * 11 / 20;
     const int q = d / 4, r = 3 * d / 4;
     switch (pos) {
-      case 0: x = (a - q + a + r) / 2; y = b - q - 5; break;
-      case 2: x = (a - q + a + r) / 2; y = b + r + 20; break;
-      case 1: x = a + r + 20; y = (b - q + b + r) / 2; break;
-      default: x = a - q - aw - 20; y = (b - q + b + r) / 2; break;
+      case 0:
+        x = (a - q + a + r) / 2;
+        y = b - q - 5;
+        break;
+      case 2:
+        x = (a - q + a + r) / 2;
+        y = b + r + 20;
+        break;
+      case 1:
+        x = a + r + 20;
+        y = (b - q + b + r) / 2;
+        break;
+      default:
+        x = a - q - aw - 20;
+        y = (b - q + b + r) / 2;
+        break;
     }
   }
   if (img.isNull()) {
@@ -420,7 +457,8 @@ int CTableGraphics::mLastSuitPosition(const sHand& hand) const {
 
 int CTableGraphics::mNextSuit(int currentSuit, int seat, int keyCode) const {
   if (m_Snap.m_CardInTrick > 0) {
-    const int led = m_Snap.m_State >= 6 && m_Snap.m_State <= 8 ? m_Snap.m_Plays[std::min(m_Snap.m_TrickIndex, 12)][0].m_suit : 0;
+    const int led =
+        m_Snap.m_State >= 6 && m_Snap.m_State <= 8 ? m_Snap.m_Plays[std::min(m_Snap.m_TrickIndex, 12)][0].m_suit : 0;
     if (m_Snap.m_CurrentDeal.mHand(seat).m_holdings[led]) return led;
   }
   int i = 4;

@@ -24,7 +24,7 @@ struct sTableLook {
   int m_GeneralScale = 0;       // image set index 1..4 (0 before the first layout)
   int m_CardScale = 0;          // card size index 1..4
   bool m_CardSizeFixed = false;
-  int m_CardFaces = 1;          // style 0 newspaper .. 7 Easy-to-Read
+  int m_CardFaces = 1;  // style 0 newspaper .. 7 Easy-to-Read
   RGBColor m_CardBackColor = 0x1E3C96;
   RGBColor m_TableColor = 0x0A6E32;
   RGBColor m_TableTextColor = 0xFFFFFF;

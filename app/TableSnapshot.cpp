@@ -36,7 +36,8 @@ sTableSnapshot TakeTableSnapshot(CTableSupervisor& t, sTsHelperArrays& exchange)
   for (int i = 0; i < 13; ++i)
     for (int j = 0; j < 4; ++j) s.m_Plays[i][j] = t.m_Plays(i, j);
   for (int i = 0; i < 14; ++i) s.m_TrickLeaders[i] = t.m_TrickLeaders[i];
-  if (t.m_TrickIndex < 13 && t.m_CardInTrick > 0) s.m_CurrentWinnerIndex = t.mTrickWinnerIndex(t.m_TrickIndex, t.m_CardInTrick);
+  if (t.m_TrickIndex < 13 && t.m_CardInTrick > 0)
+    s.m_CurrentWinnerIndex = t.mTrickWinnerIndex(t.m_TrickIndex, t.m_CardInTrick);
   if (t.m_TrickIndex > 0) s.m_PreviousWinnerIndex = t.mTrickWinnerIndex(t.m_TrickIndex - 1, 4);
   s.m_TricksWon = {t.m_TricksWon[0], t.m_TricksWon[1]};
   s.m_OldDealNumber = t.m_DealIndex;

@@ -14,8 +14,7 @@ void ShowStopMessage(const std::string& text) {
   QMessageBox::critical(nullptr, "Vivaze Tavik 29", QString::fromStdString(text));
 }
 
-CTavikApp::CTavikApp(sStartupHooks hooks, std::string lockFolder)
-    : m_Hooks(std::move(hooks)), m_Instance(lockFolder) {}
+CTavikApp::CTavikApp(sStartupHooks hooks, std::string lockFolder) : m_Hooks(std::move(hooks)), m_Instance(lockFolder) {}
 
 std::string CTavikApp::HelpPathWithChm(std::string path) {
   for (std::size_t at = path.find(".HLP"); at != std::string::npos; at = path.find(".HLP", at + 4))

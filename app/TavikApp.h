@@ -13,16 +13,16 @@
 #include "app/SingleInstance.h"
 
 struct sStartupHooks {
-  std::function<QWidget*()> m_CreateMainWindow;       // document, frame and view; null: failed
+  std::function<QWidget*()> m_CreateMainWindow;  // document, frame and view; null: failed
   std::function<void()> m_SetInitialDealNumber;
-  std::function<bool()> m_IsFirstRun;                  // reads and sets the first-run marker
-  std::function<int()> m_RunFirstRunSetup;             // the page it ended on
-  std::function<bool()> m_AutoCheckForUpdate;          // the setting, default on
+  std::function<bool()> m_IsFirstRun;          // reads and sets the first-run marker
+  std::function<int()> m_RunFirstRunSetup;     // the page it ended on
+  std::function<bool()> m_AutoCheckForUpdate;  // the setting, default on
   std::function<bool()> m_AutoCheckForMessage;
-  std::function<bool()> m_RunUpdateCheck;              // true: a newer version exists
+  std::function<bool()> m_RunUpdateCheck;  // true: a newer version exists
   std::function<void()> m_RunNewsCheck;
   std::function<void()> m_PlayWelcomeSound;
-  std::function<void(int command)> m_PostCommand;      // to the main frame
+  std::function<void(int command)> m_PostCommand;  // to the main frame
   std::function<void(const std::string&)> m_ShowStopMessage;
   std::function<std::time_t()> m_Now;
 };

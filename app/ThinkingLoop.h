@@ -67,7 +67,7 @@ class CThinkingLoop {
   // do nothing then.
   static bool AnyRunning() { return s_Running.load(std::memory_order_acquire) > 0; }
 
-  std::function<void()> m_RequestStop;     // the document's stop request
+  std::function<void()> m_RequestStop;  // the document's stop request
   // False: nobody to press it (no human seat, table manager). Asked before the worker starts.
   std::function<bool()> m_PlayNowAllowed;
   std::function<void()> m_EveryFifthPass;  // the thinking is repainted

@@ -217,7 +217,7 @@ void TranslateTournamentText(int kind, std::string& text, int language) {
   const std::vector<std::string> words = SplitTournamentWords(text);
   if (words.empty()) return;
   std::string result = kind == TOURNAMENT_EVENT ? translateEvent(words, language, CountSlashes(text))
-                                                 : translatePlain(kind, words, language);
+                                                : translatePlain(kind, words, language);
   cutToLimit(result);
   text = result;
 }

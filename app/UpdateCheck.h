@@ -28,7 +28,7 @@ struct sUpdateCheck {
   CSettingsStore* m_Settings = nullptr;         // per user: "AutoCheckForUpdate", "AutoCheckForMessage"
   CSettingsStore* m_MachineSettings = nullptr;  // per machine: the installed version
   CUserMessages* m_Messages = nullptr;
-  CPageFetcher* m_Fetcher = nullptr;            // none: no network, the checks find nothing
+  CPageFetcher* m_Fetcher = nullptr;  // none: no network, the checks find nothing
 };
 
 // Whether a reply of the version page names a newer version than the local one: the reply,

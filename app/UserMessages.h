@@ -41,11 +41,11 @@ class CRecordingMessages : public CUserMessages {
   bool mAskProfileName(const std::string& message, std::string& name) override;
   void mShowWait(const std::string& text) override { m_Waits.push_back(text); }
 
-  std::vector<std::string> m_Shown;      // messages and questions, in order
+  std::vector<std::string> m_Shown;  // messages and questions, in order
   std::vector<std::string> m_Waits;
-  bool m_Yes = true;                     // the answer to every Yes/No question
-  bool m_NameGiven = false;              // OK in the name dialog ...
-  std::string m_Name;                    // ... with this name
+  bool m_Yes = true;         // the answer to every Yes/No question
+  bool m_NameGiven = false;  // OK in the name dialog ...
+  std::string m_Name;        // ... with this name
 };
 
 // A text with its one "%s" (or "%d") replaced; a text without one is returned as it is. The

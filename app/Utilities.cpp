@@ -5,7 +5,7 @@
 #include "platform/SettingsStore.h"
 
 int PointsToImps(int difference) {
-  static constexpr int kBounds[] = {20, 50, 90, 130, 170, 220, 270, 320, 370, 430, 500, 600,
+  static constexpr int kBounds[] = {20,  50,  90,   130,  170,  220,  270,  320,  370,  430,  500, 600,
                                     750, 900, 1100, 1300, 1500, 1750, 2000, 2250, 2500, 3000, 3500};
   // The magnitude in a wider type: the most negative int has no positive counterpart.
   const long long a = std::llabs(static_cast<long long>(difference));

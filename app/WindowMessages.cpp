@@ -14,10 +14,14 @@ bool haveScreen() {
 
 QMessageBox::Icon iconOf(eMessageIcon icon) {
   switch (icon) {
-    case MESSAGE_EXCLAMATION: return QMessageBox::Warning;
-    case MESSAGE_STOP: return QMessageBox::Critical;
-    case MESSAGE_QUESTION: return QMessageBox::Question;
-    default: return QMessageBox::Information;
+    case MESSAGE_EXCLAMATION:
+      return QMessageBox::Warning;
+    case MESSAGE_STOP:
+      return QMessageBox::Critical;
+    case MESSAGE_QUESTION:
+      return QMessageBox::Question;
+    default:
+      return QMessageBox::Information;
   }
 }
 
@@ -46,9 +50,9 @@ bool CWindowMessages::mAskYesNo(const std::string& text, eMessageIcon icon) {
 bool CWindowMessages::mAskProfileName(const std::string& message, std::string& name) {
   if (!haveScreen()) return false;
   bool ok = false;
-  const QString typed = QInputDialog::getText(QApplication::activeWindow(), "Pair Profile Name",
-                                              QString::fromStdString(message), QLineEdit::Normal,
-                                              QString::fromStdString(name), &ok);
+  const QString typed =
+      QInputDialog::getText(QApplication::activeWindow(), "Pair Profile Name", QString::fromStdString(message),
+                            QLineEdit::Normal, QString::fromStdString(name), &ok);
   if (!ok) return false;
   name = typed.left(32).toStdString();
   return true;

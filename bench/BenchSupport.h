@@ -17,8 +17,7 @@ constexpr int kBatches = 7;
 // Microseconds on the steady clock. Every benchmark times with this: the engines' millisecond
 // clock is too coarse for one item, and tests may replace it.
 inline long long NowMicros() {
-  return std::chrono::duration_cast<std::chrono::microseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
@@ -30,8 +29,10 @@ double MedianMicrosPerItem(int itemsPerBatch, F f) {
   for (int b = 0; b < kBatches; ++b) {
     const long long start = NowMicros();
     for (int i = 0; i < itemsPerBatch; ++i) {
-      if constexpr (std::is_invocable_v<F&, int>) f(b * itemsPerBatch + i);
-      else f();
+      if constexpr (std::is_invocable_v<F&, int>)
+        f(b * itemsPerBatch + i);
+      else
+        f();
     }
     perItem.push_back(static_cast<double>(NowMicros() - start) / itemsPerBatch);
   }

@@ -30,9 +30,7 @@ CTableSupervisor MakeTable(int system) {
   return CTableSupervisor(sDealSpecification{0}, 4, computers, profiles, 0, 0, false, computers, false, nullptr);
 }
 
-sTableResult Send(CTableSupervisor& t, sTsHelperArrays& exchange, sTableRequest r) {
-  return t.mDoCommand(r, exchange);
-}
+sTableResult Send(CTableSupervisor& t, sTsHelperArrays& exchange, sTableRequest r) { return t.mDoCommand(r, exchange); }
 
 void Report(const char* what, std::vector<long long>& micros) {
   if (micros.empty()) {
@@ -40,7 +38,9 @@ void Report(const char* what, std::vector<long long>& micros) {
     return;
   }
   std::sort(micros.begin(), micros.end());
-  const auto at = [&](double q) { return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))]; };
+  const auto at = [&](double q) {
+    return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))];
+  };
   std::printf("%-28s %7zu choices  median %6lld us  95th percentile %6lld us  max %7lld us\n", what, micros.size(),
               at(0.5), at(0.95), micros.back());
 }
@@ -76,8 +76,10 @@ void PlayDeals(int system, sTimes& times) {
       // The same choice the table is about to make, timed on its own engine. The choice reads
       // the table and leaves it as it was (a copy of the table would copy its solver's table too).
       const long long start = bench_support::NowMicros();
-      if (lead) engine.mChooseOpeningLead(t, exchange);
-      else engine.mChooseCard(t, exchange);
+      if (lead)
+        engine.mChooseOpeningLead(t, exchange);
+      else
+        engine.mChooseCard(t, exchange);
       const long long took = bench_support::NowMicros() - start;
       (lead ? times.leads : declaringSide ? times.declarerCards : times.defenderCards).push_back(took);
       Send(t, exchange, sTableRequest{});
@@ -97,8 +99,12 @@ int main() {
   const struct {
     const char* name;
     int system;
-  } profiles[] = {{"default", -1},         {"Standard American", STANDARD_AMERICAN}, {"Two Over One", TWO_OVER_ONE},
-                  {"Acol", ACOL},          {"La Majeure", LA_MAJEURE},               {"Precision", PRECISION},
+  } profiles[] = {{"default", -1},
+                  {"Standard American", STANDARD_AMERICAN},
+                  {"Two Over One", TWO_OVER_ONE},
+                  {"Acol", ACOL},
+                  {"La Majeure", LA_MAJEURE},
+                  {"Precision", PRECISION},
                   {"Forum D", FORUM_D}};
   sTimes all;
   std::printf("Card play by rules at play level 0, 500 deals per profile\n");

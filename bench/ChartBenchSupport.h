@@ -42,8 +42,7 @@ inline void PrintTimes(const char* label, std::vector<double> micros) {
   std::sort(micros.begin(), micros.end());
   const double median = micros.empty() ? 0.0 : micros[micros.size() / 2];
   const double maximum = micros.empty() ? 0.0 : micros.back();
-  std::printf("%-22s %6zu calls, median %8.3f us, maximum %9.3f us per call\n", label, micros.size(), median,
-              maximum);
+  std::printf("%-22s %6zu calls, median %8.3f us, maximum %9.3f us per call\n", label, micros.size(), median, maximum);
 }
 
 }  // namespace chart_bench_support

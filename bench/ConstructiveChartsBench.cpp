@@ -48,7 +48,8 @@ std::string Choose(chart_bench::CChartBench& b, const std::string& hand) {
 }
 
 // Times one call of the chart when it applies to the seat on turn.
-void TimeCall(CComputeChart* chart, chart_bench::CChartBench& b, const std::string& hand, std::vector<long long>& times) {
+void TimeCall(CComputeChart* chart, chart_bench::CChartBench& b, const std::string& hand,
+              std::vector<long long>& times) {
   auto situation = b.Table().Situation(hand);
   std::vector<int> codes;
   if (!chart->mApplies(*situation, &codes)) return;
@@ -84,6 +85,7 @@ int main() {
     const CDeal deal(i);
     chart_bench::CChartBench b;
     b.System(i % 2 ? ConvValue::TWO_OVER_ONE : ConvValue::STANDARD_AMERICAN);
+    b.Convention(ConvSlot::ONE_MAJOR_ONE_NOTRUMP, ConvValue::FORCING_1NT);
     if (i % 3 == 1) b.Convention(ConvSlot::BART, ConvValue::IS_ON);
     if (i % 3 == 2) b.Convention(ConvSlot::BART, ConvValue::GAZZILLI_AFTER_1S_P_1NT);
     const std::string north = HandText(deal.mHand(NORTH));

@@ -85,8 +85,8 @@ sSummary Summarise(std::vector<double> v) {
 }
 
 void PrintSummary(const char* what, size_t n, const sSummary& s) {
-  std::printf("%s: %zu  median %.4f s  mean %.4f s  max %.4f s  total %.2f s\n", what, n, s.median,
-              s.mean, s.max, s.total);
+  std::printf("%s: %zu  median %.4f s  mean %.4f s  max %.4f s  total %.2f s\n", what, n, s.median, s.mean, s.max,
+              s.total);
 }
 
 sSolverPosition DealPosition(const int hands[4][4], int player, int strain) {
@@ -135,8 +135,7 @@ int RunTables(const std::vector<sDealLine>& deals) {
   }
   PrintSummary("deals (wall)", wall.size(), Summarise(wall));
   PrintSummary("deals (cpu) ", cpu.size(), Summarise(cpu));
-  std::printf("nodes %lld\npeak memory%s\nwrong %d\n", solver.mNodeCount(),
-              bench_support::PeakMemory().c_str(), wrong);
+  std::printf("nodes %lld\npeak memory%s\nwrong %d\n", solver.mNodeCount(), bench_support::PeakMemory().c_str(), wrong);
   return wrong ? 2 : 0;
 }
 
@@ -265,10 +264,10 @@ int RunThreads(const std::vector<sDealLine>& deals, const std::vector<int>& coun
       firstTotal = s.total;
       firstPool = poolSecs;
     }
-    std::printf("threads %d: per deal median %.4f s  total %.2f s  (speed-up %.2f, %.2f);  pool %.2f s "
-                "(speed-up %.2f)\n",
-                n, s.median, s.total, firstMedian / s.median, firstTotal / s.total, poolSecs,
-                firstPool / poolSecs);
+    std::printf(
+        "threads %d: per deal median %.4f s  total %.2f s  (speed-up %.2f, %.2f);  pool %.2f s "
+        "(speed-up %.2f)\n",
+        n, s.median, s.total, firstMedian / s.median, firstTotal / s.total, poolSecs, firstPool / poolSecs);
   }
   std::printf("peak memory%s\nwrong %d\n", bench_support::PeakMemory().c_str(), wrong);
   return wrong ? 2 : 0;

@@ -71,8 +71,8 @@ int main() {
 
   sBench judge(false);
   const long long start = NowMicros();
-  judge.s->mJudgeCall(&judge.codes, {BID(4, SPADES), BID(3, NOTRUMP), BID(2, SPADES)}, {NORTH, SOUTH, NORTH},
-                      {0, 0, 0}, {0, 0, 0}, NO_CALL, false);
+  judge.s->mJudgeCall(&judge.codes, {BID(4, SPADES), BID(3, NOTRUMP), BID(2, SPADES)}, {NORTH, SOUTH, NORTH}, {0, 0, 0},
+                      {0, 0, 0}, NO_CALL, false);
   const long long us = NowMicros() - start;
   std::printf("judging of three candidates:            %10lld us, %d samples\n", us,
               judge.bench.m_exchange.mReadLatestCallThinking().m_Deals);

@@ -28,7 +28,10 @@ int main() {
   RegisterOpeningCharts();
   std::vector<CDeal> deals;
   for (int i = 0; i < kDeals; ++i) deals.emplace_back(i);
-  struct System { int value; const char* chart; };
+  struct System {
+    int value;
+    const char* chart;
+  };
   const System systems[] = {{6, "Opening"}, {8, "AOpening"}, {9, "LOpening"}, {12, "FOpening"}};
   for (const System& sys : systems) {
     CComputeChart* chart = CComputeChart::mFind(sys.chart);

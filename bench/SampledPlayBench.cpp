@@ -36,8 +36,7 @@ CFixedLenVecPartnership2<sPairProfile> Profiles(int level) {
 
 CTableSupervisor MakeTable(int level) {
   CFixedLenVecPlayer4<bool> computers(false);
-  return CTableSupervisor(sDealSpecification{0}, 4, computers, Profiles(level), 0, 0, false, computers, false,
-                          nullptr);
+  return CTableSupervisor(sDealSpecification{0}, 4, computers, Profiles(level), 0, 0, false, computers, false, nullptr);
 }
 
 sTableResult Step(CTableSupervisor& t, sTsHelperArrays& exchange) {

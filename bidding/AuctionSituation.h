@@ -13,12 +13,11 @@ class CAuctionSituation : public CSituation {
  public:
   CAuctionSituation(const int& me, const int& dealer, const TVulnerabilityVector* vulnerability,
                     const TPartScoreVector* partScores, const CVectorTCallFacade* calls, const int& callCount,
-                    const TCall& lowestLegalBid, const TCall& lastBid, const int& lastBidder,
-                    const bool& doubleAllowed, const bool& redoubleAllowed, const int* doublingState,
-                    const int* scoreMethod, const TPairProfileVector* pairProfiles,
-                    const TPlayerAlternatives* playerAlternatives, const TShownHands* shownHands,
-                    const TEngineCallInfoFacade* engineCallInfos, const TMeaningFacade* meanings,
-                    sTsHelperArrays* thinking);
+                    const TCall& lowestLegalBid, const TCall& lastBid, const int& lastBidder, const bool& doubleAllowed,
+                    const bool& redoubleAllowed, const int* doublingState, const int* scoreMethod,
+                    const TPairProfileVector* pairProfiles, const TPlayerAlternatives* playerAlternatives,
+                    const TShownHands* shownHands, const TEngineCallInfoFacade* engineCallInfos,
+                    const TMeaningFacade* meanings, sTsHelperArrays* thinking);
 
   void mAnalyseAuction();
   // Interprets a call about to be made by this seat: relative seats, analysis, then the

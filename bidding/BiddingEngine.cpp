@@ -75,9 +75,9 @@ void CBiddingMeaningRecords::mInterpretCall(CTableSupervisor& table, int positio
     const int seat = table.m_SeatOnTurn;
     CAuctionSituation situation(seat, table.m_Dealer, &table.m_Vulnerable, &table.m_BelowTheLine, &views.calls,
                                 table.m_CallCount, table.m_LowestLegalBid, table.m_LastBid, table.m_LastBidder,
-                                table.m_DoubleAllowed, table.m_RedoubleAllowed, &table.m_Doubling,
-                                &table.m_ScoreMethod, &table.m_PairProfiles, &m_PlayerAlternatives,
-                                &m_PlayerMeanings, &views.infos, &views.meanings, &exchange);
+                                table.m_DoubleAllowed, table.m_RedoubleAllowed, &table.m_Doubling, &table.m_ScoreMethod,
+                                &table.m_PairProfiles, &m_PlayerAlternatives, &m_PlayerMeanings, &views.infos,
+                                &views.meanings, &exchange);
     CEngineCallInfo result;
     situation.mInterpretCall(call, &codes, result);
     entry = result;

@@ -194,7 +194,8 @@ void CBiddingSituation::mEvaluateFit() {
   // Partner's suits (bid, or shown with four or more) are worth less without a fit.
   auto discountPartnerSuits = [&](int except) {
     for (int s = 0; s < 4; ++s)
-      if (s != except && (mGetPartnerSuits()[s] || partnerMin[s] >= 4)) m_suitFitPoints[s] -= m_suitDistributionPoints[s];
+      if (s != except && (mGetPartnerSuits()[s] || partnerMin[s] >= 4))
+        m_suitFitPoints[s] -= m_suitDistributionPoints[s];
   };
 
   if (card.BiddingSystemIsLaMajeure()) {
@@ -240,7 +241,8 @@ void CBiddingSituation::mEvaluateFit() {
         shortness();
       }
       if (m_lengths[t] <= 2) m_suitFitPoints[t] = -m_suitDistributionPoints[t];
-      if (t < HEARTS && combinedMin[t] == 8 && m_longestLength <= 6 && m_longerMajorLength <= 5) discountPartnerSuits(t);
+      if (t < HEARTS && combinedMin[t] == 8 && m_longestLength <= 6 && m_longerMajorLength <= 5)
+        discountPartnerSuits(t);
     }
   }
   m_fitPoints = 0;

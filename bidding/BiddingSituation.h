@@ -23,9 +23,9 @@ class CBiddingSituation : public CAuctionSituation {
  public:
   CBiddingSituation(const int& me, const int& dealer, const TVulnerabilityVector* vulnerability,
                     const TPartScoreVector* partScores, const CVectorTCallFacade* calls, const int& callCount,
-                    const TCall& lowestLegalBid, const TCall& lastBid, const int& lastBidder,
-                    const bool& doubleAllowed, const bool& redoubleAllowed, const int* doublingState,
-                    const int* scoreMethod, const TPairProfileVector* pairProfiles, const sHand* myHand,
+                    const TCall& lowestLegalBid, const TCall& lastBid, const int& lastBidder, const bool& doubleAllowed,
+                    const bool& redoubleAllowed, const int* doublingState, const int* scoreMethod,
+                    const TPairProfileVector* pairProfiles, const sHand* myHand,
                     const TPlayerAlternatives* playerAlternatives, const TShownHands* shownHands,
                     const TEngineCallInfoFacade* engineCallInfos, const TMeaningFacade* meanings,
                     sTsHelperArrays* thinking);
@@ -115,31 +115,30 @@ class CBiddingSituation : public CAuctionSituation {
   TCall mJudgeTwoCalls(std::vector<int>* codes, const TCall& c1, const int& d1, const int& x1, const int& r1,
                        const TCall& c2, const int& d2, const int& x2, const int& r2, const TCall& defaultCall);
   TCall mJudgeThreeCalls(std::vector<int>* codes, const TCall& c1, const int& d1, const int& x1, const int& r1,
-                         const TCall& c2, const int& d2, const int& x2, const int& r2, const TCall& c3,
-                         const int& d3, const int& x3, const int& r3, const TCall& defaultCall);
+                         const TCall& c2, const int& d2, const int& x2, const int& r2, const TCall& c3, const int& d3,
+                         const int& x3, const int& r3, const TCall& defaultCall);
   TCall mJudgeFourCalls(std::vector<int>* codes, const TCall& c1, const int& d1, const int& x1, const int& r1,
-                        const TCall& c2, const int& d2, const int& x2, const int& r2, const TCall& c3,
-                        const int& d3, const int& x3, const int& r3, const TCall& c4, const int& d4, const int& x4,
-                        const int& r4, const TCall& defaultCall);
-  TCall mJudgeFiveCalls(std::vector<int>* codes, const TCall& c1, const int& d1, const int& x1, const int& r1,
-                        const TCall& c2, const int& d2, const int& x2, const int& r2, const TCall& c3,
-                        const int& d3, const int& x3, const int& r3, const TCall& c4, const int& d4, const int& x4,
-                        const int& r4, const TCall& c5, const int& d5, const int& x5, const int& r5,
+                        const TCall& c2, const int& d2, const int& x2, const int& r2, const TCall& c3, const int& d3,
+                        const int& x3, const int& r3, const TCall& c4, const int& d4, const int& x4, const int& r4,
                         const TCall& defaultCall);
+  TCall mJudgeFiveCalls(std::vector<int>* codes, const TCall& c1, const int& d1, const int& x1, const int& r1,
+                        const TCall& c2, const int& d2, const int& x2, const int& r2, const TCall& c3, const int& d3,
+                        const int& x3, const int& r3, const TCall& c4, const int& d4, const int& x4, const int& r4,
+                        const TCall& c5, const int& d5, const int& x5, const int& r5, const TCall& defaultCall);
   TCall mJudgeSixCalls(std::vector<int>* codes, const TCall& c1, const int& d1, const int& x1, const int& r1,
                        const TCall& c2, const int& d2, const int& x2, const int& r2, const TCall& c3, const int& d3,
                        const int& x3, const int& r3, const TCall& c4, const int& d4, const int& x4, const int& r4,
-                       const TCall& c5, const int& d5, const int& x5, const int& r5, const TCall& c6,
-                       const int& d6, const int& x6, const int& r6, const TCall& defaultCall);
-  int mPlayOut(std::vector<int>* codes, bool& computerLeads, int& call, int& declarer, bool& doubled,
-               bool& redoubled, const sCard& lead);
+                       const TCall& c5, const int& d5, const int& x5, const int& r5, const TCall& c6, const int& d6,
+                       const int& x6, const int& r6, const TCall& defaultCall);
+  int mPlayOut(std::vector<int>* codes, bool& computerLeads, int& call, int& declarer, bool& doubled, bool& redoubled,
+               const sCard& lead);
   int mPlayOutContract(std::vector<int>* codes, int call, int declarer, bool doubled, bool redoubled);
   int mTricksAfterLead(std::vector<int>* codes, const sCard& lead, const int& samples, CDoubleDummyAnalyser* analyser,
                        const int& candidates, const long long& clockStart, const int& budget);
   sCard mJudgeLeadCards(std::vector<int>* codes, sCard& defaultLead, int& declarer, int& contractCall, int& doubling,
                         CDoubleDummyAnalyser* analyser);
-  sCard mJudgeOpeningLead(std::vector<int>* codes, sCard& defaultLead, int& declarer, int& contractCall,
-                          int& doubling, CDoubleDummyAnalyser* analyser);
+  sCard mJudgeOpeningLead(std::vector<int>* codes, sCard& defaultLead, int& declarer, int& contractCall, int& doubling,
+                          CDoubleDummyAnalyser* analyser);
 
  private:
   void mEvaluateShape();

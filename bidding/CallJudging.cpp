@@ -43,8 +43,7 @@ void ReportFailure(const sPairProfile& ours, std::vector<int>* codes) {
 }  // namespace
 
 std::pair<TCall, int> CBiddingSituation::mJudgeCall(std::vector<int>* codes, const std::vector<int>& calls,
-                                                    const std::vector<int>& declarers,
-                                                    const std::vector<int>& doubled,
+                                                    const std::vector<int>& declarers, const std::vector<int>& doubled,
                                                     const std::vector<int>& redoubled, const TCall& defaultCall,
                                                     const bool& sacrifice) {
   const std::pair<TCall, int> provisional{defaultCall, 4};
@@ -250,9 +249,9 @@ TCall CBiddingSituation::mJudgeTwoCalls(std::vector<int>* codes, const TCall& c1
 }
 
 TCall CBiddingSituation::mJudgeThreeCalls(std::vector<int>* codes, const TCall& c1, const int& d1, const int& x1,
-                                          const int& r1, const TCall& c2, const int& d2, const int& x2,
-                                          const int& r2, const TCall& c3, const int& d3, const int& x3,
-                                          const int& r3, const TCall& defaultCall) {
+                                          const int& r1, const TCall& c2, const int& d2, const int& x2, const int& r2,
+                                          const TCall& c3, const int& d3, const int& x3, const int& r3,
+                                          const TCall& defaultCall) {
   sCandidateLists l;
   l.add(c1, d1, x1, r1);
   l.add(c2, d2, x2, r2);
@@ -261,10 +260,9 @@ TCall CBiddingSituation::mJudgeThreeCalls(std::vector<int>* codes, const TCall& 
 }
 
 TCall CBiddingSituation::mJudgeFourCalls(std::vector<int>* codes, const TCall& c1, const int& d1, const int& x1,
-                                         const int& r1, const TCall& c2, const int& d2, const int& x2,
-                                         const int& r2, const TCall& c3, const int& d3, const int& x3,
-                                         const int& r3, const TCall& c4, const int& d4, const int& x4,
-                                         const int& r4, const TCall& defaultCall) {
+                                         const int& r1, const TCall& c2, const int& d2, const int& x2, const int& r2,
+                                         const TCall& c3, const int& d3, const int& x3, const int& r3, const TCall& c4,
+                                         const int& d4, const int& x4, const int& r4, const TCall& defaultCall) {
   sCandidateLists l;
   l.add(c1, d1, x1, r1);
   l.add(c2, d2, x2, r2);
@@ -274,11 +272,10 @@ TCall CBiddingSituation::mJudgeFourCalls(std::vector<int>* codes, const TCall& c
 }
 
 TCall CBiddingSituation::mJudgeFiveCalls(std::vector<int>* codes, const TCall& c1, const int& d1, const int& x1,
-                                         const int& r1, const TCall& c2, const int& d2, const int& x2,
-                                         const int& r2, const TCall& c3, const int& d3, const int& x3,
-                                         const int& r3, const TCall& c4, const int& d4, const int& x4,
-                                         const int& r4, const TCall& c5, const int& d5, const int& x5,
-                                         const int& r5, const TCall& defaultCall) {
+                                         const int& r1, const TCall& c2, const int& d2, const int& x2, const int& r2,
+                                         const TCall& c3, const int& d3, const int& x3, const int& r3, const TCall& c4,
+                                         const int& d4, const int& x4, const int& r4, const TCall& c5, const int& d5,
+                                         const int& x5, const int& r5, const TCall& defaultCall) {
   sCandidateLists l;
   l.add(c1, d1, x1, r1);
   l.add(c2, d2, x2, r2);
@@ -290,11 +287,10 @@ TCall CBiddingSituation::mJudgeFiveCalls(std::vector<int>* codes, const TCall& c
 
 TCall CBiddingSituation::mJudgeSixCalls(std::vector<int>* codes, const TCall& c1, const int& d1, const int& x1,
                                         const int& r1, const TCall& c2, const int& d2, const int& x2, const int& r2,
-                                        const TCall& c3, const int& d3, const int& x3, const int& r3,
-                                        const TCall& c4, const int& d4, const int& x4, const int& r4,
-                                        const TCall& c5, const int& d5, const int& x5, const int& r5,
-                                        const TCall& c6, const int& d6, const int& x6, const int& r6,
-                                        const TCall& defaultCall) {
+                                        const TCall& c3, const int& d3, const int& x3, const int& r3, const TCall& c4,
+                                        const int& d4, const int& x4, const int& r4, const TCall& c5, const int& d5,
+                                        const int& x5, const int& r5, const TCall& c6, const int& d6, const int& x6,
+                                        const int& r6, const TCall& defaultCall) {
   sCandidateLists l;
   l.add(c1, d1, x1, r1);
   l.add(c2, d2, x2, r2);
@@ -306,8 +302,7 @@ TCall CBiddingSituation::mJudgeSixCalls(std::vector<int>* codes, const TCall& c1
 }
 
 void InstallCallJudging() {
-  SetJudgeTwoCallsHook([](CBiddingSituation& s, std::vector<int>* codes, TCall c1, int d1, int x1, int r1, TCall c2,
-                          int d2, int x2, int r2, TCall defaultCall) {
-    return s.mJudgeTwoCalls(codes, c1, d1, x1, r1, c2, d2, x2, r2, defaultCall);
-  });
+  SetJudgeTwoCallsHook(
+      [](CBiddingSituation& s, std::vector<int>* codes, TCall c1, int d1, int x1, int r1, TCall c2, int d2, int x2,
+         int r2, TCall defaultCall) { return s.mJudgeTwoCalls(codes, c1, d1, x1, r1, c2, d2, x2, r2, defaultCall); });
 }

@@ -37,53 +37,53 @@ struct ChartContext {
   // InterpretWithChartId); the chart lists the id in its definition's handsOverTo.
   CEngineCallInfo mInterpretWithChart(const char* chartId, const TCall& call) const;
 
-  const CAuctionSituation* m_situation;             // 0
-  const int& m_me;                                  // 1
-  const int& m_dealer;                              // 2
-  const TVulnerabilityVector* m_vulnerability;      // 3
-  const TPartScoreVector* m_partScores;             // 4
-  const CVectorTCallFacade* m_calls;                // 5
-  const int& m_callCount;                           // 6
-  const int& m_lastBidder;                          // 7
-  const int* m_doublingState;                       // 8
-  const int* m_scoreMethod;                         // 9
-  const TPairProfileVector* m_pairProfiles;         // 10
-  const TPlayerAlternatives* m_playerAlternatives;  // 11
-  const TEngineCallInfoFacade* m_engineCallInfos;   // 12
-  const int& m_lho;                                 // 13
-  const int& m_rho;                                 // 14
-  const int& m_partner;                             // 15
-  const TCall& m_lowestLegalBid;                    // 16
-  const TCall& m_lastBid;                           // 17
-  const bool& m_doubleAllowed;                      // 18
-  const bool& m_redoubleAllowed;                    // 19
-  const sPairProfile* m_ourProfile;                 // 20
-  const sPairProfile* m_theirProfile;               // 21
-  const sBiddingConventions* m_ourConventions;      // 22
-  const sBiddingConventions* m_theirConventions;    // 23
-  const bool& m_constructed;                        // 24
-  const bool& m_weVulnerable;                       // 25
-  const bool& m_theyVulnerable;                     // 26
-  const TCall& m_openingCall;                       // 27
-  const int& m_opener;                              // 28
-  const CFixedLenVecSuit4<bool>& m_unbidSuits;      // 29
-  const CFixedLenVecSuit4<bool>& m_partnerSuits;    // 30
-  const CFixedLenVecSuit4<bool>& m_opponentSuits;   // 31
-  const CFixedLenVecSuit5<TCall>& m_cheapestBids;   // 32
-  const TMeaningFacade* m_meanings;                 // 33
-  const TShownHands* m_shownHands;                  // 34
-  const sRange& m_partnerTp;                        // 35
-  const sRange& m_partnerHcp;                       // 36
-  const CFixedLenVecSuit4<sRange>& m_partnerLengths;        // 37
-  const sRange& m_myShownTp;                                // 38
-  const sRange& m_myShownHcp;                               // 39
-  const CFixedLenVecSuit4<sRange>& m_myShownLengths;        // 40
-  const CFixedLenVecSuit4<sRange>& m_combinedShownLengths;  // 41
-  int m_code1, m_code2, m_code3, m_code4, m_code5, m_code6;  // 42-47
+  const CAuctionSituation* m_situation;                                                             // 0
+  const int& m_me;                                                                                  // 1
+  const int& m_dealer;                                                                              // 2
+  const TVulnerabilityVector* m_vulnerability;                                                      // 3
+  const TPartScoreVector* m_partScores;                                                             // 4
+  const CVectorTCallFacade* m_calls;                                                                // 5
+  const int& m_callCount;                                                                           // 6
+  const int& m_lastBidder;                                                                          // 7
+  const int* m_doublingState;                                                                       // 8
+  const int* m_scoreMethod;                                                                         // 9
+  const TPairProfileVector* m_pairProfiles;                                                         // 10
+  const TPlayerAlternatives* m_playerAlternatives;                                                  // 11
+  const TEngineCallInfoFacade* m_engineCallInfos;                                                   // 12
+  const int& m_lho;                                                                                 // 13
+  const int& m_rho;                                                                                 // 14
+  const int& m_partner;                                                                             // 15
+  const TCall& m_lowestLegalBid;                                                                    // 16
+  const TCall& m_lastBid;                                                                           // 17
+  const bool& m_doubleAllowed;                                                                      // 18
+  const bool& m_redoubleAllowed;                                                                    // 19
+  const sPairProfile* m_ourProfile;                                                                 // 20
+  const sPairProfile* m_theirProfile;                                                               // 21
+  const sBiddingConventions* m_ourConventions;                                                      // 22
+  const sBiddingConventions* m_theirConventions;                                                    // 23
+  const bool& m_constructed;                                                                        // 24
+  const bool& m_weVulnerable;                                                                       // 25
+  const bool& m_theyVulnerable;                                                                     // 26
+  const TCall& m_openingCall;                                                                       // 27
+  const int& m_opener;                                                                              // 28
+  const CFixedLenVecSuit4<bool>& m_unbidSuits;                                                      // 29
+  const CFixedLenVecSuit4<bool>& m_partnerSuits;                                                    // 30
+  const CFixedLenVecSuit4<bool>& m_opponentSuits;                                                   // 31
+  const CFixedLenVecSuit5<TCall>& m_cheapestBids;                                                   // 32
+  const TMeaningFacade* m_meanings;                                                                 // 33
+  const TShownHands* m_shownHands;                                                                  // 34
+  const sRange& m_partnerTp;                                                                        // 35
+  const sRange& m_partnerHcp;                                                                       // 36
+  const CFixedLenVecSuit4<sRange>& m_partnerLengths;                                                // 37
+  const sRange& m_myShownTp;                                                                        // 38
+  const sRange& m_myShownHcp;                                                                       // 39
+  const CFixedLenVecSuit4<sRange>& m_myShownLengths;                                                // 40
+  const CFixedLenVecSuit4<sRange>& m_combinedShownLengths;                                          // 41
+  int m_code1, m_code2, m_code3, m_code4, m_code5, m_code6;                                         // 42-47
   TCall m_call1, m_call2, m_call3, m_call4, m_call5, m_call6, m_call7, m_call8, m_call9, m_call10;  // 48-57
-  bool m_ourSideBidLast;    // 58
-  int m_partnerKeycardSuit;  // 59
-  int m_likelyDeclarer;      // 60
+  bool m_ourSideBidLast;                                                                            // 58
+  int m_partnerKeycardSuit;                                                                         // 59
+  int m_likelyDeclarer;                                                                             // 60
 
   // The special-code list of the decision (nodes may add codes with AddIfAbsent).
   std::vector<int>* m_specialCodes;

@@ -63,8 +63,7 @@ class TInterpChart final : public CInterpChart {
     Ctx context(situation, codes);
     return m_def.applies(context);
   }
-  CEngineCallInfo mInterpret(const CAuctionSituation& situation, const TCall& call,
-                             std::vector<int>* codes) override {
+  CEngineCallInfo mInterpret(const CAuctionSituation& situation, const TCall& call, std::vector<int>* codes) override {
     Ctx context(situation, codes);
     context.mInitChartContext();
     return m_def.interpret(context, call);
@@ -84,8 +83,7 @@ class TComputeChart final : public CComputeChart {
     Ctx context(situation, codes);
     return m_def.applies(context);
   }
-  TCall mCompute(CBiddingSituation& situation, std::vector<int>* codes, bool* recordPath,
-                 std::string& path) override {
+  TCall mCompute(CBiddingSituation& situation, std::vector<int>* codes, bool* recordPath, std::string& path) override {
     WriteChartTraceHeader(situation, mGetName());
     const ChartRun run{codes, recordPath != nullptr && *recordPath, &path};
     return RunChartFromRoot(m_def.graph, situation, run);

@@ -17,7 +17,7 @@ struct ChartRun {
   std::vector<int>* codes = nullptr;  // the special-code list; nodes may add to it
   bool recordPath = false;            // append "y"/"n" per decision to *path
   std::string* path = nullptr;
-  int depth = 0;                      // chart-to-chart switches taken so far in this call
+  int depth = 0;  // chart-to-chart switches taken so far in this call
 };
 
 // How many charts one call may pass through by switches before the walk gives up. Some charts

@@ -77,7 +77,8 @@ std::vector<std::string> CheckChartShapes(std::string_view chartId, const std::v
     if (n.kind == ChartNodeKind::kDecision) {
       for (std::string_view next : {n.yes, n.no})
         if (chart_walker_detail::FindNode(nodes, next) < 0)
-          faults.push_back(prefix + "node " + std::string(n.name) + " leads to missing node '" + std::string(next) + "'");
+          faults.push_back(prefix + "node " + std::string(n.name) + " leads to missing node '" + std::string(next) +
+                           "'");
     }
     if (n.kind == ChartNodeKind::kSwitch && n.switchTo.empty())
       faults.push_back(prefix + "switch " + std::string(n.name) + " names no chart");
@@ -110,7 +111,8 @@ std::vector<std::string> CheckChartShapes(std::string_view chartId, const std::v
       }
     }
     for (std::size_t i = 0; i < nodes.size(); ++i)
-      if (!reached[i]) faults.push_back(prefix + "node " + std::string(nodes[i].name) + " is unreachable from RootNode");
+      if (!reached[i])
+        faults.push_back(prefix + "node " + std::string(nodes[i].name) + " is unreachable from RootNode");
   }
   return faults;
 }

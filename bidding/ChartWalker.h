@@ -82,10 +82,8 @@ struct ChartNode {
 
   constexpr ChartNode(const char* n, ChartDecisionTag, TestFn t, const char* y, const char* f)
       : name(n), kind(ChartNodeKind::kDecision), test(t), yes(y), no(f) {}
-  constexpr ChartNode(const char* n, ChartConstantTag, TCall c)
-      : name(n), kind(ChartNodeKind::kConstant), call(c) {}
-  constexpr ChartNode(const char* n, ChartLeafTag, LeafFn l)
-      : name(n), kind(ChartNodeKind::kLeaf), leaf(l) {}
+  constexpr ChartNode(const char* n, ChartConstantTag, TCall c) : name(n), kind(ChartNodeKind::kConstant), call(c) {}
+  constexpr ChartNode(const char* n, ChartLeafTag, LeafFn l) : name(n), kind(ChartNodeKind::kLeaf), leaf(l) {}
   constexpr ChartNode(const char* n, ChartSwitchTag, const ChartSwitchTarget* t)
       : name(n), kind(ChartNodeKind::kSwitch), target(t) {}
   constexpr ChartNode(const char* n, ChartSwitchTag, const char* chartId)
@@ -135,9 +133,11 @@ template <class Ctx>
 class ChartGraph {
  public:
   template <std::size_t N>
-  ChartGraph(const char* chartId, const ChartNode<Ctx> (&nodes)[N]) : ChartGraph(chartId, std::span<const ChartNode<Ctx>>(nodes, N)) {}
+  ChartGraph(const char* chartId, const ChartNode<Ctx> (&nodes)[N])
+      : ChartGraph(chartId, std::span<const ChartNode<Ctx>>(nodes, N)) {}
 
-  ChartGraph(const char* chartId, std::span<const ChartNode<Ctx>> nodes) : ChartGraph(chartId, std::initializer_list<std::span<const ChartNode<Ctx>>>{nodes}) {}
+  ChartGraph(const char* chartId, std::span<const ChartNode<Ctx>> nodes)
+      : ChartGraph(chartId, std::initializer_list<std::span<const ChartNode<Ctx>>>{nodes}) {}
 
   // A chart's own rows followed by the fragments it includes (shared subtrees, see
   // flowcharts/README.md): one graph whose node names must be distinct across all parts.
@@ -146,10 +146,9 @@ class ChartGraph {
     // Successors are resolved once, here; the walk then follows indexes.
     m_shapes.reserve(m_nodes.size());
     for (const ChartNode<Ctx>& n : m_nodes) {
-      const bool hasFunction = (n.kind == ChartNodeKind::kDecision && n.test) ||
-                               (n.kind == ChartNodeKind::kLeaf && n.leaf) ||
-                               (n.kind == ChartNodeKind::kSwitch && (n.target || n.switchTo)) ||
-                               n.kind == ChartNodeKind::kConstant;
+      const bool hasFunction =
+          (n.kind == ChartNodeKind::kDecision && n.test) || (n.kind == ChartNodeKind::kLeaf && n.leaf) ||
+          (n.kind == ChartNodeKind::kSwitch && (n.target || n.switchTo)) || n.kind == ChartNodeKind::kConstant;
       const char* to = n.switchTo ? n.switchTo : n.target && n.target->chartId ? n.target->chartId : "";
       m_shapes.push_back({n.name, n.kind, hasFunction, n.yes ? n.yes : "", n.no ? n.no : "", to,
                           n.kind == ChartNodeKind::kSwitch && n.switchTo != nullptr});

@@ -41,12 +41,15 @@ bool Unlink(CComputeChart*& head, CComputeChart* chart, CComputeChart* CComputeC
 
 }  // namespace
 
-CComputeChart::CComputeChart(const int& priority, const int& displayKey, const std::string& id, const std::string& title)
+CComputeChart::CComputeChart(const int& priority, const int& displayKey, const std::string& id,
+                             const std::string& title)
     : m_priority(priority), m_displayKey(displayKey), m_name(id), m_title(title) {
-  Link(s_firstByPriority, this, m_priority, [](const CComputeChart* c) { return c->m_priority; },
-       &CComputeChart::m_nextByPriority);
-  Link(s_firstByDisplayKey, this, m_displayKey, [](const CComputeChart* c) { return c->m_displayKey; },
-       &CComputeChart::m_nextByDisplayKey);
+  Link(
+      s_firstByPriority, this, m_priority, [](const CComputeChart* c) { return c->m_priority; },
+      &CComputeChart::m_nextByPriority);
+  Link(
+      s_firstByDisplayKey, this, m_displayKey, [](const CComputeChart* c) { return c->m_displayKey; },
+      &CComputeChart::m_nextByDisplayKey);
 }
 
 CComputeChart::~CComputeChart() {

@@ -45,7 +45,8 @@ int AgreedSuit(const CAuctionSituation& s, const TCall& call, const CEngineCallI
   return NO_KEYCARD_SUIT;
 }
 
-void DenySupport(const CAuctionSituation& s, const TCall& call, CEngineCallInfo& r, CMeaning& e, const int combined[4]) {
+void DenySupport(const CAuctionSituation& s, const TCall& call, CEngineCallInfo& r, CMeaning& e,
+                 const int combined[4]) {
   if (!IsBid(call) || r.m_Forcing) return;
   if (OneOf(r.m_EngineCode, {14, 18, 19, 33, 39, 42, 44, 45, 46, 47, 48, 49, 50, 52, 56, 226, 241, 242})) return;
   if (s.mGetCallCount() >= 4 && s.mGetOurConventions()->BiddingSystemIsLaMajeure() && s.mGetCode4() == 12 &&

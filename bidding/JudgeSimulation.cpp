@@ -70,8 +70,7 @@ bool MatchesMeaning(const sDrawnHand& d, const CMeaning& m, int keycardSuit) {
     if (!m.m_Stoppers[s].mContains(SamplerStopperCode(d.hold[s], len))) return false;
   }
   if (!m.m_TP.mContains(SimpleTotalPoints(d))) return false;
-  if (!m.m_Aces.mContains(d.aces) || !m.m_Keycards.mContains(d.keycards) || !m.m_Kings.mContains(d.kings))
-    return false;
+  if (!m.m_Aces.mContains(d.aces) || !m.m_Keycards.mContains(d.keycards) || !m.m_Kings.mContains(d.kings)) return false;
   if (!TrumpFlagsAgree(d, m, keycardSuit)) return false;
   if (m.m_Balanced != 0 && doubletons == 2) return false;
   for (int s = 0; s < 4; ++s) {
@@ -151,7 +150,8 @@ class CAttempt {
       for (int p = 0; p < 2; ++p)
         for (int k = 0; k < counts[rank][p]; ++k) {
           double sum = 0;
-          for (int c : list) sum += std::max(0.0, m_d[p].expected[m_sim.m_UnseenSuit[c]] - m_d[p].len[m_sim.m_UnseenSuit[c]]);
+          for (int c : list)
+            sum += std::max(0.0, m_d[p].expected[m_sim.m_UnseenSuit[c]] - m_d[p].len[m_sim.m_UnseenSuit[c]]);
           if (sum <= 0) return false;
           double x = m_s.mNextRandom() / 65536.0 * sum;
           std::size_t pick = list.size() - 1;
@@ -367,16 +367,25 @@ class CAttempt {
       pmin[s] = partner.m_Length[s].min;
       shortest = std::min(shortest, len);
       if (!laMajeure) {
-        if (len == 0) base[s] = 3;
-        else if (len == 1) base[s] = (h == KING || h == QUEEN) ? 1 : 2;
-        else if (len == 2) base[s] = (h & (ACE | KING | QUEEN)) == 0 && (h & JACK) ? 0 : 1;
-        else base[s] = 0;
+        if (len == 0)
+          base[s] = 3;
+        else if (len == 1)
+          base[s] = (h == KING || h == QUEEN) ? 1 : 2;
+        else if (len == 2)
+          base[s] = (h & (ACE | KING | QUEEN)) == 0 && (h & JACK) ? 0 : 1;
+        else
+          base[s] = 0;
       } else {
-        if (len == 0) base[s] = 3;
-        else if (len == 1) base[s] = (h == KING || h == QUEEN) ? 0 : 2;
-        else if (len == 2) base[s] = 1;
-        else if (len <= 5) base[s] = 0;
-        else base[s] = len - 5;
+        if (len == 0)
+          base[s] = 3;
+        else if (len == 1)
+          base[s] = (h == KING || h == QUEEN) ? 0 : 2;
+        else if (len == 2)
+          base[s] = 1;
+        else if (len <= 5)
+          base[s] = 0;
+        else
+          base[s] = len - 5;
       }
     }
     auto bareShortSuits = [&](void) {

@@ -3,9 +3,9 @@
 #include "bidding/JudgeSimulation.h"
 
 // Chance of exactly L cards of one suit in a 13-card hand, L = 0..13.
-const double kSuitLengthProbability[14] = {
-    0.01279, 0.08006, 0.20587, 0.28633,        0.23861,       0.12469,        0.04156,
-    0.00882, 0.00117, 0.00009, 0.000004, 0.00000009, 0.0000000008, 0.0000000000016};
+const double kSuitLengthProbability[14] = {0.01279,  0.08006,    0.20587,      0.28633,        0.23861,
+                                           0.12469,  0.04156,    0.00882,      0.00117,        0.00009,
+                                           0.000004, 0.00000009, 0.0000000008, 0.0000000000016};
 
 const double kInverseFactorial[14] = {
     1.0,

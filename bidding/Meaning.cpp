@@ -211,16 +211,14 @@ int CMeaning::mGetOnlyShownStrain() const {
 }
 
 bool CMeaning::operator==(const CMeaning& o) const {
-  if (!(m_TP == o.m_TP && m_HCP == o.m_HCP && m_PTx2 == o.m_PTx2 && m_Aces == o.m_Aces &&
-        m_Kings == o.m_Kings && m_Keycards == o.m_Keycards && m_Trump23 == o.m_Trump23 &&
-        m_Trump12 == o.m_Trump12 && m_TrumpQueen == o.m_TrumpQueen &&
-        m_Balanced == o.m_Balanced && m_KeycardSuit == o.m_KeycardSuit &&
+  if (!(m_TP == o.m_TP && m_HCP == o.m_HCP && m_PTx2 == o.m_PTx2 && m_Aces == o.m_Aces && m_Kings == o.m_Kings &&
+        m_Keycards == o.m_Keycards && m_Trump23 == o.m_Trump23 && m_Trump12 == o.m_Trump12 &&
+        m_TrumpQueen == o.m_TrumpQueen && m_Balanced == o.m_Balanced && m_KeycardSuit == o.m_KeycardSuit &&
         m_Conflicts == o.m_Conflicts))
     return false;
   for (int s = 0; s < 4; ++s) {
-    if (!(m_Length[s] == o.m_Length[s] && m_FRC[s] == o.m_FRC[s] && m_SRC[s] == o.m_SRC[s] &&
-          m_Ace[s] == o.m_Ace[s] && m_King[s] == o.m_King[s] &&
-          m_WantsLead[s] == o.m_WantsLead[s] && m_Stoppers[s] == o.m_Stoppers[s] &&
+    if (!(m_Length[s] == o.m_Length[s] && m_FRC[s] == o.m_FRC[s] && m_SRC[s] == o.m_SRC[s] && m_Ace[s] == o.m_Ace[s] &&
+          m_King[s] == o.m_King[s] && m_WantsLead[s] == o.m_WantsLead[s] && m_Stoppers[s] == o.m_Stoppers[s] &&
           m_SuitHCP[s] == o.m_SuitHCP[s] && m_Honours[s] == o.m_Honours[s]))
       return false;
   }

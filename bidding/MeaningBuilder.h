@@ -20,8 +20,12 @@ class MeaningBuilder {
   MeaningBuilder& Hcp(int lo, int hi) { return set(m_meaning.m_HCP, lo, hi); }
   MeaningBuilder& PtX2(int lo, int hi) { return set(m_meaning.m_PTx2, lo, hi); }
   MeaningBuilder& Length(int suit, int lo, int hi) { return set(m_meaning.m_Length[suit], lo, hi); }
-  MeaningBuilder& MinLength(int suit, int lo) { return set(m_meaning.m_Length[suit], lo, m_meaning.m_Length[suit].max); }
-  MeaningBuilder& MaxLength(int suit, int hi) { return set(m_meaning.m_Length[suit], m_meaning.m_Length[suit].min, hi); }
+  MeaningBuilder& MinLength(int suit, int lo) {
+    return set(m_meaning.m_Length[suit], lo, m_meaning.m_Length[suit].max);
+  }
+  MeaningBuilder& MaxLength(int suit, int hi) {
+    return set(m_meaning.m_Length[suit], m_meaning.m_Length[suit].min, hi);
+  }
   MeaningBuilder& Aces(int lo, int hi) { return set(m_meaning.m_Aces, lo, hi); }
   MeaningBuilder& Kings(int lo, int hi) { return set(m_meaning.m_Kings, lo, hi); }
   MeaningBuilder& Keycards(int lo, int hi) { return set(m_meaning.m_Keycards, lo, hi); }

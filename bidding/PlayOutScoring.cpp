@@ -134,8 +134,7 @@ int CBiddingSituation::mPlayOut(std::vector<int>*, bool& computerLeads, int& cal
   return PlayOutOnPrivateTable(*this, r);
 }
 
-int CBiddingSituation::mPlayOutContract(std::vector<int>* codes, int call, int declarer, bool doubled,
-                                        bool redoubled) {
+int CBiddingSituation::mPlayOutContract(std::vector<int>* codes, int call, int declarer, bool doubled, bool redoubled) {
   bool computerLeads = true;
   return mPlayOut(codes, computerLeads, call, declarer, doubled, redoubled, sCard{});
 }
@@ -168,10 +167,9 @@ int CBiddingSituation::mTricksAfterLead(std::vector<int>* codes, const sCard& le
   sim.m_DdHands[me][lead.m_suit] &= ~lead.m_mask;
   sim.m_DdTrick[0] = lead;
   bool timedOut = false;
-  const int tricks = services->mDoubleDummyTricks(analyser, allowance, sim.m_DdHands, Store().counters, (me + 1) % 4,
-                                                  m_leadStrain, 0, 1, sim.m_DdTrick, timedOut, mGetCallerArgument(),
-                                                  ours.mSpecialCodeIs(1161),
-                                                  ours.mSpecialCodeIs(1000) && ours.m_specialFlag);
+  const int tricks = services->mDoubleDummyTricks(
+      analyser, allowance, sim.m_DdHands, Store().counters, (me + 1) % 4, m_leadStrain, 0, 1, sim.m_DdTrick, timedOut,
+      mGetCallerArgument(), ours.mSpecialCodeIs(1161), ours.mSpecialCodeIs(1000) && ours.m_specialFlag);
   sim.m_DdHands[me][lead.m_suit] |= lead.m_mask;
   if (timedOut) {
     m_leadScoringMode = 0;
@@ -180,8 +178,8 @@ int CBiddingSituation::mTricksAfterLead(std::vector<int>* codes, const sCard& le
   return tricks;
 }
 
-sCard CBiddingSituation::mJudgeLeadCards(std::vector<int>* codes, sCard& defaultLead, int& declarer,
-                                         int& contractCall, int& doubling, CDoubleDummyAnalyser* analyser) {
+sCard CBiddingSituation::mJudgeLeadCards(std::vector<int>* codes, sCard& defaultLead, int& declarer, int& contractCall,
+                                         int& doubling, CDoubleDummyAnalyser* analyser) {
   const sPairProfile& ours = *mGetOurPairProfile();
   const int level = ours.m_levels.m_openingLeadLevel;
   if (level <= 0) return defaultLead;
@@ -213,9 +211,9 @@ sCard CBiddingSituation::mJudgeLeadCards(std::vector<int>* codes, sCard& default
     if (holding == 0) continue;
     sRange shown[4];
     for (int k = 0; k < 4; ++k) shown[k] = mGetShownHand((me + k) % 4).m_Length[suit];
-    const int allowed = services->mChooseLeadSuit(codes, suit, holding, mine.m_lengths[suit], ours, shown,
-                                                  contractCall, m_leadFlag) &
-                        holding;
+    const int allowed =
+        services->mChooseLeadSuit(codes, suit, holding, mine.m_lengths[suit], ours, shown, contractCall, m_leadFlag) &
+        holding;
     for (int bit = 0; bit < 13 && cards.size() < 13; ++bit)
       if (allowed & (1 << bit)) cards.push_back(sCard{suit, 1 << bit});
   }

@@ -75,8 +75,8 @@ class CLeadJudgingServices {
   // (a holding mask): `shownLengths` holds the four players' shown length ranges in that suit,
   // from the leader round (leader, left-hand opponent, partner, right-hand opponent).
   virtual int mChooseLeadSuit(std::vector<int>* codes, int suit, int leaderHolding, int leaderLength,
-                              const sPairProfile& leaderProfile, const sRange (&shownLengths)[4],
-                              TCall contract, bool parityHint) = 0;
+                              const sPairProfile& leaderProfile, const sRange (&shownLengths)[4], TCall contract,
+                              bool parityHint) = 0;
 };
 
 // Installed by the card play engine at start-up; null removes them.

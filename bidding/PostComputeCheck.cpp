@@ -217,8 +217,8 @@ TCall JudgePenaltyDouble(CBiddingSituation& s, std::vector<int>* codes, const Ju
   }
 
   const int oppLength = envL.m_Length[strain].min + envR.m_Length[strain].min;
-  if (OneOf(oppCode, {9, 10, 11, 13, 15, 17, 19, 32, 38, 41, 44, 50, 52, 62, 65, 74, 75, 82, 83, 89, 91, 97, 98, 100,
-                      103, 104, 105, 121, 124}) ||
+  if (OneOf(oppCode, {9,  10, 11, 13, 15, 17, 19, 32, 38,  41,  44,  50,  52,  62, 65,
+                      74, 75, 82, 83, 89, 91, 97, 98, 100, 103, 104, 105, 121, 124}) ||
       oppLength < 6)
     return c;
   const int dht = DefensiveHalfTricks(s, strain);
@@ -304,8 +304,9 @@ TCall CapAndLegality(const CBiddingSituation& s, TCall c) {
   if (*s.mGetTableOption() == 1 && c >= 36 && c <= 81 && c != k4NT && IsBid(c)) {
     const int partScore = s.mGetPartScore(s.mGetMe() & 1);
     const int strain = BID_STRAIN(c);
-    int game = strain <= DIAMONDS ? (110 - partScore) / 20 : strain <= SPADES ? (120 - partScore) / 30
-                                                                              : (110 - partScore) / 30;
+    int game = strain <= DIAMONDS ? (110 - partScore) / 20
+               : strain <= SPADES ? (120 - partScore) / 30
+                                  : (110 - partScore) / 30;
     game = std::max(game, 1);
     if (BID_LEVEL(c) <= game) return c;
     const TCall last = s.mGetLastBid();

@@ -30,7 +30,5 @@ void CSituation::mSetRelativeSeats() {
 
 const int& CSituation::mGetPartScore(const int& partnership) const { return (*m_partScores)[partnership]; }
 const TCall& CSituation::mGetCall(const int& index) const { return (*m_calls)[index]; }
-const sPairProfile& CSituation::mGetPairProfile(const int& partnership) const {
-  return (*m_pairProfiles)[partnership];
-}
+const sPairProfile& CSituation::mGetPairProfile(const int& partnership) const { return (*m_pairProfiles)[partnership]; }
 const CEngineCallInfo& CSituation::mGetEngineCallInfo(const int& index) const { return (*m_engineCallInfos)[index]; }

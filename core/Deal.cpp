@@ -30,8 +30,8 @@ int cardAtPositionFromBottom(int holding, int r) {
 
 // Draws one card from a pool (per-suit holdings and lengths); false when the pool is empty or
 // does not hold what its lengths claim.
-bool drawFrom(Generator& g, CFixedLenVecSuit4<int>& poolHoldings, CFixedLenVecSuit4<int>& poolLengths,
-              int& cardsLeft, sCard& card) {
+bool drawFrom(Generator& g, CFixedLenVecSuit4<int>& poolHoldings, CFixedLenVecSuit4<int>& poolLengths, int& cardsLeft,
+              sCard& card) {
   if (cardsLeft <= 0) return false;
   int r = g.draw() % cardsLeft;
   int s = 0;

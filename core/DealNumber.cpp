@@ -12,8 +12,8 @@ namespace {
 // One fixed offset per coefficient position 0..32. Saved deal numbers name their deals through
 // these values: changing any of them renames every deal.
 constexpr int kDealNumberCoefficientOffsets[33] = {
-    17, 3, 29, 11, 41, 7, 23, 37, 5, 19, 31, 2, 43, 13, 47, 1, 27,
-    9, 39, 15, 33, 21, 45, 6, 35, 25, 12, 44, 18, 30, 8, 40, 26,
+    17, 3,  29, 11, 41, 7,  23, 37, 5,  19, 31, 2,  43, 13, 47, 1,  27,
+    9,  39, 15, 33, 21, 45, 6,  35, 25, 12, 44, 18, 30, 8,  40, 26,
 };
 
 constexpr int kRounds = 4;

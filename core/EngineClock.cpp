@@ -14,9 +14,7 @@ long long EngineClockMs() {
     std::lock_guard<std::mutex> lock(gMutex);
     if (gTestClock) return gTestClock();
   }
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::steady_clock::now() - kStart)
-      .count();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kStart).count();
 }
 
 void SetEngineClockForTesting(std::function<long long()> clock) {

@@ -98,8 +98,8 @@ class Fixed<T, N, Name, std::index_sequence<I...>> {
   std::unique_ptr<T[]> m_data;
 };
 
-#define VIVAZE_FIXED_LEN_VEC_NAME(cls) \
-  struct cls##Name {                   \
+#define VIVAZE_FIXED_LEN_VEC_NAME(cls)                       \
+  struct cls##Name {                                         \
     static constexpr const char* text = #cls "::operator[]"; \
   };
 VIVAZE_FIXED_LEN_VEC_NAME(CFixedLenVec2)
@@ -132,33 +132,59 @@ VIVAZE_FIXED_LEN_VEC_NAME(CFixedLenVecRelativePosition4)
 }  // namespace fixed_len_vec_detail
 
 // Numbered classes: N is in the name, the index is an int.
-template <class T> using CFixedLenVec2 = fixed_len_vec_detail::Fixed<T, 2, fixed_len_vec_detail::CFixedLenVec2Name>;
-template <class T> using CFixedLenVec3 = fixed_len_vec_detail::Fixed<T, 3, fixed_len_vec_detail::CFixedLenVec3Name>;
-template <class T> using CFixedLenVec4 = fixed_len_vec_detail::Fixed<T, 4, fixed_len_vec_detail::CFixedLenVec4Name>;
-template <class T> using CFixedLenVec5 = fixed_len_vec_detail::Fixed<T, 5, fixed_len_vec_detail::CFixedLenVec5Name>;
-template <class T> using CFixedLenVec6 = fixed_len_vec_detail::Fixed<T, 6, fixed_len_vec_detail::CFixedLenVec6Name>;
-template <class T> using CFixedLenVec7 = fixed_len_vec_detail::Fixed<T, 7, fixed_len_vec_detail::CFixedLenVec7Name>;
-template <class T> using CFixedLenVec9 = fixed_len_vec_detail::Fixed<T, 9, fixed_len_vec_detail::CFixedLenVec9Name>;
-template <class T> using CFixedLenVec10 = fixed_len_vec_detail::Fixed<T, 10, fixed_len_vec_detail::CFixedLenVec10Name>;
-template <class T> using CFixedLenVec13 = fixed_len_vec_detail::Fixed<T, 13, fixed_len_vec_detail::CFixedLenVec13Name>;
-template <class T> using CFixedLenVec14 = fixed_len_vec_detail::Fixed<T, 14, fixed_len_vec_detail::CFixedLenVec14Name>;
-template <class T> using CFixedLenVec15 = fixed_len_vec_detail::Fixed<T, 15, fixed_len_vec_detail::CFixedLenVec15Name>;
-template <class T> using CFixedLenVec20 = fixed_len_vec_detail::Fixed<T, 20, fixed_len_vec_detail::CFixedLenVec20Name>;
-template <class T> using CFixedLenVec25 = fixed_len_vec_detail::Fixed<T, 25, fixed_len_vec_detail::CFixedLenVec25Name>;
-template <class T> using CFixedLenVec26 = fixed_len_vec_detail::Fixed<T, 26, fixed_len_vec_detail::CFixedLenVec26Name>;
-template <class T> using CFixedLenVec27 = fixed_len_vec_detail::Fixed<T, 27, fixed_len_vec_detail::CFixedLenVec27Name>;
-template <class T> using CFixedLenVec28 = fixed_len_vec_detail::Fixed<T, 28, fixed_len_vec_detail::CFixedLenVec28Name>;
-template <class T> using CFixedLenVec33 = fixed_len_vec_detail::Fixed<T, 33, fixed_len_vec_detail::CFixedLenVec33Name>;
-template <class T> using CFixedLenVec44 = fixed_len_vec_detail::Fixed<T, 44, fixed_len_vec_detail::CFixedLenVec44Name>;
-template <class T> using CFixedLenVec66 = fixed_len_vec_detail::Fixed<T, 66, fixed_len_vec_detail::CFixedLenVec66Name>;
-template <class T> using CFixedLenVec92 = fixed_len_vec_detail::Fixed<T, 92, fixed_len_vec_detail::CFixedLenVec92Name>;
+template <class T>
+using CFixedLenVec2 = fixed_len_vec_detail::Fixed<T, 2, fixed_len_vec_detail::CFixedLenVec2Name>;
+template <class T>
+using CFixedLenVec3 = fixed_len_vec_detail::Fixed<T, 3, fixed_len_vec_detail::CFixedLenVec3Name>;
+template <class T>
+using CFixedLenVec4 = fixed_len_vec_detail::Fixed<T, 4, fixed_len_vec_detail::CFixedLenVec4Name>;
+template <class T>
+using CFixedLenVec5 = fixed_len_vec_detail::Fixed<T, 5, fixed_len_vec_detail::CFixedLenVec5Name>;
+template <class T>
+using CFixedLenVec6 = fixed_len_vec_detail::Fixed<T, 6, fixed_len_vec_detail::CFixedLenVec6Name>;
+template <class T>
+using CFixedLenVec7 = fixed_len_vec_detail::Fixed<T, 7, fixed_len_vec_detail::CFixedLenVec7Name>;
+template <class T>
+using CFixedLenVec9 = fixed_len_vec_detail::Fixed<T, 9, fixed_len_vec_detail::CFixedLenVec9Name>;
+template <class T>
+using CFixedLenVec10 = fixed_len_vec_detail::Fixed<T, 10, fixed_len_vec_detail::CFixedLenVec10Name>;
+template <class T>
+using CFixedLenVec13 = fixed_len_vec_detail::Fixed<T, 13, fixed_len_vec_detail::CFixedLenVec13Name>;
+template <class T>
+using CFixedLenVec14 = fixed_len_vec_detail::Fixed<T, 14, fixed_len_vec_detail::CFixedLenVec14Name>;
+template <class T>
+using CFixedLenVec15 = fixed_len_vec_detail::Fixed<T, 15, fixed_len_vec_detail::CFixedLenVec15Name>;
+template <class T>
+using CFixedLenVec20 = fixed_len_vec_detail::Fixed<T, 20, fixed_len_vec_detail::CFixedLenVec20Name>;
+template <class T>
+using CFixedLenVec25 = fixed_len_vec_detail::Fixed<T, 25, fixed_len_vec_detail::CFixedLenVec25Name>;
+template <class T>
+using CFixedLenVec26 = fixed_len_vec_detail::Fixed<T, 26, fixed_len_vec_detail::CFixedLenVec26Name>;
+template <class T>
+using CFixedLenVec27 = fixed_len_vec_detail::Fixed<T, 27, fixed_len_vec_detail::CFixedLenVec27Name>;
+template <class T>
+using CFixedLenVec28 = fixed_len_vec_detail::Fixed<T, 28, fixed_len_vec_detail::CFixedLenVec28Name>;
+template <class T>
+using CFixedLenVec33 = fixed_len_vec_detail::Fixed<T, 33, fixed_len_vec_detail::CFixedLenVec33Name>;
+template <class T>
+using CFixedLenVec44 = fixed_len_vec_detail::Fixed<T, 44, fixed_len_vec_detail::CFixedLenVec44Name>;
+template <class T>
+using CFixedLenVec66 = fixed_len_vec_detail::Fixed<T, 66, fixed_len_vec_detail::CFixedLenVec66Name>;
+template <class T>
+using CFixedLenVec92 = fixed_len_vec_detail::Fixed<T, 92, fixed_len_vec_detail::CFixedLenVec92Name>;
 
 // Enumeration-indexed classes: seat, suit (0..3), strain (0..4), partnership, relative position.
-template <class T> using CFixedLenVecPlayer4 = fixed_len_vec_detail::Fixed<T, 4, fixed_len_vec_detail::CFixedLenVecPlayer4Name>;
-template <class T> using CFixedLenVecSuit4 = fixed_len_vec_detail::Fixed<T, 4, fixed_len_vec_detail::CFixedLenVecSuit4Name>;
-template <class T> using CFixedLenVecSuit5 = fixed_len_vec_detail::Fixed<T, 5, fixed_len_vec_detail::CFixedLenVecSuit5Name>;
-template <class T> using CFixedLenVecPartnership2 = fixed_len_vec_detail::Fixed<T, 2, fixed_len_vec_detail::CFixedLenVecPartnership2Name>;
-template <class T> using CFixedLenVecRelativePosition4 = fixed_len_vec_detail::Fixed<T, 4, fixed_len_vec_detail::CFixedLenVecRelativePosition4Name>;
+template <class T>
+using CFixedLenVecPlayer4 = fixed_len_vec_detail::Fixed<T, 4, fixed_len_vec_detail::CFixedLenVecPlayer4Name>;
+template <class T>
+using CFixedLenVecSuit4 = fixed_len_vec_detail::Fixed<T, 4, fixed_len_vec_detail::CFixedLenVecSuit4Name>;
+template <class T>
+using CFixedLenVecSuit5 = fixed_len_vec_detail::Fixed<T, 5, fixed_len_vec_detail::CFixedLenVecSuit5Name>;
+template <class T>
+using CFixedLenVecPartnership2 = fixed_len_vec_detail::Fixed<T, 2, fixed_len_vec_detail::CFixedLenVecPartnership2Name>;
+template <class T>
+using CFixedLenVecRelativePosition4 =
+    fixed_len_vec_detail::Fixed<T, 4, fixed_len_vec_detail::CFixedLenVecRelativePosition4Name>;
 
 // The generic vector: element type and N as template arguments, plus the stored element count.
 // Between vectors of one class the counts always agree (every constructor sets N, the copy

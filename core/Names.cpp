@@ -11,8 +11,7 @@ const CFixedLenVecSuit5<std::string>& strainTable() {
 }
 
 const CFixedLenVec13<std::string>& rankTable() {
-  static const CFixedLenVec13<std::string> table("A", "K", "Q", "J", "10", "9", "8", "7", "6", "5", "4",
-                                                 "3", "2");
+  static const CFixedLenVec13<std::string> table("A", "K", "Q", "J", "10", "9", "8", "7", "6", "5", "4", "3", "2");
   return table;
 }
 

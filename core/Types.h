@@ -10,8 +10,8 @@ using Partnership = int;       // 0 North-South, 1 East-West
 using RelativePosition = int;  // 0 self, 1 LHO, 2 partner, 3 RHO
 using Suit = int;              // 0 clubs .. 3 spades; as a strain 4 is notrump
 using Strain = int;
-using Holding = int;           // OR of card masks, 0 .. 0x1FFF
-using TCall = int;             // 0 Pass, 1 Double, 2 Redouble, bid = 16 * level + strain
+using Holding = int;  // OR of card masks, 0 .. 0x1FFF
+using TCall = int;    // 0 Pass, 1 Double, 2 Redouble, bid = 16 * level + strain
 
 enum : int { NORTH = 0, EAST = 1, SOUTH = 2, WEST = 3 };
 enum : int { NORTH_SOUTH = 0, EAST_WEST = 1 };
@@ -19,9 +19,21 @@ enum : int { SELF = 0, LHO = 1, PARTNER = 2, RHO = 3 };
 enum : int { CLUBS = 0, DIAMONDS = 1, HEARTS = 2, SPADES = 3, NOTRUMP = 4 };
 
 // Rank indices: 0 ace .. 12 deuce. Card masks: 1 << (12 - rank index).
-enum : int { ACE = 0x1000, KING = 0x0800, QUEEN = 0x0400, JACK = 0x0200, TEN = 0x0100,
-             NINE = 0x0080, EIGHT = 0x0040, SEVEN = 0x0020, SIX = 0x0010, FIVE = 0x0008,
-             FOUR = 0x0004, THREE = 0x0002, DEUCE = 0x0001 };
+enum : int {
+  ACE = 0x1000,
+  KING = 0x0800,
+  QUEEN = 0x0400,
+  JACK = 0x0200,
+  TEN = 0x0100,
+  NINE = 0x0080,
+  EIGHT = 0x0040,
+  SEVEN = 0x0020,
+  SIX = 0x0010,
+  FIVE = 0x0008,
+  FOUR = 0x0004,
+  THREE = 0x0002,
+  DEUCE = 0x0001
+};
 constexpr Holding FULL_SUIT = 0x1FFF;
 
 constexpr TCall PASS = 0;

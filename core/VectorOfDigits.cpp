@@ -190,8 +190,8 @@ const CVectorOfDigits& NumberOfDeals() {
 }
 
 const CFixedLenVec33<int>& DealNumberRadices() {
-  static const CFixedLenVec33<int> radices(2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 5, 5, 5, 5, 7, 7, 7, 7, 17, 17, 17,
-                                           19, 19, 23, 23, 29, 31, 37, 41, 43, 47);
+  static const CFixedLenVec33<int> radices(2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 5, 5, 5, 5, 7, 7, 7, 7, 17, 17, 17, 19,
+                                           19, 23, 23, 29, 31, 37, 41, 43, 47);
   return radices;
 }
 

@@ -168,7 +168,8 @@ void CGameFlow::mNextDeal() {
       return;
     }
     if (!gui.m_AAutoPlayQuick && m_Doc.mMessages() &&
-        !m_Doc.mMessages()->mAskYesNo(TextOf(8126, "Quick replay ? \n (do not pause after each trick)"), MESSAGE_QUESTION))
+        !m_Doc.mMessages()->mAskYesNo(TextOf(8126, "Quick replay ? \n (do not pause after each trick)"),
+                                      MESSAGE_QUESTION))
       gui.m_AutoplayRest = true;
     mPost(ID_START_BIDDING);
     return;
@@ -181,7 +182,8 @@ void CGameFlow::mNextDeal() {
     ++gui.m_ChicagoBoard;
     if (gui.m_ChicagoBoard > 4) {
       gui.m_ChicagoBoard = 0;
-      if (m_Doc.mMessages()) m_Doc.mMessages()->mShow(TextOf(8140, "You have finished the four deal game."), MESSAGE_PLAIN);
+      if (m_Doc.mMessages())
+        m_Doc.mMessages()->mShow(TextOf(8140, "You have finished the four deal game."), MESSAGE_PLAIN);
       mPost(ID_GOTO_MAIN_SCREEN);
       return;
     }
@@ -266,9 +268,8 @@ void CGameFlow::mStartBidding() {
   sGameData& game = *m_Doc.m_pGameData;
   sGuiData& gui = *m_Doc.m_pGuiData;
   const bool noDialog = IsDuplicateReplayActive(m_Doc) || IsMatchMode() || IsPracticeMode() || IsTournamentMode() ||
-                        game.m_TableManagerMode || IsOnlineMode() || gui.m_ChicagoBoard != 0 ||
-                        gui.m_ABidForContract || gui.m_DealLibraryMode == 2 || gui.m_DealLibraryMode == 3 ||
-                        gui.m_DealLibraryMode == 5;
+                        game.m_TableManagerMode || IsOnlineMode() || gui.m_ChicagoBoard != 0 || gui.m_ABidForContract ||
+                        gui.m_DealLibraryMode == 2 || gui.m_DealLibraryMode == 3 || gui.m_DealLibraryMode == 5;
   const int answer = noDialog || !m_Dialogs.m_StartBidding ? 1079 : m_Dialogs.m_StartBidding(m_Doc);
   switch (answer) {
     case 1133:
@@ -371,8 +372,8 @@ void CGameFlow::mStartCardPlay() {
   sGameData& game = *m_Doc.m_pGameData;
   sGuiData& gui = *m_Doc.m_pGuiData;
   const int d = t->m_Declarer, m = t->m_Dummy;
-  if (d >= 0 && d < 4 && !t->mIsHuman(d) && m >= 0 && m < 4 && t->mIsHuman(m) && d == 0 &&
-      !game.m_TableManagerMode && !gui.m_ADoNotRotateHands) {
+  if (d >= 0 && d < 4 && !t->mIsHuman(d) && m >= 0 && m < 4 && t->mIsHuman(m) && d == 0 && !game.m_TableManagerMode &&
+      !gui.m_ADoNotRotateHands) {
     const std::string name = TextOf(8037 + d, kSeatNames[d]);
     std::string text = TextOf(8078, "%1 is declarer.  Rotating all 4 hands. You will be playing for %1.");
     for (std::size_t at = text.find("%1"); at != std::string::npos; at = text.find("%1", at + name.size()))

@@ -27,39 +27,83 @@ struct sEntry {
 };
 
 // The menus and their entries, in menu order.
-const sEntry kFileMenu[] = {{32854, "Print Deal &Infomation..."}, {32856, "Print Set of &Deals"},
-                            {57606, "P&rint Setup..."}, {0, nullptr}, {57665, "E&xit"}};
-const sEntry kGameMenu[] = {{32771, "&Play Vivaze"}, {32774, "Play &Online"}, {32813, "Vivaze &Match"},
-                            {32819, "Deal &Library"}, {32823, "Vivaze Cha&llenges"}, {32827, "Deal &Generator"},
+const sEntry kFileMenu[] = {{32854, "Print Deal &Infomation..."},
+                            {32856, "Print Set of &Deals"},
+                            {57606, "P&rint Setup..."},
+                            {0, nullptr},
+                            {57665, "E&xit"}};
+const sEntry kGameMenu[] = {{32771, "&Play Vivaze"},         {32774, "Play &Online"},        {32813, "Vivaze &Match"},
+                            {32819, "Deal &Library"},        {32823, "Vivaze Cha&llenges"},  {32827, "Deal &Generator"},
                             {32830, "&Convention Practice"}, {32831, "Vivaze &Tournaments"}, {0, nullptr},
                             {32812, "Return To &Main Menu"}};
-const sEntry kPlayMenu[] = {{32799, "&Take Back Bid/Play\tF9"}, {32808, "&Forward Bid/Play\tF8"},
-                            {32800, "&Hint"}, {0, nullptr}, {32806, "&Autobid Contract"},
-                            {32809, "Force a &Bid"}, {32810, "Force a Pla&y"}, {32782, "Autoplay Re&st of Deal"},
-                            {32807, "C&laim"}, {0, nullptr}, {32811, "Go to &Next Deal\tF6"}};
-const sEntry kViewMenu[] = {{32775, "Show &All\tF5"}, {32776, "Show &East/West"}, {32777, "Show &North/South"},
-                            {32778, "Show &Current Player"}, {0, nullptr}, {32796, "Auction &Interpretation"},
-                            {32802, "&Review Bidding"}, {32804, "Review &Play"}, {32805, "Read &Commentary"},
-                            {32798, "Evaluate &Hand"}, {32803, "&Display Score"}, {32855, "Display &Last Trick"},
-                            {0, nullptr}, {-1, "Card &Faces"}, {32795, "&Newspaper"}, {33091, "Eng&lish"},
-                            {33092, "&French"}, {33094, "&German"}, {33093, "Spanis&h"}, {33096, "&Easy-to-Read"},
-                            {-2, nullptr}, {-1, "Card &Size"}, {32794, "&Auto"}, {32883, "&Smaller"},
-                            {32884, "S&mall"}, {32885, "&Large"}, {32886, "Lar&ger"}, {-2, nullptr},
-                            {32814, "Color of Card &Backs"}, {32815, "&Color of Table Top"},
-                            {32816, "Color of Table Te&xt"}, {32817, "Color of &Highlights"}};
-const sEntry kOptionsMenu[] = {{32790, "&Gameplay Settings..."}, {32791, "&NS Pair Options"},
-                               {32792, "&EW Pair Options"}, {32869, "Simplified NS Pair Options"},
-                               {32870, "Simplified EW Pair Options"}, {0, nullptr}, {32785, "&Save Option Set"},
-                               {32786, "&Load Option Set"}, {32789, "Save Options on E&xit"},
-                               {32788, "&Reset Factory Settings"}};
-const sEntry kToolsMenu[] = {{32865, "Double D&ummy Search"}, {32866, "Analy&ze Par Contract"},
-                             {32872, "Change &Interpretation for a Bid"}, {32818, "&Bidding Flowcharts..."},
-                             {32871, "&Player Statistics"}, {32864, "&Load Score"}, {0, nullptr},
-                             {32868, "&Copy New Deal Number to Clipboard"}, {32879, "Copy &Old Deal Number to Clipboard"}};
-const sEntry kHelpMenu[] = {{32848, "&Contents"}, {32842, "&Getting Started"}, {32844, "&How to Play Vivaze"},
-                            {32843, "Bidding Con&ventions"}, {32846, "Learning with &Vivaze Tavik"},
-                            {32847, "&Release Notes"}, {32852, "&What are Tournament CDs?"}, {0, nullptr},
-                            {32838, "Visit Vivaze Tavik &Web Page"}, {32859, "&Check for Update"}, {0, nullptr},
+const sEntry kPlayMenu[] = {{32799, "&Take Back Bid/Play\tF9"},
+                            {32808, "&Forward Bid/Play\tF8"},
+                            {32800, "&Hint"},
+                            {0, nullptr},
+                            {32806, "&Autobid Contract"},
+                            {32809, "Force a &Bid"},
+                            {32810, "Force a Pla&y"},
+                            {32782, "Autoplay Re&st of Deal"},
+                            {32807, "C&laim"},
+                            {0, nullptr},
+                            {32811, "Go to &Next Deal\tF6"}};
+const sEntry kViewMenu[] = {{32775, "Show &All\tF5"},
+                            {32776, "Show &East/West"},
+                            {32777, "Show &North/South"},
+                            {32778, "Show &Current Player"},
+                            {0, nullptr},
+                            {32796, "Auction &Interpretation"},
+                            {32802, "&Review Bidding"},
+                            {32804, "Review &Play"},
+                            {32805, "Read &Commentary"},
+                            {32798, "Evaluate &Hand"},
+                            {32803, "&Display Score"},
+                            {32855, "Display &Last Trick"},
+                            {0, nullptr},
+                            {-1, "Card &Faces"},
+                            {32795, "&Newspaper"},
+                            {33091, "Eng&lish"},
+                            {33092, "&French"},
+                            {33094, "&German"},
+                            {33093, "Spanis&h"},
+                            {33096, "&Easy-to-Read"},
+                            {-2, nullptr},
+                            {-1, "Card &Size"},
+                            {32794, "&Auto"},
+                            {32883, "&Smaller"},
+                            {32884, "S&mall"},
+                            {32885, "&Large"},
+                            {32886, "Lar&ger"},
+                            {-2, nullptr},
+                            {32814, "Color of Card &Backs"},
+                            {32815, "&Color of Table Top"},
+                            {32816, "Color of Table Te&xt"},
+                            {32817, "Color of &Highlights"}};
+const sEntry kOptionsMenu[] = {{32790, "&Gameplay Settings..."},      {32791, "&NS Pair Options"},
+                               {32792, "&EW Pair Options"},           {32869, "Simplified NS Pair Options"},
+                               {32870, "Simplified EW Pair Options"}, {0, nullptr},
+                               {32785, "&Save Option Set"},           {32786, "&Load Option Set"},
+                               {32789, "Save Options on E&xit"},      {32788, "&Reset Factory Settings"}};
+const sEntry kToolsMenu[] = {{32865, "Double D&ummy Search"},
+                             {32866, "Analy&ze Par Contract"},
+                             {32872, "Change &Interpretation for a Bid"},
+                             {32818, "&Bidding Flowcharts..."},
+                             {32871, "&Player Statistics"},
+                             {32864, "&Load Score"},
+                             {0, nullptr},
+                             {32868, "&Copy New Deal Number to Clipboard"},
+                             {32879, "Copy &Old Deal Number to Clipboard"}};
+const sEntry kHelpMenu[] = {{32848, "&Contents"},
+                            {32842, "&Getting Started"},
+                            {32844, "&How to Play Vivaze"},
+                            {32843, "Bidding Con&ventions"},
+                            {32846, "Learning with &Vivaze Tavik"},
+                            {32847, "&Release Notes"},
+                            {32852, "&What are Tournament CDs?"},
+                            {0, nullptr},
+                            {32838, "Visit Vivaze Tavik &Web Page"},
+                            {32859, "&Check for Update"},
+                            {0, nullptr},
                             {57664, "&About Vivaze Tavik 29..."}};
 
 // Commands whose part of the program is not built yet: online play, the deal library, the deal
@@ -69,8 +113,8 @@ const int kUnbuiltCommands[] = {32774, 32819, 32827, 32823, 32830, 32831, 32818,
                                 32791, 32792, 32869, 32870, 32889, 32890, 32891, 32871};
 
 // Tool-bar buttons in order; 0 is a separator.
-const int kToolBar[] = {32814, 32815, 32817, 32888, 0,     32782, 32807, 32799, 32808, 32800, 32811, 32812, 0,
-                        32775, 32776, 32777, 32778, 0,     32871, 32793, 32866, 32865, 0,     32838};
+const int kToolBar[] = {32814, 32815, 32817, 32888, 0,     32782, 32807, 32799, 32808, 32800, 32811, 32812,
+                        0,     32775, 32776, 32777, 32778, 0,     32871, 32793, 32866, 32865, 0,     32838};
 
 // Commands that have a prompt but no menu entry: their tool-tip texts.
 const sEntry kPromptOnly[] = {{32793, "Sound On/Off"}, {32888, "Show North's hand dummy style"}};
@@ -99,7 +143,8 @@ std::string format1(const std::string& pattern, const std::string& value) {
 std::string formatNumber(const std::string& pattern, long value) {
   for (const char* f : {"%ld", "%d"}) {
     const auto at = pattern.find(f);
-    if (at != std::string::npos) return pattern.substr(0, at) + std::to_string(value) + pattern.substr(at + std::string(f).size());
+    if (at != std::string::npos)
+      return pattern.substr(0, at) + std::to_string(value) + pattern.substr(at + std::string(f).size());
   }
   return pattern;
 }

@@ -29,7 +29,9 @@ class CMessageWindow : public QDialog {
   std::string mText() const { return m_Label->text().toStdString(); }
 
   // x of a box w wide over the card table.
-  static int TableX(int winSizeCx, int panelWidth, int w, int winPosX) { return (winSizeCx - panelWidth - w) / 2 + winPosX; }
+  static int TableX(int winSizeCx, int panelWidth, int w, int winPosX) {
+    return (winSizeCx - panelWidth - w) / 2 + winPosX;
+  }
 
  protected:
   void reject() override;

@@ -29,7 +29,8 @@ QString keyOf(const std::string& section, const std::string& name) {
 }  // namespace
 
 CIniSettingsStore::CIniSettingsStore(const std::string& filePath)
-    : m_Path(filePath), m_Settings(std::make_unique<QSettings>(QString::fromStdString(filePath), QSettings::IniFormat)) {}
+    : m_Path(filePath),
+      m_Settings(std::make_unique<QSettings>(QString::fromStdString(filePath), QSettings::IniFormat)) {}
 
 CIniSettingsStore::~CIniSettingsStore() { m_Settings->sync(); }
 

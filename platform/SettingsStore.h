@@ -23,8 +23,7 @@ class CSettingsStore {
 
   // An integer value: absent or not a whole decimal number fitting an int gives the default.
   int mReadInt(const std::string& section, const std::string& name, int defaultValue) const;
-  std::string mReadString(const std::string& section, const std::string& name,
-                          const std::string& defaultValue) const;
+  std::string mReadString(const std::string& section, const std::string& name, const std::string& defaultValue) const;
   bool mWriteInt(const std::string& section, const std::string& name, int value);
   bool mWriteString(const std::string& section, const std::string& name, const std::string& value) {
     return mWrite(section, name, value);

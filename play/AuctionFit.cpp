@@ -126,13 +126,12 @@ int CSampledCardChoice::mCheckAuctionFit(const TFourHands& deal, const sHand& fi
   }
   bool splitKnown[4];
   for (int s = 0; s < 4; ++s)
-    splitKnown[s] = m_s.m_showedOut[hidden[0]][s] || m_s.m_showedOut[hidden[1]][s] ||
-                    known[0].m_lengths[s] + known[1].m_lengths[s] ==
-                        deal[hidden[0]].m_lengths[s] + deal[hidden[1]].m_lengths[s];
+    splitKnown[s] =
+        m_s.m_showedOut[hidden[0]][s] || m_s.m_showedOut[hidden[1]][s] ||
+        known[0].m_lengths[s] + known[1].m_lengths[s] == deal[hidden[0]].m_lengths[s] + deal[hidden[1]].m_lengths[s];
   const TPlayerAlternatives* alternatives = m_s.mGetPlayerAlternatives();
   const int dummy = m_s.m_dummy;
-  const bool dummyLaMajeure =
-      m_s.mGetPairProfile(PartnershipOf(dummy)).m_biddingConventions.BiddingSystemIsLaMajeure();
+  const bool dummyLaMajeure = m_s.mGetPairProfile(PartnershipOf(dummy)).m_biddingConventions.BiddingSystemIsLaMajeure();
   const bool noSplit[4] = {true, true, true, true};
   const sFeatures dummyValues = Measure(deal[dummy], noSplit, false, dummyLaMajeure, 5);
   const int level = std::clamp(m_s.m_level, 1, 7);

@@ -34,9 +34,9 @@ bool Lacks(int h, int cards) { return (h & cards) == 0; }
 
 }  // namespace
 
-int SuitHonourValue(std::vector<int>*, const int& suit, const TPlayRecord& plays, const int& trick,
-                    const int& position, const CFixedLenVecSuit4<int>& myHoldings,
-                    const CFixedLenVecSuit4<int>& dummyHoldings, const int& mySeat, const int& declarer) {
+int SuitHonourValue(std::vector<int>*, const int& suit, const TPlayRecord& plays, const int& trick, const int& position,
+                    const CFixedLenVecSuit4<int>& myHoldings, const CFixedLenVecSuit4<int>& dummyHoldings,
+                    const int& mySeat, const int& declarer) {
   const int gone = GoneBefore(plays, suit, trick, position);
   const int a = MakeRelativeHolding(myHoldings[suit], gone);
   const int b = MakeRelativeHolding(dummyHoldings[suit], gone);
@@ -75,8 +75,8 @@ int SuitHonourValue(std::vector<int>*, const int& suit, const TPlayRecord& plays
 }
 
 bool DummyHonourRunTest(std::vector<int>*, const int& suit, const TPlayRecord& plays, const TTrickLeaders&,
-                        const int& trick, const int& position, const sHand& dummyHand, const int&, const int&,
-                        bool&, const int& playHistory) {
+                        const int& trick, const int& position, const sHand& dummyHand, const int&, const int&, bool&,
+                        const int& playHistory) {
   int inTrick = 0;
   for (int i = 0; i < position; ++i)
     if (plays(trick, i).m_suit == suit) inTrick |= plays(trick, i).m_mask;

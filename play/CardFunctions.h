@@ -14,8 +14,8 @@ int TopSequenceLength(const int& holding);
 int RankNumber(const int& card);
 // The cards of my holding that the first matching fixed card combination names (leads around
 // dummy), or 0. `dummyAfterMe` picks the table of a player at declarer's left.
-int LookUpCardCombination(std::vector<int>* codes, const bool& dummyAfterMe, const int& myHolding,
-                          const int& myLength, const int& dummyHolding, const int& dummyLength);
+int LookUpCardCombination(std::vector<int>* codes, const bool& dummyAfterMe, const int& myHolding, const int& myLength,
+                          const int& dummyHolding, const int& dummyLength);
 // A value of my holding of the suit for a defender's lead, judged against dummy's holding, with
 // the cards gone before the given position squeezed out.
 int SuitHonourValue(std::vector<int>* codes, const int& suit, const TPlayRecord& plays, const int& trick,

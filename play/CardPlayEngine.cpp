@@ -87,14 +87,13 @@ sCard CCardPlayEngine::mChooseCard(CTableSupervisor& table, sTsHelperArrays& exc
   // The other hand the seat sees: dummy's, or declarer's when dummy is on turn.
   const int other = seat == table.m_Dummy ? table.m_Declarer : table.m_Dummy;
   const int analyser = seat == table.m_Dummy ? table.m_Declarer : seat;
-  CPlaySituation situation(seat, table.m_Dealer, &table.m_Vulnerable, &table.m_BelowTheLine, &views.calls,
-                           table.m_CallCount, table.m_LastBidder, &table.m_Doubling, &table.m_ScoreMethod,
-                           &table.m_PairProfiles, &table.m_CurrentDeal.mHand(seat), &records.m_PlayerAlternatives,
-                           &records.m_PlayerMeanings, &views.infos, &exchange, table.m_AuctionWasBid,
-                           table.m_ContractCall, table.m_ContractStrain, table.m_Declarer, table.m_Dummy,
-                           &table.m_Plays, table.m_TrickIndex, table.m_CardInTrick, &table.m_TrickLeaders,
-                           &table.m_TricksWon, &table.m_CurrentDeal.mHand(other), &table.m_Deal.mHand(seat),
-                           &table.m_Deal.mHand(other));
+  CPlaySituation situation(
+      seat, table.m_Dealer, &table.m_Vulnerable, &table.m_BelowTheLine, &views.calls, table.m_CallCount,
+      table.m_LastBidder, &table.m_Doubling, &table.m_ScoreMethod, &table.m_PairProfiles,
+      &table.m_CurrentDeal.mHand(seat), &records.m_PlayerAlternatives, &records.m_PlayerMeanings, &views.infos,
+      &exchange, table.m_AuctionWasBid, table.m_ContractCall, table.m_ContractStrain, table.m_Declarer, table.m_Dummy,
+      &table.m_Plays, table.m_TrickIndex, table.m_CardInTrick, &table.m_TrickLeaders, &table.m_TricksWon,
+      &table.m_CurrentDeal.mHand(other), &table.m_Deal.mHand(seat), &table.m_Deal.mHand(other));
   std::vector<int> codes = CodesOf(table);
   m_analysers[analyser].m_sampling = &mSamplingMemory();
   const bool declaringSide = PartnershipOf(seat) == PartnershipOf(table.m_Declarer);

@@ -31,9 +31,15 @@ sSuitCard CDeclarerPlaySituation::mChooseFollowCard(TPlayMarks& marks, std::vect
   if (own < m_winRelative || m_winSuit != s) return sSuitCard{s, Low(own)};
   int card;
   switch (m_cardsInTrick) {
-    case 1: card = mSecondHandCard(); break;
-    case 2: card = mThirdHandCard(marks); break;
-    default: card = mFourthHandCard(); break;
+    case 1:
+      card = mSecondHandCard();
+      break;
+    case 2:
+      card = mThirdHandCard(marks);
+      break;
+    default:
+      card = mFourthHandCard();
+      break;
   }
   return sSuitCard{s, card};
 }
@@ -197,11 +203,16 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
   const bool partnerWins = m_winner == mGetPartner();
   int m = marks[s];
   if (m == PM_NONE || m == PM_ALL_TRICKS) {
-    if (w >= QUEEN) m = PM_WIN_CHEAPLY;
-    else if (m_winner == mGetRho()) m = ((own & 0x1C00) == 0x1400 && opp >= KING) ? PM_FINESSE : PM_HIGH;
-    else if (opp < w) m = PM_LOW;
-    else if ((own & 0x1C00) == 0x1400) m = w >= JACK ? PM_WIN_CHEAPLY : PM_FINESSE;
-    else m = PM_HIGH;
+    if (w >= QUEEN)
+      m = PM_WIN_CHEAPLY;
+    else if (m_winner == mGetRho())
+      m = ((own & 0x1C00) == 0x1400 && opp >= KING) ? PM_FINESSE : PM_HIGH;
+    else if (opp < w)
+      m = PM_LOW;
+    else if ((own & 0x1C00) == 0x1400)
+      m = w >= JACK ? PM_WIN_CHEAPLY : PM_FINESSE;
+    else
+      m = PM_HIGH;
   }
   const int lho = mGetLho();
   const int rho = mGetRho();
@@ -223,8 +234,10 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       int f = oppBelowHi ? High(own & (oppBelowHi - 1)) : 0;
       if (f < w) f = hi;
       if (w < TEN && b(s) >= 2 && o(s) >= 4 && m_ownFlags[HF_ENTRY]) {
-        if (p.ownTop == 0x1500) f = TEN;
-        else if ((own & 0x1F80) == 0x1480 && (pard & TEN)) f = NINE;
+        if (p.ownTop == 0x1500)
+          f = TEN;
+        else if ((own & 0x1F80) == 0x1480 && (pard & TEN))
+          f = NINE;
       }
       if (partnerWins && m != PM_FINESSE_NO_DUCK) {
         const int window = (f - 1) & ~(w - 1);  // W up to, not including, F
@@ -289,8 +302,8 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
   } else if (m_cardsInTrick == 2) {
     if (partnerWins) {
       if (O(s) < w || m_showedOut[mGetLho()][s]) return sSuitCard{0, 0};
-      const bool toChoice = w <= (O(s) & ~ACE) || (w | B(s)) < 0xC00 || m_ownFlags[HF_NO_RISK] ||
-                            !m_partnerFlags[HF_ENTRY] || o(s) < 2;
+      const bool toChoice =
+          w <= (O(s) & ~ACE) || (w | B(s)) < 0xC00 || m_ownFlags[HF_NO_RISK] || !m_partnerFlags[HF_ENTRY] || o(s) < 2;
       if (!toChoice) {
         const int k = (w | B(s)) >= 0xE00 ? 2 : 0;
         for (int u = 0; u < 4; ++u)
@@ -363,8 +376,8 @@ int CDeclarerPlaySituation::mDiscardValue(int t, std::vector<int>* codes) {
   const bool partnerWins = m_winner == mGetPartner();
   const bool skip4 = m_trick > 10 && partnerWins && (m_winRelative > O(m_ledSuit) || m_winSuit != m_ledSuit);
   if (!skip4 && m_trumpsOut == 0 && A(t) == ACE && B(t) == 0 && newP.outstandingLength != 0) return base + 32;
-  if (a(t) == 2 && ((newP.combinedTop >= 0x1800 && oldP.ownTop >= KING) ||
-                    (newP.combinedTop >= 0x1C00 && (oldP.ownTop & QUEEN))))
+  if (a(t) == 2 &&
+      ((newP.combinedTop >= 0x1800 && oldP.ownTop >= KING) || (newP.combinedTop >= 0x1C00 && (oldP.ownTop & QUEEN))))
     return base + 48;
   if (oldP.entriesToOwn >= 2 && newP.entriesToOwn == 0) return base + 32;
   if (newP.topTricks < oldP.topTricks) return base + 48;

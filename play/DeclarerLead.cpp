@@ -126,8 +126,8 @@ sSuitCard CDeclarerPlaySituation::mLeadChoiceFallback(TPlayMarks& marks, std::ve
     if (mIsTrump(s) && score[s] > 10) score[s] -= 10;
     if (!mSuitContract() && a(s) > 0 && m_trick < 8)
       score[s] += 10 + (a(s) + b(s) - o(s)) + 20 - 2 * mAffordableExtra(s, extra[s]);
-    const bool better = score[s] > bestScore ||
-                        (score[s] == bestScore && !mSuitContract() && P(s).stoppers > P(best).stoppers);
+    const bool better =
+        score[s] > bestScore || (score[s] == bestScore && !mSuitContract() && P(s).stoppers > P(best).stoppers);
     if (card[s] != 0 && (better || bestCard == 0)) {
       if (better || bestCard == 0) {
         bestScore = score[s];
@@ -182,7 +182,6 @@ int CDeclarerPlaySituation::mAffordableExtra(int s, int e) const {
   return std::min(e, v);
 }
 
-
 bool CDeclarerPlaySituation::mBetterLedFromPartner(int s) const {
   const sSuitPlayPlan& p = P(s);
   const int on = o(s);
@@ -195,8 +194,7 @@ bool CDeclarerPlaySituation::mBetterLedFromPartner(int s) const {
     return true;
   const int c = p.combinedTop;
   if (c >= 0x1800 || (c >= 0xE00 && c < 0x1000) || (c >= 0x700 && c < 0x800)) return false;
-  if (m_cheapWin[s] && on >= 2 && (p.ownTop & ACE) && b(s) > 0 && A(s) != ACE)
-    return m_cheapWinLeader[s] != mGetMe();
+  if (m_cheapWin[s] && on >= 2 && (p.ownTop & ACE) && b(s) > 0 && A(s) != ACE) return m_cheapWinLeader[s] != mGetMe();
   if (mSuitContract() && !mIsTrump(s) && b(s) <= 1 && b(m_trump) > 0 && ((c & ACE) || c < 0x800)) return false;
   if (c >= 0x1600) return p.shortLength > 2 && p.longerDefenderLength > 3 && (p.ownTop & ACE);
   if (c & ACE) {
@@ -280,14 +278,16 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       toT4 = true;
     }
     if (!toT4 && Os >= 0x1400 &&
-        (m_showedOut[lho][s] ||
-         (m_showedOut[rho][s] && (p.partnerTop < 0x800 || p.shortLength == 0 || Bs == KING)))) {
+        (m_showedOut[lho][s] || (m_showedOut[rho][s] && (p.partnerTop < 0x800 || p.shortLength == 0 || Bs == KING)))) {
       score = r;
       return 0;
     }
-    if (m_trumpsForRuffs < p.shortLength && !m_ruffFirst) score = 112;
-    else if (p.longerDefenderLength >= p.shortLength - 2) score = 64;
-    else score = 112;
+    if (m_trumpsForRuffs < p.shortLength && !m_ruffFirst)
+      score = 112;
+    else if (p.longerDefenderLength >= p.shortLength - 2)
+      score = 64;
+    else
+      score = 112;
     return 0;
   }
 
@@ -586,7 +586,8 @@ int CDeclarerPlaySituation::mChooseLeadCard(int s, int& mark, int& extra, std::v
       return mLeadTowardSplitHonours(s, mark, extra);
     case 0x1A00:
       if (p.ownTop < 0x200) return mLeadByTenNine(s, mark, extra);
-      if (p.ownTop < 0x400) return (c & TEN) ? mLeadTowardSplitHonours(s, mark, extra) : mLeadLowOrUnblock(s, mark, extra);
+      if (p.ownTop < 0x400)
+        return (c & TEN) ? mLeadTowardSplitHonours(s, mark, extra) : mLeadLowOrUnblock(s, mark, extra);
       if (p.ownTop >= 0x1800) return mLeadHigh1(s, mark);
       if (p.ownTop & JACK) return mLeadLowOrUnblock(s, mark, extra);
       return mLeadHigh1(s, mark);
@@ -621,9 +622,11 @@ int CDeclarerPlaySituation::mLeadCashing(int s, int& mark, int& extra) {
     return mLeadHigh1(s, mark);
   if (IsEntryBlocked(Bs, As)) return mLeadLowOrUnblock(s, mark, extra);
   if (IsEntryBlocked(As, Bs)) return mLeadHigh1(s, mark);
-  if (p.shortLength >= 4) return p.ownLength < p.partnerLength ? mLeadHigh1(s, mark) : mLeadLowOrUnblock(s, mark, extra);
+  if (p.shortLength >= 4)
+    return p.ownLength < p.partnerLength ? mLeadHigh1(s, mark) : mLeadLowOrUnblock(s, mark, extra);
   const int n = (c & ACE) ? TopSequenceLength(As | Bs) : 0;
-  if (n >= on + 1 || 2 * n >= p.longLength + 2) return an == 1 ? mLeadLowOrUnblock(s, mark, extra) : mLeadHigh1(s, mark);
+  if (n >= on + 1 || 2 * n >= p.longLength + 2)
+    return an == 1 ? mLeadLowOrUnblock(s, mark, extra) : mLeadHigh1(s, mark);
   if (2 * n >= p.longerDefenderLength + 2 || (!mIsTrump(s) && p.topSequence >= 6)) {
     if (an == 1) {
       bool otherEntry = false;
@@ -641,7 +644,8 @@ int CDeclarerPlaySituation::mLeadLowOrUnblock(int s, int& mark, int&) {
   const sSuitPlayPlan& p = P(s);
   const int As = A(s), Bs = B(s);
   const int an = a(s), bn = b(s);
-  if ((p.partnerTop == 0x500 && p.ownTop == 0) || ((Bs & 0x1F80) == 0x480 && p.ownTop == TEN)) return mLeadLow4(s, mark);
+  if ((p.partnerTop == 0x500 && p.ownTop == 0) || ((Bs & 0x1F80) == 0x480 && p.ownTop == TEN))
+    return mLeadLow4(s, mark);
   if (bn >= 2 && p.partnerTop == QUEEN && (As & 0x1F80) == 0x180) {
     mark = PM_WIN_CHEAPLY;
     return mHighest(s);
@@ -689,7 +693,8 @@ int CDeclarerPlaySituation::mLeadCashingSpendExtra(int s, int& mark, int& extra)
 
 int CDeclarerPlaySituation::mLeadLowUnlessLhoVoid(int s, int& mark, int& extra, int markToSet) {
   const int lho = (mGetMe() + 1) % 4;
-  if (m_showedOut[lho][s]) return a(s) <= 2 ? mLeadCashingSpendExtra(s, mark, extra) : mLeadFromSequence(s, mark, extra);
+  if (m_showedOut[lho][s])
+    return a(s) <= 2 ? mLeadCashingSpendExtra(s, mark, extra) : mLeadFromSequence(s, mark, extra);
   mark = markToSet;
   return mLowest(s);
 }
@@ -710,6 +715,7 @@ int CDeclarerPlaySituation::mLeadWithKing(int s, int& mark, int& extra) {
   if (a(s) == 1) return mLeadCashingSpendExtra(s, mark, extra);
   if (!m_partnerFlags[HF_ENTRY]) return mLeadTopOrLow(s, mark, extra);
   const int rho = (mGetMe() + 3) % 4;
-  if (m_showedOut[rho][s]) return a(s) <= 2 ? mLeadCashingSpendExtra(s, mark, extra) : mLeadFromSequence(s, mark, extra);
+  if (m_showedOut[rho][s])
+    return a(s) <= 2 ? mLeadCashingSpendExtra(s, mark, extra) : mLeadFromSequence(s, mark, extra);
   return 0;
 }

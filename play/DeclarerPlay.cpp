@@ -42,8 +42,7 @@ sCard CDeclarerPlaySituation::mComputeDeclarersPlay(sCard& card, TPlayMarks& mar
     const sHand& dummyHand = meDeclarer ? *m_otherHand : *m_myHand;
     sHand opponents;
     for (int s = 0; s < 4; ++s) {
-      opponents.m_holdings[s] =
-          FULL_SUIT & ~(declarerHand.m_holdings[s] | dummyHand.m_holdings[s] | m_played[s]);
+      opponents.m_holdings[s] = FULL_SUIT & ~(declarerHand.m_holdings[s] | dummyHand.m_holdings[s] | m_played[s]);
       opponents.m_lengths[s] = 13 - declarerHand.m_lengths[s] - dummyHand.m_lengths[s] - CUt::mCardsHeld(m_played[s]);
     }
     sPlanStepList steps;
@@ -75,8 +74,7 @@ sCard CDeclarerPlaySituation::mComputeDeclarersPlay(sCard& card, TPlayMarks& mar
       if (led.m_suit == s) played &= ~led.m_mask;
       if (second.m_suit == s) played &= ~second.m_mask;
       opponents.m_holdings[s] = FULL_SUIT & ~(declarerHand.m_holdings[s] | dummyHand.m_holdings[s] | played);
-      opponents.m_lengths[s] =
-          13 - declarerHand.m_lengths[s] - dummyHand.m_lengths[s] - CUt::mCardsHeld(played);
+      opponents.m_lengths[s] = 13 - declarerHand.m_lengths[s] - dummyHand.m_lengths[s] - CUt::mCardsHeld(played);
     }
     sPlanStepList steps;
     if (ComputeAllTricksPlan(declarerHand, dummyHand, opponents, m_trick, mGetPartner(), m_declarer, m_trump, steps,

@@ -9,9 +9,9 @@
 namespace {
 
 constexpr int kAlternativeLeads = 1749;
-constexpr int kSpots = 0x00FF;        // nine and lower
-constexpr int kLowSpots = 0x003F;     // seven and lower
-constexpr int kEightDown = 0x007F;    // eight and lower
+constexpr int kSpots = 0x00FF;      // nine and lower
+constexpr int kLowSpots = 0x003F;   // seven and lower
+constexpr int kEightDown = 0x007F;  // eight and lower
 constexpr int SEVEN = 0x0020, SIX = 0x0010;
 
 int Low(int h) { return CUt::mLowestCard(h); }
@@ -274,12 +274,16 @@ int LeadingBranch(const sWork& w) {
       bool applies = false;
       result = TenOnEncouragement(w, applies);
       if (!applies && w.laterLead(kSpecialLaterLeadAgainstNTJackFromOriginalKQJ9) && in.myFirstCard == KING) {
-        if ((h & 0x1780) == 0x680) result = JACK;
-        else if ((h & 0x1780) == 0x600) result = QUEEN;
+        if ((h & 0x1780) == 0x680)
+          result = JACK;
+        else if ((h & 0x1780) == 0x600)
+          result = QUEEN;
       }
       if (result == 0 && w.laterLead(kSpecialLaterLeadAgainstNTTenFromOriginalQJ108) && in.myFirstCard == QUEEN) {
-        if ((h & 0x1BC0) == 0x340) result = TEN;
-        else if ((h & 0x1BC0) == 0x300) result = JACK;
+        if ((h & 0x1BC0) == 0x340)
+          result = TEN;
+        else if ((h & 0x1BC0) == 0x300)
+          result = JACK;
       }
     } else if (in.timesLed == 1 && ReturnsPartnersOpeningSuit(w)) {
       result = ReturnRules(w);
@@ -322,15 +326,22 @@ int LeadingBranch(const sWork& w) {
         n + w.dn + (w.openingLeader ? in.rhoShownMin : in.lhoShownMin) >= 13 && h < JACK &&
         w.pref(kSuitPreferenceLeadingSuitToLikelyPdRuff)) {
       int which = -1;
-      if (voidLow && w.holdsTrumps()) which = 0;
-      else if (voidHigh && w.holdsTrumps()) which = 2;
-      else if (w.mySuit(low) & ACE) which = 0;
-      else if (w.mySuit(high) & ACE) which = 2;
-      else if (w.mySuit(low) & KING) which = 0;
-      else if (w.mySuit(high) & KING) which = 2;
+      if (voidLow && w.holdsTrumps())
+        which = 0;
+      else if (voidHigh && w.holdsTrumps())
+        which = 2;
+      else if (w.mySuit(low) & ACE)
+        which = 0;
+      else if (w.mySuit(high) & ACE)
+        which = 2;
+      else if (w.mySuit(low) & KING)
+        which = 0;
+      else if (w.mySuit(high) & KING)
+        which = 2;
       else if (!w.pref(kSuitPreferenceMiddleCardWhenApplicableWithNoPreference))
         which = w.mySuit(low) < w.mySuit(high) ? 2 : 0;
-      else which = 1;
+      else
+        which = 1;
       return CardOfPreferredSuit(w, which);
     }
     if (in.timesLed == 0) {
@@ -343,8 +354,10 @@ int LeadingBranch(const sWork& w) {
           Has(h, AtOrAbove(Low(result))) && w.holdsTrumps() && !Has(h, AtOrAbove(lo))) {
         for (int s = 0; s < 4; ++s) {
           if (w.in.myHand->m_lengths[s] != 0) continue;
-          if (n < 5) result |= lo;
-          else result |= Has(h, AtOrAbove(Nth(4, h))) ? lo : Nth(4, h);
+          if (n < 5)
+            result |= lo;
+          else
+            result |= Has(h, AtOrAbove(Nth(4, h))) ? lo : Nth(4, h);
           break;
         }
       }
@@ -363,8 +376,8 @@ int LeadingBranch(const sWork& w) {
       bool applies =
           w.pref(kSuitPreferenceWhenPartnerHasShownOut) && partnerOut && in.trumpLeads == 0 && (top == 0 || n >= 3);
       if (!applies && in.timesLed == 1 && in.partnerLeads == 1 &&
-          w.pref(kSuitPreferenceWhenReturningPdDeducedSingletonLead) && in.trumpLeads == 0 &&
-          in.partnerShownMin < 2 && (top == 0 || n >= 3)) {
+          w.pref(kSuitPreferenceWhenReturningPdDeducedSingletonLead) && in.trumpLeads == 0 && in.partnerShownMin < 2 &&
+          (top == 0 || n >= 3)) {
         const bool skip = in.partnerShownMax >= 2 && h >= JACK && Count(h & (JACK - 1)) < 4;
         applies = !skip;
       }
@@ -374,23 +387,40 @@ int LeadingBranch(const sWork& w) {
       if (applies) {
         const int ml = w.mySuit(low), mh = w.mySuit(high), dl = w.dummySuit(low), dh = w.dummySuit(high);
         int prefer = -1;  // 0 low, 1 high
-        if (voidLow && w.holdsTrumps()) prefer = 0;
-        else if (voidHigh && w.holdsTrumps()) prefer = 1;
-        else if (ml & ACE) prefer = 0;
-        else if (mh & ACE) prefer = 1;
-        else if (!w.openingLeader && (ml & KING) && (dl & ACE)) prefer = 0;
-        else if (!w.openingLeader && (mh & KING) && (dh & ACE)) prefer = 1;
-        else if (w.openingLeader && (ml & KING) && !(dl & ACE)) prefer = 0;
-        else if (w.openingLeader && (mh & KING) && !(dh & ACE)) prefer = 1;
-        else if (ml & KING) prefer = 0;
-        else if (mh & KING) prefer = 1;
-        else if (ml >= 0x700) prefer = 0;
-        else if (mh >= 0x700) prefer = 1;
-        else if (ml >= 0x600) prefer = 0;
-        else if (mh >= 0x600) prefer = 1;
-        else if (dl >= 0x1C00) prefer = 0;
-        else if (dh >= 0x1C00) prefer = 1;
-        else prefer = 0;
+        if (voidLow && w.holdsTrumps())
+          prefer = 0;
+        else if (voidHigh && w.holdsTrumps())
+          prefer = 1;
+        else if (ml & ACE)
+          prefer = 0;
+        else if (mh & ACE)
+          prefer = 1;
+        else if (!w.openingLeader && (ml & KING) && (dl & ACE))
+          prefer = 0;
+        else if (!w.openingLeader && (mh & KING) && (dh & ACE))
+          prefer = 1;
+        else if (w.openingLeader && (ml & KING) && !(dl & ACE))
+          prefer = 0;
+        else if (w.openingLeader && (mh & KING) && !(dh & ACE))
+          prefer = 1;
+        else if (ml & KING)
+          prefer = 0;
+        else if (mh & KING)
+          prefer = 1;
+        else if (ml >= 0x700)
+          prefer = 0;
+        else if (mh >= 0x700)
+          prefer = 1;
+        else if (ml >= 0x600)
+          prefer = 0;
+        else if (mh >= 0x600)
+          prefer = 1;
+        else if (dl >= 0x1C00)
+          prefer = 0;
+        else if (dh >= 0x1C00)
+          prefer = 1;
+        else
+          prefer = 0;
         if (prefer == 0) return lo | top;
         const int small = h & ~top & (TEN | (TEN - 1));
         if (Count(small) >= 2) return High(small) | top;
@@ -528,8 +558,7 @@ int DiscardingCards(const sWork& w) {
     }
     return (high ? High(spot) : Low(spot)) | honour;
   }
-  if (in.myCardsPlayed == 0 && w.discarding(kDiscardingWithoutHonorInDummyStrongSuitGiveCount) &&
-      !(h & (ACE | KING)) &&
+  if (in.myCardsPlayed == 0 && w.discarding(kDiscardingWithoutHonorInDummyStrongSuitGiveCount) && !(h & (ACE | KING)) &&
       (w.D >= 0x1E00 || (((w.D & 0x1E00) == 0x1600 || (w.D & 0x1E00) == 0xE00) && w.dn >= 5)))
     return count();
   const bool neitherLed = in.myLeads == 0 && in.partnerLeads == 0;
@@ -549,7 +578,6 @@ int DiscardingCards(const sWork& w) {
   return Low(spot) | honour;
 }
 
-
 // ---------------------------------------------------------------------------------------------
 // Following suit.
 
@@ -565,8 +593,8 @@ int ThirdHandSpecials(const sWork& w) {
   if (w.third(kThirdHandLowerThanDummyWinnerHighestAmongHonorSequence) && secondWinning && h < win &&
       (h == 0xF00 || h == 0x780 || h == 0x3C0))
     return High(h);
-  if (w.third(kThirdHandUnblockAgainstNTWithDoubletonHonorOnHonorLead) && w.notrump && led >= NINE &&
-      secondWinning && h < win && h >= TEN && n == 2) {
+  if (w.third(kThirdHandUnblockAgainstNTWithDoubletonHonorOnHonorLead) && w.notrump && led >= NINE && secondWinning &&
+      h < win && h >= TEN && n == 2) {
     const bool tight = in.tricksToDefeat == 1 || in.tricksToDefeat == 2;
     const int top = High(h);
     bool unblock = false;
@@ -596,8 +624,8 @@ int ThirdHandSpecials(const sWork& w) {
     const int secondOwn = w.secondSuit == w.ledSuit ? w.secondCard : 0;
     const bool partnerHasLower = ((led - 1) & ~secondOwn & ~D & ~h & ~in.cardsPlayed) != 0;
     const int dmax = in.declarerShownMax;
-    const bool room = w.openingLeader ? (w.dn >= 2 && 13 - (w.dn + n + dmax) >= 2)
-                                      : (w.dn >= 1 && 13 - (w.dn + 1 + n + dmax) >= 2);
+    const bool room =
+        w.openingLeader ? (w.dn >= 2 && 13 - (w.dn + n + dmax) >= 2) : (w.dn >= 1 && 13 - (w.dn + 1 + n + dmax) >= 2);
     if (!skip && n >= 3 && (h & (TEN | (TEN - 1))) && partnerHasLower && in.declarerShownMin >= 2 &&
         in.tricksToDefeat >= 2 && room) {
       bool entry = false;
@@ -667,8 +695,10 @@ int ThirdHandSignal(const sWork& w, int W, int P) {
     encourage = (h & ACE) || (led == ACE && (h & KING));
   } else if (w.notrump) {
     if (led == ACE) {
-      if (!w.forceOld) count = w.third(kThirdHandPdAceAgainstNTCountIfNotHonorDrop) && !in.lengthKnown;
-      else encourage = (h & KING) || (f.ntAKxLeadsAce && (h & QUEEN));
+      if (!w.forceOld)
+        count = w.third(kThirdHandPdAceAgainstNTCountIfNotHonorDrop) && !in.lengthKnown;
+      else
+        encourage = (h & KING) || (f.ntAKxLeadsAce && (h & QUEEN));
     } else if (led == KING) {
       encourage = (h & (ACE | QUEEN)) || (f.ntKQxLeadsTop && (h & JACK));
       if (n == 2 && (h & 0x1F00) == TEN) moveToP(TEN);
@@ -704,8 +734,10 @@ int ThirdHandSignal(const sWork& w, int W, int P) {
     }
   } else {
     if (w.style == 6) {
-      if (led != ACE && !w.secondIs(ACE)) encourage = (h & ACE) || !IsOdd(n);
-      else encourage = (h & 0x1F00 & ~ACE) || (n == 2 && w.holdsTrumps());
+      if (led != ACE && !w.secondIs(ACE))
+        encourage = (h & ACE) || !IsOdd(n);
+      else
+        encourage = (h & 0x1F00 & ~ACE) || (n == 2 && w.holdsTrumps());
     } else if (w.style == 5) {
       if (w.suit == w.trump) return Low(P) | W;
       encourage = ((led == KING || led == ACE) && n == 2 && w.holdsTrumps()) || (led == KING && (h & (ACE | QUEEN))) ||
@@ -723,8 +755,8 @@ int ThirdHandSignal(const sWork& w, int W, int P) {
         } else if (w.style == 9 && Has(h, JACK | TEN)) {
           encourage = true;
         }
-        if (w.third(kThirdHandDiscourageAgainstSuitFromQxxplusWhenPdAKDummyStrong) && (h & 0x1F00) == QUEEN &&
-            n >= 3 && w.dn >= 4 && ((D & 0x1F00) == 0x300 || (D & 0x1F80) == 0x280))
+        if (w.third(kThirdHandDiscourageAgainstSuitFromQxxplusWhenPdAKDummyStrong) && (h & 0x1F00) == QUEEN && n >= 3 &&
+            w.dn >= 4 && ((D & 0x1F00) == 0x300 || (D & 0x1F80) == 0x280))
           encourage = false;
       } else if (led == KING) {
         encourage = (h & (ACE | QUEEN)) || (f.suitKQLeadsKing && (h & JACK));
@@ -744,8 +776,10 @@ int ThirdHandSignal(const sWork& w, int W, int P) {
       } else if (led == JACK) {
         if (jackLed()) return W;
       } else if (led == TEN) {
-        if (!w.forceOld) encourage = (h & (ACE | KING | QUEEN)) != 0;
-        else encourage = (h & (ACE | KING)) || Has(h, QUEEN | JACK) || ((D & JACK) && (h & QUEEN));
+        if (!w.forceOld)
+          encourage = (h & (ACE | KING | QUEEN)) != 0;
+        else
+          encourage = (h & (ACE | KING)) || Has(h, QUEEN | JACK) || ((D & JACK) && (h & QUEEN));
       } else if (led == NINE && tenUnseen) {
         encourage = (h & (w.forceOld ? (ACE | KING) : (ACE | KING | QUEEN))) != 0;
       } else {
@@ -969,11 +1003,11 @@ int FollowingCards(const sWork& w) {
   }
   if (second && w.sp.m_secondHandRequireHonorFromTouchingHonors == 2 && w.sp.m_secondHandPlayFromTouchingHonors == 2 &&
       !w.openingLeader && h > w.ledCard) {
-    const bool touching = (h & 0x1F00) == 0xF00 || (h & 0x1F80) == 0x780 || (h & 0x1FC0) == 0x3C0 ||
-                          ((h & 0x1F80) == 0xE80 && (D & TEN)) || ((h & 0x1FC0) == 0x740 && (D & NINE)) ||
-                          ((h & 0x1FE0) == 0x3A0 && (D & EIGHT)) ||
-                          (in.declarerShownMin < 4 &&
-                           ((h & 0x1E00) == 0xE00 || (h & 0x1F00) == 0x700 || (h & 0x1F80) == 0x380));
+    const bool touching =
+        (h & 0x1F00) == 0xF00 || (h & 0x1F80) == 0x780 || (h & 0x1FC0) == 0x3C0 ||
+        ((h & 0x1F80) == 0xE80 && (D & TEN)) || ((h & 0x1FC0) == 0x740 && (D & NINE)) ||
+        ((h & 0x1FE0) == 0x3A0 && (D & EIGHT)) ||
+        (in.declarerShownMin < 4 && ((h & 0x1E00) == 0xE00 || (h & 0x1F00) == 0x700 || (h & 0x1F80) == 0x380));
     if (touching) {
       if (h & KING) {
         int c = JACK;
@@ -1000,8 +1034,10 @@ int FollowingCards(const sWork& w) {
     const int smithLeader = w.sp.m_smithSignalByLeader, smithPartner = w.sp.m_smithSignalByLeadersPartner;
     if (in.declarerSideLeads == 0 &&
         ((smithLeader != 0 && w.openingLeader) || (smithPartner != 0 && !w.openingLeader))) {
-      if (w.sp.m_againstNTSignalCountToOpponentLead == 2) echo = true;
-      else if (!w.forceOld) echo = !DummyStrongInSuit(D);
+      if (w.sp.m_againstNTSignalCountToOpponentLead == 2)
+        echo = true;
+      else if (!w.forceOld)
+        echo = !DummyStrongInSuit(D);
       else
         echo = !IsDummySuitEstablishing(w.suit, *in.playRecord, in.tricksDone, in.cardsInTrick, *in.dummyHand,
                                         in.timesLed);
@@ -1021,8 +1057,8 @@ int FollowingCards(const sWork& w) {
     if (!echo) {
       const int ntCount = w.sp.m_againstNTSignalCountToOpponentLead;
       const bool partnerOut = (*in.shownOut)[w.partnerSeat()][w.suit];
-      countDue = !in.lengthKnown && ((ntCount == 1 && partnerOut) ||
-                                     (ntCount == 1 && w.dn >= 4 && DummyStrongInSuit(D)) || ntCount == 0);
+      countDue = !in.lengthKnown &&
+                 ((ntCount == 1 && partnerOut) || (ntCount == 1 && w.dn >= 4 && DummyStrongInSuit(D)) || ntCount == 0);
     }
   }
   if (echo) return (echoHigh ? (w.forceOld ? High(P) : HighSpot(w, P, false)) : Low(P)) | W;
@@ -1030,8 +1066,7 @@ int FollowingCards(const sWork& w) {
     if (fourth && w.openingLeader && n == 4 && (h & 0x1FE0) == 0x4A0 && w.ledCard == TEN) {
       const sCard& c2 = (*in.playRecord)(in.tricksDone, 1);
       const sCard& c3 = (*in.playRecord)(in.tricksDone, 2);
-      if (c2.m_suit == w.ledSuit && c2.m_mask == KING && c3.m_suit == w.ledSuit && c3.m_mask == ACE)
-        return Low(P) | W;
+      if (c2.m_suit == w.ledSuit && c2.m_mask == KING && c3.m_suit == w.ledSuit && c3.m_mask == ACE) return Low(P) | W;
     }
     if (w.forceOld && w.sp.m_cardingCountDiscard == 1) return (IsOdd(n) ? High(P) : Low(P)) | W;
     return (IsOdd(n) ? Low(P) : HighSpot(w, P, false)) | W;
@@ -1051,8 +1086,8 @@ int ChooseDefenderCardsInSuit(const sDefenderCardsInput& in) {
   if ((w.style == 0 || w.style == 1) && w.leading && in.timesLed == 0 && w.dn == 1 && w.D >= TEN) {
     if (h > w.D || Has(h, 0xC00) || Has(h, 0x600) || Has(h, 0x300) || Has(h, 0x180) || Has(h, 0xC0)) return h;
   }
-  if (!w.leading) return in.suit != w.ledSuit ? (in.suit == w.trump ? RuffingCards(w) : DiscardingCards(w))
-                                              : FollowingCards(w);
+  if (!w.leading)
+    return in.suit != w.ledSuit ? (in.suit == w.trump ? RuffingCards(w) : DiscardingCards(w)) : FollowingCards(w);
   return LeadingBranch(w);
 }
 
@@ -1073,8 +1108,8 @@ int PlayedBefore(const TPlayRecord& plays, int suit, int tricksDone, int cardsIn
 }  // namespace
 
 int ScoreSuitForSuitPreference(const int& suit, const TPlayRecord& plays, const int& tricksDone,
-                               const int& cardsInTrick, const sHand& myHand, const sHand& dummyHand,
-                               const int& mySeat, const int& declarer) {
+                               const int& cardsInTrick, const sHand& myHand, const sHand& dummyHand, const int& mySeat,
+                               const int& declarer) {
   const int played = PlayedBefore(plays, suit, tricksDone, cardsInTrick);
   const int m = PromoteHolding(myHand.m_holdings[suit], played);
   const int d = PromoteHolding(dummyHand.m_holdings[suit], played);
@@ -1113,8 +1148,8 @@ int ScoreSuitForSuitPreference(const int& suit, const TPlayRecord& plays, const 
   return m;
 }
 
-bool IsDummySuitEstablishing(const int& suit, const TPlayRecord& plays, const int& tricksDone,
-                             const int& cardsInTrick, const sHand& dummyHand, const int& timesLed) {
+bool IsDummySuitEstablishing(const int& suit, const TPlayRecord& plays, const int& tricksDone, const int& cardsInTrick,
+                             const sHand& dummyHand, const int& timesLed) {
   if (timesLed != 0 || cardsInTrick < 1) return false;
   for (int s = 0; s < 4; ++s)
     if (s != suit && (dummyHand.m_holdings[s] & ACE)) return false;

@@ -82,8 +82,8 @@ int PromoteHolding(int holding, int played);
 // How much partner should want the suit led (higher is better), from the defender's and dummy's
 // holdings promoted past the cards played so far.
 int ScoreSuitForSuitPreference(const int& suit, const TPlayRecord& plays, const int& tricksDone,
-                               const int& cardsInTrick, const sHand& myHand, const sHand& dummyHand,
-                               const int& mySeat, const int& declarer);
+                               const int& cardsInTrick, const sHand& myHand, const sHand& dummyHand, const int& mySeat,
+                               const int& declarer);
 // Whether dummy's long suit, led for the first time, is being set up from a broken honour holding.
-bool IsDummySuitEstablishing(const int& suit, const TPlayRecord& plays, const int& tricksDone,
-                             const int& cardsInTrick, const sHand& dummyHand, const int& timesLed);
+bool IsDummySuitEstablishing(const int& suit, const TPlayRecord& plays, const int& tricksDone, const int& cardsInTrick,
+                             const sHand& dummyHand, const int& timesLed);

@@ -146,9 +146,9 @@ int CDefenderPlaySituation::mDefaultFollowCard() const {
     if (k == 2 || m < TEN) return hi;
     return lo;
   }
-  const bool attitude = dummy(L) < 0x1C00 && k == 2 &&
-                        (m_winSuit != L || ((dummy(L) | win) < 0x1C00 &&
-                                            (win > QUEEN || m_winner == mGetPartner()) && win > TEN));
+  const bool attitude =
+      dummy(L) < 0x1C00 && k == 2 &&
+      (m_winSuit != L || ((dummy(L) | win) < 0x1C00 && (win > QUEEN || m_winner == mGetPartner()) && win > TEN));
   if (!attitude) {
     if (n % 2 == 1) return lo;
     const int c = NthLowestCard(3, m);
@@ -178,8 +178,7 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
   if (mIsLho()) {
     if (d < win) {
       if (suitContract && dummyLen(L) == 0 && dummyTrumpLen() > 0 && !out(partner, L)) return 0;
-      if ((m & 0x1C00) == KING && n == 2 && margin == 0 &&
-          (out(partner, L) || shown(m_declarer, L) >= unseenLen(L)))
+      if ((m & 0x1C00) == KING && n == 2 && margin == 0 && (out(partner, L) || shown(m_declarer, L) >= unseenLen(L)))
         return cover;
       if (win < QUEEN && (m & CUt::mCardsAbove(win)) == ACE) return 0;
       if (mIsTrump(L) && unseen(m_trump) > win && !out(partner, m_trump)) return 0;
@@ -339,7 +338,7 @@ int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
 namespace {
 
 // Honour holdings a discarding defender keeps, with the dummy honours that make them useless.
-const sLengthHonours kGuardHoldings[7] = {{1, ACE},  {2, 0xC00}, {2, KING}, {2, 0xA00},
+const sLengthHonours kGuardHoldings[7] = {{1, ACE},   {2, 0xC00}, {2, KING}, {2, 0xA00},
                                           {3, QUEEN}, {3, 0x600}, {4, JACK}};
 const int kGuardBreakers[7] = {KING, 0x1200, 0x1400, 0x1500, 0x1A00, 0x1900, 0x1D00};
 const sLengthHonours kWeakGuardHoldings[6] = {{2, QUEEN}, {3, JACK}, {3, KING}, {3, 0xA00}, {3, 0xC00}, {1, KING}};
@@ -446,8 +445,8 @@ sSuitCard CDefenderPlaySituation::mChooseRuffCard() const {
     const int c = my < dummy(T) ? Low(my) : LowestAbove(my, High(dummy(T)));
     return sSuitCard{T, c != 0 ? c : Low(my)};
   }
-  if (k < 3 && mIsRho() && (unseen(T) & (ACE | KING)) && unseenLen(T) >= 2 && (my & (ACE | KING)) &&
-      myLen(T) == 2 && out(m_declarer, L))
+  if (k < 3 && mIsRho() && (unseen(T) & (ACE | KING)) && unseenLen(T) >= 2 && (my & (ACE | KING)) && myLen(T) == 2 &&
+      out(m_declarer, L))
     return sSuitCard{T, High(my)};
   return sSuitCard{T, Low(my)};
 }
@@ -490,8 +489,7 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   }
   for (int i = 0; i < 7; ++i) {
     if (!Matches(kGuardHoldings[i], m, n)) continue;
-    if (n == CUt::mCardsHeld(kGuardHoldings[i].honours) || signal(s) <= SIG_NONE ||
-        Has(dummy(s), kGuardBreakers[i]))
+    if (n == CUt::mCardsHeld(kGuardHoldings[i].honours) || signal(s) <= SIG_NONE || Has(dummy(s), kGuardBreakers[i]))
       return 48;
     break;
   }

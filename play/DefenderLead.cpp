@@ -56,8 +56,7 @@ sSuitCard CDefenderPlaySituation::mComputeLead(std::vector<int>* codes) {
   for (int s = 0; s < 4; ++s) {
     if (signal(s) <= best) continue;
     bool bad = myLen(s) == 0;
-    if (suitContract &&
-        ((dummyLen(s) == 0 && dummyTrumpLen() > 0) || (unseenLen(s) == 0 && unseenTrumps() != 0)))
+    if (suitContract && ((dummyLen(s) == 0 && dummyTrumpLen() > 0) || (unseenLen(s) == 0 && unseenTrumps() != 0)))
       bad = true;
     if (mIsRho() && (Has(dummy(s), ACE | QUEEN) || (dummy(s) == ACE && suitContract && dummyTrumpLen() > 0) ||
                      ((mine(s) & KING) && dummy(s) > ACE)))
@@ -72,13 +71,12 @@ sSuitCard CDefenderPlaySituation::mComputeLead(std::vector<int>* codes) {
   for (int s = 0; s < 4; ++s) {
     if (myLen(s) == 0) continue;
     const int m = mine(s);
-    const bool scored =
-        signal(s) >= best || mIsTrump(s) ||
-        (suitContract && (m & ACE) && (dummyLen(s) > 0 || dummyTrumpLen() == 0) &&
-         (mDeclarerPossibleLength(s) > 0 || mDeclarerPossibleLength(m_trump) == 0)) ||
-        m >= 0x1800 || mPartnerCanRuff(s) || ((m & ACE) && dummyLen(s) <= 1 && unseenLen(s) <= 1) ||
-        shown(mGetPartner(), s) >= 3 ||
-        (mNotrump() && ((m & ACE) || Has(m, KING | QUEEN) || (m & 0x780) > 0x600));
+    const bool scored = signal(s) >= best || mIsTrump(s) ||
+                        (suitContract && (m & ACE) && (dummyLen(s) > 0 || dummyTrumpLen() == 0) &&
+                         (mDeclarerPossibleLength(s) > 0 || mDeclarerPossibleLength(m_trump) == 0)) ||
+                        m >= 0x1800 || mPartnerCanRuff(s) || ((m & ACE) && dummyLen(s) <= 1 && unseenLen(s) <= 1) ||
+                        shown(mGetPartner(), s) >= 3 ||
+                        (mNotrump() && ((m & ACE) || Has(m, KING | QUEEN) || (m & 0x780) > 0x600));
     if (!scored) continue;
     if (mIsTrump(s)) {
       score[s] = 20;
@@ -102,9 +100,12 @@ sSuitCard CDefenderPlaySituation::mComputeLead(std::vector<int>* codes) {
     bool replace = score[s] > bestScore;
     if (!replace && score[s] == bestScore) {
       const bool bestIsOurReturn = bestSuit == prevLed && prevOurs;
-      if (s == prevLed && prevOurs) replace = true;
-      else if (!bestIsOurReturn && signal(s) > signal(bestSuit)) replace = true;
-      else if (bestSuit != prevLed && signal(s) == signal(bestSuit) && mine(s) > mine(bestSuit)) replace = true;
+      if (s == prevLed && prevOurs)
+        replace = true;
+      else if (!bestIsOurReturn && signal(s) > signal(bestSuit))
+        replace = true;
+      else if (bestSuit != prevLed && signal(s) == signal(bestSuit) && mine(s) > mine(bestSuit))
+        replace = true;
     }
     if (replace) {
       bestScore = score[s];
@@ -170,8 +171,10 @@ void CDefenderPlaySituation::mScoreLeadLength(const int& s, int& score) const {
     if (!mNotrump()) return;
     int w = n - unseenLen(s) + (out(mGetPartner(), s) ? 0 : 1);
     w = std::min(w, n - dummyLen(s));
-    if (w >= 2) score += 3;
-    else if (w == 1) score += 1;
+    if (w >= 2)
+      score += 3;
+    else if (w == 1)
+      score += 1;
   } else if (n >= 4) {
     score += 1;
     if (n >= 5 && m_level < 6 && mNotrump() && (m_myRelative.mHCP() >= 7 || mine(s) >= 0xC00)) score += 1;
@@ -190,8 +193,10 @@ void CDefenderPlaySituation::mScoreLeadHonours(const int& s, int& score) const {
     if (mNotrump() && m_defenderExcess >= -1) score += 20;
     if (suitContract || led || h >= 0x1A00) score += 10;
   } else if (h == 0x1400) {
-    if (mine(s) & (TEN | NINE)) score += 1;
-    else if (unseenLen(s) <= 2) score += 1;
+    if (mine(s) & (TEN | NINE))
+      score += 1;
+    else if (unseenLen(s) <= 2)
+      score += 1;
     if (pl >= 3) {
       score += 2;
       return;
@@ -205,8 +210,10 @@ void CDefenderPlaySituation::mScoreLeadHonours(const int& s, int& score) const {
     }
   } else if (h >= 0x1000) {
     if ((h & QUEEN) && suitContract && !led) score -= 4;
-    if (m_level >= 6) score += 1;
-    else if (pl < 3 && !led) score -= 1;
+    if (m_level >= 6)
+      score += 1;
+    else if (pl < 3 && !led)
+      score -= 1;
   } else if (h == 0xE00) {
     score += 2;
   } else if (h == 0xC00) {
@@ -226,8 +233,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   const int declarerSide = mSide(m_declarer);
   const int partner = mGetPartner();
   // 1. Declarer's side led the suit to the previous trick and can ruff it.
-  if (mSide((*m_trickLeaders)[t - 1]) == declarerSide && mCardAt(t - 1, 0).m_suit == s &&
-      unseenLen(s) <= dummyLen(s))
+  if (mSide((*m_trickLeaders)[t - 1]) == declarerSide && mCardAt(t - 1, 0).m_suit == s && unseenLen(s) <= dummyLen(s))
     score -= 2;
   if (mPartnerCanRuff(s)) {
     score = 112;
@@ -244,9 +250,12 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
       int low = (pc - 1) & ~(m_myDealtHand->m_holdings[s] | m_otherDealtHand->m_holdings[s]);
       if (!out(m_declarer, s)) low &= ~dc;
       const int n = CUt::mCardsHeld(low & FULL_SUIT);
-      if (n == 0) score -= 1;
-      else if (n == 1) score += dc > pc ? 1 : 0;
-      else score += 10;
+      if (n == 0)
+        score -= 1;
+      else if (n == 1)
+        score += dc > pc ? 1 : 0;
+      else
+        score += 10;
     }
   }
   // 4. Declarer's discards at notrump.
@@ -275,9 +284,12 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
     if ((*m_trickLeaders)[k] != partner || mCardAt(k, 0).m_suit != s) continue;
     ++leads;
     const int c = mCardAt(k, 0).m_mask;
-    if (state == 0) state = c == ACE ? 1 : 3;
-    else if (state == 1) state = c < KING ? 2 : 3;
-    else state = 3;
+    if (state == 0)
+      state = c == ACE ? 1 : 3;
+    else if (state == 1)
+      state = c < KING ? 2 : 3;
+    else
+      state = 3;
   }
   if (leads >= 1) score += 3;
   if (state == 2 && !(mine(s) & ACE)) score -= 3;
@@ -321,9 +333,7 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
   if (suitContract && !out(m_declarer, s) && !mIsTrump(s) && (dummyLen(s) > 0 || dummyTrumpLen() == 0)) {
     int kind = 0;
     bool self = false;
-    const auto longDummy = [&](int x) {
-      return dummyLen(x) > myLen(x) && dummyLen(x) > (unseenLen(x) + 1) / 2;
-    };
+    const auto longDummy = [&](int x) { return dummyLen(x) > myLen(x) && dummyLen(x) > (unseenLen(x) + 1) / 2; };
     for (int x = 0; x < 4; ++x)
       if (!mIsTrump(x) && (dummy(x) & ACE) && longDummy(x)) {
         kind = 2;
@@ -335,10 +345,14 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
         if (x == s) self = true;
       }
     if (!self) {
-      if (kind == 1 && (mine(s) & ACE)) score += 2;
-      else if (kind == 1 && !(dummy(s) & ACE) && !out(partner, s)) score += 1;
-      else if (kind == 2 && (mine(s) & ACE)) score += 3;
-      else if (kind == 2 && !(dummy(s) & ACE) && !out(partner, s)) score += 2;
+      if (kind == 1 && (mine(s) & ACE))
+        score += 2;
+      else if (kind == 1 && !(dummy(s) & ACE) && !out(partner, s))
+        score += 1;
+      else if (kind == 2 && (mine(s) & ACE))
+        score += 3;
+      else if (kind == 2 && !(dummy(s) & ACE) && !out(partner, s))
+        score += 2;
     }
   }
   if (mDummyHasShortTopSequence(s)) {
@@ -460,12 +474,18 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
       decided = true;
     }
     if (!decided) {
-      if (!led && (m & 0x1E00) == 0x1600) c = QUEEN;
-      else if (!led && ((m & 0x1F00) == 0x1300 || (m & 0x1F00) == 0xB00)) c = JACK;
-      else if (led || record != OWN_NONE) c = lo;
-      else if (n >= 5) c = Nth(4, m);
-      else if (n == 4) c = m >= JACK ? lo : Nth(2, m);
-      else c = m >= JACK ? Nth(3, m) : Nth(2, m);
+      if (!led && (m & 0x1E00) == 0x1600)
+        c = QUEEN;
+      else if (!led && ((m & 0x1F00) == 0x1300 || (m & 0x1F00) == 0xB00))
+        c = JACK;
+      else if (led || record != OWN_NONE)
+        c = lo;
+      else if (n >= 5)
+        c = Nth(4, m);
+      else if (n == 4)
+        c = m >= JACK ? lo : Nth(2, m);
+      else
+        c = m >= JACK ? Nth(3, m) : Nth(2, m);
     }
   }
   if (dummyChecks) {

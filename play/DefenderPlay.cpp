@@ -99,8 +99,8 @@ sCard CDefenderPlaySituation::mComputeDefendersPlay(sCard& card, std::vector<int
       }
     }
     if (toStep3 && M != 0) {
-      const bool stop = (!leading && m_winner != mGetPartner()) || (!out(m_declarer, u) && X != 0) || d != 0 ||
-                        (x > 0 && m > x);
+      const bool stop =
+          (!leading && m_winner != mGetPartner()) || (!out(m_declarer, u) && X != 0) || d != 0 || (x > 0 && m > x);
       if (!stop) {
         const int top = CUt::mHighestCard(M);
         k = leading ? top : top >> (TopSequenceLength(M) - 1);
@@ -214,8 +214,7 @@ sDefenderCardsInput CDefenderPlaySituation::mAgreementInput(int u) const {
   in.myShownMax = maxOf(me);
   in.partnerShownMax = maxOf(partner);
   in.declarerShownMax = maxOf(m_declarer);
-  in.lengthKnown = (m_shownHands && minOf(m_declarer) == maxOf(m_declarer)) ||
-                   (m_shownHands && minOf(me) == maxOf(me));
+  in.lengthKnown = (m_shownHands && minOf(m_declarer) == maxOf(m_declarer)) || (m_shownHands && minOf(me) == maxOf(me));
   in.shownOut = &m_showedOut;
   in.winningSeat = m_cardsInTrick > 0 ? m_winner : 4;
   in.winningSuit = m_winSuit;
@@ -285,8 +284,7 @@ bool ThreeSmall(int holding, int length) {
 
 int CDefenderPlaySituation::mRecordOpeningLead(const int& suit) const {
   const sHand& dealt = *m_myDealtHand;
-  return !mIsTrump(suit) && ThreeSmall(dealt.m_holdings[suit], dealt.m_lengths[suit]) ? OWN_LED_THREE_SMALL
-                                                                                      : OWN_LED;
+  return !mIsTrump(suit) && ThreeSmall(dealt.m_holdings[suit], dealt.m_lengths[suit]) ? OWN_LED_THREE_SMALL : OWN_LED;
 }
 
 int CDefenderPlaySituation::mRecordLead(const int& suit) const {

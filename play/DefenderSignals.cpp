@@ -53,8 +53,8 @@ void CDefenderPlaySituation::mReadSignals(std::vector<int>*) {
         }
         if (!counts) return;
         m_aSignalCard[s][u] = c;
-        m_aLeadSignal[s][u] = c == ACE    ? SIG_LEAD_PENDING
-                              : c == KING ? SIG_KING_LEAD
+        m_aLeadSignal[s][u] = c == ACE     ? SIG_LEAD_PENDING
+                              : c == KING  ? SIG_KING_LEAD
                               : c == QUEEN ? SIG_QUEEN_LEAD
                                            : SIG_JACK_LEAD;
         return;
@@ -115,15 +115,13 @@ void CDefenderPlaySituation::mInterpretPartnerSignals(std::vector<int>*) {
     const int code = m_aLeadSignal[partner][u];
     const int card = m_aSignalCard[partner][u];
     if (Pending(code)) {
-      const int spots =
-          0x1FF & ~(m_played[u] | m_myHand->m_holdings[u] | m_otherHand->m_holdings[u]);
+      const int spots = 0x1FF & ~(m_played[u] | m_myHand->m_holdings[u] | m_otherHand->m_holdings[u]);
       const int counted = code == SIG_LEAD_PENDING ? spots & ~((card << 1) - 1) : spots & (card - 1);
       const int n = CUt::mCardsHeld(counted);
       m_aPartnerSignal[u] = n < (CUt::mCardsHeld(spots) + 1) / 2 ? SIG_NONE : SIG_ENCOURAGING;
     } else {
       m_aPartnerSignal[u] = code;
-      if (code == SIG_HIGH_LOW && card <= JACK && !mNotrump() && out(partner, m_trump))
-        m_aPartnerSignal[u] = SIG_NONE;
+      if (code == SIG_HIGH_LOW && card <= JACK && !mNotrump() && out(partner, m_trump)) m_aPartnerSignal[u] = SIG_NONE;
     }
   }
   if (m_trick >= 1 && mNotrump()) {

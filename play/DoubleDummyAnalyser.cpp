@@ -130,10 +130,9 @@ void CDoubleDummyAnalyser::mPrepareCache(const int& tricksPlayed, const int& tru
   m_tableChecked = true;
 }
 
-int CDoubleDummyAnalyser::mDoubleDummyTricks(const int& timeBudgetMs, const int (&hands)[4][4],
-                                             const int (&gone)[4], const int& seatToPlay, const int& trump,
-                                             const int& tricksPlayed, const int& cardsInTrick,
-                                             const sCard* trickCards, bool& interrupted,
+int CDoubleDummyAnalyser::mDoubleDummyTricks(const int& timeBudgetMs, const int (&hands)[4][4], const int (&gone)[4],
+                                             const int& seatToPlay, const int& trump, const int& tricksPlayed,
+                                             const int& cardsInTrick, const sCard* trickCards, bool& interrupted,
                                              sTsHelperArrays* exchange, bool crossCheck, bool searchOption) {
   (void)searchOption;  // the solver has one search; the option only names the wish for a deeper one
   if (crossCheck)

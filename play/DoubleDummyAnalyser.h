@@ -31,8 +31,8 @@ class CDoubleDummyAnalyser {
   CDoubleDummyAnalyser(const CDoubleDummyAnalyser& other);
   CDoubleDummyAnalyser& operator=(const CDoubleDummyAnalyser& other);
 
-  TCall mChooseCall(CBiddingSituation& situation, std::vector<int>* codes, bool* recordPath,
-                    std::string& chartName, std::string& decisionPath);
+  TCall mChooseCall(CBiddingSituation& situation, std::vector<int>* codes, bool* recordPath, std::string& chartName,
+                    std::string& decisionPath);
   sCard mChooseOpeningLead(COpeningLeadSituation& situation, std::vector<int>* codes);
   sCard mChooseCard(CPlaySituation& situation, std::vector<int>* codes);
 
@@ -44,10 +44,10 @@ class CDoubleDummyAnalyser {
   // budget ran out or a stop was requested (the count is then void). With `crossCheck` every
   // position is solved by the checking solver as well, and a disagreement ends the program
   // with a report (a diagnostic mode of special code 1161).
-  int mDoubleDummyTricks(const int& timeBudgetMs, const int (&hands)[4][4], const int (&gone)[4],
-                         const int& seatToPlay, const int& trump, const int& tricksPlayed, const int& cardsInTrick,
-                         const sCard* trickCards, bool& interrupted, sTsHelperArrays* exchange,
-                         bool crossCheck = false, bool searchOption = false);
+  int mDoubleDummyTricks(const int& timeBudgetMs, const int (&hands)[4][4], const int (&gone)[4], const int& seatToPlay,
+                         const int& trump, const int& tricksPlayed, const int& cardsInTrick, const sCard* trickCards,
+                         bool& interrupted, sTsHelperArrays* exchange, bool crossCheck = false,
+                         bool searchOption = false);
 
   // The sampling memory of the analyser's card play engine, set by the engine before each
   // decision; without one the rules' card is played unchecked.

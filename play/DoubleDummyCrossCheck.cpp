@@ -34,9 +34,8 @@ int CDoubleDummyAnalyser::mCrossCheckedTricks(const int& timeBudgetMs, const int
   int trickIndex = trick;
   int inTrick = cardsInTrick;
   interrupted = false;
-  const int checking =
-      m_checkingSolver->mSolve(timeBudgetMs, deal, plays, trickIndex, inTrick, leaders, gone, seatToPlay, trump,
-                               interrupted);
+  const int checking = m_checkingSolver->mSolve(timeBudgetMs, deal, plays, trickIndex, inTrick, leaders, gone,
+                                                seatToPlay, trump, interrupted);
   if (interrupted) return 0;
   const int own = mDoubleDummyTricks(timeBudgetMs, hands, gone, seatToPlay, trump, tricksPlayed, cardsInTrick,
                                      trickCards, interrupted, exchange, false, true);

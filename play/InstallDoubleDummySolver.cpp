@@ -9,11 +9,9 @@ namespace {
 
 class CVaskDoubleDummySolver : public CDoubleDummySolver {
  public:
-  std::unique_ptr<CDoubleDummySolver> mClone() const override {
-    return std::make_unique<CVaskDoubleDummySolver>();
-  }
-  sSolverResult mSolve(int timeLimitMs, const sSolverPosition& position,
-                       const std::atomic<bool>* stop, int lower, int upper) override {
+  std::unique_ptr<CDoubleDummySolver> mClone() const override { return std::make_unique<CVaskDoubleDummySolver>(); }
+  sSolverResult mSolve(int timeLimitMs, const sSolverPosition& position, const std::atomic<bool>* stop, int lower,
+                       int upper) override {
     // The table's bounds do not carry the strain: entries of another strain must go.
     if (position.m_trump != m_strain) {
       m_solver.mClearTable();

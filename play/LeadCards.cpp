@@ -19,8 +19,8 @@ int HonoursAKQJ(int h) { return Count(h & 0x1E00); }
 
 // The agreed positions of a constant pattern of the unbid notrump table.
 int AgreedNT(const sPairProfile& profile, const HoldingSpec& p, const char* where) {
-  const int i = FindLeadPatternVsNT92(p.isHonourCount, p.heldMask, p.consideredMask, p.honourCount, p.minLength,
-                                      p.maxLength);
+  const int i =
+      FindLeadPatternVsNT92(p.isHonourCount, p.heldMask, p.consideredMask, p.honourCount, p.minLength, p.maxLength);
   if (i < 0) throw std::out_of_range(where);
   return profile.m_aChosenUnbidOpeningLeadsAgainstNotrump[i];
 }
@@ -30,9 +30,13 @@ constexpr const char* kUnbidNT = "CSignalChoices::mUnbidOpeningLeadsAgainstNotru
 // The exact doubletons of the alternative rules: K Q, Q J, T 9 and 9 8 take the agreed card of
 // the same honours with a third card. 0 when the holding is none of them.
 int AlternativeDoubleton(const sPairProfile& profile, int h) {
-  struct Pair { int held, considered, upper, lower; };
-  const Pair pairs[] = {{0x0C00, 0x1F00, KING, QUEEN}, {0x0600, 0x1F80, QUEEN, JACK},
-                        {0x0180, 0x1FE0, TEN, NINE}, {0x00C0, 0x1FC0, NINE, EIGHT}};
+  struct Pair {
+    int held, considered, upper, lower;
+  };
+  const Pair pairs[] = {{0x0C00, 0x1F00, KING, QUEEN},
+                        {0x0600, 0x1F80, QUEEN, JACK},
+                        {0x0180, 0x1FE0, TEN, NINE},
+                        {0x00C0, 0x1FC0, NINE, EIGHT}};
   for (const Pair& p : pairs)
     if (h == (p.upper | p.lower))
       return AgreedNT(profile, HoldingSpec(0, p.held, p.considered, 0, 3, 3), kUnbidNT) == 2048 ? p.lower : p.upper;
@@ -112,9 +116,8 @@ int LeadPositionsToCards(int positions, int holding, int length) {
   return CardsNamedByOrdinalMask(positions, holding, length);
 }
 
-int CSignalChoices::mUnbidOpeningLeadsAgainstNotrump(const int& suit, const sHand& myHand,
-                                                     const sPairProfile& profile, const TCall& contract,
-                                                     const int& tricksDone) {
+int CSignalChoices::mUnbidOpeningLeadsAgainstNotrump(const int& suit, const sHand& myHand, const sPairProfile& profile,
+                                                     const TCall& contract, const int& tricksDone) {
   const int h = myHand.m_holdings[suit];
   const int n = myHand.m_lengths[suit];
   const bool alt = profile.m_specialCode == kAlternativeLeads;
@@ -177,9 +180,9 @@ int CSignalChoices::mUnbidOpeningLeadsAgainstNotrump(const int& suit, const sHan
     }
   }
   const int held = kUnbidOpeningLeadHoldingsAgainstNotrump[match].heldMask;
-  const bool override = nt && lowestFromFive && (v & (512 | 256)) && (h & 0x1F80) != 0x0380 &&
-                        (h & 0x1F80) != 0x0580 && (h & 0x1F80) != 0x0980 && (h & 0x1F00) != 0x0D00 &&
-                        (Count(held) < 4 || held == 0x1980) && n >= 5;
+  const bool override = nt && lowestFromFive && (v & (512 | 256)) && (h & 0x1F80) != 0x0380 && (h & 0x1F80) != 0x0580 &&
+                        (h & 0x1F80) != 0x0980 && (h & 0x1F00) != 0x0D00 && (Count(held) < 4 || held == 0x1980) &&
+                        n >= 5;
   int result = override ? PositionsToCardsLowestFirst(v, h, n) : LeadPositionsToCards(v, h, n);
   if (cash) result = AddCashingCard(profile, result, h, true, alt);
   return result;
@@ -238,9 +241,8 @@ int BidSuitAgainstNotrump(eNTVariant variant, const int& suit, const sHand& myHa
 
 }  // namespace
 
-int CSignalChoices::mPdSuitOpeningLeadsAgainstNotrump(const int& suit, const sHand& myHand,
-                                                      const sPairProfile& profile, const TCall& contract,
-                                                      const int& tricksDone) {
+int CSignalChoices::mPdSuitOpeningLeadsAgainstNotrump(const int& suit, const sHand& myHand, const sPairProfile& profile,
+                                                      const TCall& contract, const int& tricksDone) {
   return BidSuitAgainstNotrump(eNTVariant::kPartner, suit, myHand, profile, contract, tricksDone);
 }
 int CSignalChoices::mBothSuitOpeningLeadsAgainstNotrump(const int& suit, const sHand& myHand,
@@ -261,8 +263,10 @@ void OtherSideSuits(int led, int trump, int& o1, int& o2) {
   o1 = o2 = -1;
   for (int s = 0; s < 4; ++s) {
     if (s == led || s == trump) continue;
-    if (o1 < 0) o1 = s;
-    else o2 = s;
+    if (o1 < 0)
+      o1 = s;
+    else
+      o2 = s;
   }
 }
 
@@ -311,12 +315,18 @@ int CSignalChoices::mUnbidOpeningLeadsAgainstSuit(const int& suit, const sHand& 
     const int h2 = o2 >= 0 ? myHand.m_holdings[o2] : 0;
     const bool trumps = myHand.m_holdings[trump] != 0;
     int wanted;
-    if (o1 >= 0 && h1 == 0 && trumps) wanted = 0;
-    else if (o2 >= 0 && h2 == 0 && trumps) wanted = 1;
-    else if (h1 & ACE) wanted = 0;
-    else if (h2 & ACE) wanted = 1;
-    else if (h1 & KING) wanted = 0;
-    else if (h2 & KING) wanted = 1;
+    if (o1 >= 0 && h1 == 0 && trumps)
+      wanted = 0;
+    else if (o2 >= 0 && h2 == 0 && trumps)
+      wanted = 1;
+    else if (h1 & ACE)
+      wanted = 0;
+    else if (h2 & ACE)
+      wanted = 1;
+    else if (h1 & KING)
+      wanted = 0;
+    else if (h2 & KING)
+      wanted = 1;
     else if (!profile.m_aSuitPreference[kSuitPreferenceMiddleCardWhenApplicableWithNoPreference])
       wanted = h1 >= h2 ? 0 : 1;
     else
@@ -328,11 +338,20 @@ int CSignalChoices::mUnbidOpeningLeadsAgainstSuit(const int& suit, const sHand& 
   if (suit == trump && parity != 0 && Count(h & 0xFF) >= 2) {
     bool second = false;
     switch (parity) {
-      case 1: second = n >= 3; break;
-      case 2: second = n % 2 == 1; break;
-      case 3: second = n % 2 == 0; break;
-      case 4: second = oddLengthsFlag; break;
-      default: break;
+      case 1:
+        second = n >= 3;
+        break;
+      case 2:
+        second = n % 2 == 1;
+        break;
+      case 3:
+        second = n % 2 == 0;
+        break;
+      case 4:
+        second = oddLengthsFlag;
+        break;
+      default:
+        break;
     }
     special = true;
     specialCard = second ? NthLowestCard(2, h) : Low(h);
@@ -347,8 +366,8 @@ int CSignalChoices::mUnbidOpeningLeadsAgainstSuit(const int& suit, const sHand& 
   for (int i = 0; i < kUnbidOpeningLeadHoldingsAgainstSuit.kSize; ++i) {
     const HoldingSpec& p = kUnbidOpeningLeadHoldingsAgainstSuit[i];
     if (!MatchesLeadPattern(p, h, n, alt, true)) {
-      if (alt && !p.isHonourCount && p.heldMask == 0x0580 && p.consideredMask == 0x1F80 &&
-          (h & 0x1F80) == 0x1580 && ((p.minLength == 4 && n >= 5) || (p.minLength == 3 && n == 4)))
+      if (alt && !p.isHonourCount && p.heldMask == 0x0580 && p.consideredMask == 0x1F80 && (h & 0x1F80) == 0x1580 &&
+          ((p.minLength == 4 && n >= 5) || (p.minLength == 3 && n == 4)))
         return LeadPositionsToCards((profile.m_aChosenUnbidOpeningLeadsAgainstSuit[i] >> 1) | 4096, h, n);
       continue;
     }
@@ -385,10 +404,9 @@ int CSignalChoices::mPdSuitOpeningLeadsAgainstSuit(const int& suit, const sHand&
   return mUnbidOpeningLeadsAgainstSuit(suit, myHand, profile, shown, contract, 0, oddLengthsFlag);
 }
 
-int CSignalChoices::mBothSuitOpeningLeadsAgainstSuit(const int& suit, const sHand& myHand,
-                                                     const sPairProfile& profile, const sShownLeadLengths& shown,
-                                                     const TCall& contract, const int& tricksDone,
-                                                     const bool& oddLengthsFlag) {
+int CSignalChoices::mBothSuitOpeningLeadsAgainstSuit(const int& suit, const sHand& myHand, const sPairProfile& profile,
+                                                     const sShownLeadLengths& shown, const TCall& contract,
+                                                     const int& tricksDone, const bool& oddLengthsFlag) {
   const int h = myHand.m_holdings[suit];
   const int n = myHand.m_lengths[suit];
   if (KingFromAKxAtFive(h, profile, contract)) return KING;
@@ -460,11 +478,10 @@ int ChooseLeadCardsInSuit(const int& suit, const sHand& myHand, const sPairProfi
     }
     if (style == 5 && n >= 6) {
       const int honours = HonoursAKQJ(h);
-      const bool one = honours == 1 && (h & 0x1F80) != 0x0980 && (h & 0x1FC0) != 0x08C0 &&
-                       (h & 0x1F80) != 0x0580 && (h & 0x1F00) != 0x0300;
-      const bool two = honours >= 2 && !Holds(h, ACE | KING) &&
-                       (h & 0x1E00) != 0x1600 && (h & 0x1F00) != 0x1300 && !Holds(h, KING | QUEEN) &&
-                       (h & 0x1F00) != 0x0B00 && !Holds(h, QUEEN | JACK);
+      const bool one = honours == 1 && (h & 0x1F80) != 0x0980 && (h & 0x1FC0) != 0x08C0 && (h & 0x1F80) != 0x0580 &&
+                       (h & 0x1F00) != 0x0300;
+      const bool two = honours >= 2 && !Holds(h, ACE | KING) && (h & 0x1E00) != 0x1600 && (h & 0x1F00) != 0x1300 &&
+                       !Holds(h, KING | QUEEN) && (h & 0x1F00) != 0x0B00 && !Holds(h, QUEEN | JACK);
       if (one || two) return Nth(3, h);
     }
     const bool lowDoubleton = n == 2 && h < 0x0200;

@@ -33,8 +33,8 @@ class CSignalChoices {
                                                 const TCall& contract, const int& tricksDone);
   // Against a suit contract.
   static int mUnbidOpeningLeadsAgainstSuit(const int& suit, const sHand& myHand, const sPairProfile& profile,
-                                           const sShownLeadLengths& shown, const TCall& contract,
-                                           const int& tricksDone, const bool& oddLengthsFlag);
+                                           const sShownLeadLengths& shown, const TCall& contract, const int& tricksDone,
+                                           const bool& oddLengthsFlag);
   static int mPdSuitOpeningLeadsAgainstSuit(const int& suit, const sHand& myHand, const sPairProfile& profile,
                                             const sShownLeadLengths& shown, const TCall& contract,
                                             const int& tricksDone, const bool& oddLengthsFlag);
@@ -52,6 +52,6 @@ int LeadPositionsToCards(int positions, int holding, int length);
 // The cards of `suit` that the leader's agreements allow as the lead, after the trivial holdings
 // and the computer opponents' styles; the shown lengths are those of the four seats from the
 // leader round.
-int ChooseLeadCardsInSuit(const int& suit, const sHand& myHand, const sPairProfile& profile,
-                          const sRange& myShown, const sRange& lhoShown, const sRange& partnerShown,
-                          const sRange& rhoShown, const TCall& contract, const bool& oddLengthsFlag);
+int ChooseLeadCardsInSuit(const int& suit, const sHand& myHand, const sPairProfile& profile, const sRange& myShown,
+                          const sRange& lhoShown, const sRange& partnerShown, const sRange& rhoShown,
+                          const TCall& contract, const bool& oddLengthsFlag);

@@ -13,10 +13,10 @@ void CLeadJudgingServicesOfPlay::mPrepareCache(CDoubleDummyAnalyser* analyser, i
 }
 
 int CLeadJudgingServicesOfPlay::mDoubleDummyTricks(CDoubleDummyAnalyser* analyser, long long allowanceMs,
-                                                   const int (&hands)[4][4], long long (&counters)[4],
-                                                   int seatToPlay, int strain, int tricksPlayed, int cardsInTrick,
-                                                   const sCard* trick, bool& timedOut, sTsHelperArrays* exchange,
-                                                   bool crossCheck, bool flag) {
+                                                   const int (&hands)[4][4], long long (&counters)[4], int seatToPlay,
+                                                   int strain, int tricksPlayed, int cardsInTrick, const sCard* trick,
+                                                   bool& timedOut, sTsHelperArrays* exchange, bool crossCheck,
+                                                   bool flag) {
   ++counters[0];
   if (crossCheck) ++counters[2];
   if (!analyser || allowanceMs <= 0) {
@@ -29,8 +29,8 @@ int CLeadJudgingServicesOfPlay::mDoubleDummyTricks(CDoubleDummyAnalyser* analyse
   // Only the opening lead is judged: no trick is complete, so nothing is gone.
   const int gone[4] = {0, 0, 0, 0};
   bool interrupted = false;
-  const int tricks = analyser->mDoubleDummyTricks(budget, hands, gone, seatToPlay, strain, tricksPlayed,
-                                                  cardsInTrick, trick, interrupted, exchange, crossCheck, flag);
+  const int tricks = analyser->mDoubleDummyTricks(budget, hands, gone, seatToPlay, strain, tricksPlayed, cardsInTrick,
+                                                  trick, interrupted, exchange, crossCheck, flag);
   timedOut = interrupted;
   if (interrupted) ++counters[1];
   return tricks;

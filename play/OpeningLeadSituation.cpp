@@ -101,8 +101,8 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
       mAdjustForLength(s, score);
       mAdjustForHonours(s, score);
     }
-    if (best == 5 ? score > bestScore : (score > bestScore || (score == bestScore &&
-                                                               hand.m_holdings[s] > hand.m_holdings[best]))) {
+    if (best == 5 ? score > bestScore
+                  : (score > bestScore || (score == bestScore && hand.m_holdings[s] > hand.m_holdings[best]))) {
       bestScore = score;
       best = s;
     }
@@ -122,12 +122,18 @@ void COpeningLeadSituation::mScoreTrumpLead(int& score) const {
   bool shortSuit = false;
   for (int s = 0; s < 4; ++s)
     if (hand.m_lengths[s] <= 1) shortSuit = true;
-  if (l >= 3 && h >= 0x400 && h < 0x1C00) score = 5;
-  else if (l == 2 && h >= 0x800 && h != 0x1800) score = 5;
-  else if (l == 1) score = -255;
-  else if (l == 2) score = 9;
-  else if (shortSuit) score = 9;
-  else score = 11;
+  if (l >= 3 && h >= 0x400 && h < 0x1C00)
+    score = 5;
+  else if (l == 2 && h >= 0x800 && h != 0x1800)
+    score = 5;
+  else if (l == 1)
+    score = -255;
+  else if (l == 2)
+    score = 9;
+  else if (shortSuit)
+    score = 9;
+  else
+    score = 11;
 }
 
 void COpeningLeadSituation::mAdjustForLength(const int& suit, int& score) const {
@@ -160,16 +166,22 @@ void COpeningLeadSituation::mAdjustForHonours(const int& suit, int& score) const
   if (t >= 0x1A00) {
     score += 10;
   } else if (t == 0x1800) {
-    if (!nt) score += 10;
-    else if (slam) score += 30;
+    if (!nt)
+      score += 10;
+    else if (slam)
+      score += 30;
   } else if (t == 0x1400) {
     if (h & 0x180) ++score;
-    if (p >= 3) score += 2;
-    else if (!slam) score -= 2 + (nt ? 0 : 5);
+    if (p >= 3)
+      score += 2;
+    else if (!slam)
+      score -= 2 + (nt ? 0 : 5);
   } else if (t == 0x1000 || t == 0x1200 || t == 0x1600) {
     if (t == 0x1600 && !nt) score -= 4;
-    if (slam) ++score;
-    else if (p < 3) --score;
+    if (slam)
+      ++score;
+    else if (p < 3)
+      --score;
   } else if (t == 0xE00) {
     score += 2;
   } else if (t == 0xC00) {
@@ -179,10 +191,13 @@ void COpeningLeadSituation::mAdjustForHonours(const int& suit, int& score) const
     if (p < 3) --score;
     if (slam) score = 1;
   } else if (t == 0x800) {
-    if (nt && slam) score = 1;
+    if (nt && slam)
+      score = 1;
     else if (l < 4) {
-      if (slam) score = 1;
-      else if (p < 3) --score;
+      if (slam)
+        score = 1;
+      else if (p < 3)
+        --score;
     } else if (slam) {
       --score;
     }

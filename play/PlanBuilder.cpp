@@ -99,9 +99,7 @@ class CPlanWork {
     if (suit == m_trump && trumpsWereOut && nO(m_trump) == 0) mAppendMarker(PS_TRUMPS_NOW_DRAWN);
   }
 
-  void mCash(int suit, int card, bool recordPartner) {
-    mPlayTrick(PS_CASH, suit, card, suit, 0, recordPartner, true);
-  }
+  void mCash(int suit, int card, bool recordPartner) { mPlayTrick(PS_CASH, suit, card, suit, 0, recordPartner, true); }
   void mLeadToPartner(int suit, int card, int partnerCard) {
     mPlayTrick(PS_LEAD_TO_PARTNER, suit, card, suit, partnerCard, true, false);
   }
@@ -188,9 +186,8 @@ class CPlanWork {
           return Lh(s) && Ph(s) > Oh(s) && Ph(s) > low(s) && nP(s) <= nL(s) && nP(s) >= 2 && cross(s);
         }))
       return true;
-    if (suits([&](int s) {
-          return Lh(s) && Ph(s) > Oh(s) && Ph(s) > low(s) && nP(s) > nL(s) && nL(s) >= 3 && cross(s);
-        }))
+    if (suits(
+            [&](int s) { return Lh(s) && Ph(s) > Oh(s) && Ph(s) > low(s) && nP(s) > nL(s) && nL(s) >= 3 && cross(s); }))
       return true;
     if (suits([&](int s) { return Lh(s) && Ph(s) > Oh(s) && Oh(s) > low(s) && cross(s); })) return true;
     // R11: a ruff in the partner's hand.
@@ -248,25 +245,32 @@ class CPlanWork {
           mAppendMarker(mAllTrumpsKind((m_leaderSeat + 2) % 4));
           return kComplete;
         }
-        if (Ph(t) > c) mLeadToPartner(t, c, High(Ph(t)));
-        else if (Ph(t)) mCash(t, c, true);
-        else mCashDiscard(t, c);
+        if (Ph(t) > c)
+          mLeadToPartner(t, c, High(Ph(t)));
+        else if (Ph(t))
+          mCash(t, c, true);
+        else
+          mCashDiscard(t, c);
         return kStep;
       }
       const int winner = mTrumpWinner();
       if (winner < 0) return kFail;
       if (winner == 0) {
         if (c > Oh(t) && c > Low(Ph(t))) {
-          if (Ph(t)) mCash(t, c, true);
-          else mCashDiscard(t, c);
+          if (Ph(t))
+            mCash(t, c, true);
+          else
+            mCashDiscard(t, c);
         } else if (Ph(t) > Oh(t)) {
           mLeadToPartner(t, c, High(Ph(t)));
         } else {
           return kFail;
         }
       } else {
-        if (c == Low(Lh(t)) || c < Oh(t) || c < Low(Ph(t))) mLeadToPartner(t, c, High(Ph(t)));
-        else mCash(t, c, true);
+        if (c == Low(Lh(t)) || c < Oh(t) || c < Low(Ph(t)))
+          mLeadToPartner(t, c, High(Ph(t)));
+        else
+          mCash(t, c, true);
       }
       return kStep;
     }
@@ -308,8 +312,10 @@ class CPlanWork {
       const int winner = mTrumpWinner();
       if (winner < 0) return kFail;
       if (winner == 0) {
-        if (Ph(t)) mCash(t, High(Lh(t)), false);
-        else mCashDiscard(t, High(Lh(t)));
+        if (Ph(t))
+          mCash(t, High(Lh(t)), false);
+        else
+          mCashDiscard(t, High(Lh(t)));
       } else {
         mLeadToPartner(t, Low(Lh(t)), High(Ph(t)));
       }
@@ -426,8 +432,7 @@ int DefenderCashingPlan(const CTableSupervisor& table, sCashingPlan& plan) {
     if (d.m_holdings[s] > Low(mine) &&
         !(m.m_lengths[s] > d.m_lengths[s] && CUt::mNthHighestCard(d.m_lengths[s], mine) > d.m_holdings[s]))
       return fail();
-    if (other[s] > Low(mine) &&
-        !(m.m_lengths[s] > nOther[s] && CUt::mNthHighestCard(nOther[s], mine) > other[s]))
+    if (other[s] > Low(mine) && !(m.m_lengths[s] > nOther[s] && CUt::mNthHighestCard(nOther[s], mine) > other[s]))
       return fail();
     sPlanStep step;
     step.kind = CP_CASH_SUIT;
@@ -445,8 +450,7 @@ int DefenderCashingPlan(const CTableSupervisor& table, sCashingPlan& plan) {
 int ComputeCashingPlan(const CTableSupervisor& table, sCashingPlan& plan) {
   plan.count = 0;
   const int seat = table.m_SeatOnTurn;
-  if (!table.m_PlayInProgress || table.m_CardInTrick != 0 || table.m_TrickIndex >= 12 || seat < 0 || seat > 3)
-    return 4;
+  if (!table.m_PlayInProgress || table.m_CardInTrick != 0 || table.m_TrickIndex >= 12 || seat < 0 || seat > 3) return 4;
   if (table.m_Human[seat]) return 4;
   if (seat == table.m_Dummy && table.m_Human[table.m_Declarer]) return 4;
   if (PartnershipOf(seat) != PartnershipOf(table.m_Declarer)) return DefenderCashingPlan(table, plan);
@@ -457,8 +461,7 @@ int ComputeCashingPlan(const CTableSupervisor& table, sCashingPlan& plan) {
   for (int s = 0; s < 4; ++s) {
     const int played = PlayedCards(table, s);
     opponents.m_holdings[s] = FULL_SUIT & ~(declarerHand.m_holdings[s] | dummyHand.m_holdings[s] | played);
-    opponents.m_lengths[s] =
-        13 - (declarerHand.m_lengths[s] + dummyHand.m_lengths[s] + CUt::mCardsHeld(played));
+    opponents.m_lengths[s] = 13 - (declarerHand.m_lengths[s] + dummyHand.m_lengths[s] + CUt::mCardsHeld(played));
   }
   if (!BuildSureTrickPlan(declarerHand, dummyHand, opponents, table.m_TrickIndex, seat, table.m_Declarer,
                           table.m_ContractStrain, plan, false, 5, 0))

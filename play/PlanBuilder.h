@@ -31,7 +31,7 @@ enum ePlanStepKind : int {
   PS_TRUMPS_DRAWN = 5,      // no trump was outstanding when the plan began
   PS_DECLARER_ALL_TRUMPS = 6,
   PS_DUMMY_ALL_TRUMPS = 7,
-  PS_CROSSRUFF = 8,         // the steps that follow are a crossruff
+  PS_CROSSRUFF = 8,  // the steps that follow are a crossruff
 };
 
 // The claim's names for the same kinds, and the two kinds of a defender's plan.
@@ -45,7 +45,7 @@ enum ePlanStepKindForClaims : int {
   CP_DECLARER_ALL_TRUMP = PS_DECLARER_ALL_TRUMPS,
   CP_DUMMY_ALL_TRUMP = PS_DUMMY_ALL_TRUMPS,
   CP_CROSSRUFF = PS_CROSSRUFF,
-  CP_CASH_SUIT = 9,  // the defender cashes this suit from the top
+  CP_CASH_SUIT = 9,   // the defender cashes this suit from the top
   CP_HAND_GOOD = 10,  // every remaining card of the defender on lead wins
 };
 

@@ -29,9 +29,12 @@ void MakeRelativeHoldings(int& h0, int& h1, int& h2, const int& gone) {
   int target = ACE;
   for (int rank = ACE; rank != 0; rank >>= 1) {
     if (gone & rank) continue;
-    if (h0 & rank) r0 |= target;
-    else if (h1 & rank) r1 |= target;
-    else if (h2 & rank) r2 |= target;
+    if (h0 & rank)
+      r0 |= target;
+    else if (h1 & rank)
+      r1 |= target;
+    else if (h2 & rank)
+      r2 |= target;
     target >>= 1;
   }
   h0 = r0;
@@ -62,9 +65,8 @@ CPlaySituation::CPlaySituation(const int& me, const int& dealer, const TVulnerab
                                const TEngineCallInfoFacade* engineCallInfos, sTsHelperArrays* thinking,
                                const bool& tableFlag, const int& contract, const int& trump, const int& declarer,
                                const int& dummy, const TPlayRecord* playArray, const int& trick,
-                               const int& cardsInTrick, const TTrickLeaders* trickLeaders,
-                               const TTricksWon* tricksWon, const sHand* otherHand, const sHand* myDealtHand,
-                               const sHand* otherDealtHand)
+                               const int& cardsInTrick, const TTrickLeaders* trickLeaders, const TTricksWon* tricksWon,
+                               const sHand* otherHand, const sHand* myDealtHand, const sHand* otherDealtHand)
     : CPlaySituationBase(me, dealer, vulnerability, partScores, calls, callCount, lastBidder, doublingState,
                          scoreMethod, pairProfiles, myHand, playerAlternatives, shownHands, engineCallInfos, thinking,
                          tableFlag, contract, trump, declarer, dummy),
@@ -116,8 +118,8 @@ void CPlaySituation::mAnalysePlay(std::vector<int>*) {
       m_winSuit = c.m_suit;
       m_winRank = c.m_mask;
     } else {
-      const bool beats = (c.m_suit == m_winSuit && c.m_mask > m_winRank) ||
-                         (c.m_suit != m_winSuit && c.m_suit == m_trump);
+      const bool beats =
+          (c.m_suit == m_winSuit && c.m_mask > m_winRank) || (c.m_suit != m_winSuit && c.m_suit == m_trump);
       if (beats) {
         m_played[m_winSuit] |= m_winRank;
         m_winner = p;

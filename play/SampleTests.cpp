@@ -106,8 +106,7 @@ int KeptLowerCard(const sReplayCard& r, bool ofSuitLed, bool keepPartner) {
 
 }  // namespace
 
-int CSampledCardChoice::mCheckPlaySoFar(TFourHands& deal, const CFixedLenVecSuit4<bool>& settled,
-                                        std::vector<int>*) {
+int CSampledCardChoice::mCheckPlaySoFar(TFourHands& deal, const CFixedLenVecSuit4<bool>& settled, std::vector<int>*) {
   const int declarerSide = PartnershipOf(m_s.m_declarer);
   const int dummy = m_s.m_dummy;
   const int trump = m_s.m_trump;
@@ -133,8 +132,8 @@ int CSampledCardChoice::mCheckPlaySoFar(TFourHands& deal, const CFixedLenVecSuit
         Ws = suit;
         Wc = c;
       }
-      const bool open = !settled[suit] && !m_s.m_showedOut[m_nHiddenSeat0][suit] &&
-                        !m_s.m_showedOut[m_nHiddenSeat1][suit];
+      const bool open =
+          !settled[suit] && !m_s.m_showedOut[m_nHiddenSeat0][suit] && !m_s.m_showedOut[m_nHiddenSeat1][suit];
       const sReplayCard r{deal, suit, c, P, p};
       if ((P == m_nHiddenSeat0 || P == m_nHiddenSeat1) && open) {
         if (PartnershipOf(P) == declarerSide) {
@@ -194,15 +193,16 @@ int CSampledCardChoice::mCheckPlaySoFar(TFourHands& deal, const CFixedLenVecSuit
           }
         }
         // E: fourth hand let the opponents win while holding a higher card.
-        if (PartnershipOf(P) != declarerSide && p == 3 && W != P && W != (P + 2) % 4 && suit == Ws &&
-            r.H(P) > Wc) {
-          if ((r.H(P) & 0x1C00) == ACE) category = std::max(category, 1);
-          else return 2;
+        if (PartnershipOf(P) != declarerSide && p == 3 && W != P && W != (P + 2) % 4 && suit == Ws && r.H(P) > Wc) {
+          if ((r.H(P) & 0x1C00) == ACE)
+            category = std::max(category, 1);
+          else
+            return 2;
         }
       } else if (P == dummy && playerDefends && open) {
         // F: dummy did not cover the queen led while declarer held the jack.
-        if (p == 1 && W != dummy && suit == ledSuit && m_s.mCardAt(t, 0).m_mask == QUEEN &&
-            (r.H(dummy) & KING) && (r.H(m_s.m_declarer) & JACK) && r.L(m_s.m_declarer) > 1)
+        if (p == 1 && W != dummy && suit == ledSuit && m_s.mCardAt(t, 0).m_mask == QUEEN && (r.H(dummy) & KING) &&
+            (r.H(m_s.m_declarer) & JACK) && r.L(m_s.m_declarer) > 1)
           return 2;
       }
       trickMaskOfSuit[suit] |= c;

@@ -342,10 +342,14 @@ void CSampledCardChoice::mFinalChoice(sCard& card) {
       const bool kt = m_aCandidates[k].m_suit == trump;
       const bool bt = m_aCandidates[b].m_suit == trump;
       bool replace;
-      if (kt && bt) replace = m_aScoreSum[k] > m_aScoreSum[b];
-      else if (!kt && bt) replace = pre[k] > pre[b] && m_aScoreSum[k] > m_aScoreSum[b];
-      else if (kt && !bt) replace = pre[k] >= pre[b] || m_aScoreSum[k] >= m_aScoreSum[b];
-      else replace = m_aScoreSum[k] > m_aScoreSum[b];
+      if (kt && bt)
+        replace = m_aScoreSum[k] > m_aScoreSum[b];
+      else if (!kt && bt)
+        replace = pre[k] > pre[b] && m_aScoreSum[k] > m_aScoreSum[b];
+      else if (kt && !bt)
+        replace = pre[k] >= pre[b] || m_aScoreSum[k] >= m_aScoreSum[b];
+      else
+        replace = m_aScoreSum[k] > m_aScoreSum[b];
       if (replace) b = k;
     }
     best = b;
@@ -383,8 +387,10 @@ void CSampledCardChoice::mPickNextSample() {
       int lo = 0, hi = m_nSamples - 1;
       while (lo != hi) {
         const int mid = (lo + hi) / 2;
-        if (m_memory.m_pSampleRecords[mid].cumulativeWeight < r) lo = mid + 1;
-        else hi = mid;
+        if (m_memory.m_pSampleRecords[mid].cumulativeWeight < r)
+          lo = mid + 1;
+        else
+          hi = mid;
       }
       ++tries;
       if (!m_memory.m_pSampleRecords[lo].used) {
@@ -443,22 +449,22 @@ void CSampledCardChoice::mScoreSampledDeal(CDoubleDummyAnalyser& analyser) {
       bool cut = false;
       if (n == 3) {
         gone[c.m_suit] |= c.m_mask;
-        const bool wins = (c.m_suit == m_s.m_winSuit && c.m_mask > m_s.m_winRank) ||
-                          (c.m_suit == trump && m_s.m_winSuit != trump);
+        const bool wins =
+            (c.m_suit == m_s.m_winSuit && c.m_mask > m_s.m_winRank) || (c.m_suit == trump && m_s.m_winSuit != trump);
         const bool partnerWins = !wins && m_s.m_winner == (me + 2) % 4;
         const int toMove = wins ? me : m_s.m_winner;
         const int played = N + 1;
         const int none = 0;
-        const int r = analyser.mDoubleDummyTricks(L, hands, gone, toMove, trump, played, none, m_aTrickCards,
-                                                  cut, exchange, crossCheck, searchOption);
+        const int r = analyser.mDoubleDummyTricks(L, hands, gone, toMove, trump, played, none, m_aTrickCards, cut,
+                                                  exchange, crossCheck, searchOption);
         tricks = (wins || partnerWins) ? r + 1 : (12 - N) - r;
         gone[c.m_suit] &= ~c.m_mask;
       } else {
         m_aTrickCards[n] = c;
         const int toMove = (me + 1) % 4;
         const int inTrick = n + 1;
-        const int r = analyser.mDoubleDummyTricks(L, hands, gone, toMove, trump, N, inTrick, m_aTrickCards,
-                                                  cut, exchange, crossCheck, searchOption);
+        const int r = analyser.mDoubleDummyTricks(L, hands, gone, toMove, trump, N, inTrick, m_aTrickCards, cut,
+                                                  exchange, crossCheck, searchOption);
         tricks = (13 - N) - r;
       }
       hands[me][c.m_suit] |= c.m_mask;
@@ -520,8 +526,9 @@ void CSampledCardChoice::mComputeHalfTrickFlags() {
 
 int CSampledCardChoice::mCompare(int tricksJ, int tricksK) const {
   const int* method = m_s.mGetTableOption();
-  const bool matchpoints = (method && *method == 3) ||
-                           m_s.mGetPairProfile(PartnershipOf(m_s.mGetMe())).m_biddingConventions.mForceMatchpointModeIsOn();
+  const bool matchpoints =
+      (method && *method == 3) ||
+      m_s.mGetPairProfile(PartnershipOf(m_s.mGetMe())).m_biddingConventions.mForceMatchpointModeIsOn();
   if (matchpoints) return tricksJ > tricksK ? 1 : tricksJ < tricksK ? -1 : 0;
   return ScoreToImps(m_aScoreByTricks[tricksJ] - m_aScoreByTricks[tricksK]);
 }
@@ -585,8 +592,10 @@ void CSampledCardChoice::mEliminateCandidates(int budgetMs) {
       if (jk && !noClock && (pressure || kj)) {
         // Two members of one group tie: the one that stands for the group stays.
         const int g = groupOf(k);
-        if (kj && groupOf(j) == g && m_aRepresentative[g] == k) mEliminate(j);
-        else mEliminate(k);
+        if (kj && groupOf(j) == g && m_aRepresentative[g] == k)
+          mEliminate(j);
+        else
+          mEliminate(k);
       } else if (kj && !noClock && pressure) {
         mEliminate(j);
       } else {

@@ -42,7 +42,8 @@ void CSampledCardChoice::mBuildTestDeal(int sample, TFourHands& deal) const {
   deal[m_s.mGetMe()] = *m_s.m_myDealtHand;
   deal[m_nSeenSeat] = *m_s.m_otherDealtHand;
   for (int suit = 0; suit < 4; ++suit) {
-    deal[m_nHiddenSeat0].m_holdings[suit] = m_firstHiddenPlayed.m_holdings[suit] | record.hiddenHands[0].m_holdings[suit];
+    deal[m_nHiddenSeat0].m_holdings[suit] =
+        m_firstHiddenPlayed.m_holdings[suit] | record.hiddenHands[0].m_holdings[suit];
     deal[m_nHiddenSeat0].m_lengths[suit] = m_firstHiddenPlayed.m_lengths[suit] + record.hiddenHands[0].m_lengths[suit];
     deal[m_nHiddenSeat1].m_holdings[suit] =
         m_secondHiddenPlayed.m_holdings[suit] | record.hiddenHands[1].m_holdings[suit];

@@ -10,9 +10,9 @@ namespace solver_tables {
 constexpr int kHoldings = 8192;
 
 struct sHoldingTables {
-  std::array<uint16_t, kHoldings> highest{};  // highest card as a one-bit mask, 0 for none
+  std::array<uint16_t, kHoldings> highest{};    // highest card as a one-bit mask, 0 for none
   std::array<uint8_t, kHoldings> lowestRank{};  // rank number of the lowest card: 1 deuce .. 13 ace
-  std::array<uint8_t, kHoldings> count{};  // number of cards
+  std::array<uint8_t, kHoldings> count{};       // number of cards
 };
 
 constexpr sHoldingTables BuildHoldingTables() {

@@ -116,22 +116,51 @@ int CDeclarerPlaySituation::mComputeSuitEntries(int s, int topLosers, int pass, 
       const int m = Y & 0x1E00;
       bool lower = false;
       switch (m) {
-        case 0x1E00: e = 8; lower = true; break;
-        case 0x1C00: e = 6; lower = true; break;
-        case 0x1A00: e = (X & QUEEN) ? 6 : 4; lower = true; break;
-        case 0x1800: e = 4; lower = true; break;
-        case 0x1600: e = (X & KING) ? 6 : (p.shortLength >= 6 ? 4 : 3); lower = true; break;
-        case 0x1400: e = (X & KING) ? 4 : 3; break;
-        case 0x1000:
-        case 0x1200: e = 2; break;
-        case 0xE00: e = (X & ACE) ? (x >= 4 ? 6 : 4) : (x >= 3 ? 4 : 2); break;
-        case 0xC00: e = (X & ACE) ? (x >= 3 ? 4 : 2) : 3; break;
-        case 0xA00:
-          if (X & ACE) e = x >= 3 ? ((X & QUEEN) ? 4 : 3) : 2;
-          else e = (X & QUEEN) ? 2 : 1;
+        case 0x1E00:
+          e = 8;
+          lower = true;
           break;
-        case 0x800: e = (X & ACE) ? 2 : 1; break;
-        default: e = C >= 0x1C00 ? 2 : 1; break;
+        case 0x1C00:
+          e = 6;
+          lower = true;
+          break;
+        case 0x1A00:
+          e = (X & QUEEN) ? 6 : 4;
+          lower = true;
+          break;
+        case 0x1800:
+          e = 4;
+          lower = true;
+          break;
+        case 0x1600:
+          e = (X & KING) ? 6 : (p.shortLength >= 6 ? 4 : 3);
+          lower = true;
+          break;
+        case 0x1400:
+          e = (X & KING) ? 4 : 3;
+          break;
+        case 0x1000:
+        case 0x1200:
+          e = 2;
+          break;
+        case 0xE00:
+          e = (X & ACE) ? (x >= 4 ? 6 : 4) : (x >= 3 ? 4 : 2);
+          break;
+        case 0xC00:
+          e = (X & ACE) ? (x >= 3 ? 4 : 2) : 3;
+          break;
+        case 0xA00:
+          if (X & ACE)
+            e = x >= 3 ? ((X & QUEEN) ? 4 : 3) : 2;
+          else
+            e = (X & QUEEN) ? 2 : 1;
+          break;
+        case 0x800:
+          e = (X & ACE) ? 2 : 1;
+          break;
+        default:
+          e = C >= 0x1C00 ? 2 : 1;
+          break;
       }
       if (lower) e = std::min(e, p.shortLength);
     }
@@ -146,8 +175,10 @@ int CDeclarerPlaySituation::mComputeSuitEntries(int s, int topLosers, int pass, 
     if (DefenceTricksAgainst(c2, p.longerDefenderLength - 2) > d0) e = 0;
   }
   if (e != 0) {
-    if (pass == 0) p.entriesToPartner = e;
-    else p.entriesToOwn = e;
+    if (pass == 0)
+      p.entriesToPartner = e;
+    else
+      p.entriesToOwn = e;
     flags[HF_ENTRY] = true;
     if (!mIsTrump(s)) flags[HF_SIDE_ENTRY] = true;
     if (e >= 2) {
@@ -182,8 +213,8 @@ void CDeclarerPlaySituation::mComputeSuitPlan(int s, std::vector<int>*) {
     p.longerDefenderLength = p.outstandingLength;
   } else {
     int longer = 2 * std::max(m_shownLengths[lho][s], m_shownLengths[rho][s]);
-    const bool lastIsSuit = (m_cardsInTrick == 1 || m_cardsInTrick == 2) &&
-                            mCardAt(m_trick, m_cardsInTrick - 1).m_suit == s;
+    const bool lastIsSuit =
+        (m_cardsInTrick == 1 || m_cardsInTrick == 2) && mCardAt(m_trick, m_cardsInTrick - 1).m_suit == s;
     const int q = lastIsSuit ? o(s) + 2 : o(s) + 1;
     longer = std::max(longer, 2 * (q / 2));
     p.longerDefenderLength = std::min(longer, p.outstandingLength);
@@ -192,24 +223,40 @@ void CDeclarerPlaySituation::mComputeSuitPlan(int s, std::vector<int>*) {
 
   const bool kingAlone = KingAlone(As, Bs);
   int t;
-  if (C >= 0x1C00) t = 0;
-  else if (C >= 0x1800) t = p.longerDefenderLength > 4 ? 1 : 0;
-  else if (C >= 0x1000) t = p.longerDefenderLength > 2 ? 1 : 0;
-  else if (C >= 0xC00) t = p.longLength == 2 ? 4 : 2;
-  else if (C >= 0xA00) t = kingAlone ? 4 : 3;
-  else if (C >= 0x800) t = (!mIsTrump(s) && mTrumpsOut()) ? (kingAlone ? 4 : 3) : 4;
-  else t = 4;
+  if (C >= 0x1C00)
+    t = 0;
+  else if (C >= 0x1800)
+    t = p.longerDefenderLength > 4 ? 1 : 0;
+  else if (C >= 0x1000)
+    t = p.longerDefenderLength > 2 ? 1 : 0;
+  else if (C >= 0xC00)
+    t = p.longLength == 2 ? 4 : 2;
+  else if (C >= 0xA00)
+    t = kingAlone ? 4 : 3;
+  else if (C >= 0x800)
+    t = (!mIsTrump(s) && mTrumpsOut()) ? (kingAlone ? 4 : 3) : 4;
+  else
+    t = 4;
   t = std::min(t, p.longerDefenderLength);
 
-  if (C >= 0x1E00) p.stoppers = 8;
-  else if (C >= 0x1C00) p.stoppers = 6;
-  else if (C >= 0x1800) p.stoppers = 4;
-  else if (C >= 0x1000) p.stoppers = 2;
-  else if (C >= 0xC00 && p.longLength >= 4) p.stoppers = 2;
-  else if (C >= 0xB00 && p.longLength >= 6) p.stoppers = 2;
-  else if (C >= 0x800) p.stoppers = kingAlone ? 0 : 1;
-  else if (C >= 0x700 && p.longLength >= 6) p.stoppers = 2;
-  else p.stoppers = 0;
+  if (C >= 0x1E00)
+    p.stoppers = 8;
+  else if (C >= 0x1C00)
+    p.stoppers = 6;
+  else if (C >= 0x1800)
+    p.stoppers = 4;
+  else if (C >= 0x1000)
+    p.stoppers = 2;
+  else if (C >= 0xC00 && p.longLength >= 4)
+    p.stoppers = 2;
+  else if (C >= 0xB00 && p.longLength >= 6)
+    p.stoppers = 2;
+  else if (C >= 0x800)
+    p.stoppers = kingAlone ? 0 : 1;
+  else if (C >= 0x700 && p.longLength >= 6)
+    p.stoppers = 2;
+  else
+    p.stoppers = 0;
   if (Os == ACE || Os == (ACE | KING)) p.stoppers = 0;
 
   if (C & ACE) {
@@ -229,11 +276,16 @@ void CDeclarerPlaySituation::mComputeSuitPlan(int s, std::vector<int>*) {
 
   p.forcingTricks = 0;
   if (C >= 0x600 && C < 0x1000) {
-    if (C == 0xF00) p.forcingTricks = p.longLength >= 8 ? 6 : (p.longLength >= 6 ? 4 : 2);
-    else if (C == 0xE00) p.forcingTricks = p.longLength >= 6 ? 4 : 2;
-    else if (C >= 0xC00) p.forcingTricks = p.longLength >= 4 ? 2 : 0;
-    else if (C == 0x700) p.forcingTricks = p.longLength >= 6 ? 2 : 0;
-    else if (C == 0x600) p.forcingTricks = p.longLength >= 4 ? 1 : 0;
+    if (C == 0xF00)
+      p.forcingTricks = p.longLength >= 8 ? 6 : (p.longLength >= 6 ? 4 : 2);
+    else if (C == 0xE00)
+      p.forcingTricks = p.longLength >= 6 ? 4 : 2;
+    else if (C >= 0xC00)
+      p.forcingTricks = p.longLength >= 4 ? 2 : 0;
+    else if (C == 0x700)
+      p.forcingTricks = p.longLength >= 6 ? 2 : 0;
+    else if (C == 0x600)
+      p.forcingTricks = p.longLength >= 4 ? 1 : 0;
   }
 
   const int g = std::max(0, p.longLength - p.longerDefenderLength);
@@ -282,8 +334,7 @@ void CDeclarerPlaySituation::mComputeSuitPlan(int s, std::vector<int>*) {
           flags[HF_HOLDS_TRUMPS] = true;
           if (ly <= lx && p.longerDefenderLength != 0) {
             const int d0 = DefenceTricksAgainst(C, p.longerDefenderLength);
-            if (DefenceTricksAgainst(CompressOut(C, Low(h)), p.longerDefenderLength) <= d0)
-              flags[HF_SAFE_RUFF] = true;
+            if (DefenceTricksAgainst(CompressOut(C, Low(h)), p.longerDefenderLength) <= d0) flags[HF_SAFE_RUFF] = true;
           }
         }
       } else if (u != 0 && lx > ly && (ly <= 2 || (ly == 4 && (C & ACE) && h < ACE))) {
@@ -292,8 +343,10 @@ void CDeclarerPlaySituation::mComputeSuitPlan(int s, std::vector<int>*) {
         if (ruffs <= 0) {
           p.lastPassRuffs = 0;
         } else {
-          if (pass == 0) p.entriesToPartner += ruffs;
-          else p.entriesToOwn += ruffs;
+          if (pass == 0)
+            p.entriesToPartner += ruffs;
+          else
+            p.entriesToOwn += ruffs;
           flags[HF_ENTRY] = true;
           flags[HF_SIDE_ENTRY] = true;
           if (ruffs >= 2 && (ly == 0 || (ly == 2 && (C & ACE))) &&
@@ -310,8 +363,10 @@ void CDeclarerPlaySituation::mComputeSuitPlan(int s, std::vector<int>*) {
     l = std::max(l, t);
     l = std::min(l, l0);
     if (C == 0x1700 && p.longLength >= 8 && l > 0) l = 1;
-    if (pass == 0) p.losersWithPartnerRuffs = l;
-    else p.losersWithOwnRuffs = l;
+    if (pass == 0)
+      p.losersWithPartnerRuffs = l;
+    else
+      p.losersWithOwnRuffs = l;
   }
 
   p.ruffsInPartner = 0;
@@ -357,9 +412,12 @@ void CDeclarerPlaySituation::mComputeSuitPlan(int s, std::vector<int>*) {
 
   p.defenceTricks = (C & ACE) ? 0 : t;
   if (p.defenceTricks >= 4) {
-    if (C >= 0x600 && p.longLength >= 6 && p.losers > 4) p.defenceTricks = 4;
-    else if (C >= 0x300 && p.longLength >= 8 && p.losers > 6) p.defenceTricks = 6;
-    else p.defenceTricks = p.losers;
+    if (C >= 0x600 && p.longLength >= 6 && p.losers > 4)
+      p.defenceTricks = 4;
+    else if (C >= 0x300 && p.longLength >= 8 && p.losers > 6)
+      p.defenceTricks = 6;
+    else
+      p.defenceTricks = p.losers;
   }
   if (p.longLength == 6 && p.shortLength == 4 && C == 0x600 && As != 0x600 && Bs != 0x600) p.defenceTricks = 4;
 
@@ -404,8 +462,7 @@ void CDeclarerPlaySituation::mBuildPlayPlan(std::vector<int>* codes) {
   if (m_trump == NOTRUMP && m_trick >= 1 && PartnershipOf((*m_trickLeaders)[1]) != side) {
     const int w = ((*m_trickLeaders)[1] - (*m_trickLeaders)[0] + 4) % 4;
     const int ols = m_openingLeadSuit;
-    if (mCardAt(0, w).m_mask < (m_myDealtHand->m_holdings[ols] | m_otherDealtHand->m_holdings[ols]))
-      m_returnSuit = ols;
+    if (mCardAt(0, w).m_mask < (m_myDealtHand->m_holdings[ols] | m_otherDealtHand->m_holdings[ols])) m_returnSuit = ols;
   }
 
   m_ownFlags.mClear();
@@ -456,8 +513,8 @@ void CDeclarerPlaySituation::mBuildPlayPlan(std::vector<int>* codes) {
     if (m_cheapWin[s]) noRisk = false;
   m_ownFlags[HF_NO_RISK] = noRisk;
 
-  m_expectedUndertricks = (m_defenderTricks + level - 7) +
-                          (mSuitContract() ? (TP().defenceTricks + defence + 1) / 2 : (defence + 1) / 2);
+  m_expectedUndertricks =
+      (m_defenderTricks + level - 7) + (mSuitContract() ? (TP().defenceTricks + defence + 1) / 2 : (defence + 1) / 2);
 
   if (mSuitContract() && TP().outstandingLength == 0) {
     m_ownFlags[HF_SAFE_RUFF] = false;
@@ -527,8 +584,10 @@ void CDeclarerPlaySituation::mBuildPlayPlan(std::vector<int>* codes) {
       if (ld <= TP().partnerLength - rp && ld <= TP().ownLength - ro && ld > 0 && ld <= TP().topTricks)
         m_drawTrumpsFirst = true;
       const int n = 2 * (13 - m_trick);
-      if (rp == 0 || ro == 0 || winners + rp + ro + x < n) m_crossruff = false;
-      else if (rp + ro + x >= n) m_crossruffTakesAll = true;
+      if (rp == 0 || ro == 0 || winners + rp + ro + x < n)
+        m_crossruff = false;
+      else if (rp + ro + x >= n)
+        m_crossruffTakesAll = true;
     }
   }
 
@@ -559,9 +618,12 @@ void CDeclarerPlaySituation::mBuildPlayPlan(std::vector<int>* codes) {
       }
       return sum;
     };
-    if (theirs < mine) m_trumpsForRuffs = partnerRuffs(false, m_ruffFirst);
-    else if (theirs > mine) m_trumpsForRuffs = ownRuffs(false);
-    else m_trumpsForRuffs = std::min(partnerRuffs(true, m_ruffFirst), ownRuffs(true));
+    if (theirs < mine)
+      m_trumpsForRuffs = partnerRuffs(false, m_ruffFirst);
+    else if (theirs > mine)
+      m_trumpsForRuffs = ownRuffs(false);
+    else
+      m_trumpsForRuffs = std::min(partnerRuffs(true, m_ruffFirst), ownRuffs(true));
     m_trumpsForRuffs += TP().losers;
   }
 
@@ -570,9 +632,9 @@ void CDeclarerPlaySituation::mBuildPlayPlan(std::vector<int>* codes) {
     const int t = O(m_trump);
     const int lho = (mGetMe() + 1) % 4, rho = (mGetMe() + 3) % 4;
     if (t != 0 && t != ACE &&
-        (t < 0x1400 || (!m_showedOut[lho][m_trump] &&
-                        (!m_showedOut[rho][m_trump] ||
-                         (TP().partnerTop >= KING && TP().shortLength != 0 && B(m_trump) != KING)))))
+        (t < 0x1400 ||
+         (!m_showedOut[lho][m_trump] &&
+          (!m_showedOut[rho][m_trump] || (TP().partnerTop >= KING && TP().shortLength != 0 && B(m_trump) != KING)))))
       m_partnerFlags[HF_DRAW_TRUMPS] = true;
   }
 }

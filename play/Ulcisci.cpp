@@ -17,8 +17,7 @@ void Ulcisci::mSetPositionForTesting(const int holdings[4][4], int trick, int le
   mSetPositionForTesting(holdings, none, trick, leader, trump);
 }
 
-void Ulcisci::mSetPositionForTesting(const int holdings[4][4], const int gone[4], int trick,
-                                     int leader, int trump) {
+void Ulcisci::mSetPositionForTesting(const int holdings[4][4], const int gone[4], int trick, int leader, int trump) {
   if (trick < 0 || trick > 12 || leader < 0 || leader > 3 || trump < 0 || trump > 4)
     throw std::out_of_range("Ulcisci::mSetPositionForTesting");
   for (int p = 0; p < 4; ++p)
@@ -33,14 +32,13 @@ void Ulcisci::mSetPositionForTesting(const int holdings[4][4], const int gone[4]
   for (int s = 0; s < 4; ++s) m_gone[s] = gone[s] & 0x1FFF;
 }
 
-int Ulcisci::mSolve(int timeLimit, const CDeal& deal, const CFixedLenVec13By4<sCard>& played,
-                    int& trick, int& cardsInTrick, const CFixedLenVec<int, 14>& leaders,
-                    const int gone[4], int seatToPlay, int trump, bool& aborted) {
+int Ulcisci::mSolve(int timeLimit, const CDeal& deal, const CFixedLenVec13By4<sCard>& played, int& trick,
+                    int& cardsInTrick, const CFixedLenVec<int, 14>& leaders, const int gone[4], int seatToPlay,
+                    int trump, bool& aborted) {
   if (trick < 0 || trick > 12 || cardsInTrick < 0 || cardsInTrick > 3 || trump < 0 || trump > 4)
     throw std::out_of_range("Ulcisci::mSolve");
   const int leader = leaders[trick];
-  if (leader < 0 || leader > 3 || seatToPlay != (leader + cardsInTrick) % 4)
-    throw std::out_of_range("Ulcisci::mSolve");
+  if (leader < 0 || leader > 3 || seatToPlay != (leader + cardsInTrick) % 4) throw std::out_of_range("Ulcisci::mSolve");
   for (int p = 0; p < 4; ++p)
     for (int s = 0; s < 4; ++s) {
       m_hold[p][s] = deal.mHand(p).m_holdings[s] & 0x1FFF;
@@ -54,8 +52,7 @@ int Ulcisci::mSolve(int timeLimit, const CDeal& deal, const CFixedLenVec13By4<sC
   for (int i = 0; i < cardsInTrick; ++i) {
     const sCard c = played(trick, i);
     // A card is one rank bit of one suit; anything else would corrupt the holdings on undo.
-    if (c.m_suit < 0 || c.m_suit > 3 || c.m_mask <= 0 || c.m_mask > 0x1000 ||
-        (c.m_mask & (c.m_mask - 1)) != 0)
+    if (c.m_suit < 0 || c.m_suit > 3 || c.m_mask <= 0 || c.m_mask > 0x1000 || (c.m_mask & (c.m_mask - 1)) != 0)
       throw std::out_of_range("Ulcisci::mSolve");
     m_played[trick][i] = c;
   }
@@ -109,8 +106,7 @@ int Ulcisci::mFinishLastTrick() const {
   }
   int w = 0;
   for (int i = 1; i < 4; ++i)
-    if ((suits[i] == suits[w] && ranks[i] > ranks[w]) ||
-        (suits[i] != suits[w] && m_trump < 4 && suits[i] == m_trump))
+    if ((suits[i] == suits[w] && ranks[i] > ranks[w]) || (suits[i] != suits[w] && m_trump < 4 && suits[i] == m_trump))
       w = i;
   const int seatToPlay = (leader + m_cardsInTrick) % 4;
   return (((leader + w) % 4) % 2) == seatToPlay % 2 ? 1 : 0;
@@ -145,8 +141,7 @@ void Ulcisci::mPlayCard(int seat, int suit, int rank) {
     m_ledSuit = m_winSuit = suit;
     m_winRank = rank;
     m_winner = seat;
-  } else if ((suit == m_winSuit && rank > m_winRank) ||
-             (suit != m_winSuit && m_trump < 4 && suit == m_trump)) {
+  } else if ((suit == m_winSuit && rank > m_winRank) || (suit != m_winSuit && m_trump < 4 && suit == m_trump)) {
     m_gone[m_winSuit] |= m_winRank;
     m_winSuit = suit;
     m_winRank = rank;
@@ -302,8 +297,7 @@ bool Ulcisci::mCannotWin(int seat, const sCard& mv, int targetSuit, int targetRa
   if (m_cardsInTrick == 0) {
     if (!m_hold[pd][s] && suitT && s != T && m_hold[pd][T]) {
       // Partner ruffs: lost only to an opponent who over-ruffs.
-      return (!m_hold[lho][s] && m_hold[lho][T] > m_hold[pd][T]) ||
-             (!m_hold[rho][s] && m_hold[rho][T] > m_hold[pd][T]);
+      return (!m_hold[lho][s] && m_hold[lho][T] > m_hold[pd][T]) || (!m_hold[rho][s] && m_hold[rho][T] > m_hold[pd][T]);
     }
     const int ours = m_hold[pd][s] > r ? m_hold[pd][s] : r;
     for (int opp : {lho, rho}) {
@@ -315,4 +309,3 @@ bool Ulcisci::mCannotWin(int seat, const sCard& mv, int targetSuit, int targetRa
   if (s == targetSuit) return r < targetRank;
   return !(suitT && s == T);
 }
-

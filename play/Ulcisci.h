@@ -32,9 +32,8 @@ class Ulcisci {
   // entry of the current trick is read; gone: the cards of completed tricks per suit. The seat to
   // play follows from the leader and the cards played; seatToPlay must agree with it. aborted is
   // set when the time limit cut the search short; the number returned is then meaningless.
-  int mSolve(int timeLimit, const CDeal& deal, const CFixedLenVec13By4<sCard>& played, int& trick,
-             int& cardsInTrick, const CFixedLenVec<int, 14>& leaders, const int gone[4],
-             int seatToPlay, int trump, bool& aborted);
+  int mSolve(int timeLimit, const CDeal& deal, const CFixedLenVec13By4<sCard>& played, int& trick, int& cardsInTrick,
+             const CFixedLenVec<int, 14>& leaders, const int gone[4], int seatToPlay, int trump, bool& aborted);
 
   // The search on the position held in the object, values seen from the side to move.
   int mSearch(int alpha, int beta, bool& aborted);
@@ -72,8 +71,7 @@ class Ulcisci {
 
   // Test access to the position: the hands at the start of a trick, and playing a card to it.
   void mSetPositionForTesting(const int holdings[4][4], int trick, int leader, int trump);
-  void mSetPositionForTesting(const int holdings[4][4], const int gone[4], int trick, int leader,
-                              int trump);
+  void mSetPositionForTesting(const int holdings[4][4], const int gone[4], int trick, int leader, int trump);
   void mPlayCardForTesting(int seat, int suit, int rank) { mPlayCard(seat, suit, rank); }
 
  private:

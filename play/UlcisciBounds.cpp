@@ -93,8 +93,10 @@ std::pair<int, int> Ulcisci::mTrickBounds() const {
       tLHO = tR = 0;
       tL = std::max(0, tL - q);
       tP -= q;
-      if (tP < 0) tP = 0;
-      else drawn = true;
+      if (tP < 0)
+        tP = 0;
+      else
+        drawn = true;
     }
   }
   if (tLHO == 0 && tR == 0) {
@@ -104,8 +106,10 @@ std::pair<int, int> Ulcisci::mTrickBounds() const {
       if ((m_len[leader][s] == 0 && tP == 0) || (m_len[pd][s] == 0 && drawn)) continue;
       const int q = mQuickTricks(s);
       if (q < 0) continue;
-      if (m_len[leader][s] > 0) lower += q;
-      else Z += q;
+      if (m_len[leader][s] > 0)
+        lower += q;
+      else
+        Z += q;
       if (m_len[leader][s] > m_len[pd][s]) {
         if (q >= m_len[pd][s]) Y += m_len[leader][s] - q;
       } else if (q >= m_len[leader][s]) {
@@ -119,9 +123,12 @@ std::pair<int, int> Ulcisci::mTrickBounds() const {
     bool canWin = false;
     for (int s = 0; s < 4 && !canWin; ++s) {
       const int opp = std::max(m_hold[lho][s], m_hold[rho][s]);
-      if (m_hold[leader][s] > opp) canWin = true;
-      else if (m_hold[leader][s] && m_hold[pd][s] > opp) canWin = true;
-      else if (suitT && m_hold[leader][s] && m_hold[pd][T] && !m_hold[pd][s]) canWin = true;
+      if (m_hold[leader][s] > opp)
+        canWin = true;
+      else if (m_hold[leader][s] && m_hold[pd][s] > opp)
+        canWin = true;
+      else if (suitT && m_hold[leader][s] && m_hold[pd][T] && !m_hold[pd][s])
+        canWin = true;
     }
     if (!canWin) --upper;
   } else if (tL == 0 && tP == 0) {

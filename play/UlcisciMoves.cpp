@@ -162,8 +162,7 @@ int Ulcisci::mLeadMoves(int seat) {
         toFront(LowestMoveOfSuit(moves, first, count, s));
   }
   // 2. A trump lead while the opponents still hold small trumps that could ruff.
-  if (suitT && mHoldsTrumps(seat) &&
-      ((m_hold[lho][m_trump] | m_hold[rho][m_trump]) & m_smallTrumps[m_trick]) != 0) {
+  if (suitT && mHoldsTrumps(seat) && ((m_hold[lho][m_trump] | m_hold[rho][m_trump]) & m_smallTrumps[m_trick]) != 0) {
     if (m_hold[seat][m_trump] > m_hold[pd][m_trump])
       toFront(HighestMoveOfSuit(moves, first, count, m_trump));
     else
@@ -171,8 +170,7 @@ int Ulcisci::mLeadMoves(int seat) {
   }
   // Neither opponent can ruff the suit.
   auto safeFromRuffs = [&](int s) {
-    return !suitT || ((m_len[lho][s] > 0 || !mHoldsTrumps(lho)) &&
-                      (m_len[rho][s] > 0 || !mHoldsTrumps(rho)));
+    return !suitT || ((m_len[lho][s] > 0 || !mHoldsTrumps(lho)) && (m_len[rho][s] > 0 || !mHoldsTrumps(rho)));
   };
   auto beatsBoth = [&](int h, int s) { return h > m_hold[lho][s] && h > m_hold[rho][s]; };
   // 3. Without entries to partner's top cards, cash the seat's own winners first.
@@ -226,8 +224,10 @@ int Ulcisci::mFollowMoves(int seat) {
   const bool lhoCanRuff = lhoL == 0 && suitT && mHoldsTrumps(lho);
   if (m_cardsInTrick == 3) {
     // Fourth hand: duck under partner's winner first, else win as cheaply as possible.
-    if (m_winner == pd) moveTo(k, 1);
-    else moveTo(k, 0);
+    if (m_winner == pd)
+      moveTo(k, 1);
+    else
+      moveTo(k, 0);
   } else if (m_cardsInTrick == 2) {
     if (m_winner == pd) {
       if (lhoCanRuff) {
@@ -305,9 +305,7 @@ int Ulcisci::mVoidMoves(int seat) {
     }
   } else if (m_cardsInTrick == 2) {
     partnerWins = m_winner == pd && m_hold[lho][L] < m_winRank;
-    if (suitT && m_trump != L &&
-        (m_winSuit != L || (m_len[lho][L] == 0 && mHoldsTrumps(lho))))
-      partnerWins = false;
+    if (suitT && m_trump != L && (m_winSuit != L || (m_len[lho][L] == 0 && mHoldsTrumps(lho)))) partnerWins = false;
   } else {
     partnerWins = m_winner == pd;
   }

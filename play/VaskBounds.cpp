@@ -17,8 +17,7 @@ using solver_tables::LowestCard;
 // beats every opponent still holding the suit, no opponent holding trumps is void (he could
 // ruff), and partner neither overtakes nor could be forced to ruff. `counted` gets the cards
 // led in those rounds; below the lowest of them no rank mattered.
-int CVaskSearch::mCashSuit(int leader, int s, bool lhoTrumps, bool rhoTrumps, bool pdTrumps,
-                           int& counted) const {
+int CVaskSearch::mCashSuit(int leader, int s, bool lhoTrumps, bool rhoTrumps, bool pdTrumps, int& counted) const {
   const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
   const bool trumpSuit = m_trump < 4 && s == m_trump;
   const bool ruffs = m_trump < 4 && !trumpSuit;
@@ -69,8 +68,7 @@ void SelectRounds(const int counted[4], int needed, uint16_t rel[4]) {
 
 }  // namespace
 
-int CVaskSearch::mCashSideSuits(int leader, bool lhoTrumps, bool rhoTrumps, bool pdTrumps,
-                                int counted[4]) const {
+int CVaskSearch::mCashSideSuits(int leader, bool lhoTrumps, bool rhoTrumps, bool pdTrumps, int counted[4]) const {
   int tricks = 0;
   for (int s = 0; s < 4; ++s) {
     if (s == m_trump || !m_hand[leader][s]) continue;
@@ -79,8 +77,7 @@ int CVaskSearch::mCashSideSuits(int leader, bool lhoTrumps, bool rhoTrumps, bool
   return tricks;
 }
 
-int CVaskSearch::mCashBothHands(int leader, int s, bool lhoTrumps, bool rhoTrumps, int need,
-                                int& lowest) const {
+int CVaskSearch::mCashBothHands(int leader, int s, bool lhoTrumps, bool rhoTrumps, int need, int& lowest) const {
   const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
   const bool sideSuit = m_trump < 4 && s != m_trump;
   const int lo1 = CardCount(m_hand[lho][s]), lo2 = CardCount(m_hand[rho][s]);
@@ -106,8 +103,10 @@ int CVaskSearch::mCashBothHands(int leader, int s, bool lhoTrumps, bool rhoTrump
       const bool cross = r == j + 1;
       const int cx = cross ? LowestCard(h[x]) : HighestCard(h[x]);
       int cy = 0;
-      if (h[y]) cy = cross ? HighestCard(h[y]) : LowestCard(h[y]);
-      else if (trumps[y]) break;  // he might have to ruff
+      if (h[y])
+        cy = cross ? HighestCard(h[y]) : LowestCard(h[y]);
+      else if (trumps[y])
+        break;  // he might have to ruff
       const int top = cx > cy ? cx : cy;
       if ((lo1 >= r && t1 > top) || (lo2 >= r && t2 > top)) break;
       ++got;
@@ -243,8 +242,7 @@ int CVaskSearch::mCashingTricks(int leader, int needed, uint16_t rel[4]) const {
         // While both opponents follow, each round takes a card of the side above both of
         // theirs: with fewer of those than rounds they follow to, the count stops there.
         const int above = CardCount((m_hand[leader][s] | m_hand[pd][s]) & ~((HighestCard(opp) << 1) - 1));
-        if (above < std::min(CardCount(m_hand[lho][s]), CardCount(m_hand[rho][s])) && above < most)
-          most = above;
+        if (above < std::min(CardCount(m_hand[lho][s]), CardCount(m_hand[rho][s])) && above < most) most = above;
         if (most - own <= gain) continue;
       }
       int low = 0;
@@ -301,8 +299,7 @@ int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
     const int lh = m_hand[lho][e], rh = m_hand[rho][e];
     const int pTop = HighestCard(ph);
     if (pTop < HighestCard(lh | rh) || pTop < LowestCard(mine)) continue;
-    if (suitContract && e != m_trump && ((!lh && m_hand[lho][m_trump]) || (!rh && m_hand[rho][m_trump])))
-      continue;
+    if (suitContract && e != m_trump && ((!lh && m_hand[lho][m_trump]) || (!rh && m_hand[rho][m_trump]))) continue;
     // Before crossing, the leader may cash suits of his own, as long as partner can always
     // play a card of those suits to them (then no card of partner's is ever forced away).
     // Kept to positions where partner cannot be made to ruff.
@@ -444,8 +441,7 @@ int CVaskSearch::mDefenceAfterLead(int leader, int needed, uint16_t rel[4]) cons
   return sure;
 }
 
-CVaskSearch::sBoundProbe CVaskSearch::mProbeBounds(const int holdings[4][4], int trump, int leader,
-                                                   int needed) {
+CVaskSearch::sBoundProbe CVaskSearch::mProbeBounds(const int holdings[4][4], int trump, int leader, int needed) {
   for (int seat = 0; seat < 4; ++seat)
     for (int s = 0; s < 4; ++s) m_hand[seat][s] = holdings[seat][s] & 0x1FFF;
   m_trump = trump;

@@ -164,8 +164,8 @@ void CVaskSearch::mScoreLead(int player, sMove* moves, int count) {
     const int all = lh | rh | ph | me;
     top[s] = HighestCard(all);
     const int second = HighestCard(all & ~top[s]);
-    const bool ruffed = suitContract && s != m_trump &&
-                        ((!lh && m_hand[lho][m_trump]) || (!rh && m_hand[rho][m_trump]));
+    const bool ruffed =
+        suitContract && s != m_trump && ((!lh && m_hand[lho][m_trump]) || (!rh && m_hand[rho][m_trump]));
     if (!ruffed && (me & top[s]) && (lh | rh)) k -= kCashKeyBonus;
     if (!ruffed && (ph & top[s]) && me) k -= kCashKeyBonus;
     if ((lh & top[s]) && (ph & second)) k -= kFinesseKeyBonus;
@@ -203,8 +203,10 @@ void CVaskSearch::mScoreFollow(int player, int pos, sMove* moves, int count) {
       // Second hand low, unless a card that beats everything to come is cheap.
       const int third = m_hand[lho][s];
       const int fourth = m_hand[(player + 2) & 3][s];
-      if (beats && mv.card > third && !(fourth > third && fourth > winCard)) score = 10 + rankScore;
-      else score = rankScore;
+      if (beats && mv.card > third && !(fourth > third && fourth > winCard))
+        score = 10 + rankScore;
+      else
+        score = rankScore;
     }
     mv.score = score;
   }

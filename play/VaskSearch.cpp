@@ -58,8 +58,8 @@ CVaskSearch::CVaskSearch(int recordCapacity) : m_slots(kSlots) {
 
 CVaskSearch::~CVaskSearch() { mClearTable(); }
 
-sSolverResult CVaskSearch::mSolve(int timeLimit, const sSolverPosition& position,
-                                  const std::atomic<bool>* stop, int lower, int upper) {
+sSolverResult CVaskSearch::mSolve(int timeLimit, const sSolverPosition& position, const std::atomic<bool>* stop,
+                                  int lower, int upper) {
   const auto& holdings = position.m_hands;
   const int* gone = position.m_gone;
   const int playerToPlay = position.m_playerToPlay, trump = position.m_trump;
@@ -72,8 +72,8 @@ sSolverResult CVaskSearch::mSolve(int timeLimit, const sSolverPosition& position
 
   // A malformed position would make the search read past its fixed arrays or answer nonsense:
   // refuse it instead.
-  if (playerToPlay < 0 || playerToPlay > 3 || trump < 0 || trump > 4 || tricksPlayed < 0 ||
-      tricksPlayed > 13 || cardsInTrick < 0 || cardsInTrick > 3 || (tricksPlayed == 13 && cardsInTrick > 0))
+  if (playerToPlay < 0 || playerToPlay > 3 || trump < 0 || trump > 4 || tricksPlayed < 0 || tricksPlayed > 13 ||
+      cardsInTrick < 0 || cardsInTrick > 3 || (tricksPlayed == 13 && cardsInTrick > 0))
     throw std::out_of_range("CVaskSearch::mSolve");
   const int remaining = 13 - tricksPlayed;
   int seen[4] = {0, 0, 0, 0};
@@ -181,8 +181,7 @@ sSolverResult CVaskSearch::mSolve(int timeLimit, const sSolverPosition& position
   m_lastTricks = lower;
   m_sideRemaining[m_rootSide] = remaining;
   m_sideTricks[m_rootSide] = lower;
-  for (int s = 0; s < 4; ++s)
-    result.m_relevantRanks[s] = static_cast<int16_t>(LowestCard(success[s] | failure[s]));
+  for (int s = 0; s < 4; ++s) result.m_relevantRanks[s] = static_cast<int16_t>(LowestCard(success[s] | failure[s]));
   result.m_aborted = false;
   return result;
 }
@@ -300,8 +299,8 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
   }
   if (m_aborted) return false;
 
-  const int n = CardCount(m_hand[leader][0]) + CardCount(m_hand[leader][1]) +
-                CardCount(m_hand[leader][2]) + CardCount(m_hand[leader][3]);
+  const int n = CardCount(m_hand[leader][0]) + CardCount(m_hand[leader][1]) + CardCount(m_hand[leader][2]) +
+                CardCount(m_hand[leader][3]);
   const int need = m_target - m_wonRoot;
   if (need <= 0) return true;
   if (need > n) return false;
@@ -326,8 +325,7 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
     if (n > kSmallestStored) {
       mMakeKey(leader, tableKey.key1, tableKey.key2);
       tableKey.keyMade = true;
-      const char* slot =
-          reinterpret_cast<const char*>(&m_slots[SlotIndex(tableKey.key1, tableKey.key2)]);
+      const char* slot = reinterpret_cast<const char*>(&m_slots[SlotIndex(tableKey.key1, tableKey.key2)]);
       __builtin_prefetch(slot);
       __builtin_prefetch(slot + 64);
     }
@@ -346,7 +344,7 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
       int same = 0;
       for (int k = 0; k < 4; ++k) same += suits[k] == suits[w];
       if (same >= 2) rel[suits[w]] = static_cast<uint16_t>(cards[w]);
-      const bool rootWins ((((leader + w) & 3) & 1) == m_rootSide);
+      const bool rootWins((((leader + w) & 3) & 1) == m_rootSide);
       result = m_wonRoot + (rootWins ? 1 : 0) >= m_target;
       settled = true;
     } else if (m_trump < 4) {
@@ -372,9 +370,12 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
         if (!m_hand[leader][s]) continue;
         const int opp = m_hand[(leader + 1) & 3][s] | m_hand[(leader + 3) & 3][s];
         const int ours = m_hand[leader][s] | m_hand[pd][s];
-        if (HighestCard(ours) > HighestCard(opp)) canWin = true;
-        else if (m_trump < 4 && s != m_trump && !m_hand[pd][s] && m_hand[pd][m_trump]) canWin = true;
-        else wrel[s] = static_cast<uint16_t>(HighestCard(opp));
+        if (HighestCard(ours) > HighestCard(opp))
+          canWin = true;
+        else if (m_trump < 4 && s != m_trump && !m_hand[pd][s] && m_hand[pd][m_trump])
+          canWin = true;
+        else
+          wrel[s] = static_cast<uint16_t>(HighestCard(opp));
       }
       if (!canWin && ((leaderRoot && need == n) || (!leaderRoot && need == 1))) {
         for (int s = 0; s < 4; ++s) rel[s] = wrel[s];

@@ -37,7 +37,9 @@ struct CLargeAllocator {
   T* allocate(std::size_t n) { return static_cast<T*>(AllocateLarge(n * sizeof(T))); }
   void deallocate(T* p, std::size_t) noexcept { FreeLarge(p); }
   template <class U>
-  bool operator==(const CLargeAllocator<U>&) const { return true; }
+  bool operator==(const CLargeAllocator<U>&) const {
+    return true;
+  }
 };
 }  // namespace vask_detail
 
@@ -59,8 +61,8 @@ class CVaskSearch {
   // means all remaining tricks), with a card that achieves it. stop may be null. A position that
   // cannot arise (a card held twice, hands of the wrong sizes, values out of range) throws
   // std::out_of_range("CVaskSearch::mSolve").
-  sSolverResult mSolve(int timeLimit, const sSolverPosition& position,
-                       const std::atomic<bool>* stop, int lower, int upper);
+  sSolverResult mSolve(int timeLimit, const sSolverPosition& position, const std::atomic<bool>* stop, int lower,
+                       int upper);
 
   // Forgets every stored bound.
   void mClearTable();
@@ -94,8 +96,8 @@ class CVaskSearch {
     uint16_t top;         // the shape, 4 x 4 bits
     int8_t lower;         // bounds on the tricks of the side on lead
     int8_t upper;
-    uint8_t bestMove;     // rank bit index + 16 * suit of the settling card, 255 for none
-    uint8_t remaining;    // tricks left in the position; deeper records are kept first
+    uint8_t bestMove;   // rank bit index + 16 * suit of the settling card, 255 for none
+    uint8_t remaining;  // tricks left in the position; deeper records are kept first
   };
   // One cache line of records, so that a probe costs one memory access.
   struct alignas(64) sBucket {
@@ -108,8 +110,8 @@ class CVaskSearch {
   struct alignas(64) sSlot {
     uint32_t key1 = 0;
     uint32_t key2 = 0;
-    int nextUsed = -1;    // used-slot list
-    uint8_t shapes = 0;   // 0 when empty
+    int nextUsed = -1;   // used-slot list
+    uint8_t shapes = 0;  // 0 when empty
     uint8_t spare = 0;
     uint16_t shape[kShapesPerSlot] = {};
     // One bit per hash class of the records stored for this key since the slot was taken: a
@@ -155,8 +157,7 @@ class CVaskSearch {
   // Rounds of side suit s that the leader and partner win together, the leader leading first,
   // whichever hand ends on lead. When they reach `need`, `lowest` gets the lowest card that
   // wins one of the first `need` rounds, from which up the owners mattered.
-  int mCashBothHands(int leader, int s, bool lhoTrumps, bool rhoTrumps, int need,
-                     int& lowest) const;
+  int mCashBothHands(int leader, int s, bool lhoTrumps, bool rhoTrumps, int need, int& lowest) const;
   // Trumps of one hand of `side` that outrank every trump of the other side (all its trumps when
   // the other side has none): each takes a trick of its own whenever it is played. Returns the
   // larger count of the two hands and that hand.
@@ -188,16 +189,13 @@ class CVaskSearch {
     bool made = false;     // words set too
   };
   void mMakeTableKey(int leader, sTableKey& k) const;
-  bool mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4], int& hint,
-               sTableKey& k);
-  void mStore(int leader, int need, int remaining, bool success, const uint16_t rel[4], sTableKey& k,
-              int bestMove);
+  bool mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4], int& hint, sTableKey& k);
+  void mStore(int leader, int need, int remaining, bool success, const uint16_t rel[4], sTableKey& k, int bestMove);
   static uint64_t SlotHash(const sSlot& slot);
   static uint64_t RecordHash(uint64_t slotHash, uint32_t top, const uint32_t value[4]);
   sBucket* mBucketOf(uint64_t hash) { return &m_buckets[static_cast<uint32_t>(hash) & m_bucketMask]; }
   static int FilterBit(uint64_t hash) { return static_cast<int>((hash >> 40) & 511); }
-  sEntry* mProbe(sBucket* bucket, const sSlot& slot, uint32_t top, const uint32_t value[4],
-                 bool forStore);
+  sEntry* mProbe(sBucket* bucket, const sSlot& slot, uint32_t top, const uint32_t value[4], bool forStore);
 
   // Table state.
   std::vector<sSlot, vask_detail::CLargeAllocator<sSlot>> m_slots;

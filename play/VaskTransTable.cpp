@@ -14,9 +14,7 @@ using solver_tables::LowestCard;
 
 namespace {
 
-constexpr uint32_t TopMaskOf(int k) {
-  return k <= 0 ? 0u : (((1u << (2 * k)) - 1u) << (26 - 2 * k));
-}
+constexpr uint32_t TopMaskOf(int k) { return k <= 0 ? 0u : (((1u << (2 * k)) - 1u) << (26 - 2 * k)); }
 
 // The owners' bits of the top k cards of a suit word; a table, as every shape of a lookup needs
 // four of them.
@@ -113,8 +111,7 @@ constexpr sCompressTables kCompress = BuildCompressTables();
 
 inline uint32_t CompressHolding(int x, int m) {
   const int lowCount = CardCount(m & 63);
-  return static_cast<uint32_t>(kCompress.high[m >> 6][x >> 6]) << lowCount |
-         kCompress.low[m & 63][x & 63];
+  return static_cast<uint32_t>(kCompress.high[m >> 6][x >> 6]) << lowCount | kCompress.low[m & 63][x & 63];
 }
 
 }  // namespace
@@ -132,10 +129,10 @@ void CVaskSearch::mOwnership(uint32_t words[4]) const {
 
 void CVaskSearch::mMakeKey(int leader, uint32_t& key1, uint32_t& key2) const {
   auto len = [this](int seat, int s) { return static_cast<uint32_t>(CardCount(m_hand[seat][s])); };
-  key1 = len(0, 0) << 24 | len(0, 1) << 20 | len(0, 2) << 16 | len(0, 3) << 12 | len(1, 1) << 8 |
-         len(1, 2) << 4 | len(1, 3);
-  key2 = static_cast<uint32_t>(leader) << 24 | len(2, 1) << 20 | len(2, 2) << 16 | len(2, 3) << 12 |
-         len(3, 1) << 8 | len(3, 2) << 4 | len(3, 3);
+  key1 = len(0, 0) << 24 | len(0, 1) << 20 | len(0, 2) << 16 | len(0, 3) << 12 | len(1, 1) << 8 | len(1, 2) << 4 |
+         len(1, 3);
+  key2 = static_cast<uint32_t>(leader) << 24 | len(2, 1) << 20 | len(2, 2) << 16 | len(2, 3) << 12 | len(3, 1) << 8 |
+         len(3, 2) << 4 | len(3, 3);
 }
 
 int CVaskSearch::mFindSlot(uint32_t key1, uint32_t key2, bool forStore) {
@@ -160,16 +157,16 @@ uint64_t CVaskSearch::SlotHash(const sSlot& slot) {
 // rather than one long chain each; the last steps spread every input bit over the whole word.
 uint64_t CVaskSearch::RecordHash(uint64_t slotHash, uint32_t top, const uint32_t value[4]) {
   uint64_t h = slotHash + top * 0xC2B2AE3D27D4EB4Full;
-  h += value[0] * 0xFF51AFD7ED558CCDull + value[1] * 0xC4CEB9FE1A85EC53ull +
-       value[2] * 0x94D049BB133111EBull + value[3] * 0xBF58476D1CE4E5B9ull;
+  h += value[0] * 0xFF51AFD7ED558CCDull + value[1] * 0xC4CEB9FE1A85EC53ull + value[2] * 0x94D049BB133111EBull +
+       value[3] * 0xBF58476D1CE4E5B9ull;
   h ^= h >> 32;
   h *= 0xD6E8FEB86659FD93ull;
   h ^= h >> 29;
   return h;
 }
 
-CVaskSearch::sEntry* CVaskSearch::mProbe(sBucket* bucket, const sSlot& slot, uint32_t top,
-                                         const uint32_t value[4], bool forStore) {
+CVaskSearch::sEntry* CVaskSearch::mProbe(sBucket* bucket, const sSlot& slot, uint32_t top, const uint32_t value[4],
+                                         bool forStore) {
   sEntry* victim = nullptr;
   for (sEntry& e : bucket->e) {
     if (e.generation != m_generation) {
@@ -179,8 +176,7 @@ CVaskSearch::sEntry* CVaskSearch::mProbe(sBucket* bucket, const sSlot& slot, uin
     if (e.key1 == slot.key1 && e.key2 == slot.key2 && e.top == top && e.value[0] == value[0] &&
         e.value[1] == value[1] && e.value[2] == value[2] && e.value[3] == value[3])
       return &e;
-    if (forStore && (!victim || (victim->generation == m_generation && e.remaining < victim->remaining)))
-      victim = &e;
+    if (forStore && (!victim || (victim->generation == m_generation && e.remaining < victim->remaining))) victim = &e;
   }
   return forStore ? victim : nullptr;
 }
@@ -192,8 +188,8 @@ void CVaskSearch::mMakeTableKey(int leader, sTableKey& k) const {
   k.made = true;
 }
 
-bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4],
-                          int& hint, sTableKey& k) {
+bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4], int& hint,
+                          sTableKey& k) {
   if (!k.keyMade) mMakeKey(leader, k.key1, k.key2);
   k.keyMade = true;
   const int si = mFindSlot(k.key1, k.key2, false);
@@ -218,8 +214,7 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
   auto prepare = [&](int upTo) {
     for (; prepared < upTo && prepared < n; ++prepared) {
       const uint32_t top = slot.shape[prepared];
-      for (int s = 0; s < 4; ++s)
-        values[prepared][s] = words[s] & TopMask((top >> (4 * s)) & 15);
+      for (int s = 0; s < 4; ++s) values[prepared][s] = words[s] & TopMask((top >> (4 * s)) & 15);
       const uint64_t h = RecordHash(slotHash, top, values[prepared]);
       const int bit = FilterBit(h);
       if (slot.filter[bit >> 6] & (uint64_t{1} << (bit & 63))) {
@@ -257,8 +252,8 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
   return false;
 }
 
-void CVaskSearch::mStore(int leader, int need, int remaining, bool success, const uint16_t rel[4],
-                         sTableKey& k, int bestMove) {
+void CVaskSearch::mStore(int leader, int need, int remaining, bool success, const uint16_t rel[4], sTableKey& k,
+                         int bestMove) {
   if (!k.made) mMakeTableKey(leader, k);
   int lower, upper;
   const bool leaderRoot = (leader & 1) == m_rootSide;
@@ -310,8 +305,7 @@ void CVaskSearch::mStore(int leader, int need, int remaining, bool success, cons
   slot.filter[bit >> 6] |= uint64_t{1} << (bit & 63);
   sEntry* e = mProbe(mBucketOf(h), slot, topWord, value, true);
   if (e->generation == m_generation && e->key1 == key1 && e->key2 == key2 && e->top == topWord &&
-      e->value[0] == value[0] && e->value[1] == value[1] && e->value[2] == value[2] &&
-      e->value[3] == value[3]) {
+      e->value[0] == value[0] && e->value[1] == value[1] && e->value[2] == value[2] && e->value[3] == value[3]) {
     // The same condition: tighten the bounds in place.
     if (lower > e->lower) e->lower = static_cast<int8_t>(lower);
     if (upper < e->upper) e->upper = static_cast<int8_t>(upper);

@@ -338,5 +338,4 @@ extern const std::array<std::string_view, kConventionValueNameCount> ConventionV
 extern const std::array<int32_t, kConventionSlotCount> ConventionDefaults;
 extern const std::array<sConventionPair, kConventionPairCount> ConventionPairTable;
 extern const std::array<sConventionDaemonRule, kConventionDaemonRuleCount> ConventionDaemonRules;
-extern const std::array<sConventionSuperDaemonRule, kConventionSuperDaemonRuleCount>
-    ConventionSuperDaemonRules;
+extern const std::array<sConventionSuperDaemonRule, kConventionSuperDaemonRuleCount> ConventionSuperDaemonRules;

@@ -11,8 +11,7 @@ namespace {
 
 const char* const kInvalidSlot = "Invalid Slot. Unable to perform to set convention.";
 const char* const kInvalidValue = "Invalid Value. Unable to perform to set convention.";
-const char* const kPairNotAllowed =
-    "Slot/Value Pair not currently allowed. Unable to set convention.";
+const char* const kPairNotAllowed = "Slot/Value Pair not currently allowed. Unable to set convention.";
 const char* const kPairNotFound = "Could not find Slot/Value Pair. Unable to set convention.";
 const char* const kNameNotFound = "couldn't find either the slot or the value specified.";
 
@@ -25,8 +24,7 @@ struct PairRowIndex {
     for (auto& r : row) r.fill(-1);
     for (int i = kConventionPairCount - 1; i >= 0; --i)
       row[ConventionPairTable[i].m_slot][ConventionPairTable[i].m_value] = static_cast<int16_t>(i);
-    for (int i = 0; i < kConventionPairCount; ++i)
-      rowsOfSlot[ConventionPairTable[i].m_slot].push_back(i);
+    for (int i = 0; i < kConventionPairCount; ++i) rowsOfSlot[ConventionPairTable[i].m_slot].push_back(i);
   }
 };
 
@@ -39,19 +37,14 @@ const std::vector<int>& rowsOfSlot(int slot) { return pairRowIndex().rowsOfSlot[
 
 int pairRow(int slot, int value) {
   const PairRowIndex& index = pairRowIndex();
-  if (slot < 0 || slot >= kConventionSlotCount || value < 0 || value >= kConventionValueNameCount)
-    return -1;
+  if (slot < 0 || slot >= kConventionSlotCount || value < 0 || value >= kConventionValueNameCount) return -1;
   return index.row[slot][value];
 }
 
-bool meets(const sConventionCondition& c, int value) {
-  return c.m_mode == 0 ? value == c.m_value : value != c.m_value;
-}
+bool meets(const sConventionCondition& c, int value) { return c.m_mode == 0 ? value == c.m_value : value != c.m_value; }
 
 // A condition fails when the change of its slot to the new value makes it false.
-bool fails(const sConventionCondition& c, int slot, int value) {
-  return c.m_slot == slot && !meets(c, value);
-}
+bool fails(const sConventionCondition& c, int slot, int value) { return c.m_slot == slot && !meets(c, value); }
 
 // Drops the reasons that the change makes void; true when that emptied a list that was not empty.
 bool dropFailedReasons(TConventionLockList& list, int slot, int value) {
@@ -79,8 +72,7 @@ sBiddingConventions& sBiddingConventions::operator=(const sBiddingConventions& o
 
 bool sBiddingConventions::operator==(const sBiddingConventions& other) const {
   return m_aSlotValues == other.m_aSlotValues && m_aPairAllowed == other.m_aPairAllowed &&
-         m_aSlotLocks == other.m_aSlotLocks && m_aPairLocks == other.m_aPairLocks &&
-         m_status == other.m_status;
+         m_aSlotLocks == other.m_aSlotLocks && m_aPairLocks == other.m_aPairLocks && m_status == other.m_status;
 }
 
 void sBiddingConventions::mInitDefaults() {
@@ -139,8 +131,7 @@ bool sBiddingConventions::mSuperDaemonRuleFires(int rule, int slot, int value) c
   return false;
 }
 
-bool sBiddingConventions::mSetConventionByName(const std::string& slotName,
-                                               const std::string& valueName) {
+bool sBiddingConventions::mSetConventionByName(const std::string& slotName, const std::string& valueName) {
   const int slot = mFindSlot(slotName);
   const int value = mFindValue(valueName);
   if (slot == -1 || value == -1) throw CConventionRefusal(kNameNotFound);
@@ -207,8 +198,7 @@ bool sBiddingConventions::runDaemonPass(int slot, int value) {
     try {
       switch (rule.m_kind) {
         case kForbid:
-          if (m_aSlotValues[rule.m_target] == rule.m_first)
-            mSetConvention(rule.m_target, rule.m_second, false);
+          if (m_aSlotValues[rule.m_target] == rule.m_first) mSetConvention(rule.m_target, rule.m_second, false);
           forbidPair(pairRow(rule.m_target, rule.m_first), reason);
           break;
         case kForce:

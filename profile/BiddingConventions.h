@@ -32,7 +32,7 @@ class CConventionRefusal : public std::runtime_error {
 };
 
 constexpr int kConventionSlotCount = 103;
-constexpr int kConventionValueCount = 163;     // value numbers 0..162
+constexpr int kConventionValueCount = 163;      // value numbers 0..162
 constexpr int kConventionValueNameCount = 164;  // plus 163, the empty name
 constexpr int kConventionPairCount = 319;
 
@@ -43,7 +43,7 @@ constexpr int32_t kConventionsDefaultRefused = 9;
 
 struct sBiddingConventions {
   CFixedLenVec<int32_t, kConventionSlotCount> m_aSlotValues;   // value number per slot
-  CFixedLenVec<uint8_t, kConventionPairCount> m_aPairAllowed;   // per row of the pair table
+  CFixedLenVec<uint8_t, kConventionPairCount> m_aPairAllowed;  // per row of the pair table
   CFixedLenVec<TConventionLockList, kConventionSlotCount> m_aSlotLocks;
   CFixedLenVec<TConventionLockList, kConventionPairCount> m_aPairLocks;
   int32_t m_status = kConventionsConsistent;

@@ -77,8 +77,7 @@ bool restoreAgainstPairLock(sBiddingConventions& set, const WantedValue& w) {
   if (set.mIsSlotLocked(w.slot)) return false;
   int row = -1;
   for (int r = 0; r < kConventionPairCount && row < 0; ++r)
-    if (ConventionPairTable[r].m_slot == w.slot && ConventionPairTable[r].m_value == w.value)
-      row = r;
+    if (ConventionPairTable[r].m_slot == w.slot && ConventionPairTable[r].m_value == w.value) row = r;
   if (row < 0 || set.m_aPairLocks[row].empty()) return false;
   for (const TConventionLockReason& reason : set.m_aPairLocks[row])
     if (reason.size() != 2) return false;
@@ -149,8 +148,7 @@ std::istream& ReadBiddingConventions(std::istream& in, sBiddingConventions& conv
       const size_t firstBlank = line.find_first_of(" \t");
       const size_t lastBlank = line.find_last_of(" \t");
       const std::string name = line.substr(0, firstBlank);
-      const std::string valueName =
-          lastBlank == std::string::npos ? line : line.substr(lastBlank + 1);
+      const std::string valueName = lastBlank == std::string::npos ? line : line.substr(lastBlank + 1);
       const int slot = sBiddingConventions::mFindSlot(name);
       if (slot == -1 || slot == kSlotKeptElsewhere) continue;
       const int value = sBiddingConventions::mFindValue(valueName);

@@ -41,9 +41,7 @@ constexpr TurnOffFallback kTurnOffFallbacks[] = {
     {RESPONSE_TO_STRONG_TWO_CLUBS,
      {DOUBLE_NEGATIVE_CONVENTION, CONTROL_RESPONSES, STEP_RESPONSES, -1},
      TWO_DIAMONDS_WAITING},
-    {ARTIFICIAL_TWO_LEVEL_OPENINGS,
-     {FLANNERY_CONVENTION, MULTI, MINI_MULTI, MULTI_ROMAN},
-     NO_CONVENTION},
+    {ARTIFICIAL_TWO_LEVEL_OPENINGS, {FLANNERY_CONVENTION, MULTI, MINI_MULTI, MULTI_ROMAN}, NO_CONVENTION},
     {WEAK_TWO_TWO_NOTRUMPS, {OGUST, -1, -1, -1}, WEAK_TWO_FEATURE_ASK},
     {DELAYED_TWO_SUITER, {FORUM_D_TWO_SUITERS, -1, -1, -1}, NO_CONVENTION},
     {FOUR_FOUR_FOUR_ONE, {UNUSUAL_POSITIVE, IMPOSSIBLE_NEGATIVE_TWO_NT, -1, -1}, STANDARD_4441},
@@ -148,8 +146,7 @@ bool sBiddingConventions::turnOffPageItem(int item, bool apply) {
   if (mIsPairAllowed(slot, def) && !slotIs(slot, def)) return set(def);
   for (const TurnOffFallback& f : kTurnOffFallbacks) {
     if (f.slot != slot) continue;
-    const bool named = std::find(std::begin(f.rowValues), std::end(f.rowValues), rowValue) !=
-                       std::end(f.rowValues);
+    const bool named = std::find(std::begin(f.rowValues), std::end(f.rowValues), rowValue) != std::end(f.rowValues);
     if (!named || !mIsPairAllowed(slot, f.fallback)) return false;
     return set(f.fallback);
   }

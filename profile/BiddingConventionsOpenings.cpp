@@ -10,9 +10,7 @@ using namespace ConvValue;
 bool sBiddingConventions::mBiddingSystemIsStandardAmerican() const {
   return mGetSetting(BIDDING_SYSTEM) == STANDARD_AMERICAN;
 }
-bool sBiddingConventions::mBiddingSystemIsSayc() const {
-  return mGetSetting(BIDDING_SYSTEM) == SAYC;
-}
+bool sBiddingConventions::mBiddingSystemIsSayc() const { return mGetSetting(BIDDING_SYSTEM) == SAYC; }
 bool sBiddingConventions::mWeakTwoLengthIsAlwaysSixCards() const {
   return mGetSetting(WEAK_TWO_LENGTH) == ALWAYS_SIX_CARDS;
 }
@@ -37,9 +35,7 @@ bool sBiddingConventions::mWeakTwoDeniesFourCardMajorIsOn() const {
 bool sBiddingConventions::mOneNTWithSixCardMinorIsOn() const {
   return mGetSetting(ONE_NT_WITH_SIX_CARD_MINOR) == IS_ON;
 }
-bool sBiddingConventions::mOneNTWithStiffHonorIsOn() const {
-  return mGetSetting(ONE_NT_WITH_STIFF_HONOR) == IS_ON;
-}
+bool sBiddingConventions::mOneNTWithStiffHonorIsOn() const { return mGetSetting(ONE_NT_WITH_STIFF_HONOR) == IS_ON; }
 bool sBiddingConventions::mNTDefenseInBalancingSeatIsOn() const {
   return mGetSetting(NT_DEFENSE_IN_BALANCING_SEAT) == IS_ON;
 }

@@ -8,12 +8,8 @@ using namespace ConvValue;
 
 int sBiddingConventions::mGetSetting(int slot) const { return m_aSlotValues[slot]; }
 
-bool sBiddingConventions::mTwoLevelOpeningsIsWeakTwos() const {
-  return slotIs(TWO_LEVEL_OPENINGS, WEAK_TWOS);
-}
-bool sBiddingConventions::mTwoLevelOpeningsIsBenjamin() const {
-  return slotIs(TWO_LEVEL_OPENINGS, BENJAMIN);
-}
+bool sBiddingConventions::mTwoLevelOpeningsIsWeakTwos() const { return slotIs(TWO_LEVEL_OPENINGS, WEAK_TWOS); }
+bool sBiddingConventions::mTwoLevelOpeningsIsBenjamin() const { return slotIs(TWO_LEVEL_OPENINGS, BENJAMIN); }
 bool sBiddingConventions::mResponseOf2CTo1NTIsStaymanConvention() const {
   return slotIs(RESPONSE_OF_2C_TO_1NT, STAYMAN_CONVENTION);
 }
@@ -50,9 +46,7 @@ bool sBiddingConventions::mArtificialTwoLevelOpeningsIsMultiRoman() const {
 bool sBiddingConventions::mArtificialTwoLevelOpeningsIsMiniRoman() const {
   return slotIs(ARTIFICIAL_TWO_LEVEL_OPENINGS, MINI_ROMAN);
 }
-bool sBiddingConventions::mWeakTwoTwoNotrumpsIsOgust() const {
-  return slotIs(WEAK_TWO_TWO_NOTRUMPS, OGUST);
-}
+bool sBiddingConventions::mWeakTwoTwoNotrumpsIsOgust() const { return slotIs(WEAK_TWO_TWO_NOTRUMPS, OGUST); }
 bool sBiddingConventions::mWeakTwoTwoNotrumpsIsGradedOgust() const {
   return slotIs(WEAK_TWO_TWO_NOTRUMPS, GRADED_OGUST);
 }
@@ -62,34 +56,18 @@ bool sBiddingConventions::mLebensohlResponsesToWeakTwoDoubledIsOn() const {
 bool sBiddingConventions::mResponseOf3CTo2NTIsPuppetStayman() const {
   return slotIs(RESPONSE_OF_3C_TO_2NT, PUPPET_STAYMAN);
 }
-bool sBiddingConventions::mBlackwoodTypeIsRKCBlackwood() const {
-  return slotIs(BLACKWOOD_TYPE, RKC_BLACKWOOD);
-}
-bool sBiddingConventions::mBlackwoodTypeIsRKC1430Blackwood() const {
-  return slotIs(BLACKWOOD_TYPE, RKC1430_BLACKWOOD);
-}
-bool sBiddingConventions::mKingAskIsStandardKingAsk() const {
-  return slotIs(KING_ASK, STANDARD_KING_ASK);
-}
-bool sBiddingConventions::mKingAskIsSpecificKingAsk() const {
-  return slotIs(KING_ASK, SPECIFIC_KING_ASK);
-}
+bool sBiddingConventions::mBlackwoodTypeIsRKCBlackwood() const { return slotIs(BLACKWOOD_TYPE, RKC_BLACKWOOD); }
+bool sBiddingConventions::mBlackwoodTypeIsRKC1430Blackwood() const { return slotIs(BLACKWOOD_TYPE, RKC1430_BLACKWOOD); }
+bool sBiddingConventions::mKingAskIsStandardKingAsk() const { return slotIs(KING_ASK, STANDARD_KING_ASK); }
+bool sBiddingConventions::mKingAskIsSpecificKingAsk() const { return slotIs(KING_ASK, SPECIFIC_KING_ASK); }
 bool sBiddingConventions::mDOPIConventionIsOn() const { return slotIs(DOPI_CONVENTION, IS_ON); }
 bool sBiddingConventions::mGSFConventionIsOn() const { return slotIs(GSF_CONVENTION, IS_ON); }
-bool sBiddingConventions::mVoluntaryConventionIsOn() const {
-  return slotIs(VOLUNTARY_CONVENTION, IS_ON);
-}
-bool sBiddingConventions::mCuebidsConventionIsOn() const {
-  return slotIs(CUEBIDS_CONVENTION, IS_ON);
-}
+bool sBiddingConventions::mVoluntaryConventionIsOn() const { return slotIs(VOLUNTARY_CONVENTION, IS_ON); }
+bool sBiddingConventions::mCuebidsConventionIsOn() const { return slotIs(CUEBIDS_CONVENTION, IS_ON); }
 bool sBiddingConventions::mMatheConventionIsOn() const { return slotIs(MATHE_CONVENTION, IS_ON); }
 bool sBiddingConventions::mCABConventionIsOn() const { return slotIs(CAB_CONVENTION, IS_ON); }
-bool sBiddingConventions::mUnusualNTConventionIsOn() const {
-  return slotIs(UNUSUAL_NT_CONVENTION, IS_ON);
-}
-bool sBiddingConventions::mMichaelsConventionIsOn() const {
-  return slotIs(MICHAELS_CONVENTION, IS_ON);
-}
+bool sBiddingConventions::mUnusualNTConventionIsOn() const { return slotIs(UNUSUAL_NT_CONVENTION, IS_ON); }
+bool sBiddingConventions::mMichaelsConventionIsOn() const { return slotIs(MICHAELS_CONVENTION, IS_ON); }
 bool sBiddingConventions::mComprehensiveTwoSuiterConventionIsGhestemTwoSuiters() const {
   return slotIs(COMPREHENSIVE_TWO_SUITER_CONVENTION, GHESTEM_TWO_SUITERS);
 }
@@ -120,21 +98,13 @@ bool sBiddingConventions::mOpponentsSuitCuebiddingIsEasternCuebids() const {
 bool sBiddingConventions::mOpponentsSuitCuebiddingIsLimitRaisePlus() const {
   return slotIs(OPPONENTS_SUIT_CUEBIDDING, LIMIT_RAISE_PLUS);
 }
-bool sBiddingConventions::mWeakJumpOvercallsIsOn() const {
-  return slotIs(WEAK_JUMP_OVERCALLS, IS_ON);
-}
+bool sBiddingConventions::mWeakJumpOvercallsIsOn() const { return slotIs(WEAK_JUMP_OVERCALLS, IS_ON); }
 bool sBiddingConventions::mSandwichNotrumpIsOn() const { return slotIs(SANDWICH_NOTRUMP, IS_ON); }
 bool sBiddingConventions::mSupportDoublesIsOn() const { return slotIs(SUPPORT_DOUBLES, IS_ON); }
-bool sBiddingConventions::mResponsiveDoublesIsOn() const {
-  return slotIs(RESPONSIVE_DOUBLES, IS_ON);
-}
-bool sBiddingConventions::mMaximalOvercallDoublesIsOn() const {
-  return slotIs(MAXIMAL_OVERCALL_DOUBLES, IS_ON);
-}
+bool sBiddingConventions::mResponsiveDoublesIsOn() const { return slotIs(RESPONSIVE_DOUBLES, IS_ON); }
+bool sBiddingConventions::mMaximalOvercallDoublesIsOn() const { return slotIs(MAXIMAL_OVERCALL_DOUBLES, IS_ON); }
 bool sBiddingConventions::mGammaTrumpAskIsOn() const { return slotIs(GAMMA_TRUMP_ASK, IS_ON); }
-bool sBiddingConventions::mEpsilonControlAskIsOn() const {
-  return slotIs(EPSILON_CONTROL_ASK, IS_ON);
-}
+bool sBiddingConventions::mEpsilonControlAskIsOn() const { return slotIs(EPSILON_CONTROL_ASK, IS_ON); }
 bool sBiddingConventions::mFourFourFourOneIsUnusualPositive() const {
   return slotIs(FOUR_FOUR_FOUR_ONE, UNUSUAL_POSITIVE);
 }
@@ -142,23 +112,15 @@ bool sBiddingConventions::mFourFourFourOneIsImpossibleNegativeTwoNT() const {
   return slotIs(FOUR_FOUR_FOUR_ONE, IMPOSSIBLE_NEGATIVE_TWO_NT);
 }
 bool sBiddingConventions::mTransferStaymanIsOn() const { return slotIs(TRANSFER_STAYMAN, IS_ON); }
-bool sBiddingConventions::mPrecisionTwoOverOneIsOn() const {
-  return slotIs(PRECISION_TWO_OVER_ONE, IS_ON);
-}
+bool sBiddingConventions::mPrecisionTwoOverOneIsOn() const { return slotIs(PRECISION_TWO_OVER_ONE, IS_ON); }
 bool sBiddingConventions::mTavikIsOn() const { return slotIs(TAVIK, IS_ON); }
-bool sBiddingConventions::mJacoby2NTConventionIsOn() const {
-  return slotIs(JACOBY_2NT_CONVENTION, IS_ON);
-}
+bool sBiddingConventions::mJacoby2NTConventionIsOn() const { return slotIs(JACOBY_2NT_CONVENTION, IS_ON); }
 bool sBiddingConventions::mNamyatsBidsIsOn() const { return slotIs(NAMYATS_BIDS, IS_ON); }
-bool sBiddingConventions::mLeadDirectingDoublesIsOn() const {
-  return slotIs(LEAD_DIRECTING_DOUBLES, IS_ON);
-}
+bool sBiddingConventions::mLeadDirectingDoublesIsOn() const { return slotIs(LEAD_DIRECTING_DOUBLES, IS_ON); }
 bool sBiddingConventions::mLeapingMichaelsIsOn() const { return slotIs(LEAPING_MICHAELS, IS_ON); }
 bool sBiddingConventions::mKokishIsOn() const { return slotIs(KOKISH, IS_ON); }
 bool sBiddingConventions::mMccabeIsOn() const { return slotIs(MCCABE, IS_ON); }
-bool sBiddingConventions::mSnapdragonDoublesIsOn() const {
-  return slotIs(SNAPDRAGON_DOUBLES, IS_ON);
-}
+bool sBiddingConventions::mSnapdragonDoublesIsOn() const { return slotIs(SNAPDRAGON_DOUBLES, IS_ON); }
 bool sBiddingConventions::mRosenkranzIsOn() const { return slotIs(ROSENKRANZ, IS_ON); }
 bool sBiddingConventions::mTwoNotrumpThreeSpadesBidsIsTwoNotrumpThreeSpadesRelay() const {
   return slotIs(TWO_NOTRUMP_THREE_SPADES_BIDS, TWO_NOTRUMP_THREE_SPADES_RELAY);
@@ -187,28 +149,28 @@ struct ValueToRange {
 };
 
 // Negative-double limit per value; anything else gives Pass (no limit).
-constexpr ValueToCall kNegativeDoubleLimits[] = {
-    {NEGATIVE_DOUBLE_LIMIT_2S, 35}, {NEGATIVE_DOUBLE_LIMIT_3D, 49}, {NEGATIVE_DOUBLE_LIMIT_3H, 50},
-    {NEGATIVE_DOUBLE_LIMIT_3S, 51}, {NEGATIVE_DOUBLE_LIMIT_4D, 65}, {NEGATIVE_DOUBLE_LIMIT_4H, 66},
-    {NEGATIVE_DOUBLE_LIMIT_4S, 67}};
+constexpr ValueToCall kNegativeDoubleLimits[] = {{NEGATIVE_DOUBLE_LIMIT_2S, 35}, {NEGATIVE_DOUBLE_LIMIT_3D, 49},
+                                                 {NEGATIVE_DOUBLE_LIMIT_3H, 50}, {NEGATIVE_DOUBLE_LIMIT_3S, 51},
+                                                 {NEGATIVE_DOUBLE_LIMIT_4D, 65}, {NEGATIVE_DOUBLE_LIMIT_4H, 66},
+                                                 {NEGATIVE_DOUBLE_LIMIT_4S, 67}};
 // Take-out-double limit per value; anything else gives 5D.
-constexpr ValueToCall kTakeoutDoubleLimits[] = {
-    {TAKEOUT_DOUBLE_LIMIT_2S, 35}, {TAKEOUT_DOUBLE_LIMIT_3H, 50}, {TAKEOUT_DOUBLE_LIMIT_3S, 51},
-    {TAKEOUT_DOUBLE_LIMIT_4D, 65}, {TAKEOUT_DOUBLE_LIMIT_4H, 66}, {TAKEOUT_DOUBLE_LIMIT_4S, 67}};
+constexpr ValueToCall kTakeoutDoubleLimits[] = {{TAKEOUT_DOUBLE_LIMIT_2S, 35}, {TAKEOUT_DOUBLE_LIMIT_3H, 50},
+                                                {TAKEOUT_DOUBLE_LIMIT_3S, 51}, {TAKEOUT_DOUBLE_LIMIT_4D, 65},
+                                                {TAKEOUT_DOUBLE_LIMIT_4H, 66}, {TAKEOUT_DOUBLE_LIMIT_4S, 67}};
 constexpr int kTakeoutDoubleFallback = 81;
 
 // 1NT ranges; anything else (16-19 among them) gives 16-19.
-constexpr ValueToRange kOneNTRanges[] = {
-    {ONE_NT_10_12, 10, 12}, {ONE_NT_11_13, 11, 13}, {ONE_NT_12_14, 12, 14}, {ONE_NT_13_15, 13, 15},
-    {ONE_NT_14_16, 14, 16}, {ONE_NT_15_17, 15, 17}, {ONE_NT_16_18, 16, 18}, {ONE_NT_10_13, 10, 13},
-    {ONE_NT_11_14, 11, 14}, {ONE_NT_12_15, 12, 15}, {ONE_NT_13_16, 13, 16}, {ONE_NT_14_17, 14, 17},
-    {ONE_NT_15_18, 15, 18}};
+constexpr ValueToRange kOneNTRanges[] = {{ONE_NT_10_12, 10, 12}, {ONE_NT_11_13, 11, 13}, {ONE_NT_12_14, 12, 14},
+                                         {ONE_NT_13_15, 13, 15}, {ONE_NT_14_16, 14, 16}, {ONE_NT_15_17, 15, 17},
+                                         {ONE_NT_16_18, 16, 18}, {ONE_NT_10_13, 10, 13}, {ONE_NT_11_14, 11, 14},
+                                         {ONE_NT_12_15, 12, 15}, {ONE_NT_13_16, 13, 16}, {ONE_NT_14_17, 14, 17},
+                                         {ONE_NT_15_18, 15, 18}};
 constexpr ValueToRange kOneNTFallback = {ONE_NT_16_19, 16, 19};
 
 // 2NT ranges; anything else (23-24 among them) gives 23-24.
-constexpr ValueToRange kTwoNTRanges[] = {
-    {TWO_NT_19_20, 19, 20}, {TWO_NT_19_21, 19, 21}, {TWO_NT_20_21, 20, 21}, {TWO_NT_20_22, 20, 22},
-    {TWO_NT_21_22, 21, 22}, {TWO_NT_21_23, 21, 23}, {TWO_NT_22_23, 22, 23}, {TWO_NT_22_24, 22, 24}};
+constexpr ValueToRange kTwoNTRanges[] = {{TWO_NT_19_20, 19, 20}, {TWO_NT_19_21, 19, 21}, {TWO_NT_20_21, 20, 21},
+                                         {TWO_NT_20_22, 20, 22}, {TWO_NT_21_22, 21, 22}, {TWO_NT_21_23, 21, 23},
+                                         {TWO_NT_22_23, 22, 23}, {TWO_NT_22_24, 22, 24}};
 constexpr ValueToRange kTwoNTFallback = {TWO_NT_23_24, 23, 24};
 
 template <size_t N>

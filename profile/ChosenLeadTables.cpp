@@ -14,15 +14,24 @@ namespace {
 template <class F>
 decltype(auto) withKeyTable(int table, F&& f) {
   switch (table) {
-    case kChosenUnbidOpeningVsNT: return f(kUnbidOpeningLeadHoldingsAgainstNotrump);
-    case kChosenPdSuitOpeningVsNT: return f(kPdSuitOpeningLeadHoldingsAgainstNotrump);
-    case kChosenBothSuitOpeningVsNT: return f(kBothSuitOpeningLeadHoldingsAgainstNotrump);
-    case kChosenOppSuitOpeningVsNT: return f(kOppSuitOpeningLeadHoldingsAgainstNotrump);
-    case kChosenUnbidOpeningVsSuit: return f(kUnbidOpeningLeadHoldingsAgainstSuit);
-    case kChosenPdSuitOpeningVsSuit: return f(kPdSuitOpeningLeadHoldingsAgainstSuit);
-    case kChosenBothSuitOpeningVsSuit: return f(kBothSuitOpeningLeadHoldingsAgainstSuit);
-    case kChosenUnbidLaterVsNT: return f(kUnbidLaterLeadHoldingsAgainstNotrump);
-    case kChosenUnbidLaterVsSuit: return f(kUnbidLaterLeadHoldingsAgainstSuit);
+    case kChosenUnbidOpeningVsNT:
+      return f(kUnbidOpeningLeadHoldingsAgainstNotrump);
+    case kChosenPdSuitOpeningVsNT:
+      return f(kPdSuitOpeningLeadHoldingsAgainstNotrump);
+    case kChosenBothSuitOpeningVsNT:
+      return f(kBothSuitOpeningLeadHoldingsAgainstNotrump);
+    case kChosenOppSuitOpeningVsNT:
+      return f(kOppSuitOpeningLeadHoldingsAgainstNotrump);
+    case kChosenUnbidOpeningVsSuit:
+      return f(kUnbidOpeningLeadHoldingsAgainstSuit);
+    case kChosenPdSuitOpeningVsSuit:
+      return f(kPdSuitOpeningLeadHoldingsAgainstSuit);
+    case kChosenBothSuitOpeningVsSuit:
+      return f(kBothSuitOpeningLeadHoldingsAgainstSuit);
+    case kChosenUnbidLaterVsNT:
+      return f(kUnbidLaterLeadHoldingsAgainstNotrump);
+    case kChosenUnbidLaterVsSuit:
+      return f(kUnbidLaterLeadHoldingsAgainstSuit);
   }
   badTable();
 }
@@ -30,15 +39,24 @@ decltype(auto) withKeyTable(int table, F&& f) {
 template <class P, class F>
 decltype(auto) withEntries(P& p, int table, F&& f) {
   switch (table) {
-    case kChosenUnbidOpeningVsNT: return f(p.m_aChosenUnbidOpeningLeadsAgainstNotrump);
-    case kChosenPdSuitOpeningVsNT: return f(p.m_aChosenPdSuitOpeningLeadsAgainstNotrump);
-    case kChosenBothSuitOpeningVsNT: return f(p.m_aChosenBothSuitOpeningLeadsAgainstNotrump);
-    case kChosenOppSuitOpeningVsNT: return f(p.m_aChosenOppSuitOpeningLeadsAgainstNotrump);
-    case kChosenUnbidOpeningVsSuit: return f(p.m_aChosenUnbidOpeningLeadsAgainstSuit);
-    case kChosenPdSuitOpeningVsSuit: return f(p.m_aChosenPdSuitOpeningLeadsAgainstSuit);
-    case kChosenBothSuitOpeningVsSuit: return f(p.m_aChosenBothSuitOpeningLeadsAgainstSuit);
-    case kChosenUnbidLaterVsNT: return f(p.m_aChosenUnbidLaterLeadsAgainstNotrump);
-    case kChosenUnbidLaterVsSuit: return f(p.m_aChosenUnbidLaterLeadsAgainstSuit);
+    case kChosenUnbidOpeningVsNT:
+      return f(p.m_aChosenUnbidOpeningLeadsAgainstNotrump);
+    case kChosenPdSuitOpeningVsNT:
+      return f(p.m_aChosenPdSuitOpeningLeadsAgainstNotrump);
+    case kChosenBothSuitOpeningVsNT:
+      return f(p.m_aChosenBothSuitOpeningLeadsAgainstNotrump);
+    case kChosenOppSuitOpeningVsNT:
+      return f(p.m_aChosenOppSuitOpeningLeadsAgainstNotrump);
+    case kChosenUnbidOpeningVsSuit:
+      return f(p.m_aChosenUnbidOpeningLeadsAgainstSuit);
+    case kChosenPdSuitOpeningVsSuit:
+      return f(p.m_aChosenPdSuitOpeningLeadsAgainstSuit);
+    case kChosenBothSuitOpeningVsSuit:
+      return f(p.m_aChosenBothSuitOpeningLeadsAgainstSuit);
+    case kChosenUnbidLaterVsNT:
+      return f(p.m_aChosenUnbidLaterLeadsAgainstNotrump);
+    case kChosenUnbidLaterVsSuit:
+      return f(p.m_aChosenUnbidLaterLeadsAgainstSuit);
   }
   badTable();
 }
@@ -69,10 +87,10 @@ int ChosenLeadTableSize(int table) {
 
 const char* ChosenLeadFieldName(int table) {
   static const char* const kNames[kChosenLeadTableCount] = {
-      "m_aChosenUnbidOpeningLeadsAgainstNotrump", "m_aChosenPdSuitOpeningLeadsAgainstNotrump",
+      "m_aChosenUnbidOpeningLeadsAgainstNotrump",    "m_aChosenPdSuitOpeningLeadsAgainstNotrump",
       "m_aChosenBothSuitOpeningLeadsAgainstNotrump", "m_aChosenOppSuitOpeningLeadsAgainstNotrump",
-      "m_aChosenUnbidOpeningLeadsAgainstSuit", "m_aChosenPdSuitOpeningLeadsAgainstSuit",
-      "m_aChosenBothSuitOpeningLeadsAgainstSuit", "m_aChosenUnbidLaterLeadsAgainstNotrump",
+      "m_aChosenUnbidOpeningLeadsAgainstSuit",       "m_aChosenPdSuitOpeningLeadsAgainstSuit",
+      "m_aChosenBothSuitOpeningLeadsAgainstSuit",    "m_aChosenUnbidLaterLeadsAgainstNotrump",
       "m_aChosenUnbidLaterLeadsAgainstSuit"};
   if (table < 0 || table >= kChosenLeadTableCount) badTable();
   return kNames[table];

@@ -63,8 +63,7 @@ const sLeadRuleGroup kJournalistNT[] = {
     {BON, E, P1, 0, nullptr, "xxx"},
     {BON, E, P3, 0, nullptr, "Hxx"},
     {BON, E, P4, 0, nullptr, "xxxx Hxxx+"},
-    {OPN, E, P1, 0, nullptr,
-     "KQJT+ KQJ9+ KQT9+ QJT9+ QJT8+ QJ98+ KQJx+ KQTx+ QJTx+ QJ9x+ AKQJ+ AKQT+"},
+    {OPN, E, P1, 0, nullptr, "KQJT+ KQJ9+ KQT9+ QJT9+ QJT8+ QJ98+ KQJx+ KQTx+ QJTx+ QJ9x+ AKQJ+ AKQT+"},
     {OPN, E, P2, 0, nullptr, "AT98+ AT97+ KT98+ KT97+ QT98+ QT97+ AT9x+ KT9x+ QT9x+ AKQx+"},
     {OPN, E, P3, 0, nullptr, "KJT9+ KJT8+ AJT9+ AJT8+ AJTx+ KJTx+"},
     {LAN, E, P2, 0, nullptr, "AT9x+ KT9x+ QT9x+ AT9 KT9 QT9"},
@@ -166,32 +165,23 @@ const char* const kNTLong5 = "T9xxx+ 98xxx+ Txxxx+ 9xxxx+ AKxxx+ KQxxx+ QJxxx+ J
 const char* const kNTLong4 = "A98x K98x T9xx 98xx Txxx 9xxx AKxx KQxx QJxx JTxx xxxx";
 
 const sLeadRuleGroup kThirdFifthNT[] = {
-    {UNN, X, P4, P5, nullptr, kNTLong5Spots},
-    {UNN, X, P3 | P4, P5, nullptr, kNTLong5},
-    {UNN, X, P4, P3, nullptr, kNTLong4},
-    {UNN, E, P5, 0, nullptr, "Hxxxx+ HHxxx+ HHHxx+"},
-    {UNN, E, P3, 0, nullptr, "Hxxx HHxx"},
-    {BON, X, P4, P3, nullptr, "xxxx"},
+    {UNN, X, P4, P5, nullptr, kNTLong5Spots}, {UNN, X, P3 | P4, P5, nullptr, kNTLong5},
+    {UNN, X, P4, P3, nullptr, kNTLong4},      {UNN, E, P5, 0, nullptr, "Hxxxx+ HHxxx+ HHHxx+"},
+    {UNN, E, P3, 0, nullptr, "Hxxx HHxx"},    {BON, X, P4, P3, nullptr, "xxxx"},
     {BON, E, P3, 0, nullptr, "Hxxx+"},
 };
 
 const sLeadRuleGroup kFourthBestNT[] = {
-    {UNN, X, P5, P4, nullptr, kNTLong5Spots},
-    {UNN, X, P3 | P5, P4, nullptr, kNTLong5},
-    {UNN, X, P3, P4, nullptr, kNTLong4},
-    {UNN, E, P4, 0, nullptr, "Hxxxx+ HHxxx+ HHHxx+"},
-    {UNN, E, P4, 0, nullptr, "Hxxx HHxx"},
-    {BON, X, P3, P4, nullptr, "xxxx"},
+    {UNN, X, P5, P4, nullptr, kNTLong5Spots}, {UNN, X, P3 | P5, P4, nullptr, kNTLong5},
+    {UNN, X, P3, P4, nullptr, kNTLong4},      {UNN, E, P4, 0, nullptr, "Hxxxx+ HHxxx+ HHHxx+"},
+    {UNN, E, P4, 0, nullptr, "Hxxx HHxx"},    {BON, X, P3, P4, nullptr, "xxxx"},
     {BON, E, P4, 0, nullptr, "Hxxx+"},
 };
 
 const sLeadRuleGroup kLowestNT[] = {
-    {UNN, X, P4, P5, nullptr, kNTLong5Spots},
-    {UNN, X, P3 | P4, P5, nullptr, kNTLong5},
-    {UNN, X, P3, P4, nullptr, kNTLong4},
-    {UNN, E, P5, 0, nullptr, "Hxxxx+ HHxxx+ HHHxx+"},
-    {UNN, E, P4, 0, nullptr, "Hxxx HHxx"},
-    {BON, X, P3, P4, nullptr, "xxxx"},
+    {UNN, X, P4, P5, nullptr, kNTLong5Spots}, {UNN, X, P3 | P4, P5, nullptr, kNTLong5},
+    {UNN, X, P3, P4, nullptr, kNTLong4},      {UNN, E, P5, 0, nullptr, "Hxxxx+ HHxxx+ HHHxx+"},
+    {UNN, E, P4, 0, nullptr, "Hxxx HHxx"},    {BON, X, P3, P4, nullptr, "xxxx"},
     {BON, E, P4, 0, nullptr, "Hxxx+"},
 };
 

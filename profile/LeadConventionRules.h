@@ -14,12 +14,12 @@ enum class eLeadRuleKind : int {
 
 // A group of rules of one kind and value on several patterns of one table.
 struct sLeadRuleGroup {
-  int m_table;               // eChosenLeadTable
+  int m_table;  // eChosenLeadTable
   eLeadRuleKind m_kind;
-  int m_value;               // exact: the card choice; exclusion: the excluded positions
-  int m_replacement;         // exclusion: the position put in their place
+  int m_value;                  // exact: the card choice; exclusion: the excluded positions
+  int m_replacement;            // exclusion: the position put in their place
   const char* m_lengthPattern;  // length-card rules: "Hxxxx+" or "Hxxx"
-  const char* m_patterns;    // key-pattern labels, separated by blanks
+  const char* m_patterns;       // key-pattern labels, separated by blanks
 };
 
 struct sLeadRuleList {

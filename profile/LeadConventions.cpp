@@ -80,7 +80,8 @@ void applyRules(sPairProfile& profile, const TRules& rules, const char* operatio
         if ((entry & r.m_value) != 0) {
           entry &= ~r.m_value;
           // The card of whichever length-lead convention the table holds on the honour pattern.
-          const int length = ChosenLeadEntry(profile, r.m_table, lengthPatternIndex(r.m_table, r.m_lengthPattern, operation));
+          const int length =
+              ChosenLeadEntry(profile, r.m_table, lengthPatternIndex(r.m_table, r.m_lengthPattern, operation));
           const bool longSuit = std::strcmp(r.m_lengthPattern, "Hxxxx+") == 0;
           if (longSuit && (length & 256) != 0)
             entry |= 256;
@@ -182,11 +183,15 @@ void sPairProfile::mTurnOnZeroOrTwoHigherLeadsVsNT() {
 bool sPairProfile::mMUDLeadsVsSuitAreOn() const {
   return rulesHold(*this, rulesMUDLeadsVsSuit(), "sPairProfile::mMUDLeadsVsSuitAreOn()");
 }
-void sPairProfile::mTurnOnMUDLeadsVsSuit() { applyRules(*this, rulesMUDLeadsVsSuit(), "sPairProfile::mTurnOnMUDLeadsVsSuit()"); }
+void sPairProfile::mTurnOnMUDLeadsVsSuit() {
+  applyRules(*this, rulesMUDLeadsVsSuit(), "sPairProfile::mTurnOnMUDLeadsVsSuit()");
+}
 bool sPairProfile::mMUDLeadsAreOnVsNT() const {
   return rulesHold(*this, rulesMUDLeadsVsNT(), "sPairProfile::mMUDLeadsAreOnVsNT()");
 }
-void sPairProfile::mTurnOnMUDLeadsVsNT() { applyRules(*this, rulesMUDLeadsVsNT(), "sPairProfile::mTurnOnMUDLeadsVsNT()"); }
+void sPairProfile::mTurnOnMUDLeadsVsNT() {
+  applyRules(*this, rulesMUDLeadsVsNT(), "sPairProfile::mTurnOnMUDLeadsVsNT()");
+}
 
 bool sPairProfile::mThirdFifthLeadsVsSuitAreOn() const {
   return rulesHold(*this, rulesThirdFifthLeadsVsSuit(), "sPairProfile::mThirdFifthLeadsVsSuitAreOn()");

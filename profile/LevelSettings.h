@@ -4,8 +4,8 @@
 #include "core/FixedLenVec.h"
 
 struct sLevelSettings {
-  int m_biddingLevel = 0;      // 0: calls are not judged by simulation
-  int m_openingLeadLevel = 0;  // strength of the opening-lead search
+  int m_biddingLevel = 0;                      // 0: calls are not judged by simulation
+  int m_openingLeadLevel = 0;                  // strength of the opening-lead search
   CFixedLenVec<int, 12> m_aPlayLevelPerTrick;  // index 0 = trick 1
 
   sLevelSettings();

@@ -147,10 +147,14 @@ struct sSide {
   int itemNamed(const char* name) const { return item(findItem(m_notrump, name, name)); }
   int ord(const sOrd& o) const {
     switch (o.m_kind) {
-      case eOrdKind::kFixed: return o.m_fixed;
-      case eOrdKind::kL4: return m_l4;
-      case eOrdKind::kL5: return m_l5;
-      case eOrdKind::kItem: return sPairProfile::mConvertHoldingIndexToOrdinalBitmap(item(o.m_item));
+      case eOrdKind::kFixed:
+        return o.m_fixed;
+      case eOrdKind::kL4:
+        return m_l4;
+      case eOrdKind::kL5:
+        return m_l5;
+      case eOrdKind::kItem:
+        return sPairProfile::mConvertHoldingIndexToOrdinalBitmap(item(o.m_item));
     }
     return 0;
   }
@@ -175,24 +179,30 @@ int spots9(const sSide& s, bool fiveCards) {
   const int low = fiveCards ? s.m_l5 : s.m_l4;
   const int nine = s.itemNamed("9xx");
   const int small = s.itemNamed("xxx");
-  if ((nine == 0 && small == 0) || (nine == 1 && small == 1))
-    return bitOf(s.itemNamed(fiveCards ? "xxxxx" : "xxxx"));
+  if ((nine == 0 && small == 0) || (nine == 1 && small == 1)) return bitOf(s.itemNamed(fiveCards ? "xxxxx" : "xxxx"));
   if (nine == 2) return low;
   return bitOf(nine);
 }
 
 int evaluate(const sParsedRule& r, const sSide& s) {
   int value = 0;
-  const bool fiveCards = ChosenLeadKeyPattern(r.m_table, FindChosenLeadPatternByLabel(r.m_table, r.m_pattern)).minLength >= 5;
+  const bool fiveCards =
+      ChosenLeadKeyPattern(r.m_table, FindChosenLeadPatternByLabel(r.m_table, r.m_pattern)).minLength >= 5;
   switch (r.m_base) {
-    case eBase::kSpots98: value = spots98(s, fiveCards); break;
-    case eBase::kSpots9: value = spots9(s, fiveCards); break;
-    case eBase::kOrd: value = s.ord(r.m_ord); break;
+    case eBase::kSpots98:
+      value = spots98(s, fiveCards);
+      break;
+    case eBase::kSpots9:
+      value = spots9(s, fiveCards);
+      break;
+    case eBase::kOrd:
+      value = s.ord(r.m_ord);
+      break;
     case eBase::kSame:
     case eBase::kSameNext: {
       const int p = s.item(r.m_item);
-      const bool replaced = r.m_hasException && (r.m_exceptionFromPositionUp ? p >= r.m_exceptionPosition
-                                                                              : p == r.m_exceptionPosition);
+      const bool replaced =
+          r.m_hasException && (r.m_exceptionFromPositionUp ? p >= r.m_exceptionPosition : p == r.m_exceptionPosition);
       if (replaced)
         value = s.ord(r.m_exception);
       else
@@ -261,8 +271,8 @@ void setFixedValues(sPairProfile& t) {
   t.m_aSpecialOpeningLeads[kSpecialOpeningLeadAgainstSuitKingFromAKxAtFiveLevelPlus] = false;
   for (int i = 0; i < 6; ++i) t.m_aSpecialLaterLeads[i] = i <= kSpecialLaterLeadTenFromOriginalQJ10PdEncourage;
   for (int i = 0; i < 26; ++i)
-    t.m_aThirdHandPlay[i] =
-        i == kThirdHandLowerThanDummyWinnerHighestAmongHonorSequence || i == kThirdHandLowerThanWinnerHighestAmongHonorSequence;
+    t.m_aThirdHandPlay[i] = i == kThirdHandLowerThanDummyWinnerHighestAmongHonorSequence ||
+                            i == kThirdHandLowerThanWinnerHighestAmongHonorSequence;
   for (int i = 0; i < 14; ++i)
     t.m_aSuitPreference[i] = i == kSuitPreferenceWhenPartnerHasShownOut ||
                              i == kSuitPreferenceWhenReturningPdDeducedSingletonLead ||

@@ -9,14 +9,14 @@ struct sPairProfile;
 
 // Ids of the texts the application shows for a load (its string table).
 constexpr int kProfileSectionsRead = 0;
-constexpr int kProfileReadError = 7809;         // "Error reading profile from file!"
-constexpr int kNewSignalsReadError = 9357;      // "Error reading new signals!" (the load goes on)
-constexpr int kProfileNotValid = 2543;          // "Error loading pair profile %s, profile is not valid!"
+constexpr int kProfileReadError = 7809;     // "Error reading profile from file!"
+constexpr int kNewSignalsReadError = 9357;  // "Error reading new signals!" (the load goes on)
+constexpr int kProfileNotValid = 2543;      // "Error loading pair profile %s, profile is not valid!"
 
 struct sProfileSectionsResult {
-  int m_status = kProfileSectionsRead;  // kProfileSectionsRead, kProfileReadError or kProfileNotValid
+  int m_status = kProfileSectionsRead;           // kProfileSectionsRead, kProfileReadError or kProfileNotValid
   bool m_conventionsReplacedByDefaults = false;  // the conventions section held a refused line
-  bool m_newSignalsUnreadable = false;  // new signals kept from the old-style choices
+  bool m_newSignalsUnreadable = false;           // new signals kept from the old-style choices
 };
 
 // The conventions section, an empty line, the rest-of-profile section, two empty lines and the

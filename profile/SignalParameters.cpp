@@ -1,15 +1,12 @@
 #include "profile/SignalParameters.h"
 
-sSignalParameters::sSignalParameters(int32_t weakestAce, int32_t weakestKing, int32_t weakestQueen,
-                                     int32_t primaryPartnersLead, int32_t cardingPartnersLead,
-                                     int32_t cardingCountPartnersLead, int32_t primaryDiscard,
-                                     int32_t cardingCountDiscard, int32_t againstSuitCountToOpponentLead,
-                                     int32_t againstNTCountToOpponentLead, int32_t smithByLeader,
-                                     int32_t smithByLeadersPartner, int32_t trumpParityWhenRuffing,
-                                     int32_t trumpParityWhenLeading, int32_t trumpParityToOpponentLead,
-                                     int32_t secondHandPlayFromTouchingHonors,
-                                     int32_t secondHandRequireHonorFromTouchingHonors,
-                                     int32_t thirdHandPdSpotMaximumRank, int32_t computerOpponent)
+sSignalParameters::sSignalParameters(
+    int32_t weakestAce, int32_t weakestKing, int32_t weakestQueen, int32_t primaryPartnersLead,
+    int32_t cardingPartnersLead, int32_t cardingCountPartnersLead, int32_t primaryDiscard, int32_t cardingCountDiscard,
+    int32_t againstSuitCountToOpponentLead, int32_t againstNTCountToOpponentLead, int32_t smithByLeader,
+    int32_t smithByLeadersPartner, int32_t trumpParityWhenRuffing, int32_t trumpParityWhenLeading,
+    int32_t trumpParityToOpponentLead, int32_t secondHandPlayFromTouchingHonors,
+    int32_t secondHandRequireHonorFromTouchingHonors, int32_t thirdHandPdSpotMaximumRank, int32_t computerOpponent)
     : m_weakestSufficientHoldingHeadedByAceForEncouragingDiscard(weakestAce),
       m_weakestSufficientHoldingHeadedByKingForEncouragingDiscard(weakestKing),
       m_weakestSufficientHoldingHeadedByQueenForEncouragingDiscard(weakestQueen),
@@ -51,8 +48,8 @@ const sSignalParameterInfo kSignalParameterInfo[kSignalParameterCount] = {
     {&sSignalParameters::m_trumpParityWhenLeading, "m_trumpParityWhenLeading", true, 0, 4},
     {&sSignalParameters::m_trumpParityToOpponentLead, "m_trumpParityToOpponentLead", true, 0, 4},
     {&sSignalParameters::m_secondHandPlayFromTouchingHonors, "m_secondHandPlayFromTouchingHonors", true, 0, 2},
-    {&sSignalParameters::m_secondHandRequireHonorFromTouchingHonors, "m_secondHandRequireHonorFromTouchingHonors",
-     true, 0, 3},
+    {&sSignalParameters::m_secondHandRequireHonorFromTouchingHonors, "m_secondHandRequireHonorFromTouchingHonors", true,
+     0, 3},
     {&sSignalParameters::m_thirdHandPdSpotAgainstNTDummyMaximumRankForCountSignal,
      "m_thirdHandPdSpotAgainstNTDummyMaximumRankForCountSignal", false, 0, 0},
     {&sSignalParameters::m_computerOpponent, "m_computerOpponent", true, 0, 11},

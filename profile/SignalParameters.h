@@ -30,10 +30,9 @@ struct sSignalParameters {
                     int32_t cardingPartnersLead, int32_t cardingCountPartnersLead, int32_t primaryDiscard,
                     int32_t cardingCountDiscard, int32_t againstSuitCountToOpponentLead,
                     int32_t againstNTCountToOpponentLead, int32_t smithByLeader, int32_t smithByLeadersPartner,
-                    int32_t trumpParityWhenRuffing, int32_t trumpParityWhenLeading,
-                    int32_t trumpParityToOpponentLead, int32_t secondHandPlayFromTouchingHonors,
-                    int32_t secondHandRequireHonorFromTouchingHonors, int32_t thirdHandPdSpotMaximumRank,
-                    int32_t computerOpponent);
+                    int32_t trumpParityWhenRuffing, int32_t trumpParityWhenLeading, int32_t trumpParityToOpponentLead,
+                    int32_t secondHandPlayFromTouchingHonors, int32_t secondHandRequireHonorFromTouchingHonors,
+                    int32_t thirdHandPdSpotMaximumRank, int32_t computerOpponent);
 
   bool operator==(const sSignalParameters&) const = default;
 };

@@ -53,8 +53,7 @@ void CScoreDlg::mSave(const Record& record) {
 
 // --- Rubber -------------------------------------------------------------------------------------
 
-CRubberScoreDlg::CRubberScoreDlg(CTavik15Doc& doc, QWidget* parent)
-    : CScoreDlg(doc, parent, QString("Rubber Score")) {
+CRubberScoreDlg::CRubberScoreDlg(CTavik15Doc& doc, QWidget* parent) : CScoreDlg(doc, parent, QString("Rubber Score")) {
   auto* layout = new QGridLayout(this);
   layout->setHorizontalSpacing(6);
   layout->setVerticalSpacing(1);
@@ -120,9 +119,8 @@ CRubberScoreDlg::CRubberScoreDlg(CTavik15Doc& doc, QWidget* parent)
   layout->addLayout(buttons, row + 1, 0, 1, 3);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(mButton(kClear), &QAbstractButton::clicked, this, [this] { mClear(); });
-  connect(mButton(1059), &QAbstractButton::clicked, this, [this] {
-    mSave(m_Doc.m_pTS ? m_Doc.m_pTS->mGetRubberScore() : sRubberScore());
-  });
+  connect(mButton(1059), &QAbstractButton::clicked, this,
+          [this] { mSave(m_Doc.m_pTS ? m_Doc.m_pTS->mGetRubberScore() : sRubberScore()); });
 }
 
 void CRubberScoreDlg::mInitDialog() {

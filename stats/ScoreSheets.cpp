@@ -26,7 +26,8 @@ std::string belowTheLineRow(const sPartScoreEntry& r, int side, int lastDeal) {
   const std::string points = number(r.m_Points);
   if (r.m_DealNumber != lastDeal) return points;
   static const char* const kLetters[5] = {"C", "D", "H", "S", "N"};
-  std::string contract = number(r.m_Level) + TextOf(8070 + r.m_Strain, kLetters[r.m_Strain >= 0 && r.m_Strain <= 4 ? r.m_Strain : 4]);
+  std::string contract =
+      number(r.m_Level) + TextOf(8070 + r.m_Strain, kLetters[r.m_Strain >= 0 && r.m_Strain <= 4 ? r.m_Strain : 4]);
   if (r.m_Doubled == 1) contract += " " + TextOf(8051, "Doubled");
   if (r.m_Doubled == 2) contract += " " + TextOf(8052, "Redoubled");
   contract += TextOf(7347, " made");
@@ -78,8 +79,9 @@ std::map<int, std::string> DuplicateScoreTexts(const sDuplicateScore& s, const s
   std::map<int, std::string> out;
   for (int id = 1059; id <= 1075; ++id) out[id] = "";
   const int boards = s.m_BoardsCompared;
-  out[1059] = boards == 0 ? TextOf(7093, "Totals") : boards == 1 ? TextOf(7094, "1 Board Total")
-                                                                  : formatCount(7713, "%d Board Totals", boards);
+  out[1059] = boards == 0   ? TextOf(7093, "Totals")
+              : boards == 1 ? TextOf(7094, "1 Board Total")
+                            : formatCount(7713, "%d Board Totals", boards);
   out[1063] = number(s.m_ImpTotals[0]);
   out[1067] = number(s.m_ImpTotals[1]);
   const bool firstOnly = s.m_WaitingForReplay;

@@ -31,12 +31,12 @@ sRubberSheet RubberScoreSheet(const sRubberScore& score);
 
 // What the duplicate board reads of the table besides the record.
 struct sDuplicateTable {
-  int m_State = 0;                  // the table state
-  bool m_Replay = false;            // the replay of the board has begun
-  TCall m_Contract = 0;             // the current contract, doubling and declarer
+  int m_State = 0;        // the table state
+  bool m_Replay = false;  // the replay of the board has begun
+  TCall m_Contract = 0;   // the current contract, doubling and declarer
   int m_Doubling = 0;
   int m_Declarer = 4;
-  TCall m_FirstContract = 0;        // the copies kept for the first table at the replay's start
+  TCall m_FirstContract = 0;  // the copies kept for the first table at the replay's start
   int m_FirstDoubling = 0;
   int m_FirstDeclarer = 4;
 };

@@ -18,8 +18,8 @@ class CDoubleDummySolver {
   virtual std::unique_ptr<CDoubleDummySolver> mClone() const = 0;
   // The tricks of the side to play in the position, searched in lower..upper (upper 13 = all
   // remaining tricks). stop may be null.
-  virtual sSolverResult mSolve(int timeLimitMs, const sSolverPosition& position,
-                               const std::atomic<bool>* stop, int lower, int upper) = 0;
+  virtual sSolverResult mSolve(int timeLimitMs, const sSolverPosition& position, const std::atomic<bool>* stop,
+                               int lower, int upper) = 0;
   // Forgets the stored bounds (before positions of another strain or deal).
   virtual void mClearTable() = 0;
 };

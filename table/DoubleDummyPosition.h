@@ -20,9 +20,9 @@ struct sSolverPosition {
 
 // A solver's answer.
 struct sSolverResult {
-  int m_suit = 0;     // best card
-  int m_rank = 0;     // its rank bit
-  int m_tricks = 0;   // remaining tricks (current one included) of the side to play
+  int m_suit = 0;                             // best card
+  int m_rank = 0;                             // its rank bit
+  int m_tricks = 0;                           // remaining tricks (current one included) of the side to play
   int16_t m_relevantRanks[4] = {0, 0, 0, 0};  // per suit the lowest card whose rank mattered
-  bool m_aborted = false;  // cut short by the time limit or the stop flag; the rest is void
+  bool m_aborted = false;                     // cut short by the time limit or the stop flag; the rest is void
 };

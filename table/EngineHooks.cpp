@@ -8,9 +8,7 @@ namespace {
 // Records for a table without the bidding engine: there is nothing to interpret or keep.
 class CNoAuctionMeanings final : public CAuctionMeaningRecords {
  public:
-  std::unique_ptr<CAuctionMeaningRecords> mClone() const override {
-    return std::make_unique<CNoAuctionMeanings>();
-  }
+  std::unique_ptr<CAuctionMeaningRecords> mClone() const override { return std::make_unique<CNoAuctionMeanings>(); }
   void mResetAllPlayerMeanings() override {}
   void mInterpretCall(CTableSupervisor&, int, sTsHelperArrays&) override {}
   void mRecordGivenInterpretation(CTableSupervisor&, int, const std::any&) override {}

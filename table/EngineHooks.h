@@ -42,8 +42,7 @@ class CAuctionMeaningRecords {
   virtual void mInterpretCall(CTableSupervisor& table, int position, sTsHelperArrays& exchange) = 0;
   // The same with an interpretation entered by the user (a CMeaningAlternatives held in the
   // request's std::any); the meaning of the position is left as it was.
-  virtual void mRecordGivenInterpretation(CTableSupervisor& table, int position,
-                                          const std::any& interpretation) = 0;
+  virtual void mRecordGivenInterpretation(CTableSupervisor& table, int position, const std::any& interpretation) = 0;
   // Refines the seat's alternatives by the interpretation of its call at `position`.
   virtual void mUpdatePlayerMeaning(CTableSupervisor& table, int seat, int position) = 0;
   // Rebuilds the seat's alternatives from its calls below the supervisor's call count.

@@ -71,8 +71,8 @@ bool strengthFor150(const SideFigures& f) {
   return f.hcp >= 21 || (f.tp >= 24 && (f.length[CLUBS] >= 8 || f.length[DIAMONDS] >= 8));
 }
 bool strengthFor450(const SideFigures& f) {
-  return f.tp >= 18 && (f.length[HEARTS] >= 7 || f.length[SPADES] >= 7 || f.maxLength[HEARTS] >= 5 ||
-                        f.maxLength[SPADES] >= 5);
+  return f.tp >= 18 &&
+         (f.length[HEARTS] >= 7 || f.length[SPADES] >= 7 || f.maxLength[HEARTS] >= 5 || f.maxLength[SPADES] >= 5);
 }
 
 // The simulation's view.
@@ -139,8 +139,8 @@ const sPossibleContract* matchSimulation(const std::vector<sPossibleContract>& l
 }
 
 struct StrengthPass {
-  int kind;       // 0 notrump, 1 majors by fit, 2 minors by fit, 3 majors by the longer, 4 minors by the longer, 5 any
-  int majorFit;   // the fit needed for kinds 1 and 2
+  int kind;      // 0 notrump, 1 majors by fit, 2 minors by fit, 3 majors by the longer, 4 minors by the longer, 5 any
+  int majorFit;  // the fit needed for kinds 1 and 2
   bool undoubledOnly;
   int split;
   int ascending;   // threshold when a >= split; -1 none
@@ -150,9 +150,9 @@ struct StrengthPass {
 
 // One row per strength pass, in the order they are tried.
 const StrengthPass kStrengthPasses[] = {
-    {0, 0, true, 400, 24, 21, true},   {1, 8, true, 400, 24, 21, false}, {2, 9, true, 400, 27, 21, false},
-    {1, 7, true, 400, 24, 21, false},  {2, 8, true, 400, 27, 21, false}, {0, 0, true, 400, 21, 18, true},
-    {1, 8, true, 400, 21, 18, false},  {2, 8, true, 400, 24, 18, false}, {0, 0, false, 550, 24, 21, true},
+    {0, 0, true, 400, 24, 21, true},   {1, 8, true, 400, 24, 21, false},  {2, 9, true, 400, 27, 21, false},
+    {1, 7, true, 400, 24, 21, false},  {2, 8, true, 400, 27, 21, false},  {0, 0, true, 400, 21, 18, true},
+    {1, 8, true, 400, 21, 18, false},  {2, 8, true, 400, 24, 18, false},  {0, 0, false, 550, 24, 21, true},
     {1, 8, false, 550, 24, 21, false}, {2, 8, false, 550, 27, 21, false}, {0, 0, false, 550, 21, 18, true},
     {1, 7, false, 550, 21, 18, false}, {2, 8, false, 550, 24, 18, false}, {0, 0, false, 400, -1, -1, true},
     {3, 0, false, 400, -1, -1, false}, {4, 0, false, 400, -1, -1, false}, {5, 0, false, 400, -1, -1, false},
@@ -161,14 +161,18 @@ const StrengthPass kStrengthPasses[] = {
 bool acceptedStrain(const StrengthPass& p, int strain, const SideFigures& f) {
   const int* L = f.length;
   switch (p.kind) {
-    case 0: return strain == NOTRUMP;
-    case 1: return (strain == HEARTS && L[HEARTS] >= p.majorFit) || (strain == SPADES && L[SPADES] >= p.majorFit);
+    case 0:
+      return strain == NOTRUMP;
+    case 1:
+      return (strain == HEARTS && L[HEARTS] >= p.majorFit) || (strain == SPADES && L[SPADES] >= p.majorFit);
     case 2:
       return (strain == CLUBS && L[CLUBS] >= p.majorFit) || (strain == DIAMONDS && L[DIAMONDS] >= p.majorFit);
-    case 3: return (strain == HEARTS && L[HEARTS] > L[SPADES]) || (strain == SPADES && L[SPADES] >= L[HEARTS]);
+    case 3:
+      return (strain == HEARTS && L[HEARTS] > L[SPADES]) || (strain == SPADES && L[SPADES] >= L[HEARTS]);
     case 4:
       return (strain == CLUBS && L[CLUBS] > L[DIAMONDS]) || (strain == DIAMONDS && L[DIAMONDS] >= L[CLUBS]);
-    default: return true;
+    default:
+      return true;
   }
 }
 
@@ -187,9 +191,8 @@ sGuessedContract guessMade(const CTableSupervisor& t, const std::vector<sPossibl
         return made(c) && strainOf(c.contract) == simStrain && c.doubled == sim.doubling;
       });
     if (!hit)
-      hit = findIn(list, true, [&](const sPossibleContract& c) {
-        return made(c) && c.contract == sim.contract && c.doubled != 2;
-      });
+      hit = findIn(list, true,
+                   [&](const sPossibleContract& c) { return made(c) && c.contract == sim.contract && c.doubled != 2; });
     if (!hit)
       hit = findIn(list, up, [&](const sPossibleContract& c) {
         return made(c) && strainOf(c.contract) == simStrain && c.doubled != 2;
@@ -257,34 +260,44 @@ bool GuessIsMadeContract(const std::vector<sPossibleContract>& list, int score, 
   const SideFigures f(deal, side);
   const int H = f.length[HEARTS], S = f.length[SPADES], C = f.length[CLUBS], D = f.length[DIAMONDS];
   switch (a) {
-    case 150: return strengthFor150(f);
+    case 150:
+      return strengthFor150(f);
     case 200:
       if (vL) return (f.tp >= 22 || (f.tp == 21 && (H >= 9 || S >= 9))) && f.tp <= 25 && (H >= 8 || S >= 8);
       return f.tp >= 21 && f.tp <= 29 && (H >= 7 || S >= 7);
-    case 400: return vL ? strengthFor150(f) : true;
-    case 450: return strengthFor450(f);
+    case 400:
+      return vL ? strengthFor150(f) : true;
+    case 450:
+      return strengthFor450(f);
     case 550:
-    case 650: return true;
-    case 600: return vL ? (f.hcp >= 21 || (f.tp >= 24 && (C >= 7 || D >= 7))) : strengthFor150(f);
+    case 650:
+      return true;
+    case 600:
+      return vL ? (f.hcp >= 21 || (f.tp >= 24 && (C >= 7 || D >= 7))) : strengthFor150(f);
     case 800:
-    case 1400: return false;
+    case 1400:
+      return false;
     case 1000:
       if (vS) return strengthFor150(f);
       return f.hcp >= 24 || (f.tp >= 31 && (C >= 8 || D >= 8)) || (f.tp >= 24 && (H >= 8 || S >= 8));
-    case 1200: return vS ? strengthFor450(f) : true;
-    case 1600: return f.tp >= 31 && (H >= 8 || S >= 8);
+    case 1200:
+      return vS ? strengthFor450(f) : true;
+    case 1600:
+      return f.tp >= 31 && (H >= 8 || S >= 8);
     case 2000:
-      return f.tp >= 34 && ((H >= 8 && !stopsSuit(deal, 1 - side, HEARTS)) ||
-                            (S >= 8 && !stopsSuit(deal, 1 - side, SPADES)));
+      return f.tp >= 34 &&
+             ((H >= 8 && !stopsSuit(deal, 1 - side, HEARTS)) || (S >= 8 && !stopsSuit(deal, 1 - side, SPADES)));
     case 2200:
-    case 2600: return f.hcp >= 27;
-    default: return true;
+    case 2600:
+      return f.hcp >= 27;
+    default:
+      return true;
   }
 }
 
 sGuessedContract GuessDefeatedContract(CTableSupervisor& table, sTsHelperArrays& exchange,
-                                       const std::vector<sPossibleContract>& list, bool nsVulnerable,
-                                       bool ewVulnerable, const CDeal& deal, int dealer) {
+                                       const std::vector<sPossibleContract>& list, bool nsVulnerable, bool ewVulnerable,
+                                       const CDeal& deal, int dealer) {
   // The defeated candidate: undoubled, then doubled, then any, with at most four undertricks.
   const sPossibleContract* d = nullptr;
   for (int pass = 0; pass < 4 && !d; ++pass)
@@ -329,9 +342,15 @@ sGuessedContract GuessDefeatedContract(CTableSupervisor& table, sTsHelperArrays&
     }
     if (c == 0) {
       const int* L = f.length;
-      s = L[SPADES] >= 8 ? SPADES : L[HEARTS] >= 8 ? HEARTS : L[DIAMONDS] >= 9 ? DIAMONDS : L[CLUBS] >= 9 ? CLUBS
-        : L[SPADES] >= 7 ? SPADES : L[HEARTS] >= 7 ? HEARTS : L[DIAMONDS] >= 8 ? DIAMONDS : L[CLUBS] >= 8 ? CLUBS
-        : NOTRUMP;
+      s = L[SPADES] >= 8     ? SPADES
+          : L[HEARTS] >= 8   ? HEARTS
+          : L[DIAMONDS] >= 9 ? DIAMONDS
+          : L[CLUBS] >= 9    ? CLUBS
+          : L[SPADES] >= 7   ? SPADES
+          : L[HEARTS] >= 7   ? HEARTS
+          : L[DIAMONDS] >= 8 ? DIAMONDS
+          : L[CLUBS] >= 8    ? CLUBS
+                             : NOTRUMP;
       c = BID(2, s);
       q = handWithMore(deal, P, s);
     }
@@ -375,9 +394,14 @@ sGuessedContract GuessDefeatedContract(CTableSupervisor& table, sTsHelperArrays&
     }
     const int* L = f.length;
     const int* M = f.maxLength;
-    const int s2 = L[SPADES] >= 8 ? SPADES : L[HEARTS] >= 8 ? HEARTS : L[DIAMONDS] >= 8 ? DIAMONDS
-                 : L[CLUBS] >= 8 ? CLUBS : (L[SPADES] >= 7 || M[SPADES] >= 6) ? SPADES
-                 : (L[HEARTS] >= 7 || M[HEARTS] >= 6) ? HEARTS : L[DIAMONDS] >= 7 ? DIAMONDS : CLUBS;
+    const int s2 = L[SPADES] >= 8                       ? SPADES
+                   : L[HEARTS] >= 8                     ? HEARTS
+                   : L[DIAMONDS] >= 8                   ? DIAMONDS
+                   : L[CLUBS] >= 8                      ? CLUBS
+                   : (L[SPADES] >= 7 || M[SPADES] >= 6) ? SPADES
+                   : (L[HEARTS] >= 7 || M[HEARTS] >= 6) ? HEARTS
+                   : L[DIAMONDS] >= 7                   ? DIAMONDS
+                                                        : CLUBS;
     const TCall c2 = gameIn(s2);
     const int a2 = deal.mHand(P).m_lengths[s2], b2 = deal.mHand(P + 2).m_lengths[s2];
     const int q2 = a2 > b2 ? P : (b2 > a2 ? P + 2 : q);
@@ -462,7 +486,8 @@ void configureAnalysisProfile(sPairProfile& p) {
   p.m_openingRiskiness = 0;
   p.m_preemptingRiskiness = 0;
   p.m_overcallingRiskiness = 0;
-  static const int kSuit[30] = {0, 2, 1, 0, 2, 0, 2, 3, 0, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 2, 2};
+  static const int kSuit[30] = {0, 2, 1, 0, 2, 0, 2, 3, 0, 0, 1, 0, 0, 0, 1,
+                                1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 2, 2};
   static const int kNotrump[31] = {0, 0, 1, 3, 2, 0, 2, 3, 1, 1, 1, 1, 0, 0, 0, 1,
                                    1, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
   static const int kGeneral[14] = {1, 1, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0};

@@ -18,7 +18,7 @@ struct sGuessedContract {
   int m_Declarer = 4;      // 4 = none
   TCall m_Contract = 133;  // 0 passed out; 133 no result gives the score
   int m_Doubling = 0;
-  int m_Tricks = 0;        // taken by the declarer's side
+  int m_Tricks = 0;  // taken by the declarer's side
   bool operator==(const sGuessedContract&) const = default;
 };
 
@@ -34,11 +34,11 @@ sGuessedContract GuessContractOnTable(CTableSupervisor& table, sTsHelperArrays& 
                                       const int& dealer);
 
 // The steps of the guess, exposed for the tests. The table is where the simulation left it.
-bool GuessIsMadeContract(const std::vector<sPossibleContract>& list, int score, bool nsVulnerable,
-                         bool ewVulnerable, const CDeal& deal);
+bool GuessIsMadeContract(const std::vector<sPossibleContract>& list, int score, bool nsVulnerable, bool ewVulnerable,
+                         const CDeal& deal);
 sGuessedContract GuessDefeatedContract(CTableSupervisor& table, sTsHelperArrays& exchange,
-                                       const std::vector<sPossibleContract>& list, bool nsVulnerable,
-                                       bool ewVulnerable, const CDeal& deal, int dealer);
+                                       const std::vector<sPossibleContract>& list, bool nsVulnerable, bool ewVulnerable,
+                                       const CDeal& deal, int dealer);
 
 // Plays the board on the table: CV_SKIP_TO_NEXT_DEAL, the deal, then (with a contract other
 // than 0) the contract, then computer steps until the deal is over. The stepping stops on a

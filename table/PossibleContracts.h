@@ -42,8 +42,7 @@ class CRawScore {
   // given vulnerability: made contracts by ascending bid, redoubled before doubled before
   // undoubled, then the defeated ones, redoubled first. A score that no result produces gives
   // an empty list; a magnitude above the largest penalty (7600) throws std::out_of_range.
-  static std::vector<sPossibleContract> mListPossibleContracts(const int& rawScore,
-                                                               const bool& nsVulnerable,
+  static std::vector<sPossibleContract> mListPossibleContracts(const int& rawScore, const bool& nsVulnerable,
                                                                const bool& ewVulnerable);
 
   // The 920 distinct results, sorted by score, then not vulnerable before vulnerable, made

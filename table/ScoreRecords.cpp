@@ -105,10 +105,9 @@ std::vector<sScoreEntry> CScoreEntryList::mEntries() const {
 namespace {
 // A played contract must be one that the records can hold and write back: anything else is a
 // caller's fault and is refused before the record changes.
-bool IsPlayableResult(const int& declarer, const int& level, const int& strain, const int& tricks,
-                      const int& doubled) {
-  return declarer >= NORTH && declarer <= WEST && level >= 1 && level <= 7 && strain >= CLUBS &&
-         strain <= NOTRUMP && tricks >= 0 && tricks <= 13 && doubled >= 0 && doubled <= 2;
+bool IsPlayableResult(const int& declarer, const int& level, const int& strain, const int& tricks, const int& doubled) {
+  return declarer >= NORTH && declarer <= WEST && level >= 1 && level <= 7 && strain >= CLUBS && strain <= NOTRUMP &&
+         tricks >= 0 && tricks <= 13 && doubled >= 0 && doubled <= 2;
 }
 }  // namespace
 
@@ -118,15 +117,13 @@ bool IsPlayableResult(const int& declarer, const int& level, const int& strain, 
 sDuplicateScore::sDuplicateScore()
     : m_TableScore(0), m_TrickPoints(0), m_OverUnderPoints(0), m_BonusPoints(0), m_ImpTotals(0) {}
 
-void sDuplicateScore::mAddDeal(const int& declarer, const int& level, const int& strain,
-                               const int& tricks, const int& doubled, const bool& nsVulnerable,
-                               const bool& ewVulnerable) {
+void sDuplicateScore::mAddDeal(const int& declarer, const int& level, const int& strain, const int& tricks,
+                               const int& doubled, const bool& nsVulnerable, const bool& ewVulnerable) {
   if (level > 0 && !IsPlayableResult(declarer, level, strain, tricks, doubled))
     throw std::out_of_range("sDuplicateScore::mAddDeal()");
   const int i = m_WaitingForReplay ? 1 : 0;
-  m_TableScore[i] = ComputeContractScoreParts(declarer, level, strain, tricks, doubled, nsVulnerable,
-                                              ewVulnerable, m_TrickPoints[i], m_OverUnderPoints[i],
-                                              m_BonusPoints[i]);
+  m_TableScore[i] = ComputeContractScoreParts(declarer, level, strain, tricks, doubled, nsVulnerable, ewVulnerable,
+                                              m_TrickPoints[i], m_OverUnderPoints[i], m_BonusPoints[i]);
   if (!m_WaitingForReplay) {
     m_WaitingForReplay = true;
     return;
@@ -160,21 +157,16 @@ void sDuplicateScore::mClearTotals() {
 
 bool sDuplicateScore::operator==(const sDuplicateScore& o) const {
   return m_TableScore == o.m_TableScore && m_TrickPoints == o.m_TrickPoints &&
-         m_OverUnderPoints == o.m_OverUnderPoints && m_BonusPoints == o.m_BonusPoints &&
-         m_ImpTotals == o.m_ImpTotals && m_LastBoardImps == o.m_LastBoardImps &&
-         m_BoardsCompared == o.m_BoardsCompared && m_WaitingForReplay == o.m_WaitingForReplay;
+         m_OverUnderPoints == o.m_OverUnderPoints && m_BonusPoints == o.m_BonusPoints && m_ImpTotals == o.m_ImpTotals &&
+         m_LastBoardImps == o.m_LastBoardImps && m_BoardsCompared == o.m_BoardsCompared &&
+         m_WaitingForReplay == o.m_WaitingForReplay;
 }
 
 // ---------------------------------------------------------------------------------------------
 // sRubberScore
 
 sRubberScore::sRubberScore()
-    : m_Vulnerable(false),
-      m_BelowTheLine(0),
-      m_RubberPoints(0),
-      m_WonMargins(0),
-      m_TotalPoints(0),
-      m_RubbersWon(0) {
+    : m_Vulnerable(false), m_BelowTheLine(0), m_RubberPoints(0), m_WonMargins(0), m_TotalPoints(0), m_RubbersWon(0) {
   // The part-score entries and the lists start empty by their own construction.
 }
 
@@ -192,8 +184,7 @@ void sRubberScore::mStartNewRubber() {
   m_RubberOver = false;
 }
 
-sRubberScore::sHonours sRubberScore::mFindHonours(const int& strain,
-                                                  const CFixedLenVecPlayer4<sHand>& hands) {
+sRubberScore::sHonours sRubberScore::mFindHonours(const int& strain, const CFixedLenVecPlayer4<sHand>& hands) {
   sHonours found;
   if (strain == NOTRUMP) {
     for (int seat = NORTH; seat <= WEST; ++seat) {
@@ -225,8 +216,8 @@ sRubberScore::sHonours sRubberScore::mFindHonours(const int& strain,
   return found;
 }
 
-void sRubberScore::mAddDeal(const int& declarer, const int& level, const int& strain,
-                            const int& tricks, const int& doubled, const CDeal& deal) {
+void sRubberScore::mAddDeal(const int& declarer, const int& level, const int& strain, const int& tricks,
+                            const int& doubled, const CDeal& deal) {
   sHonours honours;
   // A passed-out deal has no trump strain to look at.
   if (level > 0 && strain >= CLUBS && strain <= NOTRUMP) {
@@ -237,16 +228,15 @@ void sRubberScore::mAddDeal(const int& declarer, const int& level, const int& st
   mAddDealWithHonours(declarer, level, strain, tricks, doubled, honours);
 }
 
-void sRubberScore::mAddDealWithHonours(const int& declarer, const int& level, const int& strain,
-                                       const int& tricks, const int& doubled,
-                                       const sHonours& honours) {
+void sRubberScore::mAddDealWithHonours(const int& declarer, const int& level, const int& strain, const int& tricks,
+                                       const int& doubled, const sHonours& honours) {
   const bool made = tricks >= level + 6;
   if (level > 0) {
     if (!IsPlayableResult(declarer, level, strain, tricks, doubled))
       throw std::out_of_range("sRubberScore::mAddDeal()");
     // Honours are worth 100 or 150 and belong to a seat.
-    if (honours.m_Points != 0 && (honours.m_Seat < NORTH || honours.m_Seat > WEST ||
-                                  (honours.m_Points != 100 && honours.m_Points != 150)))
+    if (honours.m_Points != 0 &&
+        (honours.m_Seat < NORTH || honours.m_Seat > WEST || (honours.m_Points != 100 && honours.m_Points != 150)))
       throw std::out_of_range("sRubberScore::mAddDeal()");
     // A running rubber must have room for a part score in its current game; a finished one is
     // replaced by a new rubber, which always has room.
@@ -268,8 +258,7 @@ void sRubberScore::mAddDealWithHonours(const int& declarer, const int& level, co
   const bool vulnerable = m_Vulnerable[side];
   const int diff = tricks - (level + 6);
   auto entry = [&](int points, int kind, int trickDifference) {
-    return sScoreEntry(points, kind, level, strain, doubled, declarer, trickDifference,
-                       m_DealsPlayed);
+    return sScoreEntry(points, kind, level, strain, doubled, declarer, trickDifference, m_DealsPlayed);
   };
 
   if (diff < 0) {
@@ -338,10 +327,8 @@ void sRubberScore::mAddDealWithHonours(const int& declarer, const int& level, co
 }
 
 bool sRubberScore::operator==(const sRubberScore& o) const {
-  return m_Vulnerable == o.m_Vulnerable && m_BelowTheLine == o.m_BelowTheLine &&
-         m_PartScores == o.m_PartScores && m_AboveTheLine == o.m_AboveTheLine &&
-         m_RubberPoints == o.m_RubberPoints && m_WonMargins == o.m_WonMargins &&
-         m_TotalPoints == o.m_TotalPoints && m_RubbersWon == o.m_RubbersWon &&
-         m_RubberOver == o.m_RubberOver && m_RubbersPlayed == o.m_RubbersPlayed &&
-         m_GamesPlayed == o.m_GamesPlayed && m_DealsPlayed == o.m_DealsPlayed;
+  return m_Vulnerable == o.m_Vulnerable && m_BelowTheLine == o.m_BelowTheLine && m_PartScores == o.m_PartScores &&
+         m_AboveTheLine == o.m_AboveTheLine && m_RubberPoints == o.m_RubberPoints && m_WonMargins == o.m_WonMargins &&
+         m_TotalPoints == o.m_TotalPoints && m_RubbersWon == o.m_RubbersWon && m_RubberOver == o.m_RubberOver &&
+         m_RubbersPlayed == o.m_RubbersPlayed && m_GamesPlayed == o.m_GamesPlayed && m_DealsPlayed == o.m_DealsPlayed;
 }

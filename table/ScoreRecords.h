@@ -48,11 +48,16 @@ struct sScoreEntry {
   int m_DealNumber = 0;
 
   sScoreEntry() = default;
-  sScoreEntry(const int& points, const int& kind, const int& level, const int& strain,
-              const int& doubled, const int& declarer, const int& trickDifference,
-              const int& dealNumber)
-      : m_Points(points), m_Kind(kind), m_Level(level), m_Strain(strain), m_Doubled(doubled),
-        m_Declarer(declarer), m_TrickDifference(trickDifference), m_DealNumber(dealNumber) {}
+  sScoreEntry(const int& points, const int& kind, const int& level, const int& strain, const int& doubled,
+              const int& declarer, const int& trickDifference, const int& dealNumber)
+      : m_Points(points),
+        m_Kind(kind),
+        m_Level(level),
+        m_Strain(strain),
+        m_Doubled(doubled),
+        m_Declarer(declarer),
+        m_TrickDifference(trickDifference),
+        m_DealNumber(dealNumber) {}
 
   bool operator==(const sScoreEntry&) const = default;
 };
@@ -111,8 +116,8 @@ struct sPartScoreEntry {
   // Two free entries are equal whatever their other fields hold.
   bool operator==(const sPartScoreEntry& o) const {
     if (m_Points == 0 || o.m_Points == 0) return m_Points == o.m_Points;
-    return m_Level == o.m_Level && m_Strain == o.m_Strain && m_Doubled == o.m_Doubled &&
-           m_Declarer == o.m_Declarer && m_DealNumber == o.m_DealNumber && m_Points == o.m_Points;
+    return m_Level == o.m_Level && m_Strain == o.m_Strain && m_Doubled == o.m_Doubled && m_Declarer == o.m_Declarer &&
+           m_DealNumber == o.m_DealNumber && m_Points == o.m_Points;
   }
 };
 
@@ -132,8 +137,8 @@ struct sDuplicateScore {
   sDuplicateScore();
 
   // Records the first play of a board, or its replay and then the comparison in IMPs.
-  void mAddDeal(const int& declarer, const int& level, const int& strain, const int& tricks,
-                const int& doubled, const bool& nsVulnerable, const bool& ewVulnerable);
+  void mAddDeal(const int& declarer, const int& level, const int& strain, const int& tricks, const int& doubled,
+                const bool& nsVulnerable, const bool& ewVulnerable);
   // Forgets the current board (both plays and the flag); the totals stay.
   void mClearBoard();
   // Forgets the totals; the current board stays.
@@ -173,11 +178,11 @@ struct sRubberScore {
   // until this starts the next one. A record with no room for the deal (a game index outside
   // 0..2 or no free part-score entry) throws std::out_of_range("sRubberScore::mAddDeal()")
   // and is left unchanged.
-  void mAddDeal(const int& declarer, const int& level, const int& strain, const int& tricks,
-                const int& doubled, const CDeal& deal);
+  void mAddDeal(const int& declarer, const int& level, const int& strain, const int& tricks, const int& doubled,
+                const CDeal& deal);
   // The same with the honours already found (see mFindHonours).
-  void mAddDealWithHonours(const int& declarer, const int& level, const int& strain,
-                           const int& tricks, const int& doubled, const sHonours& honours);
+  void mAddDealWithHonours(const int& declarer, const int& level, const int& strain, const int& tricks,
+                           const int& doubled, const sHonours& honours);
   // Honours of a contract in the strain, from the four hands of the deal as dealt.
   static sHonours mFindHonours(const int& strain, const CFixedLenVecPlayer4<sHand>& hands);
 
@@ -216,11 +221,10 @@ int ReadSavedScoreKind(std::istream& in);
 // changed unless the whole text is sound; a damaged record is reported, not taken.
 enum SavedScoreStatus : int {
   SAVED_SCORE_LOADED = 0,
-  SAVED_SCORE_BAD_KIND = 1,   // "Error loading score!"
-  SAVED_SCORE_DAMAGED = 2,    // the record text is missing, cut short or out of range
+  SAVED_SCORE_BAD_KIND = 1,  // "Error loading score!"
+  SAVED_SCORE_DAMAGED = 2,   // the record text is missing, cut short or out of range
 };
-SavedScoreStatus LoadSavedScore(std::istream& in, int& scoreMethod, sDuplicateScore& duplicate,
-                                sRubberScore& rubber);
+SavedScoreStatus LoadSavedScore(std::istream& in, int& scoreMethod, sDuplicateScore& duplicate, sRubberScore& rubber);
 
 // Online play carries the record text with every line end replaced by an asterisk.
 std::string ScoreTextToOnline(const std::string& text);

@@ -51,8 +51,8 @@ void Refuse(std::istream& in) { in.setstate(std::ios::failbit); }
 // Duplicate
 
 std::ostream& WriteDuplicateScore(std::ostream& out, const sDuplicateScore& s) {
-  const CFixedLenVec2<int>* pairs[] = {&s.m_TableScore, &s.m_TrickPoints, &s.m_OverUnderPoints,
-                                       &s.m_BonusPoints, &s.m_ImpTotals};
+  const CFixedLenVec2<int>* pairs[] = {&s.m_TableScore, &s.m_TrickPoints, &s.m_OverUnderPoints, &s.m_BonusPoints,
+                                       &s.m_ImpTotals};
   for (const auto* pair : pairs) {
     Put(out, (*pair)[0]);
     Put(out, (*pair)[1]);
@@ -71,8 +71,10 @@ std::istream& ReadDuplicateScore(std::istream& in, sDuplicateScore& score) {
   };
   // Bounds of one play's values: a score within the largest penalty, trick points up to 7NT
   // redoubled, overtricks up to six redoubled vulnerable, bonuses up to a redoubled grand slam.
-  const Range ranges[] = {{&t.m_TableScore, -7600, 7600},   {&t.m_TrickPoints, 0, kMaxTrickPoints},
-                          {&t.m_OverUnderPoints, -7600, 2400}, {&t.m_BonusPoints, 0, 2100},
+  const Range ranges[] = {{&t.m_TableScore, -7600, 7600},
+                          {&t.m_TrickPoints, 0, kMaxTrickPoints},
+                          {&t.m_OverUnderPoints, -7600, 2400},
+                          {&t.m_BonusPoints, 0, 2100},
                           {&t.m_ImpTotals, 0, kMaxTotal}};
   for (const auto& r : ranges)
     for (int i = 0; i < 2; ++i) Get(in, (*r.pair)[i], r.lo, r.hi);
@@ -101,12 +103,12 @@ std::ostream& WriteRubberScore(std::ostream& out, const sRubberScore& s) {
     const std::vector<sScoreEntry> entries = s.m_AboveTheLine[p].mEntries();
     Put(out, static_cast<int>(entries.size()));
     for (const sScoreEntry& x : entries)
-      for (int v : {x.m_Points, x.m_Kind, x.m_Level, x.m_Strain, x.m_Doubled, x.m_Declarer,
-                    x.m_TrickDifference, x.m_DealNumber})
+      for (int v : {x.m_Points, x.m_Kind, x.m_Level, x.m_Strain, x.m_Doubled, x.m_Declarer, x.m_TrickDifference,
+                    x.m_DealNumber})
         Put(out, v);
   }
-  const CFixedLenVecPartnership2<int>* pairs[] = {&s.m_RubberPoints, &s.m_WonMargins,
-                                                  &s.m_TotalPoints, &s.m_RubbersWon};
+  const CFixedLenVecPartnership2<int>* pairs[] = {&s.m_RubberPoints, &s.m_WonMargins, &s.m_TotalPoints,
+                                                  &s.m_RubbersWon};
   for (const auto* pair : pairs) {
     Put(out, (*pair)[0]);
     Put(out, (*pair)[1]);
@@ -132,8 +134,7 @@ bool GetPartScoreEntry(std::istream& in, int partnership, sPartScoreEntry& x) {
   if (!in) return false;
   const bool sound =
       x.m_Points == 0
-          ? (x.m_Level == 0 && x.m_Strain == 0 && x.m_Doubled == 0 && x.m_Declarer == 0 &&
-             x.m_DealNumber == 0)
+          ? (x.m_Level == 0 && x.m_Strain == 0 && x.m_Doubled == 0 && x.m_Declarer == 0 && x.m_DealNumber == 0)
           : (x.m_Level >= 1 && x.m_DealNumber >= 1 && PartnershipOf(x.m_Declarer) == partnership &&
              x.m_Points == ContractTrickPoints(x.m_Level, x.m_Strain, x.m_Doubled));
   if (!sound) Refuse(in);
@@ -154,11 +155,9 @@ bool GetScoreEntry(std::istream& in, sScoreEntry& x) {
 
 // The values that only make sense together, checked once the whole record is read.
 bool IsConsistent(const sRubberScore& t, const CFixedLenVecPartnership2<int>& highestDeal) {
-  if (t.m_RubberOver ? (t.m_GamesPlayed < 2 || t.m_GamesPlayed > 3)
-                     : (t.m_GamesPlayed < 0 || t.m_GamesPlayed > 2))
+  if (t.m_RubberOver ? (t.m_GamesPlayed < 2 || t.m_GamesPlayed > 3) : (t.m_GamesPlayed < 0 || t.m_GamesPlayed > 2))
     return false;
-  if (static_cast<long long>(t.m_RubbersWon[0]) + t.m_RubbersWon[1] > t.m_RubbersPlayed)
-    return false;
+  if (static_cast<long long>(t.m_RubbersWon[0]) + t.m_RubbersWon[1] > t.m_RubbersPlayed) return false;
   for (int p = 0; p < 2; ++p) {
     if (highestDeal[p] > t.m_DealsPlayed) return false;
     // Five part scores of at least 20 points each would have made a game: a running rubber
@@ -188,8 +187,7 @@ std::istream& ReadRubberScore(std::istream& in, sRubberScore& score) {
     for (int game = 0; game < 3 && in; ++game)
       for (int e = 0; e < 5 && in; ++e) {
         sPartScoreEntry& x = t.m_PartScores[p][game][e];
-        if (GetPartScoreEntry(in, p, x) && x.m_DealNumber > highestDeal[p])
-          highestDeal[p] = x.m_DealNumber;
+        if (GetPartScoreEntry(in, p, x) && x.m_DealNumber > highestDeal[p]) highestDeal[p] = x.m_DealNumber;
       }
   for (int p = 0; p < 2 && in; ++p) {
     int count = 0;
@@ -204,8 +202,7 @@ std::istream& ReadRubberScore(std::istream& in, sRubberScore& score) {
     // The first entry read is the front of the list again.
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) t.m_AboveTheLine[p].mPushFront(*it);
   }
-  CFixedLenVecPartnership2<int>* pairs[] = {&t.m_RubberPoints, &t.m_WonMargins, &t.m_TotalPoints,
-                                            &t.m_RubbersWon};
+  CFixedLenVecPartnership2<int>* pairs[] = {&t.m_RubberPoints, &t.m_WonMargins, &t.m_TotalPoints, &t.m_RubbersWon};
   for (auto* pair : pairs)
     for (int p = 0; p < 2; ++p) Get(in, (*pair)[p], 0, kMaxTotal);
   GetFlag(in, t.m_RubberOver);
@@ -239,8 +236,7 @@ int ReadSavedScoreKind(std::istream& in) {
   return kind;
 }
 
-SavedScoreStatus LoadSavedScore(std::istream& in, int& scoreMethod, sDuplicateScore& duplicate,
-                                sRubberScore& rubber) {
+SavedScoreStatus LoadSavedScore(std::istream& in, int& scoreMethod, sDuplicateScore& duplicate, sRubberScore& rubber) {
   const int kind = ReadSavedScoreKind(in);
   if (kind < 0) return SAVED_SCORE_BAD_KIND;
   if (kind == SAVED_SCORE_DUPLICATE) {

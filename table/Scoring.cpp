@@ -61,10 +61,9 @@ int BonusOfMadeContract(int level, int trickPoints, int doubled, bool vulnerable
 }
 }  // namespace
 
-int ComputeContractScoreParts(const int& declarer, const int& level, const int& strain,
-                              const int& tricks, const int& doubled, const bool& nsVulnerable,
-                              const bool& ewVulnerable, int& trickPoints, int& overUnderPoints,
-                              int& bonusPoints) {
+int ComputeContractScoreParts(const int& declarer, const int& level, const int& strain, const int& tricks,
+                              const int& doubled, const bool& nsVulnerable, const bool& ewVulnerable, int& trickPoints,
+                              int& overUnderPoints, int& bonusPoints) {
   trickPoints = 0;
   overUnderPoints = 0;
   bonusPoints = 0;
@@ -87,24 +86,23 @@ int ComputeContractScoreParts(const int& declarer, const int& level, const int& 
   return northSouthDeclared ? total : -total;
 }
 
-int ComputeContractScore(const int& declarer, const int& level, const int& strain,
-                         const int& tricks, const int& doubled, const bool& nsVulnerable,
-                         const bool& ewVulnerable) {
+int ComputeContractScore(const int& declarer, const int& level, const int& strain, const int& tricks,
+                         const int& doubled, const bool& nsVulnerable, const bool& ewVulnerable) {
   int trickPoints = 0;
   int overUnderPoints = 0;
   int bonusPoints = 0;
-  return ComputeContractScoreParts(declarer, level, strain, tricks, doubled, nsVulnerable,
-                                   ewVulnerable, trickPoints, overUnderPoints, bonusPoints);
+  return ComputeContractScoreParts(declarer, level, strain, tricks, doubled, nsVulnerable, ewVulnerable, trickPoints,
+                                   overUnderPoints, bonusPoints);
 }
 
-int NorthSouthScore(const int& declarer, const TCall& contract, const int& tricks,
-                    const int& doubled, const bool& nsVulnerable, const bool& ewVulnerable) {
+int NorthSouthScore(const int& declarer, const TCall& contract, const int& tricks, const int& doubled,
+                    const bool& nsVulnerable, const bool& ewVulnerable) {
   if (contract == PASS) return 0;
   if (contract < BID(1, CLUBS) || contract > BID(7, NOTRUMP) || contract % 16 > NOTRUMP)
     throw std::out_of_range("NorthSouthScore");
   // ComputeContractScore already answers from North-South's side: no further sign change.
-  return ComputeContractScore(declarer, BID_LEVEL(contract), BID_STRAIN(contract), tricks, doubled,
-                              nsVulnerable, ewVulnerable);
+  return ComputeContractScore(declarer, BID_LEVEL(contract), BID_STRAIN(contract), tricks, doubled, nsVulnerable,
+                              ewVulnerable);
 }
 
 int ScoreToImps(const int& scoreDifference) {

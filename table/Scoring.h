@@ -19,19 +19,17 @@ const CFixedLenVec25<int>& ImpThresholds();
 // The score of a deal from North-South's side; tricks are those of the declaring partnership
 // and doubled is 0, 1 or 2. The three parts receive the declarer side's trick points,
 // overtrick points (or minus the penalty) and bonus points; all three are 0 for a passed-out deal.
-int ComputeContractScoreParts(const int& declarer, const int& level, const int& strain,
-                              const int& tricks, const int& doubled, const bool& nsVulnerable,
-                              const bool& ewVulnerable, int& trickPoints, int& overUnderPoints,
-                              int& bonusPoints);
+int ComputeContractScoreParts(const int& declarer, const int& level, const int& strain, const int& tricks,
+                              const int& doubled, const bool& nsVulnerable, const bool& ewVulnerable, int& trickPoints,
+                              int& overUnderPoints, int& bonusPoints);
 
-int ComputeContractScore(const int& declarer, const int& level, const int& strain,
-                         const int& tricks, const int& doubled, const bool& nsVulnerable,
-                         const bool& ewVulnerable);
+int ComputeContractScore(const int& declarer, const int& level, const int& strain, const int& tricks,
+                         const int& doubled, const bool& nsVulnerable, const bool& ewVulnerable);
 
 // The same score with the contract given as its call; 0 for a passed-out deal (call 0).
 // A contract call that is neither 0 nor a bid throws std::out_of_range("NorthSouthScore").
-int NorthSouthScore(const int& declarer, const TCall& contract, const int& tricks,
-                    const int& doubled, const bool& nsVulnerable, const bool& ewVulnerable);
+int NorthSouthScore(const int& declarer, const TCall& contract, const int& tricks, const int& doubled,
+                    const bool& nsVulnerable, const bool& ewVulnerable);
 
 // Signed IMPs for a signed score difference.
 int ScoreToImps(const int& scoreDifference);

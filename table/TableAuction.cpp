@@ -132,8 +132,8 @@ TableState CTableSupervisor::mRecordCall(const TCall& call, const bool& interpre
 
 bool CTableSupervisor::mIsValidContract(const sSpecifiedContract& contract) {
   if (contract.m_Call == 0) return true;
-  return isBid(contract.m_Call) && contract.m_Declarer >= 0 && contract.m_Declarer <= 3 &&
-         contract.m_Doubling >= 0 && contract.m_Doubling <= 2;
+  return isBid(contract.m_Call) && contract.m_Declarer >= 0 && contract.m_Declarer <= 3 && contract.m_Doubling >= 0 &&
+         contract.m_Doubling <= 2;
 }
 
 TableState CTableSupervisor::mSetContract(const sSpecifiedContract& contract, const bool& resetMeanings) {

@@ -44,8 +44,7 @@ int CTableSupervisor::ComputeClaimTricks(const int& partnership, sTsHelperArrays
   CTableSupervisor* table = m_ClaimTable.get();
   if (!table) {
     const CFixedLenVecPlayer4<bool> nobody(false);
-    table = &m_ClaimTable.mMake(sDealSpecification(0), 4, nobody, m_PairProfiles, 0, 0, false, nobody, true,
-                                nullptr);
+    table = &m_ClaimTable.mMake(sDealSpecification(0), 4, nobody, m_PairProfiles, 0, 0, false, nobody, true, nullptr);
   }
   CTableSupervisor& privateTable = *table;
   sTableRequest request;
@@ -112,8 +111,7 @@ void CTableSupervisor::mScoreThisDeal() {
       m_RubberScore.mAddDeal(declarer, level, strain, declarerTricks, m_Doubling, m_Deal);
       break;
     case 2:
-      m_DuplicateScore.mAddDeal(declarer, level, strain, declarerTricks, m_Doubling, m_Vulnerable[0],
-                                m_Vulnerable[1]);
+      m_DuplicateScore.mAddDeal(declarer, level, strain, declarerTricks, m_Doubling, m_Vulnerable[0], m_Vulnerable[1]);
       break;
     case 3:
     case 4:
@@ -223,8 +221,7 @@ void CTableSupervisor::mScoreThisDeal() {
           record.m_Result.m_Declarer = view.relative(firstDeclarer);
           record.m_Result.m_Contract = m_FirstTableContract[0];
           record.m_Result.m_Doubled = m_FirstTableDoubling;
-          record.m_Result.m_TricksWon =
-              firstDeclarer <= 3 ? m_FirstTableTricksWon[PartnershipOf(firstDeclarer)] : 0;
+          record.m_Result.m_TricksWon = firstDeclarer <= 3 ? m_FirstTableTricksWon[PartnershipOf(firstDeclarer)] : 0;
           record.m_Result.m_Score = sign * m_DuplicateScore.m_TableScore[0];
         }
         record.m_Comparison = sign * m_DuplicateScore.m_LastBoardImps;
@@ -297,8 +294,7 @@ void CTableSupervisor::mPrepareForSampledPlay(const int& level, const CAuctionMe
 
 void CTableSupervisor::mLoadPlayPosition(const int& tricks, const int& cardsInTrick, const int& seatOnTurn,
                                          const int& tricksNS, const int& tricksEW,
-                                         const CFixedLenVec<int, 14>& trickLeaders,
-                                         CFixedLenVecPlayer4<sHand> hands) {
+                                         const CFixedLenVec<int, 14>& trickLeaders, CFixedLenVecPlayer4<sHand> hands) {
   m_TrickIndex = tricks;
   m_SavedTrickIndex = tricks;
   m_CardInTrick = cardsInTrick;

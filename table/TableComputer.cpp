@@ -69,8 +69,7 @@ void CTableSupervisor::mPlayComputerCard(sTsHelperArrays& exchange) {
     try {
       if (!m_CardEngine) throw NoEngine();
       m_PendingCard = m_CardEngine->mChooseOpeningLead(*this, exchange);
-      m_CardEngine->mCorrectCardDoubleDummy(*this, m_PairProfiles[partnership].m_levels.m_openingLeadLevel,
-                                            exchange);
+      m_CardEngine->mCorrectCardDoubleDummy(*this, m_PairProfiles[partnership].m_levels.m_openingLeadLevel, exchange);
     } catch (const std::exception& e) {
       ReportEngineFailure("card fallback", e.what());
       mSetFallbackCard(false);

@@ -367,11 +367,10 @@ TableError CTableSupervisor::mRunCommand(const sTableRequest& r, sTsHelperArrays
 
     case CV_NEXT_DEAL_NORMAL:
     case CV_NEXT_DEAL_SPECIFIED: {
-      const TableError error =
-          r.m_Command == CV_NEXT_DEAL_NORMAL
-              ? mSetUpNextNormalDeal()
-              : mSetUpSpecifiedDeal(r.m_Deal, r.m_Seat, r.m_VulnerableNS, r.m_VulnerableEW, r.m_DealIndex,
-                                    r.m_DealNumber);
+      const TableError error = r.m_Command == CV_NEXT_DEAL_NORMAL
+                                   ? mSetUpNextNormalDeal()
+                                   : mSetUpSpecifiedDeal(r.m_Deal, r.m_Seat, r.m_VulnerableNS, r.m_VulnerableEW,
+                                                         r.m_DealIndex, r.m_DealNumber);
       if (error != TS_NO_ERROR) return error;
       mStartAuction();
       if (m_ScoreMethod == 2) m_DuplicateScore.mClearBoard();

@@ -43,8 +43,8 @@ int CTableSupervisor::mTrickWinnerIndex(int trick, int cards) const {
 }
 
 void CTableSupervisor::mSetNextPendingCard() {
-  const bool beforeSaved = m_TrickIndex < m_SavedTrickIndex ||
-                           (m_TrickIndex == m_SavedTrickIndex && m_CardInTrick < m_SavedCardInTrick);
+  const bool beforeSaved =
+      m_TrickIndex < m_SavedTrickIndex || (m_TrickIndex == m_SavedTrickIndex && m_CardInTrick < m_SavedCardInTrick);
   if (beforeSaved && m_TrickIndex < 13 && m_CardWasPending[m_TrickIndex][m_CardInTrick]) {
     m_PendingCardValid = true;
     m_PendingCardCutShort = false;

@@ -18,26 +18,26 @@ struct sSpecifiedContract {
 };
 
 struct sTableRequest {
-  int m_Command = CV_STEP_FORWARD;                // a TableCommand (may be out of range)
-  TCall m_Call = 0;                               // CV_CALL, CV_FORCE_CALL
-  sCard m_Card;                                   // CV_PLAY, CV_FORCE_PLAY, CV_PLAY_AND_KEEP...
-  sSpecifiedContract m_Contract;                  // CV_SPECIFY_CONTRACT
-  int m_Seat = 0;                                 // CV_MAKE_*, CV_PERMANENTLY_*; dealer of a given deal
-  int m_Partnership = 0;                          // profile and level changes; the claiming side
-  CDeal m_Deal;                                   // given deal, dummy's or the player's hand
-  int m_DealIndex = 0;                            // a given deal by index ...
-  CVectorOfDigits m_DealNumber{0};                // ... or by number (both 0: by hands)
+  int m_Command = CV_STEP_FORWARD;  // a TableCommand (may be out of range)
+  TCall m_Call = 0;                 // CV_CALL, CV_FORCE_CALL
+  sCard m_Card;                     // CV_PLAY, CV_FORCE_PLAY, CV_PLAY_AND_KEEP...
+  sSpecifiedContract m_Contract;    // CV_SPECIFY_CONTRACT
+  int m_Seat = 0;                   // CV_MAKE_*, CV_PERMANENTLY_*; dealer of a given deal
+  int m_Partnership = 0;            // profile and level changes; the claiming side
+  CDeal m_Deal;                     // given deal, dummy's or the player's hand
+  int m_DealIndex = 0;              // a given deal by index ...
+  CVectorOfDigits m_DealNumber{0};  // ... or by number (both 0: by hands)
   bool m_VulnerableNS = false;
   bool m_VulnerableEW = false;
-  sPairProfile m_PairProfile;                     // CV_CHANGE_PAIR_PROFILE
-  int m_ClaimedTricks = 0;                        // CV_CLAIM
-  bool m_InterpretationGiven = false;             // the user's own interpretation of his call,
-  std::any m_Interpretation;                      //   a CMeaningAlternatives of the bidding engine
-  int m_Level = 0;                                // CV_CHANGE_PLAYING_LEVEL
-  int m_BelowTheLineNS = 0;                       // CV_FORCE_ON_VUL_SCORE_METHOD
+  sPairProfile m_PairProfile;          // CV_CHANGE_PAIR_PROFILE
+  int m_ClaimedTricks = 0;             // CV_CLAIM
+  bool m_InterpretationGiven = false;  // the user's own interpretation of his call,
+  std::any m_Interpretation;           //   a CMeaningAlternatives of the bidding engine
+  int m_Level = 0;                     // CV_CHANGE_PLAYING_LEVEL
+  int m_BelowTheLineNS = 0;            // CV_FORCE_ON_VUL_SCORE_METHOD
   int m_BelowTheLineEW = 0;
-  int m_ScoreMethod = 0;                          // CV_CHANGE_SCORE_METHOD
-  sRubberScore m_RubberScore;                     // CV_LOAD_SCORE
+  int m_ScoreMethod = 0;       // CV_CHANGE_SCORE_METHOD
+  sRubberScore m_RubberScore;  // CV_LOAD_SCORE
   sDuplicateScore m_DuplicateScore;
 };
 

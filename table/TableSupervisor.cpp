@@ -85,21 +85,47 @@ CTableSupervisor::CTableSupervisor(const sDealSpecification& dealSource, const i
     m_State = NEVER_CORRECTLY_CONSTRUCTED;
     m_NextCommand = CV_STEP_BACK;
   };
-  if (kind < 0 || kind > 12) { refuse(); return; }
-  if ((kind == 6 && m_DealSource.m_IndexList.empty()) || (kind == 12 && m_DealSource.m_NumberList.empty()))
-    { refuse(); return; }
-  if (m_PlayerSupervisor && (kind != 0 || m_ScoreMethod == 2)) { refuse(); return; }
-  if (m_ScoreMethod < 0 || m_ScoreMethod > 6) { refuse(); return; }
-  if (m_PreferredDealer < 0 || m_PreferredDealer > 4) { refuse(); return; }
-  if (m_PreferredBestHand < 0 || m_PreferredBestHand > 6) { refuse(); return; }
+  if (kind < 0 || kind > 12) {
+    refuse();
+    return;
+  }
+  if ((kind == 6 && m_DealSource.m_IndexList.empty()) || (kind == 12 && m_DealSource.m_NumberList.empty())) {
+    refuse();
+    return;
+  }
+  if (m_PlayerSupervisor && (kind != 0 || m_ScoreMethod == 2)) {
+    refuse();
+    return;
+  }
+  if (m_ScoreMethod < 0 || m_ScoreMethod > 6) {
+    refuse();
+    return;
+  }
+  if (m_PreferredDealer < 0 || m_PreferredDealer > 4) {
+    refuse();
+    return;
+  }
+  if (m_PreferredBestHand < 0 || m_PreferredBestHand > 6) {
+    refuse();
+    return;
+  }
   mSetHandsKnownFlags();
   for (int p = 0; p < 2; ++p)
-    if (!m_PairProfiles[p].mIsValid()) { refuse(); return; }
+    if (!m_PairProfiles[p].mIsValid()) {
+      refuse();
+      return;
+    }
   if (m_PlayerSupervisor) {
     for (int s = 0; s < 4; ++s)
-      if (!m_HumanPermanent[s] && !m_SeatKnown[s]) { refuse(); return; }
+      if (!m_HumanPermanent[s] && !m_SeatKnown[s]) {
+        refuse();
+        return;
+      }
     for (int p = 0; p < 2; ++p)
-      if (m_PairProfiles[p].m_doubleDummyCardplay) { refuse(); return; }
+      if (m_PairProfiles[p].m_doubleDummyCardplay) {
+        refuse();
+        return;
+      }
   }
 }
 

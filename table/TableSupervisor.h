@@ -87,8 +87,7 @@ class CTableSupervisor {
                    const CFixedLenVecPlayer4<bool>& humanSeats,
                    const CFixedLenVecPartnership2<sPairProfile>& pairProfiles, const int& preferredDealer,
                    const int& preferredBestHand, const bool& playerSupervisor,
-                   const CFixedLenVecPlayer4<bool>& seatKnown, const bool& recordDecisionPath,
-                   const void* creatorData);
+                   const CFixedLenVecPlayer4<bool>& seatKnown, const bool& recordDecisionPath, const void* creatorData);
   CTableSupervisor(const CTableSupervisor& other) = default;
   CTableSupervisor& operator=(const CTableSupervisor& other) = default;
   ~CTableSupervisor() = default;
@@ -279,7 +278,7 @@ class CTableSupervisor {
   // The engines of this table (null: not installed; see table/EngineHooks.h).
   CClonedPtr<CCallEngine> m_CallEngine;
   CClonedPtr<CCardEngine> m_CardEngine;
-  int m_SolverTrump = 5;  // strain the double-dummy solver's table was filled for
+  int m_SolverTrump = 5;                               // strain the double-dummy solver's table was filled for
   CClonedPtr<CDoubleDummySolver> m_DoubleDummySolver;  // made on first use
   // Where the computer players finish the deal when the claim count has no double-dummy answer;
   // made on first use, one per table, so tables on different threads claim independently.

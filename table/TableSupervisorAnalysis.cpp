@@ -101,8 +101,7 @@ sBestCard CTableSupervisor::ComputeDoubleDummyAnalysis(sTsHelperArrays& exchange
   return best;
 }
 
-bool CTableSupervisor::mCountRemainingTricksDoubleDummy(long long budgetMs, sTsHelperArrays& exchange,
-                                                        int& tricks) {
+bool CTableSupervisor::mCountRemainingTricksDoubleDummy(long long budgetMs, sTsHelperArrays& exchange, int& tricks) {
   if (!m_PlayInProgress) return false;
   sSolverPosition p;
   CDoubleDummySolver* solver = PrepareSolver(*this, p);
@@ -148,8 +147,7 @@ sOptimalCards CTableSupervisor::ComputeOptimalCards(sTsHelperArrays& exchange) {
     for (int i = 0; i < count; ++i) {
       const sCard c = legal[i];
       if (c.m_suit == r.m_suit && c.m_mask == r.m_rank) continue;
-      const bool wins = (c.m_suit == win.m_suit && c.m_mask > win.m_mask) ||
-                        (c.m_suit == trump && win.m_suit != trump);
+      const bool wins = (c.m_suit == win.m_suit && c.m_mask > win.m_mask) || (c.m_suit == trump && win.m_suit != trump);
       bool optimal = false;
       bool aborted = false;
       if (wins || m_TrickWinner % 2 == seat % 2) {
@@ -162,8 +160,8 @@ sOptimalCards CTableSupervisor::ComputeOptimalCards(sTsHelperArrays& exchange) {
           optimal = a.m_tricks == T - 1;
         }
       } else if (n + T != 13) {
-        const sSolverResult a = solver->mSolve(kNoLimitMs, AfterTrick(p, c, m_TrickWinner), stop,
-                                               12 - (n + T), 13 - (n + T));
+        const sSolverResult a =
+            solver->mSolve(kNoLimitMs, AfterTrick(p, c, m_TrickWinner), stop, 12 - (n + T), 13 - (n + T));
         aborted = a.m_aborted;
         optimal = a.m_tricks == 12 - (n + T);
       }
@@ -212,8 +210,7 @@ CFixedLenVec13<sCardTricks> CTableSupervisor::ComputeTricksPerCard(sTsHelperArra
     sSolverResult a;
     int tricks;
     if (k == 3) {
-      const bool wins = (c.m_suit == win.m_suit && c.m_mask > win.m_mask) ||
-                        (c.m_suit == trump && win.m_suit != trump);
+      const bool wins = (c.m_suit == win.m_suit && c.m_mask > win.m_mask) || (c.m_suit == trump && win.m_suit != trump);
       a = solver->mSolve(kNoLimitMs, AfterTrick(p, c, wins ? seat : m_TrickWinner), stop, 0, 12 - n);
       tricks = (wins || m_TrickWinner % 2 == seat % 2) ? 1 + a.m_tricks : (12 - n) - a.m_tricks;
     } else {
@@ -387,9 +384,12 @@ sParContractResult CTableSupervisor::mComputeParContract(sTsHelperArrays& exchan
   r.m_bestScoringOfHighestSide = hs.best;
   {
     int bestSide;
-    if (ns.best.m_score != ew.best.m_score) bestSide = ns.best.m_score > ew.best.m_score ? 0 : 1;
-    else if (ns.best.m_call != ew.best.m_call) bestSide = ns.best.m_call > ew.best.m_call ? 0 : 1;
-    else bestSide = par.FirstToSpeak(ns.best, ew.best);
+    if (ns.best.m_score != ew.best.m_score)
+      bestSide = ns.best.m_score > ew.best.m_score ? 0 : 1;
+    else if (ns.best.m_call != ew.best.m_call)
+      bestSide = ns.best.m_call > ew.best.m_call ? 0 : 1;
+    else
+      bestSide = par.FirstToSpeak(ns.best, ew.best);
     if (bestSide < 0) return r;
     r.m_bestScoring = bestSide == 0 ? ns.best : ew.best;
   }
@@ -428,8 +428,7 @@ sParContractResult CTableSupervisor::mComputeParContract(sTsHelperArrays& exchan
         const auto qs = par.Search(q, H, !qAbove, best - 1);
         if (qs.call) {
           const int s = CallStrain(qs.call);
-          const bool alt = par.Tricks(p, s) == par.Tricks(q, s) &&
-                           (qs.call > H || (i == 0 && Hd1 != (q + 1) % 4));
+          const bool alt = par.Tricks(p, s) == par.Tricks(q, s) && (qs.call > H || (i == 0 && Hd1 != (q + 1) % 4));
           setPar(qs.call, 1, par.Tricks(q, s), q, alt ? p : 4);
         }
       } else if ((r.m_parDeclarer == Hd1 || r.m_parDeclarer == 4) && sac) {
@@ -481,9 +480,8 @@ sParContractResult CTableSupervisor::mComputeParContract(sTsHelperArrays& exchan
       setPar(SB, 0, CallLevel(SB) + 6, SBd1, SBd2);
     }
   }
-  r.m_parScore = r.m_parCall == PASS
-                     ? 0
-                     : DeclarerScore(r.m_parDeclarer, CallLevel(r.m_parCall), CallStrain(r.m_parCall), r.m_parTricks,
-                                     r.m_parDoubled, nsVul, ewVul);
+  r.m_parScore = r.m_parCall == PASS ? 0
+                                     : DeclarerScore(r.m_parDeclarer, CallLevel(r.m_parCall), CallStrain(r.m_parCall),
+                                                     r.m_parTricks, r.m_parDoubled, nsVul, ewVul);
   return r;
 }

@@ -117,7 +117,9 @@ void sTsHelperArrays::mPublish(const sCardThinking& thinking) {
   publish(m_CardIndexes, m_CardSlots, thinking);
 }
 
-sCardThinking sTsHelperArrays::mReadLatest() { return readLatest<decltype(m_CardSlots), sCardThinking>(m_CardIndexes, m_CardSlots); }
+sCardThinking sTsHelperArrays::mReadLatest() {
+  return readLatest<decltype(m_CardSlots), sCardThinking>(m_CardIndexes, m_CardSlots);
+}
 sCallThinking sTsHelperArrays::mReadLatestCallThinking() {
   return readLatest<decltype(m_CallSlots), sCallThinking>(m_CallIndexes, m_CallSlots);
 }

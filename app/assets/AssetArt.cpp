@@ -88,9 +88,7 @@ QString rankText(const sCardStyle& style, int rank) {
   return style.courtLetters.mid(rank - 9, 1);
 }
 
-void fillSuit(QPainter& p, int suit, const QRectF& box, const QColor& c) {
-  p.fillPath(SuitPath(suit, box), c);
-}
+void fillSuit(QPainter& p, int suit, const QRectF& box, const QColor& c) { p.fillPath(SuitPath(suit, box), c); }
 
 double cornerRadius(const sCardSize& s) { return std::max(3.0, s.width / 12.0); }
 
@@ -115,7 +113,8 @@ struct Pip {
 };
 const std::vector<Pip>& pipsOf(int spots) {
   static const std::vector<Pip> kPips[11] = {
-      {}, {},
+      {},
+      {},
       {{1, 0}, {1, 6}},
       {{1, 0}, {1, 3}, {1, 6}},
       {{0, 0}, {2, 0}, {0, 6}, {2, 6}},
@@ -334,7 +333,9 @@ QImage DrawOpeningScreen(int w) {
   felt.setColorAt(1, QColor(5, 50, 25));
   p.fillRect(img.rect(), felt);
   const double sx = w / 1632.0, sy = h / 1020.0;
-  auto rect = [&](double l, double t, double r, double b) { return QRectF(l * sx, t * sy, (r - l) * sx, (b - t) * sy); };
+  auto rect = [&](double l, double t, double r, double b) {
+    return QRectF(l * sx, t * sy, (r - l) * sx, (b - t) * sy);
+  };
   auto label = [&](const QString& text, const QRectF& box, const QColor& c, int weight = 700) {
     p.fillPath(fittedText(text, box, "Liberation Sans", weight), c);
   };
@@ -377,17 +378,24 @@ QImage DrawOpeningScreen(int w) {
     const QRectF r = rect(z.l, z.t, z.r, z.b);
     const double radius = r.height() / 4;
     switch (z.kind) {
-      case 0: buttonFace(p, r, QColor(255, 225, 130), QColor(200, 150, 40), radius); break;
-      case 1: buttonFace(p, r, QColor(200, 225, 255), QColor(110, 150, 210), radius); break;
-      case 2: buttonFace(p, r, QColor(220, 240, 220), QColor(140, 190, 140), radius); break;
+      case 0:
+        buttonFace(p, r, QColor(255, 225, 130), QColor(200, 150, 40), radius);
+        break;
+      case 1:
+        buttonFace(p, r, QColor(200, 225, 255), QColor(110, 150, 210), radius);
+        break;
+      case 2:
+        buttonFace(p, r, QColor(220, 240, 220), QColor(140, 190, 140), radius);
+        break;
       default:
         p.setPen(QPen(QColor(200, 200, 160), 1));
         p.setBrush(QColor(0, 0, 0, 90));
         p.drawRoundedRect(r, radius / 2, radius / 2);
         break;
     }
-    if (*z.text) label(z.text, r.adjusted(r.height() * 0.35, r.height() * 0.27, -r.height() * 0.35, -r.height() * 0.27),
-                       QColor(30, 20, 10));
+    if (*z.text)
+      label(z.text, r.adjusted(r.height() * 0.35, r.height() * 0.27, -r.height() * 0.35, -r.height() * 0.27),
+            QColor(30, 20, 10));
   }
   return img;
 }
@@ -522,7 +530,9 @@ QImage DrawToolIcon(int command) {
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   const QColor ink(20, 20, 20);
-  auto text = [&](const QString& t, QColor c) { p.fillPath(fittedText(t, QRectF(1, 2, 14, 11), "DejaVu Sans", 700), c); };
+  auto text = [&](const QString& t, QColor c) {
+    p.fillPath(fittedText(t, QRectF(1, 2, 14, 11), "DejaVu Sans", 700), c);
+  };
   auto tri = [&](double x, bool right) {
     QPainterPath a;
     if (right) {
@@ -558,12 +568,26 @@ QImage DrawToolIcon(int command) {
       p.setBrush(Qt::white);
       for (int i = 0; i < 3; ++i) p.drawRect(QRectF(1.5 + i * 5, 1.5, 3.5, 12));
       break;
-    case 32782: tri(1, true); tri(8, true); break;               // autoplay the rest
-    case 32807: text("C", QColor(160, 20, 20)); break;          // claim
-    case 32799: tri(4, false); break;                           // take back
-    case 32808: tri(5, true); break;                            // forward
-    case 32800: text("?", QColor(20, 90, 180)); break;          // hint
-    case 32811: tri(3, true); p.fillRect(QRectF(11, 2, 2, 11), QColor(20, 90, 180)); break;  // next deal
+    case 32782:
+      tri(1, true);
+      tri(8, true);
+      break;  // autoplay the rest
+    case 32807:
+      text("C", QColor(160, 20, 20));
+      break;  // claim
+    case 32799:
+      tri(4, false);
+      break;  // take back
+    case 32808:
+      tri(5, true);
+      break;  // forward
+    case 32800:
+      text("?", QColor(20, 90, 180));
+      break;  // hint
+    case 32811:
+      tri(3, true);
+      p.fillRect(QRectF(11, 2, 2, 11), QColor(20, 90, 180));
+      break;       // next deal
     case 32812: {  // main menu: a house
       QPainterPath a;
       a.moveTo(8, 1);
@@ -577,10 +601,18 @@ QImage DrawToolIcon(int command) {
       p.fillPath(a, QColor(150, 80, 30));
       break;
     }
-    case 32775: text("A", ink); break;
-    case 32776: text("EW", ink); break;
-    case 32777: text("NS", ink); break;
-    case 32778: text("1", ink); break;
+    case 32775:
+      text("A", ink);
+      break;
+    case 32776:
+      text("EW", ink);
+      break;
+    case 32777:
+      text("NS", ink);
+      break;
+    case 32778:
+      text("1", ink);
+      break;
     case 32871:  // statistics: bars
       p.fillRect(QRectF(2, 8, 3, 6), QColor(200, 60, 60));
       p.fillRect(QRectF(6.5, 4, 3, 10), QColor(60, 160, 60));
@@ -600,8 +632,12 @@ QImage DrawToolIcon(int command) {
       p.drawArc(QRectF(8, 3, 6, 9), -60 * 16, 120 * 16);
       break;
     }
-    case 32866: text("P", QColor(120, 40, 160)); break;
-    case 32865: text("DD", QColor(120, 40, 160)); break;
+    case 32866:
+      text("P", QColor(120, 40, 160));
+      break;
+    case 32865:
+      text("DD", QColor(120, 40, 160));
+      break;
     case 32838:  // web page: a globe
       p.setPen(QPen(QColor(20, 90, 180), 1));
       p.setBrush(QColor(200, 225, 255));
@@ -609,7 +645,9 @@ QImage DrawToolIcon(int command) {
       p.drawLine(QPointF(1.5, 7.5), QPointF(14.5, 7.5));
       p.drawEllipse(QRectF(5, 1, 6, 13));
       break;
-    default: text("?", ink); break;
+    default:
+      text("?", ink);
+      break;
   }
   return img;
 }

@@ -12,9 +12,9 @@ namespace assets {
 
 // One card set: a folder's style and its card size.
 struct sCardStyle {
-  QString folder;      // "eng", "fra", "deu", "esp", "plk", "symbols"
+  QString folder;        // "eng", "fra", "deu", "esp", "plk", "symbols"
   QString courtLetters;  // jack, queen, king, ace in the set's language
-  bool easyToRead;     // big index, four colours, no pips
+  bool easyToRead;       // big index, four colours, no pips
 };
 
 struct sCardSize {

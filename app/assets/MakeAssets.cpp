@@ -66,8 +66,8 @@ void makeCards() {
   }
 }
 
-const char* const kPortraitNames[15] = {"tavik", "nerup", "ezzo", "hubo", "yelta", "zorvo", "femma", "tobrin",
-                                        "rusko", "wenna", "piri", "dovra", "lumo", "ilsen", "velan"};
+const char* const kPortraitNames[15] = {"tavik", "nerup", "ezzo", "hubo",  "yelta", "zorvo", "femma", "tobrin",
+                                        "rusko", "wenna", "piri", "dovra", "lumo",  "ilsen", "velan"};
 
 void makePortraits(const QString& relative, const sCardSize& size) {
   const QString dir = folder(relative);
@@ -128,8 +128,8 @@ void makeSounds() {
       sound("Sounds/Bids", QString("%1-%2.wav").arg(level).arg(strainFiles[strain]), phrase, seed++, speaker);
     }
   const char* const rankLetters = "23456789TJQKA";
-  const char* const rankWords[13] = {"two", "three", "four", "five", "six", "seven", "eight",
-                                     "nine", "ten", "jack", "queen", "king", "ace"};
+  const char* const rankWords[13] = {"two",  "three", "four", "five",  "six",  "seven", "eight",
+                                     "nine", "ten",   "jack", "queen", "king", "ace"};
   const char* const suitWords[4] = {"clubs", "diamonds", "hearts", "spades"};
   for (int suit = 0; suit < 4; ++suit)
     for (int rank = 0; rank < 13; ++rank)

@@ -79,10 +79,18 @@ bool WriteSpokenSound(const QString& path, const QString& phrase, int seed, cons
 bool WriteClickSound(const QString& path, int kind) {
   std::vector<int16_t> s;
   switch (kind) {
-    case 0: tone(s, 2000, 25, 200, 0.6); break;
-    case 1: tone(s, 1320, 400, 9); break;
-    case 2: tone(s, 240, 60, 60, 0.7); break;
-    default: tone(s, 3520, 180, 25, 0.4); break;
+    case 0:
+      tone(s, 2000, 25, 200, 0.6);
+      break;
+    case 1:
+      tone(s, 1320, 400, 9);
+      break;
+    case 2:
+      tone(s, 240, 60, 60, 0.7);
+      break;
+    default:
+      tone(s, 3520, 180, 25, 0.4);
+      break;
   }
   return writeWave(path, s);
 }

@@ -82,8 +82,10 @@ class Record {
     return *this;
   }
   Record& Add(const CMeaning& m) {
-    if (r.mAlternatives().empty()) r.mSetMeaning(m);
-    else r.mOr(m);
+    if (r.mAlternatives().empty())
+      r.mSetMeaning(m);
+    else
+      r.mOr(m);
     return *this;
   }
   Record& Deny(const CMeaning& m) {

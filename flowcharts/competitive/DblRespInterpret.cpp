@@ -72,8 +72,10 @@ Answer OneLevelPassed(const Ctx& c, TCall call) {
   if (call > o + 16 && call < o + 32) {
     Desc d;
     d.Tp(10, 12).Show(s);
-    if (IsMinor(s)) OtherMajorsAtMost(d.LenMin(s, 5), os, 3);
-    else d.LenMin(s, 4);
+    if (IsMinor(s))
+      OtherMajorsAtMost(d.LenMin(s, 5), os, 3);
+    else
+      d.LenMin(s, 4);
     return r.Code(161).Add(d);
   }
   if (call == o + 16) return r.Code(9).Description(6).GameForcing().Add(Desc().TpMin(13));
@@ -138,9 +140,12 @@ Answer OneLevelOvercalled(const Ctx& c, TCall call) {
     if (level <= 3) {
       Desc d;
       d.Show(NOTRUMP).StopMin(os, 2);
-      if (level == 1) d.Hcp(6, 9);
-      else if (level == 2) d.Hcp(9, 12);
-      else d.HcpMin(12);
+      if (level == 1)
+        d.Hcp(6, 9);
+      else if (level == 2)
+        d.Hcp(9, 12);
+      else
+        d.HcpMin(12);
       for (int x = CLUBS; x <= SPADES; ++x)
         if (c.m_unbidSuits[x]) d.LenMax(x, IsMajor(x) ? 3 : 4);
       return r.Code(8).Add(d);
@@ -186,8 +191,10 @@ Answer GeneralAnswer(const Ctx& c, TCall call) {
   const bool inOpenersStrain = s == os && os != NOTRUMP;
   if (inOpenersStrain && c.m_partner == c.m_opener) {
     Desc d;
-    if (call == c.Cheap(os)) d.TpMax(8);
-    else d.TpMin(9);
+    if (call == c.Cheap(os))
+      d.TpMax(8);
+    else
+      d.TpMin(9);
     d.LenMin(os, 3).Show(os);
     for (int x = CLUBS; x <= SPADES; ++x)
       if (c.m_unbidSuits[x]) d.LenMax(x, 4);
@@ -203,11 +210,16 @@ Answer GeneralAnswer(const Ctx& c, TCall call) {
   if (rho == PASS) d.TpMax(12);
   if (s == NOTRUMP) {
     switch (LevelOf(call)) {
-      case 1: return r.Code(8).Add(d.Hcp(7, 10));
-      case 2: return r.Code(8).Add(forumD ? d.Hcp(11, 12) : d.Hcp(11, 13));
-      case 3: return r.Code(8).Add(forumD ? d.Hcp(13, 14) : d.HcpMin(14));
-      case 4: return r.Code(14).Description(27).Add(d);
-      default: return r.Add(d);
+      case 1:
+        return r.Code(8).Add(d.Hcp(7, 10));
+      case 2:
+        return r.Code(8).Add(forumD ? d.Hcp(11, 12) : d.Hcp(11, 13));
+      case 3:
+        return r.Code(8).Add(forumD ? d.Hcp(13, 14) : d.HcpMin(14));
+      case 4:
+        return r.Code(14).Description(27).Add(d);
+      default:
+        return r.Add(d);
     }
   }
   r.Code(2);
@@ -221,19 +233,26 @@ Answer GeneralAnswer(const Ctx& c, TCall call) {
         d.LenMin(s, partner < 4 ? 5 : 8 - partner);
       }
     }
-    if (call >= low + 16) d.TpMin(10);
-    else if (rho == PASS) d.TpMax(9);
+    if (call >= low + 16)
+      d.TpMin(10);
+    else if (rho == PASS)
+      d.TpMax(9);
     return r.Add(d);
   }
   if (rhoQuiet && call < k4H) {
-    if (call < low + 16) d.TpMax(7);
-    else if (call < low + 32) d.Tp(8, 10).Len(s, IsMinor(s) ? 5 : 4, IsMinor(s) ? 13 : 4);
-    else d.Tp(8, 10).LenIs(s, 5);
+    if (call < low + 16)
+      d.TpMax(7);
+    else if (call < low + 32)
+      d.Tp(8, 10).Len(s, IsMinor(s) ? 5 : 4, IsMinor(s) ? 13 : 4);
+    else
+      d.Tp(8, 10).LenIs(s, 5);
   } else if (rhoQuiet) {
     d.LenMin(s, 5).TpMin(8);
   } else {
-    if (call < low + 16) d.Tp(5, 7);
-    else d.Tp(8, 10);
+    if (call < low + 16)
+      d.Tp(5, 7);
+    else
+      d.Tp(8, 10);
     NaturalLength(d, s);
   }
   return r.Add(d);

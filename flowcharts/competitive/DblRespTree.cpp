@@ -20,8 +20,8 @@ bool DblRespContext::SupportRedoubleShape() const {
 
 bool DblRespContext::LebensohlOverWeakTwo() const {
   const TCall o = m_openingCall;
-  return Ours().mLebensohlResponsesToWeakTwoDoubledIsOn() && Theirs().mTwoLevelOpeningsIsWeakTwos() &&
-         m_call3 == o && o >= B(2, DIAMONDS) && o <= B(2, SPADES) &&
+  return Ours().mLebensohlResponsesToWeakTwoDoubledIsOn() && Theirs().mTwoLevelOpeningsIsWeakTwos() && m_call3 == o &&
+         o >= B(2, DIAMONDS) && o <= B(2, SPADES) &&
          !(o == B(2, DIAMONDS) && Theirs().mArtificialTwoLevelOpeningsIsFlanneryConvention());
 }
 
@@ -200,9 +200,12 @@ TCall NotrumpOrMinor(C& c) {
   }
   if (c.Cheap(NOTRUMP) == B(3, NOTRUMP) && c.Stop(os) >= 2 && c.Hcp() >= 10) return B(3, NOTRUMP);
   TCall b;
-  if (os == CLUBS) b = B(2, DIAMONDS);
-  else if (os == DIAMONDS) b = B(3, CLUBS);
-  else b = c.Len(DIAMONDS) > c.Len(CLUBS) ? B(3, DIAMONDS) : B(3, CLUBS);
+  if (os == CLUBS)
+    b = B(2, DIAMONDS);
+  else if (os == DIAMONDS)
+    b = B(3, CLUBS);
+  else
+    b = c.Len(DIAMONDS) > c.Len(CLUBS) ? B(3, DIAMONDS) : B(3, CLUBS);
   while (b < L(c) && LevelOf(b) <= 6) b += 16;
   if (c.Len(StrainOf(b)) >= 6) {
     while (b - L(c) <= 16 && LevelOf(b) <= 6) b += 16;
@@ -247,7 +250,8 @@ TCall Redoubled(C& c) {
 // Partner doubled, RHO raised the opening suit, and I hold the other two suits.
 bool ResponsiveShape(const C& c) {
   const TCall r = c.m_call1, o = c.m_call3;
-  if (o < B(1, CLUBS) || o > B(1, SPADES) || !IsBid(r) || StrainOf(r) != StrainOf(o) || r > B(4, DIAMONDS)) return false;
+  if (o < B(1, CLUBS) || o > B(1, SPADES) || !IsBid(r) || StrainOf(r) != StrainOf(o) || r > B(4, DIAMONDS))
+    return false;
   const int rs = StrainOf(r), level = LevelOf(r);
   if (IsMinor(rs)) {
     for (int s = CLUBS; s <= SPADES; ++s)
@@ -313,11 +317,16 @@ TCall InterventionJumpMajor(C& c) {
   const int m = MajorToBid(c);
   const int t = c.Tp() + c.Len(m);
   int n;
-  if (B(1, m) >= L(c)) n = 2;
-  else if (B(3, m) >= L(c)) n = t >= 18 ? 4 : 3;
-  else if (B(4, m) >= L(c)) n = 4;
-  else if (B(5, m) >= L(c) && t >= 21) n = 5;
-  else n = 1;
+  if (B(1, m) >= L(c))
+    n = 2;
+  else if (B(3, m) >= L(c))
+    n = t >= 18 ? 4 : 3;
+  else if (B(4, m) >= L(c))
+    n = 4;
+  else if (B(5, m) >= L(c) && t >= 21)
+    n = 5;
+  else
+    n = 1;
   if (B(6, m) >= L(c) && t >= 24) n = 6;
   return B(n, m) >= L(c) ? B(n, m) : PASS;
 }
@@ -329,9 +338,12 @@ TCall KestrinMajor(C& c) {
 }
 TCall InterventionMinor(C& c) {
   int m;
-  if (!c.Unbid(DIAMONDS)) m = CLUBS;
-  else if (!c.Unbid(CLUBS)) m = DIAMONDS;
-  else m = c.Len(DIAMONDS) > c.Len(CLUBS) ? DIAMONDS : CLUBS;
+  if (!c.Unbid(DIAMONDS))
+    m = CLUBS;
+  else if (!c.Unbid(CLUBS))
+    m = DIAMONDS;
+  else
+    m = c.Len(DIAMONDS) > c.Len(CLUBS) ? DIAMONDS : CLUBS;
   const TCall bid = B(StrengthLevel(c), m);
   if (bid >= L(c)) return bid;
   if (CombinedMin(c, m) >= CheapLevel(c, m) + 6 && c.Tp() >= 4) return c.Cheap(m);

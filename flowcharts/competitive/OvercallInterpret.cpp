@@ -53,7 +53,8 @@ void DenyOverSuit(const Ctx& c, Record& r) {
 
 void DenyOverNotrump(const Ctx& c, Record& r) {
   const sBiddingConventions& d = c.Ours();
-  if (AnyDefence(d)) r.Deny(Desc().LenMin(HEARTS, 5).LenMin(SPADES, 5).SHcpMin(HEARTS, 2).SHcpMin(SPADES, 2).TpMin(12).HcpMin(10));
+  if (AnyDefence(d))
+    r.Deny(Desc().LenMin(HEARTS, 5).LenMin(SPADES, 5).SHcpMin(HEARTS, 2).SHcpMin(SPADES, 2).TpMin(12).HcpMin(10));
   for (int m = HEARTS; m <= SPADES; ++m) r.Deny(Desc().LenMin(m, 6).SHcpMin(m, 3).HonMin(m, 2).TpMin(14).HcpMin(11));
   if (d.mDefenseTo1NTIsCappelletti() || d.mDefenseTo1NTIsMultiLandy() || d.mDefenseTo1NTIsRobinson())
     for (int major = HEARTS; major <= SPADES; ++major)
@@ -73,8 +74,10 @@ CEngineCallInfo Pass(const Ctx& c) {
   Record r(PASS);
   const bool oneLevelSuit = c.m_openingCall < k1NT;
   r.Add(oneLevelSuit ? Desc().HcpMax(18) : Desc());
-  if (oneLevelSuit) DenyOverSuit(c, r);
-  else if (c.m_openingCall == k1NT) DenyOverNotrump(c, r);
+  if (oneLevelSuit)
+    DenyOverSuit(c, r);
+  else if (c.m_openingCall == k1NT)
+    DenyOverNotrump(c, r);
   return r;
 }
 
@@ -250,12 +253,15 @@ CEngineCallInfo CueBid(const Ctx& c, TCall call) {
       for (int strong = 0; strong < 2; ++strong)
         for (int minor : {DIAMONDS, CLUBS}) {
           Desc two = TwoSuits(major, minor, true);
-          if (strong) two.HcpMin(16);
-          else two.Hcp(3, 10).TpMin(5);
+          if (strong)
+            two.HcpMin(16);
+          else
+            two.Hcp(3, 10).TpMin(5);
           r.Add(two);
         }
     } else {
-      for (int minor : {DIAMONDS, CLUBS}) r.Add(TwoSuits(major, minor, true).SHcpMin(major, 2).SHcpMin(minor, 2).Hcp(7, 14));
+      for (int minor : {DIAMONDS, CLUBS})
+        r.Add(TwoSuits(major, minor, true).SHcpMin(major, 2).SHcpMin(minor, 2).Hcp(7, 14));
     }
     return r;
   }
@@ -273,7 +279,8 @@ CEngineCallInfo AboveCueBid(const Ctx& c, TCall call) {
   const bool jg = d.mComprehensiveTwoSuiterConventionIsJackGhestemTwoSuiters(), michaels = d.mMichaelsConventionIsOn();
   const auto [lowA, lowB] = LowTwoSuits(o);
   if (lm && !g && !jg && !michaels) {
-    if (call == k2NT) return Record(call).Code(80).Description(105).Add(TwoSuits(lowA, lowB, false).TpMin(LaMajeureTp(c)));
+    if (call == k2NT)
+      return Record(call).Code(80).Description(105).Add(TwoSuits(lowA, lowB, false).TpMin(LaMajeureTp(c)));
     if (call == B(2, DIAMONDS) && o == CLUBS)
       return Record(call).Code(80).Description(105).Add(TwoSuits(HEARTS, SPADES, false).TpMin(LaMajeureTp(c)));
   } else if (g || jg) {
@@ -282,17 +289,24 @@ CEngineCallInfo AboveCueBid(const Ctx& c, TCall call) {
     const GRule rule = GhestemNotrumpRule(c);
     Desc two;
     bool mine = true;
-    if (call == k2NT) two = TwoSuits(lowA, lowB, true);
-    else if (call == B(3, CLUBS) && o == HEARTS) two = TwoSuits(DIAMONDS, SPADES, true);
-    else if (call == B(3, CLUBS) && o == SPADES) two = TwoSuits(DIAMONDS, HEARTS, true);
-    else if (jg && IsMinor(o) && call == open + 32) return r.Add(GStrength(two = TwoSuits(SPADES, HEARTS, true), GRule::Jack));
+    if (call == k2NT)
+      two = TwoSuits(lowA, lowB, true);
+    else if (call == B(3, CLUBS) && o == HEARTS)
+      two = TwoSuits(DIAMONDS, SPADES, true);
+    else if (call == B(3, CLUBS) && o == SPADES)
+      two = TwoSuits(DIAMONDS, HEARTS, true);
+    else if (jg && IsMinor(o) && call == open + 32)
+      return r.Add(GStrength(two = TwoSuits(SPADES, HEARTS, true), GRule::Jack));
     // The compute side bids these two as Ghestem two-suiters; they are read as what it bids.
-    else if (call == B(3, CLUBS) && o == CLUBS) two = TwoSuits(DIAMONDS, SPADES, true);
-    else if (call == B(3, CLUBS) && o == DIAMONDS) two = TwoSuits(HEARTS, SPADES, true);
+    else if (call == B(3, CLUBS) && o == CLUBS)
+      two = TwoSuits(DIAMONDS, SPADES, true);
+    else if (call == B(3, CLUBS) && o == DIAMONDS)
+      two = TwoSuits(HEARTS, SPADES, true);
     else if (call == B(2, DIAMONDS) && o == CLUBS && !jg) {
       two = TwoSuits(HEARTS, SPADES, true);
       return r.Add(GStrength(two, lm ? GRule::Lm : GRule::Plain));
-    } else mine = false;
+    } else
+      mine = false;
     if (mine) return r.Add(GStrength(two, rule));
   } else if (d.mUnusualNTConventionIsOn() && call == k2NT) {
     Record r(call);
@@ -344,8 +358,10 @@ void BroadTwoLevel(const Ctx& c, Record& r, const Desc& base, int s) {
       }
       return;
     case 2:
-      if (col == 0) one(2, 2);
-      else one(1, 1);
+      if (col == 0)
+        one(2, 2);
+      else
+        one(1, 1);
       return;
     default:
       r.Add(base);
@@ -368,16 +384,20 @@ void BroadThreeLevel(const Ctx& c, Record& r, Desc base, int s, bool lower) {
       r.Add(Desc(base).Len(s, 7, 8).HonMin(s, 2).SHcpMin(s, v ? 5 : 3));
       return;
     case 0:
-      if (v) six(3, 6);
-      else six(2, 3);
+      if (v)
+        six(3, 6);
+      else
+        six(2, 3);
       r.Add(Desc(base).Len(s, 7, 8).HonMin(s, 2).SHcpMin(s, 3));
       return;
     case 1:
       if (v) {
         six(3, 5);
         r.Add(Desc(base).LenIs(s, 7).HonMin(s, 2).SHcpMin(s, 3));
-        if (IsMajor(s)) r.Add(Desc(base).LenIs(s, 8).HonMax(s, 2).SHcpMax(s, 1));
-        else r.Add(Desc(base).LenIs(s, 8).HonMax(s, 3).SHcpMax(s, 4));
+        if (IsMajor(s))
+          r.Add(Desc(base).LenIs(s, 8).HonMax(s, 2).SHcpMax(s, 1));
+        else
+          r.Add(Desc(base).LenIs(s, 8).HonMax(s, 3).SHcpMax(s, 4));
       } else {
         six(2, 5);
         six(3, 3);
@@ -387,8 +407,10 @@ void BroadThreeLevel(const Ctx& c, Record& r, Desc base, int s, bool lower) {
       return;
     case 2:
       six(2, v ? 3 : 1);
-      if (v) r.Add(Desc(base).Len(s, 7, 8).HonMin(s, 2).SHcpMin(s, 2));
-      else r.Add(Desc(base).Len(s, 7, 8).HonMin(s, 1).SHcpMin(s, 1));
+      if (v)
+        r.Add(Desc(base).Len(s, 7, 8).HonMin(s, 2).SHcpMin(s, 2));
+      else
+        r.Add(Desc(base).Len(s, 7, 8).HonMin(s, 1).SHcpMin(s, 1));
       return;
     default:
       r.Add(base);
@@ -428,8 +450,7 @@ void ExactTwoLevel(const Ctx& c, Record& r, const Desc& base, int s) {
 }
 
 CEngineCallInfo JumpOvercall(const Ctx& c, TCall call) {
-  if (call == k4NT)
-    return Record(call).Code(14).Description(27).Add(Desc().TpMin(31 - c.m_partnerTp.min));
+  if (call == k4NT) return Record(call).Code(14).Description(27).Add(Desc().TpMin(31 - c.m_partnerTp.min));
   const int s = StrainOf(call);
   if (s == NOTRUMP) return Record(call);
   const int level = LevelOf(call), risk = c.m_ourProfile->m_preemptingRiskiness;
@@ -441,9 +462,12 @@ CEngineCallInfo JumpOvercall(const Ctx& c, TCall call) {
   r.Description(61);
   if (c.Broad()) {
     base.Hcp(4, 10).TpMin(7);
-    if (level == 2) BroadTwoLevel(c, r, base.LenIs(s, 6), s);
-    else if (level == 3) BroadThreeLevel(c, r, base, s, s < c.m_openingStrain);
-    else r.Add(base.LenMin(s, 8));
+    if (level == 2)
+      BroadTwoLevel(c, r, base.LenIs(s, 6), s);
+    else if (level == 3)
+      BroadThreeLevel(c, r, base, s, s < c.m_openingStrain);
+    else
+      r.Add(base.LenMin(s, 8));
     return r;
   }
   base.Hcp(4, 11).Tp(5, 12);
@@ -453,8 +477,10 @@ CEngineCallInfo JumpOvercall(const Ctx& c, TCall call) {
     r.Add(Desc(base).LenIs(s, 6).SHcpMin(s, 5).HonMin(s, 2));
     Desc seven(base);
     seven.LenIs(s, 7);
-    if (risk >= -2 && risk <= 0) seven.SHcpMin(s, 3).HonMin(s, 2);
-    else seven.SHcpMin(s, 2).HonMin(s, 1);
+    if (risk >= -2 && risk <= 0)
+      seven.SHcpMin(s, 3).HonMin(s, 2);
+    else
+      seven.SHcpMin(s, 2).HonMin(s, 1);
     r.Add(seven);
     Desc eight(base);
     eight.LenIs(s, 8);
@@ -481,11 +507,16 @@ CEngineCallInfo Brozel(const Ctx& c, TCall call) {
     return r.Add(d);
   };
   switch (call) {
-    case B(2, CLUBS): return two(HEARTS, CLUBS);
-    case B(2, DIAMONDS): return two(HEARTS, DIAMONDS);
-    case B(2, HEARTS): return two(SPADES, HEARTS);
-    case B(2, SPADES): return two(SPADES, 5);
-    case B(2, NOTRUMP): return two(DIAMONDS, CLUBS);
+    case B(2, CLUBS):
+      return two(HEARTS, CLUBS);
+    case B(2, DIAMONDS):
+      return two(HEARTS, DIAMONDS);
+    case B(2, HEARTS):
+      return two(SPADES, HEARTS);
+    case B(2, SPADES):
+      return two(SPADES, 5);
+    case B(2, NOTRUMP):
+      return two(DIAMONDS, CLUBS);
     default:
       break;
   }
@@ -539,7 +570,13 @@ CEngineCallInfo Meckwell(TCall call) {
   if (call == DOUBLE) {
     r.Code(234).Description(272).Alert();
     r.Add(base().LenMin(CLUBS, 6).LenMax(DIAMONDS, 4).LenMax(HEARTS, 3).LenMax(SPADES, 3).HonMin(CLUBS, 2).Show(CLUBS));
-    r.Add(base().LenMin(DIAMONDS, 6).LenMax(CLUBS, 4).LenMax(HEARTS, 3).LenMax(SPADES, 3).HonMin(DIAMONDS, 2).Show(DIAMONDS));
+    r.Add(base()
+              .LenMin(DIAMONDS, 6)
+              .LenMax(CLUBS, 4)
+              .LenMax(HEARTS, 3)
+              .LenMax(SPADES, 3)
+              .HonMin(DIAMONDS, 2)
+              .Show(DIAMONDS));
     const auto majors = [&] { return base().Show(HEARTS).Show(SPADES).HonMin(HEARTS, 2).HonMin(SPADES, 2); };
     r.Add(majors().LenIs(HEARTS, 5).LenIs(SPADES, 4));
     r.Add(majors().LenIs(HEARTS, 4).LenIs(SPADES, 5));
@@ -554,11 +591,25 @@ CEngineCallInfo Meckwell(TCall call) {
   if (call == B(2, HEARTS) || call == B(2, SPADES)) {
     const int s = StrainOf(call), other = OtherMajor(s);
     r.Add(base().Show(s).HonMin(s, 2).LenMin(s, 6).LenMax(CLUBS, 5).LenMax(DIAMONDS, 5).LenMax(other, 4));
-    return r.Add(base().Show(s).HonMin(s, 2).LenIs(s, 5).HonMin(s, 3).SHcpMin(s, 3).LenMax(CLUBS, 4).LenMax(DIAMONDS, 4).LenMax(other, 3));
+    return r.Add(base()
+                     .Show(s)
+                     .HonMin(s, 2)
+                     .LenIs(s, 5)
+                     .HonMin(s, 3)
+                     .SHcpMin(s, 3)
+                     .LenMax(CLUBS, 4)
+                     .LenMax(DIAMONDS, 4)
+                     .LenMax(other, 3));
   }
   if (call == k2NT)
-    return r.Code(236).Description(256).Alert().Add(
-        base().TpMin(13).LenMin(CLUBS, 5).LenMin(DIAMONDS, 5).Show(CLUBS).Show(DIAMONDS).HonMin(CLUBS, 2).HonMin(DIAMONDS, 2));
+    return r.Code(236).Description(256).Alert().Add(base()
+                                                        .TpMin(13)
+                                                        .LenMin(CLUBS, 5)
+                                                        .LenMin(DIAMONDS, 5)
+                                                        .Show(CLUBS)
+                                                        .Show(DIAMONDS)
+                                                        .HonMin(CLUBS, 2)
+                                                        .HonMin(DIAMONDS, 2));
   const int s = StrainOf(call);
   if (s == NOTRUMP) return r.Add(base());
   const int level = LevelOf(call);
@@ -614,7 +665,8 @@ CEngineCallInfo Dont(TCall call) {
       return r.Code(84).Description(110).Alert().Add(base());
     case B(2, CLUBS):
       r.Code(84).Description(110).Alert();
-      for (int other : {HEARTS, SPADES, DIAMONDS}) r.Add(base().Show(CLUBS).LenMin(CLUBS, 4).LenMin(other, 4).Show(other));
+      for (int other : {HEARTS, SPADES, DIAMONDS})
+        r.Add(base().Show(CLUBS).LenMin(CLUBS, 4).LenMin(other, 4).Show(other));
       return r;
     case B(2, DIAMONDS): {
       r.Code(84).Description(110).Alert();
@@ -659,22 +711,28 @@ CEngineCallInfo OverOneNotrump(const Ctx& c, TCall call) {
     r.Code(138).Description(167).Alert();
     const auto base = [] { return Desc().TpMin(12); };
     switch (call) {
-      case B(2, CLUBS): return r.Add(base());
-      case B(2, DIAMONDS): return r.Add(base().LenMin(HEARTS, 5).Show(HEARTS));
-      case B(2, HEARTS): return r.Add(base().LenMin(HEARTS, 4).LenMin(SPADES, 4));
+      case B(2, CLUBS):
+        return r.Add(base());
+      case B(2, DIAMONDS):
+        return r.Add(base().LenMin(HEARTS, 5).Show(HEARTS));
+      case B(2, HEARTS):
+        return r.Add(base().LenMin(HEARTS, 4).LenMin(SPADES, 4));
       case B(2, SPADES): {
         Record natural(call);
         return natural.Code(20).Add(base().LenMin(SPADES, 5).Show(SPADES));
       }
-      case B(2, NOTRUMP): return r.Add(base().TpMin(13).LenMin(CLUBS, 6).Show(CLUBS));
-      default: return r.Add(base().TpMin(14).LenMin(CLUBS, 5).LenMin(DIAMONDS, 5));
+      case B(2, NOTRUMP):
+        return r.Add(base().TpMin(13).LenMin(CLUBS, 6).Show(CLUBS));
+      default:
+        return r.Add(base().TpMin(14).LenMin(CLUBS, 5).LenMin(DIAMONDS, 5));
     }
   }
   if (d.mDefenseTo1NTIsCappelletti() && call >= B(2, CLUBS) && call <= k2NT) {
     r.Code(35).Description(46).Alert();
     const auto base = [&] { return Desc().TpMin(m < 14 ? 12 : 13); };
     switch (call) {
-      case B(2, CLUBS): return r.Add(base());
+      case B(2, CLUBS):
+        return r.Add(base());
       case B(2, DIAMONDS):
         r.Add(base().Show(HEARTS).Show(SPADES).LenMin(HEARTS, 4).LenMin(SPADES, 5));
         return r.Add(base().Show(HEARTS).Show(SPADES).LenMin(HEARTS, 5).LenMin(SPADES, 4));
@@ -684,7 +742,8 @@ CEngineCallInfo OverOneNotrump(const Ctx& c, TCall call) {
         r.Add(base().Show(s).LenMin(s, 5).LenMin(DIAMONDS, 4).Show(DIAMONDS));
         return r.Add(base().Show(s).LenMin(s, 5).LenMin(CLUBS, 4).Show(CLUBS));
       }
-      default: return r.Add(base().LenMin(CLUBS, 5).LenMin(DIAMONDS, 5));
+      default:
+        return r.Add(base().LenMin(CLUBS, 5).LenMin(DIAMONDS, 5));
     }
   }
   if (d.mDefenseTo1NTIsCappelletti() && call >= B(3, CLUBS) && call <= B(3, SPADES)) {
@@ -721,10 +780,8 @@ CEngineCallInfo OverFlannery(TCall call) {
     case DOUBLE:
       return r.Code(132).Description(160).Add(base().LenMin(DIAMONDS, 5).Show(DIAMONDS));
     case B(2, HEARTS):
-      return r.Code(132).Description(160).Forcing().Add(base()
-                                                            .LenMin(DIAMONDS, 4).Show(DIAMONDS)
-                                                            .LenMin(CLUBS, 4).Show(CLUBS)
-                                                            .LenMin(SPADES, 4).Show(SPADES));
+      return r.Code(132).Description(160).Forcing().Add(
+          base().LenMin(DIAMONDS, 4).Show(DIAMONDS).LenMin(CLUBS, 4).Show(CLUBS).LenMin(SPADES, 4).Show(SPADES));
     case B(2, SPADES):
       return r.Code(132).Description(160).Forcing().Add(
           base().LenMin(DIAMONDS, 4).Show(DIAMONDS).LenMin(CLUBS, 4).Show(CLUBS));
@@ -776,9 +833,12 @@ CEngineCallInfo OverWeakTwo(const Ctx& c, TCall call) {
     Desc d;
     d.Show(s).LenMin(s, 5);
     const int extra = level <= 2 ? 0 : 2;
-    if (risk == 2) d.HcpMin(10 + extra).TpMin(12 + extra);
-    else if (risk == -2) d.HcpMin(12 + extra).TpMin(14 + extra);
-    else d.HcpMin(11 + extra).TpMin(13 + extra);
+    if (risk == 2)
+      d.HcpMin(10 + extra).TpMin(12 + extra);
+    else if (risk == -2)
+      d.HcpMin(12 + extra).TpMin(14 + extra);
+    else
+      d.HcpMin(11 + extra).TpMin(13 + extra);
     return r.Code(20).Add(d);
   }
   if (call == open + 16) return r.Code(9).Description(6).GameForcing().Add(Desc().PtMin(18).TpMin(20));
@@ -792,8 +852,7 @@ CEngineCallInfo OverOtherTwo(const Ctx& c, TCall call) {
   const int o = c.m_openingStrain;
   Record r(call);
   if (call == DOUBLE) {
-    if (o == NOTRUMP)
-      return r.Code(25).Description(8).Add(Desc().PtMin(c.m_openingCall == k2NT ? 12 : 10));
+    if (o == NOTRUMP) return r.Code(25).Description(8).Add(Desc().PtMin(c.m_openingCall == k2NT ? 12 : 10));
     Desc d;
     d.HcpMin(15);
     for (int s = CLUBS; s <= SPADES; ++s)
@@ -844,13 +903,16 @@ CEngineCallInfo OverThreeLevel(const Ctx& c, TCall call) {
   if (s == o && c.Ours().mMichaelsConventionIsOn()) {
     Desc d;
     d.TpMin(13).HcpMin(10);
-    if (IsMinor(o)) d.LenMin(HEARTS, 5).LenMin(SPADES, 5);
-    else d.LenMin(OtherMajor(o), 5);
+    if (IsMinor(o))
+      d.LenMin(HEARTS, 5).LenMin(SPADES, 5);
+    else
+      d.LenMin(OtherMajor(o), 5);
     return r.Code(75).Description(45).Forcing().Add(d);
   }
   Desc d;
   d.Show(s);
-  if (level == 3) d.LenMin(s, 5).TpMin(15).HcpMin(13);
+  if (level == 3)
+    d.LenMin(s, 5).TpMin(15).HcpMin(13);
   else {
     if (s != NOTRUMP) d.LenMin(s, 6);
     d.TpMin(16).HcpMin(12);

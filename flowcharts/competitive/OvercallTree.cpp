@@ -199,7 +199,8 @@ int ShortHonourDeduction(const C& c) {
 bool StrongOneSuiterFirst(const C& c) {
   const int t = c.m_longestSuit, n = c.Len(t), p = c.SHcp(t), h = c.Hon(t);
   if (!Unbid(c, t) || n < 5 || c.Hcp() < 16 || c.Tp() < 18) return false;
-  const bool good = (n >= 6 && h >= 3) || (n >= 6 && p >= 6) || (n == 5 && IsMajor(t) && (p >= 7 || (p >= 5 && h >= 3)));
+  const bool good =
+      (n >= 6 && h >= 3) || (n >= 6 && p >= 6) || (n == 5 && IsMajor(t) && (p >= 7 || (p >= 5 && h >= 3)));
   if (!good) return false;
   const int a = c.Hcp() - ShortHonourDeduction(c);
   return a >= 19 || (a >= 17 && n >= 6) || (a >= 16 && IsMajor(t) && n >= 6) || (a >= 15 && c.Tp() >= 20 && n >= 6);
@@ -407,7 +408,8 @@ bool JumpToTwo(const C& c, int r, int hn, int p) {
       return rows[col];
     }
     case 0: {
-      const bool rows[3] = {hn >= 3 || (hn == 2 && p >= 5), hn >= 3 || (hn == 2 && p >= 4), hn >= 3 || (hn == 2 && p >= 2)};
+      const bool rows[3] = {hn >= 3 || (hn == 2 && p >= 5), hn >= 3 || (hn == 2 && p >= 4),
+                            hn >= 3 || (hn == 2 && p >= 2)};
       return rows[col];
     }
     case 1: {
@@ -485,8 +487,7 @@ TCall Flannery1(C& c) {
     if (n == 2 && IsMajor(s)) v += 1;
   }
   const int cl = c.Len(CLUBS), d = c.Len(DIAMONDS);
-  if (c.Hcp() <= 10 && v <= 12)
-    return d >= 6 && c.Hon(DIAMONDS) >= 2 && c.Hcp() >= 5 ? B(3, DIAMONDS) : PASS;
+  if (c.Hcp() <= 10 && v <= 12) return d >= 6 && c.Hon(DIAMONDS) >= 2 && c.Hcp() >= 5 ? B(3, DIAMONDS) : PASS;
   if (c.Len(SPADES) >= 4 && d >= 4 && cl >= 4) return B(2, HEARTS);
   if (d >= 4 && cl >= 4 && d + cl >= 9 && d - cl <= 1 && cl - d <= 1) return B(2, SPADES);
   if (d >= 5) return DOUBLE;
@@ -574,9 +575,7 @@ bool WeakTwoOvercallStrength(C& c) {
   if (L(c) <= 5) return (a + r >= 14 || tp + r >= 16) && (h >= 3 || p >= 6);
   return (a + r >= 13 || tp + r >= 15) && h >= 2;
 }
-bool WeakTwoSimple(C& c) {
-  return (LeapingMinor(c) && c.LL() >= 6 && c.Hcp() <= 16 && c.Tp() <= 17) || c.Pt() < 14;
-}
+bool WeakTwoSimple(C& c) { return (LeapingMinor(c) && c.LL() >= 6 && c.Hcp() <= 16 && c.Tp() <= 17) || c.Pt() < 14; }
 bool WeakTwoLongSuit(C& c) { return !LeapingMinor(c) && L(c) >= 6; }
 bool WeakTwoCueOrJump(C& c) {
   if (LeapingMichaels(c) && Call1In(c, B(2, DIAMONDS), B(2, SPADES))) return false;
@@ -835,7 +834,7 @@ TCall FirstPair(const C& c, const SuitPair (&pairs)[6], int pairsCount, bool fiv
   return PASS;
 }
 TCall OneNTDont(C& c) {
-  static constexpr SuitPair kPairs[6] = {{HEARTS, SPADES, B(2, HEARTS)},  {DIAMONDS, SPADES, B(2, DIAMONDS)},
+  static constexpr SuitPair kPairs[6] = {{HEARTS, SPADES, B(2, HEARTS)},     {DIAMONDS, SPADES, B(2, DIAMONDS)},
                                          {DIAMONDS, HEARTS, B(2, DIAMONDS)}, {CLUBS, SPADES, B(2, CLUBS)},
                                          {CLUBS, HEARTS, B(2, CLUBS)},       {CLUBS, DIAMONDS, B(2, CLUBS)}};
   const int vu = Vu(c);
@@ -869,7 +868,7 @@ TCall OneNTMultiLandy(C& c) {
   return PASS;
 }
 TCall OneNTAstro(C& c) {
-  static constexpr SuitPair kPairs[6] = {{CLUBS, HEARTS, B(2, CLUBS)},    {DIAMONDS, HEARTS, B(2, CLUBS)},
+  static constexpr SuitPair kPairs[6] = {{CLUBS, HEARTS, B(2, CLUBS)},     {DIAMONDS, HEARTS, B(2, CLUBS)},
                                          {CLUBS, SPADES, B(2, DIAMONDS)},  {DIAMONDS, SPADES, B(2, DIAMONDS)},
                                          {HEARTS, SPADES, B(2, DIAMONDS)}, {HEARTS, SPADES, B(2, DIAMONDS)}};
   const int vu = Vu(c);
@@ -953,8 +952,10 @@ bool SixCardTest(const C& c, int x) {
 bool MajorWithGoodMinor(const C& c, int major) {
   if (c.m_weVulnerable || c.Len(major) != 5) return false;
   int minor = 5;
-  if (c.Len(CLUBS) == 4) minor = CLUBS;
-  else if (c.Len(DIAMONDS) == 4) minor = DIAMONDS;
+  if (c.Len(CLUBS) == 4)
+    minor = CLUBS;
+  else if (c.Len(DIAMONDS) == 4)
+    minor = DIAMONDS;
   return minor != 5 && c.Tp() >= 13 && c.Hon(major) >= 2 && c.Hon(minor) >= 2 && c.SHcp(minor) >= 4;
 }
 TCall OneNTRobinson(C& c) {
@@ -995,8 +996,7 @@ TCall OneNTMeckwell(C& c) {
   }
   if (cl >= 5 && d >= 5 && tp >= 13 && c.Hon(CLUBS) >= 2 && c.Hon(DIAMONDS) >= 2) return B(2, NOTRUMP);
   for (int minor = CLUBS; minor <= DIAMONDS; ++minor)
-    if (c.Len(minor) >= 5 && ml >= 4 &&
-        (c.Len(minor) + ml >= 10 || (tp >= 13 && c.Hon(minor) >= 2 && c.Hon(m) >= 2)))
+    if (c.Len(minor) >= 5 && ml >= 4 && (c.Len(minor) + ml >= 10 || (tp >= 13 && c.Hon(minor) >= 2 && c.Hon(m) >= 2)))
       return B(2, minor);
   if (cl >= 6 && SixCardTest(c, CLUBS)) return DOUBLE;
   if (d >= 6 && SixCardTest(c, DIAMONDS)) return DOUBLE;

@@ -10,9 +10,7 @@ int& CCallCodeTable::operator[](const TCall& call) {
   return m_bids[BID_LEVEL(call) - 1][strain];
 }
 
-const int& CCallCodeTable::operator[](const TCall& call) const {
-  return const_cast<CCallCodeTable&>(*this)[call];
-}
+const int& CCallCodeTable::operator[](const TCall& call) const { return const_cast<CCallCodeTable&>(*this)[call]; }
 
 void CCallCodeTable::mFill(int code) {
   m_pass = m_double = m_redouble = code;

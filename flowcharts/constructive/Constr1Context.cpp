@@ -18,7 +18,7 @@ bool OneOf(int code, const int (&codes)[N]) {
 
 bool Applies(Constr1Context& c) {
   if (c.m_callCount < 2) return false;
-  static constexpr int kOtherCharts[] = {12, 14, 16, 18, 19, 32, 33, 35, 36, 38, 39, 59, 60,
+  static constexpr int kOtherCharts[] = {12, 14, 16, 18, 19, 32, 33, 35, 36, 38, 39,  59,  60,
                                          61, 62, 63, 64, 65, 66, 92, 93, 95, 97, 103, 104, 225};
   if (OneOf(c.m_code2, kOtherCharts)) return false;
   if ((c.m_code2 == 13 || c.m_code2 == 90) && c.m_callCount >= 4 && c.m_call4 == B(2, CLUBS)) return false;
@@ -167,9 +167,11 @@ void Constr1Context::mInitChartContext() {
   for (int s = CLUBS; s <= SPADES; ++s) m_myCode4Suits[s] = false;
   for (int i : mMyCallIndexes()) {
     const TCall call = mCallAt(i);
-    if (IsBid(call) && BID_STRAIN(call) != NOTRUMP && mInfoAt(i).m_EngineCode == 4) m_myCode4Suits[BID_STRAIN(call)] = true;
+    if (IsBid(call) && BID_STRAIN(call) != NOTRUMP && mInfoAt(i).m_EngineCode == 4)
+      m_myCode4Suits[BID_STRAIN(call)] = true;
   }
-  const bool skip[4] = {m_myCode4Suits[CLUBS], m_myCode4Suits[DIAMONDS], m_myCode4Suits[HEARTS], m_myCode4Suits[SPADES]};
+  const bool skip[4] = {m_myCode4Suits[CLUBS], m_myCode4Suits[DIAMONDS], m_myCode4Suits[HEARTS],
+                        m_myCode4Suits[SPADES]};
   ClassifyControlCueBids(*this, t, skip);
   if (m_callCount >= 4 && (m_code4 == 13 || m_code4 == 90) && IsBid(m_call2) && BID_STRAIN(m_call2) == NOTRUMP) {
     if (m_call4 == B(2, HEARTS) || m_call4 == B(3, HEARTS))

@@ -294,8 +294,7 @@ CEngineCallInfo NewSuit(const Constr1Context& c, const TCall& call, int s, CEngi
   const int level = LevelOf(call);
   const bool myPreviousBid = c.m_callCount >= 4 && IsBid(c.m_call4);
   if (c.m_myShownLengths[s].min < 3 && PartnerOpened(c))
-    forcing = call > B(2, NOTRUMP) ||
-              (c.m_callCount >= 4 && (!myPreviousBid || BID_STRAIN(c.m_call4) < s));
+    forcing = call > B(2, NOTRUMP) || (c.m_callCount >= 4 && (!myPreviousBid || BID_STRAIN(c.m_call4) < s));
   if (LaMajeureFitAfterTwoOfAMajor(c)) {
     const int p = BID_STRAIN(c.m_call2);
     Shows(m, s);

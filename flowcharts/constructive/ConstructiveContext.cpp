@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 std::vector<int> ConstructiveContext::mIndexesFrom(int first, int step) const {
   std::vector<int> out;
   for (int i = first; i < m_callCount; i += step) out.push_back(i);

@@ -117,8 +117,10 @@ CEngineCallInfo OpenerRebid(const Forc1NTContext& c, TCall call) {
     if (l >= 4) TpAtLeast(m, 20), hcp(17, 37);
     r = Record(call, m, 5);
   } else if (s == NOTRUMP) {
-    if (l == 2) hcp(17, 19), TpAtMost(m, 20);
-    else hcp(20, 37);
+    if (l == 2)
+      hcp(17, 19), TpAtMost(m, 20);
+    else
+      hcp(20, 37);
     AtMost(m, major, 5);
     for (int t = CLUBS; t <= SPADES; ++t)
       if (t != major) Length(m, t, 2, t == OtherMajor(c) ? 3 : 4);

@@ -77,8 +77,10 @@ struct Rules {
     }
     if (call == Of(4, major) || call == Of(3, major)) {
       m = ShowsAtLeast(major, 3);
-      if (level == 4) TpAtLeast(m, 10);
-      else TpAtMost(m, 8);
+      if (level == 4)
+        TpAtLeast(m, 10);
+      else
+        TpAtMost(m, 8);
       return Record(call, m);
     }
     if (call == Of(3, NOTRUMP)) {
@@ -119,8 +121,10 @@ struct Rules {
     if (IsMinor(t) && strain == t) {
       m = ShowsAtLeast(t, 4);
       AtMost(m, major, 2);
-      if (level < 5) TpAtLeast(m, 10);
-      else TpAtMost(m, 9);
+      if (level < 5)
+        TpAtLeast(m, 10);
+      else
+        TpAtMost(m, 9);
       return Record(call, m);
     }
     if (call == Of(4, HEARTS) && c.m_call2 == Of(3, HEARTS)) {
@@ -213,8 +217,10 @@ struct Rules {
     if (!relay) {
       if (strain == HEARTS) {
         CMeaning m = ShowsAtLeast(HEARTS, 3);
-        if (call == Of(3, HEARTS)) TpAtMost(m, 8);
-        else TpAtLeast(m, 9);
+        if (call == Of(3, HEARTS))
+          TpAtMost(m, 8);
+        else
+          TpAtLeast(m, 9);
         r = Record(call, m);
       } else if (call == Of(2, NOTRUMP)) {
         CMeaning a = flat;
@@ -311,8 +317,10 @@ struct Rules {
       r = Record(call, {a, b});
     } else if (IsMinor(strain) && (level == 4 || level == 5)) {
       m = ShowsAtLeast(strain, 7);
-      if (level == 4) Tp(m, 8, 10);
-      else TpAtLeast(m, 10);
+      if (level == 4)
+        Tp(m, 8, 10);
+      else
+        TpAtLeast(m, 10);
       m.m_SuitHCP[strain].min = 4;
       m.m_Honours[strain].min = 2;
       AtMost(m, major, 1);
@@ -335,8 +343,10 @@ struct Rules {
       r = Record(call, {a, b});
     } else if (call == Of(3, HEARTS) || call == Of(4, HEARTS)) {
       CMeaning m = ShowsAtLeast(HEARTS, 4);
-      if (level == 3) Tp(m, 8, 11), AtMost(m, SPADES, 2);
-      else TpAtLeast(m, 11);
+      if (level == 3)
+        Tp(m, 8, 11), AtMost(m, SPADES, 2);
+      else
+        TpAtLeast(m, 11);
       r = Record(call, m);
     } else {
       return false;
@@ -384,8 +394,10 @@ struct Rules {
       CMeaning raise = m;
       AtLeast(raise, rebid, 8 - c.mPartnerMin(rebid));
       Shows(raise, rebid);
-      if (IsMinor(rebid)) Tp(raise, 8, 9);
-      else Tp(raise, 10, 12);
+      if (IsMinor(rebid))
+        Tp(raise, 8, 9);
+      else
+        Tp(raise, 10, 12);
       r = Record(call, raise, 3);
       return true;
     }

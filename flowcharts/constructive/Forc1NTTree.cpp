@@ -39,12 +39,16 @@ int ShortHonourDeduction(const C& c) {
   int d = 0;
   for (int s = CLUBS; s <= SPADES; ++s) {
     if (Len(c, s) == 1) {
-      if (Holds(c, s, kKing)) d += 2;
-      else if (Holds(c, s, kAce) || Holds(c, s, kQueen) || Holds(c, s, kJack)) d += 1;
+      if (Holds(c, s, kKing))
+        d += 2;
+      else if (Holds(c, s, kAce) || Holds(c, s, kQueen) || Holds(c, s, kJack))
+        d += 1;
     } else if (Len(c, s) == 2) {
       if (Holds(c, s, kKing)) {
-        if (Holds(c, s, kQueen)) d += 2;
-        else if (Holds(c, s, kJack) || Holds(c, s, kAce)) d += 1;
+        if (Holds(c, s, kQueen))
+          d += 2;
+        else if (Holds(c, s, kJack) || Holds(c, s, kAce))
+          d += 1;
       } else if (Holds(c, s, kQueen)) {
         d += Holds(c, s, kJack) ? 2 : 1;
       }
@@ -138,15 +142,13 @@ TCall NTResponse(C& c) {
   partner.m_HCP.max = 6;
   partner.m_Length[M(c)].max = 2;
   CPartnerViewSituation trial(c.mBiddingSituation(), partner);
-  return trial.mSituation().mJudgeTwoCalls(c.m_specialCodes, B(2, NOTRUMP), c.m_partner, 0, 0, B(3, NOTRUMP), c.m_partner, 0, 0,
-                              fallback);
+  return trial.mSituation().mJudgeTwoCalls(c.m_specialCodes, B(2, NOTRUMP), c.m_partner, 0, 0, B(3, NOTRUMP),
+                                           c.m_partner, 0, 0, fallback);
 }
 
 // ---- Bart and Gazzilli ----------------------------------------------------------------------
 
-bool BartRelayAnswered(C& c) {
-  return Card(c).mBartIsOn() && c.m_call2 == B(2, DIAMONDS) && c.m_call4 == B(2, CLUBS);
-}
+bool BartRelayAnswered(C& c) { return Card(c).mBartIsOn() && c.m_call2 == B(2, DIAMONDS) && c.m_call4 == B(2, CLUBS); }
 
 TCall MakeBartOpenerRebid(C& c) {
   if (Len(c, HEARTS) == 2 || Len(c, HEARTS) == 3) return B(2, HEARTS);
@@ -206,8 +208,8 @@ TCall RebidDorviAfter2NT(C& c) {
   const TCall four = B(4, M(c));
   if (RhoBid(c)) {
     if (Len(c, M(c)) >= 3) {
-      const TCall t = s.mJudgeThreeCalls(codes, c.m_lastBid, c.m_rho, 1, 0, three, c.m_partner, 0, 0, four,
-                                         c.m_partner, 0, 0, NO_CALL);
+      const TCall t = s.mJudgeThreeCalls(codes, c.m_lastBid, c.m_rho, 1, 0, three, c.m_partner, 0, 0, four, c.m_partner,
+                                         0, 0, NO_CALL);
       if (JudgedCall(t)) return t;
     }
     if (Len(c, HEARTS) >= 6) {
@@ -219,8 +221,8 @@ TCall RebidDorviAfter2NT(C& c) {
     }
     const int x = BID_STRAIN(c.m_call1);
     if (IsSuit(x) && (Len(c, x) >= 4 || (Len(c, x) == 3 && c.m_suitHcp[x] > 0))) {
-      const TCall t = s.mJudgeThreeCalls(codes, c.m_lastBid, c.m_rho, 1, 0, c.m_lastBid, c.m_rho, -1, 0,
-                                         B(3, NOTRUMP), c.m_me, 0, 0, NO_CALL);
+      const TCall t = s.mJudgeThreeCalls(codes, c.m_lastBid, c.m_rho, 1, 0, c.m_lastBid, c.m_rho, -1, 0, B(3, NOTRUMP),
+                                         c.m_me, 0, 0, NO_CALL);
       if (JudgedCall(t)) return t;
       return DOUBLE;
     }
@@ -362,7 +364,8 @@ TCall RebidDorvi3Major(C& c) {
     if (JudgedCall(t)) return t;
     return c.m_combinedTp.min >= 27 ? B(5, l) : B(4, l);
   }
-  const TCall t = s.mJudgeThreeCalls(codes, three, c.m_partner, 0, 0, nt, c.m_me, 0, 0, four, c.m_partner, 0, 0, NO_CALL);
+  const TCall t =
+      s.mJudgeThreeCalls(codes, three, c.m_partner, 0, 0, nt, c.m_me, 0, 0, four, c.m_partner, 0, 0, NO_CALL);
   if (JudgedCall(t)) return t;
   if (c.m_hcp < 9) return PASS;
   bool allHeld = true;

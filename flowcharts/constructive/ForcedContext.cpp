@@ -26,8 +26,8 @@ bool Applies(ForcedContext& c) {
   if (c.m_call1 != PASS) return false;
   const CEngineCallInfo& partner = c.mInfoAt(c.m_callCount - 2);
   const sBiddingConventions& card = c.mOurCard();
-  if ((card.mBiddingSystemIsPrecision() || card.BiddingSystemIsLaMajeure()) && c.m_call2 == DOUBLE &&
-      c.m_code2 == 26 && partner.m_Forcing)
+  if ((card.mBiddingSystemIsPrecision() || card.BiddingSystemIsLaMajeure()) && c.m_call2 == DOUBLE && c.m_code2 == 26 &&
+      partner.m_Forcing)
     return true;
   if (!IsBid(c.m_call2)) return false;
   if (BelowGameForceLimit(c) && OurSideForcedToGame(c)) return true;
@@ -97,7 +97,8 @@ void ForcedCompute::mInitComputeContext() {
   }
   // A fit in a suit an opponent has shown four cards in gives way to the other suit of its kind.
   if (m_fitSuit != kNoSuit && mOpponentShown(m_fitSuit, 4)) {
-    const int other = IsMajor(m_fitSuit) ? (m_fitSuit == HEARTS ? SPADES : HEARTS) : (m_fitSuit == CLUBS ? DIAMONDS : CLUBS);
+    const int other =
+        IsMajor(m_fitSuit) ? (m_fitSuit == HEARTS ? SPADES : HEARTS) : (m_fitSuit == CLUBS ? DIAMONDS : CLUBS);
     if (ours[other].min >= ours[m_fitSuit].min && !mOpponentShown(other, 4)) m_fitSuit = other;
   }
 

@@ -133,8 +133,8 @@ CEngineCallInfo Interpret(ForcedContext& c, const TCall& call) {
   if (call == PASS) return Record(call, 0, CMeaning());
   const sBiddingConventions& card = c.mOurCard();
   if (c.m_openingCall == B(2, CLUBS) && card.mTwoLevelOpeningsIsWeakTwos() && !card.mBiddingSystemIsPrecision()) {
-    if (WaitingSequence(c) && c.m_call4 == B(2, DIAMONDS) &&
-        (c.m_call2 == B(2, HEARTS) || c.m_call2 == B(2, SPADES)) && !IsBid(c.m_call1) && IsBid(call))
+    if (WaitingSequence(c) && c.m_call4 == B(2, DIAMONDS) && (c.m_call2 == B(2, HEARTS) || c.m_call2 == B(2, SPADES)) &&
+        !IsBid(c.m_call1) && IsBid(call))
       return AfterWaiting(c, call);
     if (card.mKokishIsOn() && c.m_call6 == B(2, DIAMONDS) && c.m_call4 == B(2, HEARTS) && c.m_call2 == B(2, SPADES))
       return AfterKokishRelay(call);

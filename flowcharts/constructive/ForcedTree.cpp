@@ -387,7 +387,8 @@ TCall FourthSuit(C& c) {
 // The best call when nothing else fits: a long safe suit, notrump as high as my holdings in
 // the opponents' suits allow, a partnership seven-card suit, or the cheapest safe suit.
 TCall Desperate(C& c) {
-  for (const auto& [length, limit] : {std::pair{5, B(2, SPADES)}, std::pair{6, B(3, SPADES)}, std::pair{7, B(4, SPADES)}})
+  for (const auto& [length, limit] :
+       {std::pair{5, B(2, SPADES)}, std::pair{6, B(3, SPADES)}, std::pair{7, B(4, SPADES)}})
     for (int s = CLUBS; s <= SPADES; ++s)
       if (Safe(c, s) && c.Len(s) >= length && IsBid(c.mCheapest(s)) && c.mCheapest(s) <= limit) return c.mCheapest(s);
 
@@ -411,7 +412,8 @@ TCall Desperate(C& c) {
   if (IsBid(nt) && LevelOf(nt) <= b) return nt;
   auto sevenCardFit = [&c](int maxLevel) {
     for (int s = CLUBS; s <= SPADES; ++s)
-      if (c.CombinedMin(s) >= 7 && !c.m_opponentSuits[s] && IsBid(c.mCheapest(s)) && LevelOf(c.mCheapest(s)) <= maxLevel)
+      if (c.CombinedMin(s) >= 7 && !c.m_opponentSuits[s] && IsBid(c.mCheapest(s)) &&
+          LevelOf(c.mCheapest(s)) <= maxLevel)
         return c.mCheapest(s);
     return TCall{NO_CALL};
   };

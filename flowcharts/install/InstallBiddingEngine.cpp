@@ -12,7 +12,7 @@
 
 const std::vector<std::string>& InstalledChartIds() {
   static const std::vector<std::string> ids = {"Opening", "AOpening", "LOpening", "FOpening", "RespSuit", "RespNT",
-                                               "OpenRbd", "Forc1NT", "Forced", "Constr1", "Overcall", "DblResp"};
+                                               "OpenRbd", "Forc1NT",  "Forced",   "Constr1",  "Overcall", "DblResp"};
   return ids;
 }
 

@@ -18,24 +18,21 @@ namespace {
 
 // A balanced hand in the 2NT range, which the strong openings leave to 2NT.
 bool Balanced2NT(OpeningCompute& c) {
-  return c.SL() >= 2 && c.LL() <= 5 && c.Hcp() >= c.Conv().mTwoNTMinHCP() &&
-         c.Hcp() <= c.Conv().mTwoNTMaxHCP();
+  return c.SL() >= 2 && c.LL() <= 5 && c.Hcp() >= c.Conv().mTwoNTMinHCP() && c.Hcp() <= c.Conv().mTwoNTMaxHCP();
 }
 
 bool OneNotrump(OpeningCompute& c) {
   const sBiddingConventions& cv = c.Conv();
   const bool finalCheck = c.ML() < 5 || cv.mAllowFiveCardMajor1NTIsOn();
   const int lo = cv.mOneNTMinHCP(), hi = cv.mOneNTMaxHCP();
-  const bool sixMinor = cv.mOneNTWithSixCardMinorIsOn() && c.LL() == 6 && c.L() <= DIAMONDS &&
-                        c.SL() == 2;
+  const bool sixMinor = cv.mOneNTWithSixCardMinorIsOn() && c.LL() == 6 && c.L() <= DIAMONDS && c.SL() == 2;
   if (c.Hcp() < lo || c.Hcp() > hi) return sixMinor && c.Hcp() == lo - 1 && finalCheck;
   if (c.SL() >= 2 && c.LL() <= 5) {
     if (cv.mAllowFiveFourTwoTwoNTIsOn()) return finalCheck;
     return c.Doubletons() < 2 && finalCheck;
   }
   if (sixMinor && c.Hcp() < hi) return finalCheck;
-  if (!(cv.mOneNTWithStiffHonorIsOn() && c.SL() == 1 && c.LL() <= 6 && c.L() <= DIAMONDS))
-    return false;
+  if (!(cv.mOneNTWithStiffHonorIsOn() && c.SL() == 1 && c.LL() <= 6 && c.L() <= DIAMONDS)) return false;
   if (c.Hcp() == hi && c.LL() == 6) return false;
   int shortSuits = 0;
   for (int s = CLUBS; s <= SPADES; ++s)
@@ -103,9 +100,7 @@ bool StrongOpening(OpeningCompute& c) {
 
 bool LongSuitForStrongTwo(OpeningCompute& c) { return c.LL() >= 5; }
 
-TCall StrongTwoInLongSuit(OpeningCompute& c) {
-  return PlaysWeakTwos(c) ? BID(2, CLUBS) : BID(2, c.L());
-}
+TCall StrongTwoInLongSuit(OpeningCompute& c) { return PlaysWeakTwos(c) ? BID(2, CLUBS) : BID(2, c.L()); }
 
 bool FourFourFourOne(OpeningCompute& c) { return c.SL() == 1 && c.LL() == 4; }
 
@@ -133,9 +128,8 @@ TCall TwoOrThreeNotrump(OpeningCompute& c) {
 bool FourthSeatWeakTwo(OpeningCompute& c) {
   if (!(PlaysWeakTwos(c) || PlaysBenjamin(c))) return false;
   if (!c.FourthSeat() || c.LL() != 6 || c.L() == CLUBS) return false;
-  if (c.L() == DIAMONDS &&
-      (PlaysBenjamin(c) || c.Conv().mArtificialTwoLevelOpeningsIsFlanneryConvention() ||
-       c.Conv().mArtificialTwoLevelOpeningsIsMiniRoman()))
+  if (c.L() == DIAMONDS && (PlaysBenjamin(c) || c.Conv().mArtificialTwoLevelOpeningsIsFlanneryConvention() ||
+                            c.Conv().mArtificialTwoLevelOpeningsIsMiniRoman()))
     return false;
   if (c.Hcp() < 10 || c.Hcp() > 14 || c.Tp() < 12 || c.Tp() > 16) return false;
   return c.TopThree(c.L()) >= 2 && c.h.honours[c.L()] >= 3;
@@ -147,17 +141,14 @@ bool BothMajorsFive(OpeningCompute& c) { return c.Len(HEARTS) >= 5 && c.Len(SPAD
 
 TCall OneOfLongerMajor(OpeningCompute& c) { return BID(1, c.M()); }
 
-bool SpadesFirst(OpeningCompute& c) {
-  return c.Tp() < 17 || c.Len(SPADES) == c.Len(HEARTS);
-}
+bool SpadesFirst(OpeningCompute& c) { return c.Tp() < 17 || c.Len(SPADES) == c.Len(HEARTS); }
 
 bool EqualMinors(OpeningCompute& c) { return c.Len(CLUBS) == c.Len(DIAMONDS); }
 
 TCall UnequalMinors(OpeningCompute& c) {
   const int cl = c.Len(CLUBS), di = c.Len(DIAMONDS);
   if (cl == 5 && di == 4 && c.ML() == 3 && c.Tp() < 16) return BID(1, DIAMONDS);
-  if (c.Conv().mMinorSuitOpeningsIsShortClub())
-    return (di > cl && di >= 4) ? BID(1, DIAMONDS) : BID(1, CLUBS);
+  if (c.Conv().mMinorSuitOpeningsIsShortClub()) return (di > cl && di >= 4) ? BID(1, DIAMONDS) : BID(1, CLUBS);
   return di > cl ? BID(1, DIAMONDS) : BID(1, CLUBS);
 }
 
@@ -171,8 +162,7 @@ TCall ThreeThreeMinors(OpeningCompute& c) {
 bool WeakTwoPossible(OpeningCompute& c) {
   if (!(PlaysWeakTwos(c) || PlaysBenjamin(c))) return false;
   const int need = FiveCardWeakTwos(c) ? 5 : 6;
-  if (c.Len(DIAMONDS) >= need && PlaysWeakTwos(c) &&
-      !c.Conv().mArtificialTwoLevelOpeningsIsFlanneryConvention() &&
+  if (c.Len(DIAMONDS) >= need && PlaysWeakTwos(c) && !c.Conv().mArtificialTwoLevelOpeningsIsFlanneryConvention() &&
       !c.Conv().mArtificialTwoLevelOpeningsIsMiniRoman())
     return true;
   return c.ML() >= need;
@@ -462,9 +452,12 @@ CMeaning WeakTwoStyleA(const OpeningView& c, int s) {
   const sBiddingConventions& cv = c.Conv();
   CMeaning m;
   Shown(m, s);
-  if (cv.mWeakTwoLengthIsAlwaysSixCards()) Length(m, s, 6, 6);
-  else if (cv.mWeakTwoLengthIsAlwaysFiveCards()) Length(m, s, 5, 6);
-  else if (cv.mWeakTwoLengthIsFiveCardsInThirdSeat()) Length(m, s, c.ThirdSeat() ? 5 : 6, 6);
+  if (cv.mWeakTwoLengthIsAlwaysSixCards())
+    Length(m, s, 6, 6);
+  else if (cv.mWeakTwoLengthIsAlwaysFiveCards())
+    Length(m, s, 5, 6);
+  else if (cv.mWeakTwoLengthIsFiveCardsInThirdSeat())
+    Length(m, s, c.ThirdSeat() ? 5 : 6, 6);
   AddWeakTwoBase(m, c, s);
   AtMost(m.m_TP, 12);
   return m;
@@ -494,8 +487,10 @@ void WeakTwoStyleB(const OpeningView& c, int s, CEngineCallInfo& rec) {
   const std::optional<CMeaning> seven = ApplyStyleBWeakTwoRungs(main, s, c.RiskinessByVulnerability());
   if (cv.mPreemptLengthIsAlwaysSixCards() || (cv.mPreemptLengthIsSixCardsInMinor() && s == DIAMONDS))
     AtMost(main.m_PTx2, 10);
-  if (haveFive) SetAlternatives(rec, five, main);
-  else rec.mSetMeaning(main);
+  if (haveFive)
+    SetAlternatives(rec, five, main);
+  else
+    rec.mSetMeaning(main);
   if (seven) rec.mOr(*seven);
 }
 
@@ -661,8 +656,10 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
       rec.mSetMeaning(m);
       return rec;
     }
-    if (c.styleA) rec.mSetMeaning(PreemptStyleA(c, s));
-    else SetPreemptByRiskiness(rec, c, s);
+    if (c.styleA)
+      rec.mSetMeaning(PreemptStyleA(c, s));
+    else
+      SetPreemptByRiskiness(rec, c, s);
     return rec;
   }
   if (level == 4) {
@@ -690,8 +687,8 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
 bool Applies(OpeningContext& c) {
   if (!c.mNobodyHasBid()) return false;
   const sBiddingConventions& cv = c.mOurCard();
-  return cv.mBiddingSystemIsStandardAmerican() || cv.mBiddingSystemIsTwoOverOne() ||
-         cv.mBiddingSystemIsMoscito() || cv.mBiddingSystemIsSayc();
+  return cv.mBiddingSystemIsStandardAmerican() || cv.mBiddingSystemIsTwoOverOne() || cv.mBiddingSystemIsMoscito() ||
+         cv.mBiddingSystemIsSayc();
 }
 
 }  // namespace
@@ -707,7 +704,7 @@ const ChartGraph<OpeningCompute>& Graph() {
 const std::vector<ChartNodeShape>& OpeningChartShapes() { return Graph().mShapes(); }
 
 void RegisterOpeningChart() {
-  static const ChartDefinition<OpeningContext, OpeningCompute> chart{
-      "Opening", openings::Applies, openings::InterpretOpening, Graph()};
+  static const ChartDefinition<OpeningContext, OpeningCompute> chart{"Opening", openings::Applies,
+                                                                     openings::InterpretOpening, Graph()};
   RegisterChart(chart);
 }

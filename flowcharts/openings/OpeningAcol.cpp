@@ -33,14 +33,13 @@ bool TwoNotrump(OpeningCompute& c) {
 
 bool ThreeNotrump(OpeningCompute& c) {
   if (c.Conv().mGambling3NTIsOn())
-    return c.LL() >= 7 && c.L() <= DIAMONDS && c.Hold(c.L()) > 0x1C00 &&
-           c.h.quality == c.h.suitQuality[c.L()];
+    return c.LL() >= 7 && c.L() <= DIAMONDS && c.Hold(c.L()) > 0x1C00 && c.h.quality == c.h.suitQuality[c.L()];
   return c.SL() >= 2 && c.LL() <= 5 && c.Doubletons() < 2 && c.Hcp() >= 25 && c.Hcp() <= 27;
 }
 
 bool StrongThreeSuiter(OpeningCompute& c) {
-  return c.Conv().mArtificialTwoLevelOpeningsIsMultiRoman() && c.Hcp() >= 17 && c.Hcp() <= 24 &&
-         c.LL() == 4 && c.SL() == 1;
+  return c.Conv().mArtificialTwoLevelOpeningsIsMultiRoman() && c.Hcp() >= 17 && c.Hcp() <= 24 && c.LL() == 4 &&
+         c.SL() == 1;
 }
 
 bool BenjaminWeakMajor(OpeningCompute& c) {
@@ -49,9 +48,7 @@ bool BenjaminWeakMajor(OpeningCompute& c) {
   return WeakTwoLadder(c, false);
 }
 
-TCall TwoOfSixCardMajor(OpeningCompute& c) {
-  return c.Len(HEARTS) >= 6 ? BID(2, HEARTS) : BID(2, SPADES);
-}
+TCall TwoOfSixCardMajor(OpeningCompute& c) { return c.Len(HEARTS) >= 6 ? BID(2, HEARTS) : BID(2, SPADES); }
 
 // The strong-two test: a long strong suit worth eight tricks, a strong two-suiter, or a very
 // strong shapely hand.
@@ -81,9 +78,7 @@ bool StrongTwoBid(OpeningCompute& c) {
 }
 
 // Clubs go through 2D when 2D is not otherwise taken.
-TCall StrongTwoInLongSuit(OpeningCompute& c) {
-  return c.L() == CLUBS ? BID(2, DIAMONDS) : BID(2, c.L());
-}
+TCall StrongTwoInLongSuit(OpeningCompute& c) { return c.L() == CLUBS ? BID(2, DIAMONDS) : BID(2, c.L()); }
 
 bool OneLevelStrength(OpeningCompute& c) {
   const int o = c.openingRisk;
@@ -123,9 +118,12 @@ TCall PreemptByTricks(OpeningCompute& c) {
   if (level > 5) level = 5;
   if (level == 5 && L >= HEARTS) level = 4;
   if (level == 4 && L <= DIAMONDS) {
-    if (c.LL() <= 7 || c.h.suitPtX2[L] <= 12) level = 3;
-    else if (c.LL() >= 9) level = 5;
-    else level = c.weVul ? 3 : 5;
+    if (c.LL() <= 7 || c.h.suitPtX2[L] <= 12)
+      level = 3;
+    else if (c.LL() >= 9)
+      level = 5;
+    else
+      level = c.weVul ? 3 : 5;
   }
   const int p = c.h.suitHcp[L];
   if (c.Hcp() > 10 || level < 3) return PASS;
@@ -201,8 +199,10 @@ void BenjaminWeakTwoStyleB(const OpeningView& c, int s, CEngineCallInfo& rec) {
   }
   Between(main.m_TP, 7, 13);
   const std::optional<CMeaning> seven = ApplyStyleBWeakTwoRungs(main, s, c.RiskinessByVulnerability());
-  if (haveFive) SetAlternatives(rec, five, main);
-  else rec.mSetMeaning(main);
+  if (haveFive)
+    SetAlternatives(rec, five, main);
+  else
+    rec.mSetMeaning(main);
   if (seven) rec.mOr(*seven);
 }
 
@@ -253,8 +253,10 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
     return rec;
   }
   if (level == 2 && s != NOTRUMP && weakTwos) {
-    if (s == CLUBS) SetStrongTwoClubWithWeakTwos(rec, cv);
-    else SetWeakTwoWithWeakTwos(c, s, rec);
+    if (s == CLUBS)
+      SetStrongTwoClubWithWeakTwos(rec, cv);
+    else
+      SetWeakTwoWithWeakTwos(c, s, rec);
     return rec;
   }
   if (call == BID(2, DIAMONDS) && cv.mArtificialTwoLevelOpeningsIsAnyMulti()) {
@@ -388,9 +390,9 @@ bool Applies(OpeningContext& c) { return c.mNobodyHasBid() && c.mOurCard().mBidd
 
 namespace {
 const ChartGraph<OpeningCompute>& Graph() {
-  static const ChartGraph<OpeningCompute> graph("AOpening", {openings::kNodes, openings::kNamyatsRows,
-                                                             openings::kWeakTwoSystemRows, openings::kPreemptRows,
-                                                             openings::kLastChanceRows});
+  static const ChartGraph<OpeningCompute> graph(
+      "AOpening", {openings::kNodes, openings::kNamyatsRows, openings::kWeakTwoSystemRows, openings::kPreemptRows,
+                   openings::kLastChanceRows});
   return graph;
 }
 }  // namespace
@@ -398,7 +400,7 @@ const ChartGraph<OpeningCompute>& Graph() {
 const std::vector<ChartNodeShape>& OpeningAcolChartShapes() { return Graph().mShapes(); }
 
 void RegisterOpeningAcolChart() {
-  static const ChartDefinition<OpeningContext, OpeningCompute> chart{
-      "AOpening", openings::Applies, openings::InterpretOpening, Graph()};
+  static const ChartDefinition<OpeningContext, OpeningCompute> chart{"AOpening", openings::Applies,
+                                                                     openings::InterpretOpening, Graph()};
   RegisterChart(chart);
 }

@@ -14,13 +14,13 @@
 struct sBiddingConventions;
 
 struct OpeningHand {
-  std::array<int, 4> len{};        // length per suit, clubs .. spades
-  std::array<int, 4> hold{};       // 13-bit holding masks, compared as numbers by several tests
+  std::array<int, 4> len{};   // length per suit, clubs .. spades
+  std::array<int, 4> hold{};  // 13-bit holding masks, compared as numbers by several tests
   std::array<int, 4> suitHcp{};
-  std::array<int, 4> suitPtX2{};   // playing tricks in half tricks
+  std::array<int, 4> suitPtX2{};  // playing tricks in half tricks
   std::array<int, 4> suitQuality{};
-  std::array<int, 4> honours{};    // how many of A K Q J 10
-  std::array<int, 4> suitDist{};   // distribution points per suit
+  std::array<int, 4> honours{};   // how many of A K Q J 10
+  std::array<int, 4> suitDist{};  // distribution points per suit
   int hcp = 0;
   int tp = 0;
   int ptX2 = 0;
@@ -39,10 +39,10 @@ struct OpeningView {
   bool weVul = false;
   bool theyVul = false;
   const sBiddingConventions* conv = nullptr;
-  int openingRisk = 0;    // -2 most conservative .. 2
+  int openingRisk = 0;  // -2 most conservative .. 2
   int preemptingRisk = 0;
-  bool styleA = false;    // the profile's interpretation-style flag
-  int bonusPoints = 0;    // La Majeure only: intermediates and strong minors for the notrump tests
+  bool styleA = false;  // the profile's interpretation-style flag
+  int bonusPoints = 0;  // La Majeure only: intermediates and strong minors for the notrump tests
 
   bool Favourable() const { return theyVul && !weVul; }
   bool Unfavourable() const { return weVul && !theyVul; }
@@ -66,14 +66,14 @@ struct OpeningView {
   int PtX2() const { return h.ptX2; }
   int Doubletons() const;
   int SuitsOfLength(int n) const;
-  bool OtherSuitAtLeast(int n) const;          // a suit other than the longest of n cards or more
-  bool OtherMajorAtLeast(int n) const;         // a major other than the longest of n cards or more
+  bool OtherSuitAtLeast(int n) const;   // a suit other than the longest of n cards or more
+  bool OtherMajorAtLeast(int n) const;  // a major other than the longest of n cards or more
   bool HasVoid() const { return h.shortestLen == 0; }
-  int TopThree(int s) const;                    // how many of A, K, Q the suit holds
-  bool OutsideAceOrKing() const;                // the ace or king of a suit other than the longest
+  int TopThree(int s) const;      // how many of A, K, Q the suit holds
+  bool OutsideAceOrKing() const;  // the ace or king of a suit other than the longest
   int OutsideAces() const;
-  int Riskiness3rdSeatCapped() const;           // preempting riskiness, +1 in third seat below 2
-  int RiskinessByVulnerability() const;         // +1 in third seat, -1 vulnerable, held to -2..2
+  int Riskiness3rdSeatCapped() const;    // preempting riskiness, +1 in third seat below 2
+  int RiskinessByVulnerability() const;  // +1 in third seat, -1 vulnerable, held to -2..2
 };
 
 // The chart context of every opening chart; mInitChartContext copies the auction part of the view.

@@ -16,9 +16,7 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Compute tree: tests and leaves
 
-bool BalancedShape(const OpeningView& c) {
-  return c.SL() >= 2 && c.LL() <= 5 && c.ML() <= 4 && c.Doubletons() < 2;
-}
+bool BalancedShape(const OpeningView& c) { return c.SL() >= 2 && c.LL() <= 5 && c.ML() <= 4 && c.Doubletons() < 2; }
 
 bool OneSuiter(const OpeningView& c) { return !c.OtherSuitAtLeast(5); }
 
@@ -32,8 +30,10 @@ bool TwoGoodFiveCardSuits(const OpeningView& c) {
   int first = -1, second = -1;
   for (int s = CLUBS; s <= SPADES; ++s) {
     if (c.Len(s) < 5) continue;
-    if (first < 0) first = s;
-    else second = s;
+    if (first < 0)
+      first = s;
+    else
+      second = s;
   }
   return second >= 0 && GoodFiveCardSuit(c, first) && GoodFiveCardSuit(c, second);
 }
@@ -70,8 +70,7 @@ bool StrongBalanced3NT(OpeningCompute& c) {
 // 2C with weak twos: a balanced hand above 2NT, nine tricks or 23 points, or 21 with a good
 // five-card major.
 bool ForumStrongClubWithWeakTwos(OpeningCompute& c) {
-  if (c.SL() >= 2 && c.LL() <= 4 && c.ML() <= 4 && c.Doubletons() < 2 && c.Hcp() > c.Conv().mTwoNTMaxHCP())
-    return true;
+  if (c.SL() >= 2 && c.LL() <= 4 && c.ML() <= 4 && c.Doubletons() < 2 && c.Hcp() > c.Conv().mTwoNTMaxHCP()) return true;
   if (c.PtX2() >= 17 || c.Tp() >= 23) return true;
   return c.Hcp() >= 21 && c.ML() >= 5 && c.L() >= HEARTS && c.h.suitHcp[c.L()] >= 6;
 }
@@ -122,8 +121,7 @@ bool StrongClub(OpeningCompute& c) {
 
 bool StrongTwoBid(OpeningCompute& c) {
   const int L = c.L();
-  if (c.LL() >= 6 && L != CLUBS && c.Hcp() >= 17 && c.PtX2() >= 16 && OneSuiter(c) && c.TopThree(L) >= 2)
-    return true;
+  if (c.LL() >= 6 && L != CLUBS && c.Hcp() >= 17 && c.PtX2() >= 16 && OneSuiter(c) && c.TopThree(L) >= 2) return true;
   if (c.Tp() < 22 || L == CLUBS || c.LL() < 5) return false;
   if (c.h.honours[L] >= 4) return true;
   return c.LL() >= 6 && c.h.honours[L] == 3;
@@ -149,8 +147,7 @@ bool OneLevelStrength(OpeningCompute& c) {
   const auto [first, second] = TwoLongestSuits(c);
   const int sum = hcp + c.Len(first) + c.Len(second);
   if (sum >= 21) return true;
-  if (sum == 20 && !(first == CLUBS && second == DIAMONDS) &&
-      hcp - c.h.suitHcp[first] - c.h.suitHcp[second] < 3)
+  if (sum == 20 && !(first == CLUBS && second == DIAMONDS) && hcp - c.h.suitHcp[first] - c.h.suitHcp[second] < 3)
     return true;
   if (o == 1) return false;
   if (hcp >= 11) return true;
@@ -167,8 +164,7 @@ TCall OneOfMajor(OpeningCompute& c) {
 }
 
 TCall OneOfSuit(OpeningCompute& c) {
-  if (c.ML() == 5 && c.LL() == 6 && c.Hcp() < 12)
-    return c.Len(SPADES) == 5 ? BID(1, SPADES) : BID(1, HEARTS);
+  if (c.ML() == 5 && c.LL() == 6 && c.Hcp() < 12) return c.Len(SPADES) == 5 ? BID(1, SPADES) : BID(1, HEARTS);
   if (c.Len(DIAMONDS) == 5 && c.LL() == 6 && c.Hcp() < 12) return BID(1, DIAMONDS);
   const int cl = c.Len(CLUBS), di = c.Len(DIAMONDS);
   if (cl != di) return cl > di ? BID(1, CLUBS) : BID(1, DIAMONDS);
@@ -423,7 +419,7 @@ const ChartGraph<OpeningCompute>& Graph() {
 const std::vector<ChartNodeShape>& OpeningForumDChartShapes() { return Graph().mShapes(); }
 
 void RegisterOpeningForumDChart() {
-  static const ChartDefinition<OpeningContext, OpeningCompute> chart{
-      "FOpening", openings::Applies, openings::InterpretOpening, Graph()};
+  static const ChartDefinition<OpeningContext, OpeningCompute> chart{"FOpening", openings::Applies,
+                                                                     openings::InterpretOpening, Graph()};
   RegisterChart(chart);
 }

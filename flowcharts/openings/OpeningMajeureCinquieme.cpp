@@ -32,8 +32,10 @@ void CountBonusPoints(MajeureCompute& c) {
   int withTens = 0;
   for (int s = CLUBS; s <= SPADES; ++s) {
     const int h = c.Hold(s);
-    if ((h & JACK) && (h & TEN)) ++withTens;
-    else if ((h & QUEEN) && (h & TEN)) ++withTens;
+    if ((h & JACK) && (h & TEN))
+      ++withTens;
+    else if ((h & QUEEN) && (h & TEN))
+      ++withTens;
   }
   c.bonusPoints = withTens == 4 ? 2 : (withTens >= 2 ? 1 : 0);
   for (int s = CLUBS; s <= DIAMONDS; ++s)
@@ -48,9 +50,7 @@ int Gap(MajeureCompute& c) {
   return c.LL() - other;
 }
 
-bool AceKingOfLongSuit(MajeureCompute& c) {
-  return (c.Hold(c.L()) & (ACE | KING)) == (ACE | KING);
-}
+bool AceKingOfLongSuit(MajeureCompute& c) { return (c.Hold(c.L()) & (ACE | KING)) == (ACE | KING); }
 
 bool OneNotrump(MajeureCompute& c) {
   const sBiddingConventions& cv = c.Conv();
@@ -91,9 +91,7 @@ bool BenjaminWeakMajor(MajeureCompute& c) {
   return WeakTwoLowerRungs(c, r, false);
 }
 
-TCall TwoOfSixCardMajor(MajeureCompute& c) {
-  return c.Len(HEARTS) == 6 ? BID(2, HEARTS) : BID(2, SPADES);
-}
+TCall TwoOfSixCardMajor(MajeureCompute& c) { return c.Len(HEARTS) == 6 ? BID(2, HEARTS) : BID(2, SPADES); }
 
 bool BenjaminGameForceByPoints(MajeureCompute& c) { return c.Hcp() >= 24 || c.Tp() >= 24; }
 
@@ -150,13 +148,13 @@ bool OneLevelStrength(MajeureCompute& c) {
     for (int s = CLUBS; s <= SPADES; ++s) {
       const int h = c.Hold(s);
       if (c.Len(s) >= 5 && h >= 0x800) return true;
-      if ((h & JACK) && (h & TEN)) ++count;
-      else if ((h & QUEEN) && (h & TEN) && (h & NINE)) ++count;
+      if ((h & JACK) && (h & TEN))
+        ++count;
+      else if ((h & QUEEN) && (h & TEN) && (h & NINE))
+        ++count;
     }
     if (count >= 2) return true;
-    if (c.LL() == 4 && c.Len(HEARTS) + c.Len(SPADES) >= 7 &&
-        (c.Len(CLUBS) == 2 || c.Len(DIAMONDS) == 2))
-      return true;
+    if (c.LL() == 4 && c.Len(HEARTS) + c.Len(SPADES) >= 7 && (c.Len(CLUBS) == 2 || c.Len(DIAMONDS) == 2)) return true;
   }
   if (c.ThirdSeat() && hcp >= 11 && c.ML() >= 5) return true;
   if (o == 0) return false;
@@ -317,8 +315,10 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
     return rec;
   }
   if (level == 2 && s != NOTRUMP && weakTwos) {
-    if (s == CLUBS) SetStrongTwoClubWithWeakTwos(rec, cv);
-    else SetWeakTwoWithWeakTwos(c, s, rec);
+    if (s == CLUBS)
+      SetStrongTwoClubWithWeakTwos(rec, cv);
+    else
+      SetWeakTwoWithWeakTwos(c, s, rec);
     return rec;
   }
   if (level == 1 && s == NOTRUMP) {
@@ -334,8 +334,10 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
   }
   if (call == BID(2, NOTRUMP)) {
     Shown(m, NOTRUMP);
-    if (benjamin) Between(m.m_HCP, 20, 21);
-    else Between(m.m_HCP, cv.mTwoNTMinHCP(), cv.mTwoNTMaxHCP());
+    if (benjamin)
+      Between(m.m_HCP, 20, 21);
+    else
+      Between(m.m_HCP, cv.mTwoNTMinHCP(), cv.mTwoNTMaxHCP());
     Length(m, CLUBS, 2, 5);
     Length(m, DIAMONDS, 2, 5);
     Length(m, HEARTS, 2, 4);
@@ -415,8 +417,10 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
     return rec;
   }
   if (level == 3) {
-    if (c.styleA) rec.mSetMeaning(PreemptTableC(c, s));
-    else SetPreemptByRiskiness(rec, c, s);
+    if (c.styleA)
+      rec.mSetMeaning(PreemptTableC(c, s));
+    else
+      SetPreemptByRiskiness(rec, c, s);
     return rec;
   }
   Shown(m, s);
@@ -448,7 +452,7 @@ const ChartGraph<MajeureCompute>& Graph() {
 const std::vector<ChartNodeShape>& OpeningMajeureCinquiemeChartShapes() { return Graph().mShapes(); }
 
 void RegisterOpeningMajeureCinquiemeChart() {
-  static const ChartDefinition<OpeningContext, MajeureCompute> chart{
-      "LOpening", openings::Applies, openings::InterpretOpening, Graph()};
+  static const ChartDefinition<OpeningContext, MajeureCompute> chart{"LOpening", openings::Applies,
+                                                                     openings::InterpretOpening, Graph()};
   RegisterChart(chart);
 }

@@ -155,8 +155,10 @@ void AddGamblingMinors(CEngineCallInfo& rec, int hcpMin, int hcpMax, int suitHcp
     SuitHcpAtLeast(m, minor, suitHcpMin);
     Shown(m, minor);
     NoAceKingOutside(m, minor);
-    if (minor == CLUBS) rec.mSetMeaning(m);
-    else rec.mOr(m);
+    if (minor == CLUBS)
+      rec.mSetMeaning(m);
+    else
+      rec.mOr(m);
   }
 }
 
@@ -232,8 +234,7 @@ void SetPreemptByRiskiness(CEngineCallInfo& rec, const OpeningView& c, int s) {
   AtMost(main.m_HCP, 11);
   AtMost(main.m_TP, 12);
   Length(main, s, 7, 7);
-  const bool sixCard = cv.mPreemptLengthIsAlwaysSixCards() ||
-                       (cv.mPreemptLengthIsSixCardsInMinor() && s <= DIAMONDS);
+  const bool sixCard = cv.mPreemptLengthIsAlwaysSixCards() || (cv.mPreemptLengthIsSixCardsInMinor() && s <= DIAMONDS);
   CMeaning sixA = main, sixB = main;
   Length(sixA, s, 6, 6);
   AtLeast(sixA.m_HCP, 7);
@@ -250,8 +251,10 @@ void SetPreemptByRiskiness(CEngineCallInfo& rec, const OpeningView& c, int s) {
   AtLeast(main.m_HCP, row[0]);
   SuitHcpAtLeast(main, s, row[1]);
   HonoursAtLeast(main, s, row[2]);
-  if (sixCard) SetAlternatives(rec, sixA, sixB, main);
-  else rec.mSetMeaning(main);
+  if (sixCard)
+    SetAlternatives(rec, sixA, sixB, main);
+  else
+    rec.mSetMeaning(main);
 }
 
 void SetFlannery2D(CEngineCallInfo& rec) {
@@ -276,11 +279,15 @@ void SetMiniRoman2D(CEngineCallInfo& rec) {
     CMeaning m;
     Between(m.m_HCP, 11, 15);
     for (int t = CLUBS; t <= SPADES; ++t) {
-      if (t == shortSuit) Length(m, t, 0, 1);
-      else Length(m, t, 4, 5);
+      if (t == shortSuit)
+        Length(m, t, 0, 1);
+      else
+        Length(m, t, 4, 5);
     }
-    if (shortSuit == CLUBS) rec.mSetMeaning(m);
-    else rec.mOr(m);
+    if (shortSuit == CLUBS)
+      rec.mSetMeaning(m);
+    else
+      rec.mOr(m);
   }
 }
 

@@ -6,9 +6,7 @@
 
 int OpeningView::Doubletons() const { return SuitsOfLength(2); }
 
-int OpeningView::SuitsOfLength(int n) const {
-  return static_cast<int>(std::count(h.len.begin(), h.len.end(), n));
-}
+int OpeningView::SuitsOfLength(int n) const { return static_cast<int>(std::count(h.len.begin(), h.len.end(), n)); }
 
 bool OpeningView::OtherSuitAtLeast(int n) const {
   for (int s = CLUBS; s <= SPADES; ++s)
@@ -63,8 +61,8 @@ bool FiveCardWeakTwos(const OpeningView& c) {
 }
 
 bool IsFlannery2D(const OpeningView& c) {
-  return c.Conv().mArtificialTwoLevelOpeningsIsFlanneryConvention() && c.Len(HEARTS) == 5 &&
-         c.Len(SPADES) == 4 && c.Hcp() >= 11 && c.Hcp() <= 15;
+  return c.Conv().mArtificialTwoLevelOpeningsIsFlanneryConvention() && c.Len(HEARTS) == 5 && c.Len(SPADES) == 4 &&
+         c.Hcp() >= 11 && c.Hcp() <= 15;
 }
 
 bool IsMiniRoman2D(const OpeningView& c) {
@@ -72,8 +70,8 @@ bool IsMiniRoman2D(const OpeningView& c) {
   if (c.SL() > 1 || c.LL() > 5 || c.Hcp() < 11 || c.Hcp() > 15) return false;
   // A minimum with a singleton ace or king is not worth the artificial bid.
   if (c.Hcp() == 11 && c.SL() == 1 && c.h.suitHcp[c.SS()] >= 3) return false;
-  if (c.LL() == 4 && c.SL() == 1) return true;                        // 4-4-4-1
-  return c.LL() == 5 && c.SL() == 0 && c.SuitsOfLength(4) == 2;        // 5-4-4-0
+  if (c.LL() == 4 && c.SL() == 1) return true;                   // 4-4-4-1
+  return c.LL() == 5 && c.SL() == 0 && c.SuitsOfLength(4) == 2;  // 5-4-4-0
 }
 
 bool IsNamyats(const OpeningView& c) {
@@ -96,8 +94,7 @@ TCall NamyatsBid(const OpeningView& c) {
   const TCall game = spades ? BID(4, SPADES) : BID(4, HEARTS);
   if (!c.OutsideAceOrKing()) return game;
   const int pt = c.PtX2();
-  const bool transfer = (c.Unfavourable() && pt >= 18) || (c.Equal() && pt >= 16) ||
-                        (c.Favourable() && pt >= 15);
+  const bool transfer = (c.Unfavourable() && pt >= 18) || (c.Equal() && pt >= 16) || (c.Favourable() && pt >= 15);
   if (!transfer) return game;
   return spades ? BID(4, DIAMONDS) : BID(4, CLUBS);
 }
@@ -225,8 +222,7 @@ bool IsBenjaminGameForce(const OpeningView& c) {
 bool IsStrongClubWithWeakTwos(const OpeningView& c) {
   const sBiddingConventions& cv = c.Conv();
   const int tp = c.Tp(), pt = c.PtX2(), hl = c.h.suitHcp[c.L()], ptl = c.h.suitPtX2[c.L()];
-  if (c.SL() >= 2 && c.LL() <= 5 && c.Hcp() >= cv.mTwoNTMinHCP() && c.Hcp() <= cv.mTwoNTMaxHCP())
-    return false;
+  if (c.SL() >= 2 && c.LL() <= 5 && c.Hcp() >= cv.mTwoNTMinHCP() && c.Hcp() <= cv.mTwoNTMaxHCP()) return false;
   if (pt >= 18 && tp >= 19) return true;
   if (tp >= 23) return true;
   if (tp >= 22 && (c.ML() >= 5 || c.LL() >= 6) && hl >= 5 && ptl >= 7) return true;
@@ -256,9 +252,12 @@ TCall PreemptByLevel(const OpeningView& c) {
   int level = std::clamp(n, 3, 5);
   if (level == 5 && L >= HEARTS) level = 4;
   if (level == 4 && L <= DIAMONDS) {
-    if (c.LL() <= 7 || c.h.suitPtX2[L] <= 12) level = 3;
-    else if (c.LL() >= 9) level = 5;
-    else level = c.weVul ? 3 : 5;
+    if (c.LL() <= 7 || c.h.suitPtX2[L] <= 12)
+      level = 3;
+    else if (c.LL() >= 9)
+      level = 5;
+    else
+      level = c.weVul ? 3 : 5;
   }
   const TCall bid = BID(level, L);
   if (hcp < 3 || hcp > 11) return PASS;
@@ -267,8 +266,7 @@ TCall PreemptByLevel(const OpeningView& c) {
   const int outside = hcp - p;
   if (outside >= 7 || p == 0) return PASS;
   const int hl = c.Hold(L);
-  const bool sound = h >= 3 || p >= 5 || (h == 2 && p == 4) ||
-                     ((hl & NINE) && (hl & (JACK | TEN)) && p >= 3);
+  const bool sound = h >= 3 || p >= 5 || (h == 2 && p == 4) || ((hl & NINE) && (hl & (JACK | TEN)) && p >= 3);
   if (r == 2) {
     if (c.Favourable()) return bid;
     if (h < 2 && p < 3) return PASS;

@@ -70,39 +70,85 @@ bool PreemptRiskLadder(const OpeningView& c);
 // Tests and leaves that more than one chart puts in its node table unchanged. They are templates
 // because each chart's nodes take its own compute context; every one of them is an OpeningView.
 
-template <typename C> bool Flannery(C& c) { return IsFlannery2D(c); }
-template <typename C> bool MiniRoman(C& c) { return IsMiniRoman2D(c); }
-template <typename C> bool Namyats(C& c) { return IsNamyats(c); }
-template <typename C> TCall NamyatsLeaf(C& c) { return NamyatsBid(c); }
-template <typename C> bool BenjaminTest(C& c) { return PlaysBenjamin(c); }
-template <typename C> bool WeakTwosTest(C& c) { return PlaysWeakTwos(c); }
-template <typename C> bool SevenCardSuit(C& c) { return c.LL() >= 7; }
-template <typename C> bool FourthSeatTest(C& c) { return c.FourthSeat(); }
-template <typename C> TCall TwoInLongSuit(C& c) { return BID(2, c.L()); }
-template <typename C> TCall Preempt(C& c) { return PreemptByLevel(c); }
+template <typename C>
+bool Flannery(C& c) {
+  return IsFlannery2D(c);
+}
+template <typename C>
+bool MiniRoman(C& c) {
+  return IsMiniRoman2D(c);
+}
+template <typename C>
+bool Namyats(C& c) {
+  return IsNamyats(c);
+}
+template <typename C>
+TCall NamyatsLeaf(C& c) {
+  return NamyatsBid(c);
+}
+template <typename C>
+bool BenjaminTest(C& c) {
+  return PlaysBenjamin(c);
+}
+template <typename C>
+bool WeakTwosTest(C& c) {
+  return PlaysWeakTwos(c);
+}
+template <typename C>
+bool SevenCardSuit(C& c) {
+  return c.LL() >= 7;
+}
+template <typename C>
+bool FourthSeatTest(C& c) {
+  return c.FourthSeat();
+}
+template <typename C>
+TCall TwoInLongSuit(C& c) {
+  return BID(2, c.L());
+}
+template <typename C>
+TCall Preempt(C& c) {
+  return PreemptByLevel(c);
+}
 // A weak two in the longest suit by the whole riskiness ladder (five-point floor below 0).
-template <typename C> TCall WeakTwoByLadder(C& c) { return WeakTwoLadder(c, true) ? BID(2, c.L()) : PASS; }
+template <typename C>
+TCall WeakTwoByLadder(C& c) {
+  return WeakTwoLadder(c, true) ? BID(2, c.L()) : PASS;
+}
 
 // A fourth-seat preempt: the level the playing tricks reach, nothing below nine tricks.
-template <typename C> TCall FourthSeatPreempt(C& c) {
+template <typename C>
+TCall FourthSeatPreempt(C& c) {
   if (c.PtX2() < 18) return PASS;
   return BID(c.PtX2() / 2 - 6, c.L());
 }
 
 // Benjamin's 2D: a balanced 23 or a hand of nine tricks with four quality points outside.
 bool IsBenjaminGameForce(const OpeningView& c);
-template <typename C> bool BenjaminGameForce(C& c) { return IsBenjaminGameForce(c); }
+template <typename C>
+bool BenjaminGameForce(C& c) {
+  return IsBenjaminGameForce(c);
+}
 
 // 2C with weak twos: very strong, but not a balanced hand in the 2NT range.
 bool IsStrongClubWithWeakTwos(const OpeningView& c);
-template <typename C> bool StrongClubWithWeakTwos(C& c) { return IsStrongClubWithWeakTwos(c); }
+template <typename C>
+bool StrongClubWithWeakTwos(C& c) {
+  return IsStrongClubWithWeakTwos(c);
+}
 
 // A sound six-card suit at the two level in fourth seat (not diamonds when Flannery takes 2D).
 bool IsFourthSeatTwoBid(const OpeningView& c);
-template <typename C> bool FourthSeatTwoBid(C& c) { return IsFourthSeatTwoBid(c); }
+template <typename C>
+bool FourthSeatTwoBid(C& c) {
+  return IsFourthSeatTwoBid(c);
+}
 
 // A six-card suit for a weak two: a major, or diamonds when 2D is not artificial.
 bool HasWeakTwoSuit(const OpeningView& c);
-template <typename C> bool WeakTwoSuit(C& c) { return HasWeakTwoSuit(c); }
+template <typename C>
+bool WeakTwoSuit(C& c) {
+  return HasWeakTwoSuit(c);
+}
 
 }  // namespace openings

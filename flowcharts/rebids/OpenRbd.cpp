@@ -33,7 +33,8 @@ bool ThreeLevelSuit(TCall call) { return call >= B(3, CLUBS) && call <= B(3, SPA
 
 bool Applies(OpenRbdContext& c) {
   if (c.m_callCount <= 3) return false;
-  static constexpr int kCarriedOn[] = {12, 14, 16, 32, 33, 38, 39, 62, 63, 64, 35, 36, 97, 44, 45, 47, 48, 214, 121, 165};
+  static constexpr int kCarriedOn[] = {12, 14, 16, 32, 33, 38, 39, 62,  63,  64,
+                                       35, 36, 97, 44, 45, 47, 48, 214, 121, 165};
   if (std::find(std::begin(kCarriedOn), std::end(kCarriedOn), c.m_code2) != std::end(kCarriedOn)) return false;
   if (c.m_code2 == 29 && c.m_call1 == PASS) return false;
   if (c.m_code4 == 1) return true;
@@ -48,7 +49,8 @@ TCall JudgeOnCappedPartner(C& c, int partnerTpMax, TCall first, TCall second) {
   CMeaning cap;
   cap.m_TP.max = partnerTpMax;
   CPartnerViewSituation trial(c.mBiddingSituation(), cap);
-  return trial.mSituation().mJudgeTwoCalls(c.m_specialCodes, first, c.m_partner, 0, 0, second, c.m_partner, 0, 0, NO_CALL);
+  return trial.mSituation().mJudgeTwoCalls(c.m_specialCodes, first, c.m_partner, 0, 0, second, c.m_partner, 0, 0,
+                                           NO_CALL);
 }
 
 bool SplinterJump(const C& c) {
@@ -109,8 +111,8 @@ TCall Rebid1NT(C& c) {
   const int accept = c.Conv().mOneNTMinHCP() + 1;
   if (c.m_call2 == k2NT) {
     const TCall fallback = c.Hcp() >= accept ? k3NT : k2NT;
-    const TCall judged = c.mBiddingSituation().mJudgeTwoCalls(c.m_specialCodes, k2NT, c.m_me, 0, 0, k3NT, c.m_me, 0,
-                                                               0, fallback);
+    const TCall judged =
+        c.mBiddingSituation().mJudgeTwoCalls(c.m_specialCodes, k2NT, c.m_me, 0, 0, k3NT, c.m_me, 0, 0, fallback);
     return judged == k2NT ? PASS : k3NT;
   }
   if (const auto r = GameInPartnersSuit(c)) return *r;
@@ -193,9 +195,7 @@ TCall DorviRebid2CBalanced(C& c) {
   if (c.Hcp() <= 27 && c.m_lowestLegalBid <= k2NT) return k3NT;
   return c.Cheapest(c.m_longestSuit);
 }
-TCall DorviRebid2CArtificial3(C& c) {
-  return c.LL() >= 5 ? c.Cheapest(c.m_longestSuit) : c.Cheapest(NOTRUMP);
-}
+TCall DorviRebid2CArtificial3(C& c) { return c.LL() >= 5 ? c.Cheapest(c.m_longestSuit) : c.Cheapest(NOTRUMP); }
 
 std::optional<TCall> ForumDStrongTwoRebid(C& c) {
   const int l = c.m_longestSuit;
@@ -263,7 +263,8 @@ TCall Rebid2CStrong(C& c) {
   }
   if (const auto r = BalancedOverTwoDiamonds(c)) return *r;
   int partnerSuit = -1;
-  if (IsBid(c.m_call2) && c.m_call2 != B(2, DIAMONDS) && StrainOf(c.m_call2) != NOTRUMP) partnerSuit = StrainOf(c.m_call2);
+  if (IsBid(c.m_call2) && c.m_call2 != B(2, DIAMONDS) && StrainOf(c.m_call2) != NOTRUMP)
+    partnerSuit = StrainOf(c.m_call2);
   if (c.m_call2 == k2NT && doubleNegative) partnerSuit = HEARTS;
   if (partnerSuit >= 0 && c.Len(partnerSuit) >= 3) return c.Cheapest(partnerSuit);
   if (c.LL() >= 5) return LongSuitRebid(c);
@@ -719,8 +720,8 @@ TCall SingleRaise(C& c) {
 TCall OldLimitRaise(C& c) {
   const int m = M(c);
   const TCall fallback = c.Tp() >= 15 ? B(4, m) : B(3, m);
-  const TCall judged = c.mBiddingSituation().mJudgeTwoCalls(c.m_specialCodes, B(3, m), c.m_me, 0, 0, B(4, m), c.m_me,
-                                                            0, 0, fallback);
+  const TCall judged =
+      c.mBiddingSituation().mJudgeTwoCalls(c.m_specialCodes, B(3, m), c.m_me, 0, 0, B(4, m), c.m_me, 0, 0, fallback);
   return judged == B(3, m) ? PASS : B(4, m);
 }
 

@@ -219,8 +219,8 @@ const ChartGraph<OpenRbdCompute>& Graph() {
 const std::vector<ChartNodeShape>& OpenRbdChartShapes() { return openrbd::Graph().mShapes(); }
 
 void RegisterOpenRbdChart() {
-  static const ChartDefinition<OpenRbdContext, OpenRbdCompute> chart{
-      "OpenRbd", openrbd::Applies, openrbd::Interpret, openrbd::Graph(), openrbd::kHandsOver};
+  static const ChartDefinition<OpenRbdContext, OpenRbdCompute> chart{"OpenRbd", openrbd::Applies, openrbd::Interpret,
+                                                                     openrbd::Graph(), openrbd::kHandsOver};
   RegisterChart(chart);
 }
 

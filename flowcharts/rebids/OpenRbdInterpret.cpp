@@ -120,9 +120,7 @@ class Rebid {
   int NtMax() const { return v.mOneNTMaxHCP(); }
   bool PartnerSuitBid() const { return P >= CLUBS && P <= SPADES; }
   bool PartnerForcing() const { return c.PartnerInfo().m_Forcing; }
-  bool AcolWeakNotrump() const {
-    return v.mBiddingSystemIsAcol() && NtMin() == 12 && !v.mAfter1X1M1NTIsCrowhurst();
-  }
+  bool AcolWeakNotrump() const { return v.mBiddingSystemIsAcol() && NtMin() == 12 && !v.mAfter1X1M1NTIsCrowhurst(); }
 
   Result Group1();
   Result Group2();
@@ -213,8 +211,8 @@ Result Rebid::Group1() {
       (call == DOUBLE || call == REDOUBLE))
     return Code(122).Alert().Detail(call == DOUBLE ? 149 : 150).Forcing().Len(P, 3, 3).Done();
   if (v.mMaximalOvercallDoublesIsOn() && (call == DOUBLE || (O >= 0 && call == B(3, O))) &&
-      (c.m_call4 == B(1, HEARTS) || c.m_call4 == B(1, SPADES)) && c.m_call3 != PASS &&
-      c.m_call2 == c.m_call4 + 16 && c.m_call1 == c.m_call2 + 15) {
+      (c.m_call4 == B(1, HEARTS) || c.m_call4 == B(1, SPADES)) && c.m_call3 != PASS && c.m_call2 == c.m_call4 + 16 &&
+      c.m_call1 == c.m_call2 + 15) {
     if (call == DOUBLE) return Code(94).Detail(121).Alert().Tp(17, 18).Done();
     return Tp(15, 16).Shown(O).Done();
   }
@@ -224,8 +222,8 @@ Result Rebid::Group1() {
 // Partner's invitational three-level jump.
 Result Rebid::Group2() {
   if (!(c.m_call4 <= B(1, SPADES) && c.m_call3 == PASS && v.mInvitationalThreeLevelJumpsIsOn() &&
-        (c.m_call2 == B(3, CLUBS) || c.m_call2 == B(3, DIAMONDS) || c.m_call2 == B(3, HEARTS)) &&
-        c.m_call2 < B(3, O) && c.m_call1 < 16 && call != REDOUBLE))
+        (c.m_call2 == B(3, CLUBS) || c.m_call2 == B(3, DIAMONDS) || c.m_call2 == B(3, HEARTS)) && c.m_call2 < B(3, O) &&
+        c.m_call1 < 16 && call != REDOUBLE))
     return std::nullopt;
   if (call == PASS) return TpMax(14).Done();
   if (!bid) return Unrestricted();
@@ -367,8 +365,7 @@ CEngineCallInfo Rebid::Group6() {
   if (PartnerSuitBid() && Pmin(P) >= 5 && call == Cheapest(P)) return Code(3).Shown(S).LenMin(P, 3).Done();
   if (S != NOTRUMP && call == Cheapest(S)) return Code(2).Shown(S).LenMin(S, 5).Done();
   if (call == B(6, NOTRUMP)) return Code(8).HcpMin(32 - PTp()).Shown(NOTRUMP).Done();
-  if (call == k2NT)
-    return Shown(NOTRUMP).Code(8).Hcp(v.mTwoNTMaxHCP() + 1, 24).TpMax(25).EveryLen(0, 4).Done();
+  if (call == k2NT) return Shown(NOTRUMP).Code(8).Hcp(v.mTwoNTMaxHCP() + 1, 24).TpMax(25).EveryLen(0, 4).Done();
   if (call == k3NT || call == Cheapest(NOTRUMP)) {
     Shown(NOTRUMP).Code(8).EveryLen(0, 4);
     if (call != Cheapest(NOTRUMP)) HcpMin(v.mKokishIsOn() ? 28 : 25);
@@ -521,7 +518,8 @@ Result Rebid::Group9() {
   if (call == PASS && (c.m_code2 == kEngineCodePenaltyDouble || c.m_call2 == REDOUBLE) && c.m_call1 == PASS)
     return Unrestricted();
   if (c.m_call2 == PASS && c.m_call4 != B(2, CLUBS)) return Run("Solo");
-  if (c.m_call1 == PASS && (c.m_code2 == 26 || (PartnerForcing() && c.mResponseJumpTest()))) return RunAndRefine("Forced");
+  if (c.m_call1 == PASS && (c.m_code2 == 26 || (PartnerForcing() && c.mResponseJumpTest())))
+    return RunAndRefine("Forced");
   if (v.BiddingSystemIsLaMajeure() && (c.m_call2 == B(1, HEARTS) || c.m_call2 == B(1, SPADES)) &&
       c.m_call1 > c.m_call2 && c.m_call1 < c.m_call2 + 16 && call == DOUBLE)
     return Len(P, 3, 3).TpMin(17).Done();
@@ -601,9 +599,7 @@ CEngineCallInfo Rebid::Group13() {
 
 // Two clubs with weak twos, Acol or Forum D.
 CEngineCallInfo Rebid::Group14() {
-  const auto balancedLengths = [&]() {
-    Len(CLUBS, 2, 5).Len(DIAMONDS, 2, 5).Len(HEARTS, 2, 4).Len(SPADES, 2, 4);
-  };
+  const auto balancedLengths = [&]() { Len(CLUBS, 2, 5).Len(DIAMONDS, 2, 5).Len(HEARTS, 2, 4).Len(SPADES, 2, 4); };
   if (PassType()) return Unrestricted();
   if (v.BiddingSystemIsForumD()) {
     Shown(S);
@@ -1115,7 +1111,14 @@ CEngineCallInfo Rebid::Group24() {
 CEngineCallInfo Rebid::Group25() {
   if (v.mDelayedSplintersIsOn() && c.m_call4 == B(1, SPADES) && c.m_call2 == B(2, HEARTS) &&
       (S == CLUBS || S == DIAMONDS) && call == Cheapest(S) + 16 && call < B(4, HEARTS))
-    return Code(223).Detail(52).Alert().GameForcing().LenMax(S, 1).TpMin(std::max(27 - PTp(), 15)).LenMin(HEARTS, 4).Done();
+    return Code(223)
+        .Detail(52)
+        .Alert()
+        .GameForcing()
+        .LenMax(S, 1)
+        .TpMin(std::max(27 - PTp(), 15))
+        .LenMin(HEARTS, 4)
+        .Done();
   return v.BiddingSystemIsLaMajeure() ? Group25LaMajeure() : Group25Standard();
 }
 

@@ -349,8 +349,7 @@ bool TwoNotrumpJump(C& c) {
   if (c.SL() == 1 && c.SHcp(c.m_shortestSuit) < 3 && c.m_unbidSuits[c.m_shortestSuit]) flag = false;
   for (int s = CLUBS; s <= SPADES; ++s)
     if (c.m_opponentSuits[s] && (c.Stop(s) < 2 || (c.Len(s) < 3 && c.Stop(s) < 3))) flag = false;
-  return flag && NtMin(c) >= 14 && !v.mBiddingSystemIsPrecision() && c.Hcp() >= NtMax(c) &&
-         c.Hcp() <= v.mTwoNTMinHCP();
+  return flag && NtMin(c) >= 14 && !v.mBiddingSystemIsPrecision() && c.Hcp() >= NtMax(c) && c.Hcp() <= v.mTwoNTMinHCP();
 }
 // The first unbid major of four cards that can still be bid at the one level.
 int OneLevelMajor(const C& c) {
@@ -536,15 +535,21 @@ std::optional<TCall> LaMajeureTwoOverOne(C& c) {
     r = PASS;
     if (c.m_call4 == B(1, DIAMONDS) && c.m_call2 == B(2, CLUBS)) {
       if (lo < 14) {
-        if (hcp > hi && hcp <= hi + 3) r = k2NT;
-        else if (hcp >= hi + 4) r = k3NT;
+        if (hcp > hi && hcp <= hi + 3)
+          r = k2NT;
+        else if (hcp >= hi + 4)
+          r = k3NT;
       } else {
-        if (hcp >= 12 && hcp < lo) r = k2NT;
-        else if (hcp > hi) r = k3NT;
+        if (hcp >= 12 && hcp < lo)
+          r = k2NT;
+        else if (hcp > hi)
+          r = k3NT;
       }
     } else {
-      if (hcp >= lo && hcp <= hi) r = k2NT;
-      else if (hcp > hi) r = k3NT;
+      if (hcp >= lo && hcp <= hi)
+        r = k2NT;
+      else if (hcp > hi)
+        r = k3NT;
     }
     if (c.Legal(r)) return r;
   }

@@ -44,8 +44,10 @@ void Show(CMeaning& m, int strain) { m.m_Shown[strain] = true; }
 // Five or more in the suit, three or fewer in each other.
 void OneSuiter(CMeaning& m, int suit) {
   for (int s = CLUBS; s <= SPADES; ++s)
-    if (s == suit) MinLen(m, s, 5);
-    else MaxLen(m, s, 3);
+    if (s == suit)
+      MinLen(m, s, 5);
+    else
+      MaxLen(m, s, 3);
 }
 
 struct Result {
@@ -56,10 +58,22 @@ struct Result {
     rec.m_Description = name;
     return *this;
   }
-  Result& F() { rec.m_Forcing = true; return *this; }
-  Result& GF() { rec.m_GameForcing = true; return *this; }
-  Result& Al() { rec.m_Alert = true; return *this; }
-  Result& Tr() { rec.m_Announcement = 2; return *this; }
+  Result& F() {
+    rec.m_Forcing = true;
+    return *this;
+  }
+  Result& GF() {
+    rec.m_GameForcing = true;
+    return *this;
+  }
+  Result& Al() {
+    rec.m_Alert = true;
+    return *this;
+  }
+  Result& Tr() {
+    rec.m_Announcement = 2;
+    return *this;
+  }
   CEngineCallInfo With(const CMeaning& m) {
     rec.mSetMeaning(m);
     return rec;
@@ -79,8 +93,13 @@ struct Body {
   const int pT, pTmax, pH;
 
   Body(RespNTContext& ctx, TCall callIn)
-      : c(ctx), call(callIn), cv(ctx.Conv()), their(ctx.TheirConv()), pT(ctx.m_partnerTp.min),
-        pTmax(ctx.m_partnerTp.max), pH(ctx.m_partnerHcp.min) {}
+      : c(ctx),
+        call(callIn),
+        cv(ctx.Conv()),
+        their(ctx.TheirConv()),
+        pT(ctx.m_partnerTp.min),
+        pTmax(ctx.m_partnerTp.max),
+        pH(ctx.m_partnerHcp.min) {}
 
   bool RhoPassedOrDoubled() const { return c.m_call1 == PASS || c.m_call1 == DOUBLE; }
   bool OverPassOrArtificialDouble() const {
@@ -104,8 +123,10 @@ struct Body {
     const int target = BID_STRAIN(call) + 1;
     Show(m, target);
     MinLen(m, target, 6);
-    if (cv.mJacobyTransfersIsOn()) Span(m.m_TP, low - pH, 29 - pH);
-    else Min(m.m_TP, low - pH);
+    if (cv.mJacobyTransfersIsOn())
+      Span(m.m_TP, low - pH, 29 - pH);
+    else
+      Min(m.m_TP, low - pH);
     return Result(call).Code(38, 47).F().Tr().With(m);
   }
 
@@ -249,7 +270,8 @@ bool Body::AfterDouble(CEngineCallInfo& out) const {
       std::vector<CMeaning> pairs(5, a);
       MinLen(a, HEARTS, 4);
       MinLen(a, SPADES, 4);
-      const int suits[5][2] = {{CLUBS, DIAMONDS}, {CLUBS, HEARTS}, {CLUBS, SPADES}, {DIAMONDS, HEARTS}, {DIAMONDS, SPADES}};
+      const int suits[5][2] = {
+          {CLUBS, DIAMONDS}, {CLUBS, HEARTS}, {CLUBS, SPADES}, {DIAMONDS, HEARTS}, {DIAMONDS, SPADES}};
       for (int i = 0; i < 5; ++i) {
         MinLen(pairs[i], suits[i][0], 4);
         MinLen(pairs[i], suits[i][1], 4);
@@ -260,10 +282,14 @@ bool Body::AfterDouble(CEngineCallInfo& out) const {
       return true;
     }
     int suit = -1;
-    if (call == REDOUBLE) suit = CLUBS;
-    else if (call == k2C) suit = DIAMONDS;
-    else if (call == k2D) suit = HEARTS;
-    else if (call == k2H) suit = SPADES;
+    if (call == REDOUBLE)
+      suit = CLUBS;
+    else if (call == k2C)
+      suit = DIAMONDS;
+    else if (call == k2D)
+      suit = HEARTS;
+    else if (call == k2H)
+      suit = SPADES;
     if (suit >= 0) {
       Max(m.m_HCP, 22 - pT);
       OneSuiter(m, suit);
@@ -463,8 +489,10 @@ CEngineCallInfo Body::OneNTResponses() const {
   const bool majeure = cv.BiddingSystemIsLaMajeure();
   if (call == k3C || call == k3D) {
     MinLen(m, BID_STRAIN(call), 6);
-    if (majeure || forumD) Min(m.m_TP, 32 - pT);
-    else Min(m.m_TP, 25 - pH);
+    if (majeure || forumD)
+      Min(m.m_TP, 32 - pT);
+    else
+      Min(m.m_TP, 25 - pH);
     return r.Code(2).GF().With(m);
   }
   if (call == k3H || call == k3S) {
@@ -486,14 +514,19 @@ CEngineCallInfo Body::OneNTResponses() const {
     Span(m.m_TP, 23 - pH, 29 - pH);
     return r.Code(2).With(m);
   }
-  if (call == k2NT) Span(m.m_HCP, 23 - pH, 24 - pH);
-  else if (call == k3NT) Span(m.m_HCP, 25 - pH, 29 - pH);
-  else if (call == k4NT) Span(m.m_HCP, 30 - pH, 31 - pH);
+  if (call == k2NT)
+    Span(m.m_HCP, 23 - pH, 24 - pH);
+  else if (call == k3NT)
+    Span(m.m_HCP, 25 - pH, 29 - pH);
+  else if (call == k4NT)
+    Span(m.m_HCP, 30 - pH, 31 - pH);
   else if (call == k5NT) {
     Span(m.m_HCP, 34 - pH, 35 - pH);
     r.F();
-  } else if (call == k6NT) Span(m.m_HCP, 32 - pH, 33 - pH);
-  else if (call == k7NT) Min(m.m_HCP, 36 - pH);
+  } else if (call == k6NT)
+    Span(m.m_HCP, 32 - pH, 33 - pH);
+  else if (call == k7NT)
+    Min(m.m_HCP, 36 - pH);
   return r.With(m);
 }
 
@@ -510,17 +543,23 @@ CEngineCallInfo Body::AfterOneNT() const {
 CEngineCallInfo Body::TwoNTResponses() const {
   CMeaning m;
   bool contested = false;
-  if (c.m_callCount >= 5) contested = c.m_call5 != PASS || c.m_call3 != PASS;
-  else if (c.m_callCount >= 3) contested = c.m_call3 != PASS;
+  if (c.m_callCount >= 5)
+    contested = c.m_call5 != PASS || c.m_call3 != PASS;
+  else if (c.m_callCount >= 3)
+    contested = c.m_call3 != PASS;
   const bool jacoby = cv.mJacobyTransfersIsOn(), texas = cv.mTexasTransfersIsOn();
   const bool staymanOver1NT = cv.mResponseOf2CTo1NTIsStaymanConvention() || cv.mResponseOf2CTo1NTIsExtendedStayman();
   const bool cuebid = IsBid(c.m_call1) && call == c.m_call1 + 16;
   auto ladder = [&](int base) {
     // 3NT, 4NT, 5NT, 6NT, 7NT from partner's minimum; 5NT shows more than 6NT.
-    if (call == k4NT) Span(m.m_HCP, base - pH, base + 1 - pH);
-    else if (call == k5NT) Span(m.m_HCP, base + 4 - pH, base + 5 - pH);
-    else if (call == k6NT) Span(m.m_HCP, base + 2 - pH, base + 3 - pH);
-    else if (call == k7NT) Min(m.m_HCP, base + 6 - pH);
+    if (call == k4NT)
+      Span(m.m_HCP, base - pH, base + 1 - pH);
+    else if (call == k5NT)
+      Span(m.m_HCP, base + 4 - pH, base + 5 - pH);
+    else if (call == k6NT)
+      Span(m.m_HCP, base + 2 - pH, base + 3 - pH);
+    else if (call == k7NT)
+      Min(m.m_HCP, base + 6 - pH);
   };
   if (contested && c.m_call1 == PASS) {
     if ((call == k4D || call == k4H) && texas) return Texas(24);
@@ -653,8 +692,10 @@ CEngineCallInfo Body::TwoNTResponses() const {
   if (call == k3D || call == k3H || call == k3S) {
     const int suit = BID_STRAIN(call);
     Min(m.m_TP, 24 - pH);
-    if (cv.BiddingSystemIsForumD() && suit >= HEARTS) ExactLen(m, suit, 5);
-    else MinLen(m, suit, 5);
+    if (cv.BiddingSystemIsForumD() && suit >= HEARTS)
+      ExactLen(m, suit, 5);
+    else
+      MinLen(m, suit, 5);
     return r.Code(2).GF().With(m);
   }
   if (call == k4H || call == k4S) {
@@ -662,13 +703,17 @@ CEngineCallInfo Body::TwoNTResponses() const {
     MinLen(m, BID_STRAIN(call), 6);
     return r.Code(2).With(m);
   }
-  if (call == k3NT) Span(m.m_HCP, 3, 9);
-  else if (call == k4NT) Span(m.m_HCP, 10, 11);
+  if (call == k3NT)
+    Span(m.m_HCP, 3, 9);
+  else if (call == k4NT)
+    Span(m.m_HCP, 10, 11);
   else if (call == k5NT) {
     Span(m.m_HCP, 14, 15);
     r.F();
-  } else if (call == k6NT) Span(m.m_HCP, 12, 13);
-  else if (call == k7NT) Min(m.m_HCP, 16);
+  } else if (call == k6NT)
+    Span(m.m_HCP, 12, 13);
+  else if (call == k7NT)
+    Min(m.m_HCP, 16);
   return r.With(m);
 }
 
@@ -694,10 +739,14 @@ CEngineCallInfo Body::ThreeNTResponses() const {
     MinLen(m, BID_STRAIN(call), 6);
     return Result(call).Code(2).With(m);
   }
-  if (call == k4NT) Span(m.m_HCP, 30 - pH, 31 - pH);
-  else if (call == k5NT) Span(m.m_HCP, 32 - pH, 33 - pH);
-  else if (call == k6NT) Span(m.m_HCP, 34 - pH, 35 - pH);
-  else if (call == k7NT) Min(m.m_HCP, 36 - pH);
+  if (call == k4NT)
+    Span(m.m_HCP, 30 - pH, 31 - pH);
+  else if (call == k5NT)
+    Span(m.m_HCP, 32 - pH, 33 - pH);
+  else if (call == k6NT)
+    Span(m.m_HCP, 34 - pH, 35 - pH);
+  else if (call == k7NT)
+    Min(m.m_HCP, 36 - pH);
   return Result(call).With(m);
 }
 

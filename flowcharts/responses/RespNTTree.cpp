@@ -106,8 +106,8 @@ bool StaymanOver2NTAvailable(const sBiddingConventions& cv) {
 bool MinorSuitStayman(C& c) {
   const sBiddingConventions& cv = c.Conv();
   return c.SystemsOn() && cv.mOneNTMinorResponsesIsMinorSuitStaymanConvention() && cv.mJacobyTransfersIsOn() &&
-         c.TpMin() >= 24 && c.Clubs() >= 4 && c.Diamonds() >= 4 &&
-         (c.Clubs() + c.Diamonds() >= 9 || c.TpMin() >= 31) && c.SL() <= 1;
+         c.TpMin() >= 24 && c.Clubs() >= 4 && c.Diamonds() >= 4 && (c.Clubs() + c.Diamonds() >= 9 || c.TpMin() >= 31) &&
+         c.SL() <= 1;
 }
 
 // Minor-suit Stayman over 2NT: 4-4 minors with shortness and slam values.
@@ -167,8 +167,8 @@ bool Overcall2NTPenaltyDouble(C& c) {
   const TCall cheapestNT = c.m_cheapestBids[NOTRUMP];
   auto& s = c.mBiddingSituation();
   if (cheapestNT != PASS && cheapestNT <= k3NT) {
-    c.m_callMemo = s.mJudgeThreeCalls(c.m_specialCodes, k3NT, c.m_partner, 0, 0, c.m_call1, c.m_rho, -1, 0,
-                                      c.m_call1, c.m_rho, 1, 0, NO_CALL);
+    c.m_callMemo = s.mJudgeThreeCalls(c.m_specialCodes, k3NT, c.m_partner, 0, 0, c.m_call1, c.m_rho, -1, 0, c.m_call1,
+                                      c.m_rho, 1, 0, NO_CALL);
   } else {
     c.m_callMemo = s.mJudgeTwoCalls(c.m_specialCodes, c.m_call1, c.m_rho, -1, 0, c.m_call1, c.m_rho, 1, 0, NO_CALL);
   }
@@ -261,8 +261,8 @@ TCall ConventionalThreeLevelBid(C& c) {
 bool StrongThreeLevel(C& c) {
   const sBiddingConventions& cv = c.Conv();
   c.Marker(419);
-  if (cv.mFiveFiveMinorBidsAreOn() || cv.mPuppetStayman3COver1NTIsOn() || cv.mThreeLevelMajorBidsIsFiveFiveMajorBids() ||
-      cv.mThreeLevelMajorBidsIsMajorSuitSplinterBids())
+  if (cv.mFiveFiveMinorBidsAreOn() || cv.mPuppetStayman3COver1NTIsOn() ||
+      cv.mThreeLevelMajorBidsIsFiveFiveMajorBids() || cv.mThreeLevelMajorBidsIsMajorSuitSplinterBids())
     return false;
   return cv.BiddingSystemIsLaMajeure() && c.TpMin() >= 32 && c.LL() >= 6;
 }
@@ -305,8 +305,10 @@ int MinorShapeHcp(C& c) {
     if (c.Len(s) == 0) {
       x += 3;
     } else if (c.Len(s) == 1) {
-      if (h & (ACE | KING | QUEEN)) x -= 1;
-      else if (!(h & JACK)) x += 2;
+      if (h & (ACE | KING | QUEEN))
+        x -= 1;
+      else if (!(h & JACK))
+        x += 2;
     } else if (c.Len(s) == 2) {
       for (int honour : {ACE, KING, QUEEN, JACK})
         if (h & honour) x -= 1;
@@ -423,8 +425,7 @@ TCall WeakTwoLevel(C& c) {
     if (cv.mOneNTMinorResponsesIsMinorSuitTransfers()) return PASS;
   }
   bool naturalClubs = true;
-  if (cv.mTwoClubsIsStaymanOver1NT())
-    naturalClubs = forumD && !c.SystemsOn() && c.m_openingCall != ChartBid(1, CLUBS);
+  if (cv.mTwoClubsIsStaymanOver1NT()) naturalClubs = forumD && !c.SystemsOn() && c.m_openingCall != ChartBid(1, CLUBS);
   if (naturalClubs && c.Clubs() >= 6) return BID(2, CLUBS);
   if (forumD && !c.SystemsOn() && c.m_longestSuit == BID_STRAIN(c.m_openingCall)) return PASS;
   if (c.Diamonds() >= 6) return BID(2, DIAMONDS);
@@ -471,8 +472,7 @@ bool GameStayman(C& c) {
   if (puppet && c.SL() == 3 && c.m_longestSuit <= DIAMONDS) return false;
   c.Marker(420);
   if (c.Special420()) {
-    if (cv.mSmolenIsOn() && ((c.Hearts() == 5 && c.Spades() == 4) || (c.Hearts() == 4 && c.Spades() == 5)))
-      return true;
+    if (cv.mSmolenIsOn() && ((c.Hearts() == 5 && c.Spades() == 4) || (c.Hearts() == 4 && c.Spades() == 5))) return true;
   } else if (puppet) {
     if (c.LL() >= 6 && c.ML() < 4) return false;
     if ((c.Hearts() >= 3 && c.m_unbidSuits[HEARTS]) || (c.Spades() >= 3 && c.m_unbidSuits[SPADES])) return true;
@@ -507,8 +507,7 @@ bool GameFourSuitTransfer(C& c) {
 }
 
 bool StaymanWithLongMinor(C& c) {
-  return c.Conv().mTwoClubsIsStaymanOver1NT() && (c.Clubs() >= 6 || c.Diamonds() >= 6) && c.SL() <= 1 &&
-         c.m_hcp >= 10;
+  return c.Conv().mTwoClubsIsStaymanOver1NT() && (c.Clubs() >= 6 || c.Diamonds() >= 6) && c.SL() <= 1 && c.m_hcp >= 10;
 }
 
 bool Below26(C& c) { return c.TpMin() < 26; }
@@ -547,12 +546,12 @@ TCall NotrumpRaise(C& c) {
   {
     CPartnerViewSituation lower(c.mBiddingSituation(), HalfRange(0, mid - 1));
     rA = lower.mSituation().mJudgeTwoCalls(c.m_specialCodes, first, c.m_partner, 0, 0, second, c.m_partner, 0, 0,
-                                         NO_CALL);
+                                           NO_CALL);
   }
   {
     CPartnerViewSituation upper(c.mBiddingSituation(), HalfRange(mid, 37));
     rB = upper.mSituation().mJudgeTwoCalls(c.m_specialCodes, first, c.m_partner, 0, 0, second, c.m_partner, 0, 0,
-                                         NO_CALL);
+                                           NO_CALL);
   }
   if (rA != NO_CALL && rB != NO_CALL && rA <= rB) {
     const TCall r = rA < rB ? (first == k3NT ? ChartBid(4, NOTRUMP) : ChartBid(5, NOTRUMP)) : rA;
@@ -573,8 +572,7 @@ bool StaymanBeforeTwoNotrump(C& c) {
 TCall FourSuitTransfer(C& c) {
   const sBiddingConventions& cv = c.Conv();
   if (c.m_longestSuit == CLUBS) return k2S;
-  if (cv.BiddingSystemIsForumD() && cv.mSystemsAfter1NTOvercallIsOn() && !c.PartnerOpened() &&
-      c.m_openingCall >= k1H)
+  if (cv.BiddingSystemIsForumD() && cv.mSystemsAfter1NTOvercallIsOn() && !c.PartnerOpened() && c.m_openingCall >= k1H)
     return BID(2, CLUBS);
   if (cv.mOneNTMinorResponsesIsMinorSuitTransfersNoSuperacceptance()) return k3C;
   return k2NT;
@@ -600,7 +598,8 @@ bool Texas2NT(C& c) {
 bool MinorSignoffOver2NT(C& c) {
   const sBiddingConventions& cv = c.Conv();
   if (!cv.mOneNTMinorResponsesIsTwoSpadesRelayTo3C() || !cv.mJacobyTransfersIsOn()) return false;
-  if (cv.mTwoNotrumpThreeSpadesBidsIsTwoNotrumpThreeSpadesRelay() || cv.mTwoNotrumpThreeSpadesBidsIsTwoNotrumpThreeSpadesMSS())
+  if (cv.mTwoNotrumpThreeSpadesBidsIsTwoNotrumpThreeSpadesRelay() ||
+      cv.mTwoNotrumpThreeSpadesBidsIsTwoNotrumpThreeSpadesMSS())
     return false;
   if (c.HcpMin() >= 23) return false;
   return c.m_longestSuit <= DIAMONDS && (c.LL() >= 7 || (c.LL() == 6 && c.SL() == 0));

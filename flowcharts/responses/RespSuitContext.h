@@ -30,7 +30,9 @@ struct RespSuitContext : ChartContext {
   bool MajorOpening() const { return m_openingStrain >= HEARTS; }
   bool PartnerOpenedMajor() const { return m_call2 == BID(1, HEARTS) || m_call2 == BID(1, SPADES); }
   // Bergen or inverted Bergen raises.
-  bool Bergen() const { return Conv().mOneMajorThreeMajorIsBergenRaises() || Conv().mOneMajorThreeMajorIsInvertedBergenRaises(); }
+  bool Bergen() const {
+    return Conv().mOneMajorThreeMajorIsBergenRaises() || Conv().mOneMajorThreeMajorIsInvertedBergenRaises();
+  }
   bool LaMajeure() const { return Conv().BiddingSystemIsLaMajeure(); }
   bool ForumD() const { return Conv().BiddingSystemIsForumD(); }
   bool Acol() const { return Conv().mBiddingSystemIsAcol(); }

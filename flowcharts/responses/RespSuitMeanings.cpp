@@ -80,9 +80,7 @@ struct Call {
 
 enum class JumpKind { kOther, kInvitational, kWeak, kSoloway, kStrong, kSplinter };
 
-void SplinterMeaning(CMeaning& m, int o, int s) {
-  N(m).LenMin(o, 4).Shown(o).TpMin(13).Hcp(10, 15).LenMax(s, 1);
-}
+void SplinterMeaning(CMeaning& m, int o, int s) { N(m).LenMin(o, 4).Shown(o).TpMin(13).Hcp(10, 15).LenMax(s, 1); }
 
 // The three Soloway hands on the base description (which shows the suit bid).
 void SolowayMeanings(const CMeaning& base, int o, int s, CEngineCallInfo& r, bool suitHcpOnThird) {
@@ -92,8 +90,10 @@ void SolowayMeanings(const CMeaning& base, int o, int s, CEngineCallInfo& r, boo
   for (int t = CLUBS; t <= SPADES; ++t)
     if (t != o && t != s) N(m).LenMax(t, IsMinor(t) ? 4 : 3);
   N(m2).LenIs(s, 5).TpMin(17).HcpMin(15).SuitHcpMin(s, 6).HonMin(s, 3);
-  if (minor) N(m2).LenMin(o, 4);
-  else N(m2).LenIs(o, 3);
+  if (minor)
+    N(m2).LenMin(o, 4);
+  else
+    N(m2).LenIs(o, 3);
   N(m3).LenIs(s, 5).Hcp(18, 19).Len(o, 1, minor ? 3 : 2);
   if (suitHcpOnThird) N(m3).SuitHcpMin(s, 5);
   for (int t = CLUBS; t <= SPADES; ++t)
@@ -126,10 +126,14 @@ bool InterpretJumpResponse(const RespSuitContext& c, const TCall& call, CEngineC
   if (c.RhoPassed()) {
     const sBiddingConventions& cv = c.Conv();
     JumpKind kind = JumpKind::kOther;
-    if (cv.mInvitationalThreeLevelJumpsIsOn() && call < open + 32 && call >= k3C) kind = JumpKind::kInvitational;
-    else if (cv.mJumpShiftsIsWeakJumpShifts()) kind = JumpKind::kWeak;
-    else if (cv.mJumpShiftsIsSolowayJumpShifts() && call < open + 32) kind = JumpKind::kSoloway;
-    else if (cv.mJumpShiftsIsStrongJumpShifts() && call < open + 32) kind = JumpKind::kStrong;
+    if (cv.mInvitationalThreeLevelJumpsIsOn() && call < open + 32 && call >= k3C)
+      kind = JumpKind::kInvitational;
+    else if (cv.mJumpShiftsIsWeakJumpShifts())
+      kind = JumpKind::kWeak;
+    else if (cv.mJumpShiftsIsSolowayJumpShifts() && call < open + 32)
+      kind = JumpKind::kSoloway;
+    else if (cv.mJumpShiftsIsStrongJumpShifts() && call < open + 32)
+      kind = JumpKind::kStrong;
     if (c.PassedHand() && kind != JumpKind::kInvitational && cv.mPassedHandWeakJumpShiftsIsOn()) kind = JumpKind::kWeak;
     if (splinters && splinterZone && majorOpening) kind = JumpKind::kSplinter;
     if (call > open + 32 && !(majorOpening && splinters) && !cv.mJumpShiftsIsWeakJumpShifts() && !c.PassedHand())
@@ -264,8 +268,7 @@ bool SlamLevelCases(const Call& k, CMeaning& m, CEngineCallInfo& r) {
     r.mSetMeaning(m);
     return true;
   }
-  if ((k.call == BID(5, HEARTS) || k.call == BID(5, SPADES) || k.call == BID(5, NOTRUMP)) &&
-      k.call != c.Cheapest(s)) {
+  if ((k.call == BID(5, HEARTS) || k.call == BID(5, SPADES) || k.call == BID(5, NOTRUMP)) && k.call != c.Cheapest(s)) {
     r = c.mInterpretWithChart("Slam", k.call);
     return true;
   }
@@ -341,13 +344,20 @@ bool BenjaminTwos(const Call& k, CMeaning& m, CEngineCallInfo& r) {
     } else if (call == PASS) {
     } else {
       AceShowing(r);
-      if (call == BID(2, HEARTS)) N(m).HcpMax(7).Aces(0, 0);
-      else if (call == BID(2, SPADES)) N(m).Hcp(4, 7).Aces(1, 1);
-      else if (call == k2NT) N(m).HcpMin(8).Aces(0, 0);
-      else if (call == k3C) N(m).HcpMin(8).Aces(1, 1);
-      else if (call == k3NT) N(m).Aces(2, 2).HcpMin(8);
-      else if (call == k4NT) N(m).Aces(3, 3).HcpMin(12);
-      else if (call == BID(7, NOTRUMP)) N(m).Aces(4, 4).HcpMin(16);
+      if (call == BID(2, HEARTS))
+        N(m).HcpMax(7).Aces(0, 0);
+      else if (call == BID(2, SPADES))
+        N(m).Hcp(4, 7).Aces(1, 1);
+      else if (call == k2NT)
+        N(m).HcpMin(8).Aces(0, 0);
+      else if (call == k3C)
+        N(m).HcpMin(8).Aces(1, 1);
+      else if (call == k3NT)
+        N(m).Aces(2, 2).HcpMin(8);
+      else if (call == k4NT)
+        N(m).Aces(3, 3).HcpMin(12);
+      else if (call == BID(7, NOTRUMP))
+        N(m).Aces(4, 4).HcpMin(16);
     }
     Finish(r, m);
     return true;
@@ -402,8 +412,10 @@ bool AcolTwos(const Call& k, CMeaning& m, CEngineCallInfo& r) {
   if (k.strain != NOTRUMP && k.strain != o) {
     if (k.IsBid()) {
       N(m).Shown(k.strain);
-      if (call > c.m_openingCall + 16) N(m).LenMin(k.strain, 6).HcpMin(9);
-      else N(m).LenMin(k.strain, 5).HcpMin(c.m_openingLevel >= 3 ? 9 : 7);
+      if (call > c.m_openingCall + 16)
+        N(m).LenMin(k.strain, 6).HcpMin(9);
+      else
+        N(m).LenMin(k.strain, 5).HcpMin(c.m_openingLevel >= 3 ? 9 : 7);
     }
     Marks(r, 2);
     Finish(r, m);
@@ -431,21 +443,30 @@ void LaMajeureTwos(const Call& k, CMeaning& m, CEngineCallInfo& r) {
   if (c.m_openingCall == BID(2, CLUBS)) {
     if (call != PASS) {
       AceShowing(r);
-      if (call == BID(2, DIAMONDS)) N(m).HcpMax(7).Aces(0, 0);
-      else if (call == k2NT) N(m).HcpMin(8).Aces(0, 0);
-      else if (call == BID(2, HEARTS) || call == BID(2, SPADES)) N(m).Aces(1, 1).HcpMin(4);
-      else if (call == BID(3, HEARTS) || call == k3S || call == k3NT) N(m).Aces(2, 2).HcpMin(8);
-      else if (call == k4NT) N(m).Aces(3, 3).HcpMin(12);
-      else if (call == BID(7, NOTRUMP)) N(m).Aces(4, 4).HcpMin(16);
+      if (call == BID(2, DIAMONDS))
+        N(m).HcpMax(7).Aces(0, 0);
+      else if (call == k2NT)
+        N(m).HcpMin(8).Aces(0, 0);
+      else if (call == BID(2, HEARTS) || call == BID(2, SPADES))
+        N(m).Aces(1, 1).HcpMin(4);
+      else if (call == BID(3, HEARTS) || call == k3S || call == k3NT)
+        N(m).Aces(2, 2).HcpMin(8);
+      else if (call == k4NT)
+        N(m).Aces(3, 3).HcpMin(12);
+      else if (call == BID(7, NOTRUMP))
+        N(m).Aces(4, 4).HcpMin(16);
     }
     Finish(r, m);
     return;
   }
   if (k.IsBid() && call < BID(4, o) && call == c.Cheapest(k.strain) && k.strain != o && k.strain != NOTRUMP) {
     N(m).Shown(k.strain);
-    if (call > k3NT) N(m).LenMin(k.strain, 5).TpMin(10);
-    else if (call > k2NT) N(m).LenMin(k.strain, 5).HcpMin(8);
-    else N(m).LenMin(k.strain, 4).HcpMin(4);
+    if (call > k3NT)
+      N(m).LenMin(k.strain, 5).TpMin(10);
+    else if (call > k2NT)
+      N(m).LenMin(k.strain, 5).HcpMin(8);
+    else
+      N(m).LenMin(k.strain, 4).HcpMin(4);
     Marks(r, 2);
   } else if (call == BID(3, o)) {
     N(m).Shown(k.strain).LenMin(k.strain, 3).TpMin(10);
@@ -664,12 +685,10 @@ void WeakTwoResponses(const Call& k, CMeaning& m, CEngineCallInfo& r) {
   };
   if (mccabe && call == k2NT) {
     mcCabeMarks();
-  } else if (mccabe && open == BID(2, HEARTS) &&
-             (call == BID(2, SPADES) || call == k3C || call == BID(3, DIAMONDS))) {
+  } else if (mccabe && open == BID(2, HEARTS) && (call == BID(2, SPADES) || call == k3C || call == BID(3, DIAMONDS))) {
     N(m).Shown(o).LenMin(o, 2).HonMin(s, 2).SuitHcpMin(s, 6).LeadOf(s);
     mcCabeMarks();
-  } else if (mccabe && open == BID(2, SPADES) &&
-             (call == k3C || call == BID(3, DIAMONDS) || call == BID(3, HEARTS))) {
+  } else if (mccabe && open == BID(2, SPADES) && (call == k3C || call == BID(3, DIAMONDS) || call == BID(3, HEARTS))) {
     N(m).Shown(o).LenMin(o, 2).HonMin(s, 2).LeadOf(s);
     mcCabeMarks();
   } else if (call == k2NT && c.Conv().mWeakTwoTwoNotrumpsIsOgust()) {
@@ -869,13 +888,17 @@ bool RoboAndBergen(const Call& k, CMeaning& m, CEngineCallInfo& r) {
     bergen(117);
   } else if (call == k3C) {
     N(m).Shown(o);
-    if (inverted) N(m).LenMin(o, 4).Tp(10, 12);
-    else N(m).LenIs(o, 4).Tp(7, 9);
+    if (inverted)
+      N(m).LenMin(o, 4).Tp(10, 12);
+    else
+      N(m).LenIs(o, 4).Tp(7, 9);
     bergen(117);
   } else if (call == BID(3, DIAMONDS)) {
     N(m).Shown(o);
-    if (inverted) N(m).LenIs(o, 4).Tp(7, 9);
-    else N(m).LenMin(o, 4).Tp(10, 12);
+    if (inverted)
+      N(m).LenIs(o, 4).Tp(7, 9);
+    else
+      N(m).LenMin(o, 4).Tp(10, 12);
     bergen(117);
   } else if (call == BID(3, HEARTS) && open == BID(1, SPADES) && !cv.mSplintersIsOn()) {
     N(m).Shown(o).LenMin(o, 4).TpMin(13);
@@ -935,13 +958,19 @@ void AfterDouble(const Call& k, CMeaning& m, CEngineCallInfo& r) {
         N(m).Tp(6, 10);
       }
     } else if (level == 3) {
-      if (truscott) N(m).LenIs(s, 4).Tp(4, 7);
-      else if (limit) N(m).Tp(10, 12);
-      else N(m).TpMin(13);
+      if (truscott)
+        N(m).LenIs(s, 4).Tp(4, 7);
+      else if (limit)
+        N(m).Tp(10, 12);
+      else
+        N(m).TpMin(13);
     } else if (level == 4) {
-      if (truscott) N(m).LenMin(s, 5).TpMax(9);
-      else if (limit) N(m).TpMin(13);
-      else N(m).Tp(10, 12).LenMin(s, 4);
+      if (truscott)
+        N(m).LenMin(s, 5).TpMax(9);
+      else if (limit)
+        N(m).TpMin(13);
+      else
+        N(m).Tp(10, 12).LenMin(s, 4);
     }
   } else if (call == k2NT && cv.mTruscott2NTConventionIsOn() && o >= HEARTS) {
     N(m).Shown(o).TpMin(10).LenMin(o, 4);
@@ -951,9 +980,12 @@ void AfterDouble(const Call& k, CMeaning& m, CEngineCallInfo& r) {
   } else if (k.IsNotrump() && level <= 3) {
     for (int t = CLUBS; t <= SPADES; ++t) N(m).Len(t, 2, t >= HEARTS && t > o ? 3 : 5);
     N(m).Shown(NOTRUMP);
-    if (level == 1) N(m).Tp(7, 10).HcpMin(6);
-    else if (level == 2) N(m).HcpMin(16).TpMin(16);
-    else N(m).Hcp(13, 15).Tp(13, 15);
+    if (level == 1)
+      N(m).Tp(7, 10).HcpMin(6);
+    else if (level == 2)
+      N(m).HcpMin(16).TpMin(16);
+    else
+      N(m).Hcp(13, 15).Tp(13, 15);
     Marks(r, 8);
   } else if (k.IsSuitBid() && call > c.m_call2 + 16 && call < c.m_call2 + 32) {
     N(m).Shown(s).LenMin(s, 6).Tp(2, 7).Hcp(2, 6).SuitHcpMin(s, 2).LenMax(o, 2);
@@ -1080,8 +1112,10 @@ bool InvisibleCuebids(const Call& k, CMeaning& m, CEngineCallInfo& r) {
     } else if (call == k2NT || call == k3NT) {
       N(m).Shown(NOTRUMP);
       if (n == 2 && u >= 0) N(m).LenMax(u, 4);
-      if (call == k2NT) N(m).Hcp(10, 12);
-      else N(m).HcpMin(13);
+      if (call == k2NT)
+        N(m).Hcp(10, 12);
+      else
+        N(m).HcpMin(13);
       Marks(r, 8);
     } else if (call == DOUBLE) {
       if (n == 2 && u >= 0) N(m).LenMax(u, 4);
@@ -1106,8 +1140,10 @@ bool UnusualOverUnusual(const Call& k, CMeaning& m, CEngineCallInfo& r) {
     return false;
   auto suitShown = [&](int s, int tp, int tpHi, int otherLen) {
     N(m).Shown(s).Tp(tp, tpHi);
-    if (s == o) N(m).LenMin(o, 8 - plo);
-    else N(m).LenMin(s, otherLen);
+    if (s == o)
+      N(m).LenMin(o, 8 - plo);
+    else
+      N(m).LenMin(s, otherLen);
     Marks(r, s == o ? 3 : 2);
   };
   if (call == PASS) {
@@ -1230,8 +1266,10 @@ bool NotrumpResponses(const Call& k, CMeaning& m, CEngineCallInfo& r, std::vecto
     if (c.m_lowestLegalBid < k1NT)
       for (int t = from; t <= SPADES; ++t) N(m).LenMax(t, 3);
     if (c.m_call1 == BID(1, SPADES) && cv.mNegativeDoublesIsOn()) N(m).LenMax(HEARTS, 3);
-    if (IsMinor(o)) N(m).LenMax(o, c.RhoPassed() ? 5 : 4);
-    else N(m).LenMax(o, 2);
+    if (IsMinor(o))
+      N(m).LenMax(o, c.RhoPassed() ? 5 : 4);
+    else
+      N(m).LenMax(o, 2);
     if (laMajeure && open == BID(1, CLUBS) && c.RhoPassed()) {
       N(m).Len(CLUBS, 3, 4).Len(DIAMONDS, 3, 4).Len(HEARTS, 2, 3).Len(SPADES, 2, 3).Hcp(8, 10);
     } else if (forumD && open == BID(1, CLUBS) && c.RhoPassed()) {
@@ -1239,8 +1277,10 @@ bool NotrumpResponses(const Call& k, CMeaning& m, CEngineCallInfo& r, std::vecto
       for (int t = CLUBS; t <= SPADES; ++t) N(m).LenMin(t, 2);
     } else {
       for (int t = CLUBS; t <= SPADES; ++t) {
-        if (t == o) N(m).LenMin(t, 1);
-        else if (c.RhoBidSuit() && t == c.RhoStrain()) N(m).LenMin(t, 2);
+        if (t == o)
+          N(m).LenMin(t, 1);
+        else if (c.RhoBidSuit() && t == c.RhoStrain())
+          N(m).LenMin(t, 2);
         else {
           N(m).LenMin(t, 2);
           if (m.m_Length[t].max == 13) N(m).LenMax(t, 5);
@@ -1347,28 +1387,41 @@ bool RaisesAndCueBids(const Call& k, CMeaning& m, CEngineCallInfo& r) {
       if (j == 1) {
         N(m).LenMin(o, acol ? 4 : 3).TpMax(10);
       } else if (j == 2) {
-        if (acol) N(m).LenMin(o, 4).Tp(10, 12);
-        else if (c.m_call1 > BID(2, o)) N(m).LenMin(o, 3).TpMin(10);
+        if (acol)
+          N(m).LenMin(o, 4).Tp(10, 12);
+        else if (c.m_call1 > BID(2, o))
+          N(m).LenMin(o, 3).TpMin(10);
         else if (cv.mOneMajorThreeMajorIsLimitRaises()) {
           N(m).LenMin(o, 3).Tp(10, 12);
           r.m_Description = 59;
-        } else if (laMajeure || forumD) N(m).Tp(11, 12).LenMin(o, forumD ? 4 : 3);
+        } else if (laMajeure || forumD)
+          N(m).Tp(11, 12).LenMin(o, forumD ? 4 : 3);
         else if (!c.PassedHand() && c.RhoPassed()) {
           N(m).Tp(13, 15).LenMin(o, 3);
           r.m_GameForcing = true;
-        } else N(m).Tp(10, 12).LenMin(o, 3);
+        } else
+          N(m).Tp(10, 12).LenMin(o, 3);
       } else if (j == 3) {
-        if (laMajeure) N(m).LenMin(o, 3).Tp(13, 15).HcpMax(12);
-        else if (acol || forumD) N(m).LenMin(o, 4).Tp(13, 14);
-        else if (c.RhoPassed()) N(m).LenMin(o, 5).Tp(6, 12);
-        else N(m).LenMin(o, 4).TpMin(10);
+        if (laMajeure)
+          N(m).LenMin(o, 3).Tp(13, 15).HcpMax(12);
+        else if (acol || forumD)
+          N(m).LenMin(o, 4).Tp(13, 14);
+        else if (c.RhoPassed())
+          N(m).LenMin(o, 5).Tp(6, 12);
+        else
+          N(m).LenMin(o, 4).TpMin(10);
       }
     } else {
-      if (j == 1) N(m).LenMin(o, 4).TpMax(10);
-      else if (j == 2 && (laMajeure || forumD)) N(m).LenMin(o, 5).Tp(11, 12);
-      else if (j == 2) N(m).LenMin(o, 5).Tp(13, 16);
-      else if (j == 3 && laMajeure) N(m).LenMin(o, 7).HcpMax(12).TpMin(13);
-      else N(m).TpMin(12).LenMin(o, 5);
+      if (j == 1)
+        N(m).LenMin(o, 4).TpMax(10);
+      else if (j == 2 && (laMajeure || forumD))
+        N(m).LenMin(o, 5).Tp(11, 12);
+      else if (j == 2)
+        N(m).LenMin(o, 5).Tp(13, 16);
+      else if (j == 3 && laMajeure)
+        N(m).LenMin(o, 7).HcpMax(12).TpMin(13);
+      else
+        N(m).TpMin(12).LenMin(o, 5);
     }
     Finish(r, m);
     return true;
@@ -1447,11 +1500,15 @@ void NewSuits(const Call& k, CMeaning& m, CEngineCallInfo& r) {
                               call >= BID(2, CLUBS) && call <= BID(2, HEARTS);
   if (call >= BID(2, CLUBS)) {
     if (c.RhoBid()) {
-      if (call >= k3C) N(m).TpMin(11).HcpMin(9);
-      else N(m).TpMin(8);
+      if (call >= k3C)
+        N(m).TpMin(11).HcpMin(9);
+      else
+        N(m).TpMin(8);
     } else if (twoOverOneZone) {
-      if (c.PassedHand()) N(m).HcpMin(9).TpMin(10);
-      else N(m).HcpMin(10).TpMin(13);
+      if (c.PassedHand())
+        N(m).HcpMin(9).TpMin(10);
+      else
+        N(m).HcpMin(10).TpMin(13);
     } else {
       N(m).TpMin(10);
       if (laMajeure) N(m).HcpMin(10);
@@ -1508,8 +1565,10 @@ void NewSuits(const Call& k, CMeaning& m, CEngineCallInfo& r) {
   if (c.RhoPassed() && call == BID(2, CLUBS) && open == BID(1, DIAMONDS)) {
     CMeaning b;
     N(b).Len(DIAMONDS, 2, 4).Len(HEARTS, 2, 3).Len(SPADES, 2, 3).LenIs(CLUBS, 4);
-    if (cv.mOneMinorTwoNotrumpIsInvitationalJumpTo2NT()) N(b).Hcp(10, 15);
-    else N(b).Hcp(13, 18);
+    if (cv.mOneMinorTwoNotrumpIsInvitationalJumpTo2NT())
+      N(b).Hcp(10, 15);
+    else
+      N(b).Hcp(13, 18);
     N(m).LenMax(HEARTS, 3).LenMax(SPADES, 3).LenMax(DIAMONDS, 4).LenMin(CLUBS, 4);
     if (flag) {
       r.mSetMeaning(m);
@@ -1532,8 +1591,10 @@ void NewSuits(const Call& k, CMeaning& m, CEngineCallInfo& r) {
     N(m2).LenMax(o, 3).LenIs(s, 6).LenMax(minor, s == DIAMONDS ? 6 : 5).LenMax(major, 5);
     N(m3).LenMax(o, 3).LenIs(s, 5).LenMax(minor, s == DIAMONDS ? 5 : 4).LenMax(major, 4);
     N(m4).LenIs(s, 4).LenMax(o, 3);
-    if (o == HEARTS) N(m4).LenMax(SPADES, 3);
-    else N(m4).LenMax(HEARTS, 4);
+    if (o == HEARTS)
+      N(m4).LenMax(SPADES, 3);
+    else
+      N(m4).LenMax(HEARTS, 4);
     N(m4).LenMax(CLUBS, 4);
     if (flag)
       for (CMeaning* x : {&m, &m2, &m3}) N(*x).LenMax(major, o == HEARTS ? 3 : 4);

@@ -120,8 +120,8 @@ bool CheckWJS(C& c) {
     return false;
   const int side = c.Hcp() - c.SuitHcp(l);
   if (jump < k2NT) {
-    const bool values = c.RhoPassed() ? (c.Hcp() >= 2 && c.Hcp() <= 6 && side <= 2)
-                                      : (c.Hcp() >= 2 && c.Hcp() <= 7 && side <= 3);
+    const bool values =
+        c.RhoPassed() ? (c.Hcp() >= 2 && c.Hcp() <= 6 && side <= 2) : (c.Hcp() >= 2 && c.Hcp() <= 7 && side <= 3);
     return values && c.Hon(l) + c.LL() >= 8 && c.Hold(l) >= 0x300;
   }
   if (c.LL() == 6) return c.Hcp() <= 7 && c.Tp() <= 9 && side <= 2 && (c.Hon(l) >= 3 || c.SuitHcp(l) >= 5);
@@ -168,8 +168,7 @@ TCall MultiResponse(C& c) {
   const bool h4 = MultiSupportAtFour(c, HEARTS), s4 = MultiSupportAtFour(c, SPADES);
   const bool h3 = MultiSupportAtThree(c, HEARTS), s3 = MultiSupportAtThree(c, SPADES);
   if (h4 && s4)
-    return (MultiMinorControl(c.Hold(CLUBS)) || MultiMinorControl(c.Hold(DIAMONDS))) ? BID(4, CLUBS)
-                                                                                      : BID(4, DIAMONDS);
+    return (MultiMinorControl(c.Hold(CLUBS)) || MultiMinorControl(c.Hold(DIAMONDS))) ? BID(4, CLUBS) : BID(4, DIAMONDS);
   if (!h4 && !s4 && !(h3 && s3)) return h3 ? BID(2, SPADES) : BID(2, HEARTS);
   return k2NT;
 }
@@ -274,8 +273,7 @@ TCall MajorRaiseOrPass(C& c) {
   const bool uncontested = c.m_call1 < k1NT && c.m_call1 != DOUBLE;
   if (c.Bergen() && majorOpening1 && uncontested) return lo >= 4 ? c.m_openingCall + 32 : PASS;
   if (c.MajorOpening()) {
-    if (lo >= 3 && c.Tp() + lo >= 7 && c.m_call1 != k1NT && (raise < k2NT || (raise < k3NT && lo >= 4)) &&
-        c.SL() <= 2)
+    if (lo >= 3 && c.Tp() + lo >= 7 && c.m_call1 != k1NT && (raise < k2NT || (raise < k3NT && lo >= 4)) && c.SL() <= 2)
       return raise;
     if (lo >= 4 && c.Tp() == 4 && raise < k2NT && c.m_call1 == k1NT) return raise;
     return PASS;
@@ -327,8 +325,7 @@ bool OneX4(C& c) { return c.m_call1 >= k1NT; }
 // Interference of 1NT or higher
 
 bool Check1NTOvercall(C& c) {
-  return c.m_call1 == k1NT && c.m_code1 == 8 && c.mShownHand(c.m_rho).m_HCP.min >= 14 &&
-         (c.Hcp() >= 8 || c.Tp() >= 11);
+  return c.m_call1 == k1NT && c.m_code1 == 8 && c.mShownHand(c.m_rho).m_HCP.min >= 14 && (c.Hcp() >= 8 || c.Tp() >= 11);
 }
 
 bool CheckUnusualOverUnusual(C& c) {
@@ -356,9 +353,7 @@ TCall UnusualOverUnusual(C& c) {
 
 bool TwoSuitedCode(int code) { return code == 22 || code == 74 || code == 75 || code == 80; }
 
-bool CheckInvisibleCuebids(C& c) {
-  return c.Conv().mTwoSuiterDefenseIsInvisibleCuebids() && TwoSuitedCode(c.m_code1);
-}
+bool CheckInvisibleCuebids(C& c) { return c.Conv().mTwoSuiterDefenseIsInvisibleCuebids() && TwoSuitedCode(c.m_code1); }
 
 bool StoppedForInvisible(int hold, int len) {
   return hold >= ACE || (hold >= KING && len >= 2) || (hold >= QUEEN && len >= 3) || (hold >= JACK && len >= 4);
@@ -449,8 +444,7 @@ bool DorviWJO2(C& c) {
 TCall CheapestInLongest(C& c) { return c.Cheapest(c.L()); }
 
 bool DorviWJO3(C& c) {
-  return c.Stop(c.RhoStrain()) >= 2 && c.SL() >= 2 &&
-         ((c.Hcp() >= 10 && c.Cheapest(NOTRUMP) == k2NT) || c.Hcp() >= 12);
+  return c.Stop(c.RhoStrain()) >= 2 && c.SL() >= 2 && ((c.Hcp() >= 10 && c.Cheapest(NOTRUMP) == k2NT) || c.Hcp() >= 12);
 }
 
 TCall DorviWJONTBid(C& c) {
@@ -517,9 +511,8 @@ TCall StrongMinorRaise(C& c) {
 
 bool CheckWeakMinorRaise(C& c) {
   const int o = c.O();
-  return c.Conv().mOneMinorThreeMinorIsInvertedRaises() &&
-         ((c.Len(o) >= 4 && c.SuitHcp(o) >= 5) || c.Len(o) >= 5) && IsMinor(o) && c.Tp() >= 6 && c.Tp() <= 9 &&
-         c.m_call1 <= BID(1, SPADES) && !UnbidLongMajor(c);
+  return c.Conv().mOneMinorThreeMinorIsInvertedRaises() && ((c.Len(o) >= 4 && c.SuitHcp(o) >= 5) || c.Len(o) >= 5) &&
+         IsMinor(o) && c.Tp() >= 6 && c.Tp() <= 9 && c.m_call1 <= BID(1, SPADES) && !UnbidLongMajor(c);
 }
 
 TCall WeakMinorRaise(C& c) {
@@ -609,11 +602,16 @@ TCall JumpShift(C& c) {
   if (t < 0 && longestUnbid) {
     t = c.L();
     if (o == SPADES && t == HEARTS && c.Len(HEARTS) < 5) {
-      if (c.Len(CLUBS) >= 4) t = CLUBS;
-      else if (c.Len(DIAMONDS) >= 4) t = DIAMONDS;
-      else if (c.Len(CLUBS) != c.Len(DIAMONDS)) t = c.Len(CLUBS) > c.Len(DIAMONDS) ? CLUBS : DIAMONDS;
-      else if (c.SuitHcp(DIAMONDS) > c.SuitHcp(CLUBS) + 1) t = DIAMONDS;
-      else t = CLUBS;
+      if (c.Len(CLUBS) >= 4)
+        t = CLUBS;
+      else if (c.Len(DIAMONDS) >= 4)
+        t = DIAMONDS;
+      else if (c.Len(CLUBS) != c.Len(DIAMONDS))
+        t = c.Len(CLUBS) > c.Len(DIAMONDS) ? CLUBS : DIAMONDS;
+      else if (c.SuitHcp(DIAMONDS) > c.SuitHcp(CLUBS) + 1)
+        t = DIAMONDS;
+      else
+        t = CLUBS;
     }
   }
   if (t < 0) {
@@ -621,11 +619,15 @@ TCall JumpShift(C& c) {
       if (c.Unbid(s) && c.Len(s) >= 4) t = s;
     if (t < 0) {
       const bool cu = c.Unbid(CLUBS), du = c.Unbid(DIAMONDS);
-      if (cu && !du) t = CLUBS;
-      else if (du && !cu) t = DIAMONDS;
+      if (cu && !du)
+        t = CLUBS;
+      else if (du && !cu)
+        t = DIAMONDS;
       else if (cu && du) {
-        if (c.Len(CLUBS) != c.Len(DIAMONDS)) t = c.Len(CLUBS) > c.Len(DIAMONDS) ? CLUBS : DIAMONDS;
-        else t = c.SuitHcp(DIAMONDS) > c.SuitHcp(CLUBS) ? DIAMONDS : CLUBS;
+        if (c.Len(CLUBS) != c.Len(DIAMONDS))
+          t = c.Len(CLUBS) > c.Len(DIAMONDS) ? CLUBS : DIAMONDS;
+        else
+          t = c.SuitHcp(DIAMONDS) > c.SuitHcp(CLUBS) ? DIAMONDS : CLUBS;
       } else {
         return BID(2, DIAMONDS);
       }
@@ -650,8 +652,7 @@ bool CheckDrury(C& c) {
 }
 
 TCall MakeDruryBid(C& c) {
-  return (c.Conv().mPassedHandResponsesIsTwoWayReverseDrury() && c.Len(c.O()) >= 4) ? BID(2, DIAMONDS)
-                                                                                     : BID(2, CLUBS);
+  return (c.Conv().mPassedHandResponsesIsTwoWayReverseDrury() && c.Len(c.O()) >= 4) ? BID(2, DIAMONDS) : BID(2, CLUBS);
 }
 
 bool LaMajeureExclusions(C& c) {
@@ -734,10 +735,8 @@ bool PassedOverForDrury(C& c, int s) {
 bool OneXPass6(C& c) {
   if (c.Tp() < 10) return false;
   if (c.Hcp() <= 8 && !c.PassedHand() && c.RhoPassed()) return false;
-  if (c.Hcp() < 12 && c.Tp() < 13 && c.TwoOverOne() && c.RhoPassed() && c.m_openingCall >= BID(1, HEARTS))
-    return false;
-  if (c.LaMajeure() && c.Hcp() < 10 && !c.PassedHand() &&
-      !(c.Hcp() >= 8 && c.LL() >= 6 && c.Hold(c.L()) >= 0x1800))
+  if (c.Hcp() < 12 && c.Tp() < 13 && c.TwoOverOne() && c.RhoPassed() && c.m_openingCall >= BID(1, HEARTS)) return false;
+  if (c.LaMajeure() && c.Hcp() < 10 && !c.PassedHand() && !(c.Hcp() >= 8 && c.LL() >= 6 && c.Hold(c.L()) >= 0x1800))
     return false;
   for (int s = CLUBS; s <= SPADES; ++s)
     if (c.Unbid(s) && c.Len(s) >= 5 && !PassedOverForDrury(c, s)) return true;
@@ -904,7 +903,8 @@ bool OneXPassNT8(C& c) {
   if (c.Conv().mOneMinorThreeMinorIsInvertedRaises() && open == BID(1, CLUBS) && c.Tp() < 13 &&
       c.m_call1 == BID(1, DIAMONDS))
     return true;
-  if (c.Tp() >= 11 && ((open == BID(1, CLUBS) && c.Len(CLUBS) >= 5) || (open == BID(1, DIAMONDS) && c.Len(DIAMONDS) >= 5)))
+  if (c.Tp() >= 11 &&
+      ((open == BID(1, CLUBS) && c.Len(CLUBS) >= 5) || (open == BID(1, DIAMONDS) && c.Len(DIAMONDS) >= 5)))
     return false;
   if (c.Hcp() > (c.Acol() ? 9 : 10)) return false;
   if ((open == BID(1, HEARTS) && c.Len(HEARTS) > 2) || (open == BID(1, SPADES) && c.Len(SPADES) > 2)) return false;
@@ -914,8 +914,10 @@ bool OneXPassNT8(C& c) {
 
 TCall OneXPassNT9(C& c) {
   int m;
-  if (c.Len(CLUBS) != c.Len(DIAMONDS)) m = c.Len(CLUBS) > c.Len(DIAMONDS) ? CLUBS : DIAMONDS;
-  else m = c.SuitHcp(CLUBS) >= c.SuitHcp(DIAMONDS) ? CLUBS : DIAMONDS;
+  if (c.Len(CLUBS) != c.Len(DIAMONDS))
+    m = c.Len(CLUBS) > c.Len(DIAMONDS) ? CLUBS : DIAMONDS;
+  else
+    m = c.SuitHcp(CLUBS) >= c.SuitHcp(DIAMONDS) ? CLUBS : DIAMONDS;
   const bool drurySeat = c.PassedHand() && c.MajorOpening();
   if (m == CLUBS && drurySeat &&
       (c.Conv().mPassedHandResponsesIsDruryConvention() || c.Conv().mPassedHandResponsesIsReverseDruryConvention()))
@@ -990,8 +992,7 @@ bool JacobyFit(C& c) {
 }
 
 bool Major1(C& c) {
-  return c.Tp() >= 13 && c.MajorOpening() && c.m_call1 < 16 && c.Conv().mJacoby2NTConventionIsOn() &&
-         c.Len(c.O()) >= 4;
+  return c.Tp() >= 13 && c.MajorOpening() && c.m_call1 < 16 && c.Conv().mJacoby2NTConventionIsOn() && c.Len(c.O()) >= 4;
 }
 
 bool OldMajor1(C& c) {
@@ -1114,8 +1115,7 @@ bool DorviCuebid(C& c) {
 }
 
 bool DorviCuebid2(C& c) {
-  return c.m_call1 > c.m_openingCall + 16 && c.m_call1 < c.m_openingCall + 32 &&
-         c.TheirConv().mWeakJumpOvercallsIsOn();
+  return c.m_call1 > c.m_openingCall + 16 && c.m_call1 < c.m_openingCall + 32 && c.TheirConv().mWeakJumpOvercallsIsOn();
 }
 
 bool DorviCuebid2b(C& c) { return c.Tp() < 10; }
@@ -1496,13 +1496,13 @@ TCall ThreeXLongSuit(C& c) {
   CBiddingSituation& s = c.mBiddingSituation();
   const int l = c.L(), o = c.O(), me = c.m_me, pd = c.m_partner;
   if (c.Conv().mCABConventionIsOn() && c.RhoPassed()) {
-    const TCall judged = s.mJudgeThreeCalls(c.m_specialCodes, BID(6, l), me, 0, 0, BID(6, o), pd, 0, 0,
-                                            GameIn(o), pd, 0, 0, kNoJudgedCall);
+    const TCall judged = s.mJudgeThreeCalls(c.m_specialCodes, BID(6, l), me, 0, 0, BID(6, o), pd, 0, 0, GameIn(o), pd,
+                                            0, 0, kNoJudgedCall);
     if (judged != kNoJudgedCall) return judged;
     return Tricks(c) >= 12 ? BID(6, l) : BID(4, l);
   }
-  const TCall judged = s.mJudgeFourCalls(c.m_specialCodes, BID(6, l), me, 0, 0, GameIn(l), me, 0, 0, BID(6, o), pd,
-                                         0, 0, GameIn(o), pd, 0, 0, kNoJudgedCall);
+  const TCall judged = s.mJudgeFourCalls(c.m_specialCodes, BID(6, l), me, 0, 0, GameIn(l), me, 0, 0, BID(6, o), pd, 0,
+                                         0, GameIn(o), pd, 0, 0, kNoJudgedCall);
   if (judged != kNoJudgedCall) return judged;
   if (Tricks(c) >= 12) return BID(6, l);
   return l == CLUBS ? BID(5, CLUBS) : BID(4, l);
@@ -1563,8 +1563,8 @@ TCall ThreeX1(C& c) {
   for (int t = CLUBS; t <= SPADES; ++t)
     if (t != o && c.Stop(t) < 1) stopped = false;
   if (stopped)
-    judged = s.mJudgeFiveCalls(codes, three, pd, 0, 0, game, pd, 0, 0, six, pd, 0, 0, seven, pd, 0, 0, k3NT, me, 0,
-                               0, kNoJudgedCall);
+    judged = s.mJudgeFiveCalls(codes, three, pd, 0, 0, game, pd, 0, 0, six, pd, 0, 0, seven, pd, 0, 0, k3NT, me, 0, 0,
+                               kNoJudgedCall);
   else
     judged = s.mJudgeFourCalls(codes, three, pd, 0, 0, game, pd, 0, 0, six, pd, 0, 0, seven, pd, 0, 0, kNoJudgedCall);
   if (judged == kNoJudgedCall) return ThreeXFallback(c);
@@ -1641,9 +1641,7 @@ TCall Dorvi1XDblMinor(C& c) {
   return BID(5, o);
 }
 
-bool Dorvi1XDbl3(C& c) {
-  return c.LL() >= 6 && c.Unbid(c.L()) && c.Hon(c.L()) >= 2 && c.Tp() >= 3 && c.Tp() <= 7;
-}
+bool Dorvi1XDbl3(C& c) { return c.LL() >= 6 && c.Unbid(c.L()) && c.Hon(c.L()) >= 2 && c.Tp() >= 3 && c.Tp() <= 7; }
 
 TCall JumpInLongest(C& c) { return c.Cheapest(c.L()) + 16; }
 

@@ -17,7 +17,9 @@ namespace {
 const int kContract = 1052, kPassedOut = 1055, kDeclarer = 1054, kPlayFor = 1056, kRebid = 1051, kChangeBid = 1053,
           kChangeInterp = 3285;
 
-QString seatName(int seat) { return seat >= 0 && seat < 4 ? QString::fromStdString(LoadResourceString(8037 + seat)) : QString(); }
+QString seatName(int seat) {
+  return seat >= 0 && seat < 4 ? QString::fromStdString(LoadResourceString(8037 + seat)) : QString();
+}
 
 QString strainWord(int level, int strain) {
   return QString::fromStdString(LoadResourceString((level == 1 ? 8063 : 8053) + strain));
@@ -38,7 +40,8 @@ QString CContractDlg::PracticeFeedback(int convention, int call, bool mustNotBeU
   QString text = DialogText(7053, "The convention you were practicing was: ") +
                  QString::fromStdString(LoadResourceString(4800 + convention));
   text += "\n";
-  text += mustNotBeUsed ? DialogText(7056, "The bid to avoid was: ") : DialogText(7055, "The correct bid using the convention was: ");
+  text += mustNotBeUsed ? DialogText(7056, "The bid to avoid was: ")
+                        : DialogText(7055, "The correct bid using the convention was: ");
   if (call >= 16)
     text += QString::number(call / 16) + " " + strainWord(call / 16, call % 16);
   else

@@ -41,8 +41,8 @@ CDealCompleteDlg::CDealCompleteDlg(CTavik15Doc& doc, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setSpacing(6);
   const std::pair<int, const char*> buttons[] = {
-      {kScore, "&Score this Deal"}, {kReplay, "&Replay this Deal"},   {kReviewBidding, "Review &Bidding"},
-      {kReviewPlay, "Re&view Play"}, {kSavePpl, "&Save Deal in PPL"}, {kPrint, "&Print this Deal"},
+      {kScore, "&Score this Deal"},    {kReplay, "&Replay this Deal"},     {kReviewBidding, "Review &Bidding"},
+      {kReviewPlay, "Re&view Play"},   {kSavePpl, "&Save Deal in PPL"},    {kPrint, "&Print this Deal"},
       {kNextDeal, "Go to &Next Deal"}, {kMainMenu, "Return to &Main Menu"}};
   for (const auto& [id, text] : buttons) {
     QPushButton* b = mAddButton(id, text);

@@ -29,8 +29,8 @@ struct sAuctionCopy {
 
 // The play as the review window takes it.
 struct sPlayCopy {
-  int m_Tricks = 0;                              // completed tricks, 0..13
-  std::array<int, 14> m_Leaders{};               // leader of trick i for i <= m_Tricks, else 4
+  int m_Tricks = 0;                                // completed tricks, 0..13
+  std::array<int, 14> m_Leaders{};                 // leader of trick i for i <= m_Tricks, else 4
   std::array<std::array<sCard, 4>, 13> m_Plays{};  // tricks in playing order; row m_Tricks so far
   int m_CardsInTrick = 0;
   int m_TrickWinner = 4;

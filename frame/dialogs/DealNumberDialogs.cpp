@@ -318,7 +318,8 @@ void CNewStyleDealNumberDlg::mOnChangeNumber() {
   // Only the digits count: dashes, "N" and any other character are skipped.
   CVectorOfDigits digits(m_text);
   if (!digits.mIsValidDealNumber()) {
-    if (m_Doc.mMessages()) m_Doc.mMessages()->mShow(DialogText(2615, "Invalid new deal number").toStdString(), MESSAGE_PLAIN);
+    if (m_Doc.mMessages())
+      m_Doc.mMessages()->mShow(DialogText(2615, "Invalid new deal number").toStdString(), MESSAGE_PLAIN);
     m_text = "1";
     digits = CVectorOfDigits(1);
     mShowText();

@@ -91,7 +91,8 @@ void CStartBiddingDlg::mInitDialog() {
 
 // --- Rotate Hands -------------------------------------------------------------------------------
 
-CRotateHandsDlg::CRotateHandsDlg(const sGuiData& gui, QWidget* parent) : CGameDialog(parent, "Rotate Hands"), m_Gui(gui) {
+CRotateHandsDlg::CRotateHandsDlg(const sGuiData& gui, QWidget* parent)
+    : CGameDialog(parent, "Rotate Hands"), m_Gui(gui) {
   auto reg = [this](int id, QWidget* w) { mRegister(id, w); };
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel("Which hand should be rotated to South?", this));
@@ -247,8 +248,8 @@ void CSpecifyContractDlg::done(int r) {
     const CDeal deal = m_Doc.m_pTS->m_Deal;
     if (!(deal.mGetHand(leader).m_holdings[suit] & (1 << rank))) {
       if (m_Doc.mMessages())
-        m_Doc.mMessages()->mShow(DialogText(8122, "The specified opening lead is not in the defender's hand.").toStdString(),
-                                 MESSAGE_STOP);
+        m_Doc.mMessages()->mShow(
+            DialogText(8122, "The specified opening lead is not in the defender's hand.").toStdString(), MESSAGE_STOP);
       return;
     }
   }

@@ -74,7 +74,7 @@ class CSpecifyContractDlg : public CGameDialog {
   explicit CSpecifyContractDlg(CTavik15Doc& doc, QWidget* parent = nullptr);
   int m_Declarer = 0;
   int m_Doubling = 0;
-  int m_Level = 0;   // level - 1
+  int m_Level = 0;  // level - 1
   int m_Strain = 0;
   int m_SpecifyLead = 0;
   int m_LeadRank = 0;  // the card's bit: 0 deuce .. 12 ace

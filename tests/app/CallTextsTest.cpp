@@ -10,13 +10,14 @@
 namespace {
 
 TEST(CallTexts, ContractTexts) {
-  struct Case { TCall contract; int declarer, doubling; const char* want; };
+  struct Case {
+    TCall contract;
+    int declarer, doubling;
+    const char* want;
+  };
   const Case cases[] = {
-      {BID(4, 3), 2, 1, "  4S* by South"},
-      {BID(7, 4), 3, 2, "  7NT** by West"},
-      {BID(1, 0), 0, 0, "  1C by North"},
-      {DOUBLE, 0, 0, "Passed Out"},
-      {PASS, 1, 0, "Passed Out"},
+      {BID(4, 3), 2, 1, "  4S* by South"}, {BID(7, 4), 3, 2, "  7NT** by West"}, {BID(1, 0), 0, 0, "  1C by North"},
+      {DOUBLE, 0, 0, "Passed Out"},        {PASS, 1, 0, "Passed Out"},
   };
   for (const auto& c : cases) EXPECT_EQ(ContractText(c.contract, c.declarer, c.doubling), c.want) << c.contract;
   EXPECT_EQ(ContractTextByPair(BID(3, 4), 0, 0), "  3NT by North/South");
@@ -24,19 +25,34 @@ TEST(CallTexts, ContractTexts) {
 }
 
 TEST(CallTexts, CallWordsUseTheSingularAtLevelOne) {
-  struct Case { TCall call; const char* want; };
+  struct Case {
+    TCall call;
+    const char* want;
+  };
   const Case cases[] = {
-      {BID(1, 0), "1 Club"}, {BID(1, 4), "1 Notrump"}, {BID(2, 2), "2 Hearts"}, {BID(7, 4), "7 Notrump"},
-      {BID(5, 1), "5 Diamonds"}, {PASS, "Pass"}, {DOUBLE, "Dbl"}, {REDOUBLE, "Rdbl"}, {3, ""}, {15, ""},
+      {BID(1, 0), "1 Club"},
+      {BID(1, 4), "1 Notrump"},
+      {BID(2, 2), "2 Hearts"},
+      {BID(7, 4), "7 Notrump"},
+      {BID(5, 1), "5 Diamonds"},
+      {PASS, "Pass"},
+      {DOUBLE, "Dbl"},
+      {REDOUBLE, "Rdbl"},
+      {3, ""},
+      {15, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(CallText(c.call), c.want) << c.call;
 }
 
 TEST(CallTexts, ResultTexts) {
-  struct Case { TCall contract; int tricks; const char* want; };
+  struct Case {
+    TCall contract;
+    int tricks;
+    const char* want;
+  };
   const Case cases[] = {
-      {BID(4, 3), 8, "  -2"}, {BID(4, 3), 11, "  +1"}, {BID(4, 3), 10, "   ="},
-      {BID(7, 4), 13, "   ="}, {NO_CALL, 5, " "}, {PASS, 0, "   ="},
+      {BID(4, 3), 8, "  -2"},  {BID(4, 3), 11, "  +1"}, {BID(4, 3), 10, "   ="},
+      {BID(7, 4), 13, "   ="}, {NO_CALL, 5, " "},       {PASS, 0, "   ="},
   };
   for (const auto& c : cases) EXPECT_EQ(ResultText(c.contract, c.tricks), c.want) << c.contract << "/" << c.tricks;
 }
@@ -56,8 +72,10 @@ TEST(CallTexts, CodesThatAreNoCallThrowTheBidLevelError) {
 }
 
 TEST(Utilities, PointsToImpsFollowsTheScale) {
-  struct Case { int points, imps; };
-  const Case cases[] = {{0, 0},     {19, 0},    {20, 1},     {-20, -1},  {49, 1},       {50, 2},
+  struct Case {
+    int points, imps;
+  };
+  const Case cases[] = {{0, 0},     {19, 0},    {20, 1},     {-20, -1},    {49, 1},          {50, 2},
                         {3999, 23}, {4000, 24}, {10000, 24}, {-4500, -24}, {2147483647, 24}, {-2147483647 - 1, -24}};
   for (const auto& c : cases) EXPECT_EQ(PointsToImps(c.points), c.imps) << c.points;
 }

@@ -151,7 +151,8 @@ TEST(Document, ARefusedCommandShowsTheErrorTextAndKeepsTheRequest) {
       << s.messages.m_Shown[0];
   EXPECT_EQ(doc.m_Request.m_Command, CV_CALL);
   EXPECT_EQ(doc.m_Request.m_Call, BID(1, 4));
-  EXPECT_EQ(StepErrorText(1, 21, 1), "Error: NEED_DEAL_TO_PROCEED,\nExpected: CV_NEXT_DEAL_NORMAL\nState:READY_FOR_ANY_DEAL");
+  EXPECT_EQ(StepErrorText(1, 21, 1),
+            "Error: NEED_DEAL_TO_PROCEED,\nExpected: CV_NEXT_DEAL_NORMAL\nState:READY_FOR_ANY_DEAL");
   EXPECT_EQ(StepErrorText(-1, 99, 99), "Error: ,\nExpected: \nState:");
 }
 

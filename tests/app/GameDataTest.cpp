@@ -132,7 +132,11 @@ TEST(GameData, OutOfRangeAndUnsafeValuesKeepTheirDefaultsAndTheRestLoads) {
 }
 
 TEST(GameData, DealKindsFollowTheDealSource) {
-  struct Case { int source; bool newStyle; int kind; };
+  struct Case {
+    int source;
+    bool newStyle;
+    int kind;
+  };
   const Case cases[] = {{0, false, 0}, {1, false, 1}, {4, false, 4}, {5, false, 1}, {6, false, 1},
                         {7, false, 5}, {1, true, 7},  {0, true, 0},  {7, true, 11}};
   for (const auto& c : cases) {
@@ -286,8 +290,10 @@ TEST(GameData, TournamentAndPracticeModesSaveSettingsButNotStatistics) {
 }
 
 TEST(ProfileNames, UnsafeNamesAreRefusedAndTypedNamesCleaned) {
-  for (const char* bad : {"", "..", "../x", "a/b", "a\\b", "x\tz", "up..there"}) EXPECT_FALSE(IsSafeProfileName(bad)) << bad;
-  for (const char* good : {"Acol", "Std Am with Strong Two Bids", "My.profile", "Élan"}) EXPECT_TRUE(IsSafeProfileName(good)) << good;
+  for (const char* bad : {"", "..", "../x", "a/b", "a\\b", "x\tz", "up..there"})
+    EXPECT_FALSE(IsSafeProfileName(bad)) << bad;
+  for (const char* good : {"Acol", "Std Am with Strong Two Bids", "My.profile", "Élan"})
+    EXPECT_TRUE(IsSafeProfileName(good)) << good;
   EXPECT_EQ(CleanProfileName("a/b:c*d?e\"f<g>h|i\\j"), "a-b-c-d-e-f-g-h-i-j");
   EXPECT_EQ(CleanProfileName("../up"), "---up");
   EXPECT_TRUE(IsSafeProfileName(CleanProfileName("..\x01..")));

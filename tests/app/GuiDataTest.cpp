@@ -39,7 +39,9 @@ TEST(GuiData, AFreshStoreOnAWideScreenGivesTheDefaults) {
 }
 
 TEST(GuiData, TheImageSetFollowsTheScreenWidth) {
-  struct Case { int width, scale; };
+  struct Case {
+    int width, scale;
+  };
   for (const Case& c : {Case{1600, 4}, Case{1599, 3}, Case{1025, 3}, Case{1024, 2}, Case{801, 2}, Case{800, 1}}) {
     GuiShell s;
     s.context.m_ScreenWidth = c.width;
@@ -139,7 +141,12 @@ TEST(HandVisibility, FollowsWhoPlaysAndTheStateOfPlay) {
   VisibilityShell v;
   const std::array<bool, 4> south{false, false, true, false};
   const std::array<bool, 4> northSouth{true, false, true, false};
-  struct Case { const char* what; std::array<bool, 4> humans; int declarer, state; const char* want; };
+  struct Case {
+    const char* what;
+    std::array<bool, 4> humans;
+    int declarer, state;
+    const char* want;
+  };
   const Case cases[] = {
       {"auction, South alone", south, 4, 3, "--S-"},
       {"South dummy at the opening lead", south, 0, START_OF_CARDPLAY, "--S-"},

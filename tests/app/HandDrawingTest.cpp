@@ -55,7 +55,8 @@ void expectHitTestsAgreeWithThePaint(TableView& t, const std::string& what) {
           ++changed;
           sCard hit;
           if (!t.view.mCardAtPoint(x, y, hit) || hit != c) {
-            if (wrong++ < 3) ADD_FAILURE() << what << " at " << x << "," << y << " hit " << hit.m_suit << "/" << hit.m_mask;
+            if (wrong++ < 3)
+              ADD_FAILURE() << what << " at " << x << "," << y << " hit " << hit.m_suit << "/" << hit.m_mask;
           }
         }
       EXPECT_GT(changed, 0) << what << ": seat " << seat << " card " << c.m_suit << "/" << c.m_mask << " not visible";

@@ -11,8 +11,9 @@ namespace {
 
 // A finished-looking table: a fixed deal dealt, with a contract and some play recorded.
 CTableSupervisor tableWithDeal(int rotate) {
-  CTableSupervisor t(sDealSpecification(0), 4, CFixedLenVecPlayer4<bool>(true), CFixedLenVecPartnership2<sPairProfile>(),
-                     0, 0, false, CFixedLenVecPlayer4<bool>(false), true, nullptr);
+  CTableSupervisor t(sDealSpecification(0), 4, CFixedLenVecPlayer4<bool>(true),
+                     CFixedLenVecPartnership2<sPairProfile>(), 0, 0, false, CFixedLenVecPlayer4<bool>(false), true,
+                     nullptr);
   CDeal d;
   for (int u = 0; u < 4; ++u)
     for (int r = 0; r < 13; ++r) d.mAddCard((r + u + rotate) % 4, sCard{u, 1 << (12 - r)});
@@ -117,7 +118,11 @@ TEST(MatchDealList, DamagedFilesAreRefusedWithTheirCodes) {
   MatchShell s;
   ASSERT_EQ(s.twoByThree().mSave(s.path()), 0);
   const std::string good = apptest::readFile(s.path());
-  struct Case { const char* what; std::string text; int want; };
+  struct Case {
+    const char* what;
+    std::string text;
+    int want;
+  };
   std::string noFinalLineFeed = good;
   noFinalLineFeed.pop_back();
   std::string noCommentary = good.substr(0, good.rfind('\n', good.size() - 2) + 1);
@@ -179,8 +184,9 @@ TEST(DealLibrary, RecordsRoundTripAndDamageIsRefused) {
   apptest::writeFile(file, bytes + "x");
   EXPECT_EQ(DealLibraryAppendRecord(a, file), DEAL_LIBRARY_DAMAGED);
   sDealRecord none;
-  CTableSupervisor empty(sDealSpecification(0), 4, CFixedLenVecPlayer4<bool>(true), CFixedLenVecPartnership2<sPairProfile>(),
-                         0, 0, false, CFixedLenVecPlayer4<bool>(false), true, nullptr);
+  CTableSupervisor empty(sDealSpecification(0), 4, CFixedLenVecPlayer4<bool>(true),
+                         CFixedLenVecPartnership2<sPairProfile>(), 0, 0, false, CFixedLenVecPlayer4<bool>(false), true,
+                         nullptr);
   EXPECT_EQ(DealLibraryStoreDeal(none, empty), DEAL_LIBRARY_NOT_VALID);
 }
 

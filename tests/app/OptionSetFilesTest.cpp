@@ -129,7 +129,8 @@ TEST(OptionSetFiles, FailuresShowTheirMessagesAndKeepWhatWasRead) {
   s.messages.m_Shown.clear();
   EXPECT_FALSE(s.g->mReadFromFile(s.path()));
   EXPECT_FALSE(s.gui->mReadFromFile(s.path()));
-  EXPECT_EQ(s.messages.m_Shown, (std::vector<std::string>{"Wrong version in options file!", "Wrong version in options file!"}));
+  EXPECT_EQ(s.messages.m_Shown,
+            (std::vector<std::string>{"Wrong version in options file!", "Wrong version in options file!"}));
 
   // A file that ends after line 40: the display values up to the delay are read, then the error.
   s.gui->m_SoundHints = true;

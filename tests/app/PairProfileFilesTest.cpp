@@ -37,7 +37,8 @@ struct ProfileShell : apptest::Shell {
     work.m_levels.m_openingLeadLevel = 2;
     for (int t = 0; t < 12; ++t) work.m_levels.m_aPlayLevelPerTrick[t] = t % 4;
     work.m_doubleDummyCardplay = true;
-    work.m_biddingConventions.mSetConvention(ConvSlot::POINT_COUNTING_METHOD, ConvValue::LONG_SUIT_POINT_COUNT + 3, true);
+    work.m_biddingConventions.mSetConvention(ConvSlot::POINT_COUNTING_METHOD, ConvValue::LONG_SUIT_POINT_COUNT + 3,
+                                             true);
     work.m_randomCalls = true;
     work.m_specialCode = 77;
     work.m_trace = true;
@@ -74,11 +75,13 @@ TEST(PairProfileFiles, AProfileAndItsSideFileRoundTripEveryField) {
   EXPECT_EQ(s.work.m_specialCode, 0);
   EXPECT_FALSE(s.work.m_trace);
   // The point-counting method travels only in the side file: East-West's file is made fresh.
-  EXPECT_EQ(s.work.m_biddingConventions.m_aSlotValues[ConvSlot::POINT_COUNTING_METHOD], ConvValue::LONG_SUIT_POINT_COUNT + 3);
+  EXPECT_EQ(s.work.m_biddingConventions.m_aSlotValues[ConvSlot::POINT_COUNTING_METHOD],
+            ConvValue::LONG_SUIT_POINT_COUNT + 3);
   EXPECT_EQ(apptest::readFile(s.profileFolder() + "Mine.kvp").find("POINT_COUNTING_METHOD"), std::string::npos);
   ASSERT_TRUE(s.g->mLoadPairProfile("Mine", 1, false));
   EXPECT_TRUE(FileExists(s.profileFolder() + "Mine-ew.kvl"));
-  EXPECT_EQ(s.work.m_biddingConventions.m_aSlotValues[ConvSlot::POINT_COUNTING_METHOD], ConvValue::SHORT_SUIT_POINT_COUNT);
+  EXPECT_EQ(s.work.m_biddingConventions.m_aSlotValues[ConvSlot::POINT_COUNTING_METHOD],
+            ConvValue::SHORT_SUIT_POINT_COUNT);
   EXPECT_FALSE(s.work.m_doubleDummyCardplay);
 }
 
@@ -102,7 +105,8 @@ TEST(PairProfileFiles, TheShippedProfileWinsOverAUserProfileOfTheSameName) {
   ASSERT_TRUE(s.g->mLoadPairProfile("Acol", 0, false));
   s.work.m_overcallingRiskiness = 2;
   // The user's copy of a read-only default cannot be written under that name.
-  apptest::writeFile(s.profileFolder() + "Acol.kvp", apptest::readFile(s.context.m_ProgramFolder + "PairProfiles/Acol.kvp"));
+  apptest::writeFile(s.profileFolder() + "Acol.kvp",
+                     apptest::readFile(s.context.m_ProgramFolder + "PairProfiles/Acol.kvp"));
   ASSERT_TRUE(s.g->mLoadPairProfile("Acol", 0, false));
   EXPECT_EQ(s.work.m_overcallingRiskiness, 0);
 }
@@ -118,8 +122,10 @@ TEST(PairProfileFiles, LoadFailuresShowTheirMessagesAndLeaveTheWorkingProfile) {
   const Case cases[] = {
       {"rest-of-profile marker missing", "#START_REST_OF_PROFILE", "#START_SOMETHING", false, kReadError},
       {"value lines missing", "#END_REST_OF_PROFILE", "", false, kReadError},
-      {"conventions in error", "#START_BIDDING_CONVENTIONS\r\n", "#START_BIDDING_CONVENTIONS\r\nBIDDING_SYSTEM\tNO_SUCH_VALUE\r\n", true,
-       "The Convention Card you are trying to load contains an error.\n\nThe default convention card is going to be loaded instead."},
+      {"conventions in error", "#START_BIDDING_CONVENTIONS\r\n",
+       "#START_BIDDING_CONVENTIONS\r\nBIDDING_SYSTEM\tNO_SUCH_VALUE\r\n", true,
+       "The Convention Card you are trying to load contains an error.\n\nThe default convention card is going to be "
+       "loaded instead."},
       {"new signals missing", "#START_NEW_SIGNALS", "#NO_NEW_SIGNALS", true, nullptr},
       {"new signals unreadable", "090721\t; signal choices file version", "123\t; signal choices file version", true,
        "Error reading new signals!"},

@@ -80,9 +80,7 @@ TEST(TavikApp, StartUpRunsItsStepsInOrder) {
     return true;
   };
   hooks.m_RunNewsCheck = [&] { steps.push_back("news"); };
-  hooks.m_PlayWelcomeSound = [&] {
-    steps.push_back(window.isVisible() ? "welcome after show" : "welcome");
-  };
+  hooks.m_PlayWelcomeSound = [&] { steps.push_back(window.isVisible() ? "welcome after show" : "welcome"); };
   hooks.m_PostCommand = [&](int c) { steps.push_back("post " + std::to_string(c)); };
   // 1 January 2000 plus 9000 days: a tenth day.
   hooks.m_Now = [] { return std::time_t(86400) * (10957 + 9000) + 3600; };
@@ -132,9 +130,10 @@ TEST(SoundOutput, SilentWithoutAFileOrADevice) {
 
 TEST(Sounds, EveryNamedFileIsInstalled) {
   const std::string root = guitest::assetFolder() + "Sounds/";
-  std::vector<std::string> names = {"Bids/pass.wav", "Bids/double.wav", "Bids/redouble.wav", "hints/hint-1.wav",
-                                    "hints/hint-2.wav", "hints/hint-3.wav", "Welcome/welcome-1.wav",
-                                    "Clicks/click_1.wav", "Clicks/Ping.wav", "Clicks/Pop.wav", "Clicks/Tink.wav"};
+  std::vector<std::string> names = {"Bids/pass.wav",         "Bids/double.wav",    "Bids/redouble.wav",
+                                    "hints/hint-1.wav",      "hints/hint-2.wav",   "hints/hint-3.wav",
+                                    "Welcome/welcome-1.wav", "Clicks/click_1.wav", "Clicks/Ping.wav",
+                                    "Clicks/Pop.wav",        "Clicks/Tink.wav"};
   for (int i = 1; i <= 3; ++i) {
     names.push_back("Goodbye/bye-" + std::to_string(i) + ".wav");
     names.push_back("Approvals/congr-" + std::to_string(i) + ".wav");
@@ -143,7 +142,8 @@ TEST(Sounds, EveryNamedFileIsInstalled) {
   for (int level = 1; level <= 7; ++level)
     for (const char* s : strains) names.push_back("Bids/" + std::to_string(level) + "-" + s + ".wav");
   for (int suit = 0; suit < 4; ++suit)
-    for (char r : std::string("23456789TJQKA")) names.push_back(std::string("Cards/") + r + "-of-" + strains[suit] + ".wav");
+    for (char r : std::string("23456789TJQKA"))
+      names.push_back(std::string("Cards/") + r + "-of-" + strains[suit] + ".wav");
   EXPECT_EQ(names.size(), 104u);
   for (const auto& n : names) {
     QFile f(QString::fromStdString(root + n));

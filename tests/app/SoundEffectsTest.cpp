@@ -28,12 +28,17 @@ struct SoundShell : apptest::Shell {
   }
   CSoundPlayer& player() { return doc->m_SoundPlayer; }
   sGuiData& gui() { return *doc->m_pGuiData; }
-  std::pair<std::string, bool> last() { return sink->played.empty() ? std::pair<std::string, bool>{"", false} : sink->played.back(); }
+  std::pair<std::string, bool> last() {
+    return sink->played.empty() ? std::pair<std::string, bool>{"", false} : sink->played.back();
+  }
 };
 
 TEST(SoundEffects, CallsAndCardsNameTheirFilesAndWait) {
   SoundShell s;
-  struct Case { TCall call; const char* file; };
+  struct Case {
+    TCall call;
+    const char* file;
+  };
   for (const Case& c : {Case{PASS, "pass.wav"}, Case{DOUBLE, "double.wav"}, Case{REDOUBLE, "redouble.wav"},
                         Case{BID(3, 4), "3-NT.wav"}, Case{BID(7, 4), "7-NT.wav"}, Case{BID(1, 0), "1-C.wav"}}) {
     s.player().mPlayBidSound(c.call);

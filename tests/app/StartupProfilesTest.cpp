@@ -32,7 +32,11 @@ TEST(PlayerPicturePath, FolderBySizeAndFacesAndNameByIndex) {
   StartupShell s;
   sGuiData& g = *s.doc->m_pGuiData;
   g.m_ProgramFolder = "/prog/";
-  struct Case { int scale, faces, index; bool generic; const char* want; };
+  struct Case {
+    int scale, faces, index;
+    bool generic;
+    const char* want;
+  };
   const Case cases[] = {
       {4, 1, 1, false, "/prog/images/1600/profiles/nerup.bmp"},
       {3, 7, 14, false, "/prog/images/1280/profilesy/velan.bmp"},

@@ -37,15 +37,12 @@ TEST(TableLayout, ImageSetAndCardSizeFollowTheWindow) {
   const LayoutCase cases[] = {
       {1280, 1000, 3, 1632, -176, 3},  // the width must exceed 1280 for the largest set
       {1281, 961, 3, 1632, -175, 3},   // the largest set's buttons would not fit: one set smaller
-      {1400, 1200, 4, 1920, -260, 3},
-      {1200, 790, 2, 1228, -14, 3},    // card size: first pair of the second rule
-      {1400, 760, 2, 1228, 86, 3},     // second pair
-      {1000, 640, 1, 960, 20, 2},      // the second set's lowest buttons would be cut off
-      {1228, 828, 2, 1228, 0, 3},      // a 1228 x 900 window under its bars
-      {1000, 700, 2, 1228, -114, 2},
-      {1150, 600, 1, 960, 95, 2},
-      {1000, 600, 1, 960, 20, 1},
-      {1600, 900, 3, 1632, -16, 4},
+      {1400, 1200, 4, 1920, -260, 3}, {1200, 790, 2, 1228, -14, 3},  // card size: first pair of the second rule
+      {1400, 760, 2, 1228, 86, 3},                                   // second pair
+      {1000, 640, 1, 960, 20, 2},                                    // the second set's lowest buttons would be cut off
+      {1228, 828, 2, 1228, 0, 3},                                    // a 1228 x 900 window under its bars
+      {1000, 700, 2, 1228, -114, 2},  {1150, 600, 1, 960, 95, 2},
+      {1000, 600, 1, 960, 20, 1},     {1600, 900, 3, 1632, -16, 4},
   };
   for (const auto& c : cases) {
     Graphics t;
@@ -63,11 +60,9 @@ TEST(TableLayout, SpacingByCardSizeAndStyle) {
     int vs, hs, ro, gap, panel;
   };
   const Case cases[] = {
-      {2, 1600, 900, 25, 20, 130, 18, 240}, {2, 1200, 790, 25, 20, 130, 14, 200},
-      {2, 1000, 640, 22, 16, 108, 10, 160}, {2, 900, 600, 16, 13, 70, 10, 120},
-      {1, 900, 600, 15, 12, 60, 8, 120},    // English at the smallest size
-      {6, 1600, 900, 15, 12, 60, 8, 240},   {7, 1200, 790, 32, 55, 1, 25, 200},
-      {7, 900, 600, 20, 36, 1, 16, 120},
+      {2, 1600, 900, 25, 20, 130, 18, 240}, {2, 1200, 790, 25, 20, 130, 14, 200}, {2, 1000, 640, 22, 16, 108, 10, 160},
+      {2, 900, 600, 16, 13, 70, 10, 120},   {1, 900, 600, 15, 12, 60, 8, 120},  // English at the smallest size
+      {6, 1600, 900, 15, 12, 60, 8, 240},   {7, 1200, 790, 32, 55, 1, 25, 200},   {7, 900, 600, 20, 36, 1, 16, 120},
   };
   for (const auto& c : cases) {
     Graphics t(guitest::assetFolder(), c.faces);
@@ -163,8 +158,10 @@ TEST(TableGraphics, SuitOrderPutsTrumpsFirstAndAlternatesColours) {
     TCall contract;
     std::array<int, 4> order;
   };
-  const Case cases[] = {{BID(1, CLUBS), {0, 2, 3, 1}},    {BID(2, DIAMONDS), {1, 3, 2, 0}},
-                        {BID(3, HEARTS), {2, 3, 1, 0}},   {BID(4, SPADES), {3, 2, 0, 1}},
+  const Case cases[] = {{BID(1, CLUBS), {0, 2, 3, 1}},
+                        {BID(2, DIAMONDS), {1, 3, 2, 0}},
+                        {BID(3, HEARTS), {2, 3, 1, 0}},
+                        {BID(4, SPADES), {3, 2, 0, 1}},
                         {BID(3, NOTRUMP), {3, 2, 0, 1}}};
   for (const auto& c : cases) {
     t.g.mSetSuitOrder(false, c.contract);

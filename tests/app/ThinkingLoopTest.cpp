@@ -50,7 +50,8 @@ TEST(ThinkingLoop, ALongStepShowsTheBarAndTheButtonAtItsPass) {
     sThinkingKind kind;
     bool allowed;
   };
-  for (const Case& c : {Case{{20, 24, "Play Now!"}, true}, Case{{40, 44, "Bid Now!"}, true}, Case{{20, 24, "Play Now!"}, false}}) {
+  for (const Case& c :
+       {Case{{20, 24, "Play Now!"}, true}, Case{{40, 44, "Bid Now!"}, true}, Case{{20, 24, "Play Now!"}, false}}) {
     Loop l;
     l.allowed = c.allowed;
     int barAt = -1;

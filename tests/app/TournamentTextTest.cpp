@@ -6,7 +6,11 @@ namespace {
 
 constexpr int kFrench = 1, kGerman = 2, kSpanish = 3;
 
-struct Case { int kind, language; const char* english; const char* want; };
+struct Case {
+  int kind, language;
+  const char* english;
+  const char* want;
+};
 
 TEST(TournamentText, TheExamplesOfTheRules) {
   const Case cases[] = {
@@ -54,9 +58,8 @@ TEST(TournamentText, TheExamplesOfTheRules) {
 }
 
 TEST(TournamentText, OtherKindsLanguagesAndEmptyTextsStayAsTheyAre) {
-  for (const auto& [kind, language, text] :
-       {std::tuple{0, kFrench, "Open Pairs"}, std::tuple{4, kGerman, "Open Pairs"}, std::tuple{3, 0, "Open Pairs"},
-        std::tuple{3, kFrench, ""}}) {
+  for (const auto& [kind, language, text] : {std::tuple{0, kFrench, "Open Pairs"}, std::tuple{4, kGerman, "Open Pairs"},
+                                             std::tuple{3, 0, "Open Pairs"}, std::tuple{3, kFrench, ""}}) {
     std::string t = text;
     TranslateTournamentText(kind, t, language);
     EXPECT_EQ(t, text) << kind << "/" << language;

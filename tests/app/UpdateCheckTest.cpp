@@ -39,9 +39,9 @@ TEST(UpdateCheck, VersionReplies) {
     const char* local;
     bool newer;
   };
-  const Case cases[] = {{"290001\r\n", "290000", true}, {"290000", "290000", false}, {"300001", "290000", false},
-                        {"29", "290000", false},        {"  290100  ", "290099", true}, {"289999", "290000", false},
-                        {"290000", "", true},           {"2900", "", false}};
+  const Case cases[] = {
+      {"290001\r\n", "290000", true}, {"290000", "290000", false}, {"300001", "290000", false}, {"29", "290000", false},
+      {"  290100  ", "290099", true}, {"289999", "290000", false}, {"290000", "", true},        {"2900", "", false}};
   for (const Case& c : cases) EXPECT_EQ(IsNewerVersion(c.reply, c.local), c.newer) << c.reply << " / " << c.local;
 }
 
@@ -81,8 +81,8 @@ TEST(UpdateCheck, AskingTheServer) {
     Check c(nullptr);
     c.server.reply = "290001";
     EXPECT_FALSE(CheckForUpdate(c.check));
-    EXPECT_EQ(c.messages.m_Shown, std::vector<std::string>{
-                                      "Can not read local version from registry. Can not proceed. Exiting."});
+    EXPECT_EQ(c.messages.m_Shown,
+              std::vector<std::string>{"Can not read local version from registry. Can not proceed. Exiting."});
   }
   {
     // Without a network the checks say nothing and find nothing.

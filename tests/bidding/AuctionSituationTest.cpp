@@ -113,7 +113,7 @@ struct DeclarerCase {
 
 TEST(AuctionAnalysis, LikelyDeclarerIsTheFirstOfTheSideToBidTheStrain) {
   const DeclarerCase cases[] = {
-      {{"1H", "2C", "2H"}, NORTH},             // last bid 2H by South; North bid hearts first
+      {{"1H", "2C", "2H"}, NORTH},            // last bid 2H by South; North bid hearts first
       {{"1C", "P", "1H", "P", "2H"}, SOUTH},  // last bid 2H by North; South bid hearts first
       {{"1NT", "P", "3NT"}, NORTH},
       {{"1S", "2H"}, EAST},

@@ -49,11 +49,14 @@ struct HoldingCase {
 
 TEST(HandEvaluation, PerSuitValuesOfOneHolding) {
   const HoldingCase cases[] = {
-      {"AKQ", 6, 6, 3},  {"AK2", 4, 4, 3},    {"A92", 2, 2, 2}, {"KJ4", 1, 1, 2},    {"A2", 2, 2, 2},
-      {"K", 0, 0, 0},    {"AKQJ2", 10, 6, 3}, {"-", 0, 0, 0},   {"AKQJT98765432", 26, 6, 3},
-      {"A", 2, 2, 2},    {"AJ72", 2, 2, 3},   {"KQ2", 2, 2, 3}, {"K7", 1, 1, 2},     {"AK4", 4, 4, 3},
-      {"AQ3", 3, 3, 3},  {"Q7", 0, 0, 1},     {"J7", 0, 0, 0},  {"AJ9", 2, 2, 3},    {"AJ8", 2, 2, 2},
-      {"KJ9", 1, 1, 3},  {"732", 0, 0, 0},    {"J72", 0, 0, 1}, {"7432", 0, 0, 1},   {"QT82", 0, 0, 3},
+      {"AKQ", 6, 6, 3},    {"AK2", 4, 4, 3},  {"A92", 2, 2, 2},
+      {"KJ4", 1, 1, 2},    {"A2", 2, 2, 2},   {"K", 0, 0, 0},
+      {"AKQJ2", 10, 6, 3}, {"-", 0, 0, 0},    {"AKQJT98765432", 26, 6, 3},
+      {"A", 2, 2, 2},      {"AJ72", 2, 2, 3}, {"KQ2", 2, 2, 3},
+      {"K7", 1, 1, 2},     {"AK4", 4, 4, 3},  {"AQ3", 3, 3, 3},
+      {"Q7", 0, 0, 1},     {"J7", 0, 0, 0},   {"AJ9", 2, 2, 3},
+      {"AJ8", 2, 2, 2},    {"KJ9", 1, 1, 3},  {"732", 0, 0, 0},
+      {"J72", 0, 0, 1},    {"7432", 0, 0, 1}, {"QT82", 0, 0, 3},
       {"JT72", 0, 0, 2},
   };
   for (const HoldingCase& c : cases) {
@@ -117,14 +120,14 @@ struct DistributionCase {
 TEST(HandEvaluation, DistributionPointsByCountingMethod) {
   using namespace ConvValue;
   const DistributionCase cases[] = {
-      {SHORT_SUIT_POINT_COUNT, "-", 3},      {SHORT_SUIT_POINT_COUNT, "A", 2},
-      {SHORT_SUIT_POINT_COUNT, "K", 1},      {SHORT_SUIT_POINT_COUNT, "QJ", 0},
-      {SHORT_SUIT_POINT_COUNT, "KQ", 1},     {SHORT_SUIT_POINT_COUNT, "5432", 0},
-      {LA_MAJEURE_POINT_COUNT, "K", 0},      {LA_MAJEURE_POINT_COUNT, "8765432", 2},
-      {LA_MAJEURE_POINT_COUNT, "2", 2},      {LONG_SUIT_POINT_COUNT, "98765432", 4},
-      {LONG_SUIT_POINT_COUNT, "AK432", 1},   {FORUM_D_POINT_COUNT, "K", -1},
-      {FORUM_D_POINT_COUNT, "KJ", -1},       {FORUM_D_POINT_COUNT, "T8765", 0},
-      {FORUM_D_POINT_COUNT, "J8765", 1},     {FORUM_D_POINT_COUNT, "AT9654", 3},
+      {SHORT_SUIT_POINT_COUNT, "-", 3},    {SHORT_SUIT_POINT_COUNT, "A", 2},
+      {SHORT_SUIT_POINT_COUNT, "K", 1},    {SHORT_SUIT_POINT_COUNT, "QJ", 0},
+      {SHORT_SUIT_POINT_COUNT, "KQ", 1},   {SHORT_SUIT_POINT_COUNT, "5432", 0},
+      {LA_MAJEURE_POINT_COUNT, "K", 0},    {LA_MAJEURE_POINT_COUNT, "8765432", 2},
+      {LA_MAJEURE_POINT_COUNT, "2", 2},    {LONG_SUIT_POINT_COUNT, "98765432", 4},
+      {LONG_SUIT_POINT_COUNT, "AK432", 1}, {FORUM_D_POINT_COUNT, "K", -1},
+      {FORUM_D_POINT_COUNT, "KJ", -1},     {FORUM_D_POINT_COUNT, "T8765", 0},
+      {FORUM_D_POINT_COUNT, "J8765", 1},   {FORUM_D_POINT_COUNT, "AT9654", 3},
   };
   for (const DistributionCase& c : cases) {
     CAuctionBench bench;

@@ -138,11 +138,10 @@ class CAuctionBench {
   // Built only (no relative seats, analysis or evaluation).
   std::unique_ptr<CBiddingSituation> Unprepared(const std::string& hand, int me = -1) {
     m_hand = ParseHand(hand);
-    return std::make_unique<CBiddingSituation>(me < 0 ? SeatOnTurn() : me, m_dealer, &m_vulnerability, &m_partScores,
-                                               &m_callView, m_count, m_lowestLegalBid, m_lastBid, m_lastBidder,
-                                               m_doubleAllowed, m_redoubleAllowed, &m_doubling, &m_scoreMethod,
-                                               &m_profiles, &m_hand, &m_alternatives, &m_shown, &m_infoView,
-                                               &m_meaningView, &m_exchange);
+    return std::make_unique<CBiddingSituation>(
+        me < 0 ? SeatOnTurn() : me, m_dealer, &m_vulnerability, &m_partScores, &m_callView, m_count, m_lowestLegalBid,
+        m_lastBid, m_lastBidder, m_doubleAllowed, m_redoubleAllowed, &m_doubling, &m_scoreMethod, &m_profiles, &m_hand,
+        &m_alternatives, &m_shown, &m_infoView, &m_meaningView, &m_exchange);
   }
 
   int SeatOnTurn() const { return (m_dealer + m_count) % 4; }

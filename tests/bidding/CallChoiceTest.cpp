@@ -18,8 +18,8 @@ TEST(RandomCalls, TheGeneratorsSequenceFromItsStartState) {
   auto s = empty.Unprepared(kHand);
   std::vector<TCall> calls;
   for (int i = 0; i < 8; ++i) calls.push_back(s->mChooseRandomCall());
-  const std::vector<TCall> want = {ParseCall("2C"), ParseCall("1S"), PASS, PASS, PASS, ParseCall("7H"),
-                                   ParseCall("1D"), PASS};
+  const std::vector<TCall> want = {ParseCall("2C"), ParseCall("1S"), PASS, PASS, PASS,
+                                   ParseCall("7H"), ParseCall("1D"), PASS};
   EXPECT_EQ(calls, want);
 
   ResetRandomCallGeneratorForTesting(1);

@@ -58,8 +58,8 @@ class CallJudgingTest : public ::testing::Test {
     Tricks([byCall](const sPlayOutRequest& r, int) { return byCall.at(r.m_Call); });
   }
 
-  std::pair<TCall, int> Judge(const std::vector<sCandidate>& list, TCall defaultCall = NO_CALL,
-                              bool sacrifice = false, int me = SOUTH) {
+  std::pair<TCall, int> Judge(const std::vector<sCandidate>& list, TCall defaultCall = NO_CALL, bool sacrifice = false,
+                              int me = SOUTH) {
     std::vector<int> calls, declarers, doubled, redoubled;
     for (const sCandidate& c : list) {
       calls.push_back(c.call);
@@ -205,7 +205,8 @@ TEST_F(CallJudgingTest, ImpsAndMatchpointsCanChooseDifferently) {
   for (const sCase& c : cases) {
     m_count.clear();
     m_bench.m_scoreMethod = c.scoreMethod;
-    m_bench.Card(NORTH_SOUTH).m_aSlotValues[ConvSlot::FORCE_MATCHPOINT_MODE] = c.forceMatchpoints ? ConvValue::IS_ON : 0;
+    m_bench.Card(NORTH_SOUTH).m_aSlotValues[ConvSlot::FORCE_MATCHPOINT_MODE] =
+        c.forceMatchpoints ? ConvValue::IS_ON : 0;
     Tricks([](const sPlayOutRequest& r, int n) {
       if (r.m_Call == BID(2, SPADES)) return 8;
       return n % 20 < 9 ? 10 : 9;
@@ -307,7 +308,11 @@ TEST_F(CallJudgingTest, ThePostComputeCheckReachesTheJudging) {
 }
 
 TEST_F(CallJudgingTest, FixedSizeEntryPointsJudgeTheirCandidatesInOrder) {
-  FixedTricks({{BID(2, SPADES), 8}, {BID(3, SPADES), 8}, {k4S, 10}, {BID(5, SPADES), 10}, {BID(6, SPADES), 10},
+  FixedTricks({{BID(2, SPADES), 8},
+               {BID(3, SPADES), 8},
+               {k4S, 10},
+               {BID(5, SPADES), 10},
+               {BID(6, SPADES), 10},
                {BID(7, SPADES), 10}});
   m_situation = m_bench.Situation(kSouthHand, SOUTH);
   CBiddingSituation& s = *m_situation;
@@ -315,14 +320,14 @@ TEST_F(CallJudgingTest, FixedSizeEntryPointsJudgeTheirCandidatesInOrder) {
   const int z = 0;
   EXPECT_EQ(s.mJudgeTwoCalls(&m_codes, BID(2, SPADES), N, z, z, k4S, N, z, z, NO_CALL), k4S);
   EXPECT_EQ(s.mJudgeThreeCalls(&m_codes, k4S, N, z, z, BID(2, SPADES), N, z, z, BID(3, SPADES), N, z, z, NO_CALL), k4S);
-  EXPECT_EQ(s.mJudgeFourCalls(&m_codes, BID(2, SPADES), N, z, z, BID(3, SPADES), N, z, z, BID(5, SPADES), N, z, z,
-                              k4S, N, z, z, NO_CALL),
+  EXPECT_EQ(s.mJudgeFourCalls(&m_codes, BID(2, SPADES), N, z, z, BID(3, SPADES), N, z, z, BID(5, SPADES), N, z, z, k4S,
+                              N, z, z, NO_CALL),
             k4S);
-  EXPECT_EQ(s.mJudgeFiveCalls(&m_codes, BID(2, SPADES), N, z, z, k4S, N, z, z, BID(3, SPADES), N, z, z,
-                              BID(5, SPADES), N, z, z, BID(6, SPADES), N, z, z, NO_CALL),
+  EXPECT_EQ(s.mJudgeFiveCalls(&m_codes, BID(2, SPADES), N, z, z, k4S, N, z, z, BID(3, SPADES), N, z, z, BID(5, SPADES),
+                              N, z, z, BID(6, SPADES), N, z, z, NO_CALL),
             k4S);
-  EXPECT_EQ(s.mJudgeSixCalls(&m_codes, BID(7, SPADES), N, z, z, BID(2, SPADES), N, z, z, k4S, N, z, z,
-                             BID(3, SPADES), N, z, z, BID(5, SPADES), N, z, z, BID(6, SPADES), N, z, z, NO_CALL),
+  EXPECT_EQ(s.mJudgeSixCalls(&m_codes, BID(7, SPADES), N, z, z, BID(2, SPADES), N, z, z, k4S, N, z, z, BID(3, SPADES),
+                             N, z, z, BID(5, SPADES), N, z, z, BID(6, SPADES), N, z, z, NO_CALL),
             k4S);
   EXPECT_EQ(s.mJudgeCallList(&m_codes, {BID(2, SPADES), k4S}, {N, N}, {0, 0}, {0, 0}, NO_CALL, false), k4S);
 }

@@ -219,7 +219,8 @@ TEST(ChartGraphCheck, EveryRegisteredChartPasses) {
 
 std::vector<std::string> PriorityOrder() {
   std::vector<std::string> ids;
-  for (const CComputeChart* c = CComputeChart::mFirstByPriority(); c; c = c->mNextByPriority()) ids.push_back(c->mGetName());
+  for (const CComputeChart* c = CComputeChart::mFirstByPriority(); c; c = c->mNextByPriority())
+    ids.push_back(c->mGetName());
   return ids;
 }
 std::vector<int> InterpOrder() {
@@ -490,8 +491,7 @@ TEST(ChartGraphCheck, TargetsArePendingUntilRegisteredAndTyposAreFaults) {
   const ChartDefinition<TestContext, TestCompute> typoChart{"Typo", NeverApplies, InterpretAsNatural, typoGraph};
   TChartPair<TestContext, TestCompute> typoPair(typoChart, Keys(20, 20, "Typo"));
   report = CheckChartGraphs();
-  EXPECT_EQ(report.m_faults,
-            std::vector<std::string>{"Typo: switch to Lebn, which is not in the table of charts"});
+  EXPECT_EQ(report.m_faults, std::vector<std::string>{"Typo: switch to Lebn, which is not in the table of charts"});
   EXPECT_EQ(CheckAllChartGraphs(), report.m_faults);
 }
 
@@ -499,9 +499,8 @@ TEST(ChartGraphCheck, SwitchLoopsBetweenChartsAreListed) {
   // Leben -> Stayman -> Leben, and Stayman -> Stayman.
   const ChartNode<TestCompute> toStayman[] = {{"RootNode", kSwitch, "Stayman"}};
   const ChartGraph<TestCompute> lebenGraph("Leben", toStayman);
-  const ChartNode<TestCompute> toEither[] = {{"RootNode", kDecision, IsStrong, "L", "S"},
-                                             {"L", kSwitch, "Leben"},
-                                             {"S", kSwitch, "Stayman"}};
+  const ChartNode<TestCompute> toEither[] = {
+      {"RootNode", kDecision, IsStrong, "L", "S"}, {"L", kSwitch, "Leben"}, {"S", kSwitch, "Stayman"}};
   const ChartGraph<TestCompute> staymanGraph("Stayman", toEither);
   const ChartDefinition<TestContext, TestCompute> leben{"Leben", NeverApplies, InterpretAsNatural, lebenGraph};
   const ChartDefinition<TestContext, TestCompute> stayman{"Stayman", NeverApplies, InterpretAsNatural, staymanGraph};

@@ -104,8 +104,10 @@ TEST(InterpretationCritic, ANaturalNonForcingBidDeniesSupportForPartnersMajor) {
     CAuctionBench bench(NORTH);
     bench.Add("1H").Add("P");
     bench.Shown(NORTH, Lengths(HEARTS, c.partnerHearts));
-    CEngineCallInfo raw =
-        CallInfo(ParseCall("2C")).Code(c.code).Forcing(c.forcing).Meaning(Describe().Length(HEARTS, c.shownHearts, 13).Length(CLUBS, 5, 13).Shows(CLUBS));
+    CEngineCallInfo raw = CallInfo(ParseCall("2C"))
+                              .Code(c.code)
+                              .Forcing(c.forcing)
+                              .Meaning(Describe().Length(HEARTS, c.shownHearts, 13).Length(CLUBS, 5, 13).Shows(CLUBS));
     const CEngineCallInfo r = Criticise(bench, "2C", raw);
     ASSERT_EQ(r.mAlternatives().size(), 1u) << c.name;
     EXPECT_EQ(r.mAlternatives()[0].m_Length[HEARTS].max, c.wantMax) << c.name;

@@ -77,8 +77,7 @@ struct sAuctionCase {
 // set directly.
 const sAuctionCase kAgreeingCases[] = {
     {"nothing shown", [](CAuctionBench&) {}},
-    {"LHO five spades and an opening",
-     [](CAuctionBench& b) { b.Shown(WEST, WithLength(Range(11, 21), SPADES, 5)); }},
+    {"LHO five spades and an opening", [](CAuctionBench& b) { b.Shown(WEST, WithLength(Range(11, 21), SPADES, 5)); }},
     {"partner balanced 15-17",
      [](CAuctionBench& b) {
        CMeaning m = Range(15, 17);
@@ -254,7 +253,8 @@ TEST(JudgeSimulation, KeycardAndTrumpAgreementsHoldInBothModes) {
       for (int i = 0; i < 20; ++i) {
         ASSERT_TRUE(b.Draw()) << c.name;
         ExpectCompleteDeal(b.s->mGetJudgeSimulation(), SOUTH, ParseHand(mine), c.name);
-        EXPECT_TRUE(c.holds(b.s->mGetJudgeSimulation())) << c.name << (patternMode ? " (pattern mode)" : " (random mode)");
+        EXPECT_TRUE(c.holds(b.s->mGetJudgeSimulation()))
+            << c.name << (patternMode ? " (pattern mode)" : " (random mode)");
       }
     }
   }
@@ -342,9 +342,9 @@ TEST(JudgeSimulation, StopperCodes) {
     int code;
   };
   const sCase cases[] = {
-      {"A", 1},     {"K", 0},     {"-", 0},     {"AQ", 3},   {"AJ", 2},    {"K2", 2},    {"Q2", 1},
-      {"J2", 0},    {"AJT", 3},   {"Q32", 2},   {"J32", 1},  {"T32", 0},   {"AJ32", 3},  {"A432", 2},
-      {"AT32", 2},  {"KQT2", 3},  {"KQ32", 2},  {"KJT2", 2}, {"JT32", 2},  {"5432", 1},
+      {"A", 1},    {"K", 0},    {"-", 0},    {"AQ", 3},   {"AJ", 2},   {"K2", 2},   {"Q2", 1},
+      {"J2", 0},   {"AJT", 3},  {"Q32", 2},  {"J32", 1},  {"T32", 0},  {"AJ32", 3}, {"A432", 2},
+      {"AT32", 2}, {"KQT2", 3}, {"KQ32", 2}, {"KJT2", 2}, {"JT32", 2}, {"5432", 1},
   };
   for (const sCase& c : cases) {
     const std::string text = c.holding;

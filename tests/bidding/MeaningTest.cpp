@@ -15,11 +15,8 @@ struct RangeCase {
 const RangeCase kIntersections[] = {
     {{0, 10}, {12, 15}, {10, 10}, 2},  // gap above: the point of a nearest to b
     {{5, 10}, {0, 3}, {5, 5}, 2},      // gap below
-    {{5, 10}, {7, 20}, {7, 10}, 0},
-    {{5, 10}, {6, 8}, {6, 8}, 0},
-    {{5, 10}, {10, 10}, {10, 10}, 0},  // touching
-    {{5, 10}, {11, 11}, {10, 10}, 1},
-    {{0, 37}, {0, 37}, {0, 37}, 0},
+    {{5, 10}, {7, 20}, {7, 10}, 0},   {{5, 10}, {6, 8}, {6, 8}, 0},   {{5, 10}, {10, 10}, {10, 10}, 0},  // touching
+    {{5, 10}, {11, 11}, {10, 10}, 1}, {{0, 37}, {0, 37}, {0, 37}, 0},
 };
 
 TEST(MeaningRanges, IntersectRangeCollapsesAnEmptyResultAndReportsTheGap) {

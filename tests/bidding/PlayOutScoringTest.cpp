@@ -79,8 +79,8 @@ TEST(PlayOut, AGivenOpeningLeadIsPlayedFirst) {
   for (int s = 0; s < 4; ++s)
     for (int bit = 0; bit < 13; ++bit)
       if (deal[EAST].m_holdings[s] & (1 << bit)) {
-        const int tricks = sample.s->mPlayOut(&sample.codes, computerLeads, call, declarer, doubled, redoubled,
-                                              sCard{s, 1 << bit});
+        const int tricks =
+            sample.s->mPlayOut(&sample.codes, computerLeads, call, declarer, doubled, redoubled, sCard{s, 1 << bit});
         EXPECT_GE(tricks, 0);
         EXPECT_LE(tricks, 13);
       }
@@ -95,8 +95,8 @@ TEST(PlayOut, ARealJudgingReturnsOneOfItsCandidates) {
   bench.Profile(NORTH_SOUTH).m_levels.m_biddingLevel = 1;
   auto s = bench.Situation(kSouthHand, SOUTH);
   std::vector<int> codes;
-  const auto result = s->mJudgeCall(&codes, {BID(4, SPADES), BID(3, NOTRUMP), BID(2, SPADES)},
-                                    {NORTH, SOUTH, NORTH}, {0, 0, 0}, {0, 0, 0}, NO_CALL, false);
+  const auto result = s->mJudgeCall(&codes, {BID(4, SPADES), BID(3, NOTRUMP), BID(2, SPADES)}, {NORTH, SOUTH, NORTH},
+                                    {0, 0, 0}, {0, 0, 0}, NO_CALL, false);
   const bool known = result == std::make_pair(BID(4, SPADES), static_cast<int>(NORTH)) ||
                      result == std::make_pair(BID(3, NOTRUMP), static_cast<int>(SOUTH)) ||
                      result == std::make_pair(BID(2, SPADES), static_cast<int>(NORTH));
@@ -113,8 +113,8 @@ TEST(PlayOut, TheUsersStopRequestSurvivesThePlayOuts) {
   auto s = bench.Situation(kSouthHand, SOUTH);
   std::vector<int> codes;
   bench.m_exchange.mRequestStop();
-  const auto result = s->mJudgeCall(&codes, {BID(4, SPADES), BID(3, NOTRUMP)}, {NORTH, SOUTH}, {0, 0}, {0, 0},
-                                    NO_CALL, false);
+  const auto result =
+      s->mJudgeCall(&codes, {BID(4, SPADES), BID(3, NOTRUMP)}, {NORTH, SOUTH}, {0, 0}, {0, 0}, NO_CALL, false);
   EXPECT_TRUE(bench.m_exchange.mIsStopRequested());
   EXPECT_EQ(bench.m_exchange.mReadLatestCallThinking().m_Deals, 1);
   EXPECT_NE(result.second, 4) << "one sample was completed, so a candidate is chosen";
@@ -334,8 +334,8 @@ TEST_F(LeadJudgingTest, TheAllowanceSpreadsTheBudgetOverTheFirstSamples) {
   Judge();
   ASSERT_GE(m_services->m_allowances.size(), 24u);
   // Budget 3000 ms, nothing spent, two candidates: 3000 / ((10 - done) * 2), at most 2400.
-  const long long want[] = {150, 150, 166, 166, 187, 187, 214, 214, 250, 250,
-                            300, 300, 375, 375, 500, 500, 750, 750, 1500, 1500, 2400, 2400};
+  const long long want[] = {150, 150, 166, 166, 187, 187, 214, 214,  250,  250,  300,
+                            300, 375, 375, 500, 500, 750, 750, 1500, 1500, 2400, 2400};
   for (std::size_t i = 0; i < std::size(want); ++i) EXPECT_EQ(m_services->m_allowances[i], want[i]) << "call " << i;
 }
 

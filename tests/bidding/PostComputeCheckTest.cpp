@@ -79,7 +79,7 @@ TEST_F(PostComputeCheck, IllegalBidsBecomePass) {
   EXPECT_EQ(Check(bench, "AKJ54.K3.Q82.976", ParseCall("2H")), PASS);  // insufficient
   CAuctionBench empty(NORTH);
   EXPECT_EQ(Check(empty, "AKJ54.K3.Q82.976", BID(8, CLUBS)), PASS);  // above 7NT
-  EXPECT_EQ(Check(empty, "AKJ54.K3.Q82.976", 37), PASS);  // no call at all
+  EXPECT_EQ(Check(empty, "AKJ54.K3.Q82.976", 37), PASS);             // no call at all
   EXPECT_EQ(Check(empty, "AKJ54.K3.Q82.976", 7), PASS);
   EXPECT_EQ(Check(empty, "AKJ54.K3.Q82.976", -1), PASS);
   CAuctionBench noDouble(NORTH);
@@ -228,7 +228,7 @@ TEST_F(PostComputeCheck, PenaltyDoubleIsJudgedAtBiddingLevelOneOrMore) {
 
 TEST_F(PostComputeCheck, WithoutJudgingInstalledTheCheckActsAsAtLevelZero) {
   CAuctionBench bench(EAST);
-    PenaltyBench(bench);
+  PenaltyBench(bench);
   bench.Profile(NORTH_SOUTH).m_levels.m_biddingLevel = 3;
   EXPECT_EQ(Check(bench, "KQJ98.A32.K32.32", PASS, SOUTH), PASS);
 }

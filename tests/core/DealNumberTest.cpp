@@ -74,8 +74,7 @@ TEST(DealIndex, TheFirstAndLastIndexNameTheSuitDeals) {
 TEST(DealNumber, NumbersGiveDealsWhoseNumbersAreTheSameNumbers) {
   std::mt19937_64 rng(20261215);
   std::vector<CVectorOfDigits> numbers = {CVectorOfDigits(1), CVectorOfDigits(2), CVectorOfDigits(kD),
-                                          CVectorOfDigits("53644737765488792839237439999"),
-                                          CVectorOfDigits(1000000)};
+                                          CVectorOfDigits("53644737765488792839237439999"), CVectorOfDigits(1000000)};
   for (int i = 0; i < 60; ++i) numbers.push_back(randomNumber(rng));
   for (const auto& n : numbers) {
     const CDeal deal(n);

@@ -241,11 +241,11 @@ TEST(DealFilter, StrongerSideShapeAndWeakerSideWhenStrong) {
       {"weak 16 six-card suit", dealOf("AK2.432.432.AK32", "QT987.AJT9.AJT9.", "J43.K765.KQ5.J65", "65.Q8.876.QT9874"),
        false},
       // 20 against 20: North-South count as the stronger side, so its singleton fails the deal...
-      {"tie, North-South singleton", dealOf("KJ432.432.Q32.Q2", "QT98.AJ7.KJ8.AT9", "A.KQ65.7654.K543", "765.T98.AT9.J876"),
-       false},
+      {"tie, North-South singleton",
+       dealOf("KJ432.432.Q32.Q2", "QT98.AJ7.KJ8.AT9", "A.KQ65.7654.K543", "765.T98.AT9.J876"), false},
       // ...while the same singleton in the weaker East-West side of 20 is allowed.
-      {"tie, East-West singleton", dealOf("765.T98.AT9.J876", "KJ432.432.Q32.Q2", "QT98.AJ7.KJ8.AT9", "A.KQ65.7654.K543"),
-       true},
+      {"tie, East-West singleton",
+       dealOf("765.T98.AT9.J876", "KJ432.432.Q32.Q2", "QT98.AJ7.KJ8.AT9", "A.KQ65.7654.K543"), true},
   };
   for (const auto& d : deals) {
     ASSERT_TRUE(d.deal.mIsValid()) << d.what;

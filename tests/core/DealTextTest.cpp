@@ -61,12 +61,12 @@ TEST(DealText, PlacesTheHandsClockwiseFromTheFirstSeat) {
 
 TEST(DealText, RefusesWhatIsNoDeal) {
   const char* bad[] = {
-      "AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9 6543.876.876.876 2.5432.5432.5432",     // no seat
-      "X:AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9 6543.876.876.876 2.5432.5432.5432",   // no such seat
-      "N:AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9 6543.876.876.876",                    // three hands
+      "AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9 6543.876.876.876 2.5432.5432.5432",      // no seat
+      "X:AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9 6543.876.876.876 2.5432.5432.5432",    // no such seat
+      "N:AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9 6543.876.876.876",                     // three hands
       "N:AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9 6543.876.876.876 2.5432.5432.5432 -",  // five
-      "N:AKQJ.AKQ.AKQ.AKQ AKQJ.JT9.JT9.JT9 6543.876.876.876 2.5432.5432.5432",   // spades twice
-      "N:AKQJ.AKQ.AKQ T987.JT9.JT9.JT9 6543.876.876.876 2.5432.5432.5432",       // a bad hand
+      "N:AKQJ.AKQ.AKQ.AKQ AKQJ.JT9.JT9.JT9 6543.876.876.876 2.5432.5432.5432",    // spades twice
+      "N:AKQJ.AKQ.AKQ T987.JT9.JT9.JT9 6543.876.876.876 2.5432.5432.5432",        // a bad hand
   };
   for (const char* text : bad) {
     int got[4][4] = {};
@@ -87,11 +87,11 @@ TEST(TricksText, ReadsEachStrainByItsName) {
   EXPECT_EQ(got[SPADES][NORTH], 13);
 
   const char* bad[] = {"",
-                       "| C 1 2 3 4 | D 5 6 7 8 | H 9 10 11 12 | S 13 0 1 2",             // no notrump
+                       "| C 1 2 3 4 | D 5 6 7 8 | H 9 10 11 12 | S 13 0 1 2",               // no notrump
                        "| C 1 2 3 4 | C 5 6 7 8 | H 9 10 11 12 | S 13 0 1 2 | NT 3 4 5 6",  // clubs twice
                        "| C 1 2 3 4 | D 5 6 7 8 | H 9 10 11 12 | S 14 0 1 2 | NT 3 4 5 6",  // 14 tricks
                        "| C 1 2 3 | D 5 6 7 8 | H 9 10 11 12 | S 13 0 1 2 | NT 3 4 5 6",    // three counts
-                       "C 1 2 3 4 D 5 6 7 8 H 9 10 11 12 S 13 0 1 2 NT 3 4 5 6"};          // no bars
+                       "C 1 2 3 4 D 5 6 7 8 H 9 10 11 12 S 13 0 1 2 NT 3 4 5 6"};           // no bars
   for (const char* text : bad) {
     int tricks[5][4] = {};
     EXPECT_FALSE(ParseTricksText(text, tricks)) << text;

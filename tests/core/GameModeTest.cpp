@@ -12,11 +12,11 @@ TEST(GameMode, EachPredicateAnswersForItsOneMode) {
     bool play, online, match, tournament, challenge, practice;
   };
   const Case cases[] = {
-      {0, false, false, false, false, false, false}, {1, false, false, false, false, false, false},
-      {2, false, false, false, false, false, false}, {3, true, false, false, false, false, false},
-      {4, false, true, false, false, false, false},  {5, false, false, true, false, false, false},
-      {6, false, false, false, true, false, false},  {7, false, false, false, false, true, false},
-      {8, false, false, false, false, false, true},  {9, false, false, false, false, false, false},
+      {0, false, false, false, false, false, false},  {1, false, false, false, false, false, false},
+      {2, false, false, false, false, false, false},  {3, true, false, false, false, false, false},
+      {4, false, true, false, false, false, false},   {5, false, false, true, false, false, false},
+      {6, false, false, false, true, false, false},   {7, false, false, false, false, true, false},
+      {8, false, false, false, false, false, true},   {9, false, false, false, false, false, false},
       {-1, false, false, false, false, false, false},
   };
   for (const auto& c : cases) {
@@ -34,8 +34,14 @@ TEST(GameMode, EachPredicateAnswersForItsOneMode) {
 }
 
 TEST(GameMode, DisplayNamesComeFromTheStringTable) {
-  const char* names[] = {"Vivaze Tavik 29 Main Screen", "Deal Library", "Deal Generator",
-                         "Play Vivaze", "Play Online", "Vivaze Match",
-                         "Vivaze Tournaments", "Vivaze Challenges", "Learn Conventions"};
+  const char* names[] = {"Vivaze Tavik 29 Main Screen",
+                         "Deal Library",
+                         "Deal Generator",
+                         "Play Vivaze",
+                         "Play Online",
+                         "Vivaze Match",
+                         "Vivaze Tournaments",
+                         "Vivaze Challenges",
+                         "Learn Conventions"};
   for (unsigned m = 0; m < 9; ++m) EXPECT_EQ(LoadResourceString(kGameModeNameBaseId + m), names[m]) << m;
 }

@@ -15,21 +15,24 @@ namespace {
 // The labels of every row of the nine lead-pattern tables, in row order, as the signals
 // section of the pair-profile file prints them.
 const std::vector<std::string> kUnbidOpeningLeadHoldingsAgainstNotrumpLabels = {
-    "KQT9+", "AKT9+", "AQT9+", "AKQT+", "AKJT+", "AKJ9+", "AQJT+", "AQJ9+", "AJT9+", "KQJ", "QJT",
-    "JT9", "AKQ+", "KQJx+", "QJTx+", "JT9x+", "T98+", "AKJx+", "KQTx+", "QJ9x+", "JT8x+", "T97x+",
-    "AT9xx+", "KT9xx+", "AQJx+", "AJTx+", "KJTx+", "AT9x", "KT9x", "QT9x+", "A98xx+", "K98xx+",
-    "A98x", "K98x", "T9xxx+", "98xxx+", "Txxxx+", "9xxxx+", "T9xx", "98xx", "Txxx", "9xxx",
-    "AKxxx+", "KQxxx+", "QJxxx+", "JTxxx+", "AKxx", "KQxx", "QJxx", "JTxx", "xxxx", "xxxxx+",
-    "Hxxxx+", "HHxxx+", "HHHxx+", "Hxxx", "HHxx", "HHHx", "AKJ", "KQT", "QJ9", "JT8", "T97", "AJT",
-    "KJT", "AT9", "KT9", "QT9", "A98", "K98", "T9x", "98x", "Txx", "9xx", "AKx", "KQx", "QJx",
-    "JTx", "ATx", "KTx", "QTx", "AJx", "KJx", "AQJ", "AQx", "xxx", "Hxx", "AK", "JT", "xx", "Hx",
-    "HH",
+    "KQT9+",  "AKT9+",  "AQT9+",  "AKQT+",  "AKJT+",  "AKJ9+", "AQJT+", "AQJ9+",  "AJT9+",  "KQJ",    "QJT",
+    "JT9",    "AKQ+",   "KQJx+",  "QJTx+",  "JT9x+",  "T98+",  "AKJx+", "KQTx+",  "QJ9x+",  "JT8x+",  "T97x+",
+    "AT9xx+", "KT9xx+", "AQJx+",  "AJTx+",  "KJTx+",  "AT9x",  "KT9x",  "QT9x+",  "A98xx+", "K98xx+", "A98x",
+    "K98x",   "T9xxx+", "98xxx+", "Txxxx+", "9xxxx+", "T9xx",  "98xx",  "Txxx",   "9xxx",   "AKxxx+", "KQxxx+",
+    "QJxxx+", "JTxxx+", "AKxx",   "KQxx",   "QJxx",   "JTxx",  "xxxx",  "xxxxx+", "Hxxxx+", "HHxxx+", "HHHxx+",
+    "Hxxx",   "HHxx",   "HHHx",   "AKJ",    "KQT",    "QJ9",   "JT8",   "T97",    "AJT",    "KJT",    "AT9",
+    "KT9",    "QT9",    "A98",    "K98",    "T9x",    "98x",   "Txx",   "9xx",    "AKx",    "KQx",    "QJx",
+    "JTx",    "ATx",    "KTx",    "QTx",    "AJx",    "KJx",   "AQJ",   "AQx",    "xxx",    "Hxx",    "AK",
+    "JT",     "xx",     "Hx",     "HH",
 };
 const std::vector<std::string> kPdSuitOpeningLeadHoldingsAgainstNotrumpLabels = {
     "xxx", "Hxx", "AK", "JT", "xx", "Hx", "HH",
 };
 const std::vector<std::string> kBothSuitOpeningLeadHoldingsAgainstNotrumpLabels = {
-    "xxx", "xxxx", "Hxx", "Hxxx+",
+    "xxx",
+    "xxxx",
+    "Hxx",
+    "Hxxx+",
 };
 const std::vector<std::string> kOppSuitOpeningLeadHoldingsAgainstNotrumpLabels = {
     "KQJT+", "KQJ9+", "KQT9+", "QJT9+", "QJT8+", "QJ98+", "KJT9+", "KJT8+", "AJT9+", "AJT8+",
@@ -37,12 +40,12 @@ const std::vector<std::string> kOppSuitOpeningLeadHoldingsAgainstNotrumpLabels =
     "AJTx+", "KJTx+", "AT9x+", "KT9x+", "QT9x+", "AKQJ+", "AKQT+", "AKQx+",
 };
 const std::vector<std::string> kUnbidOpeningLeadHoldingsAgainstSuitLabels = {
-    "KQT9+", "JT9", "JT9x+", "KQT", "KQTx+", "QJ9", "QJ9x+", "JT8", "JT8x+", "AK", "KQ", "QJ", "JT",
-    "T9", "xx", "Hx", "HH", "AKQxx+", "AKQx", "AKQ", "AKxxx+", "AKxx", "AKx", "KQx+", "QJx+",
-    "JTxxx+", "T9xxx+", "98xxx+", "JTxx", "T9xx", "98xx", "JTx", "T9x", "98x", "KJTx+", "QT9x+",
-    "KT9x+", "KJT", "QT9", "KT9", "A98xx+", "K98xx+", "A98x", "K98x", "Txxxx+", "Txxx", "Txx",
-    "9xx", "9xxx", "9xxxx+", "AQJ+", "AJT+", "AT9+", "A98", "K98", "Axx", "Hxx", "xxx", "xxxx",
-    "xxxxx+", "Axxx+", "Hxxxx+", "HHxxx+", "Hxxx", "HHxx", "HHx",
+    "KQT9+",  "JT9",   "JT9x+", "KQT",    "KQTx+",  "QJ9",    "QJ9x+",  "JT8",    "JT8x+",  "AK",     "KQ",
+    "QJ",     "JT",    "T9",    "xx",     "Hx",     "HH",     "AKQxx+", "AKQx",   "AKQ",    "AKxxx+", "AKxx",
+    "AKx",    "KQx+",  "QJx+",  "JTxxx+", "T9xxx+", "98xxx+", "JTxx",   "T9xx",   "98xx",   "JTx",    "T9x",
+    "98x",    "KJTx+", "QT9x+", "KT9x+",  "KJT",    "QT9",    "KT9",    "A98xx+", "K98xx+", "A98x",   "K98x",
+    "Txxxx+", "Txxx",  "Txx",   "9xx",    "9xxx",   "9xxxx+", "AQJ+",   "AJT+",   "AT9+",   "A98",    "K98",
+    "Axx",    "Hxx",   "xxx",   "xxxx",   "xxxxx+", "Axxx+",  "Hxxxx+", "HHxxx+", "Hxxx",   "HHxx",   "HHx",
 };
 const std::vector<std::string> kPdSuitOpeningLeadHoldingsAgainstSuitLabels = {
     "xxx", "xxxx", "xxxxx+", "AKQ+", "AKx+",
@@ -54,7 +57,9 @@ const std::vector<std::string> kUnbidLaterLeadHoldingsAgainstNotrumpLabels = {
     "AJTx+", "KJTx+", "AT9x+", "KT9x+", "QT9x+", "AJT", "KJT", "AT9", "KT9", "QT9",
 };
 const std::vector<std::string> kUnbidLaterLeadHoldingsAgainstSuitLabels = {
-    "AKQ+", "AKx+", "KQ",
+    "AKQ+",
+    "AKx+",
+    "KQ",
 };
 
 using Finder = int (*)(const int&, const int&, const int&, const int&, const int&, const int&);
@@ -179,10 +184,14 @@ TEST(HoldingSpec, LabelsOfHandMadePatterns) {
     const char* label;
   };
   const Case cases[] = {
-      {{0, 0x0D80, 0x1F80, 0, 4, 13}, "KQT9+"}, {{0, 0x1800, 0x1C00, 0, 3, 13}, "AKx+"},
-      {{0, 0x0000, 0x1F80, 0, 3, 3}, "xxx"},    {{1, 0, 0, 2, 5, 13}, "HHxxx+"},
-      {{0, 0x1800, 0x1800, 0, 2, 2}, "AK"},     {{0, 0x1E00, 0x1E00, 0, 2, 2}, "AKQJ"},  // no negative x
-      {{1, 0, 0, 0, 0, 0}, ""},                 {{0, 0x0001, 0x1FFF, 0, 1, 13}, "2+"},
+      {{0, 0x0D80, 0x1F80, 0, 4, 13}, "KQT9+"},
+      {{0, 0x1800, 0x1C00, 0, 3, 13}, "AKx+"},
+      {{0, 0x0000, 0x1F80, 0, 3, 3}, "xxx"},
+      {{1, 0, 0, 2, 5, 13}, "HHxxx+"},
+      {{0, 0x1800, 0x1800, 0, 2, 2}, "AK"},
+      {{0, 0x1E00, 0x1E00, 0, 2, 2}, "AKQJ"},  // no negative x
+      {{1, 0, 0, 0, 0, 0}, ""},
+      {{0, 0x0001, 0x1FFF, 0, 1, 13}, "2+"},
   };
   for (const auto& c : cases) {
     std::string label;
@@ -201,23 +210,20 @@ TEST(LeadPatternTables, TheFirstMatchingRowWins) {
     int row;
   };
   const Case cases[] = {
-      {&vsNT, "KQT95", 0},   // also KQTx+ and HHHxx+
-      {&vsNT, "T8765", 36},  // also Hxxxx+
-      {&vsNT, "AK", 87},     // also HH
-      {&vsNT, "T2", 90},     // xx needs the ten absent
-      {&vsNT, "98", 89},
-      {&vsNT, "T98", 16},    // also Hxx
-      {&vsNT, "AKQ", 12},
-      {&vsSuit, "AKQ", 19},  // also AKx
-      {&vsSuit, "AJ5", 55},  // also HHx
-      {&vsSuit, "KJ9", 65},
-      {&t[6], "AKQ2", 3},    // AKQ+ before AKx+
-      {&t[5], "AKQ2", 3},
-      {&t[5], "AK32", 4},
+      {&vsNT, "KQT95", 0},                         // also KQTx+ and HHHxx+
+      {&vsNT, "T8765", 36},                        // also Hxxxx+
+      {&vsNT, "AK", 87},                           // also HH
+      {&vsNT, "T2", 90},                           // xx needs the ten absent
+      {&vsNT, "98", 89},    {&vsNT, "T98", 16},    // also Hxx
+      {&vsNT, "AKQ", 12},   {&vsSuit, "AKQ", 19},  // also AKx
+      {&vsSuit, "AJ5", 55},                        // also HHx
+      {&vsSuit, "KJ9", 65}, {&t[6], "AKQ2", 3},    // AKQ+ before AKx+
+      {&t[5], "AKQ2", 3},   {&t[5], "AK32", 4},
   };
   for (const auto& c : cases) {
     const int h = holdingOf(c.cards);
-    EXPECT_EQ(firstMatch(*c.table, h, std::popcount(static_cast<unsigned>(h))), c.row) << c.table->name << " " << c.cards;
+    EXPECT_EQ(firstMatch(*c.table, h, std::popcount(static_cast<unsigned>(h))), c.row)
+        << c.table->name << " " << c.cards;
   }
   EXPECT_EQ(FirstMatchingLeadPattern(kUnbidOpeningLeadHoldingsAgainstNotrump, holdingOf("KQT95"), 5), 0);
   EXPECT_EQ(FirstMatchingLeadPattern(kUnbidOpeningLeadHoldingsAgainstSuit, holdingOf("KJ9"), 3), 65);

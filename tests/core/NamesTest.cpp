@@ -58,8 +58,8 @@ TEST(HoldingText, RankNamesFromTheAceDownWithoutSeparator) {
     int holding;
     const char* text;
   };
-  const Case cases[] = {{0, ""}, {0x1000, "A"}, {0x0100, "10"}, {0x0904, "K104"},
-                        {0x1FFF, "AKQJ1098765432"}, {0x0001, "2"}};
+  const Case cases[] = {{0, ""},      {0x1000, "A"}, {0x0100, "10"}, {0x0904, "K104"}, {0x1FFF, "AKQJ1098765432"},
+                        {0x0001, "2"}};
   for (const auto& c : cases) {
     EXPECT_EQ(holdingText(c.holding), c.text) << c.holding;
     EXPECT_EQ(HoldingString(c.holding), c.text) << c.holding;
@@ -71,8 +71,8 @@ TEST(RankNames, OfCardMasks) {
     int mask;
     const char* name;
   };
-  const Case cases[] = {{0x1000, "A"}, {1, "2"}, {3, "3"}, {0, "?"}, {0x1001, "?"}, {0x0100, "10"},
-                        {-1, "?"},     {0x2000, "?"}, {0x0180, "10"}};
+  const Case cases[] = {{0x1000, "A"},  {1, "2"},  {3, "3"},      {0, "?"},      {0x1001, "?"},
+                        {0x0100, "10"}, {-1, "?"}, {0x2000, "?"}, {0x0180, "10"}};
   for (const auto& c : cases) {
     EXPECT_EQ(RankNameOfMask(c.mask), c.name) << c.mask;
     EXPECT_EQ((sCard{HEARTS, c.mask}.mRankName()), c.name) << c.mask;

@@ -13,9 +13,15 @@ TEST(CallCodes, BuildAndSplit) {
   EXPECT_EQ(BID(7, 4), 116);
   EXPECT_EQ(BID(8, 4), 132);
   EXPECT_EQ(BID(0, 0), 0);
-  struct { TCall call; int level; } levels[] = {{0, 0}, {1, 0}, {2, 0}, {16, 1}, {116, 7}, {132, 8}};
+  struct {
+    TCall call;
+    int level;
+  } levels[] = {{0, 0}, {1, 0}, {2, 0}, {16, 1}, {116, 7}, {132, 8}};
   for (auto c : levels) EXPECT_EQ(BID_LEVEL(c.call), c.level) << c.call;
-  struct { TCall call; int strain; } strains[] = {{16, 0}, {116, 4}, {132, 4}, {34, 2}};
+  struct {
+    TCall call;
+    int strain;
+  } strains[] = {{16, 0}, {116, 4}, {132, 4}, {34, 2}};
   for (auto c : strains) EXPECT_EQ(BID_STRAIN(c.call), c.strain) << c.call;
 }
 

@@ -26,15 +26,24 @@ TEST(CUt, HoldingOperations) {
     int holding, want;
   };
   const Case cases[] = {
-      {"highest", CUt::mHighestCard, 0, 0},           {"highest", CUt::mHighestCard, 0x1FFF, 0x1000},
-      {"highest", CUt::mHighestCard, 0x0006, 0x0004}, {"held", CUt::mCardsHeld, 0, 0},
-      {"held", CUt::mCardsHeld, 0x1FFF, 13},          {"held", CUt::mCardsHeld, 0x1001, 2},
-      {"lowest", CUt::mLowestCard, 0x0C00, 0x0400},   {"lowest", CUt::mLowestCard, 0, 0},
-      {"lowest", CUt::mLowestCard, 0x1FFF, 0x0001},   {"fromLowest", CUt::mCardsFromLowest, 0x0100, 0x1F00},
-      {"fromLowest", CUt::mCardsFromLowest, 0, 0x1FFF}, {"fromLowest", CUt::mCardsFromLowest, 0x1000, 0x1000},
-      {"above", CUt::mCardsAbove, 0x0100, 0x1E00},    {"above", CUt::mCardsAbove, 0x0500, 0x1A00},
-      {"above", CUt::mCardsAbove, 0, 0x1FFF},         {"above", CUt::mCardsAbove, 0x1000, 0},
-      {"below", CUt::mCardsBelow, 0x0100, 0x00FF},    {"below", CUt::mCardsBelow, 0, 0},
+      {"highest", CUt::mHighestCard, 0, 0},
+      {"highest", CUt::mHighestCard, 0x1FFF, 0x1000},
+      {"highest", CUt::mHighestCard, 0x0006, 0x0004},
+      {"held", CUt::mCardsHeld, 0, 0},
+      {"held", CUt::mCardsHeld, 0x1FFF, 13},
+      {"held", CUt::mCardsHeld, 0x1001, 2},
+      {"lowest", CUt::mLowestCard, 0x0C00, 0x0400},
+      {"lowest", CUt::mLowestCard, 0, 0},
+      {"lowest", CUt::mLowestCard, 0x1FFF, 0x0001},
+      {"fromLowest", CUt::mCardsFromLowest, 0x0100, 0x1F00},
+      {"fromLowest", CUt::mCardsFromLowest, 0, 0x1FFF},
+      {"fromLowest", CUt::mCardsFromLowest, 0x1000, 0x1000},
+      {"above", CUt::mCardsAbove, 0x0100, 0x1E00},
+      {"above", CUt::mCardsAbove, 0x0500, 0x1A00},
+      {"above", CUt::mCardsAbove, 0, 0x1FFF},
+      {"above", CUt::mCardsAbove, 0x1000, 0},
+      {"below", CUt::mCardsBelow, 0x0100, 0x00FF},
+      {"below", CUt::mCardsBelow, 0, 0},
       {"below", CUt::mCardsBelow, 0x0001, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(c.f(c.holding), c.want) << c.op << " of " << std::hex << c.holding;
@@ -55,7 +64,7 @@ TEST(CUt, NthHighestCard) {
   struct Case {
     int n, holding, want;
   };
-  const Case cases[] = {{2, 0x1C00, 0x0800}, {4, 0x1C00, 0}, {0, 0x1C00, 0}, {1, 0x3C00, 0x1000},
+  const Case cases[] = {{2, 0x1C00, 0x0800}, {4, 0x1C00, 0},       {0, 0x1C00, 0},  {1, 0x3C00, 0x1000},
                         {3, 0x1C00, 0x0400}, {13, 0x1FFF, 0x0001}, {14, 0x1FFF, 0}, {1, 0, 0}};
   for (const auto& c : cases) EXPECT_EQ(CUt::mNthHighestCard(c.n, c.holding), c.want) << c.n << " of " << c.holding;
 }
@@ -66,10 +75,31 @@ TEST(CUt, PlayingTricksByReferenceHoldings) {
     int want;
   };
   const Case cases[] = {
-      {"", 0},      {"A", 2},      {"K", 0},     {"2", 0},     {"AK", 4},      {"AQ", 3},      {"AJ", 2},
-      {"A2", 2},    {"KQ", 2},     {"KJ", 1},    {"K2", 1},    {"QJ", 0},      {"AKQ2", 6},    {"AKQT", 7},
-      {"AKQJ", 8},  {"AKQ5432", 14}, {"AKQJT98765432", 26}, {"432", 0}, {"KQJ", 4}, {"AKQ", 6},
-      {"QJT9", 4},  {"65432", 2},  {"AKQJ2", 10}, {"AQJT98765432", 24}, {"KQJT98765432", 22},
+      {"", 0},
+      {"A", 2},
+      {"K", 0},
+      {"2", 0},
+      {"AK", 4},
+      {"AQ", 3},
+      {"AJ", 2},
+      {"A2", 2},
+      {"KQ", 2},
+      {"KJ", 1},
+      {"K2", 1},
+      {"QJ", 0},
+      {"AKQ2", 6},
+      {"AKQT", 7},
+      {"AKQJ", 8},
+      {"AKQ5432", 14},
+      {"AKQJT98765432", 26},
+      {"432", 0},
+      {"KQJ", 4},
+      {"AKQ", 6},
+      {"QJT9", 4},
+      {"65432", 2},
+      {"AKQJ2", 10},
+      {"AQJT98765432", 24},
+      {"KQJT98765432", 22},
   };
   for (const auto& c : cases) {
     const int h = holdingOf(c.cards);

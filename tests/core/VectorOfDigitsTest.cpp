@@ -38,8 +38,9 @@ TEST(VectorOfDigits, TextFormsAndConstruction) {
   struct Case {
     std::string in, out;
   };
-  const Case cases[] = {{"000123", "123"}, {"0", "0"}, {"", "0"}, {"12a3", "123"}, {kD, kD},
-                        {"N5364-47377-65488-79283-92374-40000", kD}, {"abc", ""}, {"  7 ", "7"}};
+  const Case cases[] = {{"000123", "123"}, {"0", "0"},   {"", "0"},
+                        {"12a3", "123"},   {kD, kD},     {"N5364-47377-65488-79283-92374-40000", kD},
+                        {"abc", ""},       {"  7 ", "7"}};
   for (const auto& c : cases) EXPECT_EQ(text(num(c.in)), c.out) << "'" << c.in << "'";
   EXPECT_EQ(text(CVectorOfDigits()), "0");
   EXPECT_EQ(text(CVectorOfDigits(0)), "0");
@@ -161,8 +162,10 @@ TEST(VectorOfDigits, Comparison) {
     std::string a, b;
     bool less;
   };
-  const Case cases[] = {{"5", "5", false},   {"5", "6", true},      {"6", "5", false},  {"99", "100", true},
-                        {"100", "99", false}, {"0", "x", false},     {"x", "1", true},   {"0012", "12", false},
+  const Case cases[] = {{"5", "5", false},     {"5", "6", true},
+                        {"6", "5", false},     {"99", "100", true},
+                        {"100", "99", false},  {"0", "x", false},
+                        {"x", "1", true},      {"0012", "12", false},
                         {"12", "0012", false}, {kD, "53644737765488792839237440001", true}};
   for (const auto& c : cases) EXPECT_EQ(num(c.a).mIsLessThan(num(c.b)), c.less) << c.a << " < " << c.b;
 }

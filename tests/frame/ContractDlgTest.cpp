@@ -98,7 +98,9 @@ TEST(ContractDlg, ButtonsByModeAndResults) {
     int gameMode, library;
     std::vector<int> disabled;
   };
-  const Mode modes[] = {{5, 0, {1056, 1053}}, {7, 0, {1056, 1053, 1051, 3285}}, {3, 2, {1056, 1053, 3285}},
+  const Mode modes[] = {{5, 0, {1056, 1053}},
+                        {7, 0, {1056, 1053, 1051, 3285}},
+                        {3, 2, {1056, 1053, 3285}},
                         {4, 0, {1056, 1053, 1051, 3285}}};
   for (const Mode& m : modes) {
     t.doc->m_pGameData->m_GameMode = m.gameMode;

@@ -22,9 +22,11 @@ TEST(DealNumberFormats, OldStyleTextAndNewStyleForm) {
     bool accepted;
     int number;
   };
-  const Case cases[] = {{"7", true, 7},           {"2147483647", true, 2147483647}, {"2147483648", false, 0},
-                        {"007", false, 0},        {"0", false, 0},                 {"", false, 0},
-                        {"-5", false, 0},         {"12a", false, 0},               {"99999999999", false, 0}};
+  const Case cases[] = {{"7", true, 7},           {"2147483647", true, 2147483647},
+                        {"2147483648", false, 0}, {"007", false, 0},
+                        {"0", false, 0},          {"", false, 0},
+                        {"-5", false, 0},         {"12a", false, 0},
+                        {"99999999999", false, 0}};
   for (const Case& c : cases) {
     int n = 0;
     EXPECT_EQ(ReadOldStyleDealNumber(c.text, n), c.accepted) << c.text;

@@ -42,8 +42,8 @@ std::string screenshotPath(const std::string& name) {
 }
 
 void click(QWidget* w, QPoint at) {
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
   QApplication::sendEvent(w, &press);
   QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
                       Qt::NoButton, Qt::NoModifier);
@@ -305,12 +305,18 @@ TEST(Road, AWholeGameInTheWindow) {
   bool playShot = false;
   // The first cards, then a picture of the play in progress.
   for (int guard = 0; guard < 200 && !playShot && r.state() <= DURING_CARDPLAY; ++guard) {
-    r.waitFor([&] { return r.table()->m_TrickIndex >= 2 || r.state() > DURING_CARDPLAY || r.userOnTurnToPlay() || r.view->mTrickShown(); }, 30000);
+    r.waitFor(
+        [&] {
+          return r.table()->m_TrickIndex >= 2 || r.state() > DURING_CARDPLAY || r.userOnTurnToPlay() ||
+                 r.view->mTrickShown();
+        },
+        30000);
     if (r.table()->m_TrickIndex >= 2 && !r.view->mTrickShown()) {
       r.shot("5-card-play");
       playShot = true;
     }
-    if (r.view->mTrickShown()) click(r.view, QPoint(5, 5));
+    if (r.view->mTrickShown())
+      click(r.view, QPoint(5, 5));
     else if (r.userOnTurnToPlay()) {
       auto points = r.cardPoints(r.table()->m_SeatOnTurn);
       for (const auto& [card, at] : points)

@@ -14,10 +14,20 @@ namespace {
 using platformtest::TempFolder;
 
 TEST(ParseWholeInt, AcceptsOnlyWholeNumbersThatFit) {
-  struct Case { const char* text; std::optional<int> want; };
+  struct Case {
+    const char* text;
+    std::optional<int> want;
+  };
   const Case cases[] = {
-      {"42", 42}, {" -7 ", -7}, {"+3", 3}, {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
-      {"2147483648", std::nullopt}, {"", std::nullopt}, {"12abc", std::nullopt}, {"abc", std::nullopt},
+      {"42", 42},
+      {" -7 ", -7},
+      {"+3", 3},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"2147483648", std::nullopt},
+      {"", std::nullopt},
+      {"12abc", std::nullopt},
+      {"abc", std::nullopt},
       {"1.5", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseWholeInt(c.text), c.want) << c.text;

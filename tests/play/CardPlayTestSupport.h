@@ -22,9 +22,9 @@ inline void InstallEngines() {
 }
 
 struct sPlayedDeal {
-  bool finished = false;     // the play reached the score
-  bool passedOut = false;    // the auction was passed out (a seeded contract was played)
-  int illegal = 0;           // steps the table refused
+  bool finished = false;   // the play reached the score
+  bool passedOut = false;  // the auction was passed out (a seeded contract was played)
+  int illegal = 0;         // steps the table refused
   std::vector<sEngineFailure> failures;
 };
 

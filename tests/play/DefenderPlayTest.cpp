@@ -285,7 +285,10 @@ TEST(DefenderAgreementCards, ThirdHandGivesCountWhenTheAgreementIsCount) {
     const char* hearts;
     const char* want;
   } cases[] = {
-      {0, "9852", "8"}, {1, "9852", "2"}, {0, "852", "2"}, {1, "852", "8"},
+      {0, "9852", "8"},
+      {1, "9852", "2"},
+      {0, "852", "2"},
+      {1, "852", "8"},
   };
   for (const Case& c : cases) {
     sAgreementFixture f;
@@ -324,8 +327,8 @@ TEST(DefenderAgreementCards, NamedLeadConventionsChangeTheDefendersCards) {
        &sPairProfile::mTurnOnThirdFifthLeadsVsNT, BID(3, NOTRUMP), "KJ84"},
       {"Fourth best against a suit", &sPairProfile::mTurnOnFourthBestLeadsVsSuit,
        &sPairProfile::mTurnOnThirdFifthLeadsVsSuit, BID(4, SPADES), "KJ84"},
-      {"Zero or two higher against notrump", &sPairProfile::mTurnOnZeroOrTwoHigherLeadsVsNT, nullptr,
-       BID(3, NOTRUMP), "JT32"},
+      {"Zero or two higher against notrump", &sPairProfile::mTurnOnZeroOrTwoHigherLeadsVsNT, nullptr, BID(3, NOTRUMP),
+       "JT32"},
       {"Journalist against a suit", &sPairProfile::mTurnOnJournalistLeadsVsSuit, nullptr, BID(4, SPADES), "Q983"},
       {"Rusinow against a suit", &sPairProfile::mTurnOnRusinowLeadsVsSuit, nullptr, BID(4, SPADES), "KQ93"},
   };

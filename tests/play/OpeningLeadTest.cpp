@@ -52,13 +52,13 @@ struct TrumpScoreCase {
 
 TEST(OpeningLead, TrumpLeadScores) {
   const TrumpScoreCase cases[] = {
-      {"5432.Q32.5432.32", 5},   // three or more with the queen but not A K Q
-      {"5432.K3.5432.432", 5},   // king doubleton
-      {"5432.AK.5432.432", 9},   // exactly A K doubleton
+      {"5432.Q32.5432.32", 5},     // three or more with the queen but not A K Q
+      {"5432.K3.5432.432", 5},     // king doubleton
+      {"5432.AK.5432.432", 9},     // exactly A K doubleton
       {"65432.3.5432.432", -255},  // a singleton trump
-      {"5432.32.65432.32", 9},   // a low doubleton
-      {"5432.432.5432.32", 11},  // three low with no short suit
-      {"65432.432.5432.3", 9},   // three low with a singleton elsewhere
+      {"5432.32.65432.32", 9},     // a low doubleton
+      {"5432.432.5432.32", 11},    // three low with no short suit
+      {"65432.432.5432.3", 9},     // three low with a singleton elsewhere
   };
   for (const TrumpScoreCase& c : cases) {
     playtest::sSituationRecords r;
@@ -85,8 +85,7 @@ TEST(OpeningLead, SideSingletonGainsWithTheTrumpAceOrThreeTrumps) {
     const char* hand;  // hearts trumps; the singleton is the club
     int gain;
   };
-  const Case cases[] = {{"5432.A3.65432.3", 2}, {"5432.432.5432.3", 2}, {"65432.3.65432.3", 0},
-                        {"65432.32.5432.3", 0}};
+  const Case cases[] = {{"5432.A3.65432.3", 2}, {"5432.432.5432.3", 2}, {"65432.3.65432.3", 0}, {"65432.32.5432.3", 0}};
   for (const Case& c : cases) {
     playtest::sSituationRecords r;
     r.hands[WEST] = Hand(c.hand);
@@ -103,7 +102,7 @@ TEST(OpeningLead, PartnersShownSuitRaisesItsScoreAndTheDeclaringSidesLowersIt) {
   struct Case {
     int partner, declarer, dummy, change;
   };
-  const Case cases[] = {{3, 0, 0, 1}, {4, 0, 0, 2}, {6, 0, 0, 3}, {2, 4, 3, -2},
+  const Case cases[] = {{3, 0, 0, 1},  {4, 0, 0, 2}, {6, 0, 0, 3}, {2, 4, 3, -2},
                         {2, 5, 6, -3}, {2, 3, 3, 0}, {0, 0, 0, 0}};
   for (const Case& c : cases) {
     playtest::sSituationRecords r;

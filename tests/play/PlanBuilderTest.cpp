@@ -67,8 +67,8 @@ TEST(CashingPlan, DeclarersWorkedExample) {
   const CTableSupervisor t = TableInPlay(hands, SOUTH, SPADES, 9, SOUTH);
   sCashingPlan plan;
   ASSERT_EQ(ComputeCashingPlan(t, plan), SOUTH);
-  EXPECT_EQ(Kinds(plan), (std::vector<int>{CP_CASH, CP_TRUMPS_KNOWN_DRAWN, CP_CASH, CP_CROSSRUFF, CP_RUFF,
-                                           CP_DECLARER_ALL_TRUMP}));
+  EXPECT_EQ(Kinds(plan),
+            (std::vector<int>{CP_CASH, CP_TRUMPS_KNOWN_DRAWN, CP_CASH, CP_CROSSRUFF, CP_RUFF, CP_DECLARER_ALL_TRUMP}));
   EXPECT_EQ(plan.steps[0].leadSuit, SPADES);
   EXPECT_EQ(plan.steps[0].leadCard, ACE);
   EXPECT_EQ(plan.steps[2].leadSuit, HEARTS);
@@ -121,7 +121,7 @@ TEST(CashingPlan, NoPlanWhereTheEntryRulesRefuseOne) {
 
 struct PlanCase {
   const char* name;
-  const char* declarer;   // the declarer's and dummy's remaining cards
+  const char* declarer;  // the declarer's and dummy's remaining cards
   const char* dummy;
   const char* opponents;  // the two opponents' cards, pooled
   int trump;
@@ -131,15 +131,35 @@ struct PlanCase {
 
 TEST(AllTricksPlan, RulesOfTheBuilder) {
   const std::vector<PlanCase> cases = {
-      {"notrump cashes without trump markers", "AK.AK..", "32.32..", "QJ.QJ..", NOTRUMP, true,
+      {"notrump cashes without trump markers",
+       "AK.AK..",
+       "32.32..",
+       "QJ.QJ..",
+       NOTRUMP,
+       true,
        {PS_CASH, PS_CASH, PS_CASH, PS_CASH}},
-      {"trumps drawn and the leader all trumps", "AKQ2...", "..5432.", "..AKQJ.AKQJ", SPADES, true,
+      {"trumps drawn and the leader all trumps",
+       "AKQ2...",
+       "..5432.",
+       "..AKQJ.AKQJ",
+       SPADES,
+       true,
        {PS_TRUMPS_DRAWN, PS_DECLARER_ALL_TRUMPS}},
       {"no trump above the opponents'", "32.AK..", "54.QJ..", "KQ.T9..", SPADES, false, {}},
-      {"A K Q over two trumps: the second cash draws them", "AKQ.A..", "32.2..", "JT.KQ..", SPADES, true,
+      {"A K Q over two trumps: the second cash draws them",
+       "AKQ.A..",
+       "32.2..",
+       "JT.KQ..",
+       SPADES,
+       true,
        {PS_CASH, PS_CASH, PS_TRUMPS_NOW_DRAWN, PS_CASH, PS_DECLARER_ALL_TRUMPS}},
       // One ruff in dummy, then declarer's two trumps take the rest.
-      {"crossruff with no side suit in both hands", "A2.3..", "K3..4.", "..AK.AK", SPADES, true,
+      {"crossruff with no side suit in both hands",
+       "A2.3..",
+       "K3..4.",
+       "..AK.AK",
+       SPADES,
+       true,
        {PS_TRUMPS_DRAWN, PS_CROSSRUFF, PS_RUFF, PS_DECLARER_ALL_TRUMPS}},
   };
   for (const PlanCase& c : cases) {
@@ -151,8 +171,10 @@ TEST(AllTricksPlan, RulesOfTheBuilder) {
     sPlanStepList plan;
     const bool found = ComputeAllTricksPlan(decl, dummy, opp, 13 - left, SOUTH, SOUTH, c.trump, plan, false, 5, 0);
     EXPECT_EQ(found, c.found) << c.name;
-    if (c.found) EXPECT_EQ(Kinds(plan), c.kinds) << c.name;
-    else EXPECT_EQ(plan.count, 0) << c.name;
+    if (c.found)
+      EXPECT_EQ(Kinds(plan), c.kinds) << c.name;
+    else
+      EXPECT_EQ(plan.count, 0) << c.name;
   }
 }
 
@@ -202,15 +224,15 @@ TEST(AllTricksPlan, NeverCountsATrickTheDefenceCanTake) {
           solver->mClearTable();
           const sSolverResult r = solver->mSolve(100000, position, nullptr, 0, 13 - t.m_TrickIndex);
           ASSERT_FALSE(r.m_aborted);
-          EXPECT_EQ(r.m_tricks, 13 - t.m_TrickIndex) << "deal " << seed << " trick " << t.m_TrickIndex << ": "
-                                                     << CashingPlanText(plan);
+          EXPECT_EQ(r.m_tricks, 13 - t.m_TrickIndex)
+              << "deal " << seed << " trick " << t.m_TrickIndex << ": " << CashingPlanText(plan);
           ++checked;
           if (seat == t.m_Declarer) {
             const sHand decl = t.m_CurrentDeal.mGetHand(t.m_Declarer);
             const sHand dummy = t.m_CurrentDeal.mGetHand(t.m_Dummy);
             sPlanStepList same;
-            ASSERT_TRUE(ComputeAllTricksPlan(decl, dummy, Opponents(decl, dummy, gone), t.m_TrickIndex,
-                                             t.m_SeatOnTurn, t.m_Declarer, t.m_ContractStrain, same, false, 5, 0));
+            ASSERT_TRUE(ComputeAllTricksPlan(decl, dummy, Opponents(decl, dummy, gone), t.m_TrickIndex, t.m_SeatOnTurn,
+                                             t.m_Declarer, t.m_ContractStrain, same, false, 5, 0));
             ASSERT_EQ(Kinds(same), Kinds(plan)) << "deal " << seed;
             for (int i = 0; i < plan.count; ++i) {
               EXPECT_EQ(same.steps[i].leadSuit, plan.steps[i].leadSuit);

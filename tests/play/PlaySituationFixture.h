@@ -35,9 +35,9 @@ struct sSituationRecords {
   COpeningLeadSituation mLead(int leader, TCall contract, int declarer) {
     const int trump = BID_STRAIN(contract);
     const int dummy = (declarer + 2) % 4;
-    return COpeningLeadSituation(leader, 0, &vulnerable, &partScores, nullptr, 0, declarer, &doubling,
-                                 &scoreMethod, &profiles, &hands[leader], nullptr, &shown, nullptr, nullptr,
-                                 nullptr, tableFlag, contract, trump, declarer, dummy);
+    return COpeningLeadSituation(leader, 0, &vulnerable, &partScores, nullptr, 0, declarer, &doubling, &scoreMethod,
+                                 &profiles, &hands[leader], nullptr, &shown, nullptr, nullptr, nullptr, tableFlag,
+                                 contract, trump, declarer, dummy);
   }
 
   // The situation of `seat` (declarer or dummy) at trick `trick` with `cardsInTrick` cards of the
@@ -51,10 +51,9 @@ struct sSituationRecords {
     trickIndex = trick;
     cards = cardsInTrick;
     base = std::make_unique<CPlaySituation>(seat, 0, &vulnerable, &partScores, nullptr, 0, declarer, &doubling,
-                                            &scoreMethod, &profiles, &hands[seat], nullptr, &shown, nullptr,
-                                            nullptr, tableFlag, contractCall, trump, declarer, dummy, &plays,
-                                            trickIndex, cards, &leaders, &tricksWon, &hands[other], &dealt[seat],
-                                            &dealt[other]);
+                                            &scoreMethod, &profiles, &hands[seat], nullptr, &shown, nullptr, nullptr,
+                                            tableFlag, contractCall, trump, declarer, dummy, &plays, trickIndex, cards,
+                                            &leaders, &tricksWon, &hands[other], &dealt[seat], &dealt[other]);
     auto s = std::make_unique<CDeclarerPlaySituation>(*base);
     s->mSetRelativeSeats();
     s->mInitHoldings();

@@ -28,11 +28,10 @@ struct sSampleBench {
     contract = call;
     const int dummy = (declarer + 2) % 4;
     const int other = me == dummy ? declarer : dummy;
-    s = std::make_unique<CPlaySituation>(me, 0, &r.vulnerable, &r.partScores, nullptr, 0, declarer, &r.doubling,
-                                         &r.scoreMethod, &r.profiles, &r.hands[me], &alternatives, &r.shown, nullptr,
-                                         nullptr, r.tableFlag, contract, BID_STRAIN(call), declarer, dummy, &r.plays,
-                                         trick, cards, &r.leaders, &r.tricksWon, &r.hands[other], &r.dealt[me],
-                                         &r.dealt[other]);
+    s = std::make_unique<CPlaySituation>(
+        me, 0, &r.vulnerable, &r.partScores, nullptr, 0, declarer, &r.doubling, &r.scoreMethod, &r.profiles,
+        &r.hands[me], &alternatives, &r.shown, nullptr, nullptr, r.tableFlag, contract, BID_STRAIN(call), declarer,
+        dummy, &r.plays, trick, cards, &r.leaders, &r.tricksWon, &r.hands[other], &r.dealt[me], &r.dealt[other]);
     s->mSetRelativeSeats();
     s->mInitHoldings();
     s->mAnalysePlay(nullptr);
@@ -171,7 +170,8 @@ TEST(SampleDeals, TwoCallsGiveTheSameSamplesAndWeights) {
     x.m_nRandomState = 0;
     x.mSampleDeals(nullptr);
     std::vector<int> v;
-    for (int i = 0; i < x.m_nSamples; i += 101) v.push_back(b.memory->m_pSampleRecords[i].hiddenHands[0].m_holdings[CLUBS]);
+    for (int i = 0; i < x.m_nSamples; i += 101)
+      v.push_back(b.memory->m_pSampleRecords[i].hiddenHands[0].m_holdings[CLUBS]);
     return v;
   };
   const std::vector<int> first = draw();
@@ -198,15 +198,15 @@ struct sFitCase {
 
 TEST(AuctionFit, AnExcessTheKnownCardsShowIsNotHeldAgainstTheSample) {
   const sFitCase kCases[] = {
-      {"AKQJ.A32.J32.432", "...", 0},           // 15 against 12..14
-      {"AKQJ.A32.Q32.432", "AKQJ...", 1},       // 16, of which 10 are known
-      {"AKQJ.AK2.J32.432", "AKQJ...", 2},       // 18, 10 known
-      {"AKQJ.AK2.J32.432", "AKQ.AK..", 1},      // 18, 16 known
-      {"AKQJ.AK2.J32.432", "AKQJ.AK.J.", 0},    // 18, all known
-      {"AKQJ.J32.632.432", "...", 0},           // 11: one short still fits
-      {"AKQJ.532.632.432", "...", 1},           // 10
-      {"AKQ2.532.632.432", "...", 1},           // 9
-      {"AK32.532.632.432", "...", 2},           // 7
+      {"AKQJ.A32.J32.432", "...", 0},         // 15 against 12..14
+      {"AKQJ.A32.Q32.432", "AKQJ...", 1},     // 16, of which 10 are known
+      {"AKQJ.AK2.J32.432", "AKQJ...", 2},     // 18, 10 known
+      {"AKQJ.AK2.J32.432", "AKQ.AK..", 1},    // 18, 16 known
+      {"AKQJ.AK2.J32.432", "AKQJ.AK.J.", 0},  // 18, all known
+      {"AKQJ.J32.632.432", "...", 0},         // 11: one short still fits
+      {"AKQJ.532.632.432", "...", 1},         // 10
+      {"AKQ2.532.632.432", "...", 1},         // 9
+      {"AK32.532.632.432", "...", 2},         // 7
   };
   for (const sFitCase& c : kCases) {
     sSampleBench b;

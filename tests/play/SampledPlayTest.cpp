@@ -48,8 +48,8 @@ sDealRun PlayDeal(const CFixedLenVecPartnership2<sPairProfile>& profiles, int se
   sDealRun run;
   for (int guard = 0; guard < 80 && t.m_PlayInProgress && t.mGetNextCommand() != CV_SCORE_THIS_DEAL; ++guard) {
     sOptimalCards best;
-    const bool judge = checkBest && t.m_TrickIndex < 12 &&
-                       t.m_PairProfiles[PartnershipOf(t.m_SeatOnTurn)].m_doubleDummyCardplay;
+    const bool judge =
+        checkBest && t.m_TrickIndex < 12 && t.m_PairProfiles[PartnershipOf(t.m_SeatOnTurn)].m_doubleDummyCardplay;
     if (judge) {
       best = t.ComputeOptimalCards(d.exchange);
       ++run.judged;
@@ -66,8 +66,7 @@ sDealRun PlayDeal(const CFixedLenVecPartnership2<sPairProfile>& profiles, int se
     run.solves = engine->mSamplingMemory().m_solves;
   }
   for (const sEngineFailure& f : EngineFailures())
-    if (f.m_Where == "card" || f.m_Where == "card fallback")
-      run.failures.push_back(f.m_Where + ": " + f.m_What);
+    if (f.m_Where == "card" || f.m_Where == "card fallback") run.failures.push_back(f.m_Where + ": " + f.m_What);
   return run;
 }
 
@@ -101,7 +100,8 @@ TEST(SampledPlay, PositivePlayLevelsPlayTheDealsOut) {
   for (const int level : {1, 2}) {
     const sAdvancingClock clock(60);
     for (int seed = 1; seed <= 1; ++seed)
-      ExpectClean(PlayDeal(Profiles(level), 7100 + seed), "level " + std::to_string(level) + ", deal " + std::to_string(seed));
+      ExpectClean(PlayDeal(Profiles(level), 7100 + seed),
+                  "level " + std::to_string(level) + ", deal " + std::to_string(seed));
   }
 }
 
@@ -113,8 +113,10 @@ TEST(SampledPlay, OnAnAdvancingClockTheCardsAreTheSameInEveryRun) {
       const sAdvancingClock clock(60);
       const sDealRun r = PlayDeal(Profiles(level), 7201);
       ASSERT_TRUE(r.finished);
-      if (run == 0) first = r.cards;
-      else EXPECT_TRUE(r.cards == first) << "level " << level;
+      if (run == 0)
+        first = r.cards;
+      else
+        EXPECT_TRUE(r.cards == first) << "level " << level;
     }
   }
 }

@@ -16,14 +16,14 @@
 namespace solver_fixtures {
 
 struct sEnding {
-  int hands[4][4] = {};   // cards still held, [seat][suit]
-  int gone[4] = {};       // cards out of play
+  int hands[4][4] = {};  // cards still held, [seat][suit]
+  int gone[4] = {};      // cards out of play
   int trump = 4;
   int tricksPlayed = 0;
   int cardsInTrick = 0;
   int trickSuit[3] = {};
   int trickCard[3] = {};
-  int player = 0;         // seat to play
+  int player = 0;  // seat to play
 };
 
 // The solvers' record of a position: holdings[seat][suit] with the cards gone, nothing of the
@@ -99,7 +99,7 @@ class CBruteForce {
       const int rest = TrickStart(h, winner);
       int n = 0;
       for (int s = 0; s < 4; ++s) n += Count(h[winner][s]);
-      const int winnerSide = rest + 1;            // tricks of the winner's side from here on
+      const int winnerSide = rest + 1;  // tricks of the winner's side from here on
       return ((winner ^ leader) & 1) ? (n + 1) - winnerSide : winnerSide;
     }
     const int seat = (leader + pos) & 3;
@@ -260,7 +260,6 @@ inline sEnding After(const sEnding& e, int suit, int rank, int trump) {
   n.player = (e.player + 1 + w) & 3;
   return n;
 }
-
 
 // Tricks of the side of the seat to play after it plays the given card, with best play after.
 inline int TricksAfterCard(const sEnding& e, int suit, int rank) {

@@ -34,8 +34,7 @@ void LoadEnding(CTableSupervisor& t, const sEnding& e) {
   for (int i = 0; i < e.cardsInTrick; ++i) {
     t.m_Plays(e.tricksPlayed, i) = sCard{e.trickSuit[i], e.trickCard[i]};
     const sCard& b = t.m_Plays(e.tricksPlayed, w);
-    if ((e.trickSuit[i] == b.m_suit && e.trickCard[i] > b.m_mask) ||
-        (e.trickSuit[i] == e.trump && b.m_suit != e.trump))
+    if ((e.trickSuit[i] == b.m_suit && e.trickCard[i] > b.m_mask) || (e.trickSuit[i] == e.trump && b.m_suit != e.trump))
       w = i;
   }
   t.m_TrickWinner = (leader + w) % 4;
@@ -230,8 +229,7 @@ void SetSides(sFakeTable& f, const int ns[5], const int ew[5]) {
   }
 }
 
-sParContractResult RunPar(sFakeTable& f, int dealer, bool nsVul = false, bool ewVul = false,
-                          bool validDeal = true) {
+sParContractResult RunPar(sFakeTable& f, int dealer, bool nsVul = false, bool ewVul = false, bool validDeal = true) {
   SetDoubleDummySolverFactory([&f] { return std::make_unique<CFakeSolver>(&f); });
   CTableSupervisor t = MakeTable();
   CDeal deal = OneSuitEach();
@@ -303,8 +301,16 @@ TEST(ParContract, Sacrifices) {
   const Case cases[] = {
       // 4S makes 420; 5H doubled two down costs 300: East-West sacrifice, the first to speak.
       {"cheaper sacrifice", NORTH, {6, 6, 6, 10, 6}, {6, 6, 9, 6, 6}, BID(5, HEARTS), 1, 9, -300, EAST, WEST},
-      {"sacrifice from the dealer's side", EAST, {6, 6, 6, 10, 6}, {6, 6, 9, 6, 6}, BID(5, HEARTS), 1, 9, -300,
-       EAST, WEST},
+      {"sacrifice from the dealer's side",
+       EAST,
+       {6, 6, 6, 10, 6},
+       {6, 6, 9, 6, 6},
+       BID(5, HEARTS),
+       1,
+       9,
+       -300,
+       EAST,
+       WEST},
       // Three down doubled costs 500, more than the 420 of 4S: no sacrifice.
       {"too expensive", NORTH, {6, 6, 6, 10, 6}, {6, 6, 8, 6, 6}, BID(4, SPADES), 0, 10, 420, NORTH, SOUTH},
   };

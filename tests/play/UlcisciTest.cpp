@@ -12,8 +12,7 @@ using namespace solver_fixtures;
 
 namespace {
 
-int SolveEnding(Ulcisci& u, const sEnding& e, bool& aborted, int timeLimit = 10000000,
-                int seatToPlay = -1) {
+int SolveEnding(Ulcisci& u, const sEnding& e, bool& aborted, int timeLimit = 10000000, int seatToPlay = -1) {
   CDeal deal;
   for (int p = 0; p < 4; ++p)
     for (int s = 0; s < 4; ++s) {
@@ -25,8 +24,8 @@ int SolveEnding(Ulcisci& u, const sEnding& e, bool& aborted, int timeLimit = 100
   for (int i = 0; i < inTrick; ++i) played(trick, i) = sCard{e.trickSuit[i], e.trickCard[i]};
   CFixedLenVec<int, 14> leaders(0);
   leaders[trick] = (e.player - inTrick + 4) % 4;
-  return u.mSolve(timeLimit, deal, played, trick, inTrick, leaders, e.gone,
-                  seatToPlay < 0 ? e.player : seatToPlay, e.trump, aborted);
+  return u.mSolve(timeLimit, deal, played, trick, inTrick, leaders, e.gone, seatToPlay < 0 ? e.player : seatToPlay,
+                  e.trump, aborted);
 }
 
 }  // namespace
@@ -43,8 +42,8 @@ TEST(Ulcisci, AgreesWithBruteForceOnRandomEndings) {
       const int got = SolveEnding(u, e, aborted);
       ASSERT_FALSE(aborted);
       const int truth = CBruteForce(trump).Solve(e);
-      ASSERT_EQ(got, truth) << "tricks " << tricks << " trump " << trump << " leader " << leader
-                            << " in trick " << inTrick << " case " << d;
+      ASSERT_EQ(got, truth) << "tricks " << tricks << " trump " << trump << " leader " << leader << " in trick "
+                            << inTrick << " case " << d;
       if (inTrick == 0 && tricks >= 2) {
         // The same count bounds the root's trick bounds.
         Ulcisci b;
@@ -73,14 +72,14 @@ TEST(Ulcisci, QuickTricksOfOneSuit) {
       {"nobody holds the suit", 0, 0, 0, 0, NORTH, 0},
       {"the ace overtakes the king", KING, TEN | NINE | EIGHT | SEVEN, ACE | QUEEN | JACK | THREE | DEUCE,
        SIX | FIVE | FOUR, NORTH, 3},
-      {"blocked with the lead in the short hand", ACE, TEN | NINE | EIGHT | SEVEN,
-       KING | QUEEN | JACK | FOUR | THREE, SIX | FIVE | DEUCE, NORTH, 1},
-      {"the same seen by the defenders", ACE, TEN | NINE | EIGHT | SEVEN,
-       KING | QUEEN | JACK | FOUR | THREE, SIX | FIVE | DEUCE, EAST, -1},
-      {"the long hand runs", ACE | DEUCE, TEN | NINE | EIGHT, KING | QUEEN | JACK | FOUR | THREE,
-       SEVEN | SIX | FIVE, NORTH, 5},
-      {"two top tricks", ACE | KING, QUEEN | JACK | TEN | NINE, FIVE | FOUR | THREE | DEUCE,
-       EIGHT | SEVEN | SIX, NORTH, 2},
+      {"blocked with the lead in the short hand", ACE, TEN | NINE | EIGHT | SEVEN, KING | QUEEN | JACK | FOUR | THREE,
+       SIX | FIVE | DEUCE, NORTH, 1},
+      {"the same seen by the defenders", ACE, TEN | NINE | EIGHT | SEVEN, KING | QUEEN | JACK | FOUR | THREE,
+       SIX | FIVE | DEUCE, EAST, -1},
+      {"the long hand runs", ACE | DEUCE, TEN | NINE | EIGHT, KING | QUEEN | JACK | FOUR | THREE, SEVEN | SIX | FIVE,
+       NORTH, 5},
+      {"two top tricks", ACE | KING, QUEEN | JACK | TEN | NINE, FIVE | FOUR | THREE | DEUCE, EIGHT | SEVEN | SIX, NORTH,
+       2},
   };
   for (const QuickCase& c : cases) {
     int h[4][4] = {};
@@ -163,16 +162,30 @@ struct AnalysisCase {
 
 TEST(UlcisciMoves, SuitAnalysisFindsTopRunsAndStoppers) {
   const AnalysisCase cases[] = {
-      {"one side holds the whole suit", {ACE | KING | DEUCE, 0, QUEEN | THREE, 0}, NOTRUMP,
-       ACE | KING | QUEEN | THREE | DEUCE, 0, 0},
+      {"one side holds the whole suit",
+       {ACE | KING | DEUCE, 0, QUEEN | THREE, 0},
+       NOTRUMP,
+       ACE | KING | QUEEN | THREE | DEUCE,
+       0,
+       0},
       {"the long hand's run is stopped by East's length",
        {ACE | KING | FIVE | FOUR | THREE, QUEEN | NINE | EIGHT | SEVEN, JACK | SIX, TEN | DEUCE},
-       NOTRUMP, ACE | KING, QUEEN | NINE | EIGHT, 0},
+       NOTRUMP,
+       ACE | KING,
+       QUEEN | NINE | EIGHT,
+       0},
       {"the trump suit keeps no run and no stoppers",
        {ACE | KING | FIVE | FOUR | THREE, QUEEN | NINE | EIGHT | SEVEN, JACK | SIX, TEN | DEUCE},
-       SPADES, 0, 0, JACK | TEN | SIX | FIVE | FOUR | THREE | DEUCE | SEVEN},
-      {"a short run of the opponents' side", {FOUR | THREE, ACE | KING, DEUCE, QUEEN}, NOTRUMP,
-       ACE | KING | QUEEN, 0, 0},
+       SPADES,
+       0,
+       0,
+       JACK | TEN | SIX | FIVE | FOUR | THREE | DEUCE | SEVEN},
+      {"a short run of the opponents' side",
+       {FOUR | THREE, ACE | KING, DEUCE, QUEEN},
+       NOTRUMP,
+       ACE | KING | QUEEN,
+       0,
+       0},
   };
   for (const AnalysisCase& c : cases) {
     int h[4][4] = {};
@@ -224,11 +237,11 @@ namespace {
 
 struct MoveCase {
   const char* what;
-  int hands[4][4];             // [seat][suit]
+  int hands[4][4];  // [seat][suit]
   int leader, trump;
   int playedSuit[3], playedRank[3];
-  int inTrick;                 // cards played before the seat generates its moves
-  std::vector<sCard> want;     // the whole list, in order
+  int inTrick;              // cards played before the seat generates its moves
+  std::vector<sCard> want;  // the whole list, in order
 };
 
 std::vector<sCard> Moves(const Ulcisci& u, int trick, int seat, int count) {
@@ -249,23 +262,46 @@ TEST(UlcisciMoves, GroupsAndOrders) {
   const MoveCase cases[] = {
       {"the ace and queen with the king out of play are one move",
        {{0, 0, 0, ACE | QUEEN}, {0, 0, 0, FOUR}, {0, 0, 0, THREE}, {0, 0, 0, DEUCE}},
-       NORTH, NOTRUMP, {}, {}, 0, {{SPADES, QUEEN}}},
+       NORTH,
+       NOTRUMP,
+       {},
+       {},
+       0,
+       {{SPADES, QUEEN}}},
       {"the king winning the trick separates the ace and the queen",
        {{0, 0, 0, ACE | QUEEN}, {0, 0, 0, FOUR}, {0, 0, 0, THREE}, {0, 0, 0, KING}},
-       WEST, NOTRUMP, {SPADES}, {KING}, 1, {{SPADES, ACE}, {SPADES, QUEEN}}},
+       WEST,
+       NOTRUMP,
+       {SPADES},
+       {KING},
+       1,
+       {{SPADES, ACE}, {SPADES, QUEEN}}},
       {"following with one group of equivalent cards",
-       {{0, 0, 0, FIVE | FOUR}, {0, 0, 0, SIX | ACE}, {0, 0, 0, THREE | DEUCE},
-        {0, 0, 0, KING | QUEEN}},
-       WEST, NOTRUMP, {SPADES}, {KING}, 1, {{SPADES, FOUR}}},
+       {{0, 0, 0, FIVE | FOUR}, {0, 0, 0, SIX | ACE}, {0, 0, 0, THREE | DEUCE}, {0, 0, 0, KING | QUEEN}},
+       WEST,
+       NOTRUMP,
+       {SPADES},
+       {KING},
+       1,
+       {{SPADES, FOUR}}},
       {"fourth hand ducks under partner's winner, then overtakes cheaply",
-       {{0, 0, 0, KING | NINE}, {0, 0, 0, FOUR | EIGHT}, {0, 0, 0, ACE | QUEEN | TEN | DEUCE},
-        {0, 0, 0, THREE | JACK}},
-       WEST, NOTRUMP, {SPADES, SPADES, SPADES}, {THREE, KING, FOUR}, 3,
+       {{0, 0, 0, KING | NINE}, {0, 0, 0, FOUR | EIGHT}, {0, 0, 0, ACE | QUEEN | TEN | DEUCE}, {0, 0, 0, THREE | JACK}},
+       WEST,
+       NOTRUMP,
+       {SPADES, SPADES, SPADES},
+       {THREE, KING, FOUR},
+       3,
        {{SPADES, DEUCE}, {SPADES, ACE}, {SPADES, TEN}, {SPADES, QUEEN}}},
       {"a void seat whose partner is not winning ruffs low first",
-       {{DEUCE, THREE, NINE | DEUCE, 0}, {FOUR, 0, 0, KING | QUEEN | JACK},
-        {0, 0, FOUR, TEN | NINE | SIX}, {0, 0, 0, ACE | EIGHT | SEVEN | FIVE}},
-       WEST, HEARTS, {SPADES}, {EIGHT}, 1,
+       {{DEUCE, THREE, NINE | DEUCE, 0},
+        {FOUR, 0, 0, KING | QUEEN | JACK},
+        {0, 0, FOUR, TEN | NINE | SIX},
+        {0, 0, 0, ACE | EIGHT | SEVEN | FIVE}},
+       WEST,
+       HEARTS,
+       {SPADES},
+       {EIGHT},
+       1,
        {{HEARTS, DEUCE}, {CLUBS, DEUCE}, {DIAMONDS, THREE}, {HEARTS, NINE}}},
   };
   for (const MoveCase& c : cases) {
@@ -274,8 +310,7 @@ TEST(UlcisciMoves, GroupsAndOrders) {
     Ulcisci u;
     u.mSetPositionForTesting(c.hands, gone, 5, c.leader, c.trump);
     u.mAnalyseSuits();
-    for (int i = 0; i < c.inTrick; ++i)
-      u.mPlayCardForTesting((c.leader + i) % 4, c.playedSuit[i], c.playedRank[i]);
+    for (int i = 0; i < c.inTrick; ++i) u.mPlayCardForTesting((c.leader + i) % 4, c.playedSuit[i], c.playedRank[i]);
     const int seat = (c.leader + c.inTrick) % 4;
     const int count = u.mGenerateMoves(seat);
     EXPECT_EQ(Show(Moves(u, 5, seat, count)), Show(c.want)) << c.what;
@@ -327,12 +362,16 @@ TEST(UlcisciMoves, EveryGroupOfLegalCardsGivesExactlyOneMove) {
       // of play only.
       int group = m.m_mask;
       for (int up = m.m_mask << 1; up <= ACE; up <<= 1) {
-        if (e.hands[seat][m.m_suit] & up) group |= up;
-        else if (!(gone[m.m_suit] & up)) break;
+        if (e.hands[seat][m.m_suit] & up)
+          group |= up;
+        else if (!(gone[m.m_suit] & up))
+          break;
       }
       for (int down = m.m_mask >> 1; down; down >>= 1) {
-        if (e.hands[seat][m.m_suit] & down) group |= down;
-        else if (!(gone[m.m_suit] & down)) break;
+        if (e.hands[seat][m.m_suit] & down)
+          group |= down;
+        else if (!(gone[m.m_suit] & down))
+          break;
       }
       ASSERT_EQ(covered[m.m_suit] & group, 0) << "case " << d << ": two moves of one group";
       covered[m.m_suit] |= group;
@@ -463,21 +502,37 @@ TEST(UlcisciBounds, SmallPositions) {
   const BoundsCase cases[] = {
       {"notrump, no card of the side on lead can win the trick",
        {{0, 0, DEUCE, DEUCE}, {0, 0, ACE, ACE}, {0, 0, THREE, THREE}, {0, 0, FOUR, FOUR}},
-       NOTRUMP, NORTH, 0, 1},
+       NOTRUMP,
+       NORTH,
+       0,
+       1},
       {"notrump, partner's ace wins a suit the leader holds",
        {{0, 0, DEUCE, DEUCE}, {0, 0, KING, KING}, {0, 0, THREE, ACE}, {0, 0, FOUR, FOUR}},
-       NOTRUMP, NORTH, 1, 2},
+       NOTRUMP,
+       NORTH,
+       1,
+       2},
       {"trumps drawn by the quick tricks, then the last trump",
-       {{0, 0, 0, ACE | KING | QUEEN}, {0, 0, FIVE, THREE | DEUCE}, {0, 0, SIX | SEVEN, FIVE},
+       {{0, 0, 0, ACE | KING | QUEEN},
+        {0, 0, FIVE, THREE | DEUCE},
+        {0, 0, SIX | SEVEN, FIVE},
         {0, 0, EIGHT | NINE, FOUR}},
-       SPADES, NORTH, 3, 3},
+       SPADES,
+       NORTH,
+       3,
+       3},
       {"the side on lead holds no trumps and the opponents can crossruff",
        {{0, 0, ACE | KING, 0}, {0, 0, DEUCE, DEUCE}, {0, ACE | KING, 0, 0}, {0, THREE, 0, THREE}},
-       SPADES, NORTH, 0, 0},
+       SPADES,
+       NORTH,
+       0,
+       0},
       {"the side on lead holds no trumps and one opponent holds them all",
-       {{0, 0, ACE | KING, 0}, {0, 0, 0, DEUCE | THREE}, {0, ACE | KING, 0, 0},
-        {0, THREE, FOUR, 0}},
-       SPADES, NORTH, 0, 0},
+       {{0, 0, ACE | KING, 0}, {0, 0, 0, DEUCE | THREE}, {0, ACE | KING, 0, 0}, {0, THREE, FOUR, 0}},
+       SPADES,
+       NORTH,
+       0,
+       0},
   };
   for (const BoundsCase& c : cases) {
     int gone[4];

@@ -115,8 +115,7 @@ TEST(VaskBounds, NeverExceedWhatTheSideTakesWherever) {
           ASSERT_GE(truth, needed) << "quick tricks " << b.quick << " " << Show(e);
           for (int k = 0; k < 2; ++k) {
             const sEnding v = Variant(rng, e, b.quickRel);
-            ASSERT_GE(Truth(v), needed) << "quick tricks of " << Show(e) << " do not hold for "
-                                        << Show(v);
+            ASSERT_GE(Truth(v), needed) << "quick tricks of " << Show(e) << " do not hold for " << Show(v);
           }
         }
         if (b.defence >= needed) {
@@ -124,8 +123,8 @@ TEST(VaskBounds, NeverExceedWhatTheSideTakesWherever) {
           ASSERT_GE(tricks - truth, needed) << "defenders' tricks " << b.defence << " " << Show(e);
           for (int k = 0; k < 2; ++k) {
             const sEnding v = Variant(rng, e, b.defenceRel);
-            ASSERT_GE(tricks - Truth(v), needed) << "defenders' tricks of " << Show(e)
-                                                 << " do not hold for " << Show(v);
+            ASSERT_GE(tricks - Truth(v), needed)
+                << "defenders' tricks of " << Show(e) << " do not hold for " << Show(v);
           }
         }
       }
@@ -161,28 +160,39 @@ TEST(VaskBounds, KnownCounts) {
   const sKnownCase cases[] = {
       // Only the leader's side has trumps: partner's five small ones each take a trick, although
       // the leader's bare ace blocks the suit.
-      {"five small trumps opposite the bare ace", 0,
-       {{H("A"), H("AKQJ"), 0, 0}, {0, H("T98"), H("AK"), 0}, {H("65432"), 0, 0, 0},
-        {0, H("765"), H("QJ"), 0}},
-       0, 5, 0},
+      {"five small trumps opposite the bare ace",
+       0,
+       {{H("A"), H("AKQJ"), 0, 0}, {0, H("T98"), H("AK"), 0}, {H("65432"), 0, 0, 0}, {0, H("765"), H("QJ"), 0}},
+       0,
+       5,
+       0},
       // The opponents' trumps over the leader's side's: the ace and king of one defender each
       // take a trick, whatever is led.
-      {"defender's ace and king over the queen", 0,
-       {{H("Q2"), H("AK"), 0, 0}, {H("AK"), H("32"), 0, 0}, {H("43"), H("QJ"), 0, 0},
-        {H("5"), H("T9"), H("2"), 0}},
-       0, 2, 2},
+      {"defender's ace and king over the queen",
+       0,
+       {{H("Q2"), H("AK"), 0, 0}, {H("AK"), H("32"), 0, 0}, {H("43"), H("QJ"), 0, 0}, {H("5"), H("T9"), H("2"), 0}},
+       0,
+       2,
+       2},
       // Draw the opponents' trumps with the ace and king: then partner's long trumps are all
       // good, and so is the diamond ace on which he can still follow.
-      {"draw trumps, then cash", 0,
-       {{H("AK2"), H("AKQ"), 0, 0}, {H("43"), H("J98"), H("2"), 0}, {H("QJT9"), H("2"), H("3"), 0},
+      {"draw trumps, then cash",
+       0,
+       {{H("AK2"), H("AKQ"), 0, 0},
+        {H("43"), H("J98"), H("2"), 0},
+        {H("QJT9"), H("2"), H("3"), 0},
         {H("5"), H("T76"), H("A4"), 0}},
-       0, 5, 0},
+       0,
+       5,
+       0},
       // Notrump, the defenders hold the best card of both suits the leader has: whichever he
       // leads, East wins and cashes his three clubs and the diamond ace.
-      {"every lead loses the lead", 4,
-       {{H("32"), H("54"), 0, 0}, {H("AKQ"), H("A"), 0, 0}, {H("J4"), H("K6"), 0, 0},
-        {H("T9"), H("Q7"), 0, 0}},
-       0, 0, 4},
+      {"every lead loses the lead",
+       4,
+       {{H("32"), H("54"), 0, 0}, {H("AKQ"), H("A"), 0, 0}, {H("J4"), H("K6"), 0, 0}, {H("T9"), H("Q7"), 0, 0}},
+       0,
+       0,
+       4},
   };
   CVaskSearch solver;
   for (const sKnownCase& c : cases) {

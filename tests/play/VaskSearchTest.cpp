@@ -17,8 +17,7 @@ using namespace solver_fixtures;
 namespace {
 
 sSolverResult SolveEnding(CVaskSearch& solver, const sEnding& e, int lower = 0, int upper = 13,
-                          int timeLimit = CVaskSearch::kNoTimeLimit,
-                          const std::atomic<bool>* stop = nullptr) {
+                          int timeLimit = CVaskSearch::kNoTimeLimit, const std::atomic<bool>* stop = nullptr) {
   return solver.mSolve(timeLimit, PositionOf(e), stop, lower, upper);
 }
 
@@ -40,8 +39,8 @@ TEST(VaskSearch, AgreesWithBruteForceOnRandomEndings) {
       solver.mClearTable();
       const sSolverResult r = SolveEnding(solver, e);
       ASSERT_FALSE(r.m_aborted);
-      ASSERT_EQ(r.m_tricks, want) << "tricks " << tricks << " trump " << trump << " leader "
-                                  << leader << " in trick " << inTrick << " case " << d;
+      ASSERT_EQ(r.m_tricks, want) << "tricks " << tricks << " trump " << trump << " leader " << leader << " in trick "
+                                  << inTrick << " case " << d;
       // The best card is legal and keeps the count.
       ASSERT_TRUE(IsLegal(e, r.m_suit, r.m_rank)) << "case " << d;
       const sEnding next = After(e, r.m_suit, r.m_rank, trump);
@@ -113,8 +112,7 @@ TEST(VaskSearch, ATableKeptThroughPositionsOfTheSameShapeStaysTrue) {
       sEnding e = RandomEnding(rng, 3 + d % 3, 0, trump, d % 4);
       for (int v = 0; v < 30; ++v) {
         const int want = CBruteForce(trump).Solve(e);
-        ASSERT_EQ(SolveEnding(solver, e).m_tricks, want)
-            << "trump " << trump << " deal " << d << " variant " << v;
+        ASSERT_EQ(SolveEnding(solver, e).m_tricks, want) << "trump " << trump << " deal " << d << " variant " << v;
         // Exchange two cards of one suit between two holders (a seat, or the cards gone).
         const int s = rng.Next(4);
         int* holder[5] = {&e.hands[0][s], &e.hands[1][s], &e.hands[2][s], &e.hands[3][s], &e.gone[s]};
@@ -147,7 +145,7 @@ TEST(VaskSearch, WindowEdges) {
   const Case cases[] = {
       {0, 13, truth},
       {0, 6, truth},
-      {truth, truth, truth},                         // nothing to search
+      {truth, truth, truth},  // nothing to search
       {0, 0, 0},
       {truth > 0 ? truth - 1 : 0, truth, truth},
       {truth < 6 ? truth + 1 : 6, 6, truth < 6 ? truth + 1 : 6},  // lower above the truth
@@ -269,8 +267,8 @@ TEST(VaskSearch, MatchesTheSharedDoubleDummyTables) {
       for (int strain = 4; strain >= 0; --strain) {
         solver.mClearTable();
         for (int decl = 0; decl < 4; ++decl) {
-          const sSolverResult r = solver.mSolve(
-              CVaskSearch::kNoTimeLimit, DealPosition(deals[d].hands, (decl + 1) & 3, strain), nullptr, 0, 13);
+          const sSolverResult r = solver.mSolve(CVaskSearch::kNoTimeLimit,
+                                                DealPosition(deals[d].hands, (decl + 1) & 3, strain), nullptr, 0, 13);
           aborted[d] |= r.m_aborted;
           got[d][strain][decl] = 13 - r.m_tricks;
         }
@@ -341,8 +339,7 @@ TEST(VaskSearch, RefusesMalformedPositions) {
   hands[WEST][SPADES] = JACK;
   const int gone[4] = {FULL_SUIT, FULL_SUIT, FULL_SUIT, FULL_SUIT & ~(ACE | KING | QUEEN | JACK)};
   CVaskSearch solver;
-  EXPECT_EQ(solver.mSolve(1000, HoldingsPosition(hands, gone, NORTH, NOTRUMP, 12), nullptr, 0, 13).m_tricks,
-            1);
+  EXPECT_EQ(solver.mSolve(1000, HoldingsPosition(hands, gone, NORTH, NOTRUMP, 12), nullptr, 0, 13).m_tricks, 1);
   struct Bad {
     const char* what;
     int seat, suit, holding, player, trump, played;

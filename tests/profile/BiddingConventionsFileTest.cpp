@@ -39,8 +39,7 @@ std::string slotDifferences(const sBiddingConventions& a, const sBiddingConventi
   std::string out;
   for (int s = 0; s < kConventionSlotCount; ++s) {
     if (s == ConvSlot::POINT_COUNTING_METHOD || a.mGetSetting(s) == b.mGetSetting(s)) continue;
-    out += std::string(ConventionSlotNames[s]) + ": " +
-           std::string(ConventionValueNames[a.mGetSetting(s)]) + " vs " +
+    out += std::string(ConventionSlotNames[s]) + ": " + std::string(ConventionValueNames[a.mGetSetting(s)]) + " vs " +
            std::string(ConventionValueNames[b.mGetSetting(s)]) + "; ";
   }
   return out;
@@ -137,10 +136,7 @@ TEST(ConventionSectionReader, AcceptedLineForms) {
   };
   const Case cases[] = {
       {"written form", {"TWO_LEVEL_OPENINGS\t\t\t\tWEAK_TWOS"}, "TWO_LEVEL_OPENINGS", "WEAK_TWOS"},
-      {"blank and comment",
-       {"TWO_LEVEL_OPENINGS WEAK_TWOS ; weak twos please"},
-       "TWO_LEVEL_OPENINGS",
-       "WEAK_TWOS"},
+      {"blank and comment", {"TWO_LEVEL_OPENINGS WEAK_TWOS ; weak twos please"}, "TWO_LEVEL_OPENINGS", "WEAK_TWOS"},
       {"surrounding blanks", {"  \tSMOLEN \t IS_ON\t  "}, "SMOLEN", "IS_ON"},
       {"comment only", {"; SMOLEN IS_ON"}, "SMOLEN", "IS_OFF"},
       {"unknown slot skipped", {"NO_SUCH_SLOT IS_ON", "SMOLEN IS_ON"}, "SMOLEN", "IS_ON"},
@@ -172,8 +168,7 @@ TEST(ConventionSectionReader, DamagedSectionsAreMarkedAndChangeNoValue) {
       {"number for a value", section({good, "TWO_LEVEL_OPENINGS 15"})},
       {"value of another slot", section({good, "TWO_LEVEL_OPENINGS ONE_NT_10_12"})},
       {"IGNORED", section({good, "TWO_LEVEL_OPENINGS IGNORED"})},
-      {"pair not allowed now",
-       section({good, "RESPONSE_TO_STRONG_TWO_CLUBS TWO_DIAMONDS_WAITING"})},
+      {"pair not allowed now", section({good, "RESPONSE_TO_STRONG_TWO_CLUBS TWO_DIAMONDS_WAITING"})},
       {"cut off inside a line", full.substr(0, full.find("IS_ON") + 3)},
   };
   for (const Case& k : cases) {
@@ -245,22 +240,19 @@ TEST(ConventionSectionReader, LineEndsOfEitherKind) {
 }
 
 TEST(ConventionSectionReader, ALateSystemLineResetsTheLinesBeforeIt) {
-  const sBiddingConventions c =
-      readFromDefaults(section({"SMOLEN IS_ON", "BIDDING_SYSTEM ACOL", "GOREN IS_ON"}));
+  const sBiddingConventions c = readFromDefaults(section({"SMOLEN IS_ON", "BIDDING_SYSTEM ACOL", "GOREN IS_ON"}));
   EXPECT_EQ(c.m_status, 0);
   EXPECT_EQ(get(c, "SMOLEN"), valueOf("IS_OFF"));
   EXPECT_EQ(get(c, "GOREN"), valueOf("IS_ON"));
   EXPECT_EQ(get(c, "THREE_NT_OPENING"), valueOf("GAMBLING_3NT_CONVENTION"));
   // Naming the system the card already holds resets nothing.
-  const sBiddingConventions d =
-      readFromDefaults(section({"SMOLEN IS_ON", "BIDDING_SYSTEM STANDARD_AMERICAN"}));
+  const sBiddingConventions d = readFromDefaults(section({"SMOLEN IS_ON", "BIDDING_SYSTEM STANDARD_AMERICAN"}));
   EXPECT_EQ(get(d, "SMOLEN"), valueOf("IS_ON"));
 }
 
 TEST(ConventionSectionReader, LongLinesEndNothing) {
   const std::string longName(400, 'X');
-  const sBiddingConventions c =
-      readFromDefaults(section({longName + " IS_ON", "SMOLEN IS_ON " + longName}));
+  const sBiddingConventions c = readFromDefaults(section({longName + " IS_ON", "SMOLEN IS_ON " + longName}));
   // The first is an unknown slot; the second names an unknown value.
   EXPECT_EQ(c.m_status, 8);
   const sBiddingConventions d = readFromDefaults(section({longName, "SMOLEN IS_ON"}));
@@ -337,11 +329,7 @@ TEST(ConventionSectionRoundTrip, LinesNoCardCouldHoldStayDamaged) {
   };
   const Case cases[] = {
       // Texas transfers force Jacoby transfers on: a card never holds Texas without Jacoby.
-      {"forced slot",
-       {"TEXAS_TRANSFERS IS_ON", "JACOBY_TRANSFERS IS_OFF"},
-       8,
-       "TEXAS_TRANSFERS",
-       "IS_OFF"},
+      {"forced slot", {"TEXAS_TRANSFERS IS_ON", "JACOBY_TRANSFERS IS_OFF"}, 8, "TEXAS_TRANSFERS", "IS_OFF"},
       // Smolen moves a natural 2C to Stayman and forbids it; the later line wins by the rules.
       {"rule of a later line",
        {"RESPONSE_OF_2C_TO_1NT NATURAL_MEANING", "SMOLEN IS_ON"},
@@ -368,9 +356,8 @@ TEST(ConventionSectionRoundTrip, LinesNoCardCouldHoldStayDamaged) {
 class ConventionFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("conv-files-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = std::filesystem::temp_directory_path() / ("conv-files-" + std::to_string(::getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }

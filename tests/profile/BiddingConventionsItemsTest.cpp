@@ -168,13 +168,7 @@ TEST(ConventionItems, TurningPageItemsOff) {
     const char* after;  // value of the item's slot afterwards
   };
   const Case cases[] = {
-      {"on/off slot",
-       "STANDARD_AMERICAN",
-       {{"SMOLEN", "IS_ON"}},
-       "SMOLEN",
-       "IS_ON",
-       true,
-       "IS_OFF"},
+      {"on/off slot", "STANDARD_AMERICAN", {{"SMOLEN", "IS_ON"}}, "SMOLEN", "IS_ON", true, "IS_OFF"},
       {"locked slot", "STANDARD_AMERICAN", {}, "MCCABE", "IS_ON", false, "NOT_APPLICABLE"},
       {"Stayman to natural",
        "STANDARD_AMERICAN",

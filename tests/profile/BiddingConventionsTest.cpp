@@ -25,9 +25,7 @@ int valueOf(const std::string& name) {
   if (v < 0) ADD_FAILURE() << "no value " << name;
   return v;
 }
-int get(const sBiddingConventions& c, const std::string& slot) {
-  return c.mGetSetting(slotOf(slot));
-}
+int get(const sBiddingConventions& c, const std::string& slot) { return c.mGetSetting(slotOf(slot)); }
 std::string nameOfValue(int v) { return std::string(ConventionValueNames.at(v)); }
 void set(sBiddingConventions& c, const std::string& slot, const std::string& value) {
   c.mSetConvention(slotOf(slot), valueOf(value), false);
@@ -43,8 +41,7 @@ std::string refusalOf(sBiddingConventions& c, int slot, int value) {
 }
 
 // The slots whose value differs between two cards, as slot name -> value name of the second.
-std::map<std::string, std::string> changedSlots(const sBiddingConventions& before,
-                                                const sBiddingConventions& after) {
+std::map<std::string, std::string> changedSlots(const sBiddingConventions& before, const sBiddingConventions& after) {
   std::map<std::string, std::string> out;
   for (int s = 0; s < kConventionSlotCount; ++s)
     if (before.mGetSetting(s) != after.mGetSetting(s))
@@ -227,11 +224,9 @@ TEST(ConventionTables, RowsAreGroupedBySlotWithTheTwoKnownSwaps) {
   struct Block {
     int firstRow, lastRow, slot;
   };
-  const Block swapped[] = {
-      {286, 287, 92}, {288, 290, 93}, {291, 293, 91}, {301, 302, 96}, {303, 304, 95}};
+  const Block swapped[] = {{286, 287, 92}, {288, 290, 93}, {291, 293, 91}, {301, 302, 96}, {303, 304, 95}};
   for (const Block& b : swapped)
-    for (int r = b.firstRow; r <= b.lastRow; ++r)
-      EXPECT_EQ(ConventionPairTable[r].m_slot, b.slot) << "row " << r;
+    for (int r = b.firstRow; r <= b.lastRow; ++r) EXPECT_EQ(ConventionPairTable[r].m_slot, b.slot) << "row " << r;
   // Outside the swapped blocks the slot never decreases from one row to the next.
   for (int r = 1; r < kConventionPairCount; ++r) {
     if (r == 286 || r == 291 || r == 294 || r == 301 || r == 303 || r == 305) continue;
@@ -279,8 +274,7 @@ TEST(ConventionDefaultCard, EverySlotHoldsItsDefault) {
 
 TEST(ConventionDefaultCard, LocksAndForbiddenPairs) {
   const sBiddingConventions c;
-  const std::set<int> locked = {23, 24, 25, 27, 47, 51, 52, 53, 54,
-                                55, 56, 62, 78, 79, 86, 88, 91, 93};
+  const std::set<int> locked = {23, 24, 25, 27, 47, 51, 52, 53, 54, 55, 56, 62, 78, 79, 86, 88, 91, 93};
   const std::set<std::pair<std::string, std::string>> forbidden = {
       {"AFTER_1X_1M_1NT", "CROWHURST"},
       {"ARTIFICIAL_TWO_LEVEL_OPENINGS", "FLANNERY_CONVENTION"},
@@ -293,12 +287,10 @@ TEST(ConventionDefaultCard, LocksAndForbiddenPairs) {
     EXPECT_EQ(c.mIsSlotLocked(s), locked.count(s) == 1) << ConventionSlotNames[s];
   for (int r = 0; r < kConventionPairCount; ++r) {
     const sConventionPair& p = ConventionPairTable[r];
-    const std::pair<std::string, std::string> pair{std::string(ConventionSlotNames[p.m_slot]),
-                                                   nameOfValue(p.m_value)};
+    const std::pair<std::string, std::string> pair{std::string(ConventionSlotNames[p.m_slot]), nameOfValue(p.m_value)};
     const bool want = !locked.count(p.m_slot) && !forbidden.count(pair);
     EXPECT_EQ(c.mIsPairAllowed(p.m_slot, p.m_value), want) << pair.first << "/" << pair.second;
-    EXPECT_EQ(c.m_aPairLocks[r].empty(), !forbidden.count(pair))
-        << pair.first << "/" << pair.second;
+    EXPECT_EQ(c.m_aPairLocks[r].empty(), !forbidden.count(pair)) << pair.first << "/" << pair.second;
   }
 }
 
@@ -499,12 +491,11 @@ TEST(ConventionSystems, LocksOfTheSystems) {
   const Case cases[] = {
       {"PRECISION",
        {"TWO_LEVEL_OPENINGS", "WOLFF_RELAY_BIDS"},
-       {"GAMMA_TRUMP_ASK", "EPSILON_CONTROL_ASK", "FOUR_FOUR_FOUR_ONE", "TRANSFER_STAYMAN",
-        "PRECISION_TWO_OVER_ONE", "TAVIK"}},
+       {"GAMMA_TRUMP_ASK", "EPSILON_CONTROL_ASK", "FOUR_FOUR_FOUR_ONE", "TRANSFER_STAYMAN", "PRECISION_TWO_OVER_ONE",
+        "TAVIK"}},
       {"ACOL", {"THREE_NT_OPENING"}, {"ONE_NT_OPENING_RANGE"}},
       {"LA_MAJEURE",
-       {"THREE_NT_OPENING", "NEGATIVE_DOUBLES", "RESPONSIVE_DOUBLES", "UNUSUAL_NT_CONVENTION",
-        "MICHAELS_CONVENTION"},
+       {"THREE_NT_OPENING", "NEGATIVE_DOUBLES", "RESPONSIVE_DOUBLES", "UNUSUAL_NT_CONVENTION", "MICHAELS_CONVENTION"},
        {"COMPREHENSIVE_TWO_SUITER_CONVENTION"}},
       {"SAYC", {"JACOBY_TRANSFERS"}, {"TWO_LEVEL_OPENINGS", "ONE_MAJOR_THREE_MAJOR"}},
       {"FORUM_D", {}, {"THREE_NT_OPENING", "NEGATIVE_DOUBLES", "DELAYED_TWO_SUITER"}},
@@ -513,16 +504,14 @@ TEST(ConventionSystems, LocksOfTheSystems) {
     sBiddingConventions c;
     set(c, "BIDDING_SYSTEM", k.system);
     for (const char* s : k.locked) EXPECT_TRUE(c.mIsSlotLocked(slotOf(s))) << k.system << " " << s;
-    for (const char* s : k.unlocked)
-      EXPECT_FALSE(c.mIsSlotLocked(slotOf(s))) << k.system << " " << s;
+    for (const char* s : k.unlocked) EXPECT_FALSE(c.mIsSlotLocked(slotOf(s))) << k.system << " " << s;
   }
   sBiddingConventions c;
   set(c, "BIDDING_SYSTEM", "PRECISION");
   EXPECT_EQ(get(c, "WOLFF_RELAY_BIDS"), valueOf("IS_OFF"));
   for (int s = 51; s <= 56; ++s) {
     EXPECT_FALSE(c.mIsPairAllowed(s, valueOf("NOT_APPLICABLE"))) << ConventionSlotNames[s];
-    EXPECT_TRUE(c.mIsPairAllowed(s, valueOf("IS_OFF")) ||
-                c.mIsPairAllowed(s, valueOf("STANDARD_4441")))
+    EXPECT_TRUE(c.mIsPairAllowed(s, valueOf("IS_OFF")) || c.mIsPairAllowed(s, valueOf("STANDARD_4441")))
         << ConventionSlotNames[s];
   }
 }
@@ -629,8 +618,7 @@ TEST(ConventionRules, OvercallResponsesFollowEachOther) {
   // to JUMP_RAISE_INV, whose rule stores GENERIC_FORCE over the value asked for.
   sBiddingConventions d;
   set(d, "CUE_BID_RESPONSE_TO_OVERCALL", "LIMIT_RAISE_OR_BETTER");
-  EXPECT_TRUE(
-      d.mSetConvention(slotOf("CUE_BID_RESPONSE_TO_OVERCALL"), valueOf("NO_CONVENTION"), false));
+  EXPECT_TRUE(d.mSetConvention(slotOf("CUE_BID_RESPONSE_TO_OVERCALL"), valueOf("NO_CONVENTION"), false));
   EXPECT_EQ(get(d, "CUE_BID_RESPONSE_TO_OVERCALL"), valueOf("GENERIC_FORCE"));
   EXPECT_EQ(get(d, "JUMP_RAISE_RESPONSE_TO_OVERCALL"), valueOf("JUMP_RAISE_INV"));
 }

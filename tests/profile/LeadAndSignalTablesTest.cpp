@@ -27,7 +27,8 @@ TEST(LeadsAroundDummy, FirstApplicableRuleNamesTheLeadersCards) {
   };
   const Case cases[] = {
       {"AQT54 against J6 on the right: rule 0", false, ACE | QUEEN | TEN | FIVE | FOUR, JACK | SIX, ACE | QUEEN | FIVE},
-      {"AQT5 against J6 on the right: rule 0 names the 4th", false, ACE | QUEEN | TEN | FIVE, JACK | SIX, ACE | QUEEN | FIVE},
+      {"AQT5 against J6 on the right: rule 0 names the 4th", false, ACE | QUEEN | TEN | FIVE, JACK | SIX,
+       ACE | QUEEN | FIVE},
       {"AQT against J on the right: rule 1", false, ACE | QUEEN | TEN, JACK, ACE | QUEEN},
       {"AKQT5 holds a card the rules forbid", false, ACE | KING | QUEEN | TEN | FIVE, JACK | SIX, 0},
       {"AQT5 with dummy also holding the K", false, ACE | QUEEN | TEN | FIVE, KING | JACK | SIX, 0},
@@ -98,7 +99,7 @@ TEST(OldStyleVocabulary, OldSignalChoicesNameAColumnWithText) {
     int value;
     bool valid;
   };
-  const Case cases[] = {{1, 4, false}, {1, 2, true},  {0, 3, true},  {0, 4, false}, {5, 5, true},
+  const Case cases[] = {{1, 4, false}, {1, 2, true},  {0, 3, true},   {0, 4, false},  {5, 5, true},
                         {5, 6, false}, {13, 8, true}, {13, 9, false}, {2, -1, false}, {12, 0, true}};
   for (const Case& c : cases) {
     CFixedLenVec<int, 14> signals(0);

@@ -34,7 +34,8 @@ struct sConvention {
 
 const std::vector<sConvention>& Conventions() {
   static const std::vector<sConvention> all = {
-      {"Journalist vs suit", false, &sPairProfile::mJournalistLeadsVsSuitAreOn, &sPairProfile::mTurnOnJournalistLeadsVsSuit},
+      {"Journalist vs suit", false, &sPairProfile::mJournalistLeadsVsSuitAreOn,
+       &sPairProfile::mTurnOnJournalistLeadsVsSuit},
       {"Journalist vs NT", true, &sPairProfile::mJournalistLeadsAreOnVsNT, &sPairProfile::mTurnOnJournalistLeadsVsNT},
       {"Rusinow vs suit", false, &sPairProfile::mRusinowLeadsAreOnVsSuit, &sPairProfile::mTurnOnRusinowLeadsVsSuit},
       {"zero or two higher vs suit", false, &sPairProfile::mZeroOrTwoHigherLeadsVsSuitAreOn,
@@ -45,7 +46,8 @@ const std::vector<sConvention>& Conventions() {
       {"MUD vs NT", true, &sPairProfile::mMUDLeadsAreOnVsNT, &sPairProfile::mTurnOnMUDLeadsVsNT},
       {"third and fifth vs suit", false, &sPairProfile::mThirdFifthLeadsVsSuitAreOn,
        &sPairProfile::mTurnOnThirdFifthLeadsVsSuit},
-      {"third and fifth vs NT", true, &sPairProfile::mThirdFifthLeadsAreOnVsNT, &sPairProfile::mTurnOnThirdFifthLeadsVsNT},
+      {"third and fifth vs NT", true, &sPairProfile::mThirdFifthLeadsAreOnVsNT,
+       &sPairProfile::mTurnOnThirdFifthLeadsVsNT},
       {"fourth best vs suit", false, &sPairProfile::mFourthBestLeadsVsSuitAreOn,
        &sPairProfile::mTurnOnFourthBestLeadsVsSuit},
       {"fourth best vs NT", true, &sPairProfile::mFourthBestLeadsAreOnVsNT, &sPairProfile::mTurnOnFourthBestLeadsVsNT},
@@ -70,12 +72,18 @@ TEST(LeadConventions, RuleListsNameEveryPatternOnce) {
     int rules;
   };
   const Case cases[] = {
-      {"Journalist vs suit", kJournalistLeadsVsSuit, 70},   {"Journalist vs NT", kJournalistLeadsVsNT, 137},
-      {"Rusinow", kRusinowLeadsVsSuit, 56},                 {"zero or two higher vs suit", kZeroOrTwoHigherLeadsVsSuit, 32},
-      {"zero or two higher vs NT", kZeroOrTwoHigherLeadsVsNT, 96}, {"MUD vs suit", kMUDLeadsVsSuit, 5},
-      {"MUD vs NT", kMUDLeadsVsNT, 5},                      {"third and fifth vs suit", kThirdFifthLeadsVsSuit, 28},
-      {"fourth best vs suit", kFourthBestLeadsVsSuit, 28},  {"third and fifth vs NT", kThirdFifthLeadsVsNT, 31},
-      {"fourth best vs NT", kFourthBestLeadsVsNT, 31},      {"lowest vs NT", kLowestLeadsVsNT, 31},
+      {"Journalist vs suit", kJournalistLeadsVsSuit, 70},
+      {"Journalist vs NT", kJournalistLeadsVsNT, 137},
+      {"Rusinow", kRusinowLeadsVsSuit, 56},
+      {"zero or two higher vs suit", kZeroOrTwoHigherLeadsVsSuit, 32},
+      {"zero or two higher vs NT", kZeroOrTwoHigherLeadsVsNT, 96},
+      {"MUD vs suit", kMUDLeadsVsSuit, 5},
+      {"MUD vs NT", kMUDLeadsVsNT, 5},
+      {"third and fifth vs suit", kThirdFifthLeadsVsSuit, 28},
+      {"fourth best vs suit", kFourthBestLeadsVsSuit, 28},
+      {"third and fifth vs NT", kThirdFifthLeadsVsNT, 31},
+      {"fourth best vs NT", kFourthBestLeadsVsNT, 31},
+      {"lowest vs NT", kLowestLeadsVsNT, 31},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LeadRuleCount(c.list), c.rules) << c.name;
@@ -106,12 +114,18 @@ TEST(LeadConventions, DefaultProfileAnswersEachTestAsItsTablesHold) {
     const char* name;
     bool on;
   };
-  const Want wants[] = {{"Journalist vs suit", false}, {"Journalist vs NT", false},
-                        {"Rusinow vs suit", false},    {"zero or two higher vs suit", true},
-                        {"zero or two higher vs NT", false}, {"MUD vs suit", false},
-                        {"MUD vs NT", false},          {"third and fifth vs suit", false},
-                        {"third and fifth vs NT", false}, {"fourth best vs suit", true},
-                        {"fourth best vs NT", true},   {"lowest vs NT", false}};
+  const Want wants[] = {{"Journalist vs suit", false},
+                        {"Journalist vs NT", false},
+                        {"Rusinow vs suit", false},
+                        {"zero or two higher vs suit", true},
+                        {"zero or two higher vs NT", false},
+                        {"MUD vs suit", false},
+                        {"MUD vs NT", false},
+                        {"third and fifth vs suit", false},
+                        {"third and fifth vs NT", false},
+                        {"fourth best vs suit", true},
+                        {"fourth best vs NT", true},
+                        {"lowest vs NT", false}};
   for (const Want& w : wants)
     for (const sConvention& c : Conventions())
       if (std::string(c.m_name) == w.name) {
@@ -141,9 +155,8 @@ TEST(LeadConventions, TurnOnMakesItsTestTrueOnlyOnItsSideAndIsIdempotent) {
 
 // At most one length lead per side holds at a time: their exact rules ask different cards.
 TEST(LeadConventions, LengthLeadsExcludeEachOther) {
-  const std::vector<std::vector<std::string>> sides = {
-      {"third and fifth vs suit", "fourth best vs suit"},
-      {"third and fifth vs NT", "fourth best vs NT", "lowest vs NT"}};
+  const std::vector<std::vector<std::string>> sides = {{"third and fifth vs suit", "fourth best vs suit"},
+                                                       {"third and fifth vs NT", "fourth best vs NT", "lowest vs NT"}};
   for (uint32_t seed = 1; seed <= 10; ++seed) {
     for (const auto& side : sides) {
       for (const sConvention& on : Conventions()) {
@@ -181,7 +194,8 @@ struct sRuleCase {
 
 // Each case sets one entry on a profile where the convention is otherwise on.
 void CheckRuleCases(const sRuleCase* cases, int count, const std::function<bool(const sPairProfile&)>& test,
-                    const std::function<void(sPairProfile&)>& turnOn, const std::function<void(sPairProfile&)>& prepare) {
+                    const std::function<void(sPairProfile&)>& turnOn,
+                    const std::function<void(sPairProfile&)>& prepare) {
   for (int i = 0; i < count; ++i) {
     const sRuleCase& c = cases[i];
     sPairProfile p;
@@ -268,8 +282,8 @@ TEST(RusinowLeads, RuleKindsCompareAndRepairEntries) {
       {"left-alone xxxx", UNS, "xxxx", 1, true, 1},
       {"left-alone partner's xxx", PDS, "xxx", 7, true, 7},
   };
-  CheckRuleCases(cases, std::size(cases), &sPairProfile::mRusinowLeadsAreOnVsSuit, &sPairProfile::mTurnOnRusinowLeadsVsSuit,
-                 kNothing);
+  CheckRuleCases(cases, std::size(cases), &sPairProfile::mRusinowLeadsAreOnVsSuit,
+                 &sPairProfile::mTurnOnRusinowLeadsVsSuit, kNothing);
 }
 
 struct sLengthCardCase {
@@ -354,12 +368,11 @@ TEST(ZeroOrTwoHigherLeads, DefaultSuitHoldsAndNotrumpTurnOnChangesTheListedEntri
   p.mTurnOnZeroOrTwoHigherLeadsVsNT();
   EXPECT_TRUE(p.mZeroOrTwoHigherLeadsAreOnVsNT());
   std::vector<sChange> want = {
-      {UNN, "AKT9+", 4608, 5120}, {UNN, "AQT9+", 2560, 3072}, {UNN, "AQJT+", 6144, 2048},
-      {UNN, "AQJx+", 512, 2048},  {UNN, "JTxxx+", 512, 4096}, {UNN, "JTxx", 512, 4096},
-      {UNN, "AJx", 2048, 1024},   {UNN, "KJx", 2048, 1024},   {OPN, "KQJx+", 512, 4096},
-      {OPN, "KQTx+", 512, 4096},  {OPN, "QJTx+", 512, 4096},  {OPN, "QJ9x+", 512, 4096},
-      {OPN, "AJTx+", 512, 1024},  {OPN, "KJTx+", 512, 1024},  {OPN, "AT9x+", 512, 1024},
-      {OPN, "KT9x+", 512, 1024},  {OPN, "QT9x+", 512, 1024},
+      {UNN, "AKT9+", 4608, 5120}, {UNN, "AQT9+", 2560, 3072}, {UNN, "AQJT+", 6144, 2048}, {UNN, "AQJx+", 512, 2048},
+      {UNN, "JTxxx+", 512, 4096}, {UNN, "JTxx", 512, 4096},   {UNN, "AJx", 2048, 1024},   {UNN, "KJx", 2048, 1024},
+      {OPN, "KQJx+", 512, 4096},  {OPN, "KQTx+", 512, 4096},  {OPN, "QJTx+", 512, 4096},  {OPN, "QJ9x+", 512, 4096},
+      {OPN, "AJTx+", 512, 1024},  {OPN, "KJTx+", 512, 1024},  {OPN, "AT9x+", 512, 1024},  {OPN, "KT9x+", 512, 1024},
+      {OPN, "QT9x+", 512, 1024},
   };
   auto got = ChangedEntries(suit, p);
   auto byKey = [](const sChange& a, const sChange& b) {
@@ -441,7 +454,7 @@ TEST(LengthLeads, DefaultTurnOnsChangeExactlyTheListedEntries) {
   p.mTurnOnThirdFifthLeadsVsSuit();
   std::vector<sChange> want = {
       {UNS, "K98xx+", 512, 256}, {UNS, "Txxxx+", 512, 256}, {UNS, "Hxxxx+", 512, 256}, {UNS, "HHxxx+", 512, 256},
-      {PDS, "xxxxx+", 512, 256}, {UNS, "K98x", 512, 1024},  {UNS, "Txxx", 512, 1024},   {UNS, "Hxxx", 512, 1024},
+      {PDS, "xxxxx+", 512, 256}, {UNS, "K98x", 512, 1024},  {UNS, "Txxx", 512, 1024},  {UNS, "Hxxx", 512, 1024},
       {UNS, "HHxx", 512, 1024},  {PDS, "xxxx", 512, 1024},
   };
   auto got = ChangedEntries(defaults, p);
@@ -462,8 +475,8 @@ TEST(LengthLeads, DefaultTurnOnsChangeExactlyTheListedEntries) {
   EXPECT_TRUE(p.m_aSpecialOpeningLeads[kSpecialOpeningLeadAgainstNTLowestWhenLowFromFiveOrLonger]);
   got = ChangedEntries(defaults, p);
   EXPECT_EQ(got.size(), 11u) << Describe(got);
-  for (const char* label : {"A98xx+", "K98xx+", "T9xxx+", "Txxxx+", "AKxxx+", "KQxxx+", "QJxxx+", "JTxxx+", "Hxxxx+",
-                            "HHxxx+", "HHHxx+"})
+  for (const char* label :
+       {"A98xx+", "K98xx+", "T9xxx+", "Txxxx+", "AKxxx+", "KQxxx+", "QJxxx+", "JTxxx+", "Hxxxx+", "HHxxx+", "HHHxx+"})
     EXPECT_EQ(Entry(p, UNN, label), 256) << label;
   p.mTurnOnFourthBestLeadsVsNT();
   EXPECT_TRUE(ChangedEntries(defaults, p).empty()) << Describe(ChangedEntries(defaults, p));

@@ -47,7 +47,8 @@ TEST(OldSignalConversion, RulesCoverEveryEntryInIndexOrder) {
         << ChosenLeadFieldName(r.m_table) << " " << r.m_pattern;
     ++expected[r.m_table];
   }
-  for (int t = 0; t < kChosenLeadTableCount; ++t) EXPECT_EQ(expected[t], ChosenLeadTableSize(t)) << ChosenLeadFieldName(t);
+  for (int t = 0; t < kChosenLeadTableCount; ++t)
+    EXPECT_EQ(expected[t], ChosenLeadTableSize(t)) << ChosenLeadFieldName(t);
 }
 
 TEST(OldSignalConversion, AllZeroOldChoices) {
@@ -78,12 +79,14 @@ TEST(OldSignalConversion, WorkedLeadEntries) {
     int want;
   };
   const Case cases[] = {
-      {"KQT9+ from NT KQT9 = 1", [](sPairProfile& p) { p.m_aOldLeadsAgainstNotrump[ntItem("KQT9")] = 1; }, UNN, "KQT9+", 2048},
-      {"T98+ from NT T9x = 2", [](sPairProfile& p) { p.m_aOldLeadsAgainstNotrump[ntItem("T9x")] = 2; }, UNN, "T98+", 4096},
+      {"KQT9+ from NT KQT9 = 1", [](sPairProfile& p) { p.m_aOldLeadsAgainstNotrump[ntItem("KQT9")] = 1; }, UNN, "KQT9+",
+       2048},
+      {"T98+ from NT T9x = 2", [](sPairProfile& p) { p.m_aOldLeadsAgainstNotrump[ntItem("T9x")] = 2; }, UNN, "T98+",
+       4096},
       {"T98+ from NT T9x = 3 (beyond the name, exact position only)",
        [](sPairProfile& p) { p.m_aOldLeadsAgainstNotrump[ntItem("T9x")] = 3; }, UNN, "T98+", 512},
-      {"T97x+ from NT T9x = 2, third/fifth", [](sPairProfile& p) { p.m_aOldLeadsAgainstNotrump[ntItem("T9x")] = 2; }, UNN,
-       "T97x+", 1024},
+      {"T97x+ from NT T9x = 2, third/fifth", [](sPairProfile& p) { p.m_aOldLeadsAgainstNotrump[ntItem("T9x")] = 2; },
+       UNN, "T97x+", 1024},
       {"T97x+ from NT T9x = 2, fourth",
        [](sPairProfile& p) {
          p.m_aOldLeadsAgainstNotrump[ntItem("T9x")] = 2;
@@ -93,18 +96,22 @@ TEST(OldSignalConversion, WorkedLeadEntries) {
       {"KQJ from KQJx = 3", [](sPairProfile& p) { p.m_aOldLeadsAgainstNotrump[ntItem("KQJx")] = 3; }, UNN, "KQJ", 4096},
       {"KQJ from KQJx = 5 (from the last position up)",
        [](sPairProfile& p) { p.m_aOldLeadsAgainstNotrump[ntItem("KQJx")] = 5; }, UNN, "KQJ", 4096},
-      {"KQJx+ from KQJx = 5", [](sPairProfile& p) { p.m_aOldLeadsAgainstNotrump[ntItem("KQJx")] = 5; }, UNN, "KQJx+", 128},
-      {"AQT9+ from QT9x = 1 is one card lower", [](sPairProfile& p) { p.m_aOldLeadsAgainstNotrump[ntItem("QT9x")] = 1; },
-       UNN, "AQT9+", 1024},
-      {"AQT9+ from QT9x = 3", [](sPairProfile& p) { p.m_aOldLeadsAgainstNotrump[ntItem("QT9x")] = 3; }, UNN, "AQT9+", 1024},
-      {"AKJ from AKJx = 3 takes AKx+", [](sPairProfile& p) {
+      {"KQJx+ from KQJx = 5", [](sPairProfile& p) { p.m_aOldLeadsAgainstNotrump[ntItem("KQJx")] = 5; }, UNN, "KQJx+",
+       128},
+      {"AQT9+ from QT9x = 1 is one card lower",
+       [](sPairProfile& p) { p.m_aOldLeadsAgainstNotrump[ntItem("QT9x")] = 1; }, UNN, "AQT9+", 1024},
+      {"AQT9+ from QT9x = 3", [](sPairProfile& p) { p.m_aOldLeadsAgainstNotrump[ntItem("QT9x")] = 3; }, UNN, "AQT9+",
+       1024},
+      {"AKJ from AKJx = 3 takes AKx+",
+       [](sPairProfile& p) {
          p.m_aOldLeadsAgainstNotrump[ntItem("AKJx")] = 3;
          p.m_aOldLeadsAgainstNotrump[ntItem("AKx+")] = 1;
-       }, UNN, "AKJ", 2048},
-      {"AKxxx+ from AKx+ = 2 is the length card", [](sPairProfile& p) { p.m_aOldLeadsAgainstNotrump[ntItem("AKx+")] = 2; },
-       UNN, "AKxxx+", 256},
-      {"AKxxx+ from AKx+ = 1 adds the length card", [](sPairProfile& p) { p.m_aOldLeadsAgainstNotrump[ntItem("AKx+")] = 1; },
-       UNN, "AKxxx+", 2048 | 256},
+       },
+       UNN, "AKJ", 2048},
+      {"AKxxx+ from AKx+ = 2 is the length card",
+       [](sPairProfile& p) { p.m_aOldLeadsAgainstNotrump[ntItem("AKx+")] = 2; }, UNN, "AKxxx+", 256},
+      {"AKxxx+ from AKx+ = 1 adds the length card",
+       [](sPairProfile& p) { p.m_aOldLeadsAgainstNotrump[ntItem("AKx+")] = 1; }, UNN, "AKxxx+", 2048 | 256},
       {"AJx is fixed", [](sPairProfile& p) { p.m_aOldLeadsAgainstNotrump[ntItem("Hxx")] = 2; }, UNN, "AJx", 5120},
       {"JT from JTx = 2", [](sPairProfile& p) { p.m_aOldLeadsAgainstNotrump[ntItem("JTx")] = 2; }, UNN, "JT", 4096},
       {"partner's JT from JTx = 1", [](sPairProfile& p) { p.m_aOldLeadsAgainstNotrump[ntItem("JTx")] = 1; },
@@ -113,24 +120,26 @@ TEST(OldSignalConversion, WorkedLeadEntries) {
        kChosenUnbidLaterVsNT, "AJT", 2048},
       {"opponents' AKQT+ from AKQT = 2", [](sPairProfile& p) { p.m_aOldLeadsAgainstNotrump[ntItem("AKQT")] = 2; },
        kChosenOppSuitOpeningVsNT, "AKQT+", 1024},
-      {"suit AKQxx+ from AKx+ = 2, third/fifth", [](sPairProfile& p) { p.m_aOldLeadsAgainstSuit[suitItem("AKx+")] = 2; },
-       UNS, "AKQxx+", 256},
-      {"suit AKQx from AKx+ = 2, third/fifth", [](sPairProfile& p) { p.m_aOldLeadsAgainstSuit[suitItem("AKx+")] = 2; }, UNS,
-       "AKQx", 1024},
+      {"suit AKQxx+ from AKx+ = 2, third/fifth",
+       [](sPairProfile& p) { p.m_aOldLeadsAgainstSuit[suitItem("AKx+")] = 2; }, UNS, "AKQxx+", 256},
+      {"suit AKQx from AKx+ = 2, third/fifth", [](sPairProfile& p) { p.m_aOldLeadsAgainstSuit[suitItem("AKx+")] = 2; },
+       UNS, "AKQx", 1024},
       {"suit AKQxx+ from AKx+ = 2, fourth",
        [](sPairProfile& p) {
          p.m_aOldLeadsAgainstSuit[suitItem("AKx+")] = 2;
          p.m_aOldSignalChoices[GENERAL_AGAINST_SUIT] = 1;
        },
        UNS, "AKQxx+", 512},
-      {"suit AQJ+ from AQJ = 1 adds the ace", [](sPairProfile& p) { p.m_aOldLeadsAgainstSuit[suitItem("AQJ")] = 1; }, UNS,
-       "AQJ+", 6144},
-      {"suit KQT from KQTx = 3 takes KQx+", [](sPairProfile& p) {
+      {"suit AQJ+ from AQJ = 1 adds the ace", [](sPairProfile& p) { p.m_aOldLeadsAgainstSuit[suitItem("AQJ")] = 1; },
+       UNS, "AQJ+", 6144},
+      {"suit KQT from KQTx = 3 takes KQx+",
+       [](sPairProfile& p) {
          p.m_aOldLeadsAgainstSuit[suitItem("KQTx")] = 3;
          p.m_aOldLeadsAgainstSuit[suitItem("KQx+")] = 1;
-       }, UNS, "KQT", 2048},
-      {"suit K98x is the four-card length card", [](sPairProfile& p) { p.m_aOldSignalChoices[GENERAL_AGAINST_SUIT] = 1; },
-       UNS, "K98x", 512},
+       },
+       UNS, "KQT", 2048},
+      {"suit K98x is the four-card length card",
+       [](sPairProfile& p) { p.m_aOldSignalChoices[GENERAL_AGAINST_SUIT] = 1; }, UNS, "K98x", 512},
       {"suit HHx is fixed", [](sPairProfile& p) { p.m_aOldLeadsAgainstSuit[suitItem("Hxx")] = 2; }, UNS, "HHx", 1024},
       {"suit partner's xxxxx+ from xxxxx = 4", [](sPairProfile& p) { p.m_aOldLeadsAgainstSuit[suitItem("xxxxx")] = 4; },
        kChosenPdSuitOpeningVsSuit, "xxxxx+", 256},
@@ -170,11 +179,11 @@ TEST(OldSignalConversion, OldNotrumpStyleSetsTheLengthCards) {
 TEST(OldSignalConversion, SpotCardRulesOfNineAndEight) {
   struct Case {
     const char* what;
-    int nine;      // NT "9xx"
-    int eight;     // NT "98x"
-    int small3;    // NT "xxx"
-    int small4;    // NT "xxxx"
-    int small5;    // NT "xxxxx"
+    int nine;    // NT "9xx"
+    int eight;   // NT "98x"
+    int small3;  // NT "xxx"
+    int small4;  // NT "xxxx"
+    int small5;  // NT "xxxxx"
     const char* pattern;
     int want;
   };
@@ -232,8 +241,10 @@ TEST(OldSignalConversion, GeneralOptionsGiveTheSignalSettings) {
        &sSignalParameters::m_againstNTSignalCountToOpponentLead, 2},
       {"no count to opponents' lead vs suit", GENERAL_COUNT_OPPONENTS_LEAD, 1,
        &sSignalParameters::m_againstSuitSignalCountToOpponentLead, 2},
-      {"Smith by leader's partner high-low", GENERAL_SMITH_LEADERS_PARTNER, 1, &sSignalParameters::m_smithSignalByLeadersPartner, 1},
-      {"Smith by leader's partner low-high", GENERAL_SMITH_LEADERS_PARTNER, 2, &sSignalParameters::m_smithSignalByLeadersPartner, 2},
+      {"Smith by leader's partner high-low", GENERAL_SMITH_LEADERS_PARTNER, 1,
+       &sSignalParameters::m_smithSignalByLeadersPartner, 1},
+      {"Smith by leader's partner low-high", GENERAL_SMITH_LEADERS_PARTNER, 2,
+       &sSignalParameters::m_smithSignalByLeadersPartner, 2},
       {"Smith by leader low-high", GENERAL_SMITH_BY_LEADER, 7, &sSignalParameters::m_smithSignalByLeader, 2},
       {"computer opponent 1", GENERAL_COMPUTER_OPPONENT, 1, &sSignalParameters::m_computerOpponent, 2},
       {"computer opponent 2", GENERAL_COMPUTER_OPPONENT, 2, &sSignalParameters::m_computerOpponent, 4},

@@ -190,8 +190,8 @@ TEST(NewSignalsSection, DamagedLinesAreRefusedAndChangeNothing) {
 TEST(NewSignalsSection, ReadValuesOfAcceptedVariants) {
   const std::vector<std::string> lines = SplitCrLf(NewSignalsText(sPairProfile()));
   std::vector<std::string> v = lines;
-  v[59] = "*..anything";  // AKJ, by default the second highest
-  v[208] = "nothing";     // a special opening lead
+  v[59] = "*..anything";          // AKJ, by default the second highest
+  v[208] = "nothing";             // a special opening lead
   v.insert(v.begin() + 303, "");  // an empty line among the settings is skipped
   sPairProfile p;
   ASSERT_TRUE(ReadNewSignals(p, Join(v)));
@@ -231,13 +231,20 @@ TEST(RestOfProfileSection, Layout) {
     const char* text;
   };
   const Line want[] = {
-      {1, "#START_REST_OF_PROFILE"},        {2, "-2\t; overcalling Riskiness"},
-      {3, "0\t; preempting Riskiness"},     {4, "1\t; opening Riskiness"},
-      {5, "0\t; AGAINST_SUIT_XX"},          {13, "0\t; AGAINST_SUIT_KQX"},
-      {34, "2\t; AGAINST_SUIT_98X"},        {35, "0\t; AGAINST_NT_XX"},
-      {46, "0\t; AGAINST_NT_AJTX"},         {65, "1\t; AGAINST_NT_98X"},
-      {66, "0\t; GENERAL_AGAINST_NT"},      {78, "0\t; GENERAL_ALLOW_DECEPTIVE_SIGNALS"},
-      {79, "7\t; GENERAL_COMPUTER_OPPONENT"}, {80, "#END_REST_OF_PROFILE"},
+      {1, "#START_REST_OF_PROFILE"},
+      {2, "-2\t; overcalling Riskiness"},
+      {3, "0\t; preempting Riskiness"},
+      {4, "1\t; opening Riskiness"},
+      {5, "0\t; AGAINST_SUIT_XX"},
+      {13, "0\t; AGAINST_SUIT_KQX"},
+      {34, "2\t; AGAINST_SUIT_98X"},
+      {35, "0\t; AGAINST_NT_XX"},
+      {46, "0\t; AGAINST_NT_AJTX"},
+      {65, "1\t; AGAINST_NT_98X"},
+      {66, "0\t; GENERAL_AGAINST_NT"},
+      {78, "0\t; GENERAL_ALLOW_DECEPTIVE_SIGNALS"},
+      {79, "7\t; GENERAL_COMPUTER_OPPONENT"},
+      {80, "#END_REST_OF_PROFILE"},
   };
   for (const Line& l : want) EXPECT_EQ(lines[l.number - 1], l.text) << "line " << l.number;
 }
@@ -366,16 +373,20 @@ TEST(PairProfileSections, DamagedFilesGiveTheirStatus) {
   const Case cases[] = {
       {"ends before the rest of the profile", text.substr(0, rest), kProfileReadError, false},
       {"rest of the profile cut short", text.substr(0, rest + 300), kProfileReadError, false},
-      {"riskiness out of range", replaceLine("overcalling Riskiness", "3\t; overcalling Riskiness"), kProfileNotValid, false},
-      {"old lead position naming no card", replaceLine("AGAINST_NT_KQT9", "13\t; AGAINST_NT_KQT9"), kProfileNotValid, false},
+      {"riskiness out of range", replaceLine("overcalling Riskiness", "3\t; overcalling Riskiness"), kProfileNotValid,
+       false},
+      {"old lead position naming no card", replaceLine("AGAINST_NT_KQT9", "13\t; AGAINST_NT_KQT9"), kProfileNotValid,
+       false},
       {"old lead position on a +", replaceLine("AGAINST_SUIT_KQX", "3\t; AGAINST_SUIT_KQX"), kProfileNotValid, false},
-      {"old signal choice on ?", replaceLine("GENERAL_AGAINST_SUIT", "4\t; GENERAL_AGAINST_SUIT"), kProfileNotValid, false},
+      {"old signal choice on ?", replaceLine("GENERAL_AGAINST_SUIT", "4\t; GENERAL_AGAINST_SUIT"), kProfileNotValid,
+       false},
       {"a bad number in the rest of the profile", replaceLine("preempting Riskiness", "123456789012\t; x"),
        kProfileReadError, false},
       {"older layout without new signals", text.substr(0, signals), kProfileSectionsRead, false},
-      {"damaged new signals", replaceLine("m_computerOpponent", "12\t; m_computerOpponent"), kProfileSectionsRead, true},
-      {"new signals of another version", replaceLine("signal choices file version", "090101\t; x"), kProfileSectionsRead,
+      {"damaged new signals", replaceLine("m_computerOpponent", "12\t; m_computerOpponent"), kProfileSectionsRead,
        true},
+      {"new signals of another version", replaceLine("signal choices file version", "090101\t; x"),
+       kProfileSectionsRead, true},
   };
   for (const Case& c : cases) {
     sPairProfile target = RandomValidProfile(10);

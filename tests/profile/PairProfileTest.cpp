@@ -52,19 +52,20 @@ TEST(PairProfile, DefaultLeadTablesHoldTheDefaultCards) {
     int card;
   };
   const Case cases[] = {
-      {kChosenUnbidOpeningVsNT, "KQT9+", 2048},  {kChosenUnbidOpeningVsNT, "AQJT+", 6144},
-      {kChosenUnbidOpeningVsNT, "AKT9+", 4608},  {kChosenUnbidOpeningVsNT, "98x", 4096},
-      {kChosenUnbidOpeningVsNT, "HH", 4096},     {kChosenUnbidOpeningVsNT, "A98xx+", 512},
-      {kChosenPdSuitOpeningVsNT, "xxx", 1024},   {kChosenPdSuitOpeningVsNT, "AK", 2048},
-      {kChosenBothSuitOpeningVsNT, "Hxxx+", 512}, {kChosenOppSuitOpeningVsNT, "AKQx+", 2560},
-      {kChosenOppSuitOpeningVsNT, "KQT9+", 2048}, {kChosenUnbidOpeningVsSuit, "AK", 2048},
-      {kChosenUnbidOpeningVsSuit, "K98xx+", 512}, {kChosenUnbidOpeningVsSuit, "9xxx", 2048},
-      {kChosenUnbidOpeningVsSuit, "HHx", 1024},  {kChosenPdSuitOpeningVsSuit, "xxxx", 512},
+      {kChosenUnbidOpeningVsNT, "KQT9+", 2048},     {kChosenUnbidOpeningVsNT, "AQJT+", 6144},
+      {kChosenUnbidOpeningVsNT, "AKT9+", 4608},     {kChosenUnbidOpeningVsNT, "98x", 4096},
+      {kChosenUnbidOpeningVsNT, "HH", 4096},        {kChosenUnbidOpeningVsNT, "A98xx+", 512},
+      {kChosenPdSuitOpeningVsNT, "xxx", 1024},      {kChosenPdSuitOpeningVsNT, "AK", 2048},
+      {kChosenBothSuitOpeningVsNT, "Hxxx+", 512},   {kChosenOppSuitOpeningVsNT, "AKQx+", 2560},
+      {kChosenOppSuitOpeningVsNT, "KQT9+", 2048},   {kChosenUnbidOpeningVsSuit, "AK", 2048},
+      {kChosenUnbidOpeningVsSuit, "K98xx+", 512},   {kChosenUnbidOpeningVsSuit, "9xxx", 2048},
+      {kChosenUnbidOpeningVsSuit, "HHx", 1024},     {kChosenPdSuitOpeningVsSuit, "xxxx", 512},
       {kChosenBothSuitOpeningVsSuit, "xxxx", 4096}, {kChosenUnbidLaterVsNT, "QT9", 1024},
-      {kChosenUnbidLaterVsSuit, "AKQ+", 1024},   {kChosenUnbidLaterVsSuit, "KQ", 2048},
+      {kChosenUnbidLaterVsSuit, "AKQ+", 1024},      {kChosenUnbidLaterVsSuit, "KQ", 2048},
   };
   const sPairProfile p;
-  for (const Case& c : cases) EXPECT_EQ(Entry(p, c.table, c.pattern), c.card) << ChosenLeadFieldName(c.table) << " " << c.pattern;
+  for (const Case& c : cases)
+    EXPECT_EQ(Entry(p, c.table, c.pattern), c.card) << ChosenLeadFieldName(c.table) << " " << c.pattern;
   // The default tables also pass the check every loaded table must pass.
   EXPECT_TRUE(CheckLeadAndSignalChoices(p));
 }
@@ -105,7 +106,8 @@ TEST(PairProfile, CopiesAreDeepAndIndependent) {
   pair[EAST_WEST] = source;
   CFixedLenVecPartnership2<sPairProfile> other(pair);
   other[EAST_WEST].m_aChosenUnbidOpeningLeadsAgainstSuit[5] = 3;
-  EXPECT_EQ(pair[EAST_WEST].m_aChosenUnbidOpeningLeadsAgainstSuit[5], snapshot.m_aChosenUnbidOpeningLeadsAgainstSuit[5]);
+  EXPECT_EQ(pair[EAST_WEST].m_aChosenUnbidOpeningLeadsAgainstSuit[5],
+            snapshot.m_aChosenUnbidOpeningLeadsAgainstSuit[5]);
 }
 
 TEST(PairProfile, LevelSettingsSetAllAndCopy) {
@@ -198,19 +200,33 @@ TEST(PairProfileValidity, RefusesEachDamagedField) {
       {"old signal computer opponent 8", [](sPairProfile& p) { p.m_aOldSignalChoices[13] = 8; }, true},
       {"chosen lead 8192", [](sPairProfile& p) { p.m_aChosenUnbidOpeningLeadsAgainstSuit[0] = 8192; }, false},
       {"chosen lead negative", [](sPairProfile& p) { p.m_aChosenUnbidLaterLeadsAgainstSuit[0] = -4096; }, false},
-      {"3rd card of a doubleton pattern", [](sPairProfile& p) { Entry(p, kChosenUnbidOpeningVsNT, "xx") = 1024; }, false},
-      {"2nd card of a doubleton pattern", [](sPairProfile& p) { Entry(p, kChosenPdSuitOpeningVsNT, "xx") = 2048; }, true},
-      {"5th card of a four-card pattern", [](sPairProfile& p) { Entry(p, kChosenOppSuitOpeningVsNT, "AKQJ+") = 256; }, false},
+      {"3rd card of a doubleton pattern", [](sPairProfile& p) { Entry(p, kChosenUnbidOpeningVsNT, "xx") = 1024; },
+       false},
+      {"2nd card of a doubleton pattern", [](sPairProfile& p) { Entry(p, kChosenPdSuitOpeningVsNT, "xx") = 2048; },
+       true},
+      {"5th card of a four-card pattern", [](sPairProfile& p) { Entry(p, kChosenOppSuitOpeningVsNT, "AKQJ+") = 256; },
+       false},
       {"chosen lead 0", [](sPairProfile& p) { Entry(p, kChosenUnbidLaterVsNT, "QT9") = 0; }, true},
       {"computer opponent 11", [](sPairProfile& p) { p.m_signalParameters.m_computerOpponent = 11; }, true},
       {"computer opponent 12", [](sPairProfile& p) { p.m_signalParameters.m_computerOpponent = 12; }, false},
       {"computer opponent -1", [](sPairProfile& p) { p.m_signalParameters.m_computerOpponent = -1; }, false},
       {"primary discard 7", [](sPairProfile& p) { p.m_signalParameters.m_primaryDiscard = 7; }, false},
-      {"second hand honour 3", [](sPairProfile& p) { p.m_signalParameters.m_secondHandRequireHonorFromTouchingHonors = 3; }, true},
-      {"second hand honour 4", [](sPairProfile& p) { p.m_signalParameters.m_secondHandRequireHonorFromTouchingHonors = 4; }, false},
-      {"unchecked weakest queen holding", [](sPairProfile& p) { p.m_signalParameters.m_weakestSufficientHoldingHeadedByQueenForEncouragingDiscard = -77; }, true},
-      {"unchecked dummy maximum rank", [](sPairProfile& p) { p.m_signalParameters.m_thirdHandPdSpotAgainstNTDummyMaximumRankForCountSignal = 1 << 20; }, true},
-      {"flags are always valid", [](sPairProfile& p) { p.m_aDiscarding[19] = false; p.m_aThirdHandPlay[0] = false; }, true},
+      {"second hand honour 3",
+       [](sPairProfile& p) { p.m_signalParameters.m_secondHandRequireHonorFromTouchingHonors = 3; }, true},
+      {"second hand honour 4",
+       [](sPairProfile& p) { p.m_signalParameters.m_secondHandRequireHonorFromTouchingHonors = 4; }, false},
+      {"unchecked weakest queen holding",
+       [](sPairProfile& p) { p.m_signalParameters.m_weakestSufficientHoldingHeadedByQueenForEncouragingDiscard = -77; },
+       true},
+      {"unchecked dummy maximum rank",
+       [](sPairProfile& p) { p.m_signalParameters.m_thirdHandPdSpotAgainstNTDummyMaximumRankForCountSignal = 1 << 20; },
+       true},
+      {"flags are always valid",
+       [](sPairProfile& p) {
+         p.m_aDiscarding[19] = false;
+         p.m_aThirdHandPlay[0] = false;
+       },
+       true},
   };
   for (const Case& c : cases) {
     sPairProfile p;

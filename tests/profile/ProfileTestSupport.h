@@ -21,9 +21,7 @@ namespace profile_test {
 // Conventions by the names of their slots and values (-1 for a name that is not one).
 inline int slotOf(const std::string& name) { return sBiddingConventions::mFindSlot(name); }
 inline int valueOf(const std::string& name) { return sBiddingConventions::mFindValue(name); }
-inline int get(const sBiddingConventions& c, const std::string& slot) {
-  return c.mGetSetting(slotOf(slot));
-}
+inline int get(const sBiddingConventions& c, const std::string& slot) { return c.mGetSetting(slotOf(slot)); }
 inline void set(sBiddingConventions& c, const std::string& slot, const std::string& value) {
   c.mSetConvention(slotOf(slot), valueOf(value), false);
 }
@@ -34,7 +32,9 @@ inline int IndexOf(int table, const char* label) {
   return index;
 }
 
-inline int& Entry(sPairProfile& p, int table, const char* label) { return ChosenLeadEntry(p, table, IndexOf(table, label)); }
+inline int& Entry(sPairProfile& p, int table, const char* label) {
+  return ChosenLeadEntry(p, table, IndexOf(table, label));
+}
 inline int Entry(const sPairProfile& p, int table, const char* label) {
   return ChosenLeadEntry(p, table, IndexOf(table, label));
 }
@@ -65,8 +65,8 @@ inline std::vector<sChange> ChangedEntries(const sPairProfile& before, const sPa
 inline std::string Describe(const std::vector<sChange>& changes) {
   std::string text;
   for (const sChange& c : changes)
-    text += std::string(ChosenLeadFieldName(c.m_table)) + " " + c.m_label + ": " + std::to_string(c.m_before) +
-            " -> " + std::to_string(c.m_after) + "\n";
+    text += std::string(ChosenLeadFieldName(c.m_table)) + " " + c.m_label + ": " + std::to_string(c.m_before) + " -> " +
+            std::to_string(c.m_after) + "\n";
   return text;
 }
 

@@ -122,7 +122,7 @@ TEST(DuplicateScoreTexts, AfterTheFirstTableOnlyItsResultShows) {
 
 TEST(DuplicateScoreTexts, TheDifferenceStandsInTheColumnThatScoredMore) {
   struct Case {
-    int level, tricks;  // the replay, by South in spades
+    int level, tricks;        // the replay, by South in spades
     int leftDiff, rightDiff;  // -1: empty
   };
   const Case cases[] = {{3, 9, 280, -1}, {4, 10, -1, -1}, {6, 12, -1, 560}};

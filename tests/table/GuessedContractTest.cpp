@@ -212,7 +212,11 @@ TEST(GuessedContract, DefeatedContractsFitTheLevelToTheUndertricks) {
     sGuessedContract want;
   };
   const Case cases[] = {
-      {"two down undoubled, nine tricks in hearts: four hearts doubled", BID(2, HEARTS), 9, 2, 0,
+      {"two down undoubled, nine tricks in hearts: four hearts doubled",
+       BID(2, HEARTS),
+       9,
+       2,
+       0,
        {EAST, BID(4, HEARTS), 1, 9}},
       {"one down: 3C taking nine becomes 4C", BID(3, CLUBS), 9, 1, 0, {EAST, BID(4, CLUBS), 0, 9}},
       {"one down: 3NT taking nine stays, with eight", BID(3, NOTRUMP), 9, 1, 0, {EAST, BID(3, NOTRUMP), 0, 8}},

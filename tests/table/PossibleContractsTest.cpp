@@ -13,12 +13,12 @@
 
 // Readable failure messages.
 void PrintTo(const sRawScoreRow& r, std::ostream* os) {
-  *os << "{" << r.score << (r.vulnerable ? " vul" : " nv") << (r.made ? " made " : " down ")
-      << r.contract << " x" << r.doubled << " t" << r.tricks << " u" << r.undertricks << "}";
+  *os << "{" << r.score << (r.vulnerable ? " vul" : " nv") << (r.made ? " made " : " down ") << r.contract << " x"
+      << r.doubled << " t" << r.tricks << " u" << r.undertricks << "}";
 }
 void PrintTo(const sPossibleContract& r, std::ostream* os) {
-  *os << "{side " << r.declaringSide << (r.made ? " made " : " down ") << r.contract << " x"
-      << r.doubled << " t" << r.tricks << " u" << r.undertricks << "}";
+  *os << "{side " << r.declaringSide << (r.made ? " made " : " down ") << r.contract << " x" << r.doubled << " t"
+      << r.tricks << " u" << r.undertricks << "}";
 }
 
 namespace {
@@ -35,9 +35,12 @@ TEST(ResultTable, HoldsEveryDistinctResultOnce) {
   EXPECT_EQ(*scores.rbegin(), 7600);
   int made = 0, defeated = 0, passed = 0;
   for (const auto& r : table) {
-    if (!r.made) ++defeated;
-    else if (r.contract == PASS) ++passed;
-    else ++made;
+    if (!r.made)
+      ++defeated;
+    else if (r.contract == PASS)
+      ++passed;
+    else
+      ++made;
   }
   EXPECT_EQ(made, 840);
   EXPECT_EQ(defeated, 78);
@@ -60,13 +63,12 @@ TEST(ResultTable, IsSortedByScoreVulnerabilityResultContractAndDoubling) {
 TEST(ResultTable, EveryRowScoresByTheScoringRule) {
   for (const auto& r : CRawScore::mResultTable()) {
     if (r.made && r.contract != PASS) {
-      EXPECT_EQ(r.score, ComputeContractScore(SOUTH, BID_LEVEL(r.contract), BID_STRAIN(r.contract),
-                                              r.tricks, r.doubled, r.vulnerable, !r.vulnerable))
+      EXPECT_EQ(r.score, ComputeContractScore(SOUTH, BID_LEVEL(r.contract), BID_STRAIN(r.contract), r.tricks, r.doubled,
+                                              r.vulnerable, !r.vulnerable))
           << r.contract << " " << r.tricks;
       EXPECT_EQ(r.undertricks, 0);
     } else if (!r.made) {
-      EXPECT_EQ(-r.score, ComputeContractScore(NORTH, 7, NOTRUMP, 13 - r.undertricks, r.doubled,
-                                               r.vulnerable, false))
+      EXPECT_EQ(-r.score, ComputeContractScore(NORTH, 7, NOTRUMP, 13 - r.undertricks, r.doubled, r.vulnerable, false))
           << r.undertricks;
       EXPECT_EQ(r.contract, PASS);
       EXPECT_EQ(r.tricks, 0);
@@ -101,8 +103,7 @@ TEST(ResultTable, TellingRowsStandInOrder) {
   ASSERT_NE(vul5C, r620.end());
   EXPECT_LT(vul4H, vul5C);
   const auto r2980 = RowsScoring(2980);
-  EXPECT_NE(std::find(r2980.begin(), r2980.end(), Row{2980, true, true, BID(7, NOTRUMP), 2, 13, 0}),
-            r2980.end());
+  EXPECT_NE(std::find(r2980.begin(), r2980.end(), Row{2980, true, true, BID(7, NOTRUMP), 2, 13, 0}), r2980.end());
 }
 
 const int kNoCall = NO_CALL;
@@ -117,21 +118,28 @@ struct ListCase {
 const ListCase kLists[] = {
     {"passed out", 0, false, false, {{0, true, PASS, 0, 0, -1}}},
     {"passed out, vulnerable", 0, true, true, {{0, true, PASS, 0, 0, -1}}},
-    {"70 by North-South", 70, false, false,
+    {"70 by North-South",
+     70,
+     false,
+     false,
      {{0, true, BID(1, CLUBS), 0, 7, -1}, {0, true, BID(1, DIAMONDS), 0, 7, -1}}},
-    {"70 by East-West", -70, true, false,
-     {{1, true, BID(1, CLUBS), 0, 7, -1}, {1, true, BID(1, DIAMONDS), 0, 7, -1}}},
-    {"East-West concede nothing vulnerable at -100", -100, false, true,
+    {"70 by East-West", -70, true, false, {{1, true, BID(1, CLUBS), 0, 7, -1}, {1, true, BID(1, DIAMONDS), 0, 7, -1}}},
+    {"East-West concede nothing vulnerable at -100",
+     -100,
+     false,
+     true,
      {{0, false, kNoCall, 1, -1, 1}, {0, false, kNoCall, 0, -1, 2}}},
     {"vulnerable East-West one down", 100, false, true, {{1, false, kNoCall, 0, -1, 1}}},
-    {"620 vulnerable", 620, true, false,
+    {"620 vulnerable",
+     620,
+     true,
+     false,
      {{0, true, BID(4, HEARTS), 0, 10, -1},
       {0, true, BID(4, SPADES), 0, 10, -1},
       {0, true, BID(5, CLUBS), 0, 12, -1},
       {0, true, BID(5, DIAMONDS), 0, 12, -1}}},
     {"the largest penalty", 7600, false, true, {{1, false, kNoCall, 2, -1, 13}}},
-    {"the largest penalty, conceded by North-South", -7600, true, false,
-     {{0, false, kNoCall, 2, -1, 13}}},
+    {"the largest penalty, conceded by North-South", -7600, true, false, {{0, false, kNoCall, 2, -1, 13}}},
     {"the largest penalty needs vulnerability", 7600, true, false, {}},
     {"no result scores 75", 75, false, false, {}},
     {"no result scores 10", -10, true, true, {}},
@@ -163,16 +171,13 @@ TEST(PossibleContracts, FindEveryResultFromItsScore) {
           for (int doubled = 0; doubled <= 2; ++doubled)
             for (int vul = 0; vul < 4; ++vul) {
               const bool nsVul = (vul & 1) != 0, ewVul = (vul & 2) != 0;
-              const int score =
-                  ComputeContractScore(declarer, level, strain, tricks, doubled, nsVul, ewVul);
+              const int score = ComputeContractScore(declarer, level, strain, tricks, doubled, nsVul, ewVul);
               const bool made = tricks >= level + 6;
-              const Result want =
-                  made ? Result{declarer % 2, true, BID(level, strain), doubled, tricks, -1}
-                       : Result{declarer % 2, false, kNoCall, doubled, -1, level + 6 - tricks};
+              const Result want = made ? Result{declarer % 2, true, BID(level, strain), doubled, tricks, -1}
+                                       : Result{declarer % 2, false, kNoCall, doubled, -1, level + 6 - tricks};
               const auto list = CRawScore::mListPossibleContracts(score, nsVul, ewVul);
               EXPECT_NE(std::find(list.begin(), list.end(), want), list.end())
-                  << declarer << " " << level << "/" << strain << " " << tricks << " x" << doubled
-                  << " vul " << vul;
+                  << declarer << " " << level << "/" << strain << " " << tricks << " x" << doubled << " vul " << vul;
             }
 }
 

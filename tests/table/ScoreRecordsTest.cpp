@@ -110,10 +110,14 @@ struct LabelCase {
   const char* want;
 };
 const LabelCase kLabels[] = {
-    {SE_OVERTRICKS, 1, "1 Overtrick"},   {SE_OVERTRICKS, 3, "3 Overtricks"},
-    {SE_SLAM_BONUS, 0, "Slam bonus"},    {SE_DOUBLED_BONUS, 0, "Doubled bonus"},
-    {SE_HONORS, -2, "Honors"},           {SE_UNDERTRICKS, 1, "1 Undertrick"},
-    {SE_UNDERTRICKS, 13, "13 Undertricks"}, {SE_RUBBER_BONUS, 0, "Rubber bonus"},
+    {SE_OVERTRICKS, 1, "1 Overtrick"},
+    {SE_OVERTRICKS, 3, "3 Overtricks"},
+    {SE_SLAM_BONUS, 0, "Slam bonus"},
+    {SE_DOUBLED_BONUS, 0, "Doubled bonus"},
+    {SE_HONORS, -2, "Honors"},
+    {SE_UNDERTRICKS, 1, "1 Undertrick"},
+    {SE_UNDERTRICKS, 13, "13 Undertricks"},
+    {SE_RUBBER_BONUS, 0, "Rubber bonus"},
 };
 
 TEST(ScoreEntryLabel, NamesEveryKind) {
@@ -138,16 +142,46 @@ struct BoardCase {
 };
 
 const BoardCase kBoards[] = {
-    {"+420 against -50", {NORTH, 4, SPADES, 10, 0, false, false},
-     {SOUTH, 4, SPADES, 9, 0, false, false}, 420, -50, 10, 10, 0},
-    {"equal results", {NORTH, 3, NOTRUMP, 9, 0, false, false},
-     {NORTH, 3, NOTRUMP, 9, 0, false, false}, 400, 400, 0, 0, 0},
-    {"the other side gains", {EAST, 4, HEARTS, 10, 0, false, true},
-     {NORTH, 4, HEARTS, 9, 1, false, true}, -620, -100, -11, 0, 11},
-    {"passed out, then a part score", {NORTH, 0, CLUBS, 0, 0, true, true},
-     {SOUTH, 2, CLUBS, 9, 0, true, true}, 0, 110, -3, 0, 3},
-    {"small difference", {NORTH, 1, NOTRUMP, 8, 0, false, false},
-     {NORTH, 1, NOTRUMP, 7, 0, false, false}, 120, 90, 1, 1, 0},
+    {"+420 against -50",
+     {NORTH, 4, SPADES, 10, 0, false, false},
+     {SOUTH, 4, SPADES, 9, 0, false, false},
+     420,
+     -50,
+     10,
+     10,
+     0},
+    {"equal results",
+     {NORTH, 3, NOTRUMP, 9, 0, false, false},
+     {NORTH, 3, NOTRUMP, 9, 0, false, false},
+     400,
+     400,
+     0,
+     0,
+     0},
+    {"the other side gains",
+     {EAST, 4, HEARTS, 10, 0, false, true},
+     {NORTH, 4, HEARTS, 9, 1, false, true},
+     -620,
+     -100,
+     -11,
+     0,
+     11},
+    {"passed out, then a part score",
+     {NORTH, 0, CLUBS, 0, 0, true, true},
+     {SOUTH, 2, CLUBS, 9, 0, true, true},
+     0,
+     110,
+     -3,
+     0,
+     3},
+    {"small difference",
+     {NORTH, 1, NOTRUMP, 8, 0, false, false},
+     {NORTH, 1, NOTRUMP, 7, 0, false, false},
+     120,
+     90,
+     1,
+     1,
+     0},
 };
 
 void AddPlay(sDuplicateScore& s, const Play& p) {
@@ -228,7 +262,7 @@ TEST(DuplicateScore, ClearingABoardKeepsTheTotalsAndClearingTotalsKeepsTheBoard)
 
 TEST(DuplicateScore, RefusesAResultItCouldNotHold) {
   const Play bad[] = {{NORTH, 4, SPADES, 14, 0, false, false}, {4, 3, NOTRUMP, 9, 0, false, false},
-                      {NORTH, 8, CLUBS, 13, 0, false, false}, {NORTH, 3, 5, 9, 0, false, false},
+                      {NORTH, 8, CLUBS, 13, 0, false, false},  {NORTH, 3, 5, 9, 0, false, false},
                       {NORTH, 3, NOTRUMP, 9, 3, false, false}, {NORTH, 3, NOTRUMP, -1, 0, false, false}};
   for (const auto& p : bad) {
     sDuplicateScore s;
@@ -298,10 +332,16 @@ const RubberEndCase kRubberEnds[] = {
     {"two games to none", {{NORTH, 4, SPADES, 10, 0}, {SOUTH, 3, NOTRUMP, 9, 0}}, 0, 700, 920, 0},
     {"two games to one",
      {{EAST, 4, HEARTS, 10, 0}, {NORTH, 5, CLUBS, 11, 0}, {WEST, 3, NOTRUMP, 10, 0}},
-     1, 500, 100, 750},
+     1,
+     500,
+     100,
+     750},
     {"a game and part scores",
      {{NORTH, 4, HEARTS, 10, 0}, {SOUTH, 2, DIAMONDS, 8, 0}, {NORTH, 3, CLUBS, 9, 0}},
-     0, 700, 920, 0},
+     0,
+     700,
+     920,
+     0},
 };
 
 TEST(RubberScore, TheSecondGameEndsTheRubber) {
@@ -315,8 +355,7 @@ TEST(RubberScore, TheSecondGameEndsTheRubber) {
     EXPECT_EQ(s.m_RubbersPlayed, 1) << c.what;
     EXPECT_EQ(s.m_RubbersWon[c.winner], 1) << c.what;
     EXPECT_EQ(s.m_RubbersWon[1 - c.winner], 0) << c.what;
-    EXPECT_EQ(s.m_WonMargins[c.winner], c.winner == 0 ? c.points0 - c.points1 : c.points1 - c.points0)
-        << c.what;
+    EXPECT_EQ(s.m_WonMargins[c.winner], c.winner == 0 ? c.points0 - c.points1 : c.points1 - c.points0) << c.what;
     EXPECT_EQ(s.m_TotalPoints[0], c.points0) << c.what;
     EXPECT_EQ(s.m_TotalPoints[1], c.points1) << c.what;
     EXPECT_FALSE(s.mGetNSFlag()) << c.what;
@@ -433,11 +472,9 @@ const HonoursCase kHonours[] = {
     {"three aces at notrump", NOTRUMP, {{ACE, ACE, ACE, 0}, {0, 0, 0, ACE}, {}, {}}, 4, 0},
     {"five trump honours", SPADES, {{}, {}, {0, 0, 0, AKQJT}, {}}, SOUTH, 150},
     {"four trump honours", HEARTS, {{}, {}, {}, {0, 0, ACE | KING | QUEEN | TEN, 0}}, WEST, 100},
-    {"one honour, then four", CLUBS, {{TEN, 0, 0, 0}, {ACE | KING | QUEEN | JACK, 0, 0, 0}, {}, {}},
-     EAST, 100},
+    {"one honour, then four", CLUBS, {{TEN, 0, 0, 0}, {ACE | KING | QUEEN | JACK, 0, 0, 0}, {}, {}}, EAST, 100},
     {"split three and two", DIAMONDS, {{0, ACE | KING | QUEEN, 0, 0}, {0, JACK | TEN, 0, 0}, {}, {}}, 4, 0},
-    {"split two, two and one",
-     SPADES, {{0, 0, 0, ACE | KING}, {0, 0, 0, QUEEN | JACK}, {0, 0, 0, TEN}, {}}, 4, 0},
+    {"split two, two and one", SPADES, {{0, 0, 0, ACE | KING}, {0, 0, 0, QUEEN | JACK}, {0, 0, 0, TEN}, {}}, 4, 0},
     {"honours outside the trump suit", HEARTS, {{AKQJT, 0, 0, 0}, {}, {}, {}}, 4, 0},
 };
 
@@ -504,8 +541,7 @@ TEST(RubberScore, RefusesADealItHasNoRoomFor) {
   for (auto& c : cases) {
     const sRubberScore before = *c.record;
     try {
-      AddRubberDeal(*c.record, c.play.declarer, c.play.level, c.play.strain, c.play.tricks,
-                    c.play.doubled);
+      AddRubberDeal(*c.record, c.play.declarer, c.play.level, c.play.strain, c.play.tricks, c.play.doubled);
       ADD_FAILURE() << c.what;
     } catch (const std::out_of_range& e) {
       EXPECT_STREQ(e.what(), "sRubberScore::mAddDeal()") << c.what;
@@ -669,8 +705,10 @@ TEST(ScoreText, AFinishedRubberRoundTrips) {
 // Replaces line `index` of a text (or cuts the text there when value is null).
 std::string Damage(const std::string& text, size_t index, const char* value) {
   auto lines = Lines(text);
-  if (value == nullptr) lines.resize(index);
-  else lines.at(index) = value;
+  if (value == nullptr)
+    lines.resize(index);
+  else
+    lines.at(index) = value;
   std::string out;
   for (const auto& l : lines) out += l + "\n";
   return out;
@@ -849,10 +887,14 @@ TEST(SavedScore, LoadingSelectsTheScoreMethodAndRefusesDamage) {
     std::istringstream in(c.text);
     EXPECT_EQ(LoadSavedScore(in, method, d, r), c.status) << c.what;
     EXPECT_EQ(method, c.method) << c.what;
-    if (c.method == 2) EXPECT_EQ(d, SomeDuplicateScore()) << c.what;
-    else EXPECT_EQ(d, sDuplicateScore()) << c.what;
-    if (c.method == 1) EXPECT_EQ(r, SomeRubberScore()) << c.what;
-    else EXPECT_EQ(r, sRubberScore()) << c.what;
+    if (c.method == 2)
+      EXPECT_EQ(d, SomeDuplicateScore()) << c.what;
+    else
+      EXPECT_EQ(d, sDuplicateScore()) << c.what;
+    if (c.method == 1)
+      EXPECT_EQ(r, SomeRubberScore()) << c.what;
+    else
+      EXPECT_EQ(r, sRubberScore()) << c.what;
   }
 }
 

@@ -70,9 +70,7 @@ const ScoreCase kScores[] = {
 
 TEST(ContractScore, MatchesTheScoringRules) {
   for (const auto& c : kScores)
-    EXPECT_EQ(ComputeContractScore(c.declarer, c.level, c.strain, c.tricks, c.doubled, c.nsVul,
-                                   c.ewVul),
-              c.want)
+    EXPECT_EQ(ComputeContractScore(c.declarer, c.level, c.strain, c.tricks, c.doubled, c.nsVul, c.ewVul), c.want)
         << c.what;
 }
 
@@ -98,8 +96,8 @@ const PartsCase kParts[] = {
 TEST(ContractScore, PartsAddUpToTheScoreAndAreResetOnEntry) {
   for (const auto& c : kParts) {
     int trick = 12345, overUnder = -999, bonus = 777;
-    const int result = ComputeContractScoreParts(c.declarer, c.level, c.strain, c.tricks, c.doubled,
-                                                 c.nsVul, c.ewVul, trick, overUnder, bonus);
+    const int result = ComputeContractScoreParts(c.declarer, c.level, c.strain, c.tricks, c.doubled, c.nsVul, c.ewVul,
+                                                 trick, overUnder, bonus);
     EXPECT_EQ(result, c.result) << c.what;
     EXPECT_EQ(trick, c.trick) << c.what;
     EXPECT_EQ(overUnder, c.overUnder) << c.what;
@@ -119,12 +117,12 @@ TEST(ContractScore, EveryResultHasConsistentParts) {
             for (int vul = 0; vul < 4; ++vul) {
               const bool nsVul = (vul & 1) != 0, ewVul = (vul & 2) != 0;
               int trick = 0, overUnder = 0, bonus = 0;
-              const int score = ComputeContractScoreParts(declarer, level, strain, tricks, doubled,
-                                                          nsVul, ewVul, trick, overUnder, bonus);
+              const int score = ComputeContractScoreParts(declarer, level, strain, tricks, doubled, nsVul, ewVul, trick,
+                                                          overUnder, bonus);
               const int sign = PartnershipOf(declarer) == NORTH_SOUTH ? 1 : -1;
-              const std::string what = std::to_string(declarer) + " " + std::to_string(level) +
-                                       "/" + std::to_string(strain) + " " +
-                                       std::to_string(tricks) + " x" + std::to_string(doubled);
+              const std::string what = std::to_string(declarer) + " " + std::to_string(level) + "/" +
+                                       std::to_string(strain) + " " + std::to_string(tricks) + " x" +
+                                       std::to_string(doubled);
               if (tricks >= level + 6) {
                 EXPECT_GT(trick, 0) << what;
                 EXPECT_GE(overUnder, 0) << what;
@@ -157,8 +155,7 @@ const NsCase kNorthSouth[] = {
     {"4H by East makes: negative for North-South", EAST, BID(4, HEARTS), 10, 0, false, false, -420},
     {"4H by West makes, East-West vulnerable", WEST, BID(4, HEARTS), 10, 0, false, true, -620},
     {"3NT by North one down", NORTH, BID(3, NOTRUMP), 8, 0, false, false, -50},
-    {"3NT by West one down: positive for North-South", WEST, BID(3, NOTRUMP), 8, 0, false, false,
-     50},
+    {"3NT by West one down: positive for North-South", WEST, BID(3, NOTRUMP), 8, 0, false, false, 50},
     {"1C doubled by East, overtrick", EAST, BID(1, CLUBS), 8, 1, false, false, -240},
     {"7NT redoubled by South", SOUTH, BID(7, NOTRUMP), 13, 2, true, true, 2980},
     {"passed out", NORTH, PASS, 0, 0, true, true, 0},
@@ -167,8 +164,7 @@ const NsCase kNorthSouth[] = {
 
 TEST(NorthSouthScore, GivesTheScoreFromNorthSouthsSide) {
   for (const auto& c : kNorthSouth)
-    EXPECT_EQ(NorthSouthScore(c.declarer, c.contract, c.tricks, c.doubled, c.nsVul, c.ewVul), c.want)
-        << c.what;
+    EXPECT_EQ(NorthSouthScore(c.declarer, c.contract, c.tricks, c.doubled, c.nsVul, c.ewVul), c.want) << c.what;
 }
 
 TEST(NorthSouthScore, AgreesWithTheContractScoreForEveryBid) {
@@ -206,14 +202,12 @@ struct ImpCase {
 };
 
 const ImpCase kImps[] = {
-    {0, 0},       {10, 0},      {19, 0},     {20, 1},     {-20, -1},   {49, 1},
-    {50, 2},      {-89, -2},    {90, 3},     {129, 3},    {130, 4},    {169, 4},
-    {170, 5},     {219, 5},     {220, 6},    {270, 7},    {320, 8},    {369, 8},
-    {370, 9},     {429, 9},     {430, 10},   {-430, -10}, {470, 10},   {499, 10},
-    {500, 11},    {599, 11},    {600, 12},   {749, 12},   {750, 13},   {900, 14},
-    {1099, 14},   {1100, 15},   {1300, 16},  {1500, 17},  {1750, 18},  {1999, 18},
-    {2000, 19},   {2250, 20},   {2500, 21},  {2999, 21},  {3000, 22},  {3500, 23},
-    {3999, 23},   {4000, 24},   {-4000, -24}, {7600, 24}, {10000, 24}, {-15200, -24},
+    {0, 0},        {10, 0},        {19, 0},    {20, 1},    {-20, -1},    {49, 1},     {50, 2},     {-89, -2},
+    {90, 3},       {129, 3},       {130, 4},   {169, 4},   {170, 5},     {219, 5},    {220, 6},    {270, 7},
+    {320, 8},      {369, 8},       {370, 9},   {429, 9},   {430, 10},    {-430, -10}, {470, 10},   {499, 10},
+    {500, 11},     {599, 11},      {600, 12},  {749, 12},  {750, 13},    {900, 14},   {1099, 14},  {1100, 15},
+    {1300, 16},    {1500, 17},     {1750, 18}, {1999, 18}, {2000, 19},   {2250, 20},  {2500, 21},  {2999, 21},
+    {3000, 22},    {3500, 23},     {3999, 23}, {4000, 24}, {-4000, -24}, {7600, 24},  {10000, 24}, {-15200, -24},
     {INT_MAX, 24}, {INT_MIN, -24},
 };
 

@@ -22,7 +22,7 @@ constexpr TCall P = PASS, X = DOUBLE, XX = REDOUBLE;
 TEST(TableAuction, LegalityAtTheStart) {
   AuctionFixture f;
   const std::pair<TCall, bool> cases[] = {
-      {P, true},  {X, false}, {XX, false}, {3, false},  {15, false}, {-1, false}, {16, true},
+      {P, true},  {X, false},  {XX, false}, {3, false},  {15, false},  {-1, false},  {16, true},
       {20, true}, {21, false}, {31, false}, {116, true}, {117, false}, {128, false}, {133, false},
   };
   for (const auto& [call, legal] : cases) EXPECT_EQ(f.t.mIsLegalCall(call), legal) << call;
@@ -98,8 +98,14 @@ TEST(TableAuction, DeclarerIsTheFirstOfTheSideToNameTheStrain) {
       {"1S P 2S", NORTH, {BID(1, 3), P, BID(2, 3), P, P, P}, NORTH, SOUTH, EAST, BID(2, 3), 0},
       {"1C P 1H P 2H", NORTH, {BID(1, 0), P, BID(1, 2), P, BID(2, 2), P, P, P}, SOUTH, NORTH, WEST, BID(2, 2), 0},
       {"East deals, West opens", EAST, {P, P, BID(1, 4), P, P, P}, WEST, EAST, NORTH, BID(1, 4), 0},
-      {"overcall doubled and redoubled", NORTH,
-       {BID(1, 0), BID(1, 3), P, BID(2, 3), X, XX, P, P, P}, EAST, WEST, SOUTH, BID(2, 3), 2},
+      {"overcall doubled and redoubled",
+       NORTH,
+       {BID(1, 0), BID(1, 3), P, BID(2, 3), X, XX, P, P, P},
+       EAST,
+       WEST,
+       SOUTH,
+       BID(2, 3),
+       2},
   };
   for (const auto& c : cases) {
     AuctionFixture f(c.dealer);
@@ -219,9 +225,9 @@ TEST(TableAuction, SpecifiedContracts) {
     bool valid;
   };
   const Case cases[] = {
-      {{7, 0, 9}, true},          {{WEST, BID(7, 4), 2}, true}, {{NORTH, 1, 0}, false},
-      {{NORTH, 15, 0}, false},    {{NORTH, -16, 0}, false},     {{4, BID(1, 0), 0}, false},
-      {{NORTH, BID(1, 0), 3}, false}, {{NORTH, 117, 0}, false}, {{NORTH, 21, 0}, false},
+      {{7, 0, 9}, true},        {{WEST, BID(7, 4), 2}, true}, {{NORTH, 1, 0}, false},         {{NORTH, 15, 0}, false},
+      {{NORTH, -16, 0}, false}, {{4, BID(1, 0), 0}, false},   {{NORTH, BID(1, 0), 3}, false}, {{NORTH, 117, 0}, false},
+      {{NORTH, 21, 0}, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(CTableSupervisor::mIsValidContract(c.c), c.valid) << c.c.m_Declarer << "/" << c.c.m_Call;

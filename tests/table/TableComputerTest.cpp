@@ -281,9 +281,7 @@ TEST(TableComputerCard, TwoFixedCorrectionsInDiamondContracts) {
   }
   // North plays second to a club that is not the ace: its club becomes the king.
   auto engine = std::make_unique<FakeCardEngine>();
-  engine->choose = [](CTableSupervisor& t) {
-    return t.m_SeatOnTurn == NORTH ? card(CLUBS, FOUR) : card(CLUBS, TEN);
-  };
+  engine->choose = [](CTableSupervisor& t) { return t.m_SeatOnTurn == NORTH ? card(CLUBS, FOUR) : card(CLUBS, TEN); };
   TableArgs a;
   a.humans = allSeats(false);
   CTableSupervisor t = tableWith(a, nullptr, std::move(engine));

@@ -12,40 +12,40 @@ namespace {
 // The command x state table, one string per command: columns are the states 1..11; "A" carried
 // out, "-" nothing happens, a number the refusal's result code.
 const char* const kTable[34] = {
-    "1 1 A A 12 13 13 15 1 1 31",   // CV_CALL
-    "1 1 4 4 4 A A 15 1 1 31",      // CV_PLAY
-    "1 1 A A A A A 15 1 1 31",      // CV_STEP_FORWARD
-    "1 1 A A 12 13 13 15 1 1 31",   // CV_HINT_CALL
-    "1 1 4 4 4 A A 15 1 1 31",      // CV_HINT_PLAY
-    "1 1 6 A 12 A A A 1 1 31",      // CV_STEP_BACK
-    "1 1 A A A 13 13 15 1 1 31",    // CV_SPECIFY_CONTRACT
-    "1 1 A A A 13 13 15 1 1 31",    // CV_FORCE_CALL
-    "1 1 4 4 4 A A 15 1 1 31",      // CV_FORCE_PLAY
-    "1 1 A A A A A 15 1 1 31",      // CV_AUTOMATIC_NEXT
-    "1 1 A A A A A 15 1 1 31",      // CV_AUTOMATIC_REST
-    "1 1 A A A 13 13 15 1 1 31",    // CV_AUTOCALL_REST
-    "1 1 A A A A A A 1 1 31",       // CV_START_DEAL_OVER
-    "1 1 7 7 7 A A 15 1 1 31",      // CV_CLAIM
-    "1 1 A A A A A A 1 1 31",       // CV_MAKE_HUMAN
-    "1 1 A A A A A A 1 1 31",       // CV_MAKE_COMPUTER
-    "A A A A A A A A A A A",        // CV_PERMANENTLY_HUMAN
-    "A A A A A A A A A A A",        // CV_PERMANENTLY_COMPUTER
-    "1 1 8 8 8 8 8 A 1 1 31",       // CV_SCORE_THIS_DEAL
-    "A - A A A A A A A - A",        // CV_SKIP_TO_NEXT_DEAL
-    "1 1 9 9 9 9 9 9 A 1 31",       // CV_DUPLICATE_REPLAY
-    "A 2 10 10 10 10 10 10 10 16 31",  // CV_NEXT_DEAL_NORMAL
-    "A A 10 10 10 10 10 10 10 A 31",   // CV_NEXT_DEAL_SPECIFIED
-    "A A A A A A A A A A A",        // CV_ZERO_SCORE
-    "A A A 11 11 11 11 11 A A A",   // CV_CHANGE_PAIR_PROFILE
+    "1 1 A A 12 13 13 15 1 1 31",       // CV_CALL
+    "1 1 4 4 4 A A 15 1 1 31",          // CV_PLAY
+    "1 1 A A A A A 15 1 1 31",          // CV_STEP_FORWARD
+    "1 1 A A 12 13 13 15 1 1 31",       // CV_HINT_CALL
+    "1 1 4 4 4 A A 15 1 1 31",          // CV_HINT_PLAY
+    "1 1 6 A 12 A A A 1 1 31",          // CV_STEP_BACK
+    "1 1 A A A 13 13 15 1 1 31",        // CV_SPECIFY_CONTRACT
+    "1 1 A A A 13 13 15 1 1 31",        // CV_FORCE_CALL
+    "1 1 4 4 4 A A 15 1 1 31",          // CV_FORCE_PLAY
+    "1 1 A A A A A 15 1 1 31",          // CV_AUTOMATIC_NEXT
+    "1 1 A A A A A 15 1 1 31",          // CV_AUTOMATIC_REST
+    "1 1 A A A 13 13 15 1 1 31",        // CV_AUTOCALL_REST
+    "1 1 A A A A A A 1 1 31",           // CV_START_DEAL_OVER
+    "1 1 7 7 7 A A 15 1 1 31",          // CV_CLAIM
+    "1 1 A A A A A A 1 1 31",           // CV_MAKE_HUMAN
+    "1 1 A A A A A A 1 1 31",           // CV_MAKE_COMPUTER
+    "A A A A A A A A A A A",            // CV_PERMANENTLY_HUMAN
+    "A A A A A A A A A A A",            // CV_PERMANENTLY_COMPUTER
+    "1 1 8 8 8 8 8 A 1 1 31",           // CV_SCORE_THIS_DEAL
+    "A - A A A A A A A - A",            // CV_SKIP_TO_NEXT_DEAL
+    "1 1 9 9 9 9 9 9 A 1 31",           // CV_DUPLICATE_REPLAY
+    "A 2 10 10 10 10 10 10 10 16 31",   // CV_NEXT_DEAL_NORMAL
+    "A A 10 10 10 10 10 10 10 A 31",    // CV_NEXT_DEAL_SPECIFIED
+    "A A A A A A A A A A A",            // CV_ZERO_SCORE
+    "A A A 11 11 11 11 11 A A A",       // CV_CHANGE_PAIR_PROFILE
     "30 30 30 30 30 30 30 30 30 30 A",  // CV_INITIALIZE_DEAL
     "32 32 32 32 32 32 A 32 32 32 32",  // CV_SPECIFY_DUMMY
-    "A A A A A A A A A A A",        // CV_CHANGE_PLAYING_LEVEL
-    "1 1 A 35 35 35 35 35 35 35 35",   // CV_FORCE_ON_VUL_SCORE_METHOD
-    "1 1 4 4 4 A A 15 1 1 31",      // CV_PLAY_AND_KEEP_SAVED_PLAYS_IF_POSSIBLE
-    "A A 36 36 36 36 36 36 36 A 36",   // CV_LOAD_SCORE
+    "A A A A A A A A A A A",            // CV_CHANGE_PLAYING_LEVEL
+    "1 1 A 35 35 35 35 35 35 35 35",    // CV_FORCE_ON_VUL_SCORE_METHOD
+    "1 1 4 4 4 A A 15 1 1 31",          // CV_PLAY_AND_KEEP_SAVED_PLAYS_IF_POSSIBLE
+    "A A 36 36 36 36 36 36 36 A 36",    // CV_LOAD_SCORE
     "32 32 32 32 32 32 A 32 32 32 32",  // CV_RESPECIFY_DUMMY
-    "1 1 A A A A A A 1 1 31",       // CV_RESPECIFY_PLAYER_HAND
-    "A A 39 39 39 39 39 39 39 A 39",   // CV_CHANGE_SCORE_METHOD
+    "1 1 A A A A A A 1 1 31",           // CV_RESPECIFY_PLAYER_HAND
+    "A A 39 39 39 39 39 39 39 A 39",    // CV_CHANGE_SCORE_METHOD
 };
 
 std::vector<std::string> cells(const char* row) {
@@ -105,18 +105,28 @@ void reach(Driver& d, int state) {
 
 TableCommand expectedFor(const CTableSupervisor& t) {
   switch (t.mGetState()) {
-    case READY_FOR_ANY_DEAL: return CV_NEXT_DEAL_NORMAL;
-    case READY_FOR_SPECIFIED_DEAL: return CV_NEXT_DEAL_SPECIFIED;
+    case READY_FOR_ANY_DEAL:
+      return CV_NEXT_DEAL_NORMAL;
+    case READY_FOR_SPECIFIED_DEAL:
+      return CV_NEXT_DEAL_SPECIFIED;
     case START_OF_AUCTION:
-    case DURING_AUCTION: return t.m_Human[t.m_SeatOnTurn] ? CV_CALL : CV_STEP_FORWARD;
-    case COMPUTER_CONDUCTED_AUCTION: return CV_STEP_FORWARD;
+    case DURING_AUCTION:
+      return t.m_Human[t.m_SeatOnTurn] ? CV_CALL : CV_STEP_FORWARD;
+    case COMPUTER_CONDUCTED_AUCTION:
+      return CV_STEP_FORWARD;
     case START_OF_CARDPLAY:
-    case DURING_CARDPLAY: return t.m_Human[t.m_SeatOnTurn] ? CV_PLAY : CV_STEP_FORWARD;
-    case END_OF_CARDPLAY: return CV_SCORE_THIS_DEAL;
-    case READY_FOR_DUPLICATE_REPLAY: return CV_DUPLICATE_REPLAY;
-    case END_OF_NORMAL_DEALS: return CV_NEXT_DEAL_SPECIFIED;
-    case END_OF_DEAL: return CV_INITIALIZE_DEAL;
-    default: return CV_STEP_BACK;
+    case DURING_CARDPLAY:
+      return t.m_Human[t.m_SeatOnTurn] ? CV_PLAY : CV_STEP_FORWARD;
+    case END_OF_CARDPLAY:
+      return CV_SCORE_THIS_DEAL;
+    case READY_FOR_DUPLICATE_REPLAY:
+      return CV_DUPLICATE_REPLAY;
+    case END_OF_NORMAL_DEALS:
+      return CV_NEXT_DEAL_SPECIFIED;
+    case END_OF_DEAL:
+      return CV_INITIALIZE_DEAL;
+    default:
+      return CV_STEP_BACK;
   }
 }
 
@@ -179,11 +189,12 @@ namespace {
 struct WholeDeal {
   CTableSupervisor t;
   Driver d{t};
-  explicit WholeDeal(int method) : t(makeTable([&] {
-    TableArgs a;
-    a.scoreMethod = method;
-    return a;
-  }())) {}
+  explicit WholeDeal(int method)
+      : t(makeTable([&] {
+          TableArgs a;
+          a.scoreMethod = method;
+          return a;
+        }())) {}
 
   void auction() {
     ASSERT_EQ(d.dealHands(roundRobinDeal(), NORTH).m_NextCommand, CV_CALL);
@@ -192,9 +203,9 @@ struct WholeDeal {
     EXPECT_EQ(d.call(BID(1, 2)).m_Error, TS_NO_ERROR);      // North 1H
     EXPECT_EQ(t.mGetState(), DURING_AUCTION);
     EXPECT_EQ(d.call(PASS).m_Error, TS_NO_ERROR);
-    EXPECT_EQ(d.call(DOUBLE).m_Error, INVALID_HUMAN_CALL);    // South cannot double partner
+    EXPECT_EQ(d.call(DOUBLE).m_Error, INVALID_HUMAN_CALL);     // South cannot double partner
     EXPECT_EQ(d.call(BID(1, 0)).m_Error, INVALID_HUMAN_CALL);  // insufficient
-    EXPECT_EQ(d.call(BID(2, 2)).m_Error, TS_NO_ERROR);        // South 2H
+    EXPECT_EQ(d.call(BID(2, 2)).m_Error, TS_NO_ERROR);         // South 2H
     d.call(PASS);
     d.call(PASS);
     const sTableResult r = d.call(PASS);
@@ -296,7 +307,9 @@ TEST(TableWholeDeal, FourHumansPlayADealUnderEveryScoreMethod) {
     w.claimAndScore();
     CTableSupervisor& t = w.t;
     switch (method) {
-      case 0: EXPECT_EQ(t.m_DealRawScore, 0); break;
+      case 0:
+        EXPECT_EQ(t.m_DealRawScore, 0);
+        break;
       case 1:
         EXPECT_EQ(t.m_RubberScore.m_BelowTheLine[0], 60);
         EXPECT_EQ(t.m_RubberScore.m_DealsPlayed, 1);
@@ -305,7 +318,9 @@ TEST(TableWholeDeal, FourHumansPlayADealUnderEveryScoreMethod) {
         EXPECT_EQ(t.m_DuplicateScore.m_TableScore[0], 200);
         EXPECT_TRUE(t.m_DuplicateScore.m_WaitingForReplay);
         break;
-      default: EXPECT_EQ(t.m_DealRawScore, 200) << method; break;
+      default:
+        EXPECT_EQ(t.m_DealRawScore, 200) << method;
+        break;
     }
     const sTableResult next = w.d.command(CV_INITIALIZE_DEAL);
     if (method != 2) {
@@ -376,8 +391,7 @@ TEST(TableWholeDeal, AGivenContractIsPlayedToTheEndByTheFallbackCard) {
     EXPECT_EQ(t.m_TrickLeaders[13], t.m_TrickWinner);
     EXPECT_EQ(d.command(CV_SCORE_THIS_DEAL).m_Error, TS_NO_ERROR);
     const int level = 3;
-    EXPECT_EQ(t.m_DealRawScore,
-              ComputeContractScore(SOUTH, level, strain, t.m_TricksWon[0], 0, false, false));
+    EXPECT_EQ(t.m_DealRawScore, ComputeContractScore(SOUTH, level, strain, t.m_TricksWon[0], 0, false, false));
   }
 }
 

@@ -4,7 +4,10 @@
 
 // The document prints these names in its error message, so each must sit at its value.
 TEST(TableNames, NamesSitAtTheirValues) {
-  struct Case { const std::string& name; const char* want; };
+  struct Case {
+    const std::string& name;
+    const char* want;
+  };
   const Case cases[] = {
       {TableErrorNames[TS_NO_ERROR], "TS_NO_ERROR"},
       {TableErrorNames[NOT_TURN_FOR_COMPUTER], "NOT_TURN_FOR_COMPUTER"},
@@ -20,8 +23,7 @@ TEST(TableNames, NamesSitAtTheirValues) {
       {TableCommandNames[CV_CALL], "CV_CALL"},
       {TableCommandNames[CV_CLAIM], "CV_CLAIM"},
       {TableCommandNames[CV_INITIALIZE_DEAL], "CV_INITIALIZE_DEAL"},
-      {TableCommandNames[CV_PLAY_AND_KEEP_SAVED_PLAYS_IF_POSSIBLE],
-       "CV_PLAY_AND_KEEP_SAVED_PLAYS_IF_POSSIBLE"},
+      {TableCommandNames[CV_PLAY_AND_KEEP_SAVED_PLAYS_IF_POSSIBLE], "CV_PLAY_AND_KEEP_SAVED_PLAYS_IF_POSSIBLE"},
       {TableCommandNames[CV_CHANGE_SCORE_METHOD], "CV_CHANGE_SCORE_METHOD"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.name, c.want);

@@ -10,8 +10,7 @@ namespace {
 struct PlayFixture {
   CTableSupervisor t;
   Driver d{t};
-  explicit PlayFixture(int strain = NOTRUMP, int declarer = SOUTH, TableArgs a = TableArgs{})
-      : t(makeTable(a)) {
+  explicit PlayFixture(int strain = NOTRUMP, int declarer = SOUTH, TableArgs a = TableArgs{}) : t(makeTable(a)) {
     d.dealHands(roundRobinDeal(), NORTH);
     d.contract(declarer, BID(1, strain));
   }
@@ -34,10 +33,10 @@ TEST(TablePlay, FollowSuitWhenYouCan) {
   // Dummy (North: clubs A T 6 2) must follow with a card of its own hand.
   EXPECT_TRUE(f.t.mIsLegalPlay(card(CLUBS, DEUCE)));
   EXPECT_FALSE(f.t.mIsLegalPlay(card(SPADES, KING)));
-  EXPECT_FALSE(f.t.mIsLegalPlay(card(CLUBS, QUEEN)));  // the declarer's card
-  const sCard rest[] = {card(CLUBS, DEUCE), card(CLUBS, FIVE), card(CLUBS, FOUR),   // West wins
-                        card(CLUBS, SEVEN), card(CLUBS, SIX), card(CLUBS, NINE), card(CLUBS, EIGHT),  // East
-                        card(CLUBS, KING), card(CLUBS, QUEEN), card(CLUBS, THREE), card(CLUBS, ACE)};  // North
+  EXPECT_FALSE(f.t.mIsLegalPlay(card(CLUBS, QUEEN)));                               // the declarer's card
+  const sCard rest[] = {card(CLUBS, DEUCE), card(CLUBS, FIVE),  card(CLUBS, FOUR),  // West wins
+                        card(CLUBS, SEVEN), card(CLUBS, SIX),   card(CLUBS, NINE),  card(CLUBS, EIGHT),  // East
+                        card(CLUBS, KING),  card(CLUBS, QUEEN), card(CLUBS, THREE), card(CLUBS, ACE)};   // North
   for (const sCard& c : rest) ASSERT_EQ(f.d.play(c).m_Error, TS_NO_ERROR);
   ASSERT_EQ(f.t.m_SeatOnTurn, NORTH);
   f.d.play(card(CLUBS, TEN));
@@ -61,13 +60,16 @@ struct TrickCase {
 // The winner of four cards in the trump strain, whatever the hands hold.
 TEST(TablePlay, TrickWinners) {
   const TrickCase cases[] = {
-      {"spades led, hearts trumps: a low heart beats the ace", HEARTS,
-       {card(3, KING), card(3, ACE), card(2, DEUCE), card(3, QUEEN)}, 2},
+      {"spades led, hearts trumps: a low heart beats the ace",
+       HEARTS,
+       {card(3, KING), card(3, ACE), card(2, DEUCE), card(3, QUEEN)},
+       2},
       {"a higher heart later beats it", HEARTS, {card(3, KING), card(2, DEUCE), card(3, ACE), card(2, FIVE)}, 3},
-      {"a high diamond discard never wins", HEARTS,
-       {card(3, DEUCE), card(1, ACE), card(3, THREE), card(0, ACE)}, 2},
-      {"notrump: the highest card of the led suit", NOTRUMP,
-       {card(1, TEN), card(3, ACE), card(1, JACK), card(2, ACE)}, 2},
+      {"a high diamond discard never wins", HEARTS, {card(3, DEUCE), card(1, ACE), card(3, THREE), card(0, ACE)}, 2},
+      {"notrump: the highest card of the led suit",
+       NOTRUMP,
+       {card(1, TEN), card(3, ACE), card(1, JACK), card(2, ACE)},
+       2},
       {"trumps led", SPADES, {card(3, DEUCE), card(3, THREE), card(2, ACE), card(3, FOUR)}, 3},
       {"the leader keeps it", CLUBS, {card(0, ACE), card(0, KING), card(1, ACE), card(2, ACE)}, 0},
   };
@@ -147,7 +149,7 @@ TEST(TablePlay, Claims) {
   };
   // Five tricks played: eight remain.
   const Case cases[] = {
-      {"all eight", 0, 8, true},      {"a concession", 1, 0, true},  {"nine", 0, 9, false},
+      {"all eight", 0, 8, true},          {"a concession", 1, 0, true},   {"nine", 0, 9, false},
       {"a negative count", 0, -1, false}, {"partnership 2", 2, 3, false}, {"partnership -1", -1, 3, false},
   };
   for (const auto& c : cases) {
@@ -210,7 +212,7 @@ TEST(TablePlay, EquivalentCards) {
   // Stored: the nine. Between 9 and K lie T J Q: T held by South, J by East, Q by North.
   const Case cases[] = {{card(HEARTS, NINE), true},
                         {card(HEARTS, KING), false},
-                        {card(HEARTS, FIVE), false},   // the eight (between) is North's
+                        {card(HEARTS, FIVE), false},  // the eight (between) is North's
                         {card(SPADES, ACE), false}};
   for (const auto& c : cases) EXPECT_EQ(f.t.mIsEquivalentCard(c.c), c.equivalent) << c.c.m_mask;
 
@@ -244,7 +246,7 @@ TEST(TablePlay, EquivalentCardSwapsTheStoredLaterPlay) {
   d.dealHands(deal, NORTH);
   d.contract(SOUTH, BID(1, NOTRUMP));
   // First pass: the jack now, the queen at the next trick.
-  const sCard pass[] = {card(SPADES, JACK),  card(SPADES, FIVE),  card(SPADES, FOUR), card(SPADES, THREE),
+  const sCard pass[] = {card(SPADES, JACK),  card(SPADES, FIVE), card(SPADES, FOUR),  card(SPADES, THREE),
                         card(SPADES, QUEEN), card(SPADES, NINE), card(SPADES, EIGHT), card(SPADES, SIX)};
   for (const sCard& c : pass) ASSERT_EQ(d.play(c).m_Error, TS_NO_ERROR);
   for (int i = 0; i < 8; ++i) d.command(CV_STEP_BACK);

@@ -79,7 +79,7 @@ TEST(TablePlayerSupervisor, DummysHandIsAskedForAfterTheOpeningLead) {
   // A hidden seat may play any well-formed card; it joins its hand as dealt.
   EXPECT_EQ(d.play(card(HEARTS, THREE)).m_Error, INVALID_HUMAN_PLAY);  // dummy must follow clubs
   EXPECT_EQ(d.play(card(CLUBS, FIVE)).m_Error, TS_NO_ERROR);
-  EXPECT_EQ(d.play(card(SPADES, ACE)).m_Error, TS_NO_ERROR);   // South, hidden: a spade on a club
+  EXPECT_EQ(d.play(card(SPADES, ACE)).m_Error, TS_NO_ERROR);  // South, hidden: a spade on a club
   EXPECT_TRUE(t.m_Deal.mHand(SOUTH).m_holdings[SPADES] & ACE);
   EXPECT_TRUE(t.m_ShownOut[SOUTH][CLUBS]);
   // Taking the lead back empties dummy's hand again.
@@ -105,7 +105,7 @@ TEST(TablePlayerSupervisor, SupervisedCommandsNeedAKnownHand) {
   sTableRequest m;
   m.m_Command = CV_CHANGE_SCORE_METHOD;
   m.m_ScoreMethod = 2;
-  d.call(PASS);  // East (the user)
+  d.call(PASS);                                                                  // East (the user)
   EXPECT_EQ(d.command(CV_HINT_CALL).m_Error, NOT_VALID_WITH_PLAYER_SUPERVISOR);  // South, hidden
 }
 
@@ -133,7 +133,7 @@ TEST(TablePlayerSupervisor, RespecifyingThePlayersHand) {
 
   // After North has played two cards the new hand has 11 cards; the played ones stay dealt.
   d.contract(WEST, BID(1, 4));  // North leads
-  const sCard cards[] = {card(CLUBS, KING),     card(CLUBS, ACE),      card(CLUBS, QUEEN), card(CLUBS, JACK),
+  const sCard cards[] = {card(CLUBS, KING),     card(CLUBS, ACE),     card(CLUBS, QUEEN),   card(CLUBS, JACK),
                          card(DIAMONDS, THREE), card(DIAMONDS, FOUR), card(DIAMONDS, FIVE), card(DIAMONDS, ACE)};
   for (int i = 0; i < 8; ++i) {
     ASSERT_EQ(d.play(cards[i]).m_Error, TS_NO_ERROR) << i;
@@ -221,7 +221,7 @@ TEST(TablePlayerSupervisor, RespecifyingDummy) {
   sTableRequest r;
   r.m_Command = CV_RESPECIFY_DUMMY;
   EXPECT_EQ(d.command(CV_STEP_FORWARD).m_Error, TS_NO_ERROR);  // the club deuce
-  EXPECT_EQ(d.send(r).m_Error, NOT_TIME_TO_SPECIFY_DUMMY);   // dummy not given yet
+  EXPECT_EQ(d.send(r).m_Error, NOT_TIME_TO_SPECIFY_DUMMY);     // dummy not given yet
   sTableRequest spec;
   spec.m_Command = CV_SPECIFY_DUMMY;
   spec.m_Deal.mSetHand(EAST, roundRobinDeal().mHand(EAST));  // C K95 D AT62 H J73 S Q84

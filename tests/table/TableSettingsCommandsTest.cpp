@@ -44,11 +44,12 @@ TEST(TableSettingsCommands, SeatsDuringThePlayKeepDeclarerAndDummyTogether) {
   EXPECT_FALSE(t.m_Human[WEST]);
   EXPECT_TRUE(t.m_Human[EAST]);
   // After a passed-out deal there is no declarer to link.
-  for (int i = 0; i < 4; ++i) d.send([&] {
-    sTableRequest r;
-    r.m_Command = t.m_Human[t.m_SeatOnTurn] ? CV_CALL : CV_FORCE_CALL;
-    return r;
-  }());
+  for (int i = 0; i < 4; ++i)
+    d.send([&] {
+      sTableRequest r;
+      r.m_Command = t.m_Human[t.m_SeatOnTurn] ? CV_CALL : CV_FORCE_CALL;
+      return r;
+    }());
   ASSERT_EQ(t.mGetState(), END_OF_CARDPLAY);
   EXPECT_EQ(d.seatCommand(CV_MAKE_HUMAN, NORTH).m_Error, TS_NO_ERROR);
   EXPECT_TRUE(t.m_Human[NORTH]);

@@ -40,8 +40,8 @@ TEST(TableSupervisorConstruction, RefusesBadArgumentsOnly) {
       {"best hand 7", 1, 4, 0, 7, false, all, none, true},
       {"supervisor, kind 0, rubber, N S human, E W known", 0, 1, 0, 0, true, seats(true, false, true, false),
        seats(false, true, false, true), false},
-      {"supervisor with duplicate", 0, 2, 0, 0, true, seats(true, false, true, false),
-       seats(false, true, false, true), true},
+      {"supervisor with duplicate", 0, 2, 0, 0, true, seats(true, false, true, false), seats(false, true, false, true),
+       true},
       {"supervisor with a series", 1, 1, 0, 0, true, all, none, true},
       {"supervisor, West neither human nor known", 0, 1, 0, 0, true, seats(true, false, true, false),
        seats(false, true, false, false), true},
@@ -168,10 +168,10 @@ struct BoardCase {
 };
 // The standard 16-board cycle.
 const BoardCase kBoards[] = {
-    {1, NORTH, false, false}, {2, EAST, true, false},   {3, SOUTH, false, true}, {4, WEST, true, true},
-    {5, NORTH, true, false},  {6, EAST, false, true},   {7, SOUTH, true, true},  {8, WEST, false, false},
+    {1, NORTH, false, false}, {2, EAST, true, false},   {3, SOUTH, false, true},   {4, WEST, true, true},
+    {5, NORTH, true, false},  {6, EAST, false, true},   {7, SOUTH, true, true},    {8, WEST, false, false},
     {9, NORTH, false, true},  {10, EAST, true, true},   {11, SOUTH, false, false}, {12, WEST, true, false},
-    {13, NORTH, true, true},  {14, EAST, false, false}, {15, SOUTH, true, false}, {16, WEST, false, true},
+    {13, NORTH, true, true},  {14, EAST, false, false}, {15, SOUTH, true, false},  {16, WEST, false, true},
 };
 
 }  // namespace
@@ -218,7 +218,7 @@ TEST(TableDealSources, SeriesStartAndWrap) {
     int kind;
     int index;
     const char* number;
-    int wantIndex;       // of the second deal (index series), 0 when a number series
+    int wantIndex;           // of the second deal (index series), 0 when a number series
     const char* wantNumber;  // of the second deal
   };
   const Case cases[] = {
@@ -321,7 +321,10 @@ TEST(TableDealSources, RotatedNumberDealReportsTheNumberOfTheRotatedDeal) {
 }
 
 TEST(TableDealSources, StrengthFiltersAcceptOnlyMatchingDeals) {
-  struct Case { int kind; int low, high; };
+  struct Case {
+    int kind;
+    int low, high;
+  };
   const Case cases[] = {{2, 21, 25}, {3, 26, 32}, {4, 33, 1000}};
   for (const auto& c : cases) {
     TableArgs a;

@@ -56,9 +56,12 @@ void PlayAuction(const AuctionCase& c) {
   EXPECT_EQ(calls, c.calls) << c.what;
   EXPECT_EQ(charts, c.charts) << c.what;
   static const char* kSeats = "NESW";
-  const std::string contract =
-      t.m_ContractCall ? CallText(t.m_ContractCall) + (t.m_Doubling == 1 ? "X" : t.m_Doubling == 2 ? "XX" : "") + " " + kSeats[t.m_Declarer % 4]
-                       : std::string("none");
+  const std::string contract = t.m_ContractCall ? CallText(t.m_ContractCall) +
+                                                      (t.m_Doubling == 1   ? "X"
+                                                       : t.m_Doubling == 2 ? "XX"
+                                                                           : "") +
+                                                      " " + kSeats[t.m_Declarer % 4]
+                                                : std::string("none");
   EXPECT_EQ(contract, c.contract) << c.what;
   EXPECT_EQ(UnexpectedEngineFailureCount(), 0) << c.what;
   for (const sEngineFailure& f : EngineFailures())
@@ -73,12 +76,20 @@ TEST(CompetitiveAuction, SouthActsOverEastsOneDiamond) {
   InstallBiddingEngine();
   const AuctionCase cases[] = {
       {"the issue's example: South doubles, North jumps in hearts",
-       {"K84.A954.732.QJ3", kEast, "AQ73.KJ82.5.K942", kWest}, "1D X P 2H P P P",
-       "Opening Overcall RespSuit DblResp - - -", "2H N"},
-      {"South overcalls 1S", {"43.AJ854.72.KQJ9", kEast, "AKQ87.K92.53.432", kWest}, "1D 1S P P P",
-       "Opening Overcall RespSuit - -", "1S S"},
-      {"South passes a weak hand", {"AKQ8.AK542.-.KQJ9", kEast, "743.J98.7532.432", kWest}, "1D P P P",
-       "Opening Overcall RespSuit -", "1D E"},
+       {"K84.A954.732.QJ3", kEast, "AQ73.KJ82.5.K942", kWest},
+       "1D X P 2H P P P",
+       "Opening Overcall RespSuit DblResp - - -",
+       "2H N"},
+      {"South overcalls 1S",
+       {"43.AJ854.72.KQJ9", kEast, "AKQ87.K92.53.432", kWest},
+       "1D 1S P P P",
+       "Opening Overcall RespSuit - -",
+       "1S S"},
+      {"South passes a weak hand",
+       {"AKQ8.AK542.-.KQJ9", kEast, "743.J98.7532.432", kWest},
+       "1D P P P",
+       "Opening Overcall RespSuit -",
+       "1D E"},
   };
   for (const AuctionCase& c : cases) PlayAuction(c);
 }

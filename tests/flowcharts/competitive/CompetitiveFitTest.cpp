@@ -44,20 +44,25 @@ const std::map<std::string, std::string>& Reviewed() {
   // double and to leave partner's double in.
   static const std::string kCritic = "the critic's cap on an early pass";
   static const std::map<std::string, std::string> reviewed = {
-      {"Overcall/Pass", "Pass denies every five-card suit with honours at 8+ HCP and every short opener's suit at "
-                        "11+ TP, more than the tree's overcall and double tests bid; and " + kCritic},
+      {"Overcall/Pass",
+       "Pass denies every five-card suit with honours at 8+ HCP and every short opener's suit at "
+       "11+ TP, more than the tree's overcall and double tests bid; and " +
+           kCritic},
       {"Overcall/1NT", "15 HCP with a guarded honour in the opener's suit overcall 1NT as 16"},
       {"Overcall/1NT3", "the natural level rule passes a six-card minor that Pass over 1NT denies"},
       {"Overcall/1NTHello", "Hello's 3C with ten HCP and both minors needs 14 TP by its meaning"},
       {"Overcall/1NTMeckwell", "a five-card major with 5+ HCP and two honours is bid; its meaning asks three"},
       {"Overcall/2X3", "the level by playing tricks bids a cheapest-level suit below its meaning's 15 TP"},
-      {"Overcall/Dbl", "above the take-out limit the four-level double also counts top tricks, which the penalty "
-                       "meaning does not"},
+      {"Overcall/Dbl",
+       "above the take-out limit the four-level double also counts top tricks, which the penalty "
+       "meaning does not"},
       {"Overcall/Dorvi3XOvercall", "a six- or seven-card suit overcalls a preempt below its meaning's 13 HCP"},
-      {"Overcall/DorviSimpleOvercall", "ten adjusted HCP with a good five-card suit overcall at the one level "
-                                       "below the broad meaning's 12 TP"},
-      {"Overcall/JumpOvercall", "without weak jump overcalls a six-card suit with 7 playing tricks jumps below "
-                                "the strong jump's 18 TP"},
+      {"Overcall/DorviSimpleOvercall",
+       "ten adjusted HCP with a good five-card suit overcall at the one level "
+       "below the broad meaning's 12 TP"},
+      {"Overcall/JumpOvercall",
+       "without weak jump overcalls a six-card suit with 7 playing tricks jumps below "
+       "the strong jump's 18 TP"},
       {"Overcall/WeakTwoNTDoubleOrPass", kCritic},
       {"DblResp/Pass", "a long trump holding leaves the double in whatever the other suits; and " + kCritic},
       {"DblResp/1NT", "a five-card opener's suit answers 1NT whatever the shortness"},
@@ -67,8 +72,9 @@ const std::map<std::string, std::string>& Reviewed() {
       {"DblResp/1XDblPassForumDStrong2", "Forum D's invitational notrump starts at 8 HCP, its meaning at 11"},
       {"DblResp/1XDblPassForumDWeak", "Forum D's simple answer is chosen below 8 HCP, its meaning caps 7 TP"},
       {"DblResp/3NT", "the game-forcing band bids 3NT from 12 HCP, its meaning from 13"},
-      {"DblResp/Dorvi1X3SuitedInvitationalDesperate2", "four cards in the opener's suit with a half stopper bid "
-                                                       "2NT, whose meaning asks a full stopper"},
+      {"DblResp/Dorvi1X3SuitedInvitationalDesperate2",
+       "four cards in the opener's suit with a half stopper bid "
+       "2NT, whose meaning asks a full stopper"},
       {"DblResp/DorviBid4MajorOverOpening", "a game suit with 8 HCP bids game between the two ranges"},
       {"DblResp/DorviCueBid", "the game-forcing band starts at 10 HCP over a preempt, the cue bid at 13 TP"},
       {"DblResp/DorviInterferenceGF", "3NT with all suits stopped keeps a five-card minor its meaning caps at 4"},

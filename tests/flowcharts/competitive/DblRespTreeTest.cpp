@@ -30,7 +30,8 @@ const std::pair<int, int> kResponsive{RESPONSIVE_DOUBLES, IS_ON};
 // Partner doubled a one-level opening and RHO passed or redoubled.
 const std::vector<TreeCase>& OneLevelCases() {
   static const std::vector<TreeCase> cases = {
-      {"the issue's example: a jump in hearts", East(), "1D X P", "K84.A954.732.QJ3", "2H", "Dorvi1XJumpMajor", "nyyynnynyy"},
+      {"the issue's example: a jump in hearts", East(), "1D X P", "K84.A954.732.QJ3", "2H", "Dorvi1XJumpMajor",
+       "nyyynnynyy"},
       {"six good diamonds leave the double in", East(), "1D X P", "32.32.KQJ982.432", "P", "Pass", "nyyyny"},
       {"seventeen points cue-bid", East(), "1D X P", "AQ32.KQ32.32.KJ2", "2D", "DorviCueBid", "nyyynnyynnn"},
       {"a good five-card major bids game", East(), "1D X P", "AQ982.K32.32.K32", "4S", "DorviBid4MajorOverOpening",
@@ -46,7 +47,8 @@ const std::vector<TreeCase>& OneLevelCases() {
       {"redoubled: a five-card suit", East(), "1D X XX", "KQ982.432.32.432", "1S", "Redoubled2", "yny"},
       {"redoubled: nothing to bid", East(), "1D X XX", "5432.432.32.5432", "P", "Pass", "ynn"},
       {"redoubled, Forum D: a jump", East({kForumD}), "1D X XX", "KQ982.432.32.432", "2S", "RedoubledForumD", "yy"},
-      {"LHO's response doubled: a long heart suit passes", West(), "1C P 1H X:24 P", "32.KQJ982.432.32", "P", "Pass", "nynny"},
+      {"LHO's response doubled: a long heart suit passes", West(), "1C P 1H X:24 P", "32.KQJ982.432.32", "P", "Pass",
+       "nynny"},
   };
   return cases;
 }
@@ -59,17 +61,25 @@ const std::vector<TreeCase>& HigherCases() {
       {"a jump in hearts over 2S", East(), "2S X P", "32.AQ32.KQ32.K32", "4H", "Major", "nyyynnnynnnnnnyny"},
       {"a minor over 2H", East(), "2H X P", "32.432.AQ32.KQ32", "3C", "1XDblPass5", "nyyynnnynnnnnnnn"},
       {"Forum D: weak", East({kForumD}), "2H X P", "K432.432.Q32.432", "2S", "1XDblPassForumDWeak", "nyyynnnynnnnyn"},
-      {"Forum D: strong", East({kForumD}), "2H X P", "AQ32.32.KQ32.K32", "3H", "1XDblPassForumDStrong1", "nyyynnnynnnnyyy"},
-      {"Forum D: invitational", East({kForumD}), "2H X P", "KQ32.32.Q432.K32", "3S", "1XDblPassForumDStrong2", "nyyynnnynnnnyyn"},
-      {"four-level opening with five spades", East({{TAKEOUT_DOUBLES_LEVEL, TAKEOUT_DOUBLE_LIMIT_4S}}), "4H X P", "KQ982.32.Q32.432", "4S", "WeakHand", "nyyynnnnnnnnny"},
-      {"three-level: seventeen points cue-bid", East(), "3D X P", "AQ32.KQ32.2.AKJ2", "4D", "DorviCueBid", "nyyynnnnyyy"},
-      {"three-level: four of a major", East(), "3D X P", "AQ982.K32.32.K32", "4S", "DorviBid4MajorOverOpening", "nyyynnnnyyny"},
+      {"Forum D: strong", East({kForumD}), "2H X P", "AQ32.32.KQ32.K32", "3H", "1XDblPassForumDStrong1",
+       "nyyynnnynnnnyyy"},
+      {"Forum D: invitational", East({kForumD}), "2H X P", "KQ32.32.Q432.K32", "3S", "1XDblPassForumDStrong2",
+       "nyyynnnynnnnyyn"},
+      {"four-level opening with five spades", East({{TAKEOUT_DOUBLES_LEVEL, TAKEOUT_DOUBLE_LIMIT_4S}}), "4H X P",
+       "KQ982.32.Q32.432", "4S", "WeakHand", "nyyynnnnnnnnny"},
+      {"three-level: seventeen points cue-bid", East(), "3D X P", "AQ32.KQ32.2.AKJ2", "4D", "DorviCueBid",
+       "nyyynnnnyyy"},
+      {"three-level: four of a major", East(), "3D X P", "AQ982.K32.32.K32", "4S", "DorviBid4MajorOverOpening",
+       "nyyynnnnyyny"},
       {"three-level: notrump with a stopper", East(), "3D X P", "K32.K32.AQ32.K32", "3NT", "3NT", "nyyynnnnyynny"},
-      {"three-level: five clubs", East(), "3D X P", "K32.A2.32.KJ9432", "5C", "DorviBidFiveMinorOverOpening", "nyyynnnnyynnny"},
+      {"three-level: five clubs", East(), "3D X P", "K32.A2.32.KJ9432", "5C", "DorviBidFiveMinorOverOpening",
+       "nyyynnnnyynnny"},
       {"three-level: game values cue-bid", East(), "3D X P", "K32.AJ2.432.AKJ2", "4D", "DorviCueBid", "nyyynnnnyynnnn"},
       {"three-level: weak notrump", East(), "3D X P", "Q32.Q32.AQ32.432", "3NT", "3NT", "nyyynnnnyynny"},
-      {"three-level: a game suit", East(), "3D X P", "KJ9832.32.32.Q32", "4S", "DorviBid4MajorOverOpening", "nyyynnnnynnyy"},
-      {"three-level: a long minor", East(), "3D X P", "32.32.32.KQJ8432", "5C", "DorviBidFiveMinorOverOpening", "nyyynnnnynnyn"},
+      {"three-level: a game suit", East(), "3D X P", "KJ9832.32.32.Q32", "4S", "DorviBid4MajorOverOpening",
+       "nyyynnnnynnyy"},
+      {"three-level: a long minor", East(), "3D X P", "32.32.32.KQJ8432", "5C", "DorviBidFiveMinorOverOpening",
+       "nyyynnnnynnyn"},
       {"three-level: weak", East(), "3D X P", "5432.432.432.432", "3S", "WeakHand", "nyyynnnnynnn"},
   };
   return cases;
@@ -87,7 +97,8 @@ const std::vector<TreeCase>& InterventionCases() {
       {"no fit and no stopper", East(), "1D X 1H", "432.J32.432.KQJ2", "P", "DorviIntervention5", "nynynnynnnn"},
       {"too weak", East(), "1D X 1H", "5432.432.432.432", "P", "DorviCheckPass", "nynynnn"},
       {"Forum D: too weak", East({kForumD}), "1D X 1H", "5432.432.432.432", "P", "DorviCheckPass", "nynynyy"},
-      {"Forum D: four spades jump", East({kForumD}), "1D X 1H", "KQ98.432.K32.K32", "2S", "InterventionForumD2", "nynynyn"},
+      {"Forum D: four spades jump", East({kForumD}), "1D X 1H", "KQ98.432.K32.K32", "2S", "InterventionForumD2",
+       "nynynyn"},
       {"doubled 1NT: partner's points suffice", East(), "1NT X P", "K432.Q32.432.J32", "P", "Pass", "nnny"},
       {"doubled 1NT: hearts", East(), "1NT X P", "5432.Q432.432.32", "2H", "1NTDblPass2", "nnnn"},
       {"doubled 1NT, RHO bid: too weak", East(), "1NT X 2C", "5432.432.432.432", "P", "Pass", "nnyn"},
@@ -95,12 +106,14 @@ const std::vector<TreeCase>& InterventionCases() {
        "nnyyy"},
       {"doubled 1NT, RHO bid: four hearts", East(), "1NT X 2C", "432.KQ98.K32.432", "2H", "KestrinInterventionMajor",
        "nnyyny"},
-      {"doubled 1NT, RHO bid: five diamonds", East(), "1NT X 2C", "432.432.KQ982.K3", "2D", "InterventionMinor", "nnyynny"},
+      {"doubled 1NT, RHO bid: five diamonds", East(), "1NT X 2C", "432.432.KQ982.K3", "2D", "InterventionMinor",
+       "nnyynny"},
       {"doubled 1NT, RHO bid: flat", East(), "1NT X 2C", "K32.Q32.K32.5432", "2NT", "1NTIntervention4", "nnyynnn"},
       {"interference: responsive double", East({kResponsive}), "1D X 2D", "K432.Q432.32.K32", "X", "Dbl", "nyyyynyy"},
       {"interference: penalty double of notrump", East(), "1D X 1NT", "K432.Q432.32.A32", "X", "Dbl", "nyyyynny"},
       {"interference: game force", East(), "1D X 2D", "AKJ32.A32.2.K432", "4S", "DorviInterferenceGF", "nyyyynnny"},
-      {"interference: invitation", East(), "1D X 2D", "KJ982.K32.32.Q32", "3S", "DorviInterferenceInvitational", "nyyyynnnny"},
+      {"interference: invitation", East(), "1D X 2D", "KJ982.K32.32.Q32", "3S", "DorviInterferenceInvitational",
+       "nyyyynnnny"},
       {"interference: weak", East(), "1D X 2D", "Q9832.432.32.Q32", "2S", "DorviInterference6", "nyyyynnnnn"},
   };
   return cases;
@@ -159,7 +172,9 @@ TEST(DblRespTree, TheTablesReachEveryNode) {
   // above.
   const std::vector<std::string> elsewhere = {"DblResp/LebenFlowchart", "DblResp/DorviRedoubled"};
   std::vector<std::string> missing = UnvisitedNodes("DblResp", DblRespChartShapes(), all);
-  std::erase_if(missing, [&](const std::string& n) { return std::find(elsewhere.begin(), elsewhere.end(), n) != elsewhere.end(); });
+  std::erase_if(missing, [&](const std::string& n) {
+    return std::find(elsewhere.begin(), elsewhere.end(), n) != elsewhere.end();
+  });
   EXPECT_EQ(missing, std::vector<std::string>{});
 }
 

@@ -38,8 +38,7 @@ const std::vector<TreeCase>& OneLevelCases() {
       {"1NT overcall", SA(), "1D", "KQ2.KJ3.KJ4.A432", "1NT", "1NT", "ynnnnny"},
       {"take-out double", SA(), "1D", "AQ32.KJ32.2.K432", "X", "Double", "ynnnnnnyy"},
       {"double shape without the values", SA(), "1D", "Q432.J432.2.Q432", "P", "DoubleOrPass", "ynnnnnnynnn"},
-      {"17 HCP without a five-card suit doubles", SA(), "1D", "AKQ2.AK32.Q432.2", "X", "DoubleOrPass",
-       "ynnnnnnnnn"},
+      {"17 HCP without a five-card suit doubles", SA(), "1D", "AKQ2.AK32.Q432.2", "X", "DoubleOrPass", "ynnnnnnnnn"},
       {"natural 2C over 1C (La Majeure)", With({{BIDDING_SYSTEM, LA_MAJEURE}}), "1C", "K32.Q32.2.AKQ982", "2C", "2C",
        "ynnnnnnnny"},
       {"simple overcall", SA(), "1D", "AQJ82.K32.32.432", "1S", "DorviSimpleOvercall", "ynnnnnnynyyy"},
@@ -61,8 +60,7 @@ const std::vector<TreeCase>& OneLevelCases() {
 const std::vector<TreeCase>& NotrumpCases() {
   static const std::vector<TreeCase> cases = {
       {"penalty double", SA(), "1NT", "AQ2.KQ2.KJ32.A32", "X", "Dbl", "nyy"},
-      {"Cappelletti: both majors", Defence(CAPPELLETTI), "1NT", "AQ982.KJ982.2.32", "2D", "1NTBidCappelletti",
-       "nynyy"},
+      {"Cappelletti: both majors", Defence(CAPPELLETTI), "1NT", "AQ982.KJ982.2.32", "2D", "1NTBidCappelletti", "nynyy"},
       {"Cappelletti: too weak", Defence(CAPPELLETTI), "1NT", "Q9832.J982.32.32", "P", "1NTCappelletti2", "nynyn"},
       {"DONT: both majors", Defence(DONT), "1NT", "KQ982.QJ982.2.32", "2H", "1NTDONT", "nynny"},
       {"Multi-Landy: both majors", Defence(MULTI_LANDY), "1NT", "KQ982.AJ982.2.32", "2C", "1NTMultiLandy", "nynnny"},

@@ -43,7 +43,7 @@ struct CodeCase {
 };
 
 std::unique_ptr<Constr1Context> SetUpContext(chart_bench::CChartBench& bench, std::unique_ptr<CBiddingSituation>& s,
-                                      std::vector<int>& codes) {
+                                             std::vector<int>& codes) {
   s = bench.Table().Situation("K432.K32.K32.K32");
   auto c = std::make_unique<Constr1Context>(*s, &codes);
   c->mInitChartContext();
@@ -91,19 +91,27 @@ TEST(Constr1, TheSetupClassesEveryCall) {
       {"new minor forcing after 1H", {kNewMinor}, "1H{H5,c1} P 1S{S4,F} P 1NT{NT} P", {{"2C", 89}, {"2D", 89}}},
       {"Crowhurst", {kCrowhurst}, k1C1H1NT, {{"2C", 167}}},
       {"German relays", {kGerman}, k1C1H1NT, {{"2C", 143}}},
-      {"XYZ after a 1NT rebid", {kXyz}, k1C1H1NT,
+      {"XYZ after a 1NT rebid",
+       {kXyz},
+       k1C1H1NT,
        {{"2C", 241}, {"2D", 242}, {"2H", 243}, {"2S", 243}, {"3C", 243}, {"P", 243}}},
       {"fourth suit forcing after 1C - 1H - 1S", {kFsfOneRound}, k1C1H1S, {{"2D", 168}, {"3D", 11}}},
       {"XYZ keeps the fourth suit", {kFsfOneRound, kXyz}, k1C1H1S, {{"2D", 242}, {"1NT", 243}, {"2S", 243}}},
       {"fourth suit forcing in spades skips 1S", {kFsfGame}, k1C1D1H, {{"2S", 168}, {"1S", 11}}},
-      {"an opponent's suit: no fourth suit", {}, "1C{C3,c1} P 1H{H4,F} 1S{S5} 2D{D4} P",
+      {"an opponent's suit: no fourth suit",
+       {},
+       "1C{C3,c1} P 1H{H4,F} 1S{S5} 2D{D4} P",
        {{"2S", 9}, {"3S", 9}, {"3C", 3}, {"4C", 3}, {"3D", 3}, {"2H", 5}, {"3H", 6}, {"X", 31}}},
-      {"Double of RHO's bid and the window of new suits", {}, "1C{C3,c1} 1S{S5}",
+      {"Double of RHO's bid and the window of new suits",
+       {},
+       "1C{C3,c1} 1S{S5}",
        {{"X", 25}, {"1NT", 8}, {"2D", 2}, {"3D", 7}, {"4D", 31}, {"2H", 2}, {"4NT", 14}}},
       {"Redouble of RHO's double", {}, "1C{C3,c1} X", {{"XX", 27}, {"X", 31}}},
       {"the grand slam force", {kGsf}, "1C{C3,c1} P 1H{H4,F} P 3H{H4} P", {{"5NT", 18}, {"4NT", 14}}},
       {"5NT after my Blackwood", {kGsf}, "1C{C3,c1} P 1H{H4,F} P 3H{H4} P 4NT{c14} P 5D P", {{"5NT", 14}}},
-      {"raises after Checkback", {kCheckback}, "1C{C3,TP12-14,c1} P 1H{H4,F} P 1NT{NT} P 2C{c73} P 2H{H3} P",
+      {"raises after Checkback",
+       {kCheckback},
+       "1C{C3,TP12-14,c1} P 1H{H4,F} P 1NT{NT} P 2C{c73} P 2H{H3} P",
        {{"3H", 3}, {"4H", 3}}},
   };
   for (const auto& k : cases) {

@@ -134,7 +134,8 @@ std::string Ranges(const CEngineCallInfo& r) {
   for (int s = 0; s < 5; ++s)
     if (m.m_Shown[s]) add(std::string("shown ") + (s == 4 ? "NT" : std::string(1, kSuits[s])));
   for (int s = 0; s < 4; ++s)
-    if (!(m.m_Stoppers[s] == d.m_Stoppers[s])) add(std::string("stop(") + kSuits[s] + ") " + RangeText(m.m_Stoppers[s]));
+    if (!(m.m_Stoppers[s] == d.m_Stoppers[s]))
+      add(std::string("stop(") + kSuits[s] + ") " + RangeText(m.m_Stoppers[s]));
   bool noAce = true;
   for (int s = 0; s < 4; ++s) noAce = noAce && m.m_Ace[s] == TRI_NO;
   if (noAce) add("noace");

@@ -31,7 +31,6 @@ struct WholeAuction {
   const char* contract;  // the final contract and its declarer ("4H N"; "-" when passed out)
 };
 
-
 // clang-format off
 const WholeAuction kAuctions[] = {
   // The example gives South 2C; the suit-response chart raises to 3H with the

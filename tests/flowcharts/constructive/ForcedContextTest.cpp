@@ -76,9 +76,9 @@ TEST(ForcedContext, ClassifiesEveryCallAfterPartnersTwoSuits) {
   const Built b = Build(bench, "AQ32.K2.Q432.432");
   const ForcedContext& c = *b.c;
   const CodeCase cases[] = {
-      {"2H", 4},  {"3H", 3},  {"7H", 3},  {"2S", 5},  {"3S", 6},  {"7S", 6},  {"3C", 3},   {"7C", 3},
-      {"2NT", 8}, {"3NT", 8}, {"4NT", 14}, {"5NT", 8}, {"7NT", 8}, {"2D", 11}, {"3D", 7},  {"4D", 31},
-      {"7D", 31}, {"P", 31},  {"X", 31},  {"XX", 31},
+      {"2H", 4}, {"3H", 3},  {"7H", 3},  {"2S", 5},   {"3S", 6},  {"7S", 6},  {"3C", 3},
+      {"7C", 3}, {"2NT", 8}, {"3NT", 8}, {"4NT", 14}, {"5NT", 8}, {"7NT", 8}, {"2D", 11},
+      {"3D", 7}, {"4D", 31}, {"7D", 31}, {"P", 31},   {"X", 31},  {"XX", 31},
   };
   for (const CodeCase& k : cases) EXPECT_EQ(c.m_callCodes[CallOf(k.call)], k.code) << k.call;
   EXPECT_EQ(c.m_partnerFirstSuit, HEARTS);
@@ -95,23 +95,39 @@ TEST(ForcedContext, TheSpecialClassesFollowTheirConventionsAndTheAuction) {
     std::vector<CodeCase> codes;
   };
   const Case cases[] = {
-      {"as the opener, partner's first suit is raised, not preferred", {},
-       "1S{S5,c1} P 2C{C4,F} P 2D{D4} P 2H{H4,F} P", {{"2S", 5}, {"3C", 3}, {"3H", 3}, {"3D", 5}}},
-      {"as the responder, partner's first suit is preferred", {},
-       "1S{S5,c1} P 2C{C4,F} P 2D{D4,F} P", {{"2S", 4}, {"3S", 3}, {"3C", 5}, {"4C", 6}, {"3D", 3}}},
-      {"an opponent's suit is a cue bid at every level, partner's too", {},
-       "1H{H5,TP12-21,c1} 1S{S5} 2C{C4,F} P 2S{S4,F} P", {{"3S", 9}, {"7S", 9}, {"3H", 4}, {"4H", 3}, {"3D", 2}, {"4D", 7}}},
-      {"no fourth suit once an opponent has shown a suit", {},
-       "1H{H5,c1} P 1S{S4,F} 2C{C5} P P", {{"2D", 2}, {"3D", 7}}},
-      {"partner's code 22 makes three of his five-card suits preference", {},
-       "1H{H5,c1} P 2C{C4,F} P 2D{D5,c22,F} P", {{"3D", 4}, {"3H", 4}}},
-      {"voluntary five of a major", {{VOLUNTARY_CONVENTION, IS_ON}},
-       "1H{H5,c1} P 2C{C4,F} P 2H{H6,F} P", {{"5H", 65}, {"5S", 65}}},
+      {"as the opener, partner's first suit is raised, not preferred",
+       {},
+       "1S{S5,c1} P 2C{C4,F} P 2D{D4} P 2H{H4,F} P",
+       {{"2S", 5}, {"3C", 3}, {"3H", 3}, {"3D", 5}}},
+      {"as the responder, partner's first suit is preferred",
+       {},
+       "1S{S5,c1} P 2C{C4,F} P 2D{D4,F} P",
+       {{"2S", 4}, {"3S", 3}, {"3C", 5}, {"4C", 6}, {"3D", 3}}},
+      {"an opponent's suit is a cue bid at every level, partner's too",
+       {},
+       "1H{H5,TP12-21,c1} 1S{S5} 2C{C4,F} P 2S{S4,F} P",
+       {{"3S", 9}, {"7S", 9}, {"3H", 4}, {"4H", 3}, {"3D", 2}, {"4D", 7}}},
+      {"no fourth suit once an opponent has shown a suit",
+       {},
+       "1H{H5,c1} P 1S{S4,F} 2C{C5} P P",
+       {{"2D", 2}, {"3D", 7}}},
+      {"partner's code 22 makes three of his five-card suits preference",
+       {},
+       "1H{H5,c1} P 2C{C4,F} P 2D{D5,c22,F} P",
+       {{"3D", 4}, {"3H", 4}}},
+      {"voluntary five of a major",
+       {{VOLUNTARY_CONVENTION, IS_ON}},
+       "1H{H5,c1} P 2C{C4,F} P 2H{H6,F} P",
+       {{"5H", 65}, {"5S", 65}}},
       {"grand slam force", {{GSF_CONVENTION, IS_ON}}, "1H{H5,c1} P 2C{C4,F} P 2H{H6,F} P", {{"5NT", 18}}},
-      {"control-asking five-level bids after a three-level call", {{CAB_CONVENTION, IS_ON}},
-       "1S{S5,c1} P 2H{H5,F} P 3S{S6,F} P", {{"5C", 97}, {"5D", 97}, {"5H", 6}}},
-      {"no control-asking bids after five of a minor", {{CAB_CONVENTION, IS_ON}},
-       "1S{S5,c1} P 2H{H5,F} P 5C{C6,F} P", {{"5D", 2}, {"6D", 7}}},
+      {"control-asking five-level bids after a three-level call",
+       {{CAB_CONVENTION, IS_ON}},
+       "1S{S5,c1} P 2H{H5,F} P 3S{S6,F} P",
+       {{"5C", 97}, {"5D", 97}, {"5H", 6}}},
+      {"no control-asking bids after five of a minor",
+       {{CAB_CONVENTION, IS_ON}},
+       "1S{S5,c1} P 2H{H5,F} P 5C{C6,F} P",
+       {{"5D", 2}, {"6D", 7}}},
   };
   for (const Case& k : cases) {
     chart_bench::CChartBench bench;
@@ -137,8 +153,8 @@ TEST(ForcedContext, AppliesAfterAForcingCallOrAGameForceWithTheRightHandOpponent
       {"a code another chart carries on", STANDARD_AMERICAN, "1H{H5,c1} P 2NT{H4,F,c39} P", false},
       {"our earlier game force below 3NT", STANDARD_AMERICAN, "1S{S5,c1} P 2C{C4,GF,F} P 2D{D4} P", true},
       {"our earlier game force after partner's 4D", STANDARD_AMERICAN, "1S{S5,c1} P 2C{C4,GF,F} P 4D{D6} P", true},
-      {"our earlier game force does not count after 3NT", STANDARD_AMERICAN,
-       "1S{S5,c1} P 2C{C4,GF,F} P 3NT{NT} P", false},
+      {"our earlier game force does not count after 3NT", STANDARD_AMERICAN, "1S{S5,c1} P 2C{C4,GF,F} P 3NT{NT} P",
+       false},
       {"nor after four of a major", STANDARD_AMERICAN, "1S{S5,c1} P 2C{C4,GF,F} P 4S{S6} P", false},
       {"partner passed", STANDARD_AMERICAN, "1S{S5,c1} P 2C{C4,GF,F} P P P", false},
       {"Precision: partner's forcing double with code 26", PRECISION, "1H{H5,c1} 1S{S5} X{c26,F} P", true},
@@ -163,16 +179,15 @@ TEST(ForcedContext, FindsTheFitSuitAndMySixCardSuit) {
     int six;
   };
   const Case cases[] = {
-      {"shown spades before a longer heart fit by my cards", "1S{S5,H3,c1} P 2C{C4,S3,h3,F} P",
-       "32.QJ5432.32.432", SPADES, HEARTS},
+      {"shown spades before a longer heart fit by my cards", "1S{S5,H3,c1} P 2C{C4,S3,h3,F} P", "32.QJ5432.32.432",
+       SPADES, HEARTS},
       {"hearts and spades of eight by my cards: hearts", "1H{H4,S4,c1,F} P", "J432.K432.432.32", HEARTS, 5},
       {"diamonds before clubs", "1D{D4,C4,c1,F} P", "32.KJ3.K432.K432", DIAMONDS, 5},
       {"clubs only when longer", "1D{D4,C4,c1,F} P", "3.KJ32.K43.K5432", CLUBS, 5},
-      {"a fit in an opponent's suit gives way to the other major", "1S{S4,c1} P 2S{S4,h4,F} 3S{S4}",
-       "5432.K432.432.2", HEARTS, 5},
+      {"a fit in an opponent's suit gives way to the other major", "1S{S4,c1} P 2S{S4,h4,F} 3S{S4}", "5432.K432.432.2",
+       HEARTS, 5},
       {"my six-card suit that I have shown", "1C{C3,c1} P 1H{H4,F} P 1S{S4,F} P", "32.KQJ432.K32.32", 5, HEARTS},
-      {"a six-card suit not shown does not count", "1C{C3,c1} P 1H{H4,F} P 1S{S4,F} P", "32.KQJ4.KJ5432.2",
-       5, 5},
+      {"a six-card suit not shown does not count", "1C{C3,c1} P 1H{H4,F} P 1S{S4,F} P", "32.KQJ4.KJ5432.2", 5, 5},
   };
   for (const Case& k : cases) {
     chart_bench::CChartBench bench;

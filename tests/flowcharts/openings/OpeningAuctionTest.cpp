@@ -30,10 +30,8 @@ TEST(OpeningAuction, FirstWorthyHandOpensByItsSystemAndEveryCallIsInterpreted) {
   // North has nothing and passes; East opens 1S with five spades and 13 HCP; South doubles with
   // 24 HCP, West passes and North answers the double in his cheaper four-card suit.
   const CDeal deal = DealOf("5432.7654.543.32", "AKJ76.K3.Q82.976", "QT.AQJ.AKJ.AKQJT", "98.T982.T976.854");
-  const AuctionCase cases[] = {{STANDARD_AMERICAN, "Opening", 5},
-                               {LA_MAJEURE, "LOpening", 5},
-                               {FORUM_D, "FOpening", 5},
-                               {ACOL, "AOpening", 4}};
+  const AuctionCase cases[] = {
+      {STANDARD_AMERICAN, "Opening", 5}, {LA_MAJEURE, "LOpening", 5}, {FORUM_D, "FOpening", 5}, {ACOL, "AOpening", 4}};
   for (const AuctionCase& c : cases) {
     tabletest::TableArgs a;
     a.humans = tabletest::allSeats(false);

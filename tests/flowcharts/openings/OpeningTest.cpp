@@ -15,35 +15,35 @@ namespace {
 
 // Hands in the order of the tree; together they reach every leaf of the chart.
 const TreeCase kTree[] = {
-  {"balanced 15 in a 15-17 range", {6, {kRange15to17}}, "KQ4.A32.KJ54.Q32", "1NT", "y"},
-  {"Flannery 5-4 in the majors", {6, {kFlannery}}, "KQ32.AJ954.K2.43", "2D", "ny"},
-  {"seven solid clubs, nothing outside", {6, {kGambling}}, "84.732.5.AKQ8643", "3NT", "nny"},
-  {"Mini-Roman 4-4-4-1", {6, {kMiniRoman}}, "KQ43.A432.KJ43.2", "2D", "nnny"},
-  {"Namyats with an outside king", {6, {kNamyats}}, "AKQJ8743.K2.32.4", "4D", "nnnny"},
-  {"Namyats without outside controls", {6, {kNamyats}}, "AKQJ8743.Q2.32.4", "4S", "nnnny"},
-  {"Benjamin game force, balanced 26", {6, {kBenjamin}}, "AKQ2.AK3.KQ4.AJ2", "2D", "nnnnnyyy"},
-  {"Benjamin 2C, 23 HCP with a singleton", {6, {kBenjamin}}, "AKQJ5.AK32.AQ3.2", "2C", "nnnnnyyny"},
-  {"Benjamin, an ordinary five-card major", {6, {kBenjamin}}, "AKJ54.K3.Q82.976", "1S", "nnnnnyynnnnyn"},
-  {"strong two-bid in spades", {6, {}}, "AKQJ743.AK2.3.A2", "2S", "nnnnnynyy"},
-  {"the same hand with weak twos: 2C", {6, {kWeakTwos}}, "AKQJ743.AK2.3.A2", "2C", "nnnnnynyy"},
-  {"strong 4-4-4-1, small singleton club", {6, {}}, "AKQ2.AKQ2.AKQ2.2", "2D", "nnnnnynynyn"},
-  {"strong 4-4-4-1, singleton ace", {6, {}}, "AKQ2.AKQ2.KQJ2.A", "3NT", "nnnnnynynyy"},
-  {"balanced 22", {6, {}}, "AK32.KQ3.AQ4.KJ2", "2NT", "nnnnnynny"},
-  {"fourth-seat weak two", {6, {kWeakTwos}, 3}, "32.AKJ432.K32.32", "2H", "nnnnnynnny"},
-  {"five spades, 13 HCP", {6, {}}, "AKJ54.K3.Q82.976", "1S", "nnnnnynnnnyn"},
-  {"five-five in the majors", {6, {}}, "AKJ54.KQ432.2.32", "1S", "nnnnnynnnnyyy"},
-  {"six hearts five spades, 19 TP", {6, {}}, "AQJ54.AKJ432.32.-", "1H", "nnnnnynnnnyyn"},
-  {"five clubs three diamonds", {6, {}}, "K32.A2.QJ3.KJ432", "1C", "nnnnnynnnnnn"},
-  {"five clubs four diamonds, below 16 TP", {6, {}}, "Q32.A.K832.QJ432", "1D", "nnnnnynnnnnn"},
-  {"four-four in the minors", {6, {}}, "K32.A2.KJ32.Q432", "1D", "nnnnnynnnnnyy"},
-  {"three-three minors, more in diamonds", {6, {}}, "AK32.Q43.K32.J32", "1D", "nnnnnynnnnnyn"},
-  {"three-three minors with short club", {6, {kShortClub}}, "AK32.Q43.K32.J32", "1C", "nnnnnynnnnnyn"},
-  {"seven spades in fourth seat", {6, {}, 3}, "KQJ8743.32.432.2", "P", "nnnnnnyy"},
-  {"seven spades, six tricks, none vulnerable", {6, {}}, "KQJ8743.32.432.2", "4S", "nnnnnnyn"},
-  {"seven spades, six tricks, unfavourable", {6, {}, 0, Vul::We}, "KQJ8743.32.432.2", "3S", "nnnnnnyn"},
-  {"weak two in spades", {6, {kWeakTwos}}, "KQJ843.32.432.32", "2S", "nnnnnnny"},
-  {"weak two too poor at riskiness -2", {6, {kWeakTwos}, 0, Vul::None, 0, -2}, "J98432.K32.432.2", "P", "nnnnnnny"},
-  {"nothing to say", {6, {}}, "5432.432.432.32", "P", "nnnnnnnn"},
+    {"balanced 15 in a 15-17 range", {6, {kRange15to17}}, "KQ4.A32.KJ54.Q32", "1NT", "y"},
+    {"Flannery 5-4 in the majors", {6, {kFlannery}}, "KQ32.AJ954.K2.43", "2D", "ny"},
+    {"seven solid clubs, nothing outside", {6, {kGambling}}, "84.732.5.AKQ8643", "3NT", "nny"},
+    {"Mini-Roman 4-4-4-1", {6, {kMiniRoman}}, "KQ43.A432.KJ43.2", "2D", "nnny"},
+    {"Namyats with an outside king", {6, {kNamyats}}, "AKQJ8743.K2.32.4", "4D", "nnnny"},
+    {"Namyats without outside controls", {6, {kNamyats}}, "AKQJ8743.Q2.32.4", "4S", "nnnny"},
+    {"Benjamin game force, balanced 26", {6, {kBenjamin}}, "AKQ2.AK3.KQ4.AJ2", "2D", "nnnnnyyy"},
+    {"Benjamin 2C, 23 HCP with a singleton", {6, {kBenjamin}}, "AKQJ5.AK32.AQ3.2", "2C", "nnnnnyyny"},
+    {"Benjamin, an ordinary five-card major", {6, {kBenjamin}}, "AKJ54.K3.Q82.976", "1S", "nnnnnyynnnnyn"},
+    {"strong two-bid in spades", {6, {}}, "AKQJ743.AK2.3.A2", "2S", "nnnnnynyy"},
+    {"the same hand with weak twos: 2C", {6, {kWeakTwos}}, "AKQJ743.AK2.3.A2", "2C", "nnnnnynyy"},
+    {"strong 4-4-4-1, small singleton club", {6, {}}, "AKQ2.AKQ2.AKQ2.2", "2D", "nnnnnynynyn"},
+    {"strong 4-4-4-1, singleton ace", {6, {}}, "AKQ2.AKQ2.KQJ2.A", "3NT", "nnnnnynynyy"},
+    {"balanced 22", {6, {}}, "AK32.KQ3.AQ4.KJ2", "2NT", "nnnnnynny"},
+    {"fourth-seat weak two", {6, {kWeakTwos}, 3}, "32.AKJ432.K32.32", "2H", "nnnnnynnny"},
+    {"five spades, 13 HCP", {6, {}}, "AKJ54.K3.Q82.976", "1S", "nnnnnynnnnyn"},
+    {"five-five in the majors", {6, {}}, "AKJ54.KQ432.2.32", "1S", "nnnnnynnnnyyy"},
+    {"six hearts five spades, 19 TP", {6, {}}, "AQJ54.AKJ432.32.-", "1H", "nnnnnynnnnyyn"},
+    {"five clubs three diamonds", {6, {}}, "K32.A2.QJ3.KJ432", "1C", "nnnnnynnnnnn"},
+    {"five clubs four diamonds, below 16 TP", {6, {}}, "Q32.A.K832.QJ432", "1D", "nnnnnynnnnnn"},
+    {"four-four in the minors", {6, {}}, "K32.A2.KJ32.Q432", "1D", "nnnnnynnnnnyy"},
+    {"three-three minors, more in diamonds", {6, {}}, "AK32.Q43.K32.J32", "1D", "nnnnnynnnnnyn"},
+    {"three-three minors with short club", {6, {kShortClub}}, "AK32.Q43.K32.J32", "1C", "nnnnnynnnnnyn"},
+    {"seven spades in fourth seat", {6, {}, 3}, "KQJ8743.32.432.2", "P", "nnnnnnyy"},
+    {"seven spades, six tricks, none vulnerable", {6, {}}, "KQJ8743.32.432.2", "4S", "nnnnnnyn"},
+    {"seven spades, six tricks, unfavourable", {6, {}, 0, Vul::We}, "KQJ8743.32.432.2", "3S", "nnnnnnyn"},
+    {"weak two in spades", {6, {kWeakTwos}}, "KQJ843.32.432.32", "2S", "nnnnnnny"},
+    {"weak two too poor at riskiness -2", {6, {kWeakTwos}, 0, Vul::None, 0, -2}, "J98432.K32.432.2", "P", "nnnnnnny"},
+    {"nothing to say", {6, {}}, "5432.432.432.32", "P", "nnnnnnnn"},
 };
 
 }  // namespace
@@ -58,15 +58,26 @@ TEST(OpeningTree, TraceNamesTheChartAndEveryVisitedNode) {
 }
 
 TEST(OpeningTree, AppliesToTheStandardSystemsBeforeAnyBid) {
-  struct Case { int system; std::vector<std::string> calls; bool applies; };
+  struct Case {
+    int system;
+    std::vector<std::string> calls;
+    bool applies;
+  };
   const Case cases[] = {
-      {STANDARD_AMERICAN, {}, true},      {TWO_OVER_ONE, {"P"}, true}, {MOSCITO, {"P", "P"}, true},
-      {SAYC, {"P", "P", "P"}, true},      {ACOL, {}, false},           {LA_MAJEURE, {}, false},
-      {FORUM_D, {}, false},               {PRECISION, {}, false},      {STANDARD_AMERICAN, {"1C"}, false},
+      {STANDARD_AMERICAN, {}, true},
+      {TWO_OVER_ONE, {"P"}, true},
+      {MOSCITO, {"P", "P"}, true},
+      {SAYC, {"P", "P", "P"}, true},
+      {ACOL, {}, false},
+      {LA_MAJEURE, {}, false},
+      {FORUM_D, {}, false},
+      {PRECISION, {}, false},
+      {STANDARD_AMERICAN, {"1C"}, false},
       {STANDARD_AMERICAN, {"P", "1S"}, false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(OpeningChartApplies("Opening", {c.system}, c.calls), c.applies) << c.system << " after " << c.calls.size();
+    EXPECT_EQ(OpeningChartApplies("Opening", {c.system}, c.calls), c.applies)
+        << c.system << " after " << c.calls.size();
 }
 
 namespace {
@@ -79,38 +90,71 @@ struct CallCase {
 };
 
 const CallCase kStandardEdges[] = {
-  {"5-4-2-2 in the 1NT range, 5-4-2-2 notrump off", {6, {kRange15to17}}, "KQ.A2.KJ54.QJ432", "1C"},
-  {"5-4-2-2 in the 1NT range, 5-4-2-2 notrump on", {6, {kRange15to17, {ALLOW_FIVE_FOUR_TWO_TWO_NT, IS_ON}}}, "KQ.A2.KJ54.QJ432", "1NT"},
-  {"five-card major 15 HCP, allowed", {6, {kRange15to17}}, "AQJ54.K32.Q32.K2", "1NT"},
-  {"five-card major 15 HCP, not allowed", {6, {kRange15to17, {ALLOW_FIVE_CARD_MAJOR_1NT, IS_OFF}}}, "AQJ54.K32.Q32.K2", "1S"},
-  {"six clubs 6-3-2-2 inside the range", {6, {kRange15to17, {ONE_NT_WITH_SIX_CARD_MINOR, IS_ON}}}, "K2.Q2.A32.KQJ432", "1NT"},
-  {"six clubs one below the range", {6, {kRange15to17, {ONE_NT_WITH_SIX_CARD_MINOR, IS_ON}}}, "K2.Q2.A32.KQ9432", "1NT"},
-  {"six clubs at the top of the range", {6, {kRange15to17, {ONE_NT_WITH_SIX_CARD_MINOR, IS_ON}}}, "K2.K2.A32.AQJ432", "1C"},
-  {"singleton king, stiff honour allowed", {6, {kRange15to17, {ONE_NT_WITH_STIFF_HONOR, IS_ON}}}, "K.AJ32.Q32.KQJ32", "1NT"},
-  {"singleton ace, stiff honour allowed", {6, {kRange15to17, {ONE_NT_WITH_STIFF_HONOR, IS_ON}}}, "A.KJ32.Q32.KQJ32", "1C"},
-  {"singleton king, stiff honour not allowed", {6, {kRange15to17}}, "K.AJ32.Q32.KQJ32", "1C"},
-  {"eight clubs to A-K-J, Gambling", {6, {kGambling}}, "4.32.52.AKJ86432", "3NT"},
-  {"seven clubs to A-K-Q (seven tricks), no Gambling", {6, {}}, "84.732.5.AKQ8643", "5C"},
-  {"balanced 25 without Gambling", {6, {}}, "AKQ2.AK3.KQ4.KJ2", "3NT"},
-  {"balanced 25 with Gambling and weak twos", {6, {kGambling, kWeakTwos}}, "AKQ2.AK3.KQ4.KJ2", "2C"},
-  {"rule of twenty, clubs before diamonds, riskiness 1", {6, {}, 0, Vul::None, 1}, "32.Q2.KJ32.KQ932", "P"},
-  {"rule of twenty, clubs before diamonds, riskiness 2", {6, {}, 0, Vul::None, 2}, "32.Q2.KJ32.KQ932", "1C"},
-  {"rule of twenty, five-five minors, riskiness 1", {6, {}, 0, Vul::None, 1}, "2.32.KJ432.KQJ32", "1D"},
-  {"third seat 11 HCP five spades, riskiness -1", {6, {}, 2, Vul::None, -1}, "KQJ54.K32.Q32.32", "1S"},
-  {"third seat 11 HCP five spades, riskiness -2", {6, {}, 2, Vul::None, -2}, "KQJ54.K32.Q32.32", "P"},
-  {"12 HCP 14 TP at riskiness -2", {6, {}, 0, Vul::None, -2}, "KJ54.A432.2.KJ32", "P"},
-  {"12 HCP 14 TP at riskiness -1", {6, {}, 0, Vul::None, -1}, "KJ54.A432.2.KJ32", "1C"},
-  {"five-card weak two 5-3-3-2 in first seat", {6, {kWeakTwos, {WEAK_TWO_LENGTH, ALWAYS_FIVE_CARDS}}}, "KQJ54.32.432.432", "P"},
-  {"five-card weak two 5-3-3-2 in third seat", {6, {kWeakTwos, {WEAK_TWO_LENGTH, ALWAYS_FIVE_CARDS}}, 2}, "KQJ54.32.432.432", "2S"},
-  {"seven clubs, six tricks", {6, {}}, "2.32.432.KQJ8743", "3C"},
-  {"seven spades, six tricks, favourable, riskiness -2", {6, {}, 0, Vul::They, 0, -2}, "KQJ8743.32.432.2", "4S"},
-  {"seven spades, unfavourable, riskiness -2", {6, {}, 0, Vul::We, 0, -2}, "KQJ8743.32.432.2", "3S"},
-  {"seven poor spades, unfavourable, riskiness 0", {6, {}, 0, Vul::We}, "J987432.K2.432.2", "P"},
-  {"seven poor spades, favourable, riskiness 2", {6, {}, 0, Vul::They, 0, 2}, "J987432.K2.432.2", "3S"},
-  {"weak two with a side four-card major at riskiness -1", {6, {kWeakTwos}, 0, Vul::None, 0, -1}, "KQJ843.5432.32.2", "P"},
-  {"weak two with a side four-card major at riskiness 1", {6, {kWeakTwos}, 0, Vul::None, 0, 1}, "KQJ843.5432.32.2", "2S"},
-  {"weak diamonds with Flannery are no weak two", {6, {kWeakTwos, kFlannery}}, "32.32.KQJ843.432", "P"},
-  {"weak diamonds with weak twos", {6, {kWeakTwos}}, "32.32.KQJ843.432", "2D"},
+    {"5-4-2-2 in the 1NT range, 5-4-2-2 notrump off", {6, {kRange15to17}}, "KQ.A2.KJ54.QJ432", "1C"},
+    {"5-4-2-2 in the 1NT range, 5-4-2-2 notrump on",
+     {6, {kRange15to17, {ALLOW_FIVE_FOUR_TWO_TWO_NT, IS_ON}}},
+     "KQ.A2.KJ54.QJ432",
+     "1NT"},
+    {"five-card major 15 HCP, allowed", {6, {kRange15to17}}, "AQJ54.K32.Q32.K2", "1NT"},
+    {"five-card major 15 HCP, not allowed",
+     {6, {kRange15to17, {ALLOW_FIVE_CARD_MAJOR_1NT, IS_OFF}}},
+     "AQJ54.K32.Q32.K2",
+     "1S"},
+    {"six clubs 6-3-2-2 inside the range",
+     {6, {kRange15to17, {ONE_NT_WITH_SIX_CARD_MINOR, IS_ON}}},
+     "K2.Q2.A32.KQJ432",
+     "1NT"},
+    {"six clubs one below the range",
+     {6, {kRange15to17, {ONE_NT_WITH_SIX_CARD_MINOR, IS_ON}}},
+     "K2.Q2.A32.KQ9432",
+     "1NT"},
+    {"six clubs at the top of the range",
+     {6, {kRange15to17, {ONE_NT_WITH_SIX_CARD_MINOR, IS_ON}}},
+     "K2.K2.A32.AQJ432",
+     "1C"},
+    {"singleton king, stiff honour allowed",
+     {6, {kRange15to17, {ONE_NT_WITH_STIFF_HONOR, IS_ON}}},
+     "K.AJ32.Q32.KQJ32",
+     "1NT"},
+    {"singleton ace, stiff honour allowed",
+     {6, {kRange15to17, {ONE_NT_WITH_STIFF_HONOR, IS_ON}}},
+     "A.KJ32.Q32.KQJ32",
+     "1C"},
+    {"singleton king, stiff honour not allowed", {6, {kRange15to17}}, "K.AJ32.Q32.KQJ32", "1C"},
+    {"eight clubs to A-K-J, Gambling", {6, {kGambling}}, "4.32.52.AKJ86432", "3NT"},
+    {"seven clubs to A-K-Q (seven tricks), no Gambling", {6, {}}, "84.732.5.AKQ8643", "5C"},
+    {"balanced 25 without Gambling", {6, {}}, "AKQ2.AK3.KQ4.KJ2", "3NT"},
+    {"balanced 25 with Gambling and weak twos", {6, {kGambling, kWeakTwos}}, "AKQ2.AK3.KQ4.KJ2", "2C"},
+    {"rule of twenty, clubs before diamonds, riskiness 1", {6, {}, 0, Vul::None, 1}, "32.Q2.KJ32.KQ932", "P"},
+    {"rule of twenty, clubs before diamonds, riskiness 2", {6, {}, 0, Vul::None, 2}, "32.Q2.KJ32.KQ932", "1C"},
+    {"rule of twenty, five-five minors, riskiness 1", {6, {}, 0, Vul::None, 1}, "2.32.KJ432.KQJ32", "1D"},
+    {"third seat 11 HCP five spades, riskiness -1", {6, {}, 2, Vul::None, -1}, "KQJ54.K32.Q32.32", "1S"},
+    {"third seat 11 HCP five spades, riskiness -2", {6, {}, 2, Vul::None, -2}, "KQJ54.K32.Q32.32", "P"},
+    {"12 HCP 14 TP at riskiness -2", {6, {}, 0, Vul::None, -2}, "KJ54.A432.2.KJ32", "P"},
+    {"12 HCP 14 TP at riskiness -1", {6, {}, 0, Vul::None, -1}, "KJ54.A432.2.KJ32", "1C"},
+    {"five-card weak two 5-3-3-2 in first seat",
+     {6, {kWeakTwos, {WEAK_TWO_LENGTH, ALWAYS_FIVE_CARDS}}},
+     "KQJ54.32.432.432",
+     "P"},
+    {"five-card weak two 5-3-3-2 in third seat",
+     {6, {kWeakTwos, {WEAK_TWO_LENGTH, ALWAYS_FIVE_CARDS}}, 2},
+     "KQJ54.32.432.432",
+     "2S"},
+    {"seven clubs, six tricks", {6, {}}, "2.32.432.KQJ8743", "3C"},
+    {"seven spades, six tricks, favourable, riskiness -2", {6, {}, 0, Vul::They, 0, -2}, "KQJ8743.32.432.2", "4S"},
+    {"seven spades, unfavourable, riskiness -2", {6, {}, 0, Vul::We, 0, -2}, "KQJ8743.32.432.2", "3S"},
+    {"seven poor spades, unfavourable, riskiness 0", {6, {}, 0, Vul::We}, "J987432.K2.432.2", "P"},
+    {"seven poor spades, favourable, riskiness 2", {6, {}, 0, Vul::They, 0, 2}, "J987432.K2.432.2", "3S"},
+    {"weak two with a side four-card major at riskiness -1",
+     {6, {kWeakTwos}, 0, Vul::None, 0, -1},
+     "KQJ843.5432.32.2",
+     "P"},
+    {"weak two with a side four-card major at riskiness 1",
+     {6, {kWeakTwos}, 0, Vul::None, 0, 1},
+     "KQJ843.5432.32.2",
+     "2S"},
+    {"weak diamonds with Flannery are no weak two", {6, {kWeakTwos, kFlannery}}, "32.32.KQJ843.432", "P"},
+    {"weak diamonds with weak twos", {6, {kWeakTwos}}, "32.32.KQJ843.432", "2D"},
 };
 
 }  // namespace
@@ -137,38 +181,38 @@ struct CodeCase {
 };
 
 const CodeCase kStandardCodes[] = {
-  {"pass, strong twos", {6, {}}, "P", "0 d0 a0 1/17"},
-  {"pass, weak twos", {6, {kWeakTwos}}, "P", "0 d0 a0 1/20"},
-  {"pass, weak twos and Flannery", {6, {kWeakTwos, kFlannery}}, "P", "0 d0 a0 1/16"},
-  {"pass, five-card weak twos", {6, {kWeakTwos, {WEAK_TWO_LENGTH, ALWAYS_FIVE_CARDS}}}, "P", "0 d0 a0 1/23"},
-  {"pass, weak notrump 12-14", {6, {{ONE_NT_OPENING_RANGE, ONE_NT_12_14}}}, "P", "0 d0 a0 1/18"},
-  {"1NT", {6, {}}, "1NT", "1 d0 a1 1/0"},
-  {"1C", {6, {}}, "1C", "1 d0 a0 3/2"},
-  {"1C short club", {6, {kShortClub}}, "1C", "1 d0 a3 3/2"},
-  {"1C with 5-4-2-2 notrump", {6, {{ALLOW_FIVE_FOUR_TWO_TWO_NT, IS_ON}}}, "1C", "1 d0 a0 3/5"},
-  {"1D", {6, {}}, "1D", "1 d0 a0 4/2"},
-  {"1D short club", {6, {kShortClub}}, "1D", "1 d0 a0 3/2"},
-  {"1H", {6, {}}, "1H", "1 d0 a0 2/1"},
-  {"1H without five-card-major notrump", {6, {{ALLOW_FIVE_CARD_MAJOR_1NT, IS_OFF}}}, "1H", "1 d0 a0 2/0"},
-  {"1S", {6, {}}, "1S", "1 d0 a0 3/1"},
-  {"2D Flannery", {6, {kFlannery}}, "2D", "41 d41 A a0 1/0"},
-  {"2D Mini-Roman", {6, {kMiniRoman}}, "2D", "180 d204 A a0 4/0"},
-  {"2NT", {6, {}}, "2NT", "1 d0 a0 1/0"},
-  {"2C Benjamin", {6, {kBenjamin}}, "2C", "1 d2 F A a0 1/0"},
-  {"2D Benjamin", {6, {kBenjamin}}, "2D", "1 d2 GF A a0 1/0"},
-  {"2H Benjamin", {6, {kBenjamin}}, "2H", "1 d42 a0 1/0"},
-  {"2C weak twos", {6, {kWeakTwos}}, "2C", "1 d2 GF a0 3/0"},
-  {"2S weak twos, style A", {6, {kWeakTwos}, 0, Vul::None, 0, 0, true}, "2S", "1 d42 a0 1/0"},
-  {"2S strong", {6, {}}, "2S", "1 d43 GF A a0 1/0"},
-  {"3NT Gambling", {6, {kGambling}}, "3NT", "126 d1 A a0 2/0"},
-  {"3NT balanced", {6, {}}, "3NT", "1 d0 a0 1/0"},
-  {"3H, six-card preempts, style B", {6, {{PREEMPT_LENGTH, ALWAYS_SIX_CARDS}}}, "3H", "1 d0 a0 3/0"},
-  {"3C, six-card preempts in minors, style B", {6, {{PREEMPT_LENGTH, SIX_CARDS_IN_MINOR}}}, "3C", "1 d0 a0 3/0"},
-  {"3H, six-card preempts in minors, style B", {6, {{PREEMPT_LENGTH, SIX_CARDS_IN_MINOR}}}, "3H", "1 d0 a0 1/0"},
-  {"4C Namyats", {6, {kNamyats}}, "4C", "184 d227 A a0 1/0"},
-  {"4H Namyats", {6, {kNamyats}}, "4H", "1 d0 a0 1/0"},
-  {"4NT", {6, {}}, "4NT", "14 d27 GF a0 1/0"},
-  {"7NT", {6, {}}, "7NT", "1 d0 a0 1/0"},
+    {"pass, strong twos", {6, {}}, "P", "0 d0 a0 1/17"},
+    {"pass, weak twos", {6, {kWeakTwos}}, "P", "0 d0 a0 1/20"},
+    {"pass, weak twos and Flannery", {6, {kWeakTwos, kFlannery}}, "P", "0 d0 a0 1/16"},
+    {"pass, five-card weak twos", {6, {kWeakTwos, {WEAK_TWO_LENGTH, ALWAYS_FIVE_CARDS}}}, "P", "0 d0 a0 1/23"},
+    {"pass, weak notrump 12-14", {6, {{ONE_NT_OPENING_RANGE, ONE_NT_12_14}}}, "P", "0 d0 a0 1/18"},
+    {"1NT", {6, {}}, "1NT", "1 d0 a1 1/0"},
+    {"1C", {6, {}}, "1C", "1 d0 a0 3/2"},
+    {"1C short club", {6, {kShortClub}}, "1C", "1 d0 a3 3/2"},
+    {"1C with 5-4-2-2 notrump", {6, {{ALLOW_FIVE_FOUR_TWO_TWO_NT, IS_ON}}}, "1C", "1 d0 a0 3/5"},
+    {"1D", {6, {}}, "1D", "1 d0 a0 4/2"},
+    {"1D short club", {6, {kShortClub}}, "1D", "1 d0 a0 3/2"},
+    {"1H", {6, {}}, "1H", "1 d0 a0 2/1"},
+    {"1H without five-card-major notrump", {6, {{ALLOW_FIVE_CARD_MAJOR_1NT, IS_OFF}}}, "1H", "1 d0 a0 2/0"},
+    {"1S", {6, {}}, "1S", "1 d0 a0 3/1"},
+    {"2D Flannery", {6, {kFlannery}}, "2D", "41 d41 A a0 1/0"},
+    {"2D Mini-Roman", {6, {kMiniRoman}}, "2D", "180 d204 A a0 4/0"},
+    {"2NT", {6, {}}, "2NT", "1 d0 a0 1/0"},
+    {"2C Benjamin", {6, {kBenjamin}}, "2C", "1 d2 F A a0 1/0"},
+    {"2D Benjamin", {6, {kBenjamin}}, "2D", "1 d2 GF A a0 1/0"},
+    {"2H Benjamin", {6, {kBenjamin}}, "2H", "1 d42 a0 1/0"},
+    {"2C weak twos", {6, {kWeakTwos}}, "2C", "1 d2 GF a0 3/0"},
+    {"2S weak twos, style A", {6, {kWeakTwos}, 0, Vul::None, 0, 0, true}, "2S", "1 d42 a0 1/0"},
+    {"2S strong", {6, {}}, "2S", "1 d43 GF A a0 1/0"},
+    {"3NT Gambling", {6, {kGambling}}, "3NT", "126 d1 A a0 2/0"},
+    {"3NT balanced", {6, {}}, "3NT", "1 d0 a0 1/0"},
+    {"3H, six-card preempts, style B", {6, {{PREEMPT_LENGTH, ALWAYS_SIX_CARDS}}}, "3H", "1 d0 a0 3/0"},
+    {"3C, six-card preempts in minors, style B", {6, {{PREEMPT_LENGTH, SIX_CARDS_IN_MINOR}}}, "3C", "1 d0 a0 3/0"},
+    {"3H, six-card preempts in minors, style B", {6, {{PREEMPT_LENGTH, SIX_CARDS_IN_MINOR}}}, "3H", "1 d0 a0 1/0"},
+    {"4C Namyats", {6, {kNamyats}}, "4C", "184 d227 A a0 1/0"},
+    {"4H Namyats", {6, {kNamyats}}, "4H", "1 d0 a0 1/0"},
+    {"4NT", {6, {}}, "4NT", "14 d27 GF a0 1/0"},
+    {"7NT", {6, {}}, "7NT", "1 d0 a0 1/0"},
 };
 
 }  // namespace
@@ -209,9 +253,17 @@ TEST(OpeningMeaning, OneNotrumpShowsTheRangeAndTheShape) {
 }
 
 TEST(OpeningMeaning, OneLevelStrengthDependsOnSeatAndSuit) {
-  struct Case { int seat; const char* call; const char* hcp; int tpMin; };
-  const Case cases[] = {{0, "1H", "11-21", 13}, {2, "1H", "10-21", 11}, {3, "1S", "10-21", 11},
-                        {2, "1D", "12-21", 12}, {1, "1C", "11-21", 13}};
+  struct Case {
+    int seat;
+    const char* call;
+    const char* hcp;
+    int tpMin;
+  };
+  const Case cases[] = {{0, "1H", "11-21", 13},
+                        {2, "1H", "10-21", 11},
+                        {3, "1S", "10-21", 11},
+                        {2, "1D", "12-21", 12},
+                        {1, "1C", "11-21", 13}};
   for (const Case& c : cases) {
     const CMeaning m = Interpret({6, {}, c.seat}, c.call).mAlternatives()[0];
     EXPECT_EQ(RangeText(m.m_HCP), c.hcp) << c.call << " seat " << c.seat;
@@ -232,8 +284,7 @@ TEST(OpeningMeaning, WeakTwoClubHasABalancedAlternative) {
 }
 
 TEST(OpeningMeaning, StyleBWeakTwoAtTheLowestRungHasFiveSixAndSevenCards) {
-  const CEngineCallInfo r =
-      Interpret({6, {kWeakTwos, {WEAK_TWO_LENGTH, ALWAYS_FIVE_CARDS}}, 0, Vul::We, 0, -2}, "2H");
+  const CEngineCallInfo r = Interpret({6, {kWeakTwos, {WEAK_TWO_LENGTH, ALWAYS_FIVE_CARDS}}, 0, Vul::We, 0, -2}, "2H");
   ASSERT_EQ(r.mAlternatives().size(), 3u);
   EXPECT_EQ(RangeText(r.mAlternatives()[0].m_Length[HEARTS]), "5-5");
   EXPECT_EQ(RangeText(r.mAlternatives()[1].m_Length[HEARTS]), "6-6");
@@ -253,13 +304,23 @@ TEST(OpeningMeaning, StyleAWeakTwoInThirdSeatReadsOneRungBolder) {
 }
 
 TEST(OpeningMeaning, HigherBidsByLevelAndSeat) {
-  struct Case { const char* call; OpeningSetup setup; int ptMin; int tpMin; };
+  struct Case {
+    const char* call;
+    OpeningSetup setup;
+    int ptMin;
+    int tpMin;
+  };
   const Case cases[] = {
-      {"4C", {6, {kNamyats}}, 16, 0},       {"4D", {6, {kNamyats}}, 16, 15},
-      {"4S", {6, {}, 0, Vul::They}, 12, 10}, {"4S", {6, {}, 0, Vul::We}, 16, 13},
-      {"4S", {6, {}, 3}, 20, 16},           {"5D", {6, {}, 0, Vul::We}, 18, 16},
-      {"5S", {6, {}}, 22, 13},              {"7NT", {6, {}, 3}, 22, 0},
-      {"7NT", {6, {}}, 26, 0},              {"6C", {6, {}}, 24, 0},
+      {"4C", {6, {kNamyats}}, 16, 0},
+      {"4D", {6, {kNamyats}}, 16, 15},
+      {"4S", {6, {}, 0, Vul::They}, 12, 10},
+      {"4S", {6, {}, 0, Vul::We}, 16, 13},
+      {"4S", {6, {}, 3}, 20, 16},
+      {"5D", {6, {}, 0, Vul::We}, 18, 16},
+      {"5S", {6, {}}, 22, 13},
+      {"7NT", {6, {}, 3}, 22, 0},
+      {"7NT", {6, {}}, 26, 0},
+      {"6C", {6, {}}, 24, 0},
   };
   for (const Case& c : cases) {
     const CMeaning m = InterpretOpeningCall("Opening", c.setup, Call(c.call)).mAlternatives()[0];

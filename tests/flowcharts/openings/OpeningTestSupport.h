@@ -19,10 +19,15 @@ enum class Vul { None, We, They, Both };
 // One opening decision: the agreements given as (slot, value) pairs over the defaults of the
 // system, and the seat as the number of passes before the call.
 struct OpeningSetup {
-  OpeningSetup(int system_ = 6, std::vector<std::pair<int, int>> conventions_ = {}, int seat_ = 0,
-               Vul vul_ = Vul::None, int openingRisk_ = 0, int preemptRisk_ = 0, bool styleA_ = false)
-      : system(system_), conventions(std::move(conventions_)), seat(seat_), vul(vul_),
-        openingRisk(openingRisk_), preemptRisk(preemptRisk_), styleA(styleA_) {}
+  OpeningSetup(int system_ = 6, std::vector<std::pair<int, int>> conventions_ = {}, int seat_ = 0, Vul vul_ = Vul::None,
+               int openingRisk_ = 0, int preemptRisk_ = 0, bool styleA_ = false)
+      : system(system_),
+        conventions(std::move(conventions_)),
+        seat(seat_),
+        vul(vul_),
+        openingRisk(openingRisk_),
+        preemptRisk(preemptRisk_),
+        styleA(styleA_) {}
 
   int system;  // the BIDDING_SYSTEM value
   std::vector<std::pair<int, int>> conventions;
@@ -36,8 +41,7 @@ struct OpeningSetup {
 // Agreements the opening tables name often, as (slot, value) pairs.
 inline const std::pair<int, int> kWeakTwos{ConvSlot::TWO_LEVEL_OPENINGS, ConvValue::WEAK_TWOS};
 inline const std::pair<int, int> kBenjamin{ConvSlot::TWO_LEVEL_OPENINGS, ConvValue::BENJAMIN};
-inline const std::pair<int, int> kFlannery{ConvSlot::ARTIFICIAL_TWO_LEVEL_OPENINGS,
-                                           ConvValue::FLANNERY_CONVENTION};
+inline const std::pair<int, int> kFlannery{ConvSlot::ARTIFICIAL_TWO_LEVEL_OPENINGS, ConvValue::FLANNERY_CONVENTION};
 inline const std::pair<int, int> kMiniRoman{ConvSlot::ARTIFICIAL_TWO_LEVEL_OPENINGS, ConvValue::MINI_ROMAN};
 inline const std::pair<int, int> kMulti{ConvSlot::ARTIFICIAL_TWO_LEVEL_OPENINGS, ConvValue::MULTI};
 inline const std::pair<int, int> kMultiRoman{ConvSlot::ARTIFICIAL_TWO_LEVEL_OPENINGS, ConvValue::MULTI_ROMAN};

@@ -101,8 +101,8 @@ std::vector<std::string> WalkEveryCase(const std::vector<TreeCase>& cases, std::
       if (std::getenv("RBD_DUMP")) {
         std::string nodes;
         for (const std::string& v : r.visited) nodes += (nodes.empty() ? "" : ">") + v.substr(v.find('/') + 1);
-        std::cout << "DUMP " << c.what << " | want " << c.call << " | got " << call << " | tp " << r.tp << " | " << r.path << " | "
-                  << r.misfit << " | " << nodes << "\n";
+        std::cout << "DUMP " << c.what << " | want " << c.call << " | got " << call << " | tp " << r.tp << " | "
+                  << r.path << " | " << r.misfit << " | " << nodes << "\n";
       }
     } catch (const std::exception& e) {
       ADD_FAILURE() << c.what << ": " << e.what();

@@ -26,8 +26,8 @@ struct Setup {
   const char* auction = "1H P 1S P";
   bool weVul = false;
   bool theyVul = false;
-  int level = 0;         // our bidding level (judging by simulation above 0)
-  int specialCode = 0;   // our pair profile's special code
+  int level = 0;        // our bidding level (judging by simulation above 0)
+  int specialCode = 0;  // our pair profile's special code
 };
 
 struct Result {

@@ -58,7 +58,6 @@ Setup S(TConventions conv, const char* auction, int system = SA) {
   return s;
 }
 
-
 // ---------------------------------------------------------------------------------------------
 // The root and the sorting by opening; after a notrump opening or overcall
 
@@ -81,8 +80,10 @@ const std::vector<TreeCase>& RootAndNotrumpCases() {
       {"3NT, 4H: a singleton heart", S({}, "3NT P 4H P"), "AK2.A.AKQ32.KQ32", "P", "nnnynn"},
       {"3NT, 4NT: 27 accepts", S({}, "3NT P 4NT P"), "AK2.AKQ.AKQ2.Q32", "6NT", "nnnynn"},
       {"3NT, 5NT: 26 bids 6NT", S({}, "3NT P 5NT P"), "AK2.AKQ.AKJ2.Q32", "6NT", "nnnynn"},
-      {"Acol gambling 3NT, 4C doubled, seven clubs", S({}, "3NT P 4C X", ACOL), "32.2.A32.AKQJ432", "P", "ynnnnnnnnnnnnnnyy"},
-      {"Acol gambling 3NT, 4C doubled, seven diamonds", S({}, "3NT P 4C X", ACOL), "32.32.AKQJ432.32", "4D", "ynnnnnnnnnnnnnnyy"},
+      {"Acol gambling 3NT, 4C doubled, seven clubs", S({}, "3NT P 4C X", ACOL), "32.2.A32.AKQJ432", "P",
+       "ynnnnnnnnnnnnnnyy"},
+      {"Acol gambling 3NT, 4C doubled, seven diamonds", S({}, "3NT P 4C X", ACOL), "32.32.AKQJ432.32", "4D",
+       "ynnnnnnnnnnnnnnyy"},
       {"Acol gambling 3NT, 4NT", S({}, "3NT P 4NT P", ACOL), "32.2.A32.AKQJ432", "P", "nnnyy"},
   };
   return cases;
@@ -93,29 +94,34 @@ const std::vector<TreeCase>& RootAndNotrumpCases() {
 
 const std::vector<TreeCase>& TwoLevelCases() {
   static const std::vector<TreeCase> cases = {
-      {"La Majeure Benjamin 2C, 2D: five good hearts first", S({kBenjamin}, "2C P 2D P", LM), "AK5432.AQJ32.2.-",
-       "2H", "nnnnyyy"},
+      {"La Majeure Benjamin 2C, 2D: five good hearts first", S({kBenjamin}, "2C P 2D P", LM), "AK5432.AQJ32.2.-", "2H",
+       "nnnnyyy"},
       {"La Majeure Benjamin 2C, 2D: five weaker hearts, six spades", S({kBenjamin}, "2C P 2D P", LM),
        "AK5432.KQ432.2.-", "2S", "nnnnyyy"},
-      {"La Majeure Benjamin 2C, 2H: three hearts", S({kBenjamin}, "2C P 2H P", LM), "AKQ2.K32.AKQ2.K2", "3H", "nnnnyyy"},
-      {"La Majeure Benjamin 2C: nothing to show", S({kBenjamin}, "2C P 2D P", LM), "AKQ2.K32.AKQ2.K2", "2NT", "nnnnyyy"},
+      {"La Majeure Benjamin 2C, 2H: three hearts", S({kBenjamin}, "2C P 2H P", LM), "AKQ2.K32.AKQ2.K2", "3H",
+       "nnnnyyy"},
+      {"La Majeure Benjamin 2C: nothing to show", S({kBenjamin}, "2C P 2D P", LM), "AKQ2.K32.AKQ2.K2", "2NT",
+       "nnnnyyy"},
       {"La Majeure Benjamin 2D: two aces and a void, seven spades", S({kBenjamin}, "2D P 2H P", LM),
        "AKQJ432.A32.KQ2.-", "2S", "nnnnyyn"},
       {"Benjamin 2C, six clubs and five spades", S({kBenjamin}, "2C P 2D P"), "AKQ32.2.A.AKQ432", "2S", "nnnnyn"},
       {"Benjamin 2C, six clubs and four spades", S({kBenjamin}, "2C P 2D P"), "AKQ2.32.A.AKQ432", "3C", "nnnnyn"},
-      {"strong 2C, a step answer, balanced 26", S({kWeakTwos, Is(RESPONSE_TO_STRONG_TWO_CLUBS, STEP_RESPONSES)},
-       "2C P 2D:155 P"), "AK32.AQ2.AKJ2.KQ", "3NT", "nnnnnyyy"},
+      {"strong 2C, a step answer, balanced 26",
+       S({kWeakTwos, Is(RESPONSE_TO_STRONG_TWO_CLUBS, STEP_RESPONSES)}, "2C P 2D:155 P"), "AK32.AQ2.AKJ2.KQ", "3NT",
+       "nnnnnyyy"},
       {"strong 2C, a control answer, balanced 24",
-       S({kWeakTwos, Is(RESPONSE_TO_STRONG_TWO_CLUBS, CONTROL_RESPONSES)}, "2C P 2H:156 P"), "AK32.AQ2.AKJ2.Q2",
-       "2NT", "nnnnnyyy"},
-      {"strong 2C, a step answer, five spades", S({kWeakTwos, Is(RESPONSE_TO_STRONG_TWO_CLUBS, STEP_RESPONSES)},
-       "2C P 2D:155 P"), "AKQ32.AQ2.AK2.K2", "2S", "nnnnnyynn"},
-      {"strong 2C, 2D, balanced 26 with Kokish", S({kWeakTwos, kKokish}, "2C P 2D P"), "AK32.AQ2.AKJ2.KQ", "2H", "nnnnnyn"},
+       S({kWeakTwos, Is(RESPONSE_TO_STRONG_TWO_CLUBS, CONTROL_RESPONSES)}, "2C P 2H:156 P"), "AK32.AQ2.AKJ2.Q2", "2NT",
+       "nnnnnyyy"},
+      {"strong 2C, a step answer, five spades",
+       S({kWeakTwos, Is(RESPONSE_TO_STRONG_TWO_CLUBS, STEP_RESPONSES)}, "2C P 2D:155 P"), "AKQ32.AQ2.AK2.K2", "2S",
+       "nnnnnyynn"},
+      {"strong 2C, 2D, balanced 26 with Kokish", S({kWeakTwos, kKokish}, "2C P 2D P"), "AK32.AQ2.AKJ2.KQ", "2H",
+       "nnnnnyn"},
       {"strong 2C, 2D, balanced 26 without Kokish", S({kWeakTwos}, "2C P 2D P"), "AK32.AQ2.AKJ2.KQ", "3NT", "nnnnnyn"},
       {"Forum D strong 2C, 2D, a six-card minor and doubletons", S({}, "2C P 2D P", FORUM_D), "A2.K2.AKQJ32.AQ2", "2NT",
        "nnnnnyn"},
-      {"Forum D strong 2C, 2D, a six-card minor and a singleton", S({}, "2C P 2D P", FORUM_D), "A.K32.AKQJ32.AQ2",
-       "3D", "nnnnnyn"},
+      {"Forum D strong 2C, 2D, a six-card minor and a singleton", S({}, "2C P 2D P", FORUM_D), "A.K32.AKQJ32.AQ2", "3D",
+       "nnnnnyn"},
       {"Multi 2D, 2H: six spades", S({kMulti}, "2D P 2H P"), "KQJ432.32.432.32", "2S", "nnnnnnynnnny"},
       {"Multi 2D, 2H: six hearts", S({kMulti}, "2D P 2H P"), "32.KQJ432.432.32", "P", "nnnnnnynnnny"},
       {"Multi 2D, 2H: a strong diamond hand", S({kMulti}, "2D P 2H P"), "A2.K2.AKQ432.432", "3D", "nnnnnnynnnny"},
@@ -123,23 +129,26 @@ const std::vector<TreeCase>& TwoLevelCases() {
       {"Multi 2D, 2NT: six spades, minimum", S({kMulti}, "2D P 2NT P"), "KQJ432.32.432.32", "3S", "nnnnnnynny"},
       {"Multi 2D, 4C: six spades", S({kMulti}, "2D P 4C P"), "KQJ432.32.432.32", "4H", "nnnnnnyy"},
       {"Multi 2D, 4D: six spades", S({kMulti}, "2D P 4D P"), "KQJ432.32.432.32", "4S", "nnnnnnyny"},
-      {"Multi Roman 2D, 2NT: a void club, singleton diamond", S({kMultiRoman}, "2D P 2NT P"), "AKQ2.AKJ32.2.-",
-       "4C", "nnnnnnynny"},
+      {"Multi Roman 2D, 2NT: a void club, singleton diamond", S({kMultiRoman}, "2D P 2NT P"), "AKQ2.AKJ32.2.-", "4C",
+       "nnnnnnynny"},
       {"Multi 2D, 3C: the rest to the partner-has-bid chart", S({kMulti}, "2D P 3C P"), "KQJ432.32.432.32",
        "-> Constr1", "nnnnnnynnnnn"},
       {"fourth-seat 2S raised: 14 points bid game", S({kWeakTwos}, "P P P 2S P 3S P"), "AKJ432.2.KQ32.32", "4S",
        "nnnnnnnyyy"},
-      {"fourth-seat 2S raised: 13 points pass", S({kWeakTwos}, "P P P 2S P 3S P"), "AQJ432.32.Q32.32", "P", "nnnnnnnyyy"},
+      {"fourth-seat 2S raised: 13 points pass", S({kWeakTwos}, "P P P 2S P 3S P"), "AQJ432.32.Q32.32", "P",
+       "nnnnnnnyyy"},
       {"fourth-seat 2D, 2S: a weak doubleton club", S({kWeakTwos}, "P P P 2D P 2S P"), "K2.A32.AQJ432.32", "3D",
        "nnnnnnnyyny"},
       {"fourth-seat 2H, 2S: to the partner-has-bid chart", S({kWeakTwos}, "P P P 2H P 2S P"), "32.AQJ432.K32.32",
        "-> Constr1", "nnnnnnnyynn"},
-      {"weak 2S doubled, 3C: McCabe", S({kWeakTwos, kMcCabe}, "2S X 3C P"), "KQJ432.32.432.32", "3S", "ynnnnnnnnnnnnnnnnnnyny"},
-      {"weak 2S doubled, 2NT: McCabe", S({kWeakTwos, kMcCabe}, "2S X 2NT P"), "KQJ432.32.432.32", "3C", "ynnnnnnnnnnnnnnnnnnyny"},
+      {"weak 2S doubled, 3C: McCabe", S({kWeakTwos, kMcCabe}, "2S X 3C P"), "KQJ432.32.432.32", "3S",
+       "ynnnnnnnnnnnnnnnnnnyny"},
+      {"weak 2S doubled, 2NT: McCabe", S({kWeakTwos, kMcCabe}, "2S X 2NT P"), "KQJ432.32.432.32", "3C",
+       "ynnnnnnnnnnnnnnnnnnyny"},
       {"weak 2H, 2NT Ogust: a good suit, 9 HCP", S({kWeakTwos, kOgust}, "2H P 2NT P"), "32.AQ5432.K32.32", "3S",
        "nnnnnnnynn"},
-      {"weak 2H, 2NT graded Ogust: five hearts", S({kWeakTwos, kGradedOgust}, "2H P 2NT P"), "32.AQ543.K32.432",
-       "3C", "nnnnnnnynn"},
+      {"weak 2H, 2NT graded Ogust: five hearts", S({kWeakTwos, kGradedOgust}, "2H P 2NT P"), "32.AQ543.K32.432", "3C",
+       "nnnnnnnynn"},
       {"weak 2S, 3C: seven spades", S({kWeakTwos}, "2S P 3C P"), "AQJ5432.32.K32.2", "4S", "nnnnnnnynn"},
   };
   return cases;
@@ -160,11 +169,14 @@ const std::vector<TreeCase>& CompetitionCases() {
       {"La Majeure: three hearts and 17", S({}, "1C P 1H 1S", LM), "A2.K32.K32.AKJ32", "X", "ynnnnnny"},
       {"maximal overcall double, 16", S({kMaximal}, "1S X 2S 3H"), "AK432.32.A32.K32", "3S", "ynnnnnnny"},
       {"maximal overcall double, 17", S({kMaximal}, "1S X 2S 3H"), "AK432.32.A32.KQ2", "X", "ynnnnnnny"},
-      {"short-suit game try: a small singleton club", S({kShortTries}, "1S 2D 2S P"), "AKJ32.K32.QJ32.2", "3C", "ynnnnnnnny"},
+      {"short-suit game try: a small singleton club", S({kShortTries}, "1S 2D 2S P"), "AKJ32.K32.QJ32.2", "3C",
+       "ynnnnnnnny"},
       {"help-suit game try", S({kLongTries}, "1S 2D 2S P"), "AKJ32.A.QJ2.5432", "3C", "ynnnnnnnnny"},
       {"preemptive reraise to game", S({kPreemptive}, "1S 2D 2S P"), "AKJ32.K32.AQ32.2", "4S", "ynnnnnnnnnny"},
-      {"spade special case: 1NT with a heart stopper", S({}, "1C P 1D 1H"), "KJ32.KJ2.Q32.K32", "1NT", "ynnnnnnnnnnnyy"},
-      {"three spades: to the partner-has-bid chart", S({}, "1C P 1D 1H"), "KJ2.K32.Q32.K432", "-> Constr1", "ynnnnnnnnnnnyn"},
+      {"spade special case: 1NT with a heart stopper", S({}, "1C P 1D 1H"), "KJ32.KJ2.Q32.K32", "1NT",
+       "ynnnnnnnnnnnyy"},
+      {"three spades: to the partner-has-bid chart", S({}, "1C P 1D 1H"), "KJ2.K32.Q32.K432", "-> Constr1",
+       "ynnnnnnnnnnnyn"},
       {"a forcing free bid over an overcall", S({}, "1C 1S 2D P"), "K2.A32.K32.AQ432", "-> Forced", "ynnnny"},
       {"RHO bid over partner's free bid: partner has bid", S({}, "1C 1S 2D 2S"), "K2.A32.K32.AQ432", "-> Constr1",
        "ynnnnnnnnnnnyn"},
@@ -191,7 +203,8 @@ const std::vector<TreeCase>& GameAndRaiseCases() {
       {"a single raise: a judged game", S({}, "1H P 2H P"), "A2.AKJ32.K32.Q32", "3H", "nnnnnnnnnnnnyyynnn"},
       {"a single raise: short-suit try", S({kShortTries}, "1H P 2H P"), "A32.AKJ32.KJ2.32", "2NT", "nnnnnnnnnnnnyyyy"},
       {"a single raise: help-suit try", S({kLongTries}, "1H P 2H P"), "A32.AKJ32.KJ2.32", "3D", "nnnnnnnnnnnnyyyny"},
-      {"a single raise: preemptive reraise", S({kPreemptive}, "1H P 2H P"), "A32.AKJ32.KJ2.Q2", "4H", "nnnnnnnnnnnnyyynny"},
+      {"a single raise: preemptive reraise", S({kPreemptive}, "1H P 2H P"), "A32.AKJ32.KJ2.Q2", "4H",
+       "nnnnnnnnnnnnyyynny"},
       {"a limit raise accepted", S({kLimit}, "1H P 3H P"), "K32.AQ432.K32.Q2", "4H", "nnnnnnnnnnnnyynynn"},
       {"a limit raise declined", S({kLimit}, "1H P 3H P"), "K32.AQ432.K32.32", "P", "nnnnnnnnnnnnyynynn"},
       {"a limit raise with slam values", S({kLimit}, "1H P 3H P"), "A32.AKQJ32.AK2.2", "-> Slam", "nnnnnnnnnnnnyynyny"},
@@ -204,7 +217,8 @@ const std::vector<TreeCase>& GameAndRaiseCases() {
        "nnnnnnnnnnnnyynynn"},
       {"a forcing raise to game", S({}, "1H P 3H P"), "K32.AQ432.K32.32", "4H", "nnnnnnnnnnnnyynnn"},
       {"a forcing raise with slam values", S({}, "1H P 3H P"), "A2.AKJ32.AK2.Q32", "-> Slam", "nnnnnnnnnnnnyynny"},
-      {"a minor raise without inverted raises", S({}, "1C P 2C P"), "K32.Q32.A2.AQ432", "-> Constr1", "nnnnnnnnnnnnynn"},
+      {"a minor raise without inverted raises", S({}, "1C P 2C P"), "K32.Q32.A2.AQ432", "-> Constr1",
+       "nnnnnnnnnnnnynn"},
   };
   return cases;
 }
@@ -221,18 +235,22 @@ const std::vector<TreeCase>& InvertedMinorCases() {
       {"strong raise overcalled, a minimum", S({kInverted}, "1C P 2C 2S"), "K32.Q32.K32.AJ32", "P", "ynnnnnyyyy"},
       {"strong raise doubled, a redouble", S({kInverted}, "1C P 2C X"), "K32.Q32.KQ32.AJ2", "XX", "ynnnnnyyynyy"},
       {"strong raise doubled, on to notrump", S({kInverted}, "1C P 2C X"), "K32.AQ2.K32.AJ32", "3NT", "ynnnnnyyynyny"},
-      {"strong raise overcalled in notrump: double", S({kInverted}, "1C P 2C 2NT"), "AQ2.K32.K32.A432", "X", "ynnnnnyyynny"},
+      {"strong raise overcalled in notrump: double", S({kInverted}, "1C P 2C 2NT"), "AQ2.K32.K32.A432", "X",
+       "ynnnnnyyynny"},
       {"strong raise overcalled, 2NT", S({kInverted}, "1C P 2C 2S"), "KQ2.KJ2.KJ32.Q32", "2NT", "ynnnnnyyynnnny"},
-      {"strong raise overcalled, hearts by strength", S({kInverted}, "1C P 2C 2S"), "2.AQ432.KQ2.KJ32", "3H", "ynnnnnyyynnnnn"},
+      {"strong raise overcalled, hearts by strength", S({kInverted}, "1C P 2C 2S"), "2.AQ432.KQ2.KJ32", "3H",
+       "ynnnnnyyynnnnn"},
       {"weak raise, 18 HCP balanced", S({kInverted}, "1C P 3C P"), "K32.AQ2.K32.AQ32", "3NT", "nnnnnnnnnnnnynynny"},
-      {"weak raise, 20 points, a new suit", S({kInverted}, "1D P 3D P"), "AK32.AQ2.AQ32.2", "3S", "nnnnnnnnnnnnynynnny"},
+      {"weak raise, 20 points, a new suit", S({kInverted}, "1D P 3D P"), "AK32.AQ2.AQ32.2", "3S",
+       "nnnnnnnnnnnnynynnny"},
       {"weak raise, five clubs", S({kInverted}, "1C P 3C P"), "K2.Q32.K32.AJ432", "4C", "nnnnnnnnnnnnynynnnny"},
       {"weak raise, four clubs", S({kInverted}, "1C P 3C P"), "K32.Q32.K32.AJ32", "P", "nnnnnnnnnnnnynynnnnn"},
       {"weak raise doubled, a redouble", S({kInverted}, "1C P 3C X"), "K32.AQ2.K32.KJ32", "XX", "ynnnnnynyyy"},
       {"weak raise overcalled, a penalty double", S({kInverted}, "1C P 3C 3S"), "AQJ9.K32.K32.A32", "X", "ynnnnnynyny"},
       {"weak raise overcalled, 3NT", S({kInverted}, "1C P 3C 3S"), "KQ2.AQ2.K32.AQ32", "3NT", "ynnnnnynynny"},
       {"weak raise overcalled, 21 points", S({kInverted}, "1D P 3D 3S"), "2.AK2.AKQ32.KQ32", "4C", "ynnnnnynynnny"},
-      {"weak raise overcalled, five diamonds", S({kInverted}, "1D P 3D 3S"), "2.K32.AQ432.K432", "4D", "ynnnnnynynnnny"},
+      {"weak raise overcalled, five diamonds", S({kInverted}, "1D P 3D 3S"), "2.K32.AQ432.K432", "4D",
+       "ynnnnnynynnnny"},
       {"weak raise overcalled, four diamonds", S({kInverted}, "1D P 3D 3S"), "32.K32.AQ32.K432", "P", "ynnnnnynynnnnn"},
   };
   return cases;
@@ -246,8 +264,10 @@ const std::vector<TreeCase>& JumpCases() {
       {"2NT: five spades, four hearts", S({}, "1S P 2NT P"), "AK432.K432.Q32.2", "3H", "nnnnnnnnnnnnny"},
       {"a splinter with slam values", S({kSplinters}, "1S P 4C P"), "AK432.K32.A32.32", "-> Slam", "nnnnnnnnnnnnnnyy"},
       {"a splinter without", S({kSplinters}, "1S P 4C P"), "AK432.K32.432.32", "4S", "nnnnnnnnnnnnnnyn"},
-      {"invitational jump: good spades, a singleton heart", S({kInv3}, "1S P 3H P"), "AKJ432.2.K32.Q32", "3S", "nnnnnnnnnnnnnnny"},
-      {"weak jump shift in a major, two hearts, 18", S({kWeakJS}, "1C P 2H P"), "AK2.32.KQ2.AQ432", "2NT", "nnnnnnnnnnnnnnnnyyy"},
+      {"invitational jump: good spades, a singleton heart", S({kInv3}, "1S P 3H P"), "AKJ432.2.K32.Q32", "3S",
+       "nnnnnnnnnnnnnnny"},
+      {"weak jump shift in a major, two hearts, 18", S({kWeakJS}, "1C P 2H P"), "AK2.32.KQ2.AQ432", "2NT",
+       "nnnnnnnnnnnnnnnnyyy"},
       {"weak jump shift in a minor", S({kWeakJS}, "1H P 3C P"), "K32.AQ432.K32.32", "P", "nnnnnnnnnnnnnnnnyyn"},
       {"strong jump shift: four hearts", S({}, "1D P 2S P"), "32.AK32.AQ432.K2", "3H", "nnnnnnnnnnnnnnnnyn"},
   };
@@ -260,26 +280,32 @@ const std::vector<TreeCase>& JumpCases() {
 const std::vector<TreeCase>& NewSuitCases() {
   static const std::vector<TreeCase> cases = {
       {"1NT: balanced 17", S({}, "1H P 1NT P"), "K32.AQJ32.K32.K2", "2NT", "nnnnnnnnnnnnnnnnny"},
-      {"La Majeure 1D, 1H: four hearts and 17", S({}, "1D P 1H P", LM), "A2.KQ32.AQ32.K32", "3H", "nnnnnnnnnnnnnnnnnnyy"},
+      {"La Majeure 1D, 1H: four hearts and 17", S({}, "1D P 1H P", LM), "A2.KQ32.AQ32.K32", "3H",
+       "nnnnnnnnnnnnnnnnnnyy"},
       {"one-over-one: 2NT", S({}, "1D P 1H P"), "AK2.Q32.AK32.Q32", "2NT", "nnnnnnnnnnnnnnnnnnynny"},
       {"one-over-one: a four-card major", S({}, "1C P 1D P"), "KQ32.AJ32.2.K432", "1H", "nnnnnnnnnnnnnnnnnnynnny"},
       {"one-over-one: a reverse", S({}, "1C P 1S P"), "2.AK32.K32.AKJ32", "2H", "nnnnnnnnnnnnnnnnnnynnnny"},
       {"one-over-one: six hearts", S({}, "1H P 1S P"), "2.AQJ432.K32.K32", "2H", "nnnnnnnnnnnnnnnnnnynnnnny"},
-      {"one-over-one: strong balanced 2NT", S({}, "1D P 1S P"), "K32.AQ2.AKJ2.KQ2", "2NT", "nnnnnnnnnnnnnnnnnnynnnnnny"},
+      {"one-over-one: strong balanced 2NT", S({}, "1D P 1S P"), "K32.AQ2.AKJ2.KQ2", "2NT",
+       "nnnnnnnnnnnnnnnnnnynnnnnny"},
       {"one-over-one: a minor raise", S({}, "1C P 1D P"), "K2.32.KJ32.AQ432", "2D", "nnnnnnnnnnnnnnnnnnynnnnnnny"},
-      {"one-over-one: a jump in a new minor", S({}, "1H P 1S P"), "2.AKJ32.A2.AQ432", "3C", "nnnnnnnnnnnnnnnnnnynnnnnnnny"},
+      {"one-over-one: a jump in a new minor", S({}, "1H P 1S P"), "2.AKJ32.A2.AQ432", "3C",
+       "nnnnnnnnnnnnnnnnnnynnnnnnnny"},
       {"one-over-one: six diamonds", S({}, "1D P 1S P"), "2.K32.AQJ432.K32", "2D", "nnnnnnnnnnnnnnnnnnynnnnnnnnny"},
       {"one-over-one: the 2D reverse", S({}, "1C P 1S P"), "2.K32.AKJ2.AQ432", "2D", "nnnnnnnnnnnnnnnnnnynnnnnnnnnny"},
       {"one-over-one: 1NT", S({}, "1C P 1H P"), "K32.Q2.KJ32.A432", "1NT", "nnnnnnnnnnnnnnnnnnynnnnnnnnnnny"},
       {"one-over-one: a new minor", S({}, "1D P 1S P"), "2.K32.AQ432.KJ32", "2C", "nnnnnnnnnnnnnnnnnnynnnnnnnnnnnny"},
-      {"one-over-one: the last leaf", S({}, "1H P 1S P"), "K2.AKJ32.Q32.K32", "2NT", "nnnnnnnnnnnnnnnnnnynnnnnnnnnnnnn"},
+      {"one-over-one: the last leaf", S({}, "1H P 1S P"), "K2.AKJ32.Q32.K32", "2NT",
+       "nnnnnnnnnnnnnnnnnnynnnnnnnnnnnnn"},
       {"two-over-one", S({}, "1S P 2C P"), "AQ432.KJ32.K32.2", "2H", "nnnnnnnnnnnnnnnnnnny"},
   };
   return cases;
 }
 
 const std::vector<const std::vector<TreeCase>*>& AllTables() {
-  static const std::vector<const std::vector<TreeCase>*> tables = {&RootAndNotrumpCases(), &TwoLevelCases(), &CompetitionCases(), &GameAndRaiseCases(), &InvertedMinorCases(), &JumpCases(), &NewSuitCases()};
+  static const std::vector<const std::vector<TreeCase>*> tables = {
+      &RootAndNotrumpCases(), &TwoLevelCases(), &CompetitionCases(), &GameAndRaiseCases(),
+      &InvertedMinorCases(),  &JumpCases(),     &NewSuitCases()};
   return tables;
 }
 
@@ -345,15 +371,15 @@ TEST(OpenRbdTree, AppliesToMyOpeningOrNotrumpOvercallAnsweredByPartner) {
     bool applies;
   };
   const Case cases[] = {
-      {"", false},                 // I have not called yet
-      {"1H P 1S P", true},         // my opening answered
-      {"P 1H P 1S P", true},       // in second seat
-      {"1H P 2C:12 P", false},     // a response another chart carries on
-      {"1H P 2C:29 P", false},     // code 29 over a silent right-hand opponent
-      {"1H P 2C:29 2S", true},     // ... but not once that opponent has bid
-      {"1D 1NT P 2NT P", true},    // my 1NT overcall of an opening
-      {"1D:0 1NT P 2NT P", false}, // ... of a call that is not an opening
-      {"P 1D:0 P 1H P", false},    // my opening with a code of its own
+      {"", false},                  // I have not called yet
+      {"1H P 1S P", true},          // my opening answered
+      {"P 1H P 1S P", true},        // in second seat
+      {"1H P 2C:12 P", false},      // a response another chart carries on
+      {"1H P 2C:29 P", false},      // code 29 over a silent right-hand opponent
+      {"1H P 2C:29 2S", true},      // ... but not once that opponent has bid
+      {"1D 1NT P 2NT P", true},     // my 1NT overcall of an opening
+      {"1D:0 1NT P 2NT P", false},  // ... of a call that is not an opening
+      {"P 1D:0 P 1H P", false},     // my opening with a code of its own
   };
   for (const Case& c : cases) {
     rbd_test::Setup setup;

@@ -16,7 +16,9 @@ const std::pair<int, int> kJacoby{JACOBY_TRANSFERS, IS_ON};
 const std::pair<int, int> kTexas{TEXAS_TRANSFERS, IS_ON};
 const std::pair<int, int> kTheirWeakTwos{TWO_LEVEL_OPENINGS, WEAK_TWOS};
 
-NTSetup SA(TConventionPairs ours = {}, TConventionPairs theirs = {}) { return NTSetup(STANDARD_AMERICAN, ours, theirs); }
+NTSetup SA(TConventionPairs ours = {}, TConventionPairs theirs = {}) {
+  return NTSetup(STANDARD_AMERICAN, ours, theirs);
+}
 NTSetup Sys(int system, TConventionPairs ours = {}) { return NTSetup(system, ours); }
 NTSetup TwoNT(TConventionPairs ours = {}, int system = STANDARD_AMERICAN) {
   return NTSetup(system, ours).Partner(20, 21, 20, 22);
@@ -57,7 +59,8 @@ TEST(RespNTInterpretation, ConventionalAnswersComeFirst) {
        SA({{THREE_LEVEL_MINOR_BIDS, BOTH_PUPPET_STAYMAN_AND_FIVE_FIVE_MINOR_BIDS}}), "1NT P", "3C",
        "195 d153 GF A a0 1: hcp 10-37 S0-4 H0-4 D0-5 C0-5"},
       {"with minor transfers 3C is the transfer",
-       SA({kJacoby, {THREE_LEVEL_MINOR_BIDS, FIVE_FIVE_MINOR_BIDS},
+       SA({kJacoby,
+           {THREE_LEVEL_MINOR_BIDS, FIVE_FIVE_MINOR_BIDS},
            {ONE_NT_MINOR_RESPONSES, MINOR_SUIT_TRANSFERS_NO_SUPERACCEPTANCE}}),
        "1NT P", "3C", "135 d164 F A a0 1: D6-13 shows D"},
       {"5-5 majors invitational", SA({{THREE_LEVEL_MAJOR_BIDS, FIVE_FIVE_MAJOR_BIDS}}), "1NT P", "3H",
@@ -69,8 +72,8 @@ TEST(RespNTInterpretation, ConventionalAnswersComeFirst) {
       {"minor-suit Stayman", SA({kJacoby, {ONE_NT_MINOR_RESPONSES, MINOR_SUIT_STAYMAN_CONVENTION}}), "1NT P", "2S",
        "62 d84 F A a0 1: tp 9-37 D4-13 C4-13"},
       {"minor-suit Stayman over a DONT double",
-       SA({kJacoby, {ONE_NT_MINOR_RESPONSES, MINOR_SUIT_STAYMAN_CONVENTION}}, {{DEFENSE_TO_1NT, DONT}}), "1NT X",
-       "2S", "62 d84 F A a0 1: tp 9-37 D4-13 C4-13"},
+       SA({kJacoby, {ONE_NT_MINOR_RESPONSES, MINOR_SUIT_STAYMAN_CONVENTION}}, {{DEFENSE_TO_1NT, DONT}}), "1NT X", "2S",
+       "62 d84 F A a0 1: tp 9-37 D4-13 C4-13"},
       {"not over a penalty double: a natural runout",
        SA({kJacoby, {ONE_NT_MINOR_RESPONSES, MINOR_SUIT_STAYMAN_CONVENTION}}), "1NT X", "2S",
        "0 d0 a0 1: hcp 0-7 S5-13 shows S"},
@@ -78,8 +81,8 @@ TEST(RespNTInterpretation, ConventionalAnswersComeFirst) {
        "212 d257 F A a0 1: tp 5-37 S0-3 H0-3"},
       {"minor-suit Stayman over 2NT", TwoNT({kJacoby, {ONE_NT_MINOR_RESPONSES, MINOR_SUIT_STAYMAN_CONVENTION}}),
        "2NT P", "3S", "62 d84 F A a0 1: tp 11-37 D4-13 C4-13"},
-      {"transfer to clubs", SA({kJacoby, {ONE_NT_MINOR_RESPONSES, MINOR_SUIT_TRANSFERS_WITH_SUPERACCEPTANCE}}),
-       "1NT P", "2S", "135 d163 F A a0 1: C6-13 shows C"},
+      {"transfer to clubs", SA({kJacoby, {ONE_NT_MINOR_RESPONSES, MINOR_SUIT_TRANSFERS_WITH_SUPERACCEPTANCE}}), "1NT P",
+       "2S", "135 d163 F A a0 1: C6-13 shows C"},
       {"transfer to diamonds by 2NT",
        SA({kJacoby, {ONE_NT_MINOR_RESPONSES, MINOR_SUIT_TRANSFERS_WITH_SUPERACCEPTANCE}}), "1NT P", "2NT",
        "135 d164 F A a0 1: D6-13 shows D"},
@@ -97,12 +100,10 @@ TEST(RespNTInterpretation, AfterPartnersOneNotrump) {
       {"Texas with Jacoby", SA({kJacoby, kTexas}), "1NT P", "4H", "38 d47 F a2 1: tp 9-14 S6-13 shows S"},
       {"pass", SA(), "1NT P", "P", "0 d0 a0 1: tp 0-9 hcp 0-7 S0-5 H0-5"},
       {"plain Stayman", SA(), "1NT P", "2C", "12 d49 F a0 1:"},
-      {"Extended Stayman", SA({{RESPONSE_OF_2C_TO_1NT, EXTENDED_STAYMAN}}), "1NT P", "2C",
-       "12 d49 F a0 1: hcp 8-37"},
+      {"Extended Stayman", SA({{RESPONSE_OF_2C_TO_1NT, EXTENDED_STAYMAN}}), "1NT P", "2C", "12 d49 F a0 1: hcp 8-37"},
       {"Puppet Stayman", SA({{RESPONSE_OF_2C_TO_1NT, PUPPET_STAYMAN_OVER_1NT}}), "1NT P", "2C",
        "12 d153 F A a0 1: hcp 8-37"},
-      {"natural 2C", SA({{RESPONSE_OF_2C_TO_1NT, NO_CONVENTION}}), "1NT P", "2C",
-       "8 d0 a0 1: tp 0-7 C5-13 shows C"},
+      {"natural 2C", SA({{RESPONSE_OF_2C_TO_1NT, NO_CONVENTION}}), "1NT P", "2C", "8 d0 a0 1: tp 0-7 C5-13 shows C"},
       {"weak 2S", SA(), "1NT P", "2S", "2 d0 a0 1: tp 0-7 hcp 0-7 S5-13 shows S"},
       {"3D", SA(), "1NT P", "3D", "2 d0 GF a0 1: tp 10-37 D6-13 shows D"},
       {"3D in La Majeure", Sys(LA_MAJEURE), "1NT P", "3D", "2 d0 GF a0 1: tp 17-37 D6-13 shows D"},
@@ -123,12 +124,11 @@ TEST(RespNTInterpretation, AfterPartnersOneNotrump) {
       {"Forum D overcall, systems on: pass", forumDOn, "1H 1NT P", "P", "0 d0 a0 1: tp 0-9 hcp 0-7 S0-5"},
       {"Forum D overcall, systems off: cue-bid Stayman", Sys(FORUM_D), "1H 1NT P", "2H",
        "12 d49 F a0 1: hcp 8-37 S4-4"},
-      {"Forum D overcall, systems off: 2D", Sys(FORUM_D), "1H 1NT P", "2D",
-       "2 d0 a0 1: tp 0-7 hcp 0-7 D5-13 shows D"},
+      {"Forum D overcall, systems off: 2D", Sys(FORUM_D), "1H 1NT P", "2D", "2 d0 a0 1: tp 0-7 hcp 0-7 D5-13 shows D"},
       {"transfers need systems after an overcall", SA({kJacoby}), "1C 1NT P", "2D",
        "2 d0 a0 1: tp 0-7 hcp 0-7 D5-13 shows D"},
-      {"transfers with systems after an overcall", SA({kJacoby, {SYSTEMS_AFTER_1NT_OVERCALL, IS_ON}}), "1C 1NT P",
-       "2D", "32 d48 F a2 1: H5-13 shows H"},
+      {"transfers with systems after an overcall", SA({kJacoby, {SYSTEMS_AFTER_1NT_OVERCALL, IS_ON}}), "1C 1NT P", "2D",
+       "32 d48 F a2 1: H5-13 shows H"},
       {"penalty double of an overcall", SA(), "1NT 2H", "X", "25 d8 a0 1:"},
       {"4NT opening: nothing is told", SA(), "4NT P", "5NT", "0 d0 a0 1:"},
   });

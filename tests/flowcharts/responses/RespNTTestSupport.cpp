@@ -28,8 +28,10 @@ void Prepare(bidding_test::CAuctionBench& bench, const NTSetup& setup, const std
     const auto colon = word.find(':');
     const TCall call = Call(word.substr(0, colon));
     int code = 0;
-    if (colon != std::string::npos) code = std::stoi(word.substr(colon + 1));
-    else if (!opened && call >= 16) code = 1;
+    if (colon != std::string::npos)
+      code = std::stoi(word.substr(colon + 1));
+    else if (!opened && call >= 16)
+      code = 1;
     if (call >= 16) opened = true;
     calls.emplace_back(call, code);
   }

@@ -23,7 +23,9 @@ const std::pair<int, int> kTexas{TEXAS_TRANSFERS, IS_ON};
 const std::pair<int, int> kRange15to17{ONE_NT_OPENING_RANGE, ONE_NT_15_17};
 const std::pair<int, int> kTheirWeakTwos{TWO_LEVEL_OPENINGS, WEAK_TWOS};
 
-NTSetup SA(TConventionPairs ours = {}, TConventionPairs theirs = {}) { return NTSetup(STANDARD_AMERICAN, ours, theirs); }
+NTSetup SA(TConventionPairs ours = {}, TConventionPairs theirs = {}) {
+  return NTSetup(STANDARD_AMERICAN, ours, theirs);
+}
 NTSetup Transfers(TConventionPairs more = {}) {
   TConventionPairs ours{kJacoby, kTexas};
   ours.insert(ours.end(), more.begin(), more.end());
@@ -52,24 +54,24 @@ const std::vector<NTTreeCase>& DirectCases() {
       {"weak minor-suit Stayman", SA({kJacoby, {ONE_NT_MINOR_RESPONSES, MINOR_SUIT_STAYMAN_CONVENTION}}), "1NT P",
        "2.2.QJ543.Q5432", "2S", "ynnnnnnnnny"},
       {"2S relay to 3C with a weak long minor",
-       SA({kJacoby, kRange15to17, {ONE_NT_MINOR_RESPONSES, TWO_SPADES_RELAY_TO_3C}}), "1NT P", "2.32.QJ98765.432",
-       "2S", "ynnnnnnnnnny"},
+       SA({kJacoby, kRange15to17, {ONE_NT_MINOR_RESPONSES, TWO_SPADES_RELAY_TO_3C}}), "1NT P", "2.32.QJ98765.432", "2S",
+       "ynnnnnnnnnny"},
       {"weak four-suit transfer to diamonds",
-       SA({kJacoby, {ONE_NT_MINOR_RESPONSES, MINOR_SUIT_TRANSFERS_WITH_SUPERACCEPTANCE}}), "1NT P",
-       "2.32.QJ98765.432", "2NT", "ynnnnnnnnnnny"},
+       SA({kJacoby, {ONE_NT_MINOR_RESPONSES, MINOR_SUIT_TRANSFERS_WITH_SUPERACCEPTANCE}}), "1NT P", "2.32.QJ98765.432",
+       "2NT", "ynnnnnnnnnnny"},
       {"weak four-suit transfer to clubs",
-       SA({kJacoby, {ONE_NT_MINOR_RESPONSES, MINOR_SUIT_TRANSFERS_WITH_SUPERACCEPTANCE}}), "1NT P",
-       "2.32.432.QJ98765", "2S", "ynnnnnnnnnnny"},
+       SA({kJacoby, {ONE_NT_MINOR_RESPONSES, MINOR_SUIT_TRANSFERS_WITH_SUPERACCEPTANCE}}), "1NT P", "2.32.432.QJ98765",
+       "2S", "ynnnnnnnnnnny"},
       {"invitational 2NT", SA(), "1NT P", "K54.Q32.K432.J32", "2NT", "ynnnnnnnynnnnn"},
       {"invitational Stayman", SA(), "1NT P", "K432.Q432.K32.32", "2C", "ynnnnnnnyny"},
       {"invitational minor-suit Stayman", SA({kJacoby, {ONE_NT_MINOR_RESPONSES, MINOR_SUIT_STAYMAN_CONVENTION}}),
        "1NT P", "2.32.KJ54.KJ5432", "2S", "ynnnnnnnynny"},
       {"invitational four-suit transfer",
-       SA({kJacoby, {ONE_NT_MINOR_RESPONSES, MINOR_SUIT_TRANSFERS_WITH_SUPERACCEPTANCE}}), "1NT P",
-       "32.32.KJ5.KQ5432", "2S", "ynnnnnnnynnny"},
+       SA({kJacoby, {ONE_NT_MINOR_RESPONSES, MINOR_SUIT_TRANSFERS_WITH_SUPERACCEPTANCE}}), "1NT P", "32.32.KJ5.KQ5432",
+       "2S", "ynnnnnnnynnny"},
       {"invitational Stayman before a superaccepted 2NT",
-       SA({kJacoby, {ONE_NT_MINOR_RESPONSES, MINOR_SUIT_TRANSFERS_WITH_SUPERACCEPTANCE}}), "1NT P",
-       "K54.Q32.K432.J32", "2C", "ynnnnnnnynnnny"},
+       SA({kJacoby, {ONE_NT_MINOR_RESPONSES, MINOR_SUIT_TRANSFERS_WITH_SUPERACCEPTANCE}}), "1NT P", "K54.Q32.K432.J32",
+       "2C", "ynnnnnnnynnnny"},
       {"invitational 5-5 majors", SA().Partner(15, 17, 13, 18), "1NT P", "KQ954.QJ932.32.2", "3S", "ynnnnnnnyyy"},
       {"game with 5-5 majors", SA(), "1NT P", "KQ954.AJ932.2.32", "3S", "ynnnnnnyy"},
       {"Puppet Stayman 3C", SA({{THREE_LEVEL_MINOR_BIDS, PUPPET_STAYMAN_3C_OVER_1NT}}), "1NT P", "K32.Q32.AJ432.K2",
@@ -95,8 +97,8 @@ const std::vector<NTTreeCase>& DirectCases() {
 const std::vector<NTTreeCase>& DoubledCases() {
   static const NTSetup kRedoubleMinors = SA({kJacoby, kTexas, {NOTRUMP_RUNOUTS, REDOUBLE_MINOR_RUNOUTS}});
   static const std::vector<NTTreeCase> cases = {
-      {"an artificial double is answered as a pass", SA({}, {{DEFENSE_TO_1NT, DONT}}), "1NT X", "432.432.5432.432",
-       "P", "yynnnnnnnnnnnn"},
+      {"an artificial double is answered as a pass", SA({}, {{DEFENSE_TO_1NT, DONT}}), "1NT X", "432.432.5432.432", "P",
+       "yynnnnnnnnnnnn"},
       {"no runouts: values redouble", SA(), "1NT X", "K32.Q32.K32.Q432", "XX", "yyyny"},
       {"no runouts: Texas", SA({kTexas}), "1NT X", "32.KQJ9876.32.32", "4D", "yyynny"},
       {"no runouts: a six-card suit", SA(), "1NT X", "32.32.QJ9876.432", "2D", "yyynnny"},
@@ -122,8 +124,7 @@ const std::vector<NTTreeCase>& OvercalledCases() {
       {"a weak two-level suit", SA(), "1NT 2H", "KJ987.32.432.432", "2S", "ynynnnnn"},
       {"a three-level suit with values", SA(), "1NT 2H", "KQJ98.32.A32.432", "3S", "ynynnnyy"},
       {"2NT with invitational values", SA(), "1NT 2H", "K32.32.KQ32.Q432", "2NT", "ynynnnyn"},
-      {"facing a balancing 1NT", SA().Partner(11, 14, 11, 15), "1H P P 1NT 2H", "KJ987.32.KQ2.432", "2S",
-       "ynynnnny"},
+      {"facing a balancing 1NT", SA().Partner(11, 14, 11, 15), "1H P P 1NT 2H", "KJ987.32.KQ2.432", "2S", "ynynnnny"},
   };
   return cases;
 }
@@ -144,12 +145,11 @@ const std::vector<NTTreeCase>& Overcall2NTCases() {
       {"Jacoby", Overcall2NT({kJacoby}), "2H 2NT P", "KQ982.32.432.432", "3H", "nynnnyy"},
       {"minor sign-off through 3S", Overcall2NT({kJacoby, {ONE_NT_MINOR_RESPONSES, TWO_SPADES_RELAY_TO_3C}}),
        "2H 2NT P", "32.32.QJ98765.32", "3S", "nynnnyny"},
-      {"transfers on: not enough for more", Overcall2NT({kJacoby}), "2H 2NT P", "432.432.5432.432", "P",
-       "nynnnynnn"},
+      {"transfers on: not enough for more", Overcall2NT({kJacoby}), "2H 2NT P", "432.432.5432.432", "P", "nynnnynnn"},
       {"transfers on: Stayman", Overcall2NT({kJacoby}), "2H 2NT P", "K432.Q32.K32.J32", "3C", "nynnnynnyy"},
       {"transfers on: minor-suit Stayman",
-       Overcall2NT({kJacoby, {ONE_NT_MINOR_RESPONSES, MINOR_SUIT_STAYMAN_CONVENTION}}), "2H 2NT P",
-       "2.A32.KQ32.AK432", "3S", "nynnnynnyny"},
+       Overcall2NT({kJacoby, {ONE_NT_MINOR_RESPONSES, MINOR_SUIT_STAYMAN_CONVENTION}}), "2H 2NT P", "2.A32.KQ32.AK432",
+       "3S", "nynnnynnyny"},
       {"transfers on: raise to 3NT", Overcall2NT({kJacoby}), "2H 2NT P", "K32.Q32.K32.J432", "3NT", "nynnnynnynn"},
       {"no transfers: a six-card major", Overcall2NT(), "2H 2NT P", "KQ9876.32.432.32", "3S", "nynnnny"},
       {"no transfers: too weak", Overcall2NT(), "2H 2NT P", "432.432.5432.432", "P", "nynnnnnn"},
@@ -206,8 +206,8 @@ TEST(RespNTChart, RegistersWithItsKeysAndASoundGraph) {
 
 TEST(RespNTTree, EachCaseTakesItsPathAndTogetherTheyReachEveryNode) {
   std::set<std::string> reached;
-  for (const auto* table : {&DirectCases(), &DoubledCases(), &OvercalledCases(), &Overcall2NTCases(),
-                            &OurTwoAndThreeNTCases()}) {
+  for (const auto* table :
+       {&DirectCases(), &DoubledCases(), &OvercalledCases(), &Overcall2NTCases(), &OurTwoAndThreeNTCases()}) {
     const std::vector<std::string> seen = WalkRespNTCases(*table);
     reached.insert(seen.begin(), seen.end());
   }
@@ -309,8 +309,8 @@ TEST(RespNTTree, TheInterpretationOfEachComputedCallAdmitsTheHand) {
       {"no transfers: a five-card major", "the tree needs 8 HCP, the meaning 24 minus partner's minimum (9 here)"},
       {"no transfers: Stayman", "the tree needs 8 HCP, the meaning 24 minus partner's minimum (9 here)"},
   };
-  for (const auto* table : {&DirectCases(), &DoubledCases(), &OvercalledCases(), &Overcall2NTCases(),
-                            &OurTwoAndThreeNTCases()}) {
+  for (const auto* table :
+       {&DirectCases(), &DoubledCases(), &OvercalledCases(), &Overcall2NTCases(), &OurTwoAndThreeNTCases()}) {
     for (const NTTreeCase& c : *table) {
       chart_bench::CChartBench bench;
       bench.System(c.setup.system);

@@ -32,7 +32,6 @@ struct WholeAuction {
   const char* contract;  // the final contract and its declarer ("3H N"; "-" when passed out)
 };
 
-
 // clang-format off
 const WholeAuction kAuctions[] = {
   // Acol, 1H and a raise to 3H by the jump-raise test; opener's rebid chart accepts the

@@ -15,7 +15,6 @@ using namespace resp_test;
 
 namespace {
 
-
 constexpr int SA = STANDARD_AMERICAN;
 
 CMeaning SpadesOnly() {
@@ -315,7 +314,9 @@ TEST(RespSuitMeanings, JumpResponses) { CheckEveryCase(std::begin(kJumps), std::
 TEST(RespSuitMeanings, MajorRaisesAndResponsesAfterADouble) {
   CheckEveryCase(std::begin(kRaisesAndDoubles), std::end(kRaisesAndDoubles));
 }
-TEST(RespSuitMeanings, CueBidsMinorRaisesAndTwoSuitedOvercalls) { CheckEveryCase(std::begin(kCueBids), std::end(kCueBids)); }
+TEST(RespSuitMeanings, CueBidsMinorRaisesAndTwoSuitedOvercalls) {
+  CheckEveryCase(std::begin(kCueBids), std::end(kCueBids));
+}
 TEST(RespSuitMeanings, DoublesAndDrury) { CheckEveryCase(std::begin(kDoubles), std::end(kDoubles)); }
 TEST(RespSuitMeanings, NotrumpResponses) { CheckEveryCase(std::begin(kNotrump), std::end(kNotrump)); }
 TEST(RespSuitMeanings, RaisesAndBidsInRhosSuit) { CheckEveryCase(std::begin(kRaises), std::end(kRaises)); }

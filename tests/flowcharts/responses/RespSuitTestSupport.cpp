@@ -139,11 +139,16 @@ namespace resp_test {
 namespace {
 int SuitOf(char c) {
   switch (c) {
-    case 'C': return CLUBS;
-    case 'D': return DIAMONDS;
-    case 'H': return HEARTS;
-    case 'S': return SPADES;
-    default: return NOTRUMP;
+    case 'C':
+      return CLUBS;
+    case 'D':
+      return DIAMONDS;
+    case 'H':
+      return HEARTS;
+    case 'S':
+      return SPADES;
+    default:
+      return NOTRUMP;
   }
 }
 }  // namespace
@@ -159,17 +164,28 @@ std::string Fields(const CMeaning& m, const std::string& want) {
     const std::string key = token.substr(0, token.find(' '));
     std::string got;
     auto suitArg = [&] { return SuitOf(key[key.find('(') + 1]); };
-    if (key == "TP") got = "TP " + RangeText(m.m_TP);
-    else if (key == "HCP") got = "HCP " + RangeText(m.m_HCP);
-    else if (key == "PT") got = "PT " + RangeText(m.m_PTx2);
-    else if (key == "aces") got = "aces " + RangeText(m.m_Aces);
-    else if (key == "kings") got = "kings " + RangeText(m.m_Kings);
-    else if (key.size() == 1) got = key + " " + RangeText(m.m_Length[SuitOf(key[0])]);
-    else if (key.rfind("hcp(", 0) == 0) got = key + " " + RangeText(m.m_SuitHCP[suitArg()]);
-    else if (key.rfind("hon(", 0) == 0) got = key + " " + RangeText(m.m_Honours[suitArg()]);
-    else if (key.rfind("stop(", 0) == 0) got = key + " " + RangeText(m.m_Stoppers[suitArg()]);
-    else if (key.rfind("ace(", 0) == 0) got = key + " " + std::to_string(m.m_Ace[suitArg()]);
-    else if (key.rfind("lead(", 0) == 0) got = key + " " + std::to_string(m.m_WantsLead[suitArg()]);
+    if (key == "TP")
+      got = "TP " + RangeText(m.m_TP);
+    else if (key == "HCP")
+      got = "HCP " + RangeText(m.m_HCP);
+    else if (key == "PT")
+      got = "PT " + RangeText(m.m_PTx2);
+    else if (key == "aces")
+      got = "aces " + RangeText(m.m_Aces);
+    else if (key == "kings")
+      got = "kings " + RangeText(m.m_Kings);
+    else if (key.size() == 1)
+      got = key + " " + RangeText(m.m_Length[SuitOf(key[0])]);
+    else if (key.rfind("hcp(", 0) == 0)
+      got = key + " " + RangeText(m.m_SuitHCP[suitArg()]);
+    else if (key.rfind("hon(", 0) == 0)
+      got = key + " " + RangeText(m.m_Honours[suitArg()]);
+    else if (key.rfind("stop(", 0) == 0)
+      got = key + " " + RangeText(m.m_Stoppers[suitArg()]);
+    else if (key.rfind("ace(", 0) == 0)
+      got = key + " " + std::to_string(m.m_Ace[suitArg()]);
+    else if (key.rfind("lead(", 0) == 0)
+      got = key + " " + std::to_string(m.m_WantsLead[suitArg()]);
     else if (key == "shown" || key == "not") {
       const std::string strain = token.substr(token.find(' ') + 1);
       const int s = strain == "NT" ? NOTRUMP : SuitOf(strain[0]);

@@ -74,7 +74,6 @@ std::string TraceOfPath(const std::string& path);
 inline std::pair<int, int> On(int slot) { return {slot, ConvValue::IS_ON}; }
 inline std::pair<int, int> Is(int slot, int value) { return {slot, value}; }
 
-
 // Agreements the tables name, as (slot, value) pairs.
 inline const auto kSplinters = On(ConvSlot::SPLINTERS);
 inline const auto kSoloway = Is(ConvSlot::JUMP_SHIFTS, ConvValue::SOLOWAY_JUMP_SHIFTS);

@@ -14,7 +14,6 @@ using namespace resp_test;
 
 namespace {
 
-
 CMeaning Minors() {
   CMeaning m;
   m.m_Length[CLUBS].min = 5;
@@ -132,22 +131,24 @@ const TreeCase kTree[] = {
 // The computed calls whose interpretation does not admit the hand that made it: the tree and the
 // interpretation disagree in the rules themselves. Each is reviewed: case, then why.
 const std::pair<const char*, const char*> kFitExceptions[] = {
-  {"Multi 2D, a weak hand", "the Multi responses are read only in Acol; elsewhere 2H is read as an answer to a strong two"},
-  {"Acol strong 2H, three small hearts", "the Acol 2NT with three trumps is read as a negative denying support"},
-  {"Acol 2C, five hearts and values", "a positive over Acol 2C is read as a strong-two answer with at most two clubs"},
-  {"Acol 2C, balanced 11", "the positive 2NT over Acol 2C is read as the negative 2NT"},
-  {"fourth-seat 2H, four trumps", "the tree raises on 7 HCP and four trumps; the raise is read as 10-12 TP"},
-  {"weak 2D, game strength", "the strong 3NT takes no account of diamonds; it is read as at most one diamond"},
-  {"weak 2H doubled, strong fit", "the tree forces with 14 TP; the 2NT ask is read as 16 or more"},
-  {"weak 2H, strong fit", "as above, without the double"},
-  {"1S, four trumps and 4 TP", "a raise on 4 TP; every raise is read with at least 6 TP"},
-  {"1H doubled, three hearts", "a raise on 5 TP; the raise after a double is read as 6-10"},
-  {"1D doubled, four diamonds", "as above, in a minor"},
-  {"1H, strong jump shift", "the jump shift with four trumps; the strong jump is read with at most three"},
-  {"1C, four hearts", "a new suit on 5 TP; new suits are read with at least 6"},
-  {"1D, long clubs, 6 HCP", "the weak 1NT with seven clubs; 1NT is read with at most five"},
-  {"1C (1D) inverted, 11 HCP", "the second 1NT test takes 11 HCP after an overcall; 1NT is read as 6-10"},
-  {"1C (1D), 11 HCP", "the last resort raises the minor with 11; the single raise is read as at most 10"},
+    {"Multi 2D, a weak hand",
+     "the Multi responses are read only in Acol; elsewhere 2H is read as an answer to a strong two"},
+    {"Acol strong 2H, three small hearts", "the Acol 2NT with three trumps is read as a negative denying support"},
+    {"Acol 2C, five hearts and values",
+     "a positive over Acol 2C is read as a strong-two answer with at most two clubs"},
+    {"Acol 2C, balanced 11", "the positive 2NT over Acol 2C is read as the negative 2NT"},
+    {"fourth-seat 2H, four trumps", "the tree raises on 7 HCP and four trumps; the raise is read as 10-12 TP"},
+    {"weak 2D, game strength", "the strong 3NT takes no account of diamonds; it is read as at most one diamond"},
+    {"weak 2H doubled, strong fit", "the tree forces with 14 TP; the 2NT ask is read as 16 or more"},
+    {"weak 2H, strong fit", "as above, without the double"},
+    {"1S, four trumps and 4 TP", "a raise on 4 TP; every raise is read with at least 6 TP"},
+    {"1H doubled, three hearts", "a raise on 5 TP; the raise after a double is read as 6-10"},
+    {"1D doubled, four diamonds", "as above, in a minor"},
+    {"1H, strong jump shift", "the jump shift with four trumps; the strong jump is read with at most three"},
+    {"1C, four hearts", "a new suit on 5 TP; new suits are read with at least 6"},
+    {"1D, long clubs, 6 HCP", "the weak 1NT with seven clubs; 1NT is read with at most five"},
+    {"1C (1D) inverted, 11 HCP", "the second 1NT test takes 11 HCP after an overcall; 1NT is read as 6-10"},
+    {"1C (1D), 11 HCP", "the last resort raises the minor with 11; the single raise is read as at most 10"},
 };
 
 }  // namespace
