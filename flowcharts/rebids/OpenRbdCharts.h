@@ -1,5 +1,6 @@
 #pragma once
-// The rebid chart group: opener's rebid after partner's response.
+// The rebid chart group: opener's rebid after partner's response, and the continuations after
+// opener's reverse.
 
 #include <vector>
 
@@ -8,6 +9,9 @@
 // Registers every chart of the group (called by InstallBiddingEngine).
 void RegisterRebidCharts();
 void RegisterOpenRbdChart();
+void RegisterReverseChart();
 
 // The node shapes of the opener's-rebid tree (for the tests that list unreached nodes).
 const std::vector<ChartNodeShape>& OpenRbdChartShapes();
+// The node shapes of the tree after a reverse.
+const std::vector<ChartNodeShape>& ReverseChartShapes();
