@@ -3,6 +3,7 @@
 #include "flowcharts/competitive/CompetitiveCharts.h"
 
 #include "bidding/ChartRegistration.h"
+#include "flowcharts/competitive/DblRebidContext.h"
 #include "flowcharts/competitive/DblRespContext.h"
 #include "flowcharts/competitive/OvercallContext.h"
 
@@ -24,7 +25,18 @@ void RegisterDblRespChart() {
   RegisterChart(chart);
 }
 
+const std::vector<ChartNodeShape>& DblRebidChartShapes() { return DblRebidGraph().mShapes(); }
+
+void RegisterDblRebidChart() {
+  // High auctions and those where partner has shown values are read constructively.
+  static constexpr const char* kHandsOver[] = {"Constr1"};
+  static const ChartDefinition<DblRebidContext, DblRebidCompute> chart{"DblRebid", DblRebidApplies, DblRebidInterpret,
+                                                                       DblRebidGraph(), kHandsOver};
+  RegisterChart(chart);
+}
+
 void RegisterCompetitiveCharts() {
   RegisterOvercallChart();
   RegisterDblRespChart();
+  RegisterDblRebidChart();
 }
