@@ -24,9 +24,11 @@ const std::vector<std::string>& InstalledChartIds() {
       "Jacoby",
       "Forc1NT",
       "Forced",
+      "Inverted",
       "Constr1",
       "Overcall",
       "DblResp",
+      "DblRebid",
       "RespOver",
   };
   // clang-format on

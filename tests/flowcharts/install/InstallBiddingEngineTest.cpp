@@ -38,10 +38,13 @@ TEST(InstallBiddingEngine, ThePendingSwitchTargetsAreExactlyThese) {
   // clang-format off
   const std::vector<std::string> pending = {
       "Constr1 => Slam",
+      "DblRebid -> Solo",
       "DblResp -> Leben",
       "DblResp => Leben",
       "Forced -> Slam",
       "Forced => Slam",
+      "Inverted -> Slam",
+      "Inverted => Slam",
       "Jacoby -> Convresp",
       "Jacoby => Convresp",
       "OpenRbd -> Slam",
@@ -55,7 +58,7 @@ TEST(InstallBiddingEngine, ThePendingSwitchTargetsAreExactlyThese) {
   };
   // clang-format on
   // Constr1 is registered for its interpretation; its compute tree is still to come, so the
-  // switches to it (OpenRbd, RespSuit) still end in the registry's no-chart text at run time.
+  // switches to it (OpenRbd, RespSuit, DblRebid) still end in the registry's no-chart text at run time.
   EXPECT_EQ(report.m_pending, pending);
   // Loops of switches between charts that the charts intend (the walker bounds them).
   const std::vector<std::string> loops = {};
