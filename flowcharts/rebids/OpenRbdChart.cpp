@@ -227,4 +227,5 @@ void RegisterOpenRbdChart() {
 void RegisterRebidCharts() {
   RegisterOpenRbdChart();
   RegisterReverseChart();
+  RegisterJacobyChart();
 }

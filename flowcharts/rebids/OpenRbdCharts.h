@@ -1,6 +1,6 @@
 #pragma once
-// The rebid chart group: opener's rebid after partner's response, and the continuations after
-// opener's reverse.
+// The rebid chart group: opener's rebid after partner's response, the continuations after
+// opener's reverse, and the continuations after partner's answer to a Jacoby transfer.
 
 #include <vector>
 
@@ -15,3 +15,7 @@ void RegisterReverseChart();
 const std::vector<ChartNodeShape>& OpenRbdChartShapes();
 // The node shapes of the tree after a reverse.
 const std::vector<ChartNodeShape>& ReverseChartShapes();
+
+// The chart after partner's answer to a Jacoby transfer, and its node shapes.
+void RegisterJacobyChart();
+const std::vector<ChartNodeShape>& JacobyChartShapes();
