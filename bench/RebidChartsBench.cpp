@@ -27,7 +27,7 @@ using chart_bench_support::PrintTimes;
 namespace {
 
 constexpr int kDeals = 3000;
-constexpr int kReverseDeals = 30000;
+constexpr int kReverseDeals = 60000;
 
 volatile int g_sink = 0;
 

@@ -103,6 +103,16 @@ class Reading {
     Max(Len(m, first), 3);
     ResponseAtMost(m, 5);
   }
+  // Responder's new suit after answering 1NT: a stopper and some values there, nine points.
+  void NewSuitAfter1NT(CMeaning& m, int firstMax) const {
+    m.m_Shown[S] = true;
+    Min(m.m_Stoppers[S], 2);
+    Min(Len(m, S), c.m_myShownLengths[S].max >= 4 ? 4 : 3);
+    Min(m.m_SuitHCP[S], 3);
+    Max(Len(m, first), firstMax);
+    Max(Len(m, rev), 3);
+    Min(m.m_HCP, 9);
+  }
   // Opener's five-card first suit (or four-card reverse with clubs): at most two cards in the
   // unbid suits above clubs, and no stopper in one of them.
   std::vector<CMeaning> WithFiveCardShape(const CMeaning& six, CMeaning five) const;
@@ -424,13 +434,7 @@ CEngineCallInfo Reading::ResponderWithRelayAgreed() {
     return Done({stopless, longSuit});
   }
   if (fourth == kNoSuit && Unbid(S)) {
-    d.m_Shown[S] = true;
-    Min(d.m_Stoppers[S], 2);
-    Min(Len(d, S), c.m_myShownLengths[S].max >= 4 ? 4 : 3);
-    Min(d.m_SuitHCP[S], 3);
-    Max(Len(d, first), 2);
-    Max(Len(d, rev), 3);
-    Min(d.m_HCP, 9);
+    NewSuitAfter1NT(d, 2);
     return Done();
   }
   if (c.m_opponentSuits[S]) {
@@ -454,13 +458,7 @@ CEngineCallInfo Reading::ResponderWithoutRelay() {
   }
   if (fourth == kNoSuit && Unbid(S)) {
     rec.m_GameForcing = true;
-    d.m_Shown[S] = true;
-    Min(Len(d, S), c.m_myShownLengths[S].max >= 4 ? 4 : 3);
-    Min(d.m_SuitHCP[S], 3);
-    Min(d.m_Stoppers[S], 2);
-    Max(Len(d, first), 3);
-    Max(Len(d, rev), 3);
-    Min(d.m_HCP, 9);
+    NewSuitAfter1NT(d, 3);
     Min(d.m_TP, 9);
     return Done();
   }

@@ -74,9 +74,12 @@ const std::vector<TreeCase>& ResponderCases() {
       {"four diamonds and 10: game", S({}, "1D P 1S P 2H P"), "KQ32.2.K432.5432", "5D", "nnny"},
       {"six spades and values", S({}, "1D P 1S P 2H P"), "AQJ432.2.32.Q432", "3S", "nnnny"},
       {"12 HCP, clubs stopped, no relay", S({}, "1D P 1S P 2H P"), "AQ32.Q2.J32.K432", "3NT", "nnnnny"},
+      {"13 HCP, clubs stopped, no relay", S({}, "1D P 1S P 2H P"), "AQ32.K2.J32.K432", "3NT", "nnnnny"},
       {"14 HCP, clubs stopped, no relay", S({}, "1D P 1S P 2H P"), "AQ32.K2.Q32.K432", "4NT", "nnnnny"},
       {"8 HCP, clubs stopped, no relay", S({}, "1D P 1S P 2H P"), "Q432.432.J2.KQ32", "2NT", "nnnnny"},
       {"three diamonds, an eight-card fit", S({}, "1D P 1S P 2H P"), "KQ432.2.K32.5432", "3D", "nnnnnny"},
+      {"equal club and diamond fits: diamonds", S({}, "1C P 1S P 2D P"), "K432.-.Q432.K5432", "3D", "nnnnnny"},
+      {"1NT answer, 9 HCP, every unbid suit held once", S({}, "1D P 1NT P 2H P"), "K32.Q32.32.KJ432", "3NT", "nnnnny"},
       {"1NT answer: every unbid suit partly stopped", S({}, "1D P 1NT P 2H P"), "K32.Q32.32.Q5432", "2NT", "nnnnny"},
       {"five spades and 10: a new suit", S({}, "1C P 1H P 2D P"), "65432.AKJ2.Q2.2", "2S", "nnnnnnny"},
       {"five weak spades", S({}, "1D P 1S P 2H P"), "KJ432.32.32.5432", "2S", "nnnnnnnny"},
@@ -134,6 +137,11 @@ TEST_F(ReverseTree, TheComputedCallsFitTheirInterpretationButTheseReviewedOnes) 
       // The judged contract is the simulation's choice, whatever my stoppers; a notrump bid of
       // mine after the relay shows some stopper in the unbid suits.
       "opener showed extras: judged: stopper in clubs 0 not in 1-3",
+      // Without a relay agreement 3NT is bid up to 13 HCP (4NT from 14); its meaning is 9-12.
+      "13 HCP, clubs stopped, no relay: HCP 13 not in 9-12",
+      // An eight-card minor fit short of game values takes the cheapest bid in the minor at any
+      // strength; three of opener's first suit means at most 9 points without a relay agreement.
+      "equal club and diamond fits: diamonds: TP 11 not in 0-9",
   };
   EXPECT_EQ(misfits, reviewed);
 }
