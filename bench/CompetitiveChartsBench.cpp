@@ -1,7 +1,8 @@
 // Measures one computer call of the competitive charts at bidding level 0: the applicability
 // test, the walk of the tree and the interpretation of the chosen call, for the player right
-// after an opening (Overcall) and for the partner of a take-out doubler (DblResp), over several
-// auctions on random deals. Prints the median and the maximum time per call and the peak memory.
+// after an opening (Overcall), for the partner of a take-out doubler (DblResp) and for the
+// partner of a simple overcaller and the overcaller's rebid (RespOver), over several auctions on
+// random deals. Prints the median and the maximum time per call and the peak memory.
 
 #include <algorithm>
 #include <cstdio>
@@ -60,6 +61,13 @@ int main() {
       {"DblResp", "1NT X P", {BID(1, NOTRUMP), x, p}, {1, 24, 0}, WEST},
       {"DblResp", "2H X P", {BID(2, HEARTS), x, p}, {1, 24, 0}, WEST},
       {"DblResp", "3D X P", {BID(3, DIAMONDS), x, p}, {1, 24, 0}, WEST},
+      {"RespOver", "1C 1D P", {BID(1, CLUBS), BID(1, DIAMONDS), p}, {1, 20, 0}, WEST},
+      {"RespOver", "1C 1S P", {BID(1, CLUBS), BID(1, SPADES), p}, {1, 20, 0}, WEST},
+      {"RespOver", "1H 1S 2H", {BID(1, HEARTS), BID(1, SPADES), BID(2, HEARTS)}, {1, 20, 3}, WEST},
+      {"RespOver", "1C 1S 1NT", {BID(1, CLUBS), BID(1, SPADES), BID(1, NOTRUMP)}, {1, 20, 8}, WEST},
+      {"RespOver", "1H 2C P", {BID(1, HEARTS), BID(2, CLUBS), p}, {1, 20, 0}, WEST},
+      {"RespOver", "1C 1S P 2C P", {BID(1, CLUBS), BID(1, SPADES), p, BID(2, CLUBS), p}, {1, 20, 0, 186, 0}, EAST},
+      {"RespOver", "1C 1S P 2D P", {BID(1, CLUBS), BID(1, SPADES), p, BID(2, DIAMONDS), p}, {1, 20, 0, 189, 0}, EAST},
   };
   for (const Prefix& pre : prefixes) {
     CComputeChart* chart = CComputeChart::mFind(pre.chart);
@@ -84,13 +92,13 @@ int main() {
             const TCall call = chart->mCompute(*situation, &codes, &record, path);
             g_sink = g_sink + static_cast<int>(interp->mInterpret(*situation, call, &codes).mAlternatives().size());
           } catch (const std::exception&) {
-            // A hand-over to a chart still to come (Lebensohl) is a Pass at the table.
+            // A hand-over to a chart still to come (Lebensohl, Constr1) is a Pass at the table.
           }
         }
         micros.push_back(static_cast<double>(NowMicros() - start));
       }
     std::sort(micros.begin(), micros.end());
-    std::printf("%-8s over %-8s median %8.3f us, maximum %9.3f us per call\n", pre.chart, pre.text,
+    std::printf("%-8s over %-12s median %8.3f us, maximum %9.3f us per call\n", pre.chart, pre.text,
                 micros[micros.size() / 2], micros.back());
   }
   std::printf("peak memory:%s\n", PeakMemory().c_str());
