@@ -13,7 +13,7 @@
 const std::vector<std::string>& InstalledChartIds() {
   static const std::vector<std::string> ids = {"Opening", "AOpening", "LOpening", "FOpening", "RespSuit",
                                                "RespNT",  "OpenRbd",  "Forc1NT",  "Forced",   "Inverted",
-                                               "Constr1", "Overcall", "DblResp",  "RespOver"};
+                                               "Constr1", "Overcall", "DblResp",  "DblRebid", "RespOver"};
   return ids;
 }
 
