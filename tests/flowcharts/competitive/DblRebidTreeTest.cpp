@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "flowcharts/competitive/CompetitiveCharts.h"
+#include "flowcharts/competitive/DblRebidContext.h"
 #include "tests/flowcharts/competitive/CompetitiveTestSupport.h"
 
 using namespace ConvSlot;
@@ -158,12 +160,39 @@ const std::vector<TreeCase>& CompetitionCases() {
   return cases;
 }
 
+// Edge cases of the leaves: the fixed-level bids and Doubles that the auction has made illegal,
+// their weak twos in the raise, the visiting order over a redouble.
+const std::vector<TreeCase>& EdgeCases() {
+  static const std::vector<TreeCase> cases = {
+      {"partner's double of LHO's 1NT: the big hand cannot double again", East(), "1C X 1NT X P", "AQ2.KQ2.AQ32.KJ2",
+       "P", "DorviBigHandNT", "ynnnnnyny"},
+      {"over their weak two the raise counts three more: 3S", With({}, {{TWO_LEVEL_OPENINGS, WEAK_TWOS}}).Dealer(EAST),
+       "1C P 1D P 2H X:24 P 2S:0 P", "AJ32.32.AQ32.KQ2", "3S", "MajorFit", "ynnynnny"},
+      {"without weak twos 2S would be needed, and it is no longer legal", East(), "1C P 1D P 2H X:24 P 2S:0 P",
+       "AJ32.32.AQ32.KQ2", "P", "MajorFit", "ynnynnny"},
+      {"21 HCP after partner's 2C: 2NT", East(), "1C P 1D P 1H X:24 P 2C:0 P", "AQ2.KQ2.AQ32.KQ2", "2NT", "NoTrump2",
+       "ynnynnnnyn"},
+      {"over the redouble the visit starts at the lowest legal strain", West(), "1D P P X:24 XX P P",
+       "AQ32.K432.2.K432", "1H", "Redoubled", "nnny"},
+      {"partner's 4S with a big hand and three spades", East(), "1D X P 4S P", "AQ2.KQ32.A32.KQ2", "P",
+       "DorviBigHandMajorFit", "ynnnnnyy"},
+      {"RHO's 3H: 3NT needs 23 HCP between us", East(), "1C X P 1S 3H", "A2.KQ2.AQ32.KJ32", "P", "DorviBigHandNT",
+       "ynnnnnyny"},
+      {"a single jump after LHO's pass is invitational without code 161 (its record shows no spades, so spades need a "
+       "stopper)",
+       East(), "1H X P 2S:0 P", "32.AQ2.KQ32.KJ32", "3D", "DorviInvitationalNoFit", "ynnnynynnny"},
+      {"partner's jump to game in spades", East(), "1H X P 4S P", "AQ32.32.AQ32.K32", "P", "Pass", "ynnnnnny"},
+  };
+  return cases;
+}
+
 TEST(DblRebidTree, TheOlderTree) { RunTreeCases("DblRebid", OlderTreeCases()); }
 TEST(DblRebidTree, TheDirectDoubleAndThePenaltyPass) { RunTreeCases("DblRebid", SpineCases()); }
 TEST(DblRebidTree, AfterPartnersInvitationalJump) { RunTreeCases("DblRebid", InvitationalCases()); }
 TEST(DblRebidTree, AfterPartnersCueBid) { RunTreeCases("DblRebid", CueBidCases()); }
 TEST(DblRebidTree, ABigHand) { RunTreeCases("DblRebid", BigHandCases()); }
 TEST(DblRebidTree, CompetitionAndSimpleAnswers) { RunTreeCases("DblRebid", CompetitionCases()); }
+TEST(DblRebidTree, EdgeCasesOfTheLeaves) { RunTreeCases("DblRebid", EdgeCases()); }
 
 // Partner's forcing answer with RHO silent: the rest of the decision is the Forced chart's, the
 // path and trace going on through its nodes. A cue bid after a balancing double, and a responsive
@@ -238,6 +267,24 @@ TEST(DblRebidTree, SpecialCode63) {
     codes.erase(std::remove_if(codes.begin(), codes.end(), [](int code) { return code != 63; }), codes.end());
     EXPECT_EQ(codes, k.codes) << k.what;
   }
+}
+
+// Two walks on one special-code list leave code 63 in it once.
+TEST(DblRebidTree, Code63IsRecordedOnce) {
+  CChartBench bench(EAST);
+  Apply(East().Special(63, false), bench);
+  PlayAuction(bench, "1H X P 1S 4H");
+  auto situation = bench.Table().Situation("AQ32.32.AQ32.K32");
+  std::vector<int> codes = {7};
+  const ChartRun run{&codes, false, nullptr};
+  for (int i = 0; i < 2; ++i) {
+    try {
+      RunChartFromRoot(DblRebidGraph(), *situation, run);
+    } catch (const std::out_of_range&) {
+      // Constr1's tree is still to come.
+    }
+  }
+  EXPECT_EQ(codes, (std::vector<int>{7, 63}));
 }
 
 // The one judged node: Quor1 weighs my unbid suits, partner's contract and notrump at bidding
