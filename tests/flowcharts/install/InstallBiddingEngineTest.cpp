@@ -35,8 +35,8 @@ TEST(InstallBiddingEngine, ThePendingSwitchTargetsAreExactlyThese) {
   const sChartGraphReport report = CheckChartGraphs();
   EXPECT_EQ(report.m_faults, std::vector<std::string>{});
   const std::vector<std::string> pending = {
-      "Constr1 => Slam", "Forced -> Slam",   "Forced => Slam",   "Leben -> Slam",
-      "Leben => Slam",   "OpenRbd -> Slam",  "OpenRbd -> Solo",  "OpenRbd => Slam",
+      "Constr1 => Slam", "Forced -> Slam",   "Forced => Slam",   "Inverted -> Slam", "Inverted => Slam",
+      "Leben -> Slam",   "Leben => Slam",    "OpenRbd -> Slam",  "OpenRbd -> Solo",  "OpenRbd => Slam",
       "OpenRbd => Solo", "RespSuit -> Slam", "RespSuit => Slam",
   };
   // Constr1 is registered for its interpretation; its compute tree is still to come, so the
