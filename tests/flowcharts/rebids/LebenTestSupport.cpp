@@ -39,12 +39,24 @@ std::unique_ptr<chart_bench::CChartBench> Bench(const Setup& s) {
   for (const auto& [slot, value] : s.theirs) b->Convention(EAST_WEST, slot, value);
   b->Profile(NORTH_SOUTH).m_levels.m_biddingLevel = s.level;
   for (const std::string& word : calls) {
-    if (word.back() != '@') {
+    const std::size_t hash = word.find('#');
+    if (hash != std::string::npos) {
+      // An artificial bid showing five or more cards in the suit named after the '#'.
+      const TCall call = chart_bench::CallOf(word.substr(0, hash));
+      const int suit = static_cast<int>(std::string("CDHS").find(word[hash + 1]));
+      CEngineCallInfo info;
+      info.m_Call = call;
+      CMeaning m;
+      m.m_Length[suit].min = 5;
+      m.m_Shown[suit] = true;
+      info.mSetMeaning(m);
+      b->Given(call, info);
+    } else if (word.back() == '@') {
+      const TCall call = chart_bench::CallOf(word.substr(0, word.size() - 1));
+      b->Given(call, b->InterpretWith("Leben", call));
+    } else {
       b->Auction(word);
-      continue;
     }
-    const TCall call = chart_bench::CallOf(word.substr(0, word.size() - 1));
-    b->Given(call, b->InterpretWith("Leben", call));
   }
   return b;
 }

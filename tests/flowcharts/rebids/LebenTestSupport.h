@@ -19,7 +19,8 @@ using TConventions = std::vector<std::pair<int, int>>;
 // The auction is written from the dealer to the call before mine ("1NT 2H"); the dealer is
 // chosen so that I (North) am on turn. Our side plays Lebensohl over 1NT and over a doubled weak
 // two with a 15-17 notrump; the opponents play weak twos. "3H@" gives the call the meaning that
-// Leben's interpretation gives it (where no chart the registry chooses interprets it yet).
+// Leben's interpretation gives it (where no chart the registry chooses interprets it yet);
+// "3C#H" is a bid that shows five or more hearts and nothing else.
 struct Setup {
   const char* auction = "1NT 2H";
   TConventions ours = {};
@@ -43,6 +44,10 @@ struct TreeCase {
 // interpretation does not admit the hand.
 std::vector<chart_bench::sChartReport> WalkEveryCase(const std::vector<TreeCase>& cases,
                                                      std::vector<std::string>* misfits = nullptr);
+
+// The case tables of the doubled-weak-two half and of the overcalled-1NT half of the tree.
+std::vector<const std::vector<TreeCase>*> WeakTwoTables();
+std::vector<const std::vector<TreeCase>*> NotrumpTables();
 
 // The Leben nodes that no report visited.
 std::vector<std::string> UnvisitedNodes(const std::vector<chart_bench::sChartReport>& reports);

@@ -87,6 +87,10 @@ const std::vector<TreeCase>& AdvancerRebidCases() {
 
 }  // namespace
 
+std::vector<const std::vector<TreeCase>*> leben_test::WeakTwoTables() {
+  return {&AdvancerCases(), &DoublerCases(), &AdvancerRebidCases()};
+}
+
 TEST(LebenWeakTwo, AdvancersFirstCall) { WalkEveryCase(AdvancerCases()); }
 TEST(LebenWeakTwo, DoublersRebid) { WalkEveryCase(DoublerCases()); }
 TEST(LebenWeakTwo, AdvancersRebid) { WalkEveryCase(AdvancerRebidCases()); }
