@@ -227,5 +227,6 @@ void RegisterOpenRbdChart() {
 
 void RegisterRebidCharts() {
   RegisterOpenRbdChart();
+  RegisterJacobyChart();
   RegisterLebenChart();
 }
