@@ -80,6 +80,12 @@ using openrbd::LevelOf;
 using openrbd::StrainOf;
 inline bool IsSuitBid(TCall c) { return IsBid(c) && c % 16 < NOTRUMP; }
 
+// The bids the Lebensohl rules name.
+constexpr TCall k1NT = B(1, NOTRUMP), k2S = B(2, SPADES), k2NT = B(2, NOTRUMP);
+constexpr TCall k3C = B(3, CLUBS), k3D = B(3, DIAMONDS), k3H = B(3, HEARTS), k3S = B(3, SPADES), k3NT = B(3, NOTRUMP);
+constexpr TCall k4C = B(4, CLUBS), k4D = B(4, DIAMONDS), k4H = B(4, HEARTS), k4S = B(4, SPADES), k4NT = B(4, NOTRUMP);
+constexpr TCall k5NT = B(5, NOTRUMP), k6NT = B(6, NOTRUMP);
+
 // The chart applies: partner's last call carries one of the codes of a Lebensohl sequence.
 bool Applies(LebenContext& c);
 }  // namespace leben

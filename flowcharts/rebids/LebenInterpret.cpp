@@ -13,22 +13,6 @@
 namespace leben {
 namespace {
 
-constexpr TCall k1NT = B(1, NOTRUMP);
-constexpr TCall k2S = B(2, SPADES);
-constexpr TCall k2NT = B(2, NOTRUMP);
-constexpr TCall k3C = B(3, CLUBS);
-constexpr TCall k3D = B(3, DIAMONDS);
-constexpr TCall k3H = B(3, HEARTS);
-constexpr TCall k3S = B(3, SPADES);
-constexpr TCall k3NT = B(3, NOTRUMP);
-constexpr TCall k4C = B(4, CLUBS);
-constexpr TCall k4D = B(4, DIAMONDS);
-constexpr TCall k4H = B(4, HEARTS);
-constexpr TCall k4S = B(4, SPADES);
-constexpr TCall k4NT = B(4, NOTRUMP);
-constexpr TCall k5NT = B(5, NOTRUMP);
-constexpr TCall k6NT = B(6, NOTRUMP);
-
 bool ThreeLevelSuit(TCall c) { return c >= k3C && c <= k3S; }
 
 // One call being interpreted: the call, its strain S (5 for Pass, Double, Redouble), partner's
@@ -100,6 +84,15 @@ class Call {
     return *this;
   }
   Call& NotrumpLadder(int threeNtMax);
+  // The cue bid of a one-suited interference: game values and four cards in each major it has
+  // not shown (the other major shown).
+  Call& OtherMajors(int is) {
+    HcpMin(25 - pH);
+    if (IsMajor(is)) Shown(is == HEARTS ? SPADES : HEARTS);
+    for (int m : {HEARTS, SPADES})
+      if (m != is) LenMin(m, 4);
+    return *this;
+  }
 
   CEngineCallInfo ResponderFirst();
   CEngineCallInfo ForcingThreeLevelSuit(int code);
@@ -196,10 +189,7 @@ CEngineCallInfo Call::OverTwoLevel() {
   const int is = c.interfererSuit;
   if (one && call == k3NT) return Code(53).Alert().Detail(77).StopMax(is, 1).HcpMin(25 - pH).Done();
   if (one && call == B(3, is)) {
-    Code(53).Detail(80).Alert().HcpMin(25 - pH);
-    if (IsMajor(is)) Shown(is == HEARTS ? SPADES : HEARTS);
-    for (int m : {HEARTS, SPADES})
-      if (m != is) LenMin(m, 4);
+    Code(53).Detail(80).Alert().OtherMajors(is);
     if (is != CLUBS) StopMax(is, 1);
     return Done();
   }
@@ -333,10 +323,7 @@ CEngineCallInfo Call::ResponderRebid() {
     if (call == DOUBLE || call == REDOUBLE) return None();
     if (c.NaturalOneSuited() && S == c.interfererSuit) {
       const int is = c.interfererSuit;
-      Code(55).Detail(78).Alert().HcpMin(25 - pH);
-      if (IsMajor(is)) Shown(is == HEARTS ? SPADES : HEARTS);
-      for (int m : {HEARTS, SPADES})
-        if (m != is) LenMin(m, 4);
+      Code(55).Detail(78).Alert().OtherMajors(is);
       if (is != CLUBS) StopMin(is, 2);
       return Done();
     }

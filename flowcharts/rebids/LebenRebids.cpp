@@ -8,13 +8,6 @@
 namespace leben::tree {
 
 namespace {
-constexpr TCall k2S = B(2, SPADES);
-constexpr TCall k2NT = B(2, NOTRUMP);
-constexpr TCall k3C = B(3, CLUBS);
-constexpr TCall k3D = B(3, DIAMONDS);
-constexpr TCall k3S = B(3, SPADES);
-constexpr TCall k3NT = B(3, NOTRUMP);
-
 // The interfering strain, the origin of the cue order.
 int T(const C& c) { return StrainOf(c.interferingCall); }
 bool ShownAboveInterference(const C& c) {

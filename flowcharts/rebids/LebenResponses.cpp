@@ -9,12 +9,6 @@
 namespace leben::tree {
 
 namespace {
-constexpr TCall k2S = B(2, SPADES);
-constexpr TCall k2NT = B(2, NOTRUMP);
-constexpr TCall k3C = B(3, CLUBS);
-constexpr TCall k3S = B(3, SPADES);
-constexpr TCall k3NT = B(3, NOTRUMP);
-
 // A suit I can show: five or more that neither the overcaller (four or more) nor the left-hand
 // opponent (three or more) has shown.
 bool Free(const C& c, int s) { return c.Len(s) >= 5 && c.IMin(s) < 4 && c.LhoMin(s) < 3; }

@@ -9,19 +9,6 @@
 namespace leben::tree {
 
 namespace {
-constexpr TCall k1NT = B(1, NOTRUMP);
-constexpr TCall k2S = B(2, SPADES);
-constexpr TCall k2NT = B(2, NOTRUMP);
-constexpr TCall k3C = B(3, CLUBS);
-constexpr TCall k3H = B(3, HEARTS);
-constexpr TCall k3S = B(3, SPADES);
-constexpr TCall k3NT = B(3, NOTRUMP);
-constexpr TCall k4C = B(4, CLUBS);
-constexpr TCall k4D = B(4, DIAMONDS);
-constexpr TCall k4H = B(4, HEARTS);
-constexpr TCall k4S = B(4, SPADES);
-constexpr TCall k4NT = B(4, NOTRUMP);
-
 constexpr int kAce = 0x1000, kKing = 0x800, kQueen = 0x400, kJack = 0x200, kTen = 0x100, kNine = 0x80, kEight = 0x40,
               kSeven = 0x20;
 
