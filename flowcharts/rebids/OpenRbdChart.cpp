@@ -227,6 +227,7 @@ void RegisterOpenRbdChart() {
 
 void RegisterRebidCharts() {
   RegisterOpenRbdChart();
+  RegisterReverseChart();
   RegisterJacobyChart();
   RegisterLebenChart();
 }
