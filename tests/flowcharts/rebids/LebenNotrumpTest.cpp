@@ -109,6 +109,9 @@ const std::vector<TreeCase>& HigherOvercallCases() {
       {"3C for the minors: no game", A("1NT 3C", kHello), "432.Q32.J432.432", "P", THREE "nynn"},
       {"3C showing hearts, unstopped: the double", A("1NT 3C#H"), "K32.32.AKJ2.Q432", "X", THREE "nynynnn"},
       {"3NT: nothing to do", A("1NT 3NT"), "K32.32.AKJ2.Q432", "P", THREE "nn"},
+      // Over 1H 1NT 3D the left-hand opponent's hearts are not free and 3C is no longer legal:
+      // the three-level suit leaf passes clubs over and bids 3NT.
+      {"partner's 1NT overcall, 3D: no legal free suit", A("1H 1NT 3D"), "2.AQJ432.32.KQ432", "3NT", THREE "yyy"},
   };
   return cases;
 }
@@ -163,6 +166,9 @@ const std::vector<TreeCase>& LaterCases() {
       {"game over 2D: three hearts", A("1NT 2D 2NT P 3C P"), "KJ32.Q32.K2.Q432", "3NT", RESPONDER "ny"},
       {"game over 2H: four spades", A("1NT 2H 2NT P 3C P"), "KJ32.K2.Q32.Q432", "3H", RESPONDER "ny"},
       {"game over two suits: 31 together", A("1NT 2C 2NT P 3C P", kLandy), "KJ2.A2.AQ32.K432", "4NT", RESPONDER "ny"},
+      // Over a natural 2C the cue bid would be partner's 3C: the check gives no answer.
+      {"game over 2C: both majors, the cue bid is not legal", A("1NT 2C 2NT P 3C P"), "KJ32.Q432.32.KQ2", "3NT",
+       RESPONDER "ny"},
       {"invitational: five free spades", A("1NT 2H 2NT P 3C P"), "KQ432.32.Q32.J32", "3S", RESPONDER "nny"},
       {"weak: diamonds", A("1NT 2H 2NT P 3C P"), "32.32.KJ32.Q5432", "P", RESPONDER "nnn"},
       {"weak: diamonds with more points", A("1NT 2H 2NT P 3C P"), "32.32.KJ32.5432", "3D", RESPONDER "nnn"},

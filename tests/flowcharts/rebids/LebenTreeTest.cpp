@@ -63,6 +63,8 @@ TEST(LebenTree, TheInterpretationOfEachComputedCallAdmitsTheHand) {
       // Over 3NT, or after partner's pass, the notrump-response chart and the passed-partner chart
       // take the auction: the table never runs Leben there.
       "3NT: nothing to do: HCP 13 not in 0-7",
+      // With no free suit the three-level suit leaf falls back on 3NT, stopper or not.
+      "partner's 1NT overcall, 3D: no legal free suit: stopper in diamonds 0 not in 2-3",
       // 3NT without an eight-card minor fit, whatever the length in partner's suit.
       "a forcing 3C: 3NT: length of clubs 3 not in 0-2",
       "3D, partner passes: not interpreted: CInterpChart::mInterpretWithChart(): no chart Solo",
