@@ -4,4 +4,5 @@ void RegisterConstructiveCharts() {
   RegisterForcedChart();
   RegisterConstr1Chart();
   RegisterForc1NTChart();
+  RegisterConstr2Chart();
 }

@@ -49,6 +49,15 @@ struct ConstructiveContext : ChartContext {
   bool mAnyOpponentSuit() const;
   // Some call of the auction carries the engine code.
   bool mAnyCallCarries(int code) const;
+  // Some call of our side carries the game-forcing flag.
+  bool mOurSideForcedToGame() const;
+  // The suits that partner's calls show alone, oldest first: the first, and the first later one
+  // that differs from it (5 when there is none).
+  void mPartnerSuits(int& first, int& second) const;
+  // The bid that fourth suit forcing would make now, 0 when there is none: partner opened one of
+  // a suit below spades, I answered a new suit at the one level, partner bid a third suit, and
+  // our side has bid nothing else; the cheapest bid in the fourth suit, 2S for 1S, below 3NT.
+  TCall mFourthSuitForcingBid() const;
 
  private:
   std::vector<int> mIndexesFrom(int first, int step) const;
