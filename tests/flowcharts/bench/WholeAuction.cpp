@@ -40,4 +40,10 @@ std::string Joined(const std::vector<std::string>& parts) {
   return out;
 }
 
+std::string sWholeAuction::mOurCharts() const {
+  std::vector<std::string> ours;
+  for (std::size_t i = 0; i < charts.size(); ++i) ours.push_back(i % 2 == 0 && calls[i] != "P" ? charts[i] : "-");
+  return Joined(ours);
+}
+
 }  // namespace chart_bench

@@ -14,6 +14,10 @@ struct sWholeAuction {
   std::vector<std::string> charts;  // the chart name the table kept for each call
   std::string contract;             // "4H N"; "-" when passed out
   int unexpectedFailures = 0;       // engine failures other than the expected "no chart" ones
+
+  // The charts of North-South's bids and doubles joined by blanks, "-" for their passes and for
+  // every call of East-West (who hold flat weak hands).
+  std::string mOurCharts() const;
 };
 
 // Both partnerships play the system with the conventions (slot, value) on top.

@@ -50,6 +50,9 @@ struct JudgedCase {
 const JudgedCase kCases[] = {
   {"the opener's 2NT or 3NT", OPEN_S, "AKQ32.K2.KQ2.Q32", "NTResponse", {"2NT S", "3NT S"}},
   {"after 2NT, RHO's 3D and three spades", OPEN_S " 2NT{NT,c8,HCP17-19} 3D{D5}", "432.Q2.J432.K432", "RebidDorviAfter2NT", {"3D E X", "3S N", "4S N"}},
+  {"after 2NT, RHO's 3D and six hearts", OPEN_S " 2NT{NT,c8,HCP17-19} 3D{D5}", "2.KQJ432.432.432", "RebidDorviAfter2NT", {"3D E X", "3H S", "4H S"}},
+  {"after 2NT, RHO's 3D and four diamonds", OPEN_S " 2NT{NT,c8,HCP17-19} 3D{D5}", "32.Q432.KJ42.432", "RebidDorviAfter2NT", {"3D E", "3D E X", "3NT S"}},
+  {"after 3S doubled for penalty, two spades", OPEN_S " 3S{S6,TP17-19} X{c25}", "32.K432.K432.Q32", "RebidDorvi3Major", {"3NT S", "3S N X"}},
   {"after 2NT, a balanced seven", OPEN_S " 2NT{NT,c8,HCP17-19} P", "32.Q432.KJ2.Q432", "RebidDorviAfter2NT", {"2NT S", "3NT S"}},
   {"after 3NT, a flat hand with three spades", OPEN_S " 3NT{NT,HCP20} P", "432.KQ2.K432.Q32", "RebidDorvi3NT", {"3NT S", "4S N"}},
   {"after 3S, two spades", OPEN_S " 3S{S6,TP17-19} P", "32.K432.K432.Q32", "RebidDorvi3Major", {"3NT S", "3S N", "4S N"}},
