@@ -5,6 +5,7 @@
 #include "bidding/ChartRegistration.h"
 #include "flowcharts/competitive/DblRespContext.h"
 #include "flowcharts/competitive/OvercallContext.h"
+#include "flowcharts/competitive/RespOverContext.h"
 
 const std::vector<ChartNodeShape>& OvercallChartShapes() { return OvercallGraph().mShapes(); }
 
@@ -24,7 +25,19 @@ void RegisterDblRespChart() {
   RegisterChart(chart);
 }
 
+const std::vector<ChartNodeShape>& RespOverChartShapes() { return RespOverGraph().mShapes(); }
+
+void RegisterRespOverChart() {
+  // A two-level overcall is advanced constructively, and a three-level forcing new suit is
+  // answered as any forcing call.
+  static constexpr const char* kHandsOver[] = {"Constr1", "Forced"};
+  static const ChartDefinition<RespOverContext, RespOverCompute> chart{"RespOver", RespOverApplies, RespOverInterpret,
+                                                                       RespOverGraph(), kHandsOver};
+  RegisterChart(chart);
+}
+
 void RegisterCompetitiveCharts() {
   RegisterOvercallChart();
   RegisterDblRespChart();
+  RegisterRespOverChart();
 }

@@ -24,6 +24,25 @@ struct OpeningStrainContext : ChartContext {
   int m_openingStrain = 0;
 };
 
+// A competitive chart's compute context, with short names for the hand facts its nodes read.
+template <class Ctx>
+struct CompetitiveCompute : TComputeContext<Ctx> {
+  using TComputeContext<Ctx>::TComputeContext;
+
+  int Len(int s) const { return this->m_lengths[s]; }
+  int Hold(int s) const { return this->m_holdings[s]; }
+  int SHcp(int s) const { return this->m_suitHcp[s]; }
+  int Hon(int s) const { return this->m_honourCounts[s]; }
+  int Stop(int s) const { return this->m_stopperCodes[s]; }
+  int Hcp() const { return this->m_hcp; }
+  int Tp() const { return this->m_totalPoints; }
+  int LL() const { return this->m_longestLength; }
+  int SL() const { return this->m_shortestLength; }
+  bool Unbid(int s) const { return this->m_unbidSuits[s]; }
+  bool HasAce(int s) const { return (this->m_holdings[s] & ACE) != 0; }
+  bool HasKing(int s) const { return (this->m_holdings[s] & KING) != 0; }
+};
+
 namespace competitive {
 constexpr TCall B(int level, int strain) { return level * 16 + strain; }
 inline bool IsBid(TCall c) { return c >= 16 && c < NO_CALL; }

@@ -117,6 +117,9 @@ std::string DescribedMeaning(const CMeaning& m) {
     Range(out, (suit + "hcp").c_str(), m.m_SuitHCP[s], sRange(0, 10));
     Range(out, (suit + "hon").c_str(), m.m_Honours[s], sRange(0, 5));
     Range(out, (suit + "stop").c_str(), m.m_Stoppers[s], sRange(0, 3));
+    // Control marks: "+" shown, "-" denied.
+    if (m.m_FRC[s]) out << " " << suit << "frc" << (m.m_FRC[s] > 0 ? "+" : "-");
+    if (m.m_SRC[s]) out << " " << suit << "src" << (m.m_SRC[s] > 0 ? "+" : "-");
   }
   for (int t = 0; t < 5; ++t)
     if (m.m_Shown[t]) out << " shows " << kStrains[t];
