@@ -4,5 +4,6 @@ void RegisterConstructiveCharts() {
   RegisterForcedChart();
   RegisterConstr1Chart();
   RegisterForc1NTChart();
+  RegisterInvertedChart();
   RegisterConstr2Chart();
 }

@@ -12,8 +12,8 @@
 
 const std::vector<std::string>& InstalledChartIds() {
   static const std::vector<std::string> ids = {"Opening", "AOpening", "LOpening", "FOpening", "RespSuit",
-                                               "RespNT",  "OpenRbd",  "Forc1NT",  "Forced",   "Constr1",
-                                               "Constr2", "Overcall", "DblResp",  "RespOver"};
+                                               "RespNT",  "OpenRbd",  "Forc1NT",  "Forced",   "Inverted",
+                                               "Constr1", "Constr2",  "Overcall", "DblResp",  "RespOver"};
   return ids;
 }
 

@@ -35,9 +35,9 @@ TEST(InstallBiddingEngine, ThePendingSwitchTargetsAreExactlyThese) {
   const sChartGraphReport report = CheckChartGraphs();
   EXPECT_EQ(report.m_faults, std::vector<std::string>{});
   const std::vector<std::string> pending = {
-      "Constr1 => Slam", "DblResp -> Leben", "DblResp => Leben", "Forced -> Slam",  "Forced => Slam",
-      "OpenRbd -> Slam", "OpenRbd -> Solo",  "OpenRbd => Slam",  "OpenRbd => Solo", "RespNT -> Leben",
-      "RespNT => Leben", "RespSuit -> Slam", "RespSuit => Slam",
+      "Constr1 => Slam",  "DblResp -> Leben", "DblResp => Leben", "Forced -> Slam",   "Forced => Slam",
+      "Inverted -> Slam", "Inverted => Slam", "OpenRbd -> Slam",  "OpenRbd -> Solo",  "OpenRbd => Slam",
+      "OpenRbd => Solo",  "RespNT -> Leben",  "RespNT => Leben",  "RespSuit -> Slam", "RespSuit => Slam",
   };
   // Constr1 is registered for its interpretation; its compute tree is still to come, so the
   // switches to it (OpenRbd, RespSuit) still end in the registry's no-chart text at run time.
