@@ -2,8 +2,9 @@
 // North opens, South responds and North rebids, each by the registry's choice (the opponents
 // pass), and where partner's call is forcing South's next call is computed by the Forced chart.
 // After one of a major and a forcing 1NT, North's rebid and South's second call are computed by
-// the forcing-1NT chart. Prints the median and the maximum time per call of each chart and the
-// peak memory.
+// the forcing-1NT chart. With inverted minor raises played, after one of a minor and its raise
+// South's second call and North's next call are computed by the inverted-raise chart. Prints the
+// median and the maximum time per call of each chart and the peak memory.
 
 #include <algorithm>
 #include <cstdio>
@@ -79,13 +80,16 @@ int main() {
   InstallBiddingEngine();
   CComputeChart* forced = CComputeChart::mFind("Forced");
   CComputeChart* forc1nt = CComputeChart::mFind("Forc1NT");
+  CComputeChart* inverted = CComputeChart::mFind("Inverted");
   std::vector<long long> times;
   std::vector<long long> forc1ntTimes;
+  std::vector<long long> invertedTimes;
   for (int i = 0; i < kDeals; ++i) {
     const CDeal deal(i);
     chart_bench::CChartBench b;
     b.System(i % 2 ? ConvValue::TWO_OVER_ONE : ConvValue::STANDARD_AMERICAN);
     b.Convention(ConvSlot::ONE_MAJOR_ONE_NOTRUMP, ConvValue::FORCING_1NT);
+    b.Convention(ConvSlot::ONE_MINOR_THREE_MINOR, ConvValue::INVERTED_RAISES);
     if (i % 3 == 1) b.Convention(ConvSlot::BART, ConvValue::IS_ON);
     if (i % 3 == 2) b.Convention(ConvSlot::BART, ConvValue::GAZZILLI_AFTER_1S_P_1NT);
     const std::string north = HandText(deal.mHand(NORTH));
@@ -101,9 +105,17 @@ int main() {
     b.Auction(rebid + " P");
     TimeCall(forced, b, south, times);
     TimeCall(forc1nt, b, south, forc1ntTimes);
+    const std::size_t before = invertedTimes.size();
+    TimeCall(inverted, b, south, invertedTimes);
+    if (invertedTimes.size() == before) continue;
+    const std::string second = Choose(b, south);
+    if (second == "P") continue;
+    b.Auction(second + " P");
+    TimeCall(inverted, b, north, invertedTimes);
   }
   Print("Forced", times);
   Print("Forc1NT", forc1ntTimes);
+  Print("Inverted", invertedTimes);
   std::printf("peak memory:%s\n", PeakMemory().c_str());
   return 0;
 }

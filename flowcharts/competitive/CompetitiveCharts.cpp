@@ -3,6 +3,7 @@
 #include "flowcharts/competitive/CompetitiveCharts.h"
 
 #include "bidding/ChartRegistration.h"
+#include "flowcharts/competitive/DblRebidContext.h"
 #include "flowcharts/competitive/DblRespContext.h"
 #include "flowcharts/competitive/OvercallContext.h"
 #include "flowcharts/competitive/RespOverContext.h"
@@ -25,6 +26,16 @@ void RegisterDblRespChart() {
   RegisterChart(chart);
 }
 
+const std::vector<ChartNodeShape>& DblRebidChartShapes() { return DblRebidGraph().mShapes(); }
+
+void RegisterDblRebidChart() {
+  // High auctions and those where partner has shown values are read constructively.
+  static constexpr const char* kHandsOver[] = {"Constr1"};
+  static const ChartDefinition<DblRebidContext, DblRebidCompute> chart{"DblRebid", DblRebidApplies, DblRebidInterpret,
+                                                                       DblRebidGraph(), kHandsOver};
+  RegisterChart(chart);
+}
+
 const std::vector<ChartNodeShape>& RespOverChartShapes() { return RespOverGraph().mShapes(); }
 
 void RegisterRespOverChart() {
@@ -39,5 +50,6 @@ void RegisterRespOverChart() {
 void RegisterCompetitiveCharts() {
   RegisterOvercallChart();
   RegisterDblRespChart();
+  RegisterDblRebidChart();
   RegisterRespOverChart();
 }

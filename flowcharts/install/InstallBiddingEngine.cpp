@@ -11,9 +11,9 @@
 #include "flowcharts/responses/ResponseCharts.h"
 
 const std::vector<std::string>& InstalledChartIds() {
-  static const std::vector<std::string> ids = {"Opening", "AOpening", "LOpening", "FOpening", "RespSuit",
-                                               "RespNT",  "OpenRbd",  "Forc1NT",  "Forced",   "Inverted",
-                                               "Constr1", "Constr2",  "Overcall", "DblResp",  "RespOver"};
+  static const std::vector<std::string> ids = {"Opening",  "AOpening", "LOpening", "FOpening", "RespSuit", "RespNT",
+                                               "OpenRbd",  "Forc1NT",  "Forced",   "Inverted", "Constr1",  "Constr2",
+                                               "Overcall", "DblResp",  "DblRebid", "RespOver"};
   return ids;
 }
 

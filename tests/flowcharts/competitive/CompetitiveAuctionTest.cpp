@@ -1,7 +1,7 @@
 // Whole auctions at a table of four computer players at judging level 0: East opens 1D and
 // South, right after it, acts by the Overcall chart; after South's take-out double North answers
-// by DblResp. West holds a flat weak hand and passes. Calls whose chart is not built yet pass,
-// and the failure log counts that as expected.
+// by DblResp, and South's next call is DblRebid's. West holds a flat weak hand and passes. Calls whose chart is not
+// built yet pass, and the failure log counts that as expected.
 
 #include <gtest/gtest.h>
 
@@ -75,11 +75,11 @@ constexpr const char* kWest = "T652.T7.QT64.765";
 TEST(CompetitiveAuction, SouthActsOverEastsOneDiamond) {
   InstallBiddingEngine();
   const AuctionCase cases[] = {
-      {"the issue's example: South doubles, North jumps in hearts",
+      {"the issue's example: South doubles, North jumps in hearts, South raises to game",
        {"K84.A954.732.QJ3", kEast, "AQ73.KJ82.5.K942", kWest},
-       "1D X P 2H P P P",
-       "Opening Overcall RespSuit DblResp - - -",
-       "2H N"},
+       "1D X P 2H P 4H P P P",
+       "Opening Overcall RespSuit DblResp - DblRebid - - -",
+       "4H N"},
       {"South overcalls 1S",
        {"43.AJ854.72.KQJ9", kEast, "AKQ87.K92.53.432", kWest},
        "1D 1S P P P",

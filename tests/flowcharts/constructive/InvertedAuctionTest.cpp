@@ -41,6 +41,14 @@ const WholeAuction kAuctions[] = {
   {"the example: 1D - 2D - 2NT, a heart stopper, 3NT",
    "KJ5.Q82.AJ74.Q93", "QT98.AJT9.T8.765", "A73.K5.KQ963.J84", "642.7643.52.AKT2",
    "1D P 2D P 2NT P 3H P 3NT P P P", "Opening - RespSuit - OpenRbd - Inverted - Inverted - - -", "3NT N"},
+  // The opener bids game over the strong raise; with partner's 3NT standing the responder passes.
+  {"the single raise: the opener's 3NT stands",
+   "K2.A3.AQ432.K432", "Q975.QT86.J9.QT8", "AJ3.K54.K765.A76", "T864.J972.T8.J95",
+   "1D P 2D P 3NT P P P", "Opening - RespSuit - OpenRbd - - -", "3NT N"},
+  // After the weak jump raise the responder passes the opener's 3NT.
+  {"the jump raise: the opener's 3NT stands",
+   "AK2.KQ3.K32.A432", "QJ98.T98.QT98.JT", "543.J54.J4.KQ765", "T76.A762.A765.98",
+   "1C P 3C P 3NT P P P", "Opening - RespSuit - OpenRbd - - -", "3NT N"},
 };
 // clang-format on
 
@@ -55,6 +63,8 @@ TEST(InvertedAuction, WholeAuctionsThroughInvertedRaisesAtLevelZero) {
       charts.push_back(i % 2 == 0 && r.calls[i] != "P" ? r.charts[i] : "-");
     EXPECT_EQ(chart_bench::Joined(r.calls), c.calls) << c.what;
     EXPECT_EQ(chart_bench::Joined(charts), c.charts) << c.what;
+    // The responder's second call (index 6) is Inverted's, a pass included.
+    EXPECT_EQ(r.charts.size() > 6 ? r.charts[6] : "", "Inverted") << c.what;
     EXPECT_EQ(r.contract, c.contract) << c.what;
     EXPECT_EQ(r.unexpectedFailures, 0) << c.what;
   }

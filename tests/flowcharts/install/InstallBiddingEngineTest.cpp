@@ -35,12 +35,13 @@ TEST(InstallBiddingEngine, ThePendingSwitchTargetsAreExactlyThese) {
   const sChartGraphReport report = CheckChartGraphs();
   EXPECT_EQ(report.m_faults, std::vector<std::string>{});
   const std::vector<std::string> pending = {
-      "Constr1 => Slam",  "DblResp -> Leben", "DblResp => Leben", "Forced -> Slam",   "Forced => Slam",
-      "Inverted -> Slam", "Inverted => Slam", "OpenRbd -> Slam",  "OpenRbd -> Solo",  "OpenRbd => Slam",
-      "OpenRbd => Solo",  "RespNT -> Leben",  "RespNT => Leben",  "RespSuit -> Slam", "RespSuit => Slam",
+      "Constr1 => Slam", "DblRebid -> Solo", "DblResp -> Leben", "DblResp => Leben",
+      "Forced -> Slam",  "Forced => Slam",   "Inverted -> Slam", "Inverted => Slam",
+      "OpenRbd -> Slam", "OpenRbd -> Solo",  "OpenRbd => Slam",  "OpenRbd => Solo",
+      "RespNT -> Leben", "RespNT => Leben",  "RespSuit -> Slam", "RespSuit => Slam",
   };
   // Constr1 is registered for its interpretation; its compute tree is still to come, so the
-  // switches to it (OpenRbd, RespSuit) still end in the registry's no-chart text at run time.
+  // switches to it (OpenRbd, RespSuit, DblRebid) still end in the registry's no-chart text at run time.
   EXPECT_EQ(report.m_pending, pending);
   // Loops of switches between charts that the charts intend (the walker bounds them).
   const std::vector<std::string> loops = {};
