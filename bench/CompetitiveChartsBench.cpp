@@ -1,7 +1,8 @@
 // Measures one computer call of the competitive charts at bidding level 0: the applicability
 // test, the walk of the tree and the interpretation of the chosen call, for the player right
-// after an opening (Overcall) and for the partner of a take-out doubler (DblResp), over several
-// auctions on random deals. Prints the median and the maximum time per call and the peak memory.
+// after an opening (Overcall), for the partner of a take-out doubler (DblResp) and for the doubler
+// at his next turn (DblRebid), over several auctions on random deals. Prints the median and the
+// maximum time per call and the peak memory.
 
 #include <algorithm>
 #include <cstdio>
@@ -60,6 +61,14 @@ int main() {
       {"DblResp", "1NT X P", {BID(1, NOTRUMP), x, p}, {1, 24, 0}, WEST},
       {"DblResp", "2H X P", {BID(2, HEARTS), x, p}, {1, 24, 0}, WEST},
       {"DblResp", "3D X P", {BID(3, DIAMONDS), x, p}, {1, 24, 0}, WEST},
+      {"DblRebid", "1D X P 1S P", {BID(1, DIAMONDS), x, p, BID(1, SPADES), p}, {1, 24, 0, 0, 0}, EAST},
+      {"DblRebid", "1H X P 2S P", {BID(1, HEARTS), x, p, BID(2, SPADES), p}, {1, 24, 0, 161, 0}, EAST},
+      {"DblRebid", "1H X P 2NT P", {BID(1, HEARTS), x, p, BID(2, NOTRUMP), p}, {1, 24, 0, 161, 0}, EAST},
+      {"DblRebid", "1D X P 2D P", {BID(1, DIAMONDS), x, p, BID(2, DIAMONDS), p}, {1, 24, 0, 9, 0}, EAST},
+      {"DblRebid", "1H X P P 2C", {BID(1, HEARTS), x, p, p, BID(2, CLUBS)}, {1, 24, 0, 163, 0}, EAST},
+      {"DblRebid", "1D X P 1S 2D", {BID(1, DIAMONDS), x, p, BID(1, SPADES), BID(2, DIAMONDS)}, {1, 24, 0, 0, 0}, EAST},
+      {"DblRebid", "1C X 1S P P", {BID(1, CLUBS), x, BID(1, SPADES), p, p}, {1, 24, 0, 0, 0}, EAST},
+      {"DblRebid", "1H P P X P 1S P", {BID(1, HEARTS), p, p, x, p, BID(1, SPADES), p}, {1, 0, 0, 24, 0, 0, 0}, NORTH},
   };
   for (const Prefix& pre : prefixes) {
     CComputeChart* chart = CComputeChart::mFind(pre.chart);
@@ -84,13 +93,14 @@ int main() {
             const TCall call = chart->mCompute(*situation, &codes, &record, path);
             g_sink = g_sink + static_cast<int>(interp->mInterpret(*situation, call, &codes).mAlternatives().size());
           } catch (const std::exception&) {
-            // A hand-over to a chart still to come (Lebensohl) is a Pass at the table.
+            // A hand-over to a chart still to come (Lebensohl, Solo, Constr1's tree) is a Pass at
+            // the table.
           }
         }
         micros.push_back(static_cast<double>(NowMicros() - start));
       }
     std::sort(micros.begin(), micros.end());
-    std::printf("%-8s over %-8s median %8.3f us, maximum %9.3f us per call\n", pre.chart, pre.text,
+    std::printf("%-8s over %-15s median %8.3f us, maximum %9.3f us per call\n", pre.chart, pre.text,
                 micros[micros.size() / 2], micros.back());
   }
   std::printf("peak memory:%s\n", PeakMemory().c_str());

@@ -13,66 +13,22 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
+#include "bench/ChartCallTiming.h"
 #include "bidding/ComputeChart.h"
 #include "core/Deal.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "profile/BiddingConventionTables.h"
 #include "tests/flowcharts/bench/ChartBench.h"
 
-using bench_support::NowMicros;
 using bench_support::PeakMemory;
+using chart_call_timing::Choose;
+using chart_call_timing::HandText;
+using chart_call_timing::Print;
+using chart_call_timing::TimeCall;
 
 namespace {
 
 constexpr int kDeals = 3000;
-
-volatile int g_sink = 0;
-
-// "AKJ54.K3.Q82.976": the text form the chart bench reads (ace = bit 12).
-std::string HandText(const sHand& h) {
-  std::string out;
-  for (int s = SPADES; s >= CLUBS; --s) {
-    if (s != SPADES) out += '.';
-    for (int bit = 12; bit >= 0; --bit)
-      if (h.m_holdings[s] & (1 << bit)) out += "23456789TJQKA"[bit];
-  }
-  return out;
-}
-
-// The registry's call for the seat on turn, Pass when a hand-over names a chart still to come.
-std::string Choose(chart_bench::CChartBench& b, const std::string& hand) {
-  try {
-    return b.Choose(hand).mCallText();
-  } catch (const std::out_of_range&) {
-    return "P";
-  }
-}
-
-// Times one call of the chart when it applies to the seat on turn.
-void TimeCall(CComputeChart* chart, chart_bench::CChartBench& b, const std::string& hand,
-              std::vector<long long>& times) {
-  auto situation = b.Table().Situation(hand);
-  std::vector<int> codes;
-  if (!chart->mApplies(*situation, &codes)) return;
-  bool record = false;
-  std::string path;
-  const long long start = NowMicros();
-  TCall call = PASS;
-  try {
-    call = chart->mCompute(*situation, &codes, &record, path);
-  } catch (const std::out_of_range&) {
-    // A switch to a chart still to come: the table passes.
-  }
-  times.push_back(NowMicros() - start);
-  g_sink = g_sink + call;
-}
-
-void Print(const char* what, std::vector<long long>& times) {
-  std::sort(times.begin(), times.end());
-  const double median = times.empty() ? 0.0 : static_cast<double>(times[times.size() / 2]);
-  const double maximum = times.empty() ? 0.0 : static_cast<double>(times.back());
-  std::printf("%s call: %zu calls, median %.1f us, maximum %.1f us\n", what, times.size(), median, maximum);
-}
 
 }  // namespace
 

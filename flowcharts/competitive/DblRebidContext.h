@@ -41,17 +41,10 @@ struct DblRebidContext : OpeningStrainContext {
   bool m_theyShowedOneSuit = true;
 };
 
-struct DblRebidCompute : TComputeContext<DblRebidContext> {
-  using TComputeContext<DblRebidContext>::TComputeContext;
+struct DblRebidCompute : CompetitiveCompute<DblRebidContext> {
+  using CompetitiveCompute<DblRebidContext>::CompetitiveCompute;
   void mInitComputeContext() { m_judgedCall = NO_CALL; }
 
-  int Len(int s) const { return m_lengths[s]; }
-  int Stop(int s) const { return m_stopperCodes[s]; }
-  int Hcp() const { return m_hcp; }
-  int Tp() const { return m_totalPoints; }
-  int LL() const { return m_longestLength; }
-  int SL() const { return m_shortestLength; }
-  bool Unbid(int s) const { return m_unbidSuits[s]; }
   bool Opp(int s) const { return m_opponentSuits[s]; }
   // The partnership's length in the suit at its least (partner's shown minimum plus mine).
   int Comb(int s) const { return m_combinedLengths[s].min; }

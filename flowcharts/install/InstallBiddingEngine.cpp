@@ -11,9 +11,28 @@
 #include "flowcharts/responses/ResponseCharts.h"
 
 const std::vector<std::string>& InstalledChartIds() {
-  static const std::vector<std::string> ids = {"Opening",  "AOpening", "LOpening", "FOpening", "RespSuit", "RespNT",
-                                               "OpenRbd",  "Forc1NT",  "Forced",   "Inverted", "Constr1",  "Constr2",
-                                               "Overcall", "DblResp",  "DblRebid", "RespOver"};
+  // One id a line, so that groups adding charts at once do not touch the same line.
+  // clang-format off
+  static const std::vector<std::string> ids = {
+      "Opening",
+      "AOpening",
+      "LOpening",
+      "FOpening",
+      "RespSuit",
+      "RespNT",
+      "OpenRbd",
+      "Jacoby",
+      "Forc1NT",
+      "Forced",
+      "Inverted",
+      "Constr1",
+      "Constr2",
+      "Overcall",
+      "DblResp",
+      "DblRebid",
+      "RespOver",
+  };
+  // clang-format on
   return ids;
 }
 

@@ -224,4 +224,7 @@ void RegisterOpenRbdChart() {
   RegisterChart(chart);
 }
 
-void RegisterRebidCharts() { RegisterOpenRbdChart(); }
+void RegisterRebidCharts() {
+  RegisterOpenRbdChart();
+  RegisterJacobyChart();
+}

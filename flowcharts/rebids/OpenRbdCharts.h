@@ -1,5 +1,6 @@
 #pragma once
-// The rebid chart group: opener's rebid after partner's response.
+// The rebid chart group: opener's rebid after partner's response, and the continuations after
+// partner's answer to a Jacoby transfer.
 
 #include <vector>
 
@@ -11,3 +12,7 @@ void RegisterOpenRbdChart();
 
 // The node shapes of the opener's-rebid tree (for the tests that list unreached nodes).
 const std::vector<ChartNodeShape>& OpenRbdChartShapes();
+
+// The chart after partner's answer to a Jacoby transfer, and its node shapes.
+void RegisterJacobyChart();
+const std::vector<ChartNodeShape>& JacobyChartShapes();

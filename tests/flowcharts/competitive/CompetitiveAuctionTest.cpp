@@ -1,7 +1,7 @@
 // Whole auctions at a table of four computer players at judging level 0: East opens 1D and
 // South, right after it, acts by the Overcall chart; after South's take-out double North answers
-// by DblResp, and South's next call is DblRebid's. West holds a flat weak hand and passes. Calls whose chart is not
-// built yet pass, and the failure log counts that as expected.
+// by DblResp, and South's next call is DblRebid's. West holds a flat weak hand and passes. Calls
+// whose chart is not built yet pass, and the failure log counts that as expected.
 
 #include <gtest/gtest.h>
 
@@ -80,6 +80,21 @@ TEST(CompetitiveAuction, SouthActsOverEastsOneDiamond) {
        "1D X P 2H P 4H P P P",
        "Opening Overcall RespSuit DblResp - DblRebid - - -",
        "4H N"},
+      {"a big hand raises partner's 1H with a jump",
+       {"874.9542.732.KQ3", kEast, "AKQ3.AKJ8.5.J942", kWest},
+       "1D X P 1H P 3H P 4H P P P",
+       "Opening Overcall RespSuit DblResp - DblRebid - Forced - - -",
+       "4H N"},
+      {"partner's cue bid: the doubler shows his hearts",
+       {"K8.A954.732.AQJ3", "Q92.Q63.AKJ98.T8", "AJ73.KJ82.5.K942", "T654.T7.QT64.765"},
+       "1D X P 2D P 2H P 4H P P P",
+       "Opening Overcall RespSuit DblResp - DblRebid - Forced - - -",
+       "4H S"},
+      {"a simple answer: the doubler raises with extra values",
+       {"Q84.J954.732.KQ3", kEast, "AK73.AK82.5.J942", kWest},
+       "1D X P 1H P 2H P P P",
+       "Opening Overcall RespSuit DblResp - DblRebid - - -",
+       "2H N"},
       {"South overcalls 1S",
        {"43.AJ854.72.KQJ9", kEast, "AKQ87.K92.53.432", kWest},
        "1D 1S P P P",

@@ -1,6 +1,6 @@
 // The fit check of the competitive charts: over random deals, the interpretation of every call
-// that Overcall and DblResp compute admits the hand that made it, except at the leaves of the
-// reviewed list below, each with the reason why the tree's call and its meaning part there.
+// that Overcall, DblResp and DblRebid compute admits the hand that made it, except at the leaves
+// of the reviewed list below, each with the reason why the tree's call and its meaning part there.
 
 #include <gtest/gtest.h>
 
@@ -87,6 +87,21 @@ const std::map<std::string, std::string>& Reviewed() {
       {"DblResp/RedoubledForumD", kCritic},
       {"DblResp/SuitStopped", "1NT with 7 TP and 5 HCP, whose meaning starts at 6 HCP"},
       {"DblResp/WeakHand", "the longest unbid suit may hold three cards, below the meaning's four"},
+      {"DblRebid/Dorvi6",
+       "a fit in the opponents' suit (partner's notrump shows length there) is bid at the "
+       "cheapest level, which reads as the cue bid"},
+      {"DblRebid/DorviBigHand3", "the big hand counts total points; the new suit reads as 16+ HCP"},
+      {"DblRebid/DorviBigHandMajorFit", "the big hand counts total points; the simple raise reads as 16+ HCP"},
+      {"DblRebid/DorviBigHandNT",
+       "the big hand bids 1NT from 17 HCP and short in partner's suit, read as 18-20 balanced"},
+      {"DblRebid/DorviInterference2", "after partner's pass 11 HCP and a five-card suit compete, read as 15+ TP"},
+      {"DblRebid/DorviInvitationalNoFit", "the misfit answers partner's jump whatever the strength, read as 14+ TP"},
+      {"DblRebid/DorviPenaltyPass",
+       "the critic keeps what the take-out double itself showed about the opponents' suit"},
+      {"DblRebid/MajorFit", "the raise's level counts extra trumps; its meaning counts total points only"},
+      {"DblRebid/NoTrumpBalancing", "notrump by high-card points; its meaning caps total points too"},
+      {"DblRebid/Quor2", "a long suit of my own competes from 15 TP over partner's contract, read as 19+"},
+      {"DblRebid/Redoubled", "over the redouble the longest unbid suit is bid whatever its length, read as four"},
   };
   return reviewed;
 }
@@ -142,6 +157,16 @@ TEST(CompetitiveFit, DblRespCallsFitTheirMeaning) {
     prefixes.push_back({With({{BIDDING_SYSTEM, FORUM_D}, {RESPONSIVE_DOUBLES, IS_ON}}).Dealer(EAST), auction});
   }
   CheckFits("DblResp", prefixes);
+}
+
+TEST(CompetitiveFit, DblRebidCallsFitTheirMeaning) {
+  std::vector<FitPrefix> prefixes;
+  for (const char* auction : {"1C X P 1H P", "1D X P 1S P", "1H X P 2S P", "1H X P 2NT P", "1D X P 2D P", "1H X P P 2C",
+                              "1D X P 1S 2D", "1C X P 1H 2C", "1D X 1S P P", "1D X P 1NT P", "1H X P 3C P"})
+    prefixes.push_back({With({}).Dealer(EAST), auction});
+  for (const char* auction : {"1H P P X:24 P 1S:0 P", "1H P P X:24 1S P P", "1H P P X:24 XX P P"})
+    prefixes.push_back({With({}).Dealer(WEST), auction});
+  CheckFits("DblRebid", prefixes);
 }
 
 }  // namespace

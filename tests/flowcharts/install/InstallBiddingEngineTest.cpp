@@ -34,14 +34,32 @@ TEST(InstallBiddingEngine, ThePendingSwitchTargetsAreExactlyThese) {
   InstallBiddingEngine();
   const sChartGraphReport report = CheckChartGraphs();
   EXPECT_EQ(report.m_faults, std::vector<std::string>{});
+  // One target a line, sorted, so that groups building charts at once do not touch the same line.
+  // clang-format off
   const std::vector<std::string> pending = {
-      "Constr1 => Slam", "DblRebid -> Solo", "DblResp -> Leben", "DblResp => Leben",
-      "Forced -> Slam",  "Forced => Slam",   "Inverted -> Slam", "Inverted => Slam",
-      "OpenRbd -> Slam", "OpenRbd -> Solo",  "OpenRbd => Slam",  "OpenRbd => Solo",
-      "RespNT -> Leben", "RespNT => Leben",  "RespSuit -> Slam", "RespSuit => Slam",
+      "Constr1 => Slam",
+      "DblRebid -> Solo",
+      "DblResp -> Leben",
+      "DblResp => Leben",
+      "Forced -> Slam",
+      "Forced => Slam",
+      "Inverted -> Slam",
+      "Inverted => Slam",
+      "Jacoby -> Convresp",
+      "Jacoby => Convresp",
+      "OpenRbd -> Slam",
+      "OpenRbd -> Solo",
+      "OpenRbd => Slam",
+      "OpenRbd => Solo",
+      "RespNT -> Leben",
+      "RespNT => Leben",
+      "RespSuit -> Slam",
+      "RespSuit => Slam",
   };
+  // clang-format on
   // Constr1 is registered for its interpretation; its compute tree is still to come, so the
-  // switches to it (OpenRbd, RespSuit, DblRebid) still end in the registry's no-chart text at run time.
+  // switches to it (OpenRbd, RespSuit, DblRebid) still end in the registry's no-chart text at run
+  // time.
   EXPECT_EQ(report.m_pending, pending);
   // Loops of switches between charts that the charts intend (the walker bounds them).
   const std::vector<std::string> loops = {};

@@ -1,0 +1,67 @@
+#pragma once
+// What the benchmarks that time single chart calls on the chart bench share: a dealt hand in
+// the bench's text form, the registry's call, and the time of one call of a chart.
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/BenchSupport.h"
+#include "bidding/ComputeChart.h"
+#include "core/Deal.h"
+#include "tests/flowcharts/bench/ChartBench.h"
+
+namespace chart_call_timing {
+
+inline volatile int g_sink = 0;
+
+// "AKJ54.K3.Q82.976": the text form the chart bench reads (ace = bit 12).
+inline std::string HandText(const sHand& h) {
+  std::string out;
+  for (int s = SPADES; s >= CLUBS; --s) {
+    if (s != SPADES) out += '.';
+    for (int bit = 12; bit >= 0; --bit)
+      if (h.m_holdings[s] & (1 << bit)) out += "23456789TJQKA"[bit];
+  }
+  return out;
+}
+
+// The registry's call for the seat on turn, Pass when a hand-over names a chart still to come.
+inline std::string Choose(chart_bench::CChartBench& b, const std::string& hand) {
+  try {
+    return b.Choose(hand).mCallText();
+  } catch (const std::out_of_range&) {
+    return "P";
+  }
+}
+
+// Times one call of the chart when it applies to the seat on turn.
+inline void TimeCall(CComputeChart* chart, chart_bench::CChartBench& b, const std::string& hand,
+                     std::vector<long long>& times) {
+  auto situation = b.Table().Situation(hand);
+  std::vector<int> codes;
+  if (!chart->mApplies(*situation, &codes)) return;
+  bool record = false;
+  std::string path;
+  const long long start = bench_support::NowMicros();
+  TCall call = PASS;
+  try {
+    call = chart->mCompute(*situation, &codes, &record, path);
+  } catch (const std::out_of_range&) {
+    // A switch to a chart still to come: the table passes.
+  }
+  times.push_back(bench_support::NowMicros() - start);
+  g_sink = g_sink + call;
+}
+
+// "label call: n calls, median x us, maximum y us".
+inline void Print(const char* what, std::vector<long long> times) {
+  std::sort(times.begin(), times.end());
+  const double median = times.empty() ? 0.0 : static_cast<double>(times[times.size() / 2]);
+  const double maximum = times.empty() ? 0.0 : static_cast<double>(times.back());
+  std::printf("%s call: %zu calls, median %.1f us, maximum %.1f us\n", what, times.size(), median, maximum);
+}
+
+}  // namespace chart_call_timing
