@@ -9,6 +9,8 @@
 //     double-dummy analysis), on a fresh table, at the start of each deal and after 1, 4 and 8
 //     tricks of double-dummy play. Deal i is played in strain i % 5 with declarer (i / 5) % 4.
 //     The time per position: median, mean, max, total, nodes.
+//   double_dummy_bench compact-cards [deal-file]
+//     The card-play case on a solver with the compact table of the card play's analysers.
 //   double_dummy_bench threads N,N,... [deal-file]
 //     The 20 results of each deal on N threads, one solver object per thread and each strain on
 //     one of them, for every N listed: the wall time per deal and the speed-up over the first N;
@@ -165,9 +167,11 @@ sSolverPosition Play(const sSolverPosition& p, int suit, int rank) {
   return q;
 }
 
-int RunCards(const std::vector<sDealLine>& deals) {
+int RunCards(const std::vector<sDealLine>& deals, bool compact) {
   const int stages[] = {0, 1, 4, 8};
-  CVaskSearch solver, line;
+  CVaskSearch solver(compact ? CVaskSearch::kCompactRecordCapacity : CVaskSearch::kDefaultRecordCapacity,
+                     compact ? CVaskSearch::kCompactSlots : CVaskSearch::kSlots);
+  CVaskSearch line;
   std::vector<double> wall, cpu, perStage[4];
   int wrong = 0;
   long long nodes = 0;
@@ -280,7 +284,8 @@ int main(int argc, char** argv) {
   int arg = 1;
   std::string mode = "table";
   std::vector<int> counts;
-  if (arg < argc && (std::string(argv[arg]) == "table" || std::string(argv[arg]) == "cards")) {
+  if (arg < argc && (std::string(argv[arg]) == "table" || std::string(argv[arg]) == "cards" ||
+                     std::string(argv[arg]) == "compact-cards")) {
     mode = argv[arg++];
   } else if (arg < argc && std::string(argv[arg]) == "threads") {
     mode = argv[arg++];
@@ -300,7 +305,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no deals in %s\n", path.c_str());
     return 1;
   }
-  if (mode == "cards") return RunCards(deals);
+  if (mode == "cards" || mode == "compact-cards") return RunCards(deals, mode == "compact-cards");
   if (mode == "threads") return RunThreads(deals, counts);
   return RunTables(deals);
 }

@@ -4,20 +4,32 @@
 // level x 3000 ms, 10 ms at level 0), samples made and scored and double-dummy solves per
 // second, and the time per whole deal; then the latency of a stop request raised from another
 // thread at several moments of a level-2 decision (in the sample set-up, the play-outs and the
-// double-dummy phase), and the peak resident memory of the process.
+// double-dummy phase), and the peak resident memory of the process. Every run counts the cards
+// for which the table logged a fallback (a card choice that failed or returned a card that is not
+// legal); there should be none.
 //
-// Usage: sampled_play_bench [deals at level 0 (200)] [deals at levels 1 and 2 (2)]
+// Levels 1 and 2 think for seconds per card on the real clock, so their long runs use a clock
+// that advances 60 ms at every reading: every decision then runs its whole course (samples,
+// play-outs cut short by their time, double-dummy scoring, the race) in a fraction of the time,
+// and those runs show that the deals are played to the end without a fallback; their timing
+// figures are not the real clock's.
+//
+// Usage: sampled_play_bench [deals at level 0 (200)] [deals at levels 1 and 2 on the real clock (2)]
+//                           [deals at levels 1 and 2 on the advancing clock (200)]
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "bench/BenchSupport.h"
+#include "bidding/EngineFailureLog.h"
 #include "core/Deal.h"
+#include "core/EngineClock.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "play/CardPlayEngine.h"
 #include "play/InstallDoubleDummySolver.h"
@@ -68,7 +80,21 @@ struct sFigures {
   char worst[160] = "none";
   long long samplesMade = 0, samplesScored = 0, solves = 0, sampled = 0;
   long long busyMicros = 0;
+  int fallbacks = 0;
+  int unfinished = 0;
+  std::string firstFallback;
 };
+
+// The cards of the deal just played for which the table logged a fallback.
+int CountFallbacks(std::string& first) {
+  int n = 0;
+  for (const sEngineFailure& f : EngineFailures())
+    if (f.m_Where == "card" || f.m_Where == "card fallback") {
+      if (first.empty()) first = f.m_Where + ": " + f.m_What;
+      ++n;
+    }
+  return n;
+}
 
 long long At(std::vector<long long>& v, double q) {
   if (v.empty()) return 0;
@@ -76,13 +102,16 @@ long long At(std::vector<long long>& v, double q) {
   return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
 }
 
-void RunLevel(int level, int deals, int firstSeed) {
+void RunLevel(int level, int deals, int firstSeed, bool advancingClock = false) {
   if (deals <= 0) return;
+  long long fakeNow = 0;
+  if (advancingClock) SetEngineClockForTesting([&fakeNow] { return fakeNow += 60; });
   sFigures f;
   sTsHelperArrays exchange;
   const long long budget = level == 0 ? 10 : 3000LL * level;
   for (int seed = firstSeed; seed < firstSeed + deals; ++seed) {
     CTableSupervisor t = MakeTable(level);
+    ClearEngineFailures();
     StartDeal(t, exchange, seed);
     const long long dealStart = NowMicros();
     for (int guard = 0; guard < 80 && t.m_PlayInProgress && t.mGetNextCommand() != CV_SCORE_THIS_DEAL; ++guard) {
@@ -105,6 +134,8 @@ void RunLevel(int level, int deals, int firstSeed) {
       }
     }
     f.deals.push_back(NowMicros() - dealStart);
+    if (!(t.mGetNextCommand() == CV_SCORE_THIS_DEAL && t.m_TrickIndex == 13)) ++f.unfinished;
+    f.fallbacks += CountFallbacks(f.firstFallback);
     if (auto* engine = dynamic_cast<CCardPlayEngine*>(t.m_CardEngine.get())) {
       const sSamplingMemory& m = engine->mSamplingMemory();
       f.samplesMade += m.m_samplesMade;
@@ -114,9 +145,12 @@ void RunLevel(int level, int deals, int firstSeed) {
     }
     f.busyMicros += f.deals.back();
   }
+  if (advancingClock) SetEngineClockForTesting(nullptr);
   const double seconds = static_cast<double>(f.busyMicros) / 1e6;
-  std::printf("level %d: %d deals, %zu card decisions (%lld sampled), budget %lld ms\n", level, deals,
-              f.decisions.size(), f.sampled, budget);
+  std::printf("level %d%s: %d deals, %zu card decisions (%lld sampled), budget %lld ms\n", level,
+              advancingClock ? " on the advancing clock" : "", deals, f.decisions.size(), f.sampled, budget);
+  std::printf("  deals not played to the end %d, fallbacks logged %d%s%s\n", f.unfinished, f.fallbacks,
+              f.firstFallback.empty() ? "" : ", the first: ", f.firstFallback.c_str());
   std::printf("  per decision  median %8.1f ms  95th percentile %8.1f ms  max %8.1f ms  largest overrun %8.1f ms\n",
               At(f.decisions, 0.5) / 1000.0, At(f.decisions, 0.95) / 1000.0, At(f.decisions, 1.0) / 1000.0,
               std::max(0LL, f.overrun) / 1000.0);
@@ -172,12 +206,15 @@ void StopLatency() {
 int main(int argc, char** argv) {
   const int deals0 = argc > 1 ? std::atoi(argv[1]) : 200;
   const int deals12 = argc > 2 ? std::atoi(argv[2]) : 2;
+  const int fastDeals12 = argc > 3 ? std::atoi(argv[3]) : 200;
   InstallBiddingEngine();
   InstallDoubleDummySolver();
   InstallCardPlayEngine();
   RunLevel(0, deals0, 1);
   RunLevel(1, deals12, 1);
   RunLevel(2, deals12, 1);
+  RunLevel(1, fastDeals12, 1, true);
+  RunLevel(2, fastDeals12, 1, true);
   StopLatency();
   std::printf("peak resident memory:%s\n", bench_support::PeakMemory().c_str());
   return 0;

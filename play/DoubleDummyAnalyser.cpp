@@ -142,7 +142,7 @@ int CDoubleDummyAnalyser::mDoubleDummyTricks(const int& timeBudgetMs, const int 
   m_lastTricksPlayed = tricksPlayed;
   m_lastTrump = trump;
   m_tableChecked = false;
-  if (!m_solver) m_solver = MakeDoubleDummySolver();
+  if (!m_solver) m_solver = MakeCompactDoubleDummySolver();
   if (!m_solver) {
     interrupted = true;
     return 0;

@@ -9,7 +9,13 @@ namespace {
 
 class CVaskDoubleDummySolver : public CDoubleDummySolver {
  public:
-  std::unique_ptr<CDoubleDummySolver> mClone() const override { return std::make_unique<CVaskDoubleDummySolver>(); }
+  explicit CVaskDoubleDummySolver(bool compact = false)
+      : m_compact(compact),
+        m_solver(compact ? CVaskSearch::kCompactRecordCapacity : CVaskSearch::kDefaultRecordCapacity,
+                 compact ? CVaskSearch::kCompactSlots : CVaskSearch::kSlots) {}
+  std::unique_ptr<CDoubleDummySolver> mClone() const override {
+    return std::make_unique<CVaskDoubleDummySolver>(m_compact);
+  }
   sSolverResult mSolve(int timeLimitMs, const sSolverPosition& position, const std::atomic<bool>* stop, int lower,
                        int upper) override {
     // The table's bounds do not carry the strain: entries of another strain must go.
@@ -22,6 +28,7 @@ class CVaskDoubleDummySolver : public CDoubleDummySolver {
   void mClearTable() override { m_solver.mClearTable(); }
 
  private:
+  bool m_compact;
   CVaskSearch m_solver;
   int m_strain = 5;
 };
@@ -29,5 +36,6 @@ class CVaskDoubleDummySolver : public CDoubleDummySolver {
 }  // namespace
 
 void InstallDoubleDummySolver() {
-  SetDoubleDummySolverFactory([] { return std::make_unique<CVaskDoubleDummySolver>(); });
+  SetDoubleDummySolverFactory([] { return std::make_unique<CVaskDoubleDummySolver>(); },
+                              [] { return std::make_unique<CVaskDoubleDummySolver>(true); });
 }

@@ -9,6 +9,7 @@
 
 #include "core/FixedLenVec.h"
 #include "core/Hand.h"
+#include "play/DefenceHistory.h"
 #include "table/TsHelperArrays.h"
 
 class CTableSupervisor;
@@ -51,6 +52,8 @@ struct sSamplingMemory {
   CFixedLenVec<bool, 13> m_halfTrickFlags;
   CFixedLenVec<float, 13> m_preBonusSums;
   sCardThinking m_thinking;
+  // The defence's play summary before every card of the decision's deal so far.
+  sDefenceHistory m_history;
   // Made on the first play-out.
   std::unique_ptr<sPlayOutTable> m_playOut;
   // Work done, for benchmarks: decisions that sampled, samples made, samples scored, solves.

@@ -5,22 +5,12 @@
 #include <algorithm>
 
 #include "core/Ut.h"
+#include "play/DefenceHistory.h"
 #include "play/LeadCards.h"
 #include "play/SampledCardChoice.h"
 #include "profile/PairProfile.h"
 
 namespace {
-
-// At least two odd lengths among clubs, diamonds and hearts.
-bool ThreeOdd(const sHand& hand) {
-  int first = -1;
-  for (int suit = 0; suit < 2 && first < 0; ++suit)
-    if (hand.m_lengths[suit] % 2) first = suit;
-  if (first < 0) return false;
-  for (int suit = first + 1; suit < 3; ++suit)
-    if (hand.m_lengths[suit] % 2) return true;
-  return false;
-}
 
 void RemoveCard(sHand& hand, const sCard& c) {
   if (hand.m_holdings[c.m_suit] & c.m_mask) {
@@ -39,19 +29,24 @@ sRange ShownLength(const CPlaySituation& s, int seat, int suit) {
 int CSampledCardChoice::mCheckDefenderAgreements(TFourHands& deal, const CFixedLenVecSuit4<bool>& settled,
                                                  std::vector<int>*) {
   const int declarerSide = PartnershipOf(m_s.m_declarer);
+  bool threeOdd[4] = {false, false, false, false};
+  for (int seat = 0; seat < 4; ++seat) threeOdd[seat] = HasThreeOddSuits(deal[seat]);
   for (int t = 0; t <= m_s.m_trick && t < 13; ++t) {
     int seat = (*m_s.m_trickLeaders)[t];
     for (int p = 0; p < 4; ++p) {
       if (t == m_s.m_trick && p >= m_s.m_cardsInTrick) break;
       const sCard& c = m_s.mCardAt(t, p);
       const bool hidden = seat == m_nHiddenSeat0 || seat == m_nHiddenSeat1;
-      if (hidden && !settled[c.m_suit] && PartnershipOf(seat) != declarerSide && t == 0 && p == 0) {
-        // The opening lead is judged by the partnership's lead agreements. The later cards need
-        // the agreements' card chooser of the defence, which judges them once it exists.
-        const int allowed = ChooseLeadCardsInSuit(
-            c.m_suit, deal[seat], m_s.mGetPairProfile(PartnershipOf(seat)), ShownLength(m_s, seat, c.m_suit),
-            ShownLength(m_s, (seat + 1) % 4, c.m_suit), ShownLength(m_s, (seat + 2) % 4, c.m_suit),
-            ShownLength(m_s, (seat + 3) % 4, c.m_suit), BID(m_s.m_level, m_s.m_trump), ThreeOdd(deal[seat]));
+      if (hidden && !settled[c.m_suit] && PartnershipOf(seat) != declarerSide) {
+        // The opening lead by the partnership's lead agreements, every later card by its lead
+        // and signal agreements, from the hands as they were before the card.
+        const int allowed =
+            t == 0 && p == 0
+                ? ChooseLeadCardsInSuit(
+                      c.m_suit, deal[seat], m_s.mGetPairProfile(PartnershipOf(seat)), ShownLength(m_s, seat, c.m_suit),
+                      ShownLength(m_s, (seat + 1) % 4, c.m_suit), ShownLength(m_s, (seat + 2) % 4, c.m_suit),
+                      ShownLength(m_s, (seat + 3) % 4, c.m_suit), BID(m_s.m_level, m_s.m_trump), threeOdd[seat])
+                : mAgreedCards(t, p, seat, c.m_suit, deal[seat], deal[m_s.m_dummy], threeOdd[seat]);
         if (!(allowed & c.m_mask)) return 1;
       }
       RemoveCard(deal[seat], c);
@@ -111,6 +106,8 @@ int CSampledCardChoice::mCheckPlaySoFar(TFourHands& deal, const CFixedLenVecSuit
   const int dummy = m_s.m_dummy;
   const int trump = m_s.m_trump;
   const bool playerDefends = PartnershipOf(m_s.mGetMe()) != declarerSide;
+  bool threeOdd[4] = {false, false, false, false};
+  for (int seat = 0; seat < 4; ++seat) threeOdd[seat] = HasThreeOddSuits(deal[seat]);
   int category = 0;
   for (int t = 0; t <= m_s.m_trick && t < 13; ++t) {
     int P = (*m_s.m_trickLeaders)[t];
@@ -155,9 +152,9 @@ int CSampledCardChoice::mCheckPlaySoFar(TFourHands& deal, const CFixedLenVecSuit
             if (b == 2) return 2;
             category = std::max(category, b);
           }
-        } else if (p >= 1) {
-          // C: without the agreements' card chooser every card the defender holds counts as
-          // allowed, so the card is judged as one the agreements leave free.
+        } else if (p >= 1 && mAgreedCards(t, p, P, suit, deal[P], deal[dummy], threeOdd[P]) == r.H(P)) {
+          // C: a card the agreements leave free (they allow the whole holding) is judged as
+          // declarer's would be; where they name particular cards the first test judged it.
           if (W != P) {
             const int b = KeptLowerCard(r, suit == ledSuit, false);
             if (b == 2) return 2;

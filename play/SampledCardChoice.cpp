@@ -8,6 +8,8 @@
 
 #include "core/EngineClock.h"
 #include "core/Ut.h"
+#include "play/DefenceHistory.h"
+#include "play/DefenderCards.h"
 #include "play/DoubleDummyAnalyser.h"
 #include "profile/PairProfile.h"
 #include "table/Scoring.h"
@@ -61,9 +63,14 @@ void CSampledCardChoice::mSetUpCandidates(std::vector<int>*) {
   int groupFirst = 0;
   for (int s = 0; s < 4; ++s) {
     if (following && s != led && mine.m_holdings[led]) continue;
-    // A defender's agreements could narrow the holding here; every card of the suit stays a
-    // candidate until the defence's agreement chooser is built.
     int h = mine.m_holdings[s];
+    if (h == 0) continue;
+    // A defender compares only the cards his partnership's agreements allow.
+    if (!mOnDeclaringSide()) {
+      const int allowed = h & mAgreedCards(m_s.m_trick, m_s.m_cardsInTrick, m_s.mGetMe(), s, mine, *m_s.m_otherHand,
+                                           m_memory.m_history.m_threeOddSuits);
+      if (allowed) h = allowed;
+    }
     while (h && m_nCandidates < 13) {
       const int c = CUt::mLowestCard(h);
       h &= ~c;
@@ -129,6 +136,49 @@ void CSampledCardChoice::mSetUpWorkingDeal() {
   m_sampleDeal[m_nSeenSeat] = seen;
 }
 
+int CSampledCardChoice::mAgreedCards(int trick, int position, int seat, int suit, const sHand& hand,
+                                     const sHand& dummyHand, bool threeOdd) const {
+  return ChooseDefenderCardsInSuit(HistoryAgreementInput(m_s, m_memory.m_history, trick, position, seat, suit, hand,
+                                                         dummyHand, m_aExactLength[seat][suit], threeOdd));
+}
+
+void CSampledCardChoice::mPrepareDefenceHistory() { PrepareDefenceHistory(m_s, m_memory.m_history); }
+
+bool CSampledCardChoice::mSecondHandLowCard(sCard& out, std::vector<int>*) {
+  const int me = m_s.mGetMe();
+  const int trick = m_s.m_trick;
+  if (m_s.m_cardsInTrick != 1 || mOnDeclaringSide()) return false;
+  const int led = m_s.mCardAt(trick, 0).m_suit;
+  out = sCard{led, 0};
+  const int partner = (me + 2) % 4;
+  const sHand& mine = *m_s.m_myHand;
+  if (!mine.m_holdings[led] || m_s.m_showedOut[partner][led]) return false;
+  const int allowed = mine.m_holdings[led] &
+                      mAgreedCards(trick, 1, me, led, mine, *m_s.m_otherHand, m_memory.m_history.m_threeOddSuits);
+  const int r = CUt::mLowestCard(allowed ? allowed : mine.m_holdings[led]);
+  const int w = m_s.m_winRelative;
+  const int M = m_s.m_myRelative.m_holdings[led];
+  const int D = m_s.m_otherRelative.m_holdings[led];
+  const int n = mine.m_lengths[led];
+  const auto count = [](int m) { return CUt::mCardsHeld(m); };
+  bool low = false;
+  if (me == (m_s.m_declarer + 1) % 4) {
+    // Declarer has led; dummy plays after the player.
+    low = (w == 0x80 && (M & 0x1F00) == 0x400 && (D & 0x1F00) == 0x900) ||
+          (w <= 0x200 && (M & 0x1F00) == 0x400 && count(D & 0x1800) == 1 && (D & 0x300)) ||
+          ((w & 0x300) && (M & 0x1F00) == 0x400 && count(D & 0x1800) == 1 && (D & 0x80)) ||
+          (w == 0x200 && (M & 0x1F00) == 0x400 && (D & 0x1800) == 0x800);
+  } else {
+    // Dummy has led.
+    low = (w <= 0x200 && (M & 0x1F00) == 0x400 && count(D & 0x1800) == 1 && (D & 0x380)) ||
+          (w <= 0x40 && (M & 0x1FC0) == 0xA80 && n >= 4 && (D & 0x1F00) == 0x500) ||
+          (w <= 0x80 && (M & 0x1F00) == 0xA00 && n >= 3 && (D & 0x1F00) == 0x400);
+  }
+  if (!low) return false;
+  out = sCard{led, r};
+  return true;
+}
+
 void CSampledCardChoice::mPublishThinking() {
   // Inside a play-out the outer decision's thinking stays on view.
   if (NestedSimulationIsOn()) return;
@@ -161,32 +211,14 @@ void CSampledCardChoice::mSampleAndChooseCard(sCard& card, CDoubleDummyAnalyser&
       }
   }
 
-  // 4. A defender playing second in a few holdings plays low at once.
-  if (m_s.m_cardsInTrick == 1 && !mOnDeclaringSide()) {
-    const int led = m_s.mCardAt(trick, 0).m_suit;
-    const int partner = (me + 2) % 4;
-    if (m_s.m_myHand->m_holdings[led] && !m_s.m_showedOut[partner][led]) {
-      const int r = CUt::mLowestCard(m_s.m_myHand->m_holdings[led]);
-      const int w = m_s.m_winRelative;
-      const int M = m_s.m_myRelative.m_holdings[led];
-      const int D = me == m_s.m_dummy ? 0 : m_s.m_otherRelative.m_holdings[led];
-      const int n = m_s.m_myHand->m_lengths[led];
-      const auto count = [](int m) { return CUt::mCardsHeld(m); };
-      bool low = false;
-      if (me == (m_s.m_declarer + 1) % 4) {
-        low = (w == 0x80 && (M & 0x1F00) == 0x400 && (D & 0x1F00) == 0x900) ||
-              (w <= 0x200 && (M & 0x1F00) == 0x400 && count(D & 0x1800) == 1 && (D & 0x300)) ||
-              ((w & 0x300) && (M & 0x1F00) == 0x400 && count(D & 0x1800) == 1 && (D & 0x80)) ||
-              (w == 0x200 && (M & 0x1F00) == 0x400 && (D & 0x1800) == 0x800);
-      } else {
-        low = (w <= 0x200 && (M & 0x1F00) == 0x400 && count(D & 0x1800) == 1 && (D & 0x380)) ||
-              (w <= 0x40 && (M & 0x1FC0) == 0xA80 && n >= 4 && (D & 0x1F00) == 0x500) ||
-              (w <= 0x80 && (M & 0x1F00) == 0xA00 && n >= 3 && (D & 0x1F00) == 0x400);
-      }
-      if (low) {
-        card = sCard{led, r};
-        return;
-      }
+  // 4. The history of the play so far; a defender playing second in a few holdings plays low at
+  // once.
+  mPrepareDefenceHistory();
+  {
+    sCard low;
+    if (mSecondHandLowCard(low, codes)) {
+      card = low;
+      return;
     }
   }
 

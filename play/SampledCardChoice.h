@@ -50,6 +50,14 @@ class CSampledCardChoice {
   // The whole choice: `card` holds the rules' card on entry and the card to play on return.
   void mSampleAndChooseCard(sCard& card, CDoubleDummyAnalyser& analyser, std::vector<int>* codes);
 
+  // --- The defence history ---
+  // The play summary before every card so far and the lead styles of both partnerships, for the
+  // agreement chooser of the sample tests; once per decision, before sampling.
+  void mPrepareDefenceHistory();
+  // A defender playing second in a few fixed holdings plays the lowest card his agreements allow
+  // at once: true, with `out` holding that card.
+  bool mSecondHandLowCard(sCard& out, std::vector<int>* codes);
+
   // --- Sampled deals ---
   // Fills the sample store from the driver's fields (hidden seats, their counts, the unseen
   // cards); m_nSamples is 0 when sampling is refused.
@@ -123,6 +131,10 @@ class CSampledCardChoice {
  private:
   void mSetUpCandidates(std::vector<int>* codes);
   void mSetUpWorkingDeal();
+  // The cards of `suit` that the agreements of `seat`'s partnership allowed at position
+  // `position` of trick `trick`, with the hands as they were then.
+  int mAgreedCards(int trick, int position, int seat, int suit, const sHand& hand, const sHand& dummyHand,
+                   bool threeOdd) const;
   void mBuildTestDeal(int sample, TFourHands& deal) const;
   int mLevel() const;
   bool mSpecialCode(int code) const;

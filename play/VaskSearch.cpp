@@ -1,5 +1,6 @@
 #include "play/VaskSearch.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
@@ -49,7 +50,9 @@ void FreeLarge(void* p) noexcept { std::free(p); }
 
 }  // namespace vask_detail
 
-CVaskSearch::CVaskSearch(int recordCapacity) : m_slots(kSlots) {
+CVaskSearch::CVaskSearch(int recordCapacity, int slotCount)
+    : m_slots(static_cast<std::size_t>(std::max(slotCount, 3))),
+      m_slotCount(static_cast<uint32_t>(std::max(slotCount, 3))) {
   uint32_t n = 512;
   while (2 * n < static_cast<uint32_t>(recordCapacity) && n < (1u << 25)) n <<= 1;
   m_buckets.assign(n, sBucket{});
@@ -325,7 +328,7 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
     if (n > kSmallestStored) {
       mMakeKey(leader, tableKey.key1, tableKey.key2);
       tableKey.keyMade = true;
-      const char* slot = reinterpret_cast<const char*>(&m_slots[SlotIndex(tableKey.key1, tableKey.key2)]);
+      const char* slot = reinterpret_cast<const char*>(&m_slots[mSlotIndex(tableKey.key1, tableKey.key2)]);
       __builtin_prefetch(slot);
       __builtin_prefetch(slot + 64);
     }

@@ -45,14 +45,19 @@ struct CLargeAllocator {
 
 class CVaskSearch {
  public:
-  static constexpr int kSlots = 65521;             // prime, for double hashing
-  static constexpr int kSlotsBeforeClear = 65521;  // a full table is cleared at the next probe
+  // Slots (a prime, for double hashing); a full table is cleared at the next probe.
+  static constexpr int kSlots = 65521;
   // Records, two to a cache line; when a line is full the record of the smallest position goes.
   static constexpr int kDefaultRecordCapacity = 1 << 19;
+  // A table of about 4 MiB instead of 24 for solvers that only see positions of a few tricks or
+  // short budgets (the card play's samples): the slots (a prime again) and the records.
+  static constexpr int kCompactSlots = 16381;
+  static constexpr int kCompactRecordCapacity = 1 << 16;
   static constexpr int kNoTimeLimit = 10000000;
   static constexpr int kClockCheckSteps = 10000;
 
-  explicit CVaskSearch(int recordCapacity = kDefaultRecordCapacity);
+  // slotCount must be a prime of at least 3.
+  explicit CVaskSearch(int recordCapacity = kDefaultRecordCapacity, int slotCount = kSlots);
   ~CVaskSearch();
   CVaskSearch(const CVaskSearch&) = delete;
   CVaskSearch& operator=(const CVaskSearch&) = delete;
@@ -176,9 +181,7 @@ class CVaskSearch {
   // Table.
   void mOwnership(uint32_t words[4]) const;
   int mFindSlot(uint32_t key1, uint32_t key2, bool forStore);
-  static uint32_t SlotIndex(uint32_t key1, uint32_t key2) {
-    return (3u * key1 + 5u * key2) % static_cast<uint32_t>(kSlots);
-  }
+  uint32_t mSlotIndex(uint32_t key1, uint32_t key2) const { return (3u * key1 + 5u * key2) % m_slotCount; }
   void mMakeKey(int leader, uint32_t& key1, uint32_t& key2) const;
   // The key and the owners' words of a trick-start position, made once for its lookup and store.
   struct sTableKey {
@@ -201,6 +204,7 @@ class CVaskSearch {
   std::vector<sSlot, vask_detail::CLargeAllocator<sSlot>> m_slots;
   std::vector<sBucket, vask_detail::CLargeAllocator<sBucket>> m_buckets;
   uint32_t m_bucketMask = 0;
+  uint32_t m_slotCount = kSlots;
   uint16_t m_generation = 1;
   int m_recordsUsed = 0;
   int m_usedHead = -1;

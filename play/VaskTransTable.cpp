@@ -136,13 +136,13 @@ void CVaskSearch::mMakeKey(int leader, uint32_t& key1, uint32_t& key2) const {
 }
 
 int CVaskSearch::mFindSlot(uint32_t key1, uint32_t key2, bool forStore) {
-  if (m_usedSlots >= kSlotsBeforeClear) mClearTable();
-  uint32_t h = SlotIndex(key1, key2);
+  if (m_usedSlots >= static_cast<int>(m_slotCount)) mClearTable();
+  uint32_t h = mSlotIndex(key1, key2);
   const sSlot* slot = &m_slots[h];
   if (!slot->shapes || (slot->key1 == key1 && slot->key2 == key2)) return static_cast<int>(h);
-  const uint32_t step = (7u * key1 + 11u * key2) % static_cast<uint32_t>(kSlots - 2) + 1u;
+  const uint32_t step = (7u * key1 + 11u * key2) % (m_slotCount - 2) + 1u;
   for (;;) {
-    h = (h + step) % static_cast<uint32_t>(kSlots);
+    h = (h + step) % m_slotCount;
     slot = &m_slots[h];
     if (!slot->shapes) return forStore ? static_cast<int>(h) : -1;
     if (slot->key1 == key1 && slot->key2 == key2) return static_cast<int>(h);

@@ -24,6 +24,11 @@ class CDoubleDummySolver {
   virtual void mClearTable() = 0;
 };
 
-void SetDoubleDummySolverFactory(std::function<std::unique_ptr<CDoubleDummySolver>()> factory);
+// `compact`, when given, makes solvers with a small table for the many short solves of the card
+// play; without it those are made by `factory` too.
+void SetDoubleDummySolverFactory(std::function<std::unique_ptr<CDoubleDummySolver>()> factory,
+                                 std::function<std::unique_ptr<CDoubleDummySolver>()> compact = nullptr);
 // A new solver, or null when none is installed.
 std::unique_ptr<CDoubleDummySolver> MakeDoubleDummySolver();
+// A new solver with a small table (a table holds several of them), or null when none is installed.
+std::unique_ptr<CDoubleDummySolver> MakeCompactDoubleDummySolver();
