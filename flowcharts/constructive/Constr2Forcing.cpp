@@ -192,7 +192,7 @@ TCall SnapdragonScramble(C& c) {
   if (c.Len(w) <= 1) {
     // With length in their suit, a good holding in mine lets the double stand.
     const int h = c.m_holdings[y];
-    const bool ace = h & (1 << 12), king = h & (1 << 11), queen = h & (1 << 10);
+    const bool ace = h & kAce, king = h & kKing, queen = h & kQueen;
     const bool solid = ace ? (king || queen) : (king && queen);
     if (c.Len(z) >= 4 && c.m_totalPoints >= 14 && solid) return PASS;
     return inY;

@@ -16,10 +16,6 @@ namespace {
 
 using C = Constr2Compute;
 
-constexpr int kAce = 1 << 12;
-constexpr int kKing = 1 << 11;
-constexpr int kQueen = 1 << 10;
-
 bool IsSuitBid(TCall call) { return IsBid(call) && BID_STRAIN(call) != NOTRUMP; }
 bool OneLevelSuitBid(TCall call) { return call >= B(1, CLUBS) && call <= B(1, SPADES); }
 

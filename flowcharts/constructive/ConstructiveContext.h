@@ -13,6 +13,11 @@
 namespace constructive {
 
 inline constexpr int kNoSuit = 5;
+// The honour bits of a holding.
+inline constexpr int kAce = 1 << 12;
+inline constexpr int kKing = 1 << 11;
+inline constexpr int kQueen = 1 << 10;
+inline constexpr int kJack = 1 << 9;
 inline bool IsBid(TCall c) { return c >= 16 && c < NO_CALL; }
 inline bool IsMajor(int s) { return s == HEARTS || s == SPADES; }
 inline bool IsMinor(int s) { return s == CLUBS || s == DIAMONDS; }
