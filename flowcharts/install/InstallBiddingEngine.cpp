@@ -27,6 +27,7 @@ const std::vector<std::string>& InstalledChartIds() {
       "Forced",
       "Inverted",
       "Constr1",
+      "Constr2",
       "Overcall",
       "DblResp",
       "DblRebid",
