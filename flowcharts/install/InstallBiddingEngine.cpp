@@ -33,6 +33,7 @@ const std::vector<std::string>& InstalledChartIds() {
       "DblRebid",
       "RespOver",
       "Leben",
+      "Reopen",
   };
   // clang-format on
   return ids;
