@@ -224,13 +224,18 @@ void CMainFrame::mBuildToolBar(const std::string& programFolder) {
 
 void CMainFrame::mBuildStatusBar() {
   const int widths[7] = {0, 115, 80, 80, 75, 80, 80};
+  // The longest text each pane shows: a pane is widened to hold it in the font used here, which
+  // runs wider than the small font the widths were made for.
+  const char* const longest[7] = {
+      "", "Deal: 2147483647", "Dealer: North", "Vul: North/South", "7NT by North", "Tricks NS: 13", "Tricks EW: 13"};
   for (int i = 0; i < 7; ++i) {
     m_Panes[i] = new QLabel(this);
     m_Panes[i]->setObjectName(QString("pane%1").arg(i));
     if (i == 0) {
       statusBar()->addWidget(m_Panes[i], 1);
     } else {
-      m_Panes[i]->setFixedWidth(widths[i]);
+      const int fit = m_Panes[i]->fontMetrics().horizontalAdvance(QString(longest[i])) + 12;
+      m_Panes[i]->setFixedWidth(std::max(widths[i], fit));
       m_Panes[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
       statusBar()->addPermanentWidget(m_Panes[i]);
     }

@@ -143,10 +143,15 @@ TEST(MainFrame, StatusPanesFollowTheTable) {
   f.snap = trick.snapshot();
   f.frame.mUpdateStatusBar(false, "");
   EXPECT_NE(f.frame.mPaneText(0).find("Won the Trick"), std::string::npos);
-  // Seven panes, the fixed ones of their widths.
+  // Seven panes, the fixed ones at least of their widths and wide enough for their longest texts.
   const int widths[] = {115, 80, 80, 75, 80, 80};
-  for (int i = 1; i < 7; ++i)
-    EXPECT_EQ(f.frame.findChild<QLabel*>(QString("pane%1").arg(i))->width(), widths[i - 1]) << i;
+  const char* const longest[] = {"Deal: 2147483647", "Dealer: South", "Vul: North/South",
+                                 "7NT by South",     "Tricks NS: 13", "Tricks EW: 13"};
+  for (int i = 1; i < 7; ++i) {
+    const QLabel* pane = f.frame.findChild<QLabel*>(QString("pane%1").arg(i));
+    EXPECT_GE(pane->width(), widths[i - 1]) << i;
+    EXPECT_LE(pane->fontMetrics().horizontalAdvance(longest[i - 1]), pane->contentsRect().width()) << i;
+  }
   f.frame.resize(1200, 850);
   f.frame.show();
   QCoreApplication::processEvents();
