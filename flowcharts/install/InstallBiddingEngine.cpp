@@ -32,6 +32,7 @@ const std::vector<std::string>& InstalledChartIds() {
       "DblRebid",
       "RespOver",
       "Reopen",
+      "Leben",
   };
   // clang-format on
   return ids;
