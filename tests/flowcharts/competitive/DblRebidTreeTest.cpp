@@ -158,12 +158,36 @@ const std::vector<TreeCase>& CompetitionCases() {
   return cases;
 }
 
+// Edge cases of the leaves: the fixed-level bids and Doubles that the auction has made illegal,
+// their weak twos in the raise, the visiting order over a redouble.
+const std::vector<TreeCase>& EdgeCases() {
+  static const std::vector<TreeCase> cases = {
+      {"partner's double of LHO's 1NT: the big hand cannot double again", East(), "1C X 1NT X P", "AQ2.KQ2.AQ32.KJ2",
+       "P", "DorviBigHandNT", "ynnnnnyny"},
+      {"over their weak two the raise counts three more: 3S", With({}, {{TWO_LEVEL_OPENINGS, WEAK_TWOS}}).Dealer(EAST),
+       "1C P 1D P 2H X:24 P 2S:0 P", "AJ32.32.AQ32.KQ2", "3S", "MajorFit", "ynnynnny"},
+      {"without weak twos 2S would be needed, and it is no longer legal", East(), "1C P 1D P 2H X:24 P 2S:0 P",
+       "AJ32.32.AQ32.KQ2", "P", "MajorFit", "ynnynnny"},
+      {"21 HCP after partner's 2C: 2NT", East(), "1C P 1D P 1H X:24 P 2C:0 P", "AQ2.KQ2.AQ32.KQ2", "2NT", "NoTrump2",
+       "ynnynnnnyn"},
+      {"over the redouble the visit starts at the lowest legal strain", West(), "1D P P X:24 XX P P",
+       "AQ32.K432.2.K432", "1H", "Redoubled", "nnny"},
+      {"partner's 4S with a big hand and three spades", East(), "1D X P 4S P", "AQ2.KQ32.A32.KQ2", "P",
+       "DorviBigHandMajorFit", "ynnnnnyy"},
+      {"RHO's 3H: 3NT needs 23 HCP between us", East(), "1C X P 1S 3H", "A2.KQ2.AQ32.KJ32", "P", "DorviBigHandNT",
+       "ynnnnnyny"},
+      {"partner's jump to game in spades", East(), "1H X P 4S P", "AQ32.32.AQ32.K32", "P", "Pass", "ynnnnnny"},
+  };
+  return cases;
+}
+
 TEST(DblRebidTree, TheOlderTree) { RunTreeCases("DblRebid", OlderTreeCases()); }
 TEST(DblRebidTree, TheDirectDoubleAndThePenaltyPass) { RunTreeCases("DblRebid", SpineCases()); }
 TEST(DblRebidTree, AfterPartnersInvitationalJump) { RunTreeCases("DblRebid", InvitationalCases()); }
 TEST(DblRebidTree, AfterPartnersCueBid) { RunTreeCases("DblRebid", CueBidCases()); }
 TEST(DblRebidTree, ABigHand) { RunTreeCases("DblRebid", BigHandCases()); }
 TEST(DblRebidTree, CompetitionAndSimpleAnswers) { RunTreeCases("DblRebid", CompetitionCases()); }
+TEST(DblRebidTree, EdgeCasesOfTheLeaves) { RunTreeCases("DblRebid", EdgeCases()); }
 
 // Partner's forcing answer with RHO silent: the rest of the decision is the Forced chart's, the
 // path and trace going on through its nodes. A cue bid after a balancing double, and a responsive
