@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "flowcharts/competitive/CompetitiveCharts.h"
+#include "flowcharts/competitive/DblRebidContext.h"
 #include "tests/flowcharts/competitive/CompetitiveTestSupport.h"
 
 using namespace ConvSlot;
@@ -176,6 +178,9 @@ const std::vector<TreeCase>& EdgeCases() {
        "DorviBigHandMajorFit", "ynnnnnyy"},
       {"RHO's 3H: 3NT needs 23 HCP between us", East(), "1C X P 1S 3H", "A2.KQ2.AQ32.KJ32", "P", "DorviBigHandNT",
        "ynnnnnyny"},
+      {"a single jump after LHO's pass is invitational without code 161 (its record shows no spades, so spades need a "
+       "stopper)",
+       East(), "1H X P 2S:0 P", "32.AQ2.KQ32.KJ32", "3D", "DorviInvitationalNoFit", "ynnnynynnny"},
       {"partner's jump to game in spades", East(), "1H X P 4S P", "AQ32.32.AQ32.K32", "P", "Pass", "ynnnnnny"},
   };
   return cases;
@@ -262,6 +267,24 @@ TEST(DblRebidTree, SpecialCode63) {
     codes.erase(std::remove_if(codes.begin(), codes.end(), [](int code) { return code != 63; }), codes.end());
     EXPECT_EQ(codes, k.codes) << k.what;
   }
+}
+
+// Two walks on one special-code list leave code 63 in it once.
+TEST(DblRebidTree, Code63IsRecordedOnce) {
+  CChartBench bench(EAST);
+  Apply(East().Special(63, false), bench);
+  PlayAuction(bench, "1H X P 1S 4H");
+  auto situation = bench.Table().Situation("AQ32.32.AQ32.K32");
+  std::vector<int> codes = {7};
+  const ChartRun run{&codes, false, nullptr};
+  for (int i = 0; i < 2; ++i) {
+    try {
+      RunChartFromRoot(DblRebidGraph(), *situation, run);
+    } catch (const std::out_of_range&) {
+      // Constr1's tree is still to come.
+    }
+  }
+  EXPECT_EQ(codes, (std::vector<int>{7, 63}));
 }
 
 // The one judged node: Quor1 weighs my unbid suits, partner's contract and notrump at bidding

@@ -32,7 +32,9 @@ const std::vector<TreeCase> kCases = {
   // Penalty doubles and partner's double
   {"partner's double stands, no game: left in", SA, {kInverted}, CLUBS_SINGLE("P 2NT{NT,TP12-14} 3D X P"), "Q32.K32.A32.Q432", "P", "y", "doubleOrPass"},
   {"a penalty double of a two-level overcall", SA, {kInverted}, CLUBS_SINGLE("P 2D{D4,TP12-21} 2H"), "2.KQJT98.AK2.K43", "X", "y", "doubleOrPass"},
+  {"a double of an opposing notrump bid", SA, {kInverted}, CLUBS_SINGLE("P 2D{D4,TP12-21} 2NT"), "432.Q32.K32.Q432", "X", "y", "doubleOrPass"},
   {"partner has bid six", SA, {kInverted}, CLUBS_SINGLE("P 6C{C4} P"), "A32.K32.Q32.K432", "P", "ny", "Pass"},
+  {"partner's call carries code 52", SA, {kInverted}, CLUBS_SINGLE("P 2H{H4,c52} P"), "A32.K32.Q32.K432", "P", "ny", "Pass"},
   // The responder's second call after the weak jump raise
   {"jump raise, partner's 3NT", SA, {kInverted}, CLUBS_JUMP("P 3NT{NT,TP18-19} P"), "432.Q32.32.KJ432", "P", "nnyyy", "passOrMinorGame"},
   {"jump raise, partner's four of the minor over their bid", SA, {kInverted}, DIAMONDS_JUMP("P 4D{D4} 4H"), "32.32.QJ9876.432", "5D", "nnyyny", "partnerPreempted"},
@@ -41,10 +43,12 @@ const std::vector<TreeCase> kCases = {
   {"jump raise, the other suits stopped: 3NT", SA, {kInverted}, CLUBS_JUMP("P 3D{D4} P"), "K32.K32.32.Q5432", "3NT", "nnyynnyny", "3NT"},
   {"jump raise, a stopper on the way", SA, {kInverted}, CLUBS_JUMP("P 3D{D4} P"), "432.K32.32.Q5432", "3H", "nnyynnynny", "genericBidStopper"},
   {"jump raise, nothing stopped: four of the minor", SA, {kInverted}, CLUBS_JUMP("P 3D{D4} P"), "432.432.32.Q5432", "4C", "nnyynnynnn", "fourthBidWeak6"},
+  {"jump raise, a natural 4NT: no suit to support", SA, {kInverted}, CLUBS_JUMP("P 4NT{NT} P"), "432.432.32.KQ765", "5C", "nnyynnynnn", "fourthBidWeak6"},
   // After the strong single raise
   {"single raise, slam values: a temporizing bid", SA, {kInverted, kCuebids}, "1D{D4,TP15-21,c1} P 2D{D4,TP10,c3} P 2NT{NT,TP18-19} P", "K32.Q32.KQJ2.A32", "3H", "nnynyy", "temporize"},
   {"single raise, slam values: the slam chart", SA, {kInverted}, "1D{D4,TP15-21,c1} P 2D{D4,TP10,c3} P 2NT{NT,TP18-19} P", "K32.Q32.KQJ2.A32", "pending Slam", "", "slamFlowchart"},
   {"single raise, our 3NT stands", SA, {kInverted}, CLUBS_SINGLE("P 3NT{NT,TP18-19} P"), "432.K32.A2.Q5432", "P", "nnynny", "passOrMinorGame"},
+  {"single raise, our 2NT doubled", SA, {kInverted}, CLUBS_SINGLE("P 2NT{NT,TP12-14} X"), "432.K32.A2.Q5432", "P", "nnynny", "passOrMinorGame"},
   {"single raise, game in notrump", SA, {kInverted}, DIAMONDS_SINGLE("P 2NT{NT,TP12-14} P"), "A73.K5.KQ963.Q84", "3NT", "nnynnny", "3NT"},
   {"single raise, a notrump part-score", SA, {kInverted}, CLUBS_SINGLE("P 2D{D4,TP12-21} P"), "A32.K32.432.Q432", "2NT", "nnynnnny", "2NT"},
   {"single raise, a major game", SA, {kInverted}, CLUBS_SINGLE("P 2H{H4,TP12-21} P"), "2.KQ32.A432.K432", "4H", "nnynnnnny", "genericMajorGame"},
@@ -85,4 +89,18 @@ TEST(InvertedTree, EveryCaseBidsItsCallByItsPathAndTheTableReachesEveryNode) {
       "single raise, a stopper on the way to game: length of hearts 2 not in 4-13",
   };
   EXPECT_EQ(misfits, expectedMisfits);
+}
+
+// A penalty double that would beat the opponents by four tricks while a game of ours is in reach:
+// the tree doubles only when our side is vulnerable, and otherwise bids the game.
+TEST(InvertedTree, DoublingInsteadOfAGameByFourTricksNeedsUsVulnerable) {
+  InstallBiddingEngine();
+  for (const bool weVulnerable : {true, false}) {
+    chart_bench::CChartBench bench;
+    bench.Vulnerable(weVulnerable, false);
+    Prepare(bench, SA, {kInverted}, "1C{C3,TP12-21,c1} P 2C{C4,TP10,c3} P 2D{D4,TP12-21} 2H");
+    const sRun r = RunChart(bench, "Inverted", "A32.AKQ98.J2.432");
+    EXPECT_EQ(r.call, weVulnerable ? "X" : "3NT") << weVulnerable;
+    EXPECT_EQ(r.leaf, weVulnerable ? "Inverted/doubleOrPass" : "Inverted/3NT") << weVulnerable;
+  }
 }
