@@ -1,8 +1,11 @@
 // Measures opener's rebid by OpenRbd at judging level 0 over random deals: North opens and South
 // answers by the registry's choice of chart (East and West pass), then North's rebid is timed:
 // the applicability test, the walk of the tree and the interpretation of the chosen call. Runs
-// under the standard system, Acol and La Majeure. Prints the median and the maximum time per
-// call and the peak memory.
+// under the standard system, Acol and La Majeure. Then the calls after opener's reverse: over
+// more deals the opening, answer and rebid are bid by the registry, and every call the Reverse
+// chart makes from there on (responder's rebid, opener's answer to the relay, responder's next
+// call) is timed the same way, under each of the three agreements after a reverse. Prints the
+// median and the maximum time per call and the peak memory.
 
 #include <cstdio>
 #include <stdexcept>
@@ -24,6 +27,7 @@ using chart_bench_support::PrintTimes;
 namespace {
 
 constexpr int kDeals = 3000;
+constexpr int kReverseDeals = 30000;
 
 volatile int g_sink = 0;
 
@@ -39,6 +43,54 @@ TCall ChosenCall(bidding_test::CAuctionBench& bench, const sHand& hand) {
   } catch (const std::out_of_range&) {
     return PASS;
   }
+}
+
+// The time of one call by the chart for the seat on turn: its applicability test, its walk and
+// the interpretation of its call. False (nothing timed) when the chart does not apply.
+bool TimeOneCall(CComputeChart* chart, bidding_test::CAuctionBench& bench, const sHand& hand, TCall& call,
+                 std::vector<double>& micros) {
+  const long long start = NowMicros();
+  auto situation = bench.Situation(hand);
+  std::vector<int> codes;
+  bool record = true;
+  std::string path;
+  if (!chart->mApplies(*situation, &codes)) return false;
+  call = PASS;
+  try {
+    call = chart->mCompute(*situation, &codes, &record, path);
+  } catch (const std::out_of_range&) {
+  }
+  g_sink = g_sink + static_cast<int>(InterpretAt(bench, call).mAlternatives().size());
+  micros.push_back(static_cast<double>(NowMicros() - start));
+  return true;
+}
+
+void TimeReverse() {
+  CComputeChart* chart = CComputeChart::mFind("Reverse");
+  const int agreements[] = {ConvValue::NATURAL_MEANING, ConvValue::LEBENSOHL_AFTER_REVERSE,
+                            ConvValue::FOURTH_SUIT_AFTER_REVERSE};
+  std::vector<double> micros;
+  for (int i = 0; i < kReverseDeals; ++i) {
+    const CDeal deal(i);
+    bidding_test::CAuctionBench bench;
+    for (int p = 0; p < 2; ++p) bench.Card(p).m_aSlotValues[ConvSlot::REVERSES] = agreements[i % 3];
+    bool bidding = true;
+    for (int k = 0; k < 3 && bidding; ++k) {
+      const TCall call = ChosenCall(bench, deal.mHand(k % 2 == 0 ? NORTH : SOUTH));
+      bidding = call >= 16;
+      if (!bidding) break;
+      AddInterpreted(bench, call);
+      bench.Add(PASS);
+    }
+    // South first, then in turn while the chart goes on with the auction.
+    for (int k = 0; bidding && k < 3; ++k) {
+      TCall call = PASS;
+      if (!TimeOneCall(chart, bench, deal.mHand(k % 2 == 0 ? SOUTH : NORTH), call, micros) || call < 16) break;
+      AddInterpreted(bench, call);
+      bench.Add(PASS);
+    }
+  }
+  PrintTimes("Reverse, all three", micros);
 }
 
 }  // namespace
@@ -83,6 +135,7 @@ int main() {
     }
     PrintTimes(sys.label, micros);
   }
+  TimeReverse();
   std::printf("peak memory:%s\n", PeakMemory().c_str());
   return 0;
 }

@@ -21,6 +21,7 @@ const std::vector<std::string>& InstalledChartIds() {
       "RespSuit",
       "RespNT",
       "OpenRbd",
+      "Reverse",
       "Jacoby",
       "Forc1NT",
       "Forced",

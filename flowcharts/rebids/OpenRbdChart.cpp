@@ -226,5 +226,6 @@ void RegisterOpenRbdChart() {
 
 void RegisterRebidCharts() {
   RegisterOpenRbdChart();
+  RegisterReverseChart();
   RegisterJacobyChart();
 }

@@ -146,6 +146,11 @@ class CFixedJudging {
 // contract that stands when the judging seat passes shows as "P", a doubled one as "X").
 std::vector<std::string> LatestCandidates(CChartBench& bench, int* seat = nullptr);
 
+// The record as one line: "code 24 desc 5 F GF A | alternative | alternative ... || denied ...",
+// each alternative by its narrowed fields ("tp 18-37 hcp 16-37 S5-13 shows S").
+std::string Described(const CEngineCallInfo& r);
+std::string DescribedMeaning(const CMeaning& m);
+
 // One deal bid out at a table of four computer players, dealer North: every call with the chart
 // that made it ("-" where the table recorded none), the final contract ("3NT N", "-" when passed
 // out), and the engine failures that the failure log did not expect.

@@ -95,48 +95,4 @@ std::vector<std::string> UnvisitedNodes(const char* chartId, const std::vector<C
   return missing;
 }
 
-namespace {
-
-void Range(std::ostringstream& out, const char* name, const sRange& r, const sRange& full) {
-  if (r == full) return;
-  out << " " << name << r.min << "-" << r.max;
-}
-
-}  // namespace
-
-std::string DescribedMeaning(const CMeaning& m) {
-  static const char* kSuits = "CDHS";
-  static const char* kStrains[] = {"C", "D", "H", "S", "NT"};
-  std::ostringstream out;
-  Range(out, "tp", m.m_TP, sRange(0, 37));
-  Range(out, "hcp", m.m_HCP, sRange(0, 37));
-  Range(out, "pt", m.m_PTx2, sRange(0, 26));
-  for (int s = 0; s < 4; ++s) {
-    const std::string suit(1, kSuits[s]);
-    Range(out, suit.c_str(), m.m_Length[s], sRange(0, 13));
-    Range(out, (suit + "hcp").c_str(), m.m_SuitHCP[s], sRange(0, 10));
-    Range(out, (suit + "hon").c_str(), m.m_Honours[s], sRange(0, 5));
-    Range(out, (suit + "stop").c_str(), m.m_Stoppers[s], sRange(0, 3));
-    // Control marks: "+" shown, "-" denied.
-    if (m.m_FRC[s]) out << " " << suit << "frc" << (m.m_FRC[s] > 0 ? "+" : "-");
-    if (m.m_SRC[s]) out << " " << suit << "src" << (m.m_SRC[s] > 0 ? "+" : "-");
-  }
-  for (int t = 0; t < 5; ++t)
-    if (m.m_Shown[t]) out << " shows " << kStrains[t];
-  const std::string text = out.str();
-  return text.empty() ? "any" : text.substr(1);
-}
-
-std::string Described(const CEngineCallInfo& r) {
-  std::ostringstream out;
-  out << "code " << r.m_EngineCode;
-  if (r.m_Description) out << " desc " << r.m_Description;
-  if (r.m_Forcing) out << " F";
-  if (r.m_GameForcing) out << " GF";
-  if (r.m_Alert) out << " A";
-  for (const CMeaning& m : r.mAlternatives()) out << " | " << DescribedMeaning(m);
-  if (!r.mSecondList().empty()) out << " || " << r.mSecondList().size() << " denied";
-  return out.str();
-}
-
 }  // namespace competitive_test

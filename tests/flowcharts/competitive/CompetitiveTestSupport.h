@@ -99,9 +99,7 @@ struct MeaningCase {
 CEngineCallInfo InterpretByChart(const char* chartId, const CaseSetup& setup, const char* auction, const char* call);
 void CheckMeanings(const char* chartId, const std::vector<MeaningCase>& cases);
 
-// The record as one line: "code 24 desc 5 F GF A | alternative | alternative ... || denied ...",
-// each alternative by its narrowed fields ("tp 18-37 hcp 16-37 S5-13 shows S").
-std::string Described(const CEngineCallInfo& r);
-std::string DescribedMeaning(const CMeaning& m);
+using chart_bench::Described;
+using chart_bench::DescribedMeaning;
 
 }  // namespace competitive_test

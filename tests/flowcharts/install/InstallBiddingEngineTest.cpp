@@ -58,8 +58,8 @@ TEST(InstallBiddingEngine, ThePendingSwitchTargetsAreExactlyThese) {
   };
   // clang-format on
   // Constr1 is registered for its interpretation; its compute tree is still to come, so the
-  // switches to it (OpenRbd, RespSuit, DblRebid) still end in the registry's no-chart text at run
-  // time.
+  // switches to it (OpenRbd, RespSuit, DblRebid, Reverse) still end in the registry's no-chart text
+  // at run time.
   EXPECT_EQ(report.m_pending, pending);
   // Loops of switches between charts that the charts intend (the walker bounds them).
   const std::vector<std::string> loops = {};

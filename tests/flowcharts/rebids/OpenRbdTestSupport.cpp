@@ -45,10 +45,10 @@ std::unique_ptr<chart_bench::CChartBench> Bench(const Setup& s) {
   return b;
 }
 
-Result Run(const Setup& setup, const std::string& hand) {
+Result Run(const Setup& setup, const std::string& hand, const std::string& chartId) {
   auto b = Bench(setup);
   Result result;
-  const chart_bench::sChartReport r = b->Run("OpenRbd", hand);
+  const chart_bench::sChartReport r = b->Run(chartId, hand);
   result.applies = r.applies;
   result.call = r.call;
   result.path = r.path;
@@ -58,28 +58,39 @@ Result Run(const Setup& setup, const std::string& hand) {
   result.misfit = r.misfit;
   result.pending = r.pending;
   result.tp = b->Facts(hand).tp;
-  // The chart a switch handed the rest to: the first node visited outside OpenRbd, or the
+  // The chart a switch handed the rest to: the first node visited outside the chart, or the
   // pending target.
   result.switchedTo = result.pending;
   for (const std::string& v : result.visited)
-    if (v.rfind("OpenRbd/", 0) != 0) {
+    if (v.rfind(chartId + "/", 0) != 0) {
       result.switchedTo = v.substr(0, v.find('/'));
       break;
     }
   return result;
 }
 
-std::string TraceOfPath(const std::string& path) {
-  return chart_bench::TraceOfPath("OpenRbd", OpenRbdChartShapes(), path);
+const ChartUnderTest& OpenRbdChart() {
+  static const ChartUnderTest chart{"OpenRbd", OpenRbdChartShapes()};
+  return chart;
+}
+const ChartUnderTest& ReverseChart() {
+  static const ChartUnderTest chart{"Reverse", ReverseChartShapes()};
+  return chart;
 }
 
-std::vector<std::string> WalkEveryCase(const std::vector<TreeCase>& cases, std::vector<std::string>* misfits) {
+std::string TraceOfPath(const std::string& path, const ChartUnderTest& chart) {
+  return chart_bench::TraceOfPath(chart.id, chart.shapes, path);
+}
+
+std::vector<std::string> WalkEveryCase(const std::vector<TreeCase>& cases, std::vector<std::string>* misfits,
+                                       const ChartUnderTest& chart) {
+  const std::string own = std::string(chart.id) + "/";
   std::set<std::string> seen;
   for (const TreeCase& c : cases) {
     try {
-      const Result r = Run(c.setup, c.hand);
+      const Result r = Run(c.setup, c.hand, chart.id);
       if (!r.applies) {
-        ADD_FAILURE() << c.what << ": OpenRbd does not apply";
+        ADD_FAILURE() << c.what << ": " << chart.id << " does not apply";
         continue;
       }
       const bool switched = !r.switchedTo.empty();
@@ -88,16 +99,16 @@ std::vector<std::string> WalkEveryCase(const std::vector<TreeCase>& cases, std::
       EXPECT_EQ(call, c.call) << c.what << " (" << c.hand << ") path " << r.path;
       if (switched) {
         EXPECT_EQ(ownPath, c.path) << c.what << " (" << c.hand << ") call " << call;
-        // OpenRbd's own part of the trace, up to the switch node.
-        const std::string own = TraceOfPath(c.path);
-        EXPECT_EQ(r.trace.substr(0, own.size()), own) << c.what;
+        // The chart's own part of the trace, up to the switch node.
+        const std::string ownTrace = TraceOfPath(c.path, chart);
+        EXPECT_EQ(r.trace.substr(0, ownTrace.size()), ownTrace) << c.what;
       } else {
         EXPECT_EQ(r.path, c.path) << c.what << " (" << c.hand << ") call " << call;
-        if (r.path == c.path) EXPECT_EQ(r.trace, TraceOfPath(c.path)) << c.what;
+        if (r.path == c.path) EXPECT_EQ(r.trace, TraceOfPath(c.path, chart)) << c.what;
         if (misfits && !r.misfit.empty()) misfits->push_back(std::string(c.what) + ": " + r.misfit);
       }
       for (const std::string& v : r.visited)
-        if (v.rfind("OpenRbd/", 0) == 0) seen.insert(v);
+        if (v.rfind(own, 0) == 0) seen.insert(v);
       if (std::getenv("RBD_DUMP")) {
         std::string nodes;
         for (const std::string& v : r.visited) nodes += (nodes.empty() ? "" : ">") + v.substr(v.find('/') + 1);

@@ -1,8 +1,9 @@
 #pragma once
-// What the opener's-rebid tests share: one rebid decision (agreements and the auction up to my
+// What the rebid charts' tests share: one rebid decision (agreements and the auction up to my
 // turn, each call interpreted through the registries, a call's engine code overridden where the
 // chart that gives it is not built yet), the walk of OpenRbd with its path and trace, and the
-// cases of a table walked together.
+// cases of a table walked together. The walks run OpenRbd unless a case table names another chart
+// of the group.
 
 #include <memory>
 #include <string>
@@ -39,17 +40,17 @@ struct Result {
   std::vector<int> codes;
   std::string misfit;
   std::string pending;  // the chart a switch named that is not built yet
-  // The chart a switch ran or named ("" when the walk ended in OpenRbd).
+  // The chart a switch ran or named ("" when the walk ended in the chart run).
   std::string switchedTo;
   int tp = 0;  // my total points as the chart counts them
 };
 
 // The bench with the setup's agreements and auction.
 std::unique_ptr<chart_bench::CChartBench> Bench(const Setup& setup);
-Result Run(const Setup& setup, const std::string& hand);
+Result Run(const Setup& setup, const std::string& hand, const std::string& chartId = "OpenRbd");
 
 // One case of a tree table: the call ("3NT"), or "-> Constr1" for a switch, and the path of
-// OpenRbd's own decisions (the switched-to chart goes on with its own letters).
+// the chart's own decisions (the switched-to chart goes on with its own letters).
 struct TreeCase {
   const char* what;
   Setup setup;
@@ -58,12 +59,21 @@ struct TreeCase {
   const char* path;
 };
 
-// Walks every case, checking call, path and trace, and returns the OpenRbd nodes the walks
-// reached; "what: misfit" for each computed call whose interpretation does not admit the hand.
-std::vector<std::string> WalkEveryCase(const std::vector<TreeCase>& cases, std::vector<std::string>* misfits = nullptr);
+// The chart a table's cases run, with its node shapes (for the traces).
+struct ChartUnderTest {
+  const char* id;
+  const std::vector<ChartNodeShape>& shapes;
+};
+const ChartUnderTest& OpenRbdChart();
+const ChartUnderTest& ReverseChart();
 
-// The trace that a walk with this path writes through OpenRbd.
-std::string TraceOfPath(const std::string& path);
+// Walks every case, checking call, path and trace, and returns the chart's nodes the walks
+// reached; "what: misfit" for each computed call whose interpretation does not admit the hand.
+std::vector<std::string> WalkEveryCase(const std::vector<TreeCase>& cases, std::vector<std::string>* misfits = nullptr,
+                                       const ChartUnderTest& chart = OpenRbdChart());
+
+// The trace that a walk with this path writes through the chart.
+std::string TraceOfPath(const std::string& path, const ChartUnderTest& chart = OpenRbdChart());
 
 inline std::pair<int, int> On(int slot) { return {slot, ConvValue::IS_ON}; }
 inline std::pair<int, int> Is(int slot, int value) { return {slot, value}; }
