@@ -1,8 +1,9 @@
 // Measures one computer call of the competitive charts at bidding level 0: the applicability
 // test, the walk of the tree and the interpretation of the chosen call, for the player right
-// after an opening (Overcall), for the partner of a take-out doubler (DblResp) and for the doubler
-// at his next turn (DblRebid), over several auctions on random deals. Prints the median and the
-// maximum time per call and the peak memory.
+// after an opening (Overcall), for the partner of a take-out doubler (DblResp), for the doubler
+// at his next turn (DblRebid), and for the partner of a simple overcaller and the overcaller's
+// rebid (RespOver), over several auctions on random deals. Prints the median and the maximum
+// time per call and the peak memory.
 
 #include <algorithm>
 #include <cstdio>
@@ -69,6 +70,13 @@ int main() {
       {"DblRebid", "1D X P 1S 2D", {BID(1, DIAMONDS), x, p, BID(1, SPADES), BID(2, DIAMONDS)}, {1, 24, 0, 0, 0}, EAST},
       {"DblRebid", "1C X 1S P P", {BID(1, CLUBS), x, BID(1, SPADES), p, p}, {1, 24, 0, 0, 0}, EAST},
       {"DblRebid", "1H P P X P 1S P", {BID(1, HEARTS), p, p, x, p, BID(1, SPADES), p}, {1, 0, 0, 24, 0, 0, 0}, NORTH},
+      {"RespOver", "1C 1D P", {BID(1, CLUBS), BID(1, DIAMONDS), p}, {1, 20, 0}, WEST},
+      {"RespOver", "1C 1S P", {BID(1, CLUBS), BID(1, SPADES), p}, {1, 20, 0}, WEST},
+      {"RespOver", "1H 1S 2H", {BID(1, HEARTS), BID(1, SPADES), BID(2, HEARTS)}, {1, 20, 3}, WEST},
+      {"RespOver", "1C 1S 1NT", {BID(1, CLUBS), BID(1, SPADES), BID(1, NOTRUMP)}, {1, 20, 8}, WEST},
+      {"RespOver", "1H 2C P", {BID(1, HEARTS), BID(2, CLUBS), p}, {1, 20, 0}, WEST},
+      {"RespOver", "1C 1S P 2C P", {BID(1, CLUBS), BID(1, SPADES), p, BID(2, CLUBS), p}, {1, 20, 0, 186, 0}, EAST},
+      {"RespOver", "1C 1S P 2D P", {BID(1, CLUBS), BID(1, SPADES), p, BID(2, DIAMONDS), p}, {1, 20, 0, 189, 0}, EAST},
   };
   for (const Prefix& pre : prefixes) {
     CComputeChart* chart = CComputeChart::mFind(pre.chart);

@@ -23,7 +23,6 @@ struct RespOverContext : OpeningStrainContext {
 
 struct RespOverCompute : CompetitiveCompute<RespOverContext> {
   using CompetitiveCompute<RespOverContext>::CompetitiveCompute;
-  void mInitComputeContext();
 };
 
 bool RespOverApplies(RespOverContext& c);

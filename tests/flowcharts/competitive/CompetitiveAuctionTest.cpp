@@ -1,7 +1,8 @@
 // Whole auctions at a table of four computer players at judging level 0: East opens 1D and
 // South, right after it, acts by the Overcall chart; after South's take-out double North answers
-// by DblResp, and South's next call is DblRebid's. West holds a flat weak hand and passes. Calls
-// whose chart is not built yet pass, and the failure log counts that as expected.
+// by DblResp, and South's next call is DblRebid's; after South's overcall North answers by
+// RespOver. West holds a flat weak hand and passes. Calls whose chart is not built yet pass, and
+// the failure log counts that as expected.
 
 #include <gtest/gtest.h>
 
@@ -95,11 +96,11 @@ TEST(CompetitiveAuction, SouthActsOverEastsOneDiamond) {
        "1D X P 1H P 2H P P P",
        "Opening Overcall RespSuit DblResp - DblRebid - - -",
        "2H N"},
-      {"South overcalls 1S",
+      {"South overcalls 1S, North's forcing 2H is raised to game",
        {"43.AJ854.72.KQJ9", kEast, "AKQ87.K92.53.432", kWest},
-       "1D 1S P P P",
-       "Opening Overcall RespSuit - -",
-       "1S S"},
+       "1D 1S P 2H P 4H P P P",
+       "Opening Overcall RespSuit RespOver - RespOver - - -",
+       "4H N"},
       {"South passes a weak hand",
        {"AKQ8.AK542.-.KQJ9", kEast, "743.J98.7532.432", kWest},
        "1D P P P",

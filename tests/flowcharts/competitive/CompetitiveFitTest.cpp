@@ -1,6 +1,7 @@
 // The fit check of the competitive charts: over random deals, the interpretation of every call
-// that Overcall, DblResp and DblRebid compute admits the hand that made it, except at the leaves
-// of the reviewed list below, each with the reason why the tree's call and its meaning part there.
+// that Overcall, DblResp, DblRebid and RespOver compute admits the hand that made it, except at
+// the leaves of the reviewed list below, each with the reason why the tree's call and its meaning
+// part there.
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,32 @@ const std::map<std::string, std::string>& Reviewed() {
       {"DblRebid/NoTrumpBalancing", "notrump by high-card points; its meaning caps total points too"},
       {"DblRebid/Quor2", "a long suit of my own competes from 15 TP over partner's contract, read as 19+"},
       {"DblRebid/Redoubled", "over the redouble the longest unbid suit is bid whatever its length, read as four"},
+      {"RespOver/1NT", "the 1NT test asks no length of an unbid major; its meaning caps a one-level major at four"},
+      {"RespOver/FiveCardSupport",
+       "five flat trumps raise to 2S, which with both cue-bid raises on shows three cards or 4-3-3-3"},
+      {"RespOver/JumpToGame", "a sound 5D; broad meanings read 5D as the preemptive raise only"},
+      {"RespOver/KeepLooking",
+       "its notrump asks only a stopper in the opener's suit, its meaning every unshown suit; a four-card "
+       "suit is bid where the new-suit meaning asks five"},
+      {"RespOver/LimitRaise", "after RHO's bid the limit raise is at the four level, read as a sound raise of 13+"},
+      {"RespOver/NTBids", "the jump to 3NT needs a full stopper in the opener's suit, its meaning a double one"},
+      {"RespOver/NewSuitAtOneLevel",
+       "a suit with three HCP in one honour counts as good; the meaning asks two honours"},
+      {"RespOver/NewSuitAtTwoLevel", "without forcing new suits a strong hand bids the suit, read as at most 12"},
+      {"RespOver/OneDiamondFitJump", "two of the major ignores RHO's call and is read as a natural bid there"},
+      {"RespOver/OneDiamondOvercallBidNT", "3NT from 15 HCP without an upper end, read as 15-17"},
+      {"RespOver/OneMajorOvercallRHOBid1NTNoSupport",
+       "a strong hand without a long suit or a double passes, read as at most 14 HCP"},
+      {"RespOver/OneMajorOvercallRHOBid1NTSupport",
+       "the strong raise has no upper end, its jump meaning stops at 13 (or the preemptive game raise)"},
+      {"RespOver/OneMajorOvercallRHOBid2NTNatural", "game over a natural 2NT from 12 TP, read as preemptive"},
+      {"RespOver/OvercallersRebidCueBid", "game from 13 TP (or 12 HCP) against the meaning's 14"},
+      {"RespOver/OvercallersRebidMax", "notrump with the opponents' suits stopped at any strength, read as 13+"},
+      {"RespOver/OvercallersRebidMin", "notrump from 10 HCP against the meaning's 11-12"},
+      {"RespOver/OvercallersRebidSplinter", "wasted honours in the splinter suit sign off with more than 13 TP"},
+      {"RespOver/SingleRaise2",
+       "four trumps, or two or three total points, raise once; with both cue-bid raises the meaning shows "
+       "three cards or 4-3-3-3 from 6 TP"},
   };
   return reviewed;
 }
@@ -167,6 +194,29 @@ TEST(CompetitiveFit, DblRebidCallsFitTheirMeaning) {
   for (const char* auction : {"1H P P X:24 P 1S:0 P", "1H P P X:24 1S P P", "1H P P X:24 XX P P"})
     prefixes.push_back({With({}).Dealer(WEST), auction});
   CheckFits("DblRebid", prefixes);
+}
+
+TEST(CompetitiveFit, RespOverCallsFitTheirMeaning) {
+  const TConventionPairs gadgets = {{CUE_BID_RESPONSE_TO_OVERCALL, LIMIT_RAISE_OR_BETTER},
+                                    {JUMP_CUE_RESPONSE_TO_OVERCALL, MIXED_RAISE},
+                                    {SPLINTERS, IS_ON},
+                                    {SNAPDRAGON_DOUBLES, IS_ON},
+                                    {ROSENKRANZ, IS_ON}};
+  const TConventionPairs fitJumps = {{JUMP_SHIFT_RESPONSE_TO_OVERCALL, FIT_SHOWING_JUMP_SHIFT},
+                                     {NEW_SUIT_RESPONSE_TO_OVERCALL, NEW_SUIT_NON_FORCING}};
+  std::vector<FitPrefix> prefixes;
+  for (const char* auction : {"1C 1D P", "1C 1S P", "1D 1H P", "1H 1S P", "1C 1S X", "1C 1S 1NT", "1C 1S 2C",
+                              "1H 1S 2S", "1C 1D 1H", "1D 2C 2H", "1C 1H 2NT"}) {
+    prefixes.push_back({East(), auction});
+    prefixes.push_back({East(gadgets), auction});
+    prefixes.push_back({East(fitJumps), auction});
+  }
+  // The overcaller after the advancer's artificial answers.
+  for (const char* auction : {"1C 1S P 2C P", "1C 1D P 2C P", "1C 1S P 3C P", "1C 1S P 4D P", "1C 1S P 4H P"})
+    prefixes.push_back({East(gadgets), auction});
+  for (const char* auction : {"1C 1S P 2D P", "1C 1S P 2H P", "1C 1D P 1H P", "1D 1H P 2C P"})
+    prefixes.push_back({East(), auction});
+  CheckFits("RespOver", prefixes);
 }
 
 }  // namespace
