@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QToolTip>
+#include <QTimer>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -15,6 +15,7 @@
 #include "app/TextOf.h"
 #include "app/UserMessages.h"
 #include "core/GameMode.h"
+#include "profile/BiddingConventionTables.h"
 
 namespace {
 
@@ -162,8 +163,15 @@ void CBiddingBoxDlg::mCopyAuction() {
   if (CThinkingLoop::AnyRunning() || !m_Doc.m_pTS) return;
   const CTableSupervisor& t = *m_Doc.m_pTS;
   m_Calls.assign(t.m_CallCount, NO_CALL);
-  for (int i = 0; i < t.m_CallCount; ++i) m_Calls[i] = t.mGetCallArray(i);
+  m_Marks.assign(t.m_CallCount, {});
+  for (int i = 0; i < t.m_CallCount; ++i) {
+    m_Calls[i] = t.mGetCallArray(i);
+    if (t.m_Meanings.get()) m_Marks[i] = t.m_Meanings->mCallMarks(i);
+  }
+  for (int side = 0; side < 2; ++side)
+    m_NotrumpRange[side] = t.m_PairProfiles[side].m_biddingConventions.mGetSetting(ConvSlot::ONE_NT_OPENING_RANGE);
   m_Dealer = t.m_Dealer >= 0 && t.m_Dealer < 4 ? t.m_Dealer : 0;
+  m_SeatOnTurn = t.m_SeatOnTurn >= 0 && t.m_SeatOnTurn < 4 ? t.m_SeatOnTurn : 0;
 }
 
 QPushButton* CBiddingBoxDlg::mButton(int id) const {
@@ -653,12 +661,18 @@ void CBiddingBoxDlg::mPaintAuction(QPainter& p) {
     const TCall call = hintCell ? m_HintCall : m_Calls[i];
     const QRect cell(mColumnX(seat), top0 + row * int(1.25 * h), 7 * w + 8, h);
     if (!(hintCell && m_FlashPhase == 0) && call != NO_CALL) {
-      const std::string text = CallCellText(call);
+      const QString text = QString::fromStdString(CallCellText(call));
       const bool red = call >= BID(1, CLUBS) && (BID_STRAIN(call) == 1 || BID_STRAIN(call) == 2);
       p.setPen(red ? QColor(192, 0, 0) : Qt::black);
-      p.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(text));
+      p.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+      // The alert mark, right after the call; never on the suggested call.
+      if (!hintCell && i < static_cast<int>(m_Marks.size()) && m_Marks[i].m_Alert && m_Doc.m_pGuiData->m_ShowAlerts) {
+        p.setPen(QColor(170, 0, 10));
+        p.drawText(QPoint(cell.left() + fm.horizontalAdvance(text) + 1, cell.top() + fm.ascent()), "!");
+      }
       p.setPen(Qt::black);
     }
+    if (!hintCell && i == made - 1) m_LastCallCell = cell;
     seat = (seat + 1) % 4;
     if (seat == 3) ++row;
   }
@@ -713,7 +727,64 @@ void CBiddingBoxDlg::mAuctionClick(int x, int y) {
   mUpdateControls();
 }
 
+std::string CBiddingBoxDlg::AnnouncementText(int code, int notrumpRangeSlot) {
+  static const char* const kRanges[14] = {"10-12", "10-13", "11-13", "11-14", "12-14", "12-15", "13-15",
+                                          "13-16", "14-16", "14-17", "15-17", "15-18", "16-18", "16-19"};
+  if (code == 1) {
+    if (notrumpRangeSlot >= ConvValue::ONE_NT_10_12 && notrumpRangeSlot <= ConvValue::ONE_NT_16_18)
+      return kRanges[2 * (notrumpRangeSlot - ConvValue::ONE_NT_10_12)];
+    if (notrumpRangeSlot >= ConvValue::ONE_NT_10_13 && notrumpRangeSlot <= ConvValue::ONE_NT_16_19)
+      return kRanges[2 * (notrumpRangeSlot - ConvValue::ONE_NT_10_13) + 1];
+    return "";
+  }
+  static const char* const kTexts[4] = {"Transfer", "Could be short", "Forcing", "Semi-forcing"};
+  if (code >= 2 && code <= 5) return TextOf(9060 + code, kTexts[code - 2]);
+  return "";
+}
+
 void CBiddingBoxDlg::mShowAnnouncement() {
-  // The bidding engine's announcement codes do not reach the table's records yet; nothing is
-  // announced until they do.
+  mCopyAuction();
+  const int made = static_cast<int>(m_Calls.size());
+  if (made == 0) return;
+  // The last call's cell, laid out as the area paints the calls made (no suggested call).
+  const QFontMetrics fm(m_Area->font());
+  const int h = fm.height(), w = fm.averageCharWidth();
+  const int first = mFirstShown(made);
+  const int top0 = m_SeatLabels[0]->geometry().top() + int(1.5 * h) - m_Area->geometry().top();
+  int seat = first == 0 ? m_Dealer : 3, row = 0;
+  for (int i = first; i < made; ++i) {
+    m_LastCallCell = QRect(mColumnX(seat), top0 + row * int(1.25 * h), 7 * w + 8, h);
+    seat = (seat + 1) % 4;
+    if (seat == 3) ++row;
+  }
+  // Each call is announced once, when it has just been made; a taken-back call is not again.
+  if (m_AnnouncedCount >= made) {
+    m_AnnouncedCount = made;
+    return;
+  }
+  m_AnnouncedCount = made;
+  const int code = m_Marks[made - 1].m_Announcement;
+  if (code == 0) return;
+  const int side = (m_SeatOnTurn + 1) % 2;  // the partnership of the player who made the call
+  const std::string text = AnnouncementText(code, m_NotrumpRange[side]);
+  if (text.empty()) return;
+  m_LastAnnouncement = text;
+  const QString balloon = QString("<b>%1</b><br>%2")
+                              .arg(QString::fromStdString(TextOf(9066, "Announcement")).toHtmlEscaped(),
+                                   QString::fromStdString(text).toHtmlEscaped());
+  if (!isVisible()) return;
+  // The balloon: a small window of its own beside the call, closing after three seconds.
+  if (!m_Balloon) {
+    m_Balloon = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint);
+    m_Balloon->setObjectName("AnnouncementBalloon");
+    m_Balloon->setTextFormat(Qt::RichText);
+    m_Balloon->setStyleSheet("QLabel { background: #ffffe1; color: black; border: 1px solid #404040; padding: 4px; }");
+    m_BalloonTimer.setSingleShot(true);
+    connect(&m_BalloonTimer, &QTimer::timeout, m_Balloon, &QWidget::hide);
+  }
+  m_Balloon->setText(balloon);
+  m_Balloon->adjustSize();
+  m_Balloon->move(m_Area->mapToGlobal(m_LastCallCell.topLeft() + QPoint(m_LastCallCell.width() / 2, h)));
+  m_Balloon->show();
+  m_BalloonTimer.start(3000);
 }

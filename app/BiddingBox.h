@@ -9,6 +9,9 @@
 // Everything it does to the game goes through the document's request and mStep.
 
 #include <QDialog>
+#include <QLabel>
+#include <QRect>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -17,6 +20,7 @@
 
 #include "app/ThinkingLoop.h"
 #include "core/Types.h"
+#include "table/EngineHooks.h"
 
 class CTavik15Doc;
 class QLabel;
@@ -78,6 +82,15 @@ class CBiddingBoxDlg : public QDialog {
   bool mEndOfAuctionPosted() const { return m_EndPosted; }
   TCall mHintCall() const { return m_HintCall; }
   bool mHintShown() const { return m_HintShown; }
+  // The text of the last announcement shown ("15-17", "Transfer", ...), and where it was anchored
+  // (the last call's cell, in the auction area's coordinates).
+  const std::string& mLastAnnouncement() const { return m_LastAnnouncement; }
+  QRect mLastCallCell() const { return m_LastCallCell; }
+  // The announcement balloon while it is up (null before the first one).
+  QWidget* mBalloon() const { return m_Balloon; }
+  // The announcement of a call: code 1 the partnership's 1NT range from its convention slot's
+  // value ("15-17"; empty for a value that is no range), codes 2..5 their texts; else empty.
+  static std::string AnnouncementText(int code, int notrumpRangeSlot);
 
   // The change-interpretation flag: the next force-mode click changes a call's meaning.
   bool m_ChangeInterpretation = false;
@@ -126,6 +139,14 @@ class CBiddingBoxDlg : public QDialog {
   bool m_Released = false;
   // The auction as last seen between computer steps; the area paints it while the computer thinks.
   std::vector<TCall> m_Calls;
+  std::vector<CAuctionMeaningRecords::sCallMarks> m_Marks;
+  std::array<int, 2> m_NotrumpRange{};  // each partnership's 1NT range slot
   int m_Dealer = 0;
+  int m_SeatOnTurn = 0;
+  int m_AnnouncedCount = -1;  // the call count whose last call was announced
+  std::string m_LastAnnouncement;
+  QRect m_LastCallCell;
+  QLabel* m_Balloon = nullptr;
+  QTimer m_BalloonTimer;
   CThinkingLoop m_Thinking;
 };

@@ -7,6 +7,7 @@
 #include "app/GameData.h"
 #include "app/TextOf.h"
 #include "app/Utilities.h"
+#include "platform/SettingsStore.h"
 #include "profile/BiddingConventionTables.h"
 #include "profile/BiddingConventions.h"
 #include "profile/PairProfile.h"
@@ -236,5 +237,16 @@ bool TakeFirstRunMarker(CSettingsStore& machine) {
   std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return std::tolower(c); });
   if (value == "yes") return false;
   WriteLocalMachineString(machine, kMarkerKey, kMarkerName, "yes");
+  machine.mFlush();  // on the disk before the setup runs: a setup that never ends does not come back
   return true;
+}
+
+std::vector<std::string> FirstRunProfileNames() {
+  std::vector<std::string> names = {TextOf(8151, "Std Am with Strong Two Bids"),
+                                    TextOf(9309, "Std Am with Weak Two Bids"), systemName(2)};
+  for (int level = 0; level < 3; ++level) {
+    names.push_back(TextOf(9364, "SAYC") + " - " + levelName(level));
+    for (int system : {1, 3, 4, 5, 6}) names.push_back(systemName(system) + " - " + levelName(level));
+  }
+  return names;
 }

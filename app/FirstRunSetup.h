@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class CSettingsStore;
 struct sGameData;
@@ -43,3 +44,6 @@ int RunFirstRunSetup(sFirstRunSetup setup);
 // this machine. The marker is written at once, before the setup runs, so that a setup that does
 // not end does not come back at the next start.
 bool TakeFirstRunMarker(CSettingsStore& machine);
+
+// Every shipped profile name the setup may load (the program's default profiles must hold them).
+std::vector<std::string> FirstRunProfileNames();

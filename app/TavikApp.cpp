@@ -51,8 +51,8 @@ bool CTavikApp::InitInstance() {
   m_MainWindow->show();
   m_MainWindow->update();
   if (newer && m_Hooks.m_PostCommand) m_Hooks.m_PostCommand(32859);
-  // The first-run wizard's summary page (8) or an imported older version.
-  if (m_FirstRun && (firstRunPage == 8 || firstRunPage == -1) && m_Hooks.m_PostCommand) m_Hooks.m_PostCommand(32791);
+  // The first-run wizard ended on its summary page (8) or imported an older version (4).
+  if (m_FirstRun && (firstRunPage == 8 || firstRunPage == 4) && m_Hooks.m_PostCommand) m_Hooks.m_PostCommand(32791);
   m_MainWindow->setWindowTitle("Vivaze Tavik 29");
   return true;
 }

@@ -7,14 +7,20 @@
 #include <memory>
 
 #include "app/Document.h"
+#include "app/FirstRunSetup.h"
 #include "app/GuardedApplication.h"
+#include "app/HttpPageFetcher.h"
 #include "app/SoundOutput.h"
 #include "app/TavikApp.h"
 #include "app/TavikView.h"
+#include "app/TextOf.h"
+#include "app/UpdateCheck.h"
 #include "app/WindowMessages.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "frame/GameFlow.h"
 #include "frame/MainFrame.h"
+#include "frame/MessageWindow.h"
+#include "frame/dialogs/FirstRunPages.h"
 #include "frame/dialogs/InstallGameDialogs.h"
 #include "platform/SettingsStore.h"
 #include "play/CardPlayEngine.h"
@@ -39,6 +45,17 @@ void savePlacement(CSettingsStore& s, const sWindowPlacement& p) {
   s.mWriteInt(kGui, "m_WinPos_y", p.m_WinPos_y);
   s.mWriteInt(kGui, "m_WinStatus", p.m_WinStatus);
   s.mFlush();
+}
+
+// Runs a check inside the wait notice that says what the program is doing.
+template <class F>
+auto insideMessageWindow(const std::string& text, F&& check) {
+  CMessageWindow window(text);
+  window.mCreate(nullptr);
+  QCoreApplication::processEvents();
+  auto result = check();
+  window.mDestroy();
+  return result;
 }
 
 // The document's sounds through Qt Multimedia.
@@ -104,6 +121,33 @@ int main(int argc, char** argv) {
     };
     frame->mUpdateStatusBar(false, "");
     return frame;
+  };
+  hooks.m_IsFirstRun = [&] { return TakeFirstRunMarker(*shell->m_MachineSettings); };
+  CFirstRunDialogPages firstRunPages(nullptr);
+  hooks.m_RunFirstRunSetup = [&] {
+    return RunFirstRunSetup(
+        sFirstRunSetup{*doc->m_pGameData, doc->m_WorkProfile, doc->m_WorkProfileName, &firstRunPages, {}, {}});
+  };
+  // The update and news checks ask the maker's server of the build, when it has one; they only
+  // compare a version text and show a news text, nothing fetched is stored or run.
+  const std::string server = VIVAZE_UPDATE_SERVER;
+  std::unique_ptr<CPageFetcher> fetcher;
+  if (!server.empty()) fetcher = std::make_unique<CHttpPageFetcher>(server);
+  sUpdateCheck check{shell->m_Settings.get(), shell->m_MachineSettings.get(), &messages, fetcher.get()};
+  hooks.m_AutoCheckForUpdate = [&] { return settings.mReadInt("Settings", "AutoCheckForUpdate", 1) != 0; };
+  hooks.m_AutoCheckForMessage = [&] { return settings.mReadInt("Settings", "AutoCheckForMessage", 1) != 0; };
+  hooks.m_RunUpdateCheck = [&] {
+    if (!fetcher) return false;
+    return insideMessageWindow(TextOf(9219, "Checking for an update..."), [&] { return CheckForUpdate(check); });
+  };
+  hooks.m_RunNewsCheck = [&] {
+    if (!fetcher) return;
+    std::string lines[2];
+    if (insideMessageWindow(TextOf(9381, "Checking for message updates..."),
+                            [&] { return CheckForMessage(check, lines); })) {
+      doc->m_pGuiData->m_NewsLines[0] = lines[0];
+      doc->m_pGuiData->m_NewsLines[1] = lines[1];
+    }
   };
   hooks.m_PlayWelcomeSound = [&] {
     if (gpTavikView) sound.mPlayFile(gpTavikView->mLook().m_ProgramFolder + "Sounds/Welcome/welcome-1.wav", false);

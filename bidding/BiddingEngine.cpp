@@ -103,6 +103,11 @@ void CBiddingMeaningRecords::mRecordGivenInterpretation(CTableSupervisor& table,
   m_CallMeanings[position] = entry.mGetEnvelope();
 }
 
+CAuctionMeaningRecords::sCallMarks CBiddingMeaningRecords::mCallMarks(int position) const {
+  const CEngineCallInfo& info = m_EngineCallInfos[position];
+  return sCallMarks{info.m_Alert, info.m_Announcement};
+}
+
 void CBiddingMeaningRecords::mUpdatePlayerMeaning(CTableSupervisor&, int seat, int position) {
   m_PlayerAlternatives[seat].mRefineByList(m_EngineCallInfos[position]);
   m_PlayerAlternatives[seat].mTiePointRanges();

@@ -25,6 +25,7 @@ class CBiddingMeaningRecords final : public CAuctionMeaningRecords {
   void mRebuildPlayerMeaning(CTableSupervisor& table, int seat) override;
   void mClearWorkMeanings() override;
   void mCopyPlayerMeaningsFrom(const CAuctionMeaningRecords& other) override;
+  sCallMarks mCallMarks(int position) const override;
 
   void mResetPlayerMeaning(int seat);
 

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 what=${1:-test}
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-multimedia-dev espeak-ng fonts-liberation fonts-dejavu-core
-          xvfb x11-utils imagemagick)
+          xvfb x11-utils xdotool imagemagick)
 
 missing=()
 for p in "${packages[@]}"; do

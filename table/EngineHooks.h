@@ -51,6 +51,13 @@ class CAuctionMeaningRecords {
   virtual void mClearWorkMeanings() = 0;
   // A simulation table takes over another table's per-player meanings.
   virtual void mCopyPlayerMeaningsFrom(const CAuctionMeaningRecords& other) = 0;
+  // What the display shows with the call at `position`: its alert mark and announcement code
+  // (0 none, 1 the notrump range, others the text 9060 + code). Nothing without an engine.
+  struct sCallMarks {
+    bool m_Alert = false;
+    int m_Announcement = 0;
+  };
+  virtual sCallMarks mCallMarks(int /*position*/) const { return {}; }
 };
 
 // The computer's call for the seat on turn. It may write the flowchart's name and decision

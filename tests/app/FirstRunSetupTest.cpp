@@ -179,3 +179,21 @@ TEST(FirstRunSetup, TheMarkerIsTakenOnce) {
 }
 
 }  // namespace
+
+// Every card the questions can choose is one of the program's shipped default profiles.
+TEST(FirstRunSetup, EveryCardItLoadsIsShipped) {
+  FirstRun f;
+  f.ownProgramFolder();
+  const std::vector<std::string> names = FirstRunProfileNames();
+  EXPECT_EQ(names.size(), 21u);
+  for (const std::string& name : names) {
+    f.messages.m_Shown.clear();
+    EXPECT_TRUE(f.doc->m_pGameData->mLoadPairProfile(name, 0, false)) << name;
+    EXPECT_FALSE(f.triedToLoad(name)) << name;
+  }
+  // The Acol path ends on its basic card, with its own system.
+  ASSERT_TRUE(f.doc->m_pGameData->mLoadPairProfile("Acol (Standard English) - Basic", 0, false));
+  EXPECT_EQ(f.setting(ConvSlot::BIDDING_SYSTEM), ConvValue::ACOL);
+  ASSERT_TRUE(f.doc->m_pGameData->mLoadPairProfile("Std Am with Weak Two Bids", 0, false));
+  EXPECT_EQ(f.setting(ConvSlot::TWO_LEVEL_OPENINGS), ConvValue::WEAK_TWOS);
+}

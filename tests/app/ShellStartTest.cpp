@@ -25,6 +25,11 @@ struct Program {
     env.insert("XDG_DATA_HOME", home.path() + "/data");
     env.insert("QT_QPA_PLATFORM", "offscreen");
     process.setProcessEnvironment(env);
+    // Not the first run on this machine: the first-run questions would wait for an answer.
+    QDir(home.path()).mkpath("config/Orvane");
+    QFile marker(home.path() + "/config/Orvane/Vivaze Tavik 29 machine.ini");
+    if (marker.open(QIODevice::WriteOnly))
+      marker.write("[SOFTWARE%255COrvane%255CVivaze%20Tavik%2029]\nOld%20Prefs%20Transferred=yes\n");
   }
   void start(int quitAfterMs) {
     QProcessEnvironment env = process.processEnvironment();
@@ -89,6 +94,30 @@ TEST(TavikApp, StartUpRunsItsStepsInOrder) {
   EXPECT_EQ(steps, (std::vector<std::string>{"window", "deal number", "update", "news", "welcome", "post 32859"}));
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(window.windowTitle(), "Vivaze Tavik 29");
+}
+
+// The pair-profile command follows a first run that ended on the summary page or imported an
+// older version's settings; a closed wizard, or its other closing page, posts nothing.
+TEST(TavikApp, TheFirstRunShowsTheCardOnlyAfterTheSummaryOrAnImport) {
+  const struct {
+    int page;
+    bool posted;
+  } cases[] = {{8, true}, {4, true}, {9, false}, {-1, false}};
+  for (const auto& c : cases) {
+    QTemporaryDir dir;
+    QWidget window;
+    std::vector<int> posted;
+    sStartupHooks hooks;
+    hooks.m_CreateMainWindow = [&]() -> QWidget* { return &window; };
+    hooks.m_IsFirstRun = [] { return true; };
+    hooks.m_RunFirstRunSetup = [&] { return c.page; };
+    hooks.m_PostCommand = [&](int command) { posted.push_back(command); };
+    hooks.m_Now = [] { return std::time_t(86400) * (10957 + 3); };  // no update check
+    CTavikApp app(hooks, dir.path().toStdString());
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_TRUE(app.mIsFirstRun());
+    EXPECT_EQ(posted, c.posted ? std::vector<int>{32791} : std::vector<int>{}) << c.page;
+  }
 }
 
 TEST(TavikApp, UpdateDaysAndHelpPath) {

@@ -26,6 +26,16 @@ struct Loop {
     loop.m_RequestStop = [this] { stop = true; };
     loop.m_PlayNowAllowed = [this] { return allowed; };
   }
+  // Work that lasts until the test lets it go (or the stop request comes), however slowly the
+  // passes run on a busy machine; a minute at most.
+  std::atomic<bool> release{false};
+  std::function<void()> workUntilReleased() {
+    return [this] {
+      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+      while (!stop && !release && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    };
+  }
   std::function<void()> work(int ms) {
     return [this, ms] {
       const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -58,9 +68,10 @@ TEST(ThinkingLoop, ALongStepShowsTheBarAndTheButtonAtItsPass) {
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
       if (barAt < 0 && l.loop.mBar()) barAt = l.loop.mPasses();
+      if (l.loop.mPasses() >= c.kind.m_BarPass + 5) l.release = true;
     });
     watch.start(1);
-    ASSERT_TRUE(l.loop.mRun(l.work(c.kind.m_BarPass * 10 + 300), c.kind));
+    ASSERT_TRUE(l.loop.mRun(l.workUntilReleased(), c.kind));
     EXPECT_TRUE(l.loop.mBarShown());
     EXPECT_EQ(barAt, c.kind.m_BarPass);
     // Nobody to press it at a table without a person: the bar alone.

@@ -11,6 +11,10 @@ trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/run"
 export XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 export QT_QPA_PLATFORM=xcb
+# Not the first run on this machine: the opening screen, not the first-run questions.
+mkdir -p "$work/config/Orvane"
+printf '[SOFTWARE%%255COrvane%%255CVivaze%%20Tavik%%2029]\nOld%%20Prefs%%20Transferred=yes\n' \
+  >"$work/config/Orvane/Vivaze Tavik 29 machine.ini"
 xvfb-run -a -s "-screen 0 1400x1000x24" bash -c '
   "$0" & pid=$!
   for i in $(seq 1 60); do

@@ -16,6 +16,7 @@
 #include <QThread>
 #include <QTimer>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -29,6 +30,7 @@
 #include "frame/dialogs/GameDialog.h"
 #include "frame/dialogs/InstallGameDialogs.h"
 #include "play/CardPlayEngine.h"
+#include "profile/BiddingConventionTables.h"
 #include "play/InstallDoubleDummySolver.h"
 #include "tests/app/AppTestSupport.h"
 
@@ -403,8 +405,9 @@ namespace {
 
 // A table where every seat is the user's: nothing moves unless the test calls.
 struct HumanTable : Road {
-  HumanTable() {
+  explicit HumanTable(const std::function<void(sGameData&)>& prepare = nullptr) {
     for (int seat = 0; seat < 4; ++seat) doc->m_pGameData->m_PlayerType[seat] = true;
+    if (prepare) prepare(*doc->m_pGameData);
     const sPixelRect play = view->mGraphics().mZone(0);
     click(view, QPoint((play.left + play.right) / 2, (play.top + play.bottom) / 2));
     waitFor([&] { return flow->mBiddingBox() != nullptr; }, 10000);
@@ -475,4 +478,83 @@ TEST(BiddingBox, AForcedCallThatIsRefusedChangesNoSeat) {
   EXPECT_EQ(r.table()->mGetCallArray(0), BID(1, SPADES));
   for (int s = 0; s < 4; ++s) EXPECT_EQ(r.table()->m_Human[s], seats[s]) << s;
   EXPECT_FALSE(box.mForcing());
+}
+
+TEST(BiddingBox, AnnouncementTextsFollowTheNotrumpRangeSlot) {
+  const struct {
+    int code, slot;
+    std::string text;
+  } cases[] = {
+      {1, ConvValue::ONE_NT_10_12, "10-12"},
+      {1, ConvValue::ONE_NT_15_17, "15-17"},
+      {1, ConvValue::ONE_NT_16_18, "16-18"},
+      {1, ConvValue::ONE_NT_10_13, "10-13"},
+      {1, ConvValue::ONE_NT_16_19, "16-19"},
+      {1, 0, ""},
+      {2, 0, "Transfer"},
+      {3, 0, "Could be short"},
+      {4, 0, "Forcing"},
+      {5, 0, "Semi-forcing"},
+      {0, ConvValue::ONE_NT_15_17, ""},
+      {6, 0, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CBiddingBoxDlg::AnnouncementText(c.code, c.slot), c.text) << c.code << " " << c.slot;
+}
+
+namespace {
+
+// The pixels of the alert mark's red in a picture of the auction area.
+int alertPixels(QWidget* area) {
+  const QImage image = area->grab().toImage();
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (std::abs(c.red() - 170) <= 6 && c.green() <= 6 && std::abs(c.blue() - 10) <= 6) ++n;
+    }
+  return n;
+}
+
+}  // namespace
+
+// The engine's announcement and alert of each call reach the auction display.
+TEST(BiddingBox, AnnouncesTheNotrumpRangeAndMarksAlertedCalls) {
+  // Both partnerships play five-five minor bids over 1NT: 3D shows both minors and is alerted.
+  HumanTable h([](sGameData& game) {
+    for (int side = 0; side < 2; ++side)
+      game.m_PairProfiles[side].m_biddingConventions.mSetConvention(ConvSlot::THREE_LEVEL_MINOR_BIDS,
+                                                                    ConvValue::FIVE_FIVE_MINOR_BIDS, true);
+  });
+  ASSERT_NE(h.flow->mBiddingBox(), nullptr);
+  CBiddingBoxDlg& box = h.box();
+  const int opener = h.table()->m_SeatOnTurn;
+  const int range =
+      h.table()->m_PairProfiles[opener % 2].m_biddingConventions.mGetSetting(ConvSlot::ONE_NT_OPENING_RANGE);
+  const std::string expected = CBiddingBoxDlg::AnnouncementText(1, range);
+  ASSERT_FALSE(expected.empty()) << "the default profile holds a range";
+  clickButton(box.mButton(CBiddingBoxDlg::BidButtonId(BID(1, NOTRUMP))));
+  ASSERT_EQ(h.table()->m_CallCount, 1);
+  EXPECT_EQ(box.mLastAnnouncement(), expected);
+  // The balloon hangs at the cell of the call, in the opener's column.
+  EXPECT_EQ(box.mLastCallCell().left(),
+            box.mSeatLabel(opener)->geometry().left() - box.mAuctionArea()->geometry().left());
+  ASSERT_NE(box.mBalloon(), nullptr);
+  EXPECT_TRUE(box.mBalloon()->isVisible());
+  h.pump(100);
+  h.shot("announcement-1nt");
+  EXPECT_EQ(alertPixels(box.mAuctionArea()), 0) << "1NT is not alerted";
+
+  clickButton(box.mButton(1041));
+  clickButton(box.mButton(CBiddingBoxDlg::BidButtonId(BID(3, DIAMONDS))));
+  ASSERT_EQ(h.table()->m_CallCount, 3);
+  const bool alerted = h.table()->m_Meanings->mCallMarks(2).m_Alert;
+  h.pump(50);
+  ASSERT_TRUE(alerted) << "3D over 1NT is alerted with five-five minor bids";
+  EXPECT_GT(alertPixels(box.mAuctionArea()), 0) << "the alert mark is drawn";
+  h.shot("alert-mark");
+  EXPECT_TRUE(h.waitFor([&] { return !box.mBalloon()->isVisible(); }, 5000)) << "the balloon closes by itself";
+  h.doc->m_pGuiData->m_ShowAlerts = false;
+  box.mRedrawAuctionArea();
+  EXPECT_EQ(alertPixels(box.mAuctionArea()), 0) << "no mark with alerts off";
 }
