@@ -31,6 +31,7 @@ const std::vector<std::string>& InstalledChartIds() {
       "DblResp",
       "DblRebid",
       "RespOver",
+      "Leben",
   };
   // clang-format on
   return ids;

@@ -1,6 +1,7 @@
 // The node table of the opener's-rebid tree and the chart's registration.
 
 #include "bidding/ChartRegistration.h"
+#include "flowcharts/rebids/LebenCharts.h"
 #include "flowcharts/rebids/OpenRbdCharts.h"
 #include "flowcharts/rebids/OpenRbdInterpret.h"
 #include "flowcharts/rebids/OpenRbdShared.h"
@@ -228,4 +229,5 @@ void RegisterRebidCharts() {
   RegisterOpenRbdChart();
   RegisterReverseChart();
   RegisterJacobyChart();
+  RegisterLebenChart();
 }

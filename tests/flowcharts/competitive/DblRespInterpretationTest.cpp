@@ -76,12 +76,9 @@ TEST(DblRespInterpretation, TheDoubledWeakTwoIsLebensohls) {
   CChartBench bench(EAST);
   Apply(East({{LEBENSOHL_RESPONSES_TO_WEAK_TWO_DOUBLED, IS_ON}}, {{TWO_LEVEL_OPENINGS, WEAK_TWOS}}), bench);
   bench.Auction("2H X P");
-  try {
-    bench.InterpretWith("DblResp", CallOf("2NT"));
-    ADD_FAILURE() << "handed over to a chart still to come";
-  } catch (const std::out_of_range& e) {
-    EXPECT_EQ(std::string(e.what()), NoChartText("CInterpChart::mInterpretWithChart()", "Leben"));
-  }
+  // Lebensohl's relay and cue bid.
+  EXPECT_EQ(bench.InterpretWith("DblResp", CallOf("2NT")).m_EngineCode, 56);
+  EXPECT_EQ(bench.InterpretWith("DblResp", CallOf("3H")).m_EngineCode, 9);
   // With their Flannery 2D a doubled 2D is not Lebensohl's.
   CChartBench flannery(EAST);
   Apply(East({{LEBENSOHL_RESPONSES_TO_WEAK_TWO_DOUBLED, IS_ON}},

@@ -1,6 +1,6 @@
 // The DblResp compute tree: tables of hand and auction → call, leaf and decision path (the
 // trace is checked against the walk), one table per subtree, which together reach every node of
-// the chart (the Lebensohl switch included, whose target is still to come); the applicability
+// the chart (the Lebensohl switch included, which runs the Leben chart); the applicability
 // test; and the edge cases of the node groups.
 
 #include <gtest/gtest.h>
@@ -123,20 +123,21 @@ TEST(DblRespTree, OneLevelOpenings) { RunTreeCases("DblResp", OneLevelCases()); 
 TEST(DblRespTree, HigherOpenings) { RunTreeCases("DblResp", HigherCases()); }
 TEST(DblRespTree, InterventionsAndNotrump) { RunTreeCases("DblResp", InterventionCases()); }
 
-// The Lebensohl answers are the Leben chart's, which is still to come: the switch asks the
-// registry and gets its no-chart text.
-TEST(DblRespTree, TheLebensohlSwitchNamesItsTarget) {
+// The Lebensohl answers are the Leben chart's: the switch runs it, and its tree goes on from its
+// own root to the advancer's first call.
+TEST(DblRespTree, TheLebensohlSwitchRunsLeben) {
   const auto run = [](CChartBench& bench) {
-    // The bench ends the walk at a switch to a chart still to come.
-    const std::string pending = bench.Run("DblResp", "K432.432.Q32.432").pending;
-    return pending.empty() ? std::string("no switch") : NoChartText("CComputeChart::mRunChart()", pending);
+    const sChartReport r = bench.Run("DblResp", "K432.432.Q32.432");
+    EXPECT_TRUE(r.mReached("DblResp", "LebenFlowchart"));
+    EXPECT_TRUE(r.mReached("Leben", "weakTwoResponder"));
+    return r.mCallText();
   };
   const TConventionPairs leben = {{LEBENSOHL_RESPONSES_TO_WEAK_TWO_DOUBLED, IS_ON}};
   {
     CChartBench bench(EAST);
     Apply(East(leben, {{TWO_LEVEL_OPENINGS, WEAK_TWOS}}), bench);
     bench.Auction("2H X P");
-    EXPECT_EQ(run(bench), NoChartText("CComputeChart::mRunChart()", "Leben"));
+    EXPECT_EQ(run(bench), "2S");
   }
   {
     // The opening's meaning shows no suit: the answer goes by the general branch, which hands
@@ -144,7 +145,7 @@ TEST(DblRespTree, TheLebensohlSwitchNamesItsTarget) {
     CChartBench bench(EAST);
     Apply(East(leben, {{TWO_LEVEL_OPENINGS, WEAK_TWOS}}), bench);
     bench.Given(CallOf("2H"), CEngineCallInfo()).Auction("X P");
-    EXPECT_EQ(run(bench), NoChartText("CComputeChart::mRunChart()", "Leben"));
+    EXPECT_EQ(run(bench), "2S");
   }
 }
 
@@ -168,8 +169,7 @@ TEST(DblRespTree, TheTablesReachEveryNode) {
     const std::vector<sChartReport> r = RunTreeCases("DblResp", *table);
     all.insert(all.end(), r.begin(), r.end());
   }
-  // Reached only through the redouble marked 122 and the pending Lebensohl target, both tested
-  // above.
+  // Reached only through the redouble marked 122 and the Lebensohl switch, both tested above.
   const std::vector<std::string> elsewhere = {"DblResp/LebenFlowchart", "DblResp/DorviRedoubled"};
   std::vector<std::string> missing = UnvisitedNodes("DblResp", DblRespChartShapes(), all);
   std::erase_if(missing, [&](const std::string& n) {

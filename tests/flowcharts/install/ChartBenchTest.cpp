@@ -65,12 +65,12 @@ TEST(ChartBench, InterpretsThroughTheRegistryOrByChartId) {
   const CEngineCallInfo byId = bench.InterpretWith("Opening", chart_bench::CallOf("2C"));
   EXPECT_EQ(byRegistry.m_EngineCode, byId.m_EngineCode);
   EXPECT_EQ(byRegistry.m_Call, chart_bench::CallOf("2C"));
-  EXPECT_THROW(bench.InterpretWith("Leben", PASS), std::out_of_range);
+  EXPECT_THROW(bench.InterpretWith("Solo", PASS), std::out_of_range);
   try {
-    bench.Run("Leben", "KQ4.A32.KJ54.Q32");
+    bench.Run("Solo", "KQ4.A32.KJ54.Q32");
     FAIL();
   } catch (const std::out_of_range& e) {
-    EXPECT_EQ(std::string(e.what()), NoChartText("CComputeChart::mRunChart()", "Leben"));
+    EXPECT_EQ(std::string(e.what()), NoChartText("CComputeChart::mRunChart()", "Solo"));
   }
 }
 

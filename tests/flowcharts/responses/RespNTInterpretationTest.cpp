@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "flowcharts/install/InstallBiddingEngine.h"
 #include "flowcharts/responses/RespNT.h"
 #include "tests/flowcharts/responses/RespNTTestSupport.h"
 
@@ -184,9 +185,13 @@ TEST(RespNTInterpretation, AfterPartnersOneNotrumpIsOvercalled) {
       {"Lebensohl on: Gerber is still tested first", SA({{LEBENSOHL_RESPONSES_TO_1NT, IS_ON}}), "1NT 2H", "4C",
        "16 d16 a0 1:"},
   });
-  // With Lebensohl on, the low overcalls are interpreted by Leben, which is not built yet.
-  for (const char* call : {"X", "2NT", "3NT", "P"})
-    EXPECT_THROW(InterpretRespNT(SA({{LEBENSOHL_RESPONSES_TO_1NT, IS_ON}}), "1NT 2H", Call(call)), std::out_of_range)
+  // With Lebensohl on, the low overcalls are interpreted by Leben (installed with the whole
+  // engine). The prefix's 2H shows no length, so it is not one-suited: the double and the relay
+  // are Lebensohl calls, 3NT is natural and the pass is unmarked.
+  InstallBiddingEngine();
+  const std::pair<const char*, int> lebensohl[] = {{"X", 53}, {"2NT", 53}, {"3NT", 8}, {"P", 0}};
+  for (const auto& [call, code] : lebensohl)
+    EXPECT_EQ(InterpretRespNT(SA({{LEBENSOHL_RESPONSES_TO_1NT, IS_ON}}), "1NT 2H", Call(call)).m_EngineCode, code)
         << call;
 }
 

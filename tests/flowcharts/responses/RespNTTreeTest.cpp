@@ -9,6 +9,7 @@
 #include <sstream>
 #include <set>
 
+#include "flowcharts/install/InstallBiddingEngine.h"
 #include "bidding/ChartRegistration.h"
 #include "flowcharts/responses/RespNT.h"
 #include "tests/flowcharts/responses/RespNTTestSupport.h"
@@ -220,10 +221,13 @@ TEST(RespNTTree, EachCaseTakesItsPathAndTogetherTheyReachEveryNode) {
 
 namespace {
 
-TEST(RespNTTree, LowOvercallsGoToLebensohlWhichIsPendingAndHigherOnesStay) {
+TEST(RespNTTree, LowOvercallsGoToLebensohlAndHigherOnesStay) {
+  InstallBiddingEngine();
   const NTSetup leben = SA({{LEBENSOHL_RESPONSES_TO_1NT, IS_ON}});
   for (const char* auction : {"1NT 2C", "1NT 2NT", "1NT 3S"}) {
-    EXPECT_THROW(RunRespNT(leben, auction, "432.KJ98.KQ32.32"), std::out_of_range) << auction;
+    // The switch, then Lebensohl's own root and its answers to partner's 1NT.
+    const NTRun r = RunRespNT(leben, auction, "432.KJ98.KQ32.32");
+    EXPECT_NE(r.trace.find("LebenFlowchart\nRootNode\n1NTResponseCheckTexas\n"), std::string::npos) << auction;
   }
   // 3NT and higher overcalls go on to the penalty double.
   const NTRun r = RunRespNT(leben, "1NT 3NT", "432.KJ98.KQ32.32");
