@@ -37,12 +37,13 @@ inline std::string Choose(chart_bench::CChartBench& b, const std::string& hand) 
   }
 }
 
-// Times one call of the chart when it applies to the seat on turn.
+// Times one call of the chart when it applies to the seat on turn; with `direct`, whether or not
+// it applies (a chart that only another chart's tree reaches).
 inline void TimeCall(CComputeChart* chart, chart_bench::CChartBench& b, const std::string& hand,
-                     std::vector<long long>& times) {
+                     std::vector<long long>& times, bool direct = false) {
   auto situation = b.Table().Situation(hand);
   std::vector<int> codes;
-  if (!chart->mApplies(*situation, &codes)) return;
+  if (!chart->mApplies(*situation, &codes) && !direct) return;
   bool record = false;
   std::string path;
   const long long start = bench_support::NowMicros();

@@ -1,9 +1,9 @@
 // Measures one computer call of the competitive charts at bidding level 0: the applicability
 // test, the walk of the tree and the interpretation of the chosen call, for the player right
 // after an opening (Overcall), for the partner of a take-out doubler (DblResp), for the doubler
-// at his next turn (DblRebid), and for the partner of a simple overcaller and the overcaller's
-// rebid (RespOver), over several auctions on random deals. Prints the median and the maximum
-// time per call and the peak memory.
+// at his next turn (DblRebid), for the partner of a simple overcaller and the overcaller's rebid
+// (RespOver), and for the partner of a reopening double (Reopen), over several auctions on random
+// deals. Prints the median and the maximum time per call and the peak memory.
 
 #include <algorithm>
 #include <cstdio>
@@ -77,6 +77,9 @@ int main() {
       {"RespOver", "1H 2C P", {BID(1, HEARTS), BID(2, CLUBS), p}, {1, 20, 0}, WEST},
       {"RespOver", "1C 1S P 2C P", {BID(1, CLUBS), BID(1, SPADES), p, BID(2, CLUBS), p}, {1, 20, 0, 186, 0}, EAST},
       {"RespOver", "1C 1S P 2D P", {BID(1, CLUBS), BID(1, SPADES), p, BID(2, DIAMONDS), p}, {1, 20, 0, 189, 0}, EAST},
+      {"Reopen", "1H P P X P", {BID(1, HEARTS), p, p, x, p}, {1, 0, 0, 119, 0}, EAST},
+      {"Reopen", "1H P P X 2D", {BID(1, HEARTS), p, p, x, BID(2, DIAMONDS)}, {1, 0, 0, 119, 0}, EAST},
+      {"Reopen", "1NT P P X P", {BID(1, NOTRUMP), p, p, x, p}, {1, 0, 0, 119, 0}, EAST},
   };
   for (const Prefix& pre : prefixes) {
     CComputeChart* chart = CComputeChart::mFind(pre.chart);

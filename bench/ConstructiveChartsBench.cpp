@@ -3,8 +3,10 @@
 // pass), and where partner's call is forcing South's next call is computed by the Forced chart.
 // After one of a major and a forcing 1NT, North's rebid and South's second call are computed by
 // the forcing-1NT chart. With inverted minor raises played, after one of a minor and its raise
-// South's second call and North's next call are computed by the inverted-raise chart. Prints the
-// median and the maximum time per call of each chart and the peak memory.
+// South's second call and North's next call are computed by the inverted-raise chart. South's
+// second call after every rebid is also computed by the second constructive chart, run directly
+// (the registries never choose it). Prints the median and the maximum time per call of each chart
+// and the peak memory.
 
 #include <algorithm>
 #include <cstdio>
@@ -37,9 +39,11 @@ int main() {
   CComputeChart* forced = CComputeChart::mFind("Forced");
   CComputeChart* forc1nt = CComputeChart::mFind("Forc1NT");
   CComputeChart* inverted = CComputeChart::mFind("Inverted");
+  CComputeChart* constr2 = CComputeChart::mFind("Constr2");
   std::vector<long long> times;
   std::vector<long long> forc1ntTimes;
   std::vector<long long> invertedTimes;
+  std::vector<long long> constr2Times;
   for (int i = 0; i < kDeals; ++i) {
     const CDeal deal(i);
     chart_bench::CChartBench b;
@@ -61,6 +65,7 @@ int main() {
     b.Auction(rebid + " P");
     TimeCall(forced, b, south, times);
     TimeCall(forc1nt, b, south, forc1ntTimes);
+    TimeCall(constr2, b, south, constr2Times, true);
     const std::size_t before = invertedTimes.size();
     TimeCall(inverted, b, south, invertedTimes);
     if (invertedTimes.size() == before) continue;
@@ -72,6 +77,7 @@ int main() {
   Print("Forced", times);
   Print("Forc1NT", forc1ntTimes);
   Print("Inverted", invertedTimes);
+  Print("Constr2", constr2Times);
   std::printf("peak memory:%s\n", PeakMemory().c_str());
   return 0;
 }

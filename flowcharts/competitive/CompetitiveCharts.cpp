@@ -6,6 +6,7 @@
 #include "flowcharts/competitive/DblRebidContext.h"
 #include "flowcharts/competitive/DblRespContext.h"
 #include "flowcharts/competitive/OvercallContext.h"
+#include "flowcharts/competitive/ReopenContext.h"
 #include "flowcharts/competitive/RespOverContext.h"
 
 const std::vector<ChartNodeShape>& OvercallChartShapes() { return OvercallGraph().mShapes(); }
@@ -47,9 +48,18 @@ void RegisterRespOverChart() {
   RegisterChart(chart);
 }
 
+const std::vector<ChartNodeShape>& ReopenChartShapes() { return ReopenGraph().mShapes(); }
+
+void RegisterReopenChart() {
+  static const ChartDefinition<ReopenContext, ReopenCompute> chart{"Reopen", ReopenApplies, ReopenInterpret,
+                                                                   ReopenGraph()};
+  RegisterChart(chart);
+}
+
 void RegisterCompetitiveCharts() {
   RegisterOvercallChart();
   RegisterDblRespChart();
   RegisterDblRebidChart();
   RegisterRespOverChart();
+  RegisterReopenChart();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The competitive chart group: the call right after an opening bid (Overcall), the answer to
-// partner's take-out double (DblResp), the doubler's next call (DblRebid) and the answer to
-// partner's simple overcall (RespOver).
+// partner's take-out double (DblResp), the doubler's next call (DblRebid), the answer to
+// partner's simple overcall (RespOver) and to partner's reopening double (Reopen).
 
 #include <vector>
 
@@ -13,9 +13,11 @@ void RegisterOvercallChart();
 void RegisterDblRespChart();
 void RegisterDblRebidChart();
 void RegisterRespOverChart();
+void RegisterReopenChart();
 
 // The node shapes of the group's trees (for the tests that list unreached nodes).
 const std::vector<ChartNodeShape>& OvercallChartShapes();
 const std::vector<ChartNodeShape>& DblRespChartShapes();
 const std::vector<ChartNodeShape>& DblRebidChartShapes();
 const std::vector<ChartNodeShape>& RespOverChartShapes();
+const std::vector<ChartNodeShape>& ReopenChartShapes();

@@ -5,15 +5,11 @@
 namespace constructive {
 
 void ClassifyPartnerSuits(const ConstructiveContext& c, CCallCodeTable& t, bool preference, int& first, int& second) {
-  first = second = kNoSuit;
+  c.mPartnerSuits(first, second);
   const int partnerLastSuit = c.m_callCount >= 2 ? c.mShownSuitAt(c.m_callCount - 2) : kNoSuit;
   for (int i : c.mPartnerCallIndexes()) {
     const int s = c.mShownSuitAt(i);
     if (s == kNoSuit) continue;
-    if (first == kNoSuit)
-      first = s;
-    else if (s != first && second == kNoSuit)
-      second = s;
     int level = LevelOf(c.mCheapest(s));
     if (level == 0) continue;
     if (preference && s == first && partnerLastSuit != kNoSuit && partnerLastSuit != s) {

@@ -32,11 +32,7 @@ bool Applies(Constr1Context& c) {
   return false;
 }
 
-bool GameForceOn(const Constr1Context& c) {
-  for (int i : c.mOurSideCallIndexes())
-    if (c.mInfoAt(i).m_GameForcing) return true;
-  return false;
-}
+bool GameForceOn(const Constr1Context& c) { return c.mOurSideForcedToGame(); }
 
 bool CheckbackAuction(const Constr1Context& c) {
   const int clubs = c.m_callCodes[B(2, CLUBS)];
@@ -44,34 +40,6 @@ bool CheckbackAuction(const Constr1Context& c) {
 }
 
 }  // namespace constr1
-
-namespace {
-
-// Our side's calls from the opening on are suit bids, each in a suit our side had not bid, and
-// they name exactly three suits: the fourth is then the fourth suit.
-int FourthSuitOfOurSequence(const Constr1Context& c) {
-  int opening = -1;
-  for (int i = 0; i < c.m_callCount; ++i)
-    if (c.mCallAt(i) != PASS) {
-      opening = i;
-      break;
-    }
-  if (opening < 0 || (opening % 2) != (c.m_callCount % 2)) return kNoSuit;
-  bool bid[4] = {false, false, false, false};
-  int suits = 0;
-  for (int i = opening; i < c.m_callCount; i += 2) {
-    const TCall call = c.mCallAt(i);
-    if (!IsBid(call) || BID_STRAIN(call) == NOTRUMP || bid[BID_STRAIN(call)]) return kNoSuit;
-    bid[BID_STRAIN(call)] = true;
-    ++suits;
-  }
-  if (suits != 3) return kNoSuit;
-  for (int s = CLUBS; s <= SPADES; ++s)
-    if (!bid[s]) return s;
-  return kNoSuit;
-}
-
-}  // namespace
 
 void Constr1Context::mInitChartContext() {
   m_opponentsSilent = true;
@@ -154,13 +122,8 @@ void Constr1Context::mInitChartContext() {
     const int s = BID_STRAIN(m_call2);
     for (TCall b = m_call2 + 16; b <= B(7, s); b += 16) t[b] = 3;
   }
-  if ((card.mFourthSuitForcingIsFourthSuitForcingOneRound() || card.mFourthSuitForcingIsFourthSuitForcingGame()) &&
-      m_callCount >= 6 && (m_call6 == B(1, CLUBS) || m_call6 == B(1, DIAMONDS) || m_call6 == B(1, HEARTS)) &&
-      m_call4 >= B(1, CLUBS) && m_call4 <= B(1, SPADES) && !m_xyzAuction) {
-    const int s = FourthSuitOfOurSequence(*this);
-    if (s != kNoSuit && IsBid(mCheapest(s)) && mCheapest(s) < B(3, NOTRUMP))
-      t[s == SPADES && mCheapest(s) == B(1, SPADES) ? B(2, SPADES) : mCheapest(s)] = 168;
-  }
+  if (!m_xyzAuction)
+    if (const TCall fourth = mFourthSuitForcingBid(); fourth != 0) t[fourth] = 168;
   if ((m_code2 == 74 || m_code2 == 22) && !IsBid(m_call1))
     for (int s = CLUBS; s <= SPADES; ++s)
       if (mPartnerMin(s) >= 5) t[B(3, s)] = 4;

@@ -5,4 +5,5 @@ void RegisterConstructiveCharts() {
   RegisterConstr1Chart();
   RegisterForc1NTChart();
   RegisterInvertedChart();
+  RegisterConstr2Chart();
 }

@@ -13,6 +13,11 @@
 namespace constructive {
 
 inline constexpr int kNoSuit = 5;
+// The honour bits of a holding.
+inline constexpr int kAce = 1 << 12;
+inline constexpr int kKing = 1 << 11;
+inline constexpr int kQueen = 1 << 10;
+inline constexpr int kJack = 1 << 9;
 inline bool IsBid(TCall c) { return c >= 16 && c < NO_CALL; }
 inline bool IsMajor(int s) { return s == HEARTS || s == SPADES; }
 inline bool IsMinor(int s) { return s == CLUBS || s == DIAMONDS; }
@@ -49,6 +54,15 @@ struct ConstructiveContext : ChartContext {
   bool mAnyOpponentSuit() const;
   // Some call of the auction carries the engine code.
   bool mAnyCallCarries(int code) const;
+  // Some call of our side carries the game-forcing flag.
+  bool mOurSideForcedToGame() const;
+  // The suits that partner's calls show alone, oldest first: the first, and the first later one
+  // that differs from it (5 when there is none).
+  void mPartnerSuits(int& first, int& second) const;
+  // The bid that fourth suit forcing would make now, 0 when there is none: partner opened one of
+  // a suit below spades, I answered a new suit at the one level, partner bid a third suit, and
+  // our side has bid nothing else; the cheapest bid in the fourth suit, 2S for 1S, below 3NT.
+  TCall mFourthSuitForcingBid() const;
 
  private:
   std::vector<int> mIndexesFrom(int first, int step) const;

@@ -20,11 +20,6 @@ namespace {
 
 using C = Forc1NTCompute;
 
-constexpr int kAce = 1 << 12;
-constexpr int kKing = 1 << 11;
-constexpr int kQueen = 1 << 10;
-constexpr int kJack = 1 << 9;
-
 const sBiddingConventions& Card(const C& c) { return c.mOurCard(); }
 int Len(const C& c, int s) { return c.m_lengths[s]; }
 int M(const C& c) { return c.m_openingSuit; }

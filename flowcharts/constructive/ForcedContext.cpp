@@ -11,11 +11,7 @@ namespace forced {
 
 bool BelowGameForceLimit(const ForcedContext& c) { return c.m_call2 < B(4, HEARTS) && c.m_call2 != B(3, NOTRUMP); }
 
-bool OurSideForcedToGame(const ForcedContext& c) {
-  for (int i : c.mOurSideCallIndexes())
-    if (c.mInfoAt(i).m_GameForcing) return true;
-  return false;
-}
+bool OurSideForcedToGame(const ForcedContext& c) { return c.mOurSideForcedToGame(); }
 
 bool Applies(ForcedContext& c) {
   if (c.m_callCount < 2) return false;

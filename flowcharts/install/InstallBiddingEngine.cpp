@@ -27,11 +27,13 @@ const std::vector<std::string>& InstalledChartIds() {
       "Forced",
       "Inverted",
       "Constr1",
+      "Constr2",
       "Overcall",
       "DblResp",
       "DblRebid",
       "RespOver",
       "Leben",
+      "Reopen",
   };
   // clang-format on
   return ids;

@@ -18,10 +18,10 @@ chart_bench::CChartBench& Prepare(chart_bench::CChartBench& bench, int system, c
   return bench;
 }
 
-sRun RunChart(chart_bench::CChartBench& bench, const std::string& chartId, const std::string& hand) {
+sRun RunChart(chart_bench::CChartBench& bench, const std::string& chartId, const std::string& hand, bool direct) {
   sRun out;
   try {
-    out.report = bench.Run(chartId, hand);
+    out.report = bench.Run(chartId, hand, direct);
   } catch (const std::out_of_range& e) {
     const std::string what = e.what();
     if (!IsNoChartText(what)) throw;
@@ -52,14 +52,15 @@ std::string VisitedTrace(const char* chartId, const chart_bench::sChartReport& r
 }  // namespace
 
 std::vector<std::string> ExpectTreeCases(const char* chartId, const std::vector<TreeCase>& cases,
-                                         const std::vector<ChartNodeShape>& shapes, std::vector<std::string>& misfits) {
+                                         const std::vector<ChartNodeShape>& shapes, std::vector<std::string>& misfits,
+                                         bool direct) {
   const std::string prefix = std::string(chartId) + "/";
   std::set<std::string> reached;
   for (const TreeCase& k : cases) {
     chart_bench::CChartBench bench;
     Prepare(bench, k.system, k.conv, k.auction);
-    const sRun r = RunChart(bench, chartId, k.hand);
-    EXPECT_TRUE(r.applies) << k.what;
+    const sRun r = RunChart(bench, chartId, k.hand, direct);
+    EXPECT_EQ(r.applies, !direct) << k.what;
     EXPECT_EQ(r.call, k.call) << k.what;
     // A switch to a chart still to come ends the run by the registry's no-chart text, so only
     // its call is seen.

@@ -37,7 +37,10 @@ struct sRun {
   std::string misfit;
   chart_bench::sChartReport report;
 };
-sRun RunChart(chart_bench::CChartBench& bench, const std::string& chartId, const std::string& hand);
+// `direct`: the chart is run although its applicability test says no (a chart that only another
+// chart's tree reaches).
+sRun RunChart(chart_bench::CChartBench& bench, const std::string& chartId, const std::string& hand,
+              bool direct = false);
 
 // One compute case: a hand in its auction and the call, decision path and leaf it reaches.
 struct TreeCase {
@@ -53,8 +56,10 @@ struct TreeCase {
 // Runs every case on the chart and checks its call, path, leaf and trace; returns the nodes no
 // case reached (a switch to a chart still to come counts as reaching its node) and, in
 // `misfits`, "what: reason" for every computed call whose interpretation does not admit the hand.
+// With `direct` the chart is run by id although it never applies (and each case checks that).
 std::vector<std::string> ExpectTreeCases(const char* chartId, const std::vector<TreeCase>& cases,
-                                         const std::vector<ChartNodeShape>& shapes, std::vector<std::string>& misfits);
+                                         const std::vector<ChartNodeShape>& shapes, std::vector<std::string>& misfits,
+                                         bool direct = false);
 
 // One interpretation case: a call in its auction and the marks and ranges it gets.
 struct MeaningCase {
