@@ -39,6 +39,11 @@ namespace {
 
 using bench_support::NowMicros;
 
+// What a decision may take beyond its budget: the budget covers the scoring of the samples; the
+// rules' own card, the sample set-up and the solver's look at the clock every few thousand steps
+// come on top of it.
+constexpr long long kToleranceMicros = 50000;
+
 CFixedLenVecPartnership2<sPairProfile> Profiles(int level) {
   CFixedLenVecPartnership2<sPairProfile> p;
   for (int side = 0; side < 2; ++side)
@@ -66,6 +71,12 @@ void StartDeal(CTableSupervisor& t, sTsHelperArrays& exchange, int seed) {
   t.mDoCommand(deal, exchange);
   for (int guard = 0; guard < 60 && t.m_AuctionInProgress; ++guard) Step(t, exchange);
   if (!t.m_PlayInProgress) {
+    // A passed-out deal is over: it starts over with the contract given.
+    if (t.mGetNextCommand() == CV_SCORE_THIS_DEAL) {
+      sTableRequest over;
+      over.m_Command = CV_START_DEAL_OVER;
+      t.mDoCommand(over, exchange);
+    }
     sTableRequest contract;
     contract.m_Command = CV_SPECIFY_CONTRACT;
     contract.m_Contract = sSpecifiedContract{seed % 4, BID(1 + (seed / 5) % 7, seed % 5), 0};
@@ -77,11 +88,13 @@ struct sFigures {
   std::vector<long long> decisions;  // microseconds
   std::vector<long long> deals;
   long long overrun = 0;
+  int beyondTolerance = 0;
   char worst[160] = "none";
   long long samplesMade = 0, samplesScored = 0, solves = 0, sampled = 0;
   long long busyMicros = 0;
   int fallbacks = 0;
   int unfinished = 0;
+  char firstUnfinished[120] = "";
   std::string firstFallback;
 };
 
@@ -125,6 +138,7 @@ void RunLevel(int level, int deals, int firstSeed, bool advancingClock = false) 
       const long long took = NowMicros() - start;
       if (!lead) {
         f.decisions.push_back(took);
+        if (took > budget * 1000 + kToleranceMicros) ++f.beyondTolerance;
         if (took - budget * 1000 > f.overrun) {
           f.overrun = took - budget * 1000;
           std::snprintf(f.worst, sizeof f.worst, "deal %d trick %d card %d seat %d, %lld samples made, %lld scored",
@@ -134,7 +148,11 @@ void RunLevel(int level, int deals, int firstSeed, bool advancingClock = false) 
       }
     }
     f.deals.push_back(NowMicros() - dealStart);
-    if (!(t.mGetNextCommand() == CV_SCORE_THIS_DEAL && t.m_TrickIndex == 13)) ++f.unfinished;
+    if (!(t.mGetNextCommand() == CV_SCORE_THIS_DEAL && t.m_TrickIndex == 13)) {
+      if (f.unfinished++ == 0)
+        std::snprintf(f.firstUnfinished, sizeof f.firstUnfinished, "deal %d: trick %d, auction %s, play %s", seed,
+                      t.m_TrickIndex, t.m_AuctionInProgress ? "on" : "off", t.m_PlayInProgress ? "on" : "off");
+    }
     f.fallbacks += CountFallbacks(f.firstFallback);
     if (auto* engine = dynamic_cast<CCardPlayEngine*>(t.m_CardEngine.get())) {
       const sSamplingMemory& m = engine->mSamplingMemory();
@@ -149,12 +167,15 @@ void RunLevel(int level, int deals, int firstSeed, bool advancingClock = false) 
   const double seconds = static_cast<double>(f.busyMicros) / 1e6;
   std::printf("level %d%s: %d deals, %zu card decisions (%lld sampled), budget %lld ms\n", level,
               advancingClock ? " on the advancing clock" : "", deals, f.decisions.size(), f.sampled, budget);
-  std::printf("  deals not played to the end %d, fallbacks logged %d%s%s\n", f.unfinished, f.fallbacks,
+  std::printf("  deals not played to the end %d%s%s, fallbacks logged %d%s%s\n", f.unfinished,
+              f.unfinished ? ", the first: " : "", f.firstUnfinished, f.fallbacks,
               f.firstFallback.empty() ? "" : ", the first: ", f.firstFallback.c_str());
   std::printf("  per decision  median %8.1f ms  95th percentile %8.1f ms  max %8.1f ms  largest overrun %8.1f ms\n",
               At(f.decisions, 0.5) / 1000.0, At(f.decisions, 0.95) / 1000.0, At(f.decisions, 1.0) / 1000.0,
               std::max(0LL, f.overrun) / 1000.0);
   std::printf("  the slowest against its budget: %s\n", f.worst);
+  std::printf("  decisions beyond the budget plus the tolerance of %lld ms: %d\n", kToleranceMicros / 1000,
+              f.beyondTolerance);
   std::printf("  per second    %10.0f samples made  %10.0f samples scored  %10.0f solves\n",
               static_cast<double>(f.samplesMade) / seconds, static_cast<double>(f.samplesScored) / seconds,
               static_cast<double>(f.solves) / seconds);

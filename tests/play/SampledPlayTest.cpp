@@ -99,7 +99,8 @@ TEST(SampledPlay, PositivePlayLevelsPlayTheDealsOut) {
   playtest::InstallEngines();
   for (const int level : {1, 2}) {
     const sAdvancingClock clock(60);
-    for (int seed = 1; seed <= 1; ++seed)
+    // Three deals a level here; the sampled-play bench plays 200 at each level.
+    for (int seed = 1; seed <= 3; ++seed)
       ExpectClean(PlayDeal(Profiles(level), 7100 + seed),
                   "level " + std::to_string(level) + ", deal " + std::to_string(seed));
   }
