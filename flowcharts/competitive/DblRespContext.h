@@ -1,6 +1,6 @@
 #pragma once
 // The contexts of the chart that answers partner's take-out double (DblResp): the common
-// competitive context, and a compute context with short names for what the nodes read.
+// competitive context, and the group's compute context with short names for what the nodes read.
 
 #include "bidding/ChartWalker.h"
 #include "bidding/EngineCallInfo.h"
@@ -18,19 +18,8 @@ struct DblRespContext : OpeningStrainContext {
   bool LebensohlOverWeakTwo() const;
 };
 
-struct DblRespCompute : TComputeContext<DblRespContext> {
-  using TComputeContext<DblRespContext>::TComputeContext;
-
-  int Len(int s) const { return m_lengths[s]; }
-  int Hold(int s) const { return m_holdings[s]; }
-  int SHcp(int s) const { return m_suitHcp[s]; }
-  int Hon(int s) const { return m_honourCounts[s]; }
-  int Stop(int s) const { return m_stopperCodes[s]; }
-  int Hcp() const { return m_hcp; }
-  int Tp() const { return m_totalPoints; }
-  int LL() const { return m_longestLength; }
-  int SL() const { return m_shortestLength; }
-  bool Unbid(int s) const { return m_unbidSuits[s]; }
+struct DblRespCompute : CompetitiveCompute<DblRespContext> {
+  using CompetitiveCompute<DblRespContext>::CompetitiveCompute;
 };
 
 bool DblRespApplies(DblRespContext& c);

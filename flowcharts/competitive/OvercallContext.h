@@ -12,22 +12,13 @@ struct OvercallContext : OpeningStrainContext {
   using OpeningStrainContext::OpeningStrainContext;
 };
 
-struct OvercallCompute : TComputeContext<OvercallContext> {
-  using TComputeContext<OvercallContext>::TComputeContext;
+struct OvercallCompute : CompetitiveCompute<OvercallContext> {
+  using CompetitiveCompute<OvercallContext>::CompetitiveCompute;
   // Finds the best suit other than the one the opening showed.
   void mInitComputeContext();
 
-  int Len(int s) const { return m_lengths[s]; }
-  int Hold(int s) const { return m_holdings[s]; }
-  int SHcp(int s) const { return m_suitHcp[s]; }
-  int Hon(int s) const { return m_honourCounts[s]; }
   int SPt(int s) const { return m_suitPtX2[s]; }
-  int Stop(int s) const { return m_stopperCodes[s]; }
-  int Hcp() const { return m_hcp; }
-  int Tp() const { return m_totalPoints; }
   int Pt() const { return m_ptX2; }
-  int LL() const { return m_longestLength; }
-  int SL() const { return m_shortestLength; }
   int ML() const { return m_longerMajorLength; }
   // The strain that the opening bid showed, 5 when it showed none or several.
   int ShownStrain() const;

@@ -15,6 +15,13 @@
 
 namespace chart_bench {
 
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
 TCall CallOf(const std::string& text) { return bidding_test::ParseCall(text); }
 
 std::string CallText(TCall call) {

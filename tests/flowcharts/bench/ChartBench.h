@@ -32,6 +32,8 @@ namespace chart_bench {
 
 // "1C" .. "7NT", "P", "X", "XX" and back.
 TCall CallOf(const std::string& text);
+// The blank-separated words of a text ("1H P 2H" -> "1H", "P", "2H").
+std::vector<std::string> Words(const std::string& text);
 std::string CallText(TCall call);
 
 // What one run reports.

@@ -11,19 +11,8 @@
 #include "flowcharts/rebids/OpenRbdCharts.h"
 
 namespace rbd_test {
-namespace {
-
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
-
-}  // namespace
-
 std::unique_ptr<chart_bench::CChartBench> Bench(const Setup& s) {
-  const std::vector<std::string> calls = Words(s.auction);
+  const std::vector<std::string> calls = chart_bench::Words(s.auction);
   const int n = static_cast<int>(calls.size());
   auto b = std::make_unique<chart_bench::CChartBench>(((NORTH - n) % 4 + 4) % 4);
   b->System(s.system);

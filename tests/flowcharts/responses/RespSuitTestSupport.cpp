@@ -17,13 +17,6 @@
 namespace resp_test {
 namespace {
 
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
-
 // What RHO's call showed when the setup does not say: a natural suit, or a balanced notrump.
 CMeaning RhoShown(TCall call) {
   CMeaning m;
@@ -42,7 +35,7 @@ CMeaning RhoShown(TCall call) {
 // The auction of the setup on the shared bench: partner (North) opens after the passes, every
 // call but RHO's interpreted through the registries; RHO's call is given with its code.
 std::unique_ptr<chart_bench::CChartBench> Build(const Setup& s) {
-  const std::vector<std::string> calls = Words(s.auction);
+  const std::vector<std::string> calls = chart_bench::Words(s.auction);
   if (calls.size() < 2) throw std::invalid_argument("auction needs the opening and RHO's call");
   const int before = static_cast<int>(calls.size()) - 2;
   auto b = std::make_unique<chart_bench::CChartBench>(((NORTH - before) % 4 + 4) % 4);
