@@ -43,7 +43,7 @@ bool OpponentSuitsStopped(const C& c, int stop) {
 // The first suit with the property among the suits ranking between partner's suit and mine
 // (upward from the one above partner's, clubs after spades, stopping below mine); 5 when none.
 template <class Pred>
-int FirstBetween(const C& c, int x, int t, Pred pred) {
+int FirstBetween(const C&, int x, int t, Pred pred) {
   for (int s = x == SPADES ? CLUBS : x + 1; s < t; ++s)
     if (pred(s)) return s;
   return 5;

@@ -78,8 +78,9 @@ TEST(FirstRunSetup, PathsThroughTheQuestionsAndTheCardsTheyLoad) {
     const int end = f.run(c.answers);
     EXPECT_EQ(end, c.end) << c.pages.size();
     EXPECT_EQ(f.pages.shown, c.pages);
-    if (*c.loaded)
+    if (*c.loaded) {
       EXPECT_TRUE(f.triedToLoad(c.loaded) || f.doc->m_WorkProfileName == std::string("Custom ") + c.loaded) << c.loaded;
+    }
     EXPECT_EQ(f.doc->m_WorkProfile.m_levels.m_biddingLevel, c.levels);
     EXPECT_EQ(f.doc->m_WorkProfile.m_levels.m_aPlayLevelPerTrick[11], c.levels);
     const std::string name = f.doc->m_WorkProfileName;

@@ -87,7 +87,9 @@ void ExpectMeanings(const char* chartId, const std::vector<MeaningCase>& cases) 
     const CEngineCallInfo r = bench.InterpretWith(chartId, chart_bench::CallOf(k.call));
     EXPECT_EQ(Marks(r), k.marks) << k.what;
     EXPECT_EQ(Ranges(r), k.ranges) << k.what;
-    if (k.alternatives >= 0) EXPECT_EQ(static_cast<int>(r.mAlternatives().size()), k.alternatives) << k.what;
+    if (k.alternatives >= 0) {
+      EXPECT_EQ(static_cast<int>(r.mAlternatives().size()), k.alternatives) << k.what;
+    }
   }
 }
 

@@ -61,7 +61,9 @@ std::vector<chart_bench::sChartReport> WalkEveryCase(const std::vector<TreeCase>
       EXPECT_EQ(call, c.call) << c.what << " (" << c.hand << ") path " << r.path;
       EXPECT_EQ(r.path, c.path) << c.what << " (" << c.hand << ") call " << call;
       const std::string want = chart_bench::TraceOfPath("Leben", LebenChartShapes(), c.path);
-      if (r.path == c.path) EXPECT_EQ(r.trace.substr(0, want.size()), want) << c.what;
+      if (r.path == c.path) {
+        EXPECT_EQ(r.trace.substr(0, want.size()), want) << c.what;
+      }
       if (misfits && r.pending.empty() && !r.misfit.empty()) misfits->push_back(std::string(c.what) + ": " + r.misfit);
       if (std::getenv("LEBEN_DUMP")) {
         std::cout << "DUMP " << c.what << " | want " << c.call << " | got " << call << " | tp " << b->Facts(c.hand).tp

@@ -93,7 +93,9 @@ std::vector<std::string> WalkEveryCase(const std::vector<TreeCase>& cases, std::
         EXPECT_EQ(r.trace.substr(0, ownTrace.size()), ownTrace) << c.what;
       } else {
         EXPECT_EQ(r.path, c.path) << c.what << " (" << c.hand << ") call " << call;
-        if (r.path == c.path) EXPECT_EQ(r.trace, TraceOfPath(c.path, chart)) << c.what;
+        if (r.path == c.path) {
+          EXPECT_EQ(r.trace, TraceOfPath(c.path, chart)) << c.what;
+        }
         if (misfits && !r.misfit.empty()) misfits->push_back(std::string(c.what) + ": " + r.misfit);
       }
       for (const std::string& v : r.visited)

@@ -105,7 +105,9 @@ std::vector<std::string> WalkEveryCase(const TreeCase* begin, const TreeCase* en
       const std::string call = r.pending.empty() ? CallText(r.call) : "pending " + r.pending;
       EXPECT_EQ(call, c->call) << c->what << " (" << c->hand << ") tp " << r.tp << " path " << r.path;
       EXPECT_EQ(r.path, c->path) << c->what << " (" << c->hand << ") tp " << r.tp << " call " << CallText(r.call);
-      if (r.path == c->path) EXPECT_EQ(r.trace, TraceOfPath(c->path)) << c->what;
+      if (r.path == c->path) {
+        EXPECT_EQ(r.trace, TraceOfPath(c->path)) << c->what;
+      }
       for (const std::string& v : r.visited)
         if (v.rfind("RespSuit/", 0) == 0) seen.insert(v.substr(9));
       if (misfits && !r.misfit.empty()) misfits->push_back(std::string(c->what) + ": " + r.misfit);

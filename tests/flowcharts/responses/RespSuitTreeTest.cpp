@@ -180,6 +180,8 @@ TEST(RespSuitTree, BranchesThatNeverHold) {
   // Every one-level walk passes CheckWDJS (the fourth decision) with an n.
   for (const TreeCase& c : kTree) {
     const std::string path = c.path;
-    if (path.size() > 3 && path[0] == 'y') EXPECT_EQ(path[3], 'n') << c.what << ": CheckWDJS held";
+    if (path.size() > 3 && path[0] == 'y') {
+      EXPECT_EQ(path[3], 'n') << c.what << ": CheckWDJS held";
+    }
   }
 }
