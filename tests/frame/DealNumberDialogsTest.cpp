@@ -30,7 +30,9 @@ TEST(DealNumberFormats, OldStyleTextAndNewStyleForm) {
   for (const Case& c : cases) {
     int n = 0;
     EXPECT_EQ(ReadOldStyleDealNumber(c.text, n), c.accepted) << c.text;
-    if (c.accepted) EXPECT_EQ(n, c.number) << c.text;
+    if (c.accepted) {
+      EXPECT_EQ(n, c.number) << c.text;
+    }
   }
   EXPECT_EQ(FormattedNewDealNumber("1"), "N0000-00000-00000-00000-00000-00001");
   EXPECT_EQ(FormattedNewDealNumber("53644737765488792839237440000"), "N5364-47377-65488-79283-92374-40000");

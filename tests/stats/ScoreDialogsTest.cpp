@@ -116,7 +116,9 @@ TEST(DuplicateScoreDlg, FirstTableThenTheReplay) {
   EXPECT_EQ(d.mText(1078), "Save Score");
   EXPECT_TRUE(d.mIsEnabled(1057));
   EXPECT_TRUE(d.mButton(1079)->isVisible());
-  if (score.m_LastBoardImps > 0) EXPECT_EQ(d.mText(1062).toInt(), score.m_LastBoardImps);
+  if (score.m_LastBoardImps > 0) {
+    EXPECT_EQ(d.mText(1062).toInt(), score.m_LastBoardImps);
+  }
   dialogtest::screenshot(d, "dialog-duplicate-score");
   d.mClick(1079);
   EXPECT_EQ(par, 1);
