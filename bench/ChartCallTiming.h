@@ -17,16 +17,7 @@ namespace chart_call_timing {
 
 inline volatile int g_sink = 0;
 
-// "AKJ54.K3.Q82.976": the text form the chart bench reads (ace = bit 12).
-inline std::string HandText(const sHand& h) {
-  std::string out;
-  for (int s = SPADES; s >= CLUBS; --s) {
-    if (s != SPADES) out += '.';
-    for (int bit = 12; bit >= 0; --bit)
-      if (h.m_holdings[s] & (1 << bit)) out += "23456789TJQKA"[bit];
-  }
-  return out;
-}
+using chart_bench::HandText;
 
 // The registry's call for the seat on turn, Pass when a hand-over names a chart still to come.
 inline std::string Choose(chart_bench::CChartBench& b, const std::string& hand) {

@@ -15,6 +15,18 @@
 
 namespace chart_bench {
 
+std::string HandText(const sHand& h) {
+  static const char* kRanks = "AKQJT98765432";
+  std::string text;
+  for (int s = SPADES; s >= CLUBS; --s) {
+    std::string suit;
+    for (int bit = 12; bit >= 0; --bit)
+      if (h.m_holdings[s] & (1 << bit)) suit += kRanks[12 - bit];
+    text += (suit.empty() ? std::string("-") : suit) + (s ? "." : "");
+  }
+  return text;
+}
+
 std::vector<std::string> Words(const std::string& text) {
   std::istringstream in(text);
   std::vector<std::string> out;

@@ -25,6 +25,7 @@
 
 #include "bidding/ChartWalker.h"
 #include "bidding/EngineCallInfo.h"
+#include "core/Hand.h"
 #include "core/Types.h"
 #include "tests/bidding/BiddingTestSupport.h"
 
@@ -32,6 +33,8 @@ namespace chart_bench {
 
 // "1C" .. "7NT", "P", "X", "XX" and back.
 TCall CallOf(const std::string& text);
+// The hand in the text form this bench reads: spades first, "-" for a void ("AKJ54.K3.-.9762").
+std::string HandText(const sHand& hand);
 // The blank-separated words of a text ("1H P 2H" -> "1H", "P", "2H").
 std::vector<std::string> Words(const std::string& text);
 std::string CallText(TCall call);

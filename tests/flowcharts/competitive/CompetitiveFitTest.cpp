@@ -21,18 +21,6 @@ namespace {
 
 constexpr int kDeals = 60;
 
-std::string HandText(const sHand& h) {
-  static const char* kRanks = "AKQJT98765432";
-  std::string text;
-  for (int s = SPADES; s >= CLUBS; --s) {
-    std::string suit;
-    for (int bit = 12; bit >= 0; --bit)
-      if (h.m_holdings[s] & (1 << bit)) suit += kRanks[12 - bit];
-    text += (suit.empty() ? std::string("-") : suit) + (s ? "." : "");
-  }
-  return text;
-}
-
 struct FitPrefix {
   CaseSetup setup;
   const char* auction;
@@ -144,7 +132,7 @@ std::map<std::string, std::string> Misfits(const char* chartId, const std::vecto
     const int seat = bench.SeatOnTurn();
     for (int i = 0; i < kDeals; ++i) {
       const CDeal deal(1000 + i);
-      const std::string hand = HandText(deal.mHand(seat));
+      const std::string hand = chart_bench::HandText(deal.mHand(seat));
       const sChartReport r = bench.Run(chartId, hand);
       if (!r.applies || r.misfit.empty()) continue;
       const std::string example = std::string(p.auction) + " / " + hand + ": " + r.mCallText() + " (" + r.misfit + ")";
