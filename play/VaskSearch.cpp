@@ -321,13 +321,20 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
   bool result = false;
   bool settled = false;
   int hint = -1;
-  sTableKey tableKey;
+  sTableKey& tableKey = m_tableKeys[depth];
+  tableKey.keyMade = tableKey.made = false;
+  tableKey.parent = nullptr;
   if (depth > 0) {
     // Ask for the slot of this position now, so that the memory read overlaps with the cheap
     // bounds tried before the lookup.
     if (n > kSmallestStored) {
-      mMakeKey(leader, tableKey.key1, tableKey.key2);
-      tableKey.keyMade = true;
+      if (depth >= 4 && m_tableKeys[depth - 4].keyMade) {
+        tableKey.parent = &m_tableKeys[depth - 4];
+        tableKey.trickLeader = savedLeader;
+        tableKey.trickSuit = savedSuit;
+        tableKey.trickCard = savedCard;
+      }
+      mMakeKey(leader, tableKey);
       const char* slot = reinterpret_cast<const char*>(&m_slots[mSlotIndex(tableKey.key1, tableKey.key2)]);
       __builtin_prefetch(slot);
       __builtin_prefetch(slot + 64);
