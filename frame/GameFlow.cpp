@@ -82,6 +82,18 @@ bool CGameFlow::mSend(int command, bool display) {
   return m_Doc.m_LastResult.m_Error == TS_NO_ERROR;
 }
 
+bool CGameFlow::mSendDeal(const CDeal& deal, int dealer, bool vulnerableNS, bool vulnerableEW) {
+  sTableRequest& r = m_Doc.m_Request;
+  r.m_Deal = deal;
+  r.m_Seat = dealer;
+  r.m_VulnerableNS = vulnerableNS;
+  r.m_VulnerableEW = vulnerableEW;
+  // Given by its hands, not by a number.
+  r.m_DealIndex = 0;
+  r.m_DealNumber = CVectorOfDigits(0);
+  return mSend(CV_NEXT_DEAL_SPECIFIED);
+}
+
 bool CGameFlow::mChicago() const {
   const int type = m_Doc.m_pGameData->m_ScoringMethod;
   return m_Doc.m_pGameData->m_GameMode == GAME_MODE_PLAY_VIVAZE && (type == 2 || type == 3);
@@ -261,13 +273,7 @@ void CGameFlow::mNextDeal() {
     const CDeal deal = m_Doc.m_pTS->m_Deal;
     const int belowNS = m_Doc.m_pTS->m_BelowTheLine[0], belowEW = m_Doc.m_pTS->m_BelowTheLine[1];
     mSend(CV_SKIP_TO_NEXT_DEAL, false);
-    m_Doc.m_Request.m_Deal = deal;
-    m_Doc.m_Request.m_Seat = kDealer[b];
-    m_Doc.m_Request.m_VulnerableNS = kVulNS[b];
-    m_Doc.m_Request.m_VulnerableEW = kVulEW[b];
-    m_Doc.m_Request.m_DealIndex = 0;
-    m_Doc.m_Request.m_DealNumber = CVectorOfDigits(0);
-    mSend(CV_NEXT_DEAL_SPECIFIED);
+    mSendDeal(deal, kDealer[b], kVulNS[b], kVulEW[b]);
     if (game.m_ScoringMethod == 3) {
       m_Doc.m_Request.m_BelowTheLineNS = belowNS;
       m_Doc.m_Request.m_BelowTheLineEW = belowEW;
@@ -313,13 +319,7 @@ bool CGameFlow::mEnterDeal(bool chicago) {
     record.m_Vulnerable[0] = ns;
     record.m_Vulnerable[1] = ew;
   }
-  m_Doc.m_Request.m_Deal = record.m_Deal;
-  m_Doc.m_Request.m_Seat = dealer;
-  m_Doc.m_Request.m_VulnerableNS = ns;
-  m_Doc.m_Request.m_VulnerableEW = ew;
-  m_Doc.m_Request.m_DealIndex = 0;
-  m_Doc.m_Request.m_DealNumber = CVectorOfDigits(0);
-  mSend(CV_NEXT_DEAL_SPECIFIED);
+  mSendDeal(record.m_Deal, dealer, ns, ew);
   return true;
 }
 
@@ -349,13 +349,7 @@ void CGameFlow::mStartBidding() {
       const int dealer = m_Doc.m_pTS->m_Dealer;
       const bool ns = m_Doc.m_pTS->m_Vulnerable[0], ew = m_Doc.m_pTS->m_Vulnerable[1];
       mSend(CV_SKIP_TO_NEXT_DEAL);
-      m_Doc.m_Request.m_Deal = deal;
-      m_Doc.m_Request.m_Seat = dealer;
-      m_Doc.m_Request.m_VulnerableNS = ns;
-      m_Doc.m_Request.m_VulnerableEW = ew;
-      m_Doc.m_Request.m_DealIndex = 0;
-      m_Doc.m_Request.m_DealNumber = CVectorOfDigits(0);
-      mSend(CV_NEXT_DEAL_SPECIFIED);
+      mSendDeal(deal, dealer, ns, ew);
       break;
     }
     case 1139: {

@@ -94,6 +94,8 @@ class CGameFlow : public CDocumentView {
   // Gives one command to the supervisor; false when it was refused (the document showed why).
   bool mSend(int command, bool display = true);
   void mPost(int command);
+  // Asks for a deal given by its hands, dealer and vulnerability.
+  bool mSendDeal(const CDeal& deal, int dealer, bool vulnerableNS, bool vulnerableEW);
   bool mChicago() const;
   // The hands, dealer and vulnerability of a user-entered deal, then the deal requested; false
   // when a Cancel has sent the game back to the opening screen.

@@ -713,3 +713,35 @@ TEST(Road, EnteredDealsOfAChicagoGameAndTheDealerDialogsCancel) {
   EXPECT_EQ(r.table(), nullptr);
   EXPECT_EQ(r.flow->mBiddingBox(), nullptr);
 }
+
+// A deal entered into the library starts from the document's deal record and leaves its dealer
+// and vulnerability there.
+TEST(Road, ALibraryDealStartsFromTheRecordAndKeepsItsDealerThere) {
+  EnteredDeals r;
+  r.doc->m_pGuiData->m_DealLibraryMode = 2;
+  const CDeal whole(77);
+  r.doc->m_DealRecord.m_Deal.mSetHand(NORTH, whole.mHand(NORTH));
+  r.enter = [&](CEnterHandDlg& dlg) {
+    EXPECT_EQ(dlg.mText(1203).toStdString(), "0") << "South holds nothing yet";
+    dlg.mSeatCombo()->setCurrentIndex(NORTH);
+    EXPECT_EQ(dlg.mText(1203).toStdString(), "13");
+    enterHand(dlg, SOUTH, whole.mHand(SOUTH));
+    clickButton(static_cast<QPushButton*>(dlg.mButton(1085)));
+    clickButton(static_cast<QPushButton*>(dlg.mButton(1)));
+  };
+  r.dealer = [&](CGameDialog& dlg) {
+    clickIndicator(dlg.mButton(1024), QStyle::SE_RadioButtonIndicator);  // West
+    clickIndicator(dlg.mButton(1136), QStyle::SE_RadioButtonIndicator);  // North-South vulnerable
+    clickButton(static_cast<QPushButton*>(dlg.mButton(1)));
+  };
+  r.play();
+  ASSERT_TRUE(r.waitFor([&] { return r.table() && r.state() == START_OF_AUCTION; }, 30000));
+  const sDealRecord& record = r.doc->m_DealRecord;
+  EXPECT_EQ(record.m_Deal.mHand(NORTH), whole.mHand(NORTH));
+  EXPECT_EQ(record.m_Deal.mHand(SOUTH), whole.mHand(SOUTH));
+  EXPECT_EQ(r.table()->m_Deal, record.m_Deal);
+  EXPECT_EQ(record.m_Dealer, WEST);
+  EXPECT_TRUE(record.m_Vulnerable[0]);
+  EXPECT_FALSE(record.m_Vulnerable[1]);
+  EXPECT_EQ(r.table()->m_Dealer, WEST);
+}
