@@ -75,13 +75,17 @@ class CVaskSearch {
   // The trick-start bounds on a position of plain holdings (holdings[seat][suit], all hands of
   // one length) with `leader` on lead, for tests: the quick tricks of the leader's side when
   // `needed` of them are asked for, and the sure tricks of the other side (after winning the
-  // trick led, or by top trumps), each with the cards whose owners it relied on (the lowest such
-  // card per suit). Replaces the position held.
+  // trick led, or by top trumps), and whether the leader's side surely loses a trick, each with
+  // the cards whose owners it relied on (the lowest such card per suit). Replaces the position
+  // held.
   struct sBoundProbe {
     int quick = 0;
     uint16_t quickRel[4] = {0, 0, 0, 0};
     int defence = 0;
     uint16_t defenceRel[4] = {0, 0, 0, 0};
+    // The leader's side cannot take every trick.
+    bool losesOne = false;
+    uint16_t losesOneRel[4] = {0, 0, 0, 0};
   };
   sBoundProbe mProbeBounds(const int holdings[4][4], int trump, int leader, int needed);
 
@@ -174,6 +178,10 @@ class CVaskSearch {
   // winners can still beat both opponents, or the longer of their holdings once the opponents
   // run out first.
   int mTopSuitRounds(int a, int b) const;
+  // Whether the side of `leader`, with n tricks left, surely loses one of them: it cannot win the
+  // trick it leads, or it must sooner or later lead a suit in which an opponent holds a card
+  // above all of its own. rel gets the cards that the argument relied on.
+  bool mLosesATrick(int leader, int n, uint16_t rel[4]) const;
   // Tricks the defenders of `leader` surely take when they hold the best card of every suit he
   // can lead and partner cannot ruff it; rel as for mQuickTricks.
   int mDefenceAfterLead(int leader, int needed, uint16_t rel[4]) const;
