@@ -153,6 +153,7 @@ bool CTavikView::mDocumentSnapshot(sTableSnapshot& s) {
     return true;
   }
   s = TakeTableSnapshot(*d->m_pTS, *d->m_pTsHelperArrays);
+  s.m_SeatLines = d->m_TableInfoLines;
   m_LastSnapshot = s;
   m_HaveLastSnapshot = true;
   return true;
