@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QToolBar>
 #include <climits>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -96,6 +97,18 @@ bool CGameFlow::mSend(int command, bool display) {
   m_Doc.m_Request.m_Command = command;
   m_Doc.mStep(display);
   return m_Doc.m_LastResult.m_Error == TS_NO_ERROR;
+}
+
+bool CGameFlow::mSendDeal(const CDeal& deal, int dealer, bool vulnerableNS, bool vulnerableEW) {
+  sTableRequest& r = m_Doc.m_Request;
+  r.m_Deal = deal;
+  r.m_Seat = dealer;
+  r.m_VulnerableNS = vulnerableNS;
+  r.m_VulnerableEW = vulnerableEW;
+  // Given by its hands, not by a number.
+  r.m_DealIndex = 0;
+  r.m_DealNumber = CVectorOfDigits(0);
+  return mSend(CV_NEXT_DEAL_SPECIFIED);
 }
 
 bool CGameFlow::mChicago() const {
@@ -263,10 +276,16 @@ void CGameFlow::mNextDeal() {
       if (!mNextGeneratedDeal()) return;
       break;
     case 0:
-      // Entered hands come with the deal tools, which are not built yet.
-      if (m_Doc.m_TableState < START_OF_AUCTION) {
-        if (m_Doc.mMessages()) m_Doc.mMessages()->mShow(TextOf(7011, "No more generated deals!"), MESSAGE_PLAIN);
-        mPost(ID_GOTO_MAIN_SCREEN);
+      if (IsTournamentMode()) {
+        // The boards of a tournament come from its file, which is not read yet.
+        if (m_Doc.m_TableState < START_OF_AUCTION) {
+          if (m_Doc.mMessages()) m_Doc.mMessages()->mShow(TextOf(7011, "No more generated deals!"), MESSAGE_PLAIN);
+          mPost(ID_GOTO_MAIN_SCREEN);
+          return;
+        }
+      } else if (game.m_TableManagerMode) {
+        game.m_OldDealNumber = game.m_OldDealNumber >= INT_MAX ? 1 : game.m_OldDealNumber + 1;
+      } else if (!mEnterDeal(chicago)) {
         return;
       }
       break;
@@ -284,13 +303,7 @@ void CGameFlow::mNextDeal() {
     const CDeal deal = m_Doc.m_pTS->m_Deal;
     const int belowNS = m_Doc.m_pTS->m_BelowTheLine[0], belowEW = m_Doc.m_pTS->m_BelowTheLine[1];
     mSend(CV_SKIP_TO_NEXT_DEAL, false);
-    m_Doc.m_Request.m_Deal = deal;
-    m_Doc.m_Request.m_Seat = kDealer[b];
-    m_Doc.m_Request.m_VulnerableNS = kVulNS[b];
-    m_Doc.m_Request.m_VulnerableEW = kVulEW[b];
-    m_Doc.m_Request.m_DealIndex = 0;
-    m_Doc.m_Request.m_DealNumber = CVectorOfDigits(0);
-    mSend(CV_NEXT_DEAL_SPECIFIED);
+    mSendDeal(deal, kDealer[b], kVulNS[b], kVulEW[b]);
     if (game.m_ScoringMethod == 3) {
       m_Doc.m_Request.m_BelowTheLineNS = belowNS;
       m_Doc.m_Request.m_BelowTheLineEW = belowEW;
@@ -365,6 +378,46 @@ int CGameFlow::AdvancedDealNumber(int number, int boards) {
   return next > INT_MAX ? 1 : static_cast<int>(next);
 }
 
+bool CGameFlow::mEnterDeal(bool chicago) {
+  sGuiData& gui = *m_Doc.m_pGuiData;
+  sDealRecord& record = m_Doc.m_DealRecord;
+  // A library deal being entered or edited starts from the record; any other starts empty.
+  const bool library = gui.m_DealLibraryMode == 2 || gui.m_DealLibraryMode == 3;
+  if (!library) record.m_Deal = CDeal();
+  // The table shows the deal being typed in, all four hands face up.
+  gui.m_ShowStoredDeal = true;
+  gui.mComputeHandVisibility();
+  gui.m_FullRedraw = true;
+  m_Doc.SetModifiedFlag(true);
+  int answer = 1;
+  if (m_Dialogs.m_EnterHand)
+    answer = m_Dialogs.m_EnterHand(m_Doc);
+  else if (!record.m_Deal.mIsValid())
+    record.m_Deal.mCompleteAtRandom(std::rand());
+  gui.m_ShowStoredDeal = false;
+  gui.mComputeHandVisibility();
+  gui.m_FullRedraw = true;
+  m_Doc.SetModifiedFlag(true);
+  if (answer != 1) {
+    mPost(ID_GOTO_MAIN_SCREEN);
+    return false;
+  }
+  // A Chicago board takes its dealer and vulnerability from its number later.
+  int dealer = NORTH, vulnerability = 0;
+  if (!chicago && m_Dialogs.m_DealerVulnerability && !m_Dialogs.m_DealerVulnerability(m_Doc, dealer, vulnerability)) {
+    mPost(ID_GOTO_MAIN_SCREEN);
+    return false;
+  }
+  const bool ns = vulnerability == 1 || vulnerability == 3, ew = vulnerability == 2 || vulnerability == 3;
+  if (library) {
+    record.m_Dealer = dealer;
+    record.m_Vulnerable[0] = ns;
+    record.m_Vulnerable[1] = ew;
+  }
+  mSendDeal(record.m_Deal, dealer, ns, ew);
+  return true;
+}
+
 void CGameFlow::mStartBidding() {
   if (!m_Doc.m_pTS) return;
   sGameData& game = *m_Doc.m_pGameData;
@@ -391,13 +444,7 @@ void CGameFlow::mStartBidding() {
       const int dealer = m_Doc.m_pTS->m_Dealer;
       const bool ns = m_Doc.m_pTS->m_Vulnerable[0], ew = m_Doc.m_pTS->m_Vulnerable[1];
       mSend(CV_SKIP_TO_NEXT_DEAL);
-      m_Doc.m_Request.m_Deal = deal;
-      m_Doc.m_Request.m_Seat = dealer;
-      m_Doc.m_Request.m_VulnerableNS = ns;
-      m_Doc.m_Request.m_VulnerableEW = ew;
-      m_Doc.m_Request.m_DealIndex = 0;
-      m_Doc.m_Request.m_DealNumber = CVectorOfDigits(0);
-      mSend(CV_NEXT_DEAL_SPECIFIED);
+      mSendDeal(deal, dealer, ns, ew);
       break;
     }
     case 1139: {

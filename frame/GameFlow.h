@@ -45,7 +45,13 @@ struct sFileChoice {
 
 struct sGameDialogs {
   // Each answers the id of the button that ended it.
-  std::function<int(CTavik15Doc&)> m_DealNumber;    // 1 OK (the deal it shows is requested), 2 Cancel
+  std::function<int(CTavik15Doc&)> m_DealNumber;  // 1 OK (the deal it shows is requested), 2 Cancel
+  // The hands of a user-entered deal, typed into the document's deal record: 1 OK (the deal is
+  // complete), 2 Cancel. Unset, the missing cards are dealt at random and the answer is OK.
+  std::function<int(CTavik15Doc&)> m_EnterHand;
+  // The dealer (0..3) and vulnerability (0 neither, 1 N/S, 2 E/W, 3 both) of an entered deal;
+  // false: Cancel.
+  std::function<bool(CTavik15Doc&, int& dealer, int& vulnerability)> m_DealerVulnerability;
   std::function<int(CTavik15Doc&)> m_StartBidding;  // 1079 bid, 1139 specify, 1134 rotate, 1133 next, 2 abandon
   std::function<int(CTavik15Doc&)> m_RotateHands;   // 1 East, 2 North, 3 West to South; 0 Cancel
   // The contract to specify; false: Cancel. The lead's suit is 5 when no lead is given.
@@ -114,11 +120,16 @@ class CGameFlow : public CDocumentView {
   // Gives one command to the supervisor; false when it was refused (the document showed why).
   bool mSend(int command, bool display = true);
   void mPost(int command);
+  // Asks for a deal given by its hands, dealer and vulnerability.
+  bool mSendDeal(const CDeal& deal, int dealer, bool vulnerableNS, bool vulnerableEW);
   bool mChicago() const;
   // Deal source 5: requests the next deal of the generated-deal list; false when the list is done
   // and the opening screen was posted.
   bool mNextGeneratedDeal();
   void mMatchBoardEnd();
+  // The hands, dealer and vulnerability of a user-entered deal, then the deal requested; false
+  // when a Cancel has sent the game back to the opening screen.
+  bool mEnterDeal(bool chicago);
 
   CTavik15Doc& m_Doc;
   CMainFrame& m_Frame;

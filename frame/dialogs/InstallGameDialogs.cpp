@@ -8,6 +8,7 @@
 #include "frame/dialogs/DealCompleteDlg.h"
 #include "frame/dialogs/DealNumberDialogs.h"
 #include "frame/dialogs/DealSetupDialogs.h"
+#include "frame/dialogs/EnterHandDlg.h"
 #include "stats/ScoreDialogs.h"
 
 void InstallGameDialogs(CGameFlow& flow, QWidget* frame) {
@@ -19,6 +20,17 @@ void InstallGameDialogs(CGameFlow& flow, QWidget* frame) {
     }
     CDealNumberDlg dlg(doc, frame);
     return dlg.exec();
+  };
+  d.m_EnterHand = [frame](CTavik15Doc& doc) {
+    CEnterHandDlg dlg(doc, frame);
+    return dlg.exec();
+  };
+  d.m_DealerVulnerability = [frame](CTavik15Doc& doc, int& dealer, int& vulnerability) {
+    CDealerVulnerabilityDlg dlg(*doc.m_pGuiData, frame);
+    if (dlg.exec() != 1) return false;
+    dealer = dlg.m_Dealer;
+    vulnerability = dlg.m_Vulnerability;
+    return true;
   };
   d.m_StartBidding = [frame](CTavik15Doc& doc) {
     CStartBiddingDlg dlg(*doc.m_pGuiData, frame);

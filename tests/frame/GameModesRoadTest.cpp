@@ -218,10 +218,11 @@ TEST(GeneratedDealsRoad, AFileWithoutDealsOrThatCannotBeOpenedReturnsToTheOpenin
     ASSERT_TRUE(w.waitFor([&] { return w.fileAsked == 1 && w.onOpeningScreen(); }, 20000)) << c.name;
     w.pump(100);
     EXPECT_FALSE(dealt) << c.name;
-    if (c.message)
+    if (c.message) {
       EXPECT_TRUE(w.shown(c.message)) << c.name;
-    else
+    } else {
       EXPECT_TRUE(w.shell.messages.m_Shown.empty()) << c.name;
+    }
   }
 }
 
@@ -298,9 +299,10 @@ TEST(MatchRoad, EachBoardIsNamedScoredIntoTheListAndTheMatchEndsAfterItsBoards) 
     EXPECT_EQ(w.view->mGraphics().mSnapshot().m_SeatLines[2], name) << "drawn on the table";
     deals.push_back(w.table()->m_DealIndex);
     w.callThroughTheBox({PASS, PASS, PASS, PASS});
-    if (board == 1)
+    if (board == 1) {
       ASSERT_TRUE(w.waitFor(
           [&] { return w.doc->m_pMatchDealList && w.doc->m_pMatchDealList->mGetLastEntryPlayCount() == 1; }, 20000));
+    }
   }
   ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen(); }, 20000));
   EXPECT_NE(deals[0], deals[1]) << "the next deal of the sequence";
