@@ -153,6 +153,7 @@ bool CTavikView::mDocumentSnapshot(sTableSnapshot& s) {
     return true;
   }
   s = TakeTableSnapshot(*d->m_pTS, *d->m_pTsHelperArrays);
+  s.m_SeatLines = d->m_TableInfoLines;
   // The document's own deal, drawn instead of the table's while hands are being entered.
   s.m_HaveStoredDeal = true;
   s.m_StoredDeal = d->m_DealRecord.m_Deal;

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/Document.h"
 
@@ -29,6 +30,17 @@ enum : int {
   ID_SCORE_DEAL = 32784,
   ID_DEAL_COMPLETE = 32824,
   ID_START_BIDDING = 32894,
+};
+
+// What a file dialog asks for: the kind chooses its folder in the user's data folder (0 saved
+// matches, 1 saved deals, 2 generated deals, 3 saved option sets, 4 saved scores).
+struct sFileChoice {
+  int m_Kind = 0;
+  bool m_Open = true;
+  std::string m_Extension;
+  std::string m_FileName;
+  int m_Flags = 0;
+  std::string m_Filter;  // "Name (*.x)|*.x|All Files (*.*)|*.*||"
 };
 
 struct sGameDialogs {
@@ -48,6 +60,8 @@ struct sGameDialogs {
   std::function<int(CTavik15Doc&)> m_DealComplete;  // 1 score, 2 main menu, 1083 next deal, 1080 replay, 1082 save
   // The score of the deal just scored, by the supervisor's score method (2 duplicate, 1 rubber).
   std::function<int(CTavik15Doc&, int method)> m_Score;  // 1 OK, 1078 skip replay, 2 main menu
+  // The file chosen; false: Cancel. Unset, every file dialog is cancelled.
+  std::function<bool(CTavik15Doc&, const sFileChoice&, std::string& path)> m_ChooseFile;
 };
 
 class CGameFlow : public CDocumentView {
@@ -76,6 +90,18 @@ class CGameFlow : public CDocumentView {
   void mScoreDeal();
   void mShowBiddingBox();
   void mCloseFloatingWindows();
+  // Refills the document's generated-deal list from a generated-deals file the user chooses;
+  // true when at least one deal was read.
+  bool mLoadGeneratedDeals();
+
+  // The step after each scored board of a match (the score table, the next board or the end of
+  // the entry); the match sets it. Unset: the next board of the entry, and the opening screen
+  // once the entry has played all boards.
+  std::function<void()> m_OnMatchBoardEnd;
+
+  // The old-style deal number after a game of `boards` deals (0 counts as 1); past 2147483647
+  // it starts again at 1.
+  static int AdvancedDealNumber(int number, int boards);
 
   // --- CDocumentView ---
   bool mTrickShown() const override;
@@ -97,6 +123,10 @@ class CGameFlow : public CDocumentView {
   // Asks for a deal given by its hands, dealer and vulnerability.
   bool mSendDeal(const CDeal& deal, int dealer, bool vulnerableNS, bool vulnerableEW);
   bool mChicago() const;
+  // Deal source 5: requests the next deal of the generated-deal list; false when the list is done
+  // and the opening screen was posted.
+  bool mNextGeneratedDeal();
+  void mMatchBoardEnd();
   // The hands, dealer and vulnerability of a user-entered deal, then the deal requested; false
   // when a Cancel has sent the game back to the opening screen.
   bool mEnterDeal(bool chicago);
@@ -105,5 +135,5 @@ class CGameFlow : public CDocumentView {
   CMainFrame& m_Frame;
   CTavikView& m_View;
   CBiddingBoxDlg* m_Box = nullptr;
-  bool m_FreshDealList = true;
+  bool m_bFreshDealList = true;
 };

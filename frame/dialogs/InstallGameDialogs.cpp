@@ -2,6 +2,7 @@
 
 #include "app/BiddingBox.h"
 #include "app/Document.h"
+#include "app/TavikFileDialog.h"
 #include "frame/GameFlow.h"
 #include "frame/dialogs/ContractDlg.h"
 #include "frame/dialogs/DealCompleteDlg.h"
@@ -56,6 +57,12 @@ void InstallGameDialogs(CGameFlow& flow, QWidget* frame) {
   d.m_DealComplete = [](CTavik15Doc& doc) {
     CDealCompleteDlg dlg(doc);
     return dlg.exec();
+  };
+  d.m_ChooseFile = [frame](CTavik15Doc&, const sFileChoice& c, std::string& path) {
+    CTavikFileDialog dlg(c.m_Kind, c.m_Open, c.m_Extension, c.m_FileName, c.m_Flags, c.m_Filter, frame);
+    if (dlg.DoModal() != IDOK) return false;
+    path = dlg.GetPathName();
+    return true;
   };
   d.m_Score = [frame](CTavik15Doc& doc, int method) {
     if (method == 2) {
