@@ -17,6 +17,7 @@ namespace {
 constexpr int kCashKeyBonus = 100;
 constexpr int kFinesseKeyBonus = 50;
 constexpr int kIntoTenaceKeyPenalty = 50;
+constexpr int kRuffKeyBonus = 150;
 
 // Appends one move per run of touching cards of `mine` in suit s (highest first); cards in
 // `others` separate runs.
@@ -148,36 +149,40 @@ int CVaskSearch::mGenerateMoves(int player, int pos, sMove* moves) {
 // opponent void counts as holding every remaining card, so suits he ruffs or discards on go
 // last), partner's length breaking ties. On top of that key: suits whose top card the side holds
 // (and no opponent ruffs) come earlier, a finesse through the left-hand opponent too, while
-// leading into the right-hand opponent's winners comes later. Within a suit the highest card
-// goes first when the leader holds the suit's top card, the lowest otherwise.
+// leading into the right-hand opponent's winners comes later, and in a suit contract a suit that
+// partner ruffs (void, holding trumps) earlier. Within a suit the highest card goes first when
+// the leader holds the suit's top card, then the top of a sequence of two or more headed by the
+// second card (it drives out the top card), the lowest card otherwise.
 void CVaskSearch::mScoreLead(int player, sMove* moves, int count) {
   const int lho = (player + 1) & 3, pd = (player + 2) & 3, rho = (player + 3) & 3;
   const int* mine = m_hand[player];
   const bool suitContract = m_trump < 4;
   const int left = CardCount(mine[0]) + CardCount(mine[1]) + CardCount(mine[2]) + CardCount(mine[3]);
   int key[4];
-  int top[4];
+  int top[4], second[4];
   for (int s = 0; s < 4; ++s) {
     const int lh = m_hand[lho][s], rh = m_hand[rho][s], ph = m_hand[pd][s], me = mine[s];
     const int l = lh ? CardCount(lh) : left, r = rh ? CardCount(rh) : left;
     int k = l * r * 16 + CardCount(ph);
     const int all = lh | rh | ph | me;
     top[s] = HighestCard(all);
-    const int second = HighestCard(all & ~top[s]);
+    second[s] = HighestCard(all & ~top[s]);
     const bool ruffed =
         suitContract && s != m_trump && ((!lh && m_hand[lho][m_trump]) || (!rh && m_hand[rho][m_trump]));
     if (!ruffed && (me & top[s]) && (lh | rh)) k -= kCashKeyBonus;
     if (!ruffed && (ph & top[s]) && me) k -= kCashKeyBonus;
-    if ((lh & top[s]) && (ph & second)) k -= kFinesseKeyBonus;
-    if ((rh & top[s]) && ((me | ph) & second)) k += kIntoTenaceKeyPenalty;
+    if ((lh & top[s]) && (ph & second[s])) k -= kFinesseKeyBonus;
+    if ((rh & top[s]) && ((me | ph) & second[s])) k += kIntoTenaceKeyPenalty;
     const int ours = me | ph, theirs = lh | rh;
     const int theirWinners = !ours ? theirs : theirs & ~((HighestCard(ours) << 1) - 1);
     if (theirWinners && !(theirWinners & lh)) k += kIntoTenaceKeyPenalty;
+    if (suitContract && s != m_trump && me && !ph && m_hand[pd][m_trump] && !ruffed) k -= kRuffKeyBonus;
     key[s] = k;
   }
   for (int i = 0; i < count; ++i) {
     const int s = moves[i].suit;
-    const int within = (mine[s] & top[s]) ? 0 : 14 - LowestRank(moves[i].card);
+    const bool sequence = (moves[i].group & second[s]) && CardCount(moves[i].group) >= 2;
+    const int within = (mine[s] & top[s]) ? 0 : sequence ? 15 : 14 - LowestRank(moves[i].card);
     moves[i].score = -key[s] * 32 + within;
   }
 }
