@@ -19,24 +19,16 @@ constexpr int kFinesseKeyBonus = 50;
 constexpr int kIntoTenaceKeyPenalty = 50;
 constexpr int kRuffKeyBonus = 150;
 
-// Appends one move per run of touching cards of `mine` in suit s (highest first); cards in
-// `others` separate runs.
+// Appends one move per run of touching cards of `mine` in suit s (highest first): cards that
+// are no longer in play do not separate a run, the other cards of `live` do.
 template <class M>
-int AddGroups(int s, int mine, int others, int first, M* moves) {
+int AddGroups(int s, int mine, int live, int first, M* moves) {
   int n = first;
+  const int runs = (mine | ~live) & 0x1FFF;  // a gap in these bits is another hand's card
   while (mine) {
     const int top = HighestCard(mine);
-    int group = top;
-    int rest = mine & ~top;
-    int last = top;
-    while (rest) {
-      const int next = HighestCard(rest);
-      const int between = (last - 1) & ~((next << 1) - 1);
-      if (between & others) break;
-      group |= next;
-      rest &= ~next;
-      last = next;
-    }
+    const int stop = HighestCard(~runs & (top - 1));  // the highest separating card below top
+    const int group = mine & (top | (top - 1)) & ~(stop ? stop | (stop - 1) : 0);
     moves[n] = M{s, top, group, 0};
     ++n;
     mine &= ~group;
@@ -103,20 +95,10 @@ int CVaskSearch::mGenerateMoves(int player, int pos, sMove* moves) {
   const int* mine = m_hand[player];
   if (pos > 0 && mine[m_trickSuit[0]]) {
     const int s = m_trickSuit[0];
-    int others = 0;
-    for (int k = 1; k < 4; ++k) others |= m_hand[(player + k) & 3][s];
-    for (int i = 0; i < pos; ++i)
-      if (m_trickSuit[i] == s) others |= m_trickCard[i];
-    n = AddGroups(s, mine[s], others, 0, moves);
+    n = AddGroups(s, mine[s], m_live[s], 0, moves);
   } else {
-    for (int s = 0; s < 4; ++s) {
-      if (!mine[s]) continue;
-      int others = 0;
-      for (int k = 1; k < 4; ++k) others |= m_hand[(player + k) & 3][s];
-      for (int i = 0; i < pos; ++i)
-        if (m_trickSuit[i] == s) others |= m_trickCard[i];
-      n = AddGroups(s, mine[s], others, n, moves);
-    }
+    for (int s = 0; s < 4; ++s)
+      if (mine[s]) n = AddGroups(s, mine[s], m_live[s], n, moves);
   }
   if (n < 2) return n;
 

@@ -213,6 +213,8 @@ class CVaskSearch {
 
   // Position: holdings[seat][suit] of the cards still held; the current trick's cards are out.
   int m_hand[4][4] = {};
+  // Cards of each suit still in play: held, or played to the current trick.
+  int m_live[4] = {};
   int m_trump = 4;
   int m_rootSide = 0;
   int m_target = 0;
