@@ -102,15 +102,16 @@ int CVaskSearch::mGenerateMoves(int player, int pos, sMove* moves) {
   }
   if (n < 2) return n;
 
-  if (pos == 2 && mine[m_trickSuit[0]]) {
-    // Third hand is ordered by rules that place the cards directly.
-    mOrderThirdHand(player, moves, n);
+  if (pos > 0 && mine[m_trickSuit[0]]) {
+    // Following suit is ordered by rules that place the cards directly.
+    if (pos == 2)
+      mOrderThirdHand(player, moves, n);
+    else
+      mOrderFollow(player, pos, moves, n);
     return n;
   }
   if (pos == 0)
     mScoreLead(player, moves, n);
-  else if (mine[m_trickSuit[0]])
-    mScoreFollow(player, pos, moves, n);
   else
     mScoreVoid(player, pos, moves, n);
 
@@ -169,34 +170,33 @@ void CVaskSearch::mScoreLead(int player, sMove* moves, int count) {
   }
 }
 
-// Second and fourth hand who can follow (third hand has its own rules).
-void CVaskSearch::mScoreFollow(int player, int pos, sMove* moves, int count) {
+// Second and fourth hand who can follow (third hand has its own rules): the cards that should
+// try to win, cheapest first, then the others from the lowest up. Fourth hand tries to win when
+// the opponents hold the trick; second hand when its card beats the card led and everything
+// third hand holds, unless fourth hand holds more than both.
+void CVaskSearch::mOrderFollow(int player, int pos, sMove* moves, int count) {
   const int s = m_trickSuit[0];
   const int w = mCurrentWinnerPos(pos);
   const int winSeat = (m_trickLeader + w) & 3;
   const bool partnerWinning = ((winSeat ^ player) & 1) == 0;
   const bool ruffed = m_trickSuit[w] != s;
   const int winCard = m_trickCard[w];
-  const int lho = (player + 1) & 3;
-  // Cards above the current winner: cheapest first is usually right; lowest card otherwise.
-  for (int i = 0; i < count; ++i) {
-    sMove& mv = moves[i];
-    const int rankScore = -LowestRank(mv.card);  // lower cards score higher
-    int score = rankScore;
-    const bool beats = !ruffed && mv.card > winCard;
+  // The moves run from the highest card down, so the cards that try to win are a prefix.
+  int above = 0x2000;  // the cards above this try to win
+  if (!ruffed) {
     if (pos == 3) {
-      if (!partnerWinning && beats) score = 50 + rankScore;
+      if (!partnerWinning) above = winCard;
     } else {
-      // Second hand low, unless a card that beats everything to come is cheap.
-      const int third = m_hand[lho][s];
+      // Holdings of distinct cards compare as their highest cards.
+      const int third = m_hand[(player + 1) & 3][s];
       const int fourth = m_hand[(player + 2) & 3][s];
-      if (beats && mv.card > third && !(fourth > third && fourth > winCard))
-        score = 10 + rankScore;
-      else
-        score = rankScore;
+      if (!(fourth > third && fourth > winCard)) above = std::max(winCard, third);
     }
-    mv.score = score;
   }
+  int winners = 0;
+  while (winners < count && moves[winners].card > above) ++winners;
+  std::reverse(moves, moves + count);
+  std::rotate(moves, moves + count - winners, moves + count);
 }
 
 // Third hand who can follow: the cheapest card that beats partner's opponent and fourth hand

@@ -459,9 +459,7 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
       }
       int bestMove = 255;
       if (best >= 0) {
-        int bit = 0;
-        while ((1 << bit) != moves[best].card) ++bit;
-        bestMove = bit + 16 * moves[best].suit;
+        bestMove = __builtin_ctz(static_cast<unsigned>(moves[best].card)) + 16 * moves[best].suit;
       }
       if (n > kSmallestStored) mStore(leader, need, n, result, rel, tableKey, bestMove);
     }

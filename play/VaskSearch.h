@@ -145,7 +145,7 @@ class CVaskSearch {
   // Moves.
   int mGenerateMoves(int player, int pos, sMove* moves);
   void mScoreLead(int player, sMove* moves, int count);
-  void mScoreFollow(int player, int pos, sMove* moves, int count);
+  void mOrderFollow(int player, int pos, sMove* moves, int count);
   void mOrderThirdHand(int player, sMove* moves, int count);
   void mScoreVoid(int player, int pos, sMove* moves, int count);
   int mCurrentWinnerPos(int pos) const;
