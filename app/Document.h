@@ -8,6 +8,7 @@
 // main frame as a step's display updates see them); without one the updates only set the
 // display record's flags.
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "app/DealRecord.h"
 #include "app/GameData.h"
+#include "app/GeneratedDeals.h"
 #include "app/GuiData.h"
 #include "app/ShellContext.h"
 #include "app/SoundEffects.h"
@@ -98,6 +100,10 @@ class CTavik15Doc {
   std::unique_ptr<sTsHelperArrays> m_pTsHelperArrays;
   std::unique_ptr<CDeal> m_pDisplayDeal;
   std::unique_ptr<CMatchDealList> m_pMatchDealList;
+  std::vector<sGeneratedDeal> mGeneratedDeals;  // played from the back
+  // The four lines drawn in the top-left corner of the table (the Chicago game, the match's
+  // player and board, the tournament board).
+  std::array<std::string, 4> m_TableInfoLines;
   bool m_OnlineQueueActive = false;  // the online queue exists and reports itself active
   sPairProfile m_WorkProfile;
   std::string m_WorkProfileName;

@@ -85,6 +85,8 @@ struct sGuiData {
   bool m_LibraryFlag = false;
   int m_DealDisplayInt = 0;
   int m_ChicagoBoard = 0;
+  // Convention practice names the convention of each deal before it is dealt (not saved).
+  bool m_bAnnounceConvention = false;
   int m_ChicagoDealNumber = 0;
   CVectorOfDigits m_ChicagoNewDealNumber{0};
   CFixedLenVecPlayer4<int> m_ProfPictIndex{0};

@@ -3,22 +3,11 @@
 #include <climits>
 
 #include "app/GameData.h"
+#include "app/Utilities.h"
 #include "platform/Folders.h"
 #include "table/TableSupervisor.h"
 
 namespace {
-// The number at the start of a line like atoi: blanks, a sign, digits; 0 without digits.
-long long leadingNumber(const std::string& line) {
-  size_t i = line.find_first_not_of(" \t");
-  if (i == std::string::npos) return 0;
-  bool negative = false;
-  if (line[i] == '+' || line[i] == '-') negative = line[i++] == '-';
-  long long v = 0;
-  for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i)
-    if (v < 1LL << 40) v = v * 10 + (line[i] - '0');
-  return negative ? -v : v;
-}
-
 int clampedInt(long long v) { return static_cast<int>(v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : v); }
 
 // The lines of the file. Only a line ended by a line feed counts: a last line without one is
@@ -126,7 +115,7 @@ int CMatchDealList::mLoad(const std::string& fileName) {
     return true;
   };
   std::string l;
-  const long long version = next(l) ? leadingNumber(l) : 0;
+  const long long version = next(l) ? LeadingNumber(l) : 0;
   if (version != kFormatVersion) return 2;
 
   long long header[6];
@@ -134,7 +123,7 @@ int CMatchDealList::mLoad(const std::string& fileName) {
   for (int i = 0; i < 6; ++i) {
     if (!next(l)) return 3;
     if (i == 3) numberText = l;
-    header[i] = leadingNumber(l);
+    header[i] = LeadingNumber(l);
   }
   // The layout depends on the board count and the entry count: values outside their ranges
   // cannot be laid out and refuse the file.
@@ -152,11 +141,11 @@ int CMatchDealList::mLoad(const std::string& fileName) {
     sMatchDealEntry entry;
     if (!next(entry.m_Name)) return 3;
     if (!next(l)) return 3;
-    const long long count = leadingNumber(l);
+    const long long count = LeadingNumber(l);
     entry.m_DealCount = count >= 0 && count <= m_BoardCount ? static_cast<int>(count) : m_BoardCount;
     for (int j = 0; j < m_BoardCount; ++j) {
       if (!next(l)) return 3;
-      entry.m_Values.push_back(clampedInt(leadingNumber(l)));
+      entry.m_Values.push_back(clampedInt(LeadingNumber(l)));
       sDealRecord record;
       if (DealLibraryReadRecord(record, companion, m_BoardCount * i + j) != DEAL_LIBRARY_OK) return 5;
       entry.m_Deals.push_back(record);

@@ -41,6 +41,8 @@ class CMatchDealList {
 
   std::string mGetCommentary() const { return m_Commentary; }
   int mTotalDeals() const;
+  // The boards played in the last entry; 0 without an entry.
+  int mGetLastEntryPlayCount() const { return m_Entries.empty() ? 0 : m_Entries.back().m_DealCount; }
 
   static std::string CompanionName(const std::string& fileName);
 

@@ -153,6 +153,11 @@ bool CTavikView::mDocumentSnapshot(sTableSnapshot& s) {
     return true;
   }
   s = TakeTableSnapshot(*d->m_pTS, *d->m_pTsHelperArrays);
+  s.m_SeatLines = d->m_TableInfoLines;
+  // The document's own deal, drawn instead of the table's while hands are being entered.
+  s.m_HaveStoredDeal = true;
+  s.m_StoredDeal = d->m_DealRecord.m_Deal;
+  s.m_StoredDealer = d->m_DealRecord.m_Dealer;
   m_LastSnapshot = s;
   m_HaveLastSnapshot = true;
   return true;

@@ -18,6 +18,17 @@ int PointsToImps(int difference) {
   return difference < 0 ? -imps : imps;
 }
 
+long long LeadingNumber(const std::string& text) {
+  size_t i = text.find_first_not_of(" \t\n\v\f\r");
+  if (i == std::string::npos) return 0;
+  bool negative = false;
+  if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
+  long long v = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+    if (v < 1LL << 40) v = v * 10 + (text[i] - '0');
+  return negative ? -v : v;
+}
+
 int Ran0(int* state) {
   constexpr int kMask = 123459876, kA = 16807, kM = 2147483647, kQ = 127773, kR = 2836;
   int x = *state ^ kMask;

@@ -10,6 +10,10 @@ class CSettingsStore;
 // IMPs with the sign of the total-point difference, on the standard 25-step scale.
 int PointsToImps(int difference);
 
+// The number at the start of a text as atoi reads it: white space, a sign, digits; 0 without
+// digits. The magnitude stops growing beyond 2^40, so any overlong number stays out of int range.
+long long LeadingNumber(const std::string& text);
+
 // The minimal standard generator (16807 x mod 2^31 - 1) with its state kept XOR-masked by
 // 123459876 between calls; returns 1 .. 2147483646.
 int Ran0(int* state);

@@ -3,8 +3,13 @@
 #include <QAction>
 #include <QToolBar>
 #include <climits>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "app/BiddingBox.h"
+#include "app/MatchDealList.h"
 #include "app/TableQuestions.h"
 #include "app/TavikView.h"
 #include "app/TextOf.h"
@@ -15,6 +20,19 @@
 namespace {
 
 const char* const kSeatNames[4] = {"North", "East", "South", "West"};
+
+// The pattern with its "%d" marks replaced by the numbers, in order.
+std::string withNumbers(std::string pattern, std::initializer_list<int> numbers) {
+  std::size_t at = 0;
+  for (int n : numbers) {
+    at = pattern.find("%d", at);
+    if (at == std::string::npos) break;
+    const std::string text = std::to_string(n);
+    pattern.replace(at, 2, text);
+    at += text.size();
+  }
+  return pattern;
+}
 
 }  // namespace
 
@@ -81,6 +99,18 @@ bool CGameFlow::mSend(int command, bool display) {
   return m_Doc.m_LastResult.m_Error == TS_NO_ERROR;
 }
 
+bool CGameFlow::mSendDeal(const CDeal& deal, int dealer, bool vulnerableNS, bool vulnerableEW) {
+  sTableRequest& r = m_Doc.m_Request;
+  r.m_Deal = deal;
+  r.m_Seat = dealer;
+  r.m_VulnerableNS = vulnerableNS;
+  r.m_VulnerableEW = vulnerableEW;
+  // Given by its hands, not by a number.
+  r.m_DealIndex = 0;
+  r.m_DealNumber = CVectorOfDigits(0);
+  return mSend(CV_NEXT_DEAL_SPECIFIED);
+}
+
 bool CGameFlow::mChicago() const {
   const int type = m_Doc.m_pGameData->m_ScoringMethod;
   return m_Doc.m_pGameData->m_GameMode == GAME_MODE_PLAY_VIVAZE && (type == 2 || type == 3);
@@ -130,13 +160,21 @@ void CGameFlow::mGotoMainScreen() {
   sGuiData& gui = *m_Doc.m_pGuiData;
   mStopThinkingAndWait();
   m_View.mStopPlayTimers();
+  const int matchBoards = IsMatchMode() && m_Doc.m_pMatchDealList ? m_Doc.m_pMatchDealList->m_BoardCount : 0;
   gui.mStartDealDisplay();
+  m_Doc.mGeneratedDeals.clear();
   m_Doc.mClearDeal();
   gui.m_ChicagoBoard = 0;
-  m_FreshDealList = true;
+  m_bFreshDealList = true;
   mCloseFloatingWindows();
-  // The next game starts on a new deal.
-  if (!game.m_UseNewDealNumbers) game.m_OldDealNumber = game.m_OldDealNumber >= INT_MAX ? 1 : game.m_OldDealNumber + 1;
+  m_Doc.m_pMatchDealList.reset();
+  // The next game starts on a new deal: after a match, on the one after its last board.
+  if (!game.m_UseNewDealNumbers) {
+    game.m_OldDealNumber = AdvancedDealNumber(game.m_OldDealNumber, matchBoards);
+  } else if (matchBoards > 0) {
+    game.m_NewDealNumber.mAdd(matchBoards);
+  }
+  for (std::string& line : m_Doc.m_TableInfoLines) line.clear();
   m_Doc.mDeleteTS();
   game.m_ScreenState = 0;
   game.m_GameMode = 0;
@@ -171,6 +209,16 @@ void CGameFlow::mNextDeal() {
         !m_Doc.mMessages()->mAskYesNo(TextOf(8126, "Quick replay ? \n (do not pause after each trick)"),
                                       MESSAGE_QUESTION))
       gui.m_AutoplayRest = true;
+    mPost(ID_START_BIDDING);
+    return;
+  }
+  // A match deals its boards itself; the set-up only names the board.
+  if (IsMatchMode() && m_Doc.m_pMatchDealList) {
+    const CMatchDealList& match = *m_Doc.m_pMatchDealList;
+    m_Doc.m_TableInfoLines[2] =
+        withNumbers(TextOf(7327, "Board %d of %d"), {match.mGetLastEntryPlayCount() + 1, match.m_BoardCount});
+    gui.m_FullRedraw = true;
+    m_Doc.SetModifiedFlag(true);
     mPost(ID_START_BIDDING);
     return;
   }
@@ -225,11 +273,19 @@ void CGameFlow::mNextDeal() {
       break;
     }
     case 5:
+      if (!mNextGeneratedDeal()) return;
+      break;
     case 0:
-      // Generated deals and entered hands come with the deal tools, which are not built yet.
-      if (m_Doc.m_TableState < START_OF_AUCTION) {
-        if (m_Doc.mMessages()) m_Doc.mMessages()->mShow(TextOf(7011, "No more generated deals!"), MESSAGE_PLAIN);
-        mPost(ID_GOTO_MAIN_SCREEN);
+      if (IsTournamentMode()) {
+        // The boards of a tournament come from its file, which is not read yet.
+        if (m_Doc.m_TableState < START_OF_AUCTION) {
+          if (m_Doc.mMessages()) m_Doc.mMessages()->mShow(TextOf(7011, "No more generated deals!"), MESSAGE_PLAIN);
+          mPost(ID_GOTO_MAIN_SCREEN);
+          return;
+        }
+      } else if (game.m_TableManagerMode) {
+        game.m_OldDealNumber = game.m_OldDealNumber >= INT_MAX ? 1 : game.m_OldDealNumber + 1;
+      } else if (!mEnterDeal(chicago)) {
         return;
       }
       break;
@@ -247,13 +303,7 @@ void CGameFlow::mNextDeal() {
     const CDeal deal = m_Doc.m_pTS->m_Deal;
     const int belowNS = m_Doc.m_pTS->m_BelowTheLine[0], belowEW = m_Doc.m_pTS->m_BelowTheLine[1];
     mSend(CV_SKIP_TO_NEXT_DEAL, false);
-    m_Doc.m_Request.m_Deal = deal;
-    m_Doc.m_Request.m_Seat = kDealer[b];
-    m_Doc.m_Request.m_VulnerableNS = kVulNS[b];
-    m_Doc.m_Request.m_VulnerableEW = kVulEW[b];
-    m_Doc.m_Request.m_DealIndex = 0;
-    m_Doc.m_Request.m_DealNumber = CVectorOfDigits(0);
-    mSend(CV_NEXT_DEAL_SPECIFIED);
+    mSendDeal(deal, kDealer[b], kVulNS[b], kVulEW[b]);
     if (game.m_ScoringMethod == 3) {
       m_Doc.m_Request.m_BelowTheLineNS = belowNS;
       m_Doc.m_Request.m_BelowTheLineEW = belowEW;
@@ -261,6 +311,111 @@ void CGameFlow::mNextDeal() {
     }
   }
   mPost(ID_START_BIDDING);
+}
+
+bool CGameFlow::mNextGeneratedDeal() {
+  std::vector<sGeneratedDeal>& deals = m_Doc.mGeneratedDeals;
+  const int mode = m_Doc.m_pGameData->m_GameMode;
+  const bool practice = mode == GAME_MODE_PRACTICE;
+  auto finish = [this](unsigned id, const char* text) {
+    m_bFreshDealList = true;
+    if (id != 0 && m_Doc.mMessages()) m_Doc.mMessages()->mShow(TextOf(id, text), MESSAGE_PLAIN);
+    mPost(ID_GOTO_MAIN_SCREEN);
+    return false;
+  };
+
+  if (deals.empty()) {
+    if (mode == GAME_MODE_PLAY_VIVAZE && m_bFreshDealList) {
+      // The first deal of the game: the deals come from a file.
+      m_bFreshDealList = false;
+      if (!mLoadGeneratedDeals()) return finish(0, "");
+    } else if (!practice) {
+      return finish(7011, "No more generated deals!");
+    }
+  }
+  if (practice) {
+    // The deal just played stays in the list until now, so a rebid or a replay still finds it.
+    if (!m_bFreshDealList && !deals.empty())
+      deals.pop_back();
+    else
+      m_bFreshDealList = false;
+    if (deals.empty()) return finish(7010, "No more practice deals!");
+  }
+
+  const sGeneratedDeal next = deals.back();
+  mSend(CV_SKIP_TO_NEXT_DEAL, false);
+  m_Doc.m_Request.m_Deal = CDeal();
+  m_Doc.m_Request.m_DealIndex = next.mDealNumber;
+  m_Doc.m_Request.m_DealNumber = CVectorOfDigits(0);
+  mSend(CV_NEXT_DEAL_SPECIFIED);
+  if (!practice) deals.pop_back();
+
+  if (practice && m_Doc.m_pGuiData->m_bAnnounceConvention && m_Doc.mMessages())
+    m_Doc.mMessages()->mShow("In the next deal you will be practicing " + TextOf(4800 + next.mDealType, "") + ".",
+                             MESSAGE_PLAIN);
+  return true;
+}
+
+bool CGameFlow::mLoadGeneratedDeals() {
+  m_Doc.mGeneratedDeals.clear();
+  sFileChoice choice;
+  choice.m_Kind = 2;
+  choice.m_Open = true;
+  choice.m_Extension = "dgf";
+  choice.m_Flags = 6;  // no read-only box, ask before overwriting
+  choice.m_Filter = "Generated Deals (*.dgf)|*.dgf|All Files (*.*)|*.*||";
+  std::string path;
+  if (!m_Dialogs.m_ChooseFile || !m_Dialogs.m_ChooseFile(m_Doc, choice, path)) return false;
+  if (!ReadGeneratedDealsFile(path, m_Doc.mGeneratedDeals)) {
+    if (m_Doc.mMessages()) m_Doc.mMessages()->mShow("Error opening file!", MESSAGE_PLAIN);
+    return false;
+  }
+  return !m_Doc.mGeneratedDeals.empty();
+}
+
+int CGameFlow::AdvancedDealNumber(int number, int boards) {
+  const long long next = static_cast<long long>(number) + (boards > 0 ? boards : 1);
+  return next > INT_MAX ? 1 : static_cast<int>(next);
+}
+
+bool CGameFlow::mEnterDeal(bool chicago) {
+  sGuiData& gui = *m_Doc.m_pGuiData;
+  sDealRecord& record = m_Doc.m_DealRecord;
+  // A library deal being entered or edited starts from the record; any other starts empty.
+  const bool library = gui.m_DealLibraryMode == 2 || gui.m_DealLibraryMode == 3;
+  if (!library) record.m_Deal = CDeal();
+  // The table shows the deal being typed in, all four hands face up.
+  gui.m_ShowStoredDeal = true;
+  gui.mComputeHandVisibility();
+  gui.m_FullRedraw = true;
+  m_Doc.SetModifiedFlag(true);
+  int answer = 1;
+  if (m_Dialogs.m_EnterHand)
+    answer = m_Dialogs.m_EnterHand(m_Doc);
+  else if (!record.m_Deal.mIsValid())
+    record.m_Deal.mCompleteAtRandom(std::rand());
+  gui.m_ShowStoredDeal = false;
+  gui.mComputeHandVisibility();
+  gui.m_FullRedraw = true;
+  m_Doc.SetModifiedFlag(true);
+  if (answer != 1) {
+    mPost(ID_GOTO_MAIN_SCREEN);
+    return false;
+  }
+  // A Chicago board takes its dealer and vulnerability from its number later.
+  int dealer = NORTH, vulnerability = 0;
+  if (!chicago && m_Dialogs.m_DealerVulnerability && !m_Dialogs.m_DealerVulnerability(m_Doc, dealer, vulnerability)) {
+    mPost(ID_GOTO_MAIN_SCREEN);
+    return false;
+  }
+  const bool ns = vulnerability == 1 || vulnerability == 3, ew = vulnerability == 2 || vulnerability == 3;
+  if (library) {
+    record.m_Dealer = dealer;
+    record.m_Vulnerable[0] = ns;
+    record.m_Vulnerable[1] = ew;
+  }
+  mSendDeal(record.m_Deal, dealer, ns, ew);
+  return true;
 }
 
 void CGameFlow::mStartBidding() {
@@ -289,13 +444,7 @@ void CGameFlow::mStartBidding() {
       const int dealer = m_Doc.m_pTS->m_Dealer;
       const bool ns = m_Doc.m_pTS->m_Vulnerable[0], ew = m_Doc.m_pTS->m_Vulnerable[1];
       mSend(CV_SKIP_TO_NEXT_DEAL);
-      m_Doc.m_Request.m_Deal = deal;
-      m_Doc.m_Request.m_Seat = dealer;
-      m_Doc.m_Request.m_VulnerableNS = ns;
-      m_Doc.m_Request.m_VulnerableEW = ew;
-      m_Doc.m_Request.m_DealIndex = 0;
-      m_Doc.m_Request.m_DealNumber = CVectorOfDigits(0);
-      mSend(CV_NEXT_DEAL_SPECIFIED);
+      mSendDeal(deal, dealer, ns, ew);
       break;
     }
     case 1139: {
@@ -426,6 +575,14 @@ void CGameFlow::mReplayDeal() {
 void CGameFlow::mScoreDeal() {
   if (!m_Doc.m_pTS) return;
   mSend(CV_SCORE_THIS_DEAL);
+  if (IsMatchMode() && m_Doc.m_pMatchDealList) {
+    m_Doc.m_pMatchDealList->mAddDeal(*m_Doc.m_pTS, m_Doc.m_pTS->m_DealRawScore);
+    if (m_OnMatchBoardEnd)
+      m_OnMatchBoardEnd();
+    else
+      mMatchBoardEnd();
+    return;
+  }
   const int method = m_Doc.m_pTS->m_ScoreMethod;
   sGameData& game = *m_Doc.m_pGameData;
   if (method == 2 || method == 1) {
@@ -446,6 +603,18 @@ void CGameFlow::mScoreDeal() {
     return;
   }
   mSend(CV_INITIALIZE_DEAL);
+  mPost(ID_NEXT_DEAL);
+}
+
+void CGameFlow::mMatchBoardEnd() {
+  const CMatchDealList& match = *m_Doc.m_pMatchDealList;
+  if (match.mGetLastEntryPlayCount() >= match.m_BoardCount) {
+    mPost(ID_GOTO_MAIN_SCREEN);
+    return;
+  }
+  m_Doc.m_pGuiData->mStartDealDisplay();
+  mSend(CV_INITIALIZE_DEAL);
+  mSend(CV_NEXT_DEAL_NORMAL);
   mPost(ID_NEXT_DEAL);
 }
 

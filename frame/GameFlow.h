@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/Document.h"
 
@@ -31,9 +32,26 @@ enum : int {
   ID_START_BIDDING = 32894,
 };
 
+// What a file dialog asks for: the kind chooses its folder in the user's data folder (0 saved
+// matches, 1 saved deals, 2 generated deals, 3 saved option sets, 4 saved scores).
+struct sFileChoice {
+  int m_Kind = 0;
+  bool m_Open = true;
+  std::string m_Extension;
+  std::string m_FileName;
+  int m_Flags = 0;
+  std::string m_Filter;  // "Name (*.x)|*.x|All Files (*.*)|*.*||"
+};
+
 struct sGameDialogs {
   // Each answers the id of the button that ended it.
-  std::function<int(CTavik15Doc&)> m_DealNumber;    // 1 OK (the deal it shows is requested), 2 Cancel
+  std::function<int(CTavik15Doc&)> m_DealNumber;  // 1 OK (the deal it shows is requested), 2 Cancel
+  // The hands of a user-entered deal, typed into the document's deal record: 1 OK (the deal is
+  // complete), 2 Cancel. Unset, the missing cards are dealt at random and the answer is OK.
+  std::function<int(CTavik15Doc&)> m_EnterHand;
+  // The dealer (0..3) and vulnerability (0 neither, 1 N/S, 2 E/W, 3 both) of an entered deal;
+  // false: Cancel.
+  std::function<bool(CTavik15Doc&, int& dealer, int& vulnerability)> m_DealerVulnerability;
   std::function<int(CTavik15Doc&)> m_StartBidding;  // 1079 bid, 1139 specify, 1134 rotate, 1133 next, 2 abandon
   std::function<int(CTavik15Doc&)> m_RotateHands;   // 1 East, 2 North, 3 West to South; 0 Cancel
   // The contract to specify; false: Cancel. The lead's suit is 5 when no lead is given.
@@ -42,6 +60,8 @@ struct sGameDialogs {
   std::function<int(CTavik15Doc&)> m_DealComplete;  // 1 score, 2 main menu, 1083 next deal, 1080 replay, 1082 save
   // The score of the deal just scored, by the supervisor's score method (2 duplicate, 1 rubber).
   std::function<int(CTavik15Doc&, int method)> m_Score;  // 1 OK, 1078 skip replay, 2 main menu
+  // The file chosen; false: Cancel. Unset, every file dialog is cancelled.
+  std::function<bool(CTavik15Doc&, const sFileChoice&, std::string& path)> m_ChooseFile;
 };
 
 class CGameFlow : public CDocumentView {
@@ -70,6 +90,18 @@ class CGameFlow : public CDocumentView {
   void mScoreDeal();
   void mShowBiddingBox();
   void mCloseFloatingWindows();
+  // Refills the document's generated-deal list from a generated-deals file the user chooses;
+  // true when at least one deal was read.
+  bool mLoadGeneratedDeals();
+
+  // The step after each scored board of a match (the score table, the next board or the end of
+  // the entry); the match sets it. Unset: the next board of the entry, and the opening screen
+  // once the entry has played all boards.
+  std::function<void()> m_OnMatchBoardEnd;
+
+  // The old-style deal number after a game of `boards` deals (0 counts as 1); past 2147483647
+  // it starts again at 1.
+  static int AdvancedDealNumber(int number, int boards);
 
   // --- CDocumentView ---
   bool mTrickShown() const override;
@@ -88,11 +120,20 @@ class CGameFlow : public CDocumentView {
   // Gives one command to the supervisor; false when it was refused (the document showed why).
   bool mSend(int command, bool display = true);
   void mPost(int command);
+  // Asks for a deal given by its hands, dealer and vulnerability.
+  bool mSendDeal(const CDeal& deal, int dealer, bool vulnerableNS, bool vulnerableEW);
   bool mChicago() const;
+  // Deal source 5: requests the next deal of the generated-deal list; false when the list is done
+  // and the opening screen was posted.
+  bool mNextGeneratedDeal();
+  void mMatchBoardEnd();
+  // The hands, dealer and vulnerability of a user-entered deal, then the deal requested; false
+  // when a Cancel has sent the game back to the opening screen.
+  bool mEnterDeal(bool chicago);
 
   CTavik15Doc& m_Doc;
   CMainFrame& m_Frame;
   CTavikView& m_View;
   CBiddingBoxDlg* m_Box = nullptr;
-  bool m_FreshDealList = true;
+  bool m_bFreshDealList = true;
 };

@@ -2,11 +2,13 @@
 
 #include "app/BiddingBox.h"
 #include "app/Document.h"
+#include "app/TavikFileDialog.h"
 #include "frame/GameFlow.h"
 #include "frame/dialogs/ContractDlg.h"
 #include "frame/dialogs/DealCompleteDlg.h"
 #include "frame/dialogs/DealNumberDialogs.h"
 #include "frame/dialogs/DealSetupDialogs.h"
+#include "frame/dialogs/EnterHandDlg.h"
 #include "stats/ScoreDialogs.h"
 
 void InstallGameDialogs(CGameFlow& flow, QWidget* frame) {
@@ -18,6 +20,17 @@ void InstallGameDialogs(CGameFlow& flow, QWidget* frame) {
     }
     CDealNumberDlg dlg(doc, frame);
     return dlg.exec();
+  };
+  d.m_EnterHand = [frame](CTavik15Doc& doc) {
+    CEnterHandDlg dlg(doc, frame);
+    return dlg.exec();
+  };
+  d.m_DealerVulnerability = [frame](CTavik15Doc& doc, int& dealer, int& vulnerability) {
+    CDealerVulnerabilityDlg dlg(*doc.m_pGuiData, frame);
+    if (dlg.exec() != 1) return false;
+    dealer = dlg.m_Dealer;
+    vulnerability = dlg.m_Vulnerability;
+    return true;
   };
   d.m_StartBidding = [frame](CTavik15Doc& doc) {
     CStartBiddingDlg dlg(*doc.m_pGuiData, frame);
@@ -44,6 +57,12 @@ void InstallGameDialogs(CGameFlow& flow, QWidget* frame) {
   d.m_DealComplete = [](CTavik15Doc& doc) {
     CDealCompleteDlg dlg(doc);
     return dlg.exec();
+  };
+  d.m_ChooseFile = [frame](CTavik15Doc&, const sFileChoice& c, std::string& path) {
+    CTavikFileDialog dlg(c.m_Kind, c.m_Open, c.m_Extension, c.m_FileName, c.m_Flags, c.m_Filter, frame);
+    if (dlg.DoModal() != IDOK) return false;
+    path = dlg.GetPathName();
+    return true;
   };
   d.m_Score = [frame](CTavik15Doc& doc, int method) {
     if (method == 2) {

@@ -7,12 +7,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QThread>
 #include <QTimer>
 #include <chrono>
@@ -27,6 +29,7 @@
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "frame/GameFlow.h"
 #include "frame/MainFrame.h"
+#include "frame/dialogs/EnterHandDlg.h"
 #include "frame/dialogs/GameDialog.h"
 #include "frame/dialogs/InstallGameDialogs.h"
 #include "play/CardPlayEngine.h"
@@ -67,6 +70,8 @@ struct Road {
   QTimer answerer;
   int pendingButton = 0;  // the button to click in the next dialog shown
   std::function<void()>* pendingShown = nullptr;
+  // What to do in the next dialog shown, in place of one button's click.
+  std::function<void(CGameDialog&)> pendingWork;
 
   Road() {
     InstallBiddingEngine();
@@ -118,6 +123,12 @@ struct Road {
   }
   void answerShownDialog() {
     auto* dlg = qobject_cast<CGameDialog*>(QApplication::activeModalWidget());
+    if (dlg && dlg->isVisible() && pendingWork) {
+      const auto work = std::move(pendingWork);
+      pendingWork = nullptr;
+      work(*dlg);
+      return;
+    }
     if (!dlg || !dlg->isVisible() || pendingButton == 0) return;
     const int id = pendingButton;
     pendingButton = 0;
@@ -557,4 +568,180 @@ TEST(BiddingBox, AnnouncesTheNotrumpRangeAndMarksAlertedCalls) {
   h.doc->m_pGuiData->m_ShowAlerts = false;
   box.mRedrawAuctionArea();
   EXPECT_EQ(alertPixels(box.mAuctionArea()), 0) << "no mark with alerts off";
+}
+
+// --- Entered deals ----------------------------------------------------------------------------
+
+namespace {
+
+// A click on the square of a check box or the circle of a radio button, as the user gives it.
+void clickIndicator(QAbstractButton* b, QStyle::SubElement indicator = QStyle::SE_CheckBoxIndicator) {
+  ASSERT_NE(b, nullptr);
+  QStyleOptionButton option;
+  option.initFrom(b);
+  click(b, b->style()->subElementRect(indicator, &option, b).center());
+}
+
+// Types a seat's hand in: the seat chosen in the seat box, then a click on each of its cards.
+void enterHand(CEnterHandDlg& dlg, int seat, const sHand& hand) {
+  dlg.mSeatCombo()->setCurrentIndex(seat);
+  for (int suit = 0; suit < 4; ++suit)
+    for (int bit = 0; bit < 13; ++bit)
+      if (hand.m_holdings[suit] & (1 << bit)) clickIndicator(dlg.mBox(CEnterHandDlg::BoxOf(sCard{suit, 1 << bit})));
+}
+
+// A game of entered deals: deal source 0, the Enter Hand and dealer dialogs answered by `enter`
+// and `dealer` once they show.
+struct EnteredDeals : Road {
+  std::function<void(CEnterHandDlg&)> enter;
+  std::function<void(CGameDialog&)> dealer;
+  explicit EnteredDeals(int gameType = 0) {
+    doc->m_pGameData->m_dealSourceType = 0;
+    doc->m_pGameData->m_ScoringMethod = gameType;
+    doc->m_pGameData->mSetDealKindFromSource();
+    sGameDialogs& d = flow->m_Dialogs;
+    d.m_EnterHand = [this, real = d.m_EnterHand](CTavik15Doc& doc) {
+      dialogs.push_back("enter hand");
+      pendingWork = [this](CGameDialog& dlg) {
+        auto* e = qobject_cast<CEnterHandDlg*>(&dlg);
+        ASSERT_NE(e, nullptr) << dlg.windowTitle().toStdString();
+        EXPECT_TRUE(this->doc->m_pGuiData->m_ShowStoredDeal) << "the table shows the hands being entered";
+        enter(*e);
+      };
+      return real(doc);
+    };
+    d.m_DealerVulnerability = [this, real = d.m_DealerVulnerability](CTavik15Doc& doc, int& seat, int& vul) {
+      dialogs.push_back("dealer and vulnerability");
+      pendingWork = [this](CGameDialog& dlg) { dealer(dlg); };
+      return real(doc, seat, vul);
+    };
+  }
+  void play() {
+    const sPixelRect zone = view->mGraphics().mZone(0);
+    click(view, QPoint((zone.left + zone.right) / 2, (zone.top + zone.bottom) / 2));
+  }
+};
+
+}  // namespace
+
+// A deal typed in through the Enter Hand dialog's boxes, given its dealer and vulnerability,
+// bid and played to its score; the next deal's Cancel goes back to the opening screen.
+TEST(Road, AnEnteredDealIsBidAndPlayed) {
+  EnteredDeals r;
+  const CDeal entered(20261215);
+  bool shotTaken = false;
+  r.enter = [&](CEnterHandDlg& dlg) {
+    for (int seat : {NORTH, EAST, SOUTH}) enterHand(dlg, seat, entered.mHand(seat));
+    EXPECT_EQ(dlg.mText(1203).toStdString(), "13");
+    // The table behind shows the three hands entered so far.
+    r.pump(150);
+    r.shot("enter-hand");
+    shotTaken = true;
+    enterHand(dlg, WEST, entered.mHand(WEST));
+    EXPECT_EQ(r.doc->m_DealRecord.m_Deal, entered);
+    clickButton(static_cast<QPushButton*>(dlg.mButton(1)));
+  };
+  r.dealer = [&](CGameDialog& dlg) {
+    clickIndicator(dlg.mButton(1022), QStyle::SE_RadioButtonIndicator);  // East
+    clickIndicator(dlg.mButton(1138), QStyle::SE_RadioButtonIndicator);  // both vulnerable
+    clickButton(static_cast<QPushButton*>(dlg.mButton(1)));
+  };
+  r.play();
+  ASSERT_TRUE(r.waitFor([&] { return r.flow->mBiddingBox() != nullptr; }, 30000));
+  EXPECT_TRUE(shotTaken);
+  EXPECT_EQ(r.dialogs, (std::vector<std::string>{"enter hand", "dealer and vulnerability", "start bidding"}));
+  ASSERT_NE(r.table(), nullptr);
+  EXPECT_EQ(r.table()->m_Deal, entered);
+  EXPECT_EQ(r.table()->m_Dealer, EAST);
+  EXPECT_TRUE(r.table()->m_Vulnerable[0]);
+  EXPECT_TRUE(r.table()->m_Vulnerable[1]);
+  EXPECT_FALSE(r.doc->m_pGuiData->m_ShowStoredDeal) << "the table shows its own deal again";
+
+  EXPECT_GE(bidThroughTheBox(r, false), 1);
+  ASSERT_TRUE(r.waitFor([&] { return r.state() >= START_OF_CARDPLAY && r.flow->mBiddingBox() == nullptr; }, 20000));
+  ASSERT_EQ(r.state(), START_OF_CARDPLAY);
+  EXPECT_EQ(r.table()->m_Deal, entered);
+  int illegal = 0;
+  playByClicks(r, false, illegal);
+  // The next deal is entered again; this time its Cancel ends the game.
+  r.enter = [&](CEnterHandDlg& dlg) {
+    r.shot("enter-hand-next");
+    EXPECT_EQ(dlg.mText(1203).toStdString(), "0") << "the next deal starts empty";
+    clickButton(static_cast<QPushButton*>(dlg.mButton(2)));
+  };
+  ASSERT_TRUE(r.waitFor([&] { return r.view->mTrickShown() || r.dialogs.back() != "contract"; }, 30000));
+  if (r.view->mTrickShown()) click(r.view, QPoint(5, 5));
+  ASSERT_TRUE(r.waitFor([&] { return r.doc->m_pGameData->m_ScreenState == 0; }, 30000));
+  ASSERT_GE(r.dialogs.size(), 4u);
+  const std::vector<std::string> road(r.dialogs.end() - 4, r.dialogs.end());
+  EXPECT_EQ(road, (std::vector<std::string>{"contract", "deal complete", "score 2", "enter hand"}));
+  EXPECT_EQ(r.table(), nullptr);
+  for (const auto& m : r.shell.messages.m_Shown) EXPECT_NE(m.rfind("Error", 0), 0u) << "a refused step: " << m;
+}
+
+// A Chicago board takes the dealer and vulnerability of its number, without asking; outside
+// Chicago a Cancel of the dealer's dialog goes back to the opening screen.
+TEST(Road, EnteredDealsOfAChicagoGameAndTheDealerDialogsCancel) {
+  EnteredDeals r(2);
+  r.enter = [&](CEnterHandDlg& dlg) {
+    clickButton(static_cast<QPushButton*>(dlg.mButton(1085)));  // Deal Rest
+    clickButton(static_cast<QPushButton*>(dlg.mButton(1)));
+  };
+  r.dealer = [&](CGameDialog& dlg) {
+    ADD_FAILURE() << "no dealer dialog in a Chicago game";
+    dlg.reject();
+  };
+  r.play();
+  ASSERT_TRUE(r.waitFor([&] { return r.flow->mBiddingBox() != nullptr; }, 30000));
+  EXPECT_EQ(r.dialogs, (std::vector<std::string>{"enter hand"}));
+  ASSERT_NE(r.table(), nullptr);
+  EXPECT_TRUE(r.table()->m_Deal.mIsValid());
+  EXPECT_EQ(r.table()->m_Deal, r.doc->m_DealRecord.m_Deal);
+  EXPECT_EQ(r.table()->m_Dealer, NORTH);
+  EXPECT_FALSE(r.table()->m_Vulnerable[0]);
+  EXPECT_FALSE(r.table()->m_Vulnerable[1]);
+  EXPECT_EQ(r.doc->m_pGuiData->m_ChicagoBoard, 1);
+
+  r.frame->mAction(32812)->trigger();
+  ASSERT_TRUE(r.waitFor([&] { return r.doc->m_pGameData->m_ScreenState == 0; }, 10000));
+  r.doc->m_pGameData->m_ScoringMethod = 0;
+  r.dialogs.clear();
+  r.dealer = [&](CGameDialog& dlg) { dlg.reject(); };
+  r.play();
+  ASSERT_TRUE(r.waitFor([&] { return r.dialogs.size() == 2 && r.doc->m_pGameData->m_ScreenState == 0; }, 10000));
+  EXPECT_EQ(r.dialogs, (std::vector<std::string>{"enter hand", "dealer and vulnerability"}));
+  EXPECT_EQ(r.table(), nullptr);
+  EXPECT_EQ(r.flow->mBiddingBox(), nullptr);
+}
+
+// A deal entered into the library starts from the document's deal record and leaves its dealer
+// and vulnerability there.
+TEST(Road, ALibraryDealStartsFromTheRecordAndKeepsItsDealerThere) {
+  EnteredDeals r;
+  r.doc->m_pGuiData->m_DealLibraryMode = 2;
+  const CDeal whole(77);
+  r.doc->m_DealRecord.m_Deal.mSetHand(NORTH, whole.mHand(NORTH));
+  r.enter = [&](CEnterHandDlg& dlg) {
+    EXPECT_EQ(dlg.mText(1203).toStdString(), "0") << "South holds nothing yet";
+    dlg.mSeatCombo()->setCurrentIndex(NORTH);
+    EXPECT_EQ(dlg.mText(1203).toStdString(), "13");
+    enterHand(dlg, SOUTH, whole.mHand(SOUTH));
+    clickButton(static_cast<QPushButton*>(dlg.mButton(1085)));
+    clickButton(static_cast<QPushButton*>(dlg.mButton(1)));
+  };
+  r.dealer = [&](CGameDialog& dlg) {
+    clickIndicator(dlg.mButton(1024), QStyle::SE_RadioButtonIndicator);  // West
+    clickIndicator(dlg.mButton(1136), QStyle::SE_RadioButtonIndicator);  // North-South vulnerable
+    clickButton(static_cast<QPushButton*>(dlg.mButton(1)));
+  };
+  r.play();
+  ASSERT_TRUE(r.waitFor([&] { return r.table() && r.state() == START_OF_AUCTION; }, 30000));
+  const sDealRecord& record = r.doc->m_DealRecord;
+  EXPECT_EQ(record.m_Deal.mHand(NORTH), whole.mHand(NORTH));
+  EXPECT_EQ(record.m_Deal.mHand(SOUTH), whole.mHand(SOUTH));
+  EXPECT_EQ(r.table()->m_Deal, record.m_Deal);
+  EXPECT_EQ(record.m_Dealer, WEST);
+  EXPECT_TRUE(record.m_Vulnerable[0]);
+  EXPECT_FALSE(record.m_Vulnerable[1]);
+  EXPECT_EQ(r.table()->m_Dealer, WEST);
 }

@@ -1,0 +1,354 @@
+// The road of a game in the window for the games that bring their own deals: generated deals
+// from a file, convention practice and a match. The file dialog and the dialogs of a deal are
+// answered through the flow's hooks; left unset, a deal's dialogs take their usual answers.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QThread>
+#include <chrono>
+#include <fstream>
+#include <functional>
+
+#include "app/BiddingBox.h"
+#include "app/Document.h"
+#include "app/MatchDealList.h"
+#include "app/TavikView.h"
+#include "core/GameMode.h"
+#include "flowcharts/install/InstallBiddingEngine.h"
+#include "frame/GameFlow.h"
+#include "frame/MainFrame.h"
+#include "play/CardPlayEngine.h"
+#include "play/InstallDoubleDummySolver.h"
+#include "tests/app/AppTestSupport.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void click(QWidget* w, QPoint at) {
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
+}
+
+// The main window on a document, every seat played by the user unless a test says otherwise.
+struct Window {
+  apptest::Shell shell;
+  CDeferringMessages messages{shell.messages};
+  std::unique_ptr<CTavik15Doc> doc;
+  sWindowPlacement placement;
+  CTavikView* view = nullptr;
+  std::unique_ptr<CMainFrame> frame;
+  std::unique_ptr<CGameFlow> flow;
+  int fileAsked = 0;
+  std::string file;  // the answer of the file dialog; empty: Cancel
+
+  Window() {
+    InstallBiddingEngine();
+    InstallDoubleDummySolver();
+    InstallCardPlayEngine();
+    shell.context.m_Messages = &messages;
+    doc = std::make_unique<CTavik15Doc>(shell.context);
+    for (int seat = 0; seat < 4; ++seat) doc->m_pGameData->m_PlayerType[seat] = true;
+    view = new CTavikView;
+    view->mLook().m_ProgramFolder = VIVAZE_ASSET_DIR;
+    frame = std::make_unique<CMainFrame>(view, placement, VIVAZE_ASSET_DIR);
+    flow = std::make_unique<CGameFlow>(*doc, *frame, *view);
+    flow->m_Dialogs.m_ChooseFile = [this](CTavik15Doc&, const sFileChoice& c, std::string& path) {
+      ++fileAsked;
+      EXPECT_EQ(c.m_Kind, 2);
+      EXPECT_TRUE(c.m_Open);
+      EXPECT_EQ(c.m_Extension, "dgf");
+      EXPECT_EQ(c.m_Filter, "Generated Deals (*.dgf)|*.dgf|All Files (*.*)|*.*||");
+      path = file;
+      return !file.empty();
+    };
+    frame->resize(1200, 860);
+    frame->show();
+    pump(100);
+  }
+  ~Window() {
+    flow.reset();
+    frame.reset();
+    doc.reset();
+  }
+
+  void pump(int ms) {
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < end) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      QThread::msleep(5);
+    }
+  }
+  bool waitFor(const std::function<bool()>& ready, int ms) {
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < end) {
+      if (ready()) return true;
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      QThread::msleep(5);
+    }
+    return ready();
+  }
+  CTableSupervisor* table() const { return doc->m_pTS.get(); }
+  int state() const { return doc->m_pTS ? doc->m_pTS->mGetState() : 0; }
+  bool shown(const std::string& text) const { return shell.shown(text); }
+  bool onOpeningScreen() const { return doc->m_pGameData->m_ScreenState == 0 && !doc->m_pTS; }
+
+  void playVivaze() {
+    const sPixelRect play = view->mGraphics().mZone(0);
+    click(view, QPoint((play.left + play.right) / 2, (play.top + play.bottom) / 2));
+  }
+  std::string writeFile(const std::string& name, const std::string& text) {
+    const std::string path = shell.dir.path() + name;
+    std::ofstream(path) << text;
+    return path;
+  }
+  // The calls given through the bidding box's buttons, each once the box is ready for it.
+  void callThroughTheBox(const std::vector<TCall>& calls) {
+    pump(300);  // the box looks at the auction on its timer, as it does between a person's calls
+    for (TCall call : calls) {
+      ASSERT_TRUE(waitFor(
+          [&] {
+            CBiddingBoxDlg* box = flow->mBiddingBox();
+            return box && box->isVisible() && state() >= START_OF_AUCTION && state() <= DURING_AUCTION &&
+                   !flow->mBusy() && box->mButton(1041)->isEnabled();
+          },
+          20000));
+      const int made = table()->m_CallCount;
+      QPushButton* b = flow->mBiddingBox()->mButton(call == PASS ? 1041 : CBiddingBoxDlg::BidButtonId(call));
+      click(b, b->rect().center());
+      EXPECT_TRUE(call == PASS ? table()->m_CallCount == made + 1 || state() > DURING_AUCTION
+                               : table()->m_CallCount == made + 1);
+    }
+  }
+  // Every card played by the user: the first legal card of the seat on turn; each trick taken
+  // off the table by a click, the last one too.
+  void playOut() {
+    for (int guard = 0;
+         guard < 200 && (view->mTrickShown() || (state() >= START_OF_CARDPLAY && state() <= DURING_CARDPLAY));
+         ++guard) {
+      waitFor(
+          [&] {
+            return view->mTrickShown() || state() > DURING_CARDPLAY ||
+                   (!flow->mBusy() && doc->m_LastResult.m_NextCommand == CV_PLAY);
+          },
+          20000);
+      if (view->mTrickShown()) {
+        click(view, QPoint(5, 5));
+        continue;
+      }
+      if (state() > DURING_CARDPLAY) break;
+      const sHand& hand = table()->m_CurrentDeal.mHand(table()->m_SeatOnTurn);
+      bool played = false;
+      for (int suit = 0; suit < 4 && !played; ++suit)
+        for (int rank = 0; rank < 13 && !played; ++rank) {
+          const sCard card{suit, 1 << rank};
+          if ((hand.m_holdings[suit] & card.m_mask) && table()->mIsLegalPlay(card)) {
+            view->mPlayCard(card);
+            played = true;
+          }
+        }
+      ASSERT_TRUE(played);
+    }
+  }
+};
+
+}  // namespace
+
+// Generated deals in Play Vivaze: the first set-up asks for a file once, its deals are played
+// from the back, and the list used up ends the game with "No more generated deals!".
+TEST(GeneratedDealsRoad, PlayVivazePlaysTheFileFromTheBackThenReturnsToTheOpeningScreen) {
+  Window w;
+  sGameData& game = *w.doc->m_pGameData;
+  game.m_dealSourceType = 5;
+  game.mSetDealKindFromSource();
+  w.file = w.writeFile("deals.dgf", "12\n\n0\n-5\nabc\n345\n");
+  std::vector<int> dealt;
+  // Each deal is looked at in the Start Bidding dialog and passed over with "Advance".
+  w.flow->m_Dialogs.m_StartBidding = [&](CTavik15Doc& doc) {
+    dealt.push_back(doc.m_pTS->m_DealIndex);
+    EXPECT_EQ(doc.m_pTS->m_Deal, CDeal(doc.m_pTS->m_DealIndex)) << "the deal of that number";
+    return 1133;
+  };
+  w.playVivaze();
+  ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen() && !dealt.empty(); }, 20000));
+  EXPECT_EQ(dealt, (std::vector<int>{345, 12}));
+  EXPECT_EQ(w.fileAsked, 1);
+  EXPECT_TRUE(w.shown("No more generated deals!"));
+  EXPECT_TRUE(w.doc->mGeneratedDeals.empty());
+
+  // The next game asks again; a cancelled dialog returns to the opening screen without a word.
+  w.shell.messages.m_Shown.clear();
+  w.file.clear();
+  dealt.clear();
+  w.playVivaze();
+  ASSERT_TRUE(w.waitFor([&] { return w.fileAsked == 2 && w.onOpeningScreen(); }, 20000));
+  w.pump(100);
+  EXPECT_TRUE(dealt.empty());
+  EXPECT_TRUE(w.shell.messages.m_Shown.empty());
+}
+
+TEST(GeneratedDealsRoad, AFileWithoutDealsOrThatCannotBeOpenedReturnsToTheOpeningScreen) {
+  const struct {
+    const char* name;
+    const char* text;  // null: no such file
+    const char* message;
+  } cases[] = {
+      {"nothing.dgf", "0\nabc\n", nullptr},
+      {"missing.dgf", nullptr, "Error opening file!"},
+  };
+  for (const auto& c : cases) {
+    Window w;
+    w.doc->m_pGameData->m_dealSourceType = 5;
+    w.doc->m_pGameData->mSetDealKindFromSource();
+    w.file = c.text ? w.writeFile(c.name, c.text) : w.shell.dir.path() + c.name;
+    bool dealt = false;
+    w.flow->m_Dialogs.m_StartBidding = [&](CTavik15Doc&) {
+      dealt = true;
+      return 2;
+    };
+    w.playVivaze();
+    ASSERT_TRUE(w.waitFor([&] { return w.fileAsked == 1 && w.onOpeningScreen(); }, 20000)) << c.name;
+    w.pump(100);
+    EXPECT_FALSE(dealt) << c.name;
+    if (c.message) {
+      EXPECT_TRUE(w.shown(c.message)) << c.name;
+    } else {
+      EXPECT_TRUE(w.shell.messages.m_Shown.empty()) << c.name;
+    }
+  }
+}
+
+// Convention practice keeps the deal just played in the list until the next set-up, announces
+// each deal's convention and ends with "No more practice deals!".
+TEST(GeneratedDealsRoad, PracticeDropsADealOnlyWhenTheNextOneIsSetUp) {
+  Window w;
+  sGameData& game = *w.doc->m_pGameData;
+  game.m_dealSourceType = 5;
+  game.mSetDealKindFromSource();
+  ASSERT_TRUE(w.doc->mCreateTS());
+  game.m_ScreenState = 2;
+  game.m_GameMode = GAME_MODE_PRACTICE;
+  w.doc->m_pGuiData->m_bAnnounceConvention = true;
+  sGeneratedDeal first, second;
+  first.mDealNumber = 77;
+  first.mDealType = 1;
+  second.mDealNumber = 88;
+  second.mDealType = 0;
+  w.doc->mGeneratedDeals = {first, second};
+
+  w.frame->mPostCommand(ID_NEXT_DEAL);
+  ASSERT_TRUE(w.waitFor([&] { return w.flow->mBiddingBox() != nullptr; }, 20000));
+  EXPECT_EQ(w.table()->m_DealIndex, 88);
+  EXPECT_EQ(w.doc->mGeneratedDeals.size(), 2u) << "kept for a rebid or a replay";
+  EXPECT_TRUE(w.shown("In the next deal you will be practicing Jacoby Transfers."));
+  // The deal again from its start still finds its entry.
+  w.frame->mPostCommand(ID_REPLAY_DEAL);
+  w.pump(100);
+  EXPECT_EQ(w.doc->mGeneratedDeals.size(), 2u);
+
+  w.frame->mPostCommand(ID_NEXT_DEAL);
+  ASSERT_TRUE(w.waitFor([&] { return w.table() && w.table()->m_DealIndex == 77; }, 20000));
+  EXPECT_EQ(w.doc->mGeneratedDeals.size(), 1u);
+  w.frame->mPostCommand(ID_NEXT_DEAL);
+  ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen(); }, 20000));
+  EXPECT_TRUE(w.shown("No more practice deals!"));
+  EXPECT_TRUE(w.doc->mGeneratedDeals.empty());
+  EXPECT_EQ(w.fileAsked, 0) << "practice never reads a file";
+}
+
+namespace {
+
+// A match of `boards` boards set up as the match command leaves it, its first board dealt.
+void startMatch(Window& w, int boards) {
+  sGameData& game = *w.doc->m_pGameData;
+  game.m_GameMode = GAME_MODE_MATCH;
+  game.m_ScreenState = 2;
+  game.m_ScoringMethod = 4;
+  game.m_ScoreMethod = 4;
+  ASSERT_TRUE(w.doc->mCreateTS());
+  w.doc->m_Request.m_Command = CV_NEXT_DEAL_NORMAL;
+  w.doc->mStep(true);
+  w.doc->m_pMatchDealList = std::make_unique<CMatchDealList>(boards, w.table()->m_DealIndex, "0", false, 0, "Ann");
+  w.doc->m_TableInfoLines[0] = "Tavik Match";
+  w.frame->mPostCommand(ID_NEXT_DEAL);
+}
+
+}  // namespace
+
+// Without the match's own board-end step every board of the entry is played, then the game
+// ends; the set-up names each board and the return advances the deal number past the match.
+TEST(MatchRoad, EachBoardIsNamedScoredIntoTheListAndTheMatchEndsAfterItsBoards) {
+  Window w;
+  sGameData& game = *w.doc->m_pGameData;
+  game.m_OldDealNumber = 1000;
+  startMatch(w, 2);
+  std::vector<int> deals;
+  for (int board = 1; board <= 2; ++board) {
+    const std::string name = "Board " + std::to_string(board) + " of 2";
+    ASSERT_TRUE(w.waitFor([&] { return w.flow->mBiddingBox() && w.doc->m_TableInfoLines[2] == name; }, 20000)) << name;
+    EXPECT_EQ(w.doc->m_TableInfoLines[0], "Tavik Match");
+    w.pump(100);
+    EXPECT_EQ(w.view->mGraphics().mSnapshot().m_SeatLines[2], name) << "drawn on the table";
+    deals.push_back(w.table()->m_DealIndex);
+    w.callThroughTheBox({PASS, PASS, PASS, PASS});
+    if (board == 1) {
+      ASSERT_TRUE(w.waitFor(
+          [&] { return w.doc->m_pMatchDealList && w.doc->m_pMatchDealList->mGetLastEntryPlayCount() == 1; }, 20000));
+    }
+  }
+  ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen(); }, 20000));
+  EXPECT_NE(deals[0], deals[1]) << "the next deal of the sequence";
+  EXPECT_EQ(w.doc->m_pMatchDealList, nullptr);
+  // The document keeps the number of the last deal dealt; the return adds the match's boards.
+  EXPECT_EQ(game.m_OldDealNumber, deals.back() + 2);
+  for (const std::string& line : w.doc->m_TableInfoLines) EXPECT_TRUE(line.empty());
+  for (const auto& m : w.shell.messages.m_Shown) EXPECT_NE(m.rfind("Error", 0), 0u) << "a refused step: " << m;
+}
+
+// The scored board goes into the match list with its North-South score before the match's own
+// step takes over.
+TEST(MatchRoad, TheScoredBoardReachesTheMatchsBoardEndStep) {
+  Window w;
+  startMatch(w, 4);
+  int calls = 0, played = -1, value = 0, score = 0;
+  w.flow->m_OnMatchBoardEnd = [&] {
+    ++calls;
+    const CMatchDealList& match = *w.doc->m_pMatchDealList;
+    played = match.mGetLastEntryPlayCount();
+    value = match.m_Entries.back().m_Values.back();
+    score = w.table()->m_DealRawScore;
+    w.frame->mPostCommand(ID_GOTO_MAIN_SCREEN);
+  };
+  ASSERT_TRUE(w.waitFor([&] { return w.flow->mBiddingBox() != nullptr; }, 20000));
+  EXPECT_EQ(w.doc->m_TableInfoLines[2], "Board 1 of 4");
+  w.callThroughTheBox({BID(1, NOTRUMP), PASS, PASS, PASS});
+  ASSERT_TRUE(w.waitFor([&] { return w.state() == START_OF_CARDPLAY && w.view->mPlayTimersRunning(); }, 20000));
+  w.playOut();
+  ASSERT_TRUE(w.waitFor([&] { return calls == 1 && w.onOpeningScreen(); }, 60000));
+  EXPECT_EQ(played, 1);
+  EXPECT_NE(score, 0) << "a played contract scores";
+  EXPECT_EQ(value, score);
+}
+
+TEST(GameFlow, TheDealNumberAdvancesPastTheGameAndWrapsToOne) {
+  const struct {
+    int number, boards, want;
+  } cases[] = {
+      {1, 0, 2},         // an ordinary game: the next deal
+      {1000, 16, 1016},  // a match: past its boards
+      {2147483646, 0, 2147483647},
+      {2147483647, 0, 1},
+      {2147483640, 8, 1},
+      {2147483639, 8, 2147483647},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CGameFlow::AdvancedDealNumber(c.number, c.boards), c.want) << c.number << " + " << c.boards;
+}
