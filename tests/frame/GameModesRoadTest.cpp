@@ -4,63 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QCoreApplication>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QThread>
-#include <chrono>
 #include <fstream>
-#include <functional>
 
 #include "app/BiddingBox.h"
-#include "app/Document.h"
 #include "app/MatchDealList.h"
-#include "app/TavikView.h"
 #include "core/GameMode.h"
-#include "flowcharts/install/InstallBiddingEngine.h"
-#include "frame/GameFlow.h"
-#include "frame/MainFrame.h"
-#include "play/CardPlayEngine.h"
-#include "play/InstallDoubleDummySolver.h"
-#include "tests/app/AppTestSupport.h"
+#include "tests/frame/RoadTestSupport.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using roadtest::click;
 
-void click(QWidget* w, QPoint at) {
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &release);
-}
-
-// The main window on a document, every seat played by the user unless a test says otherwise.
-struct Window {
-  apptest::Shell shell;
-  CDeferringMessages messages{shell.messages};
-  std::unique_ptr<CTavik15Doc> doc;
-  sWindowPlacement placement;
-  CTavikView* view = nullptr;
-  std::unique_ptr<CMainFrame> frame;
-  std::unique_ptr<CGameFlow> flow;
+// The main window with every seat played by the user, the file dialog answered by `file`.
+struct Window : roadtest::Window {
   int fileAsked = 0;
   std::string file;  // the answer of the file dialog; empty: Cancel
 
   Window() {
-    InstallBiddingEngine();
-    InstallDoubleDummySolver();
-    InstallCardPlayEngine();
-    shell.context.m_Messages = &messages;
-    doc = std::make_unique<CTavik15Doc>(shell.context);
     for (int seat = 0; seat < 4; ++seat) doc->m_pGameData->m_PlayerType[seat] = true;
-    view = new CTavikView;
-    view->mLook().m_ProgramFolder = VIVAZE_ASSET_DIR;
-    frame = std::make_unique<CMainFrame>(view, placement, VIVAZE_ASSET_DIR);
-    flow = std::make_unique<CGameFlow>(*doc, *frame, *view);
     flow->m_Dialogs.m_ChooseFile = [this](CTavik15Doc&, const sFileChoice& c, std::string& path) {
       ++fileAsked;
       EXPECT_EQ(c.m_Kind, 2);
@@ -70,41 +31,9 @@ struct Window {
       path = file;
       return !file.empty();
     };
-    frame->resize(1200, 860);
-    frame->show();
-    pump(100);
+    show();
   }
-  ~Window() {
-    flow.reset();
-    frame.reset();
-    doc.reset();
-  }
-
-  void pump(int ms) {
-    const auto end = Clock::now() + std::chrono::milliseconds(ms);
-    while (Clock::now() < end) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-      QThread::msleep(5);
-    }
-  }
-  bool waitFor(const std::function<bool()>& ready, int ms) {
-    const auto end = Clock::now() + std::chrono::milliseconds(ms);
-    while (Clock::now() < end) {
-      if (ready()) return true;
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-      QThread::msleep(5);
-    }
-    return ready();
-  }
-  CTableSupervisor* table() const { return doc->m_pTS.get(); }
-  int state() const { return doc->m_pTS ? doc->m_pTS->mGetState() : 0; }
-  bool shown(const std::string& text) const { return shell.shown(text); }
   bool onOpeningScreen() const { return doc->m_pGameData->m_ScreenState == 0 && !doc->m_pTS; }
-
-  void playVivaze() {
-    const sPixelRect play = view->mGraphics().mZone(0);
-    click(view, QPoint((play.left + play.right) / 2, (play.top + play.bottom) / 2));
-  }
   std::string writeFile(const std::string& name, const std::string& text) {
     const std::string path = shell.dir.path() + name;
     std::ofstream(path) << text;
@@ -123,9 +52,8 @@ struct Window {
           20000));
       const int made = table()->m_CallCount;
       QPushButton* b = flow->mBiddingBox()->mButton(call == PASS ? 1041 : CBiddingBoxDlg::BidButtonId(call));
-      click(b, b->rect().center());
-      EXPECT_TRUE(call == PASS ? table()->m_CallCount == made + 1 || state() > DURING_AUCTION
-                               : table()->m_CallCount == made + 1);
+      roadtest::clickButton(b);
+      EXPECT_EQ(table()->m_CallCount, made + 1) << "the clicked call was made";
     }
   }
   // Every card played by the user: the first legal card of the seat on turn; each trick taken
@@ -177,7 +105,7 @@ TEST(GeneratedDealsRoad, PlayVivazePlaysTheFileFromTheBackThenReturnsToTheOpenin
     EXPECT_EQ(doc.m_pTS->m_Deal, CDeal(doc.m_pTS->m_DealIndex)) << "the deal of that number";
     return 1133;
   };
-  w.playVivaze();
+  w.clickPlay();
   ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen() && !dealt.empty(); }, 20000));
   EXPECT_EQ(dealt, (std::vector<int>{345, 12}));
   EXPECT_EQ(w.fileAsked, 1);
@@ -188,7 +116,7 @@ TEST(GeneratedDealsRoad, PlayVivazePlaysTheFileFromTheBackThenReturnsToTheOpenin
   w.shell.messages.m_Shown.clear();
   w.file.clear();
   dealt.clear();
-  w.playVivaze();
+  w.clickPlay();
   ASSERT_TRUE(w.waitFor([&] { return w.fileAsked == 2 && w.onOpeningScreen(); }, 20000));
   w.pump(100);
   EXPECT_TRUE(dealt.empty());
@@ -214,7 +142,7 @@ TEST(GeneratedDealsRoad, AFileWithoutDealsOrThatCannotBeOpenedReturnsToTheOpenin
       dealt = true;
       return 2;
     };
-    w.playVivaze();
+    w.clickPlay();
     ASSERT_TRUE(w.waitFor([&] { return w.fileAsked == 1 && w.onOpeningScreen(); }, 20000)) << c.name;
     w.pump(100);
     EXPECT_FALSE(dealt) << c.name;

@@ -36,35 +36,21 @@
 #include "profile/BiddingConventionTables.h"
 #include "play/InstallDoubleDummySolver.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/frame/RoadTestSupport.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using roadtest::Clock;
 
 std::string screenshotPath(const std::string& name) {
   QDir().mkpath(VIVAZE_SCREENSHOT_DIR);
   return std::string(VIVAZE_SCREENSHOT_DIR) + "/" + name + ".png";
 }
 
-void click(QWidget* w, QPoint at) {
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &release);
-}
+using roadtest::click;
+using roadtest::clickButton;
 
-void clickButton(QPushButton* b) { click(b, b->rect().center()); }
-
-struct Road {
-  apptest::Shell shell;
-  CDeferringMessages messages{shell.messages};
-  std::unique_ptr<CTavik15Doc> doc;
-  sWindowPlacement placement;
-  CTavikView* view = nullptr;
-  std::unique_ptr<CMainFrame> frame;
-  std::unique_ptr<CGameFlow> flow;
+struct Road : roadtest::Window {
   std::vector<std::string> dialogs;  // the dialogs of the deal, in the order they came
   std::function<void()> onContract, onDealComplete, onScore;
   QTimer answerer;
@@ -74,15 +60,6 @@ struct Road {
   std::function<void(CGameDialog&)> pendingWork;
 
   Road() {
-    InstallBiddingEngine();
-    InstallDoubleDummySolver();
-    InstallCardPlayEngine();
-    shell.context.m_Messages = &messages;
-    doc = std::make_unique<CTavik15Doc>(shell.context);
-    view = new CTavikView;
-    view->mLook().m_ProgramFolder = VIVAZE_ASSET_DIR;
-    frame = std::make_unique<CMainFrame>(view, placement, VIVAZE_ASSET_DIR);
-    flow = std::make_unique<CGameFlow>(*doc, *frame, *view);
     // The program's own dialogs, each answered by a click on one of its buttons once it shows.
     InstallGameDialogs(*flow, frame.get());
     sGameDialogs& d = flow->m_Dialogs;
@@ -98,16 +75,9 @@ struct Road {
     };
     QObject::connect(&answerer, &QTimer::timeout, [this] { answerShownDialog(); });
     answerer.start(20);
-    frame->resize(1200, 860);
-    frame->show();
-    pump(200);
+    show();
   }
-  ~Road() {
-    answerer.stop();
-    flow.reset();
-    frame.reset();
-    doc.reset();
-  }
+  ~Road() override { answerer.stop(); }
 
   template <class Hook>
   void answerBy(Hook& hook, const std::string& name, int button, std::function<void()>* shown) {
@@ -138,26 +108,6 @@ struct Road {
     EXPECT_TRUE(b->isVisible() && b->isEnabled()) << dlg->windowTitle().toStdString() << " button " << id;
     click(b, b->rect().center());
   }
-
-  void pump(int ms) {
-    const auto end = Clock::now() + std::chrono::milliseconds(ms);
-    while (Clock::now() < end) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-      QThread::msleep(5);
-    }
-  }
-  bool waitFor(const std::function<bool()>& ready, int ms) {
-    const auto end = Clock::now() + std::chrono::milliseconds(ms);
-    while (Clock::now() < end) {
-      if (ready()) return true;
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-      QThread::msleep(5);
-    }
-    return ready();
-  }
-  CTableSupervisor* table() const { return doc->m_pTS.get(); }
-  int state() const { return doc->m_pTS ? doc->m_pTS->mGetState() : 0; }
-  bool shown(const std::string& text) const { return shell.shown(text); }
 
   // The whole screen as the user sees it: the main window with the bidding box over it.
   void shot(const std::string& name) {
