@@ -394,6 +394,50 @@ int CVaskSearch::mTopSuitRounds(int a, int b) const {
   return rounds;
 }
 
+bool CVaskSearch::mLosesATrick(int leader, int n, uint16_t rel[4]) const {
+  const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
+  const bool sideTrumps = m_trump < 4 && (m_hand[leader][m_trump] | m_hand[pd][m_trump]);
+  // The trick led is lost when, in every suit the leader holds, an opponent holds the best card
+  // and partner cannot ruff.
+  bool canWin = false;
+  uint16_t wrel[4] = {0, 0, 0, 0};
+  for (int s = 0; s < 4 && !canWin; ++s) {
+    if (!m_hand[leader][s]) continue;
+    const int opp = m_hand[lho][s] | m_hand[rho][s];
+    const int ours = m_hand[leader][s] | m_hand[pd][s];
+    if (HighestCard(ours) > HighestCard(opp))
+      canWin = true;
+    else if (m_trump < 4 && s != m_trump && !m_hand[pd][s] && m_hand[pd][m_trump])
+      canWin = true;
+    else
+      wrel[s] = static_cast<uint16_t>(HighestCard(opp));
+  }
+  if (!canWin) {
+    for (int s = 0; s < 4; ++s) rel[s] = wrel[s];
+    return true;
+  }
+  // While the side takes every trick, one of its hands leads each, and each round of a suit
+  // takes a card from each of its hands still holding the suit: it leads suit u at most as often
+  // as its longer hand in u. When the other suits add up to fewer than n rounds, it must lead
+  // s, and an opponent holding a card of s above all of the side's can keep it until then (he
+  // plays at most n - 1 other cards first) and win that trick, unless the side ruffs it.
+  if (sideTrumps) return false;
+  int rounds[4], total = 0;
+  for (int u = 0; u < 4; ++u) {
+    rounds[u] = std::max(CardCount(m_hand[leader][u]), CardCount(m_hand[pd][u]));
+    total += rounds[u];
+  }
+  for (int s = 0; s < 4; ++s) {
+    if (total - rounds[s] >= n) continue;
+    const int opp = m_hand[lho][s] | m_hand[rho][s];
+    if (HighestCard(opp) <= HighestCard(m_hand[leader][s] | m_hand[pd][s])) continue;
+    for (int u = 0; u < 4; ++u) rel[u] = 0;
+    rel[s] = static_cast<uint16_t>(HighestCard(opp));
+    return true;
+  }
+  return false;
+}
+
 int CVaskSearch::mDefenceAfterLead(int leader, int needed, uint16_t rel[4]) const {
   const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
   const bool suitContract = m_trump < 4;
@@ -458,7 +502,13 @@ CVaskSearch::sBoundProbe CVaskSearch::mProbeBounds(const int holdings[4][4], int
     probe.defence = mTopTrumps(other, hand);
     if (probe.defence >= needed) probe.defenceRel[trump] = mTopTrumpRel(other, hand, needed);
   }
+  int n = 0;
+  for (int s = 0; s < 4; ++s) n += CardCount(m_hand[leader][s]);
+  probe.losesOne = mLosesATrick(leader, n, probe.losesOneRel);
+  if (!probe.losesOne)
+    for (uint16_t& r : probe.losesOneRel) r = 0;
   for (int s = 0; s < 4; ++s) {
+    probe.losesOneRel[s] = static_cast<uint16_t>(LowestCard(probe.losesOneRel[s]));
     probe.quickRel[s] = static_cast<uint16_t>(LowestCard(probe.quickRel[s]));
     probe.defenceRel[s] = static_cast<uint16_t>(LowestCard(probe.defenceRel[s]));
   }

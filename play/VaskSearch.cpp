@@ -321,13 +321,20 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
   bool result = false;
   bool settled = false;
   int hint = -1;
-  sTableKey tableKey;
+  sTableKey& tableKey = m_tableKeys[depth];
+  tableKey.keyMade = tableKey.made = false;
+  tableKey.parent = nullptr;
   if (depth > 0) {
     // Ask for the slot of this position now, so that the memory read overlaps with the cheap
     // bounds tried before the lookup.
     if (n > kSmallestStored) {
-      mMakeKey(leader, tableKey.key1, tableKey.key2);
-      tableKey.keyMade = true;
+      if (depth >= 4 && m_tableKeys[depth - 4].keyMade) {
+        tableKey.parent = &m_tableKeys[depth - 4];
+        tableKey.trickLeader = savedLeader;
+        tableKey.trickSuit = savedSuit;
+        tableKey.trickCard = savedCard;
+      }
+      mMakeKey(leader, tableKey);
       const char* slot = reinterpret_cast<const char*>(&m_slots[mSlotIndex(tableKey.key1, tableKey.key2)]);
       __builtin_prefetch(slot);
       __builtin_prefetch(slot + 64);
@@ -363,28 +370,9 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
         settled = true;
       }
     }
-    if (!settled && (need == n || need == 1)) {
-      // Can the side on lead win this trick at all? Not when, in every suit the leader holds,
-      // an opponent holds the best card and partner cannot ruff.
-      const int pd = (leader + 2) & 3;
-      bool canWin = false;
-      uint16_t wrel[4] = {0, 0, 0, 0};
-      for (int s = 0; s < 4 && !canWin; ++s) {
-        if (!m_hand[leader][s]) continue;
-        const int opp = m_hand[(leader + 1) & 3][s] | m_hand[(leader + 3) & 3][s];
-        const int ours = m_hand[leader][s] | m_hand[pd][s];
-        if (HighestCard(ours) > HighestCard(opp))
-          canWin = true;
-        else if (m_trump < 4 && s != m_trump && !m_hand[pd][s] && m_hand[pd][m_trump])
-          canWin = true;
-        else
-          wrel[s] = static_cast<uint16_t>(HighestCard(opp));
-      }
-      if (!canWin && ((leaderRoot && need == n) || (!leaderRoot && need == 1))) {
-        for (int s = 0; s < 4; ++s) rel[s] = wrel[s];
-        result = !leaderRoot;
-        settled = true;
-      }
+    if (!settled && (leaderRoot ? need == n : need == 1) && mLosesATrick(leader, n, rel)) {
+      result = !leaderRoot;
+      settled = true;
     }
     if (depth > 0 && !settled && n > 1) {
       // The table comes before the quick tricks: most positions met again are in it, and a

@@ -75,13 +75,17 @@ class CVaskSearch {
   // The trick-start bounds on a position of plain holdings (holdings[seat][suit], all hands of
   // one length) with `leader` on lead, for tests: the quick tricks of the leader's side when
   // `needed` of them are asked for, and the sure tricks of the other side (after winning the
-  // trick led, or by top trumps), each with the cards whose owners it relied on (the lowest such
-  // card per suit). Replaces the position held.
+  // trick led, or by top trumps), and whether the leader's side surely loses a trick, each with
+  // the cards whose owners it relied on (the lowest such card per suit). Replaces the position
+  // held.
   struct sBoundProbe {
     int quick = 0;
     uint16_t quickRel[4] = {0, 0, 0, 0};
     int defence = 0;
     uint16_t defenceRel[4] = {0, 0, 0, 0};
+    // The leader's side cannot take every trick.
+    bool losesOne = false;
+    uint16_t losesOneRel[4] = {0, 0, 0, 0};
   };
   sBoundProbe mProbeBounds(const int holdings[4][4], int trump, int leader, int needed);
 
@@ -174,6 +178,10 @@ class CVaskSearch {
   // winners can still beat both opponents, or the longer of their holdings once the opponents
   // run out first.
   int mTopSuitRounds(int a, int b) const;
+  // Whether the side of `leader`, with n tricks left, surely loses one of them: it cannot win the
+  // trick it leads, or it must sooner or later lead a suit in which an opponent holds a card
+  // above all of its own. rel gets the cards that the argument relied on.
+  bool mLosesATrick(int leader, int n, uint16_t rel[4]) const;
   // Tricks the defenders of `leader` surely take when they hold the best card of every suit he
   // can lead and partner cannot ruff it; rel as for mQuickTricks.
   int mDefenceAfterLead(int leader, int needed, uint16_t rel[4]) const;
@@ -184,20 +192,29 @@ class CVaskSearch {
   uint32_t mSlotIndex(uint32_t key1, uint32_t key2) const { return (3u * key1 + 5u * key2) % m_slotCount; }
   void mMakeKey(int leader, uint32_t& key1, uint32_t& key2) const;
   // The key and the owners' words of a trick-start position, made once for its lookup and store.
+  // A trick start one trick below another derives both from its parent's by taking out the four
+  // cards of the trick between them, which is cheaper than making them from the hands.
   struct sTableKey {
     uint32_t key1 = 0;
     uint32_t key2 = 0;
     uint32_t words[4] = {0, 0, 0, 0};
     bool keyMade = false;  // key1, key2 set
     bool made = false;     // words set too
+    // The trick start one trick up with the trick played since (its leader, suits and cards by
+    // position), or null when there is none to derive from.
+    const sTableKey* parent = nullptr;
+    int trickLeader = 0;
+    const int* trickSuit = nullptr;
+    const int* trickCard = nullptr;
   };
+  void mMakeKey(int leader, sTableKey& k) const;
   void mMakeTableKey(int leader, sTableKey& k) const;
   bool mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4], int& hint, sTableKey& k);
   void mStore(int leader, int need, int remaining, bool success, const uint16_t rel[4], sTableKey& k, int bestMove);
   static uint64_t SlotHash(const sSlot& slot);
   static uint64_t RecordHash(uint64_t slotHash, uint32_t top, const uint32_t value[4]);
-  sBucket* mBucketOf(uint64_t hash) { return &m_buckets[static_cast<uint32_t>(hash) & m_bucketMask]; }
-  static int FilterBit(uint64_t hash) { return static_cast<int>((hash >> 40) & 511); }
+  sBucket* mBucketOf(uint64_t hash) { return &m_buckets[static_cast<uint32_t>(hash >> 39) & m_bucketMask]; }
+  static int FilterBit(uint64_t hash) { return static_cast<int>((hash >> 30) & 511); }
   sEntry* mProbe(sBucket* bucket, const sSlot& slot, uint32_t top, const uint32_t value[4], bool forStore);
 
   // Table state.
@@ -234,8 +251,9 @@ class CVaskSearch {
   // each declarer in turn, and partner's declaring gives a better guess than the opponents'.
   int m_sideRemaining[2] = {-1, -1};
   int m_sideTricks[2] = {0, 0};
-  // Per card level: moves, bookkeeping.
+  // Per card level: moves, bookkeeping, the table key of a trick start.
   sMove m_moves[56][13];
+  sTableKey m_tableKeys[56];
   sCard m_bestRootCard;
 
   // Clock and stop.

@@ -153,16 +153,11 @@ uint64_t CVaskSearch::SlotHash(const sSlot& slot) {
   return (static_cast<uint64_t>(slot.key1) << 32 | slot.key2) * 0x9E3779B97F4A7C15ull;
 }
 
-// Independent products per suit, so that the hashes of a slot's shapes are made side by side
-// rather than one long chain each; the last steps spread every input bit over the whole word.
+// Independent products per input, summed: the high bits of the sum depend on every input bit,
+// and only high bits are used (the bucket and the filter bit).
 uint64_t CVaskSearch::RecordHash(uint64_t slotHash, uint32_t top, const uint32_t value[4]) {
-  uint64_t h = slotHash + top * 0xC2B2AE3D27D4EB4Full;
-  h += value[0] * 0xFF51AFD7ED558CCDull + value[1] * 0xC4CEB9FE1A85EC53ull + value[2] * 0x94D049BB133111EBull +
-       value[3] * 0xBF58476D1CE4E5B9ull;
-  h ^= h >> 32;
-  h *= 0xD6E8FEB86659FD93ull;
-  h ^= h >> 29;
-  return h;
+  return slotHash + top * 0xC2B2AE3D27D4EB4Full + value[0] * 0xFF51AFD7ED558CCDull + value[1] * 0xC4CEB9FE1A85EC53ull +
+         value[2] * 0x94D049BB133111EBull + value[3] * 0xBF58476D1CE4E5B9ull;
 }
 
 CVaskSearch::sEntry* CVaskSearch::mProbe(sBucket* bucket, const sSlot& slot, uint32_t top, const uint32_t value[4],
@@ -181,17 +176,70 @@ CVaskSearch::sEntry* CVaskSearch::mProbe(sBucket* bucket, const sSlot& slot, uin
   return forStore ? victim : nullptr;
 }
 
-void CVaskSearch::mMakeTableKey(int leader, sTableKey& k) const {
-  if (!k.keyMade) mMakeKey(leader, k.key1, k.key2);
+namespace {
+
+// What one card of each seat and suit adds to the two key words (nothing for suit 0 of seats 1
+// to 3: those lengths follow from the others).
+struct sKeyParts {
+  uint32_t part[4][4][2];
+};
+constexpr sKeyParts BuildKeyParts() {
+  sKeyParts t{};
+  for (int s = 0; s < 4; ++s) {
+    t.part[0][s][0] = 1u << (24 - 4 * s);
+    if (s > 0) {
+      t.part[1][s][0] = 1u << (12 - 4 * s);
+      t.part[2][s][1] = 1u << (24 - 4 * s);
+      t.part[3][s][1] = 1u << (12 - 4 * s);
+    }
+  }
+  return t;
+}
+constexpr sKeyParts kKeyParts = BuildKeyParts();
+
+}  // namespace
+
+void CVaskSearch::mMakeKey(int leader, sTableKey& k) const {
+  if (k.parent) {
+    uint32_t key1 = k.parent->key1, key2 = k.parent->key2 & 0xFFFFFFu;
+    for (int i = 0; i < 4; ++i) {
+      const uint32_t* part = kKeyParts.part[(k.trickLeader + i) & 3][k.trickSuit[i]];
+      key1 -= part[0];
+      key2 -= part[1];
+    }
+    k.key1 = key1;
+    k.key2 = key2 | static_cast<uint32_t>(leader) << 24;
+  } else {
+    mMakeKey(leader, k.key1, k.key2);
+  }
   k.keyMade = true;
-  mOwnership(k.words);
+}
+
+void CVaskSearch::mMakeTableKey(int leader, sTableKey& k) const {
+  if (!k.keyMade) mMakeKey(leader, k);
+  if (k.parent && k.parent->made) {
+    // The parent's words less the trick's cards: each card's two bits go, and the cards below it
+    // move up one place.
+    for (int s = 0; s < 4; ++s) k.words[s] = k.parent->words[s];
+    int all[4];
+    for (int s = 0; s < 4; ++s) all[s] = m_hand[0][s] | m_hand[1][s] | m_hand[2][s] | m_hand[3][s];
+    for (int i = 0; i < 4; ++i) all[k.trickSuit[i]] |= k.trickCard[i];
+    for (int i = 0; i < 4; ++i) {
+      const int s = k.trickSuit[i], c = k.trickCard[i];
+      const int above = CardCount(all[s] & ~((c << 1) - 1));
+      const uint32_t keep = TopMask(above);
+      k.words[s] = (k.words[s] & keep) | ((k.words[s] << 2) & ~keep & 0x3FFFFFFu);
+      all[s] &= ~c;
+    }
+  } else {
+    mOwnership(k.words);
+  }
   k.made = true;
 }
 
 bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4], int& hint,
                           sTableKey& k) {
-  if (!k.keyMade) mMakeKey(leader, k.key1, k.key2);
-  k.keyMade = true;
+  if (!k.keyMade) mMakeKey(leader, k);
   const int si = mFindSlot(k.key1, k.key2, false);
   if (si < 0) return false;
   sSlot& slot = m_slots[si];
@@ -201,36 +249,19 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
 
   const bool leaderRoot = (leader & 1) == m_rootSide;
   const int t = leaderRoot ? need : remaining + 1 - need;
-  const uint32_t* words = k.words;
-  // Every shape of the slot names one candidate record. Most hits come from the first shapes
-  // (they are kept most recently useful first), so the record of the next shape is fetched
-  // while one is tested: the memory reads overlap without computing every candidate.
+  const uint32_t w0 = k.words[0], w1 = k.words[1], w2 = k.words[2], w3 = k.words[3];
+  // Every shape of the slot names one candidate record; most of them are absent, which the
+  // slot's filter shows without reading their bucket.
   const int n = slot.shapes;
-  constexpr int kAhead = 1;
   const uint64_t slotHash = SlotHash(slot);
-  uint32_t values[kShapesPerSlot][4];
-  sBucket* buckets[kShapesPerSlot];
-  int prepared = 0;
-  auto prepare = [&](int upTo) {
-    for (; prepared < upTo && prepared < n; ++prepared) {
-      const uint32_t top = slot.shape[prepared];
-      for (int s = 0; s < 4; ++s) values[prepared][s] = words[s] & TopMask((top >> (4 * s)) & 15);
-      const uint64_t h = RecordHash(slotHash, top, values[prepared]);
-      const int bit = FilterBit(h);
-      if (slot.filter[bit >> 6] & (uint64_t{1} << (bit & 63))) {
-        buckets[prepared] = mBucketOf(h);
-        __builtin_prefetch(buckets[prepared]);
-      } else {
-        buckets[prepared] = nullptr;
-      }
-    }
-  };
-  prepare(kAhead);
-  for (int k = 0; k < n; ++k) {
-    prepare(k + 1 + kAhead);
-    const uint32_t top = slot.shape[k];
-    if (!buckets[k]) continue;
-    const sEntry* e = mProbe(buckets[k], slot, top, values[k], false);
+  for (int i = 0; i < n; ++i) {
+    const uint32_t top = slot.shape[i];
+    const uint32_t values[4] = {w0 & TopMask(top & 15), w1 & TopMask((top >> 4) & 15), w2 & TopMask((top >> 8) & 15),
+                                w3 & TopMask(top >> 12)};
+    const uint64_t h = RecordHash(slotHash, top, values);
+    const int bit = FilterBit(h);
+    if (!(slot.filter[bit >> 6] & (uint64_t{1} << (bit & 63)))) continue;
+    const sEntry* e = mProbe(mBucketOf(h), slot, top, values, false);
     if (!e) continue;
     if (!(e->lower >= t || e->upper < t)) {
       // Not decided for this target, but the card that settled it before is a good first try.
@@ -245,7 +276,7 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
       rel[s] = static_cast<uint16_t>(count ? NthHighest(all, count) : 0);
     }
     // Shapes that answer often are tried first.
-    for (int j = k; j > 0; --j) slot.shape[j] = slot.shape[j - 1];
+    for (int j = i; j > 0; --j) slot.shape[j] = slot.shape[j - 1];
     slot.shape[0] = static_cast<uint16_t>(top);
     return true;
   }

@@ -98,7 +98,7 @@ int Truth(const sEnding& e) { return CBruteForce(e.trump).Solve(e); }
 TEST(VaskBounds, NeverExceedWhatTheSideTakesWherever) {
   CRandom rng(4711);
   CVaskSearch solver;
-  int quickClaims = 0, defenceClaims = 0;
+  int quickClaims = 0, defenceClaims = 0, lossClaims = 0;
   for (int tricks = 2; tricks <= 5; ++tricks) {
     const int cases = tricks <= 3 ? 400 : (tricks == 4 ? 150 : 60);
     for (int d = 0; d < cases; ++d) {
@@ -108,6 +108,17 @@ TEST(VaskBounds, NeverExceedWhatTheSideTakesWherever) {
       const int suits = std::max(minSuits, 1 + rng.Next(4));
       const sEnding e = SkewedEnding(rng, tricks, suits, trump, leader);
       const int truth = Truth(e);
+      {
+        const CVaskSearch::sBoundProbe b = solver.mProbeBounds(e.hands, trump, leader, tricks);
+        if (b.losesOne) {
+          ++lossClaims;
+          ASSERT_LT(truth, tricks) << "a sure loser " << Show(e);
+          for (int k = 0; k < 2; ++k) {
+            const sEnding v = Variant(rng, e, b.losesOneRel);
+            ASSERT_LT(Truth(v), tricks) << "the sure loser of " << Show(e) << " is not one in " << Show(v);
+          }
+        }
+      }
       for (int needed = 1; needed <= tricks; ++needed) {
         const CVaskSearch::sBoundProbe b = solver.mProbeBounds(e.hands, trump, leader, needed);
         if (b.quick >= needed) {
@@ -133,6 +144,7 @@ TEST(VaskBounds, NeverExceedWhatTheSideTakesWherever) {
   // The skewed deals make both kinds of claim common; without them the check proves nothing.
   EXPECT_GT(quickClaims, 1000);
   EXPECT_GT(defenceClaims, 200);
+  EXPECT_GT(lossClaims, 200);
 }
 
 struct sKnownCase {
@@ -140,8 +152,9 @@ struct sKnownCase {
   int trump;
   int hands[4][4];  // [seat][suit]
   int leader;
-  int quickAtLeast;    // the leader's side surely takes this many
-  int defenceAtLeast;  // and the other side this many
+  int quickAtLeast;       // the leader's side surely takes this many
+  int defenceAtLeast;     // and the other side this many
+  bool losesOne = false;  // the leader's side surely loses a trick
 };
 
 // Holdings by rank letters of one suit.
@@ -192,7 +205,26 @@ TEST(VaskBounds, KnownCounts) {
        {{H("32"), H("54"), 0, 0}, {H("AKQ"), H("A"), 0, 0}, {H("J4"), H("K6"), 0, 0}, {H("T9"), H("Q7"), 0, 0}},
        0,
        0,
-       4},
+       4,
+       true},
+      // Notrump: North can cash the heart ace but must then lead a spade, and East keeps his
+      // ace for it.
+      {"a spade must be led into the ace",
+       4,
+       {{H("Q2"), H("A"), 0, 0}, {H("AK"), 0, H("2"), 0}, {H("J3"), H("2"), 0, 0}, {0, H("K"), H("43"), 0}},
+       0,
+       1,
+       0,
+       true},
+      // The same with South's heart a trump: South ruffs nothing here, but a side with trumps
+      // is never claimed to lose a trick this way.
+      {"with trumps the side might ruff",
+       1,
+       {{H("Q2"), H("A"), 0, 0}, {H("AK"), 0, H("2"), 0}, {H("J3"), H("2"), 0, 0}, {0, H("K"), H("43"), 0}},
+       0,
+       1,
+       0,
+       false},
   };
   CVaskSearch solver;
   for (const sKnownCase& c : cases) {
@@ -223,6 +255,11 @@ TEST(VaskBounds, KnownCounts) {
       if (b.defence >= needed) {
         EXPECT_GE(tricks - truth, needed) << c.name;
       }
+    }
+    const CVaskSearch::sBoundProbe b = solver.mProbeBounds(e.hands, c.trump, c.leader, tricks);
+    EXPECT_EQ(b.losesOne, c.losesOne) << c.name;
+    if (b.losesOne) {
+      EXPECT_LT(truth, tricks) << c.name;
     }
   }
 }
