@@ -235,6 +235,9 @@ void CGameFlow::mNextDeal() {
       mPost(ID_GOTO_MAIN_SCREEN);
       return;
     }
+    m_Doc.m_TableInfoLines[0] =
+        game.m_ScoringMethod == 2 ? TextOf(8142, "Chicago Duplicate") : TextOf(8141, "Chicago Rubber");
+    m_Doc.m_TableInfoLines[1] = withNumbers(TextOf(7327, "Board %d of %d"), {gui.m_ChicagoBoard, 4});
     if (game.m_dealSourceType != 0) {
       if (gui.m_ChicagoBoard == 1) {
         mSend(CV_NEXT_DEAL_NORMAL);

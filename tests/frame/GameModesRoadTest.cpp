@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <fstream>
 
 #include "app/BiddingBox.h"
@@ -225,6 +226,10 @@ TEST(MatchRoad, EachBoardIsNamedScoredIntoTheListAndTheMatchEndsAfterItsBoards) 
     EXPECT_EQ(w.doc->m_TableInfoLines[0], "Tavik Match");
     w.pump(100);
     EXPECT_EQ(w.view->mGraphics().mSnapshot().m_SeatLines[2], name) << "drawn on the table";
+    if (board == 2) {
+      QDir().mkpath(VIVAZE_SCREENSHOT_DIR);
+      w.frame->grab().save(VIVAZE_SCREENSHOT_DIR "/road-match-board.png");
+    }
     deals.push_back(w.table()->m_DealIndex);
     w.callThroughTheBox({PASS, PASS, PASS, PASS});
     if (board == 1) {
@@ -279,4 +284,31 @@ TEST(GameFlow, TheDealNumberAdvancesPastTheGameAndWrapsToOne) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(CGameFlow::AdvancedDealNumber(c.number, c.boards), c.want) << c.number << " + " << c.boards;
+}
+
+// A Chicago game names its game and board on the table, deals its four boards from North round
+// to West, and the fifth set-up ends it.
+TEST(ChicagoRoad, FourBoardsNamedOnTheTableThenTheGameEnds) {
+  const struct {
+    int type;
+    const char* name;
+  } cases[] = {{2, "Chicago Duplicate"}, {3, "Chicago Rubber"}};
+  for (const auto& c : cases) {
+    Window w;
+    w.doc->m_pGameData->m_ScoringMethod = c.type;
+    w.doc->m_pGameData->m_dealSourceType = 1;
+    w.doc->m_pGameData->mSetDealKindFromSource();
+    w.clickPlay();
+    for (int board = 1; board <= 4; ++board) {
+      const std::string line = "Board " + std::to_string(board) + " of 4";
+      ASSERT_TRUE(w.waitFor([&] { return w.flow->mBiddingBox() && w.doc->m_TableInfoLines[1] == line; }, 20000))
+          << c.name << " " << line;
+      EXPECT_EQ(w.doc->m_TableInfoLines[0], c.name);
+      EXPECT_EQ(w.table()->m_Dealer, board - 1) << c.name << " " << line;
+      w.frame->mPostCommand(ID_NEXT_DEAL);
+    }
+    ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen(); }, 20000)) << c.name;
+    EXPECT_TRUE(w.shown("You have finished the four deal game.")) << c.name;
+    for (const std::string& line : w.doc->m_TableInfoLines) EXPECT_TRUE(line.empty()) << c.name;
+  }
 }
