@@ -17,25 +17,18 @@ namespace {
 constexpr int kCashKeyBonus = 100;
 constexpr int kFinesseKeyBonus = 50;
 constexpr int kIntoTenaceKeyPenalty = 50;
+constexpr int kRuffKeyBonus = 150;
 
-// Appends one move per run of touching cards of `mine` in suit s (highest first); cards in
-// `others` separate runs.
+// Appends one move per run of touching cards of `mine` in suit s (highest first): cards that
+// are no longer in play do not separate a run, the other cards of `live` do.
 template <class M>
-int AddGroups(int s, int mine, int others, int first, M* moves) {
+int AddGroups(int s, int mine, int live, int first, M* moves) {
   int n = first;
+  const int runs = (mine | ~live) & 0x1FFF;  // a gap in these bits is another hand's card
   while (mine) {
     const int top = HighestCard(mine);
-    int group = top;
-    int rest = mine & ~top;
-    int last = top;
-    while (rest) {
-      const int next = HighestCard(rest);
-      const int between = (last - 1) & ~((next << 1) - 1);
-      if (between & others) break;
-      group |= next;
-      rest &= ~next;
-      last = next;
-    }
+    const int stop = HighestCard(~runs & (top - 1));  // the highest separating card below top
+    const int group = mine & (top | (top - 1)) & ~(stop ? stop | (stop - 1) : 0);
     moves[n] = M{s, top, group, 0};
     ++n;
     mine &= ~group;
@@ -102,32 +95,23 @@ int CVaskSearch::mGenerateMoves(int player, int pos, sMove* moves) {
   const int* mine = m_hand[player];
   if (pos > 0 && mine[m_trickSuit[0]]) {
     const int s = m_trickSuit[0];
-    int others = 0;
-    for (int k = 1; k < 4; ++k) others |= m_hand[(player + k) & 3][s];
-    for (int i = 0; i < pos; ++i)
-      if (m_trickSuit[i] == s) others |= m_trickCard[i];
-    n = AddGroups(s, mine[s], others, 0, moves);
+    n = AddGroups(s, mine[s], m_live[s], 0, moves);
   } else {
-    for (int s = 0; s < 4; ++s) {
-      if (!mine[s]) continue;
-      int others = 0;
-      for (int k = 1; k < 4; ++k) others |= m_hand[(player + k) & 3][s];
-      for (int i = 0; i < pos; ++i)
-        if (m_trickSuit[i] == s) others |= m_trickCard[i];
-      n = AddGroups(s, mine[s], others, n, moves);
-    }
+    for (int s = 0; s < 4; ++s)
+      if (mine[s]) n = AddGroups(s, mine[s], m_live[s], n, moves);
   }
   if (n < 2) return n;
 
-  if (pos == 2 && mine[m_trickSuit[0]]) {
-    // Third hand is ordered by rules that place the cards directly.
-    mOrderThirdHand(player, moves, n);
+  if (pos > 0 && mine[m_trickSuit[0]]) {
+    // Following suit is ordered by rules that place the cards directly.
+    if (pos == 2)
+      mOrderThirdHand(player, moves, n);
+    else
+      mOrderFollow(player, pos, moves, n);
     return n;
   }
   if (pos == 0)
     mScoreLead(player, moves, n);
-  else if (mine[m_trickSuit[0]])
-    mScoreFollow(player, pos, moves, n);
   else
     mScoreVoid(player, pos, moves, n);
 
@@ -148,68 +132,71 @@ int CVaskSearch::mGenerateMoves(int player, int pos, sMove* moves) {
 // opponent void counts as holding every remaining card, so suits he ruffs or discards on go
 // last), partner's length breaking ties. On top of that key: suits whose top card the side holds
 // (and no opponent ruffs) come earlier, a finesse through the left-hand opponent too, while
-// leading into the right-hand opponent's winners comes later. Within a suit the highest card
-// goes first when the leader holds the suit's top card, the lowest otherwise.
+// leading into the right-hand opponent's winners comes later, and in a suit contract a suit that
+// partner ruffs (void, holding trumps) earlier. Within a suit the highest card goes first when
+// the leader holds the suit's top card, then the top of a sequence of two or more headed by the
+// second card (it drives out the top card), the lowest card otherwise.
 void CVaskSearch::mScoreLead(int player, sMove* moves, int count) {
   const int lho = (player + 1) & 3, pd = (player + 2) & 3, rho = (player + 3) & 3;
   const int* mine = m_hand[player];
   const bool suitContract = m_trump < 4;
   const int left = CardCount(mine[0]) + CardCount(mine[1]) + CardCount(mine[2]) + CardCount(mine[3]);
   int key[4];
-  int top[4];
+  int top[4], second[4];
   for (int s = 0; s < 4; ++s) {
     const int lh = m_hand[lho][s], rh = m_hand[rho][s], ph = m_hand[pd][s], me = mine[s];
     const int l = lh ? CardCount(lh) : left, r = rh ? CardCount(rh) : left;
     int k = l * r * 16 + CardCount(ph);
     const int all = lh | rh | ph | me;
     top[s] = HighestCard(all);
-    const int second = HighestCard(all & ~top[s]);
+    second[s] = HighestCard(all & ~top[s]);
     const bool ruffed =
         suitContract && s != m_trump && ((!lh && m_hand[lho][m_trump]) || (!rh && m_hand[rho][m_trump]));
     if (!ruffed && (me & top[s]) && (lh | rh)) k -= kCashKeyBonus;
     if (!ruffed && (ph & top[s]) && me) k -= kCashKeyBonus;
-    if ((lh & top[s]) && (ph & second)) k -= kFinesseKeyBonus;
-    if ((rh & top[s]) && ((me | ph) & second)) k += kIntoTenaceKeyPenalty;
+    if ((lh & top[s]) && (ph & second[s])) k -= kFinesseKeyBonus;
+    if ((rh & top[s]) && ((me | ph) & second[s])) k += kIntoTenaceKeyPenalty;
     const int ours = me | ph, theirs = lh | rh;
     const int theirWinners = !ours ? theirs : theirs & ~((HighestCard(ours) << 1) - 1);
     if (theirWinners && !(theirWinners & lh)) k += kIntoTenaceKeyPenalty;
+    if (suitContract && s != m_trump && me && !ph && m_hand[pd][m_trump] && !ruffed) k -= kRuffKeyBonus;
     key[s] = k;
   }
   for (int i = 0; i < count; ++i) {
     const int s = moves[i].suit;
-    const int within = (mine[s] & top[s]) ? 0 : 14 - LowestRank(moves[i].card);
+    const bool sequence = (moves[i].group & second[s]) && CardCount(moves[i].group) >= 2;
+    const int within = (mine[s] & top[s]) ? 0 : sequence ? 15 : 14 - LowestRank(moves[i].card);
     moves[i].score = -key[s] * 32 + within;
   }
 }
 
-// Second and fourth hand who can follow (third hand has its own rules).
-void CVaskSearch::mScoreFollow(int player, int pos, sMove* moves, int count) {
+// Second and fourth hand who can follow (third hand has its own rules): the cards that should
+// try to win, cheapest first, then the others from the lowest up. Fourth hand tries to win when
+// the opponents hold the trick; second hand when its card beats the card led and everything
+// third hand holds, unless fourth hand holds more than both.
+void CVaskSearch::mOrderFollow(int player, int pos, sMove* moves, int count) {
   const int s = m_trickSuit[0];
   const int w = mCurrentWinnerPos(pos);
   const int winSeat = (m_trickLeader + w) & 3;
   const bool partnerWinning = ((winSeat ^ player) & 1) == 0;
   const bool ruffed = m_trickSuit[w] != s;
   const int winCard = m_trickCard[w];
-  const int lho = (player + 1) & 3;
-  // Cards above the current winner: cheapest first is usually right; lowest card otherwise.
-  for (int i = 0; i < count; ++i) {
-    sMove& mv = moves[i];
-    const int rankScore = -LowestRank(mv.card);  // lower cards score higher
-    int score = rankScore;
-    const bool beats = !ruffed && mv.card > winCard;
+  // The moves run from the highest card down, so the cards that try to win are a prefix.
+  int above = 0x2000;  // the cards above this try to win
+  if (!ruffed) {
     if (pos == 3) {
-      if (!partnerWinning && beats) score = 50 + rankScore;
+      if (!partnerWinning) above = winCard;
     } else {
-      // Second hand low, unless a card that beats everything to come is cheap.
-      const int third = m_hand[lho][s];
+      // Holdings of distinct cards compare as their highest cards.
+      const int third = m_hand[(player + 1) & 3][s];
       const int fourth = m_hand[(player + 2) & 3][s];
-      if (beats && mv.card > third && !(fourth > third && fourth > winCard))
-        score = 10 + rankScore;
-      else
-        score = rankScore;
+      if (!(fourth > third && fourth > winCard)) above = std::max(winCard, third);
     }
-    mv.score = score;
   }
+  int winners = 0;
+  while (winners < count && moves[winners].card > above) ++winners;
+  std::reverse(moves, moves + count);
+  std::rotate(moves, moves + count - winners, moves + count);
 }
 
 // Third hand who can follow: the cheapest card that beats partner's opponent and fourth hand

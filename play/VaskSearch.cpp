@@ -104,6 +104,11 @@ sSolverResult CVaskSearch::mSolve(int timeLimit, const sSolverPosition& position
     m_trickCard[i] = c;
   }
 
+  for (int s = 0; s < 4; ++s) {
+    m_live[s] = 0;
+    for (int seat = 0; seat < 4; ++seat) m_live[s] |= m_hand[seat][s];
+  }
+  for (int i = 0; i < cardsInTrick; ++i) m_live[m_trickSuit[i]] |= m_trickCard[i];
   m_trump = trump;
   m_rootSide = playerToPlay & 1;
   m_remainingAtRoot = remaining;
@@ -269,7 +274,9 @@ bool CVaskSearch::mNode(int pos, int player, int depth, uint16_t rel[4]) {
       for (int k = 0; k < 4; ++k) same += m_trickSuit[k] == ws;
       const bool rootWins = (winner & 1) == m_rootSide;
       if (rootWins) ++m_wonRoot;
+      for (int k = 0; k < 4; ++k) m_live[m_trickSuit[k]] ^= m_trickCard[k];
       res = mTrickStart(winner, depth + 1, childRel);
+      for (int k = 0; k < 4; ++k) m_live[m_trickSuit[k]] ^= m_trickCard[k];
       if (rootWins) --m_wonRoot;
       // The winner's rank decided the trick only when another card of its suit was played.
       if (same >= 2) childRel[ws] = static_cast<uint16_t>(childRel[ws] | m_trickCard[w]);
@@ -440,9 +447,7 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
       }
       int bestMove = 255;
       if (best >= 0) {
-        int bit = 0;
-        while ((1 << bit) != moves[best].card) ++bit;
-        bestMove = bit + 16 * moves[best].suit;
+        bestMove = __builtin_ctz(static_cast<unsigned>(moves[best].card)) + 16 * moves[best].suit;
       }
       if (n > kSmallestStored) mStore(leader, need, n, result, rel, tableKey, bestMove);
     }

@@ -149,7 +149,7 @@ class CVaskSearch {
   // Moves.
   int mGenerateMoves(int player, int pos, sMove* moves);
   void mScoreLead(int player, sMove* moves, int count);
-  void mScoreFollow(int player, int pos, sMove* moves, int count);
+  void mOrderFollow(int player, int pos, sMove* moves, int count);
   void mOrderThirdHand(int player, sMove* moves, int count);
   void mScoreVoid(int player, int pos, sMove* moves, int count);
   int mCurrentWinnerPos(int pos) const;
@@ -230,6 +230,8 @@ class CVaskSearch {
 
   // Position: holdings[seat][suit] of the cards still held; the current trick's cards are out.
   int m_hand[4][4] = {};
+  // Cards of each suit still in play: held, or played to the current trick.
+  int m_live[4] = {};
   int m_trump = 4;
   int m_rootSide = 0;
   int m_target = 0;
