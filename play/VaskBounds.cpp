@@ -427,12 +427,31 @@ bool CVaskSearch::mLosesATrick(int leader, int n, uint16_t rel[4]) const {
     rounds[u] = std::max(CardCount(m_hand[leader][u]), CardCount(m_hand[pd][u]));
     total += rounds[u];
   }
+  // The stopped suits: an opponent holds a card above all of the side's, which leads it.
+  int stopped = 0, free = 0, held[2] = {0, 0};
+  uint16_t top[4] = {0, 0, 0, 0};
   for (int s = 0; s < 4; ++s) {
-    if (total - rounds[s] >= n) continue;
+    if (!rounds[s]) continue;
     const int opp = m_hand[lho][s] | m_hand[rho][s];
-    if (HighestCard(opp) <= HighestCard(m_hand[leader][s] | m_hand[pd][s])) continue;
-    for (int u = 0; u < 4; ++u) rel[u] = 0;
-    rel[s] = static_cast<uint16_t>(HighestCard(opp));
+    const int oppTop = HighestCard(opp);
+    if (oppTop <= HighestCard(m_hand[leader][s] | m_hand[pd][s])) {
+      free += rounds[s];
+      continue;
+    }
+    top[s] = static_cast<uint16_t>(oppTop);
+    stopped |= 1 << s;
+    ++held[(m_hand[lho][s] & oppTop) ? 0 : 1];
+    if (total - rounds[s] < n) {
+      for (int u = 0; u < 4; ++u) rel[u] = 0;
+      rel[s] = top[s];
+      return true;
+    }
+  }
+  // Or all stopped suits at once: the side leads one of them at the latest after the rounds of
+  // the others, by then each opponent has played at most that many cards, and if he still
+  // holds as many as the stoppers he is to keep, he has kept them all.
+  if (stopped && free <= n - std::max(held[0], held[1])) {
+    for (int u = 0; u < 4; ++u) rel[u] = top[u];
     return true;
   }
   return false;

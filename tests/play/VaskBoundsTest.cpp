@@ -207,17 +207,17 @@ TEST(VaskBounds, KnownCounts) {
        0,
        4,
        true},
-      // Notrump: North can cash the heart ace but must then lead a spade, and East keeps his
+      // Notrump: North can cash the diamond ace but must then lead a club, and East keeps his
       // ace for it.
-      {"a spade must be led into the ace",
+      {"a club must be led into the ace",
        4,
        {{H("Q2"), H("A"), 0, 0}, {H("AK"), 0, H("2"), 0}, {H("J3"), H("2"), 0, 0}, {0, H("K"), H("43"), 0}},
        0,
        1,
        0,
        true},
-      // The same with South's heart a trump: South ruffs nothing here, but a side with trumps
-      // is never claimed to lose a trick this way.
+      // The same with diamonds trumps: a side with trumps might ruff the suit it must lead, so
+      // it is never claimed to lose a trick this way.
       {"with trumps the side might ruff",
        1,
        {{H("Q2"), H("A"), 0, 0}, {H("AK"), 0, H("2"), 0}, {H("J3"), H("2"), 0, 0}, {0, H("K"), H("43"), 0}},
@@ -225,6 +225,18 @@ TEST(VaskBounds, KnownCounts) {
        1,
        0,
        false},
+      // Notrump: East stops spades and West hearts. The diamonds and the club ace give North and
+      // South three rounds at most, and neither defender has to throw his stopper in them.
+      {"two stoppers in two hands",
+       4,
+       {{0, H("AK"), H("2"), H("2")},
+        {H("KQ"), H("J"), 0, H("A")},
+        {H("A"), H("Q"), H("3"), H("3")},
+        {H("J"), 0, H("AK"), H("K")}},
+       0,
+       2,
+       0,
+       true},
   };
   CVaskSearch solver;
   for (const sKnownCase& c : cases) {
