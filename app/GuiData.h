@@ -87,6 +87,7 @@ struct sGuiData {
   int m_ChicagoBoard = 0;
   // Convention practice names the convention of each deal before it is dealt (not saved).
   bool m_bAnnounceConvention = false;
+  int m_PracticeSeat = 0;  // the seat of the practice deal on the table (its entry's last word)
   int m_ChicagoDealNumber = 0;
   CVectorOfDigits m_ChicagoNewDealNumber{0};
   CFixedLenVecPlayer4<int> m_ProfPictIndex{0};

@@ -429,6 +429,8 @@ void CGameFlow::mStartBidding() {
                         game.m_TableManagerMode || IsOnlineMode() || gui.m_ChicagoBoard != 0 || gui.m_ABidForContract ||
                         gui.m_DealLibraryMode == 2 || gui.m_DealLibraryMode == 3 || gui.m_DealLibraryMode == 5;
   const int answer = noDialog || !m_Dialogs.m_StartBidding ? 1079 : m_Dialogs.m_StartBidding(m_Doc);
+  if (IsPracticeMode() && !m_Doc.mGeneratedDeals.empty())
+    gui.m_PracticeSeat = static_cast<int>(m_Doc.mGeneratedDeals.back().mCallTurn);
   switch (answer) {
     case 1133:
       mPost(ID_NEXT_DEAL);

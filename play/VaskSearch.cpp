@@ -343,8 +343,7 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
       }
       mMakeKey(leader, tableKey);
       const char* slot = reinterpret_cast<const char*>(&m_slots[mSlotIndex(tableKey.key1, tableKey.key2)]);
-      __builtin_prefetch(slot);
-      __builtin_prefetch(slot + 64);
+      for (std::size_t line = 0; line < sizeof(sSlot); line += 64) __builtin_prefetch(slot + line);
     }
     if (n == 1) {
       // Last trick: every hand holds one card.

@@ -49,7 +49,7 @@ class CVaskSearch {
   static constexpr int kSlots = 65521;
   // Records, two to a cache line; when a line is full the record of the smallest position goes.
   static constexpr int kDefaultRecordCapacity = 1 << 19;
-  // A table of about 4 MiB instead of 24 for solvers that only see positions of a few tricks or
+  // A table of about 6 MiB instead of 32 for solvers that only see positions of a few tricks or
   // short budgets (the card play's samples): the slots (a prime again) and the records.
   static constexpr int kCompactSlots = 16381;
   static constexpr int kCompactRecordCapacity = 1 << 16;
@@ -114,8 +114,10 @@ class CVaskSearch {
   };
   // A slot: one key (suit lengths and leader) with the distinct condition shapes (how many top
   // cards of each suit a record relies on, 4 bits per suit) that its records use, most recently
-  // useful first. A lookup tries each shape once. One cache line.
-  static constexpr int kShapesPerSlot = 25;
+  // useful first. A lookup tries each shape once. Two cache lines: a slot that forgets a shape
+  // loses every record of it, and full slots are common.
+  static constexpr int kShapesPerSlot = 57;
+  static constexpr int kFilterWords = 16;
   struct alignas(64) sSlot {
     uint32_t key1 = 0;
     uint32_t key2 = 0;
@@ -125,8 +127,8 @@ class CVaskSearch {
     uint16_t shape[kShapesPerSlot] = {};
     // One bit per hash class of the records stored for this key since the slot was taken: a
     // clear bit proves that no record of that class exists, so its bucket is not read. The
-    // second cache line of the slot.
-    uint64_t filter[8] = {};
+    // last two cache lines of the slot.
+    uint64_t filter[kFilterWords] = {};
   };
   struct sMove {
     int suit;
@@ -214,7 +216,7 @@ class CVaskSearch {
   static uint64_t SlotHash(const sSlot& slot);
   static uint64_t RecordHash(uint64_t slotHash, uint32_t top, const uint32_t value[4]);
   sBucket* mBucketOf(uint64_t hash) { return &m_buckets[static_cast<uint32_t>(hash >> 39) & m_bucketMask]; }
-  static int FilterBit(uint64_t hash) { return static_cast<int>((hash >> 30) & 511); }
+  static int FilterBit(uint64_t hash) { return static_cast<int>((hash >> 30) & (64 * kFilterWords - 1)); }
   sEntry* mProbe(sBucket* bucket, const sSlot& slot, uint32_t top, const uint32_t value[4], bool forStore);
 
   // Table state.

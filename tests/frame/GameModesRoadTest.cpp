@@ -171,6 +171,7 @@ TEST(GeneratedDealsRoad, PracticeDropsADealOnlyWhenTheNextOneIsSetUp) {
   first.mDealType = 1;
   second.mDealNumber = 88;
   second.mDealType = 0;
+  second.mCallTurn = 2;
   w.doc->mGeneratedDeals = {first, second};
 
   w.frame->mPostCommand(ID_NEXT_DEAL);
@@ -178,6 +179,7 @@ TEST(GeneratedDealsRoad, PracticeDropsADealOnlyWhenTheNextOneIsSetUp) {
   EXPECT_EQ(w.table()->m_DealIndex, 88);
   EXPECT_EQ(w.doc->mGeneratedDeals.size(), 2u) << "kept for a rebid or a replay";
   EXPECT_TRUE(w.shown("In the next deal you will be practicing Jacoby Transfers."));
+  EXPECT_EQ(w.doc->m_pGuiData->m_PracticeSeat, 2) << "the practice seat of the deal";
   // The deal again from its start still finds its entry.
   w.frame->mPostCommand(ID_REPLAY_DEAL);
   w.pump(100);
