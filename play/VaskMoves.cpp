@@ -141,25 +141,26 @@ void CVaskSearch::mScoreLead(int player, sMove* moves, int count) {
   const int* mine = m_hand[player];
   const bool suitContract = m_trump < 4;
   const int left = CardCount(mine[0]) + CardCount(mine[1]) + CardCount(mine[2]) + CardCount(mine[3]);
-  int key[4];
-  int top[4], second[4];
+  int key[4] = {0, 0, 0, 0};
+  int top[4] = {0, 0, 0, 0}, second[4] = {0, 0, 0, 0};
   for (int s = 0; s < 4; ++s) {
+    if (!mine[s]) continue;  // no lead of the suit needs its key
     const int lh = m_hand[lho][s], rh = m_hand[rho][s], ph = m_hand[pd][s], me = mine[s];
     const int l = lh ? CardCount(lh) : left, r = rh ? CardCount(rh) : left;
     int k = l * r * 16 + CardCount(ph);
-    const int all = lh | rh | ph | me;
+    const int all = m_live[s];  // no card of the new trick is played yet
     top[s] = HighestCard(all);
     second[s] = HighestCard(all & ~top[s]);
     const bool ruffed =
         suitContract && s != m_trump && ((!lh && m_hand[lho][m_trump]) || (!rh && m_hand[rho][m_trump]));
     if (!ruffed && (me & top[s]) && (lh | rh)) k -= kCashKeyBonus;
-    if (!ruffed && (ph & top[s]) && me) k -= kCashKeyBonus;
+    if (!ruffed && (ph & top[s])) k -= kCashKeyBonus;
     if ((lh & top[s]) && (ph & second[s])) k -= kFinesseKeyBonus;
     if ((rh & top[s]) && ((me | ph) & second[s])) k += kIntoTenaceKeyPenalty;
     const int ours = me | ph, theirs = lh | rh;
     const int theirWinners = !ours ? theirs : theirs & ~((HighestCard(ours) << 1) - 1);
     if (theirWinners && !(theirWinners & lh)) k += kIntoTenaceKeyPenalty;
-    if (suitContract && s != m_trump && me && !ph && m_hand[pd][m_trump] && !ruffed) k -= kRuffKeyBonus;
+    if (suitContract && s != m_trump && !ph && m_hand[pd][m_trump] && !ruffed) k -= kRuffKeyBonus;
     key[s] = k;
   }
   for (int i = 0; i < count; ++i) {
