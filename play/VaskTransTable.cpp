@@ -252,16 +252,43 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
   const uint32_t w0 = k.words[0], w1 = k.words[1], w2 = k.words[2], w3 = k.words[3];
   // Every shape of the slot names one candidate record; most of them are absent, which the
   // slot's filter shows without reading their bucket.
+  // The bucket of the next candidate is asked for before the current one is read, so that two
+  // memory reads overlap when the first candidate does not answer.
   const int n = slot.shapes;
   const uint64_t slotHash = SlotHash(slot);
-  for (int i = 0; i < n; ++i) {
+  struct sCandidate {
+    int i;
+    uint32_t values[4];
+    sBucket* bucket;
+  };
+  auto next = [&](int from, sCandidate& c) {
+    for (int i = from; i < n; ++i) {
+      const uint32_t top = slot.shape[i];
+      c.values[0] = w0 & TopMask(top & 15);
+      c.values[1] = w1 & TopMask((top >> 4) & 15);
+      c.values[2] = w2 & TopMask((top >> 8) & 15);
+      c.values[3] = w3 & TopMask(top >> 12);
+      const uint64_t h = RecordHash(slotHash, top, c.values);
+      const int bit = FilterBit(h);
+      if (!(slot.filter[bit >> 6] & (uint64_t{1} << (bit & 63)))) continue;
+      c.i = i;
+      c.bucket = mBucketOf(h);
+      return true;
+    }
+    return false;
+  };
+  sCandidate cand[2];
+  int cur = 0;
+  bool have = next(0, cand[0]);
+  while (have) {
+    const sCandidate& c = cand[cur];
+    const bool more = next(c.i + 1, cand[cur ^ 1]);
+    if (more) __builtin_prefetch(cand[cur ^ 1].bucket);
+    const int i = c.i;
     const uint32_t top = slot.shape[i];
-    const uint32_t values[4] = {w0 & TopMask(top & 15), w1 & TopMask((top >> 4) & 15), w2 & TopMask((top >> 8) & 15),
-                                w3 & TopMask(top >> 12)};
-    const uint64_t h = RecordHash(slotHash, top, values);
-    const int bit = FilterBit(h);
-    if (!(slot.filter[bit >> 6] & (uint64_t{1} << (bit & 63)))) continue;
-    const sEntry* e = mProbe(mBucketOf(h), slot, top, values, false);
+    const sEntry* e = mProbe(c.bucket, slot, top, c.values, false);
+    cur ^= 1;
+    have = more;
     if (!e) continue;
     if (!(e->lower >= t || e->upper < t)) {
       // Not decided for this target, but the card that settled it before is a good first try.
