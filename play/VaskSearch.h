@@ -46,10 +46,10 @@ struct CLargeAllocator {
 class CVaskSearch {
  public:
   // Slots (a prime, for double hashing); a full table is cleared at the next probe.
-  static constexpr int kSlots = 65521;
+  static constexpr int kSlots = 49103;
   // Records, two to a cache line; when a line is full the record of the smallest position goes.
   static constexpr int kDefaultRecordCapacity = 1 << 19;
-  // A table of about 6 MiB instead of 32 for solvers that only see positions of a few tricks or
+  // A table of about 6 MiB instead of 28 for solvers that only see positions of a few tricks or
   // short budgets (the card play's samples): the slots (a prime again) and the records.
   static constexpr int kCompactSlots = 16381;
   static constexpr int kCompactRecordCapacity = 1 << 16;
