@@ -150,6 +150,32 @@ uint16_t CVaskSearch::mTopTrumpRel(int side, int hand, int used) const {
   return static_cast<uint16_t>(c);
 }
 
+int CVaskSearch::mTrumpTricks(int side, int needed, uint16_t& rel) const {
+  const int t = m_trump;
+  const int enemy = m_hand[side ^ 1][t] | m_hand[(side ^ 1) + 2][t];
+  int best = 0;
+  rel = 0;
+  for (const int hand : {side, side + 2}) {
+    int cards = m_hand[hand][t];
+    int own = 0;
+    // From the hand's highest trump down: `own` of its trumps from card c up against the enemy's
+    // trumps above c.
+    while (cards) {
+      const int c = HighestCard(cards);
+      cards &= ~c;
+      ++own;
+      const int lost = own - CardCount(enemy & ~((c << 1) - 1));
+      if (lost > best) best = lost;
+      if (lost >= needed && needed > 0) {
+        const uint16_t r = enemy ? static_cast<uint16_t>(c) : 0;
+        if (r > rel || rel == 0) rel = r;
+        break;
+      }
+    }
+  }
+  return best;
+}
+
 int CVaskSearch::mCashingTricks(int leader, int needed, uint16_t rel[4]) const {
   const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
   const bool suitContract = m_trump < 4;
@@ -510,6 +536,12 @@ CVaskSearch::sBoundProbe CVaskSearch::mProbeBounds(const int holdings[4][4], int
   m_trump = trump;
   sBoundProbe probe;
   probe.quick = mQuickTricks(leader, needed, probe.quickRel);
+  if (trump < 4 && probe.quick < needed) {
+    uint16_t trumpRel = 0;
+    probe.quick = mTrumpTricks(leader & 1, needed, trumpRel);
+    for (uint16_t& r : probe.quickRel) r = 0;
+    if (probe.quick >= needed) probe.quickRel[trump] = trumpRel;
+  }
   probe.defence = mDefenceAfterLead(leader, needed, probe.defenceRel);
   if (probe.defence < needed) {
     for (uint16_t& r : probe.defenceRel) r = 0;
@@ -517,9 +549,9 @@ CVaskSearch::sBoundProbe CVaskSearch::mProbeBounds(const int holdings[4][4], int
   }
   if (trump < 4 && probe.defence < needed) {
     const int other = (leader & 1) ^ 1;
-    int hand = other;
-    probe.defence = mTopTrumps(other, hand);
-    if (probe.defence >= needed) probe.defenceRel[trump] = mTopTrumpRel(other, hand, needed);
+    uint16_t trumpRel = 0;
+    probe.defence = mTrumpTricks(other, needed, trumpRel);
+    if (probe.defence >= needed) probe.defenceRel[trump] = trumpRel;
   }
   int n = 0;
   for (int s = 0; s < 4; ++s) n += CardCount(m_hand[leader][s]);

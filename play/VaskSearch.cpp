@@ -364,15 +364,18 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
       result = m_wonRoot + (rootWins ? 1 : 0) >= m_target;
       settled = true;
     } else if (m_trump < 4) {
-      // Trumps of the side not on lead that outrank all of the leader's side's each take a
-      // trick, however the play goes.
+      // Trump tricks of the side not on lead that the leader's side has too few higher trumps
+      // to overtake, however the play goes.
       const int other = (leader & 1) ^ 1;
-      int hand = other;
-      const int top = mTopTrumps(other, hand);
       const int otherNeeds = leaderRoot ? n - need + 1 : need;
-      if (top >= otherNeeds) {
-        rel[m_trump] = mTopTrumpRel(other, hand, otherNeeds);
+      uint16_t trumpRel = 0;
+      if (mTrumpTricks(other, otherNeeds, trumpRel) >= otherNeeds) {
+        rel[m_trump] = trumpRel;
         result = !leaderRoot;
+        settled = true;
+      } else if (mTrumpTricks(leader & 1, n - otherNeeds + 1, trumpRel) >= n - otherNeeds + 1) {
+        rel[m_trump] = trumpRel;
+        result = leaderRoot;
         settled = true;
       }
     }

@@ -175,6 +175,13 @@ class CVaskSearch {
   int mTopTrumps(int side, int& hand) const;
   // The trump card from which up the owners matter when `used` of those tricks are relied on.
   uint16_t mTopTrumpRel(int side, int hand, int used) const;
+  // Trump tricks that one hand of `side` surely takes: every trick in which it plays a trump is
+  // won by the highest trump played, so the other side needs a trump above each of that hand's,
+  // each in a trick of its own. Wherever the hand holds more trumps from a card up than the
+  // other side holds above that card, the difference is lost to it. Returns the larger count of
+  // the two hands; `rel` gets the highest card from which up the owners give at least `needed`
+  // (0 when the other side has no trumps).
+  int mTrumpTricks(int side, int needed, uint16_t& rel) const;
   // A ceiling on the count of mCashingTricks for hands a and b, and on their crossings in the
   // suits they hold the best card of: per suit in which they hold it, the rounds in which their
   // winners can still beat both opponents, or the longer of their holdings once the opponents

@@ -187,6 +187,23 @@ TEST(VaskBounds, KnownCounts) {
        0,
        2,
        2},
+      // East's king and nine of trumps against the ace and three low ones: the ace can take
+      // only one of them, and no other trump of North and South beats the nine.
+      {"a guarded king of trumps over low ones",
+       0,
+       {{H("A2"), H("AK"), 0, 0}, {H("K9"), H("32"), 0, 0}, {H("54"), H("QJ"), 0, 0}, {H("6"), H("T9"), H("2"), 0}},
+       0,
+       0,
+       1},
+      // North's king, queen and jack of trumps against East's bare ace: two of them take tricks,
+      // though none of them can be cashed from the top; whatever North leads, East wins it.
+      {"three honours of trumps under the ace",
+       0,
+       {{H("KQJ"), H("2"), 0, 0}, {H("A"), H("543"), 0, 0}, {0, H("876"), H("2"), 0}, {0, H("JT9"), H("3"), 0}},
+       0,
+       2,
+       1,
+       true},
       // Draw the opponents' trumps with the ace and king: then partner's long trumps are all
       // good, and so is the diamond ace on which he can still follow.
       {"draw trumps, then cash",
