@@ -100,14 +100,7 @@ bool CGameFlow::mSend(int command, bool display) {
 }
 
 bool CGameFlow::mSendDeal(const CDeal& deal, int dealer, bool vulnerableNS, bool vulnerableEW) {
-  sTableRequest& r = m_Doc.m_Request;
-  r.m_Deal = deal;
-  r.m_Seat = dealer;
-  r.m_VulnerableNS = vulnerableNS;
-  r.m_VulnerableEW = vulnerableEW;
-  // Given by its hands, not by a number.
-  r.m_DealIndex = 0;
-  r.m_DealNumber = CVectorOfDigits(0);
+  m_Doc.m_Request.mSetGivenDeal(deal, dealer, vulnerableNS, vulnerableEW);
   return mSend(CV_NEXT_DEAL_SPECIFIED);
 }
 

@@ -226,12 +226,7 @@ void PlayBoardOnTable(CTableSupervisor& table, sTsHelperArrays& exchange, const 
   request.m_Command = CV_SKIP_TO_NEXT_DEAL;
   table.mDoPrivateCommand(request, exchange);
   request.m_Command = CV_NEXT_DEAL_SPECIFIED;
-  request.m_Deal = deal;
-  request.m_Seat = dealer;
-  request.m_VulnerableNS = nsVulnerable;
-  request.m_VulnerableEW = ewVulnerable;
-  request.m_DealIndex = 0;
-  request.m_DealNumber = CVectorOfDigits(0);
+  request.mSetGivenDeal(deal, dealer, nsVulnerable, ewVulnerable);
   sTableResult last = table.mDoPrivateCommand(request, exchange);
   if (last.m_Error != TS_NO_ERROR) return;
   if (contract != 0) {

@@ -39,6 +39,16 @@ struct sTableRequest {
   int m_ScoreMethod = 0;       // CV_CHANGE_SCORE_METHOD
   sRubberScore m_RubberScore;  // CV_LOAD_SCORE
   sDuplicateScore m_DuplicateScore;
+
+  // A deal given by its hands (CV_NEXT_DEAL_SPECIFIED), with its dealer and vulnerability.
+  void mSetGivenDeal(const CDeal& deal, int dealer, bool vulnerableNS, bool vulnerableEW) {
+    m_Deal = deal;
+    m_Seat = dealer;
+    m_VulnerableNS = vulnerableNS;
+    m_VulnerableEW = vulnerableEW;
+    m_DealIndex = 0;
+    m_DealNumber = CVectorOfDigits(0);
+  }
 };
 
 struct sTableResult {
