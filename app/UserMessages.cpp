@@ -14,10 +14,25 @@ bool CConsoleMessages::mAskProfileName(const std::string& message, std::string&)
   return false;
 }
 
-void CRecordingMessages::mShow(const std::string& text, eMessageIcon) { m_Shown.push_back(text); }
+void CRecordingMessages::mShow(const std::string& text, eMessageIcon) {
+  m_Shown.push_back(text);
+  m_Captions.emplace_back();
+}
 
 bool CRecordingMessages::mAskYesNo(const std::string& text, eMessageIcon) {
   m_Shown.push_back(text);
+  m_Captions.emplace_back();
+  return m_Yes;
+}
+
+void CRecordingMessages::mShowCaptioned(const std::string& text, const std::string& caption, eMessageIcon) {
+  m_Shown.push_back(text);
+  m_Captions.push_back(caption);
+}
+
+bool CRecordingMessages::mAskYesNoCaptioned(const std::string& text, const std::string& caption, eMessageIcon) {
+  m_Shown.push_back(text);
+  m_Captions.push_back(caption);
   return m_Yes;
 }
 
@@ -58,6 +73,19 @@ bool CDeferringMessages::mAskProfileName(const std::string& message, std::string
   if (onOwnThread()) return m_Target.mAskProfileName(message, name);
   mShow(message, MESSAGE_PLAIN);
   return false;
+}
+
+void CDeferringMessages::mShowCaptioned(const std::string& text, const std::string& caption, eMessageIcon icon) {
+  if (onOwnThread()) {
+    m_Target.mShowCaptioned(text, caption, icon);
+    return;
+  }
+  mShow(text, icon);
+}
+
+bool CDeferringMessages::mAskYesNoCaptioned(const std::string& text, const std::string& caption, eMessageIcon icon) {
+  if (onOwnThread()) return m_Target.mAskYesNoCaptioned(text, caption, icon);
+  return mAskYesNo(text, icon);
 }
 
 void CDeferringMessages::mShowWait(const std::string& text) {

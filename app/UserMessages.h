@@ -20,6 +20,14 @@ class CUserMessages {
   // The "Pair Profile Name" dialog: shows the message with the name field (at most 32
   // characters) filled with `name`; true with the entered name on OK, false on Cancel.
   virtual bool mAskProfileName(const std::string& message, std::string& name) = 0;
+  // The same under a caption of their own in place of the program's title; whoever shows no
+  // captions shows them as above.
+  virtual void mShowCaptioned(const std::string& text, const std::string& /*caption*/, eMessageIcon icon) {
+    mShow(text, icon);
+  }
+  virtual bool mAskYesNoCaptioned(const std::string& text, const std::string& /*caption*/, eMessageIcon icon) {
+    return mAskYesNo(text, icon);
+  }
   // The modeless wait window of a long file operation ("... please wait...").
   virtual void mShowWait(const std::string& /*text*/) {}
   virtual void mEndWait() {}
@@ -40,8 +48,11 @@ class CRecordingMessages : public CUserMessages {
   bool mAskYesNo(const std::string& text, eMessageIcon icon) override;
   bool mAskProfileName(const std::string& message, std::string& name) override;
   void mShowWait(const std::string& text) override { m_Waits.push_back(text); }
+  void mShowCaptioned(const std::string& text, const std::string& caption, eMessageIcon icon) override;
+  bool mAskYesNoCaptioned(const std::string& text, const std::string& caption, eMessageIcon icon) override;
 
-  std::vector<std::string> m_Shown;  // messages and questions, in order
+  std::vector<std::string> m_Shown;     // messages and questions, in order
+  std::vector<std::string> m_Captions;  // the caption of each, empty for the program's title
   std::vector<std::string> m_Waits;
   bool m_Yes = true;         // the answer to every Yes/No question
   bool m_NameGiven = false;  // OK in the name dialog ...
@@ -64,6 +75,8 @@ class CDeferringMessages : public CUserMessages {
   bool mAskProfileName(const std::string& message, std::string& name) override;
   void mShowWait(const std::string& text) override;
   void mEndWait() override;
+  void mShowCaptioned(const std::string& text, const std::string& caption, eMessageIcon icon) override;
+  bool mAskYesNoCaptioned(const std::string& text, const std::string& caption, eMessageIcon icon) override;
   // On the owning thread: shows what other threads left, in order.
   void mShowDeferred();
   CUserMessages& mTarget() { return m_Target; }

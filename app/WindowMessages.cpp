@@ -25,25 +25,33 @@ QMessageBox::Icon iconOf(eMessageIcon icon) {
   }
 }
 
+const std::string kProgramTitle = "Vivaze Tavik 29";
+
 }  // namespace
 
-void CWindowMessages::mShow(const std::string& text, eMessageIcon icon) {
+void CWindowMessages::mShow(const std::string& text, eMessageIcon icon) { mShowCaptioned(text, kProgramTitle, icon); }
+
+bool CWindowMessages::mAskYesNo(const std::string& text, eMessageIcon icon) {
+  return mAskYesNoCaptioned(text, kProgramTitle, icon);
+}
+
+void CWindowMessages::mShowCaptioned(const std::string& text, const std::string& caption, eMessageIcon icon) {
   if (!haveScreen()) {
     std::fprintf(stderr, "%s\n", text.c_str());
     return;
   }
-  QMessageBox box(iconOf(icon), "Vivaze Tavik 29", QString::fromStdString(text), QMessageBox::Ok,
+  QMessageBox box(iconOf(icon), QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok,
                   QApplication::activeWindow());
   box.exec();
 }
 
-bool CWindowMessages::mAskYesNo(const std::string& text, eMessageIcon icon) {
+bool CWindowMessages::mAskYesNoCaptioned(const std::string& text, const std::string& caption, eMessageIcon icon) {
   if (!haveScreen()) {
     std::fprintf(stderr, "%s (No)\n", text.c_str());
     return false;
   }
-  QMessageBox box(iconOf(icon), "Vivaze Tavik 29", QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
-                  QApplication::activeWindow());
+  QMessageBox box(iconOf(icon), QString::fromStdString(caption), QString::fromStdString(text),
+                  QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
   return box.exec() == QMessageBox::Yes;
 }
 

@@ -10,4 +10,6 @@ class CWindowMessages : public CUserMessages {
   void mShow(const std::string& text, eMessageIcon icon) override;
   bool mAskYesNo(const std::string& text, eMessageIcon icon) override;
   bool mAskProfileName(const std::string& message, std::string& name) override;
+  void mShowCaptioned(const std::string& text, const std::string& caption, eMessageIcon icon) override;
+  bool mAskYesNoCaptioned(const std::string& text, const std::string& caption, eMessageIcon icon) override;
 };

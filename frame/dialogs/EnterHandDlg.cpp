@@ -28,6 +28,9 @@ struct sDialogUnits {
   QRect operator()(int x, int y, int w, int h) const { return QRect(x * cx / 4, y * cy / 8, w * cx / 4, h * cy / 8); }
 };
 
+// The caption of the dialog's own messages.
+std::string EnterHandCaption() { return DialogText(8117, "Enter Hand").toStdString(); }
+
 }  // namespace
 
 int CEnterHandDlg::SuitOfBox(int id) {
@@ -153,7 +156,8 @@ void CEnterHandDlg::mToggleCard(int id, int rankBit) {
     only[seat] = true;
     if (deal.mIsValidForSeats(only)) {
       if (m_Doc.mMessages())
-        m_Doc.mMessages()->mShow(DialogText(8119, "Each hand can only have 13 cards.").toStdString(), MESSAGE_STOP);
+        m_Doc.mMessages()->mShowCaptioned(DialogText(8119, "Each hand can only have 13 cards.").toStdString(),
+                                          EnterHandCaption(), MESSAGE_STOP);
       box->setChecked(false);
       return;
     }
@@ -189,7 +193,8 @@ void CEnterHandDlg::done(int r) {
     const std::string question =
         DialogText(8118, "Each hand must have 13 cards. Do you want to randomly deal the remaining cards?")
             .toStdString();
-    if (!m_Doc.mMessages() || m_Doc.mMessages()->mAskYesNo(question, MESSAGE_QUESTION)) mDealRest();
+    if (!m_Doc.mMessages() || m_Doc.mMessages()->mAskYesNoCaptioned(question, EnterHandCaption(), MESSAGE_QUESTION))
+      mDealRest();
     return;
   }
   CGameDialog::done(r);

@@ -29,7 +29,9 @@ struct Entry {
         for (int s = 0; s < 4; ++s)
           if (deal().mHand(s).m_holdings[suit] & c.m_mask) holder = s;
         SCOPED_TRACE(c.mSuitName() + c.mRankName());
-        if (holder < 0 || holder == seat) EXPECT_EQ(box(c).isChecked(), holder == seat);
+        if (holder < 0 || holder == seat) {
+          EXPECT_EQ(box(c).isChecked(), holder == seat);
+        }
         EXPECT_EQ(box(c).isEnabled(), holder < 0 || holder == seat) << "held by " << holder;
       }
   }
@@ -100,6 +102,7 @@ TEST(EnterHandDlg, AFourteenthCardIsRefused) {
   EXPECT_EQ(e.count(), "13");
   e.click(kAceOfSpades);
   EXPECT_TRUE(e.t.shown("Each hand can only have 13 cards."));
+  EXPECT_EQ(e.t.messages.m_Captions.back(), "Enter Hand");
   EXPECT_FALSE(e.box(kAceOfSpades).isChecked());
   EXPECT_EQ(e.deal().mHand(SOUTH).mNumCards(), 13);
   EXPECT_EQ(e.deal().mHand(SOUTH).m_holdings[SPADES], 0);
@@ -161,6 +164,7 @@ TEST(EnterHandDlg, OkOnAnIncompleteDealOffersToDealTheRest) {
   e.t.messages.m_Yes = false;
   e.d.mClick(1);
   EXPECT_TRUE(e.t.shown("Each hand must have 13 cards. Do you want to randomly deal the remaining cards?"));
+  EXPECT_EQ(e.t.messages.m_Captions.back(), "Enter Hand");
   EXPECT_TRUE(e.d.isVisible());
   EXPECT_EQ(e.deal(), partial);
   // Yes: the last card goes to the seat with 12, and the dialog waits for OK again.
