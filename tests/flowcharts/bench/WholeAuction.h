@@ -11,7 +11,7 @@ namespace chart_bench {
 
 struct sWholeAuction {
   std::vector<std::string> calls;   // "1H", "P", ...
-  std::vector<std::string> charts;  // the chart name the table kept for each call
+  std::vector<std::string> charts;  // the chart name the table kept for each call, "-" for none
   std::string contract;             // "4H N"; "-" when passed out
   int unexpectedFailures = 0;       // engine failures other than the expected "no chart" ones
 

@@ -56,11 +56,8 @@ TEST(RespOverAuction, WholeAuctionsThroughPartnersOvercallAtLevelZero) {
   for (const WholeAuction& c : kAuctions) {
     const chart_bench::sWholeAuction r =
         chart_bench::PlayWholeAuction(STANDARD_AMERICAN, c.conventions, c.north, c.east, c.south, c.west);
-    std::vector<std::string> charts;
-    for (std::size_t i = 0; i < r.charts.size(); ++i)
-      charts.push_back(i % 2 == 0 && r.calls[i] != "P" ? r.charts[i] : "-");
     EXPECT_EQ(chart_bench::Joined(r.calls), c.calls) << c.what;
-    EXPECT_EQ(chart_bench::Joined(charts), c.charts) << c.what;
+    EXPECT_EQ(r.mOurCharts(), c.charts) << c.what;
     EXPECT_EQ(r.contract, c.contract) << c.what;
     EXPECT_EQ(r.unexpectedFailures, 0) << c.what;
   }
