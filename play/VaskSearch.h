@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/Types.h"
+#include "play/SolverTables.h"
 #include "table/DoubleDummyPosition.h"
 
 namespace vask_detail {
@@ -179,9 +180,19 @@ class CVaskSearch {
   // won by the highest trump played, so the other side needs a trump above each of that hand's,
   // each in a trick of its own. Wherever the hand holds more trumps from a card up than the
   // other side holds above that card, the difference is lost to it. Returns the larger count of
-  // the two hands; `rel` gets the highest card from which up the owners give at least `needed`
-  // (0 when the other side has no trumps).
-  int mTrumpTricks(int side, int needed, uint16_t& rel) const;
+  // the two hands, or less when neither reaches `needed`; `rel` gets the highest card from which
+  // up the owners give at least `needed` (0 when the other side has no trumps). A hand never
+  // takes more of them than it holds trumps, which most trick starts show at once.
+  int mTrumpTricks(int side, int needed, uint16_t& rel) const {
+    const int t = m_trump;
+    if (needed > 0 && solver_tables::CardCount(m_hand[side][t]) < needed &&
+        solver_tables::CardCount(m_hand[side + 2][t]) < needed) {
+      rel = 0;
+      return 0;
+    }
+    return mCountTrumpTricks(side, needed, rel);
+  }
+  int mCountTrumpTricks(int side, int needed, uint16_t& rel) const;
   // A ceiling on the count of mCashingTricks for hands a and b, and on their crossings in the
   // suits they hold the best card of: per suit in which they hold it, the rounds in which their
   // winners can still beat both opponents, or the longer of their holdings once the opponents
