@@ -73,8 +73,9 @@ int CVaskSearch::mCashSideSuits(int leader, bool lhoTrumps, bool rhoTrumps, bool
   const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
   for (int s = 0; s < 4; ++s) {
     if (s == m_trump || !m_hand[leader][s]) continue;
-    // Nothing is cashed when another hand holds a card above the leader's top.
-    if (HighestCard(m_hand[leader][s]) < HighestCard(m_hand[lho][s] | m_hand[pd][s] | m_hand[rho][s])) {
+    // Nothing is cashed when another hand holds a card above the leader's top (holdings share
+    // no card, so the larger holding has the higher top).
+    if (m_hand[leader][s] < (m_hand[lho][s] | m_hand[pd][s] | m_hand[rho][s])) {
       counted[s] = 0;
       continue;
     }
@@ -281,7 +282,8 @@ int CVaskSearch::mCashingTricks(int leader, int needed, uint16_t rel[4]) const {
         // theirs: with fewer of those than rounds they follow to, the count stops there.
         const int above = CardCount((m_hand[leader][s] | m_hand[pd][s]) & ~((HighestCard(opp) << 1) - 1));
         if (above < std::min(CardCount(m_hand[lho][s]), CardCount(m_hand[rho][s])) && above < most) most = above;
-        if (most - own <= gain) continue;
+        // Only a count that reaches `needed` is ever used.
+        if (most - own <= gain || tricks - own + trumpBlock + most < needed) continue;
       }
       int low = 0;
       const int got = mCashBothHands(leader, s, oppRuffs && lhoTrumps, oppRuffs && rhoTrumps,
@@ -422,8 +424,9 @@ int CVaskSearch::mTopSuitRounds(int a, int b) const {
     const int ours = m_hand[a][s] | m_hand[b][s];
     if (!ours) continue;
     const int o1 = m_hand[(a + 1) & 3][s], o2 = m_hand[(a + 3) & 3][s];
+    // Holdings of different hands share no card, so the larger holding has the higher top.
+    if (ours < (o1 | o2)) continue;
     const int theirTop = HighestCard(o1 | o2);
-    if (HighestCard(ours) < theirTop) continue;
     const int longer = std::max(CardCount(m_hand[a][s]), CardCount(m_hand[b][s]));
     // While both opponents follow, every round takes one of the cards above both of theirs.
     const int winners = CardCount(ours & ~((theirTop << 1) - 1));
@@ -522,8 +525,10 @@ int CVaskSearch::mDefenceAfterLead(int leader, int needed, uint16_t rel[4]) cons
       const int other = m_hand[h ^ 2][x];
       if (other && LowestCard(other) > top) continue;
       if (!other && suitContract && m_hand[h ^ 2][m_trump]) continue;
-      // His count does not depend on the suit led: made once for each defender.
+      // His count does not depend on the suit led: made once for each defender. Neither's can
+      // exceed the rounds of the suits the defenders hold at the top.
       const int k = h == lho ? 0 : 1;
+      if (counts[0] < 0 && counts[1] < 0 && mTopSuitRounds(lho, rho) < needed) return 0;
       if (counts[k] < 0) counts[k] = mCashingTricks(h, needed, countRel[k]);
       const int got = counts[k];
       const uint16_t* r = countRel[k];
