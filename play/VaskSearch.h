@@ -124,7 +124,10 @@ class CVaskSearch {
     uint32_t key2 = 0;
     int nextUsed = -1;   // used-slot list
     uint8_t shapes = 0;  // 0 when empty
-    uint8_t spare = 0;
+    // The lead that last won a trick start of this key for its leader (as a record's bestMove),
+    // 255 for none: positions of the same suit lengths are alike, and this lead is usually
+    // right again, more often than the stored lead of a record that does not settle.
+    uint8_t lastBest = 255;
     uint16_t shape[kShapesPerSlot] = {};
     // One bit per hash class of the records stored for this key since the slot was taken: a
     // clear bit proves that no record of that class exists, so its bucket is not read. The
