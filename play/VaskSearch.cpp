@@ -260,11 +260,31 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4]) {
 
   // The card that holds the trick so far.
   const int w = kPos == 1 ? 0 : WinnerOf(m_trickSuit, m_trickCard, kPos, m_trump);
-  sMove* moves = m_moves[depth];
-  const int count = mFollowMoves<kPos>(player, w, moves);
+  const int led = m_trickSuit[0];
   const bool moverRoot = (player & 1) == m_rootSide;
   uint16_t collected[4] = {0, 0, 0, 0};
   int skipBelow[4] = {0, 0, 0, 0};
+  // Second and fourth hand who follow suit usually settle the node with the first card of their
+  // order, which is found without making the others; they are made only when it fails. (Third
+  // hand's first card fails too often for that to pay.)
+  // Fourth hand: the cards of the first three hands by suit, and how many of them follow the
+  // suit of the card that holds the trick.
+  int trickLive[4] = {0, 0, 0, 0};
+  int winSuitCount = 0;
+  if constexpr (kPos == 3) {
+    for (int k = 0; k < 3; ++k) {
+      trickLive[m_trickSuit[k]] |= m_trickCard[k];
+      winSuitCount += m_trickSuit[k] == m_trickSuit[w];
+    }
+  }
+  sMove first;
+  const sMove* moves = &first;
+  int count = 1;
+  bool onlyFirst = kPos != 2 && m_hand[player][led];
+  if (onlyFirst)
+    first = mFirstFollowMove(player, kPos, w);
+  else
+    count = mFollowMoves<kPos>(player, w, m_moves[depth]), moves = m_moves[depth];
 
   for (int i = 0; i < count; ++i) {
     const sMove& mv = moves[i];
@@ -277,20 +297,22 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4]) {
     if constexpr (kPos < 3) {
       res = mFollowNode<kPos + 1>((player + 1) & 3, depth + 1, childRel);
     } else {
-      const bool beats = mv.suit == m_trickSuit[w] ? mv.card > m_trickCard[w] : mv.suit == m_trump;
+      const bool winSuit = mv.suit == m_trickSuit[w];
+      const bool beats = winSuit ? mv.card > m_trickCard[w] : mv.suit == m_trump;
       const int wins = beats ? 3 : w;
       const int winner = (m_trickLeader + wins) & 3;
-      const int ws = m_trickSuit[wins];
-      int same = 0;
-      for (int k = 0; k < 4; ++k) same += m_trickSuit[k] == ws;
       const bool rootWins = (winner & 1) == m_rootSide;
       m_wonRoot += rootWins;
-      for (int k = 0; k < 4; ++k) m_live[m_trickSuit[k]] ^= m_trickCard[k];
+      for (int s = 0; s < 4; ++s) m_live[s] ^= trickLive[s];
+      m_live[mv.suit] ^= mv.card;
       res = mTrickStart(winner, depth + 1, childRel);
-      for (int k = 0; k < 4; ++k) m_live[m_trickSuit[k]] ^= m_trickCard[k];
+      for (int s = 0; s < 4; ++s) m_live[s] ^= trickLive[s];
+      m_live[mv.suit] ^= mv.card;
       m_wonRoot -= rootWins;
-      // The winner's rank decided the trick only when another card of its suit was played.
-      if (same >= 2) childRel[ws] = static_cast<uint16_t>(childRel[ws] | m_trickCard[wins]);
+      // The winner's rank decided the trick only when another card of its suit was played. A
+      // ruff that wins is the trick's only trump.
+      if (beats ? winSuit : winSuitCount + winSuit >= 2)
+        childRel[m_trickSuit[wins]] = static_cast<uint16_t>(childRel[m_trickSuit[wins]] | m_trickCard[wins]);
     }
     m_hand[player][mv.suit] ^= mv.card;
     if (m_aborted) return false;
@@ -305,9 +327,16 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4]) {
     }
     for (int s = 0; s < 4; ++s) collected[s] = static_cast<uint16_t>(collected[s] | childRel[s]);
     NoteEquivalent(skipBelow, mv.suit, mv.card, childRel);
+    if (onlyFirst) {
+      // The rest of the order; its first card is the one just tried.
+      onlyFirst = false;
+      if (first.group != m_hand[player][led]) {
+        count = mFollowMoves<kPos>(player, w, m_moves[depth]);
+        moves = m_moves[depth];
+      }
+    }
   }
   const int* mine = m_hand[player];
-  const int led = m_trickSuit[0];
   if (mine[led]) {
     collected[led] = static_cast<uint16_t>(collected[led] | GroupsReaching(mine[led], m_live[led], collected[led]));
   } else {

@@ -160,6 +160,9 @@ class CVaskSearch {
   int mFollowMoves(int player, int w, sMove* moves);
   void mScoreLead(int player, sMove* moves, int count);
   void mOrderFollow(int player, int pos, int w, sMove* moves, int count);
+  // The card above which second or fourth hand's cards try to win (0x2000 when none does).
+  int mWinThreshold(int player, int pos, int w) const;
+  sMove mFirstFollowMove(int player, int pos, int w) const;
   void mOrderThirdHand(int player, sMove* moves, int count);
   void mScoreVoid(int player, int pos, int w, sMove* moves, int count);
 
