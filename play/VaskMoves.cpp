@@ -234,7 +234,11 @@ CVaskSearch::sMove CVaskSearch::mFirstFollowMove(int player, int pos, int w) con
   const int s = m_trickSuit[0];
   const int hold = m_hand[player][s];
   const int winner = LowestAbove(hold, mWinThreshold(player, pos, w));
-  return GroupMove<sMove>(s, hold, m_live[s], winner ? winner : LowestCard(hold));
+  return mMoveOfCard(player, s, winner ? winner : LowestCard(hold));
+}
+
+CVaskSearch::sMove CVaskSearch::mMoveOfCard(int player, int s, int card) const {
+  return GroupMove<sMove>(s, m_hand[player][s], m_live[s], card);
 }
 
 // Third hand who can follow: the cheapest card that beats partner's opponent and fourth hand

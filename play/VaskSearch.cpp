@@ -450,21 +450,21 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
   }
 
   if (!settled) {
-    sMove* moves = m_moves[depth];
-    const int count = mLeadMoves(leader, moves);
-    if (hint >= 0) {
-      const int hs = hint >> 4, hc = 1 << (hint & 15);
-      for (int i = 1; i < count; ++i)
-        if (moves[i].suit == hs && (moves[i].group & hc)) {
-          const sMove m = moves[i];
-          for (int j = i; j > 0; --j) moves[j] = moves[j - 1];
-          moves[0] = m;
-          break;
-        }
+    // The lead the table suggests is tried before the others are made: it often settles the node.
+    sMove first;
+    sMove* moves = &first;
+    int count = 1;
+    bool onlyFirst = false;
+    const int hs = hint >> 4, hc = 1 << (hint & 15);
+    if (hint >= 0 && (m_hand[leader][hs] & hc)) {
+      first = mMoveOfCard(leader, hs, hc);
+      onlyFirst = true;
+    } else {
+      count = mLeadMoves(leader, moves = m_moves[depth]);
     }
     uint16_t collected[4] = {0, 0, 0, 0};
     int skipBelow[4] = {0, 0, 0, 0};
-    int best = -1;
+    const sMove* best = nullptr;
     for (int i = 0; i < count; ++i) {
       const sMove& mv = moves[i];
       if (mv.card < skipBelow[mv.suit]) continue;
@@ -481,13 +481,25 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
           m_bestRootCard.m_suit = mv.suit;
           m_bestRootCard.m_mask = mv.card;
         }
-        best = i;
+        best = &mv;
         result = res;
         settled = true;
         break;
       }
       for (int s = 0; s < 4; ++s) collected[s] = static_cast<uint16_t>(collected[s] | childRel[s]);
       NoteEquivalent(skipBelow, mv.suit, mv.card, childRel);
+      if (onlyFirst) {
+        // The other leads, with the one just tried first.
+        onlyFirst = false;
+        count = mLeadMoves(leader, moves = m_moves[depth]);
+        for (int k = 1; k < count; ++k)
+          if (moves[k].suit == hs && (moves[k].group & hc)) {
+            const sMove m = moves[k];
+            for (int j = k; j > 0; --j) moves[j] = moves[j - 1];
+            moves[0] = m;
+            break;
+          }
+      }
     }
     if (!m_aborted) {
       if (!settled) {
@@ -499,9 +511,7 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
         result = !leaderRoot;
       }
       int bestMove = 255;
-      if (best >= 0) {
-        bestMove = __builtin_ctz(static_cast<unsigned>(moves[best].card)) + 16 * moves[best].suit;
-      }
+      if (best) bestMove = __builtin_ctz(static_cast<unsigned>(best->card)) + 16 * best->suit;
       if (n > kSmallestStored) mStore(leader, need, n, result, rel, tableKey, bestMove);
     }
   }
