@@ -141,24 +141,27 @@ class CVaskSearch {
     int score;
   };
 
-  static constexpr int kSkipped = -1000000;
   // Positions of this many tricks or fewer are searched rather than looked up: that is cheaper.
   static constexpr int kSmallestStored = 1;
-  static void SkipEquivalent(sMove* moves, int i, int count, const uint16_t childRel[4]);
 
   // Search.
   bool mZeroWindowSearch(int target, uint16_t rel[4]);
   bool mNode(int pos, int player, int depth, uint16_t rel[4]);
+  // mNode for the hand at position kPos (1 to 3) of the trick.
+  template <int kPos>
+  bool mFollowNode(int player, int depth, uint16_t rel[4]);
   bool mTrickStart(int leader, int depth, uint16_t rel[4]);
   bool mCheckClock();
 
-  // Moves.
-  int mGenerateMoves(int player, int pos, sMove* moves);
+  // Moves, best first. The leader's; those of the hand at position kPos of the trick, where the
+  // card at position w holds the trick so far.
+  int mLeadMoves(int player, sMove* moves);
+  template <int kPos>
+  int mFollowMoves(int player, int w, sMove* moves);
   void mScoreLead(int player, sMove* moves, int count);
-  void mOrderFollow(int player, int pos, sMove* moves, int count);
+  void mOrderFollow(int player, int pos, int w, sMove* moves, int count);
   void mOrderThirdHand(int player, sMove* moves, int count);
-  void mScoreVoid(int player, int pos, sMove* moves, int count);
-  int mCurrentWinnerPos(int pos) const;
+  void mScoreVoid(int player, int pos, int w, sMove* moves, int count);
 
   // Bounds.
   // Quick tricks of the side on lead; when they reach `needed`, rel gets the cards that the
