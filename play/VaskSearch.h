@@ -220,10 +220,16 @@ class CVaskSearch {
   void mMakeTableKey(int leader, sTableKey& k) const;
   bool mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4], int& hint, sTableKey& k);
   void mStore(int leader, int need, int remaining, bool success, const uint16_t rel[4], sTableKey& k, int bestMove);
-  static uint64_t SlotHash(const sSlot& slot);
+  static uint64_t SlotHash(uint32_t key1, uint32_t key2);
   static uint64_t RecordHash(uint64_t slotHash, uint32_t top, const uint32_t value[4]);
   sBucket* mBucketOf(uint64_t hash) { return &m_buckets[static_cast<uint32_t>(hash >> 39) & m_bucketMask]; }
-  static int FilterBit(uint64_t hash) { return static_cast<int>((hash >> 30) & (64 * kFilterWords - 1)); }
+  // A record sets two bits of one word of its slot's filter, both from high bits of its hash.
+  static int FilterWord(uint64_t hash) { return static_cast<int>((hash >> 30) & (kFilterWords - 1)); }
+  static uint64_t FilterBits(uint64_t hash) { return uint64_t{1} << ((hash >> 34) & 63) | uint64_t{1} << (hash >> 58); }
+  static bool InFilter(const sSlot& slot, uint64_t hash) {
+    const uint64_t bits = FilterBits(hash);
+    return (slot.filter[FilterWord(hash)] & bits) == bits;
+  }
   sEntry* mProbe(sBucket* bucket, const sSlot& slot, uint32_t top, const uint32_t value[4], bool forStore);
 
   // Table state.
