@@ -70,8 +70,15 @@ void SelectRounds(const int counted[4], int needed, uint16_t rel[4]) {
 
 int CVaskSearch::mCashSideSuits(int leader, bool lhoTrumps, bool rhoTrumps, bool pdTrumps, int counted[4]) const {
   int tricks = 0;
+  const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
   for (int s = 0; s < 4; ++s) {
     if (s == m_trump || !m_hand[leader][s]) continue;
+    // Nothing is cashed when another hand holds a card above the leader's top (holdings share
+    // no card, so the larger holding has the higher top).
+    if (m_hand[leader][s] < (m_hand[lho][s] | m_hand[pd][s] | m_hand[rho][s])) {
+      counted[s] = 0;
+      continue;
+    }
     tricks += mCashSuit(leader, s, lhoTrumps, rhoTrumps, pdTrumps, counted[s]);
   }
   return tricks;
@@ -150,13 +157,18 @@ uint16_t CVaskSearch::mTopTrumpRel(int side, int hand, int used) const {
   return static_cast<uint16_t>(c);
 }
 
-int CVaskSearch::mTrumpTricks(int side, int needed, uint16_t& rel) const {
+int CVaskSearch::mCountTrumpTricks(int side, int needed, uint16_t& rel) const {
   const int t = m_trump;
   const int enemy = m_hand[side ^ 1][t] | m_hand[(side ^ 1) + 2][t];
   int best = 0;
   rel = 0;
   for (const int hand : {side, side + 2}) {
     int cards = m_hand[hand][t];
+    if (!cards) continue;
+    // No card of the hand loses more than its length less the enemy's trumps above its top:
+    // a hand that cannot reach `needed` is not counted through.
+    const int top = HighestCard(cards);
+    if (needed > 0 && CardCount(cards) - CardCount(enemy & ~((top << 1) - 1)) < needed) continue;
     int own = 0;
     // From the hand's highest trump down: `own` of its trumps from card c up against the enemy's
     // trumps above c.
@@ -187,14 +199,16 @@ int CVaskSearch::mCashingTricks(int leader, int needed, uint16_t rel[4]) const {
   // holdings stay as they are.
   int counted[4] = {0, 0, 0, 0};
   int tricks = mCashSideSuits(leader, lhoTrumps, rhoTrumps, pdTrumps, counted);
-  int trumpBlock = 0;     // trump tricks counted apart from the rounds in `counted`
-  uint16_t trumpRel = 0;  // and the card they rely on
+  int trumpsCashed = 0, trumpCards = 0;  // trumps the leader cashes from the top, and which
+  int trumpBlock = 0;                    // trump tricks counted apart from the rounds in `counted`
+  uint16_t trumpRel = 0;                 // and the card they rely on
   if (suitContract) {
     // Trumps: led from the top by the leader, or the trumps of one hand that outrank all of the
     // enemy's, each of which takes a trick of its own whenever it is played.
     const int t = m_trump;
-    int cashed = 0;
-    if (m_hand[leader][t]) cashed = mCashSuit(leader, t, lhoTrumps, rhoTrumps, pdTrumps, counted[t]);
+    if (m_hand[leader][t]) trumpsCashed = mCashSuit(leader, t, lhoTrumps, rhoTrumps, pdTrumps, trumpCards);
+    const int cashed = trumpsCashed;
+    counted[t] = trumpCards;
     int hand = leader;
     const int top = mTopTrumps(leader & 1, hand);
     if (top > cashed) {
@@ -211,8 +225,7 @@ int CVaskSearch::mCashingTricks(int leader, int needed, uint16_t rel[4]) const {
     // Or draw trumps first: once the opponents have none, side suits cannot be ruffed and every
     // trump left takes a trick, so the trumps are worth the longer of the two trump holdings.
     const int t = m_trump;
-    int c2[4] = {0, 0, 0, 0};
-    const int drawn = mCashSuit(leader, t, lhoTrumps, rhoTrumps, pdTrumps, c2[t]);
+    const int drawn = trumpsCashed;
     const int oppLen = std::max(CardCount(m_hand[lho][t]), CardCount(m_hand[rho][t]));
     if (drawn >= oppLen) {
       const int lenP = CardCount(m_hand[pd][t]);
@@ -230,7 +243,7 @@ int CVaskSearch::mCashingTricks(int leader, int needed, uint16_t rel[4]) const {
           trumpBlock = trumpTotal;
           for (int s = 0; s < 4; ++s) counted[s] = c3[s];
           // The rounds-th trump led: the draw relies on the trumps from it up.
-          int h = c2[t], c = 0;
+          int h = trumpCards, c = 0;
           for (int r = 0; r < rounds && h; ++r) {
             c = HighestCard(h);
             h &= ~c;
@@ -269,7 +282,8 @@ int CVaskSearch::mCashingTricks(int leader, int needed, uint16_t rel[4]) const {
         // theirs: with fewer of those than rounds they follow to, the count stops there.
         const int above = CardCount((m_hand[leader][s] | m_hand[pd][s]) & ~((HighestCard(opp) << 1) - 1));
         if (above < std::min(CardCount(m_hand[lho][s]), CardCount(m_hand[rho][s])) && above < most) most = above;
-        if (most - own <= gain) continue;
+        // Only a count that reaches `needed` is ever used.
+        if (most - own <= gain || tricks - own + trumpBlock + most < needed) continue;
       }
       int low = 0;
       const int got = mCashBothHands(leader, s, oppRuffs && lhoTrumps, oppRuffs && rhoTrumps,
@@ -410,8 +424,9 @@ int CVaskSearch::mTopSuitRounds(int a, int b) const {
     const int ours = m_hand[a][s] | m_hand[b][s];
     if (!ours) continue;
     const int o1 = m_hand[(a + 1) & 3][s], o2 = m_hand[(a + 3) & 3][s];
+    // Holdings of different hands share no card, so the larger holding has the higher top.
+    if (ours < (o1 | o2)) continue;
     const int theirTop = HighestCard(o1 | o2);
-    if (HighestCard(ours) < theirTop) continue;
     const int longer = std::max(CardCount(m_hand[a][s]), CardCount(m_hand[b][s]));
     // While both opponents follow, every round takes one of the cards above both of theirs.
     const int winners = CardCount(ours & ~((theirTop << 1) - 1));
@@ -510,8 +525,10 @@ int CVaskSearch::mDefenceAfterLead(int leader, int needed, uint16_t rel[4]) cons
       const int other = m_hand[h ^ 2][x];
       if (other && LowestCard(other) > top) continue;
       if (!other && suitContract && m_hand[h ^ 2][m_trump]) continue;
-      // His count does not depend on the suit led: made once for each defender.
+      // His count does not depend on the suit led: made once for each defender. Neither's can
+      // exceed the rounds of the suits the defenders hold at the top.
       const int k = h == lho ? 0 : 1;
+      if (counts[0] < 0 && counts[1] < 0 && mTopSuitRounds(lho, rho) < needed) return 0;
       if (counts[k] < 0) counts[k] = mCashingTricks(h, needed, countRel[k]);
       const int got = counts[k];
       const uint16_t* r = countRel[k];

@@ -28,7 +28,8 @@ int AddGroups(int s, int mine, int live, int first, M* moves) {
   while (mine) {
     const int top = HighestCard(mine);
     const int stop = HighestCard(~runs & (top - 1));  // the highest separating card below top
-    const int group = mine & (top | (top - 1)) & ~(stop ? stop | (stop - 1) : 0);
+    // The cards above stop, all of them when there is none.
+    const int group = mine & (top | (top - 1)) & ~(((stop << 1) | (stop == 0)) - 1);
     moves[n] = M{s, top, group, 0};
     ++n;
     mine &= ~group;
@@ -76,48 +77,11 @@ void LowestThenCheapestAbove(M* moves, int count, int x) {
   if (k > 1) MoveEntry(moves, k, 1);
 }
 
-}  // namespace
-
-int CVaskSearch::mCurrentWinnerPos(int pos) const {
-  int w = 0;
-  for (int i = 1; i < pos; ++i) {
-    if (m_trickSuit[i] == m_trickSuit[w]) {
-      if (m_trickCard[i] > m_trickCard[w]) w = i;
-    } else if (m_trickSuit[i] == m_trump) {
-      w = i;
-    }
-  }
-  return w;
-}
-
-int CVaskSearch::mGenerateMoves(int player, int pos, sMove* moves) {
-  int n = 0;
-  const int* mine = m_hand[player];
-  if (pos > 0 && mine[m_trickSuit[0]]) {
-    const int s = m_trickSuit[0];
-    n = AddGroups(s, mine[s], m_live[s], 0, moves);
-  } else {
-    for (int s = 0; s < 4; ++s)
-      if (mine[s]) n = AddGroups(s, mine[s], m_live[s], n, moves);
-  }
-  if (n < 2) return n;
-
-  if (pos > 0 && mine[m_trickSuit[0]]) {
-    // Following suit is ordered by rules that place the cards directly.
-    if (pos == 2)
-      mOrderThirdHand(player, moves, n);
-    else
-      mOrderFollow(player, pos, moves, n);
-    return n;
-  }
-  if (pos == 0)
-    mScoreLead(player, moves, n);
-  else
-    mScoreVoid(player, pos, moves, n);
-
-  // Stable insertion sort, best score first.
+// Insertion sort, best score first; moves of equal score keep their order.
+template <class M>
+void SortByScore(M* moves, int n) {
   for (int i = 1; i < n; ++i) {
-    const sMove m = moves[i];
+    const M m = moves[i];
     int j = i - 1;
     while (j >= 0 && moves[j].score < m.score) {
       moves[j + 1] = moves[j];
@@ -125,8 +89,47 @@ int CVaskSearch::mGenerateMoves(int player, int pos, sMove* moves) {
     }
     moves[j + 1] = m;
   }
+}
+
+}  // namespace
+
+int CVaskSearch::mLeadMoves(int player, sMove* moves) {
+  int n = 0;
+  const int* mine = m_hand[player];
+  for (int s = 0; s < 4; ++s)
+    if (mine[s]) n = AddGroups(s, mine[s], m_live[s], n, moves);
+  if (n < 2) return n;
+  mScoreLead(player, moves, n);
+  SortByScore(moves, n);
   return n;
 }
+
+template <int kPos>
+int CVaskSearch::mFollowMoves(int player, int w, sMove* moves) {
+  const int* mine = m_hand[player];
+  const int led = m_trickSuit[0];
+  if (mine[led]) {
+    const int n = AddGroups(led, mine[led], m_live[led], 0, moves);
+    if (n < 2) return n;
+    // Following suit is ordered by rules that place the cards directly.
+    if constexpr (kPos == 2)
+      mOrderThirdHand(player, moves, n);
+    else
+      mOrderFollow(player, kPos, w, moves, n);
+    return n;
+  }
+  int n = 0;
+  for (int s = 0; s < 4; ++s)
+    if (mine[s]) n = AddGroups(s, mine[s], m_live[s], n, moves);
+  if (n < 2) return n;
+  mScoreVoid(player, kPos, w, moves, n);
+  SortByScore(moves, n);
+  return n;
+}
+
+template int CVaskSearch::mFollowMoves<1>(int player, int w, sMove* moves);
+template int CVaskSearch::mFollowMoves<2>(int player, int w, sMove* moves);
+template int CVaskSearch::mFollowMoves<3>(int player, int w, sMove* moves);
 
 // Leader: the suits in which the opponents' lengths multiply to the least come first (an
 // opponent void counts as holding every remaining card, so suits he ruffs or discards on go
@@ -175,9 +178,8 @@ void CVaskSearch::mScoreLead(int player, sMove* moves, int count) {
 // try to win, cheapest first, then the others from the lowest up. Fourth hand tries to win when
 // the opponents hold the trick; second hand when its card beats the card led and everything
 // third hand holds, unless fourth hand holds more than both.
-void CVaskSearch::mOrderFollow(int player, int pos, sMove* moves, int count) {
+void CVaskSearch::mOrderFollow(int player, int pos, int w, sMove* moves, int count) {
   const int s = m_trickSuit[0];
-  const int w = mCurrentWinnerPos(pos);
   const int winSeat = (m_trickLeader + w) & 3;
   const bool partnerWinning = ((winSeat ^ player) & 1) == 0;
   const bool ruffed = m_trickSuit[w] != s;
@@ -243,9 +245,8 @@ void CVaskSearch::mOrderThirdHand(int player, sMove* moves, int count) {
   }
 }
 
-void CVaskSearch::mScoreVoid(int player, int pos, sMove* moves, int count) {
+void CVaskSearch::mScoreVoid(int player, int pos, int w, sMove* moves, int count) {
   const int led = m_trickSuit[0];
-  const int w = mCurrentWinnerPos(pos);
   const int winSeat = (m_trickLeader + w) & 3;
   const bool partnerWinning = ((winSeat ^ player) & 1) == 0;
   const int winCard = m_trickCard[w];

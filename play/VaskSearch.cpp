@@ -212,38 +212,45 @@ bool CVaskSearch::mZeroWindowSearch(int target, uint16_t rel[4]) {
   return mNode(m_rootCardsInTrick, m_rootPlayer, 0, rel);
 }
 
-// Relevance bookkeeping of a node whose moves all failed for the mover: a tried card whose rank
-// mattered stands for its whole group of touching cards, so the group's cards matter too.
-template <class M>
-static void AddGroups(uint16_t collected[4], const M* moves, int n) {
-  bool changed = true;
-  while (changed) {
-    changed = false;
-    for (int i = 0; i < n; ++i) {
-      const int s = moves[i].suit;
-      if (!collected[s]) continue;
-      if (LowestCard(collected[s]) <= moves[i].card && (collected[s] | moves[i].group) != collected[s]) {
-        collected[s] = static_cast<uint16_t>(collected[s] | moves[i].group);
-        changed = true;
-      }
-    }
-  }
+// Relevance bookkeeping of a node whose moves all failed for the mover, for one suit he could
+// play: a tried card whose rank mattered stands for its whole group of touching cards, so the
+// group's cards matter too. Those are the mover's cards from the lowest relevant card `c` up and
+// the rest of the group of the lowest of them; no lower group reaches it. `live` as for the
+// groups made by the move generation.
+static int GroupsReaching(int mine, int live, int c) {
+  const int above = mine & ~((c & -c) - 1);  // none when c is empty
+  const int a = above & -above;
+  const int runs = (mine | ~live) & 0x1FFF;
+  const int below = (a - 1) & -(a != 0);
+  const int stop = HighestCard(~runs & below);  // the highest separating card below a
+  // The cards above stop, all of them when there is none.
+  return above | (mine & below & ~(((stop << 1) | (stop == 0)) - 1));
 }
 
 // After a card failed for the mover: when the child reports that the card's rank did not
 // matter (it lies below the lowest relevant card of its suit), every lower untried card of the
-// suit leads to an equivalent position and needs no search.
-void CVaskSearch::SkipEquivalent(sMove* moves, int i, int count, const uint16_t childRel[4]) {
-  const int s = moves[i].suit;
-  const int t = childRel[s] ? LowestCard(childRel[s]) : 0x2000;
-  if (moves[i].card >= t) return;
-  for (int j = i + 1; j < count; ++j)
-    if (moves[j].suit == s && moves[j].card < t) moves[j].score = kSkipped;
+// suit leads to an equivalent position and needs no search. skipBelow[suit] holds the card
+// below which the rest of a suit is skipped.
+static void NoteEquivalent(int skipBelow[4], int suit, int card, const uint16_t childRel[4]) {
+  const int t = childRel[suit] ? LowestCard(childRel[suit]) : 0x2000;
+  if (card < t && t > skipBelow[suit]) skipBelow[suit] = t;
 }
 
 bool CVaskSearch::mNode(int pos, int player, int depth, uint16_t rel[4]) {
-  if (pos == 0) return mTrickStart(player, depth, rel);
+  switch (pos) {
+    case 0:
+      return mTrickStart(player, depth, rel);
+    case 1:
+      return mFollowNode<1>(player, depth, rel);
+    case 2:
+      return mFollowNode<2>(player, depth, rel);
+    default:
+      return mFollowNode<3>(player, depth, rel);
+  }
+}
 
+template <int kPos>
+bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4]) {
   ++m_totalSteps;
   if (--m_clockCountdown == 0) {
     m_clockCountdown = kClockCheckSteps;
@@ -251,35 +258,39 @@ bool CVaskSearch::mNode(int pos, int player, int depth, uint16_t rel[4]) {
   }
   if (m_aborted) return false;
 
+  // The card that holds the trick so far.
+  const int w = kPos == 1 ? 0 : WinnerOf(m_trickSuit, m_trickCard, kPos, m_trump);
   sMove* moves = m_moves[depth];
-  const int count = mGenerateMoves(player, pos, moves);
+  const int count = mFollowMoves<kPos>(player, w, moves);
   const bool moverRoot = (player & 1) == m_rootSide;
   uint16_t collected[4] = {0, 0, 0, 0};
+  int skipBelow[4] = {0, 0, 0, 0};
 
   for (int i = 0; i < count; ++i) {
     const sMove& mv = moves[i];
-    if (mv.score == kSkipped) continue;
+    if (mv.card < skipBelow[mv.suit]) continue;
     uint16_t childRel[4] = {0, 0, 0, 0};
     m_hand[player][mv.suit] ^= mv.card;
-    m_trickSuit[pos] = mv.suit;
-    m_trickCard[pos] = mv.card;
+    m_trickSuit[kPos] = mv.suit;
+    m_trickCard[kPos] = mv.card;
     bool res;
-    if (pos < 3) {
-      res = mNode(pos + 1, (player + 1) & 3, depth + 1, childRel);
+    if constexpr (kPos < 3) {
+      res = mFollowNode<kPos + 1>((player + 1) & 3, depth + 1, childRel);
     } else {
-      const int w = WinnerOf(m_trickSuit, m_trickCard, 4, m_trump);
-      const int winner = (m_trickLeader + w) & 3;
-      const int ws = m_trickSuit[w];
+      const bool beats = mv.suit == m_trickSuit[w] ? mv.card > m_trickCard[w] : mv.suit == m_trump;
+      const int wins = beats ? 3 : w;
+      const int winner = (m_trickLeader + wins) & 3;
+      const int ws = m_trickSuit[wins];
       int same = 0;
       for (int k = 0; k < 4; ++k) same += m_trickSuit[k] == ws;
       const bool rootWins = (winner & 1) == m_rootSide;
-      if (rootWins) ++m_wonRoot;
+      m_wonRoot += rootWins;
       for (int k = 0; k < 4; ++k) m_live[m_trickSuit[k]] ^= m_trickCard[k];
       res = mTrickStart(winner, depth + 1, childRel);
       for (int k = 0; k < 4; ++k) m_live[m_trickSuit[k]] ^= m_trickCard[k];
-      if (rootWins) --m_wonRoot;
+      m_wonRoot -= rootWins;
       // The winner's rank decided the trick only when another card of its suit was played.
-      if (same >= 2) childRel[ws] = static_cast<uint16_t>(childRel[ws] | m_trickCard[w]);
+      if (same >= 2) childRel[ws] = static_cast<uint16_t>(childRel[ws] | m_trickCard[wins]);
     }
     m_hand[player][mv.suit] ^= mv.card;
     if (m_aborted) return false;
@@ -293,9 +304,16 @@ bool CVaskSearch::mNode(int pos, int player, int depth, uint16_t rel[4]) {
       return res;
     }
     for (int s = 0; s < 4; ++s) collected[s] = static_cast<uint16_t>(collected[s] | childRel[s]);
-    SkipEquivalent(moves, i, count, childRel);
+    NoteEquivalent(skipBelow, mv.suit, mv.card, childRel);
   }
-  AddGroups(collected, moves, count);
+  const int* mine = m_hand[player];
+  const int led = m_trickSuit[0];
+  if (mine[led]) {
+    collected[led] = static_cast<uint16_t>(collected[led] | GroupsReaching(mine[led], m_live[led], collected[led]));
+  } else {
+    for (int s = 0; s < 4; ++s)
+      collected[s] = static_cast<uint16_t>(collected[s] | GroupsReaching(mine[s], m_live[s], collected[s]));
+  }
   for (int s = 0; s < 4; ++s) rel[s] = collected[s];
   return !moverRoot;
 }
@@ -404,7 +422,7 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
 
   if (!settled) {
     sMove* moves = m_moves[depth];
-    const int count = mGenerateMoves(leader, 0, moves);
+    const int count = mLeadMoves(leader, moves);
     if (hint >= 0) {
       const int hs = hint >> 4, hc = 1 << (hint & 15);
       for (int i = 1; i < count; ++i)
@@ -416,15 +434,16 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
         }
     }
     uint16_t collected[4] = {0, 0, 0, 0};
+    int skipBelow[4] = {0, 0, 0, 0};
     int best = -1;
     for (int i = 0; i < count; ++i) {
       const sMove& mv = moves[i];
-      if (mv.score == kSkipped) continue;
+      if (mv.card < skipBelow[mv.suit]) continue;
       uint16_t childRel[4] = {0, 0, 0, 0};
       m_hand[leader][mv.suit] ^= mv.card;
       m_trickSuit[0] = mv.suit;
       m_trickCard[0] = mv.card;
-      const bool res = mNode(1, (leader + 1) & 3, depth + 1, childRel);
+      const bool res = mFollowNode<1>((leader + 1) & 3, depth + 1, childRel);
       m_hand[leader][mv.suit] ^= mv.card;
       if (m_aborted) break;
       if (res == leaderRoot) {
@@ -439,12 +458,15 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
         break;
       }
       for (int s = 0; s < 4; ++s) collected[s] = static_cast<uint16_t>(collected[s] | childRel[s]);
-      SkipEquivalent(moves, i, count, childRel);
+      NoteEquivalent(skipBelow, mv.suit, mv.card, childRel);
     }
     if (!m_aborted) {
       if (!settled) {
-        AddGroups(collected, moves, count);
-        for (int s = 0; s < 4; ++s) rel[s] = collected[s];
+        for (int s = 0; s < 4; ++s) {
+          collected[s] =
+              static_cast<uint16_t>(collected[s] | GroupsReaching(m_hand[leader][s], m_live[s], collected[s]));
+          rel[s] = collected[s];
+        }
         result = !leaderRoot;
       }
       int bestMove = 255;

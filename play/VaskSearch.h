@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/Types.h"
+#include "play/SolverTables.h"
 #include "table/DoubleDummyPosition.h"
 
 namespace vask_detail {
@@ -123,7 +124,10 @@ class CVaskSearch {
     uint32_t key2 = 0;
     int nextUsed = -1;   // used-slot list
     uint8_t shapes = 0;  // 0 when empty
-    uint8_t spare = 0;
+    // The lead that last won a trick start of this key for its leader (as a record's bestMove),
+    // 255 for none: positions of the same suit lengths are alike, and this lead is usually
+    // right again, more often than the stored lead of a record that does not settle.
+    uint8_t lastBest = 255;
     uint16_t shape[kShapesPerSlot] = {};
     // One bit per hash class of the records stored for this key since the slot was taken: a
     // clear bit proves that no record of that class exists, so its bucket is not read. The
@@ -137,24 +141,27 @@ class CVaskSearch {
     int score;
   };
 
-  static constexpr int kSkipped = -1000000;
   // Positions of this many tricks or fewer are searched rather than looked up: that is cheaper.
   static constexpr int kSmallestStored = 1;
-  static void SkipEquivalent(sMove* moves, int i, int count, const uint16_t childRel[4]);
 
   // Search.
   bool mZeroWindowSearch(int target, uint16_t rel[4]);
   bool mNode(int pos, int player, int depth, uint16_t rel[4]);
+  // mNode for the hand at position kPos (1 to 3) of the trick.
+  template <int kPos>
+  bool mFollowNode(int player, int depth, uint16_t rel[4]);
   bool mTrickStart(int leader, int depth, uint16_t rel[4]);
   bool mCheckClock();
 
-  // Moves.
-  int mGenerateMoves(int player, int pos, sMove* moves);
+  // Moves, best first. The leader's; those of the hand at position kPos of the trick, where the
+  // card at position w holds the trick so far.
+  int mLeadMoves(int player, sMove* moves);
+  template <int kPos>
+  int mFollowMoves(int player, int w, sMove* moves);
   void mScoreLead(int player, sMove* moves, int count);
-  void mOrderFollow(int player, int pos, sMove* moves, int count);
+  void mOrderFollow(int player, int pos, int w, sMove* moves, int count);
   void mOrderThirdHand(int player, sMove* moves, int count);
-  void mScoreVoid(int player, int pos, sMove* moves, int count);
-  int mCurrentWinnerPos(int pos) const;
+  void mScoreVoid(int player, int pos, int w, sMove* moves, int count);
 
   // Bounds.
   // Quick tricks of the side on lead; when they reach `needed`, rel gets the cards that the
@@ -179,9 +186,19 @@ class CVaskSearch {
   // won by the highest trump played, so the other side needs a trump above each of that hand's,
   // each in a trick of its own. Wherever the hand holds more trumps from a card up than the
   // other side holds above that card, the difference is lost to it. Returns the larger count of
-  // the two hands; `rel` gets the highest card from which up the owners give at least `needed`
-  // (0 when the other side has no trumps).
-  int mTrumpTricks(int side, int needed, uint16_t& rel) const;
+  // the two hands, or less when neither reaches `needed`; `rel` gets the highest card from which
+  // up the owners give at least `needed` (0 when the other side has no trumps). A hand never
+  // takes more of them than it holds trumps, which most trick starts show at once.
+  int mTrumpTricks(int side, int needed, uint16_t& rel) const {
+    const int t = m_trump;
+    if (needed > 0 && solver_tables::CardCount(m_hand[side][t]) < needed &&
+        solver_tables::CardCount(m_hand[side + 2][t]) < needed) {
+      rel = 0;
+      return 0;
+    }
+    return mCountTrumpTricks(side, needed, rel);
+  }
+  int mCountTrumpTricks(int side, int needed, uint16_t& rel) const;
   // A ceiling on the count of mCashingTricks for hands a and b, and on their crossings in the
   // suits they hold the best card of: per suit in which they hold it, the rounds in which their
   // winners can still beat both opponents, or the longer of their holdings once the opponents

@@ -259,6 +259,7 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
   // memory reads overlap when the first candidate does not answer.
   const int n = slot.shapes;
   const uint64_t slotHash = SlotHash(slot.key1, slot.key2);
+  if (hint < 0 && slot.lastBest != 255) hint = slot.lastBest;
   struct sCandidate {
     int i;
     uint32_t values[4];
@@ -305,6 +306,7 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
     }
     const bool leaderReaches = e->lower >= t;
     success = leaderRoot ? leaderReaches : !leaderReaches;
+    if (leaderReaches && e->bestMove != 255) slot.lastBest = e->bestMove;
     for (int s = 0; s < 4; ++s) {
       const int all = m_hand[0][s] | m_hand[1][s] | m_hand[2][s] | m_hand[3][s];
       const int count = (top >> (4 * s)) & 15;
@@ -350,6 +352,7 @@ void CVaskSearch::mStore(int leader, int need, int remaining, bool success, cons
   const int si = mFindSlot(key1, key2, true);
   sSlot& slot = m_slots[si];
   if (!slot.shapes) {
+    slot.lastBest = 255;
     slot.key1 = key1;
     slot.key2 = key2;
     slot.nextUsed = m_usedHead;
@@ -368,6 +371,7 @@ void CVaskSearch::mStore(int leader, int need, int remaining, bool success, cons
 
   const uint64_t h = RecordHash(SlotHash(slot.key1, slot.key2), topWord, value);
   slot.filter[FilterWord(h)] |= FilterBits(h);
+  if (bestMove != 255) slot.lastBest = static_cast<uint8_t>(bestMove);
   sEntry* e = mProbe(mBucketOf(h), slot, topWord, value, true);
   if (e->generation == m_generation && e->key1 == key1 && e->key2 == key2 && e->top == topWord &&
       e->value[0] == value[0] && e->value[1] == value[1] && e->value[2] == value[2] && e->value[3] == value[3]) {
