@@ -129,9 +129,9 @@ class CVaskSearch {
     // right again, more often than the stored lead of a record that does not settle.
     uint8_t lastBest = 255;
     uint16_t shape[kShapesPerSlot] = {};
-    // One bit per hash class of the records stored for this key since the slot was taken: a
-    // clear bit proves that no record of that class exists, so its bucket is not read. The
-    // last two cache lines of the slot.
+    // Two bits of one word per record stored for this key since the slot was taken: a clear bit
+    // proves that no record of that hash class exists, so its bucket is not read. The last two
+    // cache lines of the slot.
     uint64_t filter[kFilterWords] = {};
   };
   struct sMove {
