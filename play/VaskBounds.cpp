@@ -199,6 +199,8 @@ int CVaskSearch::mCashingTricks(int leader, int needed, uint16_t rel[4]) const {
   // holdings stay as they are.
   int counted[4] = {0, 0, 0, 0};
   int tricks = mCashSideSuits(leader, lhoTrumps, rhoTrumps, pdTrumps, counted);
+  const int sideRounds = tricks;
+  const int sideCounted[4] = {counted[0], counted[1], counted[2], counted[3]};
   int trumpsCashed = 0, trumpCards = 0;  // trumps the leader cashes from the top, and which
   int trumpBlock = 0;                    // trump tricks counted apart from the rounds in `counted`
   uint16_t trumpRel = 0;                 // and the card they rely on
@@ -252,6 +254,21 @@ int CVaskSearch::mCashingTricks(int leader, int needed, uint16_t rel[4]) const {
           drawRounds = rounds;
         }
       }
+    }
+  }
+  if (suitContract && tricks + trumpBlock < needed && needed - sideRounds >= 1) {
+    // Or the side suits cashed as above, the trump holdings untouched by them, and then the
+    // trump tricks that one hand of the side takes by counting, whoever leads. (When this count
+    // is a defender's after the trick led and that trick is in trumps, the defenders win it, and
+    // no hand's count falls by more than the one trump it played there.)
+    const int wanted = needed - sideRounds;
+    uint16_t r = 0;
+    if (mTrumpTricks(leader & 1, wanted, r) >= wanted) {
+      tricks = sideRounds;
+      for (int s = 0; s < 4; ++s) counted[s] = sideCounted[s];
+      trumpBlock = wanted;
+      trumpRel = r;
+      drawRounds = 0;
     }
   }
   // One side suit may be cashed last by both hands together, its winners passing the lead to

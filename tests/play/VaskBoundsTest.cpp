@@ -204,6 +204,24 @@ TEST(VaskBounds, KnownCounts) {
        2,
        1,
        true},
+      // North cashes the heart ace, and then his king and nine of trumps take a trick against
+      // the ace and two low ones, whoever leads: no trump of his is cashable from the top.
+      {"a side ace, then a guarded king of trumps",
+       0,
+       {{H("K9"), H("A"), H("2"), 0}, {H("A54"), H("2"), 0, 0}, {0, H("543"), H("3"), 0}, {0, H("KQ"), H("54"), 0}},
+       0,
+       2,
+       1},
+      // Whatever North leads, East wins it and takes the heart ace and two trump tricks: his ace,
+      // queen and jack against the king and two low ones give two by counting. When North leads
+      // a trump, East wins with one of them.
+      {"after the lead, a side ace and trumps by counting",
+       0,
+       {{H("K32"), H("2"), 0, 0}, {H("AQJ"), H("A"), 0, 0}, {0, H("KQ"), H("32"), 0}, {0, H("J"), H("54"), H("2")}},
+       0,
+       0,
+       3,
+       true},
       // Draw the opponents' trumps with the ace and king: then partner's long trumps are all
       // good, and so is the diamond ace on which he can still follow.
       {"draw trumps, then cash",
