@@ -329,7 +329,8 @@ int CVaskSearch::mCashingTricks(int leader, int needed, uint16_t rel[4]) const {
 
 int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
   // The cashing and the crossings in suits held at the top stay within the ceiling; only a
-  // crossing by a ruff may go above it.
+  // crossing by a ruff, or trump tricks by counting, may go above it, and the latter are not
+  // sought where it falls short (the trick start has tried them on their own).
   const bool reachable = mTopSuitRounds(leader, (leader + 2) & 3) >= needed;
   uint16_t r1[4] = {0, 0, 0, 0};
   int best = reachable ? mCashingTricks(leader, needed, r1) : 0;
@@ -542,8 +543,9 @@ int CVaskSearch::mDefenceAfterLead(int leader, int needed, uint16_t rel[4]) cons
       const int other = m_hand[h ^ 2][x];
       if (other && LowestCard(other) > top) continue;
       if (!other && suitContract && m_hand[h ^ 2][m_trump]) continue;
-      // His count does not depend on the suit led: made once for each defender. Neither's can
-      // exceed the rounds of the suits the defenders hold at the top.
+      // His count does not depend on the suit led: made once for each defender. Where the
+      // rounds of the suits the defenders hold at the top fall short, it is not made (only
+      // trump tricks by counting could go above them).
       const int k = h == lho ? 0 : 1;
       if (counts[0] < 0 && counts[1] < 0 && mTopSuitRounds(lho, rho) < needed) return 0;
       if (counts[k] < 0) counts[k] = mCashingTricks(h, needed, countRel[k]);

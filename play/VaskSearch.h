@@ -202,7 +202,8 @@ class CVaskSearch {
   // A ceiling on the count of mCashingTricks for hands a and b, and on their crossings in the
   // suits they hold the best card of: per suit in which they hold it, the rounds in which their
   // winners can still beat both opponents, or the longer of their holdings once the opponents
-  // run out first.
+  // run out first. Trump tricks by counting (mTrumpTricks), which the count may add, are not in
+  // it.
   int mTopSuitRounds(int a, int b) const;
   // Whether the side of `leader`, with n tricks left, surely loses one of them: it cannot win the
   // trick it leads, or it must sooner or later lead a suit in which an opponent holds a card
