@@ -52,7 +52,8 @@ void FreeLarge(void* p) noexcept { std::free(p); }
 
 CVaskSearch::CVaskSearch(int recordCapacity, int slotCount)
     : m_slots(static_cast<std::size_t>(std::max(slotCount, 3))),
-      m_slotCount(static_cast<uint32_t>(std::max(slotCount, 3))) {
+      m_slotCount(static_cast<uint32_t>(std::max(slotCount, 3))),
+      m_leadHints(static_cast<std::size_t>(std::max(slotCount, 3)) * kLeadHintRow, uint8_t{255}) {
   uint32_t n = 512;
   while (2 * n < static_cast<uint32_t>(recordCapacity) && n < (1u << 25)) n <<= 1;
   m_buckets.assign(n, sBucket{});
@@ -349,6 +350,7 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
   sTableKey& tableKey = m_tableKeys[depth];
   tableKey.keyMade = tableKey.made = false;
   tableKey.parent = nullptr;
+  tableKey.slot = -1;
   if (depth > 0) {
     // Ask for the slot of this position now, so that the memory read overlaps with the cheap
     // bounds tried before the lookup.
@@ -423,6 +425,7 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
   if (!settled) {
     sMove* moves = m_moves[depth];
     const int count = mLeadMoves(leader, moves);
+    hint = mLeadHint(leader, need, n, tableKey, hint);
     if (hint >= 0) {
       const int hs = hint >> 4, hc = 1 << (hint & 15);
       for (int i = 1; i < count; ++i)

@@ -124,10 +124,7 @@ class CVaskSearch {
     uint32_t key2 = 0;
     int nextUsed = -1;   // used-slot list
     uint8_t shapes = 0;  // 0 when empty
-    // The lead that last won a trick start of this key for its leader (as a record's bestMove),
-    // 255 for none: positions of the same suit lengths are alike, and this lead is usually
-    // right again, more often than the stored lead of a record that does not settle.
-    uint8_t lastBest = 255;
+    uint8_t spare = 0;
     uint16_t shape[kShapesPerSlot] = {};
     // One bit per hash class of the records stored for this key since the slot was taken: a
     // clear bit proves that no record of that class exists, so its bucket is not read. The
@@ -233,11 +230,21 @@ class CVaskSearch {
     int trickLeader = 0;
     const int* trickSuit = nullptr;
     const int* trickCard = nullptr;
+    int slot = -1;  // the slot a lookup found for the key, -1 for none
   };
   void mMakeKey(int leader, sTableKey& k) const;
   void mMakeTableKey(int leader, sTableKey& k) const;
   bool mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4], int& hint, sTableKey& k);
   void mStore(int leader, int need, int remaining, bool success, const uint16_t rel[4], sTableKey& k, int bestMove);
+  // The lead to try first at a trick start that the lookup did not settle: the lead that last
+  // won a trick start of the same key for its leader with the same number of tricks to reach
+  // (positions of the same suit lengths are alike, and that lead is usually right again), else
+  // `recordHint` (the stored lead of a record that did not settle it), -1 for none.
+  int mLeadHint(int leader, int need, int remaining, const sTableKey& k, int recordHint) const;
+  uint8_t* mLeadHints(int slot, int leader, int need, int remaining) {
+    const int t = (leader & 1) == m_rootSide ? need : remaining + 1 - need;
+    return &m_leadHints[static_cast<std::size_t>(slot) * kLeadHintRow + static_cast<std::size_t>(t)];
+  }
   static uint64_t SlotHash(const sSlot& slot);
   static uint64_t RecordHash(uint64_t slotHash, uint32_t top, const uint32_t value[4]);
   sBucket* mBucketOf(uint64_t hash) { return &m_buckets[static_cast<uint32_t>(hash >> 39) & m_bucketMask]; }
@@ -249,6 +256,10 @@ class CVaskSearch {
   std::vector<sBucket, vask_detail::CLargeAllocator<sBucket>> m_buckets;
   uint32_t m_bucketMask = 0;
   uint32_t m_slotCount = kSlots;
+  // Per slot, indexed by the tricks the leader's side must reach: the lead for mLeadHint, 255
+  // for none.
+  static constexpr int kLeadHintRow = 16;
+  std::vector<uint8_t> m_leadHints;
   uint16_t m_generation = 1;
   int m_recordsUsed = 0;
   int m_usedHead = -1;

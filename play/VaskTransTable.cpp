@@ -5,6 +5,8 @@
 // suit, two bits per card from the highest remaining card down, so a condition is a masked
 // comparison. Records come from a pool owned by the solver; clearing is resetting the pool.
 
+#include <algorithm>
+
 #include "play/SolverTables.h"
 #include "play/VaskSearch.h"
 
@@ -44,6 +46,7 @@ int NthHighest(int h, int k) {
 void CVaskSearch::mClearTable() {
   for (int i = m_usedHead; i >= 0;) {
     const int next = m_slots[i].nextUsed;
+    std::fill_n(&m_leadHints[static_cast<std::size_t>(i) * kLeadHintRow], kLeadHintRow, uint8_t{255});
     m_slots[i].shapes = 0;
     for (uint64_t& f : m_slots[i].filter) f = 0;
     m_slots[i].nextUsed = -1;
@@ -244,6 +247,7 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
   if (si < 0) return false;
   sSlot& slot = m_slots[si];
   if (!slot.shapes) return false;
+  k.slot = si;
   // The owners' words only once the key is known to have records.
   if (!k.made) mMakeTableKey(leader, k);
 
@@ -256,7 +260,6 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
   // memory reads overlap when the first candidate does not answer.
   const int n = slot.shapes;
   const uint64_t slotHash = SlotHash(slot);
-  if (hint < 0 && slot.lastBest != 255) hint = slot.lastBest;
   struct sCandidate {
     int i;
     uint32_t values[4];
@@ -298,7 +301,6 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
     }
     const bool leaderReaches = e->lower >= t;
     success = leaderRoot ? leaderReaches : !leaderReaches;
-    if (leaderReaches && e->bestMove != 255) slot.lastBest = e->bestMove;
     for (int s = 0; s < 4; ++s) {
       const int all = m_hand[0][s] | m_hand[1][s] | m_hand[2][s] | m_hand[3][s];
       const int count = (top >> (4 * s)) & 15;
@@ -310,6 +312,13 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
     return true;
   }
   return false;
+}
+
+int CVaskSearch::mLeadHint(int leader, int need, int remaining, const sTableKey& k, int recordHint) const {
+  if (k.slot < 0) return recordHint;
+  const int t = (leader & 1) == m_rootSide ? need : remaining + 1 - need;
+  const uint8_t lead = m_leadHints[static_cast<std::size_t>(k.slot) * kLeadHintRow + static_cast<std::size_t>(t)];
+  return lead != 255 ? lead : recordHint;
 }
 
 void CVaskSearch::mStore(int leader, int need, int remaining, bool success, const uint16_t rel[4], sTableKey& k,
@@ -344,7 +353,6 @@ void CVaskSearch::mStore(int leader, int need, int remaining, bool success, cons
   const int si = mFindSlot(key1, key2, true);
   sSlot& slot = m_slots[si];
   if (!slot.shapes) {
-    slot.lastBest = 255;
     slot.key1 = key1;
     slot.key2 = key2;
     slot.nextUsed = m_usedHead;
@@ -364,7 +372,7 @@ void CVaskSearch::mStore(int leader, int need, int remaining, bool success, cons
   const uint64_t h = RecordHash(SlotHash(slot), topWord, value);
   const int bit = FilterBit(h);
   slot.filter[bit >> 6] |= uint64_t{1} << (bit & 63);
-  if (bestMove != 255) slot.lastBest = static_cast<uint8_t>(bestMove);
+  if (bestMove != 255) *mLeadHints(si, leader, need, remaining) = static_cast<uint8_t>(bestMove);
   sEntry* e = mProbe(mBucketOf(h), slot, topWord, value, true);
   if (e->generation == m_generation && e->key1 == key1 && e->key2 == key2 && e->top == topWord &&
       e->value[0] == value[0] && e->value[1] == value[1] && e->value[2] == value[2] && e->value[3] == value[3]) {
