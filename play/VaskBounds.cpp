@@ -17,7 +17,8 @@ using solver_tables::LowestCard;
 // beats every opponent still holding the suit, no opponent holding trumps is void (he could
 // ruff), and partner neither overtakes nor could be forced to ruff. `counted` gets the cards
 // led in those rounds; below the lowest of them no rank mattered.
-int CVaskSearch::mCashSuit(int leader, int s, bool lhoTrumps, bool rhoTrumps, bool pdTrumps, int& counted) const {
+inline int CVaskSearch::mCashSuit(int leader, int s, bool lhoTrumps, bool rhoTrumps, bool pdTrumps,
+                                  int& counted) const {
   const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
   const bool trumpSuit = m_trump < 4 && s == m_trump;
   const bool ruffs = m_trump < 4 && !trumpSuit;
@@ -104,10 +105,12 @@ int CVaskSearch::mCashBothHands(int leader, int s, bool lhoTrumps, bool rhoTrump
   for (int j = 0; j <= plans; ++j) {
     int h[2] = {m_hand[leader][s], m_hand[pd][s]};
     int lead = 0, got = 0, low = 0x2000;
+    bool crossed = false;
     for (int r = 1; r <= safe; ++r) {
       const int x = lead, y = lead ^ 1;
       if (!h[x]) break;
       const bool cross = r == j + 1;
+      crossed |= cross;
       const int cx = cross ? LowestCard(h[x]) : HighestCard(h[x]);
       int cy = 0;
       if (h[y])
@@ -130,6 +133,8 @@ int CVaskSearch::mCashBothHands(int leader, int s, bool lhoTrumps, bool rhoTrump
       lowest = low;
     }
     if (got > best) best = got;
+    // A plan that ended before its crossing went as every later one goes.
+    if (!crossed) break;
   }
   return best;
 }
@@ -280,13 +285,12 @@ int CVaskSearch::mCashingTricks(int leader, int needed, uint16_t rel[4]) const {
     int rounds = drawRounds;
     for (int s = 0; s < 4; ++s) rounds += CardCount(counted[s]);
     int gain = 0;
+    const int partnerCards =
+        CardCount(m_hand[pd][0]) + CardCount(m_hand[pd][1]) + CardCount(m_hand[pd][2]) + CardCount(m_hand[pd][3]);
     for (int s = 0; s < 4; ++s) {
       if (s == m_trump || !m_hand[leader][s] || !m_hand[pd][s]) continue;
       const int own = CardCount(counted[s]);
-      int spare = 0;
-      for (int s2 = 0; s2 < 4; ++s2)
-        if (s2 != s) spare += CardCount(m_hand[pd][s2]);
-      if (rounds - own > spare) continue;
+      if (rounds - own > partnerCards - CardCount(m_hand[pd][s])) continue;
       // Each round takes a card from each hand still in the suit, and none counts unless the
       // side holds the suit's best card: when even that many rounds would gain nothing, the
       // plans need not be played through.
