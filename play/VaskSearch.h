@@ -126,9 +126,9 @@ class CVaskSearch {
     uint8_t shapes = 0;  // 0 when empty
     uint8_t spare = 0;
     uint16_t shape[kShapesPerSlot] = {};
-    // One bit per hash class of the records stored for this key since the slot was taken: a
-    // clear bit proves that no record of that class exists, so its bucket is not read. The
-    // last two cache lines of the slot.
+    // Two bits of one word per record stored for this key since the slot was taken: a clear bit
+    // proves that no record of that hash class exists, so its bucket is not read. The last two
+    // cache lines of the slot.
     uint64_t filter[kFilterWords] = {};
   };
   struct sMove {
@@ -245,10 +245,16 @@ class CVaskSearch {
     const int t = (leader & 1) == m_rootSide ? need : remaining + 1 - need;
     return &m_leadHints[static_cast<std::size_t>(slot) * kLeadHintRow + static_cast<std::size_t>(t)];
   }
-  static uint64_t SlotHash(const sSlot& slot);
+  static uint64_t SlotHash(uint32_t key1, uint32_t key2);
   static uint64_t RecordHash(uint64_t slotHash, uint32_t top, const uint32_t value[4]);
   sBucket* mBucketOf(uint64_t hash) { return &m_buckets[static_cast<uint32_t>(hash >> 39) & m_bucketMask]; }
-  static int FilterBit(uint64_t hash) { return static_cast<int>((hash >> 30) & (64 * kFilterWords - 1)); }
+  // A record sets two bits of one word of its slot's filter, both from high bits of its hash.
+  static int FilterWord(uint64_t hash) { return static_cast<int>((hash >> 30) & (kFilterWords - 1)); }
+  static uint64_t FilterBits(uint64_t hash) { return uint64_t{1} << ((hash >> 34) & 63) | uint64_t{1} << (hash >> 58); }
+  static bool InFilter(const sSlot& slot, uint64_t hash) {
+    const uint64_t bits = FilterBits(hash);
+    return (slot.filter[FilterWord(hash)] & bits) == bits;
+  }
   sEntry* mProbe(sBucket* bucket, const sSlot& slot, uint32_t top, const uint32_t value[4], bool forStore);
 
   // Table state.

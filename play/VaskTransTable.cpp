@@ -16,6 +16,9 @@ using solver_tables::LowestCard;
 
 namespace {
 
+// Shapes scanned for the next candidate while the current one's bucket is read.
+constexpr int kLookAhead = 2;
+
 constexpr uint32_t TopMaskOf(int k) { return k <= 0 ? 0u : (((1u << (2 * k)) - 1u) << (26 - 2 * k)); }
 
 // The owners' bits of the top k cards of a suit word; a table, as every shape of a lookup needs
@@ -152,8 +155,8 @@ int CVaskSearch::mFindSlot(uint32_t key1, uint32_t key2, bool forStore) {
   }
 }
 
-uint64_t CVaskSearch::SlotHash(const sSlot& slot) {
-  return (static_cast<uint64_t>(slot.key1) << 32 | slot.key2) * 0x9E3779B97F4A7C15ull;
+uint64_t CVaskSearch::SlotHash(uint32_t key1, uint32_t key2) {
+  return (static_cast<uint64_t>(key1) << 32 | key2) * 0x9E3779B97F4A7C15ull;
 }
 
 // Independent products per input, summed: the high bits of the sum depend on every input bit,
@@ -259,44 +262,49 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
   // The bucket of the next candidate is asked for before the current one is read, so that two
   // memory reads overlap when the first candidate does not answer.
   const int n = slot.shapes;
-  const uint64_t slotHash = SlotHash(slot);
+  const uint64_t slotHash = SlotHash(slot.key1, slot.key2);
   struct sCandidate {
     int i;
     uint32_t values[4];
     sBucket* bucket;
   };
-  auto next = [&](int from, sCandidate& c) {
-    for (int i = from; i < n; ++i) {
+  // The next candidate from shape `pos` on, but not at or beyond `end`; its bucket is asked for at
+  // once.
+  int pos = 0;
+  auto next = [&](int end, sCandidate& c) {
+    while (pos < end) {
+      const int i = pos++;
       const uint32_t top = slot.shape[i];
       c.values[0] = w0 & TopMask(top & 15);
       c.values[1] = w1 & TopMask((top >> 4) & 15);
       c.values[2] = w2 & TopMask((top >> 8) & 15);
       c.values[3] = w3 & TopMask(top >> 12);
       const uint64_t h = RecordHash(slotHash, top, c.values);
-      const int bit = FilterBit(h);
-      if (!(slot.filter[bit >> 6] & (uint64_t{1} << (bit & 63)))) continue;
+      if (!InFilter(slot, h)) continue;
       c.i = i;
       c.bucket = mBucketOf(h);
+      __builtin_prefetch(c.bucket);
       return true;
     }
     return false;
   };
   sCandidate cand[2];
   int cur = 0;
-  bool have = next(0, cand[0]);
+  bool have = next(n, cand[0]);
   while (have) {
     const sCandidate& c = cand[cur];
-    const bool more = next(c.i + 1, cand[cur ^ 1]);
-    if (more) __builtin_prefetch(cand[cur ^ 1].bucket);
+    // While the bucket is on its way, look a few shapes further for the next candidate (further
+    // would cost more work than the overlap saves when the first candidate answers).
+    bool more = next(pos + kLookAhead < n ? pos + kLookAhead : n, cand[cur ^ 1]);
     const int i = c.i;
     const uint32_t top = slot.shape[i];
     const sEntry* e = mProbe(c.bucket, slot, top, c.values, false);
-    cur ^= 1;
-    have = more;
-    if (!e) continue;
-    if (!(e->lower >= t || e->upper < t)) {
+    if (!e || !(e->lower >= t || e->upper < t)) {
       // Not decided for this target, but the card that settled it before is a good first try.
-      if (hint < 0 && e->bestMove != 255) hint = e->bestMove;
+      if (e && hint < 0 && e->bestMove != 255) hint = e->bestMove;
+      if (!more) more = next(n, cand[cur ^ 1]);
+      cur ^= 1;
+      have = more;
       continue;
     }
     const bool leaderReaches = e->lower >= t;
@@ -369,9 +377,8 @@ void CVaskSearch::mStore(int leader, int need, int remaining, bool success, cons
   for (int j = i; j > 0; --j) slot.shape[j] = slot.shape[j - 1];
   slot.shape[0] = static_cast<uint16_t>(topWord);
 
-  const uint64_t h = RecordHash(SlotHash(slot), topWord, value);
-  const int bit = FilterBit(h);
-  slot.filter[bit >> 6] |= uint64_t{1} << (bit & 63);
+  const uint64_t h = RecordHash(SlotHash(slot.key1, slot.key2), topWord, value);
+  slot.filter[FilterWord(h)] |= FilterBits(h);
   if (bestMove != 255) *mLeadHints(si, leader, need, remaining) = static_cast<uint8_t>(bestMove);
   sEntry* e = mProbe(mBucketOf(h), slot, topWord, value, true);
   if (e->generation == m_generation && e->key1 == key1 && e->key2 == key2 && e->top == topWord &&
