@@ -335,7 +335,7 @@ int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
   // The cashing and the crossings in suits held at the top stay within the ceiling; only a
   // crossing by a ruff, or trump tricks by counting, may go above it, and the latter are not
   // sought where it falls short (the trick start has tried them on their own).
-  const bool reachable = mTopSuitRounds(leader, (leader + 2) & 3) >= needed;
+  const bool reachable = mTopSuitRounds(leader, (leader + 2) & 3, needed) >= needed;
   uint16_t r1[4] = {0, 0, 0, 0};
   int best = reachable ? mCashingTricks(leader, needed, r1) : 0;
   if (best >= needed) {
@@ -423,7 +423,7 @@ int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
       const int ruff = LowestCard(m_hand[pd][t]);
       const int low = LowestCard(m_hand[leader][e]), l1 = LowestCard(lh), r1c = LowestCard(rh);
       playTrick(e, low, t, ruff, l1, r1c);
-      if (1 + mTopSuitRounds(pd, leader) < needed) {
+      if (1 + mTopSuitRounds(pd, leader, needed - 1) < needed) {
         playTrick(e, low, t, ruff, l1, r1c);
         continue;
       }
@@ -440,7 +440,7 @@ int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
   return best;
 }
 
-int CVaskSearch::mTopSuitRounds(int a, int b) const {
+int CVaskSearch::mTopSuitRounds(int a, int b, int enough) const {
   int rounds = 0;
   for (int s = 0; s < 4; ++s) {
     const int ours = m_hand[a][s] | m_hand[b][s];
@@ -453,6 +453,7 @@ int CVaskSearch::mTopSuitRounds(int a, int b) const {
     // While both opponents follow, every round takes one of the cards above both of theirs.
     const int winners = CardCount(ours & ~((theirTop << 1) - 1));
     rounds += winners < std::min(CardCount(o1), CardCount(o2)) ? std::min(winners, longer) : longer;
+    if (rounds >= enough) break;
   }
   return rounds;
 }
@@ -551,7 +552,7 @@ int CVaskSearch::mDefenceAfterLead(int leader, int needed, uint16_t rel[4]) cons
       // rounds of the suits the defenders hold at the top fall short, it is not made (only
       // trump tricks by counting could go above them).
       const int k = h == lho ? 0 : 1;
-      if (counts[0] < 0 && counts[1] < 0 && mTopSuitRounds(lho, rho) < needed) return 0;
+      if (counts[0] < 0 && counts[1] < 0 && mTopSuitRounds(lho, rho, needed) < needed) return 0;
       if (counts[k] < 0) counts[k] = mCashingTricks(h, needed, countRel[k]);
       const int got = counts[k];
       const uint16_t* r = countRel[k];
