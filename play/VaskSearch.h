@@ -157,6 +157,11 @@ class CVaskSearch {
   int mFollowMoves(int player, int w, sMove* moves);
   void mScoreLead(int player, sMove* moves, int count);
   void mOrderFollow(int player, int pos, int w, sMove* moves, int count);
+  // The card above which second or fourth hand's cards try to win (0x2000 when none does).
+  int mWinThreshold(int player, int pos, int w) const;
+  sMove mFirstFollowMove(int player, int pos, int w) const;
+  // The move of the group of touching cards of player's that holds `card`.
+  sMove mMoveOfCard(int player, int suit, int card) const;
   void mOrderThirdHand(int player, sMove* moves, int count);
   void mScoreVoid(int player, int pos, int w, sMove* moves, int count);
 
