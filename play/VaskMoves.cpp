@@ -178,13 +178,12 @@ void CVaskSearch::mScoreLead(int player, sMove* moves, int count) {
 // try to win, cheapest first, then the others from the lowest up. Fourth hand tries to win when
 // the opponents hold the trick; second hand when its card beats the card led and everything
 // third hand holds, unless fourth hand holds more than both.
-void CVaskSearch::mOrderFollow(int player, int pos, int w, sMove* moves, int count) {
+int CVaskSearch::mWinThreshold(int player, int pos, int w) const {
   const int s = m_trickSuit[0];
   const int winSeat = (m_trickLeader + w) & 3;
   const bool partnerWinning = ((winSeat ^ player) & 1) == 0;
   const bool ruffed = m_trickSuit[w] != s;
   const int winCard = m_trickCard[w];
-  // The moves run from the highest card down, so the cards that try to win are a prefix.
   int above = 0x2000;  // the cards above this try to win
   if (!ruffed) {
     if (pos == 3) {
@@ -196,10 +195,50 @@ void CVaskSearch::mOrderFollow(int player, int pos, int w, sMove* moves, int cou
       if (!(fourth > third && fourth > winCard)) above = std::max(winCard, third);
     }
   }
+  return above;
+}
+
+void CVaskSearch::mOrderFollow(int player, int pos, int w, sMove* moves, int count) {
+  // The moves run from the highest card down, so the cards that try to win are a prefix.
+  const int above = mWinThreshold(player, pos, w);
   int winners = 0;
   while (winners < count && moves[winners].card > above) ++winners;
   std::reverse(moves, moves + count);
   std::rotate(moves, moves + count - winners, moves + count);
+}
+
+namespace {
+
+// The group of touching cards of `hold` that contains card a (cards no longer in play do not
+// separate it), as a move.
+template <class M>
+M GroupMove(int s, int hold, int live, int a) {
+  const int runs = (hold | ~live) & 0x1FFF;
+  const int up = runs & ~(a - 1);
+  const int stop = HighestCard(~runs & (a - 1));  // the highest separating card below a
+  const int group = hold & ((up & ~(up + a)) | ((a - 1) & ~(((stop << 1) | (stop == 0)) - 1)));
+  return M{s, HighestCard(group), group, 0};
+}
+
+// The lowest card of `hold` above every card of x (a card or a holding), 0 when there is none.
+int LowestAbove(int hold, int x) {
+  const int top = 1 << (31 - __builtin_clz(static_cast<unsigned>(x)));
+  return LowestCard(hold & ~((top << 1) - 1));
+}
+
+}  // namespace
+
+// The first card of mOrderFollow's order, without the others: the cheapest card that tries to
+// win, else the lowest card, each standing for its group.
+CVaskSearch::sMove CVaskSearch::mFirstFollowMove(int player, int pos, int w) const {
+  const int s = m_trickSuit[0];
+  const int hold = m_hand[player][s];
+  const int winner = LowestAbove(hold, mWinThreshold(player, pos, w));
+  return mMoveOfCard(player, s, winner ? winner : LowestCard(hold));
+}
+
+CVaskSearch::sMove CVaskSearch::mMoveOfCard(int player, int s, int card) const {
+  return GroupMove<sMove>(s, m_hand[player][s], m_live[s], card);
 }
 
 // Third hand who can follow: the cheapest card that beats partner's opponent and fourth hand

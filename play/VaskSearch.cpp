@@ -261,11 +261,31 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4]) {
 
   // The card that holds the trick so far.
   const int w = kPos == 1 ? 0 : WinnerOf(m_trickSuit, m_trickCard, kPos, m_trump);
-  sMove* moves = m_moves[depth];
-  const int count = mFollowMoves<kPos>(player, w, moves);
+  const int led = m_trickSuit[0];
   const bool moverRoot = (player & 1) == m_rootSide;
   uint16_t collected[4] = {0, 0, 0, 0};
   int skipBelow[4] = {0, 0, 0, 0};
+  // Second and fourth hand who follow suit usually settle the node with the first card of their
+  // order, which is found without making the others; they are made only when it fails. (Third
+  // hand's first card fails too often for that to pay.)
+  // Fourth hand: the cards of the first three hands by suit, and how many of them follow the
+  // suit of the card that holds the trick.
+  int trickLive[4] = {0, 0, 0, 0};
+  int winSuitCount = 0;
+  if constexpr (kPos == 3) {
+    for (int k = 0; k < 3; ++k) {
+      trickLive[m_trickSuit[k]] |= m_trickCard[k];
+      winSuitCount += m_trickSuit[k] == m_trickSuit[w];
+    }
+  }
+  sMove first;
+  const sMove* moves = &first;
+  int count = 1;
+  bool onlyFirst = kPos != 2 && m_hand[player][led];
+  if (onlyFirst)
+    first = mFirstFollowMove(player, kPos, w);
+  else
+    count = mFollowMoves<kPos>(player, w, m_moves[depth]), moves = m_moves[depth];
 
   for (int i = 0; i < count; ++i) {
     const sMove& mv = moves[i];
@@ -278,20 +298,22 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4]) {
     if constexpr (kPos < 3) {
       res = mFollowNode<kPos + 1>((player + 1) & 3, depth + 1, childRel);
     } else {
-      const bool beats = mv.suit == m_trickSuit[w] ? mv.card > m_trickCard[w] : mv.suit == m_trump;
+      const bool winSuit = mv.suit == m_trickSuit[w];
+      const bool beats = winSuit ? mv.card > m_trickCard[w] : mv.suit == m_trump;
       const int wins = beats ? 3 : w;
       const int winner = (m_trickLeader + wins) & 3;
-      const int ws = m_trickSuit[wins];
-      int same = 0;
-      for (int k = 0; k < 4; ++k) same += m_trickSuit[k] == ws;
       const bool rootWins = (winner & 1) == m_rootSide;
       m_wonRoot += rootWins;
-      for (int k = 0; k < 4; ++k) m_live[m_trickSuit[k]] ^= m_trickCard[k];
+      for (int s = 0; s < 4; ++s) m_live[s] ^= trickLive[s];
+      m_live[mv.suit] ^= mv.card;
       res = mTrickStart(winner, depth + 1, childRel);
-      for (int k = 0; k < 4; ++k) m_live[m_trickSuit[k]] ^= m_trickCard[k];
+      for (int s = 0; s < 4; ++s) m_live[s] ^= trickLive[s];
+      m_live[mv.suit] ^= mv.card;
       m_wonRoot -= rootWins;
-      // The winner's rank decided the trick only when another card of its suit was played.
-      if (same >= 2) childRel[ws] = static_cast<uint16_t>(childRel[ws] | m_trickCard[wins]);
+      // The winner's rank decided the trick only when another card of its suit was played. A
+      // ruff that wins is the trick's only trump.
+      if (beats ? winSuit : winSuitCount + winSuit >= 2)
+        childRel[m_trickSuit[wins]] = static_cast<uint16_t>(childRel[m_trickSuit[wins]] | m_trickCard[wins]);
     }
     m_hand[player][mv.suit] ^= mv.card;
     if (m_aborted) return false;
@@ -306,9 +328,16 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4]) {
     }
     for (int s = 0; s < 4; ++s) collected[s] = static_cast<uint16_t>(collected[s] | childRel[s]);
     NoteEquivalent(skipBelow, mv.suit, mv.card, childRel);
+    if (onlyFirst) {
+      // The rest of the order; its first card is the one just tried.
+      onlyFirst = false;
+      if (first.group != m_hand[player][led]) {
+        count = mFollowMoves<kPos>(player, w, m_moves[depth]);
+        moves = m_moves[depth];
+      }
+    }
   }
   const int* mine = m_hand[player];
-  const int led = m_trickSuit[0];
   if (mine[led]) {
     collected[led] = static_cast<uint16_t>(collected[led] | GroupsReaching(mine[led], m_live[led], collected[led]));
   } else {
@@ -423,22 +452,22 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
   }
 
   if (!settled) {
-    sMove* moves = m_moves[depth];
-    const int count = mLeadMoves(leader, moves);
+    // The lead the table suggests is tried before the others are made: it often settles the node.
     hint = mLeadHint(leader, need, n, tableKey, hint);
-    if (hint >= 0) {
-      const int hs = hint >> 4, hc = 1 << (hint & 15);
-      for (int i = 1; i < count; ++i)
-        if (moves[i].suit == hs && (moves[i].group & hc)) {
-          const sMove m = moves[i];
-          for (int j = i; j > 0; --j) moves[j] = moves[j - 1];
-          moves[0] = m;
-          break;
-        }
+    sMove first;
+    sMove* moves = &first;
+    int count = 1;
+    bool onlyFirst = false;
+    const int hs = hint >> 4, hc = 1 << (hint & 15);
+    if (hint >= 0 && (m_hand[leader][hs] & hc)) {
+      first = mMoveOfCard(leader, hs, hc);
+      onlyFirst = true;
+    } else {
+      count = mLeadMoves(leader, moves = m_moves[depth]);
     }
     uint16_t collected[4] = {0, 0, 0, 0};
     int skipBelow[4] = {0, 0, 0, 0};
-    int best = -1;
+    const sMove* best = nullptr;
     for (int i = 0; i < count; ++i) {
       const sMove& mv = moves[i];
       if (mv.card < skipBelow[mv.suit]) continue;
@@ -455,13 +484,25 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
           m_bestRootCard.m_suit = mv.suit;
           m_bestRootCard.m_mask = mv.card;
         }
-        best = i;
+        best = &mv;
         result = res;
         settled = true;
         break;
       }
       for (int s = 0; s < 4; ++s) collected[s] = static_cast<uint16_t>(collected[s] | childRel[s]);
       NoteEquivalent(skipBelow, mv.suit, mv.card, childRel);
+      if (onlyFirst) {
+        // The other leads, with the one just tried first.
+        onlyFirst = false;
+        count = mLeadMoves(leader, moves = m_moves[depth]);
+        for (int k = 1; k < count; ++k)
+          if (moves[k].suit == hs && (moves[k].group & hc)) {
+            const sMove m = moves[k];
+            for (int j = k; j > 0; --j) moves[j] = moves[j - 1];
+            moves[0] = m;
+            break;
+          }
+      }
     }
     if (!m_aborted) {
       if (!settled) {
@@ -473,9 +514,7 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
         result = !leaderRoot;
       }
       int bestMove = 255;
-      if (best >= 0) {
-        bestMove = __builtin_ctz(static_cast<unsigned>(moves[best].card)) + 16 * moves[best].suit;
-      }
+      if (best) bestMove = __builtin_ctz(static_cast<unsigned>(best->card)) + 16 * best->suit;
       if (n > kSmallestStored) mStore(leader, need, n, result, rel, tableKey, bestMove);
     }
   }

@@ -157,6 +157,11 @@ class CVaskSearch {
   int mFollowMoves(int player, int w, sMove* moves);
   void mScoreLead(int player, sMove* moves, int count);
   void mOrderFollow(int player, int pos, int w, sMove* moves, int count);
+  // The card above which second or fourth hand's cards try to win (0x2000 when none does).
+  int mWinThreshold(int player, int pos, int w) const;
+  sMove mFirstFollowMove(int player, int pos, int w) const;
+  // The move of the group of touching cards of player's that holds `card`.
+  sMove mMoveOfCard(int player, int suit, int card) const;
   void mOrderThirdHand(int player, sMove* moves, int count);
   void mScoreVoid(int player, int pos, int w, sMove* moves, int count);
 
@@ -199,8 +204,9 @@ class CVaskSearch {
   // A ceiling on the count of mCashingTricks for hands a and b, and on their crossings in the
   // suits they hold the best card of: per suit in which they hold it, the rounds in which their
   // winners can still beat both opponents, or the longer of their holdings once the opponents
-  // run out first.
-  int mTopSuitRounds(int a, int b) const;
+  // run out first. Trump tricks by counting (mTrumpTricks), which the count may add, are not in
+  // it. The sum stops once it reaches `enough`.
+  int mTopSuitRounds(int a, int b, int enough) const;
   // Whether the side of `leader`, with n tricks left, surely loses one of them: it cannot win the
   // trick it leads, or it must sooner or later lead a suit in which an opponent holds a card
   // above all of its own. rel gets the cards that the argument relied on.
