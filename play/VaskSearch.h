@@ -210,8 +210,9 @@ class CVaskSearch {
   // A ceiling on the count of mCashingTricks for hands a and b, and on their crossings in the
   // suits they hold the best card of: per suit in which they hold it, the rounds in which their
   // winners can still beat both opponents, or the longer of their holdings once the opponents
-  // run out first.
-  int mTopSuitRounds(int a, int b) const;
+  // run out first. Trump tricks by counting (mTrumpTricks), which the count may add, are not in
+  // it. The sum stops once it reaches `enough`.
+  int mTopSuitRounds(int a, int b, int enough) const;
   // Whether the side of `leader`, with n tricks left, surely loses one of them: it cannot win the
   // trick it leads, or it must sooner or later lead a suit in which an opponent holds a card
   // above all of its own. rel gets the cards that the argument relied on.
