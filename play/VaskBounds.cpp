@@ -17,7 +17,8 @@ using solver_tables::LowestCard;
 // beats every opponent still holding the suit, no opponent holding trumps is void (he could
 // ruff), and partner neither overtakes nor could be forced to ruff. `counted` gets the cards
 // led in those rounds; below the lowest of them no rank mattered.
-int CVaskSearch::mCashSuit(int leader, int s, bool lhoTrumps, bool rhoTrumps, bool pdTrumps, int& counted) const {
+inline int CVaskSearch::mCashSuit(int leader, int s, bool lhoTrumps, bool rhoTrumps, bool pdTrumps,
+                                  int& counted) const {
   const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
   const bool trumpSuit = m_trump < 4 && s == m_trump;
   const bool ruffs = m_trump < 4 && !trumpSuit;
@@ -104,10 +105,12 @@ int CVaskSearch::mCashBothHands(int leader, int s, bool lhoTrumps, bool rhoTrump
   for (int j = 0; j <= plans; ++j) {
     int h[2] = {m_hand[leader][s], m_hand[pd][s]};
     int lead = 0, got = 0, low = 0x2000;
+    bool crossed = false;
     for (int r = 1; r <= safe; ++r) {
       const int x = lead, y = lead ^ 1;
       if (!h[x]) break;
       const bool cross = r == j + 1;
+      crossed |= cross;
       const int cx = cross ? LowestCard(h[x]) : HighestCard(h[x]);
       int cy = 0;
       if (h[y])
@@ -130,6 +133,8 @@ int CVaskSearch::mCashBothHands(int leader, int s, bool lhoTrumps, bool rhoTrump
       lowest = low;
     }
     if (got > best) best = got;
+    // A plan that ended before its crossing went as every later one goes.
+    if (!crossed) break;
   }
   return best;
 }
@@ -280,13 +285,12 @@ int CVaskSearch::mCashingTricks(int leader, int needed, uint16_t rel[4]) const {
     int rounds = drawRounds;
     for (int s = 0; s < 4; ++s) rounds += CardCount(counted[s]);
     int gain = 0;
+    const int partnerCards =
+        CardCount(m_hand[pd][0]) + CardCount(m_hand[pd][1]) + CardCount(m_hand[pd][2]) + CardCount(m_hand[pd][3]);
     for (int s = 0; s < 4; ++s) {
       if (s == m_trump || !m_hand[leader][s] || !m_hand[pd][s]) continue;
       const int own = CardCount(counted[s]);
-      int spare = 0;
-      for (int s2 = 0; s2 < 4; ++s2)
-        if (s2 != s) spare += CardCount(m_hand[pd][s2]);
-      if (rounds - own > spare) continue;
+      if (rounds - own > partnerCards - CardCount(m_hand[pd][s])) continue;
       // Each round takes a card from each hand still in the suit, and none counts unless the
       // side holds the suit's best card: when even that many rounds would gain nothing, the
       // plans need not be played through.
@@ -329,8 +333,9 @@ int CVaskSearch::mCashingTricks(int leader, int needed, uint16_t rel[4]) const {
 
 int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
   // The cashing and the crossings in suits held at the top stay within the ceiling; only a
-  // crossing by a ruff may go above it.
-  const bool reachable = mTopSuitRounds(leader, (leader + 2) & 3) >= needed;
+  // crossing by a ruff, or trump tricks by counting, may go above it, and the latter are not
+  // sought where it falls short (the trick start has tried them on their own).
+  const bool reachable = mTopSuitRounds(leader, (leader + 2) & 3, needed) >= needed;
   uint16_t r1[4] = {0, 0, 0, 0};
   int best = reachable ? mCashingTricks(leader, needed, r1) : 0;
   if (best >= needed) {
@@ -418,7 +423,7 @@ int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
       const int ruff = LowestCard(m_hand[pd][t]);
       const int low = LowestCard(m_hand[leader][e]), l1 = LowestCard(lh), r1c = LowestCard(rh);
       playTrick(e, low, t, ruff, l1, r1c);
-      if (1 + mTopSuitRounds(pd, leader) < needed) {
+      if (1 + mTopSuitRounds(pd, leader, needed - 1) < needed) {
         playTrick(e, low, t, ruff, l1, r1c);
         continue;
       }
@@ -435,19 +440,21 @@ int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
   return best;
 }
 
-int CVaskSearch::mTopSuitRounds(int a, int b) const {
+int CVaskSearch::mTopSuitRounds(int a, int b, int enough) const {
+  const int *ha = m_hand[a], *hb = m_hand[b], *h1 = m_hand[(a + 1) & 3], *h2 = m_hand[(a + 3) & 3];
   int rounds = 0;
   for (int s = 0; s < 4; ++s) {
-    const int ours = m_hand[a][s] | m_hand[b][s];
+    const int ours = ha[s] | hb[s];
     if (!ours) continue;
-    const int o1 = m_hand[(a + 1) & 3][s], o2 = m_hand[(a + 3) & 3][s];
+    const int o1 = h1[s], o2 = h2[s];
     // Holdings of different hands share no card, so the larger holding has the higher top.
     if (ours < (o1 | o2)) continue;
     const int theirTop = HighestCard(o1 | o2);
-    const int longer = std::max(CardCount(m_hand[a][s]), CardCount(m_hand[b][s]));
+    const int longer = std::max(CardCount(ha[s]), CardCount(hb[s]));
     // While both opponents follow, every round takes one of the cards above both of theirs.
     const int winners = CardCount(ours & ~((theirTop << 1) - 1));
     rounds += winners < std::min(CardCount(o1), CardCount(o2)) ? std::min(winners, longer) : longer;
+    if (rounds >= enough) break;
   }
   return rounds;
 }
@@ -542,10 +549,11 @@ int CVaskSearch::mDefenceAfterLead(int leader, int needed, uint16_t rel[4]) cons
       const int other = m_hand[h ^ 2][x];
       if (other && LowestCard(other) > top) continue;
       if (!other && suitContract && m_hand[h ^ 2][m_trump]) continue;
-      // His count does not depend on the suit led: made once for each defender. Neither's can
-      // exceed the rounds of the suits the defenders hold at the top.
+      // His count does not depend on the suit led: made once for each defender. Where the
+      // rounds of the suits the defenders hold at the top fall short, it is not made (only
+      // trump tricks by counting could go above them).
       const int k = h == lho ? 0 : 1;
-      if (counts[0] < 0 && counts[1] < 0 && mTopSuitRounds(lho, rho) < needed) return 0;
+      if (counts[0] < 0 && counts[1] < 0 && mTopSuitRounds(lho, rho, needed) < needed) return 0;
       if (counts[k] < 0) counts[k] = mCashingTricks(h, needed, countRel[k]);
       const int got = counts[k];
       const uint16_t* r = countRel[k];

@@ -55,6 +55,10 @@ CVaskSearch::CVaskSearch(int recordCapacity, int slotCount)
     : m_slots(static_cast<std::size_t>(std::max(slotCount, 3))),
       m_slotCount(static_cast<uint32_t>(std::max(slotCount, 3))),
       m_leadHints(static_cast<std::size_t>(std::max(slotCount, 3)) * kLeadHintRow, uint8_t{255}) {
+  // About one reply entry per slot (2^16 for the full table, 2^14 for the compact one): small
+  // enough to stay in the second-level cache, and more entries hardly give better hints.
+  while (m_replyHintBits < 20 && (1u << m_replyHintBits) < m_slotCount) ++m_replyHintBits;
+  m_replyHints.assign(std::size_t{1} << m_replyHintBits, 0);
   uint32_t n = 512;
   while (2 * n < static_cast<uint32_t>(recordCapacity) && n < (1u << 25)) n <<= 1;
   m_buckets.assign(n, sBucket{});
@@ -262,6 +266,37 @@ static void NoteEquivalent(int skipBelow[4], int suit, int card, uint64_t childR
   if (card < t && t > skipBelow[suit]) skipBelow[suit] = t;
 }
 
+namespace {
+
+// Moves the move of the card (suit s, rank bit c) to the front of the list, keeping the order of
+// the others.
+template <class M>
+void ToFront(M* moves, int count, int s, int c) {
+  for (int i = 1; i < count; ++i)
+    if (moves[i].suit == s && (moves[i].group & c)) {
+      const M m = moves[i];
+      for (int j = i; j > 0; --j) moves[j] = moves[j - 1];
+      moves[0] = m;
+      return;
+    }
+}
+
+}  // namespace
+
+uint32_t CVaskSearch::mReplyHintAt(int pos, int depth) const {
+  if (depth < pos) return kNoReplyHint;
+  const sTableKey& k = m_tableKeys[depth - pos];
+  if (!k.keyMade) return kNoReplyHint;
+  uint64_t h = (static_cast<uint64_t>(k.key1) << 32 | k.key2) * 0x9E3779B97F4A7C15ull;
+  for (int i = 0; i < pos; ++i)
+    h = (h ^ (static_cast<uint64_t>(m_trickSuit[i]) << 16 | static_cast<uint32_t>(m_trickCard[i]))) *
+        0xC2B2AE3D27D4EB4Full;
+  h = (h ^ static_cast<uint64_t>(m_target - m_wonRoot)) * 0xFF51AFD7ED558CCDull;
+  // The entry's index in the low bits, and above them a check of 8 bits of the hash that is
+  // never 0 (an empty entry is 0).
+  return static_cast<uint32_t>(h >> (64 - m_replyHintBits)) | static_cast<uint32_t>(((h >> 8) & 0xFF) | 1) << 24;
+}
+
 bool CVaskSearch::mNode(int pos, int player, int depth, uint16_t rel[4]) {
   switch (pos) {
     case 0:
@@ -300,6 +335,18 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4]) {
       winSuitCount += m_trickSuit[k] == m_trickSuit[w];
     }
   }
+  // The card that last settled a node of the same trick so far (same trick start key, same
+  // cards played to the trick, same tricks needed) goes first when the player holds it.
+  const uint32_t hintAt = mReplyHintAt(kPos, depth);
+  int hintSuit = -1, hintCard = 0;
+  if (hintAt != kNoReplyHint) {
+    const uint16_t e = m_replyHints[hintAt & kReplyHintSlots];
+    if ((e >> 8) == (hintAt >> 24)) {
+      hintSuit = (e >> 4) & 3;
+      hintCard = 1 << (e & 15);
+      if (!(m_hand[player][hintSuit] & hintCard) || (hintSuit != led && m_hand[player][led])) hintSuit = -1;
+    }
+  }
   // Second and fourth hand who follow suit usually settle the node with the first card of their
   // order, which is found without making the others; they are made only when it fails. (Third
   // hand's first card fails too often for that to pay.)
@@ -307,10 +354,12 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4]) {
   const sMove* moves = &first;
   int count = 1;
   bool onlyFirst = kPos != 2 && m_hand[player][led];
-  if (onlyFirst)
-    first = mFirstFollowMove(player, kPos, w);
-  else
+  if (onlyFirst) {
+    first = hintSuit >= 0 ? mMoveOfCard(player, hintSuit, hintCard) : mFirstFollowMove(player, kPos, w);
+  } else {
     count = mFollowMoves<kPos>(player, w, m_moves[depth]), moves = m_moves[depth];
+    if (hintSuit >= 0) ToFront(m_moves[depth], count, hintSuit, hintCard);
+  }
 
   for (int i = 0; i < count; ++i) {
     const sMove& mv = moves[i];
@@ -337,9 +386,9 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4]) {
       for (int s = 0; s < 4; ++s) m_live[s] ^= trickLive[s];
       m_live[mv.suit] ^= mv.card;
       m_wonRoot -= rootWins;
+      relBits = RelBits(childRel);
       // The winner's rank decided the trick only when another card of its suit was played. A
       // ruff that wins is the trick's only trump.
-      relBits = RelBits(childRel);
       if (beats ? winSuit : winSuitCount + winSuit >= 2)
         relBits |= static_cast<uint64_t>(m_trickCard[wins]) << (16 * m_trickSuit[wins]);
     }
@@ -352,6 +401,9 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4]) {
         m_bestRootCard.m_suit = mv.suit;
         m_bestRootCard.m_mask = mv.card;
       }
+      if (hintAt != kNoReplyHint && (onlyFirst ? first.group != m_hand[player][led] : count > 1))
+        m_replyHints[hintAt & kReplyHintSlots] =
+            static_cast<uint16_t>((hintAt >> 24) << 8 | (16 * mv.suit + __builtin_ctz(static_cast<unsigned>(mv.card))));
       return res;
     }
     collected |= relBits;
@@ -362,6 +414,7 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4]) {
       if (first.group != m_hand[player][led]) {
         count = mFollowMoves<kPos>(player, w, m_moves[depth]);
         moves = m_moves[depth];
+        if (hintSuit >= 0) ToFront(m_moves[depth], count, hintSuit, hintCard);
       }
     }
   }

@@ -4,6 +4,8 @@
 // still in play) down to the lowest card whose rank mattered. The owners are kept as one word per
 // suit, two bits per card from the highest remaining card down, so a condition is a masked
 // comparison. Records come from a pool owned by the solver; clearing is resetting the pool.
+// The table is used at trick starts only, where the cards still in play (m_live) are the cards
+// held.
 
 #include <algorithm>
 
@@ -34,19 +36,43 @@ constexpr sTopMasks BuildTopMasks() {
 constexpr sTopMasks kTopMasks = BuildTopMasks();
 inline uint32_t TopMask(int k) { return kTopMasks.mask[k & 15]; }
 
-// The k-th highest card (k from 1) of a holding.
-int NthHighest(int h, int k) {
+// The k-th highest card (k from 1) of a holding, or its lowest card when it holds fewer than k:
+// from a table for the top seven ranks and one for the bottom six.
+struct sNthTables {
+  uint8_t high[128][14];
+  uint8_t low[64][14];
+};
+constexpr int NthOf(int h, int k) {
   int c = 0;
-  while (k-- > 0 && h) {
-    c = HighestCard(h);
-    h &= ~c;
-  }
+  for (int b = 12; b >= 0 && k > 0; --b)
+    if (h & (1 << b)) {
+      c = 1 << b;
+      --k;
+    }
   return c;
+}
+constexpr sNthTables BuildNthTables() {
+  sNthTables t{};
+  for (int k = 0; k < 14; ++k) {
+    for (int x = 0; x < 128; ++x) t.high[x][k] = static_cast<uint8_t>(NthOf(x, k));
+    for (int x = 0; x < 64; ++x) t.low[x][k] = static_cast<uint8_t>(NthOf(x, k));
+  }
+  return t;
+}
+constexpr sNthTables kNth = BuildNthTables();
+
+int NthHighest(int h, int k) {
+  const int high = (h >> 6) & 127, above = CardCount(high);
+  if (k <= above) return kNth.high[high][k] << 6;
+  const int low = h & 63;
+  if (!low) return above ? LowestCard(h) : 0;
+  return kNth.low[low][k - above];
 }
 
 }  // namespace
 
 void CVaskSearch::mClearTable() {
+  std::fill(m_replyHints.begin(), m_replyHints.end(), uint16_t{0});
   for (int i = m_usedHead; i >= 0;) {
     const int next = m_slots[i].nextUsed;
     std::fill_n(&m_leadHints[static_cast<std::size_t>(i) * kLeadHintRow], kLeadHintRow, uint8_t{255});
@@ -124,7 +150,7 @@ inline uint32_t CompressHolding(int x, int m) {
 
 void CVaskSearch::mOwnership(uint32_t words[4]) const {
   for (int s = 0; s < 4; ++s) {
-    const int all = m_hand[0][s] | m_hand[1][s] | m_hand[2][s] | m_hand[3][s];
+    const int all = m_live[s];
     // The two bits of each owner's seat, taken over the cards still in play only: what is left
     // ranks the remaining cards among themselves, the highest in the top bits.
     const uint32_t b0 = CompressHolding(m_hand[1][s] | m_hand[3][s], all);
@@ -228,7 +254,7 @@ void CVaskSearch::mMakeTableKey(int leader, sTableKey& k) const {
     // move up one place.
     for (int s = 0; s < 4; ++s) k.words[s] = k.parent->words[s];
     int all[4];
-    for (int s = 0; s < 4; ++s) all[s] = m_hand[0][s] | m_hand[1][s] | m_hand[2][s] | m_hand[3][s];
+    for (int s = 0; s < 4; ++s) all[s] = m_live[s];
     for (int i = 0; i < 4; ++i) all[k.trickSuit[i]] |= k.trickCard[i];
     for (int i = 0; i < 4; ++i) {
       const int s = k.trickSuit[i], c = k.trickCard[i];
@@ -271,16 +297,15 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
   // The next candidate from shape `pos` on, but not at or beyond `end`; its bucket is asked for at
   // once.
   int pos = 0;
-  auto next = [&](int end, sCandidate& c) {
+  auto next = [&, w0, w1, w2, w3, slotHash](int end, sCandidate& c) {
     while (pos < end) {
       const int i = pos++;
       const uint32_t top = slot.shape[i];
-      c.values[0] = w0 & TopMask(top & 15);
-      c.values[1] = w1 & TopMask((top >> 4) & 15);
-      c.values[2] = w2 & TopMask((top >> 8) & 15);
-      c.values[3] = w3 & TopMask(top >> 12);
-      const uint64_t h = RecordHash(slotHash, top, c.values);
+      const uint32_t values[4] = {w0 & TopMask(top & 15), w1 & TopMask((top >> 4) & 15), w2 & TopMask((top >> 8) & 15),
+                                  w3 & TopMask(top >> 12)};
+      const uint64_t h = RecordHash(slotHash, top, values);
       if (!InFilter(slot, h)) continue;
+      for (int s = 0; s < 4; ++s) c.values[s] = values[s];
       c.i = i;
       c.bucket = mBucketOf(h);
       __builtin_prefetch(c.bucket);
@@ -310,7 +335,7 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
     const bool leaderReaches = e->lower >= t;
     success = leaderRoot ? leaderReaches : !leaderReaches;
     for (int s = 0; s < 4; ++s) {
-      const int all = m_hand[0][s] | m_hand[1][s] | m_hand[2][s] | m_hand[3][s];
+      const int all = m_live[s];
       const int count = (top >> (4 * s)) & 15;
       rel[s] = static_cast<uint16_t>(count ? NthHighest(all, count) : 0);
     }
@@ -349,7 +374,7 @@ void CVaskSearch::mStore(int leader, int need, int remaining, bool success, cons
   for (int s = 0; s < 4; ++s) {
     top[s] = 0;
     if (rel[s]) {
-      const int all = m_hand[0][s] | m_hand[1][s] | m_hand[2][s] | m_hand[3][s];
+      const int all = m_live[s];
       const int threshold = LowestCard(rel[s]);
       top[s] = static_cast<uint8_t>(CardCount(all & ~(threshold - 1)));
     }
