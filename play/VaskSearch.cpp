@@ -297,21 +297,27 @@ uint32_t CVaskSearch::mReplyHintAt(int pos, int depth) const {
   return static_cast<uint32_t>(h >> (64 - m_replyHintBits)) | static_cast<uint32_t>(((h >> 8) & 0xFF) | 1) << 24;
 }
 
+uint32_t CVaskSearch::mPrefetchReplyHint(int pos, int depth) const {
+  const uint32_t at = mReplyHintAt(pos, depth);
+  if (at != kNoReplyHint) __builtin_prefetch(&m_replyHints[at & kReplyHintSlots]);
+  return at;
+}
+
 bool CVaskSearch::mNode(int pos, int player, int depth, uint16_t rel[4]) {
   switch (pos) {
     case 0:
       return mTrickStart(player, depth, rel);
     case 1:
-      return mFollowNode<1>(player, depth, rel);
+      return mFollowNode<1>(player, depth, rel, mReplyHintAt(1, depth));
     case 2:
-      return mFollowNode<2>(player, depth, rel);
+      return mFollowNode<2>(player, depth, rel, mReplyHintAt(2, depth));
     default:
-      return mFollowNode<3>(player, depth, rel);
+      return mFollowNode<3>(player, depth, rel, mReplyHintAt(3, depth));
   }
 }
 
 template <int kPos>
-bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4]) {
+bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4], uint32_t hintAt) {
   ++m_totalSteps;
   if (--m_clockCountdown == 0) {
     m_clockCountdown = kClockCheckSteps;
@@ -337,7 +343,6 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4]) {
   }
   // The card that last settled a node of the same trick so far (same trick start key, same
   // cards played to the trick, same tricks needed) goes first when the player holds it.
-  const uint32_t hintAt = mReplyHintAt(kPos, depth);
   int hintSuit = -1, hintCard = 0;
   if (hintAt != kNoReplyHint) {
     const uint16_t e = m_replyHints[hintAt & kReplyHintSlots];
@@ -371,7 +376,7 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4]) {
     bool res;
     uint64_t relBits;
     if constexpr (kPos < 3) {
-      res = mFollowNode<kPos + 1>((player + 1) & 3, depth + 1, childRel);
+      res = mFollowNode<kPos + 1>((player + 1) & 3, depth + 1, childRel, mPrefetchReplyHint(kPos + 1, depth + 1));
       relBits = RelBits(childRel);
     } else {
       const bool winSuit = mv.suit == m_trickSuit[w];
@@ -549,7 +554,7 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
       m_hand[leader][mv.suit] ^= mv.card;
       m_trickSuit[0] = mv.suit;
       m_trickCard[0] = mv.card;
-      const bool res = mFollowNode<1>((leader + 1) & 3, depth + 1, childRel);
+      const bool res = mFollowNode<1>((leader + 1) & 3, depth + 1, childRel, mPrefetchReplyHint(1, depth + 1));
       m_hand[leader][mv.suit] ^= mv.card;
       if (m_aborted) break;
       const uint64_t relBits = RelBits(childRel);

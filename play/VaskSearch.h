@@ -144,9 +144,9 @@ class CVaskSearch {
   // Search.
   bool mZeroWindowSearch(int target, uint16_t rel[4]);
   bool mNode(int pos, int player, int depth, uint16_t rel[4]);
-  // mNode for the hand at position kPos (1 to 3) of the trick.
+  // mNode for the hand at position kPos (1 to 3) of the trick; hintAt is its mReplyHintAt.
   template <int kPos>
-  bool mFollowNode(int player, int depth, uint16_t rel[4]);
+  bool mFollowNode(int player, int depth, uint16_t rel[4], uint32_t hintAt);
   bool mTrickStart(int leader, int depth, uint16_t rel[4]);
   bool mCheckClock();
 
@@ -165,6 +165,8 @@ class CVaskSearch {
   // check in the top 8. kNoReplyHint when the trick start has no table key.
   uint32_t mReplyHintAt(int pos, int depth) const;
   static constexpr uint32_t kNoReplyHint = 0xFFFFFFFFu;
+  // mReplyHintAt, with its entry asked for from memory: the node that reads it comes next.
+  uint32_t mPrefetchReplyHint(int pos, int depth) const;
   static constexpr uint32_t kReplyHintSlots = 0xFFFFFFu;
   // The move of the group of touching cards of player's that holds `card`.
   sMove mMoveOfCard(int player, int suit, int card) const;
