@@ -441,15 +441,16 @@ int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
 }
 
 int CVaskSearch::mTopSuitRounds(int a, int b, int enough) const {
+  const int *ha = m_hand[a], *hb = m_hand[b], *h1 = m_hand[(a + 1) & 3], *h2 = m_hand[(a + 3) & 3];
   int rounds = 0;
   for (int s = 0; s < 4; ++s) {
-    const int ours = m_hand[a][s] | m_hand[b][s];
+    const int ours = ha[s] | hb[s];
     if (!ours) continue;
-    const int o1 = m_hand[(a + 1) & 3][s], o2 = m_hand[(a + 3) & 3][s];
+    const int o1 = h1[s], o2 = h2[s];
     // Holdings of different hands share no card, so the larger holding has the higher top.
     if (ours < (o1 | o2)) continue;
     const int theirTop = HighestCard(o1 | o2);
-    const int longer = std::max(CardCount(m_hand[a][s]), CardCount(m_hand[b][s]));
+    const int longer = std::max(CardCount(ha[s]), CardCount(hb[s]));
     // While both opponents follow, every round takes one of the cards above both of theirs.
     const int winners = CardCount(ours & ~((theirTop << 1) - 1));
     rounds += winners < std::min(CardCount(o1), CardCount(o2)) ? std::min(winners, longer) : longer;

@@ -160,6 +160,12 @@ class CVaskSearch {
   // The card above which second or fourth hand's cards try to win (0x2000 when none does).
   int mWinThreshold(int player, int pos, int w) const;
   sMove mFirstFollowMove(int player, int pos, int w) const;
+  // The entry of m_replyHints for a node inside a trick (pos cards played to it, at depth), and
+  // the check its entry must carry: the entry's index in the low bits (kReplyHintSlots), the
+  // check in the top 8. kNoReplyHint when the trick start has no table key.
+  uint32_t mReplyHintAt(int pos, int depth) const;
+  static constexpr uint32_t kNoReplyHint = 0xFFFFFFFFu;
+  static constexpr uint32_t kReplyHintSlots = 0xFFFFFFu;
   // The move of the group of touching cards of player's that holds `card`.
   sMove mMoveOfCard(int player, int suit, int card) const;
   void mOrderThirdHand(int player, sMove* moves, int count);
@@ -278,6 +284,11 @@ class CVaskSearch {
   // for none.
   static constexpr int kLeadHintRow = 16;
   std::vector<uint8_t> m_leadHints;
+  // For nodes inside a trick, by a hash of the trick start's key, the cards of the trick so far
+  // and the tricks the root side needs: a check (8 bits) and the card that settled the last such
+  // node (rank bit index + 16 * suit); 0 for none.
+  std::vector<uint16_t> m_replyHints;
+  int m_replyHintBits = 10;
   uint16_t m_generation = 1;
   int m_recordsUsed = 0;
   int m_usedHead = -1;
