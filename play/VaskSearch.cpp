@@ -53,6 +53,7 @@ void FreeLarge(void* p) noexcept { std::free(p); }
 
 CVaskSearch::CVaskSearch(int recordCapacity, int slotCount)
     : m_slots(static_cast<std::size_t>(std::max(slotCount, 3))),
+      m_slotTaken((static_cast<std::size_t>(std::max(slotCount, 3)) + 63) / 64, 0),
       m_slotCount(static_cast<uint32_t>(std::max(slotCount, 3))),
       m_leadHints(static_cast<std::size_t>(std::max(slotCount, 3)) * kLeadHintRow, uint8_t{255}) {
   // About one reply entry per slot (2^16 for the full table, 2^14 for the compact one): small
@@ -470,8 +471,10 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
         tableKey.trickCard = savedCard;
       }
       mMakeKey(leader, tableKey);
-      const char* slot = reinterpret_cast<const char*>(&m_slots[mSlotIndex(tableKey.key1, tableKey.key2)]);
-      for (std::size_t line = 0; line < sizeof(sSlot); line += 64) __builtin_prefetch(slot + line);
+      if (mMayHaveSlot(tableKey.first)) {
+        const char* slot = reinterpret_cast<const char*>(&m_slots[tableKey.first]);
+        for (std::size_t line = 0; line < sizeof(sSlot); line += 64) __builtin_prefetch(slot + line);
+      }
     }
     if (n == 1) {
       // Last trick: every hand holds one card.
