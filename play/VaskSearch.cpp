@@ -55,6 +55,7 @@ CVaskSearch::CVaskSearch(int recordCapacity, int slotCount)
     : m_slots(static_cast<std::size_t>(std::max(slotCount, 3))),
       m_slotTaken((static_cast<std::size_t>(std::max(slotCount, 3)) + 63) / 64, 0),
       m_slotCount(static_cast<uint32_t>(std::max(slotCount, 3))),
+      m_slotReciprocal(~uint64_t{0} / m_slotCount + 1),
       m_leadHints(static_cast<std::size_t>(std::max(slotCount, 3)) * kLeadHintRow, uint8_t{255}) {
   // About one reply entry per slot (2^16 for the full table, 2^14 for the compact one): small
   // enough to stay in the second-level cache, and more entries hardly give better hints.

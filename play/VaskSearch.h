@@ -227,7 +227,12 @@ class CVaskSearch {
   void mOwnership(uint32_t words[4]) const;
   // The slot of a key (`first` its first slot), -1 for none; for a store, an empty slot for it.
   int mFindSlot(uint32_t key1, uint32_t key2, uint32_t first, bool forStore);
-  uint32_t mSlotIndex(uint32_t key1, uint32_t key2) const { return (3u * key1 + 5u * key2) % m_slotCount; }
+  // (3 key1 + 5 key2) modulo the slot count, by multiplying with its reciprocal (exact for every
+  // 32-bit value): a division was the slowest step of a trick start.
+  uint32_t mSlotIndex(uint32_t key1, uint32_t key2) const {
+    const uint64_t fraction = m_slotReciprocal * (3u * key1 + 5u * key2);
+    return static_cast<uint32_t>((static_cast<unsigned __int128>(fraction) * m_slotCount) >> 64);
+  }
   // Whether a slot may exist for keys whose first slot is `first`: one was taken for such a key
   // since the table was cleared. A bit per first slot, small enough to stay in the first-level
   // cache, so that a key without a slot costs no read of the slots.
@@ -282,6 +287,7 @@ class CVaskSearch {
   std::vector<uint64_t> m_slotTaken;
   uint32_t m_bucketMask = 0;
   uint32_t m_slotCount = kSlots;
+  uint64_t m_slotReciprocal = ~uint64_t{0} / kSlots + 1;  // 2^64 / m_slotCount, rounded up
   // Per slot, indexed by the tricks the leader's side must reach: the lead for mLeadHint, 255
   // for none.
   static constexpr int kLeadHintRow = 16;
