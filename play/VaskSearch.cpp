@@ -444,8 +444,11 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
         tableKey.trickCard = savedCard;
       }
       mMakeKey(leader, tableKey);
-      const char* slot = reinterpret_cast<const char*>(&m_slots[mSlotIndex(tableKey.key1, tableKey.key2)]);
+      const uint32_t slotIndex = mSlotIndex(tableKey.key1, tableKey.key2);
+      const char* slot = reinterpret_cast<const char*>(&m_slots[slotIndex]);
       for (std::size_t line = 0; line < sizeof(sSlot); line += 64) __builtin_prefetch(slot + line);
+      // The slot's lead hints too, in case the position gets searched.
+      __builtin_prefetch(&m_leadHints[static_cast<std::size_t>(slotIndex) * kLeadHintRow]);
     }
     if (n == 1) {
       // Last trick: every hand holds one card.
