@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <stdexcept>
 
@@ -52,6 +53,7 @@ void FreeLarge(void* p) noexcept { std::free(p); }
 
 CVaskSearch::CVaskSearch(int recordCapacity, int slotCount)
     : m_slots(static_cast<std::size_t>(std::max(slotCount, 3))),
+      m_slotTaken((static_cast<std::size_t>(std::max(slotCount, 3)) + 63) / 64, 0),
       m_slotCount(static_cast<uint32_t>(std::max(slotCount, 3))),
       m_leadHints(static_cast<std::size_t>(std::max(slotCount, 3)) * kLeadHintRow, uint8_t{255}) {
   // About one reply entry per slot (2^16 for the full table, 2^14 for the compact one): small
@@ -222,7 +224,7 @@ bool CVaskSearch::mZeroWindowSearch(int target, uint16_t rel[4]) {
 // group's cards matter too. Those are the mover's cards from the lowest relevant card `c` up and
 // the rest of the group of the lowest of them; no lower group reaches it. `live` as for the
 // groups made by the move generation.
-static int GroupsReaching(int mine, int live, int c) {
+[[gnu::always_inline]] static inline int GroupsReaching(int mine, int live, int c) {
   const int above = mine & ~((c & -c) - 1);  // none when c is empty
   const int a = above & -above;
   const int runs = (mine | ~live) & 0x1FFF;
@@ -232,12 +234,36 @@ static int GroupsReaching(int mine, int live, int c) {
   return above | (mine & below & ~(((stop << 1) | (stop == 0)) - 1));
 }
 
+// Relevance sets (four masks of 16 bits, one per suit) are combined inside the search as one
+// 64-bit word, read and written whole: a wide read of bytes just written in narrow pieces stalls.
+static uint64_t RelBits(const uint16_t r[4]) {
+  uint64_t v;
+  std::memcpy(&v, r, sizeof v);
+  return v;
+}
+static void SetRel(uint16_t r[4], uint64_t v) { std::memcpy(r, &v, sizeof v); }
+static int RelOf(uint64_t v, int suit) { return static_cast<int>((v >> (16 * suit)) & 0xFFFF); }
+
+// The relevance of a node whose moves all failed for the mover, for the suits he could play
+// (only `suit`, or all when it is -1): GroupsReaching added to each.
+[[gnu::always_inline]] static inline uint64_t WithGroups(uint64_t collected, const int mine[4], const int live[4],
+                                                         int suit) {
+  if (suit >= 0)
+    return collected | static_cast<uint64_t>(GroupsReaching(mine[suit], live[suit], RelOf(collected, suit)))
+                           << (16 * suit);
+  uint64_t out = collected;
+  for (int s = 0; s < 4; ++s)
+    out |= static_cast<uint64_t>(GroupsReaching(mine[s], live[s], RelOf(collected, s))) << (16 * s);
+  return out;
+}
+
 // After a card failed for the mover: when the child reports that the card's rank did not
 // matter (it lies below the lowest relevant card of its suit), every lower untried card of the
 // suit leads to an equivalent position and needs no search. skipBelow[suit] holds the card
 // below which the rest of a suit is skipped.
-static void NoteEquivalent(int skipBelow[4], int suit, int card, const uint16_t childRel[4]) {
-  const int t = childRel[suit] ? LowestCard(childRel[suit]) : 0x2000;
+static void NoteEquivalent(int skipBelow[4], int suit, int card, uint64_t childRel) {
+  const int r = RelOf(childRel, suit);
+  const int t = r ? LowestCard(r) : 0x2000;
   if (card < t && t > skipBelow[suit]) skipBelow[suit] = t;
 }
 
@@ -298,11 +324,8 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4]) {
   const int w = kPos == 1 ? 0 : WinnerOf(m_trickSuit, m_trickCard, kPos, m_trump);
   const int led = m_trickSuit[0];
   const bool moverRoot = (player & 1) == m_rootSide;
-  uint16_t collected[4] = {0, 0, 0, 0};
+  uint64_t collected = 0;
   int skipBelow[4] = {0, 0, 0, 0};
-  // Second and fourth hand who follow suit usually settle the node with the first card of their
-  // order, which is found without making the others; they are made only when it fails. (Third
-  // hand's first card fails too often for that to pay.)
   // Fourth hand: the cards of the first three hands by suit, and how many of them follow the
   // suit of the card that holds the trick.
   int trickLive[4] = {0, 0, 0, 0};
@@ -325,6 +348,9 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4]) {
       if (!(m_hand[player][hintSuit] & hintCard) || (hintSuit != led && m_hand[player][led])) hintSuit = -1;
     }
   }
+  // Second and fourth hand who follow suit usually settle the node with the first card of their
+  // order, which is found without making the others; they are made only when it fails. (Third
+  // hand's first card fails too often for that to pay.)
   sMove first;
   const sMove* moves = &first;
   int count = 1;
@@ -344,8 +370,10 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4]) {
     m_trickSuit[kPos] = mv.suit;
     m_trickCard[kPos] = mv.card;
     bool res;
+    uint64_t relBits;
     if constexpr (kPos < 3) {
       res = mFollowNode<kPos + 1>((player + 1) & 3, depth + 1, childRel);
+      relBits = RelBits(childRel);
     } else {
       const bool winSuit = mv.suit == m_trickSuit[w];
       const bool beats = winSuit ? mv.card > m_trickCard[w] : mv.suit == m_trump;
@@ -359,16 +387,17 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4]) {
       for (int s = 0; s < 4; ++s) m_live[s] ^= trickLive[s];
       m_live[mv.suit] ^= mv.card;
       m_wonRoot -= rootWins;
+      relBits = RelBits(childRel);
       // The winner's rank decided the trick only when another card of its suit was played. A
       // ruff that wins is the trick's only trump.
       if (beats ? winSuit : winSuitCount + winSuit >= 2)
-        childRel[m_trickSuit[wins]] = static_cast<uint16_t>(childRel[m_trickSuit[wins]] | m_trickCard[wins]);
+        relBits |= static_cast<uint64_t>(m_trickCard[wins]) << (16 * m_trickSuit[wins]);
     }
     m_hand[player][mv.suit] ^= mv.card;
     if (m_aborted) return false;
 
     if (res == moverRoot) {
-      for (int s = 0; s < 4; ++s) rel[s] = childRel[s];
+      SetRel(rel, relBits);
       if (depth == 0) {
         m_bestRootCard.m_suit = mv.suit;
         m_bestRootCard.m_mask = mv.card;
@@ -378,8 +407,8 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4]) {
             static_cast<uint16_t>((hintAt >> 24) << 8 | (16 * mv.suit + __builtin_ctz(static_cast<unsigned>(mv.card))));
       return res;
     }
-    for (int s = 0; s < 4; ++s) collected[s] = static_cast<uint16_t>(collected[s] | childRel[s]);
-    NoteEquivalent(skipBelow, mv.suit, mv.card, childRel);
+    collected |= relBits;
+    NoteEquivalent(skipBelow, mv.suit, mv.card, relBits);
     if (onlyFirst) {
       // The rest of the order; its first card is the one just tried.
       onlyFirst = false;
@@ -390,14 +419,7 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4]) {
       }
     }
   }
-  const int* mine = m_hand[player];
-  if (mine[led]) {
-    collected[led] = static_cast<uint16_t>(collected[led] | GroupsReaching(mine[led], m_live[led], collected[led]));
-  } else {
-    for (int s = 0; s < 4; ++s)
-      collected[s] = static_cast<uint16_t>(collected[s] | GroupsReaching(mine[s], m_live[s], collected[s]));
-  }
-  for (int s = 0; s < 4; ++s) rel[s] = collected[s];
+  SetRel(rel, WithGroups(collected, m_hand[player], m_live, m_hand[player][led] ? led : -1));
   return !moverRoot;
 }
 
@@ -444,11 +466,12 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
         tableKey.trickCard = savedCard;
       }
       mMakeKey(leader, tableKey);
-      const uint32_t slotIndex = mSlotIndex(tableKey.key1, tableKey.key2);
-      const char* slot = reinterpret_cast<const char*>(&m_slots[slotIndex]);
-      for (std::size_t line = 0; line < sizeof(sSlot); line += 64) __builtin_prefetch(slot + line);
-      // The slot's lead hints too, in case the position gets searched.
-      __builtin_prefetch(&m_leadHints[static_cast<std::size_t>(slotIndex) * kLeadHintRow]);
+      if (mMayHaveSlot(tableKey.first)) {
+        const char* slot = reinterpret_cast<const char*>(&m_slots[tableKey.first]);
+        for (std::size_t line = 0; line < sizeof(sSlot); line += 64) __builtin_prefetch(slot + line);
+        // The slot's lead hints too, in case the position gets searched.
+        __builtin_prefetch(&m_leadHints[static_cast<std::size_t>(tableKey.first) * kLeadHintRow]);
+      }
     }
     if (n == 1) {
       // Last trick: every hand holds one card.
@@ -521,7 +544,7 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
     } else {
       count = mLeadMoves(leader, moves = m_moves[depth]);
     }
-    uint16_t collected[4] = {0, 0, 0, 0};
+    uint64_t collected = 0;
     int skipBelow[4] = {0, 0, 0, 0};
     const sMove* best = nullptr;
     for (int i = 0; i < count; ++i) {
@@ -534,8 +557,9 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
       const bool res = mFollowNode<1>((leader + 1) & 3, depth + 1, childRel);
       m_hand[leader][mv.suit] ^= mv.card;
       if (m_aborted) break;
+      const uint64_t relBits = RelBits(childRel);
       if (res == leaderRoot) {
-        for (int s = 0; s < 4; ++s) rel[s] = childRel[s];
+        SetRel(rel, relBits);
         if (depth == 0) {
           m_bestRootCard.m_suit = mv.suit;
           m_bestRootCard.m_mask = mv.card;
@@ -545,8 +569,8 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
         settled = true;
         break;
       }
-      for (int s = 0; s < 4; ++s) collected[s] = static_cast<uint16_t>(collected[s] | childRel[s]);
-      NoteEquivalent(skipBelow, mv.suit, mv.card, childRel);
+      collected |= relBits;
+      NoteEquivalent(skipBelow, mv.suit, mv.card, relBits);
       if (onlyFirst) {
         // The other leads, with the one just tried first.
         onlyFirst = false;
@@ -562,11 +586,7 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
     }
     if (!m_aborted) {
       if (!settled) {
-        for (int s = 0; s < 4; ++s) {
-          collected[s] =
-              static_cast<uint16_t>(collected[s] | GroupsReaching(m_hand[leader][s], m_live[s], collected[s]));
-          rel[s] = collected[s];
-        }
+        SetRel(rel, WithGroups(collected, m_hand[leader], m_live, -1));
         result = !leaderRoot;
       }
       int bestMove = 255;

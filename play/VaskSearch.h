@@ -223,8 +223,13 @@ class CVaskSearch {
 
   // Table.
   void mOwnership(uint32_t words[4]) const;
-  int mFindSlot(uint32_t key1, uint32_t key2, bool forStore);
+  // The slot of a key (`first` its first slot), -1 for none; for a store, an empty slot for it.
+  int mFindSlot(uint32_t key1, uint32_t key2, uint32_t first, bool forStore);
   uint32_t mSlotIndex(uint32_t key1, uint32_t key2) const { return (3u * key1 + 5u * key2) % m_slotCount; }
+  // Whether a slot may exist for keys whose first slot is `first`: one was taken for such a key
+  // since the table was cleared. A bit per first slot, small enough to stay in the first-level
+  // cache, so that a key without a slot costs no read of the slots.
+  bool mMayHaveSlot(uint32_t first) const { return (m_slotTaken[first >> 6] >> (first & 63)) & 1u; }
   void mMakeKey(int leader, uint32_t& key1, uint32_t& key2) const;
   // The key and the owners' words of a trick-start position, made once for its lookup and store.
   // A trick start one trick below another derives both from its parent's by taking out the four
@@ -233,7 +238,8 @@ class CVaskSearch {
     uint32_t key1 = 0;
     uint32_t key2 = 0;
     uint32_t words[4] = {0, 0, 0, 0};
-    bool keyMade = false;  // key1, key2 set
+    bool keyMade = false;  // key1, key2 and first set
+    uint32_t first = 0;    // the key's first slot
     bool made = false;     // words set too
     // The trick start one trick up with the trick played since (its leader, suits and cards by
     // position), or null when there is none to derive from.
@@ -271,6 +277,7 @@ class CVaskSearch {
   // Table state.
   std::vector<sSlot, vask_detail::CLargeAllocator<sSlot>> m_slots;
   std::vector<sBucket, vask_detail::CLargeAllocator<sBucket>> m_buckets;
+  std::vector<uint64_t> m_slotTaken;
   uint32_t m_bucketMask = 0;
   uint32_t m_slotCount = kSlots;
   // Per slot, indexed by the tricks the leader's side must reach: the lead for mLeadHint, 255

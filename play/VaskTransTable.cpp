@@ -83,6 +83,7 @@ void CVaskSearch::mClearTable() {
   }
   m_usedHead = -1;
   m_usedSlots = 0;
+  std::fill(m_slotTaken.begin(), m_slotTaken.end(), uint64_t{0});
   m_sideRemaining[0] = m_sideRemaining[1] = -1;
   m_recordsUsed = 0;
   // Records of an older generation count as empty; on wrap-around wipe them for real.
@@ -167,9 +168,9 @@ void CVaskSearch::mMakeKey(int leader, uint32_t& key1, uint32_t& key2) const {
          len(3, 2) << 4 | len(3, 3);
 }
 
-int CVaskSearch::mFindSlot(uint32_t key1, uint32_t key2, bool forStore) {
+int CVaskSearch::mFindSlot(uint32_t key1, uint32_t key2, uint32_t first, bool forStore) {
   if (m_usedSlots >= static_cast<int>(m_slotCount)) mClearTable();
-  uint32_t h = mSlotIndex(key1, key2);
+  uint32_t h = first;
   const sSlot* slot = &m_slots[h];
   if (!slot->shapes || (slot->key1 == key1 && slot->key2 == key2)) return static_cast<int>(h);
   const uint32_t step = (7u * key1 + 11u * key2) % (m_slotCount - 2) + 1u;
@@ -244,6 +245,7 @@ void CVaskSearch::mMakeKey(int leader, sTableKey& k) const {
   } else {
     mMakeKey(leader, k.key1, k.key2);
   }
+  k.first = mSlotIndex(k.key1, k.key2);
   k.keyMade = true;
 }
 
@@ -272,7 +274,8 @@ void CVaskSearch::mMakeTableKey(int leader, sTableKey& k) const {
 bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4], int& hint,
                           sTableKey& k) {
   if (!k.keyMade) mMakeKey(leader, k);
-  const int si = mFindSlot(k.key1, k.key2, false);
+  if (!mMayHaveSlot(k.first)) return false;
+  const int si = mFindSlot(k.key1, k.key2, k.first, false);
   if (si < 0) return false;
   sSlot& slot = m_slots[si];
   if (!slot.shapes) return false;
@@ -383,9 +386,10 @@ void CVaskSearch::mStore(int leader, int need, int remaining, bool success, cons
   }
 
   const uint32_t key1 = k.key1, key2 = k.key2;
-  const int si = mFindSlot(key1, key2, true);
+  const int si = mFindSlot(key1, key2, k.first, true);
   sSlot& slot = m_slots[si];
   if (!slot.shapes) {
+    m_slotTaken[k.first >> 6] |= uint64_t{1} << (k.first & 63);
     slot.key1 = key1;
     slot.key2 = key2;
     slot.nextUsed = m_usedHead;
