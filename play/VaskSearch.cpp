@@ -475,6 +475,8 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
       if (mMayHaveSlot(tableKey.first)) {
         const char* slot = reinterpret_cast<const char*>(&m_slots[tableKey.first]);
         for (std::size_t line = 0; line < sizeof(sSlot); line += 64) __builtin_prefetch(slot + line);
+        // The slot's lead hints too, in case the position gets searched.
+        __builtin_prefetch(&m_leadHints[static_cast<std::size_t>(tableKey.first) * kLeadHintRow]);
       }
     }
     if (n == 1) {
