@@ -134,6 +134,26 @@ TEST(VaskSearch, ATableKeptThroughPositionsOfTheSameShapeStaysTrue) {
   }
 }
 
+// A table of very few slots fills up in the middle of a search and clears itself there (and
+// most keys find their first slot taken by another key); the answers stay those of the brute
+// force, for tables of a few sizes.
+TEST(VaskSearch, ATableThatFillsUpClearsItselfAndStaysTrue) {
+  CRandom rng(31337);
+  for (const int slots : {3, 7, 13}) {
+    CVaskSearch solver(1 << 10, slots);
+    for (int trump = 0; trump < 5; ++trump) {
+      solver.mClearTable();
+      const long long clears = solver.mTableClears();
+      for (int d = 0; d < 6; ++d) {
+        const sEnding e = RandomEnding(rng, 4 + d % 3, rng.Next(4), trump, d % 4);
+        ASSERT_EQ(SolveEnding(solver, e).m_tricks, CBruteForce(trump).Solve(e))
+            << slots << " slots, trump " << trump << " case " << d;
+      }
+      EXPECT_GT(solver.mTableClears(), clears) << slots << " slots, trump " << trump;
+    }
+  }
+}
+
 TEST(VaskSearch, WindowEdges) {
   CRandom rng(5);
   CVaskSearch solver;
