@@ -285,23 +285,36 @@ void ToFront(M* moves, int count, int s, int c) {
 
 }  // namespace
 
-uint32_t CVaskSearch::mReplyHintAt(int pos, int depth) const {
-  if (depth < pos) return kNoReplyHint;
-  const sTableKey& k = m_tableKeys[depth - pos];
-  if (!k.keyMade) return kNoReplyHint;
-  uint64_t h = (static_cast<uint64_t>(k.key1) << 32 | k.key2) * 0x9E3779B97F4A7C15ull;
-  for (int i = 0; i < pos; ++i)
-    h = (h ^ (static_cast<uint64_t>(m_trickSuit[i]) << 16 | static_cast<uint32_t>(m_trickCard[i]))) *
-        0xC2B2AE3D27D4EB4Full;
-  h = (h ^ static_cast<uint64_t>(m_target - m_wonRoot)) * 0xFF51AFD7ED558CCDull;
+// The reply hints' hash: of the trick start's key, then of each card played to the trick in turn,
+// then of the tricks needed.
+static uint64_t ReplyKeyHash(uint32_t key1, uint32_t key2) {
+  return (static_cast<uint64_t>(key1) << 32 | key2) * 0x9E3779B97F4A7C15ull;
+}
+static uint64_t ReplyCardHash(uint64_t h, int suit, int card) {
+  return (h ^ (static_cast<uint64_t>(suit) << 16 | static_cast<uint32_t>(card))) * 0xC2B2AE3D27D4EB4Full;
+}
+
+uint32_t CVaskSearch::mReplyHintOf(uint64_t chain) const {
+  const uint64_t h = (chain ^ static_cast<uint64_t>(m_target - m_wonRoot)) * 0xFF51AFD7ED558CCDull;
   // The entry's index in the low bits, and above them a check of 8 bits of the hash that is
   // never 0 (an empty entry is 0).
   return static_cast<uint32_t>(h >> (64 - m_replyHintBits)) | static_cast<uint32_t>(((h >> 8) & 0xFF) | 1) << 24;
 }
 
-uint32_t CVaskSearch::mPrefetchReplyHint(int pos, int depth) const {
-  const uint32_t at = mReplyHintAt(pos, depth);
-  if (at != kNoReplyHint) __builtin_prefetch(&m_replyHints[at & kReplyHintSlots]);
+uint32_t CVaskSearch::mReplyHintAt(int pos, int depth) const {
+  if (depth < pos) return kNoReplyHint;
+  const sTableKey& k = m_tableKeys[depth - pos];
+  if (!k.keyMade) return kNoReplyHint;
+  uint64_t h = ReplyKeyHash(k.key1, k.key2);
+  for (int i = 0; i < pos; ++i) h = ReplyCardHash(h, m_trickSuit[i], m_trickCard[i]);
+  return mReplyHintOf(h);
+}
+
+uint32_t CVaskSearch::mNextReplyHint(uint32_t hintAt, int depth, int suit, int card) {
+  if (hintAt == kNoReplyHint) return kNoReplyHint;
+  const uint64_t chain = m_replyChain[depth + 1] = ReplyCardHash(m_replyChain[depth], suit, card);
+  const uint32_t at = mReplyHintOf(chain);
+  __builtin_prefetch(&m_replyHints[at & kReplyHintSlots]);
   return at;
 }
 
@@ -378,7 +391,8 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4], uint32_t h
     bool res;
     uint64_t relBits;
     if constexpr (kPos < 3) {
-      res = mFollowNode<kPos + 1>((player + 1) & 3, depth + 1, childRel, mPrefetchReplyHint(kPos + 1, depth + 1));
+      res =
+          mFollowNode<kPos + 1>((player + 1) & 3, depth + 1, childRel, mNextReplyHint(hintAt, depth, mv.suit, mv.card));
       relBits = RelBits(childRel);
     } else {
       const bool winSuit = mv.suit == m_trickSuit[w];
@@ -553,6 +567,9 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
     uint64_t collected = 0;
     int skipBelow[4] = {0, 0, 0, 0};
     const sMove* best = nullptr;
+    // Any value but kNoReplyHint: the trick's nodes have reply hints.
+    const uint32_t replyHints = tableKey.keyMade ? 0 : kNoReplyHint;
+    if (tableKey.keyMade) m_replyChain[depth] = ReplyKeyHash(tableKey.key1, tableKey.key2);
     for (int i = 0; i < count; ++i) {
       const sMove& mv = moves[i];
       if (mv.card < skipBelow[mv.suit]) continue;
@@ -560,7 +577,8 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
       m_hand[leader][mv.suit] ^= mv.card;
       m_trickSuit[0] = mv.suit;
       m_trickCard[0] = mv.card;
-      const bool res = mFollowNode<1>((leader + 1) & 3, depth + 1, childRel, mPrefetchReplyHint(1, depth + 1));
+      const bool res =
+          mFollowNode<1>((leader + 1) & 3, depth + 1, childRel, mNextReplyHint(replyHints, depth, mv.suit, mv.card));
       m_hand[leader][mv.suit] ^= mv.card;
       if (m_aborted) break;
       const uint64_t relBits = RelBits(childRel);

@@ -165,8 +165,11 @@ class CVaskSearch {
   // check in the top 8. kNoReplyHint when the trick start has no table key.
   uint32_t mReplyHintAt(int pos, int depth) const;
   static constexpr uint32_t kNoReplyHint = 0xFFFFFFFFu;
-  // mReplyHintAt, with its entry asked for from memory: the node that reads it comes next.
-  uint32_t mPrefetchReplyHint(int pos, int depth) const;
+  uint32_t mReplyHintOf(uint64_t chain) const;
+  // mReplyHintAt for the node after the one at depth once it plays the card (kNoReplyHint when
+  // that node's hintAt is), from the hash chain kept per depth, with its entry asked for from
+  // memory: the node that reads it comes next.
+  uint32_t mNextReplyHint(uint32_t hintAt, int depth, int suit, int card);
   static constexpr uint32_t kReplyHintSlots = 0xFFFFFFu;
   // The move of the group of touching cards of player's that holds `card`.
   sMove mMoveOfCard(int player, int suit, int card) const;
@@ -296,6 +299,7 @@ class CVaskSearch {
   // and the tricks the root side needs: a check (8 bits) and the card that settled the last such
   // node (rank bit index + 16 * suit); 0 for none.
   std::vector<uint16_t> m_replyHints;
+  uint64_t m_replyChain[57] = {};  // per depth: the reply hints' hash of the trick so far
   int m_replyHintBits = 10;
   uint16_t m_generation = 1;
   int m_recordsUsed = 0;
