@@ -265,7 +265,7 @@ static int RelOf(uint64_t v, int suit) { return static_cast<int>((v >> (16 * sui
 static void NoteEquivalent(int skipBelow[4], int suit, int card, uint64_t childRel) {
   const int r = RelOf(childRel, suit);
   const int t = r ? LowestCard(r) : 0x2000;
-  if (card < t && t > skipBelow[suit]) skipBelow[suit] = t;
+  skipBelow[suit] = std::max(skipBelow[suit], card < t ? t : 0);
 }
 
 namespace {
