@@ -56,9 +56,9 @@ CVaskSearch::CVaskSearch(int recordCapacity, int slotCount)
       m_slotTaken((static_cast<std::size_t>(std::max(slotCount, 3)) + 63) / 64, 0),
       m_slotCount(static_cast<uint32_t>(std::max(slotCount, 3))),
       m_leadHints(static_cast<std::size_t>(std::max(slotCount, 3)) * kLeadHintRow, uint8_t{255}) {
-  // About one reply entry per slot (2^16 for the full table, 2^14 for the compact one): small
+  // About two reply entries per slot (2^17 for the full table, 2^15 for the compact one): small
   // enough to stay in the second-level cache, and more entries hardly give better hints.
-  while (m_replyHintBits < 20 && (1u << m_replyHintBits) < m_slotCount) ++m_replyHintBits;
+  while (m_replyHintBits < 20 && (1u << m_replyHintBits) < 2 * m_slotCount) ++m_replyHintBits;
   m_replyHints.assign(std::size_t{1} << m_replyHintBits, 0);
   uint32_t n = 512;
   while (2 * n < static_cast<uint32_t>(recordCapacity) && n < (1u << 25)) n <<= 1;
@@ -293,6 +293,10 @@ uint32_t CVaskSearch::mReplyHintAt(int pos, int depth) const {
     h = (h ^ (static_cast<uint64_t>(m_trickSuit[i]) << 16 | static_cast<uint32_t>(m_trickCard[i]))) *
         0xC2B2AE3D27D4EB4Full;
   h = (h ^ static_cast<uint64_t>(m_target - m_wonRoot)) * 0xFF51AFD7ED558CCDull;
+  // And who holds which cards of the suit led: a card that settles one node is likely to settle
+  // a node of the same trick whose other suits differ a little, less so when the suit led does.
+  const int led = m_trickSuit[0];
+  for (int seat = 0; seat < 4; ++seat) h = (h ^ static_cast<uint64_t>(m_hand[seat][led])) * 0xC4CEB9FE1A85EC53ull;
   // The entry's index in the low bits, and above them a check of 8 bits of the hash that is
   // never 0 (an empty entry is 0).
   return static_cast<uint32_t>(h >> (64 - m_replyHintBits)) | static_cast<uint32_t>(((h >> 8) & 0xFF) | 1) << 24;

@@ -284,9 +284,9 @@ class CVaskSearch {
   // for none.
   static constexpr int kLeadHintRow = 16;
   std::vector<uint8_t> m_leadHints;
-  // For nodes inside a trick, by a hash of the trick start's key, the cards of the trick so far
-  // and the tricks the root side needs: a check (8 bits) and the card that settled the last such
-  // node (rank bit index + 16 * suit); 0 for none.
+  // For nodes inside a trick, by a hash of the trick start's key, the cards of the trick so far,
+  // the tricks the root side needs and the holdings of the suit led: a check (8 bits) and the card that settled the
+  // last such node (rank bit index + 16 * suit); 0 for none.
   std::vector<uint16_t> m_replyHints;
   int m_replyHintBits = 10;
   uint16_t m_generation = 1;
