@@ -144,9 +144,9 @@ class CVaskSearch {
   // Search.
   bool mZeroWindowSearch(int target, uint16_t rel[4]);
   bool mNode(int pos, int player, int depth, uint16_t rel[4]);
-  // mNode for the hand at position kPos (1 to 3) of the trick.
+  // mNode for the hand at position kPos (1 to 3) of the trick; hintAt is its mReplyHintAt.
   template <int kPos>
-  bool mFollowNode(int player, int depth, uint16_t rel[4]);
+  bool mFollowNode(int player, int depth, uint16_t rel[4], uint32_t hintAt);
   bool mTrickStart(int leader, int depth, uint16_t rel[4]);
   bool mCheckClock();
 
@@ -165,6 +165,13 @@ class CVaskSearch {
   // check in the top 8. kNoReplyHint when the trick start has no table key.
   uint32_t mReplyHintAt(int pos, int depth) const;
   static constexpr uint32_t kNoReplyHint = 0xFFFFFFFFu;
+  uint32_t mReplyHintOf(uint64_t chain) const;
+  // mReplyHintAt for the node after the one at depth once it plays the card (kNoReplyHint when
+  // that node's hintAt is), from the hash chain kept per depth, with its entry asked for from
+  // memory: the node that reads it comes next.
+  uint32_t mNextReplyHint(uint32_t hintAt, int depth, int suit, int card);
+  // The same for the lead (at a trick start), whose hash takes in the holdings of the suit led.
+  uint32_t mLeadReplyHint(uint32_t hintAt, int depth, int suit, int card);
   static constexpr uint32_t kReplyHintSlots = 0xFFFFFFu;
   // The move of the group of touching cards of player's that holds `card`.
   sMove mMoveOfCard(int player, int suit, int card) const;
@@ -225,7 +232,12 @@ class CVaskSearch {
   void mOwnership(uint32_t words[4]) const;
   // The slot of a key (`first` its first slot), -1 for none; for a store, an empty slot for it.
   int mFindSlot(uint32_t key1, uint32_t key2, uint32_t first, bool forStore);
-  uint32_t mSlotIndex(uint32_t key1, uint32_t key2) const { return (3u * key1 + 5u * key2) % m_slotCount; }
+  // (3 key1 + 5 key2) modulo the slot count, by multiplying with its reciprocal (exact for every
+  // 32-bit value): a division was the slowest step of a trick start.
+  uint32_t mSlotIndex(uint32_t key1, uint32_t key2) const {
+    const uint64_t fraction = m_slotReciprocal * (3u * key1 + 5u * key2);
+    return static_cast<uint32_t>((static_cast<unsigned __int128>(fraction) * m_slotCount) >> 64);
+  }
   // Whether a slot may exist for keys whose first slot is `first`: one was taken for such a key
   // since the table was cleared. A bit per first slot, small enough to stay in the first-level
   // cache, so that a key without a slot costs no read of the slots.
@@ -280,14 +292,16 @@ class CVaskSearch {
   std::vector<uint64_t> m_slotTaken;
   uint32_t m_bucketMask = 0;
   uint32_t m_slotCount = kSlots;
+  uint64_t m_slotReciprocal = ~uint64_t{0} / kSlots + 1;  // 2^64 / m_slotCount, rounded up
   // Per slot, indexed by the tricks the leader's side must reach: the lead for mLeadHint, 255
   // for none.
   static constexpr int kLeadHintRow = 16;
   std::vector<uint8_t> m_leadHints;
   // For nodes inside a trick, by a hash of the trick start's key, the cards of the trick so far,
-  // the tricks the root side needs and the holdings of the suit led: a check (8 bits) and the card that settled the
-  // last such node (rank bit index + 16 * suit); 0 for none.
+  // the holdings of the suit led and the tricks the root side needs: a check (8 bits) and the
+  // card that settled the last such node (rank bit index + 16 * suit); 0 for none.
   std::vector<uint16_t> m_replyHints;
+  uint64_t m_replyChain[57] = {};  // per depth: the reply hints' hash of the trick so far
   int m_replyHintBits = 10;
   uint16_t m_generation = 1;
   int m_recordsUsed = 0;
