@@ -57,9 +57,9 @@ CVaskSearch::CVaskSearch(int recordCapacity, int slotCount)
       m_slotCount(static_cast<uint32_t>(std::max(slotCount, 3))),
       m_slotReciprocal(~uint64_t{0} / m_slotCount + 1),
       m_leadHints(static_cast<std::size_t>(std::max(slotCount, 3)) * kLeadHintRow, uint8_t{255}) {
-  // About one reply entry per slot (2^16 for the full table, 2^14 for the compact one): small
+  // About two reply entries per slot (2^17 for the full table, 2^15 for the compact one): small
   // enough to stay in the second-level cache, and more entries hardly give better hints.
-  while (m_replyHintBits < 20 && (1u << m_replyHintBits) < m_slotCount) ++m_replyHintBits;
+  while (m_replyHintBits < 20 && (1u << m_replyHintBits) < 2 * m_slotCount) ++m_replyHintBits;
   m_replyHints.assign(std::size_t{1} << m_replyHintBits, 0);
   uint32_t n = 512;
   while (2 * n < static_cast<uint32_t>(recordCapacity) && n < (1u << 25)) n <<= 1;
@@ -301,13 +301,42 @@ uint32_t CVaskSearch::mReplyHintOf(uint64_t chain) const {
   return static_cast<uint32_t>(h >> (64 - m_replyHintBits)) | static_cast<uint32_t>(((h >> 8) & 0xFF) | 1) << 24;
 }
 
+// And who holds which cards of the suit led, once the lead is made: a card that settles one node
+// is likely to settle a node of the same trick whose other suits differ a little, less so when
+// the suit led does.
+static uint64_t ReplyHoldingsHash(uint64_t h, const int holdings[4]) {
+  for (int seat = 0; seat < 4; ++seat) h = (h ^ static_cast<uint64_t>(holdings[seat])) * 0xC4CEB9FE1A85EC53ull;
+  return h;
+}
+
 uint32_t CVaskSearch::mReplyHintAt(int pos, int depth) const {
   if (depth < pos) return kNoReplyHint;
   const sTableKey& k = m_tableKeys[depth - pos];
   if (!k.keyMade) return kNoReplyHint;
   uint64_t h = ReplyKeyHash(k.key1, k.key2);
-  for (int i = 0; i < pos; ++i) h = ReplyCardHash(h, m_trickSuit[i], m_trickCard[i]);
+  for (int i = 0; i < pos; ++i) {
+    h = ReplyCardHash(h, m_trickSuit[i], m_trickCard[i]);
+    if (i == 0) {
+      // The holdings of the suit led as they were after the lead.
+      const int led = m_trickSuit[0];
+      int holdings[4];
+      for (int seat = 0; seat < 4; ++seat) holdings[seat] = m_hand[seat][led];
+      for (int j = 1; j < pos; ++j)
+        if (m_trickSuit[j] == led) holdings[(m_trickLeader + j) & 3] |= m_trickCard[j];
+      h = ReplyHoldingsHash(h, holdings);
+    }
+  }
   return mReplyHintOf(h);
+}
+
+uint32_t CVaskSearch::mLeadReplyHint(uint32_t hintAt, int depth, int suit, int card) {
+  if (hintAt == kNoReplyHint) return kNoReplyHint;
+  const int holdings[4] = {m_hand[0][suit], m_hand[1][suit], m_hand[2][suit], m_hand[3][suit]};
+  const uint64_t chain = m_replyChain[depth + 1] =
+      ReplyHoldingsHash(ReplyCardHash(m_replyChain[depth], suit, card), holdings);
+  const uint32_t at = mReplyHintOf(chain);
+  __builtin_prefetch(&m_replyHints[at & kReplyHintSlots]);
+  return at;
 }
 
 uint32_t CVaskSearch::mNextReplyHint(uint32_t hintAt, int depth, int suit, int card) {
@@ -577,7 +606,7 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
       m_trickSuit[0] = mv.suit;
       m_trickCard[0] = mv.card;
       const bool res =
-          mFollowNode<1>((leader + 1) & 3, depth + 1, childRel, mNextReplyHint(replyHints, depth, mv.suit, mv.card), 0);
+          mFollowNode<1>((leader + 1) & 3, depth + 1, childRel, mLeadReplyHint(replyHints, depth, mv.suit, mv.card), 0);
       m_hand[leader][mv.suit] ^= mv.card;
       if (m_aborted) break;
       const uint64_t relBits = RelBits(childRel);

@@ -171,6 +171,8 @@ class CVaskSearch {
   // that node's hintAt is), from the hash chain kept per depth, with its entry asked for from
   // memory: the node that reads it comes next.
   uint32_t mNextReplyHint(uint32_t hintAt, int depth, int suit, int card);
+  // The same for the lead (at a trick start), whose hash takes in the holdings of the suit led.
+  uint32_t mLeadReplyHint(uint32_t hintAt, int depth, int suit, int card);
   static constexpr uint32_t kReplyHintSlots = 0xFFFFFFu;
   // The move of the group of touching cards of player's that holds `card`.
   sMove mMoveOfCard(int player, int suit, int card) const;
@@ -296,9 +298,9 @@ class CVaskSearch {
   // for none.
   static constexpr int kLeadHintRow = 16;
   std::vector<uint8_t> m_leadHints;
-  // For nodes inside a trick, by a hash of the trick start's key, the cards of the trick so far
-  // and the tricks the root side needs: a check (8 bits) and the card that settled the last such
-  // node (rank bit index + 16 * suit); 0 for none.
+  // For nodes inside a trick, by a hash of the trick start's key, the cards of the trick so far,
+  // the holdings of the suit led and the tricks the root side needs: a check (8 bits) and the
+  // card that settled the last such node (rank bit index + 16 * suit); 0 for none.
   std::vector<uint16_t> m_replyHints;
   uint64_t m_replyChain[57] = {};  // per depth: the reply hints' hash of the trick so far
   int m_replyHintBits = 10;
