@@ -57,9 +57,9 @@ CVaskSearch::CVaskSearch(int recordCapacity, int slotCount)
       m_slotCount(static_cast<uint32_t>(std::max(slotCount, 3))),
       m_slotReciprocal(~uint64_t{0} / m_slotCount + 1),
       m_leadHints(static_cast<std::size_t>(std::max(slotCount, 3)) * kLeadHintRow, uint8_t{255}) {
-  // About one reply entry per slot (2^16 for the full table, 2^14 for the compact one): small
+  // About two reply entries per slot (2^17 for the full table, 2^15 for the compact one): small
   // enough to stay in the second-level cache, and more entries hardly give better hints.
-  while (m_replyHintBits < 20 && (1u << m_replyHintBits) < m_slotCount) ++m_replyHintBits;
+  while (m_replyHintBits < 20 && (1u << m_replyHintBits) < 2 * m_slotCount) ++m_replyHintBits;
   m_replyHints.assign(std::size_t{1} << m_replyHintBits, 0);
   uint32_t n = 512;
   while (2 * n < static_cast<uint32_t>(recordCapacity) && n < (1u << 25)) n <<= 1;
@@ -265,7 +265,7 @@ static int RelOf(uint64_t v, int suit) { return static_cast<int>((v >> (16 * sui
 static void NoteEquivalent(int skipBelow[4], int suit, int card, uint64_t childRel) {
   const int r = RelOf(childRel, suit);
   const int t = r ? LowestCard(r) : 0x2000;
-  if (card < t && t > skipBelow[suit]) skipBelow[suit] = t;
+  skipBelow[suit] = std::max(skipBelow[suit], card < t ? t : 0);
 }
 
 namespace {
@@ -285,23 +285,65 @@ void ToFront(M* moves, int count, int s, int c) {
 
 }  // namespace
 
-uint32_t CVaskSearch::mReplyHintAt(int pos, int depth) const {
-  if (depth < pos) return kNoReplyHint;
-  const sTableKey& k = m_tableKeys[depth - pos];
-  if (!k.keyMade) return kNoReplyHint;
-  uint64_t h = (static_cast<uint64_t>(k.key1) << 32 | k.key2) * 0x9E3779B97F4A7C15ull;
-  for (int i = 0; i < pos; ++i)
-    h = (h ^ (static_cast<uint64_t>(m_trickSuit[i]) << 16 | static_cast<uint32_t>(m_trickCard[i]))) *
-        0xC2B2AE3D27D4EB4Full;
-  h = (h ^ static_cast<uint64_t>(m_target - m_wonRoot)) * 0xFF51AFD7ED558CCDull;
+// The reply hints' hash: of the trick start's key, then of each card played to the trick in turn,
+// then of the tricks needed.
+static uint64_t ReplyKeyHash(uint32_t key1, uint32_t key2) {
+  return (static_cast<uint64_t>(key1) << 32 | key2) * 0x9E3779B97F4A7C15ull;
+}
+static uint64_t ReplyCardHash(uint64_t h, int suit, int card) {
+  return (h ^ (static_cast<uint64_t>(suit) << 16 | static_cast<uint32_t>(card))) * 0xC2B2AE3D27D4EB4Full;
+}
+
+uint32_t CVaskSearch::mReplyHintOf(uint64_t chain) const {
+  const uint64_t h = (chain ^ static_cast<uint64_t>(m_target - m_wonRoot)) * 0xFF51AFD7ED558CCDull;
   // The entry's index in the low bits, and above them a check of 8 bits of the hash that is
   // never 0 (an empty entry is 0).
   return static_cast<uint32_t>(h >> (64 - m_replyHintBits)) | static_cast<uint32_t>(((h >> 8) & 0xFF) | 1) << 24;
 }
 
-uint32_t CVaskSearch::mPrefetchReplyHint(int pos, int depth) const {
-  const uint32_t at = mReplyHintAt(pos, depth);
-  if (at != kNoReplyHint) __builtin_prefetch(&m_replyHints[at & kReplyHintSlots]);
+// And who holds which cards of the suit led, once the lead is made: a card that settles one node
+// is likely to settle a node of the same trick whose other suits differ a little, less so when
+// the suit led does.
+static uint64_t ReplyHoldingsHash(uint64_t h, const int holdings[4]) {
+  for (int seat = 0; seat < 4; ++seat) h = (h ^ static_cast<uint64_t>(holdings[seat])) * 0xC4CEB9FE1A85EC53ull;
+  return h;
+}
+
+uint32_t CVaskSearch::mReplyHintAt(int pos, int depth) const {
+  if (depth < pos) return kNoReplyHint;
+  const sTableKey& k = m_tableKeys[depth - pos];
+  if (!k.keyMade) return kNoReplyHint;
+  uint64_t h = ReplyKeyHash(k.key1, k.key2);
+  for (int i = 0; i < pos; ++i) {
+    h = ReplyCardHash(h, m_trickSuit[i], m_trickCard[i]);
+    if (i == 0) {
+      // The holdings of the suit led as they were after the lead.
+      const int led = m_trickSuit[0];
+      int holdings[4];
+      for (int seat = 0; seat < 4; ++seat) holdings[seat] = m_hand[seat][led];
+      for (int j = 1; j < pos; ++j)
+        if (m_trickSuit[j] == led) holdings[(m_trickLeader + j) & 3] |= m_trickCard[j];
+      h = ReplyHoldingsHash(h, holdings);
+    }
+  }
+  return mReplyHintOf(h);
+}
+
+uint32_t CVaskSearch::mLeadReplyHint(uint32_t hintAt, int depth, int suit, int card) {
+  if (hintAt == kNoReplyHint) return kNoReplyHint;
+  const int holdings[4] = {m_hand[0][suit], m_hand[1][suit], m_hand[2][suit], m_hand[3][suit]};
+  const uint64_t chain = m_replyChain[depth + 1] =
+      ReplyHoldingsHash(ReplyCardHash(m_replyChain[depth], suit, card), holdings);
+  const uint32_t at = mReplyHintOf(chain);
+  __builtin_prefetch(&m_replyHints[at & kReplyHintSlots]);
+  return at;
+}
+
+uint32_t CVaskSearch::mNextReplyHint(uint32_t hintAt, int depth, int suit, int card) {
+  if (hintAt == kNoReplyHint) return kNoReplyHint;
+  const uint64_t chain = m_replyChain[depth + 1] = ReplyCardHash(m_replyChain[depth], suit, card);
+  const uint32_t at = mReplyHintOf(chain);
+  __builtin_prefetch(&m_replyHints[at & kReplyHintSlots]);
   return at;
 }
 
@@ -310,16 +352,16 @@ bool CVaskSearch::mNode(int pos, int player, int depth, uint16_t rel[4]) {
     case 0:
       return mTrickStart(player, depth, rel);
     case 1:
-      return mFollowNode<1>(player, depth, rel, mReplyHintAt(1, depth));
+      return mFollowNode<1>(player, depth, rel, mReplyHintAt(1, depth), 0);
     case 2:
-      return mFollowNode<2>(player, depth, rel, mReplyHintAt(2, depth));
+      return mFollowNode<2>(player, depth, rel, mReplyHintAt(2, depth), WinnerOf(m_trickSuit, m_trickCard, 2, m_trump));
     default:
-      return mFollowNode<3>(player, depth, rel, mReplyHintAt(3, depth));
+      return mFollowNode<3>(player, depth, rel, mReplyHintAt(3, depth), WinnerOf(m_trickSuit, m_trickCard, 3, m_trump));
   }
 }
 
 template <int kPos>
-bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4], uint32_t hintAt) {
+bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4], uint32_t hintAt, int w) {
   ++m_totalSteps;
   if (--m_clockCountdown == 0) {
     m_clockCountdown = kClockCheckSteps;
@@ -327,8 +369,6 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4], uint32_t h
   }
   if (m_aborted) return false;
 
-  // The card that holds the trick so far.
-  const int w = kPos == 1 ? 0 : WinnerOf(m_trickSuit, m_trickCard, kPos, m_trump);
   const int led = m_trickSuit[0];
   const bool moverRoot = (player & 1) == m_rootSide;
   uint64_t collected = 0;
@@ -377,12 +417,14 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4], uint32_t h
     m_trickCard[kPos] = mv.card;
     bool res;
     uint64_t relBits;
+    // Whether this card takes over the trick.
+    const bool winSuit = mv.suit == m_trickSuit[w];
+    const bool beats = winSuit ? mv.card > m_trickCard[w] : mv.suit == m_trump;
     if constexpr (kPos < 3) {
-      res = mFollowNode<kPos + 1>((player + 1) & 3, depth + 1, childRel, mPrefetchReplyHint(kPos + 1, depth + 1));
+      res = mFollowNode<kPos + 1>((player + 1) & 3, depth + 1, childRel,
+                                  mNextReplyHint(hintAt, depth, mv.suit, mv.card), beats ? kPos : w);
       relBits = RelBits(childRel);
     } else {
-      const bool winSuit = mv.suit == m_trickSuit[w];
-      const bool beats = winSuit ? mv.card > m_trickCard[w] : mv.suit == m_trump;
       const int wins = beats ? 3 : w;
       const int winner = (m_trickLeader + wins) & 3;
       const bool rootWins = (winner & 1) == m_rootSide;
@@ -553,6 +595,9 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
     uint64_t collected = 0;
     int skipBelow[4] = {0, 0, 0, 0};
     const sMove* best = nullptr;
+    // Any value but kNoReplyHint: the trick's nodes have reply hints.
+    const uint32_t replyHints = tableKey.keyMade ? 0 : kNoReplyHint;
+    if (tableKey.keyMade) m_replyChain[depth] = ReplyKeyHash(tableKey.key1, tableKey.key2);
     for (int i = 0; i < count; ++i) {
       const sMove& mv = moves[i];
       if (mv.card < skipBelow[mv.suit]) continue;
@@ -560,7 +605,8 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
       m_hand[leader][mv.suit] ^= mv.card;
       m_trickSuit[0] = mv.suit;
       m_trickCard[0] = mv.card;
-      const bool res = mFollowNode<1>((leader + 1) & 3, depth + 1, childRel, mPrefetchReplyHint(1, depth + 1));
+      const bool res =
+          mFollowNode<1>((leader + 1) & 3, depth + 1, childRel, mLeadReplyHint(replyHints, depth, mv.suit, mv.card), 0);
       m_hand[leader][mv.suit] ^= mv.card;
       if (m_aborted) break;
       const uint64_t relBits = RelBits(childRel);

@@ -144,9 +144,10 @@ class CVaskSearch {
   // Search.
   bool mZeroWindowSearch(int target, uint16_t rel[4]);
   bool mNode(int pos, int player, int depth, uint16_t rel[4]);
-  // mNode for the hand at position kPos (1 to 3) of the trick; hintAt is its mReplyHintAt.
+  // mNode for the hand at position kPos (1 to 3) of the trick; hintAt is its mReplyHintAt, w the
+  // position in the trick of the card that holds it so far.
   template <int kPos>
-  bool mFollowNode(int player, int depth, uint16_t rel[4], uint32_t hintAt);
+  bool mFollowNode(int player, int depth, uint16_t rel[4], uint32_t hintAt, int w);
   bool mTrickStart(int leader, int depth, uint16_t rel[4]);
   bool mCheckClock();
 
@@ -165,8 +166,13 @@ class CVaskSearch {
   // check in the top 8. kNoReplyHint when the trick start has no table key.
   uint32_t mReplyHintAt(int pos, int depth) const;
   static constexpr uint32_t kNoReplyHint = 0xFFFFFFFFu;
-  // mReplyHintAt, with its entry asked for from memory: the node that reads it comes next.
-  uint32_t mPrefetchReplyHint(int pos, int depth) const;
+  uint32_t mReplyHintOf(uint64_t chain) const;
+  // mReplyHintAt for the node after the one at depth once it plays the card (kNoReplyHint when
+  // that node's hintAt is), from the hash chain kept per depth, with its entry asked for from
+  // memory: the node that reads it comes next.
+  uint32_t mNextReplyHint(uint32_t hintAt, int depth, int suit, int card);
+  // The same for the lead (at a trick start), whose hash takes in the holdings of the suit led.
+  uint32_t mLeadReplyHint(uint32_t hintAt, int depth, int suit, int card);
   static constexpr uint32_t kReplyHintSlots = 0xFFFFFFu;
   // The move of the group of touching cards of player's that holds `card`.
   sMove mMoveOfCard(int player, int suit, int card) const;
@@ -292,10 +298,11 @@ class CVaskSearch {
   // for none.
   static constexpr int kLeadHintRow = 16;
   std::vector<uint8_t> m_leadHints;
-  // For nodes inside a trick, by a hash of the trick start's key, the cards of the trick so far
-  // and the tricks the root side needs: a check (8 bits) and the card that settled the last such
-  // node (rank bit index + 16 * suit); 0 for none.
+  // For nodes inside a trick, by a hash of the trick start's key, the cards of the trick so far,
+  // the holdings of the suit led and the tricks the root side needs: a check (8 bits) and the
+  // card that settled the last such node (rank bit index + 16 * suit); 0 for none.
   std::vector<uint16_t> m_replyHints;
+  uint64_t m_replyChain[57] = {};  // per depth: the reply hints' hash of the trick so far
   int m_replyHintBits = 10;
   uint16_t m_generation = 1;
   int m_recordsUsed = 0;
