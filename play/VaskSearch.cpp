@@ -627,13 +627,7 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
         // The other leads, with the one just tried first.
         onlyFirst = false;
         count = mLeadMoves(leader, moves = m_moves[depth]);
-        for (int k = 1; k < count; ++k)
-          if (moves[k].suit == hs && (moves[k].group & hc)) {
-            const sMove m = moves[k];
-            for (int j = k; j > 0; --j) moves[j] = moves[j - 1];
-            moves[0] = m;
-            break;
-          }
+        ToFront(moves, count, hs, hc);
       }
     }
     if (!m_aborted) {
