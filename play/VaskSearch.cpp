@@ -266,7 +266,7 @@ static int RelOf(uint64_t v, int suit) { return static_cast<int>((v >> (16 * sui
 static void NoteEquivalent(int skipBelow[4], int suit, int card, uint64_t childRel) {
   const int r = RelOf(childRel, suit);
   const int t = r ? LowestCard(r) : 0x2000;
-  if (card < t && t > skipBelow[suit]) skipBelow[suit] = t;
+  skipBelow[suit] = std::max(skipBelow[suit], card < t ? t : 0);
 }
 
 namespace {
@@ -353,16 +353,16 @@ bool CVaskSearch::mNode(int pos, int player, int depth, uint16_t rel[4]) {
     case 0:
       return mTrickStart(player, depth, rel);
     case 1:
-      return mFollowNode<1>(player, depth, rel, mReplyHintAt(1, depth));
+      return mFollowNode<1>(player, depth, rel, mReplyHintAt(1, depth), 0);
     case 2:
-      return mFollowNode<2>(player, depth, rel, mReplyHintAt(2, depth));
+      return mFollowNode<2>(player, depth, rel, mReplyHintAt(2, depth), WinnerOf(m_trickSuit, m_trickCard, 2, m_trump));
     default:
-      return mFollowNode<3>(player, depth, rel, mReplyHintAt(3, depth));
+      return mFollowNode<3>(player, depth, rel, mReplyHintAt(3, depth), WinnerOf(m_trickSuit, m_trickCard, 3, m_trump));
   }
 }
 
 template <int kPos>
-bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4], uint32_t hintAt) {
+bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4], uint32_t hintAt, int w) {
   ++m_totalSteps;
   if (--m_clockCountdown == 0) {
     m_clockCountdown = kClockCheckSteps;
@@ -370,8 +370,6 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4], uint32_t h
   }
   if (m_aborted) return false;
 
-  // The card that holds the trick so far.
-  const int w = kPos == 1 ? 0 : WinnerOf(m_trickSuit, m_trickCard, kPos, m_trump);
   const int led = m_trickSuit[0];
   const bool moverRoot = (player & 1) == m_rootSide;
   uint64_t collected = 0;
@@ -420,13 +418,14 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4], uint32_t h
     m_trickCard[kPos] = mv.card;
     bool res;
     uint64_t relBits;
+    // Whether this card takes over the trick.
+    const bool winSuit = mv.suit == m_trickSuit[w];
+    const bool beats = winSuit ? mv.card > m_trickCard[w] : mv.suit == m_trump;
     if constexpr (kPos < 3) {
-      res =
-          mFollowNode<kPos + 1>((player + 1) & 3, depth + 1, childRel, mNextReplyHint(hintAt, depth, mv.suit, mv.card));
+      res = mFollowNode<kPos + 1>((player + 1) & 3, depth + 1, childRel,
+                                  mNextReplyHint(hintAt, depth, mv.suit, mv.card), beats ? kPos : w);
       relBits = RelBits(childRel);
     } else {
-      const bool winSuit = mv.suit == m_trickSuit[w];
-      const bool beats = winSuit ? mv.card > m_trickCard[w] : mv.suit == m_trump;
       const int wins = beats ? 3 : w;
       const int winner = (m_trickLeader + wins) & 3;
       const bool rootWins = (winner & 1) == m_rootSide;
@@ -608,7 +607,7 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
       m_trickSuit[0] = mv.suit;
       m_trickCard[0] = mv.card;
       const bool res =
-          mFollowNode<1>((leader + 1) & 3, depth + 1, childRel, mLeadReplyHint(replyHints, depth, mv.suit, mv.card));
+          mFollowNode<1>((leader + 1) & 3, depth + 1, childRel, mLeadReplyHint(replyHints, depth, mv.suit, mv.card), 0);
       m_hand[leader][mv.suit] ^= mv.card;
       if (m_aborted) break;
       const uint64_t relBits = RelBits(childRel);
@@ -629,13 +628,7 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
         // The other leads, with the one just tried first.
         onlyFirst = false;
         count = mLeadMoves(leader, moves = m_moves[depth]);
-        for (int k = 1; k < count; ++k)
-          if (moves[k].suit == hs && (moves[k].group & hc)) {
-            const sMove m = moves[k];
-            for (int j = k; j > 0; --j) moves[j] = moves[j - 1];
-            moves[0] = m;
-            break;
-          }
+        ToFront(moves, count, hs, hc);
       }
     }
     if (!m_aborted) {

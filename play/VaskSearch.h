@@ -144,9 +144,10 @@ class CVaskSearch {
   // Search.
   bool mZeroWindowSearch(int target, uint16_t rel[4]);
   bool mNode(int pos, int player, int depth, uint16_t rel[4]);
-  // mNode for the hand at position kPos (1 to 3) of the trick; hintAt is its mReplyHintAt.
+  // mNode for the hand at position kPos (1 to 3) of the trick; hintAt is its mReplyHintAt, w the
+  // position in the trick of the card that holds it so far.
   template <int kPos>
-  bool mFollowNode(int player, int depth, uint16_t rel[4], uint32_t hintAt);
+  bool mFollowNode(int player, int depth, uint16_t rel[4], uint32_t hintAt, int w);
   bool mTrickStart(int leader, int depth, uint16_t rel[4]);
   bool mCheckClock();
 
