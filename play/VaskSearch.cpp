@@ -61,6 +61,7 @@ CVaskSearch::CVaskSearch(int recordCapacity, int slotCount)
   // enough to stay in the second-level cache, and more entries hardly give better hints.
   while (m_replyHintBits < 20 && (1u << m_replyHintBits) < 2 * m_slotCount) ++m_replyHintBits;
   m_replyHints.assign(std::size_t{1} << m_replyHintBits, 0);
+  m_handHints.assign(std::size_t{1} << m_replyHintBits, 0);
   uint32_t n = 512;
   while (2 * n < static_cast<uint32_t>(recordCapacity) && n < (1u << 25)) n <<= 1;
   m_buckets.assign(n, sBucket{});
@@ -498,11 +499,11 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
 
   bool result = false;
   bool settled = false;
-  int hint = -1;
   sTableKey& tableKey = m_tableKeys[depth];
   tableKey.keyMade = tableKey.made = false;
   tableKey.parent = nullptr;
   tableKey.slot = -1;
+  tableKey.handHintAt = kNoReplyHint;
   if (depth > 0) {
     // Ask for the slot of this position now, so that the memory read overlaps with the cheap
     // bounds tried before the lookup.
@@ -565,7 +566,7 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
       uint16_t qrel[4] = {0, 0, 0, 0};
       const int needed = leaderRoot ? need : n - need + 1;
       const int defenceNeeds = n - needed + 1;
-      if (n > kSmallestStored && mLookup(leader, need, n, result, rel, hint, tableKey)) {
+      if (n > kSmallestStored && mLookup(leader, need, n, result, rel, tableKey)) {
         settled = true;
       } else if (mQuickTricks(leader, needed, qrel) >= needed) {
         for (int s = 0; s < 4; ++s) rel[s] = qrel[s];
@@ -580,7 +581,7 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
 
   if (!settled) {
     // The lead the table suggests is tried before the others are made: it often settles the node.
-    hint = mLeadHint(leader, need, n, tableKey, hint);
+    const int hint = mLeadHint(leader, need, n, tableKey);
     sMove first;
     sMove* moves = &first;
     int count = 1;

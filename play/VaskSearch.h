@@ -106,7 +106,7 @@ class CVaskSearch {
     uint16_t top;         // the shape, 4 x 4 bits
     int8_t lower;         // bounds on the tricks of the side on lead
     int8_t upper;
-    uint8_t bestMove;   // rank bit index + 16 * suit of the settling card, 255 for none
+    uint8_t spare;
     uint8_t remaining;  // tricks left in the position; deeper records are kept first
   };
   // One cache line of records, so that a probe costs one memory access.
@@ -260,17 +260,19 @@ class CVaskSearch {
     int trickLeader = 0;
     const int* trickSuit = nullptr;
     const int* trickCard = nullptr;
-    int slot = -1;  // the slot a lookup found for the key, -1 for none
+    int slot = -1;                       // the slot a lookup found for the key, -1 for none
+    uint32_t handHintAt = kNoReplyHint;  // the entry of m_handHints that mLeadHint read
   };
   void mMakeKey(int leader, sTableKey& k) const;
   void mMakeTableKey(int leader, sTableKey& k) const;
-  bool mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4], int& hint, sTableKey& k);
+  bool mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4], sTableKey& k);
   void mStore(int leader, int need, int remaining, bool success, const uint16_t rel[4], sTableKey& k, int bestMove);
-  // The lead to try first at a trick start that the lookup did not settle: the lead that last
-  // won a trick start of the same key for its leader with the same number of tricks to reach
-  // (positions of the same suit lengths are alike, and that lead is usually right again), else
-  // `recordHint` (the stored lead of a record that did not settle it), -1 for none.
-  int mLeadHint(int leader, int need, int remaining, const sTableKey& k, int recordHint) const;
+  // The lead to try first at a trick start that the lookup did not settle, -1 for none: the
+  // lead that last won a trick start of the same key and the same hand of the leader with the
+  // same number of tricks to reach, else the one that last won a trick start of the same key
+  // (positions of the same suit lengths are alike, and that lead is usually right again). Notes
+  // in k where a winning lead is to be kept (mStore).
+  int mLeadHint(int leader, int need, int remaining, sTableKey& k);
   uint8_t* mLeadHints(int slot, int leader, int need, int remaining) {
     const int t = (leader & 1) == m_rootSide ? need : remaining + 1 - need;
     return &m_leadHints[static_cast<std::size_t>(slot) * kLeadHintRow + static_cast<std::size_t>(t)];
@@ -302,6 +304,9 @@ class CVaskSearch {
   // the holdings of the suit led and the tricks the root side needs: a check (8 bits) and the
   // card that settled the last such node (rank bit index + 16 * suit); 0 for none.
   std::vector<uint16_t> m_replyHints;
+  // For trick starts, by a hash of the key, the tricks the leader's side must reach and the
+  // leader's hand: a check and the lead that last won, as in m_replyHints.
+  std::vector<uint16_t> m_handHints;
   uint64_t m_replyChain[57] = {};  // per depth: the reply hints' hash of the trick so far
   int m_replyHintBits = 10;
   uint16_t m_generation = 1;

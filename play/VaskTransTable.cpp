@@ -73,6 +73,7 @@ int NthHighest(int h, int k) {
 
 void CVaskSearch::mClearTable() {
   std::fill(m_replyHints.begin(), m_replyHints.end(), uint16_t{0});
+  std::fill(m_handHints.begin(), m_handHints.end(), uint16_t{0});
   for (int i = m_usedHead; i >= 0;) {
     const int next = m_slots[i].nextUsed;
     std::fill_n(&m_leadHints[static_cast<std::size_t>(i) * kLeadHintRow], kLeadHintRow, uint8_t{255});
@@ -271,8 +272,7 @@ void CVaskSearch::mMakeTableKey(int leader, sTableKey& k) const {
   k.made = true;
 }
 
-bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4], int& hint,
-                          sTableKey& k) {
+bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4], sTableKey& k) {
   if (!k.keyMade) mMakeKey(leader, k);
   if (!mMayHaveSlot(k.first)) return false;
   const int si = mFindSlot(k.key1, k.key2, k.first, false);
@@ -328,8 +328,6 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
     const uint32_t top = slot.shape[i];
     const sEntry* e = mProbe(c.bucket, slot, top, c.values, false);
     if (!e || !(e->lower >= t || e->upper < t)) {
-      // Not decided for this target, but the card that settled it before is a good first try.
-      if (e && hint < 0 && e->bestMove != 255) hint = e->bestMove;
       if (!more) more = next(n, cand[cur ^ 1]);
       cur ^= 1;
       have = more;
@@ -350,11 +348,21 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
   return false;
 }
 
-int CVaskSearch::mLeadHint(int leader, int need, int remaining, const sTableKey& k, int recordHint) const {
-  if (k.slot < 0) return recordHint;
+int CVaskSearch::mLeadHint(int leader, int need, int remaining, sTableKey& k) {
+  k.handHintAt = kNoReplyHint;
+  if (!k.keyMade) return -1;
   const int t = (leader & 1) == m_rootSide ? need : remaining + 1 - need;
+  uint64_t h = (static_cast<uint64_t>(k.key1) << 32 | k.key2) * 0x9E3779B97F4A7C15ull;
+  h = (h ^ static_cast<uint64_t>(t)) * 0xFF51AFD7ED558CCDull;
+  for (int s = 0; s < 4; ++s) h = (h ^ static_cast<uint64_t>(m_hand[leader][s])) * 0xC4CEB9FE1A85EC53ull;
+  // The entry's index in the low bits, a check that is never 0 in the top 8 (as for the replies).
+  k.handHintAt = static_cast<uint32_t>(h >> (64 - m_replyHintBits)) | static_cast<uint32_t>(((h >> 8) & 0xFF) | 1)
+                                                                          << 24;
+  const uint16_t e = m_handHints[k.handHintAt & kReplyHintSlots];
+  if ((e >> 8) == (k.handHintAt >> 24)) return e & 0xFF;
+  if (k.slot < 0) return -1;
   const uint8_t lead = m_leadHints[static_cast<std::size_t>(k.slot) * kLeadHintRow + static_cast<std::size_t>(t)];
-  return lead != 255 ? lead : recordHint;
+  return lead != 255 ? lead : -1;
 }
 
 void CVaskSearch::mStore(int leader, int need, int remaining, bool success, const uint16_t rel[4], sTableKey& k,
@@ -408,14 +416,17 @@ void CVaskSearch::mStore(int leader, int need, int remaining, bool success, cons
 
   const uint64_t h = RecordHash(SlotHash(slot.key1, slot.key2), topWord, value);
   slot.filter[FilterWord(h)] |= FilterBits(h);
-  if (bestMove != 255) *mLeadHints(si, leader, need, remaining) = static_cast<uint8_t>(bestMove);
+  if (bestMove != 255) {
+    *mLeadHints(si, leader, need, remaining) = static_cast<uint8_t>(bestMove);
+    if (k.handHintAt != kNoReplyHint)
+      m_handHints[k.handHintAt & kReplyHintSlots] = static_cast<uint16_t>((k.handHintAt >> 24) << 8 | bestMove);
+  }
   sEntry* e = mProbe(mBucketOf(h), slot, topWord, value, true);
   if (e->generation == m_generation && e->key1 == key1 && e->key2 == key2 && e->top == topWord &&
       e->value[0] == value[0] && e->value[1] == value[1] && e->value[2] == value[2] && e->value[3] == value[3]) {
     // The same condition: tighten the bounds in place.
     if (lower > e->lower) e->lower = static_cast<int8_t>(lower);
     if (upper < e->upper) e->upper = static_cast<int8_t>(upper);
-    if (bestMove != 255) e->bestMove = static_cast<uint8_t>(bestMove);
     return;
   }
   if (e->generation != m_generation) ++m_recordsUsed;
@@ -426,6 +437,6 @@ void CVaskSearch::mStore(int leader, int need, int remaining, bool success, cons
   e->top = static_cast<uint16_t>(topWord);
   e->lower = static_cast<int8_t>(lower);
   e->upper = static_cast<int8_t>(upper);
-  e->bestMove = static_cast<uint8_t>(bestMove);
+  e->spare = 0;
   e->remaining = static_cast<uint8_t>(remaining);
 }
