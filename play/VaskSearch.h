@@ -46,8 +46,9 @@ struct CLargeAllocator {
 
 class CVaskSearch {
  public:
-  // Slots (a prime, for double hashing); a full table is cleared at the next probe.
-  static constexpr int kSlots = 49103;
+  // Slots (a prime, for double hashing); a full table is cleared at the next probe. The 100
+  // reference deals use at most 25387 of them in a strain.
+  static constexpr int kSlots = 40009;
   // Records, two to a cache line; when a line is full the record of the smallest position goes.
   static constexpr int kDefaultRecordCapacity = 1 << 19;
   // A table of about 6 MiB instead of 28 for solvers that only see positions of a few tricks or
