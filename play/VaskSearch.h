@@ -269,8 +269,8 @@ class CVaskSearch {
   bool mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4], sTableKey& k);
   void mStore(int leader, int need, int remaining, bool success, const uint16_t rel[4], sTableKey& k, int bestMove);
   // The lead to try first at a trick start that the lookup did not settle, -1 for none: the
-  // lead that last won a trick start of the same key and the same hand of the leader with the
-  // same number of tricks to reach, else the one that last won a trick start of the same key
+  // lead that last won a trick start with the same hand of the leader and the same number of
+  // tricks to reach, else the one that last won a trick start of the same key
   // (positions of the same suit lengths are alike, and that lead is usually right again). Notes
   // in k where a winning lead is to be kept (mStore).
   int mLeadHint(int leader, int need, int remaining, sTableKey& k);
@@ -305,8 +305,8 @@ class CVaskSearch {
   // the holdings of the suit led and the tricks the root side needs: a check (8 bits) and the
   // card that settled the last such node (rank bit index + 16 * suit); 0 for none.
   std::vector<uint16_t> m_replyHints;
-  // For trick starts, by a hash of the key, the tricks the leader's side must reach and the
-  // leader's hand: a check and the lead that last won, as in m_replyHints.
+  // For trick starts, by a hash of the leader, the tricks his side must reach and his hand: a
+  // check and the lead that last won, as in m_replyHints.
   std::vector<uint16_t> m_handHints;
   uint64_t m_replyChain[57] = {};  // per depth: the reply hints' hash of the trick so far
   int m_replyHintBits = 10;

@@ -352,7 +352,8 @@ int CVaskSearch::mLeadHint(int leader, int need, int remaining, sTableKey& k) {
   k.handHintAt = kNoReplyHint;
   if (!k.keyMade) return -1;
   const int t = (leader & 1) == m_rootSide ? need : remaining + 1 - need;
-  uint64_t h = (static_cast<uint64_t>(k.key1) << 32 | k.key2) * 0x9E3779B97F4A7C15ull;
+  // The leader's hand and what his side must reach, whatever the other hands' lengths.
+  uint64_t h = static_cast<uint64_t>(leader + 1) * 0x9E3779B97F4A7C15ull;
   h = (h ^ static_cast<uint64_t>(t)) * 0xFF51AFD7ED558CCDull;
   for (int s = 0; s < 4; ++s) h = (h ^ static_cast<uint64_t>(m_hand[leader][s])) * 0xC4CEB9FE1A85EC53ull;
   // The entry's index in the low bits, a check that is never 0 in the top 8 (as for the replies).
