@@ -296,10 +296,7 @@ static uint64_t ReplyCardHash(uint64_t h, int suit, int card) {
 }
 
 uint32_t CVaskSearch::mReplyHintOf(uint64_t chain) const {
-  const uint64_t h = (chain ^ static_cast<uint64_t>(m_target - m_wonRoot)) * 0xFF51AFD7ED558CCDull;
-  // The entry's index in the low bits, and above them a check of 8 bits of the hash that is
-  // never 0 (an empty entry is 0).
-  return static_cast<uint32_t>(h >> (64 - m_replyHintBits)) | static_cast<uint32_t>(((h >> 8) & 0xFF) | 1) << 24;
+  return mHintAt((chain ^ static_cast<uint64_t>(m_target - m_wonRoot)) * 0xFF51AFD7ED558CCDull);
 }
 
 // And who holds which cards of the suit led, once the lead is made: a card that settles one node
@@ -388,10 +385,10 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4], uint32_t h
   // cards played to the trick, same tricks needed) goes first when the player holds it.
   int hintSuit = -1, hintCard = 0;
   if (hintAt != kNoReplyHint) {
-    const uint16_t e = m_replyHints[hintAt & kReplyHintSlots];
-    if ((e >> 8) == (hintAt >> 24)) {
-      hintSuit = (e >> 4) & 3;
-      hintCard = 1 << (e & 15);
+    const int move = HintMove(m_replyHints[hintAt & kReplyHintSlots], hintAt);
+    if (move >= 0) {
+      hintSuit = (move >> 4) & 3;
+      hintCard = 1 << (move & 15);
       if (!(m_hand[player][hintSuit] & hintCard) || (hintSuit != led && m_hand[player][led])) hintSuit = -1;
     }
   }
@@ -453,7 +450,7 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4], uint32_t h
       }
       if (hintAt != kNoReplyHint && (onlyFirst ? first.group != m_hand[player][led] : count > 1))
         m_replyHints[hintAt & kReplyHintSlots] =
-            static_cast<uint16_t>((hintAt >> 24) << 8 | (16 * mv.suit + __builtin_ctz(static_cast<unsigned>(mv.card))));
+            HintEntry(hintAt, 16 * mv.suit + __builtin_ctz(static_cast<unsigned>(mv.card)));
       return res;
     }
     collected |= relBits;

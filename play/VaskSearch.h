@@ -168,6 +168,16 @@ class CVaskSearch {
   uint32_t mReplyHintAt(int pos, int depth) const;
   static constexpr uint32_t kNoReplyHint = 0xFFFFFFFFu;
   uint32_t mReplyHintOf(uint64_t chain) const;
+  // The entry of a hint table (m_replyHints, m_handHints) for a hash: the entry's index in the
+  // low bits (kReplyHintSlots), and above them a check of 8 bits of the hash that is never 0 (an
+  // empty entry is 0).
+  uint32_t mHintAt(uint64_t h) const {
+    return static_cast<uint32_t>(h >> (64 - m_replyHintBits)) | static_cast<uint32_t>(((h >> 8) & 0xFF) | 1) << 24;
+  }
+  // The card (rank bit index + 16 * suit) that an entry keeps for `at`, -1 for none; and an entry
+  // keeping `move` for `at`.
+  static int HintMove(uint16_t entry, uint32_t at) { return (entry >> 8) == (at >> 24) ? entry & 0xFF : -1; }
+  static uint16_t HintEntry(uint32_t at, int move) { return static_cast<uint16_t>((at >> 24) << 8 | move); }
   // mReplyHintAt for the node after the one at depth once it plays the card (kNoReplyHint when
   // that node's hintAt is), from the hash chain kept per depth, with its entry asked for from
   // memory: the node that reads it comes next.

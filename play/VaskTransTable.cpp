@@ -356,14 +356,12 @@ int CVaskSearch::mLeadHint(int leader, int need, int remaining, sTableKey& k) {
   uint64_t h = static_cast<uint64_t>(leader + 1) * 0x9E3779B97F4A7C15ull;
   h = (h ^ static_cast<uint64_t>(t)) * 0xFF51AFD7ED558CCDull;
   for (int s = 0; s < 4; ++s) h = (h ^ static_cast<uint64_t>(m_hand[leader][s])) * 0xC4CEB9FE1A85EC53ull;
-  // The entry's index in the low bits, a check that is never 0 in the top 8 (as for the replies).
-  k.handHintAt = static_cast<uint32_t>(h >> (64 - m_replyHintBits)) | static_cast<uint32_t>(((h >> 8) & 0xFF) | 1)
-                                                                          << 24;
-  const uint16_t e = m_handHints[k.handHintAt & kReplyHintSlots];
-  if ((e >> 8) == (k.handHintAt >> 24)) return e & 0xFF;
+  k.handHintAt = mHintAt(h);
+  const int lead = HintMove(m_handHints[k.handHintAt & kReplyHintSlots], k.handHintAt);
+  if (lead >= 0) return lead;
   if (k.slot < 0) return -1;
-  const uint8_t lead = m_leadHints[static_cast<std::size_t>(k.slot) * kLeadHintRow + static_cast<std::size_t>(t)];
-  return lead != 255 ? lead : -1;
+  const uint8_t slotLead = *mLeadHints(k.slot, leader, need, remaining);
+  return slotLead != 255 ? slotLead : -1;
 }
 
 void CVaskSearch::mStore(int leader, int need, int remaining, bool success, const uint16_t rel[4], sTableKey& k,
@@ -419,8 +417,7 @@ void CVaskSearch::mStore(int leader, int need, int remaining, bool success, cons
   slot.filter[FilterWord(h)] |= FilterBits(h);
   if (bestMove != 255) {
     *mLeadHints(si, leader, need, remaining) = static_cast<uint8_t>(bestMove);
-    if (k.handHintAt != kNoReplyHint)
-      m_handHints[k.handHintAt & kReplyHintSlots] = static_cast<uint16_t>((k.handHintAt >> 24) << 8 | bestMove);
+    if (k.handHintAt != kNoReplyHint) m_handHints[k.handHintAt & kReplyHintSlots] = HintEntry(k.handHintAt, bestMove);
   }
   sEntry* e = mProbe(mBucketOf(h), slot, topWord, value, true);
   if (e->generation == m_generation && e->key1 == key1 && e->key2 == key2 && e->top == topWord &&
