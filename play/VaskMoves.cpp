@@ -77,6 +77,12 @@ void LowestThenCheapestAbove(M* moves, int count, int x) {
   if (k > 1) MoveEntry(moves, k, 1);
 }
 
+// The lowest card of `hold` above every card of x (a card or a holding), 0 when there is none.
+int LowestAbove(int hold, int x) {
+  const int top = 1 << (31 - __builtin_clz(static_cast<unsigned>(x)));
+  return LowestCard(hold & ~((top << 1) - 1));
+}
+
 // Insertion sort, best score first; moves of equal score keep their order.
 template <class M>
 void SortByScore(M* moves, int n) {
@@ -192,7 +198,18 @@ int CVaskSearch::mWinThreshold(int player, int pos, int w) const {
       // Holdings of distinct cards compare as their highest cards.
       const int third = m_hand[(player + 1) & 3][s];
       const int fourth = m_hand[(player + 2) & 3][s];
-      if (!(fourth > third && fourth > winCard)) above = std::max(winCard, third);
+      const int over = std::max(winCard, third);
+      if (!(fourth > third && fourth > winCard)) {
+        above = over;
+      } else {
+        // Fourth hand holds more than both, but second hand still covers with its top card
+        // when that card alone beats them and another hand's card lies between it and fourth
+        // hand's top.
+        const int hold = m_hand[player][s];
+        const int win = LowestAbove(hold, over);
+        const int between = m_live[s] & ~((win << 1) - 1) & (HighestCard(fourth) - 1) & ~hold;
+        if (win && win == HighestCard(hold) && between) above = over;
+      }
     }
   }
   return above;
@@ -205,6 +222,15 @@ void CVaskSearch::mOrderFollow(int player, int pos, int w, sMove* moves, int cou
   while (winners < count && moves[winners].card > above) ++winners;
   std::reverse(moves, moves + count);
   std::rotate(moves, moves + count - winners, moves + count);
+  if (winners > 0) {
+    // When the cheapest winner fails, the lowest card next.
+    if (winners < count) MoveEntry(moves, winners, 1);
+  } else if (m_trickSuit[w] == m_trickSuit[0]) {
+    // When the lowest card fails, the cheapest card that beats the one holding the trick next.
+    int k = 1;
+    while (k < count && moves[k].card < m_trickCard[w]) ++k;
+    if (k < count) MoveEntry(moves, k, 1);
+  }
 }
 
 namespace {
@@ -218,12 +244,6 @@ M GroupMove(int s, int hold, int live, int a) {
   const int stop = HighestCard(~runs & (a - 1));  // the highest separating card below a
   const int group = hold & ((up & ~(up + a)) | ((a - 1) & ~(((stop << 1) | (stop == 0)) - 1)));
   return M{s, HighestCard(group), group, 0};
-}
-
-// The lowest card of `hold` above every card of x (a card or a holding), 0 when there is none.
-int LowestAbove(int hold, int x) {
-  const int top = 1 << (31 - __builtin_clz(static_cast<unsigned>(x)));
-  return LowestCard(hold & ~((top << 1) - 1));
 }
 
 }  // namespace
@@ -304,6 +324,12 @@ void CVaskSearch::mScoreVoid(int player, int pos, int w, sMove* moves, int count
         if (!h && m_trump < 4 && m_hand[seat][m_trump]) partnerSure = false;
       }
     }
+  }
+  if (pos == 1 && m_trump < 4) {
+    // Second hand does not ruff a trick that fourth hand wins in the suit led: its highest card
+    // beats the card led and third hand's, who follows or cannot ruff.
+    const int third = m_hand[(player + 1) & 3][led], fourth = m_hand[(player + 2) & 3][led];
+    if (fourth > winCard && fourth > third && (third || !m_hand[(player + 1) & 3][m_trump])) partnerSure = true;
   }
   for (int i = 0; i < count; ++i) {
     sMove& mv = moves[i];
