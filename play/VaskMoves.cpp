@@ -139,8 +139,9 @@ template int CVaskSearch::mFollowMoves<3>(int player, int w, sMove* moves);
 
 // Leader: the suits in which the opponents' lengths multiply to the least come first (an
 // opponent void counts as holding every remaining card, so suits he ruffs or discards on go
-// last), partner's length breaking ties. On top of that key: suits whose top card the side holds
-// (and no opponent ruffs) come earlier, a finesse through the left-hand opponent too, while
+// last), each card partner holds in the suit counting as one step less of that product (a suit
+// of the side's length is worth leading). On top of that key: suits whose top card the side
+// holds (and no opponent ruffs) come earlier, a finesse through the left-hand opponent too, while
 // leading into the right-hand opponent's winners comes later, and in a suit contract a suit that
 // partner ruffs (void, holding trumps) earlier. Within a suit the highest card goes first when
 // the leader holds the suit's top card, then the top of a sequence of two or more headed by the
@@ -156,7 +157,7 @@ void CVaskSearch::mScoreLead(int player, sMove* moves, int count) {
     if (!mine[s]) continue;  // no lead of the suit needs its key
     const int lh = m_hand[lho][s], rh = m_hand[rho][s], ph = m_hand[pd][s], me = mine[s];
     const int l = lh ? CardCount(lh) : left, r = rh ? CardCount(rh) : left;
-    int k = l * r * 16 + CardCount(ph);
+    int k = (l * r - CardCount(ph)) * 16;
     const int all = m_live[s];  // no card of the new trick is played yet
     top[s] = HighestCard(all);
     second[s] = HighestCard(all & ~top[s]);
