@@ -215,8 +215,9 @@ uint64_t CVaskSearch::RecordHash(uint64_t slotHash, uint32_t top, const uint32_t
          value[2] * 0x94D049BB133111EBull + value[3] * 0xBF58476D1CE4E5B9ull;
 }
 
-CVaskSearch::sEntry* CVaskSearch::mProbe(sBucket* bucket, const sSlot& slot, uint32_t top, const uint32_t value[4],
-                                         bool forStore) {
+// Inline (as mMakeTableKey): both callers are in this file, each with a constant forStore.
+inline CVaskSearch::sEntry* CVaskSearch::mProbe(sBucket* bucket, const sSlot& slot, uint32_t top,
+                                                const uint32_t value[4], bool forStore) {
   sEntry* victim = nullptr;
   for (sEntry& e : bucket->e) {
     if (e.generation != m_generation) {
@@ -271,7 +272,7 @@ void CVaskSearch::mMakeKey(int leader, sTableKey& k) const {
   k.keyMade = true;
 }
 
-void CVaskSearch::mMakeTableKey(int leader, sTableKey& k) const {
+inline void CVaskSearch::mMakeTableKey(int leader, sTableKey& k) const {
   if (!k.keyMade) mMakeKey(leader, k);
   if (k.parent && k.parent->made) {
     // The parent's words less the trick's cards: each card's two bits go, and the cards below it
