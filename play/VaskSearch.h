@@ -43,6 +43,24 @@ struct CLargeAllocator {
     return true;
   }
 };
+// What one card of each seat and suit adds to the two words of a table key (nothing for suit 0
+// of seats 1 to 3: those lengths follow from the others).
+struct sKeyParts {
+  uint32_t part[4][4][2];
+};
+constexpr sKeyParts BuildKeyParts() {
+  sKeyParts t{};
+  for (int s = 0; s < 4; ++s) {
+    t.part[0][s][0] = 1u << (24 - 4 * s);
+    if (s > 0) {
+      t.part[1][s][0] = 1u << (12 - 4 * s);
+      t.part[2][s][1] = 1u << (24 - 4 * s);
+      t.part[3][s][1] = 1u << (12 - 4 * s);
+    }
+  }
+  return t;
+}
+inline constexpr sKeyParts kKeyParts = BuildKeyParts();
 }  // namespace vask_detail
 
 class CVaskSearch {
@@ -275,6 +293,7 @@ class CVaskSearch {
     int slot = -1;                       // the slot a lookup found for the key, -1 for none
     uint32_t handHintAt = kNoReplyHint;  // the entry of m_handHints that mLeadHint read
   };
+  // Inline (below the class): every trick start makes its key.
   void mMakeKey(int leader, sTableKey& k) const;
   void mMakeTableKey(int leader, sTableKey& k) const;
   bool mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4], sTableKey& k);
@@ -377,3 +396,21 @@ class CVaskSearch {
   long long m_totalSteps = 0;
   bool m_aborted = false;
 };
+
+// A trick start's key: its parent's less the four cards of the trick between them, when it has one.
+inline void CVaskSearch::mMakeKey(int leader, sTableKey& k) const {
+  if (k.parent) {
+    uint32_t key1 = k.parent->key1, key2 = k.parent->key2 & 0xFFFFFFu;
+    for (int i = 0; i < 4; ++i) {
+      const uint32_t* part = vask_detail::kKeyParts.part[(k.trickLeader + i) & 3][k.trickSuit[i]];
+      key1 -= part[0];
+      key2 -= part[1];
+    }
+    k.key1 = key1;
+    k.key2 = key2 | static_cast<uint32_t>(leader) << 24;
+  } else {
+    mMakeKey(leader, k.key1, k.key2);
+  }
+  k.first = mSlotIndex(k.key1, k.key2);
+  k.keyMade = true;
+}

@@ -232,46 +232,6 @@ inline CVaskSearch::sEntry* CVaskSearch::mProbe(sBucket* bucket, const sSlot& sl
   return forStore ? victim : nullptr;
 }
 
-namespace {
-
-// What one card of each seat and suit adds to the two key words (nothing for suit 0 of seats 1
-// to 3: those lengths follow from the others).
-struct sKeyParts {
-  uint32_t part[4][4][2];
-};
-constexpr sKeyParts BuildKeyParts() {
-  sKeyParts t{};
-  for (int s = 0; s < 4; ++s) {
-    t.part[0][s][0] = 1u << (24 - 4 * s);
-    if (s > 0) {
-      t.part[1][s][0] = 1u << (12 - 4 * s);
-      t.part[2][s][1] = 1u << (24 - 4 * s);
-      t.part[3][s][1] = 1u << (12 - 4 * s);
-    }
-  }
-  return t;
-}
-constexpr sKeyParts kKeyParts = BuildKeyParts();
-
-}  // namespace
-
-void CVaskSearch::mMakeKey(int leader, sTableKey& k) const {
-  if (k.parent) {
-    uint32_t key1 = k.parent->key1, key2 = k.parent->key2 & 0xFFFFFFu;
-    for (int i = 0; i < 4; ++i) {
-      const uint32_t* part = kKeyParts.part[(k.trickLeader + i) & 3][k.trickSuit[i]];
-      key1 -= part[0];
-      key2 -= part[1];
-    }
-    k.key1 = key1;
-    k.key2 = key2 | static_cast<uint32_t>(leader) << 24;
-  } else {
-    mMakeKey(leader, k.key1, k.key2);
-  }
-  k.first = mSlotIndex(k.key1, k.key2);
-  k.keyMade = true;
-}
-
 inline void CVaskSearch::mMakeTableKey(int leader, sTableKey& k) const {
   if (!k.keyMade) mMakeKey(leader, k);
   if (k.parent && k.parent->made) {
