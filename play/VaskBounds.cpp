@@ -483,43 +483,85 @@ bool CVaskSearch::mLosesATrick(int leader, int n, uint16_t rel[4]) const {
   }
   // While the side takes every trick, one of its hands leads each, and each round of a suit
   // takes a card from each of its hands still holding the suit: it leads suit u at most as often
-  // as its longer hand in u. When the other suits add up to fewer than n rounds, it must lead
-  // s, and an opponent holding a card of s above all of the side's can keep it until then (he
-  // plays at most n - 1 other cards first) and win that trick, unless the side ruffs it.
+  // as its longer hand in u.
   if (sideTrumps) return false;
   int rounds[4], total = 0;
   for (int u = 0; u < 4; ++u) {
     rounds[u] = std::max(CardCount(m_hand[leader][u]), CardCount(m_hand[pd][u]));
     total += rounds[u];
   }
-  // The stopped suits: an opponent holds a card above all of the side's, which leads it.
-  int stopped = 0, free = 0, held[2] = {0, 0};
-  uint16_t top[4] = {0, 0, 0, 0};
+  // A stopper of suit s: an opponent whose k highest cards of s, from card c up, outnumber the
+  // m cards of the side above c. In each round of s he plays his highest card, so the side wins
+  // such a round only with one of those m cards; when it leads s an (m + 1)-th time, he still
+  // holds a card from c up and the side none above it. Per suit and opponent the first such c
+  // from the top (the fewest cards to keep and the fewest rounds for the side); a suit the side
+  // cannot lead m + 1 times is no stopper.
+  struct sStopper {
+    int hand;  // 0 for the left-hand opponent, 1 for the right
+    int k;
+    int m;
+    int c;
+  };
+  sStopper options[4][2];
+  int optionCount[4] = {0, 0, 0, 0};
+  int anyOption = 0;
   for (int s = 0; s < 4; ++s) {
     if (!rounds[s]) continue;
-    const int opp = m_hand[lho][s] | m_hand[rho][s];
-    const int oppTop = HighestCard(opp);
-    if (oppTop <= HighestCard(m_hand[leader][s] | m_hand[pd][s])) {
-      free += rounds[s];
-      continue;
+    const int ours = m_hand[leader][s] | m_hand[pd][s];
+    for (int h = 0; h < 2; ++h) {
+      int cards = m_hand[h == 0 ? lho : rho][s];
+      for (int k = 1; cards; ++k) {
+        const int c = HighestCard(cards);
+        cards &= ~c;
+        const int m = CardCount(ours & ~((c << 1) - 1));
+        if (m >= rounds[s]) break;
+        if (k > m) {
+          options[s][optionCount[s]++] = {h, k, m, c};
+          break;
+        }
+      }
     }
-    top[s] = static_cast<uint16_t>(oppTop);
-    stopped |= 1 << s;
-    ++held[(m_hand[lho][s] & oppTop) ? 0 : 1];
-    if (total - rounds[s] < n) {
-      for (int u = 0; u < 4; ++u) rel[u] = 0;
-      rel[s] = top[s];
-      return true;
+    anyOption |= optionCount[s];
+  }
+  if (!anyOption) return false;
+  // Each suit is free (the side may lead it as often as its rounds) or stopped by one of its
+  // stoppers (the side may lead it m times before the fatal round). When the leads so allowed
+  // add up to fewer than n, the side makes a fatal lead, at the latest after `free` rounds of the
+  // free suits and m rounds of each stopped one. Until then an opponent plays one of his kept
+  // cards only in the rounds of the suits he stops, and so keeps them all when his other cards
+  // cover the rounds of the free suits and of the suits his partner stops. The choice with the
+  // fewest stopped suits is taken (the fewest cards relied on).
+  int best = -1, bestStopped = 5;
+  int choice[4] = {-1, -1, -1, -1};
+  for (;;) {
+    int free = 0, kept[2] = {0, 0}, allowed[2] = {0, 0}, stoppedCount = 0;
+    for (int s = 0; s < 4; ++s) {
+      if (choice[s] < 0) {
+        free += rounds[s];
+        continue;
+      }
+      const sStopper& o = options[s][choice[s]];
+      kept[o.hand] += o.k;
+      allowed[o.hand] += o.m;
+      ++stoppedCount;
     }
+    if (stoppedCount > 0 && stoppedCount < bestStopped && free + allowed[0] + allowed[1] < n &&
+        (kept[0] == 0 || n - kept[0] >= free + allowed[1]) && (kept[1] == 0 || n - kept[1] >= free + allowed[0])) {
+      bestStopped = stoppedCount;
+      best = 0;
+      for (int s = 0; s < 4; ++s) best = best * 3 + choice[s] + 1;
+    }
+    // The next choice: suit by suit, free, then each stopper.
+    int s = 0;
+    while (s < 4 && ++choice[s] >= optionCount[s]) choice[s++] = -1;
+    if (s == 4) break;
   }
-  // Or all stopped suits at once: the side leads one of them at the latest after the rounds of
-  // the others, by then each opponent has played at most that many cards, and if he still
-  // holds as many as the stoppers he is to keep, he has kept them all.
-  if (stopped && free <= n - std::max(held[0], held[1])) {
-    for (int u = 0; u < 4; ++u) rel[u] = top[u];
-    return true;
+  if (best < 0) return false;
+  for (int s = 3; s >= 0; --s, best /= 3) {
+    const int pick = best % 3 - 1;
+    rel[s] = pick < 0 ? 0 : static_cast<uint16_t>(options[s][pick].c);
   }
-  return false;
+  return true;
 }
 
 int CVaskSearch::mDefenceAfterLead(int leader, int needed, uint16_t rel[4]) const {

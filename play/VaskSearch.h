@@ -318,6 +318,10 @@ class CVaskSearch {
   // For trick starts, by a hash of the leader, the tricks his side must reach and his hand: a
   // check and the lead that last won, as in m_replyHints.
   std::vector<uint16_t> m_handHints;
+  // For second hand's nodes whose reply hint is missing, by a hash of the player, the card led
+  // and the holdings of the suit led: a check and the card that settled the last such node, as
+  // in m_replyHints.
+  std::vector<uint16_t> m_suitHints;
   uint64_t m_replyChain[57] = {};  // per depth: the reply hints' hash of the trick so far
   int m_replyHintBits = 10;
   uint16_t m_generation = 1;

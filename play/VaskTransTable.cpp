@@ -74,6 +74,7 @@ int NthHighest(int h, int k) {
 void CVaskSearch::mClearTable() {
   std::fill(m_replyHints.begin(), m_replyHints.end(), uint16_t{0});
   std::fill(m_handHints.begin(), m_handHints.end(), uint16_t{0});
+  std::fill(m_suitHints.begin(), m_suitHints.end(), uint16_t{0});
   for (int i = m_usedHead; i >= 0;) {
     const int next = m_slots[i].nextUsed;
     std::fill_n(&m_leadHints[static_cast<std::size_t>(i) * kLeadHintRow], kLeadHintRow, uint8_t{255});

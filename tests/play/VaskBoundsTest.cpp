@@ -147,6 +147,37 @@ TEST(VaskBounds, NeverExceedWhatTheSideTakesWherever) {
   EXPECT_GT(lossClaims, 200);
 }
 
+// The side on lead that needs every trick, without trumps of its own, against stoppers: cards of
+// an opponent's that outnumber the side's cards above them in their suit. Endings dealt from few
+// suits make such stoppers, also several of them and in both opponents' hands, common; each
+// claim is checked against brute force on the position and on the variants its relevant cards
+// stand for.
+TEST(VaskBounds, StoppersCostTheSideATrickWherever) {
+  CRandom rng(2027);
+  CVaskSearch solver;
+  int claims = 0;
+  for (int tricks = 3; tricks <= 5; ++tricks) {
+    const int cases = tricks == 3 ? 800 : (tricks == 4 ? 600 : 200);
+    for (int d = 0; d < cases; ++d) {
+      const int trump = d % 3 == 0 ? 4 : rng.Next(4);
+      const int leader = rng.Next(4);
+      const int minSuits = (4 * tricks + 12) / 13;
+      const int suits = std::max(minSuits, 1 + rng.Next(3));
+      const sEnding e = SkewedEnding(rng, tricks, suits, trump, leader);
+      if (trump < 4 && (e.hands[leader][trump] | e.hands[(leader + 2) & 3][trump])) continue;
+      const CVaskSearch::sBoundProbe b = solver.mProbeBounds(e.hands, trump, leader, tricks);
+      if (!b.losesOne) continue;
+      ++claims;
+      ASSERT_LT(Truth(e), tricks) << "a sure loser " << Show(e);
+      for (int k = 0; k < 3; ++k) {
+        const sEnding v = Variant(rng, e, b.losesOneRel);
+        ASSERT_LT(Truth(v), tricks) << "the sure loser of " << Show(e) << " is not one in " << Show(v);
+      }
+    }
+  }
+  EXPECT_GT(claims, 300);
+}
+
 struct sKnownCase {
   const char* name;
   int trump;
@@ -270,6 +301,26 @@ TEST(VaskBounds, KnownCounts) {
         {H("J"), 0, H("AK"), H("K")}},
        0,
        2,
+       0,
+       true},
+      // Notrump: West's king and jack of clubs over the ace, and no other card of North's or
+      // South's above the jack; with nothing but clubs to lead, the side wins one round with the
+      // ace and loses the other.
+      {"the king and jack over the ace",
+       4,
+       {{H("98"), 0, 0, 0}, {H("KJ"), 0, 0, 0}, {H("A5"), 0, 0, 0}, {0, 0, H("64"), 0}},
+       0,
+       0,
+       0,
+       true},
+      // Notrump: the same clubs, East's king of spades over North's queen. Before North and South
+      // have cashed the ace and led diamonds they must lead a spade or a second club; neither
+      // defender has to throw a stopper before.
+      {"a stopper over the ace and a stopper in the other hand",
+       4,
+       {{H("98"), 0, 0, H("Q")}, {H("KJ"), 0, H("3"), 0}, {H("A5"), 0, H("2"), 0}, {0, 0, H("54"), H("K")}},
+       0,
+       0,
        0,
        true},
   };
