@@ -16,6 +16,7 @@
 // state; one object is used by one thread at a time. The stop flag may be raised by any thread.
 
 #include <atomic>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -291,12 +292,20 @@ class CVaskSearch {
   static uint64_t SlotHash(uint32_t key1, uint32_t key2);
   static uint64_t RecordHash(uint64_t slotHash, uint32_t top, const uint32_t value[4]);
   sBucket* mBucketOf(uint64_t hash) { return &m_buckets[static_cast<uint32_t>(hash >> 39) & m_bucketMask]; }
-  // A record sets two bits of one word of its slot's filter, both from high bits of its hash.
-  static int FilterWord(uint64_t hash) { return static_cast<int>((hash >> 30) & (kFilterWords - 1)); }
-  static uint64_t FilterBits(uint64_t hash) { return uint64_t{1} << ((hash >> 34) & 63) | uint64_t{1} << (hash >> 58); }
-  static bool InFilter(const sSlot& slot, uint64_t hash) {
-    const uint64_t bits = FilterBits(hash);
-    return (slot.filter[FilterWord(hash)] & bits) == bits;
+  // A record sets two bits of one word of its slot's filter, all from a hash of its own that is
+  // cheaper than RecordHash: a lookup makes it for every shape of the slot, and RecordHash only
+  // for the shapes that pass. Its input is the record's owners' words two suits to 64 bits, each
+  // suit's top count in the bits above its word (FilterPair); one product, whose high bits (the
+  // ones used) depend on every bit of the sum.
+  static uint64_t FilterPair(uint32_t value0, uint32_t value1, uint32_t top) {
+    return (value0 | (top & 15) << 26) | static_cast<uint64_t>(value1 | ((top >> 4) & 15) << 26) << 32;
+  }
+  static uint64_t FilterHash(uint64_t pair01, uint64_t pair23) {
+    return (pair01 + std::rotl(pair23, 17)) * 0x9E3779B97F4A7C15ull;
+  }
+  static int FilterWord(uint64_t hash) { return static_cast<int>(hash >> 60); }
+  static uint64_t FilterBits(uint64_t hash) {
+    return uint64_t{1} << ((hash >> 48) & 63) | uint64_t{1} << ((hash >> 54) & 63);
   }
   sEntry* mProbe(sBucket* bucket, const sSlot& slot, uint32_t top, const uint32_t value[4], bool forStore);
 
