@@ -382,10 +382,13 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4], uint32_t h
       winSuitCount += m_trickSuit[k] == m_trickSuit[w];
     }
   }
+  // A hand with one card of the suit led has no other move (and needs no hint).
+  const int holding = m_hand[player][led];
+  const bool single = holding && !(holding & (holding - 1));
   // The card that last settled a node of the same trick so far (same trick start key, same
   // cards played to the trick, same tricks needed) goes first when the player holds it.
   int hintSuit = -1, hintCard = 0;
-  if (hintAt != kNoReplyHint) {
+  if (hintAt != kNoReplyHint && !single) {
     const int move = HintMove(m_replyHints[hintAt & kReplyHintSlots], hintAt);
     if (move >= 0) {
       hintSuit = (move >> 4) & 3;
@@ -397,7 +400,7 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4], uint32_t h
   // card led and the same holdings of the suit led, whatever the other suits. (Third and fourth
   // hand gain little or lose by such a hint.)
   uint32_t suitAt = kNoReplyHint;
-  if (kPos == 1 && hintSuit < 0 && m_hand[player][led]) {
+  if (kPos == 1 && hintSuit < 0 && holding && !single) {
     const uint64_t key = static_cast<uint64_t>(m_hand[0][led]) | static_cast<uint64_t>(m_hand[1][led]) << 13 |
                          static_cast<uint64_t>(m_hand[2][led]) << 26 | static_cast<uint64_t>(m_hand[3][led]) << 39 |
                          static_cast<uint64_t>(player) << 52 | static_cast<uint64_t>(led) << 54 |
@@ -416,8 +419,10 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4], uint32_t h
   sMove first;
   const sMove* moves = &first;
   int count = 1;
-  bool onlyFirst = kPos != 2 && m_hand[player][led];
-  if (onlyFirst) {
+  bool onlyFirst = (kPos != 2 || single) && holding;
+  if (single) {
+    first = sMove{led, holding, holding, 0};
+  } else if (onlyFirst) {
     first = hintSuit >= 0 ? mMoveOfCard(player, hintSuit, hintCard) : mFirstFollowMove(player, kPos, w);
   } else {
     count = mFollowMoves<kPos>(player, w, m_moves[depth]), moves = m_moves[depth];
