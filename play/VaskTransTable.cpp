@@ -243,9 +243,9 @@ inline void CVaskSearch::mMakeTableKey(int leader, sTableKey& k) const {
     for (int i = 0; i < 4; ++i) all[k.trickSuit[i]] |= k.trickCard[i];
     for (int i = 0; i < 4; ++i) {
       const int s = k.trickSuit[i], c = k.trickCard[i];
-      const int above = CardCount(all[s] & ~((c << 1) - 1));
-      const uint32_t keep = TopMask(above);
-      k.words[s] = (k.words[s] & keep) | ((k.words[s] << 2) & ~keep & 0x3FFFFFFu);
+      // (At most 13 cards above: the count indexes the masks as it is.)
+      const uint32_t keep = kTopMasks.mask[CardCount(all[s] & ~((c << 1) - 1))];
+      k.words[s] = (k.words[s] & keep) | ((k.words[s] << 2) & (keep ^ 0x3FFFFFFu));
       all[s] &= ~c;
     }
   } else {
