@@ -62,6 +62,7 @@ CVaskSearch::CVaskSearch(int recordCapacity, int slotCount)
   while (m_replyHintBits < 20 && (1u << m_replyHintBits) < 2 * m_slotCount) ++m_replyHintBits;
   m_replyHints.assign(std::size_t{1} << m_replyHintBits, 0);
   m_handHints.assign(std::size_t{1} << m_replyHintBits, 0);
+  m_suitHints.assign(std::size_t{1} << m_replyHintBits, 0);
   uint32_t n = 512;
   while (2 * n < static_cast<uint32_t>(recordCapacity) && n < (1u << 25)) n <<= 1;
   m_buckets.assign(n, sBucket{});
@@ -392,6 +393,23 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4], uint32_t h
       if (!(m_hand[player][hintSuit] & hintCard) || (hintSuit != led && m_hand[player][led])) hintSuit = -1;
     }
   }
+  // Without it, second hand who follows suit takes the card that last settled a node with the same
+  // card led and the same holdings of the suit led, whatever the other suits. (Third and fourth
+  // hand gain little or lose by such a hint.)
+  uint32_t suitAt = kNoReplyHint;
+  if (kPos == 1 && hintSuit < 0 && m_hand[player][led]) {
+    const uint64_t key = static_cast<uint64_t>(m_hand[0][led]) | static_cast<uint64_t>(m_hand[1][led]) << 13 |
+                         static_cast<uint64_t>(m_hand[2][led]) << 26 | static_cast<uint64_t>(m_hand[3][led]) << 39 |
+                         static_cast<uint64_t>(player) << 52 | static_cast<uint64_t>(led) << 54 |
+                         static_cast<uint64_t>(__builtin_ctz(static_cast<unsigned>(m_trickCard[0]))) << 56;
+    suitAt = mHintAt((key + 1) * 0x9E3779B97F4A7C15ull);
+    const int move = HintMove(m_suitHints[suitAt & kReplyHintSlots], suitAt);
+    if (move >= 0) {
+      hintSuit = (move >> 4) & 3;
+      hintCard = 1 << (move & 15);
+      if (hintSuit != led || !(m_hand[player][led] & hintCard)) hintSuit = -1;
+    }
+  }
   // Second and fourth hand who follow suit usually settle the node with the first card of their
   // order, which is found without making the others; they are made only when it fails. (Third
   // hand's first card fails too often for that to pay.)
@@ -448,9 +466,11 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4], uint32_t h
         m_bestRootCard.m_suit = mv.suit;
         m_bestRootCard.m_mask = mv.card;
       }
-      if (hintAt != kNoReplyHint && (onlyFirst ? first.group != m_hand[player][led] : count > 1))
-        m_replyHints[hintAt & kReplyHintSlots] =
-            HintEntry(hintAt, 16 * mv.suit + __builtin_ctz(static_cast<unsigned>(mv.card)));
+      if (onlyFirst ? first.group != m_hand[player][led] : count > 1) {
+        const int move = 16 * mv.suit + __builtin_ctz(static_cast<unsigned>(mv.card));
+        if (hintAt != kNoReplyHint) m_replyHints[hintAt & kReplyHintSlots] = HintEntry(hintAt, move);
+        if (suitAt != kNoReplyHint) m_suitHints[suitAt & kReplyHintSlots] = HintEntry(suitAt, move);
+      }
       return res;
     }
     collected |= relBits;
@@ -478,8 +498,9 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
   }
   if (m_aborted) return false;
 
-  const int n = CardCount(m_hand[leader][0]) + CardCount(m_hand[leader][1]) + CardCount(m_hand[leader][2]) +
-                CardCount(m_hand[leader][3]);
+  // Tricks left: those of the root less the tricks completed since (depth counts the cards
+  // played in the search).
+  const int n = m_remainingAtRoot - ((m_rootCardsInTrick + depth) >> 2);
   const int need = m_target - m_wonRoot;
   if (need <= 0) return true;
   if (need > n) return false;
