@@ -18,6 +18,8 @@ constexpr int kCashKeyBonus = 100;
 constexpr int kFinesseKeyBonus = 50;
 constexpr int kIntoTenaceKeyPenalty = 50;
 constexpr int kRuffKeyBonus = 150;
+constexpr int kShortnessKeyPenalty = 64;
+constexpr int kTrumpKeyPenalty = 32;
 
 // Appends one move per run of touching cards of `mine` in suit s (highest first): cards that
 // are no longer in play do not separate a run, the other cards of `live` do.
@@ -137,9 +139,11 @@ template int CVaskSearch::mFollowMoves<3>(int player, int w, sMove* moves);
 // of the side's length is worth leading). On top of that key: suits whose top card the side
 // holds (and no opponent ruffs) come earlier, a finesse through the left-hand opponent too, while
 // leading into the right-hand opponent's winners comes later, and in a suit contract a suit that
-// partner ruffs (void, holding trumps) earlier. Within a suit the highest card goes first when
-// the leader holds the suit's top card, then the top of a sequence of two or more headed by the
-// second card (it drives out the top card), the lowest card otherwise.
+// partner ruffs (void, holding trumps) earlier, a side suit of which an opponent holding trumps
+// has a single card (he ruffs the next round) later, and trumps a little later. Within a suit
+// the highest card goes first when the leader holds the suit's top card, then the top of a
+// sequence of two or more headed by the second card (it drives out the top card), the lowest
+// card otherwise.
 void CVaskSearch::mScoreLead(int player, sMove* moves, int count) {
   const int lho = (player + 1) & 3, pd = (player + 2) & 3, rho = (player + 3) & 3;
   const int* mine = m_hand[player];
@@ -165,6 +169,10 @@ void CVaskSearch::mScoreLead(int player, sMove* moves, int count) {
     const int theirWinners = !ours ? theirs : theirs & ~((HighestCard(ours) << 1) - 1);
     if (theirWinners && !(theirWinners & lh)) k += kIntoTenaceKeyPenalty;
     if (suitContract && s != m_trump && !ph && m_hand[pd][m_trump] && !ruffed) k -= kRuffKeyBonus;
+    if (suitContract && s != m_trump &&
+        ((CardCount(lh) == 1 && m_hand[lho][m_trump]) || (CardCount(rh) == 1 && m_hand[rho][m_trump])))
+      k += kShortnessKeyPenalty;
+    if (suitContract && s == m_trump) k += kTrumpKeyPenalty;
     key[s] = k;
   }
   for (int i = 0; i < count; ++i) {

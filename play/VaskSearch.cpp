@@ -500,8 +500,9 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
   }
   if (m_aborted) return false;
 
-  const int n = CardCount(m_hand[leader][0]) + CardCount(m_hand[leader][1]) + CardCount(m_hand[leader][2]) +
-                CardCount(m_hand[leader][3]);
+  // Tricks left: those of the root less the tricks completed since (depth counts the cards
+  // played in the search).
+  const int n = m_remainingAtRoot - ((m_rootCardsInTrick + depth) >> 2);
   const int need = m_target - m_wonRoot;
   if (need <= 0) return true;
   if (need > n) return false;

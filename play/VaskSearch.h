@@ -16,6 +16,7 @@
 // state; one object is used by one thread at a time. The stop flag may be raised by any thread.
 
 #include <atomic>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -42,6 +43,24 @@ struct CLargeAllocator {
     return true;
   }
 };
+// What one card of each seat and suit adds to the two words of a table key (nothing for suit 0
+// of seats 1 to 3: those lengths follow from the others).
+struct sKeyParts {
+  uint32_t part[4][4][2];
+};
+constexpr sKeyParts BuildKeyParts() {
+  sKeyParts t{};
+  for (int s = 0; s < 4; ++s) {
+    t.part[0][s][0] = 1u << (24 - 4 * s);
+    if (s > 0) {
+      t.part[1][s][0] = 1u << (12 - 4 * s);
+      t.part[2][s][1] = 1u << (24 - 4 * s);
+      t.part[3][s][1] = 1u << (12 - 4 * s);
+    }
+  }
+  return t;
+}
+inline constexpr sKeyParts kKeyParts = BuildKeyParts();
 }  // namespace vask_detail
 
 class CVaskSearch {
@@ -274,6 +293,7 @@ class CVaskSearch {
     int slot = -1;                       // the slot a lookup found for the key, -1 for none
     uint32_t handHintAt = kNoReplyHint;  // the entry of m_handHints that mLeadHint read
   };
+  // Inline (below the class): every trick start makes its key.
   void mMakeKey(int leader, sTableKey& k) const;
   void mMakeTableKey(int leader, sTableKey& k) const;
   bool mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4], sTableKey& k);
@@ -291,12 +311,20 @@ class CVaskSearch {
   static uint64_t SlotHash(uint32_t key1, uint32_t key2);
   static uint64_t RecordHash(uint64_t slotHash, uint32_t top, const uint32_t value[4]);
   sBucket* mBucketOf(uint64_t hash) { return &m_buckets[static_cast<uint32_t>(hash >> 39) & m_bucketMask]; }
-  // A record sets two bits of one word of its slot's filter, both from high bits of its hash.
-  static int FilterWord(uint64_t hash) { return static_cast<int>((hash >> 30) & (kFilterWords - 1)); }
-  static uint64_t FilterBits(uint64_t hash) { return uint64_t{1} << ((hash >> 34) & 63) | uint64_t{1} << (hash >> 58); }
-  static bool InFilter(const sSlot& slot, uint64_t hash) {
-    const uint64_t bits = FilterBits(hash);
-    return (slot.filter[FilterWord(hash)] & bits) == bits;
+  // A record sets two bits of one word of its slot's filter, all from a hash of its own that is
+  // cheaper than RecordHash: a lookup makes it for every shape of the slot, and RecordHash only
+  // for the shapes that pass. Its input is the record's owners' words two suits to 64 bits, each
+  // suit's top count in the bits above its word (FilterPair); one product, whose high bits (the
+  // ones used) depend on every bit of the sum.
+  static uint64_t FilterPair(uint32_t value0, uint32_t value1, uint32_t top) {
+    return (value0 | (top & 15) << 26) | static_cast<uint64_t>(value1 | ((top >> 4) & 15) << 26) << 32;
+  }
+  static uint64_t FilterHash(uint64_t pair01, uint64_t pair23) {
+    return (pair01 + std::rotl(pair23, 17)) * 0x9E3779B97F4A7C15ull;
+  }
+  static int FilterWord(uint64_t hash) { return static_cast<int>(hash >> 60); }
+  static uint64_t FilterBits(uint64_t hash) {
+    return uint64_t{1} << ((hash >> 48) & 63) | uint64_t{1} << ((hash >> 54) & 63);
   }
   sEntry* mProbe(sBucket* bucket, const sSlot& slot, uint32_t top, const uint32_t value[4], bool forStore);
 
@@ -368,3 +396,21 @@ class CVaskSearch {
   long long m_totalSteps = 0;
   bool m_aborted = false;
 };
+
+// A trick start's key: its parent's less the four cards of the trick between them, when it has one.
+inline void CVaskSearch::mMakeKey(int leader, sTableKey& k) const {
+  if (k.parent) {
+    uint32_t key1 = k.parent->key1, key2 = k.parent->key2 & 0xFFFFFFu;
+    for (int i = 0; i < 4; ++i) {
+      const uint32_t* part = vask_detail::kKeyParts.part[(k.trickLeader + i) & 3][k.trickSuit[i]];
+      key1 -= part[0];
+      key2 -= part[1];
+    }
+    k.key1 = key1;
+    k.key2 = key2 | static_cast<uint32_t>(leader) << 24;
+  } else {
+    mMakeKey(leader, k.key1, k.key2);
+  }
+  k.first = mSlotIndex(k.key1, k.key2);
+  k.keyMade = true;
+}

@@ -36,6 +36,26 @@ constexpr sTopMasks BuildTopMasks() {
 constexpr sTopMasks kTopMasks = BuildTopMasks();
 inline uint32_t TopMask(int k) { return kTopMasks.mask[k & 15]; }
 
+// Bits above the 26 of a suit word, which hold the suit's top count in a filter pair
+// (CVaskSearch::FilterPair).
+constexpr uint32_t kFreeBits = 15u << 26;
+
+// For a byte of a shape (the counts of two suits), the mask of a pair of suit words (the first
+// suit in the low half) that keeps the top cards of each and its count.
+struct sPairMasks {
+  uint64_t mask[256];
+};
+constexpr sPairMasks BuildPairMasks() {
+  sPairMasks t{};
+  for (uint32_t b = 0; b < 256; ++b) {
+    const uint32_t low = TopMaskOf((b & 15) < 13 ? b & 15 : 13) | (b & 15) << 26;
+    const uint32_t high = TopMaskOf((b >> 4) < 13 ? b >> 4 : 13) | (b >> 4) << 26;
+    t.mask[b] = static_cast<uint64_t>(high) << 32 | low;
+  }
+  return t;
+}
+constexpr sPairMasks kPairMasks = BuildPairMasks();
+
 // The k-th highest card (k from 1) of a holding, or its lowest card when it holds fewer than k:
 // from a table for the top seven ranks and one for the bottom six.
 struct sNthTables {
@@ -195,8 +215,9 @@ uint64_t CVaskSearch::RecordHash(uint64_t slotHash, uint32_t top, const uint32_t
          value[2] * 0x94D049BB133111EBull + value[3] * 0xBF58476D1CE4E5B9ull;
 }
 
-CVaskSearch::sEntry* CVaskSearch::mProbe(sBucket* bucket, const sSlot& slot, uint32_t top, const uint32_t value[4],
-                                         bool forStore) {
+// Inline (as mMakeTableKey): both callers are in this file, each with a constant forStore.
+inline CVaskSearch::sEntry* CVaskSearch::mProbe(sBucket* bucket, const sSlot& slot, uint32_t top,
+                                                const uint32_t value[4], bool forStore) {
   sEntry* victim = nullptr;
   for (sEntry& e : bucket->e) {
     if (e.generation != m_generation) {
@@ -211,47 +232,7 @@ CVaskSearch::sEntry* CVaskSearch::mProbe(sBucket* bucket, const sSlot& slot, uin
   return forStore ? victim : nullptr;
 }
 
-namespace {
-
-// What one card of each seat and suit adds to the two key words (nothing for suit 0 of seats 1
-// to 3: those lengths follow from the others).
-struct sKeyParts {
-  uint32_t part[4][4][2];
-};
-constexpr sKeyParts BuildKeyParts() {
-  sKeyParts t{};
-  for (int s = 0; s < 4; ++s) {
-    t.part[0][s][0] = 1u << (24 - 4 * s);
-    if (s > 0) {
-      t.part[1][s][0] = 1u << (12 - 4 * s);
-      t.part[2][s][1] = 1u << (24 - 4 * s);
-      t.part[3][s][1] = 1u << (12 - 4 * s);
-    }
-  }
-  return t;
-}
-constexpr sKeyParts kKeyParts = BuildKeyParts();
-
-}  // namespace
-
-void CVaskSearch::mMakeKey(int leader, sTableKey& k) const {
-  if (k.parent) {
-    uint32_t key1 = k.parent->key1, key2 = k.parent->key2 & 0xFFFFFFu;
-    for (int i = 0; i < 4; ++i) {
-      const uint32_t* part = kKeyParts.part[(k.trickLeader + i) & 3][k.trickSuit[i]];
-      key1 -= part[0];
-      key2 -= part[1];
-    }
-    k.key1 = key1;
-    k.key2 = key2 | static_cast<uint32_t>(leader) << 24;
-  } else {
-    mMakeKey(leader, k.key1, k.key2);
-  }
-  k.first = mSlotIndex(k.key1, k.key2);
-  k.keyMade = true;
-}
-
-void CVaskSearch::mMakeTableKey(int leader, sTableKey& k) const {
+inline void CVaskSearch::mMakeTableKey(int leader, sTableKey& k) const {
   if (!k.keyMade) mMakeKey(leader, k);
   if (k.parent && k.parent->made) {
     // The parent's words less the trick's cards: each card's two bits go, and the cards below it
@@ -286,52 +267,72 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
 
   const bool leaderRoot = (leader & 1) == m_rootSide;
   const int t = leaderRoot ? need : remaining + 1 - need;
-  const uint32_t w0 = k.words[0], w1 = k.words[1], w2 = k.words[2], w3 = k.words[3];
   // Every shape of the slot names one candidate record; most of them are absent, which the
-  // slot's filter shows without reading their bucket.
-  // The bucket of the next candidate is asked for before the current one is read, so that two
-  // memory reads overlap when the first candidate does not answer.
+  // slot's filter shows without reading their bucket. The filter's input for a shape is the
+  // owners' words in pairs of suits with every bit set where the counts go, masked by the pair
+  // masks of the shape's counts.
+  const uint64_t free = uint64_t{kFreeBits} << 32 | kFreeBits;
+  const uint64_t pair01 = (static_cast<uint64_t>(k.words[1]) << 32 | k.words[0]) | free;
+  const uint64_t pair23 = (static_cast<uint64_t>(k.words[3]) << 32 | k.words[2]) | free;
+  const uint16_t* shapes = slot.shape;
+  const uint64_t* filter = slot.filter;
   const int n = slot.shapes;
+  // The first shape from `from` on, but before `end`, that the filter lets through (end for none).
+  auto inFilter = [shapes, filter, pair01, pair23](int from, int end) {
+    for (; from < end; ++from) {
+      const uint32_t top = shapes[from];
+      const uint64_t g = FilterHash(pair01 & kPairMasks.mask[top & 0xFF], pair23 & kPairMasks.mask[top >> 8]);
+      const uint64_t bits = FilterBits(g);
+      if ((filter[FilterWord(g)] & bits) == bits) break;
+    }
+    return from;
+  };
+  // The record of a shape that passed, with its bucket asked for from memory at once.
   const uint64_t slotHash = SlotHash(slot.key1, slot.key2);
   struct sCandidate {
     int i;
     uint32_t values[4];
     sBucket* bucket;
   };
-  // The next candidate from shape `pos` on, but not at or beyond `end`; its bucket is asked for at
-  // once.
-  int pos = 0;
-  auto next = [&, w0, w1, w2, w3, slotHash](int end, sCandidate& c) {
-    while (pos < end) {
-      const int i = pos++;
-      const uint32_t top = slot.shape[i];
-      const uint32_t values[4] = {w0 & TopMask(top & 15), w1 & TopMask((top >> 4) & 15), w2 & TopMask((top >> 8) & 15),
-                                  w3 & TopMask(top >> 12)};
-      const uint64_t h = RecordHash(slotHash, top, values);
-      if (!InFilter(slot, h)) continue;
-      for (int s = 0; s < 4; ++s) c.values[s] = values[s];
-      c.i = i;
-      c.bucket = mBucketOf(h);
-      __builtin_prefetch(c.bucket);
-      return true;
-    }
-    return false;
+  auto make = [shapes, pair01, pair23, slotHash, this](int i, sCandidate& c) {
+    const uint32_t top = shapes[i];
+    constexpr uint64_t kWords = ~(uint64_t{kFreeBits} << 32 | kFreeBits);
+    const uint64_t values01 = pair01 & kPairMasks.mask[top & 0xFF] & kWords;
+    const uint64_t values23 = pair23 & kPairMasks.mask[top >> 8] & kWords;
+    c.values[0] = static_cast<uint32_t>(values01);
+    c.values[1] = static_cast<uint32_t>(values01 >> 32);
+    c.values[2] = static_cast<uint32_t>(values23);
+    c.values[3] = static_cast<uint32_t>(values23 >> 32);
+    c.i = i;
+    c.bucket = mBucketOf(RecordHash(slotHash, top, c.values));
+    __builtin_prefetch(c.bucket);
   };
+  // The bucket of the next candidate is asked for before the current one is read, so that two
+  // memory reads overlap when the first candidate does not answer.
+  int pos = inFilter(0, n);
+  if (pos == n) return false;
   sCandidate cand[2];
+  make(pos++, cand[0]);
   int cur = 0;
-  bool have = next(n, cand[0]);
-  while (have) {
+  for (;;) {
     const sCandidate& c = cand[cur];
     // While the bucket is on its way, look a few shapes further for the next candidate (further
     // would cost more work than the overlap saves when the first candidate answers).
-    bool more = next(pos + kLookAhead < n ? pos + kLookAhead : n, cand[cur ^ 1]);
+    const int end = pos + kLookAhead < n ? pos + kLookAhead : n;
+    pos = inFilter(pos, end);
+    bool more = pos < end;
+    if (more) make(pos++, cand[cur ^ 1]);
     const int i = c.i;
-    const uint32_t top = slot.shape[i];
+    const uint32_t top = shapes[i];
     const sEntry* e = mProbe(c.bucket, slot, top, c.values, false);
     if (!e || !(e->lower >= t || e->upper < t)) {
-      if (!more) more = next(n, cand[cur ^ 1]);
+      if (!more) {
+        pos = inFilter(pos, n);
+        more = pos < n;
+        if (more) make(pos++, cand[cur ^ 1]);
+      }
+      if (!more) return false;
       cur ^= 1;
-      have = more;
       continue;
     }
     const bool leaderReaches = e->lower >= t;
@@ -346,7 +347,6 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
     slot.shape[0] = static_cast<uint16_t>(top);
     return true;
   }
-  return false;
 }
 
 int CVaskSearch::mLeadHint(int leader, int need, int remaining, sTableKey& k) {
@@ -415,7 +415,8 @@ void CVaskSearch::mStore(int leader, int need, int remaining, bool success, cons
   slot.shape[0] = static_cast<uint16_t>(topWord);
 
   const uint64_t h = RecordHash(SlotHash(slot.key1, slot.key2), topWord, value);
-  slot.filter[FilterWord(h)] |= FilterBits(h);
+  const uint64_t g = FilterHash(FilterPair(value[0], value[1], topWord), FilterPair(value[2], value[3], topWord >> 8));
+  slot.filter[FilterWord(g)] |= FilterBits(g);
   if (bestMove != 255) {
     *mLeadHints(si, leader, need, remaining) = static_cast<uint8_t>(bestMove);
     if (k.handHintAt != kNoReplyHint) m_handHints[k.handHintAt & kReplyHintSlots] = HintEntry(k.handHintAt, bestMove);

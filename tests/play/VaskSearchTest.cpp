@@ -154,6 +154,28 @@ TEST(VaskSearch, ATableThatFillsUpClearsItselfAndStaysTrue) {
   }
 }
 
+// A position solved once is in the kept table: solving it again looks its trick starts up
+// instead of searching them, which a record stored where no lookup finds it (a key, hash or
+// filter that store and lookup make differently) would show as a second search as costly as
+// the first.
+TEST(VaskSearch, APositionSolvedAgainIsAnsweredFromTheTable) {
+  CRandom rng(2718);
+  for (int trump = 0; trump < 5; ++trump) {
+    long long first = 0, again = 0;
+    for (int d = 0; d < 6; ++d) {
+      const sEnding e = RandomEnding(rng, 7, 0, trump, d % 4);
+      CVaskSearch solver(1 << 14);
+      const long long before = solver.mNodeCount();
+      const int want = SolveEnding(solver, e).m_tricks;
+      const long long middle = solver.mNodeCount();
+      ASSERT_EQ(SolveEnding(solver, e).m_tricks, want) << "trump " << trump << " case " << d;
+      first += middle - before;
+      again += solver.mNodeCount() - middle;
+    }
+    EXPECT_LT(again * 5, first) << "trump " << trump << ": " << first << " nodes, then " << again;
+  }
+}
+
 TEST(VaskSearch, WindowEdges) {
   CRandom rng(5);
   CVaskSearch solver;
