@@ -459,6 +459,123 @@ int CVaskSearch::mTopSuitRounds(int a, int b, int enough) const {
   return rounds;
 }
 
+namespace {
+
+struct sStopper {
+  int hand;  // 0 for the opponent on the left of the side's leader, 1 for the other, 2 for both
+  int k;
+  int m;
+  int c;
+};
+
+// Whether a side without trumps (holdings mineH, partnerH) that must lead n tricks in a row,
+// leading suit u at most rounds[u] times, loses one of them to the stoppers of the two other
+// hands (lhoH, rhoH). rel gets the cards relied on.
+bool StoppersCostATrick(const int* mineH, const int* partnerH, const int* lhoH, const int* rhoH, const int rounds[4],
+                        int n, uint16_t rel[4]) {
+  // A stopper of suit s: an opponent whose k highest cards of s, from card c up, outnumber the
+  // m cards of the side above c. In each round of s he plays his highest card, so the side wins
+  // such a round only with one of those m cards; when it leads s an (m + 1)-th time, he still
+  // holds a card from c up and the side none above it. Per suit and opponent the first such c
+  // from the top (the fewest cards to keep and the fewest rounds for the side); a suit the side
+  // cannot lead m + 1 times is no stopper.
+  // Or both opponents together (hand 2): their cards of s from c up can be spread over the first
+  // m + 1 rounds of s, one of them playing such a card in each while the other follows with
+  // another card or is void. Each keeps all his cards of s for those rounds.
+  sStopper options[4][3];
+  int optionCount[4] = {0, 0, 0, 0};
+  int anyOption = 0;
+  for (int s = 0; s < 4; ++s) {
+    if (!rounds[s]) continue;
+    const int ours = mineH[s] | partnerH[s];
+    for (int h = 0; h < 2; ++h) {
+      int cards = (h == 0 ? lhoH : rhoH)[s];
+      for (int k = 1; cards; ++k) {
+        const int c = HighestCard(cards);
+        cards &= ~c;
+        const int m = CardCount(ours & ~((c << 1) - 1));
+        if (m >= rounds[s]) break;
+        if (k > m) {
+          options[s][optionCount[s]++] = {h, k, m, c};
+          break;
+        }
+      }
+    }
+    if (optionCount[s] == 0 && lhoH[s] && rhoH[s]) {
+      const int len0 = CardCount(lhoH[s]), len1 = CardCount(rhoH[s]);
+      int cards = lhoH[s] | rhoH[s];
+      while (cards) {
+        const int c = HighestCard(cards);
+        cards &= ~c;
+        const int above = ~((c << 1) - 1) | c;
+        const int m = CardCount(ours & ~((c << 1) - 1));
+        if (m >= rounds[s]) break;
+        // Rounds 1 .. m + 1 each need a card from c up of one of them; either plays his cards
+        // of s in the rounds he holds them, so the first len rounds are his.
+        const int a = std::min(len0, m + 1), b = std::min(len1, m + 1);
+        const int ka = std::min(CardCount(lhoH[s] & above), a), kb = std::min(CardCount(rhoH[s] & above), b);
+        const int covered =
+            std::min({std::max(a, b), ka + kb, a >= b ? std::min(a - b, ka) + b : std::min(b - a, kb) + a});
+        if (covered >= m + 1) {
+          options[s][optionCount[s]++] = {2, 0, m, c};
+          break;
+        }
+      }
+    }
+    anyOption |= optionCount[s];
+  }
+  if (!anyOption) return false;
+  // Each suit is free (the side may lead it as often as its rounds) or stopped by one of its
+  // stoppers (the side may lead it m times before the fatal round). When the leads so allowed
+  // add up to fewer than n, the side makes a fatal lead, at the latest after `free` rounds of the
+  // free suits and m rounds of each stopped one. Until then an opponent plays one of his kept
+  // cards only in the rounds of the suits he stops, and so keeps them all when his other cards
+  // cover the rounds of the free suits and of the suits his partner stops. The choice with the
+  // fewest stopped suits is taken (the fewest cards relied on).
+  // A suit both stop takes all their cards of it, and from the one who runs out of it before
+  // the (m + 1)-th round one other card a round.
+  int best = -1, bestStopped = 5;
+  int choice[4] = {-1, -1, -1, -1};
+  for (;;) {
+    int free = 0, kept[2] = {0, 0}, allowed[2] = {0, 0}, joint = 0, stoppedCount = 0;
+    for (int s = 0; s < 4; ++s) {
+      if (choice[s] < 0) {
+        free += rounds[s];
+        continue;
+      }
+      const sStopper& o = options[s][choice[s]];
+      ++stoppedCount;
+      if (o.hand == 2) {
+        const int len0 = CardCount(lhoH[s]), len1 = CardCount(rhoH[s]);
+        kept[0] += len0 + std::max(0, o.m + 1 - len0);
+        kept[1] += len1 + std::max(0, o.m + 1 - len1);
+        joint += o.m;
+        continue;
+      }
+      kept[o.hand] += o.k;
+      allowed[o.hand] += o.m;
+    }
+    if (stoppedCount > 0 && stoppedCount < bestStopped && free + allowed[0] + allowed[1] + joint < n &&
+        (kept[0] == 0 || n - kept[0] >= free + allowed[1]) && (kept[1] == 0 || n - kept[1] >= free + allowed[0])) {
+      bestStopped = stoppedCount;
+      best = 0;
+      for (int s = 0; s < 4; ++s) best = best * 4 + choice[s] + 1;
+    }
+    // The next choice: suit by suit, free, then each stopper.
+    int s = 0;
+    while (s < 4 && ++choice[s] >= optionCount[s]) choice[s++] = -1;
+    if (s == 4) break;
+  }
+  if (best < 0) return false;
+  for (int s = 3; s >= 0; --s, best /= 4) {
+    const int pick = best % 4 - 1;
+    rel[s] = pick < 0 ? 0 : static_cast<uint16_t>(options[s][pick].c);
+  }
+  return true;
+}
+
+}  // namespace
+
 bool CVaskSearch::mLosesATrick(int leader, int n, uint16_t rel[4]) const {
   const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
   const bool sideTrumps = m_trump < 4 && (m_hand[leader][m_trump] | m_hand[pd][m_trump]);
@@ -485,83 +602,9 @@ bool CVaskSearch::mLosesATrick(int leader, int n, uint16_t rel[4]) const {
   // takes a card from each of its hands still holding the suit: it leads suit u at most as often
   // as its longer hand in u.
   if (sideTrumps) return false;
-  int rounds[4], total = 0;
-  for (int u = 0; u < 4; ++u) {
-    rounds[u] = std::max(CardCount(m_hand[leader][u]), CardCount(m_hand[pd][u]));
-    total += rounds[u];
-  }
-  // A stopper of suit s: an opponent whose k highest cards of s, from card c up, outnumber the
-  // m cards of the side above c. In each round of s he plays his highest card, so the side wins
-  // such a round only with one of those m cards; when it leads s an (m + 1)-th time, he still
-  // holds a card from c up and the side none above it. Per suit and opponent the first such c
-  // from the top (the fewest cards to keep and the fewest rounds for the side); a suit the side
-  // cannot lead m + 1 times is no stopper.
-  struct sStopper {
-    int hand;  // 0 for the left-hand opponent, 1 for the right
-    int k;
-    int m;
-    int c;
-  };
-  sStopper options[4][2];
-  int optionCount[4] = {0, 0, 0, 0};
-  int anyOption = 0;
-  for (int s = 0; s < 4; ++s) {
-    if (!rounds[s]) continue;
-    const int ours = m_hand[leader][s] | m_hand[pd][s];
-    for (int h = 0; h < 2; ++h) {
-      int cards = m_hand[h == 0 ? lho : rho][s];
-      for (int k = 1; cards; ++k) {
-        const int c = HighestCard(cards);
-        cards &= ~c;
-        const int m = CardCount(ours & ~((c << 1) - 1));
-        if (m >= rounds[s]) break;
-        if (k > m) {
-          options[s][optionCount[s]++] = {h, k, m, c};
-          break;
-        }
-      }
-    }
-    anyOption |= optionCount[s];
-  }
-  if (!anyOption) return false;
-  // Each suit is free (the side may lead it as often as its rounds) or stopped by one of its
-  // stoppers (the side may lead it m times before the fatal round). When the leads so allowed
-  // add up to fewer than n, the side makes a fatal lead, at the latest after `free` rounds of the
-  // free suits and m rounds of each stopped one. Until then an opponent plays one of his kept
-  // cards only in the rounds of the suits he stops, and so keeps them all when his other cards
-  // cover the rounds of the free suits and of the suits his partner stops. The choice with the
-  // fewest stopped suits is taken (the fewest cards relied on).
-  int best = -1, bestStopped = 5;
-  int choice[4] = {-1, -1, -1, -1};
-  for (;;) {
-    int free = 0, kept[2] = {0, 0}, allowed[2] = {0, 0}, stoppedCount = 0;
-    for (int s = 0; s < 4; ++s) {
-      if (choice[s] < 0) {
-        free += rounds[s];
-        continue;
-      }
-      const sStopper& o = options[s][choice[s]];
-      kept[o.hand] += o.k;
-      allowed[o.hand] += o.m;
-      ++stoppedCount;
-    }
-    if (stoppedCount > 0 && stoppedCount < bestStopped && free + allowed[0] + allowed[1] < n &&
-        (kept[0] == 0 || n - kept[0] >= free + allowed[1]) && (kept[1] == 0 || n - kept[1] >= free + allowed[0])) {
-      bestStopped = stoppedCount;
-      best = 0;
-      for (int s = 0; s < 4; ++s) best = best * 3 + choice[s] + 1;
-    }
-    // The next choice: suit by suit, free, then each stopper.
-    int s = 0;
-    while (s < 4 && ++choice[s] >= optionCount[s]) choice[s++] = -1;
-    if (s == 4) break;
-  }
-  if (best < 0) return false;
-  for (int s = 3; s >= 0; --s, best /= 3) {
-    const int pick = best % 3 - 1;
-    rel[s] = pick < 0 ? 0 : static_cast<uint16_t>(options[s][pick].c);
-  }
-  return true;
+  int rounds[4];
+  for (int u = 0; u < 4; ++u) rounds[u] = std::max(CardCount(m_hand[leader][u]), CardCount(m_hand[pd][u]));
+  return StoppersCostATrick(m_hand[leader], m_hand[pd], m_hand[lho], m_hand[rho], rounds, n, rel);
 }
 
 int CVaskSearch::mDefenceAfterLead(int leader, int needed, uint16_t rel[4]) const {

@@ -323,6 +323,15 @@ TEST(VaskBounds, KnownCounts) {
        0,
        0,
        true},
+      // Notrump: East's king and West's queen of clubs against the ace. Neither alone stops the
+      // suit, but East drops the king under the ace, and the queen takes the second round.
+      {"the king and queen in two hands against the ace",
+       4,
+       {{H("A98"), 0, 0, 0}, {H("K2"), H("2"), 0, 0}, {H("765"), 0, 0, 0}, {H("Q3"), H("3"), 0, 0}},
+       0,
+       1,
+       0,
+       true},
   };
   CVaskSearch solver;
   for (const sKnownCase& c : cases) {
