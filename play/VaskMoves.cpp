@@ -79,12 +79,6 @@ void LowestThenCheapestAbove(M* moves, int count, int x) {
   if (k > 1) MoveEntry(moves, k, 1);
 }
 
-// The lowest card of `hold` above every card of x (a card or a holding), 0 when there is none.
-int LowestAbove(int hold, int x) {
-  const int top = 1 << (31 - __builtin_clz(static_cast<unsigned>(x)));
-  return LowestCard(hold & ~((top << 1) - 1));
-}
-
 // Insertion sort, best score first; moves of equal score keep their order.
 template <class M>
 void SortByScore(M* moves, int n) {
@@ -207,18 +201,7 @@ int CVaskSearch::mWinThreshold(int player, int pos, int w) const {
       // Holdings of distinct cards compare as their highest cards.
       const int third = m_hand[(player + 1) & 3][s];
       const int fourth = m_hand[(player + 2) & 3][s];
-      const int over = std::max(winCard, third);
-      if (!(fourth > third && fourth > winCard)) {
-        above = over;
-      } else {
-        // Fourth hand holds more than both, but second hand still covers with its top card
-        // when that card alone beats them and another hand's card lies between it and fourth
-        // hand's top.
-        const int hold = m_hand[player][s];
-        const int win = LowestAbove(hold, over);
-        const int between = m_live[s] & ~((win << 1) - 1) & (HighestCard(fourth) - 1) & ~hold;
-        if (win && win == HighestCard(hold) && between) above = over;
-      }
+      if (!(fourth > third && fourth > winCard)) above = std::max(winCard, third);
     }
   }
   return above;
@@ -253,6 +236,12 @@ M GroupMove(int s, int hold, int live, int a) {
   const int stop = HighestCard(~runs & (a - 1));  // the highest separating card below a
   const int group = hold & ((up & ~(up + a)) | ((a - 1) & ~(((stop << 1) | (stop == 0)) - 1)));
   return M{s, HighestCard(group), group, 0};
+}
+
+// The lowest card of `hold` above every card of x (a card or a holding), 0 when there is none.
+int LowestAbove(int hold, int x) {
+  const int top = 1 << (31 - __builtin_clz(static_cast<unsigned>(x)));
+  return LowestCard(hold & ~((top << 1) - 1));
 }
 
 }  // namespace

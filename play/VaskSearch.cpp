@@ -62,7 +62,7 @@ CVaskSearch::CVaskSearch(int recordCapacity, int slotCount)
   while (m_replyHintBits < 20 && (1u << m_replyHintBits) < 2 * m_slotCount) ++m_replyHintBits;
   m_replyHints.assign(std::size_t{1} << m_replyHintBits, 0);
   m_handHints.assign(std::size_t{1} << m_replyHintBits, 0);
-  m_suitHints.assign(std::size_t{1} << m_replyHintBits, 0);
+  m_suitHints.assign(std::size_t{1} << (m_replyHintBits - 2), 0);
   uint32_t n = 512;
   while (2 * n < static_cast<uint32_t>(recordCapacity) && n < (1u << 25)) n <<= 1;
   m_buckets.assign(n, sBucket{});
@@ -405,7 +405,9 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4], uint32_t h
                          static_cast<uint64_t>(m_hand[2][led]) << 26 | static_cast<uint64_t>(m_hand[3][led]) << 39 |
                          static_cast<uint64_t>(player) << 52 | static_cast<uint64_t>(led) << 54 |
                          static_cast<uint64_t>(__builtin_ctz(static_cast<unsigned>(m_trickCard[0]))) << 56;
-    suitAt = mHintAt((key + 1) * 0x9E3779B97F4A7C15ull);
+    // A quarter of the reply hints' entries: more hardly give better hints.
+    const uint32_t at = mHintAt((key + 1) * 0x9E3779B97F4A7C15ull);
+    suitAt = (at & ~kReplyHintSlots) | (at & kReplyHintSlots) >> 2;
     const int move = HintMove(m_suitHints[suitAt & kReplyHintSlots], suitAt);
     if (move >= 0) {
       hintSuit = (move >> 4) & 3;
