@@ -19,31 +19,24 @@ using solver_tables::LowestCard;
 // led in those rounds; below the lowest of them no rank mattered.
 inline int CVaskSearch::mCashSuit(int leader, int s, bool lhoTrumps, bool rhoTrumps, bool pdTrumps,
                                   int& counted) const {
-  const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
-  const bool trumpSuit = m_trump < 4 && s == m_trump;
-  const bool ruffs = m_trump < 4 && !trumpSuit;
-  const int lh = m_hand[lho][s], rh = m_hand[rho][s];
-  const int lenO1 = CardCount(lh), lenO2 = CardCount(rh);
-  const int lenP = CardCount(m_hand[pd][s]);
-  const int pTop = HighestCard(m_hand[pd][s]);
-  const int o1Top = HighestCard(lh), o2Top = HighestCard(rh);
-  int cur = m_hand[leader][s];
-  int got = 0;
-  counted = 0;
-  for (int i = 1; cur; ++i) {
-    const int c = HighestCard(cur);
-    if (lenO1 >= i && o1Top > c) break;
-    if (lenO2 >= i && o2Top > c) break;
-    if (ruffs && ((lenO1 < i && lhoTrumps) || (lenO2 < i && rhoTrumps))) break;
-    if (lenP >= i) {
-      if (pTop > c) break;
-    } else if (ruffs && pdTrumps) {
-      break;
-    }
-    ++got;
-    counted |= c;
-    cur &= ~c;
-  }
+  const bool ruffs = m_trump < 4 && s != m_trump;
+  const int mine = m_hand[leader][s];
+  int got = CardCount(mine);
+  // Each other hand stops the rounds at the first card led below its top while it still holds
+  // the suit, or, able to ruff (an opponent) or to be forced to (partner), once it is out of it.
+  const auto stop = [&](int other, bool ruffer) {
+    const int len = CardCount(other);
+    const int above = CardCount(mine & ~((HighestCard(other) << 1) - 1));
+    if (above < len) got = std::min(got, above);
+    if (ruffer) got = std::min(got, len);
+  };
+  stop(m_hand[(leader + 1) & 3][s], ruffs && lhoTrumps);
+  stop(m_hand[(leader + 3) & 3][s], ruffs && rhoTrumps);
+  stop(m_hand[(leader + 2) & 3][s], ruffs && pdTrumps);
+  // The rounds lead the `got` highest cards.
+  int led = mine;
+  for (int k = CardCount(mine) - got; k > 0; --k) led &= led - 1;
+  counted = led;
   return got;
 }
 
@@ -69,7 +62,8 @@ void SelectRounds(const int counted[4], int needed, uint16_t rel[4]) {
 
 }  // namespace
 
-int CVaskSearch::mCashSideSuits(int leader, bool lhoTrumps, bool rhoTrumps, bool pdTrumps, int counted[4]) const {
+inline int CVaskSearch::mCashSideSuits(int leader, bool lhoTrumps, bool rhoTrumps, bool pdTrumps,
+                                       int counted[4]) const {
   int tricks = 0;
   const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
   for (int s = 0; s < 4; ++s) {
@@ -85,7 +79,7 @@ int CVaskSearch::mCashSideSuits(int leader, bool lhoTrumps, bool rhoTrumps, bool
   return tricks;
 }
 
-int CVaskSearch::mCashBothHands(int leader, int s, bool lhoTrumps, bool rhoTrumps, int need, int& lowest) const {
+inline int CVaskSearch::mCashBothHands(int leader, int s, bool lhoTrumps, bool rhoTrumps, int need, int& lowest) const {
   const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
   const bool sideSuit = m_trump < 4 && s != m_trump;
   const int lo1 = CardCount(m_hand[lho][s]), lo2 = CardCount(m_hand[rho][s]);
@@ -331,6 +325,25 @@ int CVaskSearch::mCashingTricks(int leader, int needed, uint16_t rel[4]) const {
   return total;
 }
 
+inline int CVaskSearch::mTopSuitRounds(int a, int b, int enough) const {
+  const int *ha = m_hand[a], *hb = m_hand[b], *h1 = m_hand[(a + 1) & 3], *h2 = m_hand[(a + 3) & 3];
+  int rounds = 0;
+  for (int s = 0; s < 4; ++s) {
+    const int ours = ha[s] | hb[s];
+    if (!ours) continue;
+    const int o1 = h1[s], o2 = h2[s];
+    // Holdings of different hands share no card, so the larger holding has the higher top.
+    if (ours < (o1 | o2)) continue;
+    const int theirTop = HighestCard(o1 | o2);
+    const int longer = std::max(CardCount(ha[s]), CardCount(hb[s]));
+    // While both opponents follow, every round takes one of the cards above both of theirs.
+    const int winners = CardCount(ours & ~((theirTop << 1) - 1));
+    rounds += winners < std::min(CardCount(o1), CardCount(o2)) ? std::min(winners, longer) : longer;
+    if (rounds >= enough) break;
+  }
+  return rounds;
+}
+
 int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
   // The cashing and the crossings in suits held at the top stay within the ceiling; only a
   // crossing by a ruff, or trump tricks by counting, may go above it, and the latter are not
@@ -438,25 +451,6 @@ int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
     }
   }
   return best;
-}
-
-int CVaskSearch::mTopSuitRounds(int a, int b, int enough) const {
-  const int *ha = m_hand[a], *hb = m_hand[b], *h1 = m_hand[(a + 1) & 3], *h2 = m_hand[(a + 3) & 3];
-  int rounds = 0;
-  for (int s = 0; s < 4; ++s) {
-    const int ours = ha[s] | hb[s];
-    if (!ours) continue;
-    const int o1 = h1[s], o2 = h2[s];
-    // Holdings of different hands share no card, so the larger holding has the higher top.
-    if (ours < (o1 | o2)) continue;
-    const int theirTop = HighestCard(o1 | o2);
-    const int longer = std::max(CardCount(ha[s]), CardCount(hb[s]));
-    // While both opponents follow, every round takes one of the cards above both of theirs.
-    const int winners = CardCount(ours & ~((theirTop << 1) - 1));
-    rounds += winners < std::min(CardCount(o1), CardCount(o2)) ? std::min(winners, longer) : longer;
-    if (rounds >= enough) break;
-  }
-  return rounds;
 }
 
 namespace {
