@@ -256,7 +256,7 @@ static int RelOf(uint64_t v, int suit) { return static_cast<int>((v >> (16 * sui
                            << (16 * suit);
   uint64_t out = collected;
   for (int s = 0; s < 4; ++s)
-    out |= static_cast<uint64_t>(GroupsReaching(mine[s], live[s], RelOf(collected, s))) << (16 * s);
+    if (mine[s]) out |= static_cast<uint64_t>(GroupsReaching(mine[s], live[s], RelOf(collected, s))) << (16 * s);
   return out;
 }
 

@@ -8,6 +8,7 @@
 // held.
 
 #include <algorithm>
+#include <cstring>
 
 #include "play/SolverTables.h"
 #include "play/VaskSearch.h"
@@ -224,8 +225,7 @@ inline CVaskSearch::sEntry* CVaskSearch::mProbe(sBucket* bucket, const sSlot& sl
       if (!victim || victim->generation == m_generation) victim = &e;
       continue;
     }
-    if (e.key1 == slot.key1 && e.key2 == slot.key2 && e.top == top && e.value[0] == value[0] &&
-        e.value[1] == value[1] && e.value[2] == value[2] && e.value[3] == value[3])
+    if (e.key1 == slot.key1 && e.key2 == slot.key2 && e.top == top && std::memcmp(e.value, value, sizeof e.value) == 0)
       return &e;
     if (forStore && (!victim || (victim->generation == m_generation && e.remaining < victim->remaining))) victim = &e;
   }
@@ -423,7 +423,7 @@ void CVaskSearch::mStore(int leader, int need, int remaining, bool success, cons
   }
   sEntry* e = mProbe(mBucketOf(h), slot, topWord, value, true);
   if (e->generation == m_generation && e->key1 == key1 && e->key2 == key2 && e->top == topWord &&
-      e->value[0] == value[0] && e->value[1] == value[1] && e->value[2] == value[2] && e->value[3] == value[3]) {
+      std::memcmp(e->value, value, sizeof e->value) == 0) {
     // The same condition: tighten the bounds in place.
     if (lower > e->lower) e->lower = static_cast<int8_t>(lower);
     if (upper < e->upper) e->upper = static_cast<int8_t>(upper);
