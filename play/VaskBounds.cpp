@@ -9,9 +9,16 @@
 #include "play/SolverTables.h"
 #include "play/VaskSearch.h"
 
-using solver_tables::CardCount;
-using solver_tables::HighestCard;
 using solver_tables::LowestCard;
+
+namespace {
+
+// Every holding met here, and every part of one, holds no bit above the ace: the tables are read
+// without masking the holding again.
+inline int CardCount(int h) { return solver_tables::kTables.count[h]; }
+inline int HighestCard(int h) { return solver_tables::kTables.highest[h]; }
+
+}  // namespace
 
 // Rounds of suit s that the leader cashes from the top while keeping the lead: each card led
 // beats every opponent still holding the suit, no opponent holding trumps is void (he could
@@ -279,24 +286,29 @@ int CVaskSearch::mCashingTricks(int leader, int needed, uint16_t rel[4]) const {
     int rounds = drawRounds;
     for (int s = 0; s < 4; ++s) rounds += CardCount(counted[s]);
     int gain = 0;
-    const int partnerCards =
-        CardCount(m_hand[pd][0]) + CardCount(m_hand[pd][1]) + CardCount(m_hand[pd][2]) + CardCount(m_hand[pd][3]);
+    int partnerCards = -1;  // counted when first wanted
     for (int s = 0; s < 4; ++s) {
-      if (s == m_trump || !m_hand[leader][s] || !m_hand[pd][s]) continue;
+      if (s == m_trump) continue;
+      const int mine = m_hand[leader][s], his = m_hand[pd][s];
+      if (!mine || !his) continue;
+      // None of the rounds counts unless the side holds the suit's best card (holdings of
+      // different hands share no card, so the larger holding has the higher top).
+      const int opp = m_hand[lho][s] | m_hand[rho][s];
+      if ((mine | his) < opp) continue;
       const int own = CardCount(counted[s]);
-      if (rounds - own > partnerCards - CardCount(m_hand[pd][s])) continue;
-      // Each round takes a card from each hand still in the suit, and none counts unless the
-      // side holds the suit's best card: when even that many rounds would gain nothing, the
-      // plans need not be played through.
+      if (partnerCards < 0)
+        partnerCards =
+            CardCount(m_hand[pd][0]) + CardCount(m_hand[pd][1]) + CardCount(m_hand[pd][2]) + CardCount(m_hand[pd][3]);
+      if (rounds - own > partnerCards - CardCount(his)) continue;
+      // Each round takes a card from each hand still in the suit: when even that many rounds
+      // would gain nothing, the plans need not be played through.
       {
-        const int lenL = CardCount(m_hand[leader][s]), lenP = CardCount(m_hand[pd][s]);
-        const int opp = m_hand[lho][s] | m_hand[rho][s];
+        const int lenL = CardCount(mine), lenP = CardCount(his);
         int most = lenL > lenP ? lenL : lenP;
-        if (HighestCard(m_hand[leader][s] | m_hand[pd][s]) < HighestCard(opp)) most = 0;
         // While both opponents follow, each round takes a card of the side above both of
         // theirs: with fewer of those than rounds they follow to, the count stops there.
-        const int above = CardCount((m_hand[leader][s] | m_hand[pd][s]) & ~((HighestCard(opp) << 1) - 1));
-        if (above < std::min(CardCount(m_hand[lho][s]), CardCount(m_hand[rho][s])) && above < most) most = above;
+        const int above = CardCount((mine | his) & ~((HighestCard(opp) << 1) - 1));
+        if (above < most && above < std::min(CardCount(m_hand[lho][s]), CardCount(m_hand[rho][s]))) most = above;
         // Only a count that reaches `needed` is ever used.
         if (most - own <= gain || tricks - own + trumpBlock + most < needed) continue;
       }
@@ -338,7 +350,7 @@ inline int CVaskSearch::mTopSuitRounds(int a, int b, int enough) const {
     const int longer = std::max(CardCount(ha[s]), CardCount(hb[s]));
     // While both opponents follow, every round takes one of the cards above both of theirs.
     const int winners = CardCount(ours & ~((theirTop << 1) - 1));
-    rounds += winners < std::min(CardCount(o1), CardCount(o2)) ? std::min(winners, longer) : longer;
+    rounds += winners < longer && winners < std::min(CardCount(o1), CardCount(o2)) ? winners : longer;
     if (rounds >= enough) break;
   }
   return rounds;
