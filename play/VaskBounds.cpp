@@ -41,8 +41,8 @@ inline int CVaskSearch::mCashSuit(int leader, int s, bool lhoTrumps, bool rhoTru
   stop(m_hand[(leader + 3) & 3][s], ruffs && rhoTrumps);
   stop(m_hand[(leader + 2) & 3][s], ruffs && pdTrumps);
   // The rounds lead the `got` highest cards.
-  int led = mine;
-  for (int k = CardCount(mine) - got; k > 0; --k) led &= led - 1;
+  int led = got ? mine : 0;
+  for (int k = got ? CardCount(mine) - got : 0; k > 0; --k) led &= led - 1;
   counted = led;
   return got;
 }
@@ -168,7 +168,7 @@ int CVaskSearch::mCountTrumpTricks(int side, int needed, uint16_t& rel) const {
   const int enemy = m_hand[side ^ 1][t] | m_hand[(side ^ 1) + 2][t];
   int best = 0;
   rel = 0;
-  for (const int hand : {side, side + 2}) {
+  for (int hand = side; hand < 4; hand += 2) {
     int cards = m_hand[hand][t];
     if (!cards) continue;
     // No card of the hand loses more than its length less the enemy's trumps above its top:
@@ -632,7 +632,8 @@ int CVaskSearch::mDefenceAfterLead(int leader, int needed, uint16_t rel[4]) cons
     const int ours = HighestCard(m_hand[leader][x] | m_hand[pd][x]);
     int best = 0;
     uint16_t bestRel[4] = {0, 0, 0, 0};
-    for (int h : {lho, rho}) {
+    for (int k = 0; k < 2; ++k) {
+      const int h = k == 0 ? lho : rho;
       const int top = HighestCard(m_hand[h][x]);
       if (top < ours) continue;
       // His partner must be able to play under him, without changing the trump holdings or
@@ -643,7 +644,6 @@ int CVaskSearch::mDefenceAfterLead(int leader, int needed, uint16_t rel[4]) cons
       // His count does not depend on the suit led: made once for each defender. Where the
       // rounds of the suits the defenders hold at the top fall short, it is not made (only
       // trump tricks by counting could go above them).
-      const int k = h == lho ? 0 : 1;
       if (counts[0] < 0 && counts[1] < 0 && mTopSuitRounds(lho, rho, needed) < needed) return 0;
       if (counts[k] < 0) counts[k] = mCashingTricks(h, needed, countRel[k]);
       const int got = counts[k];
