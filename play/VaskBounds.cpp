@@ -385,7 +385,7 @@ int CVaskSearch::mQuickTricks(int leader, int needed, uint16_t rel[4]) {
     if (!mine || !ph) continue;
     const int lh = m_hand[lho][e], rh = m_hand[rho][e];
     const int pTop = HighestCard(ph);
-    if (pTop < HighestCard(lh | rh) || pTop < LowestCard(mine)) continue;
+    if (ph < (lh | rh) || pTop < LowestCard(mine)) continue;
     if (suitContract && e != m_trump && ((!lh && m_hand[lho][m_trump]) || (!rh && m_hand[rho][m_trump]))) continue;
     // Before crossing, the leader may cash suits of his own, as long as partner can always
     // play a card of those suits to them (then no card of partner's is ever forced away).
@@ -593,7 +593,7 @@ bool CVaskSearch::mLosesATrick(int leader, int n, uint16_t rel[4]) const {
     if (!m_hand[leader][s]) continue;
     const int opp = m_hand[lho][s] | m_hand[rho][s];
     const int ours = m_hand[leader][s] | m_hand[pd][s];
-    if (HighestCard(ours) > HighestCard(opp))
+    if (ours > opp)  // holdings share no card: the larger has the higher top
       canWin = true;
     else if (m_trump < 4 && s != m_trump && !m_hand[pd][s] && m_hand[pd][m_trump])
       canWin = true;
@@ -629,13 +629,14 @@ int CVaskSearch::mDefenceAfterLead(int leader, int needed, uint16_t rel[4]) cons
   for (int x = 0; x < 4; ++x) {
     if (!m_hand[leader][x]) continue;
     if (suitContract && x != m_trump && !m_hand[pd][x] && m_hand[pd][m_trump]) return 0;
-    const int ours = HighestCard(m_hand[leader][x] | m_hand[pd][x]);
+    // Holdings of different hands share no card, so the larger holding has the higher top.
+    const int ours = m_hand[leader][x] | m_hand[pd][x];
     int best = 0;
     uint16_t bestRel[4] = {0, 0, 0, 0};
     for (int k = 0; k < 2; ++k) {
       const int h = k == 0 ? lho : rho;
+      if (m_hand[h][x] < ours) continue;
       const int top = HighestCard(m_hand[h][x]);
-      if (top < ours) continue;
       // His partner must be able to play under him, without changing the trump holdings or
       // making a void that the count did not foresee.
       const int other = m_hand[h ^ 2][x];
