@@ -219,7 +219,7 @@ bool CVaskSearch::mZeroWindowSearch(int target, uint16_t rel[4]) {
     m_trickSuit[i] = m_rootTrickSuit[i];
     m_trickCard[i] = m_rootTrickCard[i];
   }
-  return mNode(m_rootCardsInTrick, m_rootPlayer, 0, rel);
+  return mRootNode(m_rootCardsInTrick, m_rootPlayer, rel);
 }
 
 // Relevance bookkeeping of a node whose moves all failed for the mover, for one suit he could
@@ -308,26 +308,6 @@ static uint64_t ReplyHoldingsHash(uint64_t h, const int holdings[4]) {
   return h;
 }
 
-uint32_t CVaskSearch::mReplyHintAt(int pos, int depth) const {
-  if (depth < pos) return kNoReplyHint;
-  const sTableKey& k = m_tableKeys[depth - pos];
-  if (!k.keyMade) return kNoReplyHint;
-  uint64_t h = ReplyKeyHash(k.key1, k.key2);
-  for (int i = 0; i < pos; ++i) {
-    h = ReplyCardHash(h, m_trickSuit[i], m_trickCard[i]);
-    if (i == 0) {
-      // The holdings of the suit led as they were after the lead.
-      const int led = m_trickSuit[0];
-      int holdings[4];
-      for (int seat = 0; seat < 4; ++seat) holdings[seat] = m_hand[seat][led];
-      for (int j = 1; j < pos; ++j)
-        if (m_trickSuit[j] == led) holdings[(m_trickLeader + j) & 3] |= m_trickCard[j];
-      h = ReplyHoldingsHash(h, holdings);
-    }
-  }
-  return mReplyHintOf(h);
-}
-
 uint32_t CVaskSearch::mLeadReplyHint(uint32_t hintAt, int depth, int suit, int card) {
   if (hintAt == kNoReplyHint) return kNoReplyHint;
   const int holdings[4] = {m_hand[0][suit], m_hand[1][suit], m_hand[2][suit], m_hand[3][suit]};
@@ -346,16 +326,18 @@ uint32_t CVaskSearch::mNextReplyHint(uint32_t hintAt, int depth, int suit, int c
   return at;
 }
 
-bool CVaskSearch::mNode(int pos, int player, int depth, uint16_t rel[4]) {
+// The root's trick began before the search, so it has no trick start whose key the reply hints
+// could hash: its nodes go without them.
+bool CVaskSearch::mRootNode(int pos, int player, uint16_t rel[4]) {
   switch (pos) {
     case 0:
-      return mTrickStart(player, depth, rel);
+      return mTrickStart(player, 0, rel);
     case 1:
-      return mFollowNode<1>(player, depth, rel, mReplyHintAt(1, depth), 0);
+      return mFollowNode<1>(player, 0, rel, kNoReplyHint, 0);
     case 2:
-      return mFollowNode<2>(player, depth, rel, mReplyHintAt(2, depth), WinnerOf(m_trickSuit, m_trickCard, 2, m_trump));
+      return mFollowNode<2>(player, 0, rel, kNoReplyHint, WinnerOf(m_trickSuit, m_trickCard, 2, m_trump));
     default:
-      return mFollowNode<3>(player, depth, rel, mReplyHintAt(3, depth), WinnerOf(m_trickSuit, m_trickCard, 3, m_trump));
+      return mFollowNode<3>(player, 0, rel, kNoReplyHint, WinnerOf(m_trickSuit, m_trickCard, 3, m_trump));
   }
 }
 

@@ -163,9 +163,11 @@ class CVaskSearch {
 
   // Search.
   bool mZeroWindowSearch(int target, uint16_t rel[4]);
-  bool mNode(int pos, int player, int depth, uint16_t rel[4]);
-  // mNode for the hand at position kPos (1 to 3) of the trick; hintAt is its mReplyHintAt, w the
-  // position in the trick of the card that holds it so far.
+  // The search's first node, with pos cards of the trick already played.
+  bool mRootNode(int pos, int player, uint16_t rel[4]);
+  // The node of the hand at position kPos (1 to 3) of the trick; hintAt is its entry of
+  // m_replyHints (kNoReplyHint for none), w the position in the trick of the card that holds it
+  // so far.
   template <int kPos>
   bool mFollowNode(int player, int depth, uint16_t rel[4], uint32_t hintAt, int w);
   bool mTrickStart(int leader, int depth, uint16_t rel[4]);
@@ -181,11 +183,10 @@ class CVaskSearch {
   // The card above which second or fourth hand's cards try to win (0x2000 when none does).
   int mWinThreshold(int player, int pos, int w) const;
   sMove mFirstFollowMove(int player, int pos, int w) const;
-  // The entry of m_replyHints for a node inside a trick (pos cards played to it, at depth), and
-  // the check its entry must carry: the entry's index in the low bits (kReplyHintSlots), the
-  // check in the top 8. kNoReplyHint when the trick start has no table key.
-  uint32_t mReplyHintAt(int pos, int depth) const;
+  // An entry of m_replyHints for a node inside a trick, and the check its entry must carry (as
+  // made by mHintAt); kNoReplyHint when the trick start has no table key.
   static constexpr uint32_t kNoReplyHint = 0xFFFFFFFFu;
+  // The entry for the reply hints' hash of the trick so far.
   uint32_t mReplyHintOf(uint64_t chain) const;
   // The entry of a hint table (m_replyHints, m_handHints) for a hash: the entry's index in the
   // low bits (kReplyHintSlots), and above them a check of 8 bits of the hash that is never 0 (an
@@ -197,7 +198,7 @@ class CVaskSearch {
   // keeping `move` for `at`.
   static int HintMove(uint16_t entry, uint32_t at) { return (entry >> 8) == (at >> 24) ? entry & 0xFF : -1; }
   static uint16_t HintEntry(uint32_t at, int move) { return static_cast<uint16_t>((at >> 24) << 8 | move); }
-  // mReplyHintAt for the node after the one at depth once it plays the card (kNoReplyHint when
+  // The reply-hint entry of the node after the one at depth once it plays the card (kNoReplyHint when
   // that node's hintAt is), from the hash chain kept per depth, with its entry asked for from
   // memory: the node that reads it comes next.
   uint32_t mNextReplyHint(uint32_t hintAt, int depth, int suit, int card);
