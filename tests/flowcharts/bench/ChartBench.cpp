@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 #include "bidding/BiddingSituation.h"
 #include "bidding/ChartRun.h"
@@ -80,7 +81,25 @@ std::string Outside(const CMeaning& m, const sHandFacts& h) {
   return "";
 }
 
+// The first point range of the description that leaves the hand out, or empty.
+std::string OutsideRange(const CMeaning& m, const sHandFacts& h) {
+  for (const auto& [what, value, range] : {std::tuple<const char*, int, sRange>{"HCP", h.hcp, m.m_HCP},
+                                           std::tuple<const char*, int, sRange>{"TP", h.tp, m.m_TP}})
+    if (!range.mContains(value)) return std::string(what) + " " + std::to_string(value) + " not in " + RangeText(range);
+  return "";
+}
+
 }  // namespace
+
+std::string RangeMisfit(const CEngineCallInfo& record, const sHandFacts& hand) {
+  std::string first;
+  for (const CMeaning& m : record.mAlternatives()) {
+    const std::string why = OutsideRange(m, hand);
+    if (why.empty()) return "";
+    if (first.empty()) first = why;
+  }
+  return first;
+}
 
 std::string Misfit(const CEngineCallInfo& record, const sHandFacts& hand) {
   const std::vector<CMeaning>& alternatives = record.mAlternatives();
@@ -303,10 +322,13 @@ sHandFacts CChartBench::Facts(const std::string& hand) {
 void CChartBench::Finish(sChartReport& r, const std::string& hand) {
   try {
     r.interpretation = Interpret(r.call);
-    r.misfit = Misfit(r.interpretation, Facts(hand));
+    const sHandFacts facts = Facts(hand);
+    r.misfit = Misfit(r.interpretation, facts);
+    r.rangeMisfit = RangeMisfit(r.interpretation, facts);
   } catch (const std::exception& e) {
     r.interpretFailure = e.what();
     r.misfit = "not interpreted: " + r.interpretFailure;
+    r.rangeMisfit = r.misfit;
   }
 }
 

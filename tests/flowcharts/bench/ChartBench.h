@@ -54,6 +54,8 @@ struct sChartReport {
   std::string interpretFailure;
   // Empty when the interpretation admits the hand; otherwise what it does not admit.
   std::string misfit;
+  // The range test alone: empty when some alternative's HCP and TP ranges hold the hand.
+  std::string rangeMisfit;
   // Run only: the chart a switch named that is not built yet (the walk ends there in Pass, with
   // the trace, path and nodes up to the switch).
   std::string pending;
@@ -72,6 +74,10 @@ struct sHandFacts {
 // Empty when the record admits the hand: some alternative (or none given) holds it and no
 // excluded description does; otherwise the first reason it does not, e.g. "HCP 11 not in 12-21".
 std::string Misfit(const CEngineCallInfo& record, const sHandFacts& hand);
+// The range test: empty when some alternative (or none given) holds the hand's HCP and total
+// points; otherwise why not, e.g. "TP 12 not in 6-10". Lengths, honours and stoppers are left
+// to Misfit.
+std::string RangeMisfit(const CEngineCallInfo& record, const sHandFacts& hand);
 
 class CChartBench {
  public:

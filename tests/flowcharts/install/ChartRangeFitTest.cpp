@@ -1,0 +1,179 @@
+// The range test of the fit check over every built chart: over random deals after auction
+// prefixes that reach each chart, the registry's chosen chart computes a call, and the call's
+// interpretation must hold the hand's HCP and total points in at least one alternative. The
+// leaves where a chart's tree and its meaning part on the point range are listed below, each with
+// the reason; a new leaf that parts fails the test.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bidding/ChartRun.h"
+#include "core/Deal.h"
+#include "profile/BiddingConventionTables.h"
+#include "tests/flowcharts/bench/ChartBench.h"
+
+namespace {
+
+using namespace ConvSlot;
+using namespace ConvValue;
+using chart_bench::CChartBench;
+using chart_bench::sChartReport;
+
+constexpr int kDeals = 40;
+
+struct Prefix {
+  int system;
+  std::vector<std::pair<int, int>> conventions;
+  const char* auction;  // dealer North
+};
+
+const std::vector<Prefix>& Prefixes() {
+  static const std::vector<Prefix> prefixes = {
+      // Openings in each system
+      {STANDARD_AMERICAN, {}, ""},
+      {STANDARD_AMERICAN, {{TWO_LEVEL_OPENINGS, WEAK_TWOS}}, "P P"},
+      {ACOL, {}, ""},
+      {LA_MAJEURE, {}, ""},
+      {FORUM_D, {}, ""},
+      // Responses to a suit opening
+      {STANDARD_AMERICAN, {}, "1C P"},
+      {STANDARD_AMERICAN, {}, "1D P"},
+      {STANDARD_AMERICAN, {}, "1H P"},
+      {STANDARD_AMERICAN, {{ONE_MINOR_THREE_MINOR, INVERTED_RAISES}}, "1D P"},
+      {STANDARD_AMERICAN, {}, "1S 2C"},
+      {STANDARD_AMERICAN, {{TWO_LEVEL_OPENINGS, WEAK_TWOS}}, "2H P"},
+      {STANDARD_AMERICAN, {}, "3C P"},
+      {ACOL, {}, "1H P"},
+      // Responses to notrump
+      {STANDARD_AMERICAN, {{JACOBY_TRANSFERS, IS_ON}}, "1NT P"},
+      {STANDARD_AMERICAN, {}, "1NT P"},
+      {STANDARD_AMERICAN, {{JACOBY_TRANSFERS, IS_ON}}, "2NT P"},
+      // Opener's rebid, the reverse, the Jacoby continuations
+      {STANDARD_AMERICAN, {}, "1D P 1H P"},
+      {STANDARD_AMERICAN, {}, "1H P 1NT P"},
+      {STANDARD_AMERICAN, {}, "1H P 2H P"},
+      {STANDARD_AMERICAN, {}, "1C P 1H P 2D P"},
+      {STANDARD_AMERICAN, {{JACOBY_TRANSFERS, IS_ON}}, "1NT P 2D P 2H P"},
+      // Competitive charts
+      {STANDARD_AMERICAN, {{MICHAELS_CONVENTION, IS_ON}}, "1D"},
+      {STANDARD_AMERICAN, {}, "1NT"},
+      {STANDARD_AMERICAN, {}, "1S X P"},
+      {STANDARD_AMERICAN, {}, "1C 1S P"},
+      {STANDARD_AMERICAN, {}, "1D X P 1S P"},
+      // Constructive charts
+      {TWO_OVER_ONE, {}, "1S P 2C P 2D P"},
+      {TWO_OVER_ONE, {{ONE_MAJOR_ONE_NOTRUMP, FORCING_1NT}}, "1S P 1NT P"},
+      {STANDARD_AMERICAN, {{ONE_MINOR_THREE_MINOR, INVERTED_RAISES}}, "1D P 2D P"},
+  };
+  return prefixes;
+}
+
+// The leaves whose call the point ranges of its meaning may leave out, and why.
+const std::map<std::string, std::string>& Reviewed() {
+  // A random hand for a seat that has already bid may hold less than that seat's own earlier call
+  // showed; the later call is then read from the earlier one's range.
+  static const std::string kEarlierCall = "the random hand is weaker than the seat's earlier call showed";
+  static const std::string kQualityOpening =
+      "the strength test opens 12 HCP with quality 4 and 12 total points; one of a suit is read with 13";
+  static const std::map<std::string, std::string> reviewed = {
+      {"AOpening/Open1OfSuit", kQualityOpening},
+      {"Opening/Minor2", kQualityOpening},
+      {"Opening/Minor4", kQualityOpening},
+      {"FOpening/OneLevelOpening3", kQualityOpening},
+      {"LOpening/Open1OfSuit", "La Majeure opens 13 total points by its own count; one of a suit is read from 14"},
+      {"LOpening/Pass", "La Majeure's strength test passes 12 HCP without quality; Pass is read as at most 11"},
+      {"Opening/5CardMajor2",
+       "quality 4, 12 total points and a five-card major open below 11 HCP (an eight-card major with 8 HCP too); "
+       "the suit is read from 11"},
+      {"FOpening/FiveCardMajor", "Forum D's strength test counts its length points; the major is read from 10 HCP"},
+      {"OpenRbd/3NT", "3NT after a single raise from 17 HCP, read as the 19-21 rebid"},
+      {"RespNT/1NTPass5",
+       "with Jacoby transfers the weak branch passes every long suit it reaches (two long minors too); Pass over 1NT "
+       "is read as at most 8 total points"},
+      {"RespNT/NTRaise", "the notrump raise ladder counts combined HCP; 5NT is read from 14"},
+      {"RespSuit/1XPass1Y", "a new suit on 5 total points; new suits are read with at least 6"},
+      {"RespSuit/1XPass4Card", "as above, the four-card suit"},
+      {"RespSuit/1XPassNT9",
+       "the last resort bids the cheaper minor with any strength above the 1NT range, also partner's minor; the "
+       "single raise is read as 6-10"},
+      {"RespSuit/Dbl", "the negative double counts total points (8 below 2D); it is read with 8 HCP"},
+      {"RespSuit/DoubleRaise", "the game-forcing jump raise has no upper end; it is read as at most 15 HCP"},
+      {"RespSuit/ModWeakTwo2", "the tree forces with 14 total points; the 2NT ask is read as 16 or more"},
+      {"Reverse/ReverseResponse8", kEarlierCall},
+      {"Reverse/ReverseResponseNTRebid", "3NT over the reverse from 13 HCP, read as 9-12"},
+      // Reviewed with the same reasons by the competitive charts' own fit check.
+      {"DblRebid/Dorvi6", "a fit in the opponents' suit is bid at the cheapest level, read as the cue bid"},
+      {"DblRebid/DorviBigHandMajorFit", "the big hand counts total points; the simple raise reads as 16+ HCP"},
+      {"DblRebid/DorviBigHandNT", "the big hand bids 1NT from 17 HCP, read as 18-20"},
+      {"DblResp/Pass", "a long trump holding leaves the double in; the critic caps an early pass at 14 total points"},
+      {"DblResp/WeakHand", "the weak answer is chosen by total points below 13; it is read as at most 9"},
+      {"Overcall/1NT", "15 HCP with a guarded honour in the opener's suit overcall 1NT as 16"},
+      {"Overcall/Dbl", "above the take-out limit the double also counts top tricks, which its meaning does not"},
+      {"Overcall/JumpOvercall",
+       "without weak jump overcalls a six-card suit with 7 playing tricks jumps below the strong jump's 18 TP"},
+      {"RespOver/NTBids", "3NT from 15 HCP without an upper end, read as 15-17"},
+      {"RespOver/SingleRaise2", "two or three total points raise once; the raise is read from 6"},
+  };
+  return reviewed;
+}
+
+// "Chart/Leaf" -> one example, for every computed call whose meaning's point ranges leave the
+// hand out.
+std::map<std::string, std::string> RangeMisfits() {
+  std::map<std::string, std::string> found;
+  for (const Prefix& p : Prefixes()) {
+    CChartBench bench;
+    bench.System(p.system);
+    for (const auto& [slot, value] : p.conventions) bench.Convention(slot, value);
+    bench.Auction(p.auction);
+    const int seat = bench.SeatOnTurn();
+    for (int i = 0; i < kDeals; ++i) {
+      const CDeal deal(7000 + i);
+      const std::string hand = chart_bench::HandText(deal.mHand(seat));
+      sChartReport r;
+      try {
+        r = bench.Choose(hand);
+      } catch (const std::out_of_range& e) {
+        if (IsNoChartText(e.what())) continue;  // no chart for this hand yet
+        throw;
+      }
+      if (r.rangeMisfit.empty() || r.rangeMisfit.rfind("not interpreted", 0) == 0) continue;
+      found.emplace(r.mLeaf(), std::string(p.auction) + " / " + hand + ": " + r.mCallText() + " (" + r.rangeMisfit + ")");
+    }
+  }
+  return found;
+}
+
+TEST(ChartRangeFit, EveryComputedCallIsInItsMeaningsPointRange) {
+  for (const auto& [leaf, example] : RangeMisfits())
+    if (!Reviewed().count(leaf)) ADD_FAILURE() << leaf << ": " << example;
+}
+
+TEST(ChartRangeFit, TheRangeTestNamesThePointRangeThatLeavesTheHandOut) {
+  CEngineCallInfo raise;
+  CMeaning m;
+  m.m_TP = sRange(6, 10);
+  raise.mSetMeaning(m);
+  chart_bench::sHandFacts hand;
+  hand.hcp = 11;
+  hand.tp = 12;
+  EXPECT_EQ(chart_bench::RangeMisfit(raise, hand), "TP 12 not in 6-10");
+  hand.tp = 10;
+  EXPECT_EQ(chart_bench::RangeMisfit(raise, hand), "");
+  // Some alternative holding the hand is enough.
+  CMeaning strong;
+  strong.m_HCP = sRange(16, 37);
+  raise.mOr(strong);
+  hand.tp = 17;
+  hand.hcp = 16;
+  EXPECT_EQ(chart_bench::RangeMisfit(raise, hand), "");
+  // No alternative given: nothing to leave the hand out.
+  EXPECT_EQ(chart_bench::RangeMisfit(CEngineCallInfo(), hand), "");
+}
+
+}  // namespace

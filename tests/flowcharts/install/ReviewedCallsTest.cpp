@@ -1,0 +1,140 @@
+// Calls seen from outside as wrong for the hand, each checked against the rules of the chart
+// that makes it: a table of hands per kind, with the chart, the call and the leaf that makes it.
+// Where the chart's rules give the call, the case holds it in place; the reason is beside it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bidding/ComputeChart.h"
+#include "bidding/InterpChart.h"
+#include "profile/BiddingConventionTables.h"
+#include "tests/flowcharts/bench/ChartBench.h"
+
+namespace {
+
+using namespace ConvSlot;
+using namespace ConvValue;
+using chart_bench::CChartBench;
+using chart_bench::sChartReport;
+
+struct ReviewedCase {
+  const char* what;
+  int system;
+  std::vector<std::pair<int, int>> conventions;
+  const char* auction;  // dealer North
+  const char* chart;
+  const char* hand;  // spades first
+  const char* call;
+  const char* leaf;
+};
+
+sChartReport RunCase(const ReviewedCase& c) {
+  CChartBench bench;
+  bench.System(c.system);
+  for (const auto& [slot, value] : c.conventions) bench.Convention(slot, value);
+  bench.Auction(c.auction);
+  return bench.Run(c.chart, c.hand);
+}
+
+void Check(const std::vector<ReviewedCase>& cases) {
+  for (const ReviewedCase& c : cases) {
+    const sChartReport r = RunCase(c);
+    EXPECT_TRUE(r.applies) << c.what;
+    EXPECT_EQ(r.mCallText(), c.call) << c.what;
+    EXPECT_EQ(r.mLeaf(), c.leaf) << c.what;
+  }
+}
+
+constexpr int SA = STANDARD_AMERICAN;
+const std::pair<int, int> kJacoby{JACOBY_TRANSFERS, IS_ON};
+const std::pair<int, int> kWeakTwos{TWO_LEVEL_OPENINGS, WEAK_TWOS};
+
+// The last resort of the one-level responses bids the cheaper minor at the cheapest level whatever
+// the strength; when that minor is partner's, the call is the single raise, read as 6-10. The
+// range test lists the leaf among its reviewed exceptions.
+TEST(ReviewedCalls, MinorRaisesWithOpeningValuesComeFromTheLastResort) {
+  Check({
+      {"4-4 minors, 11 HCP, unpassed", SA, {}, "1D P", "RespSuit", "QT4.Q8.KJ64.K842", "2D", "RespSuit/1XPassNT9"},
+      {"five diamonds, 11 HCP", SA, {}, "1D P", "RespSuit", "JT.JT4.AQJ86.Q92", "2D", "RespSuit/1XPassNT9"},
+      {"four clubs, 12 HCP", SA, {}, "1C P", "RespSuit", "QT3.753.J72.AKQT", "2C", "RespSuit/1XPassNT9"},
+      {"a weak raise for comparison", SA, {}, "1D P", "RespSuit", "432.2.KQ432.5432", "2D", "RespSuit/SingleRaise"},
+  });
+  const sChartReport strong = RunCase({"", SA, {}, "1D P", "RespSuit", "QT4.Q8.KJ64.K842", "", ""});
+  EXPECT_EQ(strong.rangeMisfit, "HCP 11 not in 0-10");
+  const sChartReport weak = RunCase({"", SA, {}, "1D P", "RespSuit", "432.2.KQ432.5432", "", ""});
+  EXPECT_EQ(weak.rangeMisfit, "");
+}
+
+// With Jacoby transfers a five-card major with four cards in the other major is sent to the
+// Extended Stayman steps, not transferred; without Extended Stayman and garbage Stayman the weak
+// branch passes every long suit.
+TEST(ReviewedCalls, FiveFourMajorsOpposite1NTPassUnlessGarbageStayman) {
+  Check({
+      {"five spades, four hearts", SA, {kJacoby}, "1NT P", "RespNT", "Q9854.J762.8.743", "P", "RespNT/1NTPass5"},
+      {"five hearts, four spades", SA, {kJacoby}, "1NT P", "RespNT", "J762.Q9854.8.743", "P", "RespNT/1NTPass5"},
+      {"five spades, three hearts", SA, {kJacoby}, "1NT P", "RespNT", "Q9854.J72.86.743", "2H", "RespNT/1NTJacoby"},
+      {"five-four with garbage Stayman", SA, {kJacoby, {GARBAGE_STAYMAN, IS_ON}}, "1NT P", "RespNT",
+       "Q9854.J762.8.743", "2C", "RespNT/BidStayman"},
+  });
+}
+
+// After partner's Michaels cue bid the answers belong to the two-suited-bid chart, which is not
+// built: the Forced chart takes the auction (the cue bid is forcing) and reads the Michaels
+// bidder's minor as a strong forcing new suit.
+TEST(ReviewedCalls, TheMichaelsContinuationsFallToTheForcedChartUntilTheirOwnChartIsBuilt) {
+  EXPECT_EQ(CComputeChart::mFind("Unusual"), nullptr);
+  EXPECT_EQ(CInterpChart::mFind("Unusual"), nullptr);
+  const std::pair<int, int> michaels{MICHAELS_CONVENTION, IS_ON};
+  Check({
+      {"weak hand, four hearts", SA, {michaels}, "1S 2S P 2NT P 3D P", "Forced", "K86.J652.83.J754", "4H",
+       "Forced/BidMajorGame"},
+  });
+  CChartBench bench;
+  bench.System(SA).Convention(MICHAELS_CONVENTION, IS_ON).Auction("1S 2S P 2NT P 3D");
+  EXPECT_GE(bench.Info(5).mGetEnvelope().m_TP.min, 23);
+}
+
+// The penalty pass of a one-level take-out double: five trumps need two honours (the ten counts),
+// more than two HCP in the suit and 8 HCP; six trumps are enough alone.
+TEST(ReviewedCalls, PenaltyPassOfATakeOutDoubleFollowsTheTrumpTest) {
+  Check({
+      {"five trumps and nothing else", SA, {}, "1S X P", "DblResp", "AT863.432.432.32", "2D", "DblResp/WeakHand"},
+      {"five trumps with a singleton", SA, {}, "1S X P", "DblResp", "AT863.4.5432.432", "2D", "DblResp/WeakHand"},
+      {"five trumps and 9 HCP", SA, {}, "1S X P", "DblResp", "AT863.Q42.K32.32", "P", "DblResp/Pass"},
+      {"six trumps", SA, {}, "1S X P", "DblResp", "AT8632.432.32.32", "P", "DblResp/Pass"},
+  });
+}
+
+// The answers to a three-level preempt are the suit-response chart's. At judging level 0 the
+// fallback estimates the tricks from my quality and partner's shown playing tricks; a preempt
+// shows none, so the estimate never reaches game without trump support, and 3NT is only ever a
+// candidate of the judging.
+TEST(ReviewedCalls, StrongHandsOppositeAPreemptPassAtJudgingLevelZero) {
+  Check({
+      {"19 HCP, every suit stopped", SA, {}, "3C P", "RespSuit", "AQ2.KQ3.KJ32.A32", "P", "RespSuit/3X1"},
+      {"18 HCP, every suit stopped", SA, {}, "3C P", "RespSuit", "AK2.KQ3.KJ32.Q32", "P", "RespSuit/3X1"},
+      {"void in partner's suit, six hearts", SA, {kWeakTwos}, "3D P", "RespSuit", "AQ6.AK9754.-.AQ83", "P",
+       "RespSuit/3X1"},
+      {"four trumps", SA, {}, "3C P", "RespSuit", "AQ2.KQ3.K2.A432", "5C", "RespSuit/3X1"},
+  });
+  CChartBench bench;
+  bench.System(SA).Auction("3C");
+  EXPECT_EQ(bench.Info(0).mGetEnvelope().m_PTx2.min, 0);
+}
+
+// The strength test of the opening: a 4-4-4-1 with 12 HCP opens when the singleton is small
+// (two distribution points, 14 total points) and passes when it is the king (one point, 13 total
+// points, quality below 4); an eight-card suit with 8 HCP and quality 4 opens at the one level.
+TEST(ReviewedCalls, OpeningStrengthFollowsTheTotalPointsAndQuality) {
+  Check({
+      {"4-4-4-1, small singleton", SA, {}, "", "Opening", "AQ32.K432.K432.2", "1D", "Opening/Minor2"},
+      {"4-4-4-1, singleton king", SA, {}, "", "Opening", "AJ32.Q432.Q432.K", "P", "Opening/Pass"},
+      {"eight spades, 8 HCP", SA, {}, "", "Opening", "AKJ98765.32.2.32", "1S", "Opening/5CardMajor2"},
+      {"eight spades, no quality", SA, {}, "", "Opening", "KQJT9876.32.32.2", "4S", "Opening/Preempt4"},
+  });
+}
+
+}  // namespace
