@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "core/Deal.h"
 #include "profile/BiddingConventionTables.h"
 #include "tests/flowcharts/bench/ChartBench.h"
+#include "tests/flowcharts/bench/ChartRecords.h"
 
 namespace {
 
@@ -30,6 +32,11 @@ struct Prefix {
   int system;
   std::vector<std::pair<int, int>> conventions;
   const char* auction;  // dealer North
+  // The calls carry given records ("2D{c32,h5}") where the chart that reads them is still to come.
+  bool given = false;
+  // The chart to run directly, as a switch of another chart runs it, where that chart is still to
+  // come (the second constructive chart is reached from the first one's tree).
+  const char* chart = nullptr;
 };
 
 const std::vector<Prefix>& Prefixes() {
@@ -59,16 +66,32 @@ const std::vector<Prefix>& Prefixes() {
       {STANDARD_AMERICAN, {}, "1H P 2H P"},
       {STANDARD_AMERICAN, {}, "1C P 1H P 2D P"},
       {STANDARD_AMERICAN, {{JACOBY_TRANSFERS, IS_ON}}, "1NT P 2D P 2H P"},
+      {STANDARD_AMERICAN, {{JACOBY_TRANSFERS, IS_ON}}, "1NT P 2D P"},
+      {STANDARD_AMERICAN, {{LEBENSOHL_RESPONSES_TO_1NT, IS_ON}}, "1NT 2H"},
       // Competitive charts
       {STANDARD_AMERICAN, {{MICHAELS_CONVENTION, IS_ON}}, "1D"},
       {STANDARD_AMERICAN, {}, "1NT"},
       {STANDARD_AMERICAN, {}, "1S X P"},
       {STANDARD_AMERICAN, {}, "1C 1S P"},
       {STANDARD_AMERICAN, {}, "1D X P 1S P"},
+      {STANDARD_AMERICAN, {}, "1H 2C P P"},
+      {STANDARD_AMERICAN, {}, "1H P P X P"},
       // Constructive charts
       {TWO_OVER_ONE, {}, "1S P 2C P 2D P"},
+      // Charts whose auctions start with a call of a chart still to come: the Jacoby continuations
+      // (the opener's completion is the convention-response chart's) and the second constructive
+      // chart. The reopening chart waits for the balancing chart's double and is not reached.
+      {STANDARD_AMERICAN,
+       {{JACOBY_TRANSFERS, IS_ON}, {ONE_NT_OPENING_RANGE, ONE_NT_15_17}},
+       "1NT{NT,HCP15-17,TP15-17} P 2D{c32,h5} P 2NT{c33,H4,TP17-17} P",
+       true},
+      {STANDARD_AMERICAN, {}, "1C{C4,TP12-21,c1} P 1D{D4,TP6} P 1H{H4,s0-3} P", true, "Constr2"},
+      {STANDARD_AMERICAN, {}, "1D{D4,TP12-21,c1} P 1S{S4,TP6} P 2C{C4,h0-3} P", true, "Constr2"},
       {TWO_OVER_ONE, {{ONE_MAJOR_ONE_NOTRUMP, FORCING_1NT}}, "1S P 1NT P"},
       {STANDARD_AMERICAN, {{ONE_MINOR_THREE_MINOR, INVERTED_RAISES}}, "1D P 2D P"},
+      {STANDARD_AMERICAN, {{ONE_MINOR_THREE_MINOR, INVERTED_RAISES}}, "1D P 2D P 2NT P"},
+      {STANDARD_AMERICAN, {}, "1C P 1D P 1H P"},
+      {STANDARD_AMERICAN, {}, "1D P 1S P 2C P"},
   };
   return prefixes;
 }
@@ -92,6 +115,13 @@ const std::map<std::string, std::string>& Reviewed() {
        "the suit is read from 11"},
       {"FOpening/FiveCardMajor", "Forum D's strength test counts its length points; the major is read from 10 HCP"},
       {"OpenRbd/3NT", "3NT after a single raise from 17 HCP, read as the 19-21 rebid"},
+      {"Constr2/Forced",
+       "the Forced chart's tree, run after a new suit that does not force, raises it with 14 total points; the "
+       "raise is read as 10-13"},
+      {"Constr2/Preference", "preference to partner's first suit is given with 10 total points, read as 6-9"},
+      {"Constr2/QuorDorviFourthSuit1", kEarlierCall},
+      {"Leben/1NTResponseTwoLevelStrongMakeCueBid",
+       "the game-forcing branch counts total points (7 HCP and a singleton); the cue bid is read from 9 HCP"},
       {"RespNT/1NTPass5",
        "with Jacoby transfers the weak branch passes every long suit it reaches (two long minors too); Pass over 1NT "
        "is read as at most 8 total points"},
@@ -123,25 +153,30 @@ const std::map<std::string, std::string>& Reviewed() {
 }
 
 // "Chart/Leaf" -> one example, for every computed call whose meaning's point ranges leave the
-// hand out.
-std::map<std::string, std::string> RangeMisfits() {
+// hand out; the charts whose leaf made a call go to `computed`.
+std::map<std::string, std::string> RangeMisfits(std::set<std::string>& computed) {
   std::map<std::string, std::string> found;
   for (const Prefix& p : Prefixes()) {
     CChartBench bench;
     bench.System(p.system);
     for (const auto& [slot, value] : p.conventions) bench.Convention(slot, value);
-    bench.Auction(p.auction);
+    if (p.given)
+      chart_bench::GivenAuction(bench, p.auction);
+    else
+      bench.Auction(p.auction);
     const int seat = bench.SeatOnTurn();
     for (int i = 0; i < kDeals; ++i) {
       const CDeal deal(7000 + i);
       const std::string hand = chart_bench::HandText(deal.mHand(seat));
       sChartReport r;
       try {
-        r = bench.Choose(hand);
+        r = p.chart ? bench.Run(p.chart, hand, true) : bench.Choose(hand);
       } catch (const std::out_of_range& e) {
         if (IsNoChartText(e.what())) continue;  // no chart for this hand yet
         throw;
       }
+      if (r.visited.empty()) continue;
+      computed.insert(r.mLeaf().substr(0, r.mLeaf().find('/')));
       if (r.rangeMisfit.empty() || r.rangeMisfit.rfind("not interpreted", 0) == 0) continue;
       found.emplace(r.mLeaf(), std::string(p.auction) + " / " + hand + ": " + r.mCallText() + " (" + r.rangeMisfit + ")");
     }
@@ -150,8 +185,15 @@ std::map<std::string, std::string> RangeMisfits() {
 }
 
 TEST(ChartRangeFit, EveryComputedCallIsInItsMeaningsPointRange) {
-  for (const auto& [leaf, example] : RangeMisfits())
+  std::set<std::string> computed;
+  for (const auto& [leaf, example] : RangeMisfits(computed))
     if (!Reviewed().count(leaf)) ADD_FAILURE() << leaf << ": " << example;
+  // Every chart with a compute tree made calls here, but Reopen, whose auction starts with the
+  // balancing chart's double (still to come).
+  const std::set<std::string> charts = {"AOpening", "Constr2", "DblRebid", "DblResp", "FOpening", "Forc1NT",
+                                        "Forced",   "Inverted", "Jacoby", "LOpening", "Leben",   "OpenRbd",
+                                        "Opening",  "Overcall", "RespNT", "RespOver", "RespSuit", "Reverse"};
+  EXPECT_EQ(computed, charts);
 }
 
 TEST(ChartRangeFit, TheRangeTestNamesThePointRangeThatLeavesTheHandOut) {

@@ -123,6 +123,7 @@ TEST(ReviewedCalls, StrongHandsOppositeAPreemptPassAtJudgingLevelZero) {
   CChartBench bench;
   bench.System(SA).Auction("3C");
   EXPECT_EQ(bench.Info(0).mGetEnvelope().m_PTx2.min, 0);
+  EXPECT_EQ(bench.Table().m_shown[NORTH].m_PTx2.min, 0);
 }
 
 // The strength test of the opening: a 4-4-4-1 with 12 HCP opens when the singleton is small
