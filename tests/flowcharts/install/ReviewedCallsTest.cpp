@@ -82,8 +82,10 @@ TEST(ReviewedCalls, FiveFourMajorsOpposite1NTPassUnlessGarbageStayman) {
 }
 
 // After partner's Michaels cue bid the answers belong to the two-suited-bid chart, which is not
-// built: the Forced chart takes the auction (the cue bid is forcing) and reads the Michaels
-// bidder's minor as a strong forcing new suit.
+// built: the Forced chart takes the auction (the cue bid is forcing), reads the 2NT ask as natural,
+// and the first constructive chart's meaning reads the Michaels bidder's minor as a strong forcing
+// new suit, so the weak hand bids game. When the two-suited-bid chart is built it is asked before
+// Forced and this case moves to its own tests.
 TEST(ReviewedCalls, TheMichaelsContinuationsFallToTheForcedChartUntilTheirOwnChartIsBuilt) {
   EXPECT_EQ(CComputeChart::mFind("Unusual"), nullptr);
   EXPECT_EQ(CInterpChart::mFind("Unusual"), nullptr);
