@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
+#include "bench/TablePlayBenchSupport.h"
 #include "bidding/EngineFailureLog.h"
 #include "core/Deal.h"
 #include "core/EngineClock.h"
@@ -44,45 +45,9 @@ using bench_support::NowMicros;
 // come on top of it.
 constexpr long long kToleranceMicros = 50000;
 
-CFixedLenVecPartnership2<sPairProfile> Profiles(int level) {
-  CFixedLenVecPartnership2<sPairProfile> p;
-  for (int side = 0; side < 2; ++side)
-    for (int trick = 0; trick < 12; ++trick) p[side].m_levels.m_aPlayLevelPerTrick[trick] = level;
-  return p;
-}
-
-CTableSupervisor MakeTable(int level) {
-  CFixedLenVecPlayer4<bool> computers(false);
-  return CTableSupervisor(sDealSpecification{0}, 4, computers, Profiles(level), 0, 0, false, computers, false, nullptr);
-}
-
-sTableResult Step(CTableSupervisor& t, sTsHelperArrays& exchange) {
-  sTableRequest r;
-  r.m_Command = CV_STEP_FORWARD;
-  return t.mDoCommand(r, exchange);
-}
-
-// Deals the seeded deal and runs the auction; a passed-out deal gets a seeded contract.
-void StartDeal(CTableSupervisor& t, sTsHelperArrays& exchange, int seed) {
-  sTableRequest deal;
-  deal.m_Command = CV_NEXT_DEAL_SPECIFIED;
-  deal.m_Deal = CDeal(seed);
-  deal.m_Seat = seed % 4;
-  t.mDoCommand(deal, exchange);
-  for (int guard = 0; guard < 60 && t.m_AuctionInProgress; ++guard) Step(t, exchange);
-  if (!t.m_PlayInProgress) {
-    // A passed-out deal is over: it starts over with the contract given.
-    if (t.mGetNextCommand() == CV_SCORE_THIS_DEAL) {
-      sTableRequest over;
-      over.m_Command = CV_START_DEAL_OVER;
-      t.mDoCommand(over, exchange);
-    }
-    sTableRequest contract;
-    contract.m_Command = CV_SPECIFY_CONTRACT;
-    contract.m_Contract = sSpecifiedContract{seed % 4, BID(1 + (seed / 5) % 7, seed % 5), 0};
-    t.mDoCommand(contract, exchange);
-  }
-}
+using table_play_bench::MakeTable;
+using table_play_bench::StartDeal;
+using table_play_bench::Step;
 
 struct sFigures {
   std::vector<long long> decisions;  // microseconds

@@ -86,7 +86,8 @@ inline int CVaskSearch::mCashSideSuits(int leader, bool lhoTrumps, bool rhoTrump
   return tricks;
 }
 
-inline int CVaskSearch::mCashBothHands(int leader, int s, bool lhoTrumps, bool rhoTrumps, int need, int& lowest) const {
+inline int CVaskSearch::mCashBothHands(int leader, int s, bool lhoTrumps, bool rhoTrumps, int need, int& lowest,
+                                       bool firstRoundCross, bool& crossedFirst) const {
   const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
   const bool sideSuit = m_trump < 4 && s != m_trump;
   const int lo1 = CardCount(m_hand[lho][s]), lo2 = CardCount(m_hand[rho][s]);
@@ -102,8 +103,9 @@ inline int CVaskSearch::mCashBothHands(int leader, int s, bool lhoTrumps, bool r
   // opponents' choice of cards cannot change that.
   int best = 0;
   lowest = 0;
+  crossedFirst = false;
   const int plans = CardCount(m_hand[leader][s]);
-  for (int j = 0; j <= plans; ++j) {
+  for (int j = firstRoundCross ? 0 : 1; j <= plans; ++j) {
     int h[2] = {m_hand[leader][s], m_hand[pd][s]};
     int lead = 0, got = 0, low = 0x2000;
     bool crossed = false;
@@ -133,7 +135,10 @@ inline int CVaskSearch::mCashBothHands(int leader, int s, bool lhoTrumps, bool r
     } else if (got > best) {
       lowest = low;
     }
-    if (got > best) best = got;
+    if (got > best) {
+      best = got;
+      crossedFirst = j == 0;
+    }
     // A plan that ended before its crossing went as every later one goes.
     if (!crossed) break;
   }
@@ -194,7 +199,7 @@ int CVaskSearch::mCountTrumpTricks(int side, int needed, uint16_t& rel) const {
   return best;
 }
 
-int CVaskSearch::mCashingTricks(int leader, int needed, uint16_t rel[4]) const {
+int CVaskSearch::mCashingTricks(int leader, int needed, uint16_t rel[4], int noFirstCross, int* firstCross) const {
   const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
   const bool suitContract = m_trump < 4;
   const bool lhoTrumps = suitContract && m_hand[lho][m_trump];
@@ -281,6 +286,7 @@ int CVaskSearch::mCashingTricks(int leader, int needed, uint16_t rel[4]) const {
   // partner and back. Partner must not have to throw a card of it before: he plays a card in
   // every round of the other suits, so he needs that many cards outside it.
   int both = 0, bothSuit = -1, bothLow = 0;
+  bool bothCrossedFirst = false;
   if (tricks + trumpBlock < needed) {
     const bool oppRuffs = drawRounds == 0;
     int rounds = drawRounds;
@@ -313,13 +319,15 @@ int CVaskSearch::mCashingTricks(int leader, int needed, uint16_t rel[4]) const {
         if (most - own <= gain || tricks - own + trumpBlock + most < needed) continue;
       }
       int low = 0;
+      bool crossedFirst = false;
       const int got = mCashBothHands(leader, s, oppRuffs && lhoTrumps, oppRuffs && rhoTrumps,
-                                     needed - trumpBlock - (tricks - own), low);
+                                     needed - trumpBlock - (tricks - own), low, s != noFirstCross, crossedFirst);
       if (got - own > gain) {
         gain = got - own;
         both = got;
         bothSuit = s;
         bothLow = low;
+        bothCrossedFirst = crossedFirst;
       }
     }
     if (bothSuit >= 0) {
@@ -328,6 +336,7 @@ int CVaskSearch::mCashingTricks(int leader, int needed, uint16_t rel[4]) const {
     }
   }
   const int total = tricks + trumpBlock + both;
+  if (firstCross) *firstCross = bothSuit >= 0 && bothCrossedFirst ? bothSuit : -1;
   if (total >= needed && needed > 0) {
     // Every round of the other suits and as few of the suit cashed together as will do.
     SelectRounds(counted, bothSuit >= 0 ? tricks : needed - trumpBlock, rel);
@@ -625,6 +634,7 @@ int CVaskSearch::mDefenceAfterLead(int leader, int needed, uint16_t rel[4]) cons
   int sure = 14;
   uint16_t collected[4] = {0, 0, 0, 0};
   int counts[2] = {-1, -1};
+  int crossed[2] = {-1, -1};  // the suit of a count's first-round crossing to partner
   uint16_t countRel[2][4] = {{0, 0, 0, 0}, {0, 0, 0, 0}};
   for (int x = 0; x < 4; ++x) {
     if (!m_hand[leader][x]) continue;
@@ -646,9 +656,18 @@ int CVaskSearch::mDefenceAfterLead(int leader, int needed, uint16_t rel[4]) cons
       // rounds of the suits the defenders hold at the top fall short, it is not made (only
       // trump tricks by counting could go above them).
       if (counts[0] < 0 && counts[1] < 0 && mTopSuitRounds(lho, rho, needed) < needed) return 0;
-      if (counts[k] < 0) counts[k] = mCashingTricks(h, needed, countRel[k]);
-      const int got = counts[k];
+      if (counts[k] < 0) counts[k] = mCashingTricks(h, needed, countRel[k], -1, &crossed[k]);
+      int got = counts[k];
       const uint16_t* r = countRel[k];
+      // A count that cashes the suit led together with partner, crossing to him in its first
+      // round, does not hold: in the trick led he wins with his highest card and partner plays
+      // under it, the other suits still to be cashed before that suit. He counts again without
+      // such a plan in that suit.
+      uint16_t againRel[4] = {0, 0, 0, 0};
+      if (crossed[k] == x) {
+        got = mCashingTricks(h, needed, againRel, x);
+        r = againRel;
+      }
       if (got > best) {
         best = got;
         for (int s = 0; s < 4; ++s) bestRel[s] = r[s];

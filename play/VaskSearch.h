@@ -215,14 +215,20 @@ class CVaskSearch {
   // count of `needed` of them relied on. A count short of `needed` may stop short of the most
   // that could be counted.
   int mQuickTricks(int leader, int needed, uint16_t rel[4]);
-  int mCashingTricks(int leader, int needed, uint16_t rel[4]) const;
+  // noFirstCross: a suit (-1 for none) that partner and the leader may cash together only by
+  // plans whose first round the leader wins with his highest card; firstCross, when given, gets
+  // the suit cashed together by a plan that crosses to partner in its first round (-1 for none).
+  int mCashingTricks(int leader, int needed, uint16_t rel[4], int noFirstCross = -1, int* firstCross = nullptr) const;
   int mCashSuit(int leader, int s, bool lhoTrumps, bool rhoTrumps, bool pdTrumps, int& counted) const;
   // mCashSuit over the side suits the leader holds; counted[s] as there.
   int mCashSideSuits(int leader, bool lhoTrumps, bool rhoTrumps, bool pdTrumps, int counted[4]) const;
   // Rounds of side suit s that the leader and partner win together, the leader leading first,
   // whichever hand ends on lead. When they reach `need`, `lowest` gets the lowest card that
-  // wins one of the first `need` rounds, from which up the owners mattered.
-  int mCashBothHands(int leader, int s, bool lhoTrumps, bool rhoTrumps, int need, int& lowest) const;
+  // wins one of the first `need` rounds, from which up the owners mattered. Without firstRoundCross
+  // no plan crosses to partner in the first round; crossedFirst tells whether the count returned
+  // relies on such a plan.
+  int mCashBothHands(int leader, int s, bool lhoTrumps, bool rhoTrumps, int need, int& lowest, bool firstRoundCross,
+                     bool& crossedFirst) const;
   // Trumps of one hand of `side` that outrank every trump of the other side (all its trumps when
   // the other side has none): each takes a trick of its own whenever it is played. Returns the
   // larger count of the two hands and that hand.

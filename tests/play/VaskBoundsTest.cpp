@@ -332,6 +332,16 @@ TEST(VaskBounds, KnownCounts) {
        1,
        0,
        true},
+      // Notrump: whatever North leads, a defender wins it, but a heart is won by East, who cannot
+      // reach West's spade ace: West's count (the ace, then the heart ten across to East's hearts)
+      // holds only when a spade is led. The defenders take five.
+      {"a crossing in the suit led is gone with the trick",
+       4,
+       {{0, 0, H("6"), H("KQ873")}, {0, H("8"), H("AKJ54"), 0}, {0, H("AK65"), 0, H("J2")}, {0, H("T9"), H("T"), H("AT4")}},
+       0,
+       0,
+       5,
+       true},
   };
   CVaskSearch solver;
   for (const sKnownCase& c : cases) {

@@ -407,3 +407,56 @@ TEST(VaskSearch, RefusesMalformedPositions) {
         << b.what;
   }
 }
+
+// Positions with one, two and three cards of the current trick played, in every strain, against
+// the brute force: the count and the card the solver gives. (The first trick starts below such a
+// root are settled by the sure-trick bounds, which the root's own trick start never tries.)
+TEST(VaskSearch, AgreesWithBruteForceInsideATrickInEveryStrain) {
+  CRandom rng(7);
+  CVaskSearch solver;
+  for (int tricks = 2; tricks <= 5; ++tricks)
+    for (int inTrick = 1; inTrick <= 3; ++inTrick)
+      for (int trump = 0; trump < 5; ++trump)
+        for (int d = 0; d < 60; ++d) {
+          const sEnding e = RandomEnding(rng, tricks, inTrick, trump, d % 4);
+          const int want = CBruteForce(trump).Solve(e);
+          solver.mClearTable();
+          const sSolverResult r = SolveEnding(solver, e);
+          ASSERT_EQ(r.m_tricks, want) << tricks << " tricks, " << inTrick << " cards in the trick, trump " << trump
+                                      << " case " << d;
+          ASSERT_TRUE(IsLegal(e, r.m_suit, r.m_rank));
+          ASSERT_EQ(TricksAfterCard(e, r.m_suit, r.m_rank), want) << "the best card loses a trick: " << tricks
+                                                                  << " tricks, " << inTrick << " in the trick, trump "
+                                                                  << trump << " case " << d;
+        }
+}
+
+// Seven tricks left in notrump, North on lead to the seventh trick with the club seven, East and
+// South discarding, West to play: East-West take five of the seven tricks, as the trick starts
+// after every card West may play show.
+TEST(VaskSearch, APositionInsideATrickAgreesWithTheTrickStartsAfterIt) {
+  sEnding e;
+  int hands[4][4];
+  ASSERT_TRUE(ParseDealText("N:KQ873.6.. .AKJ54.8. J2..AK65. AT4.T.T93.", hands));
+  for (int seat = 0; seat < 4; ++seat)
+    for (int s = 0; s < 4; ++s) e.hands[seat][s] = hands[seat][s];
+  e.trump = NOTRUMP;
+  e.tricksPlayed = 6;
+  e.cardsInTrick = 3;
+  e.trickSuit[0] = 0, e.trickCard[0] = 1 << 5;   // the club seven
+  e.trickSuit[1] = 3, e.trickCard[1] = 1 << 7;   // the spade nine
+  e.trickSuit[2] = 2, e.trickCard[2] = 1 << 10;  // the heart queen
+  e.player = 3;
+  for (int s = 0; s < 4; ++s) {
+    int held = 0;
+    for (int seat = 0; seat < 4; ++seat) held |= e.hands[seat][s];
+    for (int i = 0; i < 3; ++i)
+      if (e.trickSuit[i] == s) held |= e.trickCard[i];
+    e.gone[s] = 0x1FFF & ~held;
+  }
+  ASSERT_EQ(CBruteForce(NOTRUMP).Solve(e), 5);
+  CVaskSearch solver;
+  const sSolverResult r = SolveEnding(solver, e);
+  EXPECT_EQ(r.m_tricks, 5);
+  EXPECT_EQ(TricksAfterCard(e, r.m_suit, r.m_rank), 5);
+}

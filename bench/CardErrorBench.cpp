@@ -1,0 +1,210 @@
+// The cost of the computer players' cards in tricks against double dummy: seeded random deals
+// that four computer players bid (by the charts; a passed-out deal gets a seeded contract) and
+// play, at play levels 0 and 1. Before every card the bench's own solver (not the table's, whose
+// kept table the engine reads) finds the tricks of every legal card of the seat on turn; a card
+// costs what the best of them takes more than it. Per role (the opening lead, the declaring side,
+// the defenders after the opening lead): the cards, the share of them that cost a trick, the
+// tricks lost per deal, and the time per card decision (median, 95th percentile, maximum), with
+// the peak resident memory of the process.
+//
+// Usage: card_error_bench [deals at level 0 (200)] [deals at level 1 (60)] [first seed (1)] [list]
+// With "list" every card that cost a trick is printed too: the level, deal, trick, position in
+// the trick, seat, role, contract, the card, the tricks it leaves and the best cards.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bench/BenchSupport.h"
+#include "bench/TablePlayBenchSupport.h"
+#include "core/Deal.h"
+#include "flowcharts/install/InstallBiddingEngine.h"
+#include "play/CardPlayEngine.h"
+#include "play/InstallDoubleDummySolver.h"
+#include "play/VaskSearch.h"
+#include "table/TableSupervisor.h"
+
+namespace {
+
+using bench_support::NowMicros;
+
+using table_play_bench::MakeTable;
+using table_play_bench::StartDeal;
+using table_play_bench::Step;
+
+int WinnerOf(const sCard* cards, int count, int trump) {
+  int w = 0;
+  for (int i = 1; i < count; ++i) {
+    if (cards[i].m_suit == cards[w].m_suit) {
+      if (cards[i].m_mask > cards[w].m_mask) w = i;
+    } else if (cards[i].m_suit == trump) {
+      w = i;
+    }
+  }
+  return w;
+}
+
+// The tricks that the side of the seat on turn takes from here (the current trick included)
+// after each of its legal cards, with best play after it. Returns the number of legal cards.
+int TricksPerCard(const CTableSupervisor& t, CVaskSearch& solver, sCard* cards, int* tricks) {
+  sSolverPosition p;
+  for (int seat = 0; seat < 4; ++seat)
+    for (int s = 0; s < 4; ++s) p.m_hands[seat][s] = t.m_CurrentDeal.mHand(seat).m_holdings[s];
+  for (int tr = 0; tr < t.m_TrickIndex; ++tr)
+    for (int i = 0; i < 4; ++i) {
+      const sCard c = t.m_Plays(tr, i);
+      p.m_gone[c.m_suit] |= c.m_mask;
+    }
+  const int n = t.m_TrickIndex, k = t.m_CardInTrick, seat = t.m_SeatOnTurn, trump = t.m_ContractStrain;
+  for (int i = 0; i < k; ++i) p.m_trick[i] = t.m_Plays(n, i);
+  p.m_trump = trump;
+  p.m_tricksPlayed = n;
+  p.m_cardsInTrick = k;
+  p.m_playerToPlay = seat;
+  const int led = k > 0 ? p.m_trick[0].m_suit : -1;
+  const bool follow = led >= 0 && p.m_hands[seat][led] != 0;
+  int count = 0;
+  for (int s = 0; s < 4; ++s) {
+    if (follow && s != led) continue;
+    for (int h = p.m_hands[seat][s]; h; h &= h - 1) {
+      const sCard c{s, h & -h};
+      sSolverPosition q = p;
+      q.m_hands[seat][s] &= ~c.m_mask;
+      int got;
+      if (k == 3) {
+        sCard trick[4] = {p.m_trick[0], p.m_trick[1], p.m_trick[2], c};
+        const int winner = (seat + 1 + WinnerOf(trick, 4, trump)) & 3;
+        for (const sCard& x : trick) q.m_gone[x.m_suit] |= x.m_mask;
+        q.m_cardsInTrick = 0;
+        q.m_tricksPlayed = n + 1;
+        q.m_playerToPlay = winner;
+        const int rest = n == 12 ? 0 : solver.mSolve(CVaskSearch::kNoTimeLimit, q, nullptr, 0, 13).m_tricks;
+        got = (winner & 1) == (seat & 1) ? 1 + rest : (12 - n) - rest;
+      } else {
+        q.m_trick[k] = c;
+        q.m_cardsInTrick = k + 1;
+        q.m_playerToPlay = (seat + 1) & 3;
+        got = (13 - n) - solver.mSolve(CVaskSearch::kNoTimeLimit, q, nullptr, 0, 13).m_tricks;
+      }
+      cards[count] = c;
+      tricks[count] = got;
+      ++count;
+    }
+  }
+  return count;
+}
+
+struct sRole {
+  const char* name = "";
+  long long cards = 0, costly = 0, lost = 0;
+  std::vector<long long> micros;  // decisions with more than one legal card
+};
+
+long long At(std::vector<long long>& v, double q) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
+}
+
+void CardText(const sCard& c, char* out) {
+  const char* ranks = "23456789TJQKA";
+  out[0] = "CDHS"[c.m_suit & 3];
+  out[1] = ranks[__builtin_ctz(static_cast<unsigned>(c.m_mask | 0x2000)) % 13];
+  out[2] = 0;
+}
+
+void ListCostlyCard(int level, int seed, int trick, int position, int seat, int role, const CTableSupervisor& t,
+                    const sCard& played, int got, const sCard* cards, const int* tricks, int count, int best) {
+  static const char* kRoles[3] = {"lead", "declaring", "defence"};
+  char text[3];
+  CardText(played, text);
+  std::printf("  costly: level %d deal %d trick %d card %d seat %c %s, %d%c by %c: %s leaves %d, best", level, seed,
+              trick + 1, position + 1, "NESW"[seat], kRoles[role], t.m_ContractCall >> 4, "CDHSN"[t.m_ContractStrain % 5],
+              "NESW"[t.m_Declarer & 3], text, got);
+  for (int i = 0; i < count; ++i)
+    if (tricks[i] == best) {
+      CardText(cards[i], text);
+      std::printf(" %s", text);
+    }
+  std::printf(" (%d)\n", best);
+}
+
+void RunLevel(int level, int deals, int firstSeed, bool list) {
+  if (deals <= 0) return;
+  sRole roles[3];
+  roles[0].name = "opening lead", roles[1].name = "declaring side", roles[2].name = "defenders";
+  sTsHelperArrays exchange;
+  CVaskSearch solver(CVaskSearch::kCompactRecordCapacity, CVaskSearch::kCompactSlots);
+  int unfinished = 0, oddSteps = 0;
+  const long long start = NowMicros();
+  for (int seed = firstSeed; seed < firstSeed + deals; ++seed) {
+    CTableSupervisor t = MakeTable(level);
+    StartDeal(t, exchange, seed);
+    solver.mClearTable();
+    for (int guard = 0; guard < 80 && t.m_PlayInProgress && t.mGetNextCommand() != CV_SCORE_THIS_DEAL; ++guard) {
+      const int trick = t.m_TrickIndex, position = t.m_CardInTrick, seat = t.m_SeatOnTurn;
+      if (trick > 12 || seat < 0 || seat > 3) break;
+      sCard cards[13];
+      int tricks[13];
+      const int count = TricksPerCard(t, solver, cards, tricks);
+      const long long before = NowMicros();
+      Step(t, exchange);
+      const long long took = NowMicros() - before;
+      const bool advanced = t.m_TrickIndex * 4 + t.m_CardInTrick == trick * 4 + position + 1;
+      if (!advanced) {
+        ++oddSteps;
+        continue;
+      }
+      const sCard played = t.m_Plays(trick, position);
+      int best = -1, got = -1;
+      for (int i = 0; i < count; ++i) {
+        best = std::max(best, tricks[i]);
+        if (cards[i].m_suit == played.m_suit && cards[i].m_mask == played.m_mask) got = tricks[i];
+      }
+      if (got < 0) {
+        ++oddSteps;
+        continue;
+      }
+      const int role = trick == 0 && position == 0 ? 0 : PartnershipOf(seat) == PartnershipOf(t.m_Declarer) ? 1 : 2;
+      sRole& r = roles[role];
+      ++r.cards;
+      r.costly += best > got;
+      if (list && best > got)
+        ListCostlyCard(level, seed, trick, position, seat, role, t, played, got, cards, tricks, count, best);
+      r.lost += best - got;
+      if (count > 1) r.micros.push_back(took);
+    }
+    if (!(t.mGetNextCommand() == CV_SCORE_THIS_DEAL && t.m_TrickIndex == 13)) ++unfinished;
+  }
+  const double seconds = static_cast<double>(NowMicros() - start) / 1e6;
+  const long long budget = level == 0 ? 10 : 3000LL * level;
+  std::printf("level %d: %d deals from seed %d, budget %lld ms per decision, %.0f s in all\n", level, deals, firstSeed,
+              budget, seconds);
+  if (unfinished || oddSteps)
+    std::printf("  deals not played to the end %d, steps that did not play one card %d\n", unfinished, oddSteps);
+  for (sRole& r : roles) {
+    std::printf("  %-15s %6lld cards  %5.1f%% cost a trick  %5.2f tricks lost a deal", r.name, r.cards,
+                r.cards ? 100.0 * static_cast<double>(r.costly) / static_cast<double>(r.cards) : 0.0,
+                static_cast<double>(r.lost) / deals);
+    std::printf("  per decision median %7.1f ms  95th %7.1f ms  max %7.1f ms\n", At(r.micros, 0.5) / 1000.0,
+                At(r.micros, 0.95) / 1000.0, At(r.micros, 1.0) / 1000.0);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int deals0 = argc > 1 ? std::atoi(argv[1]) : 200;
+  const int deals1 = argc > 2 ? std::atoi(argv[2]) : 60;
+  const int firstSeed = argc > 3 ? std::atoi(argv[3]) : 1;
+  InstallBiddingEngine();
+  InstallDoubleDummySolver();
+  InstallCardPlayEngine();
+  const bool list = argc > 4 && std::string(argv[4]) == "list";
+  RunLevel(0, deals0, firstSeed, list);
+  RunLevel(1, deals1, firstSeed, list);
+  std::printf("peak resident memory:%s\n", bench_support::PeakMemory().c_str());
+  return 0;
+}
