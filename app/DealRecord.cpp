@@ -46,6 +46,19 @@ class CWordReader {
 };
 
 constexpr int kWordCount = 16 + 5 + 319 + 104 + 9 + 14 + 2 + 2;
+
+// No card in two hands: a record with one cannot be a deal of any table.
+bool holdsEachCardOnce(const CDeal& deal) {
+  for (int suit = 0; suit < 4; ++suit) {
+    int seen = 0;
+    for (int seat = 0; seat < 4; ++seat) {
+      const int h = deal.mGetHand(seat).m_holdings[suit];
+      if (h & seen) return false;
+      seen |= h;
+    }
+  }
+  return true;
+}
 }  // namespace
 
 bool sDealRecord::operator==(const sDealRecord& o) const {
@@ -140,7 +153,7 @@ bool ReadDealRecordBytes(const std::string& bytes, sDealRecord& record) {
   r.m_ReplayTrickLimit = in.mRanged(0, 13);
   r.m_AfterThirdText = in.mWord();
   for (auto& text : r.m_Texts) text = in.mText(sDealRecord::kTextSize);
-  if (!in.m_Ok) return false;
+  if (!in.m_Ok || !holdsEachCardOnce(r.m_Deal)) return false;
   record = r;
   return true;
 }

@@ -117,6 +117,8 @@ bool CTavik15Doc::mStep(bool updateDisplay) {
   if (updateDisplay) mBeforeStep();
   const int command = m_Request.m_Command;
   m_LastResult = m_pTS->mDoCommand(m_Request, *m_pTsHelperArrays);
+  // A statistics file written by the step (after a scored deal) that failed is told now.
+  m_pGameData->mReportStatisticsErrors();
 
   const bool numbered =
       command == CV_NEXT_DEAL_NORMAL ||

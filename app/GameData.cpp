@@ -13,6 +13,8 @@
 namespace {
 constexpr unsigned kDefaultProfileNameId = 8151;
 constexpr unsigned kSeatNameId = 8037;
+constexpr const char* kDataFolderNotMade =
+    "The data folder %s could not be made: statistics, pair profiles and saved files will not be kept.";
 
 std::string seatName(int seat) { return LoadResourceString(kSeatNameId + seat); }
 std::string valueName(unsigned id) { return LoadResourceString(id); }
@@ -35,6 +37,10 @@ bool IsSafeProfileName(const std::string& name) {
   for (unsigned char c : name)
     if (c == '/' || c == '\\' || c < 0x20 || c == 0x7f) return false;
   return true;
+}
+
+bool IsStorableProfileName(const std::string& name) {
+  return IsSafeProfileName(name) && name.find(';') == std::string::npos && name.front() != ' ' && name.back() != ' ';
 }
 
 std::string CleanProfileName(const std::string& name) {
@@ -178,11 +184,12 @@ void sGameData::createUserFoldersOnFirstStart(bool& markerPresent) {
     markerPresent = true;
     return;
   }
-  // The data root itself may not exist yet on a fresh account.
-  CreateFolder(m_Context.m_DataRoot);
-  CreateFolder(m_UserFolder);
-  for (const char* sub : kUserSubfolders) CreateFolder(m_UserFolder + sub);
-  markerPresent = WriteFileAtomically(marker, std::string());
+  // On a fresh account even the folders above the data root (~/.local) may be missing.
+  bool made = CreateFolderPath(m_UserFolder);
+  for (const char* sub : kUserSubfolders) made = CreateFolder(m_UserFolder + sub) && made;
+  markerPresent = made && WriteFileAtomically(marker, std::string());
+  if (!markerPresent && m_Context.m_Messages)
+    m_Context.m_Messages->mShow(FormatText(kDataFolderNotMade, m_UserFolder), MESSAGE_EXCLAMATION);
 }
 
 bool sGameData::mSaveToRegistry() {
@@ -204,11 +211,14 @@ bool sGameData::mSaveToRegistry() {
   mSaveDealNumbers(false);
   ok = s.mFlush() && ok;
 
+  if (!ok && m_Context.m_Messages) m_Context.m_Messages->mShow(kSettingsNotSaved, MESSAGE_EXCLAMATION);
+
   if (m_GameMode != 6 && m_GameMode != 8) {
     for (int seat = 0; seat < 4; ++seat) {
       if (!m_bPlayerStats[seat] || m_PlayerStats[seat].m_FileName.empty()) continue;
       if (m_Context.m_Messages) m_Context.m_Messages->mShowWait(FormatText(LoadResourceString(9071), seatName(seat)));
-      if (!m_PlayerStats[seat].mSave()) show(9067, seatName(seat));
+      m_PlayerStats[seat].mSave();
+      mReportStatisticsErrors();
       if (m_Context.m_Messages) m_Context.m_Messages->mEndWait();
     }
   }
@@ -328,8 +338,17 @@ void sGameData::mSavePlayerStats(int seat) {
   store.m_WriteAfterEveryDeal = false;
   CUserMessages* msg = m_Context.m_Messages;
   if (msg) msg->mShowWait(FormatText(LoadResourceString(9071), seatName(seat)));
-  if (!store.mSave()) show(9067, seatName(seat));
+  store.mSave();
+  mReportStatisticsErrors();
   if (msg) msg->mEndWait();
+}
+
+void sGameData::mReportStatisticsErrors() {
+  for (int seat = 0; seat < 4; ++seat) {
+    if (!m_PlayerStats[seat].m_Error) continue;
+    m_PlayerStats[seat].m_Error = false;
+    show(9067, seatName(seat));
+  }
 }
 
 void sGameData::mResetPlayerStats(int seat) {

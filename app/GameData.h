@@ -32,6 +32,10 @@ std::string DealNumberToString(const CVectorOfDigits& number);
 // A profile name as a file name may use it: not empty, no path separator, no "..", no control
 // character. Names from files and settings that fail are refused.
 bool IsSafeProfileName(const std::string& name);
+// A safe name that the option-set files can also carry on their one-value lines: no ";" (where
+// a line's comment begins) and no blank at either end (which the readers trim). New profiles
+// must have such a name; profiles already saved under another one still load.
+bool IsStorableProfileName(const std::string& name);
 // A typed name made safe: every character a file name may not hold (\ / : * ? " < > | and the
 // control characters) becomes a hyphen, and so does a dot that starts the name or follows a dot.
 std::string CleanProfileName(const std::string& name);
@@ -55,6 +59,9 @@ struct sGameData {
   void mSavePlayerStats(int seat);
   void mResetPlayerStats(int seat);
   std::string mStatsFilePath(int seat) const;
+  // Shows "Error saving the statistics for ..." for every seat whose store failed a write since
+  // the last call (the store's error flag), and clears the flags.
+  void mReportStatisticsErrors();
 
   // Pair-profile files: the loader fills the working profile, the writers write it.
   bool mLoadPairProfile(const std::string& name, int side, bool nameIsPath);

@@ -152,7 +152,9 @@ bool sGuiData::mSaveToRegistry() {
   put(8113, m_tm_matchDisableAlert);
   put(8157, m_ShowAlerts);
   put(8158, m_ShowAnnounce);
-  return s.mFlush() && ok;
+  ok = s.mFlush() && ok;
+  if (!ok && m_Context.m_Messages) m_Context.m_Messages->mShow(kSettingsNotSaved, MESSAGE_EXCLAMATION);
+  return ok;
 }
 
 void sGuiData::mResetDisplayState() {

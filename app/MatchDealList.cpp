@@ -74,7 +74,9 @@ int CMatchDealList::mTotalDeals() const {
 
 std::string CMatchDealList::CompanionName(const std::string& fileName) {
   if (fileName.size() < 3) return fileName + ".mpl";
-  return fileName.substr(0, fileName.size() - 3) + "mpl";
+  const std::string companion = fileName.substr(0, fileName.size() - 3) + "mpl";
+  // A match file that itself ends in "mpl" must not name itself as its deal file.
+  return companion == fileName ? fileName + ".mpl" : companion;
 }
 
 int CMatchDealList::mSave(const std::string& fileName) const {
@@ -105,6 +107,15 @@ int CMatchDealList::mSave(const std::string& fileName) const {
 }
 
 int CMatchDealList::mLoad(const std::string& fileName) {
+  // Everything is read into a fresh list: a failed load leaves this one as it was, and a
+  // successful one replaces it whole rather than adding to the entries it had.
+  CMatchDealList read;
+  const int result = read.readFrom(fileName);
+  if (result == 0) *this = std::move(read);
+  return result;
+}
+
+int CMatchDealList::readFrom(const std::string& fileName) {
   std::string text;
   if (!ReadWholeFile(fileName, text)) return 1;
   const std::vector<std::string> lines = completeLines(text);
@@ -137,18 +148,22 @@ int CMatchDealList::mLoad(const std::string& fileName) {
   m_ScoringMethod = header[5] >= 0 && header[5] <= 2 ? static_cast<int>(header[5]) : 0;
 
   const std::string companion = CompanionName(fileName);
+  // An entry holds the values and deals it has played: the board count for a finished entry,
+  // fewer for the last one while its player is still at the table. Its deals follow those of
+  // the entries before it in the deal file.
+  int record = 0;
   for (int i = 0; i < m_EntryCount; ++i) {
     sMatchDealEntry entry;
     if (!next(entry.m_Name)) return 3;
     if (!next(l)) return 3;
     const long long count = LeadingNumber(l);
     entry.m_DealCount = count >= 0 && count <= m_BoardCount ? static_cast<int>(count) : m_BoardCount;
-    for (int j = 0; j < m_BoardCount; ++j) {
+    for (int j = 0; j < entry.m_DealCount; ++j) {
       if (!next(l)) return 3;
       entry.m_Values.push_back(clampedInt(LeadingNumber(l)));
-      sDealRecord record;
-      if (DealLibraryReadRecord(record, companion, m_BoardCount * i + j) != DEAL_LIBRARY_OK) return 5;
-      entry.m_Deals.push_back(record);
+      sDealRecord deal;
+      if (DealLibraryReadRecord(deal, companion, record++) != DEAL_LIBRARY_OK) return 5;
+      entry.m_Deals.push_back(deal);
     }
     m_Entries.push_back(std::move(entry));
   }

@@ -36,7 +36,8 @@ class CMatchDealList {
   // 0, or 4 when a file cannot be written.
   int mSave(const std::string& fileName) const;
   // 0, or 1 (cannot open), 2 (wrong version), 3 (a line missing or a layout that cannot be
-  // read), 5 (a deal record cannot be read).
+  // read), 5 (a deal record cannot be read). The list is replaced whole on success and left as
+  // it was on failure.
   int mLoad(const std::string& fileName);
 
   std::string mGetCommentary() const { return m_Commentary; }
@@ -54,4 +55,7 @@ class CMatchDealList {
   int m_ScoringMethod = 0;
   std::string m_Commentary;
   std::vector<sMatchDealEntry> m_Entries;
+
+ private:
+  int readFrom(const std::string& fileName);
 };

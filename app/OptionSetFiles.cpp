@@ -40,7 +40,7 @@ std::unique_ptr<CSettingsLineReader> openSection(const sShellContext& c, const s
     return nullptr;
   }
   // The first line is tested for the marker too.
-  if (first.find(marker) == std::string::npos && !lines->mSkipPast(marker)) {
+  if (!IsSettingsMarkerLine(first, marker) && !lines->mSkipPast(marker)) {
     showMessage(c, kErrorReadingOptions);
     return nullptr;
   }
@@ -86,6 +86,8 @@ struct sSectionReader {
 }  // namespace
 
 bool sGameData::mWriteToFile(const std::string& path) const {
+  // A name the file cannot carry would read back as another one: nothing is written.
+  if (!IsStorableProfileName(m_NSPairProfileName) || !IsStorableProfileName(m_EWPairProfileName)) return false;
   std::string t;
   t += SettingsLine(kOptionSetVersion, "options file version number");
   t += kSettingsLineEnd;

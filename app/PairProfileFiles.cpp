@@ -26,6 +26,8 @@ const char* const kDefaultNotDeletable =
 const char* const kDelete = "Are you sure you want to delete %s profile?";
 const char* const kSideFileNotFound = "Corresponding profile file not found!";
 const char* const kErrorWritingProfile = "Error writing profile %s to file!";
+const char* const kNameNotStorable =
+    "The profile name \"%s\" cannot be used: a name may not hold \";\" nor begin or end with a blank.";
 constexpr int kMaxLevel = 1000;  // a level above this is no setting of ours
 
 const char* sideSuffix(int side) { return side == 0 ? "-ns.kvl" : "-ew.kvl"; }
@@ -177,6 +179,12 @@ bool sGameData::mSavePairProfile(const std::string& requested, bool overwriteWit
   CUserMessages* msg = m_Context.m_Messages;
   const std::string name = CleanProfileName(requested);
   if (!IsSafeProfileName(name) || m_UserFolder.empty()) return false;
+  // The option-set files name the profile on a line of their own, where a ";" would end the name
+  // and blanks at its ends would be lost: such a name is refused here, where it is made.
+  if (!IsStorableProfileName(name)) {
+    if (msg) msg->mShow(FormatText(kNameNotStorable, name), MESSAGE_EXCLAMATION);
+    return false;
+  }
   const std::string user = mUserProfileFolder() + name + ".kvp";
   const std::string shipped = mShippedProfileFolder() + name + ".kvp";
 

@@ -25,6 +25,13 @@ std::string SettingsLineText(const std::string& line) {
   return t.substr(b, e - b + 1);
 }
 
+bool IsSettingsMarkerLine(const std::string& line, const std::string& marker) {
+  const size_t b = line.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return marker.empty();
+  const size_t e = line.find_last_not_of(" \t\r\n");
+  return line.compare(b, e - b + 1, marker) == 0;
+}
+
 bool SettingsLineValue(const std::string& line, int& value) {
   const std::string t = SettingsLineText(line);
   size_t i = 0;

@@ -16,6 +16,10 @@ std::string SettingsLineText(const std::string& line);
 // character; 0 without a digit; a number beyond the int range gives nothing.
 bool SettingsLineValue(const std::string& line, int& value);
 
+// A section marker stands on a line of its own: the line, blanks at its ends aside, is the marker.
+// A value line that merely holds the marker's text (a name, a comment) is no marker.
+bool IsSettingsMarkerLine(const std::string& line, const std::string& marker);
+
 // "value\t; comment" with the file's line end.
 template <class T>
 std::string SettingsLine(const T& value, const std::string& comment) {
@@ -33,11 +37,11 @@ class CSettingsLineReader {
     line = m_Lines[m_At++];
     return true;
   }
-  // Moves past the first line, from the current one on, that contains the marker.
+  // Moves past the first marker line (IsSettingsMarkerLine), from the current one on.
   bool mSkipPast(const std::string& marker) {
     std::string line;
     while (mNext(line))
-      if (line.find(marker) != std::string::npos) return true;
+      if (IsSettingsMarkerLine(line, marker)) return true;
     return false;
   }
 

@@ -59,6 +59,9 @@ class CRecordingMessages : public CUserMessages {
   std::string m_Name;        // ... with this name
 };
 
+// Shown when a settings record could not be saved (a settings file that cannot be written).
+inline constexpr const char* kSettingsNotSaved = "The settings could not be saved.";
+
 // A text with its one "%s" (or "%d") replaced; a text without one is returned as it is. The
 // argument is inserted as plain text, never read as a format.
 std::string FormatText(const std::string& pattern, const std::string& argument);

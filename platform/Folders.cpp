@@ -83,6 +83,15 @@ bool CreateFolder(const std::string& path) {
   return FolderExists(p);
 }
 
+bool CreateFolderPath(const std::string& path) {
+  std::string p = path;
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  if (p.empty() || FolderExists(p)) return !p.empty();
+  const size_t slash = p.find_last_of('/');
+  if (slash != std::string::npos && slash > 0 && !CreateFolderPath(p.substr(0, slash))) return false;
+  return CreateFolder(p);
+}
+
 bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 bool RenameFile(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
@@ -98,7 +107,36 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
   return true;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& text) {
+namespace {
+// The file a write to `path` must replace: the path itself, or the end of the chain of symbolic
+// links it starts (a relative link is read from the link's own folder). Empty for a chain that
+// loops or runs too long.
+std::string writeTarget(const std::string& path) {
+  std::string at = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+    std::string link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlink(at.c_str(), link.data(), link.size());
+    if (n < 0 || static_cast<size_t>(n) >= link.size()) return std::string();
+    link.resize(static_cast<size_t>(n));
+    if (link.empty()) return std::string();
+    if (link[0] == '/') {
+      at = link;
+    } else {
+      const size_t slash = at.find_last_of('/');
+      at = (slash == std::string::npos ? std::string() : at.substr(0, slash + 1)) + link;
+    }
+  }
+  return std::string();
+}
+}  // namespace
+
+bool WriteFileAtomically(const std::string& requested, const std::string& text) {
+  const std::string path = writeTarget(requested);
+  if (path.empty()) return false;
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
   if (IsReadOnlyFile(path)) return false;
   std::string tmpl = path + ".tmp-XXXXXX";
   int fd = ::mkstemp(tmpl.data());

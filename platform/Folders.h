@@ -29,6 +29,8 @@ bool IsReadOnlyFile(const std::string& path);
 bool MakeFileReadOnly(const std::string& path);
 // Creates the folder (not its parents); true when it exists afterwards.
 bool CreateFolder(const std::string& path);
+// Creates the folder and every missing folder above it; true when it exists afterwards.
+bool CreateFolderPath(const std::string& path);
 bool RemoveFile(const std::string& path);
 // Renames, replacing the target when it exists.
 bool RenameFile(const std::string& from, const std::string& to);
@@ -37,7 +39,9 @@ bool RenameFile(const std::string& from, const std::string& to);
 bool ReadWholeFile(const std::string& path, std::string& text);
 // Writes the text to a temporary file in the same folder and renames it over the path, so the
 // old file stays whole until the new one is complete. False (old file untouched) on any failure;
-// a read-only target is refused.
+// a read-only target is refused. A symbolic link is followed: the file it names is the one
+// replaced and the link stays. Anything but a regular file (a folder, a device, a pipe) is
+// refused.
 bool WriteFileAtomically(const std::string& path, const std::string& text);
 
 // A name that does not exist yet beside `path`: path + ".unreadable", then ".unreadable-2", ...

@@ -55,5 +55,12 @@ bool CIniSettingsStore::mFlush() {
   return m_Settings->status() == QSettings::NoError;
 }
 
-std::string UserSettingsFilePath() { return UserConfigFolder() + "Orvane/Vivaze Tavik 29.ini"; }
-std::string MachineSettingsFilePath() { return UserConfigFolder() + "Orvane/Vivaze Tavik 29 machine.ini"; }
+namespace {
+std::string settingsFile(const char* name) {
+  const std::string folder = UserConfigFolder();
+  return folder.empty() ? std::string() : folder + "Orvane/" + name;
+}
+}  // namespace
+
+std::string UserSettingsFilePath() { return settingsFile("Vivaze Tavik 29.ini"); }
+std::string MachineSettingsFilePath() { return settingsFile("Vivaze Tavik 29 machine.ini"); }

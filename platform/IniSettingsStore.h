@@ -28,7 +28,7 @@ class CIniSettingsStore : public CSettingsStore {
 };
 
 // The per-user settings file of the program: "Orvane/Vivaze Tavik 29.ini" in the user's
-// configuration folder ($XDG_CONFIG_HOME, else ~/.config).
+// configuration folder ($XDG_CONFIG_HOME, else ~/.config); empty when that folder is unknown.
 std::string UserSettingsFilePath();
 // The per-machine values (the program's own folder, the first-run marker) have no machine-wide
 // store on this platform; they live in a second file beside the per-user one.

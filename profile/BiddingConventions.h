@@ -72,7 +72,8 @@ struct sBiddingConventions {
   bool mSuperDaemonRuleFires(int rule, int slot, int value) const;
 
   // --- Pair-profile file ---
-  void mSaveToFile(const std::string& fileName) const;
+  // Replaces the file whole once the new one is complete; false (old file kept) on failure.
+  bool mSaveToFile(const std::string& fileName) const;
   void mLoadFromFile(const std::string& fileName);
 
   // --- Convention list items of the practice dialog and the pages ---

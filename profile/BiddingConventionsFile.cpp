@@ -4,10 +4,12 @@
 #include <fstream>
 #include <istream>
 #include <ostream>
+#include <sstream>
 #include <utility>
 
 #include "profile/BiddingConventionTables.h"
 #include "profile/BiddingConventions.h"
+#include "platform/Folders.h"
 
 namespace {
 
@@ -189,11 +191,10 @@ std::istream& ReadBiddingConventions(std::istream& in, sBiddingConventions& conv
   return in;
 }
 
-void sBiddingConventions::mSaveToFile(const std::string& fileName) const {
-  // Binary, so that the line ends written are exactly the section's own.
-  std::ofstream out(fileName, std::ios::out | std::ios::trunc | std::ios::binary);
-  if (!out.is_open()) return;
+bool sBiddingConventions::mSaveToFile(const std::string& fileName) const {
+  std::ostringstream out(std::ios::out | std::ios::binary);
   WriteBiddingConventions(out, *this);
+  return out && WriteFileAtomically(fileName, out.str());
 }
 
 void sBiddingConventions::mLoadFromFile(const std::string& fileName) {

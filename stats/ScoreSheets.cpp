@@ -1,8 +1,9 @@
 #include "stats/ScoreSheets.h"
 
-#include <fstream>
+#include <sstream>
 
 #include "app/TextOf.h"
+#include "platform/Folders.h"
 
 namespace {
 
@@ -116,9 +117,10 @@ namespace {
 template <class Record>
 eSaveScoreResult saveScore(const std::string& path, int gameMethod, int ownMethod, const Record& score) {
   if (gameMethod != ownMethod) return SAVE_SCORE_WRONG_METHOD;
-  std::ofstream out(path, std::ios::trunc);
-  if (!out) return SAVE_SCORE_CANNOT_OPEN;
+  // The old file stays whole until the new one is written out completely.
+  std::ostringstream out;
   WriteSavedScore(out, score);
+  if (!out || !WriteFileAtomically(path, out.str())) return SAVE_SCORE_CANNOT_OPEN;
   return SAVE_SCORE_DONE;
 }
 }  // namespace

@@ -51,7 +51,8 @@ std::map<int, std::string> DuplicateScoreTexts(const sDuplicateScore& score, con
 enum eSaveScoreResult { SAVE_SCORE_DONE, SAVE_SCORE_WRONG_METHOD, SAVE_SCORE_CANNOT_OPEN };
 // Writes a ".kvs" file: the dialog's scoring method (0 duplicate, 1 rubber) on the first line,
 // then the record. Refused, with no file touched, when the game's scoring method is not the
-// dialog's own.
+// dialog's own; a file that cannot be written (a missing folder, a full disk) gives
+// SAVE_SCORE_CANNOT_OPEN and leaves the old file as it was.
 eSaveScoreResult SaveScoreFile(const std::string& path, int gameScoringMethod, const sRubberScore& score);
 eSaveScoreResult SaveScoreFile(const std::string& path, int gameScoringMethod, const sDuplicateScore& score);
 // "Error saving score!" / "Error saving file!" for a refused save; empty when it was written.

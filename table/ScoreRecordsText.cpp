@@ -158,8 +158,19 @@ bool IsConsistent(const sRubberScore& t, const CFixedLenVecPartnership2<int>& hi
   if (t.m_RubberOver ? (t.m_GamesPlayed < 2 || t.m_GamesPlayed > 3) : (t.m_GamesPlayed < 0 || t.m_GamesPlayed > 2))
     return false;
   if (static_cast<long long>(t.m_RubbersWon[0]) + t.m_RubbersWon[1] > t.m_RubbersPlayed) return false;
+  // A running rubber has one game won per vulnerable side (a side's second game ends it); a
+  // finished one leaves both sides not vulnerable. Otherwise a later game leads to a game index
+  // the record has no room for.
+  const int vulnerable = (t.m_Vulnerable[0] ? 1 : 0) + (t.m_Vulnerable[1] ? 1 : 0);
+  if (t.m_RubberOver ? vulnerable != 0 : vulnerable != t.m_GamesPlayed) return false;
   for (int p = 0; p < 2; ++p) {
     if (highestDeal[p] > t.m_DealsPlayed) return false;
+    // Below the line stands the sum of the side's part scores in the current game.
+    if (!t.m_RubberOver) {
+      int sum = 0;
+      for (int e = 0; e < 5; ++e) sum += t.m_PartScores[p][t.m_GamesPlayed][e].m_Points;
+      if (sum != t.m_BelowTheLine[p]) return false;
+    }
     // Five part scores of at least 20 points each would have made a game: a running rubber
     // always has a free entry in its current game.
     if (!t.m_RubberOver) {

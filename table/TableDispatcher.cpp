@@ -86,11 +86,19 @@ TableError CTableSupervisor::mStepForwardCard(sTsHelperArrays& exchange, bool te
   return TS_NO_ERROR;
 }
 
+// Dummy's cards cannot be ones the table already knows to be elsewhere or played.
+bool CTableSupervisor::mOverlapsSeenCards(const sHand& dummy) const {
+  const CFixedLenVecSuit4<int> seen = mSeenCards(m_Dummy);
+  for (int s = 0; s < 4; ++s)
+    if (dummy.m_holdings[s] & seen[s]) return true;
+  return false;
+}
+
 TableError CTableSupervisor::mSpecifyDummy(const CDeal& deal) {
   if (!mIsDummyToBeSpecified()) return NOT_TIME_TO_SPECIFY_DUMMY;
   CFixedLenVecPlayer4<bool> only(false);
   only[m_Dummy] = true;
-  if (!deal.mIsValidForSeats(only)) return INVALID_SPECIFIED_DEAL;
+  if (!deal.mIsValidForSeats(only) || mOverlapsSeenCards(deal.mHand(m_Dummy))) return INVALID_SPECIFIED_DEAL;
   m_CurrentDeal.mSetHand(m_Dummy, deal.mHand(m_Dummy));
   m_Deal.mSetHand(m_Dummy, deal.mHand(m_Dummy));
   m_SavedTrickIndex = 0;
@@ -105,7 +113,7 @@ TableError CTableSupervisor::mRespecifyDummy(const CDeal& deal) {
     return NOT_TIME_TO_SPECIFY_DUMMY;
   const sHand& now = m_CurrentDeal.mHand(m_Dummy);
   const sHand& given = deal.mHand(m_Dummy);
-  if (given.mNumCards() != now.mNumCards()) return INVALID_SPECIFIED_DEAL;
+  if (given.mNumCards() != now.mNumCards() || mOverlapsSeenCards(given)) return INVALID_SPECIFIED_DEAL;
   const sHand& dealt = m_Deal.mHand(m_Dummy);
   sHand full;
   for (int suit = 0; suit < 4; ++suit) {

@@ -11,11 +11,28 @@ bool CTableSupervisor::mIsSeatVisible(int seat) const {
   return !m_PlayerSupervisor || m_SeatKnown[seat] || seat == m_Dummy;
 }
 
+// The cards the table has seen outside the hand of `except`: those still held by the hands it
+// can see, and every card played before the current position.
+CFixedLenVecSuit4<int> CTableSupervisor::mSeenCards(int except) const {
+  CFixedLenVecSuit4<int> seen(0);
+  for (int seat = 0; seat < 4; ++seat)
+    if (seat != except && mIsSeatVisible(seat))
+      for (int s = 0; s < 4; ++s) seen[s] |= holdingOf(m_CurrentDeal, seat, s);
+  for (int t = 0; t <= m_TrickIndex && t < 13; ++t)
+    for (int p = 0; p < (t < m_TrickIndex ? 4 : m_CardInTrick); ++p) {
+      const sCard& c = m_Plays(t, p);
+      if (isWellFormedCard(c)) seen[c.m_suit] |= c.m_mask;
+    }
+  return seen;
+}
+
 bool CTableSupervisor::mIsLegalPlay(const sCard& card) const {
   if (!isWellFormedCard(card)) return false;
   if (m_SeatOnTurn < 0 || m_SeatOnTurn > 3) return false;
   const bool visible = mIsSeatVisible(m_SeatOnTurn);
   if (visible && !holds(m_CurrentDeal, m_SeatOnTurn, card)) return false;
+  // A hidden hand may hold any card the table has not seen elsewhere.
+  if (!visible && (mSeenCards(m_SeatOnTurn)[card.m_suit] & card.m_mask)) return false;
   if (m_CardInTrick == 0) return true;
   const int led = m_Plays(m_TrickIndex, 0).m_suit;
   if (card.m_suit == led) return true;

@@ -127,6 +127,7 @@ class CTableSupervisor {
   void mUndoLastPlay();
   bool mIsEquivalentCard(const sCard& card) const;
   bool mIsSeatVisible(int seat) const;
+  CFixedLenVecSuit4<int> mSeenCards(int except) const;
 
   // Computer turns.
   void mComputeComputerCall(sTsHelperArrays& exchange);
@@ -315,6 +316,7 @@ class CTableSupervisor {
   void mAdvanceNumberSeries();
   TableError mSpecifyDummy(const CDeal& deal);
   TableError mRespecifyDummy(const CDeal& deal);
+  bool mOverlapsSeenCards(const sHand& dummy) const;
   void mSetFallbackCard(bool followSuit);
   void mApplyFixedCardCorrections();
 };

@@ -136,6 +136,20 @@ TEST(Document, WholeDealsRunThroughTheRealSupervisor) {
   EXPECT_EQ(south.m_TotalDeals, 6);
 }
 
+TEST(Document, AStatisticsFileThatCannotBeWrittenIsToldAfterTheDeal) {
+  DocShell s;
+  s.settings.mWriteInt("TavikGameData", "m_ScoringMethod", 4);
+  CTavik15Doc& doc = s.open();
+  ASSERT_TRUE(doc.mCreateTS());
+  ASSERT_TRUE(MakeFileReadOnly(s.userFolder() + "My Stats/South.txt"));
+  int steps = 0;
+  doc.m_Request.m_Command = CV_NEXT_DEAL_NORMAL;
+  ASSERT_TRUE(playOneDeal(doc, steps));
+  ASSERT_EQ(s.messages.m_Shown.size(), 1u);
+  EXPECT_EQ(s.messages.m_Shown[0], "Error saving the statistics for South.");
+  EXPECT_FALSE(doc.m_pGameData->m_PlayerStats[2].m_Error);
+}
+
 TEST(Document, ARefusedCommandShowsTheErrorTextAndKeepsTheRequest) {
   DocShell s;
   CTavik15Doc& doc = s.open();

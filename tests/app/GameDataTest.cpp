@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/UserMessages.h"
 #include "platform/Folders.h"
 #include "tests/app/AppTestSupport.h"
 
@@ -210,11 +211,39 @@ TEST(GameData, SaveOnExitOffWritesOnlyTheErrorFlag) {
   EXPECT_FALSE(s.settings.mRead("TavikGameData", "m_dealSourceType").has_value());
 }
 
-TEST(GameData, AFailedSettingsWriteIsRecorded) {
+TEST(GameData, AFailedSettingsWriteIsRecordedAndShown) {
   GameDataShell s;
   auto g = s.make();
   s.settings.m_FailWrites = true;
   EXPECT_FALSE(g->mSaveToRegistry());
+  EXPECT_TRUE(s.shown(kSettingsNotSaved));
+}
+
+TEST(GameData, AFreshAccountGetsTheWholeDataPath) {
+  GameDataShell s;
+  // A home folder without ~/.local.
+  ASSERT_TRUE(CreateFolder(s.dir.path() + "home"));
+  s.context.m_DataRoot = s.dir.path() + "home/.local/share/";
+  auto g = s.make();
+  const std::string user = s.dir.path() + "home/.local/share/Vivaze Tavik 29/";
+  EXPECT_EQ(g->m_UserFolder, user);
+  for (const char* sub : kUserSubfolders) EXPECT_TRUE(FolderExists(user + sub)) << sub;
+  EXPECT_TRUE(FileExists(user + kFirstStartMarker));
+  EXPECT_TRUE(FileExists(user + "My Stats/South.txt"));
+  EXPECT_TRUE(s.messages.m_Shown.empty());
+}
+
+TEST(GameData, ADataPathThatCannotBeMadeIsTold) {
+  GameDataShell s;
+  // A plain file stands where a folder of the path should be.
+  apptest::writeFile(s.dir.path() + "home", "not a folder");
+  s.context.m_DataRoot = s.dir.path() + "home/.local/share/";
+  auto g = s.make();
+  ASSERT_EQ(s.messages.m_Shown.size(), 1u);
+  EXPECT_EQ(s.messages.m_Shown[0].rfind("The data folder " + s.dir.path() + "home/.local/share/Vivaze Tavik 29/", 0),
+            0u)
+      << s.messages.m_Shown[0];
+  EXPECT_FALSE(g->m_PlayerStats[2].m_Recording);
 }
 
 TEST(GameData, StatisticsSwitchesLoadSaveAndReset) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/UserMessages.h"
+
 #include <array>
 
 #include "app/Document.h"
@@ -90,6 +92,14 @@ TEST(GuiData, ASmallScreenRefusesTheStartWithItsMessage) {
   GuiShell t;
   t.context.m_ScreenWidth = 750;
   EXPECT_FALSE(t.make()->m_StartRefused);
+}
+
+TEST(GuiData, AFailedSettingsSaveIsShown) {
+  GuiShell s;
+  auto g = s.make();
+  s.settings.m_FailWrites = true;
+  EXPECT_FALSE(g->mSaveToRegistry());
+  EXPECT_TRUE(s.shown(kSettingsNotSaved));
 }
 
 TEST(GuiData, ResetRestoresTheFactoryDisplayButKeepsPlacement) {

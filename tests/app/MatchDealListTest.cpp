@@ -190,4 +190,73 @@ TEST(DealLibrary, RecordsRoundTripAndDamageIsRefused) {
   EXPECT_EQ(DealLibraryStoreDeal(none, empty), DEAL_LIBRARY_NOT_VALID);
 }
 
+TEST(DealLibrary, ARecordWithOneCardInTwoHandsIsDamaged) {
+  platformtest::TempFolder dir;
+  const std::string file = dir.path() + "lib.ppl";
+  sDealRecord a, b;
+  ASSERT_EQ(DealLibraryStoreDeal(a, tableWithDeal(0)), DEAL_LIBRARY_OK);
+  ASSERT_EQ(DealLibraryAppendRecord(a, file), DEAL_LIBRARY_OK);
+  std::string bytes = apptest::readFile(file);
+  // East's club word (seat 1, suit 0) takes the club ace that North holds as well.
+  bytes[2 + 4 * 4 + 1] = static_cast<char>(bytes[2 + 4 * 4 + 1] | 0x10);
+  apptest::writeFile(file, bytes);
+  EXPECT_EQ(DealLibraryReadRecord(b, file, 0), DEAL_LIBRARY_DAMAGED);
+}
+
+TEST(MatchDealList, ALastPlayerStillAtTheTableSavesAndLoads) {
+  MatchShell s;
+  CMatchDealList m = s.twoByThree();
+  m.mBeginEntry("Dora");
+  ASSERT_TRUE(m.mAddDeal(tableWithDeal(3), 42));  // one board of two
+  ASSERT_EQ(m.mSave(s.path()), 0);
+  CMatchDealList l;
+  ASSERT_EQ(l.mLoad(s.path()), 0);
+  ASSERT_EQ(l.m_Entries.size(), 4u);
+  EXPECT_EQ(l.m_Entries[3].m_Name, "Dora");
+  EXPECT_EQ(l.m_Entries[3].m_DealCount, 1);
+  EXPECT_EQ(l.m_Entries[3].m_Values, std::vector<int>{42});
+  ASSERT_EQ(l.m_Entries[3].m_Deals.size(), 1u);
+  EXPECT_TRUE(l.m_Entries[3].m_Deals[0] == m.m_Entries[3].m_Deals[0]);
+  EXPECT_EQ(l.mGetCommentary(), std::string(539, 'c'));
+  // A player who has not played a board yet.
+  m.mBeginEntry("Emil");
+  ASSERT_EQ(m.mSave(s.path()), 0);
+  CMatchDealList k;
+  ASSERT_EQ(k.mLoad(s.path()), 0);
+  ASSERT_EQ(k.m_Entries.size(), 5u);
+  EXPECT_TRUE(k.m_Entries[4].m_Values.empty());
+}
+
+TEST(MatchDealList, LoadingReplacesTheListWholeOrNotAtAll) {
+  MatchShell s;
+  ASSERT_EQ(s.twoByThree().mSave(s.path()), 0);
+  CMatchDealList l;
+  ASSERT_EQ(l.mLoad(s.path()), 0);
+  ASSERT_EQ(l.mLoad(s.path()), 0);  // a second load does not add to the first
+  EXPECT_EQ(l.m_Entries.size(), 3u);
+  EXPECT_EQ(l.m_EntryCount, 3);
+  EXPECT_EQ(l.mTotalDeals(), 6);
+  // A file cut in the middle of the third entry leaves the list as it was.
+  CMatchDealList other(4, 1, "7", false, 0, "Zed");
+  std::string text = apptest::readFile(s.path());
+  text.resize(text.find("Player 2"));
+  apptest::writeFile(s.path(), text);
+  EXPECT_EQ(other.mLoad(s.path()), 3);
+  ASSERT_EQ(other.m_Entries.size(), 1u);
+  EXPECT_EQ(other.m_Entries[0].m_Name, "Zed");
+  EXPECT_EQ(other.m_BoardCount, 4);
+}
+
+TEST(MatchDealList, AMatchFileEndingInMplKeepsItsDealsApart) {
+  EXPECT_EQ(CMatchDealList::CompanionName("a/match.mtc"), "a/match.mpl");
+  EXPECT_EQ(CMatchDealList::CompanionName("a/x.mpl"), "a/x.mpl.mpl");
+  MatchShell s;
+  const std::string path = s.dir.path() + "x.mpl";
+  const CMatchDealList m = s.twoByThree();
+  ASSERT_EQ(m.mSave(path), 0);
+  CMatchDealList l;
+  ASSERT_EQ(l.mLoad(path), 0);
+  EXPECT_EQ(l.mTotalDeals(), 6);
+}
+
 }  // namespace

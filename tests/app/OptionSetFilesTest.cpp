@@ -182,14 +182,51 @@ TEST(OptionSetFiles, OutOfRangeAndUnsafeValuesKeepTheCurrentOnesAndTheRestLoads)
 
 TEST(OptionSetFiles, ANameStopsAtItsSemicolonAndTheVersionLineMayCarryAnyComment) {
   OptionShell s;
-  s.g->m_NSPairProfileName = "Mine;with more";
+  s.g->m_NSPairProfileName = "Mine";
   s.save();
   std::string text = apptest::readFile(s.path());
+  // A file that holds such a name (this program no longer writes one) still reads.
+  text.replace(text.find("Mine\t;"), 5, "Mine;with more\t;");
   text.replace(text.find("; options file version number"), 29, "; anything at all");
   apptest::writeFile(s.path(), text);
   OptionShell t;
   ASSERT_TRUE(t.g->mReadFromFile(s.path()));
   EXPECT_EQ(t.g->m_NSPairProfileName, "Mine");
+}
+
+TEST(OptionSetFiles, ANameTheFileCannotCarryIsNotWritten) {
+  for (const char* name : {"Mine;with more", " Mine", "Mine "}) {
+    OptionShell s;
+    s.g->m_EWPairProfileName = name;
+    EXPECT_FALSE(s.g->mWriteToFile(s.path())) << name;
+    EXPECT_FALSE(FileExists(s.path())) << name;
+  }
+}
+
+TEST(OptionSetFiles, SectionMarkersMatchOnlyWholeLines) {
+  OptionShell s;
+  s.g->m_NSPairProfileName = "#START GUI SECTION";
+  s.g->m_EWPairProfileName = "x #START GD SECTION";
+  s.gui->m_ToolbarShowing = false;
+  s.gui->m_CardFaces = 5;
+  s.gui->m_Delay = 777;
+  s.save();
+  OptionShell t;
+  ASSERT_TRUE(t.g->mReadFromFile(s.path()));
+  ASSERT_TRUE(t.gui->mReadFromFile(s.path()));
+  EXPECT_EQ(t.g->m_NSPairProfileName, "#START GUI SECTION");
+  EXPECT_EQ(t.g->m_EWPairProfileName, "x #START GD SECTION");
+  EXPECT_FALSE(t.gui->m_ToolbarShowing);
+  EXPECT_EQ(t.gui->m_CardFaces, 5);
+  EXPECT_EQ(t.gui->m_Delay, 777);
+  EXPECT_TRUE(t.messages.m_Shown.empty());
+  // Blanks around a marker are no part of it.
+  std::string text = apptest::readFile(s.path());
+  text.replace(text.find("\n#START GUI SECTION"), 19, "\n  #START GUI SECTION\t");
+  apptest::writeFile(s.path(), text);
+  OptionShell u;
+  ASSERT_TRUE(u.gui->mReadFromFile(s.path()));
+  EXPECT_EQ(u.gui->m_Delay, 777);
 }
 
 }  // namespace

@@ -235,6 +235,17 @@ TEST(PairProfileFiles, OverwritingAUserProfileAsks) {
   EXPECT_NE(apptest::readFile(s.profileFolder() + "Mine.kvp"), before);
 }
 
+TEST(PairProfileFiles, ANameTheOptionSetsCannotCarryIsRefusedWhenTheProfileIsMade) {
+  for (const char* name : {"Mine;with more", " Mine", "Mine "}) {
+    ProfileShell s;
+    EXPECT_FALSE(s.g->mSavePairProfile(name, true)) << name;
+    EXPECT_FALSE(FileExists(s.profileFolder() + name + ".kvp")) << name;
+    ASSERT_EQ(s.messages.m_Shown.size(), 1u) << name;
+    EXPECT_EQ(s.messages.m_Shown[0].rfind(std::string("The profile name \"") + name + "\" cannot be used", 0), 0u)
+        << s.messages.m_Shown[0];
+  }
+}
+
 TEST(PairProfileFiles, DeletingRemovesTheProfileAndBothSideFiles) {
   ProfileShell s;
   s.saveChangedProfile();

@@ -132,4 +132,27 @@ TEST(DesktopShell, SettingsAndFoldersLiveUnderXdg) {
   EXPECT_NE(ini.find("[TavikGuiData]"), std::string::npos);
 }
 
+TEST(DesktopShell, WithoutAHomeNothingIsWrittenAnywhere) {
+  platformtest::TempFolder dir;
+  platformtest::ScopedEnv home("HOME", std::nullopt);
+  platformtest::ScopedEnv config("XDG_CONFIG_HOME", std::nullopt);
+  platformtest::ScopedEnv data("XDG_DATA_HOME", std::nullopt);
+  platformtest::ScopedEnv program(kProgramFolderVariable, apptest::builtProgramFolder());
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  {
+    auto shell = MakeDesktopShellContext();
+    CRecordingMessages messages;
+    shell->m_Context.m_Messages = &messages;
+    auto doc = std::make_unique<CTavik15Doc>(shell->m_Context);
+    EXPECT_TRUE(doc->mStartRefused());
+    doc.reset();
+    shell.reset();
+  }
+  std::filesystem::current_path(before);
+  std::vector<std::string> written;
+  for (auto& e : std::filesystem::recursive_directory_iterator(dir.path())) written.push_back(e.path().string());
+  EXPECT_TRUE(written.empty()) << written.front();
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -84,6 +85,77 @@ TEST(Folders, CreatingAFolderTwiceSucceedsAndASideNameIsFree) {
   EXPECT_EQ(FreeSideName(f, ".unreadable"), f + ".unreadable");
   ASSERT_TRUE(WriteFileAtomically(f + ".unreadable", "x"));
   EXPECT_EQ(FreeSideName(f, ".unreadable"), f + ".unreadable-2");
+}
+
+TEST(Folders, AnAtomicWriteGoesThroughALinkToItsTarget) {
+  TempFolder dir;
+  ASSERT_TRUE(CreateFolder(dir.path() + "real"));
+  const std::string target = dir.path() + "real/a.opt";
+  ASSERT_TRUE(WriteFileAtomically(target, "old"));
+  struct Link {
+    const char* name;
+    std::string to;
+  };
+  const Link links[] = {
+      {"absolute.opt", target},
+      {"relative.opt", "real/a.opt"},
+      {"chained.opt", "absolute.opt"},
+  };
+  for (const auto& l : links) {
+    const std::string link = dir.path() + l.name;
+    ASSERT_EQ(::symlink(l.to.c_str(), link.c_str()), 0) << l.name;
+    ASSERT_TRUE(WriteFileAtomically(link, std::string("through ") + l.name)) << l.name;
+    EXPECT_TRUE(std::filesystem::is_symlink(link)) << l.name;
+    std::string text;
+    ASSERT_TRUE(ReadWholeFile(target, text));
+    EXPECT_EQ(text, std::string("through ") + l.name);
+  }
+  // A link to a file not made yet makes that file.
+  const std::string dangling = dir.path() + "dangling.opt";
+  ASSERT_EQ(::symlink("real/new.opt", dangling.c_str()), 0);
+  ASSERT_TRUE(WriteFileAtomically(dangling, "new"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dangling));
+  EXPECT_TRUE(FileExists(dir.path() + "real/new.opt"));
+  // A loop of links is refused.
+  const std::string loopA = dir.path() + "loopA", loopB = dir.path() + "loopB";
+  ASSERT_EQ(::symlink(loopB.c_str(), loopA.c_str()), 0);
+  ASSERT_EQ(::symlink(loopA.c_str(), loopB.c_str()), 0);
+  EXPECT_FALSE(WriteFileAtomically(loopA, "x"));
+}
+
+TEST(Folders, AnAtomicWriteRefusesWhatIsNotARegularFile) {
+  TempFolder dir;
+  const std::string fifo = dir.path() + "pipe.opt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const std::string toFifo = dir.path() + "to-pipe.opt";
+  ASSERT_EQ(::symlink(fifo.c_str(), toFifo.c_str()), 0);
+  ASSERT_TRUE(CreateFolder(dir.path() + "folder.opt"));
+  const std::string toFolder = dir.path() + "to-folder.opt";
+  ASSERT_EQ(::symlink("folder.opt", toFolder.c_str()), 0);
+  for (const std::string& p : {fifo, toFifo, dir.path() + "folder.opt", toFolder}) {
+    EXPECT_FALSE(WriteFileAtomically(p, "x")) << p;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_TRUE(FolderExists(dir.path() + "folder.opt"));
+  EXPECT_TRUE(std::filesystem::is_symlink(toFifo));
+  int entries = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir.path())) {
+    (void)e;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 4);  // no temporary file left behind
+}
+
+TEST(Folders, AFolderPathIsMadeWholeOrReportedAsNotMade) {
+  TempFolder dir;
+  const std::string deep = dir.path() + "home/.local/share/Vivaze Tavik 29/";
+  EXPECT_TRUE(CreateFolderPath(deep));
+  EXPECT_TRUE(FolderExists(deep));
+  EXPECT_TRUE(CreateFolderPath(deep));
+  // A file where a folder should be stops the path.
+  ASSERT_TRUE(WriteFileAtomically(dir.path() + "file", "x"));
+  EXPECT_FALSE(CreateFolderPath(dir.path() + "file/below/"));
+  EXPECT_FALSE(CreateFolderPath(""));
 }
 
 }  // namespace

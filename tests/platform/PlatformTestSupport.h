@@ -1,6 +1,9 @@
 #pragma once
 // A fresh temporary folder per test, removed afterwards, and a scoped environment variable.
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -51,6 +54,29 @@ class ScopedEnv {
  private:
   std::string m_Name;
   std::optional<std::string> m_Old;
+};
+
+// A disk that fills after `bytes` bytes of any one file: the process's file size limit, with the
+// signal that its breach raises ignored so that the write itself fails (as on a full disk).
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &m_Old);
+    m_OldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lower = m_Old;
+    lower.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &lower);
+  }
+  ~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &m_Old);
+    std::signal(SIGXFSZ, m_OldSignal);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit m_Old{};
+  void (*m_OldSignal)(int) = SIG_DFL;
 };
 
 }  // namespace platformtest

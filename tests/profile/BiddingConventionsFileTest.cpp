@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "profile/BiddingConventionTables.h"
+#include "tests/platform/PlatformTestSupport.h"
 #include "profile/BiddingConventions.h"
 #include "ProfileTestSupport.h"
 
@@ -369,7 +370,7 @@ TEST_F(ConventionFiles, SaveThenLoad) {
   sBiddingConventions c;
   set(c, "BIDDING_SYSTEM", "LA_MAJEURE");
   set(c, "SMOLEN", "IS_ON");
-  c.mSaveToFile(path("card.kvp"));
+  ASSERT_TRUE(c.mSaveToFile(path("card.kvp")));
   sBiddingConventions back;
   set(back, "GOREN", "IS_ON");
   back.mLoadFromFile(path("card.kvp"));
@@ -397,8 +398,30 @@ TEST_F(ConventionFiles, FilesThatCannotBeOpenedChangeNothing) {
   const sBiddingConventions before = c;
   c.mLoadFromFile(path("missing.kvp"));
   EXPECT_TRUE(c == before);
-  c.mSaveToFile(path("no-such-dir/card.kvp"));
+  EXPECT_FALSE(c.mSaveToFile(path("no-such-dir/card.kvp")));
   EXPECT_FALSE(std::filesystem::exists(path("no-such-dir")));
+}
+
+TEST_F(ConventionFiles, AFullDiskKeepsTheOldFileAndSaysSo) {
+  sBiddingConventions old;
+  set(old, "SMOLEN", "IS_ON");
+  ASSERT_TRUE(old.mSaveToFile(path("card.kvp")));
+  sBiddingConventions c;
+  set(c, "GOREN", "IS_ON");
+  {
+    platformtest::FullDisk full(64);
+    EXPECT_FALSE(c.mSaveToFile(path("card.kvp")));
+  }
+  std::ifstream in(path("card.kvp"), std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  EXPECT_EQ(all.str(), written(old));
+  std::size_t entries = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir_)) {
+    (void)e;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1u);  // no temporary file left behind
 }
 
 TEST_F(ConventionFiles, LoadingStartsFromTheDefaults) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/platform/PlatformTestSupport.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -172,6 +174,32 @@ TEST(SavedScoreFile, WrittenOnlyUnderTheDialogsOwnScoringMethod) {
   EXPECT_EQ(SaveScoreFile("/nonexistent-folder/x.kvs", 0, sDuplicateScore()), SAVE_SCORE_CANNOT_OPEN);
   EXPECT_EQ(SaveScoreMessage(SAVE_SCORE_CANNOT_OPEN), "Error saving file!");
   std::filesystem::remove(path);
+}
+
+TEST(SavedScoreFile, AFullDiskKeepsTheOldScoreAndIsReported) {
+  platformtest::TempFolder dir;
+  const std::string path = dir.path() + "match.kvs";
+  sRubberScore old;
+  old.mAddDealWithHonours(NORTH, 4, SPADES, 10, 0, kNoHonours);
+  ASSERT_EQ(SaveScoreFile(path, 1, old), SAVE_SCORE_DONE);
+  std::string before;
+  {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    before = all.str();
+  }
+  sRubberScore next = old;
+  next.mAddDealWithHonours(EAST, 3, NOTRUMP, 9, 0, kNoHonours);
+  {
+    platformtest::FullDisk full(4);
+    EXPECT_EQ(SaveScoreFile(path, 1, next), SAVE_SCORE_CANNOT_OPEN);
+  }
+  EXPECT_EQ(SaveScoreMessage(SAVE_SCORE_CANNOT_OPEN), "Error saving file!");
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream all;
+  all << in.rdbuf();
+  EXPECT_EQ(all.str(), before);
 }
 
 }  // namespace

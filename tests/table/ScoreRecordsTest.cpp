@@ -788,6 +788,44 @@ TEST(ScoreText, FivePartScoresInTheCurrentGameAreRefused) {
   EXPECT_TRUE(ReadRubberScore(ok, target));
 }
 
+// Records whose values each pass their own range but do not fit together: every one of them
+// would be taken and then break a later deal (a game index past the rubber, a sixth part score).
+TEST(ScoreText, ARubberThatCannotGoOnIsRefused) {
+  sRubberScore nsGame;
+  AddRubberDeal(nsGame, NORTH, 4, SPADES, 10);  // North-South vulnerable, one game played
+  sRubberScore partScores;
+  for (int e = 0; e < 4; ++e) AddRubberDeal(partScores, NORTH, 1, CLUBS, 7);  // 80 below the line
+  sRubberScore finished;
+  AddRubberDeal(finished, EAST, 4, HEARTS, 10);
+  AddRubberDeal(finished, NORTH, 5, CLUBS, 11);
+  AddRubberDeal(finished, WEST, 3, NOTRUMP, 10);
+  struct Case {
+    const char* what;
+    const sRubberScore* score;
+    int line;  // from the end when negative
+    const char* value;
+  };
+  const Case cases[] = {
+      {"two games played with one side vulnerable", &nsGame, -2, "2"},
+      {"one game played with both sides vulnerable", &nsGame, 1, "1"},
+      {"no game played with a side vulnerable", &partScores, 1, "1"},
+      {"nothing below the line over four part scores", &partScores, 2, "0"},
+      {"more below the line than the part scores", &partScores, 2, "90"},
+      {"a finished rubber still vulnerable", &finished, 0, "1"},
+  };
+  for (const auto& c : cases) {
+    const std::string text = Text(*c.score);
+    std::istringstream good(text);
+    sRubberScore back;
+    ASSERT_TRUE(ReadRubberScore(good, back)) << c.what;
+    const size_t line = c.line < 0 ? Lines(text).size() + c.line : static_cast<size_t>(c.line);
+    std::istringstream in(Damage(text, line, c.value));
+    sRubberScore target;
+    EXPECT_FALSE(ReadRubberScore(in, target)) << c.what;
+    EXPECT_EQ(target, sRubberScore()) << c.what;
+  }
+}
+
 const DamageCase kDuplicateDamage[] = {
     {"a table score beyond any deal", 0, "8000"},
     {"negative trick points", 2, "-30"},

@@ -248,3 +248,73 @@ TEST(TablePlayerSupervisor, RespecifyingDummy) {
   EXPECT_EQ(d.send(r).m_Error, INVALID_SPECIFIED_DEAL);
   EXPECT_EQ(t.m_CurrentDeal.mHand(EAST), swapped);
 }
+
+// A hidden hand may hold any card the table has not seen: not one a visible hand holds, and not
+// one already played. Dummy's hand, when given, must not hold such a card either.
+TEST(TablePlayerSupervisor, SeenCardsCannotTurnUpInHiddenHands) {
+  CTableSupervisor t = makeTable(supervisedArgs());
+  Driver d{t};
+  CDeal onlyNorth;
+  onlyNorth.mSetHand(NORTH, roundRobinDeal().mHand(NORTH));  // C AT62 D J73 H Q84 S K95
+  d.dealHands(onlyNorth, NORTH);
+  d.contract(WEST, BID(2, 3));                                 // North leads, East is dummy
+  ASSERT_EQ(d.command(CV_STEP_FORWARD).m_Error, TS_NO_ERROR);  // the club deuce
+  ASSERT_EQ(t.m_Plays(0, 0), card(CLUBS, DEUCE));
+
+  // East's own round-robin hand is C K95 D AT62 H J73 S Q84; each case swaps one of its cards.
+  const sHand east = roundRobinDeal().mHand(EAST);
+  auto swap = [&](int suit, int out, int in) {
+    sHand h = east;
+    h.m_holdings[suit] = (h.m_holdings[suit] & ~out) | in;
+    return h;
+  };
+  struct DummyCase {
+    const char* what;
+    sHand h;
+  };
+  const DummyCase overlapping[] = {
+      {"the club ace North holds", swap(CLUBS, NINE, ACE)},
+      {"the club deuce North has led", swap(CLUBS, NINE, DEUCE)},
+      {"the spade king North holds", swap(SPADES, EIGHT, KING)},
+  };
+  sTableRequest spec;
+  spec.m_Command = CV_SPECIFY_DUMMY;
+  for (const auto& c : overlapping) {
+    spec.m_Deal = CDeal();
+    spec.m_Deal.mSetHand(EAST, c.h);
+    EXPECT_EQ(d.send(spec).m_Error, INVALID_SPECIFIED_DEAL) << c.what;
+    EXPECT_EQ(t.m_Deal.mHand(EAST).mNumCards(), 0) << c.what;
+  }
+  spec.m_Deal = CDeal();
+  spec.m_Deal.mSetHand(EAST, east);
+  ASSERT_EQ(d.send(spec).m_Error, TS_NO_ERROR);
+  ASSERT_EQ(d.play(card(CLUBS, FIVE)).m_Error, TS_NO_ERROR);  // dummy
+
+  // South, hidden, is on turn.
+  struct PlayCase {
+    const char* what;
+    sCard c;
+  };
+  const PlayCase seen[] = {
+      {"held by North", card(CLUBS, ACE)},
+      {"held by dummy", card(CLUBS, KING)},
+      {"led by North", card(CLUBS, DEUCE)},
+      {"played by dummy", card(CLUBS, FIVE)},
+      {"a diamond dummy holds", card(DIAMONDS, ACE)},
+  };
+  for (const auto& c : seen) {
+    EXPECT_EQ(d.play(c.c).m_Error, INVALID_HUMAN_PLAY) << c.what;
+    EXPECT_EQ(t.m_CardInTrick, 2) << c.what;
+  }
+  ASSERT_EQ(d.play(card(CLUBS, QUEEN)).m_Error, TS_NO_ERROR);
+  EXPECT_EQ(d.play(card(CLUBS, QUEEN)).m_Error, INVALID_HUMAN_PLAY);  // West: South has just played it
+  EXPECT_EQ(d.play(card(CLUBS, THREE)).m_Error, TS_NO_ERROR);
+
+  // Respecifying dummy with a card North holds is refused as well.
+  sTableRequest r;
+  r.m_Command = CV_RESPECIFY_DUMMY;
+  sHand now = t.m_CurrentDeal.mHand(EAST);
+  now.m_holdings[HEARTS] = (now.m_holdings[HEARTS] & ~JACK) | QUEEN;
+  r.m_Deal.mSetHand(EAST, now);
+  EXPECT_EQ(d.send(r).m_Error, INVALID_SPECIFIED_DEAL);
+}
