@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
       }
     }
     const double perAuction = static_cast<double>(NowMicros() - start) / deals;
-    std::printf("%-18s %5d deals, %8.1f us per auction; pass-out seat: %4d calls, %d with no chart", system.name,
-                deals, perAuction, seatCalls, missing);
+    std::printf("%-18s %5d deals, %8.1f us per auction; pass-out seat: %4d calls, %d with no chart", system.name, deals,
+                perAuction, seatCalls, missing);
     for (const auto& [chart, count] : byChart) std::printf(", %s %d", chart.c_str(), count);
     std::printf("; unexpected engine failures %d, unfinished auctions %d\n", unexpected, unfinished);
     totalMissing += missing;

@@ -107,8 +107,7 @@ CEngineCallInfo OverWeakTwo(const Ctx& c, TCall call, Desc d) {
     for (int x = CLUBS; x <= SPADES; ++x) d.Len(x, 2, IsMajor(x) && x > os ? 4 : 5);
     return r.Code(8).Description(4).Add(d);
   }
-  if (s != NOTRUMP && call < o + 16)
-    return r.Code(20).Add(d.LenMin(s, 5).TpMin(level + 10).HcpMin(level + 8));
+  if (s != NOTRUMP && call < o + 16) return r.Code(20).Add(d.LenMin(s, 5).TpMin(level + 10).HcpMin(level + 8));
   if (call == o + 16) return r.Code(9).Description(6).GameForcing().Add(d.PtMin(18).TpMin(21));
   if ((call == B(4, CLUBS) || call == k4D) && o != B(2, DIAMONDS) && c.Ours().mLeapingMichaelsIsOn()) {
     const int major = os == HEARTS ? SPADES : HEARTS;

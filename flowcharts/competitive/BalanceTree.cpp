@@ -28,29 +28,6 @@ int Lo(const C& c) { return c.Len(O(c)); }
 int T(const C& c) { return c.Pt() / 2; }
 bool LaMajeure(const C& c) { return c.Ours().BiddingSystemIsLaMajeure(); }
 bool AboveTakeoutLimit(const C& c) { return c.m_openingCall > c.Ours().mTakeoutDoubleLimitCall(); }
-bool EveryOtherSuitAtLeast(const C& c, int n) {
-  for (int s = CLUBS; s <= SPADES; ++s)
-    if (s != O(c) && c.Len(s) < n) return false;
-  return true;
-}
-// Enough in the opener's suit for notrump: K-x, Q-x-x, J-x-x-x or five cards.
-bool NotrumpGuard(const C& c) {
-  const int lo = Lo(c), ho = c.Hold(O(c));
-  if (lo <= 1) return false;
-  if (lo == 2) return ho >= KING;
-  if (lo == 3) return ho >= QUEEN;
-  if (lo == 4) return ho >= JACK;
-  return true;
-}
-// The same for 3NT: A-K, A-x-x or K-J-x, A-x-x-x or Q-J-x-x, or five cards.
-bool DoubleGuard(const C& c) {
-  const int lo = Lo(c), ho = c.Hold(O(c));
-  if (lo <= 1) return false;
-  if (lo == 2) return ho >= (ACE | KING);
-  if (lo == 3) return ho >= (KING | JACK);
-  if (lo == 4) return ho >= (QUEEN | JACK);
-  return true;
-}
 // Playing tricks enough for a bid in the best suit: more when it ranks below the opener's suit and
 // when we are vulnerable.
 bool TricksForTheSuit(const C& c) {
@@ -83,9 +60,9 @@ bool Balancing1NT(C& c) {
 bool Balancing2NT(C& c) {
   const int hcp = c.Hcp();
   if (LaMajeure(c) ? (hcp < 17 || hcp > 19) : (hcp < 20 || hcp > 22)) return false;
-  return c.SL() >= 2 && c.LL() <= 5 && NotrumpGuard(c);
+  return c.SL() >= 2 && c.LL() <= 5 && GuardedForNotrump(c);
 }
-bool ThreeInEveryOtherSuit(C& c) { return EveryOtherSuitAtLeast(c, 3); }
+bool ThreeInEveryOtherSuit(C& c) { return EveryOtherSuitAtLeast(c, 3, 3); }
 bool FiveCardBestSuit(C& c) { return L(c) >= 5; }
 bool SixCardBestSuit(C& c) { return L(c) >= 6; }
 bool OvercallStrength(C& c) {
@@ -141,8 +118,8 @@ bool WeakTwoNotrump(const C& c, int lo, int hi, bool guarded) {
   if (c.SL() <= 1 || c.LL() >= 6) return false;
   return !(c.ML() >= 5 && c.Cheap(c.m_longerMajor) <= k2S);
 }
-bool WeakTwo2NT(C& c) { return WeakTwoNotrump(c, 15, 18, NotrumpGuard(c)); }
-bool WeakTwo3NT(C& c) { return WeakTwoNotrump(c, 20, 22, DoubleGuard(c)); }
+bool WeakTwo2NT(C& c) { return WeakTwoNotrump(c, 15, 18, GuardedForNotrump(c)); }
+bool WeakTwo3NT(C& c) { return WeakTwoNotrump(c, 20, 22, GuardedForGame(c)); }
 bool LeapingMichaels(C& c) {
   const TCall o = c.m_call3;
   if (!c.Ours().mLeapingMichaelsIsOn() || (o != B(2, HEARTS) && o != k2S)) return false;
@@ -167,12 +144,12 @@ bool WeakTwoDoubleShape(C& c) {
 bool WeakTwoTakeout(C& c) {
   const int h = c.Hcp() - c.SHcp(O(c));
   if (h < 10) return false;
-  if (EveryOtherSuitAtLeast(c, 4)) return true;
+  if (EveryOtherSuitAtLeast(c, 4, 4)) return true;
   if (h < 12) return false;
   bool majorsFour = true;
   for (int m : {HEARTS, SPADES})
     if (m != O(c) && c.Len(m) < 4) majorsFour = false;
-  if (EveryOtherSuitAtLeast(c, 3) && majorsFour) return true;
+  if (EveryOtherSuitAtLeast(c, 3, 3) && majorsFour) return true;
   if (h < 13) return false;
   int short4 = 0;
   for (int s = CLUBS; s <= SPADES; ++s)
@@ -251,28 +228,6 @@ bool ThreeLevelDouble(C& c) {
 
 // ---- four of a suit and higher -----------------------------------------------------------------
 
-// The highest suit other than the opener's with five tricks' worth of playing tricks; 5 when none.
-int HighTrickSuit(const C& c) {
-  for (int s = SPADES; s >= CLUBS; --s)
-    if (s != O(c) && c.SPt(s) >= 10) return s;
-  return 5;
-}
-// A strong suit whose cheapest bid my tricks reach; a strain with no bid left (after a seven-level
-// opening the cheapest-bid table holds 0) never does.
-bool TricksReachTheLevel(C& c) {
-  for (int s = CLUBS; s <= SPADES; ++s) {
-    if (s == O(c) || c.SPt(s) < 10) continue;
-    const TCall cb = c.Cheap(s);
-    if (IsBid(cb) && T(c) >= LevelOf(cb) + 6) return true;
-  }
-  return false;
-}
-TCall FourLevelBid(C& c) {
-  const int s = HighTrickSuit(c);
-  int level = T(c) - 6;
-  if (level == 5 && IsMajor(s) && B(4, s) > c.m_openingCall) level = 4;
-  return B(level, s);
-}
 bool FourLevelDouble(C& c) {
   const int o = O(c);
   if (AboveTakeoutLimit(c)) return c.m_quality / 2 > 7 - LevelOf(c.m_openingCall);
@@ -342,8 +297,8 @@ const ChartNode<C> kNodes[] = {
   {"3X4",                               kLeaf,     ThreeLevelBid},
   {"3XDbl",                             kDecision, ThreeLevelDouble,             "Dbl",                            "Pass"},
   // Four of a suit and higher
-  {"4Level1",                           kDecision, TricksReachTheLevel,          "4Level2",                        "4Level3"},
-  {"4Level2",                           kLeaf,     FourLevelBid},
+  {"4Level1",                           kDecision, TricksReachTheLevel<C>,       "4Level2",                        "4Level3"},
+  {"4Level2",                           kLeaf,     LongSuitAtTrickLevel<C>},
   {"4Level3",                           kDecision, FourLevelDouble,              "Dbl",                            "4Level4"},
   {"4Level4",                           kLeaf,     FourLevelStrongSuit},
   // Constant leaves of every subtree

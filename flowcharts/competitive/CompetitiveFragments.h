@@ -48,6 +48,64 @@ int NaturalTrickLevel(const C& c) {
   return n;
 }
 
+// ---- tests and leaves that several charts name --------------------------------------------------
+
+// Enough in the opener's suit for notrump: K-x, Q-x-x, J-x-x-x or five cards.
+template <class C>
+bool GuardedForNotrump(const C& c) {
+  const int o = c.m_openingStrain, lo = c.Len(o), ho = c.Hold(o);
+  if (lo <= 1) return false;
+  if (lo == 2) return ho >= KING;
+  if (lo == 3) return ho >= QUEEN;
+  if (lo == 4) return ho >= JACK;
+  return true;
+}
+// The same for game in notrump: A-K, K-J-x, Q-J-x-x or five cards.
+template <class C>
+bool GuardedForGame(const C& c) {
+  const int o = c.m_openingStrain, lo = c.Len(o), ho = c.Hold(o);
+  if (lo <= 1) return false;
+  if (lo == 2) return ho >= (ACE | KING);
+  if (lo == 3) return ho >= (KING | JACK);
+  if (lo == 4) return ho >= (QUEEN | JACK);
+  return true;
+}
+// Every suit but the opener's holds at least `minor` cards (a minor) or `major` cards (a major).
+template <class C>
+bool EveryOtherSuitAtLeast(const C& c, int minor, int major) {
+  for (int s = CLUBS; s <= SPADES; ++s)
+    if (s != c.m_openingStrain && c.Len(s) < (IsMajor(s) ? major : minor)) return false;
+  return true;
+}
+// The highest suit other than the opener's with five tricks' worth of playing tricks; 5 when none.
+template <class C>
+int HighTrickSuit(const C& c) {
+  for (int s = SPADES; s >= CLUBS; --s)
+    if (s != c.m_openingStrain && c.SPt(s) >= 10) return s;
+  return 5;
+}
+// Over a four-level or higher opening: a strong suit whose cheapest bid my tricks reach (a strain
+// with no bid left, which the cheapest-bid table holds as 0, never does).
+template <class C>
+bool TricksReachTheLevel(C& c) {
+  for (int t = CLUBS; t <= SPADES; ++t) {
+    if (t == c.m_openingStrain || c.SPt(t) < 10) continue;
+    const TCall cb = c.Cheap(t);
+    if (cb >= B(1, CLUBS) && cb <= B(7, SPADES) && LevelOf(cb) + 6 <= c.Pt() / 2) return true;
+  }
+  return false;
+}
+// The highest strong suit at the level of my tricks less six (four, not five, of a major that
+// four of it overcalls). A higher-ranking suit's cheapest bid is never above a lower one's, so the
+// level that TricksReachTheLevel found is legal in this suit too.
+template <class C>
+TCall LongSuitAtTrickLevel(C& c) {
+  const int s = HighTrickSuit(c);
+  int level = c.Pt() / 2 - 6;
+  if (level == 5 && IsMajor(s) && B(4, s) > c.m_openingCall) level = 4;
+  return B(level, s);
+}
+
 // ---- the defences to 1NT ----------------------------------------------------------------------
 
 namespace nt_defence {

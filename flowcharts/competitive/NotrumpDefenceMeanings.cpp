@@ -12,7 +12,6 @@ using Ctx = OpeningStrainContext;
 
 constexpr TCall k2NT = B(2, NOTRUMP);
 
-
 CEngineCallInfo Brozel(const Ctx& c, TCall call) {
   Record r(call);
   r.Code(92).Description(119).Alert();

@@ -74,15 +74,6 @@ int AdjustedHcp(const C& c) {
     if (c.Len(s) == 1 && !(c.Hold(s) & ACE)) a -= c.SHcp(s);
   return a;
 }
-// Enough in the opener's suit to count as a stopper for notrump.
-bool NotrumpGuard(const C& c) {
-  const int lo = Lo(c), ho = c.Hold(O(c));
-  if (lo <= 1) return false;
-  if (lo == 2) return ho >= KING;
-  if (lo == 3) return ho >= QUEEN;
-  if (lo == 4) return ho >= JACK;
-  return true;
-}
 bool WeakHandFloor(const C& c) {
   if (c.m_weVulnerable) return c.Hcp() >= 5;
   return c.Hcp() >= 3 || c.Favourable();
@@ -143,7 +134,7 @@ bool StrongCueBid(C& c) {
   return UnbidMajorsAtLeast(c, 4);
 }
 bool OneNotrumpOvercall(C& c) {
-  if (!NotrumpGuard(c)) return false;
+  if (!GuardedForNotrump(c)) return false;
   const int lo = Lo(c), ho = c.Hold(O(c));
   const int bonus = ((lo >= 2 && ho >= KING) || (lo >= 3 && ho >= QUEEN)) ? 1 : 0;
   const bool strength = (c.Hcp() >= 16 && c.Hcp() <= 18) || (c.Hcp() + bonus >= 16 && c.Hcp() + bonus <= 18);
@@ -219,11 +210,6 @@ bool DoubleShape(const C& c) {
 }
 bool DoubleCandidate(C& c) { return StrongOneSuiterFirst(c) || StrongBalancedFirst(c) || DoubleShape(c); }
 
-bool EveryOtherSuitAtLeast(const C& c, int minor, int major) {
-  for (int s = CLUBS; s <= SPADES; ++s)
-    if (s != O(c) && c.Len(s) < (IsMajor(s) ? major : minor)) return false;
-  return true;
-}
 int SuitsOtherThanOShorterThan(const C& c, int n) {
   int k = 0;
   for (int s = CLUBS; s <= SPADES; ++s)
@@ -489,18 +475,11 @@ TCall Flannery1(C& c) {
 
 bool NoFiveCardMajorToBid(const C& c) { return c.ML() < 5 || c.Cheap(c.m_longerMajor) > B(2, SPADES); }
 bool WeakTwoNotrump(C& c) {
-  return c.Hcp() >= 16 && c.Hcp() <= 19 && NotrumpGuard(c) && c.SL() >= 2 && c.LL() <= 5 && NoFiveCardMajorToBid(c);
-}
-bool DoubleGuard(const C& c) {
-  const int lo = Lo(c), ho = c.Hold(O(c));
-  if (lo <= 1) return false;
-  if (lo == 2) return ho >= (ACE | KING);
-  if (lo == 3) return ho >= (KING | JACK);
-  if (lo == 4) return ho >= (QUEEN | JACK);
-  return true;
+  return c.Hcp() >= 16 && c.Hcp() <= 19 && GuardedForNotrump(c) && c.SL() >= 2 && c.LL() <= 5 &&
+         NoFiveCardMajorToBid(c);
 }
 bool WeakTwoThreeNotrump(C& c) {
-  return c.Hcp() >= 20 && c.Hcp() <= 22 && DoubleGuard(c) && c.SL() >= 2 && L(c) <= 5 && NoFiveCardMajorToBid(c);
+  return c.Hcp() >= 20 && c.Hcp() <= 22 && GuardedForGame(c) && c.SL() >= 2 && L(c) <= 5 && NoFiveCardMajorToBid(c);
 }
 bool LeapingMichaelsHand(C& c) {
   if (c.m_ourProfile->mSpecialCodeIs(508)) AddIfAbsent(c.m_specialCodes, 508);
@@ -675,20 +654,6 @@ TCall TwoX3(C& c) {
 
 // ---- four-level and higher openings -----------------------------------------------------------
 
-// The highest suit other than the opener's with five tricks' worth of playing tricks; 5 when none.
-int HighTrickSuit(const C& c) {
-  for (int s = SPADES; s >= CLUBS; --s)
-    if (s != O(c) && c.SPt(s) >= 10) return s;
-  return 5;
-}
-bool TricksReachTheLevel(C& c) {
-  for (int t = CLUBS; t <= SPADES; ++t) {
-    if (t == O(c) || c.SPt(t) < 10) continue;
-    const TCall cb = c.Cheap(t);
-    if (cb >= B(1, CLUBS) && cb <= B(7, SPADES) && LevelOf(cb) + 6 <= c.Pt() / 2) return true;
-  }
-  return false;
-}
 bool FourLevelDouble(C& c) {
   const int o = O(c), level = LevelOf(c.m_openingCall);
   if (AboveTakeoutLimit(c)) {
@@ -705,12 +670,6 @@ bool FourLevelDouble(C& c) {
   }
   if (o != NOTRUMP && Lo(c) > 2) return false;
   return shortest != 3 || c.Hcp() >= 16;
-}
-TCall FourLevel2(C& c) {
-  const int s = HighTrickSuit(c);
-  int level = c.Pt() / 2 - 6;
-  if (level == 5 && IsMajor(s) && B(4, s) > c.m_openingCall) level = 4;
-  return B(level, s);
 }
 TCall FourLevel4(C& c) {
   const int s = HighTrickSuit(c);
@@ -793,9 +752,9 @@ const ChartNode<C> kNodes[] = {
   {"2X2",                               kDecision, LongStrongSuit,               "2X3",                            "Pass"},
   {"2X3",                               kLeaf,     TwoX3},
   // Four-level and higher openings
-  {"4Level1",                           kDecision, TricksReachTheLevel,          "4Level2",                        "4Level3"},
+  {"4Level1",                           kDecision, TricksReachTheLevel<C>,       "4Level2",                        "4Level3"},
   {"4Level3",                           kDecision, FourLevelDouble,              "Dbl",                            "4Level4"},
-  {"4Level2",                           kLeaf,     FourLevel2},
+  {"4Level2",                           kLeaf,     LongSuitAtTrickLevel<C>},
   {"4Level4",                           kLeaf,     FourLevel4},
   // Defences to 1NT
   {"1NT1",                              kDecision, nt_defence::StrengthDouble<C>, "Dbl",                            "1NTConsiderCappelletti"},

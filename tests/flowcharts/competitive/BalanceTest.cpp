@@ -257,6 +257,10 @@ TEST(Balance, LeafEdges) {
       {"3X4 cannot bid below the lowest legal bid: 4H over 3S", East(), "3S P P", "32.AKJ432.K2.432", "4H", "3X4", "nnnyyyy"},
       {"1NT3: eleven playing tricks x2 against a 12-14 notrump bid two", Defence(NATURAL_MEANING, ONE_NT_12_14), "1NT P P", "32.32.AKJ432.432", "2D", "1NT3", "nyynnnnnnnnnny"},
       {"4Level4: the cheapest bid in a strong suit within reach", East(), "4H P P", "KQJT32.2.A32.A2", "4S", "4Level4", "nnnnynn"},
+      // After a seven-level opening no suit has a bid left: the strong suit never bids, the call
+      // is a double or a pass.
+      {"7S: a strong heart suit cannot bid; tops double", East(), "7S P P", "2.AKQJT9832.AK.2", "X", "Dbl", "nnnnyny"},
+      {"7S: a strong heart suit cannot bid; no tops pass", East(), "7S P P", "-.QJT98765.J32.32", "P", "4Level4", "nnnnynn"},
   };
   // clang-format on
   RunTreeCases("Balance", cases);

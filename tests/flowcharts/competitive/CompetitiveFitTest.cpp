@@ -100,7 +100,6 @@ const std::map<std::string, std::string>& Reviewed() {
       {"Balance/1NTMeckwell", kCritic},
       {"Balance/1NTMultiLandy", kCritic},
       {"Balance/1NTRobinson", kCritic},
-      {"Balance/1NTBidCappelletti", kCritic},
       {"Balance/3X4",
        "the level follows the playing tricks, or the cheapest legal bid above them; the meaning asks "
        "3 TP a level and six cards from the four level"},
