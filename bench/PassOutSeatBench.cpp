@@ -55,17 +55,19 @@ int main(int argc, char** argv) {
       a.profiles[p].m_biddingConventions.m_aSlotValues[ConvSlot::BIDDING_SYSTEM] = system.value;
       a.profiles[p].m_levels.m_biddingLevel = 0;
     }
-    CTableSupervisor t = tabletest::makeTable(a);
-    tabletest::Driver d{t};
     std::map<std::string, int> byChart;
-    int seatCalls = 0, missing = 0, unexpected = 0, unfinished = 0;
+    int seatCalls = 0, missing = 0, unexpected = 0, unfinished = 0, calls = 0;
     const long long start = NowMicros();
     for (int n = 0; n < deals; ++n) {
       ClearEngineFailures();
+      // A fresh table for every deal: each auction starts from the deal alone.
+      CTableSupervisor t = tabletest::makeTable(a);
+      tabletest::Driver d{t};
       d.dealHands(CDeal(n), n % 4, n % 3 == 1, n % 5 == 2);
       for (int i = 0; i < 80 && t.m_AuctionInProgress; ++i) d.command(CV_STEP_FORWARD);
       if (t.m_AuctionInProgress) ++unfinished;
       unexpected += UnexpectedEngineFailureCount();
+      calls += t.m_CallCount;
       for (int i = 0; i < t.m_CallCount; ++i) {
         if (!InPassOutSeat(t, i)) continue;
         ++seatCalls;
@@ -77,8 +79,8 @@ int main(int argc, char** argv) {
       }
     }
     const double perAuction = static_cast<double>(NowMicros() - start) / deals;
-    std::printf("%-18s %5d deals, %8.1f us per auction; pass-out seat: %4d calls, %d with no chart", system.name, deals,
-                perAuction, seatCalls, missing);
+    std::printf("%-18s %5d deals, %6d calls, %8.1f us per auction; pass-out seat: %4d calls, %d with no chart",
+                system.name, deals, calls, perAuction, seatCalls, missing);
     for (const auto& [chart, count] : byChart) std::printf(", %s %d", chart.c_str(), count);
     std::printf("; unexpected engine failures %d, unfinished auctions %d\n", unexpected, unfinished);
     totalMissing += missing;
