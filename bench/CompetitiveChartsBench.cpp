@@ -2,8 +2,9 @@
 // test, the walk of the tree and the interpretation of the chosen call, for the player right
 // after an opening (Overcall), for the partner of a take-out doubler (DblResp), for the doubler
 // at his next turn (DblRebid), for the partner of a simple overcaller and the overcaller's rebid
-// (RespOver), and for the partner of a reopening double (Reopen), over several auctions on random
-// deals. Prints the median and the maximum time per call and the peak memory.
+// (RespOver), for the partner of a reopening double (Reopen) and for the balancing player after an
+// opening and two passes (Balance), over several auctions on random deals. Prints the median and
+// the maximum time per call and the peak memory.
 
 #include <algorithm>
 #include <cstdio>
@@ -80,6 +81,12 @@ int main() {
       {"Reopen", "1H P P X P", {BID(1, HEARTS), p, p, x, p}, {1, 0, 0, 119, 0}, EAST},
       {"Reopen", "1H P P X 2D", {BID(1, HEARTS), p, p, x, BID(2, DIAMONDS)}, {1, 0, 0, 119, 0}, EAST},
       {"Reopen", "1NT P P X P", {BID(1, NOTRUMP), p, p, x, p}, {1, 0, 0, 119, 0}, EAST},
+      {"Balance", "1D P P", {BID(1, DIAMONDS), p, p}, {1, 0, 0}, WEST},
+      {"Balance", "1H P P", {BID(1, HEARTS), p, p}, {1, 0, 0}, WEST},
+      {"Balance", "1NT P P", {BID(1, NOTRUMP), p, p}, {1, 0, 0}, WEST},
+      {"Balance", "2H P P", {BID(2, HEARTS), p, p}, {1, 0, 0}, WEST},
+      {"Balance", "3D P P", {BID(3, DIAMONDS), p, p}, {1, 0, 0}, WEST},
+      {"Balance", "4S P P", {BID(4, SPADES), p, p}, {1, 0, 0}, WEST},
   };
   for (const Prefix& pre : prefixes) {
     CComputeChart* chart = CComputeChart::mFind(pre.chart);

@@ -3,6 +3,7 @@
 #include "flowcharts/competitive/CompetitiveCharts.h"
 
 #include "bidding/ChartRegistration.h"
+#include "flowcharts/competitive/BalanceContext.h"
 #include "flowcharts/competitive/DblRebidContext.h"
 #include "flowcharts/competitive/DblRespContext.h"
 #include "flowcharts/competitive/OvercallContext.h"
@@ -56,10 +57,19 @@ void RegisterReopenChart() {
   RegisterChart(chart);
 }
 
+const std::vector<ChartNodeShape>& BalanceChartShapes() { return BalanceGraph().mShapes(); }
+
+void RegisterBalanceChart() {
+  static const ChartDefinition<BalanceContext, BalanceCompute> chart{"Balance", BalanceApplies, BalanceInterpret,
+                                                                     BalanceGraph()};
+  RegisterChart(chart);
+}
+
 void RegisterCompetitiveCharts() {
   RegisterOvercallChart();
   RegisterDblRespChart();
   RegisterDblRebidChart();
   RegisterRespOverChart();
   RegisterReopenChart();
+  RegisterBalanceChart();
 }

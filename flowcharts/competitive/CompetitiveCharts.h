@@ -1,7 +1,8 @@
 #pragma once
 // The competitive chart group: the call right after an opening bid (Overcall), the answer to
 // partner's take-out double (DblResp), the doubler's next call (DblRebid), the answer to
-// partner's simple overcall (RespOver) and to partner's reopening double (Reopen).
+// partner's simple overcall (RespOver) and to partner's reopening double (Reopen), and the
+// balancing call after an opening and two passes (Balance).
 
 #include <vector>
 
@@ -14,6 +15,7 @@ void RegisterDblRespChart();
 void RegisterDblRebidChart();
 void RegisterRespOverChart();
 void RegisterReopenChart();
+void RegisterBalanceChart();
 
 // The node shapes of the group's trees (for the tests that list unreached nodes).
 const std::vector<ChartNodeShape>& OvercallChartShapes();
@@ -21,3 +23,4 @@ const std::vector<ChartNodeShape>& DblRespChartShapes();
 const std::vector<ChartNodeShape>& DblRebidChartShapes();
 const std::vector<ChartNodeShape>& RespOverChartShapes();
 const std::vector<ChartNodeShape>& ReopenChartShapes();
+const std::vector<ChartNodeShape>& BalanceChartShapes();

@@ -20,6 +20,8 @@ struct OvercallCompute : CompetitiveCompute<OvercallContext> {
   int SPt(int s) const { return m_suitPtX2[s]; }
   int Pt() const { return m_ptX2; }
   int ML() const { return m_longerMajorLength; }
+  int BestSuit() const { return m_bestOtherSuit; }
+  int BestLength() const { return m_bestOtherLength; }
   // The strain that the opening bid showed, 5 when it showed none or several.
   int ShownStrain() const;
 

@@ -4,8 +4,10 @@
 // rule; nothing here is judged by simulation.
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
+#include "flowcharts/competitive/CompetitiveFragments.h"
 #include "flowcharts/competitive/OvercallContext.h"
 
 using namespace competitive;
@@ -13,21 +15,7 @@ using namespace competitive;
 int OvercallCompute::ShownStrain() const { return (*m_meanings)[m_callCount - 1].mGetOnlyShownStrain(); }
 
 void OvercallCompute::mInitComputeContext() {
-  const int shown = ShownStrain();
-  m_bestOtherSuit = m_longestSuit;
-  m_bestOtherLength = Len(m_longestSuit);
-  if (m_longestSuit == shown) {
-    m_bestOtherLength = 0;
-    for (int s = SPADES; s >= CLUBS; --s)
-      if (s != shown && Len(s) > m_bestOtherLength) {
-        m_bestOtherSuit = s;
-        m_bestOtherLength = Len(s);
-      }
-  } else if (shown == NOTRUMP) {
-    // Over notrump, among the longest suits the one with the most playing tricks.
-    for (int s = SPADES; s >= CLUBS; --s)
-      if (Len(s) == Len(m_bestOtherSuit) && SPt(s) > SPt(m_bestOtherSuit)) m_bestOtherSuit = s;
-  }
+  std::tie(m_bestOtherSuit, m_bestOtherLength) = BestSuitAgainst(*this, ShownStrain());
 }
 
 namespace {
@@ -85,15 +73,6 @@ int AdjustedHcp(const C& c) {
   for (int s = CLUBS; s <= SPADES; ++s)
     if (c.Len(s) == 1 && !(c.Hold(s) & ACE)) a -= c.SHcp(s);
   return a;
-}
-// Enough in the opener's suit to count as a stopper for notrump.
-bool NotrumpGuard(const C& c) {
-  const int lo = Lo(c), ho = c.Hold(O(c));
-  if (lo <= 1) return false;
-  if (lo == 2) return ho >= KING;
-  if (lo == 3) return ho >= QUEEN;
-  if (lo == 4) return ho >= JACK;
-  return true;
 }
 bool WeakHandFloor(const C& c) {
   if (c.m_weVulnerable) return c.Hcp() >= 5;
@@ -155,7 +134,7 @@ bool StrongCueBid(C& c) {
   return UnbidMajorsAtLeast(c, 4);
 }
 bool OneNotrumpOvercall(C& c) {
-  if (!NotrumpGuard(c)) return false;
+  if (!GuardedForNotrump(c)) return false;
   const int lo = Lo(c), ho = c.Hold(O(c));
   const int bonus = ((lo >= 2 && ho >= KING) || (lo >= 3 && ho >= QUEEN)) ? 1 : 0;
   const bool strength = (c.Hcp() >= 16 && c.Hcp() <= 18) || (c.Hcp() + bonus >= 16 && c.Hcp() + bonus <= 18);
@@ -231,11 +210,6 @@ bool DoubleShape(const C& c) {
 }
 bool DoubleCandidate(C& c) { return StrongOneSuiterFirst(c) || StrongBalancedFirst(c) || DoubleShape(c); }
 
-bool EveryOtherSuitAtLeast(const C& c, int minor, int major) {
-  for (int s = CLUBS; s <= SPADES; ++s)
-    if (s != O(c) && c.Len(s) < (IsMajor(s) ? major : minor)) return false;
-  return true;
-}
 int SuitsOtherThanOShorterThan(const C& c, int n) {
   int k = 0;
   for (int s = CLUBS; s <= SPADES; ++s)
@@ -501,18 +475,11 @@ TCall Flannery1(C& c) {
 
 bool NoFiveCardMajorToBid(const C& c) { return c.ML() < 5 || c.Cheap(c.m_longerMajor) > B(2, SPADES); }
 bool WeakTwoNotrump(C& c) {
-  return c.Hcp() >= 16 && c.Hcp() <= 19 && NotrumpGuard(c) && c.SL() >= 2 && c.LL() <= 5 && NoFiveCardMajorToBid(c);
-}
-bool DoubleGuard(const C& c) {
-  const int lo = Lo(c), ho = c.Hold(O(c));
-  if (lo <= 1) return false;
-  if (lo == 2) return ho >= (ACE | KING);
-  if (lo == 3) return ho >= (KING | JACK);
-  if (lo == 4) return ho >= (QUEEN | JACK);
-  return true;
+  return c.Hcp() >= 16 && c.Hcp() <= 19 && GuardedForNotrump(c) && c.SL() >= 2 && c.LL() <= 5 &&
+         NoFiveCardMajorToBid(c);
 }
 bool WeakTwoThreeNotrump(C& c) {
-  return c.Hcp() >= 20 && c.Hcp() <= 22 && DoubleGuard(c) && c.SL() >= 2 && L(c) <= 5 && NoFiveCardMajorToBid(c);
+  return c.Hcp() >= 20 && c.Hcp() <= 22 && GuardedForGame(c) && c.SL() >= 2 && L(c) <= 5 && NoFiveCardMajorToBid(c);
 }
 bool LeapingMichaelsHand(C& c) {
   if (c.m_ourProfile->mSpecialCodeIs(508)) AddIfAbsent(c.m_specialCodes, 508);
@@ -671,13 +638,6 @@ bool LongStrongSuit(C& c) {
     if (s != x && c.Len(s) >= 6 && c.SPt(s) >= 10) return true;
   return false;
 }
-// A suit bid at the level that my playing tricks give (four at most in a major, five in all).
-int TrickLevel(const C& c, int vulnerableLess) {
-  int n = c.Pt() / 2 - (c.m_weVulnerable ? vulnerableLess + 1 : vulnerableLess);
-  if (n > 5) n = 5;
-  if (n == 5 && IsMajor(Bs(c))) n = 4;
-  return n;
-}
 TCall TwoX3(C& c) {
   const int x = c.ShownStrain();
   int suit = c.m_longestSuit;
@@ -686,7 +646,7 @@ TCall TwoX3(C& c) {
       suit = s;
       break;
     }
-  const int level = TrickLevel(c, 4);
+  const int level = NaturalTrickLevel(c);
   if (level < 1) return PASS;
   const TCall bid = B(level, suit);
   return bid > c.m_openingCall ? bid : PASS;
@@ -694,20 +654,6 @@ TCall TwoX3(C& c) {
 
 // ---- four-level and higher openings -----------------------------------------------------------
 
-// The highest suit other than the opener's with five tricks' worth of playing tricks; 5 when none.
-int HighTrickSuit(const C& c) {
-  for (int s = SPADES; s >= CLUBS; --s)
-    if (s != O(c) && c.SPt(s) >= 10) return s;
-  return 5;
-}
-bool TricksReachTheLevel(C& c) {
-  for (int t = CLUBS; t <= SPADES; ++t) {
-    if (t == O(c) || c.SPt(t) < 10) continue;
-    const TCall cb = c.Cheap(t);
-    if (cb >= B(1, CLUBS) && cb <= B(7, SPADES) && LevelOf(cb) + 6 <= c.Pt() / 2) return true;
-  }
-  return false;
-}
 bool FourLevelDouble(C& c) {
   const int o = O(c), level = LevelOf(c.m_openingCall);
   if (AboveTakeoutLimit(c)) {
@@ -725,12 +671,6 @@ bool FourLevelDouble(C& c) {
   if (o != NOTRUMP && Lo(c) > 2) return false;
   return shortest != 3 || c.Hcp() >= 16;
 }
-TCall FourLevel2(C& c) {
-  const int s = HighTrickSuit(c);
-  int level = c.Pt() / 2 - 6;
-  if (level == 5 && IsMajor(s) && B(4, s) > c.m_openingCall) level = 4;
-  return B(level, s);
-}
 TCall FourLevel4(C& c) {
   const int s = HighTrickSuit(c);
   if (s == 5) return PASS;
@@ -739,279 +679,6 @@ TCall FourLevel4(C& c) {
   if (s > O(c)) return k < level ? PASS : B(level, s);
   if (k <= level || level + 1 > 7) return PASS;
   return B(level + 1, s);
-}
-
-// ---- defences to 1NT --------------------------------------------------------------------------
-
-int Floor(const C& c) { return c.Theirs().mOneNTMinHCP(); }
-int Vu(const C& c) { return c.Unfavourable() ? 2 : 0; }
-int Vv(const C& c) { return c.m_weVulnerable ? 2 : 0; }
-bool Cappelletti(const C& c) { return c.Ours().mDefenseTo1NTIsCappelletti(); }
-bool Dont(const C& c) { return c.Ours().mDefenseTo1NTIsDONT(); }
-bool Brozel(const C& c) { return c.Ours().mDefenseTo1NTIsBrozel(); }
-bool Robinson(const C& c) { return c.Ours().mDefenseTo1NTIsRobinson(); }
-bool Meckwell(const C& c) { return c.Ours().mDefenseTo1NTIsMeckwell(); }
-bool Landy(const C& c) { return c.Ours().mDefenseTo1NTIsLandy(); }
-
-bool SolidSixCards(const C& c, int s) {
-  return c.Hon(s) >= 4 || (c.SHcp(s) >= 7 && c.Hon(s) >= 3) || (c.SHcp(s) >= 6 && c.Hon(s) >= 3 && !(c.Hold(s) & ACE));
-}
-bool PenaltyDoubleOf1NT(C& c) {
-  if (Dont(c) || Brozel(c) || Robinson(c) || Meckwell(c)) return false;
-  const int m = (Floor(c) + 16) / 2, a = Floor(c) < 14 ? -2 : 0, hcp = c.Hcp();
-  if (hcp >= m + 3) return true;
-  if (hcp >= m && c.LL() < 6 && c.SL() >= 2) return true;
-  if (hcp >= m - 2)
-    for (int s = CLUBS; s <= SPADES; ++s)
-      if ((c.SPt(s) >= 10 && hcp >= m) || (c.Len(s) >= 6 && SolidSixCards(c, s))) return true;
-  return hcp >= m && c.Pt() > 12 + a;
-}
-bool CappellettiOn(C& c) { return Cappelletti(c); }
-bool DontOn(C& c) { return Dont(c); }
-bool MultiLandyOn(C& c) { return c.Ours().mDefenseTo1NTIsMultiLandy(); }
-bool AstroOn(C& c) { return c.Ours().mDefenseTo1NTIsAstro(); }
-bool BrozelOn(C& c) { return Brozel(c); }
-bool HelloOn(C& c) { return c.Ours().mDefenseTo1NTIsHello(); }
-bool RobinsonOn(C& c) { return Robinson(c); }
-bool MeckwellOn(C& c) { return Meckwell(c); }
-// The two lowest five-card suits of a two-suiter (the second 5 when there is none).
-std::pair<int, int> TwoFiveCardSuits(const C& c) {
-  int s1 = 5;
-  for (int s = CLUBS; s <= HEARTS; ++s)
-    if (c.Len(s) >= 5) {
-      s1 = s;
-      break;
-    }
-  if (s1 == 5) return {5, 5};
-  for (int s = s1 + 1; s <= SPADES; ++s)
-    if (c.Len(s) >= 5) return {s1, s};
-  return {s1, 5};
-}
-bool BrozelTwoSuiter(C& c) {
-  if (c.Hcp() < 6 || c.Pt() < 6 || (Vu(c) == 2 && c.Pt() < 8)) return false;
-  return TwoFiveCardSuits(c).second != 5;
-}
-bool BrozelLongSuit(C& c) { return c.Tp() >= 13 && L(c) >= 6; }
-bool BrozelThreeSuiter(C& c) {
-  if (c.Tp() < 16) return false;
-  for (int s = CLUBS; s <= SPADES; ++s) {
-    const int n = c.Len(s);
-    if (n == 2 || n == 3 || n >= 6) return false;
-  }
-  return true;
-}
-bool CappellettiHand(C& c) {
-  if (!Cappelletti(c) || c.Tp() < 12 || (c.Tp() == 12 && Floor(c) >= 14)) return false;
-  const int cl = c.Len(CLUBS), d = c.Len(DIAMONDS), h = c.Len(HEARTS), s = c.Len(SPADES);
-  if (s >= 5 && h >= 5) return true;
-  if ((s >= 5 || h >= 5) && (d >= 4 || cl >= 4)) return true;
-  if (s >= 4 && h >= 4 && s + h >= 9) return true;
-  if (cl >= 5 && d >= 5) return true;
-  for (int x = CLUBS; x <= SPADES; ++x) {
-    if (c.Len(x) >= 6 && c.Hon(x) >= 2 && c.SHcp(x) >= 3) return true;
-    if (c.Len(x) >= 7 && (c.Hon(x) >= 2 || c.SHcp(x) >= 3)) return true;
-  }
-  return false;
-}
-bool LandyMajors(C& c) { return c.Tp() >= 13 && Landy(c) && c.Len(HEARTS) >= 4 && c.Len(SPADES) >= 4; }
-bool NaturalOver1NT(C& c) {
-  if (L(c) <= 4) return false;
-  if (Landy(c) && Bs(c) == CLUBS) return false;
-  return L(c) >= 6 || c.SPt(Bs(c)) >= 8 || c.SPt(Bs(c)) >= Floor(c) / 2;
-}
-
-// A two-suiter's call by the first pair with the lengths asked (DONT and Astro share the
-// search; their orders and calls differ).
-struct SuitPair {
-  int a, b;
-  TCall call;
-};
-TCall FirstPair(const C& c, const SuitPair (&pairs)[6], int pairsCount, bool fiveFive) {
-  for (int i = 0; i < pairsCount; ++i) {
-    const int la = c.Len(pairs[i].a), lb = c.Len(pairs[i].b);
-    if (fiveFive ? (la >= 5 && lb >= 5) : (la >= 4 && lb >= 4 && la + lb >= 9)) return pairs[i].call;
-  }
-  return PASS;
-}
-TCall OneNTDont(C& c) {
-  static constexpr SuitPair kPairs[6] = {{HEARTS, SPADES, B(2, HEARTS)},     {DIAMONDS, SPADES, B(2, DIAMONDS)},
-                                         {DIAMONDS, HEARTS, B(2, DIAMONDS)}, {CLUBS, SPADES, B(2, CLUBS)},
-                                         {CLUBS, HEARTS, B(2, CLUBS)},       {CLUBS, DIAMONDS, B(2, CLUBS)}};
-  const int vu = Vu(c);
-  if (c.Hcp() < 6) return PASS;
-  if (L(c) >= 6 && c.Hon(Bs(c)) >= 2) {
-    if (c.Hcp() <= 14 && c.SPt(Bs(c)) >= 10 + vu) return B(3, Bs(c));
-    int fives = 0;
-    for (int s = CLUBS; s <= SPADES; ++s)
-      if (c.Len(s) >= 5) ++fives;
-    if (c.Pt() >= 8 + vu && c.Tp() >= 10 && fives <= 1) return DOUBLE;
-  }
-  if (c.Tp() < 10) return PASS;
-  if (c.Pt() >= 8 + vu || c.Hcp() >= 14)
-    if (const TCall t = FirstPair(c, kPairs, 6, false)) return t;
-  if (c.Pt() >= 6 + vu || c.Hcp() >= 11)
-    if (const TCall t = FirstPair(c, kPairs, 6, true)) return t;
-  if (c.Pt() >= 8 + vu && c.Len(SPADES) >= 5) return B(2, SPADES);
-  return PASS;
-}
-TCall OneNTMultiLandy(C& c) {
-  const int vv = Vv(c), h = c.Len(HEARTS), s = c.Len(SPADES);
-  const bool minor4 = c.Len(CLUBS) >= 4 || c.Len(DIAMONDS) >= 4;
-  if (c.Hcp() >= Floor(c) + 1) return DOUBLE;
-  if (c.Hcp() - vv < 8) return PASS;
-  if (L(c) >= 6 && c.Hon(Bs(c)) >= 2 && IsMajor(Bs(c))) return B(2, DIAMONDS);
-  if (c.Tp() - vv < 10) return PASS;
-  if (h >= 4 && s >= 4 && h + s >= 9) return B(2, CLUBS);
-  if (h >= 5 && minor4) return B(2, HEARTS);
-  if (s >= 5 && minor4) return B(2, SPADES);
-  if (c.Len(CLUBS) >= 5 && c.Len(DIAMONDS) >= 5) return B(2, NOTRUMP);
-  return PASS;
-}
-TCall OneNTAstro(C& c) {
-  static constexpr SuitPair kPairs[6] = {{CLUBS, HEARTS, B(2, CLUBS)},     {DIAMONDS, HEARTS, B(2, CLUBS)},
-                                         {CLUBS, SPADES, B(2, DIAMONDS)},  {DIAMONDS, SPADES, B(2, DIAMONDS)},
-                                         {HEARTS, SPADES, B(2, DIAMONDS)}, {HEARTS, SPADES, B(2, DIAMONDS)}};
-  const int vu = Vu(c);
-  if (c.Hcp() < 6) return PASS;
-  if (L(c) >= 6 && c.SPt(Bs(c)) >= 10 + vu) return B(3, Bs(c));
-  if (c.Pt() >= 8 + vu)
-    if (const TCall t = FirstPair(c, kPairs, 5, false)) return t;
-  if (c.Pt() >= 6 + vu)
-    if (const TCall t = FirstPair(c, kPairs, 5, true)) return t;
-  if (c.Pt() >= 8 + vu) {
-    if (c.Len(HEARTS) >= 5) return B(2, HEARTS);
-    if (c.Len(SPADES) >= 5) return B(2, SPADES);
-  }
-  return PASS;
-}
-TCall OneNTBrozel2(C& c) {
-  const auto [s1, s2] = TwoFiveCardSuits(c);
-  if (s2 == SPADES) return s1 == HEARTS ? B(2, HEARTS) : B(2, SPADES);
-  if (s2 == HEARTS) return s1 == DIAMONDS ? B(2, DIAMONDS) : B(2, CLUBS);
-  return B(2, NOTRUMP);
-}
-TCall OneNTBrozel5(C& c) { return B(3, c.m_shortestSuit); }
-TCall OneNTBidCappelletti(C& c) {
-  const int cl = c.Len(CLUBS), d = c.Len(DIAMONDS), h = c.Len(HEARTS), s = c.Len(SPADES);
-  if (cl >= 5 && d >= 5) return B(2, NOTRUMP);
-  if ((s + h >= 9 && s <= 5 && h <= 5) || (s >= 5 && h >= 5)) return B(2, DIAMONDS);
-  if ((s >= 6 || h >= 6) && d < 5 && cl < 5) return B(2, CLUBS);
-  if (s >= 5 && (d >= 4 || cl >= 4)) return B(2, SPADES);
-  if (h >= 5 && (d >= 4 || cl >= 4)) return B(2, HEARTS);
-  if (c.LL() >= 6) return B(2, CLUBS);
-  return PASS;
-}
-TCall OneNTCappelletti2(C& c) {
-  if (c.LL() >= 7 && c.SPt(Bs(c)) >= 10 + Vv(c) && c.Tp() < 13) return B(3, Bs(c));
-  return PASS;
-}
-TCall OneNTHello(C& c) {
-  int fours = 0, fives = 0, sixes = 0;
-  for (int s = CLUBS; s <= SPADES; ++s) {
-    const int n = c.Len(s);
-    if (n == 4) ++fours;
-    if (n == 5) ++fives;
-    if (n >= 6) ++sixes;
-  }
-  const int hcp = c.Hcp();
-  if (c.Tp() < 12 || hcp < 8) return PASS;
-  if (fives + sixes >= 2) {
-    if (c.Len(HEARTS) >= 5 && c.Len(SPADES) >= 5) return B(2, HEARTS);
-    if (c.Len(CLUBS) >= 5 && c.Len(DIAMONDS) >= 5 && hcp >= 10) return B(3, CLUBS);
-    if (c.ML() >= 5 && hcp >= 10) return B(2, CLUBS);
-    return PASS;
-  }
-  if (sixes >= 1) {
-    if (hcp + c.LL() < 16) return PASS;
-    if (c.LL() == 6 && c.SL() >= 2 && hcp < 12) return PASS;
-    if (Bs(c) == HEARTS) return B(2, DIAMONDS);
-    if (Bs(c) == SPADES) return B(2, SPADES);
-    if (Bs(c) == DIAMONDS) return B(2, CLUBS);
-    if (c.SL() <= 1 && hcp >= 12) return B(2, NOTRUMP);
-  }
-  if (fives + fours >= 2 && c.ML() >= 5) {
-    if (hcp < 10) return PASS;
-    if (c.Len(HEARTS) >= 4 && c.Len(SPADES) >= 4) return B(2, HEARTS);
-    if (hcp >= 12 || c.SL() < 2) return B(2, CLUBS);
-  }
-  return PASS;
-}
-bool SideMajor(const C& c) {
-  if (c.m_weVulnerable) return false;
-  const int h = c.Len(HEARTS), s = c.Len(SPADES);
-  int four = 5;
-  if (h == 5 && s == 4) four = SPADES;
-  if (s == 5 && h == 4) four = HEARTS;
-  return four != 5 && c.Hon(four) >= 2 && c.SHcp(four) >= 3 && c.Tp() >= 12;
-}
-bool SixCardTest(const C& c, int x) {
-  if (c.m_weVulnerable) return c.Tp() >= 13 || c.Hon(x) >= 3 || (c.Hon(x) == 2 && c.SHcp(x) >= 5);
-  return c.Hon(x) >= 2 && c.SHcp(x) >= 2;
-}
-// Robinson's five-four with a good four-card minor, not vulnerable.
-bool MajorWithGoodMinor(const C& c, int major) {
-  if (c.m_weVulnerable || c.Len(major) != 5) return false;
-  int minor = 5;
-  if (c.Len(CLUBS) == 4)
-    minor = CLUBS;
-  else if (c.Len(DIAMONDS) == 4)
-    minor = DIAMONDS;
-  return minor != 5 && c.Tp() >= 13 && c.Hon(major) >= 2 && c.Hon(minor) >= 2 && c.SHcp(minor) >= 4;
-}
-TCall OneNTRobinson(C& c) {
-  const int cl = c.Len(CLUBS), d = c.Len(DIAMONDS), h = c.Len(HEARTS), s = c.Len(SPADES), tp = c.Tp();
-  const bool minor5 = cl >= 5 || d >= 5;
-  if (tp < 10 || c.Hcp() < 8) return PASS;
-  if (c.LL() == 4) return PASS;
-  if ((h >= 5 && s >= 5) || SideMajor(c)) return B(2, CLUBS);
-  if (h >= 5 && minor5) return B(2, HEARTS);
-  if (MajorWithGoodMinor(c, HEARTS)) return B(2, HEARTS);
-  if (s >= 5 && minor5) return B(2, SPADES);
-  if (MajorWithGoodMinor(c, SPADES)) return B(2, SPADES);
-  if (h >= 6) {
-    if (SixCardTest(c, HEARTS)) return B(2, DIAMONDS);
-  } else if (s >= 6 && SixCardTest(c, SPADES)) {
-    return B(2, DIAMONDS);
-  }
-  if (minor5 && (h == 4 || s == 4)) {
-    const bool nv = !c.m_weVulnerable;
-    const bool goodFour = tp >= 12 && ((h == 4 && c.Hon(HEARTS) >= 2 && c.SHcp(HEARTS) >= 3) ||
-                                       (s == 4 && c.Hon(SPADES) >= 2 && c.SHcp(SPADES) >= 3));
-    if ((nv && IsMinor(c.m_shortestSuit)) || (nv && tp >= 12) || cl >= 6 || d >= 6 || tp >= 14 || goodFour)
-      return DOUBLE;
-  }
-  if (cl >= 5 && d >= 5 && tp >= 13) return B(2, NOTRUMP);
-  return PASS;
-}
-TCall OneNTMeckwell(C& c) {
-  const int cl = c.Len(CLUBS), d = c.Len(DIAMONDS), h = c.Len(HEARTS), s = c.Len(SPADES), tp = c.Tp();
-  const int m = c.m_longerMajor, ml = c.ML();
-  if (tp < 11 || c.Hcp() < 8) return PASS;
-  if (c.LL() == 4) return PASS;
-  if ((h >= 5 && s >= 5) || SideMajor(c)) return DOUBLE;
-  if (h >= 6) {
-    if (SixCardTest(c, HEARTS)) return B(2, HEARTS);
-  } else if (s >= 6 && SixCardTest(c, SPADES)) {
-    return B(2, SPADES);
-  }
-  if (cl >= 5 && d >= 5 && tp >= 13 && c.Hon(CLUBS) >= 2 && c.Hon(DIAMONDS) >= 2) return B(2, NOTRUMP);
-  for (int minor = CLUBS; minor <= DIAMONDS; ++minor)
-    if (c.Len(minor) >= 5 && ml >= 4 && (c.Len(minor) + ml >= 10 || (tp >= 13 && c.Hon(minor) >= 2 && c.Hon(m) >= 2)))
-      return B(2, minor);
-  if (cl >= 6 && SixCardTest(c, CLUBS)) return DOUBLE;
-  if (d >= 6 && SixCardTest(c, DIAMONDS)) return DOUBLE;
-  if (ml == 5 && (c.Hon(m) >= 3 || c.SHcp(m) >= 5)) {
-    const int longerMinor = d > cl ? d : cl;
-    if (longerMinor == 4 || tp >= 14) return B(2, m);
-  }
-  return PASS;
-}
-TCall OneNT3(C& c) {
-  const int n = TrickLevel(c, 4);
-  if (n >= 2) return B(n, Bs(c));
-  const int g = (17 - Floor(c)) / 2;
-  const int n2 = (c.Pt() + g) / 2 - (c.m_weVulnerable ? 5 : 4);
-  return n2 >= 2 ? B(2, Bs(c)) : PASS;
 }
 
 // clang-format off
@@ -1085,37 +752,12 @@ const ChartNode<C> kNodes[] = {
   {"2X2",                               kDecision, LongStrongSuit,               "2X3",                            "Pass"},
   {"2X3",                               kLeaf,     TwoX3},
   // Four-level and higher openings
-  {"4Level1",                           kDecision, TricksReachTheLevel,          "4Level2",                        "4Level3"},
+  {"4Level1",                           kDecision, TricksReachTheLevel<C>,       "4Level2",                        "4Level3"},
   {"4Level3",                           kDecision, FourLevelDouble,              "Dbl",                            "4Level4"},
-  {"4Level2",                           kLeaf,     FourLevel2},
+  {"4Level2",                           kLeaf,     LongSuitAtTrickLevel<C>},
   {"4Level4",                           kLeaf,     FourLevel4},
   // Defences to 1NT
-  {"1NT1",                              kDecision, PenaltyDoubleOf1NT,           "Dbl",                            "1NTConsiderCappelletti"},
-  {"1NTConsiderCappelletti",            kDecision, CappellettiOn,                "1NTCappelletti",                 "1NTCheckDONT"},
-  {"1NTCheckDONT",                      kDecision, DontOn,                       "1NTDONT",                        "1NTCheckMultiLandy"},
-  {"1NTCheckMultiLandy",                kDecision, MultiLandyOn,                 "1NTMultiLandy",                  "1NTCheckAstro"},
-  {"1NTCheckAstro",                     kDecision, AstroOn,                      "1NTAstro",                       "1NTCheckBrozel"},
-  {"1NTCheckBrozel",                    kDecision, BrozelOn,                     "1NTBrozel",                      "1NTCheckLandy"},
-  {"1NTBrozel",                         kDecision, BrozelTwoSuiter,              "1NTBrozel2",                     "1NTBrozel3"},
-  {"1NTBrozel3",                        kDecision, BrozelLongSuit,               "Double",                         "1NTBrozel4"},
-  {"1NTBrozel4",                        kDecision, BrozelThreeSuiter,            "1NTBrozel5",                     "Pass"},
-  {"1NTCappelletti",                    kDecision, CappellettiHand,              "1NTBidCappelletti",              "1NTCappelletti2"},
-  {"1NTCheckLandy",                     kDecision, LandyMajors,                  "2C",                             "1NTCheckHello"},
-  {"1NTCheckHello",                     kDecision, HelloOn,                      "1NTHello",                       "1NTCheckRobinson"},
-  {"1NTCheckRobinson",                  kDecision, RobinsonOn,                   "1NTRobinson",                    "1NTCheckMeckwell"},
-  {"1NTCheckMeckwell",                  kDecision, MeckwellOn,                   "1NTMeckwell",                    "1NT2"},
-  {"1NT2",                              kDecision, NaturalOver1NT,               "1NT3",                           "Pass"},
-  {"1NTDONT",                           kLeaf,     OneNTDont},
-  {"1NTMultiLandy",                     kLeaf,     OneNTMultiLandy},
-  {"1NTAstro",                          kLeaf,     OneNTAstro},
-  {"1NTBrozel2",                        kLeaf,     OneNTBrozel2},
-  {"1NTBrozel5",                        kLeaf,     OneNTBrozel5},
-  {"1NTBidCappelletti",                 kLeaf,     OneNTBidCappelletti},
-  {"1NTCappelletti2",                   kLeaf,     OneNTCappelletti2},
-  {"1NTHello",                          kLeaf,     OneNTHello},
-  {"1NTRobinson",                       kLeaf,     OneNTRobinson},
-  {"1NTMeckwell",                       kLeaf,     OneNTMeckwell},
-  {"1NT3",                              kLeaf,     OneNT3},
+  {"1NT1",                              kDecision, nt_defence::StrengthDouble<C>, "Dbl",                            "1NTConsiderCappelletti"},
   // Constant leaves of every subtree
   {"2NT",                               kConstant, ChartBid(2, NOTRUMP)},
   {"1NT",                               kConstant, ChartBid(1, NOTRUMP)},
@@ -1130,6 +772,7 @@ const ChartNode<C> kNodes[] = {
 }  // namespace
 
 const ChartGraph<OvercallCompute>& OvercallGraph() {
-  static const ChartGraph<OvercallCompute> graph("Overcall", kNodes);
+  static constexpr auto kDefenceRows = OneNotrumpDefenceFragment<OvercallCompute>();
+  static const ChartGraph<OvercallCompute> graph("Overcall", {kNodes, kDefenceRows});
   return graph;
 }

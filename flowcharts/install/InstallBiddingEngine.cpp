@@ -34,6 +34,7 @@ const std::vector<std::string>& InstalledChartIds() {
       "RespOver",
       "Leben",
       "Reopen",
+      "Balance",
   };
   // clang-format on
   return ids;

@@ -110,6 +110,11 @@ const YesNoQuery kYesNoQueries[] = {
     {"mAfter1X1M1NTIsGerman2CRelays", &sBiddingConventions::mAfter1X1M1NTIsGerman2CRelays, 21, 52},
     {"mAfter1X1M1NTIsXYZ", &sBiddingConventions::mAfter1X1M1NTIsXYZ, 21, 154},
     {"mWolffRelayBidsIsOn", &sBiddingConventions::mWolffRelayBidsIsOn, 74, 1},
+    {"mResponseOf2CTo1NTIsExtendedStayman", &sBiddingConventions::mResponseOf2CTo1NTIsExtendedStayman, 5, 25},
+    {"mSmolenIsOn", &sBiddingConventions::mSmolenIsOn, 6, 1},
+    {"mOneNTMinorResponsesIsMinorSuitTransfersWithSuperacceptance",
+     &sBiddingConventions::mOneNTMinorResponsesIsMinorSuitTransfersWithSuperacceptance, 9, 27},
+    {"mSystemsAfter1NTOvercallIsOn", &sBiddingConventions::mSystemsAfter1NTOvercallIsOn, 10, 1},
 };
 
 // A card whose every slot holds the value (rules bypassed: the queries read values only).

@@ -101,11 +101,29 @@ TEST(CompetitiveAuction, SouthActsOverEastsOneDiamond) {
        "1D 1S P 2H P 4H P P P",
        "Opening Overcall RespSuit RespOver - RespOver - - -",
        "4H N"},
-      {"South passes a weak hand",
+      {"South passes a weak hand; North balances with a double and jumps to game in South's hearts",
        {"AKQ8.AK542.-.KQJ9", kEast, "743.J98.7532.432", kWest},
-       "1D P P P",
-       "Opening Overcall RespSuit -",
-       "1D E"},
+       "1D P P X P 1H P 4H P P P",
+       "Opening Overcall RespSuit Balance - DblResp - DblRebid - - -",
+       "4H S"},
+  };
+  for (const AuctionCase& c : cases) PlayAuction(c);
+}
+
+// North balances after East's opening and two passes; South and West hold flat weak hands.
+TEST(CompetitiveAuction, NorthBalancesAfterTwoPasses) {
+  InstallBiddingEngine();
+  const AuctionCase cases[] = {
+      {"the issue's example: North balances with 1NT",
+       {"KJ4.Q73.AJ52.Q94", "A52.AK9652.K3.K6", "T983.J84.T76.A53", "Q76.T.Q984.JT872"},
+       "1H P P 1NT P P P",
+       "Opening Overcall RespSuit Balance - RespNT -",
+       "1NT N"},
+      {"a balancing double, and South answers it by the take-out double's chart",
+       {"KQ32.3.AJ52.Q942", "A54.AQ952.K3.863", "JT9.KJ87.QT9.A75", "876.T64.8764.KJT"},
+       "1H P P X P 1S P P P",
+       "Opening Overcall RespSuit Balance - DblResp - DblRebid -",
+       "1S S"},
   };
   for (const AuctionCase& c : cases) PlayAuction(c);
 }

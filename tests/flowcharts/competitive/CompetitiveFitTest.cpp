@@ -91,6 +91,28 @@ const std::map<std::string, std::string>& Reviewed() {
       {"DblRebid/NoTrumpBalancing", "notrump by high-card points; its meaning caps total points too"},
       {"DblRebid/Quor2", "a long suit of my own competes from 15 TP over partner's contract, read as 19+"},
       {"DblRebid/Redoubled", "over the redouble the longest unbid suit is bid whatever its length, read as four"},
+      {"Balance/1NT", "the 1NT test counts HCP up to 15; its meaning caps total points at 15 as well"},
+      {"Balance/1NT3", kCritic},
+      {"Balance/1NTAstro", kCritic},
+      {"Balance/1NTCappelletti2", kCritic},
+      {"Balance/1NTDONT", kCritic},
+      {"Balance/1NTHello", kCritic},
+      {"Balance/1NTMeckwell", kCritic},
+      {"Balance/1NTMultiLandy", kCritic},
+      {"Balance/1NTRobinson", kCritic},
+      {"Balance/3X4",
+       "the level follows the playing tricks, or the cheapest legal bid above them; the meaning asks "
+       "3 TP a level and six cards from the four level"},
+      {"Balance/4Level4",
+       "the cheapest bid in a strong suit is made whenever the tricks reach its level; its meaning "
+       "gives the level a two-step range of playing tricks"},
+      {"Balance/Dbl",
+       "a strong hand doubles a three-level preempt whatever its shape; the double's meaning asks "
+       "three to five cards in each other suit"},
+      {"Balance/Double", "the take-out double counts shortness in the opener's suit and doubles from 8 HCP; its meaning "
+                         "starts at 9"},
+      {"Balance/Pass", kCritic},
+      {"Balance/SimpleOvercall", "a one-level overcall from 8 total points with a good suit; its meaning starts at 10"},
       {"RespOver/1NT", "the 1NT test asks no length of an unbid major; its meaning caps a one-level major at four"},
       {"RespOver/FiveCardSupport",
        "five flat trumps raise to 2S, which with both cue-bid raises on shows three cards or 4-3-3-3"},
@@ -208,3 +230,20 @@ TEST(CompetitiveFit, RespOverCallsFitTheirMeaning) {
 }
 
 }  // namespace
+
+TEST(CompetitiveFit, BalanceCallsFitTheirMeaning) {
+  const TConventionPairs weakTwos = {{TWO_LEVEL_OPENINGS, WEAK_TWOS}};
+  std::vector<FitPrefix> prefixes;
+  for (const char* auction : {"1C P P", "1D P P", "1H P P", "1S P P", "1NT P P", "2C P P", "3D P P", "3S P P",
+                              "4H P P", "4S P P"})
+    prefixes.push_back({With({}).Dealer(EAST), auction});
+  for (const char* auction : {"2D P P", "2H P P", "2S P P"}) {
+    prefixes.push_back({With({}, weakTwos).Dealer(EAST), auction});
+    prefixes.push_back({With({{LEAPING_MICHAELS, IS_ON}}, weakTwos).Dealer(EAST), auction});
+  }
+  for (int defence : {NATURAL_MEANING, CAPPELLETTI, DONT, MULTI_LANDY, ASTRO, BROZEL, LANDY, HELLO, ROBINSON, MECKWELL})
+    prefixes.push_back(
+        {With({{NT_DEFENSE_IN_BALANCING_SEAT, IS_ON}, {DEFENSE_TO_1NT, defence}}).Dealer(EAST), "1NT P P"});
+  prefixes.push_back({With({{BIDDING_SYSTEM, LA_MAJEURE}}).Dealer(EAST), "1H P P"});
+  CheckFits("Balance", prefixes);
+}

@@ -142,7 +142,7 @@ TEST(DblRebidInterpretation, HandsTheConstructiveAuctionsToConstr1) {
   const HandOver cases[] = {
       {"their game", East(), "1H X P 1S 4H", "P"},
       {"their game, doubled", East(), "1H X P 1S 4H", "X"},
-      {"balancing: partner showed values", West(), "1H P P X P 1S P", "2S"},
+      {"balancing: partner showed values", West(), "1H P P X P 2S P", "3S"},
       {"balancing: partner bid over LHO's bid", West(), "1H P P X 1S:0 2D:0 P", "2H"},
       {"two suits before the double: partner bid over LHO's bid", East(), "1C P 1D P 1H X 1S 2C:0 P", "3C"},
   };

@@ -48,13 +48,17 @@ TEST(ChartBench, TheAuctionPrefixIsInterpretedThroughTheRegistries) {
   EXPECT_EQ(r.chartId, "AOpening");
   EXPECT_EQ(r.mCallText(), "1S");
   EXPECT_EQ(r.misfit, "");
-  // In the balancing seat no chart of the installed groups applies; the failure is the expected
-  // one.
-  ClearEngineFailures();
+  // In the balancing seat the balancing chart applies.
   bench.Auction("1S P P");
-  EXPECT_THROW(bench.Choose("5432.7654.543.32"), std::out_of_range);
+  EXPECT_EQ(bench.Choose("5432.7654.543.32").chartId, "Balance");
   EXPECT_FALSE(bench.Applies("AOpening", "5432.7654.543.32"));
   EXPECT_FALSE(bench.Run("AOpening", "5432.7654.543.32").applies);
+  // Where no chart of the installed groups applies (a passed hand whose partner has passed
+  // throughout, after their raise), the failure is the expected one.
+  ClearEngineFailures();
+  CChartBench passed;
+  passed.System(ConvValue::ACOL).Auction("P P P 1H P 2H");
+  EXPECT_THROW(passed.Choose("5432.7654.543.32"), std::out_of_range);
   EXPECT_EQ(UnexpectedEngineFailureCount(), 0);
 }
 

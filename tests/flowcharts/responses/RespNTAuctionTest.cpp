@@ -36,7 +36,7 @@ TEST(RespNTAuction, NotrumpOpeningsAreAnsweredAndTheAuctionEnds) {
       {"a weak flat hand passes",
        {"AQ4.KJ3.K975.A82", "K85.Q72.A642.J93", "J962.T85.QT3.Q75", "T73.A964.J8.KT64"},
        "1NT P P P",
-       "Opening Overcall RespNT -",
+       "Opening Overcall RespNT Balance",
        "1NT N"},
       {"2NT raised to 3NT",
        {"AK4.AKJ3.KQ5.A82", "J962.964.T83.Q75", "Q85.Q72.J642.J93", "T73.T85.A97.KT64"},
