@@ -6,6 +6,7 @@
 #include "bidding/ChartRegistration.h"
 #include "flowcharts/competitive/CompetitiveCharts.h"
 #include "flowcharts/constructive/ConstructiveCharts.h"
+#include "flowcharts/conventions/ConventionCharts.h"
 #include "flowcharts/openings/OpeningCharts.h"
 #include "flowcharts/rebids/OpenRbdCharts.h"
 #include "flowcharts/responses/ResponseCharts.h"
@@ -34,6 +35,7 @@ const std::vector<std::string>& InstalledChartIds() {
       "RespOver",
       "Leben",
       "Reopen",
+      "Convresp",
   };
   // clang-format on
   return ids;
@@ -47,6 +49,7 @@ void InstallBiddingEngine() {
   RegisterRebidCharts();
   RegisterConstructiveCharts();
   RegisterCompetitiveCharts();
+  RegisterConventionCharts();
   InstallBiddingEngineCore();
   const std::vector<std::string> faults = CheckRegisteredCharts(InstalledChartIds());
   if (!faults.empty()) {
