@@ -28,6 +28,47 @@ CEngineCallInfo Interpret(ConvrespContext& c, const TCall& call) {
       return RebidAfterTexas(c, call);
     case 61:
       return Plain(call);
+    case 41:
+      return AnswerToFlannery(c, call);
+    case 42:
+      return RebidAfterFlannery(c, call);
+    case 44:
+    case 47:
+      return AnswerToDrury(c, call);
+    case 45:
+    case 48:
+      return RebidAfterDrury(c, call);
+    case 59:
+    case 60:
+      return AnswerToSmolen(c, call);
+    case 62:
+      return AnswerToMinorStayman(c, call);
+    case 63:
+      return RebidAfterMinorStayman(c, call);
+    case 64:
+      return PreferenceAfterMinorStayman(c, call);
+    case 73:
+      return AnswerToCheckback(c, call);
+    case 89:
+      return AnswerToNewMinor(c, call);
+    case 76:
+    case 77:
+    case 78:
+      return AnswerToLandy(c, call);
+    case 84:
+    case 85:
+    case 86:
+      return AnswerToDont(c, call);
+    case 87:
+    case 88:
+      return AnswerToAstro(c, call);
+    case 92:
+    case 93:
+      return AnswerToBrozel(c, call);
+    case 95:
+      return AnswerToMathe(c, call);
+    case 103:
+      return AnswerToBergenAsk(c, call);
     case 18:
     case 19:
       return AnswerToGrandSlamForce(c, call);

@@ -28,6 +28,28 @@ CEngineCallInfo RebidAfterJacoby(const ConvrespContext& c, TCall call);
 CEngineCallInfo AnswerToTexas(const ConvrespContext& c, TCall call);
 CEngineCallInfo RebidAfterTexas(const ConvrespContext& c, TCall call);
 
+// Flannery (41, 42), Drury (44, 45) and Reverse Drury (47, 48).
+CEngineCallInfo AnswerToFlannery(const ConvrespContext& c, TCall call);
+CEngineCallInfo RebidAfterFlannery(const ConvrespContext& c, TCall call);
+CEngineCallInfo AnswerToDrury(const ConvrespContext& c, TCall call);
+CEngineCallInfo RebidAfterDrury(const ConvrespContext& c, TCall call);
+// Smolen (59, 60); minor-suit Stayman (62), the asker's rebid (63) and the preference (64).
+CEngineCallInfo AnswerToSmolen(const ConvrespContext& c, TCall call);
+CEngineCallInfo AnswerToMinorStayman(const ConvrespContext& c, TCall call);
+CEngineCallInfo RebidAfterMinorStayman(const ConvrespContext& c, TCall call);
+CEngineCallInfo PreferenceAfterMinorStayman(const ConvrespContext& c, TCall call);
+
+// Checkback (73), new minor forcing (89), Landy (76, 77, 78), DONT (84, 85, 86), Astro (87, 88),
+// Brozel (92, 93), the Mathe ask (95) and Bergen's short-suit ask (103).
+CEngineCallInfo AnswerToCheckback(const ConvrespContext& c, TCall call);
+CEngineCallInfo AnswerToNewMinor(const ConvrespContext& c, TCall call);
+CEngineCallInfo AnswerToLandy(const ConvrespContext& c, TCall call);
+CEngineCallInfo AnswerToDont(const ConvrespContext& c, TCall call);
+CEngineCallInfo AnswerToAstro(const ConvrespContext& c, TCall call);
+CEngineCallInfo AnswerToBrozel(const ConvrespContext& c, TCall call);
+CEngineCallInfo AnswerToMathe(const ConvrespContext& c, TCall call);
+CEngineCallInfo AnswerToBergenAsk(const ConvrespContext& c, TCall call);
+
 // A record with the call's engine code and no description beyond the default one.
 inline CEngineCallInfo Plain(TCall call, int code = 0) { return Record(call).Code(code).Add(Desc()); }
 
