@@ -165,6 +165,7 @@ const std::vector<TreeCase>& Cases() {
       {"Drury: four hearts with 14 or more", {DR "P"}, "AQ432.KJ32.K32.2", "2H", Chain(kDrury) + "nny"},
       {"Drury: two spades with 14 or more", {DR "P"}, "AQ432.K32.KQ2.32", "2S", Chain(kDrury) + "nnn"},
       {"Drury doubled: a minimum passes", {DR "X"}, "AQ432.K32.K32.32", "P", Chain(kDrury) + "yy"},
+      {"Drury doubled: 14 or more, the opener's rebid chart", {DR "X"}, "AQ432.K32.KQ2.32", "2NT", Chain(kDrury) + "yn" + "ynnnnnnnnnnnnnnnnnnnnnnnnnnnnnny"},
       {"Reverse Drury: 14 or more, the strong answer", {RD "P"}, "AQ432.K32.KQ2.32", "2D", Chain(kReverseDrury) + "ny"},
       {"Reverse Drury: a minimum", {RD "P"}, "AQ432.K32.K32.32", "2S", Chain(kReverseDrury) + "nnn"},
       {"Drury rebid: six clubs and two spades", {DR "P 2D{c45} P"}, "32.K32.Q2.KJ8765", "3C", Chain(kDruryRebid) + "yy"},
@@ -235,7 +236,9 @@ std::vector<chart_bench::sChartReport> RunAll(std::vector<std::string>& misfits)
     const std::string call = r.pending.empty() ? r.mCallText() : "pending " + r.pending;
     EXPECT_EQ(call, k.call) << k.what;
     EXPECT_EQ(r.path, k.path) << k.what;
-    EXPECT_EQ(r.trace, chart_bench::TraceOfPath("Convresp", ConvrespChartShapes(), r.path)) << k.what;
+    // A walk that switched to another chart goes on with that chart's names.
+    if (r.mLeaf().rfind("Convresp/", 0) == 0 || !r.pending.empty())
+      EXPECT_EQ(r.trace, chart_bench::TraceOfPath("Convresp", ConvrespChartShapes(), r.path)) << k.what;
     if (r.pending.empty() && !r.misfit.empty()) misfits.push_back(std::string(k.what) + ": " + r.misfit);
     reports.push_back(r);
   }
@@ -250,7 +253,44 @@ TEST(ConvrespTree, TheCasesReachEveryBuiltLeafAndFitTheirInterpretation) {
   EXPECT_EQ(chart_bench::UnreachedLeaves("Convresp", ConvrespChartShapes(), reports), unreached);
   // Calls the chart makes whose meaning (through the registry, with the critic) leaves the hand
   // out, each reviewed.
-  const std::vector<std::string> expectedMisfits = {};
+  const std::vector<std::string> expectedMisfits = {
+      // One step stands for none or four: the reading picks by the points shown before the ask.
+      "plain Blackwood: four aces are the first step: aces 4 not in 0-0",
+      // The Gerber reading counts steps from 4D whatever RHO bid; the answer over RHO's bid
+      // counts them from the lowest legal bid (DOPI).
+      "Gerber over 4D with DOPI: three aces bid the second step: aces 3 not in 2-2",
+      // The answer shows spade shortness with 3S (below the ask, so the table passes); the
+      // reading gives spade shortness to 3NT and two or more spades to every other call.
+      "Mathe: a singleton spade: length of spades 1 not in 2-13",
+      // The asker's six of the agreed suit carries no code and shows nothing; the critic adds
+      // the denial of support in partner's five-card major.
+      "grand slam force rebid: six: length of spades 4 not in 0-3",
+      "voluntary rebid after 5NT: a top trump: length of spades 4 not in 0-3",
+      // The super-acceptance counts total points; its reading asks the same number in HCP.
+      "super-accept: a doubleton club: no alternative holds it (first: HCP 16 not in 17-37)",
+      "super-accept: the doubleton in the transfer suit: no alternative holds it (first: HCP 16 not in 17-37)",
+      // The responder's tree counts combined total points; the reading of 2NT counts HCP.
+      "five hearts, invitational: HCP 7 not in 8-9",
+      // Five-five from 8 HCP; the natural 3H reads as game forcing (10 HCP opposite 15).
+      "five-five after the spade transfer: hearts at the three level: HCP 9 not in 10-37",
+      // Over 2NT the reading has no five-card heart bid: 4H shows six.
+      "over 2NT, five-five after the spade transfer: hearts in game: length of hearts 5 not in 6-13",
+      // Passing Flannery needs at most three spades and two hearts; the reading says two and one.
+      "Flannery: six diamonds pass: length of hearts 2 not in 0-1",
+      // The opener's shape answers go by HCP and shape; their readings give total-point bands.
+      "Flannery rebid: 4-5-2-2 minimum: TP 12 not in 13-14",
+      "Flannery rebid: 4-5-2-2 without them: TP 18 not in 15-17",
+      // The 2C bidder's rebids go by shape alone; the readings add point ranges.
+      "Drury rebid: six clubs and two spades: TP 10 not in 11-37",
+      "Drury rebid: 2H over 1S, short in both with clubs: TP 10 not in 11-37",
+      "Drury rebid: 2S, six clubs: TP 10 not in 11-37",
+      "Reverse Drury rebid: three spades and four hearts: TP 10 not in 12-37",
+      // Without a singleton the answer to the 3NT ask is 4H, which the reading gives to spade
+      // shortness.
+      "Bergen ask after 3NT: no singleton: length of spades 3 not in 0-1",
+      // The level of the raise goes by my own total points; the reading by the partnership's.
+      "Brozel 2H: a heart fit with values: TP 14 not in 16-37",
+  };
   EXPECT_EQ(misfits, expectedMisfits);
 }
 
