@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "flowcharts/install/InstallBiddingEngine.h"
+#include "bidding/ChartRun.h"
 #include "tests/flowcharts/bench/ChartRecords.h"
 #include "tests/flowcharts/conventions/ConvrespTestSupport.h"
 
@@ -147,6 +149,79 @@ TEST(ConvrespInterpretation, TheTwoNotrumpSuperAcceptHasSevenReadings) {
   EXPECT_EQ(chart_bench::DescribedMeaning(r.mAlternatives()[2]),
             "tp17-37 hcp17-37 C2-2 Chcp2-10 S4-13 shows S");
   EXPECT_EQ(convresp_test::SlamFields(r.mAlternatives()[2]), "Cace- Cking-");
+}
+
+TEST(ConvrespInterpretation, FlanneryAndDrury) {
+  ExpectMeanings({
+      {"Flannery passed: six diamonds, short majors", {"2D{H5,S4,c41} P"}, "P", "code 42, label 33", "hcp0-13 D6-13 H0-1 S0-2"},
+      {"Flannery 5NT asks for more than 6NT", {"2D{H5,S4,c41} P"}, "5NT", "code 42", "hcp24-37 H0-2 S0-3"},
+      {"Flannery 6NT", {"2D{H5,S4,c41} P"}, "6NT", "code 42", "hcp22-37 H0-2 S0-3"},
+      {"Flannery 4C transfers to hearts", {"2D{H5,S4,c41} P"}, "4C", "code 42, label 64, alert", "tp13-16 H3-13"},
+      {"after 2NT, 3H: equal minors, minimum", {"2D{H5,S4,c41} P 2NT{c42} P"}, "3H", "code 43, label 38, alert", "tp13-14 hcp0-12 C2-2 D2-2"},
+      {"after 4NT, 6NT accepts", {"2D{H5,S4,c41} P 4NT{c42} P"}, "6NT", "code 43", "tp15-37 hcp13-37"},
+      {"after 4NT, pass declines", {"2D{H5,S4,c41} P 4NT{c42} P"}, "P", "code 43", "tp0-15 hcp0-12"},
+      {"after the transfer, the completion", {"2D{H5,S4,c41} P 4C{c42} P"}, "4H", "code 43, label 35", "any"},
+      {"Drury 2H over 1S: four hearts", {"P P 1S{S5,c1} P 2C{c44} P"}, "2H", "code 45, label 29", "tp14-37 H4-13 shows H"},
+      {"Drury 2H over 1H: strength only", {"P P 1H{H5,c1} P 2C{c44} P"}, "2H", "code 45, label 29", "tp14-37"},
+      {"Drury 2D: the weak answer", {"P P 1H{H5,c1} P 2C{c44} P"}, "2D", "code 45, label 28, alert", "tp0-13 hcp0-12"},
+      {"Reverse Drury 2D: the strong answer", {"P P 1H{H5,c1} P 2C{c47} P"}, "2D", "code 48, label 30, alert", "tp14-37"},
+      {"after Reverse Drury, partner's 2S after 1H passed", {"P P 1H{H5,c1} P 2C{c47} P 2S{c48} P"}, "P", "code 49", "H3-13 shows H"},
+      {"after Drury, 3C after partner's 2D", {"P P 1H{H5,c1} P 2C{c44} P 2D{c45} P"}, "3C", "code 46", "tp11-37 hcp9-11 C6-13 H0-2 shows C"},
+  });
+}
+
+TEST(ConvrespInterpretation, DruryOverRhosCallIsTheOpenersRebidChartsToRead) {
+  InstallBiddingEngine();
+  auto b = convresp_test::Bench({"P P 1S{S5,c1} P 2C{c44} X"});
+  const CEngineCallInfo mine = b->InterpretWith("Convresp", chart_bench::CallOf("2S"));
+  const CEngineCallInfo theirs = b->InterpretWith("OpenRbd", chart_bench::CallOf("2S"));
+  EXPECT_EQ(chart_bench::Marks(mine), chart_bench::Marks(theirs));
+  EXPECT_EQ(convresp_test::Alternatives(mine), convresp_test::Alternatives(theirs));
+}
+
+TEST(ConvrespInterpretation, SmolenAndMinorSuitStayman) {
+  ExpectMeanings({
+      {"Smolen answered 3NT: no spade fit", {NT1 "2C{c12} P 2D P 3H{c59} P"}, "3NT", "code 60, label 67", "S0-2 shows NT"},
+      {"Smolen answered 4S", {NT1 "2C{c12} P 2D P 3H{c59} P"}, "4S", "code 3", "S3-13 shows S"},
+      {"after 3NT, 4D transfers with six hearts", {NT1 "2C{c12} P 2D P 3S{c59} P 3NT{c60} P"}, "4D", "code 61", "H6-13 shows H"},
+      {"minor-suit Stayman 3H forces to game", {NT1 "2S{c62} P"}, "3H", "code 63, label 68, GF", "hcp16-37 shows H"},
+      {"minor-suit Stayman 3C: four clubs, minimum", {NT1 "2S{c62} P"}, "3C", "code 63, label 68", "tp0-16 C4-13 shows C"},
+      {"after 2NT, 3C shows both minors", {NT1 "2S{c62} P 2NT{c63} P"}, "3C", "code 64, label 65", "C5-13 D5-13"},
+      {"after both minors, pass prefers clubs", {NT1 "2S{c62} P 2NT{c63} P 3C{c64} P"}, "P", "code 4", "C3-13 shows C"},
+      {"after 3D, 5D", {NT1 "2S{c62} P 3D{c63} P"}, "5D", "code 3", "tp13-37 shows D"},
+  });
+}
+
+TEST(ConvrespInterpretation, AnUnlistedBidAfterMinorSuitStaymanIsTheSlamChartsToRead) {
+  InstallBiddingEngine();
+  auto b = convresp_test::Bench({NT1 "2S{c62} P 3C{c63} P"});
+  try {
+    b->InterpretWith("Convresp", chart_bench::CallOf("4H"));
+    ADD_FAILURE() << "the hand-over did not reach the registry";
+  } catch (const std::out_of_range& e) {
+    EXPECT_EQ(std::string(e.what()), NoChartText("CInterpChart::mInterpretWithChart()", "Slam"));
+  }
+}
+
+TEST(ConvrespInterpretation, CheckbackNewMinorAndTheDefencesToOneNotrump) {
+  const char* const nmf = "1C{C4,c1} P 1S{S4} P 1NT{NT,HCP12-14} P 2D{c89} P";
+  ExpectMeanings({
+      {"Checkback 2D", {"1D{D4,c1} P 1H{H4} P 1NT P 2C{c73} P"}, "2D", "code 0, label 98, F", "H0-2 S0-3"},
+      {"Checkback: two of partner's major", {"1D{D4,c1} P 1H{H4} P 1NT P 2C{c73} P"}, "2H", "code 3, label 98", "H3-13 shows H"},
+      {"new minor forcing: 3S, three spades and the top half", {nmf}, "3S", "code 3", "hcp13-37 S3-13 shows S"},
+      {"new minor forcing: 2NT, the bottom half", {nmf}, "2NT", "code 0", "tp0-12 hcp0-12 H0-3 S0-2 shows NT"},
+      {"Landy passed: six clubs", {"1NT{NT,c1} 2C{c76,H5,S5} P"}, "P", "code 0, label 102", "hcp0-20 C6-13 shows C"},
+      {"Landy: 3C asks", {"1NT{NT,c1} 2C{c76,H5,S5,TP10} P"}, "3C", "code 77, label 100, alert", "tp12-37 H2-13 S2-13"},
+      {"DONT double answered 2C", {"1NT{NT,c1} X{c84} P"}, "2C", "code 85, label 111, alert", "hcp0-13"},
+      {"DONT 2H, 2NT asked, my 3C shows hearts", {"1NT{NT,c1} 2H{c84} P 2NT{c85} P"}, "3C", "code 86, label 112", "tp0-12 hcp0-10 H4-13 shows H"},
+      {"Astro 2C answered 2H", {"1NT{NT,c1} 2C{c87} P"}, "2H", "code 3", "tp0-22 H7-13 shows H"},
+      {"Brozel double passed for penalty", {"1NT{NT,c1} X{c92} P"}, "P", "code 0, label 8", "hcp10-37"},
+      {"Brozel 2H, spade preference", {"1NT{NT,c1} 2H{c92} P"}, "2S", "code 4, label 17", "S2-13 shows S"},
+      {"Mathe after partner's 1C: 4C is natural", {"1C{C4,c1} P 1S{S4} P 3NT{c95} P"}, "4C", "code 5", "C5-13 D2-13 H2-13 S2-13 shows C"},
+      {"Mathe without the 1C opening: 4C is a splinter", {"1D{D4,c1} P 1S{S4} P 3NT{c95} P"}, "4C", "code 50, label 52, alert", "C0-1 S2-13"},
+      {"Mathe passed: no meaning at all", {"1D{D4,c1} P 1S{S4} P 3NT{c95} P"}, "P", "code 0, no meaning", ""},
+      {"Bergen ask 3NT: 4D a diamond singleton", {"1H{H5,c1} P 3D P 3NT{c103} P"}, "4D", "code 50, label 52, alert", "D0-1"},
+  });
 }
 
 #undef NT1
