@@ -69,6 +69,14 @@ CEngineCallInfo Interpret(ConvrespContext& c, const TCall& call) {
       return AnswerToMathe(c, call);
     case 103:
       return AnswerToBergenAsk(c, call);
+    case 97:
+      return AnswerToControlAsk(c, call);
+    case 104:
+      return AnswerToQueenAsk(c, call);
+    case 150:
+      return FollowUpAfterKingShown(c, call);
+    case 159:
+      return AnswerToKingFollowUp(c, call);
     case 18:
     case 19:
       return AnswerToGrandSlamForce(c, call);

@@ -17,6 +17,13 @@ CEngineCallInfo AnswerToGerber(const ConvrespContext& c, TCall call);
 CEngineCallInfo AnswerToGrandSlamForce(const ConvrespContext& c, TCall call);
 CEngineCallInfo AnswerToVoluntaryBid(const ConvrespContext& c, TCall call);
 
+// The control ask (97), the trump-queen ask (104), my follow-up after partner showed a king (150)
+// and my reply to partner's follow-up (159).
+CEngineCallInfo AnswerToControlAsk(const ConvrespContext& c, TCall call);
+CEngineCallInfo AnswerToQueenAsk(const ConvrespContext& c, TCall call);
+CEngineCallInfo FollowUpAfterKingShown(const ConvrespContext& c, TCall call);
+CEngineCallInfo AnswerToKingFollowUp(const ConvrespContext& c, TCall call);
+
 // XYZ 2C (241) and 2D (242); Stayman (12).
 CEngineCallInfo AnswerToXyzRelay(const ConvrespContext& c, TCall call);
 CEngineCallInfo AnswerToXyzGameForce(const ConvrespContext& c, TCall call);

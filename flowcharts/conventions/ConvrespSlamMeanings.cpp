@@ -293,3 +293,68 @@ CEngineCallInfo AnswerToVoluntaryBid(const ConvrespContext& c, TCall call) {
 }
 
 }  // namespace convresp
+
+namespace convresp {
+
+CEngineCallInfo AnswerToControlAsk(const ConvrespContext& c, TCall call) {
+  Record r(call);
+  r.Code(98).Description(125).Alert();
+  CMeaning m;
+  if (!IsBid(c.m_call2) || StrainOf(c.m_call2) == NOTRUMP) return r.Add(m);
+  const int x = StrainOf(c.m_call2);
+  // Steps in strains above the ask: the difference k in the same level, k + 11 across one level.
+  const auto step = [&](TCall bid) {
+    const int d = bid - c.m_call2;
+    if (d >= 1 && d <= 3) return d;
+    if (d >= 12 && d <= 14) return d - 11;
+    return 0;
+  };
+  const int mine = IsBid(call) ? step(call) : 0;
+  if (mine == 1) {
+    m.m_FRC[x] = m.m_SRC[x] = TRI_NO;
+  } else if (mine == 2) {
+    m.m_FRC[x] = TRI_NO;
+    m.m_SRC[x] = TRI_YES;
+  } else if (mine == 3) {
+    m.m_FRC[x] = TRI_YES;
+  } else {
+    const int rho = IsBid(c.m_call1) ? step(c.m_call1) : 0;
+    if (rho == 1) m.m_FRC[x] = m.m_SRC[x] = TRI_NO;
+    if (rho == 2) m.m_FRC[x] = TRI_NO;
+  }
+  return r.Add(m);
+}
+
+CEngineCallInfo AnswerToQueenAsk(const ConvrespContext& c, TCall call) {
+  const int q = c.K();
+  CMeaning m;
+  if (q == NO_SUIT) return Record(call).Add(m);
+  if (call == B(5, q)) {
+    m.m_TrumpQueen = TRI_NO;
+    m.m_Shown[q] = true;
+    return Record(call).Code(5).Add(m);
+  }
+  if (call == B(5, q) + 1) {
+    m.m_TrumpQueen = TRI_YES;
+    return Record(call).Code(15).Add(m);
+  }
+  return Record(call).Add(m);
+}
+
+CEngineCallInfo FollowUpAfterKingShown(const ConvrespContext& c, TCall call) {
+  if (IsBid(call) && StrainOf(call) != NOTRUMP && StrainOf(call) != c.K())
+    return Record(call).Code(159).Description(194).Add(CMeaning());
+  return Record(call).Add(CMeaning());
+}
+
+CEngineCallInfo AnswerToKingFollowUp(const ConvrespContext& c, TCall call) {
+  const sRange kings = c.mShownHand(c.m_me).m_Kings;
+  CMeaning m;
+  if (IsBid(call) && call / 16 == 6)
+    m.m_Kings.max = kings.max;
+  else
+    m.m_Kings.min = kings.min + 1;
+  return Record(call).Add(m);
+}
+
+}  // namespace convresp

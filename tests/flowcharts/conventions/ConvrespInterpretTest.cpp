@@ -224,6 +224,42 @@ TEST(ConvrespInterpretation, CheckbackNewMinorAndTheDefencesToOneNotrump) {
   });
 }
 
+TEST(ConvrespInterpretation, RepliesToControlQueenAndKingAsks) {
+  const char* const kingShown = "1S{S5,c1} P 3S{S4,kS} P 4NT{c14} P 5D P 5NT{c149} P 6D{c150,kS} P";
+  ExpectMeanings({
+      {"control ask in diamonds, three steps: the first-round control", {"1S{S5,c1} P 4D{c97} P"}, "4NT", "code 98, label 125, alert", "Dfrc+"},
+      {"control ask in spades, three steps across the level", {"1H{H5,c1} P 4S{c97} P"}, "5D", "code 98, label 125, alert", "Sfrc+"},
+      {"control ask in diamonds, four steps: no step", {"1S{S5,c1} P 4D{c97} P"}, "5C", "code 98, label 125, alert", "any"},
+      {"control ask in hearts, RHO one step above, pass denies", {"1S{S5,c1} P 4H{c97} 4S"}, "P", "code 98, label 125, alert", "Hfrc- Hsrc-"},
+      {"control ask, two steps: the second-round control", {"1S{S5,c1} P 4D{c97} P"}, "4S", "code 98, label 125, alert", "Dfrc- Dsrc+"},
+      {"queen ask: five of the suit denies it", {"1H{H5,c1} P 5C{c104,kH} P"}, "5H", "code 5", "shows H trumpQ-"},
+      {"queen ask: the next bid shows it", {"1H{H5,c1} P 5C{c104,kH} P"}, "5S", "code 15", "trumpQ+"},
+      {"queen ask: 5NT sets nothing", {"1H{H5,c1} P 5C{c104,kH} P"}, "5NT", "code 0", "any"},
+      {"after the king shown: a new suit asks again", {kingShown}, "6H", "code 159, label 194", "any"},
+      {"after the king shown: the keycard suit", {kingShown}, "6S", "code 0", "any"},
+  });
+}
+
+TEST(ConvrespInterpretation, TheReplyToTheFollowUpAskCountsOneMoreKing) {
+  InstallBiddingEngine();
+  struct Case {
+    const char* call;
+    const char* alternatives;
+  };
+  const Case cases[] = {{"6S", "kings0-1"}, {"7H", "kings2-4"}};
+  for (const Case& k : cases) {
+    auto b = convresp_test::Bench({"1S{S5,c1} P 4NT{c14,kS} P 5NT{c149,kS} P"});
+    CEngineCallInfo shown = chart_bench::RecordOf("c150");
+    CMeaning m = shown.mAlternatives().front();
+    m.m_Kings = sRange(1, 1);
+    shown.mSetMeaning(m);
+    b->Given(chart_bench::CallOf("6D"), shown);
+    chart_bench::GivenAuction(*b, "P 6H{c159} P");
+    const CEngineCallInfo r = b->InterpretWith("Convresp", chart_bench::CallOf(k.call));
+    EXPECT_EQ(convresp_test::Alternatives(r), k.alternatives) << k.call;
+  }
+}
+
 #undef NT1
 
 }  // namespace
