@@ -77,6 +77,17 @@ CEngineCallInfo Interpret(ConvrespContext& c, const TCall& call) {
       return FollowUpAfterKingShown(c, call);
     case 159:
       return AnswerToKingFollowUp(c, call);
+    case 124:
+    case 125:
+      return AnswerToPuppetStayman(c, call);
+    case 183:
+      return RebidAfterPuppetOver1NT(c, call);
+    case 126:
+    case 127:
+      return AnswerToGambling(c, call);
+    case 123:
+    case 142:
+      return AnswerToMinorSignOff(c, call);
     case 18:
     case 19:
       return AnswerToGrandSlamForce(c, call);

@@ -57,6 +57,13 @@ CEngineCallInfo AnswerToBrozel(const ConvrespContext& c, TCall call);
 CEngineCallInfo AnswerToMathe(const ConvrespContext& c, TCall call);
 CEngineCallInfo AnswerToBergenAsk(const ConvrespContext& c, TCall call);
 
+// Puppet Stayman over 2NT (124, 125) and over 1NT (183); the Gambling 3NT (126, 127); the
+// minor-suit sign-off (123) and the pass-or-correct clubs (142).
+CEngineCallInfo AnswerToPuppetStayman(const ConvrespContext& c, TCall call);
+CEngineCallInfo RebidAfterPuppetOver1NT(const ConvrespContext& c, TCall call);
+CEngineCallInfo AnswerToGambling(const ConvrespContext& c, TCall call);
+CEngineCallInfo AnswerToMinorSignOff(const ConvrespContext& c, TCall call);
+
 // A record with the call's engine code and no description beyond the default one.
 inline CEngineCallInfo Plain(TCall call, int code = 0) { return Record(call).Code(code).Add(Desc()); }
 

@@ -260,6 +260,24 @@ TEST(ConvrespInterpretation, TheReplyToTheFollowUpAskCountsOneMoreKing) {
   }
 }
 
+TEST(ConvrespInterpretation, PuppetStaymanGamblingAndTheMinorSignOff) {
+  ExpectMeanings({
+      {"2NT-3C-3H: forcing, five hearts, no code", {"2NT{NT,HCP20-21,TP20-21,c1} P 3C{c124} P"}, "3H", "code 0, F, alert", "H5-13 shows H"},
+      {"2NT-3C-3D", {"2NT{NT,HCP20-21,TP20-21,c1} P 3C{c124} P"}, "3D", "code 125, label 154, F, alert", "H0-4 S0-4"},
+      {"2NT-3C-3D-3H shows four spades", {"2NT{NT,HCP20-21,TP20-21,c1} P 3C{c124} P 3D{c125} P"}, "3H", "code 0, F, alert", "H0-3 S4-4 shows S"},
+      {"Puppet over 1NT: 2NT after 2D, both majors invitational", {NT1 "2C{c12} P 2D{c183} P"}, "2NT", "code 0", "tp0-8 hcp0-9 H4-13 S4-13 shows H shows S"},
+      {"Puppet over 1NT: 3NT, three-three in the majors", {NT1 "2C{c12} P 2NT{c183} P"}, "3NT", "code 0", "hcp9-14 C0-5 D0-5 H3-3 S3-3 shows NT"},
+      {"Gambling 3NT: 4D says nothing", {"3NT{c126} P"}, "4D", "code 0", "any"},
+      {"Gambling 3NT: 4C pass or correct", {"3NT{c126} P"}, "4C", "code 127, label 156, alert", "tp0-13"},
+      {"Gambling 3NT-4C: pass with clubs", {"3NT{c126} P 4C{c127} P"}, "P", "code 0", "C7-13"},
+      {"Gambling 3NT-4C: the correction with diamonds", {"3NT{c126} P 4C{c127} P"}, "4D", "code 0", "D7-13"},
+      {"Gambling 3NT-4NT-6NT", {"3NT{c126} P 4NT{c127} P"}, "6NT", "code 0", "pt16-26 shows NT"},
+      {"the minor-suit sign-off: the cheapest clubs", {NT1 "2S{c123} P"}, "3C", "code 142, label 171, alert", "any"},
+      {"pass or correct: partner passes with clubs", {NT1 "2S{c123} P 3C{c142} P"}, "P", "code 0", "C6-13 shows C"},
+      {"pass or correct over RHO's bid: nothing", {NT1 "2S{c123} P 3C{c142} 3D"}, "P", "code 0", "any"},
+  });
+}
+
 #undef NT1
 
 }  // namespace
