@@ -78,9 +78,7 @@ int main() {
     }
   }
   chart_call_timing::Print("Convresp", times);
-  std::printf("Convresp no chart: %d of %d calls (the relay to 3C and the slam sequences hand over to charts still "
-              "to come)\n",
-              noChart, calls);
+  std::printf("Convresp no chart: %d of %d calls\n", noChart, calls);
   std::printf("peak memory:%s\n", bench_support::PeakMemory().c_str());
   return 0;
 }
