@@ -95,3 +95,8 @@ int ConvrespCompute::Kings() const {
   for (int s = CLUBS; s <= SPADES; ++s) n += Has(s, KING) ? 1 : 0;
   return n;
 }
+
+int ConvrespCompute::Better(int first, int second) const {
+  if (Len(first) != Len(second)) return Len(first) > Len(second) ? first : second;
+  return m_suitHcp[first] >= m_suitHcp[second] ? first : second;
+}

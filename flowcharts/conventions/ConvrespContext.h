@@ -8,6 +8,7 @@
 #include "bidding/EngineCallInfo.h"
 #include "core/Types.h"
 #include "profile/BiddingConventions.h"
+#include "profile/PairProfile.h"
 
 struct ConvrespContext : ChartContext {
   using ChartContext::ChartContext;
@@ -30,6 +31,15 @@ struct ConvrespCompute : TComputeContext<ConvrespContext> {
   bool Has(int s, int card) const { return (m_holdings[s] & card) != 0; }
   int Aces() const;
   int Kings() const;
+  // The partnership's least total points and HCP, and its least length in a suit (partner's shown
+  // minimum and my cards).
+  int CombinedTp() const { return m_combinedTp.min; }
+  int CombinedHcp() const { return m_combinedHcp.min; }
+  int Fit(int s) const { return m_combinedLengths[s].min; }
+  bool Stopped(int s) const { return m_stopperCodes[s] >= 2; }
+  bool JudgingOn() const { return m_ourProfile->m_levels.m_biddingLevel > 0; }
+  // Of two suits the longer; on equal length `first` unless `second` holds more HCP.
+  int Better(int first, int second) const;
 };
 
 namespace convresp {

@@ -14,18 +14,6 @@ namespace {
 
 using C = ConvrespCompute;
 
-int CombinedTp(const C& c) { return c.m_combinedTp.min; }
-int CombinedHcp(const C& c) { return c.m_combinedHcp.min; }
-int Fit(const C& c, int s) { return c.m_combinedLengths[s].min; }
-bool Stopped(const C& c, int s) { return c.m_stopperCodes[s] >= 2; }
-
-// Of two suits the longer, on equal length the one with at least as many HCP as the other
-// (`first` keeps ties).
-int Better(const C& c, int first, int second) {
-  if (c.Len(first) != c.Len(second)) return c.Len(first) > c.Len(second) ? first : second;
-  return c.m_suitHcp[first] >= c.m_suitHcp[second] ? first : second;
-}
-int BetterMajor(const C& c) { return Better(c, HEARTS, SPADES); }
 
 // ---- Checkback, new minor forcing, Bergen ----------------------------------------------------
 
@@ -45,7 +33,7 @@ TCall NewMinorForcingResponse(C& c) {
   if (c.Len(HEARTS) >= 4 && m != HEARTS && n != HEARTS) return B(2, HEARTS);
   if (c.Len(SPADES) >= 4 && m != SPADES && n != SPADES && maximum) return B(2, SPADES);
   // The three suits are different in every auction with this code, so f names a suit.
-  if (f >= CLUBS && f <= SPADES && Stopped(c, f)) return maximum ? B(3, NOTRUMP) : B(2, NOTRUMP);
+  if (f >= CLUBS && f <= SPADES && c.Stopped(f)) return maximum ? B(3, NOTRUMP) : B(2, NOTRUMP);
   if (c.Len(x) >= 4 && maximum) return B(3, x);
   if (c.Len(n) >= 6) return c.Cheap(n);
   return maximum ? B(3, NOTRUMP) : B(2, NOTRUMP);
@@ -63,7 +51,7 @@ TCall BergenAsk(C& c) {
 // ---- Landy -----------------------------------------------------------------------------------
 
 TCall LandyResponse(C& c) {
-  const int ct = CombinedTp(c), longer = c.m_longerMajorLength;
+  const int ct = c.CombinedTp(), longer = c.m_longerMajorLength;
   const bool moreHearts = c.Len(HEARTS) > c.Len(SPADES);
   if (ct >= 22 && longer >= 3) {
     if (c.Len(HEARTS) == c.Len(SPADES)) return B(3, CLUBS);
@@ -72,23 +60,23 @@ TCall LandyResponse(C& c) {
     return B(3, CLUBS);
   }
   if (ct >= 22 && c.Len(DIAMONDS) >= 5) return B(3, DIAMONDS);
-  if (CombinedHcp(c) >= 23) return B(3, NOTRUMP);
-  if (longer >= 3) return B(2, BetterMajor(c));
+  if (c.CombinedHcp() >= 23) return B(3, NOTRUMP);
+  if (longer >= 3) return B(2, c.Better(HEARTS, SPADES));
   if (c.Len(DIAMONDS) >= 6) return B(2, DIAMONDS);
   if (c.Len(CLUBS) >= 6) return PASS;
-  return B(2, BetterMajor(c));
+  return B(2, c.Better(HEARTS, SPADES));
 }
 
 TCall LandyRebid(C& c) {
-  const int ct = CombinedTp(c);
-  if (ct >= 26 && c.m_longerMajorLength >= 6) return B(4, BetterMajor(c));
+  const int ct = c.CombinedTp();
+  if (ct >= 26 && c.m_longerMajorLength >= 6) return B(4, c.Better(HEARTS, SPADES));
   if (ct >= 26 && c.Len(HEARTS) >= 5 && c.Len(SPADES) >= 5) return B(4, CLUBS);
-  if (CombinedHcp(c) >= 25) return B(3, NOTRUMP);
-  if (c.m_longerMajorLength >= 5) return B(3, BetterMajor(c));
+  if (c.CombinedHcp() >= 25) return B(3, NOTRUMP);
+  if (c.m_longerMajorLength >= 5) return B(3, c.Better(HEARTS, SPADES));
   return B(3, DIAMONDS);
 }
 
-TCall LandyResponderRebid(C& c) { return c.Cheap(BetterMajor(c)); }
+TCall LandyResponderRebid(C& c) { return c.Cheap(c.Better(HEARTS, SPADES)); }
 
 // ---- DONT ------------------------------------------------------------------------------------
 
@@ -115,12 +103,12 @@ TCall DONTRebid(C& c) {
   const TCall p = c.m_call2, mine = c.m_call4;
   if (p == B(2, NOTRUMP)) {
     if (c.m_totalPoints >= 13) {
-      if (mine == B(2, HEARTS)) return B(3, BetterMajor(c));
+      if (mine == B(2, HEARTS)) return B(3, c.Better(HEARTS, SPADES));
       if (c.Len(SPADES) >= 4) return B(3, SPADES);
       return c.Len(HEARTS) >= 4 ? B(3, HEARTS) : B(3, DIAMONDS);
     }
     if (mine == B(2, CLUBS)) return B(3, CLUBS);
-    return BetterMajor(c) == HEARTS ? B(3, CLUBS) : B(3, DIAMONDS);
+    return c.Better(HEARTS, SPADES) == HEARTS ? B(3, CLUBS) : B(3, DIAMONDS);
   }
   if (p == B(2, CLUBS)) {
     const int s = c.m_longestSuit;
@@ -136,16 +124,16 @@ TCall DONTRebid(C& c) {
 }
 
 TCall DONTResponderRebid(C& c) {
-  const int ct = CombinedTp(c);
-  if (Fit(c, HEARTS) >= 8 && ct >= 26) return B(4, HEARTS);
-  if (Fit(c, SPADES) >= 8 && ct >= 26) return B(4, SPADES);
-  if (CombinedHcp(c) >= 25) return B(3, NOTRUMP);
-  if (Fit(c, HEARTS) >= 7 && ct >= 26) return B(4, HEARTS);
-  if (Fit(c, SPADES) >= 7 && ct >= 26) return B(4, SPADES);
+  const int ct = c.CombinedTp();
+  if (c.Fit(HEARTS) >= 8 && ct >= 26) return B(4, HEARTS);
+  if (c.Fit(SPADES) >= 8 && ct >= 26) return B(4, SPADES);
+  if (c.CombinedHcp() >= 25) return B(3, NOTRUMP);
+  if (c.Fit(HEARTS) >= 7 && ct >= 26) return B(4, HEARTS);
+  if (c.Fit(SPADES) >= 7 && ct >= 26) return B(4, SPADES);
   int f = NOTRUMP, best = 5;
   for (int s = CLUBS; s <= SPADES; ++s)
-    if (Fit(c, s) > best) {
-      best = Fit(c, s);
+    if (c.Fit(s) > best) {
+      best = c.Fit(s);
       f = s;
     }
   if (IsBid(c.m_lastBid) && StrainOf(c.m_lastBid) == f) return PASS;
@@ -155,19 +143,19 @@ TCall DONTResponderRebid(C& c) {
 // ---- Astro -----------------------------------------------------------------------------------
 
 TCall AstroResponse(C& c) {
-  const int ct = CombinedTp(c);
+  const int ct = c.CombinedTp();
   for (int s : {HEARTS, SPADES}) {
-    if (Fit(c, s) < 8) continue;
+    if (c.Fit(s) < 8) continue;
     if (ct >= 26) return B(4, s);
     if (ct >= 23) return B(3, s);
   }
-  if (CombinedHcp(c) >= 25) return B(3, NOTRUMP);
+  if (c.CombinedHcp() >= 25) return B(3, NOTRUMP);
   if (c.m_hcp >= 11) {
     const bool minors = c.Len(CLUBS) >= 3 && c.Len(DIAMONDS) >= 3;
     if (c.m_call2 == B(2, CLUBS) ? minors : minors && c.Len(HEARTS) >= 3) return B(2, NOTRUMP);
   }
   const int k = StrainOf(c.m_call2) + 2;
-  if (k <= SPADES && Fit(c, k) >= 7) return B(2, k);
+  if (k <= SPADES && c.Fit(k) >= 7) return B(2, k);
   if (c.Len(SPADES) >= 6) return B(2, SPADES);
   return NextBid(c.m_call2);
 }
@@ -189,10 +177,10 @@ TCall AstroRebid(C& c) {
 bool BrozelDoubled(C& c) { return c.m_call2 == DOUBLE; }
 bool BrozelTwoSuited(C& c) { return c.m_call2 <= B(2, NOTRUMP); }
 bool BrozelFitFound(C& c) {
-  if (CombinedTp(c) < 24) return false;
+  if (c.CombinedTp() < 24) return false;
   if (c.m_call2 == B(2, SPADES) && c.Len(CLUBS) >= 3 && c.Len(DIAMONDS) >= 3) return true;
   for (int s = CLUBS; s <= SPADES; ++s)
-    if (Fit(c, s) >= 8) return true;
+    if (c.Fit(s) >= 8) return true;
   return false;
 }
 
@@ -201,9 +189,9 @@ TCall BrozelDoubleResponse(C& c) { return c.m_hcp >= 10 ? PASS : B(2, CLUBS); }
 TCall BrozelTwoSuiterFit(C& c) {
   const int tp = c.m_totalPoints;
   for (int s : {HEARTS, SPADES})
-    if (Fit(c, s) >= 8) return B(tp >= 26 ? 4 : 3, s);
+    if (c.Fit(s) >= 8) return B(tp >= 26 ? 4 : 3, s);
   for (int s : {CLUBS, DIAMONDS})
-    if (Fit(c, s) >= 8) return B(tp >= 28 ? 5 : tp >= 26 ? 4 : 3, s);
+    if (c.Fit(s) >= 8) return B(tp >= 28 ? 5 : tp >= 26 ? 4 : 3, s);
   return B(2, NOTRUMP);
 }
 
@@ -224,20 +212,20 @@ TCall BrozelTwoSuiterPreference(C& c) {
 }
 
 TCall BrozelThreeSuiterResponse(C& c) {
-  const int ct = CombinedTp(c);
+  const int ct = c.CombinedTp();
   if (ct >= 26)
     for (int s : {HEARTS, SPADES})
-      if (Fit(c, s) >= 8) return B(4, s);
+      if (c.Fit(s) >= 8) return B(4, s);
   if (ct >= 28)
     for (int s : {CLUBS, DIAMONDS})
-      if (Fit(c, s) >= 8) return B(5, s);
+      if (c.Fit(s) >= 8) return B(5, s);
   if (c.m_call1 > c.m_call2) {
     if (ct >= 26)
       for (int s : {CLUBS, DIAMONDS})
-        if (Fit(c, s) >= 8 && c.Cheap(s) <= B(4, DIAMONDS)) return B(4, s);
+        if (c.Fit(s) >= 8 && c.Cheap(s) <= B(4, DIAMONDS)) return B(4, s);
     if (ct >= 23)
       for (int s : {HEARTS, SPADES})
-        if (Fit(c, s) >= 8 && c.Cheap(s) <= B(3, SPADES)) return B(3, s);
+        if (c.Fit(s) >= 8 && c.Cheap(s) <= B(3, SPADES)) return B(3, s);
     return PASS;
   }
   if (!IsBid(c.m_call2) || StrainOf(c.m_call2) == NOTRUMP) return PASS;

@@ -13,12 +13,11 @@ namespace {
 
 using C = ConvrespCompute;
 
-int Fit(const C& c, int s) { return c.m_combinedLengths[s].min; }
 
 // ---- Flannery: the responder -----------------------------------------------------------------
 
 bool FlanneryNotrumpHand(C& c) { return c.m_hcp >= 14 && c.Len(SPADES) <= 3 && c.Len(HEARTS) <= 2; }
-bool FlanneryMajorFitFound(C& c) { return Fit(c, HEARTS) >= 8 || Fit(c, SPADES) >= 8; }
+bool FlanneryMajorFitFound(C& c) { return c.Fit(HEARTS) >= 8 || c.Fit(SPADES) >= 8; }
 bool FlanneryStrong(C& c) { return c.m_totalPoints >= 17; }
 
 TCall FlanneryNotrump(C& c) {
@@ -31,7 +30,7 @@ TCall FlanneryNotrump(C& c) {
 }
 
 TCall FlanneryMajorFit(C& c) {
-  const int major = Fit(c, HEARTS) > Fit(c, SPADES) ? HEARTS : SPADES;
+  const int major = c.Fit(HEARTS) > c.Fit(SPADES) ? HEARTS : SPADES;
   const int tp = c.m_totalPoints;
   const int level = tp < 10 ? 2 : tp <= 12 ? 3 : 4;
   if (level == 4) {

@@ -19,20 +19,11 @@ using C = ConvrespCompute;
 
 constexpr TCall k3NT = B(3, NOTRUMP);
 
-int CombinedTp(const C& c) { return c.m_combinedTp.min; }
-int CombinedHcp(const C& c) { return c.m_combinedHcp.min; }
-int Fit(const C& c, int s) { return c.m_combinedLengths[s].min; }
-bool JudgingOn(const C& c) { return c.m_ourProfile->m_levels.m_biddingLevel > 0; }
 TCall OrPass(const C& c, TCall bid) { return bid >= c.m_lowestLegalBid ? bid : PASS; }
-bool Stopped(const C& c, int s) { return c.m_stopperCodes[s] >= 2; }
 
-int BetterMinor(const C& c) {
-  if (c.Len(CLUBS) != c.Len(DIAMONDS)) return c.Len(CLUBS) > c.Len(DIAMONDS) ? CLUBS : DIAMONDS;
-  return c.m_suitHcp[DIAMONDS] > c.m_suitHcp[CLUBS] ? DIAMONDS : CLUBS;
-}
 
 TCall NotrumpLadder(const C& c) {
-  const int h = CombinedHcp(c);
+  const int h = c.CombinedHcp();
   if (h <= 32) return k3NT;
   if (h <= 34) return B(6, NOTRUMP);
   return h <= 36 ? B(5, NOTRUMP) : B(7, NOTRUMP);
@@ -48,7 +39,7 @@ TCall SmolenResponse(C& c) {
 // The two trial judgments around the middle of partner's range: the contract both agree on, the
 // invitation when the lower range prefers the lower contract, NO_CALL otherwise.
 TCall JudgedAroundTheMiddle(C& c, int level) {
-  if (!JudgingOn(c)) return NO_CALL;
+  if (!c.JudgingOn()) return NO_CALL;
   const sRange ph = c.m_partnerHcp;
   const int middle = ph.max == 37 ? ph.min + 2 : (ph.min + ph.max + 1) / 2;
   const bool low = level == 3 || level == 4;
@@ -68,7 +59,7 @@ TCall JudgedAroundTheMiddle(C& c, int level) {
 
 TCall SmolenRebid(C& c) {
   TCall x = c.Len(HEARTS) >= 6 ? B(4, DIAMONDS) : c.Len(SPADES) >= 6 ? B(4, HEARTS) : PASS;
-  if (JudgingOn(c)) {
+  if (c.JudgingOn()) {
     const int p = c.m_partner;
     const TCall judged = c.mBiddingSituation().mJudgeThreeCalls(c.m_specialCodes, k3NT, p, 0, 0, B(4, HEARTS), p, 0, 0,
                                                                 B(4, SPADES), p, 0, 0, NO_CALL);
@@ -77,7 +68,7 @@ TCall SmolenRebid(C& c) {
     if (judged == B(4, SPADES)) x = B(4, HEARTS);
   }
   if (IsBid(x) && x >= c.m_lowestLegalBid) return x;
-  const int h = CombinedHcp(c);
+  const int h = c.CombinedHcp();
   const int level = h <= 30 ? 3 : h <= 32 ? 4 : h <= 34 ? 6 : h <= 36 ? 5 : 7;
   if (h >= 28) {
     const TCall judged = JudgedAroundTheMiddle(c, level);
@@ -89,15 +80,15 @@ TCall SmolenRebid(C& c) {
 // ---- minor-suit Stayman ----------------------------------------------------------------------
 
 bool Asked2S(C& c) { return c.m_call2 == B(2, SPADES); }
-bool MinorSlam(C& c) { return CombinedTp(c) >= 32 && (Fit(c, CLUBS) >= 8 || Fit(c, DIAMONDS) >= 8); }
+bool MinorSlam(C& c) { return c.CombinedTp() >= 32 && (c.Fit(CLUBS) >= 8 || c.Fit(DIAMONDS) >= 8); }
 
 TCall MinorSuitStayman2SResponse(C& c) {
   const bool minimum = c.m_totalPoints < c.Ours().mOneNTMinHCP() + 2;
-  const bool majorsStopped = Stopped(c, HEARTS) && Stopped(c, SPADES);
+  const bool majorsStopped = c.Stopped(HEARTS) && c.Stopped(SPADES);
   const int clubs = c.Len(CLUBS), diamonds = c.Len(DIAMONDS);
   if (minimum) {
     if ((clubs < 4 && diamonds < 4) || majorsStopped) return B(2, NOTRUMP);
-    return B(3, BetterMinor(c));
+    return B(3, c.Better(CLUBS, DIAMONDS));
   }
   int soft = c.m_suitHcp[HEARTS] + c.m_suitHcp[SPADES];
   for (int s : {HEARTS, SPADES}) soft -= c.Has(s, ACE) ? 4 : 0;
@@ -112,12 +103,12 @@ TCall MinorSuitStayman2SResponse(C& c) {
     if (s >= 2 && h == 0) return B(3, SPADES);
     return k3NT;
   }
-  return B(4, BetterMinor(c));
+  return B(4, c.Better(CLUBS, DIAMONDS));
 }
 
 TCall MinorSuitStayman3SResponse(C& c) {
   const bool minor = c.Len(CLUBS) >= 4 || c.Len(DIAMONDS) >= 4;
-  return OrPass(c, CombinedTp(c) >= 32 && minor ? B(4, BetterMinor(c)) : k3NT);
+  return OrPass(c, c.CombinedTp() >= 32 && minor ? B(4, c.Better(CLUBS, DIAMONDS)) : k3NT);
 }
 
 // In a major the partnership has not stopped: I hold its ace, or a king or better with two
@@ -129,7 +120,7 @@ bool StopsOtherMajor(const C& c, int o) {
 
 TCall RebidAfterMinorAnswer(C& c) {
   const TCall p = c.m_call2;
-  const int ct = CombinedTp(c), ch = CombinedHcp(c);
+  const int ct = c.CombinedTp(), ch = c.CombinedHcp();
   const bool bothMinors = c.Len(CLUBS) >= 5 && c.Len(DIAMONDS) >= 5;
   const auto longMinor = [&]() -> TCall {
     if (c.Len(CLUBS) >= 5) return B(4, CLUBS);
@@ -162,7 +153,7 @@ TCall RebidAfterMinorAnswer(C& c) {
       if (const TCall m = longMinor(); m != PASS) return m;
     }
     if (StopsOtherMajor(c, OtherMajor(StrainOf(p)))) return NotrumpLadder(c);
-    return c.Len(CLUBS) >= 5 || c.Len(DIAMONDS) >= 5 ? B(4, BetterMinor(c)) : k3NT;
+    return c.Len(CLUBS) >= 5 || c.Len(DIAMONDS) >= 5 ? B(4, c.Better(CLUBS, DIAMONDS)) : k3NT;
   }
   if (p == k3NT) {
     if (ct >= 32) {

@@ -127,14 +127,11 @@ bool SlamValues(C& c) { return c.m_combinedTp.min >= 32; }
 
 // The major my transfer showed.
 int M(const C& c) { return StrainOf(c.m_call4) == HEARTS ? SPADES : HEARTS; }
-int CombinedTp(const C& c) { return c.m_combinedTp.min; }
-int CombinedHcp(const C& c) { return c.m_combinedHcp.min; }
-bool JudgingOn(const C& c) { return c.m_ourProfile->m_levels.m_biddingLevel > 0; }
 
 // Two candidates for partner to declare, judged on the real situation or, with a description of
 // partner, on a trial situation that narrows partner's hand; NO_CALL for no judgement.
 TCall JudgeTwo(C& c, TCall first, TCall second, const CMeaning* partner = nullptr) {
-  if (!JudgingOn(c)) return NO_CALL;
+  if (!c.JudgingOn()) return NO_CALL;
   const int p = c.m_partner;
   if (!partner) return c.mBiddingSituation().mJudgeTwoCalls(c.m_specialCodes, first, p, 0, 0, second, p, 0, 0, NO_CALL);
   CPartnerViewSituation trial(c.mBiddingSituation(), *partner);
@@ -143,16 +140,16 @@ TCall JudgeTwo(C& c, TCall first, TCall second, const CMeaning* partner = nullpt
 
 bool Over1NT(C& c) { return c.m_call6 == k1NT; }
 bool JumpAcceptance(C& c) { return c.m_call2 == c.m_call4 + 17; }
-bool SuperAcceptGame(C& c) { return CombinedTp(c) >= (Majeure(c) ? 27 : 26); }
+bool SuperAcceptGame(C& c) { return c.CombinedTp() >= (Majeure(c) ? 27 : 26); }
 bool FiveFiveMajors1NT(C& c) { return BothMajors(c, 5) && c.m_hcp >= 8; }
 bool SixInM(C& c) { return c.Len(M(c)) >= 6; }
-bool BelowGameValues(C& c) { return CombinedTp(c) < 23; }
+bool BelowGameValues(C& c) { return c.CombinedTp() < 23; }
 
 bool JudgedGameWithSix(C& c) {
   CMeaning partner;
   partner.m_TP.max = c.m_partnerHcp.min + 1;
   const TCall judged = JudgeTwo(c, B(4, M(c)), B(3, M(c)), &partner);
-  if (judged == NO_CALL) return CombinedTp(c) >= 25;
+  if (judged == NO_CALL) return c.CombinedTp() >= 25;
   return judged == B(4, M(c));
 }
 
@@ -164,17 +161,17 @@ bool JudgedGameWithFive(C& c) {
   else if (StrainOf(c.m_call2) != NOTRUMP)
     partner.m_Length[StrainOf(c.m_call2)].max = 2;
   const TCall judged = JudgeTwo(c, k3NT, k2NT, &partner);
-  if (judged == NO_CALL) return CombinedTp(c) >= 25;
+  if (judged == NO_CALL) return c.CombinedTp() >= 25;
   return judged == k3NT;
 }
 
 bool NewMinorForSlam(C& c) {
   const bool clubs = c.Len(CLUBS) >= 4 && c.Cheap(CLUBS) == B(3, CLUBS);
   const bool diamonds = c.Len(DIAMONDS) >= 4 && c.Cheap(DIAMONDS) == B(3, DIAMONDS);
-  return Majeure(c) && CombinedTp(c) >= 32 && (clubs || diamonds);
+  return Majeure(c) && c.CombinedTp() >= 32 && (clubs || diamonds);
 }
 
-bool FiveFiveMajors2NT(C& c) { return BothMajors(c, 5) && CombinedHcp(c) >= 24; }
+bool FiveFiveMajors2NT(C& c) { return BothMajors(c, 5) && c.CombinedHcp() >= 24; }
 
 bool SixCardsOver2NT(C& c) {
   if (!IsBid(c.m_call2)) return c.Len(M(c)) >= 6;
@@ -205,15 +202,15 @@ TCall BidNewMinor(C& c) { return c.Len(CLUBS) >= 4 ? B(3, CLUBS) : B(3, DIAMONDS
 TCall JacobySixGame(C& c) { return B(4, M(c)); }
 
 TCall CheckJacobySlam(C& c) {
-  if (CombinedHcp(c) < 30) return k3NT;
-  if (JudgingOn(c)) {
+  if (c.CombinedHcp() < 30) return k3NT;
+  if (c.JudgingOn()) {
     const int p = c.m_partner, m = M(c);
     const TCall judged = c.mBiddingSituation().mJudgeFiveCalls(c.m_specialCodes, k3NT, p, 0, 0, B(6, m), p, 0, 0,
                                                                B(6, NOTRUMP), p, 0, 0, B(7, m), p, 0, 0, B(7, NOTRUMP),
                                                                p, 0, 0, NO_CALL);
     if (judged != NO_CALL) return judged;
   }
-  return CombinedHcp(c) >= 32 ? B(6, NOTRUMP) : k3NT;
+  return c.CombinedHcp() >= 32 ? B(6, NOTRUMP) : k3NT;
 }
 
 // clang-format off

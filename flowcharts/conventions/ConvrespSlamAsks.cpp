@@ -187,7 +187,7 @@ TCall GrandSlamForceResponse(C& c) {
   const TCall s2 = NextBid(s1);
   if (TopHonours(c, t) >= 2) return IfAvailable(c, B(7, t));
   if (StrainOf(s1) < t && AceOrKing(c, t)) return IfAvailable(c, s1);
-  if (StrainOf(s2) < t && (TopHonours(c, t) >= 1 || c.m_combinedLengths[t].min >= 10)) return IfAvailable(c, s2);
+  if (StrainOf(s2) < t && (TopHonours(c, t) >= 1 || c.Fit(t) >= 10)) return IfAvailable(c, s2);
   return IfAvailable(c, B(6, t));
 }
 
@@ -196,7 +196,7 @@ TCall GrandSlamForceRebid(C& c) {
   if (t == NO_SUIT) return PASS;
   if (c.m_call2 == B(7, t)) return PASS;
   const CMeaning& partner = c.mShownHand(c.m_partner);
-  const bool queenOrLength = c.Has(t, QUEEN) || c.m_combinedLengths[t].min >= 10;
+  const bool queenOrLength = c.Has(t, QUEEN) || c.Fit(t) >= 10;
   if (partner.m_Trump12 == TRI_YES && AceOrKing(c, t) && queenOrLength) return IfAvailable(c, B(7, t));
   if (partner.m_TrumpQueen == TRI_YES && c.Has(t, ACE) && c.Has(t, KING)) return IfAvailable(c, B(7, t));
   return IfAvailable(c, B(6, t));
