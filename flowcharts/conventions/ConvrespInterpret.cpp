@@ -88,6 +88,19 @@ CEngineCallInfo Interpret(ConvrespContext& c, const TCall& call) {
     case 123:
     case 142:
       return AnswerToMinorSignOff(c, call);
+    case 135:
+    case 145:
+      return AnswerToMinorTransfer(c, call);
+    case 136:
+    case 137:
+      return RebidAfterMinorTransfer(c, call);
+    case 130:
+    case 171:
+    case 172:
+    case 173:
+    case 176:
+    case 177:
+      return AnswerToRunout(c, call);
     case 18:
     case 19:
       return AnswerToGrandSlamForce(c, call);

@@ -64,6 +64,13 @@ CEngineCallInfo RebidAfterPuppetOver1NT(const ConvrespContext& c, TCall call);
 CEngineCallInfo AnswerToGambling(const ConvrespContext& c, TCall call);
 CEngineCallInfo AnswerToMinorSignOff(const ConvrespContext& c, TCall call);
 
+// Minor-suit transfers (135, 145) and the responder's rebid (136, 137).
+CEngineCallInfo AnswerToMinorTransfer(const ConvrespContext& c, TCall call);
+CEngineCallInfo RebidAfterMinorTransfer(const ConvrespContext& c, TCall call);
+
+// The answers to partner's runouts after our 1NT was doubled (130, 171, 172, 173, 176, 177).
+CEngineCallInfo AnswerToRunout(const ConvrespContext& c, TCall call);
+
 // A record with the call's engine code and no description beyond the default one.
 inline CEngineCallInfo Plain(TCall call, int code = 0) { return Record(call).Code(code).Add(Desc()); }
 

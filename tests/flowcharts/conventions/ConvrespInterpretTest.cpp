@@ -19,6 +19,7 @@ using convresp_test::Setup;
 namespace {
 
 #define NT1 "1NT{NT,HCP15-17,TP15-17,c1} P "
+#define NT1b "1NT{NT,HCP15-17,TP15-17,c1} X "
 
 const convresp_test::TConventions kRkc = {{BLACKWOOD_TYPE, RKC_BLACKWOOD}};
 const convresp_test::TConventions k1430 = {{BLACKWOOD_TYPE, RKC1430_BLACKWOOD}};
@@ -278,6 +279,36 @@ TEST(ConvrespInterpretation, PuppetStaymanGamblingAndTheMinorSignOff) {
   });
 }
 
+TEST(ConvrespInterpretation, MinorSuitTransfers) {
+  const convresp_test::TConventions super = {{ONE_NT_MINOR_RESPONSES, MINOR_SUIT_TRANSFERS_WITH_SUPERACCEPTANCE}};
+  const convresp_test::TConventions plain = {{ONE_NT_MINOR_RESPONSES, MINOR_SUIT_TRANSFERS_NO_SUPERACCEPTANCE}};
+  ExpectMeanings({
+      {"the completion with super-acceptance played: at most four clubs", {NT1 "2S{c135} P", super}, "3C", "code 137, label 166", "C0-4"},
+      {"the completion without it: no length", {NT1 "2S{c135} P", plain}, "3C", "code 137, label 166", "any"},
+      {"the super-acceptance of clubs", {NT1 "2S{c135} P", super}, "2NT", "code 136, label 165, alert", "tp17-37 hcp16-37 C3-13"},
+      {"after the completion: 3H a cue bid", {NT1 "2S{c135} P 3C{c137} P", plain}, "3H", "code 52, label 66, F", "tp16-37 Hsrc+"},
+      {"after the completion: 4C invites", {NT1 "2S{c135} P 3C{c137} P", plain}, "4C", "code 0", "tp9-10"},
+      {"after the completion: 5C", {NT1 "2S{c135} P 3C{c137} P", plain}, "5C", "code 0", "tp11-37 shows C"},
+      {"after the super-acceptance: 3C signs off", {NT1 "2S{c135} P 2NT{c136} P", super}, "3C", "code 0", "tp0-9"},
+      {"Forum D: 2NT-3D-4D invites", {NT1 "2NT{c135} P 3D{c137} P", plain, FORUM_D}, "4D", "code 0", "tp9-10 H0-2 S0-2 shows D"},
+      {"Forum D: 2S-3C-4D shows diamonds, game forcing", {NT1 "2S{c135} P 3C{c137} P", plain, FORUM_D}, "4D", "code 2, GF", "tp10-37 D5-13 shows D"},
+  });
+}
+
+TEST(ConvrespInterpretation, RunoutsAfterOurDoubledNotrump) {
+  ExpectMeanings({
+      {"two-suited 2C doubled: pass", {NT1b "2C{c176} X"}, "P", "code 0, label 17", "C4-13 D0-3 | C3-3 D0-2"},
+      {"two-suited 2C, RHO passed: pass", {NT1b "2C{c176} P"}, "P", "code 0, label 17", "C3-13 D0-3 | C4-13 D0-4"},
+      {"two-suited 2C: the preference for diamonds", {NT1b "2C{c176} P"}, "2D", "code 0, label 17", "C0-3 D3-13"},
+      {"two-suited 2H doubled: 2S, both majors short", {NT1b "2H{c177} X"}, "2S", "code 0, label 17", "H0-3 S0-3"},
+      {"two-suited 2C: 2D pass or correct", {NT1b "2C{c177} P"}, "2D", "code 179, label 214, alert", "C0-2 D3-13 H3-13 S3-13"},
+      {"two-suited 2C doubled: 2D pass or correct", {NT1b "2C{c177} X"}, "2D", "code 179, label 214, alert", "C0-3 D3-13 H3-13 S3-13"},
+      {"a runout that is no suit bid: no meaning", {NT1b "2NT{c176} P"}, "P", "code 0, no meaning", ""},
+      {"the redouble for rescue: 2C relays", {NT1b "XX{c130} P"}, "2C", "code 131, label 159", "any"},
+  });
+}
+
 #undef NT1
+#undef NT1b
 
 }  // namespace
