@@ -6,6 +6,7 @@
 #include "bidding/ChartRegistration.h"
 #include "flowcharts/competitive/CompetitiveCharts.h"
 #include "flowcharts/constructive/ConstructiveCharts.h"
+#include "flowcharts/conventions/ConventionCharts.h"
 #include "flowcharts/openings/OpeningCharts.h"
 #include "flowcharts/rebids/OpenRbdCharts.h"
 #include "flowcharts/responses/ResponseCharts.h"
@@ -35,6 +36,7 @@ const std::vector<std::string>& InstalledChartIds() {
       "Leben",
       "Reopen",
       "Balance",
+      "Convresp",
   };
   // clang-format on
   return ids;
@@ -48,6 +50,7 @@ void InstallBiddingEngine() {
   RegisterRebidCharts();
   RegisterConstructiveCharts();
   RegisterCompetitiveCharts();
+  RegisterConventionCharts();
   InstallBiddingEngineCore();
   const std::vector<std::string> faults = CheckRegisteredCharts(InstalledChartIds());
   if (!faults.empty()) {

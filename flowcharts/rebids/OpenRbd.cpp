@@ -614,6 +614,15 @@ bool PartnerBidGameTest(C& c) {
 }
 // The partnership holds slam values: 31 with a seven-card major in my hand, else 32.
 bool SlamValues(C& c) { return c.CombinedTpMin() >= (c.ML() >= 7 ? 31 : 32); }
+// Partner's 5NT is the grand slam force: our side agreed it and has not asked with 4NT. Its
+// answer is no pass of ours; the slam chart's side of the auction gives it.
+bool GrandSlamForceAsked(const C& c) {
+  if (!c.Conv().mGSFConventionIsOn() || c.m_call2 != B(5, NOTRUMP)) return false;
+  for (int i = c.m_callCount - 2; i >= 0; i -= 2)
+    if (c.mCallAt(i) == B(4, NOTRUMP)) return false;
+  return true;
+}
+bool SlamValuesOrSlamAsk(C& c) { return SlamValues(c) || GrandSlamForceAsked(c); }
 bool StrongTwoOpening(C& c) {
   const sBiddingConventions& v = c.Conv();
   return !v.mTwoLevelOpeningsIsWeakTwos() && c.m_call4 >= B(2, CLUBS) && c.m_call4 <= B(2, SPADES) &&

@@ -95,7 +95,7 @@ const ChartNode<OpenRbdCompute> kNodes[] = {
   {"IfPartnerBidGame",                             kDecision, PartnerBidGameTest,                 "PartnerBidGame",                    "IfStrongTwo"},
   // Always no: it only leads on to the slam test.
   {"PartnerBidGame",                               kDecision, Never,                              "PartnerBidGame2",                   "PartnerBidGame2"},
-  {"PartnerBidGame2",                              kDecision, SlamValues,                         "SwitchToSlam",                      "Pass"},
+  {"PartnerBidGame2",                              kDecision, SlamValuesOrSlamAsk,                "SwitchToSlam",                      "Pass"},
   {"IfStrongTwo",                                  kDecision, StrongTwoOpening,                   "StrongTwo",                         "IfJacoby2NT"},
   {"StrongTwo",                                    kDecision, StrongTwoRebidFound,                "RebidStrongTwo",                    "SwitchToSlam"},
   {"RebidStrongTwo",                               kLeaf,     RebidStrongTwo},

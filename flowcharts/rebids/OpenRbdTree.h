@@ -73,6 +73,7 @@ bool SpadeSpecial(OpenRbdCompute& c);
 TCall BidSpades(OpenRbdCompute& c);
 bool PartnerBidGameTest(OpenRbdCompute& c);
 bool SlamValues(OpenRbdCompute& c);
+bool SlamValuesOrSlamAsk(OpenRbdCompute& c);
 bool StrongTwoOpening(OpenRbdCompute& c);
 bool StrongTwoRebidFound(OpenRbdCompute& c);
 TCall RebidStrongTwo(OpenRbdCompute& c);

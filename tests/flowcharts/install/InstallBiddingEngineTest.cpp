@@ -38,13 +38,14 @@ TEST(InstallBiddingEngine, ThePendingSwitchTargetsAreExactlyThese) {
   // clang-format off
   const std::vector<std::string> pending = {
       "Constr1 => Slam",
+      "Convresp -> Convres2",
+      "Convresp -> Slam",
+      "Convresp => Slam",
       "DblRebid -> Solo",
       "Forced -> Slam",
       "Forced => Slam",
       "Inverted -> Slam",
       "Inverted => Slam",
-      "Jacoby -> Convresp",
-      "Jacoby => Convresp",
       "Leben -> Slam",
       "Leben => Slam",
       "OpenRbd -> Slam",

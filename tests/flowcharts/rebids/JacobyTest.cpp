@@ -1,7 +1,7 @@
-// The chart after partner's answer to a Jacoby transfer. The answer's engine code comes from
-// the chart that continues after the transfer, which is not built yet, so every auction here is
-// written with the records its calls carry; the chart is run directly on the bench, and no
-// whole auction at a table reaches it until then.
+// The chart after partner's answer to a Jacoby transfer. Every auction here is written with the
+// records its calls carry, so that the answer's engine code is exactly the one each case needs;
+// the chart is run directly on the bench (the whole auctions that reach it are with the chart
+// of conventional answers, which gives the answer its code).
 
 #include <gtest/gtest.h>
 
@@ -169,15 +169,13 @@ TEST(JacobyInterpretation, OtherAuctionsAreReadElsewhereOrLeftOpen) {
     EXPECT_EQ(chart_bench::Ranges(r), "");
   }
   {
-    // Over a 2NT opening the chart after the transfer reads the call; it is still to come.
+    // Over a 2NT opening the chart of conventional answers reads the call.
     chart_bench::CChartBench b;
     Prepare(b, "2NT{NT,HCP20-21} P 3D{c32} P 4H{c33} P");
-    try {
-      b.InterpretWith("Jacoby", chart_bench::CallOf("P"));
-      ADD_FAILURE() << "the hand-over did not reach the registry";
-    } catch (const std::out_of_range& e) {
-      EXPECT_TRUE(IsNoChartText(e.what())) << e.what();
-    }
+    const CEngineCallInfo mine = b.InterpretWith("Jacoby", chart_bench::CallOf("P"));
+    const CEngineCallInfo theirs = b.InterpretWith("Convresp", chart_bench::CallOf("P"));
+    EXPECT_EQ(chart_bench::Marks(mine), "code 34");
+    EXPECT_EQ(chart_bench::Ranges(mine), chart_bench::Ranges(theirs));
   }
   {
     // RHO bid: the constructive chart's interpretation reads the call.
@@ -207,8 +205,8 @@ const TreeCase kTree[] = {
      "y"},
     {"the opener passes the placed contract", NT " P 2NT{c33} P 3NT{c210} P", "AK2.Q32.KQ32.Q32", "P", "ny"},
     {"RHO bid: the constructive chart goes on", NT " X P{c33} 2S", "32.KJ987.A32.Q32", "pending Constr1", "nnnyy"},
-    {"over a 2NT opening the chart after the transfer goes on", "2NT{NT,HCP20-21} P 3D{c32} P 4H{c33} P",
-     "32.KJ987.A32.Q32", "pending Convresp", "nnnny"},
+    {"over a 2NT opening the chart of conventional answers goes on", "2NT{NT,HCP20-21} P 3D{c32} P 4H{c33} P",
+     "32.KJ987.A32.Q32", "3NT", "nnnny" "nnnnnny" "nnnn"},
     // Partner passed the doubled transfer.
     {"six hearts: the retransfer", kDoubledPassed, "32.KJ9876.432.32", "XX", "nnnyny"},
     {"a weak five hearts", kDoubledPassed, "432.KJ987.432.32", "P", "nnnyny"},
@@ -243,7 +241,9 @@ TEST(JacobyTree, TheCasesReachEveryNodeThatAnAuctionCanReach) {
     const std::string call = r.pending.empty() ? r.mCallText() : "pending " + r.pending;
     EXPECT_EQ(call, k.call) << k.what;
     EXPECT_EQ(r.path, k.path) << k.what;
-    EXPECT_EQ(r.trace, chart_bench::TraceOfPath("Jacoby", JacobyChartShapes(), r.path)) << k.what;
+    // A walk that switched to another chart goes on with that chart's trace.
+    if (r.mLeaf().rfind("Jacoby/", 0) == 0)
+      EXPECT_EQ(r.trace, chart_bench::TraceOfPath("Jacoby", JacobyChartShapes(), r.path)) << k.what;
     if (r.pending.empty() && !r.misfit.empty()) misfits.push_back(std::string(k.what) + ": " + r.misfit);
     reports.push_back(r);
   }

@@ -1,0 +1,14 @@
+#pragma once
+// The charts that answer partner's conventional calls and carry on after them.
+
+#include <vector>
+
+#include "bidding/ChartWalker.h"
+
+// Registers every chart of the group (called by InstallBiddingEngine); calling it again does
+// nothing.
+void RegisterConventionCharts();
+void RegisterConvrespChart();
+
+// The node shapes of the Convresp tree (for the tests that list unreached nodes).
+const std::vector<ChartNodeShape>& ConvrespChartShapes();
