@@ -73,15 +73,8 @@ namespace constr1 {
 int LastStrain(const C& c) { return IsBid(c.m_lastBid) ? BID_STRAIN(c.m_lastBid) : kNoSuit; }
 int Room(TCall bid) { return 2 * (7 - LevelOf(bid)); }
 
-bool CheckbackShape(const C& c) {
-  return NewMinorShape(c) && c.m_call6 <= B(1, DIAMONDS);
-}
-
-bool NewMinorShape(const C& c) {
-  return c.m_callCount >= 6 && c.m_code6 == 1 && c.m_call6 <= B(1, HEARTS) && c.m_call5 == PASS &&
-         (c.m_call4 == B(1, HEARTS) || c.m_call4 == B(1, SPADES)) && c.m_call3 == PASS && c.m_call2 == B(1, NOTRUMP) &&
-         c.m_call1 == PASS;
-}
+bool CheckbackShape(const C& c) { return c.mSilentOneNotrumpRebid(B(1, DIAMONDS)); }
+bool NewMinorShape(const C& c) { return c.mSilentOneNotrumpRebid(B(1, HEARTS)); }
 
 bool RelayShape(const C& c) {
   return c.m_callCount >= 6 && c.m_code6 == 1 && c.m_call6 <= B(1, HEARTS) &&

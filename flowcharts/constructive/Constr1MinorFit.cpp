@@ -29,29 +29,10 @@ int StopperToShow(const C& c) {
 
 // The opponents' suits: how many, the highest and the next lower one.
 int OpponentSuits(const C& c, int& high, int& next) {
-  int n = 0;
-  high = next = kNoSuit;
-  for (int s = SPADES; s >= CLUBS; --s) {
-    if (!c.m_opponentSuits[s]) continue;
-    ++n;
-    if (high == kNoSuit)
-      high = s;
-    else if (next == kNoSuit)
-      next = s;
-  }
-  return n;
-}
-
-// Partner has bid notrump naturally at some time (not a forcing 1NT answer, not the unusual
-// notrump).
-bool PartnerBidNaturalNotrump(const C& c) {
-  for (int i = (c.m_callCount + 2) % 4; i < c.m_callCount; i += 4) {
-    const int code = c.mInfoAt(i).m_EngineCode;
-    if (code == 29 || code == 22) continue;
-    const TCall call = c.mCallAt(i);
-    if ((IsBid(call) && BID_STRAIN(call) == NOTRUMP) || code == 8) return true;
-  }
-  return false;
+  const sTopSuits t = TopSuits([&c](int s) { return c.m_opponentSuits[s]; });
+  high = t.high;
+  next = t.next;
+  return t.count;
 }
 
 // Every suit that needs it is stopped for notrump: at the three level one remaining suit needs
@@ -172,7 +153,7 @@ bool MinorSlamByFit(C& c) { return c.TpMin() + c.FitMin(T(c)) - 8 >= 32; }
 TCall MinorGame(C& c) {
   const int t = T(c);
   if ((c.m_lowestLegalBid <= B(3, NOTRUMP) || (c.m_lastBid == B(3, NOTRUMP) && c.m_ourSideBidLast)) &&
-      PartnerBidNaturalNotrump(c))
+      c.mPartnerBidNaturalNotrump())
     return B(3, NOTRUMP);
   const int last = LastStrain(c);
   if (c.m_ourSideBidLast && (c.m_lastBid == B(4, HEARTS) || c.m_lastBid == B(4, SPADES)) && c.ShownMin(last) == 0 &&

@@ -46,17 +46,10 @@ bool MinorSlamValues(C& c) {
 bool LaMajeureCompetitiveDouble(C& c) {
   if (!LaMajeure(c) || c.m_callCount < 3) return false;
   if (c.m_call1 < B(1, CLUBS) || c.m_call1 > B(2, SPADES) || c.m_hcp < 9) return false;
-  int n = 0;
-  int high = kNoSuit;
-  int next = kNoSuit;
-  for (int s = SPADES; s >= CLUBS; --s) {
-    if (!c.m_unbidSuits[s]) continue;
-    ++n;
-    if (high == kNoSuit)
-      high = s;
-    else if (next == kNoSuit)
-      next = s;
-  }
+  const sTopSuits unbid = TopSuits([&c](int s) { return c.m_unbidSuits[s]; });
+  const int n = unbid.count;
+  const int high = unbid.high;
+  const int next = unbid.next;
   if (c.m_code3 == 1) {
     if (n == 1) return c.Len(high) >= 5;
     return n == 2 && c.Len(high) >= 4 && c.Len(next) >= 4 && IsBid(c.m_call2);

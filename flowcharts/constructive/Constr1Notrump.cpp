@@ -100,15 +100,9 @@ bool SixNotrumpJudged(C& c) {
 
 TCall PassOrMajor(C& c) {
   if (c.m_code2 == 74 || c.m_code2 == 80) {
-    int high = kNoSuit;
-    int next = kNoSuit;
-    for (int s = SPADES; s >= CLUBS; --s) {
-      if (c.mPartnerMin(s) < 5) continue;
-      if (high == kNoSuit)
-        high = s;
-      else if (next == kNoSuit)
-        next = s;
-    }
+    const sTopSuits long5 = TopSuits([&c](int s) { return c.mPartnerMin(s) >= 5; });
+    const int high = long5.high;
+    const int next = long5.next;
     if (high == kNoSuit) return B(3, NOTRUMP);
     if (next == kNoSuit) return c.mCheapest(high);
     return c.Len(high) > c.Len(next) ? c.mCheapest(high) : c.mCheapest(next);

@@ -111,6 +111,7 @@ const std::vector<TreeCase> kMinors = {
   {"partner's club raise, game in doubt: 4C", SA, {}, "1D{D4,TP12-16,HCP12-16,c1} P 2C{C5,TP10,HCP10} P 3C{C4} P", "32.32.A2.KQJ5432", "4C", "nnnnnnnnnnnnnnnnnnnnnnnnnynnyyny", "FourLevelMinorRaise"},
   {"partner's diamond rebid, a weak hand: pass", SA, {}, "1D{D4,TP12-14,HCP12-14,c1} P 1H{H4,TP6,HCP6} P 2D{D6,TP12-14} P", "32.K432.K32.5432", "P", "nnnnnnnnnnnnnnnnnnnnnnnnnynnn", "MinorSignOff"},
   {"their 2S over our diamond raise, every suit stopped: 2NT", SA, {}, "1D{D4,TP12-21,HCP12-21,c1} 1S{S5} 2D{D4,TP6-10,HCP6-10} 2S{S5}", "A2.K2.AKJ32.5432", "2NT", "nnnnnnnnnnnnnnnnnnnnnnnnnynnyyy", "ThreeLevelMinorRaise"},
+  {"nothing for the first half: the second half", SA, {}, "1H{H5,TP12-21,HCP12-21,c1} P 1S{S4,TP6} P 2C{C4} P", "KJ32.32.KJ32.Q32", "2D", "nnnnnnnnnnnnnnnnnnnnnynnnnnnynyny", "Constr2/UnbidFourCard7"},
   {"partner's club raise and game values: 5C", SA, {}, "1D{D4,TP15-17,HCP15-17,c1} P 2C{C5,TP10,HCP10} P 3C{C3} P", "32.A32.32.AKJ432", "5C", "nnnnnnnnnnnnnnnnnnnnnnnnnynyn", "BidMinorGame"},
 };
 // clang-format on
@@ -127,9 +128,7 @@ TEST(Constr1Tree, EveryBranchBidsItsCallsByTheirPathsAndTheTablesReachEveryNode)
   for (const std::vector<TreeCase>* part : {&kRootAndSacrifices, &kConventions, &kMajorFits, &kNewSuits, &kRebids,
                                             &kNotrump, &kMinors})
     all.insert(all.end(), part->begin(), part->end());
-  std::vector<std::string> unreached = ExpectTreeCases("Constr1", all, Constr1ChartShapes(), misfits);
-  // The switch to the second half is reached by the test below (its walk ends in Constr2).
-  unreached.erase(std::remove(unreached.begin(), unreached.end(), "FlowchartPart2"), unreached.end());
+  const std::vector<std::string> unreached = ExpectTreeCases("Constr1", all, Constr1ChartShapes(), misfits);
   // Only a judgement that answers reaches it: Constr1JudgedTest.
   EXPECT_EQ(unreached, std::vector<std::string>{"DorviOurSacrificeMakeBid"});
   // Calls whose interpretation does not admit the hand that made it, each with its reason.
@@ -145,6 +144,9 @@ TEST(Constr1Tree, EveryBranchBidsItsCallsByTheirPathsAndTheTablesReachEveryNode)
       // The opener's notrump over their overcall is read as 17-18; the tree bids it at the
       // cheapest level with every suit stopped and 23 points together.
       "their 2S over our diamond raise, every suit stopped: 2NT: HCP 15 not in 17-18",
+      // The second half's natural fourth suit, bid from 9 points with 21 together, is read as
+      // game values.
+      "nothing for the first half: the second half: TP 10 not in 13-37",
   };
   EXPECT_EQ(misfits, expectedMisfits);
 }

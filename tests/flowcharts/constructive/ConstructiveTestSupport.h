@@ -53,7 +53,8 @@ struct TreeCase {
   const char* path;
   const char* leaf;
 };
-// Runs every case on the chart and checks its call, path, leaf and trace; returns the nodes no
+// Runs every case on the chart and checks its call, path, leaf ("Node" of this chart, or
+// "Chart/Node" where a switch handed the call on) and trace; returns the nodes no
 // case reached (a switch to a chart still to come counts as reaching its node) and, in
 // `misfits`, "what: reason" for every computed call whose interpretation does not admit the hand.
 // With `direct` the chart is run by id although it never applies (and each case checks that).

@@ -206,7 +206,7 @@ const TreeCase kTree[] = {
     {"the opener completes after 3D over the 2NT super-accept", NT " P 2NT{c33} P 3D{c209} P", "AK2.Q32.KQ32.Q32", "3H",
      "y"},
     {"the opener passes the placed contract", NT " P 2NT{c33} P 3NT{c210} P", "AK2.Q32.KQ32.Q32", "P", "ny"},
-    {"RHO bid: the constructive chart goes on", NT " X P{c33} 2S", "32.KJ987.A32.Q32", "pending Constr1", "nnnyy"},
+    {"RHO bid: the constructive chart goes on", NT " X P{c33} 2S", "32.KJ987.A32.Q32", "3NT", "nnnyynnnnnnnnnnnnnnnnnnnnyy"},
     {"over a 2NT opening the chart after the transfer goes on", "2NT{NT,HCP20-21} P 3D{c32} P 4H{c33} P",
      "32.KJ987.A32.Q32", "pending Convresp", "nnnny"},
     // Partner passed the doubled transfer.
@@ -243,7 +243,9 @@ TEST(JacobyTree, TheCasesReachEveryNodeThatAnAuctionCanReach) {
     const std::string call = r.pending.empty() ? r.mCallText() : "pending " + r.pending;
     EXPECT_EQ(call, k.call) << k.what;
     EXPECT_EQ(r.path, k.path) << k.what;
-    EXPECT_EQ(r.trace, chart_bench::TraceOfPath("Jacoby", JacobyChartShapes(), r.path)) << k.what;
+    // A walk that a switch hands on goes on in the other chart's nodes.
+    if (r.mLeaf().rfind("Jacoby/", 0) == 0)
+      EXPECT_EQ(r.trace, chart_bench::TraceOfPath("Jacoby", JacobyChartShapes(), r.path)) << k.what;
     if (r.pending.empty() && !r.misfit.empty()) misfits.push_back(std::string(k.what) + ": " + r.misfit);
     reports.push_back(r);
   }
