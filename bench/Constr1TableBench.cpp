@@ -94,6 +94,8 @@ std::string MissingChart(const std::string& what) {
 
 TCall TimedChoice(CTableSupervisor&, CBiddingSituation& situation, std::vector<int>* codes, bool* recordPath,
                   std::string& chartName, std::string& path) {
+  // The registry names the chart it chose; a failure before that leaves the name empty.
+  chartName.clear();
   const long long start = NowMicros();
   try {
     const TCall call = situation.mChooseCall(codes, recordPath, chartName, path);
