@@ -24,18 +24,7 @@ namespace {
 constexpr int SA = STANDARD_AMERICAN;
 const std::pair<int, int> kFsfOneRound{FOURTH_SUIT_FORCING, FOURTH_SUIT_FORCING_ONE_ROUND};
 
-// The compute context of the seat on turn, set up as a run of the tree sets it up.
-struct sSetUp {
-  std::unique_ptr<CBiddingSituation> situation;
-  std::vector<int> codes;
-  std::unique_ptr<Constr1Compute> c;
-};
-void SetUpCompute(chart_bench::CChartBench& bench, const std::string& hand, sSetUp& out) {
-  out.situation = bench.Table().Situation(hand);
-  out.c = std::make_unique<Constr1Compute>(*out.situation, &out.codes);
-  out.c->mInitChartContext();
-  out.c->mInitComputeContext();
-}
+using sSetUp = sComputeSetUp<Constr1Compute>;
 
 }  // namespace
 
