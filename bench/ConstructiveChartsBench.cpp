@@ -5,8 +5,8 @@
 // the forcing-1NT chart. With inverted minor raises played, after one of a minor and its raise
 // South's second call and North's next call are computed by the inverted-raise chart. South's
 // second call after every rebid is also computed by the second constructive chart, run directly
-// (the registries never choose it). Prints the median and the maximum time per call of each chart
-// and the peak memory.
+// (the registries never choose it), and by the first constructive chart where it applies. Prints
+// the median and the maximum time per call of each chart and the peak memory.
 
 #include <algorithm>
 #include <cstdio>
@@ -40,10 +40,12 @@ int main() {
   CComputeChart* forc1nt = CComputeChart::mFind("Forc1NT");
   CComputeChart* inverted = CComputeChart::mFind("Inverted");
   CComputeChart* constr2 = CComputeChart::mFind("Constr2");
+  CComputeChart* constr1 = CComputeChart::mFind("Constr1");
   std::vector<long long> times;
   std::vector<long long> forc1ntTimes;
   std::vector<long long> invertedTimes;
   std::vector<long long> constr2Times;
+  std::vector<long long> constr1Times;
   for (int i = 0; i < kDeals; ++i) {
     const CDeal deal(i);
     chart_bench::CChartBench b;
@@ -66,6 +68,7 @@ int main() {
     TimeCall(forced, b, south, times);
     TimeCall(forc1nt, b, south, forc1ntTimes);
     TimeCall(constr2, b, south, constr2Times, true);
+    TimeCall(constr1, b, south, constr1Times);
     const std::size_t before = invertedTimes.size();
     TimeCall(inverted, b, south, invertedTimes);
     if (invertedTimes.size() == before) continue;
@@ -78,6 +81,7 @@ int main() {
   Print("Forc1NT", forc1ntTimes);
   Print("Inverted", invertedTimes);
   Print("Constr2", constr2Times);
+  Print("Constr1", constr1Times);
   std::printf("peak memory:%s\n", PeakMemory().c_str());
   return 0;
 }

@@ -24,12 +24,33 @@ struct Constr1Context : ConstructiveContext {
   bool m_xyzAuction = false;
 };
 
-// The compute side keeps the same setup, so that its nodes see the same classes. Its tree is
-// still to come: setting up a compute context hands the request on as a chart that is not built
-// yet would, before any node runs or is traced.
+// The compute side keeps the same setup, so that its nodes see the same classes, and adds the
+// partnership's trump suit, the fourth suit and the fields its nodes write as the walk goes.
 struct Constr1Compute : TComputeContext<Constr1Context> {
   using TComputeContext<Constr1Context>::TComputeContext;
   void mInitComputeContext();
+  // The notrump level that the partnership's points give (Pass below the lowest legal bid).
+  TCall mChooseNotrumpContractByPoints();
+
+  int Len(int s) const { return m_lengths[s]; }
+  int Stop(int s) const { return m_stopperCodes[s]; }
+  int ShownMin(int s) const { return m_myShownLengths[s].min; }
+  int FitMin(int s) const { return m_combinedLengths[s].min; }
+  int ShownFitMin(int s) const { return m_combinedShownLengths[s].min; }
+  int TpMin() const { return m_combinedTp.min; }
+  int TpMax() const { return m_combinedTp.max; }
+
+  // Written by the nodes: the judged call of the competitive judgment, the suit of a rebid, the
+  // judged call of our own sacrifice, and whether the sacrifice checks have been entered.
+  TCall m_judgedCall = NO_CALL;
+  int m_rebidSuit = constructive::kNoSuit;
+  TCall m_sacrificeCall = NO_CALL;
+  bool m_sacrificeConsidered = false;
+  // The partnership's fit suit (5: none), and the fourth suit of a three-suit auction that
+  // partner opened (the bid that names it; 0 when there is none).
+  int m_trumpSuit = constructive::kNoSuit;
+  bool m_fourthSuitAvailable = false;
+  TCall m_fourthSuitBid = 0;
 };
 
 namespace constr1 {

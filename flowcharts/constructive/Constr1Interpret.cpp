@@ -288,15 +288,8 @@ bool OneNotrumpRebidConventions(CEngineCallInfo& r) {
 
 bool LaMajeureNegativeDouble(const Constr1Context& c, const TCall& call, CEngineCallInfo& r) {
   if (!c.mOurCard().BiddingSystemIsLaMajeure() || call != DOUBLE || c.m_callCount < 3) return false;
-  int u = 0, u1 = kNoSuit, u2 = kNoSuit;
-  for (int s = SPADES; s >= CLUBS; --s) {
-    if (!c.m_unbidSuits[s]) continue;
-    ++u;
-    if (u1 == kNoSuit)
-      u1 = s;
-    else if (u2 == kNoSuit)
-      u2 = s;
-  }
+  const sTopSuits unbid = TopSuits([&c](int s) { return c.m_unbidSuits[s]; });
+  const int u = unbid.count, u1 = unbid.high, u2 = unbid.next;
   CMeaning m;
   auto negative = [&r, &m]() {
     r.m_EngineCode = 26;

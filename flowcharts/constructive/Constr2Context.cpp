@@ -23,15 +23,9 @@ void Constr2Compute::mInitComputeContext() {
 TCall Constr2Compute::mPreferenceCall() const {
   // Partner's call with code 74 or 80 shows long suits: the one that suits my hand.
   if (m_code2 == 74 || m_code2 == 80) {
-    int top = kNoSuit;
-    int next = kNoSuit;
-    for (int s = SPADES; s >= CLUBS; --s) {
-      if (mPartnerMin(s) < 5) continue;
-      if (top == kNoSuit)
-        top = s;
-      else if (next == kNoSuit)
-        next = s;
-    }
+    const sTopSuits long5 = TopSuits([this](int s) { return mPartnerMin(s) >= 5; });
+    const int top = long5.high;
+    const int next = long5.next;
     if (top == kNoSuit) return B(3, NOTRUMP);
     if (next == kNoSuit) return mCheapest(top);
     return Len(top) > Len(next) ? mCheapest(top) : mCheapest(next);

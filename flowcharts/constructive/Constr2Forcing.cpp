@@ -15,15 +15,7 @@ using namespace constructive;
 
 namespace constr2 {
 
-bool PartnerBidNaturalNotrump(const Constr2Compute& c) {
-  for (int i : c.mPartnerCallIndexes()) {
-    const CEngineCallInfo& info = c.mInfoAt(i);
-    if (info.m_EngineCode == 29 || info.m_EngineCode == 22) continue;
-    const TCall call = c.mCallAt(i);
-    if ((IsBid(call) && BID_STRAIN(call) == NOTRUMP) || info.m_EngineCode == 8) return true;
-  }
-  return false;
-}
+bool PartnerBidNaturalNotrump(const Constr2Compute& c) { return c.mPartnerBidNaturalNotrump(); }
 
 namespace {
 

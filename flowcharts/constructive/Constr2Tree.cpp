@@ -77,11 +77,7 @@ TCall OneLevelSuit(C& c) {
 }
 
 // Partner's 1NT rebid after my one-level major in a silent auction that partner opened.
-bool SilentOneNotrumpRebid(const C& c, TCall openedUpTo) {
-  return c.m_callCount >= 6 && IsBid(c.m_call6) && c.m_call6 <= openedUpTo && c.m_code6 == 1 && c.m_call5 == PASS &&
-         (c.m_call4 == B(1, HEARTS) || c.m_call4 == B(1, SPADES)) && c.m_call3 == PASS && c.m_call2 == B(1, NOTRUMP) &&
-         c.m_call1 == PASS;
-}
+bool SilentOneNotrumpRebid(const C& c, TCall openedUpTo) { return c.mSilentOneNotrumpRebid(openedUpTo); }
 
 bool TwoLevelSuit(C& c) {
   const sBiddingConventions& card = c.mOurCard();

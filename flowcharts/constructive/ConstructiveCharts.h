@@ -18,3 +18,4 @@ const std::vector<ChartNodeShape>& ForcedChartShapes();
 const std::vector<ChartNodeShape>& Forc1NTChartShapes();
 const std::vector<ChartNodeShape>& InvertedChartShapes();
 const std::vector<ChartNodeShape>& Constr2ChartShapes();
+const std::vector<ChartNodeShape>& Constr1ChartShapes();

@@ -52,6 +52,23 @@ bool ConstructiveContext::mOurSideForcedToGame() const {
   return false;
 }
 
+bool ConstructiveContext::mSilentOneNotrumpRebid(TCall openedUpTo) const {
+  using namespace constructive;
+  return m_callCount >= 6 && IsBid(m_call6) && m_call6 <= openedUpTo && m_code6 == 1 && m_call5 == PASS &&
+         (m_call4 == B(1, HEARTS) || m_call4 == B(1, SPADES)) && m_call3 == PASS && m_call2 == B(1, NOTRUMP) &&
+         m_call1 == PASS;
+}
+
+bool ConstructiveContext::mPartnerBidNaturalNotrump() const {
+  for (int i : mPartnerCallIndexes()) {
+    const CEngineCallInfo& info = mInfoAt(i);
+    if (info.m_EngineCode == 29 || info.m_EngineCode == 22) continue;
+    const TCall call = mCallAt(i);
+    if ((constructive::IsBid(call) && BID_STRAIN(call) == NOTRUMP) || info.m_EngineCode == 8) return true;
+  }
+  return false;
+}
+
 void ConstructiveContext::mPartnerSuits(int& first, int& second) const {
   first = second = constructive::kNoSuit;
   for (int i : mPartnerCallIndexes()) {

@@ -26,6 +26,26 @@ constexpr TCall B(int level, int strain) { return level * 16 + strain; }
 // The level of a bid (0 for Pass, Double, Redouble and a missing cheapest bid).
 inline int LevelOf(TCall c) { return c >= 16 && c < NO_CALL ? c / 16 : 0; }
 
+// The suits, from spades down, for which a test holds: how many, the highest and the next one.
+struct sTopSuits {
+  int count = 0;
+  int high = kNoSuit;
+  int next = kNoSuit;
+};
+template <class Test>
+sTopSuits TopSuits(Test holds) {
+  sTopSuits t;
+  for (int s = SPADES; s >= CLUBS; --s) {
+    if (!holds(s)) continue;
+    ++t.count;
+    if (t.high == kNoSuit)
+      t.high = s;
+    else if (t.next == kNoSuit)
+      t.next = s;
+  }
+  return t;
+}
+
 }  // namespace constructive
 
 struct ConstructiveContext : ChartContext {
@@ -56,6 +76,12 @@ struct ConstructiveContext : ChartContext {
   bool mAnyCallCarries(int code) const;
   // Some call of our side carries the game-forcing flag.
   bool mOurSideForcedToGame() const;
+  // Partner opened one of a suit up to `openedUpTo`, I answered one of a major, partner rebid
+  // 1NT, and the opponents passed throughout.
+  bool mSilentOneNotrumpRebid(TCall openedUpTo) const;
+  // Partner has bid notrump naturally at some time: a notrump bid or a call with code 8, not a
+  // call with code 29 (a forcing 1NT answer) or 22 (the unusual notrump).
+  bool mPartnerBidNaturalNotrump() const;
   // The suits that partner's calls show alone, oldest first: the first, and the first later one
   // that differs from it (5 when there is none).
   void mPartnerSuits(int& first, int& second) const;

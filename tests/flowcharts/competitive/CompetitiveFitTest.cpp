@@ -33,6 +33,10 @@ const std::map<std::string, std::string>& Reviewed() {
   // double and to leave partner's double in.
   static const std::string kCritic = "the critic's cap on an early pass";
   static const std::map<std::string, std::string> reviewed = {
+      // The advancer's calls that RespOver hands to the constructive chart.
+      {"Constr1/BidNT", "the notrump level by the partnership's points bids 2NT over partner's two-level overcall "
+                        "from a combined 23, which the opener's-side reading of 2NT (10-11) does not hold"},
+      {"Constr2/Pass", "the second half's last Pass leaves partner's suit with values the critic caps at 14 TP"},
       {"Overcall/Pass",
        "Pass denies every five-card suit with honours at 8+ HCP and every short opener's suit at "
        "11+ TP, more than the tree's overcall and double tests bid; and " +

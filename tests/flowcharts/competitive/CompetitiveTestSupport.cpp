@@ -56,7 +56,9 @@ std::vector<sChartReport> RunTreeCases(const char* chartId, const std::vector<Tr
     const sChartReport r = bench.Run(chartId, c.hand);
     EXPECT_TRUE(r.applies) << c.what;
     EXPECT_EQ(r.mCallText(), c.call) << c.what;
-    EXPECT_EQ(r.mLeaf(), std::string(chartId) + "/" + c.leaf) << c.what;
+    // A leaf written "Chart/Node" lies in a chart that a switch handed the call to.
+    const std::string leaf = std::string(c.leaf).find('/') == std::string::npos ? std::string(chartId) + "/" + c.leaf : c.leaf;
+    EXPECT_EQ(r.mLeaf(), leaf) << c.what;
     EXPECT_EQ(r.path, c.path) << c.what;
     // The trace names every visited node in order after the chart's own line; the path has one
     // letter per decision visited.

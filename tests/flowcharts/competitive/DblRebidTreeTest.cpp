@@ -25,10 +25,10 @@ CaseSetup West(TConventionPairs both = {}) { return With(std::move(both)).Dealer
 
 const std::vector<TreeCase>& OlderTreeCases() {
   static const std::vector<TreeCase> cases = {
-      {"partner has bid over LHO's bid", West(), "1H P P X:24 1S 2D:0 P", "AQ32.32.AQ32.K32", "P", "Constr1Flowchart",
-       "nny"},
+      {"partner has bid over LHO's bid", West(), "1H P P X:24 1S 2D:0 P", "AQ32.32.AQ32.K32", "P", "Constr2/Preference",
+       "nnynnnnnnnnnnnnnnnnnnnnnnnnnnnynnnnnnnn"},
       {"partner's forcing cue bid and RHO's raise", West(), "1H P P X:24 P 2H 3H", "AQ32.32.AQ32.K32", "P",
-       "Constr1Flowchart", "nyy"},
+       "Constr2/Pass", "nyynnnnnnnnnnnnnnnnnnnnnnnnnnnynnnnynnny"},
       {"LHO's redouble passed round", West(), "1H P P X:24 XX P P", "KQ32.32.AQ32.K32", "1S", "Redoubled", "nnny"},
       {"a four-card spade fit, 2S", West(), "1H P P X:24 P 1S:0 P", "AJ32.32.AQ32.KQ2", "2S", "MajorFit", "nnnny"},
       {"a five-card spade fit, 3S", West(), "1H P P X:24 P 1S:0 P", "AJ432.2.AQ32.KQ2", "3S", "MajorFit", "nnnny"},
@@ -59,7 +59,7 @@ const std::vector<TreeCase>& OlderTreeCases() {
 
 const std::vector<TreeCase>& SpineCases() {
   static const std::vector<TreeCase> cases = {
-      {"their game after partner's answer", East(), "1H X P 1S 4H", "AQ32.32.AQ32.K32", "P", "Constr1Flowchart", "yy"},
+      {"their game after partner's answer", East(), "1H X P 1S 4H", "AQ32.32.AQ32.K32", "P", "Constr1/MajorGamePoss2", "yynnynnnnnynnyy"},
       {"their game, code 63 active and partner silent", East().Special(63, true), "1H X 2H P 4H", "AQ32.32.AQ32.K32",
        "P", "SoloFlowchart", "yny"},
       {"a doubled 1NT goes to the older tree", East(), "1NT X P 2C P", "AQ32.K32.A32.K32", "P", "Pass", "ynnynnnnnnyn"},
@@ -91,7 +91,7 @@ const std::vector<TreeCase>& InvitationalCases() {
       {"2NT: six spades", East(), "1H X P 2NT P", "Q98432.32.A32.K2", "3S", "DorviInvitationalNT", "ynnnynyy"},
       {"2NT: 14 HCP bid game", East(), "1H X P 2NT P", "AQ32.32.KQ32.K32", "3NT", "DorviInvitationalNT", "ynnnynyy"},
       {"2NT: 13 HCP pass", East(), "1H X P 2NT P", "AQ32.32.KJ32.K32", "P", "DorviInvitationalNT", "ynnnynyy"},
-      {"a jump, RHO's bid", East(), "1H X P 2S 3H", "AQ32.32.AQ32.K32", "P", "Constr1Flowchart", "ynnnynyny"},
+      {"a jump, RHO's bid", East(), "1H X P 2S 3H", "AQ32.32.AQ32.K32", "4S", "Constr1/BidMajorGame", "ynnnynynynnnnnnnynynn"},
       {"a jump: four spades and game", East(), "1D X P 2S P", "AQ32.K432.2.K432", "4S", "DorviInvitationalSuitMajorFit",
        "ynnnynynny"},
       {"a jump: four spades, 13 points", East(), "1D X P 2S P", "K432.K432.2.Q432", "P",
@@ -262,7 +262,10 @@ TEST(DblRebidTree, SpecialCode63) {
     Apply(k.setup, bench);
     PlayAuction(bench, k.auction);
     const sChartReport r = bench.Run("DblRebid", "AQ32.32.AQ32.K32");
-    EXPECT_EQ(r.mLeaf(), k.leaf) << k.what;
+    const std::string node = std::string(k.leaf).substr(std::string("DblRebid/").size());
+    EXPECT_TRUE(r.mReached("DblRebid", node)) << k.what;
+    // A switch to the constructive chart goes on in its tree; every other leaf ends the walk.
+    if (node != "Constr1Flowchart") EXPECT_EQ(r.mLeaf(), k.leaf) << k.what;
     std::vector<int> codes = r.codes;
     codes.erase(std::remove_if(codes.begin(), codes.end(), [](int code) { return code != 63; }), codes.end());
     EXPECT_EQ(codes, k.codes) << k.what;

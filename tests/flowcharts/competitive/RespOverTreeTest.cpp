@@ -114,10 +114,10 @@ const std::vector<TreeCase>& OvercallersRebidCases() {
 const std::vector<TreeCase>& EntryCases() {
   static const std::vector<TreeCase> cases = {
       {"a two-level overcall: Snapdragon", East({kSnapdragon}), "1D 2C 2H", "KQ952.32.432.KQ2", "X", "Dbl", "nny"},
-      {"a two-level overcall: the constructive chart", East(), "1H 2C P", "KQ952.32.432.K32", "P", "ConstrFlowchart",
-       "nnn"},
-      {"RHO's 2NT, not natural: the constructive chart", East(), "1C 1S 2NT:0", "K52.KQ32.K432.32", "P",
-       "ConstrFlowchart", "nyyyny"},
+      {"a two-level overcall: the constructive chart", East(), "1H 2C P", "KQ952.32.432.K32", "2S", "Constr1/Reverse",
+       "nnnnnnnnnnnnnynyny"},
+      {"RHO's 2NT, not natural: the constructive chart", East(), "1C 1S 2NT:0", "K52.KQ32.K432.32", "4S",
+       "Constr1/MajorGamePoss2", "nyyynynnnnnnnynnyy"},
       {"RHO's 1NT: a strong raise cue-bids", East({kCueLimit}), "1C 1S 1NT", "K952.K32.A32.K32", "2C",
        "OneMajorOvercallRHOBid1NTSupport", "nyyyyy"},
       {"RHO's 1NT: a strong raise jumps", East({kCueStrength}), "1C 1S 1NT", "K952.K32.A32.K32", "3S",
@@ -268,16 +268,17 @@ TEST(RespOverTree, AThreeLevelForcingNewSuitSwitchesToTheForcingChart) {
   EXPECT_EQ(r.mLeaf().substr(0, 7), "Forced/");
 }
 
-// The constructive chart's tree is still to come: the switch asks the registry by id and gets
-// its no-chart text, which the bench reports as the pending target.
-TEST(RespOverTree, TheConstructiveSwitchWaitsForItsTree) {
+// The switch asks the registry by id for the constructive chart's tree, which goes on with the
+// walk.
+TEST(RespOverTree, TheConstructiveSwitchRunsItsTree) {
   for (const char* auction : {"1H 2C P", "1C 1S 2NT:0"}) {
     CChartBench bench(EAST);
     Apply(East(), bench);
     PlayAuction(bench, auction);
     const sChartReport r = bench.Run("RespOver", "KQ952.32.432.K32");
-    EXPECT_EQ(r.pending, "Constr1") << auction;
-    EXPECT_EQ(r.mLeaf(), "RespOver/ConstrFlowchart") << auction;
+    EXPECT_EQ(r.pending, "") << auction;
+    EXPECT_TRUE(r.mReached("RespOver", "ConstrFlowchart")) << auction;
+    EXPECT_EQ(r.mLeaf().rfind("Constr1/", 0), 0u) << auction << " " << r.mLeaf();
   }
 }
 

@@ -177,7 +177,7 @@ TEST(Constr1, TheBodyReadsEveryCallByItsConventionOrClass) {
   ExpectMeanings("Constr1", kMeanings);
 }
 
-TEST(Constr1, SlamAskingCallsAndTheComputeTreeAreStillToCome) {
+TEST(Constr1, SlamAskingCallsAreStillToComeWhileTheComputeTreeRuns) {
   InstallBiddingEngine();
   chart_bench::CChartBench bench;
   Prepare(bench, SA, {}, k1C1H1S);
@@ -188,6 +188,8 @@ TEST(Constr1, SlamAskingCallsAndTheComputeTreeAreStillToCome) {
     text = e.what();
   }
   EXPECT_TRUE(IsNoChartText(text)) << text;
-  // The compute tree is a switch to a chart still to come: the bench's walk ends there.
-  EXPECT_FALSE(bench.Run("Constr1", "K432.K32.K32.K32").pending.empty());
+  // The compute tree walks to one of its own leaves.
+  const chart_bench::sChartReport r = bench.Run("Constr1", "K432.K32.K32.K32");
+  EXPECT_TRUE(r.pending.empty());
+  EXPECT_EQ(r.mLeaf().rfind("Constr1/", 0), 0u) << r.mLeaf();
 }

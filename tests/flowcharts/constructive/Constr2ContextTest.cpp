@@ -29,18 +29,7 @@ const std::pair<int, int> kFsfGame{FOURTH_SUIT_FORCING, FOURTH_SUIT_FORCING_GAME
 
 const char* const kFlat = "K432.K32.K32.K32";
 
-// The compute context of the seat on turn, set up as a run of the tree sets it up.
-struct sSetUp {
-  std::unique_ptr<CBiddingSituation> situation;
-  std::vector<int> codes;
-  std::unique_ptr<Constr2Compute> c;
-};
-void SetUpCompute(chart_bench::CChartBench& bench, const std::string& hand, sSetUp& out) {
-  out.situation = bench.Table().Situation(hand);
-  out.c = std::make_unique<Constr2Compute>(*out.situation, &out.codes);
-  out.c->mInitChartContext();
-  out.c->mInitComputeContext();
-}
+using sSetUp = sComputeSetUp<Constr2Compute>;
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 // The second constructive chart's tree, run directly by id (the registries never choose it; the
-// first half's tree, which will hand it its requests, is still to come): tables of hand and
+// first half's tree hands it its requests, see Constr1AuctionTest): tables of hand and
 // auction → call, decision path and leaf, one per branch, which together reach every node, with
 // the trace checked against the visited nodes and the fit check of every computed call against
 // its interpretation.
@@ -155,8 +155,6 @@ TEST(Constr2Tree, EveryBranchBidsItsCallsByTheirPathsAndTheTablesReachEveryNode)
 namespace {
 
 // A few fixed auction prefixes, each call interpreted through the registries as at the table.
-// Constr2 cannot yet be reached at a table of four computer players: only the first half's
-// compute tree hands requests to it, and that tree is still to come.
 struct PrefixCase {
   const char* what;
   TConventions conv;

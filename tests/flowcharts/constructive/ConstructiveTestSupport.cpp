@@ -69,7 +69,9 @@ std::vector<std::string> ExpectTreeCases(const char* chartId, const std::vector<
       continue;
     }
     EXPECT_EQ(r.path, k.path) << k.what;
-    EXPECT_EQ(r.leaf, prefix + k.leaf) << k.what;
+    // A leaf written "Chart/Node" lies in a chart that a switch handed the call to.
+    const std::string leaf = std::string(k.leaf).find('/') == std::string::npos ? prefix + k.leaf : k.leaf;
+    EXPECT_EQ(r.leaf, leaf) << k.what;
     EXPECT_EQ(r.report.trace, VisitedTrace(chartId, r.report)) << k.what;
     for (const std::string& v : r.report.visited) reached.insert(v);
     if (!r.misfit.empty()) misfits.push_back(std::string(k.what) + ": " + r.misfit);

@@ -3,10 +3,12 @@
 // (so that a case fixes exactly what partner and the opponents have shown), one chart run on it,
 // and short texts of a record's marks and ranges for the tables.
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "bidding/BiddingSituation.h"
 #include "bidding/ChartWalker.h"
 #include "bidding/EngineCallInfo.h"
 #include "profile/BiddingConventionTables.h"
@@ -26,6 +28,21 @@ using chart_bench::RecordOf;
 // A bench with the system and conventions for both partnerships and the auction given.
 chart_bench::CChartBench& Prepare(chart_bench::CChartBench& bench, int system, const TConventions& conventions,
                                   const std::string& auction);
+
+// A chart's compute context for the seat on turn, set up as a run of its tree sets it up.
+template <class Compute>
+struct sComputeSetUp {
+  std::unique_ptr<CBiddingSituation> situation;
+  std::vector<int> codes;
+  std::unique_ptr<Compute> c;
+};
+template <class Compute>
+void SetUpCompute(chart_bench::CChartBench& bench, const std::string& hand, sComputeSetUp<Compute>& out) {
+  out.situation = bench.Table().Situation(hand);
+  out.c = std::make_unique<Compute>(*out.situation, &out.codes);
+  out.c->mInitChartContext();
+  out.c->mInitComputeContext();
+}
 
 // One run of a chart on a given auction; a switch to a chart that is not built yet ends the run
 // with call text "pending <id>".
@@ -53,7 +70,8 @@ struct TreeCase {
   const char* path;
   const char* leaf;
 };
-// Runs every case on the chart and checks its call, path, leaf and trace; returns the nodes no
+// Runs every case on the chart and checks its call, path, leaf ("Node" of this chart, or
+// "Chart/Node" where a switch handed the call on) and trace; returns the nodes no
 // case reached (a switch to a chart still to come counts as reaching its node) and, in
 // `misfits`, "what: reason" for every computed call whose interpretation does not admit the hand.
 // With `direct` the chart is run by id although it never applies (and each case checks that).

@@ -38,9 +38,12 @@ const WholeAuction kAuctions[] = {
    "1S P 1NT P 2D P 2S P P P", "Opening - RespSuit - Forc1NT - Forc1NT - - -", "2S N"},
   // The responder's call after the opener's rebid over the relay is the constructive chart's,
   // whose compute side is still to come: the table passes.
+  // Over the opener's 3C the responder's call is the constructive chart's: with game values
+  // together he shows his five diamonds, and the opener bids the notrump game.
   {"Gazzilli: the relay and the opener's 3C", {kForcing, {BART, GAZZILLI_AFTER_1S_P_1NT}},
    "AKJ32.K2.2.AQ432", "T94.9876.AK8.T98", "8.QJ43.Q6543.KJ5", "Q765.AT5.JT97.76",
-   "1S P 1NT P 2C P 2D P 3C P P P", "Opening - RespSuit - Forc1NT - Forc1NT - Forc1NT - - -", "3C N"},
+   "1S P 1NT P 2C P 2D P 3C P 3D P 3NT P P P", "Opening - RespSuit - Forc1NT - Forc1NT - Forc1NT - Constr1 - Forced - - -",
+   "3NT S"},
   {"Bart: the artificial 2D", {kForcing, {BART, IS_ON}},
    "AK432.32.76.KQ32", "T87.AQT.A98.J987", "65.KJ876.Q432.54", "QJ9.954.KJT5.AT6",
    "1S P 1NT P 2C P 2D P 2H P P P", "Opening - RespSuit - Forc1NT - Forc1NT - Forc1NT - - -", "2H N"},

@@ -74,11 +74,11 @@ const std::vector<TreeCase> kCases = {
   // The responder without support
   {"Bart, a weak hand with five hearts", SA, {kForcing, kBart}, OPEN_S " 2C{C2,S5-5} P", "32.KJ432.Q432.32", "2D", RESP "nnnnnnnyy", "BidBart"},
   {"Bart, six diamonds", SA, {kForcing, kBart}, OPEN_S " 2C{C2,S5-5} P", "32.J432.KQ5432.2", "3D", RESP "nnnnnnnyy", "BidBart"},
-  {"after 2H a weak hand is the constructive chart's", SA, {kForcing}, OPEN_H " 2H{H6,TP12-16} P", "K432.2.Q5432.J32", "pending Constr1", RESP "nnnnnnnynn", "NewFlowchart"},
+  {"after 2H a weak hand is the constructive chart's", SA, {kForcing}, OPEN_H " 2H{H6,TP12-16} P", "K432.2.Q5432.J32", "P", "nnnnnnnnnnnynnnnnnnnnnnnynnynnnnnnnnnnnynnnnnnynnynynnnnn", "Constr2/Preference"},
   {"a club fit with eight points", SA, {kForcing}, OPEN_S " 2C{C4,TP12-18} P", "32.K432.Q32.K432", "3C", RESP "nnnnnnnynyy", "DorviMinorFit"},
   {"over 2D and RHO's 2S, nothing to say", SA, {kForcing}, OPEN_H " 2D{D4,TP12-18} 2S{S5}", "K432.2.Q32.J5432", "P", RESP "nnnnnnnynyny", "Pass"},
   {"after 2C, preference with two spades", SA, {kForcing}, OPEN_S " 2C{C3,TP12-18} P", "32.KJ432.Q32.432", "2S", RESP "nnnnnnnynynn", "DorviRebid5"},
-  {"RHO's 2NT hands a strong hand over", SA, {kForcing}, OPEN_S " 2C{C3,TP12-18} 2NT{D5,H5}", "32.KQ32.KJ32.Q32", "pending Constr1", RESP "nnnnnnnny", "NewFlowchart"},
+  {"RHO's 2NT hands a strong hand over", SA, {kForcing}, OPEN_S " 2C{C3,TP12-18} 2NT{D5,H5}", "32.KQ32.KJ32.Q32", "X", "nnnnnnnnnnnnynnnnnnnnnnnnnnnnnnnnnynnnnnnnnynny", "Constr2/Dbl"},
   {"2S rebid and two spades, 12 points", SA, {kForcing}, OPEN_S " 2S{S6,TP12-16} P", "32.KQ32.KJ32.Q32", "3S", RESP "nnnnnnnnny", "RebidStrongMajorFit"},
   {"RHO's 2D over 2C, five diamonds", SA, {kForcing}, OPEN_H " 2C{C3,TP12-18} 2D{D5}", "K32.2.KQ432.Q432", "X", RESP "nnnnnnnnnny", "Dbl"},
   {"after 2C, six diamonds jump", SA, {kForcing}, OPEN_H " 2C{C3,TP12-18} P", "K32.2.AQJ432.432", "3D", RESP "nnnnnnnnnnny", "JumpBid"},

@@ -38,9 +38,11 @@ const WholeAuction kAuctions[] = {
   {"Two Over One: the example's hands", TWO_OVER_ONE, {},
    "AQ.KJ9762.K83.52", "J986.A5.T976.T87", "K73.Q84.A5.KJ963", "T542.T3.QJ42.AQ4",
    "1H P 3H P 4H P P P", "Opening - RespSuit - OpenRbd - - -", "4H N"},
+  // Over the responder's 3NT the opener's third call is the constructive chart's: six hearts not
+  // headed by the ace, king and queen or jack go to 4H.
   {"Two Over One: 2C without heart support, notrump with the suits stopped", TWO_OVER_ONE, {},
    "AQ.KJ9762.K83.52", "J986.AT5.JT9.T87", "K73.Q4.AQ2.KJ963", "T542.83.7654.AQ4",
-   "1H P 2C P 2H P 3NT P P P", "Opening - RespSuit - OpenRbd - Forced - - -", "3NT S"},
+   "1H P 2C P 2H P 3NT P 4H P P P", "Opening - RespSuit - OpenRbd - Forced - Constr1 - - -", "4H N"},
 };
 // clang-format on
 

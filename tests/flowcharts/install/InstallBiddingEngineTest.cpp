@@ -37,6 +37,7 @@ TEST(InstallBiddingEngine, ThePendingSwitchTargetsAreExactlyThese) {
   // One target a line, sorted, so that groups building charts at once do not touch the same line.
   // clang-format off
   const std::vector<std::string> pending = {
+      "Constr1 -> Slam",
       "Constr1 => Slam",
       "Convresp -> Convres2",
       "Convresp -> Slam",
@@ -56,9 +57,8 @@ TEST(InstallBiddingEngine, ThePendingSwitchTargetsAreExactlyThese) {
       "RespSuit => Slam",
   };
   // clang-format on
-  // Constr1 is registered for its interpretation; its compute tree is still to come, so the
-  // switches to it (OpenRbd, RespSuit, DblRebid, Reverse) still end in the registry's no-chart text
-  // at run time.
+  // Constr1's compute tree is built: the switches to it run it, and its own switch to Constr2
+  // (built) runs that tree; only its switch to Slam is still to come.
   EXPECT_EQ(report.m_pending, pending);
   // Loops of switches between charts that the charts intend (the walker bounds them).
   const std::vector<std::string> loops = {};

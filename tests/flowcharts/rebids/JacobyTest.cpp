@@ -204,7 +204,7 @@ const TreeCase kTree[] = {
     {"the opener completes after 3D over the 2NT super-accept", NT " P 2NT{c33} P 3D{c209} P", "AK2.Q32.KQ32.Q32", "3H",
      "y"},
     {"the opener passes the placed contract", NT " P 2NT{c33} P 3NT{c210} P", "AK2.Q32.KQ32.Q32", "P", "ny"},
-    {"RHO bid: the constructive chart goes on", NT " X P{c33} 2S", "32.KJ987.A32.Q32", "pending Constr1", "nnnyy"},
+    {"RHO bid: the constructive chart goes on", NT " X P{c33} 2S", "32.KJ987.A32.Q32", "3NT", "nnnyynnnnnnnnnnnnnnnnnnnnyy"},
     {"over a 2NT opening the chart of conventional answers goes on", "2NT{NT,HCP20-21} P 3D{c32} P 4H{c33} P",
      "32.KJ987.A32.Q32", "3NT", "nnnny" "nnnnnny" "nnnn"},
     // Partner passed the doubled transfer.

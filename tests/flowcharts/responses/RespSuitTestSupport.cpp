@@ -105,7 +105,8 @@ std::vector<std::string> WalkEveryCase(const TreeCase* begin, const TreeCase* en
       const std::string call = r.pending.empty() ? CallText(r.call) : "pending " + r.pending;
       EXPECT_EQ(call, c->call) << c->what << " (" << c->hand << ") tp " << r.tp << " path " << r.path;
       EXPECT_EQ(r.path, c->path) << c->what << " (" << c->hand << ") tp " << r.tp << " call " << CallText(r.call);
-      if (r.path == c->path) {
+      // A walk that a switch hands on goes on in the other chart's nodes.
+      if (r.path == c->path && (r.visited.empty() || r.visited.back().rfind("RespSuit/", 0) == 0)) {
         EXPECT_EQ(r.trace, TraceOfPath(c->path)) << c->what;
       }
       for (const std::string& v : r.visited)

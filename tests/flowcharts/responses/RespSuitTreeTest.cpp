@@ -69,7 +69,7 @@ const TreeCase kTree[] = {
   {"weak 2H, nothing", {SA, {kWeakTwos}, "2H P"}, "5432.32.5432.432", "P", "nnnnnynnnnnnnn"},
   {"3H, eight diamonds", {SA, {}, "3H P"}, "2.3.AKQJ5432.432", "4D", "nnnnnnyy"},
   {"3H, three small", {SA, {}, "3H P"}, "5432.432.5432.32", "4H", "nnnnnnyn"},
-  {"4H opening", {SA, {}, "4H P"}, "5432.432.5432.32", "pending Constr1", "nnnnnnn"},
+  {"4H opening", {SA, {}, "4H P"}, "5432.432.5432.32", "P", "nnnnnnnnnnnnnnynnn"},
   // One-level openings, the first branches
   {"1S, four trumps and 4 TP", {SA, {}, "1S P"}, "Q432.J32.5432.32", "2S", "ynnnnn"},
   {"1H doubled, three hearts", {SA, {}, "1H X"}, "K32.Q32.5432.432", "2H", "ynnnnyyy"},
@@ -98,7 +98,7 @@ const TreeCase kTree[] = {
   {"1H (2S) weak jump, spade stopper", {SA, {}, "1H 2S", 21, {}, {kWeakJumpOvercalls}}, "KJ3.32.KQ32.K432", "2NT", "ynnnnynnnnnynnnynnny"},
   {"1H (2S) weak jump, weak", {SA, {}, "1H 2S", 21, {}, {kWeakJumpOvercalls}}, "432.32.K432.Q432", "P", "ynnnnynnnnnynnnynnnn"},
   {"1H (3C), clubs", {SA, {}, "1H 3C"}, "32.32.Q432.AQJ32", "X", "ynnnnynnnnnynnnny"},
-  {"1H (3C), values", {SA, {}, "1H 3C"}, "32.32.KQJ2.AQJ32", "pending Constr1", "ynnnnynnnnnynnnnn"},
+  {"1H (3C), values", {SA, {}, "1H 3C"}, "32.32.KQJ2.AQJ32", "X", "ynnnnynnnnnynnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnynnnnynny"},
   {"1D, inverted strong raise", {SA, {kInverted}, "1D P"}, "K32.Q32.KJ32.Q32", "2D", "ynnnnynnnnnny"},
   {"1D, inverted weak raise", {SA, {kInverted}, "1D P"}, "432.Q32.K5432.32", "3D", "ynnnnynnnnnnny"},
   {"1D, invitational jump to 3C", {SA, {kInv3}, "1D P"}, "32.432.K2.AKJ432", "3C", "ynnnnynnnnnnnny"},

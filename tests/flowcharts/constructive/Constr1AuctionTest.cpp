@@ -1,0 +1,99 @@
+// Whole auctions at a table of four computer players at judging level 0 through the first
+// constructive chart: every call, the chart that made it, the final contract, and no unexpected
+// engine failure. The opponents hold flat weak hands and pass. The nodes that the walks visit
+// show where the chart hands a call to its second half (Constr2).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "flowcharts/install/InstallBiddingEngine.h"
+#include "profile/BiddingConventionTables.h"
+#include "tests/flowcharts/bench/ChartBench.h"
+#include "tests/flowcharts/bench/WholeAuction.h"
+
+using namespace ConvSlot;
+using namespace ConvValue;
+
+namespace {
+
+struct WholeAuction {
+  const char* what;
+  std::vector<std::pair<int, int>> conv;
+  const char* north;
+  const char* east;
+  const char* south;
+  const char* west;
+  const char* calls;     // the whole auction, dealer North
+  const char* charts;    // the chart of each call of North and South ("-" for the opponents and passes)
+  const char* contract;  // the final contract and its declarer
+  const char* reached;   // a node the walks of the auction visit ("" for none to check)
+};
+
+// clang-format off
+const WholeAuction kAuctions[] = {
+  // The example ends in 1NT. By the chart the opener does not pass the XYZ 1NT (a natural
+  // call, which the convention-response chart does not answer): he rebids his five clubs, and the
+  // responder gives preference to his spades (see TheExampleCallByCall).
+  {"the example: XYZ, 1C - 1H - 1S - 1NT", {{AFTER_1X_1M_1NT, XYZ}},
+   "KQ83.5.A74.AJ962", "A65.J876.K32.853", "J74.KQ93.Q85.Q74", "T92.AT42.JT96.KT",
+   "1C P 1H P 1S P 1NT P 2C P 2S P P P", "Opening - RespSuit - OpenRbd - Constr1 - Constr1 - Constr1 - - -", "2S N",
+   "Constr1/BidXYZ"},
+  {"nothing for the first half: the second half bids the fourth suit", {},
+   "A4.AQ987.54.AK54", "Q985.KJ4.T96.J86", "KJ32.32.KJ32.Q32", "T76.T65.AQ87.T97",
+   "1H P 1S P 2C P 2D P 2H P P P", "Opening - RespSuit - OpenRbd - Constr1 - Forced - - -", "2H N", "Constr2/UnbidFourCard7"},
+  {"partner's 1NT rebid and game values: 3NT", {},
+   "K2.Q54.A976.KJ32", "Q987.J98.QJ4.T96", "AJ3.AK32.K32.854", "T654.T76.T85.AQ7",
+   "1D P 1H P 1NT P 3NT P P P", "Opening - RespSuit - OpenRbd - Constr1 - - -", "3NT N", "Constr1/BidNT"},
+};
+// clang-format on
+
+}  // namespace
+
+TEST(Constr1Auction, WholeAuctionsThroughTheConstructiveChartAtLevelZero) {
+  for (const WholeAuction& c : kAuctions) {
+    chart_bench::CRunRecorder recorder;
+    const chart_bench::sWholeAuction r =
+        chart_bench::PlayWholeAuction(STANDARD_AMERICAN, c.conv, c.north, c.east, c.south, c.west);
+    EXPECT_EQ(chart_bench::Joined(r.calls), c.calls) << c.what;
+    EXPECT_EQ(r.mOurCharts(), c.charts) << c.what;
+    EXPECT_EQ(r.contract, c.contract) << c.what;
+    EXPECT_EQ(r.unexpectedFailures, 0) << c.what;
+    const std::vector<std::string>& v = recorder.m_visited;
+    EXPECT_NE(std::find(v.begin(), v.end(), c.reached), v.end()) << c.what;
+  }
+}
+
+// The example call by call, each chart by the registry's choice: the responder's XYZ 1NT,
+// the opener's club rebid, the responder's delayed spade support and the opener's pass, all by
+// Constr1 (the last through its second half).
+TEST(Constr1Auction, TheExampleCallByCall) {
+  InstallBiddingEngine();
+  chart_bench::CChartBench bench;
+  bench.System(STANDARD_AMERICAN).Convention(AFTER_1X_1M_1NT, XYZ);
+  bench.Auction("1C P 1H P 1S P");
+  const chart_bench::sChartReport south = bench.Choose("J74.KQ93.Q85.Q74");
+  EXPECT_EQ(south.chartId, "Constr1");
+  EXPECT_EQ(south.mCallText(), "1NT");
+  EXPECT_EQ(south.mLeaf(), "Constr1/BidXYZ");
+  bench.Auction("1NT P");
+  const chart_bench::sChartReport north = bench.Choose("KQ83.5.A74.AJ962");
+  EXPECT_EQ(north.chartId, "Constr1");
+  EXPECT_EQ(north.mCallText(), "2C");
+  EXPECT_EQ(north.mLeaf(), "Constr1/Rebid") << north.path;
+  bench.Auction("2C P");
+  const chart_bench::sChartReport again = bench.Choose("J74.KQ93.Q85.Q74");
+  EXPECT_EQ(again.chartId, "Constr1");
+  EXPECT_EQ(again.mCallText(), "2S");
+  // Three spades opposite the four partner's 1S showed.
+  EXPECT_EQ(again.mLeaf(), "Constr1/DelayedSupport") << again.path;
+  bench.Auction("2S P");
+  const chart_bench::sChartReport last = bench.Choose("KQ83.5.A74.AJ962");
+  EXPECT_EQ(last.mCallText(), "P");
+  // Nothing for the first half: the second half's preference lets 2S stand.
+  EXPECT_EQ(last.chartId, "Constr1");
+  EXPECT_EQ(last.mLeaf(), "Constr2/Preference") << last.path;
+}
