@@ -121,9 +121,10 @@ struct RandomInput {
   }
 
   void step() {
-    if (depth > 2) return;  // a nested dialog's loop inside a nested action: let it settle
+    // Deep inside nested loops only the dialogs are answered, so that every loop comes back.
+    if (depth > 2 && !QApplication::activeModalWidget()) return;
     ++depth;
-    const Action a = choose();
+    const Action a = depth > 3 ? kDialog : choose();
     ++actions;
     if (CThinkingLoop::AnyRunning()) ++whileThinking;
     if (QApplication::activeModalWidget()) ++insideDialogs;

@@ -28,6 +28,7 @@ void bidOneClubAndThreePasses(AnsweredWindow& w) {
     ASSERT_TRUE(w.waitFor([&] { return w.flow->mBiddingBox() && bidButton(*w.flow->mBiddingBox(), call)->isEnabled(); },
                           10000));
     clickButton(bidButton(*w.flow->mBiddingBox(), call));
+    w.pump(150);  // the pace of a user's clicks: the box's timers look at each call
   }
 }
 
