@@ -82,7 +82,8 @@ struct RandomInput {
 
   // A point of one of the cards of the seat on turn, or of any seat's cards.
   bool cardPoint(QPoint& at) {
-    CTableSupervisor* t = w.table();
+    // The table is the worker's while the computer thinks: only the view's snapshot is read then.
+    CTableSupervisor* t = CThinkingLoop::AnyRunning() ? nullptr : w.table();
     if (!t) return false;
     sCard card;
     w.view->mCardAtPoint(0, 0, card);  // a fresh snapshot
@@ -193,7 +194,10 @@ struct RandomInput {
           if (qobject_cast<CGameDialog*>(modal))
             for (QAbstractButton* b : modal->findChildren<QAbstractButton*>())
               if (!outsideTheGame(b->text())) buttons.push_back(b);
-          if (QAbstractButton* b = any(buttons); b && chance(90))
+          // Mostly the usual answer, so that the deals go on to their play and score.
+          if (auto* game = qobject_cast<CGameDialog*>(modal); game && chance(65))
+            AnsweredWindow::usualAnswer(*game);
+          else if (QAbstractButton* b = any(buttons); b && chance(90))
             click(b, b->rect().center());
           else if (auto* dlg = qobject_cast<QDialog*>(modal))
             dlg->reject();
@@ -229,6 +233,7 @@ TEST(RandomInput, AFewHundredSeededActionsInTheRealWindowFindNoFault) {
   clock.start();
   w.waitFor([&] { return input.actions >= count; }, 240000);
   input.finish();
+  w.answerer.start(20);  // the dialogs of what follows get their usual answers
   std::string summary = "seed " + std::to_string(seed) + ", " + std::to_string(clock.elapsed()) + " ms:";
   for (const auto& [kind, n] : input.done) summary += " " + kind + " " + std::to_string(n) + ",";
   RecordProperty("summary", summary);
@@ -242,7 +247,6 @@ TEST(RandomInput, AFewHundredSeededActionsInTheRealWindowFindNoFault) {
   // The window still plays: back to the opening screen and a new game.
   w.frame->mAction(32812)->trigger();
   w.waitFor([&] { return w.doc->m_pGameData->m_ScreenState == 0; }, 10000);
-  w.answerer.start(20);
   w.clickPlay();
   EXPECT_TRUE(w.waitFor([&] { return w.flow->mBiddingBox() != nullptr; }, 20000));
 }
