@@ -560,6 +560,8 @@ void CBiddingBoxDlg::keyPressEvent(QKeyEvent* e) {
       if (m_PostCommand) m_PostCommand(command);
       return;
     }
+  // The table is the worker's while the computer thinks: the keys of a call wait for it.
+  if (CThinkingLoop::AnyRunning()) return;
   const int seat = t->m_SeatOnTurn;
   const bool userOnTurn = seat >= 0 && seat < 4 && (t->mIsHuman(seat) || m_Forcing);
   const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
