@@ -144,20 +144,15 @@ CBiddingBoxDlg::~CBiddingBoxDlg() { m_Thinking.mStopAndWait(); }
 
 void CBiddingBoxDlg::mRelease() {
   hide();
-  if (m_Thinking.mInLoop()) {
-    m_Released = true;  // deleted when the loop on the stack has returned
-    return;
-  }
-  deleteLater();
+  m_Released = true;
+  if (m_HandlerDepth == 0) deleteLater();
 }
 
-bool CBiddingBoxDlg::mGoOnAfterLoop(bool done) {
-  if (m_Released) {
-    deleteLater();
-    return false;
-  }
-  return done;
+CBiddingBoxDlg::sInHandler::~sInHandler() {
+  if (--m_Box.m_HandlerDepth == 0 && m_Box.m_Released) m_Box.deleteLater();
 }
+
+bool CBiddingBoxDlg::mGoOnAfterLoop(bool done) { return done && !m_Released; }
 
 void CBiddingBoxDlg::mCopyAuction() {
   if (CThinkingLoop::AnyRunning() || !m_Doc.m_pTS) return;
@@ -293,7 +288,8 @@ void CBiddingBoxDlg::mUpdateControls() {
 
 void CBiddingBoxDlg::mMakeCall(TCall call) {
   CTableSupervisor* t = m_Doc.m_pTS.get();
-  if (!t || CThinkingLoop::AnyRunning()) return;
+  if (!t || CThinkingLoop::AnyRunning() || m_Released) return;
+  sInHandler inHandler(*this);
   sGuiData& g = *m_Doc.m_pGuiData;
   if (!t->mIsLegalCall(call)) {
     mShow(2569, "TS: Invalid bid!");
@@ -322,6 +318,7 @@ void CBiddingBoxDlg::mMakeCall(TCall call) {
     if (!mStepOk()) m_Doc.m_Request = pending;
   }};
 
+  if (m_Released || !m_Doc.m_pTS) return;
   // The check of the user's call against the computer's choice.
   if (!m_Forcing && (g.m_HintDisplay == 1 || g.m_HintDisplay == 2) && g.m_DealLibraryMode == 0) {
     killTimer(m_Timer1);
@@ -339,6 +336,7 @@ void CBiddingBoxDlg::mMakeCall(TCall call) {
     }
     if (m_EnableToolBar) m_EnableToolBar(true);
     showDeferred(m_Doc);
+    if (m_Released) return;
     const TCall computer = m_Doc.m_pTS->m_PendingCall;
     m_HintCall = computer;
     if (computer != call && !(m_Warned && call == m_WarnedCall)) {
@@ -361,13 +359,17 @@ void CBiddingBoxDlg::mMakeCall(TCall call) {
     m_Doc.m_Request.m_Command = CV_CALL;
     m_Doc.m_Request.m_Call = call;
     m_Doc.mStep(true);
+    if (m_Released) return;
   }
   mResetKeyboard();
   m_Warned = false;
   m_WarnedCall = NO_CALL;
   mRedrawAuctionArea();
   const bool wasForcing = m_Forcing;
-  if (g.m_SoundBidsAndPlays && !wasForcing && mStepOk()) m_Doc.m_SoundPlayer.mPlayBidSound(call);
+  if (g.m_SoundBidsAndPlays && !wasForcing && mStepOk()) {
+    m_Doc.m_SoundPlayer.mPlayBidSound(call);
+    if (m_Released) return;
+  }
   if (m_Forcing) {
     m_Forcing = false;
     if (m_ChangeInterpretation) {
@@ -382,13 +384,15 @@ void CBiddingBoxDlg::mMakeCall(TCall call) {
     m_Doc.m_Request.m_Command = CV_MAKE_COMPUTER;
     m_Doc.m_Request.m_Seat = s;
     m_Doc.mStep(true);
+    if (m_Released) return;
   }
   mUpdateControls();
 }
 
 void CBiddingBoxDlg::mHint(bool compute) {
   CTableSupervisor* t = m_Doc.m_pTS.get();
-  if (!t) return;
+  if (!t || m_Released) return;
+  sInHandler inHandler(*this);
   if (compute && !IsOnlineMode()) {
     if (CThinkingLoop::AnyRunning()) return;
     if (m_Timer1) killTimer(m_Timer1);
@@ -404,11 +408,13 @@ void CBiddingBoxDlg::mHint(bool compute) {
     if (!mGoOnAfterLoop(done)) return;
     if (m_EnableToolBar) m_EnableToolBar(true);
     showDeferred(m_Doc);
+    if (m_Released) return;
     m_Doc.mAfterStep(CV_STEP_FORWARD);
     m_HintCall = m_Doc.m_pTS->m_PendingCall;
     if (m_Doc.m_pGuiData->m_SoundHints) {
       m_Doc.m_SoundPlayer.mPlayHintSound();
       m_Doc.m_SoundPlayer.mPlayBidSound(m_HintCall);
+      if (m_Released) return;
     }
   }
   if (m_HintCall >= BID(1, CLUBS) && m_HintCall <= BID(7, NOTRUMP) && BID_STRAIN(m_HintCall) <= 4)
@@ -418,6 +424,8 @@ void CBiddingBoxDlg::mHint(bool compute) {
 }
 
 void CBiddingBoxDlg::mStartForceMode() {
+  if (m_Released) return;
+  sInHandler inHandler(*this);
   mResetKeyboard();
   sGuiData& g = *m_Doc.m_pGuiData;
   if (g.m_ForceCallMode) return;
@@ -426,6 +434,7 @@ void CBiddingBoxDlg::mStartForceMode() {
     mShow(9074, "Please, click on top of the bid whose interpretation you want to change (force) !");
   else
     mShow(8116, "Please, click on top of the bid you want to change (force) !");
+  if (m_Released) return;
   g.m_ForceCallMode = true;
   mRedrawAuctionArea();
   if (!m_Timer1) m_Timer1 = startTimer(100);
@@ -441,6 +450,8 @@ void CBiddingBoxDlg::reject() {
 // --- Timers --------------------------------------------------------------------------------
 
 void CBiddingBoxDlg::timerEvent(QTimerEvent* e) {
+  if (m_Released) return;
+  sInHandler inHandler(*this);
   const int id = e->timerId();
   if (id == m_Timer3) {
     if (m_HintShown) {
@@ -491,6 +502,7 @@ void CBiddingBoxDlg::mComputerCall() {
   }
   if (m_EnableToolBar) m_EnableToolBar(true);
   showDeferred(m_Doc);
+  if (m_Released) return;
   if (mStepOk()) m_Doc.mAfterStep(CV_STEP_FORWARD);
   mResetKeyboard();
   mRedrawAuctionArea();
@@ -529,11 +541,14 @@ void CBiddingBoxDlg::mTypeCall(TCall call) {
   m_HintCall = call;
   mHint(false);
   if (m_Doc.m_pGuiData->m_SoundBidsAndPlays) m_Doc.m_SoundPlayer.mPlayBidSound(call);
+  if (m_Released) return;
   mRedrawAuctionArea();
 }
 
 void CBiddingBoxDlg::keyPressEvent(QKeyEvent* e) {
   CTableSupervisor* t = m_Doc.m_pTS.get();
+  if (m_Released) return;
+  sInHandler inHandler(*this);
   if (IsOnlineMode() || !t) {
     QDialog::keyPressEvent(e);
     return;
@@ -545,6 +560,8 @@ void CBiddingBoxDlg::keyPressEvent(QKeyEvent* e) {
       if (m_PostCommand) m_PostCommand(command);
       return;
     }
+  // The table is the worker's while the computer thinks: the keys of a call wait for it.
+  if (CThinkingLoop::AnyRunning()) return;
   const int seat = t->m_SeatOnTurn;
   const bool userOnTurn = seat >= 0 && seat < 4 && (t->mIsHuman(seat) || m_Forcing);
   const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
@@ -685,7 +702,8 @@ void CBiddingBoxDlg::mPaintAuction(QPainter& p) {
 void CBiddingBoxDlg::mAuctionClick(int x, int y) {
   sGuiData& g = *m_Doc.m_pGuiData;
   CTableSupervisor* t = m_Doc.m_pTS.get();
-  if (!g.m_ForceCallMode || !t) return;
+  if (!g.m_ForceCallMode || !t || m_Released) return;
+  sInHandler inHandler(*this);
   // Columns are the seat labels' (West, North, East, South from the left; right of South counts
   // as South), rows the cells' as painted.
   const QFontMetrics fm(m_Area->font());
@@ -707,6 +725,7 @@ void CBiddingBoxDlg::mAuctionClick(int x, int y) {
         m_Doc.mMessages() &&
         m_Doc.mMessages()->mAskYesNo(
             TextOf(8115, "This is not a valid selection, please select a valid bid to change!"), MESSAGE_EXCLAMATION);
+    if (m_Released) return;
     if (!retry) g.m_ForceCallMode = false;
     mRedrawAuctionArea();
     return;
@@ -716,6 +735,7 @@ void CBiddingBoxDlg::mAuctionClick(int x, int y) {
     const int before = m_Doc.m_pTS->m_CallCount;
     m_Doc.m_Request.m_Command = CV_STEP_BACK;
     m_Doc.mStep(true);
+    if (m_Released || !m_Doc.m_pTS) return;
     if (!mStepOk() || m_Doc.m_pTS->m_CallCount >= before) break;
   }
   g.m_ForceCallMode = false;

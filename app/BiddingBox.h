@@ -67,8 +67,10 @@ class CBiddingBoxDlg : public QDialog {
   void mStopThinking();
   void mStopThinkingAndWait();
   bool mIsBusy() const { return m_Thinking.mIsBusy(); }
-  // The owner lets the box go: at once, or when the thinking loop on its stack has returned.
+  // The owner lets the box go: at once, or when the last of its handlers on the stack has
+  // returned.
   void mRelease();
+  bool mReleased() const { return m_Released; }
 
   // The bid button of a call (1006 + 7 × strain + level − 1), Pass (1041) and Double (1042).
   QPushButton* mButton(int id) const;
@@ -116,6 +118,16 @@ class CBiddingBoxDlg : public QDialog {
   bool mStepOk() const;
   // After a loop: false when the box must stop at once (released meanwhile, or the loop given up).
   bool mGoOnAfterLoop(bool done);
+  // Held by every handler of the box. A message, a sound, a refused step's text and the thinking
+  // may each run events, and a command run among them may let the box go: it is deleted only
+  // once the last handler has returned, and a handler that finds it let go stops there.
+  struct sInHandler {
+    explicit sInHandler(CBiddingBoxDlg& box) : m_Box(box) { ++box.m_HandlerDepth; }
+    ~sInHandler();
+    sInHandler(const sInHandler&) = delete;
+    sInHandler& operator=(const sInHandler&) = delete;
+    CBiddingBoxDlg& m_Box;
+  };
   void mCopyAuction();
 
   CTavik15Doc& m_Doc;
@@ -137,6 +149,7 @@ class CBiddingBoxDlg : public QDialog {
   int m_DoubleMode = 0;
   int m_Timer1 = 0, m_Timer2 = 0, m_Timer3 = 0;
   bool m_Released = false;
+  int m_HandlerDepth = 0;
   // The auction as last seen between computer steps; the area paints it while the computer thinks.
   std::vector<TCall> m_Calls;
   std::vector<CAuctionMeaningRecords::sCallMarks> m_Marks;

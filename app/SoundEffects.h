@@ -14,7 +14,8 @@ class CTavik15Doc;
 class CSoundSink {
  public:
   virtual ~CSoundSink() = default;
-  // `wait`: hold the caller until the sound has ended.
+  // `wait`: hold the caller until the sound has ended, without running the caller's event loop
+  // (an event run there could delete the window whose handler plays the sound).
   virtual void mPlay(const std::string& path, bool wait) = 0;
 };
 

@@ -1,12 +1,16 @@
 #pragma once
 // Plays a WAVE file through Qt Multimedia. A missing file, an unreadable one or a machine without
 // an audio device gives silence: no message, no beep, no error for the caller.
+//
+// The player lives on a thread of its own with its own event loop. A caller that waits for the
+// end of a sound is held there without running the interface's events: a sound played in the
+// middle of a handler lets no timer, click or posted command in before the handler goes on.
 
 #include <memory>
 #include <string>
 
-class QMediaPlayer;
-class QAudioOutput;
+class QThread;
+class QObject;
 
 class CQtSoundOutput {
  public:
@@ -15,8 +19,8 @@ class CQtSoundOutput {
   CQtSoundOutput(const CQtSoundOutput&) = delete;
   CQtSoundOutput& operator=(const CQtSoundOutput&) = delete;
 
-  // With wait, returns when the sound has ended (the interface stays painted meanwhile); without,
-  // returns at once and the sound plays on. Paths may use either separator.
+  // With wait, returns when the sound has ended (or after 15 seconds); without, returns at once
+  // and the sound plays on. Paths may use either separator.
   void mPlayFile(const std::string& path, bool wait);
 
   // Whether a sound could be heard at all on this machine.
@@ -25,7 +29,7 @@ class CQtSoundOutput {
   int mLastOutcome() const { return m_LastOutcome; }
 
  private:
-  std::unique_ptr<QMediaPlayer> m_Player;  // the asynchronous sound still playing
-  std::unique_ptr<QAudioOutput> m_Output;
+  std::unique_ptr<QThread> m_Thread;  // started with the first sound
+  QObject* m_Player = nullptr;        // lives on m_Thread; deleted there when it ends
   int m_LastOutcome = 0;
 };

@@ -501,6 +501,7 @@ void CTavikView::mComputerStep() {
     return;
   }
   if (auto* m = dynamic_cast<CDeferringMessages*>(d->mMessages())) m->mShowDeferred();
+  if (!d->m_pTS) return;  // ended while the step's messages were up
   if (d->m_LastResult.m_Error == TS_NO_ERROR) d->mAfterStep(CV_STEP_FORWARD);
   if (g.m_SoundBidsAndPlays) {
     mStopTimer(m_TrickTimer);
@@ -593,8 +594,10 @@ bool CTavikView::mOfferClaim() {
   if (m_PostCommand) m_PostCommand(32775);
   mStopTimer(m_PlayTimer);
   const bool allowed = d->mMessages() && d->mMessages()->mAskYesNo(question, MESSAGE_QUESTION);
+  // The question's loop may have run a command that ended the game: then nothing more is done.
+  if (!d->m_pTS) return true;
   mRestartPlayTimer();
-  if (!allowed || !d->m_pTS) return false;
+  if (!allowed) return false;
   d->m_Request.m_ClaimedTricks = 13 - d->m_pTS->m_TrickIndex;
   d->m_Request.m_Partnership = d->m_pTS->m_SeatOnTurn & 1;
   d->m_Request.m_Command = CV_CLAIM;

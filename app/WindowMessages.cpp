@@ -29,6 +29,8 @@ const std::string kProgramTitle = "Vivaze Tavik 29";
 
 }  // namespace
 
+QWidget* CWindowMessages::mOwner() const { return m_Owner ? m_Owner.data() : QApplication::activeWindow(); }
+
 void CWindowMessages::mShow(const std::string& text, eMessageIcon icon) { mShowCaptioned(text, kProgramTitle, icon); }
 
 bool CWindowMessages::mAskYesNo(const std::string& text, eMessageIcon icon) {
@@ -41,7 +43,7 @@ void CWindowMessages::mShowCaptioned(const std::string& text, const std::string&
     return;
   }
   QMessageBox box(iconOf(icon), QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok,
-                  QApplication::activeWindow());
+                  mOwner());
   box.exec();
 }
 
@@ -51,7 +53,7 @@ bool CWindowMessages::mAskYesNoCaptioned(const std::string& text, const std::str
     return false;
   }
   QMessageBox box(iconOf(icon), QString::fromStdString(caption), QString::fromStdString(text),
-                  QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+                  QMessageBox::Yes | QMessageBox::No, mOwner());
   return box.exec() == QMessageBox::Yes;
 }
 
@@ -59,7 +61,7 @@ bool CWindowMessages::mAskProfileName(const std::string& message, std::string& n
   if (!haveScreen()) return false;
   bool ok = false;
   const QString typed =
-      QInputDialog::getText(QApplication::activeWindow(), "Pair Profile Name", QString::fromStdString(message),
+      QInputDialog::getText(mOwner(), "Pair Profile Name", QString::fromStdString(message),
                             QLineEdit::Normal, QString::fromStdString(name), &ok);
   if (!ok) return false;
   name = typed.left(32).toStdString();

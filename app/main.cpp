@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
     frame = new CMainFrame(view, placement, view->mLook().m_ProgramFolder);
     flow = std::make_unique<CGameFlow>(*doc, *frame, *view);
     InstallGameDialogs(*flow, frame);
+    windowMessages.mSetOwner(frame);
     // The display settings record saves the placement too when the program ends: it keeps the
     // frame's values.
     frame->m_PlacementSaved = [&] {

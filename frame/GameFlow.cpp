@@ -113,6 +113,7 @@ void CGameFlow::mPlayVivaze() {
   sGameData& game = *m_Doc.m_pGameData;
   if (game.m_ScreenState >= 2) return;
   if (!m_Doc.mCreateTS()) return;
+  ++m_Game;
   game.m_ScreenState = 2;
   game.m_GameMode = GAME_MODE_PLAY_VIVAZE;
   m_Doc.m_pGuiData->m_FullRedraw = true;
@@ -151,6 +152,7 @@ void CGameFlow::mShowBiddingBox() {
 void CGameFlow::mGotoMainScreen() {
   sGameData& game = *m_Doc.m_pGameData;
   sGuiData& gui = *m_Doc.m_pGuiData;
+  ++m_Game;
   mStopThinkingAndWait();
   m_View.mStopPlayTimers();
   const int matchBoards = IsMatchMode() && m_Doc.m_pMatchDealList ? m_Doc.m_pMatchDealList->m_BoardCount : 0;
@@ -185,6 +187,7 @@ void CGameFlow::mNextDeal() {
   sGuiData& gui = *m_Doc.m_pGuiData;
   gui.mStartDealDisplay();
   if (!m_Doc.m_pTS) return;
+  const int game0 = m_Game;
   m_View.mSetTrickShown(false);
   m_View.mClearPlayHint();
 
@@ -200,8 +203,10 @@ void CGameFlow::mNextDeal() {
     }
     if (!gui.m_AAutoPlayQuick && m_Doc.mMessages() &&
         !m_Doc.mMessages()->mAskYesNo(TextOf(8126, "Quick replay ? \n (do not pause after each trick)"),
-                                      MESSAGE_QUESTION))
+                                      MESSAGE_QUESTION)) {
+      if (!mGameOn(game0)) return;
       gui.m_AutoplayRest = true;
+    }
     mPost(ID_START_BIDDING);
     return;
   }
@@ -258,6 +263,7 @@ void CGameFlow::mNextDeal() {
   switch (game.m_dealSourceType) {
     case 6: {
       const int answer = m_Dialogs.m_DealNumber ? m_Dialogs.m_DealNumber(m_Doc) : 1;
+      if (!mGameOn(game0)) return;
       if (answer != 1) {
         mPost(ID_GOTO_MAIN_SCREEN);
         return;
@@ -269,7 +275,7 @@ void CGameFlow::mNextDeal() {
       break;
     }
     case 5:
-      if (!mNextGeneratedDeal()) return;
+      if (!mNextGeneratedDeal() || !mGameOn(game0)) return;
       break;
     case 0:
       if (IsTournamentMode()) {
@@ -281,7 +287,7 @@ void CGameFlow::mNextDeal() {
         }
       } else if (game.m_TableManagerMode) {
         game.m_OldDealNumber = game.m_OldDealNumber >= INT_MAX ? 1 : game.m_OldDealNumber + 1;
-      } else if (!mEnterDeal(chicago)) {
+      } else if (!mEnterDeal(chicago) || !mGameOn(game0)) {
         return;
       }
       break;
@@ -324,7 +330,9 @@ bool CGameFlow::mNextGeneratedDeal() {
     if (mode == GAME_MODE_PLAY_VIVAZE && m_bFreshDealList) {
       // The first deal of the game: the deals come from a file.
       m_bFreshDealList = false;
+      const int game0 = m_Game;
       if (!mLoadGeneratedDeals()) return finish(0, "");
+      if (!mGameOn(game0)) return false;
     } else if (!practice) {
       return finish(7011, "No more generated deals!");
     }
@@ -386,10 +394,13 @@ bool CGameFlow::mEnterDeal(bool chicago) {
   gui.m_FullRedraw = true;
   m_Doc.SetModifiedFlag(true);
   int answer = 1;
-  if (m_Dialogs.m_EnterHand)
+  const int game0 = m_Game;
+  if (m_Dialogs.m_EnterHand) {
     answer = m_Dialogs.m_EnterHand(m_Doc);
-  else if (!record.m_Deal.mIsValid())
+    if (!mGameOn(game0)) return false;
+  } else if (!record.m_Deal.mIsValid()) {
     record.m_Deal.mCompleteAtRandom(std::rand());
+  }
   gui.m_ShowStoredDeal = false;
   gui.mComputeHandVisibility();
   gui.m_FullRedraw = true;
@@ -400,9 +411,13 @@ bool CGameFlow::mEnterDeal(bool chicago) {
   }
   // A Chicago board takes its dealer and vulnerability from its number later.
   int dealer = NORTH, vulnerability = 0;
-  if (!chicago && m_Dialogs.m_DealerVulnerability && !m_Dialogs.m_DealerVulnerability(m_Doc, dealer, vulnerability)) {
-    mPost(ID_GOTO_MAIN_SCREEN);
-    return false;
+  if (!chicago && m_Dialogs.m_DealerVulnerability) {
+    const bool given = m_Dialogs.m_DealerVulnerability(m_Doc, dealer, vulnerability);
+    if (!mGameOn(game0)) return false;
+    if (!given) {
+      mPost(ID_GOTO_MAIN_SCREEN);
+      return false;
+    }
   }
   const bool ns = vulnerability == 1 || vulnerability == 3, ew = vulnerability == 2 || vulnerability == 3;
   if (library) {
@@ -421,7 +436,9 @@ void CGameFlow::mStartBidding() {
   const bool noDialog = IsDuplicateReplayActive(m_Doc) || IsMatchMode() || IsPracticeMode() || IsTournamentMode() ||
                         game.m_TableManagerMode || IsOnlineMode() || gui.m_ChicagoBoard != 0 || gui.m_ABidForContract ||
                         gui.m_DealLibraryMode == 2 || gui.m_DealLibraryMode == 3 || gui.m_DealLibraryMode == 5;
+  const int game0 = m_Game;
   const int answer = noDialog || !m_Dialogs.m_StartBidding ? 1079 : m_Dialogs.m_StartBidding(m_Doc);
+  if (!mGameOn(game0)) return;
   if (IsPracticeMode() && !m_Doc.mGeneratedDeals.empty())
     gui.m_PracticeSeat = static_cast<int>(m_Doc.mGeneratedDeals.back().mCallTurn);
   switch (answer) {
@@ -433,6 +450,7 @@ void CGameFlow::mStartBidding() {
       return;
     case 1134: {
       const int r = m_Dialogs.m_RotateHands ? m_Dialogs.m_RotateHands(m_Doc) : 0;
+      if (!mGameOn(game0)) return;
       if (r < 1 || r > 3) {
         mPost(ID_GOTO_MAIN_SCREEN);
         return;
@@ -448,7 +466,9 @@ void CGameFlow::mStartBidding() {
     case 1139: {
       sSpecifiedContract contract;
       sCard lead{5, 0};
-      if (!m_Dialogs.m_SpecifyContract || !m_Dialogs.m_SpecifyContract(m_Doc, contract, lead)) break;
+      const bool given = m_Dialogs.m_SpecifyContract && m_Dialogs.m_SpecifyContract(m_Doc, contract, lead);
+      if (!mGameOn(game0)) return;
+      if (!given) break;
       m_Doc.m_Request.m_Contract = contract;
       if (!mSend(CV_SPECIFY_CONTRACT)) break;
       if (lead.m_suit >= 0 && lead.m_suit < 4) {
@@ -485,7 +505,9 @@ void CGameFlow::mAuctionEnded() {
   if (!m_Doc.m_pTS) return;
   sGuiData& gui = *m_Doc.m_pGuiData;
   gui.m_ForceCallMode = false;
+  const int game0 = m_Game;
   const int answer = m_Dialogs.m_Contract ? m_Dialogs.m_Contract(m_Doc) : 1;
+  if (!mGameOn(game0)) return;
   switch (answer) {
     case 2:
       mPost(ID_GOTO_MAIN_SCREEN);
@@ -525,7 +547,9 @@ void CGameFlow::mStartCardPlay() {
     std::string text = TextOf(8078, "%1 is declarer.  Rotating all 4 hands. You will be playing for %1.");
     for (std::size_t at = text.find("%1"); at != std::string::npos; at = text.find("%1", at + name.size()))
       text.replace(at, 2, name);
+    const int game0 = m_Game;
     if (m_Doc.mMessages()) m_Doc.mMessages()->mShow(text, MESSAGE_PLAIN);
+    if (!mGameOn(game0)) return;
     gui.m_Rotation = 2;
     gui.mComputeHandVisibility();
     gui.m_FullRedraw = true;
@@ -542,7 +566,9 @@ void CGameFlow::mDealComplete() {
     return;
   }
   if (m_Frame.isMinimized()) m_Frame.showNormal();
+  const int game0 = m_Game;
   const int answer = m_Dialogs.m_DealComplete ? m_Dialogs.m_DealComplete(m_Doc) : 1;
+  if (!mGameOn(game0)) return;
   switch (answer) {
     case 1:
       mPost(ID_SCORE_DEAL);
@@ -564,6 +590,8 @@ void CGameFlow::mDealComplete() {
 
 void CGameFlow::mReplayDeal() {
   if (!m_Doc.m_pTS) return;
+  // The play of the deal ends here: no card step may start before the new auction's end.
+  m_View.mStopPlayTimers();
   mSend(CV_START_DEAL_OVER);
   m_Doc.m_pGuiData->mStartDealDisplay();
   m_View.mSetTrickShown(false);
@@ -584,7 +612,9 @@ void CGameFlow::mScoreDeal() {
   const int method = m_Doc.m_pTS->m_ScoreMethod;
   sGameData& game = *m_Doc.m_pGameData;
   if (method == 2 || method == 1) {
+    const int game0 = m_Game;
     const int answer = m_Dialogs.m_Score ? m_Dialogs.m_Score(m_Doc, method) : 1;
+    if (!mGameOn(game0)) return;
     if (answer == 1) {
       mSend(CV_INITIALIZE_DEAL);
       mPost(ID_NEXT_DEAL);

@@ -130,10 +130,15 @@ class CGameFlow : public CDocumentView {
   // The hands, dealer and vulnerability of a user-entered deal, then the deal requested; false
   // when a Cancel has sent the game back to the opening screen.
   bool mEnterDeal(bool chicago);
+  // Whether the game that was on when a stage began is on still. A modal dialog or message runs
+  // an event loop of its own, and a command run inside it (Return To Main Menu) may have ended
+  // the game and deleted the table: every stage asks again after each of them.
+  bool mGameOn(int game) const { return game == m_Game && m_Doc.m_pTS != nullptr; }
 
   CTavik15Doc& m_Doc;
   CMainFrame& m_Frame;
   CTavikView& m_View;
   CBiddingBoxDlg* m_Box = nullptr;
   bool m_bFreshDealList = true;
+  int m_Game = 0;  // counts the games begun and ended
 };

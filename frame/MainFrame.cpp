@@ -16,6 +16,7 @@
 
 #include "app/TavikView.h"
 #include "app/TextOf.h"
+#include "app/ThinkingLoop.h"
 
 CMainFrame* gpMainFrame = nullptr;
 
@@ -163,6 +164,8 @@ CMainFrame::CMainFrame(CTavikView* view, sWindowPlacement& placement, const std:
   m_View->m_PostCommand = [this](int command) { mPostCommand(command); };
   m_View->m_SetTitle = [this](const std::string& title) { setWindowTitle(QString::fromStdString(title)); };
   mSetHandler(57665, [this] { close(); });
+  m_WaitTimer.setInterval(10);
+  connect(&m_WaitTimer, &QTimer::timeout, this, [this] { mRunWaiting(); });
   mRestorePlacement();
   gpMainFrame = this;
 }
@@ -257,8 +260,30 @@ void CMainFrame::mOnCommand(int command) {
   if (it != m_Handlers.end() && it->second) it->second();
 }
 
+bool CMainFrame::mStepRunning() const { return CThinkingLoop::AnyRunning() || (m_IsBusy && m_IsBusy()); }
+
 void CMainFrame::mPostCommand(int command) {
-  QTimer::singleShot(0, this, [this, command] { mOnCommand(command); });
+  QTimer::singleShot(0, this, [this, command] { mRunPosted(command); });
+}
+
+void CMainFrame::mRunPosted(int command) {
+  if (m_Waiting.empty() && !mStepRunning()) {
+    mOnCommand(command);
+    return;
+  }
+  m_Waiting.push_back(command);
+  if (!m_WaitTimer.isActive()) m_WaitTimer.start();
+}
+
+void CMainFrame::mRunWaiting() {
+  // Each is taken off before its handler runs: the handler may open a dialog whose loop comes
+  // back here, or start a step that holds the rest back again.
+  while (!m_Waiting.empty() && !mStepRunning()) {
+    const int command = m_Waiting.front();
+    m_Waiting.pop_front();
+    mOnCommand(command);
+  }
+  if (m_Waiting.empty()) m_WaitTimer.stop();
 }
 
 std::string CMainFrame::mPaneText(int pane) const { return m_Panes[pane]->text().toStdString(); }

@@ -6,7 +6,9 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QTimer>
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -34,9 +36,13 @@ class CMainFrame : public QMainWindow {
   // a part of the program that is not built yet: that stays disabled and does nothing.
   void mSetHandler(int command, std::function<void()> handler);
   static bool IsUnbuiltCommand(int command);
-  // Runs a command's handler now, or later from the event loop (the posted form).
+  // Runs a command's handler now, or later from the event loop (the posted form). A posted
+  // command that comes due while the computer thinks (the thinking loop runs the events) waits,
+  // with the commands posted after it, until the step is over: the handlers of the game's
+  // commands may then take the table again.
   void mOnCommand(int command);
   void mPostCommand(int command);
+  int mWaitingCommands() const { return static_cast<int>(m_Waiting.size()); }
   QAction* mAction(int command) const;
 
   // Status bar: with messageOnly only pane 0 gets the text; otherwise all seven panes are
@@ -79,6 +85,9 @@ class CMainFrame : public QMainWindow {
   void mBuildStatusBar();
   void mRestorePlacement();
   QAction* mMakeAction(int command, const QString& text);
+  bool mStepRunning() const;
+  void mRunPosted(int command);
+  void mRunWaiting();
 
   CTavikView* m_View;
   sWindowPlacement& m_Placement;
@@ -86,6 +95,8 @@ class CMainFrame : public QMainWindow {
   std::map<int, std::function<void()>> m_Handlers;
   QToolBar* m_ToolBar = nullptr;
   std::array<QLabel*, 7> m_Panes{};
+  std::deque<int> m_Waiting;  // posted commands held back while the computer thinks
+  QTimer m_WaitTimer;
 };
 
 extern CMainFrame* gpMainFrame;

@@ -3,7 +3,8 @@
 #   scripts/build.sh test   build with AddressSanitizer/UBSan and run every test, leaks checked
 #   scripts/build.sh play   build optimised and start the game
 #   scripts/build.sh tsan   build with ThreadSanitizer and run the tests of the threads (the
-#                           thinking exchange and the whole game in the window)
+#                           thinking exchange, the whole game in the window, the random input
+#                           driven into it, the sounds and the program as a process)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -44,9 +45,11 @@ case "$what" in
     # The build runs its own tools (the picture maker) under the sanitizer too.
     export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan.supp"
     cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIVAZE_TSAN=ON -DVIVAZE_BENCH=OFF
-    cmake --build build/tsan -j "$jobs" --target road_window_tests table_tests
+    cmake --build build/tsan -j "$jobs" --target road_window_tests table_tests app_window_tests
     build/tsan/tests/table/table_tests --gtest_filter='TsHelperArrays.*'
     QT_QPA_PLATFORM=offscreen build/tsan/tests/frame/road_window_tests
+    # The sounds, also in the program started as a process of its own (which inherits the options).
+    QT_QPA_PLATFORM=offscreen build/tsan/tests/app/app_window_tests --gtest_filter='SoundOutput.*:Sounds.*:Program.*'
     ;;
   *)
     echo "usage: scripts/build.sh test|play|tsan" >&2

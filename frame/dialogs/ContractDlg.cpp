@@ -49,7 +49,8 @@ QString CContractDlg::PracticeFeedback(int convention, int call, bool mustNotBeU
   return text;
 }
 
-CContractDlg::CContractDlg(CTavik15Doc& doc, QWidget* parent) : CGameDialog(parent, "Contract"), m_Doc(doc) {
+CContractDlg::CContractDlg(CTavik15Doc& doc, QWidget* parent, QWidget* placeOver)
+    : CGameDialog(parent, "Contract"), m_Doc(doc), m_PlaceOver(placeOver) {
   setWindowFlag(Qt::WindowCloseButtonHint, false);
   auto* layout = new QVBoxLayout(this);
   for (int id : {kContract, kPassedOut, kDeclarer}) {
@@ -76,8 +77,8 @@ CContractDlg::CContractDlg(CTavik15Doc& doc, QWidget* parent) : CGameDialog(pare
 }
 
 void CContractDlg::mInitDialog() {
-  // The dialog stands at its own place over its owner, the bidding box.
-  if (QWidget* owner = parentWidget()) move(owner->mapToGlobal(QPoint(30, 179)));
+  // The dialog stands at its own place over the bidding box (or its owner).
+  if (QWidget* over = m_PlaceOver ? m_PlaceOver.data() : parentWidget()) move(over->mapToGlobal(QPoint(30, 179)));
   const CTableSupervisor* ts = m_Doc.m_pTS.get();
   const int mode = m_Doc.m_pGameData->m_GameMode;
   const sGuiData& gui = *m_Doc.m_pGuiData;
@@ -139,7 +140,7 @@ void CContractDlg::mPlayForDeclarer() {
   m_Doc.m_Request.m_Command = CV_PERMANENTLY_HUMAN;
   m_Doc.m_Request.m_Seat = d;
   m_Doc.mStep(true);
-  for (int s = 0; s < 4; ++s) {
+  for (int s = 0; s < 4 && m_Doc.m_pTS; ++s) {
     if (!m_Doc.m_pTS->m_Human[s] || s == d || s == (d + 2) % 4) continue;
     m_Doc.m_Request.m_Command = CV_PERMANENTLY_COMPUTER;
     m_Doc.m_Request.m_Seat = s;

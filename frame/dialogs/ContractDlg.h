@@ -7,6 +7,8 @@
 //   1053  "Change a bid": the force-a-call mode
 //   3285  "Change Interp": change a call's interpretation
 
+#include <QPointer>
+
 #include "frame/dialogs/GameDialog.h"
 
 class CTavik15Doc;
@@ -15,8 +17,10 @@ class CContractDlg : public CGameDialog {
   Q_OBJECT
 
  public:
-  // The screen handler passes the bidding box as parent.
-  explicit CContractDlg(CTavik15Doc& doc, QWidget* parent = nullptr);
+  // The screen handler passes the main frame as parent and the bidding box as the window the
+  // dialog stands over: the box may go while the dialog is up (a command run inside its loop),
+  // the frame does not.
+  explicit CContractDlg(CTavik15Doc& doc, QWidget* parent = nullptr, QWidget* placeOver = nullptr);
 
   // The text of the contract line: "The contract is 4 Spades Doubled" ("4 Spades", then a blank,
   // then the doubling word); a value that is no call throws std::out_of_range("BID_LEVEL").
@@ -35,4 +39,5 @@ class CContractDlg : public CGameDialog {
   void mPlayForDeclarer();
 
   CTavik15Doc& m_Doc;
+  QPointer<QWidget> m_PlaceOver;
 };

@@ -34,6 +34,8 @@ int nextRandom(CTavik15Doc& doc) { return Ran0(&doc.m_pGameData->m_RandomState);
 }  // namespace
 
 void DealChosenNumber(CTavik15Doc& doc, int oldNumber, const CVectorOfDigits& digits) {
+  // A command run inside the dialog's loop (Return To Main Menu) may have ended the game.
+  if (!doc.m_pTS) return;
   doc.m_Request.m_Command = CV_SKIP_TO_NEXT_DEAL;
   doc.mStep(true);
   doc.m_Request.m_Command = CV_NEXT_DEAL_SPECIFIED;

@@ -50,12 +50,11 @@ void InstallGameDialogs(CGameFlow& flow, QWidget* frame) {
     return true;
   };
   d.m_Contract = [&flow, frame](CTavik15Doc& doc) {
-    QWidget* box = flow.mBiddingBox();
-    CContractDlg dlg(doc, box ? box : frame);
+    CContractDlg dlg(doc, frame, flow.mBiddingBox());
     return dlg.exec();
   };
-  d.m_DealComplete = [](CTavik15Doc& doc) {
-    CDealCompleteDlg dlg(doc);
+  d.m_DealComplete = [frame](CTavik15Doc& doc) {
+    CDealCompleteDlg dlg(doc, frame);
     return dlg.exec();
   };
   d.m_ChooseFile = [frame](CTavik15Doc&, const sFileChoice& c, std::string& path) {

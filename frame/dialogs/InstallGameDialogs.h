@@ -5,6 +5,6 @@
 class CGameFlow;
 class QWidget;
 
-// The dialogs of the screen commands open over the main frame; the Contract dialog over the
-// bidding box while it is there.
+// The dialogs of the screen commands are children of the main frame, never of a window that a
+// command run inside their loops may delete; the Contract dialog stands over the bidding box.
 void InstallGameDialogs(CGameFlow& flow, QWidget* frame);

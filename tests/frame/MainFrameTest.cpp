@@ -3,14 +3,18 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QThread>
 #include <QToolBar>
+#include <vector>
 
 #include "../app/GuiTestSupport.h"
 #include "app/TavikView.h"
+#include "app/ThinkingLoop.h"
 #include "frame/MainFrame.h"
 #include "frame/MessageWindow.h"
 
@@ -207,4 +211,55 @@ TEST(MessageWindow, ShowsItsTextOverTheTableAndEscClosesIt) {
   EXPECT_FALSE(w.isVisible());
   w.mDestroy();  // a second close finds nothing to do
   EXPECT_FALSE(w.isVisible());
+}
+
+namespace {
+
+constexpr int kCommand = 40100;  // commands of the test's own
+
+void pumpFor(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(2);
+  }
+}
+
+}  // namespace
+
+// The thinking loop runs the events while the worker is inside the document's step: a game
+// command posted before waits until the step is over, and so do the ones posted behind it.
+TEST(MainFrame, PostedCommandsWaitWhileTheComputerThinks) {
+  Frame f;
+  std::vector<int> ran;
+  std::vector<bool> thinking;
+  for (int id : {kCommand, kCommand + 1})
+    f.frame.mSetHandler(id, [&, id] {
+      ran.push_back(id);
+      thinking.push_back(CThinkingLoop::AnyRunning());
+    });
+  CThinkingLoop loop(nullptr, nullptr);
+  loop.m_PassMs = 10;
+  f.frame.mPostCommand(kCommand);
+  f.frame.mPostCommand(kCommand + 1);
+  ASSERT_TRUE(loop.mRun([] { QThread::msleep(300); }, sThinkingKind{}));
+  EXPECT_TRUE(ran.empty()) << "nothing ran inside the loop";
+  EXPECT_EQ(f.frame.mWaitingCommands(), 2);
+  pumpFor(100);
+  EXPECT_EQ(ran, (std::vector<int>{kCommand, kCommand + 1}));
+  EXPECT_EQ(thinking, (std::vector<bool>{false, false}));
+
+  // The frame's own busy hook holds them back in the same way, in the order they were posted.
+  bool busy = true;
+  f.frame.m_IsBusy = [&] { return busy; };
+  ran.clear();
+  f.frame.mPostCommand(kCommand + 1);
+  f.frame.mPostCommand(kCommand);
+  pumpFor(60);
+  EXPECT_TRUE(ran.empty());
+  busy = false;
+  pumpFor(60);
+  EXPECT_EQ(ran, (std::vector<int>{kCommand + 1, kCommand}));
+  EXPECT_EQ(f.frame.mWaitingCommands(), 0);
 }

@@ -2,21 +2,28 @@
 // The main window of the game on a test document, as the road tests drive it: clicks given as
 // the user's mouse gives them, and the event loop run while the game goes on by itself.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Document.h"
 #include "app/TavikView.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "frame/GameFlow.h"
 #include "frame/MainFrame.h"
+#include "frame/dialogs/GameDialog.h"
+#include "frame/dialogs/InstallGameDialogs.h"
 #include "play/CardPlayEngine.h"
 #include "play/InstallDoubleDummySolver.h"
 #include "tests/app/AppTestSupport.h"
@@ -94,6 +101,64 @@ struct Window {
   void clickPlay() {
     const sPixelRect play = view->mGraphics().mZone(0);
     click(view, QPoint((play.left + play.right) / 2, (play.top + play.bottom) / 2));
+  }
+};
+
+// The window with the program's own dialogs of a deal, each answered from a timer once it shows
+// (timers run inside a dialog's loop, as the user's clicks come in there): by the test's answer
+// for its title, or else by its usual button ("Bid for the Contract", OK).
+struct AnsweredWindow : Window {
+  std::map<std::string, std::function<void(CGameDialog&)>> answers;
+  std::vector<std::string> seen;  // the titles of the dialogs answered, in order
+  QTimer answerer;
+  bool answering = false;
+
+  AnsweredWindow() {
+    InstallGameDialogs(*flow, frame.get());
+    QObject::connect(&answerer, &QTimer::timeout, [this] { answer(); });
+    answerer.start(20);
+    show();
+  }
+  ~AnsweredWindow() override { answerer.stop(); }
+
+  void answer() {
+    auto* dlg = qobject_cast<CGameDialog*>(QApplication::activeModalWidget());
+    if (answering || !dlg || !dlg->isVisible()) return;
+    answering = true;
+    const std::string title = dlg->windowTitle().toStdString();
+    seen.push_back(title);
+    auto it = answers.find(title);
+    if (it != answers.end() && it->second)
+      it->second(*dlg);
+    else
+      usualAnswer(*dlg);
+    answering = false;
+  }
+  static void usualAnswer(CGameDialog& dlg) {
+    if (QAbstractButton* b = dlg.mButton(dlg.windowTitle() == "Start Bidding" ? 1079 : 1))
+      click(b, b->rect().center());
+    else
+      dlg.reject();
+  }
+  bool saw(const std::string& title) const {
+    for (const auto& t : seen)
+      if (t == title) return true;
+    return false;
+  }
+  // Every seat the user's, so that nothing moves unless the test calls; then the first deal.
+  void startWithoutComputers() {
+    for (int seat = 0; seat < 4; ++seat) doc->m_pGameData->m_PlayerType[seat] = true;
+    clickPlay();
+  }
+  // A Return To Main Menu chosen while a dialog is up, and the events run that it posts.
+  void returnToMainMenuInside() {
+    frame->mAction(32812)->trigger();
+    pump(300);
+  }
+  bool refusedStepShown() const {
+    for (const auto& m : shell.messages.m_Shown)
+      if (m.rfind("Error", 0) == 0) return true;
+    return false;
   }
 };
 

@@ -1,0 +1,131 @@
+// Faults of the window that only show when events run where a handler did not expect them: a
+// command posted behind the end of the auction, a sound that waited in an event loop, a Return
+// To Main Menu chosen while a modal dialog of the game was up.
+
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QTimer>
+#include <memory>
+#include <string>
+
+#include "app/BiddingBox.h"
+#include "app/SoundEffects.h"
+#include "tests/frame/RoadTestSupport.h"
+
+namespace {
+
+using roadtest::AnsweredWindow;
+using roadtest::clickButton;
+
+QPushButton* bidButton(CBiddingBoxDlg& box, TCall call) {
+  return call == PASS ? box.mButton(1041) : box.mButton(CBiddingBoxDlg::BidButtonId(call));
+}
+
+// The auction 1C, Pass, Pass, Pass by the box's buttons: it ends with the last Pass.
+void bidOneClubAndThreePasses(AnsweredWindow& w) {
+  for (TCall call : {TCall(BID(1, CLUBS)), TCall(PASS), TCall(PASS), TCall(PASS)}) {
+    ASSERT_TRUE(w.waitFor([&] { return w.flow->mBiddingBox() && bidButton(*w.flow->mBiddingBox(), call)->isEnabled(); },
+                          10000));
+    clickButton(bidButton(*w.flow->mBiddingBox(), call));
+    w.pump(150);  // the pace of a user's clicks: the box's timers look at each call
+  }
+}
+
+// The sound output as it was: the caller waits for the end of the sound in an event loop, and
+// every timer and posted command of the interface runs meanwhile.
+struct EventLoopSink : CSoundSink {
+  int played = 0;
+  void mPlay(const std::string&, bool wait) override {
+    ++played;
+    if (!wait) return;
+    QEventLoop loop;
+    QTimer::singleShot(250, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+  }
+};
+
+}  // namespace
+
+// A replay of the deal ends its play: a play timer left running would start a computer card
+// before the new auction's end has been handled.
+TEST(WindowFaults, AReplayStopsThePlayTimers) {
+  AnsweredWindow w;
+  w.startWithoutComputers();
+  bidOneClubAndThreePasses(w);
+  ASSERT_TRUE(w.waitFor([&] { return w.state() == START_OF_CARDPLAY && !w.flow->mBiddingBox(); }, 10000));
+  ASSERT_TRUE(w.view->mPlayTimersRunning());
+  w.frame->mOnCommand(ID_REPLAY_DEAL);
+  EXPECT_FALSE(w.view->mPlayTimersRunning());
+  EXPECT_EQ(w.state(), START_OF_AUCTION);
+  // The same deal is bid again, and its play starts the timers anew.
+  bidOneClubAndThreePasses(w);
+  ASSERT_TRUE(w.waitFor([&] { return w.state() == START_OF_CARDPLAY && !w.flow->mBiddingBox(); }, 10000));
+  EXPECT_TRUE(w.view->mPlayTimersRunning());
+  EXPECT_FALSE(w.refusedStepShown());
+}
+
+// The user's last Pass ends the auction with the sounds on. While its sound plays, the end of the
+// auction closes the bidding box; the box's call handler must not go on in a deleted box.
+TEST(WindowFaults, TheCallThatEndsTheAuctionWithSoundsOnOutlivesItsBox) {
+  AnsweredWindow w;
+  auto sink = std::make_shared<EventLoopSink>();
+  w.doc->m_SoundPlayer.mSetSink(sink);
+  w.doc->m_pGuiData->m_SoundOn = true;
+  w.doc->m_pGuiData->m_SoundBidsAndPlays = true;
+  w.startWithoutComputers();
+  bidOneClubAndThreePasses(w);
+  EXPECT_GE(sink->played, 4);
+  ASSERT_TRUE(w.waitFor([&] { return w.state() == START_OF_CARDPLAY && !w.flow->mBiddingBox(); }, 10000));
+  w.pump(200);  // the box's deferred deletion
+  EXPECT_TRUE(w.saw("Contract"));
+  EXPECT_TRUE(w.view->mPlayTimersRunning());
+  EXPECT_FALSE(w.refusedStepShown());
+}
+
+// Return To Main Menu inside the Contract dialog: it closes the bidding box, which must not
+// take the dialog (made on the caller's stack) with it, and the end of the auction stops there.
+TEST(WindowFaults, ReturnToMainMenuInsideTheContractDialog) {
+  AnsweredWindow w;
+  w.answers["Contract"] = [&](CGameDialog& dlg) {
+    QPointer<CGameDialog> alive(&dlg);
+    w.returnToMainMenuInside();
+    ASSERT_TRUE(alive) << "the dialog went with the bidding box";
+    EXPECT_EQ(w.table(), nullptr);
+    AnsweredWindow::usualAnswer(dlg);
+  };
+  w.startWithoutComputers();
+  bidOneClubAndThreePasses(w);
+  ASSERT_TRUE(w.waitFor([&] { return w.saw("Contract") && !QApplication::activeModalWidget(); }, 10000));
+  w.pump(200);
+  EXPECT_EQ(w.doc->m_pGameData->m_ScreenState, 0);
+  EXPECT_EQ(w.table(), nullptr);
+  EXPECT_EQ(w.flow->mBiddingBox(), nullptr);
+  EXPECT_FALSE(w.view->mPlayTimersRunning());
+  EXPECT_FALSE(w.refusedStepShown());
+}
+
+// The same inside the Start Bidding dialog and inside the Rotate Hands dialog that it opens: the
+// game flow asks again for the table after each and goes no further.
+TEST(WindowFaults, ReturnToMainMenuInsideTheStartBiddingAndRotateDialogs) {
+  for (const std::string inside : {"Start Bidding", "Rotate Hands"}) {
+    SCOPED_TRACE(inside);
+    AnsweredWindow w;
+    w.answers["Start Bidding"] = [&](CGameDialog& dlg) {
+      if (inside == "Start Bidding") w.returnToMainMenuInside();
+      dlg.mClick(1134);  // Rotate the Hands
+    };
+    w.answers["Rotate Hands"] = [&](CGameDialog& dlg) {
+      if (inside == "Rotate Hands") w.returnToMainMenuInside();
+      dlg.mClick(1);
+    };
+    w.startWithoutComputers();
+    ASSERT_TRUE(w.waitFor([&] { return w.saw(inside) && !QApplication::activeModalWidget(); }, 10000));
+    w.pump(200);
+    EXPECT_EQ(w.saw("Rotate Hands"), inside == "Rotate Hands") << "no rotation asked for a game that has ended";
+    EXPECT_EQ(w.doc->m_pGameData->m_ScreenState, 0);
+    EXPECT_EQ(w.table(), nullptr);
+    EXPECT_EQ(w.flow->mBiddingBox(), nullptr);
+    EXPECT_FALSE(w.refusedStepShown());
+  }
+}
