@@ -105,7 +105,7 @@ TEST(CompetitiveAuction, SouthActsOverEastsOneDiamond) {
       {"South passes a weak hand; North balances with a double and jumps to game in South's hearts",
        {"AKQ8.AK542.-.KQJ9", kEast, "743.J98.7532.432", kWest},
        "1D P P X P 1H P 4H P P P",
-       "Opening Overcall RespSuit Balance - DblResp - DblRebid - - -",
+       "Opening Overcall RespSuit Balance - DblResp Constr1 DblRebid - Constr1 Constr1",
        "4H S"},
   };
   for (const AuctionCase& c : cases) PlayAuction(c);
@@ -115,16 +115,17 @@ TEST(CompetitiveAuction, SouthActsOverEastsOneDiamond) {
 TEST(CompetitiveAuction, NorthBalancesAfterTwoPasses) {
   InstallBiddingEngine();
   const AuctionCase cases[] = {
-      {"the issue's example: North balances with 1NT",
+      {"North balances with 1NT",
        {"KJ4.Q73.AJ52.Q94", "A52.AK9652.K3.K6", "T983.J84.T76.A53", "Q76.T.Q984.JT872"},
        "1H P P 1NT P P P",
-       "Opening Overcall RespSuit Balance - RespNT -",
+       "Opening Overcall RespSuit Balance - RespNT Constr1",
        "1NT N"},
       {"a balancing double, and South answers it by the take-out double's chart",
        {"KQ32.3.AJ52.Q942", "A54.AQ952.K3.863", "JT9.KJ87.QT9.A75", "876.T64.8764.KJT"},
-       "1H P P X P 1S P P P",
-       "Opening Overcall RespSuit Balance - DblResp - DblRebid -",
-       "1S S"},
+       // The opener's partner competes over 1S by the constructive chart.
+       "1H P P X P 1S 2H 2S 3H P P P",
+       "Opening Overcall RespSuit Balance - DblResp Constr1 DblRebid Constr1 Constr1 Constr1 Constr1",
+       "3H E"},
   };
   for (const AuctionCase& c : cases) PlayAuction(c);
 }
