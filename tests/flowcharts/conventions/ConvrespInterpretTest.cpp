@@ -405,6 +405,36 @@ TEST(ConvrespInterpretation, CrowhurstFourthSuitRelaysWolffAndMiniRoman) {
   });
 }
 
+// After partner answered my fourth-suit bid, a call this chart does not read itself is the
+// constructive chart's reading (the game-forcing one when partner's answer forced to game), with
+// the five spades that my response and the notrump rebid leave me.
+TEST(ConvrespInterpretation, TheFourthSuitBiddersOtherRebidsAreTheConstructiveChartsNarrowed) {
+  InstallBiddingEngine();
+  struct HandOverCase {
+    const char* what;
+    const char* auction;
+    const char* chart;
+    const char* alternatives;  // the chart's own reading of 3NT, with exactly five spades
+  };
+  const HandOverCase cases[] = {
+      {"partner's answer does not force", "1D{D4,c1} P 1S{S4} P 2C{C4} P 2H{c168} P 2NT{c178} P", "Constr1",
+       "tp25-37 hcp25-37 S5-5 shows NT"},
+      {"partner's answer forces to game", "1D{D4,c1} P 1S{S4} P 2C{C4} P 2H{c168} P 2NT{c178,GF} P", "Forced",
+       "H2-13 Hstop1-3 S5-5 shows NT"},
+  };
+  for (const HandOverCase& k : cases) {
+    auto b = convresp_test::Bench({k.auction});
+    const CEngineCallInfo own = b->InterpretWith(k.chart, chart_bench::CallOf("3NT"));
+    const CEngineCallInfo r = b->InterpretWith("Convresp", chart_bench::CallOf("3NT"));
+    EXPECT_EQ(chart_bench::Marks(r), chart_bench::Marks(own)) << k.what;
+    EXPECT_EQ(convresp_test::Alternatives(r), k.alternatives) << k.what;
+  }
+  auto b = convresp_test::Bench({"1D{D4,c1} P 1S{S4} P 2C{C4} P 2H{c168} P 2NT{c178} P"});
+  const CEngineCallInfo spades = b->InterpretWith("Convresp", chart_bench::CallOf("3S"));
+  EXPECT_EQ(chart_bench::Marks(spades), "code 0, GF");
+  EXPECT_EQ(convresp_test::Alternatives(spades), "tp13-37 S6-13");
+}
+
 TEST(ConvrespInterpretation, NamyatsLeapingMichaelsMcCabeAndTheLeadDirectingDouble) {
   ExpectMeanings({
       {"Namyats 4D: 4NT with a spade", {"4D{c184} P"}, "4NT", "code 14, label 27", "tp19-37 hcp17-37 pt8-26 S1-13"},
