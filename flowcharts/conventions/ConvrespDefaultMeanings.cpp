@@ -3,18 +3,10 @@
 // partner to redouble, my single-suited runout, my Leaping Michaels call, or my XYZ relay or game
 // force — and a call outside these situations keeps the plain description.
 
-#include "flowcharts/competitive/CompetitiveContext.h"
 #include "flowcharts/conventions/ConvrespMeanings.h"
-
-using competitive::B;
-using competitive::IsBid;
-using competitive::StrainOf;
 
 namespace convresp {
 namespace {
-
-bool IsSuitBid(TCall call) { return IsBid(call) && StrainOf(call) != NOTRUMP; }
-bool IsBidIn(TCall call, int strain) { return IsBid(call) && StrainOf(call) == strain; }
 
 // After my rescue redouble partner has bid the cheapest clubs: I show my own suit.
 CEngineCallInfo AfterRescueRedouble(const ConvrespContext& c, TCall call) {

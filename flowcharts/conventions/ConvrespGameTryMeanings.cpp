@@ -2,22 +2,12 @@
 // Eastern or Western cue-bid show. A call the limit-raise case does not read itself is the slam
 // chart's, for a hand of slam values.
 
-#include "flowcharts/competitive/CompetitiveContext.h"
 #include "flowcharts/conventions/ConvrespMeanings.h"
-
-using competitive::B;
-using competitive::IsBid;
-using competitive::LevelOf;
-using competitive::StrainOf;
 
 namespace convresp {
 namespace {
 
 constexpr TCall k2NT = B(2, NOTRUMP), k3NT = B(3, NOTRUMP), k4NT = B(4, NOTRUMP);
-
-bool IsSuitBid(TCall call) { return IsBid(call) && StrainOf(call) != NOTRUMP; }
-bool IsNotrumpBid(TCall call) { return IsBid(call) && StrainOf(call) == NOTRUMP; }
-bool IsBidIn(TCall call, int strain) { return IsBid(call) && StrainOf(call) == strain; }
 
 CEngineCallInfo AfterLimitRaiseCueBid(const ConvrespContext& c, TCall call, int w) {
   Desc d;

@@ -4,10 +4,24 @@
 // code, label, marks and the hands it can show.
 
 #include "bidding/EngineCallInfo.h"
+#include "flowcharts/competitive/CompetitiveContext.h"
 #include "flowcharts/competitive/CompetitiveMeanings.h"
 #include "flowcharts/conventions/ConvrespContext.h"
 
 namespace convresp {
+
+using competitive::B;
+using competitive::IsBid;
+using competitive::IsMajor;
+using competitive::IsMinor;
+using competitive::LevelOf;
+using competitive::OtherMajor;
+using competitive::StrainOf;
+
+// A bid in one of the four suits, a notrump bid, a bid in the given strain.
+inline bool IsSuitBid(TCall call) { return IsBid(call) && StrainOf(call) != NOTRUMP; }
+inline bool IsNotrumpBid(TCall call) { return IsBid(call) && StrainOf(call) == NOTRUMP; }
+inline bool IsBidIn(TCall call, int strain) { return IsBid(call) && StrainOf(call) == strain; }
 
 // Answers to Blackwood, key-card and king asks (14, 149) and to Gerber (16).
 CEngineCallInfo AnswerToBlackwood(const ConvrespContext& c, TCall call);

@@ -1,19 +1,10 @@
 // What the answers to partner's lead-directing double, Namyats opening, Wolff answer, Leaping
 // Michaels call and McCabe puppet show.
 
-#include "flowcharts/competitive/CompetitiveContext.h"
 #include "flowcharts/conventions/ConvrespMeanings.h"
-
-using competitive::B;
-using competitive::IsBid;
-using competitive::LevelOf;
-using competitive::StrainOf;
 
 namespace convresp {
 namespace {
-
-bool IsSuitBid(TCall call) { return IsBid(call) && StrainOf(call) != NOTRUMP; }
-bool IsBidIn(TCall call, int strain) { return IsBid(call) && StrainOf(call) == strain; }
 
 CEngineCallInfo AnswerToLeadDirectingDouble(const ConvrespContext& c, TCall call) {
   if (!IsBid(call)) return Record(call);

@@ -2,21 +2,12 @@
 // after a passed partner's two-suited 4NT show; and the answers in the Meckwell defence to the
 // opponents' 1NT.
 
-#include "flowcharts/competitive/CompetitiveContext.h"
 #include "flowcharts/conventions/ConvrespMeanings.h"
-
-using competitive::B;
-using competitive::IsBid;
-using competitive::LevelOf;
-using competitive::StrainOf;
 
 namespace convresp {
 namespace {
 
 constexpr TCall k4NT = B(4, NOTRUMP);
-
-bool IsSuitBid(TCall call) { return IsBid(call) && StrainOf(call) != NOTRUMP; }
-bool IsBidIn(TCall call, int strain) { return IsBid(call) && StrainOf(call) == strain; }
 
 CEngineCallInfo AnswerToReverseDrury(const ConvrespContext& c, TCall call) {
   const int o = StrainOf(c.m_call4);

@@ -3,23 +3,12 @@
 // itself is read by the constructive chart (the game-forcing one when the auction is forcing to
 // game) and narrowed by what the auction has already fixed.
 
-#include "flowcharts/competitive/CompetitiveContext.h"
 #include "flowcharts/conventions/ConvrespMeanings.h"
-
-using competitive::B;
-using competitive::IsBid;
-using competitive::LevelOf;
-using competitive::StrainOf;
 
 namespace convresp {
 namespace {
 
 constexpr TCall k2NT = B(2, NOTRUMP), k3NT = B(3, NOTRUMP), k4NT = B(4, NOTRUMP), k5NT = B(5, NOTRUMP);
-
-bool IsSuitBid(TCall call) { return IsBid(call) && StrainOf(call) != NOTRUMP; }
-bool IsNotrumpBid(TCall call) { return IsBid(call) && StrainOf(call) == NOTRUMP; }
-bool IsBidIn(TCall call, int strain) { return IsBid(call) && StrainOf(call) == strain; }
-bool IsMajor(int s) { return s == HEARTS || s == SPADES; }
 
 CEngineCallInfo AnswerToCrowhurst(const ConvrespContext& c, TCall call) {
   const int r = IsSuitBid(c.m_call6) ? StrainOf(c.m_call6) : NO_SUIT;

@@ -2,21 +2,12 @@
 // five-five minors and majors, Puppet Stayman over 1NT, the major-suit splinter, and the 3S
 // relay to 3NT over 2NT with the minor-suit hands that follow it.
 
-#include "flowcharts/competitive/CompetitiveContext.h"
 #include "flowcharts/conventions/ConvrespMeanings.h"
-
-using competitive::B;
-using competitive::IsBid;
-using competitive::LevelOf;
-using competitive::StrainOf;
 
 namespace convresp {
 namespace {
 
 constexpr TCall k3NT = B(3, NOTRUMP), k4NT = B(4, NOTRUMP);
-
-bool IsSuitBid(TCall call) { return IsBid(call) && StrainOf(call) != NOTRUMP; }
-bool IsMinor(int s) { return s == CLUBS || s == DIAMONDS; }
 
 // The five-five minors 3C, weak: preference only.
 CEngineCallInfo WeakMinors(TCall call) {

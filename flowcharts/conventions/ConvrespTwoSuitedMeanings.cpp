@@ -1,22 +1,13 @@
 // What the answers and rebids in the defences to their 1NT (Hello, Robinson), after a Sandwich
 // 1NT, after a two-suited call and in our defence to their Flannery 2D show.
 
-#include "flowcharts/competitive/CompetitiveContext.h"
 #include "flowcharts/conventions/ConvrespMeanings.h"
-
-using competitive::B;
-using competitive::IsBid;
-using competitive::LevelOf;
-using competitive::StrainOf;
 
 namespace convresp {
 namespace {
 
 constexpr TCall k2NT = B(2, NOTRUMP), k3NT = B(3, NOTRUMP);
 
-bool IsSuitBid(TCall call) { return IsBid(call) && StrainOf(call) != NOTRUMP; }
-bool IsNotrumpBid(TCall call) { return IsBid(call) && StrainOf(call) == NOTRUMP; }
-bool IsBidIn(TCall call, int strain) { return IsBid(call) && StrainOf(call) == strain; }
 bool IsMajorBid(TCall call) { return IsBidIn(call, HEARTS) || IsBidIn(call, SPADES); }
 bool IsMinorBid(TCall call) { return IsBidIn(call, CLUBS) || IsBidIn(call, DIAMONDS); }
 

@@ -5,12 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "flowcharts/competitive/CompetitiveContext.h"
 #include "flowcharts/conventions/ConvrespMeanings.h"
-
-using competitive::B;
-using competitive::IsBid;
-using competitive::StrainOf;
 
 namespace convresp {
 namespace {

@@ -199,15 +199,20 @@ TEST(ConvrespInterpretation, SmolenAndMinorSuitStayman) {
   });
 }
 
-TEST(ConvrespInterpretation, AnUnlistedBidAfterMinorSuitStaymanIsTheSlamChartsToRead) {
+// The call is handed over to the slam chart, not built yet: the registry refuses the hand-over.
+void ExpectHandedToTheSlamChart(const Setup& setup, const char* call) {
   InstallBiddingEngine();
-  auto b = convresp_test::Bench({NT1 "2S{c62} P 3C{c63} P"});
+  auto b = convresp_test::Bench(setup);
   try {
-    b->InterpretWith("Convresp", chart_bench::CallOf("4H"));
-    ADD_FAILURE() << "the hand-over did not reach the registry";
+    b->InterpretWith("Convresp", chart_bench::CallOf(call));
+    ADD_FAILURE() << call << ": the hand-over did not reach the registry";
   } catch (const std::out_of_range& e) {
-    EXPECT_EQ(std::string(e.what()), NoChartText("CInterpChart::mInterpretWithChart()", "Slam"));
+    EXPECT_EQ(std::string(e.what()), NoChartText("CInterpChart::mInterpretWithChart()", "Slam")) << call;
   }
+}
+
+TEST(ConvrespInterpretation, AnUnlistedBidAfterMinorSuitStaymanIsTheSlamChartsToRead) {
+  ExpectHandedToTheSlamChart({NT1 "2S{c62} P 3C{c63} P"}, "4H");
 }
 
 TEST(ConvrespInterpretation, CheckbackNewMinorAndTheDefencesToOneNotrump) {
@@ -367,14 +372,7 @@ TEST(ConvrespInterpretation, LimitRaiseCueBidsGameTriesAndEasternCueBids) {
 }
 
 TEST(ConvrespInterpretation, AnUnreadBidAfterTheLimitRaiseCueBidIsTheSlamChartsToRead) {
-  InstallBiddingEngine();
-  auto b = convresp_test::Bench({"1H{H5,TP12-21,c1} P 2S{c121} P"});
-  try {
-    b->InterpretWith("Convresp", chart_bench::CallOf("4NT"));
-    ADD_FAILURE() << "the hand-over did not reach the registry";
-  } catch (const std::out_of_range& e) {
-    EXPECT_EQ(std::string(e.what()), NoChartText("CInterpChart::mInterpretWithChart()", "Slam"));
-  }
+  ExpectHandedToTheSlamChart({"1H{H5,TP12-21,c1} P 2S{c121} P"}, "4NT");
 }
 
 TEST(ConvrespInterpretation, CrowhurstFourthSuitRelaysWolffAndMiniRoman) {

@@ -31,11 +31,16 @@ struct ReviewedCase {
   const char* leaf;
 };
 
+// The bench with the system, the agreements and the auction so far.
+void Prepare(CChartBench& bench, int system, const std::vector<std::pair<int, int>>& conventions, const char* auction) {
+  bench.System(system);
+  for (const auto& [slot, value] : conventions) bench.Convention(slot, value);
+  bench.Auction(auction);
+}
+
 sChartReport RunCase(const ReviewedCase& c) {
   CChartBench bench;
-  bench.System(c.system);
-  for (const auto& [slot, value] : c.conventions) bench.Convention(slot, value);
-  bench.Auction(c.auction);
+  Prepare(bench, c.system, c.conventions, c.auction);
   return bench.Run(c.chart, c.hand);
 }
 
@@ -180,9 +185,7 @@ TEST(ReviewedCalls, TheRangeTestsReviewedLeavesFollowTheirRules) {
   };
   for (const LeafCase& c : cases) {
     CChartBench bench;
-    bench.System(SA);
-    for (const auto& [slot, value] : c.conventions) bench.Convention(slot, value);
-    bench.Auction(c.auction);
+    Prepare(bench, SA, c.conventions, c.auction);
     const sChartReport r = bench.Choose(c.hand);
     EXPECT_EQ(r.mCallText(), c.call) << c.what;
     EXPECT_EQ(r.mLeaf(), c.leaf) << c.what;
