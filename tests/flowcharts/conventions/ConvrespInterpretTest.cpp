@@ -347,6 +347,11 @@ TEST(ConvrespInterpretation, HelloRobinsonSandwichAndTheDefenceToFlannery) {
       {"Flannery defence double: 3H forces to game", {"2D X{c132} P"}, "3H", "code 0, GF", "tp13-37"},
       {"Flannery defence double: the 3S splinter", {"2D X{c132} P", splinters}, "3S", "code 50, label 52, GF, alert", "tp13-37 D4-13 S0-1"},
       {"Flannery defence 3C: 3NT takes the notrump row", {"2D 3C{c132,C5} P"}, "3NT", "code 8", "tp13-37 hcp13-37 C2-5 D2-9 H2-8 S2-8 shows NT"},
+      {"Robinson 2C: pass with six clubs", {NT1o "2C{c174} P"}, "P", "code 0", "C6-13 H0-2 S0-2 shows C"},
+      {"Robinson 2D, 2NT: 4S shows six spades", {NT1o "2D{c174} P 2NT{c175} P"}, "4S", "code 0", "tp13-37 H0-4 S6-13 shows S"},
+      {"Robinson 2H, 3C: 3D shows four diamonds", {NT1o "2H{c174} P 3C{c175} P"}, "3D", "code 0", "D4-13 shows D"},
+      {"Robinson 2H, 3C: pass says nothing", {NT1o "2H{c174} P 3C{c175} P"}, "P", "code 0", "any"},
+      {"Sandwich doubled: pass needs 10 HCP", {"1C P 1H 1NT{c129,d4,s4} X"}, "P", "code 0", "hcp10-37 D0-2 S0-2"},
   });
 }
 
@@ -368,6 +373,10 @@ TEST(ConvrespInterpretation, LimitRaiseCueBidsGameTriesAndEasternCueBids) {
       {"Eastern cue-bid: the cue-bid raise", {"1D{D4,c1} 2D{c151} P"}, "3D", "code 160, label 195, F, alert", "hcp15-17 C1-4 D1-13 H1-4 S1-4"},
       {"Eastern cue-bid: pass", {"1D{D4,c1} 2D{c151} P"}, "P", "code 0, no meaning", ""},
       {"after the cue-bid raise: 4NT", {"1D{D4,c1} 2D{c151} P 3D{c160} P"}, "4NT", "code 8", "hcp0-16 shows NT"},
+      {"limit-raise cue-bid: 4H", {"1H{H5,TP12-21,c1} P 2S{c121} P"}, "4H", "code 5", "tp15-37"},
+      {"Truscott: 4NT asks", {"1S{S5,TP12-21,c1} X 2NT{c128} P"}, "4NT", "code 14, label 27, F", "tp21-37"},
+      {"the long-suit try accepted", {"1S{S5,TP12-21,c1} P 2S{S3,TP6-10,HCP6-10,c3} P 3C{c153} P"}, "4S", "code 5",
+       "tp13-37 hcp8-37 shows S"},
   });
 }
 
@@ -400,6 +409,12 @@ TEST(ConvrespInterpretation, CrowhurstFourthSuitRelaysWolffAndMiniRoman) {
        "C4-5 D0-1 H4-5 S4-5 shows C shows H shows S"},
       {"after the shortness: 4NT", {"2D P 2NT P 3D{c170,TP11-15,HCP11-15} P"}, "4NT", "code 14, label 27", "tp18-37"},
       {"after the shortness: 3NT", {"2D P 2NT P 3D{c170,TP11-15,HCP11-15} P"}, "3NT", "code 0", "tp13-18 hcp13-37 shows NT"},
+      {"after the shortness: 3H", {"2D P 2NT P 3D{c170,TP11-15,HCP11-15} P"}, "3H", "code 0", "tp0-12 H8-13 shows H"},
+      {"fourth suit: the fourth suit raised", {"1D{D4,c1} P 1S{S4} P 2C{C4} P 2H{c168} P"}, "3H", "code 178",
+       "C0-4 D0-5 H4-13 S0-2 shows H"},
+      {"fourth suit: notrump with a heart stopper", {"1D{D4,c1} P 1S{S4} P 2C{C4} P 2H{c168} P"}, "2NT", "code 178",
+       "C0-4 D0-5 H2-13 Hstop1-3 S0-2 shows NT"},
+      {"Wolff 3D: 3S, four unbid spades", {"1C P 1H P 2NT P 3D{c182} P"}, "3S", "code 0", "H0-2 S4-4 shows S"},
   });
 }
 
@@ -443,6 +458,7 @@ TEST(ConvrespInterpretation, NamyatsLeapingMichaelsMcCabeAndTheLeadDirectingDoub
       {"the Wolff answer 3D: pass", {"1C P 1H P 2NT P 3C{c182} P 3D{c190} P"}, "P", "code 0", "D5-13 shows D"},
       {"the Wolff answer 3D: 3H signs off", {"1C P 1H P 2NT P 3C{c182} P 3D{c190} P"}, "3H", "code 0", "tp0-6 H6-13"},
       {"the Wolff answer 3H: pass", {"1C P 1H P 2NT P 3C{c182} P 3H{c190} P"}, "P", "code 0", "any"},
+      {"the Wolff answer: 4S", {"1C P 1H P 2NT P 3C{c182} P 3D{c190} P"}, "4S", "code 0", "tp7-37 S6-13"},
       {"Leaping Michaels over 2H: 4S is a preference", {"2H 4C{c202} P"}, "4S", "code 0", "tp0-12 S3-13 shows S"},
       {"Leaping Michaels over 2H: 5S", {"2H 4C{c202} P"}, "5S", "code 0", "tp13-37 S3-13"},
       {"Leaping Michaels over 2D: the other major is hearts", {"2D 4C{c202} P"}, "4H", "code 0", "tp0-12 H3-13 shows H"},
@@ -471,6 +487,14 @@ TEST(ConvrespInterpretation, ThreeLevelAnswersToNotrumpAndTheRelayOverTwoNotrump
       {"the quantitative 4D: 5D", {NT1 "3D{c191} P 3S{c198} P 4D{c199} P"}, "5D", "code 0", "tp0-16"},
       {"after the Puppet answer: 4D shows both majors", {NT1 "3C{c195} P 3D{c200} P"}, "4D", "code 201, label 153, alert", "H4-4 S4-4 shows H shows S"},
       {"after four spades shown: 3NT", {NT1 "3C{c195} P 3D{c200} P 3H{c201,S4} P"}, "3NT", "code 8", "S0-3"},
+      {"five-five minors 3C: 3D", {NT1 "3C{c192} P"}, "3D", "code 0", "D3-13 shows D"},
+      {"five-five minors 3C: 3H has no meaning", {NT1 "3C{c192} P"}, "3H", "code 0, no meaning", ""},
+      {"five-five majors 3S: 4H", {NT1 "3S{c194} P"}, "4H", "code 0", "H3-13 shows H"},
+      {"pick a minor: 5C", {NT1 "3H{c196} P 4H{c197} P"}, "5C", "code 0", "tp0-17 C5-13"},
+      {"pick a minor: 6D", {NT1 "3H{c196} P 4H{c197} P"}, "6D", "code 0", "tp18-21 D5-13"},
+      {"suit set: the 4S splinter", {NT1 "3D{c191} P 3H{c198} P"}, "4S", "code 199, label 52", "tp18-37 S0-0"},
+      {"suit set: 4NT", {NT1 "3D{c191} P 3H{c198} P"}, "4NT", "code 14, label 27", "tp18-37 H1-13 S1-13"},
+      {"after the splinter: pass has no meaning", {NT1 "3D{c191} P 3H{c198} P 4H{c199} P"}, "P", "code 0, no meaning", ""},
       {"the relay: 3NT completes", {"2NT{NT,HCP20-21,TP20-21,c1} P 3S{c212} P"}, "3NT", "code 213, label 258, alert", "any"},
       {"the relay: another call", {"2NT{NT,HCP20-21,TP20-21,c1} P 3S{c212} P"}, "4C", "code 0", "any"},
       {"after the completion: 5C signs off", {"2NT{NT,HCP20-21,TP20-21,c1} P 3S{c212} P 3NT{c213} P"}, "5C", "code 0, label 262",
@@ -483,6 +507,13 @@ TEST(ConvrespInterpretation, ThreeLevelAnswersToNotrumpAndTheRelayOverTwoNotrump
        "code 0, label 17", "tp21-37 D4-13 shows D"},
       {"both minors invited: pass", {"2NT{NT,HCP20-21,TP20-21,c1} P 3S P 3NT P 4NT{c218} P"}, "P", "code 0",
        "C0-3 D0-3 Hstop2-3 Sstop2-3 | C0-4 D3-13 H3-13 Hstop3-3 S3-13 Sstop3-3 | C3-13 D0-4 H3-13 Hstop3-3 S3-13 Sstop3-3"},
+      {"both minors, short in spades: 5C", {"2NT{NT,HCP20-21,TP20-21,c1} P 3S P 3NT P 4S{c217} P"}, "5C", "code 0",
+       "tp0-20 C4-13 D0-4 shows C | tp0-20 C3-3 D0-3 Hstop0-2 shows C | tp0-20 C3-3 D0-3 Sstop0-2 shows C"},
+      {"4NT to play: 5D", {"2NT{NT,HCP20-21,TP20-21,c1} P 3S P 3NT P 4C P 4NT{c219} P"}, "5D", "code 0", "D6-13"},
+      {"pick a slam: 7C", {"2NT{NT,HCP20-21,TP20-21,c1} P 3S P 3NT P 5NT{c220} P"}, "7C", "code 0, label 17",
+       "tp21-37 C4-13 shows C"},
+      {"pick a slam: 6NT", {"2NT{NT,HCP20-21,TP20-21,c1} P 3S P 3NT P 5NT{c220} P"}, "6NT", "code 0",
+       "C0-3 D0-3 Hstop3-3 Sstop3-3"},
   });
 }
 
@@ -498,6 +529,17 @@ TEST(ConvrespInterpretation, ReverseDrurySplintersAndTheMeckwellDefence) {
        "tp13-37 Chcp0-3 Cace- | tp13-37 Chcp0-5 Cace+"},
       {"the splinter rebid: pass", {"1D{D4,TP12-21,c1} P 1H{H4,TP11-13} P 4C{c223} P"}, "P", "code 224", "any"},
       {"the splinter rebid: 4H", {"1D{D4,TP12-21,c1} P 1H{H4,TP11-13} P 4C{c223} P"}, "4H", "code 224", "tp0-13"},
+      {"Reverse Drury: two of the major", {"P P 1H{H5,TP12-21,c1} P 2C{c214} P"}, "2H", "code 0, label 31", "tp0-13 hcp0-12"},
+      {"Reverse Drury: three of the major", {"P P 1H{H5,TP12-21,c1} P 2C{c214} P"}, "3H", "code 225, label 252", "tp19-37 hcp17-37"},
+      {"the preference: pass", {"1H 4NT P 5C{c222} P"}, "P", "code 0", "C5-13"},
+      {"the preference: 5D", {"1H 4NT P 5C{c222} P"}, "5D", "code 0", "C0-3"},
+      {"the preference: 6D", {"1H 4NT P 5C{c222} P"}, "6D", "code 0", "tp16-37 D5-13"},
+      {"after my splinter: 5S in the fit", {"1D{D4,c1} P 1S{S4} P 4C{c223,S4} P 4S{c224} P"}, "5S", "code 224", "any"},
+      {"after my splinter: 5H outside it", {"1D{D4,c1} P 1S{S4} P 4C{c223,S4} P 4S{c224} P"}, "5H", "code 0", "any"},
+      {"Meckwell majors: 2S", {NT1o "X{c234} P 2C{c237} P 2H{c239} P"}, "2S", "code 0",
+       "H0-2 S2-2 shows S | H0-3 S3-3 shows S | tp0-9 H0-4 S4-13 shows S"},
+      {"Meckwell 2C: 2H pass or correct", {NT1o "2C{c240} P"}, "2H", "code 238, label 214, alert", "C0-2 H3-13 S3-13"},
+      {"Meckwell pass or correct: 3C", {NT1o "2C{c240} P 2H{c238} P"}, "3C", "code 0", "tp15-37 C5-13 shows C"},
       {"Meckwell double: 2C relays", {NT1o "X{c234} P"}, "2C", "code 237, label 275, alert", "any"},
       {"Meckwell double: 2NT has no meaning", {NT1o "X{c234} P"}, "2NT", "code 0, no meaning", ""},
       {"Meckwell relay: 2D", {NT1o "X{c234} P 2C{c237} P"}, "2D", "code 0, label 277", "D6-13 shows D"},
@@ -515,6 +557,7 @@ TEST(ConvrespInterpretation, WithoutACaseOfItsOwnTheCallIsReadByMyLastCall) {
   ExpectMeanings({
       {"after my rescue redouble: pass with clubs", {NT1b "XX{c130} P 2C{c131} P"}, "P", "code 0", "C5-13 shows C"},
       {"after my rescue redouble, RHO bid: pass", {NT1b "XX{c130} P 2C{c131} 2D"}, "P", "code 0", "any"},
+      {"after my rescue redouble: 2D", {NT1b "XX{c130} P 2C{c131} P"}, "2D", "code 0", "D5-13 shows D"},
       {"after the forced redouble: pass plays it", {FORCED}, "P", "code 0, label 217", "hcp12-37"},
       {"after the forced redouble: a runout", {FORCED}, "2S", "code 0", "hcp0-11"},
       {"after the forced redouble, exit transfers: 2C", {FORCED, exits}, "2C", "code 177, label 218, alert",
