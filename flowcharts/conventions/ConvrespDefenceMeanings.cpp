@@ -1,15 +1,7 @@
 // What the answers after Checkback, new minor forcing, the defences to the opponents' 1NT
 // (Landy, DONT, Astro, Brozel), the Mathe ask and Bergen's short-suit ask show.
 
-#include "flowcharts/competitive/CompetitiveContext.h"
 #include "flowcharts/conventions/ConvrespMeanings.h"
-
-using competitive::B;
-using competitive::IsBid;
-using competitive::IsMajor;
-using competitive::IsMinor;
-using competitive::OtherMajor;
-using competitive::StrainOf;
 
 namespace convresp {
 namespace {
@@ -19,8 +11,6 @@ using Ctx = ConvrespContext;
 int PT(const Ctx& c) { return c.m_partnerTp.min; }
 int PH(const Ctx& c) { return c.m_partnerHcp.min; }
 int PL(const Ctx& c, int s) { return c.m_partnerLengths[s].min; }
-bool IsSuitBid(TCall call) { return IsBid(call) && StrainOf(call) != NOTRUMP; }
-bool IsNotrumpBid(TCall call) { return IsBid(call) && StrainOf(call) == NOTRUMP; }
 // The strain a call stands for where a table reads one from Pass, Double and Redouble.
 int StrainRead(TCall call) { return call == PASS ? CLUBS : call == DOUBLE ? DIAMONDS : call == REDOUBLE ? HEARTS : StrainOf(call); }
 

@@ -1,5 +1,5 @@
 // The Convresp interpretation: the case of the engine code of partner's last call. A code
-// without a case of its own reads every call by the default branch.
+// without a case of its own reads the call by my own previous call.
 
 #include "flowcharts/conventions/ConvrespMeanings.h"
 
@@ -107,8 +107,68 @@ CEngineCallInfo Interpret(ConvrespContext& c, const TCall& call) {
     case 65:
     case 66:
       return AnswerToVoluntaryBid(c, call);
+    case 129:
+    case 132:
+    case 138:
+    case 139:
+    case 140:
+    case 141:
+    case 146:
+    case 147:
+    case 174:
+    case 175:
+      return AfterDefensiveTwoSuited(c, call);
+    case 121:
+    case 128:
+    case 151:
+    case 152:
+    case 153:
+    case 154:
+    case 160:
+    case 166:
+      return AfterRaiseAndCueBidConventions(c, call);
+    case 143:
+    case 144:
+    case 167:
+    case 168:
+    case 169:
+    case 170:
+    case 178:
+    case 180:
+    case 182:
+      return AfterConstructiveRelays(c, call);
+    case 181:
+    case 184:
+    case 185:
+    case 190:
+    case 202:
+    case 206:
+      return AfterPreemptConventions(c, call);
+    case 212:
+    case 213:
+    case 216:
+    case 217:
+    case 218:
+    case 219:
+    case 220:
+      return AfterMinorRelayOverTwoNotrump(c, call);
+    case 214:
+    case 215:
+    case 221:
+    case 222:
+    case 223:
+    case 224:
+      return AfterRaiseConventions(c, call);
+    case 234:
+    case 236:
+    case 237:
+    case 238:
+    case 239:
+    case 240:
+      return AnswerToMeckwell(c, call);
     default:
-      return Plain(call);
+      if (c.m_code2 >= 191 && c.m_code2 <= 201) return AfterThreeLevelAnswerToNotrump(c, call);
+      return ReadByMyLastCall(c, call);
   }
 }
 

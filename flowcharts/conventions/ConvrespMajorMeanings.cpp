@@ -3,12 +3,7 @@
 
 #include <utility>
 
-#include "flowcharts/competitive/CompetitiveContext.h"
 #include "flowcharts/conventions/ConvrespMeanings.h"
-
-using competitive::B;
-using competitive::IsBid;
-using competitive::StrainOf;
 
 namespace convresp {
 namespace {

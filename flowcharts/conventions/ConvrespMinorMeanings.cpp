@@ -1,12 +1,6 @@
 // What the calls after Smolen and after minor-suit Stayman show.
 
-#include "flowcharts/competitive/CompetitiveContext.h"
 #include "flowcharts/conventions/ConvrespMeanings.h"
-
-using competitive::B;
-using competitive::IsBid;
-using competitive::OtherMajor;
-using competitive::StrainOf;
 
 namespace convresp {
 namespace {

@@ -1,17 +1,10 @@
 // What the calls after a minor-suit transfer over 1NT show: the completion or the
 // super-acceptance, and the transferring responder's next call.
 
-#include "flowcharts/competitive/CompetitiveContext.h"
 #include "flowcharts/conventions/ConvrespMeanings.h"
-
-using competitive::B;
-using competitive::IsBid;
-using competitive::StrainOf;
 
 namespace convresp {
 namespace {
-
-bool IsSuitBidIn(TCall call, int suit) { return IsBid(call) && StrainOf(call) == suit; }
 
 // Forum D: the responder shows shape or the second suit, game forcing from 25 points together.
 CEngineCallInfo ForumDRebid(const ConvrespContext& c, TCall call, int t) {
@@ -24,11 +17,11 @@ CEngineCallInfo ForumDRebid(const ConvrespContext& c, TCall call, int t) {
   }
   if (call == B(3, NOTRUMP))
     return Record(call).Description(177).Alert().Add(d.LenIs(HEARTS, 3).LenIs(SPADES, 3).TpMin(25 - t));
-  if (clubsTransfer && (call == DOUBLE || IsSuitBidIn(call, DIAMONDS)))
+  if (clubsTransfer && (call == DOUBLE || IsBidIn(call, DIAMONDS)))
     return Record(call).Code(2).GameForcing().Add(d.Show(DIAMONDS).LenMin(DIAMONDS, 5).TpMin(25 - t));
   if (c.m_call4 == B(3, CLUBS) && call == PASS)
     return Record(call).Code(2).GameForcing().Add(d.Show(CLUBS).LenMin(CLUBS, 5).TpMin(25 - t));
-  if (diamondsTransfer && IsSuitBidIn(call, CLUBS))
+  if (diamondsTransfer && IsBidIn(call, CLUBS))
     return Record(call).Code(2).GameForcing().Add(d.Show(CLUBS).LenMin(CLUBS, 5).TpMin(25 - t));
   if (call == B(4, CLUBS) || call == B(4, DIAMONDS))
     return Record(call).Add(d.Show(StrainOf(call)).LenMax(HEARTS, 2).LenMax(SPADES, 2).Tp(24 - t, 25 - t));

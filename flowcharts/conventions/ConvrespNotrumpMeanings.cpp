@@ -3,14 +3,7 @@
 // answers), to a Jacoby or Texas transfer; and what the transferring responder's next call
 // shows.
 
-#include "flowcharts/competitive/CompetitiveContext.h"
 #include "flowcharts/conventions/ConvrespMeanings.h"
-
-using competitive::B;
-using competitive::IsBid;
-using competitive::IsMajor;
-using competitive::OtherMajor;
-using competitive::StrainOf;
 
 namespace convresp {
 namespace {

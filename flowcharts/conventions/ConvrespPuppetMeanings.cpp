@@ -1,22 +1,12 @@
 // What the calls after Puppet Stayman (3C over 2NT, 2C over 1NT), the Gambling 3NT and the
 // minor-suit sign-off over 1NT show.
 
-#include "flowcharts/competitive/CompetitiveContext.h"
 #include "flowcharts/conventions/ConvrespMeanings.h"
-
-using competitive::B;
-using competitive::IsBid;
-using competitive::IsMajor;
-using competitive::IsMinor;
-using competitive::StrainOf;
 
 namespace convresp {
 namespace {
 
 constexpr TCall k3NT = B(3, NOTRUMP);
-
-bool IsNotrumpBid(TCall call) { return IsBid(call) && StrainOf(call) == NOTRUMP; }
-bool IsClubBid(TCall call) { return IsBid(call) && StrainOf(call) == CLUBS; }
 
 // After Puppet Stayman over 1NT: every notrump bid shows 3-3 in the majors and its strength.
 CEngineCallInfo PuppetNotrump(const ConvrespContext& c, TCall call) {
@@ -104,7 +94,7 @@ CEngineCallInfo AnswerToGambling(const ConvrespContext& c, TCall call) {
     return Plain(call);
   }
   const TCall p = c.m_call2;
-  if (IsClubBid(p)) return Record(call).Add(call == PASS ? d.LenMin(CLUBS, 7) : d.LenMin(DIAMONDS, 7));
+  if (IsBidIn(p, CLUBS)) return Record(call).Add(call == PASS ? d.LenMin(CLUBS, 7) : d.LenMin(DIAMONDS, 7));
   if (p == B(5, NOTRUMP)) return Record(call).Add(call == B(7, NOTRUMP) ? d.PtMin(16) : d.Pt(0, 14));
   if (p == B(4, NOTRUMP)) {
     if (call == PASS) return Record(call).Add(d.Show(CLUBS).LenMin(CLUBS, 7).Pt(0, 14));

@@ -1,17 +1,10 @@
 // What the answers to partner's runouts after our 1NT was doubled show: the rescue relays, the
 // exit transfers and the preferences between partner's two suits.
 
-#include "flowcharts/competitive/CompetitiveContext.h"
 #include "flowcharts/conventions/ConvrespMeanings.h"
-
-using competitive::B;
-using competitive::IsBid;
-using competitive::StrainOf;
 
 namespace convresp {
 namespace {
-
-bool IsSuitBid(TCall call) { return IsBid(call) && StrainOf(call) != NOTRUMP; }
 
 // Partner's second suit beside the suit of the runout bid.
 int SecondSuit(const ConvrespContext& c, int p) {

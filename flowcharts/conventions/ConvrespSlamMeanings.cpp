@@ -3,13 +3,8 @@
 // answers over RHO's bid, Gerber's aces and kings, the trump honours shown to the grand slam
 // force and the controls shown or denied to a voluntary five-level bid.
 
-#include "flowcharts/competitive/CompetitiveContext.h"
 #include "flowcharts/conventions/ConvrespMeanings.h"
 #include "flowcharts/conventions/ConvrespTree.h"
-
-using competitive::B;
-using competitive::IsBid;
-using competitive::StrainOf;
 
 namespace convresp {
 namespace {

@@ -923,6 +923,10 @@ TCall OneXPassNT9(C& c) {
       (c.Conv().mPassedHandResponsesIsDruryConvention() || c.Conv().mPassedHandResponsesIsReverseDruryConvention()))
     m = DIAMONDS;
   if (drurySeat && c.Conv().mPassedHandResponsesIsTwoWayReverseDrury() && c.Cheapest(m) < k2H) m = NOTRUMP;
+  // The hands here have gone past the weak branch. In partner's minor the cheapest bid would be
+  // the single raise, read as at most 10 total points, and partner would pass it with game values
+  // between us; the other minor is a new suit and forces.
+  if (m == c.O()) m = m == CLUBS ? DIAMONDS : CLUBS;
   if (m != NOTRUMP && c.RhoBid() && c.RhoStrain() == m && c.Tp() < 13) m = m == CLUBS ? DIAMONDS : CLUBS;
   return c.Cheapest(m);
 }

@@ -103,19 +103,29 @@ const std::map<std::string, std::string>& Reviewed() {
   static const std::string kEarlierCall = "the random hand is weaker than the seat's earlier call showed";
   static const std::string kQualityOpening =
       "the strength test opens 12 HCP with quality 4 and 12 total points; one of a suit is read with 13";
-  // Reached only since the constructive chart's tree, the chart of conventional answers and the
-  // balancing chart were built beside this test; each still waits for its own review.
-  static const std::string kNotYetReviewed = "reached by a chart built with this test; not reviewed yet";
+  // The Jacoby rebids choose the invitation and the game by the partnership's total points (my
+  // shortness counts); their meanings read HCP from 23 less partner's shown minimum.
+  static const std::string kJacobyByTotalPoints =
+      "the rebid is chosen by combined total points; it is read by HCP from 23 less partner's minimum";
   static const std::map<std::string, std::string> reviewed = {
       {"Constr1/BidNT", kEarlierCall},
-      {"Constr1/Reverse", kNotYetReviewed},
-      {"Constr1/ThreeLevelMinorRaise", kNotYetReviewed},
-      {"Constr1/ThreeLevelRaiseA", kNotYetReviewed},
-      {"Constr1/UnbidFiveCard2", kNotYetReviewed},
-      {"Constr1/UnbidFiveCard7", kNotYetReviewed},
-      {"Convresp/2NT", kNotYetReviewed},
-      {"Convresp/CheckJacobySlam", kNotYetReviewed},
-      {"DblResp/1XDblPass5", kNotYetReviewed},
+      {"Constr1/Reverse",
+       "after partner's opening and an overcall the unbid five-card suit jumps from combined 26 total points; "
+       "the suit-response meaning reads every single jump over an overcall as weak"},
+      {"Constr1/ThreeLevelMinorRaise",
+       "the minor raise jumps from combined 24 while the minor game waits for 28: 14 total points opposite an "
+       "opening, read as 9-12"},
+      {"Constr1/ThreeLevelRaiseA",
+       "the major raise to three is made from combined 22, 9 total points opposite an opening; read as 10-12"},
+      {"Constr1/UnbidFiveCard2",
+       "a five-card suit at the one level is bid from 6 total points with no upper end; as the fourth suit 1S it "
+       "is read as natural with at most 10 unless Walsh is played"},
+      {"Constr1/UnbidFiveCard7", "the jump in an unbid five-card suit is made from 12 total points; it is read from 14"},
+      {"Convresp/2NT", kJacobyByTotalPoints},
+      {"Convresp/CheckJacobySlam", kJacobyByTotalPoints},
+      {"DblResp/1XDblPass5",
+       "13 or more total points without a four-card major, a cue bid or a stopper jump in a minor with no upper "
+       "end; the jump is read as 10-12"},
       {"AOpening/Open1OfSuit", kQualityOpening},
       {"Opening/Minor2", kQualityOpening},
       {"Opening/Minor4", kQualityOpening},
@@ -140,9 +150,6 @@ const std::map<std::string, std::string>& Reviewed() {
       {"RespNT/NTRaise", "the notrump raise ladder counts combined HCP; 5NT is read from 14"},
       {"RespSuit/1XPass1Y", "a new suit on 5 total points; new suits are read with at least 6"},
       {"RespSuit/1XPass4Card", "as above, the four-card suit"},
-      {"RespSuit/1XPassNT9",
-       "the last resort bids the cheaper minor with any strength above the 1NT range, also partner's minor; the "
-       "single raise is read as 6-10"},
       {"RespSuit/Dbl", "the negative double counts total points (8 below 2D); it is read with 8 HCP"},
       {"RespSuit/DoubleRaise", "the game-forcing jump raise has no upper end; it is read as at most 15 HCP"},
       {"RespSuit/ModWeakTwo2", "the tree forces with 14 total points; the 2NT ask is read as 16 or more"},

@@ -31,11 +31,16 @@ struct ReviewedCase {
   const char* leaf;
 };
 
+// The bench with the system, the agreements and the auction so far.
+void Prepare(CChartBench& bench, int system, const std::vector<std::pair<int, int>>& conventions, const char* auction) {
+  bench.System(system);
+  for (const auto& [slot, value] : conventions) bench.Convention(slot, value);
+  bench.Auction(auction);
+}
+
 sChartReport RunCase(const ReviewedCase& c) {
   CChartBench bench;
-  bench.System(c.system);
-  for (const auto& [slot, value] : c.conventions) bench.Convention(slot, value);
-  bench.Auction(c.auction);
+  Prepare(bench, c.system, c.conventions, c.auction);
   return bench.Run(c.chart, c.hand);
 }
 
@@ -52,20 +57,25 @@ constexpr int SA = STANDARD_AMERICAN;
 const std::pair<int, int> kJacoby{JACOBY_TRANSFERS, IS_ON};
 const std::pair<int, int> kWeakTwos{TWO_LEVEL_OPENINGS, WEAK_TWOS};
 
-// The last resort of the one-level responses bids the cheaper minor at the cheapest level whatever
-// the strength; when that minor is partner's, the call is the single raise, read as 6-10. The
-// range test lists the leaf among its reviewed exceptions.
-TEST(ReviewedCalls, MinorRaisesWithOpeningValuesComeFromTheLastResort) {
+// The last resort of the one-level responses bids a minor at the cheapest level for hands past the
+// weak branch. In partner's minor that bid would be the single raise, read as at most 10 total
+// points, which partner passes with game values between us: the other minor, a new suit, forces
+// instead. After an overcall in the other minor a hand below 13 total points still raises rather
+// than cue-bid (the suit-response tree's own fit check lists that case).
+TEST(ReviewedCalls, MinorHandsPastTheWeakBranchBidTheOtherMinor) {
   Check({
-      {"4-4 minors, 11 HCP, unpassed", SA, {}, "1D P", "RespSuit", "QT4.Q8.KJ64.K842", "2D", "RespSuit/1XPassNT9"},
-      {"five diamonds, 11 HCP", SA, {}, "1D P", "RespSuit", "JT.JT4.AQJ86.Q92", "2D", "RespSuit/1XPassNT9"},
-      {"four clubs, 12 HCP", SA, {}, "1C P", "RespSuit", "QT3.753.J72.AKQT", "2C", "RespSuit/1XPassNT9"},
+      {"4-4 minors, 11 HCP, unpassed", SA, {}, "1D P", "RespSuit", "QT4.Q8.KJ64.K842", "2C", "RespSuit/1XPassNT9"},
+      {"five diamonds, 11 HCP", SA, {}, "1D P", "RespSuit", "JT.JT4.AQJ86.Q92", "2C", "RespSuit/1XPassNT9"},
+      {"four clubs, 12 HCP", SA, {}, "1C P", "RespSuit", "QT3.753.J72.AKQT", "1D", "RespSuit/1XPassNT9"},
+      {"4-4 minors, 13 HCP and a singleton spade", SA, {}, "1D P", "RespSuit", "K.A32.KQ64.J732", "2C",
+       "RespSuit/1XPassNT9"},
+      {"4-3-3-3, 12 HCP", SA, {}, "1C P", "RespSuit", "K32.Q32.J32.AQ32", "1D", "RespSuit/1XPassNT9"},
       {"a weak raise for comparison", SA, {}, "1D P", "RespSuit", "432.2.KQ432.5432", "2D", "RespSuit/SingleRaise"},
   });
-  const sChartReport strong = RunCase({"", SA, {}, "1D P", "RespSuit", "QT4.Q8.KJ64.K842", "", ""});
-  EXPECT_EQ(strong.rangeMisfit, "HCP 11 not in 0-10");
-  const sChartReport weak = RunCase({"", SA, {}, "1D P", "RespSuit", "432.2.KQ432.5432", "", ""});
-  EXPECT_EQ(weak.rangeMisfit, "");
+  for (const char* hand : {"QT4.Q8.KJ64.K842", "K.A32.KQ64.J732"}) {
+    const sChartReport r = RunCase({"", SA, {}, "1D P", "RespSuit", hand, "", ""});
+    EXPECT_EQ(r.rangeMisfit, "") << hand;
+  }
 }
 
 // With Jacoby transfers a five-card major with four cards in the other major is sent to the
@@ -120,6 +130,9 @@ TEST(ReviewedCalls, StrongHandsOppositeAPreemptPassAtJudgingLevelZero) {
       {"18 HCP, every suit stopped", SA, {}, "3C P", "RespSuit", "AK2.KQ3.KJ32.Q32", "P", "RespSuit/3X1"},
       {"void in partner's suit, six hearts", SA, {kWeakTwos}, "3D P", "RespSuit", "AQ6.AK9754.-.AQ83", "P",
        "RespSuit/3X1"},
+      {"17 HCP, two small clubs", SA, {}, "3C P", "RespSuit", "AK3.KQ2.AJ43.32", "P", "RespSuit/3X1"},
+      {"16 HCP over 3H, two small hearts", SA, {}, "3H P", "RespSuit", "AQ3.32.KQJ3.AJ32", "P", "RespSuit/3X1"},
+      {"16 HCP over 3H, three small hearts", SA, {}, "3H P", "RespSuit", "AQ3.432.KQJ3.AJ3", "4H", "RespSuit/3X1"},
       {"four trumps", SA, {}, "3C P", "RespSuit", "AQ2.KQ3.K2.A432", "5C", "RespSuit/3X1"},
   });
   CChartBench bench;
@@ -138,6 +151,46 @@ TEST(ReviewedCalls, OpeningStrengthFollowsTheTotalPointsAndQuality) {
       {"eight spades, 8 HCP", SA, {}, "", "Opening", "AKJ98765.32.2.32", "1S", "Opening/5CardMajor2"},
       {"eight spades, no quality", SA, {}, "", "Opening", "KQJT9876.32.32.2", "4S", "Opening/Preempt4"},
   });
+}
+
+// The leaves that the range test lists because their tree and the meaning their call gets part on
+// the point range, each by its own chart's rules: the call the registry's chart makes, its leaf,
+// and the range its meaning leaves out.
+TEST(ReviewedCalls, TheRangeTestsReviewedLeavesFollowTheirRules) {
+  struct LeafCase {
+    const char* what;
+    std::vector<std::pair<int, int>> conventions;
+    const char* auction;
+    const char* hand;
+    const char* call;
+    const char* leaf;
+    const char* misfit;
+  };
+  const LeafCase cases[] = {
+      {"five hearts over the overcall, combined 26", {}, "1S 2C", "32.KQJ54.4.AJ432", "3H", "Constr1/Reverse", "HCP 11 not in 3-6"},
+      {"the invitational club raise, combined 26", {}, "1C P 1D P 1H P", "84.K93.A72.KQ952", "3C",
+       "Constr1/ThreeLevelMinorRaise", "TP 13 not in 9-12"},
+      {"the raise to three over the overcall, combined 22", {}, "1S 2C", "J95.Q98.KQ532.94", "3S",
+       "Constr1/ThreeLevelRaiseA", "TP 9 not in 10-12"},
+      {"five spades as the fourth suit, 13 HCP", {}, "1C P 1D P 1H P", "AQJ63.K2.QJ42.32", "1S", "Constr1/UnbidFiveCard2",
+       "HCP 13 not in 0-10"},
+      {"the jump in unbid hearts, 12 total points", {}, "1D P 1S P 2C P", "K2.AJ963.32.K642", "3H",
+       "Constr1/UnbidFiveCard7", "TP 12 not in 14-37"},
+      {"the Jacoby invitation, 5 HCP and a singleton", {kJacoby}, "1NT P 2D P 2H P", "J43.KJ862.5.8643", "2NT",
+       "Convresp/2NT", "HCP 5 not in 7-8"},
+      {"the Jacoby game, 7 HCP and two singletons", {kJacoby}, "1NT P 2D P 2H P", "8.KT862.A8632.2", "3NT",
+       "Convresp/CheckJacobySlam", "HCP 7 not in 9-37"},
+      {"16 HCP opposite the balancing double, no heart stopper", {}, "1H P P X P", "Q93.432.AKJ.AQ32", "3C",
+       "DblResp/1XDblPass5", "HCP 16 not in 0-12"},
+  };
+  for (const LeafCase& c : cases) {
+    CChartBench bench;
+    Prepare(bench, SA, c.conventions, c.auction);
+    const sChartReport r = bench.Choose(c.hand);
+    EXPECT_EQ(r.mCallText(), c.call) << c.what;
+    EXPECT_EQ(r.mLeaf(), c.leaf) << c.what;
+    EXPECT_EQ(r.rangeMisfit, c.misfit) << c.what;
+  }
 }
 
 }  // namespace

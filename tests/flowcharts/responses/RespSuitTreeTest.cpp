@@ -148,7 +148,9 @@ const std::pair<const char*, const char*> kFitExceptions[] = {
     {"1C, four hearts", "a new suit on 5 TP; new suits are read with at least 6"},
     {"1D, long clubs, 6 HCP", "the weak 1NT with seven clubs; 1NT is read with at most five"},
     {"1C (1D) inverted, 11 HCP", "the second 1NT test takes 11 HCP after an overcall; 1NT is read as 6-10"},
-    {"1C (1D), 11 HCP", "the last resort raises the minor with 11; the single raise is read as at most 10"},
+    {"1C (1D), 11 HCP",
+     "over an overcall in the other minor the last resort raises rather than cue-bid below 13 TP; the single "
+     "raise is read as at most 10"},
 };
 
 }  // namespace
