@@ -5,23 +5,12 @@
 #include "flowcharts/competitive/CompetitiveMeanings.h"
 
 using namespace competitive;
+using namespace cappelle_calls;
 
 namespace {
 
 using Ctx = CappelleContext;
 
-constexpr TCall k2D = B(2, DIAMONDS);
-constexpr TCall k2H = B(2, HEARTS);
-constexpr TCall k2S = B(2, SPADES);
-constexpr TCall k2NT = B(2, NOTRUMP);
-constexpr TCall k3C = B(3, CLUBS);
-constexpr TCall k3D = B(3, DIAMONDS);
-constexpr TCall k3H = B(3, HEARTS);
-constexpr TCall k3S = B(3, SPADES);
-constexpr TCall k4C = B(4, CLUBS);
-constexpr TCall k4H = B(4, HEARTS);
-constexpr TCall k4S = B(4, SPADES);
-constexpr TCall k5C = B(5, CLUBS);
 
 // A raise of partner's major by its height: 3 invites, 4 bids game; in the other major (or after
 // 2D, both majors) the same heights show the longer major.

@@ -5,25 +5,12 @@
 #include "flowcharts/competitive/CappelleContext.h"
 
 using namespace competitive;
+using namespace cappelle_calls;
 
 namespace {
 
 using C = CappelleCompute;
 
-constexpr TCall k2C = B(2, CLUBS);
-constexpr TCall k2D = B(2, DIAMONDS);
-constexpr TCall k2H = B(2, HEARTS);
-constexpr TCall k2S = B(2, SPADES);
-constexpr TCall k2NT = B(2, NOTRUMP);
-constexpr TCall k3C = B(3, CLUBS);
-constexpr TCall k3D = B(3, DIAMONDS);
-constexpr TCall k3H = B(3, HEARTS);
-constexpr TCall k3S = B(3, SPADES);
-constexpr TCall k3NT = B(3, NOTRUMP);
-constexpr TCall k4C = B(4, CLUBS);
-constexpr TCall k4D = B(4, DIAMONDS);
-constexpr TCall k5C = B(5, CLUBS);
-constexpr TCall k5D = B(5, DIAMONDS);
 
 bool PartnerCappelletti(C& c) { return c.m_code2 == 35; }
 bool PartnerBothMinors(C& c) { return c.m_call2 == k2NT; }

@@ -7,23 +7,10 @@
 
 namespace {
 
+using namespace stayman_calls;
+
 using Ctx = StaymanContext;
 
-constexpr TCall k2D = ChartBid(2, DIAMONDS);
-constexpr TCall k2H = ChartBid(2, HEARTS);
-constexpr TCall k2S = ChartBid(2, SPADES);
-constexpr TCall k2NT = ChartBid(2, NOTRUMP);
-constexpr TCall k3C = ChartBid(3, CLUBS);
-constexpr TCall k3D = ChartBid(3, DIAMONDS);
-constexpr TCall k3H = ChartBid(3, HEARTS);
-constexpr TCall k3S = ChartBid(3, SPADES);
-constexpr TCall k3NT = ChartBid(3, NOTRUMP);
-constexpr TCall k4C = ChartBid(4, CLUBS);
-constexpr TCall k4H = ChartBid(4, HEARTS);
-constexpr TCall k4NT = ChartBid(4, NOTRUMP);
-constexpr TCall k5NT = ChartBid(5, NOTRUMP);
-constexpr TCall k6NT = ChartBid(6, NOTRUMP);
-constexpr TCall k7NT = ChartBid(7, NOTRUMP);
 
 bool IsBid(TCall c) { return c >= 16 && c < NO_CALL; }
 bool IsMajorBid(TCall c) { return IsBid(c) && (BID_STRAIN(c) == HEARTS || BID_STRAIN(c) == SPADES); }

@@ -4,26 +4,15 @@
 // notrump slam try weighed by judging partner's range in two halves.
 
 #include "bidding/PartnerViewSituation.h"
+#include "flowcharts/conventions/NotrumpSlamJudgement.h"
 #include "flowcharts/conventions/StaymanContext.h"
 
 namespace {
 
+using namespace stayman_calls;
+
 using C = StaymanCompute;
 
-constexpr TCall k2D = ChartBid(2, DIAMONDS);
-constexpr TCall k2H = ChartBid(2, HEARTS);
-constexpr TCall k2S = ChartBid(2, SPADES);
-constexpr TCall k2NT = ChartBid(2, NOTRUMP);
-constexpr TCall k3C = ChartBid(3, CLUBS);
-constexpr TCall k3D = ChartBid(3, DIAMONDS);
-constexpr TCall k3H = ChartBid(3, HEARTS);
-constexpr TCall k3S = ChartBid(3, SPADES);
-constexpr TCall k3NT = ChartBid(3, NOTRUMP);
-constexpr TCall k4C = ChartBid(4, CLUBS);
-constexpr TCall k4NT = ChartBid(4, NOTRUMP);
-constexpr TCall k5NT = ChartBid(5, NOTRUMP);
-constexpr TCall k6NT = ChartBid(6, NOTRUMP);
-constexpr TCall k7NT = ChartBid(7, NOTRUMP);
 constexpr int kNone = 5;
 
 bool IsBid(TCall c) { return c >= 16 && c < NO_CALL; }
@@ -135,27 +124,15 @@ bool LongMinor(C& c) {
   return c.Len(CLUBS) >= 6 || c.Len(DIAMONDS) >= 6;
 }
 
-// The two trial judgements with partner in the lower and the upper half of his range: the
-// contract both agree on, the invitation when only the upper half bids the higher one.
+// The two trial judgements with partner in the lower and the upper half of his range; a
+// notrump answer above the lower candidate takes its place.
 TCall JudgedAroundTheMiddle(C& c) {
   if (!c.JudgingOn()) return NO_CALL;
-  const sRange ph = c.m_partnerHcp;
-  const int middle = ph.max == 37 ? ph.min + 2 : (ph.min + 1 + ph.max) / 2;
   const bool low3NT = c.PartnershipHcp() <= 32;
   TCall low = low3NT ? k3NT : k6NT;
   const TCall high = low3NT ? k6NT : k7NT;
   if (c.m_call2 > low && IsBid(c.m_call2)) low = c.m_call2;
-  CMeaning lower, upper;
-  lower.m_HCP.max = middle - 1;
-  upper.m_HCP.min = middle;
-  const int p = c.m_partner;
-  CPartnerViewSituation a(c.mBiddingSituation(), lower);
-  const TCall ra = a.mSituation().mJudgeTwoCalls(c.m_specialCodes, low, p, 0, 0, high, p, 0, 0, NO_CALL);
-  CPartnerViewSituation b(c.mBiddingSituation(), upper);
-  const TCall rb = b.mSituation().mJudgeTwoCalls(c.m_specialCodes, low, p, 0, 0, high, p, 0, 0, NO_CALL);
-  if (ra == NO_CALL || rb == NO_CALL || ra > rb) return NO_CALL;
-  if (ra == rb) return ra;
-  return low == k3NT ? k4NT : k5NT;
+  return JudgeNotrumpByHalves(c.mBiddingSituation(), c.m_specialCodes, low, high);
 }
 
 bool SlamTry(C& c) {

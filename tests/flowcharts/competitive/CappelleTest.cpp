@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "flowcharts/competitive/CompetitiveCharts.h"
+#include "tests/flowcharts/bench/AuctionCases.h"
 #include "tests/flowcharts/competitive/CompetitiveTestSupport.h"
 
 using namespace ConvSlot;
@@ -131,30 +132,14 @@ TEST(Cappelle, TheJudgedLeavesHandTheRaiseAndTheInvitationToTheJudge) {
 
 namespace {
 
-struct WholeAuction {
-  const char* what;
-  const char* hands[4];  // North, East, South, West
-  const char* calls;     // dealer North
-  const char* charts;    // the chart of each call, "-" for none
-  const char* contract;
-};
-
 // South holds a flat weak hand and passes.
 TEST(CappelleAuction, TheCappellettiBidIsAnsweredAtLevelZero) {
-  const WholeAuction cases[] = {
+  const std::vector<chart_bench::sAuctionCase> cases = {
       {"2D for the majors over 1NT: the advancer bids game in spades, the Cappelletti bidder passes",
        {"AQ3.KJ4.K982.Q43", "KJ842.AQ953.5.82", "76.T82.QJ43.T965", "T95.76.AT76.AKJ7"},
        "1NT 2D P 4S P P P", "Opening Overcall RespNT Cappelle - Cappelle Constr1", "4S W"},
   };
-  for (const WholeAuction& c : cases) {
-    const chart_bench::sTableAuction t = chart_bench::BidAtTable(
-        c.hands, STANDARD_AMERICAN, {{DEFENSE_TO_1NT, CAPPELLETTI}, {ONE_NT_OPENING_RANGE, ONE_NT_15_17}});
-    EXPECT_TRUE(t.ended) << c.what;
-    EXPECT_EQ(t.mCalls(), c.calls) << c.what;
-    EXPECT_EQ(t.mCharts(), c.charts) << c.what;
-    EXPECT_EQ(t.contract, c.contract) << c.what;
-    EXPECT_EQ(t.unexpectedFailures, std::vector<std::string>{}) << c.what;
-  }
+  chart_bench::CheckAuctions(cases, STANDARD_AMERICAN, {{DEFENSE_TO_1NT, CAPPELLETTI}, {ONE_NT_OPENING_RANGE, ONE_NT_15_17}});
 }
 
 }  // namespace

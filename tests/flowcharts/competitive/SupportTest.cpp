@@ -8,6 +8,7 @@
 
 #include "core/Deal.h"
 #include "flowcharts/competitive/CompetitiveCharts.h"
+#include "tests/flowcharts/bench/AuctionCases.h"
 #include "tests/flowcharts/competitive/CompetitiveTestSupport.h"
 
 using namespace ConvSlot;
@@ -111,19 +112,11 @@ TEST(Support, TheTreeReachesEveryNode) {
 
 namespace {
 
-struct WholeAuction {
-  const char* what;
-  const char* hands[4];  // North, East, South, West
-  const char* calls;     // dealer North
-  const char* charts;    // the chart of each call, "-" for none
-  const char* contract;
-};
-
 // The opponents compete (the chart's position needs an overcall): East overcalls the opening,
 // West raises; then they pass.
 TEST(SupportAuction, TheResponderAnswersTheSupportDoubleAtLevelZero) {
-  const WholeAuction cases[] = {
-      {"five hearts opposite the support double, but East raises to 3S: South passes with 9 points",
+  const std::vector<chart_bench::sAuctionCase> cases = {
+      {"five hearts opposite the support double, but East raises to 3S: South passes with 8 HCP",
        {"K2.Q32.AK2.J5432", "Q87.K54.QJT65.A9", "43.AJ876.83.K876", "AJT965.T9.974.QT"},
        "1C 1D 1H 1S X 3S P P P", "Opening Overcall RespSuit RespOver OpenRbd Constr1 Support Constr1 Constr1", "3S W"},
       {"five hearts opposite the support double, weak: the cheapest rebid over RHO's 2D",
@@ -131,14 +124,7 @@ TEST(SupportAuction, TheResponderAnswersTheSupportDoubleAtLevelZero) {
        "1C 1D 1H 1S X 2D 2H 2S 3H P P P",
        "Opening Overcall RespSuit RespOver OpenRbd Constr1 Support Constr1 Constr1 Constr1 Constr1 Constr1", "3H S"},
   };
-  for (const WholeAuction& c : cases) {
-    const chart_bench::sTableAuction t = chart_bench::BidAtTable(c.hands, STANDARD_AMERICAN, {{SUPPORT_DOUBLES, IS_ON}});
-    EXPECT_TRUE(t.ended) << c.what;
-    EXPECT_EQ(t.mCalls(), c.calls) << c.what;
-    EXPECT_EQ(t.mCharts(), c.charts) << c.what;
-    EXPECT_EQ(t.contract, c.contract) << c.what;
-    EXPECT_EQ(t.unexpectedFailures, std::vector<std::string>{}) << c.what;
-  }
+  chart_bench::CheckAuctions(cases, STANDARD_AMERICAN, {{SUPPORT_DOUBLES, IS_ON}});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "flowcharts/competitive/CompetitiveCharts.h"
 #include "flowcharts/competitive/UnusualContext.h"
+#include "tests/flowcharts/bench/AuctionCases.h"
 #include "tests/flowcharts/competitive/CompetitiveTestSupport.h"
 
 using namespace ConvSlot;
@@ -154,30 +155,14 @@ TEST(Unusual, TheTreeReachesEveryNode) {
 
 namespace {
 
-struct WholeAuction {
-  const char* what;
-  const char* hands[4];  // North, East, South, West
-  const char* calls;     // dealer North
-  const char* charts;    // the chart of each call, "-" for none
-  const char* contract;
-};
-
 // South holds a flat weak hand and passes.
 TEST(UnusualAuction, TheTwoSuitedOvercallIsAnsweredAtLevelZero) {
-  const WholeAuction cases[] = {
+  const std::vector<chart_bench::sAuctionCase> cases = {
       {"Michaels over 1D: the advancer bids game in hearts",
        {"A3.A3.AKJ98.T987", "KJ982.QJ982.2.32", "T76.T5.Q765.J654", "Q54.K764.T43.AKQ"},
        "1D 2D P 4H P P P", "Opening Overcall RespSuit Unusual - Unusual Constr1", "4H W"},
   };
-  for (const WholeAuction& c : cases) {
-    const chart_bench::sTableAuction t =
-        chart_bench::BidAtTable(c.hands, STANDARD_AMERICAN, {{MICHAELS_CONVENTION, IS_ON}, {UNUSUAL_NT_CONVENTION, IS_ON}});
-    EXPECT_TRUE(t.ended) << c.what;
-    EXPECT_EQ(t.mCalls(), c.calls) << c.what;
-    EXPECT_EQ(t.mCharts(), c.charts) << c.what;
-    EXPECT_EQ(t.contract, c.contract) << c.what;
-    EXPECT_EQ(t.unexpectedFailures, std::vector<std::string>{}) << c.what;
-  }
+  chart_bench::CheckAuctions(cases, STANDARD_AMERICAN, {{MICHAELS_CONVENTION, IS_ON}, {UNUSUAL_NT_CONVENTION, IS_ON}});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/Deal.h"
 #include "flowcharts/conventions/ConventionCharts.h"
 #include "profile/BiddingConventionTables.h"
+#include "tests/flowcharts/bench/AuctionCases.h"
 #include "tests/flowcharts/bench/ChartBench.h"
 
 using namespace ConvSlot;
@@ -212,30 +213,14 @@ TEST(Stayman, TheJudgedNodesHandTheirCandidatesToTheJudge) {
 
 namespace {
 
-struct WholeAuction {
-  const char* what;
-  const char* hands[4];  // North, East, South, West
-  const char* calls;     // dealer North
-  const char* charts;    // the chart of each call, "-" for none
-  const char* contract;
-};
-
 // East and West hold flat weak hands and pass.
 TEST(StaymanAuction, TheStaymanBidderRebidsAtLevelZero) {
-  const WholeAuction cases[] = {
+  const std::vector<chart_bench::sAuctionCase> cases = {
       {"2D denies a major: 3NT",
        {"AQ3.KJ4.K982.Q43", "JT9.T98.AQJ.J976", "K542.AQ73.765.K8", "876.652.T43.AT52"},
        "1NT P 2C P 2D P 3NT P P P", "Opening Overcall RespNT - Convresp - Stayman - Constr1 -", "3NT N"},
   };
-  for (const WholeAuction& c : cases) {
-    const chart_bench::sTableAuction t =
-        chart_bench::BidAtTable(c.hands, STANDARD_AMERICAN, {{ONE_NT_OPENING_RANGE, ONE_NT_15_17}});
-    EXPECT_TRUE(t.ended) << c.what;
-    EXPECT_EQ(t.mCalls(), c.calls) << c.what;
-    EXPECT_EQ(t.mCharts(), c.charts) << c.what;
-    EXPECT_EQ(t.contract, c.contract) << c.what;
-    EXPECT_EQ(t.unexpectedFailures, std::vector<std::string>{}) << c.what;
-  }
+  chart_bench::CheckAuctions(cases, STANDARD_AMERICAN, {{ONE_NT_OPENING_RANGE, ONE_NT_15_17}});
 }
 
 }  // namespace
