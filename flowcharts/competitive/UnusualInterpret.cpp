@@ -1,6 +1,8 @@
 // What a call shows after a two-suited overcall: the partner's answer to an Unusual notrump or a
 // Michaels cue bid, and the two-suiter's own rebid, each with and without the opponents' help.
 
+#include <optional>
+
 #include "flowcharts/competitive/CompetitiveMeanings.h"
 #include "flowcharts/competitive/UnusualContext.h"
 
@@ -132,34 +134,32 @@ CEngineCallInfo AfterTheAsk(const Ctx& c, TCall call) {
   return Record(call).Add(d.LenMin(s, 5).HcpMin(16).TpMin(18));
 }
 
-// D: I rebid after my own Michaels cue bid; the calls it leaves are read as group E.
-bool RebidMichaels(const Ctx& c, TCall call, CEngineCallInfo& out) {
+// D: I rebid after my own Michaels cue bid; the calls it leaves (nothing returned) are read as
+// group E.
+std::optional<CEngineCallInfo> RebidMichaels(const Ctx& c, TCall call) {
   Desc d;
-  if (call == PASS) return out = Record(call).Add(d.HcpMax(10)), true;
-  if (call == REDOUBLE) return out = Record(call).Forcing().Add(d.HcpMin(16).TpMin(18)), true;
-  if (call == DOUBLE) return out = Record(call).Code(25).Description(8).Add(d.HcpMin(16)), true;
-  if (call == k4NT) return out = Record(call).Code(14).Description(27).Forcing().Add(d.HcpMin(16).TpMin(22)), true;
+  if (call == PASS) return Record(call).Add(d.HcpMax(10));
+  if (call == REDOUBLE) return Record(call).Forcing().Add(d.HcpMin(16).TpMin(18));
+  if (call == DOUBLE) return Record(call).Code(25).Description(8).Add(d.HcpMin(16));
+  if (call == k4NT) return Record(call).Code(14).Description(27).Forcing().Add(d.HcpMin(16).TpMin(22));
   const int s = StrainOf(call);
-  if (s == NOTRUMP) return out = Record(call).Add(d), true;
-  if (c.m_call2 == PASS && RhoPassed(c)) return out = Record(call).Add(d.HcpMax(10).Show(s).LenMin(s, 5)), true;
-  if (c.m_code2 == 118) return out = AfterTheAsk(c, call), true;
+  if (s == NOTRUMP) return Record(call).Add(d);
+  if (c.m_call2 == PASS && RhoPassed(c)) return Record(call).Add(d.HcpMax(10).Show(s).LenMin(s, 5));
+  if (c.m_code2 == 118) return AfterTheAsk(c, call);
   if (c.m_call2 == PASS) {
     d.Show(s).HcpMin(16).TpMin(15);
     if (IsMinor(s)) d.LenMin(s, 5);
-    return out = Record(call).Add(d), true;
+    return Record(call).Add(d);
   }
-  if (IsSuitBid(c.m_call2) && IsMajor(StrainOf(c.m_call2))) {
-    const int p = StrainOf(c.m_call2);
-    d.Show(s);
-    if (!RhoPassed(c)) return out = Record(call).Add(d.HcpMax(10).LenMin(s, IsMinor(s) ? 5 : 6)), true;
-    Record r(call);
-    if (call < k4H) r.GameForcing();
-    d.HcpMin(16).TpMin(18);
-    if (IsMinor(s)) d.LenMin(s, 5);
-    if (IsMajor(s) && s != p) d.LenMin(s, 6);
-    return out = r.Add(d), true;
-  }
-  return false;
+  if (!IsSuitBid(c.m_call2) || !IsMajor(StrainOf(c.m_call2))) return std::nullopt;
+  d.Show(s);
+  if (!RhoPassed(c)) return Record(call).Add(d.HcpMax(10).LenMin(s, IsMinor(s) ? 5 : 6));
+  Record r(call);
+  if (call < k4H) r.GameForcing();
+  d.HcpMin(16).TpMin(18);
+  if (IsMinor(s)) d.LenMin(s, 5);
+  if (IsMajor(s) && s != StrainOf(c.m_call2)) d.LenMin(s, 6);
+  return r.Add(d);
 }
 
 // E: a bid marks its strain shown; nothing else is said.
@@ -209,7 +209,7 @@ CEngineCallInfo UnusualInterpret(UnusualContext& c, const TCall& call) {
   if (c.m_code2 == 22) return AnswerUnusual(c, call);
   if (c.m_code4 == 22) return RebidUnusual(c, call);
   if (c.m_code2 == 75) return AnswerMichaels(c, call);
-  CEngineCallInfo r;
-  if (c.m_code4 == 75 && RebidMichaels(c, call, r)) return r;
+  if (c.m_code4 == 75)
+    if (std::optional<CEngineCallInfo> r = RebidMichaels(c, call)) return *r;
   return Other(call);
 }

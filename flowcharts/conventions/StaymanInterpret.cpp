@@ -2,6 +2,8 @@
 // notrump by the points partner's range leaves, the minor-suit game tries, the slam bids, and the
 // natural rebids of each system. A La Majeure jump into a new suit is read constructively.
 
+#include <optional>
+
 #include "flowcharts/competitive/CompetitiveMeanings.h"
 #include "flowcharts/conventions/StaymanContext.h"
 
@@ -59,31 +61,30 @@ CEngineCallInfo MinorTry(const Ctx& c, TCall call) {
   return Record(call).Code(2).GameForcing().Add(d);
 }
 
-// Rows that Extended Stayman decides before the common ones.
-bool ExtendedRows(const Ctx& c, TCall call, CEngineCallInfo& out) {
+// Rows that Extended Stayman decides before the common ones (nothing returned: the common rows
+// read the call).
+std::optional<CEngineCallInfo> ExtendedRows(const Ctx& c, TCall call) {
   const int p = c.P();
-  if (call == REDOUBLE) return out = Record(call).Add(Desc()), true;
+  if (call == REDOUBLE) return Record(call).Add(Desc());
   if (call == PASS) {
     Desc d;
     if (!IsBid(c.m_call1) && RepliedMajor(c)) {
       const int s = BID_STRAIN(c.m_call2);
       d.Show(s).LenMin(s, 4).TpMax(23 - p);
     }
-    return out = Record(call).Add(d), true;
+    return Record(call).Add(d);
   }
   if (call == k3H || call == k3S) {
     const int s = BID_STRAIN(call);
-    return out = Record(call).Add(Desc().Show(s).LenMin(s, 5).HcpMin(26 - p)), true;
+    return Record(call).Add(Desc().Show(s).LenMin(s, 5).HcpMin(26 - p));
   }
-  if (IsMajorBid(call)) {
-    const int s = BID_STRAIN(call);
-    Desc d;
-    d.Show(s).LenMin(s, 8 - c.PartnerMin(s));
-    if (call < k2NT) d.TpMax(23 - p);
-    if (call > k3NT) d.TpMin(24 - p);
-    return out = Record(call).Add(d), true;
-  }
-  return false;
+  if (!IsMajorBid(call)) return std::nullopt;
+  const int s = BID_STRAIN(call);
+  Desc d;
+  d.Show(s).LenMin(s, 8 - c.PartnerMin(s));
+  if (call < k2NT) d.TpMax(23 - p);
+  if (call > k3NT) d.TpMin(24 - p);
+  return Record(call).Add(d);
 }
 
 // A La Majeure jump from 3S to 4H into a suit nobody has shown.
@@ -133,8 +134,8 @@ CEngineCallInfo Interpret(StaymanContext& c, const TCall& call) {
     return Record(call).Code(59).Description(88).Alert().Add(
         Desc().Show(other).LenMin(other, 5).LenMin(bid, 4).TpMin(26 - p));
   }
-  CEngineCallInfo extended;
-  if (c.Extended() && ExtendedRows(c, call, extended)) return extended;
+  if (c.Extended())
+    if (std::optional<CEngineCallInfo> r = ExtendedRows(c, call)) return *r;
   if (call == PASS) return Record(call).Add(Desc().HcpMax(22 - p));
   if (call == k2NT) return TwoNotrump(c);
   if (call == k3C || call == k3D) return MinorTry(c, call);
