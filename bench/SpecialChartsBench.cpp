@@ -3,8 +3,8 @@
 // level 0 over random deals, each on auctions that reach it; prints the median and the maximum
 // time per call and how many of the registry's calls there ended in "no chart". Then bids random
 // deals at a table of four computer players on every system, with the agreements that lead to
-// these charts, and prints per chart how many calls it made and how many "no chart" failures the
-// failure log holds for the deals in which it bid.
+// these charts, and prints per chart how many calls it made, at how many turns it applied, and how
+// many of the registry's calls at those turns ended in "no chart".
 
 #include <cstdio>
 #include <map>
@@ -17,7 +17,6 @@
 #include "bench/ChartCallTiming.h"
 #include "bidding/ChartRun.h"
 #include "bidding/ComputeChart.h"
-#include "bidding/EngineFailureLog.h"
 #include "core/Deal.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "profile/BiddingConventionTables.h"
@@ -59,6 +58,7 @@ int main() {
   InstallBiddingEngine();
   std::map<std::string, std::vector<long long>> times;
   std::map<std::string, int> calls, noChart;
+  std::map<std::string, std::set<std::string>> noChartTexts;  // what the hand-overs named
   for (int i = 0; i < kTimedDeals; ++i) {
     const CDeal deal(i);
     for (const Prefix& p : kPrefixes) {
@@ -76,19 +76,23 @@ int main() {
       try {
         CComputeChart::mChooseAndCompute(*situation, &codes, &record, chartId, path);
       } catch (const std::out_of_range& e) {
-        if (IsNoChartText(e.what())) ++noChart[p.chart];
+        if (IsNoChartText(e.what())) {
+          ++noChart[p.chart];
+          noChartTexts[p.chart].insert(e.what());
+        }
       }
     }
   }
   for (const char* id : kCharts) {
     chart_call_timing::Print(id, times[id]);
     std::printf("%s no chart: %d of %d calls\n", id, noChart[id], calls[id]);
+    for (const std::string& text : noChartTexts[id]) std::printf("  %s\n", text.c_str());
   }
 
   const int kSystems[] = {STANDARD_AMERICAN, TWO_OVER_ONE, ACOL, LA_MAJEURE, FORUM_D, PRECISION};
   const char* const kSystemNames[] = {"Standard American", "Two Over One", "Acol", "La Majeure", "Forum D", "Precision"};
   for (int s = 0; s < 6; ++s) {
-    std::map<std::string, int> made, failed;
+    std::map<std::string, int> made, taken, failed;
     for (int i = 0; i < kTableDeals; ++i) {
       const CDeal deal(100000 + i);
       std::string text[4];
@@ -98,20 +102,33 @@ int main() {
         hands[seat] = text[seat].c_str();
       }
       const chart_bench::sTableAuction t = chart_bench::BidAtTable(hands, kSystems[s], kAgreements);
-      int noCharts = 0;
-      for (const sEngineFailure& f : EngineFailures())
-        if (f.m_NoChart) ++noCharts;
-      std::set<std::string> bid;
-      for (const std::string& c : t.charts) bid.insert(c);
-      for (const char* id : kCharts) {
-        for (const std::string& c : t.charts)
-          if (c == id) ++made[id];
-        if (bid.count(id)) failed[id] += noCharts;
+      for (const std::string& c : t.charts) ++made[c];
+      // The auction again, call by call: where one of the charts applies to the seat on turn, the
+      // registry's call there, and whether it ended in "no chart".
+      chart_bench::CChartBench b;
+      b.System(kSystems[s]);
+      for (const auto& [slot, value] : kAgreements) b.Convention(slot, value);
+      for (const std::string& call : t.calls) {
+        const std::string& hand = text[b.SeatOnTurn()];
+        for (const char* id : kCharts) {
+          if (!b.Applies(id, hand)) continue;
+          ++taken[id];
+          auto situation = b.Table().Situation(hand);
+          std::vector<int> codes;
+          bool record = false;
+          std::string chartId, path;
+          try {
+            CComputeChart::mChooseAndCompute(*situation, &codes, &record, chartId, path);
+          } catch (const std::out_of_range& e) {
+            if (IsNoChartText(e.what())) ++failed[id];
+          }
+        }
+        b.Auction(call);
       }
     }
     for (const char* id : kCharts)
-      std::printf("%-17s %-8s %5d calls at the table, %d no chart in its deals\n", kSystemNames[s], id, made[id],
-                  failed[id]);
+      std::printf("%-17s %-8s %5d calls made at the table, %5d where it applies, %d of them no chart\n", kSystemNames[s],
+                  id, made[id], taken[id], failed[id]);
   }
   std::printf("peak memory:%s\n", bench_support::PeakMemory().c_str());
   return 0;
