@@ -4,11 +4,14 @@
 
 #include "bidding/ChartRegistration.h"
 #include "flowcharts/competitive/BalanceContext.h"
+#include "flowcharts/competitive/CappelleContext.h"
 #include "flowcharts/competitive/DblRebidContext.h"
 #include "flowcharts/competitive/DblRespContext.h"
 #include "flowcharts/competitive/OvercallContext.h"
 #include "flowcharts/competitive/ReopenContext.h"
 #include "flowcharts/competitive/RespOverContext.h"
+#include "flowcharts/competitive/SupportContext.h"
+#include "flowcharts/competitive/UnusualContext.h"
 
 const std::vector<ChartNodeShape>& OvercallChartShapes() { return OvercallGraph().mShapes(); }
 
@@ -65,6 +68,30 @@ void RegisterBalanceChart() {
   RegisterChart(chart);
 }
 
+const std::vector<ChartNodeShape>& SupportChartShapes() { return SupportGraph().mShapes(); }
+
+void RegisterSupportChart() {
+  static const ChartDefinition<SupportContext, SupportCompute> chart{"Support", SupportApplies, SupportInterpret,
+                                                                     SupportGraph()};
+  RegisterChart(chart);
+}
+
+const std::vector<ChartNodeShape>& UnusualChartShapes() { return UnusualGraph().mShapes(); }
+
+void RegisterUnusualChart() {
+  static const ChartDefinition<UnusualContext, UnusualCompute> chart{"Unusual", UnusualApplies, UnusualInterpret,
+                                                                     UnusualGraph()};
+  RegisterChart(chart);
+}
+
+const std::vector<ChartNodeShape>& CappelleChartShapes() { return CappelleGraph().mShapes(); }
+
+void RegisterCappelleChart() {
+  static const ChartDefinition<CappelleContext, CappelleCompute> chart{"Cappelle", CappelleApplies, CappelleInterpret,
+                                                                       CappelleGraph()};
+  RegisterChart(chart);
+}
+
 void RegisterCompetitiveCharts() {
   RegisterOvercallChart();
   RegisterDblRespChart();
@@ -72,4 +99,7 @@ void RegisterCompetitiveCharts() {
   RegisterRespOverChart();
   RegisterReopenChart();
   RegisterBalanceChart();
+  RegisterSupportChart();
+  RegisterUnusualChart();
+  RegisterCappelleChart();
 }

@@ -2,7 +2,9 @@
 // The competitive chart group: the call right after an opening bid (Overcall), the answer to
 // partner's take-out double (DblResp), the doubler's next call (DblRebid), the answer to
 // partner's simple overcall (RespOver) and to partner's reopening double (Reopen), and the
-// balancing call after an opening and two passes (Balance).
+// balancing call after an opening and two passes (Balance); the answer to partner's support
+// double (Support), the calls after a two-suited overcall (Unusual) and after a Cappelletti bid
+// over their 1NT (Cappelle).
 
 #include <vector>
 
@@ -16,6 +18,9 @@ void RegisterDblRebidChart();
 void RegisterRespOverChart();
 void RegisterReopenChart();
 void RegisterBalanceChart();
+void RegisterSupportChart();
+void RegisterUnusualChart();
+void RegisterCappelleChart();
 
 // The node shapes of the group's trees (for the tests that list unreached nodes).
 const std::vector<ChartNodeShape>& OvercallChartShapes();
@@ -24,3 +29,6 @@ const std::vector<ChartNodeShape>& DblRebidChartShapes();
 const std::vector<ChartNodeShape>& RespOverChartShapes();
 const std::vector<ChartNodeShape>& ReopenChartShapes();
 const std::vector<ChartNodeShape>& BalanceChartShapes();
+const std::vector<ChartNodeShape>& SupportChartShapes();
+const std::vector<ChartNodeShape>& UnusualChartShapes();
+const std::vector<ChartNodeShape>& CappelleChartShapes();

@@ -1,5 +1,6 @@
 #pragma once
-// The charts that answer partner's conventional calls and carry on after them.
+// The charts that answer partner's conventional calls and carry on after them, and my rebid after
+// partner has answered my Stayman (Stayman).
 
 #include <vector>
 
@@ -9,6 +10,8 @@
 // nothing.
 void RegisterConventionCharts();
 void RegisterConvrespChart();
+void RegisterStaymanChart();
 
 // The node shapes of the Convresp tree (for the tests that list unreached nodes).
 const std::vector<ChartNodeShape>& ConvrespChartShapes();
+const std::vector<ChartNodeShape>& StaymanChartShapes();

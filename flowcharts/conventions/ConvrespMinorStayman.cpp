@@ -3,9 +3,9 @@
 // the opener's preference).
 
 #include "bidding/BiddingSituation.h"
-#include "bidding/PartnerViewSituation.h"
 #include "flowcharts/competitive/CompetitiveContext.h"
 #include "flowcharts/conventions/ConvrespTree.h"
+#include "flowcharts/conventions/NotrumpSlamJudgement.h"
 
 using competitive::B;
 using competitive::IsBid;
@@ -40,21 +40,9 @@ TCall SmolenResponse(C& c) {
 // invitation when the lower range prefers the lower contract, NO_CALL otherwise.
 TCall JudgedAroundTheMiddle(C& c, int level) {
   if (!c.JudgingOn()) return NO_CALL;
-  const sRange ph = c.m_partnerHcp;
-  const int middle = ph.max == 37 ? ph.min + 2 : (ph.min + ph.max + 1) / 2;
   const bool low = level == 3 || level == 4;
-  const TCall a = low ? k3NT : B(6, NOTRUMP), b = low ? B(6, NOTRUMP) : B(7, NOTRUMP);
-  const int p = c.m_partner;
-  CMeaning lower, upper;
-  lower.m_HCP.max = middle - 1;
-  upper.m_HCP.min = middle;
-  CPartnerViewSituation lo(c.mBiddingSituation(), lower);
-  const TCall rl = lo.mSituation().mJudgeTwoCalls(c.m_specialCodes, a, p, 0, 0, b, p, 0, 0, NO_CALL);
-  CPartnerViewSituation hi(c.mBiddingSituation(), upper);
-  const TCall ru = hi.mSituation().mJudgeTwoCalls(c.m_specialCodes, a, p, 0, 0, b, p, 0, 0, NO_CALL);
-  if (rl == NO_CALL || ru == NO_CALL || rl > ru) return NO_CALL;
-  if (rl == ru) return rl;
-  return a == k3NT ? B(4, NOTRUMP) : B(5, NOTRUMP);
+  return JudgeNotrumpByHalves(c.mBiddingSituation(), c.m_specialCodes, low ? k3NT : B(6, NOTRUMP),
+                              low ? B(6, NOTRUMP) : B(7, NOTRUMP));
 }
 
 TCall SmolenRebid(C& c) {

@@ -100,4 +100,7 @@ void RegisterConvrespChart() {
   RegisterChart(chart);
 }
 
-void RegisterConventionCharts() { RegisterConvrespChart(); }
+void RegisterConventionCharts() {
+  RegisterConvrespChart();
+  RegisterStaymanChart();
+}

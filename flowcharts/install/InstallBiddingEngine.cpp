@@ -37,6 +37,10 @@ const std::vector<std::string>& InstalledChartIds() {
       "Reopen",
       "Balance",
       "Convresp",
+      "Support",
+      "Unusual",
+      "Cappelle",
+      "Stayman",
   };
   // clang-format on
   return ids;

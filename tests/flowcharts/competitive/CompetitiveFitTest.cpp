@@ -140,6 +140,38 @@ const std::map<std::string, std::string>& Reviewed() {
       {"RespOver/OvercallersRebidMax", "notrump with the opponents' suits stopped at any strength, read as 13+"},
       {"RespOver/OvercallersRebidMin", "notrump from 10 HCP against the meaning's 11-12"},
       {"RespOver/OvercallersRebidSplinter", "wasted honours in the splinter suit sign off with more than 13 TP"},
+      // Support doubles
+      {"Support/CueBid", "RHO's bid of the opener's suit: the cue bid in it reads as a raise of partner"},
+      {"Support/Desperate", "the retreat to my four-card suit (partner has three) reads as a five-card rebid"},
+      {"Support/HaveFitRebid", "exactly 10 TP with fewer than 10 HCP counts as weak; the cheapest rebid caps TP at 9"},
+      {"Support/NTRebid", "notrump by HCP; its meaning caps total points too"},
+      {"Support/OtherFit", "game in partner's minor from 12 TP; a four-level raise reads as 13+"},
+      {"Support/UnbidSuit",
+       "the fourth-seat overcall has no chart yet, so its suit counts as unbid; the new suit there reads "
+       "as the cue bid"},
+      // The two-suited overcalls
+      {"Unusual/MichaelsNoIntFit", "game by strength with four cards; a jump to four reads as one card more"},
+      {"Unusual/MichaelsRespIntMajorFit", "game by strength with four cards; a jump to four reads as one card more"},
+      {"Unusual/MichaelsNoIntNoFit", kCritic},
+      {"Unusual/MichaelsRespIntNoMajorFit", kCritic},
+      {"Unusual/MichaelsRebidStrongInt", "the strong rebid over RHO's bid after partner's major reads as weak"},
+      {"Unusual/MichaelsRebidStrongNoInt", "the strong rebids start at 15 HCP; their meanings at 16 HCP and 18 TP"},
+      {"Unusual/MichaelsRebidWeakInt", "the weak branch runs to 14 HCP; its pass reads as at most 10"},
+      {"Unusual/MichaelsRebidWeakNoInt", "the random hand need not hold the two suits its cue bid showed"},
+      {"Unusual/RebidStrongInterference", "every rebid over RHO's bid reads as weak, the strong ones too"},
+      {"Unusual/RebidStrongNoInterference", "the strong rebids start at 16 HCP; their meanings ask 18 TP as well"},
+      {"Unusual/RebidWeakInterference", "the weak branch runs to 15 HCP; its calls read as at most 10"},
+      {"Unusual/RebidWeakNoInt", "the weak branch runs to 15 HCP; its calls read as at most 10"},
+      {"Unusual/UnusualFit",
+       "a six-card minor is preferred to four cards in partner's major, which the critic's denial of "
+       "support then caps at three"},
+      // Cappelletti
+      {"Cappelle/BidLongSuit", "the random hand need not hold the long suit its 2C showed"},
+      {"Cappelle/RebidMinor", "the random hand need not hold the minor its 2H or 2S showed"},
+      {"Cappelle/Response5", "without a fit or a seven-card major the tree passes any strength; Pass reads as 9 TP at most"},
+      {"Cappelle/ResponseLongerMajor",
+       "the longer-major bids carry no length, so the critic's denial of support for partner's major "
+       "caps it at three"},
       {"RespOver/SingleRaise2",
        "four trumps, or two or three total points, raise once; with both cue-bid raises the meaning shows "
        "three cards or 4-3-3-3 from 6 TP"},
@@ -250,4 +282,30 @@ TEST(CompetitiveFit, BalanceCallsFitTheirMeaning) {
         {With({{NT_DEFENSE_IN_BALANCING_SEAT, IS_ON}, {DEFENSE_TO_1NT, defence}}).Dealer(EAST), "1NT P P"});
   prefixes.push_back({With({{BIDDING_SYSTEM, LA_MAJEURE}}).Dealer(EAST), "1H P P"});
   CheckFits("Balance", prefixes);
+}
+
+TEST(CompetitiveFit, SupportCallsFitTheirMeaning) {
+  std::vector<FitPrefix> prefixes;
+  for (const char* auction : {"1C P 1H 1S X P", "1D P 1S 2C X P", "1C P 1H 1S X 2S", "1D P 1H 2C X 2D", "1C P 1S X XX P"})
+    prefixes.push_back({With({{SUPPORT_DOUBLES, IS_ON}}), auction});
+  CheckFits("Support", prefixes);
+}
+
+TEST(CompetitiveFit, UnusualCallsFitTheirMeaning) {
+  const CaseSetup two = With({{MICHAELS_CONVENTION, IS_ON}, {UNUSUAL_NT_CONVENTION, IS_ON}});
+  std::vector<FitPrefix> prefixes;
+  for (const char* auction : {"1C 2C P", "1D 2D P", "1H 2H P", "1S 2S P", "1H 2H 3H", "1D 2D X", "1S 2NT P", "1C 2NT P",
+                              "1H 2NT 3H", "1H 2H P 2NT P", "1S 2S P 3H P", "1D 2D P 2S 3D", "1S 2NT P 3C P",
+                              "1H 2NT P 3D 3H", "1S 2NT X P P"})
+    prefixes.push_back({two, auction});
+  CheckFits("Unusual", prefixes);
+}
+
+TEST(CompetitiveFit, CappelleCallsFitTheirMeaning) {
+  const CaseSetup cap = With({{DEFENSE_TO_1NT, CAPPELLETTI}});
+  std::vector<FitPrefix> prefixes;
+  for (const char* auction : {"1NT 2C P", "1NT 2D P", "1NT 2H P", "1NT 2S P", "1NT 2NT P", "1NT 2C P 2D P",
+                              "1NT 2D P 3S P", "1NT 2H P 2NT P", "1NT 2NT P 4D P"})
+    prefixes.push_back({cap, auction});
+  CheckFits("Cappelle", prefixes);
 }

@@ -55,6 +55,7 @@ TEST(InstallBiddingEngine, ThePendingSwitchTargetsAreExactlyThese) {
       "OpenRbd => Solo",
       "RespSuit -> Slam",
       "RespSuit => Slam",
+      "Support -> Slam",
   };
   // clang-format on
   // Constr1's compute tree is built: the switches to it run it, and its own switch to Constr2

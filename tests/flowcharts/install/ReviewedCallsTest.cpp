@@ -91,22 +91,21 @@ TEST(ReviewedCalls, FiveFourMajorsOpposite1NTPassUnlessGarbageStayman) {
   });
 }
 
-// After partner's Michaels cue bid the answers belong to the two-suited-bid chart, which is not
-// built: the Forced chart takes the auction (the cue bid is forcing), reads the 2NT ask as natural,
-// and the first constructive chart's meaning reads the Michaels bidder's minor as a strong forcing
-// new suit, so the weak hand bids game. When the two-suited-bid chart is built it is asked before
-// Forced and this case moves to its own tests.
-TEST(ReviewedCalls, TheMichaelsContinuationsFallToTheForcedChartUntilTheirOwnChartIsBuilt) {
-  EXPECT_EQ(CComputeChart::mFind("Unusual"), nullptr);
-  EXPECT_EQ(CInterpChart::mFind("Unusual"), nullptr);
-  const std::pair<int, int> michaels{MICHAELS_CONVENTION, IS_ON};
-  Check({
-      {"weak hand, four hearts", SA, {michaels}, "1S 2S P 2NT P 3D P", "Forced", "K86.J652.83.J754", "4H",
-       "Forced/BidMajorGame"},
-  });
+// After partner's Michaels cue bid the answers and the cue bidder's rebids are the two-suited-bid
+// chart's: the 2NT ask is read as the ask for the minor and the cue bidder's 3D as the weak hand's
+// minor, so the advancer with a weak hand no longer bids game in hearts.
+TEST(ReviewedCalls, TheWeakAdvancerOfMichaelsStaysBelowGameAfterTheWeakMinor) {
   CChartBench bench;
   bench.System(SA).Convention(MICHAELS_CONVENTION, IS_ON).Auction("1S 2S P 2NT P 3D");
-  EXPECT_GE(bench.Info(5).mGetEnvelope().m_TP.min, 23);
+  EXPECT_EQ(bench.Info(3).m_EngineCode, 118);
+  EXPECT_LE(bench.Info(5).mGetEnvelope().m_HCP.max, 10);
+  bench.Auction("P");
+  // 3 to 7 HCP with four hearts: three of the major, the constructive chart's sign-off.
+  for (const char* hand : {"986.K652.83.J754", "K86.J652.83.J754", "K86.Q652.83.J754", "K86.Q652.J3.J754"}) {
+    const sChartReport r = bench.Choose(hand);
+    EXPECT_EQ(r.mCallText(), "3H") << hand;
+    EXPECT_EQ(r.mLeaf(), "Constr1/MajorSignOff") << hand;
+  }
 }
 
 // The penalty pass of a one-level take-out double: five trumps need two honours (the ten counts),
