@@ -119,13 +119,13 @@ void CardText(const sCard& c, char* out) {
 
 // What the sampled choice did for one decision: whether it drew samples and how many it scored.
 struct sSampling {
-  long long decisions = 0, scored = 0;
+  long long decisions = 0, made = 0, scored = 0;
 };
 sSampling SamplingOf(CTableSupervisor& t) {
   auto* engine = dynamic_cast<CCardPlayEngine*>(t.m_CardEngine.get());
   if (!engine) return {};
   const sSamplingMemory& m = engine->mSamplingMemory();
-  return {m.m_decisions, m.m_samplesScored};
+  return {m.m_decisions, m.m_samplesMade, m.m_samplesScored};
 }
 
 void ListCostlyCard(int level, int seed, int trick, int position, int seat, int role, const CTableSupervisor& t,
@@ -152,9 +152,13 @@ void ListCostlyCard(int level, int seed, int trick, int position, int seat, int 
     }
   std::printf(" (%d)", best);
   if (sampling.decisions == 0)
-    std::printf(", the rules' card\n");
+    std::printf(", the rules' card, not sampled\n");
+  else if (sampling.made == 0)
+    std::printf(", the rules' card, no samples drawn\n");
+  else if (sampling.scored == 0)
+    std::printf(", the rules' card, %lld samples drawn and none scored\n", sampling.made);
   else
-    std::printf(", sampled, %lld samples scored\n", sampling.scored);
+    std::printf(", sampled, %lld of %lld samples scored\n", sampling.scored, sampling.made);
 }
 
 void RunLevel(int level, int deals, int firstSeed, bool list) {
@@ -181,6 +185,7 @@ void RunLevel(int level, int deals, int firstSeed, bool list) {
       const long long took = NowMicros() - before;
       const sSampling samplingAfter = SamplingOf(t);
       const sSampling sampling{samplingAfter.decisions - samplingBefore.decisions,
+                               samplingAfter.made - samplingBefore.made,
                                samplingAfter.scored - samplingBefore.scored};
       const bool advanced = t.m_TrickIndex * 4 + t.m_CardInTrick == trick * 4 + position + 1;
       if (!advanced) {
