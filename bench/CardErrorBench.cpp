@@ -134,7 +134,7 @@ void ListCostlyCard(int level, int seed, int trick, int position, int seat, int 
   static const char* kRoles[3] = {"lead", "declaring", "defence"};
   char text[3];
   CardText(played, text);
-  std::printf("  costly: level %d deal %d trick %d card %d seat %c %s, %d%c by %c: %s leaves %d, best", level, seed,
+  std::printf("  costly: level %d deal %d trick %d card %d seat %c %s, %d%c by %c: %s leaves %d", level, seed,
               trick + 1, position + 1, "NESW"[seat], kRoles[role], t.m_ContractCall >> 4, "CDHSN"[t.m_ContractStrain % 5],
               "NESW"[t.m_Declarer & 3], text, got);
   if (position > 0) {
@@ -145,6 +145,7 @@ void ListCostlyCard(int level, int seed, int trick, int position, int seat, int 
     }
     std::printf(")");
   }
+  std::printf(", best");
   for (int i = 0; i < count; ++i)
     if (tricks[i] == best) {
       CardText(cards[i], text);
