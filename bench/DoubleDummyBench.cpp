@@ -8,8 +8,7 @@
 //     The card-play case: the tricks of every legal card of the seat on lead (the supervisor's
 //     double-dummy analysis), on a fresh table, at the start of each deal and after 1, 4 and 8
 //     tricks of double-dummy play. Deal i is played in strain i % 5 with declarer (i / 5) % 4.
-//     A card in sequence with the one below it in the seat's hand is not searched, as in the
-//     supervisor's analysis. The time per position: median, mean, max, total, nodes.
+//     The time per position: median, mean, max, total, nodes.
 //   double_dummy_bench compact-cards [deal-file]
 //     The card-play case on a solver with the compact table of the card play's analysers.
 //   double_dummy_bench threads N,N,... [deal-file]
@@ -194,19 +193,11 @@ int RunCards(const std::vector<sDealLine>& deals, bool compact) {
       const double c0 = ThreadCpuSeconds();
       const int remaining = 13 - p.m_tricksPlayed;
       int best = -1;
-      // As the table's analysis does: a card next to the one below it in the seat's own
-      // sequence takes what that one takes and is not searched.
-      for (int s = 0; s < 4; ++s) {
-        int below = 0;
+      for (int s = 0; s < 4; ++s)
         for (int h = p.m_hands[p.m_playerToPlay][s]; h; h &= h - 1) {
-          const int card = h & -h;
-          const bool same = below && SameTricksCards(p, s, below, card);
-          below = card;
-          if (same) continue;
-          const sSolverResult a = solver.mSolve(CVaskSearch::kNoTimeLimit, Play(p, s, card), nullptr, 0, 13);
+          const sSolverResult a = solver.mSolve(CVaskSearch::kNoTimeLimit, Play(p, s, h & -h), nullptr, 0, 13);
           best = std::max(best, remaining - a.m_tricks);
         }
-      }
       cpu.push_back(ThreadCpuSeconds() - c0);
       wall.push_back(Seconds(bench_support::NowMicros() - t0));
       perStage[st].push_back(wall.back());

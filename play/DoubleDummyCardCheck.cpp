@@ -55,15 +55,8 @@ void CheckCardDoubleDummy(CTableSupervisor& t, const int& level, sTsHelperArrays
   const sCard w = n > 0 ? t.m_Plays(N, winIndex) : sCard{};
   const int winner = (leader + winIndex) % 4;
   const std::atomic<bool>* stop = &exchange.m_StopRequested;
-  position.m_playerToPlay = seat;
   for (int i = 0; i < count; ++i) {
     const sCard c = candidates[i];
-    // A card next to the one below it in the seat's own sequence takes what that one takes.
-    if (i > 0 && candidates[i - 1].m_suit == c.m_suit &&
-        SameTricksCards(position, c.m_suit, candidates[i - 1].m_mask, c.m_mask)) {
-      values[i] = values[i - 1];
-      continue;
-    }
     sSolverPosition p = position;
     p.m_hands[seat][c.m_suit] &= ~c.m_mask;
     const int left = static_cast<int>(std::max<long long>(0, budget - (EngineClockMs() - start)));

@@ -26,13 +26,3 @@ struct sSolverResult {
   int16_t m_relevantRanks[4] = {0, 0, 0, 0};  // per suit the lowest card whose rank mattered
   bool m_aborted = false;                     // cut short by the time limit or the stop flag; the rest is void
 };
-
-// Whether two cards of one suit in the hand of the seat to play take the same number of tricks
-// whichever is played: every card between them is in that hand too or gone with a completed
-// trick. A card of the current trick between them keeps them apart (one beats it, one does not).
-inline bool SameTricksCards(const sSolverPosition& p, int suit, int low, int high) {
-  if (low > high) return SameTricksCards(p, suit, high, low);
-  const int between = (high - 1) & ~(low | (low - 1));
-  const int settled = p.m_hands[p.m_playerToPlay][suit] | p.m_gone[suit];
-  return (between & ~settled) == 0;
-}

@@ -140,29 +140,13 @@ sOptimalCards CTableSupervisor::ComputeOptimalCards(sTsHelperArrays& exchange) {
     result.m_maximum = 0;
     result.m_aborted = true;
   };
-  // The verdict per legal card. The best card is optimal; a card next to the one below it in the
-  // seat's own sequence shares that one's verdict and needs no search.
-  bool optimalAt[13] = {};
-  auto settled = [&](int i) {
-    const sCard c = legal[i];
-    if (c.m_suit == r.m_suit && c.m_mask == r.m_rank) {
-      optimalAt[i] = true;
-      return true;
-    }
-    if (i > 0 && legal[i - 1].m_suit == c.m_suit && SameTricksCards(p, c.m_suit, legal[i - 1].m_mask, c.m_mask)) {
-      optimalAt[i] = optimalAt[i - 1];
-      if (optimalAt[i]) mark(c);
-      return true;
-    }
-    return false;
-  };
 
   if (k == 3) {
     const int leader = m_TrickLeaders[n];
     const sCard win = p.m_trick[(m_TrickWinner - leader + 4) % 4];
     for (int i = 0; i < count; ++i) {
       const sCard c = legal[i];
-      if (settled(i)) continue;
+      if (c.m_suit == r.m_suit && c.m_mask == r.m_rank) continue;
       const bool wins = (c.m_suit == win.m_suit && c.m_mask > win.m_mask) || (c.m_suit == trump && win.m_suit != trump);
       bool optimal = false;
       bool aborted = false;
@@ -185,15 +169,13 @@ sOptimalCards CTableSupervisor::ComputeOptimalCards(sTsHelperArrays& exchange) {
         fail();
         return result;
       }
-      optimalAt[i] = optimal;
       if (optimal) mark(c);
     }
   } else {
     for (int i = 0; i < count; ++i) {
       const sCard c = legal[i];
-      if (settled(i)) continue;
+      if (c.m_suit == r.m_suit && c.m_mask == r.m_rank) continue;
       if (T == 0) {
-        optimalAt[i] = true;
         mark(c);
         continue;
       }
@@ -202,8 +184,7 @@ sOptimalCards CTableSupervisor::ComputeOptimalCards(sTsHelperArrays& exchange) {
         fail();
         return result;
       }
-      optimalAt[i] = a.m_tricks == 13 - (n + T);
-      if (optimalAt[i]) mark(c);
+      if (a.m_tricks == 13 - (n + T)) mark(c);
     }
   }
   result.m_maximum = T;
@@ -226,13 +207,6 @@ CFixedLenVec13<sCardTricks> CTableSupervisor::ComputeTricksPerCard(sTsHelperArra
   if (k == 3) win = p.m_trick[(m_TrickWinner - m_TrickLeaders[n] + 4) % 4];
   for (int i = 0; i < count; ++i) {
     const sCard c = legal[i];
-    filled[i].m_suit = c.m_suit;
-    filled[i].m_rank = c.m_mask;
-    // A card next to the one below it in the seat's own sequence takes what that one takes.
-    if (i > 0 && legal[i - 1].m_suit == c.m_suit && SameTricksCards(p, c.m_suit, legal[i - 1].m_mask, c.m_mask)) {
-      filled[i].m_tricks = filled[i - 1].m_tricks;
-      continue;
-    }
     sSolverResult a;
     int tricks;
     if (k == 3) {
@@ -244,6 +218,8 @@ CFixedLenVec13<sCardTricks> CTableSupervisor::ComputeTricksPerCard(sTsHelperArra
       tricks = (13 - n) - a.m_tricks;
     }
     if (a.m_aborted) return table;  // all entries empty
+    filled[i].m_suit = c.m_suit;
+    filled[i].m_rank = c.m_mask;
     filled[i].m_tricks = tricks;
   }
   return filled;

@@ -104,39 +104,6 @@ TEST(TableAnalysis, AgreesWithBruteForceOnEndings) {
   }
 }
 
-// Cards of one hand that the analyses value once for both: only cards of that hand or of
-// completed tricks may lie between them; a card of the current trick keeps them apart.
-struct SameTricksCase {
-  int held, gone, trickCard, low, high;
-  bool same;
-  const char* what;
-};
-const SameTricksCase kSameTricks[] = {
-    {0x1800, 0, 0, 0x0800, 0x1000, true, "AK touching"},
-    {0x1400, 0x0800, 0, 0x0400, 0x1000, true, "AQ with the king gone"},
-    {0x1400, 0, 0, 0x0400, 0x1000, false, "AQ with the king out"},
-    {0x1400, 0, 0x0800, 0x0400, 0x1000, false, "AQ with the king on the trick"},
-    {0x0005, 0x0002, 0, 0x0001, 0x0004, true, "42 with the 3 gone"},
-    {0x1001, 0x0FFE, 0, 0x0001, 0x1000, true, "A2 with everything between gone"},
-    {0x1001, 0x0FFC, 0, 0x0001, 0x1000, false, "A2 with the 3 out"},
-    {0x1800, 0, 0, 0x1000, 0x0800, true, "either order"},
-};
-
-TEST(TableAnalysis, CardsInSequenceTakeTheSameTricks) {
-  for (const SameTricksCase& c : kSameTricks) {
-    sSolverPosition p;
-    p.m_playerToPlay = 2;
-    p.m_hands[2][1] = c.held;
-    p.m_hands[1][1] = ~(c.held | c.gone | c.trickCard) & 0x1FFF;
-    p.m_gone[1] = c.gone;
-    if (c.trickCard) {
-      p.m_cardsInTrick = 1;
-      p.m_trick[0] = sCard{1, c.trickCard};
-    }
-    EXPECT_EQ(SameTricksCards(p, 1, c.low, c.high), c.same) << c.what;
-  }
-}
-
 TEST(TableAnalysis, EmptyResultsWithoutPlay) {
   InstallDoubleDummySolver();
   CTableSupervisor t = MakeTable();
