@@ -9,7 +9,9 @@
 //
 // Usage: card_error_bench [deals at level 0 (200)] [deals at level 1 (60)] [first seed (1)] [list]
 // With "list" every card that cost a trick is printed too: the level, deal, trick, position in
-// the trick, seat, role, contract, the card, the tricks it leaves and the best cards.
+// the trick, seat, role, contract, the card, the tricks it leaves, the cards of the trick before
+// it, the best cards, and whether the card is the rules' own or came through the sampled choice
+// (with the samples it scored).
 
 #include <algorithm>
 #include <cstdio>
@@ -115,20 +117,49 @@ void CardText(const sCard& c, char* out) {
   out[2] = 0;
 }
 
+// What the sampled choice did for one decision: whether it drew samples and how many it scored.
+struct sSampling {
+  long long decisions = 0, made = 0, scored = 0;
+};
+sSampling SamplingOf(CTableSupervisor& t) {
+  auto* engine = dynamic_cast<CCardPlayEngine*>(t.m_CardEngine.get());
+  if (!engine) return {};
+  const sSamplingMemory& m = engine->mSamplingMemory();
+  return {m.m_decisions, m.m_samplesMade, m.m_samplesScored};
+}
+
 void ListCostlyCard(int level, int seed, int trick, int position, int seat, int role, const CTableSupervisor& t,
-                    const sCard& played, int got, const sCard* cards, const int* tricks, int count, int best) {
+                    const sCard& played, int got, const sCard* cards, const int* tricks, int count, int best,
+                    const sSampling& sampling) {
   static const char* kRoles[3] = {"lead", "declaring", "defence"};
   char text[3];
   CardText(played, text);
-  std::printf("  costly: level %d deal %d trick %d card %d seat %c %s, %d%c by %c: %s leaves %d, best", level, seed,
+  std::printf("  costly: level %d deal %d trick %d card %d seat %c %s, %d%c by %c: %s leaves %d", level, seed,
               trick + 1, position + 1, "NESW"[seat], kRoles[role], t.m_ContractCall >> 4, "CDHSN"[t.m_ContractStrain % 5],
               "NESW"[t.m_Declarer & 3], text, got);
+  if (position > 0) {
+    std::printf(" (after");
+    for (int i = 0; i < position; ++i) {
+      CardText(t.m_Plays(trick, i), text);
+      std::printf(" %s", text);
+    }
+    std::printf(")");
+  }
+  std::printf(", best");
   for (int i = 0; i < count; ++i)
     if (tricks[i] == best) {
       CardText(cards[i], text);
       std::printf(" %s", text);
     }
-  std::printf(" (%d)\n", best);
+  std::printf(" (%d)", best);
+  if (sampling.decisions == 0)
+    std::printf(", the rules' card, not sampled\n");
+  else if (sampling.made == 0)
+    std::printf(", the rules' card, no samples drawn\n");
+  else if (sampling.scored == 0)
+    std::printf(", the rules' card, %lld samples drawn and none scored\n", sampling.made);
+  else
+    std::printf(", sampled, %lld of %lld samples scored\n", sampling.scored, sampling.made);
 }
 
 void RunLevel(int level, int deals, int firstSeed, bool list) {
@@ -149,9 +180,14 @@ void RunLevel(int level, int deals, int firstSeed, bool list) {
       sCard cards[13];
       int tricks[13];
       const int count = TricksPerCard(t, solver, cards, tricks);
+      const sSampling samplingBefore = SamplingOf(t);
       const long long before = NowMicros();
       Step(t, exchange);
       const long long took = NowMicros() - before;
+      const sSampling samplingAfter = SamplingOf(t);
+      const sSampling sampling{samplingAfter.decisions - samplingBefore.decisions,
+                               samplingAfter.made - samplingBefore.made,
+                               samplingAfter.scored - samplingBefore.scored};
       const bool advanced = t.m_TrickIndex * 4 + t.m_CardInTrick == trick * 4 + position + 1;
       if (!advanced) {
         ++oddSteps;
@@ -172,7 +208,7 @@ void RunLevel(int level, int deals, int firstSeed, bool list) {
       ++r.cards;
       r.costly += best > got;
       if (list && best > got)
-        ListCostlyCard(level, seed, trick, position, seat, role, t, played, got, cards, tricks, count, best);
+        ListCostlyCard(level, seed, trick, position, seat, role, t, played, got, cards, tricks, count, best, sampling);
       r.lost += best - got;
       if (count > 1) r.micros.push_back(took);
     }

@@ -121,6 +121,10 @@ sCard CDoubleDummyAnalyser::mChooseDefenderCard(CPlaySituation& s, std::vector<i
   return card;
 }
 
+void CDoubleDummyAnalyser::mMakeSolver() {
+  if (!m_solver) m_solver = MakeCompactDoubleDummySolver();
+}
+
 void CDoubleDummyAnalyser::mClearTable() {
   if (m_solver) m_solver->mClearTable();
 }
@@ -142,7 +146,7 @@ int CDoubleDummyAnalyser::mDoubleDummyTricks(const int& timeBudgetMs, const int 
   m_lastTricksPlayed = tricksPlayed;
   m_lastTrump = trump;
   m_tableChecked = false;
-  if (!m_solver) m_solver = MakeCompactDoubleDummySolver();
+  mMakeSolver();
   if (!m_solver) {
     interrupted = true;
     return 0;

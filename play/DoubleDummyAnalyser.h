@@ -61,6 +61,11 @@ class CDoubleDummyAnalyser {
   // The defence memory of the seat, from one of its cards to its next one.
   sDefenceMemory m_defence;
   sHand m_defenceHandAfterCard;
+  // Makes the seat's solver if it is not made yet. Making it zeroes several megabytes of table,
+  // which takes longer than a whole decision at level 0, so the sampled choice calls this before
+  // its clock starts rather than paying for it inside its first sample's time.
+  void mMakeSolver();
+
   // The solver's table rule: kept while the trump is the same and the tricks played do not go
   // down, unless a preparation exempts the next solve.
   int m_lastTricksPlayed = 13;

@@ -251,6 +251,7 @@ void CSampledCardChoice::mSampleAndChooseCard(sCard& card, CDoubleDummyAnalyser&
   ++m_memory.m_decisions;
   m_memory.m_samplesMade += m_nSamples;
   if (m_nSamples == 0) return;
+  analyser.mMakeSolver();
 
   // 10. The race starts.
   sCardThinking& thinking = m_memory.m_thinking;
