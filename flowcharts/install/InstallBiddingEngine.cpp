@@ -10,6 +10,7 @@
 #include "flowcharts/openings/OpeningCharts.h"
 #include "flowcharts/rebids/OpenRbdCharts.h"
 #include "flowcharts/responses/ResponseCharts.h"
+#include "flowcharts/slam/SlamCharts.h"
 
 const std::vector<std::string>& InstalledChartIds() {
   // One id a line, so that groups adding charts at once do not touch the same line.
@@ -37,6 +38,7 @@ const std::vector<std::string>& InstalledChartIds() {
       "Reopen",
       "Balance",
       "Convresp",
+      "Slam",
   };
   // clang-format on
   return ids;
@@ -51,6 +53,7 @@ void InstallBiddingEngine() {
   RegisterConstructiveCharts();
   RegisterCompetitiveCharts();
   RegisterConventionCharts();
+  RegisterSlamCharts();
   InstallBiddingEngineCore();
   const std::vector<std::string> faults = CheckRegisteredCharts(InstalledChartIds());
   if (!faults.empty()) {
