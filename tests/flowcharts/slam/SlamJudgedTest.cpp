@@ -45,6 +45,10 @@ const std::vector<JudgedCase>& Cases() {
     {"over their 5S: our six or seven, or their contract doubled or not",
      {"1H{H5,c1,kH} P 3H{H4,kH,frcC-,srcC-,frcD-,srcD-} 5S", {}, 1}, "AK2.AKQ32.432.32", "Slam/KnowBest",
      {"6H", "7H", "6NT", "7NT", "P", "X"}},
+    // Over their 6S the judge prefers doubling them (every play-out makes nine tricks): the exact
+    // key-card count leaves a Double as it is.
+    {"five key cards, their 6S: the judged Double stands", {RAISE "4NT{c14} P 5H{keys2} 6S", kRkc, 1},
+     "A2.KQJ32.AQ2.KQ2", "Slam/BidSix", {"P", "7S", "6NT", "7NT", "P", "X"}},
   };
   return cases;
 }
@@ -61,6 +65,18 @@ TEST(SlamJudged, EachJudgedNodeHandsItsCandidatesToTheJudge) {
     EXPECT_EQ(chart_bench::LatestCandidates(*b, &seat), c.candidates) << c.what;
     EXPECT_EQ(seat, b->SeatOnTurn()) << c.what;
   }
+}
+
+// The exact key-card count raises a judged contract below six by a level; a judged Double of the
+// opponents' contract is no contract to raise and stays (raising it would make it 1D, which the
+// post-compute check turns into Pass).
+TEST(SlamJudged, AJudgedDoubleIsNotRaised) {
+  InstallBiddingEngine();
+  chart_bench::CFixedJudging judging;
+  auto b = slam_test::Bench({RAISE "4NT{c14} P 5H{keys2} 6S", kRkc, 1});
+  const chart_bench::sChartReport r = b->Run("Slam", "A2.KQJ32.AQ2.KQ2", true);
+  EXPECT_EQ(r.mLeaf(), "Slam/BidSix");
+  EXPECT_EQ(r.mCallText(), "X");
 }
 
 // An answer that my own hand makes impossible is judged as the other reading of the same step:

@@ -114,6 +114,11 @@ const std::vector<TreeCase>& Cases() {
        NO_ASKS "nnynyynn", "Slam/5NT"},
       {"aces and kings all there: seven", {FORCING "4NT{c14} P 5H{aces2} P 5NT{c149} P 6D{kings1} P"},
        "A2.AKQ32.KQ2.K32", "7H", NO_ASKS "nnynyyyy", "Slam/BidSeven"},
+      // ---- no agreed suit ----
+      {"a cue bid followed by Blackwood: the answer by steps", {"1NT{NT,TP15-17} P 3S{c52} P 4NT{c14} P"},
+       "KQJ932.K32.A2.32", "5D", "y", "Convresp/"},
+      {"no agreed suit after a cue bid: the cheapest cue still names the ace", {"1NT{NT,TP15-17} P 3S{c52} P"},
+       "AK2.A32.K32.Q432", "4H", NO_ASKS "ynnyn", "Slam/CheapestCuebid"},
   };
   return cases;
 }
@@ -121,6 +126,7 @@ const std::vector<TreeCase>& Cases() {
 TEST(SlamTree, TheCasesReachEveryLeafWithTheirPathsAndTraces) {
   InstallBiddingEngine();
   std::vector<chart_bench::sChartReport> reports;
+  std::vector<std::string> misfits;
   for (const TreeCase& k : Cases()) {
     auto b = slam_test::Bench(k.setup);
     const chart_bench::sChartReport r = b->Run("Slam", k.hand, true);
@@ -133,9 +139,23 @@ TEST(SlamTree, TheCasesReachEveryLeafWithTheirPathsAndTraces) {
     } else {
       EXPECT_EQ(r.path.substr(0, k.path.size()), k.path) << k.what;
     }
+    if (!r.misfit.empty()) misfits.push_back(std::string(k.what) + ": " + r.misfit);
     reports.push_back(r);
   }
   EXPECT_EQ(chart_bench::UnreachedLeaves("Slam", SlamChartShapes(), reports), std::vector<std::string>{});
+  // Calls whose meaning (through the registry, with the critic) leaves the hand out, each
+  // reviewed.
+  const std::vector<std::string> expectedMisfits = {
+      // The tree treats my Stayman (code 12) like a Gerber ask and bids 4C; the slam chart does
+      // not apply to that call, and the chart that reads it after Stayman takes 4C as natural.
+      "after Stayman: Gerber: length of clubs 3 not in 4-13",
+      // Without a fit the sign-off is five of the longest combined suit, read as natural.
+      "after Stayman, 4C no longer legal: length of spades 4 not in 5-13",
+      // The first cue bid shows the points a slam needs beside partner's minimum; the decision to
+      // cue-bid weighs controls and losers, not points.
+      "the spade ace, cue bids agreed: the first cue bid: TP 17 not in 22-37",
+  };
+  EXPECT_EQ(misfits, expectedMisfits);
 }
 
 // Two decisions of the chart never hold: the check for an earlier Blackwood on the main line
