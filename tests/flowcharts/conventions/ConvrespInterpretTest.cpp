@@ -196,12 +196,9 @@ TEST(ConvrespInterpretation, SmolenAndMinorSuitStayman) {
 TEST(ConvrespInterpretation, AnUnlistedBidAfterMinorSuitStaymanIsTheSlamChartsToRead) {
   InstallBiddingEngine();
   auto b = convresp_test::Bench({NT1 "2S{c62} P 3C{c63} P"});
-  try {
-    b->InterpretWith("Convresp", chart_bench::CallOf("4H"));
-    ADD_FAILURE() << "the hand-over did not reach the registry";
-  } catch (const std::out_of_range& e) {
-    EXPECT_EQ(std::string(e.what()), NoChartText("CInterpChart::mInterpretWithChart()", "Slam"));
-  }
+  const TCall call = chart_bench::CallOf("4H");
+  EXPECT_EQ(chart_bench::Described(b->InterpretWith("Convresp", call)),
+            chart_bench::Described(b->InterpretWith("Slam", call)));
 }
 
 TEST(ConvrespInterpretation, CheckbackNewMinorAndTheDefencesToOneNotrump) {

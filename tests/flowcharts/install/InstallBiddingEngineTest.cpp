@@ -44,8 +44,16 @@ TEST(InstallBiddingEngine, ThePendingSwitchTargetsAreExactlyThese) {
   };
   // clang-format on
   EXPECT_EQ(report.m_pending, pending);
-  // Loops of switches between charts that the charts intend (the walker bounds them).
-  const std::vector<std::string> loops = {};
+  // Loops of switches between charts that the charts intend (the walker bounds them): the slam
+  // chart hands partner's asks to the chart of conventional answers, which goes back to the slam
+  // chart (directly, or through the opener's rebid and the forcing-bid charts) once the answer is
+  // given; the constructive chart's slam hand reaches the opener's rebid chart that way.
+  const std::vector<std::string> loops = {
+      "Constr1 -> Slam -> Convresp -> OpenRbd -> Constr1",
+      "Convresp -> OpenRbd -> Forced -> Slam -> Convresp",
+      "Convresp -> OpenRbd -> Slam -> Convresp",
+      "Convresp -> Slam -> Convresp",
+  };
   EXPECT_EQ(report.m_cycles, loops);
 }
 
