@@ -19,19 +19,17 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
+#include "bench/TableBenchSupport.h"
 #include "bidding/BiddingEngine.h"
 #include "bidding/BiddingSituation.h"
 #include "bidding/ChartRun.h"
 #include "bidding/EngineFailureLog.h"
-#include "core/Deal.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "play/VaskSearch.h"
-#include "profile/BiddingConventionTables.h"
-#include "table/TableSupervisor.h"
-#include "tests/table/TableTestSupport.h"
 
 using bench_support::NowMicros;
 using bench_support::PeakMemory;
+using table_bench::MissingChart;
 
 namespace {
 
@@ -42,28 +40,19 @@ struct sTally {
 };
 
 sTally g_tally;
+// Whether the slam chart made a call in the auction being bid.
+bool g_slamInAuction = false;
 
-std::string MissingChart(const std::string& what) {
-  const std::string key = ": no chart ";
-  const std::size_t at = what.find(key);
-  return at == std::string::npos ? "" : what.substr(at + key.size());
-}
-
-TCall TimedChoice(CTableSupervisor&, CBiddingSituation& situation, std::vector<int>* codes, bool* recordPath,
-                  std::string& chartName, std::string& path) {
-  chartName.clear();
-  const long long start = NowMicros();
-  try {
-    const TCall call = situation.mChooseCall(codes, recordPath, chartName, path);
-    if (chartName == "Slam") g_tally.slamMicros.push_back(NowMicros() - start);
-    return call;
-  } catch (const std::out_of_range& e) {
-    if (chartName == "Slam") {
-      g_tally.slamMicros.push_back(NowMicros() - start);
-      if (IsNoChartText(e.what())) ++g_tally.slamPending[MissingChart(e.what())];
-    }
-    throw;
-  }
+TCall TimedSlamChoice(CTableSupervisor&, CBiddingSituation& situation, std::vector<int>* codes, bool* recordPath,
+                      std::string& chartName, std::string& path) {
+  return table_bench::TimedChoice(situation, codes, recordPath, chartName, path,
+                                  [](const std::string& chart, long long micros, const std::out_of_range* failure) {
+                                    if (chart != "Slam") return;
+                                    g_tally.slamMicros.push_back(micros);
+                                    g_slamInAuction = true;
+                                    if (failure && IsNoChartText(failure->what()))
+                                      ++g_tally.slamPending[MissingChart(failure->what())];
+                                  });
 }
 
 // Double-dummy tricks of the declarer in the strain.
@@ -88,52 +77,31 @@ int Hcp(const CDeal& deal, int seat) {
 
 struct sSlams {
   int bid = 0, making = 0, grands = 0, grandsMaking = 0, missed = 0, chances = 0;
+  int bySlamChart = 0, bySlamChartMaking = 0;  // slams in whose auction the slam chart called
 };
 
-void Print(const char* label, std::vector<long long> times) {
-  std::sort(times.begin(), times.end());
-  const double median = times.empty() ? 0.0 : static_cast<double>(times[times.size() / 2]);
-  const double maximum = times.empty() ? 0.0 : static_cast<double>(times.back());
-  std::printf("%-18s %7zu Slam calls, median %8.1f us, maximum %9.1f us\n", label, times.size(), median, maximum);
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const int deals = argc > 1 ? std::atoi(argv[1]) : 1000;
   InstallBiddingEngine();
-  SetCallChooser(TimedChoice);
-  struct System {
-    int value;
-    const char* name;
-  };
-  const System systems[] = {{ConvValue::STANDARD_AMERICAN, "Standard American"},
-                            {ConvValue::TWO_OVER_ONE, "Two over One"},
-                            {ConvValue::ACOL, "Acol"},
-                            {ConvValue::LA_MAJEURE, "La Majeure"},
-                            {ConvValue::PRECISION, "Precision"},
-                            {ConvValue::SAYC, "SAYC"},
-                            {ConvValue::FORUM_D, "Forum D"}};
+  SetCallChooser(TimedSlamChoice);
   CVaskSearch solver;
   std::vector<long long> all;
   sSlams total;
-  for (const System& sys : systems) {
+  for (const table_bench::sSystem& sys : table_bench::kSystems) {
     g_tally.slamMicros.clear();
     ClearEngineFailures();
-    tabletest::TableArgs a;
-    a.humans = tabletest::allSeats(false);
-    for (int p = 0; p < 2; ++p) {
-      a.profiles[p].m_biddingConventions.mResetForSystem(sys.value);
-      a.profiles[p].m_levels.m_biddingLevel = 0;
-    }
+    // The whole card: the slam conventions of each system's card are what the slams rest on.
+    const tabletest::TableArgs a = table_bench::ComputerTable(sys.value, true);
     int noChartSlam = 0, unexpected = 0;
     sSlams slams;
     for (int i = 0; i < deals; ++i) {
       CTableSupervisor t = tabletest::makeTable(a);
-      tabletest::Driver d{t};
       const CDeal deal(7919 * i + sys.value);
-      d.dealHands(deal, i % 4);
-      for (int k = 0; k < 80 && t.m_AuctionInProgress; ++k) d.command(CV_STEP_FORWARD);
+      g_slamInAuction = false;
+      table_bench::BidOut(t, deal, i % 4);
       for (const sEngineFailure& f : EngineFailures()) {
         if (!f.m_NoChart) {
           ++unexpected;
@@ -151,6 +119,10 @@ int main(int argc, char** argv) {
         const int need = 6 + BID_LEVEL(contract);
         ++slams.bid;
         slams.making += tricks >= need ? 1 : 0;
+        if (g_slamInAuction) {
+          ++slams.bySlamChart;
+          slams.bySlamChartMaking += tricks >= need ? 1 : 0;
+        }
         if (BID_LEVEL(contract) == 7) {
           ++slams.grands;
           slams.grandsMaking += tricks >= need ? 1 : 0;
@@ -166,25 +138,30 @@ int main(int argc, char** argv) {
         slams.missed += twelve ? 1 : 0;
       }
     }
-    Print(sys.name, g_tally.slamMicros);
+    table_bench::PrintCallTimes(sys.name, "Slam", g_tally.slamMicros);
     all.insert(all.end(), g_tally.slamMicros.begin(), g_tally.slamMicros.end());
     std::printf("  %d deals: \"no chart\" Slam %d; unexpected failures %d\n", deals, noChartSlam, unexpected);
     for (const auto& [target, n] : g_tally.slamPending)
       std::printf("  Slam's switch to %s (not built yet): %d\n", target.c_str(), n);
     g_tally.slamPending.clear();
-    std::printf("  slams bid %d, making double-dummy %d (grand slams %d, making %d); "
-                "33+ HCP without a slam %d, of them twelve tricks making (missed) %d\n",
-                slams.bid, slams.making, slams.grands, slams.grandsMaking, slams.chances, slams.missed);
+    std::printf("  slams bid %d, making double-dummy %d (grand slams %d, making %d; with the slam chart in the "
+                "auction %d, making %d); 33+ HCP without a slam %d, of them twelve tricks making (missed) %d\n",
+                slams.bid, slams.making, slams.grands, slams.grandsMaking, slams.bySlamChart, slams.bySlamChartMaking,
+                slams.chances, slams.missed);
     total.bid += slams.bid;
     total.making += slams.making;
     total.grands += slams.grands;
     total.grandsMaking += slams.grandsMaking;
     total.chances += slams.chances;
     total.missed += slams.missed;
+    total.bySlamChart += slams.bySlamChart;
+    total.bySlamChartMaking += slams.bySlamChartMaking;
   }
-  Print("all systems", all);
-  std::printf("all systems: slams bid %d, making double-dummy %d (grand slams %d, making %d); missed %d of %d\n",
-              total.bid, total.making, total.grands, total.grandsMaking, total.missed, total.chances);
+  table_bench::PrintCallTimes("all systems", "Slam", all);
+  std::printf("all systems: slams bid %d, making double-dummy %d (grand slams %d, making %d; with the slam chart "
+              "in the auction %d, making %d); missed %d of %d\n",
+              total.bid, total.making, total.grands, total.grandsMaking, total.bySlamChart, total.bySlamChartMaking,
+              total.missed, total.chances);
   std::printf("peak memory:%s\n", PeakMemory().c_str());
   return 0;
 }

@@ -45,6 +45,17 @@ const std::vector<JudgedCase>& Cases() {
     {"over their 5S: our six or seven, or their contract doubled or not",
      {"1H{H5,c1,kH} P 3H{H4,kH,frcC-,srcC-,frcD-,srcD-} 5S", {}, 1}, "AK2.AKQ32.432.32", "Slam/KnowBest",
      {"6H", "7H", "6NT", "7NT", "P", "X"}},
+    {"every ace there: seven or six", {FORCING "4NT{c14} P 5H{aces2} P", {}, 1}, "A2.AKQ32.KQ2.K32", "Slam/5NT",
+     {"7H", "6H"}},
+    // Six of a suit is gone over their 6C: the suit judgement offers the cheapest bid of each.
+    {"key cards all there, 5NT gone: the grand slam's contract", {FORCING "4NT{c14} P 5S{keys2,trumpQ} 6C", kRkc, 1},
+     "A2.KQJ32.AQ2.KQ2", "Slam/BidSeven", {"7C", "6D", "6H", "6S"}},
+    // The suit judgement first, then the level in the suit it chose (every play-out is alike, so
+    // the judge's suit here is spades): game, six and seven, and the notrump slams.
+    {"two key cards missing: the sign-off's contract", {RAISE "4NT{c14} P 5C{keys0} P", kRkc, 1},
+     "A2.AKQ32.KQ2.K32", "Slam/SignOff", {"5S", "6S", "7S", "6NT", "7NT"}},
+    {"4NT gone: the contract without an ask", {"1H{H5,c1,kH} P 3H{H4,TP10-12,kH} 5C", {}, 1},
+     "A2.AKQ32.KQ2.K32", "Slam/BlackwoodImpossible", {"5S", "6S", "7S", "6NT", "7NT", "P", "X"}},
     // Over their 6S the judge prefers doubling them (every play-out makes nine tricks): the exact
     // key-card count leaves a Double as it is.
     {"five key cards, their 6S: the judged Double stands", {RAISE "4NT{c14} P 5H{keys2} 6S", kRkc, 1},
