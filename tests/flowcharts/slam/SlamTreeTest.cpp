@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,16 @@ TEST(SlamTree, TheCasesReachEveryLeafWithTheirPathsAndTraces) {
     reports.push_back(r);
   }
   EXPECT_EQ(chart_bench::UnreachedLeaves("Slam", SlamChartShapes(), reports), std::vector<std::string>{});
+  // The decisions too: every node of the chart is on some case's walk.
+  std::vector<std::string> unvisited;
+  for (const ChartNodeShape& n : SlamChartShapes()) {
+    const std::string node = "Slam/" + std::string(n.name);
+    bool seen = false;
+    for (const chart_bench::sChartReport& r : reports)
+      seen = seen || std::find(r.visited.begin(), r.visited.end(), node) != r.visited.end();
+    if (!seen) unvisited.push_back(node);
+  }
+  EXPECT_EQ(unvisited, std::vector<std::string>{});
   // Calls whose meaning (through the registry, with the critic) leaves the hand out, each
   // reviewed.
   const std::vector<std::string> expectedMisfits = {
