@@ -16,14 +16,9 @@
 using namespace ConvSlot;
 using namespace ConvValue;
 
+using namespace slam_test;
+
 namespace {
-
-#define RAISE "1H{H5,TP12-21,c1,kH} P 3H{H4,TP10-12,kH} P "
-#define FORCING "1H{H5,TP12-21,c1,kH} P 2NT{H4,TP13-37,kH} P "
-#define CUED RAISE "3S{c52,frcS+,kH} P "
-
-const slam_test::TConventions kRkc = {{BLACKWOOD_TYPE, RKC_BLACKWOOD}};
-const slam_test::TConventions kCuebids = {{CUEBIDS_CONVENTION, IS_ON}};
 
 struct JudgedCase {
   const char* what;
@@ -36,29 +31,29 @@ struct JudgedCase {
 // clang-format off
 const std::vector<JudgedCase>& Cases() {
   static const std::vector<JudgedCase> cases = {
-    {"every key card there: seven or six", {FORCING "4NT{c14} P 5S{keys2,trumpQ} P", kRkc, 1},
+    {"every key card there: seven or six", {SLAM_FORCING "4NT{c14} P 5S{keys2,trumpQ} P", kRkc, 1},
      "A2.KQJ32.AQ2.KQ2", "Slam/5NT", {"7H", "6H"}},
-    {"the level in the agreed suit when enough is known", {RAISE "3S{c52,frcS+} P 4D{c52,frcD+,frcC-,srcC-} P", {}, 1},
+    {"the level in the agreed suit when enough is known", {SLAM_RAISE "3S{c52,frcS+} P 4D{c52,frcD+,frcC-,srcC-} P", {}, 1},
      "AK2.AKQ32.Q32.32", "Slam/KnowBest", {"4H", "6H", "7H", "6NT", "7NT"}},
-    {"after the cue bids: our game stands or a slam", {CUED "4C{c52,frcC+} P 4H{kH} P", kCuebids, 1},
+    {"after the cue bids: our game stands or a slam", {SLAM_CUED "4C{c52,frcC+} P 4H{kH} P", kCuebids, 1},
      "Q32.K432.Q32.Q32", "Slam/BidTrumpAfterCuebid", {"P", "6H", "7H", "6NT", "7NT"}},
     {"over their 5S: our six or seven, or their contract doubled or not",
      {"1H{H5,c1,kH} P 3H{H4,kH,frcC-,srcC-,frcD-,srcD-} 5S", {}, 1}, "AK2.AKQ32.432.32", "Slam/KnowBest",
      {"6H", "7H", "6NT", "7NT", "P", "X"}},
-    {"every ace there: seven or six", {FORCING "4NT{c14} P 5H{aces2} P", {}, 1}, "A2.AKQ32.KQ2.K32", "Slam/5NT",
+    {"every ace there: seven or six", {SLAM_FORCING "4NT{c14} P 5H{aces2} P", {}, 1}, "A2.AKQ32.KQ2.K32", "Slam/5NT",
      {"7H", "6H"}},
     // Six of a suit is gone over their 6C: the suit judgement offers the cheapest bid of each.
-    {"key cards all there, 5NT gone: the grand slam's contract", {FORCING "4NT{c14} P 5S{keys2,trumpQ} 6C", kRkc, 1},
+    {"key cards all there, 5NT gone: the grand slam's contract", {SLAM_FORCING "4NT{c14} P 5S{keys2,trumpQ} 6C", kRkc, 1},
      "A2.KQJ32.AQ2.KQ2", "Slam/BidSeven", {"7C", "6D", "6H", "6S"}},
     // The suit judgement first, then the level in the suit it chose (every play-out is alike, so
     // the judge's suit here is spades): game, six and seven, and the notrump slams.
-    {"two key cards missing: the sign-off's contract", {RAISE "4NT{c14} P 5C{keys0} P", kRkc, 1},
+    {"two key cards missing: the sign-off's contract", {SLAM_RAISE "4NT{c14} P 5C{keys0} P", kRkc, 1},
      "A2.AKQ32.KQ2.K32", "Slam/SignOff", {"5S", "6S", "7S", "6NT", "7NT"}},
     {"4NT gone: the contract without an ask", {"1H{H5,c1,kH} P 3H{H4,TP10-12,kH} 5C", {}, 1},
      "A2.AKQ32.KQ2.K32", "Slam/BlackwoodImpossible", {"5S", "6S", "7S", "6NT", "7NT", "P", "X"}},
     // Over their 6S the judge prefers doubling them (every play-out makes nine tricks): the exact
     // key-card count leaves a Double as it is.
-    {"five key cards, their 6S: the judged Double stands", {RAISE "4NT{c14} P 5H{keys2} 6S", kRkc, 1},
+    {"five key cards, their 6S: the judged Double stands", {SLAM_RAISE "4NT{c14} P 5H{keys2} 6S", kRkc, 1},
      "A2.KQJ32.AQ2.KQ2", "Slam/BidSix", {"P", "7S", "6NT", "7NT", "P", "X"}},
   };
   return cases;
@@ -84,7 +79,7 @@ TEST(SlamJudged, EachJudgedNodeHandsItsCandidatesToTheJudge) {
 TEST(SlamJudged, AJudgedDoubleIsNotRaised) {
   InstallBiddingEngine();
   chart_bench::CFixedJudging judging;
-  auto b = slam_test::Bench({RAISE "4NT{c14} P 5H{keys2} 6S", kRkc, 1});
+  auto b = slam_test::Bench({SLAM_RAISE "4NT{c14} P 5H{keys2} 6S", kRkc, 1});
   const chart_bench::sChartReport r = b->Run("Slam", "A2.KQJ32.AQ2.KQ2", true);
   EXPECT_EQ(r.mLeaf(), "Slam/BidSix");
   EXPECT_EQ(r.mCallText(), "X");
@@ -112,7 +107,7 @@ TEST(SlamJudged, ImpossibleAnswersAreReadAsTheOtherMeaningOfTheStep) {
       {"one key card beside my three: possible", "5D{keys1}", "A2.AQ432.A32.432", false, {1, 1}, acesAny, kingsAny},
   };
   for (const Case& k : cases) {
-    auto b = slam_test::Bench({(std::string(RAISE "4NT{c14} P ") + k.reply + " P").c_str(), kRkc});
+    auto b = slam_test::Bench({(std::string(SLAM_RAISE "4NT{c14} P ") + k.reply + " P").c_str(), kRkc});
     auto s = b->Table().Situation(k.hand);
     std::vector<int> codes;
     SlamCompute c(*s, &codes);
@@ -126,9 +121,5 @@ TEST(SlamJudged, ImpossibleAnswersAreReadAsTheOtherMeaningOfTheStep) {
     EXPECT_EQ(p.m_Kings, k.kings) << k.what;
   }
 }
-
-#undef RAISE
-#undef FORCING
-#undef CUED
 
 }  // namespace

@@ -14,22 +14,10 @@
 
 using namespace ConvSlot;
 using namespace ConvValue;
+using namespace slam_test;
 using slam_test::Setup;
 
 namespace {
-
-// North opened 1H, South raised to 3H with four (hearts agreed); North to call.
-#define RAISE "1H{H5,TP12-21,c1,kH} P 3H{H4,TP10-12,kH} P "
-// The same with a game-forcing raise.
-#define FORCING "1H{H5,TP12-21,c1,kH} P 2NT{H4,TP13-37,kH} P "
-// North's 3S cue bid over the raise; South to call.
-#define CUED RAISE "3S{c52,frcS+,kH} P "
-
-const slam_test::TConventions kCab = {{CAB_CONVENTION, IS_ON}};
-const slam_test::TConventions kVoluntary = {{VOLUNTARY_CONVENTION, IS_ON}};
-const slam_test::TConventions kGsf = {{GSF_CONVENTION, IS_ON}};
-const slam_test::TConventions kCuebids = {{CUEBIDS_CONVENTION, IS_ON}};
-const slam_test::TConventions kRkc = {{BLACKWOOD_TYPE, RKC_BLACKWOOD}};
 
 // The letters of the main line: the root, the doubled fit, Gerber, the dead Blackwood check.
 #define MAIN "nnnn"
@@ -48,7 +36,7 @@ struct TreeCase {
 const std::vector<TreeCase>& Cases() {
   static const std::vector<TreeCase> cases = {
       // ---- the root: partner's asks, the doubled fit ----
-      {"partner's 4NT after cue bids is answered by steps", {CUED "4C{c52,frcC+} P 4NT{c14,kH} P", kCuebids},
+      {"partner's 4NT after cue bids is answered by steps", {SLAM_CUED "4C{c52,frcC+} P 4NT{c14,kH} P", kCuebids},
        "32.K432.A32.5432", "5D", "y", "Convresp/"},
       {"our doubled game in an eight-card fit stands", {"1H{H5,c1,kH} P 3H{H4,kH} P 4C{c52} P 4H{kH} X"},
        "A32.AK432.K32.32", "P", "ny", "Slam/Pass"},
@@ -65,7 +53,7 @@ const std::vector<TreeCase>& Cases() {
       {"Gerber answered: an ace missing", {"1NT{NT,TP15-17} P 4C{c16} P 4S{aces1} P"}, "A432.A32.K32.K32", "6NT",
        "nnyyny", "Slam/BidSix"},
       // ---- enough known ----
-      {"two sure losers, the agreed suit below: bid on", {RAISE "3S{c52,frcS+} P 4D{c52,frcD+,frcC-,srcC-} P"},
+      {"two sure losers, the agreed suit below: bid on", {SLAM_RAISE "3S{c52,frcS+} P 4D{c52,frcD+,frcC-,srcC-} P"},
        "AK2.AKQ32.Q32.32", "4H", MAIN "y", "Slam/KnowBest"},
       {"four sure losers over their 5S: double", {"1H{H5,c1,kH} P 3H{H4,kH,frcC-,srcC-,frcD-,srcD-} 5S"},
        "AK2.AKQ32.432.32", "X", MAIN "y", "Slam/KnowBest"},
@@ -73,47 +61,47 @@ const std::vector<TreeCase>& Cases() {
       {"the trump king missing, enough points: the grand slam force", {"1H{H5,c1,kH} P 3H{H4,TP17-19,kH} P", kGsf},
        "A2.AQ432.AK32.A2", "5NT", MAIN "ny", "Slam/BidGrandSlamForce"},
       {"one suit open, partner denied its ace: five of the major",
-       {RAISE "3S{c52,frcS+} P 4C{c52,frcC+,frcD-} P", kVoluntary}, "AK32.AQJ32.32.32", "5H", MAIN "nny",
+       {SLAM_RAISE "3S{c52,frcS+} P 4C{c52,frcC+,frcD-} P", kVoluntary}, "AK32.AQJ32.32.32", "5H", MAIN "nny",
        "Slam/VoluntaryFiveMajor"},
-      {"only clubs uncontrolled: the control ask", {RAISE, kCab}, "AK2.AKQ32.AK2.32", "5C", MAIN "nnny",
+      {"only clubs uncontrolled: the control ask", {SLAM_RAISE, kCab}, "AK2.AKQ32.AK2.32", "5C", MAIN "nnny",
        "Slam/ControlAsk"},
       // ---- the cue bids ----
-      {"after partner's cue bid: the diamond ace", {CUED, kCuebids}, "32.K432.A32.5432", "4D", NO_ASKS "yyn",
+      {"after partner's cue bid: the diamond ace", {SLAM_CUED, kCuebids}, "32.K432.A32.5432", "4D", NO_ASKS "yyn",
        "Slam/CheapestCuebid"},
-      {"after partner's cue bid, nothing to show: four of the suit", {CUED, kCuebids}, "432.K432.432.KQ2", "4H",
+      {"after partner's cue bid, nothing to show: four of the suit", {SLAM_CUED, kCuebids}, "432.K432.432.KQ2", "4H",
        NO_ASKS "yny", "Slam/TemporizeTrump"},
-      {"the spade king above the suit still to show", {CUED, kCuebids}, "K32.K432.432.Q32", "4S", NO_ASKS "ynnyn",
+      {"the spade king above the suit still to show", {SLAM_CUED, kCuebids}, "K32.K432.432.Q32", "4S", NO_ASKS "ynnyn",
        "Slam/CheapestCuebid"},
-      {"after the cue bids, partner signed off: five", {CUED "4C{c52,frcC+} P 4H{kH} P", kCuebids},
+      {"after the cue bids, partner signed off: five", {SLAM_CUED "4C{c52,frcC+} P 4H{kH} P", kCuebids},
        "Q32.K432.Q32.Q32", "5H", NO_ASKS "ynnn", "Slam/BidTrumpAfterCuebid"},
-      {"the spade ace, cue bids agreed: the first cue bid", {RAISE, kCuebids}, "A32.AKQ32.K32.32", "3S",
+      {"the spade ace, cue bids agreed: the first cue bid", {SLAM_RAISE, kCuebids}, "A32.AKQ32.K32.32", "3S",
        NO_ASKS "ny", "Slam/InitialCheapestCuebid"},
       // ---- Blackwood and key cards ----
-      {"strong enough to ask", {RAISE}, "A2.AKQ32.KQ2.K32", "4NT", NO_ASKS "nnnny", "Slam/4NT"},
-      {"too weak to ask", {RAISE}, "K2.KQ432.Q32.Q32", "5H", NO_ASKS "nnnnn", "Slam/BlackwoodImpossible"},
+      {"strong enough to ask", {SLAM_RAISE}, "A2.AKQ32.KQ2.K32", "4NT", NO_ASKS "nnnny", "Slam/4NT"},
+      {"too weak to ask", {SLAM_RAISE}, "K2.KQ432.Q32.Q32", "5H", NO_ASKS "nnnnn", "Slam/BlackwoodImpossible"},
       {"too weak to ask after partner's slam try: game", {"1H{H5,c1,kH} P 3H{H4,TP10-12,kH,c225} P"},
        "K2.KQ432.Q32.Q32", "4H", NO_ASKS "nnnnn", "Slam/BlackwoodImpossible"},
       {"4NT gone: five of the suit", {"1H{H5,c1,kH} P 3H{H4,TP10-12,kH} 5C"}, "A2.AKQ32.KQ2.K32", "5H",
        NO_ASKS "nnny", "Slam/BlackwoodImpossible"},
-      {"key cards: one missing", {RAISE "4NT{c14} P 5D{keys1} P", kRkc}, "A2.AKQ32.KQ2.K32", "6H",
+      {"key cards: one missing", {SLAM_RAISE "4NT{c14} P 5D{keys1} P", kRkc}, "A2.AKQ32.KQ2.K32", "6H",
        NO_ASKS "nnyyny", "Slam/BidSix"},
-      {"key cards: two missing", {RAISE "4NT{c14} P 5C{keys0} P", kRkc}, "A2.AKQ32.KQ2.K32", "5H", NO_ASKS "nnyynn",
+      {"key cards: two missing", {SLAM_RAISE "4NT{c14} P 5C{keys0} P", kRkc}, "A2.AKQ32.KQ2.K32", "5H", NO_ASKS "nnyynn",
        "Slam/SignOff"},
-      {"key cards all there, a grand in view: the king ask", {FORCING "4NT{c14} P 5S{keys2,trumpQ} P", kRkc},
+      {"key cards all there, a grand in view: the king ask", {SLAM_FORCING "4NT{c14} P 5S{keys2,trumpQ} P", kRkc},
        "A2.KQJ32.AQ2.KQ2", "5NT", NO_ASKS "nnyyyynn", "Slam/5NT"},
-      {"key cards all there, 5NT gone: seven", {FORCING "4NT{c14} P 5S{keys2,trumpQ} 6C", kRkc},
+      {"key cards all there, 5NT gone: seven", {SLAM_FORCING "4NT{c14} P 5S{keys2,trumpQ} 6C", kRkc},
        "A2.KQJ32.AQ2.KQ2", "7H", NO_ASKS "nnyyyyny", "Slam/BidSeven"},
-      {"key cards and a king short: six", {FORCING "4NT{c14} P 5S{keys2,trumpQ} P 5NT{c149} P 6D{kings1} P", kRkc},
+      {"key cards and a king short: six", {SLAM_FORCING "4NT{c14} P 5S{keys2,trumpQ} P 5NT{c149} P 6D{kings1} P", kRkc},
        "A2.KQJ32.AQ2.KQ2", "6H", NO_ASKS "nnyyyyyn", "Slam/BidSix"},
-      {"key cards and every king: seven", {FORCING "4NT{c14} P 5S{keys2,trumpQ} P 5NT{c149} P 6H{kings2} P", kRkc},
+      {"key cards and every king: seven", {SLAM_FORCING "4NT{c14} P 5S{keys2,trumpQ} P 5NT{c149} P 6H{kings2} P", kRkc},
        "A2.KQJ32.AQ2.KQ2", "7H", NO_ASKS "nnyyyyyy", "Slam/BidSeven"},
-      {"aces: one missing", {RAISE "4NT{c14} P 5D{aces1} P"}, "A2.AKQ32.KQ2.K32", "6H", NO_ASKS "nnynny",
+      {"aces: one missing", {SLAM_RAISE "4NT{c14} P 5D{aces1} P"}, "A2.AKQ32.KQ2.K32", "6H", NO_ASKS "nnynny",
        "Slam/BidSix"},
-      {"aces: two missing", {RAISE "4NT{c14} P 5C{aces0} P"}, "A2.AKQ32.KQ2.K32", "5H", NO_ASKS "nnynnn",
+      {"aces: two missing", {SLAM_RAISE "4NT{c14} P 5C{aces0} P"}, "A2.AKQ32.KQ2.K32", "5H", NO_ASKS "nnynnn",
        "Slam/SignOff"},
-      {"aces all there, a grand in view: the king ask", {FORCING "4NT{c14} P 5H{aces2} P"}, "A2.AKQ32.KQ2.K32", "5NT",
+      {"aces all there, a grand in view: the king ask", {SLAM_FORCING "4NT{c14} P 5H{aces2} P"}, "A2.AKQ32.KQ2.K32", "5NT",
        NO_ASKS "nnynyynn", "Slam/5NT"},
-      {"aces and kings all there: seven", {FORCING "4NT{c14} P 5H{aces2} P 5NT{c149} P 6D{kings1} P"},
+      {"aces and kings all there: seven", {SLAM_FORCING "4NT{c14} P 5H{aces2} P 5NT{c149} P 6D{kings1} P"},
        "A2.AKQ32.KQ2.K32", "7H", NO_ASKS "nnynyyyy", "Slam/BidSeven"},
       // ---- no agreed suit ----
       {"a cue bid followed by Blackwood: the answer by steps", {"1NT{NT,TP15-17} P 3S{c52} P 4NT{c14} P"},
@@ -194,9 +182,6 @@ TEST(SlamTree, TheDecisionsThatNeverHoldAreListed) {
   }
 }
 
-#undef RAISE
-#undef FORCING
-#undef CUED
 #undef MAIN
 #undef NO_ASKS
 
