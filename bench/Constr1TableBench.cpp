@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
+#include "bench/TableBenchSupport.h"
 #include "bidding/BiddingEngine.h"
 #include "bidding/BiddingSituation.h"
 #include "bidding/ChartRun.h"
@@ -35,6 +36,7 @@
 
 using bench_support::NowMicros;
 using bench_support::PeakMemory;
+using table_bench::MissingChart;
 
 namespace {
 
@@ -86,77 +88,39 @@ void NoteIllegalCall(CBiddingSituation& situation) {
   ++g_illegal[leaf + " " + chart_bench::CallText(raw) + (forcing ? ", partner forcing" : "")];
 }
 
-std::string MissingChart(const std::string& what) {
-  const std::string key = ": no chart ";
-  const std::size_t at = what.find(key);
-  return at == std::string::npos ? "" : what.substr(at + key.size());
+TCall TimedConstr1Choice(CTableSupervisor&, CBiddingSituation& situation, std::vector<int>* codes,
+                         bool* recordPath, std::string& chartName, std::string& path) {
+  return table_bench::TimedChoice(situation, codes, recordPath, chartName, path,
+                                  [&situation](const std::string& chart, long long micros,
+                                               const std::out_of_range* failure) {
+                                    if (chart != "Constr1") return;
+                                    g_tally.constr1Micros.push_back(micros);
+                                    ++g_tally.constr1Calls;
+                                    if (!failure)
+                                      NoteIllegalCall(situation);
+                                    else if (IsNoChartText(failure->what()))
+                                      ++g_tally.constr1Pending[MissingChart(failure->what())];
+                                  });
 }
 
-TCall TimedChoice(CTableSupervisor&, CBiddingSituation& situation, std::vector<int>* codes, bool* recordPath,
-                  std::string& chartName, std::string& path) {
-  // The registry names the chart it chose; a failure before that leaves the name empty.
-  chartName.clear();
-  const long long start = NowMicros();
-  try {
-    const TCall call = situation.mChooseCall(codes, recordPath, chartName, path);
-    if (chartName == "Constr1") {
-      g_tally.constr1Micros.push_back(NowMicros() - start);
-      ++g_tally.constr1Calls;
-      NoteIllegalCall(situation);
-    }
-    return call;
-  } catch (const std::out_of_range& e) {
-    if (chartName == "Constr1") {
-      g_tally.constr1Micros.push_back(NowMicros() - start);
-      ++g_tally.constr1Calls;
-      if (IsNoChartText(e.what())) ++g_tally.constr1Pending[MissingChart(e.what())];
-    }
-    throw;
-  }
-}
-
-void Print(const char* label, std::vector<long long> times) {
-  std::sort(times.begin(), times.end());
-  const double median = times.empty() ? 0.0 : static_cast<double>(times[times.size() / 2]);
-  const double maximum = times.empty() ? 0.0 : static_cast<double>(times.back());
-  std::printf("%-18s %7zu Constr1 calls, median %8.1f us, maximum %9.1f us\n", label, times.size(), median, maximum);
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const int deals = argc > 1 ? std::atoi(argv[1]) : 1000;
   InstallBiddingEngine();
-  SetCallChooser(TimedChoice);
-  struct System {
-    int value;
-    const char* name;
-  };
-  const System systems[] = {{ConvValue::STANDARD_AMERICAN, "Standard American"},
-                            {ConvValue::TWO_OVER_ONE, "Two over One"},
-                            {ConvValue::ACOL, "Acol"},
-                            {ConvValue::LA_MAJEURE, "La Majeure"},
-                            {ConvValue::PRECISION, "Precision"},
-                            {ConvValue::SAYC, "SAYC"},
-                            {ConvValue::FORUM_D, "Forum D"}};
+  SetCallChooser(TimedConstr1Choice);
   std::vector<long long> all;
-  for (const System& sys : systems) {
+  for (const table_bench::sSystem& sys : table_bench::kSystems) {
     g_tally.constr1Micros.clear();
     ClearEngineFailures();
-    tabletest::TableArgs a;
-    a.humans = tabletest::allSeats(false);
-    for (int p = 0; p < 2; ++p) {
-      a.profiles[p].m_biddingConventions.m_aSlotValues[ConvSlot::BIDDING_SYSTEM] = sys.value;
-      a.profiles[p].m_levels.m_biddingLevel = 0;
-    }
+    const tabletest::TableArgs a = table_bench::ComputerTable(sys.value);
     int noChartConstr1 = 0;
     int unexpected = 0;
     std::map<std::string, int> noChartOther;  // by the chart missing ("" : no chart applies)
     for (int i = 0; i < deals; ++i) {
       CTableSupervisor t = tabletest::makeTable(a);
-      tabletest::Driver d{t};
-      d.dealHands(CDeal(7919 * i + sys.value), i % 4);
-      for (int k = 0; k < 80 && t.m_AuctionInProgress; ++k) d.command(CV_STEP_FORWARD);
+      table_bench::BidOut(t, CDeal(7919 * i + sys.value), i % 4);
       for (const sEngineFailure& f : EngineFailures()) {
         if (!f.m_NoChart) {
           ++unexpected;
@@ -169,7 +133,7 @@ int main(int argc, char** argv) {
       }
       ClearEngineFailures();
     }
-    Print(sys.name, g_tally.constr1Micros);
+    table_bench::PrintCallTimes(sys.name, "Constr1", g_tally.constr1Micros);
     all.insert(all.end(), g_tally.constr1Micros.begin(), g_tally.constr1Micros.end());
     std::printf("  %d deals: \"no chart\" Constr1 %d; unexpected failures %d\n", deals, noChartConstr1, unexpected);
     for (const auto& [what, n] : noChartOther)
@@ -178,7 +142,7 @@ int main(int argc, char** argv) {
       std::printf("  Constr1's switch to %s (not built yet): %d\n", target.c_str(), n);
     g_tally.constr1Pending.clear();
   }
-  Print("all systems", all);
+  table_bench::PrintCallTimes("all systems", "Constr1", all);
   std::printf("calls of Constr1's tree made Pass by the post-compute check (node, call):\n");
   for (const auto& [what, n] : g_illegal) std::printf("  %s: %d\n", what.c_str(), n);
   std::printf("peak memory:%s\n", PeakMemory().c_str());

@@ -6,6 +6,7 @@
 
 #include "flowcharts/competitive/CompetitiveContext.h"
 #include "flowcharts/conventions/ConvrespContext.h"
+#include "flowcharts/fragments/UncontrolledSuit.h"
 
 using competitive::B;
 using competitive::LevelOf;
@@ -55,34 +56,7 @@ bool Applies(ConvrespContext& c) {
 
 }  // namespace convresp
 
-void ConvrespContext::mInitChartContext() {
-  const CMeaning& mine = mShownHand(m_me);
-  const CMeaning& theirs = mShownHand(m_partner);
-  const auto controlled = [&](int s) {
-    return mine.m_FRC[s] == TRI_YES || mine.m_SRC[s] == TRI_YES || theirs.m_FRC[s] == TRI_YES ||
-           theirs.m_SRC[s] == TRI_YES;
-  };
-  const int k = m_partnerKeycardSuit;
-  m_askSuit = convresp::NO_SUIT;
-  // An opponents' suit that neither of us controls; the highest such suit.
-  for (int s = CLUBS; s <= SPADES; ++s)
-    if (m_opponentSuits[s] && !controlled(s)) m_askSuit = s;
-  if (m_askSuit == convresp::NO_SUIT) {
-    int count = 0, other = convresp::NO_SUIT;
-    bool keycardAmong = false;
-    for (int s = CLUBS; s <= SPADES; ++s) {
-      if (controlled(s)) continue;
-      ++count;
-      if (s == k)
-        keycardAmong = true;
-      else
-        other = s;
-    }
-    if (count == 1) m_askSuit = keycardAmong ? k : other;
-    if (count == 2 && keycardAmong) m_askSuit = other;
-  }
-  if (m_askSuit == convresp::NO_SUIT) m_askSuit = k;
-}
+void ConvrespContext::mInitChartContext() { m_askSuit = UncontrolledSuit(*this); }
 
 int ConvrespCompute::Aces() const {
   int n = 0;

@@ -10,6 +10,7 @@
 #include "flowcharts/openings/OpeningCharts.h"
 #include "flowcharts/rebids/OpenRbdCharts.h"
 #include "flowcharts/responses/ResponseCharts.h"
+#include "flowcharts/slam/SlamCharts.h"
 
 const std::vector<std::string>& InstalledChartIds() {
   // One id a line, so that groups adding charts at once do not touch the same line.
@@ -41,6 +42,7 @@ const std::vector<std::string>& InstalledChartIds() {
       "Unusual",
       "Cappelle",
       "Stayman",
+      "Slam",
   };
   // clang-format on
   return ids;
@@ -55,6 +57,7 @@ void InstallBiddingEngine() {
   RegisterConstructiveCharts();
   RegisterCompetitiveCharts();
   RegisterConventionCharts();
+  RegisterSlamCharts();
   InstallBiddingEngineCore();
   const std::vector<std::string> faults = CheckRegisteredCharts(InstalledChartIds());
   if (!faults.empty()) {

@@ -38,6 +38,20 @@ CEngineCallInfo RecordOf(const std::string& items) {
       r.m_GameForcing = true;
     } else if (item == "NT") {
       m.m_Shown[NOTRUMP] = true;
+    } else if ((item.rfind("frc", 0) == 0 || item.rfind("src", 0) == 0) && item.size() == 5) {
+      CFixedLenVecSuit4<int>& control = item[0] == 'f' ? m.m_FRC : m.m_SRC;
+      control[SuitOf(item[3])] = item[4] == '+' ? TRI_YES : TRI_NO;
+    } else if (item.rfind("keys", 0) == 0) {
+      const auto [lo, hi] = RangeOf(item.substr(4), -1);
+      m.m_Keycards = sRange(lo, hi < 0 ? lo : hi);
+    } else if (item.rfind("aces", 0) == 0) {
+      const auto [lo, hi] = RangeOf(item.substr(4), -1);
+      m.m_Aces = sRange(lo, hi < 0 ? lo : hi);
+    } else if (item.rfind("kings", 0) == 0) {
+      const auto [lo, hi] = RangeOf(item.substr(5), -1);
+      m.m_Kings = sRange(lo, hi < 0 ? lo : hi);
+    } else if (item == "trumpQ") {
+      m.m_TrumpQueen = TRI_YES;
     } else if (item.rfind("TP", 0) == 0) {
       const auto [lo, hi] = RangeOf(item.substr(2), 37);
       m.m_TP = sRange(lo, hi);

@@ -17,6 +17,9 @@ namespace chart_bench {
 //   TP12-21, TP13 (13-37), HCP22-24                 c22   engine code 22
 //   F      forcing                                  GF    game forcing
 //   kH     the keycard suit hearts
+//   frcS+  first-round control in spades shown  srcD-  second-round control in diamonds denied
+//   keys2  exactly two key cards (keys0-1 a range), aces1, kings2 likewise
+//   trumpQ the trump queen shown
 // e.g. "1H{H5,TP12-21,c1} P 2C{C4,TP13,GF} P 2H{H6,TP12-15} P".
 void GivenAuction(chart_bench::CChartBench& bench, const std::string& auction);
 // The record that a brace text describes.

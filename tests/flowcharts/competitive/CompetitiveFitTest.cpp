@@ -175,6 +175,10 @@ const std::map<std::string, std::string>& Reviewed() {
       {"RespOver/SingleRaise2",
        "four trumps, or two or three total points, raise once; with both cue-bid raises the meaning shows "
        "three cards or 4-3-3-3 from 6 TP"},
+      // Reached through the slam switch of the charts that follow.
+      {"Slam/4NT",
+       "short of 32 points for the partnership the ask is made on aces beside partner's minimum; the meaning "
+       "asks the points a slam needs beside that minimum"},
   };
   return reviewed;
 }

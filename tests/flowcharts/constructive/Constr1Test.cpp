@@ -177,17 +177,12 @@ TEST(Constr1, TheBodyReadsEveryCallByItsConventionOrClass) {
   ExpectMeanings("Constr1", kMeanings);
 }
 
-TEST(Constr1, SlamAskingCallsAreStillToComeWhileTheComputeTreeRuns) {
+TEST(Constr1, SlamAskingCallsAreTheSlamChartsToReadWhileTheComputeTreeRuns) {
   InstallBiddingEngine();
   chart_bench::CChartBench bench;
   Prepare(bench, SA, {}, k1C1H1S);
-  std::string text;
-  try {
-    bench.InterpretWith("Constr1", CallOf("4NT"));
-  } catch (const std::out_of_range& e) {
-    text = e.what();
-  }
-  EXPECT_TRUE(IsNoChartText(text)) << text;
+  EXPECT_EQ(chart_bench::Described(bench.InterpretWith("Constr1", CallOf("4NT"))),
+            chart_bench::Described(bench.InterpretWith("Slam", CallOf("4NT"))));
   // The compute tree walks to one of its own leaves.
   const chart_bench::sChartReport r = bench.Run("Constr1", "K432.K32.K32.K32");
   EXPECT_TRUE(r.pending.empty());

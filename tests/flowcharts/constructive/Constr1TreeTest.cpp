@@ -2,8 +2,9 @@
 // path and leaf, one per group of nodes, which together reach every node (the nodes only a
 // judgement reaches are listed, and Constr1JudgedTest reaches them), with the trace checked
 // against the visited nodes and the fit check of every computed call against its
-// interpretation; the setup's trump suit and fourth suit; and a loop of switches through
-// stand-ins for the charts still to come, which the walker's depth bound ends.
+// interpretation; the setup's trump suit and fourth suit; and a loop of switches through the
+// slam chart, the chart of conventional answers and a stand-in for the second one (still to
+// come), which the walker's depth bound ends.
 
 #include <gtest/gtest.h>
 
@@ -71,11 +72,11 @@ const std::vector<TreeCase> kMajorFits = {
   {"their 2S over our raise: compete with 3H", SA, {}, "1H{H5,TP12-21,HCP12-21,c1} 1S{S5} 2H{H3,TP6-9,HCP6-9} 2S{S3}", "2.AKJ98.KQ32.432", "3H", "nnnnnnnynnyy", "MajorGamePoss2"},
   {"partner's raise, invitational values: 3H", SA, {}, "1H{H5,TP12-21,HCP12-21,c1} P 2H{H3,TP6-9,HCP6-9} P", "A2.AKJ98.KQ2.432", "3H", "nnnnnnnynnyny", "ThreeLevelRaiseA"},
   {"La Majeure, a singleton heart opposite 1S and slam values: the splinter", LM, {}, "1S{S5,TP16-21,HCP16-21,c1} P", "KQ32.2.AK32.Q432", "2S", "nnnnnnnynyy", "SplinterBid"},
-  {"a heart fit and slam values: the slam chart", SA, {}, "1H{H5,TP15-21,HCP15-21,c1} P", "A2.KQ32.AKQ2.K32", "pending Slam", "", "SlamFlowchart"},
+  {"a heart fit and slam values: the slam chart", SA, {}, "1H{H5,TP15-21,HCP15-21,c1} P", "A2.KQ32.AKQ2.K32", "4NT", "nnnnnnnynynynnnnnnnnnnnny", "Slam/4NT"},
 };
 
 const std::vector<TreeCase> kNewSuits = {
-  {"seven solid clubs and slam values: the slam chart", SA, {}, "1D{D4,TP15-21,HCP15-21,c1} P", "A2.K2.A2.AKQJ432", "pending Slam", "", "SlamFlowchart"},
+  {"seven solid clubs and slam values: the slam chart", SA, {}, "1D{D4,TP15-21,HCP15-21,c1} P", "A2.K2.A2.AKQJ432", "4NT", "nnnnnnnnynnnnnnnnnnnny", "Slam/4NT"},
   {"La Majeure, the last unbid suit over their 1S: double", LM, {}, "P 1D{D5,c1} 1H{H5} 1S{S5}", "32.32.K32.AKJ432", "X", "nnnnnnnnny", "Dbl"},
   {"five hearts over 1C: 1H", SA, {}, "1C{C4,TP12-21,HCP12-21,c1} P", "KJ32.AQ432.32.32", "1H", "nnnnnnnnnnyy", "UnbidFiveCard2"},
   {"two five-card minors under 1S: 2D", SA, {}, "1S{S5,TP12-21,HCP12-21,c1} P", "32.2.KJ432.KQ432", "2D", "nnnnnnnnnnynyny", "Reverse"},
@@ -172,9 +173,9 @@ TEST(Constr1Tree, NothingForTheFirstHalfHandsTheCallToTheSecondHalf) {
 
 namespace {
 
-// Stand-ins for the charts still to come through which the constructive chart and the
-// convention-response charts switch to each other: the slam chart's tree hands its requests to
-// the second convention-response chart, whose tree hands them back to Constr1.
+// A stand-in for the second chart of conventional answers, still to come, whose tree hands the
+// call back to Constr1: the slam chart hands partner's ask to the first chart, which passes a
+// code it does not know on to the second.
 struct StandInContext : ChartContext {
   using ChartContext::ChartContext;
 };
@@ -185,18 +186,11 @@ CEngineCallInfo OnlyTheCall(StandInContext&, const TCall& call) {
   r.m_Call = call;
   return r;
 }
-const ChartNode<StandInCompute> kSlamStandIn[] = {{"RootNode", kSwitch, "Convres2"}};
 const ChartNode<StandInCompute> kConvres2StandIn[] = {{"RootNode", kSwitch, "Constr1"}};
-const ChartGraph<StandInCompute>& SlamStandInGraph() {
-  static const ChartGraph<StandInCompute> graph("Slam", kSlamStandIn);
-  return graph;
-}
 const ChartGraph<StandInCompute>& Convres2StandInGraph() {
   static const ChartGraph<StandInCompute> graph("Convres2", kConvres2StandIn);
   return graph;
 }
-const ChartDefinition<StandInContext, StandInCompute> kSlamStandInChart{"Slam", NeverApplies, OnlyTheCall,
-                                                                        SlamStandInGraph()};
 const ChartDefinition<StandInContext, StandInCompute> kConvres2StandInChart{"Convres2", NeverApplies, OnlyTheCall,
                                                                             Convres2StandInGraph()};
 
@@ -204,20 +198,24 @@ const ChartDefinition<StandInContext, StandInCompute> kConvres2StandInChart{"Con
 
 TEST(Constr1Tree, ALoopOfSwitchesThroughTheSlamAndConventionChartsEndsInPassWithALoggedFailure) {
   InstallBiddingEngine();
-  TChartPair<StandInContext, StandInCompute> slam(kSlamStandInChart, ChartKeysOf("Slam"));
   TChartPair<StandInContext, StandInCompute> convres2(kConvres2StandInChart, ChartKeysOf("Convres2"));
   const sChartGraphReport report = CheckChartGraphs();
-  EXPECT_NE(std::find(report.m_cycles.begin(), report.m_cycles.end(), "Constr1 -> Slam -> Convres2 -> Constr1"),
+  EXPECT_NE(std::find(report.m_cycles.begin(), report.m_cycles.end(), "Constr1 -> Slam -> Convresp -> Convres2 -> Constr1"),
             report.m_cycles.end());
   chart_bench::CChartBench bench;
-  Prepare(bench, SA, {}, "1H{H5,TP15-21,HCP15-21,c1} P");
+  // Partner's 1H carries the code of an ask (14) that the chart of conventional answers does not
+  // answer on a one-level bid.
+  Prepare(bench, SA, {}, "1H{H5,TP15-21,HCP15-21,c14} P");
   ClearEngineFailures();
-  const chart_bench::sChartReport r = bench.Run("Constr1", "A2.KQ32.AKQ2.K32");
+  const chart_bench::sChartReport r = bench.Run("Constr1", "A2.KQ32.AKQ2.K32", true);
   EXPECT_EQ(r.mCallText(), "P");
-  // The same walk through Constr1 to its switch, again and again, until the bound.
-  const std::string once = "nnnnnnnynyny";
-  EXPECT_EQ(r.path.size() % once.size(), 0u);
-  EXPECT_EQ(r.path.substr(0, once.size()), once);
+  // The same walk through Constr1 to its switch, the slam chart's root and the whole dispatch
+  // chain of the conventional answers, again and again, until the bound.
+  const std::string once = "nnnnnnnynyny" "y" + std::string(41, 'n');
+  std::string repeated;
+  while (repeated.size() < r.path.size()) repeated += once;
+  EXPECT_GT(r.path.size(), once.size());
+  EXPECT_EQ(r.path, repeated.substr(0, r.path.size()));
   int failures = 0;
   for (const sEngineFailure& f : EngineFailures())
     if (f.m_What.find("goes deeper than") != std::string::npos) ++failures;

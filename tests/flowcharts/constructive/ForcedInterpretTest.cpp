@@ -91,13 +91,11 @@ TEST(ForcedInterpretation, TheSlamAskingCallsAreTheSlamChartsToRead) {
   for (const auto& k : cases) {
     chart_bench::CChartBench bench;
     Prepare(bench, STANDARD_AMERICAN, k.conv, kTwoSuits);
-    std::string text;
-    try {
-      bench.InterpretWith("Forced", chart_bench::CallOf(k.call));
-    } catch (const std::out_of_range& e) {
-      text = e.what();
-    }
-    EXPECT_TRUE(IsNoChartText(text)) << k.call << ": " << text;
-    EXPECT_NE(text.find("Slam"), std::string::npos) << k.call;
+    const TCall call = chart_bench::CallOf(k.call);
+    const CEngineCallInfo forced = bench.InterpretWith("Forced", call);
+    CEngineCallInfo slam = bench.InterpretWith("Slam", call);
+    // Where the slam chart's reading carries no code, the call's class code stands.
+    if (slam.m_EngineCode == 0) slam.m_EngineCode = forced.m_EngineCode;
+    EXPECT_EQ(chart_bench::Described(forced), chart_bench::Described(slam)) << k.call;
   }
 }

@@ -51,8 +51,8 @@ const std::vector<TreeCase> kCases = {
   {"a heart fit, partner has bid game", SA, {}, "1H{H5,TP12-21,c1} P 2C{C4,TP13,GF,F} P 4H{H6,TP12-14,F} P", "K73.Q84.A5.KJ963", "P", "nnyyn", "BidMajorGame"},
   {"a spade fit, game possible", SA, {}, "1S{S5,TP12-16,c1} P 2D{D5,TP10,F} P 2S{S6,F} P", "Q2.K32.AQ432.432", "3S", "nnynyy", "ThreeLevelRaise"},
   {"a spade fit, no game", SA, {}, "1S{S5,TP12-14,c1} P 2D{D5,TP10,F} P 2S{S6,F} P", "Q2.K32.KJ432.432", "3S", "nnynn", "SignOff"},
-  {"a heart fit, slam", SA, {}, "1H{H5,TP15-21,c1} P 2C{C4,GF,F} P 2H{H6,TP15-17} P", "AK3.Q84.A5.KQJ63", "pending Slam", "", "SlamFlowchart"},
-  {"seven clubs of my own, slam", SA, {}, "1H{H5,TP15-21,c1} P 2C{C4,GF,F} P 2D{D4,TP15} P", "A2.K2.A2.AKQJ432", "pending Slam", "", "SlamFlowchart"},
+  {"a heart fit, slam", SA, {}, "1H{H5,TP15-21,c1} P 2C{C4,GF,F} P 2H{H6,TP15-17} P", "AK3.Q84.A5.KQJ63", "4NT", "nnyyynnnnnnnnnnnny", "Slam/4NT"},
+  {"seven clubs of my own, slam", SA, {}, "1H{H5,TP15-21,c1} P 2C{C4,GF,F} P 2D{D4,TP15} P", "A2.K2.A2.AKQJ432", "4NT", "nnnnynnnnnnnnnnnny", "Slam/4NT"},
   // Partner's two long suits (code 22)
   {"code 22, a club fit", SA, {}, "1H{H5,c1} P 1S{S4,F} P 2NT{H5,C5,c22,TP16-18,F} P", "KQ32.32.Q32.Q432", "3C", "nnnnny", "Quor2NT"},
   {"code 22, two cards in each", SA, {}, "1H{H5,c1} P 1S{S4,F} P 2NT{H5,C5,c22,TP16-18,F} P", "KQ32.32.QJ432.32", "3C", "nnnnny", "Quor2NT"},

@@ -104,7 +104,7 @@ TEST(InvertedInterpret, EveryCaseGetsItsMarksAndRanges) {
 }
 
 // Blackwood, a cue bid above 3NT, the voluntary five of a major and the grand slam force after the
-// single raise are the slam chart's; it is still to come, so the hand-over throws its no-chart text.
+// single raise are the slam chart's: the hand-over gives its reading.
 TEST(InvertedInterpret, SlamGoingCallsAreHandedToTheSlamChart) {
   InstallBiddingEngine();
   struct Case {
@@ -122,12 +122,9 @@ TEST(InvertedInterpret, SlamGoingCallsAreHandedToTheSlamChart) {
   for (const Case& k : cases) {
     chart_bench::CChartBench bench;
     Prepare(bench, STANDARD_AMERICAN, k.conv, k.auction);
-    try {
-      bench.InterpretWith("Inverted", chart_bench::CallOf(k.call));
-      ADD_FAILURE() << k.what << ": no hand-over";
-    } catch (const std::out_of_range& e) {
-      EXPECT_TRUE(IsNoChartText(e.what())) << k.what << ": " << e.what();
-      EXPECT_NE(std::string(e.what()).find("Slam"), std::string::npos) << k.what;
-    }
+    const TCall call = chart_bench::CallOf(k.call);
+    EXPECT_EQ(chart_bench::Described(bench.InterpretWith("Inverted", call)),
+              chart_bench::Described(bench.InterpretWith("Slam", call)))
+        << k.what;
   }
 }

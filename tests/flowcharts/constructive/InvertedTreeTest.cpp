@@ -46,7 +46,7 @@ const std::vector<TreeCase> kCases = {
   {"jump raise, a natural 4NT: no suit to support", SA, {kInverted}, CLUBS_JUMP("P 4NT{NT} P"), "432.432.32.KQ765", "5C", "nnyynnynnn", "fourthBidWeak6"},
   // After the strong single raise
   {"single raise, slam values: a temporizing bid", SA, {kInverted, kCuebids}, "1D{D4,TP15-21,c1} P 2D{D4,TP10,c3} P 2NT{NT,TP18-19} P", "K32.Q32.KQJ2.A32", "3H", "nnynyy", "temporize"},
-  {"single raise, slam values: the slam chart", SA, {kInverted}, "1D{D4,TP15-21,c1} P 2D{D4,TP10,c3} P 2NT{NT,TP18-19} P", "K32.Q32.KQJ2.A32", "pending Slam", "", "slamFlowchart"},
+  {"single raise, slam values: the slam chart", SA, {kInverted}, "1D{D4,TP15-21,c1} P 2D{D4,TP10,c3} P 2NT{NT,TP18-19} P", "K32.Q32.KQJ2.A32", "4NT", "nnynynnnnnnnnnnnnny", "Slam/4NT"},
   {"single raise, our 3NT stands", SA, {kInverted}, CLUBS_SINGLE("P 3NT{NT,TP18-19} P"), "432.K32.A2.Q5432", "P", "nnynny", "passOrMinorGame"},
   {"single raise, our 2NT doubled", SA, {kInverted}, CLUBS_SINGLE("P 2NT{NT,TP12-14} X"), "432.K32.A2.Q5432", "P", "nnynny", "passOrMinorGame"},
   {"single raise, game in notrump", SA, {kInverted}, DIAMONDS_SINGLE("P 2NT{NT,TP12-14} P"), "A73.K5.KQ963.Q84", "3NT", "nnynnny", "3NT"},

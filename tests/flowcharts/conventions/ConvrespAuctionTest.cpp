@@ -57,8 +57,8 @@ const std::vector<std::pair<int, int>> kTransfers = {{JACOBY_TRANSFERS, IS_ON}, 
 const std::vector<std::pair<int, int>> k1430 = {{JACOBY_TRANSFERS, IS_ON}, {TEXAS_TRANSFERS, IS_ON}, {BLACKWOOD_TYPE, RKC1430_BLACKWOOD}};
 const std::vector<std::pair<int, int>> kRoman = {{JACOBY_TRANSFERS, IS_ON}, {TEXAS_TRANSFERS, IS_ON}, {BLACKWOOD_TYPE, RKC_BLACKWOOD}};
 
-// After the answers the asker's next call is the slam chart's or the Stayman-rebid chart's, not
-// built yet: the table passes there and the failure log counts it as expected.
+// After the answers the asker's next call is the slam chart's: six with an ace or key card
+// missing, the king ask and seven with everything there.
 TEST(ConvrespAuction, OnTheSaycCardTheOpenerAnswersEveryAsk) {
   ExpectAuctions({
       {"the issue's example: a Texas transfer completed", SAYC, Card(SAYC, kTransfers),
@@ -74,13 +74,16 @@ TEST(ConvrespAuction, OnTheSaycCardTheOpenerAnswersEveryAsk) {
        "Opening Overcall RespNT - Convresp - Convresp - Constr1 - Constr1 -", "3H N"},
       {"Blackwood after the jump acceptance: one ace", SAYC, Card(SAYC, kTransfers),
        {"KQ4.AQ32.KJ5.Q32", "J973.T5.T842.J97", "A5.KJ987.AQ6.K54", "T862.64.973.AT86"},
-       "1NT P 2D P 3H P 4NT P 5D P P P", "Opening Overcall RespNT - Convresp - Jacoby - Convresp - - -", "5D S"},
+       "1NT P 2D P 3H P 4NT P 5D P 6H P P P",
+       "Opening Overcall RespNT - Convresp - Jacoby - Convresp - Slam - Constr1 -", "6H N"},
       {"1430 key-card: one keycard", SAYC, Card(SAYC, k1430),
        {"KQ4.AQ32.KJ5.Q32", "J973.T5.T842.J97", "A5.KJ987.AQ6.K54", "T862.64.973.AT86"},
-       "1NT P 2D P 3H P 4NT P 5C P P P", "Opening Overcall RespNT - Convresp - Jacoby - Convresp - - -", "5C N"},
+       "1NT P 2D P 3H P 4NT P 5C P 6H P P P",
+       "Opening Overcall RespNT - Convresp - Jacoby - Convresp - Slam - Constr1 -", "6H N"},
       {"Gerber after the completion: one ace", SAYC, Card(SAYC, kTransfers),
        {"KQ4.A32.KJ54.Q32", "J973.T5.T83.AJ86", "A5.KQJ876.AQ6.T4", "T862.94.972.K975"},
-       "1NT P 2D P 2H P 4C P 4H P P P", "Opening Overcall RespNT - Convresp - Convresp - Convresp - - -", "4H N"},
+       "1NT P 2D P 2H P 4C P 4H P 6H P P P",
+       "Opening Overcall RespNT - Convresp - Convresp - Convresp - Slam - Constr1 -", "6H N"},
   });
 }
 
@@ -100,20 +103,23 @@ TEST(ConvrespAuction, OnTheAcolCardTheOpenerAnswersEveryAsk) {
        "AOpening Overcall RespNT - Convresp - Convresp - Constr1 - Constr1 -", "4H N"},
       {"Blackwood after the jump acceptance: one ace", ACOL, Card(ACOL, kTransfers),
        {"KQ4.AQ32.K95.432", "J973.T5.J842.J97", "A5.KJ987.AQ6.AK5", "T862.64.T73.QT86"},
-       "1NT P 2D P 3H P 4NT P 5D P P P", "AOpening Overcall RespNT - Convresp - Jacoby - Convresp - - -", "5D S"},
+       "1NT P 2D P 3H P 4NT P 5D P 5NT P 6H P 7H P P P",
+       "AOpening Overcall RespNT - Convresp - Jacoby - Convresp - Slam - Convresp - Slam - Constr1 -", "7H N"},
       {"Roman key-card: one keycard", ACOL, Card(ACOL, kRoman),
        {"KQ4.AQ32.K95.432", "J973.T5.J842.J97", "A5.KJ987.AQ6.AK5", "T862.64.T73.QT86"},
-       "1NT P 2D P 3H P 4NT P 5D P P P", "AOpening Overcall RespNT - Convresp - Jacoby - Convresp - - -", "5D S"},
+       "1NT P 2D P 3H P 4NT P 5D P 5NT P 6H P 7H P P P",
+       "AOpening Overcall RespNT - Convresp - Jacoby - Convresp - Slam - Convresp - Slam - Constr1 -", "7H N"},
       {"Gerber after the completion: one ace", ACOL, Card(ACOL, kTransfers),
        {"KQ4.A32.K954.Q32", "J973.T5.J83.AT86", "A5.KQJ876.AQ6.K4", "T862.94.T72.J975"},
-       "1NT P 2D P 2H P 4C P 4H P P P", "AOpening Overcall RespNT - Convresp - Convresp - Convresp - - -", "4H N"},
+       "1NT P 2D P 2H P 4C P 4H P 6H P P P",
+       "AOpening Overcall RespNT - Convresp - Convresp - Convresp - Slam - Constr1 -", "6H N"},
   });
 }
 
 // The opener's rebid chart took partner's relay and partner's grand slam force and passed. The
 // relay (1NT-2S, to 3C) is Convresp's to take, which hands it on to the second chart of
-// conventions; the grand slam force goes to the slam chart. Neither of those is built yet, so
-// the failure log names the missing chart where the opener used to pass.
+// conventions, not built yet, so the failure log names it where the opener used to pass; the
+// grand slam force goes to the slam chart.
 TEST(ConvrespAuction, TheOpenerLeavesARelayOrAnAskToTheChartThatAnswersIt) {
   {
     chart_bench::CChartBench b;
@@ -134,8 +140,11 @@ TEST(ConvrespAuction, TheOpenerLeavesARelayOrAnAskToTheChartThatAnswersIt) {
     b.System(STANDARD_AMERICAN).Convention(GSF_CONVENTION, gsf ? IS_ON : IS_OFF).Auction("1S P 5NT P");
     const chart_bench::sChartReport r = b.Run("OpenRbd", "AQ432.K32.K32.32");
     EXPECT_TRUE(r.applies);
-    EXPECT_EQ(r.mLeaf(), gsf ? "OpenRbd/SwitchToSlam" : "OpenRbd/Pass") << gsf;
-    EXPECT_EQ(r.pending, gsf ? "Slam" : "") << gsf;
+    // Without a suit agreed the slam chart reads 5NT as no grand slam force; its tree finds no
+    // ask to make over it and chooses the contract.
+    EXPECT_EQ(r.mReached("OpenRbd", "SwitchToSlam"), gsf) << gsf;
+    EXPECT_EQ(r.mLeaf(), gsf ? "Slam/BlackwoodImpossible" : "OpenRbd/Pass") << gsf;
+    EXPECT_EQ(r.pending, "") << gsf;
   }
 }
 

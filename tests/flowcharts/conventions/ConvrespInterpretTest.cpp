@@ -199,16 +199,14 @@ TEST(ConvrespInterpretation, SmolenAndMinorSuitStayman) {
   });
 }
 
-// The call is handed over to the slam chart, not built yet: the registry refuses the hand-over.
+// The call is handed over to the slam chart: Convresp gives the slam chart's reading.
 void ExpectHandedToTheSlamChart(const Setup& setup, const char* call) {
   InstallBiddingEngine();
   auto b = convresp_test::Bench(setup);
-  try {
-    b->InterpretWith("Convresp", chart_bench::CallOf(call));
-    ADD_FAILURE() << call << ": the hand-over did not reach the registry";
-  } catch (const std::out_of_range& e) {
-    EXPECT_EQ(std::string(e.what()), NoChartText("CInterpChart::mInterpretWithChart()", "Slam")) << call;
-  }
+  const TCall c = chart_bench::CallOf(call);
+  EXPECT_EQ(chart_bench::Described(b->InterpretWith("Convresp", c)),
+            chart_bench::Described(b->InterpretWith("Slam", c)))
+      << call;
 }
 
 TEST(ConvrespInterpretation, AnUnlistedBidAfterMinorSuitStaymanIsTheSlamChartsToRead) {

@@ -189,7 +189,7 @@ const std::vector<TreeCase>& Cases() {
       {"minor-suit Stayman: a maximum with both minors", {NT1 "2S{c62} P"}, "A3.K2.KJ32.KQ432", "4C", Chain(kMinorStayman) + "y"},
       {"minor-suit Stayman at the three level", {"2NT{NT,HCP20-21,TP20-21,c1} P 3S{c62} P"}, "AQ3.KJ3.AK32.KQ2", "3NT", Chain(kMinorStayman) + "n"},
       {"minor-suit Stayman rebid: five-five, weak", {NT1 "2S{c62} P 2NT{c63} P"}, "2.32.KJ832.Q8432", "3C", Chain(kMinorStaymanRebid) + "n"},
-      {"minor-suit Stayman rebid: a club fit and slam values", {NT1 "2S{c62} P 3C{c63,C4} P"}, "2.A2.AKQ32.KQ432", "pending Slam", Chain(kMinorStaymanRebid) + "y"},
+      {"minor-suit Stayman rebid: a club fit and slam values", {NT1 "2S{c62} P 3C{c63,C4} P"}, "2.A2.AKQ32.KQ432", "4NT", Chain(kMinorStaymanRebid) + "y" + "nnnnnnnnnnnny"},
       {"minor-suit Stayman: the opener's preference", {NT1 "2S{c62} P 2NT{c63} P 3C{c64} P"}, "AQ3.KJ3.K432.Q32", "3D", Chain(kMinorStaymanLast)},
       // ---- Checkback, new minor forcing, Bergen ----
       {"Checkback: three hearts", {"1D{D4,c1} P 1H{H4} P 1NT P 2C{c73} P"}, "A32.Q32.KQ32.K32", "2H", Chain(kCheckback)},

@@ -211,7 +211,7 @@ TEST(ChartRangeFit, EveryComputedCallIsInItsMeaningsPointRange) {
   // passed hand's chart (still to come), and the balancing chart, which no prefix here reaches.
   const std::set<std::string> charts = {"AOpening", "Constr1", "Constr2", "Convresp", "DblRebid", "DblResp", "FOpening", "Forc1NT",
                                         "Forced",   "Inverted", "Jacoby", "LOpening", "Leben",   "OpenRbd",
-                                        "Opening",  "Overcall", "RespNT", "RespOver", "RespSuit", "Reverse"};
+                                        "Opening",  "Overcall", "RespNT", "RespOver", "RespSuit", "Reverse", "Slam"};
   EXPECT_EQ(computed, charts);
 }
 

@@ -37,32 +37,23 @@ TEST(InstallBiddingEngine, ThePendingSwitchTargetsAreExactlyThese) {
   // One target a line, sorted, so that groups building charts at once do not touch the same line.
   // clang-format off
   const std::vector<std::string> pending = {
-      "Constr1 -> Slam",
-      "Constr1 => Slam",
       "Convresp -> Convres2",
-      "Convresp -> Slam",
-      "Convresp => Slam",
       "DblRebid -> Solo",
-      "Forced -> Slam",
-      "Forced => Slam",
-      "Inverted -> Slam",
-      "Inverted => Slam",
-      "Leben -> Slam",
-      "Leben => Slam",
-      "OpenRbd -> Slam",
       "OpenRbd -> Solo",
-      "OpenRbd => Slam",
       "OpenRbd => Solo",
-      "RespSuit -> Slam",
-      "RespSuit => Slam",
-      "Support -> Slam",
   };
   // clang-format on
-  // Constr1's compute tree is built: the switches to it run it, and its own switch to Constr2
-  // (built) runs that tree; only its switch to Slam is still to come.
   EXPECT_EQ(report.m_pending, pending);
-  // Loops of switches between charts that the charts intend (the walker bounds them).
-  const std::vector<std::string> loops = {};
+  // Loops of switches between charts that the charts intend (the walker bounds them): the slam
+  // chart hands partner's asks to the chart of conventional answers, which goes back to the slam
+  // chart (directly, or through the opener's rebid and the forcing-bid charts) once the answer is
+  // given; the constructive chart's slam hand reaches the opener's rebid chart that way.
+  const std::vector<std::string> loops = {
+      "Constr1 -> Slam -> Convresp -> OpenRbd -> Constr1",
+      "Convresp -> OpenRbd -> Forced -> Slam -> Convresp",
+      "Convresp -> OpenRbd -> Slam -> Convresp",
+      "Convresp -> Slam -> Convresp",
+  };
   EXPECT_EQ(report.m_cycles, loops);
 }
 

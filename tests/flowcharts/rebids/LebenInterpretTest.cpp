@@ -171,14 +171,11 @@ TEST(LebenInterpretation, AppliesOnlyInsideALebensohlSequence) {
   }
 }
 
-// After my cue bid of the weak two, 4NT and higher are the slam chart's, which is still to come.
+// After my cue bid of the weak two, 4NT and higher are the slam chart's to read.
 TEST(LebenInterpretation, SlamCallsAfterMyCueBidAreTheSlamCharts) {
   auto bench = Bench(A("2H X P 3H P 3S P"));
-  try {
-    bench->InterpretWith("Leben", chart_bench::CallOf("4NT"));
-    ADD_FAILURE() << "handed over to a chart still to come";
-  } catch (const std::out_of_range& e) {
-    EXPECT_EQ(std::string(e.what()), NoChartText("CInterpChart::mInterpretWithChart()", "Slam"));
-  }
+  const TCall call = chart_bench::CallOf("4NT");
+  EXPECT_EQ(chart_bench::Described(bench->InterpretWith("Leben", call)),
+            chart_bench::Described(bench->InterpretWith("Slam", call)));
   EXPECT_EQ(Record(bench->InterpretWith("Leben", chart_bench::CallOf("4H"))), "code 2 | H5-13 shows H");
 }

@@ -60,7 +60,11 @@ std::vector<chart_bench::sChartReport> WalkEveryCase(const std::vector<TreeCase>
       const std::string call = r.pending.empty() ? r.mCallText() : "-> " + r.pending;
       EXPECT_EQ(call, c.call) << c.what << " (" << c.hand << ") path " << r.path;
       EXPECT_EQ(r.path, c.path) << c.what << " (" << c.hand << ") call " << call;
-      const std::string want = chart_bench::TraceOfPath("Leben", LebenChartShapes(), c.path);
+      // A path that goes on into the chart switched to is compared up to the switch.
+      std::string want = chart_bench::TraceOfPath("Leben", LebenChartShapes(), c.path);
+      const std::string goesOn = "(path goes on after the leaf)\n";
+      if (want.size() >= goesOn.size() && want.compare(want.size() - goesOn.size(), goesOn.size(), goesOn) == 0)
+        want.erase(want.size() - goesOn.size());
       if (r.path == c.path) {
         EXPECT_EQ(r.trace.substr(0, want.size()), want) << c.what;
       }

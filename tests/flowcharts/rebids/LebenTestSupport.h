@@ -30,7 +30,8 @@ struct Setup {
 
 std::unique_ptr<chart_bench::CChartBench> Bench(const Setup& setup);
 
-// One case of a tree table: the call ("3NT"), or "-> Slam" for the switch, and the path.
+// One case of a tree table: the call ("3NT"), or "-> X" for a switch to a chart X still to come,
+// and the path (through the charts switched to).
 struct TreeCase {
   const char* what;
   Setup setup;

@@ -79,7 +79,7 @@ const std::vector<TreeCase>& AdvancerRebidCases() {
       {"2H doubled, 2NT, 3NT: the walk passes", A("2H X P 2NT P 3NT P"), "A2.32.AKJ32.KJ32", "P", ADV2 "yn"},
       {"2D doubled, cue bid, 3S: five hearts", A("2D X P 3D P 3S@ P"), "32.AQ432.K32.AJ2", "4H", ADV2 "nyn"},
       {"2D doubled, cue bid, 3S: four hearts", A("2D X P 3D P 3S@ P"), "432.AQ32.K32.AJ2", "3NT", ADV2 "nyn"},
-      {"2D doubled, cue bid, 3H: a slam hand", A("2D X P 3D P 3H@ P"), "-.AKQJ.AKQJ.AKQJ2", "-> Slam", ADV2 "nyy"},
+      {"2D doubled, cue bid, 3H: a slam hand", A("2D X P 3D P 3H@ P"), "-.AKQJ.AKQJ.AKQJ2", "4NT", ADV2 "nyy" "nnnnnnnnnnnny"},
       {"2H doubled, a natural 3C, 3D", A("2H X P 3C P 3D P"), "A32.32.KJ2.AKJ32", "P", ADV2 "nn"},
   };
   return cases;

@@ -343,15 +343,14 @@ TEST(RespSuitMeanings, SpecialCodesAreCollectedOnce) {
   EXPECT_TRUE(codes.empty());
 }
 
-TEST(RespSuitMeanings, HandsOverToChartsStillToCome) {
-  // 5H, 5S and 5NT that are not the cheapest bid are the Slam chart's, which is not built yet.
-  for (const auto& [auction, call, chart] : {std::tuple{"1H P", "5S", "Slam"}, std::tuple{"1S 2S", "5NT", "Slam"}}) {
-    try {
-      Interpret(resp_test::Setup{SA, {}, auction}, Call(call));
-      ADD_FAILURE() << auction << " " << call << " did not hand over";
-    } catch (const std::out_of_range& e) {
-      EXPECT_NE(std::string(e.what()).find(std::string("no chart ") + chart), std::string::npos) << e.what();
-    }
+TEST(RespSuitMeanings, HandsOverToOtherCharts) {
+  // 5H, 5S and 5NT that are not the cheapest bid are the Slam chart's to read.
+  for (const auto& [auction, call] : {std::pair{"1H P", "5S"}, std::pair{"1S 2S", "5NT"}}) {
+    chart_bench::CChartBench slam(NORTH);
+    slam.System(SA).Auction(auction);
+    EXPECT_EQ(chart_bench::Described(Interpret(resp_test::Setup{SA, {}, auction}, Call(call))),
+              chart_bench::Described(slam.InterpretWith("Slam", Call(call))))
+        << auction << " " << call;
   }
   // Every other response to an opening of 4C or higher is Constr1's: a pass, a penalty double.
   EXPECT_EQ(Marks(Interpret(resp_test::Setup{SA, {}, "4S P"}, Call("P"))), "0 d0 a0 1/0");
