@@ -9,6 +9,7 @@
 #include "flowcharts/competitive/OvercallContext.h"
 #include "flowcharts/competitive/ReopenContext.h"
 #include "flowcharts/competitive/RespOverContext.h"
+#include "flowcharts/competitive/SoloContext.h"
 
 const std::vector<ChartNodeShape>& OvercallChartShapes() { return OvercallGraph().mShapes(); }
 
@@ -65,6 +66,13 @@ void RegisterBalanceChart() {
   RegisterChart(chart);
 }
 
+const std::vector<ChartNodeShape>& SoloChartShapes() { return SoloGraph().mShapes(); }
+
+void RegisterSoloChart() {
+  static const ChartDefinition<SoloContext, SoloCompute> chart{"Solo", SoloApplies, SoloInterpret, SoloGraph()};
+  RegisterChart(chart);
+}
+
 void RegisterCompetitiveCharts() {
   RegisterOvercallChart();
   RegisterDblRespChart();
@@ -72,4 +80,5 @@ void RegisterCompetitiveCharts() {
   RegisterRespOverChart();
   RegisterReopenChart();
   RegisterBalanceChart();
+  RegisterSoloChart();
 }

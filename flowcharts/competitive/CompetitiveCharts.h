@@ -2,7 +2,8 @@
 // The competitive chart group: the call right after an opening bid (Overcall), the answer to
 // partner's take-out double (DblResp), the doubler's next call (DblRebid), the answer to
 // partner's simple overcall (RespOver) and to partner's reopening double (Reopen), and the
-// balancing call after an opening and two passes (Balance).
+// balancing call after an opening and two passes (Balance), and every call of a player whose
+// partner has passed throughout that no other chart takes (Solo).
 
 #include <vector>
 
@@ -16,6 +17,7 @@ void RegisterDblRebidChart();
 void RegisterRespOverChart();
 void RegisterReopenChart();
 void RegisterBalanceChart();
+void RegisterSoloChart();
 
 // The node shapes of the group's trees (for the tests that list unreached nodes).
 const std::vector<ChartNodeShape>& OvercallChartShapes();
@@ -24,3 +26,4 @@ const std::vector<ChartNodeShape>& DblRebidChartShapes();
 const std::vector<ChartNodeShape>& RespOverChartShapes();
 const std::vector<ChartNodeShape>& ReopenChartShapes();
 const std::vector<ChartNodeShape>& BalanceChartShapes();
+const std::vector<ChartNodeShape>& SoloChartShapes();

@@ -36,6 +36,7 @@ const std::vector<std::string>& InstalledChartIds() {
       "Leben",
       "Reopen",
       "Balance",
+      "Solo",
       "Convresp",
   };
   // clang-format on

@@ -42,7 +42,6 @@ TEST(InstallBiddingEngine, ThePendingSwitchTargetsAreExactlyThese) {
       "Convresp -> Convres2",
       "Convresp -> Slam",
       "Convresp => Slam",
-      "DblRebid -> Solo",
       "Forced -> Slam",
       "Forced => Slam",
       "Inverted -> Slam",
@@ -50,9 +49,7 @@ TEST(InstallBiddingEngine, ThePendingSwitchTargetsAreExactlyThese) {
       "Leben -> Slam",
       "Leben => Slam",
       "OpenRbd -> Slam",
-      "OpenRbd -> Solo",
       "OpenRbd => Slam",
-      "OpenRbd => Solo",
       "RespSuit -> Slam",
       "RespSuit => Slam",
   };
