@@ -300,8 +300,63 @@ const std::vector<TreeCase>& TreeCases() {
   return cases;
 }
 
+// ---- the judged nodes, at bidding level 1 ------------------------------------------------------
+
+struct JudgedCase {
+  const char* what;
+  CaseSetup setup;
+  const char* auction;
+  const char* hand;
+  const char* call;
+  const char* leaf;
+  // The latest judging's candidates in the order handed to the judge (my doubled contract, as
+  // one that stands when I pass, shows as "P"; the two hypotheses of the minors are judged in
+  // turn, the second last).
+  std::vector<std::string> candidates;
+};
+
+const std::vector<JudgedCase>& JudgedCases() {
+  // clang-format off
+  static const std::vector<JudgedCase> cases = {
+      {"two-suited minors over 3S: five of a minor against their contract", Deal(WEST, {kStandard}), "1S{S5,c1} P 3S{S4}",
+       "2.32.KQ432.AQ432", "P", "Pass", {"5D", "X", "P"}},
+      {"the rescue of my doubled 2C", Deal(EAST), "1H{H5} 2C{C5} X P P", "KQ432.2.32.KJ432", "2NT", "QuorDesperate", {"P", "2D", "2H", "2S", "2NT"}},
+      {"a sacrifice against their 4H", Deal(EAST), "1H{H5} 1S{S5} 4H{H4} P P", "AKQJT32.2.K32.32", "P", "SoloSixCardNewBranchSacrifice", {"P", "X", "4S", "5S", "6S", "7S"}},
+      {"the pass-out seat after passing the opening", Deal(EAST), "1H{H5,c1} P 2S{S5} P P", "32.32.K32.AQJ432", "3C", "SoloSixCardNewBranchFailedToOvercallPassout", {"P", "3C"}},
+      {"a strong minor: the suit, five of it or their contract", Deal(SOUTH), "P 1S{S5} P 2S{S3}", "2.A2.2.AKQJT5432", "3C", "SoloSixCardNewBranchStrong", {"P", "3C", "5C"}},
+      {"the balancing judgement with six spades", Deal(EAST), "1D{D3} 1S{S5,TP10} 2D{D4} P P", "KQJ432.32.K32.32", "2S", "SoloSixCardNewBranchSimulateBalancing", {"P", "X", "2S"}},
+  };
+  // clang-format on
+  return cases;
+}
+
+std::vector<sChartReport> RunJudgedCases() {
+  chart_bench::CFixedJudging judging;
+  std::vector<sChartReport> reports;
+  for (const JudgedCase& c : JudgedCases()) {
+    CChartBench bench(c.setup.dealer);
+    Apply(c.setup, bench);
+    for (int p = 0; p < 2; ++p) bench.Profile(p).m_levels.m_biddingLevel = 1;
+    Play(bench, c.auction);
+    const sChartReport r = bench.Run("Solo", c.hand);
+    int seat = -1;
+    const std::vector<std::string> candidates = chart_bench::LatestCandidates(bench, &seat);
+    EXPECT_EQ(r.mCallText(), c.call) << c.what;
+    EXPECT_EQ(r.mLeaf(), std::string("Solo/") + c.leaf) << c.what;
+    EXPECT_EQ(candidates, c.candidates) << c.what;
+    EXPECT_EQ(seat, bench.SeatOnTurn()) << c.what;
+    reports.push_back(r);
+  }
+  return reports;
+}
+
+TEST(Solo, EachJudgedNodeHandsItsCandidatesToTheJudge) { RunJudgedCases(); }
+
+// The balancing call that the judge chooses is reached only at a bidding level of 1 or more, so
+// the judged cases complete the table.
 TEST(Solo, TheTreeReachesEveryNode) {
-  const std::vector<sChartReport> reports = RunCases(TreeCases());
+  std::vector<sChartReport> reports = RunCases(TreeCases());
+  for (const sChartReport& r : RunJudgedCases()) reports.push_back(r);
   EXPECT_EQ(UnvisitedNodes("Solo", SoloChartShapes(), reports), std::vector<std::string>{});
 }
 
