@@ -67,8 +67,6 @@ constexpr TCall k3NT = B(3, NOTRUMP);
 constexpr TCall k4H = B(4, HEARTS);
 constexpr TCall k4NT = B(4, NOTRUMP);
 
-bool SuitBid(TCall c) { return IsBid(c) && StrainOf(c) != NOTRUMP; }
-bool NotrumpBid(TCall c) { return IsBid(c) && StrainOf(c) == NOTRUMP; }
 
 // TP b+ not vulnerable, (b + 2)+ when both sides are, (b + 3)+ at unfavourable vulnerability.
 Desc ScaledTp(const Ctx& c, int b) {
@@ -115,7 +113,7 @@ Info OverFlannery(const Ctx& c, TCall call) {
 Info AfterMyCappelletti(const Ctx& c, TCall call) {
   if (c.m_call4 != B(2, CLUBS) || c.m_code4 != 35 || IsBid(c.m_call2)) return {};
   if (call == DOUBLE) return Record(call);
-  if (SuitBid(call)) return Record(call).Add(Desc().Show(StrainOf(call)).LenMin(StrainOf(call), 6));
+  if (IsSuitBid(call)) return Record(call).Add(Desc().Show(StrainOf(call)).LenMin(StrainOf(call), 6));
   return Record(call).Add(Desc());
 }
 
@@ -128,14 +126,14 @@ int OpeningIndex(const Ctx& c) {
 Info AfterMyStrongTwoClubs(const Ctx& c, TCall call) {
   if (c.m_callCount < 4 || c.m_call4 != B(2, CLUBS) || OpeningIndex(c) != c.m_callCount - 4) return {};
   if (!c.Ours().mTwoLevelOpeningsIsWeakTwos()) return {};
-  if (SuitBid(call) && c.m_unbidSuits[StrainOf(call)]) {
+  if (IsSuitBid(call) && c.m_unbidSuits[StrainOf(call)]) {
     const int s = StrainOf(call);
     Record r(call);
     r.Code(2);
     if (call < k4H) r.Forcing();
     return r.Add(Desc().Show(s).LenMin(s, IsMajor(s) ? 5 : 6));
   }
-  if (NotrumpBid(call)) {
+  if (IsNotrumpBid(call)) {
     Record r(call);
     r.Code(8);
     if (call < k3NT) r.Forcing();
@@ -254,13 +252,13 @@ Info ForumD(const Ctx& c, TCall call) {
     }
     if (call == DOUBLE && r == DIAMONDS) return Record(call).Add(Desc().Show(DIAMONDS).LenMin(DIAMONDS, 6).TpMin(11));
     if (call == DOUBLE && lho == DIAMONDS) return ForumDRecord(call).Add(EveryUnbidExactly(c, d, 5));
-    if (SuitBid(call) && StrainOf(call) == r) return Record(call).Add(Desc().Show(r).LenMin(r, 6).TpMin(11));
-    if (SuitBid(call) && StrainOf(call) == lho) return ForumDRecord(call).Add(EveryUnbidExactly(c, d, 5));
+    if (IsSuitBid(call) && StrainOf(call) == r) return Record(call).Add(Desc().Show(r).LenMin(r, 6).TpMin(11));
+    if (IsSuitBid(call) && StrainOf(call) == lho) return ForumDRecord(call).Add(EveryUnbidExactly(c, d, 5));
     if (call == k2NT) return ForumDRecord(call).Add(EveryUnbid(c, d, 5));
     return {};
   }
   if (c.m_code1 == 3 && rho < k2NT) {
-    const bool opening = SuitBid(call) && StrainOf(call) == os;
+    const bool opening = IsSuitBid(call) && StrainOf(call) == os;
     if (IsMajor(os)) {
       if (opening) return ForumDRecord(call).Add(d.LenMin(OtherMajor(os), 5).LenMin(CLUBS, 5));
       if (call == k2NT) return ForumDRecord(call).Add(d.LenMin(DIAMONDS, 5).LenMin(CLUBS, 5));
@@ -300,7 +298,7 @@ CEngineCallInfo FirstCall(const Ctx& c, TCall call) {
     const int tp = B(2, u) >= c.m_lowestLegalBid ? 11 : B(3, u) >= c.m_lowestLegalBid ? 15 : 20;
     return Record(call).Code(24).Description(5).Add(d.TpMin(tp));
   }
-  if (NotrumpBid(call)) {
+  if (IsNotrumpBid(call)) {
     if (c.Sandwich() && call == k1NT) {
       Desc d;
       d.Tp(3, 10);
@@ -310,7 +308,7 @@ CEngineCallInfo FirstCall(const Ctx& c, TCall call) {
     }
     return Record(call).Code(8).Add(Desc().HcpMin(call == k1NT ? 16 : 18));
   }
-  if (!SuitBid(call)) return Record(call).Add(Desc());
+  if (!IsSuitBid(call)) return Record(call).Add(Desc());
   const int s = StrainOf(call), level = LevelOf(call);
   Desc d;
   d.Show(s);
@@ -335,7 +333,7 @@ Desc TakeoutAfterMyBid(const Ctx& c) {
   }
   const TCall last = c.m_lastBid;
   int extra = -1;
-  if (NotrumpBid(last))
+  if (IsNotrumpBid(last))
     extra = 3;
   else if (last == B(2, CLUBS) || last == B(2, DIAMONDS))
     extra = 2;
@@ -394,7 +392,7 @@ CEngineCallInfo SuitAfterMyBid(const Ctx& c, TCall call) {
 }
 
 CEngineCallInfo AfterMyBid(const Ctx& c, TCall call) {
-  if (NotrumpBid(call)) {
+  if (IsNotrumpBid(call)) {
     if (c.m_myShownHcp.min < 10) return Record(call).Add(Desc());
     Desc d;
     d.HcpMin(c.Ours().mOneNTMaxHCP() == 17 ? 18 : 19);
@@ -427,7 +425,7 @@ CEngineCallInfo AfterMyPasses(const Ctx& c, TCall call) {
       if (c.m_unbidSuits[s]) d.LenMin(s, IsMinor(s) ? 3 : 4);
     return Record(call).Code(24).Description(4).Add(d);
   }
-  if (SuitBid(call) && balancing)
+  if (IsSuitBid(call) && balancing)
     return Record(call).Add(Desc().TpMin(9).Show(StrainOf(call)).LenMin(StrainOf(call), 5));
   if (call == DOUBLE) {
     if (c.m_lastBid >= k3NT || c.UnbidCount() <= 1) return Record(call).Code(25).Description(8).Add(Desc());
@@ -457,7 +455,7 @@ CEngineCallInfo AfterMyPasses(const Ctx& c, TCall call) {
       if (c.m_unbidSuits[s]) d.LenMin(s, 4).Show(s);
     return Record(call).Code(129).Description(157).Alert().Add(d);
   }
-  if (!SuitBid(call)) return Record(call).Add(Desc());
+  if (!IsSuitBid(call)) return Record(call).Add(Desc());
   const int s = StrainOf(call);
   Desc d;
   d.TpMin(10).Show(s).LenMin(s, 6);

@@ -22,8 +22,6 @@ constexpr TCall k4H = B(4, HEARTS);
 constexpr TCall k4NT = B(4, NOTRUMP);
 constexpr TCall k7D = B(7, DIAMONDS);
 
-bool NotrumpCall(TCall c) { return IsBid(c) && StrainOf(c) == NOTRUMP; }
-bool SuitCall(TCall c) { return IsBid(c) && StrainOf(c) != NOTRUMP; }
 TCall CheapNT(const C& c) { return c.Cheap(NOTRUMP); }
 int LastStrain(const C& c) { return IsBid(c.m_lastBid) ? StrainOf(c.m_lastBid) : NOTRUMP; }
 int HW(const C& c) { return c.Hcp() - c.SingletonHonours(); }
@@ -153,7 +151,7 @@ bool DorviSuitBid1(C& c) {
   const int lo = LowestFive(c), hi = HighestFive(c);
   if (lo < 0 || lo == hi) return false;
   for (int i = c.m_callCount % 4; i < c.m_callCount; i += 4)
-    if (SuitCall(c.mCallAt(i)) && StrainOf(c.mCallAt(i)) == hi) return true;
+    if (IsSuitBid(c.mCallAt(i)) && StrainOf(c.mCallAt(i)) == hi) return true;
   return false;
 }
 bool DorviFiveFive(C& c) {
@@ -378,7 +376,7 @@ TCall SoloSixCardNewBranchLowLevel(C& c) {
   return c.Cheap(k.s);
 }
 TCall SoloSixCardNewBranch6(C& c) {
-  if (NotrumpCall(c.m_lastBid) || CompetingSuit(c) < 0) return PASS;
+  if (IsNotrumpBid(c.m_lastBid) || CompetingSuit(c) < 0) return PASS;
   const Competing k = CompetingFacts(c);
   const int t = c.Tp(), p = c.Pt();
   if (LevelOf(c.Cheap(k.s)) == 3) {
@@ -411,10 +409,10 @@ TCall DorviPassoutTwoLevel(C& c) {
     if (four < 0) return PASS;
     if (c.CheapBelow(four, k1NT)) return c.Cheap(four);
     if (four < l && c.CheapBelow(four, k2NT)) {
-      if (NotrumpCall(lho) && c.m_code4 == 1) return c.SL() < 2 ? c.Cheap(four) : PASS;
+      if (IsNotrumpBid(lho) && c.m_code4 == 1) return c.SL() < 2 ? c.Cheap(four) : PASS;
       return c.Cheap(four);
     }
-    if (SuitCall(lho)) {
+    if (IsSuitBid(lho)) {
       const int t = StrainOf(lho);
       const int x = std::clamp(6 - l - t - four, 0, 3);
       if (c.Len(t) <= 1 && c.Unbid(x)) return DOUBLE;
@@ -422,7 +420,7 @@ TCall DorviPassoutTwoLevel(C& c) {
     return PASS;
   }
   if (n == 4) {
-    if (NotrumpCall(lho) || !IsBid(lho) || c.Len(StrainOf(lho)) >= 3) return PASS;
+    if (IsNotrumpBid(lho) || !IsBid(lho) || c.Len(StrainOf(lho)) >= 3) return PASS;
     const int unbid = c.UnbidCount();
     if (unbid != 2 && unbid != 3) return PASS;
     const int need = unbid == 2 ? 4 : 3;
@@ -443,7 +441,7 @@ int MyFirstSuit(const C& c) {
 }
 bool DoubleOrPass(C& c) {
   const TCall last = c.m_lastBid;
-  if (!IsBid(last) || last >= B(3, HEARTS) || NotrumpCall(last)) return false;
+  if (!IsBid(last) || last >= B(3, HEARTS) || IsNotrumpBid(last)) return false;
   if (c.Tp() <= c.m_myShownTp.min + 2 || c.Len(StrainOf(last)) >= 2) return false;
   const int unbid = c.UnbidCount(), ls = StrainOf(last);
   if (unbid == 3) {

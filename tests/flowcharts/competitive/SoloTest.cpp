@@ -9,7 +9,6 @@
 
 #include "flowcharts/competitive/CompetitiveCharts.h"
 #include "flowcharts/competitive/SoloContext.h"
-#include "tests/flowcharts/bench/ChartRecords.h"
 #include "tests/flowcharts/competitive/CompetitiveTestSupport.h"
 
 using namespace ConvSlot;
@@ -41,31 +40,6 @@ CaseSetup Deal(int dealer, TConventionPairs both = {}, TConventionPairs theirs =
   return s;
 }
 
-// An auction in GivenAuction's form (records in braces) or PlayAuction's.
-void Play(CChartBench& bench, const std::string& auction) {
-  if (auction.find('{') != std::string::npos)
-    chart_bench::GivenAuction(bench, auction);
-  else
-    PlayAuction(bench, auction);
-}
-
-std::vector<sChartReport> RunCases(const std::vector<TreeCase>& cases) {
-  std::vector<sChartReport> reports;
-  for (const TreeCase& c : cases) {
-    CChartBench bench(c.setup.dealer);
-    Apply(c.setup, bench);
-    Play(bench, c.auction);
-    const sChartReport r = bench.Run("Solo", c.hand);
-    EXPECT_TRUE(r.applies) << c.what;
-    EXPECT_EQ(r.mCallText(), c.call) << c.what;
-    EXPECT_EQ(r.mLeaf(), std::string("Solo/") + c.leaf) << c.what;
-    EXPECT_EQ(r.path, c.path) << c.what;
-    EXPECT_EQ(r.trace, chart_bench::TraceOfPath("Solo", SoloChartShapes(), c.path)) << c.what;
-    reports.push_back(r);
-  }
-  return reports;
-}
-
 struct AppliesCase {
   const char* what;
   int dealer;
@@ -93,17 +67,6 @@ TEST(Solo, AppliesWhilePartnerHasOnlyPassed) {
 }
 
 // ---- the interpretation -----------------------------------------------------------------------
-
-void CheckSoloMeanings(const std::vector<MeaningCase>& cases) {
-  for (const MeaningCase& c : cases) {
-    CChartBench bench(c.setup.dealer);
-    Apply(c.setup, bench);
-    Play(bench, c.auction);
-    const CEngineCallInfo r = bench.InterpretWith("Solo", CallOf(c.call));
-    EXPECT_EQ(r.m_Call, CallOf(c.call)) << c.what;
-    EXPECT_EQ(chart_bench::Described(r), c.record) << c.what;
-  }
-}
 
 TEST(Solo, WhatConventionalCallsShow) {
   const CaseSetup bergen = Deal(WEST, {kLeadDirecting}, {{ONE_MAJOR_THREE_MAJOR, BERGEN_RAISES}});
@@ -165,13 +128,13 @@ TEST(Solo, WhatConventionalCallsShow) {
       {"Forum D: over a minor opening raised with code 3, 2NT", forumD, "1D{D4,c1} P 2D{D4,c3}", "2NT", "code 146 desc 176 F A | tp3-37 C5-13 H5-13"},
   };
   // clang-format on
-  CheckSoloMeanings(cases);
+  CheckMeanings("Solo", cases);
 }
 
 TEST(Solo, TheLeadDirectingDoubleMarksTheLead) {
   CChartBench bench(WEST);
   Apply(Deal(WEST, {kLeadDirecting}), bench);
-  chart_bench::GivenAuction(bench, "1NT{c1} P 4D{c54}");
+  PlayAuction(bench, "1NT{c1} P 4D{c54}");
   const CEngineCallInfo r = bench.InterpretWith("Solo", DOUBLE);
   ASSERT_EQ(r.mAlternatives().size(), 2u);
   EXPECT_EQ(r.mAlternatives()[0].m_WantsLead[DIAMONDS], 1);
@@ -229,7 +192,7 @@ TEST(Solo, WhatNaturalCallsShow) {
       {"a passed hand's simple overcall", Deal(SOUTH), "P 1C P 1H", "1S", "code 20 | tp10-37 S6-13 shows S"},
   };
   // clang-format on
-  CheckSoloMeanings(cases);
+  CheckMeanings("Solo", cases);
 }
 
 // ---- the tree ---------------------------------------------------------------------------------
@@ -274,6 +237,10 @@ const std::vector<TreeCase>& TreeCases() {
       {"a passed hand's six-card suit", Deal(SOUTH), "P 1C P 1H", "KQJ432.32.K32.32", "2S", "SoloSixCardNewBranchLowLevel", "nnnnnnynnynnnny"},
       {"a passed hand's sandwich 1NT", Deal(SOUTH, {kSandwich}), "P 1C P 1H", "KJ32.2.Q5432.432", "1NT", "1NT", "nnnnnnynnny"},
       {"a passed hand's Forum D two-suiter", Deal(SOUTH, {kForumDTwoSuiters}), "P 1H{H5,c1} P 2C{C4}", "QJ432.2.Q5432.32", "2H", "AnyForumDTwoSuiterBid", "nnnnnnynnnny"},
+      // The passed hand's 6-4 that the Forum D test would show with 1NT has a six-card unbid
+      // suit, so the six-card branch takes it first.
+      {"a passed hand's 6-4 goes to the six-card branch", Deal(SOUTH, {kForumDTwoSuiters}), "P 1H{H5,c1} P 2C{C4}",
+       "QJ32.2.Q65432.32", "P", "SoloSixCardNewBranchLowLevel", "nnnnnnynnynnnny"},
       {"a passed hand with nothing to say", Deal(SOUTH), "P 1H{H5,c1} P 2C{C4}", "QJ432.2.Q5432.32", "P", "Pass", "nnnnnnynnnnn"},
       // After a call of my own
       {"my strong 2C overcalled: 3NT", Deal(SOUTH, {kWeakTwos}), "2C{c1} 3S P P", "AQ2.AK32.AK32.K2", "3NT", "AlreadyBid2C", "nnnyy"},
@@ -337,7 +304,7 @@ std::vector<sChartReport> RunJudgedCases() {
     CChartBench bench(c.setup.dealer);
     Apply(c.setup, bench);
     for (int p = 0; p < 2; ++p) bench.Profile(p).m_levels.m_biddingLevel = 1;
-    Play(bench, c.auction);
+    PlayAuction(bench, c.auction);
     const sChartReport r = bench.Run("Solo", c.hand);
     int seat = -1;
     const std::vector<std::string> candidates = chart_bench::LatestCandidates(bench, &seat);
@@ -355,7 +322,7 @@ TEST(Solo, EachJudgedNodeHandsItsCandidatesToTheJudge) { RunJudgedCases(); }
 // The balancing call that the judge chooses is reached only at a bidding level of 1 or more, so
 // the judged cases complete the table.
 TEST(Solo, TheTreeReachesEveryNode) {
-  std::vector<sChartReport> reports = RunCases(TreeCases());
+  std::vector<sChartReport> reports = RunTreeCases("Solo", TreeCases());
   for (const sChartReport& r : RunJudgedCases()) reports.push_back(r);
   EXPECT_EQ(UnvisitedNodes("Solo", SoloChartShapes(), reports), std::vector<std::string>{});
 }
