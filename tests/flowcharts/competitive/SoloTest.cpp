@@ -66,6 +66,21 @@ TEST(Solo, AppliesWhilePartnerHasOnlyPassed) {
   }
 }
 
+// The tree and the interpretation read the auction only up to the calls made: the facades refuse
+// any index beyond them, so a walk that overran would throw.
+TEST(Solo, ReadsNoCallBeyondTheAuction) {
+  const char* auctions[] = {"", "1H", "P P P", "P 1S", "1C P 1H", "P 1D P P"};
+  for (const char* auction : auctions)
+    for (const char* hand : {"KQJ432.32.K32.32", "AKQ2.KJ2.AQ2.K32", "2.32.KQ432.KJ432", "5432.432.432.432"}) {
+      CChartBench bench(NORTH);
+      Apply(Deal(NORTH, {kStandard, kSandwich, kWeakJumps}), bench);
+      PlayAuction(bench, auction);
+      sChartReport r;
+      EXPECT_NO_THROW(r = bench.Run("Solo", hand)) << auction << " / " << hand;
+      EXPECT_NO_THROW(bench.InterpretWith("Solo", r.call)) << auction << " / " << hand;
+    }
+}
+
 // ---- the interpretation -----------------------------------------------------------------------
 
 TEST(Solo, WhatConventionalCallsShow) {
@@ -75,7 +90,7 @@ TEST(Solo, WhatConventionalCallsShow) {
   const CaseSetup forumD = Deal(WEST, {kForumDTwoSuiters});
   // clang-format off
   const std::vector<MeaningCase> cases = {
-      // West deals; North is on turn after West, partner East... no: after three calls South acts.
+      // West deals: South acts after three calls.
       {"the double of a Bergen 3C asks for a club lead", bergen, "1S{S5,c1} P 3C{c50}", "X", "code 181 desc 225 | C4-13 Chcp5-10 Chon2-5 shows C"},
       {"the double of an artificial 2D: two alternatives", Deal(WEST, {kLeadDirecting}), "1NT{c1} P 2D{c23}", "X",
        "code 181 desc 225 | D5-13 Dhcp6-10 Dhon2-5 shows D | D5-13 Dhcp3-10 shows D"},
