@@ -2,8 +2,9 @@
 // test, the walk of the tree and the interpretation of the chosen call, for the player right
 // after an opening (Overcall), for the partner of a take-out doubler (DblResp), for the doubler
 // at his next turn (DblRebid), for the partner of a simple overcaller and the overcaller's rebid
-// (RespOver), for the partner of a reopening double (Reopen) and for the balancing player after an
-// opening and two passes (Balance), over several auctions on random deals. Prints the median and
+// (RespOver), for the partner of a reopening double (Reopen), for the balancing player after an
+// opening and two passes (Balance) and for a player whose partner has passed throughout (Solo), at
+// the first turn and later, over several auctions on random deals. Prints the median and
 // the maximum time per call and the peak memory.
 
 #include <algorithm>
@@ -87,6 +88,13 @@ int main() {
       {"Balance", "2H P P", {BID(2, HEARTS), p, p}, {1, 0, 0}, WEST},
       {"Balance", "3D P P", {BID(3, DIAMONDS), p, p}, {1, 0, 0}, WEST},
       {"Balance", "4S P P", {BID(4, SPADES), p, p}, {1, 0, 0}, WEST},
+      {"Solo", "1H", {BID(1, HEARTS)}, {1}, EAST},
+      {"Solo", "1C P 1H", {BID(1, CLUBS), p, BID(1, HEARTS)}, {1, 0, 0}, WEST},
+      {"Solo", "1S P 4S", {BID(1, SPADES), p, BID(4, SPADES)}, {1, 0, 0}, WEST},
+      {"Solo", "P 1D P P", {p, BID(1, DIAMONDS), p, p}, {0, 1, 0, 0}, NORTH},
+      {"Solo", "1H P 2H P P", {BID(1, HEARTS), p, BID(2, HEARTS), p, p}, {1, 0, 0, 0, 0}, EAST},
+      {"Solo", "1H 1S 2H P P", {BID(1, HEARTS), BID(1, SPADES), BID(2, HEARTS), p, p}, {1, 20, 0, 0, 0}, EAST},
+      {"Solo", "1D 1S 4H P P", {BID(1, DIAMONDS), BID(1, SPADES), BID(4, HEARTS), p, p}, {1, 20, 0, 0, 0}, EAST},
   };
   for (const Prefix& pre : prefixes) {
     CComputeChart* chart = CComputeChart::mFind(pre.chart);

@@ -1,7 +1,9 @@
 // Bids random deals at a table of four computer players at judging level 0, both partnerships on
-// one system, for every system, and counts the calls made in the pass-out seat (after an opening
-// and two passes): those for which no chart computed the call (the engine failure log's
-// "no chart"), and the chart that made the others. Also prints the time per auction.
+// one system, for every system, and counts the calls made in two kinds of pass-out seat: right
+// after an opening and two passes (the balancing seat), and after any later bid and two passes
+// when partner has passed throughout (the passed partner's seat). For each it counts the calls
+// for which no chart computed the call (the engine failure log's "no chart") and the chart that
+// made the others. Also prints the time per auction.
 //
 //   pass_out_seat_bench [deals per system, default 1000]
 
@@ -34,13 +36,44 @@ constexpr System kSystems[] = {{ConvValue::STANDARD_AMERICAN, "Standard American
                                {ConvValue::FORUM_D, "Forum D"},
                                {ConvValue::MOSCITO, "Moscito"}};
 
-// Call i follows an opening and two passes (any passes may come before the opening).
+// Call i follows a call other than Pass and two passes: passing now ends the auction.
 bool InPassOutSeat(const CTableSupervisor& t, int i) {
-  if (i < 3 || t.m_Calls[i - 1] != PASS || t.m_Calls[i - 2] != PASS || t.m_Calls[i - 3] == PASS) return false;
+  return i >= 3 && t.m_Calls[i - 1] == PASS && t.m_Calls[i - 2] == PASS && t.m_Calls[i - 3] != PASS;
+}
+
+// The pass-out seat right after the opening (any passes may come before the opening).
+bool AfterOpeningAndTwoPasses(const CTableSupervisor& t, int i) {
+  if (!InPassOutSeat(t, i)) return false;
   for (int k = 0; k < i - 3; ++k)
     if (t.m_Calls[k] != PASS) return false;
   return true;
 }
+
+// A later pass-out seat whose player's partner has made no call but Pass.
+bool PartnerSilentLater(const CTableSupervisor& t, int i) {
+  if (!InPassOutSeat(t, i) || AfterOpeningAndTwoPasses(t, i)) return false;
+  for (int k = i - 2; k >= 0; k -= 4)
+    if (t.m_Calls[k] != PASS) return false;
+  return true;
+}
+
+// The calls of one kind of seat: how many, how many with no chart, and by chart.
+struct SeatCount {
+  int calls = 0, missing = 0;
+  std::map<std::string, int> byChart;
+
+  void Add(const std::string& chart) {
+    ++calls;
+    if (chart.empty())
+      ++missing;
+    else
+      ++byChart[chart];
+  }
+  void Print(const char* seat) const {
+    std::printf("; %s: %4d calls, %d with no chart", seat, calls, missing);
+    for (const auto& [chart, count] : byChart) std::printf(", %s %d", chart.c_str(), count);
+  }
+};
 
 }  // namespace
 
@@ -55,8 +88,8 @@ int main(int argc, char** argv) {
       a.profiles[p].m_biddingConventions.m_aSlotValues[ConvSlot::BIDDING_SYSTEM] = system.value;
       a.profiles[p].m_levels.m_biddingLevel = 0;
     }
-    std::map<std::string, int> byChart;
-    int seatCalls = 0, missing = 0, unexpected = 0, unfinished = 0, calls = 0;
+    SeatCount balancing, silent;
+    int unexpected = 0, unfinished = 0, calls = 0;
     const long long start = NowMicros();
     for (int n = 0; n < deals; ++n) {
       ClearEngineFailures();
@@ -69,21 +102,16 @@ int main(int argc, char** argv) {
       unexpected += UnexpectedEngineFailureCount();
       calls += t.m_CallCount;
       for (int i = 0; i < t.m_CallCount; ++i) {
-        if (!InPassOutSeat(t, i)) continue;
-        ++seatCalls;
-        const std::string& chart = t.m_CallChartNames[i];
-        if (chart.empty())
-          ++missing;
-        else
-          ++byChart[chart];
+        if (AfterOpeningAndTwoPasses(t, i)) balancing.Add(t.m_CallChartNames[i]);
+        if (PartnerSilentLater(t, i)) silent.Add(t.m_CallChartNames[i]);
       }
     }
     const double perAuction = static_cast<double>(NowMicros() - start) / deals;
-    std::printf("%-18s %5d deals, %6d calls, %8.1f us per auction; pass-out seat: %4d calls, %d with no chart",
-                system.name, deals, calls, perAuction, seatCalls, missing);
-    for (const auto& [chart, count] : byChart) std::printf(", %s %d", chart.c_str(), count);
+    std::printf("%-18s %5d deals, %6d calls, %8.1f us per auction", system.name, deals, calls, perAuction);
+    balancing.Print("after an opening and two passes");
+    silent.Print("later, partner silent");
     std::printf("; unexpected engine failures %d, unfinished auctions %d\n", unexpected, unfinished);
-    totalMissing += missing;
+    totalMissing += balancing.missing + silent.missing;
   }
   std::printf("no chart in the pass-out seat over all systems: %d\n", totalMissing);
   return totalMissing == 0 ? 0 : 1;

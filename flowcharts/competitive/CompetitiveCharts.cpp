@@ -12,6 +12,7 @@
 #include "flowcharts/competitive/RespOverContext.h"
 #include "flowcharts/competitive/SupportContext.h"
 #include "flowcharts/competitive/UnusualContext.h"
+#include "flowcharts/competitive/SoloContext.h"
 
 const std::vector<ChartNodeShape>& OvercallChartShapes() { return OvercallGraph().mShapes(); }
 
@@ -92,6 +93,13 @@ void RegisterCappelleChart() {
   RegisterChart(chart);
 }
 
+const std::vector<ChartNodeShape>& SoloChartShapes() { return SoloGraph().mShapes(); }
+
+void RegisterSoloChart() {
+  static const ChartDefinition<SoloContext, SoloCompute> chart{"Solo", SoloApplies, SoloInterpret, SoloGraph()};
+  RegisterChart(chart);
+}
+
 void RegisterCompetitiveCharts() {
   RegisterOvercallChart();
   RegisterDblRespChart();
@@ -102,4 +110,5 @@ void RegisterCompetitiveCharts() {
   RegisterSupportChart();
   RegisterUnusualChart();
   RegisterCappelleChart();
+  RegisterSoloChart();
 }

@@ -4,7 +4,8 @@
 // partner's simple overcall (RespOver) and to partner's reopening double (Reopen), and the
 // balancing call after an opening and two passes (Balance); the answer to partner's support
 // double (Support), the calls after a two-suited overcall (Unusual) and after a Cappelletti bid
-// over their 1NT (Cappelle).
+// over their 1NT (Cappelle); and every call of a player whose partner has passed throughout that
+// no other chart takes (Solo).
 
 #include <vector>
 
@@ -21,6 +22,7 @@ void RegisterBalanceChart();
 void RegisterSupportChart();
 void RegisterUnusualChart();
 void RegisterCappelleChart();
+void RegisterSoloChart();
 
 // The node shapes of the group's trees (for the tests that list unreached nodes).
 const std::vector<ChartNodeShape>& OvercallChartShapes();
@@ -32,3 +34,4 @@ const std::vector<ChartNodeShape>& BalanceChartShapes();
 const std::vector<ChartNodeShape>& SupportChartShapes();
 const std::vector<ChartNodeShape>& UnusualChartShapes();
 const std::vector<ChartNodeShape>& CappelleChartShapes();
+const std::vector<ChartNodeShape>& SoloChartShapes();

@@ -46,6 +46,8 @@ struct CompetitiveCompute : TComputeContext<Ctx> {
 namespace competitive {
 constexpr TCall B(int level, int strain) { return level * 16 + strain; }
 inline bool IsBid(TCall c) { return c >= 16 && c < NO_CALL; }
+inline bool IsSuitBid(TCall c) { return IsBid(c) && BID_STRAIN(c) != NOTRUMP; }
+inline bool IsNotrumpBid(TCall c) { return IsBid(c) && BID_STRAIN(c) == NOTRUMP; }
 inline bool IsMajor(int s) { return s == HEARTS || s == SPADES; }
 inline bool IsMinor(int s) { return s == CLUBS || s == DIAMONDS; }
 inline int OtherMinor(int s) { return s == CLUBS ? DIAMONDS : CLUBS; }

@@ -31,6 +31,15 @@ class Desc {
   Desc& HonIs(int s, int n) { return lo(m.m_Honours[s], n).hi(m.m_Honours[s], n); }
   Desc& StopMin(int s, int n) { return lo(m.m_Stoppers[s], n); }
   Desc& Stop(int s, int a, int b) { return lo(m.m_Stoppers[s], a).hi(m.m_Stoppers[s], b); }
+  // The three-state marks: 1 yes, -1 no.
+  Desc& Lead(int s) {
+    m.m_WantsLead[s] = 1;
+    return *this;
+  }
+  Desc& Ace(int s, int mark) {
+    m.m_Ace[s] = mark;
+    return *this;
+  }
   Desc& Show(int strain) {
     m.m_Shown[strain] = true;
     return *this;

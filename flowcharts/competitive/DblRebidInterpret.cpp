@@ -28,8 +28,6 @@ constexpr TCall k6NT = B(6, NOTRUMP);
 int Less(int n, int partnerMin) { return std::max(0, n - partnerMin); }
 int PdTpMin(const Ctx& c) { return c.m_partnerTp.min; }
 int PdHcpMin(const Ctx& c) { return c.m_partnerHcp.min; }
-bool IsNotrumpBid(TCall c) { return IsBid(c) && StrainOf(c) == NOTRUMP; }
-bool IsSuitBid(TCall c) { return IsBid(c) && StrainOf(c) != NOTRUMP; }
 TCall Jump(const Ctx& c, int strain) { return c.Cheap(strain) + 16; }
 
 CEngineCallInfo Constr1(const Ctx& c, TCall call) { return c.mInterpretWithChart("Constr1", call); }

@@ -37,6 +37,7 @@ const std::vector<std::string>& InstalledChartIds() {
       "Leben",
       "Reopen",
       "Balance",
+      "Solo",
       "Convresp",
       "Support",
       "Unusual",

@@ -1,7 +1,7 @@
 // The fit check of the competitive charts: over random deals, the interpretation of every call
-// that Overcall, DblResp, DblRebid and RespOver compute admits the hand that made it, except at
-// the leaves of the reviewed list below, each with the reason why the tree's call and its meaning
-// part there.
+// that Overcall, DblResp, DblRebid, RespOver, Balance and Solo compute admits the hand that made
+// it, except at the leaves of the reviewed list below, each with the reason why the tree's call
+// and its meaning part there.
 
 #include <gtest/gtest.h>
 
@@ -117,6 +117,16 @@ const std::map<std::string, std::string>& Reviewed() {
                          "starts at 9"},
       {"Balance/Pass", kCritic},
       {"Balance/SimpleOvercall", "a one-level overcall from 8 total points with a good suit; its meaning starts at 10"},
+      {"Solo/DorviFiveFiveBid", "the second suit of a five-five is bid whatever the strength; a new suit below my first "
+                                "suit reads as at most 17 HCP"},
+      {"Solo/DorviMakeSimpleOvercall", "a six-card suit with eight playing tricks x2 overcalls at the two level from "
+                                       "nine HCP; the natural overcall's meaning asks 13 TP"},
+      {"Solo/DorviPassoutTwoLevel", "a six-card suit that the opponents bid is bid in the pass-out seat at any "
+                                    "strength, read as a new suit ranking above mine (16+ HCP)"},
+      {"Solo/FourCard", "the level of a new suit follows the playing tricks; at the cheapest level below my suit it "
+                        "reads as at most 17 HCP"},
+      {"Solo/Pass", kCritic},
+      {"Solo/Solo5", "with three unbid suits the take-out shape asks three cards in each; the double's meaning four"},
       {"RespOver/1NT", "the 1NT test asks no length of an unbid major; its meaning caps a one-level major at four"},
       {"RespOver/FiveCardSupport",
        "five flat trumps raise to 2S, which with both cue-bid raises on shows three cards or 4-3-3-3"},
@@ -312,4 +322,20 @@ TEST(CompetitiveFit, CappelleCallsFitTheirMeaning) {
                               "1NT 2D P 3S P", "1NT 2H P 2NT P", "1NT 2NT P 4D P"})
     prefixes.push_back({cap, auction});
   CheckFits("Cappelle", prefixes);
+}
+
+TEST(CompetitiveFit, SoloCallsFitTheirMeaning) {
+  // Only the seats that the chart takes at the table (the call right after the opening is the
+  // overcall chart's, the one after an opening and two passes the balancing chart's).
+  std::vector<FitPrefix> prefixes;
+  // The first turn, after LHO's opening and RHO's answer.
+  for (const char* auction : {"1C P 1D", "1C P 1H", "1D P 1S", "1H P 1NT", "1H P 2H", "1S P 1NT", "1H P 4H"})
+    prefixes.push_back({With({}).Dealer(WEST), auction});
+  // Later turns of a passed hand, and after a call of my own.
+  for (const char* auction : {"P 1C P 1H", "P 1S P 2S", "P 1H P 1NT"})
+    prefixes.push_back({With({}).Dealer(SOUTH), auction});
+  for (const char* auction : {"1H 1S 2H P P", "1C 1H 1S P P", "1D 1S 2D P P"})
+    prefixes.push_back({With({}).Dealer(WEST), auction});
+  prefixes.push_back({With({}).Dealer(EAST), "1H P 2H P P"});
+  CheckFits("Solo", prefixes);
 }

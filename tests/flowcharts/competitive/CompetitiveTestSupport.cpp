@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 
+#include "tests/flowcharts/bench/ChartRecords.h"
+
 namespace competitive_test {
 
 using chart_bench::CChartBench;
@@ -33,6 +35,10 @@ void Apply(const CaseSetup& setup, CChartBench& bench) {
 }
 
 void PlayAuction(CChartBench& bench, const std::string& calls) {
+  if (calls.find('{') != std::string::npos) {
+    chart_bench::GivenAuction(bench, calls);
+    return;
+  }
   std::istringstream in(calls);
   std::string text;
   while (in >> text) {

@@ -64,7 +64,8 @@ void Apply(const CaseSetup& setup, chart_bench::CChartBench& bench);
 
 // Appends the calls ("1C P 1H X:24 P"): each through the interpretation registry, or, with a
 // code after a colon, with an otherwise empty interpretation carrying that engine code (for a
-// call whose chart is still to come).
+// call whose chart is still to come). An auction with records in braces ("1H{H5,c1} P 2H") is
+// GivenAuction's: every call carries the record written after it.
 void PlayAuction(chart_bench::CChartBench& bench, const std::string& calls);
 
 // One hand of a tree table: the auction before my call (the setup's dealer first), the call and the leaf

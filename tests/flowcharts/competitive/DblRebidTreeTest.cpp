@@ -61,7 +61,7 @@ const std::vector<TreeCase>& SpineCases() {
   static const std::vector<TreeCase> cases = {
       {"their game after partner's answer", East(), "1H X P 1S 4H", "AQ32.32.AQ32.K32", "P", "Constr1/MajorGamePoss2", "yynnynnnnnynnyy"},
       {"their game, code 63 active and partner silent", East().Special(63, true), "1H X 2H P 4H", "AQ32.32.AQ32.K32",
-       "P", "SoloFlowchart", "yny"},
+       "P", "Solo/Pass", "ynynnnynnnnnnnn"},
       {"a doubled 1NT goes to the older tree", East(), "1NT X P 2C P", "AQ32.K32.A32.K32", "P", "Pass", "ynnynnnnnnyn"},
       {"penalty pass: five of RHO's clubs", East(), "1H X P P 2C", "AQ32.2.K32.KJ432", "X", "DorviPenaltyPass",
        "ynnnyy"},
@@ -264,8 +264,8 @@ TEST(DblRebidTree, SpecialCode63) {
     const sChartReport r = bench.Run("DblRebid", "AQ32.32.AQ32.K32");
     const std::string node = std::string(k.leaf).substr(std::string("DblRebid/").size());
     EXPECT_TRUE(r.mReached("DblRebid", node)) << k.what;
-    // A switch to the constructive chart goes on in its tree; every other leaf ends the walk.
-    if (node != "Constr1Flowchart") EXPECT_EQ(r.mLeaf(), k.leaf) << k.what;
+    // A switch goes on in the target's tree; every other leaf ends the walk.
+    if (node != "Constr1Flowchart" && node != "SoloFlowchart") EXPECT_EQ(r.mLeaf(), k.leaf) << k.what;
     std::vector<int> codes = r.codes;
     codes.erase(std::remove_if(codes.begin(), codes.end(), [](int code) { return code != 63; }), codes.end());
     EXPECT_EQ(codes, k.codes) << k.what;

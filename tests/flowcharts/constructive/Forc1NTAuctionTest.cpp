@@ -45,7 +45,7 @@ const WholeAuction kAuctions[] = {
    "1S P 1NT P 2C P 2D P 3C P 3D P 3NT P P P", "Opening - RespSuit - Forc1NT - Forc1NT - Forc1NT - Constr1 - Forced - - -",
    "3NT S"},
   {"Bart: the artificial 2D", {kForcing, {BART, IS_ON}},
-   "AK432.32.76.KQ32", "T87.AQT.A98.J987", "65.KJ876.Q432.54", "QJ9.954.KJT5.AT6",
+   "AK432.32.76.KQ32", "Q87.AQT.A98.J987", "65.KJ876.Q432.54", "JT9.954.KJT5.AT6",
    "1S P 1NT P 2C P 2D P 2H P P P", "Opening - RespSuit - Forc1NT - Forc1NT - Forc1NT - - -", "2H N"},
 };
 // clang-format on

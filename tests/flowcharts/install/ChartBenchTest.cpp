@@ -53,12 +53,12 @@ TEST(ChartBench, TheAuctionPrefixIsInterpretedThroughTheRegistries) {
   EXPECT_EQ(bench.Choose("5432.7654.543.32").chartId, "Balance");
   EXPECT_FALSE(bench.Applies("AOpening", "5432.7654.543.32"));
   EXPECT_FALSE(bench.Run("AOpening", "5432.7654.543.32").applies);
-  // Where no chart of the installed groups applies (a passed hand whose partner has passed
-  // throughout, after their raise), the failure is the expected one.
+  // A passed hand whose partner has passed throughout calls by the passed partner's chart, which
+  // takes every such seat that no other chart takes, without an engine failure.
   ClearEngineFailures();
   CChartBench passed;
   passed.System(ConvValue::ACOL).Auction("P P P 1H P 2H");
-  EXPECT_THROW(passed.Choose("5432.7654.543.32"), std::out_of_range);
+  EXPECT_EQ(passed.Choose("5432.7654.543.32").chartId, "Solo");
   EXPECT_EQ(UnexpectedEngineFailureCount(), 0);
 }
 
@@ -69,12 +69,13 @@ TEST(ChartBench, InterpretsThroughTheRegistryOrByChartId) {
   const CEngineCallInfo byId = bench.InterpretWith("Opening", chart_bench::CallOf("2C"));
   EXPECT_EQ(byRegistry.m_EngineCode, byId.m_EngineCode);
   EXPECT_EQ(byRegistry.m_Call, chart_bench::CallOf("2C"));
-  EXPECT_THROW(bench.InterpretWith("Solo", PASS), std::out_of_range);
+  // A chart of the table that is not built yet (the Precision defence) is refused by its id.
+  EXPECT_THROW(bench.InterpretWith("PDefense", PASS), std::out_of_range);
   try {
-    bench.Run("Solo", "KQ4.A32.KJ54.Q32");
+    bench.Run("PDefense", "KQ4.A32.KJ54.Q32");
     FAIL();
   } catch (const std::out_of_range& e) {
-    EXPECT_EQ(std::string(e.what()), NoChartText("CComputeChart::mRunChart()", "Solo"));
+    EXPECT_EQ(std::string(e.what()), NoChartText("CComputeChart::mRunChart()", "PDefense"));
   }
 }
 

@@ -167,6 +167,8 @@ const std::map<std::string, std::string>& Reviewed() {
        "without weak jump overcalls a six-card suit with 7 playing tricks jumps below the strong jump's 18 TP"},
       {"RespOver/NTBids", "3NT from 15 HCP without an upper end, read as 15-17"},
       {"RespOver/SingleRaise2", "two or three total points raise once; the raise is read from 6"},
+      {"Solo/DorviPassoutTwoLevel", "a six-card suit that the opponents bid is bid in the pass-out seat at any "
+                                    "strength, read as a new suit ranking above mine (16+ HCP)"},
   };
   return reviewed;
 }
@@ -207,11 +209,12 @@ TEST(ChartRangeFit, EveryComputedCallIsInItsMeaningsPointRange) {
   std::set<std::string> computed;
   for (const auto& [leaf, example] : RangeMisfits(computed))
     if (!Reviewed().count(leaf)) ADD_FAILURE() << leaf << ": " << example;
-  // Every chart with a compute tree made calls here, but Reopen, whose entry comes from the
-  // passed hand's chart (still to come), and the balancing chart, which no prefix here reaches.
-  const std::set<std::string> charts = {"AOpening", "Constr1", "Constr2", "Convresp", "DblRebid", "DblResp", "FOpening", "Forc1NT",
-                                        "Forced",   "Inverted", "Jacoby", "LOpening", "Leben",   "OpenRbd",
-                                        "Opening",  "Overcall", "RespNT", "RespOver", "RespSuit", "Reverse", "Slam"};
+  // Every chart with a compute tree made calls here, but Reopen (its entry is partner's
+  // reopening double) and the balancing chart, which no prefix here reaches.
+  const std::set<std::string> charts = {"AOpening", "Constr1", "Constr2", "Convresp", "DblRebid", "DblResp", "FOpening",
+                                        "Forc1NT",  "Forced",  "Inverted", "Jacoby",  "LOpening", "Leben",   "OpenRbd",
+                                        "Opening",  "Overcall", "RespNT",  "RespOver", "RespSuit", "Reverse", "Slam",
+                                        "Solo"};
   EXPECT_EQ(computed, charts);
 }
 

@@ -38,9 +38,6 @@ TEST(InstallBiddingEngine, ThePendingSwitchTargetsAreExactlyThese) {
   // clang-format off
   const std::vector<std::string> pending = {
       "Convresp -> Convres2",
-      "DblRebid -> Solo",
-      "OpenRbd -> Solo",
-      "OpenRbd => Solo",
   };
   // clang-format on
   EXPECT_EQ(report.m_pending, pending);

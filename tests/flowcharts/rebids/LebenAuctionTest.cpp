@@ -32,15 +32,17 @@ const std::vector<std::pair<int, int>> kAgreements = {{ONE_NT_OPENING_RANGE, ONE
 
 // clang-format off
 const WholeAuction kAuctions[] = {
-  {"the issue's example: 1NT, 2H, the relay with long clubs, 3C passed",
+  // The overcaller, his partner silent, competes over 3C with six good hearts by the passed
+  // partner's chart, and the opener doubles.
+  {"the issue's example: 1NT, 2H, the relay with long clubs, 3C; the overcaller competes",
    {"AK3.654.AJ87.A85", "J864.AKQT97.T3.Q", "5.J83.Q42.KJ9763", "QT972.2.K965.T42"},
-   "1NT 2H 2NT P 3C P P P", "Opening Overcall RespNT Constr1 Leben - Leben Constr1", "3C N"},
+   "1NT 2H 2NT P 3C 3H X P P P", "Opening Overcall RespNT Constr1 Leben Solo Leben Constr1 Constr1 Solo", "3H E"},
   {"1NT, 2S, the fast 3NT without a spade stopper, opener holds one",
    {"KQ4.AJ5.K65.QJ65", "AJ98765.Q4.J7.A8", "32.K32.AQ32.K432", "T.T9876.T984.T97"},
-   "1NT 2S 3NT P P P", "Opening Overcall RespNT Constr1 Leben -", "3NT N"},
+   "1NT 2S 3NT P P P", "Opening Overcall RespNT Constr1 Leben Solo", "3NT N"},
   {"2H doubled, the relay, 3C, a weak advancer shows diamonds",
    {"95.J7543.J987.K5", "K7.AQT986.T3.974", "AQ32.2.AKQ4.AJ32", "JT864.K.652.QT86"},
-   "P 2H X P 2NT P 3C P 3D P P P", "Opening Opening Overcall RespSuit DblResp - Leben Constr1 Leben - Constr1 Constr1", "3D N"},
+   "P 2H X P 2NT P 3C P 3D P P P", "Opening Opening Overcall RespSuit DblResp OpenRbd Leben Constr1 Leben Solo Constr1 Constr1", "3D N"},
 };
 // clang-format on
 

@@ -67,7 +67,6 @@ TEST(LebenTree, TheInterpretationOfEachComputedCallAdmitsTheHand) {
       "partner's 1NT overcall, 3D: no legal free suit: stopper in diamonds 0 not in 2-3",
       // 3NT without an eight-card minor fit, whatever the length in partner's suit.
       "a forcing 3C: 3NT: length of clubs 3 not in 0-2",
-      "3D, partner passes: not interpreted: CInterpChart::mInterpretWithChart(): no chart Solo",
       // The weak rebid takes the best of four-card minors, and bids a major above the
       // interference without the invitational points its meaning shows.
       "weak: diamonds with more points: length of diamonds 4 not in 5-13",

@@ -31,20 +31,20 @@ struct WholeAuction {
 const WholeAuction kAuctions[] = {
   {"the issue's example: 1D, 1H, 1NT", STANDARD_AMERICAN, {},
    {"KJ5.Q8.AJ74.Q932", "AT62.JT4.QT9.AT7", "9743.K965.83.K84", "Q8.A732.K652.J65"},
-   "1D P 1H P 1NT P P P", "Opening Overcall RespSuit - OpenRbd - Constr1 -", "1NT N"},
+   "1D P 1H P 1NT P P P", "Opening Overcall RespSuit Solo OpenRbd Solo Constr1 Solo", "1NT N"},
   {"Acol 1H raised to 3H: game by the forcing-raise rule", ACOL, {},
    {"AQ73.KJ642.Q8.75", "J984.Q3.K752.Q94", "K5.AT75.J43.J862", "T62.98.AT96.AKT3"},
-   "1H P 3H P 4H P P P", "AOpening Overcall RespSuit - OpenRbd - Constr1 -", "4H N"},
+   "1H P 3H P 4H P P P", "AOpening Overcall RespSuit Solo OpenRbd Solo Constr1 Solo", "4H N"},
   {"Acol 1H raised to 3H under limit raises", ACOL, {{ONE_MAJOR_THREE_MAJOR, LIMIT_RAISES}},
    {"AQ73.KJ642.Q8.75", "J984.Q3.K752.Q94", "K5.AT75.J43.J862", "T62.98.AT96.AKT3"},
-   "1H P 3H P 4H P P P", "AOpening Overcall RespSuit - OpenRbd - Constr1 -", "4H N"},
+   "1H P 3H P 4H P P P", "AOpening Overcall RespSuit Solo OpenRbd Solo Constr1 Solo", "4H N"},
   {"1S, 1NT, a balanced minimum passes", STANDARD_AMERICAN, {{ONE_NT_OPENING_RANGE, ONE_NT_15_17}},
-   {"AQJ54.K32.Q82.97", "K32.QJ5.K973.J42", "76.A984.J54.Q863", "T98.T76.AT6.AKT5"},
-   "1S P 1NT P P P", "Opening Overcall RespSuit - OpenRbd -", "1NT S"},
+   {"AQJ54.K32.Q82.97", "K32.QJ5.K973.KJ2", "76.A984.J54.Q863", "T98.T76.AT6.AT54"},
+   "1S P 1NT P P P", "Opening Overcall RespSuit Solo OpenRbd Solo", "1NT S"},
   // The responder's second call is the constructive chart's: with the raise, game values together.
   {"1C, 1H, a raise", STANDARD_AMERICAN, {},
    {"K2.KJ32.A2.AQ432", "AJ76.984.KT9.J75", "Q843.AQ765.853.6", "T95.T.QJ764.KT98"},
-   "1C P 1H P 3H P 4H P P P", "Opening Overcall RespSuit - OpenRbd - Constr1 - Constr1 -", "4H S"},
+   "1C P 1H P 3H P 4H P P P", "Opening Overcall RespSuit Solo OpenRbd Solo Constr1 Solo Constr1 Solo", "4H S"},
 };
 // clang-format on
 

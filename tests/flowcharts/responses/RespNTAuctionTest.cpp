@@ -26,12 +26,12 @@ TEST(RespNTAuction, NotrumpOpeningsAreAnsweredAndTheAuctionEnds) {
       {"the issue's example: 1NT raised to 3NT",
        {"AQ4.KJ3.K975.A82", "J962.T85.QT3.Q75", "K85.Q72.A642.J93", "T73.A964.J8.KT64"},
        "1NT P 3NT P P P",
-       "Opening Overcall RespNT - OpenRbd -",
+       "Opening Overcall RespNT Solo OpenRbd Solo",
        "3NT N"},
       {"a six-card spade suit bids game",
        {"AQ4.KJ3.K975.A82", "83.A964.J83.KJ75", "KJT976.Q72.A6.93", "52.T85.QT42.QT64"},
        "1NT P 4S P P P",
-       "Opening Overcall RespNT - OpenRbd -",
+       "Opening Overcall RespNT Solo OpenRbd Solo",
        "4S S"},
       {"a weak flat hand passes",
        {"AQ4.KJ3.K975.A82", "K85.Q72.A642.J93", "J962.T85.QT3.Q75", "T73.A964.J8.KT64"},
@@ -41,7 +41,7 @@ TEST(RespNTAuction, NotrumpOpeningsAreAnsweredAndTheAuctionEnds) {
       {"2NT raised to 3NT",
        {"AK4.AKJ3.KQ5.A82", "J962.964.T83.Q75", "Q85.Q72.J642.J93", "T73.T85.A97.KT64"},
        "2NT P 3NT P P P",
-       "Opening Overcall RespNT - OpenRbd -",
+       "Opening Overcall RespNT Solo OpenRbd Solo",
        "3NT N"},
   };
   for (const AuctionCase& c : cases) {
