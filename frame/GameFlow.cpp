@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/BiddingBox.h"
-#include "app/MatchDealList.h"
-#include "app/TableQuestions.h"
-#include "app/TavikView.h"
-#include "app/TextOf.h"
-#include "app/UserMessages.h"
+#include "widgets/BiddingBox.h"
+#include "document/MatchDealList.h"
+#include "document/TableQuestions.h"
+#include "widgets/TavikView.h"
+#include "document/TextOf.h"
+#include "document/UserMessages.h"
 #include "core/GameMode.h"
 #include "frame/MainFrame.h"
 

@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Document.h"
+#include "document/Document.h"
 
 class CMainFrame;
 class CTavikView;

@@ -14,9 +14,9 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "app/TavikView.h"
-#include "app/TextOf.h"
-#include "app/ThinkingLoop.h"
+#include "widgets/TavikView.h"
+#include "document/TextOf.h"
+#include "widgets/ThinkingLoop.h"
 
 CMainFrame* gpMainFrame = nullptr;
 

@@ -39,17 +39,17 @@ case "$what" in
       echo "No display: the game needs a graphical session (or run it under xvfb-run)." >&2
       exit 1
     fi
-    exec build/release/app/vivaze-tavik-29
+    exec build/release/program/vivaze-tavik-29
     ;;
   tsan)
     # The build runs its own tools (the picture maker) under the sanitizer too.
     export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan.supp"
     cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIVAZE_TSAN=ON -DVIVAZE_BENCH=OFF
-    cmake --build build/tsan -j "$jobs" --target road_window_tests table_tests app_window_tests
+    cmake --build build/tsan -j "$jobs" --target road_window_tests table_tests widgets_window_tests
     build/tsan/tests/table/table_tests --gtest_filter='TsHelperArrays.*'
     QT_QPA_PLATFORM=offscreen build/tsan/tests/frame/road_window_tests
     # The sounds, also in the program started as a process of its own (which inherits the options).
-    QT_QPA_PLATFORM=offscreen build/tsan/tests/app/app_window_tests --gtest_filter='SoundOutput.*:Sounds.*:Program.*'
+    QT_QPA_PLATFORM=offscreen build/tsan/tests/widgets/widgets_window_tests --gtest_filter='SoundOutput.*:Sounds.*:Program.*'
     ;;
   *)
     echo "usage: scripts/build.sh test|play|tsan" >&2

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/Document.h"
-#include "app/UserMessages.h"
-#include "app/Utilities.h"
+#include "document/Document.h"
+#include "document/UserMessages.h"
+#include "document/Utilities.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "app/TextOf.h"
+#include "document/TextOf.h"
 #include "platform/Folders.h"
 
 namespace {

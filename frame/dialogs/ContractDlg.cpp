@@ -6,10 +6,10 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "app/CallTexts.h"
-#include "app/Document.h"
-#include "app/TableQuestions.h"
-#include "app/UserMessages.h"
+#include "document/CallTexts.h"
+#include "document/Document.h"
+#include "document/TableQuestions.h"
+#include "document/UserMessages.h"
 #include "core/GameMode.h"
 #include "core/StringTable.h"
 

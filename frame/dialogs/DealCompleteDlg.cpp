@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/Document.h"
+#include "document/Document.h"
 #include "core/GameMode.h"
 
 namespace {

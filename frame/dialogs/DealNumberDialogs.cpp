@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 #include <climits>
 
-#include "app/Document.h"
-#include "app/UserMessages.h"
-#include "app/Utilities.h"
+#include "document/Document.h"
+#include "document/UserMessages.h"
+#include "document/Utilities.h"
 #include "core/GameMode.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/Document.h"
-#include "app/UserMessages.h"
+#include "document/Document.h"
+#include "document/UserMessages.h"
 
 namespace {
 

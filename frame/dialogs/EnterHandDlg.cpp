@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/Document.h"
-#include "app/UserMessages.h"
+#include "document/Document.h"
+#include "document/UserMessages.h"
 #include "core/Deal.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/FirstRunSetup.h"
+#include "document/FirstRunSetup.h"
 
 class QButtonGroup;
 

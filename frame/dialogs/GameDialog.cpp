@@ -9,8 +9,8 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "app/GuiData.h"
-#include "app/TextOf.h"
+#include "document/GuiData.h"
+#include "document/TextOf.h"
 #include "frame/MainFrame.h"
 #include "frame/MessageWindow.h"
 

@@ -1,8 +1,8 @@
 #include "frame/dialogs/InstallGameDialogs.h"
 
-#include "app/BiddingBox.h"
-#include "app/Document.h"
-#include "app/TavikFileDialog.h"
+#include "widgets/BiddingBox.h"
+#include "document/Document.h"
+#include "widgets/TavikFileDialog.h"
 #include "frame/GameFlow.h"
 #include "frame/dialogs/ContractDlg.h"
 #include "frame/dialogs/DealCompleteDlg.h"

@@ -5,7 +5,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
-#include "app/Utilities.h"
+#include "document/Utilities.h"
 #include "tests/frame/DialogTestSupport.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/Document.h"
+#include "document/Document.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "play/CardPlayEngine.h"
 #include "play/InstallDoubleDummySolver.h"
-#include "tests/app/AppTestSupport.h"
-#include "tests/app/GuiTestSupport.h"
+#include "tests/document/AppTestSupport.h"
+#include "tests/widgets/GuiTestSupport.h"
 
 namespace dialogtest {
 

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/Document.h"
-#include "app/UserMessages.h"
-#include "tests/app/AppTestSupport.h"
+#include "document/Document.h"
+#include "document/UserMessages.h"
+#include "tests/document/AppTestSupport.h"
 
 namespace {
 

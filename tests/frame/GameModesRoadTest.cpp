@@ -7,8 +7,8 @@
 #include <QDir>
 #include <fstream>
 
-#include "app/BiddingBox.h"
-#include "app/MatchDealList.h"
+#include "widgets/BiddingBox.h"
+#include "document/MatchDealList.h"
 #include "core/GameMode.h"
 #include "tests/frame/RoadTestSupport.h"
 

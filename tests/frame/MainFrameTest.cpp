@@ -12,9 +12,9 @@
 #include <QToolBar>
 #include <vector>
 
-#include "../app/GuiTestSupport.h"
-#include "app/TavikView.h"
-#include "app/ThinkingLoop.h"
+#include "../widgets/GuiTestSupport.h"
+#include "widgets/TavikView.h"
+#include "widgets/ThinkingLoop.h"
 #include "frame/MainFrame.h"
 #include "frame/MessageWindow.h"
 

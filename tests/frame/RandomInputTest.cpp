@@ -24,9 +24,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/BiddingBox.h"
-#include "app/SoundEffects.h"
-#include "app/ThinkingLoop.h"
+#include "widgets/BiddingBox.h"
+#include "document/SoundEffects.h"
+#include "widgets/ThinkingLoop.h"
 #include "tests/frame/RoadTestSupport.h"
 
 namespace {

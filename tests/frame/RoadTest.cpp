@@ -22,10 +22,10 @@
 #include <functional>
 #include <map>
 
-#include "app/BiddingBox.h"
-#include "app/Document.h"
-#include "app/GuardedApplication.h"
-#include "app/TavikView.h"
+#include "widgets/BiddingBox.h"
+#include "document/Document.h"
+#include "widgets/GuardedApplication.h"
+#include "widgets/TavikView.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "frame/GameFlow.h"
 #include "frame/MainFrame.h"
@@ -35,7 +35,7 @@
 #include "play/CardPlayEngine.h"
 #include "profile/BiddingConventionTables.h"
 #include "play/InstallDoubleDummySolver.h"
-#include "tests/app/AppTestSupport.h"
+#include "tests/document/AppTestSupport.h"
 #include "tests/frame/RoadTestSupport.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GuardedApplication.h"
-#include "app/TableGraphics.h"
+#include "widgets/GuardedApplication.h"
+#include "widgets/TableGraphics.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

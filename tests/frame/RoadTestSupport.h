@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Document.h"
-#include "app/TavikView.h"
+#include "document/Document.h"
+#include "widgets/TavikView.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "frame/GameFlow.h"
 #include "frame/MainFrame.h"
@@ -26,7 +26,7 @@
 #include "frame/dialogs/InstallGameDialogs.h"
 #include "play/CardPlayEngine.h"
 #include "play/InstallDoubleDummySolver.h"
-#include "tests/app/AppTestSupport.h"
+#include "tests/document/AppTestSupport.h"
 
 namespace roadtest {
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "app/BiddingBox.h"
-#include "app/SoundEffects.h"
+#include "widgets/BiddingBox.h"
+#include "document/SoundEffects.h"
 #include "tests/frame/RoadTestSupport.h"
 
 namespace {

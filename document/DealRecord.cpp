@@ -1,0 +1,223 @@
+#include "document/DealRecord.h"
+
+#include <cstdint>
+#include <fstream>
+
+#include "platform/Folders.h"
+#include "table/TableSupervisor.h"
+
+namespace {
+// Numbers are stored as 32-bit little-endian words, whatever the machine.
+void putWord(std::string& out, int v) {
+  const auto u = static_cast<uint32_t>(v);
+  for (int i = 0; i < 4; ++i) out += static_cast<char>((u >> (8 * i)) & 0xff);
+}
+
+class CWordReader {
+ public:
+  explicit CWordReader(const std::string& bytes) : m_Bytes(bytes) {}
+  int mWord() {
+    uint32_t u = 0;
+    for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(static_cast<unsigned char>(m_Bytes[m_At + i])) << (8 * i);
+    m_At += 4;
+    return static_cast<int>(u);
+  }
+  // A word that must lie in lo..hi; a record with one outside is damaged.
+  int mRanged(int lo, int hi) {
+    const int v = mWord();
+    if (v < lo || v > hi) m_Ok = false;
+    return v;
+  }
+  std::string mText(size_t size) {
+    std::string t = m_Bytes.substr(m_At, size);
+    m_At += size;
+    const size_t end = t.find('\0');
+    if (end == std::string::npos)
+      m_Ok = false;
+    else
+      t.resize(end);
+    return t;
+  }
+  bool m_Ok = true;
+
+ private:
+  const std::string& m_Bytes;
+  size_t m_At = 0;
+};
+
+constexpr int kWordCount = 16 + 5 + 319 + 104 + 9 + 14 + 2 + 2;
+
+// No card in two hands: a record with one cannot be a deal of any table.
+bool holdsEachCardOnce(const CDeal& deal) {
+  for (int suit = 0; suit < 4; ++suit) {
+    int seen = 0;
+    for (int seat = 0; seat < 4; ++seat) {
+      const int h = deal.mGetHand(seat).m_holdings[suit];
+      if (h & seen) return false;
+      seen |= h;
+    }
+  }
+  return true;
+}
+}  // namespace
+
+bool sDealRecord::operator==(const sDealRecord& o) const {
+  for (int s = 0; s < 4; ++s)
+    if (m_Deal.mGetHand(s) != o.m_Deal.mGetHand(s)) return false;
+  for (int i = 0; i < 319; ++i)
+    if (m_Calls[i] != o.m_Calls[i]) return false;
+  for (int t = 0; t < 13; ++t)
+    for (int p = 0; p < 4; ++p)
+      if (m_Plays(t, p) != o.m_Plays(t, p)) return false;
+  for (int t = 0; t < 14; ++t)
+    if (m_TrickLeaders[t] != o.m_TrickLeaders[t]) return false;
+  for (int i = 0; i < kTextCount; ++i)
+    if (m_Texts[i] != o.m_Texts[i]) return false;
+  return m_Dealer == o.m_Dealer && m_Vulnerable == o.m_Vulnerable && m_BelowTheLine == o.m_BelowTheLine &&
+         m_CallCount == o.m_CallCount && m_Doubling == o.m_Doubling && m_ContractCall == o.m_ContractCall &&
+         m_TrumpStrain == o.m_TrumpStrain && m_Declarer == o.m_Declarer && m_TricksPlayed == o.m_TricksPlayed &&
+         m_CardInTrick == o.m_CardInTrick && m_SeatOnTurn == o.m_SeatOnTurn && m_TrickWinner == o.m_TrickWinner &&
+         m_TricksWon == o.m_TricksWon && m_ReplayTrickLimit == o.m_ReplayTrickLimit && m_Footnotes == o.m_Footnotes &&
+         m_AfterThirdText == o.m_AfterThirdText;
+}
+
+size_t DealRecordSize() { return 4 * kWordCount + sDealRecord::kTextCount * sDealRecord::kTextSize; }
+
+std::string DealRecordBytes(const sDealRecord& r) {
+  std::string out;
+  for (int s = 0; s < 4; ++s)
+    for (int u = 0; u < 4; ++u) putWord(out, r.m_Deal.mGetHand(s).m_holdings[u]);
+  putWord(out, r.m_Dealer);
+  putWord(out, r.m_Vulnerable[0]);
+  putWord(out, r.m_Vulnerable[1]);
+  putWord(out, r.m_BelowTheLine[0]);
+  putWord(out, r.m_BelowTheLine[1]);
+  for (int i = 0; i < 319; ++i) putWord(out, r.m_Calls[i]);
+  for (int t = 0; t < 13; ++t)
+    for (int p = 0; p < 4; ++p) {
+      putWord(out, r.m_Plays(t, p).m_suit);
+      putWord(out, r.m_Plays(t, p).m_mask);
+    }
+  for (int v : {r.m_CallCount, r.m_Doubling, r.m_ContractCall, r.m_TrumpStrain, r.m_Declarer, r.m_TricksPlayed,
+                r.m_CardInTrick, r.m_SeatOnTurn, r.m_TrickWinner})
+    putWord(out, v);
+  for (int t = 0; t < 14; ++t) putWord(out, r.m_TrickLeaders[t]);
+  putWord(out, r.m_TricksWon[0]);
+  putWord(out, r.m_TricksWon[1]);
+  putWord(out, r.m_ReplayTrickLimit);
+  putWord(out, r.m_AfterThirdText);
+  for (const auto& text : r.m_Texts) {
+    std::string t = text.substr(0, sDealRecord::kTextSize - 1);
+    t.resize(sDealRecord::kTextSize, '\0');
+    out += t;
+  }
+  return out;
+}
+
+bool ReadDealRecordBytes(const std::string& bytes, sDealRecord& record) {
+  if (bytes.size() != DealRecordSize()) return false;
+  CWordReader in(bytes);
+  sDealRecord r;
+  for (int s = 0; s < 4; ++s) {
+    sHand h;
+    for (int u = 0; u < 4; ++u) {
+      h.m_holdings[u] = in.mRanged(0, FULL_SUIT);
+      h.m_lengths[u] = __builtin_popcount(static_cast<unsigned>(h.m_holdings[u]) & FULL_SUIT);
+    }
+    r.m_Deal.mSetHand(s, h);
+  }
+  r.m_Dealer = in.mRanged(0, 4);
+  r.m_Vulnerable[0] = in.mRanged(0, 1) != 0;
+  r.m_Vulnerable[1] = in.mRanged(0, 1) != 0;
+  r.m_BelowTheLine[0] = in.mRanged(0, 10000);
+  r.m_BelowTheLine[1] = in.mRanged(0, 10000);
+  for (int i = 0; i < 319; ++i) r.m_Calls[i] = in.mRanged(0, NO_CALL);
+  for (int t = 0; t < 13; ++t)
+    for (int p = 0; p < 4; ++p) {
+      const int suit = in.mRanged(0, 5);
+      const int mask = in.mRanged(0, FULL_SUIT);
+      r.m_Plays(t, p) = sCard{suit, mask};
+    }
+  r.m_CallCount = in.mRanged(0, 319);
+  r.m_Doubling = in.mRanged(0, 2);
+  r.m_ContractCall = in.mRanged(0, NO_CALL);
+  r.m_TrumpStrain = in.mRanged(0, 5);
+  r.m_Declarer = in.mRanged(0, 4);
+  r.m_TricksPlayed = in.mRanged(0, 13);
+  r.m_CardInTrick = in.mRanged(0, 3);
+  r.m_SeatOnTurn = in.mRanged(0, 4);
+  r.m_TrickWinner = in.mRanged(0, 4);
+  for (int t = 0; t < 14; ++t) r.m_TrickLeaders[t] = in.mRanged(0, 4);
+  r.m_TricksWon[0] = in.mRanged(0, 13);
+  r.m_TricksWon[1] = in.mRanged(0, 13);
+  r.m_ReplayTrickLimit = in.mRanged(0, 13);
+  r.m_AfterThirdText = in.mWord();
+  for (auto& text : r.m_Texts) text = in.mText(sDealRecord::kTextSize);
+  if (!in.m_Ok || !holdsEachCardOnce(r.m_Deal)) return false;
+  record = r;
+  return true;
+}
+
+int DealLibraryStoreDeal(sDealRecord& r, const CTableSupervisor& t) {
+  if (!t.m_Deal.mIsValid() || t.m_Dealer < 0 || t.m_Dealer > 3) return DEAL_LIBRARY_NOT_VALID;
+  r.m_Deal = t.m_Deal;
+  r.m_Dealer = t.m_Dealer;
+  r.m_Vulnerable = t.m_Vulnerable;
+  r.m_BelowTheLine = t.m_BelowTheLine;
+  r.m_Calls = t.m_Calls;
+  r.m_CallCount = t.m_CallCount;
+  r.m_Doubling = t.m_Doubling;
+  // While the auction runs there is no contract yet; a passed-out deal keeps its call 0.
+  r.m_ContractCall = (t.m_Declarer < 4 || (!t.m_AuctionInProgress && t.m_CallCount > 0)) ? t.m_ContractCall : NO_CALL;
+  r.m_TrumpStrain = t.m_ContractStrain;
+  r.m_Declarer = t.m_Declarer;
+  r.m_TricksPlayed = t.m_TrickIndex;
+  r.m_CardInTrick = t.m_CardInTrick;
+  r.m_SeatOnTurn = t.m_SeatOnTurn;
+  r.m_TrickWinner = t.m_TrickWinner;
+  for (int i = 0; i < 14; ++i) r.m_TrickLeaders[i] = i <= t.m_TrickIndex ? t.m_TrickLeaders[i] : 4;
+  // The cards up to the current position; later slots are emptied.
+  for (int tr = 0; tr < 13; ++tr)
+    for (int p = 0; p < 4; ++p) {
+      const bool played = tr < t.m_TrickIndex || (tr == t.m_TrickIndex && p < t.m_CardInTrick);
+      r.m_Plays(tr, p) = played ? t.m_Plays(tr, p) : sCard{5, 0};
+    }
+  r.m_TricksWon = t.m_TricksWon;
+  r.m_AfterThirdText = -1;
+  for (int i = 3; i < sDealRecord::kTextCount; ++i) r.m_Texts[i].clear();
+  return DEAL_LIBRARY_OK;
+}
+
+int DealLibraryAppendRecord(const sDealRecord& record, const std::string& fileName) {
+  std::string text;
+  const bool exists = FileExists(fileName);
+  if (exists && !ReadWholeFile(fileName, text)) return DEAL_LIBRARY_CANNOT_WRITE;
+  if (text.empty()) {
+    text.clear();
+    text += static_cast<char>(kDealLibraryVersion & 0xff);
+    text += static_cast<char>((kDealLibraryVersion >> 8) & 0xff);
+  } else if ((text.size() - 2) % DealRecordSize() != 0 || text.size() < 2) {
+    return DEAL_LIBRARY_DAMAGED;
+  }
+  text += DealRecordBytes(record);
+  return WriteFileAtomically(fileName, text) ? DEAL_LIBRARY_OK : DEAL_LIBRARY_CANNOT_WRITE;
+}
+
+int DealLibraryReadRecord(sDealRecord& record, const std::string& fileName, int number) {
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in || !FileExists(fileName)) return DEAL_LIBRARY_CANNOT_OPEN;
+  unsigned char header[2] = {0, 0};
+  in.read(reinterpret_cast<char*>(header), 2);
+  if (!in) return DEAL_LIBRARY_WRONG_HEADER;
+  const int version = header[0] | (header[1] << 8);
+  if (version != kDealLibraryVersion && version != 0) return DEAL_LIBRARY_WRONG_HEADER;
+  in.seekg(0, std::ios::end);
+  const long long size = static_cast<long long>(in.tellg());
+  const long long count = (size - 2) / static_cast<long long>(DealRecordSize());
+  if (number < 0 || number >= count) return DEAL_LIBRARY_NO_SUCH_RECORD;
+  in.seekg(2 + static_cast<long long>(number) * static_cast<long long>(DealRecordSize()));
+  std::string bytes(DealRecordSize(), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!in) return DEAL_LIBRARY_NO_SUCH_RECORD;
+  return ReadDealRecordBytes(bytes, record) ? DEAL_LIBRARY_OK : DEAL_LIBRARY_DAMAGED;
+}

@@ -1,0 +1,171 @@
+// The program: the application object with the document, the main frame, the table view, the
+// course of a game and the parts of the program that start with it.
+
+#include <QScreen>
+#include <QTimer>
+#include <cstdlib>
+#include <memory>
+
+#include "document/Document.h"
+#include "document/FirstRunSetup.h"
+#include "widgets/GuardedApplication.h"
+#include "widgets/HttpPageFetcher.h"
+#include "widgets/SoundOutput.h"
+#include "widgets/TavikApp.h"
+#include "widgets/TavikView.h"
+#include "document/TextOf.h"
+#include "document/UpdateCheck.h"
+#include "widgets/WindowMessages.h"
+#include "flowcharts/install/InstallBiddingEngine.h"
+#include "frame/GameFlow.h"
+#include "frame/MainFrame.h"
+#include "frame/MessageWindow.h"
+#include "frame/dialogs/FirstRunPages.h"
+#include "frame/dialogs/InstallGameDialogs.h"
+#include "platform/SettingsStore.h"
+#include "play/CardPlayEngine.h"
+#include "play/InstallDoubleDummySolver.h"
+
+namespace {
+
+const char* const kGui = "TavikGuiData";
+
+void loadPlacement(const CSettingsStore& s, sWindowPlacement& p) {
+  p.m_WinSize_cx = s.mReadInt(kGui, "m_WinSize_cx", -1);
+  p.m_WinSize_cy = s.mReadInt(kGui, "m_WinSize_cy", -1);
+  p.m_WinPos_x = s.mReadInt(kGui, "m_WinPos_x", -1);
+  p.m_WinPos_y = s.mReadInt(kGui, "m_WinPos_y", -1);
+  p.m_WinStatus = s.mReadInt(kGui, "m_WinStatus", -1);
+}
+
+void savePlacement(CSettingsStore& s, const sWindowPlacement& p) {
+  s.mWriteInt(kGui, "m_WinSize_cx", p.m_WinSize_cx);
+  s.mWriteInt(kGui, "m_WinSize_cy", p.m_WinSize_cy);
+  s.mWriteInt(kGui, "m_WinPos_x", p.m_WinPos_x);
+  s.mWriteInt(kGui, "m_WinPos_y", p.m_WinPos_y);
+  s.mWriteInt(kGui, "m_WinStatus", p.m_WinStatus);
+  s.mFlush();
+}
+
+// Runs a check inside the wait notice that says what the program is doing.
+template <class F>
+auto insideMessageWindow(const std::string& text, F&& check) {
+  CMessageWindow window(text);
+  window.mCreate(nullptr);
+  QCoreApplication::processEvents();
+  auto result = check();
+  window.mDestroy();
+  return result;
+}
+
+// The document's sounds through Qt Multimedia.
+class CQtSoundSink : public CSoundSink {
+ public:
+  explicit CQtSoundSink(CQtSoundOutput& out) : m_Out(out) {}
+  void mPlay(const std::string& path, bool wait) override { m_Out.mPlayFile(path, wait); }
+
+ private:
+  CQtSoundOutput& m_Out;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CGuardedApplication qt(argc, argv);
+  QApplication::setApplicationName("Vivaze Tavik 29");
+  InstallFontSubstitutions();
+
+  std::unique_ptr<sDesktopShell> shell = MakeDesktopShellContext();
+  CWindowMessages windowMessages;
+  CDeferringMessages messages(windowMessages);
+  shell->m_Context.m_Messages = &messages;
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    shell->m_Context.m_ScreenWidth = screen->geometry().width();
+    shell->m_Context.m_ScreenHeight = screen->geometry().height();
+    shell->m_Context.m_WorkAreaWidth = screen->availableGeometry().width();
+    shell->m_Context.m_WorkAreaHeight = screen->availableGeometry().height();
+  }
+  CSettingsStore& settings = *shell->m_Settings;
+  sWindowPlacement placement;
+  loadPlacement(settings, placement);
+  CQtSoundOutput sound;
+  std::unique_ptr<CTavik15Doc> doc;
+  std::unique_ptr<CGameFlow> flow;
+  CMainFrame* frame = nullptr;
+
+  sStartupHooks hooks;
+  hooks.m_CreateMainWindow = [&]() -> QWidget* {
+    InstallBiddingEngine();
+    InstallDoubleDummySolver();
+    InstallCardPlayEngine();
+    doc = std::make_unique<CTavik15Doc>(shell->m_Context);
+    if (doc->mStartRefused()) return nullptr;
+    doc->m_SoundPlayer.mSetSink(std::make_shared<CQtSoundSink>(sound));
+    auto* view = new CTavikView;
+    frame = new CMainFrame(view, placement, view->mLook().m_ProgramFolder);
+    flow = std::make_unique<CGameFlow>(*doc, *frame, *view);
+    InstallGameDialogs(*flow, frame);
+    windowMessages.mSetOwner(frame);
+    // The display settings record saves the placement too when the program ends: it keeps the
+    // frame's values.
+    frame->m_PlacementSaved = [&] {
+      sGuiData& gui = *doc->m_pGuiData;
+      gui.m_WinSize_cx = placement.m_WinSize_cx;
+      gui.m_WinSize_cy = placement.m_WinSize_cy;
+      gui.m_WinPos_x = placement.m_WinPos_x;
+      gui.m_WinPos_y = placement.m_WinPos_y;
+      gui.m_WinStatus = placement.m_WinStatus;
+      savePlacement(settings, placement);
+    };
+    frame->m_PlayGoodbyeSound = [&, folder = view->mLook().m_ProgramFolder] {
+      sound.mPlayFile(folder + "Sounds/Goodbye/bye-" + std::to_string(std::rand() % 3 + 1) + ".wav", true);
+    };
+    frame->mUpdateStatusBar(false, "");
+    return frame;
+  };
+  hooks.m_IsFirstRun = [&] { return TakeFirstRunMarker(*shell->m_MachineSettings); };
+  CFirstRunDialogPages firstRunPages(nullptr);
+  hooks.m_RunFirstRunSetup = [&] {
+    return RunFirstRunSetup(
+        sFirstRunSetup{*doc->m_pGameData, doc->m_WorkProfile, doc->m_WorkProfileName, &firstRunPages, {}, {}});
+  };
+  // The update and news checks ask the maker's server of the build, when it has one; they only
+  // compare a version text and show a news text, nothing fetched is stored or run.
+  const std::string server = VIVAZE_UPDATE_SERVER;
+  std::unique_ptr<CPageFetcher> fetcher;
+  if (!server.empty()) fetcher = std::make_unique<CHttpPageFetcher>(server);
+  sUpdateCheck check{shell->m_Settings.get(), shell->m_MachineSettings.get(), &messages, fetcher.get()};
+  hooks.m_AutoCheckForUpdate = [&] { return settings.mReadInt("Settings", "AutoCheckForUpdate", 1) != 0; };
+  hooks.m_AutoCheckForMessage = [&] { return settings.mReadInt("Settings", "AutoCheckForMessage", 1) != 0; };
+  hooks.m_RunUpdateCheck = [&] {
+    if (!fetcher) return false;
+    return insideMessageWindow(TextOf(9219, "Checking for an update..."), [&] { return CheckForUpdate(check); });
+  };
+  hooks.m_RunNewsCheck = [&] {
+    if (!fetcher) return;
+    std::string lines[2];
+    if (insideMessageWindow(TextOf(9381, "Checking for message updates..."),
+                            [&] { return CheckForMessage(check, lines); })) {
+      doc->m_pGuiData->m_NewsLines[0] = lines[0];
+      doc->m_pGuiData->m_NewsLines[1] = lines[1];
+    }
+  };
+  hooks.m_PlayWelcomeSound = [&] {
+    if (gpTavikView) sound.mPlayFile(gpTavikView->mLook().m_ProgramFolder + "Sounds/Welcome/welcome-1.wav", false);
+  };
+  hooks.m_PostCommand = [&](int command) {
+    if (frame) frame->mPostCommand(command);
+  };
+  CTavikApp app(hooks);
+  if (!app.InitInstance()) return 1;
+
+  // For tests and screenshots: close the window normally after a while.
+  const int quitAfter = qEnvironmentVariableIntValue("VIVAZE_QUIT_AFTER_MS");
+  if (quitAfter > 0) QTimer::singleShot(quitAfter, frame, [frame] { frame->close(); });
+  const int rc = qt.exec();
+  // The flow lets go of the windows and the table before they go; the document goes last.
+  flow.reset();
+  delete frame;
+  doc.reset();
+  return rc + app.ExitInstance();
+}

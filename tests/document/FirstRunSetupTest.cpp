@@ -1,0 +1,200 @@
+#include "document/FirstRunSetup.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+
+#include "document/Document.h"
+#include "document/Utilities.h"
+#include "profile/BiddingConventionTables.h"
+#include "tests/document/AppTestSupport.h"
+
+namespace {
+
+// Pages that give prepared answers in the order they are shown and note what was shown.
+struct ScriptedPages : CFirstRunPages {
+  std::deque<int> answers;
+  std::vector<int> shown;
+  std::vector<int> startOptions;
+  std::vector<bool> backFromMulti;
+  int importOffers = 0, importAnswer = 1;
+  int mOfferImport(int) override {
+    ++importOffers;
+    return importAnswer;
+  }
+  int mShowPage(int page, int start, bool back) override {
+    shown.push_back(page);
+    startOptions.push_back(start);
+    backFromMulti.push_back(back);
+    if (answers.empty()) return -2;
+    const int a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+};
+
+struct FirstRun : apptest::Shell {
+  std::unique_ptr<CTavik15Doc> doc = std::make_unique<CTavik15Doc>(context);
+  ScriptedPages pages;
+  int imported = 0;
+  int older = 0;
+  int run(std::deque<int> answers) {
+    pages.answers = std::move(answers);
+    messages.m_Shown.clear();
+    return RunFirstRunSetup(sFirstRunSetup{*doc->m_pGameData, doc->m_WorkProfile, doc->m_WorkProfileName, &pages,
+                                           [this] { return older; }, [this](int v) { imported = v; }});
+  }
+  int setting(int slot) const { return doc->m_WorkProfile.m_biddingConventions.m_aSlotValues[slot]; }
+  bool triedToLoad(const std::string& name) const { return shown("Error reading " + name + " profile!"); }
+};
+
+TEST(FirstRunSetup, PathsThroughTheQuestionsAndTheCardsTheyLoad) {
+  struct Case {
+    std::deque<int> answers;
+    std::vector<int> pages;
+    int end;
+    const char* loaded;  // the card the path loads last ("" when it is the starting card)
+    int levels;
+  };
+  const Case cases[] = {
+      // Goren: straight to the speed page, a name without level.
+      {{2, 1, 0}, {4, 6, 9}, 9, "Goren", 1},
+      // Standard American with weak twos and none of the conventions.
+      {{0, 0, 0, 2, 0}, {4, 10, 11, 6, 9}, 9, "Std Am with Weak Two Bids", 5},
+      // All three conventions: the SAYC page, and then always the summary.
+      {{0, 0, 2, 1, 0, 0}, {4, 10, 11, 12, 6, 8}, 8, "SAYC - Intermediate", 0},
+      // Not weak: the 1NT question on the strong-twos card.
+      {{0, 1, 1, 3, 0}, {4, 10, 13, 6, 9}, 9, "", 10},
+      // Two Over One at the advanced level: the signals question.
+      {{1, 2, 0, 1, 0}, {4, 5, 6, 7, 8}, 8, "Two Over One - Advanced", 0},
+      // Acol, all two-level openings strong.
+      {{3, 0, 0, 0, 0}, {4, 14, 16, 6, 9}, 9, "Acol (Standard English) - Basic", 0},
+      // Forum D with weak twos: the level page follows.
+      {{6, 1, 1, 0, 0, 0}, {4, 14, 15, 5, 6, 9}, 9, "Forum D - Basic", 0},
+  };
+  for (const Case& c : cases) {
+    FirstRun f;
+    const int end = f.run(c.answers);
+    EXPECT_EQ(end, c.end) << c.pages.size();
+    EXPECT_EQ(f.pages.shown, c.pages);
+    if (*c.loaded) {
+      EXPECT_TRUE(f.triedToLoad(c.loaded) || f.doc->m_WorkProfileName == std::string("Custom ") + c.loaded) << c.loaded;
+    }
+    EXPECT_EQ(f.doc->m_WorkProfile.m_levels.m_biddingLevel, c.levels);
+    EXPECT_EQ(f.doc->m_WorkProfile.m_levels.m_aPlayLevelPerTrick[11], c.levels);
+    const std::string name = f.doc->m_WorkProfileName;
+    EXPECT_EQ(name.rfind("Custom ", 0), 0u) << name;
+    EXPECT_EQ(f.doc->m_pGameData->m_NSPairProfileName, name);
+    EXPECT_EQ(f.doc->m_pGameData->m_EWPairProfileName, name);
+    EXPECT_TRUE(std::filesystem::exists(f.profileFolder() + name + ".kvp")) << name;
+    EXPECT_TRUE(std::filesystem::exists(f.profileFolder() + name + "-ns.kvl")) << name;
+    EXPECT_TRUE(std::filesystem::exists(f.profileFolder() + name + "-ew.kvl")) << name;
+    EXPECT_EQ(f.doc->m_pGameData->m_PairProfiles[1].m_levels, f.doc->m_WorkProfile.m_levels);
+  }
+}
+
+TEST(FirstRunSetup, ConventionsSetOnTheWay) {
+  using namespace ConvValue;
+  {
+    // The strong-twos card with a 15-17 notrump.
+    FirstRun f;
+    f.run({0, 1, 1, 0, 0});
+    EXPECT_EQ(f.doc->m_WorkProfileName, "Custom Std Am with Strong Two Bids");
+    EXPECT_EQ(f.setting(ConvSlot::ONE_NT_OPENING_RANGE), ONE_NT_15_17);
+  }
+  {
+    // Acol: the 1NT page starts on 12-14; the Multi page and back; then a Multi type.
+    FirstRun f;
+    f.run({3, 0, 3, 3, 3, 1, 0, 0, 0});
+    EXPECT_EQ(f.pages.shown, (std::vector<int>{4, 14, 16, 17, 16, 17, 5, 6, 9}));
+    EXPECT_EQ(f.pages.startOptions[1], 0);
+    EXPECT_FALSE(f.pages.backFromMulti[2]);
+    EXPECT_TRUE(f.pages.backFromMulti[4]);
+  }
+  {
+    // Upside-down signals for Two Over One.
+    FirstRun f;
+    f.run({1, 0, 0, 1, 0});
+    EXPECT_EQ(f.pages.shown.back(), 8);
+    EXPECT_EQ(f.pages.startOptions[0], 0);
+  }
+  {
+    // The 1NT page of the other systems starts on 16-18.
+    FirstRun f;
+    f.run({5, 1, 0, 0, 0});
+    EXPECT_EQ(f.pages.startOptions[1], 2);
+  }
+}
+
+TEST(FirstRunSetup, ClosingGivesBothSidesTheStartingCardAtTheFastestLevels) {
+  for (int closeAt = 0; closeAt < 3; ++closeAt) {
+    FirstRun f;
+    std::deque<int> answers{1, 2, 1};
+    answers.resize(closeAt);  // the next page is closed
+    EXPECT_EQ(f.run(answers), -1) << closeAt;
+    EXPECT_EQ(f.doc->m_WorkProfileName, "Std Am with Strong Two Bids");
+    EXPECT_EQ(f.doc->m_pGameData->m_NSPairProfileName, "Std Am with Strong Two Bids");
+    EXPECT_EQ(f.doc->m_pGameData->m_EWPairProfileName, "Std Am with Strong Two Bids");
+    EXPECT_EQ(f.doc->m_WorkProfile.m_levels.m_biddingLevel, 0);
+    EXPECT_EQ(f.doc->m_pGameData->m_PairProfiles[0].m_levels.m_openingLeadLevel, 0);
+    EXPECT_FALSE(std::filesystem::exists(f.profileFolder() + "Custom Two Over One - Advanced.kvp"));
+    for (const auto& e : std::filesystem::directory_iterator(f.profileFolder()))
+      EXPECT_NE(e.path().filename().string().rfind("Custom", 0), 0u) << e.path();
+  }
+}
+
+TEST(FirstRunSetup, AnOlderVersionIsImportedOrTheWizardRuns) {
+  {
+    FirstRun f;
+    f.older = 28;
+    f.pages.importAnswer = 0;
+    EXPECT_EQ(f.run({}), 4);
+    EXPECT_EQ(f.imported, 28);
+    EXPECT_TRUE(f.pages.shown.empty());
+  }
+  {
+    FirstRun f;
+    f.older = 28;
+    f.pages.importAnswer = -2;
+    EXPECT_EQ(f.run({}), -1);
+    EXPECT_EQ(f.imported, 0);
+    EXPECT_TRUE(f.pages.shown.empty());
+  }
+  {
+    FirstRun f;
+    f.older = 28;
+    f.pages.importAnswer = 1;
+    EXPECT_EQ(f.run({2, 0, 0}), 9);
+    EXPECT_EQ(f.imported, 0);
+  }
+}
+
+TEST(FirstRunSetup, TheMarkerIsTakenOnce) {
+  CMemorySettingsStore machine;
+  EXPECT_TRUE(TakeFirstRunMarker(machine));
+  EXPECT_FALSE(TakeFirstRunMarker(machine));
+  CMemorySettingsStore older;
+  WriteLocalMachineString(older, "SOFTWARE\\Orvane\\Vivaze Tavik 29", "Old Prefs Transferred", "YES");
+  EXPECT_FALSE(TakeFirstRunMarker(older));
+}
+
+}  // namespace
+
+// Every card the questions can choose is one of the program's shipped default profiles.
+TEST(FirstRunSetup, EveryCardItLoadsIsShipped) {
+  FirstRun f;
+  f.ownProgramFolder();
+  const std::vector<std::string> names = FirstRunProfileNames();
+  EXPECT_EQ(names.size(), 21u);
+  for (const std::string& name : names) {
+    f.messages.m_Shown.clear();
+    EXPECT_TRUE(f.doc->m_pGameData->mLoadPairProfile(name, 0, false)) << name;
+    EXPECT_FALSE(f.triedToLoad(name)) << name;
+  }
+  // The Acol path ends on its basic card, with its own system.
+  ASSERT_TRUE(f.doc->m_pGameData->mLoadPairProfile("Acol (Standard English) - Basic", 0, false));
+  EXPECT_EQ(f.setting(ConvSlot::BIDDING_SYSTEM), ConvValue::ACOL);
+  ASSERT_TRUE(f.doc->m_pGameData->mLoadPairProfile("Std Am with Weak Two Bids", 0, false));
+  EXPECT_EQ(f.setting(ConvSlot::TWO_LEVEL_OPENINGS), ConvValue::WEAK_TWOS);
+}

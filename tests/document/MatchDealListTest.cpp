@@ -1,0 +1,262 @@
+#include "document/MatchDealList.h"
+
+#include <gtest/gtest.h>
+
+#include "document/GameData.h"
+#include "platform/Folders.h"
+#include "table/TableSupervisor.h"
+#include "tests/document/AppTestSupport.h"
+
+namespace {
+
+// A finished-looking table: a fixed deal dealt, with a contract and some play recorded.
+CTableSupervisor tableWithDeal(int rotate) {
+  CTableSupervisor t(sDealSpecification(0), 4, CFixedLenVecPlayer4<bool>(true),
+                     CFixedLenVecPartnership2<sPairProfile>(), 0, 0, false, CFixedLenVecPlayer4<bool>(false), true,
+                     nullptr);
+  CDeal d;
+  for (int u = 0; u < 4; ++u)
+    for (int r = 0; r < 13; ++r) d.mAddCard((r + u + rotate) % 4, sCard{u, 1 << (12 - r)});
+  t.m_Deal = d;
+  t.m_CurrentDeal = d;
+  t.m_Dealer = rotate % 4;
+  t.m_Declarer = 2;
+  t.m_ContractCall = BID(3, 4);
+  t.m_CallCount = 4;
+  t.m_Calls[0] = BID(3, 4);
+  t.m_TrickIndex = 1;
+  t.m_CardInTrick = 2;
+  t.m_Plays(0, 0) = sCard{0, 4096};
+  t.m_Plays(0, 1) = sCard{0, 2};
+  t.m_Plays(0, 2) = sCard{0, 4};
+  t.m_Plays(0, 3) = sCard{0, 8};
+  t.m_Plays(1, 0) = sCard{3, 16};
+  t.m_Plays(1, 1) = sCard{3, 32};
+  t.m_TricksWon[0] = 1;
+  t.m_BelowTheLine[0] = 60;
+  return t;
+}
+
+struct MatchShell {
+  platformtest::TempFolder dir;
+  std::string path() const { return dir.path() + "match.mtc"; }
+  CMatchDealList twoByThree() {
+    CMatchDealList m(2, 4711, "000123", true, 1, "Alice with a long name");
+    for (int e = 0; e < 3; ++e) {
+      if (e > 0) m.mBeginEntry("Player " + std::to_string(e));
+      for (int j = 0; j < 2; ++j) EXPECT_TRUE(m.mAddDeal(tableWithDeal(2 * e + j), 10 * e + j - 3));
+    }
+    m.m_Commentary = std::string(600, 'c');
+    return m;
+  }
+};
+
+TEST(MatchDealList, TheDealNumberTextDropsLeadingZeros) {
+  EXPECT_EQ(CMatchDealList(1, 0, "000123", false, 0, "a").m_MatchDealNumber, CVectorOfDigits(123));
+  EXPECT_EQ(CMatchDealList(1, 0, "", false, 0, "a").m_MatchDealNumber, CVectorOfDigits(0));
+  EXPECT_EQ(CMatchDealList(1, 0, "N53-64", false, 0, "a").m_MatchDealNumber, CVectorOfDigits(5364));
+  EXPECT_EQ(CMatchDealList(1, 0, "none", false, 0, "a").m_MatchDealNumber, CVectorOfDigits(0));
+}
+
+TEST(MatchDealList, ADealIsAddedAsAMatchDeal) {
+  CMatchDealList m(1, 0, "1", false, 0, "a");
+  ASSERT_TRUE(m.mAddDeal(tableWithDeal(0), 5));
+  const sDealRecord& r = m.m_Entries[0].m_Deals[0];
+  EXPECT_EQ(r.m_Texts[0], "TavikMatchDeal");
+  EXPECT_EQ(r.m_Texts[1], "TavikMatchDeal");
+  EXPECT_EQ(r.m_BelowTheLine[0], 0);
+  EXPECT_EQ(r.m_ReplayTrickLimit, 0);
+  EXPECT_EQ(r.m_AfterThirdText, -1);
+  EXPECT_EQ(r.m_TrickLeaders[2], 4);
+  EXPECT_EQ(r.m_Plays(1, 1), (sCard{3, 32}));
+  EXPECT_EQ(r.m_Plays(1, 2), (sCard{5, 0}));
+  EXPECT_EQ(m.m_Entries[0].m_DealCount, 1);
+  EXPECT_EQ(m.m_Entries[0].m_Values, std::vector<int>{5});
+  CMatchDealList empty;
+  EXPECT_FALSE(empty.mAddDeal(tableWithDeal(0), 1));
+}
+
+TEST(MatchDealList, SaveAndLoadRoundTripWithTheCompanionDealFile) {
+  MatchShell s;
+  const CMatchDealList m = s.twoByThree();
+  ASSERT_EQ(m.mSave(s.path()), 0);
+  EXPECT_TRUE(FileExists(s.dir.path() + "match.mpl"));
+  // Saving twice leaves one record per deal.
+  ASSERT_EQ(m.mSave(s.path()), 0);
+  EXPECT_EQ(apptest::readFile(s.dir.path() + "match.mpl").size(), 2 + 6 * DealRecordSize());
+
+  CMatchDealList l;
+  ASSERT_EQ(l.mLoad(s.path()), 0);
+  EXPECT_EQ(l.m_BoardCount, 2);
+  EXPECT_EQ(l.m_EntryCount, 3);
+  EXPECT_EQ(l.m_DealSeed, 4711);
+  EXPECT_EQ(l.m_MatchDealNumber, CVectorOfDigits(123));
+  EXPECT_TRUE(l.m_BatchReplay);
+  EXPECT_EQ(l.m_ScoringMethod, 1);
+  EXPECT_EQ(l.m_Entries[0].m_Name, "Alice with a lo");
+  EXPECT_EQ(l.mGetCommentary(), std::string(539, 'c'));
+  for (int e = 0; e < 3; ++e) {
+    EXPECT_EQ(l.m_Entries[e].m_Values, (std::vector<int>{10 * e - 3, 10 * e - 2})) << e;
+    // Entry e holds records 2e and 2e + 1.
+    for (int j = 0; j < 2; ++j) EXPECT_TRUE(l.m_Entries[e].m_Deals[j] == m.m_Entries[e].m_Deals[j]) << e << "/" << j;
+  }
+}
+
+TEST(MatchDealList, TheReaderAcceptsBothLineEnds) {
+  MatchShell s;
+  ASSERT_EQ(s.twoByThree().mSave(s.path()), 0);
+  std::string text = apptest::readFile(s.path()), crlf;
+  for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  apptest::writeFile(s.path(), crlf);
+  CMatchDealList l;
+  ASSERT_EQ(l.mLoad(s.path()), 0);
+  EXPECT_EQ(l.m_Entries[2].m_Name, "Player 2");
+  EXPECT_EQ(l.mGetCommentary(), std::string(539, 'c'));
+}
+
+TEST(MatchDealList, DamagedFilesAreRefusedWithTheirCodes) {
+  MatchShell s;
+  ASSERT_EQ(s.twoByThree().mSave(s.path()), 0);
+  const std::string good = apptest::readFile(s.path());
+  struct Case {
+    const char* what;
+    std::string text;
+    int want;
+  };
+  std::string noFinalLineFeed = good;
+  noFinalLineFeed.pop_back();
+  std::string noCommentary = good.substr(0, good.rfind('\n', good.size() - 2) + 1);
+  std::string badBoards = good;
+  badBoards.replace(good.find('\n') + 1, 1, "3");
+  const Case cases[] = {
+      {"other version", "150002\n" + good.substr(good.find('\n') + 1), 2},
+      {"empty", "", 2},
+      {"no commentary line", noCommentary, 3},
+      {"last line without line feed", noFinalLineFeed, 3},
+      {"header cut", good.substr(0, 20), 3},
+      {"a board count the layout cannot hold", badBoards, 3},
+  };
+  for (const auto& c : cases) {
+    apptest::writeFile(s.path(), c.text);
+    CMatchDealList l;
+    EXPECT_EQ(l.mLoad(s.path()), c.want) << c.what;
+  }
+  CMatchDealList l;
+  EXPECT_EQ(l.mLoad(s.dir.path() + "none.mtc"), 1);
+  apptest::writeFile(s.path(), good);
+  RemoveFile(s.dir.path() + "match.mpl");
+  EXPECT_EQ(CMatchDealList().mLoad(s.path()), 5);
+}
+
+TEST(MatchDealList, AFailedSaveLeavesTheSavedMatchReadable) {
+  MatchShell s;
+  CMatchDealList m = s.twoByThree();
+  ASSERT_EQ(m.mSave(s.path()), 0);
+  ASSERT_TRUE(MakeFileReadOnly(s.dir.path() + "match.mpl"));
+  m.m_Commentary = "changed";
+  EXPECT_EQ(m.mSave(s.path()), 4);
+  CMatchDealList l;
+  ASSERT_EQ(l.mLoad(s.path()), 0);
+  EXPECT_EQ(l.mGetCommentary(), std::string(539, 'c'));
+}
+
+TEST(DealLibrary, RecordsRoundTripAndDamageIsRefused) {
+  platformtest::TempFolder dir;
+  const std::string file = dir.path() + "lib.ppl";
+  sDealRecord a, b;
+  ASSERT_EQ(DealLibraryStoreDeal(a, tableWithDeal(1)), DEAL_LIBRARY_OK);
+  a.m_Texts[0] = std::string(400, 'x');  // longer than a record's text: cut
+  ASSERT_EQ(DealLibraryAppendRecord(a, file), DEAL_LIBRARY_OK);
+  ASSERT_EQ(DealLibraryAppendRecord(a, file), DEAL_LIBRARY_OK);
+  ASSERT_EQ(DealLibraryReadRecord(b, file, 1), DEAL_LIBRARY_OK);
+  EXPECT_EQ(b.m_Texts[0].size(), sDealRecord::kTextSize - 1);
+  b.m_Texts[0] = a.m_Texts[0];
+  EXPECT_TRUE(a == b);
+  EXPECT_EQ(DealLibraryReadRecord(b, file, 2), DEAL_LIBRARY_NO_SUCH_RECORD);
+  EXPECT_EQ(DealLibraryReadRecord(b, dir.path() + "none.ppl", 0), DEAL_LIBRARY_CANNOT_OPEN);
+  std::string bytes = apptest::readFile(file);
+  bytes[2 + 16 * 4] = 9;  // the dealer word of record 0
+  apptest::writeFile(file, bytes);
+  EXPECT_EQ(DealLibraryReadRecord(b, file, 0), DEAL_LIBRARY_DAMAGED);
+  bytes[0] = 7;
+  apptest::writeFile(file, bytes);
+  EXPECT_EQ(DealLibraryReadRecord(b, file, 1), DEAL_LIBRARY_WRONG_HEADER);
+  apptest::writeFile(file, bytes + "x");
+  EXPECT_EQ(DealLibraryAppendRecord(a, file), DEAL_LIBRARY_DAMAGED);
+  sDealRecord none;
+  CTableSupervisor empty(sDealSpecification(0), 4, CFixedLenVecPlayer4<bool>(true),
+                         CFixedLenVecPartnership2<sPairProfile>(), 0, 0, false, CFixedLenVecPlayer4<bool>(false), true,
+                         nullptr);
+  EXPECT_EQ(DealLibraryStoreDeal(none, empty), DEAL_LIBRARY_NOT_VALID);
+}
+
+TEST(DealLibrary, ARecordWithOneCardInTwoHandsIsDamaged) {
+  platformtest::TempFolder dir;
+  const std::string file = dir.path() + "lib.ppl";
+  sDealRecord a, b;
+  ASSERT_EQ(DealLibraryStoreDeal(a, tableWithDeal(0)), DEAL_LIBRARY_OK);
+  ASSERT_EQ(DealLibraryAppendRecord(a, file), DEAL_LIBRARY_OK);
+  std::string bytes = apptest::readFile(file);
+  // East's club word (seat 1, suit 0) takes the club ace that North holds as well.
+  bytes[2 + 4 * 4 + 1] = static_cast<char>(bytes[2 + 4 * 4 + 1] | 0x10);
+  apptest::writeFile(file, bytes);
+  EXPECT_EQ(DealLibraryReadRecord(b, file, 0), DEAL_LIBRARY_DAMAGED);
+}
+
+TEST(MatchDealList, ALastPlayerStillAtTheTableSavesAndLoads) {
+  MatchShell s;
+  CMatchDealList m = s.twoByThree();
+  m.mBeginEntry("Dora");
+  ASSERT_TRUE(m.mAddDeal(tableWithDeal(3), 42));  // one board of two
+  ASSERT_EQ(m.mSave(s.path()), 0);
+  CMatchDealList l;
+  ASSERT_EQ(l.mLoad(s.path()), 0);
+  ASSERT_EQ(l.m_Entries.size(), 4u);
+  EXPECT_EQ(l.m_Entries[3].m_Name, "Dora");
+  EXPECT_EQ(l.m_Entries[3].m_DealCount, 1);
+  EXPECT_EQ(l.m_Entries[3].m_Values, std::vector<int>{42});
+  ASSERT_EQ(l.m_Entries[3].m_Deals.size(), 1u);
+  EXPECT_TRUE(l.m_Entries[3].m_Deals[0] == m.m_Entries[3].m_Deals[0]);
+  EXPECT_EQ(l.mGetCommentary(), std::string(539, 'c'));
+  // A player who has not played a board yet.
+  m.mBeginEntry("Emil");
+  ASSERT_EQ(m.mSave(s.path()), 0);
+  CMatchDealList k;
+  ASSERT_EQ(k.mLoad(s.path()), 0);
+  ASSERT_EQ(k.m_Entries.size(), 5u);
+  EXPECT_TRUE(k.m_Entries[4].m_Values.empty());
+}
+
+TEST(MatchDealList, LoadingReplacesTheListWholeOrNotAtAll) {
+  MatchShell s;
+  ASSERT_EQ(s.twoByThree().mSave(s.path()), 0);
+  CMatchDealList l;
+  ASSERT_EQ(l.mLoad(s.path()), 0);
+  ASSERT_EQ(l.mLoad(s.path()), 0);  // a second load does not add to the first
+  EXPECT_EQ(l.m_Entries.size(), 3u);
+  EXPECT_EQ(l.m_EntryCount, 3);
+  EXPECT_EQ(l.mTotalDeals(), 6);
+  // A file cut in the middle of the third entry leaves the list as it was.
+  CMatchDealList other(4, 1, "7", false, 0, "Zed");
+  std::string text = apptest::readFile(s.path());
+  text.resize(text.find("Player 2"));
+  apptest::writeFile(s.path(), text);
+  EXPECT_EQ(other.mLoad(s.path()), 3);
+  ASSERT_EQ(other.m_Entries.size(), 1u);
+  EXPECT_EQ(other.m_Entries[0].m_Name, "Zed");
+  EXPECT_EQ(other.m_BoardCount, 4);
+}
+
+TEST(MatchDealList, AMatchFileEndingInMplKeepsItsDealsApart) {
+  EXPECT_EQ(CMatchDealList::CompanionName("a/match.mtc"), "a/match.mpl");
+  EXPECT_EQ(CMatchDealList::CompanionName("a/x.mpl"), "a/x.mpl.mpl");
+  MatchShell s;
+  const std::string path = s.dir.path() + "x.mpl";
+  const CMatchDealList m = s.twoByThree();
+  ASSERT_EQ(m.mSave(path), 0);
+  CMatchDealList l;
+  ASSERT_EQ(l.mLoad(path), 0);
+  EXPECT_EQ(l.mTotalDeals(), 6);
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#pragma once
+// The bidding box: the modeless "Auction" window through which the user makes every call of an
+// auction. It holds the 35 bid buttons, Pass and Double/Redouble, the auction area (the calls
+// so far in four columns West, North, East, South, with the flashing suggested call, alert marks
+// and announcements), and four buttons that forward to main-frame commands. Its timers make the
+// computer players call (on the thinking loop's worker), notice the end of the auction and make
+// the suggested call flash.
+//
+// Everything it does to the game goes through the document's request and mStep.
+
+#include <QDialog>
+#include <QLabel>
+#include <QRect>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "widgets/ThinkingLoop.h"
+#include "core/Types.h"
+#include "table/EngineHooks.h"
+
+class CTavik15Doc;
+class QLabel;
+class QPushButton;
+class CBiddingBoxDlg;
+
+// The auction area: draws the calls and takes the force-mode click.
+class CAuctionArea : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CAuctionArea(CBiddingBoxDlg* box);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+
+ private:
+  CBiddingBoxDlg* m_Box;
+};
+
+class CBiddingBoxDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  CBiddingBoxDlg(CTavik15Doc& doc, QWidget* parent);
+  ~CBiddingBoxDlg() override;
+
+  // Hooks to the main frame.
+  std::function<void(int command)> m_PostCommand;
+  std::function<bool(int command)> m_CommandAvailable;  // a forwarding button is enabled only then
+  std::function<void(const std::string&)> m_StatusText;
+  std::function<void(bool)> m_EnableToolBar;
+  std::function<bool()> m_ComputerOnlyTable;
+
+  void mMakeCall(TCall call);
+  void mHint(bool compute);
+  void mStartForceMode();
+  void mRefreshAfterUndo();
+  void mRedrawAuctionArea();
+  void mUpdateControls();
+  void mResetHintDisplay();
+  // The "Bid Now!" / "Hint Now!" action.
+  void mStopThinking();
+  void mStopThinkingAndWait();
+  bool mIsBusy() const { return m_Thinking.mIsBusy(); }
+  // The owner lets the box go: at once, or when the last of its handlers on the stack has
+  // returned.
+  void mRelease();
+  bool mReleased() const { return m_Released; }
+
+  // The bid button of a call (1006 + 7 × strain + level − 1), Pass (1041) and Double (1042).
+  QPushButton* mButton(int id) const;
+  static int BidButtonId(TCall bid) { return 1006 + 7 * (bid % 16) + (bid / 16 - 1); }
+  static std::string CallCellText(TCall call);  // "Pass", "Dbl", "Rdbl", "3NT", "3♥"
+  QLabel* mSeatLabel(int seat) const { return m_SeatLabels[seat]; }
+  CAuctionArea* mAuctionArea() const { return m_Area; }
+  CThinkingLoop& mThinking() { return m_Thinking; }
+  int mDoubleMode() const { return m_DoubleMode; }
+  bool mForcing() const { return m_Forcing; }
+  bool mEndOfAuctionPosted() const { return m_EndPosted; }
+  TCall mHintCall() const { return m_HintCall; }
+  bool mHintShown() const { return m_HintShown; }
+  // The text of the last announcement shown ("15-17", "Transfer", ...), and where it was anchored
+  // (the last call's cell, in the auction area's coordinates).
+  const std::string& mLastAnnouncement() const { return m_LastAnnouncement; }
+  QRect mLastCallCell() const { return m_LastCallCell; }
+  // The announcement balloon while it is up (null before the first one).
+  QWidget* mBalloon() const { return m_Balloon; }
+  // The announcement of a call: code 1 the partnership's 1NT range from its convention slot's
+  // value ("15-17"; empty for a value that is no range), codes 2..5 their texts; else empty.
+  static std::string AnnouncementText(int code, int notrumpRangeSlot);
+
+  // The change-interpretation flag: the next force-mode click changes a call's meaning.
+  bool m_ChangeInterpretation = false;
+
+ protected:
+  void timerEvent(QTimerEvent*) override;
+  void keyPressEvent(QKeyEvent*) override;
+  void reject() override;  // the Close box
+
+ private:
+  friend class CAuctionArea;
+  void mAuctionPass();
+  void mEndOfAuctionTest();
+  void mComputerCall();
+  void mResetKeyboard();
+  void mTypeCall(TCall call);
+  void mShowAnnouncement();
+  void mAuctionClick(int x, int y);
+  void mPaintAuction(QPainter& p);
+  int mFirstShown(int count) const;
+  int mColumnX(int seat) const;
+  void mShow(unsigned id, const char* text);
+  bool mStepOk() const;
+  // After a loop: false when the box must stop at once (released meanwhile, or the loop given up).
+  bool mGoOnAfterLoop(bool done);
+  // Held by every handler of the box. A message, a sound, a refused step's text and the thinking
+  // may each run events, and a command run among them may let the box go: it is deleted only
+  // once the last handler has returned, and a handler that finds it let go stops there.
+  struct sInHandler {
+    explicit sInHandler(CBiddingBoxDlg& box) : m_Box(box) { ++box.m_HandlerDepth; }
+    ~sInHandler();
+    sInHandler(const sInHandler&) = delete;
+    sInHandler& operator=(const sInHandler&) = delete;
+    CBiddingBoxDlg& m_Box;
+  };
+  void mCopyAuction();
+
+  CTavik15Doc& m_Doc;
+  CAuctionArea* m_Area;
+  std::array<QLabel*, 4> m_SeatLabels{};
+  std::array<QPushButton*, 35> m_Bids{};
+  QPushButton *m_Pass, *m_Double, *m_HintButton, *m_Flowcharts, *m_Evaluation, *m_Interpret;
+  TCall m_HintCall = NO_CALL;
+  bool m_HintShown = false;
+  int m_FlashPhase = 0;
+  bool m_Warned = false;
+  TCall m_WarnedCall = NO_CALL;
+  bool m_Forcing = false;
+  int m_MarkedSeat = 4;
+  TCall m_TypedCall = NO_CALL;
+  int m_TypedLevel = -1, m_TypedStrain = 5;
+  bool m_EndPosted = false;
+  bool m_PassDone = false;
+  int m_DoubleMode = 0;
+  int m_Timer1 = 0, m_Timer2 = 0, m_Timer3 = 0;
+  bool m_Released = false;
+  int m_HandlerDepth = 0;
+  // The auction as last seen between computer steps; the area paints it while the computer thinks.
+  std::vector<TCall> m_Calls;
+  std::vector<CAuctionMeaningRecords::sCallMarks> m_Marks;
+  std::array<int, 2> m_NotrumpRange{};  // each partnership's 1NT range slot
+  int m_Dealer = 0;
+  int m_SeatOnTurn = 0;
+  int m_AnnouncedCount = -1;  // the call count whose last call was announced
+  std::string m_LastAnnouncement;
+  QRect m_LastCallCell;
+  QLabel* m_Balloon = nullptr;
+  QTimer m_BalloonTimer;
+  CThinkingLoop m_Thinking;
+};

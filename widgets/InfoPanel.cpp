@@ -1,0 +1,204 @@
+// The information panel at the right of the table and the seat lines at its top left.
+
+#include <QFontMetrics>
+#include <cstdio>
+
+#include "widgets/TableGraphics.h"
+#include "document/TextOf.h"
+
+namespace {
+
+QFont panelFont(int height) { return GdiFont("Arial", height, 700); }
+
+void textAt(QPainter& p, int x, int y, const std::string& s) {
+  p.drawText(QRect(x, y, 4000, 400), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(s));
+}
+
+std::string format1(const std::string& pattern, const std::string& value) {
+  const auto at = pattern.find("%s");
+  if (at == std::string::npos) return pattern;
+  return pattern.substr(0, at) + value + pattern.substr(at + 2);
+}
+std::string formatInt(const std::string& pattern, int value) {
+  const auto at = pattern.find("%d");
+  if (at == std::string::npos) return pattern;
+  return pattern.substr(0, at) + std::to_string(value) + pattern.substr(at + 2);
+}
+
+const char* const kSeatNames[4] = {"North", "East", "South", "West"};
+const char* const kVulNames[4] = {"None", "East/West", "North/South", "Both"};
+
+std::string callName(int call) {
+  static const char* const kCalls[3] = {"Pass", "Dbl", "Rdbl"};
+  static const char* const kStrains[5] = {"C", "D", "H", "S", "NT"};
+  if (call >= 0 && call <= 2) return TextOf(8045 + call, kCalls[call]);
+  if (call < 16 || call >= 133 || call % 16 > 4) return "?";
+  return std::to_string(call / 16) + TextOf(8058 + call % 16, kStrains[call % 16]);
+}
+
+std::string cardName(const sCard& c) {
+  static const char* const kSuits[4] = {"C", "D", "H", "S"};
+  const std::string ranks = TextOf(8156, "23456789TJQKA");
+  const int rank = 12 - RankIndexOfCard(c.m_mask);
+  if (c.m_suit < 0 || c.m_suit > 3) return "?";
+  return std::string(1, ranks[rank]) + TextOf(8058 + c.m_suit, kSuits[c.m_suit]);
+}
+
+std::string candidateLine(const std::string& name, int scored, double average) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.2f", average);
+  return name + "(" + std::to_string(scored) + "): " + buf;
+}
+
+}  // namespace
+
+std::pair<std::string, std::string> DealNumberLines(std::string d) {
+  if (d.size() < 29) d = std::string(29 - d.size(), '0') + d;
+  return {"N" + d.substr(0, 4) + "-" + d.substr(4, 5) + "-" + d.substr(9, 5) + "-",
+          d.substr(14, 5) + "-" + d.substr(19, 5) + "-" + d.substr(24, 5)};
+}
+
+void CTableGraphics::mDrawInfoPanel(QPainter& p) {
+  p.save();
+  const int scale = m_Look.m_CardScale;
+  QFont font = panelFont(scale > 2 ? 20 : scale == 2 ? 16 : 14);
+  // The deal number lines must fit the panel: a narrow panel gets a smaller font.
+  const int room = m_Look.m_TableTextColWidth - 20 - 4;
+  for (int cell = font.pixelSize() * 10 / 9;
+       cell > 8 && QFontMetrics(font).horizontalAdvance("N0000-00000-00000-") > room; --cell)
+    font = panelFont(cell);
+  p.setFont(font);
+  const QColor text = QColor::fromRgb(m_Look.m_TableTextColor);
+  p.setPen(text);
+  const int h = QFontMetrics(font).height();
+  const sPixelRect c = m_Look.m_ClientRect;
+  m_Look.m_ThinkingRect = sPixelRect{c.right - m_Look.m_TableTextColWidth, c.top, c.right, c.bottom - 82};
+  const int x = m_Look.m_ThinkingRect.left + 20;
+  int y = 5;
+  auto line = [&](const std::string& s) {
+    textAt(p, x, y, s);
+    y = int(y + h * 1.25);
+  };
+  auto blank = [&] {
+    if (scale >= 2) y = int(y + h * 1.25);
+  };
+  auto label = [&](const std::string& s) {
+    if (m_Look.m_Language == 1 && s.size() > 15) {
+      line(s.substr(0, 15));
+      line(s.substr(15));
+    } else {
+      line(s);
+    }
+  };
+
+  // Old-style number V and new-style digits D.
+  std::string v;
+  if (m_Look.m_ChicagoBoard != 0 && m_Snap.m_State > 3)
+    v = std::to_string(m_Look.m_ChicagoDealNumber);
+  else if (m_Look.m_GameMode == 6)
+    v = m_Snap.m_SeatLines[3];
+  else if (m_Look.m_DealLibraryMode != 0)
+    v = TextOf(2581, "PPL Deal");
+  else if (m_Snap.m_OldDealNumber != 0)
+    v = std::to_string(m_Snap.m_OldDealNumber);
+  else
+    v = TextOf(2620, "n/a");
+  std::string d = m_Look.m_ChicagoBoard != 0 ? m_Look.m_ChicagoNewDealNumber
+                  : m_Snap.m_HaveTable       ? m_Snap.m_NewDealNumber
+                                             : TextOf(2620, "n/a");
+  const auto [lineA, lineB] = DealNumberLines(d);
+
+  label(TextOf(2616, "New Style Deal #:"));
+  line(lineA);
+  line(lineB);
+  label(TextOf(2617, "Old Style Deal #:"));
+  line(v);
+  blank();
+
+  int dealer = m_Snap.m_Dealer;
+  bool vulNS = m_Snap.m_VulnerableNS, vulEW = m_Snap.m_VulnerableEW;
+  int vul = VulnerabilityCode(vulNS, vulEW);
+  if (m_Look.m_ChicagoBoard != 0) {
+    dealer = m_Look.m_ChicagoBoard - 1;
+    vul = m_Look.m_ChicagoBoard - 1;
+  } else if (m_Look.m_DealLibraryMode != 0 && m_Look.m_GameMode != 6 && m_Snap.m_HaveStoredDeal) {
+    dealer = m_Snap.m_StoredDealer;
+  }
+  const std::string seatName = dealer >= 0 && dealer < 4 ? TextOf(8037 + dealer, kSeatNames[dealer]) : "";
+  line(format1(TextOf(7229, "Dealer: %s"), seatName));
+  line(format1(TextOf(7230, "Vul: %s"), TextOf(8041 + vul, kVulNames[vul & 3])));
+  blank();
+
+  const int state = m_Snap.m_State;
+  if ((state >= 6 && state <= 8) || state == 11) {
+    std::string contract = m_Snap.m_ContractText;
+    contract.erase(
+        0, contract.find_first_not_of(' ') == std::string::npos ? contract.size() : contract.find_first_not_of(' '));
+    line(contract);
+    blank();
+    line(formatInt(TextOf(7232, "Tricks NS: %d"), m_Snap.m_TricksWon[0]));
+    line(formatInt(TextOf(7234, "Tricks EW: %d"), m_Snap.m_TricksWon[1]));
+    blank();
+    if (m_Look.m_Rotation != 0 && m_Look.m_GeneralScale >= 2) {
+      static const char* const kTurns[4] = {"", "90 degrees clockwise", "180 degrees", "270 degrees clockwise"};
+      line(TextOf(2533, "Hands are rotated"));
+      line(TextOf(2533 + m_Look.m_Rotation, kTurns[m_Look.m_Rotation & 3]));
+      blank();
+    }
+  }
+
+  // The computer's thinking, from the copy taken with the snapshot.
+  const bool computerOnly = !m_Snap.m_Human[0] && !m_Snap.m_Human[1] && !m_Snap.m_Human[2] && !m_Snap.m_Human[3];
+  if (m_Look.m_DisplayTavikThinking != 0 && !m_Look.m_Online && !(m_Look.m_DRInvisible && computerOnly)) {
+    const bool auction = state == 3 || state == 4, play = state >= 6 && state <= 8;
+    int seat = 4, deals = 0, count = 0;
+    if (auction) {
+      seat = m_Snap.m_CallThinking.m_Seat;
+      deals = m_Snap.m_CallThinking.m_Deals;
+      count = std::min(m_Snap.m_CallThinking.m_Count, 36);
+    } else if (play) {
+      seat = m_Snap.m_CardThinking.m_Seat;
+      deals = m_Snap.m_CardThinking.m_Deals;
+      count = std::min(m_Snap.m_CardThinking.m_Count, 13);
+    }
+    if ((auction || play) && deals > 0) {
+      line(TextOf(9055, "Number of deals"));
+      line(formatInt(TextOf(9056, "considered: %d"), deals));
+      const int onTurn = m_Snap.m_SeatOnTurn;
+      const bool show = m_Look.m_DisplayTavikThinking == 2 ||
+                        (onTurn >= 0 && onTurn < 4 && m_Look.m_HandVisible[onTurn] && onTurn == seat);
+      for (int i = 0; show && i < count; ++i) {
+        bool alive;
+        std::string s;
+        if (auction) {
+          alive = m_Snap.m_CallThinking.m_Alive[i];
+          s = candidateLine(callName(m_Snap.m_CallThinking.m_Calls[i]), m_Snap.m_CallThinking.m_Scored[i],
+                            m_Snap.m_CallThinking.m_Average[i]);
+        } else {
+          alive = m_Snap.m_CardThinking.m_Alive[i];
+          s = candidateLine(cardName(m_Snap.m_CardThinking.m_Cards[i]), m_Snap.m_CardThinking.m_Scored[i],
+                            m_Snap.m_CardThinking.m_Average[i]);
+        }
+        p.setPen(alive ? text : QColor(64, 64, 64));
+        line(s);
+      }
+      p.setPen(text);
+    }
+  }
+  p.restore();
+}
+
+void CTableGraphics::mDrawSeatNames(QPainter& p) {
+  p.save();
+  const int scale = m_Look.m_CardScale;
+  const QFont font = panelFont(scale > 2 ? 16 : scale == 2 ? 14 : 12);
+  p.setFont(font);
+  p.setPen(QColor::fromRgb(m_Look.m_TableTextColor));
+  const int h = QFontMetrics(font).height();
+  int y = 5;
+  for (int i = 0; i < 4; ++i) {
+    textAt(p, 5, y, m_Snap.m_SeatLines[i]);
+    y = int(y + h * 1.25);
+  }
+  p.restore();
+}

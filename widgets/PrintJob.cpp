@@ -1,0 +1,119 @@
+#include "widgets/PrintJob.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+CPrintJob::CPrintJob() = default;
+CPrintJob::~CPrintJob() {
+  if (m_Painter) mEnd();
+}
+
+double CPrintJob::mScreenDpiX() const {
+  if (m_ScreenDpiX > 0) return m_ScreenDpiX;
+  const QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->logicalDotsPerInchX() : 96.0;
+}
+double CPrintJob::mScreenDpiY() const {
+  if (m_ScreenDpiY > 0) return m_ScreenDpiY;
+  const QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->logicalDotsPerInchY() : 96.0;
+}
+
+bool CPrintJob::mStart(bool landscape) {
+  if (m_OutputFile.empty() && QPrinterInfo::defaultPrinter().isNull()) return false;
+  m_Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!m_OutputFile.empty()) {
+    m_Printer->setOutputFormat(QPrinter::PdfFormat);
+    m_Printer->setOutputFileName(QString::fromStdString(m_OutputFile));
+  }
+  m_Printer->setDocName("Vivaze Tavik 29");
+  m_Printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  m_Painter = std::make_unique<QPainter>();
+  if (!m_Painter->begin(m_Printer.get())) {
+    m_Painter.reset();
+    m_Printer.reset();
+    return false;
+  }
+  mCreateFont();
+  return true;
+}
+
+double CPrintJob::mScaleX() const { return m_Printer ? m_Printer->logicalDpiX() / mScreenDpiX() : 1.0; }
+double CPrintJob::mScaleY() const { return m_Printer ? m_Printer->logicalDpiY() / mScreenDpiY() : 1.0; }
+
+void CPrintJob::mCreateFont() {
+  m_FontHeight = int(24 * mScaleY());
+  m_Font = std::make_unique<QFont>("Times New Roman");
+  m_Font->setPixelSize(std::max(1, m_FontHeight));
+  m_Font->setWeight(QFont::Normal);
+}
+
+void CPrintJob::mPrintLine(int x, int y, const std::string& text) {
+  if (!m_Painter) return;
+  m_Painter->save();
+  m_Painter->setFont(*m_Font);
+  const int px = int(x * mScaleX()), py = int(y * mScaleY());
+  m_Painter->drawText(QRect(px, py, 1 << 20, m_FontHeight * 2), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                      QString::fromStdString(text));
+  m_Painter->restore();
+}
+
+void CPrintJob::mNewPage() {
+  if (m_Printer && m_Painter) m_Printer->newPage();
+}
+
+void CPrintJob::mEndPage() {}
+
+void CPrintJob::mEnd() {
+  m_Font.reset();
+  if (m_Painter) m_Painter->end();
+  m_Painter.reset();
+  m_Printer.reset();
+}
+
+sPrintTarget ComputePrintTarget(int pageWidth, int pageHeight, int w, int h) {
+  sPrintTarget t;
+  if (w <= 0 || h <= 0) return t;
+  const long long W = std::max(0, pageWidth - 100), H = std::max(0, pageHeight - 100);
+  // Enlarged by whole factors only, so that the picture's pixels stay square and sharp.
+  const long long f = std::min(W / w, H / h);
+  if (f >= 1) {
+    t.width = int(w * f);
+    t.height = int(h * f);
+  } else if (W * h >= H * w) {  // the height decides
+    t.height = int(H);
+    t.width = int(w * H / h);
+  } else {
+    t.width = int(W);
+    t.height = int(h * W / w);
+  }
+  return t;
+}
+
+bool PrintWindowImage(const QImage& picture, const PrintDialogHook& dialog) {
+  if (picture.isNull()) return false;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName("MATCH SCORE");
+  const bool accepted = dialog ? dialog(printer) : [&] {
+    QPrintDialog d(&printer);
+    d.setOption(QAbstractPrintDialog::PrintToFile, false);
+    d.setOption(QAbstractPrintDialog::PrintSelection, false);
+    d.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    return d.exec() == QDialog::Accepted;
+  }();
+  if (!accepted) return false;
+  QPainter p;
+  if (!p.begin(&printer)) return false;
+  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+  const sPrintTarget t = ComputePrintTarget(page.width(), page.height(), picture.width(), picture.height());
+  p.drawImage(QRect(t.x, t.y, t.width, t.height), picture);
+  p.end();
+  return true;
+}

@@ -1,0 +1,674 @@
+#include "widgets/TavikView.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QThread>
+#include <chrono>
+#include <thread>
+
+#include "document/Document.h"
+#include "document/TableQuestions.h"
+#include "document/TextOf.h"
+#include "document/UserMessages.h"
+#include "core/GameMode.h"
+#include "platform/Folders.h"
+#include "play/PlanBuilder.h"
+
+CTavikView* gpTavikView = nullptr;
+
+namespace {
+
+sTableLook initialLook() {
+  sTableLook look;
+  look.m_ProgramFolder = ProgramDataFolder();
+  return look;
+}
+
+// The display settings keep colours as 0x00BBGGRR; the painters take 0xRRGGBB.
+RGBColor rgbOf(int bgr) {
+  const unsigned c = static_cast<unsigned>(bgr);
+  return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+
+int bitNumber(int rankBit) {
+  int n = 0;
+  while (rankBit > 1) {
+    rankBit >>= 1;
+    ++n;
+  }
+  return n;
+}
+
+// Runs `f` when the scope ends, however it ends.
+template <class F>
+struct sOnExit {
+  F f;
+  ~sOnExit() { f(); }
+};
+template <class F>
+sOnExit(F) -> sOnExit<F>;
+
+// A worker's step: the request filled on the interface thread, then the step without display
+// updates, stretched to the display settings' delay unless the user asks for the card now.
+void workerStep(CTavik15Doc* doc, int delayMs) {
+  const auto start = std::chrono::steady_clock::now();
+  doc->mStep(false);
+  sTsHelperArrays* exchange = doc->m_pTsHelperArrays.get();
+  while (delayMs > 0 && !(exchange && exchange->mIsStopRequested())) {
+    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    if (spent.count() >= delayMs) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::min<long long>(10, delayMs - spent.count())));
+  }
+}
+
+constexpr sThinkingKind kCardStep{20, 24, "Play Now!"};
+constexpr sThinkingKind kPlayHint{40, 44, "Hint Now!"};
+
+}  // namespace
+
+CTavikView::CTavikView(QWidget* parent)
+    : QWidget(parent), m_Look(initialLook()), m_Graphics(m_Look), m_Thinking(nullptr, this) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMinimumSize(320, 200);
+  m_RepaintTimer = startTimer(50);
+  gpTavikView = this;
+  m_Thinking.m_RequestStop = [this] {
+    if (m_pDoc && m_pDoc->m_pTsHelperArrays) m_pDoc->m_pTsHelperArrays->mRequestStop();
+  };
+  m_Thinking.m_PlayNowAllowed = [this] {
+    return m_pDoc && !IsComputerOnlyTable(*m_pDoc) && !m_pDoc->m_pGameData->m_TableManagerActive;
+  };
+  m_Thinking.m_EveryFifthPass = [this] {
+    if (m_pDoc) m_pDoc->m_pGuiData->m_ThinkingRepaint = true;
+  };
+}
+
+CTavikView::~CTavikView() {
+  m_Thinking.mStopAndWait();
+  if (gpTavikView == this) gpTavikView = nullptr;
+}
+
+void CTavikView::mSetDocument(CTavik15Doc* doc) {
+  m_pDoc = doc;
+  m_HaveLastSnapshot = false;
+  mSyncLook();
+}
+
+void CTavikView::mSetBarParent(QWidget* parent) { m_Thinking.mSetBarParent(parent); }
+
+int CTavikView::CommandOfZone(int zone) {
+  static const int kCommands[18] = {32771, 32774, 32827, 32819, 32830, 32823, 32831, 32813, 32889,
+                                    32890, 32891, 32869, 32870, 32871, 32838, 32838, 32837, 0};
+  return zone >= 0 && zone < 18 ? kCommands[zone] : 0;
+}
+
+int CTavikView::GameModeOfZone(int zone) {
+  static const int kModes[8] = {3, -1, 2, 1, 8, 7, 6, 5};
+  return zone >= 0 && zone < 8 ? kModes[zone] : -1;
+}
+
+void CTavikView::mSyncLook() {
+  if (!m_pDoc) return;
+  const sGuiData& g = *m_pDoc->m_pGuiData;
+  m_Look.m_CardFaces = g.m_CardFaces;
+  m_Look.m_CardBackColor = rgbOf(g.m_CardBackColor);
+  m_Look.m_TableColor = rgbOf(g.m_TableColor);
+  m_Look.m_TableTextColor = rgbOf(g.m_TableTextColor);
+  m_Look.m_HighlightColor = rgbOf(g.m_HighlightColor);
+  for (int s = 0; s < 4; ++s) {
+    m_Look.m_ProfPictIndex[s] = g.m_ProfPictIndex[s];
+    m_Look.m_HandVisible[s] = g.m_HandVisible[s];
+  }
+  m_Look.m_NewsLines = {g.m_NewsLines[0], g.m_NewsLines[1]};
+  m_Look.m_Rotation = g.m_Rotation;
+  m_Look.m_ShowNorthDummyStyle = g.m_ShowNorthDummyStyle;
+  m_Look.m_ShowStoredDeal = g.m_ShowStoredDeal;
+  m_Look.m_DealLibraryMode = g.m_DealLibraryMode;
+  m_Look.m_DisplayTavikThinking = g.m_DisplayTavikThinking;
+  m_Look.m_DRInvisible = g.m_DRInvisible;
+  m_Look.m_ADoNotDisplayArrow = g.m_ADoNotDisplayArrow;
+  m_Look.m_ChicagoBoard = g.m_ChicagoBoard;
+  m_Look.m_ChicagoDealNumber = g.m_ChicagoDealNumber;
+  m_Look.m_ChicagoNewDealNumber = g.m_ChicagoNewDealNumber.mToString();
+  m_Look.m_Language = m_pDoc->m_pGameData->m_Language;
+  m_Look.m_GameMode = m_pDoc->m_pGameData->m_GameMode;
+  m_Look.m_Online = IsOnlineMode();
+  for (int i = 0; i < 4; ++i) m_Look.m_DocSuitOrder[i] = m_pDoc->m_SuitOrder[i];
+}
+
+bool CTavikView::mDocumentSnapshot(sTableSnapshot& s) {
+  CTavik15Doc* d = m_pDoc;
+  if (!d->m_pTS || !d->m_pTsHelperArrays) {
+    m_HaveLastSnapshot = false;
+    return false;
+  }
+  // The supervisor belongs to the worker while it thinks: only the exchange may be read then.
+  if (CThinkingLoop::AnyRunning()) {
+    if (!m_HaveLastSnapshot) return false;
+    s = m_LastSnapshot;
+    s.m_CallThinking = d->m_pTsHelperArrays->mReadLatestCallThinking();
+    s.m_CardThinking = d->m_pTsHelperArrays->mReadLatest();
+    return true;
+  }
+  s = TakeTableSnapshot(*d->m_pTS, *d->m_pTsHelperArrays);
+  s.m_SeatLines = d->m_TableInfoLines;
+  // The document's own deal, drawn instead of the table's while hands are being entered.
+  s.m_HaveStoredDeal = true;
+  s.m_StoredDeal = d->m_DealRecord.m_Deal;
+  s.m_StoredDealer = d->m_DealRecord.m_Dealer;
+  m_LastSnapshot = s;
+  m_HaveLastSnapshot = true;
+  return true;
+}
+
+void CTavikView::mRefreshSnapshot() {
+  sTableSnapshot s;
+  bool have;
+  if (m_pDoc) {
+    mSyncLook();
+    have = mDocumentSnapshot(s);
+  } else {
+    have = m_TakeSnapshot && m_TakeSnapshot(s);
+  }
+  if (!have) s = sTableSnapshot{};
+  m_Graphics.mSetSnapshot(s);
+}
+
+QImage CTavikView::mRender() {
+  mRefreshSnapshot();
+  const sPixelRect c = m_Look.m_ClientRect;
+  QImage back(std::max(1, c.width()), std::max(1, c.height()), QImage::Format_RGB32);
+  QPainter p(&back);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  const int screen = m_pDoc ? m_pDoc->m_pGameData->m_ScreenState : m_ScreenState ? m_ScreenState() : 0;
+  if (screen < 2) {
+    if (m_SetTitle) m_SetTitle("Vivaze Tavik 29");
+    back.fill(Qt::black);
+    m_Graphics.mDrawScreen(p);
+    return back;
+  }
+  if (m_SetTitle) m_SetTitle(TextOf(8027 + m_Look.m_GameMode, "Vivaze Tavik 29"));
+  back.fill(QColor::fromRgb(m_Look.m_TableColor));
+  const sTableSnapshot& snap = m_Graphics.mSnapshot();
+  const sPixelRect saved = m_Look.m_ClientRect;
+  if (m_Look.m_Online) m_Look.m_ClientRect.bottom -= 80;
+  if (m_Look.m_ShowStoredDeal) m_Graphics.mDrawHands(p, 2);
+  const int state = snap.m_State;
+  if (state != 0) {
+    m_Graphics.mDrawInfoPanel(p);
+    m_Graphics.mDrawSeatNames(p);
+    if (state < 8 || (state == 8 && m_Look.m_TrickShown))
+      m_Graphics.mDrawHands(p, 1);
+    else if (state == 8 || state == 11)
+      m_Graphics.mDrawHands(p, 0);
+    if (state == 7 || (state == 8 && m_Look.m_TrickShown)) m_Graphics.mDrawTrick(p);
+    if ((state == 6 || state == 7) && !m_Look.m_ADoNotDisplayArrow) m_Graphics.mDrawTurnArrow(p);
+  }
+  m_Look.m_ClientRect = saved;
+  return back;
+}
+
+void CTavikView::paintEvent(QPaintEvent*) {
+  if (m_Resizing) return;
+  const QImage back = mRender();
+  QPainter p(this);
+  p.drawImage(0, 0, back);
+}
+
+void CTavikView::mLayoutFor(int w, int h) {
+  m_Resizing = true;
+  m_Look.m_ClientRect = sPixelRect{0, 0, w, h};
+  m_Graphics.mComputeLayout(w, h);
+  m_Resizing = false;
+}
+
+void CTavikView::resizeEvent(QResizeEvent*) { mLayoutFor(width(), height()); }
+
+int CTavikView::mOpeningClick(int x, int y) {
+  const int zone = m_Graphics.mFindScreenZone(x, y);
+  if (zone < 0) return -1;
+  const int mode = GameModeOfZone(zone);
+  // The game's own mode is set by the command that starts it; a command not built yet leaves
+  // the game data alone.
+  if (mode >= 0) m_GameMode = mode;
+  if (zone == 17) {
+    if (m_OpenProgramPage) m_OpenProgramPage("html\\tourn.html");
+  } else if (const int command = CommandOfZone(zone); command && m_PostCommand) {
+    m_PostCommand(command);
+  }
+  if (zone <= 7) update();
+  return zone;
+}
+
+bool CTavikView::mCardAtPoint(int x, int y, sCard& out) {
+  mRefreshSnapshot();
+  return m_Graphics.mHitTestCard(x, y, out);
+}
+
+void CTavikView::mousePressEvent(QMouseEvent* e) {
+  // The interface waits for the computer: no click starts a second step.
+  if (CThinkingLoop::AnyRunning()) return;
+  const int x = int(e->position().x()), y = int(e->position().y());
+  const int screen = m_pDoc ? m_pDoc->m_pGameData->m_ScreenState : m_ScreenState ? m_ScreenState() : 0;
+  if (screen < 2) {
+    mOpeningClick(x, y);
+  } else if (screen == 3) {
+    if (m_pDoc)
+      mTableClick(x, y);
+    else if (m_TableClick)
+      m_TableClick(x, y);
+  }
+}
+
+int CTavikView::mExpected() const { return m_pDoc ? m_pDoc->m_LastResult.m_NextCommand : CV_STEP_BACK; }
+
+void CTavikView::mShowMessage(unsigned id, const char* text) {
+  if (m_pDoc && m_pDoc->mMessages()) m_pDoc->mMessages()->mShow(TextOf(id, text), MESSAGE_PLAIN);
+}
+
+void CTavikView::mStopTimer(int& id) {
+  if (id) killTimer(id);
+  id = 0;
+}
+
+void CTavikView::mRestartPlayTimer() {
+  mStopTimer(m_PlayTimer);
+  m_PlayTimer = startTimer(50);
+}
+
+void CTavikView::mTableClick(int x, int y) {
+  CTavik15Doc* d = m_pDoc;
+  if (!d->m_pTS) return;
+  CTableSupervisor& t = *d->m_pTS;
+  sGuiData& g = *d->m_pGuiData;
+  const int state = t.mGetState();
+  if (state >= START_OF_CARDPLAY && state <= END_OF_CARDPLAY && m_Look.m_TrickShown) {
+    mClearTrick();
+    return;
+  }
+  if (IsOnlineMode()) return;
+  const int seat = t.m_SeatOnTurn;
+  if ((state == START_OF_CARDPLAY || state == DURING_CARDPLAY) && seat >= 0 && seat < 4 && t.mIsHuman(seat)) {
+    sCard card;
+    // A card that may not be played is still handed on: mPlayCard tells the user why nothing
+    // happens.
+    if (mCardAtPoint(x, y, card)) mPlayCard(card);
+    return;
+  }
+  if (t.m_PlayInProgress && g.m_ForcePlayMode && seat >= 0 && seat < 4) {
+    sCard card;
+    if (!mCardAtPoint(x, y, card)) return;
+    const bool takeOver = !t.mIsHuman(seat);
+    if (takeOver) {
+      d->m_Request.m_Command = CV_MAKE_HUMAN;
+      d->m_Request.m_Seat = seat;
+      d->mStep(false);
+      if (d->m_LastResult.m_Error != TS_NO_ERROR) return;
+    }
+    // Whatever happens to the card, the seat goes back to the computer.
+    sOnExit back{[&] {
+      if (!takeOver || !d->m_pTS) return;
+      g.m_HandVisible[seat] = false;
+      d->m_Request.m_Command = CV_MAKE_COMPUTER;
+      d->m_Request.m_Seat = seat;
+      d->mStep(true);
+    }};
+    if (t.mIsLegalPlay(card)) mPlayCard(card);
+    g.m_ForcePlayMode = false;
+    if (m_SetHighlightedCard) m_SetHighlightedCard(5, -1);
+  }
+}
+
+void CTavikView::mPlayCard(const sCard& card) {
+  CTavik15Doc* d = m_pDoc;
+  if (!d || !d->m_pTS) return;
+  CTableSupervisor& t = *d->m_pTS;
+  sGuiData& g = *d->m_pGuiData;
+  // The comparison with the computer's choice.
+  if (g.m_DealLibraryMode == 0 && (g.m_HintDisplay == 1 || g.m_HintDisplay == 2) && t.mIsLegalPlay(card)) {
+    mStopTimer(m_PlayTimer);
+    if (m_StatusText) m_StatusText(TextOf(7358, "Computing hint ..."));
+    if (!mRunHintLoop(kPlayHint)) return;
+    const sCard hint = t.m_PendingCard;
+    if (!(hint == card)) {
+      if (!m_MismatchWarned || !(card == m_RememberedCard)) {
+        m_RememberedCard = card;
+        m_MismatchWarned = true;
+        if (g.m_HintDisplay == 1) {
+          mShowMessage(8138, "The Vivaze Tavik would play differently.");
+        } else {
+          if (g.m_SoundHints) {
+            d->m_SoundPlayer.mPlayHintSound();
+            d->m_SoundPlayer.mPlayCardSound(hint.m_suit, hint.m_mask);
+          }
+          m_Look.m_HintShown = true;
+          m_Look.m_HintSuit = hint.m_suit;
+          m_Look.m_HintRank = hint.m_mask;
+          mShowMessage(8139, "The Vivaze Tavik would make the flashing play.");
+        }
+        mRestartPlayTimer();
+        return;
+      }
+    }
+  }
+  mStopTimer(m_PlayTimer);
+  if (!t.mIsLegalPlay(card)) {
+    mShowMessage(2567, "TS: Invalid play!");
+    mRestartPlayTimer();
+    return;
+  }
+  d->m_Request.m_Command = CV_PLAY;
+  d->m_Request.m_Card = card;
+  d->mStep(true);
+  if (m_SetHighlightedCard) m_SetHighlightedCard(5, -1);
+  g.m_ForcePlayMode = false;
+  m_RememberedCard = sCard{5, 0};
+  m_MismatchWarned = false;
+  mRestartPlayTimer();
+  if (g.m_SoundBidsAndPlays) {
+    mStopTimer(m_TrickTimer);
+    d->m_SoundPlayer.mPlayCardSound(card.m_suit, card.m_mask);
+    m_TrickTimer = startTimer(500);
+  }
+  update();
+}
+
+bool CTavikView::mRunHintLoop(const sThinkingKind& kind) {
+  CTavik15Doc* d = m_pDoc;
+  d->m_Request.m_Command = CV_HINT_PLAY;
+  if (m_EnableToolBar) m_EnableToolBar(false);
+  sOnExit enable{[this] {
+    if (m_EnableToolBar) m_EnableToolBar(true);
+  }};
+  const bool done = m_Thinking.mRun([d] { d->mStep(false); }, kind);
+  if (auto* m = dynamic_cast<CDeferringMessages*>(d->mMessages())) m->mShowDeferred();
+  return done;
+}
+
+void CTavikView::mPlayHint(bool compute) {
+  CTavik15Doc* d = m_pDoc;
+  if (!d || !d->m_pTS || CThinkingLoop::AnyRunning()) return;
+  CTableSupervisor& t = *d->m_pTS;
+  sGuiData& g = *d->m_pGuiData;
+  if (compute) {
+    mStopTimer(m_PlayTimer);
+    sOnExit restart{[this] { mRestartPlayTimer(); }};
+    if (m_StatusText) m_StatusText(TextOf(7358, "Computing hint ..."));
+    d->m_Request.m_Command = CV_HINT_PLAY;
+    d->mBeforeStep();
+    if (!mRunHintLoop(kPlayHint)) return;
+    d->mAfterStep(CV_HINT_PLAY);
+  }
+  const sCard hint = t.m_PendingCard;
+  if (hint.m_suit < 0 || hint.m_suit > 3) return;
+  m_Look.m_HintShown = true;
+  m_Look.m_HintSuit = hint.m_suit;
+  m_Look.m_HintRank = hint.m_mask;
+  if (compute && g.m_SoundHints) {
+    d->m_SoundPlayer.mPlayHintSound();
+    d->m_SoundPlayer.mPlayCardSound(hint.m_suit, hint.m_mask);
+  }
+  if (m_SetHighlightedCard) m_SetHighlightedCard(hint.m_suit, bitNumber(hint.m_mask));
+  update();
+}
+
+void CTavikView::mForcePlay() {
+  if (!m_pDoc || !m_pDoc->m_pTS) return;
+  sGuiData& g = *m_pDoc->m_pGuiData;
+  if (g.m_ForcePlayMode) return;
+  // The review of the played tricks is not built yet: the next card is forced from here.
+  g.m_ForcePlayMode = true;
+}
+
+void CTavikView::mStartPlayTimers() {
+  m_Graphics.mSetSuitOrder(true);
+  if (m_pDoc) {
+    m_pDoc->m_pGuiData->m_FullRedraw = true;
+    m_pDoc->SetModifiedFlag(true);
+  }
+  mRestartPlayTimer();
+  mStopTimer(m_BlinkTimer);
+  m_BlinkTimer = startTimer(300);
+}
+
+void CTavikView::mStopPlayTimers() {
+  mStopTimer(m_PlayTimer);
+  mStopTimer(m_BlinkTimer);
+}
+
+void CTavikView::mStartTrickTimer() {
+  mStopTimer(m_TrickTimer);
+  m_TrickTimer = startTimer(500);
+  m_Look.m_TrickShown = true;
+}
+
+void CTavikView::mRequestTrickClear() {
+  mStopTimer(m_TrickTimer);
+  m_Look.m_TrickShown = false;
+  mStopTimer(m_ClearTimer);
+  m_ClearTimer = startTimer(50);
+}
+
+void CTavikView::mClearPlayHint() {
+  m_Look.m_HintShown = false;
+  m_Look.m_BlinkPhase = 0;
+  m_Look.m_HintSuit = 5;
+  m_Look.m_HintRank = 0;
+}
+
+void CTavikView::mStopThinking() { m_Thinking.mStopThinking(); }
+
+void CTavikView::mStopThinkingAndWait() { m_Thinking.mStopAndWait(); }
+
+void CTavikView::mClearTrick() {
+  mStopTimer(m_TrickTimer);
+  m_Look.m_TrickShown = false;
+  update();
+  CTavik15Doc* d = m_pDoc;
+  if (!d || !d->m_pTS) return;
+  if (mExpected() == CV_SCORE_THIS_DEAL) {
+    mStopTimer(m_PlayTimer);
+    CTableSupervisor& t = *d->m_pTS;
+    const int declarer = t.m_Declarer;
+    const int level = t.m_ContractCall >= 16 ? t.m_ContractCall / 16 : 0;
+    if (declarer >= 0 && declarer < 4 && t.mIsHuman(declarer) && !IsDuplicateReplayActive(*d) && level != 0 &&
+        t.m_TricksWon[declarer & 1] >= level + 6)
+      d->m_SoundPlayer.mPlayApprovalSound();
+    if (m_PostCommand) m_PostCommand(32824);
+  }
+}
+
+void CTavikView::mComputerStep() {
+  CTavik15Doc* d = m_pDoc;
+  sGuiData& g = *d->m_pGuiData;
+  mStopTimer(m_PlayTimer);
+  if (m_StatusText) m_StatusText(TextOf(7704, "Computing card ..."));
+  d->m_Request.m_Command = CV_STEP_FORWARD;
+  d->mBeforeStep();
+  if (m_EnableToolBar) m_EnableToolBar(false);
+  bool given_up = false;
+  sOnExit after{[&] {
+    if (given_up) return;
+    if (m_EnableToolBar) m_EnableToolBar(true);
+    mRestartPlayTimer();
+  }};
+  const int delay = g.m_Delay;
+  const bool done = m_Thinking.mRun([d, delay] { workerStep(d, delay); }, kCardStep);
+  if (!done) {
+    given_up = true;
+    return;
+  }
+  if (auto* m = dynamic_cast<CDeferringMessages*>(d->mMessages())) m->mShowDeferred();
+  if (!d->m_pTS) return;  // ended while the step's messages were up
+  if (d->m_LastResult.m_Error == TS_NO_ERROR) d->mAfterStep(CV_STEP_FORWARD);
+  if (g.m_SoundBidsAndPlays) {
+    mStopTimer(m_TrickTimer);
+    const sCard last = LastPlayedCard(*d);
+    d->m_SoundPlayer.mPlayCardSound(last.m_suit, last.m_mask);
+    m_TrickTimer = startTimer(500);
+  }
+  if (m_SetHighlightedCard) m_SetHighlightedCard(5, -1);
+  update();
+}
+
+void CTavikView::mPlayStep() {
+  CTavik15Doc* d = m_pDoc;
+  if (!d || !d->m_pTS || IsOnlineMode()) return;
+  CTableSupervisor& t = *d->m_pTS;
+  sGuiData& g = *d->m_pGuiData;
+  if (!t.m_PlayInProgress || m_Look.m_TrickShown || g.m_ForcePlayMode) return;
+  if (m_RedrawRequested || g.m_FullRedraw) return;  // the step waits for the repaint
+  const int expected = mExpected();
+  if (t.m_TrickIndex == 12 && expected == CV_STEP_FORWARD) {
+    mStopTimer(m_PlayTimer);
+    d->m_Request.m_Command = CV_STEP_FORWARD;
+    d->mStep(true);
+    if (g.m_SoundBidsAndPlays) {
+      const sCard last = LastPlayedCard(*d);
+      d->m_SoundPlayer.mPlayCardSound(last.m_suit, last.m_mask);
+    }
+    if (m_SetHighlightedCard) m_SetHighlightedCard(5, -1);
+    QThread::msleep(100);
+    mRestartPlayTimer();
+    update();
+    return;
+  }
+  if (t.m_TrickIndex == 12 && expected == CV_PLAY) {
+    mPlayCard(LastCardOfSeat(*d, t.m_SeatOnTurn));
+    return;
+  }
+  if (expected == CV_STEP_FORWARD) {
+    if (mOfferClaim()) return;
+    mComputerStep();
+    return;
+  }
+  if (expected == CV_PLAY && g.m_AAutoPlaySingletons && t.m_CardInTrick > 0) {
+    const int led = t.mGetPlayArray(t.m_TrickIndex, 0).m_suit;
+    const int seat = t.m_SeatOnTurn;
+    if (led >= 0 && led < 4 && seat >= 0 && seat < 4) {
+      const sHand& hand = t.m_CurrentDeal.mHand(seat);
+      if (hand.m_lengths[led] == 1) {
+        const sCard only{led, static_cast<int>(hand.m_holdings[led])};
+        if (t.mIsLegalPlay(only)) {
+          mStopTimer(m_PlayTimer);
+          QThread::msleep(50);
+          mPlayCard(only);
+          if (!m_PlayTimer) mRestartPlayTimer();
+          return;
+        }
+      }
+    }
+  }
+  if (g.m_HintDisplay == 3 && expected == CV_PLAY && !m_Look.m_HintShown && !m_Look.m_TrickShown) mPlayHint(true);
+}
+
+std::string ClaimQuestionText(const CTableSupervisor& table, int& claimer) {
+  sCashingPlan plan;
+  claimer = ComputeCashingPlan(table, plan);
+  if (claimer < 0 || claimer > 3) return std::string();
+  const int left = 13 - table.m_TrickIndex;
+  std::string head = left == 1 ? TextOf(8079, "%s wants to claim %d trick. Do you wish to allow the claim?")
+                               : TextOf(8080, "%s wants to claim %d tricks. Do you wish to allow the claim?");
+  static const char* const kSeats[4] = {"North", "East", "South", "West"};
+  const std::string name = TextOf(8037 + claimer, kSeats[claimer]);
+  if (const auto at = head.find("%s"); at != std::string::npos) head.replace(at, 2, name);
+  if (const auto at = head.find("%d"); at != std::string::npos) head.replace(at, 2, std::to_string(left));
+  return head + "\n\n" + CashingPlanText(plan);
+}
+
+// At the start of a trick with a computer to lead, once a deal: the computer offers to claim
+// when every remaining trick is sure for its side.
+bool CTavikView::mOfferClaim() {
+  CTavik15Doc* d = m_pDoc;
+  CTableSupervisor& t = *d->m_pTS;
+  sGuiData& g = *d->m_pGuiData;
+  if (IsDuplicateReplayActive(*d) || IsComputerOnlyTable(*d) || (g.m_DealLibraryMode != 0 && !IsTournamentMode()) ||
+      d->m_OnlineQueueActive || t.m_CardInTrick != 0 || g.m_ClaimOffered)
+    return false;
+  int claimer = 4;
+  const std::string question = ClaimQuestionText(t, claimer);
+  if (question.empty()) return false;
+  g.m_ClaimOffered = true;
+  if (m_PostCommand) m_PostCommand(32775);
+  mStopTimer(m_PlayTimer);
+  const bool allowed = d->mMessages() && d->mMessages()->mAskYesNo(question, MESSAGE_QUESTION);
+  // The question's loop may have run a command that ended the game: then nothing more is done.
+  if (!d->m_pTS) return true;
+  mRestartPlayTimer();
+  if (!allowed) return false;
+  d->m_Request.m_ClaimedTricks = 13 - d->m_pTS->m_TrickIndex;
+  d->m_Request.m_Partnership = d->m_pTS->m_SeatOnTurn & 1;
+  d->m_Request.m_Command = CV_CLAIM;
+  d->mStep(true);
+  update();
+  return true;
+}
+
+void CTavikView::mTrickPause() {
+  CTavik15Doc* d = m_pDoc;
+  if (!d || !d->m_pTS) return;
+  CTableSupervisor& t = *d->m_pTS;
+  const int state = t.mGetState();
+  if (state < START_OF_CARDPLAY || state > END_OF_CARDPLAY) return;
+  const sGuiData& g = *d->m_pGuiData;
+  const int T = t.m_TrickIndex;
+  const bool P = g.m_PauseAfterTrick, Q = g.m_AutoplayRest, H = !IsComputerOnlyTable(*d);
+  const bool R = IsDuplicateReplayActive(*d), M = d->m_pGameData->m_TableManagerActive;
+  if (T > 0 && t.m_CardInTrick == 0 && m_Look.m_TrickShown) {
+    if (!P && !R && H && T < 13) {
+      mClearTrick();
+      return;
+    }
+    if ((!H || R) && !Q && T < 13) {
+      mClearTrick();
+      return;
+    }
+    if (Q || (H && !R && !M)) return;
+    if (T == 13) mClearTrick();
+    return;
+  }
+  if (T == 0 && t.m_CardInTrick == 0) {
+    m_Look.m_TrickShown = false;
+    return;
+  }
+  if (state == END_OF_CARDPLAY && !m_Look.m_TrickShown)
+    mClearTrick();
+  else if (m_Look.m_TrickShown && t.m_CardInTrick > 0)
+    m_Look.m_TrickShown = false;
+}
+
+void CTavikView::mHintBlink() {
+  if (!m_Look.m_HintShown) return;
+  m_Look.m_BlinkPhase ^= 1;
+  update();
+}
+
+void CTavikView::timerEvent(QTimerEvent* e) {
+  const int id = e->timerId();
+  if (id == m_RepaintTimer) {
+    bool wanted = m_RedrawRequested;
+    if (m_pDoc) {
+      sGuiData& g = *m_pDoc->m_pGuiData;
+      wanted = wanted || g.m_FullRedraw || g.m_ThinkingRepaint || m_pDoc->IsModified();
+      g.m_FullRedraw = g.m_ThinkingRepaint = false;
+      m_pDoc->SetModifiedFlag(false);
+    }
+    m_RedrawRequested = false;
+    if (wanted) update();
+    return;
+  }
+  // Nothing of the game moves while the computer thinks.
+  if (CThinkingLoop::AnyRunning()) return;
+  if (id == m_PlayTimer) {
+    mPlayStep();
+  } else if (id == m_TrickTimer) {
+    mTrickPause();
+  } else if (id == m_BlinkTimer) {
+    mHintBlink();
+  } else if (id == m_ClearTimer) {
+    mStopTimer(m_ClearTimer);
+    mClearTrick();
+  }
+}
