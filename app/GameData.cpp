@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/SettingsLines.h"
+#include "app/GameModes.h"
 #include "app/SettingsTable.h"
 #include "app/UserMessages.h"
 #include "app/Utilities.h"
@@ -224,7 +225,7 @@ bool sGameData::mSaveToRegistry() {
 
   if (!ok && m_Context.m_Messages) m_Context.m_Messages->mShow(kSettingsNotSaved, MESSAGE_EXCLAMATION);
 
-  if (m_GameMode != 6 && m_GameMode != 8) {
+  if (GameModeRules(m_GameMode).mSavesStatistics()) {
     for (int seat = 0; seat < 4; ++seat) {
       if (!m_bPlayerStats[seat] || m_PlayerStats[seat].m_FileName.empty()) continue;
       if (m_Context.m_Messages) m_Context.m_Messages->mShowWait(FormatText(LoadResourceString(9071), seatName(seat)));

@@ -172,7 +172,7 @@ void sGuiData::mStartDealDisplay() {
   m_PendingSeatChange = false;
   m_PendingHumanSeat = 4;
   m_DealDisplayInt = 0;
-  if (m_pDoc && IsMatchMode() && m_pDoc->m_pMatchDealList)
+  if (m_pDoc && m_pDoc->mMode().mPlaysMatchBoards() && m_pDoc->m_pMatchDealList)
     m_pDoc->m_DealRecord.m_Texts[2] = m_pDoc->m_pMatchDealList->mGetCommentary();
   if (m_pDoc && m_pDoc->m_pView) m_pDoc->m_pView->mCloseInterpretationWindows();
   for (int seat = 0; seat < 4; ++seat) m_ShowHand[seat] = false;
@@ -190,10 +190,11 @@ void sGuiData::mComputeHandVisibility() {
   const int dummy = declarer < 4 ? (declarer + 2) % 4 : 4;
   auto human = [&](int seat) { return ts && seat >= 0 && seat < 4 && ts->m_Human[seat]; };
 
-  bool showAll = (state == END_OF_CARDPLAY && !trickShown) || state == END_OF_DEAL || IsOnlineMode() ||
-                 (m_DealLibraryMode == 4 && m_PplDisplayAllHands && !IsChallengeMode()) ||
-                 (IsMatchMode() && m_pDoc && m_pDoc->m_pMatchDealList && m_pDoc->m_pMatchDealList->m_EntryCount > 1 &&
-                  ts && !ts->m_Human[2]) ||
+  const CGameModeRules& mode = m_pDoc ? m_pDoc->mMode() : GameModeRules(GAME_MODE_MAIN_MENU);
+  bool showAll = (state == END_OF_CARDPLAY && !trickShown) || state == END_OF_DEAL || mode.mShowsEveryHand() ||
+                 (m_DealLibraryMode == 4 && m_PplDisplayAllHands && mode.mShowsLibraryHandsWhenLoading()) ||
+                 (mode.mPlaysMatchBoards() && m_pDoc && m_pDoc->m_pMatchDealList &&
+                  m_pDoc->m_pMatchDealList->m_EntryCount > 1 && ts && !ts->m_Human[2]) ||
                  m_DealLibraryMode == 2 || m_DealLibraryMode == 3 || m_DealLibraryMode == 7 ||
                  (m_pDoc && IsDuplicateReplayActive(*m_pDoc)) || m_ShowStoredDeal;
 
@@ -217,7 +218,7 @@ void sGuiData::mComputeHandVisibility() {
         s == dummy && !showAll && !m_ShowHand[s])
       visible = false;
     if (ts && state == START_OF_CARDPLAY && human(dummy) && !human(declarer) && s == declarer && m_Rotation == 0 &&
-        !IsPracticeMode() && !showAll && !m_ShowHand[s])
+        mode.mHidesComputerDeclarerFromHumanDummy() && !showAll && !m_ShowHand[s])
       visible = false;
     m_HandVisible[s] = visible;
   }

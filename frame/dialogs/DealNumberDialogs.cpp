@@ -12,7 +12,6 @@
 #include "app/Document.h"
 #include "app/UserMessages.h"
 #include "app/Utilities.h"
-#include "core/GameMode.h"
 
 namespace {
 
@@ -187,7 +186,7 @@ void CDealNumberDlg::mOnChangeNumber() {
 }
 
 void CDealNumberDlg::mOnMinus() {
-  if (IsOnlineMode()) {
+  if (!m_Doc.mMode().mStepsDealNumbersBack()) {
     mOnRandom();
     return;
   }
