@@ -27,8 +27,8 @@ enum eSettingKind : int {
 
 // Where a row takes part.
 enum : unsigned {
-  SETTING_LOADED = 1,         // read from the per-user settings
-  SETTING_SAVED = 2,          // written to them
+  SETTING_LOADED = 1,  // read from the per-user settings
+  SETTING_SAVED = 2,   // written to them
   SETTING_STORED = SETTING_LOADED | SETTING_SAVED,
   SETTING_IN_OPTION_SET = 4,  // a line of the record's option-set section
   SETTING_RESET = 8,          // back to its default when the record is reset
@@ -73,11 +73,11 @@ struct sSetting {
   sSettingField<R> m_Field;
   eSettingKind m_Kind;
   unsigned m_Uses;
-  unsigned m_KeyId;        // the string-table id of its value name in the per-user settings
-  int m_Default;           // a text's default is the string-table id of its text
-  int m_Min, m_Max;        // a value outside keeps the default (loading) or the current one (option sets)
-  unsigned m_LabelId;      // its control on the options pages (a radio group's first button); 0: none
-  const char* m_Comment;   // the comment of its option-set line
+  unsigned m_KeyId;       // the string-table id of its value name in the per-user settings
+  int m_Default;          // a text's default is the string-table id of its text
+  int m_Min, m_Max;       // a value outside keeps the default (loading) or the current one (option sets)
+  unsigned m_LabelId;     // its control on the options pages (a radio group's first button); 0: none
+  const char* m_Comment;  // the comment of its option-set line
   // What follows from a value the table just set (loaded, reset or read from an option set).
   void (*m_Then)(R&) = nullptr;
   // A default that depends on the rest of the record (loading only).
@@ -166,9 +166,15 @@ std::string SettingsSectionLines(const sSettingsTable<R>& t, const R& r) {
   for (const auto& row : t.m_Rows) {
     if (!row.mIsUsed(SETTING_IN_OPTION_SET)) continue;
     switch (row.m_Kind) {
-      case SETTING_TEXT: text += SettingsLine(row.m_Field.mText(r), row.m_Comment); break;
-      case SETTING_COLOUR: text += SettingsLine(static_cast<unsigned>(row.m_Field.mGet(r)), row.m_Comment); break;
-      default: text += SettingsLine(row.m_Field.mGet(r), row.m_Comment); break;
+      case SETTING_TEXT:
+        text += SettingsLine(row.m_Field.mText(r), row.m_Comment);
+        break;
+      case SETTING_COLOUR:
+        text += SettingsLine(static_cast<unsigned>(row.m_Field.mGet(r)), row.m_Comment);
+        break;
+      default:
+        text += SettingsLine(row.m_Field.mGet(r), row.m_Comment);
+        break;
     }
   }
   return text;

@@ -30,10 +30,8 @@ void countThen(sTestRecord& r) { ++r.m_AddedThen; }
 // "m_TableTextColWidth"; 8151 is the default profile name's text.
 const sSetting<sTestRecord> kTestRows[] = {
     {&sTestRecord::m_Number, SETTING_NUMBER, SETTING_EVERYWHERE, 8094, 5, 0, 10, 0, "a number"},
-    {&sTestRecord::m_Name, SETTING_TEXT, SETTING_EVERYWHERE, 5519, 8151, 0, 0, 0, "a name", nullptr, nullptr,
-     noBlank},
-    {&sTestRecord::m_Added, SETTING_NUMBER, SETTING_EVERYWHERE, 8036, 40, 1, 99, 1234, "the added setting",
-     countThen},
+    {&sTestRecord::m_Name, SETTING_TEXT, SETTING_EVERYWHERE, 5519, 8151, 0, 0, 0, "a name", nullptr, nullptr, noBlank},
+    {&sTestRecord::m_Added, SETTING_NUMBER, SETTING_EVERYWHERE, 8036, 40, 1, 99, 1234, "the added setting", countThen},
 };
 const sSettingsTable<sTestRecord> kTestTable{"TestSection", kTestRows};
 
@@ -92,9 +90,9 @@ TEST(SettingsTable, OptionSetLinesKeepTheCurrentValueWhenTheyCannotGiveOne) {
   };
   const Case cases[] = {
       {"7\r\nAcol\r\n50\r\n", 7, 50, "Acol", true},
-      {"11\r\nAcol\r\n0\r\n", 3, 9, "Acol", true},                 // both out of range
+      {"11\r\nAcol\r\n0\r\n", 3, 9, "Acol", true},               // both out of range
       {"99999999999\r\ntwo words\r\n8\r\n", 3, 8, "Old", true},  // too large a number, a refused name
-      {"4\r\nAcol\r\n", 4, 9, "Acol", false},                      // the last line is missing
+      {"4\r\nAcol\r\n", 4, 9, "Acol", false},                    // the last line is missing
       {"", 3, 9, "Old", false},
   };
   for (const auto& c : cases) {
