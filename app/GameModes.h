@@ -1,9 +1,9 @@
 #pragma once
 // What differs between the program's game modes, behind one interface: one object per mode
 // answers every question the document, the view, the bidding box, the display settings and the
-// course of a game ask. A new mode is a new object (its own file) and one line in the list of
-// GameModes.cpp; the askers stay as they are. The mode numbers and their names are core's
-// (core/GameMode.h).
+// course of a game ask. A new mode is a new object in its own file, its accessor below and one
+// line in the list of GameModes.cpp; the askers stay as they are. The mode numbers and their
+// names are core's (core/GameMode.h).
 
 class CGameModeRules {
  public:

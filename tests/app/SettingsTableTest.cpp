@@ -226,6 +226,15 @@ std::map<std::pair<std::string, std::string>, std::string> iniValues(const std::
   return values;
 }
 
+// Each value read against the one the file holds.
+struct sValue {
+  const char* name;
+  long long got, want;
+};
+void ExpectValues(std::initializer_list<sValue> values) {
+  for (const sValue& v : values) EXPECT_EQ(v.got, v.want) << v.name;
+}
+
 struct FileShell : apptest::Shell {
   sPairProfile work;
   std::string workName;
@@ -245,68 +254,84 @@ TEST(SettingsFiles, ASettingsFileOfTodayReadsEveryValue) {
 
   sWindowPlacement p;
   LoadSettings(ini, kWindowPlacementSettings, p);
-  EXPECT_EQ(p.m_WinSize_cx, 1200);
-  EXPECT_EQ(p.m_WinSize_cy, 900);
-  EXPECT_EQ(p.m_WinPos_x, -20);
-  EXPECT_EQ(p.m_WinPos_y, 30);
-  EXPECT_EQ(p.m_WinStatus, 1);
+  ExpectValues({
+      {"m_WinSize_cx", p.m_WinSize_cx, 1200},
+      {"m_WinSize_cy", p.m_WinSize_cy, 900},
+      {"m_WinPos_x", p.m_WinPos_x, -20},
+      {"m_WinPos_y", p.m_WinPos_y, 30},
+      {"m_WinStatus", p.m_WinStatus, 1},
+  });
 
   sGuiData v(s.context, nullptr);
-  EXPECT_EQ(v.m_WinSize_cx, 1200);
-  EXPECT_EQ(v.m_WinSize_cy, 900);
-  EXPECT_EQ(v.m_WinPos_x, -20);
-  EXPECT_EQ(v.m_WinPos_y, 30);
-  EXPECT_EQ(v.m_WinStatus, 1);
-  EXPECT_EQ(v.m_GeneralScale, 2);
-  EXPECT_FALSE(v.m_ToolbarShowing);
-  EXPECT_FALSE(v.m_StatusBarShowing);
-  EXPECT_TRUE(v.m_CardSizeFixed);
-  EXPECT_EQ(v.m_CardScale, 3);
-  EXPECT_EQ(v.m_CardFaces, 6);
-  EXPECT_EQ(v.m_CardBackColor, 4660);
-  EXPECT_EQ(v.m_CardVerSpacing, 5);
-  EXPECT_EQ(v.m_CardHorSpacing, -4);
-  EXPECT_EQ(v.m_CardVerOverlap, 2);
-  EXPECT_EQ(v.m_CardHorSuitGap, 3);
-  EXPECT_EQ(v.m_TableColor, 1193046);
-  EXPECT_EQ(v.m_TableTextColor, 65280);
-  EXPECT_EQ(v.m_HighlightColor, 255);
-  EXPECT_FALSE(v.m_ShowNorthDummyStyle);
-  EXPECT_EQ(v.m_DisplayTavikThinking, 0);
-  EXPECT_EQ(v.m_TableTextColWidth, 140);
-  EXPECT_FALSE(v.m_PauseAfterTrick);
-  EXPECT_EQ(v.m_HintDisplay, 2);
-  EXPECT_TRUE(v.m_PplDisplayAuction && v.m_PplDisplayPlay && v.m_PplDisplayAllHands);
-  EXPECT_FALSE(v.m_SoundGreetings);
-  EXPECT_TRUE(v.m_SoundBidsAndPlays);
-  EXPECT_FALSE(v.m_SoundHints);
-  EXPECT_TRUE(v.m_DRInvisible && v.m_DRImmediate);
-  EXPECT_EQ(v.m_Delay, 2000);
-  EXPECT_TRUE(v.m_AAutoPlayQuick && v.m_ABidForContract && v.m_ADoNotRotateHands);
-  EXPECT_FALSE(v.m_AAutoPlaySingletons);
-  EXPECT_TRUE(v.m_ADoNotDisplayArrow);
-  EXPECT_FALSE(v.m_SaveOptionsOnExit);
-  EXPECT_FALSE(v.m_SoundOn);
+  ExpectValues({
+      {"m_WinSize_cx", v.m_WinSize_cx, 1200},
+      {"m_WinSize_cy", v.m_WinSize_cy, 900},
+      {"m_WinPos_x", v.m_WinPos_x, -20},
+      {"m_WinPos_y", v.m_WinPos_y, 30},
+      {"m_WinStatus", v.m_WinStatus, 1},
+      {"m_GeneralScale", v.m_GeneralScale, 2},
+      {"m_ToolbarShowing", v.m_ToolbarShowing, 0},
+      {"m_StatusBarShowing", v.m_StatusBarShowing, 0},
+      {"m_CardSizeFixed", v.m_CardSizeFixed, 1},
+      {"m_CardScale", v.m_CardScale, 3},
+      {"m_CardFaces", v.m_CardFaces, 6},
+      {"m_CardBackColor", v.m_CardBackColor, 4660},
+      {"m_CardVerSpacing", v.m_CardVerSpacing, 5},
+      {"m_CardHorSpacing", v.m_CardHorSpacing, -4},
+      {"m_CardVerOverlap", v.m_CardVerOverlap, 2},
+      {"m_CardHorSuitGap", v.m_CardHorSuitGap, 3},
+      {"m_TableColor", v.m_TableColor, 1193046},
+      {"m_TableTextColor", v.m_TableTextColor, 65280},
+      {"m_HighlightColor", v.m_HighlightColor, 255},
+      {"m_ShowNorthDummyStyle", v.m_ShowNorthDummyStyle, 0},
+      {"m_DisplayTavikThinking", v.m_DisplayTavikThinking, 0},
+      {"m_TableTextColWidth", v.m_TableTextColWidth, 140},
+      {"m_PauseAfterTrick", v.m_PauseAfterTrick, 0},
+      {"m_HintDisplay", v.m_HintDisplay, 2},
+      {"m_PplDisplayAuction", v.m_PplDisplayAuction, 1},
+      {"m_PplDisplayPlay", v.m_PplDisplayPlay, 1},
+      {"m_PplDisplayAllHands", v.m_PplDisplayAllHands, 1},
+      {"m_SoundGreetings", v.m_SoundGreetings, 0},
+      {"m_SoundBidsAndPlays", v.m_SoundBidsAndPlays, 1},
+      {"m_SoundHints", v.m_SoundHints, 0},
+      {"m_DRInvisible", v.m_DRInvisible, 1},
+      {"m_DRImmediate", v.m_DRImmediate, 1},
+      {"m_Delay", v.m_Delay, 2000},
+      {"m_AAutoPlayQuick", v.m_AAutoPlayQuick, 1},
+      {"m_ABidForContract", v.m_ABidForContract, 1},
+      {"m_ADoNotRotateHands", v.m_ADoNotRotateHands, 1},
+      {"m_AAutoPlaySingletons", v.m_AAutoPlaySingletons, 0},
+      {"m_ADoNotDisplayArrow", v.m_ADoNotDisplayArrow, 1},
+      {"m_SaveOptionsOnExit", v.m_SaveOptionsOnExit, 0},
+      {"m_SoundOn", v.m_SoundOn, 0},
+  });
   const int pictures[] = {1, 2, 3, 14};
   for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(v.m_ProfPictIndex[seat], pictures[seat]) << seat;
-  EXPECT_TRUE(v.m_tm_matchDisableAlert);
-  EXPECT_FALSE(v.m_ShowAlerts);
-  EXPECT_FALSE(v.m_ShowAnnounce);
+  ExpectValues({
+      {"m_tm_matchDisableAlert", v.m_tm_matchDisableAlert, 1},
+      {"m_ShowAlerts", v.m_ShowAlerts, 0},
+      {"m_ShowAnnounce", v.m_ShowAnnounce, 0},
+  });
 
   sGameData g(s.context, s.work, s.workName);
-  EXPECT_EQ(g.m_dealSourceType, 2);
-  EXPECT_TRUE(g.m_UseNewDealNumbers);
-  EXPECT_EQ(g.m_DealKind, 8);  // a random part score numbered new-style
-  EXPECT_EQ(g.m_OldDealNumber, 0);
-  EXPECT_EQ(g.m_PreferredDealer, 3);
-  EXPECT_EQ(g.m_PreferredBestHand, 5);
-  EXPECT_EQ(g.m_ScoringMethod, 4);
-  EXPECT_EQ(g.m_ScoreMethod, 4);
+  ExpectValues({
+      {"m_dealSourceType", g.m_dealSourceType, 2},
+      {"m_UseNewDealNumbers", g.m_UseNewDealNumbers, 1},
+      {"m_DealKind", g.m_DealKind, 8},  // a random part score numbered new-style
+      {"m_OldDealNumber", g.m_OldDealNumber, 0},
+      {"m_PreferredDealer", g.m_PreferredDealer, 3},
+      {"m_PreferredBestHand", g.m_PreferredBestHand, 5},
+      {"m_ScoringMethod", g.m_ScoringMethod, 4},
+      {"m_ScoreMethod", g.m_ScoreMethod, 4},
+  });
   const bool humans[] = {true, false, false, true};
   for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(g.m_PlayerType[seat], humans[seat]) << seat;
-  EXPECT_TRUE(g.m_TableManagerMode && g.m_TableManagerActive);
-  EXPECT_TRUE(g.m_OnlineSimulation);
-  EXPECT_EQ(g.m_OnlineMySeat, 2);
+  ExpectValues({
+      {"m_TableManagerMode", g.m_TableManagerMode, 1},
+      {"m_TableManagerActive", g.m_TableManagerActive, 1},
+      {"m_OnlineSimulation", g.m_OnlineSimulation, 1},
+      {"m_OnlineMySeat", g.m_OnlineMySeat, 2},
+  });
   EXPECT_EQ(g.m_NSPairProfileName, "Acol");
   EXPECT_EQ(g.m_EWPairProfileName, "Forum D");
   EXPECT_FALSE(g.m_SaveOptionsOnExit);  // read from the display settings' section
@@ -403,12 +428,14 @@ TEST(SettingsFiles, AnOptionSetOfTodayReadsEveryValueAndWritesBackTheSameText) {
   ASSERT_TRUE(v.mReadFromFile(path));
   EXPECT_TRUE(s.messages.m_Shown.empty());
 
-  EXPECT_EQ(g.m_dealSourceType, 5);
-  EXPECT_EQ(g.m_DealKind, 1);
-  EXPECT_EQ(g.m_PreferredDealer, 2);
-  EXPECT_EQ(g.m_PreferredBestHand, 3);
-  EXPECT_EQ(g.m_ScoringMethod, 1);
-  EXPECT_EQ(g.m_ScoreMethod, 1);
+  ExpectValues({
+      {"m_dealSourceType", g.m_dealSourceType, 5},
+      {"m_DealKind", g.m_DealKind, 1},
+      {"m_PreferredDealer", g.m_PreferredDealer, 2},
+      {"m_PreferredBestHand", g.m_PreferredBestHand, 3},
+      {"m_ScoringMethod", g.m_ScoringMethod, 1},
+      {"m_ScoreMethod", g.m_ScoreMethod, 1},
+  });
   const bool humans[] = {true, true, false, false};
   for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(g.m_PlayerType[seat], humans[seat]) << seat;
   EXPECT_EQ(g.m_NSPairProfileName, "Precision");
@@ -416,34 +443,36 @@ TEST(SettingsFiles, AnOptionSetOfTodayReadsEveryValueAndWritesBackTheSameText) {
   EXPECT_FALSE(g.m_UseNewDealNumbers);
   EXPECT_FALSE(g.m_SaveOptionsOnExit);
 
-  EXPECT_FALSE(v.m_ToolbarShowing);
-  EXPECT_TRUE(v.m_StatusBarShowing);
-  EXPECT_EQ(v.m_CardFaces, 4);
-  EXPECT_EQ(v.m_TableColor, 16777215);
-  EXPECT_EQ(v.m_TableTextColor, 17);
-  EXPECT_EQ(v.m_HighlightColor, 18);
-  EXPECT_EQ(v.m_CardBackColor, 19);
-  EXPECT_FALSE(v.m_ShowNorthDummyStyle);
-  EXPECT_FALSE(v.m_PauseAfterTrick);
-  EXPECT_EQ(v.m_HintDisplay, 1);
-  EXPECT_EQ(v.m_DisplayTavikThinking, 0);
-  EXPECT_FALSE(v.m_ShowAlerts);
-  EXPECT_TRUE(v.m_ShowAnnounce);
-  EXPECT_TRUE(v.m_PplDisplayAuction);
-  EXPECT_FALSE(v.m_PplDisplayPlay);
-  EXPECT_TRUE(v.m_PplDisplayAllHands);
-  EXPECT_FALSE(v.m_SoundGreetings);
-  EXPECT_TRUE(v.m_SoundBidsAndPlays);
-  EXPECT_FALSE(v.m_SoundHints);
-  EXPECT_TRUE(v.m_DRInvisible);
-  EXPECT_FALSE(v.m_DRImmediate);
-  EXPECT_EQ(v.m_Delay, 1000);
-  EXPECT_TRUE(v.m_AAutoPlayQuick);
-  EXPECT_FALSE(v.m_ABidForContract);
-  EXPECT_TRUE(v.m_ADoNotRotateHands);
-  EXPECT_FALSE(v.m_AAutoPlaySingletons);
-  EXPECT_TRUE(v.m_ADoNotDisplayArrow);
-  EXPECT_FALSE(v.m_SaveOptionsOnExit);
+  ExpectValues({
+      {"m_ToolbarShowing", v.m_ToolbarShowing, 0},
+      {"m_StatusBarShowing", v.m_StatusBarShowing, 1},
+      {"m_CardFaces", v.m_CardFaces, 4},
+      {"m_TableColor", v.m_TableColor, 16777215},
+      {"m_TableTextColor", v.m_TableTextColor, 17},
+      {"m_HighlightColor", v.m_HighlightColor, 18},
+      {"m_CardBackColor", v.m_CardBackColor, 19},
+      {"m_ShowNorthDummyStyle", v.m_ShowNorthDummyStyle, 0},
+      {"m_PauseAfterTrick", v.m_PauseAfterTrick, 0},
+      {"m_HintDisplay", v.m_HintDisplay, 1},
+      {"m_DisplayTavikThinking", v.m_DisplayTavikThinking, 0},
+      {"m_ShowAlerts", v.m_ShowAlerts, 0},
+      {"m_ShowAnnounce", v.m_ShowAnnounce, 1},
+      {"m_PplDisplayAuction", v.m_PplDisplayAuction, 1},
+      {"m_PplDisplayPlay", v.m_PplDisplayPlay, 0},
+      {"m_PplDisplayAllHands", v.m_PplDisplayAllHands, 1},
+      {"m_SoundGreetings", v.m_SoundGreetings, 0},
+      {"m_SoundBidsAndPlays", v.m_SoundBidsAndPlays, 1},
+      {"m_SoundHints", v.m_SoundHints, 0},
+      {"m_DRInvisible", v.m_DRInvisible, 1},
+      {"m_DRImmediate", v.m_DRImmediate, 0},
+      {"m_Delay", v.m_Delay, 1000},
+      {"m_AAutoPlayQuick", v.m_AAutoPlayQuick, 1},
+      {"m_ABidForContract", v.m_ABidForContract, 0},
+      {"m_ADoNotRotateHands", v.m_ADoNotRotateHands, 1},
+      {"m_AAutoPlaySingletons", v.m_AAutoPlaySingletons, 0},
+      {"m_ADoNotDisplayArrow", v.m_ADoNotDisplayArrow, 1},
+      {"m_SaveOptionsOnExit", v.m_SaveOptionsOnExit, 0},
+  });
   for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(v.m_ProfPictIndex[seat], 5 + seat) << seat;
 
   const std::string again = s.dir.path() + "again.opt";
