@@ -42,8 +42,9 @@ CTavik15Doc::CTavik15Doc(sShellContext& context) : m_Context(context) {
   m_Request.m_Seat = 4;
   gpTavikDoc = this;
   m_Title = kApplicationName;
-  // The engine below reads the game mode and records statistics through these seams.
-  SetGameModeSource([] { return gpTavikDoc && gpTavikDoc->m_pGameData ? gpTavikDoc->m_pGameData->m_GameMode : 0; });
+  // The mode queries of the layers below read this document's mode; statistics are recorded
+  // through the sink.
+  SetGameModeSource([this] { return m_pGameData ? m_pGameData->m_GameMode : 0; });
   SetStatisticsSink(MakePlayerStatsSink());
 
   m_pGameData = std::make_unique<sGameData>(m_Context, m_WorkProfile, m_WorkProfileName);
@@ -78,7 +79,8 @@ CTavik15Doc::~CTavik15Doc() {
 }
 
 bool CTavik15Doc::mCreateTS() {
-  if (IsOnlineMode() && mMessages()) mMessages()->mShow("Calling CTavikDoc::mCreateTS in Online Play!", MESSAGE_PLAIN);
+  if (mMode().mIsOnlineTable() && mMessages())
+    mMessages()->mShow("Calling CTavikDoc::mCreateTS in Online Play!", MESSAGE_PLAIN);
   if (!m_pTS) {
     m_pTsHelperArrays = std::make_unique<sTsHelperArrays>();
     const sGameData& g = *m_pGameData;
@@ -104,7 +106,7 @@ void CTavik15Doc::mDeleteTS() {
 }
 
 bool CTavik15Doc::mStep(bool updateDisplay) {
-  if (IsOnlineMode() && mMessages())
+  if (mMode().mIsOnlineTable() && mMessages())
     mMessages()->mShow("Error! Calling CTavikDoc::mStep in +++Online Play!+++", MESSAGE_PLAIN);
   // A step without a table is refused plainly instead of reaching for a supervisor that does not
   // exist.
@@ -214,7 +216,7 @@ void CTavik15Doc::mAfterStep(int command) {
 }
 
 int CTavik15Doc::mGetTableState() const {
-  if (IsOnlineMode()) return m_pNetClientThread ? m_pNetClientThread->mTableState() : 0;
+  if (mMode().mIsOnlineTable()) return m_pNetClientThread ? m_pNetClientThread->mTableState() : 0;
   return m_TableState;
 }
 

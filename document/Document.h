@@ -16,6 +16,7 @@
 
 #include "document/DealRecord.h"
 #include "document/GameData.h"
+#include "document/GameModes.h"
 #include "document/GeneratedDeals.h"
 #include "document/GuiData.h"
 #include "document/ShellContext.h"
@@ -91,6 +92,8 @@ class CTavik15Doc {
   void SetModifiedFlag(bool modified = true) { m_Modified.store(modified, std::memory_order_release); }
   const std::string& mTitle() const { return m_Title; }
   CUserMessages* mMessages() const { return m_Context.m_Messages; }
+  // The rules of the game mode the game settings name now (read at every call).
+  const CGameModeRules& mMode() const { return GameModeRules(m_pGameData ? m_pGameData->m_GameMode : 0); }
   sShellContext& mContext() const { return m_Context; }
 
   // --- Fields ---

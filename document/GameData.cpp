@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "document/SettingsLines.h"
+#include "document/GameModes.h"
+#include "document/SettingsTable.h"
 #include "document/UserMessages.h"
 #include "document/Utilities.h"
 #include "core/StringTable.h"
@@ -24,7 +26,60 @@ int scoreMethodOf(int scoringMethod) {
   if (scoringMethod == 1 || scoringMethod == 3) return 1;
   return 4;
 }
+
+using D = sGameData;
+// A new deal source starts with old-style numbers until the new-style flag (a later row) says
+// otherwise.
+void dealKindOfSource(D& g) {
+  g.m_UseNewDealNumbers = false;
+  g.mSetDealKindFromSource();
+}
+void dealKindOfNewNumbers(D& g) {
+  if (g.m_UseNewDealNumbers) g.mSetDealKindFromSource();
+}
+void scoreMethodOfScoring(D& g) { g.m_ScoreMethod = scoreMethodOf(g.m_ScoringMethod); }
+void tableManagerActive(D& g) { g.m_TableManagerActive = g.m_TableManagerMode; }
+
+constexpr unsigned kAll = SETTING_EVERYWHERE, kStoredReset = SETTING_STORED | SETTING_RESET;
+constexpr unsigned kLoadedInSet = SETTING_LOADED | SETTING_IN_OPTION_SET | SETTING_RESET;
+
+// In the order of the option-set section; the rows kept in the per-user settings only follow.
+// clang-format off
+const sSetting<D> kGameRows[] = {
+    // field, kind, uses, key, default, min, max, label, option-set comment, then, computed default, accepts
+    {&D::m_dealSourceType, SETTING_NUMBER, kAll, 8099, 6, 0, 7, 1096, "deal source", dealKindOfSource},
+    {&D::m_PreferredDealer, SETTING_NUMBER, kAll, 8100, 0, 0, 4, 1111, "preferred dealer"},
+    {&D::m_PreferredBestHand, SETTING_NUMBER, kAll, 8101, 0, 0, 6, 1104, "preferred best hand"},
+    {&D::m_ScoringMethod, SETTING_NUMBER, kAll, 8102, 0, 0, 4, 1116, "scoring type", scoreMethodOfScoring},
+    {{&D::m_PlayerType, 0}, SETTING_FLAG, kAll, 5511, 0, 0, 1, 2267, "player type[NORTH]"},
+    {{&D::m_PlayerType, 1}, SETTING_FLAG, kAll, 5512, 0, 0, 1, 2269, "player type[ EAST]"},
+    {{&D::m_PlayerType, 2}, SETTING_FLAG, kAll, 5513, 1, 0, 1, 2271, "player type[SOUTH]"},
+    {{&D::m_PlayerType, 3}, SETTING_FLAG, kAll, 5514, 0, 0, 1, 2273, "player type[ WEST]"},
+    {&D::m_NSPairProfileName, SETTING_TEXT, kAll, 5519, kDefaultProfileNameId, 0, 0, 0, "pair prof name NS",
+     nullptr, nullptr, IsSafeProfileName},
+    {&D::m_EWPairProfileName, SETTING_TEXT, kAll, 5520, kDefaultProfileNameId, 0, 0, 0, "pair prof name EW",
+     nullptr, nullptr, IsSafeProfileName},
+    {&D::m_UseNewDealNumbers, SETTING_FLAG, kAll, 5521, 0, 0, 1, 2451, "using new style deal numbers",
+     dealKindOfNewNumbers},
+    // The display record keeps this one; both records read it.
+    {&D::m_SaveOptionsOnExit, SETTING_FLAG, kLoadedInSet, 8134, 1, 0, 1, 0, "save settings on exit",
+     nullptr, nullptr, nullptr, kGuiDataSection},
+    {&D::m_TableManagerMode, SETTING_FLAG, kStoredReset, 5515, 0, 0, 1, 2223, "", tableManagerActive},
+    {&D::m_OnlineSimulation, SETTING_FLAG, kStoredReset, 5516, 0, 0, 1, 2224, ""},
+    {&D::m_OnlineMySeat, SETTING_NUMBER, kStoredReset, 5517, 4, 0, 4, 0, ""},
+    // The statistics switches change their files too: the record resets them by hand.
+    {{&D::m_bPlayerStats, 0}, SETTING_FLAG, SETTING_STORED, 5522, 0, 0, 1, 0, ""},
+    {{&D::m_bPlayerStats, 1}, SETTING_FLAG, SETTING_STORED, 5523, 0, 0, 1, 0, ""},
+    {{&D::m_bPlayerStats, 2}, SETTING_FLAG, SETTING_STORED, 5524, 1, 0, 1, 0, ""},
+    {{&D::m_bPlayerStats, 3}, SETTING_FLAG, SETTING_STORED, 5525, 0, 0, 1, 0, ""},
+};
+// clang-format on
 }  // namespace
+
+const sSettingsTable<sGameData>& GameSettings() {
+  static const sSettingsTable<sGameData> table{kGameDataSection, kGameRows};
+  return table;
+}
 
 std::string DealNumberToString(const CVectorOfDigits& number) {
   std::ostringstream out;
@@ -119,42 +174,12 @@ void sGameData::mSetDealKindFromSource() {
 }
 
 void sGameData::mLoadFromRegistry() {
-  const CSettingsStore& s = *m_Context.m_Settings;
-  // A value outside its range keeps the default, as a missing one does.
-  auto ranged = [&](const char* section, unsigned id, int def, int lo, int hi) {
-    const int v = s.mReadInt(section, valueName(id), def);
-    return (v < lo || v > hi) ? def : v;
-  };
-  auto flag = [&](const char* section, unsigned id, int def) { return s.mReadInt(section, valueName(id), def) != 0; };
-  auto profileName = [&](unsigned id) {
-    const std::string n = s.mReadString(kGameDataSection, valueName(id), LoadResourceString(kDefaultProfileNameId));
-    return IsSafeProfileName(n) ? n : LoadResourceString(kDefaultProfileNameId);
-  };
-
-  m_UseNewDealNumbers = flag(kGameDataSection, 5521, 0);
-  m_dealSourceType = ranged(kGameDataSection, 8099, 6, 0, 7);
-  mSetDealKindFromSource();
+  LoadSettings(*m_Context.m_Settings, GameSettings(), *this);
   const int r = drawDealSeed();
   if (m_UseNewDealNumbers)
     m_NewDealNumber = composeRandomDealNumber(r);
   else
     m_OldDealNumber = r == 0 ? 1 : r;
-
-  m_PreferredDealer = ranged(kGameDataSection, 8100, 0, 0, 4);
-  m_PreferredBestHand = ranged(kGameDataSection, 8101, 0, 0, 6);
-  m_ScoringMethod = ranged(kGameDataSection, 8102, 0, 0, 4);
-  m_ScoreMethod = scoreMethodOf(m_ScoringMethod);
-
-  for (int seat = 0; seat < 4; ++seat) m_PlayerType[seat] = flag(kGameDataSection, 5511 + seat, seat == 2 ? 1 : 0);
-  m_TableManagerMode = flag(kGameDataSection, 5515, 0);
-  m_TableManagerActive = m_TableManagerMode;
-  m_OnlineSimulation = flag(kGameDataSection, 5516, 0);
-  m_OnlineMySeat = ranged(kGameDataSection, 5517, 4, 0, 4);
-  m_NSPairProfileName = profileName(5519);
-  m_EWPairProfileName = profileName(5520);
-  m_SaveOptionsOnExit = flag(kGuiDataSection, 8134, 1);
-  for (int seat = 0; seat < 4; ++seat)
-    m_bPlayerStats[seat] = flag(kGameDataSection, 5522 + seat, seat == 2 ? 1 : 0) ? 1 : 0;
 
   mResolveUserFolder(kApplicationName);
   if (m_UserFolder.empty()) return;
@@ -194,26 +219,13 @@ void sGameData::createUserFoldersOnFirstStart(bool& markerPresent) {
 
 bool sGameData::mSaveToRegistry() {
   CSettingsStore& s = *m_Context.m_Settings;
-  bool ok = true;
-  auto put = [&](const char* section, unsigned id, int v) { ok = s.mWriteInt(section, valueName(id), v) && ok; };
-  put(kGameDataSection, 8099, m_dealSourceType);
-  put(kGameDataSection, 8100, m_PreferredDealer);
-  put(kGameDataSection, 8101, m_PreferredBestHand);
-  put(kGameDataSection, 8102, m_ScoringMethod);
-  for (int seat = 0; seat < 4; ++seat) put(kGameDataSection, 5511 + seat, m_PlayerType[seat] ? 1 : 0);
-  put(kGameDataSection, 5515, m_TableManagerMode ? 1 : 0);
-  put(kGameDataSection, 5516, m_OnlineSimulation ? 1 : 0);
-  put(kGameDataSection, 5517, m_OnlineMySeat);
-  ok = s.mWriteString(kGameDataSection, valueName(5519), m_NSPairProfileName) && ok;
-  ok = s.mWriteString(kGameDataSection, valueName(5520), m_EWPairProfileName) && ok;
-  put(kGameDataSection, 5521, m_UseNewDealNumbers ? 1 : 0);
-  for (int seat = 0; seat < 4; ++seat) put(kGameDataSection, 5522 + seat, m_bPlayerStats[seat] ? 1 : 0);
+  bool ok = SaveSettings(s, GameSettings(), *this);
   mSaveDealNumbers(false);
   ok = s.mFlush() && ok;
 
   if (!ok && m_Context.m_Messages) m_Context.m_Messages->mShow(kSettingsNotSaved, MESSAGE_EXCLAMATION);
 
-  if (m_GameMode != 6 && m_GameMode != 8) {
+  if (GameModeRules(m_GameMode).mSavesStatistics()) {
     for (int seat = 0; seat < 4; ++seat) {
       if (!m_bPlayerStats[seat] || m_PlayerStats[seat].m_FileName.empty()) continue;
       if (m_Context.m_Messages) m_Context.m_Messages->mShowWait(FormatText(LoadResourceString(9071), seatName(seat)));
@@ -263,16 +275,9 @@ void sGameData::mSetDefaults() {
   m_GameMode = 0;
   resetEngineSettings(m_PairProfiles[0]);
   resetEngineSettings(m_PairProfiles[1]);
-  m_dealSourceType = 6;
-  m_DealKind = 1;
-  m_UseNewDealNumbers = false;
+  ResetSettings(GameSettings(), *this);
   const int r = drawDealSeed();
   m_OldDealNumber = r == 0 ? 1 : r;
-  m_PreferredDealer = 0;
-  m_PreferredBestHand = 0;
-  m_ScoringMethod = 0;
-  m_ScoreMethod = 2;
-  for (int seat = 0; seat < 4; ++seat) m_PlayerType[seat] = seat == 2;
   for (int seat : {0, 1, 3}) {
     if (!m_bPlayerStats[seat]) continue;
     m_bPlayerStats[seat] = 0;
@@ -282,13 +287,6 @@ void sGameData::mSetDefaults() {
     m_bPlayerStats[2] = 1;
     mLoadPlayerStats(2);
   }
-  m_TableManagerMode = false;
-  m_TableManagerActive = false;
-  m_OnlineSimulation = false;
-  m_OnlineMySeat = 4;
-  m_NSPairProfileName = LoadResourceString(kDefaultProfileNameId);
-  m_EWPairProfileName = LoadResourceString(kDefaultProfileNameId);
-  m_SaveOptionsOnExit = true;
 }
 
 // --- Statistics ---

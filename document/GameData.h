@@ -40,6 +40,14 @@ bool IsStorableProfileName(const std::string& name);
 // control characters) becomes a hyphen, and so does a dot that starts the name or follows a dot.
 std::string CleanProfileName(const std::string& name);
 
+struct sGameData;
+template <class R>
+struct sSettingsTable;
+
+// The record's settings, one row each (SettingsTable.h): what is loaded, saved, reset and kept
+// in option sets, with the labels and ranges the options pages show.
+const sSettingsTable<sGameData>& GameSettings();
+
 struct sGameData {
   sGameData(sShellContext& context, sPairProfile& workProfile, std::string& workProfileName);
   ~sGameData();

@@ -4,7 +4,9 @@
 
 #include "document/Document.h"
 #include "document/MatchDealList.h"
+#include "document/SettingsTable.h"
 #include "document/UserMessages.h"
+#include "document/WindowPlacement.h"
 #include "core/GameMode.h"
 #include "core/StringTable.h"
 #include "platform/SettingsStore.h"
@@ -12,7 +14,88 @@
 namespace {
 constexpr int kMinimumScreenWidth = 750;
 constexpr int kMaxColour = 0xFFFFFF;
+using G = sGuiData;
+constexpr unsigned kFixedCardScaleKey = 8022;
+
+int workAreaWidth(const G& g) { return std::min(g.m_Context.m_WorkAreaWidth, 1600); }
+int workAreaHeight(const G& g) { return std::min(g.m_Context.m_WorkAreaHeight, 1280); }
+int generalScale(const G& g) { return g.m_GeneralScale; }
+void maximisedForMinimised(G& g) {
+  if (g.m_WinStatus == 2) g.m_WinStatus = 3;
+}
+// No stored image set: the one that suits the screen's width.
+void scaleForTheScreen(G& g) {
+  const int w = g.m_ScreenCx;
+  if (g.m_GeneralScale == 0) g.m_GeneralScale = w > 1599 ? 4 : w > 1024 ? 3 : w > 800 ? 2 : 1;
+}
+
+constexpr unsigned kStored = SETTING_STORED, kStoredReset = SETTING_STORED | SETTING_RESET, kAll = SETTING_EVERYWHERE;
+constexpr unsigned kStoredInSet = SETTING_STORED | SETTING_IN_OPTION_SET;
+
+// The rows up to "toolbar showing" are kept in the per-user settings only; from there on they
+// stand in the order of the option-set section, the settings-only ones among them.
+// clang-format off
+const sSetting<G> kGuiRows[] = {
+    // field, kind, uses, key, default, min, max, label, option-set comment, then, computed default
+    {&G::m_WinSize_cx, SETTING_NUMBER, kStored, kWinSizeCxKey, 0, 1, 100000, 0, "", nullptr, workAreaWidth},
+    {&G::m_WinSize_cy, SETTING_NUMBER, kStored, kWinSizeCyKey, 0, 1, 100000, 0, "", nullptr, workAreaHeight},
+    {&G::m_WinPos_x, SETTING_NUMBER, kStored, kWinPosXKey, 0, -100000, 100000, 0, ""},
+    {&G::m_WinPos_y, SETTING_NUMBER, kStored, kWinPosYKey, 0, -100000, 100000, 0, ""},
+    {&G::m_WinStatus, SETTING_NUMBER, kStored, kWinStatusKey, 3, 0, 11, 0, "", maximisedForMinimised},
+    {&G::m_GeneralScale, SETTING_NUMBER, kStored, 8008, 0, 0, 4, 0, "", scaleForTheScreen},
+    {&G::m_CardScale, SETTING_NUMBER, kStored, 8011, 0, 1, 4, 0, "", nullptr, generalScale},
+    // The card back colour is kept under two names; the second one read wins.
+    {&G::m_CardBackColor, SETTING_COLOUR, kStored, 8013, 8355839, 0, kMaxColour, 0, ""},
+    {&G::m_CardVerSpacing, SETTING_NUMBER, kStored, 8014, 0, -1000, 1000, 0, ""},
+    {&G::m_CardHorSpacing, SETTING_NUMBER, kStored, 8015, 0, -1000, 1000, 0, ""},
+    {&G::m_CardVerOverlap, SETTING_NUMBER, kStored, 8016, 0, -1000, 1000, 0, ""},
+    {&G::m_CardHorSuitGap, SETTING_NUMBER, kStored, 8017, 0, -1000, 1000, 0, ""},
+    {&G::m_CardSizeFixed, SETTING_FLAG, kStoredReset, 8021, 0, 0, 1, 0, ""},
+    // Read by hand, only while the card size is fixed.
+    {&G::m_CardScale, SETTING_NUMBER, SETTING_SAVED, kFixedCardScaleKey, 2, 1, 4, 0, ""},
+    {&G::m_TableTextColWidth, SETTING_NUMBER, kStored, 8036, 100, 0, 10000, 0, ""},
+    {&G::m_SoundOn, SETTING_FLAG, kStoredReset, 8114, 1, 0, 1, 0, ""},
+    {&G::m_tm_matchDisableAlert, SETTING_FLAG, kStoredReset, 8113, 0, 0, 1, 2250, ""},
+    {&G::m_ToolbarShowing, SETTING_FLAG, kAll, 8009, 1, 0, 1, 0, "toolbar showing"},
+    {&G::m_StatusBarShowing, SETTING_FLAG, kAll, 8010, 1, 0, 1, 0, "statusbar showing"},
+    {&G::m_CardFaces, SETTING_NUMBER, kAll, 8012, 1, 0, 7, 0, "card faces"},
+    {&G::m_TableColor, SETTING_COLOUR, kAll, 8018, 32768, 0, kMaxColour, 0, "table color"},
+    {&G::m_TableTextColor, SETTING_COLOUR, kAll, 8019, 0, 0, kMaxColour, 0, "table text color"},
+    {&G::m_HighlightColor, SETTING_COLOUR, kAll, 8020, 8388607, 0, kMaxColour, 0, "highlight color"},
+    {&G::m_CardBackColor, SETTING_COLOUR, kAll, 8125, 8355839, 0, kMaxColour, 0, "cardback color"},
+    {&G::m_ShowNorthDummyStyle, SETTING_FLAG, kStoredInSet, 8024, 1, 0, 1, 0, "show North dummy style"},
+    {&G::m_PauseAfterTrick, SETTING_FLAG, kAll, 8026, 1, 0, 1, 1088, "pause after trick"},
+    {&G::m_HintDisplay, SETTING_NUMBER, kAll, 8085, 0, 0, 3, 1084, "hint display"},
+    {&G::m_DisplayTavikThinking, SETTING_NUMBER, kAll, 8025, 1, 0, 1, 2530, "display tavik thinking"},
+    {&G::m_ShowAlerts, SETTING_FLAG, kAll, 8157, 1, 0, 1, 2494, "display alerts"},
+    {&G::m_ShowAnnounce, SETTING_FLAG, kAll, 8158, 1, 0, 1, 3287, "announce bids"},
+    {&G::m_PplDisplayAuction, SETTING_FLAG, kAll, 8086, 0, 0, 1, 1090, "ppl display auction when loading"},
+    {&G::m_PplDisplayPlay, SETTING_FLAG, kAll, 8087, 0, 0, 1, 1091, "ppl display play when loading"},
+    {&G::m_PplDisplayAllHands, SETTING_FLAG, kAll, 8088, 0, 0, 1, 1092, "ppl display all hands when loading"},
+    {&G::m_SoundGreetings, SETTING_FLAG, kAll, 8089, 1, 0, 1, 1095, "sound greetings"},
+    {&G::m_SoundBidsAndPlays, SETTING_FLAG, kAll, 8090, 0, 0, 1, 1094, "sound bids and plays"},
+    {&G::m_SoundHints, SETTING_FLAG, kAll, 8091, 1, 0, 1, 1093, "sound hints"},
+    {&G::m_DRInvisible, SETTING_FLAG, kAll, 8092, 0, 0, 1, 1121, "duplicate replay invisible"},
+    {&G::m_DRImmediate, SETTING_FLAG, kAll, 8093, 0, 0, 1, 1122, "duplicate replay immediate"},
+    {&G::m_Delay, SETTING_NUMBER, kAll, 8094, 0, 0, 60000, 1125, "delay"},
+    {&G::m_AAutoPlayQuick, SETTING_FLAG, kAll, 8095, 0, 0, 1, 1128, "always auto play quick"},
+    {&G::m_ABidForContract, SETTING_FLAG, kAll, 8096, 0, 0, 1, 1129, "always bid for contract"},
+    {&G::m_ADoNotRotateHands, SETTING_FLAG, kAll, 8097, 0, 0, 1, 1130, "do not rotate hands"},
+    {&G::m_AAutoPlaySingletons, SETTING_FLAG, kAll, 8098, 1, 0, 1, 1131, "always auto play singletons"},
+    {&G::m_ADoNotDisplayArrow, SETTING_FLAG, kAll, 8135, 0, 0, 1, 1132, "do not display arrow"},
+    {&G::m_SaveOptionsOnExit, SETTING_FLAG, kAll, 8134, 1, 0, 1, 0, "save settings on exit"},
+    {{&G::m_ProfPictIndex, 0}, SETTING_NUMBER, kAll, 8147, 0, 0, 14, 2438, "picture index of NORTH player"},
+    {{&G::m_ProfPictIndex, 1}, SETTING_NUMBER, kAll, 8148, 0, 0, 14, 2439, "picture index of  EAST player"},
+    {{&G::m_ProfPictIndex, 2}, SETTING_NUMBER, kAll, 8149, 0, 0, 14, 2440, "picture index of SOUTH player"},
+    {{&G::m_ProfPictIndex, 3}, SETTING_NUMBER, kAll, 8150, 0, 0, 14, 2441, "picture index of  WEST player"},
+};
+// clang-format on
 }  // namespace
+
+const sSettingsTable<sGuiData>& GuiSettings() {
+  static const sSettingsTable<sGuiData> table{kGuiDataSection, kGuiRows};
+  return table;
+}
 
 sGuiData::sGuiData(sShellContext& context, CTavik15Doc* doc) : m_Context(context), m_pDoc(doc) {
   m_ScreenCx = m_Context.m_ScreenWidth;
@@ -34,68 +117,10 @@ sGuiData::~sGuiData() {
 
 void sGuiData::mLoadFromRegistry() {
   const CSettingsStore& s = *m_Context.m_Settings;
-  auto name = [](unsigned id) { return LoadResourceString(id); };
-  // Out-of-range values keep the default, as missing ones do.
-  auto ranged = [&](unsigned id, int def, int lo, int hi) {
-    const int v = s.mReadInt(kGuiDataSection, name(id), def);
-    return (v < lo || v > hi) ? def : v;
-  };
-  auto flag = [&](unsigned id, int def) { return s.mReadInt(kGuiDataSection, name(id), def) != 0; };
-  auto colour = [&](unsigned id, int def) { return ranged(id, def, 0, kMaxColour); };
-
-  const int defWidth = std::min(m_Context.m_WorkAreaWidth, 1600);
-  const int defHeight = std::min(m_Context.m_WorkAreaHeight, 1280);
-  m_WinSize_cx = ranged(8002, defWidth, 1, 100000);
-  m_WinSize_cy = ranged(8003, defHeight, 1, 100000);
-  m_WinPos_x = ranged(8004, 0, -100000, 100000);
-  m_WinPos_y = ranged(8005, 0, -100000, 100000);
-  m_WinStatus = ranged(8007, 3, 0, 11);
-  if (m_WinStatus == 2) m_WinStatus = 3;
-  m_GeneralScale = ranged(8008, 0, 0, 4);
-  if (m_GeneralScale == 0) {
-    m_GeneralScale = m_ScreenCx > 1599 ? 4 : m_ScreenCx > 1024 ? 3 : m_ScreenCx > 800 ? 2 : 1;
-  }
-  m_ToolbarShowing = flag(8009, 1);
-  m_StatusBarShowing = flag(8010, 1);
-  m_CardScale = ranged(8011, m_GeneralScale, 1, 4);
-  m_CardFaces = ranged(8012, 1, 0, 7);
-  m_CardBackColor = colour(8013, 8355839);
-  m_CardVerSpacing = ranged(8014, 0, -1000, 1000);
-  m_CardHorSpacing = ranged(8015, 0, -1000, 1000);
-  m_CardVerOverlap = ranged(8016, 0, -1000, 1000);
-  m_CardHorSuitGap = ranged(8017, 0, -1000, 1000);
-  m_TableColor = colour(8018, 32768);
-  m_TableTextColor = colour(8019, 0);
-  m_HighlightColor = colour(8020, 8388607);
-  m_CardBackColor = colour(8125, 8355839);
-  m_CardSizeFixed = flag(8021, 0);
-  if (m_CardSizeFixed) m_CardScale = ranged(8022, 2, 1, 4);
+  LoadSettings(s, GuiSettings(), *this);
+  // The second card size counts only while the size is fixed.
+  if (m_CardSizeFixed) LoadSetting(s, GuiSettings(), *GuiSettings().mFind(kFixedCardScaleKey), *this);
   m_Rotation = 0;
-  m_ShowNorthDummyStyle = flag(8024, 1);
-  m_DisplayTavikThinking = ranged(8025, 1, 0, 1);
-  m_TableTextColWidth = ranged(8036, 100, 0, 10000);
-  m_PauseAfterTrick = flag(8026, 1);
-  m_HintDisplay = ranged(8085, 0, 0, 3);
-  m_PplDisplayAuction = flag(8086, 0);
-  m_PplDisplayPlay = flag(8087, 0);
-  m_PplDisplayAllHands = flag(8088, 0);
-  m_SoundGreetings = flag(8089, 1);
-  m_SoundBidsAndPlays = flag(8090, 0);
-  m_SoundHints = flag(8091, 1);
-  m_DRInvisible = flag(8092, 0);
-  m_DRImmediate = flag(8093, 0);
-  m_Delay = ranged(8094, 0, 0, 60000);
-  m_AAutoPlayQuick = flag(8095, 0);
-  m_ABidForContract = flag(8096, 0);
-  m_ADoNotRotateHands = flag(8097, 0);
-  m_AAutoPlaySingletons = flag(8098, 1);
-  m_ADoNotDisplayArrow = flag(8135, 0);
-  m_SaveOptionsOnExit = flag(8134, 1);
-  m_SoundOn = flag(8114, 1);
-  for (int seat = 0; seat < 4; ++seat) m_ProfPictIndex[seat] = ranged(8147 + seat, 0, 0, 14);
-  m_tm_matchDisableAlert = flag(8113, 0);
-  m_ShowAlerts = flag(8157, 1);
-  m_ShowAnnounce = flag(8158, 1);
 
   // The program folder is where the installation put it, not a setting; the user folder never
   // falls back to it, since an installed program folder is not the user's to write.
@@ -104,54 +129,7 @@ void sGuiData::mLoadFromRegistry() {
 
 bool sGuiData::mSaveToRegistry() {
   CSettingsStore& s = *m_Context.m_Settings;
-  bool ok = true;
-  auto put = [&](unsigned id, int v) { ok = s.mWriteInt(kGuiDataSection, LoadResourceString(id), v) && ok; };
-  put(8002, m_WinSize_cx);
-  put(8003, m_WinSize_cy);
-  put(8004, m_WinPos_x);
-  put(8005, m_WinPos_y);
-  put(8007, m_WinStatus);
-  put(8008, m_GeneralScale);
-  put(8009, m_ToolbarShowing);
-  put(8010, m_StatusBarShowing);
-  put(8011, m_CardScale);
-  put(8012, m_CardFaces);
-  put(8013, m_CardBackColor);
-  put(8014, m_CardVerSpacing);
-  put(8015, m_CardHorSpacing);
-  put(8016, m_CardVerOverlap);
-  put(8017, m_CardHorSuitGap);
-  put(8018, m_TableColor);
-  put(8019, m_TableTextColor);
-  put(8020, m_HighlightColor);
-  put(8125, m_CardBackColor);
-  put(8021, m_CardSizeFixed);
-  put(8022, m_CardScale);
-  put(8024, m_ShowNorthDummyStyle);
-  put(8025, m_DisplayTavikThinking);
-  put(8036, m_TableTextColWidth);
-  put(8026, m_PauseAfterTrick);
-  put(8085, m_HintDisplay);
-  put(8086, m_PplDisplayAuction);
-  put(8087, m_PplDisplayPlay);
-  put(8088, m_PplDisplayAllHands);
-  put(8089, m_SoundGreetings);
-  put(8090, m_SoundBidsAndPlays);
-  put(8091, m_SoundHints);
-  put(8092, m_DRInvisible);
-  put(8093, m_DRImmediate);
-  put(8094, m_Delay);
-  put(8095, m_AAutoPlayQuick);
-  put(8096, m_ABidForContract);
-  put(8097, m_ADoNotRotateHands);
-  put(8098, m_AAutoPlaySingletons);
-  put(8135, m_ADoNotDisplayArrow);
-  put(8134, m_SaveOptionsOnExit);
-  put(8114, m_SoundOn);
-  for (int seat = 0; seat < 4; ++seat) put(8147 + seat, m_ProfPictIndex[seat]);
-  put(8113, m_tm_matchDisableAlert);
-  put(8157, m_ShowAlerts);
-  put(8158, m_ShowAnnounce);
+  bool ok = SaveSettings(s, GuiSettings(), *this);
   ok = s.mFlush() && ok;
   if (!ok && m_Context.m_Messages) m_Context.m_Messages->mShow(kSettingsNotSaved, MESSAGE_EXCLAMATION);
   return ok;
@@ -161,7 +139,6 @@ void sGuiData::mResetDisplayState() {
   for (int seat = 0; seat < 4; ++seat) {
     m_CardFlightFlags[seat] = false;
     m_ShowHand[seat] = false;
-    m_ProfPictIndex[seat] = 0;
   }
   m_CardFlightPending = m_FullRedraw = m_ThinkingRepaint = m_ForceCallMode = m_ForcePlayMode = false;
   m_ShowStoredDeal = m_ClaimOffered = m_PendingSeatChange = false;
@@ -171,30 +148,12 @@ void sGuiData::mResetDisplayState() {
   m_LibraryWindow = nullptr;
   m_Rotation = 0;
   m_LibraryFlag = false;
-  m_ToolbarShowing = m_StatusBarShowing = true;
-  m_CardSizeFixed = false;
+  m_OnlineDealFlag = false;
+  ResetSettings(GuiSettings(), *this);
+  // The card faces follow the language.
   const int language = m_pDoc && m_pDoc->m_pGameData ? m_pDoc->m_pGameData->m_Language : 0;
   m_CardFaces = language == 1 ? 2 : language == 2 ? 3 : language == 3 ? 5 : 1;
   if (m_pDoc && m_pDoc->m_pView) m_pDoc->m_pView->mUnloadCards();
-  m_TableColor = 32768;
-  m_TableTextColor = 0;
-  m_HighlightColor = 8388607;
-  m_CardBackColor = 8355839;
-  m_DisplayTavikThinking = 1;
-  m_ShowAlerts = m_ShowAnnounce = m_PauseAfterTrick = true;
-  m_HintDisplay = 0;
-  m_PplDisplayAuction = m_PplDisplayPlay = m_PplDisplayAllHands = false;
-  m_SoundGreetings = true;
-  m_SoundBidsAndPlays = false;
-  m_SoundHints = true;
-  m_DRInvisible = m_DRImmediate = false;
-  m_Delay = 0;
-  m_AAutoPlayQuick = m_ABidForContract = m_ADoNotRotateHands = false;
-  m_AAutoPlaySingletons = true;
-  m_ADoNotDisplayArrow = false;
-  m_OnlineDealFlag = false;
-  m_SaveOptionsOnExit = m_SoundOn = true;
-  m_tm_matchDisableAlert = false;
 }
 
 void sGuiData::mStartDealDisplay() {
@@ -213,7 +172,7 @@ void sGuiData::mStartDealDisplay() {
   m_PendingSeatChange = false;
   m_PendingHumanSeat = 4;
   m_DealDisplayInt = 0;
-  if (m_pDoc && IsMatchMode() && m_pDoc->m_pMatchDealList)
+  if (m_pDoc && m_pDoc->mMode().mPlaysMatchBoards() && m_pDoc->m_pMatchDealList)
     m_pDoc->m_DealRecord.m_Texts[2] = m_pDoc->m_pMatchDealList->mGetCommentary();
   if (m_pDoc && m_pDoc->m_pView) m_pDoc->m_pView->mCloseInterpretationWindows();
   for (int seat = 0; seat < 4; ++seat) m_ShowHand[seat] = false;
@@ -231,10 +190,11 @@ void sGuiData::mComputeHandVisibility() {
   const int dummy = declarer < 4 ? (declarer + 2) % 4 : 4;
   auto human = [&](int seat) { return ts && seat >= 0 && seat < 4 && ts->m_Human[seat]; };
 
-  bool showAll = (state == END_OF_CARDPLAY && !trickShown) || state == END_OF_DEAL || IsOnlineMode() ||
-                 (m_DealLibraryMode == 4 && m_PplDisplayAllHands && !IsChallengeMode()) ||
-                 (IsMatchMode() && m_pDoc && m_pDoc->m_pMatchDealList && m_pDoc->m_pMatchDealList->m_EntryCount > 1 &&
-                  ts && !ts->m_Human[2]) ||
+  const CGameModeRules& mode = m_pDoc ? m_pDoc->mMode() : GameModeRules(GAME_MODE_MAIN_MENU);
+  bool showAll = (state == END_OF_CARDPLAY && !trickShown) || state == END_OF_DEAL || mode.mShowsEveryHand() ||
+                 (m_DealLibraryMode == 4 && m_PplDisplayAllHands && mode.mShowsLibraryHandsWhenLoading()) ||
+                 (mode.mPlaysMatchBoards() && m_pDoc && m_pDoc->m_pMatchDealList &&
+                  m_pDoc->m_pMatchDealList->m_EntryCount > 1 && ts && !ts->m_Human[2]) ||
                  m_DealLibraryMode == 2 || m_DealLibraryMode == 3 || m_DealLibraryMode == 7 ||
                  (m_pDoc && IsDuplicateReplayActive(*m_pDoc)) || m_ShowStoredDeal;
 
@@ -258,7 +218,7 @@ void sGuiData::mComputeHandVisibility() {
         s == dummy && !showAll && !m_ShowHand[s])
       visible = false;
     if (ts && state == START_OF_CARDPLAY && human(dummy) && !human(declarer) && s == declarer && m_Rotation == 0 &&
-        !IsPracticeMode() && !showAll && !m_ShowHand[s])
+        mode.mHidesComputerDeclarerFromHumanDummy() && !showAll && !m_ShowHand[s])
       visible = false;
     m_HandVisible[s] = visible;
   }

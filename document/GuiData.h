@@ -11,6 +11,13 @@
 #include "core/VectorOfDigits.h"
 
 class CTavik15Doc;
+struct sGuiData;
+template <class R>
+struct sSettingsTable;
+
+// The record's settings, one row each (SettingsTable.h): what is loaded, saved, reset and kept
+// in option sets, with the labels and ranges the options pages show.
+const sSettingsTable<sGuiData>& GuiSettings();
 
 struct sRect {
   int m_Left = 0, m_Top = 0, m_Right = 0, m_Bottom = 0;

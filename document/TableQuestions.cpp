@@ -2,7 +2,6 @@
 
 #include "document/Document.h"
 #include "document/MatchDealList.h"
-#include "core/GameMode.h"
 
 bool IsMatchWithComputerSouth(const CTavik15Doc& doc) {
   return doc.m_pMatchDealList && doc.m_pMatchDealList->mTotalDeals() > 1 && doc.m_pTS &&
@@ -10,7 +9,7 @@ bool IsMatchWithComputerSouth(const CTavik15Doc& doc) {
 }
 
 bool IsComputerOnlyTable(const CTavik15Doc& doc) {
-  if (IsOnlineMode() || !doc.m_pTS) return false;
+  if (doc.mMode().mIsOnlineTable() || !doc.m_pTS) return false;
   const int state = doc.mGetTableState();
   if (state < 3 || state > 8) return false;
   for (int s = 0; s < 4; ++s)

@@ -155,7 +155,8 @@ void CGameFlow::mGotoMainScreen() {
   ++m_Game;
   mStopThinkingAndWait();
   m_View.mStopPlayTimers();
-  const int matchBoards = IsMatchMode() && m_Doc.m_pMatchDealList ? m_Doc.m_pMatchDealList->m_BoardCount : 0;
+  const int matchBoards =
+      m_Doc.mMode().mPlaysMatchBoards() && m_Doc.m_pMatchDealList ? m_Doc.m_pMatchDealList->m_BoardCount : 0;
   gui.mStartDealDisplay();
   m_Doc.mGeneratedDeals.clear();
   m_Doc.mClearDeal();
@@ -211,7 +212,7 @@ void CGameFlow::mNextDeal() {
     return;
   }
   // A match deals its boards itself; the set-up only names the board.
-  if (IsMatchMode() && m_Doc.m_pMatchDealList) {
+  if (m_Doc.mMode().mPlaysMatchBoards() && m_Doc.m_pMatchDealList) {
     const CMatchDealList& match = *m_Doc.m_pMatchDealList;
     m_Doc.m_TableInfoLines[2] =
         withNumbers(TextOf(7327, "Board %d of %d"), {match.mGetLastEntryPlayCount() + 1, match.m_BoardCount});
@@ -278,7 +279,7 @@ void CGameFlow::mNextDeal() {
       if (!mNextGeneratedDeal() || !mGameOn(game0)) return;
       break;
     case 0:
-      if (IsTournamentMode()) {
+      if (m_Doc.mMode().mDealsFromTournamentFile()) {
         // The boards of a tournament come from its file, which is not read yet.
         if (m_Doc.m_TableState < START_OF_AUCTION) {
           if (m_Doc.mMessages()) m_Doc.mMessages()->mShow(TextOf(7011, "No more generated deals!"), MESSAGE_PLAIN);
@@ -433,13 +434,13 @@ void CGameFlow::mStartBidding() {
   if (!m_Doc.m_pTS) return;
   sGameData& game = *m_Doc.m_pGameData;
   sGuiData& gui = *m_Doc.m_pGuiData;
-  const bool noDialog = IsDuplicateReplayActive(m_Doc) || IsMatchMode() || IsPracticeMode() || IsTournamentMode() ||
-                        game.m_TableManagerMode || IsOnlineMode() || gui.m_ChicagoBoard != 0 || gui.m_ABidForContract ||
+  const bool noDialog = IsDuplicateReplayActive(m_Doc) || !m_Doc.mMode().mAsksHowToStartBidding() ||
+                        game.m_TableManagerMode || gui.m_ChicagoBoard != 0 || gui.m_ABidForContract ||
                         gui.m_DealLibraryMode == 2 || gui.m_DealLibraryMode == 3 || gui.m_DealLibraryMode == 5;
   const int game0 = m_Game;
   const int answer = noDialog || !m_Dialogs.m_StartBidding ? 1079 : m_Dialogs.m_StartBidding(m_Doc);
   if (!mGameOn(game0)) return;
-  if (IsPracticeMode() && !m_Doc.mGeneratedDeals.empty())
+  if (m_Doc.mMode().mPractisesConventions() && !m_Doc.mGeneratedDeals.empty())
     gui.m_PracticeSeat = static_cast<int>(m_Doc.mGeneratedDeals.back().mCallTurn);
   switch (answer) {
     case 1133:
@@ -531,7 +532,7 @@ void CGameFlow::mAuctionEnded() {
     mPost(ID_START_BIDDING);
   else if (state == START_OF_CARDPLAY)
     mStartCardPlay();
-  else if (state == END_OF_CARDPLAY && !IsOnlineMode())
+  else if (state == END_OF_CARDPLAY && !m_Doc.mMode().mIsOnlineTable())
     mPost(ID_DEAL_COMPLETE);
 }
 
@@ -561,7 +562,7 @@ void CGameFlow::mStartCardPlay() {
 
 void CGameFlow::mDealComplete() {
   if (!m_Doc.m_pTS) return;
-  if (IsTournamentMode()) {
+  if (m_Doc.mMode().mScoresWithoutDealComplete()) {
     mPost(ID_SCORE_DEAL);
     return;
   }
@@ -601,7 +602,7 @@ void CGameFlow::mReplayDeal() {
 void CGameFlow::mScoreDeal() {
   if (!m_Doc.m_pTS) return;
   mSend(CV_SCORE_THIS_DEAL);
-  if (IsMatchMode() && m_Doc.m_pMatchDealList) {
+  if (m_Doc.mMode().mPlaysMatchBoards() && m_Doc.m_pMatchDealList) {
     m_Doc.m_pMatchDealList->mAddDeal(*m_Doc.m_pTS, m_Doc.m_pTS->m_DealRawScore);
     if (m_OnMatchBoardEnd)
       m_OnMatchBoardEnd();

@@ -13,16 +13,11 @@
 #include <map>
 #include <string>
 
+#include "document/WindowPlacement.h"
+
 class CTavikView;
 class QAction;
 class QToolBar;
-
-// The saved placement; -1 in any value means none was saved.
-struct sWindowPlacement {
-  int m_WinSize_cx = -1, m_WinSize_cy = -1;
-  int m_WinPos_x = -1, m_WinPos_y = -1;
-  int m_WinStatus = -1;  // a show command: 1 normal, 2 minimised, 3 maximised
-};
 
 class CMainFrame : public QMainWindow {
   Q_OBJECT

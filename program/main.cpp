@@ -28,25 +28,6 @@
 
 namespace {
 
-const char* const kGui = "TavikGuiData";
-
-void loadPlacement(const CSettingsStore& s, sWindowPlacement& p) {
-  p.m_WinSize_cx = s.mReadInt(kGui, "m_WinSize_cx", -1);
-  p.m_WinSize_cy = s.mReadInt(kGui, "m_WinSize_cy", -1);
-  p.m_WinPos_x = s.mReadInt(kGui, "m_WinPos_x", -1);
-  p.m_WinPos_y = s.mReadInt(kGui, "m_WinPos_y", -1);
-  p.m_WinStatus = s.mReadInt(kGui, "m_WinStatus", -1);
-}
-
-void savePlacement(CSettingsStore& s, const sWindowPlacement& p) {
-  s.mWriteInt(kGui, "m_WinSize_cx", p.m_WinSize_cx);
-  s.mWriteInt(kGui, "m_WinSize_cy", p.m_WinSize_cy);
-  s.mWriteInt(kGui, "m_WinPos_x", p.m_WinPos_x);
-  s.mWriteInt(kGui, "m_WinPos_y", p.m_WinPos_y);
-  s.mWriteInt(kGui, "m_WinStatus", p.m_WinStatus);
-  s.mFlush();
-}
-
 // Runs a check inside the wait notice that says what the program is doing.
 template <class F>
 auto insideMessageWindow(const std::string& text, F&& check) {
@@ -87,7 +68,7 @@ int main(int argc, char** argv) {
   }
   CSettingsStore& settings = *shell->m_Settings;
   sWindowPlacement placement;
-  loadPlacement(settings, placement);
+  LoadSettings(settings, kWindowPlacementSettings, placement);
   CQtSoundOutput sound;
   std::unique_ptr<CTavik15Doc> doc;
   std::unique_ptr<CGameFlow> flow;
@@ -115,7 +96,8 @@ int main(int argc, char** argv) {
       gui.m_WinPos_x = placement.m_WinPos_x;
       gui.m_WinPos_y = placement.m_WinPos_y;
       gui.m_WinStatus = placement.m_WinStatus;
-      savePlacement(settings, placement);
+      SaveSettings(settings, kWindowPlacementSettings, placement);
+      settings.mFlush();
     };
     frame->m_PlayGoodbyeSound = [&, folder = view->mLook().m_ProgramFolder] {
       sound.mPlayFile(folder + "Sounds/Goodbye/bye-" + std::to_string(std::rand() % 3 + 1) + ".wav", true);

@@ -14,7 +14,6 @@
 #include "document/TableQuestions.h"
 #include "document/TextOf.h"
 #include "document/UserMessages.h"
-#include "core/GameMode.h"
 #include "profile/BiddingConventionTables.h"
 
 namespace {
@@ -245,7 +244,7 @@ void CBiddingBoxDlg::mUpdateControls() {
     m_SeatLabels[seat]->setText(QString::fromStdString(seatName(seat) + "*"));
   }
   const bool computerOnly = m_ComputerOnlyTable && m_ComputerOnlyTable();
-  const bool open = !IsOnlineMode() && state < START_OF_CARDPLAY && seat >= 0 && seat < 4 &&
+  const bool open = !m_Doc.mMode().mIsOnlineTable() && state < START_OF_CARDPLAY && seat >= 0 && seat < 4 &&
                     (t->mIsHuman(seat) || m_Forcing) && !computerOnly;
   const bool english = m_Doc.m_pGameData->m_Language == 0;
   auto available = [this](int command) { return !m_CommandAvailable || m_CommandAvailable(command); };
@@ -393,7 +392,7 @@ void CBiddingBoxDlg::mHint(bool compute) {
   CTableSupervisor* t = m_Doc.m_pTS.get();
   if (!t || m_Released) return;
   sInHandler inHandler(*this);
-  if (compute && !IsOnlineMode()) {
+  if (compute && !m_Doc.mMode().mIsOnlineTable()) {
     if (CThinkingLoop::AnyRunning()) return;
     if (m_Timer1) killTimer(m_Timer1);
     m_Timer1 = 0;
@@ -549,7 +548,7 @@ void CBiddingBoxDlg::keyPressEvent(QKeyEvent* e) {
   CTableSupervisor* t = m_Doc.m_pTS.get();
   if (m_Released) return;
   sInHandler inHandler(*this);
-  if (IsOnlineMode() || !t) {
+  if (m_Doc.mMode().mIsOnlineTable() || !t) {
     QDialog::keyPressEvent(e);
     return;
   }

@@ -12,7 +12,6 @@
 #include "document/TableQuestions.h"
 #include "document/TextOf.h"
 #include "document/UserMessages.h"
-#include "core/GameMode.h"
 #include "platform/Folders.h"
 #include "play/PlanBuilder.h"
 
@@ -134,7 +133,7 @@ void CTavikView::mSyncLook() {
   m_Look.m_ChicagoNewDealNumber = g.m_ChicagoNewDealNumber.mToString();
   m_Look.m_Language = m_pDoc->m_pGameData->m_Language;
   m_Look.m_GameMode = m_pDoc->m_pGameData->m_GameMode;
-  m_Look.m_Online = IsOnlineMode();
+  m_Look.m_Online = m_pDoc->mMode().mIsOnlineTable();
   for (int i = 0; i < 4; ++i) m_Look.m_DocSuitOrder[i] = m_pDoc->m_SuitOrder[i];
 }
 
@@ -288,7 +287,7 @@ void CTavikView::mTableClick(int x, int y) {
     mClearTrick();
     return;
   }
-  if (IsOnlineMode()) return;
+  if (d->mMode().mIsOnlineTable()) return;
   const int seat = t.m_SeatOnTurn;
   if ((state == START_OF_CARDPLAY || state == DURING_CARDPLAY) && seat >= 0 && seat < 4 && t.mIsHuman(seat)) {
     sCard card;
@@ -515,7 +514,7 @@ void CTavikView::mComputerStep() {
 
 void CTavikView::mPlayStep() {
   CTavik15Doc* d = m_pDoc;
-  if (!d || !d->m_pTS || IsOnlineMode()) return;
+  if (!d || !d->m_pTS || d->mMode().mIsOnlineTable()) return;
   CTableSupervisor& t = *d->m_pTS;
   sGuiData& g = *d->m_pGuiData;
   if (!t.m_PlayInProgress || m_Look.m_TrickShown || g.m_ForcePlayMode) return;
@@ -584,8 +583,9 @@ bool CTavikView::mOfferClaim() {
   CTavik15Doc* d = m_pDoc;
   CTableSupervisor& t = *d->m_pTS;
   sGuiData& g = *d->m_pGuiData;
-  if (IsDuplicateReplayActive(*d) || IsComputerOnlyTable(*d) || (g.m_DealLibraryMode != 0 && !IsTournamentMode()) ||
-      d->m_OnlineQueueActive || t.m_CardInTrick != 0 || g.m_ClaimOffered)
+  if (IsDuplicateReplayActive(*d) || IsComputerOnlyTable(*d) ||
+      (g.m_DealLibraryMode != 0 && !d->mMode().mPlaysLibraryDealsAsGames()) || d->m_OnlineQueueActive ||
+      t.m_CardInTrick != 0 || g.m_ClaimOffered)
     return false;
   int claimer = 4;
   const std::string question = ClaimQuestionText(t, claimer);

@@ -12,7 +12,6 @@
 #include "document/Document.h"
 #include "document/UserMessages.h"
 #include "document/Utilities.h"
-#include "core/GameMode.h"
 
 namespace {
 
@@ -187,7 +186,7 @@ void CDealNumberDlg::mOnChangeNumber() {
 }
 
 void CDealNumberDlg::mOnMinus() {
-  if (IsOnlineMode()) {
+  if (!m_Doc.mMode().mStepsDealNumbersBack()) {
     mOnRandom();
     return;
   }
