@@ -137,10 +137,10 @@ TEST(CappelleAuction, TheCappellettiBidIsAnsweredAtLevelZero) {
   const std::vector<chart_bench::sAuctionCase> cases = {
       {"2D for the majors over 1NT: the advancer bids game in spades, the Cappelletti bidder passes",
        {"AQ3.KJ4.K982.Q43", "KJ842.AQ953.5.82", "76.T82.QJ43.T965", "T95.76.AT76.AKJ7"},
-       "1NT 2D P 4S P P P", "Opening Overcall RespNT Cappelle - Cappelle Constr1", "4S W"},
+       "1NT 2D P 4S P P P", "Opening Overcall RespNT Cappelle OpenRbd Cappelle Constr1", "4S W"},
       {"2C for one long suit: the puppet, then the suit",
        {"AQ3.KJ4.K982.Q43", "KJT876.A2.QJ.A82", "952.T98.T765.T97", "4.Q7653.A43.KJ65"},
-       "1NT 2C P 2D P 2S P P P", "Opening Overcall RespNT Cappelle - Cappelle Constr1 Constr1 -", "2S E"},
+       "1NT 2C P 2D P 2S P P P", "Opening Overcall RespNT Cappelle OpenRbd Cappelle Constr1 Constr1 Solo", "2S E"},
   };
   chart_bench::CheckAuctions(cases, STANDARD_AMERICAN, {{DEFENSE_TO_1NT, CAPPELLETTI}, {ONE_NT_OPENING_RANGE, ONE_NT_15_17}});
 }

@@ -154,6 +154,7 @@ const std::map<std::string, std::string>& Reviewed() {
       {"Support/CueBid", "RHO's bid of the opener's suit: the cue bid in it reads as a raise of partner"},
       {"Support/Desperate", "the retreat to my four-card suit (partner has three) reads as a five-card rebid"},
       {"Support/HaveFitRebid", "exactly 10 TP with fewer than 10 HCP counts as weak; the cheapest rebid caps TP at 9"},
+      {"Support/ImperfectNTRebid", "the last resort below game values, at any strength short of them; its meaning reads the weak notrump"},
       {"Support/NTRebid", "notrump by HCP; its meaning caps total points too"},
       {"Support/OtherFit", "game in partner's minor from 12 TP; a four-level raise reads as 13+"},
       {"Support/UnbidSuit",

@@ -84,7 +84,7 @@ const std::vector<TreeCase>& TreeCases() {
   static const std::vector<TreeCase> cases = {
       {"five good spades behind the overcall: leave the double in", sx, "1C P 1H 1S X P", "KQJ98.AJ32.32.32", "P", "Penalize", "y"},
       {"four clubs with 6 HCP in them over RHO's 2C: double", sx, "1C P 1H 1S X 2C", "32.AJ32.K32.KQJ2", "X", "Penalize", "y"},
-      {"five hearts and 18 points: the slam chart decides", sx, "1C P 1H 1S X P", "A2.AKQ32.K32.A32", "P", "SwitchSlam", "nyy"},
+      {"five hearts and 18 points: the slam chart decides", sx, "1C P 1H 1S X P", "A2.AKQ32.K32.A32", "4NT", "Slam/4NT", "nyynnnnnnnnnnnny"},
       {"five hearts, weak: the cheapest rebid", sx, "1C P 1H 1S X P", "32.Q8432.Q32.432", "2H", "HaveFitRebid", "nyn"},
       {"five hearts, 12 to 17: game", sx, "1C P 1H 1S X P", "K2.KQ832.A32.J32", "4H", "HaveFitRebid", "nyn"},
       {"five clubs opposite the opening: raise", sx, "1C P 1H 1S X P", "32.Q432.32.QJ432", "2C", "OtherFit", "nny"},

@@ -160,10 +160,10 @@ TEST(UnusualAuction, TheTwoSuitedOvercallIsAnsweredAtLevelZero) {
   const std::vector<chart_bench::sAuctionCase> cases = {
       {"Michaels over 1D: the advancer bids game in hearts",
        {"A3.A3.AKJ98.T987", "KJ982.QJ982.2.32", "T76.T5.Q765.J654", "Q54.K764.T43.AKQ"},
-       "1D 2D P 4H P P P", "Opening Overcall RespSuit Unusual - Unusual Constr1", "4H W"},
+       "1D 2D P 4H P P P", "Opening Overcall RespSuit Unusual OpenRbd Unusual Constr1", "4H W"},
       {"the Unusual notrump over 1S: the advancer picks clubs, the weak two-suiter passes",
        {"AKJ92.K32.Q32.32", "3.54.KJT98.KQT98", "T76.A876.754.J76", "Q854.QJT9.A6.A54"},
-       "1S 2NT P 3C P P 3S P P P", "Opening Overcall RespSuit Unusual - Unusual Constr1 Constr1 Constr1 Constr1", "3S N"},
+       "1S 2NT P 3C P P 3S P P P", "Opening Overcall RespSuit Unusual OpenRbd Unusual Constr1 Constr1 Constr1 Constr1", "3S N"},
   };
   chart_bench::CheckAuctions(cases, STANDARD_AMERICAN, {{MICHAELS_CONVENTION, IS_ON}, {UNUSUAL_NT_CONVENTION, IS_ON}});
 }

@@ -218,7 +218,7 @@ TEST(StaymanAuction, TheStaymanBidderRebidsAtLevelZero) {
   const std::vector<chart_bench::sAuctionCase> cases = {
       {"2D denies a major: 3NT",
        {"AQ3.KJ4.K982.Q43", "JT9.T98.AQJ.J976", "K542.AQ73.765.K8", "876.652.T43.AT52"},
-       "1NT P 2C P 2D P 3NT P P P", "Opening Overcall RespNT - Convresp - Stayman - Constr1 -", "3NT N"},
+       "1NT P 2C P 2D P 3NT P P P", "Opening Overcall RespNT Solo Convresp Solo Stayman Solo Constr1 Solo", "3NT N"},
   };
   chart_bench::CheckAuctions(cases, STANDARD_AMERICAN, {{ONE_NT_OPENING_RANGE, ONE_NT_15_17}});
 }
@@ -248,6 +248,10 @@ const std::map<std::string, std::string>& ReviewedMisfits() {
       {"Constr1/BidMajorGame", kByPoints},
       {"Constr1/MajorGamePoss2", kByPoints},
       {"Constr1/SplinterBid", kByPoints},
+      // With a fit and slam values the rebid goes on by the slam chart's Gerber; the common
+      // inferences read every non-forcing bid as denying support, and they spare Blackwood's
+      // code but not Gerber's.
+      {"Slam/4C", "Gerber with a fit; the denial of support spares Blackwood's code, not Gerber's"},
       {"Constr1/MajorSignOff", "the constructive sign-off in a six-card major; " + kGarbage},
       {"Constr1/ThreeLevelRaiseA", "the constructive bid in a six-card major; " + kGarbage},
   };

@@ -39,13 +39,13 @@ TEST(SlamAuction, SlamsAreBidByAskingAndByCueBids) {
        kWeakTwos,
        {"KQJ954.A.AKQ4.K3", "T7.QJ986.T98.J98", "A832.K74.J52.Q74", "6.T532.763.AT652"},
        "2C P 2NT P 3S P 4NT P 5H P 6S P P P",
-       "Opening Overcall RespSuit - OpenRbd - Forced - Convresp - Slam - Constr1 -",
+       "Opening Overcall RespSuit Solo OpenRbd Solo Forced Solo Convresp Solo Slam Solo Constr1 Solo",
        "6S N"},
       {"a negative 2D, then Blackwood from the weak hand",
        kWeakTwos,
        {"AKQ32.AKJ32.A2.2", "T9.T98.T987.T987", "J654.Q5.KQ43.K43", "87.764.J65.AQJ65"},
        "2C P 2D P 2S P 4NT P 5S P 6S P P P",
-       "Opening Overcall RespSuit - OpenRbd - Forced - Convresp - Slam - Constr1 -",
+       "Opening Overcall RespSuit Solo OpenRbd Solo Forced Solo Convresp Solo Slam Solo Constr1 Solo",
        "6S N"},
       // North cue-bids the heart ace (denying the minor aces), South signs off, North shows the
       // trump ace with 4NT; South with the club king and one loser there bids six.
@@ -53,7 +53,7 @@ TEST(SlamAuction, SlamsAreBidByAskingAndByCueBids) {
        kCuebids,
        {"AKQ32.AKJ32.2.32", "T9.T98.T987.T987", "J654.Q5.AKQ4.K54", "87.764.J653.AQJ6"},
        "1S P 3S P 4H P 4S P 4NT P 6S P P P",
-       "Opening Overcall RespSuit - OpenRbd - Slam - Slam - Slam - Slam -",
+       "Opening Overcall RespSuit Solo OpenRbd Solo Slam Solo Slam Solo Slam Solo Slam Solo",
        "6S N"},
   };
   for (const AuctionCase& c : cases) {
