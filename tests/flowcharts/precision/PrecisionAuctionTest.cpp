@@ -22,6 +22,19 @@ TEST(PrecisionAuction, OpeningsAndTheirContinuations) {
        "2D P 2S 3D 3S 3NT P P P",
        "POpen PDefense P2D Solo OpenRbd Constr1 Constr1 Constr1 Constr1",
        "3NT E"},
+      // North's 1NT rebid (14 HCP, three hearts), South's invitation, North's heart preference
+      // and South's choice of game.
+      {"1D, 1H from partner, a balanced rebid",
+       {"K32.QJ2.AKJ43.32", "J97.A97.T86.AQ97", "AQ54.K654.Q2.J54", "T86.T83.975.KT86"},
+       "1D P 1H P 1NT P 2NT P 3H P 3NT P P P",
+       "POpen Overcall RespSuit Solo P1DRebid Solo Constr1 Solo Constr1 Solo Forced Solo Constr1 Solo",
+       "3NT N"},
+      // South's 16 HCP relay, North's 14 HCP without a major and with two diamonds: 2NT.
+      {"2C, the relay, the answer without a major",
+       {"K2.A32.32.AQJ542", "J97.Q97.AJ97.T86", "AQ54.KJ54.K54.K3", "T863.T86.QT86.97"},
+       "2C P 2D P 2NT P 3NT P P P",
+       "POpen PDefense P2C Solo P2C Solo Forced Solo Constr1 Solo",
+       "3NT N"},
   };
   chart_bench::CheckAuctions(cases, PRECISION, {});
 }
