@@ -8,6 +8,7 @@
 #include "flowcharts/constructive/ConstructiveCharts.h"
 #include "flowcharts/conventions/ConventionCharts.h"
 #include "flowcharts/openings/OpeningCharts.h"
+#include "flowcharts/precision/PrecisionCharts.h"
 #include "flowcharts/rebids/OpenRbdCharts.h"
 #include "flowcharts/responses/ResponseCharts.h"
 #include "flowcharts/slam/SlamCharts.h"
@@ -20,6 +21,7 @@ const std::vector<std::string>& InstalledChartIds() {
       "AOpening",
       "LOpening",
       "FOpening",
+      "POpen",
       "RespSuit",
       "RespNT",
       "OpenRbd",
@@ -44,6 +46,11 @@ const std::vector<std::string>& InstalledChartIds() {
       "Cappelle",
       "Stayman",
       "Slam",
+      // Precision after the opening
+      "P1DRebid",
+      "P2D",
+      "P2C",
+      "PDefense",
   };
   // clang-format on
   return ids;
@@ -59,6 +66,7 @@ void InstallBiddingEngine() {
   RegisterCompetitiveCharts();
   RegisterConventionCharts();
   RegisterSlamCharts();
+  RegisterPrecisionCharts();
   InstallBiddingEngineCore();
   const std::vector<std::string> faults = CheckRegisteredCharts(InstalledChartIds());
   if (!faults.empty()) {

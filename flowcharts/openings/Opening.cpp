@@ -42,14 +42,6 @@ bool OneNotrump(OpeningCompute& c) {
   return (single & KING) && !(single & ACE) && finalCheck;
 }
 
-bool Gambling3NT(OpeningCompute& c) {
-  if (!c.Conv().mGambling3NTIsOn()) return false;
-  if (c.L() > DIAMONDS || c.LL() < 7) return false;
-  const int hl = c.Hold(c.L());
-  if (!(hl >= 0x1C00 || (hl >= 0x1A00 && c.LL() >= 8))) return false;
-  return !c.OutsideAceOrKing();
-}
-
 bool WorthOpening(OpeningCompute& c) {
   const int r = c.openingRisk;
   if (const std::optional<bool> settled = OpeningStrengthFirstSteps(c)) return *settled;
@@ -192,7 +184,7 @@ const ChartNode<OpeningCompute> kNodes[] = {
   // name                 kind        test / leaf / call          yes                   no
   {"RootNode",            kDecision,  OneNotrump,                 "1NT",                "CheckFlannery"},
   {"CheckFlannery",       kDecision,  Flannery,                   "2D",                 "CheckGambling"},
-  {"CheckGambling",       kDecision,  Gambling3NT,                "3NT",                "CheckMiniRoman"},
+  {"CheckGambling",       kDecision,  Gambling3NT<OpeningCompute>, "3NT",                "CheckMiniRoman"},
   {"CheckMiniRoman",      kDecision,  MiniRoman,                  "2D",                 "CheckNamyats"},
   {"OldRoot",             kDecision,  WorthOpening,               "CheckBenjamin",      "Preempt1"},
   {"CheckBenjamin",       kDecision,  BenjaminTest,               "TryGameForce",       "Opening2"},

@@ -5,4 +5,5 @@ void RegisterOpeningCharts() {
   RegisterOpeningAcolChart();
   RegisterOpeningMajeureCinquiemeChart();
   RegisterOpeningForumDChart();
+  RegisterOpeningPrecisionChart();
 }

@@ -89,6 +89,14 @@ bool IsNamyats(const OpeningView& c) {
   return c.NoneVulnerable() && pt >= 14;
 }
 
+bool IsGamblingMinor(const OpeningView& c) {
+  if (!c.Conv().mGambling3NTIsOn()) return false;
+  if (c.L() > DIAMONDS || c.LL() < 7) return false;
+  const int hl = c.Hold(c.L());
+  if (!(hl >= 0x1C00 || (hl >= 0x1A00 && c.LL() >= 8))) return false;
+  return !c.OutsideAceOrKing();
+}
+
 TCall NamyatsBid(const OpeningView& c) {
   const bool spades = c.L() == SPADES;
   const TCall game = spades ? BID(4, SPADES) : BID(4, HEARTS);

@@ -19,6 +19,9 @@ bool FiveCardWeakTwos(const OpeningView& c);
 bool IsFlannery2D(const OpeningView& c);
 bool IsMiniRoman2D(const OpeningView& c);
 bool IsNamyats(const OpeningView& c);
+// The gambling 3NT: a long solid minor (ace-king-queen, or ace-king-jack with eight cards) and
+// no ace or king outside it.
+bool IsGamblingMinor(const OpeningView& c);
 TCall NamyatsBid(const OpeningView& c);
 
 // The first steps of the one-level strength test as the standard, Acol and La Majeure charts
@@ -81,6 +84,10 @@ bool MiniRoman(C& c) {
 template <typename C>
 bool Namyats(C& c) {
   return IsNamyats(c);
+}
+template <typename C>
+bool Gambling3NT(C& c) {
+  return IsGamblingMinor(c);
 }
 template <typename C>
 TCall NamyatsLeaf(C& c) {

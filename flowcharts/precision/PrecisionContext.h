@@ -1,0 +1,49 @@
+#pragma once
+// The contexts of the Precision charts after the opening: the auction read through short names
+// (partner's suit, the strains of the opponents' last calls, the cheapest bids) and, on the
+// compute side, the hand.
+
+#include "bidding/ChartContext.h"
+#include "bidding/ChartWalker.h"
+#include "bidding/EngineCallInfo.h"
+#include "core/Types.h"
+
+struct sBiddingConventions;
+
+// The strain of a call that is a bid, else 5 (no strain: Pass, Double, Redouble, no call).
+constexpr int kNoStrain = 5;
+int StrainOf(TCall call);
+constexpr bool IsBid(TCall call) { return call >= ChartBid(1, CLUBS) && call <= ChartBid(7, NOTRUMP); }
+constexpr bool IsSuit(int strain) { return strain >= CLUBS && strain <= SPADES; }
+
+struct PrecisionContext : ChartContext {
+  using ChartContext::ChartContext;
+  // Partner's strain: the strain of partner's last call when it is a bid.
+  void mInitChartContext() { m_partnerStrain = StrainOf(m_call2); }
+
+  const sBiddingConventions& Ours() const { return *m_ourConventions; }
+  const sBiddingConventions& Theirs() const { return *m_theirConventions; }
+  int P() const { return m_partnerStrain; }
+  int Lho() const { return StrainOf(m_call3); }  // LHO's last call's strain
+  int Rho() const { return StrainOf(m_call1); }  // RHO's last call's strain
+  TCall Cheap(int strain) const { return m_cheapestBids[strain]; }
+  // The 1NT rebid of an 11-to-15 opener: below the 1NT opening, or above it with a weak 1NT.
+  static sRange OneNotrumpRebid(int ntMin);
+
+  int m_partnerStrain = kNoStrain;
+};
+
+struct PrecisionCompute : TComputeContext<PrecisionContext> {
+  using TComputeContext<PrecisionContext>::TComputeContext;
+
+  int Len(int s) const { return m_lengths[s]; }
+  int Stop(int s) const { return m_stopperCodes[s]; }
+  int Hcp() const { return m_hcp; }
+  int Tp() const { return m_totalPoints; }
+  // 15 HCP or 16 total points: the top of the opening range.
+  bool Strong() const { return m_hcp >= 15 || m_totalPoints >= 16; }
+  // One for each doubleton, two for each singleton or void.
+  int ShortnessCount() const;
+  // Some four-card minor with the other: four clubs, four diamonds and nine cards together.
+  bool BothMinors() const { return Len(CLUBS) >= 4 && Len(DIAMONDS) >= 4 && Len(CLUBS) + Len(DIAMONDS) >= 9; }
+};
