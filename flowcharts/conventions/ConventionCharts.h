@@ -11,7 +11,9 @@
 void RegisterConventionCharts();
 void RegisterConvrespChart();
 void RegisterStaymanChart();
+void RegisterConvres2Chart();
 
 // The node shapes of the Convresp tree (for the tests that list unreached nodes).
 const std::vector<ChartNodeShape>& ConvrespChartShapes();
 const std::vector<ChartNodeShape>& StaymanChartShapes();
+const std::vector<ChartNodeShape>& Convres2ChartShapes();

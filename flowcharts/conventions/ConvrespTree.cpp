@@ -103,4 +103,5 @@ void RegisterConvrespChart() {
 void RegisterConventionCharts() {
   RegisterConvrespChart();
   RegisterStaymanChart();
+  RegisterConvres2Chart();
 }

@@ -41,6 +41,7 @@ const std::vector<std::string>& InstalledChartIds() {
       "Balance",
       "Solo",
       "Convresp",
+      "Convres2",
       "Support",
       "Unusual",
       "Cappelle",

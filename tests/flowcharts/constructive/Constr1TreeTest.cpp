@@ -171,47 +171,24 @@ TEST(Constr1Tree, NothingForTheFirstHalfHandsTheCallToTheSecondHalf) {
   EXPECT_NE(r.trace.find("FlowchartPart2\nRootNode\n"), std::string::npos);
 }
 
-namespace {
-
-// A stand-in for the second chart of conventional answers, still to come, whose tree hands the
-// call back to Constr1: the slam chart hands partner's ask to the first chart, which passes a
-// code it does not know on to the second.
-struct StandInContext : ChartContext {
-  using ChartContext::ChartContext;
-};
-using StandInCompute = TComputeContext<StandInContext>;
-bool NeverApplies(StandInContext&) { return false; }
-CEngineCallInfo OnlyTheCall(StandInContext&, const TCall& call) {
-  CEngineCallInfo r;
-  r.m_Call = call;
-  return r;
-}
-const ChartNode<StandInCompute> kConvres2StandIn[] = {{"RootNode", kSwitch, "Constr1"}};
-const ChartGraph<StandInCompute>& Convres2StandInGraph() {
-  static const ChartGraph<StandInCompute> graph("Convres2", kConvres2StandIn);
-  return graph;
-}
-const ChartDefinition<StandInContext, StandInCompute> kConvres2StandInChart{"Convres2", NeverApplies, OnlyTheCall,
-                                                                            Convres2StandInGraph()};
-
-}  // namespace
-
+// The slam chart hands my own grand slam force (partner's code says what partner's call
+// answers) to the first chart of conventional answers, which passes partner's fourth-suit code on
+// to the second; that one hands a continuation it does not settle back to Constr1, whose slam
+// hand reaches the slam chart again.
 TEST(Constr1Tree, ALoopOfSwitchesThroughTheSlamAndConventionChartsEndsInPassWithALoggedFailure) {
   InstallBiddingEngine();
-  TChartPair<StandInContext, StandInCompute> convres2(kConvres2StandInChart, ChartKeysOf("Convres2"));
   const sChartGraphReport report = CheckChartGraphs();
   EXPECT_NE(std::find(report.m_cycles.begin(), report.m_cycles.end(), "Constr1 -> Slam -> Convresp -> Convres2 -> Constr1"),
             report.m_cycles.end());
   chart_bench::CChartBench bench;
-  // Partner's 1H carries the code of an ask (14) that the chart of conventional answers does not
-  // answer on a one-level bid.
-  Prepare(bench, SA, {}, "1H{H5,TP15-21,HCP15-21,c14} P");
+  Prepare(bench, SA, {}, "1C{C4,c18} P 1H{H5,TP15-21,HCP15-21,c178} P");
   ClearEngineFailures();
   const chart_bench::sChartReport r = bench.Run("Constr1", "A2.KQ32.AKQ2.K32", true);
   EXPECT_EQ(r.mCallText(), "P");
-  // The same walk through Constr1 to its switch, the slam chart's root and the whole dispatch
-  // chain of the conventional answers, again and again, until the bound.
-  const std::string once = "nnnnnnnynyny" "y" + std::string(41, 'n');
+  // The same walk through Constr1 to its switch, the slam chart's root, the whole dispatch chain
+  // of the first chart, the second chart's chain down to the fourth-suit continuation and its
+  // tests, again and again, until the bound.
+  const std::string once = "nnnnnnnynyny" "y" + std::string(41, 'n') + std::string(41, 'n') + "y" + "nnnn";
   std::string repeated;
   while (repeated.size() < r.path.size()) repeated += once;
   EXPECT_GT(r.path.size(), once.size());

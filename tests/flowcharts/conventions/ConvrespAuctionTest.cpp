@@ -118,22 +118,18 @@ TEST(ConvrespAuction, OnTheAcolCardTheOpenerAnswersEveryAsk) {
 
 // The opener's rebid chart took partner's relay and partner's grand slam force and passed. The
 // relay (1NT-2S, to 3C) is Convresp's to take, which hands it on to the second chart of
-// conventions, not built yet, so the failure log names it where the opener used to pass; the
-// grand slam force goes to the slam chart.
+// conventions, where the opener completes it; the grand slam force goes to the slam chart.
 TEST(ConvrespAuction, TheOpenerLeavesARelayOrAnAskToTheChartThatAnswersIt) {
   {
     chart_bench::CChartBench b;
     b.System(STANDARD_AMERICAN).Convention(ONE_NT_OPENING_RANGE, ONE_NT_15_17).Convention(JACOBY_TRANSFERS, IS_ON);
     b.Convention(ONE_NT_MINOR_RESPONSES, TWO_SPADES_RELAY_TO_3C).Auction("1NT P 2S P");
     ASSERT_EQ(b.Info(2).m_EngineCode, 123);
-    // The registry asks Convresp before the opener's rebid chart; its walk ends in the switch to
-    // the chart still to come.
-    try {
-      b.Choose("AQ3.KJ3.K432.Q32");
-      ADD_FAILURE() << "the relay was answered";
-    } catch (const std::out_of_range& e) {
-      EXPECT_EQ(std::string(e.what()), NoChartText("CComputeChart::mRunChart()", "Convres2"));
-    }
+    // The registry asks Convresp before the opener's rebid chart.
+    const chart_bench::sChartReport r = b.Choose("AQ3.KJ3.K432.Q32");
+    EXPECT_EQ(r.chartId, "Convresp");
+    EXPECT_EQ(r.mCallText(), "3C");
+    EXPECT_EQ(r.mLeaf(), "Convres2/TwoSpadesSignOffComplete");
   }
   for (const bool gsf : {true, false}) {
     chart_bench::CChartBench b;

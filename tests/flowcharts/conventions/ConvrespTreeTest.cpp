@@ -43,7 +43,7 @@ struct TreeCase {
   const char* what;
   Setup setup;
   const char* hand;
-  const char* call;  // "pending Convres2" for the switch to the chart still to come
+  const char* call;  // "pending <chart>" for a switch to a chart still to come
   std::string path;
 };
 
@@ -220,9 +220,9 @@ const std::vector<TreeCase>& Cases() {
       {"Brozel 2H: a heart fit with values", {"1NT{NT,c1} 2H{c92,H4,S4,TP10} P"}, "A32.AQ432.K32.32", "3H", Chain(kBrozel) + "nyy"},
       {"Brozel three-suiter: seven of its suit", {"1NT{NT,c1} 3D{c92} P"}, "32.32.QJ98765.32", "P", Chain(kBrozel) + "nn"},
       {"Brozel rebid: the long suit", {"1NT{NT,c1} X{c92} P 2C{c93} P"}, "KQ9876.32.432.32", "2S", Chain(kBrozelRebid)},
-      // ---- every other convention goes on to the second chart ----
-      {"the two-spade relay to 3C", {NT1 "2S{c123} P"}, "AQ3.K3.KJ32.Q432", "pending Convres2", convresp_test::WholeChain()},
-      {"a 4NT code on a call that is no ask", {H1 "5D{c14} P"}, "AQ3.KJ432.K32.32", "pending Convres2", convresp_test::WholeChain()},
+      // ---- every other convention goes on to the second chart of conventions ----
+      {"the two-spade relay to 3C", {NT1 "2S{c123} P"}, "AQ3.K3.KJ32.Q432", "3C", convresp_test::WholeChain() + "yy"},
+      {"a 4NT code on a call that is no ask", {H1 "5D{c14} P"}, "AQ3.KJ432.K32.32", "P", convresp_test::WholeChain() + std::string(85, 'n')},
   };
   return cases;
 }

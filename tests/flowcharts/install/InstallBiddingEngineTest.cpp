@@ -37,18 +37,20 @@ TEST(InstallBiddingEngine, ThePendingSwitchTargetsAreExactlyThese) {
   // One target a line, sorted, so that groups building charts at once do not touch the same line.
   // clang-format off
   const std::vector<std::string> pending = {
-      "Convresp -> Convres2",
   };
   // clang-format on
   EXPECT_EQ(report.m_pending, pending);
   // Loops of switches between charts that the charts intend (the walker bounds them): the slam
-  // chart hands partner's asks to the chart of conventional answers, which goes back to the slam
+  // chart hands partner's asks to the charts of conventional answers, which go back to the slam
   // chart (directly, or through the opener's rebid and the forcing-bid charts) once the answer is
-  // given; the constructive chart's slam hand reaches the opener's rebid chart that way.
+  // given; the constructive chart's slam hand reaches the opener's rebid chart that way, and the
+  // second chart of conventions hands fourth suit forcing back to the constructive chart.
   const std::vector<std::string> loops = {
-      "Constr1 -> Slam -> Convresp -> OpenRbd -> Constr1",
-      "Convresp -> OpenRbd -> Forced -> Slam -> Convresp",
-      "Convresp -> OpenRbd -> Slam -> Convresp",
+      "Constr1 -> Slam -> Convresp -> Convres2 -> Constr1",
+      "Constr1 -> Slam -> Convresp -> Convres2 -> OpenRbd -> Constr1",
+      "Convres2 -> OpenRbd -> Forced -> Slam -> Convresp -> Convres2",
+      "Convres2 -> OpenRbd -> Slam -> Convresp -> Convres2",
+      "Convres2 -> Slam -> Convresp -> Convres2",
       "Convresp -> Slam -> Convresp",
   };
   EXPECT_EQ(report.m_cycles, loops);
