@@ -96,7 +96,7 @@ bool CKindConstraint::mIsSatisfied(const sConstraintArgs& a) const {
   CDealEvaluator& e = a.evaluator;
   const CDeal& d = a.deal;
   const int& t = a.stamp;
-  const sPairProfile& side = a.profiles[seat % 2];
+  const sPairProfile& side = a.profiles[(seat % 2 + 2) % 2];
   int value = 0;
   bool truth = false;
   switch (m_kind) {
