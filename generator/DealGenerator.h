@@ -61,7 +61,8 @@ class CDealGenerator {
 };
 
 // One run of the finder on a worker thread. Counts and found deals may be read at any time from
-// the thread that made it; mStop asks the worker to end after the deal it is testing.
+// the thread that made it; mStop asks the worker to end after the deal it is testing. The
+// specifications' constraint objects (a CDealGenerator's) must outlive the run.
 class CGeneratorRun {
  public:
   CGeneratorRun(const std::vector<DealSpec>& specs, int firstDealNumber, int dealsWanted,
