@@ -3,8 +3,8 @@
 // practice, or read from a generated-deals file (".dgf" in "My Generated Deals"). The list is
 // played from its back: the last entry is the next deal to play.
 //
-// A generated-deals file is text with one old-style deal number per line; only the numbers
-// survive a round trip through it.
+// A generated-deals file is text with one old-style deal number per line (CR LF line ends); only
+// the numbers survive a round trip through it.
 
 #include <cstdint>
 #include <istream>
@@ -25,12 +25,15 @@ struct sGeneratedDeal {
 static_assert(sizeof(sGeneratedDeal) == 28, "an entry of the generated-deal list is seven words");
 using kGeneratedDealEntry = sGeneratedDeal;
 
-// The longest piece of a line the reader takes; a longer line is read as several pieces.
-inline constexpr std::size_t kGeneratedDealsLineLength = 254;
-
-// The deals of a generated-deals file, in file order: each line's leading number (read as atoi
-// reads it) when it is above 0; every other line is skipped.
+// The deals of a generated-deals file, in file order. A line is a deal when it holds one number
+// 1 .. 2147483647 (an optional "+", blanks around it); every other line (a damaged number such
+// as "42abc", "-5", one beyond the range, text) is skipped. Lines are read whole, however long.
 std::vector<sGeneratedDeal> ReadGeneratedDeals(std::istream& in);
+// The file's text of the list: each deal number in decimal with a CR LF line end, in list order.
+std::string GeneratedDealsText(const std::vector<sGeneratedDeal>& deals);
+// Writes the list to a new file beside `path` and renames it over the path, so an existing file
+// stays whole until the new one is complete; false (nothing changed) when that fails.
+bool WriteGeneratedDealsFile(const std::string& path, const std::vector<sGeneratedDeal>& deals);
 // Replaces `deals` with the deals of the file; false, with `deals` empty, when the file cannot be
 // opened for reading.
 bool ReadGeneratedDealsFile(const std::string& path, std::vector<sGeneratedDeal>& deals);

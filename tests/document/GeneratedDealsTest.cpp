@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "tests/platform/PlatformTestSupport.h"
@@ -22,30 +23,64 @@ std::vector<int> read(const std::string& text) {
 
 }  // namespace
 
-TEST(GeneratedDeals, EachLineGivesItsLeadingNumberWhenItIsAboveZero) {
+TEST(GeneratedDeals, OnlyLinesHoldingOneNumberInRangeAreRead) {
   const struct {
     const char* text;
     std::vector<int> want;
   } cases[] = {
       {"12\n\n0\n-5\nabc\n345\n", {12, 345}},
-      {"  42xyz\n", {42}},
-      {"\t+7\r\n8\r\n", {7, 8}},  // written in text mode: CR LF
-      {"9", {9}},                 // the last line without a line end
-      {"5\n5\n", {5, 5}},         // duplicates stay
-      {"1 2\n", {1}},             // only the leading number
+      {"  42abc\n7\n", {7}},               // a damaged number is no deal
+      {"\t+7\r\n8\r\n", {7, 8}},           // CR LF line ends
+      {"9", {9}},                          // the last line without a line end
+      {"5\n5\n", {5, 5}},                  // duplicates stay
+      {"1 2\n  3  \n", {3}},
       {"- 3\n+\n\n   \n", {}},
-      {"2147483647\n99999999999999\n", {2147483647, 2147483647}},  // too large: the largest number
+      {"2147483647\n2147483648\n99999999999\n6\n", {2147483647, 6}},  // beyond the range: skipped
       {"", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text), c.want) << '"' << c.text << '"';
 }
 
-TEST(GeneratedDeals, ALongLineIsReadInPiecesOf254Characters) {
-  // 252 blanks and "1234": the cut falls after "12", so "34" is the next piece.
-  EXPECT_EQ(read(std::string(252, ' ') + "1234\n7\n"), (std::vector<int>{12, 34, 7}));
-  // Exactly 254 characters: the line end after them is an empty piece, skipped.
-  EXPECT_EQ(read(std::string(251, ' ') + "123\n7\n"), (std::vector<int>{123, 7}));
+TEST(GeneratedDeals, ALongLineIsReadWhole) {
+  // A number standing where an old reader cut the line stays one number.
+  EXPECT_EQ(read(std::string(252, ' ') + "1234\n7\n"), (std::vector<int>{1234, 7}));
   EXPECT_EQ(read(std::string(600, 'x') + "\n5\n"), (std::vector<int>{5}));
+}
+
+TEST(GeneratedDeals, AWrittenFileReadsBackAndAFailedWriteLeavesTheOldFile) {
+  platformtest::TempFolder dir;
+  const std::string path = dir.path() + "deals.dgf";
+  std::vector<sGeneratedDeal> deals(3);
+  deals[0].mDealNumber = 17;
+  deals[1].mDealNumber = 2147483647;
+  deals[2].mDealNumber = 17;
+  deals[0].mDealType = 3;  // a practice entry: only its number is kept
+  deals[0].mCall = 20;
+  deals[0].mNearMiss = true;
+  ASSERT_TRUE(WriteGeneratedDealsFile(path, deals));
+  std::ifstream in(path, std::ios::binary);
+  const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(all, "17\r\n2147483647\r\n17\r\n");
+  std::vector<sGeneratedDeal> back;
+  ASSERT_TRUE(ReadGeneratedDealsFile(path, back));
+  EXPECT_EQ(numbersOf(back), (std::vector<int>{17, 2147483647, 17}));
+  EXPECT_EQ(back[0].mDealType, 116);
+  EXPECT_EQ(back[0].mCall, 133);
+  EXPECT_FALSE(back[0].mNearMiss);
+
+  // Damaged lines among good ones: only the good ones load.
+  std::ofstream(path, std::ios::binary) << "  42abc\r\n-5\r\n99999999999\r\n31\r\n";
+  ASSERT_TRUE(ReadGeneratedDealsFile(path, back));
+  EXPECT_EQ(numbersOf(back), (std::vector<int>{31}));
+
+  // An empty list writes an empty file.
+  ASSERT_TRUE(WriteGeneratedDealsFile(path, {}));
+  EXPECT_TRUE(ReadGeneratedDealsFile(path, back));
+  EXPECT_TRUE(back.empty());
+
+  // A folder in the way cannot be written; the failure is reported.
+  EXPECT_FALSE(WriteGeneratedDealsFile(dir.path(), deals));
+  EXPECT_FALSE(WriteGeneratedDealsFile(dir.path() + "missing/deals.dgf", deals));
 }
 
 TEST(GeneratedDeals, AnEntryFromAFileKeepsOnlyItsNumber) {
