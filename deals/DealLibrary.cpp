@@ -55,8 +55,7 @@ bool replayPlays(const std::string& e, sDealRecord& r) {
       const sCard led = r.m_Plays(t, 0);
       if (card.m_suit != led.m_suit && hands.mHand(seat).m_holdings[led.m_suit] != 0) return false;
       const sCard win = r.m_Plays(t, winPos);
-      const bool trump = card.m_suit == r.m_TrumpStrain && win.m_suit != r.m_TrumpStrain;
-      if (trump || (card.m_suit == win.m_suit && card.m_mask > win.m_mask)) winPos = j;
+      if (CardBeats(card, win, r.m_TrumpStrain)) winPos = j;
     } else {
       winPos = 0;
     }

@@ -1,5 +1,7 @@
 #include "deals/DealRecord.h"
 
+#include "core/Names.h"
+
 bool sDealRecord::operator==(const sDealRecord& o) const {
   for (int s = 0; s < 4; ++s)
     if (m_Deal.mGetHand(s) != o.m_Deal.mGetHand(s)) return false;
@@ -18,4 +20,11 @@ bool sDealRecord::operator==(const sDealRecord& o) const {
          m_CardInTrick == o.m_CardInTrick && m_SeatOnTurn == o.m_SeatOnTurn && m_TrickWinner == o.m_TrickWinner &&
          m_TricksWon == o.m_TricksWon && m_ReplayTrickLimit == o.m_ReplayTrickLimit && m_Footnotes == o.m_Footnotes &&
          m_AfterThirdText == o.m_AfterThirdText;
+}
+
+std::string DealCallText(TCall c) {
+  if (c == 0) return "Pass";
+  if (c == 1) return "X";
+  if (c == 2) return "XX";
+  return std::to_string(c / 16) + StrainShortNames[c % 16];
 }

@@ -55,3 +55,13 @@ struct sDealRecord {
 
   bool operator==(const sDealRecord& o) const;
 };
+
+// A call as the files write it: "Pass", "X", "XX", "1C" .. "7NT".
+std::string DealCallText(TCall call);
+
+// Whether a card played to a trick beats the card winning it so far: a trump over a card that is
+// no trump, or a higher card of the winning card's suit. In notrump (strain 4) no card is a trump.
+inline bool CardBeats(const sCard& card, const sCard& winning, int trumpStrain) {
+  if (card.m_suit == trumpStrain && winning.m_suit != trumpStrain) return true;
+  return card.m_suit == winning.m_suit && card.m_mask > winning.m_mask;
+}

@@ -5,15 +5,6 @@
 #include "table/TableSupervisor.h"
 #include "table/TsHelperArrays.h"
 
-namespace {
-std::string callText(TCall c) {
-  if (c == 0) return "Pass";
-  if (c == 1) return "X";
-  if (c == 2) return "XX";
-  return std::to_string(c / 16) + StrainShortNames[c % 16];
-}
-}  // namespace
-
 int DealLibraryStoreDeal(sDealRecord& r, const CTableSupervisor& t) {
   if (!t.m_Deal.mIsValid() || t.m_Dealer < 0 || t.m_Dealer > 3) return DEAL_LIBRARY_NOT_VALID;
   r.m_Deal = t.m_Deal;
@@ -60,13 +51,13 @@ int DealLibraryApplyDeal(const sDealRecord& r, CTableSupervisor& table, sTsHelpe
   for (int i = 0; i < calls; ++i) {
     request.m_Call = r.m_Calls[i];
     const int command = table.mIsHuman(table.m_SeatOnTurn) ? CV_CALL : CV_FORCE_CALL;
-    if (!send(command, "call " + std::to_string(i + 1) + " (" + callText(r.m_Calls[i]) + ")"))
+    if (!send(command, "call " + std::to_string(i + 1) + " (" + DealCallText(r.m_Calls[i]) + ")"))
       return DEAL_REPLAY_REFUSED;
   }
   if (calls == 0) {
     if (r.m_ContractCall == 0 || r.m_ContractCall == NO_CALL) return 0;
     request.m_Contract = sSpecifiedContract{r.m_Declarer, r.m_ContractCall, r.m_Doubling};
-    if (!send(CV_SPECIFY_CONTRACT, "the contract " + callText(r.m_ContractCall))) return DEAL_REPLAY_REFUSED;
+    if (!send(CV_SPECIFY_CONTRACT, "the contract " + DealCallText(r.m_ContractCall))) return DEAL_REPLAY_REFUSED;
   }
   const int played = std::max(0, std::min(4 * r.m_TricksPlayed + r.m_CardInTrick, 52));
   for (int i = 0; i < played; ++i) {

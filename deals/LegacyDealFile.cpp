@@ -60,7 +60,7 @@ bool holdsEachCardOnce(const CDeal& deal) {
 }
 }  // namespace
 
-size_t LegacyLegacyDealRecordSize() { return 4 * kWordCount + sDealRecord::kTextCount * kLegacyTextSize; }
+size_t LegacyDealRecordSize() { return 4 * kWordCount + sDealRecord::kTextCount * kLegacyTextSize; }
 
 std::string LegacyDealRecordBytes(const sDealRecord& r) {
   std::string out;

@@ -378,8 +378,7 @@ std::string readPlay(const sPbnTag& tag, sDealRecord& r) {
         if (suit != led.m_suit && left.mHand(seat).m_holdings[led.m_suit] != 0)
           return SeatName(seat) + " does not follow suit with " + cardText(c) + " (" + trickNo + ")";
         const sCard win = r.m_Plays(t, winPos);
-        if ((suit == r.m_TrumpStrain && win.m_suit != r.m_TrumpStrain) || (suit == win.m_suit && mask > win.m_mask))
-          winPos = i;
+        if (CardBeats(c, win, r.m_TrumpStrain)) winPos = i;
       }
       r.m_Plays(t, i) = c;
       ++r.m_CardInTrick;

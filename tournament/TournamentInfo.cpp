@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/Folders.h"
+#include "table/Scoring.h"
 
 namespace {
 // A cursor over a text file read whole: integers separated by any white space, and lines.
@@ -81,17 +82,9 @@ bool readResultLine(const std::string& line, sPairScore& result) {
   return true;
 }
 
-constexpr int kImpThresholds[] = {20, 50, 90, 130, 170, 220, 270, 320, 370, 430, 500, 600,
-                                  750, 900, 1100, 1300, 1500, 1750, 2000, 2250, 2500, 3000, 3500, 4000};
 }  // namespace
 
-int DifferenceToImps(const int& difference) {
-  const long long d = difference < 0 ? -static_cast<long long>(difference) : difference;
-  int imps = 0;
-  for (int t : kImpThresholds)
-    if (d >= t) ++imps;
-  return difference < 0 ? -imps : imps;
-}
+int DifferenceToImps(const int& difference) { return ScoreToImps(difference); }
 
 sTournamentInfo::sTournamentInfo(const std::string& resultsFile, const std::string& progressFile, const int& kind)
     : m_strProgressFile(progressFile) {

@@ -18,12 +18,6 @@
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-std::string callText(TCall c) {
-  if (c == 0) return "Pass";
-  if (c == 1) return "X";
-  if (c == 2) return "XX";
-  return std::to_string(c / 16) + StrainShortNames[c % 16];
-}
 
 QString handText(const sHand& h) {
   static const char* const kSuits[] = {"\u2663", "\u2666", "\u2665", "\u2660"};
@@ -39,7 +33,7 @@ QString contractText(const sDealRecord& r) {
   if (r.m_ContractCall == NO_CALL || (r.m_ContractCall == 0 && r.m_CallCount == 0)) return "To be bid";
   if (r.m_ContractCall == 0) return "Passed out";
   const char* dbl = r.m_Doubling == 2 ? "XX" : r.m_Doubling == 1 ? "X" : "";
-  return q(callText(r.m_ContractCall) + dbl + " by " + (r.m_Declarer < 4 ? SeatName(r.m_Declarer) : "?"));
+  return q(DealCallText(r.m_ContractCall) + dbl + " by " + (r.m_Declarer < 4 ? SeatName(r.m_Declarer) : "?"));
 }
 
 QString vulnerabilityText(const sDealRecord& r) {
@@ -51,7 +45,7 @@ QString vulnerabilityText(const sDealRecord& r) {
 
 QString auctionText(const sDealRecord& r) {
   QString t;
-  for (int i = 0; i < r.m_CallCount && i < 319; ++i) t += (i ? " " : "") + q(callText(r.m_Calls[i]));
+  for (int i = 0; i < r.m_CallCount && i < 319; ++i) t += (i ? " " : "") + q(DealCallText(r.m_Calls[i]));
   return t;
 }
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "deals/LegacyDealFile.h"
+#include "document/CallTexts.h"
 #include "document/GameData.h"
+#include "document/MatchScoreTable.h"
 #include "platform/Folders.h"
 #include "table/TableSupervisor.h"
 #include "tests/document/AppTestSupport.h"
@@ -213,7 +215,7 @@ TEST(MatchDealList, ALastPlayerStillAtTheTableSavesAndLoads) {
   EXPECT_EQ(l.m_Entries[3].m_DealCount, 1);
   EXPECT_EQ(l.m_Entries[3].m_Values, std::vector<int>{42});
   ASSERT_EQ(l.m_Entries[3].m_Deals.size(), 1u);
-  EXPECT_TRUE(l.m_Entries[3].m_Deals[0] == m.m_Entries[3].m_Deals[0]);
+  EXPECT_EQ(DealEntryBytes(l.m_Entries[3].m_Deals[0]), DealEntryBytes(m.m_Entries[3].m_Deals[0]));
   EXPECT_EQ(l.mGetCommentary(), std::string(539, 'c'));
   // A player who has not played a board yet.
   m.mBeginEntry("Emil");
@@ -257,3 +259,77 @@ TEST(MatchDealList, AMatchFileEndingInMplKeepsItsDealsApart) {
 }
 
 }  // namespace
+
+// A match of four boards played by two entries, saved, loaded and shown in its score table.
+// Scores (North-South), the last entry on the left: Alice 420, 170, -100, 110 against the
+// Vivaze team's 400, 620, -100, 140: differences 20, -450, 0, -30, that is IMPs 1 : 0, 0 : 10,
+// 0 : 0, 0 : 1 (totals 1 and 11), board-a-match 1 : 0, 0 : 1, 1/2 : 1/2, 0 : 1 (1 1/2 and
+// 2 1/2), total points 20 and 480.
+TEST(MatchScoreTable, AMatchOfFourBoardsPlayedToItsScoreTable) {
+  MatchShell s;
+  CMatchDealList m(4, 77, "0", false, 0, "Vivaze team");
+  const int team[] = {400, 620, -100, 140}, alice[] = {420, 170, -100, 110};
+  for (int b = 0; b < 4; ++b) ASSERT_TRUE(m.mAddDeal(tableWithDeal(b), team[b]));
+  m.mBeginEntry("Alice");
+  for (int b = 0; b < 4; ++b) ASSERT_TRUE(m.mAddDeal(tableWithDeal(b), alice[b]));
+  ASSERT_EQ(m.mSave(s.path()), 0);
+  CMatchDealList l;
+  ASSERT_EQ(l.mLoad(s.path()), 0);
+
+  struct Case {
+    int method;
+    const char* heading;
+    std::vector<std::pair<std::string, std::string>> results;
+    const char *left, *right;
+  };
+  const Case cases[] = {
+      {0, "IMPs", {{"1", "0"}, {"0", "10"}, {"0", "0"}, {"0", "1"}}, "1", "11"},
+      {1, "MPs", {{"1", "0"}, {"0", "1"}, {"1/2", "1/2"}, {"0", "1"}}, "1 1/2", "2 1/2"},
+      {2, "TPs", {{"20", "0"}, {"0", "450"}, {"0", "0"}, {"0", "30"}}, "20", "480"},
+  };
+  for (const auto& c : cases) {
+    const sMatchScoreTable t = CMatchScoreView(l, c.method).mTable();
+    EXPECT_EQ(t.m_ResultHeading, c.heading);
+    EXPECT_EQ(t.m_LeftName, "Alice");
+    EXPECT_EQ(t.m_RightName, "Vivaze team");
+    EXPECT_TRUE(t.m_Compared);
+    EXPECT_FALSE(t.m_EntryButtons);
+    ASSERT_EQ(t.m_Rows.size(), 4u);
+    for (size_t b = 0; b < 4; ++b) {
+      EXPECT_EQ(t.m_Rows[b].m_LeftResult, c.results[b].first) << c.heading << " board " << b + 1;
+      EXPECT_EQ(t.m_Rows[b].m_RightResult, c.results[b].second) << c.heading << " board " << b + 1;
+    }
+    EXPECT_EQ(t.m_LeftTotal, c.left) << c.heading;
+    EXPECT_EQ(t.m_RightTotal, c.right) << c.heading;
+    EXPECT_EQ(t.m_Range, "You have played deals: 77 --- 80");
+  }
+  const sMatchScoreTable t = CMatchScoreView(l, 0).mTable();
+  EXPECT_EQ(t.m_Rows[1].m_Left.m_Score, "170");
+  EXPECT_EQ(t.m_Rows[1].m_Right.m_Score, "620");
+  EXPECT_EQ(t.m_Rows[0].m_Left.m_Contract, ContractText(BID(3, 4), 2, 0));
+}
+
+TEST(MatchScoreTable, OneEntryIsShownAloneAndThreeCanBeChosen) {
+  CMatchDealList m(2, 5, "0", false, 0, "First");
+  ASSERT_TRUE(m.mAddDeal(tableWithDeal(0), 100));
+  sMatchScoreTable t = CMatchScoreView(m, 0).mTable();
+  EXPECT_FALSE(t.m_Compared);
+  EXPECT_EQ(t.m_Rows.size(), 1u) << "the boards played so far";
+  EXPECT_TRUE(t.m_Rows[0].m_LeftResult.empty());
+  EXPECT_TRUE(t.m_LeftTotal.empty());
+  EXPECT_EQ(t.m_Range, "You have played deals: 5 --- 5");
+
+  m.mAddDeal(tableWithDeal(1), 0);
+  m.mBeginEntry("Second");
+  m.mBeginEntry("Third");
+  CMatchScoreView v(m, 0);
+  EXPECT_EQ(v.m_nLeft, 2);
+  EXPECT_EQ(v.m_nRight, 0);
+  v.mNextLeft();  // 0 is on the right: skipped
+  EXPECT_EQ(v.m_nLeft, 1);
+  v.mNextRight();  // 1 is on the left: skipped
+  EXPECT_EQ(v.m_nRight, 2);
+  v.mPreviousLeft();
+  EXPECT_EQ(v.m_nLeft, 0);
+  EXPECT_TRUE(v.mTable().m_EntryButtons);
+}
