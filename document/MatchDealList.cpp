@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "deals/LegacyDealFile.h"
 #include "document/GameData.h"
 #include "document/Utilities.h"
 #include "platform/Folders.h"
@@ -90,13 +91,13 @@ int CMatchDealList::mSave(const std::string& fileName) const {
   line(m_BatchReplay ? "1" : "0");
   line(std::to_string(m_ScoringMethod));
   std::string deals;
-  deals += static_cast<char>(kDealLibraryVersion & 0xff);
-  deals += static_cast<char>((kDealLibraryVersion >> 8) & 0xff);
+  deals += static_cast<char>(LibraryFileVersion & 0xff);
+  deals += static_cast<char>(LibraryFileVersion >> 8);
   for (const auto& e : m_Entries) {
     line(e.m_Name.substr(0, kNameLength));
     line(std::to_string(e.m_DealCount));
     for (int v : e.m_Values) line(std::to_string(v));
-    for (const auto& d : e.m_Deals) deals += DealRecordBytes(d);
+    for (const auto& d : e.m_Deals) deals += DealEntryBytes(d);
   }
   line(m_Commentary.substr(0, kCommentaryLength));
   // The deals go first: a match file is never left naming deals its companion lacks, and each
@@ -151,6 +152,9 @@ int CMatchDealList::readFrom(const std::string& fileName) {
   // An entry holds the values and deals it has played: the board count for a finished entry,
   // fewer for the last one while its player is still at the table. Its deals follow those of
   // the entries before it in the deal file.
+  // Deal files of earlier versions hold records of another form; they are read here once, and
+  // the next save writes the library form.
+  const bool legacy = IsLegacyDealFile(companion);
   int record = 0;
   for (int i = 0; i < m_EntryCount; ++i) {
     sMatchDealEntry entry;
@@ -162,7 +166,10 @@ int CMatchDealList::readFrom(const std::string& fileName) {
       if (!next(l)) return 3;
       entry.m_Values.push_back(clampedInt(LeadingNumber(l)));
       sDealRecord deal;
-      if (DealLibraryReadRecord(deal, companion, record++) != DEAL_LIBRARY_OK) return 5;
+      const int read = legacy ? LegacyDealFileReadEntry(deal, companion, record)
+                              : DealLibraryReadEntry(deal, companion, record);
+      ++record;
+      if (read != DEAL_LIBRARY_OK) return 5;
       entry.m_Deals.push_back(deal);
     }
     m_Entries.push_back(std::move(entry));

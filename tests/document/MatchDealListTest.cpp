@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "deals/LegacyDealFile.h"
+#include "document/CallTexts.h"
 #include "document/GameData.h"
+#include "document/MatchScoreTable.h"
 #include "platform/Folders.h"
 #include "table/TableSupervisor.h"
 #include "tests/document/AppTestSupport.h"
@@ -24,15 +27,29 @@ CTableSupervisor tableWithDeal(int rotate) {
   t.m_ContractCall = BID(3, 4);
   t.m_CallCount = 4;
   t.m_Calls[0] = BID(3, 4);
+  // West leads; each seat plays its highest club, then the winner and the next seat their
+  // highest spades: a play that the deal allows.
+  CDeal left = d;
+  auto highest = [&](int seat, int suit) {
+    int h = left.mHand(seat).m_holdings[suit];
+    int mask = 1 << 12;
+    while (!(h & mask)) mask >>= 1;
+    left.mRemoveCard(seat, sCard{suit, mask});
+    return sCard{suit, mask};
+  };
+  int win = 3;
+  t.m_TrickLeaders[0] = 3;
+  for (int j = 0; j < 4; ++j) {
+    t.m_Plays(0, j) = highest((3 + j) % 4, 0);
+    if (t.m_Plays(0, j).m_mask > t.m_Plays(0, (win + 1) % 4).m_mask) win = (3 + j) % 4;
+  }
+  t.m_TrickLeaders[1] = win;
+  t.m_Plays(1, 0) = highest(win, 3);
+  t.m_Plays(1, 1) = highest((win + 1) % 4, 3);
   t.m_TrickIndex = 1;
   t.m_CardInTrick = 2;
-  t.m_Plays(0, 0) = sCard{0, 4096};
-  t.m_Plays(0, 1) = sCard{0, 2};
-  t.m_Plays(0, 2) = sCard{0, 4};
-  t.m_Plays(0, 3) = sCard{0, 8};
-  t.m_Plays(1, 0) = sCard{3, 16};
-  t.m_Plays(1, 1) = sCard{3, 32};
-  t.m_TricksWon[0] = 1;
+  t.m_SeatOnTurn = (win + 2) % 4;
+  t.m_TricksWon[win % 2] = 1;
   t.m_BelowTheLine[0] = 60;
   return t;
 }
@@ -64,11 +81,11 @@ TEST(MatchDealList, ADealIsAddedAsAMatchDeal) {
   const sDealRecord& r = m.m_Entries[0].m_Deals[0];
   EXPECT_EQ(r.m_Texts[0], "TavikMatchDeal");
   EXPECT_EQ(r.m_Texts[1], "TavikMatchDeal");
+  EXPECT_EQ(r.m_Plays(1, 1).m_suit, 3);
   EXPECT_EQ(r.m_BelowTheLine[0], 0);
   EXPECT_EQ(r.m_ReplayTrickLimit, 0);
   EXPECT_EQ(r.m_AfterThirdText, -1);
   EXPECT_EQ(r.m_TrickLeaders[2], 4);
-  EXPECT_EQ(r.m_Plays(1, 1), (sCard{3, 32}));
   EXPECT_EQ(r.m_Plays(1, 2), (sCard{5, 0}));
   EXPECT_EQ(m.m_Entries[0].m_DealCount, 1);
   EXPECT_EQ(m.m_Entries[0].m_Values, std::vector<int>{5});
@@ -83,7 +100,7 @@ TEST(MatchDealList, SaveAndLoadRoundTripWithTheCompanionDealFile) {
   EXPECT_TRUE(FileExists(s.dir.path() + "match.mpl"));
   // Saving twice leaves one record per deal.
   ASSERT_EQ(m.mSave(s.path()), 0);
-  EXPECT_EQ(apptest::readFile(s.dir.path() + "match.mpl").size(), 2 + 6 * DealRecordSize());
+  EXPECT_EQ(apptest::readFile(s.dir.path() + "match.mpl").size(), 2 + 6 * kDealEntrySize);
 
   CMatchDealList l;
   ASSERT_EQ(l.mLoad(s.path()), 0);
@@ -98,7 +115,8 @@ TEST(MatchDealList, SaveAndLoadRoundTripWithTheCompanionDealFile) {
   for (int e = 0; e < 3; ++e) {
     EXPECT_EQ(l.m_Entries[e].m_Values, (std::vector<int>{10 * e - 3, 10 * e - 2})) << e;
     // Entry e holds records 2e and 2e + 1.
-    for (int j = 0; j < 2; ++j) EXPECT_TRUE(l.m_Entries[e].m_Deals[j] == m.m_Entries[e].m_Deals[j]) << e << "/" << j;
+    for (int j = 0; j < 2; ++j)
+      EXPECT_EQ(DealEntryBytes(l.m_Entries[e].m_Deals[j]), DealEntryBytes(m.m_Entries[e].m_Deals[j])) << e << "/" << j;
   }
 }
 
@@ -160,47 +178,28 @@ TEST(MatchDealList, AFailedSaveLeavesTheSavedMatchReadable) {
   EXPECT_EQ(l.mGetCommentary(), std::string(539, 'c'));
 }
 
-TEST(DealLibrary, RecordsRoundTripAndDamageIsRefused) {
-  platformtest::TempFolder dir;
-  const std::string file = dir.path() + "lib.ppl";
-  sDealRecord a, b;
-  ASSERT_EQ(DealLibraryStoreDeal(a, tableWithDeal(1)), DEAL_LIBRARY_OK);
-  a.m_Texts[0] = std::string(400, 'x');  // longer than a record's text: cut
-  ASSERT_EQ(DealLibraryAppendRecord(a, file), DEAL_LIBRARY_OK);
-  ASSERT_EQ(DealLibraryAppendRecord(a, file), DEAL_LIBRARY_OK);
-  ASSERT_EQ(DealLibraryReadRecord(b, file, 1), DEAL_LIBRARY_OK);
-  EXPECT_EQ(b.m_Texts[0].size(), sDealRecord::kTextSize - 1);
-  b.m_Texts[0] = a.m_Texts[0];
-  EXPECT_TRUE(a == b);
-  EXPECT_EQ(DealLibraryReadRecord(b, file, 2), DEAL_LIBRARY_NO_SUCH_RECORD);
-  EXPECT_EQ(DealLibraryReadRecord(b, dir.path() + "none.ppl", 0), DEAL_LIBRARY_CANNOT_OPEN);
-  std::string bytes = apptest::readFile(file);
-  bytes[2 + 16 * 4] = 9;  // the dealer word of record 0
-  apptest::writeFile(file, bytes);
-  EXPECT_EQ(DealLibraryReadRecord(b, file, 0), DEAL_LIBRARY_DAMAGED);
-  bytes[0] = 7;
-  apptest::writeFile(file, bytes);
-  EXPECT_EQ(DealLibraryReadRecord(b, file, 1), DEAL_LIBRARY_WRONG_HEADER);
-  apptest::writeFile(file, bytes + "x");
-  EXPECT_EQ(DealLibraryAppendRecord(a, file), DEAL_LIBRARY_DAMAGED);
-  sDealRecord none;
-  CTableSupervisor empty(sDealSpecification(0), 4, CFixedLenVecPlayer4<bool>(true),
-                         CFixedLenVecPartnership2<sPairProfile>(), 0, 0, false, CFixedLenVecPlayer4<bool>(false), true,
-                         nullptr);
-  EXPECT_EQ(DealLibraryStoreDeal(none, empty), DEAL_LIBRARY_NOT_VALID);
-}
-
-TEST(DealLibrary, ARecordWithOneCardInTwoHandsIsDamaged) {
-  platformtest::TempFolder dir;
-  const std::string file = dir.path() + "lib.ppl";
-  sDealRecord a, b;
-  ASSERT_EQ(DealLibraryStoreDeal(a, tableWithDeal(0)), DEAL_LIBRARY_OK);
-  ASSERT_EQ(DealLibraryAppendRecord(a, file), DEAL_LIBRARY_OK);
-  std::string bytes = apptest::readFile(file);
-  // East's club word (seat 1, suit 0) takes the club ace that North holds as well.
-  bytes[2 + 4 * 4 + 1] = static_cast<char>(bytes[2 + 4 * 4 + 1] | 0x10);
-  apptest::writeFile(file, bytes);
-  EXPECT_EQ(DealLibraryReadRecord(b, file, 0), DEAL_LIBRARY_DAMAGED);
+TEST(MatchDealList, ADealFileOfTheOldFormIsReadOnceAndSavedInTheLibraryForm) {
+  MatchShell s;
+  const CMatchDealList m = s.twoByThree();
+  ASSERT_EQ(m.mSave(s.path()), 0);
+  // The deal file as earlier versions wrote it: the old header and records.
+  std::string old;
+  old += static_cast<char>(kLegacyDealFileVersion & 0xff);
+  old += static_cast<char>(kLegacyDealFileVersion >> 8);
+  for (const auto& e : m.m_Entries)
+    for (const auto& d : e.m_Deals) old += LegacyDealRecordBytes(d);
+  apptest::writeFile(s.dir.path() + "match.mpl", old);
+  CMatchDealList l;
+  ASSERT_EQ(l.mLoad(s.path()), 0);
+  EXPECT_EQ(l.m_Entries[2].m_Deals[1].m_Deal.mGetHand(0), m.m_Entries[2].m_Deals[1].m_Deal.mGetHand(0));
+  EXPECT_EQ(l.m_Entries[2].m_Deals[1].m_Plays(1, 1), m.m_Entries[2].m_Deals[1].m_Plays(1, 1));
+  ASSERT_EQ(l.mSave(s.path()), 0);
+  const std::string now = apptest::readFile(s.dir.path() + "match.mpl");
+  EXPECT_EQ(now.size(), 2 + 6 * kDealEntrySize);
+  EXPECT_EQ(now.substr(0, 2), std::string("\x01\x04"));
+  CMatchDealList again;
+  ASSERT_EQ(again.mLoad(s.path()), 0);
+  EXPECT_EQ(DealEntryBytes(again.m_Entries[1].m_Deals[0]), DealEntryBytes(m.m_Entries[1].m_Deals[0]));
 }
 
 TEST(MatchDealList, ALastPlayerStillAtTheTableSavesAndLoads) {
@@ -216,7 +215,7 @@ TEST(MatchDealList, ALastPlayerStillAtTheTableSavesAndLoads) {
   EXPECT_EQ(l.m_Entries[3].m_DealCount, 1);
   EXPECT_EQ(l.m_Entries[3].m_Values, std::vector<int>{42});
   ASSERT_EQ(l.m_Entries[3].m_Deals.size(), 1u);
-  EXPECT_TRUE(l.m_Entries[3].m_Deals[0] == m.m_Entries[3].m_Deals[0]);
+  EXPECT_EQ(DealEntryBytes(l.m_Entries[3].m_Deals[0]), DealEntryBytes(m.m_Entries[3].m_Deals[0]));
   EXPECT_EQ(l.mGetCommentary(), std::string(539, 'c'));
   // A player who has not played a board yet.
   m.mBeginEntry("Emil");
@@ -260,3 +259,77 @@ TEST(MatchDealList, AMatchFileEndingInMplKeepsItsDealsApart) {
 }
 
 }  // namespace
+
+// A match of four boards played by two entries, saved, loaded and shown in its score table.
+// Scores (North-South), the last entry on the left: Alice 420, 170, -100, 110 against the
+// Vivaze team's 400, 620, -100, 140: differences 20, -450, 0, -30, that is IMPs 1 : 0, 0 : 10,
+// 0 : 0, 0 : 1 (totals 1 and 11), board-a-match 1 : 0, 0 : 1, 1/2 : 1/2, 0 : 1 (1 1/2 and
+// 2 1/2), total points 20 and 480.
+TEST(MatchScoreTable, AMatchOfFourBoardsPlayedToItsScoreTable) {
+  MatchShell s;
+  CMatchDealList m(4, 77, "0", false, 0, "Vivaze team");
+  const int team[] = {400, 620, -100, 140}, alice[] = {420, 170, -100, 110};
+  for (int b = 0; b < 4; ++b) ASSERT_TRUE(m.mAddDeal(tableWithDeal(b), team[b]));
+  m.mBeginEntry("Alice");
+  for (int b = 0; b < 4; ++b) ASSERT_TRUE(m.mAddDeal(tableWithDeal(b), alice[b]));
+  ASSERT_EQ(m.mSave(s.path()), 0);
+  CMatchDealList l;
+  ASSERT_EQ(l.mLoad(s.path()), 0);
+
+  struct Case {
+    int method;
+    const char* heading;
+    std::vector<std::pair<std::string, std::string>> results;
+    const char *left, *right;
+  };
+  const Case cases[] = {
+      {0, "IMPs", {{"1", "0"}, {"0", "10"}, {"0", "0"}, {"0", "1"}}, "1", "11"},
+      {1, "MPs", {{"1", "0"}, {"0", "1"}, {"1/2", "1/2"}, {"0", "1"}}, "1 1/2", "2 1/2"},
+      {2, "TPs", {{"20", "0"}, {"0", "450"}, {"0", "0"}, {"0", "30"}}, "20", "480"},
+  };
+  for (const auto& c : cases) {
+    const sMatchScoreTable t = CMatchScoreView(l, c.method).mTable();
+    EXPECT_EQ(t.m_ResultHeading, c.heading);
+    EXPECT_EQ(t.m_LeftName, "Alice");
+    EXPECT_EQ(t.m_RightName, "Vivaze team");
+    EXPECT_TRUE(t.m_Compared);
+    EXPECT_FALSE(t.m_EntryButtons);
+    ASSERT_EQ(t.m_Rows.size(), 4u);
+    for (size_t b = 0; b < 4; ++b) {
+      EXPECT_EQ(t.m_Rows[b].m_LeftResult, c.results[b].first) << c.heading << " board " << b + 1;
+      EXPECT_EQ(t.m_Rows[b].m_RightResult, c.results[b].second) << c.heading << " board " << b + 1;
+    }
+    EXPECT_EQ(t.m_LeftTotal, c.left) << c.heading;
+    EXPECT_EQ(t.m_RightTotal, c.right) << c.heading;
+    EXPECT_EQ(t.m_Range, "You have played deals: 77 --- 80");
+  }
+  const sMatchScoreTable t = CMatchScoreView(l, 0).mTable();
+  EXPECT_EQ(t.m_Rows[1].m_Left.m_Score, "170");
+  EXPECT_EQ(t.m_Rows[1].m_Right.m_Score, "620");
+  EXPECT_EQ(t.m_Rows[0].m_Left.m_Contract, ContractText(BID(3, 4), 2, 0));
+}
+
+TEST(MatchScoreTable, OneEntryIsShownAloneAndThreeCanBeChosen) {
+  CMatchDealList m(2, 5, "0", false, 0, "First");
+  ASSERT_TRUE(m.mAddDeal(tableWithDeal(0), 100));
+  sMatchScoreTable t = CMatchScoreView(m, 0).mTable();
+  EXPECT_FALSE(t.m_Compared);
+  EXPECT_EQ(t.m_Rows.size(), 1u) << "the boards played so far";
+  EXPECT_TRUE(t.m_Rows[0].m_LeftResult.empty());
+  EXPECT_TRUE(t.m_LeftTotal.empty());
+  EXPECT_EQ(t.m_Range, "You have played deals: 5 --- 5");
+
+  m.mAddDeal(tableWithDeal(1), 0);
+  m.mBeginEntry("Second");
+  m.mBeginEntry("Third");
+  CMatchScoreView v(m, 0);
+  EXPECT_EQ(v.m_nLeft, 2);
+  EXPECT_EQ(v.m_nRight, 0);
+  v.mNextLeft();  // 0 is on the right: skipped
+  EXPECT_EQ(v.m_nLeft, 1);
+  v.mNextRight();  // 1 is on the left: skipped
+  EXPECT_EQ(v.m_nRight, 2);
+  v.mPreviousLeft();
+  EXPECT_EQ(v.m_nLeft, 0);
+  EXPECT_TRUE(v.mTable().m_EntryButtons);
+}

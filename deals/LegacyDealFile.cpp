@@ -1,10 +1,9 @@
-#include "document/DealRecord.h"
+#include "deals/LegacyDealFile.h"
 
 #include <cstdint>
 #include <fstream>
 
 #include "platform/Folders.h"
-#include "table/TableSupervisor.h"
 
 namespace {
 // Numbers are stored as 32-bit little-endian words, whatever the machine.
@@ -61,29 +60,9 @@ bool holdsEachCardOnce(const CDeal& deal) {
 }
 }  // namespace
 
-bool sDealRecord::operator==(const sDealRecord& o) const {
-  for (int s = 0; s < 4; ++s)
-    if (m_Deal.mGetHand(s) != o.m_Deal.mGetHand(s)) return false;
-  for (int i = 0; i < 319; ++i)
-    if (m_Calls[i] != o.m_Calls[i]) return false;
-  for (int t = 0; t < 13; ++t)
-    for (int p = 0; p < 4; ++p)
-      if (m_Plays(t, p) != o.m_Plays(t, p)) return false;
-  for (int t = 0; t < 14; ++t)
-    if (m_TrickLeaders[t] != o.m_TrickLeaders[t]) return false;
-  for (int i = 0; i < kTextCount; ++i)
-    if (m_Texts[i] != o.m_Texts[i]) return false;
-  return m_Dealer == o.m_Dealer && m_Vulnerable == o.m_Vulnerable && m_BelowTheLine == o.m_BelowTheLine &&
-         m_CallCount == o.m_CallCount && m_Doubling == o.m_Doubling && m_ContractCall == o.m_ContractCall &&
-         m_TrumpStrain == o.m_TrumpStrain && m_Declarer == o.m_Declarer && m_TricksPlayed == o.m_TricksPlayed &&
-         m_CardInTrick == o.m_CardInTrick && m_SeatOnTurn == o.m_SeatOnTurn && m_TrickWinner == o.m_TrickWinner &&
-         m_TricksWon == o.m_TricksWon && m_ReplayTrickLimit == o.m_ReplayTrickLimit && m_Footnotes == o.m_Footnotes &&
-         m_AfterThirdText == o.m_AfterThirdText;
-}
+size_t LegacyDealRecordSize() { return 4 * kWordCount + sDealRecord::kTextCount * kLegacyTextSize; }
 
-size_t DealRecordSize() { return 4 * kWordCount + sDealRecord::kTextCount * sDealRecord::kTextSize; }
-
-std::string DealRecordBytes(const sDealRecord& r) {
+std::string LegacyDealRecordBytes(const sDealRecord& r) {
   std::string out;
   for (int s = 0; s < 4; ++s)
     for (int u = 0; u < 4; ++u) putWord(out, r.m_Deal.mGetHand(s).m_holdings[u]);
@@ -107,15 +86,15 @@ std::string DealRecordBytes(const sDealRecord& r) {
   putWord(out, r.m_ReplayTrickLimit);
   putWord(out, r.m_AfterThirdText);
   for (const auto& text : r.m_Texts) {
-    std::string t = text.substr(0, sDealRecord::kTextSize - 1);
-    t.resize(sDealRecord::kTextSize, '\0');
+    std::string t = text.substr(0, kLegacyTextSize - 1);
+    t.resize(kLegacyTextSize, '\0');
     out += t;
   }
   return out;
 }
 
-bool ReadDealRecordBytes(const std::string& bytes, sDealRecord& record) {
-  if (bytes.size() != DealRecordSize()) return false;
+bool ReadLegacyDealRecordBytes(const std::string& bytes, sDealRecord& record) {
+  if (bytes.size() != LegacyDealRecordSize()) return false;
   CWordReader in(bytes);
   sDealRecord r;
   for (int s = 0; s < 4; ++s) {
@@ -152,72 +131,34 @@ bool ReadDealRecordBytes(const std::string& bytes, sDealRecord& record) {
   r.m_TricksWon[1] = in.mRanged(0, 13);
   r.m_ReplayTrickLimit = in.mRanged(0, 13);
   r.m_AfterThirdText = in.mWord();
-  for (auto& text : r.m_Texts) text = in.mText(sDealRecord::kTextSize);
+  for (auto& text : r.m_Texts) text = in.mText(kLegacyTextSize);
   if (!in.m_Ok || !holdsEachCardOnce(r.m_Deal)) return false;
   record = r;
   return true;
 }
 
-int DealLibraryStoreDeal(sDealRecord& r, const CTableSupervisor& t) {
-  if (!t.m_Deal.mIsValid() || t.m_Dealer < 0 || t.m_Dealer > 3) return DEAL_LIBRARY_NOT_VALID;
-  r.m_Deal = t.m_Deal;
-  r.m_Dealer = t.m_Dealer;
-  r.m_Vulnerable = t.m_Vulnerable;
-  r.m_BelowTheLine = t.m_BelowTheLine;
-  r.m_Calls = t.m_Calls;
-  r.m_CallCount = t.m_CallCount;
-  r.m_Doubling = t.m_Doubling;
-  // While the auction runs there is no contract yet; a passed-out deal keeps its call 0.
-  r.m_ContractCall = (t.m_Declarer < 4 || (!t.m_AuctionInProgress && t.m_CallCount > 0)) ? t.m_ContractCall : NO_CALL;
-  r.m_TrumpStrain = t.m_ContractStrain;
-  r.m_Declarer = t.m_Declarer;
-  r.m_TricksPlayed = t.m_TrickIndex;
-  r.m_CardInTrick = t.m_CardInTrick;
-  r.m_SeatOnTurn = t.m_SeatOnTurn;
-  r.m_TrickWinner = t.m_TrickWinner;
-  for (int i = 0; i < 14; ++i) r.m_TrickLeaders[i] = i <= t.m_TrickIndex ? t.m_TrickLeaders[i] : 4;
-  // The cards up to the current position; later slots are emptied.
-  for (int tr = 0; tr < 13; ++tr)
-    for (int p = 0; p < 4; ++p) {
-      const bool played = tr < t.m_TrickIndex || (tr == t.m_TrickIndex && p < t.m_CardInTrick);
-      r.m_Plays(tr, p) = played ? t.m_Plays(tr, p) : sCard{5, 0};
-    }
-  r.m_TricksWon = t.m_TricksWon;
-  r.m_AfterThirdText = -1;
-  for (int i = 3; i < sDealRecord::kTextCount; ++i) r.m_Texts[i].clear();
-  return DEAL_LIBRARY_OK;
-}
-
-int DealLibraryAppendRecord(const sDealRecord& record, const std::string& fileName) {
-  std::string text;
-  const bool exists = FileExists(fileName);
-  if (exists && !ReadWholeFile(fileName, text)) return DEAL_LIBRARY_CANNOT_WRITE;
-  if (text.empty()) {
-    text.clear();
-    text += static_cast<char>(kDealLibraryVersion & 0xff);
-    text += static_cast<char>((kDealLibraryVersion >> 8) & 0xff);
-  } else if ((text.size() - 2) % DealRecordSize() != 0 || text.size() < 2) {
-    return DEAL_LIBRARY_DAMAGED;
-  }
-  text += DealRecordBytes(record);
-  return WriteFileAtomically(fileName, text) ? DEAL_LIBRARY_OK : DEAL_LIBRARY_CANNOT_WRITE;
-}
-
-int DealLibraryReadRecord(sDealRecord& record, const std::string& fileName, int number) {
+int LegacyDealFileReadEntry(sDealRecord& record, const std::string& fileName, int number) {
   std::ifstream in(fileName, std::ios::binary);
   if (!in || !FileExists(fileName)) return DEAL_LIBRARY_CANNOT_OPEN;
   unsigned char header[2] = {0, 0};
   in.read(reinterpret_cast<char*>(header), 2);
   if (!in) return DEAL_LIBRARY_WRONG_HEADER;
   const int version = header[0] | (header[1] << 8);
-  if (version != kDealLibraryVersion && version != 0) return DEAL_LIBRARY_WRONG_HEADER;
+  if (version != kLegacyDealFileVersion) return DEAL_LIBRARY_WRONG_HEADER;
   in.seekg(0, std::ios::end);
   const long long size = static_cast<long long>(in.tellg());
-  const long long count = (size - 2) / static_cast<long long>(DealRecordSize());
+  const long long count = (size - 2) / static_cast<long long>(LegacyDealRecordSize());
   if (number < 0 || number >= count) return DEAL_LIBRARY_NO_SUCH_RECORD;
-  in.seekg(2 + static_cast<long long>(number) * static_cast<long long>(DealRecordSize()));
-  std::string bytes(DealRecordSize(), '\0');
+  in.seekg(2 + static_cast<long long>(number) * static_cast<long long>(LegacyDealRecordSize()));
+  std::string bytes(LegacyDealRecordSize(), '\0');
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!in) return DEAL_LIBRARY_NO_SUCH_RECORD;
-  return ReadDealRecordBytes(bytes, record) ? DEAL_LIBRARY_OK : DEAL_LIBRARY_DAMAGED;
+  return ReadLegacyDealRecordBytes(bytes, record) ? DEAL_LIBRARY_OK : DEAL_LIBRARY_DAMAGED;
+}
+
+bool IsLegacyDealFile(const std::string& fileName) {
+  std::ifstream in(fileName, std::ios::binary);
+  unsigned char header[2] = {0, 0};
+  if (!in.read(reinterpret_cast<char*>(header), 2)) return false;
+  return (header[0] | (header[1] << 8)) == kLegacyDealFileVersion;
 }

@@ -1,0 +1,93 @@
+#pragma once
+// The windows of the deal library and the tournaments: the Deals List (the entries of a library,
+// challenge or PBN file, with a preview of the selected board), the library deal screen (one
+// board with its texts), the Tournaments list (events or the sessions of one event) and the
+// tournament scores (a session's standings).
+
+#include <QDialog>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "deals/DealRecord.h"
+#include "tournament/TournamentFiles.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTreeWidget;
+struct sTournamentInfo;
+
+// The hands, dealer, vulnerability, contract and auction of a record as lines of text.
+QString DealPreviewText(const sDealRecord& record);
+
+class CLibraryDealScreen : public QWidget {
+ public:
+  explicit CLibraryDealScreen(QWidget* parent = nullptr);
+  void mShow(const sDealRecord& record);
+  void mClear();
+
+ private:
+  QLabel* m_Hands[4];
+  QLabel* m_Centre;
+  QLabel* m_Texts;
+};
+
+class CDealsListDlg : public QDialog {
+ public:
+  // Sub-mode: 0 play, 1 edit, 2 delete, 3 a challenge list; it sets the title.
+  CDealsListDlg(const std::string& fileName, int subMode, QWidget* parent = nullptr);
+  // The board read for the selected row; only valid while mHasBoard() is true.
+  const sDealRecord& mBoard() const { return m_Board; }
+  bool mHasBoard() const { return m_HasBoard; }
+  int mSelectedRow() const { return m_Row; }
+  QString mError() const;
+  void mSelect(int row);
+
+ private:
+  void mRead(int row);
+
+  std::string m_File;
+  bool m_Pbn = false;
+  QTreeWidget* m_List;
+  CLibraryDealScreen* m_Preview;
+  QLabel* m_Error;
+  QPushButton* m_Ok;
+  sDealRecord m_Board;
+  bool m_HasBoard = false;
+  int m_Row = -1;
+};
+
+class CTournamentsDlg : public QDialog {
+ public:
+  // Events: the rows of the event table whose files lie in the program folder. Sessions: the
+  // entries of one event file.
+  static CTournamentsDlg* Events(const std::string& programFolder, QWidget* parent = nullptr);
+  static CTournamentsDlg* Sessions(const std::string& eventFile, QWidget* parent = nullptr);
+  int mCount() const;
+  void mSelect(int row);
+  // OK (refused without a selection) sets the chosen entry's title and full path.
+  void accept() override;
+  std::string m_strSelTitle, m_strSelPath;
+
+ private:
+  CTournamentsDlg(const std::string& folder, const std::vector<sTournamentListEntry>& entries, bool sessions,
+                  QWidget* parent);
+
+  std::string m_Folder;
+  std::vector<sTournamentListEntry> m_Entries;
+  QListWidget* m_List;
+  QPushButton* m_Ok;
+};
+
+// The events offered, in order: {event file, title}.
+struct sTournamentEvent {
+  const char* m_File;
+  const char* m_Title;
+};
+const std::vector<sTournamentEvent>& TournamentEventTable();
+
+class CTournamentScoresDlg : public QDialog {
+ public:
+  CTournamentScoresDlg(const std::string& heading, const sTournamentInfo& info, QWidget* parent = nullptr);
+};
