@@ -554,6 +554,7 @@ void CHandEvaluationDlg::mInitDialog() {
 }
 
 void CHandEvaluationDlg::mChooseTopic(int index) {
+  if (index >= 0 && index < m_Topics->count() && m_Topics->currentIndex() != index) m_Topics->setCurrentIndex(index);
   const CTableSupervisor* ts = m_Doc.m_pTS.get();
   std::string text;
   auto add = [&text](unsigned first, unsigned last, std::initializer_list<const char*> fallbacks) {

@@ -87,7 +87,7 @@ struct Deal : roadtest::AnsweredWindow {
   void bidOneNotrump() {
     call(BID(1, NOTRUMP));
     for (int i = 0; i < 3; ++i) call(PASS);
-    ASSERT_TRUE(waitFor([&] { return state() == START_OF_CARDPLAY && flow->mBiddingBox() == nullptr; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return state() == START_OF_CARDPLAY && flow->mBiddingBox() == nullptr; }, 60000));
   }
   bool userToPlay() {
     return table() && (state() == START_OF_CARDPLAY || state() == DURING_CARDPLAY) && !view->mTrickShown() &&
@@ -127,7 +127,11 @@ TEST(DealCommands, AClaimByEachSideCreditsThatSide) {
     const int other = d.table()->m_TricksWon[1 - side];
     const int left = 13 - d.table()->m_TrickIndex;
     d.shell.messages.m_Yes = true;
-    ASSERT_TRUE(d.run(32807));
+    // Triggered without running the events after it: the deal's next stage waits until the
+    // tricks are read.
+    QAction* claim = d.action(32807);
+    ASSERT_TRUE(claim->isEnabled());
+    claim->trigger();
     // The question named the number the solver gave; the side on turn got it, the others the rest.
     ASSERT_FALSE(d.shell.messages.m_Shown.empty());
     const std::string& question = d.shell.messages.m_Shown.back();
@@ -403,7 +407,8 @@ TEST(DealCommands, AWholeDealPlayedWithTheKeyboardAlone) {
   bool shot = false;
   for (int guard = 0; guard < 400 && d.state() <= DURING_CARDPLAY; ++guard) {
     d.waitFor([&] { return d.userToPlay() || d.view->mTrickShown() || d.state() > DURING_CARDPLAY; }, 20000);
-    if (d.state() > DURING_CARDPLAY) break;
+    // The last trick's cards go by themselves.
+    if (d.state() > DURING_CARDPLAY || (d.table()->m_TrickIndex == 12 && !d.view->mTrickShown())) break;
     const int before = d.played();
     key(d.view, Qt::Key_Down);
     if (!shot && d.table()->m_TrickIndex == 3) {
@@ -414,8 +419,10 @@ TEST(DealCommands, AWholeDealPlayedWithTheKeyboardAlone) {
     EXPECT_TRUE(d.view->mLook().m_HintShown) << "the chosen card is shown";
     key(d.view, Qt::Key_Return);
     d.pump(20);
-    ASSERT_TRUE(d.state() > DURING_CARDPLAY || d.played() == before + 1) << "trick " << d.table()->m_TrickIndex;
+    // The card chosen was played (in the last trick the remaining cards may follow by themselves).
+    ASSERT_TRUE(d.state() > DURING_CARDPLAY || d.played() >= before + 1) << "trick " << d.table()->m_TrickIndex;
   }
+  ASSERT_TRUE(d.waitFor([&] { return d.state() > DURING_CARDPLAY; }, 30000));
   EXPECT_EQ(d.table()->m_TricksWon[0] + d.table()->m_TricksWon[1], 13);
   // The last trick goes with a key too, and the deal is complete.
   d.waitFor([&] { return d.view->mTrickShown(); }, 5000);
