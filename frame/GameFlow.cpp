@@ -155,6 +155,7 @@ void CGameFlow::mGotoMainScreen() {
   ++m_Game;
   mStopThinkingAndWait();
   m_View.mStopPlayTimers();
+  if (m_OnMainScreen) m_OnMainScreen();
   const int matchBoards =
       m_Doc.mMode().mPlaysMatchBoards() && m_Doc.m_pMatchDealList ? m_Doc.m_pMatchDealList->m_BoardCount : 0;
   gui.mStartDealDisplay();

@@ -98,6 +98,8 @@ class CGameFlow : public CDocumentView {
   // the entry); the match sets it. Unset: the next board of the entry, and the opening screen
   // once the entry has played all boards.
   std::function<void()> m_OnMatchBoardEnd;
+  // The return to the opening screen, before the table goes: the windows of a deal close.
+  std::function<void()> m_OnMainScreen;
 
   // The old-style deal number after a game of `boards` deals (0 counts as 1); past 2147483647
   // it starts again at 1.

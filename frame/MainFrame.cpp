@@ -167,6 +167,8 @@ CMainFrame::CMainFrame(CTavikView* view, sWindowPlacement& placement, const std:
   m_WaitTimer.setInterval(10);
   connect(&m_WaitTimer, &QTimer::timeout, this, [this] { mRunWaiting(); });
   mRestorePlacement();
+  m_RuleTimer.setInterval(250);
+  connect(&m_RuleTimer, &QTimer::timeout, this, [this] { mUpdateCommandStates(); });
   gpMainFrame = this;
 }
 
@@ -199,6 +201,8 @@ void CMainFrame::mBuildMenus() {
   fillMenu(menuBar()->addMenu("&Options"), kOptionsMenu, make);
   fillMenu(menuBar()->addMenu("&Tools"), kToolsMenu, make);
   fillMenu(menuBar()->addMenu("&Help"), kHelpMenu, make);
+  for (QAction* menu : menuBar()->actions())
+    if (menu->menu()) connect(menu->menu(), &QMenu::aboutToShow, this, [this] { mUpdateCommandStates(); });
   for (const sEntry& e : kPromptOnly) mMakeAction(e.id, e.text);
   // Accelerators of the menu texts.
   const std::pair<int, Qt::Key> keys[] = {{32800, Qt::Key_F2}, {32807, Qt::Key_F3}, {32819, Qt::Key_F4},
@@ -255,9 +259,25 @@ void CMainFrame::mSetHandler(int command, std::function<void()> handler) {
   if (QAction* a = mAction(command)) a->setEnabled(true);
 }
 
+void CMainFrame::mSetEnabledWhen(int command, std::function<bool()> rule) {
+  if (IsUnbuiltCommand(command)) return;
+  m_EnabledRules[command] = std::move(rule);
+  if (!m_RuleTimer.isActive()) m_RuleTimer.start();
+  mUpdateCommandStates();
+}
+
+void CMainFrame::mUpdateCommandStates() {
+  for (const auto& [command, rule] : m_EnabledRules)
+    if (QAction* a = mAction(command)) a->setEnabled(m_Handlers.count(command) > 0 && rule && rule());
+}
+
 void CMainFrame::mOnCommand(int command) {
   auto it = m_Handlers.find(command);
-  if (it != m_Handlers.end() && it->second) it->second();
+  if (it == m_Handlers.end() || !it->second) return;
+  // A command that its rule disables now does nothing (a key pressed before the menu caught up).
+  auto rule = m_EnabledRules.find(command);
+  if (rule != m_EnabledRules.end() && rule->second && !rule->second()) return;
+  it->second();
 }
 
 bool CMainFrame::mStepRunning() const { return CThinkingLoop::AnyRunning() || (m_IsBusy && m_IsBusy()); }
@@ -307,8 +327,10 @@ void CMainFrame::mUpdateStatusBar(bool messageOnly, const std::string& text) {
         panes[0] = format1(TextOf(7222, "%s is on Lead"), seat(s.m_SeatOnTurn));
       else if (c > 0)
         panes[0] = format1(TextOf(7224, "%s's Play"), seat(s.m_SeatOnTurn));
-      else
+      else if (m_View->mTrickShown())
         panes[0] = format1(TextOf(7223, "%s Won the Trick"), seat(s.m_SeatOnTurn));
+      else  // the trick is gathered: the winner is on lead now
+        panes[0] = format1(TextOf(7222, "%s is on Lead"), seat(s.m_SeatOnTurn));
     }
     if (m_ChicagoBoard != 0 && s.m_State >= 4)
       panes[1] = formatNumber(TextOf(7225, "Deal: %ld"), m_ChicagoDealNumber);

@@ -31,6 +31,10 @@ class CMainFrame : public QMainWindow {
   // a part of the program that is not built yet: that stays disabled and does nothing.
   void mSetHandler(int command, std::function<void()> handler);
   static bool IsUnbuiltCommand(int command);
+  // When a handled command is enabled: the rule is asked again whenever a menu opens and a few
+  // times a second, and the command's menu entry and button follow it.
+  void mSetEnabledWhen(int command, std::function<bool()> rule);
+  void mUpdateCommandStates();
   // Runs a command's handler now, or later from the event loop (the posted form). A posted
   // command that comes due while the computer thinks (the thinking loop runs the events) waits,
   // with the commands posted after it, until the step is over: the handlers of the game's
@@ -88,6 +92,8 @@ class CMainFrame : public QMainWindow {
   sWindowPlacement& m_Placement;
   std::map<int, QAction*> m_Actions;
   std::map<int, std::function<void()>> m_Handlers;
+  std::map<int, std::function<bool()>> m_EnabledRules;
+  QTimer m_RuleTimer;
   QToolBar* m_ToolBar = nullptr;
   std::array<QLabel*, 7> m_Panes{};
   std::deque<int> m_Waiting;  // posted commands held back while the computer thinks

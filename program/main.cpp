@@ -21,6 +21,7 @@
 #include "frame/MainFrame.h"
 #include "frame/MessageWindow.h"
 #include "frame/dialogs/FirstRunPages.h"
+#include "frame/dialogs/DealCommands.h"
 #include "frame/dialogs/InstallGameDialogs.h"
 #include "platform/SettingsStore.h"
 #include "play/CardPlayEngine.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
   CQtSoundOutput sound;
   std::unique_ptr<CTavik15Doc> doc;
   std::unique_ptr<CGameFlow> flow;
+  std::unique_ptr<CDealCommands> dealCommands;
   CMainFrame* frame = nullptr;
 
   sStartupHooks hooks;
@@ -86,6 +88,7 @@ int main(int argc, char** argv) {
     frame = new CMainFrame(view, placement, view->mLook().m_ProgramFolder);
     flow = std::make_unique<CGameFlow>(*doc, *frame, *view);
     InstallGameDialogs(*flow, frame);
+    dealCommands = std::make_unique<CDealCommands>(*doc, *frame, *view, *flow);
     windowMessages.mSetOwner(frame);
     // The display settings record saves the placement too when the program ends: it keeps the
     // frame's values.
@@ -146,6 +149,7 @@ int main(int argc, char** argv) {
   if (quitAfter > 0) QTimer::singleShot(quitAfter, frame, [frame] { frame->close(); });
   const int rc = qt.exec();
   // The flow lets go of the windows and the table before they go; the document goes last.
+  dealCommands.reset();
   flow.reset();
   delete frame;
   doc.reset();

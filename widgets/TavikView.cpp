@@ -1,5 +1,7 @@
 #include "widgets/TavikView.h"
 
+#include "document/DealActions.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QMouseEvent>
@@ -8,6 +10,7 @@
 #include <chrono>
 #include <thread>
 
+#include "document/DealActions.h"
 #include "document/Document.h"
 #include "document/TableQuestions.h"
 #include "document/TextOf.h"
@@ -355,6 +358,7 @@ void CTavikView::mPlayCard(const sCard& card) {
   mStopTimer(m_PlayTimer);
   if (!t.mIsLegalPlay(card)) {
     mShowMessage(2567, "TS: Invalid play!");
+    if (m_StatusText && d->m_pTS) m_StatusText(InvalidPlayReason(*d->m_pTS, card));
     mRestartPlayTimer();
     return;
   }

@@ -6,6 +6,7 @@
 #include "frame/GameFlow.h"
 #include "frame/dialogs/ContractDlg.h"
 #include "frame/dialogs/DealCompleteDlg.h"
+#include "frame/dialogs/DealWindows.h"
 #include "frame/dialogs/DealNumberDialogs.h"
 #include "frame/dialogs/DealSetupDialogs.h"
 #include "frame/dialogs/EnterHandDlg.h"
@@ -55,6 +56,10 @@ void InstallGameDialogs(CGameFlow& flow, QWidget* frame) {
   };
   d.m_DealComplete = [frame](CTavik15Doc& doc) {
     CDealCompleteDlg dlg(doc, frame);
+    dlg.m_MakeReviewBidding = [](const sAuctionCopy& a, QWidget* parent) -> QWidget* {
+      return new CReviewBiddingDlg(a, parent);
+    };
+    dlg.m_MakeReviewPlay = [frame](const sPlayCopy& p) -> QWidget* { return new CReviewPlayDlg(p, frame); };
     return dlg.exec();
   };
   d.m_ChooseFile = [frame](CTavik15Doc&, const sFileChoice& c, std::string& path) {

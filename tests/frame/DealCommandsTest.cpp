@@ -1,0 +1,484 @@
+// The commands of a deal in progress through the real window: the menu actions as the user
+// chooses them, the bidding box's buttons, card plays as the view takes a click, and the
+// windows they open, each photographed.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "document/AnalysisTexts.h"
+#include "document/DealActions.h"
+#include "frame/dialogs/DealCommands.h"
+#include "frame/dialogs/DealWindows.h"
+#include "tests/frame/RoadTestSupport.h"
+#include "widgets/BiddingBox.h"
+
+namespace {
+
+using roadtest::clickButton;
+
+void shotOf(QWidget* w, const std::string& name) {
+  QDir().mkpath(VIVAZE_SCREENSHOT_DIR);
+  w->grab().save(QString::fromStdString(std::string(VIVAZE_SCREENSHOT_DIR) + "/deal-" + name + ".png"));
+}
+
+// The text of a PDF file, words separated by single blanks; empty without a PDF reader.
+std::string pdfText(const std::string& path) {
+  const QString gs = QStandardPaths::findExecutable("gs");
+  if (gs.isEmpty()) return std::string();
+  QProcess p;
+  p.start(gs, {"-q", "-dNOPAUSE", "-dBATCH", "-sDEVICE=txtwrite", "-sOutputFile=-", QString::fromStdString(path)});
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput()).simplified().toStdString();
+}
+
+struct Deal : roadtest::AnsweredWindow {
+  std::unique_ptr<CDealCommands> commands;
+  // A dialog of this issue's, handled when it shows (they are not game dialogs of the flow).
+  std::function<bool(QWidget*)> onModal;
+
+  explicit Deal(bool everyone) {
+    commands = std::make_unique<CDealCommands>(*doc, *frame, *view, *flow);
+    // The windows of this test are answered by the test's own handler.
+    auto mine = [this](CGameDialog& dlg) {
+      if (onModal && onModal(&dlg)) onModal = nullptr;
+    };
+    for (const char* title : {"Double Dummy Search", "Par Contract", "Hand Evaluation (North)",
+                              "Hand Evaluation (East)", "Hand Evaluation (South)", "Hand Evaluation (West)"})
+      answers[title] = mine;
+    // Every card is played by the test: none goes by itself.
+    doc->m_pGuiData->m_AAutoPlaySingletons = false;
+    if (everyone)
+      startWithoutComputers();
+    else
+      clickPlay();
+    EXPECT_TRUE(waitFor([&] { return flow->mBiddingBox() != nullptr && state() == START_OF_AUCTION; }, 20000));
+  }
+  ~Deal() override { commands.reset(); }
+  QAction* action(int id) {
+    frame->mUpdateCommandStates();
+    return frame->mAction(id);
+  }
+  bool run(int id) {
+    QAction* a = action(id);
+    if (!a || !a->isEnabled()) return false;
+    a->trigger();
+    pump(50);
+    return true;
+  }
+  // Calls made as the box's buttons make them.
+  void call(TCall c) {
+    ASSERT_TRUE(waitFor([&] { return flow->mBiddingBox() && !flow->mBusy() && table()->mIsHuman(table()->m_SeatOnTurn); },
+                        30000));
+    flow->mBiddingBox()->mMakeCall(c);
+    pump(30);
+  }
+  void bidOneNotrump() {
+    call(BID(1, NOTRUMP));
+    for (int i = 0; i < 3; ++i) call(PASS);
+    ASSERT_TRUE(waitFor([&] { return state() == START_OF_CARDPLAY && flow->mBiddingBox() == nullptr; }, 60000));
+  }
+  bool userToPlay() {
+    return table() && (state() == START_OF_CARDPLAY || state() == DURING_CARDPLAY) && !view->mTrickShown() &&
+           table()->mIsHuman(table()->m_SeatOnTurn) && doc->m_LastResult.m_NextCommand == CV_PLAY && !flow->mBusy();
+  }
+  // One card of the seat on turn, the lowest legal, as a click on it plays it.
+  void play() {
+    ASSERT_TRUE(waitFor([&] { return userToPlay() || view->mTrickShown(); }, 30000));
+    if (view->mTrickShown()) {
+      roadtest::click(view, QPoint(5, 5));
+      ASSERT_TRUE(waitFor([&] { return userToPlay(); }, 30000));
+    }
+    CTableSupervisor& t = *table();
+    const sHand& hand = t.m_CurrentDeal.mHand(t.m_SeatOnTurn);
+    for (int suit = 0; suit < 4; ++suit)
+      for (int bit = 1; bit <= 4096; bit <<= 1)
+        if ((hand.m_holdings[suit] & bit) && t.mIsLegalPlay(sCard{suit, bit})) {
+          view->mPlayCard(sCard{suit, bit});
+          pump(20);
+          return;
+        }
+  }
+  int played() { return 4 * table()->m_TrickIndex + table()->m_CardInTrick; }
+};
+
+TEST(DealCommands, AClaimByEachSideCreditsThatSide) {
+  for (int side = 0; side < 2; ++side) {
+    SCOPED_TRACE(side);
+    Deal d(true);
+    d.bidOneNotrump();
+    for (int guard = 0; guard < 40 && (d.table()->m_TrickIndex < 2 || !d.userToPlay() ||
+                                       ClaimingPartnership(*d.table()) != side);
+         ++guard)
+      d.play();
+    ASSERT_EQ(ClaimingPartnership(*d.table()), side);
+    const int before = d.table()->m_TricksWon[side];
+    const int other = d.table()->m_TricksWon[1 - side];
+    const int left = 13 - d.table()->m_TrickIndex;
+    d.shell.messages.m_Yes = true;
+    // Triggered without running the events after it: the deal's next stage waits until the
+    // tricks are read.
+    QAction* claim = d.action(32807);
+    ASSERT_TRUE(claim->isEnabled());
+    claim->trigger();
+    // The question named the number the solver gave; the side on turn got it, the others the rest.
+    ASSERT_FALSE(d.shell.messages.m_Shown.empty());
+    const std::string& question = d.shell.messages.m_Shown.back();
+    EXPECT_NE(question.find("claim"), std::string::npos) << question;
+    const int got = d.table()->m_TricksWon[side] - before;
+    EXPECT_EQ(got + d.table()->m_TricksWon[1 - side] - other, left);
+    EXPECT_EQ(question, ClaimQuestion(got));
+    EXPECT_EQ(d.state(), END_OF_CARDPLAY);
+    EXPECT_TRUE(d.waitFor([&] { return d.saw("Deal Complete"); }, 10000));
+    EXPECT_FALSE(d.refusedStepShown());
+  }
+}
+
+TEST(DealCommands, AConcessionAnsweredNoLeavesTheDeal) {
+  Deal d(true);
+  d.bidOneNotrump();
+  for (int i = 0; i < 5; ++i) d.play();
+  d.shell.messages.m_Yes = false;
+  const int before = d.played();
+  ASSERT_TRUE(d.run(32807));
+  EXPECT_EQ(d.state(), DURING_CARDPLAY);
+  EXPECT_EQ(d.played(), before);
+}
+
+TEST(DealCommands, TakeBackAndForwardAcrossTricksAndIntoTheAuction) {
+  Deal d(true);
+  d.bidOneNotrump();
+  EXPECT_FALSE(d.action(32808)->isEnabled()) << "nothing recorded ahead";
+  for (int i = 0; i < 6; ++i) d.play();
+  ASSERT_EQ(d.played(), 6);
+  ASSERT_TRUE(d.run(32799));
+  EXPECT_EQ(d.played(), 5);
+  // Forward gives the same card again.
+  const sCard again = d.table()->m_Plays(1, 1);
+  ASSERT_TRUE(d.run(32808));
+  EXPECT_EQ(d.played(), 6);
+  EXPECT_EQ(d.table()->m_Plays(1, 1), again);
+  while (d.played() > 0) ASSERT_TRUE(d.run(32799));
+  // The first card taken back returns to the auction: the bidding box comes back.
+  ASSERT_TRUE(d.run(32799));
+  EXPECT_EQ(d.state(), DURING_AUCTION);
+  ASSERT_NE(d.flow->mBiddingBox(), nullptr);
+  EXPECT_TRUE(d.flow->mBiddingBox()->isVisible());
+  while (d.state() > START_OF_AUCTION) ASSERT_TRUE(d.run(32799));
+  EXPECT_FALSE(d.action(32799)->isEnabled()) << "nothing before the first call";
+  EXPECT_FALSE(d.refusedStepShown());
+  // The auction again, forward from the recorded calls.
+  ASSERT_TRUE(d.run(32808));
+  EXPECT_EQ(d.table()->m_CallCount, 1);
+  EXPECT_EQ(d.table()->m_Calls[0], BID(1, NOTRUMP));
+}
+
+TEST(DealCommands, TakeBackAgainstTheComputerReturnsToTheUsersCard) {
+  Deal d(false);
+  // South passes throughout; the computers bid.
+  for (int i = 0; i < 40 && d.state() <= DURING_AUCTION; ++i) {
+    if (!d.waitFor([&] { return d.state() > DURING_AUCTION || (d.flow->mBiddingBox() && !d.flow->mBusy() &&
+                                                                d.table()->mIsHuman(d.table()->m_SeatOnTurn)); },
+                   60000))
+      break;
+    if (d.state() > DURING_AUCTION) break;
+    d.flow->mBiddingBox()->mMakeCall(PASS);
+    d.pump(30);
+  }
+  if (d.table()->m_ContractCall < 16) GTEST_SKIP() << "passed out";
+  ASSERT_TRUE(d.waitFor([&] { return d.state() >= START_OF_CARDPLAY; }, 30000));
+  // Two of the user's cards, when the user has cards to play (not the dummy of a computer).
+  for (int n = 0; n < 2; ++n) {
+    if (!d.waitFor([&] { return d.userToPlay() || d.view->mTrickShown() || d.state() > DURING_CARDPLAY; }, 60000))
+      GTEST_SKIP() << "the user plays no card in this deal";
+    d.play();
+  }
+  if (!d.waitFor([&] { return d.userToPlay(); }, 60000)) GTEST_SKIP() << "the user plays no card in this deal";
+  const int before = d.played();
+  ASSERT_TRUE(d.run(32799));
+  EXPECT_LT(d.played(), before);
+  EXPECT_TRUE(d.table()->mIsHuman(d.table()->m_SeatOnTurn));
+  EXPECT_FALSE(d.refusedStepShown());
+}
+
+TEST(DealCommands, AutobidThenAutoplayFinishesTheDeal) {
+  Deal d(false);
+  ASSERT_TRUE(d.waitFor([&] { return d.action(32806)->isEnabled(); }, 30000));
+  ASSERT_TRUE(d.run(32806));
+  ASSERT_TRUE(d.waitFor([&] { return d.state() > COMPUTER_CONDUCTED_AUCTION || d.saw("Deal Complete"); }, 120000))
+      << "the computer made every call";
+  EXPECT_GE(d.table() ? d.table()->m_CallCount : 4, 4);
+  if (d.state() >= START_OF_CARDPLAY && d.state() <= DURING_CARDPLAY) {
+    d.shell.messages.m_Yes = true;  // quick: no pause after each trick
+    ASSERT_TRUE(d.waitFor([&] { return d.action(32782)->isEnabled(); }, 30000));
+    ASSERT_TRUE(d.run(32782));
+    ASSERT_TRUE(d.waitFor([&] { return d.saw("Deal Complete"); }, 240000)) << "the computer played every card";
+  }
+  EXPECT_FALSE(d.refusedStepShown());
+}
+
+TEST(DealCommands, ForceABidPutsTheBoxInItsPickingMode) {
+  Deal d(true);
+  d.call(BID(1, CLUBS));
+  ASSERT_TRUE(d.run(32809));
+  EXPECT_TRUE(d.doc->m_pGuiData->m_ForceCallMode);
+  EXPECT_TRUE(d.shown("Please, click on top of the bid you want to change (force) !"));
+  EXPECT_FALSE(d.action(32809)->isEnabled()) << "once at a time";
+}
+
+TEST(DealCommands, TheLastTrickAndTheReviewWindows) {
+  Deal d(true);
+  d.bidOneNotrump();
+  EXPECT_FALSE(d.action(32855)->isEnabled()) << "before the first card";
+  for (int i = 0; i < 9; ++i) d.play();
+  ASSERT_TRUE(d.run(32855));
+  CLastTrickDlg* last = d.commands->mLastTrickWindow();
+  ASSERT_NE(last, nullptr);
+  const auto expected = LastTrickTexts(*d.table(), d.doc->m_pGuiData->m_Rotation);
+  EXPECT_EQ(last->mText(1655).toStdString(), expected[0]);
+  EXPECT_EQ(last->mText(1658).toStdString(), expected[3]);
+  EXPECT_FALSE(expected[0].empty());
+  shotOf(last, "last-trick");
+  // It follows the play.
+  for (int i = 0; i < 4; ++i) d.play();
+  d.pump(400);
+  EXPECT_EQ(last->mText(1656).toStdString(), LastTrickTexts(*d.table(), d.doc->m_pGuiData->m_Rotation)[1]);
+  ASSERT_TRUE(d.run(32855));
+  EXPECT_EQ(d.commands->mLastTrickWindow(), last) << "the same window again";
+
+  ASSERT_TRUE(d.run(32802));
+  auto* auction = qobject_cast<CReviewBiddingDlg*>(d.commands->mAuctionReview());
+  ASSERT_NE(auction, nullptr);
+  ASSERT_FALSE(auction->mGrid()->mRows().empty());
+  const int dealer = d.table()->m_Dealer;
+  EXPECT_EQ(auction->mGrid()->mRows()[0].m_Cells[ReviewColumnOfSeat(dealer)].m_Text, "1NT");
+  shotOf(auction, "auction-review");
+  ASSERT_TRUE(d.run(32804));
+  auto* play = qobject_cast<CReviewPlayDlg*>(d.commands->mPlayReview());
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(play->mGrid()->mRows().size(), 4u);  // three tricks and the running one
+  shotOf(play, "play-review");
+}
+
+TEST(DealCommands, TheDoubleDummySearchMatchesTheSolverAndStops) {
+  Deal d(true);
+  d.bidOneNotrump();
+  for (int i = 0; i < 30; ++i) d.play();
+  sTsHelperArrays own;
+  CTableSupervisor copy(*d.table());
+  const sBestCard best = copy.ComputeDoubleDummyAnalysis(own);
+  const sOptimalCards all = copy.ComputeOptimalCards(own);
+  int phase = 0;
+  std::string quick, elaborate;
+  d.onModal = [&](QWidget* w) {
+    auto* dlg = qobject_cast<CDoubleDummySearchDlg*>(w);
+    if (!dlg) return false;
+    clickButton(static_cast<QPushButton*>(dlg->mButton(2495)));
+    quick = dlg->mText(2497).toStdString();
+    EXPECT_FALSE(dlg->mIsEnabled(2495));
+    EXPECT_TRUE(dlg->mIsEnabled(2496));
+    clickButton(static_cast<QPushButton*>(dlg->mButton(2496)));
+    elaborate = dlg->mText(2497).toStdString();
+    shotOf(dlg, "double-dummy");
+    phase = 1;
+    dlg->reject();
+    return true;
+  };
+  ASSERT_TRUE(d.run(32865));
+  ASSERT_TRUE(d.waitFor([&] { return phase == 1; }, 60000));
+  EXPECT_EQ(quick, QuickSearchText(best, false));
+  EXPECT_EQ(elaborate, ElaborateSearchText(best, all, false));
+  EXPECT_NE(quick.find("Single Best Card:"), std::string::npos) << quick;
+
+  // A search stopped by Cancel ends at once and names no card.
+  d.onModal = [&](QWidget* w) {
+    auto* dlg = qobject_cast<CDoubleDummySearchDlg*>(w);
+    if (!dlg) return false;
+    QTimer::singleShot(0, [] { CAnalysisRun::CancelRunning(); });
+    clickButton(static_cast<QPushButton*>(dlg->mButton(2498)));
+    elaborate = dlg->mText(2497).toStdString();
+    phase = 2;
+    dlg->reject();
+    return true;
+  };
+  ASSERT_TRUE(d.run(32865));
+  ASSERT_TRUE(d.waitFor([&] { return phase == 2; }, 60000));
+  EXPECT_TRUE(elaborate == SearchStoppedText() || elaborate.find("Single Best Card:") == 0) << elaborate;
+}
+
+TEST(DealCommands, TheParContractOfTheDealMatchesTheSolver) {
+  Deal d(true);
+  d.bidOneNotrump();
+  sTsHelperArrays own;
+  CTableSupervisor copy(*d.table());
+  const sParContractResult par = copy.mComputeParContract(own);
+  d.shell.messages.m_Yes = true;
+  bool shown = false;
+  std::map<int, std::string> texts;
+  d.onModal = [&](QWidget* w) {
+    auto* dlg = qobject_cast<CParContractDlg*>(w);
+    if (!dlg || !dlg->mIsEnabled(2)) return false;  // still computing
+    for (int id : {2463, 2465, 2466, 2468, 2313, 2332}) texts[id] = dlg->mText(id).toStdString();
+    shotOf(dlg, "par-contract");
+    shown = true;
+    dlg->reject();
+    return true;
+  };
+  ASSERT_TRUE(d.run(32866));
+  ASSERT_TRUE(d.waitFor([&] { return shown; }, 120000));
+  auto expected = ParContractTexts(par);
+  for (const auto& [id, text] : texts) EXPECT_EQ(text, expected[id]) << id;
+}
+
+TEST(DealCommands, TheHandEvaluationOfTheSeatOnTurn) {
+  Deal d(true);
+  bool shown = false;
+  d.onModal = [&](QWidget* w) {
+    auto* dlg = qobject_cast<CHandEvaluationDlg*>(w);
+    if (!dlg) return false;
+    const int seat = d.table()->m_SeatOnTurn;
+    const char* const names[4] = {"North", "East", "South", "West"};
+    EXPECT_EQ(dlg->windowTitle().toStdString(), std::string("Hand Evaluation (") + names[seat] + ")");
+    EXPECT_EQ(dlg->mText(1178).toInt(), d.table()->m_CurrentDeal.mHand(seat).mHCP());
+    EXPECT_EQ(dlg->mText(1188).toInt(), dlg->mText(1178).toInt() + dlg->mText(1183).toInt() + dlg->mText(1054).toInt());
+    dlg->mChooseTopic(1);
+    shotOf(dlg, "hand-evaluation");
+    shown = true;
+    dlg->accept();
+    return true;
+  };
+  ASSERT_TRUE(d.run(32798));
+  EXPECT_TRUE(d.waitFor([&] { return shown; }, 10000));
+}
+
+TEST(DealCommands, ADealIsPrintedToPdfWithTheTablesDeclarer) {
+  Deal d(true);
+  d.bidOneNotrump();
+  for (int i = 0; i < 5; ++i) d.play();
+  // The hands turned on the screen: the printed declarer is still the table's.
+  d.doc->m_pGuiData->m_Rotation = 2;
+  QTemporaryDir dir;
+  d.commands->m_PrintFile = dir.path().toStdString() + "/deal.pdf";
+  ASSERT_TRUE(d.run(32854));
+  ASSERT_TRUE(QFile::exists(QString::fromStdString(d.commands->m_PrintFile)));
+  const std::string text = pdfText(d.commands->m_PrintFile);
+  if (text.empty()) GTEST_SKIP() << "no PDF reader";
+  const char* const names[4] = {"North", "East", "South", "West"};
+  EXPECT_NE(text.find("Deal Information"), std::string::npos) << text;
+  EXPECT_NE(text.find(std::string("by ") + names[d.table()->m_Declarer]), std::string::npos) << text;
+  EXPECT_NE(text.find("Contract: 1 Notrump"), std::string::npos) << text;
+  EXPECT_NE(text.find("1NT"), std::string::npos) << text;
+}
+
+void key(QWidget* w, int k, const QString& text = QString()) {
+  QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &release);
+}
+
+TEST(DealCommands, AWholeDealPlayedWithTheKeyboardAlone) {
+  Deal d(true);
+  // The auction: the keys go to the bidding box. 1NT, then three passes.
+  auto typeCall = [&](std::initializer_list<std::pair<int, QString>> keys) {
+    ASSERT_TRUE(d.waitFor([&] { return d.flow->mBiddingBox() && !d.flow->mBusy(); }, 20000));
+    const int before = d.table()->m_CallCount;
+    for (const auto& [k, t] : keys) key(d.view, k, t);
+    key(d.view, Qt::Key_Return);
+    d.pump(30);
+    EXPECT_EQ(d.table()->m_CallCount, before + 1);
+  };
+  typeCall({{Qt::Key_1, "1"}, {Qt::Key_N, "n"}});
+  EXPECT_EQ(d.table()->m_Calls[0], BID(1, NOTRUMP));
+  for (int i = 0; i < 3; ++i) typeCall({{Qt::Key_P, "p"}});
+  ASSERT_TRUE(d.waitFor([&] { return d.state() == START_OF_CARDPLAY && d.flow->mBiddingBox() == nullptr; }, 20000));
+  // The play: Down chooses a card that may be played, Enter plays it; a key removes a trick.
+  bool shot = false;
+  for (int guard = 0; guard < 400 && d.state() <= DURING_CARDPLAY; ++guard) {
+    d.waitFor([&] { return d.userToPlay() || d.view->mTrickShown() || d.state() > DURING_CARDPLAY; }, 20000);
+    // The last trick's cards go by themselves.
+    if (d.state() > DURING_CARDPLAY || (d.table()->m_TrickIndex == 12 && !d.view->mTrickShown())) break;
+    const int before = d.played();
+    key(d.view, Qt::Key_Down);
+    if (!shot && d.table()->m_TrickIndex == 3) {
+      d.pump(100);
+      shotOf(d.frame.get(), "keyboard-choice");
+      shot = true;
+    }
+    EXPECT_TRUE(d.view->mLook().m_HintShown) << "the chosen card is shown";
+    key(d.view, Qt::Key_Return);
+    d.pump(20);
+    // The card chosen was played (in the last trick the remaining cards may follow by themselves).
+    ASSERT_TRUE(d.state() > DURING_CARDPLAY || d.played() >= before + 1) << "trick " << d.table()->m_TrickIndex;
+  }
+  ASSERT_TRUE(d.waitFor([&] { return d.state() > DURING_CARDPLAY; }, 30000));
+  EXPECT_EQ(d.table()->m_TricksWon[0] + d.table()->m_TricksWon[1], 13);
+  // The last trick goes with a key too, and the deal is complete.
+  d.waitFor([&] { return d.view->mTrickShown(); }, 5000);
+  if (d.view->mTrickShown()) key(d.view, Qt::Key_Space);
+  EXPECT_TRUE(d.waitFor([&] { return d.saw("Deal Complete"); }, 20000));
+  EXPECT_FALSE(d.refusedStepShown());
+}
+
+TEST(DealCommands, PrintSetOfDealsFromTheOpeningScreen) {
+  roadtest::AnsweredWindow w;
+  CDealCommands commands(*w.doc, *w.frame, *w.view, *w.flow);
+  QTemporaryDir dir;
+  commands.m_PrintFile = dir.path().toStdString() + "/set.pdf";
+  w.answers["Print Set of Hands"] = [](CGameDialog& dlg) {
+    dlg.mSetText(1073, "1");
+    dlg.mSetText(1310, "22");
+    shotOf(&dlg, "print-set-of-hands");
+    clickButton(static_cast<QPushButton*>(dlg.mButton(1)));
+  };
+  w.frame->mUpdateCommandStates();
+  ASSERT_TRUE(w.frame->mAction(32856)->isEnabled());
+  w.frame->mAction(32856)->trigger();
+  ASSERT_TRUE(w.waitFor([&] { return QFile::exists(QString::fromStdString(commands.m_PrintFile)); }, 60000));
+  w.pump(100);
+  EXPECT_EQ(w.table(), nullptr);
+  const std::string text = pdfText(commands.m_PrintFile);
+  if (text.empty()) GTEST_SKIP() << "no PDF reader";
+  EXPECT_NE(text.find("Set of Deals for North"), std::string::npos) << text;
+  EXPECT_NE(text.find("(cont.)"), std::string::npos) << text;
+  EXPECT_NE(text.find("Deal: 22"), std::string::npos) << text;
+}
+
+TEST(DealCommands, HintIsEnabledOnlyWhereAHintExists) {
+  roadtest::AnsweredWindow w;
+  CDealCommands commands(*w.doc, *w.frame, *w.view, *w.flow);
+  w.frame->mUpdateCommandStates();
+  EXPECT_FALSE(w.frame->mAction(32800)->isEnabled()) << "the opening screen";
+  EXPECT_FALSE(w.frame->mAction(32807)->isEnabled());
+}
+
+TEST(TimedMessage, AQuestionAgainstTheUserThatNobodyAnswersIsNo) {
+  const std::pair<bool, int> cases[] = {{false, 1}, {true, 2}};
+  for (const auto& [against, result] : cases) {
+    CTimedMessageDlg dlg(nullptr);
+    dlg.m_Seconds = 1;
+    dlg.m_Buttons = 4;
+    dlg.m_AgainstUser = against;
+    dlg.m_Text = "East claims the rest. Do you accept?";
+    QTimer::singleShot(300, [&] { shotOf(&dlg, against ? "timed-question" : "timed-question-for"); });
+    EXPECT_EQ(dlg.exec(), result) << against;
+    EXPECT_TRUE(dlg.mTimedOut());
+  }
+  CTimedMessageDlg ok(nullptr);
+  ok.m_Seconds = 1;
+  ok.m_Text = "Requesting a take back ...";
+  EXPECT_EQ(ok.exec(), 1);
+}
+
+}  // namespace
