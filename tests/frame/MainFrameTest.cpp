@@ -146,7 +146,8 @@ TEST(MainFrame, StatusPanesFollowTheTable) {
   guitest::PlayedTable trick(4);
   f.snap = trick.snapshot();
   f.frame.mUpdateStatusBar(false, "");
-  EXPECT_NE(f.frame.mPaneText(0).find("Won the Trick"), std::string::npos);
+  // The trick is gathered (the view shows none): its winner is on lead.
+  EXPECT_NE(f.frame.mPaneText(0).find("is on Lead"), std::string::npos);
   // Seven panes, the fixed ones at least of their widths and wide enough for their longest texts.
   const int widths[] = {115, 80, 80, 75, 80, 80};
   const char* const longest[] = {"Deal: 2147483647", "Dealer: South", "Vul: North/South",
