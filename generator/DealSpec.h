@@ -1,7 +1,7 @@
 #pragma once
 // One wanted situation: the hands' constraints, the auction the computer players must bid from
 // its dealer, and what a found deal is recorded as. Copies share the constraint objects, which
-// belong to the holder of the specification list (the practice database, the generator).
+// belong to whoever holds the list of deal specs (the practice database, the generator).
 
 #include <vector>
 
