@@ -258,7 +258,10 @@ CTournamentScoresDlg::CTournamentScoresDlg(const std::string& heading, const sTo
     }
     table->addTopLevelItem(item);
   }
-  table->header()->setSectionResizeMode(QHeaderView::Stretch);
+  // The pair's name takes the room the numbers leave.
+  table->header()->setStretchLastSection(false);
+  table->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table->header()->setSectionResizeMode(1, QHeaderView::Stretch);
   layout->addWidget(table);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
