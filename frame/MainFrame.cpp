@@ -267,6 +267,8 @@ void CMainFrame::mSetEnabledWhen(int command, std::function<bool()> rule) {
 }
 
 void CMainFrame::mUpdateCommandStates() {
+  // While the computer thinks, its worker owns the table: the rules ask again afterwards.
+  if (CThinkingLoop::AnyRunning()) return;
   for (const auto& [command, rule] : m_EnabledRules)
     if (QAction* a = mAction(command)) a->setEnabled(m_Handlers.count(command) > 0 && rule && rule());
 }

@@ -23,6 +23,7 @@
 #include "frame/dialogs/DealWindows.h"
 #include "tests/frame/RoadTestSupport.h"
 #include "widgets/BiddingBox.h"
+#include "widgets/ThinkingLoop.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ struct Deal : roadtest::AnsweredWindow {
   }
   ~Deal() override { commands.reset(); }
   QAction* action(int id) {
+    // The rules are asked again once the computer's thinking has ended, as when a menu opens.
+    waitFor([] { return !CThinkingLoop::AnyRunning(); }, 20000);
     frame->mUpdateCommandStates();
     return frame->mAction(id);
   }
