@@ -4,6 +4,7 @@
 // ...). The chart keeps no fields of its own; the compute context gives the nodes short names
 // for the hand facts they read.
 
+#include "bidding/BiddingSituation.h"
 #include "bidding/ChartContext.h"
 #include "bidding/EngineCallInfo.h"
 #include "core/Types.h"
@@ -13,6 +14,7 @@
 struct Convres2Context : ChartContext {
   using ChartContext::ChartContext;
   const sBiddingConventions& Ours() const { return *m_ourConventions; }
+  const sBiddingConventions& Theirs() const { return *m_theirConventions; }
   TCall Cheap(int strain) const { return m_cheapestBids[strain]; }
   // The keycard suit partner has shown; 5 when none.
   int K() const { return m_partnerKeycardSuit; }
@@ -23,6 +25,12 @@ struct Convres2Compute : CompetitiveCompute<Convres2Context> {
   // The partnership's least total points and HCP (partner's shown minimum and my own).
   int CombinedTp() const { return m_combinedTp.min; }
   int CombinedHcp() const { return m_combinedHcp.min; }
+  // The known fit in a suit: partner's shown minimum length and mine.
+  int Fit(int s) const { return m_combinedLengths[s].min; }
+  bool Unfavourable() const { return m_weVulnerable && !m_theyVulnerable; }
+  bool Favourable() const { return !m_weVulnerable && m_theyVulnerable; }
+  // The seat of my partnership that would declare the strain.
+  int Declarer(int strain) const { return mBiddingSituation().mFindDeclarer(strain, PartnershipOf(m_me)); }
 };
 
 namespace convres2 {

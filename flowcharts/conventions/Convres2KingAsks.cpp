@@ -22,7 +22,7 @@ bool Open(const C& c, int s) { return c.Len(s) >= 2 && c.m_partnerLengths[s].max
 int PartnersKing(const C& c, int s) { return c.mShownHand(c.m_partner).m_King[s]; }
 int Covers(const C& c, int s) { return (c.HasKing(s) ? 1 : 0) + (PartnersKing(c, s) == TRI_YES ? 1 : 0); }
 
-int Declarer(const C& c, int strain) { return c.mBiddingSituation().mFindDeclarer(strain, PartnershipOf(c.m_me)); }
+int Declarer(const C& c, int strain) { return c.Declarer(strain); }
 
 bool PartnerBid6NT(C& c) { return c.m_call2 == B(6, NOTRUMP); }
 bool PartnerBidSixOfTrumps(C& c) { return HasTrump(c) && c.m_call2 == B(6, Trump(c)); }

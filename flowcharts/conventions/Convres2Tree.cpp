@@ -4,8 +4,6 @@
 // chart's registration. Convresp hands on to this chart every auction its own chain does not
 // take; an auction no entry takes ends in Dummy, a Pass.
 //
-// An entry whose family of conventions is not answered yet leads to Dummy as well, so the chain
-// already has its final order and names.
 
 #include "bidding/ChartRegistration.h"
 #include "flowcharts/conventions/ConventionCharts.h"
@@ -89,58 +87,58 @@ constexpr ChartNode<C> kChain[] = {
   {"ConvResp73",  kDecision, Code<180>,                  "MiniRoman",                         "ConvResp74"},
   {"ConvResp74",  kDecision, Code<169>,                  "MiniRomanResponse",                 "ConvResp75"},
   {"ConvResp75",  kDecision, Code<170>,                  "MiniRomanRebid",                    "ConvResp76"},
-  {"ConvResp76",  kDecision, ForcedRedoubleEntry,        "Dummy",                             "ConvResp77"},  // ForcedRedouble to come
-  {"ConvResp77",  kDecision, Code<172>,                  "Dummy",                             "ConvResp78"},  // ExitTransfers to come
-  {"ConvResp78",  kDecision, SingleSuitedEntry,          "Dummy",                             "ConvResp79"},  // SingleSuitedRunout to come
-  {"ConvResp79",  kDecision, Code<176>,                  "Dummy",                             "ConvResp80"},  // HelvicRunout to come
-  {"ConvResp80",  kDecision, Code<177>,                  "Dummy",                             "ConvResp81"},  // DONTRunout to come
-  {"ConvResp81",  kDecision, Code<174>,                  "Dummy",                             "ConvResp82"},  // Robinson to come
-  {"ConvResp82",  kDecision, Code<175>,                  "Dummy",                             "ConvResp83"},  // RobinsonResponse to come
+  {"ConvResp76",  kDecision, ForcedRedoubleEntry,        "ForcedRedouble",                    "ConvResp77"},
+  {"ConvResp77",  kDecision, Code<172>,                  "ExitTransfers",                     "ConvResp78"},
+  {"ConvResp78",  kDecision, SingleSuitedEntry,          "SingleSuitedRunout",                "ConvResp79"},
+  {"ConvResp79",  kDecision, Code<176>,                  "HelvicRunout",                      "ConvResp80"},
+  {"ConvResp80",  kDecision, Code<177>,                  "DONTRunout",                        "ConvResp81"},
+  {"ConvResp81",  kDecision, Code<174>,                  "Robinson",                          "ConvResp82"},
+  {"ConvResp82",  kDecision, Code<175>,                  "RobinsonResponse",                  "ConvResp83"},
   {"ConvResp83",  kDecision, Code<167>,                  "Crowhurst",                         "ConvResp84"},
   {"ConvResp84",  kDecision, Code<178>,                  "FourthSuitForcingResponse",         "ConvResp85"},
-  {"ConvResp85",  kDecision, Code<183>,                  "Dummy",                             "ConvResp86"},  // Puppet1NT to come
-  {"ConvResp86",  kDecision, Code<182>,                  "Dummy",                             "ConvResp87"},  // WolffRelay to come
-  {"ConvResp87",  kDecision, Code<184>,                  "Dummy",                             "ConvResp88"},  // Namyats to come
-  {"ConvResp88",  kDecision, Code<185>,                  "Dummy",                             "ConvResp89"},  // NamyatsRelay to come
-  {"ConvResp89",  kDecision, Code<181>,                  "Dummy",                             "ConvResp90"},  // LeadDirectingDouble to come
-  {"ConvResp90",  kDecision, Code<190>,                  "Dummy",                             "ConvResp91"},  // WolffResponse to come
-  {"ConvResp91",  kDecision, Code<191>,                  "Dummy",                             "ConvResp92"},  // FiveFiveMinorsForcing to come
-  {"ConvResp92",  kDecision, Code<192>,                  "Dummy",                             "ConvResp93"},  // FiveFiveMinorsWeak to come
-  {"ConvResp93",  kDecision, Code<193>,                  "Dummy",                             "ConvResp94"},  // FiveFiveMajorsInv to come
-  {"ConvResp94",  kDecision, Code<194>,                  "Dummy",                             "ConvResp95"},  // FiveFiveMajorsForcing to come
-  {"ConvResp95",  kDecision, Code<195>,                  "Dummy",                             "ConvResp96"},  // ThreeClubsPuppetStayman to come
-  {"ConvResp96",  kDecision, Code<196>,                  "Dummy",                             "ConvResp97"},  // MajorSuitSplinter to come
-  {"ConvResp97",  kDecision, Code<197>,                  "Dummy",                             "ConvResp98"},  // MajorSuitSplinterPickMinor to come
-  {"ConvResp98",  kDecision, Code<198>,                  "Dummy",                             "ConvResp99"},  // FiveFiveMinorsSuitSet to come
-  {"ConvResp99",  kDecision, Code<199>,                  "Dummy",                             "ConvResp100"},  // FiveFiveMinorsOpenerRebid to come
-  {"ConvResp100", kDecision, Code<200>,                  "Dummy",                             "ConvResp101"},  // Puppet3CResponse to come
-  {"ConvResp101", kDecision, Code<201>,                  "Dummy",                             "ConvResp102"},  // Puppet3CRebid to come
-  {"ConvResp102", kDecision, Code<202>,                  "Dummy",                             "ConvResp103"},  // LeapingMichaels to come
-  {"ConvResp103", kDecision, LeapingMichaelsRebidEntry,  "Dummy",                             "ConvResp104"},  // LeapingMichaelsRebid to come
-  {"ConvResp104", kDecision, McCabeEntry,                "Dummy",                             "ConvResp105"},  // McCabeRebid to come
-  {"ConvResp105", kDecision, RelayEntry<212>,            "Dummy",                             "ConvResp106"},  // TwoNT3SRelay to come
-  {"ConvResp106", kDecision, RelayEntry<213>,            "Dummy",                             "ConvResp107"},  // TwoNT3S3NT to come
-  {"ConvResp107", kDecision, Code<220>,                  "Dummy",                             "ConvResp108"},  // PickAMinorSlam to come
-  {"ConvResp108", kDecision, Code<218>,                  "Dummy",                             "ConvResp109"},  // BothMinorsSlamInvite to come
-  {"ConvResp109", kDecision, Code<217>,                  "Dummy",                             "ConvResp110"},  // BothMinorsSlamInviteShortMajor to come
-  {"ConvResp110", kDecision, Code<216>,                  "Dummy",                             "ConvResp111"},  // SlamInv4Minor to come
-  {"ConvResp111", kDecision, Code<214>,                  "Dummy",                             "ConvResp112"},  // TwoWayDrury to come
-  {"ConvResp112", kDecision, Code<215>,                  "Dummy",                             "ConvResp113"},  // DruryGameTry to come
-  {"ConvResp113", kDecision, Code<221>,                  "Dummy",                             "ConvResp114"},  // FourNTTakeout to come
-  {"ConvResp114", kDecision, Code<222>,                  "Dummy",                             "ConvResp115"},  // FourNTTakeoutRebid to come
-  {"ConvResp115", kDecision, Code<219>,                  "Dummy",                             "ConvResp116"},  // FourNTToPlay to come
-  {"ConvResp116", kDecision, Code<223>,                  "Dummy",                             "ConvResp117"},  // DelayedSplinter to come
-  {"ConvResp117", kDecision, Code<224>,                  "Dummy",                             "ConvResp118"},  // SplinterRebid to come
-  {"ConvResp118", kDecision, Code<234>,                  "Dummy",                             "ConvResp119"},  // MeckwellDouble to come
-  {"ConvResp119", kDecision, Code<240>,                  "Dummy",                             "ConvResp120"},  // MeckwellMinorMajor to come
-  {"ConvResp120", kDecision, Code<236>,                  "Dummy",                             "ConvResp121"},  // MeckwellBothMinors to come
-  {"ConvResp121", kDecision, Code<237>,                  "Dummy",                             "ConvResp122"},  // MeckwellDblPuppet to come
-  {"ConvResp122", kDecision, Code<238>,                  "Dummy",                             "ConvResp123"},  // MeckwellMajorAsk to come
-  {"ConvResp123", kDecision, Code<239>,                  "Dummy",                             "ConvResp124"},  // MeckwellBothMajors to come
-  {"ConvResp124", kDecision, Code<241>,                  "Dummy",                             "Convresp125"},  // XYZRelayTo2D to come
-  {"Convresp125", kDecision, Mine<241>,                  "Dummy",                             "Convresp126"},  // XYZRebidAfterRelayTo2D to come
-  {"Convresp126", kDecision, Code<242>,                  "Dummy",                             "Convresp127"},  // XYZArtificialGameForce to come
-  {"Convresp127", kDecision, Mine<242>,                  "Dummy",                             "Dummy"},  // XYZRebidAfterArtificialGameForce to come
+  {"ConvResp85",  kDecision, Code<183>,                  "Puppet1NT",                         "ConvResp86"},
+  {"ConvResp86",  kDecision, Code<182>,                  "WolffRelay",                        "ConvResp87"},
+  {"ConvResp87",  kDecision, Code<184>,                  "Namyats",                           "ConvResp88"},
+  {"ConvResp88",  kDecision, Code<185>,                  "NamyatsRelay",                      "ConvResp89"},
+  {"ConvResp89",  kDecision, Code<181>,                  "LeadDirectingDouble",               "ConvResp90"},
+  {"ConvResp90",  kDecision, Code<190>,                  "WolffResponse",                     "ConvResp91"},
+  {"ConvResp91",  kDecision, Code<191>,                  "FiveFiveMinorsForcing",             "ConvResp92"},
+  {"ConvResp92",  kDecision, Code<192>,                  "FiveFiveMinorsWeak",                "ConvResp93"},
+  {"ConvResp93",  kDecision, Code<193>,                  "FiveFiveMajorsInv",                 "ConvResp94"},
+  {"ConvResp94",  kDecision, Code<194>,                  "FiveFiveMajorsForcing",             "ConvResp95"},
+  {"ConvResp95",  kDecision, Code<195>,                  "ThreeClubsPuppetStayman",           "ConvResp96"},
+  {"ConvResp96",  kDecision, Code<196>,                  "MajorSuitSplinter",                 "ConvResp97"},
+  {"ConvResp97",  kDecision, Code<197>,                  "MajorSuitSplinterPickMinor",        "ConvResp98"},
+  {"ConvResp98",  kDecision, Code<198>,                  "FiveFiveMinorsSuitSet",             "ConvResp99"},
+  {"ConvResp99",  kDecision, Code<199>,                  "FiveFiveMinorsOpenerRebid",         "ConvResp100"},
+  {"ConvResp100", kDecision, Code<200>,                  "Puppet3CResponse",                  "ConvResp101"},
+  {"ConvResp101", kDecision, Code<201>,                  "Puppet3CRebid",                     "ConvResp102"},
+  {"ConvResp102", kDecision, Code<202>,                  "LeapingMichaels",                   "ConvResp103"},
+  {"ConvResp103", kDecision, LeapingMichaelsRebidEntry,  "LeapingMichaelsRebid",              "ConvResp104"},
+  {"ConvResp104", kDecision, McCabeEntry,                "McCabeRebid",                       "ConvResp105"},
+  {"ConvResp105", kDecision, RelayEntry<212>,            "TwoNT3SRelay",                      "ConvResp106"},
+  {"ConvResp106", kDecision, RelayEntry<213>,            "TwoNT3S3NT",                        "ConvResp107"},
+  {"ConvResp107", kDecision, Code<220>,                  "PickAMinorSlam",                    "ConvResp108"},
+  {"ConvResp108", kDecision, Code<218>,                  "BothMinorsSlamInvite",              "ConvResp109"},
+  {"ConvResp109", kDecision, Code<217>,                  "BothMinorsSlamInviteShortMajor",    "ConvResp110"},
+  {"ConvResp110", kDecision, Code<216>,                  "SlamInv4Minor",                     "ConvResp111"},
+  {"ConvResp111", kDecision, Code<214>,                  "TwoWayDrury",                       "ConvResp112"},
+  {"ConvResp112", kDecision, Code<215>,                  "DruryGameTry",                      "ConvResp113"},
+  {"ConvResp113", kDecision, Code<221>,                  "FourNTTakeout",                     "ConvResp114"},
+  {"ConvResp114", kDecision, Code<222>,                  "FourNTTakeoutRebid",                "ConvResp115"},
+  {"ConvResp115", kDecision, Code<219>,                  "FourNTToPlay",                      "ConvResp116"},
+  {"ConvResp116", kDecision, Code<223>,                  "DelayedSplinter",                   "ConvResp117"},
+  {"ConvResp117", kDecision, Code<224>,                  "SplinterRebid",                     "ConvResp118"},
+  {"ConvResp118", kDecision, Code<234>,                  "MeckwellDouble",                    "ConvResp119"},
+  {"ConvResp119", kDecision, Code<240>,                  "MeckwellMinorMajor",                "ConvResp120"},
+  {"ConvResp120", kDecision, Code<236>,                  "MeckwellBothMinors",                "ConvResp121"},
+  {"ConvResp121", kDecision, Code<237>,                  "MeckwellDblPuppet",                 "ConvResp122"},
+  {"ConvResp122", kDecision, Code<238>,                  "MeckwellMajorAsk",                  "ConvResp123"},
+  {"ConvResp123", kDecision, Code<239>,                  "MeckwellBothMajors",                "ConvResp124"},
+  {"ConvResp124", kDecision, Code<241>,                  "XYZRelayTo2D",                      "Convresp125"},
+  {"Convresp125", kDecision, Mine<241>,                  "XYZRebidAfterRelayTo2D",            "Convresp126"},
+  {"Convresp126", kDecision, Code<242>,                  "XYZArtificialGameForce",            "Convresp127"},
+  {"Convresp127", kDecision, Mine<242>,                  "XYZRebidAfterArtificialGameForce",  "Dummy"},
   // The common leaves.
   {"Dummy",         kConstant, PASS},
   {"Pass",          kConstant, PASS},
@@ -152,7 +150,9 @@ const ChartGraph<C>& Graph() {
   static const ChartGraph<C> graph("Convres2", {Rows(kChain), NotrumpPuppetRows(), RaiseRows(),
                                                 FlanneryDefenceRows(), FourSuitTransferRows(), TwoSuiterRows(),
                                                 KingAskRows(), GameTryRows(), OpenerRebidRows(), FourthSuitRows(),
-                                                MiniRomanRows()});
+                                                MiniRomanRows(), RunoutRows(), RobinsonRows(), RelayRows(),
+                                                FiveFiveRows(), SplinterRows(), MinorSlamRows(), DruryRows(),
+                                                MeckwellRows(), XyzRows()});
   return graph;
 }
 

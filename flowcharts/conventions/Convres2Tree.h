@@ -41,5 +41,35 @@ Rows OpenerRebidRows();
 Rows FourthSuitRows();
 // Mini-Roman 2D; entries MiniRoman, MiniRomanResponse, MiniRomanRebid.
 Rows MiniRomanRows();
+// The runouts after a double of our 1NT; entries ForcedRedouble, ExitTransfers,
+// SingleSuitedRunout, HelvicRunout, DONTRunout.
+Rows RunoutRows();
+// Robinson over their 1NT; entries Robinson, RobinsonResponse.
+Rows RobinsonRows();
+// Puppet Stayman's 2C over 1NT continued, Wolff, Namyats and the lead-directing double; entries
+// Puppet1NT, WolffRelay, WolffResponse, Namyats, NamyatsRelay, LeadDirectingDouble.
+Rows RelayRows();
+// The five-five three-level answers to 1NT and the three-club Puppet; entries
+// FiveFiveMinorsForcing, FiveFiveMinorsWeak, FiveFiveMajorsInv, FiveFiveMajorsForcing,
+// ThreeClubsPuppetStayman, FiveFiveMinorsSuitSet, FiveFiveMinorsOpenerRebid, Puppet3CResponse
+// (exit: the common leaf Pass), Puppet3CRebid.
+Rows FiveFiveRows();
+// Major-suit splinters over 1NT, Leaping Michaels, McCabe and the 2NT-3S relay; entries
+// MajorSuitSplinter, MajorSuitSplinterPickMinor, LeapingMichaels, LeapingMichaelsRebid,
+// McCabeRebid, TwoNT3SRelay, TwoNT3S3NT.
+Rows SplinterRows();
+// The 2NT opener's answers to the minor-suit slam tries; entries PickAMinorSlam,
+// BothMinorsSlamInvite, BothMinorsSlamInviteShortMajor, SlamInv4Minor.
+Rows MinorSlamRows();
+// Two-way Drury and 4NT; entries TwoWayDrury, DruryGameTry, FourNTTakeout, FourNTTakeoutRebid,
+// FourNTToPlay.
+Rows DruryRows();
+// Delayed splinters and Meckwell; entries DelayedSplinter, SplinterRebid, MeckwellDouble,
+// MeckwellMinorMajor, MeckwellBothMinors, MeckwellDblPuppet, MeckwellMajorAsk,
+// MeckwellBothMajors.
+Rows MeckwellRows();
+// XYZ; entries XYZRelayTo2D, XYZRebidAfterRelayTo2D, XYZArtificialGameForce,
+// XYZRebidAfterArtificialGameForce.
+Rows XyzRows();
 
 }  // namespace convres2
