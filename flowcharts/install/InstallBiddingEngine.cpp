@@ -52,6 +52,17 @@ const std::vector<std::string>& InstalledChartIds() {
       "P2D",
       "P2C",
       "PDefense",
+      "PResp",
+      "PPos",
+      "PTrAsk",
+      "PRes1C1D",
+      "P1C1D",
+      "P1C1NT",
+      "P1C2NT",
+      "PJumps",
+      "PInter",
+      "PCuebid",
+      "PGF",
   };
   // clang-format on
   return ids;

@@ -9,11 +9,3 @@ sRange PrecisionContext::OneNotrumpRebid(int ntMin) {
   return sRange(ntMin + 3, std::min(ntMin + 5, 16));
 }
 
-int PrecisionCompute::ShortnessCount() const {
-  int n = 0;
-  for (int s = CLUBS; s <= SPADES; ++s) {
-    if (Len(s) == 2) n += 1;
-    if (Len(s) <= 1) n += 2;
-  }
-  return n;
-}

@@ -33,17 +33,31 @@ struct PrecisionContext : ChartContext {
   int m_partnerStrain = kNoStrain;
 };
 
-struct PrecisionCompute : TComputeContext<PrecisionContext> {
-  using TComputeContext<PrecisionContext>::TComputeContext;
+// The hand as the Precision compute trees read it, over the chart's own context.
+template <class Ctx>
+struct TPrecisionCompute : TComputeContext<Ctx> {
+  using TComputeContext<Ctx>::TComputeContext;
 
-  int Len(int s) const { return m_lengths[s]; }
-  int Stop(int s) const { return m_stopperCodes[s]; }
-  int Hcp() const { return m_hcp; }
-  int Tp() const { return m_totalPoints; }
+  int Len(int s) const { return this->m_lengths[s]; }
+  int Stop(int s) const { return this->m_stopperCodes[s]; }
+  int Hcp() const { return this->m_hcp; }
+  int Tp() const { return this->m_totalPoints; }
   // 15 HCP or 16 total points: the top of the opening range.
-  bool Strong() const { return m_hcp >= 15 || m_totalPoints >= 16; }
+  bool Strong() const { return this->m_hcp >= 15 || this->m_totalPoints >= 16; }
   // One for each doubleton, two for each singleton or void.
-  int ShortnessCount() const;
+  int ShortnessCount() const {
+    int n = 0;
+    for (int s = CLUBS; s <= SPADES; ++s) n += Len(s) == 2 ? 1 : Len(s) <= 1 ? 2 : 0;
+    return n;
+  }
+  // No singleton or void and at most one doubleton.
+  bool SemiBalanced() const {
+    int doubletons = 0;
+    for (int s = CLUBS; s <= SPADES; ++s) doubletons += Len(s) == 2;
+    return this->m_shortestLength >= 2 && doubletons <= 1;
+  }
   // Some four-card minor with the other: four clubs, four diamonds and nine cards together.
   bool BothMinors() const { return Len(CLUBS) >= 4 && Len(DIAMONDS) >= 4 && Len(CLUBS) + Len(DIAMONDS) >= 9; }
 };
+
+using PrecisionCompute = TPrecisionCompute<PrecisionContext>;

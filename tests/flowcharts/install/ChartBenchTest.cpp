@@ -69,14 +69,13 @@ TEST(ChartBench, InterpretsThroughTheRegistryOrByChartId) {
   const CEngineCallInfo byId = bench.InterpretWith("Opening", chart_bench::CallOf("2C"));
   EXPECT_EQ(byRegistry.m_EngineCode, byId.m_EngineCode);
   EXPECT_EQ(byRegistry.m_Call, chart_bench::CallOf("2C"));
-  // A chart of the table that is not built yet (the Precision game-forcing continuations) is
-  // refused by its id.
-  EXPECT_THROW(bench.InterpretWith("PGF", PASS), std::out_of_range);
+  // An id that names no registered chart is refused.
+  EXPECT_THROW(bench.InterpretWith("NoSuchChart", PASS), std::out_of_range);
   try {
-    bench.Run("PGF", "KQ4.A32.KJ54.Q32");
+    bench.Run("NoSuchChart", "KQ4.A32.KJ54.Q32");
     FAIL();
   } catch (const std::out_of_range& e) {
-    EXPECT_EQ(std::string(e.what()), NoChartText("CComputeChart::mRunChart()", "PGF"));
+    EXPECT_EQ(std::string(e.what()), NoChartText("CComputeChart::mRunChart()", "NoSuchChart"));
   }
 }
 
