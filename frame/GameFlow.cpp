@@ -280,8 +280,12 @@ void CGameFlow::mNextDeal() {
       if (!mNextGeneratedDeal() || !mGameOn(game0)) return;
       break;
     case 0:
-      if (m_Doc.mMode().mDealsFromTournamentFile()) {
-        // The boards of a tournament come from its file, which is not read yet.
+      if (m_Doc.mMode().mDealsFromTournamentFile() && m_NextTournamentBoard) {
+        sDealRecord board;
+        if (!m_NextTournamentBoard(board) || !mGameOn(game0)) return;
+        mSendDeal(board.m_Deal, board.m_Dealer, board.m_Vulnerable[0], board.m_Vulnerable[1]);
+      } else if (m_Doc.mMode().mDealsFromTournamentFile()) {
+        // Without a session there is no file to read the boards from.
         if (m_Doc.m_TableState < START_OF_AUCTION) {
           if (m_Doc.mMessages()) m_Doc.mMessages()->mShow(TextOf(7011, "No more generated deals!"), MESSAGE_PLAIN);
           mPost(ID_GOTO_MAIN_SCREEN);
@@ -609,6 +613,10 @@ void CGameFlow::mScoreDeal() {
       m_OnMatchBoardEnd();
     else
       mMatchBoardEnd();
+    return;
+  }
+  if (m_Doc.mMode().mDealsFromTournamentFile() && m_OnTournamentBoardEnd) {
+    m_OnTournamentBoardEnd();
     return;
   }
   const int method = m_Doc.m_pTS->m_ScoreMethod;

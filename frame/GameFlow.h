@@ -100,6 +100,11 @@ class CGameFlow : public CDocumentView {
   std::function<void()> m_OnMatchBoardEnd;
   // The return to the opening screen, before the table goes: the windows of a deal close.
   std::function<void()> m_OnMainScreen;
+  // A tournament's next board, read into the record; false when the session ended or the board
+  // was refused (the hook has then posted the opening screen).
+  std::function<bool(sDealRecord& board)> m_NextTournamentBoard;
+  // The step after each scored board of a tournament (the board's score and the next board).
+  std::function<void()> m_OnTournamentBoardEnd;
 
   // The old-style deal number after a game of `boards` deals (0 counts as 1); past 2147483647
   // it starts again at 1.

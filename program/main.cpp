@@ -23,6 +23,7 @@
 #include "frame/dialogs/FirstRunPages.h"
 #include "frame/dialogs/DealCommands.h"
 #include "frame/dialogs/InstallGameDialogs.h"
+#include "frame/dialogs/LibraryCommands.h"
 #include "platform/SettingsStore.h"
 #include "play/CardPlayEngine.h"
 #include "play/InstallDoubleDummySolver.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<CTavik15Doc> doc;
   std::unique_ptr<CGameFlow> flow;
   std::unique_ptr<CDealCommands> dealCommands;
+  std::unique_ptr<CLibraryCommands> libraryCommands;
   CMainFrame* frame = nullptr;
 
   sStartupHooks hooks;
@@ -89,6 +91,8 @@ int main(int argc, char** argv) {
     flow = std::make_unique<CGameFlow>(*doc, *frame, *view);
     InstallGameDialogs(*flow, frame);
     dealCommands = std::make_unique<CDealCommands>(*doc, *frame, *view, *flow);
+    libraryCommands = std::make_unique<CLibraryCommands>(*doc, *frame, *flow, view->mLook().m_ProgramFolder);
+    InstallLibraryDialogs(*libraryCommands, frame);
     windowMessages.mSetOwner(frame);
     // The display settings record saves the placement too when the program ends: it keeps the
     // frame's values.
@@ -149,6 +153,7 @@ int main(int argc, char** argv) {
   if (quitAfter > 0) QTimer::singleShot(quitAfter, frame, [frame] { frame->close(); });
   const int rc = qt.exec();
   // The flow lets go of the windows and the table before they go; the document goes last.
+  libraryCommands.reset();
   dealCommands.reset();
   flow.reset();
   delete frame;

@@ -11,6 +11,11 @@
 #include "document/MatchDealList.h"
 #include "core/GameMode.h"
 #include "tests/frame/RoadTestSupport.h"
+#include "deals/PbnReader.h"
+#include "document/CallTexts.h"
+#include "frame/dialogs/LibraryCommands.h"
+#include "platform/Folders.h"
+#include "tournament/TournamentInfo.h"
 
 namespace {
 
@@ -313,4 +318,344 @@ TEST(ChicagoRoad, FourBoardsNamedOnTheTableThenTheGameEnds) {
     EXPECT_TRUE(w.shown("You have finished the four deal game.")) << c.name;
     for (const std::string& line : w.doc->m_TableInfoLines) EXPECT_TRUE(line.empty()) << c.name;
   }
+}
+
+// --- The deal library and the tournaments, through the menu commands --------------------------
+
+namespace {
+
+const std::string kPbnData = VIVAZE_DEALS_TEST_DATA;
+
+// The window with the library and tournament commands; the file dialog answers `file`, the Deals
+// List the row `pickRow` (read as the list reads it).
+struct LibraryWindow : Window {
+  CLibraryCommands commands{*doc, *frame, *flow, VIVAZE_TEST_PROGRAM_DIR};
+  int pickRow = 0;
+  std::vector<int> listModes;
+  std::vector<std::string> filters;
+
+  LibraryWindow() {
+    flow->m_Dialogs.m_ChooseFile = [this](CTavik15Doc&, const sFileChoice& c, std::string& path) {
+      ++fileAsked;
+      EXPECT_EQ(c.m_Kind, 1);
+      EXPECT_EQ(c.m_Extension, "ppl");
+      filters.push_back(c.m_Filter);
+      path = file;
+      return !file.empty();
+    };
+    commands.m_Dialogs.m_DealsList = [this](const std::string& path, int subMode, int& row, sDealRecord& board) {
+      listModes.push_back(subMode);
+      row = pickRow;
+      const bool pbn = path.size() > 4 && path.substr(path.size() - 4) == ".pbn";
+      return (pbn ? PbnReader(board, path, row) : DealLibraryReadEntry(board, path, row)) == DEAL_LIBRARY_OK;
+    };
+  }
+  void chooseInLibrary(int button) {
+    commands.m_Dialogs.m_Library = [button](CTavik15Doc&) { return button; };
+    command(32819);
+  }
+  bool boxReady() {
+    CBiddingBoxDlg* box = flow->mBiddingBox();
+    return box && box->isVisible() && state() >= START_OF_AUCTION && state() <= DURING_AUCTION;
+  }
+  // A library of the first three boards of our export file, each with a name.
+  std::string threeDealLibrary() {
+    const std::string path = shell.dir.path() + "three.ppl";
+    for (int k = 0; k < 3; ++k) {
+      sDealRecord r;
+      EXPECT_EQ(PbnReader(r, kPbnData + "export.pbn", k), DEAL_LIBRARY_OK);
+      r.mText(DEAL_TEXT_NAME) = "Deal " + std::to_string(k + 1);
+      EXPECT_EQ(DealLibraryAppendEntry(r, path), DEAL_LIBRARY_OK);
+    }
+    return path;
+  }
+  // A menu command as the user gives it, once the menu has caught up with the screen.
+  void command(int id) {
+    frame->mUpdateCommandStates();
+    frame->mAction(id)->trigger();
+  }
+  void screenshot(const char* name) {
+    QDir().mkpath(VIVAZE_SCREENSHOT_DIR);
+    frame->grab().save(QString(VIVAZE_SCREENSHOT_DIR "/") + name + ".png");
+  }
+};
+
+}  // namespace
+
+TEST(LibraryRoad, TheDealLibraryCommandIsEnabledOnlyOnTheOpeningScreen) {
+  LibraryWindow w;
+  for (int id : {32819, 32831}) {
+    EXPECT_FALSE(CMainFrame::IsUnbuiltCommand(id)) << id;
+    w.frame->mUpdateCommandStates();
+    EXPECT_TRUE(w.frame->mAction(id)->isEnabled()) << id;
+  }
+  w.clickPlay();
+  ASSERT_TRUE(w.waitFor([&] { return w.boxReady(); }, 20000));
+  w.frame->mUpdateCommandStates();
+  EXPECT_FALSE(w.frame->mAction(32819)->isEnabled());
+  EXPECT_FALSE(w.frame->mAction(32831)->isEnabled());
+}
+
+// A board of a PBN file is bid and played freely, on the table with its own hands and dealer;
+// after it the opening screen comes back with the user's settings as they were.
+TEST(LibraryRoad, APbnBoardIsPlayedFreelyWithItsOwnHands) {
+  LibraryWindow w;
+  sGameData& game = *w.doc->m_pGameData;
+  const int source = game.m_dealSourceType, scoring = game.m_ScoringMethod;
+  w.file = kPbnData + "export.pbn";
+  w.pickRow = 1;
+  sDealRecord board;
+  ASSERT_EQ(PbnReader(board, w.file, 1), DEAL_LIBRARY_OK);
+  w.chooseInLibrary(1337);
+  ASSERT_TRUE(w.waitFor([&] { return w.boxReady(); }, 20000));
+  EXPECT_EQ(w.filters, std::vector<std::string>{"Tavik PPL (*.ppl)|*.ppl|PBN Files (*.pbn)|*.pbn|All Files (*.*)|*.*||"});
+  EXPECT_EQ(w.listModes, std::vector<int>{0});
+  EXPECT_EQ(w.table()->m_Deal, board.m_Deal);
+  EXPECT_EQ(w.table()->m_Dealer, board.m_Dealer);
+  EXPECT_EQ(w.table()->m_CallCount, 0) << "a PBN board is never replayed as entered";
+  EXPECT_EQ(w.doc->m_pGuiData->m_DealLibraryMode, 6);
+  EXPECT_EQ(game.m_GameMode, GAME_MODE_DEAL_LIBRARY);
+  w.screenshot("road-library-pbn-board");
+  w.callThroughTheBox({PASS, PASS, PASS, PASS});
+  ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen(); }, 20000));
+  EXPECT_EQ(game.m_dealSourceType, source);
+  EXPECT_EQ(game.m_ScoringMethod, scoring);
+  EXPECT_EQ(w.doc->m_pGuiData->m_DealLibraryMode, 0);
+}
+
+// A library entry with its auction, answered Yes, is replayed as entered (no Start Bidding
+// question); an entry with only a contract starts at the opening lead after the contract is
+// named; one with nothing stored is bid freely after "There is no auction saved!".
+TEST(LibraryRoad, ALibraryDealIsReplayedAsEnteredOrFromItsContract) {
+  {
+    LibraryWindow w;
+    w.file = w.threeDealLibrary();
+    int asked = 0;
+    w.flow->m_Dialogs.m_StartBidding = [&](CTavik15Doc&) { return ++asked, 1079; };
+    w.chooseInLibrary(1337);
+    ASSERT_TRUE(w.waitFor([&] { return w.boxReady(); }, 20000));
+    EXPECT_TRUE(w.shown("Do you wish to bid and play the hands as entered?"));
+    EXPECT_EQ(w.doc->m_pGuiData->m_DealLibraryMode, 5);
+    EXPECT_EQ(asked, 0);
+  }
+  {
+    LibraryWindow w;
+    const std::string path = w.shell.dir.path() + "contract.ppl";
+    sDealRecord r;
+    ASSERT_EQ(PbnReader(r, kPbnData + "export.pbn", 1), DEAL_LIBRARY_OK);
+    r.m_CallCount = 0;
+    r.m_TricksPlayed = r.m_CardInTrick = 0;
+    ASSERT_EQ(DealLibraryAppendEntry(r, path), DEAL_LIBRARY_OK);
+    w.file = path;
+    w.chooseInLibrary(1337);
+    ASSERT_TRUE(w.waitFor([&] { return w.state() == START_OF_CARDPLAY && w.view->mPlayTimersRunning(); }, 20000));
+    EXPECT_TRUE(w.shown("We have a specified contract: " + ContractText(r.m_ContractCall, r.m_Declarer, r.m_Doubling)));
+    EXPECT_EQ(w.table()->m_ContractCall, r.m_ContractCall);
+    EXPECT_EQ(w.table()->m_Declarer, r.m_Declarer);
+  }
+  {
+    LibraryWindow w;
+    const std::string path = w.shell.dir.path() + "bare.ppl";
+    sDealRecord r;
+    ASSERT_EQ(PbnReader(r, kPbnData + "export.pbn", 1), DEAL_LIBRARY_OK);
+    r.m_CallCount = 0;
+    r.m_ContractCall = 0;
+    r.m_TricksPlayed = r.m_CardInTrick = 0;
+    r.mText(DEAL_TEXT_COMMENTARY) = "Lead a trump.";
+    ASSERT_EQ(DealLibraryAppendEntry(r, path), DEAL_LIBRARY_OK);
+    w.file = path;
+    w.chooseInLibrary(1337);
+    ASSERT_TRUE(w.waitFor([&] { return w.boxReady(); }, 20000));
+    EXPECT_TRUE(w.shown("There is no auction saved!"));
+    EXPECT_EQ(w.doc->m_pGuiData->m_DealLibraryMode, 6);
+    EXPECT_EQ(w.doc->m_DealRecord.mText(DEAL_TEXT_COMMENTARY), "Lead a trump.") << "the commentary survives";
+  }
+}
+
+// Delete: the chosen entry goes, the others keep their bytes; a missing file is refused with
+// "Error reading from file!"; Return to Main Menu does nothing at all.
+TEST(LibraryRoad, DeleteTakesTheChosenDealOutOfTheFile) {
+  LibraryWindow w;
+  w.file = w.threeDealLibrary();
+  const std::string before = apptest::readFile(w.file);
+  w.pickRow = 1;
+  w.chooseInLibrary(1451);
+  ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen() && !w.listModes.empty(); }, 20000));
+  EXPECT_EQ(w.listModes, std::vector<int>{2});
+  EXPECT_EQ(w.filters, std::vector<std::string>{"Tavik PPL (*.ppl)|*.ppl|All Files (*.*)|*.*||"});
+  const std::string after = apptest::readFile(w.file);
+  ASSERT_EQ(after.size(), before.size() - kDealEntrySize);
+  EXPECT_EQ(after.substr(0, kDealHeaderSize + kDealEntrySize), before.substr(0, kDealHeaderSize + kDealEntrySize));
+  EXPECT_EQ(after.substr(kDealHeaderSize + kDealEntrySize), before.substr(kDealHeaderSize + 2 * kDealEntrySize));
+
+  w.file = w.shell.dir.path() + "missing.ppl";
+  w.chooseInLibrary(1451);
+  ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen() && w.shown("Error reading from file!"); }, 20000));
+  EXPECT_EQ(w.listModes.size(), 1u) << "no list of a missing file";
+
+  const int asked = w.fileAsked;
+  w.chooseInLibrary(2);
+  w.pump(200);
+  EXPECT_EQ(w.fileAsked, asked);
+  EXPECT_TRUE(w.onOpeningScreen());
+}
+
+namespace {
+
+// The tournament command with our own event: the events and sessions answered by title.
+struct TournamentWindow : LibraryWindow {
+  std::string session = "Monday Pairs (matchpoints)";
+  std::string name = "Ada";
+  int nameAsked = 0;
+  struct Shown {
+    bool cumulative, noReplay;
+    int played;
+    std::vector<sPairScore> entries, points;
+    std::string contract;
+  };
+  std::vector<Shown> shownScores;
+  std::vector<int> answers;  // the board score's answers in turn; when used up, OK
+
+  TournamentWindow() {
+    commands.m_Dialogs.m_Tournaments = [this](const std::string& file, bool sessions, std::string& title,
+                                              std::string& path) {
+      std::vector<sTournamentListEntry> entries;
+      if (!sessions) {
+        title = "2017 Cavendish";
+        path = file + "cavendish17.ses";
+        return true;
+      }
+      EXPECT_TRUE(ReadTournamentList(file, entries));
+      for (const auto& e : entries)
+        if (e.m_Title == session) {
+          title = e.m_Title;
+          path = TournamentFolderOf(file) + e.m_File;
+          return true;
+        }
+      return false;
+    };
+    commands.m_Dialogs.m_PlayerName = [this](std::string& n) {
+      ++nameAsked;
+      n = name;
+      return true;
+    };
+    commands.m_Dialogs.m_BoardScore = [this](const sTournamentInfo& s, bool cumulative, bool noReplay,
+                                             const std::string& contract) {
+      shownScores.push_back({cumulative, noReplay, s.m_nBoardsPlayed, s.m_aBoardEntries, s.m_aBoardScores, contract});
+      if (answers.empty()) return 1;
+      const int a = answers.front();
+      answers.erase(answers.begin());
+      return a;
+    };
+  }
+  // Plays the board on the table to its end: the user passes at every turn and plays the first
+  // legal card; the computer does the rest.
+  void playBoard() {
+    while (waitFor([&] { return (boxReady() && !flow->mBusy() && doc->m_LastResult.m_NextCommand == CV_CALL) ||
+                                state() >= START_OF_CARDPLAY || onOpeningScreen(); },
+                   60000) &&
+           boxReady() && doc->m_LastResult.m_NextCommand == CV_CALL) {
+      if (!flow->mBiddingBox()->mButton(1041)->isEnabled()) {
+        pump(50);
+        continue;
+      }
+      roadtest::clickButton(flow->mBiddingBox()->mButton(1041));
+      pump(50);
+    }
+    if (state() >= START_OF_CARDPLAY && state() <= DURING_CARDPLAY) {
+      ASSERT_TRUE(waitFor([&] { return view->mPlayTimersRunning() || state() > DURING_CARDPLAY; }, 20000));
+      playOut();
+    }
+  }
+  std::string progressFile() const { return commands.mSession().m_ProgressFile; }
+};
+
+}  // namespace
+
+// A matchpoint session of two boards played through: each board shown in the board view with
+// the player's own contract, the run recorded in its own progress file, and the opening screen
+// after the last board. Chosen again, the finished run starts afresh under a new name.
+TEST(TournamentRoad, ASessionIsPlayedThroughAndEachBoardScoredAgainstTheField) {
+  TournamentWindow w;
+  w.command(32831);
+  ASSERT_TRUE(w.waitFor([&] { return w.boxReady() || w.onOpeningScreen(); }, 20000));
+  ASSERT_TRUE(w.commands.mTournament()) << (w.shell.messages.m_Shown.empty() ? "" : w.shell.messages.m_Shown.back());
+  EXPECT_EQ(w.nameAsked, 1);
+  EXPECT_EQ(w.doc->m_TableInfoLines[0], "2017 Cavendish");
+  EXPECT_EQ(w.doc->m_TableInfoLines[3], "Board 1 of 2");
+  sDealRecord board1;
+  ASSERT_EQ(DealLibraryReadEntry(board1, w.commands.mSession().m_DealFile, 0), DEAL_LIBRARY_OK);
+  EXPECT_EQ(w.table()->m_Deal, board1.m_Deal) << "the session's first board";
+  EXPECT_FALSE(w.table()->mIsHuman(EAST));
+  EXPECT_FALSE(w.table()->mIsHuman(WEST));
+  w.screenshot("road-tournament-board");
+  w.playBoard();
+  ASSERT_TRUE(w.waitFor([&] { return w.shownScores.size() == 1; }, 60000));
+  ASSERT_TRUE(w.waitFor([&] { return w.boxReady(); }, 20000));
+  EXPECT_EQ(w.doc->m_TableInfoLines[3], "Board 2 of 2");
+  w.playBoard();
+  ASSERT_TRUE(w.waitFor([&] { return w.shownScores.size() == 2 && w.onOpeningScreen(); }, 60000));
+  for (size_t b = 0; b < 2; ++b) {
+    const auto& s = w.shownScores[b];
+    EXPECT_FALSE(s.cumulative);
+    EXPECT_EQ(s.played, static_cast<int>(b) + 1);
+    EXPECT_FALSE(s.contract.empty());
+  }
+  // The progress file: two boards, then pair and total for every pair, the name and the kind.
+  const std::string progress = apptest::readFile(w.progressFile());
+  EXPECT_EQ(progress.substr(0, 2), "2\n");
+  EXPECT_NE(progress.find("\nAda\n0\n"), std::string::npos) << progress;
+  EXPECT_EQ(w.doc->m_pGameData->m_GameMode, 0);
+
+  // Finished: chosen again, the old run goes and the name is asked anew.
+  w.name = "Bea";
+  w.command(32831);
+  ASSERT_TRUE(w.waitFor([&] { return w.boxReady(); }, 20000));
+  EXPECT_EQ(w.nameAsked, 2);
+  EXPECT_EQ(w.doc->m_TableInfoLines[3], "Board 1 of 2");
+  EXPECT_FALSE(FileExists(w.progressFile()));
+}
+
+// A run left after its first board resumes: its standings are shown first (cumulative, without
+// replay), then the second board; Replay Board plays a board again without recording it.
+TEST(TournamentRoad, ARunInProgressResumesAfterItsStandingsAndReplayRecordsNothing) {
+  TournamentWindow w;
+  w.session = "Tuesday Butler Pairs";
+  w.answers = {3325, 2};  // board 1 replayed, then left after it
+  w.command(32831);
+  ASSERT_TRUE(w.waitFor([&] { return w.boxReady(); }, 20000))
+      << (w.shell.messages.m_Shown.empty() ? "" : w.shell.messages.m_Shown.back());
+  EXPECT_EQ(w.table()->m_ScoreMethod, 5) << "Butler IMPs";
+  w.playBoard();
+  ASSERT_TRUE(w.waitFor([&] { return w.shownScores.size() == 1 && w.boxReady(); }, 60000));
+  EXPECT_EQ(w.doc->m_TableInfoLines[3], "Board 1 of 2") << "the same board again";
+  EXPECT_FALSE(FileExists(w.progressFile()));
+  w.playBoard();
+  ASSERT_TRUE(w.waitFor([&] { return w.shownScores.size() == 2 && w.onOpeningScreen(); }, 60000));
+  ASSERT_TRUE(FileExists(w.progressFile())) << "Exit records the board just played";
+
+  w.command(32831);
+  ASSERT_TRUE(w.waitFor([&] { return w.boxReady(); }, 20000))
+      << w.state() << " " << w.shownScores.size() << " " << w.doc->m_pGameData->m_ScreenState << " "
+      << (w.shell.messages.m_Shown.empty() ? "" : w.shell.messages.m_Shown.back());
+  EXPECT_TRUE(w.shownScores[2].cumulative);
+  EXPECT_TRUE(w.shownScores[2].noReplay);
+  EXPECT_EQ(w.nameAsked, 1) << "a run in progress keeps its name";
+  EXPECT_EQ(w.doc->m_TableInfoLines[3], "Board 2 of 2");
+}
+
+// A session whose results cannot be read is refused with its reason and never played.
+TEST(TournamentRoad, ASessionWithoutReadableResultsIsRefused) {
+  TournamentWindow w;
+  w.commands.m_Dialogs.m_Tournaments = [&](const std::string&, bool sessions, std::string& title, std::string& path) {
+    title = "Broken";
+    path = sessions ? w.writeFile("broken.ses", "x\nBroken session\nTournaments/none.ppl\nTournaments/none.ses\n")
+                    : w.shell.dir.path() + "event.ses";
+    return true;
+  };
+  w.command(32831);
+  ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen() && !w.shell.messages.m_Shown.empty(); }, 20000));
+  EXPECT_NE(w.shell.messages.m_Shown.back().find("The results of this session cannot be read"), std::string::npos)
+      << w.shell.messages.m_Shown.back();
+  EXPECT_EQ(w.nameAsked, 0);
 }

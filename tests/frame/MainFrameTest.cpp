@@ -66,9 +66,9 @@ TEST(MainFrame, EveryCommandHasAnActionEnabledOnlyWithAHandler) {
 
 TEST(MainFrame, CommandsOfUnbuiltPartsShowDisabledAndDoNothing) {
   Frame f;
-  // Online play, deal library, deal generator, challenges, practice, tournaments, flowcharts,
+  // Online play, deal generator, challenges, practice, flowcharts,
   // the options and pair-option pages, statistics.
-  const int unbuilt[] = {32774, 32819, 32827, 32823, 32830, 32831, 32818, 32790, 32791, 32792, 32869, 32870, 32871};
+  const int unbuilt[] = {32774, 32827, 32823, 32830, 32818, 32790, 32791, 32792, 32869, 32870, 32871};
   int ran = 0;
   for (int id : unbuilt) {
     EXPECT_TRUE(CMainFrame::IsUnbuiltCommand(id)) << id;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <cstdio>
+#include <fstream>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -12,6 +14,7 @@
 #include "tests/platform/PlatformTestSupport.h"
 #include "tournament/TournamentInfo.h"
 #include "widgets/DealDialogs.h"
+#include "widgets/TournamentBoardScoreDlg.h"
 
 namespace {
 const std::string kProgram = VIVAZE_TEST_PROGRAM_DIR;
@@ -114,4 +117,111 @@ TEST(TournamentScoresDlg, TheStandingsOfASessionAndNoPercentageBeforeAnyBoard) {
   EXPECT_EQ(table->topLevelItem(0)->text(2), "3.5");
   EXPECT_EQ(table->topLevelItem(0)->text(3), "58.3%");
   shoot(dlg, "tournament_scores");
+}
+
+namespace {
+
+bool writeText(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  return static_cast<bool>(out);
+}
+
+// A results line: the pair in columns 0-2, a North-South plus score in 3-6, a minus one as the
+// East-West plus score in 8-11.
+std::string resultLine(int pair, int ns) {
+  char line[32];
+  if (ns >= 0)
+    std::snprintf(line, sizeof line, "%-3d%4d     ", pair, ns);
+  else
+    std::snprintf(line, sizeof line, "%-3d     %4d", pair, -ns);
+  return line;
+}
+
+// Two boards, three pairs of the field in two strata (pair 3 in stratum 1, pairs 1 and 2 in 2).
+std::string writeTwoBoardResults(const std::string& folder) {
+  const std::string path = folder + "field.dat";
+  std::string text = "2 3 0\n2\n1 1 3\n2 2 1 2\nResults\n";
+  text += "Board 1\nPr  N-S  E-W\n" + resultLine(1, 420) + "\n" + resultLine(2, 450) + "\n" + resultLine(3, 420) + "\n";
+  text += "Board 2\nPr  N-S  E-W\n" + resultLine(1, 100) + "\n" + resultLine(2, -100) + "\n" + resultLine(3, 200) + "\n";
+  EXPECT_TRUE(writeText(path, text));
+  return path;
+}
+
+QStringList rowTexts(QTreeWidget* t, int row) {
+  QStringList out;
+  for (int c = 0; c < t->columnCount(); ++c) out << t->topLevelItem(row)->text(c);
+  return out;
+}
+
+}  // namespace
+
+TEST(TournamentBoardScoreDlg, TheBoardRankedByMatchpointsWithThePlayersRowInRed) {
+  platformtest::TempFolder dir;
+  sTournamentInfo info(writeTwoBoardResults(dir.path()), "", TOURN_MATCHPOINTS);
+  ASSERT_TRUE(info.m_bValid);
+  info.m_strHumanPairName = "Ada";
+  sTournamentInfo shown(info);
+  shown.mScoreBoard(420);
+  CTournamentBoardScoreDlg dlg(shown, false, false, "4S N +1");
+  QTreeWidget* t = dlg.mTable();
+  ASSERT_EQ(t->topLevelItemCount(), 4);
+  // By hand: 450 beats three results (6 halves); the three 420s tie with two others (2 halves).
+  EXPECT_EQ(rowTexts(t, 0), QStringList({"", "1", "2", "", "450", "3.0"}));
+  EXPECT_EQ(rowTexts(t, 1), QStringList({"", "2", "1", "", "420", "1.0"}));
+  EXPECT_EQ(rowTexts(t, 3), QStringList({"-->", "2", "4", "4S N +1", "420", "1.0"}));
+  EXPECT_EQ(t->topLevelItem(3)->foreground(2).color(), QColor(255, 0, 0));
+  EXPECT_TRUE(dlg.mButton(1)->isEnabled());
+  EXPECT_TRUE(dlg.mButton(3325)->isEnabled());
+  shoot(dlg, "tournament_board_score");
+  dlg.mButton(3325)->click();
+  EXPECT_EQ(dlg.result(), 3325);
+}
+
+TEST(TournamentBoardScoreDlg, TheLastBoardAndTheCumulativeStandingsByStratum) {
+  platformtest::TempFolder dir;
+  sTournamentInfo info(writeTwoBoardResults(dir.path()), "", TOURN_MATCHPOINTS);
+  info.mScoreBoard(420);
+  info.mScoreBoard(200);
+  CTournamentBoardScoreDlg dlg(info, false, false, "");
+  EXPECT_FALSE(dlg.mButton(1)->isEnabled()) << "after the last board only Exit and Replay close it";
+  dlg.mButton(1577)->click();
+  ASSERT_TRUE(dlg.mCumulative());
+  QTreeWidget* t = dlg.mTable();
+  ASSERT_EQ(t->topLevelItemCount(), 4);
+  // Totals by hand: pair 3 2+5, the player 2+5, pair 2 6+0, pair 1 2+2 (halves). The player's
+  // 7 of 12 halves is 58 %.
+  EXPECT_EQ(rowTexts(t, 0), QStringList({"", "1", "1", "", "3", "3.5", "58"}));
+  EXPECT_EQ(rowTexts(t, 1), QStringList({"-->", "1", "1", "1", "4", "3.5", "58"}));
+  EXPECT_EQ(rowTexts(t, 2), QStringList({"", "3", "3", "2", "2", "3.0", "50"}));
+  EXPECT_EQ(rowTexts(t, 3), QStringList({"", "4", "4", "3", "1", "2.0", "33"}));
+  shoot(dlg, "tournament_cumulative_score");
+  dlg.mButton(2)->click();
+  EXPECT_EQ(dlg.result(), 2);
+}
+
+TEST(TournamentBoardScoreDlg, BeforeAnyBoardNoPercentageAndButlerWithoutDatumScoresNothing) {
+  platformtest::TempFolder dir;
+  sTournamentInfo fresh(writeTwoBoardResults(dir.path()), "", TOURN_MATCHPOINTS);
+  CTournamentBoardScoreDlg resume(fresh, true, true, "");
+  EXPECT_FALSE(resume.mButton(3325)->isEnabled()) << "no replay before the session goes on";
+  EXPECT_FALSE(resume.mButton(1577)->isEnabled());
+  EXPECT_EQ(resume.mTable()->topLevelItem(0)->text(6), "-");
+
+  // A Butler board with one result of the field and the player's: no datum.
+  const std::string path = dir.path() + "two.dat";
+  ASSERT_TRUE(writeText(path, "1 1 0\n0\nResults\nBoard 1\nPr  N-S  E-W\n" + resultLine(1, 420) + "\n"));
+  sTournamentInfo butler(path, "", TOURN_BUTLER_IMPS);
+  ASSERT_TRUE(butler.m_bValid);
+  butler.mScoreBoard(620);
+  CTournamentBoardScoreDlg dlg(butler, false, false, "");
+  ASSERT_EQ(dlg.mTable()->topLevelItemCount(), 2);
+  EXPECT_EQ(dlg.mTable()->topLevelItem(0)->text(5), "-");
+  EXPECT_EQ(dlg.mTable()->headerItem()->text(5), "IMPs");
+}
+
+TEST(TournamentBoardScoreDlg, TiesShareTheRankOfTheFirst) {
+  EXPECT_EQ(TiedRanks({40, 40, 38}), (std::vector<int>{1, 1, 3}));
+  EXPECT_EQ(TiedRanks({5, 4, 4, 4, 1}), (std::vector<int>{1, 2, 2, 2, 5}));
+  EXPECT_TRUE(TiedRanks({}).empty());
 }

@@ -1,0 +1,94 @@
+#pragma once
+// The main window's ways into the deal library and the tournaments: "Deal Library" (retrieve a
+// deal of a library or PBN file and play it, delete a deal from a library file), the next
+// library deal, and "Vivaze Tournaments" (choose an event and a session, resume or start a run
+// under the player's name, play its boards and score each against the field's results).
+//
+// The dialogs come in through sLibraryDialogs, so that the commands run under test with scripted
+// answers; InstallLibraryDialogs sets the program's own windows. A dialog left unset answers
+// Cancel.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "deals/DealRecord.h"
+#include "tournament/TournamentFiles.h"
+
+class CTavik15Doc;
+class CMainFrame;
+class CGameFlow;
+class QWidget;
+struct sTournamentInfo;
+
+// Hidden commands of the library.
+enum : int {
+  ID_LIBRARY_SCREEN = 32820,
+  ID_LIBRARY_CHOOSE_DEAL = 32821,
+  ID_LIBRARY_NEXT_DEAL = 32822,
+};
+
+struct sLibraryDialogs {
+  // "Personal Play Library": 1337 retrieve, 1450 enter, 1451 delete, 1452 edit, 2 main menu.
+  std::function<int(CTavik15Doc&)> m_Library;
+  // The Deals List of a library or PBN file (sub-mode 0 play, 1 edit, 2 delete): true with the
+  // chosen row and its board read.
+  std::function<bool(const std::string& path, int subMode, int& row, sDealRecord& board)> m_DealsList;
+  // The tournament list: the events of the program folder, or the sessions of an event file.
+  std::function<bool(const std::string& file, bool sessions, std::string& title, std::string& path)> m_Tournaments;
+  // The board score: 1 OK, 2 Exit, 3325 Replay Board. The record outlives the call.
+  std::function<int(const sTournamentInfo& shown, bool cumulative, bool noReplay, const std::string& contract)>
+      m_BoardScore;
+  // The player's name for a new run; false: Cancel.
+  std::function<bool(std::string& name)> m_PlayerName;
+};
+
+class CLibraryCommands {
+ public:
+  CLibraryCommands(CTavik15Doc& doc, CMainFrame& frame, CGameFlow& flow, const std::string& programFolder);
+  ~CLibraryCommands();
+  CLibraryCommands(const CLibraryCommands&) = delete;
+  CLibraryCommands& operator=(const CLibraryCommands&) = delete;
+
+  sLibraryDialogs m_Dialogs;
+
+  // The tournament run in progress, while there is one.
+  const sTournamentInfo* mTournament() const { return m_Tournament.get(); }
+  const sTournamentSession& mSession() const { return m_Session; }
+  const std::string& mLibraryPath() const { return m_LibraryPath; }
+
+  void mDealLibrary();
+  void mChooseLibraryDeal();
+  void mNextLibraryDeal();
+  void mTournaments();
+
+ private:
+  // The game settings a library or tournament game changes, kept to be given back at its end.
+  struct sSavedSettings;
+
+  bool mBeginGame(int gameMode, bool tournament, bool everySeatHuman = false);
+  void mEndGame();
+  void mShow(const std::string& text);
+  void mToMainScreen();
+  bool mChooseFile(bool withPbn, std::string& path);
+  // The chosen deal onto the table, then played as its kind and the user's answer say.
+  void mReplayDecision(bool fromChoose);
+  void mDeleteDeal();
+  bool mStartTournamentRun();
+  bool mNextTournamentBoard(sDealRecord& board);
+  void mTournamentBoardEnd();
+  bool mSend(int command, bool display);
+
+  CTavik15Doc& m_Doc;
+  CMainFrame& m_Frame;
+  CGameFlow& m_Flow;
+  std::string m_ProgramFolder;
+  std::string m_LibraryPath;
+  sTournamentSession m_Session;
+  std::unique_ptr<sTournamentInfo> m_Tournament;
+  std::unique_ptr<sSavedSettings> m_Saved;
+  std::function<void()> m_PreviousOnMainScreen;
+};
+
+// The program's own windows behind the hooks.
+void InstallLibraryDialogs(CLibraryCommands& commands, QWidget* parent);
