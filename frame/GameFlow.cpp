@@ -121,7 +121,12 @@ void CGameFlow::mPlayVivaze() {
   mPost(ID_NEXT_DEAL);
 }
 
+void CGameFlow::mCloseInterpretationWindows() {
+  if (m_OnCloseInterpretationWindows) m_OnCloseInterpretationWindows();
+}
+
 void CGameFlow::mCloseFloatingWindows() {
+  mCloseInterpretationWindows();
   if (!m_Box) return;
   CBiddingBoxDlg* box = m_Box;
   m_Box = nullptr;
@@ -142,6 +147,12 @@ void CGameFlow::mShowBiddingBox() {
       if (m_Frame.mToolBar()) m_Frame.mToolBar()->setEnabled(on);
     };
     m_Box->m_ComputerOnlyTable = [this] { return IsComputerOnlyTable(m_Doc); };
+    m_Box->m_EnterInterpretation = [this](std::any& alternatives) {
+      return m_Dialogs.m_EnterInterpretation && m_Dialogs.m_EnterInterpretation(m_Doc, alternatives);
+    };
+    m_Box->m_AuctionChanged = [this] {
+      if (m_OnAuctionChanged) m_OnAuctionChanged();
+    };
   }
   m_Box->show();
   m_Box->raise();

@@ -11,6 +11,7 @@
 // The flow is also the document's view of the windows (CDocumentView): it forwards the step's
 // display updates to the table view, the bidding box and the frame.
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,6 +63,9 @@ struct sGameDialogs {
   std::function<int(CTavik15Doc&, int method)> m_Score;  // 1 OK, 1078 skip replay, 2 main menu
   // The file chosen; false: Cancel. Unset, every file dialog is cancelled.
   std::function<bool(CTavik15Doc&, const sFileChoice&, std::string& path)> m_ChooseFile;
+  // What a call is to mean, entered by the user (a CMeaningAlternatives in the argument); false:
+  // Cancel. Unset, no interpretation is entered.
+  std::function<bool(CTavik15Doc&, std::any& alternatives)> m_EnterInterpretation;
 };
 
 class CGameFlow : public CDocumentView {
@@ -105,6 +109,10 @@ class CGameFlow : public CDocumentView {
   std::function<bool(sDealRecord& board)> m_NextTournamentBoard;
   // The step after each scored board of a tournament (the board's score and the next board).
   std::function<void()> m_OnTournamentBoardEnd;
+  // The auction changed (a call made, a take-back): the interpretation window follows.
+  std::function<void()> m_OnAuctionChanged;
+  // The auction's floating windows go (the end of the auction, a new deal).
+  std::function<void()> m_OnCloseInterpretationWindows;
 
   // The old-style deal number after a game of `boards` deals (0 counts as 1); past 2147483647
   // it starts again at 1.
@@ -122,6 +130,7 @@ class CGameFlow : public CDocumentView {
   void mResetHintDisplay() override;
   void mUpdateStatusBar(int pane, const std::string& text) override;
   void mResetSuitOrder() override;
+  void mCloseInterpretationWindows() override;
 
  private:
   // Gives one command to the supervisor; false when it was refused (the document showed why).

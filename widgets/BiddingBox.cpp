@@ -239,6 +239,7 @@ void CBiddingBoxDlg::mUpdateControls() {
   m_MarkedSeat = 4;
   const int state = t->mGetState();
   const int seat = t->m_SeatOnTurn;
+  if (m_AuctionChanged && !CThinkingLoop::AnyRunning()) m_AuctionChanged();
   if (state < START_OF_CARDPLAY && seat >= 0 && seat < 4) {
     m_MarkedSeat = seat;
     m_SeatLabels[seat]->setText(QString::fromStdString(seatName(seat) + "*"));
@@ -729,6 +730,7 @@ void CBiddingBoxDlg::mAuctionClick(int x, int y) {
     mRedrawAuctionArea();
     return;
   }
+  const TCall picked = t->m_Calls[index];
   // Take the auction back to just before the call; a refused step ends the taking back.
   while (m_Doc.m_pTS->m_CallCount > index) {
     const int before = m_Doc.m_pTS->m_CallCount;
@@ -740,10 +742,41 @@ void CBiddingBoxDlg::mAuctionClick(int x, int y) {
   g.m_ForceCallMode = false;
   m_Forcing = true;
   m_EndPosted = false;
+  if (m_ChangeInterpretation && m_Doc.m_pTS->m_CallCount == index) {
+    mChangeInterpretationOf(picked);
+    return;
+  }
   if (!m_Timer1) m_Timer1 = startTimer(100);
   if (!m_Timer2) m_Timer2 = startTimer(100);
   mRedrawAuctionArea();
   mUpdateControls();
+}
+
+void CBiddingBoxDlg::mChangeInterpretationOf(TCall call) {
+  // The computer players wait while the user describes the call.
+  if (m_Timer1) killTimer(m_Timer1);
+  m_Timer1 = 0;
+  mRedrawAuctionArea();
+  std::any given;
+  bool isGiven = m_EnterInterpretation && m_EnterInterpretation(given);
+  if (m_Released) return;
+  // Without anyone to ask, the first answer stands.
+  while (m_Doc.mMessages() &&
+         !m_Doc.mMessages()->mAskYesNo(TextOf(9077, "Are you done changing the interpretation of the bid?"),
+                                       MESSAGE_QUESTION)) {
+    if (m_Released) return;
+    std::any fresh;
+    isGiven = m_EnterInterpretation && m_EnterInterpretation(fresh);
+    if (m_Released) return;
+    if (isGiven) given = std::move(fresh);
+  }
+  if (m_Released || !m_Doc.m_pTS) return;
+  m_Doc.m_Request.m_InterpretationGiven = isGiven;
+  m_Doc.m_Request.m_Interpretation = isGiven ? given : std::any();
+  mMakeCall(call);
+  // A call that was refused does not carry the interpretation on to a later one.
+  m_Doc.m_Request.m_InterpretationGiven = false;
+  if (!m_Timer1 && !m_Released) m_Timer1 = startTimer(100);
 }
 
 std::string CBiddingBoxDlg::AnnouncementText(int code, int notrumpRangeSlot) {

@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
+#include <any>
 #include <array>
 #include <functional>
 #include <string>
@@ -96,6 +97,11 @@ class CBiddingBoxDlg : public QDialog {
 
   // The change-interpretation flag: the next force-mode click changes a call's meaning.
   bool m_ChangeInterpretation = false;
+  // Asks the user what a call is to mean: true with the descriptions (the bidding engine's
+  // CMeaningAlternatives) put into the argument; false when cancelled.
+  std::function<bool(std::any& alternatives)> m_EnterInterpretation;
+  // After every call made and every reset of the auction: the interpretation window follows.
+  std::function<void()> m_AuctionChanged;
 
  protected:
   void timerEvent(QTimerEvent*) override;
@@ -111,6 +117,7 @@ class CBiddingBoxDlg : public QDialog {
   void mTypeCall(TCall call);
   void mShowAnnouncement();
   void mAuctionClick(int x, int y);
+  void mChangeInterpretationOf(TCall call);
   void mPaintAuction(QPainter& p);
   int mFirstShown(int count) const;
   int mColumnX(int seat) const;

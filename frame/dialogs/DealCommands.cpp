@@ -21,6 +21,7 @@
 #include "frame/MainFrame.h"
 #include "frame/MessageWindow.h"
 #include "frame/dialogs/DealWindows.h"
+#include "frame/dialogs/InterpretationWindows.h"
 #include "widgets/BiddingBox.h"
 #include "widgets/PrintJob.h"
 #include "widgets/TableGraphics.h"
@@ -49,6 +50,8 @@ enum : int {
   kPrintSet = 32856,
   kCopyNew = 32868,
   kCopyOld = 32879,
+  kAuctionInterp = 32796,
+  kChangeInterp = 32872,
 };
 
 // Hands the main window's key presses to the commands first.
@@ -103,6 +106,12 @@ CDealCommands::CDealCommands(CTavik15Doc& doc, CMainFrame& frame, CTavikView& vi
   mRegister(kPrintSet, [this] { mPrintSetOfDeals(); });
   mRegister(kCopyNew, [this] { mCopyDealNumber(true); });
   mRegister(kCopyOld, [this] { mCopyDealNumber(false); });
+  mRegister(kChangeInterp, [this] { mChangeInterpretation(); });
+  mRegister(kAuctionInterp, [this] { mShowAuctionInterpretation(); });
+  m_Flow.m_OnAuctionChanged = [this] {
+    if (m_AuctionInterp) m_AuctionInterp->mFill();
+  };
+  m_Flow.m_OnCloseInterpretationWindows = [this] { m_AuctionInterp.reset(); };
   // Hint has its handler in the game flow; only where a hint exists is it enabled.
   m_Frame.mSetEnabledWhen(kHint, [this] { return mEnabled(kHint); });
   m_Flow.m_OnMainScreen = [this] { mReleaseWindows(); };
@@ -117,6 +126,8 @@ CDealCommands::CDealCommands(CTavik15Doc& doc, CMainFrame& frame, CTavikView& vi
 CDealCommands::~CDealCommands() {
   if (qApp) qApp->removeEventFilter(m_KeyFilter.get());
   m_Flow.m_OnMainScreen = nullptr;
+  m_Flow.m_OnAuctionChanged = nullptr;
+  m_Flow.m_OnCloseInterpretationWindows = nullptr;
   mReleaseWindows();
 }
 
@@ -129,6 +140,7 @@ void CDealCommands::mReleaseWindows() {
   m_LastTrick.reset();
   m_AuctionReview.reset();
   m_PlayReview.reset();
+  m_AuctionInterp.reset();
 }
 
 void CDealCommands::mTrickGathered() {
@@ -205,6 +217,13 @@ bool CDealCommands::mEnabled(int command) const {
       return s >= START_OF_AUCTION && s <= END_OF_CARDPLAY && !mComputerOnly() && !mBusy();
     case kPrintDeal:
       return s >= START_OF_AUCTION && s <= END_OF_DEAL && !mBusy();
+    case kChangeInterp:
+      return s >= DURING_AUCTION && s <= START_OF_CARDPLAY && m_Flow.mBiddingBox() && !gui.m_ForceCallMode &&
+             !IsDuplicateReplayActive(m_Doc) && gui.m_DealLibraryMode != 5 && mode != GAME_MODE_CHALLENGES &&
+             mode != GAME_MODE_PRACTICE && !mComputerOnly() && !mBusy();
+    case kAuctionInterp:
+      return s >= START_OF_AUCTION && s <= END_OF_CARDPLAY && !mComputerOnly() &&
+             (!m_AuctionInterp || (!m_AuctionInterp->isVisible() && !m_AuctionInterp->m_bDetailShown));
     case kCopyNew:
       return s >= START_OF_AUCTION && s <= END_OF_CARDPLAY;
     case kCopyOld:
@@ -523,4 +542,27 @@ bool CDealCommands::mKeyPressed(QKeyEvent& key) {
   }
   m_View.update();
   return true;
+}
+
+// --- The interpretation of the auction ---
+
+void CDealCommands::mChangeInterpretation() {
+  if (!mEnabled(kChangeInterp)) return;
+  CBiddingBoxDlg* box = m_Flow.mBiddingBox();
+  if (!box) return;
+  box->m_ChangeInterpretation = true;
+  box->mStartForceMode();
+}
+
+void CDealCommands::mShowAuctionInterpretation() {
+  if (!mEnabled(kAuctionInterp)) return;
+  if (!m_AuctionInterp) {
+    m_AuctionInterp = std::make_unique<CAuctionInterpWnd>(m_Doc, &m_Frame);
+    m_AuctionInterp->m_BiddingBox = [this]() -> QWidget* { return m_Flow.mBiddingBox(); };
+  }
+  CBiddingBoxDlg* box = m_Flow.mBiddingBox();
+  if (box && box->isVisible()) m_AuctionInterp->mPlaceBeside(*box);
+  m_AuctionInterp->mFill();
+  m_AuctionInterp->show();
+  m_AuctionInterp->raise();
 }

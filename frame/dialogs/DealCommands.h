@@ -16,6 +16,7 @@ class CMainFrame;
 class CTavikView;
 class CGameFlow;
 class CLastTrickDlg;
+class CAuctionInterpWnd;
 class QWidget;
 class QTimer;
 class QObject;
@@ -34,6 +35,7 @@ class CDealCommands {
   CLastTrickDlg* mLastTrickWindow() const { return m_LastTrick.get(); }
   QWidget* mAuctionReview() const { return m_AuctionReview.get(); }
   QWidget* mPlayReview() const { return m_PlayReview.get(); }
+  CAuctionInterpWnd* mAuctionInterpretation() const { return m_AuctionInterp.get(); }
   // The view gathered a trick: the last-trick window follows.
   void mTrickGathered();
   // The return to the opening screen: the floating windows go.
@@ -69,6 +71,8 @@ class CDealCommands {
   void mPrintDeal();
   void mPrintSetOfDeals();
   void mCopyDealNumber(bool newStyle);
+  void mChangeInterpretation();
+  void mShowAuctionInterpretation();
 
   CTavik15Doc& m_Doc;
   CMainFrame& m_Frame;
@@ -79,6 +83,7 @@ class CDealCommands {
   std::unique_ptr<CLastTrickDlg> m_LastTrick;
   std::unique_ptr<QWidget> m_AuctionReview;
   std::unique_ptr<QWidget> m_PlayReview;
+  std::unique_ptr<CAuctionInterpWnd> m_AuctionInterp;
   std::unique_ptr<QTimer> m_Follow;
   std::unique_ptr<QObject> m_KeyFilter;
   sKeyChoice m_KeyChoice;  // keeps the last-trick window with the play

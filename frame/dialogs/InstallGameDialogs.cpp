@@ -10,6 +10,8 @@
 #include "frame/dialogs/DealNumberDialogs.h"
 #include "frame/dialogs/DealSetupDialogs.h"
 #include "frame/dialogs/EnterHandDlg.h"
+#include "frame/dialogs/InterpMeaningDlg.h"
+#include "bidding/MeaningAlternatives.h"
 #include "stats/ScoreDialogs.h"
 
 void InstallGameDialogs(CGameFlow& flow, QWidget* frame) {
@@ -66,6 +68,14 @@ void InstallGameDialogs(CGameFlow& flow, QWidget* frame) {
     CTavikFileDialog dlg(c.m_Kind, c.m_Open, c.m_Extension, c.m_FileName, c.m_Flags, c.m_Filter, frame);
     if (dlg.DoModal() != IDOK) return false;
     path = dlg.GetPathName();
+    return true;
+  };
+  d.m_EnterInterpretation = [frame](CTavik15Doc& doc, std::any& alternatives) {
+    CInterpMeaningDlg dlg(doc.mMessages(), frame);
+    if (dlg.exec() != 1) return false;
+    CMeaningAlternatives given;
+    for (const CMeaning& m : dlg.m_meanings) given.mAddAlternative(m);
+    alternatives = given;
     return true;
   };
   d.m_Score = [frame](CTavik15Doc& doc, int method) {

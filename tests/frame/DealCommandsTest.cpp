@@ -21,6 +21,9 @@
 #include "document/DealActions.h"
 #include "frame/dialogs/DealCommands.h"
 #include "frame/dialogs/DealWindows.h"
+#include "frame/dialogs/InterpretationWindows.h"
+#include "bidding/BiddingEngine.h"
+#include "core/StringTable.h"
 #include "tests/frame/RoadTestSupport.h"
 #include "widgets/BiddingBox.h"
 #include "widgets/ThinkingLoop.h"
@@ -482,6 +485,88 @@ TEST(TimedMessage, AQuestionAgainstTheUserThatNobodyAnswersIsNo) {
   ok.m_Seconds = 1;
   ok.m_Text = "Requesting a take back ...";
   EXPECT_EQ(ok.exec(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A click on the first call of the auction in the bidding box's auction area.
+void clickFirstCall(CBiddingBoxDlg& box, int dealer) {
+  const int labelX = box.mSeatLabel(dealer)->geometry().left() - box.mAuctionArea()->geometry().left() + 3;
+  const int rowY = box.mSeatLabel(0)->geometry().top() + int(1.5 * box.mAuctionArea()->fontMetrics().height()) -
+                   box.mAuctionArea()->geometry().top() + 3;
+  roadtest::click(box.mAuctionArea(), QPoint(labelX, rowY));
+}
+
+TEST(DealCommands, ChangeInterpretationRemakesTheCallWithTheMeaningEntered) {
+  for (bool entered : {true, false}) {
+    Deal d(true);
+    const int dealer = d.table()->m_Dealer;
+    d.call(BID(1, CLUBS));
+    d.call(PASS);
+    int asked = 0;
+    d.flow->m_Dialogs.m_EnterInterpretation = [&](CTavik15Doc&, std::any& out) {
+      ++asked;
+      EXPECT_EQ(d.table()->m_CallCount, 0) << "the auction is back before the call";
+      CMeaning m;
+      m.m_HCP = {20, 22};
+      CMeaningAlternatives given;
+      given.mAddAlternative(m);
+      out = given;
+      return entered;
+    };
+    ASSERT_TRUE(d.run(32872));
+    EXPECT_TRUE(d.shown("Please, click on top of the bid whose interpretation you want to change (force) !"));
+    EXPECT_FALSE(d.action(32872)->isEnabled()) << "once at a time";
+    clickFirstCall(*d.flow->mBiddingBox(), dealer);
+    d.pump(50);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(d.shown("Are you done changing the interpretation of the bid?"));
+    ASSERT_EQ(d.table()->m_CallCount, 1) << "the call is made again";
+    EXPECT_EQ(d.table()->mGetCallArray(0), BID(1, CLUBS));
+    const CBiddingMeaningRecords& r = BiddingRecordsOf(*d.table());
+    if (entered) {
+      EXPECT_EQ(r.m_EngineCallInfos[0].m_Description, kDescriptionExternallyExplained);
+      EXPECT_EQ(r.m_PlayerMeanings[dealer].m_HCP, sRange(20, 22));
+    } else {
+      EXPECT_NE(r.m_EngineCallInfos[0].m_Description, kDescriptionExternallyExplained);
+    }
+    EXPECT_FALSE(d.doc->m_Request.m_InterpretationGiven) << "nothing is left for a later call";
+    EXPECT_FALSE(d.flow->mBiddingBox()->m_ChangeInterpretation);
+    EXPECT_TRUE(d.action(32872)->isEnabled());
+  }
+}
+
+TEST(DealCommands, TheAuctionInterpretationWindowFollowsTheAuction) {
+  Deal d(true);
+  const int dealer = d.table()->m_Dealer;
+  CBiddingBoxDlg& box = *d.flow->mBiddingBox();
+  const QPoint boxAt = box.pos();
+  ASSERT_TRUE(d.run(32796));
+  CAuctionInterpWnd* w = d.commands->mAuctionInterpretation();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(d.action(32796)->isEnabled()) << "while it is shown";
+  EXPECT_EQ(w->m_pSeatList[dealer]->item(0)->text(), "No interp for this seat");
+  d.call(BID(1, NOTRUMP));
+  EXPECT_NE(w->m_pSeatList[dealer]->item(0)->text(), "No interp for this seat") << "the window follows the call";
+  EXPECT_EQ(w->mText(1717 + dealer).toStdString(),
+            LoadResourceString(2759 + BiddingRecordsOf(*d.table()).m_EngineCallInfos[0].m_Description));
+  shotOf(w, "auction-interpretation");
+  w->mClick(3406);
+  ASSERT_TRUE(w->m_pDetailDlg);
+  shotOf(w->m_pDetailDlg.get(), "detailed-interpretation");
+  EXPECT_FALSE(d.action(32796)->isEnabled()) << "while the detailed dialog stands in";
+  w->m_pDetailDlg->mClick(1);
+  w->mClick(1);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(box.pos(), boxAt) << "the box is back where it was";
+  EXPECT_TRUE(d.action(32796)->isEnabled());
+  // The auction's end closes it.
+  for (int i = 0; i < 3; ++i) d.call(PASS);
+  ASSERT_TRUE(d.waitFor([&] { return d.state() == START_OF_CARDPLAY && d.flow->mBiddingBox() == nullptr; }, 60000));
+  EXPECT_EQ(d.commands->mAuctionInterpretation(), nullptr);
 }
 
 }  // namespace
