@@ -271,6 +271,7 @@ const std::vector<TreeCase>& Cases() {
       {"Namyats: the relay completed", {"4D{c184} P 4H{c185} P"}, "AKQJ432.2.AK2.32", "4S", Chain(kNamyatsRelay)},
       {"lead-directing double: three cards and ten points", {"1C P 1H X{c181} P"}, "K32.Q32.K432.Q32", "2H", Chain(kLeadDouble)},
       {"lead-directing double: nothing", {"1C P 1H X{c181} P"}, "432.432.5432.432", "P", Chain(kLeadDouble)},
+      {"lead-directing double of notrump: no suit to compete in", {"1C P 1NT X{c181} P"}, "K32.Q32.K432.Q32", "P", Chain(kLeadDouble)},
       // ---- five-five two-suiters and the three-club Puppet ----
       {"five-five minors forcing: five diamonds", {NT1 "3D{c191} P"}, "AQ3.K3.KJ432.Q32", "3S", Chain(kFiveFiveMinorsGf)},
       {"five-five minors forcing: equal minors, clubs", {NT1 "3D{c191} P"}, "AQ3.Q2.K432.K432", "3H", Chain(kFiveFiveMinorsGf)},
