@@ -26,7 +26,7 @@ using table_bench::MissingChart;
 
 namespace {
 
-constexpr const char* kCharts[] = {"PResp", "PPos",  "PTrAsk", "PRes1C1D", "P1C1D",  "P1C1NT",
+constexpr const char* kCharts[] = {"PResp",  "PPos",   "PTrAsk", "PRes1C1D", "P1C1D", "P1C1NT",
                                    "P1C2NT", "PJumps", "PInter", "PCuebid",  "PGF"};
 
 std::map<std::string, std::vector<long long>> g_micros;  // by chart, all systems
@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
     std::printf("%s, %d deals: unexpected failures %d\n", sys.name, deals, unexpected);
     for (const char* c : kCharts) std::printf("  \"no chart\" %s: %d\n", c, noChart.count(c) ? noChart[c] : 0);
     for (const auto& [chart, n] : noChart)
-      if (!Measured(chart)) std::printf("  other \"no chart\" %s: %d\n", chart.empty() ? "(no chart applies)" : chart.c_str(), n);
+      if (!Measured(chart))
+        std::printf("  other \"no chart\" %s: %d\n", chart.empty() ? "(no chart applies)" : chart.c_str(), n);
   }
   for (const char* c : kCharts) table_bench::PrintCallTimes("all systems", c, g_micros[c]);
   std::printf("peak memory:%s\n", bench_support::PeakMemory().c_str());

@@ -90,8 +90,10 @@ bool SixCardSuit(C& c) {
   int a = kNoStrain, b = kNoStrain;
   for (int s = CLUBS; s <= SPADES; ++s)
     if (c.PartnerShown(s) >= 4) {
-      if (a == kNoStrain) a = s;
-      else b = s;
+      if (a == kNoStrain)
+        a = s;
+      else
+        b = s;
     }
   if (b != kNoStrain && l <= DIAMONDS && c.MyShown(l) >= 5 && c.Len(l) == 6 && c.Cheap(l) >= B(3, CLUBS)) {
     bool stopped = true;
@@ -224,10 +226,14 @@ CEngineCallInfo Interpret(PGFContext& c, const TCall& call) {
   const int partner = c.m_partnerLengths[s].min, mine = c.m_myShownLengths[s].min;
   MeaningBuilder m;
   m.Shows(s);
-  if (partner >= 3) m.MinLength(s, 8 - partner);
-  else if (mine == 4) m.MinLength(s, 5);
-  else if (mine == 5) m.MinLength(s, 6);
-  else if (s != c.m_lastOpponentSuit) m.MinLength(s, 4);
+  if (partner >= 3)
+    m.MinLength(s, 8 - partner);
+  else if (mine == 4)
+    m.MinLength(s, 5);
+  else if (mine == 5)
+    m.MinLength(s, 6);
+  else if (s != c.m_lastOpponentSuit)
+    m.MinLength(s, 4);
   return rec.Meaning(m);
 }
 

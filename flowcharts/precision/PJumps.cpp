@@ -25,9 +25,12 @@ struct PJumpsCompute : PrecisionCompute {
     int v = 0;
     for (int s = CLUBS; s <= SPADES; ++s) {
       if (s == P()) continue;
-      if (Holds(s, ACE)) v += Holds(s, KING) ? 4 : 2;
-      else if (Holds(s, KING)) v += Holds(s, QUEEN) ? 2 : 1;
-      else v += Len(s) == 0 ? 4 : Len(s) == 1 ? 2 : 0;
+      if (Holds(s, ACE))
+        v += Holds(s, KING) ? 4 : 2;
+      else if (Holds(s, KING))
+        v += Holds(s, QUEEN) ? 2 : 1;
+      else
+        v += Len(s) == 0 ? 4 : Len(s) == 1 ? 2 : 0;
     }
     return v;
   }
