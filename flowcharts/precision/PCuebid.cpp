@@ -46,12 +46,6 @@ struct PCuebidContext : PrecisionContext {
   int m_trumpSuit = kNoStrain;
 };
 
-// Game in the strain: 3NT, 4H, 4S, 5C or 5D.
-TCall GameIn(int strain) {
-  static constexpr TCall kGame[] = {B(5, CLUBS), B(5, DIAMONDS), B(4, HEARTS), B(4, SPADES), B(3, NOTRUMP)};
-  return kGame[strain];
-}
-
 bool Applies(PCuebidContext& c) {
   if (c.m_code2 == kSuitSettingJumpCode) return true;
   if (c.m_callCount >= 2 && IsBid(c.m_call2) && c.m_call2 >= GameIn(BID_STRAIN(c.m_call2))) return false;

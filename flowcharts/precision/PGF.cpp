@@ -27,11 +27,6 @@ struct PGFContext : PrecisionContext {
   int m_lastOpponentSuit = kNoStrain;
 };
 
-TCall GameIn(int strain) {
-  static constexpr TCall kGame[] = {B(5, CLUBS), B(5, DIAMONDS), B(4, HEARTS), B(4, SPADES), B(3, NOTRUMP)};
-  return kGame[strain];
-}
-
 bool Applies(PGFContext& c) {
   if (!c.Ours().mBiddingSystemIsPrecision() || c.m_callCount < 3) return false;
   if (IsBid(c.m_call2) && c.m_call2 >= GameIn(BID_STRAIN(c.m_call2))) return false;

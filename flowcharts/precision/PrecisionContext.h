@@ -15,6 +15,10 @@ constexpr int kNoStrain = 5;
 int StrainOf(TCall call);
 constexpr bool IsBid(TCall call) { return call >= ChartBid(1, CLUBS) && call <= ChartBid(7, NOTRUMP); }
 constexpr bool IsSuit(int strain) { return strain >= CLUBS && strain <= SPADES; }
+// Game in the strain: 5C, 5D, 4H, 4S or 3NT.
+constexpr TCall GameIn(int strain) {
+  return strain == NOTRUMP ? ChartBid(3, NOTRUMP) : ChartBid(strain >= HEARTS ? 4 : 5, strain);
+}
 
 struct PrecisionContext : ChartContext {
   using ChartContext::ChartContext;
