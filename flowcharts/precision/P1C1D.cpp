@@ -140,7 +140,8 @@ TCall AfterPartnersDouble(C& c) {
   if (c.m_longestLength == 5 && c.LongestBelow(B(3, NOTRUMP)) && s >= HEARTS && unbid) return c.Longest();
   const TCall nt = c.Cheap(NOTRUMP);
   const bool rhoStopped = (IsSuit(r) && c.Stop(r) >= 2) || c.m_call1 == REDOUBLE;
-  if (c.Balanced() && l != NOTRUMP && (c.m_call3 == DOUBLE || c.Stopped(l)) && rhoStopped && nt != 0 && nt <= B(3, NOTRUMP)) {
+  if (c.Balanced() && l != NOTRUMP && (c.m_call3 == DOUBLE || c.Stopped(l)) && rhoStopped && nt != 0 &&
+      nt <= B(3, NOTRUMP)) {
     if (c.Hcp() <= 20) return nt;
     return BID_LEVEL(nt) + 1 <= 3 ? nt + 16 : B(3, NOTRUMP);
   }
@@ -247,9 +248,9 @@ CEngineCallInfo AfterPartnersPass(P1C1DContext& c, const TCall& call, int s) {
 
 CEngineCallInfo AfterPartnersDouble(P1C1DContext& c, const TCall& call, int s) {
   CallInfoBuilder rec(call);
-  if ((IsBid(c.m_call3) && s == c.Lho()) || (IsBid(c.m_call1) && s == c.Rho())) return rec.Forcing().Meaning(Describe());
-  if (call == c.Cheap(NOTRUMP))
-    return rec.Code(kNotrumpCode).Meaning(Range(TableA(c.Ours().mOneNTMinHCP())));
+  if ((IsBid(c.m_call3) && s == c.Lho()) || (IsBid(c.m_call1) && s == c.Rho()))
+    return rec.Forcing().Meaning(Describe());
+  if (call == c.Cheap(NOTRUMP)) return rec.Code(kNotrumpCode).Meaning(Range(TableA(c.Ours().mOneNTMinHCP())));
   if (s == NOTRUMP) return rec.Code(kNotrumpCode).Meaning(Range(RuleC(c.Ours())));
   if (c.Cheap(s) != 0 && c.Cheap(s) <= B(2, NOTRUMP))
     return rec.Forcing().Meaning(Describe().MinLength(s, 5).Tp(22, 37).Hcp(22, 37).Shows(s));

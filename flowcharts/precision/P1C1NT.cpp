@@ -21,8 +21,7 @@ bool Applies(PrecisionContext& c) {
 using C = PrecisionCompute;
 
 bool PartnerOneNotrump(C& c) { return c.m_call2 == B(1, NOTRUMP); }
-// At most five cards in any suit, and no five-card major unless the hand is balanced.
-bool RelayShape(C& c) { return c.m_longestLength <= 5 && (c.m_longerMajorLength <= 4 || c.SemiBalanced()); }
+bool RelayShape(C& c) { return c.RelayShape(); }
 bool TransferStayman(C& c) { return c.Ours().mTransferStaymanIsOn(); }
 bool ShownTenAtMost(C& c) { return c.m_myShownHcp.max <= 10; }
 bool BelowEleven(C& c) { return c.Hcp() < 11; }
@@ -51,10 +50,7 @@ TCall ElevenPlus(C& c) {
   }
   return B(3, HEARTS);
 }
-TCall StaymanAnswer(C& c) {
-  if (c.Len(HEARTS) >= 4 && c.Len(SPADES) < 5) return B(2, HEARTS);
-  return c.Len(SPADES) >= 4 ? B(2, SPADES) : B(2, DIAMONDS);
-}
+TCall StaymanAnswer(C& c) { return B(2, c.StaymanAnswerStrain()); }
 
 // clang-format off
 constexpr ChartNode<C> kNodes[] = {

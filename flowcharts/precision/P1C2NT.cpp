@@ -28,9 +28,7 @@ using C = PrecisionCompute;
 bool PartnerThreeNotrump(C& c) { return c.m_call2 == B(3, NOTRUMP); }
 bool FourFourFourOneTwoNotrump(C& c) { return c.Ours().mFourFourFourOneIsImpossibleNegativeTwoNT(); }
 bool IAmOpener(C& c) { return c.m_call2 == B(2, NOTRUMP); }
-bool AskShape(C& c) {
-  return c.m_longestLength <= 5 && ((c.Len(HEARTS) < 5 && c.Len(SPADES) < 5) || c.SemiBalanced());
-}
+bool AskShape(C& c) { return c.RelayShape(); }
 bool Tavik(C& c) { return c.Ours().mTavikIsOn(); }
 
 TCall NoRelay(C& c) { return c.m_longestSuit != CLUBS ? c.Cheap(c.m_longestSuit) : B(3, NOTRUMP); }
@@ -45,10 +43,7 @@ TCall TavikAnswer(C& c) {
   if (c.Len(HEARTS) >= 4) return B(3, HEARTS);
   return c.Len(SPADES) >= 4 ? B(3, SPADES) : B(3, NOTRUMP);
 }
-TCall StaymanAnswer(C& c) {
-  if (c.Len(HEARTS) >= 4 && c.Len(SPADES) < 5) return B(3, HEARTS);
-  return c.Len(SPADES) >= 4 ? B(3, SPADES) : B(3, DIAMONDS);
-}
+TCall StaymanAnswer(C& c) { return B(3, c.StaymanAnswerStrain()); }
 TCall AfterThreeNotrump(C& c) {
   if (c.Hcp() <= 17) return B(4, NOTRUMP);
   if (c.m_shortestLength >= 2) return c.Hcp() <= 20 ? B(6, NOTRUMP) : B(5, NOTRUMP);
@@ -141,8 +136,10 @@ CEngineCallInfo StandardAuction(PrecisionContext& c, const TCall& call) {
     if (call == B(3, HEARTS))
       return rec.Alert().Meaning(Describe().Shows(HEARTS).MinLength(HEARTS, 4).MaxLength(DIAMONDS, 3));
     if (call == B(3, SPADES))
-      return rec.Alert().Meaning(Describe().Shows(SPADES).MinLength(SPADES, 4).MaxLength(DIAMONDS, 3).MaxLength(HEARTS, 3));
-    return rec.Meaning(Describe().Shows(CLUBS).MinLength(CLUBS, 4).MaxLength(DIAMONDS, 3).MaxLength(HEARTS, 3).MaxLength(SPADES, 3));
+      return rec.Alert().Meaning(
+          Describe().Shows(SPADES).MinLength(SPADES, 4).MaxLength(DIAMONDS, 3).MaxLength(HEARTS, 3));
+    return rec.Meaning(
+        Describe().Shows(CLUBS).MinLength(CLUBS, 4).MaxLength(DIAMONDS, 3).MaxLength(HEARTS, 3).MaxLength(SPADES, 3));
   }
   if (call == B(3, DIAMONDS)) return rec.Description(19).Meaning(Describe().MaxLength(HEARTS, 3).MaxLength(SPADES, 3));
   if (call == B(3, HEARTS)) return rec.Description(19).Meaning(Describe().Shows(HEARTS).MinLength(HEARTS, 4));

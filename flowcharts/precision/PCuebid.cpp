@@ -46,12 +46,6 @@ struct PCuebidContext : PrecisionContext {
   int m_trumpSuit = kNoStrain;
 };
 
-// Game in the strain: 3NT, 4H, 4S, 5C or 5D.
-TCall GameIn(int strain) {
-  static constexpr TCall kGame[] = {B(5, CLUBS), B(5, DIAMONDS), B(4, HEARTS), B(4, SPADES), B(3, NOTRUMP)};
-  return kGame[strain];
-}
-
 bool Applies(PCuebidContext& c) {
   if (c.m_code2 == kSuitSettingJumpCode) return true;
   if (c.m_callCount >= 2 && IsBid(c.m_call2) && c.m_call2 >= GameIn(BID_STRAIN(c.m_call2))) return false;
@@ -67,7 +61,10 @@ struct PCuebidCompute : TPrecisionCompute<PCuebidContext> {
     const TCall b = Cheap(s);
     if (s == m_trumpSuit || b == 0 || m_cueBidCounts[s] != 0) return false;
     if (!(Len(s) == 0 || (m_holdings[s] & ACE))) return false;
-    const TCall limit = Trump(SPADES) ? B(4, SPADES) : Trump(CLUBS) ? B(5, CLUBS) : Trump(DIAMONDS) ? B(5, DIAMONDS) : B(4, HEARTS);
+    const TCall limit = Trump(SPADES)     ? B(4, SPADES)
+                        : Trump(CLUBS)    ? B(5, CLUBS)
+                        : Trump(DIAMONDS) ? B(5, DIAMONDS)
+                                          : B(4, HEARTS);
     return b < limit;
   }
   bool SecondRound(int s) const {
@@ -135,8 +132,10 @@ CEngineCallInfo Interpret(PCuebidContext& c, const TCall& call) {
   const int s = StrainOf(call);
   if (!IsSuit(s) || s == c.m_trumpSuit) return CallInfo(call);
   MeaningBuilder m;
-  if (c.CueBids() == 0) m.Frc(s);
-  else m.Src(s);
+  if (c.CueBids() == 0)
+    m.Frc(s);
+  else
+    m.Src(s);
   return CallInfo(call).Code(kCueBidCode).Meaning(m);
 }
 

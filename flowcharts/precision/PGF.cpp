@@ -27,11 +27,6 @@ struct PGFContext : PrecisionContext {
   int m_lastOpponentSuit = kNoStrain;
 };
 
-TCall GameIn(int strain) {
-  static constexpr TCall kGame[] = {B(5, CLUBS), B(5, DIAMONDS), B(4, HEARTS), B(4, SPADES), B(3, NOTRUMP)};
-  return kGame[strain];
-}
-
 bool Applies(PGFContext& c) {
   if (!c.Ours().mBiddingSystemIsPrecision() || c.m_callCount < 3) return false;
   if (IsBid(c.m_call2) && c.m_call2 >= GameIn(BID_STRAIN(c.m_call2))) return false;
@@ -90,8 +85,10 @@ bool SixCardSuit(C& c) {
   int a = kNoStrain, b = kNoStrain;
   for (int s = CLUBS; s <= SPADES; ++s)
     if (c.PartnerShown(s) >= 4) {
-      if (a == kNoStrain) a = s;
-      else b = s;
+      if (a == kNoStrain)
+        a = s;
+      else
+        b = s;
     }
   if (b != kNoStrain && l <= DIAMONDS && c.MyShown(l) >= 5 && c.Len(l) == 6 && c.Cheap(l) >= B(3, CLUBS)) {
     bool stopped = true;
@@ -224,10 +221,14 @@ CEngineCallInfo Interpret(PGFContext& c, const TCall& call) {
   const int partner = c.m_partnerLengths[s].min, mine = c.m_myShownLengths[s].min;
   MeaningBuilder m;
   m.Shows(s);
-  if (partner >= 3) m.MinLength(s, 8 - partner);
-  else if (mine == 4) m.MinLength(s, 5);
-  else if (mine == 5) m.MinLength(s, 6);
-  else if (s != c.m_lastOpponentSuit) m.MinLength(s, 4);
+  if (partner >= 3)
+    m.MinLength(s, 8 - partner);
+  else if (mine == 4)
+    m.MinLength(s, 5);
+  else if (mine == 5)
+    m.MinLength(s, 6);
+  else if (s != c.m_lastOpponentSuit)
+    m.MinLength(s, 4);
   return rec.Meaning(m);
 }
 

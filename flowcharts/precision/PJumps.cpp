@@ -25,9 +25,12 @@ struct PJumpsCompute : PrecisionCompute {
     int v = 0;
     for (int s = CLUBS; s <= SPADES; ++s) {
       if (s == P()) continue;
-      if (Holds(s, ACE)) v += Holds(s, KING) ? 4 : 2;
-      else if (Holds(s, KING)) v += Holds(s, QUEEN) ? 2 : 1;
-      else v += Len(s) == 0 ? 4 : Len(s) == 1 ? 2 : 0;
+      if (Holds(s, ACE))
+        v += Holds(s, KING) ? 4 : 2;
+      else if (Holds(s, KING))
+        v += Holds(s, QUEEN) ? 2 : 1;
+      else
+        v += Len(s) == 0 ? 4 : Len(s) == 1 ? 2 : 0;
     }
     return v;
   }
@@ -46,7 +49,6 @@ struct PJumpsCompute : PrecisionCompute {
       if (s != P()) v += Stop(s) >= 2 ? 2 : Stop(s) == 1 ? 1 : 0;
     return v;
   }
-  TCall Game(int s) const { return B(s >= HEARTS ? 4 : 5, s); }
 };
 
 using C = PJumpsCompute;
@@ -71,12 +73,12 @@ TCall TwoLevelWithSupport(C& c) {
 TCall TwoLevelWithoutSupport(C& c) {
   if (c.Hcp() >= 22 && c.m_longestLength < 7) return B(3, NOTRUMP);
   if (c.Hcp() >= 20 && c.m_longestLength < 7) return B(2, NOTRUMP);
-  if (c.Hcp() >= 20) return c.Game(c.m_longestSuit);
+  if (c.Hcp() >= 20) return GameIn(c.m_longestSuit);
   return c.Cheap(c.m_longestSuit);
 }
 TCall ThreeLevelWithoutSupport(C& c) {
   if (c.Hcp() >= 22 && c.m_longestLength < 7) return B(3, NOTRUMP);
-  if (c.Hcp() >= 21 && c.m_longestLength >= 7) return c.Game(c.m_longestSuit);
+  if (c.Hcp() >= 21 && c.m_longestLength >= 7) return GameIn(c.m_longestSuit);
   return PASS;
 }
 TCall ThreeMajor(C& c) {

@@ -15,7 +15,8 @@ constexpr int kGammaAskCode = 106;
 bool Applies(PrecisionContext& c) {
   if (!c.Ours().mBiddingSystemIsPrecision() || c.m_callCount < 4) return false;
   if (c.m_code4 != 1 || c.m_call4 != B(1, CLUBS)) return false;
-  return c.m_call2 == B(1, HEARTS) || c.m_call2 == B(1, SPADES) || c.m_call2 == B(2, CLUBS) || c.m_call2 == B(2, DIAMONDS);
+  return c.m_call2 == B(1, HEARTS) || c.m_call2 == B(1, SPADES) || c.m_call2 == B(2, CLUBS) ||
+         c.m_call2 == B(2, DIAMONDS);
 }
 
 bool OpponentActed(const PrecisionContext& c) { return c.m_call3 != PASS || c.m_call1 != PASS; }
@@ -35,9 +36,7 @@ bool MajorRaise(C& c) { return Major(c.P()) && c.Len(c.P()) >= 4; }
 bool UnbidFiveCardSuit(C& c) { return c.m_longestLength >= 5 && c.m_longestSuit != c.P(); }
 bool FourTrumps(C& c) { return c.Len(c.P()) >= 4; }
 
-TCall StoppedNotrump(C& c) {
-  return Major(c.P()) && c.Len(c.P()) >= 3 ? c.Cheap(c.P()) : c.Cheap(NOTRUMP);
-}
+TCall StoppedNotrump(C& c) { return Major(c.P()) && c.Len(c.P()) >= 3 ? c.Cheap(c.P()) : c.Cheap(NOTRUMP); }
 
 TCall BalancedUnstopped(C& c) {
   const int r = c.P();
@@ -142,9 +141,12 @@ CEngineCallInfo Interpret(PrecisionContext& c, const TCall& call) {
     if (s == NOTRUMP) {
       MeaningBuilder m = Notrump();
       sRange range(0, 37);
-      if (BID_LEVEL(call) == BID_LEVEL(c.m_call2)) range = LevelRebid(c.Ours().mOneNTMinHCP());
-      else if (call == B(2, NOTRUMP)) range = JumpRebid(c.Ours());
-      else if (call == B(3, NOTRUMP)) range = sRange(25, 37);
+      if (BID_LEVEL(call) == BID_LEVEL(c.m_call2))
+        range = LevelRebid(c.Ours().mOneNTMinHCP());
+      else if (call == B(2, NOTRUMP))
+        range = JumpRebid(c.Ours());
+      else if (call == B(3, NOTRUMP))
+        range = sRange(25, 37);
       return rec.Meaning(m.Hcp(range.min, range.max).Tp(range.min, range.max));
     }
     if (s == r && c.Ours().mGammaTrumpAskIsOn())

@@ -55,7 +55,7 @@ TCall CheapestControl(C& c) {
     for (int s = CLUBS; s < p; ++s)
       if (control(c, s)) return B(4, s);
   }
-  return B(p >= HEARTS ? 4 : 5, p);
+  return GameIn(p);
 }
 TCall Support(C& c) {
   if (c.Hcp() >= 5) return B(3, c.P());

@@ -119,20 +119,36 @@ CEngineCallInfo Interpret(PrecisionContext& c, const TCall& call) {
   }
   if (call == B(1, HEARTS) || call == B(1, SPADES) || call == B(2, CLUBS) || call == B(2, DIAMONDS)) {
     // 8 HCP or more, or exactly 7 with a six-card suit of five playing tricks.
-    return CallInfo(call).Code(kPositiveCode).GameForcing().Forcing().Description(146).Alert()
+    return CallInfo(call)
+        .Code(kPositiveCode)
+        .GameForcing()
+        .Forcing()
+        .Description(146)
+        .Alert()
         .Meaning(Describe().Shows(s).MinLength(s, 5).Hcp(8, 37).Tp(9, 37))
         .Or(Describe().Shows(s).MinLength(s, 6).Hcp(7, 7).PtX2(10, 26));
   }
   if (call == B(1, NOTRUMP)) {
     const int top = impossible ? 13 : 10;
     MeaningBuilder m;
-    m.Shows(NOTRUMP).Hcp(8, top).Tp(8, top).Length(CLUBS, 2, 5).Length(DIAMONDS, 2, 5).Length(HEARTS, 2, 4).Length(SPADES, 2, 4);
+    m.Shows(NOTRUMP)
+        .Hcp(8, top)
+        .Tp(8, top)
+        .Length(CLUBS, 2, 5)
+        .Length(DIAMONDS, 2, 5)
+        .Length(HEARTS, 2, 4)
+        .Length(SPADES, 2, 4);
     return CallInfo(call).GameForcing().Alert().Meaning(m);
   }
   if (call == B(2, NOTRUMP)) {
     // A 4-4-4-1 of 8 HCP counts 10 with its singleton, as the unusual positive describes it.
     if (impossible)
-      return CallInfo(call).Code(kImpossibleNegativeCode).GameForcing().Forcing().Description(131).Alert()
+      return CallInfo(call)
+          .Code(kImpossibleNegativeCode)
+          .GameForcing()
+          .Forcing()
+          .Description(131)
+          .Alert()
           .Meaning(Describe().Hcp(8, 37).Tp(10, 37));
     MeaningBuilder m;
     m.Shows(NOTRUMP).Hcp(11, 13).Tp(11, 13);
@@ -144,7 +160,12 @@ CEngineCallInfo Interpret(PrecisionContext& c, const TCall& call) {
   if (unusual && (twoMajor || call == B(3, CLUBS) || call == B(3, DIAMONDS))) {
     MeaningBuilder m;
     for (int t = CLUBS; t <= SPADES; ++t) m.Length(t, t == s ? 1 : 4, t == s ? 1 : 4);
-    return CallInfo(call).Code(kUnusualPositiveCode).GameForcing().Forcing().Description(134).Alert()
+    return CallInfo(call)
+        .Code(kUnusualPositiveCode)
+        .GameForcing()
+        .Forcing()
+        .Description(134)
+        .Alert()
         .Meaning(m.Hcp(8, 37).Tp(10, 37));
   }
   if (twoMajor) return Preemptive(call, s, 6, 6, 7);

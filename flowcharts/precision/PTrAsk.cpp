@@ -192,8 +192,10 @@ CEngineCallInfo Interpret(PrecisionContext& c, const TCall& call) {
   const int t = BID_STRAIN(call), s = c.P();
   const bool belowFourHearts = call < B(4, HEARTS);
   switch (c.m_code2) {
-    case kGammaAsk: return GammaAnswerMeaning(call, s, t);
-    case kEpsilonAsk: return EpsilonAnswerMeaning(call, s, t);
+    case kGammaAsk:
+      return GammaAnswerMeaning(call, s, t);
+    case kEpsilonAsk:
+      return EpsilonAnswerMeaning(call, s, t);
     case kRepeatAsk:
       if (c.m_code6 == kGammaAsk) {
         MeaningBuilder m;
@@ -223,6 +225,7 @@ const std::vector<ChartNodeShape>& PTrAskChartShapes() { return Graph().mShapes(
 
 void RegisterPTrAskChart() {
   constexpr static const char* kHandsOver[] = {"Constr1"};
-  static const ChartDefinition<PrecisionContext, PTrAskCompute> chart{"PTrAsk", Applies, Interpret, Graph(), kHandsOver};
+  static const ChartDefinition<PrecisionContext, PTrAskCompute> chart{"PTrAsk", Applies, Interpret, Graph(),
+                                                                      kHandsOver};
   RegisterChart(chart);
 }

@@ -15,6 +15,10 @@ constexpr int kNoStrain = 5;
 int StrainOf(TCall call);
 constexpr bool IsBid(TCall call) { return call >= ChartBid(1, CLUBS) && call <= ChartBid(7, NOTRUMP); }
 constexpr bool IsSuit(int strain) { return strain >= CLUBS && strain <= SPADES; }
+// Game in the strain: 5C, 5D, 4H, 4S or 3NT.
+constexpr TCall GameIn(int strain) {
+  return strain == NOTRUMP ? ChartBid(3, NOTRUMP) : ChartBid(strain >= HEARTS ? 4 : 5, strain);
+}
 
 struct PrecisionContext : ChartContext {
   using ChartContext::ChartContext;
@@ -55,6 +59,17 @@ struct TPrecisionCompute : TComputeContext<Ctx> {
     int doubletons = 0;
     for (int s = CLUBS; s <= SPADES; ++s) doubletons += Len(s) == 2;
     return this->m_shortestLength >= 2 && doubletons <= 1;
+  }
+  // The shape that relays over partner's notrump response: no suit longer than five, and a
+  // five-card major only in a hand without a singleton and with one doubleton at most.
+  bool RelayShape() const {
+    return this->m_longestLength <= 5 && ((Len(HEARTS) < 5 && Len(SPADES) < 5) || SemiBalanced());
+  }
+  // The Stayman answer's strain: hearts with four (unless spades are five), spades with four,
+  // else diamonds (no major).
+  int StaymanAnswerStrain() const {
+    if (Len(HEARTS) >= 4 && Len(SPADES) < 5) return HEARTS;
+    return Len(SPADES) >= 4 ? SPADES : DIAMONDS;
   }
   // Some four-card minor with the other: four clubs, four diamonds and nine cards together.
   bool BothMinors() const { return Len(CLUBS) >= 4 && Len(DIAMONDS) >= 4 && Len(CLUBS) + Len(DIAMONDS) >= 9; }

@@ -10,8 +10,6 @@
 
 using namespace ConvSlot;
 using namespace ConvValue;
-using chart_bench::CallOf;
-using chart_bench::CChartBench;
 using precision_test::sTreeCase;
 
 namespace {
@@ -57,48 +55,38 @@ TEST(P1C1D, TreeCasesReachEveryNode) {
 }
 
 TEST(P1C1D, AppliesAfterTheNegativeOrAnInterference) {
-  struct Case {
-    const char* auction;
-    bool applies;
-  };
-  const Case cases[] = {{"1C P 1D P", true}, {"1C 1S P P", true}, {"1C 1S X 2S", true}, {"1C P 1H P", false}, {"1D P 1D P", false}};
-  for (const Case& k : cases) {
-    CChartBench bench(NORTH);
-    bench.System(PRECISION).Auction(k.auction);
-    EXPECT_EQ(bench.Applies("P1C1D", "AQ3.K32.KQ32.A32"), k.applies) << k.auction;
-  }
+  precision_test::CheckApplies(
+      "P1C1D", "AQ3.K32.KQ32.A32",
+      {{"1C P 1D P", true}, {"1C 1S P P", true}, {"1C 1S X 2S", true}, {"1C P 1H P", false}, {"1D P 1D P", false}});
 }
 
 TEST(P1C1D, RebidsAreDescribed) {
-  struct Case {
-    precision_test::TConventions conventions;
-    const char* auction;
-    const char* call;
-    const char* described;
-  };
-  const Case cases[] = {
-      {{{ONE_NT_OPENING_RANGE, ONE_NT_13_15}}, "1C P 1D P", "1NT", "code 8 | tp16-19 hcp16-18 C2-5 D2-5 H2-4 S2-4 shows NT"},
-      {{{ONE_NT_OPENING_RANGE, ONE_NT_13_15}, {TWO_NT_OPENING_RANGE, TWO_NT_20_21}}, "1C P 1D P", "2NT", "code 8 | tp19-20 hcp19-19 C2-5 D2-5 H2-4 S2-4 shows NT"},
-      {{{ONE_NT_OPENING_RANGE, ONE_NT_13_15}, {TWO_NT_OPENING_RANGE, TWO_NT_19_21}}, "1C P 1D P", "2NT", "code 8 | tp22-25 hcp22-24 C2-5 D2-5 H2-4 S2-4 shows NT"},
-      {{}, "1C P 1D P", "3H", "code 0 F GF | pt10-26 H7-13 shows H"},
-      {{}, "1C P 1D P", "P", "code 0"},
-      {{}, "1C P 1D P", "4S", "code 0 | any"},
-      {{}, "1C 1H P P", "X", "code 24 desc 5 F | C3-13 D3-13 S3-13"},
-      {{}, "1C P 1D 2NT", "X", "code 25"},
-      {{}, "1C P 1D 1S", "2H", "code 0 F | tp22-37 hcp22-37 H6-13 shows H"},
-      {{}, "1C P 1D 1S", "2S", "code 9 F | tp22-37 hcp22-37"},
-      {{}, "1C 1S P P", "2D", "code 0 | tp0-22 hcp0-22 D5-13 shows D"},
-      {{}, "1C 1S X P", "2H", "code 0 F | tp22-37 hcp22-37 H5-13 shows H"},
-      {{}, "1C X P P", "1D", "code 0 | tp0-22 hcp0-22 D5-13 shows D"},
-      {{}, "1C X P P", "2D", "code 0 F | tp22-37 hcp22-37 D5-13 shows D"},
-  };
-  for (const Case& k : cases) {
-    CChartBench bench(NORTH);
-    bench.System(PRECISION);
-    for (const auto& [slot, value] : k.conventions) bench.Convention(slot, value);
-    bench.Auction(k.auction);
-    EXPECT_EQ(chart_bench::Described(bench.InterpretWith("P1C1D", CallOf(k.call))), k.described) << k.auction << " " << k.call;
-  }
+  precision_test::CheckDescriptions("P1C1D",
+                                    {
+                                        {{{ONE_NT_OPENING_RANGE, ONE_NT_13_15}},
+                                         "1C P 1D P",
+                                         "1NT",
+                                         "code 8 | tp16-19 hcp16-18 C2-5 D2-5 H2-4 S2-4 shows NT"},
+                                        {{{ONE_NT_OPENING_RANGE, ONE_NT_13_15}, {TWO_NT_OPENING_RANGE, TWO_NT_20_21}},
+                                         "1C P 1D P",
+                                         "2NT",
+                                         "code 8 | tp19-20 hcp19-19 C2-5 D2-5 H2-4 S2-4 shows NT"},
+                                        {{{ONE_NT_OPENING_RANGE, ONE_NT_13_15}, {TWO_NT_OPENING_RANGE, TWO_NT_19_21}},
+                                         "1C P 1D P",
+                                         "2NT",
+                                         "code 8 | tp22-25 hcp22-24 C2-5 D2-5 H2-4 S2-4 shows NT"},
+                                        {{}, "1C P 1D P", "3H", "code 0 F GF | pt10-26 H7-13 shows H"},
+                                        {{}, "1C P 1D P", "P", "code 0"},
+                                        {{}, "1C P 1D P", "4S", "code 0 | any"},
+                                        {{}, "1C 1H P P", "X", "code 24 desc 5 F | C3-13 D3-13 S3-13"},
+                                        {{}, "1C P 1D 2NT", "X", "code 25"},
+                                        {{}, "1C P 1D 1S", "2H", "code 0 F | tp22-37 hcp22-37 H6-13 shows H"},
+                                        {{}, "1C P 1D 1S", "2S", "code 9 F | tp22-37 hcp22-37"},
+                                        {{}, "1C 1S P P", "2D", "code 0 | tp0-22 hcp0-22 D5-13 shows D"},
+                                        {{}, "1C 1S X P", "2H", "code 0 F | tp22-37 hcp22-37 H5-13 shows H"},
+                                        {{}, "1C X P P", "1D", "code 0 | tp0-22 hcp0-22 D5-13 shows D"},
+                                        {{}, "1C X P P", "2D", "code 0 F | tp22-37 hcp22-37 D5-13 shows D"},
+                                    });
 }
 
 }  // namespace

@@ -9,14 +9,13 @@
 
 using namespace ConvSlot;
 using namespace ConvValue;
-using chart_bench::CallOf;
-using chart_bench::CChartBench;
 using precision_test::sTreeCase;
 
 namespace {
 
 const precision_test::TConventions kTransfer = {{TRANSFER_STAYMAN, IS_ON}};
-const precision_test::TConventions kTransferWide = {{TRANSFER_STAYMAN, IS_ON}, {FOUR_FOUR_FOUR_ONE, IMPOSSIBLE_NEGATIVE_TWO_NT}};
+const precision_test::TConventions kTransferWide = {{TRANSFER_STAYMAN, IS_ON},
+                                                    {FOUR_FOUR_FOUR_ONE, IMPOSSIBLE_NEGATIVE_TWO_NT}};
 constexpr const char* kRelay = "1C P 1NT P 2C P";
 
 const std::vector<sTreeCase>& Cases() {
@@ -56,44 +55,27 @@ TEST(P1C1NT, TreeCasesReachEveryNode) {
 }
 
 TEST(P1C1NT, AppliesToTheRebidAndTheAnswerToTheRelay) {
-  struct Case {
-    const char* auction;
-    bool applies;
-  };
-  const Case cases[] = {{"1C P 1NT P", true}, {"1C X 1NT P", true}, {"1C P 1NT 2D", false}, {kRelay, true},
-                        {"1C P 1NT P 2C P 2D P", false}};
-  for (const Case& k : cases) {
-    CChartBench bench(NORTH);
-    bench.System(PRECISION).Auction(k.auction);
-    EXPECT_EQ(bench.Applies("P1C1NT", "AQ3.K32.KQ32.A32"), k.applies) << k.auction;
-  }
+  precision_test::CheckApplies("P1C1NT", "AQ3.K32.KQ32.A32",
+                               {{"1C P 1NT P", true},
+                                {"1C X 1NT P", true},
+                                {"1C P 1NT 2D", false},
+                                {kRelay, true},
+                                {"1C P 1NT P 2C P 2D P", false}});
 }
 
 TEST(P1C1NT, RebidsAndAnswersAreDescribed) {
-  struct Case {
-    precision_test::TConventions conventions;
-    const char* auction;
-    const char* call;
-    const char* described;
-  };
-  const Case cases[] = {
-      {kTransfer, "1C P 1NT P", "2C", "code 111 desc 133 A | any"},
-      {{}, "1C P 1NT P", "2C", "code 111 desc 49 | any"},
-      {{}, "1C P 1NT P", "2NT", "code 0 A | C5-13 shows C"},
-      {{}, "1C P 1NT P", "3H", "code 0 | tp20-37 hcp20-37 H6-13 shows H"},
-      {{}, "1C P 1NT P", "4NT", "code 0"},
-      {kTransfer, kRelay, "2H", "code 0 desc 147 A | hcp8-10 H0-3 S4-4 shows S"},
-      {kTransfer, kRelay, "2S", "code 0 A | hcp8-10 H0-3 S0-3"},
-      {kTransfer, kRelay, "3S", "code 0 A | tp11-37 hcp11-37 C3-3 D3-3 H3-3 S4-4 shows S"},
-      {{}, kRelay, "2S", "code 0 desc 19 | H0-3 S4-4 shows S"},
-  };
-  for (const Case& k : cases) {
-    CChartBench bench(NORTH);
-    bench.System(PRECISION);
-    for (const auto& [slot, value] : k.conventions) bench.Convention(slot, value);
-    bench.Auction(k.auction);
-    EXPECT_EQ(chart_bench::Described(bench.InterpretWith("P1C1NT", CallOf(k.call))), k.described) << k.auction << " " << k.call;
-  }
+  precision_test::CheckDescriptions(
+      "P1C1NT", {
+                    {kTransfer, "1C P 1NT P", "2C", "code 111 desc 133 A | any"},
+                    {{}, "1C P 1NT P", "2C", "code 111 desc 49 | any"},
+                    {{}, "1C P 1NT P", "2NT", "code 0 A | C5-13 shows C"},
+                    {{}, "1C P 1NT P", "3H", "code 0 | tp20-37 hcp20-37 H6-13 shows H"},
+                    {{}, "1C P 1NT P", "4NT", "code 0"},
+                    {kTransfer, kRelay, "2H", "code 0 desc 147 A | hcp8-10 H0-3 S4-4 shows S"},
+                    {kTransfer, kRelay, "2S", "code 0 A | hcp8-10 H0-3 S0-3"},
+                    {kTransfer, kRelay, "3S", "code 0 A | tp11-37 hcp11-37 C3-3 D3-3 H3-3 S4-4 shows S"},
+                    {{}, kRelay, "2S", "code 0 desc 19 | H0-3 S4-4 shows S"},
+                });
 }
 
 }  // namespace

@@ -10,8 +10,6 @@
 
 using namespace ConvSlot;
 using namespace ConvValue;
-using chart_bench::CallOf;
-using chart_bench::CChartBench;
 using precision_test::sTreeCase;
 
 namespace {
@@ -52,49 +50,35 @@ TEST(P1C2NT, TreeCasesReachEveryNode) {
 
 // 1C-3NT is the opener's in every seat; the opponents must pass throughout.
 TEST(P1C2NT, AppliesToThreeNotrumpInEverySeat) {
-  struct Case {
-    const char* auction;
-    bool applies;
-  };
-  const Case cases[] = {{"1C P 3NT P", true},       {"P 1C P 3NT P", true},     {"P P 1C P 3NT P", true},
-                        {"P P P 1C P 3NT P", true}, {"1C P 3NT 4C", false},      {"1C 1S 3NT P", false},
-                        {"1C P 2NT P", true},       {"1C P 2NT X 3C P", true},  {"1C P 2NT P 3D P", false}};
-  for (const Case& k : cases) {
-    CChartBench bench(NORTH);
-    bench.System(PRECISION).Auction(k.auction);
-    EXPECT_EQ(bench.Applies("P1C2NT", "AQ32.K32.KQ3.A32"), k.applies) << k.auction;
-  }
+  precision_test::CheckApplies("P1C2NT", "AQ32.K32.KQ3.A32",
+                               {{"1C P 3NT P", true},
+                                {"P 1C P 3NT P", true},
+                                {"P P 1C P 3NT P", true},
+                                {"P P P 1C P 3NT P", true},
+                                {"1C P 3NT 4C", false},
+                                {"1C 1S 3NT P", false},
+                                {"1C P 2NT P", true},
+                                {"1C P 2NT X 3C P", true},
+                                {"1C P 2NT P 3D P", false}});
 }
 
 TEST(P1C2NT, CallsAreDescribed) {
-  struct Case {
-    precision_test::TConventions conventions;
-    const char* auction;
-    const char* call;
-    const char* described;
-  };
-  const Case cases[] = {
-      {kTavik, "1C P 2NT P", "3C", "code 116 desc 139 F A"},
-      {{}, "1C P 2NT P", "3C", "code 0 desc 49 F A"},
-      {kImpossible, "1C P 2NT P", "3C", "code 0 desc 132 F A"},
-      {{}, "1C P 2NT P", "3NT", "code 0 | C5-13 shows C"},
-      {{}, "1C P 2NT P", "P", "code 0"},
-      {kImpossible, "1C P 2NT P 3C P", "3D", "code 0 A | C4-4 D4-4 H1-1 S4-4 shows C shows D shows S"},
-      {kImpossible, "1C P 2NT P 3C P", "3NT", "code 0 A | C4-4 D1-1 H4-4 S4-4 shows C shows H shows S"},
-      {kTavik, "1C P 2NT P 3C P", "3S", "code 0 A | D0-3 H0-3 S4-13 shows S"},
-      {kTavik, "1C P 2NT P 3C P", "3NT", "code 0 | C4-13 D0-3 H0-3 S0-3 shows C"},
-      {{}, "1C P 2NT P 3C P", "3S", "code 0 desc 19 | H0-3 S4-13 shows S"},
-      {{}, "1C P 3NT P", "4C", "code 16 desc 16 | tp18-37 hcp18-37"},
-      {{}, "1C P 3NT P", "5NT", "code 0 F | tp21-37 hcp21-37 C2-5 D2-5 H2-5 S2-5 shows NT"},
-      {{}, "1C P 3NT P", "6NT", "code 0 | tp18-20 hcp18-20 C2-5 D2-5 H2-5 S2-5 shows NT"},
-  };
-  for (const Case& k : cases) {
-    CChartBench bench(NORTH);
-    bench.System(PRECISION);
-    for (const auto& [slot, value] : k.conventions) bench.Convention(slot, value);
-    bench.Auction(k.auction);
-    EXPECT_EQ(chart_bench::Described(bench.InterpretWith("P1C2NT", CallOf(k.call))), k.described) << k.auction << " " << k.call;
-  }
+  precision_test::CheckDescriptions(
+      "P1C2NT", {
+                    {kTavik, "1C P 2NT P", "3C", "code 116 desc 139 F A"},
+                    {{}, "1C P 2NT P", "3C", "code 0 desc 49 F A"},
+                    {kImpossible, "1C P 2NT P", "3C", "code 0 desc 132 F A"},
+                    {{}, "1C P 2NT P", "3NT", "code 0 | C5-13 shows C"},
+                    {{}, "1C P 2NT P", "P", "code 0"},
+                    {kImpossible, "1C P 2NT P 3C P", "3D", "code 0 A | C4-4 D4-4 H1-1 S4-4 shows C shows D shows S"},
+                    {kImpossible, "1C P 2NT P 3C P", "3NT", "code 0 A | C4-4 D1-1 H4-4 S4-4 shows C shows H shows S"},
+                    {kTavik, "1C P 2NT P 3C P", "3S", "code 0 A | D0-3 H0-3 S4-13 shows S"},
+                    {kTavik, "1C P 2NT P 3C P", "3NT", "code 0 | C4-13 D0-3 H0-3 S0-3 shows C"},
+                    {{}, "1C P 2NT P 3C P", "3S", "code 0 desc 19 | H0-3 S4-13 shows S"},
+                    {{}, "1C P 3NT P", "4C", "code 16 desc 16 | tp18-37 hcp18-37"},
+                    {{}, "1C P 3NT P", "5NT", "code 0 F | tp21-37 hcp21-37 C2-5 D2-5 H2-5 S2-5 shows NT"},
+                    {{}, "1C P 3NT P", "6NT", "code 0 | tp18-20 hcp18-20 C2-5 D2-5 H2-5 S2-5 shows NT"},
+                });
 }
 
 }  // namespace

@@ -74,7 +74,10 @@ TEST(PCuebid, AppliesAfterTheJumpOrACueBidBelowGame) {
     const char* auction;
     bool applies;
   };
-  const Case cases[] = {{kJump, true}, {kCued, true}, {"1C P 1H P 3H P", false}, {"1C P 1H P 2S=10 P 4H P", false},
+  const Case cases[] = {{kJump, true},
+                        {kCued, true},
+                        {"1C P 1H P 3H P", false},
+                        {"1C P 1H P 2S=10 P 4H P", false},
                         {"1C P 1H P 2S=10 P 3D P", true}};
   for (const Case& k : cases) {
     CChartBench bench(NORTH);
@@ -90,13 +93,15 @@ TEST(PCuebid, CueBidsAreDescribed) {
     const char* described;
   };
   const Case cases[] = {
-      {kJump, "3S", "code 10 | Sfrc+"}, {kJump, "4NT", "code 14 desc 27"}, {kJump, "3NT", "code 0"}, {kJump, "4H", "code 0"}, {kCued, "4D", "code 10 | Dsrc+"},
-      {"1C P 1H P 2H=158 P 2S=10 3C", "P", "code 0"},
+      {kJump, "3S", "code 10 | Sfrc+"}, {kJump, "4NT", "code 14 desc 27"},
+      {kJump, "3NT", "code 0"},         {kJump, "4H", "code 0"},
+      {kCued, "4D", "code 10 | Dsrc+"}, {"1C P 1H P 2H=158 P 2S=10 3C", "P", "code 0"},
   };
   for (const Case& k : cases) {
     CChartBench bench(NORTH);
     BidAuction(bench, k.auction);
-    EXPECT_EQ(chart_bench::Described(bench.InterpretWith("PCuebid", CallOf(k.call))), k.described) << k.auction << " " << k.call;
+    EXPECT_EQ(chart_bench::Described(bench.InterpretWith("PCuebid", CallOf(k.call))), k.described)
+        << k.auction << " " << k.call;
   }
 }
 

@@ -9,8 +9,6 @@
 
 using namespace ConvSlot;
 using namespace ConvValue;
-using chart_bench::CallOf;
-using chart_bench::CChartBench;
 using precision_test::sTreeCase;
 
 namespace {
@@ -49,35 +47,25 @@ TEST(PGF, TreeCasesReachEveryNode) {
 }
 
 TEST(PGF, AppliesOnceOurSideForcedToGameAndBelowGame) {
-  struct Case {
-    const char* auction;
-    bool applies;
-  };
-  const Case cases[] = {{"1C P 1H P 2C P", true},  {"1C P 1H P 4H P", false}, {"1C P 1H P 1NT P", false},
-                        {"1C P 1D P 1H P", false}, {"1D P 2C P 2D P", false}, {"1C P 1H P 4C P", true}};
-  for (const Case& k : cases) {
-    CChartBench bench(NORTH);
-    bench.System(PRECISION).Auction(k.auction);
-    EXPECT_EQ(bench.Applies("PGF", "K32.AJ432.K32.32"), k.applies) << k.auction;
-  }
+  precision_test::CheckApplies("PGF", "K32.AJ432.K32.32",
+                               {{"1C P 1H P 2C P", true},
+                                {"1C P 1H P 4H P", false},
+                                {"1C P 1H P 1NT P", false},
+                                {"1C P 1D P 1H P", false},
+                                {"1D P 2C P 2D P", false},
+                                {"1C P 1H P 4C P", true}});
 }
 
 TEST(PGF, CallsAreDescribed) {
-  struct Case {
-    const char* auction;
-    const char* call;
-    const char* described;
-  };
-  const Case cases[] = {
-      {"1C P 1H P 2H P", "4NT", "code 14 | tp10-37 shows NT"}, {"1C P 1H P 2H P", "4C", "code 10 desc 66 | tp14-37 Cfrc+ shows C"}, {"1C P 1H P 2H P", "4H", "code 0 | H5-13 shows H"},
-      {"1C P 1H P 2H P", "5NT", "code 0 | shows NT"}, {"1C P 1H P 2C P", "2S", "code 0 | S4-13 shows S"}, {"1C P 1H P 2C P", "3C", "code 0 | C3-13 shows C"},
-      {"1C P 1H P 2C P", "P", "code 0 | any"},
-  };
-  for (const Case& k : cases) {
-    CChartBench bench(NORTH);
-    bench.System(PRECISION).Auction(k.auction);
-    EXPECT_EQ(chart_bench::Described(bench.InterpretWith("PGF", CallOf(k.call))), k.described) << k.auction << " " << k.call;
-  }
+  precision_test::CheckDescriptions("PGF", {
+                                               {{}, "1C P 1H P 2H P", "4NT", "code 14 | tp10-37 shows NT"},
+                                               {{}, "1C P 1H P 2H P", "4C", "code 10 desc 66 | tp14-37 Cfrc+ shows C"},
+                                               {{}, "1C P 1H P 2H P", "4H", "code 0 | H5-13 shows H"},
+                                               {{}, "1C P 1H P 2H P", "5NT", "code 0 | shows NT"},
+                                               {{}, "1C P 1H P 2C P", "2S", "code 0 | S4-13 shows S"},
+                                               {{}, "1C P 1H P 2C P", "3C", "code 0 | C3-13 shows C"},
+                                               {{}, "1C P 1H P 2C P", "P", "code 0 | any"},
+                                           });
 }
 
 }  // namespace

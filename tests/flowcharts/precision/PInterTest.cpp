@@ -9,8 +9,6 @@
 
 using namespace ConvSlot;
 using namespace ConvValue;
-using chart_bench::CallOf;
-using chart_bench::CChartBench;
 using precision_test::sTreeCase;
 
 namespace {
@@ -51,33 +49,22 @@ TEST(PInter, TreeCasesReachEveryNode) {
 }
 
 TEST(PInter, AppliesAfterInterferenceOverOneClub) {
-  struct Case {
-    const char* auction;
-    bool applies;
-  };
-  const Case cases[] = {{"1C X", true}, {"1C 1S", true}, {"1C P", false}, {"1D X", false}};
-  for (const Case& k : cases) {
-    CChartBench bench(NORTH);
-    bench.System(PRECISION).Auction(k.auction);
-    EXPECT_EQ(bench.Applies("PInter", "KQ32.A32.Q32.K32"), k.applies) << k.auction;
-  }
+  precision_test::CheckApplies("PInter", "KQ32.A32.Q32.K32",
+                               {{"1C X", true}, {"1C 1S", true}, {"1C P", false}, {"1D X", false}});
 }
 
 TEST(PInter, AnswersAreDescribed) {
-  struct Case {
-    const char* auction;
-    const char* call;
-    const char* described;
-  };
-  const Case cases[] = {
-      {"1C X", "P", "code 0 A | tp0-4 hcp0-4"},  {"1C X", "1D", "code 0 A | tp5-9 hcp4-8 C0-2"}, {"1C X", "XX", "code 0 A | tp5-9 hcp4-8 C3-13"},  {"1C 1S", "X", "code 0 A | tp5-9 hcp4-8"},
-      {"1C 1S", "1NT", "code 0 GF A | tp9-37 hcp8-37 C2-4 D2-4 H2-4 S2-4 shows NT"}, {"1C 1S", "2S", "code 0 GF A | tp9-37 hcp8-37 C2-4 D2-4 H2-4 S2-4"}, {"1C 1S", "2H", "code 0 GF A | tp9-37 hcp8-37 H5-13 shows H"}, {"1C 1NT", "2NT", "code 0 GF A | tp9-37 hcp8-37 C2-4 D2-4 H2-4 S2-4"},
-  };
-  for (const Case& k : cases) {
-    CChartBench bench(NORTH);
-    bench.System(PRECISION).Auction(k.auction);
-    EXPECT_EQ(chart_bench::Described(bench.InterpretWith("PInter", CallOf(k.call))), k.described) << k.auction << " " << k.call;
-  }
+  precision_test::CheckDescriptions(
+      "PInter", {
+                    {{}, "1C X", "P", "code 0 A | tp0-4 hcp0-4"},
+                    {{}, "1C X", "1D", "code 0 A | tp5-9 hcp4-8 C0-2"},
+                    {{}, "1C X", "XX", "code 0 A | tp5-9 hcp4-8 C3-13"},
+                    {{}, "1C 1S", "X", "code 0 A | tp5-9 hcp4-8"},
+                    {{}, "1C 1S", "1NT", "code 0 GF A | tp9-37 hcp8-37 C2-4 D2-4 H2-4 S2-4 shows NT"},
+                    {{}, "1C 1S", "2S", "code 0 GF A | tp9-37 hcp8-37 C2-4 D2-4 H2-4 S2-4"},
+                    {{}, "1C 1S", "2H", "code 0 GF A | tp9-37 hcp8-37 H5-13 shows H"},
+                    {{}, "1C 1NT", "2NT", "code 0 GF A | tp9-37 hcp8-37 C2-4 D2-4 H2-4 S2-4"},
+                });
 }
 
 }  // namespace

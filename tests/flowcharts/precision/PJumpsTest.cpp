@@ -9,8 +9,6 @@
 
 using namespace ConvSlot;
 using namespace ConvValue;
-using chart_bench::CallOf;
-using chart_bench::CChartBench;
 using precision_test::sTreeCase;
 
 namespace {
@@ -58,46 +56,26 @@ TEST(PJumps, TreeCasesReachEveryNode) {
 }
 
 TEST(PJumps, AppliesAfterAJumpResponseWithTheOpponentsSilent) {
-  struct Case {
-    const char* auction;
-    bool applies;
-  };
-  const Case cases[] = {{"1C P 2H P", true}, {"1C P 3S P", true}, {"1C P 2H 2S", false}, {"1C P 2D P", false}, {"1C P 4H P", false}};
-  for (const Case& k : cases) {
-    CChartBench bench(NORTH);
-    bench.System(PRECISION).Auction(k.auction);
-    EXPECT_EQ(bench.Applies("PJumps", "AQ3.32.AKQ2.AQ32"), k.applies) << k.auction;
-  }
+  precision_test::CheckApplies(
+      "PJumps", "AQ3.32.AKQ2.AQ32",
+      {{"1C P 2H P", true}, {"1C P 3S P", true}, {"1C P 2H 2S", false}, {"1C P 2D P", false}, {"1C P 4H P", false}});
 }
 
 TEST(PJumps, RebidsAreDescribed) {
-  struct Case {
-    precision_test::TConventions conventions;
-    const char* auction;
-    const char* call;
-    const char* described;
-  };
-  const Case cases[] = {
-      {{}, "1C P 2H P", "2NT", "code 0 | tp20-22 hcp20-21 H0-2 shows NT"},
-      {{}, "1C P 2H P", "3NT", "code 0 | tp22-28 hcp22-28 H0-2 shows NT"},
-      {{}, "1C P 2S P", "4S", "code 0 | tp22-27 hcp22-27 S2-13 shows S"},
-      {{}, "1C P 2S P", "6S", "code 0 | S2-13 shows S"},
-      {{}, "1C P 2H P", "P", "code 0 | any"},
-      {{}, "1C P 3C P", "P", "code 0 | any"},
-      {{}, "1C P 3D P", "P", "code 0 | any"},
-      {{}, "1C P 3H P", "3NT", "code 0 | shows NT"},
-      {{}, "1C P 3S P", "4H", "code 0 | H7-13 S0-1 shows H"},
-      {kUnusual, "1C P 2H P", "3NT", "code 8 | H4-13 shows NT"},
-      {kUnusual, "1C P 2H P", "3C", "code 0 | C4-13 H0-3 S0-3 shows C"},
-      {kUnusual, "1C P 2H P", "P", "code 0"},
-  };
-  for (const Case& k : cases) {
-    CChartBench bench(NORTH);
-    bench.System(PRECISION);
-    for (const auto& [slot, value] : k.conventions) bench.Convention(slot, value);
-    bench.Auction(k.auction);
-    EXPECT_EQ(chart_bench::Described(bench.InterpretWith("PJumps", CallOf(k.call))), k.described) << k.auction << " " << k.call;
-  }
+  precision_test::CheckDescriptions("PJumps", {
+                                                  {{}, "1C P 2H P", "2NT", "code 0 | tp20-22 hcp20-21 H0-2 shows NT"},
+                                                  {{}, "1C P 2H P", "3NT", "code 0 | tp22-28 hcp22-28 H0-2 shows NT"},
+                                                  {{}, "1C P 2S P", "4S", "code 0 | tp22-27 hcp22-27 S2-13 shows S"},
+                                                  {{}, "1C P 2S P", "6S", "code 0 | S2-13 shows S"},
+                                                  {{}, "1C P 2H P", "P", "code 0 | any"},
+                                                  {{}, "1C P 3C P", "P", "code 0 | any"},
+                                                  {{}, "1C P 3D P", "P", "code 0 | any"},
+                                                  {{}, "1C P 3H P", "3NT", "code 0 | shows NT"},
+                                                  {{}, "1C P 3S P", "4H", "code 0 | H7-13 S0-1 shows H"},
+                                                  {kUnusual, "1C P 2H P", "3NT", "code 8 | H4-13 shows NT"},
+                                                  {kUnusual, "1C P 2H P", "3C", "code 0 | C4-13 H0-3 S0-3 shows C"},
+                                                  {kUnusual, "1C P 2H P", "P", "code 0"},
+                                              });
 }
 
 }  // namespace

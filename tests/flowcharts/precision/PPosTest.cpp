@@ -10,8 +10,6 @@
 
 using namespace ConvSlot;
 using namespace ConvValue;
-using chart_bench::CallOf;
-using chart_bench::CChartBench;
 using precision_test::sTreeCase;
 
 namespace {
@@ -56,47 +54,41 @@ TEST(PPos, TreeCasesReachEveryNode) {
 }
 
 TEST(PPos, AppliesToTheOpenersRebidAfterAPositiveSuitResponse) {
-  struct Case {
-    const char* auction;
-    bool applies;
-  };
-  const Case cases[] = {{"1C P 1H P", true},  {"1C P 2D 2S", true},  {"1C 1S 2C P", true}, {"1C P 1D P", false},
-                        {"1C P 1NT P", false}, {"1C P 2H P", false}, {"1D P 1H P", false}};
-  for (const Case& k : cases) {
-    CChartBench bench(NORTH);
-    bench.System(PRECISION).Auction(k.auction);
-    EXPECT_EQ(bench.Applies("PPos", "AQ3.K32.KQ32.A32"), k.applies) << k.auction;
-  }
+  precision_test::CheckApplies("PPos", "AQ3.K32.KQ32.A32",
+                               {{"1C P 1H P", true},
+                                {"1C P 2D 2S", true},
+                                {"1C 1S 2C P", true},
+                                {"1C P 1D P", false},
+                                {"1C P 1NT P", false},
+                                {"1C P 2H P", false},
+                                {"1D P 1H P", false}});
 }
 
 TEST(PPos, RebidsAreDescribed) {
-  struct Case {
-    precision_test::TConventions conventions;
-    const char* auction;
-    const char* call;
-    const char* described;
-  };
-  const Case cases[] = {
-      {{{ONE_NT_OPENING_RANGE, ONE_NT_15_17}}, "1C P 1S P", "1NT", "code 0 F | tp18-20 hcp18-20 C2-5 D2-5 H2-5 S2-5 shows NT"},
-      {{{ONE_NT_OPENING_RANGE, ONE_NT_10_12}, {TWO_NT_OPENING_RANGE, TWO_NT_19_21}}, "1C P 1S P", "2NT", "code 0 F | tp22-24 hcp22-24 C2-5 D2-5 H2-5 S2-5 shows NT"},
-      {{{ONE_NT_OPENING_RANGE, ONE_NT_10_12}, {TWO_NT_OPENING_RANGE, TWO_NT_20_22}}, "1C P 1S P", "2NT", "code 0 F | tp19-21 hcp19-21 C2-5 D2-5 H2-5 S2-5 shows NT"},
-      {{}, "1C P 2D P", "3NT", "code 0 F | tp25-37 hcp25-37 C2-5 D2-5 H2-5 S2-5 shows NT"},
-      {kGamma, "1C P 1H P", "2H", "code 106 desc 135 F A | H4-13 shows H"},
-      {{}, "1C P 1H P", "2H", "code 0 F | H3-13 shows H"},
-      {{}, "1C P 2C P", "3C", "code 0 F | C4-13 shows C"},
-      {{}, "1C P 1H P", "2D", "code 0 F | D5-13 H0-3 shows D"},
-      {{}, "1C P 1H 1S", "2S", "code 0 F | shows S"},
-      {{}, "1C P 1H 1S", "2C", "code 0 F | C5-13 H0-3 shows C"},
-      {{}, "1C P 1H 1S", "P", "code 0 F | any"},
-      {{}, "1C P 1H X", "XX", "code 0 F | any"},
-  };
-  for (const Case& k : cases) {
-    CChartBench bench(NORTH);
-    bench.System(PRECISION);
-    for (const auto& [slot, value] : k.conventions) bench.Convention(slot, value);
-    bench.Auction(k.auction);
-    EXPECT_EQ(chart_bench::Described(bench.InterpretWith("PPos", CallOf(k.call))), k.described) << k.auction << " " << k.call;
-  }
+  precision_test::CheckDescriptions(
+      "PPos", {
+                  {{{ONE_NT_OPENING_RANGE, ONE_NT_15_17}},
+                   "1C P 1S P",
+                   "1NT",
+                   "code 0 F | tp18-20 hcp18-20 C2-5 D2-5 H2-5 S2-5 shows NT"},
+                  {{{ONE_NT_OPENING_RANGE, ONE_NT_10_12}, {TWO_NT_OPENING_RANGE, TWO_NT_19_21}},
+                   "1C P 1S P",
+                   "2NT",
+                   "code 0 F | tp22-24 hcp22-24 C2-5 D2-5 H2-5 S2-5 shows NT"},
+                  {{{ONE_NT_OPENING_RANGE, ONE_NT_10_12}, {TWO_NT_OPENING_RANGE, TWO_NT_20_22}},
+                   "1C P 1S P",
+                   "2NT",
+                   "code 0 F | tp19-21 hcp19-21 C2-5 D2-5 H2-5 S2-5 shows NT"},
+                  {{}, "1C P 2D P", "3NT", "code 0 F | tp25-37 hcp25-37 C2-5 D2-5 H2-5 S2-5 shows NT"},
+                  {kGamma, "1C P 1H P", "2H", "code 106 desc 135 F A | H4-13 shows H"},
+                  {{}, "1C P 1H P", "2H", "code 0 F | H3-13 shows H"},
+                  {{}, "1C P 2C P", "3C", "code 0 F | C4-13 shows C"},
+                  {{}, "1C P 1H P", "2D", "code 0 F | D5-13 H0-3 shows D"},
+                  {{}, "1C P 1H 1S", "2S", "code 0 F | shows S"},
+                  {{}, "1C P 1H 1S", "2C", "code 0 F | C5-13 H0-3 shows C"},
+                  {{}, "1C P 1H 1S", "P", "code 0 F | any"},
+                  {{}, "1C P 1H X", "XX", "code 0 F | any"},
+              });
 }
 
 }  // namespace

@@ -10,8 +10,6 @@
 
 using namespace ConvSlot;
 using namespace ConvValue;
-using chart_bench::CallOf;
-using chart_bench::CChartBench;
 using precision_test::sTreeCase;
 
 namespace {
@@ -63,48 +61,42 @@ TEST(PRes1C1D, TreeCasesReachEveryNode) {
 }
 
 TEST(PRes1C1D, AppliesAfterOneClubOneDiamondAndASilentRebid) {
-  struct Case {
-    const char* auction;
-    bool applies;
-  };
-  const Case cases[] = {{"1C P 1D P 1H P", true},  {"1C P 1D P 3S P", true},   {"1C P 1D P 1NT P", false},
-                        {"1C P 1D P 2NT P", false}, {"1C P 1D P 3NT P", false}, {"1C P 1D 1S 2H P", false},
-                        {"1C P 1D P 1H 1S", false}, {"1C 1S 1D P 2H P", true}};
-  for (const Case& k : cases) {
-    CChartBench bench(NORTH);
-    bench.System(PRECISION).Auction(k.auction);
-    EXPECT_EQ(bench.Applies("PRes1C1D", "5432.J32.5432.32"), k.applies) << k.auction;
-  }
+  precision_test::CheckApplies("PRes1C1D", "5432.J32.5432.32",
+                               {{"1C P 1D P 1H P", true},
+                                {"1C P 1D P 3S P", true},
+                                {"1C P 1D P 1NT P", false},
+                                {"1C P 1D P 2NT P", false},
+                                {"1C P 1D P 3NT P", false},
+                                {"1C P 1D 1S 2H P", false},
+                                {"1C P 1D P 1H 1S", false},
+                                {"1C 1S 1D P 2H P", true}});
 }
 
 TEST(PRes1C1D, RebidsAreDescribed) {
-  struct Case {
-    const char* auction;
-    const char* call;
-    const char* described;
-  };
-  const Case cases[] = {
-      {"1C P 1D P 1H P", "P", "code 0 | tp0-3 hcp0-3"},
-      {"1C P 1D P 1H P", "3H", "code 0 | hcp5-37 H3-13 shows H"},
-      {"1C P 1D P 1H P", "2NT", "code 0 desc 246 GF A | tp8-37 hcp8-37 C4-4 D4-4 H1-1 S4-4 shows C shows D shows S"},
-      {"1C P 1D P 1H P", "3C", "code 0 desc 246 GF A | tp11-37 hcp8-37 C1-1 D4-4 H4-4 S4-4 shows D shows H shows S"},
-      {"1C P 1D P 1H P", "1NT", "code 0 | hcp4-37 H0-2 shows NT"},
-      {"1C P 1D P 1H P", "2H", "code 0 | hcp2-4 H3-13 shows H"},
-      {"1C P 1D P 1H P", "1S", "code 0 | hcp3-37 H0-2 S4-13 shows S"},
-      {"1C P 1D P 1H P", "2D", "code 0 F | hcp5-37 D5-13 shows D"},
-      {"1C P 1D P 2S P", "4S", "code 3 | tp0-4 S3-13 shows S"},
-      {"1C P 1D P 2S P", "3S", "code 3 F GF | tp5-37 S3-13 shows S"},
-      {"1C P 1D P 2S P", "3C", "code 0 desc 54 | tp0-3 S0-2"},
-      {"1C P 1D P 2H P", "2NT", "code 8 F GF | tp4-37 C2-4 D2-4 H0-2 S2-4 shows NT"},
-      {"1C P 1D P 2H P", "3C", "code 2 F GF | tp4-37 C5-13 shows C"},
-      {"1C P 1D P 3H P", "4H", "code 0 | Cfrc- Csrc- Dfrc- Dsrc- Sfrc- Ssrc- shows H"},
-      {"1C P 1D P 3H P", "3S", "code 10 desc 66 F GF | tp3-37 Ssrc+"},
-  };
-  for (const Case& k : cases) {
-    CChartBench bench(NORTH);
-    bench.System(PRECISION).Auction(k.auction);
-    EXPECT_EQ(chart_bench::Described(bench.InterpretWith("PRes1C1D", CallOf(k.call))), k.described) << k.auction << " " << k.call;
-  }
+  precision_test::CheckDescriptions(
+      "PRes1C1D", {
+                      {{}, "1C P 1D P 1H P", "P", "code 0 | tp0-3 hcp0-3"},
+                      {{}, "1C P 1D P 1H P", "3H", "code 0 | hcp5-37 H3-13 shows H"},
+                      {{},
+                       "1C P 1D P 1H P",
+                       "2NT",
+                       "code 0 desc 246 GF A | tp8-37 hcp8-37 C4-4 D4-4 H1-1 S4-4 shows C shows D shows S"},
+                      {{},
+                       "1C P 1D P 1H P",
+                       "3C",
+                       "code 0 desc 246 GF A | tp11-37 hcp8-37 C1-1 D4-4 H4-4 S4-4 shows D shows H shows S"},
+                      {{}, "1C P 1D P 1H P", "1NT", "code 0 | hcp4-37 H0-2 shows NT"},
+                      {{}, "1C P 1D P 1H P", "2H", "code 0 | hcp2-4 H3-13 shows H"},
+                      {{}, "1C P 1D P 1H P", "1S", "code 0 | hcp3-37 H0-2 S4-13 shows S"},
+                      {{}, "1C P 1D P 1H P", "2D", "code 0 F | hcp5-37 D5-13 shows D"},
+                      {{}, "1C P 1D P 2S P", "4S", "code 3 | tp0-4 S3-13 shows S"},
+                      {{}, "1C P 1D P 2S P", "3S", "code 3 F GF | tp5-37 S3-13 shows S"},
+                      {{}, "1C P 1D P 2S P", "3C", "code 0 desc 54 | tp0-3 S0-2"},
+                      {{}, "1C P 1D P 2H P", "2NT", "code 8 F GF | tp4-37 C2-4 D2-4 H0-2 S2-4 shows NT"},
+                      {{}, "1C P 1D P 2H P", "3C", "code 2 F GF | tp4-37 C5-13 shows C"},
+                      {{}, "1C P 1D P 3H P", "4H", "code 0 | Cfrc- Csrc- Dfrc- Dsrc- Sfrc- Ssrc- shows H"},
+                      {{}, "1C P 1D P 3H P", "3S", "code 10 desc 66 F GF | tp3-37 Ssrc+"},
+                  });
 }
 
 }  // namespace

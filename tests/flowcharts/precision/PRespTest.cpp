@@ -10,7 +10,6 @@
 
 using namespace ConvSlot;
 using namespace ConvValue;
-using chart_bench::CallOf;
 using chart_bench::CChartBench;
 using precision_test::sTreeCase;
 
@@ -64,50 +63,37 @@ TEST(PResp, TreeCasesReachEveryNode) {
 }
 
 TEST(PResp, AppliesToPartnersOneClubWithRhoSilent) {
-  struct Case {
-    const char* auction;
-    bool applies;
-  };
-  const Case cases[] = {{"1C P", true}, {"P P 1C P", true}, {"1C X", false}, {"1C 1S", false}, {"1D P", false}, {"2C P", false}};
-  for (const Case& k : cases) {
-    CChartBench bench(NORTH);
-    bench.System(PRECISION).Auction(k.auction);
-    EXPECT_EQ(bench.Applies("PResp", "K32.Q32.K432.J32"), k.applies) << k.auction;
-  }
+  precision_test::CheckApplies(
+      "PResp", "K32.Q32.K432.J32",
+      {{"1C P", true}, {"P P 1C P", true}, {"1C X", false}, {"1C 1S", false}, {"1D P", false}, {"2C P", false}});
   CChartBench standard(NORTH);
   standard.System(STANDARD_AMERICAN).Auction("1C P");
   EXPECT_FALSE(standard.Applies("PResp", "K32.Q32.K432.J32"));
 }
 
 TEST(PResp, ResponsesAreDescribedByTheFourFourFourOneTreatment) {
-  struct Case {
-    precision_test::TConventions conventions;
-    const char* call;
-    const char* described;
-  };
-  const Case cases[] = {
-      {{}, "P", "code 0 | tp0-2 C6-13"},
-      {{}, "1D", "code 0 desc 145 F A | tp0-7 hcp0-7 | hcp8-37 C1-1 D4-4 H4-4 S4-4 | hcp8-37 C4-4 D1-1 H4-4 S4-4 | hcp8-37 C4-4 D4-4 H1-1 S4-4 | hcp8-37 C4-4 D4-4 H4-4 S1-1"},
-      {kUnusual, "1D", "code 0 desc 145 F A | tp0-7 hcp0-7"},
-      {{}, "1H", "code 2 desc 146 F GF A | tp9-37 hcp8-37 H5-13 shows H | hcp7-7 pt10-26 H6-13 shows H"},
-      {{}, "1NT", "code 0 GF A | tp8-10 hcp8-10 C2-5 D2-5 H2-4 S2-4 shows NT"},
-      {kImpossible, "1NT", "code 0 GF A | tp8-13 hcp8-13 C2-5 D2-5 H2-4 S2-4 shows NT"},
-      {{}, "2NT", "code 0 F GF A | tp11-13 hcp11-13 C2-4 D2-4 H2-4 S2-4 shows NT"},
-      {kImpossible, "2NT", "code 114 desc 131 F GF A | tp10-37 hcp8-37"},
-      {{}, "2S", "code 0 desc 53 A | hcp3-7 S6-6 Shcp3-10 Shon2-5 shows S"},
-      {kUnusual, "2S", "code 117 desc 134 F GF A | tp10-37 hcp8-37 C4-4 D4-4 H4-4 S1-1"},
-      {kUnusual, "3D", "code 117 desc 134 F GF A | tp10-37 hcp8-37 C4-4 D1-1 H4-4 S4-4"},
-      {{}, "3D", "code 0 desc 53 A | hcp3-7 D7-13 Dhcp3-10 Dhon2-5 shows D"},
-      {{}, "3NT", "code 0 F GF A | tp14-37 hcp14-37 C2-4 D2-4 H2-4 S2-4 shows NT"},
-      {{}, "4S", "code 0"},
-  };
-  for (const Case& k : cases) {
-    CChartBench bench(NORTH);
-    bench.System(PRECISION);
-    for (const auto& [slot, value] : k.conventions) bench.Convention(slot, value);
-    bench.Auction("1C P");
-    EXPECT_EQ(chart_bench::Described(bench.InterpretWith("PResp", CallOf(k.call))), k.described) << k.call;
-  }
+  precision_test::CheckDescriptions(
+      "PResp",
+      {
+          {{}, "1C P", "P", "code 0 | tp0-2 C6-13"},
+          {{},
+           "1C P",
+           "1D",
+           "code 0 desc 145 F A | tp0-7 hcp0-7 | hcp8-37 C1-1 D4-4 H4-4 S4-4 | hcp8-37 C4-4 D1-1 H4-4 S4-4 | hcp8-37 "
+           "C4-4 D4-4 H1-1 S4-4 | hcp8-37 C4-4 D4-4 H4-4 S1-1"},
+          {kUnusual, "1C P", "1D", "code 0 desc 145 F A | tp0-7 hcp0-7"},
+          {{}, "1C P", "1H", "code 2 desc 146 F GF A | tp9-37 hcp8-37 H5-13 shows H | hcp7-7 pt10-26 H6-13 shows H"},
+          {{}, "1C P", "1NT", "code 0 GF A | tp8-10 hcp8-10 C2-5 D2-5 H2-4 S2-4 shows NT"},
+          {kImpossible, "1C P", "1NT", "code 0 GF A | tp8-13 hcp8-13 C2-5 D2-5 H2-4 S2-4 shows NT"},
+          {{}, "1C P", "2NT", "code 0 F GF A | tp11-13 hcp11-13 C2-4 D2-4 H2-4 S2-4 shows NT"},
+          {kImpossible, "1C P", "2NT", "code 114 desc 131 F GF A | tp10-37 hcp8-37"},
+          {{}, "1C P", "2S", "code 0 desc 53 A | hcp3-7 S6-6 Shcp3-10 Shon2-5 shows S"},
+          {kUnusual, "1C P", "2S", "code 117 desc 134 F GF A | tp10-37 hcp8-37 C4-4 D4-4 H4-4 S1-1"},
+          {kUnusual, "1C P", "3D", "code 117 desc 134 F GF A | tp10-37 hcp8-37 C4-4 D1-1 H4-4 S4-4"},
+          {{}, "1C P", "3D", "code 0 desc 53 A | hcp3-7 D7-13 Dhcp3-10 Dhon2-5 shows D"},
+          {{}, "1C P", "3NT", "code 0 F GF A | tp14-37 hcp14-37 C2-4 D2-4 H2-4 S2-4 shows NT"},
+          {{}, "1C P", "4S", "code 0"},
+      });
 }
 
 }  // namespace

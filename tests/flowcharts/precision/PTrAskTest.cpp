@@ -86,53 +86,35 @@ TEST(PTrAsk, TheSixthGammaStepMeansThreeTopHonoursOnBothSides) {
 }
 
 TEST(PTrAsk, AppliesToTheCodesOfTheAsksAndAnswers) {
-  struct Case {
-    const char* auction;
-    bool applies;
-  };
-  const Case cases[] = {{kGamma, true}, {"1C P 1H P 2H X", false}, {"1C P 1H P 2H P 2S P", true}, {"1C P 1H P 1NT P", false}};
-  for (const Case& k : cases) {
-    CChartBench bench(NORTH);
-    bench.System(PRECISION).Convention(GAMMA_TRUMP_ASK, IS_ON).Auction(k.auction);
-    EXPECT_EQ(bench.Applies("PTrAsk", "K32.J9876.K32.A2"), k.applies) << k.auction;
-  }
+  precision_test::CheckApplies(
+      "PTrAsk", "K32.J9876.K32.A2",
+      {{kGamma, true}, {"1C P 1H P 2H X", false}, {"1C P 1H P 2H P 2S P", true}, {"1C P 1H P 1NT P", false}},
+      {{GAMMA_TRUMP_ASK, IS_ON}});
 }
 
 TEST(PTrAsk, AsksAndAnswersAreDescribed) {
-  struct Case {
-    precision_test::TConventions conventions;
-    const char* auction;
-    const char* call;
-    const char* described;
-  };
-  const Case cases[] = {
-      {kAsks, kGamma, "P", "code 0"},
-      {kAsks, kGamma, "2S", "code 107 desc 136 A | any"},
-      {kAsks, kGamma, "2NT", "code 107 desc 136 A | H0-5"},
-      {kAsks, kGamma, "3D", "code 107 desc 136 A | H6-13"},
-      {kAsks, kGamma, "3H", "code 107 desc 136 A | H6-13"},
-      {kAsks, "1C P 1H P 2H P 2S P 3C P", "3D", "code 109 desc 138 A | C3-13"},
-      {kAsks, "1C P 1H P 2H P 2S P 3C P", "3H", "code 109 desc 138 A | Csrc+"},
-      {kAsks, "1C P 1H P 2H P 2S P 3C P", "3S", "code 109 desc 138 A | Cfrc+"},
-      {kAsks, "1C P 1H P 2H P 2S P 3C P", "3NT", "code 109 desc 138 A | Cfrc+ Csrc+"},
-      {kAsks, "1C P 1H P 2H P 2S P 3H P", "3S", "code 107 desc 136 A | any"},
-      {kAsks, "1C P 1H P 2H P 2S P 3H P", "3NT", "code 107 desc 136 A | H6-13"},
-      {kAsks, "1C P 1H P 2H P 2S P 3C P 3D P 4C P", "4D", "code 109 desc 138 A | C0-2"},
-      {kAsks, "1C P 1H P 2H P 2S P", "3H", "code 110 A"},
-      {kAsks, "1C P 1H P 2H P 2S P", "3C", "code 108 desc 137 A"},
-      {kAsks, "1C P 1H P 2H P 2S P", "3NT", "code 0 | tp0-19 shows NT"},
-      {kAsks, "1C P 1H P 2H P 2S P", "4H", "code 0 | tp0-19 shows H"},
-      {kAsks, "1C P 1H P 2H P 2S P 3C P 3D P", "4C", "code 110 A"},
-      {kAsks, "1C P 1H P 2H P 2S P 3C P 3D P", "4NT", "code 14 | shows NT"},
-      {kAsks, "1C P 1H P 2H P 2S P 3C P 3D P", "4D", "code 108 desc 137 A"},
-  };
-  for (const Case& k : cases) {
-    CChartBench bench(NORTH);
-    bench.System(PRECISION);
-    for (const auto& [slot, value] : k.conventions) bench.Convention(slot, value);
-    bench.Auction(k.auction);
-    EXPECT_EQ(chart_bench::Described(bench.InterpretWith("PTrAsk", CallOf(k.call))), k.described) << k.auction << " " << k.call;
-  }
+  precision_test::CheckDescriptions(
+      "PTrAsk", {
+                    {kAsks, kGamma, "P", "code 0"},
+                    {kAsks, kGamma, "2S", "code 107 desc 136 A | any"},
+                    {kAsks, kGamma, "2NT", "code 107 desc 136 A | H0-5"},
+                    {kAsks, kGamma, "3D", "code 107 desc 136 A | H6-13"},
+                    {kAsks, kGamma, "3H", "code 107 desc 136 A | H6-13"},
+                    {kAsks, "1C P 1H P 2H P 2S P 3C P", "3D", "code 109 desc 138 A | C3-13"},
+                    {kAsks, "1C P 1H P 2H P 2S P 3C P", "3H", "code 109 desc 138 A | Csrc+"},
+                    {kAsks, "1C P 1H P 2H P 2S P 3C P", "3S", "code 109 desc 138 A | Cfrc+"},
+                    {kAsks, "1C P 1H P 2H P 2S P 3C P", "3NT", "code 109 desc 138 A | Cfrc+ Csrc+"},
+                    {kAsks, "1C P 1H P 2H P 2S P 3H P", "3S", "code 107 desc 136 A | any"},
+                    {kAsks, "1C P 1H P 2H P 2S P 3H P", "3NT", "code 107 desc 136 A | H6-13"},
+                    {kAsks, "1C P 1H P 2H P 2S P 3C P 3D P 4C P", "4D", "code 109 desc 138 A | C0-2"},
+                    {kAsks, "1C P 1H P 2H P 2S P", "3H", "code 110 A"},
+                    {kAsks, "1C P 1H P 2H P 2S P", "3C", "code 108 desc 137 A"},
+                    {kAsks, "1C P 1H P 2H P 2S P", "3NT", "code 0 | tp0-19 shows NT"},
+                    {kAsks, "1C P 1H P 2H P 2S P", "4H", "code 0 | tp0-19 shows H"},
+                    {kAsks, "1C P 1H P 2H P 2S P 3C P 3D P", "4C", "code 110 A"},
+                    {kAsks, "1C P 1H P 2H P 2S P 3C P 3D P", "4NT", "code 14 | shows NT"},
+                    {kAsks, "1C P 1H P 2H P 2S P 3C P 3D P", "4D", "code 108 desc 137 A"},
+                });
   // With Epsilon asks off, the asker's new suit is the constructive chart's.
   CChartBench off(NORTH);
   off.System(PRECISION).Convention(GAMMA_TRUMP_ASK, IS_ON).Auction("1C P 1H P 2H P 2S P");

@@ -39,4 +39,29 @@ TEST(PrecisionAuction, OpeningsAndTheirContinuations) {
   chart_bench::CheckAuctions(cases, PRECISION, {});
 }
 
+// After a strong 1C: South's balanced 2NT and North's 3NT with seven clubs (South, the first to
+// bid notrump, declares); the negative, the opener's 2NT and the notrump charts after it; and the
+// Gamma ask answered with two top honours in five hearts, the Epsilon ask in diamonds answered
+// with the bare ace, and the sign-off in the heart fit.
+TEST(PrecisionAuction, AfterAStrongClub) {
+  const std::vector<chart_bench::sAuctionCase> cases = {
+      {"1C, the balanced 12-count's 2NT, seven clubs: 3NT",
+       {"A2.K4.A3.AKJ7532", "Q974.A972.T75.Q6", "KJ5.QJ63.KQ84.T9", "T863.T85.J962.84"},
+       "1C P 2NT P 3NT P P P", "POpen PDefense PResp Solo P1C2NT Solo Constr1 Solo", "3NT S"},
+      {"1C, the negative, a balanced 21-count: 2NT",
+       {"AKQ3.K32.KQ32.A2", "J72.T86.A97.KJ97", "9854.QJ5.J54.654", "T6.A974.T86.QT83"},
+       "1C P 1D P 2NT P 3C P 3S P 4S P P P", "POpen PDefense PResp Solo P1C1D Solo RespNT Solo Convresp Solo Constr1 Solo Constr1 Solo", "4S N"},
+  };
+  chart_bench::CheckAuctions(cases, PRECISION, {});
+}
+
+TEST(PrecisionAuction, GammaAndEpsilonAsks) {
+  const std::vector<chart_bench::sAuctionCase> cases = {
+      {"1C, 1H, the Gamma ask with four hearts and a singleton",
+       {"AK32.A432.KQ32.2", "J974.75.T86.KJ94", "Q5.KQJ98.A54.765", "T86.T6.J97.AQT83"},
+       "1C P 1H P 2H P 3C P 3D P 4C P 4H P P P", "POpen PDefense PResp Solo PPos Solo PTrAsk Solo PTrAsk Solo PTrAsk Solo PTrAsk Solo Constr1 Solo", "4H S"},
+  };
+  chart_bench::CheckAuctions(cases, PRECISION, {{GAMMA_TRUMP_ASK, IS_ON}, {EPSILON_CONTROL_ASK, IS_ON}});
+}
+
 }  // namespace

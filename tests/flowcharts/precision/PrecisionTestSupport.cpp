@@ -44,6 +44,28 @@ std::vector<chart_bench::sChartReport> CheckTreeCases(const char* chartId, const
   return reports;
 }
 
+void CheckApplies(const char* chartId, const char* hand, const std::vector<sAppliesCase>& cases,
+                  const TConventions& conventions) {
+  for (const sAppliesCase& k : cases) {
+    chart_bench::CChartBench bench(NORTH);
+    bench.System(ConvValue::PRECISION);
+    for (const auto& [slot, value] : conventions) bench.Convention(slot, value);
+    bench.Auction(k.auction);
+    EXPECT_EQ(bench.Applies(chartId, hand), k.applies) << k.auction;
+  }
+}
+
+void CheckDescriptions(const char* chartId, const std::vector<sDescribedCase>& cases) {
+  for (const sDescribedCase& k : cases) {
+    chart_bench::CChartBench bench(NORTH);
+    bench.System(ConvValue::PRECISION);
+    for (const auto& [slot, value] : k.conventions) bench.Convention(slot, value);
+    bench.Auction(k.auction);
+    EXPECT_EQ(chart_bench::Described(bench.InterpretWith(chartId, chart_bench::CallOf(k.call))), k.described)
+        << k.auction << " " << k.call;
+  }
+}
+
 std::vector<std::string> UnreachedNodes(const char* chartId, const std::vector<ChartNodeShape>& shapes,
                                         const std::vector<chart_bench::sChartReport>& reports) {
   std::vector<std::string> unreached;

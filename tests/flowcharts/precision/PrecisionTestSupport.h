@@ -39,6 +39,25 @@ std::vector<chart_bench::sChartReport> CheckTreeCases(const char* chartId, const
                                                       const std::vector<sTreeCase>& cases,
                                                       const std::vector<std::string>& fitExceptions);
 
+// The chart's applicability for the seat on turn holding `hand`, after each auction (dealer
+// North, both partnerships on Precision with `conventions`).
+struct sAppliesCase {
+  const char* auction;
+  bool applies;
+};
+void CheckApplies(const char* chartId, const char* hand, const std::vector<sAppliesCase>& cases,
+                  const TConventions& conventions = {});
+
+// The chart's own description of a call after an auction (its body alone, as chart_bench::Described
+// writes it).
+struct sDescribedCase {
+  TConventions conventions;
+  const char* auction;
+  const char* call;
+  const char* described;
+};
+void CheckDescriptions(const char* chartId, const std::vector<sDescribedCase>& cases);
+
 // Every node of the chart (decision or not) that no report visited, as "Chart/Node".
 std::vector<std::string> UnreachedNodes(const char* chartId, const std::vector<ChartNodeShape>& shapes,
                                         const std::vector<chart_bench::sChartReport>& reports);
