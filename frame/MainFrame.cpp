@@ -108,8 +108,9 @@ const sEntry kHelpMenu[] = {{32848, "&Contents"},
                             {57664, "&About Vivaze Tavik 29..."}};
 
 // Commands whose part of the program is not built yet: online play, the deal library, the deal
-// generator, challenges, convention practice, tournaments, the flowchart viewer, the options and
-// pair-option pages and the statistics pages. Their menu entries and buttons show, disabled.
+// generator, challenges, convention practice, tournaments, the flowchart viewer, the Gameplay
+// Settings pages, the simplified pair options and the statistics pages. Their menu entries and
+// buttons show, disabled.
 const int kUnbuiltCommands[] = {32774, 32819, 32827, 32823, 32830, 32831, 32818, 32790,
                                 32869, 32870, 32871};
 
