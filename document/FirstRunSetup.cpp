@@ -211,9 +211,9 @@ class CSetupRun {
 
   int mFinish() {
     m.m_WorkProfile.mSetNewSignalsBasedOnOldSignals();
-    const std::string name = TextOf(9308, "Custom ") + m.m_WorkProfileName;
+    std::string name = TextOf(9308, "Custom ") + m.m_WorkProfileName;
+    m.m_GameData.mSavePairProfile(name, true, &name);
     m.m_WorkProfileName = name;
-    m.m_GameData.mSavePairProfile(name, true);
     m.m_GameData.mSaveSideSettings(name, 0);
     m.m_GameData.mSaveSideSettings(name, 1);
     mGiveBothPartnerships(name);

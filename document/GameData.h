@@ -75,7 +75,9 @@ struct sGameData {
   bool mLoadPairProfile(const std::string& name, int side, bool nameIsPath);
   bool mLoadSideSettings(const std::string& path, int side);
   bool mSaveSideSettings(const std::string& name, int side);
-  bool mSavePairProfile(const std::string& name, bool overwriteWithoutAsking);
+  // True when written; `usedName` (when given) then receives the name the card was stored
+  // under, which differs from `name` after the user was asked for another one.
+  bool mSavePairProfile(const std::string& name, bool overwriteWithoutAsking, std::string* usedName = nullptr);
   std::string mUserProfileFolder() const { return m_UserFolder + "My Pair Profiles/"; }
   std::string mShippedProfileFolder() const { return m_Context.m_ProgramFolder + "PairProfiles/"; }
 

@@ -26,6 +26,8 @@ const char* const kDefaultNotDeletable =
 const char* const kDelete = "Are you sure you want to delete %s profile?";
 const char* const kSideFileNotFound = "Corresponding profile file not found!";
 const char* const kErrorWritingProfile = "Error writing profile %s to file!";
+const char* const kNameNotUsable =
+    "The profile name \"%s\" cannot be used: please enter a name that is not empty and holds no \"..\".";
 const char* const kNameNotStorable =
     "The profile name \"%s\" cannot be used: a name may not hold \";\" nor begin or end with a blank.";
 constexpr int kMaxLevel = 1000;  // a level above this is no setting of ours
@@ -175,10 +177,15 @@ bool sGameData::mLoadPairProfile(const std::string& name, int side, bool nameIsP
   return true;
 }
 
-bool sGameData::mSavePairProfile(const std::string& requested, bool overwriteWithoutAsking) {
+bool sGameData::mSavePairProfile(const std::string& requested, bool overwriteWithoutAsking, std::string* usedName) {
   CUserMessages* msg = m_Context.m_Messages;
   const std::string name = CleanProfileName(requested);
-  if (!IsSafeProfileName(name) || m_UserFolder.empty()) return false;
+  if (m_UserFolder.empty()) return false;
+  // A name that cannot name a file is refused aloud: a silent refusal would lose the edit.
+  if (!IsSafeProfileName(name)) {
+    if (msg) msg->mShow(FormatText(kNameNotUsable, name), MESSAGE_EXCLAMATION);
+    return false;
+  }
   // The option-set files name the profile on a line of their own, where a ";" would end the name
   // and blanks at its ends would be lost: such a name is refused here, where it is made.
   if (!IsStorableProfileName(name)) {
@@ -195,7 +202,8 @@ bool sGameData::mSavePairProfile(const std::string& requested, bool overwriteWit
     if (!msg || !msg->mAskProfileName(FormatText(kProfileExists, name), other)) return false;
     other = CleanProfileName(other);
     if (other == name) return false;
-    return mSavePairProfile(other, false);
+    // The card now lives under the other name: the caller learns it through usedName.
+    return mSavePairProfile(other, false, usedName);
   }
   if (FileExists(user) && !overwriteWithoutAsking) {
     if (!msg || !msg->mAskYesNo(FormatText(kOverwrite, name), MESSAGE_QUESTION)) return false;
@@ -206,6 +214,7 @@ bool sGameData::mSavePairProfile(const std::string& requested, bool overwriteWit
     if (msg) msg->mShow(FormatText(kErrorWritingProfile, name), MESSAGE_EXCLAMATION);
     return false;
   }
+  if (usedName) *usedName = name;
   return true;
 }
 
@@ -220,6 +229,7 @@ bool DeletePairProfileFiles(sGameData& gameData, const std::string& name) {
   }
   const std::string folder = gameData.mUserProfileFolder();
   const std::string kvp = folder + name + ".kvp";
+  bool removedCard = false;
   if (FileExists(kvp)) {
     if (IsReadOnlyFile(kvp)) {
       say(FormatText(kDefaultNotDeletable, name));
@@ -230,6 +240,7 @@ bool DeletePairProfileFiles(sGameData& gameData, const std::string& name) {
       say(LoadResourceString(7812));
       return false;
     }
+    removedCard = true;
   }
   // Both sides' files go with the profile, so no orphan is left to be picked up by a later
   // profile of the same name.
@@ -240,6 +251,7 @@ bool DeletePairProfileFiles(sGameData& gameData, const std::string& name) {
     found = true;
     RemoveFile(path);
   }
-  if (!found) say(kSideFileNotFound);
-  return found;
+  // A card without side files (never played by a side) is gone all the same: that is a success.
+  if (!found && !removedCard) say(kSideFileNotFound);
+  return found || removedCard;
 }

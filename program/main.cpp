@@ -24,6 +24,7 @@
 #include "frame/dialogs/DealCommands.h"
 #include "frame/dialogs/InstallGameDialogs.h"
 #include "frame/dialogs/LibraryCommands.h"
+#include "settings/PairOptionCommands.h"
 #include "platform/SettingsStore.h"
 #include "play/CardPlayEngine.h"
 #include "play/InstallDoubleDummySolver.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     frame = new CMainFrame(view, placement, view->mLook().m_ProgramFolder);
     flow = std::make_unique<CGameFlow>(*doc, *frame, *view);
     InstallGameDialogs(*flow, frame);
+    InstallPairOptionCommands(*doc, *frame);
     dealCommands = std::make_unique<CDealCommands>(*doc, *frame, *view, *flow);
     libraryCommands = std::make_unique<CLibraryCommands>(*doc, *frame, *flow, view->mLook().m_ProgramFolder);
     InstallLibraryDialogs(*libraryCommands, frame);

@@ -1,7 +1,8 @@
 #include "widgets/WindowMessages.h"
 
+#include "widgets/ProfileNameDlg.h"
+
 #include <QApplication>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <cstdio>
 
@@ -59,11 +60,10 @@ bool CWindowMessages::mAskYesNoCaptioned(const std::string& text, const std::str
 
 bool CWindowMessages::mAskProfileName(const std::string& message, std::string& name) {
   if (!haveScreen()) return false;
-  bool ok = false;
-  const QString typed =
-      QInputDialog::getText(mOwner(), "Pair Profile Name", QString::fromStdString(message),
-                            QLineEdit::Normal, QString::fromStdString(name), &ok);
-  if (!ok) return false;
-  name = typed.left(32).toStdString();
+  CPairProfileNameDlg dlg(mOwner());
+  dlg.mSetMessage(QString::fromStdString(message));
+  dlg.mSetName(QString::fromStdString(name));
+  if (dlg.exec() != QDialog::Accepted) return false;
+  name = dlg.mName().toStdString();
   return true;
 }

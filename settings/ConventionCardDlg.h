@@ -1,0 +1,58 @@
+#pragma once
+// The Convention Card dialog: one partnership's card on one page. The user chooses which stored
+// card the partnership plays, its skill level, double-dummy cardplay and point-count method,
+// deletes cards of his own, and ends the dialog with New or Edit (the command then runs the
+// wizard) or Set Both. Every change goes at once into the document's working profile.
+
+#include <QStringList>
+#include <functional>
+
+#include "frame/dialogs/GameDialog.h"
+
+class CTavik15Doc;
+class QComboBox;
+class QSlider;
+class QCheckBox;
+
+class CConventionCardDlg : public CGameDialog {
+  Q_OBJECT
+
+ public:
+  CConventionCardDlg(CTavik15Doc& doc, int side, QWidget* parent);
+
+  // Rebuilds the whole dialog from the working profile (every run starts so), then runs it.
+  int mRun();
+  // The set-up of a run, without the modal loop (tests show the dialog themselves).
+  void mInitialise();
+
+  int m_nSide;
+  bool m_bSettingsChanged = false;
+
+  QComboBox* mProfileList() const { return m_List; }
+  QSlider* mSkillSlider() const { return m_Slider; }
+  QComboBox* mPointCount() const { return m_PointCount; }
+  QCheckBox* mDoubleDummy() const { return m_DoubleDummy; }
+
+  // The Level Settings dialog and the read-only Signals sheet; unset, the real windows run.
+  std::function<void()> m_RunLevelSettings;
+  std::function<void()> m_ShowSignals;
+
+ private:
+  void mUpdateControls();
+  void mFillList();
+  void mLockDuringGame();
+  void mOnProfileChosen();
+  void mOnSlider(int position);
+  void mOnDelete();
+  void mShowSkill(int skill);
+
+  CTavik15Doc& m_Doc;
+  QComboBox* m_List;
+  QComboBox* m_PointCount;
+  QSlider* m_Slider;
+  QCheckBox* m_DoubleDummy;
+  bool m_Filling = false;
+};
+
+// The program's cards, then the user's, by name, with `first` in front and never twice.
+QStringList ConventionCardNames(const CTavik15Doc& doc, const QString& first);
