@@ -23,6 +23,7 @@
 #include "frame/dialogs/FirstRunPages.h"
 #include "frame/dialogs/DealCommands.h"
 #include "frame/dialogs/InstallGameDialogs.h"
+#include "stats/ScoreDialogs.h"
 #include "platform/SettingsStore.h"
 #include "play/CardPlayEngine.h"
 #include "play/InstallDoubleDummySolver.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
     frame = new CMainFrame(view, placement, view->mLook().m_ProgramFolder);
     flow = std::make_unique<CGameFlow>(*doc, *frame, *view);
     InstallGameDialogs(*flow, frame);
+    InstallScoreDialogs(*flow, frame);
     dealCommands = std::make_unique<CDealCommands>(*doc, *frame, *view, *flow);
     windowMessages.mSetOwner(frame);
     // The display settings record saves the placement too when the program ends: it keeps the

@@ -80,6 +80,9 @@ class CCardEngine {
   // May replace table.m_PendingCard by a double-dummy best card, within `level` x 3000 ms
   // when the acting side's profile asks for double-dummy card play.
   virtual void mCorrectCardDoubleDummy(CTableSupervisor& table, int level, sTsHelperArrays& exchange) = 0;
+  // The seat that can claim every remaining trick as sure (4: none) and the text of its plan,
+  // which the claim offer shows. Without a card play engine nobody claims.
+  virtual int mClaimPlan(const CTableSupervisor& /*table*/, std::string& /*planText*/) const { return 4; }
 };
 
 // The statistics of the seats. `creatorData` is the value the supervisor was built with (the

@@ -10,7 +10,6 @@
 #include "frame/dialogs/DealNumberDialogs.h"
 #include "frame/dialogs/DealSetupDialogs.h"
 #include "frame/dialogs/EnterHandDlg.h"
-#include "stats/ScoreDialogs.h"
 
 void InstallGameDialogs(CGameFlow& flow, QWidget* frame) {
   sGameDialogs& d = flow.m_Dialogs;
@@ -67,13 +66,5 @@ void InstallGameDialogs(CGameFlow& flow, QWidget* frame) {
     if (dlg.DoModal() != IDOK) return false;
     path = dlg.GetPathName();
     return true;
-  };
-  d.m_Score = [frame](CTavik15Doc& doc, int method) {
-    if (method == 2) {
-      CDuplicateScoreDlg dlg(doc, frame);
-      return dlg.exec();
-    }
-    CRubberScoreDlg dlg(doc, frame);
-    return dlg.exec();
   };
 }
