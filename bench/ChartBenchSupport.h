@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bidding/InterpChart.h"
-#include "tests/bidding/BiddingTestSupport.h"
+#include "testkit/BiddingTestSupport.h"
 
 namespace chart_bench_support {
 

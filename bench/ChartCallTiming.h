@@ -11,7 +11,7 @@
 #include "bench/BenchSupport.h"
 #include "bidding/ComputeChart.h"
 #include "core/Deal.h"
-#include "tests/flowcharts/bench/ChartBench.h"
+#include "testkit/ChartBench.h"
 
 namespace chart_call_timing {
 

@@ -18,7 +18,7 @@
 #include "bidding/InterpChart.h"
 #include "core/Deal.h"
 #include "flowcharts/competitive/CompetitiveCharts.h"
-#include "tests/bidding/BiddingTestSupport.h"
+#include "testkit/BiddingTestSupport.h"
 
 using bench_support::NowMicros;
 using bench_support::PeakMemory;

@@ -31,8 +31,8 @@
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "profile/BiddingConventionTables.h"
 #include "table/TableSupervisor.h"
-#include "tests/flowcharts/bench/ChartBench.h"
-#include "tests/table/TableTestSupport.h"
+#include "testkit/ChartBench.h"
+#include "testkit/TableTestSupport.h"
 
 using bench_support::NowMicros;
 using bench_support::PeakMemory;

@@ -13,8 +13,8 @@
 #include "core/Deal.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "profile/BiddingConventionTables.h"
-#include "tests/flowcharts/bench/ChartBench.h"
-#include "tests/flowcharts/bench/ChartRecords.h"
+#include "testkit/ChartBench.h"
+#include "testkit/ChartRecords.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "bidding/BiddingSituation.h"
 #include "bidding/JudgeSimulation.h"
 #include "core/EngineClock.h"
-#include "tests/bidding/BiddingTestSupport.h"
+#include "testkit/BiddingTestSupport.h"
 
 using namespace bidding_test;
 

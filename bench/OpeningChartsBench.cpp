@@ -11,7 +11,7 @@
 #include "bidding/InterpChart.h"
 #include "core/Deal.h"
 #include "flowcharts/openings/OpeningCharts.h"
-#include "tests/bidding/BiddingTestSupport.h"
+#include "testkit/BiddingTestSupport.h"
 
 using bench_support::MedianMicrosPerItem;
 using bench_support::PeakMemory;

@@ -17,7 +17,7 @@
 #include "core/Deal.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "profile/BiddingConventionTables.h"
-#include "tests/table/TableTestSupport.h"
+#include "testkit/TableTestSupport.h"
 
 using bench_support::NowMicros;
 

@@ -20,7 +20,7 @@
 #include "core/Deal.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "profile/BiddingConventionTables.h"
-#include "tests/flowcharts/bench/ChartBench.h"
+#include "testkit/ChartBench.h"
 
 using namespace ConvSlot;
 using namespace ConvValue;

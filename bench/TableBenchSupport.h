@@ -15,7 +15,7 @@
 #include "core/Deal.h"
 #include "profile/BiddingConventionTables.h"
 #include "table/TableSupervisor.h"
-#include "tests/table/TableTestSupport.h"
+#include "testkit/TableTestSupport.h"
 
 namespace table_bench {
 

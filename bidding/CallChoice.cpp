@@ -5,26 +5,26 @@
 #include <stdexcept>
 
 #include "bidding/BiddingSituation.h"
+#include "core/RandomSource.h"
+#include "table/EngineHooks.h"
 #include "bidding/ComputeChart.h"
 #include "profile/PairProfile.h"
 
 namespace {
 
 // One generator for the whole run, started at 1 and never reseeded, so the same requests give
-// the same calls after every start. The engine runs one decision at a time; the atomic only
-// keeps a stray concurrent caller from tearing the state.
-std::atomic<uint32_t> g_randomCallState{1};
+// the same calls after every start; tables on several threads share it under its lock.
+CSharedRandomSource g_randomCall{1};
 
+// A table whose engine bundle brings a random source draws from it instead.
 int DrawRandomCall() {
-  uint32_t x = g_randomCallState.load(std::memory_order_relaxed);
-  x = x * 214013u + 2531011u;
-  g_randomCallState.store(x, std::memory_order_relaxed);
-  return static_cast<int>((x >> 16) & 0x7FFF);
+  CSharedRandomSource* table = CurrentRandomSource();
+  return table ? table->mNext() : g_randomCall.mNext();
 }
 
 }  // namespace
 
-void ResetRandomCallGeneratorForTesting(uint32_t state) { g_randomCallState.store(state); }
+void ResetRandomCallGeneratorForTesting(uint32_t state) { g_randomCall.mSeed(state); }
 
 TCall CBiddingSituation::mChooseCall(std::vector<int>* codes, bool* recordPath, std::string& chartId,
                                      std::string& path) {

@@ -3,18 +3,16 @@
 #include <cstdint>
 
 #include "core/Names.h"
+#include "core/RandomSource.h"
 #include "core/Ut.h"
 
 namespace {
 
-// The shared generator in 32-bit two's-complement arithmetic; unsigned so the wrap is defined.
+// The program's generator started at seed + 32.
 struct Generator {
-  std::uint32_t x;
-  explicit Generator(int seed) : x(static_cast<std::uint32_t>(seed) + 32u) {}
-  int draw() {
-    x = x * 214013u + 2531011u;
-    return static_cast<int>((x >> 16) & 0x7FFFu);
-  }
+  CRandomSource source;
+  explicit Generator(int seed) : source(static_cast<std::uint32_t>(seed) + 32u) {}
+  int draw() { return source.mNext(); }
 };
 
 // The card at position r (from the deuce upward) of a holding.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "bidding/BiddingEngine.h"
+#include "core/RandomSource.h"
 #include "table/TableSupervisor.h"
 
 namespace {
@@ -333,10 +334,9 @@ void CDealFinder::mStep(const int& budgetMs, const std::atomic<bool>* stop) {
 void ShuffleFoundDeals(std::vector<sFoundDeal>& deals, const int& seed) {
   const std::size_t n = deals.size();
   if (n < 2) return;
-  unsigned x = static_cast<unsigned>(seed);
+  CRandomSource random(static_cast<std::uint32_t>(seed));
   for (std::size_t i = 0; i + 1 < n; ++i) {
-    x = x * 214013u + 2531011u;
-    const std::size_t j = i + ((x >> 16) & 0x7FFF) % (n - i);
+    const std::size_t j = i + static_cast<std::size_t>(random.mNext()) % (n - i);
     if (j != i) std::swap(deals[i], deals[j]);
   }
 }

@@ -10,6 +10,7 @@
 #include "play/DoubleDummyCardCheck.h"
 #include "play/LeadJudgingServices.h"
 #include "play/OpeningLeadSituation.h"
+#include "play/PlanBuilder.h"
 #include "play/PlaySituation.h"
 #include "table/TableSupervisor.h"
 
@@ -120,6 +121,13 @@ sPlayOutStore* CCardPlayEngine::mPlayOutStore() {
 sSamplingMemory& CCardPlayEngine::mSamplingMemory() {
   if (!m_sampling.get()) m_sampling.mMake();
   return *m_sampling.get();
+}
+
+int CCardPlayEngine::mClaimPlan(const CTableSupervisor& table, std::string& planText) const {
+  sCashingPlan plan;
+  const int claimer = ComputeCashingPlan(table, plan);
+  planText = CashingPlanText(plan);
+  return claimer;
 }
 
 void InstallCardPlayEngine() {

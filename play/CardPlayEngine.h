@@ -20,6 +20,8 @@ class CCardPlayEngine final : public CCardEngine {
   sCard mChooseCard(CTableSupervisor& table, sTsHelperArrays& exchange) override;
   // For a partnership that plays double dummy: a card that is not among the best is replaced.
   void mCorrectCardDoubleDummy(CTableSupervisor& table, int level, sTsHelperArrays& exchange) override;
+  // The declarer's or the defenders' cashing plan (play/PlanBuilder.h).
+  int mClaimPlan(const CTableSupervisor& table, std::string& planText) const override;
 
   // The analyser of a seat. Dummy's cards are chosen by the declarer's analyser.
   CDoubleDummyAnalyser& mAnalyser(int seat) { return m_analysers[seat]; }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/RandomSource.h"
+#include "table/EngineHooks.h"
 #include "core/Ut.h"
 #include "play/CardFunctions.h"
 #include "play/LeadCards.h"
@@ -9,8 +11,8 @@
 
 namespace {
 
-// The random lead's own state: one per program, starting at 1, never reseeded.
-uint32_t g_leadRandomState = 1;
+// The random lead's own source: one per program, starting at 1, never reseeded.
+CSharedRandomSource g_leadRandom{1};
 
 }  // namespace
 
@@ -69,8 +71,8 @@ sCard COpeningLeadSituation::mComputeOpeningLead(std::vector<int>* codes) {
 }
 
 sCard COpeningLeadSituation::mRandomLead() {
-  g_leadRandomState = g_leadRandomState * 214013u + 2531011u;
-  const int r = static_cast<int>((g_leadRandomState >> 16) & 0x7FFF);
+  CSharedRandomSource* table = CurrentRandomSource();  // the table's own source, when its bundle has one
+  const int r = table ? table->mNext() : g_leadRandom.mNext();
   const sHand& hand = *m_myHand;
   int held = 0;
   for (int s = 0; s < 4; ++s) held += CUt::mCardsHeld(hand.m_holdings[s]);

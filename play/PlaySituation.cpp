@@ -2,18 +2,21 @@
 
 #include <cstdint>
 
+#include "core/RandomSource.h"
+#include "table/EngineHooks.h"
 #include "core/Ut.h"
 #include "profile/PairProfile.h"
 
 namespace {
 
-// The play's own random state: one per program, starting at 1 and never reseeded, so the first
+// The play's own random source: one per program, starting at 1 and never reseeded, so the first
 // random card of a run is the same in every run.
-uint32_t g_playRandomState = 1;
+CSharedRandomSource g_playRandom{1};
 
+// A table whose engine bundle brings a random source draws from it instead.
 int NextPlayRandom() {
-  g_playRandomState = g_playRandomState * 214013u + 2531011u;
-  return static_cast<int>((g_playRandomState >> 16) & 0x7FFF);
+  CSharedRandomSource* table = CurrentRandomSource();
+  return table ? table->mNext() : g_playRandom.mNext();
 }
 
 int KthLowest(int holding, int k) {

@@ -109,7 +109,7 @@ void CSampledCardChoice::mSetUpWorkingDeal() {
   const int me = m_s.mGetMe();
   const int n = m_s.m_cardsInTrick;
   const int trick = m_s.m_trick;
-  m_nRandomState = 0;
+  m_nRandomState.mSeed(0);
   for (int i = 0; i < 3; ++i) m_aTrickCards[i] = i < n ? m_s.mCardAt(trick, i) : sCard{};
   m_nSeenSeat = me == m_s.m_dummy ? m_s.m_declarer : m_s.m_dummy;
   const int R = 13 - trick;

@@ -15,6 +15,7 @@
 
 #include "core/FixedLenVec.h"
 #include "core/Hand.h"
+#include "core/RandomSource.h"
 #include "core/Types.h"
 #include "play/PlaySituation.h"
 #include "play/SampleStore.h"
@@ -90,7 +91,7 @@ class CSampledCardChoice {
   CFixedLenVec<int, 13> m_aGroupEnd{0};
   CFixedLenVec<float, 13> m_aScoreSum{0.0f};
   bool m_bCutShort = false;
-  uint32_t m_nRandomState = 0;
+  CRandomSource m_nRandomState{0};
   sHand m_completedPlayed;
   sHand m_allPlayed;
   sCard m_aTrickCards[3];

@@ -32,10 +32,7 @@ void AddCard(sHand& hand, int suit, int rank) {
 
 }  // namespace
 
-int CSampledCardChoice::mNextRandom() {
-  m_nRandomState = m_nRandomState * 214013u + 2531011u;
-  return static_cast<int>((m_nRandomState >> 16) & 0x7FFF);
-}
+int CSampledCardChoice::mNextRandom() { return m_nRandomState.mNext(); }
 
 void CSampledCardChoice::mBuildTestDeal(int sample, TFourHands& deal) const {
   const sSampledDeal& record = m_memory.m_pSampleRecords[sample];

@@ -25,6 +25,7 @@
 #include "frame/dialogs/InstallGameDialogs.h"
 #include "frame/dialogs/LibraryCommands.h"
 #include "settings/PairOptionCommands.h"
+#include "stats/ScoreDialogs.h"
 #include "platform/SettingsStore.h"
 #include "play/CardPlayEngine.h"
 #include "play/InstallDoubleDummySolver.h"
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
     flow = std::make_unique<CGameFlow>(*doc, *frame, *view);
     InstallGameDialogs(*flow, frame);
     InstallPairOptionCommands(*doc, *frame);
+    InstallScoreDialogs(*flow, frame);
     dealCommands = std::make_unique<CDealCommands>(*doc, *frame, *view, *flow);
     libraryCommands = std::make_unique<CLibraryCommands>(*doc, *frame, *flow, view->mLook().m_ProgramFolder);
     InstallLibraryDialogs(*libraryCommands, frame);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "document/Document.h"
+#include "frame/GameFlow.h"
 #include "document/UserMessages.h"
 #include "document/Utilities.h"
 
@@ -275,4 +276,15 @@ void CDuplicateScoreDlg::mOnAnalyzePar() {
           DialogText(9011, "This may take up to several minutes, are you sure you want to proceed?").toStdString(),
           MESSAGE_QUESTION))
     m_ShowParContract();
+}
+
+void InstallScoreDialogs(CGameFlow& flow, QWidget* frame) {
+  flow.m_Dialogs.m_Score = [frame](CTavik15Doc& doc, int method) {
+    if (method == 2) {
+      CDuplicateScoreDlg dlg(doc, frame);
+      return dlg.exec();
+    }
+    CRubberScoreDlg dlg(doc, frame);
+    return dlg.exec();
+  };
 }

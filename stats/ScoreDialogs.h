@@ -78,3 +78,8 @@ class CDuplicateScoreDlg : public CScoreDlg {
   void mOnReplayOrSave();
   void mOnAnalyzePar();
 };
+
+class CGameFlow;
+
+// Fills the game flow's score hook with these two dialogs, children of the main frame.
+void InstallScoreDialogs(CGameFlow& flow, QWidget* frame);

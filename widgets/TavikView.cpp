@@ -16,7 +16,6 @@
 #include "document/TextOf.h"
 #include "document/UserMessages.h"
 #include "platform/Folders.h"
-#include "play/PlanBuilder.h"
 
 CTavikView* gpTavikView = nullptr;
 
@@ -568,8 +567,8 @@ void CTavikView::mPlayStep() {
 }
 
 std::string ClaimQuestionText(const CTableSupervisor& table, int& claimer) {
-  sCashingPlan plan;
-  claimer = ComputeCashingPlan(table, plan);
+  std::string plan;
+  claimer = table.m_CardEngine.get() ? table.m_CardEngine.get()->mClaimPlan(table, plan) : 4;
   if (claimer < 0 || claimer > 3) return std::string();
   const int left = 13 - table.m_TrickIndex;
   std::string head = left == 1 ? TextOf(8079, "%s wants to claim %d trick. Do you wish to allow the claim?")
@@ -578,7 +577,7 @@ std::string ClaimQuestionText(const CTableSupervisor& table, int& claimer) {
   const std::string name = TextOf(8037 + claimer, kSeats[claimer]);
   if (const auto at = head.find("%s"); at != std::string::npos) head.replace(at, 2, name);
   if (const auto at = head.find("%d"); at != std::string::npos) head.replace(at, 2, std::to_string(left));
-  return head + "\n\n" + CashingPlanText(plan);
+  return head + "\n\n" + plan;
 }
 
 // At the start of a trick with a computer to lead, once a deal: the computer offers to claim

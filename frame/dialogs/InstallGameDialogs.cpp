@@ -12,7 +12,6 @@
 #include "frame/dialogs/EnterHandDlg.h"
 #include "frame/dialogs/InterpMeaningDlg.h"
 #include "bidding/MeaningAlternatives.h"
-#include "stats/ScoreDialogs.h"
 
 void InstallGameDialogs(CGameFlow& flow, QWidget* frame) {
   sGameDialogs& d = flow.m_Dialogs;
@@ -77,13 +76,5 @@ void InstallGameDialogs(CGameFlow& flow, QWidget* frame) {
     for (const CMeaning& m : dlg.m_meanings) given.mAddAlternative(m);
     alternatives = given;
     return true;
-  };
-  d.m_Score = [frame](CTavik15Doc& doc, int method) {
-    if (method == 2) {
-      CDuplicateScoreDlg dlg(doc, frame);
-      return dlg.exec();
-    }
-    CRubberScoreDlg dlg(doc, frame);
-    return dlg.exec();
   };
 }

@@ -7,4 +7,5 @@ class QWidget;
 
 // The dialogs of the screen commands are children of the main frame, never of a window that a
 // command run inside their loops may delete; the Contract dialog stands over the bidding box.
+// The score dialogs sit in stats/, above the frame: InstallScoreDialogs() fills their hook.
 void InstallGameDialogs(CGameFlow& flow, QWidget* frame);

@@ -32,6 +32,7 @@
 #include "frame/dialogs/EnterHandDlg.h"
 #include "frame/dialogs/GameDialog.h"
 #include "frame/dialogs/InstallGameDialogs.h"
+#include "stats/ScoreDialogs.h"
 #include "play/CardPlayEngine.h"
 #include "profile/BiddingConventionTables.h"
 #include "play/InstallDoubleDummySolver.h"
@@ -62,6 +63,7 @@ struct Road : roadtest::Window {
   Road() {
     // The program's own dialogs, each answered by a click on one of its buttons once it shows.
     InstallGameDialogs(*flow, frame.get());
+    InstallScoreDialogs(*flow, frame.get());
     sGameDialogs& d = flow->m_Dialogs;
     answerBy(d.m_DealNumber, "deal number", 1, nullptr);
     answerBy(d.m_StartBidding, "start bidding", 1079, nullptr);

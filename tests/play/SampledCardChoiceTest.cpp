@@ -151,7 +151,7 @@ TEST(SampleDeals, LevelZeroSamplesShortSidesOfAtMostFourCards) {
 TEST(SampleDeals, TheGeneratorStartsTheSameWayEveryTime) {
   sSampleBench b;
   CSampledCardChoice& x = b.Make(SOUTH, BID(4, SPADES), SOUTH);
-  x.m_nRandomState = 0;
+  x.m_nRandomState.mSeed(0);
   const int kWant[] = {38, 7719, 21238, 2437, 8855};
   for (const int want : kWant) EXPECT_EQ(x.mNextRandom(), want);
 }
@@ -167,7 +167,7 @@ TEST(SampleDeals, TwoCallsGiveTheSameSamplesAndWeights) {
     x.m_nHiddenCount0 = 9;
     x.m_nHiddenCount1 = 9;
     x.m_unseen = Pool(18);
-    x.m_nRandomState = 0;
+    x.m_nRandomState.mSeed(0);
     x.mSampleDeals(nullptr);
     std::vector<int> v;
     for (int i = 0; i < x.m_nSamples; i += 101)

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/flowcharts/bench/ChartBench.h"
+#include "testkit/ChartBench.h"
 
 namespace chart_bench {
 

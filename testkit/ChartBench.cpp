@@ -1,4 +1,4 @@
-#include "tests/flowcharts/bench/ChartBench.h"
+#include "testkit/ChartBench.h"
 
 #include <sstream>
 #include <stdexcept>
@@ -10,7 +10,7 @@
 #include "bidding/EngineFailureLog.h"
 #include "bidding/PlayOutScoring.h"
 #include "core/EngineClock.h"
-#include "tests/table/TableTestSupport.h"
+#include "testkit/TableTestSupport.h"
 #include "bidding/InterpChart.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
 

@@ -1,4 +1,4 @@
-#include "tests/flowcharts/bench/ChartRecords.h"
+#include "testkit/ChartRecords.h"
 
 #include <sstream>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "tests/flowcharts/bench/WholeAuction.h"
+#include "testkit/WholeAuction.h"
 
-#include "tests/flowcharts/bench/ChartBench.h"
+#include "testkit/ChartBench.h"
 
 namespace chart_bench {
 
