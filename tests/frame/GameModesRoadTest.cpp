@@ -763,3 +763,38 @@ TEST(MatchRoad, ACancelOrAnUnreadableFileReturnsToTheOpeningScreen) {
   ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen() && w.shown("Error Loading Match Info"); }, 20000));
   EXPECT_EQ(w.doc->m_pMatchDealList, nullptr);
 }
+
+// A board the session's deal file does not hold is refused with its number, never played with
+// what the table or the record held before.
+TEST(TournamentRoad, ABoardThatCannotBeReadIsRefusedAndNothingIsPlayed) {
+  TournamentWindow w;
+  w.commands.m_Dialogs.m_Tournaments = [&](const std::string&, bool sessions, std::string& title, std::string& path) {
+    title = "Short";
+    path = sessions ? w.writeFile("short.ses", "x\nShort session\nnosuch.ppl\nTournaments/cavendish17/s1.ses\n")
+                    : w.shell.dir.path() + "event.ses";
+    return true;
+  };
+  w.command(32831);
+  ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen() && !w.shell.messages.m_Shown.empty(); }, 20000));
+  EXPECT_EQ(w.shell.messages.m_Shown.back().rfind("Board 1 of this session cannot be read", 0), 0u)
+      << w.shell.messages.m_Shown.back();
+  EXPECT_EQ(w.nameAsked, 1);
+  EXPECT_TRUE(w.shownScores.empty()) << "no board was played";
+}
+
+// A library deal whose stored auction the table refuses stops at that call and says which.
+TEST(LibraryRoad, AStoredAuctionTheTableRefusesStopsTheReplayAndSaysWhere) {
+  LibraryWindow w;
+  const std::string path = w.shell.dir.path() + "refused.ppl";
+  sDealRecord r;
+  ASSERT_EQ(PbnReader(r, kPbnData + "export.pbn", 1), DEAL_LIBRARY_OK);
+  r.m_CallCount = 2;
+  r.m_Calls[0] = BID(1, SPADES);
+  r.m_Calls[1] = BID(1, HEARTS);  // insufficient
+  r.m_TricksPlayed = r.m_CardInTrick = 0;
+  ASSERT_EQ(DealLibraryAppendEntry(r, path), DEAL_LIBRARY_OK);
+  w.file = path;
+  w.chooseInLibrary(1337);
+  ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen() && !w.shell.messages.m_Shown.empty(); }, 20000));
+  EXPECT_EQ(w.shell.messages.m_Shown.back(), "This deal cannot be replayed: the table refused call 2 (1H).");
+}
