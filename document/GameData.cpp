@@ -173,6 +173,16 @@ void sGameData::mSetDealKindFromSource() {
   }
 }
 
+void sGameData::mDrawFirstDealNumber() {
+  const int r = drawDealSeed();
+  if (m_UseNewDealNumbers) {
+    m_OldDealNumber = 0;
+    m_NewDealNumber = composeRandomDealNumber(r);
+  } else {
+    m_OldDealNumber = r == 0 ? 1 : r;
+  }
+}
+
 void sGameData::mLoadFromRegistry() {
   LoadSettings(*m_Context.m_Settings, GameSettings(), *this);
   const int r = drawDealSeed();

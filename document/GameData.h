@@ -87,6 +87,9 @@ struct sGameData {
 
   // Deal kind from the deal source (and the new-style numbers flag).
   void mSetDealKindFromSource();
+  // A new random first deal: the old-style number (1 for a drawn 0), or with new-style numbers
+  // the new-style number and an old-style 0.
+  void mDrawFirstDealNumber();
 
   // --- Fields ---
   int m_ScreenState = 0;

@@ -26,6 +26,7 @@
 #include "frame/dialogs/LibraryCommands.h"
 #include "settings/PairOptionCommands.h"
 #include "stats/ScoreDialogs.h"
+#include "frame/dialogs/MatchCommands.h"
 #include "platform/SettingsStore.h"
 #include "play/CardPlayEngine.h"
 #include "play/InstallDoubleDummySolver.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<CGameFlow> flow;
   std::unique_ptr<CDealCommands> dealCommands;
   std::unique_ptr<CLibraryCommands> libraryCommands;
+  std::unique_ptr<CMatchCommands> matchCommands;
   CMainFrame* frame = nullptr;
 
   sStartupHooks hooks;
@@ -97,6 +99,8 @@ int main(int argc, char** argv) {
     dealCommands = std::make_unique<CDealCommands>(*doc, *frame, *view, *flow);
     libraryCommands = std::make_unique<CLibraryCommands>(*doc, *frame, *flow, view->mLook().m_ProgramFolder);
     InstallLibraryDialogs(*libraryCommands, frame);
+    matchCommands = std::make_unique<CMatchCommands>(*doc, *frame, *flow);
+    InstallMatchDialogs(*matchCommands, *flow, frame);
     windowMessages.mSetOwner(frame);
     // The display settings record saves the placement too when the program ends: it keeps the
     // frame's values.
@@ -157,6 +161,7 @@ int main(int argc, char** argv) {
   if (quitAfter > 0) QTimer::singleShot(quitAfter, frame, [frame] { frame->close(); });
   const int rc = qt.exec();
   // The flow lets go of the windows and the table before they go; the document goes last.
+  matchCommands.reset();
   libraryCommands.reset();
   dealCommands.reset();
   flow.reset();

@@ -14,6 +14,8 @@
 #include "deals/PbnReader.h"
 #include "document/CallTexts.h"
 #include "frame/dialogs/LibraryCommands.h"
+#include "frame/dialogs/MatchCommands.h"
+#include "document/MatchScoreTable.h"
 #include "platform/Folders.h"
 #include "tournament/TournamentInfo.h"
 
@@ -369,6 +371,25 @@ struct LibraryWindow : Window {
     }
     return path;
   }
+  // Plays the board on the table to its end: the user passes at every turn and plays the first
+  // legal card; the computer does the rest.
+  void playBoard() {
+    while (waitFor([&] { return (boxReady() && !flow->mBusy() && doc->m_LastResult.m_NextCommand == CV_CALL) ||
+                                state() >= START_OF_CARDPLAY || onOpeningScreen(); },
+                   60000) &&
+           boxReady() && doc->m_LastResult.m_NextCommand == CV_CALL) {
+      if (!flow->mBiddingBox()->mButton(1041)->isEnabled()) {
+        pump(50);
+        continue;
+      }
+      roadtest::clickButton(flow->mBiddingBox()->mButton(1041));
+      pump(50);
+    }
+    if (state() >= START_OF_CARDPLAY && state() <= DURING_CARDPLAY) {
+      ASSERT_TRUE(waitFor([&] { return view->mPlayTimersRunning() || state() > DURING_CARDPLAY; }, 20000));
+      playOut();
+    }
+  }
   // A menu command as the user gives it, once the menu has caught up with the screen.
   void command(int id) {
     frame->mUpdateCommandStates();
@@ -548,25 +569,6 @@ struct TournamentWindow : LibraryWindow {
       return a;
     };
   }
-  // Plays the board on the table to its end: the user passes at every turn and plays the first
-  // legal card; the computer does the rest.
-  void playBoard() {
-    while (waitFor([&] { return (boxReady() && !flow->mBusy() && doc->m_LastResult.m_NextCommand == CV_CALL) ||
-                                state() >= START_OF_CARDPLAY || onOpeningScreen(); },
-                   60000) &&
-           boxReady() && doc->m_LastResult.m_NextCommand == CV_CALL) {
-      if (!flow->mBiddingBox()->mButton(1041)->isEnabled()) {
-        pump(50);
-        continue;
-      }
-      roadtest::clickButton(flow->mBiddingBox()->mButton(1041));
-      pump(50);
-    }
-    if (state() >= START_OF_CARDPLAY && state() <= DURING_CARDPLAY) {
-      ASSERT_TRUE(waitFor([&] { return view->mPlayTimersRunning() || state() > DURING_CARDPLAY; }, 20000));
-      playOut();
-    }
-  }
   std::string progressFile() const { return commands.mSession().m_ProgressFile; }
 };
 
@@ -658,4 +660,141 @@ TEST(TournamentRoad, ASessionWithoutReadableResultsIsRefused) {
   EXPECT_NE(w.shell.messages.m_Shown.back().find("The results of this session cannot be read"), std::string::npos)
       << w.shell.messages.m_Shown.back();
   EXPECT_EQ(w.nameAsked, 0);
+}
+
+// A match of four boards: the user's entry played board by board, each shown in the score
+// table; then the computer's entry as a batch, compared with the user's board by board; the
+// match saved and loaded again for a new player, who gets the same first board.
+TEST(MatchRoad, AFourBoardMatchIsPlayedToItsScoreTableAndReplayedByTheComputer) {
+  LibraryWindow w;
+  CMatchCommands match(*w.doc, *w.frame, *w.flow);
+  std::vector<sMatchScoreTable> tables;
+  int matchDialogs = 0;
+  const std::string saved = w.shell.dir.path() + "four.mtc";
+  std::vector<int> firstDeals;
+  w.flow->m_Dialogs.m_ChooseFile = [&](CTavik15Doc&, const sFileChoice& c, std::string& path) {
+    EXPECT_EQ(c.m_Kind, 0);
+    EXPECT_EQ(c.m_Extension, "mtc");
+    path = saved;
+    return true;
+  };
+  match.m_Dialogs.m_Menu = [](CTavik15Doc&) { return 1360; };
+  match.m_Dialogs.m_Options = [](CTavik15Doc&, sMatchChoices& c) {
+    c.m_Name = "Ann";
+    c.m_BatchReplay = true;
+    return true;
+  };
+  match.m_Dialogs.m_ScoreTable = [&](CTavik15Doc& doc) {
+    tables.push_back(CMatchScoreView(*doc.m_pMatchDealList, doc.m_pMatchDealList->m_ScoringMethod).mTable());
+    return 1;
+  };
+  match.m_Dialogs.m_VivazeMatch = [&](CTavik15Doc&, const std::function<void()>& save) {
+    if (++matchDialogs == 1) return 1406;
+    save();
+    return 2;
+  };
+  w.command(32813);
+  ASSERT_TRUE(w.waitFor([&] { return w.boxReady(); }, 20000));
+  ASSERT_TRUE(w.doc->m_pMatchDealList);
+  EXPECT_EQ(w.doc->m_pMatchDealList->m_BoardCount, 4) << "four boards unless the options say otherwise";
+  EXPECT_EQ(w.doc->m_TableInfoLines[0], "Tavik Match");
+  EXPECT_EQ(w.doc->m_TableInfoLines[1], "Player: Ann");
+  EXPECT_EQ(w.doc->m_TableInfoLines[3], "Scoring: IMPs");
+  EXPECT_TRUE(w.table()->mIsHuman(SOUTH));
+  EXPECT_FALSE(w.table()->mIsHuman(NORTH));
+  firstDeals.push_back(w.table()->m_DealIndex);
+  for (int board = 1; board <= 4; ++board) {
+    ASSERT_TRUE(w.waitFor([&] { return w.boxReady() || w.onOpeningScreen(); }, 20000));
+    EXPECT_EQ(w.doc->m_TableInfoLines[2], "Board " + std::to_string(board) + " of 4");
+    w.playBoard();
+    ASSERT_TRUE(w.waitFor([&] { return static_cast<int>(tables.size()) >= board; }, 60000)) << board;
+    EXPECT_EQ(tables[board - 1].m_Rows.size(), static_cast<size_t>(board));
+    EXPECT_FALSE(tables[board - 1].m_Compared) << "one entry: nothing to compare";
+  }
+  // The batch replay, then its score table and the match dialog again, which saves and ends.
+  ASSERT_TRUE(w.waitFor([&] { return matchDialogs == 2 && w.onOpeningScreen(); }, 300000));
+  ASSERT_EQ(tables.size(), 5u);
+  const sMatchScoreTable& both = tables.back();
+  EXPECT_TRUE(both.m_Compared);
+  EXPECT_EQ(both.m_LeftName, "Vivaze Tavik");
+  EXPECT_EQ(both.m_RightName, "Ann");
+  EXPECT_EQ(both.m_Rows.size(), 4u);
+  EXPECT_EQ(w.doc->m_pGameData->m_PlayerType[NORTH], true) << "the user's seats come back";
+
+  // Loaded again, a new player's entry follows the stored two and starts on the same board 1.
+  CMatchDealList loaded;
+  ASSERT_EQ(loaded.mLoad(saved), 0);
+  ASSERT_EQ(loaded.m_Entries.size(), 2u);
+  EXPECT_EQ(loaded.m_Entries[1].m_Name, "Vivaze Tavik");
+  EXPECT_EQ(loaded.m_Entries[0].m_Deals[2].m_Deal, loaded.m_Entries[1].m_Deals[2].m_Deal) << "the same boards";
+  match.m_Dialogs.m_Menu = [](CTavik15Doc&) { return 1359; };
+  match.m_Dialogs.m_PlayerName = [](std::string& n) {
+    n = "Bo";
+    return true;
+  };
+  w.command(32813);
+  ASSERT_TRUE(w.waitFor([&] { return w.boxReady(); }, 20000));
+  EXPECT_EQ(w.doc->m_pMatchDealList->m_Entries.size(), 3u);
+  EXPECT_EQ(w.doc->m_TableInfoLines[1], "Player: Bo");
+  EXPECT_EQ(w.table()->m_Deal, loaded.m_Entries[0].m_Deals[0].m_Deal);
+}
+
+// Every Cancel of the match's dialogs, and a match file that cannot be read, end on the opening
+// screen with nothing of the match left.
+TEST(MatchRoad, ACancelOrAnUnreadableFileReturnsToTheOpeningScreen) {
+  LibraryWindow w;
+  CMatchCommands match(*w.doc, *w.frame, *w.flow);
+  match.m_Dialogs.m_Menu = [](CTavik15Doc&) { return 2; };
+  w.command(32813);
+  w.pump(100);
+  EXPECT_TRUE(w.onOpeningScreen());
+  match.m_Dialogs.m_Menu = [](CTavik15Doc&) { return 1360; };
+  w.command(32813);  // no options given: Cancel
+  ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen(); }, 20000));
+  EXPECT_EQ(w.doc->m_pMatchDealList, nullptr);
+  match.m_Dialogs.m_Menu = [](CTavik15Doc&) { return 1359; };
+  w.file = w.writeFile("bad.mtc", "150002\n");
+  w.flow->m_Dialogs.m_ChooseFile = [&](CTavik15Doc&, const sFileChoice& c, std::string& path) {
+    EXPECT_EQ(c.m_Extension, "mtc");
+    path = w.file;
+    return true;
+  };
+  w.command(32813);
+  ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen() && w.shown("Error Loading Match Info"); }, 20000));
+  EXPECT_EQ(w.doc->m_pMatchDealList, nullptr);
+}
+
+// A board the session's deal file does not hold is refused with its number, never played with
+// what the table or the record held before.
+TEST(TournamentRoad, ABoardThatCannotBeReadIsRefusedAndNothingIsPlayed) {
+  TournamentWindow w;
+  w.commands.m_Dialogs.m_Tournaments = [&](const std::string&, bool sessions, std::string& title, std::string& path) {
+    title = "Short";
+    path = sessions ? w.writeFile("short.ses", "x\nShort session\nnosuch.ppl\nTournaments/cavendish17/s1.ses\n")
+                    : w.shell.dir.path() + "event.ses";
+    return true;
+  };
+  w.command(32831);
+  ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen() && !w.shell.messages.m_Shown.empty(); }, 20000));
+  EXPECT_EQ(w.shell.messages.m_Shown.back().rfind("Board 1 of this session cannot be read", 0), 0u)
+      << w.shell.messages.m_Shown.back();
+  EXPECT_EQ(w.nameAsked, 1);
+  EXPECT_TRUE(w.shownScores.empty()) << "no board was played";
+}
+
+// A library deal whose stored auction the table refuses stops at that call and says which.
+TEST(LibraryRoad, AStoredAuctionTheTableRefusesStopsTheReplayAndSaysWhere) {
+  LibraryWindow w;
+  const std::string path = w.shell.dir.path() + "refused.ppl";
+  sDealRecord r;
+  ASSERT_EQ(PbnReader(r, kPbnData + "export.pbn", 1), DEAL_LIBRARY_OK);
+  r.m_CallCount = 2;
+  r.m_Calls[0] = BID(1, SPADES);
+  r.m_Calls[1] = BID(1, HEARTS);  // insufficient
+  r.m_TricksPlayed = r.m_CardInTrick = 0;
+  ASSERT_EQ(DealLibraryAppendEntry(r, path), DEAL_LIBRARY_OK);
+  w.file = path;
+  w.chooseInLibrary(1337);
+  ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen() && !w.shell.messages.m_Shown.empty(); }, 20000));
+  EXPECT_EQ(w.shell.messages.m_Shown.back(), "This deal cannot be replayed: the table refused call 2 (1H).");
 }

@@ -16,8 +16,9 @@ namespace {
 using dialogtest::DocTable;
 
 // A match of two boards with the entries given, each board played as the table's deal with the
-// scores given (North-South).
-std::unique_ptr<CMatchDealList> matchOf(DocTable& t, const std::vector<std::pair<std::string, std::vector<int>>>& entries) {
+// North-South scores given.
+std::unique_ptr<CMatchDealList> matchOf(DocTable& t,
+                                        const std::vector<std::pair<std::string, std::vector<int>>>& entries) {
   auto m = std::make_unique<CMatchDealList>(2, t.ts().m_DealIndex, "0", false, 0, entries.front().first);
   for (size_t e = 0; e < entries.size(); ++e) {
     if (e > 0) m->mBeginEntry(entries[e].first);
@@ -42,6 +43,7 @@ TEST(MatchOptionsDlg, OpensWithFourBoardsImpsRandomAndTheDefaultNameSelected) {
   EXPECT_TRUE(static_cast<QRadioButton*>(d.mControl(1364))->isChecked());
   EXPECT_TRUE(static_cast<QRadioButton*>(d.mControl(1368))->isChecked());
   EXPECT_TRUE(static_cast<QRadioButton*>(d.mControl(1373))->isChecked());
+  EXPECT_FALSE(static_cast<QAbstractButton*>(d.mControl(1625))->isChecked());
   auto* name = static_cast<QLineEdit*>(d.mControl(1361));
   EXPECT_EQ(name->selectedText(), "Human Player");
   name->setText("Seventeen letters");
@@ -91,8 +93,7 @@ TEST(VivazeMatchDlg, TheComputersReplayOnceAndTheReviewWindowsBesideIt) {
   EXPECT_FALSE(d.mIsEnabled(1406));
   dialogtest::screenshot(d, "dialog-vivaze-match");
   d.mClick(1408);
-  QWidget* first = d.mReviewBidding();
-  ASSERT_NE(first, nullptr);
+  ASSERT_NE(d.mReviewBidding(), nullptr);
   d.mClick(1408);
   EXPECT_EQ(made.size(), 2u) << "a second review replaces the first window";
   d.mClick(1409);
@@ -136,7 +137,7 @@ TEST(MatchScoreDlg, TwoEntriesComparedWithTotalsAndThreeChosenByTheButtons) {
   dialogtest::open(d);
   QTreeWidget* table = d.mTable();
   ASSERT_EQ(table->topLevelItemCount(), 3);
-  // Cy against Ann: 450 - 420 = 30 (1 IMP to Cy); 0 - -50 = 50 (2 IMPs to Cy).
+  // Cy against Ann: 450 - 420 = 30, 1 IMP to Cy; 0 - -50 = 50, 2 IMPs to Cy.
   EXPECT_EQ(d.mText(1386), "Cy");
   EXPECT_EQ(d.mText(1385), "Ann");
   EXPECT_EQ(table->topLevelItem(0)->text(4), "1");
@@ -145,9 +146,10 @@ TEST(MatchScoreDlg, TwoEntriesComparedWithTotalsAndThreeChosenByTheButtons) {
   EXPECT_EQ(table->topLevelItem(2)->text(8), "0");
   EXPECT_TRUE(d.mControl(1375)->isVisible());
   dialogtest::screenshot(d, "dialog-match-score");
-  d.mClick(1376);  // the left entry goes on past Ann, who is on the right, to Bo... then wraps
-  EXPECT_NE(d.mText(1386), d.mText(1385));
+  // The left entry moves on past itself and past Ann on the right: Cy, then Bo.
+  d.mClick(1376);
   EXPECT_EQ(d.mText(1386), "Bo");
+  EXPECT_EQ(d.mText(1385), "Ann");
   d.mClick(1);
   EXPECT_EQ(d.result(), 1);
 }
