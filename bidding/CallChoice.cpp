@@ -6,6 +6,7 @@
 
 #include "bidding/BiddingSituation.h"
 #include "core/RandomSource.h"
+#include "table/EngineHooks.h"
 #include "bidding/ComputeChart.h"
 #include "profile/PairProfile.h"
 
@@ -15,7 +16,11 @@ namespace {
 // the same calls after every start; tables on several threads share it under its lock.
 CSharedRandomSource g_randomCall{1};
 
-int DrawRandomCall() { return g_randomCall.mNext(); }
+// A table whose engine bundle brings a random source draws from it instead.
+int DrawRandomCall() {
+  CSharedRandomSource* table = CurrentRandomSource();
+  return table ? table->mNext() : g_randomCall.mNext();
+}
 
 }  // namespace
 

@@ -7,16 +7,12 @@
 #include <vector>
 
 #include "core/Types.h"
+#include "table/EngineHooks.h"
 
-class CBiddingSituation;
-
-// Judges two candidate contracts (call, declarer, doubled flag, redoubled flag each) on the
-// situation and returns the call to make, or defaultCall when the judging gives no answer.
-using JudgeTwoCallsHook =
-    std::function<TCall(CBiddingSituation& situation, std::vector<int>* codes, TCall call1, int declarer1, int doubled1,
-                        int redoubled1, TCall call2, int declarer2, int doubled2, int redoubled2, TCall defaultCall)>;
+// JudgeTwoCallsHook is declared with the engine bundle (table/EngineHooks.h).
 
 // Installed once at start-up (an empty function removes it).
 void SetJudgeTwoCallsHook(JudgeTwoCallsHook hook);
-// An empty function when judging is not installed.
+// The judging of the table running on this thread (else the installed one); an empty function
+// when judging is not installed.
 JudgeTwoCallsHook GetJudgeTwoCallsHook();

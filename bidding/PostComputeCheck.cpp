@@ -16,9 +16,6 @@
 
 namespace {
 
-std::mutex g_judgeLock;
-JudgeTwoCallsHook g_judge;
-
 constexpr TCall k4NT = 68;
 constexpr TCall k6NT = 100;
 constexpr TCall k7NT = 116;
@@ -326,15 +323,9 @@ TCall CapAndLegality(const CBiddingSituation& s, TCall c) {
 
 }  // namespace
 
-void SetJudgeTwoCallsHook(JudgeTwoCallsHook hook) {
-  std::lock_guard g(g_judgeLock);
-  g_judge = std::move(hook);
-}
+void SetJudgeTwoCallsHook(JudgeTwoCallsHook hook) { SetJudgingHook(std::move(hook)); }
 
-JudgeTwoCallsHook GetJudgeTwoCallsHook() {
-  std::lock_guard g(g_judgeLock);
-  return g_judge;
-}
+JudgeTwoCallsHook GetJudgeTwoCallsHook() { return CurrentEngineBundle()->m_Judging; }
 
 TCall CComputeChart::mCheckComputedCall(CBiddingSituation& s, TCall call, std::vector<int>* codes) {
   TCall c = call;

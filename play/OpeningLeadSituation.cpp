@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/RandomSource.h"
+#include "table/EngineHooks.h"
 #include "core/Ut.h"
 #include "play/CardFunctions.h"
 #include "play/LeadCards.h"
@@ -70,7 +71,8 @@ sCard COpeningLeadSituation::mComputeOpeningLead(std::vector<int>* codes) {
 }
 
 sCard COpeningLeadSituation::mRandomLead() {
-  const int r = g_leadRandom.mNext();
+  CSharedRandomSource* table = CurrentRandomSource();  // the table's own source, when its bundle has one
+  const int r = table ? table->mNext() : g_leadRandom.mNext();
   const sHand& hand = *m_myHand;
   int held = 0;
   for (int s = 0; s < 4; ++s) held += CUt::mCardsHeld(hand.m_holdings[s]);

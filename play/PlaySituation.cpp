@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/RandomSource.h"
+#include "table/EngineHooks.h"
 #include "core/Ut.h"
 #include "profile/PairProfile.h"
 
@@ -12,7 +13,11 @@ namespace {
 // random card of a run is the same in every run.
 CSharedRandomSource g_playRandom{1};
 
-int NextPlayRandom() { return g_playRandom.mNext(); }
+// A table whose engine bundle brings a random source draws from it instead.
+int NextPlayRandom() {
+  CSharedRandomSource* table = CurrentRandomSource();
+  return table ? table->mNext() : g_playRandom.mNext();
+}
 
 int KthLowest(int holding, int k) {
   for (int i = 0; i < k; ++i) holding &= holding - 1;

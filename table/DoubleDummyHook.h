@@ -28,7 +28,8 @@ class CDoubleDummySolver {
 // play; without it those are made by `factory` too.
 void SetDoubleDummySolverFactory(std::function<std::unique_ptr<CDoubleDummySolver>()> factory,
                                  std::function<std::unique_ptr<CDoubleDummySolver>()> compact = nullptr);
-// A new solver, or null when none is installed.
+// These three are in table/EngineHooks.cpp: the factories are part of each table's engine bundle.
+// A new solver from the running table's bundle, or null when it has none.
 std::unique_ptr<CDoubleDummySolver> MakeDoubleDummySolver();
 // A new solver with a small table (a table holds several of them), or null when none is installed.
 std::unique_ptr<CDoubleDummySolver> MakeCompactDoubleDummySolver();

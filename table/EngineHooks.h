@@ -12,16 +12,23 @@
 //   - claim count: no double-dummy count is available, so the count comes from the computer
 //     players finishing the deal on a private table;
 //   - statistics: nothing is recorded.
-// Seams are set once at start-up (before any supervisor is built) and only read afterwards.
+// Each supervisor runs with one engine bundle (sEngineBundle): the seams below are only the
+// composition root's way to build the bundle that a supervisor takes when it is given none.
+// A supervisor hands its bundle to the tables it copies and to the private tables its engines
+// build while it runs them, so two tables with different bundles can run side by side.
 
 #include <any>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/RandomSource.h"
 #include "core/Types.h"
+#include "table/DoubleDummyHook.h"
 
 class CTableSupervisor;
+class CBiddingSituation;
 struct sTsHelperArrays;
 struct sDealStatsRecord;
 
@@ -96,6 +103,51 @@ class CStatisticsSink {
   virtual void mStorePending(const void* creatorData, int seat, const sDealStatsRecord& record) = 0;
 };
 
+// Judges two candidate contracts (call, declarer, doubled flag, redoubled flag each) on the
+// situation and returns the call to make, or defaultCall when the judging gives no answer
+// (bidding/CallJudgingHook.h installs it).
+using JudgeTwoCallsHook =
+    std::function<TCall(CBiddingSituation& situation, std::vector<int>* codes, TCall call1, int declarer1, int doubled1,
+                        int redoubled1, TCall call2, int declarer2, int doubled2, int redoubled2, TCall defaultCall)>;
+
+// The engines of one table. An empty member behaves as the seam left empty (see above).
+struct sEngineBundle {
+  std::function<std::unique_ptr<CAuctionMeaningRecords>()> m_Meanings;  // the bidding engine's records
+  std::function<std::unique_ptr<CCallEngine>()> m_CallEngine;             // bidding
+  std::function<std::unique_ptr<CCardEngine>()> m_CardEngine;             // card play
+  std::function<std::unique_ptr<CDoubleDummySolver>()> m_Solver;          // the double-dummy solver
+  std::function<std::unique_ptr<CDoubleDummySolver>()> m_CompactSolver;   // its small-table kind
+  JudgeTwoCallsHook m_Judging;                                            // call judging by simulation
+  std::shared_ptr<CStatisticsSink> m_Statistics;                          // the statistics sink
+  // Where the random-call, random-lead and random-card modes draw. Null: the program's own
+  // sources, one each, started at 1 when the program starts.
+  std::shared_ptr<CSharedRandomSource> m_Random;
+};
+using TEngineBundle = std::shared_ptr<const sEngineBundle>;
+
+// The bundle the seams build as they stand now.
+TEngineBundle InstalledEngineBundle();
+// The bundle of the supervisor whose engines run on this thread now, or null.
+TEngineBundle RunningEngineBundle();
+// The running bundle; without one, the installed bundle.
+TEngineBundle CurrentEngineBundle();
+// The random source of the running table's bundle, or null.
+CSharedRandomSource* CurrentRandomSource();
+
+// While it lives, the engines that run on this thread belong to the table of `bundle`.
+class CEngineBundleScope {
+ public:
+  explicit CEngineBundleScope(const TEngineBundle& bundle);
+  ~CEngineBundleScope();
+  CEngineBundleScope(const CEngineBundleScope&) = delete;
+  CEngineBundleScope& operator=(const CEngineBundleScope&) = delete;
+
+ private:
+  const TEngineBundle* m_previous;
+};
+
+// The composition root's seams.
+void SetJudgingHook(JudgeTwoCallsHook hook);
 void SetAuctionMeaningRecordsFactory(std::function<std::unique_ptr<CAuctionMeaningRecords>()> factory);
 void SetCallEngineFactory(std::function<std::unique_ptr<CCallEngine>()> factory);
 void SetCardEngineFactory(std::function<std::unique_ptr<CCardEngine>()> factory);
@@ -105,9 +157,8 @@ void SetStatisticsSink(std::shared_ptr<CStatisticsSink> sink);
 void SetEngineFailureReporter(std::function<void(const std::string& where, const std::string& what)> reporter);
 void ReportEngineFailure(const std::string& where, const std::string& what);
 
-// Used by the supervisor. The record factory never returns null (a record that interprets
-// nothing stands in); the engines may be null (no engine installed).
-std::unique_ptr<CAuctionMeaningRecords> MakeAuctionMeaningRecords();
-std::unique_ptr<CCallEngine> MakeCallEngine();
-std::unique_ptr<CCardEngine> MakeCardEngine();
-std::shared_ptr<CStatisticsSink> GetStatisticsSink();
+// Used by the supervisor, from its bundle. The record factory never returns null (a record that
+// interprets nothing stands in); the engines may be null (no engine in the bundle).
+std::unique_ptr<CAuctionMeaningRecords> MakeAuctionMeaningRecords(const sEngineBundle& engines);
+std::unique_ptr<CCallEngine> MakeCallEngine(const sEngineBundle& engines);
+std::unique_ptr<CCardEngine> MakeCardEngine(const sEngineBundle& engines);

@@ -44,7 +44,8 @@ int CTableSupervisor::ComputeClaimTricks(const int& partnership, sTsHelperArrays
   CTableSupervisor* table = m_ClaimTable.get();
   if (!table) {
     const CFixedLenVecPlayer4<bool> nobody(false);
-    table = &m_ClaimTable.mMake(sDealSpecification(0), 4, nobody, m_PairProfiles, 0, 0, false, nobody, true, nullptr);
+    table = &m_ClaimTable.mMake(sDealSpecification(0), 4, nobody, m_PairProfiles, 0, 0, false, nobody, true, nullptr,
+                                m_Engines);
   }
   CTableSupervisor& privateTable = *table;
   sTableRequest request;
@@ -125,7 +126,7 @@ void CTableSupervisor::mScoreThisDeal() {
       break;
   }
 
-  const std::shared_ptr<CStatisticsSink> sink = GetStatisticsSink();
+  const std::shared_ptr<CStatisticsSink> sink = mEngineBundle()->m_Statistics;
   if (!sink) return;
   const int thisScore = level == 0 ? 0
                                    : ComputeContractScore(declarer, level, strain, declarerTricks, m_Doubling,

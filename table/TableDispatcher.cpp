@@ -139,6 +139,8 @@ sTableResult CTableSupervisor::mDoCommand(const sTableRequest& request, sTsHelpe
 }
 
 sTableResult CTableSupervisor::mDoPrivateCommand(const sTableRequest& request, sTsHelperArrays& exchange) {
+  // The engines run for this table, and the tables they build take its bundle.
+  const CEngineBundleScope engines(m_Engines);
   TableError error = TS_NO_ERROR;
   const int state = m_State;
   const int command = request.m_Command;

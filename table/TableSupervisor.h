@@ -87,7 +87,8 @@ class CTableSupervisor {
                    const CFixedLenVecPlayer4<bool>& humanSeats,
                    const CFixedLenVecPartnership2<sPairProfile>& pairProfiles, const int& preferredDealer,
                    const int& preferredBestHand, const bool& playerSupervisor,
-                   const CFixedLenVecPlayer4<bool>& seatKnown, const bool& recordDecisionPath, const void* creatorData);
+                   const CFixedLenVecPlayer4<bool>& seatKnown, const bool& recordDecisionPath, const void* creatorData,
+                   TEngineBundle engines = nullptr);
   CTableSupervisor(const CTableSupervisor& other) = default;
   CTableSupervisor& operator=(const CTableSupervisor& other) = default;
   ~CTableSupervisor() = default;
@@ -198,6 +199,12 @@ class CTableSupervisor {
   int mTrickWinnerIndex(int trick, int cards) const;  // index 0..cards-1 of the best card so far
   bool mIsDummyToBeSpecified() const;
   void mSetHandsKnownFlags();
+
+  // The engines this table runs with; a copy shares them. Built without a bundle, a table takes
+  // the one of the table whose engines build it; null: the installed engines, as they stand
+  // when each is used.
+  TEngineBundle m_Engines;
+  TEngineBundle mEngineBundle() const { return m_Engines ? m_Engines : InstalledEngineBundle(); }
 
   // --- The record (public: the engines build their situations over these fields). ---
   CDeal m_CurrentDeal;  // the hands as they stand: a card leaves its hand when played

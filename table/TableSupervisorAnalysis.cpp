@@ -64,8 +64,13 @@ sSolverPosition InTrick(const sSolverPosition& p, const sCard& c) {
 
 // Builds the solver position from the table (held cards, completed tricks, current trick) and
 // makes sure the solver exists. Returns null when no solver is installed.
+static std::unique_ptr<CDoubleDummySolver> SolverOf(const CTableSupervisor& t) {
+  const TEngineBundle engines = t.mEngineBundle();
+  return engines->m_Solver ? engines->m_Solver() : nullptr;
+}
+
 static CDoubleDummySolver* PrepareSolver(CTableSupervisor& t, sSolverPosition& p) {
-  if (!t.m_DoubleDummySolver) t.m_DoubleDummySolver = CClonedPtr<CDoubleDummySolver>(MakeDoubleDummySolver());
+  if (!t.m_DoubleDummySolver) t.m_DoubleDummySolver = CClonedPtr<CDoubleDummySolver>(SolverOf(t));
   for (int seat = 0; seat < 4; ++seat)
     for (int s = 0; s < 4; ++s) p.m_hands[seat][s] = t.m_CurrentDeal.mHand(seat).m_holdings[s];
   for (int tr = 0; tr < t.m_TrickIndex && tr < 13; ++tr)
@@ -336,7 +341,7 @@ sParContractResult CTableSupervisor::mComputeParContract(sTsHelperArrays& exchan
   exchange.mReset();
   sParContractResult r;
   if (!m_Deal.mIsValid() || m_Dealer < 0 || m_Dealer > 3) return r;
-  if (!m_DoubleDummySolver) m_DoubleDummySolver = CClonedPtr<CDoubleDummySolver>(MakeDoubleDummySolver());
+  if (!m_DoubleDummySolver) m_DoubleDummySolver = CClonedPtr<CDoubleDummySolver>(SolverOf(*this));
   CDoubleDummySolver* solver = m_DoubleDummySolver.get();
   if (!solver) return r;
 

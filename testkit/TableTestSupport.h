@@ -28,11 +28,12 @@ struct TableArgs {
   int preferredBestHand = 0;
   bool playerSupervisor = false;
   CFixedLenVecPlayer4<bool> seatKnown = allSeats(false);
+  TEngineBundle engines;  // null: the installed engines
 };
 
 inline CTableSupervisor makeTable(const TableArgs& a) {
   return CTableSupervisor(a.source, a.scoreMethod, a.humans, a.profiles, a.preferredDealer, a.preferredBestHand,
-                          a.playerSupervisor, a.seatKnown, true, nullptr);
+                          a.playerSupervisor, a.seatKnown, true, nullptr, a.engines);
 }
 
 inline sDealSpecification indexSeries(int first) {
