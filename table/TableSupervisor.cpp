@@ -29,25 +29,29 @@ CTableSupervisor::CTableSupervisor(const sDealSpecification& dealSource, const i
                                    const int& preferredDealer, const int& preferredBestHand,
                                    const bool& playerSupervisor, const CFixedLenVecPlayer4<bool>& seatKnown,
                                    const bool& recordDecisionPath, const void* creatorData, TEngineBundle engines)
-    : m_Engines(engines ? std::move(engines) : RunningEngineBundle()),
+    : CTableSupervisor(sTableSetUp{dealSource, scoreMethod, humanSeats, pairProfiles, preferredDealer, preferredBestHand,
+                                   playerSupervisor, seatKnown, recordDecisionPath, creatorData, std::move(engines)}) {}
+
+CTableSupervisor::CTableSupervisor(const sTableSetUp& setUp)
+    : m_Engines(setUp.m_Engines ? setUp.m_Engines : RunningEngineBundle()),
       m_CurrentDeal(emptyDeal()),
       m_Deal(emptyDeal()),
       m_Meanings(MakeAuctionMeaningRecords(*mEngineBundle())),
-      m_DealSource(dealSource),
-      m_ScoreMethod(scoreMethod),
-      m_Human(humanSeats),
-      m_HumanThisDeal(humanSeats),
-      m_HumanPermanent(humanSeats),
-      m_PairProfiles(pairProfiles),
-      m_PreferredDealer(preferredDealer),
-      m_PreferredBestHand(preferredBestHand),
-      m_CreatorData(creatorData),
+      m_DealSource(setUp.m_DealSource),
+      m_ScoreMethod(setUp.m_ScoreMethod),
+      m_Human(setUp.m_HumanSeats),
+      m_HumanThisDeal(setUp.m_HumanSeats),
+      m_HumanPermanent(setUp.m_HumanSeats),
+      m_PairProfiles(setUp.m_PairProfiles),
+      m_PreferredDealer(setUp.m_PreferredDealer),
+      m_PreferredBestHand(setUp.m_PreferredBestHand),
+      m_CreatorData(setUp.m_CreatorData),
       m_CallEngine(MakeCallEngine(*mEngineBundle())),
       m_CardEngine(MakeCardEngine(*mEngineBundle())),
       m_SolverTrump(5),
-      m_PlayerSupervisor(playerSupervisor),
-      m_SeatKnown(seatKnown),
-      m_RecordDecisionPath(recordDecisionPath) {
+      m_PlayerSupervisor(setUp.m_PlayerSupervisor),
+      m_SeatKnown(setUp.m_SeatKnown),
+      m_RecordDecisionPath(setUp.m_RecordDecisionPath) {
   for (int t = 0; t < 13; ++t)
     for (int p = 0; p < 4; ++p) m_CardWasPending[t][p] = false;
   for (int s = 0; s < 4; ++s)

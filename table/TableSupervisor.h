@@ -79,10 +79,41 @@ class CUncopiedPtr {
 // Name of a strain 0..4 ("C" .. "NT"); "?" for anything else.
 std::string StrainName(const int& strain);
 
-class CTableSupervisor {
+// What a supervisor is built with: the ten arguments of its constructor, in their order, and the
+// engines it runs with.
+struct sTableSetUp {
+  sDealSpecification m_DealSource{0};
+  int m_ScoreMethod = 0;
+  CFixedLenVecPlayer4<bool> m_HumanSeats{false};
+  CFixedLenVecPartnership2<sPairProfile> m_PairProfiles;
+  int m_PreferredDealer = 0;
+  int m_PreferredBestHand = 0;
+  bool m_PlayerSupervisor = false;
+  CFixedLenVecPlayer4<bool> m_SeatKnown{false};
+  bool m_RecordDecisionPath = true;
+  const void* m_CreatorData = nullptr;
+  TEngineBundle m_Engines;  // null: the bundle of the table whose engines build it, else the installed one
+};
+
+// The first table's auction, play and contract, kept for the duplicate replay of the board
+// (mSaveFirstTableForReplay); the supervisor holds it as its base, under these names.
+struct sFirstTableCopy {
+  CFixedLenVec<TCall, 319> m_FirstTableCalls{0};
+  CFixedLenVec13By4<sCard> m_FirstTablePlays;
+  int m_FirstTableCallCount = 0;
+  int m_FirstTableDoubling = 0;
+  bool m_FirstTableAuctionWasBid = true;
+  // contract call, strain, declarer, dummy, trick index, card in trick
+  CFixedLenVec<int, 6> m_FirstTableContract{0};
+  CFixedLenVec<int, 14> m_FirstTableTrickLeaders{0};
+  CFixedLenVecPartnership2<int> m_FirstTableTricksWon{0};
+};
+
+class CTableSupervisor : public sFirstTableCopy {
  public:
   static constexpr int kMaxCalls = 319;
 
+  explicit CTableSupervisor(const sTableSetUp& setUp);
   CTableSupervisor(const sDealSpecification& dealSource, const int& scoreMethod,
                    const CFixedLenVecPlayer4<bool>& humanSeats,
                    const CFixedLenVecPartnership2<sPairProfile>& pairProfiles, const int& preferredDealer,
@@ -272,16 +303,7 @@ class CTableSupervisor {
   sIntStack m_IntStack;
   TableState m_State = NEVER_CORRECTLY_CONSTRUCTED;
   TableCommand m_NextCommand = CV_STEP_BACK;
-  bool m_FirstTableSaved = false;
-  CFixedLenVec<TCall, kMaxCalls> m_FirstTableCalls{0};
-  CFixedLenVec13By4<sCard> m_FirstTablePlays;
-  int m_FirstTableCallCount = 0;
-  int m_FirstTableDoubling = 0;
-  bool m_FirstTableAuctionWasBid = true;
-  // contract call, strain, declarer, dummy, trick index, card in trick
-  CFixedLenVec<int, 6> m_FirstTableContract{0};
-  CFixedLenVec<int, 14> m_FirstTableTrickLeaders{0};
-  CFixedLenVecPartnership2<int> m_FirstTableTricksWon{0};
+  bool m_FirstTableSaved = false;  // the first table (sFirstTableCopy) is kept
   const void* m_CreatorData = nullptr;
   // The engines of this table (null: not installed; see table/EngineHooks.h).
   CClonedPtr<CCallEngine> m_CallEngine;

@@ -117,11 +117,11 @@ TEST(EngineBundle, ATableDrawsFromItsOwnSourceAndItsCopiesShareIt) {
   EXPECT_NE(first.calls, other.calls);
   EXPECT_EQ(play(seededRandomBundle(2026), true, 2), first);
 
-  TableArgs a;
-  a.engines = seededRandomBundle(5);
-  const CTableSupervisor t = tabletest::makeTable(a);
+  sTableSetUp setUp;
+  setUp.m_Engines = seededRandomBundle(5);
+  const CTableSupervisor t(setUp);
   const CTableSupervisor copy = t;
-  EXPECT_EQ(t.m_Engines, a.engines);
+  EXPECT_EQ(t.m_Engines, setUp.m_Engines);
   EXPECT_EQ(copy.m_Engines, t.m_Engines);
-  EXPECT_EQ(tabletest::makeTable(TableArgs{}).mEngineBundle(), InstalledEngineBundle());
+  EXPECT_EQ(CTableSupervisor(sTableSetUp{}).mEngineBundle(), InstalledEngineBundle());
 }
