@@ -22,6 +22,7 @@
 #include "frame/MessageWindow.h"
 #include "frame/dialogs/DealWindows.h"
 #include "frame/dialogs/InterpretationWindows.h"
+#include "frame/dialogs/SmallDealDialogs.h"
 #include "widgets/BiddingBox.h"
 #include "widgets/PrintJob.h"
 #include "widgets/TableGraphics.h"
@@ -52,6 +53,7 @@ enum : int {
   kCopyOld = 32879,
   kAuctionInterp = 32796,
   kChangeInterp = 32872,
+  kCommentary = 32805,
 };
 
 // Hands the main window's key presses to the commands first.
@@ -108,6 +110,7 @@ CDealCommands::CDealCommands(CTavik15Doc& doc, CMainFrame& frame, CTavikView& vi
   mRegister(kCopyOld, [this] { mCopyDealNumber(false); });
   mRegister(kChangeInterp, [this] { mChangeInterpretation(); });
   mRegister(kAuctionInterp, [this] { mShowAuctionInterpretation(); });
+  mRegister(kCommentary, [this] { mReadCommentary(); });
   m_Flow.m_OnAuctionChanged = [this] {
     if (m_AuctionInterp) m_AuctionInterp->mFill();
   };
@@ -174,6 +177,7 @@ bool CDealCommands::mEnabled(int command) const {
   const bool practice = mode == GAME_MODE_PRACTICE;
   const bool forcePending = gui.m_ForceCallMode || gui.m_ForcePlayMode;
   if (command == kPrintSet) return !ts && m_Doc.m_pGameData->m_ScreenState == 0 && !online;
+  if (command == kCommentary) return mode == GAME_MODE_MATCH || gui.m_DealLibraryMode != 0;
   if (!ts || online) return false;
   switch (command) {
     case kTakeBack:
@@ -565,4 +569,12 @@ void CDealCommands::mShowAuctionInterpretation() {
   m_AuctionInterp->mFill();
   m_AuctionInterp->show();
   m_AuctionInterp->raise();
+}
+
+void CDealCommands::mReadCommentary() {
+  if (!mEnabled(kCommentary)) return;
+  CCommentaryDlg dlg(true, m_Doc.mMessages(), &m_Frame);
+  dlg.m_Gui = m_Doc.m_pGuiData.get();
+  dlg.m_text = QString::fromStdString(m_Doc.m_DealRecord.mText(DEAL_TEXT_COMMENTARY));
+  dlg.exec();
 }

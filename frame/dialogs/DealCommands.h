@@ -73,6 +73,7 @@ class CDealCommands {
   void mCopyDealNumber(bool newStyle);
   void mChangeInterpretation();
   void mShowAuctionInterpretation();
+  void mReadCommentary();
 
   CTavik15Doc& m_Doc;
   CMainFrame& m_Frame;

@@ -22,6 +22,8 @@
 #include "frame/dialogs/DealCommands.h"
 #include "frame/dialogs/DealWindows.h"
 #include "frame/dialogs/InterpretationWindows.h"
+#include "frame/dialogs/SmallDealDialogs.h"
+#include <QPlainTextEdit>
 #include "bidding/BiddingEngine.h"
 #include "core/StringTable.h"
 #include "tests/frame/RoadTestSupport.h"
@@ -567,6 +569,27 @@ TEST(DealCommands, TheAuctionInterpretationWindowFollowsTheAuction) {
   for (int i = 0; i < 3; ++i) d.call(PASS);
   ASSERT_TRUE(d.waitFor([&] { return d.state() == START_OF_CARDPLAY && d.flow->mBiddingBox() == nullptr; }, 60000));
   EXPECT_EQ(d.commands->mAuctionInterpretation(), nullptr);
+}
+
+TEST(DealCommands, ReadCommentaryShowsTheDealsCommentaryWhereADealHasOne) {
+  Deal d(true);
+  EXPECT_FALSE(d.action(32805)->isEnabled()) << "an ordinary deal has no commentary";
+  d.doc->m_pGuiData->m_DealLibraryMode = 6;
+  d.doc->m_DealRecord.mText(DEAL_TEXT_COMMENTARY) = "Count the trumps before you draw them.";
+  QString shown;
+  bool readOnly = true;
+  d.answers["Commentary"] = [&](CGameDialog& dlg) {
+    auto& c = static_cast<CCommentaryDlg&>(dlg);
+    shown = c.mEdit()->toPlainText();
+    readOnly = c.m_bKeepDefaultFocus;
+    shotOf(&c, "commentary");
+    c.mClick(1);
+  };
+  ASSERT_TRUE(d.run(32805));
+  ASSERT_TRUE(d.waitFor([&] { return d.saw("Commentary"); }, 5000));
+  EXPECT_EQ(shown, "Count the trumps before you draw them.");
+  EXPECT_TRUE(readOnly);
+  d.doc->m_pGuiData->m_DealLibraryMode = 0;
 }
 
 }  // namespace
