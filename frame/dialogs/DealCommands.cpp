@@ -115,6 +115,7 @@ CDealCommands::CDealCommands(CTavik15Doc& doc, CMainFrame& frame, CTavikView& vi
     if (m_AuctionInterp) m_AuctionInterp->mFill();
   };
   m_Flow.m_OnCloseInterpretationWindows = [this] { m_AuctionInterp.reset(); };
+  m_View.m_RunPlayReviewForChange = [this] { return mRunPlayReviewForChange(); };
   // Hint has its handler in the game flow; only where a hint exists is it enabled.
   m_Frame.mSetEnabledWhen(kHint, [this] { return mEnabled(kHint); });
   m_Flow.m_OnMainScreen = [this] { mReleaseWindows(); };
@@ -131,6 +132,7 @@ CDealCommands::~CDealCommands() {
   m_Flow.m_OnMainScreen = nullptr;
   m_Flow.m_OnAuctionChanged = nullptr;
   m_Flow.m_OnCloseInterpretationWindows = nullptr;
+  m_View.m_RunPlayReviewForChange = nullptr;
   mReleaseWindows();
 }
 
@@ -577,4 +579,17 @@ void CDealCommands::mReadCommentary() {
   dlg.m_Gui = m_Doc.m_pGuiData.get();
   dlg.m_text = QString::fromStdString(m_Doc.m_DealRecord.mText(DEAL_TEXT_COMMENTARY));
   dlg.exec();
+}
+
+int CDealCommands::mRunPlayReviewForChange() {
+  if (!m_Doc.m_pTS) return 2;
+  CReviewPlayDlg review(CopyPlay(*m_Doc.m_pTS), &m_Frame);
+  review.mSetChangeMode(&m_Doc);
+  if (m_Doc.mMessages())
+    m_Doc.mMessages()->mShow(TextOf(8120, "Please click on the play that you want to change."), MESSAGE_EXCLAMATION);
+  const int result = review.exec();
+  m_Doc.m_pGuiData->m_FullRedraw = true;
+  m_View.update();
+  m_Frame.mUpdateStatusBar(false, "");
+  return result;
 }

@@ -74,6 +74,7 @@ class CDealCommands {
   void mChangeInterpretation();
   void mShowAuctionInterpretation();
   void mReadCommentary();
+  int mRunPlayReviewForChange();
 
   CTavik15Doc& m_Doc;
   CMainFrame& m_Frame;
