@@ -162,6 +162,13 @@ CMainFrame::CMainFrame(CTavikView* view, sWindowPlacement& placement, const std:
   setCentralWidget(m_View);
   m_View->m_PostCommand = [this](int command) { mPostCommand(command); };
   m_View->m_SetTitle = [this](const std::string& title) { setWindowTitle(QString::fromStdString(title)); };
+  m_View->m_CommandAvailable = [this](int command) {
+    const QAction* a = mAction(command);
+    if (!a) return !IsUnbuiltCommand(command) && m_Handlers.count(command) > 0;
+    auto rule = m_EnabledRules.find(command);
+    const bool allowed = rule == m_EnabledRules.end() || !rule->second || CThinkingLoop::AnyRunning() || rule->second();
+    return m_Handlers.count(command) > 0 && allowed;
+  };
   mSetHandler(57665, [this] { close(); });
   m_WaitTimer.setInterval(10);
   connect(&m_WaitTimer, &QTimer::timeout, this, [this] { mRunWaiting(); });

@@ -288,6 +288,12 @@ void CTableGraphics::mDrawScreen(QPainter& p) {
                  m_Opening.pixelColor(0, m_Opening.height() - 1));
     p.drawImage(m_OriginX, m_OriginY, m_Opening);
   }
+  // A button whose command cannot run is veiled in grey, as a disabled button looks.
+  for (int i = 0; i < kZoneCount; ++i) {
+    if (!m_Look.m_ZoneDisabled[i]) continue;
+    const sPixelRect z = mZone(i);
+    p.fillRect(m_OriginX + z.left, m_OriginY + z.top, z.width(), z.height(), QColor(128, 128, 128, 170));
+  }
   const QFont f = GdiFont("Arial", m_Look.m_GeneralScale > 2 ? 20 : m_Look.m_GeneralScale == 2 ? 16 : 12, 400);
   p.setFont(f);
   p.setPen(QColor::fromRgb(m_Look.m_TableTextColor));

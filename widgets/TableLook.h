@@ -61,4 +61,6 @@ struct sTableLook {
   int m_BlinkPhase = 0;
   int m_HintSuit = 5;
   int m_HintRank = 0;  // one-bit rank mask
+  // Opening-screen zones whose command cannot run now: drawn greyed.
+  std::array<bool, 19> m_ZoneDisabled{};
 };

@@ -186,6 +186,10 @@ QImage CTavikView::mRender() {
   const int screen = m_pDoc ? m_pDoc->m_pGameData->m_ScreenState : m_ScreenState ? m_ScreenState() : 0;
   if (screen < 2) {
     if (m_SetTitle) m_SetTitle("Vivaze Tavik 29");
+    for (int zone = 0; zone < CTableGraphics::kZoneCount; ++zone) {
+      const int command = CommandOfZone(zone);
+      m_Look.m_ZoneDisabled[zone] = command && m_CommandAvailable && !m_CommandAvailable(command);
+    }
     back.fill(Qt::black);
     m_Graphics.mDrawScreen(p);
     return back;
@@ -230,6 +234,9 @@ void CTavikView::resizeEvent(QResizeEvent*) { mLayoutFor(width(), height()); }
 int CTavikView::mOpeningClick(int x, int y) {
   const int zone = m_Graphics.mFindScreenZone(x, y);
   if (zone < 0) return -1;
+  // A greyed button does nothing.
+  if (const int command = CommandOfZone(zone); command && m_CommandAvailable && !m_CommandAvailable(command))
+    return -1;
   const int mode = GameModeOfZone(zone);
   // The game's own mode is set by the command that starts it; a command not built yet leaves
   // the game data alone.
@@ -420,8 +427,10 @@ void CTavikView::mForcePlay() {
   if (!m_pDoc || !m_pDoc->m_pTS) return;
   sGuiData& g = *m_pDoc->m_pGuiData;
   if (g.m_ForcePlayMode) return;
-  // The review of the played tricks is not built yet: the next card is forced from here.
   g.m_ForcePlayMode = true;
+  // The review of the tricks may first take the play back to the card to change; anything but
+  // OK there ends the forcing. Without the review the next card is forced from here.
+  if (m_RunPlayReviewForChange && m_RunPlayReviewForChange() != 1) g.m_ForcePlayMode = false;
 }
 
 void CTavikView::mStartPlayTimers() {

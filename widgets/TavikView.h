@@ -36,6 +36,7 @@ class CTavikView : public QWidget {
   std::function<void(int x, int y)> m_TableClick;             // a click on the table screen (no document)
   std::function<void(const std::string&)> m_StatusText;       // the status bar's message pane
   std::function<void(bool)> m_EnableToolBar;
+  std::function<bool(int command)> m_CommandAvailable;  // unset: every opening-screen button works
   std::function<void(int suit, int rankIndex)> m_SetHighlightedCard;  // the frame's card; 5, -1 = none
 
   // The game. Null leaves the view a picture of what the hooks say.
@@ -64,6 +65,9 @@ class CTavikView : public QWidget {
   void mPlayCard(const sCard& card);
   void mPlayHint(bool compute);
   void mForcePlay();
+  // The play review in its change-a-play mode: 1 when a played card was chosen (and the play
+  // taken back to it). Set by the commands of a deal.
+  std::function<int()> m_RunPlayReviewForChange;
   void mStartPlayTimers();
   void mStopPlayTimers();
   void mStartTrickTimer();

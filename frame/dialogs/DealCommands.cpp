@@ -22,6 +22,7 @@
 #include "frame/MessageWindow.h"
 #include "frame/dialogs/DealWindows.h"
 #include "frame/dialogs/InterpretationWindows.h"
+#include "frame/dialogs/SmallDealDialogs.h"
 #include "widgets/BiddingBox.h"
 #include "widgets/PrintJob.h"
 #include "widgets/TableGraphics.h"
@@ -52,6 +53,7 @@ enum : int {
   kCopyOld = 32879,
   kAuctionInterp = 32796,
   kChangeInterp = 32872,
+  kCommentary = 32805,
 };
 
 // Hands the main window's key presses to the commands first.
@@ -108,10 +110,12 @@ CDealCommands::CDealCommands(CTavik15Doc& doc, CMainFrame& frame, CTavikView& vi
   mRegister(kCopyOld, [this] { mCopyDealNumber(false); });
   mRegister(kChangeInterp, [this] { mChangeInterpretation(); });
   mRegister(kAuctionInterp, [this] { mShowAuctionInterpretation(); });
+  mRegister(kCommentary, [this] { mReadCommentary(); });
   m_Flow.m_OnAuctionChanged = [this] {
     if (m_AuctionInterp) m_AuctionInterp->mFill();
   };
   m_Flow.m_OnCloseInterpretationWindows = [this] { m_AuctionInterp.reset(); };
+  m_View.m_RunPlayReviewForChange = [this] { return mRunPlayReviewForChange(); };
   // Hint has its handler in the game flow; only where a hint exists is it enabled.
   m_Frame.mSetEnabledWhen(kHint, [this] { return mEnabled(kHint); });
   m_Flow.m_OnMainScreen = [this] { mReleaseWindows(); };
@@ -128,6 +132,7 @@ CDealCommands::~CDealCommands() {
   m_Flow.m_OnMainScreen = nullptr;
   m_Flow.m_OnAuctionChanged = nullptr;
   m_Flow.m_OnCloseInterpretationWindows = nullptr;
+  m_View.m_RunPlayReviewForChange = nullptr;
   mReleaseWindows();
 }
 
@@ -174,6 +179,7 @@ bool CDealCommands::mEnabled(int command) const {
   const bool practice = mode == GAME_MODE_PRACTICE;
   const bool forcePending = gui.m_ForceCallMode || gui.m_ForcePlayMode;
   if (command == kPrintSet) return !ts && m_Doc.m_pGameData->m_ScreenState == 0 && !online;
+  if (command == kCommentary) return mode == GAME_MODE_MATCH || gui.m_DealLibraryMode != 0;
   if (!ts || online) return false;
   switch (command) {
     case kTakeBack:
@@ -565,4 +571,25 @@ void CDealCommands::mShowAuctionInterpretation() {
   m_AuctionInterp->mFill();
   m_AuctionInterp->show();
   m_AuctionInterp->raise();
+}
+
+void CDealCommands::mReadCommentary() {
+  if (!mEnabled(kCommentary)) return;
+  CCommentaryDlg dlg(true, m_Doc.mMessages(), &m_Frame);
+  dlg.m_Gui = m_Doc.m_pGuiData.get();
+  dlg.m_text = QString::fromStdString(m_Doc.m_DealRecord.mText(DEAL_TEXT_COMMENTARY));
+  dlg.exec();
+}
+
+int CDealCommands::mRunPlayReviewForChange() {
+  if (!m_Doc.m_pTS) return 2;
+  CReviewPlayDlg review(CopyPlay(*m_Doc.m_pTS), &m_Frame);
+  review.mSetChangeMode(&m_Doc);
+  if (m_Doc.mMessages())
+    m_Doc.mMessages()->mShow(TextOf(8120, "Please click on the play that you want to change."), MESSAGE_EXCLAMATION);
+  const int result = review.exec();
+  m_Doc.m_pGuiData->m_FullRedraw = true;
+  m_View.update();
+  m_Frame.mUpdateStatusBar(false, "");
+  return result;
 }

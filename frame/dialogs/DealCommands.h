@@ -73,6 +73,8 @@ class CDealCommands {
   void mCopyDealNumber(bool newStyle);
   void mChangeInterpretation();
   void mShowAuctionInterpretation();
+  void mReadCommentary();
+  int mRunPlayReviewForChange();
 
   CTavik15Doc& m_Doc;
   CMainFrame& m_Frame;

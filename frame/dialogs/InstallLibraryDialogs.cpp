@@ -1,5 +1,6 @@
 #include "frame/dialogs/LibraryCommands.h"
 #include "frame/dialogs/LibraryDialogs.h"
+#include "frame/dialogs/SmallDealDialogs.h"
 #include "widgets/DealDialogs.h"
 #include "widgets/TournamentBoardScoreDlg.h"
 
@@ -30,10 +31,5 @@ void InstallLibraryDialogs(CLibraryCommands& commands, QWidget* parent) {
     CTournamentBoardScoreDlg dlg(shown, cumulative, noReplay, QString::fromStdString(contract), parent);
     return dlg.exec();
   };
-  d.m_PlayerName = [parent](std::string& name) {
-    CPlayerNameDlg dlg(parent);
-    if (dlg.exec() != 1) return false;
-    name = dlg.m_Name;
-    return true;
-  };
+  d.m_PlayerName = [parent](std::string& name) { return AskPlayerName(parent, name); };
 }

@@ -4,6 +4,7 @@
 #include "frame/dialogs/DealCompleteDlg.h"
 #include "frame/dialogs/DealWindows.h"
 #include "frame/dialogs/LibraryDialogs.h"
+#include "frame/dialogs/SmallDealDialogs.h"
 #include "frame/dialogs/MatchCommands.h"
 #include "frame/dialogs/MatchDialogs.h"
 
@@ -40,11 +41,6 @@ void InstallMatchDialogs(CMatchCommands& commands, CGameFlow& flow, QWidget* par
     dlg.m_MakeReviewPlay = [](const sPlayCopy& p) -> QWidget* { return new CReviewPlayDlg(p, nullptr); };
     return dlg.exec();
   };
-  d.m_PlayerName = [parent](std::string& name) {
-    CPlayerNameDlg dlg(parent);
-    if (dlg.exec() != 1) return false;
-    name = dlg.m_Name;
-    return true;
-  };
+  d.m_PlayerName = [parent](std::string& name) { return AskPlayerName(parent, name); };
   (void)flow;
 }

@@ -24,29 +24,3 @@ CPersonalPlayLibraryDlg::CPersonalPlayLibraryDlg(QWidget* parent) : CGameDialog(
   }
 }
 
-CPlayerNameDlg::CPlayerNameDlg(QWidget* parent) : CGameDialog(parent, "Player Name") {
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel("Please enter your name:", this));
-  auto* edit = new QLineEdit(DialogText(2612, "Human Player"), this);
-  edit->setMaxLength(40);
-  mRegister(kName, edit);
-  layout->addWidget(edit);
-  auto* row = new QHBoxLayout;
-  QPushButton* ok = mAddButton(1, "OK");
-  ok->setDefault(true);
-  QPushButton* cancel = mAddButton(2, "Cancel");
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  row->addStretch();
-  row->addWidget(ok);
-  row->addWidget(cancel);
-  layout->addLayout(row);
-}
-
-void CPlayerNameDlg::done(int r) {
-  if (r == 1) {
-    const QString name = mText(kName).trimmed();
-    m_Name = name.isEmpty() ? DialogText(2612, "Human Player").toStdString() : name.toStdString();
-  }
-  CGameDialog::done(r);
-}

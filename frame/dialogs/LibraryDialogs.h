@@ -1,6 +1,6 @@
 #pragma once
 // The small dialogs of the deal library and the tournaments: the "Personal Play Library" choice
-// and the "Player Name" of a new tournament run.
+// (the "Player Name" of a new tournament run is the deal dialogs' own).
 
 #include <string>
 
@@ -15,14 +15,3 @@ class CPersonalPlayLibraryDlg : public CGameDialog {
   explicit CPersonalPlayLibraryDlg(QWidget* parent = nullptr);
 };
 
-class CPlayerNameDlg : public CGameDialog {
-  Q_OBJECT
-
- public:
-  enum : int { kName = 1003 };
-  explicit CPlayerNameDlg(QWidget* parent = nullptr);
-  // The name typed, after OK; an empty one keeps the default.
-  std::string m_Name;
-
-  void done(int r) override;
-};

@@ -22,6 +22,8 @@
 #include "frame/dialogs/DealCommands.h"
 #include "frame/dialogs/DealWindows.h"
 #include "frame/dialogs/InterpretationWindows.h"
+#include "frame/dialogs/SmallDealDialogs.h"
+#include <QPlainTextEdit>
 #include "bidding/BiddingEngine.h"
 #include "core/StringTable.h"
 #include "tests/frame/RoadTestSupport.h"
@@ -567,6 +569,69 @@ TEST(DealCommands, TheAuctionInterpretationWindowFollowsTheAuction) {
   for (int i = 0; i < 3; ++i) d.call(PASS);
   ASSERT_TRUE(d.waitFor([&] { return d.state() == START_OF_CARDPLAY && d.flow->mBiddingBox() == nullptr; }, 60000));
   EXPECT_EQ(d.commands->mAuctionInterpretation(), nullptr);
+}
+
+TEST(DealCommands, ReadCommentaryShowsTheDealsCommentaryWhereADealHasOne) {
+  Deal d(true);
+  EXPECT_FALSE(d.action(32805)->isEnabled()) << "an ordinary deal has no commentary";
+  d.doc->m_pGuiData->m_DealLibraryMode = 6;
+  d.doc->m_DealRecord.mText(DEAL_TEXT_COMMENTARY) = "Count the trumps before you draw them.";
+  QString shown;
+  bool readOnly = true;
+  d.answers["Commentary"] = [&](CGameDialog& dlg) {
+    auto& c = static_cast<CCommentaryDlg&>(dlg);
+    shown = c.mEdit()->toPlainText();
+    readOnly = c.m_bKeepDefaultFocus;
+    shotOf(&c, "commentary");
+    c.mClick(1);
+  };
+  ASSERT_TRUE(d.run(32805));
+  ASSERT_TRUE(d.waitFor([&] { return d.saw("Commentary"); }, 5000));
+  EXPECT_EQ(shown, "Count the trumps before you draw them.");
+  EXPECT_TRUE(readOnly);
+  d.doc->m_pGuiData->m_DealLibraryMode = 0;
+}
+
+// A click on the card of the given trick (0-based) in the column (0 West .. 3 South).
+bool clickCell(CReviewGrid& grid, int trick, int column) {
+  for (int y = 0; y < grid.height(); y += 2)
+    for (int x = 0; x < grid.width(); x += 2) {
+      int row = -1, c = -1;
+      if (grid.mCellAt(QPoint(x, y), row, c) && row == trick && c == column) {
+        roadtest::click(&grid, QPoint(x, y));
+        return true;
+      }
+    }
+  return false;
+}
+
+TEST(DealCommands, ForceAPlayTakesThePlayBackToTheCardChosenInTheReview) {
+  Deal d(true);
+  d.bidOneNotrump();
+  for (int i = 0; i < 9; ++i) d.play();
+  ASSERT_EQ(d.played(), 9);
+  // The second card of the first trick: the play goes back to just before it.
+  const int leader = d.table()->m_TrickLeaders[0];
+  const int second = (leader + 1) % 4;
+  d.answers["Play"] = [&](CGameDialog& dlg) {
+    auto& review = static_cast<CReviewPlayDlg&>(dlg);
+    shotOf(&review, "force-a-play-review");
+    EXPECT_TRUE(clickCell(*review.mGrid(), 0, (second + 1) % 4));
+  };
+  ASSERT_TRUE(d.run(32810));
+  ASSERT_TRUE(d.waitFor([&] { return d.saw("Play"); }, 5000));
+  EXPECT_TRUE(d.shown("Please click on the play that you want to change."));
+  EXPECT_EQ(d.played(), 1);
+  EXPECT_EQ(d.table()->m_SeatOnTurn, second);
+  EXPECT_TRUE(d.doc->m_pGuiData->m_ForcePlayMode) << "the next card is forced";
+  d.play();
+  EXPECT_EQ(d.played(), 2);
+  EXPECT_FALSE(d.doc->m_pGuiData->m_ForcePlayMode);
+  // Closed without a choice, the forcing ends and nothing is taken back.
+  d.answers["Play"] = [](CGameDialog& dlg) { dlg.reject(); };
+  ASSERT_TRUE(d.run(32810));
+  EXPECT_EQ(d.played(), 2);
+  EXPECT_FALSE(d.doc->m_pGuiData->m_ForcePlayMode);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "frame/dialogs/LibraryDialogs.h"
+#include "frame/dialogs/SmallDealDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -22,28 +23,15 @@ TEST(PersonalPlayLibraryDlg, EachButtonEndsTheDialogWithItsOwnId) {
   EXPECT_EQ(closed.result(), 2);
 }
 
-TEST(PlayerNameDlg, TheNameTypedOrTheDefaultForAnEmptyOne) {
-  CPlayerNameDlg d;
+TEST(PlayerNameDlg, ATournamentRunTakesTheNameTypedOrTheDefaultForAnEmptyOne) {
+  CPlayerNameDlg d(nullptr, nullptr);
   dialogtest::open(d);
-  EXPECT_EQ(d.mText(CPlayerNameDlg::kName), "Human Player");
-  auto* edit = static_cast<QLineEdit*>(d.mControl(CPlayerNameDlg::kName));
-  edit->setText("  Ada Lovelace ");
-  dialogtest::screenshot(d, "dialog-player-name");
+  d.mEdit()->setText("  Ada Lovelace ");
   d.mClick(1);
   EXPECT_EQ(d.result(), 1);
-  EXPECT_EQ(d.m_Name, "Ada Lovelace");
-
-  CPlayerNameDlg empty;
-  dialogtest::open(empty);
-  static_cast<QLineEdit*>(empty.mControl(CPlayerNameDlg::kName))->clear();
-  empty.mClick(1);
-  EXPECT_EQ(empty.m_Name, "Human Player");
-
-  CPlayerNameDlg cancelled;
-  dialogtest::open(cancelled);
-  cancelled.mClick(2);
-  EXPECT_EQ(cancelled.result(), 2);
-  EXPECT_TRUE(cancelled.m_Name.empty());
+  EXPECT_EQ(PlayerNameOrDefault(d.m_playerName), "Ada Lovelace");
+  EXPECT_EQ(PlayerNameOrDefault("   "), "Human Player");
+  EXPECT_EQ(PlayerNameOrDefault(""), "Human Player");
 }
 
 }  // namespace
