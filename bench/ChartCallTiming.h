@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
+#include "bidding/ChartRun.h"
 #include "bidding/ComputeChart.h"
 #include "core/Deal.h"
 #include "testkit/ChartBench.h"
@@ -26,6 +27,21 @@ inline std::string Choose(chart_bench::CChartBench& b, const std::string& hand) 
   } catch (const std::out_of_range&) {
     return "P";
   }
+}
+
+// The same call through the registry, as at the table: the failure log's "no chart" text when a
+// hand-over names a chart still to come, else empty.
+inline std::string NoChartText(chart_bench::CChartBench& b, const std::string& hand) {
+  auto situation = b.Table().Situation(hand);
+  std::vector<int> codes;
+  bool record = false;
+  std::string chartId, path;
+  try {
+    CComputeChart::mChooseAndCompute(*situation, &codes, &record, chartId, path);
+  } catch (const std::out_of_range& e) {
+    if (IsNoChartText(e.what())) return e.what();
+  }
+  return {};
 }
 
 // Times one call of the chart when it applies to the seat on turn; with `direct`, whether or not

@@ -92,18 +92,8 @@ int main() {
       chart_bench::GivenAuction(b, p.auction);
       const std::string hand = chart_call_timing::HandText(deal.mHand(b.SeatOnTurn()));
       chart_call_timing::TimeCall(chart, b, hand, times);
-      // The same call through the registry, as at the table: a hand-over to a chart still to
-      // come is the failure log's "no chart".
-      auto situation = b.Table().Situation(hand);
-      std::vector<int> codes;
-      bool record = false;
-      std::string chartId, path;
       ++calls;
-      try {
-        CComputeChart::mChooseAndCompute(*situation, &codes, &record, chartId, path);
-      } catch (const std::out_of_range& e) {
-        if (IsNoChartText(e.what())) ++noChart;
-      }
+      if (!chart_call_timing::NoChartText(b, hand).empty()) ++noChart;
     }
   }
   chart_call_timing::Print("Convres2", times);

@@ -66,16 +66,8 @@ int main() {
             .Convention(ConvSlot::EPSILON_CONTROL_ASK, ConvValue::IS_ON);
         b.Auction(auction);
         chart_call_timing::TimeCall(chart, b, hand, times);
-        auto situation = b.Table().Situation(hand);
-        std::vector<int> codes;
-        bool record = false;
-        std::string chartId, path;
         ++calls;
-        try {
-          CComputeChart::mChooseAndCompute(*situation, &codes, &record, chartId, path);
-        } catch (const std::out_of_range& e) {
-          if (IsNoChartText(e.what())) ++noChart;
-        }
+        if (!chart_call_timing::NoChartText(b, hand).empty()) ++noChart;
       }
     }
     chart_call_timing::Print(c.chart, times);

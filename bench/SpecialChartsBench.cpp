@@ -68,18 +68,11 @@ int main() {
       b.Auction(p.auction);
       const std::string hand = chart_call_timing::HandText(deal.mHand(b.SeatOnTurn()));
       chart_call_timing::TimeCall(CComputeChart::mFind(p.chart), b, hand, times[p.chart]);
-      auto situation = b.Table().Situation(hand);
-      std::vector<int> codes;
-      bool record = false;
-      std::string chartId, path;
       ++calls[p.chart];
-      try {
-        CComputeChart::mChooseAndCompute(*situation, &codes, &record, chartId, path);
-      } catch (const std::out_of_range& e) {
-        if (IsNoChartText(e.what())) {
-          ++noChart[p.chart];
-          noChartTexts[p.chart].insert(e.what());
-        }
+      const std::string noChartText = chart_call_timing::NoChartText(b, hand);
+      if (!noChartText.empty()) {
+        ++noChart[p.chart];
+        noChartTexts[p.chart].insert(noChartText);
       }
     }
   }
@@ -113,15 +106,7 @@ int main() {
         for (const char* id : kCharts) {
           if (!b.Applies(id, hand)) continue;
           ++taken[id];
-          auto situation = b.Table().Situation(hand);
-          std::vector<int> codes;
-          bool record = false;
-          std::string chartId, path;
-          try {
-            CComputeChart::mChooseAndCompute(*situation, &codes, &record, chartId, path);
-          } catch (const std::out_of_range& e) {
-            if (IsNoChartText(e.what())) ++failed[id];
-          }
+          if (!chart_call_timing::NoChartText(b, hand).empty()) ++failed[id];
         }
         b.Auction(call);
       }

@@ -116,18 +116,8 @@ TCall PrecisionPreempt(OpeningCompute& c) {
   const int L = c.L(), hcp = c.Hcp();
   const int k = c.h.honours[L], p = c.h.suitHcp[L];
   const int r = c.Riskiness3rdSeatCapped();
-  const int raw = c.PtX2() / 2 - 5 + (c.Unfavourable() ? 2 : 3);
-  int level = std::clamp(raw, 3, 5);
-  if (level == 5 && L >= HEARTS) level = 4;
-  if (level == 4 && L <= DIAMONDS) {
-    if (c.LL() <= 7 || c.h.suitPtX2[L] <= 12)
-      level = 3;
-    else if (c.LL() >= 9)
-      level = 5;
-    else
-      level = c.weVul ? 3 : 5;
-  }
-  const TCall bid = BID(level, L);
+  const int raw = PreemptCount(c);
+  const TCall bid = BID(PreemptLevel(c), L);
   if (hcp < 3 || hcp > 10 || c.OtherSuitAtLeast(5) || hcp - p >= 7 || p == 0) return PASS;
   const int hl = c.Hold(L);
   const bool good = k >= 3 || p >= 5;

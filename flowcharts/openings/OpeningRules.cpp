@@ -252,12 +252,11 @@ bool HasWeakTwoSuit(const OpeningView& c) {
   return c.ML() >= 6;
 }
 
-TCall PreemptByLevel(const OpeningView& c) {
-  const int L = c.L(), hcp = c.Hcp();
-  const int h = c.h.honours[L], p = c.h.suitHcp[L];
-  const int r = c.Riskiness3rdSeatCapped();
-  const int n = c.PtX2() / 2 - 5 + (c.Unfavourable() ? 2 : 3);
-  int level = std::clamp(n, 3, 5);
+int PreemptCount(const OpeningView& c) { return c.PtX2() / 2 - 5 + (c.Unfavourable() ? 2 : 3); }
+
+int PreemptLevel(const OpeningView& c) {
+  const int L = c.L();
+  int level = std::clamp(PreemptCount(c), 3, 5);
   if (level == 5 && L >= HEARTS) level = 4;
   if (level == 4 && L <= DIAMONDS) {
     if (c.LL() <= 7 || c.h.suitPtX2[L] <= 12)
@@ -267,7 +266,15 @@ TCall PreemptByLevel(const OpeningView& c) {
     else
       level = c.weVul ? 3 : 5;
   }
-  const TCall bid = BID(level, L);
+  return level;
+}
+
+TCall PreemptByLevel(const OpeningView& c) {
+  const int L = c.L(), hcp = c.Hcp();
+  const int h = c.h.honours[L], p = c.h.suitHcp[L];
+  const int r = c.Riskiness3rdSeatCapped();
+  const int n = PreemptCount(c);
+  const TCall bid = BID(PreemptLevel(c), L);
   if (hcp < 3 || hcp > 11) return PASS;
   if (c.OtherSuitAtLeast(5)) return PASS;
   const int aces = c.OutsideAces();

@@ -61,6 +61,11 @@ bool WeakTwoLowerRungs(const OpeningView& c, int r, bool fiveHcpBelowZero);
 // points); a five-point floor below riskiness 0 where fiveHcpBelowZero.
 bool WeakTwoLadder(const OpeningView& c, bool fiveHcpBelowZero);
 
+// The playing tricks less two, less three vulnerable against not.
+int PreemptCount(const OpeningView& c);
+// The preempt's level by that count: 3 to 5, four at most in a major, and a minor's four-level
+// made three or five by its length and quality.
+int PreemptLevel(const OpeningView& c);
 // A preempt at the three to five level by the playing tricks, or Pass when the suit, the side
 // strength or the riskiness ladder says no (first to third seat).
 TCall PreemptByLevel(const OpeningView& c);
