@@ -152,7 +152,8 @@ class CBiddingBoxDlg : public QDialog {
   TCall m_TypedCall = NO_CALL;
   int m_TypedLevel = -1, m_TypedStrain = 5;
   bool m_EndPosted = false;
-  bool m_PassDone = false;
+  // No computer call is under way (the end of the auction waits while one is).
+  bool m_PassDone = true;
   int m_DoubleMode = 0;
   int m_Timer1 = 0, m_Timer2 = 0, m_Timer3 = 0;
   bool m_Released = false;

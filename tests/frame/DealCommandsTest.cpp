@@ -95,7 +95,9 @@ struct Deal : roadtest::AnsweredWindow {
   void bidOneNotrump() {
     call(BID(1, NOTRUMP));
     for (int i = 0; i < 3; ++i) call(PASS);
-    ASSERT_TRUE(waitFor([&] { return state() == START_OF_CARDPLAY && flow->mBiddingBox() == nullptr; }, 60000));
+    ASSERT_TRUE(waitFor([&] { return state() == START_OF_CARDPLAY && flow->mBiddingBox() == nullptr; }, 60000))
+        << "state " << state() << ", box " << (flow->mBiddingBox() != nullptr) << ", calls " << table()->m_CallCount
+        << ", busy " << flow->mBusy() << ", shown " << (shell.messages.m_Shown.empty() ? "" : shell.messages.m_Shown.back());
   }
   bool userToPlay() {
     return table() && (state() == START_OF_CARDPLAY || state() == DURING_CARDPLAY) && !view->mTrickShown() &&
