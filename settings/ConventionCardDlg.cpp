@@ -154,7 +154,7 @@ CConventionCardDlg::CConventionCardDlg(CTavik15Doc& doc, int side, QWidget* pare
     }
     // Shown on a copy, read-only: nothing comes back from it.
     sPairProfile copy = m_Doc.m_WorkProfile;
-    CSignalsSheet::Run(copy, true, this);
+    CSignalsSheet::Run(copy, true, this, m_Doc.m_pGameData->m_Language);
   });
   connect(m_List, &QComboBox::currentIndexChanged, this, [this] {
     if (!m_Filling) mOnProfileChosen();

@@ -212,7 +212,8 @@ const std::vector<sPageRow> kHigherNotrumpRows = {
     {kPageRadio, 2130, "Minor-suit Stayman", TWO_NOTRUMP_THREE_SPADES_BIDS, TWO_NOTRUMP_THREE_SPADES_MSS},
     {kPageRadio, 2131, "Relay to 3NT to show minor-suit hands", TWO_NOTRUMP_THREE_SPADES_BIDS, TWO_NOTRUMP_THREE_SPADES_RELAY},
     {kPageCaption, 0, "Three Notrump Opening:", -1, 2},
-    {kPageRadio, 2139, "25+ HCP balanced", THREE_NT_OPENING, BALANCED_25_PLUS_HCP},
+    // A Goren card opens 3NT on a balanced 25+ whatever the slot holds.
+    {kPageRadio, 2139, "25+ HCP balanced", THREE_NT_OPENING, BALANCED_25_PLUS_HCP, 0, GAMBLING_3NT_CONVENTION, GOREN, IS_ON},
     {kPageRadio, 2140, "Gambling Three Notrump", THREE_NT_OPENING, GAMBLING_3NT_CONVENTION},
 };
 

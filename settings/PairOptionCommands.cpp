@@ -9,6 +9,7 @@
 #include "frame/MainFrame.h"
 #include "settings/ConventionCardDlg.h"
 #include "settings/ProfileWizard.h"
+#include "settings/SimpleConventionCardDlg.h"
 #include "settings/SkillSpeedDlg.h"
 
 namespace {
@@ -25,6 +26,8 @@ constexpr int kEwPairOptions = 32792;
 constexpr int kOpeningEditNs = 32890;
 constexpr int kOpeningEditEw = 32891;
 constexpr int kOpeningSkillLevel = 32889;
+constexpr int kSimpleNsPairOptions = 32869;
+constexpr int kSimpleEwPairOptions = 32870;
 }  // namespace
 
 void RunPairOptionsCommand(CTavik15Doc& doc, int side, bool fromOpeningScreen, QWidget* parent,
@@ -69,7 +72,10 @@ void InstallPairOptionCommands(CTavik15Doc& doc, CMainFrame& frame, sPairOptionW
   frame.mSetHandler(kOpeningEditNs, pairOptions(0, true));
   frame.mSetHandler(kOpeningEditEw, pairOptions(1, true));
   frame.mSetHandler(kOpeningSkillLevel, [&doc, &frame, windows] { RunSkillLevelCommand(doc, &frame, windows); });
+  for (int side = 0; side < 2; ++side)
+    frame.mSetHandler(side == 0 ? kSimpleNsPairOptions : kSimpleEwPairOptions,
+                      [&doc, &frame, windows, side] { RunSimplePairOptionsCommand(doc, side, &frame, windows.m_RunSimpleCard); });
   // Greyed only while a deal runs at a table of computer players alone.
-  for (int command : {kNsPairOptions, kEwPairOptions})
+  for (int command : {kNsPairOptions, kEwPairOptions, kSimpleNsPairOptions, kSimpleEwPairOptions})
     frame.mSetEnabledWhen(command, [&doc] { return !IsComputerOnlyTable(doc); });
 }

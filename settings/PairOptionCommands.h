@@ -1,7 +1,7 @@
 #pragma once
 // The main frame's pair-option commands: NS and EW Pair Options (the Convention Card dialog and
-// the wizard behind its New and Edit), the opening screen's edit-profile areas and its skill
-// level area. The program installs them once; tests may answer the windows through the hooks.
+// the wizard behind its New and Edit), the simplified NS and EW Pair Options, the opening
+// screen's edit-profile areas and its skill level area. The program installs them once; tests may answer the windows through the hooks.
 
 #include <functional>
 
@@ -10,6 +10,7 @@ class CTavik15Doc;
 class CConventionCardDlg;
 class CProfileWizard;
 class CSkillSpeedDlg;
+class CSimpleConventionCardDlg;
 class QWidget;
 
 struct sPairOptionWindows {
@@ -17,6 +18,7 @@ struct sPairOptionWindows {
   std::function<int(CConventionCardDlg&)> m_RunCard;
   std::function<int(CProfileWizard&)> m_RunWizard;
   std::function<int(CSkillSpeedDlg&)> m_RunSkill;
+  std::function<int(CSimpleConventionCardDlg&)> m_RunSimpleCard;
   std::function<void(const char* text)> m_Notice;
 };
 

@@ -95,7 +95,7 @@ CPairProfilePage0::CPairProfilePage0(CTavik15Doc& doc, CProfileWizard& wizard, b
     if (m_Wizard.m_RunSignals)
       m_Wizard.m_RunSignals();
     else
-      CSignalsSheet::Run(mProfile(), false, this);
+      CSignalsSheet::Run(mProfile(), false, this, m_Doc.m_pGameData->m_Language);
   });
   connect(m_System, &QComboBox::currentIndexChanged, this, [this](int entry) {
     if (m_Filling || entry < 0) return;

@@ -145,8 +145,13 @@ void CConventionPage::mUpdateControls() {
     if (g.radio) {
       // No button stands for the value: none shows selected.
       g.group->setExclusive(false);
+      size_t claimed = g.buttons.size();
+      for (size_t i = 0; i < g.rows.size(); ++i) {
+        const sPageRow& r = *g.rows[i];
+        if (r.whileSlot >= 0 && r.alsoShownFor == value && c.mGetSetting(r.whileSlot) == r.whileValue) claimed = i;
+      }
       for (size_t i = 0; i < g.buttons.size(); ++i) {
-        g.buttons[i]->setChecked(g.rows[i]->value == value);
+        g.buttons[i]->setChecked(claimed < g.buttons.size() ? i == claimed : g.rows[i]->value == value);
         g.buttons[i]->setEnabled(c.mIsPairAllowed(g.slot, g.rows[i]->value));
       }
       g.group->setExclusive(true);

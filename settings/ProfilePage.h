@@ -33,6 +33,11 @@ struct sPageRow {
   int slot = -1;
   int value = 0;
   int offValue = 0;  // check boxes: the value of the unchecked box
+  // Radio buttons: the button also shows selected for the slot's value `alsoShownFor` while slot
+  // `whileSlot` holds `whileValue` (the stored value stays as it is).
+  int alsoShownFor = -1;
+  int whileSlot = -1;
+  int whileValue = 0;
 };
 
 class CProfilePage : public QWidget {

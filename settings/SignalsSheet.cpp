@@ -10,6 +10,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "settings/LeadPages.h"
+
 namespace {
 using S = sSignalParameters;
 
@@ -176,7 +178,7 @@ void CSignalsPage::mUpdateControls() {
   m_Filling = false;
 }
 
-CSignalsSheet::CSignalsSheet(const sPairProfile& profile, bool readOnly, QWidget* parent)
+CSignalsSheet::CSignalsSheet(const sPairProfile& profile, bool readOnly, QWidget* parent, int language)
     : QDialog(parent), m_WorkingProfile(profile) {
   setWindowTitle("Signals");
   setObjectName("SignalsSheet");
@@ -184,22 +186,30 @@ CSignalsSheet::CSignalsSheet(const sPairProfile& profile, bool readOnly, QWidget
   auto* top = new QVBoxLayout(this);
   m_Tabs = new QTabWidget(this);
   top->addWidget(m_Tabs);
+  for (const sLeadPageDef* def : {&SuitLeadsPage(), &NotrumpLeadsPage(), &NotrumpOtherLeadsPage()}) {
+    m_LeadsPages.push_back(new CLeadsPage(m_WorkingProfile, readOnly, language, *def));
+    m_Tabs->addTab(m_LeadsPages.back(), m_LeadsPages.back()->mTitle());
+  }
   m_Pages.push_back(new CSignalsPage(m_WorkingProfile, readOnly, kNonLeadGroups, kNonLeadFlags));
   m_Pages.push_back(new CSignalsPage(m_WorkingProfile, readOnly, kAdvancedGroups, kAdvancedFlags));
   m_Tabs->addTab(m_Pages[0], "Non-Lead-Convention Signals");
   m_Tabs->addTab(m_Pages[1], "Advanced");
+  // Every page shows the working copy again when it becomes current.
   connect(m_Tabs, &QTabWidget::currentChanged, this, [this](int i) {
-    if (i >= 0) m_Pages[i]->mUpdateControls();
+    if (i >= kFirstSignalTab)
+      m_Pages[i - kFirstSignalTab]->mUpdateControls();
+    else if (i >= 0)
+      m_LeadsPages[i]->mRefresh();
   });
-  m_Pages[0]->mUpdateControls();
+  for (CSignalsPage* p : m_Pages) p->mUpdateControls();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   top->addWidget(buttons);
 }
 
-int CSignalsSheet::Run(sPairProfile& edited, bool readOnly, QWidget* parent) {
-  CSignalsSheet sheet(edited, readOnly, parent);
+int CSignalsSheet::Run(sPairProfile& edited, bool readOnly, QWidget* parent, int language) {
+  CSignalsSheet sheet(edited, readOnly, parent, language);
   const int code = sheet.exec();
   if (code == QDialog::Accepted && !readOnly) edited = sheet.mWorkingProfile();
   return code;

@@ -1,7 +1,7 @@
 #pragma once
-// The "Signals" sheet: the defensive agreements of a card that are not lead tables, on a working
-// copy of the card that OK hands back where the opener allows editing. "Non-Lead-Convention
-// Signals" holds the primary signals, carding, discards, count, Smith signals and trump
+// The "Signals" sheet: the opening-lead tables and the defensive agreements of a card, on a
+// working copy of the card that OK hands back where the opener allows editing. Its first three
+// pages are the lead pages (settings/LeadPages.h); "Non-Lead-Convention Signals" holds the primary signals, carding, discards, count, Smith signals and trump
 // parity; "Advanced" the holdings for an encouraging discard, second- and third-hand play, the
 // count when dummy captures the lead, special later leads and suit preference.
 //
@@ -16,6 +16,7 @@
 class QAbstractButton;
 class QButtonGroup;
 class QTabWidget;
+class CLeadsPage;
 
 struct sSignalChoice {
   const char* text;
@@ -62,18 +63,24 @@ class CSignalsSheet : public QDialog {
 
  public:
   // Works on a copy of `profile`; `readOnly` shows it without letting anything change.
-  CSignalsSheet(const sPairProfile& profile, bool readOnly, QWidget* parent);
+  // `language` is the game's language index, in which the lead pages write the honours.
+  CSignalsSheet(const sPairProfile& profile, bool readOnly, QWidget* parent, int language = 0);
   const sPairProfile& mWorkingProfile() const { return m_WorkingProfile; }
+  // The tabs in order: the three lead pages, then the two signal pages.
+  static constexpr int kFirstSignalTab = 3;
+  CLeadsPage* mLeadsPage(int i) const { return m_LeadsPages[i]; }
+  // 0 "Non-Lead-Convention Signals", 1 "Advanced".
   CSignalsPage* mPage(int i) const { return m_Pages[i]; }
-  int mPageCount() const { return static_cast<int>(m_Pages.size()); }
+  int mPageCount() const { return static_cast<int>(m_Pages.size() + m_LeadsPages.size()); }
   QTabWidget* mTabs() const { return m_Tabs; }
 
   // Runs the sheet on `edited`; OK copies the working copy back unless it is read-only.
-  static int Run(sPairProfile& edited, bool readOnly, QWidget* parent);
+  static int Run(sPairProfile& edited, bool readOnly, QWidget* parent, int language = 0);
 
  private:
   sPairProfile m_WorkingProfile;
   QTabWidget* m_Tabs;
+  std::vector<CLeadsPage*> m_LeadsPages;
   std::vector<CSignalsPage*> m_Pages;
 };
 

@@ -164,6 +164,28 @@ TEST(ProfileWizard, TheMajorAndHighLevelPagesFollowTheCardsRules) {
   EXPECT_FALSE(high.mButton(1937)->isEnabled());
 }
 
+// A Goren card opens 3NT on a balanced 25+: the page shows that button for a gambling 3NT then,
+// and stores what the user clicks.
+TEST(ProfileWizard, TheHigherNotrumpPageShowsTheGorenThreeNotrump) {
+  Wizard t;
+  t.open(false);
+  CProfilePage& page = t.go("Higher NT Openings");
+  EXPECT_TRUE(page.mButton(2218)->isChecked());  // 22-24
+  t.click(page, 2140);
+  ASSERT_EQ(t.slot(THREE_NT_OPENING), GAMBLING_3NT_CONVENTION);
+  EXPECT_TRUE(page.mButton(2140)->isChecked());
+  t.work().mSetConvention(GOREN, IS_ON, true);
+  page.mUpdateControls();
+  ASSERT_EQ(t.slot(THREE_NT_OPENING), GAMBLING_3NT_CONVENTION);
+  EXPECT_TRUE(page.mButton(2139)->isChecked());
+  EXPECT_FALSE(page.mButton(2140)->isChecked());
+  t.click(page, 2139);
+  EXPECT_EQ(t.slot(THREE_NT_OPENING), BALANCED_25_PLUS_HCP);
+  t.click(page, 2140);
+  EXPECT_EQ(t.slot(THREE_NT_OPENING), GAMBLING_3NT_CONVENTION);
+  EXPECT_TRUE(page.mButton(2139)->isChecked());
+}
+
 TEST(ProfileWizard, EveryPageFitsTheScreen) {
   Wizard t;
   t.open(false);

@@ -19,7 +19,7 @@ struct Sheet {
   }
   const sSignalParameters& work() const { return sheet->mWorkingProfile().m_signalParameters; }
   CSignalsPage& advanced() {
-    sheet->mTabs()->setCurrentIndex(1);
+    sheet->mTabs()->setCurrentIndex(CSignalsSheet::kFirstSignalTab + 1);
     settingstest::settle();
     return *sheet->mPage(1);
   }
