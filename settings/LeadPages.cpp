@@ -233,6 +233,7 @@ void CLeadsPage::paintEvent(QPaintEvent*) {
   const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
   for (size_t b = 0; b < m_Def.blocks.size(); ++b) {
     const QPoint h = m_Headings[b];
+    painter.setFont(normal);
     painter.drawText(QRect(h, QSize(width() - h.x(), m_RowStep)), flags, m_Def.blocks[b].heading);
     for (int p = 0; p < static_cast<int>(m_Rows[b].size()); ++p) {
       const sRow& r = m_Rows[b][p];
