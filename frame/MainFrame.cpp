@@ -108,8 +108,8 @@ const sEntry kHelpMenu[] = {{32848, "&Contents"},
                             {57664, "&About Vivaze Tavik 29..."}};
 
 // Commands whose part of the program is not built yet: online play, the deal generator,
-// challenges, convention practice, the flowchart viewer, the Gameplay Settings pages, the
-// simplified pair options and the statistics pages. Their menu entries and buttons show, disabled.
+// challenges, convention practice, the flowchart viewer, the Gameplay Settings pages and the
+// statistics pages. Their menu entries and buttons show, disabled.
 const int kUnbuiltCommands[] = {32774, 32827, 32823, 32830, 32818, 32790, 32871};
 
 // Tool-bar buttons in order; 0 is a separator.

@@ -113,9 +113,15 @@ TEST(SimpleConventionCardDlg, AFixedCardShowsButCannotChange) {
   for (int id : {2177, 2505, 2503, 2504, 2448, 2449, 2333, 2343, 2211}) EXPECT_FALSE(d.mIsEnabled(id)) << id;
   // The skill level stays changeable: it goes to the side file.
   EXPECT_TRUE(d.mSkillSlider()->isEnabled());
+  // Its signals are shown read-only; a card of one's own opens them editable.
+  std::vector<bool> signalsReadOnly;
+  d.m_RunSignals = [&](bool readOnly) { signalsReadOnly.push_back(readOnly); };
+  d.mClick(2142);
   t.choose(t.userCard);
   EXPECT_TRUE(d.m_bCardEditable);
   for (int id : {2177, 2505, 2448, 2449}) EXPECT_TRUE(d.mIsEnabled(id)) << id;
+  d.mClick(2142);
+  EXPECT_EQ(signalsReadOnly, std::vector<bool>({true, false}));
 }
 
 TEST(SimpleConventionCardDlg, NewAsksForANameAndRefusesOneThatCannotNameACard) {
