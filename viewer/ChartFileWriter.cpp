@@ -196,15 +196,16 @@ std::string WriteChartFile(const sChartFileSource& chart, std::size_t maxBoxes) 
     }
   }
   std::vector<std::string> intro = {
-      chart.m_title, "",
-      "The computer asks " + std::to_string(questions) + " questions in this flowchart and ends in one of " +
-          std::to_string(results) + " results.",
-      "At each question the line down is the answer yes, the line to the right the answer no."};
+      chart.m_title,
+      "",
+      std::to_string(questions) + " questions lead to " + std::to_string(results) + " results.",
+      "At a question the line down is the answer yes,",
+      "the line to the right the answer no."};
   if (!onTo.empty()) {
     intro.push_back("Some results go on in another flowchart:");
     for (const std::string& t : onTo) intro.push_back("    " + t);
   }
-  intro.push_back("The path the computer took for the call it would make now is shown in yellow.");
+  intro.push_back("The path of the call on turn is drawn in yellow.");
   lines(out, intro);
 
   out << nodes.size() << "\n";

@@ -119,8 +119,11 @@ CFlowchartSelectDlg::CFlowchartSelectDlg(const CFlowchartScreen& screen, CTavik1
   connect(ok, &QPushButton::clicked, this, [this] { accept(); });
   connect(def, &QPushButton::clicked, this, [this] { mDefault(); });
   connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
-  connect(m_Charts, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0) mShowIntro(row);
+  // The selection, not the current row: the list makes its first row current when it takes the
+  // focus, and that chooses nothing.
+  connect(m_Charts, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> chosen = m_Charts->selectedItems();
+    if (!chosen.isEmpty()) mShowIntro(m_Charts->row(chosen.front()));
   });
   connect(m_Charts, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { mDoubleClick(m_Charts->row(item)); });

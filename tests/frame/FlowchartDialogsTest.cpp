@@ -77,7 +77,7 @@ TEST(FlowchartSelectDlg, OutsideAnAuctionNothingIsOffered) {
   EXPECT_FALSE(d.mIsEnabled(1));
   EXPECT_FALSE(d.mIsEnabled(1192));
   EXPECT_EQ(d.mIntroList()->count(), 0);
-  d.mClick(1);  // OK while nothing is selected ends as Cancel
+  d.accept();  // OK (Enter) while nothing is selected ends as Cancel
   EXPECT_EQ(d.result(), 2);
 }
 

@@ -86,7 +86,7 @@ TEST(MainFrame, CommandsOfUnbuiltPartsShowDisabledAndDoNothing) {
   }
   QCoreApplication::processEvents();
   EXPECT_EQ(ran, 0);
-  // The pair options and the opening screen's profile and skill areas are built.
+  // The pair options, the opening screen's profile and skill areas and the flowchart viewer are built.
   for (int id : {32791, 32792, 32889, 32890, 32891, 32818}) {
     EXPECT_FALSE(CMainFrame::IsUnbuiltCommand(id)) << id;
     f.frame.mSetHandler(id, [&] { ++ran; });

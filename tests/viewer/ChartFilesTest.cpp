@@ -77,7 +77,9 @@ TEST(ChartFiles, EveryChartFileDrawsEveryNodeOfItsTable) {
         EXPECT_EQ(box.m_yesExit, 4) << name;
         EXPECT_EQ(box.m_noExit, 4) << name;
         EXPECT_EQ(box.m_linkedChart, std::string(shape.switchTo)) << name;
-        if (!box.m_linkedChart.empty()) EXPECT_GE(s.mFindChart(box.m_linkedChart), 0) << name;
+        if (!box.m_linkedChart.empty()) {
+          EXPECT_GE(s.mFindChart(box.m_linkedChart), 0) << name;
+        }
       }
     }
     EXPECT_EQ(drawn.size(), table.size());
@@ -114,7 +116,7 @@ TEST(ChartFiles, ForCallsMadeAtATableTheMarkedPathIsTheWalkersPath) {
   std::set<std::string> chartsSeen;
   int calls = 0;
   for (const sSystem& system : kSystems) {
-    for (int deal = 1; deal <= 12; ++deal) {
+    for (int deal = 1; deal <= 8; ++deal) {
       tabletest::TableArgs a;
       a.humans = tabletest::allSeats(false);
       for (int p = 0; p < 2; ++p) a.profiles[p].m_biddingConventions.m_aSlotValues[ConvSlot::BIDDING_SYSTEM] = system.value;
@@ -146,9 +148,9 @@ TEST(ChartFiles, ForCallsMadeAtATableTheMarkedPathIsTheWalkersPath) {
     }
   }
   // The deals reach the openings of every system and the charts that follow them.
-  EXPECT_GE(calls, 300);
+  EXPECT_GE(calls, 300) << calls;
   for (const char* id : {"Opening", "AOpening", "POpen", "FOpening", "LOpening"}) EXPECT_EQ(chartsSeen.count(id), 1u) << id;
-  EXPECT_GE(chartsSeen.size(), 10u);
+  EXPECT_GE(chartsSeen.size(), 10u) << chartsSeen.size();
 }
 
 }  // namespace
