@@ -25,6 +25,8 @@ namespace {
 constexpr int kMaxCoordinate = 100000;
 // A chart file larger than this is not a chart file.
 constexpr std::streamoff kMaxFileBytes = 64 * 1024 * 1024;
+// Boxes share text blocks, each taking its own copy: the copies together stay below this.
+constexpr std::size_t kMaxBoxTextBytes = 64 * 1024 * 1024;
 
 class CChartFileText {
  public:
@@ -80,6 +82,13 @@ struct sTextBlock {
   std::vector<std::string> m_boxLines;
   std::vector<std::string> m_commentLines;
   std::string m_linkedChart;
+
+  std::size_t mBytes() const {
+    std::size_t n = m_linkedChart.size() + 1;
+    for (const std::string& l : m_boxLines) n += l.size() + 1;
+    for (const std::string& l : m_commentLines) n += l.size() + 1;
+    return n;
+  }
 };
 
 bool readLines(CChartFileText& f, std::vector<std::string>& out) {
@@ -127,6 +136,7 @@ bool readChart(CChartFileText& f, sReadChart& chart) {
 
   int boxCount = 0;
   if (!f.mNumber(boxCount)) return false;
+  std::size_t textBytes = 0;
   for (int i = 0; i < boxCount; ++i) {
     int v[7];
     if (!f.mNumbers(v, 7)) return false;
@@ -135,6 +145,8 @@ bool readChart(CChartFileText& f, sReadChart& chart) {
     if (!isCoordinate(column) || !isCoordinate(row) || !isDirection(v[5]) || !isDirection(v[6])) return false;
     // Laying a path and the Home key start at element 0 in the root cell.
     if (i == 0 && (column != 0 || row != 0)) return false;
+    textBytes += blocks[static_cast<std::size_t>(block)].mBytes();
+    if (textBytes > kMaxBoxTextBytes) return false;
     sFlowchartNode n;
     n.m_column = column;
     n.m_row = row;

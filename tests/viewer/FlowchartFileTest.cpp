@@ -202,4 +202,20 @@ TEST(FlowchartFile, NegativeCountsReadNothing) {
   EXPECT_TRUE(s.mNodes(0)[1].m_boxLines.empty());
 }
 
+TEST(FlowchartFile, BoxesSharingABlockCannotMultiplyItBeyondBounds) {
+  ChartFolder f;
+  // One block of a megabyte named by 80 boxes: 80 copies of it are more than a chart may hold.
+  std::vector<Box> boxes;
+  for (int i = 0; i < 80; ++i) boxes.push_back({0, i, 0, -1, -1});
+  f.write("Opening", ChartText({}, {{{std::string(1 << 20, 'x')}, {}, ""}}, boxes, {}));
+  CFlowchartScreen s(f.folder());
+  s.mLoadChart(0);
+  expectPlaceholder(s, 0);
+  // The same with a few boxes reads.
+  boxes.resize(3);
+  f.write("Opening", ChartText({}, {{{std::string(1 << 20, 'x')}, {}, ""}}, boxes, {}));
+  s.mLoadChart(0);
+  EXPECT_EQ(s.mNodes(0).size(), 3u);
+}
+
 }  // namespace
