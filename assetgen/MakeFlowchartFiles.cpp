@@ -60,6 +60,10 @@ int main(int argc, char** argv) {
         return 1;
       }
       const std::string text = WriteChartFile(sChartFileSource{t.id, t.title, nodes, titleOf});
+      if (static_cast<long long>(text.size()) > CFlowchartScreen::kMaxChartFileBytes) {
+        std::fprintf(stderr, "the chart file of %s is larger than the viewer reads\n", t.id);
+        return 1;
+      }
       const std::filesystem::path path = folder / (std::string(t.id) + ".fv");
       if (!writeFile(path, text)) {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());

@@ -23,10 +23,11 @@ namespace {
 
 // Cells farther out than this are refused: the layout's tables span the bounds.
 constexpr int kMaxCoordinate = 100000;
-// A chart file larger than this is not a chart file.
-constexpr std::streamoff kMaxFileBytes = 64 * 1024 * 1024;
+// A chart file larger than this is not a chart file (the largest the build makes is a few
+// hundred kilobytes).
+constexpr std::streamoff kMaxFileBytes = CFlowchartScreen::kMaxChartFileBytes;
 // Boxes share text blocks, each taking its own copy: the copies together stay below this.
-constexpr std::size_t kMaxBoxTextBytes = 64 * 1024 * 1024;
+constexpr std::size_t kMaxBoxTextBytes = 32 * 1024 * 1024;
 
 class CChartFileText {
  public:

@@ -51,6 +51,8 @@ struct sFlowchartLocation {
 class CFlowchartScreen {
  public:
   static constexpr int kChartCount = 45;
+  // A chart file larger than this is refused as damaged.
+  static constexpr long long kMaxChartFileBytes = 8 * 1024 * 1024;
 
   // `folder` ends with the path separator; nothing is read yet.
   explicit CFlowchartScreen(const std::string& folder);
