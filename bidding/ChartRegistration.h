@@ -101,6 +101,7 @@ class TComputeChart final : public CComputeChart {
   std::vector<std::string> mHandOverTargets() const override {
     return std::vector<std::string>(m_def.handsOverTo.begin(), m_def.handsOverTo.end());
   }
+  const std::vector<ChartNodeShape>* mNodeShapes() const override { return &m_def.graph.mShapes(); }
 
  private:
   const ChartDefinition<Ctx, CCtx>& m_def;

@@ -99,6 +99,7 @@ struct ChartNodeShape {
   std::string_view no;
   std::string_view switchTo;  // target chart id of a switch
   bool byId = false;          // a switch through the registry (not a direct target function)
+  TCall call = PASS;          // the call of a constant leaf
 };
 
 // Sees every node that any walk visits (tests record paths and reached leaves with it).
@@ -151,7 +152,7 @@ class ChartGraph {
           (n.kind == ChartNodeKind::kSwitch && (n.target || n.switchTo)) || n.kind == ChartNodeKind::kConstant;
       const char* to = n.switchTo ? n.switchTo : n.target && n.target->chartId ? n.target->chartId : "";
       m_shapes.push_back({n.name, n.kind, hasFunction, n.yes ? n.yes : "", n.no ? n.no : "", to,
-                          n.kind == ChartNodeKind::kSwitch && n.switchTo != nullptr});
+                          n.kind == ChartNodeKind::kSwitch && n.switchTo != nullptr, n.call});
     }
     m_yes.resize(m_nodes.size(), -1);
     m_no.resize(m_nodes.size(), -1);

@@ -14,6 +14,7 @@
 #include "core/Types.h"
 
 class CBiddingSituation;
+struct ChartNodeShape;
 
 class CComputeChart {
  public:
@@ -39,6 +40,9 @@ class CComputeChart {
   // The charts this chart switches to by id, and those its interpretation hands over to.
   virtual std::vector<std::string> mSwitchTargets() const { return {}; }
   virtual std::vector<std::string> mHandOverTargets() const { return {}; }
+  // The nodes of the chart's table (ChartWalker.h), for the flowchart viewer's chart files; null
+  // for a chart that is not built on ChartWalker.
+  virtual const std::vector<ChartNodeShape>* mNodeShapes() const { return nullptr; }
 
   // The first chart in priority order that applies computes the call, which then passes the
   // post-compute check. Throws std::out_of_range("CComputeChart::mChooseAndCompute()") when no

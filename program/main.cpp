@@ -22,6 +22,7 @@
 #include "frame/MessageWindow.h"
 #include "frame/dialogs/FirstRunPages.h"
 #include "frame/dialogs/DealCommands.h"
+#include "frame/dialogs/FlowchartCommand.h"
 #include "frame/dialogs/InstallGameDialogs.h"
 #include "frame/dialogs/LibraryCommands.h"
 #include "settings/PairOptionCommands.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<CTavik15Doc> doc;
   std::unique_ptr<CGameFlow> flow;
   std::unique_ptr<CDealCommands> dealCommands;
+  std::unique_ptr<CFlowchartCommand> flowchartCommand;
   std::unique_ptr<CLibraryCommands> libraryCommands;
   std::unique_ptr<CMatchCommands> matchCommands;
   CMainFrame* frame = nullptr;
@@ -97,6 +99,7 @@ int main(int argc, char** argv) {
     InstallPairOptionCommands(*doc, *frame);
     InstallScoreDialogs(*flow, frame);
     dealCommands = std::make_unique<CDealCommands>(*doc, *frame, *view, *flow);
+    flowchartCommand = std::make_unique<CFlowchartCommand>(*doc, *frame, *flow, view->mLook().m_ProgramFolder);
     libraryCommands = std::make_unique<CLibraryCommands>(*doc, *frame, *flow, view->mLook().m_ProgramFolder);
     InstallLibraryDialogs(*libraryCommands, frame);
     matchCommands = std::make_unique<CMatchCommands>(*doc, *frame, *flow);

@@ -1,0 +1,72 @@
+// The Bidding Flowcharts command in the real window: during an auction it opens the chart list
+// on the chart of the call on turn and the viewer on that chart with the path it took.
+
+#include "frame/dialogs/FlowchartCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QListWidget>
+
+#include "frame/dialogs/FlowchartDialogs.h"
+#include "tests/frame/RoadTestSupport.h"
+#include "widgets/BiddingBox.h"
+
+namespace {
+
+struct Window : roadtest::AnsweredWindow {
+  std::unique_ptr<CFlowchartCommand> command;
+  Window() { command = std::make_unique<CFlowchartCommand>(*doc, *frame, *flow, VIVAZE_TEST_PROGRAM_DIR); }
+  ~Window() override { command.reset(); }
+};
+
+TEST(FlowchartCommand, OpensTheChartOfTheCallOnTurnWithItsPath) {
+  Window w;
+  QAction* action = w.frame->mAction(32818);
+  ASSERT_NE(action, nullptr);
+  w.frame->mUpdateCommandStates();
+  EXPECT_FALSE(action->isEnabled());  // the opening screen
+  w.startWithoutComputers();
+  ASSERT_TRUE(w.waitFor([&] { return w.flow->mBiddingBox() && w.state() == START_OF_AUCTION; }, 20000));
+  w.frame->mUpdateCommandStates();
+  EXPECT_TRUE(action->isEnabled());
+
+  std::string offered;
+  int selected = -1;
+  w.command->m_RunSelect = [&](CFlowchartSelectDlg& d) {
+    d.show();
+    QCoreApplication::processEvents();
+    selected = d.mSelected();
+    offered = selected >= 0 ? d.mChartList()->item(selected)->text().toStdString() : "";
+    d.mClick(1);
+    return d.result();
+  };
+  std::vector<std::string> marked;
+  std::string title;
+  w.command->m_RunViewer = [&](CFlowchartViewDlg& d) {
+    d.show();
+    QCoreApplication::processEvents();
+    title = d.mText(1194).toStdString();
+    const CFlowchartScreen& s = d.mScreen();
+    for (const sFlowchartNode& n : s.mNodes(s.mCurrentChart()))
+      if (n.m_onPath && n.m_isBox) marked.push_back(n.m_commentLines.at(0));
+    d.mClick(2);
+    return d.result();
+  };
+  action->trigger();
+
+  const CTableSupervisor& ts = *w.doc->m_pTS;
+  ASSERT_TRUE(ts.m_PendingCallValid);
+  CFlowchartScreen screen(std::string(VIVAZE_TEST_PROGRAM_DIR) + "Flowcharts/");
+  const int chart = screen.mFindChart(ts.m_PendingChartName);
+  ASSERT_GE(chart, 0) << ts.m_PendingChartName;
+  EXPECT_EQ(selected, chart);
+  EXPECT_EQ(offered, screen.mGetChartTitles()[static_cast<std::size_t>(chart)]);
+  EXPECT_EQ(title, offered);
+  // One box for the root and one for each decision the chart took on this chart.
+  EXPECT_EQ(marked.front(), "Node: RootNode");
+  EXPECT_GE(marked.size(), 2u);
+  EXPECT_EQ(w.state(), START_OF_AUCTION);  // the command makes no call
+}
+
+}  // namespace
