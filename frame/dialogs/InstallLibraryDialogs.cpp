@@ -122,6 +122,9 @@ void InstallLibraryDialogs(CLibraryCommands& commands, QWidget* parent) {
   };
   d.m_ReleaseEnterWindow = [enter] {
     // Released later from the event loop: the call may come from the window's own button.
-    if (*enter) enter->release()->deleteLater();
+    if (!*enter) return;
+    CPplEnterDlg* window = enter->release();
+    window->hide();
+    window->deleteLater();
   };
 }

@@ -193,7 +193,7 @@ TEST(LibraryScreenRoad, TheAuctionAndPlayAreEnteredThenAnnotatedAndSaved) {
     d.mSetText(1352, "1");
     d.mSetText(1355, "12-14 points");
     d.mSetText(1353, "0");
-    d.mSetText(1356, "dropped: no call number");
+    d.mSetText(1356, "no call number");
     d.mClick(1);
   };
   w.choose(1450);
