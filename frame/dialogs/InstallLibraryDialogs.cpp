@@ -1,4 +1,5 @@
 #include <QDesktopServices>
+#include <QMainWindow>
 #include <QUrl>
 #include <memory>
 
@@ -114,7 +115,10 @@ void InstallLibraryDialogs(CLibraryCommands& commands, QWidget* parent) {
   d.m_ShowEnterWindow = [enter, parent](const std::function<void()>& stop) {
     if (!*enter) {
       *enter = std::make_unique<CPplEnterDlg>(parent);
-      (*enter)->move(parent ? parent->mapToGlobal(QPoint(10, 20)) : QPoint(10, 20));
+      // Over the table's top-left corner, clear of the menus and the tool bar.
+      auto* frame = qobject_cast<QMainWindow*>(parent);
+      QWidget* table = frame && frame->centralWidget() ? frame->centralWidget() : parent;
+      (*enter)->move(table ? table->mapToGlobal(QPoint(10, 20)) : QPoint(10, 20));
     }
     (*enter)->m_StopEntry = stop;
     (*enter)->show();

@@ -19,6 +19,7 @@
 #include "platform/Folders.h"
 #include "tests/frame/RoadTestSupport.h"
 #include "widgets/BiddingBox.h"
+#include "widgets/DealDialogs.h"
 
 namespace {
 
@@ -365,4 +366,26 @@ TEST(MatchRoad, SaveMatchAsksForACommentaryAndTheFileKeepsIt) {
   match.mSaveMatch();
   ASSERT_EQ(loaded.mLoad(w.file), 0);
   EXPECT_EQ(loaded.mGetCommentary(), "");
+}
+
+// The event list's "Click..." line opens the tournament page of the program folder and leaves
+// the program on the opening screen; no session is asked for.
+TEST(TournamentRoad, TheClickLineOpensTheTournamentPageAndPlaysNothing) {
+  ScreenWindow w;
+  std::vector<std::string> opened;
+  int lists = 0;
+  w.commands.m_Dialogs.m_OpenPage = [&](const std::string& page) { opened.push_back(page); };
+  w.commands.m_Dialogs.m_Tournaments = [&](const std::string&, bool, std::string& title, std::string& path) {
+    ++lists;
+    title = kTournamentPageTitle;
+    path = std::string(VIVAZE_TEST_PROGRAM_DIR) + kTournamentPageFile;
+    return true;
+  };
+  w.frame->mUpdateCommandStates();
+  w.frame->mAction(32831)->trigger();
+  ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen(); }, 20000));
+  EXPECT_EQ(lists, 1) << "no session list after the page";
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], std::string(VIVAZE_TEST_PROGRAM_DIR) + "html/tourn.html");
+  EXPECT_TRUE(FileExists(opened[0])) << "the page is made with the program's data";
 }
