@@ -21,6 +21,10 @@ namespace {
 
 const char* const kSeatNames[4] = {"North", "East", "South", "West"};
 
+// The library screen, where a deal being entered or edited returns after each stage.
+constexpr int kLibraryScreen = 32820;
+bool enteringLibraryDeal(const sGuiData& gui) { return gui.m_DealLibraryMode == 2 || gui.m_DealLibraryMode == 3; }
+
 // The pattern with its "%d" marks replaced by the numbers, in order.
 std::string withNumbers(std::string pattern, std::initializer_list<int> numbers) {
   std::size_t at = 0;
@@ -312,6 +316,10 @@ void CGameFlow::mNextDeal() {
       game.m_OldDealNumber = game.m_OldDealNumber >= INT_MAX ? 1 : game.m_OldDealNumber + 1;
       break;
   }
+  if (enteringLibraryDeal(gui)) {
+    mPost(kLibraryScreen);
+    return;
+  }
 
   if (chicago) {
     // The same cards under the board's Chicago conditions.
@@ -546,6 +554,8 @@ void CGameFlow::mAuctionEnded() {
   const int state = m_Doc.m_TableState;
   if (state == START_OF_AUCTION)
     mPost(ID_START_BIDDING);
+  else if (enteringLibraryDeal(*m_Doc.m_pGuiData))
+    mPost(kLibraryScreen);
   else if (state == START_OF_CARDPLAY)
     mStartCardPlay();
   else if (state == END_OF_CARDPLAY && !m_Doc.mMode().mIsOnlineTable())
@@ -578,6 +588,10 @@ void CGameFlow::mStartCardPlay() {
 
 void CGameFlow::mDealComplete() {
   if (!m_Doc.m_pTS) return;
+  if (enteringLibraryDeal(*m_Doc.m_pGuiData)) {
+    mPost(kLibraryScreen);
+    return;
+  }
   if (m_Doc.mMode().mScoresWithoutDealComplete()) {
     mPost(ID_SCORE_DEAL);
     return;
@@ -600,6 +614,12 @@ void CGameFlow::mDealComplete() {
     case 1080:
       mPost(ID_REPLAY_DEAL);
       break;
+    case 1082:
+      // Save Deal in PPL: the deal goes to the library screen.
+      m_Doc.m_pGameData->mSaveToRegistry();
+      m_Doc.m_pGuiData->mSaveToRegistry();
+      mPost(kLibraryScreen);
+      break;
     default:
       break;
   }
@@ -617,6 +637,10 @@ void CGameFlow::mReplayDeal() {
 
 void CGameFlow::mScoreDeal() {
   if (!m_Doc.m_pTS) return;
+  if (enteringLibraryDeal(*m_Doc.m_pGuiData)) {
+    mPost(kLibraryScreen);
+    return;
+  }
   mSend(CV_SCORE_THIS_DEAL);
   if (m_Doc.mMode().mPlaysMatchBoards() && m_Doc.m_pMatchDealList) {
     m_Doc.m_pMatchDealList->mAddDeal(*m_Doc.m_pTS, m_Doc.m_pTS->m_DealRawScore);

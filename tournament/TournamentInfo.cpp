@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <mutex>
 
 #include "platform/Folders.h"
 #include "table/Scoring.h"
@@ -84,10 +85,24 @@ bool readResultLine(const std::string& line, sPairScore& result) {
 
 }  // namespace
 
+namespace {
+std::mutex gStatisticsHookLock;
+TournamentStatisticsHook& statisticsHook() {
+  static TournamentStatisticsHook hook;
+  return hook;
+}
+}  // namespace
+
+void SetTournamentStatisticsHook(TournamentStatisticsHook hook) {
+  std::lock_guard<std::mutex> lock(gStatisticsHookLock);
+  statisticsHook() = std::move(hook);
+}
+
 int DifferenceToImps(const int& difference) { return ScoreToImps(difference); }
 
-sTournamentInfo::sTournamentInfo(const std::string& resultsFile, const std::string& progressFile, const int& kind)
-    : m_strProgressFile(progressFile) {
+sTournamentInfo::sTournamentInfo(const std::string& resultsFile, const std::string& progressFile, const int& kind,
+                                 const void* statistics)
+    : m_strProgressFile(progressFile), m_pPlayerStats(statistics) {
   if (kind < TOURN_MATCHPOINTS || kind > TOURN_CROSS_IMPS) {
     m_bValid = false;
     return;
@@ -307,7 +322,16 @@ void sTournamentInfo::mScoreBoard(const int& humanScore) {
 
 bool sTournamentInfo::mRecordBoard(const int& humanScore) {
   mScore(humanScore);
-  if (m_RecordStatistics) m_RecordStatistics(mDealResult());
+  if (m_RecordStatistics) {
+    m_RecordStatistics(mDealResult());
+  } else if (m_pPlayerStats) {
+    TournamentStatisticsHook hook;
+    {
+      std::lock_guard<std::mutex> lock(gStatisticsHookLock);
+      hook = statisticsHook();
+    }
+    if (hook) hook(m_pPlayerStats, mDealResult());
+  }
   mAddToTotals();
   return mWriteProgress();
 }

@@ -25,15 +25,24 @@ struct sTournamentDealResult {
   int m_Highest = 0;
 };
 
+// Where a recorded board goes into the players' statistics of North and South. `statistics` is
+// the value the session's record was built with: the address of the game's four per-seat
+// statistics records, the same value the table supervisor's statistics sink is given. The
+// statistics side sets it; unset, a recorded board enters no statistics.
+using TournamentStatisticsHook = std::function<void(const void* statistics, const sTournamentDealResult& result)>;
+void SetTournamentStatisticsHook(TournamentStatisticsHook hook);
+
 // The IMPs of a score difference.
 int DifferenceToImps(const int& difference);
 
 struct sTournamentInfo {
   // Reads the results file and, when it exists, the progress file. `m_bValid` says whether the
   // results file was read whole; a record that is not valid must not be played or scored.
-  sTournamentInfo(const std::string& resultsFile, const std::string& progressFile, const int& kind);
-  // A copy holds the same data but no progress file: a scratch copy can never write the user's
-  // progress.
+  // `statistics` (may be null) is handed to the statistics hook with every recorded board.
+  sTournamentInfo(const std::string& resultsFile, const std::string& progressFile, const int& kind,
+                  const void* statistics = nullptr);
+  // A copy holds the same data but no progress file and no statistics: a scratch copy can never
+  // write the user's progress nor enter a board twice.
   sTournamentInfo(const sTournamentInfo& other);
   sTournamentInfo& operator=(const sTournamentInfo& other) = delete;
 
@@ -68,7 +77,9 @@ struct sTournamentInfo {
   std::vector<sPairScore> m_aBoardScores;
   bool m_bNoDatum = false;  // Butler: the board had fewer than three results, so no datum and no IMPs
   std::string m_strHumanPairName = "Human Pair";
-  // Set by the program: enters a recorded board in the statistics of North and of South.
+  // The statistics records a recorded board goes into, through the statistics hook; null: none.
+  const void* m_pPlayerStats = nullptr;
+  // Set, it takes a recorded board in place of the statistics hook.
   std::function<void(const sTournamentDealResult&)> m_RecordStatistics;
 
  private:

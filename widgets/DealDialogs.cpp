@@ -184,6 +184,8 @@ CTournamentsDlg* CTournamentsDlg::Events(const std::string& programFolder, QWidg
   const std::string folder = WithTrailingSeparator(programFolder);
   for (const auto& e : TournamentEventTable())
     if (FileExists(folder + e.m_File)) events.push_back({e.m_Title, e.m_File});
+  // The last line points to the tournament page, when the program has it.
+  if (FileExists(folder + kTournamentPageFile)) events.push_back({kTournamentPageTitle, kTournamentPageFile});
   return new CTournamentsDlg(folder, events, false, parent);
 }
 

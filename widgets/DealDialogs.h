@@ -86,6 +86,9 @@ struct sTournamentEvent {
   const char* m_Title;
 };
 const std::vector<sTournamentEvent>& TournamentEventTable();
+// The event list's last line, when the program folder holds the page: choosing it opens the page.
+inline constexpr const char* kTournamentPageTitle = "Click here for the Vivaze Tournaments page";
+inline constexpr const char* kTournamentPageFile = "html/tourn.html";
 
 class CTournamentScoresDlg : public QDialog {
  public:

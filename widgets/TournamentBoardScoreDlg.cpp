@@ -1,6 +1,7 @@
 #include "widgets/TournamentBoardScoreDlg.h"
 
 #include <QBrush>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -46,12 +47,21 @@ CTournamentBoardScoreDlg::CTournamentBoardScoreDlg(const sTournamentInfo& shown,
   m_Table->setSelectionMode(QAbstractItemView::NoSelection);
   layout->addWidget(m_Table);
   layout->addWidget(new QLabel(q(m_Info.m_strHumanPairName) + "'s scores are displayed in red.", this));
+  m_GuessBox = new QCheckBox("Display guessed contracts on the other tables", this);
+  m_GuessBox->setEnabled(false);
+  layout->addWidget(m_GuessBox);
+  connect(m_GuessBox, &QCheckBox::toggled, this, [this](bool on) {
+    if (m_StoreGuessing) m_StoreGuessing(on);
+    mFill();
+  });
   auto* buttons = new QHBoxLayout;
   m_Ok = new QPushButton("&OK", this);
   m_Exit = new QPushButton("E&xit", this);
   m_Replay = new QPushButton("&Replay Board", this);
   m_Toggle = new QPushButton(this);
-  for (QPushButton* b : {m_Ok, m_Exit, m_Replay, m_Toggle}) buttons->addWidget(b);
+  m_Print = new QPushButton("&Print", this);
+  for (QPushButton* b : {m_Ok, m_Exit, m_Replay, m_Toggle, m_Print}) buttons->addWidget(b);
+  connect(m_Print, &QPushButton::clicked, this, [this] { mPrint(); });
   layout->addLayout(buttons);
   connect(m_Ok, &QPushButton::clicked, this, [this] { done(kOk); });
   connect(m_Exit, &QPushButton::clicked, this, [this] { done(kExit); });
@@ -71,9 +81,25 @@ QPushButton* CTournamentBoardScoreDlg::mButton(int id) const {
     case kOk: return m_Ok;
     case kExit: return m_Exit;
     case kReplayBoard: return m_Replay;
-    case 1577: return m_Toggle;
+    case kToggle: return m_Toggle;
+    case kPrint: return m_Print;
     default: return nullptr;
   }
+}
+
+void CTournamentBoardScoreDlg::mSetGuessing(bool ticked, std::function<QString(int)> guess,
+                                             std::function<void(bool)> store) {
+  m_Guess = std::move(guess);
+  m_StoreGuessing = nullptr;
+  m_GuessBox->setEnabled(static_cast<bool>(m_Guess));
+  m_GuessBox->setChecked(ticked);
+  m_StoreGuessing = std::move(store);
+  mFill();
+}
+
+void CTournamentBoardScoreDlg::mPrint() {
+  // The dialog stays open while it prints.
+  PrintWindowImage(grab().toImage(), m_PrintDialog);
 }
 
 void CTournamentBoardScoreDlg::mToggleView() {
@@ -100,9 +126,16 @@ void CTournamentBoardScoreDlg::mFill() {
     const std::vector<int> ranks = TiedRanks(values);
     for (size_t i = 0; i < pts.size() && i < scores.size(); ++i) {
       const bool mine = pts[i].m_nPair == r.m_nHumanPair;
+      QString contract = mine ? m_PlayerContract : QString();
+      if (!mine && m_Guess && m_GuessBox->isChecked()) {
+        const int score = scores[i].m_nScore;
+        auto known = m_Guessed.find(score);
+        if (known == m_Guessed.end()) known = m_Guessed.emplace(score, m_Guess(score).trimmed()).first;
+        contract = known->second;
+      }
       auto* item = new QTreeWidgetItem(
           {mine ? "-->" : "", QString::number(ranks[i]), QString::number(pts[i].m_nPair),
-           mine ? m_PlayerContract : QString(), QString::number(scores[i].m_nScore),
+           contract, QString::number(scores[i].m_nScore),
            r.m_bNoDatum ? QString("-") : pointsText(kind, pts[i].m_nScore)});
       if (mine)
         for (int c = 0; c < 6; ++c) item->setForeground(c, red);

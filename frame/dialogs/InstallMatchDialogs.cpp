@@ -23,6 +23,11 @@ void InstallMatchDialogs(CMatchCommands& commands, CGameFlow& flow, QWidget* par
   d.m_ScoreTable = [parent](CTavik15Doc& doc) {
     if (!doc.m_pMatchDealList) return 2;
     CMatchScoreDlg dlg(*doc.m_pMatchDealList, doc.m_pMatchDealList->m_ScoringMethod, parent);
+    dlg.m_ShowImpsTable = [&dlg] {
+      CImpsTableDlg imps(&dlg);
+      imps.exec();
+    };
+    dlg.m_Print = [](QWidget* w) { PrintWindowPicture(w); };
     return dlg.exec();
   };
   d.m_VivazeMatch = [parent](CTavik15Doc& doc, const std::function<void()>& save) {
@@ -42,5 +47,12 @@ void InstallMatchDialogs(CMatchCommands& commands, CGameFlow& flow, QWidget* par
     return dlg.exec();
   };
   d.m_PlayerName = [parent](std::string& name) { return AskPlayerName(parent, name); };
+  d.m_TypeCommentary = [parent](CTavik15Doc& doc) {
+    CCommentaryDlg dlg(false, doc.mMessages(), parent);
+    dlg.m_Gui = doc.m_pGuiData.get();
+    dlg.m_text.clear();
+    dlg.exec();
+    return dlg.m_text.toStdString();
+  };
   (void)flow;
 }

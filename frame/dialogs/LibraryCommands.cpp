@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kDealLibrary = 32819;
 constexpr int kTournaments = 32831;
+constexpr const char* kTournamentPage = "html/tourn.html";
 
 std::string lowerEnding(const std::string& path) {
   if (path.size() <= 4) return ".ppl";
@@ -48,6 +49,7 @@ CLibraryCommands::CLibraryCommands(CTavik15Doc& doc, CMainFrame& frame, CGameFlo
   m_Frame.mSetHandler(kDealLibrary, [this] { mDealLibrary(); });
   m_Frame.mSetHandler(ID_LIBRARY_CHOOSE_DEAL, [this] { mChooseLibraryDeal(); });
   m_Frame.mSetHandler(ID_LIBRARY_NEXT_DEAL, [this] { mNextLibraryDeal(); });
+  m_Frame.mSetHandler(ID_LIBRARY_SCREEN, [this] { mLibraryScreen(); });
   m_Frame.mSetHandler(kTournaments, [this] { mTournaments(); });
   // Both start a game: only from the opening screen.
   for (int command : {kDealLibrary, kTournaments})
@@ -120,6 +122,7 @@ bool CLibraryCommands::mBeginGame(int gameMode, bool tournament, bool everySeatH
 }
 
 void CLibraryCommands::mEndGame() {
+  mReleaseEnterWindow();
   m_Tournament.reset();
   m_LibraryPath.clear();
   m_Doc.m_pGuiData->m_DealLibraryMode = 0;
@@ -167,6 +170,12 @@ void CLibraryCommands::mDealLibrary() {
       break;
     case 1451:
       mDeleteDeal();
+      break;
+    case 1450:
+      mEnterDeals();
+      break;
+    case 1452:
+      mEditDeal();
       break;
     default:
       break;
@@ -310,8 +319,11 @@ bool CLibraryCommands::mStartTournamentRun() {
   sGameData& g = *m_Doc.m_pGameData;
   std::string eventTitle, eventFile, sessionTitle, sessionFile;
   if (!m_Dialogs.m_Tournaments || !m_Dialogs.m_Tournaments(m_ProgramFolder, false, eventTitle, eventFile)) return false;
-  // An entry that only points to the maker's page plays nothing.
-  if (eventTitle.size() > 4 && eventTitle.rfind("Click", 0) == 0) return false;
+  // An entry that only points to the tournament page opens it and plays nothing.
+  if (eventTitle.size() > 4 && eventTitle.rfind("Click", 0) == 0) {
+    if (m_Dialogs.m_OpenPage) m_Dialogs.m_OpenPage(m_ProgramFolder + kTournamentPage);
+    return false;
+  }
   if (!m_Dialogs.m_Tournaments(eventFile, true, sessionTitle, sessionFile) || !m_Doc.m_pTS) return false;
   m_Doc.m_TableInfoLines[0] = eventTitle;
   m_Doc.m_TableInfoLines[1] = sessionTitle;
@@ -328,7 +340,8 @@ bool CLibraryCommands::mStartTournamentRun() {
     if (!mSend(CV_CHANGE_SCORE_METHOD, false)) return false;
   }
   auto build = [this] {
-    m_Tournament = std::make_unique<sTournamentInfo>(m_Session.m_ResultsFile, m_Session.m_ProgressFile, m_Session.m_Kind);
+    m_Tournament = std::make_unique<sTournamentInfo>(m_Session.m_ResultsFile, m_Session.m_ProgressFile,
+                                                     m_Session.m_Kind, &m_Doc.m_pGameData->m_PlayerStats);
     // A session whose results cannot be read is never played: there would be nothing to score
     // the boards against.
     if (m_Tournament->m_bValid && m_Tournament->m_nBoards > 0) return true;

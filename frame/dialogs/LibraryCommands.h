@@ -1,7 +1,9 @@
 #pragma once
 // The main window's ways into the deal library and the tournaments: "Deal Library" (retrieve a
-// deal of a library or PBN file and play it, delete a deal from a library file), the next
-// library deal, and "Vivaze Tournaments" (choose an event and a session, resume or start a run
+// deal of a library or PBN file and play it, delete a deal from a library file, enter new deals
+// or edit one of a file on the library screen, where a deal is named, described, commented,
+// footnoted, given its auction, play and last critical trick, and saved), the next library deal,
+// and "Vivaze Tournaments" (choose an event and a session, resume or start a run
 // under the player's name, play its boards and score each against the field's results).
 //
 // The dialogs come in through sLibraryDialogs, so that the commands run under test with scripted
@@ -11,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "deals/DealRecord.h"
 #include "tournament/TournamentFiles.h"
@@ -21,11 +24,18 @@ class CGameFlow;
 class QWidget;
 struct sTournamentInfo;
 
-// Hidden commands of the library.
+// Hidden commands of the library (the library screen's number is also the game flow's).
 enum : int {
   ID_LIBRARY_SCREEN = 32820,
   ID_LIBRARY_CHOOSE_DEAL = 32821,
   ID_LIBRARY_NEXT_DEAL = 32822,
+};
+
+// The three texts of a library deal as the library screen edits them.
+struct sLibraryTexts {
+  std::string m_Name;
+  std::string m_Description;
+  std::string m_Commentary;
 };
 
 struct sLibraryDialogs {
@@ -41,6 +51,21 @@ struct sLibraryDialogs {
       m_BoardScore;
   // The player's name for a new run; false: Cancel.
   std::function<bool(std::string& name)> m_PlayerName;
+  // An event entry that only points to the tournament page: the page is opened.
+  std::function<void(const std::string& page)> m_OpenPage;
+
+  // The library screen "PPL Main": the texts in, and out after every button but Cancel; the
+  // answer is the button (1 Save, 104 Edit Hands, 105 Enter Bidding, 106 Enter Play, 107 Bidding
+  // Footnote, 108 Last Critical Trick, 2 Cancel). `entryLocked` disables 104 to 106.
+  std::function<int(CTavik15Doc&, sLibraryTexts& texts, bool entryLocked)> m_LibraryScreen;
+  // The deal's footnotes (at most three; call number, text); false: Cancel, nothing changed.
+  std::function<bool(CTavik15Doc&, std::vector<sNamedValue>& footnotes)> m_BiddingFootnote;
+  // The deal's last critical trick; false: Cancel, nothing changed.
+  std::function<bool(CTavik15Doc&, int& criticalTrick)> m_LastCriticalTrick;
+  // The "PPL Enter" window, shown while an auction or a play is entered; its button calls `stop`.
+  // Released when the library screen opens again and at the return to the opening screen.
+  std::function<void(const std::function<void()>& stop)> m_ShowEnterWindow;
+  std::function<void()> m_ReleaseEnterWindow;
 };
 
 class CLibraryCommands {
@@ -56,11 +81,15 @@ class CLibraryCommands {
   const sTournamentInfo* mTournament() const { return m_Tournament.get(); }
   const sTournamentSession& mSession() const { return m_Session; }
   const std::string& mLibraryPath() const { return m_LibraryPath; }
+  CTavik15Doc& mDoc() const { return m_Doc; }
 
   void mDealLibrary();
   void mChooseLibraryDeal();
   void mNextLibraryDeal();
   void mTournaments();
+  // The library screen, and the end of the entry of an auction or a play (the "PPL Enter" button).
+  void mLibraryScreen();
+  void mStopLibraryEntry();
 
  private:
   // The game settings a library or tournament game changes, kept to be given back at its end.
@@ -74,6 +103,13 @@ class CLibraryCommands {
   // The chosen deal onto the table, then played as its kind and the user's answer say.
   void mReplayDecision(bool fromChoose);
   void mDeleteDeal();
+  void mEnterDeals();
+  void mEditDeal();
+  void mSaveLibraryDeal();
+  void mEnterBidding();
+  void mEnterPlay();
+  void mReleaseEnterWindow();
+  void mShowEnterWindow();
   bool mStartTournamentRun();
   bool mNextTournamentBoard(sDealRecord& board);
   void mTournamentBoardEnd();

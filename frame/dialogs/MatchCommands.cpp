@@ -273,6 +273,16 @@ bool CMatchCommands::mBatchReplay() {
 void CMatchCommands::mSaveMatch() {
   if (!m_Doc.m_pMatchDealList) return;
   sFileChoice choice{0, false, "mtc", "", 2, "Tavik Match (*.mtc)|*.mtc|All Files (*.*)|*.*||"};
+  if (m_Doc.mMessages() &&
+      m_Doc.mMessages()->mAskYesNo(TextOf(7017, "Do you want to add\ncommentary to the match?"), MESSAGE_QUESTION)) {
+    std::string text = m_Dialogs.m_TypeCommentary ? m_Dialogs.m_TypeCommentary(m_Doc) : std::string();
+    if (!m_Doc.m_pMatchDealList) return;
+    // The match file keeps the commentary on one line: its line breaks become blanks, so that
+    // no line of it is lost when the match is read back.
+    for (char& c : text)
+      if (c == '\n' || c == '\r') c = ' ';
+    m_Doc.m_pMatchDealList->m_Commentary = text;
+  }
   std::string path;
   if (!m_Flow.m_Dialogs.m_ChooseFile || !m_Flow.m_Dialogs.m_ChooseFile(m_Doc, choice, path) || path.empty()) return;
   if (m_Doc.m_pMatchDealList->mSave(path) != 0) mShow("The match could not be saved to " + path + ".");

@@ -31,6 +31,8 @@ struct sMatchDialogs {
   // Save Match, which calls `save`).
   std::function<int(CTavik15Doc&, const std::function<void()>& save)> m_VivazeMatch;
   std::function<bool(std::string& name)> m_PlayerName;
+  // The Commentary dialog opened for typing, empty: the text typed after OK, empty after Cancel.
+  std::function<std::string(CTavik15Doc&)> m_TypeCommentary;
 };
 
 class CMatchCommands {

@@ -287,8 +287,13 @@ CMatchScoreDlg::CMatchScoreDlg(const CMatchDealList& match, int method, QWidget*
   connect(imps, &QPushButton::clicked, this, [this] {
     if (m_ShowImpsTable) m_ShowImpsTable();
   });
+  QPushButton* print = mAddButton(kPrint, "&Print");
+  connect(print, &QPushButton::clicked, this, [this] {
+    if (m_Print) m_Print(this);
+  });
   buttons->addWidget(ok);
   buttons->addWidget(imps);
+  buttons->addWidget(print);
   layout->addLayout(buttons);
   resize(640, 440);
 }
@@ -297,6 +302,7 @@ void CMatchScoreDlg::mInitDialog() {
   const bool choose = m_View.m_nEntries > 2;
   for (int id : {kPreviousLeft, kNextLeft, kPreviousRight, kNextRight}) mControl(id)->setVisible(choose);
   mControl(kImpsTable)->setVisible(static_cast<bool>(m_ShowImpsTable));
+  mControl(kPrint)->setVisible(static_cast<bool>(m_Print));
   mFill();
 }
 

@@ -98,12 +98,14 @@ class CMatchScoreDlg : public CGameDialog {
   Q_OBJECT
 
  public:
-  enum : int { kImpsTable = 1434, kPreviousLeft = 1375, kNextLeft = 1376, kPreviousRight = 1377, kNextRight = 1378 };
+  enum : int { kImpsTable = 1434, kPrint = 1058, kPreviousLeft = 1375, kNextLeft = 1376, kPreviousRight = 1377, kNextRight = 1378 };
   CMatchScoreDlg(const CMatchDealList& match, int method, QWidget* parent = nullptr);
   QTreeWidget* mTable() const { return m_Table; }
   const CMatchScoreView& mView() const { return m_View; }
   // The IMPs Table button; unset, it is hidden.
   std::function<void()> m_ShowImpsTable;
+  // The Print button prints the window's picture; unset, it is hidden.
+  std::function<void(QWidget*)> m_Print;
 
  protected:
   void mInitDialog() override;

@@ -248,3 +248,33 @@ TEST(TournamentRecord, AProgressFileThatCannotBeWrittenIsReported) {
   EXPECT_FALSE(info.mRecordBoard(420));
   EXPECT_EQ(info.m_nBoardsPlayed, 1);
 }
+
+// The statistics hook takes every recorded board with the records the session was built with;
+// unset, or for a record built without statistics, nothing is entered, and a scratch copy never
+// enters a board.
+TEST(TournamentScoring, ARecordedBoardGoesToTheStatisticsHook) {
+  platformtest::TempFolder scores;
+  const sTournamentSession s = session(scores.path(), 0);
+  int records = 0;  // stands for the game's statistics records
+  std::vector<std::pair<const void*, sTournamentDealResult>> entered;
+  {
+    sTournamentInfo unset(s.m_ResultsFile, s.m_ProgressFile, s.m_Kind, &records);
+    EXPECT_TRUE(unset.mRecordBoard(420)) << "no hook set: the board is recorded all the same";
+  }
+  SetTournamentStatisticsHook([&](const void* stats, const sTournamentDealResult& d) { entered.push_back({stats, d}); });
+  RemoveFile(s.m_ProgressFile);
+  sTournamentInfo info(s.m_ResultsFile, s.m_ProgressFile, s.m_Kind, &records);
+  ASSERT_TRUE(info.mRecordBoard(420));
+  ASSERT_EQ(entered.size(), 1u);
+  EXPECT_EQ(entered[0].first, &records);
+  EXPECT_EQ(entered[0].second.m_ScoreMethod, 3);
+  EXPECT_EQ(entered[0].second.m_Result, 3);
+  sTournamentInfo copy(info);
+  copy.mRecordBoard(100);
+  sTournamentInfo without(s.m_ResultsFile, "", s.m_Kind);
+  without.mRecordBoard(100);
+  EXPECT_EQ(entered.size(), 1u) << "neither a copy nor a record without statistics enters a board";
+  SetTournamentStatisticsHook(nullptr);
+  info.mRecordBoard(140);
+  EXPECT_EQ(entered.size(), 1u);
+}

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
+#include <QPrinter>
+#include <iterator>
+#include <map>
 #include <cstdio>
 #include <fstream>
 #include <QLabel>
@@ -11,6 +15,7 @@
 
 #include "deals/DealLibrary.h"
 #include "deals/PbnReader.h"
+#include "platform/Folders.h"
 #include "tests/platform/PlatformTestSupport.h"
 #include "tournament/TournamentInfo.h"
 #include "widgets/DealDialogs.h"
@@ -80,7 +85,20 @@ TEST(LibraryDealScreen, ShowsTheHandsAndTexts) {
 
 TEST(TournamentsDlg, OurEventIsOfferedAndItsSessionsChosen) {
   std::unique_ptr<CTournamentsDlg> events(CTournamentsDlg::Events(kProgram));
-  ASSERT_EQ(events->mCount(), 1) << "only the events whose files exist";
+  ASSERT_EQ(events->mCount(), 2) << "only the events whose files exist, and the page";
+  {
+    // The last line points to the tournament page, which the program folder holds.
+    std::unique_ptr<CTournamentsDlg> page(CTournamentsDlg::Events(kProgram));
+    page->mSelect(1);
+    shoot(*page, "tournaments_event_page");
+    page->accept();
+    EXPECT_EQ(page->m_strSelTitle.rfind("Click", 0), 0u);
+    EXPECT_EQ(page->m_strSelPath, kProgram + "html/tourn.html");
+    EXPECT_TRUE(FileExists(page->m_strSelPath));
+  }
+  platformtest::TempFolder empty;
+  std::unique_ptr<CTournamentsDlg> none(CTournamentsDlg::Events(empty.path()));
+  EXPECT_EQ(none->mCount(), 0) << "without the page and the event files, nothing is offered";
   EXPECT_FALSE(okButton(*events)->isEnabled()) << "OK needs a selection";
   events->mSelect(0);
   shoot(*events, "tournaments_events");
@@ -218,6 +236,65 @@ TEST(TournamentBoardScoreDlg, BeforeAnyBoardNoPercentageAndButlerWithoutDatumSco
   ASSERT_EQ(dlg.mTable()->topLevelItemCount(), 2);
   EXPECT_EQ(dlg.mTable()->topLevelItem(0)->text(5), "-");
   EXPECT_EQ(dlg.mTable()->headerItem()->text(5), "IMPs");
+}
+
+// The other tables' contracts come from the guess only while the box is ticked; each score is
+// guessed once, and every change of the box is stored.
+TEST(TournamentBoardScoreDlg, GuessedContractsFillTheOtherRowsWhileTheBoxIsTicked) {
+  platformtest::TempFolder dir;
+  sTournamentInfo info(writeTwoBoardResults(dir.path()), "", TOURN_MATCHPOINTS);
+  sTournamentInfo shown(info);
+  shown.mScoreBoard(420);
+  CTournamentBoardScoreDlg dlg(shown, false, false, "4S N =");
+  EXPECT_FALSE(dlg.mGuessBox()->isEnabled()) << "nothing to guess with";
+  std::map<int, int> guessed;
+  std::vector<bool> stored;
+  dlg.mSetGuessing(
+      false,
+      [&](int score) {
+        ++guessed[score];
+        return score == 450 ? QString("4S N +1") : QString("4S S =  ");
+      },
+      [&](bool on) { stored.push_back(on); });
+  EXPECT_TRUE(dlg.mGuessBox()->isEnabled());
+  EXPECT_EQ(rowTexts(dlg.mTable(), 0)[3], "");
+  EXPECT_TRUE(guessed.empty()) << "nothing guessed while the box is clear";
+  dlg.mGuessBox()->click();
+  EXPECT_EQ(stored, std::vector<bool>{true});
+  EXPECT_EQ(rowTexts(dlg.mTable(), 0)[3], "4S N +1");
+  EXPECT_EQ(rowTexts(dlg.mTable(), 1)[3], "4S S =") << "trailing blanks removed";
+  EXPECT_EQ(rowTexts(dlg.mTable(), 3)[3], "4S N =") << "the player's row keeps its own contract";
+  EXPECT_EQ(guessed[420], 1) << "two other tables scored 420: one guess";
+  shoot(dlg, "tournament_board_score_guessed");
+  dlg.mGuessBox()->click();
+  EXPECT_EQ(stored, (std::vector<bool>{true, false}));
+  EXPECT_EQ(rowTexts(dlg.mTable(), 0)[3], "");
+}
+
+// Print puts the window's picture on one page; read back, the PDF holds one image of the
+// window's size, and the dialog stays open.
+TEST(TournamentBoardScoreDlg, PrintPutsTheWindowsPictureOnAPdfPage) {
+  platformtest::TempFolder dir;
+  sTournamentInfo info(writeTwoBoardResults(dir.path()), "", TOURN_MATCHPOINTS);
+  sTournamentInfo shown(info);
+  shown.mScoreBoard(420);
+  CTournamentBoardScoreDlg dlg(shown, false, false, "4S N =");
+  dlg.show();
+  const std::string pdf = dir.path() + "score.pdf";
+  dlg.m_PrintDialog = [&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(QString::fromStdString(pdf));
+    return true;
+  };
+  const QSize picture = dlg.grab().size();
+  dlg.mButton(CTournamentBoardScoreDlg::kPrint)->click();
+  EXPECT_TRUE(dlg.isVisible()) << "the dialog stays open while it prints";
+  std::ifstream in(pdf, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(text.rfind("%PDF", 0), 0u) << "a PDF file was written";
+  EXPECT_NE(text.find("/Subtype /Image"), std::string::npos);
+  EXPECT_NE(text.find("/Width " + std::to_string(picture.width())), std::string::npos) << "the window's picture";
+  EXPECT_NE(text.find("/Height " + std::to_string(picture.height())), std::string::npos);
 }
 
 TEST(TournamentBoardScoreDlg, TiesShareTheRankOfTheFirst) {
