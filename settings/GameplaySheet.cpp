@@ -162,8 +162,8 @@ CGameplayPlayerPage::CGameplayPlayerPage(CGameplayValues& values)
     : CGameplayPage("Player Types", values, kPlayerPage), m_TableManager(values.mGet(LABEL_TABLE_MANAGER) > 0) {
   auto* box = new QGroupBox("Players", this);
   auto* grid = new QGridLayout(box);
-  grid->addWidget(new QLabel("Computer", box), 0, 1);
-  grid->addWidget(new QLabel("Human", box), 0, 2);
+  grid->addWidget(new QLabel("Computer", box), 0, 1, Qt::AlignCenter);
+  grid->addWidget(new QLabel("Human", box), 0, 2, Qt::AlignCenter);
   for (int seat = 0; seat < 4; ++seat) {
     grid->addWidget(new QLabel(kSeats[seat], box), seat + 1, 0);
     auto* group = new QButtonGroup(this);
@@ -201,7 +201,11 @@ void CGameplayPlayerPage::mOnSetActive() {
   mWriteControls();
   mShowSeats();
   for (unsigned label : {unsigned(LABEL_TABLE_MANAGER), unsigned(LABEL_DISABLE_ALERTING), unsigned(LABEL_SIMULATE_ONLINE)})
-    if (QAbstractButton* b = mButton(label)) b->hide();
+    if (QAbstractButton* b = mButton(label)) {
+      b->hide();
+      // Their frame holds nothing else.
+      b->parentWidget()->hide();
+    }
 }
 
 void CGameplayPlayerPage::mClicked(unsigned label) {

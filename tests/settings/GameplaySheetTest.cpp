@@ -178,6 +178,9 @@ TEST(GameplaySheet, CancelStoresNothing) {
 
 TEST(GameplaySheet, ScreenshotsOfEveryPageFitAndNothingIsClipped) {
   Sheet s;
+  // The program's own pictures.
+  s.gui().m_ProgramFolder = apptest::builtProgramFolder();
+  for (int seat = 0; seat < 4; ++seat) s.gui().m_ProfPictIndex[seat] = 3 * seat;
   s.open();
   const char* names[6] = {"deal", "game", "input", "player_types", "player_pictures", "thinking"};
   for (int i = 0; i < 6; ++i) {
