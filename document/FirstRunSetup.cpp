@@ -71,6 +71,7 @@ class CSetupRun {
       const int shown = m_Page;
       if (shown == 12) m_SaycAsked = true;
       const int start = shown == 14 ? (m_Answers[4] == 3 ? 0 : 2) : 0;
+      if (shown == 14) m_OneNtAsked = true;
       const int answer = m.m_Pages ? m.m_Pages->mShowPage(shown, start, m_BackFromMulti) : -2;
       m_Answers[shown] = answer;
       if (answer == -2) break;
@@ -82,9 +83,14 @@ class CSetupRun {
   }
 
  private:
+  // A card that cannot be loaded leaves the working card, and its name, as they were: the card
+  // is saved under the name of what it holds.
   void mLoad(const std::string& name) {
-    m.m_WorkProfileName = name;
-    m.m_GameData.mLoadPairProfile(name, 0, false);
+    const std::string held = m.m_WorkProfileName;
+    if (m.m_GameData.mLoadPairProfile(name, 0, false))
+      m.m_WorkProfileName = name;
+    else
+      m.m_WorkProfileName = held;
   }
   void mSet(int slot, int value) {
     try {
@@ -119,7 +125,8 @@ class CSetupRun {
           const int multi[3] = {MINI_MULTI, MULTI, MULTI_ROMAN};
           mSet(ConvSlot::ARTIFICIAL_TWO_LEVEL_OPENINGS, multi[m_Answers[17]]);
         }
-        mSet(ConvSlot::ONE_NT_OPENING_RANGE, oneNtRange(m_Answers[14]));
+        // Only an answer sets the range: a card whose 1NT question was not asked keeps its own.
+        if (m_OneNtAsked) mSet(ConvSlot::ONE_NT_OPENING_RANGE, oneNtRange(m_Answers[14]));
         m_Page = 6;
         break;
       case 6: {
@@ -224,7 +231,8 @@ class CSetupRun {
   sFirstRunSetup& m;
   int m_Page = 4;
   std::array<int, 19> m_Answers{};
-  bool m_Running = true, m_WeakTwos = false, m_TwoStrong = false, m_SaycAsked = false, m_BackFromMulti = false;
+  bool m_Running = true, m_WeakTwos = false, m_TwoStrong = false, m_SaycAsked = false, m_BackFromMulti = false,
+       m_OneNtAsked = false;
 };
 
 }  // namespace

@@ -17,6 +17,15 @@ constexpr int kMaxColour = 0xFFFFFF;
 using G = sGuiData;
 constexpr unsigned kFixedCardScaleKey = 8022;
 
+// An "http://" or "https://" address of a host (and port), or nothing.
+bool IsUpdateServerAddress(const std::string& text) {
+  if (text.empty()) return true;
+  if (text.rfind("http://", 0) != 0 && text.rfind("https://", 0) != 0) return false;
+  for (unsigned char c : text)
+    if (c <= 0x20 || c == 0x7f) return false;
+  return true;
+}
+
 int workAreaWidth(const G& g) { return std::min(g.m_Context.m_WorkAreaWidth, 1600); }
 int workAreaHeight(const G& g) { return std::min(g.m_Context.m_WorkAreaHeight, 1280); }
 int generalScale(const G& g) { return g.m_GeneralScale; }
@@ -66,7 +75,7 @@ const sSetting<G> kGuiRows[] = {
     {&G::m_ShowNorthDummyStyle, SETTING_FLAG, kStoredInSet, 8024, 1, 0, 1, 0, "show North dummy style"},
     {&G::m_PauseAfterTrick, SETTING_FLAG, kAll, 8026, 1, 0, 1, 1088, "pause after trick"},
     {&G::m_HintDisplay, SETTING_NUMBER, kAll, 8085, 0, 0, 3, 1084, "hint display"},
-    {&G::m_DisplayTavikThinking, SETTING_NUMBER, kAll, 8025, 1, 0, 1, 2530, "display tavik thinking"},
+    {&G::m_DisplayTavikThinking, SETTING_NUMBER, kAll, 8025, 1, 0, 2, 2530, "display tavik thinking"},
     {&G::m_ShowAlerts, SETTING_FLAG, kAll, 8157, 1, 0, 1, 2494, "display alerts"},
     {&G::m_ShowAnnounce, SETTING_FLAG, kAll, 8158, 1, 0, 1, 3287, "announce bids"},
     {&G::m_PplDisplayAuction, SETTING_FLAG, kAll, 8086, 0, 0, 1, 1090, "ppl display auction when loading"},
@@ -88,6 +97,10 @@ const sSetting<G> kGuiRows[] = {
     {{&G::m_ProfPictIndex, 1}, SETTING_NUMBER, kAll, 8148, 0, 0, 14, 2439, "picture index of  EAST player"},
     {{&G::m_ProfPictIndex, 2}, SETTING_NUMBER, kAll, 8149, 0, 0, 14, 2440, "picture index of SOUTH player"},
     {{&G::m_ProfPictIndex, 3}, SETTING_NUMBER, kAll, 8150, 0, 0, 14, 2441, "picture index of  WEST player"},
+    // No server unless the user names one in the settings: nothing is asked of the network by
+    // default. The program only reads it.
+    {&G::m_UpdateServer, SETTING_TEXT, SETTING_LOADED, 8159, 0, 0, 0, 0, "", nullptr, nullptr, IsUpdateServerAddress,
+     kSettingsSection},
 };
 // clang-format on
 }  // namespace

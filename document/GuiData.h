@@ -101,6 +101,7 @@ struct sGuiData {
   bool m_CardSizeFixed = false;
   bool m_ShowNorthDummyStyle = true;
   std::string m_NewsLines[2];
+  std::string m_UpdateServer;  // the update and news checks' server ("http://host:port"); empty: none
 
   // Set when the start must be refused (screen too small); the message was shown.
   bool m_StartRefused = false;

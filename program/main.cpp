@@ -25,6 +25,7 @@
 #include "frame/dialogs/FlowchartCommand.h"
 #include "frame/dialogs/InstallGameDialogs.h"
 #include "frame/dialogs/LibraryCommands.h"
+#include "settings/OptionCommands.h"
 #include "settings/PairOptionCommands.h"
 #include "stats/ScoreDialogs.h"
 #include "frame/dialogs/MatchCommands.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     flow = std::make_unique<CGameFlow>(*doc, *frame, *view);
     InstallGameDialogs(*flow, frame);
     InstallPairOptionCommands(*doc, *frame);
+    InstallOptionCommands(*doc, *frame, *view);
     InstallScoreDialogs(*flow, frame);
     dealCommands = std::make_unique<CDealCommands>(*doc, *frame, *view, *flow);
     flowchartCommand = std::make_unique<CFlowchartCommand>(*doc, *frame, *flow, view->mLook().m_ProgramFolder);
@@ -123,25 +125,30 @@ int main(int argc, char** argv) {
     frame->mUpdateStatusBar(false, "");
     return frame;
   };
+  hooks.m_SetInitialDealNumber = [&] { doc->m_pGameData->mDrawFirstDealNumber(); };
   hooks.m_IsFirstRun = [&] { return TakeFirstRunMarker(*shell->m_MachineSettings); };
   CFirstRunDialogPages firstRunPages(nullptr);
   hooks.m_RunFirstRunSetup = [&] {
     return RunFirstRunSetup(
         sFirstRunSetup{*doc->m_pGameData, doc->m_WorkProfile, doc->m_WorkProfileName, &firstRunPages, {}, {}});
   };
-  // The update and news checks ask the maker's server of the build, when it has one; they only
-  // compare a version text and show a news text, nothing fetched is stored or run.
-  const std::string server = VIVAZE_UPDATE_SERVER;
+  // The update and news checks ask the server the user's settings name, when they name one; they
+  // only compare a version text and show a news text, nothing fetched is stored or run.
   std::unique_ptr<CPageFetcher> fetcher;
-  if (!server.empty()) fetcher = std::make_unique<CHttpPageFetcher>(server);
-  sUpdateCheck check{shell->m_Settings.get(), shell->m_MachineSettings.get(), &messages, fetcher.get()};
+  sUpdateCheck check{shell->m_Settings.get(), shell->m_MachineSettings.get(), &messages, nullptr};
+  auto useServer = [&] {
+    if (!fetcher) fetcher = MakeUpdateFetcher(*doc->m_pGuiData);
+    check.m_Fetcher = fetcher.get();
+  };
   hooks.m_AutoCheckForUpdate = [&] { return settings.mReadInt("Settings", "AutoCheckForUpdate", 1) != 0; };
   hooks.m_AutoCheckForMessage = [&] { return settings.mReadInt("Settings", "AutoCheckForMessage", 1) != 0; };
   hooks.m_RunUpdateCheck = [&] {
+    useServer();
     if (!fetcher) return false;
     return insideMessageWindow(TextOf(9219, "Checking for an update..."), [&] { return CheckForUpdate(check); });
   };
   hooks.m_RunNewsCheck = [&] {
+    useServer();
     if (!fetcher) return;
     std::string lines[2];
     if (insideMessageWindow(TextOf(9381, "Checking for message updates..."),

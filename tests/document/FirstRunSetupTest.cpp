@@ -127,6 +127,49 @@ TEST(FirstRunSetup, ConventionsSetOnTheWay) {
   }
 }
 
+// The 1NT range changes only when the user was asked for it: Two Over One and Precision keep the
+// range of their own card, the systems that ask take the answer.
+TEST(FirstRunSetup, TheNotrumpRangeIsSetOnlyWhenItWasAsked) {
+  using namespace ConvValue;
+  struct Case {
+    std::deque<int> answers;
+    const char* card;  // the card the path loads
+    int want;          // -1: the card's own range
+  };
+  const Case cases[] = {
+      {{1, 0, 0, 0, 0}, "Two Over One - Basic", -1},
+      {{4, 1, 0, 0, 0}, "Precision - Intermediate", -1},
+      {{6, 1, 1, 0, 0, 0}, "Forum D - Basic", ONE_NT_15_17},  // asked: 15-17
+      {{5, 2, 0, 0, 0}, "La Majeure Cinqui\xC3\xA8me - Basic", ONE_NT_16_18},  // asked, the page's start
+  };
+  for (const Case& c : cases) {
+    FirstRun f;
+    f.ownProgramFolder();
+    ASSERT_TRUE(f.doc->m_pGameData->mLoadPairProfile(c.card, 0, false)) << c.card;
+    const int own = f.setting(ConvSlot::ONE_NT_OPENING_RANGE);
+    if (c.want < 0) ASSERT_NE(own, ONE_NT_16_18) << c.card << ": the case would show nothing";
+    f.run(c.answers);
+    EXPECT_EQ(f.doc->m_WorkProfileName, std::string("Custom ") + c.card);
+    EXPECT_EQ(f.setting(ConvSlot::ONE_NT_OPENING_RANGE), c.want < 0 ? own : c.want) << c.card;
+  }
+}
+
+// A card that cannot be loaded leaves the card that was loaded before: the saved card is named
+// after that one, not after the missing one.
+TEST(FirstRunSetup, AFailedLoadNamesTheCardAfterWhatWasLoaded) {
+  FirstRun f;
+  const std::string program = f.ownProgramFolder();
+  std::filesystem::permissions(program + "PairProfiles/Goren.kvp", std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  std::filesystem::remove(program + "PairProfiles/Goren.kvp");
+  EXPECT_EQ(f.run({2, 1, 0}), 9);
+  EXPECT_TRUE(f.triedToLoad("Goren"));
+  EXPECT_EQ(f.doc->m_WorkProfileName, "Custom Std Am with Strong Two Bids");
+  EXPECT_EQ(f.doc->m_pGameData->m_NSPairProfileName, "Custom Std Am with Strong Two Bids");
+  EXPECT_TRUE(std::filesystem::exists(f.profileFolder() + "Custom Std Am with Strong Two Bids.kvp"));
+  EXPECT_FALSE(std::filesystem::exists(f.profileFolder() + "Custom Goren.kvp"));
+}
+
 TEST(FirstRunSetup, ClosingGivesBothSidesTheStartingCardAtTheFastestLevels) {
   for (int closeAt = 0; closeAt < 3; ++closeAt) {
     FirstRun f;

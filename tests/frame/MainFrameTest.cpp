@@ -67,7 +67,7 @@ TEST(MainFrame, EveryCommandHasAnActionEnabledOnlyWithAHandler) {
 TEST(MainFrame, CommandsOfUnbuiltPartsShowDisabledAndDoNothing) {
   Frame f;
   // Online play, deal generator, challenges, practice, flowcharts, the options pages, statistics.
-  const int unbuilt[] = {32774, 32827, 32823, 32830, 32790, 32871};
+  const int unbuilt[] = {32774, 32827, 32823, 32830, 32871};
   int ran = 0;
   for (int id : unbuilt) {
     EXPECT_TRUE(CMainFrame::IsUnbuiltCommand(id)) << id;
@@ -86,12 +86,12 @@ TEST(MainFrame, CommandsOfUnbuiltPartsShowDisabledAndDoNothing) {
   QCoreApplication::processEvents();
   EXPECT_EQ(ran, 0);
   // The pair options, the simplified pair options and the opening screen's profile and skill areas are built.
-  for (int id : {32791, 32792, 32869, 32870, 32889, 32890, 32891, 32818}) {
+  for (int id : {32790, 32791, 32792, 32869, 32870, 32889, 32890, 32891, 32818}) {
     EXPECT_FALSE(CMainFrame::IsUnbuiltCommand(id)) << id;
     f.frame.mSetHandler(id, [&] { ++ran; });
     f.frame.mOnCommand(id);
   }
-  EXPECT_EQ(ran, 8);
+  EXPECT_EQ(ran, 9);
   // The statistics button of the tool bar shows, disabled.
   bool onToolBar = false;
   for (QAction* a : f.frame.mToolBar()->actions())

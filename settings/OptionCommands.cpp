@@ -1,0 +1,290 @@
+#include "settings/OptionCommands.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "document/Document.h"
+#include "document/OptionCommands.h"
+#include "document/TextOf.h"
+#include "document/UpdateCheck.h"
+#include "document/UserMessages.h"
+#include "frame/MainFrame.h"
+#include "frame/MessageWindow.h"
+#include "platform/Folders.h"
+#include "settings/GameplaySheet.h"
+#include "widgets/HttpPageFetcher.h"
+#include "widgets/TavikFileDialog.h"
+#include "widgets/TavikView.h"
+
+namespace {
+
+enum : int {
+  kGameplaySettings = 32790,
+  kSaveOptionSet = 32785,
+  kLoadOptionSet = 32786,
+  kResetFactory = 32788,
+  kSaveOnExit = 32789,
+  kSound = 32793,
+  kLoadScore = 32864,
+  kCheckForUpdate = 32859,
+  kExit = 57665,
+  kMainScreen = 32779,
+  kNextDeal = 32783,
+};
+
+const char* const kOptionSetFilter = "Tavik Option Sets (*.opt)|*.opt|All Files (*.*)|*.*||";
+const char* const kScoreFilter = "Saved Score (*.kvs)|*.kvs|All Files (*.*)|*.*||";
+
+// Card faces: command, value (the last has no menu entry).
+const std::pair<int, int> kFaces[] = {{33091, 1}, {32795, 0}, {33096, 7}, {33092, 2},
+                                      {33094, 3}, {33093, 4}, {32893, 5}};
+// Card sizes: command, fixed size (0: the window decides).
+const std::pair<int, int> kSizes[] = {{32794, 0}, {32883, 1}, {32884, 2}, {33095, 2}, {32885, 3}, {32886, 4}};
+// Colours: command and the display settings' colour.
+const std::pair<int, int sGuiData::*> kColours[] = {{32814, &sGuiData::m_CardBackColor},
+                                                   {32815, &sGuiData::m_TableColor},
+                                                   {32816, &sGuiData::m_TableTextColor},
+                                                   {32817, &sGuiData::m_HighlightColor}};
+// The program folder's web pages.
+const std::pair<int, const char*> kPages[] = {
+    {32838, "html/tavik.html"}, {32847, "html/release.html"}, {32867, "html/r-uvozoz.html"}, {32837, "html/message.html"}};
+// Help requests: 1 the contents, 3 the search, 15 a topic.
+struct sHelp {
+  int command, request, topic;
+};
+const sHelp kHelp[] = {{32842, 15, 98377}, {32843, 15, 98379}, {32844, 15, 98380}, {32846, 15, 98382},
+                       {32851, 15, 98387}, {32852, 15, 98388}, {32848, 1, 0},      {32850, 1, 0},
+                       {32849, 3, 0}};
+
+// The display settings keep 0x00BBGGRR.
+QColor colourOf(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+int bgrOf(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
+class COptionCommands {
+ public:
+  COptionCommands(CTavik15Doc& doc, CMainFrame& frame, CTavikView& view, sOptionWindows windows)
+      : m_Doc(doc), m_Frame(frame), m_View(view), m(std::move(windows)) {}
+
+  void mInstall() {
+    auto openingScreen = [this] { return m_Doc.m_pGameData->m_ScreenState == 0 && !m_Doc.m_pTS; };
+    const std::pair<int, std::function<void()>> opening[] = {
+        {kGameplaySettings, [this] { mGameplaySettings(); }}, {kSaveOptionSet, [this] { mSaveOptionSet(); }},
+        {kLoadOptionSet, [this] { mLoadOptionSet(); }},       {kResetFactory, [this] { mResetFactorySettings(); }},
+        {kLoadScore, [this] { mLoadScore(); }},               {kCheckForUpdate, [this] { mCheckForUpdate(); }}};
+    for (const auto& [command, handler] : opening) {
+      m_Frame.mSetHandler(command, handler);
+      m_Frame.mSetEnabledWhen(command, openingScreen);
+    }
+    mToggle(kSaveOnExit, [this] { ToggleSaveOptionsOnExit(m_Doc); }, [this] { return m_Doc.m_pGuiData->m_SaveOptionsOnExit; });
+    mToggle(kSound, [this] { ToggleSound(m_Doc); }, [this] { return m_Doc.m_pGuiData->m_SoundOn; });
+
+    auto offline = [this] { return !m_Doc.mMode().mIsOnlineTable(); };
+    for (const auto& [command, value] : kFaces) {
+      m_Frame.mSetHandler(command, [this, value = value] { mCardFaces(value); });
+      mChecked(command, offline, [this, value = value] { return m_Doc.m_pGuiData->m_CardFaces == value; });
+    }
+    for (const auto& [command, size] : kSizes) {
+      m_Frame.mSetHandler(command, [this, size = size] { mCardSize(size); });
+      mChecked(command, offline, [this, size = size] {
+        const sGuiData& g = *m_Doc.m_pGuiData;
+        return size == 0 ? !g.m_CardSizeFixed : g.m_CardSizeFixed && g.m_CardScale == size;
+      });
+    }
+    for (const auto& [command, colour] : kColours)
+      m_Frame.mSetHandler(command, [this, command = command, colour = colour] { mColour(command, colour); });
+    for (const auto& [command, page] : kPages)
+      m_Frame.mSetHandler(command, [this, page = page] { mOpen(m_Doc.m_pGuiData->m_ProgramFolder + page); });
+    for (const sHelp& h : kHelp)
+      m_Frame.mSetHandler(h.command,
+                          [this, h] { mOpen(HelpPagePath(m_Doc.m_pGuiData->m_ProgramFolder, h.request, h.topic)); });
+  }
+
+ private:
+  void mToggle(int command, std::function<void()> flip, std::function<bool()> checked) {
+    m_Frame.mSetHandler(command, std::move(flip));
+    mChecked(command, [] { return true; }, std::move(checked));
+  }
+  // The rule also puts the check mark: it is asked whenever a menu opens.
+  void mChecked(int command, std::function<bool()> enabled, std::function<bool()> checked) {
+    if (QAction* a = m_Frame.mAction(command)) a->setCheckable(true);
+    m_Frame.mSetEnabledWhen(command, [this, command, enabled, checked] {
+      if (QAction* a = m_Frame.mAction(command)) a->setChecked(checked());
+      return enabled();
+    });
+  }
+
+  void mNotice(const std::string& text) {
+    if (m.m_Notice)
+      m.m_Notice(text);
+    else if (m_Doc.mMessages())
+      m_Doc.mMessages()->mShow(text, MESSAGE_PLAIN);
+  }
+  bool mAsk(const std::string& text) {
+    if (m.m_AskYesNo) return m.m_AskYesNo(text);
+    return m_Doc.mMessages() && m_Doc.mMessages()->mAskYesNo(text, MESSAGE_QUESTION);
+  }
+  void mOpen(const std::string& path) {
+    if (m.m_Open)
+      m.m_Open(path);
+    else
+      QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+  }
+  std::string mChoose(int kind, bool open, const std::string& extension, const std::string& filter) {
+    if (m.m_ChooseFile) return m.m_ChooseFile(kind, open, extension, filter);
+    const int flags = kFileHideReadOnly | (kind == 4 ? kFileOverwritePrompt : 0);
+    CTavikFileDialog dialog(kind, open, extension, "", flags, filter, &m_Frame);
+    return dialog.DoModal() == IDOK ? dialog.GetPathName() : std::string();
+  }
+
+  // The table's picture made again for the window and card size, then drawn.
+  void mRebuildTable() {
+    const sGuiData& g = *m_Doc.m_pGuiData;
+    m_View.mSyncLook();
+    m_View.mLook().m_CardSizeFixed = g.m_CardSizeFixed;
+    if (g.m_CardSizeFixed) m_View.mLook().m_CardScale = g.m_CardScale;
+    m_View.mGraphics().mSetFullRedraw();
+    m_View.mLayoutFor(m_View.width(), m_View.height());
+    mRedraw();
+  }
+  void mRedraw() {
+    m_Doc.m_pGuiData->m_FullRedraw = true;
+    m_Doc.SetModifiedFlag(true);
+    m_View.mRequestFullRedraw();
+    m_View.update();
+  }
+
+  void mGameplaySettings() {
+    RunGameplaySettings(m_Doc, &m_Frame, m.m_RunGameplaySheet, [this] {
+      m_View.mSyncLook();
+      m_View.mGraphics().mLoadPortraits();
+      mRedraw();
+    });
+  }
+
+  void mSaveOptionSet() {
+    const std::string path = mChoose(3, false, "opt", kOptionSetFilter);
+    if (!path.empty()) SaveOptionSet(m_Doc, path);
+  }
+  void mLoadOptionSet() {
+    const std::string path = mChoose(3, true, "opt", kOptionSetFilter);
+    if (path.empty()) return;
+    // An unreadable game section: the factory settings put the partly read ones right.
+    if (!LoadOptionSet(m_Doc, path)) {
+      m_Frame.mPostCommand(kResetFactory);
+      return;
+    }
+    mRebuildTable();
+  }
+  void mResetFactorySettings() {
+    ResetFactorySettings(m_Doc);
+    mRebuildTable();
+    if (m.m_Maximise)
+      m.m_Maximise();
+    else
+      m_Frame.showMaximized();
+    mNotice(TextOf(7009, "Your options have been reset to defaults!"));
+  }
+  void mLoadScore() {
+    const std::string path = mChoose(4, true, "kvs", kScoreFilter);
+    if (path.empty()) return;
+    switch (LoadScore(m_Doc, path)) {
+      case LOAD_SCORE_STARTED:
+        m_Frame.mPostCommand(kNextDeal);
+        break;
+      case LOAD_SCORE_DAMAGED:
+        m_Frame.mPostCommand(kMainScreen);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void mCardFaces(int value) {
+    m_Doc.m_pGuiData->m_CardFaces = value;
+    // The newspaper faces are drawn, not pictures: a redraw is enough.
+    if (value == 0) {
+      m_View.mSyncLook();
+      mRedraw();
+    } else {
+      mRebuildTable();
+    }
+  }
+  void mCardSize(int size) {
+    sGuiData& g = *m_Doc.m_pGuiData;
+    // The newspaper and easy-to-read faces come in one size.
+    if (g.m_CardFaces == 0 || g.m_CardFaces == 7) return;
+    g.m_CardSizeFixed = size != 0;
+    if (size != 0) g.m_CardScale = size;
+    mRebuildTable();
+  }
+  void mColour(int command, int sGuiData::*colour) {
+    sGuiData& g = *m_Doc.m_pGuiData;
+    int chosen = -1;
+    if (m.m_ChooseColour) {
+      chosen = m.m_ChooseColour(g.*colour);
+    } else {
+      const QColor c = QColorDialog::getColor(colourOf(g.*colour), &m_Frame);
+      if (c.isValid()) chosen = bgrOf(c);
+    }
+    if (chosen < 0) return;
+    g.*colour = chosen & 0xFFFFFF;
+    m_View.mSyncLook();
+    if (command == 32814) m_View.mGraphics().mMakeCardBack(m_View.mLook().m_CardBackColor);
+    mRedraw();
+  }
+
+  void mCheckForUpdate() {
+    std::unique_ptr<CPageFetcher> fetcher = m.m_MakeFetcher ? m.m_MakeFetcher() : MakeUpdateFetcher(*m_Doc.m_pGuiData);
+    const sShellContext& c = m_Doc.mContext();
+    const sUpdateCheck check{c.m_Settings, c.m_MachineSettings, c.m_Messages, fetcher.get()};
+    CMessageWindow window(TextOf(9219, "Checking for an update..."));
+    window.mCreate(&m_Frame);
+    const bool newer = CheckForUpdate(check);
+    window.mDestroy();
+    if (!newer) {
+      mNotice(TextOf(9159, "You have the latest version of the software available."));
+      return;
+    }
+    if (!mAsk(TextOf(9218, "There is a free update available for your Vivaze Tavik, would like to download it now?")))
+      return;
+    const std::string updater = m_Doc.m_pGuiData->m_ProgramFolder + "RI23Varevu.exe";
+    if (!FileExists(updater)) {
+      mNotice(TextOf(2556,
+                     "Vivaze Tavik 29 Internet Update file not found!  Please reinstall Vivaze Tavik 29 from your "
+                     "original CD."));
+      return;
+    }
+    mNotice(TextOf(2555,
+                   "Running Vivaze Tavik Internet Update will close the main program.  You can restart Vivaze Tavik "
+                   "after the update is complete."));
+    mOpen(updater);
+    m_Frame.mPostCommand(kExit);
+  }
+
+  CTavik15Doc& m_Doc;
+  CMainFrame& m_Frame;
+  CTavikView& m_View;
+  sOptionWindows m;
+};
+
+}  // namespace
+
+std::unique_ptr<CPageFetcher> MakeUpdateFetcher(const sGuiData& gui) {
+  if (gui.m_UpdateServer.empty()) return nullptr;
+  return std::make_unique<CHttpPageFetcher>(gui.m_UpdateServer);
+}
+
+std::string HelpPagePath(const std::string& programFolder, int request, int topic) {
+  if (request == 3) return programFolder + "html/help/search.html";
+  if (request == 15) return programFolder + "html/help/" + std::to_string(topic) + ".html";
+  return programFolder + "html/help/contents.html";
+}
+
+void InstallOptionCommands(CTavik15Doc& doc, CMainFrame& frame, CTavikView& view, sOptionWindows windows) {
+  // The commands live as long as the frame.
+  auto* commands = new COptionCommands(doc, frame, view, std::move(windows));
+  QObject::connect(&frame, &QObject::destroyed, [commands] { delete commands; });
+  commands->mInstall();
+}

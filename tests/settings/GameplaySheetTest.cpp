@@ -1,0 +1,348 @@
+#include "settings/GameplaySheet.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMainWindow>
+#include <QTabWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "document/OptionCommands.h"
+#include "document/UpdateCheck.h"
+#include "document/Utilities.h"
+#include "frame/MainFrame.h"
+#include "platform/Folders.h"
+#include "platform/SettingsStore.h"
+#include "settings/OptionCommands.h"
+#include "tests/settings/SettingsTestSupport.h"
+#include "widgets/HttpPageFetcher.h"
+#include "widgets/TavikView.h"
+
+namespace {
+
+// The sheet shown without its modal loop and driven through its controls.
+struct Sheet : settingstest::Doc {
+  std::unique_ptr<CGameplaySheet> sheet;
+  sGuiData& gui() { return *doc->m_pGuiData; }
+  void open() {
+    sheet = std::make_unique<CGameplaySheet>(*doc, nullptr);
+    sheet->show();
+    settingstest::settle();
+  }
+  CGameplayPage& page(const char* title) {
+    for (int i = 0; i < sheet->mTabs()->count(); ++i)
+      if (sheet->mTabs()->tabText(i) == title) sheet->mTabs()->setCurrentIndex(i);
+    settingstest::settle();
+    return *sheet->mPage(title);
+  }
+  void click(CGameplayPage& p, unsigned id) {
+    QAbstractButton* b = p.mButton(id);
+    ASSERT_NE(b, nullptr) << id;
+    b->click();
+  }
+  void ok() {
+    sheet->mStoreBack();
+    sheet->accept();
+  }
+};
+
+TEST(GameplaySheet, SixPagesInTheirOrderShowTheSettings) {
+  Sheet s;
+  s.gui().m_Delay = 1500;
+  s.g().m_dealSourceType = 5;
+  s.open();
+  EXPECT_EQ(s.sheet->windowTitle(), "Gameplay");
+  const char* titles[6] = {"Deal", "Game", "Input", "Player Types", "Player Pictures", "Thinking"};
+  ASSERT_EQ(s.sheet->mTabs()->count(), 6);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(s.sheet->mTabs()->tabText(i), titles[i]);
+  EXPECT_TRUE(s.page("Deal").mButton(1096 + 5)->isChecked());
+  EXPECT_EQ(s.page("Deal").mButton(1096 + 5)->text(), "Generated Deal");
+  EXPECT_TRUE(s.page("Game").mButton(1126)->isChecked());  // "1 sec"
+  // South is the human seat.
+  auto& players = static_cast<CGameplayPlayerPage&>(s.page("Player Types"));
+  EXPECT_TRUE(players.mSeatButton(2, true)->isChecked());
+  EXPECT_TRUE(players.mSeatButton(0, false)->isChecked());
+  // OK stores the shown delay in whole seconds.
+  s.ok();
+  EXPECT_EQ(s.gui().m_Delay, 1000);
+  EXPECT_EQ(s.g().m_dealSourceType, 5);
+}
+
+TEST(GameplaySheet, ALongDelayChecksNoButtonAndIsKept) {
+  Sheet s;
+  s.gui().m_Delay = 3000;
+  s.open();
+  CGameplayPage& game = s.page("Game");
+  for (unsigned id : {1125u, 1126u, 1127u}) EXPECT_FALSE(game.mButton(id)->isChecked()) << id;
+  s.ok();
+  EXPECT_EQ(s.gui().m_Delay, 3000);
+}
+
+TEST(GameplaySheet, TheGameTypeSwitchesTheDuplicateReplayBoxes) {
+  Sheet s;
+  s.gui().m_DRInvisible = true;
+  s.open();
+  CGameplayPage& game = s.page("Game");
+  EXPECT_TRUE(game.mButton(1121)->isEnabled());
+  EXPECT_TRUE(game.mButton(1121)->isChecked());
+  s.click(game, 1116 + 1);  // Rubber
+  EXPECT_FALSE(game.mButton(1121)->isEnabled());
+  EXPECT_FALSE(game.mButton(1122)->isEnabled());
+  EXPECT_FALSE(game.mButton(1121)->isChecked());
+  s.click(game, 1116 + 2);  // Chicago Duplicate
+  EXPECT_TRUE(game.mButton(1121)->isEnabled());
+  s.click(game, 1116 + 4);  // Single Deal
+  s.click(game, 1127);      // 2 sec
+  s.ok();
+  EXPECT_EQ(s.g().m_ScoringMethod, 4);
+  EXPECT_EQ(s.g().m_ScoreMethod, 4);
+  EXPECT_FALSE(s.gui().m_DRInvisible);
+  EXPECT_EQ(s.gui().m_Delay, 2000);
+}
+
+TEST(GameplaySheet, PlayerTypesAndTheTableManagerThroughTheButtons) {
+  {
+    Sheet s;
+    s.open();
+    auto& players = static_cast<CGameplayPlayerPage&>(s.page("Player Types"));
+    // The three special boxes pass through hidden.
+    for (unsigned id : {2223u, 2224u, 2250u}) EXPECT_FALSE(players.mButton(id)->isVisible()) << id;
+    players.mSeatButton(0, true)->click();
+    players.mSeatButton(2, false)->click();
+    s.ok();
+    EXPECT_TRUE(s.g().m_PlayerType[0]);
+    EXPECT_FALSE(s.g().m_PlayerType[2]);
+    EXPECT_TRUE(s.gui().m_HandVisible[0]);
+    EXPECT_FALSE(s.gui().m_HandVisible[2]);
+  }
+  {
+    Sheet s;
+    s.g().m_TableManagerMode = true;
+    s.open();
+    auto& players = static_cast<CGameplayPlayerPage&>(s.page("Player Types"));
+    players.mSeatButton(0, false)->click();  // North: Computer
+    for (int seat = 1; seat < 4; ++seat) {
+      EXPECT_FALSE(players.mSeatButton(seat, false)->isChecked()) << seat;
+      EXPECT_FALSE(players.mSeatButton(seat, true)->isChecked()) << seat;
+    }
+    s.ok();
+    EXPECT_FALSE(s.g().m_PlayerType[0]);
+    for (int seat = 1; seat < 4; ++seat) EXPECT_TRUE(s.g().m_PlayerType[seat]) << seat;
+    EXPECT_EQ(s.g().m_OnlineMySeat, 0);
+    EXPECT_FALSE(s.gui().m_PauseAfterTrick);
+    for (int seat = 0; seat < 4; ++seat) EXPECT_TRUE(s.gui().m_HandVisible[seat]);
+  }
+}
+
+TEST(GameplaySheet, ChangeCyclesThePictureAtOnceAndCancelKeepsIt) {
+  Sheet s;
+  s.gui().m_ProfPictIndex[0] = 4;
+  s.gui().m_ProfPictIndex[1] = 99;  // out of range in the record: shown and changed as the first
+  s.open();
+  s.sheet->mTabs()->setCurrentIndex(4);
+  settingstest::settle();
+  CGameplayPicturePage& pictures = *s.sheet->mPicturePage();
+  pictures.mChangeButton(0)->click();
+  EXPECT_EQ(s.gui().m_ProfPictIndex[0], 5);
+  for (int i = 0; i < 14; ++i) pictures.mChangeButton(0)->click();
+  EXPECT_EQ(s.gui().m_ProfPictIndex[0], 4);
+  pictures.mChangeButton(1)->click();
+  EXPECT_EQ(s.gui().m_ProfPictIndex[1], 1);
+  pictures.mChangeButton(2)->click();
+  s.sheet->reject();
+  EXPECT_EQ(s.gui().m_ProfPictIndex[2], 1);
+}
+
+TEST(GameplaySheet, CancelStoresNothing) {
+  Sheet s;
+  s.open();
+  s.click(s.page("Deal"), 1096);        // User Entered Deal
+  s.click(s.page("Input"), 1084 + 3);   // Always Display
+  s.click(s.page("Thinking"), 2530 + 2);
+  s.sheet->reject();
+  EXPECT_EQ(s.g().m_dealSourceType, 6);
+  EXPECT_EQ(s.gui().m_HintDisplay, 0);
+  EXPECT_EQ(s.gui().m_DisplayTavikThinking, 1);
+  // The same clicks and OK.
+  s.open();
+  s.click(s.page("Deal"), 1096);
+  s.click(s.page("Input"), 1084 + 3);
+  s.click(s.page("Thinking"), 2530 + 2);
+  s.ok();
+  EXPECT_EQ(s.g().m_dealSourceType, 0);
+  EXPECT_EQ(s.g().m_DealKind, 0);
+  EXPECT_EQ(s.gui().m_HintDisplay, 3);
+  EXPECT_EQ(s.gui().m_DisplayTavikThinking, 2);
+}
+
+TEST(GameplaySheet, ScreenshotsOfEveryPageFitAndNothingIsClipped) {
+  Sheet s;
+  // The program's own pictures.
+  s.gui().m_ProgramFolder = apptest::builtProgramFolder();
+  for (int seat = 0; seat < 4; ++seat) s.gui().m_ProfPictIndex[seat] = 3 * seat;
+  s.open();
+  const char* names[6] = {"deal", "game", "input", "player_types", "player_pictures", "thinking"};
+  for (int i = 0; i < 6; ++i) {
+    s.sheet->mTabs()->setCurrentIndex(i);
+    settingstest::settle();
+    settingstest::screenshot(*s.sheet, std::string("gameplay_") + names[i]);
+    settingstest::expectNothingClipped(*s.sheet, names[i]);
+  }
+}
+
+// --- The frame's commands ---
+
+struct Commands : settingstest::Doc {
+  sWindowPlacement placement;
+  CTavikView* view = new CTavikView;
+  std::unique_ptr<CMainFrame> frame;
+  std::vector<std::string> notices, opened;
+  std::string chosen;
+  std::function<std::unique_ptr<CPageFetcher>()> fetcher;
+  Commands() {
+    view->mSetDocument(doc.get());
+    frame = std::make_unique<CMainFrame>(view, placement, context.m_ProgramFolder);
+    sOptionWindows w;
+    w.m_RunGameplaySheet = [](CGameplaySheet& sheet) {
+      sheet.mValues().mSet(LABEL_DELAY, 2);
+      return 1;
+    };
+    w.m_ChooseFile = [this](int, bool, const std::string&, const std::string&) { return chosen; };
+    w.m_ChooseColour = [](int) { return 0x123456; };
+    w.m_Notice = [this](const std::string& t) { notices.push_back(t); };
+    w.m_AskYesNo = [](const std::string&) { return true; };
+    w.m_Open = [this](const std::string& p) { opened.push_back(p); };
+    w.m_Maximise = [] {};
+    w.m_MakeFetcher = [this] { return fetcher ? fetcher() : MakeUpdateFetcher(gui()); };
+    InstallOptionCommands(*doc, *frame, *view, w);
+  }
+  ~Commands() { frame.reset(); }
+  sGuiData& gui() { return *doc->m_pGuiData; }
+  bool enabled(int command) {
+    frame->mUpdateCommandStates();
+    return frame->mAction(command)->isEnabled();
+  }
+};
+
+TEST(OptionCommandsWindows, TheSettingsCommandsRunOnTheOpeningScreenOnly) {
+  Commands c;
+  for (int command : {32790, 32785, 32786, 32788, 32864, 32859}) EXPECT_TRUE(c.enabled(command)) << command;
+  c.frame->mOnCommand(32790);
+  EXPECT_EQ(c.gui().m_Delay, 2000);
+  c.g().m_ScreenState = 2;
+  for (int command : {32790, 32785, 32786, 32788, 32864, 32859}) EXPECT_FALSE(c.enabled(command)) << command;
+  // The switches work everywhere and carry their check marks.
+  EXPECT_TRUE(c.enabled(32789));
+  EXPECT_TRUE(c.frame->mAction(32789)->isChecked());
+  c.frame->mOnCommand(32789);
+  c.enabled(32789);
+  EXPECT_FALSE(c.frame->mAction(32789)->isChecked());
+  c.frame->mOnCommand(32793);
+  EXPECT_FALSE(c.gui().m_SoundOn);
+}
+
+TEST(OptionCommandsWindows, AnOptionSetSavedAndLoadedThroughTheMenus) {
+  Commands c;
+  c.chosen = c.dir.path() + "mine.opt";
+  c.gui().m_HintDisplay = 2;
+  c.g().m_PreferredDealer = 3;
+  c.frame->mOnCommand(32785);
+  c.gui().m_HintDisplay = 0;
+  c.g().m_PreferredDealer = 0;
+  c.frame->mOnCommand(32786);
+  EXPECT_EQ(c.gui().m_HintDisplay, 2);
+  EXPECT_EQ(c.g().m_PreferredDealer, 3);
+  c.frame->mOnCommand(32788);
+  EXPECT_EQ(c.gui().m_HintDisplay, 0);
+  ASSERT_FALSE(c.notices.empty());
+  EXPECT_EQ(c.notices.back(), "Your options have been reset to defaults!");
+  // A file that is no option set: the reset follows.
+  WriteFileAtomically(c.chosen, "nothing\n");
+  c.g().m_PreferredDealer = 2;
+  c.frame->mOnCommand(32786);
+  settingstest::settle();
+  EXPECT_EQ(c.g().m_PreferredDealer, 0);
+}
+
+TEST(OptionCommandsWindows, AppearanceCommandsSetFacesSizesAndColours) {
+  Commands c;
+  c.frame->mOnCommand(33092);  // French
+  EXPECT_EQ(c.gui().m_CardFaces, 2);
+  EXPECT_EQ(c.view->mLook().m_CardFaces, 2);
+  c.frame->mOnCommand(32884);  // Small
+  EXPECT_TRUE(c.gui().m_CardSizeFixed);
+  EXPECT_EQ(c.gui().m_CardScale, 2);
+  c.enabled(32884);
+  EXPECT_TRUE(c.frame->mAction(32884)->isChecked());
+  EXPECT_FALSE(c.frame->mAction(32794)->isChecked());
+  c.frame->mOnCommand(33096);  // Easy-to-Read: the sizes do nothing
+  c.frame->mOnCommand(32886);
+  EXPECT_EQ(c.gui().m_CardScale, 2);
+  c.frame->mOnCommand(33091);
+  c.frame->mOnCommand(32794);  // Auto
+  EXPECT_FALSE(c.gui().m_CardSizeFixed);
+  c.frame->mOnCommand(32815);
+  EXPECT_EQ(c.gui().m_TableColor, 0x123456);
+}
+
+TEST(OptionCommandsWindows, HelpAndWebPagesOpenTheirFiles) {
+  Commands c;
+  c.frame->mOnCommand(32838);
+  c.frame->mOnCommand(32842);
+  c.frame->mOnCommand(32849);
+  ASSERT_EQ(c.opened.size(), 3u);
+  EXPECT_EQ(c.opened[0], c.context.m_ProgramFolder + "html/tavik.html");
+  EXPECT_EQ(c.opened[1], c.context.m_ProgramFolder + "html/help/98377.html");
+  EXPECT_EQ(c.opened[2], c.context.m_ProgramFolder + "html/help/search.html");
+}
+
+// A web server on the loopback with one reply for every request.
+struct LocalServer {
+  QTcpServer server;
+  QByteArray body;
+  int requests = 0;
+  explicit LocalServer(QByteArray reply) : body(std::move(reply)) {
+    server.listen(QHostAddress::LocalHost);
+    QObject::connect(&server, &QTcpServer::newConnection, [this] {
+      while (QTcpSocket* s = server.nextPendingConnection()) {
+        QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+          s->readAll();
+          ++requests;
+          s->write("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: " + QByteArray::number(body.size()) +
+                   "\r\n\r\n" + body);
+          s->disconnectFromHost();
+        });
+        QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+      }
+    });
+  }
+  std::string address() const { return "http://127.0.0.1:" + std::to_string(server.serverPort()); }
+};
+
+TEST(OptionCommandsWindows, CheckForUpdateAsksTheServerOfTheSettingsOnly) {
+  {
+    // No server set: nothing is asked and the version stands.
+    Commands c;
+    EXPECT_EQ(c.gui().m_UpdateServer, "");
+    EXPECT_EQ(MakeUpdateFetcher(c.gui()), nullptr);
+    c.frame->mOnCommand(32859);
+    ASSERT_EQ(c.notices.size(), 1u);
+    EXPECT_EQ(c.notices[0], "You have the latest version of the software available.");
+  }
+  {
+    LocalServer web("290001\r\n");
+    Commands c;
+    c.gui().m_UpdateServer = web.address();
+    WriteLocalMachineString(c.machine, "SOFTWARE\\Orvane\\Vivaze Tavik 29 Internet Update\\Local Version", "Version",
+                            "290000");
+    c.frame->mOnCommand(32859);
+    EXPECT_EQ(web.requests, 2);
+    // A newer version, but no updater in the program folder: the program stays.
+    ASSERT_FALSE(c.notices.empty());
+    EXPECT_NE(c.notices.back().find("Internet Update file not found"), std::string::npos) << c.notices.back();
+    EXPECT_TRUE(c.opened.empty());
+  }
+}
+
+}  // namespace
