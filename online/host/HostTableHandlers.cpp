@@ -113,9 +113,9 @@ bool CNetServerRobots::mOnNextDeal(int dealer, bool nsVul, bool ewVul, int nsVal
 
 bool CNetServerRobots::mOnSeatReady(int seat) {
   if (seat < 0 || seat > 3 || !m_seatTaken[seat]) return false;
-  m_phase = HOST_AUCTION;
   m_seatReady[seat] = true;
   if (!mDealIsOn()) return true;  // ready for the next deal
+  m_phase = HOST_AUCTION;
   if (!mComputerTurns(HOST_AUCTION)) return true;
   if (m_nextCommand == CV_SCORE_THIS_DEAL) {
     mScoring();
