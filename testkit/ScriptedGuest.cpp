@@ -141,9 +141,12 @@ std::vector<std::string> CScriptedGuest::mReceive(const std::string& text) {
       }
       break;
     case MSG_CLAIM_OFFER:
-      if (auto* r = NetPayload<sNetClaimMsg>(e))
+      if (auto* r = NetPayload<sNetClaimMsg>(e)) {
         for (int s = 0; s < 4; ++s)
           if (CountCards(r->mHand(s)) > 0) m_handsSeen.insert(s);
+        if (r->m_seat % 2 != m_seat % 2)  // an opponent's claim: accepted
+          out.push_back(Text(NetMsgEntry(MSG_CLAIM_ANSWER, sNetResponseMsg{m_seat, true})));
+      }
       break;
     case MSG_CARD_PLAYED:
       if (auto* r = NetPayload<sNetCardMsg>(e)) {

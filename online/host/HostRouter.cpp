@@ -69,7 +69,9 @@ void CHostRouter::mDispatchOutgoing() {
   while (!m_outgoing.empty()) {
     const sNetMsgEntry entry = std::move(m_outgoing.front());
     m_outgoing.pop_front();
-    if (entry.m_msgID == MSG_CHOOSE_DEAL) continue;  // the host's own client only
+    // The host's own client's messages, and answers the server gives itself, stay here.
+    if (entry.m_msgID == MSG_CHOOSE_DEAL || entry.m_msgID == MSG_SEAT_OCCUPIED || entry.m_msgID == MSG_TABLE_OPENED)
+      continue;
     std::string text;
     if (!NetMsgWriteEnvelope(entry, text)) continue;  // no text form: local only
     ++m_sent;

@@ -105,7 +105,11 @@ bool CNetServerRobots::mOnNextDeal(int dealer, bool nsVul, bool ewVul, int nsVal
     m_phase = HOST_DEAL_STARTED;
   }
   // The host's own seat counts as ready; a host seat that the computer plays is always ready.
-  if (m_seatTaken[m_hostSeat]) return mOnSeatReady(m_hostSeat) || true;
+  // The board is dealt, so the message is taken whatever the readiness gives.
+  if (m_seatTaken[m_hostSeat]) {
+    mOnSeatReady(m_hostSeat);
+    return true;
+  }
   m_phase = HOST_AUCTION;
   mContinue(HOST_AUCTION);
   return true;

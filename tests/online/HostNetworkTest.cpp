@@ -1,0 +1,124 @@
+// The whole road on loopback: our communications server as a process of its own, an unattended
+// host (the real host table, three computer seats) connected to it, and scripted guests that
+// join through it.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "online/NetMsgIds.h"
+#include "online/NetMsgReader.h"
+#include "online/host/HostSession.h"
+#include "testkit/OnlineScript.h"
+#include "testkit/ScriptedGuest.h"
+
+namespace {
+
+// Joins the table (it may not be open yet) and plays until the results arrive; `before` may add
+// messages of its own before every answer.
+template <class Extra>
+bool PlayAt(CScriptedNetClient& client, CScriptedGuest& guest, const std::string& table, int results, Extra before) {
+  sNetMsgEntry e;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  bool seated = false;
+  while (!seated && std::chrono::steady_clock::now() < until) {
+    client.mSend(NetOpenTable(table, "Guest", 4));
+    while (client.mNext(e, 2000)) {
+      if (e.m_msgID == MSG_TABLE_INFO) {
+        seated = true;
+        break;
+      }
+      if (e.m_msgID == MSG_SEAT_OCCUPIED) break;
+    }
+    if (!seated) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  if (!seated) return false;
+  auto answer = [&](const std::string& text) {
+    for (const auto& inner : guest.mReceive(text)) {
+      before(client);
+      client.mSend(NetMsgReadChecked(inner));
+    }
+  };
+  answer(client.m_texts.back());
+  while (guest.m_results < results && std::chrono::steady_clock::now() < until) {
+    if (!client.mNext(e, 30000)) return false;
+    answer(client.m_texts.back());
+  }
+  return guest.m_results >= results;
+}
+
+struct HostOnLoopback : ::testing::Test {
+  CServerProcess server;
+  CNetHostSession host;
+  int port = 0;
+  void SetUp() override {
+    port = server.mStart(VIVAZE_SERVER_PROGRAM, {"--quiet"});
+    ASSERT_GT(port, 0);
+    host.m_thread.m_robots.m_pause = [](int) {};
+    host.m_thread.m_robots.m_log = [](const std::string&) {};
+    sUnattendedHost config;
+    config.m_tableName = "Loopback";
+    config.m_boards = 1;
+    host.mConfigure(config, port);
+    host.mStart();
+  }
+};
+
+TEST_F(HostOnLoopback, AGuestPlaysAWholeDealThroughTheServer) {
+  CScriptedNetClient client;
+  ASSERT_TRUE(client.mConnect(port));
+  CScriptedGuest guest;
+  ASSERT_TRUE(PlayAt(client, guest, "Loopback", 1, [](CScriptedNetClient&) {}));
+  host.mStop();
+  EXPECT_TRUE(guest.m_problems.empty()) << guest.m_problems.front();
+  const CTableSupervisor& t = *host.m_thread.m_robots.m_ts;
+  // Both sides saw the same contract and result.
+  EXPECT_EQ(guest.m_declarer, t.m_Declarer);
+  EXPECT_EQ(guest.m_level, t.m_ContractCall >> 4);
+  EXPECT_EQ(guest.m_strain, t.m_ContractCall & 15);
+  EXPECT_EQ(guest.m_resultDeclarer, t.m_Declarer);
+  EXPECT_EQ(guest.m_resultTricks, t.m_TricksWon[t.m_Declarer % 2]);
+  EXPECT_EQ(guest.m_resultTricks, guest.m_tricksByCards);
+  EXPECT_EQ(guest.m_cardsSeen, 52);
+  // The guest (North, the first free seat) opened and declared: it saw its own hand and dummy's.
+  EXPECT_EQ(guest.m_seat, 0);
+  EXPECT_EQ(guest.m_handsSeen, (std::set<int>{0, 2}));
+}
+
+TEST_F(HostOnLoopback, HostileGuestsAreDroppedAndPlayGoesOn) {
+  CScriptedNetClient client;
+  ASSERT_TRUE(client.mConnect(port));
+  CScriptedGuest guest;
+  int sent = 0;
+  // Before its first answers the guest also sends what no guest may.
+  auto hostile = [&sent](CScriptedNetClient& c) {
+    if (sent++ > 2) return;
+    c.mSend(NetMsgEntry(MSG_MAKE_CALL, sNetCallMsg{1, 16}));  // a call for East
+    c.mSend(NetMsgEntry(MSG_LEAVE_SEAT, sNetSeatMsg{2}));     // South, the host
+    sNetTableSeatsMsg opened;
+    opened.m_seat = 2;
+    opened.m_tableName = "Loopback";
+    c.mSend(NetMsgEntry(MSG_TABLE_OPENED, opened));
+    c.mSendRaw(NetFrameRecord("garbage"));
+    c.mSendRaw(NetFrameRecord("{\"m_msgID\":32920,\"m_msgStr\":\"{\\\"m_msgID\\\":32920,\\\"m_seat\\\":0,\\\"m_call\\\":400}\"}"));
+    c.mSendRaw(NetFrameRecord("{\"m_msgID\":33030,\"m_msgStr\":\"{\\\"m_hand\\\":[9000,0,0,0],\\\"m_msgID\\\":33030,\\\"m_seat\\\":0}\"}"));
+    c.mSendRaw(NetFrameRecord("{\"m_msgID\":32920,\"m_msgStr\":\"{\\\"m_msgID\\\":32920}\"}"));
+    c.mSendRaw(NetFrameRecord("{\"m_msgID\":32930,\"m_msgStr\":\"{\\\"m_msgID\\\":32930}\"}"));
+  };
+  ASSERT_TRUE(PlayAt(client, guest, "Loopback", 1, hostile));
+  const long long passes = host.m_thread.mPasses();
+  const long long taken = host.m_thread.mTaken();
+  host.mStop();
+  EXPECT_GT(sent, 0);
+  EXPECT_TRUE(guest.m_problems.empty()) << guest.m_problems.front();
+  EXPECT_EQ(guest.m_cardsSeen, 52);
+  EXPECT_EQ(guest.m_resultTricks, guest.m_tricksByCards);
+  EXPECT_FALSE(host.m_thread.m_robots.m_seatTaken[1]);
+  EXPECT_EQ(host.m_thread.m_robots.m_hostSeat, 2);
+  // No spinning: a pass for every message taken or dropped, and a few more for the waits.
+  EXPECT_LT(passes, 4 * (taken + host.m_thread.mDropped()) + 400) << passes << " passes";
+}
+
+}  // namespace
