@@ -1,0 +1,381 @@
+#include "server/ServerHub.h"
+
+#include <algorithm>
+
+#include "online/NetLog.h"
+#include "online/NetMsgIds.h"
+#include "online/NetMsgReader.h"
+#include "online/NetMsgWriter.h"
+#include "online/json/JsonValue.h"
+
+namespace {
+
+const char* const kSeatNames[] = {"North", "East", "South", "West"};
+const char kComputerName[] = "TavikBot";
+
+int Partner(int seat) { return (seat + 2) % 4; }
+
+std::string Who(CServerHub::ConnId id) { return "connection " + std::to_string(id); }
+
+// The host-bound ids a guest's client writes, each naming the seat that acts.
+bool GuestRequest(int id) {
+  switch (id) {
+    case MSG_SEAT_READY: case MSG_LEAVE_SEAT: case MSG_MAKE_CALL: case MSG_PLAY_CARD: case MSG_TAKE_BACK:
+    case MSG_UNDO_ANSWER: case MSG_CLAIM_TRICKS: case MSG_CLAIM_ANSWER: case MSG_CLAIM_REQUEST:
+      return true;
+  }
+  return false;
+}
+
+int SeatField(const sNetMsgEntry& e) {
+  switch (NetMsgRecordKind(e.m_msgID)) {
+    case NetRecord::kSeat: return NetPayload<sNetSeatMsg>(e)->m_seat;
+    case NetRecord::kCall: return NetPayload<sNetCallMsg>(e)->m_seat;
+    case NetRecord::kCard: return NetPayload<sNetCardMsg>(e)->m_seat;
+    case NetRecord::kResponse: return NetPayload<sNetResponseMsg>(e)->m_seat;
+    case NetRecord::kTricks: return NetPayload<sNetTricksMsg>(e)->m_seat;
+    default: return kNetNoSeat;
+  }
+}
+
+bool ValidName(const std::string& s, size_t max) {
+  if (s.empty() || s.size() > max) return false;
+  return std::any_of(s.begin(), s.end(), [](char c) { return c != ' ' && c != '\t'; });
+}
+
+}  // namespace
+
+bool ServerUnwrapEnvelope(const std::string& record, int& id, std::string& inner, std::string& why) {
+  auto root = JsonParse(record);
+  if (!root) return why = "not JSON text", false;
+  if (!root->mIsObject()) return why = "not a JSON object", false;
+  const JSONValue* outerId = root->mFind(u"m_msgID");
+  const JSONValue* text = root->mFind(u"m_msgStr");
+  if (root->mGetObject().size() != 2 || !outerId || !text || !outerId->mIsNumber() || !text->mIsString())
+    return why = "not an envelope of \"m_msgID\" and \"m_msgStr\"", false;
+  if (!JsonNarrow(text->mGetString(), inner)) return why = "an envelope whose text is not Unicode", false;
+  id = NetMsgGetID(inner);
+  if (static_cast<double>(id) != outerId->mGetNumber()) return why = "an envelope whose ids differ", false;
+  return true;
+}
+
+CServerHub::CServerHub(sServerLimits limits) : m_limits(limits) {}
+
+bool CServerHub::mConnect(ConnId id) {
+  if (m_conns.size() >= m_limits.m_maxConnections || m_conns.count(id)) {
+    NetLog("server: refused " + Who(id) + ": the server is full");
+    return false;
+  }
+  m_conns.emplace(id, sConn(m_limits.m_maxRecordBytes));
+  return true;
+}
+
+void CServerHub::mReceiveBytes(ConnId id, const char* data, size_t size, int64_t nowMs) {
+  auto it = m_conns.find(id);
+  if (it == m_conns.end()) return;
+  it->second.m_decoder.mFeed(data, size);
+  for (;;) {
+    it = m_conns.find(id);  // a record may have closed the connection's table, never the connection
+    if (it == m_conns.end()) return;
+    std::string record;
+    const auto r = it->second.m_decoder.mNext(record);
+    if (r == CNetRecordDecoder::kNeedMore) return;
+    if (r == CNetRecordDecoder::kBroken) {
+      NetLog("server: closing " + Who(id) + ": a record too long or not ours");
+      if (std::find(m_closing.begin(), m_closing.end(), id) == m_closing.end()) m_closing.push_back(id);
+      return;
+    }
+    mReceiveRecord(id, record, nowMs);
+  }
+}
+
+bool CServerHub::mTakeToken(ConnId id, sConn& c, int64_t nowMs) {
+  const bool host = !c.m_table.empty() && m_tables.count(c.m_table) && m_tables.at(c.m_table).m_host == id;
+  const double factor = host ? m_limits.m_hostFactor : 1.0;
+  const double burst = m_limits.m_burst * factor;
+  if (c.m_lastMs < 0) c.m_tokens = burst;
+  else if (nowMs > c.m_lastMs) c.m_tokens = std::min(burst, c.m_tokens + (nowMs - c.m_lastMs) * m_limits.m_messagesPerSecond * factor / 1000.0);
+  c.m_lastMs = std::max(c.m_lastMs, nowMs);
+  if (c.m_tokens >= 1.0) {
+    c.m_tokens -= 1.0;
+    return true;
+  }
+  ++c.m_tooFast;
+  ++m_dropped;
+  if (nowMs - c.m_tooFastLoggedMs >= 1000) {  // one line a second, however fast it sends
+    NetLog("server: " + Who(id) + " sends too fast: dropped " + std::to_string(c.m_tooFast) + " messages");
+    c.m_tooFast = 0;
+    c.m_tooFastLoggedMs = nowMs;
+  }
+  return false;
+}
+
+void CServerHub::mDrop(ConnId id, const std::string& why) {
+  ++m_dropped;
+  NetLog("server: dropped from " + Who(id) + ": " + why);
+}
+
+void CServerHub::mSendText(ConnId to, const std::string& text) {
+  m_out.push_back(sDelivery{to, text});
+  ++m_forwarded;
+}
+
+void CServerHub::mSend(ConnId to, const sNetMsgEntry& entry) {
+  std::string text;
+  if (NetMsgWriteInner(entry, text)) mSendText(to, text);
+}
+
+void CServerHub::mToGuests(const sTable& t, const sNetMsgEntry& entry, ConnId except) {
+  std::string text;
+  if (!NetMsgWriteInner(entry, text)) return;
+  for (ConnId c : t.m_seats)
+    if (c >= 0 && c != t.m_host && c != except) mSendText(c, text);
+}
+
+void CServerHub::mReceiveRecord(ConnId id, const std::string& record, int64_t nowMs) {
+  auto it = m_conns.find(id);
+  if (it == m_conns.end()) return;
+  sConn& c = it->second;
+  if (!mTakeToken(id, c, nowMs)) return;
+  int outerId = 0;
+  std::string inner, why;
+  if (!ServerUnwrapEnvelope(record, outerId, inner, why)) return mDrop(id, why);
+  const sNetMsgEntry e = NetMsgReadChecked(inner, &why);
+  if (e.m_msgID == 0) return mDrop(id, why);
+  if (c.m_table.empty()) {
+    if (e.m_msgID != MSG_OPEN_TABLE) return mDrop(id, std::string(NetMsgName(e.m_msgID)) + " before it sits at a table");
+    return mOpenOrJoin(id, c, *NetPayload<sNetTableUserMsg>(e));
+  }
+  sTable& t = m_tables.at(c.m_table);
+  if (t.m_host == id) mFromHost(id, t, e);
+  else mFromGuest(id, c, t, e);
+}
+
+sNetMsgEntry CServerHub::mSeatsEntry(const sTable& t, int id, int seat) const {
+  sNetTableSeatsMsg m;
+  m.m_seat = seat;
+  m.m_tableName = t.m_name;
+  m.m_northSeatName = t.m_names[NORTH];
+  m.m_eastSeatName = t.m_names[EAST];
+  m.m_southSeatName = t.m_names[SOUTH];
+  m.m_westSeatName = t.m_names[WEST];
+  for (int s = NORTH; s <= WEST; ++s) m.m_userTypes[s] = t.m_seats[s] >= 0 ? kNetUserPerson : kNetUserComputer;
+  return NetMsgEntry(id, m);
+}
+
+void CServerHub::mOpenOrJoin(ConnId id, sConn& c, const sNetTableUserMsg& m) {
+  if (!ValidName(m.m_strTableName, m_limits.m_maxNameBytes) || !ValidName(m.m_strUserName, m_limits.m_maxNameBytes)) {
+    mDrop(id, "MSG_OPEN_TABLE with an empty or overlong name");
+    return mSend(id, NetMsgEntry(MSG_SEAT_OCCUPIED));
+  }
+  auto found = m_tables.find(m.m_strTableName);
+  if (m.m_seat == SOUTH) {  // South opens a new table and hosts it
+    if (found != m_tables.end() || m_tables.size() >= m_limits.m_maxTables) {
+      NetLog("server: " + Who(id) + " cannot open the table \"" + m.m_strTableName + "\"");
+      return mSend(id, NetMsgEntry(MSG_SEAT_OCCUPIED));
+    }
+    sTable t;
+    t.m_name = m.m_strTableName;
+    t.m_host = id;
+    t.m_seats[SOUTH] = id;
+    for (int s = NORTH; s <= WEST; ++s) t.m_names[s] = kComputerName;
+    t.m_names[SOUTH] = m.m_strUserName;
+    c.m_table = t.m_name;
+    c.m_seat = SOUTH;
+    const auto& table = m_tables.emplace(t.m_name, t).first->second;
+    NetLog("server: " + Who(id) + " opened the table \"" + table.m_name + "\" as " + m.m_strUserName);
+    return mSend(id, mSeatsEntry(table, MSG_TABLE_OPENED, SOUTH));
+  }
+  // Any other seat (4: any free one) joins the table of that name.
+  int seat = kNetNoSeat;
+  if (found != m_tables.end()) {
+    const sTable& t = found->second;
+    if (m.m_seat != kNetNoSeat) {
+      if (t.m_seats[m.m_seat] < 0) seat = m.m_seat;
+    } else {
+      for (int s : {NORTH, EAST, WEST})
+        if (t.m_seats[s] < 0) {
+          seat = s;
+          break;
+        }
+    }
+  }
+  if (seat == kNetNoSeat) {
+    NetLog("server: " + Who(id) + " found no free seat at \"" + m.m_strTableName + "\"");
+    return mSend(id, NetMsgEntry(MSG_SEAT_OCCUPIED));
+  }
+  sTable& t = found->second;
+  t.m_seats[seat] = id;
+  t.m_names[seat] = m.m_strUserName;
+  c.m_table = t.m_name;
+  c.m_seat = seat;
+  NetLog("server: " + Who(id) + " sits " + kSeatNames[seat] + " at \"" + t.m_name + "\" as " + m.m_strUserName);
+  mSend(id, mSeatsEntry(t, MSG_TABLE_INFO, seat));
+  if (!t.m_settings.empty()) mSendText(id, t.m_settings);
+  mSend(t.m_host, NetMsgEntry(MSG_SIT_DOWN, sNetUserMsg{seat, m.m_strUserName}));
+  const auto joined = NetMsgEntry(MSG_PLAYER_JOINED, sNetUserMsg{seat, m.m_strUserName});
+  mSend(t.m_host, joined);
+  mToGuests(t, joined, id);
+}
+
+// Declarer plays dummy's cards and may ask a take-back for it; the dummy plays for a declarer
+// whom no person holds.
+bool CServerHub::mMayActFor(const sTable& t, int own, int seat, int msgId) const {
+  if (seat == own) return true;
+  if (t.m_dummy == kNetNoSeat || t.m_cardsPlayed < 1 || t.m_cardsPlayed >= 52 || seat != Partner(own)) return false;
+  const int declarer = Partner(t.m_dummy);
+  if (msgId == MSG_PLAY_CARD) {
+    if (own == declarer && seat == t.m_dummy) return true;
+    return own == t.m_dummy && seat == declarer && t.m_seats[declarer] < 0;
+  }
+  return msgId == MSG_TAKE_BACK && own == declarer && seat == t.m_dummy;
+}
+
+void CServerHub::mFromGuest(ConnId id, sConn& c, sTable& t, const sNetMsgEntry& e) {
+  const int msg = e.m_msgID;
+  const std::string name = NetMsgName(msg);
+  if (GuestRequest(msg)) {
+    const int seat = SeatField(e);
+    if (!mMayActFor(t, c.m_seat, seat, msg))
+      return mDrop(id, name + " for " + (seat < 4 ? kSeatNames[seat] : "no seat") + " from " + kSeatNames[c.m_seat]);
+    if (msg == MSG_LEAVE_SEAT) return mLeaveSeat(id, c);
+    return mSend(t.m_host, e);
+  }
+  switch (msg) {
+    case MSG_TRICK_SEEN: return;  // the host has no use for it
+    case MSG_CHAT: {
+      mSend(t.m_host, e);
+      return mToGuests(t, e, id);
+    }
+    case MSG_TAKE_OVER_DECLARER:
+      if (c.m_seat != t.m_dummy) return mDrop(id, name + " from a seat that is not the dummy");
+      return mSend(t.m_host, e);
+    case MSG_LEAVE_TABLE: return mLeaveSeat(id, c);
+  }
+  mDrop(id, name + " from a guest");
+}
+
+void CServerHub::mFromHost(ConnId id, sTable& t, const sNetMsgEntry& e) {
+  const int msg = e.m_msgID;
+  const std::string name = NetMsgName(msg);
+  auto guestAt = [&](int seat) { return seat >= 0 && seat < 4 && t.m_seats[seat] >= 0 && t.m_seats[seat] != id ? t.m_seats[seat] : -1; };
+  switch (msg) {
+    case MSG_GAME_SETTINGS: {
+      NetMsgWriteInner(e, t.m_settings);
+      return mToGuests(t, e);
+    }
+    case MSG_NEW_DEAL: {
+      t.m_cardsPlayed = 0;
+      t.m_dummy = kNetNoSeat;
+      if (ConnId to = guestAt(NetPayload<sNetDealMsg>(e)->m_seat); to >= 0) mSend(to, e);
+      return;
+    }
+    case MSG_TABLE_STATE: {
+      if (ConnId to = guestAt(NetPayload<sNetDealStateMsg>(e)->m_to); to >= 0) mSend(to, e);
+      return;
+    }
+    case MSG_DECLARER_HAND: {
+      const auto* m = NetPayload<sNetDummyMsg>(e);
+      if (m->m_declarer != Partner(m->m_dummy)) return mDrop(id, name + " whose declarer is not the dummy's partner");
+      if (ConnId to = guestAt(m->m_dummy); to >= 0) mSend(to, e);
+      return;
+    }
+    case MSG_SHOW_HAND: {
+      if (t.m_cardsPlayed < 1) return mDrop(id, name + " before the opening lead");
+      t.m_dummy = NetPayload<sNetHandMsg>(e)->m_seat;
+      return mToGuests(t, e);
+    }
+    case MSG_CLAIM_OFFER: {
+      // Each player sees his own hand, the claimer's and the dummy's.
+      const auto* m = NetPayload<sNetClaimMsg>(e);
+      for (int seat = NORTH; seat <= WEST; ++seat) {
+        const ConnId to = guestAt(seat);
+        if (to < 0) continue;
+        sNetClaimMsg copy = *m;
+        for (int s = NORTH; s <= WEST; ++s)
+          if (s != seat && s != m->m_seat && s != t.m_dummy) copy.mHand(s) = sHand();
+        mSend(to, NetMsgEntry(MSG_CLAIM_OFFER, copy));
+      }
+      return;
+    }
+    case MSG_CLAIM_ALLOWANCE: {
+      if (ConnId to = guestAt(NetPayload<sNetTricksMsg>(e)->m_seat); to >= 0) mSend(to, e);
+      return;
+    }
+    case MSG_CARD_PLAYED:
+      ++t.m_cardsPlayed;
+      return mToGuests(t, e);
+    case MSG_LEAVE_TABLE:
+      return mCloseTable(t.m_name);
+    // The server's own messages, and the host's own requests, which stay in its program.
+    case MSG_TABLE_OPENED: case MSG_TABLE_INFO: case MSG_SIT_DOWN: case MSG_PLAYER_JOINED: case MSG_SEAT_OCCUPIED:
+    case MSG_OPEN_TABLE: case MSG_TAKE_OVER_DECLARER:
+      return mDrop(id, name + " from the host");
+  }
+  if (NetMsgIsHostBound(msg)) {
+    if (msg == MSG_TRICK_SEEN) return;
+    return mDrop(id, name + " from the host");
+  }
+  mToGuests(t, e);
+}
+
+void CServerHub::mLeaveSeat(ConnId id, sConn& c) {
+  auto found = m_tables.find(c.m_table);
+  if (found != m_tables.end()) {
+    sTable& t = found->second;
+    if (t.m_host == id) return mCloseTable(t.m_name);
+    const int seat = c.m_seat;
+    t.m_seats[seat] = -1;
+    t.m_names[seat] = kComputerName;
+    NetLog("server: " + Who(id) + " left " + kSeatNames[seat] + " at \"" + t.m_name + "\"");
+    mSend(t.m_host, NetMsgEntry(MSG_LEAVE_SEAT, sNetSeatMsg{seat}));
+  }
+  c.m_table.clear();
+  c.m_seat = kNetNoSeat;
+}
+
+void CServerHub::mCloseTable(std::string name) {
+  auto found = m_tables.find(name);
+  if (found == m_tables.end()) return;
+  const sTable t = found->second;
+  m_tables.erase(found);
+  NetLog("server: the table \"" + name + "\" closed");
+  for (ConnId c : t.m_seats) {
+    auto it = m_conns.find(c);
+    if (it == m_conns.end()) continue;
+    it->second.m_table.clear();
+    it->second.m_seat = kNetNoSeat;
+    if (c != t.m_host) mSend(c, NetMsgEntry(MSG_LEAVE_SEAT, sNetSeatMsg{SOUTH}));
+  }
+}
+
+void CServerHub::mDisconnect(ConnId id) {
+  auto it = m_conns.find(id);
+  if (it == m_conns.end()) return;
+  if (!it->second.m_table.empty()) mLeaveSeat(id, it->second);
+  m_conns.erase(id);
+  // Nothing more goes to a connection that is gone.
+  m_out.erase(std::remove_if(m_out.begin(), m_out.end(), [id](const sDelivery& d) { return d.m_to == id; }), m_out.end());
+}
+
+std::vector<CServerHub::sDelivery> CServerHub::mTakeDeliveries() {
+  std::vector<sDelivery> out;
+  out.swap(m_out);
+  return out;
+}
+
+std::vector<CServerHub::ConnId> CServerHub::mTakeClosings() {
+  std::vector<ConnId> out;
+  out.swap(m_closing);
+  return out;
+}
+
+std::string CServerHub::mTableOf(ConnId id) const {
+  auto it = m_conns.find(id);
+  return it == m_conns.end() ? std::string() : it->second.m_table;
+}
+
+int CServerHub::mSeatOf(ConnId id) const {
+  auto it = m_conns.find(id);
+  return it == m_conns.end() ? kNetNoSeat : it->second.m_seat;
+}

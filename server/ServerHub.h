@@ -1,0 +1,109 @@
+#pragma once
+// The communications server's tables, without sockets: bytes from each connection go in, the
+// texts to write to each connection come out. The hub opens tables, seats the host at South and
+// guests at free seats, fixes every connection's table and seat when it joins, checks every
+// message against the sender's seat and role, and routes host-bound messages to the host and
+// the host's messages to the guests; a hand goes only to the seat it belongs to (dummy's to all
+// after the opening lead). Nothing crosses from one table to another.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "online/NetFraming.h"
+#include "online/NetMessages.h"
+
+struct sServerLimits {
+  // Messages a connection may send: a steady rate and a burst (a token bucket); a host gets
+  // m_hostFactor times both.
+  double m_messagesPerSecond = 20.0;
+  double m_burst = 60.0;
+  double m_hostFactor = 10.0;
+  size_t m_maxRecordBytes = kNetMaxRecordBytes;
+  size_t m_maxConnections = 256;
+  size_t m_maxTables = 64;
+  size_t m_maxNameBytes = 64;
+};
+
+class CServerHub {
+ public:
+  using ConnId = int;
+  struct sDelivery {
+    ConnId m_to;
+    std::string m_text;  // one message object; the socket layer writes it with a line feed
+  };
+
+  explicit CServerHub(sServerLimits limits = {});
+
+  // A new connection; false when the server is full (the connection is to be closed).
+  bool mConnect(ConnId id);
+  // Bytes that arrived on the connection, at the time nowMs (a steady clock).
+  void mReceiveBytes(ConnId id, const char* data, size_t size, int64_t nowMs);
+  // One record's text (the envelope a client writes), as mReceiveBytes cuts them.
+  void mReceiveRecord(ConnId id, const std::string& record, int64_t nowMs);
+  // The connection is gone: a guest's seat goes back to a computer player (the host is told
+  // with MSG_LEAVE_SEAT), a host's table closes (its guests are told that South left).
+  void mDisconnect(ConnId id);
+
+  std::vector<sDelivery> mTakeDeliveries();
+  // Connections the hub has given up (a stream it cannot follow); the socket layer closes them
+  // and then calls mDisconnect.
+  std::vector<ConnId> mTakeClosings();
+
+  // What a connection is, for the tests and the log.
+  std::string mTableOf(ConnId id) const;
+  int mSeatOf(ConnId id) const;  // 4 while it sits at no table
+  size_t mTableCount() const { return m_tables.size(); }
+  size_t mConnectionCount() const { return m_conns.size(); }
+  uint64_t mForwarded() const { return m_forwarded; }
+  uint64_t mDropped() const { return m_dropped; }
+
+ private:
+  struct sConn {
+    std::string m_table;  // empty: at no table
+    int m_seat = kNetNoSeat;
+    CNetRecordDecoder m_decoder;
+    double m_tokens = 0;
+    int64_t m_lastMs = -1;
+    uint64_t m_tooFast = 0;  // messages dropped for the rate since the last log line
+    int64_t m_tooFastLoggedMs = -1000000;
+    explicit sConn(size_t maxRecord) : m_decoder(maxRecord) {}
+  };
+  struct sTable {
+    std::string m_name;
+    ConnId m_host = -1;
+    std::array<ConnId, 4> m_seats{-1, -1, -1, -1};  // -1: a computer player
+    std::array<std::string, 4> m_names;
+    std::string m_settings;  // the host's last MSG_GAME_SETTINGS text; empty before one
+    // The deal as the host's messages tell it.
+    int m_cardsPlayed = 0;
+    int m_dummy = kNetNoSeat;
+  };
+
+  bool mTakeToken(ConnId id, sConn& c, int64_t nowMs);
+  void mDrop(ConnId id, const std::string& why);
+  void mSend(ConnId to, const sNetMsgEntry& entry);
+  void mSendText(ConnId to, const std::string& text);
+  void mToGuests(const sTable& t, const sNetMsgEntry& entry, ConnId except = -1);
+  void mOpenOrJoin(ConnId id, sConn& c, const sNetTableUserMsg& m);
+  void mFromGuest(ConnId id, sConn& c, sTable& t, const sNetMsgEntry& e);
+  void mFromHost(ConnId id, sTable& t, const sNetMsgEntry& e);
+  void mLeaveSeat(ConnId id, sConn& c);
+  void mCloseTable(std::string name);  // by value: the name may be the closing table's own
+  sNetMsgEntry mSeatsEntry(const sTable& t, int id, int seat) const;
+  bool mMayActFor(const sTable& t, int own, int seat, int msgId) const;
+
+  sServerLimits m_limits;
+  std::map<ConnId, sConn> m_conns;
+  std::map<std::string, sTable> m_tables;
+  std::vector<sDelivery> m_out;
+  std::vector<ConnId> m_closing;
+  uint64_t m_forwarded = 0;
+  uint64_t m_dropped = 0;
+};
+
+// The inner text of a client's envelope ({"m_msgID":id,"m_msgStr":inner}, nothing else) and its
+// id; false, with the reason, for anything else.
+bool ServerUnwrapEnvelope(const std::string& record, int& id, std::string& inner, std::string& why);

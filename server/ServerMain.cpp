@@ -1,0 +1,68 @@
+// The communications server: a console program that listens on 127.0.0.1 port 6688 (or a LAN
+// address given as an option) and carries the messages of any number of online tables.
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QHostAddress>
+#include <cstdio>
+
+#include "online/NetConnection.h"
+#include "online/NetLog.h"
+#include "server/ServerListener.h"
+
+namespace {
+bool gQuiet = false;
+void PrintLog(const std::string& line) {
+  if (gQuiet) return;
+  const QByteArray when = QDateTime::currentDateTime().toString(Qt::ISODate).toUtf8();
+  std::fprintf(stderr, "%s %s\n", when.constData(), line.c_str());
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName("vivaze-tavik-29-server");
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Vivaze Tavik 29 communications server for online play");
+  parser.addHelpOption();
+  const QCommandLineOption address("address", "Listen at this address (default 127.0.0.1; a LAN address to serve the LAN).", "address", "127.0.0.1");
+  const QCommandLineOption port("port", "Listen at this port (default 6688; 0: any free port).", "port", QString::number(kNetServerPort));
+  const QCommandLineOption rate("rate", "Messages a second a connection may send (default 20; a host ten times that).", "count", "20");
+  const QCommandLineOption burst("burst", "Messages a connection may send at once (default 60).", "count", "60");
+  const QCommandLineOption connections("max-connections", "Connections served at once (default 256).", "count", "256");
+  const QCommandLineOption tables("max-tables", "Tables open at once (default 64).", "count", "64");
+  const QCommandLineOption quiet("quiet", "Write no log lines.");
+  parser.addOptions({address, port, rate, burst, connections, tables, quiet});
+  parser.process(app);
+
+  sServerLimits limits;
+  bool ok = true, all = true;
+  limits.m_messagesPerSecond = parser.value(rate).toDouble(&ok);
+  all = all && ok && limits.m_messagesPerSecond > 0;
+  limits.m_burst = parser.value(burst).toDouble(&ok);
+  all = all && ok && limits.m_burst >= 1;
+  limits.m_maxConnections = parser.value(connections).toUInt(&ok);
+  all = all && ok;
+  limits.m_maxTables = parser.value(tables).toUInt(&ok);
+  all = all && ok;
+  const uint portNumber = parser.value(port).toUInt(&ok);
+  all = all && ok && portNumber <= 65535;
+  const QHostAddress host(parser.value(address));
+  if (!all || host.isNull()) {
+    std::fprintf(stderr, "vivaze-tavik-29-server: a bad option value (see --help)\n");
+    return 2;
+  }
+  gQuiet = parser.isSet(quiet);
+  SetNetLogSink(PrintLog);
+
+  CServerListener server(limits);
+  if (!server.mListen(host, static_cast<quint16>(portNumber))) {
+    std::fprintf(stderr, "vivaze-tavik-29-server: cannot listen at %s:%u: %s\n", qPrintable(host.toString()),
+                 portNumber, qPrintable(server.mError()));
+    return 1;
+  }
+  std::printf("listening on %s:%u\n", qPrintable(host.toString()), static_cast<unsigned>(server.mPort()));
+  std::fflush(stdout);
+  return app.exec();
+}

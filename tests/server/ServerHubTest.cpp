@@ -1,0 +1,318 @@
+#include "server/ServerHub.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/server/ServerTestSupport.h"
+
+namespace {
+
+using Ids = std::vector<int>;
+
+class ServerHub : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ServerLogLines().clear();
+    SetNetLogSink(CollectServerLog);
+  }
+  void TearDown() override { SetNetLogSink(nullptr); }
+
+  // Host 1 at South of "T", guests 2 North, 3 East, 4 West.
+  void FullTable() {
+    s.mOpenTable();
+    s.mSeat(2, NORTH);
+    s.mSeat(3, EAST);
+    s.mSeat(4, WEST);
+    s.mForgetAll();
+  }
+  // The host's deal: the opening lead by `leader`, then dummy's hand shown.
+  void Lead(int leader, int dummy) {
+    s.mSend(1, NetMsgEntry(MSG_CARD_PLAYED, sNetCardMsg{leader, CLUBS, DEUCE}));
+    s.mSend(1, NetMsgEntry(MSG_SHOW_HAND, sNetHandMsg{dummy, NetHand(1, 0, 0, 0)}));
+    s.mForgetAll();
+  }
+  bool LastLogHas(const std::string& words) const {
+    return !ServerLogLines().empty() && ServerLogLines().back().find(words) != std::string::npos;
+  }
+
+  CHubScript s;
+};
+
+TEST_F(ServerHub, OpensATableAndSeatsTheHostAtSouthAndGuestsAtFreeSeats) {
+  s.mOpenTable();
+  auto opened = s.mTake(1);
+  ASSERT_EQ(opened.size(), 1u);
+  ASSERT_EQ(opened[0].m_msgID, MSG_TABLE_OPENED);
+  const auto* t = NetPayload<sNetTableSeatsMsg>(opened[0]);
+  EXPECT_EQ(t->m_seat, SOUTH);
+  EXPECT_EQ(t->m_southSeatName, "Host");
+  EXPECT_EQ(t->m_northSeatName, "TavikBot");
+  EXPECT_EQ(t->m_userTypes, CFixedLenVecPlayer4<int>(1, 1, 2, 1));
+
+  s.mSend(1, NetSampleEntry(MSG_GAME_SETTINGS));
+  s.mSeat(2, kNetNoSeat);  // any free seat: North first
+  auto joined = s.mTake(2);
+  ASSERT_EQ(joined.size(), 2u);
+  ASSERT_EQ(joined[0].m_msgID, MSG_TABLE_INFO);
+  EXPECT_EQ(NetPayload<sNetTableSeatsMsg>(joined[0])->m_seat, NORTH);
+  EXPECT_EQ(NetPayload<sNetTableSeatsMsg>(joined[0])->m_userTypes, CFixedLenVecPlayer4<int>(2, 1, 2, 1));
+  ASSERT_EQ(joined[1].m_msgID, MSG_GAME_SETTINGS);
+  EXPECT_EQ(NetPayload<sNetGameSettingsMsg>(joined[1])->m_ewPairProfile, 20);
+  auto toHost = s.mTake(1);
+  ASSERT_EQ(toHost.size(), 2u);
+  EXPECT_EQ(toHost[0].m_msgID, MSG_SIT_DOWN);
+  EXPECT_EQ(NetPayload<sNetUserMsg>(toHost[0])->m_seat, NORTH);
+  EXPECT_EQ(NetPayload<sNetUserMsg>(toHost[0])->m_userName, "Guest2");
+  EXPECT_EQ(toHost[1].m_msgID, MSG_PLAYER_JOINED);
+
+  s.mSeat(3, WEST);
+  EXPECT_EQ(s.m_hub.mSeatOf(3), WEST);
+  EXPECT_EQ(s.mTakeIds(2), Ids{MSG_PLAYER_JOINED});  // the others hear of the new player
+  EXPECT_EQ(s.m_hub.mTableOf(3), "T");
+}
+
+TEST_F(ServerHub, RefusesTakenSeatsASecondHostAndUnknownTables) {
+  s.mOpenTable();
+  s.mSeat(2, NORTH);
+  s.mForgetAll();
+  struct Case {
+    const char* table;
+    int seat;
+  } const cases[] = {{"T", NORTH}, {"T", SOUTH}, {"Nowhere", EAST}, {"", SOUTH}};
+  int id = 10;
+  for (const auto& c : cases) {
+    s.mSeat(id, c.seat, c.table);
+    EXPECT_EQ(s.mTakeIds(id), Ids{MSG_SEAT_OCCUPIED}) << c.table << " " << c.seat;
+    EXPECT_EQ(s.m_hub.mSeatOf(id), kNetNoSeat);
+    ++id;
+  }
+  EXPECT_TRUE(s.mTake(1).empty());
+  s.mSeat(20, kNetNoSeat);
+  s.mSeat(21, kNetNoSeat);
+  s.mSeat(22, kNetNoSeat);  // North, East, West are taken: the table is full
+  EXPECT_EQ(s.mTakeIds(22), Ids{MSG_SEAT_OCCUPIED});
+}
+
+TEST_F(ServerHub, RoutesAGuestsRequestsToTheHostAndTheHostsReportsToTheGuests) {
+  FullTable();
+  s.mSend(2, NetMsgEntry(MSG_MAKE_CALL, sNetCallMsg{NORTH, BID(1, CLUBS)}));
+  auto toHost = s.mTake(1);
+  ASSERT_EQ(toHost.size(), 1u);
+  EXPECT_EQ(NetPayload<sNetCallMsg>(toHost[0])->m_call, BID(1, CLUBS));
+  EXPECT_TRUE(s.mTake(3).empty());
+  s.mSend(1, NetMsgEntry(MSG_CALL_MADE, sNetCallMsg{NORTH, BID(1, CLUBS)}));
+  for (int guest : {2, 3, 4}) EXPECT_EQ(s.mTakeIds(guest), Ids{MSG_CALL_MADE}) << guest;
+  EXPECT_TRUE(s.mTake(1).empty());  // the host has its own reports already
+  s.mSend(3, NetMsgEntry(MSG_CHAT, sNetTextMsg{"hi"}));
+  EXPECT_EQ(s.mTakeIds(1), Ids{MSG_CHAT});
+  EXPECT_EQ(s.mTakeIds(2), Ids{MSG_CHAT});
+  EXPECT_TRUE(s.mTake(3).empty());
+}
+
+TEST_F(ServerHub, SendsEachHandOnlyToItsOwnSeat) {
+  FullTable();
+  for (int seat = NORTH; seat <= WEST; ++seat) {
+    sNetDealMsg d;
+    d.m_seat = seat;
+    d.m_dealer = NORTH;
+    d.m_hand = NetHand(1 << seat, 0, 0, 0);
+    s.mSend(1, NetMsgEntry(MSG_NEW_DEAL, d));
+  }
+  EXPECT_TRUE(s.mTake(1).empty());
+  for (int guest : {2, 3, 4}) {
+    auto got = s.mTake(guest);
+    ASSERT_EQ(got.size(), 1u) << guest;
+    const int seat = s.m_hub.mSeatOf(guest);
+    EXPECT_EQ(NetPayload<sNetDealMsg>(got[0])->m_seat, seat);
+    EXPECT_EQ(NetPayload<sNetDealMsg>(got[0])->m_hand.m_holdings[CLUBS], 1 << seat);
+  }
+  // Dummy's hand only after the opening lead, then to everyone.
+  s.mSend(1, NetMsgEntry(MSG_SHOW_HAND, sNetHandMsg{WEST, NetHand(1, 0, 0, 0)}));
+  EXPECT_TRUE(s.mTake(2).empty());
+  EXPECT_TRUE(LastLogHas("before the opening lead"));
+  Lead(SOUTH, WEST);
+  s.mSend(1, NetMsgEntry(MSG_SHOW_HAND, sNetHandMsg{WEST, NetHand(1, 0, 0, 0)}));
+  for (int guest : {2, 3, 4}) EXPECT_EQ(s.mTakeIds(guest), Ids{MSG_SHOW_HAND});
+  // Declarer's hand to the dummy alone; a seat's table state to that seat alone.
+  s.mSend(1, NetMsgEntry(MSG_DECLARER_HAND, sNetDummyMsg{EAST, WEST, NetHand(2, 0, 0, 0)}));
+  EXPECT_EQ(s.mTakeIds(4), Ids{MSG_DECLARER_HAND});
+  EXPECT_TRUE(s.mTake(2).empty() && s.mTake(3).empty());
+  sNetDealStateMsg state;
+  state.m_to = NORTH;
+  state.m_dealer = EAST;
+  state.m_hand = NetHand(4, 0, 0, 0);
+  s.mSend(1, NetMsgEntry(MSG_TABLE_STATE, state));
+  EXPECT_EQ(s.mTakeIds(2), Ids{MSG_TABLE_STATE});
+  EXPECT_TRUE(s.mTake(3).empty() && s.mTake(4).empty());
+}
+
+TEST_F(ServerHub, AClaimShowsEachPlayerHisOwnTheClaimersAndTheDummysHand) {
+  FullTable();
+  Lead(SOUTH, WEST);  // East declares, West is dummy
+  s.mSend(1, NetSampleEntry(MSG_CLAIM_OFFER));  // East claims; hands 1, 2, 4, 8 in clubs
+  for (int guest : {2, 3, 4}) {
+    auto got = s.mTake(guest);
+    ASSERT_EQ(got.size(), 1u);
+    const auto* m = NetPayload<sNetClaimMsg>(got[0]);
+    const int own = s.m_hub.mSeatOf(guest);
+    for (int seat = NORTH; seat <= WEST; ++seat) {
+      const bool shown = seat == own || seat == EAST || seat == WEST;
+      EXPECT_EQ(m->mHand(seat).m_holdings[CLUBS], shown ? 1 << seat : 0) << "guest " << guest << " seat " << seat;
+    }
+  }
+  s.mSend(1, NetMsgEntry(MSG_CLAIM_ALLOWANCE, sNetTricksMsg{EAST, 5}));
+  EXPECT_EQ(s.mTakeIds(3), Ids{MSG_CLAIM_ALLOWANCE});
+  EXPECT_TRUE(s.mTake(2).empty());
+}
+
+TEST_F(ServerHub, DeclarerPlaysForDummyAndDummyOnlyForADeclarerNoPersonHolds) {
+  FullTable();
+  Lead(SOUTH, WEST);  // East declares with a person, West is dummy
+  s.mSend(3, NetMsgEntry(MSG_PLAY_CARD, sNetCardMsg{WEST, SPADES, ACE}));
+  EXPECT_EQ(s.mTakeIds(1), Ids{MSG_PLAY_CARD});
+  s.mSend(4, NetMsgEntry(MSG_PLAY_CARD, sNetCardMsg{EAST, SPADES, ACE}));
+  EXPECT_TRUE(s.mTake(1).empty());
+  s.mSend(3, NetMsgEntry(MSG_TAKE_BACK, sNetSeatMsg{WEST}));
+  EXPECT_EQ(s.mTakeIds(1), Ids{MSG_TAKE_BACK});
+  s.mSend(3, NetMsgEntry(MSG_MAKE_CALL, sNetCallMsg{WEST, PASS}));
+  EXPECT_TRUE(s.mTake(1).empty());
+  // East leaves: a computer declares, and the dummy plays its cards.
+  s.mDisconnect(3);
+  EXPECT_EQ(s.mTakeIds(1), Ids{MSG_LEAVE_SEAT});
+  s.mSend(4, NetMsgEntry(MSG_PLAY_CARD, sNetCardMsg{EAST, SPADES, ACE}));
+  EXPECT_EQ(s.mTakeIds(1), Ids{MSG_PLAY_CARD});
+  s.mSend(4, NetMsgEntry(MSG_TAKE_OVER_DECLARER));
+  EXPECT_EQ(s.mTakeIds(1), Ids{MSG_TAKE_OVER_DECLARER});
+  s.mSend(2, NetMsgEntry(MSG_TAKE_OVER_DECLARER));  // North is not the dummy
+  EXPECT_TRUE(s.mTake(1).empty());
+}
+
+// Each hostile message is dropped with a log line, and the table goes on.
+TEST_F(ServerHub, DropsHostileGuestsMessagesWhileTheOthersGoOn) {
+  struct Case {
+    const char* what;
+    std::string inner;
+  };
+  const Case cases[] = {
+      {"a forged call for another seat", "{\"m_call\":0,\"m_msgID\":32920,\"m_seat\":0}"},
+      {"South's seat left by a guest", "{\"m_msgID\":32912,\"m_seat\":2}"},
+      {"a table opened by a guest", "{\"m_msgID\":33003,\"m_seat\":1,\"m_tableName\":\"T\",\"m_northSeatName\":\"a\","
+                                    "\"m_eastSeatName\":\"b\",\"m_southSeatName\":\"c\",\"m_westSeatName\":\"d\","
+                                    "\"m_userTypes\":[2,2,2,2]}"},
+      {"a seat taken for someone", "{\"m_msgID\":32904,\"m_seat\":0,\"m_userName\":\"x\"}"},
+      {"a call announced by a guest", "{\"m_call\":0,\"m_msgID\":33020,\"m_seat\":1}"},
+      {"a deal with a holding of 9000", "{\"m_dealer\":0,\"m_ewVul\":false,\"m_hand\":[9000,0,0,0],\"m_msgID\":33013,"
+                                        "\"m_nsVul\":false,\"m_seat\":1}"},
+      {"a call without payload", "{\"m_msgID\":32920}"},
+      {"a card without payload", "{\"m_msgID\":32930}"},
+      {"a seat left without payload", "{\"m_msgID\":32912}"},
+      {"a call that is no call", "{\"m_call\":200,\"m_msgID\":32920,\"m_seat\":1}"},
+      {"a second table opened while seated", "{\"m_msgID\":32903,\"m_seat\":2,\"m_strTableName\":\"U\",\"m_strUserName\":\"x\"}"},
+      {"garbage", "}{ not json at all"},
+      {"an id that never travels", "{\"m_msgID\":32906}"},
+  };
+  FullTable();
+  for (const auto& c : cases) {
+    const size_t before = ServerLogLines().size();
+    s.mSendInner(3, c.inner);
+    EXPECT_TRUE(s.mTake(1).empty()) << c.what;
+    EXPECT_TRUE(s.mTake(2).empty() && s.mTake(4).empty()) << c.what;
+    EXPECT_GT(ServerLogLines().size(), before) << c.what;
+    EXPECT_EQ(s.m_hub.mSeatOf(3), EAST) << c.what;
+    // The sender's own call and the others' still go through.
+    s.mSend(3, NetMsgEntry(MSG_MAKE_CALL, sNetCallMsg{EAST, PASS}));
+    s.mSend(2, NetMsgEntry(MSG_MAKE_CALL, sNetCallMsg{NORTH, PASS}));
+    EXPECT_EQ(s.mTakeIds(1), (Ids{MSG_MAKE_CALL, MSG_MAKE_CALL})) << c.what;
+    s.m_nowMs += 1000;
+  }
+  EXPECT_EQ(s.m_hub.mTableCount(), 1u);
+  // Envelopes that are not ours.
+  for (const char* envelope : {"{\"m_msgID\":32920,\"m_msgStr\":\"{\\\"m_call\\\":0,\\\"m_msgID\\\":32930,\\\"m_seat\\\":1}\"}",
+                               "{\"m_msgID\":32920,\"m_msgStr\":\"{}\",\"extra\":1}", "{\"m_msgID\":32920}", "[]"}) {
+    s.mSendEnvelope(3, envelope);
+    EXPECT_TRUE(s.mTake(1).empty()) << envelope;
+  }
+}
+
+TEST_F(ServerHub, AHostsHandsAreCheckedToo) {
+  FullTable();
+  s.mSendInner(1, "{\"m_dealer\":0,\"m_ewVul\":false,\"m_hand\":[9000,0,0,0],\"m_msgID\":33013,\"m_nsVul\":false,\"m_seat\":0}");
+  EXPECT_TRUE(s.mTake(2).empty());
+  s.mSend(1, NetMsgEntry(MSG_TABLE_OPENED, sNetTableSeatsMsg{}));
+  s.mSend(1, NetMsgEntry(MSG_MAKE_CALL, sNetCallMsg{NORTH, PASS}));
+  for (int guest : {2, 3, 4}) EXPECT_TRUE(s.mTake(guest).empty());
+}
+
+TEST_F(ServerHub, FourHundredCallsAtOnceAreCutToTheBurstAndTheTableGoesOn) {
+  FullTable();
+  for (int i = 0; i < 400; ++i) s.mSend(3, NetMsgEntry(MSG_MAKE_CALL, sNetCallMsg{EAST, PASS}));
+  const size_t through = s.mTake(1).size();
+  EXPECT_EQ(through, 59u);  // the burst of 60, less the request that seated East
+  EXPECT_TRUE(LastLogHas("sends too fast"));
+  s.mSend(2, NetMsgEntry(MSG_MAKE_CALL, sNetCallMsg{NORTH, PASS}));  // another guest is not slowed
+  EXPECT_EQ(s.mTakeIds(1), Ids{MSG_MAKE_CALL});
+  s.m_nowMs += 1000;  // twenty a second come back
+  for (int i = 0; i < 30; ++i) s.mSend(3, NetMsgEntry(MSG_MAKE_CALL, sNetCallMsg{EAST, PASS}));
+  EXPECT_EQ(s.mTake(1).size(), 20u);
+}
+
+TEST_F(ServerHub, MessagesNeverCrossTables) {
+  s.mOpenTable(1, "T");
+  s.mOpenTable(5, "U");
+  s.mSeat(2, NORTH, "T");
+  s.mSeat(6, NORTH, "U");
+  s.mForgetAll();
+  s.mSend(1, NetMsgEntry(MSG_CALL_MADE, sNetCallMsg{SOUTH, PASS}));
+  s.mSend(2, NetMsgEntry(MSG_MAKE_CALL, sNetCallMsg{NORTH, PASS}));
+  s.mSend(2, NetMsgEntry(MSG_CHAT, sNetTextMsg{"only T"}));
+  EXPECT_TRUE(s.mTake(5).empty());
+  EXPECT_TRUE(s.mTake(6).empty());
+  EXPECT_EQ(s.mTakeIds(2), Ids{MSG_CALL_MADE});
+  EXPECT_EQ(s.mTakeIds(1), (Ids{MSG_MAKE_CALL, MSG_CHAT}));
+}
+
+TEST_F(ServerHub, ADroppedConnectionLeavesItsSeat) {
+  FullTable();
+  s.mDisconnect(3);
+  auto left = s.mTake(1);
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].m_msgID, MSG_LEAVE_SEAT);
+  EXPECT_EQ(NetPayload<sNetSeatMsg>(left[0])->m_seat, EAST);
+  s.mSeat(7, EAST);  // the seat is free again
+  EXPECT_EQ(s.m_hub.mSeatOf(7), EAST);
+  // The host goes: its guests are told that South left, and the table closes.
+  s.mForgetAll();
+  s.mDisconnect(1);
+  for (int guest : {2, 4, 7}) {
+    auto got = s.mTake(guest);
+    ASSERT_EQ(got.size(), 1u) << guest;
+    EXPECT_EQ(got[0].m_msgID, MSG_LEAVE_SEAT);
+    EXPECT_EQ(NetPayload<sNetSeatMsg>(got[0])->m_seat, SOUTH);
+    EXPECT_EQ(s.m_hub.mSeatOf(guest), kNetNoSeat);
+  }
+  EXPECT_EQ(s.m_hub.mTableCount(), 0u);
+  s.mOpenTable(2, "T");  // the name is free again
+  EXPECT_EQ(s.m_hub.mSeatOf(2), SOUTH);
+}
+
+TEST_F(ServerHub, GivesUpAStreamItCannotFollow) {
+  FullTable();
+  std::string huge = "\xFF\xFF\xFF";
+  huge += std::string("\x00\x00\x10\x00", 4);  // a megabyte announced
+  s.mSendBytes(3, huge);
+  EXPECT_EQ(s.m_closings, std::vector<int>{3});
+  s.mSendBytes(2, "\xFF\xFE\xFF\x02");  // a 16-bit string: not ours
+  EXPECT_EQ(s.m_closings, (std::vector<int>{3, 2}));
+}
+
+TEST_F(ServerHub, RefusesConnectionsBeyondItsLimit) {
+  sServerLimits limits;
+  limits.m_maxConnections = 2;
+  CServerHub hub(limits);
+  EXPECT_TRUE(hub.mConnect(1));
+  EXPECT_TRUE(hub.mConnect(2));
+  EXPECT_FALSE(hub.mConnect(3));
+  hub.mDisconnect(1);
+  EXPECT_TRUE(hub.mConnect(3));
+}
+
+}  // namespace
