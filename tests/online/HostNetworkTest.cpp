@@ -6,48 +6,13 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
 
 #include "online/NetMsgIds.h"
 #include "online/NetMsgReader.h"
 #include "online/host/HostSession.h"
-#include "testkit/OnlineScript.h"
-#include "testkit/ScriptedGuest.h"
+#include "testkit/ScriptedGuestNet.h"
 
 namespace {
-
-// Joins the table (it may not be open yet) and plays until the results arrive; `before` may add
-// messages of its own before every answer.
-template <class Extra>
-bool PlayAt(CScriptedNetClient& client, CScriptedGuest& guest, const std::string& table, int results, Extra before) {
-  sNetMsgEntry e;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-  bool seated = false;
-  while (!seated && std::chrono::steady_clock::now() < until) {
-    client.mSend(NetOpenTable(table, "Guest", 4));
-    while (client.mNext(e, 2000)) {
-      if (e.m_msgID == MSG_TABLE_INFO) {
-        seated = true;
-        break;
-      }
-      if (e.m_msgID == MSG_SEAT_OCCUPIED) break;
-    }
-    if (!seated) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  if (!seated) return false;
-  auto answer = [&](const std::string& text) {
-    for (const auto& inner : guest.mReceive(text)) {
-      before(client);
-      client.mSend(NetMsgReadChecked(inner));
-    }
-  };
-  answer(client.m_texts.back());
-  while (guest.m_results < results && std::chrono::steady_clock::now() < until) {
-    if (!client.mNext(e, 30000)) return false;
-    answer(client.m_texts.back());
-  }
-  return guest.m_results >= results;
-}
 
 struct HostOnLoopback : ::testing::Test {
   CServerProcess server;
@@ -70,7 +35,7 @@ TEST_F(HostOnLoopback, AGuestPlaysAWholeDealThroughTheServer) {
   CScriptedNetClient client;
   ASSERT_TRUE(client.mConnect(port));
   CScriptedGuest guest;
-  ASSERT_TRUE(PlayAt(client, guest, "Loopback", 1, [](CScriptedNetClient&) {}));
+  ASSERT_TRUE(PlayAtTable(client, guest, "Loopback", 1, [](CScriptedNetClient&) {}));
   host.mStop();
   EXPECT_TRUE(guest.m_problems.empty()) << guest.m_problems.front();
   const CTableSupervisor& t = *host.m_thread.m_robots.m_ts;
@@ -107,7 +72,7 @@ TEST_F(HostOnLoopback, HostileGuestsAreDroppedAndPlayGoesOn) {
     c.mSendRaw(NetFrameRecord("{\"m_msgID\":32920,\"m_msgStr\":\"{\\\"m_msgID\\\":32920}\"}"));
     c.mSendRaw(NetFrameRecord("{\"m_msgID\":32930,\"m_msgStr\":\"{\\\"m_msgID\\\":32930}\"}"));
   };
-  ASSERT_TRUE(PlayAt(client, guest, "Loopback", 1, hostile));
+  ASSERT_TRUE(PlayAtTable(client, guest, "Loopback", 1, hostile));
   const long long passes = host.m_thread.mPasses();
   const long long taken = host.m_thread.mTaken();
   host.mStop();
