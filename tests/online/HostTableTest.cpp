@@ -426,6 +426,30 @@ TEST_F(HostTable, ARefusedUndoNamesTheRefuserAndKeepsThePosition) {
   EXPECT_EQ(host.m_ts->m_CallCount, calls);
 }
 
+TEST_F(HostTable, TheShownReplayAnnouncesEveryCallAndCardAndKeepsTheLevels) {
+  open({}, 2);
+  host.m_pairProfiles[0].m_levels.m_biddingLevel = 3;
+  host.m_pairProfiles[1].m_levels.m_aPlayLevelPerTrick[4] = 2;
+  deal(1);
+  playOut(BID(1, NOTRUMP));
+  ASSERT_NE(queue.last(host_msg::kDuplicateResult), nullptr);
+  queue.events.clear();
+  host.mOnShownReplay();
+  ASSERT_FALSE(queue.events.empty());
+  EXPECT_EQ(queue.events.front().m_msgID, host_msg::kReplayWatch);
+  // The computer bids both sides now; without an installed bidding engine all four pass.
+  EXPECT_EQ(queue.count(host_msg::kCallMade), host.m_ts->m_CallCount);
+  EXPECT_GE(queue.count(host_msg::kCallMade), 4);
+  EXPECT_EQ(queue.events.back().m_msgID, host_msg::kDuplicateResult);
+  EXPECT_EQ(host.m_pairProfiles[0].m_levels.m_biddingLevel, 3);
+  EXPECT_EQ(host.m_pairProfiles[1].m_levels.m_aPlayLevelPerTrick[4], 2);
+
+  queue.events.clear();
+  host.mOnQuietReplay();
+  EXPECT_EQ(queue.count(host_msg::kCallMade) + queue.count(host_msg::kCardPlayed), 0);
+  EXPECT_EQ(queue.count(host_msg::kReplayWatch), 0);
+}
+
 TEST_F(HostTable, ARefusedCommandIsReportedAndAnnouncesNothing) {
   open();
   host.mStep(HostRequest(CV_PLAY));

@@ -93,6 +93,7 @@ struct HostThread : ::testing::Test {
   CScriptedGuest guest;
   void SetUp() override {
     host.m_robots.m_pause = [](int) {};
+    host.m_robots.m_log = [](const std::string&) {};
     host.m_router.m_send = [this](const std::string& t) { wire.push(t); };
     sUnattendedHost config;
     config.m_boards = 2;
@@ -192,6 +193,10 @@ TEST_F(HostThread, HostileTextsAreDroppedAndPlayGoesOn) {
   host.mPostThreadMessage(MSG_MAKE_CALL, Write(NetMsgEntry(MSG_MAKE_CALL, sNetCallMsg{0, 16})));
   host.mServeOnce();
   EXPECT_EQ(host.m_robots.m_ts->m_CallCount, calls);
+  EXPECT_FALSE(host.mConnectionClosed());
+  host.mPostThreadMessage(UM_NET_CONNECTION_CLOSED);
+  host.mServeOnce();
+  EXPECT_TRUE(host.mConnectionClosed());
 
   pump(400, true);
   EXPECT_EQ(guest.m_results, 2);
