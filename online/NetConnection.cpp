@@ -10,6 +10,10 @@ bool CNetConnection::mConnect() {
   if (!m_pSocket) m_pSocket = std::make_unique<CTcpSocket>();
   const std::string host = m_bLocalServer ? "127.0.0.1" : m_serverAddress;
   for (;;) {
+    if (m_cancelled && m_cancelled()) {
+      m_pSocket.reset();
+      return false;
+    }
     if (m_pSocket->mConnect(host, m_port, m_connectTimeoutMs)) {
       m_bCanSend = true;
       return true;
@@ -59,6 +63,10 @@ CNetComThread::~CNetComThread() {
 void CNetComThread::mStart() {
   if (m_thread.joinable()) return;
   m_running = true;
+  m_connection.m_cancelled = [this] {
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_closeAsked;
+  };
   m_thread = std::thread([this] { mRun(); });
 }
 

@@ -49,6 +49,8 @@ class CNetConnection {
   int m_connectTimeoutMs = 2000;
   int m_drainMs = 2000;
   std::function<bool()> m_askRetry;
+  // Asked before each new attempt: true ends the connecting (the owner is closing).
+  std::function<bool()> m_cancelled;
   std::function<void(const std::string&)> m_onText;
   CNetStreamSplitter m_splitter;
 };

@@ -118,3 +118,34 @@ sNetMsgEntry NetSampleEntry(int id) {
   }
   return NetMsgEntry(id);
 }
+
+#include <random>
+
+std::string NetMutateText(const std::string& text, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string s = text;
+  static const char* const kNumbers[] = {"9000", "-1", "4", "2.5", "1e400", "-0", "4294967296", "8192", "13", "14",
+                                         "319", "320", "\"2\"", "null", "[]", "{}", "true"};
+  const int rounds = 1 + static_cast<int>(random() % 3);
+  for (int r = 0; r < rounds && !s.empty(); ++r) {
+    const size_t at = random() % s.size();
+    switch (random() % 7) {
+      case 0: s[at] = static_cast<char>(random() % 256); break;
+      case 1: s.insert(s.begin() + static_cast<long>(at), static_cast<char>(random() % 256)); break;
+      case 2: s.erase(at, 1 + random() % 4); break;
+      case 3: s.insert(at, s.substr(at, 1 + random() % 12)); break;
+      case 4: s.resize(at); break;
+      case 5:
+      case 6: {
+        // Replace the digits at or after the position by a hostile value.
+        size_t d = s.find_first_of("0123456789", at);
+        if (d == std::string::npos) break;
+        size_t e = s.find_first_not_of("0123456789", d);
+        if (e == std::string::npos) e = s.size();
+        s.replace(d, e - d, kNumbers[random() % std::size(kNumbers)]);
+        break;
+      }
+    }
+  }
+  return s;
+}

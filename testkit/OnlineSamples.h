@@ -14,3 +14,7 @@ sNetMsgEntry NetSampleEntry(int id);
 sHand NetSampleHand();
 // A hand of the holdings given (lengths computed).
 sHand NetHand(int clubs, int diamonds, int hearts, int spades);
+
+// A seeded mutation of a message text: a byte changed, inserted or removed, a piece repeated or
+// cut off, or a number replaced by a hostile one (huge, negative, fractional, exponent).
+std::string NetMutateText(const std::string& text, unsigned seed);
