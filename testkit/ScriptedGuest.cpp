@@ -82,8 +82,9 @@ std::vector<std::string> CScriptedGuest::mPlayFor(int seat) {
     if (h.m_holdings[u]) suit = u;
   if (suit < 0) return {};
   const int rank = h.m_holdings[suit] & -h.m_holdings[suit];
-  // Declarer plays dummy's cards under his own seat.
-  const int sender = seat == (m_seat + 2) % 4 ? m_seat : seat;
+  // Declarer plays dummy's cards under his own seat; the dummy plays a computer declarer's
+  // cards under declarer's seat.
+  const int sender = seat == (m_seat + 2) % 4 && m_declarer == m_seat ? m_seat : seat;
   return {Text(NetMsgEntry(MSG_PLAY_CARD, sNetCardMsg{sender, suit, rank}))};
 }
 
@@ -144,6 +145,7 @@ std::vector<std::string> CScriptedGuest::mReceive(const std::string& text) {
       if (auto* r = NetPayload<sNetClaimMsg>(e)) {
         for (int s = 0; s < 4; ++s)
           if (CountCards(r->mHand(s)) > 0) m_handsSeen.insert(s);
+        ++m_claims;
         if (r->m_seat % 2 != m_seat % 2)  // an opponent's claim: accepted
           out.push_back(Text(NetMsgEntry(MSG_CLAIM_ANSWER, sNetResponseMsg{m_seat, true})));
       }
@@ -179,9 +181,14 @@ std::vector<std::string> CScriptedGuest::mReceive(const std::string& text) {
       }
       break;
     case MSG_YOUR_PLAY:
-      if (auto* r = NetPayload<sNetSeatMsg>(e); r && r->m_seat == m_seat) {
-        // The seat on turn is ours, or dummy's when we declare.
-        if (m_onTurn == m_seat || (m_declarer == m_seat && m_onTurn == (m_seat + 2) % 4)) out = mPlayFor(m_onTurn);
+      if (auto* r = NetPayload<sNetSeatMsg>(e)) {
+        const int partner = (m_seat + 2) % 4;
+        // The seat on turn is ours, or dummy's when we declare, or a computer declarer's whose
+        // hand we were given as dummy.
+        if (r->m_seat == m_seat && (m_onTurn == m_seat || (m_declarer == m_seat && m_onTurn == partner)))
+          out = mPlayFor(m_onTurn);
+        else if (r->m_seat == partner && m_declarer == partner && m_onTurn == partner && m_known[partner])
+          out = mPlayFor(partner);
       }
       break;
     case MSG_RUBBER_RESULT:

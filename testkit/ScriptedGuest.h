@@ -27,6 +27,7 @@ class CScriptedGuest {
   int m_cardsSeen = 0;
   int m_deals = 0;     // new deals received
   int m_results = 0;   // results received
+  int m_claims = 0;    // claim offers received
   // The contract by the calls seen: declarer (4 none), level (0 passed out), strain, doubling;
   // and the tricks the declaring side took by the cards seen.
   int m_declarer = 4, m_level = 0, m_strain = 5, m_doubling = 0, m_tricksByCards = 0;

@@ -20,6 +20,8 @@ void SetUpUnattendedHost(CNetServerThread& thread, const sUnattendedHost& host) 
       sNetGameSettingsMsg settings;
       settings.m_scoringMethod = host.m_scoreMethod;
       t.m_router.mPostEntry(NetMsgEntry(MSG_GAME_SETTINGS, settings));
+      // The table is told that the computer plays the host's seat.
+      t.m_router.mPostEntry(NetMsgEntry(MSG_SEAT_LEFT, sNetSeatMsg{r.m_hostSeat}));
       return;
     }
     if (r.m_phase != HOST_WAITING_FOR_DEAL || !r.m_ts) return;

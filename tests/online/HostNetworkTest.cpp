@@ -9,7 +9,10 @@
 
 #include "online/NetMsgIds.h"
 #include "online/NetMsgReader.h"
+#include "flowcharts/install/InstallBiddingEngine.h"
 #include "online/host/HostSession.h"
+#include "play/CardPlayEngine.h"
+#include "play/InstallDoubleDummySolver.h"
 #include "testkit/ScriptedGuestNet.h"
 
 namespace {
@@ -17,21 +20,24 @@ namespace {
 struct HostOnLoopback : ::testing::Test {
   CServerProcess server;
   CNetHostSession host;
+  sUnattendedHost config;
   int port = 0;
   void SetUp() override {
     port = server.mStart(VIVAZE_SERVER_PROGRAM, {"--quiet"});
     ASSERT_GT(port, 0);
     host.m_thread.m_robots.m_pause = [](int) {};
     host.m_thread.m_robots.m_log = [](const std::string&) {};
-    sUnattendedHost config;
     config.m_tableName = "Loopback";
     config.m_boards = 1;
+  }
+  void start() {
     host.mConfigure(config, port);
     host.mStart();
   }
 };
 
 TEST_F(HostOnLoopback, AGuestPlaysAWholeDealThroughTheServer) {
+  start();
   CScriptedNetClient client;
   ASSERT_TRUE(client.mConnect(port));
   CScriptedGuest guest;
@@ -53,6 +59,7 @@ TEST_F(HostOnLoopback, AGuestPlaysAWholeDealThroughTheServer) {
 }
 
 TEST_F(HostOnLoopback, HostileGuestsAreDroppedAndPlayGoesOn) {
+  start();
   CScriptedNetClient client;
   ASSERT_TRUE(client.mConnect(port));
   CScriptedGuest guest;
@@ -84,6 +91,38 @@ TEST_F(HostOnLoopback, HostileGuestsAreDroppedAndPlayGoesOn) {
   EXPECT_EQ(host.m_thread.m_robots.m_hostSeat, 2);
   // No spinning: a pass for every message taken or dropped, and a few more for the waits.
   EXPECT_LT(passes, 4 * (taken + host.m_thread.mDropped()) + 400) << passes << " passes";
+}
+
+// The computer seats bid and play with the program's own engines, at their quickest levels.
+TEST_F(HostOnLoopback, WithTheEnginesTheComputerSeatsBidAndPlay) {
+  InstallBiddingEngine();
+  InstallDoubleDummySolver();
+  InstallCardPlayEngine();
+  for (int p = 0; p < 2; ++p) {
+    sLevelSettings& l = config.m_pairProfiles[p].m_levels;
+    l.m_biddingLevel = 0;
+    l.m_openingLeadLevel = 0;
+    for (int i = 0; i < 12; ++i) l.m_aPlayLevelPerTrick[i] = 0;
+  }
+  config.m_boards = 3;
+  start();
+  CScriptedNetClient client;
+  ASSERT_TRUE(client.mConnect(port));
+  CScriptedGuest guest;
+  const bool played = PlayAtTable(client, guest, "Loopback", 3, [](CScriptedNetClient&) {});
+  host.mStop();
+  ASSERT_TRUE(played);
+  EXPECT_TRUE(guest.m_problems.empty()) << guest.m_problems.front();
+  const CTableSupervisor& t = *host.m_thread.m_robots.m_ts;
+  EXPECT_EQ(guest.m_declarer, t.m_Declarer);
+  EXPECT_EQ(guest.m_resultDeclarer, t.m_Declarer);
+  EXPECT_EQ(guest.m_resultLevel, guest.m_level);
+  EXPECT_EQ(guest.m_resultStrain, guest.m_strain);
+  if (t.m_Declarer < 4) EXPECT_EQ(guest.m_resultTricks, t.m_TricksWon[t.m_Declarer % 2]);
+  if (guest.m_claims == 0 && guest.m_declarer < 4) EXPECT_EQ(guest.m_resultTricks, guest.m_tricksByCards);
+  // Besides its own hand the guest saw only what the table shows a player: dummy's, declarer's
+  // when it was dummy to a computer declarer, and a claimer's.
+  for (int seat : guest.m_handsSeen) EXPECT_TRUE(seat >= 0 && seat <= 3) << seat;
 }
 
 }  // namespace
