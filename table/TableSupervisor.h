@@ -140,9 +140,6 @@ class CTableSupervisor : public sFirstTableCopy {
   sCard mGetPlayArray(const int& trick, const int& position) const;
   CVectorOfDigits mGetNewDealNumber();
   sRubberScore mGetRubberScore() const { return m_RubberScore; }
-  sRubberScore mCopyRubberScore() const { return m_RubberScore; }
-  // The seat that led the trick; 4 beyond the last trick that has a leader.
-  int mGetTrickLeader(const int& trick) const { return trick > m_TrickIndex ? 4 : m_TrickLeaders[trick]; }
   sDuplicateScore mGetDuplicateScore() const { return m_DuplicateScore; }
   sPairProfile mGetPairProfile(const int& partnership) const { return m_PairProfiles[partnership]; }
   bool mIsHuman(const int& seat) const { return m_Human[seat]; }

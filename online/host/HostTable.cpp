@@ -27,6 +27,10 @@ sTableRequest HostRequest(int command) {
   return r;
 }
 
+int TrickLeader(const CTableSupervisor& table, const int& trick) {
+  return trick > table.m_TrickIndex ? 4 : table.m_TrickLeaders[trick];
+}
+
 bool BoardVulnerableNS(int board) {
   const int b = board - 1;
   return ((b + b / 4) & 1) != 0;

@@ -4,10 +4,11 @@
 // host-bound messages one at a time; it drives its supervisor by numbered commands and posts
 // every report as an sNetEvent to its send queue.
 //
-// Every handler with a bool result says whether it took the message. A message it did not take
-// can never be taken later in the same form, so the owner drops it (with a log line) rather
-// than offering it again: a message waiting at the head of the queue would hold up every
-// message behind it, and a message that never fits would be offered for ever.
+// Every handler with a bool result says whether it took the message. The owner drops a message
+// that was not taken (with a log line) rather than offering it again: a message waiting at the
+// head of the queue would hold up every message behind it, and one that never fits (an illegal
+// call, a seat that never comes on turn) would be offered for ever. Players act on their turn
+// notices, so nothing they send in turn needs to wait.
 //
 // Everything the handlers take from a message (seats, calls, cards, trick counts) is checked
 // before it is used; a bad value is refused, never thrown.
@@ -43,6 +44,10 @@ enum HostPhase : int {
 // command and its own arguments afterwards.
 sTableRequest DefaultTableRequest();
 sTableRequest HostRequest(int command);
+
+// The seat that led the trick; 4 beyond the last trick that has a leader (a trick below 0 or
+// above 13 throws std::out_of_range from the leaders' vector).
+int TrickLeader(const CTableSupervisor& table, const int& trick);
 
 // The vulnerability of a duplicate board (board counted from 1): b = board - 1, x = b + b / 4;
 // North-South when bit 0 of x is set, East-West when bit 1 is set. The dealer is (board - 1) mod 4.

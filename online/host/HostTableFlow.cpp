@@ -134,7 +134,7 @@ sSeatSnapshot CNetServerRobots::mSnapshotFor(int seat) const {
     const int tricks = std::min(t.m_TrickIndex, 13);
     for (int trick = 0; trick <= tricks && trick < 13; ++trick) {
       const int cards = trick < tricks ? 4 : t.m_CardInTrick;
-      const int leader = t.mGetTrickLeader(trick);
+      const int leader = TrickLeader(t, trick);
       if (leader < 0 || leader > 3) break;
       for (int p = 0; p < cards; ++p) {
         const int who = (leader + p) % 4;
@@ -145,7 +145,7 @@ sSeatSnapshot CNetServerRobots::mSnapshotFor(int seat) const {
   }
   std::ostringstream text;
   if (m_scoreMethod == 1)
-    WriteRubberScore(text, t.mCopyRubberScore());
+    WriteRubberScore(text, t.mGetRubberScore());
   else
     WriteDuplicateScore(text, t.mGetDuplicateScore());
   s.m_score = ScoreTextToOnline(text.str());

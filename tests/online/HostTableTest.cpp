@@ -464,9 +464,9 @@ TEST_F(HostTable, TrickLeadersEndAtTheLastStartedTrick) {
   deal(1);
   ASSERT_TRUE(host.mOnCall(2, BID(1, NOTRUMP)));
   while (host.m_ts->m_AuctionInProgress) ASSERT_TRUE(host.mOnCall(host.m_ts->m_SeatOnTurn, 0));
-  EXPECT_EQ(host.m_ts->mGetTrickLeader(0), 3);
-  EXPECT_EQ(host.m_ts->mGetTrickLeader(1), 4);
-  EXPECT_THROW(host.m_ts->mGetTrickLeader(-1), std::out_of_range);
+  EXPECT_EQ(TrickLeader(*host.m_ts, 0), 3);
+  EXPECT_EQ(TrickLeader(*host.m_ts, 1), 4);
+  EXPECT_THROW(TrickLeader(*host.m_ts, -1), std::out_of_range);
 }
 
 }  // namespace
