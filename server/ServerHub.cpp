@@ -55,6 +55,7 @@ bool ServerUnwrapEnvelope(const std::string& record, int& id, std::string& inner
     return why = "not an envelope of \"m_msgID\" and \"m_msgStr\"", false;
   if (!JsonNarrow(text->mGetString(), inner)) return why = "an envelope whose text is not Unicode", false;
   id = NetMsgGetID(inner);
+  if (id >= MSG_BAD_TEXT && id <= MSG_NO_ID) return why = "an envelope whose text is not a message", false;
   if (static_cast<double>(id) != outerId->mGetNumber()) return why = "an envelope whose ids differ", false;
   return true;
 }

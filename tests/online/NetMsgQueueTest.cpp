@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <vector>
 
 #include "online/NetLog.h"
@@ -97,6 +98,20 @@ TEST_F(NetMsgQueueTest, AGuestSendsWhatHasATextForm) {
   q.mDispatchOutgoing();
   EXPECT_EQ(sent, (std::vector<int>{MSG_MAKE_CALL, MSG_OPEN_TABLE}));
   EXPECT_TRUE(q.m_hostInbox.empty() && q.m_clientInbox.empty());
+}
+
+TEST_F(NetMsgQueueTest, PausesBeforeEachSentMessage) {
+  std::vector<std::chrono::steady_clock::time_point> when;
+  q.m_sendPauseMs = 40;
+  q.m_sendText = [&](const std::string&) { when.push_back(std::chrono::steady_clock::now()); };
+  const auto start = std::chrono::steady_clock::now();
+  q.mPost(NetSampleEntry(MSG_MAKE_CALL));
+  q.mPost(NetSampleEntry(MSG_READY_FOR_DEAL));  // no text form: no pause, nothing sent
+  q.mPost(NetSampleEntry(MSG_PLAY_CARD));
+  q.mDispatchOutgoing();
+  ASSERT_EQ(when.size(), 2u);
+  EXPECT_GE(when[0] - start, std::chrono::milliseconds(40));
+  EXPECT_GE(when[1] - when[0], std::chrono::milliseconds(40));
 }
 
 TEST_F(NetMsgQueueTest, EmptyQueuesPeekTheDefaultEntry) {
