@@ -306,6 +306,15 @@ void CServerHub::mFromHost(ConnId id, sTable& t, const sNetMsgEntry& e) {
     case MSG_CARD_PLAYED:
       ++t.m_cardsPlayed;
       return mToGuests(t, e);
+    case MSG_SEAT_LEFT: {
+      // A host that gives its own seat to a computer player: the dummy may play for it.
+      const auto* m = NetPayload<sNetSeatMsg>(e);
+      if (m && m->m_seat >= NORTH && m->m_seat <= WEST && t.m_seats[m->m_seat] == id) {
+        t.m_seats[m->m_seat] = -1;
+        t.m_names[m->m_seat] = kComputerName;
+      }
+      return mToGuests(t, e);
+    }
     case MSG_LEAVE_TABLE:
       return mCloseTable(t.m_name);
     // The server's own messages, and the host's own requests, which stay in its program.
