@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <QEvent>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -123,12 +125,10 @@ CBiddingBoxDlg::CBiddingBoxDlg(CTavik15Doc& doc, QWidget* parent)
   };
   m_Thinking.m_EveryFifthPass = [this] { m_Doc.m_pGuiData->m_ThinkingRepaint = true; };
 
-  // Over the card table, left of the panel.
   if (parent) {
-    const sGuiData& g = *m_Doc.m_pGuiData;
-    const QRect frame = parent->geometry();
-    const int x = frame.x() + (frame.width() - g.m_TableTextColWidth - width()) / 2;
-    move(x, frame.y() + (frame.height() - height()) / 2);
+    m_FrameSeen = parent->geometry();
+    move(mHomePosition(m_FrameSeen));
+    parent->installEventFilter(this);
   }
   mResetKeyboard();
   m_Timer1 = startTimer(100);
@@ -140,6 +140,29 @@ CBiddingBoxDlg::CBiddingBoxDlg(CTavik15Doc& doc, QWidget* parent)
 }
 
 CBiddingBoxDlg::~CBiddingBoxDlg() { m_Thinking.mStopAndWait(); }
+
+QPoint CBiddingBoxDlg::mHomePosition(const QRect& frame) const {
+  const sGuiData& g = *m_Doc.m_pGuiData;
+  return QPoint(frame.x() + (frame.width() - g.m_TableTextColWidth - width()) / 2,
+                frame.y() + (frame.height() - height()) / 2);
+}
+
+bool CBiddingBoxDlg::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == parentWidget() && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
+    const QRect now = parentWidget()->geometry();
+    if (now != m_FrameSeen && m_FrameSeen.isValid()) {
+      // Keep the offset from the home position (the interpretation window may have moved the
+      // box aside, or the user dragged it), and stay inside the frame.
+      const QPoint offset = pos() - mHomePosition(m_FrameSeen);
+      QPoint to = mHomePosition(now) + offset;
+      to.setX(std::clamp(to.x(), now.left(), std::max(now.left(), now.right() - width())));
+      to.setY(std::clamp(to.y(), now.top(), std::max(now.top(), now.bottom() - height())));
+      move(to);
+    }
+    m_FrameSeen = now;
+  }
+  return QDialog::eventFilter(watched, e);
+}
 
 void CBiddingBoxDlg::mRelease() {
   hide();

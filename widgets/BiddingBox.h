@@ -94,6 +94,8 @@ class CBiddingBoxDlg : public QDialog {
   // The announcement of a call: code 1 the partnership's 1NT range from its convention slot's
   // value ("15-17"; empty for a value that is no range), codes 2..5 their texts; else empty.
   static std::string AnnouncementText(int code, int notrumpRangeSlot);
+  // Where the box stands over a frame of this geometry: over the card table, left of the panel.
+  QPoint mHomePosition(const QRect& frame) const;
 
   // The change-interpretation flag: the next force-mode click changes a call's meaning.
   bool m_ChangeInterpretation = false;
@@ -107,6 +109,9 @@ class CBiddingBoxDlg : public QDialog {
   void timerEvent(QTimerEvent*) override;
   void keyPressEvent(QKeyEvent*) override;
   void reject() override;  // the Close box
+  // The box is a window of its own over the frame: it follows the frame when that moves or is
+  // resized, keeping its place relative to the table.
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   friend class CAuctionArea;
@@ -170,4 +175,5 @@ class CBiddingBoxDlg : public QDialog {
   QLabel* m_Balloon = nullptr;
   QTimer m_BalloonTimer;
   CThinkingLoop m_Thinking;
+  QRect m_FrameSeen;  // the frame's geometry when the box last placed itself
 };

@@ -10,6 +10,9 @@ namespace {
 
 QFont panelFont(int height) { return GdiFont("Arial", height, 700); }
 
+// The smallest cell height of the panel's text that still reads at a glance.
+constexpr int kSmallestPanelFont = 12;
+
 void textAt(QPainter& p, int x, int y, const std::string& s) {
   p.drawText(QRect(x, y, 4000, 400), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(s));
 }
@@ -62,11 +65,13 @@ void CTableGraphics::mDrawInfoPanel(QPainter& p) {
   p.save();
   const int scale = m_Look.m_CardScale;
   QFont font = panelFont(scale > 2 ? 20 : scale == 2 ? 16 : 14);
-  // The deal number lines must fit the panel: a narrow panel gets a smaller font.
+  // The deal number lines must fit the panel: a narrow panel gets a smaller font, but never one
+  // too small to read; below that the number takes three lines instead of two.
   const int room = m_Look.m_TableTextColWidth - 20 - 4;
   for (int cell = font.pixelSize() * 10 / 9;
-       cell > 8 && QFontMetrics(font).horizontalAdvance("N0000-00000-00000-") > room; --cell)
+       cell > kSmallestPanelFont && QFontMetrics(font).horizontalAdvance("N0000-00000-00000-") > room; --cell)
     font = panelFont(cell);
+  const bool threeLines = QFontMetrics(font).horizontalAdvance("N0000-00000-00000-") > room;
   p.setFont(font);
   const QColor text = QColor::fromRgb(m_Look.m_TableTextColor);
   p.setPen(text);
@@ -109,8 +114,16 @@ void CTableGraphics::mDrawInfoPanel(QPainter& p) {
   const auto [lineA, lineB] = DealNumberLines(d);
 
   label(TextOf(2616, "New Style Deal #:"));
-  line(lineA);
-  line(lineB);
+  if (threeLines) {
+    // "N2098-63015-" / "33935-83487-" / "89960-01288": the number cut after every second group.
+    const std::string all = lineA + lineB;
+    line(all.substr(0, 12));
+    line(all.substr(12, 12));
+    line(all.substr(24));
+  } else {
+    line(lineA);
+    line(lineB);
+  }
   label(TextOf(2617, "Old Style Deal #:"));
   line(v);
   blank();

@@ -402,10 +402,14 @@ void CTableGraphics::mDrawTurnArrow(QPainter& p) {
     const int ch = m_Faces[0].isNull() ? m_CardHeight : m_Faces[0].height();
     const int Wt = c.right - P - c.left, Ht = c.bottom - c.top;
     switch (pos) {
-      case 0:
+      case 0: {
         x = c.left + Wt / 2;
         y = c.top + ch + 25;
+        // North shown as dummy stands in columns, taller than one row of cards: the arrow goes
+        // below its longest suit.
+        if (mIsDummyStyle(0, m_Look.m_Rotation)) y = std::max(y, mGetHandRect(seat).bottom + 10);
         break;
+      }
       case 1:
         x = c.right - P - aw - cw - 125;
         y = c.top + Ht / 2;

@@ -1,5 +1,7 @@
 #include "frame/dialogs/ContractDlg.h"
 
+#include <QScreen>
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -76,9 +78,30 @@ CContractDlg::CContractDlg(CTavik15Doc& doc, QWidget* parent, QWidget* placeOver
   connect(mButton(kPlayFor), &QAbstractButton::clicked, this, [this] { mPlayForDeclarer(); });
 }
 
+QPoint CContractDlg::PlaceBeside(const QRect& box, const QSize& own, const QRect& frame) {
+  constexpr int kGap = 8;
+  const int midY = box.top() + (box.height() - own.height()) / 2;
+  const QPoint tries[] = {
+      {box.left() + box.width() + kGap, midY},               // right of the box
+      {box.left() + kGap, box.top() + box.height() + kGap},  // below it
+      {box.left() + kGap, box.top() - kGap - own.height()},  // above it
+  };
+  for (const QPoint& at : tries)
+    if (frame.contains(QRect(at, own))) return at;
+  return QPoint(box.left() + box.width() - own.width() - kGap, box.top() + kGap);
+}
+
 void CContractDlg::mInitDialog() {
-  // The dialog stands at its own place over the bidding box (or its owner).
-  if (QWidget* over = m_PlaceOver ? m_PlaceOver.data() : parentWidget()) move(over->mapToGlobal(QPoint(30, 179)));
+  if (m_PlaceOver) {
+    adjustSize();
+    // The table, without the information panel on its right.
+    const QRect frame = parentWidget()
+                            ? parentWidget()->geometry().adjusted(0, 0, -m_Doc.m_pGuiData->m_TableTextColWidth, 0)
+                            : m_PlaceOver->screen()->availableGeometry();
+    move(PlaceBeside(m_PlaceOver->frameGeometry(), frameGeometry().size(), frame));
+  } else if (QWidget* owner = parentWidget()) {
+    move(owner->mapToGlobal(QPoint(30, 179)));
+  }
   const CTableSupervisor* ts = m_Doc.m_pTS.get();
   const int mode = m_Doc.m_pGameData->m_GameMode;
   const sGuiData& gui = *m_Doc.m_pGuiData;

@@ -7,7 +7,10 @@
 //   1053  "Change a bid": the force-a-call mode
 //   3285  "Change Interp": change a call's interpretation
 
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 
 #include "frame/dialogs/GameDialog.h"
 
@@ -27,6 +30,12 @@ class CContractDlg : public CGameDialog {
   static QString ContractLine(int contractCall, int doubling);
   // The convention-practice feedback of a practised convention and call.
   static QString PracticeFeedback(int convention, int call, bool mustNotBeUsed);
+
+  // Where the dialog of this size stands by the bidding box: clear of the box, so that the
+  // final auction and the box's buttons stay in sight. Right of the box when that fits inside
+  // the frame, else below it, else above it; failing all three, over the box's bid buttons,
+  // which the ended auction has greyed, at its top right.
+  static QPoint PlaceBeside(const QRect& box, const QSize& own, const QRect& frame);
 
   // Esc does what OK does.
   void reject() override { mOnOK(); }

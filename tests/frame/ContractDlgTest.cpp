@@ -137,3 +137,36 @@ TEST(ContractDlg, ConventionPracticeTellsTheConventionAndOffersExit) {
 }
 
 }  // namespace
+
+TEST(ContractDlg, StandsClearOfTheBiddingBox) {
+  // The box's place in a 1228 x 900 frame, and the dialog's size.
+  const QRect frame(0, 0, 1028, 900);
+  const QSize own(224, 136);
+  struct Case {
+    QRect box;
+    QPoint want;
+    bool clear;  // the dialog stands outside the box
+  };
+  const Case cases[] = {
+      {QRect(336, 322, 456, 256), QPoint(800, 382), true},  // room on the right
+      {QRect(500, 322, 456, 256), QPoint(508, 586), true},  // none on the right: below
+      {QRect(500, 600, 456, 256), QPoint(508, 456), true},  // none below either: above
+      {QRect(500, 80, 456, 800), QPoint(724, 88), false},   // no room at all: over the bid buttons
+  };
+  for (const Case& c : cases) {
+    const QPoint at = CContractDlg::PlaceBeside(c.box, own, frame);
+    EXPECT_EQ(at, c.want) << c.box.x() << "," << c.box.y();
+    EXPECT_EQ(!QRect(at, own).intersects(c.box), c.clear) << c.box.x();
+  }
+
+  // The real dialog over a box in its frame covers none of it.
+  DocTable t;
+  t.contract(NORTH, BID(3, HEARTS));
+  QWidget owner;
+  owner.setGeometry(0, 0, 1228, 900);
+  QWidget box;
+  box.setGeometry(336, 322, 456, 256);
+  CContractDlg d(*t.doc, &owner, &box);
+  dialogtest::open(d);
+  EXPECT_FALSE(d.frameGeometry().intersects(box.frameGeometry()));
+}

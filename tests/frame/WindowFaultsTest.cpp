@@ -129,3 +129,25 @@ TEST(WindowFaults, ReturnToMainMenuInsideTheStartBiddingAndRotateDialogs) {
     EXPECT_FALSE(w.refusedStepShown());
   }
 }
+
+// The bidding box is a window of its own over the table: when the main window moves or is made
+// smaller it goes with the table and stays inside it, instead of covering the hands.
+TEST(WindowFaults, TheBiddingBoxGoesWithTheTable) {
+  AnsweredWindow w;
+  w.startWithoutComputers();
+  ASSERT_TRUE(w.waitFor([&] { return w.flow->mBiddingBox() && w.flow->mBiddingBox()->isVisible(); }, 10000));
+  CBiddingBoxDlg& box = *w.flow->mBiddingBox();
+  const QPoint before = box.pos() - w.frame->geometry().topLeft();
+
+  w.frame->move(w.frame->pos() + QPoint(60, 40));
+  ASSERT_TRUE(w.waitFor([&] { return box.pos() - w.frame->geometry().topLeft() == before; }, 5000))
+      << "the box stayed at " << box.pos().x() << "," << box.pos().y();
+
+  w.frame->resize(900, 640);
+  ASSERT_TRUE(w.waitFor([&] { return w.frame->geometry().width() == 900; }, 5000));
+  w.pump(100);
+  EXPECT_TRUE(w.frame->geometry().contains(box.geometry()))
+      << "box " << box.geometry().x() << "," << box.geometry().y() << " frame " << w.frame->geometry().x() << ","
+      << w.frame->geometry().y();
+  EXPECT_EQ(box.pos(), box.mHomePosition(w.frame->geometry()));
+}

@@ -170,6 +170,21 @@ TEST(HandDrawing, TheTurnArrowPointsAtTheSeatOnTurn) {
   }
 }
 
+// North shown as dummy stands in columns, taller than one row: the arrow stands below them.
+TEST(HandDrawing, TheTurnArrowStaysClearOfDummysColumns) {
+  guitest::PlayedTable table(1);  // North (dummy) on turn after East's lead, South declares
+  TableView t(2, 1200, 790, table.snapshot());
+  t.view.mLook().m_HandVisible = {true, false, true, false};
+  t.view.mLook().m_ShowNorthDummyStyle = true;
+  const QImage img = t.render();
+  ASSERT_TRUE(img.save(guitest::screenshotPath("table-arrow-below-dummy")));
+  const sPixelRect r = t.view.mGraphics().mGetHandRect(NORTH);
+  ASSERT_GT(r.bottom - r.top, t.view.mGraphics().mCardHeight() + 40) << "North is drawn in columns";
+  const QRect dummy(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  EXPECT_EQ(countColour(img, qRgb(255, 220, 40), dummy), 0);
+  EXPECT_GT(countColour(img, qRgb(255, 220, 40), QRect(0, r.bottom, 1200, 790 - r.bottom)), 200);
+}
+
 TEST(HandDiagrams, NewspaperStyleRecordsTheCardsItDraws) {
   guitest::PlayedTable table(5);
   TableView t(0, 1000, 700, table.snapshot());
