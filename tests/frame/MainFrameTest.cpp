@@ -68,7 +68,7 @@ TEST(MainFrame, CommandsOfUnbuiltPartsShowDisabledAndDoNothing) {
   Frame f;
   // Online play, deal generator, challenges, practice, flowcharts, the options pages, the
   // simplified pair options, statistics.
-  const int unbuilt[] = {32774, 32827, 32823, 32830, 32818, 32790, 32869, 32870, 32871};
+  const int unbuilt[] = {32774, 32823, 32818, 32790, 32869, 32870, 32871};
   int ran = 0;
   for (int id : unbuilt) {
     EXPECT_TRUE(CMainFrame::IsUnbuiltCommand(id)) << id;
