@@ -54,6 +54,7 @@ CConventionPracticeDlg::CConventionPracticeDlg(const std::string& databasePath,
   std::vector<int> all;
   for (int t = 0; t <= CConvPracticeDB::kMaxDealType; ++t) all.push_back(t);
   const CConvPracticeDB everything(m_DatabasePath, all, true, m_Profiles);
+  m_LoadError = everything.mError();
   for (const DealSpec& s : everything.m_dealSpecs)
     if (std::find(m_TypesInDatabase.begin(), m_TypesInDatabase.end(), s.m_dealType) == m_TypesInDatabase.end())
       m_TypesInDatabase.push_back(s.m_dealType);
@@ -145,6 +146,10 @@ CConventionPracticeDlg::~CConventionPracticeDlg() {
 void CConventionPracticeDlg::mInitDialog() {
   mEnable(1575, false);
   mEnable(1576, false);
+  if (!m_LoadError.empty())
+    QTimer::singleShot(0, this, [this] {
+      showMessage(m_Show, this, "The practice database could not be read:\n" + QString::fromStdString(m_LoadError));
+    });
 }
 
 void CConventionPracticeDlg::done(int r) {

@@ -70,6 +70,7 @@ class CConventionPracticeDlg : public CGameDialog {
   CFixedLenVecPartnership2<sPairProfile> m_Profiles;  // the user's, with the chosen conventions
   CFixedLenVecPartnership2<sPairProfile> m_Practice;
   std::vector<int> m_TypesInDatabase;
+  std::string m_LoadError;  // said when the dialog shows
   std::vector<sGeneratedDeal>& m_Deals;
   std::unique_ptr<CConvPracticeDB> m_Db;  // outlives the run: it owns the constraints
   std::unique_ptr<CGeneratorRun> m_Run;

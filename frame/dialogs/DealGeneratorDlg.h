@@ -68,8 +68,9 @@ class CDealGeneratorDlg : public CGameDialog {
   Q_OBJECT
 
  public:
-  // The profiles are those the computer players bid with; `deals` is the document's list, which
-  // the dialog empties now and fills after each run (the deals in reverse order of finding).
+  // The profiles are those the computer players bid with, read at each run (the pair-profile
+  // buttons change them between runs); they and `deals`, the document's list, outlive the dialog,
+  // which empties the list now and fills it after each run (the deals in reverse order of finding).
   CDealGeneratorDlg(const CFixedLenVecPartnership2<sPairProfile>& profiles, std::vector<sGeneratedDeal>& deals,
                     int seed, QWidget* parent);
   ~CDealGeneratorDlg() override;
@@ -108,7 +109,7 @@ class CDealGeneratorDlg : public CGameDialog {
   void mShowCounts();
   void mSetIdleControls(bool idle);
 
-  CFixedLenVecPartnership2<sPairProfile> m_Profiles;
+  const CFixedLenVecPartnership2<sPairProfile>& m_Profiles;
   std::vector<sGeneratedDeal>& m_Deals;
   std::vector<DealSpec> m_Specs;
   std::unique_ptr<CGeneratorRun> m_Run;

@@ -76,9 +76,10 @@ TEST(SpecifiedAuctionDlg, ButtonsFollowTheLowestBidAndTheEndOfTheAuction) {
 struct GeneratorFixture : ::testing::Test {
   GeneratorFixture() { InstallBiddingEngine(); }
   std::vector<sGeneratedDeal> deals{sGeneratedDeal{}};  // emptied by the dialog
+  CFixedLenVecPartnership2<sPairProfile> profiles = immediateProfiles();
   QStringList shown;
   std::unique_ptr<CDealGeneratorDlg> make(int seed = 4242) {
-    auto d = std::make_unique<CDealGeneratorDlg>(immediateProfiles(), deals, seed, nullptr);
+    auto d = std::make_unique<CDealGeneratorDlg>(profiles, deals, seed, nullptr);
     d->m_Show = [this](const QString& t) { shown << t; };
     d->m_AskYesNo = [](const QString&) { return false; };
     openDialog(*d);
@@ -251,6 +252,16 @@ TEST_F(PracticeFixture, TheCountPerConventionIsCheckedOneTo500) {
     ASSERT_EQ(shown.size(), 1) << count;
     EXPECT_TRUE(shown[0].contains("1 to 500")) << count;
   }
+}
+
+TEST_F(PracticeFixture, AMissingDatabaseIsSaidWhenTheDialogShows) {
+  CConventionPracticeDlg d("/nonexistent/CPractice/ConvPracticeDB.in", mine, deals, 1, nullptr);
+  d.m_Show = [this](const QString& t) { shown << t; };
+  openDialog(d);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(qobject_cast<QListWidget*>(d.mControl(1656))->count(), 0);
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown[0].contains("cannot be opened")) << shown[0].toStdString();
 }
 
 }  // namespace

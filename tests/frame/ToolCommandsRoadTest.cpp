@@ -56,6 +56,7 @@ TEST(ToolCommandsRoad, PracticePlaysTheFoundDealsWithSouthAndGivesTheProfilesBac
   EXPECT_EQ(w.table()->m_DealIndex, 1277) << "the list is played from its back";
   for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(w.table()->mIsHuman(seat), seat == SOUTH) << seat;
   EXPECT_EQ(game.m_PairProfiles[0].m_biddingConventions.mGetSetting(JACOBY_TRANSFERS), ConvValue::IS_ON);
+  w.frame->mUpdateCommandStates();
   EXPECT_FALSE(w.frame->mAction(32827)->isEnabled()) << "no second game while one is on";
 
   w.frame->mPostCommand(ID_GOTO_MAIN_SCREEN);
