@@ -110,7 +110,7 @@ const sEntry kHelpMenu[] = {{32848, "&Contents"},
 // Commands whose part of the program is not built yet: online play, the deal generator,
 // challenges, convention practice, the flowchart viewer, the Gameplay Settings pages and the
 // statistics pages. Their menu entries and buttons show, disabled.
-const int kUnbuiltCommands[] = {32774, 32827, 32823, 32830, 32871};
+const int kUnbuiltCommands[] = {32774, 32823, 32871};
 
 // Tool-bar buttons in order; 0 is a separator.
 const int kToolBar[] = {32814, 32815, 32817, 32888, 0,     32782, 32807, 32799, 32808, 32800, 32811, 32812,

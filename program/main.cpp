@@ -29,6 +29,7 @@
 #include "settings/PairOptionCommands.h"
 #include "stats/ScoreDialogs.h"
 #include "frame/dialogs/MatchCommands.h"
+#include "frame/dialogs/ToolCommands.h"
 #include "platform/SettingsStore.h"
 #include "play/CardPlayEngine.h"
 #include "play/InstallDoubleDummySolver.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<CFlowchartCommand> flowchartCommand;
   std::unique_ptr<CLibraryCommands> libraryCommands;
   std::unique_ptr<CMatchCommands> matchCommands;
+  std::unique_ptr<CToolCommands> toolCommands;
   CMainFrame* frame = nullptr;
 
   sStartupHooks hooks;
@@ -106,6 +108,8 @@ int main(int argc, char** argv) {
     InstallLibraryDialogs(*libraryCommands, frame);
     matchCommands = std::make_unique<CMatchCommands>(*doc, *frame, *flow);
     InstallMatchDialogs(*matchCommands, *flow, frame);
+    toolCommands = std::make_unique<CToolCommands>(*doc, *frame, *flow, view->mLook().m_ProgramFolder);
+    InstallToolDialogs(*toolCommands, frame);
     windowMessages.mSetOwner(frame);
     // The display settings record saves the placement too when the program ends: it keeps the
     // frame's values.
@@ -171,6 +175,7 @@ int main(int argc, char** argv) {
   if (quitAfter > 0) QTimer::singleShot(quitAfter, frame, [frame] { frame->close(); });
   const int rc = qt.exec();
   // The flow lets go of the windows and the table before they go; the document goes last.
+  toolCommands.reset();
   matchCommands.reset();
   libraryCommands.reset();
   dealCommands.reset();

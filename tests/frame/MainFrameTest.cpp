@@ -67,7 +67,7 @@ TEST(MainFrame, EveryCommandHasAnActionEnabledOnlyWithAHandler) {
 TEST(MainFrame, CommandsOfUnbuiltPartsShowDisabledAndDoNothing) {
   Frame f;
   // Online play, deal generator, challenges, practice, flowcharts, the options pages, statistics.
-  const int unbuilt[] = {32774, 32827, 32823, 32830, 32871};
+  const int unbuilt[] = {32774, 32823, 32871};
   int ran = 0;
   for (int id : unbuilt) {
     EXPECT_TRUE(CMainFrame::IsUnbuiltCommand(id)) << id;
@@ -91,7 +91,7 @@ TEST(MainFrame, CommandsOfUnbuiltPartsShowDisabledAndDoNothing) {
     f.frame.mSetHandler(id, [&] { ++ran; });
     f.frame.mOnCommand(id);
   }
-  EXPECT_EQ(ran, 9);
+  EXPECT_EQ(ran, 11);
   // The statistics button of the tool bar shows, disabled.
   bool onToolBar = false;
   for (QAction* a : f.frame.mToolBar()->actions())
