@@ -108,9 +108,9 @@ const sEntry kHelpMenu[] = {{32848, "&Contents"},
                             {57664, "&About Vivaze Tavik 29..."}};
 
 // Commands whose part of the program is not built yet: online play, the deal generator,
-// challenges, convention practice, the flowchart viewer, the Gameplay Settings pages, the
-// simplified pair options and the statistics pages. Their menu entries and buttons show, disabled.
-const int kUnbuiltCommands[] = {32774, 32827, 32823, 32830, 32818, 32790, 32869, 32870, 32871};
+// challenges, convention practice, the flowchart viewer, the Gameplay Settings pages and the
+// simplified pair options. Their menu entries and buttons show, disabled.
+const int kUnbuiltCommands[] = {32774, 32827, 32823, 32830, 32818, 32790, 32869, 32870};
 
 // Tool-bar buttons in order; 0 is a separator.
 const int kToolBar[] = {32814, 32815, 32817, 32888, 0,     32782, 32807, 32799, 32808, 32800, 32811, 32812,

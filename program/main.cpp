@@ -26,6 +26,7 @@
 #include "frame/dialogs/LibraryCommands.h"
 #include "settings/PairOptionCommands.h"
 #include "stats/ScoreDialogs.h"
+#include "stats/StatisticsSheet.h"
 #include "frame/dialogs/MatchCommands.h"
 #include "platform/SettingsStore.h"
 #include "play/CardPlayEngine.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     InstallGameDialogs(*flow, frame);
     InstallPairOptionCommands(*doc, *frame);
     InstallScoreDialogs(*flow, frame);
+    InstallStatisticsCommand(*doc, *frame);
     dealCommands = std::make_unique<CDealCommands>(*doc, *frame, *view, *flow);
     libraryCommands = std::make_unique<CLibraryCommands>(*doc, *frame, *flow, view->mLook().m_ProgramFolder);
     InstallLibraryDialogs(*libraryCommands, frame);

@@ -67,8 +67,8 @@ TEST(MainFrame, EveryCommandHasAnActionEnabledOnlyWithAHandler) {
 TEST(MainFrame, CommandsOfUnbuiltPartsShowDisabledAndDoNothing) {
   Frame f;
   // Online play, deal generator, challenges, practice, flowcharts, the options pages, the
-  // simplified pair options, statistics.
-  const int unbuilt[] = {32774, 32827, 32823, 32830, 32818, 32790, 32869, 32870, 32871};
+  // simplified pair options.
+  const int unbuilt[] = {32774, 32827, 32823, 32830, 32818, 32790, 32869, 32870};
   int ran = 0;
   for (int id : unbuilt) {
     EXPECT_TRUE(CMainFrame::IsUnbuiltCommand(id)) << id;
@@ -86,17 +86,18 @@ TEST(MainFrame, CommandsOfUnbuiltPartsShowDisabledAndDoNothing) {
   }
   QCoreApplication::processEvents();
   EXPECT_EQ(ran, 0);
-  // The pair options and the opening screen's profile and skill areas are built.
-  for (int id : {32791, 32792, 32889, 32890, 32891}) {
+  // The pair options, the opening screen's profile and skill areas and the player statistics
+  // are built.
+  for (int id : {32791, 32792, 32889, 32890, 32891, 32871}) {
     EXPECT_FALSE(CMainFrame::IsUnbuiltCommand(id)) << id;
     f.frame.mSetHandler(id, [&] { ++ran; });
     f.frame.mOnCommand(id);
   }
-  EXPECT_EQ(ran, 5);
-  // The statistics button of the tool bar shows, disabled.
+  EXPECT_EQ(ran, 6);
+  // The statistics button of the tool bar shows.
   bool onToolBar = false;
   for (QAction* a : f.frame.mToolBar()->actions())
-    if (a->data().toInt() == 32871) onToolBar = !a->isEnabled() && a->isVisible();
+    if (a->data().toInt() == 32871) onToolBar = a->isVisible();
   EXPECT_TRUE(onToolBar);
   // A built command still gets its handler.
   EXPECT_FALSE(CMainFrame::IsUnbuiltCommand(32771));
