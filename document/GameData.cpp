@@ -237,7 +237,7 @@ bool sGameData::mSaveToRegistry() {
 
   if (GameModeRules(m_GameMode).mSavesStatistics()) {
     for (int seat = 0; seat < 4; ++seat) {
-      if (!m_bPlayerStats[seat] || m_PlayerStats[seat].m_FileName.empty()) continue;
+      if (!m_bPlayerStats[seat] || m_PlayerStats[seat].m_fileName.empty()) continue;
       if (m_Context.m_Messages) m_Context.m_Messages->mShowWait(FormatText(LoadResourceString(9071), seatName(seat)));
       m_PlayerStats[seat].mSave();
       mReportStatisticsErrors();
@@ -310,53 +310,72 @@ void sGameData::mLoadPlayerStats(int seat) {
   const std::string path = mStatsFilePath(seat);
   CUserMessages* msg = m_Context.m_Messages;
   if (msg) msg->mShowWait(FormatText(LoadResourceString(9070), seatName(seat)));
-  CPlayerStats& store = m_PlayerStats[seat];
-  store = CPlayerStats();
+  sPlayerStats& store = m_PlayerStats[seat];
+  store = sPlayerStats();
   m_PlayerStatsFile[seat] = path;
+  bool recording = true;
   if (m_UserFolder.empty()) {
     // No data folder: the seat records in memory only.
-    store.m_FileName.clear();
+    store.m_fileName.clear();
   } else if (FileExists(path)) {
-    if (!store.mLoad(path)) {
-      store = CPlayerStats();
+    store.mLoadFromFile(path);
+    if (store.m_lastLoad == STATS_LOAD_REPAIRED) {
+      // The file was read whole but some deal fields were out of range and were replaced: the
+      // history is kept, and the file as it was is kept aside.
+      const std::string aside = FreeSideName(path, ".damaged");
+      std::string original;
+      if (ReadWholeFile(path, original)) WriteFileAtomically(aside, original);
+      if (m_Context.m_Messages)
+        m_Context.m_Messages->mShow("Some deals in the statistics for " + seatName(seat) +
+                                        " were damaged and have been repaired; the file as it was is kept as " +
+                                        aside + ".",
+                                    MESSAGE_EXCLAMATION);
+      if (!store.mSave()) show(9067, seatName(seat));
+    } else if (store.m_lastLoad == STATS_LOAD_UNREADABLE) {
+      store = sPlayerStats();
       show(9068, seatName(seat));
       // The unreadable file is kept aside, never overwritten by the fresh one.
       const std::string aside = FreeSideName(path, ".unreadable");
-      if (RenameFile(path, aside) && store.mSaveAs(path)) {
-        // a fresh, valid file is in place
-      } else {
-        store = CPlayerStats();
-        store.m_FileName.clear();
+      if (!RenameFile(path, aside) || !store.mSaveAs(path)) {
+        store = sPlayerStats();
         show(9069, seatName(seat));
+        recording = false;
       }
     }
   } else if (!store.mSaveAs(path)) {
-    store = CPlayerStats();
-    store.m_FileName = path;
+    store = sPlayerStats();
     show(9069, seatName(seat));
+    recording = false;
   }
-  store.m_Recording = true;
-  store.m_WriteAfterEveryDeal = true;
+  store.m_recording = recording;
+  store.m_saveEachDeal = recording && !store.m_fileName.empty();
+  store.m_saveFailed = false;
   if (msg) msg->mEndWait();
 }
 
 void sGameData::mSavePlayerStats(int seat) {
-  CPlayerStats& store = m_PlayerStats[seat];
-  store.m_Recording = false;
-  store.m_WriteAfterEveryDeal = false;
+  sPlayerStats& store = m_PlayerStats[seat];
+  store.m_recording = false;
+  store.m_saveEachDeal = false;
   CUserMessages* msg = m_Context.m_Messages;
   if (msg) msg->mShowWait(FormatText(LoadResourceString(9071), seatName(seat)));
-  store.mSave();
+  if (!store.m_fileName.empty()) store.mSave();
   mReportStatisticsErrors();
   if (msg) msg->mEndWait();
 }
 
 void sGameData::mReportStatisticsErrors() {
   for (int seat = 0; seat < 4; ++seat) {
-    if (!m_PlayerStats[seat].m_Error) continue;
-    m_PlayerStats[seat].m_Error = false;
+    if (!m_PlayerStats[seat].m_saveFailed) continue;
+    m_PlayerStats[seat].m_saveFailed = false;
     show(9067, seatName(seat));
   }
+}
+
+void sGameData::mCompletePendingDeals(const sDealResultRecord& result) {
+  for (int seat = 0; seat < 4; ++seat)
+    if (m_PlayerStats[seat].m_recording) m_PlayerStats[seat].mAddPendingDeal(result);
+  mReportStatisticsErrors();
 }
 
 void sGameData::mResetPlayerStats(int seat) {

@@ -70,6 +70,9 @@ struct sGameData {
   // Shows "Error saving the statistics for ..." for every seat whose store failed a write since
   // the last call (the store's error flag), and clears the flags.
   void mReportStatisticsErrors();
+  // A pair result (matchpoints, Butler or cross-IMPs) completes the oldest waiting deal of every
+  // recording seat.
+  void mCompletePendingDeals(const sDealResultRecord& result);
 
   // Pair-profile files: the loader fills the working profile, the writers write it.
   bool mLoadPairProfile(const std::string& name, int side, bool nameIsPath);
@@ -115,7 +118,7 @@ struct sGameData {
   int m_RandomState = 0;
   bool m_UseNewDealNumbers = false;
   CFixedLenVecPlayer4<int> m_bPlayerStats{0};
-  CFixedLenVecPlayer4<CPlayerStats> m_PlayerStats;
+  CFixedLenVecPlayer4<sPlayerStats> m_PlayerStats;
   CFixedLenVecPlayer4<std::string> m_PlayerStatsFile;
   std::string m_UserFolder;
 

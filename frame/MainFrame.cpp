@@ -107,10 +107,9 @@ const sEntry kHelpMenu[] = {{32848, "&Contents"},
                             {0, nullptr},
                             {57664, "&About Vivaze Tavik 29..."}};
 
-// Commands whose part of the program is not built yet: online play, the deal generator,
-// challenges, convention practice, the flowchart viewer, the Gameplay Settings pages and the
-// statistics pages. Their menu entries and buttons show, disabled.
-const int kUnbuiltCommands[] = {32774, 32823, 32871};
+// Commands whose part of the program is not built yet: online play and the challenges. Their menu
+// entries and buttons show, disabled.
+const int kUnbuiltCommands[] = {32774, 32823};
 
 // Tool-bar buttons in order; 0 is a separator.
 const int kToolBar[] = {32814, 32815, 32817, 32888, 0,     32782, 32807, 32799, 32808, 32800, 32811, 32812,

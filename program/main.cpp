@@ -28,6 +28,7 @@
 #include "settings/OptionCommands.h"
 #include "settings/PairOptionCommands.h"
 #include "stats/ScoreDialogs.h"
+#include "stats/StatisticsSheet.h"
 #include "frame/dialogs/MatchCommands.h"
 #include "frame/dialogs/ToolCommands.h"
 #include "platform/SettingsStore.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
     InstallPairOptionCommands(*doc, *frame);
     InstallOptionCommands(*doc, *frame, *view);
     InstallScoreDialogs(*flow, frame);
+    InstallStatisticsCommand(*doc, *frame);
     dealCommands = std::make_unique<CDealCommands>(*doc, *frame, *view, *flow);
     flowchartCommand = std::make_unique<CFlowchartCommand>(*doc, *frame, *flow, view->mLook().m_ProgramFolder);
     libraryCommands = std::make_unique<CLibraryCommands>(*doc, *frame, *flow, view->mLook().m_ProgramFolder);

@@ -131,9 +131,9 @@ TEST(Document, WholeDealsRunThroughTheRealSupervisor) {
   EXPECT_NE(numbers[1], numbers[2]);
   EXPECT_GT(played, 0) << "every deal was passed out";
   // South is the user's and its statistics are on: every scored deal is in its file.
-  CPlayerStats south;
-  ASSERT_TRUE(south.mLoad(s.userFolder() + "My Stats/South.txt"));
-  EXPECT_EQ(south.m_TotalDeals, 6);
+  sPlayerStats south;
+  ASSERT_TRUE(south.mLoadFromFile(s.userFolder() + "My Stats/South.txt"));
+  EXPECT_EQ(south.mDealCount(), 6);
 }
 
 TEST(Document, AStatisticsFileThatCannotBeWrittenIsToldAfterTheDeal) {
@@ -147,7 +147,7 @@ TEST(Document, AStatisticsFileThatCannotBeWrittenIsToldAfterTheDeal) {
   ASSERT_TRUE(playOneDeal(doc, steps));
   ASSERT_EQ(s.messages.m_Shown.size(), 1u);
   EXPECT_EQ(s.messages.m_Shown[0], "Error saving the statistics for South.");
-  EXPECT_FALSE(doc.m_pGameData->m_PlayerStats[2].m_Error);
+  EXPECT_FALSE(doc.m_pGameData->m_PlayerStats[2].m_saveFailed);
 }
 
 TEST(Document, ARefusedCommandShowsTheErrorTextAndKeepsTheRequest) {

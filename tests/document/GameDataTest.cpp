@@ -39,8 +39,8 @@ TEST(GameData, AnEmptyStoreGivesTheFirstStartValues) {
   EXPECT_EQ(g->m_UserFolder, s.userFolder());
   // South's statistics are on: its file exists and records.
   EXPECT_TRUE(FileExists(s.userFolder() + "My Stats/South.txt"));
-  EXPECT_TRUE(g->m_PlayerStats[2].m_Recording);
-  EXPECT_FALSE(g->m_PlayerStats[0].m_Recording);
+  EXPECT_TRUE(g->m_PlayerStats[2].m_recording);
+  EXPECT_FALSE(g->m_PlayerStats[0].m_recording);
 }
 
 TEST(GameData, TheFirstStartMakesTheFoldersAndTheMarkerAndASecondStartKeepsThem) {
@@ -110,7 +110,7 @@ TEST(GameData, ValuesKeepTheirStoreNamesAndComeBackAfterASave) {
   EXPECT_EQ(g->m_OnlineMySeat, 1);
   EXPECT_EQ(g->m_NSPairProfileName, "Acol");
   EXPECT_EQ(g->m_EWPairProfileName, "Forum D");
-  EXPECT_TRUE(g->m_PlayerStats[1].m_Recording);
+  EXPECT_TRUE(g->m_PlayerStats[1].m_recording);
 }
 
 TEST(GameData, OutOfRangeAndUnsafeValuesKeepTheirDefaultsAndTheRestLoads) {
@@ -243,7 +243,7 @@ TEST(GameData, ADataPathThatCannotBeMadeIsTold) {
   EXPECT_EQ(s.messages.m_Shown[0].rfind("The data folder " + s.dir.path() + "home/.local/share/Vivaze Tavik 29/", 0),
             0u)
       << s.messages.m_Shown[0];
-  EXPECT_FALSE(g->m_PlayerStats[2].m_Recording);
+  EXPECT_FALSE(g->m_PlayerStats[2].m_recording);
 }
 
 TEST(GameData, StatisticsSwitchesLoadSaveAndReset) {
@@ -255,22 +255,22 @@ TEST(GameData, StatisticsSwitchesLoadSaveAndReset) {
   g->m_bPlayerStats[1] = 1;
   g->mLoadPlayerStats(1);
   EXPECT_TRUE(FileExists(east));
-  EXPECT_TRUE(g->m_PlayerStats[1].m_Recording);
+  EXPECT_TRUE(g->m_PlayerStats[1].m_recording);
   EXPECT_EQ(s.messages.m_Waits, std::vector<std::string>{"Loading Statistics for East, please wait..."});
   EXPECT_TRUE(s.messages.m_Shown.empty());
 
-  g->m_PlayerStats[1].mAddDeal(sDealStatsRecord());
+  g->m_PlayerStats[1].mAddDeal(sDealResultRecord());
   g->m_bPlayerStats[1] = 0;
   g->mSavePlayerStats(1);
-  EXPECT_FALSE(g->m_PlayerStats[1].m_Recording);
-  CPlayerStats reread;
-  ASSERT_TRUE(reread.mLoad(east));
-  EXPECT_EQ(reread.m_Deals.size(), 1u);
+  EXPECT_FALSE(g->m_PlayerStats[1].m_recording);
+  sPlayerStats reread;
+  ASSERT_TRUE(reread.mLoadFromFile(east));
+  EXPECT_EQ(reread.mDealCount(), 1);
 
   g->mResetPlayerStats(1);
-  ASSERT_TRUE(reread.mLoad(east));
-  EXPECT_TRUE(reread.m_Deals.empty());
-  EXPECT_TRUE(g->m_PlayerStats[1].m_Recording);
+  ASSERT_TRUE(reread.mLoadFromFile(east));
+  EXPECT_EQ(reread.mDealCount(), 0);
+  EXPECT_TRUE(g->m_PlayerStats[1].m_recording);
   EXPECT_THROW(g->mLoadPlayerStats(4), std::out_of_range);
 }
 
@@ -282,9 +282,9 @@ TEST(GameData, AnUnreadableStatisticsFileIsKeptAsideNotOverwritten) {
   auto g = s.make();
   EXPECT_TRUE(s.shown("Error reading the statistics for South."));
   EXPECT_EQ(apptest::readFile(south + ".unreadable"), "this is no statistics file");
-  CPlayerStats fresh;
-  EXPECT_TRUE(fresh.mLoad(south));
-  EXPECT_TRUE(g->m_PlayerStats[2].m_Recording);
+  sPlayerStats fresh;
+  EXPECT_TRUE(fresh.mLoadFromFile(south));
+  EXPECT_TRUE(g->m_PlayerStats[2].m_recording);
 }
 
 TEST(GameData, DefaultsTurnStatisticsToSouthOnly) {
@@ -297,9 +297,9 @@ TEST(GameData, DefaultsTurnStatisticsToSouthOnly) {
   g->m_dealSourceType = 2;
   g->mSetDefaults();
   EXPECT_EQ(g->m_bPlayerStats[0], 0);
-  EXPECT_FALSE(g->m_PlayerStats[0].m_Recording);
+  EXPECT_FALSE(g->m_PlayerStats[0].m_recording);
   EXPECT_EQ(g->m_bPlayerStats[2], 1);
-  EXPECT_TRUE(g->m_PlayerStats[2].m_Recording);
+  EXPECT_TRUE(g->m_PlayerStats[2].m_recording);
   EXPECT_FALSE(g->m_PlayerType[1]);
   EXPECT_EQ(g->m_dealSourceType, 6);
 }
@@ -308,13 +308,13 @@ TEST(GameData, TournamentAndPracticeModesSaveSettingsButNotStatistics) {
   for (int mode : {6, 8}) {
     GameDataShell s;
     auto g = s.make();
-    g->m_PlayerStats[2].mAddDeal(sDealStatsRecord());
-    g->m_PlayerStats[2].m_WriteAfterEveryDeal = false;
+    g->m_PlayerStats[2].m_saveEachDeal = false;
+    g->m_PlayerStats[2].mAddDeal(sDealResultRecord());
     g->m_GameMode = mode;
     EXPECT_TRUE(g->mSaveToRegistry());
-    CPlayerStats onDisk;
-    ASSERT_TRUE(onDisk.mLoad(s.userFolder() + "My Stats/South.txt"));
-    EXPECT_TRUE(onDisk.m_Deals.empty()) << mode;
+    sPlayerStats onDisk;
+    ASSERT_TRUE(onDisk.mLoadFromFile(s.userFolder() + "My Stats/South.txt"));
+    EXPECT_EQ(onDisk.mDealCount(), 0) << mode;
   }
 }
 
