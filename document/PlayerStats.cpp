@@ -1,5 +1,7 @@
 #include "document/PlayerStats.h"
 
+#include "tournament/TournamentInfo.h"
+
 #include <climits>
 #include <istream>
 #include <limits>
@@ -36,7 +38,9 @@ bool readField(std::istream& in, int& value, long long low, long long high, int 
   return true;
 }
 
-bool readAny(std::istream& in, int& value, int& replaced) { return readField(in, value, INT_MIN, INT_MAX, 0, replaced); }
+bool readAny(std::istream& in, int& value, int& replaced) {
+  return readField(in, value, INT_MIN, INT_MAX, 0, replaced);
+}
 
 bool readContract(std::istream& in, TCall& call, int& replaced) {
   int v = 0;
@@ -83,6 +87,22 @@ class CPlayerStatsSink : public CStatisticsSink {
 
 }  // namespace
 
+void CompletePendingDeals(const void* creatorData, const sDealResultRecord& result) {
+  if (!creatorData) return;
+  auto& stores = *static_cast<CFixedLenVecPlayer4<sPlayerStats>*>(const_cast<void*>(creatorData));
+  for (int seat = 0; seat < 4; ++seat)
+    if (stores[seat].m_recording) stores[seat].mAddPendingDeal(result);
+}
+
+void CompletePendingTournamentDeal(const void* creatorData, const sTournamentDealResult& r) {
+  sDealResultRecord result;
+  result.m_scoringMethod = r.m_ScoreMethod;
+  result.m_result = r.m_Result;
+  result.m_minResult = r.m_Lowest;
+  result.m_maxResult = r.m_Highest;
+  CompletePendingDeals(creatorData, result);
+}
+
 void SetStatsSaveInterruptForTests(std::function<void()> interrupt) { saveInterrupt() = std::move(interrupt); }
 
 sDealResultRecord ToDealResultRecord(const sDealStatsRecord& r) {
@@ -123,14 +143,22 @@ sStatsBlock& sPlayerStats::mBlock(int window) {
 
 const sStatsBlock& sPlayerStats::mBlock(int window) const {
   switch (window) {
-    case 0: return m_last25;
-    case 1: return m_last50;
-    case 2: return m_last100;
-    case 3: return m_last250;
-    case 4: return m_last500;
-    case 5: return m_last1000;
-    case 6: return m_all;
-    default: throw std::out_of_range("sPlayerStats::mBlock");
+    case 0:
+      return m_last25;
+    case 1:
+      return m_last50;
+    case 2:
+      return m_last100;
+    case 3:
+      return m_last250;
+    case 4:
+      return m_last500;
+    case 5:
+      return m_last1000;
+    case 6:
+      return m_all;
+    default:
+      throw std::out_of_range("sPlayerStats::mBlock");
   }
 }
 

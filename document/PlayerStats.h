@@ -13,6 +13,8 @@
 #include "document/StatsRecords.h"
 #include "table/DealStatsRecord.h"
 
+struct sTournamentDealResult;
+
 class CStatisticsSink;
 
 // How the last load went. A repaired file was read whole, but some fields of its deal lines were
@@ -79,3 +81,10 @@ void SetStatsSaveInterruptForTests(std::function<void()> interrupt);
 // The statistics seam of the table supervisor for supervisors built with the address of a
 // CFixedLenVecPlayer4<sPlayerStats> as their creator data.
 std::shared_ptr<CStatisticsSink> MakePlayerStatsSink();
+
+// A pair result (matchpoints, Butler or cross-IMPs) of a deal the table left waiting: completes
+// the oldest waiting deal of every recording seat of the four stores a supervisor was built with
+// (its creator data, as the sink is given it). Null stores complete nothing.
+void CompletePendingDeals(const void* creatorData, const sDealResultRecord& result);
+// The same for a recorded tournament board: the tournament's statistics hook.
+void CompletePendingTournamentDeal(const void* creatorData, const sTournamentDealResult& result);

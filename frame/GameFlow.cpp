@@ -139,6 +139,7 @@ void CGameFlow::mCloseFloatingWindows() {
 }
 
 void CGameFlow::mShowBiddingBox() {
+  const bool made = !m_Box;
   if (!m_Box) {
     m_Box = new CBiddingBoxDlg(m_Doc, &m_Frame);
     m_Box->m_PostCommand = [this](int command) { mPost(command); };
@@ -159,6 +160,7 @@ void CGameFlow::mShowBiddingBox() {
     };
   }
   m_Box->show();
+  if (made && m_OnBiddingBoxMade) m_OnBiddingBoxMade(*m_Box);
   m_Box->raise();
   m_Box->mUpdateControls();
   m_Frame.mUpdateStatusBar(false, "");

@@ -113,6 +113,9 @@ class CGameFlow : public CDocumentView {
   std::function<void()> m_OnAuctionChanged;
   // The auction's floating windows go (the end of the auction, a new deal).
   std::function<void()> m_OnCloseInterpretationWindows;
+  // A bidding box was made (a new auction, a rebid, a take-back into the auction): an open
+  // interpretation window puts it beside itself.
+  std::function<void(CBiddingBoxDlg& box)> m_OnBiddingBoxMade;
 
   // The old-style deal number after a game of `boards` deals (0 counts as 1); past 2147483647
   // it starts again at 1.

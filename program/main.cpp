@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "document/Document.h"
+#include "document/PlayerStats.h"
+#include "tournament/TournamentInfo.h"
 #include "document/FirstRunSetup.h"
 #include "widgets/GuardedApplication.h"
 #include "widgets/HttpPageFetcher.h"
@@ -87,6 +89,9 @@ int main(int argc, char** argv) {
   std::unique_ptr<CMatchCommands> matchCommands;
   std::unique_ptr<CToolCommands> toolCommands;
   CMainFrame* frame = nullptr;
+
+  // A tournament board's pair result completes the deal waiting in the players' statistics.
+  SetTournamentStatisticsHook(CompletePendingTournamentDeal);
 
   sStartupHooks hooks;
   hooks.m_CreateMainWindow = [&]() -> QWidget* {

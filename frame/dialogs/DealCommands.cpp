@@ -115,6 +115,9 @@ CDealCommands::CDealCommands(CTavik15Doc& doc, CMainFrame& frame, CTavikView& vi
     if (m_AuctionInterp) m_AuctionInterp->mFill();
   };
   m_Flow.m_OnCloseInterpretationWindows = [this] { m_AuctionInterp.reset(); };
+  m_Flow.m_OnBiddingBoxMade = [this](CBiddingBoxDlg& box) {
+    if (m_AuctionInterp && m_AuctionInterp->isVisible()) m_AuctionInterp->mPlaceBeside(box);
+  };
   m_View.m_RunPlayReviewForChange = [this] { return mRunPlayReviewForChange(); };
   // Hint has its handler in the game flow; only where a hint exists is it enabled.
   m_Frame.mSetEnabledWhen(kHint, [this] { return mEnabled(kHint); });
@@ -132,6 +135,7 @@ CDealCommands::~CDealCommands() {
   m_Flow.m_OnMainScreen = nullptr;
   m_Flow.m_OnAuctionChanged = nullptr;
   m_Flow.m_OnCloseInterpretationWindows = nullptr;
+  m_Flow.m_OnBiddingBoxMade = nullptr;
   m_View.m_RunPlayReviewForChange = nullptr;
   mReleaseWindows();
 }
@@ -195,8 +199,8 @@ bool CDealCommands::mEnabled(int command) const {
              gui.m_DealLibraryMode != 5 && !mComputerOnly() && !mBusy();
     case kForcePlay:
       return s >= DURING_CARDPLAY && s <= END_OF_CARDPLAY && !IsDuplicateReplayActive(m_Doc) &&
-             mode != GAME_MODE_CHALLENGES && mode != GAME_MODE_PRACTICE && !mComputerOnly() &&
-             !m_View.mIsBusy() && ts->m_PlayInProgress;
+             mode != GAME_MODE_CHALLENGES && mode != GAME_MODE_PRACTICE && !mComputerOnly() && !m_View.mIsBusy() &&
+             ts->m_PlayInProgress;
     case kAutobid:
       return s >= START_OF_AUCTION && s <= DURING_AUCTION && !mComputerOnly() && !practice && !libraryDisplay &&
              !mBusy();
@@ -420,8 +424,9 @@ void CDealCommands::mPrintDeal() {
   if (!m_PrintFile.empty()) job.mSetOutputFile(m_PrintFile);
   if (!job.mStart(false)) {
     if (m_Doc.mMessages())
-      m_Doc.mMessages()->mShow(TextOf(8146, "There was an error while attempting to print. Please make sure your "
-                                            "printer is connected and setup correctly."),
+      m_Doc.mMessages()->mShow(TextOf(8146,
+                                      "There was an error while attempting to print. Please make sure your "
+                                      "printer is connected and setup correctly."),
                                MESSAGE_EXCLAMATION);
     return;
   }
@@ -445,8 +450,9 @@ void CDealCommands::mPrintSetOfDeals() {
   if (!m_PrintFile.empty()) job.mSetOutputFile(m_PrintFile);
   if (!job.mStart(false)) {
     if (m_Doc.mMessages())
-      m_Doc.mMessages()->mShow(TextOf(8146, "There was an error while attempting to print. Please make sure your "
-                                            "printer is connected and setup correctly."),
+      m_Doc.mMessages()->mShow(TextOf(8146,
+                                      "There was an error while attempting to print. Please make sure your "
+                                      "printer is connected and setup correctly."),
                                MESSAGE_EXCLAMATION);
     return;
   }
@@ -459,8 +465,8 @@ void CDealCommands::mPrintSetOfDeals() {
 
 void CDealCommands::mCopyDealNumber(bool newStyle) {
   if (!m_Doc.m_pTS) return;
-  const std::string text = newStyle ? DealNumberToString(m_Doc.m_pTS->mGetNewDealNumber())
-                                    : std::to_string(m_Doc.m_pTS->m_DealIndex);
+  const std::string text =
+      newStyle ? DealNumberToString(m_Doc.m_pTS->mGetNewDealNumber()) : std::to_string(m_Doc.m_pTS->m_DealIndex);
   if (QClipboard* c = QApplication::clipboard()) c->setText(QString::fromStdString(text));
 }
 
@@ -490,12 +496,24 @@ bool CDealCommands::mKeyPressed(QKeyEvent& key) {
   int code = -1, value = 0;
   switch (key.key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: code = CARD_KEY_ENTER; break;
-    case Qt::Key_Escape: code = CARD_KEY_ESCAPE; break;
-    case Qt::Key_Up: code = CARD_KEY_UP; break;
-    case Qt::Key_Down: code = CARD_KEY_DOWN; break;
-    case Qt::Key_Left: code = CARD_KEY_LEFT; break;
-    case Qt::Key_Right: code = CARD_KEY_RIGHT; break;
+    case Qt::Key_Enter:
+      code = CARD_KEY_ENTER;
+      break;
+    case Qt::Key_Escape:
+      code = CARD_KEY_ESCAPE;
+      break;
+    case Qt::Key_Up:
+      code = CARD_KEY_UP;
+      break;
+    case Qt::Key_Down:
+      code = CARD_KEY_DOWN;
+      break;
+    case Qt::Key_Left:
+      code = CARD_KEY_LEFT;
+      break;
+    case Qt::Key_Right:
+      code = CARD_KEY_RIGHT;
+      break;
     default: {
       if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
       const QString text = key.text().toUpper();

@@ -10,6 +10,7 @@
 
 #include "platform/Folders.h"
 #include "tests/document/AppTestSupport.h"
+#include "tournament/TournamentInfo.h"
 
 namespace {
 
@@ -416,3 +417,23 @@ TEST(PlayerStats, PendingDealsWaitInOrderAndAreEachCompleted) {
 }
 
 }  // namespace
+
+// A tournament board recorded for a game's four stores completes the deal each recording seat
+// left waiting, and no other.
+TEST(PlayerStats, ARecordedTournamentBoardCompletesTheWaitingDeals) {
+  CFixedLenVecPlayer4<sPlayerStats> stores;
+  stores[SOUTH].m_recording = stores[NORTH].m_recording = true;
+  for (int seat : {NORTH, SOUTH, WEST}) stores[seat].mSetPendingDeal(dealOf(0, 0, 4, 2, 10, 420));
+  sTournamentDealResult board;
+  board.m_ScoreMethod = 3;
+  board.m_Result = 9;
+  board.m_Highest = 12;
+  CompletePendingTournamentDeal(&stores, board);
+  for (int seat : {NORTH, SOUTH}) {
+    ASSERT_EQ(stores[seat].mDealCount(), 1) << seat;
+    EXPECT_EQ(stores[seat].m_history[0].m_result, 9) << seat;
+    EXPECT_EQ(stores[seat].m_history[0].m_maxResult, 12) << seat;
+  }
+  EXPECT_EQ(stores[WEST].mDealCount(), 0);  // not recording
+  CompletePendingTournamentDeal(nullptr, board);
+}

@@ -637,3 +637,26 @@ TEST(DealCommands, ForceAPlayTakesThePlayBackToTheCardChosenInTheReview) {
 }
 
 }  // namespace
+
+// The auction interpretation window opened during the play stays when a take-back returns to the
+// auction: the bidding box made again stands beside it, not under it, and goes back when it
+// closes.
+TEST(DealCommands, ABoxMadeAgainStandsBesideTheOpenInterpretationWindow) {
+  Deal d(true);
+  d.bidOneNotrump();
+  ASSERT_TRUE(d.run(32796));
+  CAuctionInterpWnd* w = d.commands->mAuctionInterpretation();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->isVisible());
+  ASSERT_TRUE(d.run(32799));  // into the auction again
+  ASSERT_EQ(d.state(), DURING_AUCTION);
+  CBiddingBoxDlg* box = d.flow->mBiddingBox();
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(w->isVisible());
+  d.pump(50);
+  EXPECT_FALSE(box->frameGeometry().intersects(w->frameGeometry()))
+      << "box at " << box->x() << "," << box->y() << ", window at " << w->x() << "," << w->y();
+  const QPoint aside = box->pos();
+  w->mClick(1);
+  EXPECT_EQ(box->pos().x() - aside.x(), box->frameGeometry().width() / 2) << "the box goes back when it closes";
+}
