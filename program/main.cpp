@@ -182,6 +182,7 @@ int main(int argc, char** argv) {
   if (quitAfter > 0) QTimer::singleShot(quitAfter, frame, [frame] { frame->close(); });
   const int rc = qt.exec();
   // The flow lets go of the windows and the table before they go; the document goes last.
+  flowchartCommand.reset();
   toolCommands.reset();
   matchCommands.reset();
   libraryCommands.reset();

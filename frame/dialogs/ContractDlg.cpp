@@ -83,8 +83,8 @@ QPoint CContractDlg::PlaceBeside(const QRect& box, const QSize& own, const QRect
   const int midY = box.top() + (box.height() - own.height()) / 2;
   const QPoint tries[] = {
       {box.left() + box.width() + kGap, midY},               // right of the box
+      {box.left() + kGap, box.top() - kGap - own.height()},  // above it, over the hidden cards of the top hand
       {box.left() + kGap, box.top() + box.height() + kGap},  // below it
-      {box.left() + kGap, box.top() - kGap - own.height()},  // above it
   };
   for (const QPoint& at : tries)
     if (frame.contains(QRect(at, own))) return at;

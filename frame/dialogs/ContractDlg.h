@@ -33,8 +33,8 @@ class CContractDlg : public CGameDialog {
 
   // Where the dialog of this size stands by the bidding box: clear of the box, so that the
   // final auction and the box's buttons stay in sight. Right of the box when that fits inside
-  // the frame, else below it, else above it; failing all three, over the box's bid buttons,
-  // which the ended auction has greyed, at its top right.
+  // the frame, else above it, else below it (over the user's own hand, the last choice); failing
+  // all three, over the box's bid buttons, which the ended auction has greyed, at its top right.
   static QPoint PlaceBeside(const QRect& box, const QSize& own, const QRect& frame);
 
   // Esc does what OK does.

@@ -149,8 +149,8 @@ TEST(ContractDlg, StandsClearOfTheBiddingBox) {
   };
   const Case cases[] = {
       {QRect(336, 322, 456, 256), QPoint(800, 382), true},  // room on the right
-      {QRect(500, 322, 456, 256), QPoint(508, 586), true},  // none on the right: below
-      {QRect(500, 600, 456, 256), QPoint(508, 456), true},  // none below either: above
+      {QRect(500, 322, 456, 256), QPoint(508, 178), true},  // none on the right: above
+      {QRect(500, 60, 456, 256), QPoint(508, 324), true},   // none above either: below
       {QRect(500, 80, 456, 800), QPoint(724, 88), false},   // no room at all: over the bid buttons
   };
   for (const Case& c : cases) {
