@@ -14,6 +14,7 @@
 #include "deals/PbnReader.h"
 #include "platform/Folders.h"
 #include "tournament/TournamentInfo.h"
+#include "widgets/TournamentScoresDlg.h"
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -207,14 +208,41 @@ CTournamentsDlg::CTournamentsDlg(const std::string& folder, const std::vector<sT
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   m_Ok = buttons->button(QDialogButtonBox::Ok);
   m_Ok->setEnabled(false);
-  if (!sessions) buttons->addButton("Tourn Scores", QDialogButtonBox::ActionRole)->setEnabled(false);
+  if (!sessions) {
+    m_Scores = buttons->addButton("Tourn Scores", QDialogButtonBox::ActionRole);
+    m_Scores->setEnabled(false);
+    connect(m_Scores, &QPushButton::clicked, this, [this] {
+      const int row = m_List->currentRow();
+      if (m_ScoresFolder.empty() || row < 0 || static_cast<size_t>(row) >= m_Entries.size()) return;
+      const sTournamentListEntry& e = m_Entries[static_cast<size_t>(row)];
+      CTournamentScoresDlg dlg(e.m_Title, m_Folder + e.m_File, m_Folder, m_ScoresFolder, m_Messages, this);
+      dlg.exec();
+    });
+  }
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &CTournamentsDlg::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   // OK needs a selection.
-  connect(m_List, &QListWidget::currentRowChanged, this, [this](int row) { m_Ok->setEnabled(row >= 0); });
+  connect(m_List, &QListWidget::currentRowChanged, this, [this](int row) {
+    m_Ok->setEnabled(row >= 0);
+    mUpdateScores();
+  });
   connect(m_List, &QListWidget::itemDoubleClicked, this, &CTournamentsDlg::accept);
   resize(420, 360);
+}
+
+void CTournamentsDlg::mSetScoresFolder(const std::string& scoresFolder, CUserMessages* messages) {
+  m_ScoresFolder = scoresFolder;
+  m_Messages = messages;
+  mUpdateScores();
+}
+
+void CTournamentsDlg::mUpdateScores() {
+  if (!m_Scores) return;
+  // An event needs to be selected; the line of the tournament page has no sessions.
+  const int row = m_List->currentRow();
+  m_Scores->setEnabled(!m_ScoresFolder.empty() && row >= 0 && static_cast<size_t>(row) < m_Entries.size() &&
+                       m_Entries[static_cast<size_t>(row)].m_File != kTournamentPageFile);
 }
 
 int CTournamentsDlg::mCount() const { return m_List->count(); }
@@ -229,7 +257,7 @@ void CTournamentsDlg::accept() {
   QDialog::accept();
 }
 
-CTournamentScoresDlg::CTournamentScoresDlg(const std::string& heading, const sTournamentInfo& info, QWidget* parent)
+CTournamentStandingsDlg::CTournamentStandingsDlg(const std::string& heading, const sTournamentInfo& info, QWidget* parent)
     : QDialog(parent) {
   setWindowTitle("Tournament Scores");
   auto* layout = new QVBoxLayout(this);

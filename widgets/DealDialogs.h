@@ -2,7 +2,7 @@
 // The windows of the deal library and the tournaments: the Deals List (the entries of a library,
 // challenge or PBN file, with a preview of the selected board), the library deal screen (one
 // board with its texts), the Tournaments list (events or the sessions of one event) and the
-// tournament scores (a session's standings).
+// standings of a session.
 
 #include <QDialog>
 #include <QWidget>
@@ -17,6 +17,7 @@ class QListWidget;
 class QPushButton;
 class QTreeWidget;
 struct sTournamentInfo;
+class CUserMessages;
 
 // The hands, dealer, vulnerability, contract and auction of a record as lines of text.
 QString DealPreviewText(const sDealRecord& record);
@@ -69,6 +70,10 @@ class CTournamentsDlg : public QDialog {
   // OK (refused without a selection) sets the chosen entry's title and full path.
   void accept() override;
   std::string m_strSelTitle, m_strSelPath;
+  // Events only: "Tourn Scores" opens the sessions and progress of the selected event, whose
+  // progress files lie in `scoresFolder`; until this is called the button stays disabled.
+  void mSetScoresFolder(const std::string& scoresFolder, CUserMessages* messages);
+  QPushButton* mScoresButton() const { return m_Scores; }
 
  private:
   CTournamentsDlg(const std::string& folder, const std::vector<sTournamentListEntry>& entries, bool sessions,
@@ -78,6 +83,10 @@ class CTournamentsDlg : public QDialog {
   std::vector<sTournamentListEntry> m_Entries;
   QListWidget* m_List;
   QPushButton* m_Ok;
+  QPushButton* m_Scores = nullptr;
+  std::string m_ScoresFolder;
+  CUserMessages* m_Messages = nullptr;
+  void mUpdateScores();
 };
 
 // The events offered, in order: {event file, title}.
@@ -90,7 +99,7 @@ const std::vector<sTournamentEvent>& TournamentEventTable();
 inline constexpr const char* kTournamentPageTitle = "Click here for the Vivaze Tournaments page";
 inline constexpr const char* kTournamentPageFile = "html/tourn.html";
 
-class CTournamentScoresDlg : public QDialog {
+class CTournamentStandingsDlg : public QDialog {
  public:
-  CTournamentScoresDlg(const std::string& heading, const sTournamentInfo& info, QWidget* parent = nullptr);
+  CTournamentStandingsDlg(const std::string& heading, const sTournamentInfo& info, QWidget* parent = nullptr);
 };

@@ -50,9 +50,12 @@ void InstallLibraryDialogs(CLibraryCommands& commands, QWidget* parent) {
     board = dlg.mBoard();
     return true;
   };
-  d.m_Tournaments = [parent](const std::string& file, bool sessions, std::string& title, std::string& path) {
+  d.m_Tournaments = [parent, &commands](const std::string& file, bool sessions, std::string& title, std::string& path) {
     std::unique_ptr<CTournamentsDlg> dlg(sessions ? CTournamentsDlg::Sessions(file, parent)
                                                   : CTournamentsDlg::Events(file, parent));
+    CTavik15Doc& doc = commands.mDoc();
+    if (!sessions && doc.m_pGameData)
+      dlg->mSetScoresFolder(WithTrailingSeparator(doc.m_pGameData->m_UserFolder) + "My Tournament Scores/", doc.mMessages());
     if (dlg->exec() != QDialog::Accepted) return false;
     title = dlg->m_strSelTitle;
     path = dlg->m_strSelPath;

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
 
 #include "deals/PbnReader.h"
 #include "document/MatchDealList.h"
@@ -20,6 +23,7 @@
 #include "tests/frame/RoadTestSupport.h"
 #include "widgets/BiddingBox.h"
 #include "widgets/DealDialogs.h"
+#include "widgets/TournamentScoresDlg.h"
 
 namespace {
 
@@ -388,4 +392,47 @@ TEST(TournamentRoad, TheClickLineOpensTheTournamentPageAndPlaysNothing) {
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], std::string(VIVAZE_TEST_PROGRAM_DIR) + "html/tourn.html");
   EXPECT_TRUE(FileExists(opened[0])) << "the page is made with the program's data";
+}
+
+// "Tourn Scores" of the program's own event list opens the scores of the selected event, with the
+// progress of the user's "My Tournament Scores" folder; Cancel then leaves for the opening screen.
+TEST(TournamentRoad, TournScoresOfTheEventListListsTheEventsSessions) {
+  ScreenWindow w;
+  const std::string scores = WithTrailingSeparator(w.doc->m_pGameData->m_UserFolder) + "My Tournament Scores/";
+  bool listed = false, sessions = false;
+  // One timer a window: a timer does not fire again while its own slot runs a nested loop.
+  QTimer scoresTimer;
+  scoresTimer.setInterval(10);
+  QObject::connect(&scoresTimer, &QTimer::timeout, [&] {
+    auto* scoresDlg = dynamic_cast<CTournamentScoresDlg*>(QApplication::activeModalWidget());
+    if (!scoresDlg) return;
+    scoresTimer.stop();
+    sessions = true;
+    QTreeWidget* list = scoresDlg->mList();
+    EXPECT_EQ(list->topLevelItemCount(), 3);
+    if (list->topLevelItemCount() == 3) EXPECT_EQ(list->topLevelItem(0)->text(1), "0/2");
+    scoresDlg->accept();
+  });
+  QTimer timer;
+  timer.setInterval(10);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* events = dynamic_cast<CTournamentsDlg*>(QApplication::activeModalWidget());
+    if (!events) return;
+    timer.stop();
+    listed = true;
+    EXPECT_FALSE(events->mScoresButton() && events->mScoresButton()->isEnabled()) << "no event selected";
+    events->mSelect(0);
+    if (events->mScoresButton() && events->mScoresButton()->isEnabled()) {
+      scoresTimer.start();
+      events->mScoresButton()->click();
+    }
+    events->reject();
+  });
+  timer.start();
+  w.frame->mUpdateCommandStates();
+  w.frame->mAction(32831)->trigger();
+  ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen(); }, 20000));
+  EXPECT_TRUE(listed);
+  EXPECT_TRUE(sessions);
+  EXPECT_FALSE(FileExists(scores + "Tournaments_cavendish17_s1.sav"));
 }

@@ -114,21 +114,21 @@ TEST(TournamentsDlg, OurEventIsOfferedAndItsSessionsChosen) {
   EXPECT_EQ(sessions->m_strSelPath, kProgram + "Tournaments/cavendish17/s2.ses");
 }
 
-TEST(TournamentScoresDlg, TheStandingsOfASessionAndNoPercentageBeforeAnyBoard) {
+TEST(TournamentStandingsDlg, TheStandingsOfASessionAndNoPercentageBeforeAnyBoard) {
   platformtest::TempFolder scores;
   sTournamentSession s;
   std::string reason;
   ASSERT_TRUE(ReadTournamentSession(kProgram, scores.path(), kProgram + "Tournaments/cavendish17/s1.ses", s, reason));
   sTournamentInfo info(s.m_ResultsFile, s.m_ProgressFile, s.m_Kind);
   {
-    CTournamentScoresDlg fresh(s.m_Heading, info);
+    CTournamentStandingsDlg fresh(s.m_Heading, info);
     auto* table = fresh.findChild<QTreeWidget*>();
     EXPECT_EQ(table->topLevelItem(0)->text(3), QString::fromUtf8("\u2014"));
   }
   info.m_strHumanPairName = "Ada and Bob";
   ASSERT_TRUE(info.mRecordBoard(420));
   ASSERT_TRUE(info.mRecordBoard(140));
-  CTournamentScoresDlg dlg(s.m_Heading, info);
+  CTournamentStandingsDlg dlg(s.m_Heading, info);
   auto* table = dlg.findChild<QTreeWidget*>();
   ASSERT_EQ(table->topLevelItemCount(), 4);
   EXPECT_EQ(table->topLevelItem(0)->text(1), "Ada and Bob");
