@@ -54,23 +54,15 @@ QStringList ConventionCardNames(const CTavik15Doc& doc, const QString& first) {
   return names;
 }
 
-CConventionCardDlg::CConventionCardDlg(CTavik15Doc& doc, int side, QWidget* parent)
-    : CGameDialog(parent, "Convention Card"), m_nSide(side), m_Doc(doc) {
-  setObjectName("ConventionCard");
-  auto* top = new QVBoxLayout(this);
-
-  auto* head = new QGridLayout;
+void CConventionCardHead::mAddCardHead(QGridLayout* head, const QString& pointCountCaption) {
   head->addWidget(new QLabel("Profile Name:", this), 0, 0);
   m_List = new QComboBox(this);
   m_List->setMinimumWidth(320);
   mRegister(2141, m_List);
   head->addWidget(m_List, 0, 1, 1, 2);
-  head->addWidget(mAddButton(2143, "New"), 0, 3);
-  head->addWidget(mAddButton(1723, "Edit"), 0, 4);
-  head->addWidget(mAddButton(2177, "Delete"), 0, 5);
   head->addWidget(new QLabel("Bidding System:", this), 1, 0);
   head->addWidget(mAddLabel(2144), 1, 1, 1, 2);
-  head->addWidget(new QLabel("Point Count Method:", this), 1, 3);
+  head->addWidget(new QLabel(pointCountCaption, this), 1, 3);
   m_PointCount = new QComboBox(this);
   m_PointCount->addItems({"Long Suit Point Count", "Short Suit Point Count", "La Majeure 5eme Point Count",
                           "Forum D Point Count"});
@@ -93,6 +85,18 @@ CConventionCardDlg::CConventionCardDlg(CTavik15Doc& doc, int side, QWidget* pare
   m_DoubleDummy = new QCheckBox("Double-Dummy Cardplay", this);
   mRegister(2252, m_DoubleDummy);
   head->addWidget(m_DoubleDummy, 3, 3, 1, 2);
+}
+
+CConventionCardDlg::CConventionCardDlg(CTavik15Doc& doc, int side, QWidget* parent)
+    : CConventionCardHead(parent, "Convention Card"), m_nSide(side), m_Doc(doc) {
+  setObjectName("ConventionCard");
+  auto* top = new QVBoxLayout(this);
+
+  auto* head = new QGridLayout;
+  mAddCardHead(head, "Point Count Method:");
+  head->addWidget(mAddButton(2143, "New"), 0, 3);
+  head->addWidget(mAddButton(1723, "Edit"), 0, 4);
+  head->addWidget(mAddButton(2177, "Delete"), 0, 5);
   top->addLayout(head);
 
   auto* risk = new QGroupBox("Aggressiveness", this);

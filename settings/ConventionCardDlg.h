@@ -14,7 +14,25 @@ class QComboBox;
 class QSlider;
 class QCheckBox;
 
-class CConventionCardDlg : public CGameDialog {
+class QGridLayout;
+
+// What both convention card dialogs show at their head: the profile list (row 0, its buttons left to
+// the dialog), the bidding system and point count (row 1), the skill slider with its thinking time
+// (row 2), the fine level settings button and the double-dummy box (row 3).
+class CConventionCardHead : public CGameDialog {
+ public:
+  using CGameDialog::CGameDialog;
+
+ protected:
+  void mAddCardHead(QGridLayout* head, const QString& pointCountCaption);
+
+  QComboBox* m_List = nullptr;
+  QComboBox* m_PointCount = nullptr;
+  QSlider* m_Slider = nullptr;
+  QCheckBox* m_DoubleDummy = nullptr;
+};
+
+class CConventionCardDlg : public CConventionCardHead {
   Q_OBJECT
 
  public:
@@ -47,10 +65,6 @@ class CConventionCardDlg : public CGameDialog {
   void mShowSkill(int skill);
 
   CTavik15Doc& m_Doc;
-  QComboBox* m_List;
-  QComboBox* m_PointCount;
-  QSlider* m_Slider;
-  QCheckBox* m_DoubleDummy;
   bool m_Filling = false;
 };
 
