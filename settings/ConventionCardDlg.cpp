@@ -192,24 +192,27 @@ void CConventionCardDlg::mInitialise() {
   setWindowTitle(m_nSide == 0 ? "NS Pair Profile" : "EW Pair Profile");
   mSetText(1, m_nSide == 0 ? "Set N/S" : "Set E/W");
   mEnable(2, true);
-  mFillList();
+  mFillList(m_Doc);
   mUpdateControls();
   mLockDuringGame();
 }
 
-void CConventionCardDlg::mFillList() {
+void CConventionCardHead::mFillList(const CTavik15Doc& doc) {
   m_Filling = true;
   m_List->clear();
-  m_List->addItems(ConventionCardNames(m_Doc, QString::fromStdString(m_Doc.m_WorkProfileName)));
+  m_List->addItems(ConventionCardNames(doc, QString::fromStdString(doc.m_WorkProfileName)));
   m_List->setCurrentIndex(0);
   m_Filling = false;
 }
 
+bool CConventionCardHead::CardFreeInGame(const CTavik15Doc& doc) {
+  const sGameData& g = *doc.m_pGameData;
+  return g.m_ScreenState == 0 || (g.m_GameMode == 2 && g.m_ScreenState == 1) ||
+         (g.m_GameMode == 5 && doc.mGetTableState() == READY_FOR_ANY_DEAL);
+}
+
 void CConventionCardDlg::mLockDuringGame() {
-  const sGameData& g = *m_Doc.m_pGameData;
-  const bool free = g.m_ScreenState == 0 || (g.m_GameMode == 2 && g.m_ScreenState == 1) ||
-                    (g.m_GameMode == 5 && m_Doc.mGetTableState() == READY_FOR_ANY_DEAL);
-  if (free) return;
+  if (CardFreeInGame(m_Doc)) return;
   for (int id : kLockedDuringGame) mEnable(id, false);
 }
 

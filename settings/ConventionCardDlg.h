@@ -25,11 +25,16 @@ class CConventionCardHead : public CGameDialog {
 
  protected:
   void mAddCardHead(QGridLayout* head, const QString& pointCountCaption);
+  // Fills the profile list with the cards by name, the working card first and chosen.
+  void mFillList(const CTavik15Doc& doc);
+  // Whether the card may change now: before a game, between the deals of some modes.
+  static bool CardFreeInGame(const CTavik15Doc& doc);
 
   QComboBox* m_List = nullptr;
   QComboBox* m_PointCount = nullptr;
   QSlider* m_Slider = nullptr;
   QCheckBox* m_DoubleDummy = nullptr;
+  bool m_Filling = false;
 };
 
 class CConventionCardDlg : public CConventionCardHead {
@@ -57,7 +62,6 @@ class CConventionCardDlg : public CConventionCardHead {
 
  private:
   void mUpdateControls();
-  void mFillList();
   void mLockDuringGame();
   void mOnProfileChosen();
   void mOnSlider(int position);
@@ -65,7 +69,6 @@ class CConventionCardDlg : public CConventionCardHead {
   void mShowSkill(int skill);
 
   CTavik15Doc& m_Doc;
-  bool m_Filling = false;
 };
 
 // The program's cards, then the user's, by name, with `first` in front and never twice.

@@ -256,23 +256,13 @@ int CSimpleConventionCardDlg::mRun() {
 void CSimpleConventionCardDlg::mInitialise() {
   setWindowTitle(m_nSide == 0 ? "NS Pair Profile" : "EW Pair Profile");
   mSetText(1, m_nSide == 0 ? "Set N/S" : "Set E/W");
-  mFillList();
+  mFillList(m_Doc);
   mLockDuringGame();
   mUpdateControls();
 }
 
-void CSimpleConventionCardDlg::mFillList() {
-  m_Filling = true;
-  m_List->clear();
-  m_List->addItems(ConventionCardNames(m_Doc, QString::fromStdString(m_Doc.m_WorkProfileName)));
-  m_List->setCurrentIndex(0);
-  m_Filling = false;
-}
-
 void CSimpleConventionCardDlg::mLockDuringGame() {
-  const sGameData& g = *m_Doc.m_pGameData;
-  const bool free = g.m_ScreenState == 0 || (g.m_GameMode == 2 && g.m_ScreenState == 1) ||
-                    (g.m_GameMode == 5 && m_Doc.mGetTableState() == READY_FOR_ANY_DEAL);
+  const bool free = CardFreeInGame(m_Doc);
   m_Locked = !free;
   if (free) return;
   for (int id : kLockedDuringGame) mEnable(id, false);

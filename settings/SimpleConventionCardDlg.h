@@ -51,7 +51,6 @@ class CSimpleConventionCardDlg : public CConventionCardHead {
 
  private:
   void mUpdateControls();
-  void mFillList();
   void mLockDuringGame();
   void mOnProfileChosen();
   void mOnNew();
@@ -66,7 +65,6 @@ class CSimpleConventionCardDlg : public CConventionCardHead {
   QListWidget* m_Available;
   QButtonGroup* m_OneNt;
   QButtonGroup* m_TwoNt;
-  bool m_Filling = false;
   bool m_Locked = false;
 };
 
