@@ -126,18 +126,7 @@ CConventionCardDlg::CConventionCardDlg(CTavik15Doc& doc, int side, QWidget* pare
   }
   top->addLayout(grid);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(mAddButton(2142, "Show Signals"));
-  buttons->addWidget(mAddButton(3326, "Set Both N/S && E/W"));
-  buttons->addStretch();
-  QPushButton* ok = mAddButton(1, "OK");
-  ok->setDefault(true);
-  buttons->addWidget(ok);
-  buttons->addWidget(mAddButton(2, "Cancel"));
-  top->addLayout(buttons);
-
-  connect(ok, &QPushButton::clicked, this, [this] { done(kCardDialogOk); });
-  connect(mButton(2), &QAbstractButton::clicked, this, [this] { done(kCardDialogCancel); });
+  mAddCardButtons(top, "Show Signals");
   for (int code : {kCardDialogNew, kCardDialogEdit, kCardDialogSetBoth})
     connect(mButton(code), &QAbstractButton::clicked, this, [this, code] { done(code); });
   connect(mButton(2177), &QAbstractButton::clicked, this, [this] { mOnDelete(); });
@@ -195,6 +184,20 @@ void CConventionCardDlg::mInitialise() {
   mFillList(m_Doc);
   mUpdateControls();
   mLockDuringGame();
+}
+
+void CConventionCardHead::mAddCardButtons(QBoxLayout* top, const QString& signalsCaption) {
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(mAddButton(2142, signalsCaption));
+  buttons->addWidget(mAddButton(3326, "Set Both N/S && E/W"));
+  buttons->addStretch();
+  QPushButton* ok = mAddButton(1, "OK");
+  ok->setDefault(true);
+  buttons->addWidget(ok);
+  buttons->addWidget(mAddButton(2, "Cancel"));
+  top->addLayout(buttons);
+  connect(ok, &QPushButton::clicked, this, [this] { done(kCardDialogOk); });
+  connect(mButton(2), &QAbstractButton::clicked, this, [this] { done(kCardDialogCancel); });
 }
 
 void CConventionCardHead::mFillList(const CTavik15Doc& doc) {

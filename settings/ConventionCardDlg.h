@@ -14,6 +14,7 @@ class QComboBox;
 class QSlider;
 class QCheckBox;
 
+class QBoxLayout;
 class QGridLayout;
 
 // What both convention card dialogs show at their head: the profile list (row 0, its buttons left to
@@ -29,6 +30,9 @@ class CConventionCardHead : public CGameDialog {
   void mFillList(const CTavik15Doc& doc);
   // Whether the card may change now: before a game, between the deals of some modes.
   static bool CardFreeInGame(const CTavik15Doc& doc);
+  // The row at the foot: the signals button, Set Both, OK (the default) and Cancel, which end
+  // the dialog with kCardDialogOk and kCardDialogCancel.
+  void mAddCardButtons(QBoxLayout* top, const QString& signalsCaption);
 
   QComboBox* m_List = nullptr;
   QComboBox* m_PointCount = nullptr;

@@ -163,18 +163,7 @@ CSimpleConventionCardDlg::CSimpleConventionCardDlg(CTavik15Doc& doc, int side, Q
   ranges->addWidget(twoBox, 5);
   top->addLayout(ranges);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(mAddButton(2142, "Signals"));
-  buttons->addWidget(mAddButton(3326, "Set Both N/S && E/W"));
-  buttons->addStretch();
-  QPushButton* ok = mAddButton(1, "OK");
-  ok->setDefault(true);
-  buttons->addWidget(ok);
-  buttons->addWidget(mAddButton(2, "Cancel"));
-  top->addLayout(buttons);
-
-  connect(ok, &QPushButton::clicked, this, [this] { done(kCardDialogOk); });
-  connect(mButton(2), &QAbstractButton::clicked, this, [this] { done(kCardDialogCancel); });
+  mAddCardButtons(top, "Signals");
   connect(mButton(3326), &QAbstractButton::clicked, this, [this] { done(kCardDialogSetBoth); });
   connect(mButton(2143), &QAbstractButton::clicked, this, [this] { mOnNew(); });
   connect(mButton(2177), &QAbstractButton::clicked, this, [this] { mOnDelete(); });
