@@ -54,23 +54,15 @@ QStringList ConventionCardNames(const CTavik15Doc& doc, const QString& first) {
   return names;
 }
 
-CConventionCardDlg::CConventionCardDlg(CTavik15Doc& doc, int side, QWidget* parent)
-    : CGameDialog(parent, "Convention Card"), m_nSide(side), m_Doc(doc) {
-  setObjectName("ConventionCard");
-  auto* top = new QVBoxLayout(this);
-
-  auto* head = new QGridLayout;
+void CConventionCardHead::mAddCardHead(QGridLayout* head, const QString& pointCountCaption) {
   head->addWidget(new QLabel("Profile Name:", this), 0, 0);
   m_List = new QComboBox(this);
   m_List->setMinimumWidth(320);
   mRegister(2141, m_List);
   head->addWidget(m_List, 0, 1, 1, 2);
-  head->addWidget(mAddButton(2143, "New"), 0, 3);
-  head->addWidget(mAddButton(1723, "Edit"), 0, 4);
-  head->addWidget(mAddButton(2177, "Delete"), 0, 5);
   head->addWidget(new QLabel("Bidding System:", this), 1, 0);
   head->addWidget(mAddLabel(2144), 1, 1, 1, 2);
-  head->addWidget(new QLabel("Point Count Method:", this), 1, 3);
+  head->addWidget(new QLabel(pointCountCaption, this), 1, 3);
   m_PointCount = new QComboBox(this);
   m_PointCount->addItems({"Long Suit Point Count", "Short Suit Point Count", "La Majeure 5eme Point Count",
                           "Forum D Point Count"});
@@ -93,6 +85,18 @@ CConventionCardDlg::CConventionCardDlg(CTavik15Doc& doc, int side, QWidget* pare
   m_DoubleDummy = new QCheckBox("Double-Dummy Cardplay", this);
   mRegister(2252, m_DoubleDummy);
   head->addWidget(m_DoubleDummy, 3, 3, 1, 2);
+}
+
+CConventionCardDlg::CConventionCardDlg(CTavik15Doc& doc, int side, QWidget* parent)
+    : CConventionCardHead(parent, "Convention Card"), m_nSide(side), m_Doc(doc) {
+  setObjectName("ConventionCard");
+  auto* top = new QVBoxLayout(this);
+
+  auto* head = new QGridLayout;
+  mAddCardHead(head, "Point Count Method:");
+  head->addWidget(mAddButton(2143, "New"), 0, 3);
+  head->addWidget(mAddButton(1723, "Edit"), 0, 4);
+  head->addWidget(mAddButton(2177, "Delete"), 0, 5);
   top->addLayout(head);
 
   auto* risk = new QGroupBox("Aggressiveness", this);
@@ -122,18 +126,7 @@ CConventionCardDlg::CConventionCardDlg(CTavik15Doc& doc, int side, QWidget* pare
   }
   top->addLayout(grid);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(mAddButton(2142, "Show Signals"));
-  buttons->addWidget(mAddButton(3326, "Set Both N/S && E/W"));
-  buttons->addStretch();
-  QPushButton* ok = mAddButton(1, "OK");
-  ok->setDefault(true);
-  buttons->addWidget(ok);
-  buttons->addWidget(mAddButton(2, "Cancel"));
-  top->addLayout(buttons);
-
-  connect(ok, &QPushButton::clicked, this, [this] { done(kCardDialogOk); });
-  connect(mButton(2), &QAbstractButton::clicked, this, [this] { done(kCardDialogCancel); });
+  mAddCardButtons(top, "Show Signals");
   for (int code : {kCardDialogNew, kCardDialogEdit, kCardDialogSetBoth})
     connect(mButton(code), &QAbstractButton::clicked, this, [this, code] { done(code); });
   connect(mButton(2177), &QAbstractButton::clicked, this, [this] { mOnDelete(); });
@@ -188,24 +181,41 @@ void CConventionCardDlg::mInitialise() {
   setWindowTitle(m_nSide == 0 ? "NS Pair Profile" : "EW Pair Profile");
   mSetText(1, m_nSide == 0 ? "Set N/S" : "Set E/W");
   mEnable(2, true);
-  mFillList();
+  mFillList(m_Doc);
   mUpdateControls();
   mLockDuringGame();
 }
 
-void CConventionCardDlg::mFillList() {
+void CConventionCardHead::mAddCardButtons(QBoxLayout* top, const QString& signalsCaption) {
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(mAddButton(2142, signalsCaption));
+  buttons->addWidget(mAddButton(3326, "Set Both N/S && E/W"));
+  buttons->addStretch();
+  QPushButton* ok = mAddButton(1, "OK");
+  ok->setDefault(true);
+  buttons->addWidget(ok);
+  buttons->addWidget(mAddButton(2, "Cancel"));
+  top->addLayout(buttons);
+  connect(ok, &QPushButton::clicked, this, [this] { done(kCardDialogOk); });
+  connect(mButton(2), &QAbstractButton::clicked, this, [this] { done(kCardDialogCancel); });
+}
+
+void CConventionCardHead::mFillList(const CTavik15Doc& doc) {
   m_Filling = true;
   m_List->clear();
-  m_List->addItems(ConventionCardNames(m_Doc, QString::fromStdString(m_Doc.m_WorkProfileName)));
+  m_List->addItems(ConventionCardNames(doc, QString::fromStdString(doc.m_WorkProfileName)));
   m_List->setCurrentIndex(0);
   m_Filling = false;
 }
 
+bool CConventionCardHead::CardFreeInGame(const CTavik15Doc& doc) {
+  const sGameData& g = *doc.m_pGameData;
+  return g.m_ScreenState == 0 || (g.m_GameMode == 2 && g.m_ScreenState == 1) ||
+         (g.m_GameMode == 5 && doc.mGetTableState() == READY_FOR_ANY_DEAL);
+}
+
 void CConventionCardDlg::mLockDuringGame() {
-  const sGameData& g = *m_Doc.m_pGameData;
-  const bool free = g.m_ScreenState == 0 || (g.m_GameMode == 2 && g.m_ScreenState == 1) ||
-                    (g.m_GameMode == 5 && m_Doc.mGetTableState() == READY_FOR_ANY_DEAL);
-  if (free) return;
+  if (CardFreeInGame(m_Doc)) return;
   for (int id : kLockedDuringGame) mEnable(id, false);
 }
 

@@ -14,7 +14,34 @@ class QComboBox;
 class QSlider;
 class QCheckBox;
 
-class CConventionCardDlg : public CGameDialog {
+class QBoxLayout;
+class QGridLayout;
+
+// What both convention card dialogs show at their head: the profile list (row 0, its buttons left to
+// the dialog), the bidding system and point count (row 1), the skill slider with its thinking time
+// (row 2), the fine level settings button and the double-dummy box (row 3).
+class CConventionCardHead : public CGameDialog {
+ public:
+  using CGameDialog::CGameDialog;
+
+ protected:
+  void mAddCardHead(QGridLayout* head, const QString& pointCountCaption);
+  // Fills the profile list with the cards by name, the working card first and chosen.
+  void mFillList(const CTavik15Doc& doc);
+  // Whether the card may change now: before a game, between the deals of some modes.
+  static bool CardFreeInGame(const CTavik15Doc& doc);
+  // The row at the foot: the signals button, Set Both, OK (the default) and Cancel, which end
+  // the dialog with kCardDialogOk and kCardDialogCancel.
+  void mAddCardButtons(QBoxLayout* top, const QString& signalsCaption);
+
+  QComboBox* m_List = nullptr;
+  QComboBox* m_PointCount = nullptr;
+  QSlider* m_Slider = nullptr;
+  QCheckBox* m_DoubleDummy = nullptr;
+  bool m_Filling = false;
+};
+
+class CConventionCardDlg : public CConventionCardHead {
   Q_OBJECT
 
  public:
@@ -39,7 +66,6 @@ class CConventionCardDlg : public CGameDialog {
 
  private:
   void mUpdateControls();
-  void mFillList();
   void mLockDuringGame();
   void mOnProfileChosen();
   void mOnSlider(int position);
@@ -47,11 +73,6 @@ class CConventionCardDlg : public CGameDialog {
   void mShowSkill(int skill);
 
   CTavik15Doc& m_Doc;
-  QComboBox* m_List;
-  QComboBox* m_PointCount;
-  QSlider* m_Slider;
-  QCheckBox* m_DoubleDummy;
-  bool m_Filling = false;
 };
 
 // The program's cards, then the user's, by name, with `first` in front and never twice.

@@ -92,41 +92,14 @@ bool StoreSimpleCard(CTavik15Doc& doc, bool overwrite) {
 }
 
 CSimpleConventionCardDlg::CSimpleConventionCardDlg(CTavik15Doc& doc, int side, QWidget* parent)
-    : CGameDialog(parent, "Convention Card"), m_nSide(side), m_Doc(doc) {
+    : CConventionCardHead(parent, "Convention Card"), m_nSide(side), m_Doc(doc) {
   setObjectName("SimpleConventionCard");
   auto* top = new QVBoxLayout(this);
 
   auto* head = new QGridLayout;
-  head->addWidget(new QLabel("Profile Name:", this), 0, 0);
-  m_List = new QComboBox(this);
-  m_List->setMinimumWidth(320);
-  mRegister(2141, m_List);
-  head->addWidget(m_List, 0, 1, 1, 2);
+  mAddCardHead(head, "Point Counting Method:");
   head->addWidget(mAddButton(2143, "New"), 0, 3);
   head->addWidget(mAddButton(2177, "Delete"), 0, 4);
-  head->addWidget(new QLabel("Bidding System:", this), 1, 0);
-  head->addWidget(mAddLabel(2144), 1, 1, 1, 2);
-  head->addWidget(new QLabel("Point Counting Method:", this), 1, 3);
-  m_PointCount = new QComboBox(this);
-  m_PointCount->addItems({"Long Suit Point Count", "Short Suit Point Count", "La Majeure 5eme Point Count",
-                          "Forum D Point Count"});
-  mRegister(1863, m_PointCount);
-  head->addWidget(m_PointCount, 1, 4, 1, 2);
-  head->addWidget(mAddLabel(2445, "Skill Level:"), 2, 0);
-  m_Slider = new QSlider(Qt::Horizontal, this);
-  m_Slider->setRange(1, 41);
-  m_Slider->setPageStep(5);
-  m_Slider->setTickInterval(5);
-  m_Slider->setTickPosition(QSlider::TicksBelow);
-  mRegister(1862, m_Slider);
-  head->addWidget(m_Slider, 2, 1);
-  head->addWidget(mAddLabel(2120), 2, 2);
-  head->addWidget(mAddLabel(2309, "Maximum Thinking Time Per Bid/Play:"), 2, 3, 1, 2);
-  head->addWidget(mAddLabel(2122), 2, 5);
-  head->addWidget(mAddButton(2251, "Finely Calibrated Level Settings"), 3, 1, 1, 2);
-  m_DoubleDummy = new QCheckBox("Double-Dummy Cardplay", this);
-  mRegister(2252, m_DoubleDummy);
-  head->addWidget(m_DoubleDummy, 3, 3, 1, 2);
   top->addLayout(head);
 
   auto* risk = new QGroupBox("Aggressiveness", this);
@@ -190,18 +163,7 @@ CSimpleConventionCardDlg::CSimpleConventionCardDlg(CTavik15Doc& doc, int side, Q
   ranges->addWidget(twoBox, 5);
   top->addLayout(ranges);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(mAddButton(2142, "Signals"));
-  buttons->addWidget(mAddButton(3326, "Set Both N/S && E/W"));
-  buttons->addStretch();
-  QPushButton* ok = mAddButton(1, "OK");
-  ok->setDefault(true);
-  buttons->addWidget(ok);
-  buttons->addWidget(mAddButton(2, "Cancel"));
-  top->addLayout(buttons);
-
-  connect(ok, &QPushButton::clicked, this, [this] { done(kCardDialogOk); });
-  connect(mButton(2), &QAbstractButton::clicked, this, [this] { done(kCardDialogCancel); });
+  mAddCardButtons(top, "Signals");
   connect(mButton(3326), &QAbstractButton::clicked, this, [this] { done(kCardDialogSetBoth); });
   connect(mButton(2143), &QAbstractButton::clicked, this, [this] { mOnNew(); });
   connect(mButton(2177), &QAbstractButton::clicked, this, [this] { mOnDelete(); });
@@ -283,23 +245,13 @@ int CSimpleConventionCardDlg::mRun() {
 void CSimpleConventionCardDlg::mInitialise() {
   setWindowTitle(m_nSide == 0 ? "NS Pair Profile" : "EW Pair Profile");
   mSetText(1, m_nSide == 0 ? "Set N/S" : "Set E/W");
-  mFillList();
+  mFillList(m_Doc);
   mLockDuringGame();
   mUpdateControls();
 }
 
-void CSimpleConventionCardDlg::mFillList() {
-  m_Filling = true;
-  m_List->clear();
-  m_List->addItems(ConventionCardNames(m_Doc, QString::fromStdString(m_Doc.m_WorkProfileName)));
-  m_List->setCurrentIndex(0);
-  m_Filling = false;
-}
-
 void CSimpleConventionCardDlg::mLockDuringGame() {
-  const sGameData& g = *m_Doc.m_pGameData;
-  const bool free = g.m_ScreenState == 0 || (g.m_GameMode == 2 && g.m_ScreenState == 1) ||
-                    (g.m_GameMode == 5 && m_Doc.mGetTableState() == READY_FOR_ANY_DEAL);
+  const bool free = CardFreeInGame(m_Doc);
   m_Locked = !free;
   if (free) return;
   for (int id : kLockedDuringGame) mEnable(id, false);

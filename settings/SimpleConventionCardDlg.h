@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "frame/dialogs/GameDialog.h"
+#include "settings/ConventionCardDlg.h"
 
 class CTavik15Doc;
 class QButtonGroup;
@@ -20,7 +20,7 @@ class QComboBox;
 class QListWidget;
 class QSlider;
 
-class CSimpleConventionCardDlg : public CGameDialog {
+class CSimpleConventionCardDlg : public CConventionCardHead {
   Q_OBJECT
 
  public:
@@ -51,7 +51,6 @@ class CSimpleConventionCardDlg : public CGameDialog {
 
  private:
   void mUpdateControls();
-  void mFillList();
   void mLockDuringGame();
   void mOnProfileChosen();
   void mOnNew();
@@ -61,16 +60,11 @@ class CSimpleConventionCardDlg : public CGameDialog {
   void mSetSlot(int slot, int value);
 
   CTavik15Doc& m_Doc;
-  QComboBox* m_List;
-  QComboBox* m_PointCount;
   QComboBox* m_Risk[3];  // opening, overcalling, preempting
-  QSlider* m_Slider;
-  QCheckBox* m_DoubleDummy;
   QListWidget* m_InPlay;
   QListWidget* m_Available;
   QButtonGroup* m_OneNt;
   QButtonGroup* m_TwoNt;
-  bool m_Filling = false;
   bool m_Locked = false;
 };
 

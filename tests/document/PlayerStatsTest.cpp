@@ -10,19 +10,14 @@
 
 #include "platform/Folders.h"
 #include "tests/document/AppTestSupport.h"
+#include "tests/document/StatsTestSupport.h"
 #include "tournament/TournamentInfo.h"
 
 namespace {
 
 // A played deal: our side declares `level strain` (or they do) and takes `tricks`.
 sDealResultRecord dealOf(int method, int declarer, int level, int strain, int tricks, int score, int result = 0) {
-  sDealResultRecord d;
-  d.m_scoringMethod = method;
-  d.m_declarer = declarer;
-  d.m_contract = level == 0 ? 0 : BID(level, strain);
-  d.m_tricks = tricks;
-  d.m_score = score;
-  d.m_result = result;
+  sDealResultRecord d = statstest::playedDeal(method, declarer, level, strain, tricks, score, result);
   for (int r = 0; r < 4; ++r) d.m_hcp[r] = 10;
   return d;
 }

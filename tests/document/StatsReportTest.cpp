@@ -5,17 +5,12 @@
 #include <sstream>
 
 #include "document/PlayerStats.h"
+#include "tests/document/StatsTestSupport.h"
 
 namespace {
 
 sDealResultRecord deal(int method, int declarer, int level, int strain, int tricks, int score, int result = 0) {
-  sDealResultRecord d;
-  d.m_scoringMethod = method;
-  d.m_declarer = declarer;
-  d.m_contract = level == 0 ? 0 : BID(level, strain);
-  d.m_tricks = tricks;
-  d.m_score = score;
-  d.m_result = result;
+  sDealResultRecord d = statstest::playedDeal(method, declarer, level, strain, tricks, score, result);
   d.m_hcp = CFixedLenVecRelativePosition4<int>(12, 8, 14, 6);
   return d;
 }

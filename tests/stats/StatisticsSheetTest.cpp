@@ -8,6 +8,7 @@
 
 #include "document/GameData.h"
 #include "tests/document/AppTestSupport.h"
+#include "tests/document/StatsTestSupport.h"
 #include "tests/widgets/GuiTestSupport.h"
 
 namespace {
@@ -20,13 +21,7 @@ struct StatsShell : apptest::Shell {
 };
 
 sDealResultRecord deal(int method, int declarer, int level, int strain, int tricks, int score, int result = 0) {
-  sDealResultRecord d;
-  d.m_scoringMethod = method;
-  d.m_declarer = declarer;
-  d.m_contract = level == 0 ? 0 : BID(level, strain);
-  d.m_tricks = tricks;
-  d.m_score = score;
-  d.m_result = result;
+  sDealResultRecord d = statstest::playedDeal(method, declarer, level, strain, tricks, score, result);
   d.m_hcp = CFixedLenVecRelativePosition4<int>(13, 9, 12, 6);
   d.m_voids = CFixedLenVecRelativePosition4<int>(1, 0, 0, 0);
   return d;
