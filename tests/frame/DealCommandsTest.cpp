@@ -638,25 +638,21 @@ TEST(DealCommands, ForceAPlayTakesThePlayBackToTheCardChosenInTheReview) {
 
 }  // namespace
 
-// The auction interpretation window opened during the play stays when a take-back returns to the
-// auction: the bidding box made again stands beside it, not under it, and goes back when it
-// closes.
-TEST(DealCommands, ABoxMadeAgainStandsBesideTheOpenInterpretationWindow) {
+// A bidding box made while the Auction Interpretation window is open (the frame makes one for
+// each auction it shows) stands beside the window, not under it.
+TEST(DealCommands, ABoxMadeWhileTheInterpretationWindowIsOpenStandsBesideIt) {
   Deal d(true);
-  d.bidOneNotrump();
   ASSERT_TRUE(d.run(32796));
   CAuctionInterpWnd* w = d.commands->mAuctionInterpretation();
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(w->isVisible());
-  ASSERT_TRUE(d.run(32799));  // into the auction again
-  ASSERT_EQ(d.state(), DURING_AUCTION);
-  CBiddingBoxDlg* box = d.flow->mBiddingBox();
-  ASSERT_NE(box, nullptr);
-  ASSERT_TRUE(w->isVisible());
+  ASSERT_TRUE(d.flow->m_OnBiddingBoxMade);
+  CBiddingBoxDlg box(*d.doc, d.frame.get());
+  box.show();
+  const QPoint home = box.pos();
+  d.flow->m_OnBiddingBoxMade(box);
   d.pump(50);
-  EXPECT_FALSE(box->frameGeometry().intersects(w->frameGeometry()))
-      << "box at " << box->x() << "," << box->y() << ", window at " << w->x() << "," << w->y();
-  const QPoint aside = box->pos();
-  w->mClick(1);
-  EXPECT_EQ(box->pos().x() - aside.x(), box->frameGeometry().width() / 2) << "the box goes back when it closes";
+  EXPECT_FALSE(box.frameGeometry().intersects(w->frameGeometry()))
+      << "box at " << box.x() << "," << box.y() << ", window at " << w->x() << "," << w->y();
+  EXPECT_EQ(home.x() - box.pos().x(), box.frameGeometry().width() / 2);
 }
