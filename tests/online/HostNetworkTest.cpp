@@ -23,7 +23,8 @@ struct HostOnLoopback : ::testing::Test {
   sUnattendedHost config;
   int port = 0;
   void SetUp() override {
-    port = server.mStart(VIVAZE_SERVER_PROGRAM, {"--quiet"});
+    // The tests play at machine speed: the limits a connection meets at a human pace are raised.
+    port = server.mStart(VIVAZE_SERVER_PROGRAM, {"--quiet", "--rate", "100000", "--burst", "100000"});
     ASSERT_GT(port, 0);
     host.m_thread.m_robots.m_pause = [](int) {};
     host.m_thread.m_robots.m_log = [](const std::string&) {};
@@ -58,11 +59,7 @@ TEST_F(HostOnLoopback, AGuestPlaysAWholeDealThroughTheServer) {
   EXPECT_EQ(guest.m_handsSeen, (std::set<int>{0, 2}));
 }
 
-// Off for now: about half of the runs on an idle machine stall after the hostile messages (the
-// guest then hears nothing for 30 s), while the same messages are dropped as they should be by
-// the server alone and by the host alone (ServerHub.*, HostThread.*). The cause is still to be
-// found; run it with --gtest_also_run_disabled_tests.
-TEST_F(HostOnLoopback, DISABLED_HostileGuestsAreDroppedAndPlayGoesOn) {
+TEST_F(HostOnLoopback, HostileGuestsAreDroppedAndPlayGoesOn) {
   start();
   CScriptedNetClient client;
   ASSERT_TRUE(client.mConnect(port));
