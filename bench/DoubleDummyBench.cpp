@@ -5,9 +5,9 @@
 //     table kept across the declarers of a strain, as the par contract does): the time per deal
 //     (wall and processor), median, mean, max, total, node count and peak memory.
 //   double_dummy_bench cards [deal-file]
-//     The card-play case: the tricks of every legal card of the seat on lead (the supervisor's
-//     double-dummy analysis), on a fresh table, at the start of each deal and after 1, 4 and 8
-//     tricks of double-dummy play. Deal i is played in strain i % 5 with declarer (i / 5) % 4.
+//     The card-play case: the tricks of every legal card of the seat on lead (SolveEveryCard, as
+//     the supervisor's double-dummy analysis finds them), on a fresh table, at the start of each
+//     deal and after 1, 4 and 8 tricks of double-dummy play. Deal i is played in strain i % 5 with declarer (i / 5) % 4.
 //     The time per position: median, mean, max, total, nodes.
 //   double_dummy_bench compact-cards [deal-file]
 //     The card-play case on a solver with the compact table of the card play's analysers.
@@ -36,6 +36,7 @@
 #include "bench/BenchSupport.h"
 #include "core/DealText.h"
 #include "play/VaskSearch.h"
+#include "table/EveryCardTricks.h"
 
 namespace {
 
@@ -191,13 +192,14 @@ int RunCards(const std::vector<sDealLine>& deals, bool compact) {
       const long long before = solver.mNodeCount();
       const long long t0 = bench_support::NowMicros();
       const double c0 = ThreadCpuSeconds();
-      const int remaining = 13 - p.m_tricksPlayed;
+      sCardTricks each[13];
+      const int count = SolveEveryCard(
+          p, [&solver](const sSolverPosition& q, int lower, int upper) {
+            return solver.mSolve(CVaskSearch::kNoTimeLimit, q, nullptr, lower, upper);
+          },
+          each);
       int best = -1;
-      for (int s = 0; s < 4; ++s)
-        for (int h = p.m_hands[p.m_playerToPlay][s]; h; h &= h - 1) {
-          const sSolverResult a = solver.mSolve(CVaskSearch::kNoTimeLimit, Play(p, s, h & -h), nullptr, 0, 13);
-          best = std::max(best, remaining - a.m_tricks);
-        }
+      for (int c = 0; c < count; ++c) best = std::max(best, each[c].m_tricks);
       cpu.push_back(ThreadCpuSeconds() - c0);
       wall.push_back(Seconds(bench_support::NowMicros() - t0));
       perStage[st].push_back(wall.back());

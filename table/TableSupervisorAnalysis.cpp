@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "table/EveryCardTricks.h"
 #include "table/Scoring.h"
 #include "table/TableSupervisor.h"
 
@@ -204,30 +205,15 @@ CFixedLenVec13<sCardTricks> CTableSupervisor::ComputeTricksPerCard(sTsHelperArra
   CDoubleDummySolver* solver = PrepareSolver(*this, p);
   if (!solver) return table;
   const std::atomic<bool>* stop = &exchange.m_StopRequested;
-  const int n = m_TrickIndex, k = m_CardInTrick, seat = m_SeatOnTurn, trump = m_ContractStrain;
-  sCard legal[13];
-  const int count = LegalCards(p, legal);
-  CFixedLenVec13<sCardTricks> filled;
-  sCard win;
-  if (k == 3) win = p.m_trick[(m_TrickWinner - m_TrickLeaders[n] + 4) % 4];
-  for (int i = 0; i < count; ++i) {
-    const sCard c = legal[i];
-    sSolverResult a;
-    int tricks;
-    if (k == 3) {
-      const bool wins = (c.m_suit == win.m_suit && c.m_mask > win.m_mask) || (c.m_suit == trump && win.m_suit != trump);
-      a = solver->mSolve(kNoLimitMs, AfterTrick(p, c, wins ? seat : m_TrickWinner), stop, 0, 12 - n);
-      tricks = (wins || m_TrickWinner % 2 == seat % 2) ? 1 + a.m_tricks : (12 - n) - a.m_tricks;
-    } else {
-      a = solver->mSolve(kNoLimitMs, InTrick(p, c), stop, 0, 13 - n);
-      tricks = (13 - n) - a.m_tricks;
-    }
-    if (a.m_aborted) return table;  // all entries empty
-    filled[i].m_suit = c.m_suit;
-    filled[i].m_rank = c.m_mask;
-    filled[i].m_tricks = tricks;
-  }
-  return filled;
+  sCardTricks cards[13];
+  const int count = SolveEveryCard(
+      p, [solver, stop](const sSolverPosition& q, int lower, int upper) {
+        return solver->mSolve(kNoLimitMs, q, stop, lower, upper);
+      },
+      cards);
+  if (count < 0) return table;  // all entries empty
+  for (int i = 0; i < count; ++i) table[i] = cards[i];
+  return table;
 }
 
 namespace {
