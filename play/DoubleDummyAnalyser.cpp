@@ -137,8 +137,11 @@ void CDoubleDummyAnalyser::mPrepareCache(const int& tricksPlayed, const int& tru
 int CDoubleDummyAnalyser::mDoubleDummyTricks(const int& timeBudgetMs, const int (&hands)[4][4], const int (&gone)[4],
                                              const int& seatToPlay, const int& trump, const int& tricksPlayed,
                                              const int& cardsInTrick, const sCard* trickCards, bool& interrupted,
-                                             sTsHelperArrays* exchange, bool crossCheck, bool searchOption) {
+                                             sTsHelperArrays* exchange, bool crossCheck, bool searchOption,
+                                             int16_t* relevantRanks) {
   (void)searchOption;  // the solver has one search; the option only names the wish for a deeper one
+  if (relevantRanks)
+    for (int s = 0; s < 4; ++s) relevantRanks[s] = 1;
   if (crossCheck)
     return mCrossCheckedTricks(timeBudgetMs, hands, gone, seatToPlay, trump, tricksPlayed, cardsInTrick, trickCards,
                                interrupted, exchange);
@@ -163,5 +166,7 @@ int CDoubleDummyAnalyser::mDoubleDummyTricks(const int& timeBudgetMs, const int 
   for (int i = 0; i < cardsInTrick && i < 3 && trickCards; ++i) position.m_trick[i] = trickCards[i];
   const sSolverResult a = m_solver->mSolve(timeBudgetMs, position, stop, 0, 13 - tricksPlayed);
   interrupted = a.m_aborted;
+  if (relevantRanks)
+    for (int s = 0; s < 4; ++s) relevantRanks[s] = a.m_relevantRanks[s];
   return a.m_tricks;
 }

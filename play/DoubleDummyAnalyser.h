@@ -43,11 +43,12 @@ class CDoubleDummyAnalyser {
   // trickCards the cards of the current trick in playing order. Sets `interrupted` when the
   // budget ran out or a stop was requested (the count is then void). With `crossCheck` every
   // position is solved by the checking solver as well, and a disagreement ends the program
-  // with a report (a diagnostic mode of special code 1161).
+  // with a report (a diagnostic mode of special code 1161). relevantRanks, when given, gets per
+  // suit the lowest card whose rank mattered to the count (the deuce when that is not known).
   int mDoubleDummyTricks(const int& timeBudgetMs, const int (&hands)[4][4], const int (&gone)[4], const int& seatToPlay,
                          const int& trump, const int& tricksPlayed, const int& cardsInTrick, const sCard* trickCards,
                          bool& interrupted, sTsHelperArrays* exchange, bool crossCheck = false,
-                         bool searchOption = false);
+                         bool searchOption = false, int16_t* relevantRanks = nullptr);
 
   // The sampling memory of the analyser's card play engine, set by the engine before each
   // decision; without one the rules' card is played unchecked.

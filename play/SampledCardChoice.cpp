@@ -12,6 +12,7 @@
 #include "play/DefenderCards.h"
 #include "play/DoubleDummyAnalyser.h"
 #include "profile/PairProfile.h"
+#include "table/EveryCardTricks.h"
 #include "table/Scoring.h"
 
 namespace {
@@ -473,10 +474,16 @@ void CSampledCardChoice::mScoreSampledDeal(CDoubleDummyAnalyser& analyser) {
   for (int s = 0; s < 4; ++s) gone[s] = n == 3 ? m_allPlayed.m_holdings[s] : m_completedPlayed.m_holdings[s];
   sTsHelperArrays* exchange = m_s.mGetCallerArgument();
   const int trump = m_s.m_trump;
+  // Per suit: on this sample every candidate of the suit below sameBelow takes sameBelowTricks,
+  // as a solve showed that no rank of the suit from its card down mattered.
+  int sameBelow[4] = {0, 0, 0, 0}, sameBelowTricks[4] = {0, 0, 0, 0};
+  int16_t relevant[4] = {1, 1, 1, 1};
   for (int k = 0; k < m_nCandidates; k = m_aGroupEnd[k] + 1) {
     const sCard c = m_aCandidates[m_aRepresentative[k]];
     int tricks = 0;
-    if (!m_aEliminated[k]) {
+    if (!m_aEliminated[k] && c.m_mask < sameBelow[c.m_suit]) {
+      tricks = sameBelowTricks[c.m_suit];
+    } else if (!m_aEliminated[k]) {
       ++m_memory.m_solves;
       hands[me][c.m_suit] &= ~c.m_mask;
       bool cut = false;
@@ -489,7 +496,7 @@ void CSampledCardChoice::mScoreSampledDeal(CDoubleDummyAnalyser& analyser) {
         const int played = N + 1;
         const int none = 0;
         const int r = analyser.mDoubleDummyTricks(L, hands, gone, toMove, trump, played, none, m_aTrickCards, cut,
-                                                  exchange, crossCheck, searchOption);
+                                                  exchange, crossCheck, searchOption, relevant);
         tricks = (wins || partnerWins) ? r + 1 : (12 - N) - r;
         gone[c.m_suit] &= ~c.m_mask;
       } else {
@@ -497,13 +504,18 @@ void CSampledCardChoice::mScoreSampledDeal(CDoubleDummyAnalyser& analyser) {
         const int toMove = (me + 1) % 4;
         const int inTrick = n + 1;
         const int r = analyser.mDoubleDummyTricks(L, hands, gone, toMove, trump, N, inTrick, m_aTrickCards, cut,
-                                                  exchange, crossCheck, searchOption);
+                                                  exchange, crossCheck, searchOption, relevant);
         tricks = (13 - N) - r;
       }
       hands[me][c.m_suit] |= c.m_mask;
       if (cut) {
         m_bCutShort = true;
         return;
+      }
+      const int below = SameCountBelow(relevant, c, m_aTrickCards, n, trump);
+      if (below > sameBelow[c.m_suit]) {
+        sameBelow[c.m_suit] = below;
+        sameBelowTricks[c.m_suit] = tricks;
       }
     }
     const float score = static_cast<float>(m_aScoreByTricks[std::clamp(tricks, 0, 13 - N)]) * w;

@@ -35,6 +35,23 @@ sSolverPosition After(const sSolverPosition& p, const sCard& c) {
 
 }  // namespace
 
+int SameCountBelow(const int16_t relevantRanks[4], const sCard& card, const sCard* trick, int cardsInTrick,
+                   int trump) {
+  const int s = card.m_suit;
+  // The lowest card of the suit whose rank mattered: to the solve, or to the trick this card
+  // ends when its winner's rank decided it (another card of the winner's suit in it).
+  int lowest = relevantRanks[s] & 0x1FFF;
+  if (cardsInTrick == 3) {
+    const sCard all[4] = {trick[0], trick[1], trick[2], card};
+    const sCard& w = all[WinnerOf(all, 4, trump)];
+    int sameSuit = 0;
+    for (const sCard& t : all) sameSuit += t.m_suit == w.m_suit;
+    if (w.m_suit == s && sameSuit >= 2 && (!lowest || w.m_mask < lowest)) lowest = w.m_mask;
+  }
+  const int limit = lowest ? lowest : 0x2000;
+  return card.m_mask < limit ? limit : 0;
+}
+
 int SolveEveryCard(const sSolverPosition& p, const TSolveCall& solve, sCardTricks out[13]) {
   const int seat = p.m_playerToPlay, k = p.m_cardsInTrick;
   const int led = k > 0 ? p.m_trick[0].m_suit : -1;
@@ -68,18 +85,8 @@ int SolveEveryCard(const sSolverPosition& p, const TSolveCall& solve, sCardTrick
         const sSolverResult a = solve(q, 0, left);
         if (a.m_aborted) return -1;
         value = (ours ? a.m_tricks : left - a.m_tricks) + (k == 3 && ours ? 1 : 0);
-        // The lowest card of the suit whose rank mattered: to the solve, or to the trick this
-        // card ends when its winner's rank decided it (another card of the winner's suit in it).
-        int lowest = a.m_relevantRanks[s] & 0x1FFF;
-        if (k == 3) {
-          const sCard trick[4] = {p.m_trick[0], p.m_trick[1], p.m_trick[2], card};
-          const sCard& w = trick[WinnerOf(trick, 4, p.m_trump)];
-          int sameSuit = 0;
-          for (const sCard& t : trick) sameSuit += t.m_suit == w.m_suit;
-          if (w.m_suit == s && sameSuit >= 2 && (!lowest || w.m_mask < lowest)) lowest = w.m_mask;
-        }
-        const int limit = lowest ? lowest : 0x2000;
-        if (c < limit && limit > sameBelow) {
+        const int limit = SameCountBelow(a.m_relevantRanks, card, p.m_trick, k, p.m_trump);
+        if (limit > sameBelow) {
           sameBelow = limit;
           sameBelowTricks = value;
         }

@@ -7,10 +7,17 @@
 //     mattered: then every card of the suit below the lowest card that mattered does the same.
 // Only one card of each such class is solved; the others take its count.
 
+#include <cstdint>
 #include <functional>
 
 #include "table/DoubleDummyAnalysis.h"
 #include "table/DoubleDummyPosition.h"
+
+// After a card of the seat to play was solved (the count of the position after it, sought over
+// the whole window, with its relevant ranks): the card below which every card of the same suit
+// in the same hand takes the same count as this card, or 0 when the card's own rank may have
+// mattered. trick holds the cardsInTrick cards played before it.
+int SameCountBelow(const int16_t relevantRanks[4], const sCard& card, const sCard* trick, int cardsInTrick, int trump);
 
 // solve(position, lower, upper): the solver's answer for the side to play in position, sought
 // in lower..upper as CDoubleDummySolver::mSolve takes them.
