@@ -84,7 +84,14 @@ void CNetClient::mSetHostGameSettings(const sNetGameSettingsMsg& settings) {
 
 void CNetClient::mAddReceivedText(const std::string& text) {
   if (m_bEnded) return;
-  if (NetMsgGetID(text) == MSG_TABLE_OPENED) {
+  const int id = NetMsgGetID(text);
+  if (id == MSG_SEAT_OCCUPIED) {
+    // The server's answer when the table is not open, is full, or cannot be opened.
+    if (m_table.m_ownSeat == 4 && m_table.m_clientState == CLIENT_NO_TABLE)
+      mEndTable("There is no seat for you at that table: it is full, or it is not open.");
+    return;
+  }
+  if (id == MSG_TABLE_OPENED) {
     // Only the server answers our own request to open a table with it, once; the server lets
     // no client send it, and a second one must not make this program the host of a table.
     if (!m_bOpenTableSent || m_queue.m_bLocalHost) {
@@ -369,11 +376,9 @@ bool CNetClient::mClientReaction(const sNetMsgEntry& e, bool& goOn, bool& refuse
       return true;
     case MSG_SEAT_LEFT:
       if (auto* r = NetPayload<sNetSeatMsg>(e)) {
+        // The host tells the table that the computer now plays a seat (its own South too, when
+        // nobody sits at the host); a closed table comes from the server as MSG_LEAVE_SEAT.
         const int s = r->m_seat;
-        if (s == 2 && own != 2 && !t.m_bHost) {
-          mHostLeft();
-          return true;
-        }
         if (s < 0 || s > 3) return true;
         t.mSetSeatPlayer(s, "Computer");
         if (s == own && !t.m_bHost) {
@@ -455,7 +460,10 @@ bool CNetClient::mClientReaction(const sNetMsgEntry& e, bool& goOn, bool& refuse
     case MSG_UNDO_RESULT:
       if (auto* r = NetPayload<sNetUndoResponseMsg>(e)) {
         if (!r->m_response) mPost(UM_ONLINE_UNDO_ANSWER, 0, r->m_seat);
-        else if (r->m_seat == own) mPost(UM_ONLINE_UNDO_ANSWER, 1, r->m_seat);
+        // Our host table names the seat on turn after the undo, which for a declarer's undo may
+        // be the dummy: the user who asked is the one waiting for the verdict.
+        else if (r->m_seat == own || t.m_bTakeBackAsked) mPost(UM_ONLINE_UNDO_ANSWER, 1, r->m_seat);
+        t.m_bTakeBackAsked = false;
         return take(t.mOnUndoResult(r->m_seat, r->m_response, r->m_numCalls));
       }
       break;

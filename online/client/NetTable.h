@@ -154,6 +154,7 @@ class CNetTable {
   int m_pendingCall = 0;
   int m_echoCall = 0;
   bool m_bLeaving = false;
+  bool m_bTakeBackAsked = false;  // the user's take-back waits for the host's verdict
   int m_seatRotation = 0;  // seats the display is turned by (0: South at the bottom)
   // Set by every change of the table; the owner publishes the table and clears it.
   bool m_bTableUpdatePending = false;

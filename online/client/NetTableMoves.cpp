@@ -433,6 +433,7 @@ bool CNetTable::mAnswerClaimOffer(bool accept) {
 
 void CNetTable::mRequestTakeBack() {
   mSend(NetMsgEntry(MSG_TAKE_BACK, sNetSeatMsg{m_ownSeat}));
+  m_bTakeBackAsked = true;
   m_clientState = CLIENT_WAITING_FOR_HOST;
   m_clientSubState = SUB_NONE;
 }
