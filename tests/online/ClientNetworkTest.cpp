@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -93,6 +94,88 @@ TEST_F(ClientOnLoopback, AGuestPlaysAWholeDealWithATakeBackAClaimAndAChatLine) {
   EXPECT_EQ(user.m_result->m_tricksTaken, host.m_TricksWon[host.m_Declarer % 2]);
   EXPECT_EQ(view.m_clientState, CLIENT_DEAL_SCORED);
   ASSERT_TRUE(view.m_duplicateScore);
+}
+
+TEST_F(ClientOnLoopback, ItHostsItsOwnTableForAScriptedGuest) {
+  config.m_openTable = true;
+  config.m_userName = "Zoë";
+  user.m_chatLine = "Zoë: hello from the host";
+  user.m_answerDealChoice = false;  // the first board is dealt once the guest sits
+  CNetClientThread client(user);
+  client.mStart(config);
+  ASSERT_TRUE(user.mPlayUntil(client, [&] { return client.mView().m_bHost || user.m_backToMenu; }));
+  ASSERT_FALSE(user.m_backToMenu) << user.m_backReason;
+  sNetGameSettingsMsg settings;
+  settings.m_scoringMethod = 2;
+  client.mPostHostGameSettings(settings);
+  ASSERT_TRUE(user.mPlayUntil(client, [&] { return user.m_chooseDealAsked; }));
+
+  // The guest joins through the server, says hello, and plays the deal.
+  std::atomic<bool> guestDone{false};
+  bool guestPlayed = false;
+  CScriptedGuest guest;
+  CScriptedNetClient wire;
+  ASSERT_TRUE(wire.mConnect(port));
+  std::thread guestThread([&] {
+    bool greeted = false;
+    guestPlayed = PlayAtTable(wire, guest, "Loopback", 1, [&greeted](CScriptedNetClient& c) {
+      if (!greeted) c.mSend(NetMsgEntry(MSG_CHAT, sNetTextMsg{"Guest: hello Zoë"}));
+      greeted = true;
+    });
+    guestDone = true;
+  });
+  const bool joined = user.mPlayUntil(client, [&] { return client.mView().m_seatNames[0] == "Guest"; });
+  if (joined) client.mPostDealChosen(1);
+  const bool played = joined && user.mPlayUntil(client, [&] {
+    return guestDone.load() && user.m_results >= 1 && client.mView().m_clientState == CLIENT_DEAL_SCORED;
+  });
+  if (!played) wire.mClose();
+  guestThread.join();
+  const sOnlineClientView view = client.mView();
+  client.mStop();
+  ASSERT_TRUE(joined);
+  ASSERT_TRUE(played);
+  ASSERT_TRUE(guestPlayed);
+  EXPECT_TRUE(guest.m_problems.empty()) << guest.m_problems.front();
+
+  // Both saw the same contract and result; the guest got only its own hand and dummy's.
+  ASSERT_TRUE(user.m_result);
+  EXPECT_EQ(guest.m_resultDeclarer, user.m_result->m_declarer);
+  EXPECT_EQ(guest.m_resultTricks, user.m_result->m_tricksTaken);
+  EXPECT_EQ(guest.m_resultLevel, user.m_result->m_contractLevel);
+  EXPECT_EQ(guest.m_cardsSeen, 52);
+  EXPECT_EQ(guest.m_seat, 0);
+  EXPECT_EQ(view.m_ownSeat, 2);
+  EXPECT_TRUE(view.m_bHost);
+  ASSERT_TRUE(view.m_duplicateScore);
+  // Texts are UTF-8 end to end: the host's name and chat line at the guest, the guest's line here.
+  std::string southName, chatAtGuest;
+  for (const auto& text : wire.m_texts) {
+    const sNetMsgEntry e = NetMsgReadChecked(text);
+    if (auto* r = NetPayload<sNetTableSeatsMsg>(e); r && e.m_msgID == MSG_TABLE_INFO) southName = r->m_southSeatName;
+    if (auto* r = NetPayload<sNetTextMsg>(e); r && e.m_msgID == MSG_CHAT) chatAtGuest = r->m_text;
+  }
+  EXPECT_EQ(southName, "Zoë");
+  EXPECT_EQ(chatAtGuest, "Zoë: hello from the host");
+  EXPECT_NE(std::find(user.m_texts.begin(), user.m_texts.end(), "Guest: hello Zoë"), user.m_texts.end());
+}
+
+TEST_F(ClientOnLoopback, AGuestReturnsToTheMainMenuWhenTheServerGoes) {
+  UnattendedTable table(port);
+  std::unique_ptr<CNetClientThread> joined = JoinWhenOpen(user, config);
+  ASSERT_TRUE(joined);
+  ASSERT_TRUE(user.mPlayUntil(*joined, [&] { return user.m_table && user.m_table->m_AuctionInProgress; }));
+  server.mStop();
+  ASSERT_TRUE(user.mPlayUntil(*joined, [&] { return user.m_backToMenu; }));
+  EXPECT_FALSE(user.m_backReason.empty());
+  const sOnlineClientView view = joined->mView();
+  EXPECT_EQ(view.m_clientState, CLIENT_NO_TABLE);
+  EXPECT_EQ(view.m_ownSeat, 4);
+  // The thread is still there and stops when its owner asks.
+  EXPECT_TRUE(joined->mRunning());
+  joined->mStop();
+  EXPECT_FALSE(joined->mRunning());
+  table.host.mStop();
 }
 
 }  // namespace
