@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <netinet/in.h>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -59,3 +62,62 @@ TEST(NetComThread, EndsAtOnceWhenClosedWhileItCannotConnect) {
 }
 
 }  // namespace
+
+// A peer that accepts one connection and then resets it.
+struct ResettingPeer {
+  int listener = -1;
+  int port = 0;
+  ResettingPeer() {
+    listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    listen(listener, 1);
+    socklen_t len = sizeof a;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len);
+    port = ntohs(a.sin_port);
+  }
+  ~ResettingPeer() { close(listener); }
+  void mAcceptAndReset() {
+    const int fd = accept(listener, nullptr, nullptr);
+    linger hard{1, 0};
+    setsockopt(fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+    close(fd);
+  }
+};
+
+TEST(NetConnection, ASendThatFailsSaysSoAndNothingMoreIsSent) {
+  ResettingPeer peer;
+  CNetConnection c;
+  c.m_bLocalServer = true;
+  c.m_port = peer.port;
+  ASSERT_TRUE(c.mConnect());
+  peer.mAcceptAndReset();
+  bool failed = false;
+  for (int i = 0; i < 1000 && !failed; ++i) failed = !c.mSend(std::string(4000, 'x'));
+  EXPECT_TRUE(failed);
+  EXPECT_FALSE(c.mSend("after"));
+  c.mClose();
+}
+
+TEST(NetComThread, EndsAndTellsItsOwnerWhenTheConnectionBreaks) {
+  ResettingPeer peer;
+  CNetComThread com;
+  std::atomic<int> told{0};
+  com.m_connection.m_bLocalServer = true;
+  com.m_connection.m_port = peer.port;
+  com.m_connection.m_drainMs = 100;
+  com.m_onClosed = [&told] { ++told; };
+  com.m_onSendFailed = [&told] { ++told; };
+  com.mStart();
+  peer.mAcceptAndReset();
+  // Whether the reset is seen by a send or by the receive, the thread ends and says so once.
+  for (int i = 0; i < 200 && com.mRunning(); ++i) {
+    com.mPostSendText(std::string(4000, 'x'));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  com.mJoin();
+  EXPECT_FALSE(com.mRunning());
+  EXPECT_EQ(told.load(), 1);
+}
