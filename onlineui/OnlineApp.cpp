@@ -43,7 +43,8 @@ class COnlineScoreSource final : public COnlineScoreLink {
 };
 }  // namespace
 
-COnlineApp::COnlineApp(CTavik15Doc& doc, QWidget* frame) : QObject(frame), m_Doc(doc), m_Frame(frame) {}
+// Not a child of the frame: its owner deletes it, before the frame.
+COnlineApp::COnlineApp(CTavik15Doc& doc, QWidget* frame) : m_Doc(doc), m_Frame(frame) {}
 
 COnlineApp::~COnlineApp() = default;
 

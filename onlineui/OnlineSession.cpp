@@ -39,6 +39,19 @@ COnlineSession::COnlineSession(CTavik15Doc& doc, QWidget* frame)
   m_StatusWnd->m_OnButton = [this](bool cancelMode) {
     if (!cancelMode) mLeave(std::string());
   };
+  m_HostWatch = new QTimer(frame);
+  m_HostWatch->setInterval(200);
+  QObject::connect(m_HostWatch, &QTimer::timeout, m_HostWatch, [this] {
+    CNetClientThread* c = mClient();
+    if (!c || m_HostSettingsPosted || !c->mView().m_bHost) return;
+    m_HostSettingsPosted = true;
+    m_HostWatch->stop();
+    sNetGameSettingsMsg settings;
+    const int method = m_Doc.m_pGameData->m_ScoreMethod;
+    settings.m_scoringMethod = method == 1 ? 1 : 2;
+    settings.m_nsPairProfile = settings.m_ewPairProfile = 4;
+    c->mPostHostGameSettings(settings);
+  });
 }
 
 COnlineSession::~COnlineSession() {
@@ -46,6 +59,7 @@ COnlineSession::~COnlineSession() {
   if (holderOf(m_Doc)) m_Doc.mEndOnlineClient();
   delete m_TextBar.data();
   delete m_StatusWnd.data();
+  delete m_HostWatch.data();
 }
 
 CNetClientThread* COnlineSession::mClient() const {
@@ -89,6 +103,8 @@ void COnlineSession::mStart(const sPlayOnlineChoice& choice, bool paced) {
   m_TextBar->m_LocalName = choice.m_PlayerName;
   m_TextBar->mReposition();
   m_TextBar->show();
+  m_HostSettingsPosted = false;
+  if (m_PostsHostSettings && choice.m_OpenTable) m_HostWatch->start();
   m_StatusWnd->mShowStatus(choice.m_OpenTable ? "Waiting for players to join the session..."
                                               : "Waiting for other players",
                            false);
@@ -105,6 +121,7 @@ void COnlineSession::mLeave(const std::string& reason) {
   m_Doc.m_pTS.reset();
   m_Doc.m_pOnlineDeal.reset();
   m_Doc.m_pGameData->m_GameMode = m_PreviousGameMode;
+  m_HostWatch->stop();
   m_StatusWnd->mHideStatus();
   m_TextBar->hide();
   if (!reason.empty()) {

@@ -6,6 +6,7 @@
 // main menu with a message when the table ends under the user. The program goes on.
 
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,6 +55,9 @@ class COnlineSession {
   // Hooks: the main menu (the frame's main-menu command); the message of a table that ended.
   std::function<void()> m_ReturnToMainMenu;
   std::function<void(const std::string&)> m_ShowMessage;
+  // Set: once this program hosts the table, it gives the table its game (the document's score
+  // method, both partnerships at the default card). Tests that choose the game themselves clear it.
+  bool m_PostsHostSettings = true;
 
  private:
   CTavik15Doc& m_Doc;
@@ -63,4 +67,6 @@ class COnlineSession {
   QPointer<COnlineStatusDlg> m_StatusWnd;
   int m_PreviousGameMode = 0;
   bool m_Leaving = false;
+  bool m_HostSettingsPosted = false;
+  QPointer<QTimer> m_HostWatch;
 };

@@ -97,7 +97,8 @@ void OnlineStatusWnd::mReposition() {
   const int LH = m_List->height();
   // Each button as wide as "Leave Table" needs, at least 75 pixels.
   const int B = std::max(75, m_Leave->sizeHint().width());
-  m_Edit->setGeometry(1, LH + 2, 514 - B, H - LH - 5);
+  // The edit leaves room for both buttons inside the bar.
+  m_Edit->setGeometry(1, LH + 2, W - 2 * B - 5, H - LH - 5);
   const int E = m_Edit->width();
   const bool online = !m_IsOnline || m_IsOnline();
   const int seat = m_LocalSeat ? m_LocalSeat() : 4;

@@ -87,6 +87,7 @@ struct Player {
     app.m_AskDealNumber = [] { return 1; };
     session->m_ShowMessage = [this](const std::string& m) { messages.push_back(m); };
     session->m_ReturnToMainMenu = [this] { ++menus; };
+    session->m_PostsHostSettings = false;  // the test gives the table its game
   }
   bool saw(const std::string& part) const {
     for (const auto* list : {&boxes, &questions})
