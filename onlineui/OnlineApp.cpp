@@ -268,6 +268,19 @@ void COnlineApp::mOnTableChanged(const sOnlineNotice& n) {
     m_Doc.m_pTS = std::make_unique<CTableSupervisor>(*n.m_table);
   else
     m_Doc.m_pTS.reset();
+  // The first table of the session leaves the opening screen for the card table; once a deal is
+  // under way the status window has nothing to wait for.
+  if (m_Doc.m_pTS && m_Doc.m_pGameData && m_Doc.m_pGameData->m_ScreenState < 2) {
+    m_Doc.m_pGameData->m_ScreenState = 2;
+    if (m_Doc.m_pGuiData) m_Doc.m_pGuiData->m_FullRedraw = true;
+  }
+  if (m_Doc.m_pGuiData && m_Doc.m_pTS) {
+    m_Doc.m_pGuiData->mComputeHandVisibility();
+    m_Doc.m_pGuiData->m_FullRedraw = true;
+  }
+  if (m_pStatusWnd && m_Doc.m_pTS && (m_Doc.m_pTS->m_AuctionInProgress || m_Doc.m_pTS->m_PlayInProgress))
+    m_pStatusWnd->mHideStatus();
+  if (m_pTextBar) m_pTextBar->mReposition();
   m_Doc.SetModifiedFlag();
   if (m_Redraw) m_Redraw();
 }

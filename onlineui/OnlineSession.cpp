@@ -121,6 +121,7 @@ void COnlineSession::mLeave(const std::string& reason) {
   m_Doc.m_pTS.reset();
   m_Doc.m_pOnlineDeal.reset();
   m_Doc.m_pGameData->m_GameMode = m_PreviousGameMode;
+  m_Doc.m_pGameData->m_ScreenState = 0;
   m_HostWatch->stop();
   m_StatusWnd->mHideStatus();
   m_TextBar->hide();
