@@ -186,7 +186,9 @@ int main(int argc, char** argv) {
   if (quitAfter > 0) QTimer::singleShot(quitAfter, frame, [frame] { frame->close(); });
   const int rc = qt.exec();
   // The flow lets go of the windows and the table before they go; the document goes last.
-  onlinePlay.reset();  // stops and joins the online client while the windows it answers still stand
+  // The online client stops and is joined while the windows it answers still stand; the session,
+  // whose rules the frame asks until it goes, goes after the frame.
+  if (doc) doc->mEndOnlineClient();
   flowchartCommand.reset();
   toolCommands.reset();
   matchCommands.reset();
@@ -194,6 +196,7 @@ int main(int argc, char** argv) {
   dealCommands.reset();
   flow.reset();
   delete frame;
+  onlinePlay.reset();
   doc.reset();
   return rc + app.ExitInstance();
 }
