@@ -172,6 +172,28 @@ TEST_F(ClientSteps, OnlyTheAnswerToOurOwnOpeningMakesThisProgramTheHost) {
   EXPECT_EQ(c->m_table.m_ownSeat, 2);
 }
 
+TEST_F(ClientSteps, AGuestWhoSitsBeforeTheHostHasSetTheTableUpWaitsForIt) {
+  c->mOpenTable("Tavik Club", "Zoë");
+  Pump();
+  sNetTableSeatsMsg opened;
+  opened.m_seat = 2;
+  opened.m_tableName = "Tavik Club";
+  Receive(NetMsgEntry(MSG_TABLE_OPENED, opened));
+  Receive(NetMsgEntry(MSG_SIT_DOWN, sNetUserMsg{0, "Ann"}));
+  for (int pass = 0; pass < 3 * CNetClient::kMaxRefusals; ++pass) c->mProcessQueues();
+  EXPECT_EQ(c->m_queue.m_hostInbox.size(), 1u);
+  sNetGameSettingsMsg settings;
+  settings.m_scoringMethod = 2;
+  c->mSetHostGameSettings(settings);
+  Pump();
+  ASSERT_EQ(Count(UM_ONLINE_GAME_DATA), 1);
+  c->mOnPairProfiles(*Last(UM_ONLINE_GAME_DATA).m_gameData);
+  Pump();
+  EXPECT_TRUE(c->m_robots.m_seatTaken[0]);
+  EXPECT_TRUE(c->m_queue.m_hostInbox.empty());
+  EXPECT_EQ(Count(UM_ONLINE_CHOOSE_DEAL), 1);
+}
+
 TEST_F(ClientSteps, TheTableEndsWithAMessageAndTheMainMenuNeverAnExit) {
   enum Form { kHostLeft, kConnectionClosed, kSendFailed };
   for (const Form form : {kHostLeft, kConnectionClosed, kSendFailed}) {
