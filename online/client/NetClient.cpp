@@ -233,6 +233,9 @@ bool CNetClient::mProcessQueues() {
       m_refusedHost = e.m_pPayload.get();
       m_hostRefusals = 1;
     }
+    // A guest who sits down before the host's user has set the table up waits for the settings,
+    // however long the user takes.
+    if (e.m_msgID == MSG_SIT_DOWN && !m_robots.m_ts) m_hostRefusals = 0;
   }
   if (!m_bEnded && !m_queue.m_clientInbox.empty()) {
     const sNetMsgEntry e = m_queue.mPeekClientMsg();

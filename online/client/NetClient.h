@@ -9,7 +9,7 @@
 // - A message the table state cannot take yet waits at the head of the client inbox for at most
 //   kMaxRefusals passes, then it is dropped with a log line. The host table's refusals are
 //   dropped at once (as the host's own thread does), except a seat taken before the table has
-//   its settings, which waits like the client's.
+//   its settings, which waits for them.
 // - A deal the table state cannot use (a hand that fails the checks) is dropped and reported.
 // - MSG_TABLE_OPENED makes this program the host only as the server's answer to our own request
 //   to open a table; any other is dropped.
