@@ -196,7 +196,14 @@ TEST_F(OnlineTable, TwoDocumentsPlayAWholeDealWithAClaimATakeBackAndAChatLine) {
   EXPECT_EQ(h.m_ownSeat, SOUTH);
   EXPECT_EQ(g.m_ownSeat, NORTH);
   EXPECT_EQ(g.m_seatNames[SOUTH], kZoe);
-  // The same contract, tricks and score at both.
+  // The same auction, contract, tricks and score at both.
+  ASSERT_TRUE(host.doc->m_pTS && guest.doc->m_pTS);
+  const CTableSupervisor &ht = *host.doc->m_pTS, &gt = *guest.doc->m_pTS;
+  EXPECT_EQ(ht.m_CallCount, gt.m_CallCount);
+  for (int i = 0; i < ht.m_CallCount && i < gt.m_CallCount; ++i) EXPECT_EQ(ht.m_Calls[i], gt.m_Calls[i]) << i;
+  EXPECT_EQ(ht.m_ContractCall, gt.m_ContractCall);
+  EXPECT_EQ(ht.m_Declarer, gt.m_Declarer);
+  EXPECT_EQ(ht.m_TricksWon, gt.m_TricksWon);
   EXPECT_EQ(host.doc->m_OnlineResults, guest.doc->m_OnlineResults);
   ASSERT_TRUE(h.m_duplicateScore && g.m_duplicateScore);
   EXPECT_EQ(h.m_duplicateScore->m_TableScore, g.m_duplicateScore->m_TableScore);
