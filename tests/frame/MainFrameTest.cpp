@@ -85,7 +85,7 @@ TEST(MainFrame, CommandsOfUnbuiltPartsShowDisabledAndDoNothing) {
   }
   QCoreApplication::processEvents();
   EXPECT_EQ(ran, 0);
-  // The gameplay pages, the pair options (also the simplified ones), the opening screen's profile and
+  // Online play, the gameplay pages, the pair options (also the simplified ones), the opening screen's profile and
   // skill areas, the flowchart viewer, the deal generator, convention practice and the player
   // statistics are built.
   for (int id : {32774, 32790, 32791, 32792, 32869, 32870, 32889, 32890, 32891, 32818, 32827, 32830, 32871}) {
