@@ -68,6 +68,8 @@ CTavik15Doc::CTavik15Doc(sShellContext& context) : m_Context(context) {
 }
 
 CTavik15Doc::~CTavik15Doc() {
+  // The online client's threads end before anything they might reach goes.
+  mEndOnlineClient();
   // The records save themselves (when asked to) while the document is still whole.
   m_pGameData.reset();
   m_pGuiData.reset();
@@ -97,6 +99,13 @@ bool CTavik15Doc::mCreateTS() {
     return false;
   }
   return true;
+}
+
+void CTavik15Doc::mEndOnlineClient() {
+  if (!m_pNetClientThread) return;
+  m_pNetClientThread->mStop();
+  m_pNetClientThread->mJoin();
+  m_pNetClientThread.reset();
 }
 
 void CTavik15Doc::mDeleteTS() {

@@ -56,6 +56,10 @@ class COnlineClient {
  public:
   virtual ~COnlineClient() = default;
   virtual int mTableState() const = 0;
+  // Asks the client's threads to end, then waits for them; the document deletes the client only
+  // after both.
+  virtual void mStop() {}
+  virtual void mJoin() {}
 };
 
 struct sPracticeStep {
@@ -99,6 +103,12 @@ class CTavik15Doc {
   // --- Fields ---
   int m_TableState = 0;
   std::unique_ptr<COnlineClient> m_pNetClientThread;
+  // Stops the online client, waits for its threads and deletes it; nothing when there is none.
+  void mEndOnlineClient();
+  // The online deal the score windows draw, and its five result numbers and two flags.
+  std::unique_ptr<CDeal> m_pOnlineDeal;
+  std::array<int, 5> m_OnlineResults{};
+  std::array<bool, 2> m_OnlineFlags{};
   std::unique_ptr<CTableSupervisor> m_pTS;
   std::unique_ptr<sTsHelperArrays> m_pTsHelperArrays;
   std::unique_ptr<CDeal> m_pDisplayDeal;

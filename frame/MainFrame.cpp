@@ -109,7 +109,7 @@ const sEntry kHelpMenu[] = {{32848, "&Contents"},
 
 // Commands whose part of the program is not built yet: online play and the challenges. Their menu
 // entries and buttons show, disabled.
-const int kUnbuiltCommands[] = {32774, 32823};
+const int kUnbuiltCommands[] = {32823};
 
 // Tool-bar buttons in order; 0 is a separator.
 const int kToolBar[] = {32814, 32815, 32817, 32888, 0,     32782, 32807, 32799, 32808, 32800, 32811, 32812,

@@ -27,9 +27,10 @@ bool CNetConnection::mConnect() {
   }
 }
 
-void CNetConnection::mSend(const std::string& text) {
-  if (!m_bCanSend || !m_pSocket) return;
+bool CNetConnection::mSend(const std::string& text) {
+  if (!m_bCanSend || !m_pSocket) return false;
   if (!m_pSocket->mSendAll(NetFrameRecord(text))) m_bCanSend = false;
+  return m_bCanSend;
 }
 
 void CNetConnection::mClose() {
@@ -105,7 +106,16 @@ void CNetComThread::mRun() {
       sends.swap(m_toSend);
       close = m_closeAsked;
     }
-    for (const auto& text : sends) m_connection.mSend(text);
+    bool sent = true;
+    for (const auto& text : sends)
+      if (!(sent = m_connection.mSend(text))) break;
+    if (!sent && !close) {
+      NetLog("Error sending message!");
+      m_connection.mClose();
+      if (m_onSendFailed) m_onSendFailed();
+      else if (m_onClosed) m_onClosed();
+      break;
+    }
     if (close) {
       m_connection.mClose();
       break;

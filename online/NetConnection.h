@@ -30,9 +30,9 @@ class CNetConnection {
   // once more than 60 waits have been made in the process, each failure asks m_askRetry
   // ("Failed to connect to the communications server\nTry again?"); no answer, or no, gives up.
   bool mConnect();
-  // Sends the text as one record. After a failed send every later text is dropped, while
-  // receiving goes on.
-  void mSend(const std::string& text);
+  // Sends the text as one record; false when it could not be sent (or sending had already
+  // failed), after which nothing more is sent.
+  bool mSend(const std::string& text);
   // Shuts the sending side, reads and drops what still arrives until the server closes (for at
   // most m_drainMs), then closes.
   void mClose();
@@ -79,6 +79,9 @@ class CNetComThread {
   CNetConnection m_connection;
   // The server closed the connection, or receiving failed (UM_NET_CONNECTION_CLOSED).
   std::function<void()> m_onClosed;
+  // A text could not be sent: the thread closes the connection and calls this (m_onClosed when
+  // unset), rather than dropping every later text while the table waits for them.
+  std::function<void()> m_onSendFailed;
 
  private:
   void mRun();

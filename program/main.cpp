@@ -33,6 +33,8 @@
 #include "stats/StatisticsSheet.h"
 #include "frame/dialogs/MatchCommands.h"
 #include "frame/dialogs/ToolCommands.h"
+#include "onlineui/OnlineCommands.h"
+#include "onlineui/OnlineSession.h"
 #include "platform/SettingsStore.h"
 #include "play/CardPlayEngine.h"
 #include "play/InstallDoubleDummySolver.h"
@@ -88,6 +90,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<CLibraryCommands> libraryCommands;
   std::unique_ptr<CMatchCommands> matchCommands;
   std::unique_ptr<CToolCommands> toolCommands;
+  std::unique_ptr<COnlineSession> onlinePlay;
   CMainFrame* frame = nullptr;
 
   // A tournament board's pair result completes the deal waiting in the players' statistics.
@@ -117,6 +120,7 @@ int main(int argc, char** argv) {
     InstallMatchDialogs(*matchCommands, *flow, frame);
     toolCommands = std::make_unique<CToolCommands>(*doc, *frame, *flow, view->mLook().m_ProgramFolder);
     InstallToolDialogs(*toolCommands, frame);
+    onlinePlay = InstallOnlinePlay(*doc, *frame, *view, *flow, *dealCommands);
     windowMessages.mSetOwner(frame);
     // The display settings record saves the placement too when the program ends: it keeps the
     // frame's values.
@@ -182,6 +186,9 @@ int main(int argc, char** argv) {
   if (quitAfter > 0) QTimer::singleShot(quitAfter, frame, [frame] { frame->close(); });
   const int rc = qt.exec();
   // The flow lets go of the windows and the table before they go; the document goes last.
+  // The online client stops and is joined while the windows it answers still stand; the session,
+  // whose rules the frame asks until it goes, goes after the frame.
+  if (doc) doc->mEndOnlineClient();
   flowchartCommand.reset();
   toolCommands.reset();
   matchCommands.reset();
@@ -189,6 +196,7 @@ int main(int argc, char** argv) {
   dealCommands.reset();
   flow.reset();
   delete frame;
+  onlinePlay.reset();
   doc.reset();
   return rc + app.ExitInstance();
 }

@@ -25,8 +25,25 @@ const int kClear = 1057, kPrint = 1058;
 
 }  // namespace
 
-CScoreDlg::CScoreDlg(CTavik15Doc& doc, QWidget* parent, const QString& title)
-    : CGameDialog(parent, title), m_Doc(doc) {}
+CScoreDlg::CScoreDlg(CTavik15Doc& doc, QWidget* parent, const QString& title, COnlineScoreLink* online)
+    : CGameDialog(parent, title), m_Doc(doc), m_pOnline(online) {
+  if (online) setModal(false);
+}
+
+void CScoreDlg::mRefill() { mFill(); }
+
+void CScoreDlg::reject() {
+  // The online window stays while its table does: Cancel and Escape do nothing there.
+  if (m_pOnline) return;
+  CGameDialog::reject();
+}
+
+void CScoreDlg::mSetOnlineHeadings(const sOnlineScoreState& state) {
+  const QString yours = DialogText(9914, "Your Score"), theirs = DialogText(9913, "Opponent's Score");
+  const bool eastWest = state.m_UserSeat == 1 || state.m_UserSeat == 3;
+  mSetText(1076, eastWest ? theirs : yours);
+  mSetText(1077, eastWest ? yours : theirs);
+}
 
 void CScoreDlg::mClear() {
   m_Doc.m_Request.m_Command = CV_ZERO_SCORE;
@@ -54,7 +71,8 @@ void CScoreDlg::mSave(const Record& record) {
 
 // --- Rubber -------------------------------------------------------------------------------------
 
-CRubberScoreDlg::CRubberScoreDlg(CTavik15Doc& doc, QWidget* parent) : CScoreDlg(doc, parent, QString("Rubber Score")) {
+CRubberScoreDlg::CRubberScoreDlg(CTavik15Doc& doc, QWidget* parent, COnlineScoreLink* online)
+    : CScoreDlg(doc, parent, QString("Rubber Score"), online) {
   auto* layout = new QGridLayout(this);
   layout->setHorizontalSpacing(6);
   layout->setVerticalSpacing(1);
@@ -134,8 +152,30 @@ void CRubberScoreDlg::mInitDialog() {
   mFill();
 }
 
+void CRubberScoreDlg::accept() {
+  if (m_pOnline) {
+    const sOnlineScoreState state = m_pOnline->mState();
+    if (state.m_TableFlag) {
+      m_Doc.m_pOnlineDeal.reset();
+      m_pOnline->mPostScoreNotice(0);
+      m_pOnline->mPostScoreData(1, m_RubberBonusSide == 0 ? 1 : 0, m_RubberBonusSide == 1 ? 1 : 0);
+    }
+  }
+  CScoreDlg::accept();
+}
+
 void CRubberScoreDlg::mFill() {
-  m_Sheet = RubberScoreSheet(m_Doc.m_pTS ? m_Doc.m_pTS->mGetRubberScore() : sRubberScore());
+  if (m_pOnline) {
+    const sOnlineScoreState state = m_pOnline->mState();
+    mControl(1059)->setVisible(false);
+    mEnable(kClear, false);
+    mSetOnlineHeadings(state);
+    // No record yet: the sheet stays as it is.
+    if (!state.m_Rubber) return;
+    m_Sheet = RubberScoreSheet(*state.m_Rubber);
+  } else {
+    m_Sheet = RubberScoreSheet(m_Doc.m_pTS ? m_Doc.m_pTS->mGetRubberScore() : sRubberScore());
+  }
   m_RubberBonusSide = m_Sheet.m_RubberBonusSide;
   for (int side = 0; side < 2; ++side) {
     QListWidget* list = mList(side);
@@ -150,8 +190,8 @@ void CRubberScoreDlg::mFill() {
 
 // --- Duplicate ----------------------------------------------------------------------------------
 
-CDuplicateScoreDlg::CDuplicateScoreDlg(CTavik15Doc& doc, QWidget* parent)
-    : CScoreDlg(doc, parent, QString("Duplicate Score")) {
+CDuplicateScoreDlg::CDuplicateScoreDlg(CTavik15Doc& doc, QWidget* parent, COnlineScoreLink* online)
+    : CScoreDlg(doc, parent, QString("Duplicate Score"), online) {
   auto* layout = new QGridLayout(this);
   layout->setVerticalSpacing(2);
   const char* rows[4] = {"Contract:", "Trick Score:", "Under/Over Score:", "Bonus:"};
@@ -225,6 +265,11 @@ bool CDuplicateScoreDlg::mFirstTableJustEnded() const {
 
 void CDuplicateScoreDlg::mInitDialog() {
   mPlaceOverTable(*m_Doc.m_pGuiData);
+  if (m_pOnline) {
+    mFill();
+    adjustSize();
+    return;
+  }
   const bool replay = m_Doc.m_pTS && m_Doc.m_pTS->m_FirstTableSaved;
   if (!mFirstTableJustEnded()) mSetText(1078, DialogText(2613, "Save Score"));
   if (m_Doc.m_pGuiData->m_ChicagoBoard != 0) {
@@ -245,10 +290,59 @@ void CDuplicateScoreDlg::mInitDialog() {
   adjustSize();
 }
 
+namespace {
+// The first table's contract of the online board, kept while its replay is played elsewhere.
+sDuplicateTable gOnlineFirstTable;
+}  // namespace
+
+void CDuplicateScoreDlg::mSetUpOnline(const sOnlineScoreState& state) {
+  mSetOnlineHeadings(state);
+  mButton(1079)->setVisible(false);
+  mEnable(kClear, false);
+  const bool replay = state.m_TableFlag && state.m_Duplicate && state.m_Duplicate->mIsWaitingForReplay();
+  mButton(1078)->setVisible(replay);
+  if (replay) {
+    mSetText(1078, DialogText(9910, "Show Replay"));
+    mEnable(1078, true);
+  }
+}
+
+void CDuplicateScoreDlg::accept() {
+  if (m_pOnline) {
+    const sOnlineScoreState state = m_pOnline->mState();
+    if (state.m_TableFlag) {
+      m_Doc.m_pOnlineDeal.reset();
+      const bool first = state.m_Duplicate && state.m_Duplicate->mIsWaitingForReplay();
+      m_pOnline->mPostScoreNotice(first ? 1 : 0);
+      if (!first) m_pOnline->mPostScoreData(2, mText(1062).toInt(), mText(1066).toInt());
+    }
+  }
+  CScoreDlg::accept();
+}
+
 void CDuplicateScoreDlg::mFill() {
   sDuplicateTable t;
   sDuplicateScore record;
-  if (const CTableSupervisor* ts = m_Doc.m_pTS.get()) {
+  if (m_pOnline) {
+    const sOnlineScoreState state = m_pOnline->mState();
+    mSetUpOnline(state);
+    if (!state.m_Duplicate) return;
+    record = *state.m_Duplicate;
+    // The online deal's result: declarer, level, strain, tricks, doubling (declarer 4: passed out).
+    const auto& r = m_Doc.m_OnlineResults;
+    t.m_State = END_OF_DEAL;
+    t.m_Declarer = r[0] >= 0 && r[0] <= 4 ? r[0] : 4;
+    t.m_Contract = t.m_Declarer < 4 && r[1] >= 1 && r[1] <= 7 && r[2] >= 0 && r[2] <= 4 ? BID(r[1], r[2]) : 0;
+    t.m_Doubling = r[4];
+    if (record.mIsWaitingForReplay()) {
+      gOnlineFirstTable = t;
+    } else {
+      t.m_Replay = true;
+      t.m_FirstContract = gOnlineFirstTable.m_Contract;
+      t.m_FirstDoubling = gOnlineFirstTable.m_Doubling;
+      t.m_FirstDeclarer = gOnlineFirstTable.m_Declarer;
+    }
+  } else if (const CTableSupervisor* ts = m_Doc.m_pTS.get()) {
     record = ts->mGetDuplicateScore();
     t.m_State = m_Doc.mGetTableState();
     t.m_Replay = ts->m_FirstTableSaved;
@@ -263,6 +357,14 @@ void CDuplicateScoreDlg::mFill() {
 }
 
 void CDuplicateScoreDlg::mOnReplayOrSave() {
+  if (m_pOnline) {
+    // "Show Replay": the host asks the table to play the board again.
+    if (!m_pOnline->mState().m_TableFlag) return;
+    m_Doc.m_pOnlineDeal.reset();
+    m_pOnline->mPostScoreNotice(2);
+    done(1078);
+    return;
+  }
   if (mFirstTableJustEnded()) {
     done(1078);
     return;

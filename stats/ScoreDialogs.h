@@ -5,17 +5,39 @@
 //
 // Results for the callers: 1 OK (go on: the next deal, or the replay of the board); 1078 from
 // the duplicate dialog's "Skip Replay" (skip the replay of the board); 2 Cancel / Esc (the main
-// menu). Online play keeps its own dialogs and is not served here.
+// menu).
+//
+// Online play keeps one modeless window of each kind, made with a link to the online table
+// (`COnlineScoreLink`): it reads the table's score record, shows the user's side in its column
+// headings, saves and clears nothing, and on OK reports the score to the table when this
+// program hosts it. OK and the online buttons only hide it; the next online deal shows it again.
 
 #include <QLabel>
 #include <QListWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "frame/dialogs/GameDialog.h"
 #include "stats/ScoreSheets.h"
 
 class CTavik15Doc;
+
+// What the online score windows read of the online table, and where they report.
+struct sOnlineScoreState {
+  int m_UserSeat = 4;       // in the program's seats
+  bool m_TableFlag = false;  // this program hosts the table
+  int m_Phase = 0;           // the client's state; 13: the deal has been scored
+  std::optional<sRubberScore> m_Rubber;
+  std::optional<sDuplicateScore> m_Duplicate;
+};
+class COnlineScoreLink {
+ public:
+  virtual ~COnlineScoreLink() = default;
+  virtual sOnlineScoreState mState() const = 0;
+  virtual void mPostScoreNotice(int kind) = 0;
+  virtual void mPostScoreData(int type, int first, int second) = 0;
+};
 
 class CScoreDlg : public CGameDialog {
   Q_OBJECT
@@ -25,8 +47,15 @@ class CScoreDlg : public CGameDialog {
   // dialog opens in the user's "My Saved Scores" folder.
   std::function<std::string()> m_ChooseSaveFile;
 
+  // The online window: refilled for every new online deal.
+  void mRefill();
+  bool mIsOnline() const { return m_pOnline != nullptr; }
+  void reject() override;
+
  protected:
-  CScoreDlg(CTavik15Doc& doc, QWidget* parent, const QString& title);
+  CScoreDlg(CTavik15Doc& doc, QWidget* parent, const QString& title, COnlineScoreLink* online);
+  // The headings of the online window: the user's side and the other.
+  void mSetOnlineHeadings(const sOnlineScoreState& state);
   void mClear();
   // Asks for a file and saves the record; the dialog stays open.
   template <class Record>
@@ -34,6 +63,7 @@ class CScoreDlg : public CGameDialog {
   virtual void mFill() = 0;
 
   CTavik15Doc& m_Doc;
+  COnlineScoreLink* m_pOnline = nullptr;
 
  private:
   std::string mAskSaveFile();
@@ -43,7 +73,8 @@ class CRubberScoreDlg : public CScoreDlg {
   Q_OBJECT
 
  public:
-  explicit CRubberScoreDlg(CTavik15Doc& doc, QWidget* parent = nullptr);
+  explicit CRubberScoreDlg(CTavik15Doc& doc, QWidget* parent = nullptr, COnlineScoreLink* online = nullptr);
+  void accept() override;
 
   // The sheet last filled.
   const sRubberSheet& mSheet() const { return m_Sheet; }
@@ -64,7 +95,8 @@ class CDuplicateScoreDlg : public CScoreDlg {
   Q_OBJECT
 
  public:
-  explicit CDuplicateScoreDlg(CTavik15Doc& doc, QWidget* parent = nullptr);
+  explicit CDuplicateScoreDlg(CTavik15Doc& doc, QWidget* parent = nullptr, COnlineScoreLink* online = nullptr);
+  void accept() override;
 
   // The par contract of the board (its own dialog); unset, the par button stays off.
   std::function<void()> m_ShowParContract;
@@ -76,6 +108,7 @@ class CDuplicateScoreDlg : public CScoreDlg {
  private:
   bool mFirstTableJustEnded() const;
   void mOnReplayOrSave();
+  void mSetUpOnline(const sOnlineScoreState& state);
   void mOnAnalyzePar();
 };
 

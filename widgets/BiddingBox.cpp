@@ -268,8 +268,10 @@ void CBiddingBoxDlg::mUpdateControls() {
     m_SeatLabels[seat]->setText(QString::fromStdString(seatName(seat) + "*"));
   }
   const bool computerOnly = m_ComputerOnlyTable && m_ComputerOnlyTable();
-  const bool open = !m_Doc.mMode().mIsOnlineTable() && state < START_OF_CARDPLAY && seat >= 0 && seat < 4 &&
-                    (t->mIsHuman(seat) || m_Forcing) && !computerOnly;
+  const bool online = m_Doc.mMode().mIsOnlineTable();
+  const bool open = online ? m_OnlineMayCall && m_OnlineMayCall()
+                           : state < START_OF_CARDPLAY && seat >= 0 && seat < 4 && (t->mIsHuman(seat) || m_Forcing) &&
+                                 !computerOnly;
   const bool english = m_Doc.m_pGameData->m_Language == 0;
   auto available = [this](int command) { return !m_CommandAvailable || m_CommandAvailable(command); };
   if (!open) {
@@ -314,6 +316,10 @@ void CBiddingBoxDlg::mMakeCall(TCall call) {
   if (!t || CThinkingLoop::AnyRunning() || m_Released) return;
   sInHandler inHandler(*this);
   sGuiData& g = *m_Doc.m_pGuiData;
+  if (m_Doc.mMode().mIsOnlineTable()) {
+    if (m_OnlineCall && t->mIsLegalCall(call)) m_OnlineCall(call);
+    return;
+  }
   if (!t->mIsLegalCall(call)) {
     mShow(2569, "TS: Invalid bid!");
     return;

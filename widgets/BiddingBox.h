@@ -56,6 +56,9 @@ class CBiddingBoxDlg : public QDialog {
   std::function<void(const std::string&)> m_StatusText;
   std::function<void(bool)> m_EnableToolBar;
   std::function<bool()> m_ComputerOnlyTable;
+  // An online table: whether the user may call now, and where his call goes.
+  std::function<bool()> m_OnlineMayCall;
+  std::function<void(TCall)> m_OnlineCall;
 
   void mMakeCall(TCall call);
   void mHint(bool compute);

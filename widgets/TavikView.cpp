@@ -296,7 +296,12 @@ void CTavikView::mTableClick(int x, int y) {
     mClearTrick();
     return;
   }
-  if (d->mMode().mIsOnlineTable()) return;
+  if (d->mMode().mIsOnlineTable()) {
+    // The online table decides: the card goes to it, and comes back with its next table.
+    sCard card;
+    if (m_OnlinePlay && mCardAtPoint(x, y, card)) m_OnlinePlay(card);
+    return;
+  }
   const int seat = t.m_SeatOnTurn;
   if ((state == START_OF_CARDPLAY || state == DURING_CARDPLAY) && seat >= 0 && seat < 4 && t.mIsHuman(seat)) {
     sCard card;

@@ -37,7 +37,8 @@ class CTavikView : public QWidget {
   std::function<void(const std::string&)> m_StatusText;       // the status bar's message pane
   std::function<void(bool)> m_EnableToolBar;
   std::function<bool(int command)> m_CommandAvailable;  // unset: every opening-screen button works
-  std::function<void(int suit, int rankIndex)> m_SetHighlightedCard;  // the frame's card; 5, -1 = none
+  std::function<void(int suit, int rankIndex)> m_SetHighlightedCard;
+  std::function<void(const sCard&)> m_OnlinePlay;  // a card clicked at an online table  // the frame's card; 5, -1 = none
 
   // The game. Null leaves the view a picture of what the hooks say.
   void mSetDocument(CTavik15Doc* doc);

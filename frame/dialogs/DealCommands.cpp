@@ -184,6 +184,8 @@ bool CDealCommands::mEnabled(int command) const {
   const bool forcePending = gui.m_ForceCallMode || gui.m_ForcePlayMode;
   if (command == kPrintSet) return !ts && m_Doc.m_pGameData->m_ScreenState == 0 && !online;
   if (command == kCommentary) return mode == GAME_MODE_MATCH || gui.m_DealLibraryMode != 0;
+  if (online && command == kClaim) return m_OnlineMayClaim && m_OnlineMayClaim();
+  if (online && command == kTakeBack) return m_OnlineMayTakeBack && m_OnlineMayTakeBack();
   if (!ts || online) return false;
   switch (command) {
     case kTakeBack:
@@ -248,6 +250,10 @@ bool CDealCommands::mEnabled(int command) const {
 
 void CDealCommands::mTakeBack() {
   if (!mEnabled(kTakeBack)) return;
+  if (m_Doc.mMode().mIsOnlineTable()) {
+    if (m_OnlineTakeBack) m_OnlineTakeBack();
+    return;
+  }
   m_View.mSetTrickShown(false);
   m_View.mClearPlayHint();
   TakeBack(m_Doc);
@@ -288,6 +294,10 @@ void CDealCommands::mForward() {
 
 void CDealCommands::mClaim() {
   if (!mEnabled(kClaim)) return;
+  if (m_Doc.mMode().mIsOnlineTable()) {
+    if (m_OnlineClaim) m_OnlineClaim();
+    return;
+  }
   CTableSupervisor& ts = *m_Doc.m_pTS;
   const int side = ClaimingPartnership(ts);
   if (side < 0) return;

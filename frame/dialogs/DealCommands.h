@@ -78,6 +78,15 @@ class CDealCommands {
 
   CTavik15Doc& m_Doc;
   CMainFrame& m_Frame;
+
+ public:
+  // An online table: Claim and Take Back go to it while it says they may.
+  std::function<bool()> m_OnlineMayClaim;
+  std::function<bool()> m_OnlineMayTakeBack;
+  std::function<void()> m_OnlineClaim;
+  std::function<void()> m_OnlineTakeBack;
+
+ private:
   CTavikView& m_View;
   CGameFlow& m_Flow;
   bool m_InForward = false;

@@ -237,6 +237,34 @@ TEST(Document, OnlinePlayReadsTheTableStateFromTheClient) {
   EXPECT_TRUE(s.shown("Calling CTavikDoc::mCreateTS in Online Play!"));
 }
 
+// The client's threads may still reach the document: it is stopped and joined before it goes,
+// both when online play ends and when the document itself goes.
+TEST(Document, TheOnlineClientIsStoppedAndJoinedBeforeItIsDeleted) {
+  struct Client : COnlineClient {
+    explicit Client(std::vector<std::string>& log) : m_Log(log) {}
+    ~Client() override { m_Log.push_back("delete"); }
+    int mTableState() const override { return 0; }
+    void mStop() override { m_Log.push_back("stop"); }
+    void mJoin() override { m_Log.push_back("join"); }
+    std::vector<std::string>& m_Log;
+  };
+  const std::vector<std::string> order = {"stop", "join", "delete"};
+  std::vector<std::string> log;
+  {
+    DocShell s;
+    CTavik15Doc& doc = s.open();
+    doc.m_pNetClientThread = std::make_unique<Client>(log);
+    doc.mEndOnlineClient();
+    EXPECT_EQ(log, order);
+    EXPECT_EQ(doc.m_pNetClientThread, nullptr);
+    doc.mEndOnlineClient();  // none left: nothing happens
+    EXPECT_EQ(log, order);
+    log.clear();
+    doc.m_pNetClientThread = std::make_unique<Client>(log);
+  }
+  EXPECT_EQ(log, order);
+}
+
 TEST(Document, ClearingTheDealKeepsTheLastFourTexts) {
   DocShell s;
   CTavik15Doc& doc = s.open();

@@ -66,8 +66,8 @@ TEST(MainFrame, EveryCommandHasAnActionEnabledOnlyWithAHandler) {
 
 TEST(MainFrame, CommandsOfUnbuiltPartsShowDisabledAndDoNothing) {
   Frame f;
-  // Online play and the challenges.
-  const int unbuilt[] = {32774, 32823};
+  // The challenges.
+  const int unbuilt[] = {32823};
   int ran = 0;
   for (int id : unbuilt) {
     EXPECT_TRUE(CMainFrame::IsUnbuiltCommand(id)) << id;
@@ -85,15 +85,15 @@ TEST(MainFrame, CommandsOfUnbuiltPartsShowDisabledAndDoNothing) {
   }
   QCoreApplication::processEvents();
   EXPECT_EQ(ran, 0);
-  // The gameplay pages, the pair options (also the simplified ones), the opening screen's profile and
+  // Online play, the gameplay pages, the pair options (also the simplified ones), the opening screen's profile and
   // skill areas, the flowchart viewer, the deal generator, convention practice and the player
   // statistics are built.
-  for (int id : {32790, 32791, 32792, 32869, 32870, 32889, 32890, 32891, 32818, 32827, 32830, 32871}) {
+  for (int id : {32774, 32790, 32791, 32792, 32869, 32870, 32889, 32890, 32891, 32818, 32827, 32830, 32871}) {
     EXPECT_FALSE(CMainFrame::IsUnbuiltCommand(id)) << id;
     f.frame.mSetHandler(id, [&] { ++ran; });
     f.frame.mOnCommand(id);
   }
-  EXPECT_EQ(ran, 12);
+  EXPECT_EQ(ran, 13);
   // The statistics button of the tool bar shows.
   bool onToolBar = false;
   for (QAction* a : f.frame.mToolBar()->actions())

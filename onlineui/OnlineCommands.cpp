@@ -1,0 +1,56 @@
+#include "onlineui/OnlineCommands.h"
+
+#include <QTimer>
+
+#include "document/Document.h"
+#include "frame/GameFlow.h"
+#include "frame/MainFrame.h"
+#include "frame/dialogs/DealCommands.h"
+#include "onlineui/OnlineSession.h"
+#include "widgets/BiddingBox.h"
+#include "widgets/TavikView.h"
+
+std::unique_ptr<COnlineSession> InstallOnlinePlay(CTavik15Doc& doc, CMainFrame& frame, CTavikView& view,
+                                                  CGameFlow& flow, CDealCommands& deal) {
+  auto session = std::make_unique<COnlineSession>(doc, &frame);
+  COnlineSession* s = session.get();
+  COnlineApp& app = s->mApp();
+  frame.mSetHandler(32774, [s] { s->mPlayOnline(); });
+  frame.mSetEnabledWhen(32774, [s, &doc] { return !s->mActive() && !doc.m_pTS; });
+  s->m_ReturnToMainMenu = [&frame] { frame.mPostCommand(32779); };
+  app.m_PostFrameCommand = [&frame](int command) { frame.mPostCommand(command); };
+  app.m_Redraw = [&view, &doc, &flow] {
+    doc.SetModifiedFlag();
+    view.update();
+    if (CBiddingBoxDlg* box = flow.mBiddingBox()) box->mRefreshAfterUndo();
+  };
+  app.m_UndoDone = [&flow] {
+    if (CBiddingBoxDlg* box = flow.mBiddingBox()) box->mRefreshAfterUndo();
+  };
+  // The start of an online auction: the bidding box, whose calls go to the table.
+  frame.mSetHandler(32894, [s, &flow] {
+    if (!s->mActive()) return;
+    flow.mShowBiddingBox();
+    if (CBiddingBoxDlg* box = flow.mBiddingBox()) {
+      box->m_OnlineMayCall = [s] { return s->mMayCall(); };
+      box->m_OnlineCall = [s](TCall call) { s->mCall(call); };
+    }
+  });
+  view.m_OnlinePlay = [s](const sCard& card) { s->mPlay(card); };
+  // The box opens and closes for the user's calls as the table's turn comes and goes.
+  auto* turn = new QTimer(&frame);
+  turn->setInterval(250);
+  QObject::connect(turn, &QTimer::timeout, turn, [s, &flow, mayCall = false]() mutable {
+    CBiddingBoxDlg* box = flow.mBiddingBox();
+    const bool now = s->mActive() && s->mMayCall();
+    if (!box || now == mayCall) return;
+    mayCall = now;
+    box->mRefreshAfterUndo();
+  });
+  turn->start();
+  deal.m_OnlineMayClaim = [s] { return s->mMayClaim(); };
+  deal.m_OnlineMayTakeBack = [s] { return s->mMayTakeBack(); };
+  deal.m_OnlineClaim = [s] { s->mClaim(); };
+  deal.m_OnlineTakeBack = [s] { s->mTakeBack(); };
+  return session;
+}

@@ -1,0 +1,181 @@
+#include "onlineui/OnlineSession.h"
+
+#include <QWidget>
+
+#include "document/Document.h"
+#include "document/UserMessages.h"
+#include "core/GameMode.h"
+
+namespace {
+// The document owns the client through this: stopping it ends and joins both of its threads.
+class COnlineClientHolder final : public COnlineClient {
+ public:
+  explicit COnlineClientHolder(COnlineAppPort& app) : m_Thread(app) {}
+  int mTableState() const override { return m_Thread.mView().m_tableState; }
+  void mStop() override { m_Thread.mStop(); }
+  void mJoin() override {}  // mStop has joined both threads
+  CNetClientThread m_Thread;
+};
+
+COnlineClientHolder* holderOf(const CTavik15Doc& doc) {
+  return dynamic_cast<COnlineClientHolder*>(doc.m_pNetClientThread.get());
+}
+}  // namespace
+
+COnlineSession::COnlineSession(CTavik15Doc& doc, QWidget* frame)
+    : m_Doc(doc), m_Frame(frame), m_App(std::make_unique<COnlineApp>(doc, frame)) {
+  m_TextBar = new OnlineStatusWnd(frame);
+  m_StatusWnd = new COnlineStatusDlg(frame);
+  m_App->m_pTextBar = m_TextBar;
+  m_App->m_pStatusWnd = m_StatusWnd;
+  m_App->m_BackToMainMenu = [this](const std::string& reason) { mLeave(reason); };
+  m_TextBar->m_IsOnline = [this] { return mActive(); };
+  m_TextBar->m_LocalSeat = [this] { return mView().m_ownSeat; };
+  m_TextBar->m_SeatName = [this](int seat) { return seat >= 0 && seat < 4 ? mView().m_seatNames[seat] : std::string(); };
+  m_TextBar->m_SendChat = [this](const std::string& line) {
+    if (CNetClientThread* c = mClient()) c->mPostChatLine(line);
+  };
+  m_TextBar->m_LeaveTable = [this] { mLeave(std::string()); };
+  m_StatusWnd->m_OnButton = [this](bool cancelMode) {
+    if (!cancelMode) mLeave(std::string());
+  };
+  m_HostWatch = new QTimer(frame);
+  m_HostWatch->setInterval(200);
+  QObject::connect(m_HostWatch, &QTimer::timeout, m_HostWatch, [this] {
+    CNetClientThread* c = mClient();
+    if (!c || m_HostSettingsPosted || !c->mView().m_bHost) return;
+    m_HostSettingsPosted = true;
+    m_HostWatch->stop();
+    sNetGameSettingsMsg settings;
+    const int method = m_Doc.m_pGameData->m_ScoreMethod;
+    settings.m_scoringMethod = method == 1 ? 1 : 2;
+    settings.m_nsPairProfile = settings.m_ewPairProfile = 4;
+    c->mPostHostGameSettings(settings);
+  });
+}
+
+COnlineSession::~COnlineSession() {
+  m_App->mSetClient(nullptr);
+  if (holderOf(m_Doc)) m_Doc.mEndOnlineClient();
+  delete m_TextBar.data();
+  delete m_StatusWnd.data();
+  delete m_HostWatch.data();
+}
+
+CNetClientThread* COnlineSession::mClient() const {
+  COnlineClientHolder* h = holderOf(m_Doc);
+  return h ? &h->m_Thread : nullptr;
+}
+
+sOnlineClientView COnlineSession::mView() const {
+  CNetClientThread* c = mClient();
+  return c ? c->mView() : sOnlineClientView();
+}
+
+bool COnlineSession::mActive() const { return mClient() != nullptr; }
+
+bool COnlineSession::mPlayOnline() {
+  if (mActive() || !m_Doc.mContext().m_Settings) return false;
+  CPlayOnlineDlg dlg(LoadPlayOnlineChoice(*m_Doc.mContext().m_Settings), m_Frame);
+  if (dlg.exec() != QDialog::Accepted) return false;
+  const sPlayOnlineChoice choice = dlg.mChoice();
+  SavePlayOnlineChoice(*m_Doc.mContext().m_Settings, choice);
+  mStart(choice);
+  return true;
+}
+
+void COnlineSession::mStart(const sPlayOnlineChoice& choice, bool paced) {
+  if (mActive()) return;
+  m_PreviousGameMode = m_Doc.m_pGameData->m_GameMode == GAME_MODE_ONLINE ? 0 : m_Doc.m_pGameData->m_GameMode;
+  m_Doc.m_pGameData->m_GameMode = GAME_MODE_ONLINE;
+  m_Doc.m_pTS.reset();  // the table shown is the online table's copy from now on
+  auto holder = std::make_unique<COnlineClientHolder>(*m_App);
+  CNetClientThread& client = holder->m_Thread;
+  m_Doc.m_pNetClientThread = std::move(holder);
+  m_App->mSetClient(&client);
+  sOnlineClientConfig config;
+  config.m_serverAddress = choice.m_ServerAddress;
+  config.m_port = choice.m_Port;
+  config.m_userName = choice.m_PlayerName;
+  config.m_tableName = choice.m_TableName;
+  config.m_openTable = choice.m_OpenTable;
+  config.m_paced = paced;
+  m_TextBar->m_LocalName = choice.m_PlayerName;
+  m_TextBar->mReposition();
+  m_TextBar->show();
+  m_HostSettingsPosted = false;
+  if (m_PostsHostSettings && choice.m_OpenTable) m_HostWatch->start();
+  m_StatusWnd->mShowStatus(choice.m_OpenTable ? "Waiting for players to join the session..."
+                                              : "Waiting for other players",
+                           false);
+  client.mStart(config);
+}
+
+void COnlineSession::mLeave(const std::string& reason) {
+  if (m_Leaving || !mActive()) return;
+  m_Leaving = true;
+  // Answers to a client that is going are dropped from now on.
+  m_App->mSetClient(nullptr);
+  if (CNetClientThread* c = mClient()) c->mPostBackToMainMenu();
+  m_Doc.mEndOnlineClient();
+  m_Doc.m_pTS.reset();
+  m_Doc.m_pOnlineDeal.reset();
+  m_Doc.m_pGameData->m_GameMode = m_PreviousGameMode;
+  m_Doc.m_pGameData->m_ScreenState = 0;
+  m_HostWatch->stop();
+  m_StatusWnd->mHideStatus();
+  m_TextBar->hide();
+  if (!reason.empty()) {
+    if (m_ShowMessage)
+      m_ShowMessage(reason);
+    else if (m_Doc.mMessages())
+      m_Doc.mMessages()->mShow(reason, MESSAGE_PLAIN);
+  }
+  m_Leaving = false;
+  if (m_ReturnToMainMenu) m_ReturnToMainMenu();
+}
+
+bool COnlineSession::mMayCall() const {
+  const sOnlineClientView v = mView();
+  const CTableSupervisor* t = m_Doc.m_pTS.get();
+  return t && v.m_clientState == CLIENT_USER_TO_ACT && v.m_clientSubState == SUB_CALL && t->m_AuctionInProgress &&
+         t->m_SeatOnTurn == v.m_playSeat;
+}
+
+bool COnlineSession::mCall(TCall call) {
+  if (!mMayCall() || !m_Doc.m_pTS->mIsLegalCall(call)) return false;
+  mClient()->mPostUserCall(call);
+  return true;
+}
+
+bool COnlineSession::mMayPlay() const {
+  const sOnlineClientView v = mView();
+  const CTableSupervisor* t = m_Doc.m_pTS.get();
+  return t && v.m_clientState == CLIENT_USER_TO_ACT && v.m_clientSubState == SUB_CARD && t->m_PlayInProgress;
+}
+
+bool COnlineSession::mPlay(const sCard& card) {
+  if (!mMayPlay() || !m_Doc.m_pTS->mIsLegalPlay(card)) return false;
+  mClient()->mPostUserPlay(card.m_suit, card.m_mask);
+  return true;
+}
+
+bool COnlineSession::mMayClaim() const { return mMayPlay(); }
+
+bool COnlineSession::mClaim() {
+  if (!mMayClaim()) return false;
+  mClient()->mPostClaimRequest();
+  return true;
+}
+
+bool COnlineSession::mMayTakeBack() const {
+  const sOnlineClientView v = mView();
+  return mActive() && v.m_clientState == CLIENT_USER_TO_ACT &&
+         (v.m_clientSubState == SUB_CALL || v.m_clientSubState == SUB_CARD);
+}
+
+bool COnlineSession::mTakeBack() {
+  if (!mMayTakeBack()) return false;
+  mClient()->mPostTakeBack();
+  return true;
+}

@@ -1,0 +1,181 @@
+// The online client thread on loopback: our communications server as a process of its own, and
+// the client as a guest at an unattended host's table, or as the host of its own table with a
+// scripted guest.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "online/NetMsgIds.h"
+#include "online/NetMsgReader.h"
+#include "online/client/NetClientThread.h"
+#include "online/host/HostSession.h"
+#include "testkit/ScriptedGuestNet.h"
+#include "tests/online/ClientUser.h"
+
+namespace {
+
+struct ClientOnLoopback : ::testing::Test {
+  CServerProcess server;
+  int port = 0;
+  CClientUser user;
+  sOnlineClientConfig config;
+  void SetUp() override {
+    // Machine speed: the limits a connection meets at a human pace are raised.
+    port = server.mStart(VIVAZE_SERVER_PROGRAM, {"--quiet", "--rate", "100000", "--burst", "100000"});
+    ASSERT_GT(port, 0);
+    config.m_port = port;
+    config.m_paced = false;
+    config.m_tableName = "Loopback";
+  }
+};
+
+struct UnattendedTable {
+  CNetHostSession host;
+  explicit UnattendedTable(int port) {
+    host.m_thread.m_robots.m_pause = [](int) {};
+    host.m_thread.m_robots.m_log = [](const std::string&) {};
+    sUnattendedHost table;
+    table.m_tableName = "Loopback";
+    table.m_boards = 1;
+    host.mConfigure(table, port);
+    host.mStart();
+  }
+};
+
+// The table may not be open yet when a guest asks for a seat: the client then goes back to the
+// main menu, and the guest asks again.
+std::unique_ptr<CNetClientThread> JoinWhenOpen(CClientUser& user, const sOnlineClientConfig& config) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    auto client = std::make_unique<CNetClientThread>(user);
+    client->mStart(config);
+    user.mPlayUntil(*client, [&] { return user.m_backToMenu || client->mView().m_ownSeat != 4; },
+                    std::chrono::seconds(20));
+    if (!user.m_backToMenu && client->mView().m_ownSeat != 4) return client;
+    client->mStop();
+    user.m_backToMenu = false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return nullptr;
+}
+
+TEST_F(ClientOnLoopback, AGuestPlaysAWholeDealWithATakeBackAClaimAndAChatLine) {
+  UnattendedTable table(port);
+  config.m_userName = "Zoë";
+  user.m_takeBackOnce = true;
+  user.m_claimAtTrick = 6;
+  user.m_chatLine = "Zoë: hello";
+  std::unique_ptr<CNetClientThread> joined = JoinWhenOpen(user, config);
+  ASSERT_TRUE(joined);
+  CNetClientThread& client = *joined;
+  ASSERT_TRUE(user.mPlayUntil(client, [&] {
+    return (user.m_results >= 1 && client.mView().m_clientState == CLIENT_DEAL_SCORED) || user.m_backToMenu;
+  }))
+      << "state " << client.mView().m_clientState;
+  ASSERT_FALSE(user.m_backToMenu) << user.m_backReason;
+  const sOnlineClientView view = client.mView();
+  client.mStop();
+  table.host.mStop();
+
+  EXPECT_EQ(view.m_ownSeat, 0);  // North, the first free seat
+  EXPECT_EQ(view.m_seatNames[0], "Zoë");
+  // The take-back was allowed (the host tells the one who asked), and the claim was made.
+  EXPECT_TRUE(user.m_tookBack);
+  EXPECT_TRUE(user.mSaw(UM_ONLINE_UNDO_ANSWER)) << ::testing::PrintToString(user.m_seen);
+  EXPECT_TRUE(user.m_claimAllowed);
+  EXPECT_TRUE(user.mSaw(UM_ONLINE_CLAIM_WAITING));
+  ASSERT_TRUE(user.m_result);
+  // The host's table and the guest's saw the same deal end.
+  const CTableSupervisor& host = *table.host.m_thread.m_robots.m_ts;
+  EXPECT_EQ(user.m_result->m_declarer, host.m_Declarer);
+  EXPECT_EQ(user.m_result->m_contractLevel, host.m_ContractCall >> 4);
+  EXPECT_EQ(user.m_result->m_tricksTaken, host.m_TricksWon[host.m_Declarer % 2]);
+  EXPECT_EQ(view.m_clientState, CLIENT_DEAL_SCORED);
+  ASSERT_TRUE(view.m_duplicateScore);
+}
+
+TEST_F(ClientOnLoopback, ItHostsItsOwnTableForAScriptedGuest) {
+  config.m_openTable = true;
+  config.m_userName = "Zoë";
+  user.m_chatLine = "Zoë: hello from the host";
+  user.m_answerDealChoice = false;  // the first board is dealt once the guest sits
+  CNetClientThread client(user);
+  client.mStart(config);
+  ASSERT_TRUE(user.mPlayUntil(client, [&] { return client.mView().m_bHost || user.m_backToMenu; }));
+  ASSERT_FALSE(user.m_backToMenu) << user.m_backReason;
+  sNetGameSettingsMsg settings;
+  settings.m_scoringMethod = 2;
+  client.mPostHostGameSettings(settings);
+  ASSERT_TRUE(user.mPlayUntil(client, [&] { return user.m_chooseDealAsked; }));
+
+  // The guest joins through the server, says hello, and plays the deal.
+  std::atomic<bool> guestDone{false};
+  bool guestPlayed = false;
+  CScriptedGuest guest;
+  CScriptedNetClient wire;
+  ASSERT_TRUE(wire.mConnect(port));
+  std::thread guestThread([&] {
+    bool greeted = false;
+    guestPlayed = PlayAtTable(wire, guest, "Loopback", 1, [&greeted](CScriptedNetClient& c) {
+      if (!greeted) c.mSend(NetMsgEntry(MSG_CHAT, sNetTextMsg{"Guest: hello Zoë"}));
+      greeted = true;
+    });
+    guestDone = true;
+  });
+  const bool joined = user.mPlayUntil(client, [&] { return client.mView().m_seatNames[0] == "Guest"; });
+  if (joined) client.mPostDealChosen(1);
+  const bool played = joined && user.mPlayUntil(client, [&] {
+    return guestDone.load() && user.m_results >= 1 && client.mView().m_clientState == CLIENT_DEAL_SCORED;
+  });
+  if (!played) wire.mClose();
+  guestThread.join();
+  const sOnlineClientView view = client.mView();
+  client.mStop();
+  ASSERT_TRUE(joined);
+  ASSERT_TRUE(played);
+  ASSERT_TRUE(guestPlayed);
+  EXPECT_TRUE(guest.m_problems.empty()) << guest.m_problems.front();
+
+  // Both saw the same contract and result; the guest got only its own hand and dummy's.
+  ASSERT_TRUE(user.m_result);
+  EXPECT_EQ(guest.m_resultDeclarer, user.m_result->m_declarer);
+  EXPECT_EQ(guest.m_resultTricks, user.m_result->m_tricksTaken);
+  EXPECT_EQ(guest.m_resultLevel, user.m_result->m_contractLevel);
+  EXPECT_EQ(guest.m_cardsSeen, 52);
+  EXPECT_EQ(guest.m_seat, 0);
+  EXPECT_EQ(view.m_ownSeat, 2);
+  EXPECT_TRUE(view.m_bHost);
+  ASSERT_TRUE(view.m_duplicateScore);
+  // Texts are UTF-8 end to end: the host's name and chat line at the guest, the guest's line here.
+  std::string southName, chatAtGuest;
+  for (const auto& text : wire.m_texts) {
+    const sNetMsgEntry e = NetMsgReadChecked(text);
+    if (auto* r = NetPayload<sNetTableSeatsMsg>(e); r && e.m_msgID == MSG_TABLE_INFO) southName = r->m_southSeatName;
+    if (auto* r = NetPayload<sNetTextMsg>(e); r && e.m_msgID == MSG_CHAT) chatAtGuest = r->m_text;
+  }
+  EXPECT_EQ(southName, "Zoë");
+  EXPECT_EQ(chatAtGuest, "Zoë: hello from the host");
+  EXPECT_NE(std::find(user.m_texts.begin(), user.m_texts.end(), "Guest: hello Zoë"), user.m_texts.end());
+}
+
+TEST_F(ClientOnLoopback, AGuestReturnsToTheMainMenuWhenTheServerGoes) {
+  UnattendedTable table(port);
+  std::unique_ptr<CNetClientThread> joined = JoinWhenOpen(user, config);
+  ASSERT_TRUE(joined);
+  ASSERT_TRUE(user.mPlayUntil(*joined, [&] { return user.m_table && user.m_table->m_AuctionInProgress; }));
+  server.mStop();
+  ASSERT_TRUE(user.mPlayUntil(*joined, [&] { return user.m_backToMenu; }));
+  EXPECT_FALSE(user.m_backReason.empty());
+  const sOnlineClientView view = joined->mView();
+  EXPECT_EQ(view.m_clientState, CLIENT_NO_TABLE);
+  EXPECT_EQ(view.m_ownSeat, 4);
+  // The thread is still there and stops when its owner asks.
+  EXPECT_TRUE(joined->mRunning());
+  joined->mStop();
+  EXPECT_FALSE(joined->mRunning());
+  table.host.mStop();
+}
+
+}  // namespace
