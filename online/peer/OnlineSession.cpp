@@ -331,7 +331,8 @@ bool COnlineSession::mIsButtonEnabled(int button) const {
   return false;
 }
 
-bool COnlineSession::mSeatPlayer(const int& playerId, std::string name, std::string info, const int& seat) {
+bool COnlineSession::mSeatPlayer(const int& playerIdRef, std::string name, std::string info, const int& seatRef) {
+  const int seat = seatRef, playerId = playerIdRef;  // either may be one of this session's own fields
   if (seat < 0 || seat > 3 || m_SeatStatus[seat] != 1) return false;
   ++m_Occupied;
   m_PlayerIds[seat] = playerId;
@@ -347,7 +348,8 @@ bool COnlineSession::mSeatPlayer(const int& playerId, std::string name, std::str
   return true;
 }
 
-void COnlineSession::mVacateSeat(const int& seat) {
+void COnlineSession::mVacateSeat(const int& seatRef) {
+  const int seat = seatRef;  // the local seat itself, often: it changes below
   if (seat < 0 || seat > 3 || m_SeatStatus[seat] == 1) return;
   --m_Occupied;
   if (seat == m_LocalSeat) m_LocalSeat = kOnlineNoSeat;
