@@ -107,7 +107,10 @@ void COnlineSession::mNotify(int, int) {
 
 bool COnlineSession::mServeTable() {
   CTableSupervisor* ts = m_Doc.m_pTS.get();
-  if (m_Phase != 2 || !ts) return false;
+  // While a vote is pending the moves already made elsewhere still come in, so that every
+  // table stands where the requester's did; nothing new is made here meanwhile.
+  const bool voting = m_Phase == 3 && m_SubState == 2;
+  if ((m_Phase != 2 && !voting) || !ts) return false;
   const int state = ts->mGetState();
   const bool auction = state == START_OF_AUCTION || state == DURING_AUCTION;
   const bool play = state == START_OF_CARDPLAY || state == DURING_CARDPLAY;
@@ -115,10 +118,10 @@ bool COnlineSession::mServeTable() {
   if ((!auction && !play) || !IsSeat(seat)) return false;
   const int controller = mControllerOf(seat);
   if (m_SeatStatus[controller] == 0) return false;  // the user's own turn
-  if (m_SeatStatus[controller] == 1) {
-    if (!m_Host) {
-      // The host plays the computer's seats; its call or card comes like a player's.
-    } else {
+  // The host plays the computer's seats; elsewhere their calls and cards come like a player's.
+  if (m_SeatStatus[controller] == 1 && m_Host) {
+    if (voting) return false;
+    {
       const int calls = ts->m_CallCount, trick = ts->m_TrickIndex, position = ts->m_CardInTrick;
       if (!mStepCommand(CV_STEP_FORWARD)) return false;
       if (auction) {

@@ -101,6 +101,14 @@ void COnlineSession::mCompleteVoteIfDone(int requester, int type, int argument) 
 void COnlineSession::mCarryOut(int requester, int type, int argument) {
   CTableSupervisor* ts = m_Doc.m_pTS.get();
   if (!ts) return;
+  // The moves that reached this peer before the result go first: the requester's table held them.
+  const int phase = m_Phase, subState = m_SubState;
+  m_Phase = 3;
+  m_SubState = 2;
+  for (int i = 0; i < kMailbox && mServeTable(); ++i) {
+  }
+  m_Phase = phase;
+  m_SubState = subState;
   if (type == ONLINE_UNDO) {
     if (!mStepCommand(CV_STEP_BACK)) return;
     // Bounded by the moves the table holds, and ended by the first refusal.
