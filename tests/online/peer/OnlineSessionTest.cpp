@@ -375,6 +375,32 @@ TEST_F(HostTable, TheUndoCountFollowsTheSeatOnTurnAndTheStepsStayWithinTheMoves)
   EXPECT_GE(doc.m_TableState, START_OF_AUCTION);
 }
 
+// An undo by a defender who has not played to the first trick goes back to his last call.
+TEST_F(HostTable, AnUndoBeforeTheFirstCardOfTheSeatStepsBackIntoTheAuction) {
+  seat(1);
+  CTavik15Doc& doc = *host.doc;
+  BidOneNotrumpBy(doc, 2);  // South declares; West leads
+  ASSERT_EQ(doc.m_pTS->m_SeatOnTurn, 3);
+  int eastsLastCall = -1;
+  for (int i = 0; i < doc.m_pTS->m_CallCount; ++i)
+    if ((doc.m_pTS->m_Dealer + i) % 4 == 1) eastsLastCall = i;
+  const sHand& west = doc.m_pTS->m_CurrentDeal.mHand(3);
+  sCard lead;
+  for (int suit = 0; suit < 4 && lead.m_mask == 0; ++suit)
+    if (west.m_holdings[suit]) {
+      lead.m_suit = suit;
+      lead.m_mask = west.m_holdings[suit] & -west.m_holdings[suit];
+    }
+  doc.m_Request.m_Card = lead;
+  doc.m_Request.m_Command = CV_FORCE_PLAY;
+  doc.mStep(true);
+  ASSERT_EQ(doc.m_LastResult.m_Error, TS_NO_ERROR);
+  s.mApplyApprovedRequest(1, ONLINE_UNDO, -1);
+  EXPECT_TRUE(doc.m_pTS->m_AuctionInProgress) << doc.m_TableState;
+  EXPECT_EQ(doc.m_pTS->m_CallCount, eastsLastCall);
+  EXPECT_EQ(doc.m_pTS->m_SeatOnTurn, 1);
+}
+
 TEST_F(HostTable, AloneTheHostsRequestsAreCarriedOutAtOnceWithoutARecord) {
   seat(1);
   host.mReceive(OnlineEncode(sOnlineLeaveTable{1, true, "Nina"}), 2, false);
