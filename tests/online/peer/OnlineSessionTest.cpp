@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "flowcharts/install/InstallBiddingEngine.h"
+#include "table/Scoring.h"
 #include "tests/online/peer/PeerTestSupport.h"
 
 namespace {
@@ -399,6 +400,19 @@ TEST_F(HostTable, AnUndoBeforeTheFirstCardOfTheSeatStepsBackIntoTheAuction) {
   EXPECT_TRUE(doc.m_pTS->m_AuctionInProgress) << doc.m_TableState;
   EXPECT_EQ(doc.m_pTS->m_CallCount, eastsLastCall);
   EXPECT_EQ(doc.m_pTS->m_SeatOnTurn, 1);
+}
+
+// The score a claim would give is seen from the claiming side.
+TEST_F(HostTable, AClaimsScoreIsTheClaimingSides) {
+  seat(1);
+  BidOneNotrumpBy(*host.doc, 2);  // 1NT by South, no trick played yet
+  const bool vulNS = host.doc->m_pTS->m_Vulnerable[0];
+  EXPECT_EQ(s.mClaimScore(2, 7), ComputeContractScore(2, 1, 4, 7, 0, vulNS, host.doc->m_pTS->m_Vulnerable[1]));
+  EXPECT_GT(s.mClaimScore(2, 7), 0);
+  EXPECT_LT(s.mClaimScore(0, 6), 0) << "declarer's side one down";
+  // The defenders claim 7: declarer is left 13 - 7 - 0 = 6 tricks, one down, a plus for them.
+  EXPECT_EQ(s.mClaimScore(1, 7), -s.mClaimScore(2, 6));
+  EXPECT_GT(s.mClaimScore(3, 7), 0);
 }
 
 TEST_F(HostTable, AloneTheHostsRequestsAreCarriedOutAtOnceWithoutARecord) {
