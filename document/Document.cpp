@@ -70,6 +70,7 @@ CTavik15Doc::CTavik15Doc(sShellContext& context) : m_Context(context) {
 CTavik15Doc::~CTavik15Doc() {
   // The online client's threads end before anything they might reach goes.
   mEndOnlineClient();
+  m_pOnlineSession.reset();  // it puts the user's settings back into the records
   // The records save themselves (when asked to) while the document is still whole.
   m_pGameData.reset();
   m_pGuiData.reset();

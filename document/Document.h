@@ -19,6 +19,7 @@
 #include "document/GameModes.h"
 #include "document/GeneratedDeals.h"
 #include "document/GuiData.h"
+#include "document/OnlinePeerHook.h"
 #include "document/ShellContext.h"
 #include "document/SoundEffects.h"
 #include "profile/LevelSettings.h"
@@ -109,6 +110,7 @@ class CTavik15Doc {
   std::unique_ptr<CDeal> m_pOnlineDeal;
   std::array<int, 5> m_OnlineResults{};
   std::array<bool, 2> m_OnlineFlags{};
+  std::unique_ptr<COnlinePeerHook> m_pOnlineSession;  // the peer-to-peer session, null when none
   std::unique_ptr<CTableSupervisor> m_pTS;
   std::unique_ptr<sTsHelperArrays> m_pTsHelperArrays;
   std::unique_ptr<CDeal> m_pDisplayDeal;

@@ -279,6 +279,7 @@ void CMainFrame::mUpdateCommandStates() {
 }
 
 void CMainFrame::mOnCommand(int command) {
+  if (m_CommandFilter && m_CommandFilter(command)) return;
   auto it = m_Handlers.find(command);
   if (it == m_Handlers.end() || !it->second) return;
   // A command that its rule disables now does nothing (a key pressed before the menu caught up).

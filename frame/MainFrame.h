@@ -58,6 +58,7 @@ class CMainFrame : public QMainWindow {
   std::function<void()> m_DeleteTable;
   std::function<void()> m_PlayGoodbyeSound;
   std::function<void()> m_PlacementSaved;
+  std::function<bool(int)> m_CommandFilter;  // true: it took the command (the online session)
   // Shown in panes 1 to 3 during a Chicago game and in tournaments.
   int m_ChicagoBoard = 0;
   int m_ChicagoDealNumber = 0;

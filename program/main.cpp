@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "document/Document.h"
+#include "frame/OnlinePeerFrame.h"
 #include "document/PlayerStats.h"
 #include "tournament/TournamentInfo.h"
 #include "document/FirstRunSetup.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
     flow = std::make_unique<CGameFlow>(*doc, *frame, *view);
     InstallGameDialogs(*flow, frame);
     InstallPairOptionCommands(*doc, *frame);
+    InstallOnlinePeerFrame(*frame, *doc);
     InstallOptionCommands(*doc, *frame, *view);
     InstallScoreDialogs(*flow, frame);
     InstallStatisticsCommand(*doc, *frame);

@@ -8,7 +8,8 @@
 #                           generator's worker, two tables with their own engines side by side,
 #                           the online connection thread against the communications server, and
 #                           the online host's server thread and its connection, the online
-#                           client thread alone and on loopback)
+#                           client thread alone and on loopback, two documents playing online,
+#                           the peer session's queue and two peer sessions through the server)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -49,7 +50,7 @@ case "$what" in
     # The build runs its own tools (the picture maker) under the sanitizer too.
     export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan.supp"
     cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIVAZE_TSAN=ON -DVIVAZE_BENCH=OFF
-    cmake --build build/tsan -j "$jobs" --target road_window_tests table_tests widgets_window_tests generator_tests engine_bundle_tests online_tests server_tests online_host_tests online_host_network_tests online_client_tests online_client_network_tests online_ui_table_tests online_ui_window_tests
+    cmake --build build/tsan -j "$jobs" --target road_window_tests table_tests widgets_window_tests generator_tests engine_bundle_tests online_tests server_tests online_host_tests online_host_network_tests online_client_tests online_client_network_tests online_ui_table_tests online_ui_window_tests online_peer_tests online_peer_network_tests
     build/tsan/tests/table/table_tests --gtest_filter='TsHelperArrays.*'
     build/tsan/tests/generator/generator_tests --gtest_filter='DealGenerator.*'
     build/tsan/tests/play/engine_bundle_tests
@@ -61,6 +62,8 @@ case "$what" in
     build/tsan/tests/online/online_client_network_tests
     QT_QPA_PLATFORM=offscreen build/tsan/tests/onlineui/online_ui_table_tests
     QT_QPA_PLATFORM=offscreen build/tsan/tests/onlineui/online_ui_window_tests --gtest_filter='OnlineApp.NoticesPosted*'
+    build/tsan/tests/online/peer/online_peer_tests --gtest_filter='OnlineQueue.*'
+    build/tsan/tests/online/peer/online_peer_network_tests
     QT_QPA_PLATFORM=offscreen build/tsan/tests/frame/road_window_tests
     # The sounds, also in the program started as a process of its own (which inherits the options).
     QT_QPA_PLATFORM=offscreen build/tsan/tests/widgets/widgets_window_tests --gtest_filter='SoundOutput.*:Sounds.*:Program.*'

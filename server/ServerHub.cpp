@@ -7,6 +7,7 @@
 #include "online/NetMsgReader.h"
 #include "online/NetMsgWriter.h"
 #include "online/json/JsonValue.h"
+#include "online/peer/PeerWire.h"
 
 namespace {
 
@@ -91,7 +92,9 @@ void CServerHub::mReceiveBytes(ConnId id, const char* data, size_t size, int64_t
 }
 
 bool CServerHub::mTakeToken(ConnId id, sConn& c, int64_t nowMs) {
-  const bool host = !c.m_table.empty() && m_tables.count(c.m_table) && m_tables.at(c.m_table).m_host == id;
+  const bool host = (!c.m_table.empty() && m_tables.count(c.m_table) && m_tables.at(c.m_table).m_host == id) ||
+                    (!c.m_peerSession.empty() && m_peerSessions.count(c.m_peerSession) &&
+                     m_peerSessions.at(c.m_peerSession).m_host == id);
   const double factor = host ? m_limits.m_hostFactor : 1.0;
   const double burst = m_limits.m_burst * factor;
   if (c.m_lastMs < 0) c.m_tokens = burst;
@@ -141,6 +144,8 @@ void CServerHub::mReceiveRecord(ConnId id, const std::string& record, int64_t no
   int outerId = 0;
   std::string inner, why;
   if (!ServerUnwrapEnvelope(record, outerId, inner, why)) return mDrop(id, why);
+  if (PeerWireId(outerId)) return mFromPeer(id, c, outerId, inner);
+  if (!c.m_peerSession.empty()) return mDrop(id, "a table message from a peer of a peer session");
   const sNetMsgEntry e = NetMsgReadChecked(inner, &why);
   if (e.m_msgID == 0) return mDrop(id, why);
   if (c.m_table.empty()) {
@@ -363,6 +368,7 @@ void CServerHub::mDisconnect(ConnId id) {
   auto it = m_conns.find(id);
   if (it == m_conns.end()) return;
   if (!it->second.m_table.empty()) mLeaveSeat(id, it->second);
+  if (!it->second.m_peerSession.empty()) mLeavePeerSession(id, it->second);
   m_conns.erase(id);
   // Nothing more goes to a connection that is gone.
   m_out.erase(std::remove_if(m_out.begin(), m_out.end(), [id](const sDelivery& d) { return d.m_to == id; }), m_out.end());

@@ -5,6 +5,10 @@
 // message against the sender's seat and role, and routes host-bound messages to the host and
 // the host's messages to the guests; a hand goes only to the seat it belongs to (dummy's to all
 // after the opening lead). Nothing crosses from one table to another.
+//
+// Beside the tables the hub holds peer sessions: the first peer opens one and hosts it, others
+// join; a peer's record goes to every other peer of its session, stamped by the hub with the
+// sender's peer id and host flag (never the sender's own word), after its size is checked.
 
 #include <array>
 #include <cstdint>
@@ -25,6 +29,7 @@ struct sServerLimits {
   size_t m_maxConnections = 256;
   size_t m_maxTables = 64;
   size_t m_maxNameBytes = 64;
+  size_t m_maxPeersPerSession = 8;
 };
 
 class CServerHub {
@@ -69,6 +74,8 @@ class CServerHub {
     int64_t m_lastMs = -1;
     uint64_t m_tooFast = 0;  // messages dropped for the rate since the last log line
     int64_t m_tooFastLoggedMs = -1000000;
+    std::string m_peerSession;  // empty: in no peer session
+    int m_peerId = 0;
     explicit sConn(size_t maxRecord) : m_decoder(maxRecord) {}
   };
   struct sTable {
@@ -94,6 +101,21 @@ class CServerHub {
   void mCloseTable(std::string name);  // by value: the name may be the closing table's own
   sNetMsgEntry mSeatsEntry(const sTable& t, int id, int seat) const;
   bool mMayActFor(const sTable& t, int own, int seat, int msgId) const;
+  // Peer sessions (ServerPeerSessions.cpp).
+  struct sPeerSession {
+    ConnId m_host = -1;
+    std::map<ConnId, int> m_peers;  // connection -> peer id
+    int m_nextId = 1;
+  };
+  void mFromPeer(ConnId id, sConn& c, int msgId, const std::string& inner);
+  void mLeavePeerSession(ConnId id, sConn& c);
+  std::map<std::string, sPeerSession> m_peerSessions;
+
+ public:
+  size_t mPeerSessionCount() const { return m_peerSessions.size(); }
+  int mPeerIdOf(ConnId id) const;  // 0 while in no peer session
+
+ private:
 
   sServerLimits m_limits;
   std::map<ConnId, sConn> m_conns;

@@ -1,5 +1,7 @@
 #include "widgets/TavikView.h"
 
+#include "widgets/OnlineLobby.h"
+
 #include "document/DealActions.h"
 
 #include <QCoreApplication>
@@ -200,6 +202,7 @@ QImage CTavikView::mRender() {
   const sPixelRect saved = m_Look.m_ClientRect;
   if (m_Look.m_Online) m_Look.m_ClientRect.bottom -= 80;
   if (m_Look.m_ShowStoredDeal) m_Graphics.mDrawHands(p, 2);
+  if (m_pDoc && m_pDoc->m_pOnlineSession && m_pDoc->m_pOnlineSession->mInLobby()) DrawOnlineLobby(p, *m_pDoc->m_pOnlineSession);
   const int state = snap.m_State;
   if (state != 0) {
     m_Graphics.mDrawInfoPanel(p);
@@ -262,6 +265,8 @@ void CTavikView::mousePressEvent(QMouseEvent* e) {
   const int screen = m_pDoc ? m_pDoc->m_pGameData->m_ScreenState : m_ScreenState ? m_ScreenState() : 0;
   if (screen < 2) {
     mOpeningClick(x, y);
+  } else if (m_pDoc && m_pDoc->m_pOnlineSession && m_pDoc->m_pOnlineSession->mInLobby()) {
+    if (OnlineLobbyClick(*m_pDoc->m_pOnlineSession, x, y)) update();
   } else if (screen == 3) {
     if (m_pDoc)
       mTableClick(x, y);

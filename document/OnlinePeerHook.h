@@ -1,0 +1,35 @@
+#pragma once
+// The peer-to-peer online session as the document, the main frame and the table view see it.
+// The online play subsystem fills it (online/peer/); null in the document while no session runs.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "document/OptionCommands.h"
+
+class COnlinePeerHook : public COnlineTablePoll {
+ public:
+  ~COnlinePeerHook() override = default;
+  virtual bool mIsConnected() const = 0;
+  virtual bool mIsHost() const = 0;
+  // The lobby: phase 1 of the session, painted by the view in place of the table.
+  virtual bool mInLobby() const = 0;
+  virtual bool mIsButtonEnabled(int button) const = 0;
+  virtual void mOnLobbyButton(int button) = 0;
+  virtual int mSeatHolder(int seat) const = 0;  // the player id at the seat, 0 when free
+  virtual bool mIsReady(int seat) const = 0;
+  virtual std::string mGetPlayerName(int seat) const = 0;
+  virtual std::string mGetSessionName() const = 0;
+  // Where this session can be reached: host name and port of each address, in order.
+  virtual std::vector<std::pair<std::string, int>> mHostAddresses() const = 0;
+  // The frame's table requests while the session runs.
+  virtual void mOnClaim() = 0;
+  virtual void mOnSkipDeal() = 0;
+  virtual void mOnTakeBack() = 0;
+  virtual void mOnDealScored() = 0;
+  // The start of a deal (the frame's command 32783) at the host: the next deal for every peer.
+  virtual void mStartNextDeal() = 0;
+  // Back to the main menu: the session's settings go back to the user's.
+  virtual void mEndSession() = 0;
+};

@@ -1,0 +1,211 @@
+// Two programs' sessions meet through our communications server, started as a process of its
+// own: they take seats in the lobby, get ready, start, and play a deal to its end with a
+// take-back and a claim that the other player approves; both tables stay in step.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "flowcharts/install/InstallBiddingEngine.h"
+#include "online/peer/ServerPeerLink.h"
+#include "play/CardPlayEngine.h"
+#include "play/InstallDoubleDummySolver.h"
+#include "testkit/OnlineScript.h"
+#include "tests/online/peer/PeerTestSupport.h"
+
+namespace {
+
+struct sNetPeer {
+  apptest::Shell shell;
+  std::unique_ptr<CTavik15Doc> doc;
+  CRecordingUi ui;
+  CServerPeerLink* link = nullptr;
+  std::unique_ptr<COnlineSession> session;
+  sNetPeer(int port, bool host, const std::string& name) {
+    doc = std::make_unique<CTavik15Doc>(shell.context);
+    for (int p = 0; p < 2; ++p) doc->m_pGameData->m_PairProfiles[p].m_levels.mSetAll(0);
+    auto l = std::make_unique<CServerPeerLink>("127.0.0.1", port, host, "Loopback", name);
+    link = l.get();
+    session = std::make_unique<COnlineSession>(*doc, ui, std::move(l), name, "Loopback");
+    link->mStart();
+  }
+  ~sNetPeer() {
+    session.reset();
+    doc.reset();
+  }
+  // One tick of the frame's timer 1.
+  void mTick() {
+    session->mNotify(8, 0);
+    session->mProcessQueue();
+  }
+};
+
+// The first legal card of the seat on turn.
+sCard FirstLegalCard(const CTableSupervisor& ts) {
+  const sHand& h = ts.m_CurrentDeal.mHand(ts.m_SeatOnTurn);
+  for (int suit = 0; suit < 4; ++suit)
+    for (int bit = 0; bit < 13; ++bit) {
+      sCard c;
+      c.m_suit = suit;
+      c.m_mask = 1 << bit;
+      if ((h.m_holdings[suit] & c.m_mask) && ts.mIsLegalPlay(c)) return c;
+    }
+  return sCard();
+}
+
+struct PeersOnLoopback : ::testing::Test {
+  CServerProcess server;
+  int port = 0;
+  std::unique_ptr<sNetPeer> host, guest;
+  void SetUp() override {
+    InstallBiddingEngine();
+    InstallDoubleDummySolver();
+    InstallCardPlayEngine();
+    port = server.mStart(VIVAZE_SERVER_PROGRAM, {"--quiet", "--rate", "100000", "--burst", "100000"});
+    ASSERT_GT(port, 0);
+  }
+  // Ticks both until the condition holds (false after a generous wait).
+  template <class Done>
+  bool until(Done done, int seconds = 120) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+      if (done()) return true;
+      host->mTick();
+      if (guest) guest->mTick();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+  // The user's own turn, as the bidding box and the view would make it.
+  static void play(sNetPeer& p) {
+    COnlineSession& s = *p.session;
+    const CTableSupervisor* ts = p.doc->m_pTS.get();
+    if (!ts || s.m_Phase != 2) return;
+    const int seat = ts->m_SeatOnTurn;
+    if (seat > 3) return;
+    const int controller = ts->m_PlayInProgress && ts->m_Dummy == seat ? ts->m_Declarer : seat;
+    if (s.m_SeatStatus[controller] != 0) return;
+    if (ts->m_AuctionInProgress) {
+      const TCall call = seat == 2 && ts->mIsLegalCall(BID(1, 4)) ? BID(1, 4) : PASS;
+      s.mLocalCall(call);
+    } else if (ts->mGetState() == START_OF_CARDPLAY || ts->mGetState() == DURING_CARDPLAY) {
+      s.mLocalPlay(FirstLegalCard(*ts));
+    }
+  }
+};
+
+TEST_F(PeersOnLoopback, TwoSessionsMeetInTheLobbyAndPlayADealInStep) {
+  host = std::make_unique<sNetPeer>(port, true, "Hope");
+  ASSERT_TRUE(until([&] { return host->session->m_Phase == 1; }));
+  guest = std::make_unique<sNetPeer>(port, false, "Zoë");
+  ASSERT_TRUE(until([&] { return guest->session->m_Phase == 1; })) << "no room information";
+  EXPECT_GT(guest->session->m_OwnId, 0);
+  EXPECT_FALSE(guest->session->m_Host);
+
+  // The lobby: the host sits South, the guest East; both get ready; the host starts.
+  host->session->mOnLobbyButton(2);
+  ASSERT_TRUE(until([&] { return guest->session->mSeatHolder(2) != 0; }));
+  guest->session->mOnLobbyButton(1);
+  ASSERT_TRUE(until([&] { return host->session->mSeatHolder(1) != 0 && guest->session->m_LocalSeat == 1; }));
+  EXPECT_EQ(host->session->mGetPlayerName(1), "Zoë");
+  EXPECT_EQ(guest->session->mGetPlayerName(2), "Hope");
+  EXPECT_FALSE(host->session->mIsButtonEnabled(6));
+  host->session->mOnLobbyButton(5);
+  guest->session->mOnLobbyButton(5);
+  ASSERT_TRUE(until([&] { return host->session->mIsButtonEnabled(6); }));
+  host->session->mOnLobbyButton(6);
+  ASSERT_TRUE(host->ui.mPosted(32783));
+  host->session->mStartNextDeal();  // the frame's start of a deal at the host
+  ASSERT_TRUE(until([&] { return guest->doc->m_pTS && guest->session->m_Phase == 2; })) << "no deal at the guest";
+  for (int seat = 0; seat < 4; ++seat)
+    EXPECT_EQ(host->doc->m_pTS->m_Deal.mHand(seat), guest->doc->m_pTS->m_Deal.mHand(seat)) << "seat " << seat;
+  EXPECT_EQ(host->doc->m_pTS->m_Dealer, guest->doc->m_pTS->m_Dealer);
+
+  // The play, with one take-back and one claim asked by the guest and approved by the host.
+  bool undone = false, claimed = false;
+  int cardsBeforeUndo = -1;
+  auto cards = [](const CTableSupervisor& ts) { return 4 * ts.m_TrickIndex + ts.m_CardInTrick; };
+  const bool ended = until([&] {
+    CTableSupervisor& h = *host->doc->m_pTS;
+    CTableSupervisor& g = *guest->doc->m_pTS;
+    if (h.mGetState() >= END_OF_CARDPLAY && g.mGetState() >= END_OF_CARDPLAY) return true;
+    COnlineSession& gs = *guest->session;
+    if (!undone && gs.m_Phase == 2 && g.mGetState() == DURING_CARDPLAY && g.m_TrickIndex >= 1 && cards(g) == cards(h)) {
+      cardsBeforeUndo = cards(g);
+      undone = true;
+      gs.mOnTakeBack();
+      EXPECT_EQ(gs.m_Phase, 3);
+    } else if (undone && !claimed && gs.m_Phase == 2 && g.mGetState() == DURING_CARDPLAY && g.m_TrickIndex >= 6 &&
+               cards(g) == cards(h) && g.m_SeatOnTurn % 2 == 1) {
+      claimed = true;
+      guest->ui.m_ClaimTricks = g.ComputeClaimTricks(1, *guest->doc->m_pTsHelperArrays);
+      gs.mOnClaim();
+    }
+    play(*host);
+    play(*guest);
+    return false;
+  }, 240);
+  ASSERT_TRUE(ended) << "host state " << host->doc->m_TableState << ", guest state " << guest->doc->m_TableState;
+  EXPECT_TRUE(undone);
+  EXPECT_TRUE(claimed);
+  EXPECT_GT(cardsBeforeUndo, 0);
+  const CTableSupervisor& h = *host->doc->m_pTS;
+  const CTableSupervisor& g = *guest->doc->m_pTS;
+  EXPECT_EQ(h.m_ContractCall, g.m_ContractCall);
+  EXPECT_EQ(h.m_Declarer, g.m_Declarer);
+  EXPECT_EQ(h.m_Doubling, g.m_Doubling);
+  EXPECT_EQ(h.m_TricksWon[0], g.m_TricksWon[0]);
+  EXPECT_EQ(h.m_TricksWon[1], g.m_TricksWon[1]);
+  EXPECT_EQ(h.m_CallCount, g.m_CallCount);
+  for (int i = 0; i < h.m_CallCount; ++i) EXPECT_EQ(h.mGetCallArray(i), g.mGetCallArray(i)) << "call " << i;
+  // The host asked its user twice: the take-back and the claim.
+  ASSERT_EQ(host->ui.m_Questions.size(), 2u);
+  EXPECT_NE(host->ui.m_Questions[0].find("Zoë has requested an undo."), std::string::npos);
+  EXPECT_NE(host->ui.m_Questions[1].find("Zoë is claiming"), std::string::npos);
+  EXPECT_EQ(host->session->m_Refused, 0) << host->session->m_LastRefusal;
+  EXPECT_EQ(guest->session->m_Refused, 0) << guest->session->m_LastRefusal;
+
+  // The score, and both ready for the next deal: the host starts it.
+  host->ui.m_Commands.clear();
+  for (sNetPeer* p : {host.get(), guest.get()}) {
+    p->doc->m_Request.m_Command = CV_SCORE_THIS_DEAL;
+    p->doc->mStep(true);
+    p->session->mOnDealScored();
+  }
+  EXPECT_EQ(host->session->m_Phase, 3);
+  EXPECT_EQ(host->session->m_SubState, 4);
+  ASSERT_TRUE(until([&] { return host->ui.mPosted(32783); }));
+
+  // The guest leaves: the host's table gives its seat back to the computer.
+  guest.reset();
+  ASSERT_TRUE(until([&] { return host->session->mSeatHolder(1) == 0; }));
+  EXPECT_EQ(host->ui.m_Lines.back(), "Zoë has left the table.");
+}
+
+// A peer of the session that sends what it may not: our server drops the host's kinds and
+// records of the wrong size from it, and the host's table refuses the rest.
+TEST_F(PeersOnLoopback, AHostilePeerChangesNothing) {
+  host = std::make_unique<sNetPeer>(port, true, "Hope");
+  ASSERT_TRUE(until([&] { return host->session->m_Phase == 1; }));
+  host->session->mOnLobbyButton(2);
+  guest = std::make_unique<sNetPeer>(port, false, "Ivo");
+  ASSERT_TRUE(until([&] { return guest->session->m_Phase == 1; }));
+  guest->session->mOnLobbyButton(0);
+  ASSERT_TRUE(until([&] { return host->session->mSeatHolder(0) != 0; }));
+  COnlineSession& h = *host->session;
+  const auto before = std::make_tuple(h.m_Phase, h.m_SeatNames, h.m_PlayerIds, h.m_Ready, h.m_Occupied);
+  sOnlineStartTable start;
+  TOnlineBytes longCall = OnlineEncode(sOnlineCall{0, 0, 16});
+  longCall.push_back(1);
+  for (const TOnlineBytes& r : {OnlineEncode(start), longCall, OnlineEncode(sOnlineReadyFlag{9, true}),
+                                OnlineEncode(sOnlineReadyFlag{2, true}), OnlineEncode(sOnlineLeaveTable{2, true, "Hope"})})
+    guest->link->mSend(r);
+  // A text afterwards shows that everything before it has arrived and was dealt with.
+  guest->session->mPostText("done");
+  ASSERT_TRUE(until([&] { return !host->ui.m_Lines.empty() && host->ui.m_Lines.back() == "Ivo: done"; }));
+  EXPECT_EQ(std::make_tuple(h.m_Phase, h.m_SeatNames, h.m_PlayerIds, h.m_Ready, h.m_Occupied), before);
+  EXPECT_EQ(h.m_Refused, 3) << h.m_LastRefusal;  // the seat of 9, South's flag, South's leave
+}
+
+}  // namespace
