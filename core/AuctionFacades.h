@@ -6,12 +6,14 @@
 //
 // The views are templates over the element type so that this layer needs neither the meaning
 // records nor the engine records of the bidding engine; the engine names the instances
-// (CVectorCMeaningFacade<CMeaning>, or its own aliases).
+// (CVectorCMeaningFacade<CMeaning>, or its own aliases). The call view reads the call of each
+// recorded position (CRecordedCall), which also holds the texts the view does not show.
 
 #include <stdexcept>
 #include <string>
 
 #include "core/FixedLenVec.h"
+#include "core/RecordedCall.h"
 #include "core/Types.h"
 
 namespace auction_facade_detail {
@@ -26,10 +28,17 @@ struct EngineCallInfoFacadeName {
   static constexpr const char* text = "CVectorCEngineCallInfoFacade::operator[]";
 };
 
-template <class T, class Name>
+template <class T>
+const T& ValueOf(const T& element) {
+  return element;
+}
+inline const TCall& ValueOf(const CRecordedCall& element) { return element.mCall(); }
+
+// A view of the T of each Element of a vector (the element itself, or its call).
+template <class T, class Name, class Element = T>
 class Facade {
  public:
-  using Vector = CFixedLenVec<T, 319>;
+  using Vector = CFixedLenVec<Element, 319>;
 
   Facade(const Vector* vector, const int* count) : m_vector(vector), m_count(count) {}
 
@@ -37,7 +46,7 @@ class Facade {
   // and is refused by the vector ("CFixedLenVec::operator[]").
   const T& operator[](const int& index) const {
     if (index >= *m_count) throw std::out_of_range(std::string(Name::text));
-    return (*m_vector)[index];
+    return ValueOf((*m_vector)[index]);
   }
 
   int mCount() const { return *m_count; }
@@ -49,7 +58,8 @@ class Facade {
 
 }  // namespace auction_facade_detail
 
-using CVectorTCallFacade = auction_facade_detail::Facade<TCall, auction_facade_detail::TCallFacadeName>;
+using CVectorTCallFacade =
+    auction_facade_detail::Facade<TCall, auction_facade_detail::TCallFacadeName, CRecordedCall>;
 
 template <class Meaning>
 using CVectorCMeaningFacade = auction_facade_detail::Facade<Meaning, auction_facade_detail::MeaningFacadeName>;

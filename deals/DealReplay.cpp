@@ -11,7 +11,7 @@ int DealLibraryStoreDeal(sDealRecord& r, const CTableSupervisor& t) {
   r.m_Dealer = t.m_Dealer;
   r.m_Vulnerable = t.m_Vulnerable;
   r.m_BelowTheLine = t.m_BelowTheLine;
-  r.m_Calls = t.m_Calls;
+  for (int i = 0; i < r.m_Calls.size(); ++i) r.m_Calls[i] = t.m_Calls[i];
   r.m_CallCount = t.m_CallCount;
   r.m_Doubling = t.m_Doubling;
   // While the auction runs there is no contract yet; a passed-out deal keeps its call 0.

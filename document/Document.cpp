@@ -42,11 +42,6 @@ CTavik15Doc::CTavik15Doc(sShellContext& context) : m_Context(context) {
   m_Request.m_Seat = 4;
   gpTavikDoc = this;
   m_Title = kApplicationName;
-  // The mode queries of the layers below read this document's mode; statistics are recorded
-  // through the sink.
-  SetGameModeSource([this] { return m_pGameData ? m_pGameData->m_GameMode : 0; });
-  SetStatisticsSink(MakePlayerStatsSink());
-
   m_pGameData = std::make_unique<sGameData>(m_Context, m_WorkProfile, m_WorkProfileName);
   m_pGuiData = std::make_unique<sGuiData>(m_Context, this);
   for (int seat = 0; seat < 4; ++seat) m_pGuiData->m_HandVisible[seat] = m_pGameData->m_PlayerType[seat];
@@ -75,10 +70,7 @@ CTavik15Doc::~CTavik15Doc() {
   m_pGameData.reset();
   m_pGuiData.reset();
   mDeleteTS();
-  if (gpTavikDoc == this) {
-    gpTavikDoc = nullptr;
-    SetGameModeSource(nullptr);
-  }
+  if (gpTavikDoc == this) gpTavikDoc = nullptr;
 }
 
 bool CTavik15Doc::mCreateTS() {

@@ -9,6 +9,8 @@
 #include "document/Document.h"
 #include "frame/OnlinePeerFrame.h"
 #include "document/PlayerStats.h"
+#include "core/GameMode.h"
+#include "table/EngineHooks.h"
 #include "tournament/TournamentInfo.h"
 #include "document/FirstRunSetup.h"
 #include "widgets/GuardedApplication.h"
@@ -102,6 +104,10 @@ int main(int argc, char** argv) {
     InstallBiddingEngine();
     InstallDoubleDummySolver();
     InstallCardPlayEngine();
+    // The mode queries of the layers below read the document's mode; the players' statistics are
+    // recorded through the sink.
+    SetGameModeSource([&doc] { return doc && doc->m_pGameData ? doc->m_pGameData->m_GameMode : 0; });
+    SetStatisticsSink(MakePlayerStatsSink());
     doc = std::make_unique<CTavik15Doc>(shell->m_Context);
     if (doc->mStartRefused()) return nullptr;
     doc->m_SoundPlayer.mSetSink(std::make_shared<CQtSoundSink>(sound));
@@ -200,5 +206,6 @@ int main(int argc, char** argv) {
   delete frame;
   onlinePlay.reset();
   doc.reset();
+  SetGameModeSource(nullptr);
   return rc + app.ExitInstance();
 }

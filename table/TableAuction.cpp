@@ -19,15 +19,17 @@ bool CTableSupervisor::mIsLegalCall(const TCall& call) const {
 }
 
 void CTableSupervisor::mSetNextPendingCall() {
-  if (m_CallCount < m_SavedCallCount && m_CallTextsKept[m_CallCount]) {
-    m_PendingCallValid = true;
-    m_PendingCallCutShort = false;
-    m_PendingCall = m_Calls[m_CallCount];
-    m_PendingChartName = m_CallChartNames[m_CallCount];
-    m_PendingChartPath = m_CallChartPaths[m_CallCount];
-  } else {
-    m_PendingCallValid = false;
-  }
+  m_PendingCallValid = false;
+  if (m_CallCount < m_SavedCallCount) mTakePendingCallFrom(m_Calls[m_CallCount]);
+}
+
+void CTableSupervisor::mTakePendingCallFrom(const CRecordedCall& saved) {
+  if (!saved.mTextsKept()) return;
+  m_PendingCallValid = true;
+  m_PendingCallCutShort = false;
+  m_PendingCall = saved;
+  m_PendingChartName = saved.mChartName();
+  m_PendingChartPath = saved.mChartPath();
 }
 
 void CTableSupervisor::mInstallDeclarerAndDummy() {
@@ -46,19 +48,17 @@ void CTableSupervisor::mInstallDeclarerAndDummy() {
 TableState CTableSupervisor::mRecordCall(const TCall& call, const bool& interpretationGiven,
                                          const std::any& interpretation, sTsHelperArrays& exchange) {
   const int n = m_CallCount;
-  if (m_PendingCallValid && !m_PendingCallCutShort && m_PendingCall == call) {
-    m_CallTextsKept[n] = true;
-    m_CallChartNames[n] = m_PendingChartName;
-    m_CallChartPaths[n] = m_PendingChartPath;
-  } else {
-    m_CallTextsKept[n] = false;
-  }
   if (m_SavedCallCount > n && m_Calls[n] != call) {
     m_SavedCallCount = n;
     m_SavedTrickIndex = 0;
     m_SavedCardInTrick = 0;
   }
-  m_Calls[n] = call;
+  // The call and its texts are written as one: the texts of the pending call when this is it,
+  // else none (nothing of an earlier call at this position stays).
+  if (m_PendingCallValid && !m_PendingCallCutShort && m_PendingCall == call)
+    m_Calls[n] = CRecordedCall::WithTexts(call, m_PendingChartName, m_PendingChartPath);
+  else
+    m_Calls[n] = call;
   if (interpretationGiven)
     m_Meanings->mRecordGivenInterpretation(*this, n, interpretation);
   else

@@ -249,13 +249,7 @@ void CTableSupervisor::mRestartAuction() {
   m_TricksWon[0] = 0;
   m_TricksWon[1] = 0;
   m_PendingCallValid = false;
-  if (m_SavedCallCount > 0 && m_CallTextsKept[0]) {
-    m_PendingCallValid = true;
-    m_PendingCallCutShort = false;
-    m_PendingCall = m_Calls[0];
-    m_PendingChartName = m_CallChartNames[0];
-    m_PendingChartPath = m_CallChartPaths[0];
-  }
+  if (m_SavedCallCount > 0) mTakePendingCallFrom(m_Calls[0]);
   m_HumanThisDeal = m_HumanPermanent;
   m_Human = m_HumanThisDeal;
   m_AuctionWasBid = true;

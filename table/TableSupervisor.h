@@ -22,6 +22,7 @@
 #include "core/Types.h"
 #include "core/VectorOfDigits.h"
 #include "profile/PairProfile.h"
+#include "table/AuctionCalls.h"
 #include "table/DealSpecification.h"
 #include "table/DoubleDummyAnalysis.h"
 #include "table/DoubleDummyHook.h"
@@ -98,7 +99,7 @@ struct sTableSetUp {
 // The first table's auction, play and contract, kept for the duplicate replay of the board
 // (mSaveFirstTableForReplay); the supervisor holds it as its base, under these names.
 struct sFirstTableCopy {
-  CFixedLenVec<TCall, 319> m_FirstTableCalls{0};
+  CFixedLenVec<CRecordedCall, 319> m_FirstTableCalls;
   CFixedLenVec13By4<sCard> m_FirstTablePlays;
   int m_FirstTableCallCount = 0;
   int m_FirstTableDoubling = 0;
@@ -109,7 +110,8 @@ struct sFirstTableCopy {
   CFixedLenVecPartnership2<int> m_FirstTableTricksWon{0};
 };
 
-class CTableSupervisor : public sFirstTableCopy {
+// The auction (m_Calls and the texts kept per call) is its other base (table/AuctionCalls.h).
+class CTableSupervisor : public sFirstTableCopy, public sAuctionCalls {
  public:
   static constexpr int kMaxCalls = 319;
 
@@ -247,7 +249,6 @@ class CTableSupervisor : public sFirstTableCopy {
   int m_Dealer = 4;
   CFixedLenVecPartnership2<bool> m_Vulnerable{false};
   CFixedLenVecPartnership2<int> m_BelowTheLine{0};
-  CFixedLenVec<TCall, kMaxCalls> m_Calls{0};
   CFixedLenVec13By4<sCard> m_Plays;
   int m_CallCount = 0;
   int m_SavedCallCount = 0;
@@ -281,8 +282,6 @@ class CTableSupervisor : public sFirstTableCopy {
   TCall m_PendingCall = 0;
   std::string m_PendingChartName;
   std::string m_PendingChartPath;
-  CFixedLenVec<std::string, kMaxCalls> m_CallChartNames;
-  CFixedLenVec<std::string, kMaxCalls> m_CallChartPaths;
   bool m_PendingCardValid = false;
   bool m_PendingCardCutShort = false;
   sCard m_PendingCard;
@@ -313,7 +312,6 @@ class CTableSupervisor : public sFirstTableCopy {
   // Where the computer players finish the deal when the claim count has no double-dummy answer;
   // made on first use, one per table, so tables on different threads claim independently.
   CUncopiedPtr<CTableSupervisor> m_ClaimTable;
-  CFixedLenVec<bool, kMaxCalls> m_CallTextsKept{false};
   CFixedLenVec<CFixedLenVec<bool, 4>, 13> m_CardWasPending;
   bool m_PlayerSupervisor = false;
   CFixedLenVecPlayer4<bool> m_SeatKnown{false};
@@ -327,6 +325,8 @@ class CTableSupervisor : public sFirstTableCopy {
  private:
   void mInstallDeclarerAndDummy();
   void mSetNextPendingCall();
+  // A saved call whose texts were kept becomes the pending call again, with those texts.
+  void mTakePendingCallFrom(const CRecordedCall& saved);
   void mSetNextPendingCard();
   void mReturnToDealSource();
   void mHandOverUserSeats();

@@ -149,7 +149,7 @@ class CAuctionBench {
   int m_dealer;
   TVulnerabilityVector m_vulnerability{false};
   TPartScoreVector m_partScores{0};
-  CFixedLenVec<TCall, 319> m_calls{0};
+  CFixedLenVec<CRecordedCall, 319> m_calls;
   CFixedLenVec<CEngineCallInfo, 319> m_infos;
   CFixedLenVec<CMeaning, 319> m_meanings;
   int m_count = 0;

@@ -18,7 +18,7 @@ struct Record {
 }  // namespace
 
 TEST(AuctionFacades, RefuseIndexesAtOrBeyondTheCount) {
-  CFixedLenVec<TCall, 319> calls(NO_CALL);
+  CFixedLenVec<CRecordedCall, 319> calls(NO_CALL);
   CFixedLenVec<Record, 319> meanings;
   CFixedLenVec<Record, 319> engine;
   int count = 0;

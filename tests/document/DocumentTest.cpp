@@ -10,6 +10,7 @@
 #include "play/CardPlayEngine.h"
 #include "play/InstallDoubleDummySolver.h"
 #include "tests/document/AppTestSupport.h"
+#include "tests/document/DocumentHooks.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ struct DocShell : apptest::Shell {
     InstallBiddingEngine();
     InstallDoubleDummySolver();
     InstallCardPlayEngine();
+    apptest::InstallDocumentHooks();
   }
   CTavik15Doc& open() {
     doc = std::make_unique<CTavik15Doc>(context);

@@ -5,6 +5,7 @@
 #include "document/Document.h"
 #include "core/GameMode.h"
 #include "tests/document/AppTestSupport.h"
+#include "tests/document/DocumentHooks.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ TEST(GameModes, EachModeAnswersAsTheProgramDidBeforeItsRulesHadObjects) {
 }
 
 TEST(GameModes, TheDocumentAndThePredicatesFollowTheModeOfItsGameSettings) {
+  apptest::InstallDocumentHooks();
   apptest::Shell s;
   CTavik15Doc doc(s.context);
   for (int mode = -1; mode <= 9; ++mode) {

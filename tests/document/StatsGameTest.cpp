@@ -14,6 +14,7 @@
 #include "play/CardPlayEngine.h"
 #include "play/InstallDoubleDummySolver.h"
 #include "tests/document/AppTestSupport.h"
+#include "tests/document/DocumentHooks.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ struct DocShell : apptest::Shell {
     InstallBiddingEngine();
     InstallDoubleDummySolver();
     InstallCardPlayEngine();
+    apptest::InstallDocumentHooks();
   }
 };
 

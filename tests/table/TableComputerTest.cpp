@@ -141,6 +141,49 @@ TEST(TableComputerCall, HintsAndTheirTexts) {
   EXPECT_EQ(t.m_PendingChartPath, "yny");
 }
 
+// Each position of the auction holds its call and the texts kept with it as one: a call taken
+// back keeps its texts for the replay, and a different call put in its place leaves nothing of
+// them behind, nor does a copy of the table read the texts of the table it came from.
+TEST(TableComputerCall, TheTextsOfAPositionGoWithItsCall) {
+  auto engine = std::make_unique<FakeCallEngine>();
+  engine->choose = [](CTableSupervisor& t, sTsHelperArrays&) {
+    t.m_PendingChartName = "Opening";
+    t.m_PendingChartPath = "yny";
+    return BID(1, 4);
+  };
+  TableArgs a;
+  std::unique_ptr<CTableSupervisor> copy;
+  {
+    CTableSupervisor t = tableWith(a, std::move(engine), nullptr);
+    Driver d{t};
+    d.dealHands(roundRobinDeal(), NORTH);
+    d.command(CV_HINT_CALL);
+    d.call(BID(1, 4));
+    ASSERT_TRUE(t.m_CallTextsKept[0]);
+
+    d.command(CV_STEP_BACK);
+    EXPECT_EQ(t.m_Calls[0], BID(1, 4));
+    EXPECT_TRUE(t.m_CallTextsKept[0]);
+    EXPECT_EQ(t.m_CallChartNames[0], "Opening");
+    EXPECT_TRUE(t.m_PendingCallValid);
+
+    copy = std::make_unique<CTableSupervisor>(t);
+    d.call(PASS);
+    EXPECT_EQ(t.m_Calls[0], PASS);
+    EXPECT_FALSE(t.m_CallTextsKept[0]);
+    EXPECT_EQ(t.m_CallChartNames[0], "");
+    EXPECT_EQ(t.m_CallChartPaths[0], "");
+  }
+  // The copy was taken before the pass and outlives its original.
+  EXPECT_EQ(copy->m_Calls[0], BID(1, 4));
+  EXPECT_TRUE(copy->m_CallTextsKept[0]);
+  EXPECT_EQ(copy->m_CallChartNames[0], "Opening");
+  EXPECT_EQ(copy->m_CallChartPaths[0], "yny");
+  *copy = tableWith(TableArgs{}, nullptr, nullptr);
+  EXPECT_FALSE(copy->m_CallTextsKept[0]);
+  EXPECT_EQ(copy->m_CallChartNames[0], "");
+}
+
 TEST(TableComputerCall, CutShortCallsAreComputedAgainWhenSteppingForward) {
   auto engine = std::make_unique<FakeCallEngine>();
   int calls = 0;
