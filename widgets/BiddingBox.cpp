@@ -495,7 +495,7 @@ void CBiddingBoxDlg::mAuctionPass() {
   if (!t || t->mGetState() >= START_OF_CARDPLAY) return;
   m_PassDone = false;
   if (m_Doc.m_LastResult.m_NextCommand == CV_STEP_FORWARD && !m_Forcing) mComputerCall();
-  if (m_Doc.m_LastResult.m_NextCommand == CV_CALL && !m_Forcing) mPracticeTurn();
+  if (m_Doc.m_LastResult.m_NextCommand == CV_CALL && !m_Forcing && !mPracticeTurn()) mChallengeTurn();
   m_PassDone = true;
 }
 

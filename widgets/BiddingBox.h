@@ -129,6 +129,9 @@ class CBiddingBoxDlg : public QDialog {
   // the feedback is armed, and given after the user's call.
   bool mPracticeTurn();
   void mPracticeFeedback();
+  // Vivaze Challenges: while the auction so far is the stored one, the user's seat makes the
+  // stored call.
+  void mChallengeTurn();
   void mResetKeyboard();
   void mTypeCall(TCall call);
   void mShowAnnouncement();

@@ -1,6 +1,7 @@
 // Convention practice at the bidding box: the user's calls before the practised call are made
 // with the computer's hint, then the user makes the call and is told how it went, with the
-// practice text of the deal when the call was the wrong one.
+// practice text of the deal when the call was the wrong one. And the replay of a challenge's
+// stored auction at the user's seat.
 
 #include "core/GameMode.h"
 #include "document/CallTexts.h"
@@ -97,4 +98,25 @@ void CBiddingBoxDlg::mPracticeFeedback() {
   m_Timer1 = 0;
   if (m_Doc.mMessages()) m_Doc.mMessages()->mShow(text, MESSAGE_PLAIN);
   if (!m_Released && !m_Timer1 && !m_EndPosted) m_Timer1 = startTimer(100);
+}
+
+void CBiddingBoxDlg::mChallengeTurn() {
+  CTableSupervisor* t = m_Doc.m_pTS.get();
+  if (!t || m_Doc.m_pGameData->m_GameMode != GAME_MODE_CHALLENGES || m_Doc.m_pGuiData->m_DealLibraryMode != 5)
+    return;
+  // The table keeps the stored auction beyond the calls made; a call other than the stored one
+  // (a computer player's own) cuts it there, and the user bids the rest.
+  const int made = t->m_CallCount;
+  if (made >= t->m_SavedCallCount || made >= 319) return;
+  const TCall call = t->mGetCallArray(made);
+  if (!t->mIsLegalCall(call)) return;
+  m_Doc.m_Request.m_Command = CV_CALL;
+  m_Doc.m_Request.m_Call = call;
+  m_Doc.mStep(true);
+  if (m_Released) return;
+  mResetKeyboard();
+  mRedrawAuctionArea();
+  mUpdateControls();
+  if (m_Doc.m_pGuiData->m_SoundBidsAndPlays && mStepOk()) m_Doc.m_SoundPlayer.mPlayBidSound(call);
+  if (m_AuctionChanged && !m_Released) m_AuctionChanged();
 }

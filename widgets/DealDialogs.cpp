@@ -187,28 +187,38 @@ CTournamentsDlg* CTournamentsDlg::Events(const std::string& programFolder, QWidg
     if (FileExists(folder + e.m_File)) events.push_back({e.m_Title, e.m_File});
   // The last line points to the tournament page, when the program has it.
   if (FileExists(folder + kTournamentPageFile)) events.push_back({kTournamentPageTitle, kTournamentPageFile});
-  return new CTournamentsDlg(folder, events, false, parent);
+  return new CTournamentsDlg(folder, events, kEvents, parent);
 }
 
 CTournamentsDlg* CTournamentsDlg::Sessions(const std::string& eventFile, QWidget* parent) {
   std::vector<sTournamentListEntry> sessions;
   ReadTournamentList(eventFile, sessions);
-  return new CTournamentsDlg(TournamentFolderOf(eventFile), sessions, true, parent);
+  return new CTournamentsDlg(TournamentFolderOf(eventFile), sessions, kSessions, parent);
+}
+
+CTournamentsDlg* CTournamentsDlg::Challenges(const std::string& listFile, QWidget* parent) {
+  std::vector<sTournamentListEntry> collections;
+  ReadTournamentList(listFile, collections);
+  // The collections' files lie beside the list.
+  return new CTournamentsDlg(TournamentFolderOf(listFile), collections, kChallenges, parent);
 }
 
 CTournamentsDlg::CTournamentsDlg(const std::string& folder, const std::vector<sTournamentListEntry>& entries,
-                                 bool sessions, QWidget* parent)
+                                 eList list, QWidget* parent)
     : QDialog(parent), m_Folder(folder), m_Entries(entries) {
-  setWindowTitle("Vivaze Tournaments");
+  setWindowTitle(list == kChallenges ? "Vivaze Challenges" : "Vivaze Tournaments");
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(sessions ? "Select Session: " : "Select Tournament: ", this));
+  const char* prompt = list == kEvents     ? "Select Tournament: "
+                       : list == kSessions ? "Select Session: "
+                                           : "Select Blackwood Challenge:";
+  layout->addWidget(new QLabel(prompt, this));
   m_List = new QListWidget(this);
   for (const auto& e : m_Entries) m_List->addItem(q(e.m_Title));
   layout->addWidget(m_List);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   m_Ok = buttons->button(QDialogButtonBox::Ok);
   m_Ok->setEnabled(false);
-  if (!sessions) {
+  if (list == kEvents) {
     m_Scores = buttons->addButton("Tourn Scores", QDialogButtonBox::ActionRole);
     m_Scores->setEnabled(false);
     connect(m_Scores, &QPushButton::clicked, this, [this] {

@@ -65,6 +65,8 @@ class CTournamentsDlg : public QDialog {
   // entries of one event file.
   static CTournamentsDlg* Events(const std::string& programFolder, QWidget* parent = nullptr);
   static CTournamentsDlg* Sessions(const std::string& eventFile, QWidget* parent = nullptr);
+  // Vivaze Challenges: the collections of the challenge list file.
+  static CTournamentsDlg* Challenges(const std::string& listFile, QWidget* parent = nullptr);
   int mCount() const;
   void mSelect(int row);
   // OK (refused without a selection) sets the chosen entry's title and full path.
@@ -76,7 +78,8 @@ class CTournamentsDlg : public QDialog {
   QPushButton* mScoresButton() const { return m_Scores; }
 
  private:
-  CTournamentsDlg(const std::string& folder, const std::vector<sTournamentListEntry>& entries, bool sessions,
+  enum eList { kEvents, kSessions, kChallenges };
+  CTournamentsDlg(const std::string& folder, const std::vector<sTournamentListEntry>& entries, eList list,
                   QWidget* parent);
 
   std::string m_Folder;

@@ -66,8 +66,8 @@ TEST(MainFrame, EveryCommandHasAnActionEnabledOnlyWithAHandler) {
 
 TEST(MainFrame, CommandsOfUnbuiltPartsShowDisabledAndDoNothing) {
   Frame f;
-  // Online play and the challenges.
-  const int unbuilt[] = {32774, 32823};
+  // Online play.
+  const int unbuilt[] = {32774};
   int ran = 0;
   for (int id : unbuilt) {
     EXPECT_TRUE(CMainFrame::IsUnbuiltCommand(id)) << id;
