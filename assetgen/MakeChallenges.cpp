@@ -1,6 +1,6 @@
 // Build-time tool: writes the Vivaze Challenges collections into the program's "viruz" folder.
 // Each challenge is a deal on which four computer players, playing the program's default
-// convention card with immediate answers, reach a slam through Blackwood (4NT); their auction
+// convention card with immediate answers, North-South reach a slam through Blackwood (4NT); their auction
 // is stored as the challenge's par auction. The list file "chldgs.lis" names the collections.
 
 #include <cstdio>
@@ -29,10 +29,12 @@ bool vulnerableOf(int n, int side) {
   return side == 0 ? (v & 1) != 0 : (v & 2) != 0;
 }
 
+// North-South, the user's side, ask with 4NT and play the slam.
 bool isBlackwoodSlam(const CTableSupervisor& t) {
   bool asked = false;
-  for (int i = 0; i < t.m_CallCount; ++i) asked = asked || t.mGetCallArray(i) == BID(4, NOTRUMP);
-  return asked && t.m_ContractCall != 0 && BID_LEVEL(t.m_ContractCall) >= 6;
+  for (int i = 0; i < t.m_CallCount; ++i)
+    asked = asked || (t.mGetCallArray(i) == BID(4, NOTRUMP) && (t.m_Dealer + i) % 2 == 0);
+  return asked && t.m_ContractCall != 0 && BID_LEVEL(t.m_ContractCall) >= 6 && t.m_Declarer % 2 == 0;
 }
 
 }  // namespace

@@ -836,8 +836,9 @@ void immediateDefaultCards(sGameData& game) {
 
 }  // namespace
 
-// Our challenges: each collection holds deals whose stored par auction reaches a slam through
-// 4NT, and four computer players with the program's default card bid exactly that auction.
+// Our challenges: each collection holds deals whose stored par auction takes North-South to a
+// slam through 4NT, and four computer players with the program's default card bid exactly that
+// auction.
 TEST(ChallengesRoad, EachChallengeIsASlamBidThroughBlackwoodThatTheComputerBidsAlike) {
   InstallBiddingEngine();
   const auto collections = challengeCollections();
@@ -853,8 +854,11 @@ TEST(ChallengesRoad, EachChallengeIsASlamBidThroughBlackwoodThatTheComputerBidsA
       SCOPED_TRACE(entry.m_File + " " + r.mText(DEAL_TEXT_NAME));
       ASSERT_TRUE(r.m_Deal.mIsValid());
       ASSERT_GT(r.m_CallCount, 4);
-      EXPECT_TRUE(std::find(&r.m_Calls[0], &r.m_Calls[0] + r.m_CallCount, BID(4, NOTRUMP)) != &r.m_Calls[0] + r.m_CallCount);
+      bool asked = false;
+      for (int i = 0; i < r.m_CallCount; ++i) asked = asked || (r.m_Calls[i] == BID(4, NOTRUMP) && (r.m_Dealer + i) % 2 == 0);
+      EXPECT_TRUE(asked) << "North or South asks with 4NT";
       EXPECT_GE(BID_LEVEL(r.m_ContractCall), 6);
+      EXPECT_EQ(r.m_Declarer % 2, 0) << "North-South play the slam";
       for (int i = r.m_CallCount - 3; i < r.m_CallCount; ++i) EXPECT_EQ(r.m_Calls[i], PASS) << "the auction is complete";
       CTableSupervisor t(sDealSpecification(0), 4, CFixedLenVecPlayer4<bool>(false), profiles, 0, 0, false,
                          CFixedLenVecPlayer4<bool>(false), false, nullptr);
