@@ -95,8 +95,9 @@ CLibraryDealScreen::CLibraryDealScreen(QWidget* parent) : QWidget(parent) {
 }
 
 void CLibraryDealScreen::mShow(const sDealRecord& r) {
-  for (int seat = 0; seat < 4; ++seat) m_Hands[seat]->setText(handText(r.m_Deal.mGetHand(seat)));
-  m_Centre->setText(DealPreviewText(r));
+  for (int seat = 0; seat < 4; ++seat)
+    m_Hands[seat]->setText(m_Challenge && seat != SOUTH ? QString() : handText(r.m_Deal.mGetHand(seat)));
+  m_Centre->setText(m_Challenge ? DealPreviewText(r).section('\n', 0, 0) : DealPreviewText(r));
   QString texts = q(r.mText(DEAL_TEXT_NAME));
   if (!r.mText(DEAL_TEXT_DESCRIPTION).empty()) texts += " \u2014 " + q(r.mText(DEAL_TEXT_DESCRIPTION));
   if (!r.mText(DEAL_TEXT_COMMENTARY).empty()) texts += "\n" + q(r.mText(DEAL_TEXT_COMMENTARY)).replace("\r\n", "\n");
@@ -128,6 +129,7 @@ CDealsListDlg::CDealsListDlg(const std::string& fileName, int subMode, QWidget* 
   m_Error->setStyleSheet("color: #b00000");
   layout->addWidget(m_Error);
   m_Preview = new CLibraryDealScreen(this);
+  m_Preview->mSetChallenge(subMode == 3);
   m_Preview->mClear();
   layout->addWidget(m_Preview);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -27,8 +27,12 @@ class CLibraryDealScreen : public QWidget {
   explicit CLibraryDealScreen(QWidget* parent = nullptr);
   void mShow(const sDealRecord& record);
   void mClear();
+  // A challenge shows South's hand, the dealer and the vulnerability only: the auction is the
+  // user's to find.
+  void mSetChallenge(bool challenge) { m_Challenge = challenge; }
 
  private:
+  bool m_Challenge = false;
   QLabel* m_Hands[4];
   QLabel* m_Centre;
   QLabel* m_Texts;

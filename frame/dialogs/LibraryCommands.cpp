@@ -18,6 +18,7 @@ namespace {
 constexpr int kDealLibrary = 32819;
 constexpr int kTournaments = 32831;
 constexpr int kChallenges = 32823;
+constexpr int kChallengeList = 3;  // the Deals List's sub-mode of a challenge collection
 constexpr const char* kTournamentPage = "html/tourn.html";
 
 std::string lowerEnding(const std::string& path) {
@@ -235,7 +236,8 @@ void CLibraryCommands::mNextLibraryDeal() {
   gui.m_FullRedraw = true;
   int row = -1;
   sDealRecord board;
-  if (!m_Dialogs.m_DealsList || !m_Dialogs.m_DealsList(m_LibraryPath, 0, row, board) || !m_Doc.m_pTS) {
+  const int subMode = m_Doc.m_pGameData->m_GameMode == GAME_MODE_CHALLENGES ? kChallengeList : 0;
+  if (!m_Dialogs.m_DealsList || !m_Dialogs.m_DealsList(m_LibraryPath, subMode, row, board) || !m_Doc.m_pTS) {
     mToMainScreen();
     return;
   }
@@ -338,7 +340,7 @@ void CLibraryCommands::mChallenges() {
   m_LibraryPath = path;
   int row = -1;
   sDealRecord board;
-  if (!m_Dialogs.m_DealsList || !m_Dialogs.m_DealsList(path, 0, row, board) || !m_Doc.m_pTS) {
+  if (!m_Dialogs.m_DealsList || !m_Dialogs.m_DealsList(path, kChallengeList, row, board) || !m_Doc.m_pTS) {
     mToMainScreen();
     return;
   }

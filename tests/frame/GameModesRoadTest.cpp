@@ -906,6 +906,7 @@ TEST(ChallengesRoad, TheChosenChallengeIsBidWithItsParAuctionAndEndsOnTheOpening
   w.command(32823);
   ASSERT_TRUE(w.waitFor([&] { return w.boxReady(); }, 20000));
   EXPECT_EQ(listAsked, std::string(VIVAZE_TEST_PROGRAM_DIR) + "viruz/chldgs.lis");
+  EXPECT_EQ(w.listModes, std::vector<int>{3}) << "the Deals List of a challenge collection";
   EXPECT_EQ(game.m_GameMode, GAME_MODE_CHALLENGES);
   EXPECT_EQ(w.doc->m_pGuiData->m_DealLibraryMode, 5);
   EXPECT_EQ(startAsked, 0) << "the auction starts at once";
