@@ -26,6 +26,7 @@ enum : int {
   kTopicConventions = menu(32843),
   kTopicHowToPlay = menu(32844),
   kTopicLearning = menu(32846),
+  kTopicTournamentCds = menu(32852),
   kTopicUpdates = menu(32859),
   kTopicAnalysis = menu(32865),
   kTopicDealNumbers = menu(32868),
@@ -74,7 +75,7 @@ const std::pair<int, int> kTable[] = {
     // Help menu
     {menu(32848), kTopicGettingStarted}, {menu(32842), kTopicGettingStarted}, {menu(32844), kTopicHowToPlay},
     {menu(32843), kTopicConventions}, {menu(32846), kTopicLearning}, {menu(32847), kTopicUpdates},
-    {menu(32852), kTopicTournaments}, {menu(32838), kTopicUpdates}, {menu(32859), kTopicUpdates},
+    {menu(32852), kTopicTournamentCds}, {menu(32838), kTopicUpdates}, {menu(32859), kTopicUpdates},
     {menu(57664), kTopicUpdates},
     // Dialogs of a deal
     {dialog(140), kTopicHowToPlay}, {dialog(148), kTopicHowToPlay}, {dialog(150), kTopicHowToPlay},
@@ -145,8 +146,12 @@ const std::vector<sHelpTopic>& HelpTopics() {
       {kTopicDealNumbers, "Deal numbers", "Every deal has a number: enter one to play that deal again."},
       {kTopicStatistics, "Player statistics", "What each player has bid, made and scored, by scoring method."},
       {kTopicDealSetup, "Setting up a deal", "Enter the hands, the dealer, the vulnerability and the contract."},
-      {kTopicChallenges, "Vivaze Challenges", "Bid a deal of a challenge with your partner; your auction is compared with the par auction."},
+      {kTopicChallenges, "Vivaze Challenges",
+       "Choose a collection and one of its deals: the par auction is bid at the table, your calls made for you, "
+       "and the contract is played."},
       {kTopicLibraryLists, "Library deals and their notes", "The deals of a library file, their footnotes and the critical trick."},
+      {kTopicTournamentCds, "Tournament CDs",
+       "Each recorded tournament holds the boards and the results of the field, to play and compare with."},
       {kTopicTournaments, "Vivaze Tournaments", "Play the boards of a tournament session and compare your score with the field."},
       {kTopicPractice, "Convention practice", "Deals made for the conventions you choose, bid and explained."},
   };

@@ -372,6 +372,11 @@ TEST(ContextHelp, EveryDialogOfTheProgramHasATopicPage) {
       EXPECT_TRUE(topics.count(r.topic)) << name << " maps onto " << r.topic << ", which has no page";
     }
   }
+  // Every topic has its page in the program folder, and so have the Help menu's own topics.
+  const std::string help = std::string(VIVAZE_TEST_PROGRAM_DIR) + "html/help/";
+  for (const std::string& page : {"contents", "search"}) EXPECT_TRUE(FileExists(help + page + ".html")) << page;
+  for (int topic : topics) EXPECT_TRUE(FileExists(help + std::to_string(topic) + ".html")) << topic;
+  for (int topic : {98377, 98379, 98380, 98382, 98388}) EXPECT_TRUE(topics.count(topic)) << topic;
   // And every menu entry of the frame.
   Commands c;
   for (QAction* a : c.frame->findChildren<QAction*>()) {
