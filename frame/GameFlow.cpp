@@ -27,7 +27,7 @@ sPracticeStep PracticeStepOf(const sGeneratedDeal& deal) {
   step.m_ExplanationKey = std::to_string(deal.mDealSubType);
   step.m_Call = deal.mCall;
   step.m_MustNotBeUsed = deal.mNearMiss;
-  // An entry whose specification had no calls holds a huge turn: no calls come first.
+  // A practice situation without calls gives a huge turn: no calls come first.
   step.m_AutomaticCalls = deal.mCallTurn <= 80 ? static_cast<int>(deal.mCallTurn) : 0;
   return step;
 }
