@@ -10,6 +10,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,6 +128,7 @@ class CTavik15Doc {
   sDealRecord m_DealRecord;
   int m_SuitOrder[4] = {3, 2, 1, 0};
   std::vector<sPracticeStep> m_PracticeSteps;
+  std::function<std::string(const std::string& key)> m_PracticeTextBase;  // the practice texts; unset: none
   CSoundPlayer m_SoundPlayer;
   std::string m_SeatNames[4];
   sTableResult m_LastResult;

@@ -19,6 +19,19 @@
 
 namespace {
 
+// The practice step of a practice deal: its convention, its text, the call and how many of the
+// user's calls come before it (one a round: the call's round of the auction).
+sPracticeStep PracticeStepOf(const sGeneratedDeal& deal) {
+  sPracticeStep step;
+  step.m_ConventionIndex = deal.mDealType;
+  step.m_ExplanationKey = std::to_string(deal.mDealSubType);
+  step.m_Call = deal.mCall;
+  step.m_MustNotBeUsed = deal.mNearMiss;
+  // A practice situation without calls gives a huge turn: no calls come first.
+  step.m_AutomaticCalls = deal.mCallTurn <= 80 ? static_cast<int>(deal.mCallTurn) : 0;
+  return step;
+}
+
 const char* const kSeatNames[4] = {"North", "East", "South", "West"};
 
 // The library screen, where a deal being entered or edited returns after each stage.
@@ -466,8 +479,12 @@ void CGameFlow::mStartBidding() {
   const int game0 = m_Game;
   const int answer = noDialog || !m_Dialogs.m_StartBidding ? 1079 : m_Dialogs.m_StartBidding(m_Doc);
   if (!mGameOn(game0)) return;
-  if (m_Doc.mMode().mPractisesConventions() && !m_Doc.mGeneratedDeals.empty())
-    gui.m_PracticeSeat = static_cast<int>(m_Doc.mGeneratedDeals.back().mCallTurn);
+  if (m_Doc.mMode().mPractisesConventions() && !m_Doc.mGeneratedDeals.empty()) {
+    const sGeneratedDeal& deal = m_Doc.mGeneratedDeals.back();
+    gui.m_PracticeSeat = static_cast<int>(deal.mCallTurn);
+    m_Doc.m_PracticeSteps = {PracticeStepOf(deal)};
+    gui.m_DealDisplayInt = m_Doc.m_PracticeSteps.back().m_AutomaticCalls;
+  }
   switch (answer) {
     case 1133:
       mPost(ID_NEXT_DEAL);

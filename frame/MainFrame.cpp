@@ -1,6 +1,7 @@
 #include "frame/MainFrame.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include <QAction>
@@ -107,9 +108,9 @@ const sEntry kHelpMenu[] = {{32848, "&Contents"},
                             {0, nullptr},
                             {57664, "&About Vivaze Tavik 29..."}};
 
-// Commands whose part of the program is not built yet: online play and the challenges. Their menu
-// entries and buttons show, disabled.
-const int kUnbuiltCommands[] = {32823};
+// Commands whose part of the program is not built yet; their menu entries and buttons would show,
+// disabled. Every part is built now.
+const std::array<int, 0> kUnbuiltCommands{};
 
 // Tool-bar buttons in order; 0 is a separator.
 const int kToolBar[] = {32814, 32815, 32817, 32888, 0,     32782, 32807, 32799, 32808, 32800, 32811, 32812,

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "core/GameMode.h"
 #include "document/Document.h"
 #include "document/OptionCommands.h"
 #include "document/TextOf.h"
@@ -13,6 +14,7 @@
 #include "frame/MainFrame.h"
 #include "frame/MessageWindow.h"
 #include "platform/Folders.h"
+#include "settings/ContextHelp.h"
 #include "settings/GameplaySheet.h"
 #include "widgets/HttpPageFetcher.h"
 #include "widgets/TavikFileDialog.h"
@@ -99,6 +101,9 @@ class COptionCommands {
     for (const sHelp& h : kHelp)
       m_Frame.mSetHandler(h.command,
                           [this, h] { mOpen(HelpPagePath(m_Doc.m_pGuiData->m_ProgramFolder, h.request, h.topic)); });
+    InstallContextHelp(
+        &m_Frame, [this] { return m_Doc.m_pGameData && m_Doc.m_pGameData->m_GameMode == GAME_MODE_CHALLENGES; },
+        [this](const sHelpRequest& r) { mOpen(HelpPagePath(m_Doc.m_pGuiData->m_ProgramFolder, r.request, r.topic)); });
   }
 
  private:

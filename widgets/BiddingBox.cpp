@@ -394,6 +394,8 @@ void CBiddingBoxDlg::mMakeCall(TCall call) {
   m_Warned = false;
   m_WarnedCall = NO_CALL;
   mRedrawAuctionArea();
+  if (mStepOk()) mPracticeFeedback();
+  if (m_Released) return;
   const bool wasForcing = m_Forcing;
   if (g.m_SoundBidsAndPlays && !wasForcing && mStepOk()) {
     m_Doc.m_SoundPlayer.mPlayBidSound(call);
@@ -499,6 +501,7 @@ void CBiddingBoxDlg::mAuctionPass() {
   if (!t || t->mGetState() >= START_OF_CARDPLAY) return;
   m_PassDone = false;
   if (m_Doc.m_LastResult.m_NextCommand == CV_STEP_FORWARD && !m_Forcing) mComputerCall();
+  if (m_Doc.m_LastResult.m_NextCommand == CV_CALL && !m_Forcing && !mPracticeTurn()) mChallengeTurn();
   m_PassDone = true;
 }
 

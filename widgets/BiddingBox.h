@@ -97,6 +97,13 @@ class CBiddingBoxDlg : public QDialog {
   // The announcement of a call: code 1 the partnership's 1NT range from its convention slot's
   // value ("15-17"; empty for a value that is no range), codes 2..5 their texts; else empty.
   static std::string AnnouncementText(int code, int notrumpRangeSlot);
+  // Convention practice: what the user is told after the practised call's turn. `made` is the
+  // user's call, `name` the convention's name, `explanation` the practice text of the deal.
+  static std::string PracticeFeedbackText(TCall practised, bool mustNotBeUsed, TCall made, const std::string& name,
+                                          const std::string& explanation);
+  // The practice feedback is armed (the user is to make the practised call) or was given.
+  bool mPracticeFeedbackArmed() const { return m_PracticeArmed; }
+  bool mPracticeFeedbackGiven() const { return m_PracticeGiven; }
   // Where the box stands over a frame of this geometry: over the card table, left of the panel.
   QPoint mHomePosition(const QRect& frame) const;
 
@@ -121,6 +128,13 @@ class CBiddingBoxDlg : public QDialog {
   void mAuctionPass();
   void mEndOfAuctionTest();
   void mComputerCall();
+  // Convention practice: the user's calls before the practised one are made for the user; then
+  // the feedback is armed, and given after the user's call.
+  bool mPracticeTurn();
+  void mPracticeFeedback();
+  // Vivaze Challenges: while the auction so far is the stored one, the user's seat makes the
+  // stored call.
+  void mChallengeTurn();
   void mResetKeyboard();
   void mTypeCall(TCall call);
   void mShowAnnouncement();
@@ -166,6 +180,7 @@ class CBiddingBoxDlg : public QDialog {
   int m_Timer1 = 0, m_Timer2 = 0, m_Timer3 = 0;
   bool m_Released = false;
   int m_HandlerDepth = 0;
+  bool m_PracticeArmed = false, m_PracticeGiven = false;
   // The auction as last seen between computer steps; the area paints it while the computer thinks.
   std::vector<TCall> m_Calls;
   std::vector<CAuctionMeaningRecords::sCallMarks> m_Marks;

@@ -95,8 +95,9 @@ CLibraryDealScreen::CLibraryDealScreen(QWidget* parent) : QWidget(parent) {
 }
 
 void CLibraryDealScreen::mShow(const sDealRecord& r) {
-  for (int seat = 0; seat < 4; ++seat) m_Hands[seat]->setText(handText(r.m_Deal.mGetHand(seat)));
-  m_Centre->setText(DealPreviewText(r));
+  for (int seat = 0; seat < 4; ++seat)
+    m_Hands[seat]->setText(m_Challenge && seat != SOUTH ? QString() : handText(r.m_Deal.mGetHand(seat)));
+  m_Centre->setText(m_Challenge ? DealPreviewText(r).section('\n', 0, 0) : DealPreviewText(r));
   QString texts = q(r.mText(DEAL_TEXT_NAME));
   if (!r.mText(DEAL_TEXT_DESCRIPTION).empty()) texts += " \u2014 " + q(r.mText(DEAL_TEXT_DESCRIPTION));
   if (!r.mText(DEAL_TEXT_COMMENTARY).empty()) texts += "\n" + q(r.mText(DEAL_TEXT_COMMENTARY)).replace("\r\n", "\n");
@@ -128,6 +129,7 @@ CDealsListDlg::CDealsListDlg(const std::string& fileName, int subMode, QWidget* 
   m_Error->setStyleSheet("color: #b00000");
   layout->addWidget(m_Error);
   m_Preview = new CLibraryDealScreen(this);
+  m_Preview->mSetChallenge(subMode == 3);
   m_Preview->mClear();
   layout->addWidget(m_Preview);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -187,28 +189,38 @@ CTournamentsDlg* CTournamentsDlg::Events(const std::string& programFolder, QWidg
     if (FileExists(folder + e.m_File)) events.push_back({e.m_Title, e.m_File});
   // The last line points to the tournament page, when the program has it.
   if (FileExists(folder + kTournamentPageFile)) events.push_back({kTournamentPageTitle, kTournamentPageFile});
-  return new CTournamentsDlg(folder, events, false, parent);
+  return new CTournamentsDlg(folder, events, kEvents, parent);
 }
 
 CTournamentsDlg* CTournamentsDlg::Sessions(const std::string& eventFile, QWidget* parent) {
   std::vector<sTournamentListEntry> sessions;
   ReadTournamentList(eventFile, sessions);
-  return new CTournamentsDlg(TournamentFolderOf(eventFile), sessions, true, parent);
+  return new CTournamentsDlg(TournamentFolderOf(eventFile), sessions, kSessions, parent);
+}
+
+CTournamentsDlg* CTournamentsDlg::Challenges(const std::string& listFile, QWidget* parent) {
+  std::vector<sTournamentListEntry> collections;
+  ReadTournamentList(listFile, collections);
+  // The collections' files lie beside the list.
+  return new CTournamentsDlg(TournamentFolderOf(listFile), collections, kChallenges, parent);
 }
 
 CTournamentsDlg::CTournamentsDlg(const std::string& folder, const std::vector<sTournamentListEntry>& entries,
-                                 bool sessions, QWidget* parent)
+                                 eList list, QWidget* parent)
     : QDialog(parent), m_Folder(folder), m_Entries(entries) {
-  setWindowTitle("Vivaze Tournaments");
+  setWindowTitle(list == kChallenges ? "Vivaze Challenges" : "Vivaze Tournaments");
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(sessions ? "Select Session: " : "Select Tournament: ", this));
+  const char* prompt = list == kEvents     ? "Select Tournament: "
+                       : list == kSessions ? "Select Session: "
+                                           : "Select Blackwood Challenge:";
+  layout->addWidget(new QLabel(prompt, this));
   m_List = new QListWidget(this);
   for (const auto& e : m_Entries) m_List->addItem(q(e.m_Title));
   layout->addWidget(m_List);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   m_Ok = buttons->button(QDialogButtonBox::Ok);
   m_Ok->setEnabled(false);
-  if (!sessions) {
+  if (list == kEvents) {
     m_Scores = buttons->addButton("Tourn Scores", QDialogButtonBox::ActionRole);
     m_Scores->setEnabled(false);
     connect(m_Scores, &QPushButton::clicked, this, [this] {

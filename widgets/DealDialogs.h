@@ -27,8 +27,12 @@ class CLibraryDealScreen : public QWidget {
   explicit CLibraryDealScreen(QWidget* parent = nullptr);
   void mShow(const sDealRecord& record);
   void mClear();
+  // A challenge shows South's hand, the dealer and the vulnerability only: the auction is the
+  // user's to find.
+  void mSetChallenge(bool challenge) { m_Challenge = challenge; }
 
  private:
+  bool m_Challenge = false;
   QLabel* m_Hands[4];
   QLabel* m_Centre;
   QLabel* m_Texts;
@@ -65,6 +69,8 @@ class CTournamentsDlg : public QDialog {
   // entries of one event file.
   static CTournamentsDlg* Events(const std::string& programFolder, QWidget* parent = nullptr);
   static CTournamentsDlg* Sessions(const std::string& eventFile, QWidget* parent = nullptr);
+  // Vivaze Challenges: the collections of the challenge list file.
+  static CTournamentsDlg* Challenges(const std::string& listFile, QWidget* parent = nullptr);
   int mCount() const;
   void mSelect(int row);
   // OK (refused without a selection) sets the chosen entry's title and full path.
@@ -76,7 +82,8 @@ class CTournamentsDlg : public QDialog {
   QPushButton* mScoresButton() const { return m_Scores; }
 
  private:
-  CTournamentsDlg(const std::string& folder, const std::vector<sTournamentListEntry>& entries, bool sessions,
+  enum eList { kEvents, kSessions, kChallenges };
+  CTournamentsDlg(const std::string& folder, const std::vector<sTournamentListEntry>& entries, eList list,
                   QWidget* parent);
 
   std::string m_Folder;

@@ -61,6 +61,14 @@ void InstallLibraryDialogs(CLibraryCommands& commands, QWidget* parent) {
     path = dlg->m_strSelPath;
     return true;
   };
+  d.m_Challenges = [parent](const std::string& listFile, std::string& title, std::string& path) {
+    std::unique_ptr<CTournamentsDlg> dlg(CTournamentsDlg::Challenges(listFile, parent));
+    if (dlg->mCount() > 0) dlg->mSelect(0);
+    if (dlg->exec() != QDialog::Accepted) return false;
+    title = dlg->m_strSelTitle;
+    path = dlg->m_strSelPath;
+    return true;
+  };
   CTavik15Doc& doc = commands.mDoc();
   d.m_BoardScore = [parent, &doc](const sTournamentInfo& shown, bool cumulative, bool noReplay,
                                   const std::string& contract) {

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kDealLibrary = 32819;
 constexpr int kTournaments = 32831;
+constexpr int kChallenges = 32823;
+constexpr int kChallengeList = 3;  // the Deals List's sub-mode of a challenge collection
 constexpr const char* kTournamentPage = "html/tourn.html";
 
 std::string lowerEnding(const std::string& path) {
@@ -51,8 +53,9 @@ CLibraryCommands::CLibraryCommands(CTavik15Doc& doc, CMainFrame& frame, CGameFlo
   m_Frame.mSetHandler(ID_LIBRARY_NEXT_DEAL, [this] { mNextLibraryDeal(); });
   m_Frame.mSetHandler(ID_LIBRARY_SCREEN, [this] { mLibraryScreen(); });
   m_Frame.mSetHandler(kTournaments, [this] { mTournaments(); });
-  // Both start a game: only from the opening screen.
-  for (int command : {kDealLibrary, kTournaments})
+  m_Frame.mSetHandler(kChallenges, [this] { mChallenges(); });
+  // They start a game: only from the opening screen.
+  for (int command : {kDealLibrary, kTournaments, kChallenges})
     m_Frame.mSetEnabledWhen(command, [this] { return m_Doc.m_pGameData->m_ScreenState < 2 && !m_Doc.m_pTS; });
   m_Flow.m_NextTournamentBoard = [this](sDealRecord& board) { return mNextTournamentBoard(board); };
   m_Flow.m_OnTournamentBoardEnd = [this] { mTournamentBoardEnd(); };
@@ -106,6 +109,11 @@ bool CLibraryCommands::mBeginGame(int gameMode, bool tournament, bool everySeatH
   g.m_TableManagerActive = false;
   if (everySeatHuman)
     for (int seat = 0; seat < 4; ++seat) g.m_PlayerType[seat] = true;
+  if (gameMode == GAME_MODE_CHALLENGES) {
+    // The user bids South's hand with three computer players.
+    g.m_UseNewDealNumbers = false;
+    for (int seat = 0; seat < 4; ++seat) g.m_PlayerType[seat] = seat == SOUTH;
+  }
   if (tournament) {
     // East and West are the field's; the user plays South unless already North or South.
     g.m_UseNewDealNumbers = false;
@@ -228,7 +236,8 @@ void CLibraryCommands::mNextLibraryDeal() {
   gui.m_FullRedraw = true;
   int row = -1;
   sDealRecord board;
-  if (!m_Dialogs.m_DealsList || !m_Dialogs.m_DealsList(m_LibraryPath, 0, row, board) || !m_Doc.m_pTS) {
+  const int subMode = m_Doc.m_pGameData->m_GameMode == GAME_MODE_CHALLENGES ? kChallengeList : 0;
+  if (!m_Dialogs.m_DealsList || !m_Dialogs.m_DealsList(m_LibraryPath, subMode, row, board) || !m_Doc.m_pTS) {
     mToMainScreen();
     return;
   }
@@ -237,6 +246,11 @@ void CLibraryCommands::mNextLibraryDeal() {
 }
 
 void CLibraryCommands::mReplayDecision(bool fromChoose) {
+  if (m_Doc.m_pGameData->m_GameMode == GAME_MODE_CHALLENGES) {
+    // Every challenge deal is replayed from its stored auction, without the question.
+    mStartChallengeDeal();
+    return;
+  }
   sGameData& g = *m_Doc.m_pGameData;
   sGuiData& gui = *m_Doc.m_pGuiData;
   sDealRecord& record = m_Doc.m_DealRecord;
@@ -300,6 +314,60 @@ void CLibraryCommands::mReplayDecision(bool fromChoose) {
     return;
   }
   mSend(CV_START_DEAL_OVER, true);
+  m_Frame.mPostCommand(ID_START_BIDDING);
+}
+
+// --- Vivaze Challenges ------------------------------------------------------------------------
+
+void CLibraryCommands::mChallenges() {
+  if (!mBeginGame(GAME_MODE_CHALLENGES, false)) return;
+  sGuiData& gui = *m_Doc.m_pGuiData;
+  gui.m_DealLibraryMode = 4;
+  gui.m_LibraryIndex = -1;
+  m_LibraryPath.clear();
+  gui.mComputeHandVisibility();
+  const std::string list = mChallengeListPath();
+  if (!FileExists(list)) {
+    mShow(TextOf(7025, "Main Vivaze Challenges File Not Found!"));
+    mToMainScreen();
+    return;
+  }
+  std::string title, path;
+  if (!m_Dialogs.m_Challenges || !m_Dialogs.m_Challenges(list, title, path) || !m_Doc.m_pTS) {
+    mToMainScreen();
+    return;
+  }
+  m_LibraryPath = path;
+  int row = -1;
+  sDealRecord board;
+  if (!m_Dialogs.m_DealsList || !m_Dialogs.m_DealsList(path, kChallengeList, row, board) || !m_Doc.m_pTS) {
+    mToMainScreen();
+    return;
+  }
+  gui.m_LibraryIndex = row;
+  m_Doc.m_DealRecord = board;
+  mStartChallengeDeal();
+}
+
+void CLibraryCommands::mStartChallengeDeal() {
+  sGuiData& gui = *m_Doc.m_pGuiData;
+  CTableSupervisor& table = *m_Doc.m_pTS;
+  std::string refused;
+  if (DealLibraryApplyDeal(m_Doc.m_DealRecord, table, *m_Doc.m_pTsHelperArrays, &refused) != DEAL_LIBRARY_OK) {
+    m_Doc.m_TableState = table.mGetState();
+    mShow("This challenge cannot be played: the table refused " + refused + ".");
+    mToMainScreen();
+    return;
+  }
+  m_Doc.m_TableState = table.mGetState();
+  gui.mStartDealDisplay();
+  gui.m_DealLibraryMode = 5;
+  m_Doc.SetModifiedFlag(true);
+  if (!mSend(CV_START_DEAL_OVER, true)) {
+    mToMainScreen();
+    return;
+  }
+  gui.m_FullRedraw = true;
   m_Frame.mPostCommand(ID_START_BIDDING);
 }
 

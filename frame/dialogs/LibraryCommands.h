@@ -53,6 +53,8 @@ struct sLibraryDialogs {
   std::function<bool(std::string& name)> m_PlayerName;
   // An event entry that only points to the tournament page: the page is opened.
   std::function<void(const std::string& page)> m_OpenPage;
+  // The Vivaze Challenges list of a list file: true with the chosen collection's title and path.
+  std::function<bool(const std::string& listFile, std::string& title, std::string& path)> m_Challenges;
 
   // The library screen "PPL Main": the texts in, and out after every button but Cancel; the
   // answer is the button (1 Save, 104 Edit Hands, 105 Enter Bidding, 106 Enter Play, 107 Bidding
@@ -87,6 +89,11 @@ class CLibraryCommands {
   void mChooseLibraryDeal();
   void mNextLibraryDeal();
   void mTournaments();
+  // Vivaze Challenges: a collection from the program's list, a deal from it, its stored auction
+  // replayed at the table.
+  void mChallenges();
+  // The challenge list of the program folder.
+  std::string mChallengeListPath() const { return m_ProgramFolder + "viruz/chldgs.lis"; }
   // The library screen, and the end of the entry of an auction or a play (the "PPL Enter" button).
   void mLibraryScreen();
   void mStopLibraryEntry();
@@ -102,6 +109,8 @@ class CLibraryCommands {
   bool mChooseFile(bool withPbn, std::string& path);
   // The chosen deal onto the table, then played as its kind and the user's answer say.
   void mReplayDecision(bool fromChoose);
+  // The chosen challenge deal onto the table and its auction started, with its stored calls.
+  void mStartChallengeDeal();
   void mDeleteDeal();
   void mEnterDeals();
   void mEditDeal();

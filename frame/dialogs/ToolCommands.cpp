@@ -6,6 +6,7 @@
 #include "frame/GameFlow.h"
 #include "frame/MainFrame.h"
 #include "generator/ConvPracticeDB.h"
+#include "generator/PracticeStringDB.h"
 
 namespace {
 constexpr int kDealGenerator = 32827, kConventionPractice = 32830;
@@ -55,6 +56,8 @@ void CToolCommands::mRestore() {
   g.m_PlayerType = s.m_PlayerType;
   g.m_PairProfiles = s.m_PairProfiles;
   m_Doc.m_pGuiData->m_bAnnounceConvention = s.m_AnnounceConvention;
+  m_Doc.m_PracticeSteps.clear();
+  m_Doc.m_PracticeTextBase = nullptr;
   m_Saved.reset();
 }
 
@@ -122,6 +125,14 @@ void CToolCommands::mConventionPractice() {
   g.m_PairProfiles = profiles;
   for (int seat = 0; seat < 4; ++seat) g.m_PlayerType[seat] = seat == SOUTH;
   m_PracticeTextPath = PracticeTextTablePath(m_ProgramFolder, g.m_Language);
+  m_Doc.m_PracticeTextBase = [path = m_PracticeTextPath](const std::string& key) {
+    int id = 0;
+    for (char c : key) {
+      if (c < '0' || c > '9' || id > 100000) return std::string();
+      id = id * 10 + (c - '0');
+    }
+    return key.empty() ? std::string() : CPracticeStringDB(path).mGetString(id);
+  };
   g.m_ScreenState = 0;  // the table is built from the opening screen's state
   mStartGame();
 }

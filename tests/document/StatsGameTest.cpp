@@ -220,4 +220,45 @@ TEST(StatsInGame, AWholeGameOfThirtyDealsIsInSouthsFile) {
   EXPECT_NE(a.str().find("30 deals at raw scoring.\n"), std::string::npos);
 }
 
+// A duplicate board's statistics are the comparison of its two tables (the IMPs, both
+// contracts): the first table waits for the replay, and a board whose replay is skipped has no
+// comparison, so it enters nothing, as the duplicate totals count nothing for it either.
+TEST(StatsInGame, ADuplicateBoardIsEnteredOnceItsTwoTablesAreCompared) {
+  DocShell s;
+  s.settings.mWriteInt("TavikGameData", "m_ScoringMethod", 0);
+  s.doc = std::make_unique<CTavik15Doc>(s.context);
+  CTavik15Doc& doc = *s.doc;
+  ASSERT_TRUE(doc.mCreateTS());
+  ASSERT_EQ(doc.m_pTS->m_ScoreMethod, 2);
+  const sPlayerStats& south = doc.m_pGameData->m_PlayerStats[2];
+
+  // The first board: the first table, then Skip Replay.
+  doc.m_Request.m_Command = CV_NEXT_DEAL_NORMAL;
+  ASSERT_TRUE(computerPlaysTheDeal(doc));
+  EXPECT_TRUE(doc.m_pTS->m_DuplicateScore.m_WaitingForReplay);
+  EXPECT_EQ(south.mDealCount(), 0);
+  doc.m_Request.m_Command = CV_SKIP_TO_NEXT_DEAL;
+  doc.mStep(true);
+  EXPECT_EQ(south.mDealCount(), 0);
+  EXPECT_EQ(doc.m_pTS->m_DuplicateScore.m_BoardsCompared, 0);
+
+  // The second board, replayed: one deal with the comparison.
+  doc.m_Request.m_Command = CV_NEXT_DEAL_NORMAL;
+  ASSERT_TRUE(computerPlaysTheDeal(doc));
+  EXPECT_EQ(south.mDealCount(), 0);
+  doc.m_Request.m_Command = CV_INITIALIZE_DEAL;
+  doc.mStep(true);
+  ASSERT_TRUE(computerPlaysTheDeal(doc));
+  const sDuplicateScore& board = doc.m_pTS->m_DuplicateScore;
+  EXPECT_EQ(board.m_BoardsCompared, 1);
+  ASSERT_EQ(south.mDealCount(), 1);
+  EXPECT_EQ(south.m_history[0].m_scoringMethod, 2);
+  EXPECT_EQ(south.m_history[0].m_result, board.m_LastBoardImps);
+  EXPECT_EQ(south.m_history[0].m_score, board.m_TableScore[0]);
+
+  sPlayerStats file;
+  ASSERT_TRUE(file.mLoadFromFile(s.userFolder() + "My Stats/South.txt"));
+  EXPECT_EQ(file.mDealCount(), 1);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <algorithm>
 #include <fstream>
 
 #include "widgets/BiddingBox.h"
@@ -17,6 +18,9 @@
 #include "frame/dialogs/MatchCommands.h"
 #include "document/MatchScoreTable.h"
 #include "platform/Folders.h"
+#include "document/DefaultProfiles.h"
+#include "table/TsHelperArrays.h"
+#include "tournament/TournamentFiles.h"
 #include "tournament/TournamentInfo.h"
 
 namespace {
@@ -797,4 +801,143 @@ TEST(LibraryRoad, AStoredAuctionTheTableRefusesStopsTheReplayAndSaysWhere) {
   w.chooseInLibrary(1337);
   ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen() && !w.shell.messages.m_Shown.empty(); }, 20000));
   EXPECT_EQ(w.shell.messages.m_Shown.back(), "This deal cannot be replayed: the table refused call 2 (1H).");
+}
+
+// --- Vivaze Challenges ---
+
+namespace {
+
+// The collections of the program's challenge list, and each one's deals.
+std::vector<std::pair<sTournamentListEntry, std::vector<sDealRecord>>> challengeCollections() {
+  const std::string folder = std::string(VIVAZE_TEST_PROGRAM_DIR) + "viruz/";
+  std::vector<sTournamentListEntry> list;
+  EXPECT_TRUE(ReadTournamentList(folder + "chldgs.lis", list));
+  std::vector<std::pair<sTournamentListEntry, std::vector<sDealRecord>>> out;
+  for (const sTournamentListEntry& e : list) {
+    std::vector<sDealRecord> deals;
+    const int n = DealLibraryCountEntries(folder + e.m_File);
+    for (int k = 0; k < n; ++k) {
+      sDealRecord r;
+      EXPECT_EQ(DealLibraryReadEntry(r, folder + e.m_File, k), DEAL_LIBRARY_OK) << e.m_File << " " << k;
+      deals.push_back(r);
+    }
+    out.emplace_back(e, deals);
+  }
+  return out;
+}
+
+// The challenge game's table: the program's default card for both sides, immediate answers.
+void immediateDefaultCards(sGameData& game) {
+  for (int side = 0; side < 2; ++side) {
+    game.m_PairProfiles[side] = DefaultPairProfiles().front().m_Profile;
+    game.m_PairProfiles[side].m_levels.mSetAll(0);
+  }
+}
+
+}  // namespace
+
+// Our challenges: each collection holds deals whose stored par auction takes North-South to a
+// slam through 4NT, and four computer players with the program's default card bid exactly that
+// auction.
+TEST(ChallengesRoad, EachChallengeIsASlamBidThroughBlackwoodThatTheComputerBidsAlike) {
+  InstallBiddingEngine();
+  const auto collections = challengeCollections();
+  ASSERT_GE(collections.size(), 2u);
+  CFixedLenVecPartnership2<sPairProfile> profiles;
+  for (int side = 0; side < 2; ++side) {
+    profiles[side] = DefaultPairProfiles().front().m_Profile;
+    profiles[side].m_levels.mSetAll(0);
+  }
+  for (const auto& [entry, deals] : collections) {
+    ASSERT_GE(deals.size(), 3u) << entry.m_File;
+    for (const sDealRecord& r : deals) {
+      SCOPED_TRACE(entry.m_File + " " + r.mText(DEAL_TEXT_NAME));
+      ASSERT_TRUE(r.m_Deal.mIsValid());
+      ASSERT_GT(r.m_CallCount, 4);
+      bool asked = false;
+      for (int i = 0; i < r.m_CallCount; ++i) asked = asked || (r.m_Calls[i] == BID(4, NOTRUMP) && (r.m_Dealer + i) % 2 == 0);
+      EXPECT_TRUE(asked) << "North or South asks with 4NT";
+      EXPECT_GE(BID_LEVEL(r.m_ContractCall), 6);
+      EXPECT_EQ(r.m_Declarer % 2, 0) << "North-South play the slam";
+      for (int i = r.m_CallCount - 3; i < r.m_CallCount; ++i) EXPECT_EQ(r.m_Calls[i], PASS) << "the auction is complete";
+      CTableSupervisor t(sDealSpecification(0), 4, CFixedLenVecPlayer4<bool>(false), profiles, 0, 0, false,
+                         CFixedLenVecPlayer4<bool>(false), false, nullptr);
+      sTsHelperArrays exchange;
+      sTableRequest deal;
+      deal.m_Command = CV_NEXT_DEAL_SPECIFIED;
+      deal.m_Deal = r.m_Deal;
+      deal.m_Seat = r.m_Dealer;
+      deal.m_VulnerableNS = r.m_Vulnerable[0];
+      deal.m_VulnerableEW = r.m_Vulnerable[1];
+      t.mDoCommand(deal, exchange);
+      for (int guard = 0; guard < 80 && t.m_AuctionInProgress; ++guard) {
+        sTableRequest step;
+        step.m_Command = CV_STEP_FORWARD;
+        t.mDoCommand(step, exchange);
+      }
+      ASSERT_EQ(t.m_CallCount, r.m_CallCount);
+      for (int i = 0; i < r.m_CallCount; ++i) EXPECT_EQ(t.mGetCallArray(i), r.m_Calls[i]) << "call " << i;
+    }
+  }
+}
+
+// The command from the opening screen: the list of collections, the deals of the one chosen, and
+// the deal on the table with its auction under way at once, South's calls the stored ones.
+TEST(ChallengesRoad, TheChosenChallengeIsBidWithItsParAuctionAndEndsOnTheOpeningScreen) {
+  LibraryWindow w;
+  sGameData& game = *w.doc->m_pGameData;
+  immediateDefaultCards(game);
+  const auto collections = challengeCollections();
+  ASSERT_FALSE(collections.empty());
+  std::string listAsked;
+  w.commands.m_Dialogs.m_Challenges = [&](const std::string& list, std::string& title, std::string& path) {
+    listAsked = list;
+    title = collections[0].first.m_Title;
+    path = std::string(VIVAZE_TEST_PROGRAM_DIR) + "viruz/" + collections[0].first.m_File;
+    return true;
+  };
+  w.pickRow = 1;
+  const sDealRecord& stored = collections[0].second[1];
+  int startAsked = 0;
+  w.flow->m_Dialogs.m_StartBidding = [&](CTavik15Doc&) { return ++startAsked, 1079; };
+  EXPECT_FALSE(CMainFrame::IsUnbuiltCommand(32823));
+  w.frame->mUpdateCommandStates();
+  ASSERT_TRUE(w.frame->mAction(32823)->isEnabled());
+  w.command(32823);
+  ASSERT_TRUE(w.waitFor([&] { return w.boxReady(); }, 20000));
+  EXPECT_EQ(listAsked, std::string(VIVAZE_TEST_PROGRAM_DIR) + "viruz/chldgs.lis");
+  EXPECT_EQ(w.listModes, std::vector<int>{3}) << "the Deals List of a challenge collection";
+  EXPECT_EQ(game.m_GameMode, GAME_MODE_CHALLENGES);
+  EXPECT_EQ(w.doc->m_pGuiData->m_DealLibraryMode, 5);
+  EXPECT_EQ(startAsked, 0) << "the auction starts at once";
+  EXPECT_EQ(w.table()->m_Deal, stored.m_Deal);
+  for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(w.table()->mIsHuman(seat), seat == SOUTH) << seat;
+  ASSERT_TRUE(w.waitFor([&] { return w.table() && w.table()->m_CallCount >= 4; }, 60000));
+  w.flow->mBiddingBox()->grab().save(QString(VIVAZE_SCREENSHOT_DIR "/") + "challenge-box-par-auction.png");
+  ASSERT_TRUE(w.waitFor([&] { return w.state() >= START_OF_CARDPLAY || w.onOpeningScreen(); }, 120000));
+  ASSERT_TRUE(w.table());
+  ASSERT_EQ(w.table()->m_CallCount, stored.m_CallCount);
+  for (int i = 0; i < stored.m_CallCount; ++i) EXPECT_EQ(w.table()->mGetCallArray(i), stored.m_Calls[i]) << "call " << i;
+  w.frame->mPostCommand(ID_GOTO_MAIN_SCREEN);
+  ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen(); }, 20000));
+  EXPECT_EQ(game.m_PlayerType[NORTH], true) << "the user's seats come back";
+}
+
+// Without the list file the command says so and the opening screen comes back; Cancel in the
+// list does the same without a word.
+TEST(ChallengesRoad, AMissingListOrACancelReturnsToTheOpeningScreen) {
+  {
+    LibraryWindow w;
+    // The same commands over a program folder without the list.
+    CLibraryCommands elsewhere(*w.doc, *w.frame, *w.flow, w.shell.dir.path());
+    w.command(32823);
+    ASSERT_TRUE(
+        w.waitFor([&] { return w.onOpeningScreen() && w.shown("Main Vivaze Challenges File Not Found!"); }, 20000));
+  }
+  LibraryWindow w;
+  int asked = 0;
+  w.commands.m_Dialogs.m_Challenges = [&](const std::string&, std::string&, std::string&) { return ++asked, false; };
+  w.command(32823);
+  ASSERT_TRUE(w.waitFor([&] { return asked == 1 && w.onOpeningScreen(); }, 20000));
+  EXPECT_EQ(w.doc->m_pGameData->m_GameMode, 0);
 }

@@ -64,36 +64,18 @@ TEST(MainFrame, EveryCommandHasAnActionEnabledOnlyWithAHandler) {
   EXPECT_EQ(ran, 2);
 }
 
-TEST(MainFrame, CommandsOfUnbuiltPartsShowDisabledAndDoNothing) {
+TEST(MainFrame, CommandsOfEveryPartAreBuilt) {
   Frame f;
-  // The challenges.
-  const int unbuilt[] = {32823};
   int ran = 0;
-  for (int id : unbuilt) {
-    EXPECT_TRUE(CMainFrame::IsUnbuiltCommand(id)) << id;
-    QAction* a = f.frame.mAction(id);
-    ASSERT_NE(a, nullptr) << id;
-    EXPECT_TRUE(a->isVisible()) << id;
-    bool shown = false;
-    for (QObject* o : a->associatedObjects()) shown = shown || qobject_cast<QMenu*>(o) || qobject_cast<QToolBar*>(o);
-    EXPECT_TRUE(shown) << id << " is in a menu or on the tool bar";
-    f.frame.mSetHandler(id, [&] { ++ran; });
-    EXPECT_FALSE(a->isEnabled()) << id;
-    a->trigger();
-    f.frame.mOnCommand(id);
-    f.frame.mPostCommand(id);
-  }
-  QCoreApplication::processEvents();
-  EXPECT_EQ(ran, 0);
-  // Online play, the gameplay pages, the pair options (also the simplified ones), the opening screen's profile and
+  // Online play, the challenges, the gameplay pages, the pair options (also the simplified ones), the opening screen's profile and
   // skill areas, the flowchart viewer, the deal generator, convention practice and the player
   // statistics are built.
-  for (int id : {32774, 32790, 32791, 32792, 32869, 32870, 32889, 32890, 32891, 32818, 32827, 32830, 32871}) {
+  for (int id : {32774, 32823, 32790, 32791, 32792, 32869, 32870, 32889, 32890, 32891, 32818, 32827, 32830, 32871}) {
     EXPECT_FALSE(CMainFrame::IsUnbuiltCommand(id)) << id;
     f.frame.mSetHandler(id, [&] { ++ran; });
     f.frame.mOnCommand(id);
   }
-  EXPECT_EQ(ran, 13);
+  EXPECT_EQ(ran, 14);
   // The statistics button of the tool bar shows.
   bool onToolBar = false;
   for (QAction* a : f.frame.mToolBar()->actions())

@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
+
 #include "core/GameMode.h"
+#include "document/CallTexts.h"
+#include "generator/ConvPracticeDB.h"
+#include "generator/DealFinder.h"
+#include "generator/PracticeStringDB.h"
+#include "widgets/BiddingBox.h"
 #include "frame/dialogs/ToolCommands.h"
 #include "profile/BiddingConventionTables.h"
 #include "tests/frame/RoadTestSupport.h"
@@ -92,3 +99,118 @@ TEST(ToolCommandsRoad, TheGeneratorPlaysItsDealsInTheOrderFoundAndCancelGoesBack
 }
 
 }  // namespace
+
+namespace {
+
+// The practice deals the finder finds for Jacoby Transfers: `plain` a deal where South is to
+// transfer, `nearMiss` one where South must not; as the practice dialog hands them over.
+struct JacobyDeals {
+  sGeneratedDeal plain, nearMiss;
+  CFixedLenVecPartnership2<sPairProfile> profiles;
+};
+
+JacobyDeals findJacobyDeals(CFixedLenVecPartnership2<sPairProfile> profiles) {
+  JacobyDeals out;
+  profiles[0].m_biddingConventions.mSelectItem(0);
+  CConvPracticeDB db(PracticeDatabasePath(VIVAZE_ASSET_DIR), {0}, true, profiles);
+  EXPECT_EQ(db.mError(), "");
+  out.profiles = db.mProfiles();
+  CDealFinder finder(db.m_dealSpecs, 1, 1, out.profiles);
+  for (int i = 0; i < 2000 && !finder.mIsDone(); ++i) finder.mStep(100);
+  EXPECT_TRUE(finder.mIsDone());
+  for (const sFoundDeal& f : finder.mGetFoundDeals()) {
+    sGeneratedDeal d;
+    d.mDealNumber = f.m_dealNumber;
+    d.mDealType = f.m_dealType;
+    d.mDealSubType = f.m_dealSubType;
+    d.mCall = f.m_targetCall;
+    d.mNearMiss = f.m_isNearMiss;
+    d.mCallTurn = f.m_targetRound;
+    (d.mNearMiss ? out.nearMiss : out.plain) = d;
+  }
+  return out;
+}
+
+}  // namespace
+
+// At the practised call's turn the box waits for the user; a wrong call is answered with the
+// practice text of the deal, from the text table of the game's language.
+TEST(ToolCommandsRoad, TheBiddingBoxJudgesThePractisedCallAndExplainsAWrongOne) {
+  ToolWindow w;
+  JacobyDeals found;
+  w.tools->m_Dialogs.m_ConventionPractice = [&](CTavik15Doc&, const std::string&, std::vector<sGeneratedDeal>& deals,
+                                                CFixedLenVecPartnership2<sPairProfile>& profiles, bool& announce) {
+    const bool again = found.plain.mDealNumber != 0;
+    if (!again) found = findJacobyDeals(profiles);
+    profiles = found.profiles;
+    deals = again ? std::vector<sGeneratedDeal>{found.nearMiss} : std::vector<sGeneratedDeal>{found.plain};
+    announce = false;
+    return 1;
+  };
+  w.frame->mOnCommand(32830);
+  ASSERT_TRUE(w.waitFor([&] { return w.flow->mBiddingBox() != nullptr; }, 20000));
+  ASSERT_NE(found.plain.mDealNumber, 0);
+  ASSERT_NE(found.nearMiss.mDealNumber, 0);
+  EXPECT_EQ(w.tools->mPracticeTextPath(), std::string(VIVAZE_ASSET_DIR) + "CPractice/StringDBEng.in");
+  ASSERT_EQ(w.doc->m_PracticeSteps.size(), 1u);
+  EXPECT_EQ(w.doc->m_PracticeSteps[0].m_Call, found.plain.mCall);
+
+  // The plain deal: South passes where the transfer was due.
+  CBiddingBoxDlg* box = w.flow->mBiddingBox();
+  ASSERT_TRUE(w.waitFor([&] { return box->mPracticeFeedbackArmed(); }, 60000));
+  EXPECT_EQ(w.table()->m_SeatOnTurn, SOUTH);
+  const std::string explanation = CPracticeStringDB(w.tools->mPracticeTextPath()).mGetString(found.plain.mDealSubType);
+  ASSERT_FALSE(explanation.empty());
+  w.pump(200);
+  box->grab().save(QString(VIVAZE_SCREENSHOT_DIR "/") + "practice-box-at-the-practised-call.png");
+  roadtest::clickButton(box->mButton(1041));
+  const std::string told = "You should have bid " + CallText(found.plain.mCall) + " - Jacoby Transfers. " + explanation;
+  ASSERT_TRUE(w.waitFor([&] { return w.shown(told); }, 20000)) << told;
+  EXPECT_TRUE(box->mPracticeFeedbackGiven());
+  {
+    QMessageBox shown(QMessageBox::Information, "Vivaze Tavik 29", QString::fromStdString(told), QMessageBox::Ok);
+    shown.show();
+    w.pump(100);
+    shown.grab().save(QString(VIVAZE_SCREENSHOT_DIR "/") + "practice-feedback-message.png");
+  }
+
+  w.frame->mPostCommand(ID_GOTO_MAIN_SCREEN);
+  ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen(); }, 20000));
+  EXPECT_TRUE(w.doc->m_PracticeSteps.empty());
+  EXPECT_FALSE(w.doc->m_PracticeTextBase);
+
+  // The near miss: the box waits at South's first call, and a call other than the transfer is
+  // right.
+  w.frame->mOnCommand(32830);
+  ASSERT_TRUE(w.waitFor([&] { return w.flow->mBiddingBox() != nullptr; }, 20000));
+  box = w.flow->mBiddingBox();
+  ASSERT_TRUE(w.waitFor([&] { return box->mPracticeFeedbackArmed(); }, 60000));
+  EXPECT_EQ(w.table()->m_SeatOnTurn, SOUTH);
+  EXPECT_TRUE(w.doc->m_PracticeSteps.back().m_MustNotBeUsed);
+  roadtest::clickButton(box->mButton(1041));
+  ASSERT_TRUE(w.waitFor([&] { return w.shown("You were right not to use Jacoby Transfers."); }, 20000));
+  w.frame->mPostCommand(ID_GOTO_MAIN_SCREEN);
+  ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen(); }, 20000));
+}
+
+struct FeedbackCase {
+  TCall practised;
+  bool mustNotBeUsed;
+  TCall made;
+  const char* want;
+};
+
+TEST(PracticeFeedback, EachOfTheFourAnswers) {
+  const FeedbackCase cases[] = {
+      {BID(2, DIAMONDS), false, BID(2, DIAMONDS), "You were right to bid 2 Diamonds using Jacoby Transfers."},
+      {BID(2, DIAMONDS), false, PASS, "You should have bid 2 Diamonds - Jacoby Transfers. Why."},
+      {BID(2, DIAMONDS), true, BID(2, DIAMONDS), "You should not bid Jacoby Transfers. Why."},
+      {BID(2, DIAMONDS), true, BID(2, NOTRUMP), "You were right not to use Jacoby Transfers."},
+      {BID(2, CLUBS), false, PASS, "You should have bid 2 Clubs - Jacoby Transfers."},  // no text for the deal
+  };
+  for (const FeedbackCase& c : cases) {
+    const std::string why = std::string(c.want).find("Why") != std::string::npos ? "Why." : "";
+    EXPECT_EQ(CBiddingBoxDlg::PracticeFeedbackText(c.practised, c.mustNotBeUsed, c.made, "Jacoby Transfers", why),
+              c.want);
+  }
+}

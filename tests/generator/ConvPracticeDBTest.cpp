@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -297,3 +298,30 @@ TEST(PracticeDatabaseFile, ForEachConventionDealsAreFoundOnWhichTheComputerBidsI
 }
 
 }  // namespace
+
+// Every situation of the database is explained in every language, each table in its own words.
+TEST(PracticeTextTables, EveryLanguageExplainsEverySituation) {
+  const std::string path = PracticeDatabasePath(VIVAZE_PRACTICE_DATA_DIR);
+  const std::vector<int> types = typesOfFile(fileText(path));
+  ASSERT_FALSE(types.empty());
+  std::set<int> subtypes;
+  for (int type : types) {
+    const CConvPracticeDB db(path, {type}, true, practiceProfiles(type));
+    for (const DealSpec& s : db.m_dealSpecs) subtypes.insert(s.m_dealSubType);
+  }
+  ASSERT_FALSE(subtypes.empty());
+  const CPracticeStringDB english(PracticeTextTablePath(VIVAZE_PRACTICE_DATA_DIR, 0));
+  for (int language : {1, 2, 3}) {
+    const std::string table = PracticeTextTablePath(VIVAZE_PRACTICE_DATA_DIR, language);
+    const CPracticeStringDB texts(table);
+    std::set<std::string> seen;
+    for (int subtype : subtypes) {
+      const std::string text = texts.mGetString(subtype);
+      EXPECT_NE(text, "") << table << " has no text " << subtype;
+      EXPECT_NE(text, english.mGetString(subtype)) << table << " keeps the English text " << subtype;
+      EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << table << " " << subtype;
+      EXPECT_TRUE(seen.insert(text).second) << table << " repeats the text of " << subtype;
+    }
+  }
+}
+

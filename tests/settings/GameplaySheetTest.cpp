@@ -8,7 +8,17 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <QKeyEvent>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include "core/GameMode.h"
 #include "document/OptionCommands.h"
+#include "frame/dialogs/SmallDealDialogs.h"
+#include "settings/ContextHelp.h"
+#include "widgets/DealDialogs.h"
 #include "document/UpdateCheck.h"
 #include "document/Utilities.h"
 #include "frame/MainFrame.h"
@@ -295,6 +305,126 @@ TEST(OptionCommandsWindows, HelpAndWebPagesOpenTheirFiles) {
   EXPECT_EQ(c.opened[0], c.context.m_ProgramFolder + "html/tavik.html");
   EXPECT_EQ(c.opened[1], c.context.m_ProgramFolder + "html/help/98377.html");
   EXPECT_EQ(c.opened[2], c.context.m_ProgramFolder + "html/help/search.html");
+}
+
+struct HelpCase {
+  int helpId;
+  bool challenges;
+  int request, topic;
+};
+const HelpCase kHelpCases[] = {
+    {0x10000 + 32790, false, HELP_TOPIC, 0x10000 + 32790},  // Gameplay Settings heads its own group
+    {0x10000 + 32786, false, HELP_TOPIC, 0x10000 + 32785},  // Load Option Set: the option sets
+    {0x20000 + 213, false, HELP_TOPIC, 0x10000 + 32844},    // Claim: how to play
+    {0x20000 + 211, false, HELP_TOPIC, 0x20000 + 211},      // Convention Practice: its own number
+    {0x20000 + 203, false, HELP_TOPIC, 131275},             // the event list: tournaments
+    {0x20000 + 196, false, HELP_TOPIC, 131269},             // the deals list: library lists
+    {0x20000 + 203, true, HELP_TOPIC, 131268},              // both lists in Vivaze Challenges
+    {0x20000 + 196, true, HELP_TOPIC, 131268},
+    {0x20000 + 213, true, HELP_TOPIC, 0x10000 + 32844},     // other dialogs keep their topic there
+    {0x20000 + 128, false, HELP_CONTENTS, 0},               // the main window: not in the table
+    {0x10000 + 40000, false, HELP_CONTENTS, 0},
+    {0, false, HELP_CONTENTS, 0},
+};
+
+TEST(ContextHelp, HelpIdsMapOntoTheirGroupsTopics) {
+  for (const HelpCase& c : kHelpCases) {
+    const sHelpRequest r = ContextHelpRequest(c.helpId, c.challenges);
+    EXPECT_EQ(r.request, c.request) << std::hex << c.helpId << " challenges " << c.challenges;
+    EXPECT_EQ(r.topic, c.topic) << std::hex << c.helpId << " challenges " << c.challenges;
+  }
+}
+
+// Every dialog class declared in the sources, so that a new dialog cannot miss its topic.
+std::set<std::string> dialogClassesOfTheSources() {
+  const std::regex declaration(R"(class\s+(C\w+)\s*(?:final\s*)?:\s*public\s+(QDialog|CGameDialog|CScoreDlg|CConventionCardHead)\b)");
+  // Bases that are never shown by themselves.
+  const std::set<std::string> bases = {"CGameDialog", "CScoreDlg", "CConventionCardHead"};
+  std::set<std::string> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(VIVAZE_SOURCE_DIR)) {
+    const std::string path = entry.path().string();
+    if (entry.path().extension() != ".h" || path.find("/build") != std::string::npos ||
+        path.find("/tests/") != std::string::npos)
+      continue;
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::sregex_iterator m(text.begin(), text.end(), declaration), end; m != end; ++m)
+      if (!bases.count((*m)[1])) found.insert((*m)[1]);
+  }
+  return found;
+}
+
+TEST(ContextHelp, EveryDialogOfTheProgramHasATopicPage) {
+  std::set<int> topics;
+  for (const sHelpTopic& t : HelpTopics()) {
+    topics.insert(t.topic);
+    EXPECT_GE(t.topic, 98307);
+    EXPECT_LE(t.topic, 131283);
+  }
+  const std::set<std::string> classes = dialogClassesOfTheSources();
+  ASSERT_FALSE(classes.empty());
+  for (const std::string& name : classes) {
+    const int t = DialogTemplateOf(name);
+    ASSERT_NE(t, 0) << name << " has no dialog template";
+    for (bool challenges : {false, true}) {
+      const sHelpRequest r = ContextHelpRequest(0x20000 + t, challenges);
+      EXPECT_EQ(r.request, HELP_TOPIC) << name;
+      EXPECT_TRUE(topics.count(r.topic)) << name << " maps onto " << r.topic << ", which has no page";
+    }
+  }
+  // Every topic has its page in the program folder, and so have the Help menu's own topics.
+  const std::string help = std::string(VIVAZE_TEST_PROGRAM_DIR) + "html/help/";
+  for (const std::string& page : {"contents", "search"}) EXPECT_TRUE(FileExists(help + page + ".html")) << page;
+  for (int topic : topics) EXPECT_TRUE(FileExists(help + std::to_string(topic) + ".html")) << topic;
+  for (int topic : {98377, 98379, 98380, 98382, 98388}) EXPECT_TRUE(topics.count(topic)) << topic;
+  // And every menu entry of the frame.
+  Commands c;
+  for (QAction* a : c.frame->findChildren<QAction*>()) {
+    bool ok = false;
+    const int command = a->data().toInt(&ok);
+    if (!ok || command <= 0 || a->text().isEmpty() || a->parent() == nullptr) continue;
+    const sHelpRequest r = ContextHelpRequest(0x10000 + command, false);
+    if (r.request == HELP_TOPIC) EXPECT_TRUE(topics.count(r.topic)) << command;
+  }
+}
+
+void pressF1(QWidget* w, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, modifiers);
+  QApplication::sendEvent(w, &press);
+}
+
+TEST(OptionCommandsWindows, F1InADialogAsksForItsTopicsPage) {
+  Commands c;
+  const std::string help = c.context.m_ProgramFolder + "html/help/";
+  CImpsTableDlg imps(c.frame.get());
+  imps.show();
+  settingstest::settle();
+  pressF1(&imps);
+  ASSERT_EQ(c.opened.size(), 1u);
+  EXPECT_EQ(c.opened.back(), help + std::to_string(0x10000 + 32803) + ".html");  // the scores topic
+  // A control inside the dialog asks for the dialog's topic; Shift+F1 too.
+  QWidget* inner = imps.findChild<QWidget*>();
+  ASSERT_NE(inner, nullptr);
+  pressF1(inner, Qt::ShiftModifier);
+  ASSERT_EQ(c.opened.size(), 2u);
+  EXPECT_EQ(c.opened.back(), help + std::to_string(0x10000 + 32803) + ".html");
+  imps.hide();
+
+  // The main window is in no group: the table of contents.
+  pressF1(c.frame.get());
+  ASSERT_EQ(c.opened.size(), 3u);
+  EXPECT_EQ(c.opened.back(), help + "contents.html");
+
+  // The challenge lists change their topic with the mode.
+  CDealsListDlg list("", 0, c.frame.get());
+  list.show();
+  settingstest::settle();
+  pressF1(&list);
+  c.g().m_GameMode = GAME_MODE_CHALLENGES;
+  pressF1(&list);
+  ASSERT_EQ(c.opened.size(), 5u);
+  EXPECT_EQ(c.opened[3], help + "131269.html");
+  EXPECT_EQ(c.opened[4], help + "131268.html");
 }
 
 // A web server on the loopback with one reply for every request.

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QPrinter>
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <cstdio>
@@ -112,6 +113,36 @@ TEST(TournamentsDlg, OurEventIsOfferedAndItsSessionsChosen) {
   shoot(*sessions, "tournaments_sessions");
   sessions->accept();
   EXPECT_EQ(sessions->m_strSelPath, kProgram + "Tournaments/cavendish17/s2.ses");
+}
+
+// The challenge list names our collections; a collection's Deals List shows South's hand, the
+// dealer and the vulnerability, never the par auction or the other hands.
+TEST(ChallengeLists, TheCollectionsAndADealWithoutItsAuction) {
+  std::unique_ptr<CTournamentsDlg> list(CTournamentsDlg::Challenges(kProgram + "viruz/chldgs.lis"));
+  EXPECT_EQ(list->windowTitle(), "Vivaze Challenges");
+  ASSERT_EQ(list->mCount(), 2);
+  EXPECT_EQ(list->mScoresButton(), nullptr);
+  list->mSelect(1);
+  shoot(*list, "challenges_list");
+  list->accept();
+  EXPECT_EQ(list->m_strSelTitle, "Blackwood Challenges, set 2");
+  EXPECT_EQ(list->m_strSelPath, kProgram + "viruz/blackwood2.chl");
+
+  CDealsListDlg deals(list->m_strSelPath, 3);
+  EXPECT_EQ(deals.windowTitle(), "Please Select From The List");
+  deals.mSelect(0);
+  ASSERT_TRUE(deals.mHasBoard());
+  const sDealRecord& board = deals.mBoard();
+  EXPECT_GT(board.m_CallCount, 0);
+  std::vector<QString> shown;
+  for (auto* l : deals.findChildren<QLabel*>()) shown.push_back(l->text());
+  auto anywhere = [&](const QString& text) {
+    return std::any_of(shown.begin(), shown.end(), [&](const QString& s) { return s.contains(text); });
+  };
+  EXPECT_FALSE(anywhere("Auction")) << "the par auction is the user's to find";
+  EXPECT_FALSE(anywhere(" by ")) << "nor its contract";
+  EXPECT_TRUE(anywhere(" deals, "));
+  shoot(deals, "challenges_deals_list");
 }
 
 TEST(TournamentStandingsDlg, TheStandingsOfASessionAndNoPercentageBeforeAnyBoard) {
