@@ -262,20 +262,48 @@ void COnlineApp::mOnTableClosed() {
   if (m_pDuplicateScoreWnd) m_pDuplicateScoreWnd->hide();
 }
 
+bool COnlineApp::mMayPlay() const {
+  const sOnlineClientView v = mView();
+  const CTableSupervisor* t = m_Doc.m_pTS.get();
+  return m_pClient && t && v.m_clientState == CLIENT_USER_TO_ACT && v.m_clientSubState == SUB_CARD &&
+         t->m_PlayInProgress;
+}
+
+bool COnlineApp::mPlay(const sCard& card) {
+  if (!mMayPlay() || !m_Doc.m_pTS->mIsLegalPlay(card)) return false;
+  m_pClient->mPostUserPlay(card.m_suit, card.m_mask);
+  return true;
+}
+
+int COnlineApp::mSeatRotation() const { return mView().m_rotationSeats; }
+
+namespace {
+// At an online table the hands the table holds are the ones the user may see: his own (or the
+// declarer's he plays for) and dummy's once it is down; the others hold no cards.
+void onlineHandVisibility(const CTableSupervisor& t, sGuiData& gui) {
+  for (int s = 0; s < 4; ++s)
+    gui.m_HandVisible[s] = t.m_SeatKnown[s] || t.m_CurrentDeal.mHand(s).mNumCards() > 0 ||
+                           (s == t.m_Dummy && t.m_Deal.mHand(s).mNumCards() > 0);
+}
+}  // namespace
+
 void COnlineApp::mOnTableChanged(const sOnlineNotice& n) {
   // The client's table, copied: the view draws the document's own table, never the client's.
-  if (n.m_table)
+  if (n.m_table) {
     m_Doc.m_pTS = std::make_unique<CTableSupervisor>(*n.m_table);
-  else
+    // The view takes its picture with the thinking exchange beside the table.
+    if (!m_Doc.m_pTsHelperArrays) m_Doc.m_pTsHelperArrays = std::make_unique<sTsHelperArrays>();
+  } else {
     m_Doc.m_pTS.reset();
-  // The first table of the session leaves the opening screen for the card table; once a deal is
-  // under way the status window has nothing to wait for.
-  if (m_Doc.m_pTS && m_Doc.m_pGameData && m_Doc.m_pGameData->m_ScreenState < 2) {
-    m_Doc.m_pGameData->m_ScreenState = 2;
+  }
+  // The first table of the session leaves the opening screen for the card table, where the view
+  // takes the user's clicks; once a deal is under way the status window has nothing to wait for.
+  if (m_Doc.m_pTS && m_Doc.m_pGameData && m_Doc.m_pGameData->m_ScreenState < 3) {
+    m_Doc.m_pGameData->m_ScreenState = 3;
     if (m_Doc.m_pGuiData) m_Doc.m_pGuiData->m_FullRedraw = true;
   }
   if (m_Doc.m_pGuiData && m_Doc.m_pTS) {
-    m_Doc.m_pGuiData->mComputeHandVisibility();
+    onlineHandVisibility(*m_Doc.m_pTS, *m_Doc.m_pGuiData);
     m_Doc.m_pGuiData->m_FullRedraw = true;
   }
   if (m_pStatusWnd && m_Doc.m_pTS && (m_Doc.m_pTS->m_AuctionInProgress || m_Doc.m_pTS->m_PlayInProgress))

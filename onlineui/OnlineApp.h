@@ -65,6 +65,13 @@ class COnlineApp : public QObject, public COnlineAppPort {
   // The wait cursor of a claim.
   std::function<void(bool on)> m_SetWaitCursor;
 
+  // The user's card at the online table: posted to the client when the client says it is the
+  // user's turn to play and the table finds the card legal; false (nothing posted) otherwise.
+  bool mMayPlay() const;
+  bool mPlay(const sCard& card);
+  // The seats by which the table view turns the online table (the user's seat at the bottom).
+  int mSeatRotation() const;
+
   bool m_bClaimWaitCursor = false;
   CRubberScoreDlg* mRubberScoreWnd() const { return m_pRubberScoreWnd; }
   CDuplicateScoreDlg* mDuplicateScoreWnd() const { return m_pDuplicateScoreWnd; }

@@ -37,6 +37,7 @@ std::unique_ptr<COnlineSession> InstallOnlinePlay(CTavik15Doc& doc, CMainFrame& 
     }
   });
   view.m_OnlinePlay = [s](const sCard& card) { s->mPlay(card); };
+  view.m_OnlineSeatRotation = [s] { return s->mView().m_rotationSeats; };
   // The box opens and closes for the user's calls as the table's turn comes and goes.
   auto* turn = new QTimer(&frame);
   turn->setInterval(250);

@@ -148,17 +148,9 @@ bool COnlineSession::mCall(TCall call) {
   return true;
 }
 
-bool COnlineSession::mMayPlay() const {
-  const sOnlineClientView v = mView();
-  const CTableSupervisor* t = m_Doc.m_pTS.get();
-  return t && v.m_clientState == CLIENT_USER_TO_ACT && v.m_clientSubState == SUB_CARD && t->m_PlayInProgress;
-}
+bool COnlineSession::mMayPlay() const { return m_App->mMayPlay(); }
 
-bool COnlineSession::mPlay(const sCard& card) {
-  if (!mMayPlay() || !m_Doc.m_pTS->mIsLegalPlay(card)) return false;
-  mClient()->mPostUserPlay(card.m_suit, card.m_mask);
-  return true;
-}
+bool COnlineSession::mPlay(const sCard& card) { return m_App->mPlay(card); }
 
 bool COnlineSession::mMayClaim() const { return mMayPlay(); }
 

@@ -308,8 +308,13 @@ void CServerHub::mFromHost(ConnId id, sTable& t, const sNetMsgEntry& e) {
       if (ConnId to = guestAt(NetPayload<sNetTricksMsg>(e)->m_seat); to >= 0) mSend(to, e);
       return;
     }
-    case MSG_CARD_PLAYED:
+    case MSG_CARD_PLAYED: {
       ++t.m_cardsPlayed;
+      ++m_cardsRelayed;
+      return mToGuests(t, e);
+    }
+    case MSG_CALL_MADE:
+      ++m_callsRelayed;
       return mToGuests(t, e);
     case MSG_SEAT_LEFT: {
       // A host that gives its own seat to a computer player: the dummy may play for it.

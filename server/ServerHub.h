@@ -64,6 +64,10 @@ class CServerHub {
   size_t mConnectionCount() const { return m_conns.size(); }
   uint64_t mForwarded() const { return m_forwarded; }
   uint64_t mDropped() const { return m_dropped; }
+  // The host's reports of the calls and cards of its deals, each counted once however many
+  // guests it went to (a call or card taken back and made again counts again).
+  uint64_t mCallsRelayed() const { return m_callsRelayed; }
+  uint64_t mCardsRelayed() const { return m_cardsRelayed; }
 
  private:
   struct sConn {
@@ -124,6 +128,8 @@ class CServerHub {
   std::vector<ConnId> m_closing;
   uint64_t m_forwarded = 0;
   uint64_t m_dropped = 0;
+  uint64_t m_callsRelayed = 0;
+  uint64_t m_cardsRelayed = 0;
 };
 
 // The inner text of a client's envelope ({"m_msgID":id,"m_msgStr":inner}, nothing else) and its

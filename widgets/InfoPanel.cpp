@@ -152,10 +152,11 @@ void CTableGraphics::mDrawInfoPanel(QPainter& p) {
     line(formatInt(TextOf(7232, "Tricks NS: %d"), m_Snap.m_TricksWon[0]));
     line(formatInt(TextOf(7234, "Tricks EW: %d"), m_Snap.m_TricksWon[1]));
     blank();
-    if (m_Look.m_Rotation != 0 && m_Look.m_GeneralScale >= 2) {
+    const int turned = (m_Look.m_Rotation - m_Look.m_SeatRotation + 8) % 4;
+    if (turned != 0 && m_Look.m_GeneralScale >= 2) {
       static const char* const kTurns[4] = {"", "90 degrees clockwise", "180 degrees", "270 degrees clockwise"};
       line(TextOf(2533, "Hands are rotated"));
-      line(TextOf(2533 + m_Look.m_Rotation, kTurns[m_Look.m_Rotation & 3]));
+      line(TextOf(2533 + turned, kTurns[turned]));
       blank();
     }
   }

@@ -36,7 +36,10 @@ struct sTableLook {
   std::array<std::array<sPixelRect, 13>, 4> m_CardRects{};
   sPixelRect m_ClientRect{};
   sPixelRect m_ThinkingRect{};
-  int m_Rotation = 0;
+  int m_Rotation = 0;  // the quarter turns the painters draw with (the user's and the online seat's)
+  // At an online table: the seats by which the table is turned so that the user's seat is at the
+  // bottom (already in m_Rotation; the information panel names only the user's own rotation).
+  int m_SeatRotation = 0;
   std::array<bool, 4> m_HandVisible{false, false, true, false};
   bool m_ShowNorthDummyStyle = false;
   bool m_ShowStoredDeal = false;

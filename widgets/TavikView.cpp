@@ -125,7 +125,9 @@ void CTavikView::mSyncLook() {
     m_Look.m_HandVisible[s] = g.m_HandVisible[s];
   }
   m_Look.m_NewsLines = {g.m_NewsLines[0], g.m_NewsLines[1]};
-  m_Look.m_Rotation = g.m_Rotation;
+  m_Look.m_Online = m_pDoc->mMode().mIsOnlineTable();
+  m_Look.m_SeatRotation = m_Look.m_Online && m_OnlineSeatRotation ? ((m_OnlineSeatRotation() % 4) + 4) % 4 : 0;
+  m_Look.m_Rotation = (g.m_Rotation + m_Look.m_SeatRotation) % 4;
   m_Look.m_ShowNorthDummyStyle = g.m_ShowNorthDummyStyle;
   m_Look.m_ShowStoredDeal = g.m_ShowStoredDeal;
   m_Look.m_DealLibraryMode = g.m_DealLibraryMode;
@@ -137,7 +139,6 @@ void CTavikView::mSyncLook() {
   m_Look.m_ChicagoNewDealNumber = g.m_ChicagoNewDealNumber.mToString();
   m_Look.m_Language = m_pDoc->m_pGameData->m_Language;
   m_Look.m_GameMode = m_pDoc->m_pGameData->m_GameMode;
-  m_Look.m_Online = m_pDoc->mMode().mIsOnlineTable();
   for (int i = 0; i < 4; ++i) m_Look.m_DocSuitOrder[i] = m_pDoc->m_SuitOrder[i];
 }
 

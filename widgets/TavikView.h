@@ -38,7 +38,9 @@ class CTavikView : public QWidget {
   std::function<void(bool)> m_EnableToolBar;
   std::function<bool(int command)> m_CommandAvailable;  // unset: every opening-screen button works
   std::function<void(int suit, int rankIndex)> m_SetHighlightedCard;
-  std::function<void(const sCard&)> m_OnlinePlay;  // a card clicked at an online table  // the frame's card; 5, -1 = none
+  std::function<void(const sCard&)> m_OnlinePlay;  // a card clicked at an online table
+  // At an online table: the seats by which the table is turned so that the user sits at the bottom.
+  std::function<int()> m_OnlineSeatRotation;
 
   // The game. Null leaves the view a picture of what the hooks say.
   void mSetDocument(CTavik15Doc* doc);

@@ -102,6 +102,12 @@ TEST_F(ServerHub, RoutesAGuestsRequestsToTheHostAndTheHostsReportsToTheGuests) {
   s.mSend(1, NetMsgEntry(MSG_CALL_MADE, sNetCallMsg{NORTH, BID(1, CLUBS)}));
   for (int guest : {2, 3, 4}) EXPECT_EQ(s.mTakeIds(guest), Ids{MSG_CALL_MADE}) << guest;
   EXPECT_TRUE(s.mTake(1).empty());  // the host has its own reports already
+  // The host's report is counted once, not once for each guest it went to; a guest's request is
+  // no call of the deal.
+  EXPECT_EQ(s.m_hub.mCallsRelayed(), 1u);
+  s.mSend(1, NetMsgEntry(MSG_CARD_PLAYED, sNetCardMsg{EAST, CLUBS, DEUCE}));
+  EXPECT_EQ(s.m_hub.mCardsRelayed(), 1u);
+  s.mForgetAll();
   s.mSend(3, NetMsgEntry(MSG_CHAT, sNetTextMsg{"hi"}));
   EXPECT_EQ(s.mTakeIds(1), Ids{MSG_CHAT});
   EXPECT_EQ(s.mTakeIds(2), Ids{MSG_CHAT});
