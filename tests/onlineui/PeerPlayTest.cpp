@@ -96,6 +96,20 @@ TEST(PeerPlay, TheHostsTableTakesTheUsersCallsFromTheBoxAndLeavesTheOtherPlayers
   w.frame->grab().save(ScreenshotPath("peer_lobby_in_window"));
   bar.grab().save(ScreenshotPath("peer_text_bar"));
 
+  // A chat line from the bar goes to the others once, under the user's name, and shows here.
+  bar.mEdit()->setText("Zoë here");
+  bar.mOnSend();
+  int chats = 0;
+  for (const auto& r : w.link->m_Sent) {
+    sOnlineText t;
+    if (!OnlineDecode(r, t)) continue;
+    ++chats;
+    EXPECT_EQ(t.m_Sender, "Hope");
+    EXPECT_EQ(t.m_Text, "Zoë here");
+  }
+  EXPECT_EQ(chats, 1);
+  EXPECT_EQ(bar.mList()->item(bar.mList()->count() - 1)->text(), QString::fromUtf8("Hope: Zoë here"));
+
   w.session().m_Ready = {true, true, true, true};
   w.session().mStartGame();
   ASSERT_TRUE(w.waitFor([&] { return w.table() && w.table()->m_AuctionInProgress && w.box() && w.box()->isVisible(); }, 10000))
