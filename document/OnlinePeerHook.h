@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Types.h"
 #include "document/OptionCommands.h"
 
 class COnlinePeerHook : public COnlineTablePoll {
@@ -32,4 +33,8 @@ class COnlinePeerHook : public COnlineTablePoll {
   virtual void mStartNextDeal() = 0;
   // Back to the main menu: the session's settings go back to the user's.
   virtual void mEndSession() = 0;
+  // The user's own call or card, made at this table and sent to the others; false when it is
+  // not the user's turn or the table refused it (nothing was sent).
+  virtual bool mLocalCall(int) { return false; }
+  virtual bool mLocalPlay(const sCard&) { return false; }
 };

@@ -49,7 +49,13 @@ bool OnlinePeerTakesCommand(CTavik15Doc& doc, int command, bool (*confirm)(const
 }
 
 QTimer* InstallOnlinePeerFrame(CMainFrame& frame, CTavik15Doc& doc) {
-  frame.m_CommandFilter = [&doc](int command) { return OnlinePeerTakesCommand(doc, command); };
+  frame.m_CommandFilter = [&doc, &frame](int command) {
+    const bool taken = OnlinePeerTakesCommand(doc, command);
+    // The host's own deal: its auction starts here as at every other peer.
+    if (taken && command == ID_NEXT_DEAL && doc.m_pOnlineSession && doc.m_pOnlineSession->mIsHost() && doc.m_pTS)
+      frame.mPostCommand(ID_START_BIDDING);
+    return taken;
+  };
   auto* timer = new QTimer(&frame);
   timer->setInterval(kOnlineTimerMs);
   QObject::connect(timer, &QTimer::timeout, &frame, [&doc] { OnFrameTimer(1, doc.m_pOnlineSession.get()); });

@@ -10,10 +10,10 @@
 #include "widgets/BiddingBox.h"
 #include "widgets/TavikView.h"
 
-std::unique_ptr<COnlineSession> InstallOnlinePlay(CTavik15Doc& doc, CMainFrame& frame, CTavikView& view,
+std::unique_ptr<COnlineTablePlay> InstallOnlinePlay(CTavik15Doc& doc, CMainFrame& frame, CTavikView& view,
                                                   CGameFlow& flow, CDealCommands& deal) {
-  auto session = std::make_unique<COnlineSession>(doc, &frame);
-  COnlineSession* s = session.get();
+  auto session = std::make_unique<COnlineTablePlay>(doc, &frame);
+  COnlineTablePlay* s = session.get();
   COnlineApp& app = s->mApp();
   frame.mSetHandler(32774, [s] { s->mPlayOnline(); });
   frame.mSetEnabledWhen(32774, [s, &doc] { return !s->mActive() && !doc.m_pTS; });
@@ -28,8 +28,17 @@ std::unique_ptr<COnlineSession> InstallOnlinePlay(CTavik15Doc& doc, CMainFrame& 
     if (CBiddingBoxDlg* box = flow.mBiddingBox()) box->mRefreshAfterUndo();
   };
   // The start of an online auction: the bidding box, whose calls go to the table.
-  frame.mSetHandler(32894, [s, &flow] {
-    if (!s->mActive()) return;
+  frame.mSetHandler(32894, [s, &flow, &doc] {
+    if (!s->mActive()) {
+      // A peer session's auction: the bidding box, whose calls go to the session.
+      if (doc.m_pOnlineSession && doc.m_pOnlineSession->mIsConnected()) {
+        doc.m_pGameData->m_ScreenState = 3;
+        flow.mShowBiddingBox();
+      } else {
+        flow.mStartBidding();  // the program's own start of the auction
+      }
+      return;
+    }
     flow.mShowBiddingBox();
     if (CBiddingBoxDlg* box = flow.mBiddingBox()) {
       box->m_OnlineMayCall = [s] { return s->mMayCall(); };

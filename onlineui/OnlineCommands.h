@@ -10,7 +10,7 @@ class CMainFrame;
 class CTavikView;
 class CGameFlow;
 class CDealCommands;
-class COnlineSession;
+class COnlineTablePlay;
 
-std::unique_ptr<COnlineSession> InstallOnlinePlay(CTavik15Doc& doc, CMainFrame& frame, CTavikView& view,
+std::unique_ptr<COnlineTablePlay> InstallOnlinePlay(CTavik15Doc& doc, CMainFrame& frame, CTavikView& view,
                                                   CGameFlow& flow, CDealCommands& dealCommands);

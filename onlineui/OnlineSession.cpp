@@ -22,7 +22,7 @@ COnlineClientHolder* holderOf(const CTavik15Doc& doc) {
 }
 }  // namespace
 
-COnlineSession::COnlineSession(CTavik15Doc& doc, QWidget* frame)
+COnlineTablePlay::COnlineTablePlay(CTavik15Doc& doc, QWidget* frame)
     : m_Doc(doc), m_Frame(frame), m_App(std::make_unique<COnlineApp>(doc, frame)) {
   m_TextBar = new OnlineStatusWnd(frame);
   m_StatusWnd = new COnlineStatusDlg(frame);
@@ -54,7 +54,7 @@ COnlineSession::COnlineSession(CTavik15Doc& doc, QWidget* frame)
   });
 }
 
-COnlineSession::~COnlineSession() {
+COnlineTablePlay::~COnlineTablePlay() {
   m_App->mSetClient(nullptr);
   if (holderOf(m_Doc)) m_Doc.mEndOnlineClient();
   delete m_TextBar.data();
@@ -62,29 +62,33 @@ COnlineSession::~COnlineSession() {
   delete m_HostWatch.data();
 }
 
-CNetClientThread* COnlineSession::mClient() const {
+CNetClientThread* COnlineTablePlay::mClient() const {
   COnlineClientHolder* h = holderOf(m_Doc);
   return h ? &h->m_Thread : nullptr;
 }
 
-sOnlineClientView COnlineSession::mView() const {
+sOnlineClientView COnlineTablePlay::mView() const {
   CNetClientThread* c = mClient();
   return c ? c->mView() : sOnlineClientView();
 }
 
-bool COnlineSession::mActive() const { return mClient() != nullptr; }
+bool COnlineTablePlay::mActive() const { return mClient() != nullptr; }
 
-bool COnlineSession::mPlayOnline() {
+bool COnlineTablePlay::mPlayOnline() {
   if (mActive() || !m_Doc.mContext().m_Settings) return false;
   CPlayOnlineDlg dlg(LoadPlayOnlineChoice(*m_Doc.mContext().m_Settings), m_Frame);
   if (dlg.exec() != QDialog::Accepted) return false;
   const sPlayOnlineChoice choice = dlg.mChoice();
   SavePlayOnlineChoice(*m_Doc.mContext().m_Settings, choice);
+  if (choice.m_PeerSession) {
+    if (m_StartPeerSession) m_StartPeerSession();
+    return true;
+  }
   mStart(choice);
   return true;
 }
 
-void COnlineSession::mStart(const sPlayOnlineChoice& choice, bool paced) {
+void COnlineTablePlay::mStart(const sPlayOnlineChoice& choice, bool paced) {
   if (mActive()) return;
   m_PreviousGameMode = m_Doc.m_pGameData->m_GameMode == GAME_MODE_ONLINE ? 0 : m_Doc.m_pGameData->m_GameMode;
   m_Doc.m_pGameData->m_GameMode = GAME_MODE_ONLINE;
@@ -111,7 +115,7 @@ void COnlineSession::mStart(const sPlayOnlineChoice& choice, bool paced) {
   client.mStart(config);
 }
 
-void COnlineSession::mLeave(const std::string& reason) {
+void COnlineTablePlay::mLeave(const std::string& reason) {
   if (m_Leaving || !mActive()) return;
   m_Leaving = true;
   // Answers to a client that is going are dropped from now on.
@@ -135,38 +139,38 @@ void COnlineSession::mLeave(const std::string& reason) {
   if (m_ReturnToMainMenu) m_ReturnToMainMenu();
 }
 
-bool COnlineSession::mMayCall() const {
+bool COnlineTablePlay::mMayCall() const {
   const sOnlineClientView v = mView();
   const CTableSupervisor* t = m_Doc.m_pTS.get();
   return t && v.m_clientState == CLIENT_USER_TO_ACT && v.m_clientSubState == SUB_CALL && t->m_AuctionInProgress &&
          t->m_SeatOnTurn == v.m_playSeat;
 }
 
-bool COnlineSession::mCall(TCall call) {
+bool COnlineTablePlay::mCall(TCall call) {
   if (!mMayCall() || !m_Doc.m_pTS->mIsLegalCall(call)) return false;
   mClient()->mPostUserCall(call);
   return true;
 }
 
-bool COnlineSession::mMayPlay() const { return m_App->mMayPlay(); }
+bool COnlineTablePlay::mMayPlay() const { return m_App->mMayPlay(); }
 
-bool COnlineSession::mPlay(const sCard& card) { return m_App->mPlay(card); }
+bool COnlineTablePlay::mPlay(const sCard& card) { return m_App->mPlay(card); }
 
-bool COnlineSession::mMayClaim() const { return mMayPlay(); }
+bool COnlineTablePlay::mMayClaim() const { return mMayPlay(); }
 
-bool COnlineSession::mClaim() {
+bool COnlineTablePlay::mClaim() {
   if (!mMayClaim()) return false;
   mClient()->mPostClaimRequest();
   return true;
 }
 
-bool COnlineSession::mMayTakeBack() const {
+bool COnlineTablePlay::mMayTakeBack() const {
   const sOnlineClientView v = mView();
   return mActive() && v.m_clientState == CLIENT_USER_TO_ACT &&
          (v.m_clientSubState == SUB_CALL || v.m_clientSubState == SUB_CARD);
 }
 
-bool COnlineSession::mTakeBack() {
+bool COnlineTablePlay::mTakeBack() {
   if (!mMayTakeBack()) return false;
   mClient()->mPostTakeBack();
   return true;

@@ -19,12 +19,12 @@
 class CTavik15Doc;
 class QWidget;
 
-class COnlineSession {
+class COnlineTablePlay {
  public:
-  COnlineSession(CTavik15Doc& doc, QWidget* frame);
-  ~COnlineSession();
-  COnlineSession(const COnlineSession&) = delete;
-  COnlineSession& operator=(const COnlineSession&) = delete;
+  COnlineTablePlay(CTavik15Doc& doc, QWidget* frame);
+  ~COnlineTablePlay();
+  COnlineTablePlay(const COnlineTablePlay&) = delete;
+  COnlineTablePlay& operator=(const COnlineTablePlay&) = delete;
 
   // The Play Online command: asks, then starts. False when the user cancelled.
   bool mPlayOnline();
@@ -55,6 +55,8 @@ class COnlineSession {
   // Hooks: the main menu (the frame's main-menu command); the message of a table that ended.
   std::function<void()> m_ReturnToMainMenu;
   std::function<void(const std::string&)> m_ShowMessage;
+  // Play Online's peer-to-peer choice: the peer session starts (unset: nothing happens).
+  std::function<void()> m_StartPeerSession;
   // Set: once this program hosts the table, it gives the table its game (the document's score
   // method, both partnerships at the default card). Tests that choose the game themselves clear it.
   bool m_PostsHostSettings = true;

@@ -178,6 +178,7 @@ sPlayOnlineChoice LoadPlayOnlineChoice(const CSettingsStore& s) {
   c.m_PlayerName = s.mReadString(kSection, "Player Name", c.m_PlayerName);
   c.m_TableName = s.mReadString(kSection, "Table Name", c.m_TableName);
   c.m_OpenTable = s.mReadInt(kSection, "Open Table", 1) != 0;
+  c.m_PeerSession = s.mReadInt(kSection, "Peer Session", 0) != 0;
   return c;
 }
 
@@ -187,9 +188,11 @@ void SavePlayOnlineChoice(CSettingsStore& s, const sPlayOnlineChoice& c) {
   s.mWriteString(kSection, "Player Name", c.m_PlayerName);
   s.mWriteString(kSection, "Table Name", c.m_TableName);
   s.mWriteInt(kSection, "Open Table", c.m_OpenTable ? 1 : 0);
+  s.mWriteInt(kSection, "Peer Session", c.m_PeerSession ? 1 : 0);
 }
 
 std::string PlayOnlineChoiceError(const sPlayOnlineChoice& c) {
+  if (c.m_PeerSession) return std::string();  // the connection dialog checks its own fields
   auto blank = [](const std::string& t) { return t.find_first_not_of(" \t") == std::string::npos; };
   auto letters = [](const std::string& t) { return QString::fromStdString(t).size(); };
   if (blank(c.m_ServerAddress)) return "Please enter the server's address.";
@@ -226,7 +229,9 @@ CPlayOnlineDlg::CPlayOnlineDlg(const sPlayOnlineChoice& c, QWidget* parent) : QD
   m_Open = new QRadioButton("&Open a table (you host it; the computer takes the empty seats)", box);
   m_Join = new QRadioButton("&Join a friend's table", box);
   radios->addWidget(m_Open);
+  m_Peer = new QRadioButton("&Peer-to-peer session (each program keeps its own table)", box);
   radios->addWidget(m_Join);
+  radios->addWidget(m_Peer);
   layout->addWidget(box);
   m_Error = new QLabel(this);
   m_Error->setStyleSheet("color: #a00000;");
@@ -243,10 +248,12 @@ CPlayOnlineDlg::CPlayOnlineDlg(const sPlayOnlineChoice& c, QWidget* parent) : QD
   connect(ok, &QPushButton::clicked, this, &CPlayOnlineDlg::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   mSetOpen(c.m_OpenTable);
+  if (c.m_PeerSession) mSetPeer();
   setMinimumWidth(420);
 }
 
 void CPlayOnlineDlg::mSetOpen(bool open) { (open ? m_Open : m_Join)->setChecked(true); }
+void CPlayOnlineDlg::mSetPeer() { m_Peer->setChecked(true); }
 
 sPlayOnlineChoice CPlayOnlineDlg::mChoice() const {
   sPlayOnlineChoice c;
@@ -257,6 +264,7 @@ sPlayOnlineChoice CPlayOnlineDlg::mChoice() const {
   c.m_PlayerName = m_Name->text().trimmed().toStdString();
   c.m_TableName = m_Table->text().trimmed().toStdString();
   c.m_OpenTable = m_Open->isChecked();
+  c.m_PeerSession = m_Peer->isChecked();
   return c;
 }
 

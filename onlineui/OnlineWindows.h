@@ -95,6 +95,8 @@ struct sPlayOnlineChoice {
   std::string m_PlayerName;
   std::string m_TableName = "Vivaze";
   bool m_OpenTable = true;
+  // A peer-to-peer session instead (its connection dialog asks the rest).
+  bool m_PeerSession = false;
 };
 
 class CSettingsStore;
@@ -117,6 +119,7 @@ class CPlayOnlineDlg : public QDialog {
   QLineEdit* mName() const { return m_Name; }
   QLineEdit* mTable() const { return m_Table; }
   void mSetOpen(bool open);
+  void mSetPeer();
   QLabel* mError() const { return m_Error; }
 
  private:
@@ -126,5 +129,6 @@ class CPlayOnlineDlg : public QDialog {
   QLineEdit* m_Table;
   class QRadioButton* m_Open;
   class QRadioButton* m_Join;
+  class QRadioButton* m_Peer;
   QLabel* m_Error;
 };

@@ -38,6 +38,7 @@
 #include "frame/dialogs/ToolCommands.h"
 #include "onlineui/OnlineCommands.h"
 #include "onlineui/OnlineSession.h"
+#include "onlineui/PeerPlay.h"
 #include "platform/SettingsStore.h"
 #include "play/CardPlayEngine.h"
 #include "play/InstallDoubleDummySolver.h"
@@ -93,7 +94,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<CLibraryCommands> libraryCommands;
   std::unique_ptr<CMatchCommands> matchCommands;
   std::unique_ptr<CToolCommands> toolCommands;
-  std::unique_ptr<COnlineSession> onlinePlay;
+  std::unique_ptr<COnlineTablePlay> onlinePlay;
+  std::unique_ptr<CPeerPlay> peerPlay;
   CMainFrame* frame = nullptr;
 
   // A tournament board's pair result completes the deal waiting in the players' statistics.
@@ -129,6 +131,8 @@ int main(int argc, char** argv) {
     toolCommands = std::make_unique<CToolCommands>(*doc, *frame, *flow, view->mLook().m_ProgramFolder);
     InstallToolDialogs(*toolCommands, frame);
     onlinePlay = InstallOnlinePlay(*doc, *frame, *view, *flow, *dealCommands);
+    peerPlay = std::make_unique<CPeerPlay>(*doc, *frame, *flow, *view);
+    onlinePlay->m_StartPeerSession = [&] { peerPlay->mStart(); };
     windowMessages.mSetOwner(frame);
     // The display settings record saves the placement too when the program ends: it keeps the
     // frame's values.
@@ -203,6 +207,7 @@ int main(int argc, char** argv) {
   libraryCommands.reset();
   dealCommands.reset();
   flow.reset();
+  peerPlay.reset();
   delete frame;
   onlinePlay.reset();
   doc.reset();

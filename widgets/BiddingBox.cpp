@@ -12,6 +12,7 @@
 #include <cmath>
 #include <thread>
 
+#include "document/ConnectedPeer.h"
 #include "document/Document.h"
 #include "document/TableQuestions.h"
 #include "document/TextOf.h"
@@ -320,6 +321,15 @@ void CBiddingBoxDlg::mMakeCall(TCall call) {
     if (m_OnlineCall && t->mIsLegalCall(call)) m_OnlineCall(call);
     return;
   }
+  if (COnlinePeerHook* peer = ConnectedPeerSession(m_Doc)) {
+    // The session makes the call at this table and sends it to the other peers.
+    if (t->mIsLegalCall(call) && peer->mLocalCall(call)) {
+      mResetKeyboard();
+      mRedrawAuctionArea();
+    }
+    mUpdateControls();
+    return;
+  }
   if (!t->mIsLegalCall(call)) {
     mShow(2569, "TS: Invalid bid!");
     return;
@@ -499,6 +509,16 @@ void CBiddingBoxDlg::timerEvent(QTimerEvent* e) {
 void CBiddingBoxDlg::mAuctionPass() {
   CTableSupervisor* t = m_Doc.m_pTS.get();
   if (!t || t->mGetState() >= START_OF_CARDPLAY) return;
+  if (ConnectedPeerSession(m_Doc)) {
+    // The session makes the other seats' calls; the box follows them.
+    if (t->m_CallCount != m_PeerCallsSeen) {
+      m_PeerCallsSeen = t->m_CallCount;
+      mRedrawAuctionArea();
+      mUpdateControls();
+    }
+    m_PassDone = true;
+    return;
+  }
   m_PassDone = false;
   if (m_Doc.m_LastResult.m_NextCommand == CV_STEP_FORWARD && !m_Forcing) mComputerCall();
   if (m_Doc.m_LastResult.m_NextCommand == CV_CALL && !m_Forcing && !mPracticeTurn()) mChallengeTurn();

@@ -59,6 +59,7 @@ class CBiddingBoxDlg : public QDialog {
   // An online table: whether the user may call now, and where his call goes.
   std::function<bool()> m_OnlineMayCall;
   std::function<void(TCall)> m_OnlineCall;
+  int m_PeerCallsSeen = -1;  // the calls of a peer session's table the box has shown
 
   void mMakeCall(TCall call);
   void mHint(bool compute);

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "document/DealActions.h"
+#include "document/ConnectedPeer.h"
 #include "document/Document.h"
 #include "document/TableQuestions.h"
 #include "document/TextOf.h"
@@ -308,6 +309,15 @@ void CTavikView::mTableClick(int x, int y) {
     if (m_OnlinePlay && mCardAtPoint(x, y, card)) m_OnlinePlay(card);
     return;
   }
+  if (COnlinePeerHook* peer = ConnectedPeerSession(*d)) {
+    // The session plays the card at this table and sends it to the other peers.
+    sCard card;
+    if ((state == START_OF_CARDPLAY || state == DURING_CARDPLAY) && mCardAtPoint(x, y, card) &&
+        peer->mLocalPlay(card) && g.m_SoundBidsAndPlays)
+      d->m_SoundPlayer.mPlayCardSound(card.m_suit, card.m_mask);
+    update();
+    return;
+  }
   const int seat = t.m_SeatOnTurn;
   if ((state == START_OF_CARDPLAY || state == DURING_CARDPLAY) && seat >= 0 && seat < 4 && t.mIsHuman(seat)) {
     sCard card;
@@ -542,6 +552,15 @@ void CTavikView::mPlayStep() {
   sGuiData& g = *d->m_pGuiData;
   if (!t.m_PlayInProgress || m_Look.m_TrickShown || g.m_ForcePlayMode) return;
   if (m_RedrawRequested || g.m_FullRedraw) return;  // the step waits for the repaint
+  if (ConnectedPeerSession(*d)) {
+    // The session makes the other seats' cards; the view shows them as they come.
+    const int played = t.m_TrickIndex * 4 + t.m_CardInTrick;
+    if (played != m_PeerCardsSeen) {
+      m_PeerCardsSeen = played;
+      update();
+    }
+    return;
+  }
   const int expected = mExpected();
   if (t.m_TrickIndex == 12 && expected == CV_STEP_FORWARD) {
     mStopTimer(m_PlayTimer);

@@ -124,6 +124,7 @@ class CTavikView : public QWidget {
   bool m_RedrawRequested = false;
   int m_RepaintTimer = 0;
   int m_PlayTimer = 0, m_TrickTimer = 0, m_BlinkTimer = 0, m_ClearTimer = 0;
+  int m_PeerCardsSeen = -1;  // the cards of a peer session's table the view has shown
   // The card the user clicked against the computer's advice, and whether he was told.
   sCard m_RememberedCard{5, 0};
   bool m_MismatchWarned = false;

@@ -137,8 +137,8 @@ class COnlineSession final : public COnlinePeerHook {
   bool mTakePlay(sCard& card);
 
   // The local player's own call or card: made at this table and sent to the others.
-  bool mLocalCall(int call);
-  bool mLocalPlay(const sCard& card);
+  bool mLocalCall(int call) override;
+  bool mLocalPlay(const sCard& card) override;
 
   // --- Lobby and seats ---
   bool mIsButtonEnabled(int button) const override;

@@ -52,7 +52,7 @@ struct Player {
   apptest::Shell shell;
   std::unique_ptr<CTavik15Doc> doc;
   QMainWindow frame;
-  std::unique_ptr<COnlineSession> session;
+  std::unique_ptr<COnlineTablePlay> session;
   std::vector<std::string> boxes, questions, messages;
   int menus = 0;
   bool takeBackOnce = false, tookBack = false;
@@ -74,7 +74,7 @@ struct Player {
   Player() {
     doc = std::make_unique<CTavik15Doc>(shell.context);
     frame.setGeometry(40, 40, 1000, 700);
-    session = std::make_unique<COnlineSession>(*doc, &frame);
+    session = std::make_unique<COnlineTablePlay>(*doc, &frame);
     COnlineApp& app = session->mApp();
     app.m_ShowTimedBox = [this](const sTimedBox& b) {
       boxes.push_back(b.m_Text);
