@@ -166,7 +166,8 @@ TEST_F(ClientOnLoopback, AGuestReturnsToTheMainMenuWhenTheServerGoes) {
   ASSERT_TRUE(joined);
   ASSERT_TRUE(user.mPlayUntil(*joined, [&] { return user.m_table && user.m_table->m_AuctionInProgress; }));
   server.mStop();
-  ASSERT_TRUE(user.mPlayUntil(*joined, [&] { return user.m_backToMenu; }));
+  // The notice may come before the thread has published its view of the ended table.
+  ASSERT_TRUE(user.mPlayUntil(*joined, [&] { return user.m_backToMenu && joined->mView().m_clientState == CLIENT_NO_TABLE; }));
   EXPECT_FALSE(user.m_backReason.empty());
   const sOnlineClientView view = joined->mView();
   EXPECT_EQ(view.m_clientState, CLIENT_NO_TABLE);

@@ -124,9 +124,7 @@ class CClientUser : public COnlineAppPort {
     if (!m_table || v.m_clientState != CLIENT_USER_TO_ACT) return;
     const CTableSupervisor& t = *m_table;
     if (v.m_clientSubState == SUB_CALL && t.m_AuctionInProgress && t.m_SeatOnTurn == v.m_playSeat) {
-      const int key = t.m_CallCount;
-      if (key == m_lastCallKey) return;
-      m_lastCallKey = key;
+      if (mAlreadyDone(m_lastCallKey, t.m_CallCount)) return;
       if (!m_chatLine.empty()) {
         c.mPostChatLine(m_chatLine);
         m_chatLine.clear();
@@ -138,10 +136,9 @@ class CClientUser : public COnlineAppPort {
     }
     if (v.m_clientSubState != SUB_CARD || !t.m_PlayInProgress) return;
     const int key = t.m_TrickIndex * 4 + t.m_CardInTrick;
-    if (key == m_lastCardKey) return;
+    if (mAlreadyDone(m_lastCardKey, key)) return;
     if (m_claimAtTrick > 0 && t.m_TrickIndex >= m_claimAtTrick && !m_claimAsked) {
       m_claimAsked = true;
-      m_lastCardKey = key;
       c.mPostClaimRequest();
       return;
     }
@@ -156,7 +153,6 @@ class CClientUser : public COnlineAppPort {
       for (int rank = 1; rank <= 4096; rank <<= 1) {
         const sCard card{suit, rank};
         if ((t.m_CurrentDeal.mHand(seat).m_holdings[suit] & rank) && t.mIsLegalPlay(card)) {
-          m_lastCardKey = key;
           ++m_cardsPlayed;
           c.mPostUserPlay(suit, rank);
           return;
@@ -164,6 +160,18 @@ class CClientUser : public COnlineAppPort {
       }
   }
 
+  // A move made at this point of the deal waits for the table's answer. The table snapshot may
+  // lag behind the client's view, and a request (a claim the table refused) leaves the turn where
+  // it was: the same point is acted on again once the table has been quiet for a while.
+  bool mAlreadyDone(int& lastKey, int key) {
+    const auto now = std::chrono::steady_clock::now();
+    if (key == lastKey && now - m_lastActAt < std::chrono::seconds(3)) return true;
+    lastKey = key;
+    m_lastActAt = now;
+    return false;
+  }
+
+  std::chrono::steady_clock::time_point m_lastActAt{};
   std::mutex m_lock;
   std::condition_variable m_posted;
   std::deque<sOnlineNotice> m_notices;

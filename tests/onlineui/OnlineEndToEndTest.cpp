@@ -184,11 +184,16 @@ struct OnlineTable : ::testing::Test {
 
 TEST_F(OnlineTable, TwoDocumentsPlayAWholeDealWithAClaimATakeBackAndAChatLine) {
   ASSERT_NO_FATAL_FAILURE(seatBoth());
-  host.takeBackOnce = true;
+  // The computer players' calls depend on their thinking time, so either human may end up as
+  // dummy: each takes back once and claims from the sixth trick on, when it has a card to play.
+  host.takeBackOnce = guest.takeBackOnce = true;
   host.chat = "good luck, partner";
-  guest.claimAtTrick = 6;
+  host.claimAtTrick = guest.claimAtTrick = 6;
+  // Scored: the result has come, and the duplicate window shows the table's score.
   auto scored = [](Player& p) {
-    return p.doc->m_pOnlineDeal && p.session->mView().m_clientState == CLIENT_DEAL_SCORED;
+    const CDuplicateScoreDlg* w = p.session->mApp().mDuplicateScoreWnd();
+    return p.doc->m_pOnlineDeal && p.session->mView().m_clientState == CLIENT_DEAL_SCORED && w &&
+           !w->mText(1060).isEmpty();
   };
   ASSERT_TRUE(playUntil([&] { return scored(host) && scored(guest); }))
       << "host " << host.session->mView().m_clientState << " guest " << guest.session->mView().m_clientState;
@@ -211,12 +216,15 @@ TEST_F(OnlineTable, TwoDocumentsPlayAWholeDealWithAClaimATakeBackAndAChatLine) {
   ASSERT_TRUE(host.session->mApp().mDuplicateScoreWnd() && guest.session->mApp().mDuplicateScoreWnd());
   EXPECT_EQ(host.session->mApp().mDuplicateScoreWnd()->mText(1060),
             guest.session->mApp().mDuplicateScoreWnd()->mText(1060));
-  // The take-back was allowed by the guest; the claim was asked and made.
-  EXPECT_TRUE(host.tookBack);
-  EXPECT_TRUE(guest.saw("has requested to undo")) << ::testing::PrintToString(guest.boxes);
-  EXPECT_TRUE(host.saw("All human players have allowed your request.")) << ::testing::PrintToString(host.boxes);
-  EXPECT_TRUE(guest.claimed);
-  EXPECT_TRUE(guest.saw("Do you wish to")) << ::testing::PrintToString(guest.questions);
+  // A take-back was allowed by the other human; a claim was asked and made.
+  ASSERT_TRUE(host.tookBack || guest.tookBack);
+  const Player& taker = host.tookBack ? host : guest;
+  const Player& other = host.tookBack ? guest : host;
+  EXPECT_TRUE(other.saw("has requested to undo")) << ::testing::PrintToString(other.boxes);
+  EXPECT_TRUE(taker.saw("All human players have allowed your request.")) << ::testing::PrintToString(taker.boxes);
+  ASSERT_TRUE(host.claimed || guest.claimed);
+  const Player& claimer = guest.claimed ? guest : host;
+  EXPECT_TRUE(claimer.saw("Do you wish to")) << ::testing::PrintToString(claimer.questions);
   // The chat line arrived unchanged, "Zoë" and all.
   const auto lines = guest.lines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), kZoe + ": good luck, partner"), lines.end())
