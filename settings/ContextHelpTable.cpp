@@ -194,6 +194,9 @@ const std::vector<sDialogTemplate>& DialogTemplates() {
       {"CMatchScoreDlg", 191},          {"CTournamentsDlg", 203},       {"CTournamentBoardScoreDlg", 204},
       {"CTournamentScoresDlg", 210},    {"CTournamentStandingsDlg", 209}, {"CDealGeneratorDlg", 202},
       {"CSpecifiedAuctionDlg", 1193},   {"CConventionPracticeDlg", 211},
+      // Online play: the connection dialog, the status window, and the Play Online dialog that
+      // leads to a table (the connection dialog's topic).
+      {"COnlineConnectDlg", 102},       {"COnlineStatusDlg", 201},      {"CPlayOnlineDlg", 102},
   };
   return templates;
 }
