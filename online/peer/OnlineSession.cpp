@@ -120,14 +120,15 @@ int COnlineSession::mSend(const TOnlineBytes& record) {
   return m_Link->mSend(record);
 }
 
-void COnlineSession::mPostStartTable() {
+// The start-table and room-information records carry the same table: its players and the host's
+// game settings.
+template <class TRecord>
+void COnlineSession::mFillTableSettings(TRecord& r) const {
   const sGameData& g = *m_Doc.m_pGameData;
   const sGuiData& d = *m_Doc.m_pGuiData;
-  sOnlineStartTable r;
   for (int s = 0; s < 4; ++s) {
     r.m_PlayerIds[s] = m_PlayerIds[s];
     r.m_Names[s] = m_SeatNames[s];
-    r.m_Infos[s] = m_SeatInfos[s];
   }
   r.m_FreeTable = m_FreeTableSetting;
   r.m_ScoringType = static_cast<int16_t>(g.m_ScoringMethod);
@@ -136,6 +137,12 @@ void COnlineSession::mPostStartTable() {
   r.m_Dealer = g.m_PreferredDealer;
   r.m_DRInvisible = d.m_DRInvisible;
   r.m_DRImmediate = d.m_DRImmediate;
+}
+
+void COnlineSession::mPostStartTable() {
+  sOnlineStartTable r;
+  mFillTableSettings(r);
+  for (int s = 0; s < 4; ++s) r.m_Infos[s] = m_SeatInfos[s];
   mSend(OnlineEncode(r));
 }
 
@@ -210,22 +217,10 @@ void COnlineSession::mPostReplayResult(const int& declarer, const int& level, co
 void COnlineSession::mPostJoin() { mSend(OnlineEncode(sOnlineJoin{m_OwnId, m_PlayerName})); }
 
 void COnlineSession::mPostRoomInfo(const int& playerId, const std::string& name) {
-  const sGameData& g = *m_Doc.m_pGameData;
-  const sGuiData& d = *m_Doc.m_pGuiData;
   sOnlineRoomInfo r;
   r.m_Answers = playerId;
-  for (int s = 0; s < 4; ++s) {
-    r.m_PlayerIds[s] = m_PlayerIds[s];
-    r.m_Names[s] = m_SeatNames[s];
-    r.m_Ready[s] = m_Ready[s];
-  }
-  r.m_FreeTable = m_FreeTableSetting;
-  r.m_ScoringType = static_cast<int16_t>(g.m_ScoringMethod);
-  r.m_DealSource = g.m_dealSourceType;
-  r.m_BestHand = g.m_PreferredBestHand;
-  r.m_Dealer = g.m_PreferredDealer;
-  r.m_DRInvisible = d.m_DRInvisible;
-  r.m_DRImmediate = d.m_DRImmediate;
+  mFillTableSettings(r);
+  for (int s = 0; s < 4; ++s) r.m_Ready[s] = m_Ready[s];
   r.m_InProgress = m_Phase != 1;
   r.m_JoinName = name;
   mSend(OnlineEncode(r));

@@ -213,6 +213,8 @@ class COnlineSession final : public COnlinePeerHook {
   OnlineQueue m_Queue;
 
  private:
+  template <class TRecord>
+  void mFillTableSettings(TRecord& r) const;
   void mApply(const TOnlineBytes& record, const sOnlineSender& from);
   bool mRefuse(const std::string& why);
   int mSeatOfPeer(int peerId) const;
