@@ -177,7 +177,7 @@ int RunCards(const std::vector<sDealLine>& deals, bool compact) {
   CVaskSearch line;
   std::vector<double> wall, cpu, perStage[4];
   int wrong = 0;
-  long long nodes = 0;
+  long long nodes = 0, stageNodes[4] = {0, 0, 0, 0};
   for (size_t i = 0; i < deals.size(); ++i) {
     const int strain = static_cast<int>(i % 5), declarer = static_cast<int>((i / 5) % 4);
     sSolverPosition p = DealPosition(deals[i].hands, (declarer + 1) & 3, strain);
@@ -207,6 +207,7 @@ int RunCards(const std::vector<sDealLine>& deals, bool compact) {
       wall.push_back(Seconds(bench_support::NowMicros() - t0));
       perStage[st].push_back(wall.back());
       nodes += solver.mNodeCount() - before;
+      stageNodes[st] += solver.mNodeCount() - before;
       // The best card's count is the position's count.
       const int want = line.mSolve(CVaskSearch::kNoTimeLimit, p, nullptr, 0, 13).m_tricks;
       if (best != want) ++wrong;
@@ -217,6 +218,7 @@ int RunCards(const std::vector<sDealLine>& deals, bool compact) {
   for (int st = 0; st < 4; ++st) {
     const std::string what = "after " + std::to_string(stages[st]) + " tricks";
     PrintSummary(what.c_str(), perStage[st].size(), Summarise(perStage[st]));
+    std::printf("  nodes %lld\n", stageNodes[st]);
   }
   std::printf("nodes %lld\nsearches %lld in %lld solves\npeak memory%s\nwrong %d\n", nodes, solver.mSearchCount(),
               solver.mSolveCount(), bench_support::PeakMemory().c_str(), wrong);
