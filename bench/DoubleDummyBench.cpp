@@ -3,12 +3,13 @@
 //   double_dummy_bench [table] [deal-file]
 //     For every deal the 20 results (5 strains x 4 declarers, strains from notrump down and the
 //     table kept across the declarers of a strain, as the par contract does): the time per deal
-//     (wall and processor), median, mean, max, total, node count and peak memory.
+//     (wall and processor), median, mean, max, total, node count, the yes/no searches the solves
+//     took (two a solve is the least that proves an exact count) and peak memory.
 //   double_dummy_bench cards [deal-file]
 //     The card-play case: the tricks of every legal card of the seat on lead (SolveEveryCard, as
 //     the supervisor's double-dummy analysis finds them), on a fresh table, at the start of each
-//     deal and after 1, 4 and 8 tricks of double-dummy play. Deal i is played in strain i % 5 with declarer (i / 5) % 4.
-//     The time per position: median, mean, max, total, nodes.
+//     deal and after 1, 4 and 8 tricks of double-dummy play. Deal i is played in strain i % 5 with declarer (i / 5)
+//     % 4. The time per position: median, mean, max, total, nodes.
 //   double_dummy_bench compact-cards [deal-file]
 //     The card-play case on a solver with the compact table of the card play's analysers.
 //   double_dummy_bench threads N,N,... [deal-file]
@@ -138,7 +139,8 @@ int RunTables(const std::vector<sDealLine>& deals) {
   }
   PrintSummary("deals (wall)", wall.size(), Summarise(wall));
   PrintSummary("deals (cpu) ", cpu.size(), Summarise(cpu));
-  std::printf("nodes %lld\npeak memory%s\nwrong %d\n", solver.mNodeCount(), bench_support::PeakMemory().c_str(), wrong);
+  std::printf("nodes %lld\nsearches %lld in %lld solves\npeak memory%s\nwrong %d\n", solver.mNodeCount(),
+              solver.mSearchCount(), solver.mSolveCount(), bench_support::PeakMemory().c_str(), wrong);
   return wrong ? 2 : 0;
 }
 
@@ -175,7 +177,7 @@ int RunCards(const std::vector<sDealLine>& deals, bool compact) {
   CVaskSearch line;
   std::vector<double> wall, cpu, perStage[4];
   int wrong = 0;
-  long long nodes = 0;
+  long long nodes = 0, stageNodes[4] = {0, 0, 0, 0};
   for (size_t i = 0; i < deals.size(); ++i) {
     const int strain = static_cast<int>(i % 5), declarer = static_cast<int>((i / 5) % 4);
     sSolverPosition p = DealPosition(deals[i].hands, (declarer + 1) & 3, strain);
@@ -194,7 +196,8 @@ int RunCards(const std::vector<sDealLine>& deals, bool compact) {
       const double c0 = ThreadCpuSeconds();
       sCardTricks each[13];
       const int count = SolveEveryCard(
-          p, [&solver](const sSolverPosition& q, int lower, int upper) {
+          p,
+          [&solver](const sSolverPosition& q, int lower, int upper) {
             return solver.mSolve(CVaskSearch::kNoTimeLimit, q, nullptr, lower, upper);
           },
           each);
@@ -204,6 +207,7 @@ int RunCards(const std::vector<sDealLine>& deals, bool compact) {
       wall.push_back(Seconds(bench_support::NowMicros() - t0));
       perStage[st].push_back(wall.back());
       nodes += solver.mNodeCount() - before;
+      stageNodes[st] += solver.mNodeCount() - before;
       // The best card's count is the position's count.
       const int want = line.mSolve(CVaskSearch::kNoTimeLimit, p, nullptr, 0, 13).m_tricks;
       if (best != want) ++wrong;
@@ -214,8 +218,10 @@ int RunCards(const std::vector<sDealLine>& deals, bool compact) {
   for (int st = 0; st < 4; ++st) {
     const std::string what = "after " + std::to_string(stages[st]) + " tricks";
     PrintSummary(what.c_str(), perStage[st].size(), Summarise(perStage[st]));
+    std::printf("  nodes %lld\n", stageNodes[st]);
   }
-  std::printf("nodes %lld\npeak memory%s\nwrong %d\n", nodes, bench_support::PeakMemory().c_str(), wrong);
+  std::printf("nodes %lld\nsearches %lld in %lld solves\npeak memory%s\nwrong %d\n", nodes, solver.mSearchCount(),
+              solver.mSolveCount(), bench_support::PeakMemory().c_str(), wrong);
   return wrong ? 2 : 0;
 }
 

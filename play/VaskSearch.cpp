@@ -78,6 +78,7 @@ sSolverResult CVaskSearch::mSolve(int timeLimit, const sSolverPosition& position
   const int playerToPlay = position.m_playerToPlay, trump = position.m_trump;
   const int tricksPlayed = position.m_tricksPlayed, cardsInTrick = position.m_cardsInTrick;
   const sCard* trickCards = position.m_trick;
+  ++m_solves;
   m_startClock = EngineClockMs();
   m_timeLimit = timeLimit;
   m_stop = stop;
@@ -210,6 +211,7 @@ bool CVaskSearch::mCheckClock() {
 }
 
 bool CVaskSearch::mZeroWindowSearch(int target, uint16_t rel[4]) {
+  ++m_searches;
   m_target = target;
   m_wonRoot = 0;
   m_clockCountdown = kClockCheckSteps;

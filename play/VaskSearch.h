@@ -112,6 +112,9 @@ class CVaskSearch {
 
   // Work done since construction, for benchmarks and tests.
   long long mNodeCount() const { return m_totalSteps; }
+  // Yes/no searches made (several per solve: one per target tried).
+  long long mSearchCount() const { return m_searches; }
+  long long mSolveCount() const { return m_solves; }
   int mUsedSlots() const { return m_usedSlots; }
   int mRecordsInUse() const { return m_recordsUsed; }
   long long mTableClears() const { return m_clears; }
@@ -401,6 +404,8 @@ class CVaskSearch {
   const std::atomic<bool>* m_stop = nullptr;
   int m_clockCountdown = kClockCheckSteps;  // steps to the next look at the clock
   long long m_totalSteps = 0;
+  long long m_searches = 0;
+  long long m_solves = 0;
   bool m_aborted = false;
 };
 
