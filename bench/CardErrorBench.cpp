@@ -7,6 +7,9 @@
 // tricks lost per deal, and the time per card decision (median, 95th percentile, maximum), with
 // the peak resident memory of the process.
 //
+// Both sides play at the level: every trick, and the opening lead (judged by simulation above
+// level 0).
+//
 // Usage: card_error_bench [deals at level 0 (200)] [deals at level 1 (60)] [first seed (1)] [list|hands]
 // With "list" every card that cost a trick is printed too: the level, deal, trick, position in
 // the trick, seat, role, contract, the card, the tricks it leaves, the cards of the trick before
@@ -201,6 +204,9 @@ void RunLevel(int level, int deals, int firstSeed, bool list, bool withHands) {
   const long long start = NowMicros();
   for (int seed = firstSeed; seed < firstSeed + deals; ++seed) {
     CTableSupervisor t = MakeTable(level);
+    // A play level set for the whole side (the level dialog's presets) covers the opening lead
+    // too: above 0 the lead is judged by simulation.
+    for (int side = 0; side < 2; ++side) t.m_PairProfiles[side].m_levels.m_openingLeadLevel = level;
     StartDeal(t, exchange, seed);
     solver.mClearTable();
     for (int guard = 0; guard < 80 && t.m_PlayInProgress && t.mGetNextCommand() != CV_SCORE_THIS_DEAL; ++guard) {
