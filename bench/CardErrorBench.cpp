@@ -26,6 +26,7 @@
 
 #include "bench/BenchSupport.h"
 #include "bench/TablePlayBenchSupport.h"
+#include "bidding/EngineFailureLog.h"
 #include "core/Deal.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "play/CardPlayEngine.h"
@@ -268,6 +269,10 @@ void RunLevel(int level, int deals, int firstSeed, bool list, bool withHands) {
               budget, seconds);
   if (overBudget)
     std::printf("  decisions over the budget %d (over it in processor time %d)\n", overBudget, overBudgetCpu);
+  int cardFailures = 0;
+  for (const sEngineFailure& f : EngineFailures()) cardFailures += f.m_Where == "card";
+  if (cardFailures) std::printf("  cards the engine gave no legal card for (the table's fall-back card) %d\n", cardFailures);
+  ClearEngineFailures();
   if (unfinished || oddSteps)
     std::printf("  deals not played to the end %d, steps that did not play one card %d\n", unfinished, oddSteps);
   for (sRole& r : roles) {

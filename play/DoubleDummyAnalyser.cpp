@@ -70,7 +70,9 @@ void CDoubleDummyAnalyser::mReleaseSolver() {
   const std::lock_guard<std::mutex> guard(idle.lock);
   // Solvers of engines no longer installed are of no use to anyone.
   std::erase_if(idle.solvers, [](const auto& entry) { return entry.first.expired(); });
-  if (idle.solvers.size() < sIdleSolvers::kKept) idle.solvers.emplace_back(m_solverBundle, std::move(solver));
+  // The longest idle goes first: the solvers last given back are the likeliest to be asked for.
+  if (idle.solvers.size() >= sIdleSolvers::kKept) idle.solvers.erase(idle.solvers.begin());
+  idle.solvers.emplace_back(m_solverBundle, std::move(solver));
 }
 
 CDoubleDummyAnalyser::CDoubleDummyAnalyser(const CDoubleDummyAnalyser& o)
