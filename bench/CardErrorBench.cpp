@@ -166,8 +166,8 @@ void ListCostlyCard(int level, int seed, int trick, int position, int seat, int 
   char text[3];
   CardText(played, text);
   std::printf("  costly: level %d deal %d trick %d card %d seat %c %s, %d%c by %c: %s leaves %d", level, seed,
-              trick + 1, position + 1, "NESW"[seat], kRoles[role], t.m_ContractCall >> 4, "CDHSN"[t.m_ContractStrain % 5],
-              "NESW"[t.m_Declarer & 3], text, got);
+              trick + 1, position + 1, "NESW"[seat], kRoles[role], t.m_ContractCall >> 4,
+              "CDHSN"[t.m_ContractStrain % 5], "NESW"[t.m_Declarer & 3], text, got);
   if (position > 0) {
     std::printf(" (after");
     for (int i = 0; i < position; ++i) {
@@ -223,8 +223,7 @@ void RunLevel(int level, int deals, int firstSeed, bool list, bool withHands) {
       const long long took = NowMicros() - before, cpuTook = ThreadCpuMicros() - cpuBefore;
       const sSampling samplingAfter = SamplingOf(t);
       const sSampling sampling{samplingAfter.decisions - samplingBefore.decisions,
-                               samplingAfter.made - samplingBefore.made,
-                               samplingAfter.scored - samplingBefore.scored};
+                               samplingAfter.made - samplingBefore.made, samplingAfter.scored - samplingBefore.scored};
       const bool advanced = t.m_TrickIndex * 4 + t.m_CardInTrick == trick * 4 + position + 1;
       if (!advanced) {
         ++oddSteps;
@@ -258,8 +257,10 @@ void RunLevel(int level, int deals, int firstSeed, bool list, bool withHands) {
         if (list)
           std::printf("  slow: level %d deal %d trick %d card %d seat %c %s: %.1f ms (processor %.1f ms)\n", level,
                       seed, trick + 1, position + 1, "NESW"[seat],
-                      role == 0 ? "lead" : role == 1 ? "declaring" : "defence", static_cast<double>(took) / 1000.0,
-                      static_cast<double>(cpuTook) / 1000.0);
+                      role == 0   ? "lead"
+                      : role == 1 ? "declaring"
+                                  : "defence",
+                      static_cast<double>(took) / 1000.0, static_cast<double>(cpuTook) / 1000.0);
       }
     }
     if (!(t.mGetNextCommand() == CV_SCORE_THIS_DEAL && t.m_TrickIndex == 13)) ++unfinished;
@@ -271,7 +272,8 @@ void RunLevel(int level, int deals, int firstSeed, bool list, bool withHands) {
     std::printf("  decisions over the budget %d (over it in processor time %d)\n", overBudget, overBudgetCpu);
   int cardFailures = 0;
   for (const sEngineFailure& f : EngineFailures()) cardFailures += f.m_Where == "card";
-  if (cardFailures) std::printf("  cards the engine gave no legal card for (the table's fall-back card) %d\n", cardFailures);
+  if (cardFailures)
+    std::printf("  cards the engine gave no legal card for (the table's fall-back card) %d\n", cardFailures);
   ClearEngineFailures();
   if (unfinished || oddSteps)
     std::printf("  deals not played to the end %d, steps that did not play one card %d\n", unfinished, oddSteps);

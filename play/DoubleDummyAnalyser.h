@@ -85,7 +85,7 @@ class CDoubleDummyAnalyser {
   // Hands the solver, its table emptied, to the analysers made after this one is gone.
   void mReleaseSolver();
 
-  std::unique_ptr<CDoubleDummySolver> m_solver;  // made on first use, or taken from a gone analyser
+  std::unique_ptr<CDoubleDummySolver> m_solver;       // made on first use, or taken from a gone analyser
   std::weak_ptr<const sEngineBundle> m_solverBundle;  // the engines the solver was made by
-  std::unique_ptr<Ulcisci> m_checkingSolver;     // made on the first cross-checked solve
+  std::unique_ptr<Ulcisci> m_checkingSolver;          // made on the first cross-checked solve
 };
