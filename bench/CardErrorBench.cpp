@@ -7,20 +7,26 @@
 // tricks lost per deal, and the time per card decision (median, 95th percentile, maximum), with
 // the peak resident memory of the process.
 //
-// Usage: card_error_bench [deals at level 0 (200)] [deals at level 1 (60)] [first seed (1)] [list]
+// Both sides play at the level: every trick, and the opening lead (judged by simulation above
+// level 0).
+//
+// Usage: card_error_bench [deals at level 0 (200)] [deals at level 1 (60)] [first seed (1)] [list|hands]
 // With "list" every card that cost a trick is printed too: the level, deal, trick, position in
 // the trick, seat, role, contract, the card, the tricks it leaves, the cards of the trick before
 // it, the best cards, and whether the card is the rules' own or came through the sampled choice
-// (with the samples it scored).
+// (with the samples it scored). "hands" lists them with the four hands as they stood before the
+// card (North, East, South, West; spades, hearts, diamonds, clubs).
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "bench/BenchSupport.h"
 #include "bench/TablePlayBenchSupport.h"
+#include "bidding/EngineFailureLog.h"
 #include "core/Deal.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "play/CardPlayEngine.h"
@@ -31,6 +37,14 @@
 namespace {
 
 using bench_support::NowMicros;
+
+// The processor time of this thread: on a loaded machine a decision's wall time also holds the
+// time the thread waited for a core.
+long long ThreadCpuMicros() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<long long>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
+}
 
 using table_play_bench::MakeTable;
 using table_play_bench::StartDeal;
@@ -101,7 +115,8 @@ int TricksPerCard(const CTableSupervisor& t, CVaskSearch& solver, sCard* cards, 
 struct sRole {
   const char* name = "";
   long long cards = 0, costly = 0, lost = 0;
-  std::vector<long long> micros;  // decisions with more than one legal card
+  std::vector<long long> micros;     // decisions with more than one legal card
+  std::vector<long long> cpuMicros;  // the same decisions' processor time
 };
 
 long long At(std::vector<long long>& v, double q) {
@@ -128,15 +143,31 @@ sSampling SamplingOf(CTableSupervisor& t) {
   return {m.m_decisions, m.m_samplesMade, m.m_samplesScored};
 }
 
+void PrintHands(const CDeal& deal) {
+  const char* ranks = "23456789TJQKA";
+  std::printf("    hands:");
+  for (int seat = 0; seat < 4; ++seat) {
+    std::printf(" %c ", "NESW"[seat]);
+    for (int s = 3; s >= 0; --s) {
+      const int h = deal.mHand(seat).m_holdings[s];
+      for (int r = 12; r >= 0; --r)
+        if (h & (1 << r)) std::printf("%c", ranks[r]);
+      if (h == 0) std::printf("-");
+      if (s > 0) std::printf(".");
+    }
+  }
+  std::printf("\n");
+}
+
 void ListCostlyCard(int level, int seed, int trick, int position, int seat, int role, const CTableSupervisor& t,
                     const sCard& played, int got, const sCard* cards, const int* tricks, int count, int best,
-                    const sSampling& sampling) {
+                    const sSampling& sampling, const CDeal* hands) {
   static const char* kRoles[3] = {"lead", "declaring", "defence"};
   char text[3];
   CardText(played, text);
   std::printf("  costly: level %d deal %d trick %d card %d seat %c %s, %d%c by %c: %s leaves %d", level, seed,
-              trick + 1, position + 1, "NESW"[seat], kRoles[role], t.m_ContractCall >> 4, "CDHSN"[t.m_ContractStrain % 5],
-              "NESW"[t.m_Declarer & 3], text, got);
+              trick + 1, position + 1, "NESW"[seat], kRoles[role], t.m_ContractCall >> 4,
+              "CDHSN"[t.m_ContractStrain % 5], "NESW"[t.m_Declarer & 3], text, got);
   if (position > 0) {
     std::printf(" (after");
     for (int i = 0; i < position; ++i) {
@@ -160,18 +191,23 @@ void ListCostlyCard(int level, int seed, int trick, int position, int seat, int 
     std::printf(", the rules' card, %lld samples drawn and none scored\n", sampling.made);
   else
     std::printf(", sampled, %lld of %lld samples scored\n", sampling.scored, sampling.made);
+  if (hands) PrintHands(*hands);
 }
 
-void RunLevel(int level, int deals, int firstSeed, bool list) {
+void RunLevel(int level, int deals, int firstSeed, bool list, bool withHands) {
   if (deals <= 0) return;
   sRole roles[3];
   roles[0].name = "opening lead", roles[1].name = "declaring side", roles[2].name = "defenders";
   sTsHelperArrays exchange;
   CVaskSearch solver(CVaskSearch::kCompactRecordCapacity, CVaskSearch::kCompactSlots);
-  int unfinished = 0, oddSteps = 0;
+  int unfinished = 0, oddSteps = 0, overBudget = 0, overBudgetCpu = 0;
+  const long long budget = level == 0 ? 10 : 3000LL * level;
   const long long start = NowMicros();
   for (int seed = firstSeed; seed < firstSeed + deals; ++seed) {
     CTableSupervisor t = MakeTable(level);
+    // A play level set for the whole side (the level dialog's presets) covers the opening lead
+    // too: above 0 the lead is judged by simulation.
+    for (int side = 0; side < 2; ++side) t.m_PairProfiles[side].m_levels.m_openingLeadLevel = level;
     StartDeal(t, exchange, seed);
     solver.mClearTable();
     for (int guard = 0; guard < 80 && t.m_PlayInProgress && t.mGetNextCommand() != CV_SCORE_THIS_DEAL; ++guard) {
@@ -180,14 +216,14 @@ void RunLevel(int level, int deals, int firstSeed, bool list) {
       sCard cards[13];
       int tricks[13];
       const int count = TricksPerCard(t, solver, cards, tricks);
+      const CDeal handsBefore = t.m_CurrentDeal;
       const sSampling samplingBefore = SamplingOf(t);
-      const long long before = NowMicros();
+      const long long before = NowMicros(), cpuBefore = ThreadCpuMicros();
       Step(t, exchange);
-      const long long took = NowMicros() - before;
+      const long long took = NowMicros() - before, cpuTook = ThreadCpuMicros() - cpuBefore;
       const sSampling samplingAfter = SamplingOf(t);
       const sSampling sampling{samplingAfter.decisions - samplingBefore.decisions,
-                               samplingAfter.made - samplingBefore.made,
-                               samplingAfter.scored - samplingBefore.scored};
+                               samplingAfter.made - samplingBefore.made, samplingAfter.scored - samplingBefore.scored};
       const bool advanced = t.m_TrickIndex * 4 + t.m_CardInTrick == trick * 4 + position + 1;
       if (!advanced) {
         ++oddSteps;
@@ -208,24 +244,46 @@ void RunLevel(int level, int deals, int firstSeed, bool list) {
       ++r.cards;
       r.costly += best > got;
       if (list && best > got)
-        ListCostlyCard(level, seed, trick, position, seat, role, t, played, got, cards, tricks, count, best, sampling);
+        ListCostlyCard(level, seed, trick, position, seat, role, t, played, got, cards, tricks, count, best, sampling,
+                       withHands ? &handsBefore : nullptr);
       r.lost += best - got;
-      if (count > 1) r.micros.push_back(took);
+      if (count > 1) {
+        r.micros.push_back(took);
+        r.cpuMicros.push_back(cpuTook);
+      }
+      if (count > 1 && took > budget * 1000) {
+        ++overBudget;
+        overBudgetCpu += cpuTook > budget * 1000;
+        if (list)
+          std::printf("  slow: level %d deal %d trick %d card %d seat %c %s: %.1f ms (processor %.1f ms)\n", level,
+                      seed, trick + 1, position + 1, "NESW"[seat],
+                      role == 0   ? "lead"
+                      : role == 1 ? "declaring"
+                                  : "defence",
+                      static_cast<double>(took) / 1000.0, static_cast<double>(cpuTook) / 1000.0);
+      }
     }
     if (!(t.mGetNextCommand() == CV_SCORE_THIS_DEAL && t.m_TrickIndex == 13)) ++unfinished;
   }
   const double seconds = static_cast<double>(NowMicros() - start) / 1e6;
-  const long long budget = level == 0 ? 10 : 3000LL * level;
   std::printf("level %d: %d deals from seed %d, budget %lld ms per decision, %.0f s in all\n", level, deals, firstSeed,
               budget, seconds);
+  if (overBudget)
+    std::printf("  decisions over the budget %d (over it in processor time %d)\n", overBudget, overBudgetCpu);
+  int cardFailures = 0;
+  for (const sEngineFailure& f : EngineFailures()) cardFailures += f.m_Where == "card";
+  if (cardFailures)
+    std::printf("  cards the engine gave no legal card for (the table's fall-back card) %d\n", cardFailures);
+  ClearEngineFailures();
   if (unfinished || oddSteps)
     std::printf("  deals not played to the end %d, steps that did not play one card %d\n", unfinished, oddSteps);
   for (sRole& r : roles) {
     std::printf("  %-15s %6lld cards  %5.1f%% cost a trick  %5.2f tricks lost a deal", r.name, r.cards,
                 r.cards ? 100.0 * static_cast<double>(r.costly) / static_cast<double>(r.cards) : 0.0,
                 static_cast<double>(r.lost) / deals);
-    std::printf("  per decision median %7.1f ms  95th %7.1f ms  max %7.1f ms\n", At(r.micros, 0.5) / 1000.0,
-                At(r.micros, 0.95) / 1000.0, At(r.micros, 1.0) / 1000.0);
+    std::printf("  per decision median %7.1f ms  95th %7.1f ms  max %7.1f ms (processor max %7.1f ms)\n",
+                At(r.micros, 0.5) / 1000.0, At(r.micros, 0.95) / 1000.0, At(r.micros, 1.0) / 1000.0,
+                At(r.cpuMicros, 1.0) / 1000.0);
   }
 }
 
@@ -238,9 +296,10 @@ int main(int argc, char** argv) {
   InstallBiddingEngine();
   InstallDoubleDummySolver();
   InstallCardPlayEngine();
-  const bool list = argc > 4 && std::string(argv[4]) == "list";
-  RunLevel(0, deals0, firstSeed, list);
-  RunLevel(1, deals1, firstSeed, list);
+  const bool withHands = argc > 4 && std::string(argv[4]) == "hands";
+  const bool list = withHands || (argc > 4 && std::string(argv[4]) == "list");
+  RunLevel(0, deals0, firstSeed, list, withHands);
+  RunLevel(1, deals1, firstSeed, list, withHands);
   std::printf("peak resident memory:%s\n", bench_support::PeakMemory().c_str());
   return 0;
 }

@@ -1,5 +1,8 @@
 #include "play/DoubleDummyAnalyser.h"
 
+#include <mutex>
+#include <utility>
+
 #include "bidding/BiddingSituation.h"
 #include "play/DeclarerPlaySituation.h"
 #include "play/OpeningLeadSituation.h"
@@ -7,6 +10,7 @@
 #include "play/SampledCardChoice.h"
 #include "play/Ulcisci.h"
 #include "profile/PairProfile.h"
+#include "table/EngineHooks.h"
 #include "table/TsHelperArrays.h"
 
 namespace {
@@ -21,10 +25,55 @@ bool SamplesThisCard(const CPlaySituation& s, const sCard& card) {
          !profile.m_doubleDummyCardplay;
 }
 
+// The solvers of analysers that are gone. A new solver zeroes megabytes of fresh pages, which
+// takes longer than a whole decision at level 0 (up to some tens of milliseconds on a loaded
+// machine), and every table (a new deal's, a copy's) starts with analysers that have none; a
+// solver of a gone analyser, its table emptied, serves the next one at once. A few are kept,
+// the four of one table's seats.
+struct sIdleSolvers {
+  static constexpr std::size_t kKept = 4;
+  std::mutex lock;
+  std::vector<std::pair<std::weak_ptr<const sEngineBundle>, std::unique_ptr<CDoubleDummySolver>>> solvers;
+};
+
+sIdleSolvers& IdleSolvers() {
+  // Never destroyed: analysers of static tables may give their solvers back during exit.
+  static sIdleSolvers* idle = new sIdleSolvers;
+  return *idle;
+}
+
+// An idle solver made by the engines now running, or null.
+std::unique_ptr<CDoubleDummySolver> TakeIdleSolver(const TEngineBundle& bundle) {
+  if (!bundle) return nullptr;
+  sIdleSolvers& idle = IdleSolvers();
+  const std::lock_guard<std::mutex> guard(idle.lock);
+  for (std::size_t i = idle.solvers.size(); i-- > 0;) {
+    if (idle.solvers[i].first.lock() != bundle) continue;
+    std::unique_ptr<CDoubleDummySolver> solver = std::move(idle.solvers[i].second);
+    idle.solvers.erase(idle.solvers.begin() + static_cast<std::ptrdiff_t>(i));
+    return solver;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 CDoubleDummyAnalyser::CDoubleDummyAnalyser() = default;
-CDoubleDummyAnalyser::~CDoubleDummyAnalyser() = default;
+CDoubleDummyAnalyser::~CDoubleDummyAnalyser() { mReleaseSolver(); }
+
+void CDoubleDummyAnalyser::mReleaseSolver() {
+  if (!m_solver) return;
+  std::unique_ptr<CDoubleDummySolver> solver = std::move(m_solver);
+  if (m_solverBundle.expired()) return;
+  solver->mClearTable();
+  sIdleSolvers& idle = IdleSolvers();
+  const std::lock_guard<std::mutex> guard(idle.lock);
+  // Solvers of engines no longer installed are of no use to anyone.
+  std::erase_if(idle.solvers, [](const auto& entry) { return entry.first.expired(); });
+  // The longest idle goes first: the solvers last given back are the likeliest to be asked for.
+  if (idle.solvers.size() >= sIdleSolvers::kKept) idle.solvers.erase(idle.solvers.begin());
+  idle.solvers.emplace_back(m_solverBundle, std::move(solver));
+}
 
 CDoubleDummyAnalyser::CDoubleDummyAnalyser(const CDoubleDummyAnalyser& o)
     : m_declarerSuitMarks(o.m_declarerSuitMarks),
@@ -42,7 +91,7 @@ CDoubleDummyAnalyser& CDoubleDummyAnalyser::operator=(const CDoubleDummyAnalyser
   m_declarerMemoryHand = o.m_declarerMemoryHand;
   m_defence = o.m_defence;
   m_defenceHandAfterCard = o.m_defenceHandAfterCard;
-  m_solver.reset();
+  mReleaseSolver();
   m_lastTricksPlayed = 13;
   m_lastTrump = 5;
   m_tableChecked = true;
@@ -122,7 +171,11 @@ sCard CDoubleDummyAnalyser::mChooseDefenderCard(CPlaySituation& s, std::vector<i
 }
 
 void CDoubleDummyAnalyser::mMakeSolver() {
+  if (m_solver) return;
+  const TEngineBundle bundle = CurrentEngineBundle();
+  m_solver = TakeIdleSolver(bundle);
   if (!m_solver) m_solver = MakeCompactDoubleDummySolver();
+  m_solverBundle = bundle;
 }
 
 void CDoubleDummyAnalyser::mClearTable() {

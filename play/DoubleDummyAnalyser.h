@@ -20,6 +20,7 @@ class CBiddingSituation;
 class COpeningLeadSituation;
 class CPlaySituation;
 class Ulcisci;
+struct sEngineBundle;
 struct sSamplingMemory;
 struct sTsHelperArrays;
 
@@ -81,6 +82,10 @@ class CDoubleDummyAnalyser {
                           const int& seatToPlay, const int& trump, const int& tricksPlayed, const int& cardsInTrick,
                           const sCard* trickCards, bool& interrupted, sTsHelperArrays* exchange);
 
-  std::unique_ptr<CDoubleDummySolver> m_solver;  // made on first use
-  std::unique_ptr<Ulcisci> m_checkingSolver;     // made on the first cross-checked solve
+  // Hands the solver, its table emptied, to the analysers made after this one is gone.
+  void mReleaseSolver();
+
+  std::unique_ptr<CDoubleDummySolver> m_solver;       // made on first use, or taken from a gone analyser
+  std::weak_ptr<const sEngineBundle> m_solverBundle;  // the engines the solver was made by
+  std::unique_ptr<Ulcisci> m_checkingSolver;          // made on the first cross-checked solve
 };
