@@ -204,7 +204,12 @@ QImage CTavikView::mRender() {
   const sPixelRect saved = m_Look.m_ClientRect;
   if (m_Look.m_Online) m_Look.m_ClientRect.bottom -= 80;
   if (m_Look.m_ShowStoredDeal) m_Graphics.mDrawHands(p, 2);
-  if (m_pDoc && m_pDoc->m_pOnlineSession && m_pDoc->m_pOnlineSession->mInLobby()) DrawOnlineLobby(p, *m_pDoc->m_pOnlineSession);
+  if (m_pDoc && m_pDoc->m_pOnlineSession) {
+    if (m_pDoc->m_pOnlineSession->mInLobby())
+      DrawOnlineLobby(p, *m_pDoc->m_pOnlineSession);
+    else
+      mFollowOnlineWait(*m_pDoc->m_pOnlineSession);
+  }
   const int state = snap.m_State;
   if (state != 0) {
     m_Graphics.mDrawInfoPanel(p);
@@ -218,6 +223,32 @@ QImage CTavikView::mRender() {
   }
   m_Look.m_ClientRect = saved;
   return back;
+}
+
+bool OnlineWaitingText(int subPhase, std::string& text, bool& cancelMode) {
+  cancelMode = subPhase == 2;
+  switch (subPhase) {
+    case 1: text = TextOf(2564, "Waiting for Deal Number"); return true;
+    case 2: text = TextOf(2563, "Waiting for Request Approval"); return true;
+    case 3: text = TextOf(2565, "Waiting for Replay Result"); return true;
+    case 4: text = TextOf(2566, "Waiting for other players"); return true;
+    default: return false;
+  }
+}
+
+void CTavikView::mFollowOnlineWait(const COnlinePeerHook& session) {
+  const sOnlineStatusHooks& w = m_OnlineStatus;
+  if (!w.m_ShownText || !w.m_Show || !w.m_Hide || !session.mIsConnected()) return;
+  const std::string shown = w.m_ShownText();
+  if (session.mPhase() != 3) {
+    if (!shown.empty()) w.m_Hide();
+    return;
+  }
+  // A wait that follows another without a paint between them (an approved skip goes on to wait
+  // for the deal number) gets its own text and button.
+  std::string text;
+  bool cancelMode = false;
+  if (OnlineWaitingText(session.mSubPhase(), text, cancelMode) && text != shown) w.m_Show(text, cancelMode);
 }
 
 void CTavikView::paintEvent(QPaintEvent*) {
