@@ -205,10 +205,9 @@ QImage CTavikView::mRender() {
   if (m_Look.m_Online) m_Look.m_ClientRect.bottom -= 80;
   if (m_Look.m_ShowStoredDeal) m_Graphics.mDrawHands(p, 2);
   if (m_pDoc && m_pDoc->m_pOnlineSession) {
-    if (m_pDoc->m_pOnlineSession->mInLobby())
-      DrawOnlineLobby(p, *m_pDoc->m_pOnlineSession);
-    else
-      mFollowOnlineWait(*m_pDoc->m_pOnlineSession);
+    if (m_pDoc->m_pOnlineSession->mInLobby()) DrawOnlineLobby(p, *m_pDoc->m_pOnlineSession);
+    // Back in the lobby nothing is awaited either: a window still up goes.
+    mFollowOnlineWait(*m_pDoc->m_pOnlineSession);
   }
   const int state = snap.m_State;
   if (state != 0) {

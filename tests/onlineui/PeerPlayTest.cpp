@@ -496,9 +496,14 @@ TEST(PeerPlay, TheStatusWindowSaysWhatTheSessionWaitsForAndItsButtonCallsOffTheR
   const QRect f = w.frame->frameGeometry(), s = status.frameGeometry();
   EXPECT_EQ(s.right(), f.right() - 4);
   EXPECT_EQ(s.bottom(), f.bottom() - 4);
+  // Nothing awaited, back in the lobby or at the table: the window goes.
+  w.session().m_Phase = 1;
+  EXPECT_TRUE(w.waitFor([&] { return !status.isVisible(); }, 5000)) << "the lobby";
+  w.session().m_Phase = 3;
+  ASSERT_TRUE(shows("Waiting for other players", "Disconnect"));
   w.session().m_Phase = 2;
   w.session().m_SubState = 0;
-  EXPECT_TRUE(w.waitFor([&] { return !status.isVisible(); }, 5000)) << "nothing awaited: the window goes";
+  EXPECT_TRUE(w.waitFor([&] { return !status.isVisible(); }, 5000)) << "the table";
 
   // The user asks to skip the deal; Nina has not answered yet: the window waits for the approval,
   // and its Cancel calls the request off at both tables.
