@@ -225,14 +225,19 @@ QImage CTavikView::mRender() {
 }
 
 bool OnlineWaitingText(int subPhase, std::string& text, bool& cancelMode) {
+  struct sWait {
+    unsigned id;
+    const char* text;
+  };
+  // By sub-phase: the deal number, a request's approval, the replay's result, the other players.
+  static const sWait kWaits[4] = {{2564, "Waiting for Deal Number"},
+                                  {2563, "Waiting for Request Approval"},
+                                  {2565, "Waiting for Replay Result"},
+                                  {2566, "Waiting for other players"}};
+  if (subPhase < 1 || subPhase > 4) return false;
+  text = TextOf(kWaits[subPhase - 1].id, kWaits[subPhase - 1].text);
   cancelMode = subPhase == 2;
-  switch (subPhase) {
-    case 1: text = TextOf(2564, "Waiting for Deal Number"); return true;
-    case 2: text = TextOf(2563, "Waiting for Request Approval"); return true;
-    case 3: text = TextOf(2565, "Waiting for Replay Result"); return true;
-    case 4: text = TextOf(2566, "Waiting for other players"); return true;
-    default: return false;
-  }
+  return true;
 }
 
 void CTavikView::mFollowOnlineWait(const COnlinePeerHook& session) {

@@ -204,7 +204,6 @@ TEST(PeerPlay, PlayOnlinesThirdChoiceOpensTheConnectionDialogAndNothingStartsWhe
   EXPECT_FALSE(w.doc->m_pOnlineSession);
 }
 
-
 // Answers the session's message boxes as the user would: Yes to a question, OK to the rest. The
 // texts are kept.
 struct BoxAnswerer {
@@ -281,10 +280,12 @@ struct PeerPair : PeerWindow {
     for (int i = 0; i < OnlineQueue::kSlots && !nina.session->m_Queue.mIsEmpty(); ++i) nina.session->mProcessQueue();
   }
   bool until(const std::function<bool()>& done, int ms) {
-    return waitFor([&] {
-      relay();
-      return done();
-    }, ms);
+    return waitFor(
+        [&] {
+          relay();
+          return done();
+        },
+        ms);
   }
   CTableSupervisor* ninasTable() const { return nina.doc->m_pTS.get(); }
   // The seat on turn is played from this session (a user's, or dummy's for its declarer).
@@ -315,10 +316,13 @@ struct PeerPair : PeerWindow {
     nina.session->mOnLobbyButton(5);
     ASSERT_TRUE(until([&] { return session().mIsButtonEnabled(6); }, 5000));
     session().mOnLobbyButton(6);
-    ASSERT_TRUE(until([&] {
-      return table() && table()->m_AuctionInProgress && box() && box()->isVisible() && ninasTable() &&
-             nina.session->m_Phase == 2;
-    }, 10000)) << "the host's deal starts its auction here and at Nina's";
+    ASSERT_TRUE(until(
+        [&] {
+          return table() && table()->m_AuctionInProgress && box() && box()->isVisible() && ninasTable() &&
+                 nina.session->m_Phase == 2;
+        },
+        10000))
+        << "the host's deal starts its auction here and at Nina's";
     for (int seat = 0; seat < 4; ++seat) ASSERT_EQ(table()->m_Deal.mHand(seat), ninasTable()->m_Deal.mHand(seat));
   }
 
@@ -327,10 +331,13 @@ struct PeerPair : PeerWindow {
   void bid() {
     bool opened = false;
     for (int calls = 0; calls < 64 && table() && table()->m_AuctionInProgress; ++calls) {
-      ASSERT_TRUE(until([&] {
-        const CTableSupervisor* t = table();
-        return !t || !t->m_AuctionInProgress || (t->m_SeatOnTurn == 2 && userMayCall()) || ninaToAct();
-      }, 20000)) << "the host's session makes East's and West's calls";
+      ASSERT_TRUE(until(
+          [&] {
+            const CTableSupervisor* t = table();
+            return !t || !t->m_AuctionInProgress || (t->m_SeatOnTurn == 2 && userMayCall()) || ninaToAct();
+          },
+          20000))
+          << "the host's session makes East's and West's calls";
       if (!table() || !table()->m_AuctionInProgress) break;
       if (ninaToAct() && ninasTable()->m_AuctionInProgress) {
         const int made = ninasTable()->m_CallCount;
@@ -347,7 +354,8 @@ struct PeerPair : PeerWindow {
       ASSERT_TRUE(until([&] { return table()->m_CallCount > made || !table()->m_AuctionInProgress; }, 5000));
     }
     ASSERT_TRUE(opened);
-    ASSERT_TRUE(until([&] { return ninasTable() && ninasTable()->m_PlayInProgress && table()->m_PlayInProgress; }, 10000))
+    ASSERT_TRUE(
+        until([&] { return ninasTable() && ninasTable()->m_PlayInProgress && table()->m_PlayInProgress; }, 10000))
         << "the auction ends in a contract at both tables";
   }
 
@@ -406,10 +414,13 @@ TEST(PeerPlay, TheUsersClickedCardsGoToTheSessionAndBothTablesStayInStepThroughT
     const int before = 4 * t.m_TrickIndex + t.m_CardInTrick;
     // A card is awaited from a person: both tables stand still until it comes, and Nina's, which
     // takes the host's cards as they come, catches up with the host's.
-    ASSERT_TRUE(w.until([&] {
-      const CTableSupervisor* n = w.ninasTable();
-      return n && 4 * n->m_TrickIndex + n->m_CardInTrick == before;
-    }, 10000)) << "Nina's table lags behind at card " << before;
+    ASSERT_TRUE(w.until(
+        [&] {
+          const CTableSupervisor* n = w.ninasTable();
+          return n && 4 * n->m_TrickIndex + n->m_CardInTrick == before;
+        },
+        10000))
+        << "Nina's table lags behind at card " << before;
     EXPECT_EQ(PlayLine(t), PlayLine(*w.ninasTable())) << "at card " << before;
     if (w.ninaToAct() && w.ninasTable()->m_PlayInProgress) {
       ASSERT_TRUE(w.nina.session->mLocalPlay(FirstLegalCard(*w.ninasTable())));
@@ -436,16 +447,22 @@ TEST(PeerPlay, TheUsersClickedCardsGoToTheSessionAndBothTablesStayInStepThroughT
       continue;
     }
     // The card reaches the other table, whoever made it.
-    ASSERT_TRUE(w.until([&] {
-      const CTableSupervisor* n = w.ninasTable();
-      return n && 4 * n->m_TrickIndex + n->m_CardInTrick > before && 4 * t.m_TrickIndex + t.m_CardInTrick > before;
-    }, 10000)) << "card " << before + 1 << " did not reach both tables";
+    ASSERT_TRUE(w.until(
+        [&] {
+          const CTableSupervisor* n = w.ninasTable();
+          return n && 4 * n->m_TrickIndex + n->m_CardInTrick > before && 4 * t.m_TrickIndex + t.m_CardInTrick > before;
+        },
+        10000))
+        << "card " << before + 1 << " did not reach both tables";
     if (before == 5) w.screenshot("peer_card_play_in_window");
   }
-  ASSERT_TRUE(w.until([&] {
-    const CTableSupervisor* n = w.ninasTable();
-    return over() && n && n->mGetState() > DURING_CARDPLAY;
-  }, 30000)) << "the deal is played out at both tables; " << PlayLine(*w.table());
+  ASSERT_TRUE(w.until(
+      [&] {
+        const CTableSupervisor* n = w.ninasTable();
+        return over() && n && n->mGetState() > DURING_CARDPLAY;
+      },
+      30000))
+      << "the deal is played out at both tables; " << PlayLine(*w.table());
   EXPECT_EQ(PlayLine(*w.table()), PlayLine(*w.ninasTable()));
   EXPECT_EQ(w.table()->m_TricksWon[0] + w.table()->m_TricksWon[1], 13);
   EXPECT_GE(clicked, 13) << "the user played South's thirteen cards (and dummy's when declaring)";
@@ -475,9 +492,9 @@ TEST(PeerPlay, TheStatusWindowSaysWhatTheSessionWaitsForAndItsButtonCallsOffTheR
   COnlineStatusDlg& status = w.peer->mStatusWnd();
   EXPECT_FALSE(status.isVisible()) << "the session waits for nothing during the auction";
   auto shows = [&](const char* text, const char* button) {
-    return w.waitFor([&] {
-      return status.isVisible() && status.mTextLabel()->text() == text && status.mButton()->text() == button;
-    }, 5000);
+    return w.waitFor(
+        [&] { return status.isVisible() && status.mTextLabel()->text() == text && status.mButton()->text() == button; },
+        5000);
   };
 
   // The waits that only end by the other side: the window's text by what is awaited, and the

@@ -343,7 +343,8 @@ TEST_F(HostTable, ACancelCallsOffTheVoteUnderWayAndNothingElse) {
   ASSERT_EQ(host.link->mSentKinds(), std::vector<int>{ONLINE_REQUEST_RESULT});
   sOnlineRequestResult r;
   ASSERT_TRUE(OnlineDecode(host.link->m_Sent[0], r));
-  EXPECT_EQ(std::make_tuple(r.m_Result, r.m_Requester, r.m_Type), std::make_tuple(int(ONLINE_CANCELLED), 2, int(ONLINE_SKIP)));
+  EXPECT_EQ(std::make_tuple(r.m_Result, r.m_Requester, r.m_Type),
+            std::make_tuple(int(ONLINE_CANCELLED), 2, int(ONLINE_SKIP)));
   EXPECT_EQ(s.m_Phase, 2);
   EXPECT_EQ(host.ui.m_Messages.back(), "The request was canceled, play will continue as before.");
 
