@@ -396,6 +396,8 @@ TEST(PeerPlay, TheUsersClickedCardsGoToTheSessionAndBothTablesStayInStepThroughT
   ASSERT_FALSE(::testing::Test::HasFatalFailure());
   EXPECT_EQ(w.table()->m_ContractCall, w.ninasTable()->m_ContractCall);
   EXPECT_EQ(w.table()->m_Declarer, w.ninasTable()->m_Declarer);
+  // The box goes once the auction is over, even when the host's session led at once.
+  EXPECT_TRUE(w.until([&] { return !w.box(); }, 5000)) << "the bidding box stays over the trick";
 
   // The user clicks his cards (and dummy's when he declares); Nina plays hers at her table; the
   // host's session plays the computer's seats. After every card both tables hold the same play.
