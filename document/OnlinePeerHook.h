@@ -16,6 +16,10 @@ class COnlinePeerHook : public COnlineTablePoll {
   virtual bool mIsHost() const = 0;
   // The lobby: phase 1 of the session, painted by the view in place of the table.
   virtual bool mInLobby() const = 0;
+  // Phase 3 is a wait for the other side; its sub-phase says for what: 1 the deal number, 2 the
+  // approval of a request, 3 the result of the replay, 4 the other players.
+  virtual int mPhase() const { return 0; }
+  virtual int mSubPhase() const { return 0; }
   virtual bool mIsButtonEnabled(int button) const = 0;
   virtual void mOnLobbyButton(int button) = 0;
   virtual int mSeatHolder(int seat) const = 0;  // the player id at the seat, 0 when free

@@ -575,8 +575,8 @@ void CGameFlow::mAuctionEnded() {
     mPost(ID_START_BIDDING);
   else if (enteringLibraryDeal(*m_Doc.m_pGuiData))
     mPost(kLibraryScreen);
-  else if (state == START_OF_CARDPLAY)
-    mStartCardPlay();
+  else if (state == START_OF_CARDPLAY || state == DURING_CARDPLAY)
+    mStartCardPlay();  // the lead may have come before the end of the auction was noticed
   else if (state == END_OF_CARDPLAY && !m_Doc.mMode().mIsOnlineTable())
     mPost(ID_DEAL_COMPLETE);
 }

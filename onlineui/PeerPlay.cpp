@@ -1,5 +1,6 @@
 #include "onlineui/PeerPlay.h"
 
+#include <QLabel>
 #include <QTimer>
 
 #include "document/Document.h"
@@ -15,8 +16,34 @@ COnlineSession* PeerSession(CTavik15Doc& doc) { return dynamic_cast<COnlineSessi
 }  // namespace
 
 CPeerPlay::CPeerPlay(CTavik15Doc& doc, CMainFrame& frame, CGameFlow& flow, CTavikView& view)
-    : m_Doc(doc), m_Frame(frame), m_Ui(frame), m_TextBar(new OnlineStatusWnd(&frame)), m_Watch(new QTimer(this)) {
+    : m_Doc(doc),
+      m_Frame(frame),
+      m_Ui(frame),
+      m_TextBar(new OnlineStatusWnd(&frame)),
+      m_StatusWnd(new COnlineStatusDlg(&frame)),
+      m_Watch(new QTimer(this)),
+      m_View(view) {
   m_TextBar->hide();
+  m_StatusWnd->hide();
+  // The view's paint shows and hides the status window; the window may go first (the frame's).
+  QPointer<COnlineStatusDlg> status = m_StatusWnd;
+  view.m_OnlineStatus.m_ShownText = [status] {
+    return status && status->isVisible() ? status->mTextLabel()->text().toStdString() : std::string();
+  };
+  view.m_OnlineStatus.m_Show = [status](const std::string& text, bool cancelMode) {
+    if (status) status->mShowStatus(QString::fromStdString(text), cancelMode);
+  };
+  view.m_OnlineStatus.m_Hide = [status] {
+    if (status) status->mHideStatus();
+  };
+  m_StatusWnd->m_OnButton = [this](bool cancelMode) {
+    COnlineSession* s = PeerSession(m_Doc);
+    if (cancelMode) {
+      if (s) s->mCancelRequest();
+    } else {
+      m_Frame.mPostCommand(ID_GOTO_MAIN_SCREEN);
+    }
+  };
   m_Ui.m_AddText = [this](const std::string& line) {
     if (m_TextBar) m_TextBar->mAddText(line);
   };
@@ -54,6 +81,7 @@ CPeerPlay::~CPeerPlay() {
   m_Ui.m_Repaint = nullptr;
   if (COnlineSession* s = PeerSession(m_Doc)) s->mEndSession();
   m_Doc.m_pOnlineSession.reset();
+  delete m_StatusWnd.data();
 }
 
 bool CPeerPlay::mActive() const {
@@ -88,5 +116,17 @@ void CPeerPlay::mSessionStarted(const std::string& playerName) {
 }
 
 void CPeerPlay::mFollow() {
-  if (!m_Doc.m_pOnlineSession && m_TextBar && m_TextBar->isVisible()) m_TextBar->hide();
+  const COnlinePeerHook* s = m_Doc.m_pOnlineSession.get();
+  if (!s) {
+    if (m_TextBar && m_TextBar->isVisible()) m_TextBar->hide();
+    if (m_StatusWnd && m_StatusWnd->isVisible()) m_StatusWnd->mHideStatus();
+    m_SeenWait = -1;
+    return;
+  }
+  // Not every change of the session's wait asks for a repaint; the paint follows it.
+  const int wait = 10 * s->mPhase() + s->mSubPhase();
+  if (wait != m_SeenWait) {
+    m_SeenWait = wait;
+    m_View.update();
+  }
 }

@@ -567,8 +567,10 @@ void CBiddingBoxDlg::mComputerCall() {
 void CBiddingBoxDlg::mEndOfAuctionTest() {
   CTableSupervisor* t = m_Doc.m_pTS.get();
   if (!t || !m_PassDone || m_Doc.m_pGuiData->m_ForceCallMode) return;
+  // The first card may already be out when the check comes round: a peer session's computer or
+  // remote player leads as soon as the last call is in. Any state of the play ends the auction.
   const int state = t->mGetState();
-  if (state != START_OF_CARDPLAY && state != END_OF_CARDPLAY) return;
+  if (state < START_OF_CARDPLAY || state > END_OF_CARDPLAY) return;
   if (m_Timer1) killTimer(m_Timer1);
   if (m_Timer2) killTimer(m_Timer2);
   m_Timer1 = m_Timer2 = 0;

@@ -117,6 +117,7 @@ class CTableGraphics {
   bool mIsDummyStyle(int position, int rotation) const;
   void mHandSize(int seat, const CDeal& shown, int rotation, int& width, int& height, int& mPrime) const;
   void mHandCorner(int seat, const CDeal& shown, int rotation, int& x, int& y) const;
+  int mBackCount(int seat, const sHand& hand) const;
   const QImage* mFaceOf(const sCard& card) const;
   bool mIsHintCard(const sCard& card) const;
   void mDrawPlaceholder(QPainter& p, int x, int y, int w, int h) const;

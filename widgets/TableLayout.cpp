@@ -150,9 +150,18 @@ bool CTableGraphics::mIsDummyStyle(int position, int rotation) const {
   return m_Snap.m_Declarer >= 0 && m_Snap.m_Declarer < 4 && mPosition(m_Snap.m_Declarer, rotation) == 2;
 }
 
+// At an online table the table holds no cards for the hands the user may not see: such a hand
+// is drawn as the backs of the cards it still holds.
+int CTableGraphics::mBackCount(int seat, const sHand& hand) const {
+  const int n = hand.mNumCards();
+  if (n > 0 || !m_Look.m_Online || m_Look.m_ShowStoredDeal) return n;
+  return CardsStillHeld(m_Snap, seat);
+}
+
 void CTableGraphics::mHandSize(int seat, const CDeal& shown, int rotation, int& width, int& height, int& mPrime) const {
   const sHand& hand = shown.mHand(seat);
-  const int n = hand.mNumCards(), k = suitsHeld(hand), m = longestSuit(hand);
+  const int k = suitsHeld(hand), m = longestSuit(hand);
+  const int n = m_Look.m_HandVisible[seat] ? hand.mNumCards() : mBackCount(seat, hand);
   const int pos = mPosition(seat, rotation);
   const CDeal& reference = m_Look.m_ShowStoredDeal ? shown : m_Snap.m_DealtDeal;
   mPrime = longestSuit(reference.mHand(seat));
@@ -269,7 +278,7 @@ void CTableGraphics::mDrawHand(QPainter& p, int seat, int dealMode) {
       mDrawCard(p, c.x, c.y, mFaceOf(c.card), mIsHintCard(c.card));
     return;
   }
-  const int n = hand.mNumCards();
+  const int n = mBackCount(seat, hand);
   const bool side = pos == 1 || pos == 3;
   for (int i = 0; i + 1 < n; ++i)
     mDrawCard(p, side ? x : x + i * m_Look.m_HorizontalStep, side ? y + i * m_Look.m_VerticalStep : y, &m_CardBackDrawn,

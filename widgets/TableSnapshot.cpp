@@ -1,5 +1,7 @@
 #include "widgets/TableSnapshot.h"
 
+#include <algorithm>
+
 #include "table/TableSupervisor.h"
 
 namespace {
@@ -46,4 +48,17 @@ sTableSnapshot TakeTableSnapshot(CTableSupervisor& t, sTsHelperArrays& exchange)
   s.m_CallThinking = exchange.mReadLatestCallThinking();
   s.m_CardThinking = exchange.mReadLatest();
   return s;
+}
+
+int CardsStillHeld(const sTableSnapshot& s, int seat) {
+  if (!s.m_HaveTable || seat < 0 || seat > 3) return 0;
+  // Every seat plays once to each completed trick; of the trick under way, the seats from its
+  // leader on.
+  const int completed = std::clamp(s.m_TrickIndex, 0, 13);
+  int played = completed;
+  if (completed < 13) {
+    const int leader = s.m_TrickLeaders[completed];
+    if (leader >= 0 && leader <= 3 && (seat - leader + 4) % 4 < std::clamp(s.m_CardInTrick, 0, 4)) ++played;
+  }
+  return 13 - played;
 }

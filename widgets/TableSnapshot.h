@@ -47,3 +47,7 @@ struct sTableSnapshot {
 // Copies what the painters need out of the supervisor. Call it on the thread that owns the
 // supervisor, never while a computer step runs on it.
 sTableSnapshot TakeTableSnapshot(CTableSupervisor& table, sTsHelperArrays& exchange);
+
+// The cards a seat still holds by the play so far: thirteen, less one for every card it played
+// (0 without a table or for no seat). Read where the table holds no cards for the seat.
+int CardsStillHeld(const sTableSnapshot& snapshot, int seat);

@@ -204,7 +204,11 @@ QImage CTavikView::mRender() {
   const sPixelRect saved = m_Look.m_ClientRect;
   if (m_Look.m_Online) m_Look.m_ClientRect.bottom -= 80;
   if (m_Look.m_ShowStoredDeal) m_Graphics.mDrawHands(p, 2);
-  if (m_pDoc && m_pDoc->m_pOnlineSession && m_pDoc->m_pOnlineSession->mInLobby()) DrawOnlineLobby(p, *m_pDoc->m_pOnlineSession);
+  if (m_pDoc && m_pDoc->m_pOnlineSession) {
+    if (m_pDoc->m_pOnlineSession->mInLobby()) DrawOnlineLobby(p, *m_pDoc->m_pOnlineSession);
+    // Back in the lobby nothing is awaited either: a window still up goes.
+    mFollowOnlineWait(*m_pDoc->m_pOnlineSession);
+  }
   const int state = snap.m_State;
   if (state != 0) {
     m_Graphics.mDrawInfoPanel(p);
@@ -218,6 +222,37 @@ QImage CTavikView::mRender() {
   }
   m_Look.m_ClientRect = saved;
   return back;
+}
+
+bool OnlineWaitingText(int subPhase, std::string& text, bool& cancelMode) {
+  struct sWait {
+    unsigned id;
+    const char* text;
+  };
+  // By sub-phase: the deal number, a request's approval, the replay's result, the other players.
+  static const sWait kWaits[4] = {{2564, "Waiting for Deal Number"},
+                                  {2563, "Waiting for Request Approval"},
+                                  {2565, "Waiting for Replay Result"},
+                                  {2566, "Waiting for other players"}};
+  if (subPhase < 1 || subPhase > 4) return false;
+  text = TextOf(kWaits[subPhase - 1].id, kWaits[subPhase - 1].text);
+  cancelMode = subPhase == 2;
+  return true;
+}
+
+void CTavikView::mFollowOnlineWait(const COnlinePeerHook& session) {
+  const sOnlineStatusHooks& w = m_OnlineStatus;
+  if (!w.m_ShownText || !w.m_Show || !w.m_Hide || !session.mIsConnected()) return;
+  const std::string shown = w.m_ShownText();
+  if (session.mPhase() != 3) {
+    if (!shown.empty()) w.m_Hide();
+    return;
+  }
+  // A wait that follows another without a paint between them (an approved skip goes on to wait
+  // for the deal number) gets its own text and button.
+  std::string text;
+  bool cancelMode = false;
+  if (OnlineWaitingText(session.mSubPhase(), text, cancelMode) && text != shown) w.m_Show(text, cancelMode);
 }
 
 void CTavikView::paintEvent(QPaintEvent*) {

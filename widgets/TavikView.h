@@ -19,6 +19,7 @@
 #include "widgets/ThinkingLoop.h"
 
 class CTavik15Doc;
+class COnlinePeerHook;
 
 class CTavikView : public QWidget {
   Q_OBJECT
@@ -41,6 +42,16 @@ class CTavikView : public QWidget {
   std::function<void(const sCard&)> m_OnlinePlay;  // a card clicked at an online table
   // At an online table: the seats by which the table is turned so that the user sits at the bottom.
   std::function<int()> m_OnlineSeatRotation;
+  // The online status window at the main window's corner, which the paint shows while a
+  // peer-to-peer session waits for the other side and hides once it waits no more: its text
+  // while it is shown (empty while hidden), show it with a text and the button's cancel mode,
+  // hide it. Unset: there is no status window.
+  struct sOnlineStatusHooks {
+    std::function<std::string()> m_ShownText;
+    std::function<void(const std::string& text, bool cancelMode)> m_Show;
+    std::function<void()> m_Hide;
+  };
+  sOnlineStatusHooks m_OnlineStatus;
 
   // The game. Null leaves the view a picture of what the hooks say.
   void mSetDocument(CTavik15Doc* doc);
@@ -102,6 +113,7 @@ class CTavikView : public QWidget {
 
  private:
   void mRefreshSnapshot();
+  void mFollowOnlineWait(const COnlinePeerHook& session);
   bool mDocumentSnapshot(sTableSnapshot& s);
   void mTableClick(int x, int y);
   void mPlayStep();
@@ -130,6 +142,10 @@ class CTavikView : public QWidget {
   bool m_MismatchWarned = false;
   CThinkingLoop m_Thinking;
 };
+
+// What a peer-to-peer session waits for, by its sub-phase, as the status window says it; false
+// for a sub-phase that names no wait. Only the wait for a request's approval can be cancelled.
+bool OnlineWaitingText(int subPhase, std::string& text, bool& cancelMode);
 
 class CTableSupervisor;
 // The computer's claim question: "<seat> wants to claim <n> tricks. ..." and the plan's steps.

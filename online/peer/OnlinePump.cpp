@@ -374,8 +374,10 @@ void COnlineSession::mApply(const TOnlineBytes& b, const sOnlineSender& from) {
       sOnlineRequestResult r;
       OnlineDecode(b, r);
       if (!from.m_Host) {
-        // A player's own answer: a denial, or what the requester did at once or was refused.
+        // A player's own answer: a denial, the call-off of a vote under way (his Cancel), or what
+        // the requester did at once or was refused.
         const bool own = r.m_Result == ONLINE_DENIED ||
+                         (r.m_Result == ONLINE_CANCELLED && m_Phase == 3 && m_SubState == 2) ||
                          ((r.m_Result == ONLINE_DONE_BY_REQUESTER || r.m_Result == ONLINE_COMPUTER_DENIED) &&
                           r.m_Requester == peerSeat);
         if (!own || !fromOwnSeat(r.m_Sender, "a request result")) return;

@@ -155,6 +155,9 @@ class COnlineSession final : public COnlinePeerHook {
   int mClaimScore(const int& claimer, const int& tricks) const;
   void mApplyApprovedRequest(const int& requester, const int& type, int argument);
   bool mAllVoted() const;
+  // The status window's Cancel while a vote is under way: the request is called off at every
+  // peer, as a vote that nobody decides is at the host.
+  void mCancelRequest();
 
   // --- The frame's table requests ---
   void mOnClaim() override;
@@ -171,6 +174,8 @@ class COnlineSession final : public COnlinePeerHook {
   bool mIsConnected() const override { return m_Link && m_Link->mConnected(); }
   bool mIsHost() const override { return m_Host; }
   bool mInLobby() const override { return m_Phase == 1; }
+  int mPhase() const override { return m_Phase; }
+  int mSubPhase() const override { return m_SubState; }
   int mSeatHolder(int seat) const override { return m_PlayerIds.at(seat); }
   bool mIsReady(int seat) const override { return m_Ready.at(seat); }
   std::string mGetPlayerName(int seat) const override { return m_SeatNames.at(seat); }
@@ -205,7 +210,9 @@ class COnlineSession final : public COnlinePeerHook {
   // A vote not decided within this time is cancelled by the host.
   int64_t m_VoteTimeoutMs = 120000;
   int64_t m_VoteStartMs = 0;
-  sOnlineRequest m_PendingRequest;  // the request of the vote under way, at the host
+  // The request of the vote under way: at the host the one it collects the votes of, at another
+  // peer the one it asked or approved.
+  sOnlineRequest m_PendingRequest;
   std::function<int64_t()> m_Clock;  // milliseconds of a steady clock
   // What the pump refused, for the log and the tests.
   int m_Refused = 0;

@@ -199,6 +199,7 @@ void COnlineSession::mOnForwardedRequest(const sOnlineVote& r) {
   if (r.m_Type == ONLINE_CLAIM && r.m_Requester % 2 != m_LocalSeat % 2) m_Ui.mPostCommand(32775);
   if (m_Ui.mAsk(Question(*this, r.m_Requester, r.m_Type, r.m_Argument))) {
     mPostApproval(r.m_Requester, r.m_Type, r.m_Argument);
+    m_PendingRequest = sOnlineRequest{r.m_Requester, r.m_Type, r.m_Argument};
     m_Phase = 3;
     m_SubState = 2;
   } else {
@@ -282,6 +283,7 @@ void COnlineSession::mRequest(int type, int argument) {
   m_Phase = 3;
   m_SubState = 2;
   if (!m_Host) {
+    m_PendingRequest = sOnlineRequest{m_LocalSeat, type, argument};
     mPostRequest(type, argument);
   } else {
     mStartVote(m_LocalSeat);
@@ -354,4 +356,17 @@ void COnlineSession::mOnDealScored() {
   m_Phase = 3;
   m_SubState = method == 2 && m_Doc.m_pGuiData->m_DRInvisible ? 3 : 1;
   m_Ui.mInvalidate();
+}
+
+void COnlineSession::mCancelRequest() {
+  if (m_Phase != 3 || m_SubState != 2) return;
+  const sOnlineRequest r = m_PendingRequest;
+  mPostRequestResult(ONLINE_CANCELLED, r.m_Requester, r.m_Type, r.m_Argument);
+  mOnRequestResult(sOnlineRequestResult{m_LocalSeat, ONLINE_CANCELLED, r.m_Requester, r.m_Type, r.m_Argument});
+  // A dummy's own result leaves the phase alone; the one who called the vote off waits no more.
+  if (m_Phase == 3 && m_SubState == 2) {
+    m_Phase = 2;
+    m_SubState = 0;
+    m_Ui.mInvalidate();
+  }
 }

@@ -83,6 +83,40 @@ TEST(WindowFaults, TheCallThatEndsTheAuctionWithSoundsOnOutlivesItsBox) {
   EXPECT_FALSE(w.refusedStepShown());
 }
 
+// The first card comes at once after the last call, before the box's next look at the table (as
+// a peer session's computer or remote player leads): the end of the auction is still seen, the
+// box goes from over the trick and the play goes on with its timers.
+TEST(WindowFaults, TheBoxClosesWhenTheLeadComesBeforeItNoticedTheEndOfTheAuction) {
+  AnsweredWindow w;
+  w.startWithoutComputers();
+  for (TCall call : {TCall(BID(1, CLUBS)), TCall(PASS), TCall(PASS), TCall(PASS)}) {
+    ASSERT_TRUE(w.waitFor([&] { return w.flow->mBiddingBox() && bidButton(*w.flow->mBiddingBox(), call)->isEnabled(); },
+                          10000));
+    CBiddingBoxDlg& box = *w.flow->mBiddingBox();
+    clickButton(bidButton(box, call));
+    if (call == PASS && w.state() == START_OF_CARDPLAY) break;
+    w.pump(150);
+  }
+  ASSERT_EQ(w.state(), START_OF_CARDPLAY);
+  ASSERT_FALSE(w.flow->mBiddingBox()->mEndOfAuctionPosted());
+  // The lead, with no event run since the last Pass.
+  CTableSupervisor& t = *w.table();
+  const sHand& hand = t.m_CurrentDeal.mHand(t.m_SeatOnTurn);
+  sCard lead{5, 0};
+  for (int suit = 0; suit < 4 && lead.m_suit == 5; ++suit)
+    for (int bit = 1; bit <= 4096 && lead.m_suit == 5; bit <<= 1)
+      if ((hand.m_holdings[suit] & bit) && t.mIsLegalPlay(sCard{suit, bit})) lead = sCard{suit, bit};
+  w.doc->m_Request.m_Command = CV_PLAY;
+  w.doc->m_Request.m_Card = lead;
+  w.doc->mStep(true);
+  ASSERT_EQ(w.state(), DURING_CARDPLAY);
+  EXPECT_TRUE(w.waitFor([&] { return !w.flow->mBiddingBox(); }, 5000)) << "the box stays over the trick";
+  EXPECT_TRUE(w.saw("Contract"));
+  EXPECT_TRUE(w.view->mPlayTimersRunning());
+  EXPECT_EQ(w.state(), DURING_CARDPLAY);
+  EXPECT_FALSE(w.refusedStepShown());
+}
+
 // Return To Main Menu inside the Contract dialog: it closes the bidding box, which must not
 // take the dialog (made on the caller's stack) with it, and the end of the auction stops there.
 TEST(WindowFaults, ReturnToMainMenuInsideTheContractDialog) {

@@ -1,7 +1,8 @@
 // The table view at an online table: it draws the table the document holds as the client gave
-// it (the user's hand at the bottom whatever his seat, dummy's hand once it is down, the cards of
-// the trick), and a card the user clicks goes to the client only when the client says it is the
-// user's turn to play and the card is legal.
+// it (the user's hand at the bottom whatever his seat, dummy's hand once it is down, the hands he
+// may not see as the backs of the cards they still hold, the cards of the trick), and a card the
+// user clicks goes to the client only when the client says it is the user's turn to play and the
+// card is legal.
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,25 @@ struct GuestTable {
     fill(r);
     table.mStep(r);
   }
+  // The seat's lowest card of the suit led to the trick under way (any lowest card without one).
+  sCard follow(int seat) const {
+    const CTableSupervisor& t = *table.m_pTS;
+    const sHand& hand = deal.mHand(seat);
+    const int led = t.m_CardInTrick > 0 ? t.mGetPlayArray(t.m_TrickIndex, 0).m_suit : 5;
+    if (led >= 0 && led < 4)
+      for (int bit = 1; bit <= ACE; bit <<= 1)
+        if ((hand.m_holdings[led] & bit) && !played(sCard{led, bit})) return sCard{led, bit};
+    for (int suit = 0; suit < 4; ++suit)
+      for (int bit = 1; bit <= ACE; bit <<= 1)
+        if ((hand.m_holdings[suit] & bit) && !played(sCard{suit, bit})) return sCard{suit, bit};
+    return sCard{5, 0};
+  }
+  bool played(const sCard& card) const {
+    const CTableSupervisor& t = *table.m_pTS;
+    for (int i = 0; i < 4 * t.m_TrickIndex + t.m_CardInTrick; ++i)
+      if (t.mGetPlayArray(i / 4, i % 4) == card) return true;
+    return false;
+  }
   sCard lowest(int seat) const {
     for (int suit = 0; suit < 4; ++suit)
       for (int bit = 1; bit <= ACE; bit <<= 1)
@@ -94,6 +114,10 @@ struct OnlineView : ::testing::Test {
     view.mLook().m_ProgramFolder = guitest::assetFolder();
     view.resize(1000, 700);
     view.mLayoutFor(1000, 700);
+    tableChanged();
+  }
+  // The client's table after its latest moves, as the client hands it over.
+  void tableChanged() {
     sOnlineNotice n;
     n.m_msg = UM_ONLINE_TABLE_CHANGED;
     n.m_table = std::make_shared<const CTableSupervisor>(*guest.table.m_pTS);
@@ -177,6 +201,56 @@ TEST_F(OnlineView, AClickedCardGoesToTheClientOnlyOnTheUsersTurnAndOnlyWhenLegal
   EXPECT_EQ(client.plays[0], legal);
   // The table itself waits for the client's answer: the view never plays the card itself.
   EXPECT_EQ(doc->m_pTS->m_CardInTrick, 1);
+}
+
+TEST_F(OnlineView, TheHandsTheUserMayNotSeeAreDrawnAsTheBacksOfTheCardsTheyStillHold) {
+  // The defenders' hands are drawn down the sides (East on the left, West on the right, with the
+  // user North at the bottom), one back under the next: the hand's height tells its backs.
+  auto backs = [&](int seat) {
+    view.mRender();
+    const sPixelRect r = view.mGraphics().mGetHandRect(seat);
+    return (r.height() - view.mGraphics().mCardHeight()) / view.mLook().m_VerticalStep + 1;
+  };
+  // The table colour is seen nowhere inside a hand of backs, from the corner it was drawn at.
+  auto covered = [&](int seat) {
+    const QImage picture = view.mRender();
+    const sPixelRect r = view.mGraphics().mGetHandRect(seat);
+    const int left = view.mGraphics().mHandX(seat), top = view.mGraphics().mHandY(seat);
+    const QRgb table = QColor::fromRgb(view.mLook().m_TableColor).rgb();
+    int bare = 0, all = 0;
+    for (int y = top + 8; y < top + r.height() - 8; y += 2)
+      for (int x = left + 8; x < left + r.width() - 8; x += 2, ++all) bare += picture.pixel(x, y) == table;
+    return all > 0 && bare == 0;
+  };
+  ASSERT_TRUE(doc->m_pTS);
+  EXPECT_EQ(doc->m_pTS->m_CurrentDeal.mHand(EAST).mNumCards(), 0) << "the client holds no cards for the defenders";
+  struct Point {
+    int cards;  // played so far
+    int east, west;
+  };
+  // East has led; then dummy, West and the user complete the first trick.
+  const Point points[] = {{1, 12, 13}, {2, 12, 13}, {3, 12, 12}, {4, 12, 12}};
+  const int players[] = {SOUTH, WEST, NORTH};
+  for (size_t i = 0; i < std::size(points); ++i) {
+    if (i > 0) {
+      const int seat = players[i - 1];
+      guest.step(CV_PLAY, [&](sTableRequest& r) { r.m_Card = guest.follow(seat); });
+      tableChanged();
+    }
+    const CTableSupervisor& t = *doc->m_pTS;
+    ASSERT_EQ(4 * t.m_TrickIndex + t.m_CardInTrick, points[i].cards);
+    EXPECT_EQ(backs(EAST), points[i].east) << "after card " << points[i].cards;
+    EXPECT_EQ(backs(WEST), points[i].west) << "after card " << points[i].cards;
+    EXPECT_LT(view.mGraphics().mGetHandRect(EAST).right, view.mGraphics().mGetHandRect(WEST).left);
+    EXPECT_TRUE(covered(EAST));
+    EXPECT_TRUE(covered(WEST));
+    if (i == 0) view.mRender().save(guitest::screenshotPath("online-table-defenders-backs"));
+  }
+  view.mRender().save(guitest::screenshotPath("online-table-defenders-backs-after-trick"));
+  // The user's and dummy's hands are drawn face up as before.
+  EXPECT_EQ(doc->m_pTS->m_CurrentDeal.mHand(NORTH).mNumCards(), 12);
+  QPoint at;
+  EXPECT_TRUE(pointOf(guest.follow(NORTH), at));
 }
 
 }  // namespace

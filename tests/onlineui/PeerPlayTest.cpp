@@ -1,14 +1,19 @@
 // The peer-to-peer session in the program's main window, offscreen: the user's calls through
-// the bidding box go to the session, the computer's seats wait for the host's session, the
-// session's lines reach the text bar, and Play Online's third choice starts the session.
+// the bidding box and his cards clicked on the table go to the session, the computer's seats wait
+// for the host's session, the session's lines reach the text bar, the status window says what
+// the session waits for, and Play Online's third choice starts the session.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+#include <sstream>
 
 #include "frame/OnlinePeerFrame.h"
 #include "frame/dialogs/DealCommands.h"
@@ -197,6 +202,363 @@ TEST(PeerPlay, PlayOnlinesThirdChoiceOpensTheConnectionDialogAndNothingStartsWhe
   COnlineConnectDlg dialog(w.shell.context.m_Settings, w.frame.get());
   EXPECT_FALSE(w.peer->mStartWith(dialog));
   EXPECT_FALSE(w.doc->m_pOnlineSession);
+}
+
+// Answers the session's message boxes as the user would: Yes to a question, OK to the rest. The
+// texts are kept.
+struct BoxAnswerer {
+  QTimer timer;
+  std::vector<std::string> texts;
+  BoxAnswerer() {
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      texts.push_back(box->text().toStdString());
+      QAbstractButton* b = box->button(QMessageBox::Yes);
+      if (!b) b = box->button(QMessageBox::Ok);
+      if (b)
+        b->click();
+      else
+        box->reject();
+    });
+    timer.start(20);
+  }
+  bool saw(const std::string& text) const { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
+};
+
+// The first legal card of the seat on turn.
+sCard FirstLegalCard(const CTableSupervisor& t) {
+  const sHand& h = t.m_CurrentDeal.mHand(t.m_SeatOnTurn);
+  for (int suit = 0; suit < 4; ++suit)
+    for (int bit = 1; bit <= ACE; bit <<= 1)
+      if ((h.m_holdings[suit] & bit) && t.mIsLegalPlay(sCard{suit, bit})) return sCard{suit, bit};
+  return sCard{5, 0};
+}
+
+// The play of a table as one line: the cards played trick by trick, the tricks won, the cards
+// still held and the seat on turn.
+std::string PlayLine(const CTableSupervisor& t) {
+  std::ostringstream s;
+  const int cards = 4 * t.m_TrickIndex + t.m_CardInTrick;
+  for (int i = 0; i < cards && i < 52; ++i) {
+    const sCard c = t.mGetPlayArray(i / 4, i % 4);
+    s << c.m_suit << ':' << c.m_mask << ' ';
+  }
+  s << "| won " << t.m_TricksWon[0] << '-' << t.m_TricksWon[1] << " | held";
+  for (int seat = 0; seat < 4; ++seat) s << ' ' << t.m_CurrentDeal.mHand(seat).mNumCards();
+  s << " | turn " << t.m_SeatOnTurn;
+  return s.str();
+}
+
+// The window's session hosts and its user sits South; Nina's program, a session of its own
+// without windows, sits North. What each session sends reaches the other as our server carries
+// it, stamped with the sender.
+struct PeerPair : PeerWindow {
+  sTestPeer nina{"Nina"};
+  size_t toNina = 0, toHost = 0;
+  bool relaying = true;
+  BoxAnswerer boxes;
+
+  PeerPair() {
+    for (CTavik15Doc* d : {doc.get(), nina.doc.get()})
+      for (int side = 0; side < 2; ++side) d->m_pGameData->m_PairProfiles[side].m_levels.mSetAll(0);
+    startSession(true);
+  }
+  ~PeerPair() override { boxes.timer.stop(); }
+
+  void relay() {
+    if (!relaying || !link || !doc->m_pOnlineSession) return;
+    for (; toNina < link->m_Sent.size(); ++toNina) {
+      const TOnlineBytes& r = link->m_Sent[toNina];
+      nina.session->m_Queue.mPush(r.data(), r.size(), sOnlineSender{1, true});
+    }
+    for (; toHost < nina.link->m_Sent.size(); ++toHost) {
+      const TOnlineBytes& r = nina.link->m_Sent[toHost];
+      session().m_Queue.mPush(r.data(), r.size(), sOnlineSender{2, false});
+    }
+    nina.session->mNotify(8, 0);
+    for (int i = 0; i < OnlineQueue::kSlots && !nina.session->m_Queue.mIsEmpty(); ++i) nina.session->mProcessQueue();
+  }
+  bool until(const std::function<bool()>& done, int ms) {
+    return waitFor(
+        [&] {
+          relay();
+          return done();
+        },
+        ms);
+  }
+  CTableSupervisor* ninasTable() const { return nina.doc->m_pTS.get(); }
+  // The seat on turn is played from this session (a user's, or dummy's for its declarer).
+  static bool onTurnHere(const COnlineSession& s, const CTableSupervisor* t) {
+    if (!t || s.m_Phase != 2 || t->m_SeatOnTurn > 3) return false;
+    const int seat = t->m_SeatOnTurn;
+    const int controller = t->m_PlayInProgress && t->m_Dummy == seat ? t->m_Declarer : seat;
+    return controller >= 0 && controller <= 3 && s.m_SeatStatus[controller] == 0;
+  }
+  bool userToPlay() const {
+    const CTableSupervisor* t = table();
+    return t && (t->mGetState() == START_OF_CARDPLAY || t->mGetState() == DURING_CARDPLAY) &&
+           onTurnHere(*static_cast<COnlineSession*>(doc->m_pOnlineSession.get()), t);
+  }
+  bool ninaToAct() const { return onTurnHere(*nina.session, ninasTable()); }
+
+  // Nina joins and sits North, both say they are ready, and the host starts the game: the host's
+  // deal reaches Nina and the auction opens the bidding box here.
+  void startGame() {
+    ASSERT_TRUE(until([&] { return session().m_Phase == 1; }, 5000)) << "the welcome through the frame's timer";
+    nina.mWelcome(2, false);
+    ASSERT_TRUE(until([&] { return nina.session->m_Phase == 1; }, 5000)) << "Nina has the room's information";
+    session().mOnLobbyButton(2);
+    ASSERT_TRUE(until([&] { return nina.session->mSeatHolder(2) != 0; }, 5000));
+    nina.session->mOnLobbyButton(0);
+    ASSERT_TRUE(until([&] { return session().mSeatHolder(0) != 0 && nina.session->m_LocalSeat == 0; }, 5000));
+    session().mOnLobbyButton(5);
+    nina.session->mOnLobbyButton(5);
+    ASSERT_TRUE(until([&] { return session().mIsButtonEnabled(6); }, 5000));
+    session().mOnLobbyButton(6);
+    ASSERT_TRUE(until(
+        [&] {
+          return table() && table()->m_AuctionInProgress && box() && box()->isVisible() && ninasTable() &&
+                 nina.session->m_Phase == 2;
+        },
+        10000))
+        << "the host's deal starts its auction here and at Nina's";
+    for (int seat = 0; seat < 4; ++seat) ASSERT_EQ(table()->m_Deal.mHand(seat), ninasTable()->m_Deal.mHand(seat));
+  }
+
+  // The auction: the user opens with the lowest bid through the box and passes after; Nina
+  // passes; the host's session calls for East and West.
+  void bid() {
+    bool opened = false;
+    for (int calls = 0; calls < 64 && table() && table()->m_AuctionInProgress; ++calls) {
+      ASSERT_TRUE(until(
+          [&] {
+            const CTableSupervisor* t = table();
+            return !t || !t->m_AuctionInProgress || (t->m_SeatOnTurn == 2 && userMayCall()) || ninaToAct();
+          },
+          20000))
+          << "the host's session makes East's and West's calls";
+      if (!table() || !table()->m_AuctionInProgress) break;
+      if (ninaToAct() && ninasTable()->m_AuctionInProgress) {
+        const int made = ninasTable()->m_CallCount;
+        nina.session->mLocalCall(PASS);
+        ASSERT_TRUE(until([&] { return table()->m_CallCount > made || !table()->m_AuctionInProgress; }, 5000));
+        continue;
+      }
+      if (table()->m_SeatOnTurn != 2 || !userMayCall()) continue;
+      CTableSupervisor& t = *table();
+      const TCall call = !opened && t.m_LowestLegalBid <= BID(7, NOTRUMP) ? t.m_LowestLegalBid : PASS;
+      opened = opened || call != PASS;
+      const int made = t.m_CallCount;
+      roadtest::clickButton(call == PASS ? box()->mButton(1041) : box()->mButton(CBiddingBoxDlg::BidButtonId(call)));
+      ASSERT_TRUE(until([&] { return table()->m_CallCount > made || !table()->m_AuctionInProgress; }, 5000));
+    }
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(
+        until([&] { return ninasTable() && ninasTable()->m_PlayInProgress && table()->m_PlayInProgress; }, 10000))
+        << "the auction ends in a contract at both tables";
+  }
+
+  // Where the view shows each card of a seat's hand: the hit test over the hand as last drawn.
+  std::map<std::pair<int, int>, QPoint> cardPoints(int seat) {
+    std::map<std::pair<int, int>, QPoint> points;
+    sCard card;
+    view->mRender();  // a fresh snapshot, and the hands where the user sees them
+    const CTableGraphics& g = view->mGraphics();
+    const sPixelRect r = g.mGetHandRect(seat);
+    const int left = g.mHandX(seat), top = g.mHandY(seat);
+    const sHand& hand = table()->m_CurrentDeal.mHand(seat);
+    for (int y = top; y < top + r.height(); y += 4)
+      for (int x = left; x < left + r.width(); x += 4)
+        if (g.mHitTestCard(x, y, card) && (hand.m_holdings[card.m_suit] & card.m_mask))
+          points.emplace(std::make_pair(card.m_suit, card.m_mask), QPoint(x, y));
+    return points;
+  }
+
+  // The main window with the windows over it, as the user sees them.
+  void screenshot(const std::string& name) {
+    QImage image = frame->grab().toImage();
+    QPainter p(&image);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w == frame.get() || !w->isVisible()) continue;
+      p.drawImage(w->mapToGlobal(QPoint(0, 0)) - frame->mapToGlobal(QPoint(0, 0)), w->grab().toImage());
+    }
+    p.end();
+    image.save(ScreenshotPath(name));
+  }
+};
+
+TEST(PeerPlay, TheUsersClickedCardsGoToTheSessionAndBothTablesStayInStepThroughTheTricks) {
+  PeerPair w;
+  w.startGame();
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  w.bid();
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  EXPECT_EQ(w.table()->m_ContractCall, w.ninasTable()->m_ContractCall);
+  EXPECT_EQ(w.table()->m_Declarer, w.ninasTable()->m_Declarer);
+  // The box goes once the auction is over, even when the host's session led at once.
+  EXPECT_TRUE(w.until([&] { return !w.box(); }, 5000)) << "the bidding box stays over the trick";
+
+  // The user clicks his cards (and dummy's when he declares); Nina plays hers at her table; the
+  // host's session plays the computer's seats. After every card both tables hold the same play.
+  int clicked = 0, fromNina = 0;
+  std::vector<sCard> userCards;
+  auto over = [&] { return w.state() > DURING_CARDPLAY; };
+  for (int step = 0; step < 120 && !over(); ++step) {
+    ASSERT_TRUE(w.until([&] { return over() || w.view->mTrickShown() || w.userToPlay() || w.ninaToAct(); }, 30000))
+        << "the host's session plays East's and West's cards; " << PlayLine(*w.table());
+    if (over()) break;
+    if (w.view->mTrickShown()) {
+      roadtest::click(w.view, QPoint(5, 5));  // a click on the table removes the trick
+      continue;
+    }
+    CTableSupervisor& t = *w.table();
+    const int before = 4 * t.m_TrickIndex + t.m_CardInTrick;
+    // A card is awaited from a person: both tables stand still until it comes, and Nina's, which
+    // takes the host's cards as they come, catches up with the host's.
+    ASSERT_TRUE(w.until(
+        [&] {
+          const CTableSupervisor* n = w.ninasTable();
+          return n && 4 * n->m_TrickIndex + n->m_CardInTrick == before;
+        },
+        10000))
+        << "Nina's table lags behind at card " << before;
+    EXPECT_EQ(PlayLine(t), PlayLine(*w.ninasTable())) << "at card " << before;
+    if (w.ninaToAct() && w.ninasTable()->m_PlayInProgress) {
+      ASSERT_TRUE(w.nina.session->mLocalPlay(FirstLegalCard(*w.ninasTable())));
+      ++fromNina;
+    } else if (w.userToPlay()) {
+      const int seat = t.m_SeatOnTurn;
+      const auto points = w.cardPoints(seat);
+      ASSERT_FALSE(points.empty()) << "no card of seat " << seat << " found on the table";
+      sCard chosen{5, 0};
+      QPoint at;
+      for (const auto& [card, point] : points)
+        if (t.mIsLegalPlay(sCard{card.first, card.second})) {
+          chosen = sCard{card.first, card.second};
+          at = point;
+          break;
+        }
+      ASSERT_NE(chosen.m_suit, 5) << "no legal card of seat " << seat << " can be clicked";
+      roadtest::click(w.view, at);
+      ASSERT_EQ(4 * t.m_TrickIndex + t.m_CardInTrick, before + 1) << "the click played the card here at once";
+      EXPECT_EQ(t.mGetPlayArray(before / 4, before % 4), chosen);
+      userCards.push_back(chosen);
+      ++clicked;
+    } else {
+      continue;
+    }
+    // The card reaches the other table, whoever made it.
+    ASSERT_TRUE(w.until(
+        [&] {
+          const CTableSupervisor* n = w.ninasTable();
+          return n && 4 * n->m_TrickIndex + n->m_CardInTrick > before && 4 * t.m_TrickIndex + t.m_CardInTrick > before;
+        },
+        10000))
+        << "card " << before + 1 << " did not reach both tables";
+    if (before == 5) w.screenshot("peer_card_play_in_window");
+  }
+  ASSERT_TRUE(w.until(
+      [&] {
+        const CTableSupervisor* n = w.ninasTable();
+        return over() && n && n->mGetState() > DURING_CARDPLAY;
+      },
+      30000))
+      << "the deal is played out at both tables; " << PlayLine(*w.table());
+  EXPECT_EQ(PlayLine(*w.table()), PlayLine(*w.ninasTable()));
+  EXPECT_EQ(w.table()->m_TricksWon[0] + w.table()->m_TricksWon[1], 13);
+  EXPECT_GE(clicked, 13) << "the user played South's thirteen cards (and dummy's when declaring)";
+  EXPECT_GT(fromNina + clicked, 13);
+
+  // Each card the user clicked went out once, as his seat's (or dummy's) card.
+  std::vector<sCard> sentUser;
+  for (const auto& r : w.link->m_Sent) {
+    sOnlinePlay play;
+    if (!OnlineDecode(r, play)) continue;
+    if (w.table()->m_Declarer != SOUTH) {
+      EXPECT_NE(play.m_Seat, NORTH) << "Nina's own cards are not sent back to her";
+    }
+    const int controller = w.table()->m_Dummy == play.m_Seat ? w.table()->m_Declarer : play.m_Seat;
+    if (controller == SOUTH) sentUser.push_back(sCard{play.m_Suit, play.m_Rank});
+  }
+  EXPECT_EQ(sentUser, userCards);
+  EXPECT_EQ(w.session().m_Refused, 0) << w.session().m_LastRefusal;
+  EXPECT_EQ(w.nina.session->m_Refused, 0) << w.nina.session->m_LastRefusal;
+  w.screenshot("peer_card_play_done");
+}
+
+TEST(PeerPlay, TheStatusWindowSaysWhatTheSessionWaitsForAndItsButtonCallsOffTheRequestOrLeaves) {
+  PeerPair w;
+  w.startGame();
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  COnlineStatusDlg& status = w.peer->mStatusWnd();
+  EXPECT_FALSE(status.isVisible()) << "the session waits for nothing during the auction";
+  auto shows = [&](const char* text, const char* button) {
+    return w.waitFor(
+        [&] { return status.isVisible() && status.mTextLabel()->text() == text && status.mButton()->text() == button; },
+        5000);
+  };
+
+  // The waits that only end by the other side: the window's text by what is awaited, and the
+  // button leaves the session. One wait after another changes the text.
+  struct Wait {
+    int subPhase;
+    const char* text;
+  };
+  for (const Wait& c : {Wait{1, "Waiting for Deal Number"}, Wait{3, "Waiting for Replay Result"},
+                        Wait{4, "Waiting for other players"}}) {
+    w.session().m_Phase = 3;
+    w.session().m_SubState = c.subPhase;
+    EXPECT_TRUE(shows(c.text, "Disconnect")) << c.subPhase << ": " << status.mTextLabel()->text().toStdString();
+    EXPECT_FALSE(status.m_cancelMode);
+  }
+  const QRect f = w.frame->frameGeometry(), s = status.frameGeometry();
+  EXPECT_EQ(s.right(), f.right() - 4);
+  EXPECT_EQ(s.bottom(), f.bottom() - 4);
+  // Nothing awaited, back in the lobby or at the table: the window goes.
+  w.session().m_Phase = 1;
+  EXPECT_TRUE(w.waitFor([&] { return !status.isVisible(); }, 5000)) << "the lobby";
+  w.session().m_Phase = 3;
+  ASSERT_TRUE(shows("Waiting for other players", "Disconnect"));
+  w.session().m_Phase = 2;
+  w.session().m_SubState = 0;
+  EXPECT_TRUE(w.waitFor([&] { return !status.isVisible(); }, 5000)) << "the table";
+
+  // The user asks to skip the deal; Nina has not answered yet: the window waits for the approval,
+  // and its Cancel calls the request off at both tables.
+  w.relaying = false;
+  w.frame->mPostCommand(32811);
+  ASSERT_TRUE(shows("Waiting for Request Approval", "Cancel")) << status.mTextLabel()->text().toStdString();
+  EXPECT_TRUE(status.m_cancelMode);
+  EXPECT_EQ(w.session().m_SubState, 2);
+  w.screenshot("peer_status_waiting_for_approval");
+  roadtest::clickButton(status.mButton());
+  EXPECT_TRUE(w.waitFor([&] { return w.boxes.saw("The request was canceled, play will continue as before."); }, 5000));
+  EXPECT_TRUE(w.waitFor([&] { return !status.isVisible(); }, 5000));
+  EXPECT_EQ(w.session().m_Phase, 2);
+  int cancels = 0;
+  for (const auto& r : w.link->m_Sent) {
+    sOnlineRequestResult result;
+    if (OnlineDecode(r, result) && result.m_Result == ONLINE_CANCELLED) ++cancels;
+  }
+  EXPECT_EQ(cancels, 1);
+  // Nina approves the request as it reaches her, and then learns that it was called off.
+  w.relaying = true;
+  ASSERT_TRUE(w.until([&] { return !w.nina.ui.m_Questions.empty() && !w.nina.ui.m_Messages.empty(); }, 5000));
+  EXPECT_NE(w.nina.ui.m_Questions.back().find("has requested to skip the current deal"), std::string::npos);
+  EXPECT_EQ(w.nina.ui.m_Messages.back(), "The request was canceled, play will continue as before.");
+  EXPECT_TRUE(w.until([&] { return w.nina.session->m_Phase == 2; }, 5000));
+  EXPECT_TRUE(w.table()->m_AuctionInProgress) << "the deal goes on at the host";
+  w.pump(200);
+  EXPECT_EQ(w.session().m_Phase, 2) << "Nina's late approval starts nothing";
+
+  // Waiting for the other players, Disconnect leaves the session and the window goes with it.
+  w.session().m_Phase = 3;
+  w.session().m_SubState = 4;
+  ASSERT_TRUE(shows("Waiting for other players", "Disconnect"));
+  roadtest::clickButton(status.mButton());
+  EXPECT_TRUE(w.waitFor([&] { return !w.doc->m_pOnlineSession; }, 5000));
+  EXPECT_TRUE(w.waitFor([&] { return !status.isVisible(); }, 5000));
 }
 
 }  // namespace

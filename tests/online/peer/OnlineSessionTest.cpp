@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "table/Scoring.h"
 #include "tests/online/peer/PeerTestSupport.h"
@@ -323,6 +325,39 @@ TEST_F(HostTable, AVoteNobodyAnswersIsCancelledAfterItsTime) {
   host.mReceive(OnlineEncode(sOnlineVote{ONLINE_APPROVAL, 1, 2, ONLINE_SKIP, -1}), 2, false);
   for (const auto& k : host.link->mSentKinds()) EXPECT_NE(k, ONLINE_REQUEST_RESULT);
   EXPECT_TRUE(host.doc->m_pTS->m_AuctionInProgress);
+}
+
+TEST_F(HostTable, ACancelCallsOffTheVoteUnderWayAndNothingElse) {
+  seat(1);  // Nina East, an opponent
+  const sOnlineRequestResult ninasCancel{1, ONLINE_CANCELLED, 2, ONLINE_SKIP, -1};
+  // Without a vote under way a player's cancel is nothing.
+  host.mReceive(OnlineEncode(ninasCancel), 2, false);
+  EXPECT_TRUE(host.ui.m_Messages.empty());
+  EXPECT_EQ(s.m_Phase, 2);
+
+  // The host's own Cancel: the result goes out and the host waits no more.
+  s.mOnSkipDeal();
+  ASSERT_EQ(s.m_Phase, 3);
+  host.link->m_Sent.clear();
+  s.mCancelRequest();
+  ASSERT_EQ(host.link->mSentKinds(), std::vector<int>{ONLINE_REQUEST_RESULT});
+  sOnlineRequestResult r;
+  ASSERT_TRUE(OnlineDecode(host.link->m_Sent[0], r));
+  EXPECT_EQ(std::make_tuple(r.m_Result, r.m_Requester, r.m_Type),
+            std::make_tuple(int(ONLINE_CANCELLED), 2, int(ONLINE_SKIP)));
+  EXPECT_EQ(s.m_Phase, 2);
+  EXPECT_EQ(host.ui.m_Messages.back(), "The request was canceled, play will continue as before.");
+
+  // Nina's Cancel of the host's request under way calls it off as well; the deal goes on.
+  host.ui.m_Messages.clear();
+  s.mOnSkipDeal();
+  ASSERT_EQ(s.m_Phase, 3);
+  host.mReceive(OnlineEncode(ninasCancel), 2, false);
+  EXPECT_EQ(s.m_Phase, 2);
+  ASSERT_EQ(host.ui.m_Messages.size(), 1u);
+  EXPECT_EQ(host.ui.m_Messages[0], "The request was canceled, play will continue as before.");
+  EXPECT_TRUE(host.doc->m_pTS->m_AuctionInProgress);
+  EXPECT_EQ(s.m_Refused, 0) << s.m_LastRefusal;
 }
 
 TEST_F(HostTable, AnApprovalCompletesTheVoteAndASecondRequestMeanwhileIsBusy) {
