@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
+#include <algorithm>
 #include <functional>
 
 #include "flowcharts/install/InstallBiddingEngine.h"
@@ -61,6 +62,22 @@ struct Player {
   bool claimTurn = false;  // had a card to play from the claiming trick on
   std::string chat;
   int lastKey = -1, cardsPlayed = 0;
+  // The calls and cards this table has applied, counted at every change of the table the
+  // document shows: a card taken back and played again counts twice, as it goes over the wire
+  // twice.
+  unsigned long long callsSeen = 0, cardsSeen = 0;
+  int lastCalls = 0, lastCards = 0;
+  void mCount() {
+    const CTableSupervisor* t = doc->m_pTS.get();
+    const int calls = t ? t->m_CallCount : 0;
+    const int cards = t && (t->m_PlayInProgress || t->m_TrickIndex >= 13)
+                          ? std::min(52, t->m_TrickIndex * 4 + t->m_CardInTrick)
+                          : 0;
+    if (calls > lastCalls) callsSeen += unsigned(calls - lastCalls);
+    if (cards > lastCards) cardsSeen += unsigned(cards - lastCards);
+    lastCalls = calls;
+    lastCards = cards;
+  }
   QElapsedTimer lastAt;
   // A move already made at this point of the deal waits for the table to answer; one that the
   // table let pass unanswered (it came while a request was open) is made again after a while.
@@ -86,6 +103,7 @@ struct Player {
       return true;
     };
     app.m_AskDealNumber = [] { return 1; };
+    app.m_Redraw = [this] { mCount(); };
     session->m_ShowMessage = [this](const std::string& m) { messages.push_back(m); };
     session->m_ReturnToMainMenu = [this] { ++menus; };
     session->m_PostsHostSettings = false;  // the test gives the table its game
@@ -185,10 +203,6 @@ struct OnlineTable : ::testing::Test {
 };
 
 TEST_F(OnlineTable, TwoDocumentsPlayAWholeDealWithAClaimATakeBackAndAChatLine) {
-  // On a loaded machine a third of the runs go wrong: the guest's score window stays empty where
-  // the host's shows the score, or the table stalls with the host on turn after a claim. Off until
-  // those are mended.
-  GTEST_SKIP() << "the online whole deal stalls or loses the guest's score now and then under load";
   ASSERT_NO_FATAL_FAILURE(seatBoth());
   host.takeBackOnce = true;
   host.chat = "good luck, partner";
@@ -242,6 +256,15 @@ TEST_F(OnlineTable, TwoDocumentsPlayAWholeDealWithAClaimATakeBackAndAChatLine) {
   EXPECT_FALSE(guest.session->mActive());
   EXPECT_EQ(guest.doc->m_pNetClientThread, nullptr);
   EXPECT_EQ(guest.menus, 1);
+  // The server carried every call and card once: as many as each table applied.
+  unsigned long long calls = 0, cards = 0;
+  ASSERT_TRUE(ServerRelayCounts(server.mStop(), calls, cards));
+  EXPECT_GT(calls, 3u);
+  EXPECT_GT(cards, 0u);
+  for (const Player* p : {&host, &guest}) {
+    EXPECT_EQ(calls, p->callsSeen) << (p == &host ? "host" : "guest");
+    EXPECT_EQ(cards, p->cardsSeen) << (p == &host ? "host" : "guest");
+  }
 }
 
 TEST_F(OnlineTable, BothGoBackToTheMainMenuWithAMessageWhenTheServerDies) {
