@@ -77,7 +77,10 @@ struct Player {
     if (cards > lastCards) cardsSeen += unsigned(cards - lastCards);
     lastCalls = calls;
     lastCards = cards;
+    // The deal as this table last showed it: once scored, the table goes on to the next deal.
+    if (calls > 0) dealTable = std::make_unique<CTableSupervisor>(*t);
   }
+  std::unique_ptr<CTableSupervisor> dealTable;
   QElapsedTimer lastAt;
   // A move already made at this point of the deal waits for the table to answer; one that the
   // table let pass unanswered (it came while a request was open) is made again after a while.
@@ -217,17 +220,15 @@ TEST_F(OnlineTable, TwoDocumentsPlayAWholeDealWithAClaimATakeBackAndAChatLine) {
   EXPECT_EQ(g.m_ownSeat, NORTH);
   EXPECT_EQ(g.m_seatNames[SOUTH], kZoe);
   // The same auction, contract, tricks and score at both.
-  ASSERT_TRUE(host.doc->m_pTS && guest.doc->m_pTS);
-  const CTableSupervisor &ht = *host.doc->m_pTS, &gt = *guest.doc->m_pTS;
-  // The host's table may have gone on to its next deal by now; the deal results below compare
-  // contract, declarer and tricks in any case.
-  if (ht.m_CallCount > 0) {
-    EXPECT_EQ(ht.m_CallCount, gt.m_CallCount);
-    for (int i = 0; i < ht.m_CallCount && i < gt.m_CallCount; ++i) EXPECT_EQ(ht.m_Calls[i], gt.m_Calls[i]) << i;
-    EXPECT_EQ(ht.m_ContractCall, gt.m_ContractCall);
-    EXPECT_EQ(ht.m_Declarer, gt.m_Declarer);
-    EXPECT_EQ(ht.m_TricksWon, gt.m_TricksWon);
-  }
+  // Each table as it showed the deal last (either may have gone on to the next deal by now).
+  ASSERT_TRUE(host.dealTable && guest.dealTable);
+  const CTableSupervisor &ht = *host.dealTable, &gt = *guest.dealTable;
+  EXPECT_EQ(ht.m_CallCount, gt.m_CallCount);
+  for (int i = 0; i < ht.m_CallCount && i < gt.m_CallCount; ++i) EXPECT_EQ(ht.m_Calls[i], gt.m_Calls[i]) << i;
+  EXPECT_EQ(ht.m_ContractCall, gt.m_ContractCall);
+  EXPECT_EQ(ht.m_Declarer, gt.m_Declarer);
+  EXPECT_EQ(ht.m_TricksWon, gt.m_TricksWon);
+  EXPECT_EQ(ht.m_TrickIndex * 4 + ht.m_CardInTrick, gt.m_TrickIndex * 4 + gt.m_CardInTrick);
   EXPECT_EQ(host.doc->m_OnlineResults, guest.doc->m_OnlineResults);
   ASSERT_TRUE(h.m_duplicateScore && g.m_duplicateScore);
   EXPECT_EQ(h.m_duplicateScore->m_TableScore, g.m_duplicateScore->m_TableScore);
