@@ -49,9 +49,25 @@ COnlineApp::COnlineApp(CTavik15Doc& doc, QWidget* frame) : m_Doc(doc), m_Frame(f
 COnlineApp::~COnlineApp() = default;
 
 void COnlineApp::mPost(sOnlineNotice notice) {
-  // The client's thread: only queue. The shared copy keeps the notice alive until it is handled.
-  auto held = std::make_shared<sOnlineNotice>(std::move(notice));
-  QMetaObject::invokeMethod(this, [this, held] { mHandle(*held); }, Qt::QueuedConnection);
+  // The client's thread: only queue. The notice itself goes through our own locked queue, not
+  // inside the event, so that its hand-over between the threads is one that can be seen and
+  // checked; the event only says that one more notice waits.
+  {
+    std::lock_guard<std::mutex> hold(m_NoticesLock);
+    m_Notices.push_back(std::move(notice));
+  }
+  QMetaObject::invokeMethod(this, "mHandleNextNotice", Qt::QueuedConnection);
+}
+
+void COnlineApp::mHandleNextNotice() {
+  sOnlineNotice n;
+  {
+    std::lock_guard<std::mutex> hold(m_NoticesLock);
+    if (m_Notices.empty()) return;
+    n = std::move(m_Notices.front());
+    m_Notices.pop_front();
+  }
+  mHandle(n);
 }
 
 sOnlineClientView COnlineApp::mView() const { return m_pClient ? m_pClient->mView() : sOnlineClientView(); }

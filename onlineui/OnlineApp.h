@@ -11,8 +11,10 @@
 
 #include <QObject>
 #include <QPointer>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "online/client/OnlineThreadMessages.h"
@@ -37,6 +39,8 @@ class COnlineApp : public QObject, public COnlineAppPort {
   void mPost(sOnlineNotice notice) override;
   // The interface thread: handles one notice now.
   void mHandle(const sOnlineNotice& notice);
+  // The interface thread: handles the oldest notice queued by mPost (one event for each).
+  Q_INVOKABLE void mHandleNextNotice();
 
   // The client that answers go to; null: answers are dropped (no table).
   void mSetClient(COnlineClientInbox* client) { m_pClient = client; }
@@ -104,4 +108,6 @@ class COnlineApp : public QObject, public COnlineAppPort {
   CRubberScoreDlg* m_pRubberScoreWnd = nullptr;
   CDuplicateScoreDlg* m_pDuplicateScoreWnd = nullptr;
   std::unique_ptr<COnlineScoreLink> m_pOnlineScores;
+  std::mutex m_NoticesLock;
+  std::deque<sOnlineNotice> m_Notices;  // guarded by m_NoticesLock
 };

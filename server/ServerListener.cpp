@@ -9,6 +9,17 @@ CServerListener::CServerListener(sServerLimits limits, QObject* parent) : QObjec
   connect(&m_server, &QTcpServer::newConnection, this, &CServerListener::mOnNewConnection);
 }
 
+CServerListener::~CServerListener() {
+  // A socket that goes with the server still tells of its end, to a listener already half gone:
+  // it is cut off from it first.
+  for (auto& [id, socket] : m_sockets) {
+    socket->disconnect(this);
+    socket->abort();
+    delete socket;
+  }
+  m_sockets.clear();
+}
+
 bool CServerListener::mListen(const QHostAddress& address, quint16 port) { return m_server.listen(address, port); }
 
 void CServerListener::mOnNewConnection() {

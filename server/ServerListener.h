@@ -17,6 +17,7 @@ class CServerListener : public QObject {
 
  public:
   explicit CServerListener(sServerLimits limits, QObject* parent = nullptr);
+  ~CServerListener() override;
   // Listens at the address and port (0: a free port); false when it cannot.
   bool mListen(const QHostAddress& address, quint16 port);
   quint16 mPort() const { return m_server.serverPort(); }

@@ -1,11 +1,17 @@
 // The communications server: a console program that listens on 127.0.0.1 port 6688 (or a LAN
-// address given as an option) and carries the messages of any number of online tables.
+// address given as an option) and carries the messages of any number of online tables. SIGTERM
+// or SIGINT stops it cleanly; its last line on standard output tells how many calls and cards it
+// carried ("relayed N calls and M cards").
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHostAddress>
+#include <QSocketNotifier>
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "online/NetConnection.h"
 #include "online/NetLog.h"
@@ -17,6 +23,22 @@ void PrintLog(const std::string& line) {
   if (gQuiet) return;
   const QByteArray when = QDateTime::currentDateTime().toString(Qt::ISODate).toUtf8();
   std::fprintf(stderr, "%s %s\n", when.constData(), line.c_str());
+}
+
+// A stop signal only writes a byte here; the event loop reads it and quits, so the counts are
+// printed outside the signal handler.
+int gStopPipe[2] = {-1, -1};
+void OnStopSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t n = write(gStopPipe[1], &byte, 1);
+}
+bool CatchStopSignals() {
+  if (pipe2(gStopPipe, O_CLOEXEC | O_NONBLOCK) != 0) return false;
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  return sigaction(SIGTERM, &action, nullptr) == 0 && sigaction(SIGINT, &action, nullptr) == 0;
 }
 }  // namespace
 
@@ -62,7 +84,22 @@ int main(int argc, char** argv) {
                  portNumber, qPrintable(server.mError()));
     return 1;
   }
+  if (!CatchStopSignals()) {
+    std::fprintf(stderr, "vivaze-tavik-29-server: cannot catch the stop signals\n");
+    return 1;
+  }
+  QSocketNotifier stop(gStopPipe[0], QSocketNotifier::Read);
+  QObject::connect(&stop, &QSocketNotifier::activated, &app, [&app] {
+    char bytes[16];
+    while (read(gStopPipe[0], bytes, sizeof bytes) > 0) {
+    }
+    app.quit();
+  });
   std::printf("listening on %s:%u\n", qPrintable(host.toString()), static_cast<unsigned>(server.mPort()));
   std::fflush(stdout);
-  return app.exec();
+  const int rc = app.exec();
+  std::printf("relayed %llu calls and %llu cards\n", static_cast<unsigned long long>(server.mHub().mCallsRelayed()),
+              static_cast<unsigned long long>(server.mHub().mCardsRelayed()));
+  std::fflush(stdout);
+  return rc;
 }

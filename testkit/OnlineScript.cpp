@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 
 #include "online/NetMsgIds.h"
 #include "online/NetMsgReader.h"
@@ -102,15 +103,37 @@ int CServerProcess::mStart(const std::string& program, const std::vector<std::st
   return std::atoi(line.c_str() + colon + 1);
 }
 
-void CServerProcess::mStop() {
+std::string CServerProcess::mStop() {
+  std::string said;
+  bool clean = false;
   if (m_pid > 0) {
     kill(m_pid, SIGTERM);
-    int status;
+    // What it prints as it stops, up to the end of its output; one that does not stop in time is
+    // killed.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    bool ended = m_out < 0;
+    while (!ended && std::chrono::steady_clock::now() < until) {
+      pollfd p{m_out, POLLIN, 0};
+      if (poll(&p, 1, 1000) <= 0) continue;
+      char c[256];
+      const ssize_t n = read(m_out, c, sizeof c);
+      if (n <= 0) ended = true;
+      else said.append(c, static_cast<size_t>(n));
+    }
+    if (!ended) kill(m_pid, SIGKILL);
+    int status = 0;
     waitpid(m_pid, &status, 0);
+    clean = ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     m_pid = -1;
   }
   if (m_out >= 0) close(m_out);
   m_out = -1;
+  return clean ? said : std::string();
+}
+
+bool ServerRelayCounts(const std::string& said, unsigned long long& calls, unsigned long long& cards) {
+  const size_t at = said.rfind("relayed ");
+  return at != std::string::npos && std::sscanf(said.c_str() + at, "relayed %llu calls and %llu cards", &calls, &cards) == 2;
 }
 
 sNetMsgEntry NetOpenTable(const std::string& table, const std::string& user, int seat) {

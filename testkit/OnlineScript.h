@@ -46,13 +46,19 @@ class CServerProcess {
   ~CServerProcess();
   // The port it listens on, or 0 when it did not start.
   int mStart(const std::string& program, const std::vector<std::string>& options = {});
-  void mStop();
+  // Stops it as an operator does (SIGTERM) and returns what it printed as it stopped; empty when
+  // it did not stop cleanly (it was killed, or had died already).
+  std::string mStop();
   pid_t mPid() const { return m_pid; }
 
  private:
   pid_t m_pid = -1;
   int m_out = -1;
 };
+
+// The counts of a stopped server's last line ("relayed N calls and M cards"); false when the
+// text has none.
+bool ServerRelayCounts(const std::string& said, unsigned long long& calls, unsigned long long& cards);
 
 // The open-table request of a user for a seat (South opens, others join; 4: any free seat).
 sNetMsgEntry NetOpenTable(const std::string& table, const std::string& user, int seat);

@@ -501,6 +501,7 @@ bool CNetClient::mClientReaction(const sNetMsgEntry& e, bool& goOn, bool& refuse
     case MSG_CLAIM_RESULT:
       if (auto* r = NetPayload<sNetResponseMsg>(e)) {
         if (r->m_seat > 3) t.mDecideClaim(-1);
+        t.mOnClaimRefused();
         mPost(UM_ONLINE_CLAIM_DENIED, 0, r->m_seat);
         goOn = false;
         return true;

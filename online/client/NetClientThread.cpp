@@ -21,7 +21,13 @@ void CNetClientThread::mStart(const sOnlineClientConfig& config) {
   m_client = std::make_unique<CNetClient>();
   CNetClient& c = *m_client;
   c.mSetPaced(config.m_paced);
-  c.m_post = [this](sOnlineNotice n) { m_app.mPost(std::move(n)); };
+  // The view goes out before the notice: the application handles a notice as soon as it comes,
+  // perhaps before this pass ends, and what it reads of the client (the score a result has just
+  // added, the seat the hands are turned by) must be at least as new as the notice.
+  c.m_post = [this](sOnlineNotice n) {
+    mPublishView();
+    m_app.mPost(std::move(n));
+  };
   c.m_send = [this](const std::string& text) { m_com.mPostSendText(text); };
   c.m_closeConnection = [this] { m_com.mPostClose(); };
   m_com.m_connection.m_bLocalServer = config.m_serverAddress == "127.0.0.1";
@@ -85,12 +91,16 @@ void CNetClientThread::mRun() {
     again = m_client->mProcessQueues();
     waiting = m_client->mHasWaiting();
     m_passes.fetch_add(1);
-    const sOnlineClientView view = m_client->mView();
-    std::lock_guard<std::mutex> hold(m_lock);
-    m_view = view;
+    mPublishView();
   }
   std::lock_guard<std::mutex> hold(m_lock);
   m_view.m_running = false;
+}
+
+void CNetClientThread::mPublishView() {
+  const sOnlineClientView view = m_client->mView();
+  std::lock_guard<std::mutex> hold(m_lock);
+  m_view = view;
 }
 
 sOnlineClientView CNetClientThread::mView() const {

@@ -83,6 +83,8 @@ class CNetClientThread final : public COnlineClientInbox {
   using Item = std::function<void(CNetClient&)>;
   void mQueue(Item item);
   void mRun();
+  // The client thread: the client's view, copied under the lock for the application.
+  void mPublishView();
 
   COnlineAppPort& m_app;
   std::unique_ptr<CNetClient> m_client;  // the thread's own once started

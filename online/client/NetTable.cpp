@@ -75,6 +75,7 @@ bool CNetTable::mUserToPlay() const {
 }
 
 void CNetTable::mResetMoves() {
+  m_bClaimAsked = false;
   m_bPlayPending = m_bPlayTurnGiven = m_bAwaitPlayEcho = false;
   m_bCallPending = m_bCallTurnGiven = m_bAwaitCallEcho = false;
 }
@@ -281,6 +282,7 @@ bool CNetTable::mSendReadyForDeal(int board) {
 
 bool CNetTable::mOnNewDeal(int dealer, bool nsVul, bool ewVul, const sHand& hand, const std::string& dealNumber) {
   if (!m_pTS) return false;
+  m_bClaimAsked = m_bTakeBackAsked = false;
   mStep(Request(CV_SKIP_TO_NEXT_DEAL));
   CDeal deal;
   if (dealer == 4) {

@@ -101,6 +101,8 @@ class CNetTable {
   void mRequestClaim();
   void mDecideClaim(int tricks);
   bool mOnClaimOffer(int claimer, CDeal& deal);
+  // The table refused the claim (an opponent said no, or it came too early): the claimer plays on.
+  void mOnClaimRefused();
   bool mAnswerClaimOffer(bool accept);
 
   // --- Take-back. ---
@@ -155,6 +157,7 @@ class CNetTable {
   int m_echoCall = 0;
   bool m_bLeaving = false;
   bool m_bTakeBackAsked = false;  // the user's take-back waits for the host's verdict
+  bool m_bClaimAsked = false;     // the user's claim waits for the host (its allowance, its outcome)
   int m_seatRotation = 0;  // seats the display is turned by (0: South at the bottom)
   // Set by every change of the table; the owner publishes the table and clears it.
   bool m_bTableUpdatePending = false;

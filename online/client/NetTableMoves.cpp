@@ -129,6 +129,8 @@ bool CNetTable::mOnYourCall(int seat) {
     } else {
       m_clientState = CLIENT_BETWEEN_DEALS;
     }
+  } else if (m_bTakeBackAsked) {
+    m_bCallTurnGiven = true;  // the take-back's answer comes first
   } else {
     mPost(UM_ONLINE_CLICK_SOUND, 0, 4);
     m_bCallTurnGiven = true;
@@ -176,6 +178,11 @@ bool CNetTable::mOnYourPlay(int seat) {
     m_bPlayTurnGiven = m_bPlayPending = false;
     m_clientSubState = SUB_NONE;
     mStateAfterCard();
+  } else if (m_bClaimAsked || m_bTakeBackAsked) {
+    // The turn came while the user's own claim or take-back is on its way: the user waits for its
+    // answer, and a card played meanwhile would reach the table after it, at another point of
+    // the deal.
+    m_bPlayTurnGiven = true;
   } else {
     mPost(UM_ONLINE_CLICK_SOUND, 0, 4);
     m_bPlayTurnGiven = true;
@@ -316,6 +323,7 @@ void CNetTable::mOnOtherSeatLeft() {
 // --- Deal end, restart, own seat lost. ---
 
 bool CNetTable::mOnDuplicateDealResult() {
+  m_bClaimAsked = false;
   mStep(Request(CV_SKIP_TO_NEXT_DEAL));
   m_playSeat = m_ownSeat;
   m_clientState = CLIENT_DEAL_SCORED;
@@ -325,6 +333,7 @@ bool CNetTable::mOnDuplicateDealResult() {
 }
 
 bool CNetTable::mOnRubberDealResult() {
+  m_bClaimAsked = false;
   mStep(Request(CV_SKIP_TO_NEXT_DEAL));
   m_clientState = CLIENT_DEAL_SCORED;
   m_clientSubState = SUB_NONE;
@@ -382,6 +391,7 @@ void CNetTable::mCloseTable() {
 // --- Claims. ---
 
 void CNetTable::mRequestClaim() {
+  m_bClaimAsked = true;
   mSend(NetMsgEntry(MSG_CLAIM_REQUEST, sNetSeatMsg{m_ownSeat}));
   m_clientState = CLIENT_OTHERS_CARD;
   m_clientSubState = SUB_NONE;
@@ -389,12 +399,19 @@ void CNetTable::mRequestClaim() {
 
 void CNetTable::mDecideClaim(int tricks) {
   if (tricks < 0) {
+    m_bClaimAsked = false;
     mBackToPlay();
     return;
   }
   mSend(NetMsgEntry(MSG_CLAIM_TRICKS, sNetTricksMsg{m_ownSeat, tricks}));
   m_clientState = CLIENT_WAITING_FOR_HOST;
   m_clientSubState = SUB_NONE;
+}
+
+void CNetTable::mOnClaimRefused() {
+  if (!m_bClaimAsked) return;
+  m_bClaimAsked = false;
+  mBackToPlay();
 }
 
 bool CNetTable::mOnClaimOffer(int claimer, CDeal& deal) {

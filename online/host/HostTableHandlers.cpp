@@ -134,11 +134,13 @@ bool CNetServerRobots::mOnSeatReady(int seat) {
   return true;
 }
 
+// A call or card the table refuses leaves its phase as it was: a stale one that comes while a
+// player is on turn must not turn away that player's claim or take-back.
 bool CNetServerRobots::mOnCall(int seat, int call) {
   if (!m_ts || seat < 0 || seat > 3) return false;
-  m_phase = HOST_AUCTION;
   if (!m_seatTaken[seat] || !m_ts->m_AuctionInProgress || m_ts->m_SeatOnTurn != seat) return false;
   if (call < 0 || call > 116 || !m_ts->mIsLegalCall(call)) return false;
+  m_phase = HOST_AUCTION;
   sTableRequest r = HostRequest(CV_CALL);
   r.m_Call = call;
   mStep(r);
@@ -149,7 +151,6 @@ bool CNetServerRobots::mOnCall(int seat, int call) {
 
 bool CNetServerRobots::mOnPlay(int seat, int suit, int rank) {
   if (!m_ts || seat < 0 || seat > 3 || suit < 0 || suit > 3 || !IsRankBit(rank)) return false;
-  m_phase = HOST_PLAY;
   const CTableSupervisor& t = *m_ts;
   if (!t.m_PlayInProgress) return false;
   const bool fromSeat = m_seatTaken[seat] || (seat == t.m_Declarer && mIsTaken(t.m_Dummy)) ||
@@ -159,6 +160,7 @@ bool CNetServerRobots::mOnPlay(int seat, int suit, int rank) {
   if (!onTurn) return false;
   const sCard card{suit, rank};
   if (!t.mIsLegalPlay(card)) return false;
+  m_phase = HOST_PLAY;
   sTableRequest r = HostRequest(CV_PLAY);
   r.m_Card = card;
   mStep(r);

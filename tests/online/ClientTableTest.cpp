@@ -350,6 +350,40 @@ TEST_F(ClientInPlay, AClaimOfTheOwnSideIsAnsweredOnceAndAnOpponentsIsAsked) {
   EXPECT_EQ(SentCount(MSG_CLAIM_ANSWER), 1);
 }
 
+// A turn notice of the host can come after the user has asked to claim (his own table gave him
+// the turn first, or the host tells the turn again): he waits for the claim's answer, and only
+// then plays, at the point of the deal where the claim was made.
+TEST_F(ClientInPlay, ATurnThatComesWhileTheUsersClaimIsOnItsWayLeavesHimWaitingForTheAnswer) {
+  Receive(NetMsgEntry(MSG_YOUR_PLAY, sNetSeatMsg{0}));
+  ASSERT_EQ(c->m_table.m_clientState, CLIENT_USER_TO_ACT);  // North plays dummy's card
+  auto claimAndGetTheTurn = [&] {
+    c->mOnClaimRequest();
+    Pump();
+    Receive(NetMsgEntry(MSG_YOUR_PLAY, sNetSeatMsg{0}));
+    EXPECT_NE(c->m_table.m_clientState, CLIENT_USER_TO_ACT);
+    Receive(NetMsgEntry(MSG_CLAIM_ALLOWANCE, sNetTricksMsg{0, 7}));
+    EXPECT_EQ(Count(UM_ONLINE_CLAIM_ALLOWANCE), 1);
+    notices.clear();
+  };
+  // The user does not claim after all; the turn the host gave is his again.
+  claimAndGetTheTurn();
+  c->mOnClaimDecision(-1);
+  EXPECT_EQ(c->m_table.m_clientState, CLIENT_USER_TO_ACT);
+  EXPECT_EQ(c->m_table.m_clientSubState, SUB_CARD);
+  // He claims, an opponent refuses, and he plays on.
+  claimAndGetTheTurn();
+  c->mOnClaimDecision(7);
+  Pump();
+  EXPECT_EQ(c->m_table.m_clientState, CLIENT_WAITING_FOR_HOST);
+  Receive(NetMsgEntry(MSG_CLAIM_RESULT, sNetResponseMsg{1, false}));
+  EXPECT_EQ(c->m_table.m_clientState, CLIENT_USER_TO_ACT);
+  EXPECT_EQ(c->m_table.m_clientSubState, SUB_CARD);
+  sent.clear();
+  c->mOnUserPlay(LowestOf(2).m_suit, LowestOf(2).m_mask);
+  Pump();
+  EXPECT_EQ(SentCount(MSG_PLAY_CARD), 1);  // the turn was given: the card goes at once
+}
+
 TEST_F(ClientInPlay, ADeclarersUndoAtTheFirstTrickStepsBackIntoTheAuction) {
   // Declarer's take-back right after the opening lead: the lead and the whole auction go, until
   // declarer (North, the dealer) is to call again; the host names the seat on turn after it.

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
+#include <algorithm>
 #include <functional>
 
 #include "flowcharts/install/InstallBiddingEngine.h"
@@ -61,6 +62,25 @@ struct Player {
   bool claimTurn = false;  // had a card to play from the claiming trick on
   std::string chat;
   int lastKey = -1, cardsPlayed = 0;
+  // The calls and cards this table has applied, counted at every change of the table the
+  // document shows: a card taken back and played again counts twice, as it goes over the wire
+  // twice.
+  unsigned long long callsSeen = 0, cardsSeen = 0;
+  int lastCalls = 0, lastCards = 0;
+  void mCount() {
+    const CTableSupervisor* t = doc->m_pTS.get();
+    const int calls = t ? t->m_CallCount : 0;
+    const int cards = t && (t->m_PlayInProgress || t->m_TrickIndex >= 13)
+                          ? std::min(52, t->m_TrickIndex * 4 + t->m_CardInTrick)
+                          : 0;
+    if (calls > lastCalls) callsSeen += unsigned(calls - lastCalls);
+    if (cards > lastCards) cardsSeen += unsigned(cards - lastCards);
+    lastCalls = calls;
+    lastCards = cards;
+    // The deal as this table last showed it: once scored, the table goes on to the next deal.
+    if (calls > 0) dealTable = std::make_unique<CTableSupervisor>(*t);
+  }
+  std::unique_ptr<CTableSupervisor> dealTable;
   QElapsedTimer lastAt;
   // A move already made at this point of the deal waits for the table to answer; one that the
   // table let pass unanswered (it came while a request was open) is made again after a while.
@@ -86,6 +106,7 @@ struct Player {
       return true;
     };
     app.m_AskDealNumber = [] { return 1; };
+    app.m_Redraw = [this] { mCount(); };
     session->m_ShowMessage = [this](const std::string& m) { messages.push_back(m); };
     session->m_ReturnToMainMenu = [this] { ++menus; };
     session->m_PostsHostSettings = false;  // the test gives the table its game
@@ -185,10 +206,6 @@ struct OnlineTable : ::testing::Test {
 };
 
 TEST_F(OnlineTable, TwoDocumentsPlayAWholeDealWithAClaimATakeBackAndAChatLine) {
-  // On a loaded machine a third of the runs go wrong: the guest's score window stays empty where
-  // the host's shows the score, or the table stalls with the host on turn after a claim. Off until
-  // those are mended.
-  GTEST_SKIP() << "the online whole deal stalls or loses the guest's score now and then under load";
   ASSERT_NO_FATAL_FAILURE(seatBoth());
   host.takeBackOnce = true;
   host.chat = "good luck, partner";
@@ -203,17 +220,15 @@ TEST_F(OnlineTable, TwoDocumentsPlayAWholeDealWithAClaimATakeBackAndAChatLine) {
   EXPECT_EQ(g.m_ownSeat, NORTH);
   EXPECT_EQ(g.m_seatNames[SOUTH], kZoe);
   // The same auction, contract, tricks and score at both.
-  ASSERT_TRUE(host.doc->m_pTS && guest.doc->m_pTS);
-  const CTableSupervisor &ht = *host.doc->m_pTS, &gt = *guest.doc->m_pTS;
-  // The host's table may have gone on to its next deal by now; the deal results below compare
-  // contract, declarer and tricks in any case.
-  if (ht.m_CallCount > 0) {
-    EXPECT_EQ(ht.m_CallCount, gt.m_CallCount);
-    for (int i = 0; i < ht.m_CallCount && i < gt.m_CallCount; ++i) EXPECT_EQ(ht.m_Calls[i], gt.m_Calls[i]) << i;
-    EXPECT_EQ(ht.m_ContractCall, gt.m_ContractCall);
-    EXPECT_EQ(ht.m_Declarer, gt.m_Declarer);
-    EXPECT_EQ(ht.m_TricksWon, gt.m_TricksWon);
-  }
+  // Each table as it showed the deal last (either may have gone on to the next deal by now).
+  ASSERT_TRUE(host.dealTable && guest.dealTable);
+  const CTableSupervisor &ht = *host.dealTable, &gt = *guest.dealTable;
+  EXPECT_EQ(ht.m_CallCount, gt.m_CallCount);
+  for (int i = 0; i < ht.m_CallCount && i < gt.m_CallCount; ++i) EXPECT_EQ(ht.m_Calls[i], gt.m_Calls[i]) << i;
+  EXPECT_EQ(ht.m_ContractCall, gt.m_ContractCall);
+  EXPECT_EQ(ht.m_Declarer, gt.m_Declarer);
+  EXPECT_EQ(ht.m_TricksWon, gt.m_TricksWon);
+  EXPECT_EQ(ht.m_TrickIndex * 4 + ht.m_CardInTrick, gt.m_TrickIndex * 4 + gt.m_CardInTrick);
   EXPECT_EQ(host.doc->m_OnlineResults, guest.doc->m_OnlineResults);
   ASSERT_TRUE(h.m_duplicateScore && g.m_duplicateScore);
   EXPECT_EQ(h.m_duplicateScore->m_TableScore, g.m_duplicateScore->m_TableScore);
@@ -242,6 +257,15 @@ TEST_F(OnlineTable, TwoDocumentsPlayAWholeDealWithAClaimATakeBackAndAChatLine) {
   EXPECT_FALSE(guest.session->mActive());
   EXPECT_EQ(guest.doc->m_pNetClientThread, nullptr);
   EXPECT_EQ(guest.menus, 1);
+  // The server carried every call and card once: as many as each table applied.
+  unsigned long long calls = 0, cards = 0;
+  ASSERT_TRUE(ServerRelayCounts(server.mStop(), calls, cards));
+  EXPECT_GT(calls, 3u);
+  EXPECT_GT(cards, 0u);
+  for (const Player* p : {&host, &guest}) {
+    EXPECT_EQ(calls, p->callsSeen) << (p == &host ? "host" : "guest");
+    EXPECT_EQ(cards, p->cardsSeen) << (p == &host ? "host" : "guest");
+  }
 }
 
 TEST_F(OnlineTable, BothGoBackToTheMainMenuWithAMessageWhenTheServerDies) {

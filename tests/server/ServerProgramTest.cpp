@@ -126,6 +126,28 @@ TEST_F(ServerProgram, ServesManyTablesAndKeepsThemApart) {
   }
 }
 
+// Stopped by SIGTERM while players are still connected, the server goes cleanly and tells what
+// it carried: the host's reports, each once, not the guest's requests.
+TEST_F(ServerProgram, StopsCleanlyOnSigtermAndTellsTheCallsAndCardsItCarried) {
+  CScriptedNetClient host, guest;
+  ASSERT_TRUE(Join(host, "Loop", "Anna", SOUTH, MSG_TABLE_OPENED));
+  ASSERT_TRUE(Join(guest, "Loop", "Nils", NORTH, MSG_TABLE_INFO));
+  sNetMsgEntry e;
+  ASSERT_TRUE(guest.mSend(NetMsgEntry(MSG_MAKE_CALL, sNetCallMsg{NORTH, BID(1, NOTRUMP)})));
+  ASSERT_TRUE(host.mWaitFor(MSG_MAKE_CALL, e));
+  ASSERT_TRUE(host.mSend(NetMsgEntry(MSG_CALL_MADE, sNetCallMsg{NORTH, BID(1, NOTRUMP)})));
+  ASSERT_TRUE(host.mSend(NetMsgEntry(MSG_CALL_MADE, sNetCallMsg{EAST, PASS})));
+  ASSERT_TRUE(host.mSend(NetMsgEntry(MSG_CARD_PLAYED, sNetCardMsg{EAST, CLUBS, DEUCE})));
+  ASSERT_TRUE(guest.mWaitFor(MSG_CARD_PLAYED, e));
+  const std::string said = server.mStop();
+  unsigned long long calls = 0, cards = 0;
+  ASSERT_TRUE(ServerRelayCounts(said, calls, cards)) << said;
+  EXPECT_EQ(calls, 2u);
+  EXPECT_EQ(cards, 1u);
+  EXPECT_TRUE(guest.mDrain(2000).empty());
+  EXPECT_TRUE(guest.mClosedByServer());
+}
+
 // The client's own connection thread against the server: a record out, the answer in.
 TEST_F(ServerProgram, TheClientsConnectionThreadOpensATable) {
   std::mutex lock;
