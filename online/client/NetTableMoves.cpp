@@ -65,6 +65,7 @@ void CNetTable::mPhaseRule() {
 // --- Calls and cards. ---
 
 void CNetTable::mUserCall(int call) {
+  if (m_bTakeBackAsked) return;  // as for a card: the take-back's answer comes first
   if (m_bCallPending || m_bAwaitCallEcho || !m_pTS) return;
   m_clientState = CLIENT_BUSY;
   m_clientSubState = SUB_NONE;
@@ -90,6 +91,11 @@ void CNetTable::mUserCall(int call) {
 }
 
 void CNetTable::mUserPlay(int suit, int rank) {
+  // A card played while the user's own take-back or claim is on its way reached the host table
+  // after the request, at another point of the deal (the take-back undid the card before it and
+  // the two tables went apart): the application's view may not show the wait yet, so the card is
+  // refused here, and the user plays again once the answer has come.
+  if (m_bClaimAsked || m_bTakeBackAsked) return;
   if (m_bPlayPending || m_bAwaitPlayEcho || !m_pTS) return;
   m_clientState = CLIENT_BUSY;
   m_clientSubState = SUB_NONE;

@@ -19,7 +19,6 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 
 #include "flowcharts/install/InstallBiddingEngine.h"
@@ -207,11 +206,6 @@ struct OnlineTable : ::testing::Test {
 };
 
 TEST_F(OnlineTable, TwoDocumentsPlayAWholeDealWithAClaimATakeBackAndAChatLine) {
-  // On a loaded machine about one run in ten still stalls: the host's client has him to act while
-  // the guest waits for his card, and the host's user finds no card he may play. Off until that is
-  // mended; the scripted users, the table comparison and the server's counts below stand ready.
-  if (!std::getenv("VIVAZE_ONLINE_WHOLE_DEAL"))
-    GTEST_SKIP() << "the online whole deal still stalls now and then under load";
   ASSERT_NO_FATAL_FAILURE(seatBoth());
   host.takeBackOnce = true;
   host.chat = "good luck, partner";
