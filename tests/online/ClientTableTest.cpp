@@ -384,6 +384,24 @@ TEST_F(ClientInPlay, ATurnThatComesWhileTheUsersClaimIsOnItsWayLeavesHimWaitingF
   EXPECT_EQ(SentCount(MSG_PLAY_CARD), 1);  // the turn was given: the card goes at once
 }
 
+// The application's view can lag the user's own request: a card he makes right after asking to
+// take back or to claim is neither applied nor sent, so it cannot reach the host after the request.
+TEST_F(ClientInPlay, ACardMadeWhileTheUsersOwnTakeBackOrClaimIsOnItsWayIsNotSent) {
+  for (const bool claim : {false, true}) {
+    SetUp();
+    Receive(NetMsgEntry(MSG_YOUR_PLAY, sNetSeatMsg{0}));
+    ASSERT_EQ(c->m_table.m_clientState, CLIENT_USER_TO_ACT) << claim;
+    claim ? c->mOnClaimRequest() : c->mOnTakeBack();
+    Pump();
+    sent.clear();
+    const int cards = c->m_table.m_pTS->m_CardInTrick;
+    c->mOnUserPlay(LowestOf(2).m_suit, LowestOf(2).m_mask);
+    Pump();
+    EXPECT_EQ(SentCount(MSG_PLAY_CARD), 0) << claim;
+    EXPECT_EQ(c->m_table.m_pTS->m_CardInTrick, cards) << claim;
+  }
+}
+
 TEST_F(ClientInPlay, ADeclarersUndoAtTheFirstTrickStepsBackIntoTheAuction) {
   // Declarer's take-back right after the opening lead: the lead and the whole auction go, until
   // declarer (North, the dealer) is to call again; the host names the seat on turn after it.
