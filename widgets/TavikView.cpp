@@ -202,7 +202,8 @@ QImage CTavikView::mRender() {
   back.fill(QColor::fromRgb(m_Look.m_TableColor));
   const sTableSnapshot& snap = m_Graphics.mSnapshot();
   const sPixelRect saved = m_Look.m_ClientRect;
-  if (m_Look.m_Online) m_Look.m_ClientRect.bottom -= 80;
+  // The text bar of an online table or a peer session lies along the bottom: the table stands above it.
+  if (m_Look.m_Online || (m_pDoc && m_pDoc->m_pOnlineSession)) m_Look.m_ClientRect.bottom -= 80;
   if (m_Look.m_ShowStoredDeal) m_Graphics.mDrawHands(p, 2);
   if (m_pDoc && m_pDoc->m_pOnlineSession) {
     if (m_pDoc->m_pOnlineSession->mInLobby()) DrawOnlineLobby(p, *m_pDoc->m_pOnlineSession);
