@@ -6,15 +6,13 @@
 // Three shapes:
 //   - numbered and enumeration-indexed classes (CFixedLenVec2 .. CFixedLenVec92, CFixedLenVecPlayer4,
 //     CFixedLenVecSuit4, CFixedLenVecSuit5, CFixedLenVecPartnership2, CFixedLenVecRelativePosition4):
-//     N fixed by the class, T a template parameter, assignment never reallocates;
-//   - the generic CFixedLenVec<T, N>, which also keeps its element count and reallocates on
-//     assignment from a vector of another count;
+//     N fixed by the class, T a template parameter;
+//   - the generic CFixedLenVec<T, N>, which also keeps its element count;
 //   - the 13 x 4 matrix CFixedLenVec13By4<T> with a two-index access.
-// Copies are deep (element by element with the element's own assignment). There is no move:
-// a moved-from vector would have no array, and every vector must always own its elements.
+// Each vector keeps its elements inside itself, so making, copying and dropping one never goes
+// to the heap. Copies are deep (element by element with the element's own assignment).
 
 #include <cstddef>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -33,13 +31,6 @@ namespace fixed_len_vec_detail {
 template <class T, std::size_t>
 using Repeat = T;
 
-// Arrays start value-initialised: callers are meant to fill them before reading, but a read
-// of an unfilled int then gives 0 rather than whatever the heap held.
-template <class T>
-std::unique_ptr<T[]> allocate(int n) {
-  return std::make_unique<T[]>(static_cast<std::size_t>(n));
-}
-
 [[noreturn]] inline void fail(const char* text) { throw std::out_of_range(std::string(text)); }
 
 // Numbered and enumeration-indexed classes. Name is a type with a static `text` member holding
@@ -55,16 +46,16 @@ class Fixed<T, N, Name, std::index_sequence<I...>> {
   using value_type = T;
   static constexpr int kSize = N;
 
-  Fixed() : m_data(allocate<T>(N)) {}
-  explicit Fixed(const T& fill) : m_data(allocate<T>(N)) {
+  Fixed() = default;
+  explicit Fixed(const T& fill) {
     for (int i = 0; i < N; ++i) m_data[i] = fill;
   }
   // One argument per element, stored at index 0, 1, 2, ... in argument order.
-  Fixed(Repeat<T, I>... elements) : m_data(allocate<T>(N)) {
+  Fixed(Repeat<T, I>... elements) {
     int i = 0;
     ((m_data[i++] = std::move(elements)), ...);
   }
-  Fixed(const Fixed& o) : m_data(allocate<T>(N)) {
+  Fixed(const Fixed& o) {
     for (int i = 0; i < N; ++i) m_data[i] = o.m_data[i];
   }
   Fixed& operator=(const Fixed& o) {
@@ -95,7 +86,9 @@ class Fixed<T, N, Name, std::index_sequence<I...>> {
   bool operator!=(const Fixed& o) const { return !(*this == o); }
 
  private:
-  std::unique_ptr<T[]> m_data;
+  // Value-initialised: callers are meant to fill the elements before reading, but a read of an
+  // unfilled int then gives 0 rather than whatever the memory held.
+  T m_data[N]{};
 };
 
 #define VIVAZE_FIXED_LEN_VEC_NAME(cls)                       \
@@ -188,8 +181,7 @@ using CFixedLenVecRelativePosition4 =
 
 // The generic vector: element type and N as template arguments, plus the stored element count.
 // Between vectors of one class the counts always agree (every constructor sets N, the copy
-// constructor the source's count), so the assignment reuses the array; it reallocates only
-// when the counts differ.
+// constructor the source's count), so the assignment copies the count and that many elements.
 template <class T, int N>
 class CFixedLenVec {
   static_assert(N >= 1, "a generic vector holds at least one element");
@@ -198,20 +190,16 @@ class CFixedLenVec {
   using value_type = T;
   static constexpr int kSize = N;
 
-  CFixedLenVec() : m_data(fixed_len_vec_detail::allocate<T>(N)), m_count(N) {}
-  explicit CFixedLenVec(const T& fill) : m_data(fixed_len_vec_detail::allocate<T>(N)), m_count(N) {
+  CFixedLenVec() = default;
+  explicit CFixedLenVec(const T& fill) {
     for (int i = 0; i < N; ++i) m_data[i] = fill;
   }
-  CFixedLenVec(const CFixedLenVec& o) : m_data(fixed_len_vec_detail::allocate<T>(o.m_count)), m_count(o.m_count) {
+  CFixedLenVec(const CFixedLenVec& o) : m_count(o.m_count) {
     for (int i = 0; i < m_count; ++i) m_data[i] = o.m_data[i];
   }
   CFixedLenVec& operator=(const CFixedLenVec& o) {
     if (this == &o) return *this;
-    if (m_count != o.m_count) {
-      m_data.reset();
-      m_count = o.m_count;
-      m_data = fixed_len_vec_detail::allocate<T>(m_count);
-    }
+    m_count = o.m_count;
     for (int i = 0; i < m_count; ++i) m_data[i] = o.m_data[i];
     return *this;
   }
@@ -242,8 +230,8 @@ class CFixedLenVec {
   bool operator!=(const CFixedLenVec& o) const { return !(*this == o); }
 
  private:
-  std::unique_ptr<T[]> m_data;
-  int m_count;
+  T m_data[N]{};
+  int m_count = N;
 };
 
 // The 13 x 4 matrix (tricks 0..12 by position in the trick 0..3, 0 = the lead), row-major.
@@ -254,11 +242,11 @@ class CFixedLenVec13By4 {
   static constexpr int kRows = 13;
   static constexpr int kColumns = 4;
 
-  CFixedLenVec13By4() : m_data(fixed_len_vec_detail::allocate<T>(52)) {}
-  explicit CFixedLenVec13By4(const T& fill) : m_data(fixed_len_vec_detail::allocate<T>(52)) {
+  CFixedLenVec13By4() = default;
+  explicit CFixedLenVec13By4(const T& fill) {
     for (int i = 0; i < 52; ++i) m_data[i] = fill;
   }
-  CFixedLenVec13By4(const CFixedLenVec13By4& o) : m_data(fixed_len_vec_detail::allocate<T>(52)) {
+  CFixedLenVec13By4(const CFixedLenVec13By4& o) {
     for (int i = 0; i < 52; ++i) m_data[i] = o.m_data[i];
   }
   CFixedLenVec13By4& operator=(const CFixedLenVec13By4& o) {
@@ -286,5 +274,5 @@ class CFixedLenVec13By4 {
     return i * 4 + j;
   }
 
-  std::unique_ptr<T[]> m_data;
+  T m_data[52]{};
 };

@@ -15,26 +15,11 @@ constexpr std::array<int, 8192> makeHighestCardTable() {
   return t;
 }
 
-constexpr std::array<int, 8192> makeCardCountTable() {
-  std::array<int, 8192> t{};
-  for (int h = 1; h < 8192; ++h) t[h] = t[h >> 1] + (h & 1);
-  return t;
-}
-
 constexpr std::array<int, 8192> kHighestCard = makeHighestCardTable();
-constexpr std::array<int, 8192> kCardCount = makeCardCountTable();
 
 }  // namespace
 
-int CUt::mHighestCard(const int& holding) {
-  if (holding < 0 || holding > 0x1FFF) throw std::out_of_range("CUt::mHighestCard()");
-  return kHighestCard[holding];
-}
-
-int CUt::mCardsHeld(const int& holding) {
-  if (holding < 0 || holding > 0x1FFF) throw std::out_of_range("CUt::mCardsHeld()");
-  return kCardCount[holding];
-}
+void CUt::mFailHolding(const char* what) { throw std::out_of_range(what); }
 
 int CUt::mLowestCard(const int& holding) {
   // Computed unsigned so that the most negative int does not overflow.

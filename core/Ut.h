@@ -2,15 +2,24 @@
 // Operations on single holdings (13-bit masks, bit 12 the ace .. bit 0 the deuce) that the card
 // play, the leads and the deal code use to pick cards out of a suit.
 
+#include <bit>
+
 #include "core/FixedLenVec.h"
 
 class CUt {
  public:
   // The mask of the highest card; 0 for a void. A holding outside 0..0x1FFF throws
   // "CUt::mHighestCard()".
-  static int mHighestCard(const int& holding);
+  // (Inline, as the next: the sample tests of the card play call both in their inner loops.)
+  static int mHighestCard(const int& holding) {
+    if (holding < 0 || holding > 0x1FFF) mFailHolding("CUt::mHighestCard()");
+    return static_cast<int>(std::bit_floor(static_cast<unsigned>(holding)));
+  }
   // The number of cards, 0..13. A holding outside 0..0x1FFF throws "CUt::mCardsHeld()".
-  static int mCardsHeld(const int& holding);
+  static int mCardsHeld(const int& holding) {
+    if (holding < 0 || holding > 0x1FFF) mFailHolding("CUt::mCardsHeld()");
+    return std::popcount(static_cast<unsigned>(holding));
+  }
   // The mask of the lowest card; 0 for a void.
   static int mLowestCard(const int& holding);
   // The n-th highest card (n = 1 the highest) of the holding's low 13 bits; 0 when n = 0 or
@@ -26,6 +35,10 @@ class CUt {
   // the length must be the number of cards of the holding. A length outside 0..13 throws
   // "CUt::mPlayingTricksX2()".
   static int mPlayingTricksX2(const int& holding, const int& length);
+
+ private:
+  // Throws std::out_of_range with the operation's text.
+  [[noreturn]] static void mFailHolding(const char* what);
 };
 
 // Sets flag i (0 ace .. 12 deuce) to whether bit (12 - i) of `bitmap` is set; all thirteen flags

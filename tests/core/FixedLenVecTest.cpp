@@ -173,3 +173,8 @@ TEST(FixedLenVec, GenericCopyTakesTheSourceCount) {
   b[11] = 6;
   EXPECT_EQ(a[11], 5);
 }
+
+// The elements live inside the vector: no pointer to a heap array beside them.
+static_assert(sizeof(CFixedLenVecSuit4<int>) == 4 * sizeof(int));
+static_assert(sizeof(CFixedLenVec13By4<char>) == 52);
+static_assert(sizeof(CFixedLenVec<int, 103>) == 104 * sizeof(int));
