@@ -1,6 +1,7 @@
 #include "play/VaskSearch.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -36,18 +37,47 @@ int WinnerOf(const int* suits, const int* cards, int n, int trump) {
 
 namespace vask_detail {
 
+namespace {
+constexpr std::size_t kLargePage = std::size_t{1} << 21;
+std::size_t LargeRounded(std::size_t bytes) {
+  const std::size_t rounded = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+  return rounded ? rounded : kLargePage;
+}
+}  // namespace
+
+// Mapped from the system and given back to it whole when freed. Taken from the heap instead, the
+// tables went there whenever the allocator's mapping threshold had grown past their size (it
+// grows with every large block freed), and the heap kept their pages after they were freed.
 void* AllocateLarge(std::size_t bytes) {
-  constexpr std::size_t kPage = std::size_t{1} << 21;
-  const std::size_t rounded = (bytes + kPage - 1) / kPage * kPage;
-  void* p = std::aligned_alloc(kPage, rounded ? rounded : kPage);
-  if (!p) throw std::bad_alloc();
+  const std::size_t rounded = LargeRounded(bytes);
 #ifdef __linux__
+  // One page more than asked, so that an aligned start lies inside; the ends are unmapped.
+  void* mapped = mmap(nullptr, rounded + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) throw std::bad_alloc();
+  char* const base = static_cast<char*>(mapped);
+  const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(base);
+  char* const p = base + ((kLargePage - at % kLargePage) % kLargePage);
+  if (p > base) munmap(base, static_cast<std::size_t>(p - base));
+  char* const end = base + rounded + kLargePage;
+  if (p + rounded < end) munmap(p + rounded, static_cast<std::size_t>(end - (p + rounded)));
   madvise(p, rounded, MADV_HUGEPAGE);  // a hint only; without large pages nothing changes
-#endif
   return p;
+#else
+  void* p = std::aligned_alloc(kLargePage, rounded);
+  if (!p) throw std::bad_alloc();
+  return p;
+#endif
 }
 
-void FreeLarge(void* p) noexcept { std::free(p); }
+void FreeLarge(void* p, std::size_t bytes) noexcept {
+  if (!p) return;
+#ifdef __linux__
+  munmap(p, LargeRounded(bytes));
+#else
+  (void)bytes;
+  std::free(p);
+#endif
+}
 
 }  // namespace vask_detail
 

@@ -29,7 +29,7 @@ namespace vask_detail {
 // Storage of the solver's big tables: aligned so that the system can back it with large pages,
 // which the table's scattered accesses profit from.
 void* AllocateLarge(std::size_t bytes);
-void FreeLarge(void* p) noexcept;
+void FreeLarge(void* p, std::size_t bytes) noexcept;
 template <class T>
 struct CLargeAllocator {
   using value_type = T;
@@ -37,7 +37,7 @@ struct CLargeAllocator {
   template <class U>
   CLargeAllocator(const CLargeAllocator<U>&) {}
   T* allocate(std::size_t n) { return static_cast<T*>(AllocateLarge(n * sizeof(T))); }
-  void deallocate(T* p, std::size_t) noexcept { FreeLarge(p); }
+  void deallocate(T* p, std::size_t n) noexcept { FreeLarge(p, n * sizeof(T)); }
   template <class U>
   bool operator==(const CLargeAllocator<U>&) const {
     return true;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
@@ -459,4 +460,21 @@ TEST(VaskSearch, APositionInsideATrickAgreesWithTheTrickStartsAfterIt) {
   const sSolverResult r = SolveEnding(solver, e);
   EXPECT_EQ(r.m_tricks, 5);
   EXPECT_EQ(TricksAfterCard(e, r.m_suit, r.m_rank), 5);
+}
+
+// The big tables' storage: aligned to the large page, every byte of the size asked for writable
+// and zero, for sizes below, at and past a page; a null block is freed as nothing.
+TEST(VaskSearch, LargeStorageIsAlignedZeroedAndWholeForEverySize) {
+  constexpr std::size_t kPage = std::size_t{1} << 21;
+  for (const std::size_t bytes : {std::size_t{64}, kPage - 1, kPage, kPage + 1, 3 * kPage + 4096}) {
+    auto* p = static_cast<unsigned char*>(vask_detail::AllocateLarge(bytes));
+    ASSERT_NE(p, nullptr) << bytes;
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % kPage, 0u) << bytes;
+    EXPECT_EQ(p[0], 0) << bytes;
+    EXPECT_EQ(p[bytes - 1], 0) << bytes;
+    p[0] = 1;
+    p[bytes - 1] = 2;
+    vask_detail::FreeLarge(p, bytes);
+  }
+  vask_detail::FreeLarge(nullptr, 64);
 }
