@@ -224,7 +224,7 @@ CTournamentsDlg::CTournamentsDlg(const std::string& folder, const std::vector<sT
     m_Scores = buttons->addButton("Tourn Scores", QDialogButtonBox::ActionRole);
     m_Scores->setEnabled(false);
     connect(m_Scores, &QPushButton::clicked, this, [this] {
-      const int row = m_List->currentRow();
+      const int row = mChosenRow();
       if (m_ScoresFolder.empty() || row < 0 || static_cast<size_t>(row) >= m_Entries.size()) return;
       const sTournamentListEntry& e = m_Entries[static_cast<size_t>(row)];
       CTournamentScoresDlg dlg(e.m_Title, m_Folder + e.m_File, m_Folder, m_ScoresFolder, m_Messages, this);
@@ -234,9 +234,10 @@ CTournamentsDlg::CTournamentsDlg(const std::string& folder, const std::vector<sT
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &CTournamentsDlg::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  // OK needs a selection.
-  connect(m_List, &QListWidget::currentRowChanged, this, [this](int row) {
-    m_Ok->setEnabled(row >= 0);
+  // OK needs a selection. The list makes its first row current when it takes the focus, but
+  // without selecting it, so the buttons follow the selection rather than the current row.
+  connect(m_List, &QListWidget::itemSelectionChanged, this, [this] {
+    m_Ok->setEnabled(mChosenRow() >= 0);
     mUpdateScores();
   });
   connect(m_List, &QListWidget::itemDoubleClicked, this, &CTournamentsDlg::accept);
@@ -252,7 +253,7 @@ void CTournamentsDlg::mSetScoresFolder(const std::string& scoresFolder, CUserMes
 void CTournamentsDlg::mUpdateScores() {
   if (!m_Scores) return;
   // An event needs to be selected; the line of the tournament page has no sessions.
-  const int row = m_List->currentRow();
+  const int row = mChosenRow();
   m_Scores->setEnabled(!m_ScoresFolder.empty() && row >= 0 && static_cast<size_t>(row) < m_Entries.size() &&
                        m_Entries[static_cast<size_t>(row)].m_File != kTournamentPageFile);
 }
@@ -261,8 +262,13 @@ int CTournamentsDlg::mCount() const { return m_List->count(); }
 
 void CTournamentsDlg::mSelect(int row) { m_List->setCurrentRow(row); }
 
+int CTournamentsDlg::mChosenRow() const {
+  const QListWidgetItem* item = m_List->currentItem();
+  return item && item->isSelected() ? m_List->currentRow() : -1;
+}
+
 void CTournamentsDlg::accept() {
-  const int row = m_List->currentRow();
+  const int row = mChosenRow();
   if (row < 0 || static_cast<size_t>(row) >= m_Entries.size()) return;
   m_strSelTitle = m_Entries[static_cast<size_t>(row)].m_Title;
   m_strSelPath = m_Folder + m_Entries[static_cast<size_t>(row)].m_File;

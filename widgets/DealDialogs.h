@@ -94,6 +94,8 @@ class CTournamentsDlg : public QDialog {
   std::string m_ScoresFolder;
   CUserMessages* m_Messages = nullptr;
   void mUpdateScores();
+  // The selected row, -1 when no row is selected.
+  int mChosenRow() const;
 };
 
 // The events offered, in order: {event file, title}.

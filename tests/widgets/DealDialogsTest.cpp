@@ -10,7 +10,9 @@
 #include <map>
 #include <cstdio>
 #include <fstream>
+#include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -82,6 +84,28 @@ TEST(LibraryDealScreen, ShowsTheHandsAndTexts) {
   EXPECT_TRUE(preview.contains("4S by North")) << preview.toStdString();
   EXPECT_TRUE(preview.contains("Auction: 1S Pass 3S Pass 4S Pass Pass Pass")) << preview.toStdString();
   shoot(screen, "library_deal_screen");
+}
+
+// The list makes its first row current when it takes the focus, without selecting it: the
+// buttons stay off and OK is refused until a row is selected.
+TEST(TournamentsDlg, AListWithTheFocusButNoSelectionChoosesNothing) {
+  std::unique_ptr<CTournamentsDlg> events(CTournamentsDlg::Events(kProgram));
+  platformtest::TempFolder scores;
+  events->mSetScoresFolder(scores.path(), nullptr);
+  events->show();
+  auto* list = events->findChild<QListWidget*>();
+  ASSERT_NE(list, nullptr);
+  list->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  ASSERT_TRUE(list->hasFocus());
+  EXPECT_EQ(list->currentRow(), 0) << "the focus makes the first row current";
+  EXPECT_FALSE(okButton(*events)->isEnabled());
+  EXPECT_FALSE(events->mScoresButton()->isEnabled());
+  events->accept();
+  EXPECT_TRUE(events->m_strSelPath.empty());
+  events->mSelect(0);
+  EXPECT_TRUE(okButton(*events)->isEnabled());
+  EXPECT_TRUE(events->mScoresButton()->isEnabled());
 }
 
 TEST(TournamentsDlg, OurEventIsOfferedAndItsSessionsChosen) {
