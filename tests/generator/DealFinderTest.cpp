@@ -148,7 +148,8 @@ TEST(DealFinder, TheComputerAuctionMustFollowTheSequence) {
     EXPECT_EQ(f.m_targetRound, 0u);
   }
   // A call the computer never makes there: the candidate goes on to later deals, none is found.
-  s.m_calls = {PASS};
+  // (Not a pass: a six-card suit with a singleton king and 12 points is passed by the charts.)
+  s.m_calls = {BID(7, NOTRUMP)};
   CDealFinder f({s}, 4242, 1, immediateProfiles());
   for (int i = 0; i < 3; ++i) f.mStep(50);
   EXPECT_EQ(f.mNumFound(), 0);
