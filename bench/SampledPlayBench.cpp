@@ -12,10 +12,14 @@
 // that advances 60 ms at every reading: every decision then runs its whole course (samples,
 // play-outs cut short by their time, double-dummy scoring, the race) in a fraction of the time,
 // and those runs show that the deals are played to the end without a fallback; their timing
-// figures are not the real clock's.
+// figures are not the real clock's. The same work is done at every run and by every build, so
+// the samples and solves per real second of those runs compare the speed of two builds; a
+// smaller step lets every decision do more of its work (more samples scored) before its time
+// is up.
 //
 // Usage: sampled_play_bench [deals at level 0 (200)] [deals at levels 1 and 2 on the real clock (2)]
 //                           [deals at levels 1 and 2 on the advancing clock (200)]
+//                           [the advancing clock's step in ms (60)]
 
 #include <algorithm>
 #include <atomic>
@@ -80,10 +84,10 @@ long long At(std::vector<long long>& v, double q) {
   return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
 }
 
-void RunLevel(int level, int deals, int firstSeed, bool advancingClock = false) {
+void RunLevel(int level, int deals, int firstSeed, bool advancingClock = false, int clockStepMs = 60) {
   if (deals <= 0) return;
   long long fakeNow = 0;
-  if (advancingClock) SetEngineClockForTesting([&fakeNow] { return fakeNow += 60; });
+  if (advancingClock) SetEngineClockForTesting([&fakeNow, clockStepMs] { return fakeNow += clockStepMs; });
   sFigures f;
   sTsHelperArrays exchange;
   const long long budget = level == 0 ? 10 : 3000LL * level;
@@ -131,7 +135,8 @@ void RunLevel(int level, int deals, int firstSeed, bool advancingClock = false) 
   if (advancingClock) SetEngineClockForTesting(nullptr);
   const double seconds = static_cast<double>(f.busyMicros) / 1e6;
   std::printf("level %d%s: %d deals, %zu card decisions (%lld sampled), budget %lld ms\n", level,
-              advancingClock ? " on the advancing clock" : "", deals, f.decisions.size(), f.sampled, budget);
+              advancingClock ? (" on the clock advancing " + std::to_string(clockStepMs) + " ms a reading").c_str() : "",
+              deals, f.decisions.size(), f.sampled, budget);
   std::printf("  deals not played to the end %d%s%s, fallbacks logged %d%s%s\n", f.unfinished,
               f.unfinished ? ", the first: " : "", f.firstUnfinished, f.fallbacks,
               f.firstFallback.empty() ? "" : ", the first: ", f.firstFallback.c_str());
@@ -193,14 +198,15 @@ int main(int argc, char** argv) {
   const int deals0 = argc > 1 ? std::atoi(argv[1]) : 200;
   const int deals12 = argc > 2 ? std::atoi(argv[2]) : 2;
   const int fastDeals12 = argc > 3 ? std::atoi(argv[3]) : 200;
+  const int clockStepMs = argc > 4 ? std::max(1, std::atoi(argv[4])) : 60;
   InstallBiddingEngine();
   InstallDoubleDummySolver();
   InstallCardPlayEngine();
   RunLevel(0, deals0, 1);
   RunLevel(1, deals12, 1);
   RunLevel(2, deals12, 1);
-  RunLevel(1, fastDeals12, 1, true);
-  RunLevel(2, fastDeals12, 1, true);
+  RunLevel(1, fastDeals12, 1, true, clockStepMs);
+  RunLevel(2, fastDeals12, 1, true, clockStepMs);
   StopLatency();
   std::printf("peak resident memory:%s\n", bench_support::PeakMemory().c_str());
   return 0;
