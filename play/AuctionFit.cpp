@@ -58,6 +58,12 @@ struct sFeatures {
   bool ace[4] = {}, king[4] = {}, queen[4] = {}, frc[4] = {}, src[4] = {};
 };
 
+// The keycards of measured features for a keycard suit (none outside 0..3): what Measure counts
+// for that suit.
+int Keycards(const sFeatures& f, int keycardSuit) {
+  return f.aces + (keycardSuit >= 0 && keycardSuit < 4 && f.king[keycardSuit] ? 1 : 0);
+}
+
 sFeatures Measure(const sHand& hand, const bool (&splitKnown)[4], bool known, bool laMajeure, int keycardSuit) {
   sFeatures f;
   for (int s = 0; s < 4; ++s) {
@@ -83,7 +89,7 @@ sFeatures Measure(const sHand& hand, const bool (&splitKnown)[4], bool known, bo
   }
   f.tp += f.hcp;
   if (!known && laMajeure) f.tp += TwoSuiterBonus(hand);
-  f.keycards = f.aces + (keycardSuit >= 0 && keycardSuit < 4 && f.king[keycardSuit] ? 1 : 0);
+  f.keycards = Keycards(f, keycardSuit);
   return f;
 }
 
@@ -143,10 +149,13 @@ int CSampledCardChoice::mCheckAuctionFit(const TFourHands& deal, const sHand& fi
     const CMeaningAlternatives& list = (*alternatives)[seat];
     const bool laMajeure = m_s.mGetPairProfile(PartnershipOf(seat)).m_biddingConventions.BiddingSystemIsLaMajeure();
     int fit = 2;
+    // The features of the hand and of its known cards; of them only the keycards depend on the
+    // description (its keycard suit), so they are measured once a seat.
+    const sFeatures F = Measure(deal[seat], splitKnown, false, laMajeure, 5);
+    const sFeatures K = Measure(known[h], splitKnown, true, laMajeure, 5);
     for (const CMeaning& m : list.mAlternatives()) {
       const int ks = m.m_KeycardSuit;
-      const sFeatures F = Measure(deal[seat], splitKnown, false, laMajeure, ks);
-      const sFeatures K = Measure(known[h], splitKnown, true, laMajeure, ks);
+      const int FKeycards = Keycards(F, ks), KKeycards = Keycards(K, ks);
       sVerdict v;
       v.below(F.hcp, m.m_HCP.min, 1, 3);
       v.above(F.hcp, K.hcp, m.m_HCP.max, 1, 3);
@@ -156,8 +165,8 @@ int CSampledCardChoice::mCheckAuctionFit(const TFourHands& deal, const sHand& fi
       v.rejectAbove(F.aces, K.aces, m.m_Aces.max);
       v.below(F.kings, m.m_Kings.min, 0, 1);
       v.above(F.kings, K.kings, m.m_Kings.max, 0, 1);
-      if (F.keycards < m.m_Keycards.min) v.reject = true;
-      v.rejectAbove(F.keycards, K.keycards, m.m_Keycards.max);
+      if (FKeycards < m.m_Keycards.min) v.reject = true;
+      v.rejectAbove(FKeycards, KKeycards, m.m_Keycards.max);
       if (ks >= 0 && ks < 4) {
         if (m.m_Trump23 == 1 && F.akq[ks] < 2) v.reject = true;
         if (m.m_Trump23 == -1 && F.akq[ks] >= 2 && K.akq[ks] < 2) v.reject = true;
@@ -224,13 +233,12 @@ int CSampledCardChoice::mCheckAuctionFit(const TFourHands& deal, const sHand& fi
     result = std::max(result, fit);
 
     // The hands the caller would have shown with another call.
-    const sFeatures F = Measure(deal[seat], splitKnown, false, laMajeure, 5);
     for (const CMeaning& m : list.mSecondList()) {
       const int ks = m.m_KeycardSuit;
-      const sFeatures G = (ks >= 0 && ks < 4) ? Measure(deal[seat], splitKnown, false, laMajeure, ks) : F;
+      const sFeatures& G = F;
       int lvl = 2;
       bool fits = m.m_HCP.mContains(G.hcp) && m.m_TP.mContains(G.tp) && m.m_Aces.mContains(G.aces) &&
-                  m.m_Kings.mContains(G.kings) && m.m_Keycards.mContains(G.keycards);
+                  m.m_Kings.mContains(G.kings) && m.m_Keycards.mContains(Keycards(G, ks));
       if (ks >= 0 && ks < 4) {
         if (m.m_Trump23 == 1 && G.akq[ks] < 2) fits = false;
         if (m.m_Trump23 == -1 && G.akq[ks] >= 2) fits = false;
