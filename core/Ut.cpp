@@ -15,9 +15,17 @@ constexpr std::array<int, 8192> makeHighestCardTable() {
   return t;
 }
 
-constexpr std::array<int, 8192> kHighestCard = makeHighestCardTable();
+constexpr std::array<int, 8192> makeCardCountTable() {
+  std::array<int, 8192> t{};
+  for (int h = 1; h < 8192; ++h) t[h] = t[h >> 1] + (h & 1);
+  return t;
+}
 
 }  // namespace
+
+// Constant-initialised, so readable from any other file's start-up code.
+constexpr std::array<int, 8192> ut_detail::kHighestCard = makeHighestCardTable();
+constexpr std::array<int, 8192> ut_detail::kCardCount = makeCardCountTable();
 
 void CUt::mFailHolding(const char* what) { throw std::out_of_range(what); }
 
@@ -30,7 +38,7 @@ int CUt::mLowestCard(const int& holding) {
 int CUt::mNthHighestCard(const int& n, const int& holding) {
   int h = holding & 0x1FFF;
   if (n <= 0) return 0;
-  for (int k = 1; k < n && h != 0; ++k) h &= ~kHighestCard[h];
+  for (int k = 1; k < n && h != 0; ++k) h &= ~ut_detail::kHighestCard[h];
   return mHighestCard(h);
 }
 

@@ -2,9 +2,17 @@
 // Operations on single holdings (13-bit masks, bit 12 the ace .. bit 0 the deuce) that the card
 // play, the leads and the deal code use to pick cards out of a suit.
 
-#include <bit>
+#include <array>
 
 #include "core/FixedLenVec.h"
+
+namespace ut_detail {
+// Per 13-bit holding: the mask of its highest card, and its number of cards (a lookup is cheaper
+// than counting bits on processors without a bit-count instruction, which the build does not
+// assume).
+extern const std::array<int, 8192> kHighestCard;
+extern const std::array<int, 8192> kCardCount;
+}  // namespace ut_detail
 
 class CUt {
  public:
@@ -13,12 +21,12 @@ class CUt {
   // (Inline, as the next: the sample tests of the card play call both in their inner loops.)
   static int mHighestCard(const int& holding) {
     if (holding < 0 || holding > 0x1FFF) mFailHolding("CUt::mHighestCard()");
-    return static_cast<int>(std::bit_floor(static_cast<unsigned>(holding)));
+    return ut_detail::kHighestCard[static_cast<unsigned>(holding)];
   }
   // The number of cards, 0..13. A holding outside 0..0x1FFF throws "CUt::mCardsHeld()".
   static int mCardsHeld(const int& holding) {
     if (holding < 0 || holding > 0x1FFF) mFailHolding("CUt::mCardsHeld()");
-    return std::popcount(static_cast<unsigned>(holding));
+    return ut_detail::kCardCount[static_cast<unsigned>(holding)];
   }
   // The mask of the lowest card; 0 for a void.
   static int mLowestCard(const int& holding);
