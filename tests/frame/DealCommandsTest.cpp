@@ -121,6 +121,18 @@ struct Deal : roadtest::AnsweredWindow {
         }
   }
   int played() { return 4 * table()->m_TrickIndex + table()->m_CardInTrick; }
+  // Until the user is to play, going past each finished trick the table shows (it waits for a
+  // click); false when the user does not come to play within the time.
+  bool toUsersTurn(int timeoutMs) {
+    for (int trick = 0; trick < 14; ++trick) {
+      if (!waitFor([&] { return userToPlay() || view->mTrickShown() || state() > DURING_CARDPLAY; }, timeoutMs))
+        return false;
+      if (!view->mTrickShown()) return userToPlay();
+      roadtest::click(view, QPoint(5, 5));
+      pump(20);
+    }
+    return false;
+  }
 };
 
 TEST(DealCommands, AClaimByEachSideCreditsThatSide) {
@@ -214,7 +226,7 @@ TEST(DealCommands, TakeBackAgainstTheComputerReturnsToTheUsersCard) {
       GTEST_SKIP() << "the user plays no card in this deal";
     d.play();
   }
-  if (!d.waitFor([&] { return d.userToPlay(); }, 60000)) GTEST_SKIP() << "the user plays no card in this deal";
+  if (!d.toUsersTurn(60000)) GTEST_SKIP() << "the user plays no card in this deal";
   const int before = d.played();
   ASSERT_TRUE(d.run(32799));
   EXPECT_LT(d.played(), before);
