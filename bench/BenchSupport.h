@@ -1,10 +1,11 @@
 #pragma once
-// What the benchmark programs share: the clock they time with, the median time per item over
-// several batches (the median keeps one slow batch, a page fault storm or a busy neighbour, out
-// of the figure) and the peak resident memory of the process.
+// What the benchmark programs share: the clock they time with, the thread's processor time, the
+// median time per item over several batches (the median keeps one slow batch, a page fault storm
+// or a busy neighbour, out of the figure) and the peak resident memory of the process.
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <type_traits>
@@ -19,6 +20,14 @@ constexpr int kBatches = 7;
 inline long long NowMicros() {
   return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
       .count();
+}
+
+// Microseconds of processor time of the calling thread: on a loaded machine the wall time also
+// holds the time the thread waited for a core.
+inline long long ThreadCpuMicros() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<long long>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
 }
 
 // Runs f itemsPerBatch times in each of kBatches batches and returns the median microseconds

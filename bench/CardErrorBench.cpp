@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -37,14 +36,10 @@
 namespace {
 
 using bench_support::NowMicros;
+using bench_support::ThreadCpuMicros;
 
-// The processor time of this thread: on a loaded machine a decision's wall time also holds the
-// time the thread waited for a core.
-long long ThreadCpuMicros() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<long long>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
-}
+// The roles' short names in the listings, by role (opening lead, declaring side, defenders).
+const char* const kRoleNames[3] = {"lead", "declaring", "defence"};
 
 using table_play_bench::MakeTable;
 using table_play_bench::StartDeal;
@@ -162,11 +157,10 @@ void PrintHands(const CDeal& deal) {
 void ListCostlyCard(int level, int seed, int trick, int position, int seat, int role, const CTableSupervisor& t,
                     const sCard& played, int got, const sCard* cards, const int* tricks, int count, int best,
                     const sSampling& sampling, const CDeal* hands) {
-  static const char* kRoles[3] = {"lead", "declaring", "defence"};
   char text[3];
   CardText(played, text);
   std::printf("  costly: level %d deal %d trick %d card %d seat %c %s, %d%c by %c: %s leaves %d", level, seed,
-              trick + 1, position + 1, "NESW"[seat], kRoles[role], t.m_ContractCall >> 4,
+              trick + 1, position + 1, "NESW"[seat], kRoleNames[role], t.m_ContractCall >> 4,
               "CDHSN"[t.m_ContractStrain % 5], "NESW"[t.m_Declarer & 3], text, got);
   if (position > 0) {
     std::printf(" (after");
@@ -256,11 +250,8 @@ void RunLevel(int level, int deals, int firstSeed, bool list, bool withHands) {
         overBudgetCpu += cpuTook > budget * 1000;
         if (list)
           std::printf("  slow: level %d deal %d trick %d card %d seat %c %s: %.1f ms (processor %.1f ms)\n", level,
-                      seed, trick + 1, position + 1, "NESW"[seat],
-                      role == 0   ? "lead"
-                      : role == 1 ? "declaring"
-                                  : "defence",
-                      static_cast<double>(took) / 1000.0, static_cast<double>(cpuTook) / 1000.0);
+                      seed, trick + 1, position + 1, "NESW"[seat], kRoleNames[role], static_cast<double>(took) / 1000.0,
+                      static_cast<double>(cpuTook) / 1000.0);
       }
     }
     if (!(t.mGetNextCommand() == CV_SCORE_THIS_DEAL && t.m_TrickIndex == 13)) ++unfinished;

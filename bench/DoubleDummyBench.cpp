@@ -19,9 +19,6 @@
 //
 // The file holds one deal a line (core/DealText.h); a deal followed by its tricks is checked
 // against them. The default is the shared table file. The exit code is 2 when a result is wrong.
-
-#include <time.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -64,11 +61,7 @@ std::vector<sDealLine> ReadDeals(const std::string& path) {
 
 // Seconds of processor time of the calling thread: on a shared machine it moves less with the
 // neighbours' load than the wall clock does.
-double ThreadCpuSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + 1e-9 * static_cast<double>(ts.tv_nsec);
-}
+double ThreadCpuSeconds() { return 1e-6 * static_cast<double>(bench_support::ThreadCpuMicros()); }
 
 double Seconds(long long micros) { return 1e-6 * static_cast<double>(micros); }
 
