@@ -26,8 +26,9 @@
 #include "table/DoubleDummyPosition.h"
 
 namespace vask_detail {
-// Storage of the solver's big tables: aligned so that the system can back it with large pages,
-// which the table's scattered accesses profit from.
+// Storage of the solver's big tables: mapped from the system and given back to it when freed,
+// aligned so that the system can back it with large pages, which the table's scattered accesses
+// profit from.
 void* AllocateLarge(std::size_t bytes);
 void FreeLarge(void* p, std::size_t bytes) noexcept;
 template <class T>
