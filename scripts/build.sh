@@ -47,8 +47,11 @@ case "$what" in
     exec build/release/program/vivaze-tavik-29
     ;;
   tsan)
-    # The build runs its own tools (the picture maker) under the sanitizer too.
-    export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan.supp"
+    # The build runs its own tools (the picture maker) under the sanitizer too. Qt starts a child
+    # process (the print tests' PDF reader) by vfork, whose child shares the parent's memory: the
+    # sanitizer then takes the parent for a forked child and, by default, stops it at the next
+    # thread it starts. The child only execs, so that stop is turned off.
+    export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 die_after_fork=0 suppressions=$PWD/scripts/tsan.supp"
     cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIVAZE_TSAN=ON -DVIVAZE_BENCH=OFF
     cmake --build build/tsan -j "$jobs" --target road_window_tests table_tests widgets_window_tests generator_tests engine_bundle_tests online_tests server_tests online_host_tests online_host_network_tests online_client_tests online_client_network_tests online_ui_table_tests online_ui_window_tests online_peer_tests online_peer_network_tests
     build/tsan/tests/table/table_tests --gtest_filter='TsHelperArrays.*'
