@@ -17,9 +17,9 @@
 #include <string>
 #include <utility>
 
-// Shared constant tables built from heap-owning vectors are constructed ahead of the ordinary
-// global objects of every other source file, so a global that reads them while it is being built
-// finds them complete.
+// Shared constant tables built from vectors (whose constructors run at start-up) are constructed
+// ahead of the ordinary global objects of every other source file, so a global that reads them
+// while it is being built finds them complete.
 #if defined(__GNUC__) || defined(__clang__)
 #define VIVAZE_INIT_EARLY __attribute__((init_priority(200)))
 #else

@@ -53,18 +53,18 @@ int TwoSuiterBonus(const sHand& hand) {
 // The values of one hand: of the sampled hand, or of the cards known to be in it (then a void,
 // singleton or doubleton counts only in a suit whose split is known).
 struct sFeatures {
-  int hcp = 0, tp = 0, aces = 0, kings = 0, keycards = 0, doubletons = 0;
+  int hcp = 0, tp = 0, aces = 0, kings = 0, doubletons = 0;
   int suitHcp[4] = {}, len[4] = {}, akq[4] = {}, ak[4] = {}, hon[4] = {}, stop[4] = {};
   bool ace[4] = {}, king[4] = {}, queen[4] = {}, frc[4] = {}, src[4] = {};
 };
 
-// The keycards of measured features for a keycard suit (none outside 0..3): what Measure counts
-// for that suit.
+// The keycards of measured features for a keycard suit (none outside 0..3): the aces, and the
+// king of that suit.
 int Keycards(const sFeatures& f, int keycardSuit) {
   return f.aces + (keycardSuit >= 0 && keycardSuit < 4 && f.king[keycardSuit] ? 1 : 0);
 }
 
-sFeatures Measure(const sHand& hand, const bool (&splitKnown)[4], bool known, bool laMajeure, int keycardSuit) {
+sFeatures Measure(const sHand& hand, const bool (&splitKnown)[4], bool known, bool laMajeure) {
   sFeatures f;
   for (int s = 0; s < 4; ++s) {
     const int h = hand.m_holdings[s];
@@ -89,7 +89,6 @@ sFeatures Measure(const sHand& hand, const bool (&splitKnown)[4], bool known, bo
   }
   f.tp += f.hcp;
   if (!known && laMajeure) f.tp += TwoSuiterBonus(hand);
-  f.keycards = Keycards(f, keycardSuit);
   return f;
 }
 
@@ -139,7 +138,7 @@ int CSampledCardChoice::mCheckAuctionFit(const TFourHands& deal, const sHand& fi
   const int dummy = m_s.m_dummy;
   const bool dummyLaMajeure = m_s.mGetPairProfile(PartnershipOf(dummy)).m_biddingConventions.BiddingSystemIsLaMajeure();
   const bool noSplit[4] = {true, true, true, true};
-  const sFeatures dummyValues = Measure(deal[dummy], noSplit, false, dummyLaMajeure, 5);
+  const sFeatures dummyValues = Measure(deal[dummy], noSplit, false, dummyLaMajeure);
   const int level = std::clamp(m_s.m_level, 1, 7);
 
   int result = 0;
@@ -149,10 +148,10 @@ int CSampledCardChoice::mCheckAuctionFit(const TFourHands& deal, const sHand& fi
     const CMeaningAlternatives& list = (*alternatives)[seat];
     const bool laMajeure = m_s.mGetPairProfile(PartnershipOf(seat)).m_biddingConventions.BiddingSystemIsLaMajeure();
     int fit = 2;
-    // The features of the hand and of its known cards; of them only the keycards depend on the
-    // description (its keycard suit), so they are measured once a seat.
-    const sFeatures F = Measure(deal[seat], splitKnown, false, laMajeure, 5);
-    const sFeatures K = Measure(known[h], splitKnown, true, laMajeure, 5);
+    // The features of the hand and of its known cards, measured once a seat: only the keycards
+    // depend on the description (its keycard suit), and Keycards counts them for it.
+    const sFeatures F = Measure(deal[seat], splitKnown, false, laMajeure);
+    const sFeatures K = Measure(known[h], splitKnown, true, laMajeure);
     for (const CMeaning& m : list.mAlternatives()) {
       const int ks = m.m_KeycardSuit;
       const int FKeycards = Keycards(F, ks), KKeycards = Keycards(K, ks);
@@ -235,38 +234,37 @@ int CSampledCardChoice::mCheckAuctionFit(const TFourHands& deal, const sHand& fi
     // The hands the caller would have shown with another call.
     for (const CMeaning& m : list.mSecondList()) {
       const int ks = m.m_KeycardSuit;
-      const sFeatures& G = F;
       int lvl = 2;
-      bool fits = m.m_HCP.mContains(G.hcp) && m.m_TP.mContains(G.tp) && m.m_Aces.mContains(G.aces) &&
-                  m.m_Kings.mContains(G.kings) && m.m_Keycards.mContains(Keycards(G, ks));
+      bool fits = m.m_HCP.mContains(F.hcp) && m.m_TP.mContains(F.tp) && m.m_Aces.mContains(F.aces) &&
+                  m.m_Kings.mContains(F.kings) && m.m_Keycards.mContains(Keycards(F, ks));
       if (ks >= 0 && ks < 4) {
-        if (m.m_Trump23 == 1 && G.akq[ks] < 2) fits = false;
-        if (m.m_Trump23 == -1 && G.akq[ks] >= 2) fits = false;
-        if (m.m_Trump12 == 1 && G.ak[ks] == 0) fits = false;
-        if (m.m_Trump12 == -1 && G.ak[ks] > 0) fits = false;
-        if (m.m_TrumpQueen == 1 && !G.queen[ks] && G.len[ks] <= m.m_Length[ks].min + 1) fits = false;
-        if (m.m_TrumpQueen == -1 && G.queen[ks]) fits = false;
+        if (m.m_Trump23 == 1 && F.akq[ks] < 2) fits = false;
+        if (m.m_Trump23 == -1 && F.akq[ks] >= 2) fits = false;
+        if (m.m_Trump12 == 1 && F.ak[ks] == 0) fits = false;
+        if (m.m_Trump12 == -1 && F.ak[ks] > 0) fits = false;
+        if (m.m_TrumpQueen == 1 && !F.queen[ks] && F.len[ks] <= m.m_Length[ks].min + 1) fits = false;
+        if (m.m_TrumpQueen == -1 && F.queen[ks]) fits = false;
       }
-      if (m.m_Balanced == 1 && G.doubletons >= 2) fits = false;
+      if (m.m_Balanced == 1 && F.doubletons >= 2) fits = false;
       auto edge = [](int v, const sRange& r, int width) {
         return r.max > r.min + width && ((v == r.min && r.min != 0) || v == r.max);
       };
-      if (edge(G.hcp, m.m_HCP, 2) || edge(G.tp, m.m_TP, 3)) lvl = 1;
+      if (edge(F.hcp, m.m_HCP, 2) || edge(F.tp, m.m_TP, 3)) lvl = 1;
       for (int s = 0; s < 4 && fits; ++s) {
-        if (!m.m_Length[s].mContains(G.len[s])) fits = false;
-        if (m.m_Balanced == 1 && G.len[s] < 2) fits = false;
-        if (m.m_Balanced == 1 && G.len[s] >= 6) lvl = 1;
+        if (!m.m_Length[s].mContains(F.len[s])) fits = false;
+        if (m.m_Balanced == 1 && F.len[s] < 2) fits = false;
+        if (m.m_Balanced == 1 && F.len[s] >= 6) lvl = 1;
         auto flag = [&](int f, bool has) {
           if ((f == 1 && !has) || (f == -1 && has)) fits = false;
         };
-        flag(m.m_FRC[s], G.frc[s]);
-        flag(m.m_SRC[s], G.src[s]);
-        flag(m.m_Ace[s], G.ace[s]);
-        flag(m.m_King[s], G.king[s]);
-        if (!m.m_Stoppers[s].mContains(G.stop[s]) || !m.m_SuitHCP[s].mContains(G.suitHcp[s]) ||
-            !m.m_Honours[s].mContains(G.hon[s]))
+        flag(m.m_FRC[s], F.frc[s]);
+        flag(m.m_SRC[s], F.src[s]);
+        flag(m.m_Ace[s], F.ace[s]);
+        flag(m.m_King[s], F.king[s]);
+        if (!m.m_Stoppers[s].mContains(F.stop[s]) || !m.m_SuitHCP[s].mContains(F.suitHcp[s]) ||
+            !m.m_Honours[s].mContains(F.hon[s]))
           fits = false;
-        if (edge(G.suitHcp[s], m.m_SuitHCP[s], 2)) lvl = 1;
+        if (edge(F.suitHcp[s], m.m_SuitHCP[s], 2)) lvl = 1;
       }
       if (fits && lvl > fit) {
         fit = lvl;
