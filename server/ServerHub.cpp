@@ -63,12 +63,14 @@ bool ServerUnwrapEnvelope(const std::string& record, int& id, std::string& inner
 
 CServerHub::CServerHub(sServerLimits limits) : m_limits(limits) {}
 
-bool CServerHub::mConnect(ConnId id) {
+bool CServerHub::mConnect(ConnId id, const std::string& address, int64_t nowMs) {
+  (void)nowMs;
   if (m_conns.size() >= m_limits.m_maxConnections || m_conns.count(id)) {
     NetLog("server: refused " + Who(id) + ": the server is full");
     return false;
   }
-  m_conns.emplace(id, sConn(m_limits.m_maxRecordBytes));
+  sConn& c = m_conns.emplace(id, sConn(m_limits.m_maxRecordBytes)).first->second;
+  c.m_address = address;
   return true;
 }
 
@@ -211,10 +213,16 @@ void CServerHub::mOpenOrJoin(ConnId id, sConn& c, const sNetTableUserMsg& m) {
     return mSend(id, NetMsgEntry(MSG_SEAT_OCCUPIED));
   }
   sTable& t = found->second;
+  if (!mMayTakeSeat(t, id, c, seat)) {
+    NetLog("server: " + Who(id) + " may not take " + kSeatNames[seat] + " at \"" + t.m_name +
+           "\": it held another seat of the deal under way");
+    return mSend(id, NetMsgEntry(MSG_SEAT_OCCUPIED));
+  }
   t.m_seats[seat] = id;
   t.m_names[seat] = m.m_strUserName;
   c.m_table = t.m_name;
   c.m_seat = seat;
+  mNoteHeld(t, id, seat);
   NetLog("server: " + Who(id) + " sits " + kSeatNames[seat] + " at \"" + t.m_name + "\" as " + m.m_strUserName);
   mSend(id, mSeatsEntry(t, MSG_TABLE_INFO, seat));
   if (!t.m_settings.empty()) mSendText(id, t.m_settings);
@@ -271,6 +279,9 @@ void CServerHub::mFromHost(ConnId id, sTable& t, const sNetMsgEntry& e) {
       return mToGuests(t, e);
     }
     case MSG_NEW_DEAL: {
+      const int seat = NetPayload<sNetDealMsg>(e)->m_seat;
+      if (!t.m_dealOn || (seat >= NORTH && seat <= WEST && (t.m_handsDealt & (1 << seat)))) mStartDeal(t);
+      if (seat >= NORTH && seat <= WEST) t.m_handsDealt |= 1 << seat;
       t.m_cardsPlayed = 0;
       t.m_dummy = kNetNoSeat;
       if (ConnId to = guestAt(NetPayload<sNetDealMsg>(e)->m_seat); to >= 0) mSend(to, e);
@@ -308,12 +319,17 @@ void CServerHub::mFromHost(ConnId id, sTable& t, const sNetMsgEntry& e) {
       if (ConnId to = guestAt(NetPayload<sNetTricksMsg>(e)->m_seat); to >= 0) mSend(to, e);
       return;
     }
+    case MSG_DUPLICATE_RESULT: case MSG_RUBBER_RESULT:
+      t.m_dealOn = false;  // every hand is shown with the result
+      return mToGuests(t, e);
     case MSG_CARD_PLAYED: {
+      t.m_handsDealt = 0xF;
       ++t.m_cardsPlayed;
       ++m_cardsRelayed;
       return mToGuests(t, e);
     }
     case MSG_CALL_MADE:
+      t.m_handsDealt = 0xF;
       ++m_callsRelayed;
       return mToGuests(t, e);
     case MSG_SEAT_LEFT: {
@@ -352,6 +368,33 @@ void CServerHub::mLeaveSeat(ConnId id, sConn& c) {
   }
   c.m_table.clear();
   c.m_seat = kNetNoSeat;
+}
+
+void CServerHub::mStartDeal(sTable& t) {
+  t.m_dealOn = true;
+  t.m_handsDealt = 0;
+  t.m_heldBy.clear();
+  t.m_heldFrom.clear();
+  for (int s = NORTH; s <= WEST; ++s)
+    if (t.m_seats[s] >= 0 && t.m_seats[s] != t.m_host) mNoteHeld(t, t.m_seats[s], s);
+}
+
+void CServerHub::mNoteHeld(sTable& t, ConnId id, int seat) {
+  if (!t.m_dealOn || id == t.m_host) return;
+  t.m_heldBy[id] |= 1 << seat;
+  auto it = m_conns.find(id);
+  if (it != m_conns.end() && !it->second.m_address.empty()) t.m_heldFrom[it->second.m_address] |= 1 << seat;
+}
+
+// During a deal a guest goes back only to a seat it held in it: from another seat, by this
+// connection or by another from the same address, it would see a second hand.
+bool CServerHub::mMayTakeSeat(const sTable& t, ConnId id, const sConn& c, int seat) const {
+  if (!t.m_dealOn) return true;
+  int held = 0;
+  if (auto it = t.m_heldBy.find(id); it != t.m_heldBy.end()) held |= it->second;
+  if (!c.m_address.empty())
+    if (auto it = t.m_heldFrom.find(c.m_address); it != t.m_heldFrom.end()) held |= it->second;
+  return held == 0 || (held & (1 << seat)) != 0;
 }
 
 void CServerHub::mCloseTable(std::string name) {

@@ -42,8 +42,9 @@ class CServerHub {
 
   explicit CServerHub(sServerLimits limits = {});
 
-  // A new connection; false when the server is full (the connection is to be closed).
-  bool mConnect(ConnId id);
+  // A new connection from the address (its text; empty when unknown); false when the server is
+  // full (the connection is to be closed).
+  bool mConnect(ConnId id, const std::string& address = {}, int64_t nowMs = 0);
   // Bytes that arrived on the connection, at the time nowMs (a steady clock).
   void mReceiveBytes(ConnId id, const char* data, size_t size, int64_t nowMs);
   // One record's text (the envelope a client writes), as mReceiveBytes cuts them.
@@ -80,6 +81,7 @@ class CServerHub {
     int64_t m_tooFastLoggedMs = -1000000;
     std::string m_peerSession;  // empty: in no peer session
     int m_peerId = 0;
+    std::string m_address;
     explicit sConn(size_t maxRecord) : m_decoder(maxRecord) {}
   };
   struct sTable {
@@ -91,6 +93,13 @@ class CServerHub {
     // The deal as the host's messages tell it.
     int m_cardsPlayed = 0;
     int m_dummy = kNetNoSeat;
+    // From the first hand of a deal to its result: the seats (bit per seat) each guest
+    // connection and each guest address has held in it. A guest who has seen one hand of the
+    // deal takes no other seat until the deal ends.
+    bool m_dealOn = false;
+    int m_handsDealt = 0;  // the seats whose new hand came; a second one for a seat is the next deal
+    std::map<ConnId, int> m_heldBy;
+    std::map<std::string, int> m_heldFrom;
   };
 
   bool mTakeToken(ConnId id, sConn& c, int64_t nowMs);
@@ -102,6 +111,9 @@ class CServerHub {
   void mFromGuest(ConnId id, sConn& c, sTable& t, const sNetMsgEntry& e);
   void mFromHost(ConnId id, sTable& t, const sNetMsgEntry& e);
   void mLeaveSeat(ConnId id, sConn& c);
+  void mStartDeal(sTable& t);
+  void mNoteHeld(sTable& t, ConnId id, int seat);
+  bool mMayTakeSeat(const sTable& t, ConnId id, const sConn& c, int seat) const;
   void mCloseTable(std::string name);  // by value: the name may be the closing table's own
   sNetMsgEntry mSeatsEntry(const sTable& t, int id, int seat) const;
   bool mMayActFor(const sTable& t, int own, int seat, int msgId) const;

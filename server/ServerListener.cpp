@@ -25,7 +25,7 @@ bool CServerListener::mListen(const QHostAddress& address, quint16 port) { retur
 void CServerListener::mOnNewConnection() {
   while (QTcpSocket* socket = m_server.nextPendingConnection()) {
     const int id = m_nextId++;
-    if (!m_hub.mConnect(id)) {
+    if (!m_hub.mConnect(id, socket->peerAddress().toString().toStdString(), m_clock.elapsed())) {
       socket->abort();
       socket->deleteLater();
       continue;

@@ -383,6 +383,8 @@ bool CNetClient::mClientReaction(const sNetMsgEntry& e, bool& goOn, bool& refuse
         // nobody sits at the host); a closed table comes from the server as MSG_LEAVE_SEAT.
         const int s = r->m_seat;
         if (s < 0 || s > 3) return true;
+        // The others hear that a person left; a seat the computer played already says nothing.
+        if (s != own && !t.mIsRobot(s)) mPost(UM_ONLINE_TEXT, 0, 0, t.m_seatNames[s] + " has left the table.");
         t.mSetSeatPlayer(s, "Computer");
         if (s == own && !t.m_bHost) {
           mPost(UM_ONLINE_SHOW_MAIN_FRAME, 0, 0);

@@ -229,6 +229,11 @@ TEST_F(ClientSteps, AnotherSeatLeavingGoesToTheComputerAndTheTableGoesOn) {
   Receive(NetMsgEntry(MSG_SEAT_LEFT, sNetSeatMsg{2}));
   EXPECT_EQ(c->m_table.m_seatNames[2], "Computer");
   EXPECT_EQ(Count(UM_BACK_TO_MAIN_MENU), 0);
+  // The table hears that the person left; a seat the computer played already says nothing.
+  ASSERT_EQ(Count(UM_ONLINE_TEXT), 1);
+  EXPECT_EQ(Last(UM_ONLINE_TEXT).m_text, "Host has left the table.");
+  Receive(NetMsgEntry(MSG_SEAT_LEFT, sNetSeatMsg{3}));
+  EXPECT_EQ(Count(UM_ONLINE_TEXT), 1);
 }
 
 TEST_F(ClientSteps, MessagesThatCannotBeTakenAreDroppedAndDoNotHoldUpTheRest) {

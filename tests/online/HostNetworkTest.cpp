@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 
 #include "online/NetMsgIds.h"
 #include "online/NetMsgReader.h"
@@ -92,6 +93,92 @@ TEST_F(HostOnLoopback, HostileGuestsAreDroppedAndPlayGoesOn) {
   EXPECT_EQ(host.m_thread.m_robots.m_hostSeat, 2);
   // No spinning: a pass for every message taken or dropped, and a few more for the waits.
   EXPECT_LT(passes, 4 * (taken + host.m_thread.mDropped()) + 400) << passes << " passes";
+}
+
+// A guest sitting at a seat of the deal under way: the table may not be open yet, and the seat
+// is asked for again then.
+bool SitAt(CScriptedNetClient& c, const std::string& user, int seat) {
+  sNetMsgEntry e;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    if (!c.mSend(NetOpenTable("Loopback", user, seat))) return false;
+    while (c.mNext(e, 2000)) {
+      c.m_seen.push_back(e);
+      if (e.m_msgID == MSG_TABLE_INFO) return true;
+      if (e.m_msgID == MSG_SEAT_OCCUPIED) break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+// One request for the seat: true when it is given.
+bool SitAtOnce(CScriptedNetClient& c, const std::string& user, int seat) {
+  sNetMsgEntry e;
+  if (!c.mSend(NetOpenTable("Loopback", user, seat))) return false;
+  while (c.mNext(e, 3000)) {
+    c.m_seen.push_back(e);
+    if (e.m_msgID == MSG_TABLE_INFO) return true;
+    if (e.m_msgID == MSG_SEAT_OCCUPIED) return false;
+  }
+  return false;
+}
+
+bool WaitForTurn(CScriptedNetClient& c, int seat) {
+  sNetMsgEntry e;
+  while (c.mWaitFor(MSG_YOUR_CALL, e))
+    if (NetPayload<sNetSeatMsg>(e)->m_seat == seat) return true;
+  return false;
+}
+
+// A guest at North leaves its seat in the auction and asks for West, then goes back to North: it
+// never sees West's hand, and the other guest hears of the change.
+TEST_F(HostOnLoopback, AGuestWhoChangesSeatsInADealSeesNoOtherHand) {
+  start();
+  CScriptedNetClient north, east;
+  ASSERT_TRUE(north.mConnect(port));
+  ASSERT_TRUE(east.mConnect(port));
+  ASSERT_TRUE(SitAt(north, "Nora", NORTH));
+  ASSERT_TRUE(SitAt(east, "Egon", EAST));
+  ASSERT_TRUE(north.mSend(NetMsgEntry(MSG_SEAT_READY, sNetSeatMsg{NORTH})));
+  ASSERT_TRUE(east.mSend(NetMsgEntry(MSG_SEAT_READY, sNetSeatMsg{EAST})));
+  // Board 1: North deals and calls; East, who says nothing, holds the auction.
+  ASSERT_TRUE(WaitForTurn(north, NORTH));
+  ASSERT_TRUE(north.mSend(NetMsgEntry(MSG_MAKE_CALL, sNetCallMsg{NORTH, PASS})));
+  ASSERT_TRUE(WaitForTurn(north, EAST));
+  ASSERT_TRUE(north.mSend(NetMsgEntry(MSG_LEAVE_SEAT, sNetSeatMsg{NORTH})));
+  EXPECT_FALSE(SitAtOnce(north, "Nora", WEST));
+  EXPECT_TRUE(SitAtOnce(north, "Nora", NORTH));
+  for (const auto& e : north.mDrain(1500)) (void)e;
+  host.mStop();
+
+  sHand own;
+  int deals = 0, states = 0;
+  for (const auto& e : north.m_seen) {
+    if (e.m_msgID == MSG_NEW_DEAL) {
+      ++deals;
+      EXPECT_EQ(NetPayload<sNetDealMsg>(e)->m_seat, NORTH);
+      own = NetPayload<sNetDealMsg>(e)->m_hand;
+    }
+    if (e.m_msgID == MSG_TABLE_STATE) {
+      ++states;
+      const auto* m = NetPayload<sNetDealStateMsg>(e);
+      EXPECT_EQ(m->m_to, NORTH);
+      EXPECT_EQ(m->m_hand, own) << "a hand that is not North's";
+      EXPECT_EQ(m->m_dummyHand, sHand());
+      EXPECT_EQ(m->m_declarerHand, sHand());
+    }
+    EXPECT_NE(e.m_msgID, MSG_SHOW_HAND);
+    EXPECT_NE(e.m_msgID, MSG_CLAIM_OFFER);
+  }
+  EXPECT_EQ(deals, 1);
+  EXPECT_EQ(states, 1);  // back at North, its own hand again
+  EXPECT_FALSE(host.m_thread.m_robots.m_seatTaken[WEST]);
+  EXPECT_TRUE(host.m_thread.m_robots.m_seatTaken[NORTH]);
+  // East was told that North's player left and came back.
+  std::vector<int> told;
+  for (const auto& e : east.mDrain(300))
+    if (e.m_msgID == MSG_SEAT_LEFT || e.m_msgID == MSG_PLAYER_JOINED) told.push_back(e.m_msgID);
+  EXPECT_EQ(told, (std::vector<int>{MSG_SEAT_LEFT, MSG_PLAYER_JOINED}));
 }
 
 // The computer seats bid and play with the program's own engines, at their quickest levels.

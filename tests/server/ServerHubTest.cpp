@@ -151,6 +151,58 @@ TEST_F(ServerHub, SendsEachHandOnlyToItsOwnSeat) {
   EXPECT_TRUE(s.mTake(3).empty() && s.mTake(4).empty());
 }
 
+// A guest who has seen a hand of the deal under way takes no other seat until its result: not
+// from its connection, nor from another at its address. It may go back to its own seat, and a
+// newcomer from elsewhere may sit at a free seat.
+TEST_F(ServerHub, AGuestTakesNoOtherSeatOfTheDealUnderWay) {
+  s.mOpenTable();
+  s.mSeat(2, NORTH, "T", "10.0.0.2");
+  s.mSeat(3, EAST, "T", "10.0.0.3");
+  for (int seat : {NORTH, EAST, SOUTH, WEST}) {
+    sNetDealMsg d;
+    d.m_seat = seat;
+    d.m_dealer = NORTH;
+    d.m_hand = NetHand(1 << seat, 0, 0, 0);
+    s.mSend(1, NetMsgEntry(MSG_NEW_DEAL, d));
+  }
+  s.mSend(1, NetMsgEntry(MSG_CALL_MADE, sNetCallMsg{NORTH, PASS}));
+  s.mForgetAll();
+  s.mSend(2, NetMsgEntry(MSG_LEAVE_SEAT, sNetSeatMsg{NORTH}));
+  EXPECT_EQ(s.mTakeIds(1), Ids{MSG_LEAVE_SEAT});
+  struct Case {
+    const char* what;
+    int conn;
+    const char* address;
+    int seat;
+    bool seated;
+  } const cases[] = {
+      {"the same connection at West", 2, "", WEST, false},
+      {"the same connection at any free seat", 2, "", kNetNoSeat, false},
+      {"a new connection from its address at West", 5, "10.0.0.2", WEST, false},
+      {"a newcomer from elsewhere at West", 6, "10.0.0.6", WEST, true},
+      {"the same connection back at North", 2, "", NORTH, true},
+  };
+  for (const auto& c : cases) {
+    if (c.conn != 2) s.mConnect(c.conn, c.address);
+    s.mSend(c.conn, NetOpenTable("T", "Guest" + std::to_string(c.conn), c.seat));
+    const auto got = s.mTakeIds(c.conn);
+    ASSERT_FALSE(got.empty()) << c.what;
+    EXPECT_EQ(got[0], c.seated ? MSG_TABLE_INFO : MSG_SEAT_OCCUPIED) << c.what;
+    const auto toHost = s.mTakeIds(1);
+    EXPECT_EQ(!toHost.empty() && toHost[0] == MSG_SIT_DOWN, c.seated) << c.what;
+  }
+  EXPECT_EQ(s.m_hub.mSeatOf(2), NORTH);
+  EXPECT_EQ(s.m_hub.mSeatOf(6), WEST);
+  // After the result every seat is free to change for the next deal.
+  s.mSend(3, NetMsgEntry(MSG_LEAVE_SEAT, sNetSeatMsg{EAST}));
+  s.mSend(1, NetSampleEntry(MSG_DUPLICATE_RESULT));
+  s.mForgetAll();
+  s.mSend(3, NetOpenTable("T", "Guest3", kNetNoSeat));
+  EXPECT_EQ(s.m_hub.mSeatOf(3), EAST);
+  s.mSend(5, NetOpenTable("T", "Guest5", kNetNoSeat));
+  EXPECT_EQ(s.mTakeIds(5), Ids{MSG_SEAT_OCCUPIED});  // the table is full
+}
+
 TEST_F(ServerHub, AClaimShowsEachPlayerHisOwnTheClaimersAndTheDummysHand) {
   FullTable();
   Lead(SOUTH, WEST);  // East declares, West is dummy

@@ -26,7 +26,7 @@ class CHubScript {
  public:
   explicit CHubScript(sServerLimits limits = {}) : m_hub(limits) {}
 
-  void mConnect(int id) { m_hub.mConnect(id); }
+  bool mConnect(int id, const std::string& address = {}) { return m_hub.mConnect(id, address, m_nowMs); }
   // Any id with a text form, the server's own ones too (forged by a client).
   void mSend(int from, const sNetMsgEntry& e) { mSendInner(from, InnerOf(e)); }
   void mSendEnvelope(int from, const std::string& envelope) { mSendBytes(from, NetFrameRecord(envelope)); }
@@ -59,8 +59,8 @@ class CHubScript {
     mConnect(host);
     mSend(host, NetOpenTable(name, "Host", SOUTH));
   }
-  void mSeat(int guest, int seat, const std::string& name = "T") {
-    mConnect(guest);
+  void mSeat(int guest, int seat, const std::string& name = "T", const std::string& address = {}) {
+    mConnect(guest, address);
     mSend(guest, NetOpenTable(name, "Guest" + std::to_string(guest), seat));
   }
 
