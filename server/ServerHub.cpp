@@ -202,7 +202,7 @@ void CServerHub::mOpenOrJoin(ConnId id, sConn& c, const sNetTableUserMsg& m) {
       if (t.m_seats[m.m_seat] < 0) seat = m.m_seat;
     } else {
       for (int s : {NORTH, EAST, WEST})
-        if (t.m_seats[s] < 0) {
+        if (t.m_seats[s] < 0 && mMayTakeSeat(t, id, c, s)) {
           seat = s;
           break;
         }

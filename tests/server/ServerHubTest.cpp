@@ -177,10 +177,9 @@ TEST_F(ServerHub, AGuestTakesNoOtherSeatOfTheDealUnderWay) {
     bool seated;
   } const cases[] = {
       {"the same connection at West", 2, "", WEST, false},
-      {"the same connection at any free seat", 2, "", kNetNoSeat, false},
       {"a new connection from its address at West", 5, "10.0.0.2", WEST, false},
       {"a newcomer from elsewhere at West", 6, "10.0.0.6", WEST, true},
-      {"the same connection back at North", 2, "", NORTH, true},
+      {"the same connection at any free seat: back at North", 2, "", kNetNoSeat, true},
   };
   for (const auto& c : cases) {
     if (c.conn != 2) s.mConnect(c.conn, c.address);
