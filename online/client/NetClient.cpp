@@ -384,7 +384,7 @@ bool CNetClient::mClientReaction(const sNetMsgEntry& e, bool& goOn, bool& refuse
         const int s = r->m_seat;
         if (s < 0 || s > 3) return true;
         // The others hear that a person left; a seat the computer played already says nothing.
-        if (s != own && !t.mIsRobot(s)) mPost(UM_ONLINE_TEXT, 0, 0, t.m_seatNames[s] + " has left the table.");
+        if (s != own && !IsRobotName(t.m_seatNames[s])) mPost(UM_ONLINE_TEXT, 0, 0, t.m_seatNames[s] + " has left the table.");
         t.mSetSeatPlayer(s, "Computer");
         if (s == own && !t.m_bHost) {
           mPost(UM_ONLINE_SHOW_MAIN_FRAME, 0, 0);
