@@ -18,6 +18,14 @@ int Partner(int seat) { return (seat + 2) % 4; }
 
 std::string Who(CServerHub::ConnId id) { return "connection " + std::to_string(id); }
 
+// "5" or "0.25": a time of the settings as the log tells it.
+std::string Seconds(int64_t ms) {
+  if (ms % 1000 == 0) return std::to_string(ms / 1000);
+  std::string s = std::to_string(ms / 1000.0);
+  while (s.back() == '0') s.pop_back();
+  return s;
+}
+
 // The host-bound ids a guest's client writes, each naming the seat that acts.
 bool GuestRequest(int id) {
   switch (id) {
@@ -63,18 +71,59 @@ bool ServerUnwrapEnvelope(const std::string& record, int& id, std::string& inner
 
 CServerHub::CServerHub(sServerLimits limits) : m_limits(limits) {}
 
+size_t CServerHub::mCountFrom(const std::string& address) const {
+  return static_cast<size_t>(
+      std::count_if(m_conns.begin(), m_conns.end(), [&](const auto& kv) { return kv.second.m_address == address; }));
+}
+
+size_t CServerHub::mTablesFrom(const std::string& address) const {
+  return static_cast<size_t>(std::count_if(m_tables.begin(), m_tables.end(),
+                                           [&](const auto& kv) { return kv.second.m_hostAddress == address; }));
+}
+
 bool CServerHub::mConnect(ConnId id, const std::string& address, int64_t nowMs) {
-  (void)nowMs;
+  m_nowMs = std::max(m_nowMs, nowMs);
   if (m_conns.size() >= m_limits.m_maxConnections || m_conns.count(id)) {
     NetLog("server: refused " + Who(id) + ": the server is full");
     return false;
   }
+  if (!address.empty() && mCountFrom(address) >= m_limits.m_maxConnectionsPerAddress) {
+    NetLog("server: refused " + Who(id) + ": " + address + " holds as many connections as one address may");
+    return false;
+  }
   sConn& c = m_conns.emplace(id, sConn(m_limits.m_maxRecordBytes)).first->second;
   c.m_address = address;
+  c.m_aloneSinceMs = nowMs;
   return true;
 }
 
+void CServerHub::mGiveUp(ConnId id, const std::string& why) {
+  if (std::find(m_closing.begin(), m_closing.end(), id) != m_closing.end()) return;
+  NetLog("server: closing " + Who(id) + ": " + why);
+  m_closing.push_back(id);
+}
+
+void CServerHub::mTick(int64_t nowMs) {
+  m_nowMs = std::max(m_nowMs, nowMs);
+  for (const auto& [id, c] : m_conns) {
+    if (c.m_partSinceMs >= 0 && nowMs - c.m_partSinceMs >= m_limits.m_messageTimeoutMs)
+      mGiveUp(id, "a message begun and not finished within " + Seconds(m_limits.m_messageTimeoutMs) + " s");
+    else if (!c.m_anyRecord && nowMs - c.m_aloneSinceMs >= m_limits.m_messageTimeoutMs)
+      mGiveUp(id, "no message within " + Seconds(m_limits.m_messageTimeoutMs) + " s");
+    else if (c.m_table.empty() && c.m_peerSession.empty() && nowMs - c.m_aloneSinceMs >= m_limits.m_lobbyTimeoutMs)
+      mGiveUp(id, "at no table for " + Seconds(m_limits.m_lobbyTimeoutMs) + " s");
+  }
+  if (m_limits.m_tableIdleMs <= 0) return;
+  for (const auto& [name, t] : m_tables) {
+    const bool guests = std::any_of(t.m_seats.begin(), t.m_seats.end(), [&](ConnId c) { return c >= 0 && c != t.m_host; });
+    if (!guests && nowMs - t.m_lastHeardMs >= m_limits.m_tableIdleMs)
+      mGiveUp(t.m_host, "nobody sat at its table \"" + name + "\" and nothing came from it for " +
+                            Seconds(m_limits.m_tableIdleMs) + " s");
+  }
+}
+
 void CServerHub::mReceiveBytes(ConnId id, const char* data, size_t size, int64_t nowMs) {
+  m_nowMs = std::max(m_nowMs, nowMs);
   auto it = m_conns.find(id);
   if (it == m_conns.end()) return;
   it->second.m_decoder.mFeed(data, size);
@@ -82,8 +131,18 @@ void CServerHub::mReceiveBytes(ConnId id, const char* data, size_t size, int64_t
     it = m_conns.find(id);  // a record may have closed the connection's table, never the connection
     if (it == m_conns.end()) return;
     std::string record;
-    const auto r = it->second.m_decoder.mNext(record);
-    if (r == CNetRecordDecoder::kNeedMore) return;
+    sConn& c = it->second;
+    const auto r = c.m_decoder.mNext(record);
+    if (r == CNetRecordDecoder::kNeedMore) {
+      // The clock of a message runs from its first byte (or the end of the one before).
+      if (c.m_decoder.mBuffered() == 0) c.m_partSinceMs = -1;
+      else if (c.m_partSinceMs < 0) c.m_partSinceMs = nowMs;
+      return;
+    }
+    if (r == CNetRecordDecoder::kText) {
+      c.m_anyRecord = true;
+      c.m_partSinceMs = c.m_decoder.mBuffered() == 0 ? -1 : nowMs;
+    }
     if (r == CNetRecordDecoder::kBroken) {
       NetLog("server: closing " + Who(id) + ": a record too long or not ours");
       if (std::find(m_closing.begin(), m_closing.end(), id) == m_closing.end()) m_closing.push_back(id);
@@ -155,6 +214,7 @@ void CServerHub::mReceiveRecord(ConnId id, const std::string& record, int64_t no
     return mOpenOrJoin(id, c, *NetPayload<sNetTableUserMsg>(e));
   }
   sTable& t = m_tables.at(c.m_table);
+  t.m_lastHeardMs = std::max(t.m_lastHeardMs, nowMs);
   if (t.m_host == id) mFromHost(id, t, e);
   else mFromGuest(id, c, t, e);
 }
@@ -178,13 +238,16 @@ void CServerHub::mOpenOrJoin(ConnId id, sConn& c, const sNetTableUserMsg& m) {
   }
   auto found = m_tables.find(m.m_strTableName);
   if (m.m_seat == SOUTH) {  // South opens a new table and hosts it
-    if (found != m_tables.end() || m_tables.size() >= m_limits.m_maxTables) {
+    if (found != m_tables.end() || m_tables.size() >= m_limits.m_maxTables ||
+        (!c.m_address.empty() && mTablesFrom(c.m_address) >= m_limits.m_maxTablesPerAddress)) {
       NetLog("server: " + Who(id) + " cannot open the table \"" + m.m_strTableName + "\"");
       return mSend(id, NetMsgEntry(MSG_SEAT_OCCUPIED));
     }
     sTable t;
     t.m_name = m.m_strTableName;
     t.m_host = id;
+    t.m_hostAddress = c.m_address;
+    t.m_lastHeardMs = m_nowMs;
     t.m_seats[SOUTH] = id;
     for (int s = NORTH; s <= WEST; ++s) t.m_names[s] = kComputerName;
     t.m_names[SOUTH] = m.m_strUserName;
@@ -220,6 +283,7 @@ void CServerHub::mOpenOrJoin(ConnId id, sConn& c, const sNetTableUserMsg& m) {
   }
   t.m_seats[seat] = id;
   t.m_names[seat] = m.m_strUserName;
+  t.m_lastHeardMs = std::max(t.m_lastHeardMs, m_nowMs);
   c.m_table = t.m_name;
   c.m_seat = seat;
   mNoteHeld(t, id, seat);
@@ -368,6 +432,7 @@ void CServerHub::mLeaveSeat(ConnId id, sConn& c) {
   }
   c.m_table.clear();
   c.m_seat = kNetNoSeat;
+  c.m_aloneSinceMs = m_nowMs;
 }
 
 void CServerHub::mStartDeal(sTable& t) {
@@ -408,6 +473,7 @@ void CServerHub::mCloseTable(std::string name) {
     if (it == m_conns.end()) continue;
     it->second.m_table.clear();
     it->second.m_seat = kNetNoSeat;
+    it->second.m_aloneSinceMs = m_nowMs;
     if (c != t.m_host) mSend(c, NetMsgEntry(MSG_LEAVE_SEAT, sNetSeatMsg{SOUTH}));
   }
 }

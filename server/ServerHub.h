@@ -28,6 +28,16 @@ struct sServerLimits {
   size_t m_maxRecordBytes = kNetMaxRecordBytes;
   size_t m_maxConnections = 256;
   size_t m_maxTables = 64;
+  // One address may hold no more than this, so room is left for the others (behind a tunnel
+  // or one router every player comes from one address, and these are to be raised).
+  size_t m_maxConnectionsPerAddress = 16;
+  size_t m_maxTablesPerAddress = 4;
+  // A connection must finish its first message, and every message it begins, within this; one
+  // that sits at no table and in no peer session goes after the lobby time; a table at which no
+  // guest sits goes when nothing has come from it for the idle time (0: never).
+  int64_t m_messageTimeoutMs = 5000;
+  int64_t m_lobbyTimeoutMs = 60000;
+  int64_t m_tableIdleMs = 15 * 60 * 1000;
   size_t m_maxNameBytes = 64;
   size_t m_maxPeersPerSession = 8;
 };
@@ -52,6 +62,9 @@ class CServerHub {
   // The connection is gone: a guest's seat goes back to a computer player (the host is told
   // with MSG_LEAVE_SEAT), a host's table closes (its guests are told that South left).
   void mDisconnect(ConnId id);
+
+  // The time has come to nowMs: connections past their time are given up (mTakeClosings).
+  void mTick(int64_t nowMs);
 
   std::vector<sDelivery> mTakeDeliveries();
   // Connections the hub has given up (a stream it cannot follow); the socket layer closes them
@@ -82,6 +95,9 @@ class CServerHub {
     std::string m_peerSession;  // empty: in no peer session
     int m_peerId = 0;
     std::string m_address;
+    int64_t m_partSinceMs = -1;  // a message begun and not finished since then; -1: none
+    int64_t m_aloneSinceMs = 0;  // at no table and in no peer session since then
+    bool m_anyRecord = false;    // a whole message has come
     explicit sConn(size_t maxRecord) : m_decoder(maxRecord) {}
   };
   struct sTable {
@@ -90,6 +106,8 @@ class CServerHub {
     std::array<ConnId, 4> m_seats{-1, -1, -1, -1};  // -1: a computer player
     std::array<std::string, 4> m_names;
     std::string m_settings;  // the host's last MSG_GAME_SETTINGS text; empty before one
+    std::string m_hostAddress;
+    int64_t m_lastHeardMs = 0;  // the last message from anyone at it, or a guest's arrival
     // The deal as the host's messages tell it.
     int m_cardsPlayed = 0;
     int m_dummy = kNetNoSeat;
@@ -104,6 +122,9 @@ class CServerHub {
 
   bool mTakeToken(ConnId id, sConn& c, int64_t nowMs);
   void mDrop(ConnId id, const std::string& why);
+  void mGiveUp(ConnId id, const std::string& why);
+  size_t mCountFrom(const std::string& address) const;
+  size_t mTablesFrom(const std::string& address) const;
   void mSend(ConnId to, const sNetMsgEntry& entry);
   void mSendText(ConnId to, const std::string& text);
   void mToGuests(const sTable& t, const sNetMsgEntry& entry, ConnId except = -1);
@@ -134,6 +155,7 @@ class CServerHub {
  private:
 
   sServerLimits m_limits;
+  int64_t m_nowMs = 0;
   std::map<ConnId, sConn> m_conns;
   std::map<std::string, sTable> m_tables;
   std::vector<sDelivery> m_out;

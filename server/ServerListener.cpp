@@ -1,12 +1,22 @@
 #include "server/ServerListener.h"
 
 #include <QTcpSocket>
+#include <algorithm>
 
 #include "online/NetLog.h"
 
 CServerListener::CServerListener(sServerLimits limits, QObject* parent) : QObject(parent), m_hub(limits) {
   m_clock.start();
   connect(&m_server, &QTcpServer::newConnection, this, &CServerListener::mOnNewConnection);
+  // A quarter of the shortest time a connection is given, between 50 ms and a second.
+  int64_t shortest = std::min(limits.m_messageTimeoutMs, limits.m_lobbyTimeoutMs);
+  if (limits.m_tableIdleMs > 0) shortest = std::min(shortest, limits.m_tableIdleMs);
+  m_tick.setInterval(static_cast<int>(std::clamp<int64_t>(shortest / 4, 50, 1000)));
+  connect(&m_tick, &QTimer::timeout, this, [this] {
+    m_hub.mTick(m_clock.elapsed());
+    mFlush();
+  });
+  m_tick.start();
 }
 
 CServerListener::~CServerListener() {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTcpServer>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <map>
 
 #include "server/ServerHub.h"
@@ -38,4 +39,5 @@ class CServerListener : public QObject {
   std::map<int, QTcpSocket*> m_sockets;
   int m_nextId = 1;
   QElapsedTimer m_clock;
+  QTimer m_tick;  // the hub's clock for the connections and tables past their time
 };

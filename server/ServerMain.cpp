@@ -54,8 +54,25 @@ int main(int argc, char** argv) {
   const QCommandLineOption burst("burst", "Messages a connection may send at once (default 60).", "count", "60");
   const QCommandLineOption connections("max-connections", "Connections served at once (default 256).", "count", "256");
   const QCommandLineOption tables("max-tables", "Tables open at once (default 64).", "count", "64");
+  const QCommandLineOption perAddress("max-connections-per-address",
+                                      "Connections from one address at once (default 16; behind a tunnel or one "
+                                      "router all players come from one address: raise it there).",
+                                      "count", "16");
+  const QCommandLineOption tablesPerAddress("max-tables-per-address", "Tables opened from one address at once (default 4).",
+                                            "count", "4");
+  const QCommandLineOption messageTimeout("message-timeout",
+                                          "Seconds a connection has for its first message and for every message it "
+                                          "begins (default 5).",
+                                          "seconds", "5");
+  const QCommandLineOption lobbyTimeout("lobby-timeout", "Seconds a connection may sit at no table (default 60).",
+                                        "seconds", "60");
+  const QCommandLineOption tableIdle("table-idle-timeout",
+                                     "Seconds a table at which no guest sits stays open while nothing comes from it "
+                                     "(default 900; 0: for ever).",
+                                     "seconds", "900");
   const QCommandLineOption quiet("quiet", "Write no log lines.");
-  parser.addOptions({address, port, rate, burst, connections, tables, quiet});
+  parser.addOptions({address, port, rate, burst, connections, tables, perAddress, tablesPerAddress, messageTimeout,
+                     lobbyTimeout, tableIdle, quiet});
   parser.process(app);
 
   sServerLimits limits;
@@ -68,6 +85,20 @@ int main(int argc, char** argv) {
   all = all && ok;
   limits.m_maxTables = parser.value(tables).toUInt(&ok);
   all = all && ok;
+  limits.m_maxConnectionsPerAddress = parser.value(perAddress).toUInt(&ok);
+  all = all && ok && limits.m_maxConnectionsPerAddress >= 1;
+  limits.m_maxTablesPerAddress = parser.value(tablesPerAddress).toUInt(&ok);
+  all = all && ok;
+  // Seconds, a fraction too; at most a day.
+  auto milliseconds = [&parser, &all](const QCommandLineOption& o, bool zeroAllowed) -> int64_t {
+    bool good = false;
+    const double s = parser.value(o).toDouble(&good);
+    if (!good || !(s >= 0 && s <= 86400) || (!zeroAllowed && s * 1000 < 1)) all = false;
+    return good ? static_cast<int64_t>(s * 1000) : 0;
+  };
+  limits.m_messageTimeoutMs = milliseconds(messageTimeout, false);
+  limits.m_lobbyTimeoutMs = milliseconds(lobbyTimeout, false);
+  limits.m_tableIdleMs = milliseconds(tableIdle, true);
   const uint portNumber = parser.value(port).toUInt(&ok);
   all = all && ok && portNumber <= 65535;
   const QHostAddress host(parser.value(address));

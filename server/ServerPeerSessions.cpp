@@ -111,6 +111,7 @@ void CServerHub::mLeavePeerSession(ConnId id, sConn& c) {
   auto found = m_peerSessions.find(c.m_peerSession);
   const int peerId = c.m_peerId;
   c.m_peerSession.clear();
+  c.m_aloneSinceMs = m_nowMs;
   c.m_peerId = 0;
   if (found == m_peerSessions.end()) return;
   sPeerSession& s = found->second;
@@ -124,6 +125,7 @@ void CServerHub::mLeavePeerSession(ConnId id, sConn& c) {
       auto it = m_conns.find(conn);
       if (it != m_conns.end()) {
         it->second.m_peerSession.clear();
+        it->second.m_aloneSinceMs = m_nowMs;
         it->second.m_peerId = 0;
       }
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/server/ServerTestSupport.h"
 
 namespace {
@@ -359,6 +361,71 @@ TEST_F(ServerHub, GivesUpAStreamItCannotFollow) {
   EXPECT_EQ(s.m_closings, std::vector<int>{3});
   s.mSendBytes(2, "\xFF\xFE\xFF\x02");  // a 16-bit string: not ours
   EXPECT_EQ(s.m_closings, (std::vector<int>{3, 2}));
+}
+
+// One address cannot take all the room: its connections and tables stop at its limits while
+// another address still connects and opens a table.
+TEST_F(ServerHub, OneAddressLeavesRoomForTheOthers) {
+  sServerLimits limits;
+  limits.m_maxConnections = 10;
+  limits.m_maxConnectionsPerAddress = 3;
+  limits.m_maxTablesPerAddress = 2;
+  CHubScript h(limits);
+  int taken = 0;
+  for (int id = 1; id <= 6; ++id) taken += h.mConnect(id, "10.0.0.9") ? 1 : 0;
+  EXPECT_EQ(taken, 3);
+  for (int id = 1; id <= 3; ++id) h.mSend(id, NetOpenTable("T" + std::to_string(id), "Mallory", SOUTH));
+  EXPECT_EQ(h.m_hub.mTableCount(), 2u);
+  EXPECT_EQ(h.mTakeIds(3), Ids{MSG_SEAT_OCCUPIED});
+  ASSERT_TRUE(h.mConnect(20, "10.0.0.1"));
+  h.mSend(20, NetOpenTable("Honest", "Anna", SOUTH));
+  EXPECT_EQ(h.mTakeIds(20), Ids{MSG_TABLE_OPENED});
+  h.mSeat(21, NORTH, "Honest", "10.0.0.2");
+  EXPECT_EQ(h.m_hub.mSeatOf(21), NORTH);
+  // A table that goes frees its place; a connection that goes frees its place.
+  h.mDisconnect(1);
+  EXPECT_TRUE(h.mConnect(7, "10.0.0.9"));
+  h.mSend(7, NetOpenTable("T7", "Mallory", SOUTH));
+  EXPECT_EQ(h.mTakeIds(7), Ids{MSG_TABLE_OPENED});
+}
+
+// Held, half-open and idle connections and idle tables are given up at their times; a seated
+// guest who says nothing is not, nor a table with a guest.
+TEST_F(ServerHub, GivesUpConnectionsAndTablesPastTheirTime) {
+  sServerLimits limits;
+  limits.m_messageTimeoutMs = 1000;
+  limits.m_lobbyTimeoutMs = 3000;
+  limits.m_tableIdleMs = 5000;
+  CHubScript h(limits);
+  h.mConnect(1);                                             // says nothing
+  h.mConnect(2);
+  h.mSendBytes(2, "\xFF\x10");                               // half a length
+  h.mConnect(3);
+  h.mSendBytes(3, NetFrameRecord("{}"));                     // a whole message, then nothing
+  h.mConnect(4);
+  h.mSend(4, NetOpenTable("Idle", "Mallory", SOUTH));        // a table nobody comes to
+  h.mConnect(5);
+  h.mSend(5, NetOpenTable("Busy", "Anna", SOUTH));
+  h.mSeat(6, NORTH, "Busy");                                 // a guest who says nothing after
+  h.m_nowMs = 500;
+  h.mConnect(8);
+  h.mSendBytes(8, NetFrameRecord("{}").substr(0, 2));        // begun at 500
+  h.m_nowMs = 900;
+  h.mSendBytes(8, NetFrameRecord("{}").substr(2) + NetFrameRecord("{}").substr(0, 1));  // the next begun at 900
+  struct Step {
+    int64_t at;
+    std::vector<int> closed;
+  } const steps[] = {{999, {}}, {1000, {1, 2}}, {1899, {}}, {1900, {8}}, {3000, {3}}, {5000, {4}}, {60000, {}}};
+  for (const auto& step : steps) {
+    h.mTick(step.at);
+    std::vector<int> closed;
+    closed.swap(h.m_closings);
+    std::sort(closed.begin(), closed.end());
+    EXPECT_EQ(closed, step.closed) << "at " << step.at;
+    for (int id : closed) h.mDisconnect(id);
+  }
+  EXPECT_EQ(h.m_hub.mSeatOf(6), NORTH);
+  EXPECT_EQ(h.m_hub.mTableCount(), 1u);
 }
 
 TEST_F(ServerHub, RefusesConnectionsBeyondItsLimit) {

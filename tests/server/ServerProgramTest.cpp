@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "online/NetConnection.h"
 #include "tests/server/ServerTestSupport.h"
@@ -110,7 +118,123 @@ TEST_F(ServerProgram, ADroppedConnectionBecomesALeftSeatAndALostHostClosesTheTab
   EXPECT_EQ(NetPayload<sNetSeatMsg>(e)->m_seat, SOUTH);
 }
 
+// A connection from a loopback address of our choosing (127.0.0.x all reach the server on
+// loopback), for the clients of one address.
+class CFromAddress {
+ public:
+  CFromAddress(const char* from, int port) {
+    m_fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    inet_pton(AF_INET, from, &a.sin_addr);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+    m_ok = m_fd >= 0 && bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+           connect(m_fd, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0;
+  }
+  ~CFromAddress() {
+    if (m_fd >= 0) close(m_fd);
+  }
+  CFromAddress(const CFromAddress&) = delete;
+  CFromAddress& operator=(const CFromAddress&) = delete;
+  bool mSend(const std::string& bytes) { return m_ok && ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size()); }
+  bool mSend(const sNetMsgEntry& e) {
+    std::string envelope;
+    return NetMsgWriteEnvelope(e, envelope) && mSend(NetFrameRecord(envelope));
+  }
+  // The ids that come within the time; `closed` tells whether the server closed the connection.
+  std::vector<int> mRead(int withinMs) {
+    std::vector<int> ids;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(withinMs);
+    while (m_ok && !m_closed) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+      if (left <= 0) break;
+      pollfd p{m_fd, POLLIN, 0};
+      if (poll(&p, 1, static_cast<int>(left)) <= 0) break;
+      char buffer[4096];
+      const ssize_t n = recv(m_fd, buffer, sizeof buffer, 0);
+      if (n <= 0) {
+        m_closed = true;
+        break;
+      }
+      for (const auto& text : m_splitter.mFeed(buffer, static_cast<size_t>(n))) ids.push_back(NetMsgGetID(text));
+    }
+    return ids;
+  }
+  bool mOk() const { return m_ok; }
+  bool m_closed = false;
+
+ private:
+  int m_fd = -1;
+  bool m_ok = false;
+  CNetStreamSplitter m_splitter;
+};
+
+// Held, half-open and idle connections and idle tables from a few addresses lock nobody out: each
+// address stops at its limits, the server gives each up at its time, and an honest host and guest
+// are served throughout.
+TEST_F(ServerProgram, HeldHalfOpenAndIdleConnectionsAndIdleTablesLockNobodyOut) {
+  server.mStop();
+  port = server.mStart(VIVAZE_SERVER_PROGRAM,
+                       {"--quiet", "--max-connections", "12", "--max-connections-per-address", "3",
+                        "--max-tables-per-address", "2", "--message-timeout", "1", "--lobby-timeout", "2",
+                        "--table-idle-timeout", "2.5"});
+  ASSERT_GT(port, 0);
+  std::vector<std::unique_ptr<CFromAddress>> held, halfOpen, idleHosts;
+  for (int i = 0; i < 8; ++i) held.push_back(std::make_unique<CFromAddress>("127.0.0.2", port));
+  for (int i = 0; i < 8; ++i) {
+    halfOpen.push_back(std::make_unique<CFromAddress>("127.0.0.3", port));
+    halfOpen.back()->mSend(std::string("\xFF\x20", 2));
+  }
+  for (int i = 0; i < 4; ++i) {
+    idleHosts.push_back(std::make_unique<CFromAddress>("127.0.0.4", port));
+    idleHosts.back()->mSend(NetOpenTable("Idle " + std::to_string(i), "Mallory", SOUTH));
+  }
+  // Twenty connections for a server of twelve: the honest players are served all the same.
+  CScriptedNetClient host, guest;
+  ASSERT_TRUE(Join(host, "Honest", "Anna", SOUTH, MSG_TABLE_OPENED));
+  ASSERT_TRUE(Join(guest, "Honest", "Nils", NORTH, MSG_TABLE_INFO));
+  auto closed = [](std::vector<std::unique_ptr<CFromAddress>>& conns, int withinMs) {
+    int n = 0;
+    for (auto& c : conns) {
+      c->mRead(withinMs);
+      n += c->m_closed ? 1 : 0;
+    }
+    return n;
+  };
+  // Each address keeps three connections; the rest were closed at once.
+  EXPECT_EQ(closed(held, 20), 5);
+  EXPECT_EQ(closed(halfOpen, 20), 5);
+  int opened = 0, occupied = 0;
+  for (auto& c : idleHosts)
+    for (int id : c->mRead(50)) {
+      opened += id == MSG_TABLE_OPENED;
+      occupied += id == MSG_SEAT_OCCUPIED;
+    }
+  EXPECT_EQ(opened, 2);  // two tables from one address
+  EXPECT_EQ(occupied, 1);
+  // Past their times the held and half-open connections, the one at no table and the idle
+  // tables' hosts are gone.
+  EXPECT_EQ(closed(held, 3000), 8);
+  EXPECT_EQ(closed(halfOpen, 3000), 8);
+  EXPECT_EQ(closed(idleHosts, 4000), 4);
+  // The honest table is still served, though its guest said nothing for seconds.
+  sNetMsgEntry e;
+  ASSERT_TRUE(guest.mSend(NetMsgEntry(MSG_MAKE_CALL, sNetCallMsg{NORTH, BID(1, CLUBS)})));
+  ASSERT_TRUE(host.mWaitFor(MSG_MAKE_CALL, e));
+  EXPECT_FALSE(host.mClosedByServer());
+  // The tables' names are free again.
+  CFromAddress again("127.0.0.4", port);
+  ASSERT_TRUE(again.mSend(NetOpenTable("Idle 0", "Mallory", SOUTH)));
+  EXPECT_EQ(again.mRead(1000), std::vector<int>{MSG_TABLE_OPENED});
+}
+
 TEST_F(ServerProgram, ServesManyTablesAndKeepsThemApart) {
+  server.mStop();  // one address opens them all
+  port = server.mStart(VIVAZE_SERVER_PROGRAM, {"--quiet", "--max-tables-per-address", "8"});
+  ASSERT_GT(port, 0);
   constexpr int kTables = 8;
   std::vector<CScriptedNetClient> hosts(kTables), guests(kTables);
   for (int i = 0; i < kTables; ++i) {

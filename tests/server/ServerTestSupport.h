@@ -37,6 +37,11 @@ class CHubScript {
     m_hub.mReceiveBytes(from, bytes.data(), bytes.size(), m_nowMs);
     mCollect();
   }
+  void mTick(int64_t nowMs) {
+    m_nowMs = nowMs;
+    m_hub.mTick(nowMs);
+    mCollect();
+  }
   void mDisconnect(int id) {
     m_hub.mDisconnect(id);
     mCollect();
