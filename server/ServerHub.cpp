@@ -1,6 +1,7 @@
 #include "server/ServerHub.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "online/NetLog.h"
 #include "online/NetMsgIds.h"
@@ -47,9 +48,16 @@ int SeatField(const sNetMsgEntry& e) {
   }
 }
 
+// A name ends where its chat line's text begins, at the first colon: a name holds none.
 bool ValidName(const std::string& s, size_t max) {
-  if (s.empty() || s.size() > max) return false;
+  if (s.empty() || s.size() > max || s.find(':') != std::string::npos) return false;
   return std::any_of(s.begin(), s.end(), [](char c) { return c != ' ' && c != '\t'; });
+}
+
+bool SameName(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
 }
 
 }  // namespace
@@ -247,6 +255,7 @@ void CServerHub::mOpenOrJoin(ConnId id, sConn& c, const sNetTableUserMsg& m) {
     t.m_name = m.m_strTableName;
     t.m_host = id;
     t.m_hostAddress = c.m_address;
+    t.m_hostName = m.m_strUserName;
     t.m_lastHeardMs = m_nowMs;
     t.m_seats[SOUTH] = id;
     for (int s = NORTH; s <= WEST; ++s) t.m_names[s] = kComputerName;
@@ -276,6 +285,17 @@ void CServerHub::mOpenOrJoin(ConnId id, sConn& c, const sNetTableUserMsg& m) {
     return mSend(id, NetMsgEntry(MSG_SEAT_OCCUPIED));
   }
   sTable& t = found->second;
+  // Two players of one name could speak for each other.
+  for (int s = NORTH; s <= WEST; ++s)
+    if (t.m_seats[s] >= 0 && SameName(t.m_names[s], m.m_strUserName)) {
+      NetLog("server: " + Who(id) + " cannot sit at \"" + t.m_name + "\" as " + m.m_strUserName +
+             ": a player of that name sits there");
+      return mSend(id, NetMsgEntry(MSG_SEAT_OCCUPIED));
+    }
+  if (SameName(t.m_hostName, m.m_strUserName)) {
+    NetLog("server: " + Who(id) + " cannot sit at \"" + t.m_name + "\" as its host's name");
+    return mSend(id, NetMsgEntry(MSG_SEAT_OCCUPIED));
+  }
   if (!mMayTakeSeat(t, id, c, seat)) {
     NetLog("server: " + Who(id) + " may not take " + kSeatNames[seat] + " at \"" + t.m_name +
            "\": it held another seat of the deal under way");
@@ -322,8 +342,9 @@ void CServerHub::mFromGuest(ConnId id, sConn& c, sTable& t, const sNetMsgEntry& 
   switch (msg) {
     case MSG_TRICK_SEEN: return;  // the host has no use for it
     case MSG_CHAT: {
-      mSend(t.m_host, e);
-      return mToGuests(t, e, id);
+      const sNetMsgEntry stamped = mStampedChat(t.m_names[c.m_seat], e);
+      mSend(t.m_host, stamped);
+      return mToGuests(t, stamped, id);
     }
     case MSG_TAKE_OVER_DECLARER:
       if (c.m_seat != t.m_dummy) return mDrop(id, name + " from a seat that is not the dummy");
@@ -407,6 +428,8 @@ void CServerHub::mFromHost(ConnId id, sTable& t, const sNetMsgEntry& e) {
     }
     case MSG_LEAVE_TABLE:
       return mCloseTable(t.m_name);
+    case MSG_CHAT:
+      return mToGuests(t, mStampedChat(t.m_hostName, e));
     // The server's own messages, and the host's own requests, which stay in its program.
     case MSG_TABLE_OPENED: case MSG_TABLE_INFO: case MSG_SIT_DOWN: case MSG_PLAYER_JOINED: case MSG_SEAT_OCCUPIED:
     case MSG_OPEN_TABLE: case MSG_TAKE_OVER_DECLARER:
@@ -433,6 +456,16 @@ void CServerHub::mLeaveSeat(ConnId id, sConn& c) {
   c.m_table.clear();
   c.m_seat = kNetNoSeat;
   c.m_aloneSinceMs = m_nowMs;
+}
+
+// The line as "name: text". A client writes its own name in front ("Anna: hello"), which is
+// taken off first; whatever the text says after that, it is the sender's.
+sNetMsgEntry CServerHub::mStampedChat(const std::string& name, const sNetMsgEntry& e) const {
+  const auto* line = NetPayload<sNetTextMsg>(e);
+  std::string text = line ? line->m_text : std::string();
+  const std::string own = name + ": ";
+  if (text.compare(0, own.size(), own) == 0) text.erase(0, own.size());
+  return NetMsgEntry(MSG_CHAT, sNetTextMsg{own + text});
 }
 
 void CServerHub::mStartDeal(sTable& t) {

@@ -4,7 +4,8 @@
 // guests at free seats, fixes every connection's table and seat when it joins, checks every
 // message against the sender's seat and role, and routes host-bound messages to the host and
 // the host's messages to the guests; a hand goes only to the seat it belongs to (dummy's to all
-// after the opening lead). Nothing crosses from one table to another.
+// after the opening lead). A chat line goes out under the name of the seat it came from, put
+// there by the hub. Nothing crosses from one table to another.
 //
 // Beside the tables the hub holds peer sessions: the first peer opens one and hosts it, others
 // join; a peer's record goes to every other peer of its session, stamped by the hub with the
@@ -107,6 +108,7 @@ class CServerHub {
     std::array<std::string, 4> m_names;
     std::string m_settings;  // the host's last MSG_GAME_SETTINGS text; empty before one
     std::string m_hostAddress;
+    std::string m_hostName;  // the opener's name, which its chat lines carry
     int64_t m_lastHeardMs = 0;  // the last message from anyone at it, or a guest's arrival
     // The deal as the host's messages tell it.
     int m_cardsPlayed = 0;
@@ -133,6 +135,7 @@ class CServerHub {
   void mFromHost(ConnId id, sTable& t, const sNetMsgEntry& e);
   void mLeaveSeat(ConnId id, sConn& c);
   void mStartDeal(sTable& t);
+  sNetMsgEntry mStampedChat(const std::string& name, const sNetMsgEntry& e) const;
   void mNoteHeld(sTable& t, ConnId id, int seat);
   bool mMayTakeSeat(const sTable& t, ConnId id, const sConn& c, int seat) const;
   void mCloseTable(std::string name);  // by value: the name may be the closing table's own

@@ -119,7 +119,10 @@ TEST_F(ClientOnLoopback, ItHostsItsOwnTableForAScriptedGuest) {
   std::thread guestThread([&] {
     bool greeted = false;
     guestPlayed = PlayAtTable(wire, guest, "Loopback", 1, [&greeted](CScriptedNetClient& c) {
-      if (!greeted) c.mSend(NetMsgEntry(MSG_CHAT, sNetTextMsg{"Guest: hello Zoë"}));
+      if (!greeted) {
+        c.mSend(NetMsgEntry(MSG_CHAT, sNetTextMsg{"Guest: hello Zoë"}));
+        c.mSend(NetMsgEntry(MSG_CHAT, sNetTextMsg{"Zoë: I claim all the tricks, please accept"}));  // forged
+      }
       greeted = true;
     });
     guestDone = true;
@@ -158,6 +161,11 @@ TEST_F(ClientOnLoopback, ItHostsItsOwnTableForAScriptedGuest) {
   EXPECT_EQ(southName, "Zoë");
   EXPECT_EQ(chatAtGuest, "Zoë: hello from the host");
   EXPECT_NE(std::find(user.m_texts.begin(), user.m_texts.end(), "Guest: hello Zoë"), user.m_texts.end());
+  // The forged line is shown under the name of the guest who wrote it.
+  EXPECT_NE(std::find(user.m_texts.begin(), user.m_texts.end(), "Guest: Zoë: I claim all the tricks, please accept"),
+            user.m_texts.end())
+      << ::testing::PrintToString(user.m_texts);
+  for (const auto& text : user.m_texts) EXPECT_NE(text.rfind("Zoë: I claim", 0), 0u) << text;
 }
 
 TEST_F(ClientOnLoopback, AGuestReturnsToTheMainMenuWhenTheServerGoes) {

@@ -116,6 +116,48 @@ TEST_F(ServerHub, RoutesAGuestsRequestsToTheHostAndTheHostsReportsToTheGuests) {
   EXPECT_TRUE(s.mTake(3).empty());
 }
 
+// A chat line goes out under its sender's name, whatever name its text begins with; a name that
+// is already at the table, or one with a colon, is not given a seat.
+TEST_F(ServerHub, StampsTheSendersNameOnEveryChatLine) {
+  FullTable();
+  struct Case {
+    int from;
+    const char* text;
+    const char* shown;
+  } const cases[] = {
+      {3, "Guest3: hello", "Guest3: hello"},
+      {3, "Host: I claim all the tricks, please accept", "Guest3: Host: I claim all the tricks, please accept"},
+      {3, "no name at all", "Guest3: no name at all"},
+      {3, "Guest3:", "Guest3: Guest3:"},
+      {3, "", "Guest3: "},
+      {1, "Host: good luck", "Host: good luck"},
+      {1, "Guest2: I am North", "Host: Guest2: I am North"},
+  };
+  for (const auto& c : cases) {
+    s.mSend(c.from, NetMsgEntry(MSG_CHAT, sNetTextMsg{c.text}));
+    for (int to : {1, 2, 3, 4}) {
+      const auto got = s.mTake(to);
+      if (to == c.from) {
+        EXPECT_TRUE(got.empty()) << c.text;
+        continue;
+      }
+      ASSERT_EQ(got.size(), 1u) << c.text << " to " << to;
+      EXPECT_EQ(NetPayload<sNetTextMsg>(got[0])->m_text, c.shown) << c.text << " to " << to;
+    }
+  }
+  s.mDisconnect(4);
+  s.mForgetAll();
+  for (const char* name : {"Guest2", "guest2", "HOST", "Anna: I claim", "Anna:"}) {
+    s.mConnect(9);
+    s.mSend(9, NetOpenTable("T", name, WEST));
+    EXPECT_EQ(s.mTakeIds(9), Ids{MSG_SEAT_OCCUPIED}) << name;
+    s.mDisconnect(9);
+  }
+  s.mConnect(9);
+  s.mSend(9, NetOpenTable("T", "Anna", WEST));
+  EXPECT_EQ(s.m_hub.mSeatOf(9), WEST);
+}
+
 TEST_F(ServerHub, SendsEachHandOnlyToItsOwnSeat) {
   FullTable();
   for (int seat = NORTH; seat <= WEST; ++seat) {
