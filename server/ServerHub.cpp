@@ -92,11 +92,11 @@ size_t CServerHub::mTablesFrom(const std::string& address) const {
 bool CServerHub::mConnect(ConnId id, const std::string& address, int64_t nowMs) {
   m_nowMs = std::max(m_nowMs, nowMs);
   if (m_conns.size() >= m_limits.m_maxConnections || m_conns.count(id)) {
-    NetLog("server: refused " + Who(id) + ": the server is full");
+    mLog("connections refused while the server is full", "server: refused " + Who(id) + ": the server is full");
     return false;
   }
   if (!address.empty() && mCountFrom(address) >= m_limits.m_maxConnectionsPerAddress) {
-    NetLog("server: refused " + Who(id) + ": " + address + " holds as many connections as one address may");
+    mLog("connections refused to " + address, "server: refused " + Who(id) + ": " + address + " holds as many connections as one address may");
     return false;
   }
   sConn& c = m_conns.emplace(id, sConn(m_limits.m_maxRecordBytes)).first->second;
@@ -105,14 +105,67 @@ bool CServerHub::mConnect(ConnId id, const std::string& address, int64_t nowMs) 
   return true;
 }
 
+void CServerHub::mLogNow(const std::string& line) {
+  if (m_nowMs - m_logSecondMs >= 1000) {
+    m_logSecondMs = m_nowMs;
+    m_logLinesThisSecond = 0;
+  }
+  if (m_logLinesThisSecond >= m_limits.m_maxLogLinesPerSecond) {
+    ++m_logLeftOut;
+    return;
+  }
+  ++m_logLinesThisSecond;
+  NetLog(line);
+}
+
+void CServerHub::mLog(const std::string& who, const std::string& line) {
+  auto it = m_logRepeats.find(who);
+  if (it != m_logRepeats.end() && m_nowMs - it->second.m_sinceMs < m_limits.m_logRepeatMs) {
+    ++it->second.m_left;
+    it->second.m_last = line;
+    return;
+  }
+  mSummariseLog(false, who);
+  m_logRepeats[who] = sLogRepeats{m_nowMs, 0, std::string()};
+  mLogNow(line);
+}
+
+// The counts of the lines left out: of every key whose time is over (all: of every key), or of
+// the one key only.
+void CServerHub::mSummariseLog(bool all, const std::string& only) {
+  for (auto it = m_logRepeats.begin(); it != m_logRepeats.end();) {
+    const bool over = m_nowMs - it->second.m_sinceMs >= m_limits.m_logRepeatMs;
+    if (only.empty() ? !(all || over) : it->first != only) {
+      ++it;
+      continue;
+    }
+    if (it->second.m_left > 0) {
+      std::string last = it->second.m_last;
+      if (last.rfind("server: ", 0) == 0) last.erase(0, 8);
+      mLogNow("server: " + std::to_string(it->second.m_left) + " more lines left out about " + it->first + " (the last: " +
+              last + ")");
+    }
+    it = m_logRepeats.erase(it);
+  }
+  if (m_logLeftOut > 0 && (all || m_nowMs - m_logSecondMs >= 1000)) {
+    const uint64_t n = m_logLeftOut;
+    m_logLeftOut = 0;
+    m_logSecondMs = m_nowMs;
+    m_logLinesThisSecond = 0;
+    NetLog("server: " + std::to_string(n) + " more lines left out: more than " +
+           std::to_string(m_limits.m_maxLogLinesPerSecond) + " a second");
+  }
+}
+
 void CServerHub::mGiveUp(ConnId id, const std::string& why) {
   if (std::find(m_closing.begin(), m_closing.end(), id) != m_closing.end()) return;
-  NetLog("server: closing " + Who(id) + ": " + why);
+  mLog(Who(id), "server: closing " + Who(id) + ": " + why);
   m_closing.push_back(id);
 }
 
 void CServerHub::mTick(int64_t nowMs) {
   m_nowMs = std::max(m_nowMs, nowMs);
+  mSummariseLog(false);
   for (const auto& [id, c] : m_conns) {
     if (c.m_partSinceMs >= 0 && nowMs - c.m_partSinceMs >= m_limits.m_messageTimeoutMs)
       mGiveUp(id, "a message begun and not finished within " + Seconds(m_limits.m_messageTimeoutMs) + " s");
@@ -152,7 +205,7 @@ void CServerHub::mReceiveBytes(ConnId id, const char* data, size_t size, int64_t
       c.m_partSinceMs = c.m_decoder.mBuffered() == 0 ? -1 : nowMs;
     }
     if (r == CNetRecordDecoder::kBroken) {
-      NetLog("server: closing " + Who(id) + ": a record too long or not ours");
+      mLog(Who(id), "server: closing " + Who(id) + ": a record too long or not ours");
       if (std::find(m_closing.begin(), m_closing.end(), id) == m_closing.end()) m_closing.push_back(id);
       return;
     }
@@ -176,7 +229,7 @@ bool CServerHub::mTakeToken(ConnId id, sConn& c, int64_t nowMs) {
   ++c.m_tooFast;
   ++m_dropped;
   if (nowMs - c.m_tooFastLoggedMs >= 1000) {  // one line a second, however fast it sends
-    NetLog("server: " + Who(id) + " sends too fast: dropped " + std::to_string(c.m_tooFast) + " messages");
+    mLogNow("server: " + Who(id) + " sends too fast: dropped " + std::to_string(c.m_tooFast) + " messages");
     c.m_tooFast = 0;
     c.m_tooFastLoggedMs = nowMs;
   }
@@ -185,7 +238,7 @@ bool CServerHub::mTakeToken(ConnId id, sConn& c, int64_t nowMs) {
 
 void CServerHub::mDrop(ConnId id, const std::string& why) {
   ++m_dropped;
-  NetLog("server: dropped from " + Who(id) + ": " + why);
+  mLog("records dropped from " + Who(id), "server: dropped from " + Who(id) + ": " + why);
 }
 
 void CServerHub::mSendText(ConnId to, const std::string& text) {
@@ -248,7 +301,7 @@ void CServerHub::mOpenOrJoin(ConnId id, sConn& c, const sNetTableUserMsg& m) {
   if (m.m_seat == SOUTH) {  // South opens a new table and hosts it
     if (found != m_tables.end() || m_tables.size() >= m_limits.m_maxTables ||
         (!c.m_address.empty() && mTablesFrom(c.m_address) >= m_limits.m_maxTablesPerAddress)) {
-      NetLog("server: " + Who(id) + " cannot open the table \"" + m.m_strTableName + "\"");
+      mLog(Who(id), "server: " + Who(id) + " cannot open the table \"" + m.m_strTableName + "\"");
       return mSend(id, NetMsgEntry(MSG_SEAT_OCCUPIED));
     }
     sTable t;
@@ -263,7 +316,7 @@ void CServerHub::mOpenOrJoin(ConnId id, sConn& c, const sNetTableUserMsg& m) {
     c.m_table = t.m_name;
     c.m_seat = SOUTH;
     const auto& table = m_tables.emplace(t.m_name, t).first->second;
-    NetLog("server: " + Who(id) + " opened the table \"" + table.m_name + "\" as " + m.m_strUserName);
+    mLog(Who(id), "server: " + Who(id) + " opened the table \"" + table.m_name + "\" as " + m.m_strUserName);
     return mSend(id, mSeatsEntry(table, MSG_TABLE_OPENED, SOUTH));
   }
   // Any other seat (4: any free one) joins the table of that name.
@@ -281,23 +334,23 @@ void CServerHub::mOpenOrJoin(ConnId id, sConn& c, const sNetTableUserMsg& m) {
     }
   }
   if (seat == kNetNoSeat) {
-    NetLog("server: " + Who(id) + " found no free seat at \"" + m.m_strTableName + "\"");
+    mLog(Who(id), "server: " + Who(id) + " found no free seat at \"" + m.m_strTableName + "\"");
     return mSend(id, NetMsgEntry(MSG_SEAT_OCCUPIED));
   }
   sTable& t = found->second;
   // Two players of one name could speak for each other.
   for (int s = NORTH; s <= WEST; ++s)
     if (t.m_seats[s] >= 0 && SameName(t.m_names[s], m.m_strUserName)) {
-      NetLog("server: " + Who(id) + " cannot sit at \"" + t.m_name + "\" as " + m.m_strUserName +
+      mLog(Who(id), "server: " + Who(id) + " cannot sit at \"" + t.m_name + "\" as " + m.m_strUserName +
              ": a player of that name sits there");
       return mSend(id, NetMsgEntry(MSG_SEAT_OCCUPIED));
     }
   if (SameName(t.m_hostName, m.m_strUserName)) {
-    NetLog("server: " + Who(id) + " cannot sit at \"" + t.m_name + "\" as its host's name");
+    mLog(Who(id), "server: " + Who(id) + " cannot sit at \"" + t.m_name + "\" as its host's name");
     return mSend(id, NetMsgEntry(MSG_SEAT_OCCUPIED));
   }
   if (!mMayTakeSeat(t, id, c, seat)) {
-    NetLog("server: " + Who(id) + " may not take " + kSeatNames[seat] + " at \"" + t.m_name +
+    mLog(Who(id), "server: " + Who(id) + " may not take " + kSeatNames[seat] + " at \"" + t.m_name +
            "\": it held another seat of the deal under way");
     return mSend(id, NetMsgEntry(MSG_SEAT_OCCUPIED));
   }
@@ -307,7 +360,7 @@ void CServerHub::mOpenOrJoin(ConnId id, sConn& c, const sNetTableUserMsg& m) {
   c.m_table = t.m_name;
   c.m_seat = seat;
   mNoteHeld(t, id, seat);
-  NetLog("server: " + Who(id) + " sits " + kSeatNames[seat] + " at \"" + t.m_name + "\" as " + m.m_strUserName);
+  mLog(Who(id), "server: " + Who(id) + " sits " + kSeatNames[seat] + " at \"" + t.m_name + "\" as " + m.m_strUserName);
   mSend(id, mSeatsEntry(t, MSG_TABLE_INFO, seat));
   if (!t.m_settings.empty()) mSendText(id, t.m_settings);
   mSend(t.m_host, NetMsgEntry(MSG_SIT_DOWN, sNetUserMsg{seat, m.m_strUserName}));
@@ -450,7 +503,7 @@ void CServerHub::mLeaveSeat(ConnId id, sConn& c) {
     const int seat = c.m_seat;
     t.m_seats[seat] = -1;
     t.m_names[seat] = kComputerName;
-    NetLog("server: " + Who(id) + " left " + kSeatNames[seat] + " at \"" + t.m_name + "\"");
+    mLog(Who(id), "server: " + Who(id) + " left " + kSeatNames[seat] + " at \"" + t.m_name + "\"");
     mSend(t.m_host, NetMsgEntry(MSG_LEAVE_SEAT, sNetSeatMsg{seat}));
   }
   c.m_table.clear();
@@ -500,7 +553,7 @@ void CServerHub::mCloseTable(std::string name) {
   if (found == m_tables.end()) return;
   const sTable t = found->second;
   m_tables.erase(found);
-  NetLog("server: the table \"" + name + "\" closed");
+  mLogNow("server: the table \"" + name + "\" closed");
   for (ConnId c : t.m_seats) {
     auto it = m_conns.find(c);
     if (it == m_conns.end()) continue;
@@ -517,6 +570,8 @@ void CServerHub::mDisconnect(ConnId id) {
   if (!it->second.m_table.empty()) mLeaveSeat(id, it->second);
   if (!it->second.m_peerSession.empty()) mLeavePeerSession(id, it->second);
   m_conns.erase(id);
+  mSummariseLog(false, Who(id));
+  mSummariseLog(false, "records dropped from " + Who(id));
   // Nothing more goes to a connection that is gone.
   m_out.erase(std::remove_if(m_out.begin(), m_out.end(), [id](const sDelivery& d) { return d.m_to == id; }), m_out.end());
 }

@@ -39,6 +39,10 @@ struct sServerLimits {
   int64_t m_messageTimeoutMs = 5000;
   int64_t m_lobbyTimeoutMs = 60000;
   int64_t m_tableIdleMs = 15 * 60 * 1000;
+  // The log: about one connection (or address) one line in this time, the repeats counted and
+  // told in one line after it; and no more than this many lines a second in all.
+  int64_t m_logRepeatMs = 1000;
+  size_t m_maxLogLinesPerSecond = 50;
   size_t m_maxNameBytes = 64;
   size_t m_maxPeersPerSession = 8;
 };
@@ -125,6 +129,10 @@ class CServerHub {
   bool mTakeToken(ConnId id, sConn& c, int64_t nowMs);
   void mDrop(ConnId id, const std::string& why);
   void mGiveUp(ConnId id, const std::string& why);
+  // A log line about `who` (a connection, an address); repeats within the time are counted.
+  void mLog(const std::string& who, const std::string& line);
+  void mLogNow(const std::string& line);
+  void mSummariseLog(bool all, const std::string& only = {});
   size_t mCountFrom(const std::string& address) const;
   size_t mTablesFrom(const std::string& address) const;
   void mSend(ConnId to, const sNetMsgEntry& entry);
@@ -159,6 +167,15 @@ class CServerHub {
 
   sServerLimits m_limits;
   int64_t m_nowMs = 0;
+  struct sLogRepeats {
+    int64_t m_sinceMs = 0;
+    uint64_t m_left = 0;  // lines left out since then
+    std::string m_last;
+  };
+  std::map<std::string, sLogRepeats> m_logRepeats;
+  int64_t m_logSecondMs = 0;
+  size_t m_logLinesThisSecond = 0;
+  uint64_t m_logLeftOut = 0;  // beyond the lines a second
   std::map<ConnId, sConn> m_conns;
   std::map<std::string, sTable> m_tables;
   std::vector<sDelivery> m_out;

@@ -78,7 +78,7 @@ void CServerHub::mFromPeer(ConnId id, sConn& c, int msgId, const std::string& in
       s.m_peers[id] = peerId;
       c.m_peerSession = session;
       c.m_peerId = peerId;
-      NetLog("server: " + Who(id) + " is peer " + std::to_string(peerId) + " of the session \"" + session + "\" as " + name);
+      mLog(Who(id), "server: " + Who(id) + " is peer " + std::to_string(peerId) + " of the session \"" + session + "\" as " + name);
       JSONMembers m;
       m[u"m_peerId"] = std::make_unique<JSONValue>(static_cast<double>(peerId));
       m[u"m_host"] = std::make_unique<JSONValue>(s.m_host == id);
@@ -129,7 +129,7 @@ void CServerHub::mLeavePeerSession(ConnId id, sConn& c) {
         it->second.m_peerId = 0;
       }
     }
-    NetLog("server: the session \"" + found->first + "\" closed");
+    mLogNow("server: the session \"" + found->first + "\" closed");
     m_peerSessions.erase(found);
   }
 }

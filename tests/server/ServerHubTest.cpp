@@ -470,6 +470,56 @@ TEST_F(ServerHub, GivesUpConnectionsAndTablesPastTheirTime) {
   EXPECT_EQ(h.m_hub.mTableCount(), 1u);
 }
 
+// A flood of records that are dropped fills no log: one line about a connection a second, the
+// repeats counted in one line after it, and no more than so many lines a second in all.
+TEST_F(ServerHub, AFloodOfDroppedRecordsIsCountedNotLoggedLineByLine) {
+  sServerLimits limits;
+  limits.m_messagesPerSecond = 1e9;  // the content drops them here, not the rate
+  limits.m_burst = 1e9;
+  limits.m_maxLogLinesPerSecond = 50;
+  CHubScript h(limits);
+  h.mConnect(1);
+  h.mSend(1, NetOpenTable("T", "Host", SOUTH));
+  h.mSeat(3, EAST);
+  h.mForgetAll();
+  std::string flood;
+  for (int i = 0; i < 1000; ++i) flood += NetFrameRecord("not JSON at all");
+  size_t before = ServerLogLines().size();
+  h.mSendBytes(3, flood);
+  EXPECT_EQ(ServerLogLines().size() - before, 1u);
+  EXPECT_TRUE(LastLogHas("dropped from connection 3: not JSON text"));
+  h.mSend(3, NetMsgEntry(MSG_MAKE_CALL, sNetCallMsg{EAST, PASS}));  // the table goes on meanwhile
+  EXPECT_EQ(h.mTakeIds(1), Ids{MSG_MAKE_CALL});
+  h.mTick(1000);
+  EXPECT_TRUE(LastLogHas("999 more lines left out about records dropped from connection 3")) << ServerLogLines().back();
+
+  // A hundred connections at once: fifty lines in that second, then what was left out.
+  for (int id = 100; id < 200; ++id) h.mConnect(id);
+  h.mTick(2000);
+  before = ServerLogLines().size();
+  for (int id = 100; id < 200; ++id) h.mSendBytes(id, flood.substr(0, flood.size() / 50));
+  EXPECT_EQ(ServerLogLines().size() - before, 50u);
+  size_t lines = 0;
+  for (int64_t at : {3000, 4000, 5000, 6000}) {
+    before = ServerLogLines().size();
+    h.mTick(at);
+    lines = ServerLogLines().size() - before;
+    EXPECT_LE(lines, 51u) << at;
+  }
+  EXPECT_EQ(lines, 0u);  // all told by then
+  bool toldLeftOut = false;
+  for (const auto& line : ServerLogLines()) toldLeftOut = toldLeftOut || line.find("more lines left out: more than 50 a second") != std::string::npos;
+  EXPECT_TRUE(toldLeftOut);
+  // A connection that goes has its count told.
+  before = ServerLogLines().size();
+  h.mSendBytes(3, flood.substr(0, flood.size() / 100));
+  h.mDisconnect(3);
+  bool told = false;
+  for (size_t i = before; i < ServerLogLines().size(); ++i)
+    told = told || ServerLogLines()[i].find("9 more lines left out about records dropped from connection 3") != std::string::npos;
+  EXPECT_TRUE(told);
+}
+
 TEST_F(ServerHub, RefusesConnectionsBeyondItsLimit) {
   sServerLimits limits;
   limits.m_maxConnections = 2;
