@@ -125,29 +125,29 @@ void CServerHub::mLog(const std::string& who, const std::string& line) {
     it->second.m_last = line;
     return;
   }
-  mSummariseLog(false, who);
+  mSummariseLog(who);
   m_logRepeats[who] = sLogRepeats{m_nowMs, 0, std::string()};
   mLogNow(line);
 }
 
-// The counts of the lines left out: of every key whose time is over (all: of every key), or of
-// the one key only.
-void CServerHub::mSummariseLog(bool all, const std::string& only) {
+// The counts of the lines left out: of every key whose time is over, or of the one key only.
+void CServerHub::mSummariseLog(const std::string& only) {
   for (auto it = m_logRepeats.begin(); it != m_logRepeats.end();) {
     const bool over = m_nowMs - it->second.m_sinceMs >= m_limits.m_logRepeatMs;
-    if (only.empty() ? !(all || over) : it->first != only) {
+    if (only.empty() ? !over : it->first != only) {
       ++it;
       continue;
     }
     if (it->second.m_left > 0) {
       std::string last = it->second.m_last;
       if (last.rfind("server: ", 0) == 0) last.erase(0, 8);
-      mLogNow("server: " + std::to_string(it->second.m_left) + " more lines left out about " + it->first + " (the last: " +
-              last + ")");
+      const uint64_t n = it->second.m_left;
+      mLogNow("server: " + std::to_string(n) + (n == 1 ? " more line" : " more lines") + " left out about " + it->first +
+              " (the last: " + last + ")");
     }
     it = m_logRepeats.erase(it);
   }
-  if (m_logLeftOut > 0 && (all || m_nowMs - m_logSecondMs >= 1000)) {
+  if (m_logLeftOut > 0 && m_nowMs - m_logSecondMs >= 1000) {
     const uint64_t n = m_logLeftOut;
     m_logLeftOut = 0;
     m_logSecondMs = m_nowMs;
@@ -165,7 +165,7 @@ void CServerHub::mGiveUp(ConnId id, const std::string& why) {
 
 void CServerHub::mTick(int64_t nowMs) {
   m_nowMs = std::max(m_nowMs, nowMs);
-  mSummariseLog(false);
+  mSummariseLog();
   for (const auto& [id, c] : m_conns) {
     if (c.m_partSinceMs >= 0 && nowMs - c.m_partSinceMs >= m_limits.m_messageTimeoutMs)
       mGiveUp(id, "a message begun and not finished within " + Seconds(m_limits.m_messageTimeoutMs) + " s");
@@ -570,8 +570,8 @@ void CServerHub::mDisconnect(ConnId id) {
   if (!it->second.m_table.empty()) mLeaveSeat(id, it->second);
   if (!it->second.m_peerSession.empty()) mLeavePeerSession(id, it->second);
   m_conns.erase(id);
-  mSummariseLog(false, Who(id));
-  mSummariseLog(false, "records dropped from " + Who(id));
+  mSummariseLog(Who(id));
+  mSummariseLog("records dropped from " + Who(id));
   // Nothing more goes to a connection that is gone.
   m_out.erase(std::remove_if(m_out.begin(), m_out.end(), [id](const sDelivery& d) { return d.m_to == id; }), m_out.end());
 }

@@ -132,7 +132,7 @@ class CServerHub {
   // A log line about `who` (a connection, an address); repeats within the time are counted.
   void mLog(const std::string& who, const std::string& line);
   void mLogNow(const std::string& line);
-  void mSummariseLog(bool all, const std::string& only = {});
+  void mSummariseLog(const std::string& only = {});
   size_t mCountFrom(const std::string& address) const;
   size_t mTablesFrom(const std::string& address) const;
   void mSend(ConnId to, const sNetMsgEntry& entry);
