@@ -177,8 +177,11 @@ TEST_F(HostOnLoopback, AGuestWhoChangesSeatsInADealSeesNoOtherHand) {
   EXPECT_TRUE(host.m_thread.m_robots.m_seatTaken[NORTH]);
   // East was told that North's player left and came back.
   std::vector<int> told;
-  for (const auto& e : east.mDrain(300))
-    if (e.m_msgID == MSG_SEAT_LEFT || e.m_msgID == MSG_PLAYER_JOINED) told.push_back(e.m_msgID);
+  for (const auto& e : east.mDrain(300)) {
+    // (The host's own South may be given to the computer after East sat down.)
+    if (e.m_msgID == MSG_SEAT_LEFT && NetPayload<sNetSeatMsg>(e)->m_seat == NORTH) told.push_back(e.m_msgID);
+    if (e.m_msgID == MSG_PLAYER_JOINED && NetPayload<sNetUserMsg>(e)->m_seat == NORTH) told.push_back(e.m_msgID);
+  }
   std::sort(told.begin(), told.end());  // the server tells of the return before the host of the leaving
   EXPECT_EQ(told, (std::vector<int>{MSG_PLAYER_JOINED, MSG_SEAT_LEFT}));
 }
