@@ -188,7 +188,7 @@ TEST(TournamentStandingsDlg, TheStandingsOfASessionAndNoPercentageBeforeAnyBoard
   ASSERT_EQ(table->topLevelItemCount(), 4);
   EXPECT_EQ(table->topLevelItem(0)->text(1), "Ada and Bob");
   EXPECT_EQ(table->topLevelItem(0)->text(2), "3.5");
-  EXPECT_EQ(table->topLevelItem(0)->text(3), "58.3%");
+  EXPECT_EQ(table->topLevelItem(0)->text(3), "70.0%") << "7 of the tops 6 and 4";
   shoot(dlg, "tournament_scores");
 }
 
