@@ -47,12 +47,19 @@ class CPbnSplitter {
     while (i < line.size()) {
       const char c = line[i];
       if (m_InComment) {
-        if (c == '}') m_InComment = false;
+        if (c == '}') {
+          m_InComment = false;
+          mEndComment();
+        } else {
+          m_Comment += c;
+        }
         ++i;
       } else if (c == '{') {
         m_InComment = true;
         ++i;
       } else if (c == ';') {
+        m_Comment = line.substr(i + 1);
+        mEndComment();
         return;
       } else if (c == '[') {
         i = mTag(line, i, lineNo);
@@ -65,6 +72,16 @@ class CPbnSplitter {
         i = j;
       }
     }
+    if (m_InComment) m_Comment += '\n';
+  }
+
+  // A comment's text, trimmed, goes with the game it stands in.
+  void mEndComment() {
+    size_t b = 0, e = m_Comment.size();
+    while (b < e && isBlank(m_Comment[b])) ++b;
+    while (e > b && isBlank(m_Comment[e - 1])) --e;
+    if (e > b) m_Game.m_Comments.push_back(sPbnComment{m_Comment.substr(b, e - b), m_Game.m_Tags.size()});
+    m_Comment.clear();
   }
 
   // A tag from the "[" at `i`: its name, blanks, the quoted value, blanks and "]".
@@ -82,7 +99,9 @@ class CPbnSplitter {
     if (ok) {
       ++j;
       while (j < line.size() && line[j] != '"') {
-        if (line[j] == '\\' && j + 1 < line.size()) ++j;
+        // A backslash escapes a quotation mark or a backslash; before anything else it is itself
+        // (score tables write column formats such as "Score_NS\6R").
+        if (line[j] == '\\' && j + 1 < line.size() && (line[j + 1] == '"' || line[j + 1] == '\\')) ++j;
         tag.m_Value += line[j++];
       }
       ok = j < line.size();
@@ -100,21 +119,82 @@ class CPbnSplitter {
     return j + 1;
   }
 
+  // Text without a single tag (a signature or a web address after the last game, which may hold
+  // brackets) is no game; a game with tags and a broken one is, and is refused for it.
   void mEndGame() {
-    if (!m_Game.m_Tags.empty() || !m_Game.m_SyntaxError.empty()) m_Games.push_back(std::move(m_Game));
+    if (m_InComment) mEndComment();
+    if (!m_Game.m_Tags.empty()) m_Games.push_back(std::move(m_Game));
     m_Game = sPbnGame();
   }
 
   std::vector<sPbnGame> m_Games;
   sPbnGame m_Game;
   bool m_InComment = false;
+  std::string m_Comment;
 };
 
 bool readGames(const std::string& fileName, std::vector<sPbnGame>& games) {
   std::string text;
   if (!FileExists(fileName) || !ReadWholeFile(fileName, text)) return false;
-  games = PbnSplitGames(text);
+  games = PbnSplitGames(PbnTextAsUtf8(text));
   return true;
+}
+
+// ---- The character set ----
+
+bool isUtf8(const std::string& s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) continue;
+    const size_t more = c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : 0;
+    if (more == 0) return false;
+    for (size_t k = 0; k < more; ++k)
+      if (++i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return false;
+  }
+  return true;
+}
+
+enum class eCharset { kUnsaid, kUtf8, kLatin1 };
+
+// What the file's "%" lines say of its character set.
+eCharset declaredCharset(const std::string& text) {
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    if (text[at] == '%') {
+      const std::string line = lower(text.substr(at, end - at));
+      if (line.find("utf-8") != std::string::npos || line.find("utf8") != std::string::npos) return eCharset::kUtf8;
+      for (const char* latin : {"iso-8859-1", "iso8859-1", "latin-1", "latin1", "windows-1252", "cp1252"})
+        if (line.find(latin) != std::string::npos) return eCharset::kLatin1;
+    }
+    at = end + 1;
+  }
+  return eCharset::kUnsaid;
+}
+
+std::string latin1ToUtf8(const std::string& s) {
+  // 0x80..0x9F as the Windows code page has them, which is what such files mean by them.
+  static const char16_t kWindows[32] = {0x20AC, 0x81,   0x201A, 0x192,  0x201E, 0x2026, 0x2020, 0x2021,
+                                        0x2C6,  0x2030, 0x160,  0x2039, 0x152,  0x8D,   0x17D,  0x8F,
+                                        0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                        0x2DC,  0x2122, 0x161,  0x203A, 0x153,  0x9D,   0x17E,  0x178};
+  std::string out;
+  out.reserve(s.size() + s.size() / 8);
+  for (const char ch : s) {
+    const auto c = static_cast<unsigned char>(ch);
+    const char32_t u = c >= 0x80 && c < 0xA0 ? kWindows[c - 0x80] : c;
+    if (u < 0x80) {
+      out += static_cast<char>(u);
+    } else if (u < 0x800) {
+      out += static_cast<char>(0xC0 | (u >> 6));
+      out += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (u >> 12));
+      out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (u & 0x3F));
+    }
+  }
+  return out;
 }
 
 // ---- Values ----
@@ -402,6 +482,9 @@ std::string readPlay(const sPbnTag& tag, sDealRecord& r) {
   return std::string();
 }
 
+// A tag whose value is PBN's "?", the unknown value, says nothing: as if it were not there.
+const sPbnTag* known(const sPbnTag* tag) { return tag && tag->m_Value != "?" ? tag : nullptr; }
+
 std::string boardNumberText(const sPbnGame& game, int index) {
   const sPbnTag* board = game.mFind("Board");
   return board && !board->m_Value.empty() ? board->m_Value : std::to_string(index + 1);
@@ -416,6 +499,16 @@ const sPbnTag* sPbnGame::mFind(const std::string& name) const {
 
 std::vector<sPbnGame> PbnSplitGames(const std::string& text) { return CPbnSplitter().mSplit(text); }
 
+std::string PbnTextAsUtf8(const std::string& bytes) {
+  if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) return bytes;
+  switch (declaredCharset(bytes)) {
+    case eCharset::kUtf8: return bytes;
+    case eCharset::kLatin1: return latin1ToUtf8(bytes);
+    case eCharset::kUnsaid: break;
+  }
+  return isUtf8(bytes) ? bytes : latin1ToUtf8(bytes);
+}
+
 int PbnCountBoards(const std::string& fileName) {
   std::vector<sPbnGame> games;
   return readGames(fileName, games) ? static_cast<int>(games.size()) : -1;
@@ -429,8 +522,8 @@ int PbnListBoards(const std::string& fileName, std::vector<std::string>& names, 
   for (size_t k = 0; k < games.size(); ++k) {
     const sPbnGame& g = games[k];
     names.push_back((g.mFind("Board") ? "Board " : "Game ") + boardNumberText(g, static_cast<int>(k)));
-    const sPbnTag* contract = g.mFind("Contract");
-    const sPbnTag* declarer = g.mFind("Declarer");
+    const sPbnTag* contract = known(g.mFind("Contract"));
+    const sPbnTag* declarer = known(g.mFind("Declarer"));
     std::string d = !contract ? "to be bid" : contract->m_Value.empty() ? "" : contract->m_Value;
     if (contract && declarer && !declarer->m_Value.empty()) d += " by " + declarer->m_Value;
     descriptions.push_back(d);
@@ -465,10 +558,14 @@ int PbnReadGame(const sPbnGame& game, sDealRecord& record, std::string& reason) 
 
   // The contract: a hand record without one is a deal to be bid.
   sContract contract;
+  // An unknown contract ("?", as hand records have it) is a deal to be bid, whatever its
+  // declarer.
   const sPbnTag* contractTag = game.mFind("Contract");
+  const bool unknownContract = contractTag && !known(contractTag);
+  if (unknownContract) contractTag = nullptr;
   if (contractTag)
     if (std::string why = readContract(contractTag->m_Value, contract); !why.empty()) return fail(why);
-  const sPbnTag* declarer = game.mFind("Declarer");
+  const sPbnTag* declarer = unknownContract ? nullptr : known(game.mFind("Declarer"));
   std::string declarerValue = declarer ? declarer->m_Value : std::string();
   if (!declarerValue.empty() && declarerValue[0] == '^') declarerValue.erase(0, 1);
   if (contract.m_Call != 0) {
@@ -503,15 +600,27 @@ int PbnReadGame(const sPbnGame& game, sDealRecord& record, std::string& reason) 
   if (const sPbnTag* board = game.mFind("Board")) r.mText(DEAL_TEXT_NAME) = "Board " + board->m_Value;
   static const char* const kPlayers[] = {"North", "East", "South", "West"};
   for (int seat = 0; seat < 4; ++seat)
-    if (const sPbnTag* p = game.mFind(kPlayers[seat])) r.m_Texts[DEAL_TEXT_NORTH + seat] = p->m_Value;
-  // The tags that say nothing of the deal itself are kept as its commentary.
+    if (const sPbnTag* p = known(game.mFind(kPlayers[seat]))) r.m_Texts[DEAL_TEXT_NORTH + seat] = p->m_Value;
+  // The tags that say nothing of the deal itself, every note and the comments are kept as its
+  // commentary, in the order of the file.
   static const char* const kRead[] = {"Deal", "Dealer", "Vulnerable", "Contract", "Declarer", "Auction", "Play",
                                       "Result", "Board", "North", "East", "South", "West"};
   std::string& commentary = r.mText(DEAL_TEXT_COMMENTARY);
-  for (const auto& t : game.m_Tags) {
-    if (t.m_Repeated || std::find(std::begin(kRead), std::end(kRead), t.m_Name) != std::end(kRead)) continue;
+  auto add = [&](const std::string& text) {
     if (!commentary.empty()) commentary += "\r\n";
-    commentary += "[" + t.m_Name + " \"" + t.m_Value + "\"]";
+    for (const char c : text) {
+      if (c == '\n') commentary += '\r';
+      if (c != '\r') commentary += c;
+    }
+  };
+  auto comments = game.m_Comments.begin();
+  for (size_t k = 0; k <= game.m_Tags.size(); ++k) {
+    for (; comments != game.m_Comments.end() && comments->m_BeforeTag <= k; ++comments) add(comments->m_Text);
+    if (k == game.m_Tags.size()) break;
+    const sPbnTag& t = game.m_Tags[k];
+    if ((t.m_Repeated && t.m_Name != "Note") || std::find(std::begin(kRead), std::end(kRead), t.m_Name) != std::end(kRead))
+      continue;
+    add("[" + t.m_Name + " \"" + t.m_Value + "\"]");
   }
   record = r;
   return DEAL_LIBRARY_OK;

@@ -288,7 +288,7 @@ sTournamentDealResult sTournamentInfo::mDealResult() const {
   switch (m_nScoringKind) {
     case TOURN_MATCHPOINTS: d = {3, d.m_Result, 0, 2 * f}; break;
     case TOURN_BUTLER_IMPS: d = {5, d.m_Result, -24, 24}; break;
-    default: d = {6, d.m_Result, -24 * (f / 17), f}; break;
+    default: d = {6, d.m_Result, -24 * (f / 17), f}; break;  // f is 17 x the board's field results
   }
   return d;
 }
@@ -309,10 +309,12 @@ void sTournamentInfo::mAddToTotals() {
     m_aPairTotal[static_cast<size_t>(s.m_nPair)] += s.m_nScore;
     played[static_cast<size_t>(s.m_nPair)] = true;
   }
+  // A pair without a result on the board is given the board's average, half its top (n - 1 in
+  // halves), so that its total stays comparable with the others'; with IMPs the average is 0.
   if (m_nScoringKind != TOURN_MATCHPOINTS) return;
-  const int median = m_aBoardScores[(n - 1) / 2].m_nScore;
+  const int average = static_cast<int>(n) - 1;
   for (int p = 1; p <= m_nPairs; ++p)
-    if (!played[static_cast<size_t>(p)]) m_aPairTotal[static_cast<size_t>(p)] += median;
+    if (!played[static_cast<size_t>(p)]) m_aPairTotal[static_cast<size_t>(p)] += average;
 }
 
 void sTournamentInfo::mScoreBoard(const int& humanScore) {
@@ -346,20 +348,28 @@ std::vector<sPairScore> sTournamentInfo::mGetStandings() const {
   return s;
 }
 
+int sTournamentInfo::mFieldResults(int board) const {
+  if (board < 1 || static_cast<size_t>(board) >= m_aBoardResults.size()) return 0;
+  return static_cast<int>(m_aBoardResults[static_cast<size_t>(board)].size());
+}
+
 int sTournamentInfo::mGetTopScore() const {
-  if (m_aBoardResults.size() < 2) return 0;
-  const int f = static_cast<int>(m_aBoardResults[1].size());
+  // Each board has its own top: the number of results the player's is compared with there.
+  const int f = mFieldResults(m_nBoardsPlayed >= 1 ? m_nBoardsPlayed : 1);
   switch (m_nScoringKind) {
     case TOURN_MATCHPOINTS: return f;
-    case TOURN_BUTLER_IMPS: return 24;
+    case TOURN_BUTLER_IMPS: return m_aBoardResults.size() < 2 ? 0 : 24;
     default: return 17 * f;
   }
 }
 
 bool sTournamentInfo::mGetPercentage(int total, double& percent) const {
-  // Matchpoints are in halves: a board's top is twice the number of other results.
-  const int top = (m_nScoringKind == TOURN_MATCHPOINTS ? 2 : 1) * mGetTopScore();
-  if (m_nBoardsPlayed <= 0 || top <= 0) return false;
-  percent = 100.0 * total / (static_cast<double>(top) * m_nBoardsPlayed);
+  // Matchpoints only: IMPs are no share of a top. The tops of the boards played are added, each
+  // board's twice its number of field results (matchpoints are in halves).
+  if (m_nScoringKind != TOURN_MATCHPOINTS) return false;
+  int top = 0;
+  for (int b = 1; b <= m_nBoardsPlayed; ++b) top += 2 * mFieldResults(b);
+  if (top <= 0) return false;
+  percent = 100.0 * total / top;
   return true;
 }

@@ -53,11 +53,12 @@ struct sTournamentInfo {
   bool mRecordBoard(const int& humanScore);
   // (pair, total) for every pair 1..P, highest total first; equal totals in pair order.
   std::vector<sPairScore> mGetStandings() const;
-  // The top of a board by kind: F (the field's results on board 1) for matchpoints, 24 for
-  // Butler, 17 x F for cross-IMPs; 0 for a record without boards.
+  // The top of the board last scored (board 1 before any) by kind: F, the field's results on
+  // that board, for matchpoints (doubled, in halves), 24 for Butler, 17 x F for cross-IMPs; 0 for
+  // a record without boards.
   int mGetTopScore() const;
-  // The human pair's percentage of the best possible over the boards played; false (and no
-  // percentage) when no board has been played or the top is 0.
+  // A matchpoint total as a percentage of the tops of the boards played; false (and no
+  // percentage) with IMPs, before any board or when the tops are 0.
   bool mGetPercentage(int total, double& percent) const;
   bool mIsFinished() const { return m_nBoards > 0 && m_nBoardsPlayed >= m_nBoards; }
   bool mWriteProgress() const;
@@ -83,6 +84,8 @@ struct sTournamentInfo {
   std::function<void(const sTournamentDealResult&)> m_RecordStatistics;
 
  private:
+  // The number of the field's results on board `board` (1..B), 0 for no such board.
+  int mFieldResults(int board) const;
   void mReadResults(const std::string& resultsFile);
   void mReadProgress();
   void mScore(const int& humanScore);

@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -132,10 +133,14 @@ CDealsListDlg::CDealsListDlg(const std::string& fileName, int subMode, QWidget* 
   m_Preview->mSetChallenge(subMode == 3);
   m_Preview->mClear();
   layout->addWidget(m_Preview);
+  auto* bottom = new QHBoxLayout;
+  m_Found = new QLabel(this);
+  bottom->addWidget(m_Found);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   m_Ok = buttons->button(QDialogButtonBox::Ok);
   m_Ok->setEnabled(false);
-  layout->addWidget(buttons);
+  bottom->addWidget(buttons, 1);
+  layout->addLayout(bottom);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -146,6 +151,7 @@ CDealsListDlg::CDealsListDlg(const std::string& fileName, int subMode, QWidget* 
   for (size_t k = 0; k < names.size(); ++k)
     m_List->addTopLevelItem(new QTreeWidgetItem({QString::number(k + 1), q(names[k]),
                                                  k < descriptions.size() ? q(descriptions[k]) : QString()}));
+  m_Found->setText(QString("Deals Found: %1").arg(names.size()));
   m_List->resizeColumnToContents(0);
   m_List->resizeColumnToContents(1);
   connect(m_List, &QTreeWidget::currentItemChanged, this,
@@ -157,6 +163,8 @@ CDealsListDlg::CDealsListDlg(const std::string& fileName, int subMode, QWidget* 
 }
 
 QString CDealsListDlg::mError() const { return m_Error->text(); }
+
+QString CDealsListDlg::mFound() const { return m_Found->text(); }
 
 void CDealsListDlg::mSelect(int row) {
   if (row >= 0 && row < m_List->topLevelItemCount()) m_List->setCurrentItem(m_List->topLevelItem(row));

@@ -47,6 +47,8 @@ class CDealsListDlg : public QDialog {
   bool mHasBoard() const { return m_HasBoard; }
   int mSelectedRow() const { return m_Row; }
   QString mError() const;
+  // "Deals Found: n", the number of deals the file lists.
+  QString mFound() const;
   void mSelect(int row);
 
  private:
@@ -57,6 +59,7 @@ class CDealsListDlg : public QDialog {
   QTreeWidget* m_List;
   CLibraryDealScreen* m_Preview;
   QLabel* m_Error;
+  QLabel* m_Found;
   QPushButton* m_Ok;
   sDealRecord m_Board;
   bool m_HasBoard = false;

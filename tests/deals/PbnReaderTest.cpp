@@ -28,6 +28,7 @@ CDeal dealOf(const char* text) {
 }
 
 const char* const kRealDeal = "N:AKQJ.T98.765.432 T987.AKQ.432.765 6543.765.AKQ.JT9 2.J432.JT98.AKQ8";
+const char* const kFlatDeal = "N:A654.KT3.QT3.JT3 KT3.Q654.J92.A92 Q92.J92.A654.K87 J87.A87.K87.Q654";
 
 // What a board must read as.
 struct BoardCase {
@@ -54,6 +55,16 @@ const BoardCase kBoards[] = {
     {"import-variants.pbn", 1, kRealDeal, 1, true, true, 0, 0, 4, 0, 0, 0, -1},
     {"import-variants.pbn", 2, kRealDeal, 2, false, false, 0, 0, 4, 4, 0, 0, -1},
     {"import-variants.pbn", 3, kRealDeal, 3, true, true, BID(3, 4), 2, 1, 0, 0, 0, -1},
+    // Files as real sources write them: a club's results (Latin-1, CRLF, a score table, a passed
+    // board, a signature after the last game), a hand record (every contract "?": deals to be
+    // bid) and a test collection (notes, comments in the auction and the play).
+    {"club-results.pbn", 0, kRealDeal, 0, false, false, BID(4, 3), 0, 0, 0, 0, 0, 10},
+    {"club-results.pbn", 1, kFlatDeal, 1, true, false, 0, 0, 4, 0, 0, 0, -1},
+    {"hand-record.pbn", 0, kRealDeal, 0, false, false, 0, 0, 4, 0, 0, 0, -1},
+    {"hand-record.pbn", 1, kRealDeal, 1, true, false, 0, 0, 4, 0, 0, 0, -1},
+    {"hand-record.pbn", 2, kFlatDeal, 2, false, true, 0, 0, 4, 0, 0, 0, -1},
+    {"test-collection.pbn", 0, kRealDeal, 0, true, false, BID(4, 3), 0, 0, 8, 4, 0, 10},
+    {"test-collection.pbn", 1, kFlatDeal, 3, true, true, 0, 0, 4, 4, 0, 0, -1},
 };
 }  // namespace
 
@@ -114,6 +125,72 @@ TEST(PbnReader, BoardsAreListedAndCountedByGame) {
   EXPECT_EQ(PbnCountBoards(kData + "damaged.pbn"), 11);
   EXPECT_EQ(PbnCountBoards(kData + "none.pbn"), -1);
   EXPECT_EQ(PbnListBoards(kData + "none.pbn", names, descriptions), DEAL_LIBRARY_CANNOT_OPEN);
+}
+
+// Each file lists its games and nothing else: the club's signature after the last game, though it
+// holds brackets, is no board.
+TEST(PbnReader, FilesFromRealSourcesListTheirBoardsOnly) {
+  struct Case {
+    const char* file;
+    std::vector<std::string> names, descriptions;
+  };
+  const Case cases[] = {
+      {"club-results.pbn", {"Board 1", "Board 2"}, {"4S by N", "Pass"}},
+      {"hand-record.pbn", {"Board 1", "Board 2", "Board 3"}, {"to be bid", "to be bid", "to be bid"}},
+      {"test-collection.pbn", {"Board 7", "Board 8"}, {"4S by N", "Pass"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> names, descriptions;
+    ASSERT_EQ(PbnListBoards(kData + c.file, names, descriptions), DEAL_LIBRARY_OK) << c.file;
+    EXPECT_EQ(names, c.names) << c.file;
+    EXPECT_EQ(descriptions, c.descriptions) << c.file;
+    EXPECT_EQ(PbnCountBoards(kData + c.file), static_cast<int>(c.names.size())) << c.file;
+  }
+  EXPECT_TRUE(PbnSplitGames("Printed by a program [v2.1] on [date]\n\n{only a comment}\n").empty());
+}
+
+// The commentary keeps, in the order of the file, the tags the reader does not read, every note
+// and every comment; names and texts are shown as the file's character set means them.
+TEST(PbnReader, CommentsNotesAndTheTextsOfEveryCharacterSetAreKept) {
+  sDealRecord r;
+  ASSERT_EQ(PbnReader(r, kData + "test-collection.pbn", 0), DEAL_LIBRARY_OK);
+  EXPECT_EQ(r.mText(DEAL_TEXT_COMMENTARY),
+            "A test collection: each board is to be bid and played as the notes say.\r\n"
+            "[Event \"Bidding and play test set\"]\r\n[Site \"\"]\r\n[Date \"2023.11.01\"]\r\n[Scoring \"IMP\"]\r\n"
+            "South could bid 4S at once.\r\n"
+            "[Note \"1:four-card majors\"]\r\n[Note \"2:limit raise\"]\r\n[Note \"3:to play\"]\r\n"
+            "East cashes the hearts");
+  ASSERT_EQ(PbnReader(r, kData + "test-collection.pbn", 1), DEAL_LIBRARY_OK);
+  EXPECT_NE(r.mText(DEAL_TEXT_COMMENTARY).find("\r\nevery hand is a flat ten-count"), std::string::npos);
+
+  // Latin-1 (as the file says) becomes UTF-8; UTF-8 (as the other says) stays as it is.
+  ASSERT_EQ(PbnReader(r, kData + "club-results.pbn", 0), DEAL_LIBRARY_OK);
+  EXPECT_EQ(r.m_Texts[DEAL_TEXT_NORTH], "M\xC3\xBCller");
+  EXPECT_EQ(r.m_Texts[DEAL_TEXT_NORTH + 1], "S\xC3\xB8ren");
+  EXPECT_NE(r.mText(DEAL_TEXT_COMMENTARY).find("Li\xC3\xA8ge"), std::string::npos);
+  EXPECT_NE(r.mText(DEAL_TEXT_COMMENTARY).find("[ScoreTable \"PairId_NS\\2R;PairId_EW\\2R;"), std::string::npos)
+      << "a backslash before a column format is kept";
+  ASSERT_EQ(PbnReader(r, kData + "hand-record.pbn", 0), DEAL_LIBRARY_OK);
+  EXPECT_EQ(r.m_Texts[DEAL_TEXT_NORTH], "") << "\"?\" is no name";
+  EXPECT_NE(r.mText(DEAL_TEXT_COMMENTARY).find("North\xE2\x80\x93South make four spades"), std::string::npos);
+  EXPECT_NE(r.mText(DEAL_TEXT_COMMENTARY).find("Zo\xC3\xAB"), std::string::npos);
+}
+
+TEST(PbnReader, TheCharacterSetIsLatin1UnlessTheFileSaysOtherwise) {
+  struct Case {
+    const char* bytes;
+    const char* utf8;
+  };
+  const Case cases[] = {
+      {"[North \"M\xFCller\"]", "[North \"M\xC3\xBCller\"]"},                             // says nothing, not UTF-8
+      {"% charset=ISO-8859-1\n\xC3\xBC", "% charset=ISO-8859-1\n\xC3\x83\xC2\xBC"},           // says Latin-1
+      {"% charset=UTF-8\n\xC3\xBC", "% charset=UTF-8\n\xC3\xBC"},                              // says UTF-8
+      {"\xEF\xBB\xBF\xC3\xBC", "\xEF\xBB\xBF\xC3\xBC"},                                      // a byte-order mark
+      {"\xC3\xBC", "\xC3\xBC"},                                                            // says nothing, valid UTF-8
+      {"it\x92s \x80 5", "it\xE2\x80\x99s \xE2\x82\xAC 5"},                                   // the Windows characters
+      {"plain", "plain"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PbnTextAsUtf8(c.bytes), c.utf8) << c.bytes;
 }
 
 TEST(PbnReader, DamagedBoardsAreRefusedOneByOneWithTheirNumberAndReason) {

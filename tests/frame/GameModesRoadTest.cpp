@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLayout>
+#include <QTimer>
+#include <QTreeWidget>
 #include <algorithm>
 #include <fstream>
 
@@ -22,6 +25,7 @@
 #include "table/TsHelperArrays.h"
 #include "tournament/TournamentFiles.h"
 #include "tournament/TournamentInfo.h"
+#include "widgets/TournamentBoardScoreDlg.h"
 
 namespace {
 
@@ -335,12 +339,15 @@ const std::string kPbnData = VIVAZE_DEALS_TEST_DATA;
 // The window with the library and tournament commands; the file dialog answers `file`, the Deals
 // List the row `pickRow` (read as the list reads it).
 struct LibraryWindow : Window {
-  CLibraryCommands commands{*doc, *frame, *flow, VIVAZE_TEST_PROGRAM_DIR};
+  CLibraryCommands commands;
   int pickRow = 0;
   std::vector<int> listModes;
   std::vector<std::string> filters;
 
-  LibraryWindow() {
+  // The program folder is the program's data, or with `ownProgramFolder` the test's folder,
+  // where a test writes sessions of its own.
+  explicit LibraryWindow(bool ownProgramFolder = false)
+      : commands{*doc, *frame, *flow, ownProgramFolder ? shell.dir.path() : std::string(VIVAZE_TEST_PROGRAM_DIR)} {
     flow->m_Dialogs.m_ChooseFile = [this](CTavik15Doc&, const sFileChoice& c, std::string& path) {
       ++fileAsked;
       EXPECT_EQ(c.m_Kind, 1);
@@ -541,7 +548,7 @@ struct TournamentWindow : LibraryWindow {
   std::vector<Shown> shownScores;
   std::vector<int> answers;  // the board score's answers in turn; when used up, OK
 
-  TournamentWindow() {
+  explicit TournamentWindow(bool ownProgramFolder = false) : LibraryWindow(ownProgramFolder) {
     commands.m_Dialogs.m_Tournaments = [this](const std::string& file, bool sessions, std::string& title,
                                               std::string& path) {
       std::vector<sTournamentListEntry> entries;
@@ -648,6 +655,94 @@ TEST(TournamentRoad, ARunInProgressResumesAfterItsStandingsAndReplayRecordsNothi
   EXPECT_TRUE(w.shownScores[2].noReplay);
   EXPECT_EQ(w.nameAsked, 1) << "a run in progress keeps its name";
   EXPECT_EQ(w.doc->m_TableInfoLines[3], "Board 2 of 2");
+}
+
+// A matchpoint session of three boards of our own in which pair 3 misses board 2, played through
+// in the window: every board is passed out at our table (four flat ten-counts), so ours is 0 on
+// each, and each board's score window is read as it shows, board and cumulative view. By hand,
+// in halves (a board of n results has a top of 2 (n - 1); a pair that misses one gets n - 1):
+//   board 1: 420 -50 0 140 and ours 0: 8 0 3 6, ours 3 (top 8);
+//   board 2: -110 200 (pair 3 missing) -110 and ours 0: 1 6 - 1, ours 4 (top 6), pair 3 gets 3;
+//   board 3: -600 -620 -620 100 and ours 0: 4 1 1 8, ours 6 (top 8).
+// Totals 13 7 7 15, ours 13 of 22: pair 4 first with 7.5 (68%), pair 1 and ours 6.5 (59%),
+// pairs 2 and 3 3.5 (32%).
+TEST(TournamentRoad, AThreeBoardSessionWithAPairThatMissesABoardStandsAsComputedByHand) {
+  TournamentWindow w(true);
+  const char* const flat = "N:A654.KT3.QT3.JT3 KT3.Q654.J92.A92 Q92.J92.A654.K87 J87.A87.K87.Q654";
+  for (int k = 0; k < 3; ++k) {
+    const std::string pbn = "[Board \"" + std::to_string(k + 1) + "\"][Dealer \"" + "NESW"[k] +
+                            "\"][Vulnerable \"None\"][Deal \"" + flat + "\"]\n";
+    sDealRecord r;
+    std::string reason;
+    ASSERT_EQ(PbnReadGame(PbnSplitGames(pbn).at(0), r, reason), DEAL_LIBRARY_OK) << reason;
+    ASSERT_EQ(DealLibraryAppendEntry(r, w.shell.dir.path() + "three.ppl"), DEAL_LIBRARY_OK);
+  }
+  w.writeFile("three.dat",
+              "3 4 0\n0\nBoard 1\nPr  N-S  E-W\n1   420     \n2         50\n3  PASS     \n4   140     \n"
+              "Board 2\nPr  N-S  E-W\n1        110\n2   200     \n4        110\n"
+              "Board 3\nPr  N-S  E-W\n1        600\n2        620\n3        620\n4   100     \n");
+  const std::string sessionFile = w.writeFile("three.ses", "Our club\nThree boards, one missed\nthree.ppl\nthree.ses\n");
+  w.commands.m_Dialogs.m_Tournaments = [&](const std::string&, bool sessions, std::string& title, std::string& path) {
+    title = sessions ? "Three boards" : "Our club";
+    path = sessions ? sessionFile : w.shell.dir.path() + "event.ses";
+    return true;
+  };
+  // The real board score window, read as the user sees it, then OK.
+  std::vector<QStringList> boards, standings;
+  w.commands.m_Dialogs.m_BoardScore = [&](const sTournamentInfo& shown, bool cumulative, bool noReplay,
+                                          const std::string& contract) {
+    CTournamentBoardScoreDlg dlg(shown, cumulative, noReplay, QString::fromStdString(contract), w.frame.get());
+    auto rows = [&dlg](std::initializer_list<int> columns) {
+      QStringList out;
+      QTreeWidget* t = dlg.mTable();
+      for (int i = 0; i < t->topLevelItemCount(); ++i) {
+        QStringList cells;
+        for (int c : columns) cells << t->topLevelItem(i)->text(c);
+        out << cells.join(" ");
+      }
+      return out;
+    };
+    QTimer::singleShot(0, &dlg, [&] {
+      boards.push_back(rows({2, 4, 5}));  // pair, North-South score, matchpoints
+      roadtest::clickButton(dlg.mButton(CTournamentBoardScoreDlg::kToggle));
+      standings.push_back(rows({1, 4, 5, 6}));  // rank, pair, matchpoints, percentage
+      if (standings.size() == 3) {
+        QDir().mkpath(VIVAZE_SCREENSHOT_DIR);
+        dlg.layout()->activate();
+        dlg.grab().save(VIVAZE_SCREENSHOT_DIR "/road-tournament-three-boards-standings.png");
+      }
+      roadtest::clickButton(dlg.mButton(dlg.mButton(CTournamentBoardScoreDlg::kOk)->isEnabled()
+                                            ? CTournamentBoardScoreDlg::kOk
+                                            : CTournamentBoardScoreDlg::kExit));
+    });
+    return dlg.exec();
+  };
+  w.command(32831);
+  // Each board: the user passes whenever it is the user's call, until its score window has shown.
+  for (size_t board = 1; board <= 3; ++board) {
+    const std::string caption = "Board " + std::to_string(board) + " of 3";
+    ASSERT_TRUE(w.waitFor([&] { return w.boxReady() && w.doc->m_TableInfoLines[3] == caption; }, 20000))
+        << caption << (w.shell.messages.m_Shown.empty() ? "" : ": " + w.shell.messages.m_Shown.back());
+    while (boards.size() < board) {
+      auto playing = [&] { return w.state() == START_OF_CARDPLAY || w.state() == DURING_CARDPLAY; };
+      ASSERT_TRUE(w.waitFor([&] { return boards.size() >= board || playing() ||
+                                         (w.boxReady() && !w.flow->mBusy() &&
+                                          w.doc->m_LastResult.m_NextCommand == CV_CALL &&
+                                          w.flow->mBiddingBox()->mButton(1041)->isEnabled()); },
+                            60000));
+      ASSERT_FALSE(playing()) << "board " << board << " was to be passed out";
+      if (boards.size() < board) roadtest::clickButton(w.flow->mBiddingBox()->mButton(1041));
+      w.pump(50);
+    }
+  }
+  ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen(); }, 20000));
+  ASSERT_EQ(boards.size(), 3u);
+  EXPECT_EQ(boards[0], QStringList({"1 420 4.0", "4 140 3.0", "3 0 1.5", "5 0 1.5", "2 -50 0.0"}));
+  EXPECT_EQ(boards[1], QStringList({"2 200 3.0", "5 0 2.0", "1 -110 0.5", "4 -110 0.5"})) << "pair 3 has no result";
+  EXPECT_EQ(boards[2], QStringList({"4 100 4.0", "5 0 3.0", "1 -600 2.0", "2 -620 0.5", "3 -620 0.5"}));
+  EXPECT_EQ(standings[1], QStringList({"1 1 4.5 64", "2 4 3.5 50", "2 5 3.5 50", "4 2 3.0 43", "4 3 3.0 43"}))
+      << "after board 2: tops 8 + 6; pair 3 has 1.5 + 1.5";
+  EXPECT_EQ(standings[2], QStringList({"1 4 7.5 68", "2 1 6.5 59", "2 5 6.5 59", "4 2 3.5 32", "4 3 3.5 32"}));
 }
 
 // A session whose results cannot be read is refused with its reason and never played.

@@ -126,6 +126,80 @@ TEST(TournamentScoring, EachSessionOfOurEventPlayedToItsStandings) {
   }
 }
 
+namespace {
+// A results file of the given boards: (pair, North-South score) in file order.
+std::string resultsText(int pairs, const std::vector<std::vector<std::pair<int, int>>>& boards) {
+  std::string text = std::to_string(boards.size()) + " " + std::to_string(pairs) + " 0\n0\n";
+  for (size_t b = 0; b < boards.size(); ++b) {
+    text += "Board " + std::to_string(b + 1) + "\nPr  N-S  E-W\n";
+    for (auto [pair, score] : boards[b]) {
+      char line[32];
+      std::snprintf(line, sizeof line, "%-3d%4d     \n", pair, score);
+      text += line;
+    }
+  }
+  return text;
+}
+}  // namespace
+
+// Sessions scored by hand, each with a pair that misses a board. Matchpoints are in halves: a
+// board of n results has a top of 2 x (n - 1), and a pair without a result on it is given the
+// board's average, n - 1; the percentage is of the tops of the boards played. With IMPs a
+// missed board adds nothing, and there is no percentage.
+//  A (matchpoints): board 1: 420 450 -50 420 and ours 420: 4 8 0 4, ours 4 (top 8). Board 2:
+//   -100 200 (pair 3 missing) -100 and ours 0: 1 6 - 1, ours 4 (top 6); pair 3 gets 3. Totals
+//   5 14 3 5, ours 8 of 14 (57.1%).
+//  B (matchpoints): board 1: 420 -50 420 and ours 450: 3 0 3, ours 6 (top 6). Board 2: pair 1
+//   alone, 100, and ours 50: 2, ours 0 (top 2); pairs 2 and 3 get 1 each. Totals 5 1 4, ours
+//   6 of 8 (75%).
+//  C (Butler): board 1: 420 450 -50 and ours 420, datum (420 + 420) / 2 = 420: 0 1 -10, ours 0.
+//   Board 2: -100 200 (pair 3 missing) and ours 140, datum 140: -6 2, ours 0. Totals -6 3 -10 0.
+//  D (cross-IMPs): board 1: 620 170 -100 and ours 650: 21 -13 -32, ours 1 + 10 + 13 = 24.
+//   Board 2: -200 (pair 2 missing) 100 and ours 2000: -19 - 7 = -26, -18 + 7 = -11, ours
+//   19 + 18 = 37, held to 17 x 2 = 34. Totals -5 -13 -43 58.
+TEST(TournamentScoring, SessionsWithAPairThatMissesABoardAddUpAsComputedByHand) {
+  struct Case {
+    const char* name;
+    int kind, pairs;
+    std::vector<std::vector<std::pair<int, int>>> boards;
+    std::vector<int> ours;
+    std::vector<sPairScore> want;
+    std::vector<std::pair<int, int>> entered;  // per board: the lowest and highest possible
+    double percent;                            // ours after the last board; < 0: none
+  };
+  const Case cases[] = {
+      {"A", TOURN_MATCHPOINTS, 4, {{{1, 420}, {2, 450}, {3, -50}, {4, 420}}, {{1, -100}, {2, 200}, {4, -100}}},
+       {420, 0}, standings({{2, 14}, {5, 8}, {1, 5}, {4, 5}, {3, 3}}), {{0, 8}, {0, 6}}, 100.0 * 8 / 14},
+      {"B", TOURN_MATCHPOINTS, 3, {{{1, 420}, {2, -50}, {3, 420}}, {{1, 100}}},
+       {450, 50}, standings({{4, 6}, {1, 5}, {3, 4}, {2, 1}}), {{0, 6}, {0, 2}}, 75.0},
+      {"C", TOURN_BUTLER_IMPS, 3, {{{1, 420}, {2, 450}, {3, -50}}, {{1, -100}, {2, 200}}},
+       {420, 140}, standings({{2, 3}, {4, 0}, {1, -6}, {3, -10}}), {{-24, 24}, {-24, 24}}, -1},
+      {"D", TOURN_CROSS_IMPS, 3, {{{1, 620}, {2, 170}, {3, -100}}, {{1, -200}, {3, 100}}},
+       {650, 2000}, standings({{4, 58}, {1, -5}, {2, -13}, {3, -43}}), {{-72, 51}, {-48, 34}}, -1},
+  };
+  platformtest::TempFolder dir;
+  for (const auto& c : cases) {
+    const std::string results = dir.path() + c.name + ".dat";
+    writeFile(results, resultsText(c.pairs, c.boards));
+    sTournamentInfo info(results, dir.path() + c.name + ".sav", c.kind);
+    ASSERT_TRUE(info.m_bValid) << c.name;
+    std::vector<std::pair<int, int>> entered;
+    info.m_RecordStatistics = [&](const sTournamentDealResult& d) { entered.push_back({d.m_Lowest, d.m_Highest}); };
+    for (int score : c.ours) ASSERT_TRUE(info.mRecordBoard(score)) << c.name;
+    EXPECT_EQ(info.mGetStandings(), c.want) << "session " << c.name;
+    EXPECT_EQ(entered, c.entered) << "session " << c.name;
+    double percent = -1;
+    const bool shown = info.mGetPercentage(info.m_aPairTotal.back(), percent);
+    EXPECT_EQ(shown, c.percent >= 0) << "session " << c.name;
+    if (shown) EXPECT_NEAR(percent, c.percent, 1e-9) << "session " << c.name;
+    // Every pair's percentage is of the same tops: the board's winner of every board would have 100.
+    if (shown && c.name[0] == 'A') {
+      ASSERT_TRUE(info.mGetPercentage(14, percent));
+      EXPECT_DOUBLE_EQ(percent, 100.0);
+    }
+  }
+}
+
 TEST(TournamentScoring, TheBoardListsAndTheStatisticsEntry) {
   platformtest::TempFolder scores;
   const sTournamentSession s = session(scores.path(), 0);

@@ -60,7 +60,37 @@ TEST(DealsListDlg, ALibraryIsListedAndTheSelectedDealPreviewed) {
   ASSERT_TRUE(dlg.mHasBoard());
   EXPECT_EQ(dlg.mBoard().m_ContractCall, BID(4, 3));
   EXPECT_TRUE(okButton(dlg)->isEnabled());
+  EXPECT_EQ(dlg.mFound(), "Deals Found: 3");
   shoot(dlg, "deals_list_library");
+}
+
+// PBN files as clubs, hand records and test collections write them: each lists its boards and
+// their count, a board of unknown contract is a deal to be bid, and the preview shows the
+// commentary and the file's Latin-1 names as written.
+TEST(DealsListDlg, PbnFilesFromRealSourcesAreListedCountedAndPreviewed) {
+  struct Case {
+    const char* file;
+    int row;
+    const char* found;
+    const char* shows;  // in the preview, UTF-8
+  };
+  const Case cases[] = {
+      {"club-results.pbn", 0, "Deals Found: 2", "[Site \"Club de Bridge de Li\xC3\xA8ge\"]"},
+      {"hand-record.pbn", 1, "Deals Found: 3", "To be bid"},
+      {"test-collection.pbn", 0, "Deals Found: 2", "[Note \"3:to play\"]\nEast cashes the hearts"},
+  };
+  for (const auto& c : cases) {
+    CDealsListDlg dlg(kPbn + c.file, 0);
+    EXPECT_EQ(dlg.mFound(), c.found) << c.file;
+    dlg.mSelect(c.row);
+    ASSERT_TRUE(dlg.mHasBoard()) << c.file << ": " << dlg.mError().toStdString();
+    EXPECT_TRUE(okButton(dlg)->isEnabled()) << c.file;
+    QString shown;
+    for (auto* l : dlg.findChildren<QLabel*>()) shown += l->text() + "\n";
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(c.shows))) << c.file << ":\n" << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QChar(0xFFFD))) << c.file;
+    shoot(dlg, std::string("deals_list_") + c.file);
+  }
 }
 
 TEST(DealsListDlg, ABoardThatCannotBeReadIsRefusedWithItsReasonAndCannotBePlayed) {
@@ -188,7 +218,7 @@ TEST(TournamentStandingsDlg, TheStandingsOfASessionAndNoPercentageBeforeAnyBoard
   ASSERT_EQ(table->topLevelItemCount(), 4);
   EXPECT_EQ(table->topLevelItem(0)->text(1), "Ada and Bob");
   EXPECT_EQ(table->topLevelItem(0)->text(2), "3.5");
-  EXPECT_EQ(table->topLevelItem(0)->text(3), "58.3%");
+  EXPECT_EQ(table->topLevelItem(0)->text(3), "70.0%") << "7 of the tops 6 and 4";
   shoot(dlg, "tournament_scores");
 }
 
