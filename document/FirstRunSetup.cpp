@@ -71,7 +71,6 @@ class CSetupRun {
       const int shown = m_Page;
       if (shown == 12) m_SaycAsked = true;
       const int start = shown == 14 ? (m_Answers[4] == 3 ? 0 : 2) : 0;
-      if (shown == 14) m_OneNtAsked = true;
       const int answer = m.m_Pages ? m.m_Pages->mShowPage(shown, start, m_BackFromMulti) : -2;
       m_Answers[shown] = answer;
       if (answer == -2) break;
@@ -125,8 +124,8 @@ class CSetupRun {
           const int multi[3] = {MINI_MULTI, MULTI, MULTI_ROMAN};
           mSet(ConvSlot::ARTIFICIAL_TWO_LEVEL_OPENINGS, multi[m_Answers[17]]);
         }
-        // Only an answer sets the range: a card whose 1NT question was not asked keeps its own.
-        if (m_OneNtAsked) mSet(ConvSlot::ONE_NT_OPENING_RANGE, oneNtRange(m_Answers[14]));
+        // The range follows the 1NT answer, which stands at 16-18 when the question was not asked.
+        mSet(ConvSlot::ONE_NT_OPENING_RANGE, oneNtRange(m_Answers[14]));
         m_Page = 6;
         break;
       case 6: {
@@ -231,8 +230,7 @@ class CSetupRun {
   sFirstRunSetup& m;
   int m_Page = 4;
   std::array<int, 19> m_Answers{};
-  bool m_Running = true, m_WeakTwos = false, m_TwoStrong = false, m_SaycAsked = false, m_BackFromMulti = false,
-       m_OneNtAsked = false;
+  bool m_Running = true, m_WeakTwos = false, m_TwoStrong = false, m_SaycAsked = false, m_BackFromMulti = false;
 };
 
 }  // namespace

@@ -198,6 +198,13 @@ QAction* CMainFrame::mAction(int command) const {
   return it == m_Actions.end() ? nullptr : it->second;
 }
 
+std::vector<int> CMainFrame::mCommandsWithoutHandler() const {
+  std::vector<int> missing;
+  for (const auto& [command, action] : m_Actions)
+    if (m_Handlers.count(command) == 0) missing.push_back(command);
+  return missing;
+}
+
 void CMainFrame::mBuildMenus() {
   auto make = [this](int id, const QString& text) { return mMakeAction(id, text); };
   fillMenu(menuBar()->addMenu("&File"), kFileMenu, make);

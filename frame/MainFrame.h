@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "document/WindowPlacement.h"
 
@@ -43,6 +44,8 @@ class CMainFrame : public QMainWindow {
   void mPostCommand(int command);
   int mWaitingCommands() const { return static_cast<int>(m_Waiting.size()); }
   QAction* mAction(int command) const;
+  // The commands of the menus, the tool bar and the prompts that have no handler, in id order.
+  std::vector<int> mCommandsWithoutHandler() const;
 
   // Status bar: with messageOnly only pane 0 gets the text; otherwise all seven panes are
   // rewritten from the table.

@@ -1,6 +1,7 @@
 // The program: the application object with the document, the main frame, the table view, the
 // course of a game and the parts of the program that start with it.
 
+#include <QFile>
 #include <QScreen>
 #include <QTimer>
 #include <cstdlib>
@@ -26,8 +27,10 @@
 #include "frame/MainFrame.h"
 #include "frame/MessageWindow.h"
 #include "frame/dialogs/FirstRunPages.h"
+#include "frame/dialogs/AboutDlg.h"
 #include "frame/dialogs/DealCommands.h"
 #include "frame/dialogs/FlowchartCommand.h"
+#include "frame/dialogs/HandDisplayCommands.h"
 #include "frame/dialogs/InstallGameDialogs.h"
 #include "frame/dialogs/LibraryCommands.h"
 #include "settings/OptionCommands.h"
@@ -56,15 +59,30 @@ auto insideMessageWindow(const std::string& text, F&& check) {
   return result;
 }
 
-// The document's sounds through Qt Multimedia.
+// The document's sounds through Qt Multimedia. For the program's tests each file played is also
+// noted in the file VIVAZE_SOUND_LOG names.
 class CQtSoundSink : public CSoundSink {
  public:
-  explicit CQtSoundSink(CQtSoundOutput& out) : m_Out(out) {}
-  void mPlay(const std::string& path, bool wait) override { m_Out.mPlayFile(path, wait); }
+  explicit CQtSoundSink(CQtSoundOutput& out) : m_Out(out), m_Log(qEnvironmentVariable("VIVAZE_SOUND_LOG")) {}
+  void mPlay(const std::string& path, bool wait) override {
+    if (!m_Log.isEmpty()) {
+      QFile log(m_Log);
+      if (log.open(QIODevice::Append | QIODevice::Text)) log.write((path + "\n").c_str());
+    }
+    m_Out.mPlayFile(path, wait);
+  }
 
  private:
   CQtSoundOutput& m_Out;
+  QString m_Log;
 };
+
+// For the program's tests: the main window's commands that have no handler, one id a line.
+void writeCommandsWithoutHandler(const CMainFrame& frame, const QString& path) {
+  QFile out(path);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return;
+  for (int command : frame.mCommandsWithoutHandler()) out.write((std::to_string(command) + "\n").c_str());
+}
 
 }  // namespace
 
@@ -90,6 +108,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<CTavik15Doc> doc;
   std::unique_ptr<CGameFlow> flow;
   std::unique_ptr<CDealCommands> dealCommands;
+  std::unique_ptr<CHandDisplayCommands> handDisplayCommands;
   std::unique_ptr<CFlowchartCommand> flowchartCommand;
   std::unique_ptr<CLibraryCommands> libraryCommands;
   std::unique_ptr<CMatchCommands> matchCommands;
@@ -122,7 +141,9 @@ int main(int argc, char** argv) {
     InstallOptionCommands(*doc, *frame, *view);
     InstallScoreDialogs(*flow, frame);
     InstallStatisticsCommand(*doc, *frame);
+    InstallApplicationCommands(*frame, view->mLook().m_ProgramFolder);
     dealCommands = std::make_unique<CDealCommands>(*doc, *frame, *view, *flow);
+    handDisplayCommands = std::make_unique<CHandDisplayCommands>(*doc, *frame, *flow);
     flowchartCommand = std::make_unique<CFlowchartCommand>(*doc, *frame, *flow, view->mLook().m_ProgramFolder);
     libraryCommands = std::make_unique<CLibraryCommands>(*doc, *frame, *flow, view->mLook().m_ProgramFolder);
     InstallLibraryDialogs(*libraryCommands, frame);
@@ -146,9 +167,8 @@ int main(int argc, char** argv) {
       SaveSettings(settings, kWindowPlacementSettings, placement);
       settings.mFlush();
     };
-    frame->m_PlayGoodbyeSound = [&, folder = view->mLook().m_ProgramFolder] {
-      sound.mPlayFile(folder + "Sounds/Goodbye/bye-" + std::to_string(std::rand() % 3 + 1) + ".wav", true);
-    };
+    // The greetings obey the sound switches of the display settings.
+    frame->m_PlayGoodbyeSound = [&] { doc->m_SoundPlayer.mPlayGoodbyeSound(); };
     frame->mUpdateStatusBar(false, "");
     return frame;
   };
@@ -185,7 +205,7 @@ int main(int argc, char** argv) {
     }
   };
   hooks.m_PlayWelcomeSound = [&] {
-    if (gpTavikView) sound.mPlayFile(gpTavikView->mLook().m_ProgramFolder + "Sounds/Welcome/welcome-1.wav", false);
+    if (doc) doc->m_SoundPlayer.mPlayWelcomeSound();
   };
   hooks.m_PostCommand = [&](int command) {
     if (frame) frame->mPostCommand(command);
@@ -193,6 +213,8 @@ int main(int argc, char** argv) {
   CTavikApp app(hooks);
   if (!app.InitInstance()) return 1;
 
+  if (const QString path = qEnvironmentVariable("VIVAZE_UNHANDLED_COMMANDS"); !path.isEmpty() && frame)
+    writeCommandsWithoutHandler(*frame, path);
   // For tests and screenshots: close the window normally after a while.
   const int quitAfter = qEnvironmentVariableIntValue("VIVAZE_QUIT_AFTER_MS");
   if (quitAfter > 0) QTimer::singleShot(quitAfter, frame, [frame] { frame->close(); });
@@ -206,6 +228,7 @@ int main(int argc, char** argv) {
   matchCommands.reset();
   libraryCommands.reset();
   dealCommands.reset();
+  handDisplayCommands.reset();
   flow.reset();
   peerPlay.reset();
   delete frame;

@@ -9,6 +9,7 @@
 
 #include "document/Document.h"
 #include "frame/GameFlow.h"
+#include "frame/dialogs/DealWindows.h"
 #include "document/UserMessages.h"
 #include "document/Utilities.h"
 
@@ -384,6 +385,11 @@ void InstallScoreDialogs(CGameFlow& flow, QWidget* frame) {
   flow.m_Dialogs.m_Score = [frame](CTavik15Doc& doc, int method) {
     if (method == 2) {
       CDuplicateScoreDlg dlg(doc, frame);
+      // The par contract of the board just replayed, in its own modal dialog.
+      dlg.m_ShowParContract = [&doc] {
+        CParContractDlg par(doc, nullptr);
+        par.exec();
+      };
       return dlg.exec();
     }
     CRubberScoreDlg dlg(doc, frame);

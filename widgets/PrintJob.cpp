@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -9,6 +11,37 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+namespace {
+// The user interface thread alone sets and reads it.
+std::optional<QPageLayout>& setupLayout() {
+  static std::optional<QPageLayout> layout;
+  return layout;
+}
+}  // namespace
+
+bool HasPrintSetup() { return setupLayout().has_value(); }
+QPageLayout PrintSetupLayout() { return setupLayout().value_or(QPageLayout()); }
+void SetPrintSetupLayout(const QPageLayout& layout) { setupLayout() = layout; }
+
+void ApplyPrintSetup(QPrinter& printer, bool orientation) {
+  if (!setupLayout()) return;
+  const QPageLayout& chosen = *setupLayout();
+  printer.setPageSize(chosen.pageSize());
+  if (orientation) printer.setPageOrientation(chosen.orientation());
+  printer.setPageMargins(chosen.margins(), chosen.units());
+}
+
+bool RunPageSetup(QWidget* parent) {
+  QPrinter printer(QPrinter::HighResolution);
+  if (QPrinterInfo::defaultPrinter().isNull()) printer.setOutputFormat(QPrinter::PdfFormat);
+  ApplyPrintSetup(printer, true);
+  QPageSetupDialog dialog(&printer, parent);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  SetPrintSetupLayout(printer.pageLayout());
+  return true;
+}
 
 CPrintJob::CPrintJob() = default;
 CPrintJob::~CPrintJob() {
@@ -34,6 +67,7 @@ bool CPrintJob::mStart(bool landscape) {
     m_Printer->setOutputFileName(QString::fromStdString(m_OutputFile));
   }
   m_Printer->setDocName("Vivaze Tavik 29");
+  ApplyPrintSetup(*m_Printer, false);
   m_Printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
   m_Painter = std::make_unique<QPainter>();
   if (!m_Painter->begin(m_Printer.get())) {
@@ -101,6 +135,7 @@ bool PrintWindowImage(const QImage& picture, const PrintDialogHook& dialog) {
   if (picture.isNull()) return false;
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName("MATCH SCORE");
+  ApplyPrintSetup(printer, true);
   const bool accepted = dialog ? dialog(printer) : [&] {
     QPrintDialog d(&printer);
     d.setOption(QAbstractPrintDialog::PrintToFile, false);

@@ -10,6 +10,8 @@
 class QPrinter;
 class QPainter;
 class QFont;
+class QPageLayout;
+class QWidget;
 
 class CPrintJob {
  public:
@@ -63,3 +65,14 @@ sPrintTarget ComputePrintTarget(int pageWidth, int pageHeight, int w, int h);
 // Returns true when a page was printed.
 using PrintDialogHook = std::function<bool(QPrinter&)>;
 bool PrintWindowImage(const QImage& picture, const PrintDialogHook& dialog = {});
+
+// Print Setup: the page (paper, margins, orientation) the user chose for this run of the program.
+// Every print job takes its paper and margins; the window pictures its orientation too (a job
+// that lays out its own pages chooses theirs). Unset, the printer's defaults hold.
+bool HasPrintSetup();
+QPageLayout PrintSetupLayout();
+void SetPrintSetupLayout(const QPageLayout& layout);
+// Applies the chosen page to a printer; with `orientation` false the printer keeps its own.
+void ApplyPrintSetup(QPrinter& printer, bool orientation);
+// Qt's page set-up dialog on the default printer (a PDF page without one); OK keeps the page.
+bool RunPageSetup(QWidget* parent);

@@ -79,3 +79,33 @@ TEST(FirstRunPages, TheCloseBoxEndsTheQuestions) {
   EXPECT_EQ(user.questions.size(), 2u);
   EXPECT_EQ(doc->m_pGameData->m_NSPairProfileName, "Std Am with Strong Two Bids");
 }
+
+// Acol, "Other, I play a type of Multi.", then the Multi page's way back: the two-level page comes
+// again without its Multi choice, so the questions go on from there.
+TEST(FirstRunPages, TheMultiPageCannotBeLoopedBackInto) {
+  apptest::Shell shell;
+  shell.ownProgramFolder();
+  auto doc = std::make_unique<CTavik15Doc>(shell.context);
+  CFirstRunDialogPages pages(nullptr);
+  ClickingUser user;
+  user.answers = {3, 1, 3, 3, 0, 0, 0};
+  std::vector<bool> multiOffered;
+  pages.m_Run = [&](CFirstRunPageDlg& dlg) {
+    if (dlg.mOptions()->buttons().size() == 4 && dlg.mOptions()->button(3)->text().startsWith("Other"))
+      multiOffered.push_back(dlg.mOptions()->button(3)->isEnabled());
+    return user(dlg);
+  };
+  const int end =
+      RunFirstRunSetup(sFirstRunSetup{*doc->m_pGameData, doc->m_WorkProfile, doc->m_WorkProfileName, &pages, {}, {}});
+  EXPECT_EQ(end, 9);
+  EXPECT_EQ(multiOffered, (std::vector<bool>{true, false}));
+  EXPECT_EQ(doc->m_pGameData->m_NSPairProfileName, "Custom Acol (Standard English) - Basic");
+}
+
+TEST(FirstRunPages, ThePagesSpeakInTheProgramsOwnWords) {
+  EXPECT_EQ(CFirstRunDialogPages::Question(4, false).toStdString(),
+            "Please select one of the following bidding systems from the list below:");
+  EXPECT_EQ(CFirstRunDialogPages::Options(14).back().toStdString(), "16-18 Points.");
+  EXPECT_EQ(CFirstRunDialogPages::Options(16).back().toStdString(), "Other, I play a type of Multi.");
+  EXPECT_EQ(CFirstRunDialogPages::Question(16, true), CFirstRunDialogPages::Question(15, false));
+}
