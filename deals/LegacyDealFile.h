@@ -14,6 +14,8 @@ size_t LegacyDealRecordSize();
 // The record form; the writer is kept so that the conversion can be tested on files of the old
 // form.
 std::string LegacyDealRecordBytes(const sDealRecord& record);
+// A record is taken only when the deal library reader takes it in the library form (a save
+// writes it so); `record` is then the record as that reader gives it.
 bool ReadLegacyDealRecordBytes(const std::string& bytes, sDealRecord& record);
 
 // True when the file starts with the old header.
