@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/GameMode.h"
+#include "deals/DealLibrary.h"
 #include "document/CallTexts.h"
 #include "document/Document.h"
 #include "document/TextOf.h"
@@ -199,7 +200,9 @@ void CLibraryCommands::mDeleteDeal() {
   if (mChooseFile(false, path) && m_Dialogs.m_DealsList && m_Dialogs.m_DealsList(path, 2, row, board)) {
     // A delete that failed leaves the library as it was, and says so.
     const int rc = DealLibraryDeleteEntry(path, row);
-    if (rc != DEAL_LIBRARY_OK)
+    if (rc == DEAL_LIBRARY_DAMAGED)
+      mShow(DealLibraryDamagedText(path));
+    else if (rc != DEAL_LIBRARY_OK)
       mShow("Deal " + std::to_string(row + 1) + " could not be deleted from " + path + " (error " +
             std::to_string(rc) + "); the library is unchanged.");
   }
