@@ -164,6 +164,14 @@ int LegacyDealFileReadEntry(sDealRecord& record, const std::string& fileName, in
   return ReadLegacyDealRecordBytes(bytes, record) ? DEAL_LIBRARY_OK : DEAL_LIBRARY_DAMAGED;
 }
 
+int LegacyDealFileCountEntries(const std::string& fileName) {
+  std::string bytes;
+  if (!IsLegacyDealFile(fileName) || !ReadWholeFile(fileName, bytes)) return -1;
+  const size_t size = LegacyDealRecordSize();
+  if ((bytes.size() - 2) % size != 0) return -1;
+  return static_cast<int>((bytes.size() - 2) / size);
+}
+
 bool IsLegacyDealFile(const std::string& fileName) {
   std::ifstream in(fileName, std::ios::binary);
   unsigned char header[2] = {0, 0};
