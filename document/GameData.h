@@ -86,7 +86,9 @@ struct sGameData {
   std::string mUserProfileFolder() const { return m_UserFolder + "My Pair Profiles/"; }
   std::string mShippedProfileFolder() const { return m_Context.m_ProgramFolder + "PairProfiles/"; }
 
-  // Option sets: this record's section (the file is replaced) and its reader.
+  // Option sets: this record's section (the file is replaced) and its reader. The section's text
+  // is the version line and the game section; false when a profile name cannot be carried.
+  bool mOptionSetText(std::string& text) const;
   bool mWriteToFile(const std::string& path) const;
   bool mReadFromFile(const std::string& path);
 
