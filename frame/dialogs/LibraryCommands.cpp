@@ -49,15 +49,15 @@ struct CLibraryCommands::sSavedSettings {
 CLibraryCommands::CLibraryCommands(CTavik15Doc& doc, CMainFrame& frame, CGameFlow& flow,
                                    const std::string& programFolder)
     : m_Doc(doc), m_Frame(frame), m_Flow(flow), m_ProgramFolder(WithTrailingSeparator(programFolder)) {
-  m_Frame.mSetHandler(kDealLibrary, [this] { mDealLibrary(); });
-  m_Frame.mSetHandler(ID_LIBRARY_CHOOSE_DEAL, [this] { mChooseLibraryDeal(); });
-  m_Frame.mSetHandler(ID_LIBRARY_NEXT_DEAL, [this] { mNextLibraryDeal(); });
-  m_Frame.mSetHandler(ID_LIBRARY_SCREEN, [this] { mLibraryScreen(); });
-  m_Frame.mSetHandler(kTournaments, [this] { mTournaments(); });
-  m_Frame.mSetHandler(kChallenges, [this] { mChallenges(); });
+  m_Frame.mSetHandler(kDealLibrary, this, [this] { mDealLibrary(); });
+  m_Frame.mSetHandler(ID_LIBRARY_CHOOSE_DEAL, this, [this] { mChooseLibraryDeal(); });
+  m_Frame.mSetHandler(ID_LIBRARY_NEXT_DEAL, this, [this] { mNextLibraryDeal(); });
+  m_Frame.mSetHandler(ID_LIBRARY_SCREEN, this, [this] { mLibraryScreen(); });
+  m_Frame.mSetHandler(kTournaments, this, [this] { mTournaments(); });
+  m_Frame.mSetHandler(kChallenges, this, [this] { mChallenges(); });
   // They start a game: only from the opening screen.
   for (int command : {kDealLibrary, kTournaments, kChallenges})
-    m_Frame.mSetEnabledWhen(command, [this] { return m_Doc.m_pGameData->m_ScreenState < 2 && !m_Doc.m_pTS; });
+    m_Frame.mSetEnabledWhen(command, this, [this] { return m_Doc.m_pGameData->m_ScreenState < 2 && !m_Doc.m_pTS; });
   m_Flow.m_NextTournamentBoard = [this](sDealRecord& board) { return mNextTournamentBoard(board); };
   m_Flow.m_OnTournamentBoardEnd = [this] { mTournamentBoardEnd(); };
   m_PreviousOnMainScreen = m_Flow.m_OnMainScreen;
@@ -68,6 +68,7 @@ CLibraryCommands::CLibraryCommands(CTavik15Doc& doc, CMainFrame& frame, CGameFlo
 }
 
 CLibraryCommands::~CLibraryCommands() {
+  m_Frame.mRemoveCommandsOf(this);
   m_Flow.m_NextTournamentBoard = nullptr;
   m_Flow.m_OnTournamentBoardEnd = nullptr;
   m_Flow.m_OnMainScreen = m_PreviousOnMainScreen;
