@@ -96,6 +96,24 @@ bool readFile(const std::string& fileName, std::string& bytes) {
 
 size_t entryCountOf(size_t length) { return length < kDealHeaderSize ? 0 : (length - kDealHeaderSize) / kDealEntrySize; }
 
+// A library is its header and whole entries (or nothing at all, a library still to be begun).
+// Anything else is damaged, and every operation refuses it alike: a partial tail is never
+// counted, read past, added to or dropped.
+bool isWholeLibrary(size_t length) { return length == 0 || length % kDealEntrySize == kDealHeaderSize; }
+
+bool hasLibraryHeader(const std::string& bytes) {
+  const unsigned header = BytesToShort(static_cast<unsigned char>(bytes[0]), static_cast<unsigned char>(bytes[1]));
+  return header == LibraryFileVersion || header == 0;
+}
+
+// What the operations that read or change entries ask of a file before they touch it: whole
+// entries behind a library header (an empty file is a library still to be begun).
+int libraryCheck(const std::string& bytes) {
+  if (!isWholeLibrary(bytes.size())) return DEAL_LIBRARY_DAMAGED;
+  if (!bytes.empty() && !hasLibraryHeader(bytes)) return DEAL_LIBRARY_WRONG_HEADER;
+  return DEAL_LIBRARY_OK;
+}
+
 std::string headerBytes() {
   std::string h;
   putByte(h, LibraryFileVersion & 0xff);
@@ -113,11 +131,16 @@ void ShortToBytes(unsigned short value, unsigned char& low, unsigned char& high)
   high = static_cast<unsigned char>(value >> 8);
 }
 
+std::string DealLibraryDamagedText(const std::string& fileName) {
+  return "The deal library " + fileName + " is damaged: it does not hold whole deals that can be read.";
+}
+
 std::string DealEntryBytes(const sDealRecord& r) {
   std::string out;
   out.reserve(kDealEntrySize);
   putText(out, r.mText(DEAL_TEXT_NAME), kNameSize);
-  putText(out, r.mText(DEAL_TEXT_DESCRIPTION), kDescriptionSize);
+  // The description is read as at most 35 characters: no more are written, the last byte stays 0.
+  putText(out, r.mText(DEAL_TEXT_DESCRIPTION).substr(0, kDescriptionRead), kDescriptionSize);
   for (int seat = 0; seat < 4; ++seat)
     for (int suit = 0; suit < 4; ++suit) {
       unsigned char lo, hi;
@@ -222,7 +245,9 @@ int ReadDealEntryBytes(const std::string& e, sDealRecord& record) {
   for (size_t s = 0; callsKept && s < 3; ++s) {
     const unsigned index = byteAt(e, kFootnoteIndex + s);
     if (index == kNoFootnote || index == 0 || static_cast<int>(index - 1) >= r.m_CallCount) break;
-    r.m_Footnotes.push_back(sNamedValue{static_cast<int>(index - 1), textAt(e, kFootnoteText + kFootnoteSize * s, kFootnoteSize)});
+    // The writer keeps 18 characters and a zero: the reader takes no more.
+    r.m_Footnotes.push_back(
+        sNamedValue{static_cast<int>(index - 1), textAt(e, kFootnoteText + kFootnoteSize * s, kFootnoteChars)});
   }
   r.mText(DEAL_TEXT_COMMENTARY) = textAt(e, kCommentary, kCommentarySize);
   r.m_AfterThirdText = -1;
@@ -232,7 +257,7 @@ int ReadDealEntryBytes(const std::string& e, sDealRecord& record) {
 
 int DealLibraryCountEntries(const std::string& fileName) {
   std::string bytes;
-  if (!readFile(fileName, bytes)) return -1;
+  if (!readFile(fileName, bytes) || !isWholeLibrary(bytes.size())) return -1;
   return static_cast<int>(entryCountOf(bytes.size()));
 }
 
@@ -254,10 +279,10 @@ int DealLibraryListEntries(const std::string& fileName, std::vector<std::string>
 int DealLibraryReadEntry(sDealRecord& record, const std::string& fileName, int index) {
   std::string bytes;
   if (!readFile(fileName, bytes)) return DEAL_LIBRARY_CANNOT_OPEN;
+  if (!isWholeLibrary(bytes.size())) return DEAL_LIBRARY_DAMAGED;
   const size_t n = entryCountOf(bytes.size());
   if (index < 0 || static_cast<size_t>(index) >= n) return DEAL_LIBRARY_NO_SUCH_RECORD;
-  const unsigned header = BytesToShort(static_cast<unsigned char>(bytes[0]), static_cast<unsigned char>(bytes[1]));
-  if (header != LibraryFileVersion && header != 0) return DEAL_LIBRARY_WRONG_HEADER;
+  if (!hasLibraryHeader(bytes)) return DEAL_LIBRARY_WRONG_HEADER;
   return ReadDealEntryBytes(bytes.substr(kDealHeaderSize + kDealEntrySize * static_cast<size_t>(index), kDealEntrySize),
                             record);
 }
@@ -270,10 +295,8 @@ void DealLibraryWriteEntry(const sDealRecord& record, std::ostream& out) {
 int DealLibraryAppendEntry(const sDealRecord& record, const std::string& fileName) {
   std::string bytes;
   if (FileExists(fileName) && !ReadWholeFile(fileName, bytes)) return DEAL_LIBRARY_CANNOT_WRITE;
-  if (bytes.empty())
-    bytes = headerBytes();
-  else if (bytes.size() % kDealEntrySize != kDealHeaderSize)
-    return DEAL_LIBRARY_DAMAGED;
+  if (const int check = libraryCheck(bytes); check != DEAL_LIBRARY_OK) return check;
+  if (bytes.empty()) bytes = headerBytes();
   bytes += DealEntryBytes(record);
   return WriteFileAtomically(fileName, bytes) ? DEAL_LIBRARY_OK : DEAL_LIBRARY_CANNOT_WRITE;
 }
@@ -281,6 +304,7 @@ int DealLibraryAppendEntry(const sDealRecord& record, const std::string& fileNam
 int DealLibraryReplaceEntry(const sDealRecord& record, const std::string& fileName, int index) {
   std::string bytes;
   if (!readFile(fileName, bytes)) return DEAL_LIBRARY_CANNOT_OPEN;
+  if (const int check = libraryCheck(bytes); check != DEAL_LIBRARY_OK) return check;
   if (index < 0 || static_cast<size_t>(index) >= entryCountOf(bytes.size())) return DEAL_LIBRARY_NO_SUCH_RECORD;
   bytes.replace(kDealHeaderSize + kDealEntrySize * static_cast<size_t>(index), kDealEntrySize, DealEntryBytes(record));
   return WriteFileAtomically(fileName, bytes) ? DEAL_LIBRARY_OK : DEAL_LIBRARY_CANNOT_WRITE;
@@ -289,6 +313,7 @@ int DealLibraryReplaceEntry(const sDealRecord& record, const std::string& fileNa
 int DealLibraryDeleteEntry(const std::string& fileName, int index) {
   std::string bytes;
   if (!readFile(fileName, bytes)) return DEAL_LIBRARY_CANNOT_OPEN;
+  if (const int check = libraryCheck(bytes); check != DEAL_LIBRARY_OK) return check;
   const size_t n = entryCountOf(bytes.size());
   if (index < 0 || static_cast<size_t>(index) >= n) return DEAL_LIBRARY_NO_SUCH_RECORD;
   // Every kept entry must read (a library holding a damaged entry is left alone), but it is

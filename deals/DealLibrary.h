@@ -46,17 +46,23 @@ void ShortToBytes(unsigned short value, unsigned char& low, unsigned char& high)
 std::string DealEntryBytes(const sDealRecord& record);
 int ReadDealEntryBytes(const std::string& entry, sDealRecord& record);
 
-// The entry count, -1 when the file cannot be opened for reading.
+// A file that is neither empty nor a header and whole entries is damaged: every operation
+// below refuses it (the count with -1, the others with DEAL_LIBRARY_DAMAGED), and the windows
+// tell it in these words.
+std::string DealLibraryDamagedText(const std::string& fileName);
+
+// The entry count, -1 when the file cannot be opened for reading or is damaged.
 int DealLibraryCountEntries(const std::string& fileName);
 // Each entry's name (at most 10 characters) and description (at most 35): 0, 1 or 4.
 int DealLibraryListEntries(const std::string& fileName, std::vector<std::string>& names,
                            std::vector<std::string>& descriptions);
 int DealLibraryReadEntry(sDealRecord& record, const std::string& fileName, int index);
 void DealLibraryWriteEntry(const sDealRecord& record, std::ostream& out);
-// 0, 4 (the file is not a header and whole entries: nothing written) or 5.
+// 0, 2 (another file's header), 4 (the file is not a header and whole entries: nothing written)
+// or 5.
 int DealLibraryAppendEntry(const sDealRecord& record, const std::string& fileName);
-// 0, 1, 3 or 5.
+// 0, 1, 2, 3, 4 or 5.
 int DealLibraryReplaceEntry(const sDealRecord& record, const std::string& fileName, int index);
-// 0, 1, 3, 5, or the first read error of another entry (the file then unchanged). The other
+// 0, 1, 2, 3, 4, 5, or the first read error of another entry (the file then unchanged). The other
 // entries keep their bytes exactly.
 int DealLibraryDeleteEntry(const std::string& fileName, int index);

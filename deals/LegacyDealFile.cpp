@@ -46,17 +46,19 @@ class CWordReader {
 
 constexpr int kWordCount = 16 + 5 + 319 + 104 + 9 + 14 + 2 + 2;
 
-// No card in two hands: a record with one cannot be a deal of any table.
-bool holdsEachCardOnce(const CDeal& deal) {
-  for (int suit = 0; suit < 4; ++suit) {
-    int seen = 0;
-    for (int seat = 0; seat < 4; ++seat) {
-      const int h = deal.mGetHand(seat).m_holdings[suit];
-      if (h & seen) return false;
-      seen |= h;
-    }
-  }
-  return true;
+bool isOneCard(const sCard& c) {
+  return c.m_suit >= 0 && c.m_suit <= 3 && __builtin_popcount(static_cast<unsigned>(c.m_mask)) == 1;
+}
+
+// What the library form cannot say of a record, checked before the record goes into it: the
+// played cards must be cards (the library form keeps a card as its suit and rank, so a mask of
+// two bits would turn into some other card), and a contract needs a declarer.
+bool fitsTheLibraryForm(const sDealRecord& r) {
+  const int played = 4 * r.m_TricksPlayed + r.m_CardInTrick;
+  if (played > 52) return false;
+  for (int i = 0; i < played; ++i)
+    if (!isOneCard(r.m_Plays(i / 4, i % 4))) return false;
+  return r.m_ContractCall == 0 || r.m_Declarer < 4;
 }
 }  // namespace
 
@@ -132,8 +134,14 @@ bool ReadLegacyDealRecordBytes(const std::string& bytes, sDealRecord& record) {
   r.m_ReplayTrickLimit = in.mRanged(0, 13);
   r.m_AfterThirdText = in.mWord();
   for (auto& text : r.m_Texts) text = in.mText(kLegacyTextSize);
-  if (!in.m_Ok || !holdsEachCardOnce(r.m_Deal)) return false;
-  record = r;
+  if (!in.m_Ok || !fitsTheLibraryForm(r)) return false;
+  // The whole record is checked as the deal library reads its entries (a full deal of thirteen
+  // cards a hand, calls that are calls, a play that follows suit from the hands), through the
+  // form the next save writes it in: a record taken here always reads back after that save, and
+  // what is taken is what that reading gives.
+  sDealRecord checked;
+  if (ReadDealEntryBytes(DealEntryBytes(r), checked) != DEAL_LIBRARY_OK) return false;
+  record = checked;
   return true;
 }
 
@@ -154,6 +162,14 @@ int LegacyDealFileReadEntry(sDealRecord& record, const std::string& fileName, in
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!in) return DEAL_LIBRARY_NO_SUCH_RECORD;
   return ReadLegacyDealRecordBytes(bytes, record) ? DEAL_LIBRARY_OK : DEAL_LIBRARY_DAMAGED;
+}
+
+int LegacyDealFileCountEntries(const std::string& fileName) {
+  std::string bytes;
+  if (!IsLegacyDealFile(fileName) || !ReadWholeFile(fileName, bytes)) return -1;
+  const size_t size = LegacyDealRecordSize();
+  if ((bytes.size() - 2) % size != 0) return -1;
+  return static_cast<int>((bytes.size() - 2) / size);
 }
 
 bool IsLegacyDealFile(const std::string& fileName) {

@@ -56,9 +56,9 @@ const sSetting<D> kGameRows[] = {
     {{&D::m_PlayerType, 2}, SETTING_FLAG, kAll, 5513, 1, 0, 1, 2271, "player type[SOUTH]"},
     {{&D::m_PlayerType, 3}, SETTING_FLAG, kAll, 5514, 0, 0, 1, 2273, "player type[ WEST]"},
     {&D::m_NSPairProfileName, SETTING_TEXT, kAll, 5519, kDefaultProfileNameId, 0, 0, 0, "pair prof name NS",
-     nullptr, nullptr, IsSafeProfileName},
+     nullptr, nullptr, IsStorableProfileName},
     {&D::m_EWPairProfileName, SETTING_TEXT, kAll, 5520, kDefaultProfileNameId, 0, 0, 0, "pair prof name EW",
-     nullptr, nullptr, IsSafeProfileName},
+     nullptr, nullptr, IsStorableProfileName},
     {&D::m_UseNewDealNumbers, SETTING_FLAG, kAll, 5521, 0, 0, 1, 2451, "using new style deal numbers",
      dealKindOfNewNumbers},
     // The display record keeps this one; both records read it.

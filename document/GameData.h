@@ -34,7 +34,9 @@ std::string DealNumberToString(const CVectorOfDigits& number);
 bool IsSafeProfileName(const std::string& name);
 // A safe name that the option-set files can also carry on their one-value lines: no ";" (where
 // a line's comment begins) and no blank at either end (which the readers trim). New profiles
-// must have such a name; profiles already saved under another one still load.
+// must have such a name; profiles already saved under another one still load. The game settings
+// take only such a name from the settings store and from option sets, so whatever they read an
+// option set can write again.
 bool IsStorableProfileName(const std::string& name);
 // A typed name made safe: every character a file name may not hold (\ / : * ? " < > | and the
 // control characters) becomes a hyphen, and so does a dot that starts the name or follows a dot.
@@ -84,7 +86,9 @@ struct sGameData {
   std::string mUserProfileFolder() const { return m_UserFolder + "My Pair Profiles/"; }
   std::string mShippedProfileFolder() const { return m_Context.m_ProgramFolder + "PairProfiles/"; }
 
-  // Option sets: this record's section (the file is replaced) and its reader.
+  // Option sets: this record's section (the file is replaced) and its reader. The section's text
+  // is the version line and the game section; false when a profile name cannot be carried.
+  bool mOptionSetText(std::string& text) const;
   bool mWriteToFile(const std::string& path) const;
   bool mReadFromFile(const std::string& path);
 

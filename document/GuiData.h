@@ -37,7 +37,9 @@ struct sGuiData {
   void mStartDealDisplay();
   void mComputeHandVisibility();
 
-  // Option sets: this record's section, appended to the file the game settings began.
+  // Option sets: this record's section, appended to the file the game settings began. The text
+  // of the section, which follows the game section in an option-set file.
+  std::string mOptionSetText() const;
   bool mWriteToFile(const std::string& path) const;
   bool mReadFromFile(const std::string& path);
 

@@ -33,6 +33,37 @@ CVectorOfDigits numberFromText(const std::string& text) {
 
 bool isBoardCount(long long n) { return n == 1 || n == 2 || n == 4 || n == 8 || n == 16; }
 constexpr long long kMaxEntries = 100000;
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+std::string hexOf(const std::string& bytes) {
+  std::string h;
+  h.reserve(2 * bytes.size());
+  for (unsigned char b : bytes) {
+    h += kHexDigits[b >> 4];
+    h += kHexDigits[b & 15];
+  }
+  return h;
+}
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The bytes of a deal line: exactly one library record in hexadecimal, or false.
+bool bytesOfHex(const std::string& line, std::string& bytes) {
+  if (line.size() != 2 * kDealEntrySize) return false;
+  bytes.assign(kDealEntrySize, '\0');
+  for (size_t i = 0; i < kDealEntrySize; ++i) {
+    const int hi = hexValue(line[2 * i]), lo = hexValue(line[2 * i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    bytes[i] = static_cast<char>(hi * 16 + lo);
+  }
+  return true;
+}
 }  // namespace
 
 CMatchDealList::CMatchDealList(const int& boardCount, const int& dealSeed, const std::string& dealNumber,
@@ -90,21 +121,17 @@ int CMatchDealList::mSave(const std::string& fileName) const {
   line(DealNumberToString(m_MatchDealNumber));
   line(m_BatchReplay ? "1" : "0");
   line(std::to_string(m_ScoringMethod));
-  std::string deals;
-  deals += static_cast<char>(LibraryFileVersion & 0xff);
-  deals += static_cast<char>(LibraryFileVersion >> 8);
   for (const auto& e : m_Entries) {
     line(e.m_Name.substr(0, kNameLength));
     line(std::to_string(e.m_DealCount));
     for (int v : e.m_Values) line(std::to_string(v));
-    for (const auto& d : e.m_Deals) deals += DealEntryBytes(d);
   }
   line(m_Commentary.substr(0, kCommentaryLength));
-  // The deals go first: a match file is never left naming deals its companion lacks, and each
-  // file is replaced whole, so a failed save leaves the last saved match readable.
-  if (!WriteFileAtomically(CompanionName(fileName), deals)) return 4;
-  if (!WriteFileAtomically(fileName, text)) return 4;
-  return 0;
+  // The deals, entry after entry, in the order a companion deal file held them: with the rest
+  // in one file, one replacement saves the whole match or nothing of it.
+  for (const auto& e : m_Entries)
+    for (const auto& d : e.m_Deals) line(hexOf(DealEntryBytes(d)));
+  return WriteFileAtomically(fileName, text) ? 0 : 4;
 }
 
 int CMatchDealList::mLoad(const std::string& fileName) {
@@ -128,7 +155,7 @@ int CMatchDealList::readFrom(const std::string& fileName) {
   };
   std::string l;
   const long long version = next(l) ? LeadingNumber(l) : 0;
-  if (version != kFormatVersion) return 2;
+  if (version != kFormatVersion && version != kTwoFileVersion) return 2;
 
   long long header[6];
   std::string numberText;
@@ -148,14 +175,9 @@ int CMatchDealList::readFrom(const std::string& fileName) {
   m_BatchReplay = header[4] != 0;
   m_ScoringMethod = header[5] >= 0 && header[5] <= 2 ? static_cast<int>(header[5]) : 0;
 
-  const std::string companion = CompanionName(fileName);
   // An entry holds the values and deals it has played: the board count for a finished entry,
   // fewer for the last one while its player is still at the table. Its deals follow those of
-  // the entries before it in the deal file.
-  // Deal files of earlier versions hold records of another form; they are read here once, and
-  // the next save writes the library form.
-  const bool legacy = IsLegacyDealFile(companion);
-  int record = 0;
+  // the entries before it, after the commentary (or in the companion deal file).
   for (int i = 0; i < m_EntryCount; ++i) {
     sMatchDealEntry entry;
     if (!next(entry.m_Name)) return 3;
@@ -165,6 +187,37 @@ int CMatchDealList::readFrom(const std::string& fileName) {
     for (int j = 0; j < entry.m_DealCount; ++j) {
       if (!next(l)) return 3;
       entry.m_Values.push_back(clampedInt(LeadingNumber(l)));
+    }
+    m_Entries.push_back(std::move(entry));
+  }
+  if (!next(l)) return 3;
+  m_Commentary = l;
+  if (version == kTwoFileVersion) return readCompanion(fileName);
+  for (auto& entry : m_Entries)
+    for (int j = 0; j < entry.m_DealCount; ++j) {
+      if (!next(l)) return 3;
+      std::string bytes;
+      sDealRecord deal;
+      if (!bytesOfHex(l, bytes) || ReadDealEntryBytes(bytes, deal) != DEAL_LIBRARY_OK) return 5;
+      entry.m_Deals.push_back(deal);
+    }
+  return 0;
+}
+
+int CMatchDealList::readCompanion(const std::string& fileName) {
+  const std::string companion = CompanionName(fileName);
+  // Deal files of earlier versions hold records of another form; they are read here once, and
+  // the next save writes them into the match file.
+  const bool legacy = IsLegacyDealFile(companion);
+  // The pair must match: a companion holding more or fewer records than the match names is
+  // another save's (the two files were never replaced together).
+  int named = 0;
+  for (const auto& e : m_Entries) named += e.m_DealCount;
+  const int records = legacy ? LegacyDealFileCountEntries(companion) : DealLibraryCountEntries(companion);
+  if (records != named) return 5;
+  int record = 0;
+  for (auto& entry : m_Entries)
+    for (int j = 0; j < entry.m_DealCount; ++j) {
       sDealRecord deal;
       const int read = legacy ? LegacyDealFileReadEntry(deal, companion, record)
                               : DealLibraryReadEntry(deal, companion, record);
@@ -172,9 +225,5 @@ int CMatchDealList::readFrom(const std::string& fileName) {
       if (read != DEAL_LIBRARY_OK) return 5;
       entry.m_Deals.push_back(deal);
     }
-    m_Entries.push_back(std::move(entry));
-  }
-  if (!next(l)) return 3;
-  m_Commentary = l;
   return 0;
 }

@@ -29,7 +29,11 @@ void giveCard(CTavik15Doc& doc, int side) {
 }  // namespace
 
 bool SaveOptionSet(const CTavik15Doc& doc, const std::string& path) {
-  return doc.m_pGameData->mWriteToFile(path) && doc.m_pGuiData->mWriteToFile(path);
+  // The whole file is made first and written once: a save cut short leaves the old file whole.
+  std::string text;
+  if (!doc.m_pGameData->mOptionSetText(text)) return false;
+  text += doc.m_pGuiData->mOptionSetText();
+  return WriteFileAtomically(path, text);
 }
 
 bool LoadOptionSet(CTavik15Doc& doc, const std::string& path) {

@@ -7,8 +7,8 @@
 
 class CTavik15Doc;
 
-// Save Option Set: the game settings section, then the display settings section. False when
-// the file was not written.
+// Save Option Set: the game settings section, then the display settings section, written as one
+// file in one replacement. False when the file was not written (it is then as it was).
 bool SaveOptionSet(const CTavik15Doc& doc, const std::string& path);
 
 // Load Option Set: the game section, both partnerships' cards by the names it holds (a card that

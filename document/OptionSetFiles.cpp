@@ -1,6 +1,6 @@
-// Option-set files (".opt"): the game settings section, written first (replacing the file), and
-// the display settings section, appended to it. Each file is replaced whole, never left
-// half-written.
+// Option-set files (".opt"): the game settings section and then the display settings section.
+// Save Option Set writes both in one replacement of the file (document/OptionCommands.cpp), so
+// that an interrupted save leaves the old file or the new one, never one section alone.
 
 #include "document/GameData.h"
 #include "document/GuiData.h"
@@ -59,31 +59,41 @@ bool readSection(const sShellContext& c, const std::string& path, const std::str
 }
 }  // namespace
 
-bool sGameData::mWriteToFile(const std::string& path) const {
+bool sGameData::mOptionSetText(std::string& t) const {
   // A name the file cannot carry would read back as another one: nothing is written.
   if (!IsStorableProfileName(m_NSPairProfileName) || !IsStorableProfileName(m_EWPairProfileName)) return false;
-  std::string t;
+  t.clear();
   t += SettingsLine(kOptionSetVersion, "options file version number");
   t += kSettingsLineEnd;
   t += std::string("#START GD SECTION") + kSettingsLineEnd;
   t += SettingsSectionLines(GameSettings(), *this);
   t += std::string("#end GD section") + kSettingsLineEnd;
   t += kSettingsLineEnd;
-  return WriteFileAtomically(path, t);
+  return true;
+}
+
+bool sGameData::mWriteToFile(const std::string& path) const {
+  std::string t;
+  return mOptionSetText(t) && WriteFileAtomically(path, t);
 }
 
 bool sGameData::mReadFromFile(const std::string& path) {
   return readSection(m_Context, path, "#START GD SECTION", GameSettings(), *this);
 }
 
+std::string sGuiData::mOptionSetText() const {
+  std::string t;
+  t += std::string("#START GUI SECTION") + kSettingsLineEnd;
+  t += SettingsSectionLines(GuiSettings(), *this);
+  t += std::string("#end GUI section") + kSettingsLineEnd;
+  return t;
+}
+
 bool sGuiData::mWriteToFile(const std::string& path) const {
   std::string t;
   // The game settings section is already in the file; this section follows it.
   if (FileExists(path) && !ReadWholeFile(path, t)) return false;
-  t += std::string("#START GUI SECTION") + kSettingsLineEnd;
-  t += SettingsSectionLines(GuiSettings(), *this);
-  t += std::string("#end GUI section") + kSettingsLineEnd;
-  return WriteFileAtomically(path, t);
+  return WriteFileAtomically(path, t + mOptionSetText());
 }
 
 bool sGuiData::mReadFromFile(const std::string& path) {

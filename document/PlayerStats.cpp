@@ -227,7 +227,9 @@ bool sPlayerStats::mSave() {
 bool sPlayerStats::mReadDealLine(std::istream& in, sDealResultRecord& d) {
   int& bad = m_replacedFields;
   int vul = 0;
-  bool ok = readField(in, d.m_dealer, 0, 3, 4, bad);
+  // A repair must give a value the next read takes: dealer 4 would be replaced again at every
+  // start, so a bad dealer becomes North.
+  bool ok = readField(in, d.m_dealer, 0, 3, 0, bad);
   ok = ok && readAny(in, vul, bad);
   d.m_weVulnerable = vul == 1;
   ok = ok && readAny(in, vul, bad);

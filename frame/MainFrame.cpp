@@ -266,17 +266,40 @@ bool CMainFrame::IsUnbuiltCommand(int command) {
   return std::find(std::begin(kUnbuiltCommands), std::end(kUnbuiltCommands), command) != std::end(kUnbuiltCommands);
 }
 
-void CMainFrame::mSetHandler(int command, std::function<void()> handler) {
+void CMainFrame::mSetHandler(int command, const void* owner, std::function<void()> handler) {
   if (IsUnbuiltCommand(command)) return;
   m_Handlers[command] = std::move(handler);
+  m_HandlerOwners[command] = owner;
   if (QAction* a = mAction(command)) a->setEnabled(true);
 }
 
-void CMainFrame::mSetEnabledWhen(int command, std::function<bool()> rule) {
+void CMainFrame::mSetEnabledWhen(int command, const void* owner, std::function<bool()> rule) {
   if (IsUnbuiltCommand(command)) return;
   m_EnabledRules[command] = std::move(rule);
+  m_RuleOwners[command] = owner;
   if (!m_RuleTimer.isActive()) m_RuleTimer.start();
   mUpdateCommandStates();
+}
+
+void CMainFrame::mRemoveCommandsOf(const void* owner) {
+  if (!owner) return;
+  for (auto it = m_HandlerOwners.begin(); it != m_HandlerOwners.end();) {
+    if (it->second != owner) {
+      ++it;
+      continue;
+    }
+    m_Handlers.erase(it->first);
+    if (QAction* a = mAction(it->first)) a->setEnabled(false);
+    it = m_HandlerOwners.erase(it);
+  }
+  for (auto it = m_RuleOwners.begin(); it != m_RuleOwners.end();) {
+    if (it->second != owner) {
+      ++it;
+      continue;
+    }
+    m_EnabledRules.erase(it->first);
+    it = m_RuleOwners.erase(it);
+  }
 }
 
 void CMainFrame::mUpdateCommandStates() {

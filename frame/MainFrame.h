@@ -29,12 +29,18 @@ class CMainFrame : public QMainWindow {
   ~CMainFrame() override;
 
   // Handlers of commands, by command id. Registering one enables the command, except a command of
-  // a part of the program that is not built yet: that stays disabled and does nothing.
-  void mSetHandler(int command, std::function<void()> handler);
+  // a part of the program that is not built yet: that stays disabled and does nothing. An object
+  // whose handlers and rules reach into it names itself as their owner and takes them away with
+  // mRemoveCommandsOf when it goes (a later registration of the command by another owner stays).
+  void mSetHandler(int command, std::function<void()> handler) { mSetHandler(command, nullptr, std::move(handler)); }
+  void mSetHandler(int command, const void* owner, std::function<void()> handler);
   static bool IsUnbuiltCommand(int command);
   // When a handled command is enabled: the rule is asked again whenever a menu opens and a few
   // times a second, and the command's menu entry and button follow it.
-  void mSetEnabledWhen(int command, std::function<bool()> rule);
+  void mSetEnabledWhen(int command, std::function<bool()> rule) { mSetEnabledWhen(command, nullptr, std::move(rule)); }
+  void mSetEnabledWhen(int command, const void* owner, std::function<bool()> rule);
+  // The handlers and rules registered for `owner`; its commands are then disabled.
+  void mRemoveCommandsOf(const void* owner);
   void mUpdateCommandStates();
   // Runs a command's handler now, or later from the event loop (the posted form). A posted
   // command that comes due while the computer thinks (the thinking loop runs the events) waits,
@@ -97,6 +103,7 @@ class CMainFrame : public QMainWindow {
   std::map<int, QAction*> m_Actions;
   std::map<int, std::function<void()>> m_Handlers;
   std::map<int, std::function<bool()>> m_EnabledRules;
+  std::map<int, const void*> m_HandlerOwners, m_RuleOwners;
   QTimer m_RuleTimer;
   QToolBar* m_ToolBar = nullptr;
   std::array<QLabel*, 7> m_Panes{};

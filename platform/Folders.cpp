@@ -1,5 +1,6 @@
 #include "platform/Folders.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -132,6 +134,43 @@ std::string writeTarget(const std::string& path) {
 }
 }  // namespace
 
+bool IsAtomicWriteTemporaryName(const std::string& name) {
+  static constexpr const char* kMark = ".tmp-";
+  static constexpr size_t kMarkSize = 5, kRandomSize = 6;
+  if (name.size() <= kMarkSize + kRandomSize) return false;
+  const size_t mark = name.size() - kRandomSize - kMarkSize;
+  if (name.compare(mark, kMarkSize, kMark) != 0) return false;
+  for (size_t i = name.size() - kRandomSize; i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+namespace {
+// A save killed between making its temporary file and renaming it leaves the temporary behind.
+// The next save to the folder removes those: files of our name pattern, this user's, that no
+// save has touched for longer than any save takes. Anything else in the folder is left alone.
+void removeStaleTemporaries(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+  DIR* d = ::opendir(folder.c_str());
+  if (!d) return;
+  const time_t now = ::time(nullptr);
+  const uid_t me = ::geteuid();
+  while (const dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    if (!IsAtomicWriteTemporaryName(name)) continue;
+    const std::string full = (folder == "." ? std::string() : folder) + name;
+    struct stat st {};
+    if (::lstat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != me) continue;
+    if (now - st.st_mtime < kStaleTemporarySeconds) continue;
+    ::unlink(full.c_str());
+  }
+  ::closedir(d);
+}
+}  // namespace
+
 bool WriteFileAtomically(const std::string& requested, const std::string& text) {
   const std::string path = writeTarget(requested);
   if (path.empty()) return false;
@@ -160,6 +199,7 @@ bool WriteFileAtomically(const std::string& requested, const std::string& text) 
   if (::close(fd) != 0) ok = false;
   if (ok) ok = std::rename(tmpl.c_str(), path.c_str()) == 0;
   if (!ok) ::unlink(tmpl.c_str());
+  if (ok) removeStaleTemporaries(path);
   return ok;
 }
 

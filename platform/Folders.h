@@ -42,7 +42,13 @@ bool ReadWholeFile(const std::string& path, std::string& text);
 // a read-only target is refused. A symbolic link is followed: the file it names is the one
 // replaced and the link stays. Anything but a regular file (a folder, a device, a pipe) is
 // refused.
+// A save killed before its rename leaves its temporary file ("<name>.tmp-" and six letters or
+// digits); each later successful write removes such files of this user from the folder it wrote
+// to, once they are older than any save takes.
 bool WriteFileAtomically(const std::string& path, const std::string& text);
+inline constexpr long kStaleTemporarySeconds = 15 * 60;
+// True for a name of the temporary files above.
+bool IsAtomicWriteTemporaryName(const std::string& name);
 
 // A name that does not exist yet beside `path`: path + ".unreadable", then ".unreadable-2", ...
 std::string FreeSideName(const std::string& path, const std::string& suffix);

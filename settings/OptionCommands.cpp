@@ -126,6 +126,12 @@ class COptionCommands {
     else if (m_Doc.mMessages())
       m_Doc.mMessages()->mShow(text, MESSAGE_PLAIN);
   }
+  void mWarn(const std::string& text) {
+    if (m.m_Notice)
+      m.m_Notice(text);
+    else if (m_Doc.mMessages())
+      m_Doc.mMessages()->mShow(text, MESSAGE_EXCLAMATION);
+  }
   bool mAsk(const std::string& text) {
     if (m.m_AskYesNo) return m.m_AskYesNo(text);
     return m_Doc.mMessages() && m_Doc.mMessages()->mAskYesNo(text, MESSAGE_QUESTION);
@@ -170,7 +176,10 @@ class COptionCommands {
 
   void mSaveOptionSet() {
     const std::string path = mChoose(3, false, "opt", kOptionSetFilter);
-    if (!path.empty()) SaveOptionSet(m_Doc, path);
+    if (path.empty()) return;
+    // A failure (a full disk, a folder that cannot be written, a name the file cannot carry)
+    // leaves the file as it was, and the user is told.
+    if (!SaveOptionSet(m_Doc, path)) mWarn("The option set could not be saved to " + path + ".");
   }
   void mLoadOptionSet() {
     const std::string path = mChoose(3, true, "opt", kOptionSetFilter);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <mutex>
 
@@ -33,13 +35,17 @@ class CTextCursor {
   }
 
  private:
+  // Every digit of the number is read, as the writer wrote it; one outside an int is refused.
   bool mNumberAt(int& value) {
     size_t i = m_At;
     if (i < m_Text.size() && (m_Text[i] == '-' || m_Text[i] == '+')) ++i;
     const size_t digits = i;
-    while (i < m_Text.size() && std::isdigit(static_cast<unsigned char>(m_Text[i])) && i - digits < 9) ++i;
+    while (i < m_Text.size() && std::isdigit(static_cast<unsigned char>(m_Text[i]))) ++i;
     if (i == digits) return false;
-    value = std::atoi(m_Text.substr(m_At, i - m_At).c_str());
+    errno = 0;
+    const long long v = std::strtoll(m_Text.substr(m_At, i - m_At).c_str(), nullptr, 10);
+    if (errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
+    value = static_cast<int>(v);
     m_At = i;
     return true;
   }
@@ -139,7 +145,8 @@ void sTournamentInfo::mReadResults(const std::string& resultsFile) {
   }
   CTextCursor in(std::move(text));
   int unused = 0;
-  if (!in.mInt(m_nBoards) || !in.mInt(m_nPairs) || !in.mInt(unused) || m_nBoards < 0 || m_nPairs < 0 ||
+  // A session without boards cannot be played or scored: it is refused with the rest.
+  if (!in.mInt(m_nBoards) || !in.mInt(m_nPairs) || !in.mInt(unused) || m_nBoards < 1 || m_nPairs < 0 ||
       m_nBoards > 10000 || m_nPairs > 100000) {
     m_bValid = false;
     return;

@@ -147,7 +147,10 @@ CDealsListDlg::CDealsListDlg(const std::string& fileName, int subMode, QWidget* 
   std::vector<std::string> names, descriptions;
   const int listed = m_Pbn ? PbnListBoards(fileName, names, descriptions)
                            : DealLibraryListEntries(fileName, names, descriptions);
-  if (listed != DEAL_LIBRARY_OK) m_Error->setText(q("The file " + fileName + " cannot be read as a deal file."));
+  if (listed == DEAL_LIBRARY_DAMAGED && !m_Pbn)
+    m_Error->setText(q(DealLibraryDamagedText(fileName)));
+  else if (listed != DEAL_LIBRARY_OK)
+    m_Error->setText(q("The file " + fileName + " cannot be read as a deal file."));
   for (size_t k = 0; k < names.size(); ++k)
     m_List->addTopLevelItem(new QTreeWidgetItem({QString::number(k + 1), q(names[k]),
                                                  k < descriptions.size() ? q(descriptions[k]) : QString()}));

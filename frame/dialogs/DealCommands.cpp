@@ -120,7 +120,7 @@ CDealCommands::CDealCommands(CTavik15Doc& doc, CMainFrame& frame, CTavikView& vi
   };
   m_View.m_RunPlayReviewForChange = [this] { return mRunPlayReviewForChange(); };
   // Hint has its handler in the game flow; only where a hint exists is it enabled.
-  m_Frame.mSetEnabledWhen(kHint, [this] { return mEnabled(kHint); });
+  m_Frame.mSetEnabledWhen(kHint, this, [this] { return mEnabled(kHint); });
   m_Flow.m_OnMainScreen = [this] { mReleaseWindows(); };
   m_KeyFilter = std::make_unique<CKeyFilter>(*this, m_Frame);
   qApp->installEventFilter(m_KeyFilter.get());
@@ -131,6 +131,7 @@ CDealCommands::CDealCommands(CTavik15Doc& doc, CMainFrame& frame, CTavikView& vi
 }
 
 CDealCommands::~CDealCommands() {
+  m_Frame.mRemoveCommandsOf(this);
   if (qApp) qApp->removeEventFilter(m_KeyFilter.get());
   m_Flow.m_OnMainScreen = nullptr;
   m_Flow.m_OnAuctionChanged = nullptr;
@@ -141,8 +142,8 @@ CDealCommands::~CDealCommands() {
 }
 
 void CDealCommands::mRegister(int command, std::function<void()> handler) {
-  m_Frame.mSetHandler(command, std::move(handler));
-  m_Frame.mSetEnabledWhen(command, [this, command] { return mEnabled(command); });
+  m_Frame.mSetHandler(command, this, std::move(handler));
+  m_Frame.mSetEnabledWhen(command, this, [this, command] { return mEnabled(command); });
 }
 
 void CDealCommands::mReleaseWindows() {

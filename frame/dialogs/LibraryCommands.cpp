@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/GameMode.h"
+#include "deals/DealLibrary.h"
 #include "document/CallTexts.h"
 #include "document/Document.h"
 #include "document/TextOf.h"
@@ -48,15 +49,15 @@ struct CLibraryCommands::sSavedSettings {
 CLibraryCommands::CLibraryCommands(CTavik15Doc& doc, CMainFrame& frame, CGameFlow& flow,
                                    const std::string& programFolder)
     : m_Doc(doc), m_Frame(frame), m_Flow(flow), m_ProgramFolder(WithTrailingSeparator(programFolder)) {
-  m_Frame.mSetHandler(kDealLibrary, [this] { mDealLibrary(); });
-  m_Frame.mSetHandler(ID_LIBRARY_CHOOSE_DEAL, [this] { mChooseLibraryDeal(); });
-  m_Frame.mSetHandler(ID_LIBRARY_NEXT_DEAL, [this] { mNextLibraryDeal(); });
-  m_Frame.mSetHandler(ID_LIBRARY_SCREEN, [this] { mLibraryScreen(); });
-  m_Frame.mSetHandler(kTournaments, [this] { mTournaments(); });
-  m_Frame.mSetHandler(kChallenges, [this] { mChallenges(); });
+  m_Frame.mSetHandler(kDealLibrary, this, [this] { mDealLibrary(); });
+  m_Frame.mSetHandler(ID_LIBRARY_CHOOSE_DEAL, this, [this] { mChooseLibraryDeal(); });
+  m_Frame.mSetHandler(ID_LIBRARY_NEXT_DEAL, this, [this] { mNextLibraryDeal(); });
+  m_Frame.mSetHandler(ID_LIBRARY_SCREEN, this, [this] { mLibraryScreen(); });
+  m_Frame.mSetHandler(kTournaments, this, [this] { mTournaments(); });
+  m_Frame.mSetHandler(kChallenges, this, [this] { mChallenges(); });
   // They start a game: only from the opening screen.
   for (int command : {kDealLibrary, kTournaments, kChallenges})
-    m_Frame.mSetEnabledWhen(command, [this] { return m_Doc.m_pGameData->m_ScreenState < 2 && !m_Doc.m_pTS; });
+    m_Frame.mSetEnabledWhen(command, this, [this] { return m_Doc.m_pGameData->m_ScreenState < 2 && !m_Doc.m_pTS; });
   m_Flow.m_NextTournamentBoard = [this](sDealRecord& board) { return mNextTournamentBoard(board); };
   m_Flow.m_OnTournamentBoardEnd = [this] { mTournamentBoardEnd(); };
   m_PreviousOnMainScreen = m_Flow.m_OnMainScreen;
@@ -67,6 +68,7 @@ CLibraryCommands::CLibraryCommands(CTavik15Doc& doc, CMainFrame& frame, CGameFlo
 }
 
 CLibraryCommands::~CLibraryCommands() {
+  m_Frame.mRemoveCommandsOf(this);
   m_Flow.m_NextTournamentBoard = nullptr;
   m_Flow.m_OnTournamentBoardEnd = nullptr;
   m_Flow.m_OnMainScreen = m_PreviousOnMainScreen;
@@ -199,7 +201,9 @@ void CLibraryCommands::mDeleteDeal() {
   if (mChooseFile(false, path) && m_Dialogs.m_DealsList && m_Dialogs.m_DealsList(path, 2, row, board)) {
     // A delete that failed leaves the library as it was, and says so.
     const int rc = DealLibraryDeleteEntry(path, row);
-    if (rc != DEAL_LIBRARY_OK)
+    if (rc == DEAL_LIBRARY_DAMAGED)
+      mShow(DealLibraryDamagedText(path));
+    else if (rc != DEAL_LIBRARY_OK)
       mShow("Deal " + std::to_string(row + 1) + " could not be deleted from " + path + " (error " +
             std::to_string(rc) + "); the library is unchanged.");
   }

@@ -6,6 +6,7 @@
 #include "frame/dialogs/LibraryCommands.h"
 
 #include "core/GameMode.h"
+#include "deals/DealLibrary.h"
 #include "document/Document.h"
 #include "document/TextOf.h"
 #include "document/UserMessages.h"
@@ -232,7 +233,9 @@ void CLibraryCommands::mSaveLibraryDeal() {
   }
   if (rc != DEAL_LIBRARY_OK) {
     // The deal stays on the screen, so that it can be saved elsewhere or given up.
-    mShow("The deal could not be saved to " + path + " (error " + std::to_string(rc) + ").");
+    mShow(rc == DEAL_LIBRARY_DAMAGED
+              ? DealLibraryDamagedText(path)
+              : "The deal could not be saved to " + path + " (error " + std::to_string(rc) + ").");
     if (m_Doc.m_pTS) m_Frame.mPostCommand(ID_LIBRARY_SCREEN);
     return;
   }

@@ -24,8 +24,8 @@ struct CMatchCommands::sSavedSettings {
 
 CMatchCommands::CMatchCommands(CTavik15Doc& doc, CMainFrame& frame, CGameFlow& flow)
     : m_Doc(doc), m_Frame(frame), m_Flow(flow) {
-  m_Frame.mSetHandler(kVivazeMatch, [this] { mVivazeMatch(); });
-  m_Frame.mSetEnabledWhen(kVivazeMatch, [this] { return m_Doc.m_pGameData->m_ScreenState < 2 && !m_Doc.m_pTS; });
+  m_Frame.mSetHandler(kVivazeMatch, this, [this] { mVivazeMatch(); });
+  m_Frame.mSetEnabledWhen(kVivazeMatch, this, [this] { return m_Doc.m_pGameData->m_ScreenState < 2 && !m_Doc.m_pTS; });
   m_Flow.m_OnMatchBoardEnd = [this] { mBoardEnd(); };
   m_PreviousOnMainScreen = m_Flow.m_OnMainScreen;
   m_Flow.m_OnMainScreen = [this] {
@@ -35,6 +35,7 @@ CMatchCommands::CMatchCommands(CTavik15Doc& doc, CMainFrame& frame, CGameFlow& f
 }
 
 CMatchCommands::~CMatchCommands() {
+  m_Frame.mRemoveCommandsOf(this);
   m_Flow.m_OnMatchBoardEnd = nullptr;
   m_Flow.m_OnMainScreen = m_PreviousOnMainScreen;
 }

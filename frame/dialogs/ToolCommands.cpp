@@ -22,11 +22,11 @@ struct CToolCommands::sSavedSettings {
 
 CToolCommands::CToolCommands(CTavik15Doc& doc, CMainFrame& frame, CGameFlow& flow, const std::string& programFolder)
     : m_Doc(doc), m_Frame(frame), m_Flow(flow), m_ProgramFolder(programFolder) {
-  m_Frame.mSetHandler(kDealGenerator, [this] { mDealGenerator(); });
-  m_Frame.mSetHandler(kConventionPractice, [this] { mConventionPractice(); });
+  m_Frame.mSetHandler(kDealGenerator, this, [this] { mDealGenerator(); });
+  m_Frame.mSetHandler(kConventionPractice, this, [this] { mConventionPractice(); });
   // The opening-screen commands: enabled while no game is on.
   for (int command : {kDealGenerator, kConventionPractice})
-    m_Frame.mSetEnabledWhen(command, [this] { return m_Doc.m_pGameData->m_ScreenState < 2 && !m_Doc.m_pTS; });
+    m_Frame.mSetEnabledWhen(command, this, [this] { return m_Doc.m_pGameData->m_ScreenState < 2 && !m_Doc.m_pTS; });
   m_PreviousOnMainScreen = m_Flow.m_OnMainScreen;
   m_Flow.m_OnMainScreen = [this] {
     mRestore();
@@ -34,7 +34,10 @@ CToolCommands::CToolCommands(CTavik15Doc& doc, CMainFrame& frame, CGameFlow& flo
   };
 }
 
-CToolCommands::~CToolCommands() { m_Flow.m_OnMainScreen = m_PreviousOnMainScreen; }
+CToolCommands::~CToolCommands() {
+  m_Frame.mRemoveCommandsOf(this);
+  m_Flow.m_OnMainScreen = m_PreviousOnMainScreen;
+}
 
 void CToolCommands::mSave() {
   const sGameData& g = *m_Doc.m_pGameData;

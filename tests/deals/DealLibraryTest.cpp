@@ -218,18 +218,60 @@ TEST(DealLibraryFile, CountListReadAppendAndReplace) {
   EXPECT_EQ(r.mText(DEAL_TEXT_NAME), "Deal 5");
   EXPECT_EQ(DealLibraryReplaceEntry(r, lib.file, 2), DEAL_LIBRARY_NO_SUCH_RECORD);
 
-  // Header 0 is read; any other header is refused; a trailing partial entry is not counted, and
-  // the appender will not add to such a file.
+  // Header 0 is read; any other header is refused.
   std::string bytes = readFile(lib.file);
   bytes[0] = bytes[1] = 0;
   writeFile(lib.file, bytes);
   EXPECT_EQ(DealLibraryReadEntry(r, lib.file, 1), DEAL_LIBRARY_OK);
   bytes[0] = 7;
-  writeFile(lib.file, bytes + "xyz");
+  writeFile(lib.file, bytes);
   EXPECT_EQ(DealLibraryReadEntry(r, lib.file, 1), DEAL_LIBRARY_WRONG_HEADER);
-  EXPECT_EQ(DealLibraryCountEntries(lib.file), 2);
-  EXPECT_EQ(DealLibraryAppendEntry(r, lib.file), DEAL_LIBRARY_DAMAGED);
-  EXPECT_EQ(readFile(lib.file).size(), bytes.size() + 3);
+}
+
+// A library with a stray partial entry at its end is damaged: no operation counts it, reads it,
+// adds to it, replaces in it or drops the tail by rewriting it.
+TEST(DealLibraryFile, ADamagedTailIsRefusedByEveryOperationAndLeftAsItIs) {
+  for (const std::string& tail : {std::string("x"), std::string("xyz"), std::string(kDealEntrySize - 1, 'e')}) {
+    Library lib;
+    for (int seed : {3, 7}) ASSERT_EQ(DealLibraryAppendEntry(threeNotrumpLed(seed), lib.file), DEAL_LIBRARY_OK);
+    const std::string damaged = readFile(lib.file) + tail;
+    writeFile(lib.file, damaged);
+    sDealRecord r;
+    std::vector<std::string> names, descriptions;
+    EXPECT_EQ(DealLibraryCountEntries(lib.file), -1) << tail.size();
+    EXPECT_EQ(DealLibraryListEntries(lib.file, names, descriptions), DEAL_LIBRARY_DAMAGED) << tail.size();
+    EXPECT_EQ(DealLibraryReadEntry(r, lib.file, 0), DEAL_LIBRARY_DAMAGED) << tail.size();
+    EXPECT_EQ(DealLibraryAppendEntry(threeNotrumpLed(5), lib.file), DEAL_LIBRARY_DAMAGED) << tail.size();
+    EXPECT_EQ(DealLibraryReplaceEntry(threeNotrumpLed(5), lib.file, 0), DEAL_LIBRARY_DAMAGED) << tail.size();
+    EXPECT_EQ(DealLibraryDeleteEntry(lib.file, 0), DEAL_LIBRARY_DAMAGED) << tail.size();
+    EXPECT_EQ(readFile(lib.file), damaged) << tail.size();
+  }
+  EXPECT_NE(DealLibraryDamagedText("/x/lib.ppl").find("/x/lib.ppl is damaged"), std::string::npos);
+}
+
+// Each text field is read with the rule it is written with: what is saved reads back whole, and
+// what a file holds beyond that rule reads the same before and after a save.
+TEST(DealLibraryEntry, TextsReadBackAsTheyAreWritten) {
+  sDealRecord r = threeNotrumpLed(3);
+  r.m_Footnotes = {{0, "eighteen characters"}, {1, "short"}};  // 19 characters: 18 are kept
+  r.mText(DEAL_TEXT_DESCRIPTION) = std::string(35, 'd') + "D";
+  std::string e = DealEntryBytes(r);
+  EXPECT_EQ(at(e, kDescription + kDescriptionRead), 0u);
+  sDealRecord back;
+  ASSERT_EQ(ReadDealEntryBytes(e, back), DEAL_LIBRARY_OK);
+  EXPECT_EQ(back.m_Footnotes[0].m_Text, "eighteen character");
+  EXPECT_EQ(back.m_Footnotes[1].m_Text, "short");
+  EXPECT_EQ(back.mText(DEAL_TEXT_DESCRIPTION), std::string(35, 'd'));
+  EXPECT_EQ(DealEntryBytes(back), e);
+  // A file whose footnote slot holds 19 characters without a zero, or a description of 36.
+  e.replace(kFootnoteText, kFootnoteSize, std::string(kFootnoteSize, 'f'));
+  e[kDescription + kDescriptionRead] = 'D';
+  ASSERT_EQ(ReadDealEntryBytes(e, back), DEAL_LIBRARY_OK);
+  EXPECT_EQ(back.m_Footnotes[0].m_Text, std::string(kFootnoteChars, 'f'));
+  sDealRecord again;
+  ASSERT_EQ(ReadDealEntryBytes(DealEntryBytes(back), again), DEAL_LIBRARY_OK);
+  EXPECT_EQ(again.m_Footnotes, back.m_Footnotes);
+  EXPECT_EQ(again.mText(DEAL_TEXT_DESCRIPTION), back.mText(DEAL_TEXT_DESCRIPTION));
 }
 
 TEST(DealLibraryFile, DeletingTheMiddleOfThreeKeepsTheOthersByteForByte) {

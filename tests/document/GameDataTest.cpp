@@ -132,6 +132,19 @@ TEST(GameData, OutOfRangeAndUnsafeValuesKeepTheirDefaultsAndTheRestLoads) {
   EXPECT_EQ(g->m_PreferredBestHand, 4);
 }
 
+TEST(GameData, ANameTheOptionSetsCannotCarryIsNotTakenFromTheStore) {
+  // What the game settings read, an option set can write: otherwise Save Option Set writes nothing.
+  for (const char* name : {"Mine;with more", " Mine", "Mine "}) {
+    GameDataShell s;
+    s.settings.mWriteString("TavikGameData", "NS Pair Profile Name", name);
+    s.settings.mWriteString("TavikGameData", "EW Pair Profile Name", "Acol");
+    auto g = s.make();
+    EXPECT_EQ(g->m_NSPairProfileName, "Std Am with Strong Two Bids") << name;
+    EXPECT_EQ(g->m_EWPairProfileName, "Acol") << name;
+    EXPECT_TRUE(g->mWriteToFile(s.dir.path() + "set.opt")) << name;
+  }
+}
+
 TEST(GameData, DealKindsFollowTheDealSource) {
   struct Case {
     int source;

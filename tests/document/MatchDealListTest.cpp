@@ -9,6 +9,7 @@
 #include "platform/Folders.h"
 #include "table/TableSupervisor.h"
 #include "tests/document/AppTestSupport.h"
+#include "tests/document/KillDuringSave.h"
 
 namespace {
 
@@ -68,6 +69,39 @@ struct MatchShell {
   }
 };
 
+// The match as earlier versions saved it: the text without the deal lines, format 150001, and
+// the deals in the companion file, as library records or as the older records.
+void saveInTwoFiles(const CMatchDealList& m, const std::string& path, bool olderRecords = false) {
+  ASSERT_EQ(m.mSave(path), 0);
+  std::string text = apptest::readFile(path);
+  for (int k = 0; k < m.mTotalDeals(); ++k) text.erase(text.rfind('\n', text.size() - 2) + 1);
+  ASSERT_EQ(text.substr(0, 7), "150002\n");
+  text.replace(0, 6, "150001");
+  apptest::writeFile(path, text);
+  const int header = olderRecords ? kLegacyDealFileVersion : LibraryFileVersion;
+  std::string deals{static_cast<char>(header & 0xff), static_cast<char>(header >> 8)};
+  for (const auto& e : m.m_Entries)
+    for (const auto& d : e.m_Deals) deals += olderRecords ? LegacyDealRecordBytes(d) : DealEntryBytes(d);
+  apptest::writeFile(CMatchDealList::CompanionName(path), deals);
+}
+
+// Two lists hold the same match when every value, name and deal record is the same.
+void expectSameMatch(const CMatchDealList& a, const CMatchDealList& b, const std::string& what) {
+  EXPECT_EQ(a.m_BoardCount, b.m_BoardCount) << what;
+  EXPECT_EQ(a.m_EntryCount, b.m_EntryCount) << what;
+  EXPECT_EQ(a.m_DealSeed, b.m_DealSeed) << what;
+  EXPECT_EQ(a.m_Commentary, b.m_Commentary) << what;
+  ASSERT_EQ(a.m_Entries.size(), b.m_Entries.size()) << what;
+  for (size_t e = 0; e < a.m_Entries.size(); ++e) {
+    EXPECT_EQ(a.m_Entries[e].m_Name, b.m_Entries[e].m_Name) << what << " entry " << e;
+    EXPECT_EQ(a.m_Entries[e].m_Values, b.m_Entries[e].m_Values) << what << " entry " << e;
+    ASSERT_EQ(a.m_Entries[e].m_Deals.size(), b.m_Entries[e].m_Deals.size()) << what << " entry " << e;
+    for (size_t j = 0; j < a.m_Entries[e].m_Deals.size(); ++j)
+      EXPECT_TRUE(DealEntryBytes(a.m_Entries[e].m_Deals[j]) == DealEntryBytes(b.m_Entries[e].m_Deals[j]))
+          << what << " entry " << e << " deal " << j;
+  }
+}
+
 TEST(MatchDealList, TheDealNumberTextDropsLeadingZeros) {
   EXPECT_EQ(CMatchDealList(1, 0, "000123", false, 0, "a").m_MatchDealNumber, CVectorOfDigits(123));
   EXPECT_EQ(CMatchDealList(1, 0, "", false, 0, "a").m_MatchDealNumber, CVectorOfDigits(0));
@@ -93,14 +127,16 @@ TEST(MatchDealList, ADealIsAddedAsAMatchDeal) {
   EXPECT_FALSE(empty.mAddDeal(tableWithDeal(0), 1));
 }
 
-TEST(MatchDealList, SaveAndLoadRoundTripWithTheCompanionDealFile) {
+TEST(MatchDealList, SaveAndLoadRoundTripInOneFile) {
   MatchShell s;
   const CMatchDealList m = s.twoByThree();
   ASSERT_EQ(m.mSave(s.path()), 0);
-  EXPECT_TRUE(FileExists(s.dir.path() + "match.mpl"));
-  // Saving twice leaves one record per deal.
+  EXPECT_FALSE(FileExists(s.dir.path() + "match.mpl"));
+  // Saving twice gives the same file: a line per deal after the commentary.
+  const std::string once = apptest::readFile(s.path());
   ASSERT_EQ(m.mSave(s.path()), 0);
-  EXPECT_EQ(apptest::readFile(s.dir.path() + "match.mpl").size(), 2 + 6 * kDealEntrySize);
+  EXPECT_EQ(apptest::readFile(s.path()), once);
+  EXPECT_EQ(once.size() - once.rfind('\n', once.size() - 2), 2 * kDealEntrySize + 2);
 
   CMatchDealList l;
   ASSERT_EQ(l.mLoad(s.path()), 0);
@@ -114,10 +150,14 @@ TEST(MatchDealList, SaveAndLoadRoundTripWithTheCompanionDealFile) {
   EXPECT_EQ(l.mGetCommentary(), std::string(539, 'c'));
   for (int e = 0; e < 3; ++e) {
     EXPECT_EQ(l.m_Entries[e].m_Values, (std::vector<int>{10 * e - 3, 10 * e - 2})) << e;
-    // Entry e holds records 2e and 2e + 1.
     for (int j = 0; j < 2; ++j)
       EXPECT_EQ(DealEntryBytes(l.m_Entries[e].m_Deals[j]), DealEntryBytes(m.m_Entries[e].m_Deals[j])) << e << "/" << j;
   }
+  // The same match saved by an earlier version, with its companion deal file, loads the same.
+  saveInTwoFiles(m, s.path());
+  CMatchDealList two;
+  ASSERT_EQ(two.mLoad(s.path()), 0);
+  expectSameMatch(two, l, "two files");
 }
 
 TEST(MatchDealList, TheReaderAcceptsBothLineEnds) {
@@ -143,16 +183,23 @@ TEST(MatchDealList, DamagedFilesAreRefusedWithTheirCodes) {
   };
   std::string noFinalLineFeed = good;
   noFinalLineFeed.pop_back();
-  std::string noCommentary = good.substr(0, good.rfind('\n', good.size() - 2) + 1);
   std::string badBoards = good;
   badBoards.replace(good.find('\n') + 1, 1, "3");
+  const size_t lastDeal = good.rfind('\n', good.size() - 2) + 1;
+  std::string notHex = good, badRecord = good;
+  notHex[lastDeal + 7] = 'g';
+  // The last deal's dealer byte (entry offset 78) made 9.
+  badRecord.replace(lastDeal + 2 * 78, 2, "09");
   const Case cases[] = {
-      {"other version", "150002\n" + good.substr(good.find('\n') + 1), 2},
+      {"other version", "150003\n" + good.substr(good.find('\n') + 1), 2},
       {"empty", "", 2},
-      {"no commentary line", noCommentary, 3},
       {"last line without line feed", noFinalLineFeed, 3},
+      {"a deal line missing", good.substr(0, lastDeal), 3},
       {"header cut", good.substr(0, 20), 3},
       {"a board count the layout cannot hold", badBoards, 3},
+      {"a deal line that is not hexadecimal", notHex, 5},
+      {"a deal line one byte short", good.substr(0, good.size() - 3) + "\n", 5},
+      {"a deal record that is not valid", badRecord, 5},
   };
   for (const auto& c : cases) {
     apptest::writeFile(s.path(), c.text);
@@ -161,44 +208,91 @@ TEST(MatchDealList, DamagedFilesAreRefusedWithTheirCodes) {
   }
   CMatchDealList l;
   EXPECT_EQ(l.mLoad(s.dir.path() + "none.mtc"), 1);
-  apptest::writeFile(s.path(), good);
+
+  // The form of earlier versions: without its commentary, or with a companion file that does
+  // not hold exactly the match's deals (another save's, or none), the match is refused.
+  const CMatchDealList m = s.twoByThree();
+  saveInTwoFiles(m, s.path());
+  const std::string text = apptest::readFile(s.path()), deals = apptest::readFile(s.dir.path() + "match.mpl");
+  ASSERT_EQ(CMatchDealList().mLoad(s.path()), 0);
+  const std::pair<const char*, std::string> companions[] = {
+      {"a record more", deals + deals.substr(2, kDealEntrySize)},
+      {"a record fewer", deals.substr(0, deals.size() - kDealEntrySize)},
+      {"a partial record more", deals + "x"},
+  };
+  for (const auto& [what, bytes] : companions) {
+    apptest::writeFile(s.dir.path() + "match.mpl", bytes);
+    EXPECT_EQ(CMatchDealList().mLoad(s.path()), 5) << what;
+  }
   RemoveFile(s.dir.path() + "match.mpl");
   EXPECT_EQ(CMatchDealList().mLoad(s.path()), 5);
+  apptest::writeFile(s.dir.path() + "match.mpl", deals);
+  apptest::writeFile(s.path(), text.substr(0, text.rfind('\n', text.size() - 2) + 1));
+  EXPECT_EQ(CMatchDealList().mLoad(s.path()), 3) << "no commentary line";
 }
 
 TEST(MatchDealList, AFailedSaveLeavesTheSavedMatchReadable) {
   MatchShell s;
   CMatchDealList m = s.twoByThree();
   ASSERT_EQ(m.mSave(s.path()), 0);
-  ASSERT_TRUE(MakeFileReadOnly(s.dir.path() + "match.mpl"));
+  ASSERT_TRUE(MakeFileReadOnly(s.path()));
   m.m_Commentary = "changed";
   EXPECT_EQ(m.mSave(s.path()), 4);
   CMatchDealList l;
   ASSERT_EQ(l.mLoad(s.path()), 0);
   EXPECT_EQ(l.mGetCommentary(), std::string(539, 'c'));
+  EXPECT_EQ(CMatchDealList().mSave(s.dir.path() + "no such folder/match.mtc"), 4);
 }
 
-TEST(MatchDealList, ADealFileOfTheOldFormIsReadOnceAndSavedInTheLibraryForm) {
+// Killed at any moment, a save leaves the match saved before or the new one, whole: never the
+// text of one with the deals of the other.
+TEST(MatchDealList, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewMatchWhole) {
+  MatchShell s;
+  CMatchDealList matches[2] = {s.twoByThree(), s.twoByThree()};
+  // The second match: other deals, values and commentary, laid out alike.
+  for (size_t e = 0; e < 3; ++e)
+    for (size_t j = 0; j < 2; ++j) {
+      matches[1].m_Entries[e].m_Deals[j] = matches[0].m_Entries[(e + 1) % 3].m_Deals[1 - j];
+      matches[1].m_Entries[e].m_Values[j] += 1000;
+    }
+  matches[1].m_Commentary = "the second";
+  ASSERT_EQ(matches[0].mSave(s.path()), 0);
+  CMatchDealList saved[2];
+  for (int k = 0; k < 2; ++k) {
+    ASSERT_EQ(matches[k].mSave(s.dir.path() + "m" + std::to_string(k) + ".mtc"), 0);
+    ASSERT_EQ(saved[k].mLoad(s.dir.path() + "m" + std::to_string(k) + ".mtc"), 0);
+  }
+  int seen[2] = {0, 0};
+  killtest::KillDuringSaves(
+      30, 6202, [&](int i) { matches[(i + 1) % 2].mSave(s.path()); },
+      [&](int round) {
+        CMatchDealList l;
+        ASSERT_EQ(l.mLoad(s.path()), 0) << round;
+        const int k = l.m_Commentary == "the second" ? 1 : 0;
+        expectSameMatch(l, saved[k], "round " + std::to_string(round));
+        ++seen[k];
+      });
+  EXPECT_GT(seen[0], 0);
+  EXPECT_GT(seen[1], 0);
+}
+
+TEST(MatchDealList, ADealFileOfTheOldFormIsReadOnceAndSavedIntoTheMatchFile) {
   MatchShell s;
   const CMatchDealList m = s.twoByThree();
-  ASSERT_EQ(m.mSave(s.path()), 0);
-  // The deal file as earlier versions wrote it: the old header and records.
-  std::string old;
-  old += static_cast<char>(kLegacyDealFileVersion & 0xff);
-  old += static_cast<char>(kLegacyDealFileVersion >> 8);
-  for (const auto& e : m.m_Entries)
-    for (const auto& d : e.m_Deals) old += LegacyDealRecordBytes(d);
-  apptest::writeFile(s.dir.path() + "match.mpl", old);
+  // The deal file as the earliest versions wrote it: the old header and records.
+  saveInTwoFiles(m, s.path(), true);
+  const std::string old = apptest::readFile(s.dir.path() + "match.mpl");
   CMatchDealList l;
   ASSERT_EQ(l.mLoad(s.path()), 0);
   EXPECT_EQ(l.m_Entries[2].m_Deals[1].m_Deal.mGetHand(0), m.m_Entries[2].m_Deals[1].m_Deal.mGetHand(0));
   EXPECT_EQ(l.m_Entries[2].m_Deals[1].m_Plays(1, 1), m.m_Entries[2].m_Deals[1].m_Plays(1, 1));
   ASSERT_EQ(l.mSave(s.path()), 0);
-  const std::string now = apptest::readFile(s.dir.path() + "match.mpl");
-  EXPECT_EQ(now.size(), 2 + 6 * kDealEntrySize);
-  EXPECT_EQ(now.substr(0, 2), std::string("\x01\x04"));
+  // The save holds the deals itself; the old deal file is left as it was.
+  EXPECT_EQ(apptest::readFile(s.dir.path() + "match.mpl"), old);
+  RemoveFile(s.dir.path() + "match.mpl");
   CMatchDealList again;
   ASSERT_EQ(again.mLoad(s.path()), 0);
+  expectSameMatch(again, l, "saved again");
   EXPECT_EQ(DealEntryBytes(again.m_Entries[1].m_Deals[0]), DealEntryBytes(m.m_Entries[1].m_Deals[0]));
 }
 

@@ -14,6 +14,7 @@
 #include "profile/BiddingConventionTables.h"
 #include "table/ScoreRecords.h"
 #include "tests/document/AppTestSupport.h"
+#include "tests/document/KillDuringSave.h"
 
 namespace {
 
@@ -92,6 +93,42 @@ TEST(OptionCommands, AnOptionSetSavedLoadedAndResetRoundTripsEverySettingOfTheTa
     if (row.mIsUsed(SETTING_RESET)) EXPECT_EQ(valueOf(row, t.g()), defaultOf(row)) << "game " << row.m_KeyId;
   for (const auto& row : GuiSettings().m_Rows)
     if (row.mIsUsed(SETTING_RESET)) EXPECT_EQ(valueOf(row, t.gui()), defaultOf(row)) << "display " << row.m_KeyId;
+}
+
+// Killed at any moment, a save leaves the old option set or the new one, each with both its
+// sections, and either loads.
+TEST(OptionCommands, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
+  Options s;
+  // Two option sets that differ in both sections.
+  std::string texts[2];
+  for (int k = 0; k < 2; ++k) {
+    s.g().m_PreferredDealer = k;
+    s.gui().m_Delay = 1000 + k;
+    ASSERT_TRUE(SaveOptionSet(*s.doc, s.path(k == 0 ? "a.opt" : "b.opt")));
+    ASSERT_TRUE(ReadWholeFile(s.path(k == 0 ? "a.opt" : "b.opt"), texts[k]));
+  }
+  ASSERT_NE(texts[0], texts[1]);
+  ASSERT_TRUE(WriteFileAtomically(s.path(), texts[0]));
+  int seen[2] = {0, 0};
+  Options t;
+  killtest::KillDuringSaves(
+      30, 6201,
+      [&](int i) {
+        s.g().m_PreferredDealer = (i + 1) % 2;
+        s.gui().m_Delay = 1000 + (i + 1) % 2;
+        SaveOptionSet(*s.doc, s.path());
+      },
+      [&](int round) {
+        std::string now;
+        ASSERT_TRUE(ReadWholeFile(s.path(), now)) << round;
+        ASSERT_TRUE(now == texts[0] || now == texts[1]) << "round " << round << ":\n" << now;
+        ++seen[now == texts[1] ? 1 : 0];
+        ASSERT_TRUE(LoadOptionSet(*t.doc, s.path())) << round;
+        EXPECT_EQ(t.gui().m_Delay, now == texts[1] ? 1001 : 1000) << round;
+      });
+  // The kills fell on both sides of a replacement.
+  EXPECT_GT(seen[0], 0);
+  EXPECT_GT(seen[1], 0);
 }
 
 TEST(OptionCommands, AMissingCardKeepsItsSideAndTheRestStillLoads) {

@@ -272,6 +272,13 @@ TEST(PlayerStatsFile, OneBadFieldIsReplacedAndTheRestIsKept) {
     EXPECT_EQ(s.m_replacedFields, c.repaired ? 1 : 0) << c.what;
     EXPECT_EQ(s.mDealCount(), 3) << c.what;
     EXPECT_EQ(s.m_history[2].m_score, 402) << c.what;
+    // The repaired store is saved and read again: the repair holds, nothing is replaced twice.
+    const std::string saved = fileText(s);
+    std::istringstream again(saved);
+    sPlayerStats back;
+    ASSERT_TRUE(back.mRead(again)) << c.what;
+    EXPECT_EQ(back.m_replacedFields, 0) << c.what;
+    EXPECT_EQ(fileText(back), saved) << c.what;
   }
 }
 

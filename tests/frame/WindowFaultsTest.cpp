@@ -9,6 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "frame/dialogs/DealCommands.h"
+#include "frame/dialogs/LibraryCommands.h"
+#include "frame/dialogs/MatchCommands.h"
+#include "frame/dialogs/ToolCommands.h"
 #include "widgets/BiddingBox.h"
 #include "document/SoundEffects.h"
 #include "tests/frame/RoadTestSupport.h"
@@ -184,4 +188,50 @@ TEST(WindowFaults, TheBiddingBoxGoesWithTheTable) {
       << "box " << box.geometry().x() << "," << box.geometry().y() << " frame " << w.frame->geometry().x() << ","
       << w.frame->geometry().y();
   EXPECT_EQ(box.pos(), box.mHomePosition(w.frame->geometry()));
+}
+
+// A command object's handlers and rules reach into it: when it goes it takes them from the frame,
+// so that the frame never asks a rule of an object that is gone (the rules are asked whenever
+// the commands' states are brought up to date). A command another owner registered since stays.
+TEST(WindowFaults, ACommandObjectTakesItsHandlersAndRulesWithIt) {
+  roadtest::Window w;
+  struct Case {
+    const char* what;
+    std::function<std::shared_ptr<void>()> make;
+    int command;  // one of the object's commands
+    bool enabledOnTheOpeningScreen;
+  };
+  const Case cases[] = {
+      {"match", [&] { return std::make_shared<CMatchCommands>(*w.doc, *w.frame, *w.flow); }, 32813, true},
+      {"tools", [&] { return std::make_shared<CToolCommands>(*w.doc, *w.frame, *w.flow, VIVAZE_ASSET_DIR); }, 32827,
+       true},
+      {"library", [&] { return std::make_shared<CLibraryCommands>(*w.doc, *w.frame, *w.flow, VIVAZE_ASSET_DIR); },
+       32819, true},
+      {"deal", [&] { return std::make_shared<CDealCommands>(*w.doc, *w.frame, *w.view, *w.flow); }, 32855, false},
+  };
+  for (const auto& c : cases) {
+    std::shared_ptr<void> commands = c.make();
+    w.frame->mUpdateCommandStates();
+    ASSERT_NE(w.frame->mAction(c.command), nullptr) << c.what;
+    EXPECT_EQ(w.frame->mAction(c.command)->isEnabled(), c.enabledOnTheOpeningScreen) << c.what;
+    commands.reset();
+    // Before, this asked the rules of the object just freed.
+    w.frame->mUpdateCommandStates();
+    EXPECT_FALSE(w.frame->mAction(c.command)->isEnabled()) << c.what;
+    w.frame->mOnCommand(c.command);
+    w.pump(50);
+    EXPECT_EQ(w.doc->m_pGameData->m_ScreenState, 0) << c.what;
+
+    // Registered again by another after the object: that registration outlives the object.
+    commands = c.make();
+    int runs = 0;
+    w.frame->mSetHandler(c.command, [&runs] { ++runs; });
+    w.frame->mSetEnabledWhen(c.command, [] { return true; });
+    commands.reset();
+    w.frame->mUpdateCommandStates();
+    EXPECT_TRUE(w.frame->mAction(c.command)->isEnabled()) << c.what;
+    w.frame->mOnCommand(c.command);
+    EXPECT_EQ(runs, 1) << c.what;
+    w.frame->mSetHandler(c.command, nullptr);
+  }
 }

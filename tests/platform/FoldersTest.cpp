@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 
 #include "tests/platform/PlatformTestSupport.h"
@@ -74,6 +76,52 @@ TEST(Folders, AnAtomicWriteReplacesTheWholeFileAndLeavesNoTemporaryBehind) {
   }
   EXPECT_EQ(entries, 1);
   EXPECT_FALSE(WriteFileAtomically(dir.path() + "no/such/folder/a.opt", "x"));
+}
+
+// What a killed save leaves is removed by the next save to that folder once it is old, and
+// nothing else is.
+TEST(Folders, AnAtomicWriteRemovesStaleTemporariesOfOurOwnOnly) {
+  TempFolder dir, other;
+  const std::string base = dir.path();
+  auto make = [](const std::string& path, bool old) {
+    std::ofstream(path) << "left";
+    if (old) {
+      const auto past =
+          std::filesystem::file_time_type::clock::now() - std::chrono::seconds(kStaleTemporarySeconds + 60);
+      std::filesystem::last_write_time(path, past);
+    }
+  };
+  struct Case {
+    const char* name;
+    bool old, removed;
+  };
+  const Case cases[] = {
+      {"a.opt.tmp-Ab3xYz", true, true},
+      {"other.mtc.tmp-000000", true, true},
+      {"a.opt.tmp-Ab3xYz1", true, false},  // not six characters
+      {"a.opt.tmp-Ab3", true, false},
+      {"a.opt.tmp-Ab_xYz", true, false},
+      {"a.opt.tmpXAb3xYz", true, false},
+      {".tmp-Ab3xYz", true, false},        // no name before it
+      {"b.opt.tmp-Qw9eRt", false, false},  // a save of now may still be writing it
+      {"notes.txt", true, false},
+  };
+  for (const auto& c : cases) make(base + c.name, c.old);
+  // A folder and a link of the pattern are no temporaries of ours; nor is one in another folder.
+  std::filesystem::create_directory(base + "d.opt.tmp-Folder");
+  std::filesystem::create_symlink(base + "notes.txt", base + "l.opt.tmp-LinkAb");
+  make(other.path() + "a.opt.tmp-Ab3xYz", true);
+
+  ASSERT_TRUE(WriteFileAtomically(base + "a.opt", "new"));
+  for (const auto& c : cases) EXPECT_EQ(std::filesystem::exists(base + c.name), !c.removed) << c.name;
+  EXPECT_TRUE(std::filesystem::is_directory(base + "d.opt.tmp-Folder"));
+  EXPECT_TRUE(std::filesystem::is_symlink(base + "l.opt.tmp-LinkAb"));
+  EXPECT_TRUE(std::filesystem::exists(other.path() + "a.opt.tmp-Ab3xYz"));
+  // A write that fails removes nothing.
+  make(base + "c.opt.tmp-Zz9zZ9", true);
+  ASSERT_TRUE(MakeFileReadOnly(base + "a.opt"));
+  EXPECT_FALSE(WriteFileAtomically(base + "a.opt", "refused"));
+  EXPECT_TRUE(std::filesystem::exists(base + "c.opt.tmp-Zz9zZ9"));
 }
 
 TEST(Folders, CreatingAFolderTwiceSucceedsAndASideNameIsFree) {

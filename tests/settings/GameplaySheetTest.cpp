@@ -1,6 +1,7 @@
 #include "settings/GameplaySheet.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QAction>
 #include <QMainWindow>
@@ -9,6 +10,7 @@
 #include <QTcpSocket>
 
 #include <QKeyEvent>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -273,6 +275,49 @@ TEST(OptionCommandsWindows, AnOptionSetSavedAndLoadedThroughTheMenus) {
   c.frame->mOnCommand(32786);
   settingstest::settle();
   EXPECT_EQ(c.g().m_PreferredDealer, 0);
+}
+
+// A save that fails leaves the file as it was and says so: a full disk, a folder that is not
+// there, a file that may not be written.
+std::string fileText(const std::string& path) {
+  std::string t;
+  ReadWholeFile(path, t);
+  return t;
+}
+
+TEST(OptionCommandsWindows, ASaveOptionSetThatFailsIsToldAndChangesNothing) {
+  Commands c;
+  const std::string kept = c.dir.path() + "kept.opt";
+  c.chosen = kept;
+  c.frame->mOnCommand(32785);
+  ASSERT_TRUE(FileExists(kept));
+  const std::string before = fileText(kept);
+  ASSERT_TRUE(c.notices.empty());
+  c.gui().m_HintDisplay = 3;
+  {
+    // A file size limit below the option set's size: the write fails as on a full disk.
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 200;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    c.frame->mOnCommand(32785);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+  }
+  ASSERT_EQ(c.notices.size(), 1u);
+  EXPECT_EQ(c.notices.back(), "The option set could not be saved to " + kept + ".");
+  EXPECT_EQ(fileText(kept), before);
+  c.chosen = c.dir.path() + "no such folder/mine.opt";
+  c.frame->mOnCommand(32785);
+  ASSERT_EQ(c.notices.size(), 2u);
+  EXPECT_EQ(c.notices.back(), "The option set could not be saved to " + c.chosen + ".");
+  ASSERT_TRUE(MakeFileReadOnly(kept));
+  c.chosen = kept;
+  c.frame->mOnCommand(32785);
+  EXPECT_EQ(c.notices.size(), 3u);
+  EXPECT_EQ(fileText(kept), before);
 }
 
 TEST(OptionCommandsWindows, AppearanceCommandsSetFacesSizesAndColours) {

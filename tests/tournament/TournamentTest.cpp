@@ -311,8 +311,34 @@ TEST(TournamentRecord, ResultsAndProgressFilesAreReadAsTheyStand) {
   // 0..2 gives a record that is not valid.
   writeFile(results, "3 1 0\n0\nBoard 1\nh\n1   420     \n");
   EXPECT_FALSE(sTournamentInfo(results, progress, TOURN_MATCHPOINTS).m_bValid);
+  // Nor does one without boards: there would be nothing to score.
+  writeFile(results, "0 1 0\n0\nBoard 1\nh\n1   420     \n");
+  EXPECT_FALSE(sTournamentInfo(results, progress, TOURN_MATCHPOINTS).m_bValid);
   EXPECT_FALSE(sTournamentInfo(dir.path() + "none.dat", progress, TOURN_MATCHPOINTS).m_bValid);
   EXPECT_FALSE(sTournamentInfo(kProgram + "Tournaments/cavendish17/s1.dat", progress, 3).m_bValid);
+}
+
+// Totals of any size the writer writes are read back as they were.
+TEST(TournamentRecord, TheProgressFileReadsBackWhatItsWriterWrote) {
+  platformtest::TempFolder dir;
+  const std::string results = dir.path() + "r.dat", progress = dir.path() + "r.sav";
+  writeFile(results, "2 2 0\n0\nBoard 1\nh\n1   420     \n2   400     \nBoard 2\nh\n1   100     \n");
+  sTournamentInfo info(results, progress, TOURN_BUTLER_IMPS);
+  ASSERT_TRUE(info.m_bValid);
+  info.m_nBoardsPlayed = 1;
+  info.m_aPairTotal = {0, 1234567890, -2147483647 - 1, 2147483647};
+  info.m_strHumanPairName = "Ada and Bob";
+  ASSERT_TRUE(info.mWriteProgress());
+  sTournamentInfo back(results, progress, TOURN_MATCHPOINTS);
+  EXPECT_EQ(back.m_nBoardsPlayed, 1);
+  EXPECT_EQ(back.m_aPairTotal, info.m_aPairTotal);
+  EXPECT_EQ(back.m_strHumanPairName, "Ada and Bob");
+  EXPECT_EQ(back.m_nScoringKind, TOURN_BUTLER_IMPS);
+  // A number past an int is no total: the reading stops there.
+  writeFile(progress, "1\n1\n99999999999\n2\n5\nname\n1\n");
+  sTournamentInfo past(results, progress, TOURN_MATCHPOINTS);
+  EXPECT_EQ(past.m_aPairTotal[1], 0);
+  EXPECT_EQ(past.m_strHumanPairName, "Human Pair");
 }
 
 TEST(TournamentRecord, AProgressFileThatCannotBeWrittenIsReported) {
