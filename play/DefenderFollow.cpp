@@ -81,9 +81,14 @@ int CDefenderPlaySituation::mChooseFollowCard(std::vector<int>* codes) {
     const int s = m_openingLeadSuit;
     const auto fourthBest = [&]() {
       if (profile.mThirdFifthLeadsAreOnVsNT()) return false;
-      const int unseenCards = FULL_SUIT & ~(m_otherDealtHand->m_holdings[s] | m_myDealtHand->m_holdings[s] | openingCard);
-      const sShownLeadLengths shown{m_shownLengths[partner][s], m_shownLengths[(partner + 1) % 4][s],
-                                    m_shownLengths[mGetMe()][s], m_shownLengths[(partner + 3) % 4][s]};
+      const int unseenCards =
+          FULL_SUIT & ~(m_otherDealtHand->m_holdings[s] | m_myDealtHand->m_holdings[s] | openingCard);
+      // The lengths the auction showed, as the leader saw them before the lead.
+      const auto auction = [&](int seat) {
+        return m_shownHands != nullptr ? (*m_shownHands)[seat].m_Length[s].min : m_shownLengths[seat][s];
+      };
+      const sShownLeadLengths shown{auction(partner), auction((partner + 1) % 4), auction(mGetMe()),
+                                    auction((partner + 3) % 4)};
       return !MayBeLedOtherThanFourthBest(s, openingCard, unseenCards, profile, shown, m_contract);
     };
     if (r == 0 && fourthBest()) {

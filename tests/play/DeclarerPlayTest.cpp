@@ -226,8 +226,8 @@ TEST(DeclarerCard, ThirdHandKeepsTheKingUnderAnAceTheAuctionMarksBehind) {
     ++r.tricksWon[PartnershipOf(SOUTH)];
     r.plays(1, 0) = sCard{HEARTS, FOUR};
     r.plays(1, 1) = sCard{HEARTS, SEVEN};
-    const int played[6][3] = {{WEST, CLUBS, NINE},  {NORTH, CLUBS, DEUCE}, {EAST, CLUBS, TEN},
-                              {SOUTH, CLUBS, ACE},  {SOUTH, HEARTS, FOUR}, {WEST, HEARTS, SEVEN}};
+    const int played[6][3] = {{WEST, CLUBS, NINE}, {NORTH, CLUBS, DEUCE}, {EAST, CLUBS, TEN},
+                              {SOUTH, CLUBS, ACE}, {SOUTH, HEARTS, FOUR}, {WEST, HEARTS, SEVEN}};
     for (const auto& x : played) {
       r.hands[x[0]].m_holdings[x[1]] &= ~x[2];
       --r.hands[x[0]].m_lengths[x[1]];

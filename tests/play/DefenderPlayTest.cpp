@@ -58,8 +58,7 @@ TEST(DefenderCard, TheRuleOfElevenAtTrickOneCountsOnlyAFourthBestLead) {
       // West's 7 from 7 4 3 is top of three small: the count would give declarer nothing above
       // the 7, yet South holds A J 8. East plays the ten over dummy's Q 9 and does not let the
       // 8 win.
-      {"from three small", "432.Q9.AKQJ.432", "765.KT5.8765.765", "AKQ.AJ86.T9.AKQJ", "JT98.43.432.T98", "H7",
-       "H10"},
+      {"from three small", "432.Q9.AKQJ.432", "765.KT5.8765.765", "AKQ.AJ86.T9.AKQJ", "JT98.43.432.T98", "H7", "H10"},
       // West's 5 from K J 8 5 can only be fourth best: with declarer void, East lets it win.
       {"fourth best", "432.A96.AKQ.432", "765.QT743.765.65", "AKQJ..JT98.AKQJT", "T98.KJ8.432.987", "H5", "H3"},
   };
