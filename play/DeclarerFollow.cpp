@@ -92,6 +92,25 @@ bool CDeclarerPlaySituation::mHoldUpAce() const {
          !(w == QUEEN && a(s) == 3 && (own & ACE) && (own & JACK));
 }
 
+bool CDeclarerPlaySituation::mAceMarkedWithLho(int suit) const {
+  if (m_shownHands == nullptr) return false;
+  if ((m_myDealtHand->m_holdings[suit] | m_otherDealtHand->m_holdings[suit]) & ACE) return false;
+  for (int t = 0; t <= m_trick && t < 13; ++t) {
+    const int cards = t < m_trick ? 4 : m_cardsInTrick;
+    for (int p = 0; p < cards; ++p)
+      if (mCardAt(t, p).m_suit == suit && mCardAt(t, p).m_mask == ACE) return false;
+  }
+  const CMeaning& lho = (*m_shownHands)[mGetLho()];
+  const CMeaning& rho = (*m_shownHands)[mGetRho()];
+  // The points the right-hand opponent can hold: what the auction allows it and what the
+  // left-hand opponent's shown minimum leaves of the points the declaring side lacks.
+  const int missing = 40 - m_myDealtHand->mHCP() - m_otherDealtHand->mHCP();
+  const int rhoPossible = std::min(rho.m_HCP.max, missing - lho.m_HCP.min);
+  if (rhoPossible < 4) return true;
+  // An opponent who bid the suit, whose partner showed too little to hold an ace beside it.
+  return lho.m_Length[suit].min >= 4 && rhoPossible < 6;
+}
+
 int CDeclarerPlaySituation::mSecondHandCard() {
   const int s = m_ledSuit;
   const sSuitPlayPlan& p = P(s);
@@ -226,6 +245,10 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
         if (pard) return mWinCheaply();
         return own > w ? LowestAbove(own, w) : lo;
       }
+      // A king that the marked ace behind would take is kept while the defenders cannot yet
+      // set the contract with this trick.
+      if (hi == KING && (opp & ACE) && a(s) >= 2 && m_defenderTricks + 1 <= 7 - m_level && mAceMarkedWithLho(s))
+        return lo;
       return hi;
     default: {
       if (m_showedOut[rho][s]) return hi;

@@ -147,6 +147,8 @@ class CDeclarerPlaySituation : public CPlaySituation {
   int mSecondHandLow();
   bool mIsInSequenceWithPartner(int c) const;
   bool mHoldUpAce() const;
+  // Whether the ace of `suit` is still out and the auction places it with the left-hand opponent.
+  bool mAceMarkedWithLho(int suit) const;
   int mWinCheaply() const;
   int mThirdHandCard(TPlayMarks& marks);
   int mFourthHandCard();

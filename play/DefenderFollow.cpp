@@ -7,6 +7,7 @@
 #include "core/Ut.h"
 #include "play/CardFunctions.h"
 #include "play/DefenderPlaySituation.h"
+#include "play/LeadCards.h"
 
 namespace {
 
@@ -18,6 +19,34 @@ bool Has(int h, int cards) { return (h & cards) == cards; }
 int LowestAbove(int x, int y) { return CUt::mLowestCard(x & CUt::mCardsAbove(y)); }
 int HighestBelow(int x, int y) { return y == 0 ? 0 : CUt::mHighestCard(x & CUt::mCardsBelow(y)); }
 int CountAbove(int holding, int card) { return CUt::mCardsHeld(holding & ~((card << 1) - 1) & FULL_SUIT); }
+
+// Whether the leader's agreements may have led `card` of `suit` from a holding in which it is not
+// the fourth best: two to four cards below the ten, made of the card and cards of `unseen`, that
+// the agreements lead the card from (top of a doubleton or of three small, the middle or the
+// lowest of three, second from four small). The shown lengths run from the leader round.
+bool MayBeLedOtherThanFourthBest(int suit, int card, int unseen, const sPairProfile& profile,
+                                 const sShownLeadLengths& shown, const TCall& contract) {
+  int small[13];
+  int count = 0;
+  for (int c = unseen & (TEN - 1); c != 0; c &= c - 1) small[count++] = CUt::mLowestCard(c);
+  const auto agreed = [&](int holding, int length) {
+    sHand hand;
+    hand.m_holdings[suit] = holding;
+    hand.m_lengths[suit] = length;
+    const int allowed = ChooseLeadCardsInSuit(suit, hand, profile, sRange{shown.mine, 13}, sRange{shown.lho, 13},
+                                              sRange{shown.partner, 13}, sRange{shown.rho, 13}, contract, false);
+    return (allowed & card) != 0 && CountAbove(holding, card) != 3;
+  };
+  for (int i = 0; i < count; ++i) {
+    if (agreed(card | small[i], 2)) return true;
+    for (int j = i + 1; j < count; ++j) {
+      if (agreed(card | small[i] | small[j], 3)) return true;
+      for (int k = j + 1; k < count; ++k)
+        if (agreed(card | small[i] | small[j] | small[k], 4)) return true;
+    }
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -45,7 +74,24 @@ int CDefenderPlaySituation::mChooseFollowCard(std::vector<int>* codes) {
     const int r = 9 - RankNumber(openingCard) -
                   CountAbove(m_otherDealtHand->m_holdings[m_openingLeadSuit], openingCard) -
                   CountAbove(m_myDealtHand->m_holdings[m_openingLeadSuit], openingCard);
-    if (r == 0) {
+    // The count holds only for a fourth-best lead: not with third and fifth leads, nor where the
+    // card may be the agreed lead from small cards (top of three small, say).
+    const int partner = mGetPartner();
+    const sPairProfile& profile = mGetPairProfile(PartnershipOf(partner));
+    const int s = m_openingLeadSuit;
+    const auto fourthBest = [&]() {
+      if (profile.mThirdFifthLeadsAreOnVsNT()) return false;
+      const int unseenCards =
+          FULL_SUIT & ~(m_otherDealtHand->m_holdings[s] | m_myDealtHand->m_holdings[s] | openingCard);
+      // The lengths the auction showed, as the leader saw them before the lead.
+      const auto auction = [&](int seat) {
+        return m_shownHands != nullptr ? (*m_shownHands)[seat].m_Length[s].min : m_shownLengths[seat][s];
+      };
+      const sShownLeadLengths shown{auction(partner), auction((partner + 1) % 4), auction(mGetMe()),
+                                    auction((partner + 3) % 4)};
+      return !MayBeLedOtherThanFourthBest(s, openingCard, unseenCards, profile, shown, m_contract);
+    };
+    if (r == 0 && fourthBest()) {
       if (partnerWins) return 0;
       return m > win ? LowestAbove(m, win) : 0;
     }

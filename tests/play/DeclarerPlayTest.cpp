@@ -200,4 +200,49 @@ TEST(DeclarerCard, LastTrickPlaysTheOnlyCardWithoutMarks) {
   EXPECT_EQ(marks[DIAMONDS], 3);
 }
 
+// South in 4 spades leads a heart from 6 5 4 towards dummy's K 3 2 at trick two. When East opened
+// 1H and West is marked with too little for an ace, the king would only fall to East's ace:
+// dummy plays low. With nothing shown, dummy plays the king.
+TEST(DeclarerCard, ThirdHandKeepsTheKingUnderAnAceTheAuctionMarksBehind) {
+  struct Case {
+    const char* name;
+    bool eastOpened;
+    int want;
+  } cases[] = {
+      {"East opened 1H, West passed", true, DEUCE},
+      {"nothing shown", false, KING},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.dealt[NORTH] = Hand("QJ32.K32.432.542");
+    r.dealt[EAST] = Hand("87.AQJT9.J98.KQT");
+    r.dealt[SOUTH] = Hand("AKT9.654.AKQ.AJ3");
+    r.dealt[WEST] = Hand("654.87.T765.9876");
+    r.hands = r.dealt;
+    r.leaders[0] = WEST;
+    const sCard trick0[4] = {{CLUBS, NINE}, {CLUBS, DEUCE}, {CLUBS, TEN}, {CLUBS, ACE}};
+    for (int p = 0; p < 4; ++p) r.plays(0, p) = trick0[p];
+    r.leaders[1] = SOUTH;
+    ++r.tricksWon[PartnershipOf(SOUTH)];
+    r.plays(1, 0) = sCard{HEARTS, FOUR};
+    r.plays(1, 1) = sCard{HEARTS, SEVEN};
+    const int played[6][3] = {{WEST, CLUBS, NINE}, {NORTH, CLUBS, DEUCE}, {EAST, CLUBS, TEN},
+                              {SOUTH, CLUBS, ACE}, {SOUTH, HEARTS, FOUR}, {WEST, HEARTS, SEVEN}};
+    for (const auto& x : played) {
+      r.hands[x[0]].m_holdings[x[1]] &= ~x[2];
+      --r.hands[x[0]].m_lengths[x[1]];
+    }
+    if (c.eastOpened) {
+      r.shown[EAST].m_Length[HEARTS].min = 5;
+      r.shown[EAST].m_HCP = sRange{11, 21};
+      r.shown[WEST].m_HCP = sRange{0, 5};
+    }
+    auto s = r.mDeclarer(NORTH, BID(4, SPADES), SOUTH, 1, 2);
+    TPlayMarks marks(0);
+    sCard card;
+    s->mComputeDeclarersPlay(card, marks, nullptr);
+    EXPECT_EQ(card, (sCard{HEARTS, c.want})) << c.name;
+  }
+}
+
 }  // namespace

@@ -45,6 +45,31 @@ TEST(DefenderCard, ASingletonOfTheSuitLedIsPlayedAtOnceAndTheMemoryWaits) {
   EXPECT_EQ(t.m_memory.m_recordedTrick, 0);
 }
 
+TEST(DefenderCard, TheRuleOfElevenAtTrickOneCountsOnlyAFourthBestLead) {
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    const char* lead;
+    const char* want;
+  } cases[] = {
+      // West's 7 from 7 4 3 is top of three small: the count would give declarer nothing above
+      // the 7, yet South holds A J 8. East plays the ten over dummy's Q 9 and does not let the
+      // 8 win.
+      {"from three small", "432.Q9.AKQJ.432", "765.KT5.8765.765", "AKQ.AJ86.T9.AKQJ", "JT98.43.432.T98", "H7", "H10"},
+      // West's 5 from K J 8 5 can only be fourth best: with declarer void, East lets it win.
+      {"fourth best", "432.A96.AKQ.432", "765.QT743.765.65", "AKQJ..JT98.AKQJT", "T98.KJ8.432.987", "H5", "H3"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands(c.north, c.east, c.south, c.west);
+    t.mTrick({c.lead, "H2"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)), c.want) << c.name;
+  }
+}
+
 struct OwnRecordCase {
   const char* name;
   const char* westHand;  // West's hand after the opening lead
