@@ -1,7 +1,9 @@
 // Build-time tool: writes the Vivaze Challenges collections into the program's "viruz" folder.
 // Each challenge is a deal on which four computer players, playing the program's default
 // convention card with immediate answers, North-South reach a slam through Blackwood (4NT); their auction
-// is stored as the challenge's par auction. The list file "chldgs.lis" names the collections.
+// is stored as the challenge's par auction, and the challenge's commentary, read after the play,
+// gives the verdict: the par auction and contract and what our players took with it. The list
+// file "chldgs.lis" names the collections.
 
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +17,8 @@
 #include "deals/DealReplay.h"
 #include "document/DefaultProfiles.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
+#include "play/CardPlayEngine.h"
+#include "play/InstallDoubleDummySolver.h"
 #include "table/TableSupervisor.h"
 #include "table/TsHelperArrays.h"
 
@@ -37,6 +41,35 @@ bool isBlackwoodSlam(const CTableSupervisor& t) {
   return asked && t.m_ContractCall != 0 && BID_LEVEL(t.m_ContractCall) >= 6 && t.m_Declarer % 2 == 0;
 }
 
+const char* const kSeats[4] = {"North", "East", "South", "West"};
+
+std::string contractName(TCall contract) {
+  static const char* const strains[5] = {"Clubs", "Diamonds", "Hearts", "Spades", "Notrump"};
+  return std::to_string(BID_LEVEL(contract)) + " " + strains[BID_STRAIN(contract)];
+}
+
+// What the player reads after the play: the par auction with its Blackwood question and answer,
+// the par contract and the tricks it needs, and what our own players took with it.
+std::string verdictText(const CTableSupervisor& t, int tricksTaken) {
+  std::string auction, question, answer;
+  for (int i = 0; i < t.m_CallCount; ++i) {
+    const TCall c = t.mGetCallArray(i);
+    auction += (i ? " " : "") + DealCallText(c);
+    if (question.empty() && c == BID(4, NOTRUMP) && (t.m_Dealer + i) % 2 == 0) {
+      question = kSeats[(t.m_Dealer + i) % 4];
+      if (i + 2 < t.m_CallCount) answer = DealCallText(t.mGetCallArray(i + 2));
+    }
+  }
+  const std::string contract = contractName(t.m_ContractCall) + " by " + kSeats[t.m_Declarer];
+  const int needed = BID_LEVEL(t.m_ContractCall) + 6;
+  std::string text = "Par auction, " + std::string(kSeats[t.m_Dealer]) + " deals: " + auction + ". " + question +
+                     " asks for aces with 4NT (Blackwood) and the " + answer +
+                     " answer tells how many partner holds. The par contract is " + contract + ": " +
+                     std::to_string(needed) + " tricks make it. Played by our computer players it took " +
+                     std::to_string(tricksTaken) + (tricksTaken >= needed ? " tricks: made." : " tricks: down.");
+  return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,6 +81,8 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   InstallBiddingEngine();
+  InstallDoubleDummySolver();
+  InstallCardPlayEngine();
   CFixedLenVecPartnership2<sPairProfile> profiles;
   for (int side = 0; side < 2; ++side) {
     profiles[side] = DefaultPairProfiles().front().m_Profile;
@@ -74,10 +109,19 @@ int main(int argc, char** argv) {
     if (t.m_AuctionInProgress || !isBlackwoodSlam(t)) continue;
     sDealRecord record;
     if (DealLibraryStoreDeal(record, t) != 0) continue;
+    // The par contract played out by the four computer players, for the verdict.
+    for (int guard = 0; guard < 400 && t.mGetState() >= START_OF_CARDPLAY && t.mGetState() < END_OF_CARDPLAY;
+         ++guard) {
+      sTableRequest step;
+      step.m_Command = CV_STEP_FORWARD;
+      t.mDoCommand(step, exchange);
+    }
+    if (t.mGetState() != END_OF_CARDPLAY) continue;
     const int n = static_cast<int>(found.size()) + 1;
-    // The library's fields hold 10 and 35 characters.
+    // The library's fields hold 10, 35 and 540 characters.
     record.mText(DEAL_TEXT_NAME) = "Slam " + std::to_string(n);
     record.mText(DEAL_TEXT_DESCRIPTION) = "Blackwood to slam, deal " + std::to_string(number);
+    record.mText(DEAL_TEXT_COMMENTARY) = verdictText(t, t.m_TricksWon[t.m_Declarer % 2]);
     found.push_back(record);
   }
   if (static_cast<int>(found.size()) < kCollections * kChallengesEach) {

@@ -36,6 +36,7 @@ const char* const kSeatNames[4] = {"North", "East", "South", "West"};
 
 // The library screen, where a deal being entered or edited returns after each stage.
 constexpr int kLibraryScreen = 32820;
+constexpr int kLibraryNextDeal = 32822;
 bool enteringLibraryDeal(const sGuiData& gui) { return gui.m_DealLibraryMode == 2 || gui.m_DealLibraryMode == 3; }
 
 // The pattern with its "%d" marks replaced by the numbers, in order.
@@ -570,6 +571,12 @@ void CGameFlow::mAuctionEnded() {
       break;
   }
   mCloseFloatingWindows();
+  // In convention practice OK reads "Next Deal": the practised auction is all there is to a deal.
+  if (answer == 1 && m_Doc.m_pGameData->m_GameMode == GAME_MODE_PRACTICE) {
+    mSend(CV_SKIP_TO_NEXT_DEAL, false);
+    mPost(ID_NEXT_DEAL);
+    return;
+  }
   const int state = m_Doc.m_TableState;
   if (state == START_OF_AUCTION)
     mPost(ID_START_BIDDING);
@@ -626,10 +633,13 @@ void CGameFlow::mDealComplete() {
     case 2:
       mPost(ID_GOTO_MAIN_SCREEN);
       break;
-    case 1083:
+    case 1083: {
+      // A deal of a deal list is followed by the list's next deal, chosen in the list.
+      const int library = m_Doc.m_pGuiData->m_DealLibraryMode;
       mSend(CV_SKIP_TO_NEXT_DEAL);
-      mPost(ID_NEXT_DEAL);
+      mPost(library == 5 || library == 6 ? kLibraryNextDeal : ID_NEXT_DEAL);
       break;
+    }
     case 1080:
       mPost(ID_REPLAY_DEAL);
       break;
@@ -688,6 +698,10 @@ void CGameFlow::mScoreDeal() {
     } else {
       mPost(ID_GOTO_MAIN_SCREEN);
     }
+    return;
+  }
+  if (m_Doc.m_pGuiData->m_DealLibraryMode == 5) {
+    mPost(kLibraryNextDeal);
     return;
   }
   if (game.m_ScoringMethod == 4 && !game.m_TableManagerMode) {

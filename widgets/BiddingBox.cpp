@@ -316,6 +316,7 @@ void CBiddingBoxDlg::mMakeCall(TCall call) {
   CTableSupervisor* t = m_Doc.m_pTS.get();
   if (!t || CThinkingLoop::AnyRunning() || m_Released) return;
   sInHandler inHandler(*this);
+  m_HoldEnter = false;
   sGuiData& g = *m_Doc.m_pGuiData;
   if (m_Doc.mMode().mIsOnlineTable()) {
     if (m_OnlineCall && t->mIsLegalCall(call)) m_OnlineCall(call);
@@ -358,6 +359,18 @@ void CBiddingBoxDlg::mMakeCall(TCall call) {
   }};
 
   if (m_Released || !m_Doc.m_pTS) return;
+  // While a stored auction is followed, the user's call must be the stored one.
+  if (g.m_DealLibraryMode == 5) {
+    TCall stored = NO_CALL;
+    if (mStoredCallAhead(stored)) {
+      if (stored != call) {
+        mShow(7002, "That is not the required bid.\nTry again or ask for a hint!");
+        return;
+      }
+    } else {
+      g.m_DealLibraryMode = 6;
+    }
+  }
   // The check of the user's call against the computer's choice.
   if (!m_Forcing && (g.m_HintDisplay == 1 || g.m_HintDisplay == 2) && g.m_DealLibraryMode == 0) {
     killTimer(m_Timer1);
@@ -534,6 +547,18 @@ void CBiddingBoxDlg::mComputerCall() {
   }};
   if (m_StatusText) m_StatusText(TextOf(7708, "Computing bid ..."));
   m_Doc.m_Request.m_Command = CV_STEP_FORWARD;
+  // A deal followed from its stored auction: the computer seat makes the stored call, whatever
+  // its own card would bid; past the stored calls the computer bids for itself.
+  sGuiData& gui = *m_Doc.m_pGuiData;
+  if (gui.m_DealLibraryMode == 5) {
+    TCall stored = NO_CALL;
+    if (mStoredCallAhead(stored)) {
+      m_Doc.m_Request.m_Command = CV_FORCE_CALL;
+      m_Doc.m_Request.m_Call = stored;
+    } else {
+      gui.m_DealLibraryMode = 6;
+    }
+  }
   m_Doc.mBeforeStep();
   if (m_EnableToolBar) m_EnableToolBar(false);
   CTavik15Doc* doc = &m_Doc;
@@ -607,6 +632,11 @@ void CBiddingBoxDlg::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
     return;
   }
+  // Enter presses that were meant for a window just closed over the box make no call; any other
+  // key (or a click) the user gives the box ends that.
+  const bool enterKey = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if (m_HoldEnter && enterKey) return;
+  m_HoldEnter = false;
   const std::pair<int, int> functionKeys[] = {{Qt::Key_F2, 32800}, {Qt::Key_F5, 32775}, {Qt::Key_F6, 32811},
                                               {Qt::Key_F8, 32808}, {Qt::Key_F9, 32799}, {Qt::Key_F12, 32877}};
   for (const auto& [key, command] : functionKeys)

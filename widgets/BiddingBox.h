@@ -64,6 +64,9 @@ class CBiddingBoxDlg : public QDialog {
   void mMakeCall(TCall call);
   void mHint(bool compute);
   void mStartForceMode();
+  // Enter makes no call until the user gives the box another key or a click: for the presses that
+  // walked a window closed over the box (the flowchart viewer).
+  void mHoldEnterUntilOtherInput() { m_HoldEnter = true; }
   void mRefreshAfterUndo();
   void mRedrawAuctionArea();
   void mUpdateControls();
@@ -136,6 +139,9 @@ class CBiddingBoxDlg : public QDialog {
   // Vivaze Challenges: while the auction so far is the stored one, the user's seat makes the
   // stored call.
   void mChallengeTurn();
+  // The stored call at the position of the next call, while a stored auction lies ahead.
+  bool mStoredCallAhead(TCall& call) const;
+  bool m_HoldEnter = false;
   void mResetKeyboard();
   void mTypeCall(TCall call);
   void mShowAnnouncement();

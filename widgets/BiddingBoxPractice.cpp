@@ -100,15 +100,27 @@ void CBiddingBoxDlg::mPracticeFeedback() {
   if (!m_Released && !m_Timer1 && !m_EndPosted) m_Timer1 = startTimer(100);
 }
 
+bool CBiddingBoxDlg::mStoredCallAhead(TCall& call) const {
+  const CTableSupervisor* t = m_Doc.m_pTS.get();
+  // The table keeps the stored auction beyond the calls made, until a call other than the
+  // stored one cuts it there.
+  if (!t) return false;
+  const int made = t->m_CallCount;
+  if (made >= t->m_SavedCallCount || made >= CTableSupervisor::kMaxCalls) return false;
+  call = t->mGetCallArray(made);
+  return true;
+}
+
 void CBiddingBoxDlg::mChallengeTurn() {
   CTableSupervisor* t = m_Doc.m_pTS.get();
   if (!t || m_Doc.m_pGameData->m_GameMode != GAME_MODE_CHALLENGES || m_Doc.m_pGuiData->m_DealLibraryMode != 5)
     return;
-  // The table keeps the stored auction beyond the calls made; a call other than the stored one
-  // (a computer player's own) cuts it there, and the user bids the rest.
-  const int made = t->m_CallCount;
-  if (made >= t->m_SavedCallCount || made >= 319) return;
-  const TCall call = t->mGetCallArray(made);
+  // The user's seat makes its stored calls too: the par auction is made at the table.
+  TCall call = NO_CALL;
+  if (!mStoredCallAhead(call)) {
+    m_Doc.m_pGuiData->m_DealLibraryMode = 6;
+    return;
+  }
   if (!t->mIsLegalCall(call)) return;
   m_Doc.m_Request.m_Command = CV_CALL;
   m_Doc.m_Request.m_Call = call;

@@ -1,6 +1,7 @@
 #include "frame/dialogs/ContractDlg.h"
 
 #include <QScreen>
+#include <QTimer>
 
 #include <QGridLayout>
 #include <QLabel>
@@ -91,9 +92,10 @@ QPoint CContractDlg::PlaceBeside(const QRect& box, const QSize& own, const QRect
   return QPoint(box.left() + box.width() - own.width() - kGap, box.top() + kGap);
 }
 
-void CContractDlg::mInitDialog() {
+void CContractDlg::mPlace() {
+  // Sized to its texts first: the place beside the box depends on the size.
+  adjustSize();
   if (m_PlaceOver) {
-    adjustSize();
     // The table, without the information panel on its right.
     const QRect frame = parentWidget()
                             ? parentWidget()->geometry().adjusted(0, 0, -m_Doc.m_pGuiData->m_TableTextColWidth, 0)
@@ -102,6 +104,9 @@ void CContractDlg::mInitDialog() {
   } else if (QWidget* owner = parentWidget()) {
     move(owner->mapToGlobal(QPoint(30, 179)));
   }
+}
+
+void CContractDlg::mInitDialog() {
   const CTableSupervisor* ts = m_Doc.m_pTS.get();
   const int mode = m_Doc.m_pGameData->m_GameMode;
   const sGuiData& gui = *m_Doc.m_pGuiData;
@@ -137,12 +142,16 @@ void CContractDlg::mInitDialog() {
     mPostToFrame(32775);
     if (!m_Doc.m_PracticeSteps.empty() && m_Doc.mMessages()) {
       const sPracticeStep& step = m_Doc.m_PracticeSteps.back();
-      m_Doc.mMessages()->mShow(
-          PracticeFeedback(step.m_ConventionIndex, step.m_Call, step.m_MustNotBeUsed).toStdString(),
-          MESSAGE_EXCLAMATION);
+      const std::string text = PracticeFeedback(step.m_ConventionIndex, step.m_Call, step.m_MustNotBeUsed).toStdString();
+      // Once the dialog stands at its size: a message box run while it is still being shown
+      // leaves it at the window system's first size, an empty strip.
+      QTimer::singleShot(0, this, [this, text] {
+        if (isVisible() && m_Doc.mMessages()) m_Doc.mMessages()->mShow(text, MESSAGE_EXCLAMATION);
+      });
     }
   }
   if (gui.m_ChicagoBoard != 0) mEnable(kPlayFor, false);
+  mPlace();
   mButton(1)->setFocus();
 }
 

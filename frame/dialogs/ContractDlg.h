@@ -44,6 +44,7 @@ class CContractDlg : public CGameDialog {
   void mInitDialog() override;
 
  private:
+  void mPlace();
   void mOnOK();
   void mPlayForDeclarer();
 

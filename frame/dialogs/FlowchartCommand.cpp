@@ -69,6 +69,8 @@ void CFlowchartCommand::mRun() {
   screen.mSetStartLocation(select.mSelected());
   CFlowchartViewDlg viewer(screen, m_Doc, &m_Frame);
   const int result = m_RunViewer(viewer);
+  // The viewer is walked with Enter: presses beyond its end are not calls.
+  if (CBiddingBoxDlg* box = m_Flow.mBiddingBox()) box->mHoldEnterUntilOtherInput();
   if (result != 1 || !m_Doc.m_pTS) return;
   const int state = m_Doc.m_pTS->mGetState();
   if (state == START_OF_AUCTION || state == DURING_AUCTION) m_Frame.mOnCommand(kHint);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "core/GameMode.h"
 #include "deals/DealLibrary.h"
@@ -198,7 +199,8 @@ void CLibraryCommands::mDeleteDeal() {
   std::string path;
   int row = -1;
   sDealRecord board;
-  if (mChooseFile(false, path) && m_Dialogs.m_DealsList && m_Dialogs.m_DealsList(path, 2, row, board)) {
+  if (mChooseFile(false, path) && m_Dialogs.m_DealsList && m_Dialogs.m_DealsList(path, 2, row, board) &&
+      mConfirmDelete(row, board, path)) {
     // A delete that failed leaves the library as it was, and says so.
     const int rc = DealLibraryDeleteEntry(path, row);
     if (rc == DEAL_LIBRARY_DAMAGED)
@@ -208,6 +210,16 @@ void CLibraryCommands::mDeleteDeal() {
             std::to_string(rc) + "); the library is unchanged.");
   }
   mToMainScreen();
+}
+
+bool CLibraryCommands::mConfirmDelete(int row, const sDealRecord& board, const std::string& path) {
+  // A deleted deal cannot be brought back: the user says yes to this one deal first.
+  if (!m_Doc.mMessages()) return false;
+  const std::string& name = board.mText(DEAL_TEXT_NAME);
+  const std::string file = std::filesystem::path(path).filename().string();
+  const std::string deal = "deal " + std::to_string(row + 1) + (name.empty() ? "" : " \"" + name + "\"");
+  return m_Doc.mMessages()->mAskYesNo(
+      "Are you sure you want to delete " + deal + " from the library file " + file + "?", MESSAGE_QUESTION);
 }
 
 void CLibraryCommands::mChooseLibraryDeal() {

@@ -112,6 +112,8 @@ class CLibraryCommands {
   // The chosen challenge deal onto the table and its auction started, with its stored calls.
   void mStartChallengeDeal();
   void mDeleteDeal();
+  // Asks before a deal is deleted from its library file: true on Yes.
+  bool mConfirmDelete(int row, const sDealRecord& board, const std::string& path);
   void mEnterDeals();
   void mEditDeal();
   void mSaveLibraryDeal();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QListWidget>
 
 #include "frame/dialogs/FlowchartDialogs.h"
@@ -67,6 +68,43 @@ TEST(FlowchartCommand, OpensTheChartOfTheCallOnTurnWithItsPath) {
   EXPECT_EQ(marked.front(), "Node: RootNode");
   EXPECT_GE(marked.size(), 2u);
   EXPECT_EQ(w.state(), START_OF_AUCTION);  // the command makes no call
+}
+
+// The viewer is walked with Enter. Presses beyond its end, after it closed with OK and the box
+// shows the hint, make no call; once the user gives the box another key, Enter makes the call.
+TEST(FlowchartCommand, EnterPressesLeftOverFromTheViewerMakeNoCall) {
+  Window w;
+  w.startWithoutComputers();
+  ASSERT_TRUE(w.waitFor([&] { return w.flow->mBiddingBox() && w.state() == START_OF_AUCTION; }, 20000));
+  w.command->m_RunSelect = [](CFlowchartSelectDlg& d) {
+    d.show();
+    QCoreApplication::processEvents();
+    d.mClick(1);
+    return d.result();
+  };
+  w.command->m_RunViewer = [](CFlowchartViewDlg& d) {
+    d.show();
+    QCoreApplication::processEvents();
+    return 1;  // closed by Enter at the path's end
+  };
+  w.frame->mUpdateCommandStates();
+  w.frame->mAction(32818)->trigger();
+  CBiddingBoxDlg* box = w.flow->mBiddingBox();
+  ASSERT_NE(box, nullptr);
+  box->mHint(true);  // the Hint the command gives after the viewer
+  ASSERT_TRUE(w.waitFor([&] { return !w.flow->mBusy(); }, 20000));
+  const auto press = [&](int key) {
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(box, &e);
+    w.pump(100);
+  };
+  const int calls = w.table()->m_CallCount;
+  press(Qt::Key_Return);
+  press(Qt::Key_Enter);
+  EXPECT_EQ(w.table()->m_CallCount, calls) << "the presses meant for the viewer";
+  press(Qt::Key_Escape);
+  press(Qt::Key_Return);
+  EXPECT_EQ(w.table()->m_CallCount, calls + 1) << "Enter makes the hinted call again";
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QLayout>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
@@ -17,6 +20,8 @@
 #include "tests/frame/RoadTestSupport.h"
 #include "deals/PbnReader.h"
 #include "document/CallTexts.h"
+#include "frame/dialogs/DealCommands.h"
+#include "frame/dialogs/InstallGameDialogs.h"
 #include "frame/dialogs/LibraryCommands.h"
 #include "frame/dialogs/MatchCommands.h"
 #include "document/MatchScoreTable.h"
@@ -504,17 +509,29 @@ TEST(LibraryRoad, ALibraryDealIsReplayedAsEnteredOrFromItsContract) {
   }
 }
 
-// Delete: the chosen entry goes, the others keep their bytes; a missing file is refused with
-// "Error reading from file!"; Return to Main Menu does nothing at all.
+// Delete: the user is asked about the chosen deal first; No leaves the file as it was, Yes takes
+// the entry out and the others keep their bytes; a missing file is refused with "Error reading
+// from file!"; Return to Main Menu does nothing at all.
 TEST(LibraryRoad, DeleteTakesTheChosenDealOutOfTheFile) {
   LibraryWindow w;
   w.file = w.threeDealLibrary();
   const std::string before = apptest::readFile(w.file);
+  const std::string question = "Are you sure you want to delete deal 2 \"Deal 2\" from the library file three.ppl?";
   w.pickRow = 1;
+  w.shell.messages.m_Yes = false;
   w.chooseInLibrary(1451);
   ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen() && !w.listModes.empty(); }, 20000));
+  EXPECT_TRUE(w.shown(question));
+  EXPECT_EQ(apptest::readFile(w.file), before) << "No deletes nothing";
+
+  w.listModes.clear();
+  w.shell.messages.m_Shown.clear();
+  w.shell.messages.m_Yes = true;
+  w.chooseInLibrary(1451);
+  ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen() && !w.listModes.empty(); }, 20000));
+  EXPECT_TRUE(w.shown(question));
   EXPECT_EQ(w.listModes, std::vector<int>{2});
-  EXPECT_EQ(w.filters, std::vector<std::string>{"Tavik PPL (*.ppl)|*.ppl|All Files (*.*)|*.*||"});
+  EXPECT_EQ(w.filters, std::vector<std::string>(2, "Tavik PPL (*.ppl)|*.ppl|All Files (*.*)|*.*||"));
   const std::string after = apptest::readFile(w.file);
   ASSERT_EQ(after.size(), before.size() - kDealEntrySize);
   EXPECT_EQ(after.substr(0, kDealHeaderSize + kDealEntrySize), before.substr(0, kDealHeaderSize + kDealEntrySize));
@@ -955,6 +972,19 @@ TEST(ChallengesRoad, EachChallengeIsASlamBidThroughBlackwoodThatTheComputerBidsA
       EXPECT_GE(BID_LEVEL(r.m_ContractCall), 6);
       EXPECT_EQ(r.m_Declarer % 2, 0) << "North-South play the slam";
       for (int i = r.m_CallCount - 3; i < r.m_CallCount; ++i) EXPECT_EQ(r.m_Calls[i], PASS) << "the auction is complete";
+      // The verdict read after the play names the par auction and contract and the tricks it needs.
+      const std::string& verdict = r.mText(DEAL_TEXT_COMMENTARY);
+      static const char* const strains[] = {"Clubs", "Diamonds", "Hearts", "Spades", "Notrump"};
+      static const char* const seats[] = {"North", "East", "South", "West"};
+      const std::string contract = std::to_string(BID_LEVEL(r.m_ContractCall)) + " " +
+                                   strains[BID_STRAIN(r.m_ContractCall)] + " by " + seats[r.m_Declarer];
+      EXPECT_EQ(verdict.rfind("Par auction, " + std::string(seats[r.m_Dealer]) + " deals: ", 0), 0u) << verdict;
+      EXPECT_NE(verdict.find(" 4NT "), std::string::npos) << verdict;
+      EXPECT_NE(verdict.find("The par contract is " + contract + ": " +
+                             std::to_string(BID_LEVEL(r.m_ContractCall) + 6) + " tricks make it."),
+                std::string::npos)
+          << verdict;
+      EXPECT_LE(verdict.size(), dealentry::kCommentarySize);
       CTableSupervisor t(sDealSpecification(0), 4, CFixedLenVecPlayer4<bool>(false), profiles, 0, 0, false,
                          CFixedLenVecPlayer4<bool>(false), false, nullptr);
       sTsHelperArrays exchange;
@@ -1016,6 +1046,79 @@ TEST(ChallengesRoad, TheChosenChallengeIsBidWithItsParAuctionAndEndsOnTheOpening
   w.frame->mPostCommand(ID_GOTO_MAIN_SCREEN);
   ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen(); }, 20000));
   EXPECT_EQ(game.m_PlayerType[NORTH], true) << "the user's seats come back";
+}
+
+// A challenge at a table whose cards would bid the deal otherwise (Precision for both sides):
+// every seat makes the stored call of the par auction, the user plays the contract, and the end
+// of the deal offers the verdict, the challenge's commentary; "Play Another Deal" goes back to the
+// challenge's deals.
+TEST(ChallengesRoad, AChallengeIsBidAsStoredPlayedOutAndEndsOnItsVerdict) {
+  LibraryWindow w;
+  CDealCommands dealCommands(*w.doc, *w.frame, *w.view, *w.flow);
+  InstallGameDialogs(*w.flow, w.frame.get());
+  sGameData& game = *w.doc->m_pGameData;
+  for (int side = 0; side < 2; ++side) {
+    game.m_PairProfiles[side] = DefaultPairProfiles()[6].m_Profile;
+    game.m_PairProfiles[side].m_levels.mSetAll(0);
+  }
+  const auto collections = challengeCollections();
+  ASSERT_FALSE(collections.empty());
+  w.commands.m_Dialogs.m_Challenges = [&](const std::string&, std::string& title, std::string& path) {
+    title = collections[0].first.m_Title;
+    path = std::string(VIVAZE_TEST_PROGRAM_DIR) + "viruz/" + collections[0].first.m_File;
+    return true;
+  };
+  const sDealRecord& stored = collections[0].second[0];
+  ASSERT_FALSE(stored.mText(DEAL_TEXT_COMMENTARY).empty());
+  int listsShown = 0;
+  w.commands.m_Dialogs.m_DealsList = [&](const std::string& path, int, int& row, sDealRecord& board) {
+    if (++listsShown > 1) return false;  // the next challenge is not played here
+    row = 0;
+    return DealLibraryReadEntry(board, path, row) == DEAL_LIBRARY_OK;
+  };
+  // The dialogs of the deal, answered as they show: the commentary read from Deal Complete first.
+  std::string commentary, nextDealButton, scoreButton;
+  QPointer<QWidget> answered;
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, [&] {
+    auto* dlg = qobject_cast<CGameDialog*>(QApplication::activeModalWidget());
+    if (!dlg || !dlg->isVisible()) return;
+    // Each dialog is answered once it has come up, and again should the answer not close it.
+    if (dlg != answered) {
+      answered = dlg;
+      return;
+    }
+    answered = nullptr;
+    const std::string title = dlg->windowTitle().toStdString();
+    if (title == "Deal Complete") {
+      nextDealButton = dlg->mText(1083).toStdString();
+      scoreButton = dlg->mText(1).toStdString();
+      roadtest::clickButton(static_cast<QPushButton*>(dlg->mButton(commentary.empty() ? 1083 : 1)));
+      return;
+    }
+    if (title == "Commentary") {
+      auto* text = qobject_cast<QPlainTextEdit*>(dlg->mControl(1409));
+      commentary = text ? text->toPlainText().toStdString() : "?";
+    }
+    roadtest::clickButton(static_cast<QPushButton*>(dlg->mButton(1)));
+  });
+  answerer.start(100);
+
+  w.command(32823);
+  ASSERT_TRUE(w.waitFor([&] { return w.state() >= START_OF_CARDPLAY || w.onOpeningScreen(); }, 120000));
+  ASSERT_TRUE(w.table());
+  ASSERT_EQ(w.table()->m_CallCount, stored.m_CallCount);
+  for (int i = 0; i < stored.m_CallCount; ++i) EXPECT_EQ(w.table()->mGetCallArray(i), stored.m_Calls[i]) << "call " << i;
+  EXPECT_EQ(w.table()->m_ContractCall, stored.m_ContractCall);
+  EXPECT_EQ(w.table()->m_Declarer, stored.m_Declarer);
+  ASSERT_TRUE(w.waitFor([&] { return w.view->mPlayTimersRunning() || w.state() > DURING_CARDPLAY; }, 20000));
+  w.playOut();
+  ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen(); }, 60000));
+  EXPECT_EQ(nextDealButton, "Read Commentary");
+  EXPECT_EQ(scoreButton, "Play Another Deal");
+  EXPECT_EQ(commentary, stored.mText(DEAL_TEXT_COMMENTARY)) << "the verdict is read after the play";
+  EXPECT_EQ(listsShown, 2) << "Play Another Deal offers the challenge's deals again";
+  answerer.stop();
 }
 
 // Without the list file the command says so and the opening screen comes back; Cancel in the

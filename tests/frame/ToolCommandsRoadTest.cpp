@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 
 #include "core/GameMode.h"
 #include "document/CallTexts.h"
@@ -12,6 +16,8 @@
 #include "generator/DealFinder.h"
 #include "generator/PracticeStringDB.h"
 #include "widgets/BiddingBox.h"
+#include "frame/dialogs/ContractDlg.h"
+#include "frame/dialogs/InstallGameDialogs.h"
 #include "frame/dialogs/ToolCommands.h"
 #include "profile/BiddingConventionTables.h"
 #include "tests/frame/RoadTestSupport.h"
@@ -73,6 +79,60 @@ TEST(ToolCommandsRoad, PracticePlaysTheFoundDealsWithSouthAndGivesTheProfilesBac
   EXPECT_EQ(game.m_PairProfiles[1].m_levels, before[1].m_levels);
   for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(game.m_PlayerType[seat], seatsBefore[seat]);
   EXPECT_EQ(game.m_dealSourceType, sourceBefore);
+}
+
+// A practice deal, then the next: at the end of the auction the Contract dialog stands at its
+// full size with the contract, and its OK button, "Next Deal", deals the next practice hand.
+TEST(ToolCommandsRoad, APracticeDealEndsOnTheContractDialogWhoseNextDealDealsTheNextHand) {
+  ToolWindow w;
+  InstallGameDialogs(*w.flow, w.frame.get());
+  w.tools->m_Dialogs.m_ConventionPractice = [&](CTavik15Doc&, const std::string&, std::vector<sGeneratedDeal>& deals,
+                                                CFixedLenVecPartnership2<sPairProfile>&, bool& announce) {
+    deals = {deal(41, 3), deal(1277, 0)};
+    announce = false;
+    return 1;
+  };
+  struct Seen {
+    QSize size, hint;
+    QString contract, ok;
+    int dealNumber;
+  };
+  std::vector<Seen> seen;
+  QPointer<QWidget> comeUp;  // the window answered at the next tick, once it has come up
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, [&] {
+    QWidget* top = QApplication::activeModalWidget();
+    if (!top || !top->isVisible()) return;
+    if (top != comeUp) {
+      comeUp = top;
+      return;
+    }
+    comeUp = nullptr;
+    if (auto* box = qobject_cast<QMessageBox*>(top)) {
+      box->accept();
+      return;
+    }
+    auto* dlg = qobject_cast<CContractDlg*>(top);
+    if (!dlg) return;
+    if (seen.size() == 1) dlg->grab().save(QString(VIVAZE_SCREENSHOT_DIR "/") + "practice-contract-dialog.png");
+    seen.push_back({dlg->size(), dlg->sizeHint(), dlg->mText(1052), dlg->mText(1), w.table()->m_DealIndex});
+    roadtest::clickButton(static_cast<QPushButton*>(dlg->mButton(1)));
+  });
+  answerer.start(150);
+  w.frame->mOnCommand(32830);
+  ASSERT_TRUE(w.waitFor([&] { return seen.size() >= 2 || w.onOpeningScreen(); }, 120000));
+  answerer.stop();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].dealNumber, 1277) << "the list is played from its back";
+  EXPECT_EQ(seen[1].dealNumber, 41) << "Next Deal dealt the next practice hand";
+  for (const Seen& s : seen) {
+    EXPECT_EQ(s.ok, "Next Deal");
+    EXPECT_TRUE(s.contract.startsWith("The contract is ") || s.contract.isEmpty()) << s.contract.toStdString();
+    EXPECT_GE(s.size.width(), s.hint.width()) << "the dialog has its size";
+    EXPECT_GE(s.size.height(), s.hint.height()) << "the dialog has its size";
+    EXPECT_GT(s.size.height(), 100);
+  }
+  ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen() || w.shown("No more practice deals!"); }, 60000));
 }
 
 TEST(ToolCommandsRoad, TheGeneratorPlaysItsDealsInTheOrderFoundAndCancelGoesBack) {
