@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <string>
 #include <thread>
 
 #include "online/NetMsgIds.h"
@@ -185,6 +186,49 @@ TEST_F(ClientOnLoopback, AGuestReturnsToTheMainMenuWhenTheServerGoes) {
   joined->mStop();
   EXPECT_FALSE(joined->mRunning());
   table.host.mStop();
+}
+
+// No server at the port: once the attempts are spent the user is asked whether to try again. No
+// ends the table and tells why; yes tries again and reaches a server started meanwhile.
+TEST(ClientWithoutServer, TheUserIsToldAndARetryReachesAServerStartedLater) {
+  int port = 0;
+  {
+    CServerProcess gone;  // a loopback port that nothing listens on any more
+    port = gone.mStart(VIVAZE_SERVER_PROGRAM, {"--quiet"});
+    ASSERT_GT(port, 0);
+    gone.mStop();
+  }
+  sOnlineClientConfig config;
+  config.m_port = port;
+  config.m_paced = false;
+  config.m_tableName = "Loopback";
+  config.m_userName = "Zoë";
+  config.m_openTable = true;
+  config.m_connectRetryWaitMs = 1;
+  {
+    CClientUser user;
+    CNetClientThread client(user);
+    client.mStart(config);
+    ASSERT_TRUE(user.mPlayUntil(client, [&] { return user.m_backToMenu; }, std::chrono::seconds(60)));
+    EXPECT_EQ(user.m_connectRetryQuestions, 1);
+    EXPECT_EQ(user.m_backReason, "The communications server cannot be reached.");
+    client.mStop();
+  }
+  CServerProcess later;
+  CClientUser user;
+  user.m_tryConnectAgain = [&] {
+    if (user.m_connectRetryQuestions == 1) {
+      EXPECT_EQ(later.mStart(VIVAZE_SERVER_PROGRAM, {"--quiet", "--port", std::to_string(port)}), port);
+    }
+    return true;
+  };
+  CNetClientThread client(user);
+  client.mStart(config);
+  ASSERT_TRUE(user.mPlayUntil(client, [&] { return client.mView().m_bHost || user.m_backToMenu; },
+                              std::chrono::seconds(60)));
+  EXPECT_FALSE(user.m_backToMenu) << user.m_backReason;
+  EXPECT_GE(user.m_connectRetryQuestions, 1);
+  client.mStop();
 }
 
 }  // namespace
