@@ -93,6 +93,12 @@ void CNetComThread::mJoin() {
 
 void CNetComThread::mRun() {
   if (!m_connection.mConnect()) {
+    bool closing;
+    {
+      std::lock_guard<std::mutex> hold(m_lock);
+      closing = m_closeAsked;
+    }
+    if (!closing && m_onConnectFailed) m_onConnectFailed();
     m_running = false;
     return;
   }

@@ -82,6 +82,9 @@ class CNetComThread {
   // A text could not be sent: the thread closes the connection and calls this (m_onClosed when
   // unset), rather than dropping every later text while the table waits for them.
   std::function<void()> m_onSendFailed;
+  // The connecting was given up (the user said no to trying again, or there was no one to ask),
+  // not because the owner closed it: the thread ends after this call.
+  std::function<void()> m_onConnectFailed;
 
  private:
   void mRun();

@@ -141,6 +141,15 @@ void COnlineApp::mHandle(const sOnlineNotice& n) {
       if (n.m_lParam >= 2 && n.m_lParam <= 4) m_Doc.m_SoundPlayer.mPlayClickSound(int(n.m_lParam));
       return;
     case UM_ONLINE_TIMED_MESSAGE: return mOnTimedMessage(n);
+    case UM_ONLINE_CONNECT_RETRY: {
+      bool again = false;
+      if (m_AskYesNo)
+        again = m_AskYesNo(n.m_text);
+      else if (m_Doc.mMessages())
+        again = m_Doc.mMessages()->mAskYesNo(n.m_text, MESSAGE_QUESTION);
+      if (m_pClient) m_pClient->mPostConnectRetryAnswer(again);
+      return;
+    }
     case UM_ONLINE_FRAME_COMMAND:
       if (m_PostFrameCommand && n.m_wParam > 0) m_PostFrameCommand(int(n.m_wParam));
       return;

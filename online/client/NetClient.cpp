@@ -174,6 +174,10 @@ void CNetClient::mOnConnectionClosed() {
   if (!m_bEnded) mEndTable("The connection to the communications server was lost.");
 }
 
+void CNetClient::mOnConnectFailed() {
+  if (!m_bEnded) mEndTable("The communications server cannot be reached.");
+}
+
 void CNetClient::mOnSendFailed() {
   if (!m_bEnded) mEndTable("A message could not be sent to the communications server; the connection is closed.");
 }

@@ -72,6 +72,8 @@ class CNetClient {
   void mOnBackToMainMenu();
   void mOnConnectionClosed();
   void mOnSendFailed();
+  // The server could not be reached and the user did not try again.
+  void mOnConnectFailed();
 
   // One reaction step: true when it should run again at once.
   bool mProcessQueues();

@@ -38,6 +38,9 @@ void CNetClientThread::mStart(const sOnlineClientConfig& config) {
   };
   m_com.m_onClosed = [this] { mQueue([](CNetClient& client) { client.mOnConnectionClosed(); }); };
   m_com.m_onSendFailed = [this] { mQueue([](CNetClient& client) { client.mOnSendFailed(); }); };
+  m_com.m_onConnectFailed = [this] { mQueue([](CNetClient& client) { client.mOnConnectFailed(); }); };
+  m_com.m_connection.m_askRetry = [this] { return mAskConnectRetry(); };
+  m_com.m_connection.m_retryWaitMs = config.m_connectRetryWaitMs;
   if (config.m_openTable) c.mOpenTable(config.m_tableName, config.m_userName);
   else c.mJoinTable(config.m_tableName, config.m_userName, config.m_seat);
   m_running = true;
@@ -95,6 +98,29 @@ void CNetClientThread::mRun() {
   }
   std::lock_guard<std::mutex> hold(m_lock);
   m_view.m_running = false;
+}
+
+bool CNetClientThread::mAskConnectRetry() {
+  {
+    std::lock_guard<std::mutex> hold(m_lock);
+    if (m_stop) return false;
+    m_connectRetryAnswer.reset();
+  }
+  sOnlineNotice n;
+  n.m_msg = UM_ONLINE_CONNECT_RETRY;
+  n.m_text = kConnectRetryQuestion;
+  m_app.mPost(std::move(n));
+  std::unique_lock<std::mutex> hold(m_lock);
+  m_wake.wait(hold, [this] { return m_stop || m_connectRetryAnswer.has_value(); });
+  return !m_stop && *m_connectRetryAnswer;
+}
+
+void CNetClientThread::mPostConnectRetryAnswer(bool again) {
+  {
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_connectRetryAnswer = again;
+  }
+  m_wake.notify_all();
 }
 
 void CNetClientThread::mPublishView() {

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -39,6 +40,8 @@ struct sOnlineClientConfig {
   // The pauses that pace the table for the eye (the writer's 300 ms a message, the table's
   // waits). Tests turn them off.
   bool m_paced = true;
+  // The wait after a failed attempt to connect (tests shorten it).
+  int m_connectRetryWaitMs = 250;
 };
 
 class CNetClientThread final : public COnlineClientInbox {
@@ -74,6 +77,7 @@ class CNetClientThread final : public COnlineClientInbox {
   void mPostScoreNotice(int kind) override;
   void mPostScoreData(int type, int ns, int ew) override;
   void mPostBackToMainMenu() override;
+  void mPostConnectRetryAnswer(bool again) override;
   sOnlineClientView mView() const override;
 
   // Passes of the reaction step so far (for tests that wait on progress).
@@ -85,6 +89,9 @@ class CNetClientThread final : public COnlineClientInbox {
   void mRun();
   // The client thread: the client's view, copied under the lock for the application.
   void mPublishView();
+  // The connection thread: asks the user whether to try connecting again and waits for the
+  // answer; false when the user says no or the client stops meanwhile.
+  bool mAskConnectRetry();
 
   COnlineAppPort& m_app;
   std::unique_ptr<CNetClient> m_client;  // the thread's own once started
@@ -94,6 +101,7 @@ class CNetClientThread final : public COnlineClientInbox {
   std::condition_variable m_wake;
   std::deque<Item> m_items;  // guarded by m_lock
   bool m_stop = false;       // guarded by m_lock
+  std::optional<bool> m_connectRetryAnswer;  // guarded by m_lock
   std::atomic<bool> m_running{false};
   std::atomic<long long> m_passes{0};
   // The view the client publishes after every pass; guarded by m_lock.

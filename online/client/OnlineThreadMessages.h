@@ -66,7 +66,12 @@ enum : int {
   // by the document in place of the one it shows (null: the table has none any more).
   UM_ONLINE_TABLE_CHANGED = 0x8178,
   UM_ONLINE_SET_VIEW_FLAG = 0x8179,      // lParam 1 an auction starts, 0 the card play starts
+  // Ours: the server cannot be reached; m_text asks whether to try again. The connection waits
+  // for the answer, mPostConnectRetryAnswer.
+  UM_ONLINE_CONNECT_RETRY = 0x817A,
 };
+
+inline constexpr const char* kConnectRetryQuestion = "Failed to connect to the communications server\nTry again?";
 
 // The main frame's command that starts the bidding of an online deal (shows the bidding box).
 inline constexpr int kOnlineStartBidding = 32894;
@@ -164,6 +169,8 @@ class COnlineClientInbox {
   virtual void mPostScoreNotice(int kind) = 0;                      // UM_NET_SCORE_NOTICE
   virtual void mPostScoreData(int type, int ns, int ew) = 0;        // UM_NET_SCORE_DATA
   virtual void mPostBackToMainMenu() = 0;                           // UM_BACK_TO_MAIN_MENU
+  // The answer to UM_ONLINE_CONNECT_RETRY: true tries to connect again.
+  virtual void mPostConnectRetryAnswer(bool) {}
   // What the application reads (a copy made under the client's lock).
   virtual sOnlineClientView mView() const = 0;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <string>
 #include <thread>
 
 #include "online/NetMsgIds.h"
@@ -96,6 +97,43 @@ TEST_F(ClientOnLoopback, AGuestPlaysAWholeDealWithATakeBackAClaimAndAChatLine) {
   ASSERT_TRUE(view.m_duplicateScore);
 }
 
+// What the client's tables held of dummy's hand in the first trick: before the opening lead (the
+// cards, or the seat known) and once it is on the table.
+struct DummyWatch {
+  int m_tablesBeforeLead = 0, m_cardsBeforeLead = 0, m_cardsAtLead = -1;
+  void mSee(const CTableSupervisor& t) {
+    if (!t.m_PlayInProgress || t.m_Dummy < 0 || t.m_Dummy > 3 || t.m_TrickIndex > 0) return;
+    const int cards = std::max(t.m_CurrentDeal.mHand(t.m_Dummy).mNumCards(), t.m_Deal.mHand(t.m_Dummy).mNumCards());
+    if (t.m_CardInTrick > 0) {
+      m_cardsAtLead = std::max(m_cardsAtLead, cards);
+      return;
+    }
+    ++m_tablesBeforeLead;
+    m_cardsBeforeLead = std::max(m_cardsBeforeLead, t.m_SeatKnown[t.m_Dummy] ? 13 : cards);
+  }
+};
+
+// The declarer's table holds dummy's cards only once the opening lead is on it, and then at once.
+TEST_F(ClientOnLoopback, TheDeclarerIsShownDummyOnlyAfterTheOpeningLead) {
+  UnattendedTable table(port);
+  config.m_userName = "Zoë";
+  DummyWatch dummy;
+  user.m_onTable = [&](const CTableSupervisor& t) { dummy.mSee(t); };
+  std::unique_ptr<CNetClientThread> joined = JoinWhenOpen(user, config);
+  ASSERT_TRUE(joined);
+  ASSERT_TRUE(user.mPlayUntil(*joined, [&] {
+    return (user.m_results >= 1 && joined->mView().m_clientState == CLIENT_DEAL_SCORED) || user.m_backToMenu;
+  }));
+  joined->mStop();
+  table.host.mStop();
+  ASSERT_FALSE(user.m_backToMenu) << user.m_backReason;
+  ASSERT_TRUE(user.m_result);
+  ASSERT_EQ(user.m_result->m_declarer, NORTH);  // the user opened 1NT and the computer passed
+  EXPECT_GT(dummy.m_tablesBeforeLead, 0);
+  EXPECT_EQ(dummy.m_cardsBeforeLead, 0);
+  EXPECT_GE(dummy.m_cardsAtLead, 12);  // dummy may have played to the first trick already
+}
+
 TEST_F(ClientOnLoopback, ItHostsItsOwnTableForAScriptedGuest) {
   config.m_openTable = true;
   config.m_userName = "Zoë";
@@ -168,6 +206,46 @@ TEST_F(ClientOnLoopback, ItHostsItsOwnTableForAScriptedGuest) {
   for (const auto& text : user.m_texts) EXPECT_NE(text.rfind("Zoë: I claim", 0), 0u) << text;
 }
 
+// The same at the host's own table: the host declares board 2 (East deals and passes, the host
+// opens 1NT) with the guest as dummy.
+TEST_F(ClientOnLoopback, TheHostDeclaringIsShownDummyOnlyAfterTheOpeningLead) {
+  config.m_openTable = true;
+  config.m_userName = "Zoë";
+  user.m_answerDealChoice = false;
+  DummyWatch dummy;
+  user.m_onTable = [&](const CTableSupervisor& t) { dummy.mSee(t); };
+  CNetClientThread client(user);
+  client.mStart(config);
+  ASSERT_TRUE(user.mPlayUntil(client, [&] { return client.mView().m_bHost || user.m_backToMenu; }));
+  ASSERT_FALSE(user.m_backToMenu) << user.m_backReason;
+  sNetGameSettingsMsg settings;
+  settings.m_scoringMethod = 2;
+  client.mPostHostGameSettings(settings);
+  ASSERT_TRUE(user.mPlayUntil(client, [&] { return user.m_chooseDealAsked; }));
+  std::atomic<bool> guestDone{false};
+  CScriptedGuest guest;
+  CScriptedNetClient wire;
+  ASSERT_TRUE(wire.mConnect(port));
+  std::thread guestThread([&] {
+    PlayAtTable(wire, guest, "Loopback", 1, [](CScriptedNetClient&) {});
+    guestDone = true;
+  });
+  const bool joined = user.mPlayUntil(client, [&] { return client.mView().m_seatNames[0] == "Guest"; });
+  if (joined) client.mPostDealChosen(2);
+  const bool played = joined && user.mPlayUntil(client, [&] {
+    return guestDone.load() && user.m_results >= 1 && client.mView().m_clientState == CLIENT_DEAL_SCORED;
+  });
+  if (!played) wire.mClose();
+  guestThread.join();
+  client.mStop();
+  ASSERT_TRUE(played);
+  ASSERT_TRUE(user.m_result);
+  ASSERT_EQ(user.m_result->m_declarer, SOUTH);
+  EXPECT_GT(dummy.m_tablesBeforeLead, 0);
+  EXPECT_EQ(dummy.m_cardsBeforeLead, 0);
+  EXPECT_GE(dummy.m_cardsAtLead, 12);
+}
+
 TEST_F(ClientOnLoopback, AGuestReturnsToTheMainMenuWhenTheServerGoes) {
   UnattendedTable table(port);
   std::unique_ptr<CNetClientThread> joined = JoinWhenOpen(user, config);
@@ -185,6 +263,49 @@ TEST_F(ClientOnLoopback, AGuestReturnsToTheMainMenuWhenTheServerGoes) {
   joined->mStop();
   EXPECT_FALSE(joined->mRunning());
   table.host.mStop();
+}
+
+// No server at the port: once the attempts are spent the user is asked whether to try again. No
+// ends the table and tells why; yes tries again and reaches a server started meanwhile.
+TEST(ClientWithoutServer, TheUserIsToldAndARetryReachesAServerStartedLater) {
+  int port = 0;
+  {
+    CServerProcess gone;  // a loopback port that nothing listens on any more
+    port = gone.mStart(VIVAZE_SERVER_PROGRAM, {"--quiet"});
+    ASSERT_GT(port, 0);
+    gone.mStop();
+  }
+  sOnlineClientConfig config;
+  config.m_port = port;
+  config.m_paced = false;
+  config.m_tableName = "Loopback";
+  config.m_userName = "Zoë";
+  config.m_openTable = true;
+  config.m_connectRetryWaitMs = 1;
+  {
+    CClientUser user;
+    CNetClientThread client(user);
+    client.mStart(config);
+    ASSERT_TRUE(user.mPlayUntil(client, [&] { return user.m_backToMenu; }, std::chrono::seconds(60)));
+    EXPECT_EQ(user.m_connectRetryQuestions, 1);
+    EXPECT_EQ(user.m_backReason, "The communications server cannot be reached.");
+    client.mStop();
+  }
+  CServerProcess later;
+  CClientUser user;
+  user.m_tryConnectAgain = [&] {
+    if (user.m_connectRetryQuestions == 1) {
+      EXPECT_EQ(later.mStart(VIVAZE_SERVER_PROGRAM, {"--quiet", "--port", std::to_string(port)}), port);
+    }
+    return true;
+  };
+  CNetClientThread client(user);
+  client.mStart(config);
+  ASSERT_TRUE(user.mPlayUntil(client, [&] { return client.mView().m_bHost || user.m_backToMenu; },
+                              std::chrono::seconds(60)));
+  EXPECT_FALSE(user.m_backToMenu) << user.m_backReason;
+  EXPECT_GE(user.m_connectRetryQuestions, 1);
+  client.mStop();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -53,6 +54,9 @@ class CClientUser : public COnlineAppPort {
   int m_claimAtTrick = 0;       // claim at its first turn to play from this trick on (0: never)
   std::string m_chatLine;       // sent once, at the first turn to call
   bool m_answerDealChoice = true;
+  std::function<void(const CTableSupervisor&)> m_onTable;  // called with every table the client shows
+  std::function<bool()> m_tryConnectAgain;  // the answer to the retry question (unset: no)
+  int m_connectRetryQuestions = 0;
 
   // What it saw.
   std::vector<int> m_seen;  // every notice number, in order
@@ -86,6 +90,7 @@ class CClientUser : public COnlineAppPort {
         break;
       case UM_ONLINE_TABLE_CHANGED:
         m_table = n.m_table;
+        if (m_table && m_onTable) m_onTable(*m_table);
         break;
       case UM_ONLINE_CHOOSE_DEAL:
         m_chooseDealAsked = true;
@@ -109,6 +114,10 @@ class CClientUser : public COnlineAppPort {
         break;
       case UM_ONLINE_TEXT:
         m_texts.push_back(n.m_text);
+        break;
+      case UM_ONLINE_CONNECT_RETRY:
+        ++m_connectRetryQuestions;
+        c.mPostConnectRetryAnswer(m_tryConnectAgain && m_tryConnectAgain());
         break;
       case UM_BACK_TO_MAIN_MENU:
         m_backToMenu = true;

@@ -41,6 +41,7 @@ struct FakeClient : COnlineClientInbox {
     posts.push_back("score data " + std::to_string(t) + " " + std::to_string(a) + " " + std::to_string(b));
   }
   void mPostBackToMainMenu() override { posts.push_back("leave"); }
+  void mPostConnectRetryAnswer(bool again) override { posts.push_back(again ? "connect again" : "give up"); }
   sOnlineClientView mView() const override { return view; }
 };
 
@@ -136,6 +137,24 @@ TEST(OnlineApp, UndoClaimAllowanceAndDealNumberAnswersGoBackToTheClient) {
   EXPECT_FALSE(f.app.m_bClaimWaitCursor);
   EXPECT_EQ(cursor, (std::vector<bool>{true, false}));
   EXPECT_EQ(f.boxes.back().m_Text, "You can claim only after the 5th trick.");
+}
+
+// The server cannot be reached: the user is asked whether to try again, and the answer goes back.
+TEST(OnlineApp, TheQuestionWhetherToConnectAgainIsAskedAndAnswered) {
+  OnlineFixture f;
+  std::vector<std::string> asked;
+  bool again = true;
+  f.app.m_AskYesNo = [&](const std::string& text) {
+    asked.push_back(text);
+    return again;
+  };
+  sOnlineNotice n = OnlineFixture::notice(UM_ONLINE_CONNECT_RETRY);
+  n.m_text = kConnectRetryQuestion;
+  f.app.mHandle(n);
+  again = false;
+  f.app.mHandle(n);
+  EXPECT_EQ(asked, (std::vector<std::string>(2, "Failed to connect to the communications server\nTry again?")));
+  EXPECT_EQ(f.client.posts, (std::vector<std::string>{"connect again", "give up"}));
 }
 
 TEST(OnlineApp, GameDataLoadsBothProfilesWithTheTablesLevelsAndGivesThemBack) {
