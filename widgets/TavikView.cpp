@@ -218,8 +218,9 @@ QImage CTavikView::mRender() {
       m_Graphics.mDrawHands(p, 1);
     else if (state == 8 || state == 11)
       m_Graphics.mDrawHands(p, 0);
-    if (state == 7 || (state == 8 && m_Look.m_TrickShown)) m_Graphics.mDrawTrick(p);
+    // On a small table the arrow may reach into the trick: the cards lie over it.
     if ((state == 6 || state == 7) && !m_Look.m_ADoNotDisplayArrow) m_Graphics.mDrawTurnArrow(p);
+    if (state == 7 || (state == 8 && m_Look.m_TrickShown)) m_Graphics.mDrawTrick(p);
   }
   m_Look.m_ClientRect = saved;
   return back;
