@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstdlib>
 
 #include "document/AnalysisTexts.h"
 #include "document/DealActions.h"
@@ -475,6 +476,43 @@ TEST(DealCommands, PrintSetOfDealsFromTheOpeningScreen) {
   EXPECT_NE(text.find("Set of Deals for North"), std::string::npos) << text;
   EXPECT_NE(text.find("(cont.)"), std::string::npos) << text;
   EXPECT_NE(text.find("Deal: 22"), std::string::npos) << text;
+}
+
+// While the deal's dialogs ask for the deal number and how to start the bidding, the status
+// line does not yet say whose bid it is; once the bidding box is up it does.
+TEST(StatusLine, NamesTheBidderOnlyOnceTheBiddingBoxIsUp) {
+  roadtest::AnsweredWindow w;
+  CDealCommands commands(*w.doc, *w.frame, *w.view, *w.flow);
+  std::map<std::string, std::string> paneWhileUp;
+  for (const char* title : {"Deal Number", "New Style Deal Number", "Start Bidding"})
+    w.answers[title] = [&w, &paneWhileUp](CGameDialog& dlg) {
+      paneWhileUp[dlg.windowTitle().toStdString()] = w.frame->mPaneText(0);
+      roadtest::AnsweredWindow::usualAnswer(dlg);
+    };
+  w.startWithoutComputers();
+  ASSERT_TRUE(w.waitFor([&] { return w.flow->mBiddingBox() != nullptr; }, 20000));
+  w.pump(50);
+  ASSERT_TRUE(paneWhileUp.count("Start Bidding"));
+  for (const auto& [title, pane] : paneWhileUp)
+    EXPECT_EQ(pane.find("'s Bid"), std::string::npos) << "while \"" << title << "\" is up: " << pane;
+  static const char* const kSeats[4] = {"North", "East", "South", "West"};
+  EXPECT_EQ(w.frame->mPaneText(0), std::string(kSeats[w.table()->m_SeatOnTurn]) + "'s Bid");
+}
+
+// The trick gathered from the table takes "... Won the Trick" off the status line: it then
+// names the seat on lead.
+TEST(StatusLine, TheTrickLeavingTheTableLeavesTheLeadOnTheLine) {
+  Deal d(true);
+  d.bidOneNotrump();
+  for (int i = 0; i < 4; ++i) d.play();
+  ASSERT_TRUE(d.view->mTrickShown());
+  static const char* const kSeats[4] = {"North", "East", "South", "West"};
+  const std::string winner = kSeats[d.table()->m_SeatOnTurn];
+  EXPECT_EQ(d.frame->mPaneText(0), winner + " Won the Trick");
+  roadtest::click(d.view, QPoint(5, 5));
+  ASSERT_FALSE(d.view->mTrickShown());
+  d.pump(400);
+  EXPECT_EQ(d.frame->mPaneText(0), winner + " is on Lead");
 }
 
 TEST(DealCommands, HintIsEnabledOnlyWhereAHintExists) {
