@@ -246,7 +246,17 @@ TEST(DealCommands, AutobidThenAutoplayFinishesTheDeal) {
     d.shell.messages.m_Yes = true;  // quick: no pause after each trick
     ASSERT_TRUE(d.waitFor([&] { return d.action(32782)->isEnabled(); }, 30000));
     ASSERT_TRUE(d.run(32782));
-    ASSERT_TRUE(d.waitFor([&] { return d.saw("Deal Complete"); }, 240000)) << "the computer played every card";
+    // The user's own hand stays face up while the computer plays it for him.
+    int hidden = 0;
+    ASSERT_TRUE(d.waitFor(
+        [&] {
+          if (d.state() >= START_OF_CARDPLAY && d.state() <= DURING_CARDPLAY && !d.doc->m_pGuiData->m_HandVisible[SOUTH])
+            ++hidden;
+          return d.saw("Deal Complete");
+        },
+        240000))
+        << "the computer played every card";
+    EXPECT_EQ(hidden, 0) << "South's hand was turned face down during the autoplay";
   }
   EXPECT_FALSE(d.refusedStepShown());
 }
