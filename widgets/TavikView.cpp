@@ -421,8 +421,10 @@ void CTavikView::mPlayCard(const sCard& card) {
   }
   mStopTimer(m_PlayTimer);
   if (!t.mIsLegalPlay(card)) {
-    mShowMessage(2567, "TS: Invalid play!");
-    if (m_StatusText && d->m_pTS) m_StatusText(InvalidPlayReason(*d->m_pTS, card));
+    // The table's word and, under it, why: the suit to follow or the hand on turn.
+    const std::string reason = InvalidPlayReason(t, card);
+    if (d->mMessages())
+      d->mMessages()->mShow(TextOf(2567, "TS: Invalid play!") + (reason.empty() ? "" : "\n" + reason), MESSAGE_PLAIN);
     mRestartPlayTimer();
     return;
   }

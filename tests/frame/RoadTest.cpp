@@ -23,6 +23,7 @@
 #include <map>
 
 #include "widgets/BiddingBox.h"
+#include "document/DealActions.h"
 #include "document/Document.h"
 #include "widgets/GuardedApplication.h"
 #include "widgets/TavikView.h"
@@ -202,8 +203,11 @@ void playByClicks(Road& r, bool tryIllegal, int& illegalTried) {
       for (const auto& [card, at] : points) {
         if (t.mIsLegalPlay(sCard{card.first, card.second})) continue;
         const int played = t.m_TrickIndex * 4 + t.m_CardInTrick;
+        // The user is told why: the suit led that this seat must follow.
+        const std::string reason = InvalidPlayReason(t, sCard{card.first, card.second});
+        EXPECT_NE(reason.find(" must follow suit with "), std::string::npos) << reason;
         click(r.view, at);
-        EXPECT_TRUE(r.shown("TS: Invalid play!"));
+        EXPECT_TRUE(r.shown("TS: Invalid play!\n" + reason));
         EXPECT_EQ(t.m_TrickIndex * 4 + t.m_CardInTrick, played);
         ++illegalTried;
         break;
