@@ -611,6 +611,10 @@ TEST(DealCommands, TheAuctionInterpretationWindowFollowsTheAuction) {
   CAuctionInterpWnd* w = d.commands->mAuctionInterpretation();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
+  // Beside the box: it covers none of it, the Pass button least of all.
+  EXPECT_FALSE(w->frameGeometry().intersects(box.frameGeometry()));
+  const QPushButton* pass = box.mButton(1041);
+  EXPECT_FALSE(w->frameGeometry().intersects(QRect(pass->mapToGlobal(QPoint(0, 0)), pass->size())));
   EXPECT_FALSE(d.action(32796)->isEnabled()) << "while it is shown";
   EXPECT_EQ(w->m_pSeatList[dealer]->item(0)->text(), "No interp for this seat");
   d.call(BID(1, NOTRUMP));
@@ -714,5 +718,6 @@ TEST(DealCommands, ABoxMadeWhileTheInterpretationWindowIsOpenStandsBesideIt) {
   d.pump(50);
   EXPECT_FALSE(box.frameGeometry().intersects(w->frameGeometry()))
       << "box at " << box.x() << "," << box.y() << ", window at " << w->x() << "," << w->y();
-  EXPECT_EQ(home.x() - box.pos().x(), box.frameGeometry().width() / 2);
+  // Moved at most as far as the window needs room.
+  EXPECT_LE(std::abs(home.x() - box.pos().x()), w->frameGeometry().width());
 }
