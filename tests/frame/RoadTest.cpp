@@ -526,6 +526,37 @@ TEST(BiddingBox, AnnouncesTheNotrumpRangeAndMarksAlertedCalls) {
   EXPECT_EQ(alertPixels(box.mAuctionArea()), 0) << "no mark with alerts off";
 }
 
+// South's 1NT, the column nearest the bid buttons: the balloon covers no button of the box, and
+// West's 2C, clicked at once where the button shows, is made by the first click.
+TEST(BiddingBox, TheAnnouncementBalloonCoversNoButtonAndTakesNoClick) {
+  HumanTable h;
+  ASSERT_NE(h.flow->mBiddingBox(), nullptr);
+  CBiddingBoxDlg& box = h.box();
+  box.move(200, 200);
+  while (h.table()->m_SeatOnTurn != SOUTH) clickButton(box.mButton(1041));
+  clickButton(box.mButton(CBiddingBoxDlg::BidButtonId(BID(1, NOTRUMP))));
+  ASSERT_NE(box.mBalloon(), nullptr);
+  ASSERT_TRUE(box.mBalloon()->isVisible());
+  h.pump(100);
+  h.shot("announcement-south-1nt");
+  const QRect balloon = box.mBalloon()->frameGeometry();
+  const QRect area(box.mAuctionArea()->mapToGlobal(QPoint(0, 0)), box.mAuctionArea()->size());
+  EXPECT_TRUE(area.contains(balloon)) << "the balloon stands in the auction area";
+  for (int id = 1006; id <= 1046; ++id) {
+    const QPushButton* b = box.mButton(id);
+    const QRect button(b->mapToGlobal(QPoint(0, 0)), b->size());
+    EXPECT_FALSE(button.intersects(balloon)) << "button " << id << " is covered";
+  }
+  const int calls = h.table()->m_CallCount;
+  QPushButton* twoClubs = box.mButton(CBiddingBoxDlg::BidButtonId(BID(2, CLUBS)));
+  const QPoint at = twoClubs->mapToGlobal(twoClubs->rect().center());
+  QWidget* under = QApplication::widgetAt(at);
+  ASSERT_NE(under, nullptr);
+  click(under, under->mapFromGlobal(at));
+  EXPECT_EQ(h.table()->m_CallCount, calls + 1) << "the first click on 2C makes the call";
+  EXPECT_EQ(h.table()->mGetCallArray(calls), BID(2, CLUBS));
+}
+
 // --- Entered deals ----------------------------------------------------------------------------
 
 namespace {
