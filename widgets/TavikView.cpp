@@ -535,10 +535,13 @@ void CTavikView::mStopThinkingAndWait() { m_Thinking.mStopAndWait(); }
 
 void CTavikView::mClearTrick() {
   mStopTimer(m_TrickTimer);
+  const bool wasShown = m_Look.m_TrickShown;
   m_Look.m_TrickShown = false;
   update();
   CTavik15Doc* d = m_pDoc;
   if (!d || !d->m_pTS) return;
+  // The status line no longer says who won it: the winner is on lead now.
+  if (wasShown && m_TrickCleared) m_TrickCleared();
   if (mExpected() == CV_SCORE_THIS_DEAL) {
     mStopTimer(m_PlayTimer);
     CTableSupervisor& t = *d->m_pTS;

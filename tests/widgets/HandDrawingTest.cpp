@@ -316,7 +316,7 @@ TEST(InfoPanel, TheThinkingFiguresReadOnTheTable) {
     RGBColor table, wanted, want;
   };
   const Ink inks[] = {{0x008000, 0x000000, 0x000000},   // black on the design's green
-                      {0x008000, 0x404040, 0x000000},   // dark grey on green does not read
+                      {0x008000, 0x404040, 0xFFFFFF},   // dark grey on green does not read: white does best
                       {0x000040, 0x000000, 0xFFFFFF},   // black on a dark blue table
                       {0xFFFFFF, 0xFFFFFF, 0x000000},   // white on white
                       {0x0A6E32, 0xFFFF00, 0xFFFF00}};  // yellow on dark green reads
