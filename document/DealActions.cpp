@@ -225,14 +225,17 @@ std::vector<sReviewRow> PlayReviewRows(const CTableSupervisor& ts) {
 
 std::string InvalidPlayReason(const CTableSupervisor& ts, const sCard& card) {
   if (ts.mIsLegalPlay(card)) return std::string();
-  static const char* const kSuits[4] = {"clubs", "diamonds", "hearts", "spades"};
+  static const char* const kSeats[4] = {"North", "East", "South", "West"};
+  static const char* const kSuits[4] = {"Clubs", "Diamonds", "Hearts", "Spades"};
+  static const char* const kOne[4] = {"a club", "a diamond", "a heart", "a spade"};
   if (!ts.m_PlayInProgress || !validSeat(ts.m_SeatOnTurn)) return "No card can be played now.";
+  const std::string seat = TextOf(8037 + ts.m_SeatOnTurn, kSeats[ts.m_SeatOnTurn]);
   if (card.m_suit < 0 || card.m_suit > 3 || (ts.m_CurrentDeal.mHand(ts.m_SeatOnTurn).m_holdings[card.m_suit] & card.m_mask) == 0)
-    return "That card is not in the hand on turn.";
+    return "It is " + seat + "'s turn: play a card of " + seat + "'s hand.";
   if (ts.m_CardInTrick > 0 && ts.m_TrickIndex < 13) {
     const int led = ts.m_Plays(ts.m_TrickIndex, 0).m_suit;
     if (led >= 0 && led < 4 && led != card.m_suit)
-      return std::string("The suit led must be followed: play one of your ") + kSuits[led] + ".";
+      return std::string(kSuits[led]) + " were led: " + seat + " must follow suit with " + kOne[led] + ".";
   }
   return "That card cannot be played now.";
 }

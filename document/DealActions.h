@@ -79,8 +79,9 @@ std::vector<sReviewRow> PlayReviewRows(int tricks, const TrickLeaders& leaders, 
                                        int cardsInTrick, int trickWinner);
 std::vector<sReviewRow> PlayReviewRows(const CTableSupervisor& ts);
 
-// Why a card may not be played now (for the status bar): the suit led must be followed, the
-// card is not in the hand on turn, or the play is not going on. Empty for a card that may be played.
+// Why a card may not be played now, as the user is told it: the suit led must be followed, the
+// card is not in the hand of the seat on turn, or the play is not going on. Empty for a card that
+// may be played.
 std::string InvalidPlayReason(const CTableSupervisor& ts, const sCard& card);
 
 // --- Questions that time out ---

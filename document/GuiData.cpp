@@ -236,4 +236,17 @@ void sGuiData::mComputeHandVisibility() {
     m_HandVisible[s] = visible;
   }
   if (state == DURING_CARDPLAY && ts && dummy < 4) m_HandVisible[dummy] = true;
+  // The person's own hand stays face up while the computer plays it for him (autoplay, or
+  // partner's contract played from the declarer's seat) and while it waits as dummy for the lead:
+  // the one seat the settings give the person is never hidden from him.
+  if (ts && m_pDoc && !mode.mIsOnlineTable()) {
+    const auto& own = m_pDoc->m_pGameData->m_PlayerType;
+    int seat = 4, count = 0;
+    for (int s = 0; s < 4; ++s)
+      if (own[s]) {
+        seat = s;
+        ++count;
+      }
+    if (count == 1) m_HandVisible[seat] = true;
+  }
 }

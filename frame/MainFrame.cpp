@@ -359,7 +359,9 @@ void CMainFrame::mUpdateStatusBar(bool messageOnly, const std::string& text) {
   auto seat = [](int x) { return x >= 0 && x < 4 ? TextOf(8037 + x, kSeatNames[x]) : std::string(); };
   if (table) {
     if (s.m_AuctionInProgress) {
-      panes[0] = format1(TextOf(7221, "%s's Bid"), seat(s.m_SeatOnTurn));
+      // While the deal's dialogs ask for the deal number and how to start, nobody bids yet.
+      const bool bidding = s.m_State != 3 || !m_BiddingBoxShown || m_BiddingBoxShown();
+      if (bidding) panes[0] = format1(TextOf(7221, "%s's Bid"), seat(s.m_SeatOnTurn));
     } else if (s.m_PlayInProgress) {
       const int t = s.m_TrickIndex, c = s.m_CardInTrick;
       if (t == 0 && c == 0)

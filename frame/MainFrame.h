@@ -68,6 +68,9 @@ class CMainFrame : public QMainWindow {
   std::function<void()> m_PlayGoodbyeSound;
   std::function<void()> m_PlacementSaved;
   std::function<bool(int)> m_CommandFilter;  // true: it took the command (the online session)
+  // The bidding box is up. Before it is, the deal's dialogs are asking how the deal starts and
+  // nobody is bidding yet. Unset: a table in the auction is being bid.
+  std::function<bool()> m_BiddingBoxShown;
   // Shown in panes 1 to 3 during a Chicago game and in tournaments.
   int m_ChicagoBoard = 0;
   int m_ChicagoDealNumber = 0;

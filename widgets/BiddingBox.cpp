@@ -878,6 +878,17 @@ std::string CBiddingBoxDlg::AnnouncementText(int code, int notrumpRangeSlot) {
   return "";
 }
 
+QPoint CBiddingBoxDlg::BalloonPosition(const QRect& area, const QRect& cell, const QSize& balloon) {
+  // Below the call from its middle, or above it where the area ends first; kept inside the area,
+  // whose right edge is where the bid buttons begin.
+  int x = cell.left() + cell.width() / 2;
+  int y = cell.bottom() + 1;
+  if (y + balloon.height() > area.bottom() + 1) y = cell.top() - balloon.height();
+  x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - balloon.width()));
+  y = std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - balloon.height()));
+  return QPoint(x, y);
+}
+
 void CBiddingBoxDlg::mShowAnnouncement() {
   mCopyAuction();
   const int made = static_cast<int>(m_Calls.size());
@@ -911,7 +922,11 @@ void CBiddingBoxDlg::mShowAnnouncement() {
   if (!isVisible()) return;
   // The balloon: a small window of its own beside the call, closing after three seconds.
   if (!m_Balloon) {
-    m_Balloon = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint);
+    // It only tells: every click goes through it to what lies below.
+    m_Balloon = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput |
+                                     Qt::WindowDoesNotAcceptFocus);
+    m_Balloon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_Balloon->setAttribute(Qt::WA_ShowWithoutActivating);
     m_Balloon->setObjectName("AnnouncementBalloon");
     m_Balloon->setTextFormat(Qt::RichText);
     m_Balloon->setStyleSheet("QLabel { background: #ffffe1; color: black; border: 1px solid #404040; padding: 4px; }");
@@ -920,7 +935,9 @@ void CBiddingBoxDlg::mShowAnnouncement() {
   }
   m_Balloon->setText(balloon);
   m_Balloon->adjustSize();
-  m_Balloon->move(m_Area->mapToGlobal(m_LastCallCell.topLeft() + QPoint(m_LastCallCell.width() / 2, h)));
+  m_Balloon->move(BalloonPosition(QRect(m_Area->mapToGlobal(QPoint(0, 0)), m_Area->size()),
+                                  QRect(m_Area->mapToGlobal(m_LastCallCell.topLeft()), m_LastCallCell.size()),
+                                  m_Balloon->size()));
   m_Balloon->show();
   m_BalloonTimer.start(3000);
 }

@@ -101,6 +101,9 @@ class CBiddingBoxDlg : public QDialog {
   // The announcement of a call: code 1 the partnership's 1NT range from its convention slot's
   // value ("15-17"; empty for a value that is no range), codes 2..5 their texts; else empty.
   static std::string AnnouncementText(int code, int notrumpRangeSlot);
+  // Where the announcement balloon of a call's cell stands: inside the auction area (so that it
+  // covers no button of the box), below the cell or, without room there, above it.
+  static QPoint BalloonPosition(const QRect& area, const QRect& cell, const QSize& balloon);
   // Convention practice: what the user is told after the practised call's turn. `made` is the
   // user's call, `name` the convention's name, `explanation` the practice text of the deal.
   static std::string PracticeFeedbackText(TCall practised, bool mustNotBeUsed, TCall made, const std::string& name,

@@ -1,6 +1,8 @@
 // The information panel at the right of the table and the seat lines at its top left.
 
 #include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "widgets/TableGraphics.h"
@@ -53,7 +55,26 @@ std::string candidateLine(const std::string& name, int scored, double average) {
   return name + "(" + std::to_string(scored) + "): " + buf;
 }
 
+double relativeLuminance(const QColor& c) {
+  auto channel = [](int v) {
+    const double x = v / 255.0;
+    return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
 }  // namespace
+
+double ContrastRatio(RGBColor a, RGBColor b) {
+  const double la = relativeLuminance(QColor::fromRgb(a)), lb = relativeLuminance(QColor::fromRgb(b));
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+RGBColor ReadableInk(RGBColor background, RGBColor wanted) {
+  // The panel's text is bold and at least 14 pixels high: 3 to 1 reads.
+  if (ContrastRatio(wanted, background) >= 3.0) return wanted;
+  return ContrastRatio(0x000000, background) >= ContrastRatio(0xFFFFFF, background) ? 0x000000 : 0xFFFFFF;
+}
 
 std::pair<std::string, std::string> DealNumberLines(std::string d) {
   if (d.size() < 29) d = std::string(29 - d.size(), '0') + d;
@@ -181,6 +202,10 @@ void CTableGraphics::mDrawInfoPanel(QPainter& p) {
       const int onTurn = m_Snap.m_SeatOnTurn;
       const bool show = m_Look.m_DisplayTavikThinking == 2 ||
                         (onTurn >= 0 && onTurn < 4 && m_Look.m_HandVisible[onTurn] && onTurn == seat);
+      // The candidates read on any table colour; one out of the running is struck through.
+      const QColor ink = QColor::fromRgb(ReadableInk(m_Look.m_TableColor, m_Look.m_TableTextColor));
+      QFont struck = font;
+      struck.setStrikeOut(true);
       for (int i = 0; show && i < count; ++i) {
         bool alive;
         std::string s;
@@ -193,10 +218,12 @@ void CTableGraphics::mDrawInfoPanel(QPainter& p) {
           s = candidateLine(cardName(m_Snap.m_CardThinking.m_Cards[i]), m_Snap.m_CardThinking.m_Scored[i],
                             m_Snap.m_CardThinking.m_Average[i]);
         }
-        p.setPen(alive ? text : QColor(64, 64, 64));
+        p.setPen(ink);
+        p.setFont(alive ? font : struck);
         line(s);
       }
       p.setPen(text);
+      p.setFont(font);
     }
   }
   p.restore();

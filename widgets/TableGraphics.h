@@ -26,6 +26,11 @@ QFont GdiFont(const char* family, int cellHeight, int weight);
 // Maps the fonts the design names to metric-compatible free fonts.
 void InstallFontSubstitutions();
 
+// The contrast of two colours (1 to 21) and the colour in which text reads on a background:
+// the wanted one where it stands out enough, else black or white.
+double ContrastRatio(RGBColor a, RGBColor b);
+RGBColor ReadableInk(RGBColor background, RGBColor wanted);
+
 // 0 none, 1 East-West, 2 North-South, 3 both.
 int VulnerabilityCode(bool vulnerableNS, bool vulnerableEW);
 std::string IntToCString(int value);
@@ -76,6 +81,17 @@ class CTableGraphics {
   void mDrawHands(QPainter& p, int dealMode);
   void mDrawHand(QPainter& p, int seat, int dealMode);
   void mDrawTrick(QPainter& p);
+  // A card of the trick in the middle as it is drawn: the seat that played it, where it lies,
+  // and whether it is the winning card so far (lit once a second card is played).
+  struct sTrickCard {
+    sCard card;
+    int seat;
+    sPixelRect rect;
+    bool winner;
+  };
+  // The cards of the trick the table shows now (bitmap styles), in drawing order: the lead
+  // first, the winning card last. Empty when no trick is shown.
+  std::vector<sTrickCard> mPlaceTrick() const;
   void mDrawTurnArrow(QPainter& p);
   void mDrawHandsText(QPainter& p, int dealMode);
   void mDrawTrickText(QPainter& p);
@@ -115,6 +131,8 @@ class CTableGraphics {
   bool mShownDeal(int dealMode, CDeal& deal, int& rotation) const;
   int mPosition(int seat, int rotation) const { return (seat + rotation) % 4; }
   bool mIsDummyStyle(int position, int rotation) const;
+  // Where the four cards of a trick go, by displayed position (top, right, bottom, left).
+  std::array<sPixelRect, 4> mTrickSlots() const;
   void mHandSize(int seat, const CDeal& shown, int rotation, int& width, int& height, int& mPrime) const;
   void mHandCorner(int seat, const CDeal& shown, int rotation, int& x, int& y) const;
   int mBackCount(int seat, const sHand& hand) const;

@@ -347,6 +347,117 @@ bool CTableGraphics::mHitTestCard(int px, int py, sCard& out) const {
   return false;
 }
 
+namespace {
+
+// The start of a row of cards `extent` long, as near `preferred` as the band [lo, hi] lets it
+// be; false when the row does not fit the band.
+bool placeInBand(int lo, int hi, int extent, int preferred, int& start) {
+  if (hi - lo < extent) return false;
+  start = std::clamp(preferred, lo, hi - extent);
+  return true;
+}
+
+}  // namespace
+
+// The trick lies in the free middle of the table: between the four hands (dummy's columns
+// included) and the turn arrows around it, so that neither covers a card of the trick, and
+// its four places do not overlap, so that every card of it shows whole. The places follow the
+// deal as dealt and so stay where they are for the whole play. Where the middle is too small
+// the arrows' room is given up first; only then do the top and bottom cards overlap, the top
+// one keeping its index in view.
+std::array<sPixelRect, 4> CTableGraphics::mTrickSlots() const {
+  const sPixelRect c = m_Look.m_ClientRect;
+  const int L = c.left, R = c.right - m_Look.m_TableTextColWidth, T = c.top, B = c.bottom;
+  const int cw = m_CardWidth, ch = m_CardHeight;
+  const int gap = std::max(6, cw / 10);
+  const int rotation = m_Look.m_Rotation;
+  std::array<int, 4> seatAt{0, 1, 2, 3};
+  for (int seat = 0; seat < 4; ++seat) seatAt[mPosition(seat, rotation)] = seat;
+  const CDeal& dealt = m_Snap.m_DealtDeal;
+  const bool arrows = !m_Look.m_ADoNotDisplayArrow;
+  auto arrowSize = [&](int pos) {
+    const QImage& a = m_ArrowDrawn[pos];
+    return a.isNull() ? QSize(40, 40) : a.size();
+  };
+
+  // The hands' inner edges.
+  int topHand = T + 5 + ch;
+  const int topSeat = seatAt[0];
+  const bool dummyColumns = m_Look.m_HandVisible[topSeat] && m_Look.m_ShowNorthDummyStyle && m_Snap.m_Declarer >= 0 &&
+                            m_Snap.m_Declarer < 4 && mPosition(m_Snap.m_Declarer, rotation) == 2;
+  if (dummyColumns) {
+    // The columns step down by the larger of the two steps the painters use.
+    const int step = std::max(m_Look.m_VerticalStep, (ch - m_Look.m_RowOverlap) / 2 + 1);
+    topHand = T + 5 + std::max(0, longestSuit(dealt.mHand(topSeat)) - 1) * step + ch;
+  }
+  const int bottomHand = B - ch - 5;
+  const int leftSeat = seatAt[3], rightSeat = seatAt[1];
+  const int leftHand =
+      L + 5 + cw + (m_Look.m_HandVisible[leftSeat] ? std::max(0, longestSuit(dealt.mHand(leftSeat)) - 1) : 0) *
+                       m_Look.m_HorizontalStep;
+  const int rightHand =
+      R - 5 - cw - (m_Look.m_HandVisible[rightSeat] ? std::max(0, longestSuit(dealt.mHand(rightSeat)) - 1) : 0) *
+                       m_Look.m_HorizontalStep;
+  // The arrows' outer edges, as the arrow painter places them.
+  const int topArrow = std::max(T + ch + 25, dummyColumns ? topHand + 10 : 0) + arrowSize(0).height();
+  const int bottomArrow = B - arrowSize(2).height() - ch - 25;
+  const int leftArrow = L + cw + 125 + arrowSize(3).width();
+  const int rightArrow = R - arrowSize(1).width() - cw - 125;
+
+  // Top and bottom cards one above the other with a gap, the side cards beside them.
+  const int dx = cw + gap, dy = (ch + gap + 1) / 2;
+  const int across = 2 * dx + cw, down = 2 * dy + ch;
+  const int cx0 = L + (R - L - cw) / 2, cy0 = T + (B - T - ch) / 2;
+  int x = cx0 - dx, y = cy0 - dy;
+  const bool fitsAcross =
+      (arrows && placeInBand(std::max(leftHand, leftArrow) + gap, std::min(rightHand, rightArrow) - gap, across,
+                             cx0 - dx, x)) ||
+      placeInBand(leftHand + gap, rightHand - gap, across, cx0 - dx, x);
+  if (!fitsAcross) x = cx0 - dx;
+  int vertical = dy;
+  const bool fitsDown =
+      (arrows && placeInBand(std::max(topHand, topArrow) + gap, std::min(bottomHand, bottomArrow) - gap, down,
+                             cy0 - dy, y)) ||
+      placeInBand(topHand + gap, bottomHand - gap, down, cy0 - dy, y);
+  if (!fitsDown) {
+    // The top card's upper part with its index stays in view above the bottom card.
+    const int lo = topHand + gap, hi = bottomHand - gap;
+    vertical = std::max(ch / 4, (hi - lo - ch) / 2);
+    y = lo;
+  }
+  const int cx = x + dx, cy = y + vertical;
+  auto at = [&](int left, int top) { return sPixelRect{left, top, left + cw, top + ch}; };
+  return {at(cx, cy - vertical), at(cx + dx, cy), at(cx, cy + vertical), at(cx - dx, cy)};
+}
+
+std::vector<CTableGraphics::sTrickCard> CTableGraphics::mPlaceTrick() const {
+  std::vector<sTrickCard> out;
+  const int state = m_Snap.m_State;
+  if (state != 7 && state != 8) return out;
+  if (m_Look.m_DealLibraryMode == 4 || m_Look.m_DealLibraryMode == 7) return out;
+  if (m_Look.m_Online && state == 8) return out;
+  int t = m_Snap.m_TrickIndex, c = m_Snap.m_CardInTrick;
+  if (t == 0 && c == 0) return out;
+  int winner = m_Snap.m_CurrentWinnerIndex;
+  if (c == 0) {
+    if (!(t > 0 && m_Look.m_TrickShown && !m_Look.m_HintShown)) return out;
+    --t;
+    c = 4;
+    winner = m_Snap.m_PreviousWinnerIndex;
+  }
+  if (t > 12) return out;
+  int leader = m_Snap.m_TrickLeaders[t];
+  if (leader < 0 || leader > 3) leader = 0;
+  const std::array<sPixelRect, 4> places = mTrickSlots();
+  for (int i = 0; i < c && i < 4; ++i) {
+    const int seat = (leader + i) % 4;
+    out.push_back(sTrickCard{m_Snap.m_Plays[t][i], seat, places[mPosition(seat, m_Look.m_Rotation)], c > 1 && i == winner});
+  }
+  // The winning card lies on top.
+  std::stable_partition(out.begin(), out.end(), [](const sTrickCard& k) { return !k.winner; });
+  return out;
+}
+
 void CTableGraphics::mDrawTrick(QPainter& p) {
   const int state = m_Snap.m_State;
   if (state != 7 && state != 8) return;
@@ -356,44 +467,16 @@ void CTableGraphics::mDrawTrick(QPainter& p) {
     mDrawTrickText(p);
     return;
   }
-  int t = m_Snap.m_TrickIndex, c = m_Snap.m_CardInTrick;
-  if (t == 0 && c == 0) return;
-  int winner = m_Snap.m_CurrentWinnerIndex;
-  if (c == 0) {
-    if (!(t > 0 && m_Look.m_TrickShown && !m_Look.m_HintShown)) return;
-    --t;
-    c = 4;
-    winner = m_Snap.m_PreviousWinnerIndex;
-  }
-  if (t > 12) return;
-  int leader = m_Snap.m_TrickLeaders[t];
-  if (leader < 0 || leader > 3) leader = 0;
-  const sPixelRect cr = m_Look.m_ClientRect;
-  const int P = m_Look.m_TableTextColWidth;
-  const int cw = m_CardWidth, ch = m_CardHeight;
-  const int cx = (cr.right - P - cr.left - cw) / 2, cy = (cr.bottom - cr.top - ch) / 2;
-  m_Look.m_TrickRect = sPixelRect{cx - 40, cy - 50, cx + cw + 40, cy + ch + 40};
-  const int d = m_Look.m_CardFaces == 7 ? 40 : 30;
-  for (int i = 0; i < c; ++i) {
-    const int seat = (leader + i) % 4;
-    const sCard card = m_Snap.m_Plays[t][i];
-    int x = cx, y = cy;
-    switch (mPosition(seat, m_Look.m_Rotation)) {
-      case 0:
-        y = cy - d;
-        break;
-      case 1:
-        x = cx + d;
-        break;
-      case 2:
-        y = cy + d;
-        break;
-      default:
-        x = cx - d;
-        break;
-    }
-    mDrawCard(p, x, y, mFaceOf(card), c > 1 && i == winner);
-  }
+  const std::vector<sTrickCard> cards = mPlaceTrick();
+  if (cards.empty()) return;
+  // What a repaint of the trick has to cover: all four places, with a margin.
+  const std::array<sPixelRect, 4> places = mTrickSlots();
+  sPixelRect all = places[0];
+  for (const sPixelRect& r : places)
+    all = sPixelRect{std::min(all.left, r.left), std::min(all.top, r.top), std::max(all.right, r.right),
+                     std::max(all.bottom, r.bottom)};
+  m_Look.m_TrickRect = sPixelRect{all.left - 10, all.top - 10, all.right + 10, all.bottom + 10};
+  for (const sTrickCard& k : cards) mDrawCard(p, k.rect.left, k.rect.top, mFaceOf(k.card), k.winner);
 }
 
 void CTableGraphics::mDrawTurnArrow(QPainter& p) {

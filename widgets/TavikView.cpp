@@ -218,8 +218,9 @@ QImage CTavikView::mRender() {
       m_Graphics.mDrawHands(p, 1);
     else if (state == 8 || state == 11)
       m_Graphics.mDrawHands(p, 0);
-    if (state == 7 || (state == 8 && m_Look.m_TrickShown)) m_Graphics.mDrawTrick(p);
+    // On a small table the arrow may reach into the trick: the cards lie over it.
     if ((state == 6 || state == 7) && !m_Look.m_ADoNotDisplayArrow) m_Graphics.mDrawTurnArrow(p);
+    if (state == 7 || (state == 8 && m_Look.m_TrickShown)) m_Graphics.mDrawTrick(p);
   }
   m_Look.m_ClientRect = saved;
   return back;
@@ -420,8 +421,10 @@ void CTavikView::mPlayCard(const sCard& card) {
   }
   mStopTimer(m_PlayTimer);
   if (!t.mIsLegalPlay(card)) {
-    mShowMessage(2567, "TS: Invalid play!");
-    if (m_StatusText && d->m_pTS) m_StatusText(InvalidPlayReason(*d->m_pTS, card));
+    // The table's word and, under it, why: the suit to follow or the hand on turn.
+    const std::string reason = InvalidPlayReason(t, card);
+    if (d->mMessages())
+      d->mMessages()->mShow(TextOf(2567, "TS: Invalid play!") + (reason.empty() ? "" : "\n" + reason), MESSAGE_PLAIN);
     mRestartPlayTimer();
     return;
   }
@@ -532,10 +535,13 @@ void CTavikView::mStopThinkingAndWait() { m_Thinking.mStopAndWait(); }
 
 void CTavikView::mClearTrick() {
   mStopTimer(m_TrickTimer);
+  const bool wasShown = m_Look.m_TrickShown;
   m_Look.m_TrickShown = false;
   update();
   CTavik15Doc* d = m_pDoc;
   if (!d || !d->m_pTS) return;
+  // The status line no longer says who won it: the winner is on lead now.
+  if (wasShown && m_TrickCleared) m_TrickCleared();
   if (mExpected() == CV_SCORE_THIS_DEAL) {
     mStopTimer(m_PlayTimer);
     CTableSupervisor& t = *d->m_pTS;

@@ -36,6 +36,7 @@ class CTavikView : public QWidget {
   std::function<void(const std::string&)> m_OpenProgramPage;  // a page of the program folder
   std::function<void(int x, int y)> m_TableClick;             // a click on the table screen (no document)
   std::function<void(const std::string&)> m_StatusText;       // the status bar's message pane
+  std::function<void()> m_TrickCleared;                       // a completed trick has left the table
   std::function<void(bool)> m_EnableToolBar;
   std::function<bool(int command)> m_CommandAvailable;  // unset: every opening-screen button works
   std::function<void(int suit, int rankIndex)> m_SetHighlightedCard;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <stdexcept>
@@ -140,11 +141,10 @@ void CDetailedInterpDlg::mSelectSeat(int seat) {
 
 void CDetailedInterpDlg::mFill() {
   m_pList->clear();
-  std::vector<CMeaning> possible, denied;
-  if (const CBiddingMeaningRecords* r = recordsOf(m_Doc)) {
-    possible = r->m_PlayerAlternatives[m_seat].mAlternatives();
-    denied = r->m_PlayerAlternatives[m_seat].mSecondList();
-  }
+  CMeaningAlternatives seat;
+  if (const CBiddingMeaningRecords* r = recordsOf(m_Doc)) seat = r->m_PlayerAlternatives[m_seat];
+  const std::vector<CMeaning>& possible = seat.mAlternatives();
+  const std::vector<CMeaning>& denied = seat.mSecondList();
   const int nA = static_cast<int>(possible.size()), nB = static_cast<int>(denied.size());
   const QString name = seatName(m_seat);
   if (nA == 0 && nB == 0) {
@@ -155,19 +155,27 @@ void CDetailedInterpDlg::mFill() {
     repaint();
     return;
   }
+  // With several possible holdings the first page is their combined description, the one the
+  // Auction Interpretation window shows for the seat: both windows tell the same first.
+  const int combined = nA > 1 ? 1 : 0;
+  const int pages = combined + nA + nB;
   // The records may have changed since the last fill (a call made meanwhile): stay inside them.
-  m_index = std::clamp(m_index, 0, nA + nB - 1);
-  const CMeaning* shown;
-  if (m_index < nA) {
-    shown = &possible[m_index];
+  m_index = std::clamp(m_index, 0, pages - 1);
+  const int i = m_index - combined;
+  CMeaning shown;
+  if (i < 0) {
+    shown = seat.mGetEnvelope();
+    mSetText(kHeading, "All of " + name + "'s possible holdings together:");
+  } else if (i < nA) {
+    shown = possible[i];
     mSetText(kHeading, nA == 1 ? name + " is known to hold:" : "One of " + name + "'s possible holdings is:");
   } else {
-    shown = &denied[m_index - nA];
+    shown = denied[i - nA];
     mSetText(kHeading, name + " does NOT have:");
   }
-  AppendMeaningLines(*shown, *m_pList);
+  AppendMeaningLines(shown, *m_pList);
   if (m_pList->count() == 0) m_pList->addItem(noInterp());
-  mEnable(kNextDescription, m_index < nA + nB - 1);
+  mEnable(kNextDescription, m_index < pages - 1);
   mEnable(kPreviousDescription, m_index != 0);
   repaint();
 }
@@ -264,7 +272,12 @@ void CAuctionInterpWnd::mFill() {
 }
 
 void CAuctionInterpWnd::mMoreDetail() {
-  if (!m_pDetailDlg) m_pDetailDlg = std::make_unique<CDetailedInterpDlg>(m_Doc, this);
+  // Shown again, it keeps its seat and page but tells what the records say now, as this
+  // window does.
+  if (!m_pDetailDlg)
+    m_pDetailDlg = std::make_unique<CDetailedInterpDlg>(m_Doc, this);
+  else if (!CThinkingLoop::AnyRunning())
+    m_pDetailDlg->mFill();
   const QPoint corner = frameGeometry().topLeft();
   hide();
   m_bDetailShown = true;
@@ -273,25 +286,66 @@ void CAuctionInterpWnd::mMoreDetail() {
   m_pDetailDlg->raise();
 }
 
+QRect CAuctionInterpWnd::PlaceBeside(const QRect& bounds, const QRect& box, const QSize& own, QPoint& boxTo) {
+  constexpr int kGap = 8;
+  boxTo = box.topLeft();
+  auto clampTo = [](int v, int lo, int hi) { return std::clamp(v, lo, std::max(lo, hi)); };
+  const int besideY = clampTo(box.top() - (own.height() - box.height()) / 2, bounds.top(), bounds.bottom() + 1 - own.height());
+  const int stackedX = clampTo(box.left() + (box.width() - own.width()) / 2, bounds.left(), bounds.right() + 1 - own.width());
+  // Right of the box, left of it, below it, above it: the first that lies inside the bounds.
+  const QRect tries[4] = {QRect(QPoint(box.right() + 1 + kGap, besideY), own),
+                          QRect(QPoint(box.left() - kGap - own.width(), besideY), own),
+                          QRect(QPoint(stackedX, box.bottom() + 1 + kGap), own),
+                          QRect(QPoint(stackedX, box.top() - kGap - own.height()), own)};
+  for (const QRect& r : tries)
+    if (bounds.contains(r)) return r;
+  // No room beside the box where it stands: it moves as little as lets both lie side by side,
+  // or else one above the other.
+  const int across = box.width() + kGap + own.width(), down = box.height() + kGap + own.height();
+  if (across <= bounds.width()) {
+    const int left = clampTo(box.left(), bounds.left(), bounds.right() + 1 - across);
+    const int top = clampTo(box.top(), bounds.top(), bounds.bottom() + 1 - box.height());
+    boxTo = QPoint(left, top);
+    return QRect(QPoint(left + box.width() + kGap, besideY), own);
+  }
+  if (down <= bounds.height()) {
+    const int top = clampTo(box.top(), bounds.top(), bounds.bottom() + 1 - down);
+    const int left = clampTo(box.left(), bounds.left(), bounds.right() + 1 - box.width());
+    boxTo = QPoint(left, top);
+    return QRect(QPoint(stackedX, top + box.height() + kGap), own);
+  }
+  // A screen too small for both: the window at its left, the box at its right, overlapping only
+  // where they must.
+  boxTo = QPoint(std::max(bounds.left(), bounds.right() + 1 - box.width()), box.top());
+  return QRect(QPoint(bounds.left(), besideY), own);
+}
+
 void CAuctionInterpWnd::mPlaceBeside(QWidget& box) {
+  if (!isVisible()) adjustSize();
   const QRect b = box.frameGeometry();
-  const QSize own = frameGeometry().size().isValid() && isVisible() ? frameGeometry().size() : sizeHint();
-  box.move(b.left() - b.width() / 2, b.top());
-  move(b.left() + b.width() / 2, b.top() - (own.height() - b.height()) / 2);
+  const QSize own = frameGeometry().size();
+  // Where windows can stand: the screen, and the main window where it reaches beyond it.
+  QRect bounds = box.screen() ? box.screen()->availableGeometry() : QRect();
+  if (box.parentWidget()) bounds = bounds.united(box.parentWidget()->window()->frameGeometry());
+  QPoint boxTo;
+  const QRect at = PlaceBeside(bounds, b, own, boxTo);
+  if (boxTo != b.topLeft()) {
+    m_BoxShift += boxTo - b.topLeft();
+    box.move(box.pos() + (boxTo - b.topLeft()));
+  }
+  move(at.topLeft());
   box.raise();
   raise();
-  m_BoxMoved = true;
 }
 
 void CAuctionInterpWnd::mMoveBoxBack() {
   QWidget* box = m_BiddingBox ? m_BiddingBox() : nullptr;
-  // Only a box that was moved aside goes back, so that it never drifts.
-  if (box && m_BoxMoved) {
-    const QRect b = box->frameGeometry();
-    box->move(b.left() + b.width() / 2, b.top());
+  // Only a box that was moved aside goes back, by as much as it was moved, so that it never drifts.
+  if (box && !m_BoxShift.isNull()) {
+    box->move(box->pos() - m_BoxShift);
     box->raise();
   }
-  m_BoxMoved = false;
+  m_BoxShift = QPoint();
   m_pDetailDlg.reset();
   m_bDetailShown = false;
 }

@@ -27,7 +27,8 @@ class CDetailedInterpDlg : public CGameDialog {
  public:
   CDetailedInterpDlg(CTavik15Doc& doc, CAuctionInterpWnd* owner);
 
-  int m_index = 0;  // over the possible holdings, then the denied ones
+  int m_index = 0;  // over the combined description (of several possible holdings), the possible
+                    // holdings, then the denied ones
   int m_seat = 0;
   void mFill();
   void mSelectSeat(int seat);  // a click on the seat's radio button
@@ -63,8 +64,12 @@ class CAuctionInterpWnd : public CGameDialog {
 
   void mFill();
   void mMoreDetail();
-  // Places the bidding box and this window side by side (the box moves left by half its width).
+  // Places this window beside the bidding box, covering none of it; the box moves only where
+  // the screen has no room for both as it stands.
   void mPlaceBeside(QWidget& box);
+  // Where a window of size `own` goes beside the box inside the bounds, and where the box goes
+  // (it stays unless there is no room): right of the box, left of it, below, above.
+  static QRect PlaceBeside(const QRect& bounds, const QRect& box, const QSize& own, QPoint& boxTo);
 
   void accept() override;
   void reject() override;
@@ -76,5 +81,5 @@ class CAuctionInterpWnd : public CGameDialog {
  private:
   void mMoveBoxBack();
   CTavik15Doc& m_Doc;
-  bool m_BoxMoved = false;  // the box stands left of where it was, by half its width
+  QPoint m_BoxShift;  // how far the box was moved to make room for this window
 };

@@ -243,18 +243,22 @@ TEST(InvalidPlay, TheReasonNamesTheSuitToFollow) {
   const int led = ts.m_Plays(0, 0).m_suit;
   const sHand& hand = ts.m_CurrentDeal.mHand(ts.m_SeatOnTurn);
   if (hand.m_holdings[led] == 0) GTEST_SKIP() << "void in the suit led";
-  static const char* const kSuits[4] = {"clubs", "diamonds", "hearts", "spades"};
+  static const char* const kLed[4] = {"Clubs were led: ", "Diamonds were led: ", "Hearts were led: ",
+                                      "Spades were led: "};
+  static const char* const kOne[4] = {"a club.", "a diamond.", "a heart.", "a spade."};
+  static const char* const kSeats[4] = {"North", "East", "South", "West"};
+  const std::string seat = kSeats[ts.m_SeatOnTurn];
   for (int suit = 0; suit < 4; ++suit) {
     if (suit == led || hand.m_holdings[suit] == 0) continue;
     const int low = hand.m_holdings[suit] & -hand.m_holdings[suit];
-    EXPECT_EQ(InvalidPlayReason(ts, sCard{suit, low}),
-              std::string("The suit led must be followed: play one of your ") + kSuits[led] + ".");
+    EXPECT_EQ(InvalidPlayReason(ts, sCard{suit, low}), kLed[led] + seat + " must follow suit with " + kOne[led]);
   }
   const int mine = hand.m_holdings[led] & -hand.m_holdings[led];
   EXPECT_EQ(InvalidPlayReason(ts, sCard{led, mine}), "");
   const int other = ts.m_CurrentDeal.mHand((ts.m_SeatOnTurn + 1) % 4).m_holdings[led];
   if (other) {
-    EXPECT_EQ(InvalidPlayReason(ts, sCard{led, other & -other}), "That card is not in the hand on turn.");
+    EXPECT_EQ(InvalidPlayReason(ts, sCard{led, other & -other}),
+              "It is " + seat + "'s turn: play a card of " + seat + "'s hand.");
   }
 }
 

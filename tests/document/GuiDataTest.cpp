@@ -135,9 +135,13 @@ struct VisibilityShell : apptest::Shell {
     doc->m_pView = &view;
     EXPECT_TRUE(doc->mCreateTS());
   }
-  // Humans by seat, the declarer and the state.
-  std::string visible(std::array<bool, 4> humans, int declarer, int state) {
-    for (int s = 0; s < 4; ++s) doc->m_pTS->m_Human[s] = humans[s];
+  // Humans by seat, the declarer and the state; the seats the settings give the person are
+  // the human ones unless `own` says otherwise.
+  std::string visible(std::array<bool, 4> humans, int declarer, int state, const std::array<bool, 4>* own = nullptr) {
+    for (int s = 0; s < 4; ++s) {
+      doc->m_pTS->m_Human[s] = humans[s];
+      doc->m_pGameData->m_PlayerType[s] = own ? (*own)[s] : humans[s];
+    }
     doc->m_pTS->m_Declarer = declarer;
     doc->m_TableState = state;
     doc->m_pGuiData->mComputeHandVisibility();
@@ -170,6 +174,33 @@ TEST(HandVisibility, FollowsWhoPlaysAndTheStateOfPlay) {
       {"both North and South human, auction", northSouth, 4, 3, "----"},
   };
   for (const auto& c : cases) EXPECT_EQ(v.visible(c.humans, c.declarer, c.state), c.want) << c.what;
+}
+
+// The person plays South; the computer plays South's cards for him in autoplay, North's
+// contract is played from North, or the table is turned for North's contract: South's own hand
+// is never turned face down.
+TEST(HandVisibility, TheUsersOwnHandStaysFaceUpWhileTheComputerPlaysIt) {
+  VisibilityShell v;
+  const std::array<bool, 4> south{false, false, true, false}, nobody{}, north{true, false, false, false};
+  struct Case {
+    const char* what;
+    std::array<bool, 4> humans;
+    int declarer, state, rotation;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"autoplay of the auction", nobody, 4, DURING_AUCTION, 0, "--S-"},
+      {"autoplay with South declaring, before the lead", nobody, 2, START_OF_CARDPLAY, 0, "--S-"},
+      {"autoplay with South declaring", nobody, 2, DURING_CARDPLAY, 0, "N-S-"},
+      {"autoplay with East declaring", nobody, 1, DURING_CARDPLAY, 0, "--SW"},
+      {"North's contract played from North, before the lead", north, 0, START_OF_CARDPLAY, 0, "N-S-"},
+      {"North's contract played from North", north, 0, DURING_CARDPLAY, 0, "N-S-"},
+      {"North declares, the table turned, before the lead", south, 0, START_OF_CARDPLAY, 2, "N-S-"},
+  };
+  for (const auto& c : cases) {
+    v.doc->m_pGuiData->m_Rotation = c.rotation;
+    EXPECT_EQ(v.visible(c.humans, c.declarer, c.state, &south), c.want) << c.what;
+  }
 }
 
 TEST(HandVisibility, ACompletedLastTrickStillShownKeepsTheSeatRules) {

@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstdlib>
 
 #include "document/AnalysisTexts.h"
 #include "document/DealActions.h"
@@ -245,7 +246,17 @@ TEST(DealCommands, AutobidThenAutoplayFinishesTheDeal) {
     d.shell.messages.m_Yes = true;  // quick: no pause after each trick
     ASSERT_TRUE(d.waitFor([&] { return d.action(32782)->isEnabled(); }, 30000));
     ASSERT_TRUE(d.run(32782));
-    ASSERT_TRUE(d.waitFor([&] { return d.saw("Deal Complete"); }, 240000)) << "the computer played every card";
+    // The user's own hand stays face up while the computer plays it for him.
+    int hidden = 0;
+    ASSERT_TRUE(d.waitFor(
+        [&] {
+          if (d.state() >= START_OF_CARDPLAY && d.state() <= DURING_CARDPLAY && !d.doc->m_pGuiData->m_HandVisible[SOUTH])
+            ++hidden;
+          return d.saw("Deal Complete");
+        },
+        240000))
+        << "the computer played every card";
+    EXPECT_EQ(hidden, 0) << "South's hand was turned face down during the autoplay";
   }
   EXPECT_FALSE(d.refusedStepShown());
 }
@@ -477,6 +488,43 @@ TEST(DealCommands, PrintSetOfDealsFromTheOpeningScreen) {
   EXPECT_NE(text.find("Deal: 22"), std::string::npos) << text;
 }
 
+// While the deal's dialogs ask for the deal number and how to start the bidding, the status
+// line does not yet say whose bid it is; once the bidding box is up it does.
+TEST(StatusLine, NamesTheBidderOnlyOnceTheBiddingBoxIsUp) {
+  roadtest::AnsweredWindow w;
+  CDealCommands commands(*w.doc, *w.frame, *w.view, *w.flow);
+  std::map<std::string, std::string> paneWhileUp;
+  for (const char* title : {"Deal Number", "New Style Deal Number", "Start Bidding"})
+    w.answers[title] = [&w, &paneWhileUp](CGameDialog& dlg) {
+      paneWhileUp[dlg.windowTitle().toStdString()] = w.frame->mPaneText(0);
+      roadtest::AnsweredWindow::usualAnswer(dlg);
+    };
+  w.startWithoutComputers();
+  ASSERT_TRUE(w.waitFor([&] { return w.flow->mBiddingBox() != nullptr; }, 20000));
+  w.pump(50);
+  ASSERT_TRUE(paneWhileUp.count("Start Bidding"));
+  for (const auto& [title, pane] : paneWhileUp)
+    EXPECT_EQ(pane.find("'s Bid"), std::string::npos) << "while \"" << title << "\" is up: " << pane;
+  static const char* const kSeats[4] = {"North", "East", "South", "West"};
+  EXPECT_EQ(w.frame->mPaneText(0), std::string(kSeats[w.table()->m_SeatOnTurn]) + "'s Bid");
+}
+
+// The trick gathered from the table takes "... Won the Trick" off the status line: it then
+// names the seat on lead.
+TEST(StatusLine, TheTrickLeavingTheTableLeavesTheLeadOnTheLine) {
+  Deal d(true);
+  d.bidOneNotrump();
+  for (int i = 0; i < 4; ++i) d.play();
+  ASSERT_TRUE(d.view->mTrickShown());
+  static const char* const kSeats[4] = {"North", "East", "South", "West"};
+  const std::string winner = kSeats[d.table()->m_SeatOnTurn];
+  EXPECT_EQ(d.frame->mPaneText(0), winner + " Won the Trick");
+  roadtest::click(d.view, QPoint(5, 5));
+  ASSERT_FALSE(d.view->mTrickShown());
+  d.pump(400);
+  EXPECT_EQ(d.frame->mPaneText(0), winner + " is on Lead");
+}
+
 TEST(DealCommands, HintIsEnabledOnlyWhereAHintExists) {
   roadtest::AnsweredWindow w;
   CDealCommands commands(*w.doc, *w.frame, *w.view, *w.flow);
@@ -563,6 +611,10 @@ TEST(DealCommands, TheAuctionInterpretationWindowFollowsTheAuction) {
   CAuctionInterpWnd* w = d.commands->mAuctionInterpretation();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
+  // Beside the box: it covers none of it, the Pass button least of all.
+  EXPECT_FALSE(w->frameGeometry().intersects(box.frameGeometry()));
+  const QPushButton* pass = box.mButton(1041);
+  EXPECT_FALSE(w->frameGeometry().intersects(QRect(pass->mapToGlobal(QPoint(0, 0)), pass->size())));
   EXPECT_FALSE(d.action(32796)->isEnabled()) << "while it is shown";
   EXPECT_EQ(w->m_pSeatList[dealer]->item(0)->text(), "No interp for this seat");
   d.call(BID(1, NOTRUMP));
@@ -666,5 +718,6 @@ TEST(DealCommands, ABoxMadeWhileTheInterpretationWindowIsOpenStandsBesideIt) {
   d.pump(50);
   EXPECT_FALSE(box.frameGeometry().intersects(w->frameGeometry()))
       << "box at " << box.x() << "," << box.y() << ", window at " << w->x() << "," << w->y();
-  EXPECT_EQ(home.x() - box.pos().x(), box.frameGeometry().width() / 2);
+  // Moved at most as far as the window needs room.
+  EXPECT_LE(std::abs(home.x() - box.pos().x()), w->frameGeometry().width());
 }

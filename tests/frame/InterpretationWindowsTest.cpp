@@ -49,13 +49,17 @@ TEST(DetailedInterpDlg, PagesThroughPossibleThenDeniedHoldings) {
   EXPECT_TRUE(d.mButton(3400)->isChecked());
   d.mButton(3402)->click();
   EXPECT_EQ(d.m_seat, SOUTH);
-  EXPECT_EQ(d.mText(kHeading), "One of South's possible holdings is:");
-  EXPECT_EQ(linesOf(*d.mList()), std::vector<std::string>{"6-9 HC Points"});
+  // First what the Auction Interpretation window shows: the two holdings taken together.
+  EXPECT_EQ(d.mText(kHeading), "All of South's possible holdings together:");
+  EXPECT_EQ(linesOf(*d.mList()), std::vector<std::string>{"6-14 HC Points"});
   EXPECT_TRUE(d.mIsEnabled(kNext));
   EXPECT_FALSE(d.mIsEnabled(kPrevious));
   d.mClick(kNext);
   EXPECT_EQ(d.mText(kHeading), "One of South's possible holdings is:");
+  EXPECT_EQ(linesOf(*d.mList()), std::vector<std::string>{"6-9 HC Points"});
   EXPECT_TRUE(d.mIsEnabled(kPrevious));
+  d.mClick(kNext);
+  EXPECT_EQ(d.mText(kHeading), "One of South's possible holdings is:");
   d.mClick(kNext);
   EXPECT_EQ(d.mText(kHeading), "South does NOT have:");
   EXPECT_EQ(linesOf(*d.mList()), std::vector<std::string>{"10-11 HC Points"});
@@ -64,7 +68,7 @@ TEST(DetailedInterpDlg, PagesThroughPossibleThenDeniedHoldings) {
   dialogtest::screenshot(d, "dialog-detailed-interpretation");
   // The same seat again changes nothing, not even the description shown.
   d.mButton(3402)->click();
-  EXPECT_EQ(d.m_index, 2);
+  EXPECT_EQ(d.m_index, 3);
   // The records shrink meanwhile: the next fill stays inside them.
   south = CMeaningAlternatives();
   south.mAddAlternative(withHcp(6, 9));
@@ -172,7 +176,7 @@ TEST(AuctionInterpWnd, MoreDetailStandsInForTheWindowUntilItCloses) {
   w.m_BiddingBox = [&box] { return &box; };
   w.mPlaceBeside(box);
   dialogtest::open(w);
-  EXPECT_EQ(box.pos().x(), 300 - box.frameGeometry().width() / 2);
+  EXPECT_FALSE(box.frameGeometry().intersects(w.frameGeometry())) << "the window stands beside the box";
   w.mClick(kMoreDetail);
   ASSERT_TRUE(w.m_pDetailDlg);
   CDetailedInterpDlg& d = *w.m_pDetailDlg;
@@ -189,11 +193,78 @@ TEST(AuctionInterpWnd, MoreDetailStandsInForTheWindowUntilItCloses) {
   w.mClick(kMoreDetail);
   EXPECT_EQ(w.m_pDetailDlg->m_seat, SOUTH);
   w.m_pDetailDlg->reject();
-  // OK deletes the detailed dialog and moves the box back.
+  // OK deletes the detailed dialog and moves the box back, if the window had to move it.
   w.mClick(1);
   EXPECT_FALSE(w.m_pDetailDlg);
   EXPECT_FALSE(w.isVisible());
-  EXPECT_EQ(box.pos().x(), 300);
+  EXPECT_EQ(box.pos(), QPoint(300, 200));
+}
+
+// The window goes beside the bidding box without covering it, and the box stays where it is
+// while the screen has room for both.
+TEST(AuctionInterpWnd, StandsBesideTheBoxAndMovesItOnlyWithoutRoom) {
+  const QSize own(700, 430);
+  struct Case {
+    const char* what;
+    QRect bounds, box;
+    QRect want;
+    QPoint boxTo;
+  };
+  const Case cases[] = {
+      {"room on the right", QRect(0, 0, 1600, 1000), QRect(306, 322, 456, 256), QRect(770, 235, 700, 430),
+       QPoint(306, 322)},
+      {"the box at the right: the window on its left", QRect(0, 0, 1600, 1000), QRect(1100, 322, 456, 256),
+       QRect(392, 235, 700, 430), QPoint(1100, 322)},
+      {"a second screen to the left", QRect(-1600, 0, 1600, 1000), QRect(-500, 322, 456, 256),
+       QRect(-1208, 235, 700, 430), QPoint(-500, 322)},
+      {"no room beside: the box moves left as little as needed", QRect(0, 0, 1280, 720), QRect(300, 232, 456, 256),
+       QRect(580, 145, 700, 430), QPoint(116, 232)},
+      {"narrow but tall: one above the other", QRect(0, 0, 1024, 768), QRect(284, 256, 456, 256),
+       QRect(162, 338, 700, 430), QPoint(284, 74)},
+      {"too small for both: the window left, the box right", QRect(0, 0, 800, 600), QRect(172, 172, 456, 256),
+       QRect(0, 85, 700, 430), QPoint(344, 172)},
+  };
+  for (const auto& c : cases) {
+    QPoint boxTo;
+    const QRect at = CAuctionInterpWnd::PlaceBeside(c.bounds, c.box, own, boxTo);
+    EXPECT_EQ(at, c.want) << c.what;
+    EXPECT_EQ(boxTo, c.boxTo) << c.what;
+    EXPECT_TRUE(c.bounds.contains(at)) << c.what;
+    const QRect movedBox(boxTo, c.box.size());
+    EXPECT_TRUE(c.bounds.contains(movedBox)) << c.what;
+    if (c.box.width() + own.width() < c.bounds.width() || c.box.height() + own.height() < c.bounds.height()) {
+      EXPECT_FALSE(at.intersects(movedBox)) << c.what;
+    }
+  }
+}
+
+
+// A 2NT rebid after 1D 2C has several possible holdings (3 to 6+ diamonds): the window's
+// summary and the first page of More Detail come from the same records and say the same, for
+// every seat, and More Detail shown again follows the calls made meanwhile.
+TEST(AuctionInterpWnd, TheSummaryAndMoreDetailTellTheSame) {
+  InterpTable t;
+  const int opener = t.ts().m_Dealer;
+  for (TCall c : {BID(1, DIAMONDS), PASS, BID(2, CLUBS), PASS, BID(2, NOTRUMP)}) t.call(c);
+  ASSERT_GT(t.records().m_PlayerAlternatives[opener].mAlternatives().size(), 1u);
+  CAuctionInterpWnd w(*t.doc, nullptr);
+  dialogtest::open(w);
+  w.mClick(kMoreDetail);
+  ASSERT_TRUE(w.m_pDetailDlg);
+  CDetailedInterpDlg& d = *w.m_pDetailDlg;
+  for (int seat = 0; seat < 4; ++seat) {
+    d.mSelectSeat(seat);
+    EXPECT_EQ(linesOf(*d.mList()), linesOf(*w.m_pSeatList[seat])) << "seat " << seat;
+  }
+  const int responder = (opener + 2) % 4;
+  d.mSelectSeat(responder);
+  d.reject();
+  t.call(PASS);
+  t.call(BID(3, NOTRUMP));
+  w.mFill();
+  w.mClick(kMoreDetail);
+  EXPECT_EQ(d.m_seat, responder);
+  EXPECT_EQ(linesOf(*d.mList()), linesOf(*w.m_pSeatList[responder])) << "after the responder's 3NT";
 }
 
 }  // namespace

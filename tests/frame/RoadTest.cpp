@@ -23,6 +23,7 @@
 #include <map>
 
 #include "widgets/BiddingBox.h"
+#include "document/DealActions.h"
 #include "document/Document.h"
 #include "widgets/GuardedApplication.h"
 #include "widgets/TavikView.h"
@@ -202,8 +203,11 @@ void playByClicks(Road& r, bool tryIllegal, int& illegalTried) {
       for (const auto& [card, at] : points) {
         if (t.mIsLegalPlay(sCard{card.first, card.second})) continue;
         const int played = t.m_TrickIndex * 4 + t.m_CardInTrick;
+        // The user is told why: the suit led that this seat must follow.
+        const std::string reason = InvalidPlayReason(t, sCard{card.first, card.second});
+        EXPECT_NE(reason.find(" must follow suit with "), std::string::npos) << reason;
         click(r.view, at);
-        EXPECT_TRUE(r.shown("TS: Invalid play!"));
+        EXPECT_TRUE(r.shown("TS: Invalid play!\n" + reason));
         EXPECT_EQ(t.m_TrickIndex * 4 + t.m_CardInTrick, played);
         ++illegalTried;
         break;
@@ -520,6 +524,37 @@ TEST(BiddingBox, AnnouncesTheNotrumpRangeAndMarksAlertedCalls) {
   h.doc->m_pGuiData->m_ShowAlerts = false;
   box.mRedrawAuctionArea();
   EXPECT_EQ(alertPixels(box.mAuctionArea()), 0) << "no mark with alerts off";
+}
+
+// South's 1NT, the column nearest the bid buttons: the balloon covers no button of the box, and
+// West's 2C, clicked at once where the button shows, is made by the first click.
+TEST(BiddingBox, TheAnnouncementBalloonCoversNoButtonAndTakesNoClick) {
+  HumanTable h;
+  ASSERT_NE(h.flow->mBiddingBox(), nullptr);
+  CBiddingBoxDlg& box = h.box();
+  box.move(200, 200);
+  while (h.table()->m_SeatOnTurn != SOUTH) clickButton(box.mButton(1041));
+  clickButton(box.mButton(CBiddingBoxDlg::BidButtonId(BID(1, NOTRUMP))));
+  ASSERT_NE(box.mBalloon(), nullptr);
+  ASSERT_TRUE(box.mBalloon()->isVisible());
+  h.pump(100);
+  h.shot("announcement-south-1nt");
+  const QRect balloon = box.mBalloon()->frameGeometry();
+  const QRect area(box.mAuctionArea()->mapToGlobal(QPoint(0, 0)), box.mAuctionArea()->size());
+  EXPECT_TRUE(area.contains(balloon)) << "the balloon stands in the auction area";
+  for (int id = 1006; id <= 1046; ++id) {
+    const QPushButton* b = box.mButton(id);
+    const QRect button(b->mapToGlobal(QPoint(0, 0)), b->size());
+    EXPECT_FALSE(button.intersects(balloon)) << "button " << id << " is covered";
+  }
+  const int calls = h.table()->m_CallCount;
+  QPushButton* twoClubs = box.mButton(CBiddingBoxDlg::BidButtonId(BID(2, CLUBS)));
+  const QPoint at = twoClubs->mapToGlobal(twoClubs->rect().center());
+  QWidget* under = QApplication::widgetAt(at);
+  ASSERT_NE(under, nullptr);
+  click(under, under->mapFromGlobal(at));
+  EXPECT_EQ(h.table()->m_CallCount, calls + 1) << "the first click on 2C makes the call";
+  EXPECT_EQ(h.table()->mGetCallArray(calls), BID(2, CLUBS));
 }
 
 // --- Entered deals ----------------------------------------------------------------------------

@@ -131,9 +131,10 @@ TEST(HandDrawing, TheTrickShowsItsCardsAndThePreviousTrickDuringThePause) {
   t.view.mLook().m_HandVisible = {false, false, true, false};
   const QImage img = t.render();
   const sPixelRect r = t.view.mLook().m_TrickRect;
-  const int cw = t.view.mGraphics().mCardWidth();
-  EXPECT_EQ(r.width(), cw + 80);
-  // Three cards of the trick stand at the centre of the table.
+  // Three cards of the trick stand at the centre of the table, inside the trick's rectangle.
+  EXPECT_EQ(t.view.mGraphics().mPlaceTrick().size(), 3u);
+  for (const auto& k : t.view.mGraphics().mPlaceTrick())
+    EXPECT_TRUE(k.rect.left >= r.left && k.rect.right <= r.right && k.rect.top >= r.top && k.rect.bottom <= r.bottom);
   EXPECT_GT(countColour(img, qRgb(255, 255, 255), QRect(r.left, r.top, r.width(), r.height())), 3 * 200);
 
   guitest::PlayedTable four(4);  // a trick just completed
@@ -150,6 +151,77 @@ TEST(HandDrawing, TheTrickShowsItsCardsAndThePreviousTrickDuringThePause) {
   EXPECT_GT(countColour(shown, qRgb(255, 255, 255), centre), 200);
   // The winning card is lit.
   EXPECT_GT(countColour(shown, qRgb(0, 255, 255), centre), 100);
+}
+
+namespace {
+
+int faceIndexOf(const sCard& c) { return 13 * c.m_suit + (12 - RankIndexOfCard(c.m_mask)); }
+
+// The pixels of a card's face that do not show where the card lies (something covers them).
+int hiddenPixels(const QImage& img, const QImage& face, const sPixelRect& at) {
+  int n = 0;
+  for (int y = 0; y < face.height(); ++y)
+    for (int x = 0; x < face.width(); ++x) {
+      const QRgb f = face.pixel(x, y);
+      if (qAlpha(f) < 255) continue;  // the rounded corners
+      const int px = at.left + x, py = at.top + y;
+      n += px < 0 || py < 0 || px >= img.width() || py >= img.height() || (img.pixel(px, py) & 0xFFFFFF) != (f & 0xFFFFFF);
+    }
+  return n;
+}
+
+}  // namespace
+
+// A completed trick at the smallest and the largest table, with every hand face up and dummy in
+// columns at the top: each of the four cards shows whole (the winner last, lit), and the trick
+// lies on the bare table, clear of every hand.
+TEST(HandDrawing, EveryCardOfTheTrickShowsWholeClearOfTheHands) {
+  struct Case {
+    int faces, w, h, declarer, rotation;
+    const char* name;
+  };
+  const Case cases[] = {{1, 800, 540, SOUTH, 0, "trick-smallest"},
+                        {1, 800, 540, NORTH, 2, "trick-smallest-south-dummy"},
+                        {1, 960, 600, SOUTH, 0, "trick-small"},
+                        {1, 1600, 1000, SOUTH, 0, "trick-largest"},
+                        {1, 1600, 1000, NORTH, 2, "trick-largest-south-dummy"},
+                        {7, 1000, 700, SOUTH, 0, "trick-easy-to-read"}};
+  for (const auto& c : cases) {
+    for (const bool arrows : {true, false}) {
+      const std::string what = std::string(c.name) + (arrows ? "" : " without the arrow");
+      guitest::PlayedTable four(4, BID(3, NOTRUMP), c.declarer);
+      TableView t(c.faces, c.w, c.h, four.snapshot());
+      sTableLook& look = t.view.mLook();
+      look.m_Rotation = c.rotation;
+      look.m_ShowNorthDummyStyle = true;
+      look.m_ADoNotDisplayArrow = !arrows;
+      look.m_HighlightColor = 0xFFFFFF;  // a lit card looks as its face does
+      look.m_TrickShown = false;
+      const QImage bare = t.render();
+      look.m_TrickShown = true;
+      const QImage shown = t.render();
+      if (arrows) {
+        ASSERT_TRUE(shown.save(guitest::screenshotPath(c.name)));
+      }
+      const auto cards = t.view.mGraphics().mPlaceTrick();
+      ASSERT_EQ(cards.size(), 4u) << what;
+      EXPECT_TRUE(cards.back().winner) << what << ": the winning card lies on top";
+      std::set<int> seats;
+      for (const auto& k : cards) {
+        seats.insert(k.seat);
+        EXPECT_EQ(hiddenPixels(shown, t.view.mGraphics().mDrawnFace(faceIndexOf(k.card)), k.rect), 0)
+            << what << ": the card of seat " << k.seat << " is covered";
+      }
+      EXPECT_EQ(seats.size(), 4u) << what;
+      if (arrows) continue;
+      int onHands = 0;
+      const QRgb table = qRgb(0x0A, 0x6E, 0x32);
+      for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+          onHands += shown.pixel(x, y) != bare.pixel(x, y) && (bare.pixel(x, y) & 0xFFFFFF) != (table & 0xFFFFFF);
+      EXPECT_EQ(onHands, 0) << what << ": the trick covers cards of a hand";
+    }
+  }
 }
 
 TEST(HandDrawing, TheTurnArrowPointsAtTheSeatOnTurn) {
@@ -235,6 +307,53 @@ TEST(HandDiagrams, ThirteenSpadesFillOneLine) {
   }
   const sPixelRect box = t.view.mLook().m_HandRects[NORTH];
   EXPECT_LE(north[12].right, box.right) << "the diagram holds the longest line";
+}
+
+// The computer's candidate cards read on the table: one out of the running is struck through,
+// never drawn in a colour that fades into the green.
+TEST(InfoPanel, TheThinkingFiguresReadOnTheTable) {
+  struct Ink {
+    RGBColor table, wanted, want;
+  };
+  const Ink inks[] = {{0x008000, 0x000000, 0x000000},   // black on the design's green
+                      {0x008000, 0x404040, 0xFFFFFF},   // dark grey on green does not read: white does best
+                      {0x000040, 0x000000, 0xFFFFFF},   // black on a dark blue table
+                      {0xFFFFFF, 0xFFFFFF, 0x000000},   // white on white
+                      {0x0A6E32, 0xFFFF00, 0xFFFF00}};  // yellow on dark green reads
+  for (const auto& k : inks) {
+    EXPECT_EQ(ReadableInk(k.table, k.wanted), k.want) << std::hex << k.table << " " << k.wanted;
+    EXPECT_GE(ContrastRatio(ReadableInk(k.table, k.wanted), k.table), 3.0);
+  }
+
+  guitest::PlayedTable table(5);
+  auto strongPixels = [&](bool oneDropped) {
+    TableView t(1, 1200, 790, table.snapshot());
+    t.view.mLook().m_TableColor = 0x008000;
+    t.view.mLook().m_TableTextColor = 0x000000;
+    t.view.mLook().m_DisplayTavikThinking = 2;
+    sCardThinking& k = t.snap.m_CardThinking;
+    k.m_Seat = t.snap.m_SeatOnTurn;
+    k.m_Deals = 40;
+    k.m_Count = 3;
+    for (int i = 0; i < 3; ++i) {
+      k.m_Cards[i] = sCard{SPADES, 1 << (12 - i)};
+      k.m_Alive[i] = !(oneDropped && i == 2);
+      k.m_Scored[i] = 40;
+      k.m_Average[i] = 8.5 - i;
+    }
+    const QImage img = t.render();
+    if (oneDropped) {
+      EXPECT_TRUE(img.save(guitest::screenshotPath("table-thinking")));
+    }
+    const sPixelRect panel = t.view.mLook().m_ThinkingRect;
+    int n = 0;
+    for (int y = panel.top; y < panel.bottom; ++y)
+      for (int x = panel.left; x < panel.right; ++x) n += ContrastRatio(img.pixel(x, y) & 0xFFFFFF, 0x008000) >= 3.0;
+    return n;
+  };
+  const int alive = strongPixels(false), dropped = strongPixels(true);
+  EXPECT_GT(alive, 0);
+  EXPECT_GE(dropped, alive) << "the candidate out of the running fades into the table";
 }
 
 TEST(InfoPanel, DealNumberLinesAndThePanel) {
