@@ -124,8 +124,10 @@ class CSetupRun {
           const int multi[3] = {MINI_MULTI, MULTI, MULTI_ROMAN};
           mSet(ConvSlot::ARTIFICIAL_TWO_LEVEL_OPENINGS, multi[m_Answers[17]]);
         }
-        // The range follows the 1NT answer, which stands at 16-18 when the question was not asked.
-        mSet(ConvSlot::ONE_NT_OPENING_RANGE, oneNtRange(m_Answers[14]));
+        // The range follows the 1NT answer, which stands at 16-18 when the question was not asked;
+        // but Precision keeps its own card's range: a 16-18 notrump beside the strong 1C (16 and
+        // more) is a card no Precision pair plays.
+        if (system != 4) mSet(ConvSlot::ONE_NT_OPENING_RANGE, oneNtRange(m_Answers[14]));
         m_Page = 6;
         break;
       case 6: {

@@ -127,27 +127,31 @@ TEST(FirstRunSetup, ConventionsSetOnTheWay) {
   }
 }
 
-// The 1NT range follows the answer; where the question is not asked (Two Over One, Precision) the
-// answer stands at 16-18 and the card takes that range.
-TEST(FirstRunSetup, TheNotrumpRangeFollowsTheAnswerAnd16To18WhenItWasNotAsked) {
+// The 1NT range follows the answer; where the question is not asked (Two Over One) the answer
+// stands at 16-18 and the card takes that range. Precision, never asked either, keeps its own
+// card's range, which its strong 1C does not overlap (-1 below).
+TEST(FirstRunSetup, TheNotrumpRangeFollowsTheAnswerAnd16To18WhenItWasNotAskedButPrecisionKeepsItsOwn) {
   using namespace ConvValue;
   struct Case {
     std::deque<int> answers;
     const char* card;  // the card the path loads
-    int want;
+    int want;          // -1: the card's own range
   };
   const Case cases[] = {
       {{1, 0, 0, 0, 0}, "Two Over One - Basic", ONE_NT_16_18},
-      {{4, 1, 0, 0, 0}, "Precision - Intermediate", ONE_NT_16_18},
+      {{4, 1, 0, 0, 0}, "Precision - Intermediate", -1},
       {{6, 1, 1, 0, 0, 0}, "Forum D - Basic", ONE_NT_15_17},  // asked: 15-17
       {{5, 2, 0, 0, 0}, "La Majeure Cinqui\xC3\xA8me - Basic", ONE_NT_16_18},  // asked, the page's start
   };
   for (const Case& c : cases) {
     FirstRun f;
     f.ownProgramFolder();
+    ASSERT_TRUE(f.doc->m_pGameData->mLoadPairProfile(c.card, 0, false)) << c.card;
+    const int own = f.setting(ConvSlot::ONE_NT_OPENING_RANGE);
+    if (c.want < 0) ASSERT_NE(own, ONE_NT_16_18) << c.card << ": the case would show nothing";
     f.run(c.answers);
     EXPECT_EQ(f.doc->m_WorkProfileName, std::string("Custom ") + c.card);
-    EXPECT_EQ(f.setting(ConvSlot::ONE_NT_OPENING_RANGE), c.want) << c.card;
+    EXPECT_EQ(f.setting(ConvSlot::ONE_NT_OPENING_RANGE), c.want < 0 ? own : c.want) << c.card;
   }
 }
 
