@@ -325,6 +325,7 @@ void CTavikView::mStopTimer(int& id) {
 }
 
 void CTavikView::mRestartPlayTimer() {
+  m_PlayEndPosted = false;
   mStopTimer(m_PlayTimer);
   m_PlayTimer = startTimer(50);
 }
@@ -502,6 +503,7 @@ void CTavikView::mStartPlayTimers() {
 }
 
 void CTavikView::mStopPlayTimers() {
+  m_PlayEndPosted = false;
   mStopTimer(m_PlayTimer);
   mStopTimer(m_BlinkTimer);
 }
@@ -538,6 +540,8 @@ void CTavikView::mClearTrick() {
   if (!d || !d->m_pTS) return;
   if (mExpected() == CV_SCORE_THIS_DEAL) {
     mStopTimer(m_PlayTimer);
+    if (m_PlayEndPosted) return;
+    m_PlayEndPosted = true;
     CTableSupervisor& t = *d->m_pTS;
     const int declarer = t.m_Declarer;
     const int level = t.m_ContractCall >= 16 ? t.m_ContractCall / 16 : 0;

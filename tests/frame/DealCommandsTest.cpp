@@ -9,13 +9,20 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPainter>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <set>
 
 #include "document/AnalysisTexts.h"
 #include "document/DealActions.h"
@@ -54,7 +61,9 @@ struct Deal : roadtest::AnsweredWindow {
   // A dialog of this issue's, handled when it shows (they are not game dialogs of the flow).
   std::function<bool(QWidget*)> onModal;
 
-  explicit Deal(bool everyone) {
+  // setUp changes the settings before the game starts.
+  explicit Deal(bool everyone, const std::function<void(CTavik15Doc&)>& setUp = {}) {
+    if (setUp) setUp(*doc);
     commands = std::make_unique<CDealCommands>(*doc, *frame, *view, *flow);
     // The windows of this test are answered by the test's own handler.
     auto mine = [this](CGameDialog& dlg) {
@@ -165,6 +174,90 @@ TEST(DealCommands, AClaimByEachSideCreditsThatSide) {
     EXPECT_TRUE(d.waitFor([&] { return d.saw("Deal Complete"); }, 10000));
     EXPECT_FALSE(d.refusedStepShown());
   }
+}
+
+// A claim accepted while the user takes his time over the Deal Complete dialog: the dialog opens
+// once, and the next deal's auction is in the user's hands, no dialog left over it.
+TEST(DealCommands, AClaimThenTheNextDealOpensDealCompleteOnce) {
+  // Rubber scoring: no replay of the board follows, with its own Deal Complete.
+  Deal d(true, [](CTavik15Doc& doc) {
+    doc.m_pGameData->m_ScoringMethod = 1;
+    doc.m_pGameData->m_ScoreMethod = 1;
+  });
+  d.bidOneNotrump();
+  for (int i = 0; i < 8; ++i) d.play();
+  ASSERT_TRUE(d.toUsersTurn(30000));
+  int opened = 0;
+  auto real = d.flow->m_Dialogs.m_DealComplete;
+  ASSERT_TRUE(real);
+  d.flow->m_Dialogs.m_DealComplete = [&opened, real](CTavik15Doc& doc) {
+    ++opened;
+    return real(doc);
+  };
+  // The user reads the dialog for half a second before scoring.
+  int ticks = 0;
+  d.answers["Deal Complete"] = [&ticks](CGameDialog& dlg) {
+    if (++ticks % 25 == 0) roadtest::AnsweredWindow::usualAnswer(dlg);
+  };
+  d.shell.messages.m_Yes = true;
+  const int firstDeal = d.table()->m_DealIndex;
+  ASSERT_TRUE(d.run(32807));
+  ASSERT_TRUE(d.waitFor([&] {
+    return d.table() && d.table()->m_DealIndex != firstDeal && d.flow->mBiddingBox() && d.state() == START_OF_AUCTION;
+  }, 30000));
+  d.pump(800);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  const int calls = d.table()->m_CallCount;
+  d.call(PASS);
+  EXPECT_EQ(d.table()->m_CallCount, calls + 1) << "the box takes the user's call";
+  EXPECT_FALSE(d.refusedStepShown());
+}
+
+// Return To Main Menu in the middle of a rubber asks first: No leaves the deal and the rubber's
+// score as they were, Yes ends the game.
+TEST(DealCommands, ReturnToMainMenuInARubberAsksBeforeEndingTheGame) {
+  Deal d(true, [](CTavik15Doc& doc) {
+    doc.m_pGameData->m_ScoringMethod = 1;
+    doc.m_pGameData->m_ScoreMethod = 1;
+  });
+  ASSERT_EQ(d.table()->m_ScoreMethod, 1);
+  // The first deal: 1NT, a few cards, then the claim, scored.
+  d.bidOneNotrump();
+  for (int i = 0; i < 4; ++i) d.play();
+  ASSERT_TRUE(d.toUsersTurn(30000));
+  d.shell.messages.m_Yes = true;
+  const int firstDeal = d.table()->m_DealIndex;
+  ASSERT_TRUE(d.run(32807));
+  ASSERT_TRUE(d.waitFor([&] {
+    return d.table() && d.table()->m_DealIndex != firstDeal && d.flow->mBiddingBox() && d.state() == START_OF_AUCTION;
+  }, 30000));
+  const sRubberScore rubber = d.table()->mGetRubberScore();
+  ASSERT_EQ(rubber.m_DealsPlayed, 1) << "the first deal was scored";
+  d.call(PASS);
+  const int calls = d.table()->m_CallCount;
+  const CTableSupervisor* table = d.table();
+
+  // No: the deal goes on with the rubber's score.
+  d.shell.messages.m_Yes = false;
+  const std::size_t shownBefore = d.shell.messages.m_Shown.size();
+  d.frame->mAction(32812)->trigger();
+  d.pump(300);
+  ASSERT_GT(d.shell.messages.m_Shown.size(), shownBefore);
+  EXPECT_EQ(d.shell.messages.m_Shown.back(), "Are you sure you want to abandon the current game?");
+  ASSERT_EQ(d.table(), table);
+  EXPECT_EQ(d.doc->m_pGameData->m_ScreenState, 3);
+  EXPECT_EQ(d.table()->m_CallCount, calls);
+  EXPECT_TRUE(d.table()->mGetRubberScore() == rubber);
+  ASSERT_NE(d.flow->mBiddingBox(), nullptr);
+  d.call(PASS);
+  EXPECT_EQ(d.table()->m_CallCount, calls + 1) << "the auction goes on";
+
+  // Yes: the game is abandoned.
+  d.shell.messages.m_Yes = true;
+  d.frame->mAction(32812)->trigger();
+  EXPECT_TRUE(d.waitFor([&] { return d.doc->m_pGameData->m_ScreenState == 0 && d.table() == nullptr; }, 10000));
+  EXPECT_EQ(d.flow->mBiddingBox(), nullptr);
 }
 
 TEST(DealCommands, AConcessionAnsweredNoLeavesTheDeal) {
