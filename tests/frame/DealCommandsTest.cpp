@@ -477,6 +477,30 @@ TEST(DealCommands, TheHandEvaluationOfTheSeatOnTurn) {
   EXPECT_TRUE(d.waitFor([&] { return shown; }, 10000));
 }
 
+// Qt's print dialog, answered as the user does once it shows: what it offered first, then the
+// PDF file typed in and Print pressed.
+struct PrintDialogAnswer {
+  std::string file;   // the PDF file to print to
+  std::string shot;   // the screenshot's name
+  std::string offeredPrinter, offeredFile;
+  bool answered = false;
+  QTimer timer;
+  PrintDialogAnswer(std::string pdf, std::string name) : file(std::move(pdf)), shot(std::move(name)) {
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (answered || !dlg || !dlg->isVisible()) return;
+      answered = true;
+      if (auto* printers = dlg->findChild<QComboBox*>("printers")) offeredPrinter = printers->currentText().toStdString();
+      auto* name = dlg->findChild<QLineEdit*>("filename");
+      if (name) offeredFile = name->text().toStdString();
+      shotOf(dlg, shot);
+      if (name) name->setText(QString::fromStdString(file));
+      dlg->accept();
+    });
+    timer.start(50);
+  }
+};
+
 TEST(DealCommands, ADealIsPrintedToPdfWithTheTablesDeclarer) {
   Deal d(true);
   d.bidOneNotrump();
@@ -484,16 +508,53 @@ TEST(DealCommands, ADealIsPrintedToPdfWithTheTablesDeclarer) {
   // The hands turned on the screen: the printed declarer is still the table's.
   d.doc->m_pGuiData->m_Rotation = 2;
   QTemporaryDir dir;
-  d.commands->m_PrintFile = dir.path().toStdString() + "/deal.pdf";
+  PrintDialogAnswer dialog(dir.path().toStdString() + "/deal.pdf", "print-dialog");
   ASSERT_TRUE(d.run(32854));
-  ASSERT_TRUE(QFile::exists(QString::fromStdString(d.commands->m_PrintFile)));
-  const std::string text = pdfText(d.commands->m_PrintFile);
+  ASSERT_TRUE(dialog.answered) << "the print dialog showed";
+  // A machine without a printer: the dialog offers the PDF file in the user's folder.
+  if (QPrinterInfo::availablePrinters().isEmpty()) {
+    EXPECT_EQ(dialog.offeredPrinter, "Print to File (PDF)");
+    EXPECT_EQ(dialog.offeredFile, d.doc->m_pGameData->m_UserFolder + "Deal Information.pdf");
+  }
+  EXPECT_TRUE(d.shell.messages.m_Shown.empty() ||
+              d.shell.messages.m_Shown.back().find("error while attempting to print") == std::string::npos);
+  ASSERT_TRUE(QFile::exists(QString::fromStdString(dialog.file)));
+  const std::string text = pdfText(dialog.file);
   if (text.empty()) GTEST_SKIP() << "no PDF reader";
   const char* const names[4] = {"North", "East", "South", "West"};
   EXPECT_NE(text.find("Deal Information"), std::string::npos) << text;
   EXPECT_NE(text.find(std::string("by ") + names[d.table()->m_Declarer]), std::string::npos) << text;
   EXPECT_NE(text.find("Contract: 1 Notrump"), std::string::npos) << text;
   EXPECT_NE(text.find("1NT"), std::string::npos) << text;
+}
+
+// A print that does not start, cancelled or refused by the printer, tells the user so and
+// prints nothing.
+TEST(DealCommands, APrintThatFailsShowsTheErrorMessage) {
+  Deal d(true);
+  QTemporaryDir dir;
+  const std::string unwritable = dir.path().toStdString() + "/no such folder/deal.pdf";
+  const std::pair<const char*, std::function<bool(QPrinter&)>> cases[] = {
+      {"cancelled", [](QPrinter&) { return false; }},
+      {"an unwritable file",
+       [&](QPrinter& p) {
+         p.setOutputFormat(QPrinter::PdfFormat);
+         p.setOutputFileName(QString::fromStdString(unwritable));
+         return true;
+       }},
+  };
+  for (const auto& [name, dialog] : cases) {
+    SCOPED_TRACE(name);
+    d.shell.messages.m_Shown.clear();
+    d.commands->m_PrintDialog = dialog;
+    ASSERT_TRUE(d.run(32854));
+    ASSERT_EQ(d.shell.messages.m_Shown.size(), 1u);
+    EXPECT_EQ(d.shell.messages.m_Shown[0],
+              "There was an error while attempting to print. Please make sure your printer is connected and setup "
+              "correctly.");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(unwritable)));
+  }
+  EXPECT_EQ(d.state(), START_OF_AUCTION) << "the deal goes on";
 }
 
 void key(QWidget* w, int k, const QString& text = QString()) {
@@ -550,7 +611,7 @@ TEST(DealCommands, PrintSetOfDealsFromTheOpeningScreen) {
   roadtest::AnsweredWindow w;
   CDealCommands commands(*w.doc, *w.frame, *w.view, *w.flow);
   QTemporaryDir dir;
-  commands.m_PrintFile = dir.path().toStdString() + "/set.pdf";
+  PrintDialogAnswer dialog(dir.path().toStdString() + "/set.pdf", "print-dialog-set");
   w.answers["Print Set of Hands"] = [](CGameDialog& dlg) {
     dlg.mSetText(1073, "1");
     dlg.mSetText(1310, "22");
@@ -560,10 +621,10 @@ TEST(DealCommands, PrintSetOfDealsFromTheOpeningScreen) {
   w.frame->mUpdateCommandStates();
   ASSERT_TRUE(w.frame->mAction(32856)->isEnabled());
   w.frame->mAction(32856)->trigger();
-  ASSERT_TRUE(w.waitFor([&] { return QFile::exists(QString::fromStdString(commands.m_PrintFile)); }, 60000));
+  ASSERT_TRUE(w.waitFor([&] { return QFile::exists(QString::fromStdString(dialog.file)); }, 60000));
   w.pump(100);
   EXPECT_EQ(w.table(), nullptr);
-  const std::string text = pdfText(commands.m_PrintFile);
+  const std::string text = pdfText(dialog.file);
   if (text.empty()) GTEST_SKIP() << "no PDF reader";
   EXPECT_NE(text.find("Set of Deals for North"), std::string::npos) << text;
   EXPECT_NE(text.find("(cont.)"), std::string::npos) << text;
