@@ -161,10 +161,8 @@ void CGameFlow::mShowBiddingBox() {
   if (!m_Box) {
     m_Box = new CBiddingBoxDlg(m_Doc, &m_Frame);
     m_Box->m_PostCommand = [this](int command) { mPost(command); };
-    m_Box->m_CommandAvailable = [this](int command) {
-      QAction* a = m_Frame.mAction(command);
-      return a && a->isEnabled();
-    };
+    // The box's buttons follow the rules of their menu commands as they stand now.
+    m_Box->m_CommandAvailable = [this](int command) { return m_Frame.mCommandEnabled(command); };
     m_Box->m_StatusText = [this](const std::string& text) { m_Frame.mUpdateStatusBar(true, text); };
     m_Box->m_EnableToolBar = [this](bool on) {
       if (m_Frame.mToolBar()) m_Frame.mToolBar()->setEnabled(on);

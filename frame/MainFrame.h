@@ -35,6 +35,9 @@ class CMainFrame : public QMainWindow {
   // times a second, and the command's menu entry and button follow it.
   void mSetEnabledWhen(int command, std::function<bool()> rule);
   void mUpdateCommandStates();
+  // Whether the command may run now: it has a handler and its rule, asked now, allows it (a menu
+  // entry's state may be a moment old).
+  bool mCommandEnabled(int command) const;
   // Runs a command's handler now, or later from the event loop (the posted form). A posted
   // command that comes due while the computer thinks (the thinking loop runs the events) waits,
   // with the commands posted after it, until the step is over: the handlers of the game's

@@ -639,6 +639,44 @@ TEST(DealCommands, HintIsEnabledOnlyWhereAHintExists) {
   EXPECT_FALSE(w.frame->mAction(32807)->isEnabled());
 }
 
+// At each of the user's calls the box's Hint button is enabled as Play > Hint is; the hint then
+// shows on its call's button, flashing, and the auction stays as it was: a hint is not a call.
+TEST(DealCommands, TheBoxsHintFollowsPlayHintAndShowsOnTheCallsButton) {
+  Deal d(false);
+  auto usersTurn = [&] {
+    return d.flow->mBiddingBox() && !d.flow->mBusy() && d.state() <= DURING_AUCTION && d.table()->m_SeatOnTurn == SOUTH;
+  };
+  QPointer<QPushButton> wasHinted;
+  for (int turn = 0; turn < 3; ++turn) {
+    SCOPED_TRACE(turn);
+    if (!d.waitFor([&] { return usersTurn() || d.state() > DURING_AUCTION; }, 30000) || !usersTurn()) break;
+    CBiddingBoxDlg* box = d.flow->mBiddingBox();
+    QPushButton* hint = box->mButton(1044);
+    EXPECT_TRUE(d.frame->mCommandEnabled(32800));
+    EXPECT_TRUE(hint->isEnabled()) << "as Play > Hint";
+    if (turn == 0) {
+      const QImage before = box->mAuctionArea()->grab().toImage();
+      const int calls = d.table()->m_CallCount;
+      clickButton(hint);
+      ASSERT_TRUE(d.waitFor([&] { return box->mHintShown() && !d.flow->mBusy(); }, 60000));
+      QPushButton* hinted = box->mCallButton(box->mHintCall());
+      ASSERT_NE(hinted, nullptr);
+      wasHinted = hinted;
+      EXPECT_TRUE(hinted->property("hinted").toBool());
+      EXPECT_TRUE(hinted->hasFocus() || !box->isActiveWindow());
+      // Through both phases of the flashing the auction shows only the calls made.
+      for (int look = 0; look < 4; ++look) {
+        d.pump(170);
+        EXPECT_EQ(box->mAuctionArea()->grab().toImage(), before) << "look " << look;
+      }
+      shotOf(box, "hint-on-button");
+      EXPECT_EQ(d.table()->m_CallCount, calls) << "the hint made no call";
+    }
+    d.call(PASS);
+    if (wasHinted) EXPECT_FALSE(wasHinted->property("hinted").toBool()) << "the hint went with the call";
+  }
+}
+
 TEST(TimedMessage, AQuestionAgainstTheUserThatNobodyAnswersIsNo) {
   const std::pair<bool, int> cases[] = {{false, 1}, {true, 2}};
   for (const auto& [against, result] : cases) {
