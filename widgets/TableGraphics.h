@@ -120,6 +120,8 @@ class CTableGraphics {
   int mBackCount(int seat, const sHand& hand) const;
   const QImage* mFaceOf(const sCard& card) const;
   bool mIsHintCard(const sCard& card) const;
+  // The card chosen by the keyboard or a hint, drawn raised whether or not it flashes.
+  bool mIsChosenCard(const sCard& card) const;
   void mDrawPlaceholder(QPainter& p, int x, int y, int w, int h) const;
   QImage mComposite(const QImage& picture, const QImage& mask) const;
   void mLoadArrows();

@@ -249,6 +249,10 @@ const QImage* CTableGraphics::mFaceOf(const sCard& card) const {
   return (i >= 0 && i < 52) ? &m_FaceDrawn[i] : nullptr;
 }
 
+bool CTableGraphics::mIsChosenCard(const sCard& card) const {
+  return m_Look.m_HintShown && card.m_suit == m_Look.m_HintSuit && card.m_mask == m_Look.m_HintRank;
+}
+
 bool CTableGraphics::mIsHintCard(const sCard& card) const {
   return m_Look.m_HintShown && m_Look.m_BlinkPhase && card.m_suit == m_Look.m_HintSuit &&
          card.m_mask == m_Look.m_HintRank;
@@ -274,8 +278,10 @@ void CTableGraphics::mDrawHand(QPainter& p, int seat, int dealMode) {
   const sHand& hand = shown.mHand(seat);
   const int pos = mPosition(seat, rotation);
   if (m_Look.m_HandVisible[seat]) {
+    // The card chosen (by the keyboard, or shown by a hint) stands raised out of its row.
+    const int raise = m_CardHeight / 5;
     for (const sPlaced& c : mPlaceVisibleHand(seat, hand, x, y, mIsDummyStyle(pos, rotation)))
-      mDrawCard(p, c.x, c.y, mFaceOf(c.card), mIsHintCard(c.card));
+      mDrawCard(p, c.x, mIsChosenCard(c.card) ? c.y - raise : c.y, mFaceOf(c.card), mIsHintCard(c.card));
     return;
   }
   const int n = mBackCount(seat, hand);

@@ -607,6 +607,63 @@ TEST(DealCommands, AWholeDealPlayedWithTheKeyboardAlone) {
   EXPECT_FALSE(d.refusedStepShown());
 }
 
+// The arrow keys walk through the cards the user may play, and the card chosen stands raised out
+// of the hand until Escape drops the choice.
+TEST(DealCommands, TheArrowKeysChooseAPlayableCardAndRaiseIt) {
+  Deal d(true);
+  d.bidOneNotrump();
+  for (int guard = 0; guard < 8; ++guard) {
+    ASSERT_TRUE(d.toUsersTurn(30000));
+    if (d.table()->m_SeatOnTurn == SOUTH) break;
+    d.play();
+  }
+  ASSERT_EQ(d.table()->m_SeatOnTurn, SOUTH);
+  // At a table of four people the hands are hidden: South's is turned up.
+  d.doc->m_pGuiData->m_HandVisible[SOUTH] = true;
+  d.view->mLook().m_HandVisible[SOUTH] = true;
+  d.doc->m_pGuiData->m_FullRedraw = true;
+  d.pump(100);
+  // South's hand and the table just above it, seen between two flashes of the chosen card: only
+  // its standing raised changes the picture.
+  const sPixelRect hand = d.view->mGraphics().mGetHandRect(SOUTH);
+  const int reach = d.view->mGraphics().mCardHeight() / 6;
+  const QRect strip(hand.left, hand.top - reach, hand.width(), hand.height() + reach);
+  auto stripNow = [&] {
+    d.view->mLook().m_BlinkPhase = 0;
+    d.view->repaint();
+    return d.view->grab(strip).toImage();
+  };
+  const QImage before = stripNow();
+  const CTableSupervisor& t = *d.table();
+  const sHand& held = t.m_CurrentDeal.mHand(SOUTH);
+  int legal = 0;
+  for (int suit = 0; suit < 4; ++suit)
+    for (int bit = 1; bit <= 4096; bit <<= 1)
+      if ((held.m_holdings[suit] & bit) && t.mIsLegalPlay(sCard{suit, bit})) ++legal;
+  // Right walks toward the deuce and on to the next suit: thirteen presses meet every card.
+  std::set<std::pair<int, int>> chosen;
+  for (int press = 0; press < 13; ++press) {
+    key(d.view, Qt::Key_Right);
+    const sTableLook& look = d.view->mLook();
+    ASSERT_TRUE(look.m_HintShown) << "a card is chosen";
+    const sCard card{look.m_HintSuit, look.m_HintRank};
+    EXPECT_TRUE(held.m_holdings[card.m_suit] & card.m_mask) << "a card South holds";
+    EXPECT_TRUE(t.mIsLegalPlay(card)) << "and may play";
+    chosen.insert({card.m_suit, card.m_mask});
+    if (press == 0) {
+      EXPECT_NE(stripNow(), before) << "the chosen card stands raised";
+      shotOf(d.frame.get(), "keyboard-raised");
+    }
+  }
+  EXPECT_EQ(static_cast<int>(chosen.size()), legal);
+  key(d.view, Qt::Key_Left);
+  EXPECT_TRUE(d.view->mLook().m_HintShown);
+  key(d.view, Qt::Key_Escape);
+  EXPECT_FALSE(d.view->mLook().m_HintShown) << "Escape drops the choice";
+  EXPECT_EQ(stripNow(), before);
+  EXPECT_EQ(d.played() % 4, t.m_CardInTrick) << "no card was played";
+}
+
 TEST(DealCommands, PrintSetOfDealsFromTheOpeningScreen) {
   roadtest::AnsweredWindow w;
   CDealCommands commands(*w.doc, *w.frame, *w.view, *w.flow);
