@@ -410,6 +410,7 @@ void CTavikView::mPlayCard(const sCard& card) {
             d->m_SoundPlayer.mPlayCardSound(hint.m_suit, hint.m_mask);
           }
           m_Look.m_HintShown = true;
+          m_Look.m_ChoiceRaised = false;
           m_Look.m_HintSuit = hint.m_suit;
           m_Look.m_HintRank = hint.m_mask;
           mShowMessage(8139, "The Vivaze Tavik would make the flashing play.");
@@ -471,6 +472,7 @@ void CTavikView::mPlayHint(bool compute) {
   const sCard hint = t.m_PendingCard;
   if (hint.m_suit < 0 || hint.m_suit > 3) return;
   m_Look.m_HintShown = true;
+  m_Look.m_ChoiceRaised = false;
   m_Look.m_HintSuit = hint.m_suit;
   m_Look.m_HintRank = hint.m_mask;
   if (compute && g.m_SoundHints) {
@@ -523,6 +525,7 @@ void CTavikView::mRequestTrickClear() {
 
 void CTavikView::mClearPlayHint() {
   m_Look.m_HintShown = false;
+  m_Look.m_ChoiceRaised = false;
   m_Look.m_BlinkPhase = 0;
   m_Look.m_HintSuit = 5;
   m_Look.m_HintRank = 0;

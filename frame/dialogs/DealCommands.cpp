@@ -570,6 +570,7 @@ bool CDealCommands::mKeyPressed(QKeyEvent& key) {
     look.m_HintRank = 1 << m_KeyChoice.m_Rank;
     if (m_Doc.m_pGuiData->m_SoundBidsAndPlays) m_Doc.m_SoundPlayer.mPlayCardSound(look.m_HintSuit, look.m_HintRank);
   }
+  if (look.m_HintShown) look.m_ChoiceRaised = true;
   m_View.update();
   return true;
 }
