@@ -1,6 +1,6 @@
 // Build-time tool: writes the help pages of the program folder ("html/help/"): the table of
-// contents, the search page and one page per topic of the context-help table, so that every
-// topic F1 or the Help menu asks for has its page.
+// contents, the search page and one page per topic of the context-help table with its text of
+// the user's guide, so that every topic F1 or the Help menu asks for has its page.
 
 #include <algorithm>
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "assetgen/HelpPageTexts.h"
 #include "settings/ContextHelpTable.h"
 
 namespace {
@@ -37,8 +38,25 @@ std::string topicList(std::vector<sHelpTopic> topics, bool alphabetical) {
               [](const sHelpTopic& a, const sHelpTopic& b) { return std::string(a.title) < b.title; });
   std::string list = "<ul>\n";
   for (const sHelpTopic& t : topics)
-    list += "<li><a href=\"" + std::to_string(t.topic) + ".html\">" + escaped(t.title) + "</a></li>\n";
+    list += "<li><a href=\"" + std::to_string(t.topic) + ".html\">" + escaped(t.title) + "</a>" +
+            (alphabetical ? std::string() : ": " + escaped(t.text)) + "</li>\n";
   return list + "</ul>\n";
+}
+
+// The contents in the order a new player reads them: a game at the table first, then the tools,
+// online play and the settings.
+std::vector<sHelpTopic> inGuideOrder(const std::vector<sHelpTopic>& topics) {
+  static const char* const kFirst[] = {"Getting started", "Playing a game", "How to play", "Scores",
+                                       "Setting up a deal", "Showing the hands", "Reviewing a deal"};
+  std::vector<sHelpTopic> ordered;
+  for (const char* title : kFirst)
+    for (const sHelpTopic& t : topics)
+      if (std::string(t.title) == title) ordered.push_back(t);
+  for (const sHelpTopic& t : topics)
+    if (std::find_if(ordered.begin(), ordered.end(), [&](const sHelpTopic& o) { return o.topic == t.topic; }) ==
+        ordered.end())
+      ordered.push_back(t);
+  return ordered;
 }
 
 bool write(const std::string& path, const std::string& text) {
@@ -61,11 +79,20 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   const std::vector<sHelpTopic>& topics = HelpTopics();
-  bool ok = write(folder + "contents.html", page("Contents", topicList(topics, false)));
+  bool ok = write(folder + "contents.html",
+                  page("Contents", "<p>The Vivaze Tavik 29 user's guide. F1 in a dialog or on a menu entry opens "
+                                   "its page.</p>\n" +
+                                       topicList(inGuideOrder(topics), false)));
   ok = write(folder + "search.html", page("Topics from A to Z", topicList(topics, true))) && ok;
-  for (const sHelpTopic& t : topics)
+  for (const sHelpTopic& t : topics) {
+    const std::string body = HelpPageBody(t.topic);
+    if (body.empty()) {
+      std::fprintf(stderr, "the help topic \"%s\" has no page text\n", t.title);
+      ok = false;
+    }
     ok = write(folder + std::to_string(t.topic) + ".html",
-               page(t.title, "<p>" + escaped(t.text) + "</p>\n<p><a href=\"contents.html\">Contents</a></p>\n")) &&
+               page(t.title, body + "\n<p><a href=\"contents.html\">Contents</a></p>\n")) &&
          ok;
+  }
   return ok ? 0 : 1;
 }

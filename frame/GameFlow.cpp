@@ -80,9 +80,14 @@ CGameFlow::CGameFlow(CTavik15Doc& doc, CMainFrame& frame, CTavikView& view) : m_
   m_Frame.mSetHandler(ID_SCORE_DEAL, [this] { mScoreDeal(); });
   m_Frame.mSetHandler(ID_DEAL_COMPLETE, [this] { mDealComplete(); });
   m_Frame.mSetHandler(ID_START_BIDDING, [this] { mStartBidding(); });
-  // Return To Main Menu.
+  // Return To Main Menu: the game, and a rubber's score with it, goes only when the user says so.
   m_Frame.mSetHandler(32812, [this] {
-    if (m_Doc.m_pGameData->m_ScreenState > 1 && !mBusy()) mPost(ID_GOTO_MAIN_SCREEN);
+    if (m_Doc.m_pGameData->m_ScreenState <= 1 || mBusy()) return;
+    const int game0 = m_Game;
+    const bool abandon = m_Doc.mMessages() &&
+                         m_Doc.mMessages()->mAskYesNo(
+                             TextOf(8124, "Are you sure you want to abandon the current game?"), MESSAGE_QUESTION);
+    if (abandon && game0 == m_Game && m_Doc.m_pGameData->m_ScreenState > 1) mPost(ID_GOTO_MAIN_SCREEN);
   });
   // Hint: the call in the auction, the card in the play.
   m_Frame.mSetHandler(32800, [this] {
@@ -159,10 +164,8 @@ void CGameFlow::mShowBiddingBox() {
   if (!m_Box) {
     m_Box = new CBiddingBoxDlg(m_Doc, &m_Frame);
     m_Box->m_PostCommand = [this](int command) { mPost(command); };
-    m_Box->m_CommandAvailable = [this](int command) {
-      QAction* a = m_Frame.mAction(command);
-      return a && a->isEnabled();
-    };
+    // The box's buttons follow the rules of their menu commands as they stand now.
+    m_Box->m_CommandAvailable = [this](int command) { return m_Frame.mCommandEnabled(command); };
     m_Box->m_StatusText = [this](const std::string& text) { m_Frame.mUpdateStatusBar(true, text); };
     m_Box->m_EnableToolBar = [this](bool on) {
       if (m_Frame.mToolBar()) m_Frame.mToolBar()->setEnabled(on);
@@ -615,7 +618,9 @@ void CGameFlow::mStartCardPlay() {
 }
 
 void CGameFlow::mDealComplete() {
-  if (!m_Doc.m_pTS) return;
+  // The stage is entered once at the end of a play: a second post while its dialog is up, or
+  // after the deal has gone on, finds nothing to do.
+  if (!m_Doc.m_pTS || m_InDealComplete || m_Doc.m_pTS->mGetState() != END_OF_CARDPLAY) return;
   if (enteringLibraryDeal(*m_Doc.m_pGuiData)) {
     mPost(kLibraryScreen);
     return;
@@ -626,7 +631,9 @@ void CGameFlow::mDealComplete() {
   }
   if (m_Frame.isMinimized()) m_Frame.showNormal();
   const int game0 = m_Game;
+  m_InDealComplete = true;
   const int answer = m_Dialogs.m_DealComplete ? m_Dialogs.m_DealComplete(m_Doc) : 1;
+  m_InDealComplete = false;
   if (!mGameOn(game0)) return;
   switch (answer) {
     case 1:

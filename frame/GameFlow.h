@@ -160,4 +160,5 @@ class CGameFlow : public CDocumentView {
   CBiddingBoxDlg* m_Box = nullptr;
   bool m_bFreshDealList = true;
   int m_Game = 0;  // counts the games begun and ended
+  bool m_InDealComplete = false;  // the Deal Complete dialog is up
 };

@@ -302,6 +302,17 @@ void CMainFrame::mRemoveCommandsOf(const void* owner) {
   }
 }
 
+bool CMainFrame::mCommandEnabled(int command) const {
+  if (m_Handlers.count(command) == 0) return false;
+  // The rules read the table, which is the worker's while the computer thinks.
+  if (CThinkingLoop::AnyRunning()) {
+    const QAction* a = mAction(command);
+    return !a || a->isEnabled();
+  }
+  const auto rule = m_EnabledRules.find(command);
+  return rule == m_EnabledRules.end() || !rule->second || rule->second();
+}
+
 void CMainFrame::mUpdateCommandStates() {
   // While the computer thinks, its worker owns the table: the rules ask again afterwards.
   if (CThinkingLoop::AnyRunning()) return;

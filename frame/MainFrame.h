@@ -42,6 +42,9 @@ class CMainFrame : public QMainWindow {
   // The handlers and rules registered for `owner`; its commands are then disabled.
   void mRemoveCommandsOf(const void* owner);
   void mUpdateCommandStates();
+  // Whether the command may run now: it has a handler and its rule, asked now, allows it (a menu
+  // entry's state may be a moment old).
+  bool mCommandEnabled(int command) const;
   // Runs a command's handler now, or later from the event loop (the posted form). A posted
   // command that comes due while the computer thinks (the thinking loop runs the events) waits,
   // with the commands posted after it, until the step is over: the handlers of the game's

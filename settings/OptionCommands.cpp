@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QPointer>
 #include <QUrl>
 
 #include "core/GameMode.h"
@@ -16,6 +17,7 @@
 #include "platform/Folders.h"
 #include "settings/ContextHelp.h"
 #include "settings/GameplaySheet.h"
+#include "settings/HelpWindow.h"
 #include "widgets/HttpPageFetcher.h"
 #include "widgets/TavikFileDialog.h"
 #include "widgets/TavikView.h"
@@ -99,11 +101,10 @@ class COptionCommands {
     for (const auto& [command, page] : kPages)
       m_Frame.mSetHandler(command, [this, page = page] { mOpen(m_Doc.m_pGuiData->m_ProgramFolder + page); });
     for (const sHelp& h : kHelp)
-      m_Frame.mSetHandler(h.command,
-                          [this, h] { mOpen(HelpPagePath(m_Doc.m_pGuiData->m_ProgramFolder, h.request, h.topic)); });
+      m_Frame.mSetHandler(h.command, [this, h] { mShowHelp(h.request, h.topic); });
     InstallContextHelp(
         &m_Frame, [this] { return m_Doc.m_pGameData && m_Doc.m_pGameData->m_GameMode == GAME_MODE_CHALLENGES; },
-        [this](const sHelpRequest& r) { mOpen(HelpPagePath(m_Doc.m_pGuiData->m_ProgramFolder, r.request, r.topic)); });
+        [this](const sHelpRequest& r) { mShowHelp(r.request, r.topic); });
   }
 
  private:
@@ -141,6 +142,12 @@ class COptionCommands {
       m.m_Open(path);
     else
       QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+  }
+  // The help pages are read in the program's own help window.
+  void mShowHelp(int request, int topic) {
+    const std::string& folder = m_Doc.m_pGuiData->m_ProgramFolder;
+    if (!m_Help) m_Help = new CHelpWindow(folder + "html/help/", &m_Frame);
+    m_Help->mShowPage(HelpPagePath(folder, request, topic));
   }
   std::string mChoose(int kind, bool open, const std::string& extension, const std::string& filter) {
     if (m.m_ChooseFile) return m.m_ChooseFile(kind, open, extension, filter);
@@ -281,6 +288,7 @@ class COptionCommands {
   CMainFrame& m_Frame;
   CTavikView& m_View;
   sOptionWindows m;
+  QPointer<CHelpWindow> m_Help;  // the frame's child, made on first use
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // The main frame's settings commands: Gameplay Settings, the appearance commands of the View
 // menu (card faces, card size, colours), option sets, Save Options on Exit, Sound On/Off,
-// Reset Factory Settings, Load Score, the help and web pages and Check for Update. The program
-// installs them once; tests answer the windows through the hooks.
+// Reset Factory Settings, Load Score, the help window, the web pages and Check for Update. The
+// program installs them once; tests answer the windows through the hooks.
 
 #include <functional>
 #include <memory>
@@ -25,7 +25,8 @@ struct sOptionWindows {
   std::function<int(int initial)> m_ChooseColour;
   std::function<void(const std::string& text)> m_Notice;
   std::function<bool(const std::string& question)> m_AskYesNo;
-  // Opens a page or a program by its path (the shell's "open").
+  // Opens a web page or a program by its path (the shell's "open"); the help pages have a
+  // window of the program's own.
   std::function<void(const std::string& path)> m_Open;
   // The update check's way to the server (unset: the display settings' server, none when empty).
   std::function<std::unique_ptr<CPageFetcher>()> m_MakeFetcher;

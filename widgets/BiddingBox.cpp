@@ -212,6 +212,28 @@ QPushButton* CBiddingBoxDlg::mButton(int id) const {
   }
 }
 
+QPushButton* CBiddingBoxDlg::mCallButton(TCall call) const {
+  if (call == PASS) return m_Pass;
+  if (call == DOUBLE || call == REDOUBLE) return m_Double;
+  if (call >= BID(1, CLUBS) && call <= BID(7, NOTRUMP) && BID_STRAIN(call) <= 4) return mButton(BidButtonId(call));
+  return nullptr;
+}
+
+// A hinted (or typed) call is not a call yet: it is shown on its button, which flashes, and never
+// in the auction.
+void CBiddingBoxDlg::mFlashHintButton() {
+  QPushButton* hinted = m_HintShown ? mCallButton(m_HintCall) : nullptr;
+  if (m_HintedButton && m_HintedButton != hinted) {
+    m_HintedButton->setProperty("hinted", false);
+    m_HintedButton->setStyleSheet(QString());
+  }
+  m_HintedButton = hinted;
+  if (!hinted) return;
+  hinted->setProperty("hinted", true);
+  hinted->setStyleSheet(m_FlashPhase ? "QPushButton { background-color: #ffd24d; color: black; font-weight: bold; }"
+                                     : "QPushButton { font-weight: bold; }");
+}
+
 std::string CBiddingBoxDlg::CallCellText(TCall call) {
   if (call == PASS) return TextOf(8045, "Pass");
   if (call == DOUBLE) return TextOf(8046, "Dbl");
@@ -237,6 +259,7 @@ void CBiddingBoxDlg::mResetHintDisplay() {
   m_HintShown = false;
   m_FlashPhase = 0;
   m_HintCall = NO_CALL;
+  mFlashHintButton();
   m_Warned = false;
   m_WarnedCall = NO_CALL;
 }
@@ -402,6 +425,8 @@ void CBiddingBoxDlg::mMakeCall(TCall call) {
           m_Doc.m_SoundPlayer.mPlayBidSound(computer);
         }
         m_HintShown = true;
+        m_FlashPhase = 1;
+        mFlashHintButton();
         mShow(8137, "The Vivaze Tavik would make the flashing bid.");
       }
       return;
@@ -471,10 +496,10 @@ void CBiddingBoxDlg::mHint(bool compute) {
       if (m_Released) return;
     }
   }
-  if (m_HintCall >= BID(1, CLUBS) && m_HintCall <= BID(7, NOTRUMP) && BID_STRAIN(m_HintCall) <= 4)
-    if (QPushButton* b = mButton(BidButtonId(m_HintCall))) b->setFocus();
+  if (QPushButton* b = mCallButton(m_HintCall)) b->setFocus();
   if (m_HintCall != NO_CALL) m_HintShown = true;
-  mRedrawAuctionArea();
+  m_FlashPhase = 1;
+  mFlashHintButton();
 }
 
 void CBiddingBoxDlg::mStartForceMode() {
@@ -510,7 +535,7 @@ void CBiddingBoxDlg::timerEvent(QTimerEvent* e) {
   if (id == m_Timer3) {
     if (m_HintShown) {
       m_FlashPhase ^= 1;
-      mRedrawAuctionArea();
+      mFlashHintButton();
     }
     return;
   }
@@ -751,29 +776,28 @@ void CBiddingBoxDlg::mPaintAuction(QPainter& p) {
   const QFontMetrics fm(p.font());
   const int h = fm.height(), w = fm.averageCharWidth();
   const int made = static_cast<int>(m_Calls.size());
-  const int n = made + (m_HintShown ? 1 : 0);
+  const int n = made;
   const int first = mFirstShown(n);
   int seat = first == 0 ? m_Dealer : 3;
   int row = 0;
   // The cells hang below the seat labels, in the labels' columns.
   const int top0 = m_SeatLabels[0]->geometry().top() + int(1.5 * h) - m_Area->geometry().top();
   for (int i = first; i < n; ++i) {
-    const bool hintCell = m_HintShown && i == n - 1;
-    const TCall call = hintCell ? m_HintCall : m_Calls[i];
+    const TCall call = m_Calls[i];
     const QRect cell(mColumnX(seat), top0 + row * int(1.25 * h), 7 * w + 8, h);
-    if (!(hintCell && m_FlashPhase == 0) && call != NO_CALL) {
+    if (call != NO_CALL) {
       const QString text = QString::fromStdString(CallCellText(call));
       const bool red = call >= BID(1, CLUBS) && (BID_STRAIN(call) == 1 || BID_STRAIN(call) == 2);
       p.setPen(red ? QColor(192, 0, 0) : Qt::black);
       p.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
-      // The alert mark, right after the call; never on the suggested call.
-      if (!hintCell && i < static_cast<int>(m_Marks.size()) && m_Marks[i].m_Alert && m_Doc.m_pGuiData->m_ShowAlerts) {
+      // The alert mark, right after the call.
+      if (i < static_cast<int>(m_Marks.size()) && m_Marks[i].m_Alert && m_Doc.m_pGuiData->m_ShowAlerts) {
         p.setPen(QColor(170, 0, 10));
         p.drawText(QPoint(cell.left() + fm.horizontalAdvance(text) + 1, cell.top() + fm.ascent()), "!");
       }
       p.setPen(Qt::black);
     }
-    if (!hintCell && i == made - 1) m_LastCallCell = cell;
+    if (i == made - 1) m_LastCallCell = cell;
     seat = (seat + 1) % 4;
     if (seat == 3) ++row;
   }

@@ -83,6 +83,8 @@ class CBiddingBoxDlg : public QDialog {
   // The bid button of a call (1006 + 7 × strain + level − 1), Pass (1041) and Double (1042).
   QPushButton* mButton(int id) const;
   static int BidButtonId(TCall bid) { return 1006 + 7 * (bid % 16) + (bid / 16 - 1); }
+  // The button that makes the call (Double's for Redouble too); null for no call.
+  QPushButton* mCallButton(TCall call) const;
   static std::string CallCellText(TCall call);  // "Pass", "Dbl", "Rdbl", "3NT", "3♥"
   QLabel* mSeatLabel(int seat) const { return m_SeatLabels[seat]; }
   CAuctionArea* mAuctionArea() const { return m_Area; }
@@ -146,6 +148,7 @@ class CBiddingBoxDlg : public QDialog {
   bool mStoredCallAhead(TCall& call) const;
   bool m_HoldEnter = false;
   void mResetKeyboard();
+  void mFlashHintButton();
   void mTypeCall(TCall call);
   void mShowAnnouncement();
   void mAuctionClick(int x, int y);
@@ -176,6 +179,7 @@ class CBiddingBoxDlg : public QDialog {
   QPushButton *m_Pass, *m_Double, *m_HintButton, *m_Flowcharts, *m_Evaluation, *m_Interpret;
   TCall m_HintCall = NO_CALL;
   bool m_HintShown = false;
+  QPushButton* m_HintedButton = nullptr;  // the button that shows the hint call
   int m_FlashPhase = 0;
   bool m_Warned = false;
   TCall m_WarnedCall = NO_CALL;

@@ -59,16 +59,36 @@ double CPrintJob::mScreenDpiY() const {
   return s ? s->logicalDotsPerInchY() : 96.0;
 }
 
-bool CPrintJob::mStart(bool landscape) {
-  if (m_OutputFile.empty() && QPrinterInfo::defaultPrinter().isNull()) return false;
-  m_Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  if (!m_OutputFile.empty()) {
-    m_Printer->setOutputFormat(QPrinter::PdfFormat);
-    m_Printer->setOutputFileName(QString::fromStdString(m_OutputFile));
+bool RunPrintDialog(QPrinter& printer, QWidget* parent, const std::string& offeredFile) {
+  // Without a printer the file is the only choice: the dialog opens on it, named.
+  if (QPrinterInfo::availablePrinters().isEmpty() && !offeredFile.empty()) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(offeredFile));
   }
+  QPrintDialog d(&printer, parent);
+  d.setOption(QAbstractPrintDialog::PrintToFile, true);
+  d.setOption(QAbstractPrintDialog::PrintSelection, false);
+  d.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  return d.exec() == QDialog::Accepted;
+}
+
+bool CPrintJob::mStart(bool landscape) {
+  m_Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   m_Printer->setDocName("Vivaze Tavik 29");
   ApplyPrintSetup(*m_Printer, false);
   m_Printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  if (!m_OutputFile.empty()) {
+    m_Printer->setOutputFormat(QPrinter::PdfFormat);
+    m_Printer->setOutputFileName(QString::fromStdString(m_OutputFile));
+  } else {
+    const bool print = m_Dialog ? m_Dialog(*m_Printer) : RunPrintDialog(*m_Printer, m_DialogParent, m_OfferedFile);
+    if (!print) {
+      m_Printer.reset();
+      return false;
+    }
+    // The pages are laid out upright whatever the dialog's printer prefers.
+    m_Printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  }
   m_Painter = std::make_unique<QPainter>();
   if (!m_Painter->begin(m_Printer.get())) {
     m_Painter.reset();
@@ -136,13 +156,7 @@ bool PrintWindowImage(const QImage& picture, const PrintDialogHook& dialog) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName("MATCH SCORE");
   ApplyPrintSetup(printer, true);
-  const bool accepted = dialog ? dialog(printer) : [&] {
-    QPrintDialog d(&printer);
-    d.setOption(QAbstractPrintDialog::PrintToFile, false);
-    d.setOption(QAbstractPrintDialog::PrintSelection, false);
-    d.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    return d.exec() == QDialog::Accepted;
-  }();
+  const bool accepted = dialog ? dialog(printer) : RunPrintDialog(printer, nullptr, std::string());
   if (!accepted) return false;
   QPainter p;
   if (!p.begin(&printer)) return false;

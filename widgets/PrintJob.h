@@ -13,6 +13,14 @@ class QFont;
 class QPageLayout;
 class QWidget;
 
+// The print dialog, as a hook so that tests answer it: it sets the printer up and answers
+// whether to print. Unset, it is Qt's print dialog, whose "Print to File (PDF)" is always there.
+using PrintDialogHook = std::function<bool(QPrinter&)>;
+
+// Qt's print dialog over the printer: print to file (PDF) offered, no selection and no page range.
+// On a machine without a printer the dialog opens on the PDF file `offeredFile` (when given).
+bool RunPrintDialog(QPrinter& printer, QWidget* parent, const std::string& offeredFile);
+
 class CPrintJob {
  public:
   CPrintJob();
@@ -20,16 +28,24 @@ class CPrintJob {
   CPrintJob(const CPrintJob&) = delete;
   CPrintJob& operator=(const CPrintJob&) = delete;
 
-  // Prints into a PDF file instead of the default printer (the tests; a machine without printer).
+  // Prints into this PDF file at once, without the print dialog.
   void mSetOutputFile(const std::string& pdfPath) { m_OutputFile = pdfPath; }
+  // The print dialog's window over `parent`, the PDF file it offers when the machine has no
+  // printer, and the hook that stands for the dialog (tests).
+  void mSetDialog(QWidget* parent, const std::string& offeredFile, PrintDialogHook dialog = {}) {
+    m_DialogParent = parent;
+    m_OfferedFile = offeredFile;
+    m_Dialog = std::move(dialog);
+  }
   // The screen's dots per inch the coordinates are given in; 0 takes the primary screen's.
   void mSetScreenDpi(double dpiX, double dpiY) {
     m_ScreenDpiX = dpiX;
     m_ScreenDpiY = dpiY;
   }
 
-  // Opens the print document on the default printer without a dialog; false when there is no
-  // printer or the document cannot be started (everything is released again).
+  // Asks for the printer or file in the print dialog (none with an output file set) and opens
+  // the print document there; false when the dialog was cancelled or the document cannot be
+  // started (everything is released again).
   bool mStart(bool landscape);
   void mPrintLine(int x, int y, const std::string& text);
   void mNewPage();
@@ -45,6 +61,9 @@ class CPrintJob {
   double mScreenDpiY() const;
 
   std::string m_OutputFile;
+  QWidget* m_DialogParent = nullptr;
+  std::string m_OfferedFile;
+  PrintDialogHook m_Dialog;
   double m_ScreenDpiX = 0, m_ScreenDpiY = 0;
   std::unique_ptr<QPrinter> m_Printer;
   std::unique_ptr<QPainter> m_Painter;
@@ -63,7 +82,6 @@ sPrintTarget ComputePrintTarget(int pageWidth, int pageHeight, int w, int h);
 // Prints a window's picture on one page after the print dialog; a cancelled dialog prints
 // nothing. The dialog is a hook so that tests answer it; by default it is Qt's print dialog.
 // Returns true when a page was printed.
-using PrintDialogHook = std::function<bool(QPrinter&)>;
 bool PrintWindowImage(const QImage& picture, const PrintDialogHook& dialog = {});
 
 // Print Setup: the page (paper, margins, orientation) the user chose for this run of the program.

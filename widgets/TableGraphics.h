@@ -126,6 +126,9 @@ class CTableGraphics {
     sCard card;
     int x, y;
   };
+  // The card chosen with the keyboard, drawn raised whether or not it flashes.
+  bool mIsChosenCard(const sCard& card) const;
+  int mDrawnY(const sPlaced& c) const;
   // The cards of a visible hand in drawing order, from the hand's corner.
   std::vector<sPlaced> mPlaceVisibleHand(int seat, const sHand& hand, int x, int y, bool dummyStyle) const;
   bool mShownDeal(int dealMode, CDeal& deal, int& rotation) const;
@@ -138,6 +141,7 @@ class CTableGraphics {
   int mBackCount(int seat, const sHand& hand) const;
   const QImage* mFaceOf(const sCard& card) const;
   bool mIsHintCard(const sCard& card) const;
+
   void mDrawPlaceholder(QPainter& p, int x, int y, int w, int h) const;
   QImage mComposite(const QImage& picture, const QImage& mask) const;
   void mLoadArrows();

@@ -249,6 +249,15 @@ const QImage* CTableGraphics::mFaceOf(const sCard& card) const {
   return (i >= 0 && i < 52) ? &m_FaceDrawn[i] : nullptr;
 }
 
+bool CTableGraphics::mIsChosenCard(const sCard& card) const {
+  return m_Look.m_HintShown && m_Look.m_ChoiceRaised && card.m_suit == m_Look.m_HintSuit &&
+         card.m_mask == m_Look.m_HintRank;
+}
+
+// The card chosen with the keyboard stands raised out of its row; a click
+// finds it where it is drawn.
+int CTableGraphics::mDrawnY(const sPlaced& c) const { return mIsChosenCard(c.card) ? c.y - m_CardHeight / 5 : c.y; }
+
 bool CTableGraphics::mIsHintCard(const sCard& card) const {
   return m_Look.m_HintShown && m_Look.m_BlinkPhase && card.m_suit == m_Look.m_HintSuit &&
          card.m_mask == m_Look.m_HintRank;
@@ -275,7 +284,7 @@ void CTableGraphics::mDrawHand(QPainter& p, int seat, int dealMode) {
   const int pos = mPosition(seat, rotation);
   if (m_Look.m_HandVisible[seat]) {
     for (const sPlaced& c : mPlaceVisibleHand(seat, hand, x, y, mIsDummyStyle(pos, rotation)))
-      mDrawCard(p, c.x, c.y, mFaceOf(c.card), mIsHintCard(c.card));
+      mDrawCard(p, c.x, mDrawnY(c), mFaceOf(c.card), mIsHintCard(c.card));
     return;
   }
   const int n = mBackCount(seat, hand);
@@ -336,9 +345,10 @@ bool CTableGraphics::mHitTestCard(int px, int py, sCard& out) const {
         mPlaceVisibleHand(seat, hand, m_HandX[seat], m_HandY[seat], mIsDummyStyle(mPosition(seat, rotation), rotation));
     // The card drawn last lies on top.
     for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-      if (!(px >= it->x && px < it->x + m_CardWidth && py >= it->y && py < it->y + m_CardHeight)) continue;
+      const int y = mDrawnY(*it);
+      if (!(px >= it->x && px < it->x + m_CardWidth && py >= y && py < y + m_CardHeight)) continue;
       // Through a card's rounded corner the card below shows, and is the one hit.
-      const QPoint in(px - it->x, py - it->y);
+      const QPoint in(px - it->x, py - y);
       if (!m_CardMask.isNull() && m_CardMask.rect().contains(in) && qGray(m_CardMask.pixel(in)) >= 128) continue;
       out = it->card;
       return true;

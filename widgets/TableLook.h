@@ -62,6 +62,7 @@ struct sTableLook {
   bool m_TrickShown = false;
   bool m_HintShown = false;
   int m_BlinkPhase = 0;
+  bool m_ChoiceRaised = false;  // the hint card is the keyboard's choice: it stands raised
   int m_HintSuit = 5;
   int m_HintRank = 0;  // one-bit rank mask
   // Opening-screen zones whose command cannot run now: drawn greyed.

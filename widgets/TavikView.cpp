@@ -326,6 +326,7 @@ void CTavikView::mStopTimer(int& id) {
 }
 
 void CTavikView::mRestartPlayTimer() {
+  m_PlayEndPosted = false;
   mStopTimer(m_PlayTimer);
   m_PlayTimer = startTimer(50);
 }
@@ -410,6 +411,7 @@ void CTavikView::mPlayCard(const sCard& card) {
             d->m_SoundPlayer.mPlayCardSound(hint.m_suit, hint.m_mask);
           }
           m_Look.m_HintShown = true;
+          m_Look.m_ChoiceRaised = false;
           m_Look.m_HintSuit = hint.m_suit;
           m_Look.m_HintRank = hint.m_mask;
           mShowMessage(8139, "The Vivaze Tavik would make the flashing play.");
@@ -473,6 +475,7 @@ void CTavikView::mPlayHint(bool compute) {
   const sCard hint = t.m_PendingCard;
   if (hint.m_suit < 0 || hint.m_suit > 3) return;
   m_Look.m_HintShown = true;
+  m_Look.m_ChoiceRaised = false;
   m_Look.m_HintSuit = hint.m_suit;
   m_Look.m_HintRank = hint.m_mask;
   if (compute && g.m_SoundHints) {
@@ -505,6 +508,7 @@ void CTavikView::mStartPlayTimers() {
 }
 
 void CTavikView::mStopPlayTimers() {
+  m_PlayEndPosted = false;
   mStopTimer(m_PlayTimer);
   mStopTimer(m_BlinkTimer);
 }
@@ -524,6 +528,7 @@ void CTavikView::mRequestTrickClear() {
 
 void CTavikView::mClearPlayHint() {
   m_Look.m_HintShown = false;
+  m_Look.m_ChoiceRaised = false;
   m_Look.m_BlinkPhase = 0;
   m_Look.m_HintSuit = 5;
   m_Look.m_HintRank = 0;
@@ -544,6 +549,8 @@ void CTavikView::mClearTrick() {
   if (wasShown && m_TrickCleared) m_TrickCleared();
   if (mExpected() == CV_SCORE_THIS_DEAL) {
     mStopTimer(m_PlayTimer);
+    if (m_PlayEndPosted) return;
+    m_PlayEndPosted = true;
     CTableSupervisor& t = *d->m_pTS;
     const int declarer = t.m_Declarer;
     const int level = t.m_ContractCall >= 16 ? t.m_ContractCall / 16 : 0;

@@ -138,6 +138,10 @@ class CTavikView : public QWidget {
   int m_RepaintTimer = 0;
   int m_PlayTimer = 0, m_TrickTimer = 0, m_BlinkTimer = 0, m_ClearTimer = 0;
   int m_PeerCardsSeen = -1;  // the cards of a peer session's table the view has shown
+  // The end of the play was handed to the frame; a second clear of the last trick (a claim's
+  // request and the claim's own clear) does not hand it over again. Any start of the play timer
+  // (a card played, a take-back, a new deal) makes the next end count.
+  bool m_PlayEndPosted = false;
   // The card the user clicked against the computer's advice, and whether he was told.
   sCard m_RememberedCard{5, 0};
   bool m_MismatchWarned = false;

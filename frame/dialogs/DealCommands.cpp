@@ -428,19 +428,23 @@ void CDealCommands::mParContract() {
   dlg.exec();
 }
 
+bool CDealCommands::mStartPrintJob(CPrintJob& job, const std::string& fileName) {
+  // Without a printer the dialog offers a PDF file in the user's folder.
+  job.mSetDialog(&m_Frame, m_Doc.m_pGameData->m_UserFolder + fileName, m_PrintDialog);
+  if (job.mStart(false)) return true;
+  if (m_Doc.mMessages())
+    m_Doc.mMessages()->mShow(TextOf(8146,
+                                    "There was an error while attempting to print. Please make sure your "
+                                    "printer is connected and setup correctly."),
+                             MESSAGE_EXCLAMATION);
+  return false;
+}
+
 void CDealCommands::mPrintDeal() {
   if (!mEnabled(kPrintDeal)) return;
   const auto lines = DealInformationLines(m_Doc, m_Flow.mBiddingBox() != nullptr);
   CPrintJob job;
-  if (!m_PrintFile.empty()) job.mSetOutputFile(m_PrintFile);
-  if (!job.mStart(false)) {
-    if (m_Doc.mMessages())
-      m_Doc.mMessages()->mShow(TextOf(8146,
-                                      "There was an error while attempting to print. Please make sure your "
-                                      "printer is connected and setup correctly."),
-                               MESSAGE_EXCLAMATION);
-    return;
-  }
+  if (!mStartPrintJob(job, "Deal Information.pdf")) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   for (const sPrintLine& l : lines) job.mPrintLine(l.m_X, l.m_Y, l.m_Text);
   job.mEnd();
@@ -458,15 +462,7 @@ void CDealCommands::mPrintSetOfDeals() {
   QApplication::restoreOverrideCursor();
   if (pages.empty()) return;
   CPrintJob job;
-  if (!m_PrintFile.empty()) job.mSetOutputFile(m_PrintFile);
-  if (!job.mStart(false)) {
-    if (m_Doc.mMessages())
-      m_Doc.mMessages()->mShow(TextOf(8146,
-                                      "There was an error while attempting to print. Please make sure your "
-                                      "printer is connected and setup correctly."),
-                               MESSAGE_EXCLAMATION);
-    return;
-  }
+  if (!mStartPrintJob(job, "Set of Deals.pdf")) return;
   for (std::size_t p = 0; p < pages.size(); ++p) {
     if (p > 0) job.mNewPage();
     for (const sPrintLine& l : pages[p]) job.mPrintLine(l.m_X, l.m_Y, l.m_Text);
@@ -575,6 +571,7 @@ bool CDealCommands::mKeyPressed(QKeyEvent& key) {
     look.m_HintRank = 1 << m_KeyChoice.m_Rank;
     if (m_Doc.m_pGuiData->m_SoundBidsAndPlays) m_Doc.m_SoundPlayer.mPlayCardSound(look.m_HintSuit, look.m_HintRank);
   }
+  if (look.m_HintShown) look.m_ChoiceRaised = true;
   m_View.update();
   return true;
 }

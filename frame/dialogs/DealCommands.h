@@ -21,6 +21,8 @@ class QWidget;
 class QTimer;
 class QObject;
 class QKeyEvent;
+class QPrinter;
+class CPrintJob;
 
 class CDealCommands {
  public:
@@ -29,8 +31,8 @@ class CDealCommands {
   CDealCommands(const CDealCommands&) = delete;
   CDealCommands& operator=(const CDealCommands&) = delete;
 
-  // Where the deal is printed: unset, to the default printer; a path prints a PDF file there.
-  std::string m_PrintFile;
+  // The print dialog of the print commands; unset, Qt's print dialog (tests answer it here).
+  std::function<bool(QPrinter&)> m_PrintDialog;
   // The modeless windows, while they exist.
   CLastTrickDlg* mLastTrickWindow() const { return m_LastTrick.get(); }
   QWidget* mAuctionReview() const { return m_AuctionReview.get(); }
@@ -68,6 +70,8 @@ class CDealCommands {
   void mEvaluateHand();
   void mDoubleDummySearch();
   void mParContract();
+  // The print dialog, then the print document; false (the error told) when it does not start.
+  bool mStartPrintJob(CPrintJob& job, const std::string& fileName);
   void mPrintDeal();
   void mPrintSetOfDeals();
   void mCopyDealNumber(bool newStyle);

@@ -9,14 +9,21 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPainter>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdlib>
+#include <set>
 
 #include "document/AnalysisTexts.h"
 #include "document/DealActions.h"
@@ -55,7 +62,9 @@ struct Deal : roadtest::AnsweredWindow {
   // A dialog of this issue's, handled when it shows (they are not game dialogs of the flow).
   std::function<bool(QWidget*)> onModal;
 
-  explicit Deal(bool everyone) {
+  // setUp changes the settings before the game starts.
+  explicit Deal(bool everyone, const std::function<void(CTavik15Doc&)>& setUp = {}) {
+    if (setUp) setUp(*doc);
     commands = std::make_unique<CDealCommands>(*doc, *frame, *view, *flow);
     // The windows of this test are answered by the test's own handler.
     auto mine = [this](CGameDialog& dlg) {
@@ -166,6 +175,90 @@ TEST(DealCommands, AClaimByEachSideCreditsThatSide) {
     EXPECT_TRUE(d.waitFor([&] { return d.saw("Deal Complete"); }, 10000));
     EXPECT_FALSE(d.refusedStepShown());
   }
+}
+
+// A claim accepted while the user takes his time over the Deal Complete dialog: the dialog opens
+// once, and the next deal's auction is in the user's hands, no dialog left over it.
+TEST(DealCommands, AClaimThenTheNextDealOpensDealCompleteOnce) {
+  // Rubber scoring: no replay of the board follows, with its own Deal Complete.
+  Deal d(true, [](CTavik15Doc& doc) {
+    doc.m_pGameData->m_ScoringMethod = 1;
+    doc.m_pGameData->m_ScoreMethod = 1;
+  });
+  d.bidOneNotrump();
+  for (int i = 0; i < 8; ++i) d.play();
+  ASSERT_TRUE(d.toUsersTurn(30000));
+  int opened = 0;
+  auto real = d.flow->m_Dialogs.m_DealComplete;
+  ASSERT_TRUE(real);
+  d.flow->m_Dialogs.m_DealComplete = [&opened, real](CTavik15Doc& doc) {
+    ++opened;
+    return real(doc);
+  };
+  // The user reads the dialog for half a second before scoring.
+  int ticks = 0;
+  d.answers["Deal Complete"] = [&ticks](CGameDialog& dlg) {
+    if (++ticks % 25 == 0) roadtest::AnsweredWindow::usualAnswer(dlg);
+  };
+  d.shell.messages.m_Yes = true;
+  const int firstDeal = d.table()->m_DealIndex;
+  ASSERT_TRUE(d.run(32807));
+  ASSERT_TRUE(d.waitFor([&] {
+    return d.table() && d.table()->m_DealIndex != firstDeal && d.flow->mBiddingBox() && d.state() == START_OF_AUCTION;
+  }, 30000));
+  d.pump(800);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  const int calls = d.table()->m_CallCount;
+  d.call(PASS);
+  EXPECT_EQ(d.table()->m_CallCount, calls + 1) << "the box takes the user's call";
+  EXPECT_FALSE(d.refusedStepShown());
+}
+
+// Return To Main Menu in the middle of a rubber asks first: No leaves the deal and the rubber's
+// score as they were, Yes ends the game.
+TEST(DealCommands, ReturnToMainMenuInARubberAsksBeforeEndingTheGame) {
+  Deal d(true, [](CTavik15Doc& doc) {
+    doc.m_pGameData->m_ScoringMethod = 1;
+    doc.m_pGameData->m_ScoreMethod = 1;
+  });
+  ASSERT_EQ(d.table()->m_ScoreMethod, 1);
+  // The first deal: 1NT, a few cards, then the claim, scored.
+  d.bidOneNotrump();
+  for (int i = 0; i < 4; ++i) d.play();
+  ASSERT_TRUE(d.toUsersTurn(30000));
+  d.shell.messages.m_Yes = true;
+  const int firstDeal = d.table()->m_DealIndex;
+  ASSERT_TRUE(d.run(32807));
+  ASSERT_TRUE(d.waitFor([&] {
+    return d.table() && d.table()->m_DealIndex != firstDeal && d.flow->mBiddingBox() && d.state() == START_OF_AUCTION;
+  }, 30000));
+  const sRubberScore rubber = d.table()->mGetRubberScore();
+  ASSERT_EQ(rubber.m_DealsPlayed, 1) << "the first deal was scored";
+  d.call(PASS);
+  const int calls = d.table()->m_CallCount;
+  const CTableSupervisor* table = d.table();
+
+  // No: the deal goes on with the rubber's score.
+  d.shell.messages.m_Yes = false;
+  const std::size_t shownBefore = d.shell.messages.m_Shown.size();
+  d.frame->mAction(32812)->trigger();
+  d.pump(300);
+  ASSERT_GT(d.shell.messages.m_Shown.size(), shownBefore);
+  EXPECT_EQ(d.shell.messages.m_Shown.back(), "Are you sure you want to abandon the current game?");
+  ASSERT_EQ(d.table(), table);
+  EXPECT_EQ(d.doc->m_pGameData->m_ScreenState, 3);
+  EXPECT_EQ(d.table()->m_CallCount, calls);
+  EXPECT_TRUE(d.table()->mGetRubberScore() == rubber);
+  ASSERT_NE(d.flow->mBiddingBox(), nullptr);
+  d.call(PASS);
+  EXPECT_EQ(d.table()->m_CallCount, calls + 1) << "the auction goes on";
+
+  // Yes: the game is abandoned.
+  d.shell.messages.m_Yes = true;
+  d.frame->mAction(32812)->trigger();
+  EXPECT_TRUE(d.waitFor([&] { return d.doc->m_pGameData->m_ScreenState == 0 && d.table() == nullptr; }, 10000));
+  EXPECT_EQ(d.flow->mBiddingBox(), nullptr);
 }
 
 TEST(DealCommands, AConcessionAnsweredNoLeavesTheDeal) {
@@ -395,6 +488,30 @@ TEST(DealCommands, TheHandEvaluationOfTheSeatOnTurn) {
   EXPECT_TRUE(d.waitFor([&] { return shown; }, 10000));
 }
 
+// Qt's print dialog, answered as the user does once it shows: what it offered first, then the
+// PDF file typed in and Print pressed.
+struct PrintDialogAnswer {
+  std::string file;   // the PDF file to print to
+  std::string shot;   // the screenshot's name
+  std::string offeredPrinter, offeredFile;
+  bool answered = false;
+  QTimer timer;
+  PrintDialogAnswer(std::string pdf, std::string name) : file(std::move(pdf)), shot(std::move(name)) {
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (answered || !dlg || !dlg->isVisible()) return;
+      answered = true;
+      if (auto* printers = dlg->findChild<QComboBox*>("printers")) offeredPrinter = printers->currentText().toStdString();
+      auto* name = dlg->findChild<QLineEdit*>("filename");
+      if (name) offeredFile = name->text().toStdString();
+      shotOf(dlg, shot);
+      if (name) name->setText(QString::fromStdString(file));
+      dlg->accept();
+    });
+    timer.start(50);
+  }
+};
+
 TEST(DealCommands, ADealIsPrintedToPdfWithTheTablesDeclarer) {
   Deal d(true);
   d.bidOneNotrump();
@@ -402,16 +519,53 @@ TEST(DealCommands, ADealIsPrintedToPdfWithTheTablesDeclarer) {
   // The hands turned on the screen: the printed declarer is still the table's.
   d.doc->m_pGuiData->m_Rotation = 2;
   QTemporaryDir dir;
-  d.commands->m_PrintFile = dir.path().toStdString() + "/deal.pdf";
+  PrintDialogAnswer dialog(dir.path().toStdString() + "/deal.pdf", "print-dialog");
   ASSERT_TRUE(d.run(32854));
-  ASSERT_TRUE(QFile::exists(QString::fromStdString(d.commands->m_PrintFile)));
-  const std::string text = pdfText(d.commands->m_PrintFile);
+  ASSERT_TRUE(dialog.answered) << "the print dialog showed";
+  // A machine without a printer: the dialog offers the PDF file in the user's folder.
+  if (QPrinterInfo::availablePrinters().isEmpty()) {
+    EXPECT_EQ(dialog.offeredPrinter, "Print to File (PDF)");
+    EXPECT_EQ(dialog.offeredFile, d.doc->m_pGameData->m_UserFolder + "Deal Information.pdf");
+  }
+  EXPECT_TRUE(d.shell.messages.m_Shown.empty() ||
+              d.shell.messages.m_Shown.back().find("error while attempting to print") == std::string::npos);
+  ASSERT_TRUE(QFile::exists(QString::fromStdString(dialog.file)));
+  const std::string text = pdfText(dialog.file);
   if (text.empty()) GTEST_SKIP() << "no PDF reader";
   const char* const names[4] = {"North", "East", "South", "West"};
   EXPECT_NE(text.find("Deal Information"), std::string::npos) << text;
   EXPECT_NE(text.find(std::string("by ") + names[d.table()->m_Declarer]), std::string::npos) << text;
   EXPECT_NE(text.find("Contract: 1 Notrump"), std::string::npos) << text;
   EXPECT_NE(text.find("1NT"), std::string::npos) << text;
+}
+
+// A print that does not start, cancelled or refused by the printer, tells the user so and
+// prints nothing.
+TEST(DealCommands, APrintThatFailsShowsTheErrorMessage) {
+  Deal d(true);
+  QTemporaryDir dir;
+  const std::string unwritable = dir.path().toStdString() + "/no such folder/deal.pdf";
+  const std::pair<const char*, std::function<bool(QPrinter&)>> cases[] = {
+      {"cancelled", [](QPrinter&) { return false; }},
+      {"an unwritable file",
+       [&](QPrinter& p) {
+         p.setOutputFormat(QPrinter::PdfFormat);
+         p.setOutputFileName(QString::fromStdString(unwritable));
+         return true;
+       }},
+  };
+  for (const auto& [name, dialog] : cases) {
+    SCOPED_TRACE(name);
+    d.shell.messages.m_Shown.clear();
+    d.commands->m_PrintDialog = dialog;
+    ASSERT_TRUE(d.run(32854));
+    ASSERT_EQ(d.shell.messages.m_Shown.size(), 1u);
+    EXPECT_EQ(d.shell.messages.m_Shown[0],
+              "There was an error while attempting to print. Please make sure your printer is connected and setup "
+              "correctly.");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(unwritable)));
+  }
+  EXPECT_EQ(d.state(), START_OF_AUCTION) << "the deal goes on";
 }
 
 void key(QWidget* w, int k, const QString& text = QString()) {
@@ -464,11 +618,68 @@ TEST(DealCommands, AWholeDealPlayedWithTheKeyboardAlone) {
   EXPECT_FALSE(d.refusedStepShown());
 }
 
+// The arrow keys walk through the cards the user may play, and the card chosen stands raised out
+// of the hand until Escape drops the choice.
+TEST(DealCommands, TheArrowKeysChooseAPlayableCardAndRaiseIt) {
+  Deal d(true);
+  d.bidOneNotrump();
+  for (int guard = 0; guard < 8; ++guard) {
+    ASSERT_TRUE(d.toUsersTurn(30000));
+    if (d.table()->m_SeatOnTurn == SOUTH) break;
+    d.play();
+  }
+  ASSERT_EQ(d.table()->m_SeatOnTurn, SOUTH);
+  // At a table of four people the hands are hidden: South's is turned up.
+  d.doc->m_pGuiData->m_HandVisible[SOUTH] = true;
+  d.view->mLook().m_HandVisible[SOUTH] = true;
+  d.doc->m_pGuiData->m_FullRedraw = true;
+  d.pump(100);
+  // South's hand and the table just above it, seen between two flashes of the chosen card: only
+  // its standing raised changes the picture.
+  const sPixelRect hand = d.view->mGraphics().mGetHandRect(SOUTH);
+  const int reach = d.view->mGraphics().mCardHeight() / 6;
+  const QRect strip(hand.left, hand.top - reach, hand.width(), hand.height() + reach);
+  auto stripNow = [&] {
+    d.view->mLook().m_BlinkPhase = 0;
+    d.view->repaint();
+    return d.view->grab(strip).toImage();
+  };
+  const QImage before = stripNow();
+  const CTableSupervisor& t = *d.table();
+  const sHand& held = t.m_CurrentDeal.mHand(SOUTH);
+  int legal = 0;
+  for (int suit = 0; suit < 4; ++suit)
+    for (int bit = 1; bit <= 4096; bit <<= 1)
+      if ((held.m_holdings[suit] & bit) && t.mIsLegalPlay(sCard{suit, bit})) ++legal;
+  // Right walks toward the deuce and on to the next suit: thirteen presses meet every card.
+  std::set<std::pair<int, int>> chosen;
+  for (int press = 0; press < 13; ++press) {
+    key(d.view, Qt::Key_Right);
+    const sTableLook& look = d.view->mLook();
+    ASSERT_TRUE(look.m_HintShown) << "a card is chosen";
+    const sCard card{look.m_HintSuit, look.m_HintRank};
+    EXPECT_TRUE(held.m_holdings[card.m_suit] & card.m_mask) << "a card South holds";
+    EXPECT_TRUE(t.mIsLegalPlay(card)) << "and may play";
+    chosen.insert({card.m_suit, card.m_mask});
+    if (press == 0) {
+      EXPECT_NE(stripNow(), before) << "the chosen card stands raised";
+      shotOf(d.frame.get(), "keyboard-raised");
+    }
+  }
+  EXPECT_EQ(static_cast<int>(chosen.size()), legal);
+  key(d.view, Qt::Key_Left);
+  EXPECT_TRUE(d.view->mLook().m_HintShown);
+  key(d.view, Qt::Key_Escape);
+  EXPECT_FALSE(d.view->mLook().m_HintShown) << "Escape drops the choice";
+  EXPECT_EQ(stripNow(), before);
+  EXPECT_EQ(d.played() % 4, t.m_CardInTrick) << "no card was played";
+}
+
 TEST(DealCommands, PrintSetOfDealsFromTheOpeningScreen) {
   roadtest::AnsweredWindow w;
   CDealCommands commands(*w.doc, *w.frame, *w.view, *w.flow);
   QTemporaryDir dir;
-  commands.m_PrintFile = dir.path().toStdString() + "/set.pdf";
+  PrintDialogAnswer dialog(dir.path().toStdString() + "/set.pdf", "print-dialog-set");
   w.answers["Print Set of Hands"] = [](CGameDialog& dlg) {
     dlg.mSetText(1073, "1");
     dlg.mSetText(1310, "22");
@@ -478,10 +689,10 @@ TEST(DealCommands, PrintSetOfDealsFromTheOpeningScreen) {
   w.frame->mUpdateCommandStates();
   ASSERT_TRUE(w.frame->mAction(32856)->isEnabled());
   w.frame->mAction(32856)->trigger();
-  ASSERT_TRUE(w.waitFor([&] { return QFile::exists(QString::fromStdString(commands.m_PrintFile)); }, 60000));
+  ASSERT_TRUE(w.waitFor([&] { return QFile::exists(QString::fromStdString(dialog.file)); }, 60000));
   w.pump(100);
   EXPECT_EQ(w.table(), nullptr);
-  const std::string text = pdfText(commands.m_PrintFile);
+  const std::string text = pdfText(dialog.file);
   if (text.empty()) GTEST_SKIP() << "no PDF reader";
   EXPECT_NE(text.find("Set of Deals for North"), std::string::npos) << text;
   EXPECT_NE(text.find("(cont.)"), std::string::npos) << text;
@@ -531,6 +742,44 @@ TEST(DealCommands, HintIsEnabledOnlyWhereAHintExists) {
   w.frame->mUpdateCommandStates();
   EXPECT_FALSE(w.frame->mAction(32800)->isEnabled()) << "the opening screen";
   EXPECT_FALSE(w.frame->mAction(32807)->isEnabled());
+}
+
+// At each of the user's calls the box's Hint button is enabled as Play > Hint is; the hint then
+// shows on its call's button, flashing, and the auction stays as it was: a hint is not a call.
+TEST(DealCommands, TheBoxsHintFollowsPlayHintAndShowsOnTheCallsButton) {
+  Deal d(false);
+  auto usersTurn = [&] {
+    return d.flow->mBiddingBox() && !d.flow->mBusy() && d.state() <= DURING_AUCTION && d.table()->m_SeatOnTurn == SOUTH;
+  };
+  QPointer<QPushButton> wasHinted;
+  for (int turn = 0; turn < 3; ++turn) {
+    SCOPED_TRACE(turn);
+    if (!d.waitFor([&] { return usersTurn() || d.state() > DURING_AUCTION; }, 30000) || !usersTurn()) break;
+    CBiddingBoxDlg* box = d.flow->mBiddingBox();
+    QPushButton* hint = box->mButton(1044);
+    EXPECT_TRUE(d.frame->mCommandEnabled(32800));
+    EXPECT_TRUE(hint->isEnabled()) << "as Play > Hint";
+    if (turn == 0) {
+      const QImage before = box->mAuctionArea()->grab().toImage();
+      const int calls = d.table()->m_CallCount;
+      clickButton(hint);
+      ASSERT_TRUE(d.waitFor([&] { return box->mHintShown() && !d.flow->mBusy(); }, 60000));
+      QPushButton* hinted = box->mCallButton(box->mHintCall());
+      ASSERT_NE(hinted, nullptr);
+      wasHinted = hinted;
+      EXPECT_TRUE(hinted->property("hinted").toBool());
+      EXPECT_TRUE(hinted->hasFocus() || !box->isActiveWindow());
+      // Through both phases of the flashing the auction shows only the calls made.
+      for (int look = 0; look < 4; ++look) {
+        d.pump(170);
+        EXPECT_EQ(box->mAuctionArea()->grab().toImage(), before) << "look " << look;
+      }
+      shotOf(box, "hint-on-button");
+      EXPECT_EQ(d.table()->m_CallCount, calls) << "the hint made no call";
+    }
+    d.call(PASS);
+    if (wasHinted) EXPECT_FALSE(wasHinted->property("hinted").toBool()) << "the hint went with the call";
+  }
 }
 
 TEST(TimedMessage, AQuestionAgainstTheUserThatNobodyAnswersIsNo) {

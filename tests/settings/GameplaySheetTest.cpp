@@ -11,6 +11,7 @@
 
 #include <QKeyEvent>
 #include <csignal>
+#include <QTextBrowser>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -20,6 +21,7 @@
 #include "document/OptionCommands.h"
 #include "frame/dialogs/SmallDealDialogs.h"
 #include "settings/ContextHelp.h"
+#include "settings/HelpWindow.h"
 #include "widgets/DealDialogs.h"
 #include "document/UpdateCheck.h"
 #include "document/Utilities.h"
@@ -341,15 +343,50 @@ TEST(OptionCommandsWindows, AppearanceCommandsSetFacesSizesAndColours) {
   EXPECT_EQ(c.gui().m_TableColor, 0x123456);
 }
 
-TEST(OptionCommandsWindows, HelpAndWebPagesOpenTheirFiles) {
+// The help window of the frame, once a help page was asked for.
+CHelpWindow* helpWindow(Commands& c) { return c.frame->findChild<CHelpWindow*>(); }
+std::string helpPageShown(Commands& c) {
+  CHelpWindow* w = helpWindow(c);
+  return w && w->isVisible() ? w->mPage() : std::string();
+}
+
+// The web pages go to the shell; the help pages open in the program's own window, whose links,
+// Back and Contents stay in it.
+TEST(OptionCommandsWindows, HelpPagesOpenInTheHelpWindow) {
   Commands c;
+  // The pages the build made.
+  c.gui().m_ProgramFolder = apptest::builtProgramFolder();
+  const std::string help = c.gui().m_ProgramFolder + "html/help/";
   c.frame->mOnCommand(32838);
-  c.frame->mOnCommand(32842);
+  ASSERT_EQ(c.opened.size(), 1u);
+  EXPECT_EQ(c.opened[0], c.gui().m_ProgramFolder + "html/tavik.html");
+  EXPECT_EQ(helpWindow(c), nullptr);
+
+  c.frame->mOnCommand(32848);  // Help > Contents
+  settingstest::settle();
+  EXPECT_EQ(helpPageShown(c), help + "contents.html");
+  EXPECT_EQ(helpWindow(c)->windowTitle(), "Vivaze Tavik 29 Help");
+  const QString contents = helpWindow(c)->mBrowser()->toPlainText();
+  EXPECT_TRUE(contents.contains("How to play")) << contents.toStdString();
+  c.frame->mOnCommand(32842);  // Getting Started
+  EXPECT_EQ(helpPageShown(c), help + "98377.html");
+  EXPECT_TRUE(helpWindow(c)->mBrowser()->toPlainText().contains("Play Vivaze"));
+  // Back to the contents, which link every topic's page.
+  helpWindow(c)->mBrowser()->backward();
+  EXPECT_EQ(helpPageShown(c), help + "contents.html");
+  for (const sHelpTopic& t : HelpTopics())
+    EXPECT_TRUE(helpWindow(c)->mBrowser()->toHtml().contains(QString::number(t.topic) + ".html")) << t.title;
   c.frame->mOnCommand(32849);
-  ASSERT_EQ(c.opened.size(), 3u);
-  EXPECT_EQ(c.opened[0], c.context.m_ProgramFolder + "html/tavik.html");
-  EXPECT_EQ(c.opened[1], c.context.m_ProgramFolder + "html/help/98377.html");
-  EXPECT_EQ(c.opened[2], c.context.m_ProgramFolder + "html/help/search.html");
+  EXPECT_EQ(helpPageShown(c), help + "search.html");
+  EXPECT_EQ(c.opened.size(), 1u) << "no outside program for the help";
+  c.frame->mOnCommand(32844);
+  settingstest::screenshot(*helpWindow(c), "help-window");
+
+  // A page that is missing says so in the window.
+  c.gui().m_ProgramFolder = c.dir.path() + "nowhere/";
+  c.frame->mOnCommand(32842);
+  EXPECT_EQ(helpPageShown(c), "");
+  EXPECT_TRUE(helpWindow(c)->mBrowser()->toPlainText().contains("could not be found"));
 }
 
 struct HelpCase {
@@ -438,38 +475,38 @@ void pressF1(QWidget* w, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QApplication::sendEvent(w, &press);
 }
 
-TEST(OptionCommandsWindows, F1InADialogAsksForItsTopicsPage) {
+TEST(OptionCommandsWindows, F1InADialogShowsItsTopicsPage) {
   Commands c;
-  const std::string help = c.context.m_ProgramFolder + "html/help/";
+  c.gui().m_ProgramFolder = apptest::builtProgramFolder();
+  const std::string help = c.gui().m_ProgramFolder + "html/help/";
   CImpsTableDlg imps(c.frame.get());
   imps.show();
   settingstest::settle();
   pressF1(&imps);
-  ASSERT_EQ(c.opened.size(), 1u);
-  EXPECT_EQ(c.opened.back(), help + std::to_string(0x10000 + 32803) + ".html");  // the scores topic
+  EXPECT_EQ(helpPageShown(c), help + std::to_string(0x10000 + 32803) + ".html");  // the scores topic
+  EXPECT_TRUE(helpWindow(c)->mBrowser()->toPlainText().contains("Scores"));
   // A control inside the dialog asks for the dialog's topic; Shift+F1 too.
+  helpWindow(c)->hide();
   QWidget* inner = imps.findChild<QWidget*>();
   ASSERT_NE(inner, nullptr);
   pressF1(inner, Qt::ShiftModifier);
-  ASSERT_EQ(c.opened.size(), 2u);
-  EXPECT_EQ(c.opened.back(), help + std::to_string(0x10000 + 32803) + ".html");
+  EXPECT_EQ(helpPageShown(c), help + std::to_string(0x10000 + 32803) + ".html");
   imps.hide();
 
   // The main window is in no group: the table of contents.
   pressF1(c.frame.get());
-  ASSERT_EQ(c.opened.size(), 3u);
-  EXPECT_EQ(c.opened.back(), help + "contents.html");
+  EXPECT_EQ(helpPageShown(c), help + "contents.html");
 
   // The challenge lists change their topic with the mode.
   CDealsListDlg list("", 0, c.frame.get());
   list.show();
   settingstest::settle();
   pressF1(&list);
+  EXPECT_EQ(helpPageShown(c), help + "131269.html");
   c.g().m_GameMode = GAME_MODE_CHALLENGES;
   pressF1(&list);
-  ASSERT_EQ(c.opened.size(), 5u);
-  EXPECT_EQ(c.opened[3], help + "131269.html");
-  EXPECT_EQ(c.opened[4], help + "131268.html");
+  EXPECT_EQ(helpPageShown(c), help + "131268.html");
+  EXPECT_TRUE(c.opened.empty()) << "no outside program for the help";
 }
 
 // A web server on the loopback with one reply for every request.
