@@ -14,7 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 what=${1:-test}
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
+packages=(cmake ninja-build g++ lld libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-multimedia-dev espeak-ng fonts-liberation fonts-dejavu-core
           xvfb x11-utils xdotool imagemagick)
 
@@ -32,7 +32,14 @@ fi
 jobs=$(nproc)
 case "$what" in
   test)
-    cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIVAZE_SANITIZE=ON
+    # The sanitizers' build at -O1, the level they are made for, with line tables only (their
+    # reports still name every function, file and line, inlined frames too), the tests' own code
+    # at -Og and the GoogleTest header precompiled once: the sources compile in about half the
+    # time of -O2 with full debugging information, the tests' own in about a third. The solver
+    # and the card-play engines, which think on the real clock, stay at -O2.
+    cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIVAZE_SANITIZE=ON \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DVIVAZE_TEST_CXX_FLAGS=-Og \
+      -DVIVAZE_TEST_PCH=ON -DVIVAZE_ENGINE_CXX_FLAGS=-O2
     cmake --build build/check -j "$jobs"
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build/check --output-on-failure -j "$jobs"
