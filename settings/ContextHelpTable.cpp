@@ -193,7 +193,7 @@ const std::vector<sDialogTemplate>& DialogTemplates() {
       {"CMatchOptionsDlg", 186},        {"CVivazeMatchDlg", 188},       {"CMatchReviewDlg", 190},
       {"CMatchScoreDlg", 191},          {"CTournamentsDlg", 203},       {"CTournamentBoardScoreDlg", 204},
       {"CTournamentScoresDlg", 210},    {"CTournamentStandingsDlg", 209}, {"CDealGeneratorDlg", 202},
-      {"CSpecifiedAuctionDlg", 1193},   {"CConventionPracticeDlg", 211},
+      {"CSpecifiedAuctionDlg", 1193},   {"CConventionPracticeDlg", 211}, {"CAboutDlg", 100},
       // Online play: the connection dialog, the status window, and the Play Online dialog that
       // leads to a table (the connection dialog's topic).
       {"COnlineConnectDlg", 102},       {"COnlineStatusDlg", 201},      {"CPlayOnlineDlg", 102},

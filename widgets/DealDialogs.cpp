@@ -101,7 +101,9 @@ void CLibraryDealScreen::mShow(const sDealRecord& r) {
   m_Centre->setText(m_Challenge ? DealPreviewText(r).section('\n', 0, 0) : DealPreviewText(r));
   QString texts = q(r.mText(DEAL_TEXT_NAME));
   if (!r.mText(DEAL_TEXT_DESCRIPTION).empty()) texts += " \u2014 " + q(r.mText(DEAL_TEXT_DESCRIPTION));
-  if (!r.mText(DEAL_TEXT_COMMENTARY).empty()) texts += "\n" + q(r.mText(DEAL_TEXT_COMMENTARY)).replace("\r\n", "\n");
+  // A challenge's commentary is its verdict, which names the par contract: the user reads it after the play.
+  if (!m_Challenge && !r.mText(DEAL_TEXT_COMMENTARY).empty())
+    texts += "\n" + q(r.mText(DEAL_TEXT_COMMENTARY)).replace("\r\n", "\n");
   m_Texts->setText(texts);
 }
 
