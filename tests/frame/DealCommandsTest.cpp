@@ -82,19 +82,6 @@ struct Deal : roadtest::AnsweredWindow {
     EXPECT_TRUE(waitFor([&] { return flow->mBiddingBox() != nullptr && state() == START_OF_AUCTION; }, 20000));
   }
   ~Deal() override { commands.reset(); }
-  QAction* action(int id) {
-    // The rules are asked again once the computer's thinking has ended, as when a menu opens.
-    waitFor([] { return !CThinkingLoop::AnyRunning(); }, 20000);
-    frame->mUpdateCommandStates();
-    return frame->mAction(id);
-  }
-  bool run(int id) {
-    QAction* a = action(id);
-    if (!a || !a->isEnabled()) return false;
-    a->trigger();
-    pump(50);
-    return true;
-  }
   // Calls made as the box's buttons make them.
   void call(TCall c) {
     ASSERT_TRUE(waitFor([&] { return flow->mBiddingBox() && !flow->mBusy() && table()->mIsHuman(table()->m_SeatOnTurn); },

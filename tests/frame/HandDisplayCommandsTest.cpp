@@ -51,18 +51,7 @@ struct Table : roadtest::AnsweredWindow {
     ASSERT_TRUE(waitFor([&] { return flow->mBiddingBox() != nullptr && state() == START_OF_AUCTION; }, 20000));
     waitFor([&] { return !flow->mBusy() && table()->mIsHuman(table()->m_SeatOnTurn); }, 30000);
   }
-  QAction* action(int id) {
-    waitFor([] { return !CThinkingLoop::AnyRunning(); }, 20000);
-    frame->mUpdateCommandStates();
-    return frame->mAction(id);
-  }
-  bool run(int id) {
-    QAction* a = action(id);
-    if (!a || !a->isEnabled()) return false;
-    a->trigger();
-    pump(80);
-    return true;
-  }
+  bool run(int id) { return AnsweredWindow::run(id, 80); }
   // The hands the view draws, once its timer has taken the display settings over.
   std::string drawn() {
     pump(120);

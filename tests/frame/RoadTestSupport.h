@@ -3,6 +3,7 @@
 // the user's mouse gives them, and the event loop run while the game goes on by itself.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -19,6 +20,7 @@
 
 #include "document/Document.h"
 #include "widgets/TavikView.h"
+#include "widgets/ThinkingLoop.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "frame/GameFlow.h"
 #include "frame/MainFrame.h"
@@ -93,6 +95,21 @@ struct Window {
       QThread::msleep(5);
     }
     return ready();
+  }
+  // A command's menu entry, its rules asked again once the computer's thinking has ended, as when
+  // a menu opens.
+  QAction* action(int id) {
+    waitFor([] { return !CThinkingLoop::AnyRunning(); }, 20000);
+    frame->mUpdateCommandStates();
+    return frame->mAction(id);
+  }
+  // Runs the command as its menu entry would, when it is enabled; the window then settles.
+  bool run(int id, int settleMs = 50) {
+    QAction* a = action(id);
+    if (!a || !a->isEnabled()) return false;
+    a->trigger();
+    pump(settleMs);
+    return true;
   }
   CTableSupervisor* table() const { return doc->m_pTS.get(); }
   int state() const { return doc->m_pTS ? doc->m_pTS->mGetState() : 0; }
