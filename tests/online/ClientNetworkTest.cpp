@@ -31,6 +31,17 @@ struct ClientOnLoopback : ::testing::Test {
     config.m_paced = false;
     config.m_tableName = "Loopback";
   }
+  // This program opens the table and hosts it, with duplicate scoring, until it is asked for the
+  // first deal.
+  void openTableAsHost(CNetClientThread& client) {
+    client.mStart(config);
+    ASSERT_TRUE(user.mPlayUntil(client, [&] { return client.mView().m_bHost || user.m_backToMenu; }));
+    ASSERT_FALSE(user.m_backToMenu) << user.m_backReason;
+    sNetGameSettingsMsg settings;
+    settings.m_scoringMethod = 2;
+    client.mPostHostGameSettings(settings);
+    ASSERT_TRUE(user.mPlayUntil(client, [&] { return user.m_chooseDealAsked; }));
+  }
 };
 
 struct UnattendedTable {
@@ -140,13 +151,7 @@ TEST_F(ClientOnLoopback, ItHostsItsOwnTableForAScriptedGuest) {
   user.m_chatLine = "Zoë: hello from the host";
   user.m_answerDealChoice = false;  // the first board is dealt once the guest sits
   CNetClientThread client(user);
-  client.mStart(config);
-  ASSERT_TRUE(user.mPlayUntil(client, [&] { return client.mView().m_bHost || user.m_backToMenu; }));
-  ASSERT_FALSE(user.m_backToMenu) << user.m_backReason;
-  sNetGameSettingsMsg settings;
-  settings.m_scoringMethod = 2;
-  client.mPostHostGameSettings(settings);
-  ASSERT_TRUE(user.mPlayUntil(client, [&] { return user.m_chooseDealAsked; }));
+  ASSERT_NO_FATAL_FAILURE(openTableAsHost(client));
 
   // The guest joins through the server, says hello, and plays the deal.
   std::atomic<bool> guestDone{false};
@@ -215,13 +220,7 @@ TEST_F(ClientOnLoopback, TheHostDeclaringIsShownDummyOnlyAfterTheOpeningLead) {
   DummyWatch dummy;
   user.m_onTable = [&](const CTableSupervisor& t) { dummy.mSee(t); };
   CNetClientThread client(user);
-  client.mStart(config);
-  ASSERT_TRUE(user.mPlayUntil(client, [&] { return client.mView().m_bHost || user.m_backToMenu; }));
-  ASSERT_FALSE(user.m_backToMenu) << user.m_backReason;
-  sNetGameSettingsMsg settings;
-  settings.m_scoringMethod = 2;
-  client.mPostHostGameSettings(settings);
-  ASSERT_TRUE(user.mPlayUntil(client, [&] { return user.m_chooseDealAsked; }));
+  ASSERT_NO_FATAL_FAILURE(openTableAsHost(client));
   std::atomic<bool> guestDone{false};
   CScriptedGuest guest;
   CScriptedNetClient wire;
