@@ -51,8 +51,10 @@ bool OnlinePeerTakesCommand(CTavik15Doc& doc, int command, bool (*confirm)(const
 QTimer* InstallOnlinePeerFrame(CMainFrame& frame, CTavik15Doc& doc) {
   frame.m_CommandFilter = [&doc, &frame](int command) {
     const bool taken = OnlinePeerTakesCommand(doc, command);
-    // The host's own deal: its auction starts here as at every other peer.
-    if (taken && command == ID_NEXT_DEAL && doc.m_pOnlineSession && doc.m_pOnlineSession->mIsHost() && doc.m_pTS)
+    // The host's own deal: its auction starts here as at every other peer (a replayed board has
+    // been played out by then, and goes to its score).
+    if (taken && command == ID_NEXT_DEAL && doc.m_pOnlineSession && doc.m_pOnlineSession->mIsHost() && doc.m_pTS &&
+        doc.m_pTS->mGetState() == START_OF_AUCTION)
       frame.mPostCommand(ID_START_BIDDING);
     return taken;
   };

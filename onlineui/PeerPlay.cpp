@@ -44,6 +44,11 @@ CPeerPlay::CPeerPlay(CTavik15Doc& doc, CMainFrame& frame, CGameFlow& flow, CTavi
       m_Frame.mPostCommand(ID_GOTO_MAIN_SCREEN);
     }
   };
+  m_Ui.mAttach(doc, flow, view);
+  m_Ui.m_EndOnlineWindows = [this] {
+    if (m_TextBar) m_TextBar->hide();
+    if (m_StatusWnd) m_StatusWnd->mHideStatus();
+  };
   m_Ui.m_AddText = [this](const std::string& line) {
     if (m_TextBar) m_TextBar->mAddText(line);
   };
@@ -79,6 +84,7 @@ CPeerPlay::~CPeerPlay() {
   // The session may outlive these windows: its lines go to the log from now on.
   m_Ui.m_AddText = nullptr;
   m_Ui.m_Repaint = nullptr;
+  m_Ui.mDetach();
   if (COnlineSession* s = PeerSession(m_Doc)) s->mEndSession();
   m_Doc.m_pOnlineSession.reset();
   delete m_StatusWnd.data();

@@ -94,6 +94,17 @@ void COnlineSession::mNotify(int, int) {
         m_Ui.mMessage("The connection to the server was lost.\nYou are being returned to the main menu.");
         m_Ui.mPostCommand(32779);
         break;
+      case COnlinePeerLink::sEvent::kBehind:
+        mLine("The table's messages arrive faster than this table can take them; it catches up with them.");
+        break;
+      case COnlinePeerLink::sEvent::kLost:
+        if (m_LostReported) break;
+        m_LostReported = true;
+        m_Ui.mMessage(
+            "Messages from the other players were lost: this table is no longer in step with theirs.\nYou are being "
+            "returned to the main menu.");
+        m_Ui.mPostCommand(32779);
+        break;
     }
   }
   // A vote nobody decides is cancelled, for every peer.
@@ -123,6 +134,11 @@ bool COnlineSession::mServeTable() {
     if (voting) return false;
     {
       const int calls = ts->m_CallCount, trick = ts->m_TrickIndex, position = ts->m_CardInTrick;
+      // The user here is dummy to the computer's declarer: the computer plays dummy's cards.
+      if (play && seat != controller && ts->m_Human[seat]) {
+        m_Doc.m_Request.m_Seat = seat;
+        if (!mStepCommand(CV_MAKE_COMPUTER)) return false;
+      }
       if (!mStepCommand(CV_STEP_FORWARD)) return false;
       if (auction) {
         mPostCall(ts->mGetCallArray(calls), calls, seat);
@@ -172,6 +188,7 @@ void COnlineSession::mProcessNextEvent() {
   TOnlineBytes record;
   sOnlineSender from;
   if (!m_Queue.mPop(record, &from)) return;
+  if (m_Link) m_Link->mFeedQueue();
   mApply(record, from);
 }
 
@@ -185,25 +202,83 @@ void COnlineSession::mApplyNewDeal(const sOnlineNewDeal& deal) {
     }
   for (auto& e : m_Calls) e = sOnlineCall();
   for (auto& e : m_Plays) e = sOnlinePlay();
+  const int state = m_Doc.m_pTS->mGetState();
   if (!deal.m_Replay) {
+    // A board still waiting for its replay here (or a score dialog left without OK) is done with:
+    // the host deals the next one.
+    if (state != READY_FOR_ANY_DEAL && state != READY_FOR_SPECIFIED_DEAL) mStepCommand(CV_SKIP_TO_NEXT_DEAL);
     request.m_DealIndex = deal.m_DealIndex;
     request.m_DealNumber = CVectorOfDigits(0);
     request.m_Deal = CDeal();
     mStepCommand(CV_NEXT_DEAL_SPECIFIED);
   } else {
+    // The host replays the board; its score dialog here may have been left without OK.
+    if (state == END_OF_DEAL) mStepCommand(CV_INITIALIZE_DEAL);
     mStepCommand(CV_DUPLICATE_REPLAY);
   }
   m_SubState = 0;
   m_Phase = 2;
-  if (!m_Host && (!deal.m_Replay || !m_Doc.m_pGuiData->m_DRInvisible)) m_Ui.mPostCommand(32894);
+  if (deal.m_Replay && !m_Host) {
+    // The computer plays all four seats of the replay, and only the host's copy plays the
+    // computer: the others wait for the host's result.
+    m_Phase = 3;
+    m_SubState = 3;
+    m_Ui.mInvalidate();
+    return;
+  }
+  if (!m_Host) m_Ui.mPostCommand(32894);
 }
 
 void COnlineSession::mStartNextDeal() {
   if (!m_Host || !m_Doc.m_pTS) return;
+  if (m_Doc.m_pTS->mGetState() == READY_FOR_DUPLICATE_REPLAY) return mReplayBoard();
   sGameData& g = *m_Doc.m_pGameData;
   const int index = Ran0(&g.m_RandomState);
   mPostNewDeal(index, false);
   mApplyNewDeal(sOnlineNewDeal{index, false});
+}
+
+// The host's replay of a duplicate board: the computer plays it out unseen, the result goes to
+// the others, and the replay is scored here as there.
+void COnlineSession::mReplayBoard() {
+  CTableSupervisor& ts = *m_Doc.m_pTS;
+  const int index = ts.m_DealIndex;
+  mPostNewDeal(index, true);
+  mApplyNewDeal(sOnlineNewDeal{index, true});
+  m_Ui.mShowThinking(true);
+  for (int guard = 0; guard < 400 && ts.mGetState() != END_OF_CARDPLAY; ++guard)
+    if (!mStepCommand(CV_STEP_FORWARD)) break;
+  m_Ui.mShowThinking(false);
+  if (ts.mGetState() != END_OF_CARDPLAY) return;
+  const bool passedOut = !IsSeat(ts.m_Declarer);
+  mPostReplayResult(passedOut ? kOnlineNoSeat : ts.m_Declarer, passedOut ? 0 : BID_LEVEL(ts.m_ContractCall),
+                    passedOut ? 0 : BID_STRAIN(ts.m_ContractCall), ts.m_Doubling, ts.m_Vulnerable[0],
+                    ts.m_Vulnerable[1], ts.m_TricksWon[0], ts.m_TricksWon[1]);
+  m_Ui.mPostCommand(32784);
+}
+
+// The result of the host's replay, put on this table: its contract and tricks, or the four
+// passes of a board passed out; then it is scored.
+void COnlineSession::mTakeReplayResult(const sOnlineReplayResult& r) {
+  m_Phase = 2;
+  m_SubState = 0;
+  m_Ui.mInvalidate();
+  CTableSupervisor* ts = m_Doc.m_pTS.get();
+  if (!ts || ts->mGetState() != START_OF_AUCTION) return void(mRefuse("a replay result with no replay under way"));
+  if (!IsSeat(r.m_Declarer)) {
+    for (int i = 0; i < 4; ++i) {
+      m_Doc.m_Request.m_Call = PASS;
+      if (!mStepCommand(CV_FORCE_CALL)) return;
+    }
+  } else {
+    m_Doc.m_Request.m_Contract =
+        sSpecifiedContract{r.m_Declarer, static_cast<TCall>(16 * r.m_Level + r.m_Strain), r.m_Doubling};
+    if (!mStepCommand(CV_SPECIFY_CONTRACT)) return;
+    m_Doc.m_Request.m_ClaimedTricks = r.m_NSTricks;
+    m_Doc.m_Request.m_Partnership = 0;
+    if (!mStepCommand(CV_CLAIM)) return;
+  }
+  if (ts->mGetState() == END_OF_CARDPLAY) m_Ui.mPostCommand(32784);
 }
 
 void COnlineSession::mTakeStartTable(const sOnlineStartTable& r) {
@@ -394,18 +469,12 @@ void COnlineSession::mApply(const TOnlineBytes& b, const sOnlineSender& from) {
     case ONLINE_REPLAY_RESULT: {
       sOnlineReplayResult r;
       OnlineDecode(b, r);
-      if (!IsSeat(r.m_Declarer) || r.m_Strain < 0 || r.m_Strain > 4 || r.m_Level < 1 || r.m_Level > 7 ||
+      if (m_Host) return;
+      const bool passedOut = r.m_Declarer == kOnlineNoSeat && r.m_Level == 0;
+      if ((!passedOut && (!IsSeat(r.m_Declarer) || r.m_Strain < 0 || r.m_Strain > 4 || r.m_Level < 1 || r.m_Level > 7)) ||
           r.m_NSTricks < 0 || r.m_NSTricks > 13 || r.m_Doubling < 0 || r.m_Doubling > 2)
         return void(mRefuse("a replay result out of range"));
-      m_Phase = 2;
-      m_SubState = 0;
-      m_Ui.mInvalidate();
-      m_Doc.m_Request.m_Contract = sSpecifiedContract{r.m_Declarer, static_cast<TCall>(16 * r.m_Level + r.m_Strain), r.m_Doubling};
-      mStepCommand(CV_SPECIFY_CONTRACT);
-      m_Doc.m_Request.m_ClaimedTricks = r.m_NSTricks;
-      m_Doc.m_Request.m_Partnership = 0;
-      mStepCommand(CV_CLAIM);
-      return;
+      return mTakeReplayResult(r);
     }
     case ONLINE_JOIN: {
       sOnlineJoin r;

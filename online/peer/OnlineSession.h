@@ -35,14 +35,19 @@ class COnlinePeerLink {
   // The records received from the other peers go into this queue (set before connecting).
   virtual void mSetQueue(OnlineQueue* queue) = 0;
   // Events of the session itself, taken on the user-interface thread: the server's welcome
-  // (own peer id and host flag), a peer that left, the end of the connection.
+  // (own peer id and host flag), a peer that left, the end of the connection; records that
+  // arrived while the queue was full and wait for it (kBehind, once until they are all in), and
+  // a record that could not be kept at all (kLost).
   struct sEvent {
-    enum Kind { kWelcome, kRefused, kPeerGone, kClosed } m_Kind = kClosed;
+    enum Kind { kWelcome, kRefused, kPeerGone, kClosed, kBehind, kLost } m_Kind = kClosed;
     int m_PeerId = 0;
     bool m_Host = false;
     std::string m_Text;
   };
   virtual bool mTakeEvent(sEvent& event) = 0;
+  // Moves records that wait for room into the queue, oldest first; called after a record was
+  // taken from it.
+  virtual void mFeedQueue() {}
   virtual void mClose() = 0;
 };
 
@@ -217,6 +222,7 @@ class COnlineSession final : public COnlinePeerHook {
   // What the pump refused, for the log and the tests.
   int m_Refused = 0;
   std::string m_LastRefusal;
+  bool m_LostReported = false;  // the end for a lost record is told once
   OnlineQueue m_Queue;
 
  private:
@@ -229,6 +235,8 @@ class COnlineSession final : public COnlinePeerHook {
   int mControllerOf(int seat) const;  // the seat whose player makes this seat's calls and cards
   bool mStepCommand(int command);
   void mApplyNewDeal(const sOnlineNewDeal& deal);
+  void mReplayBoard();
+  void mTakeReplayResult(const sOnlineReplayResult& r);
   void mTakeStartTable(const sOnlineStartTable& r);
   bool mBuildTable();
   void mOnRequest(const sOnlineRequest& r);

@@ -353,8 +353,9 @@ void COnlineSession::mOnDealScored() {
     return m_Ui.mPostCommand(32783);
   }
   mPostReady();
+  // A board that waits for its replay: the host replays it, and the others wait for its result.
   m_Phase = 3;
-  m_SubState = method == 2 && m_Doc.m_pGuiData->m_DRInvisible ? 3 : 1;
+  m_SubState = method == 2 && ts && ts->mGetState() == READY_FOR_DUPLICATE_REPLAY ? 3 : 1;
   m_Ui.mInvalidate();
 }
 

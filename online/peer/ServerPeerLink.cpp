@@ -45,6 +45,24 @@ int CServerPeerLink::mLost() const {
   return m_Lost;
 }
 
+int CServerPeerLink::mWaiting() const {
+  std::lock_guard<std::mutex> hold(m_Lock);
+  return static_cast<int>(m_Waiting.size());
+}
+
+void CServerPeerLink::mFeedQueue() {
+  std::lock_guard<std::mutex> hold(m_Lock);
+  mFeedLocked();
+}
+
+void CServerPeerLink::mFeedLocked() {
+  while (m_Queue && !m_Waiting.empty()) {
+    const sWaiting& w = m_Waiting.front();
+    if (!m_Queue->mPush(w.m_Bytes.data(), w.m_Bytes.size(), w.m_From)) return;
+    m_Waiting.pop_front();
+  }
+}
+
 void CServerPeerLink::mClose() {
   {
     std::lock_guard<std::mutex> hold(m_Lock);
@@ -71,7 +89,17 @@ void CServerPeerLink::mOnText(const std::string& text) {
   switch (m.m_Id) {
     case MSG_PEER_RECORD: {
       std::lock_guard<std::mutex> hold(m_Lock);
-      if (m_Queue && !m_Queue->mPush(m.m_Data.data(), m.m_Data.size(), sOnlineSender{m.m_From, m.m_FromHost})) ++m_Lost;
+      if (!m_Queue || m.m_Data.empty()) return;
+      const sOnlineSender from{m.m_From, m.m_FromHost};
+      // Nothing passes the records that wait: the order is the table's.
+      mFeedLocked();
+      if (m_Waiting.empty() && m_Queue->mPush(m.m_Data.data(), m.m_Data.size(), from)) return;
+      if (m_Waiting.size() >= kWaitingLimit) {
+        if (m_Lost++ == 0) m_Events.push_back(sEvent{sEvent::kLost, 0, false, std::string()});
+        return;
+      }
+      if (m_Waiting.empty()) m_Events.push_back(sEvent{sEvent::kBehind, 0, false, std::string()});
+      m_Waiting.push_back(sWaiting{m.m_Data, from});
       return;
     }
     case MSG_PEER_WELCOME:

@@ -25,6 +25,12 @@
 #include "tests/frame/RoadTestSupport.h"
 #include "tests/online/peer/PeerTestSupport.h"
 #include "widgets/BiddingBox.h"
+#include "widgets/ThinkingLoop.h"
+#ifdef VIVAZE_SERVER_PROGRAM
+#include "online/peer/ServerPeerLink.h"
+#include "stats/ScoreDialogs.h"
+#include "testkit/OnlineScript.h"
+#endif
 
 namespace {
 
@@ -39,9 +45,10 @@ struct PeerWindow : roadtest::AnsweredWindow {
   std::unique_ptr<COnlineTablePlay> online;
   std::unique_ptr<CPeerPlay> peer;
   CRecordingLink* link = nullptr;
+  QTimer* peerTimer = nullptr;  // the frame's timer 1: the session's turn
 
   PeerWindow() {
-    InstallOnlinePeerFrame(*frame, *doc);
+    peerTimer = InstallOnlinePeerFrame(*frame, *doc);
     deal = std::make_unique<CDealCommands>(*doc, *frame, *view, *flow);
     online = InstallOnlinePlay(*doc, *frame, *view, *flow, *deal);
     peer = std::make_unique<CPeerPlay>(*doc, *frame, *flow, *view);
@@ -72,7 +79,17 @@ struct PeerWindow : roadtest::AnsweredWindow {
   }
   CBiddingBoxDlg* box() const { return flow->mBiddingBox(); }
   bool userMayCall() const { return box() && box()->isVisible() && box()->mButton(1041)->isEnabled(); }
-};
+  // The main window with the windows over it, as the user sees them.
+  void screenshot(const std::string& name) {
+    QImage image = frame->grab().toImage();
+    QPainter p(&image);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w == frame.get() || !w->isVisible()) continue;
+      p.drawImage(w->mapToGlobal(QPoint(0, 0)) - frame->mapToGlobal(QPoint(0, 0)), w->grab().toImage());
+    }
+    p.end();
+    image.save(ScreenshotPath(name));
+  }};
 
 sOnlineSit Sit(int id, const std::string& name, int seat) {
   sOnlineSit r;
@@ -375,17 +392,7 @@ struct PeerPair : PeerWindow {
     return points;
   }
 
-  // The main window with the windows over it, as the user sees them.
-  void screenshot(const std::string& name) {
-    QImage image = frame->grab().toImage();
-    QPainter p(&image);
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w == frame.get() || !w->isVisible()) continue;
-      p.drawImage(w->mapToGlobal(QPoint(0, 0)) - frame->mapToGlobal(QPoint(0, 0)), w->grab().toImage());
-    }
-    p.end();
-    image.save(ScreenshotPath(name));
-  }
+
 };
 
 TEST(PeerPlay, TheUsersClickedCardsGoToTheSessionAndBothTablesStayInStepThroughTheTricks) {
@@ -560,5 +567,213 @@ TEST(PeerPlay, TheStatusWindowSaysWhatTheSessionWaitsForAndItsButtonCallsOffTheR
   EXPECT_TRUE(w.waitFor([&] { return !w.doc->m_pOnlineSession; }, 5000));
   EXPECT_TRUE(w.waitFor([&] { return !status.isVisible(); }, 5000));
 }
+
+#ifdef VIVAZE_SERVER_PROGRAM
+
+// A main window whose session goes through our communications server, with the program's score
+// dialogs; each score dialog shown is counted before it is answered.
+struct NetPeerWindow : PeerWindow {
+  int scoresShown = 0;
+  NetPeerWindow() {
+    for (int side = 0; side < 2; ++side) doc->m_pGameData->m_PairProfiles[side].m_levels.mSetAll(0);
+    InstallScoreDialogs(*flow, frame.get());
+    auto score = flow->m_Dialogs.m_Score;
+    flow->m_Dialogs.m_Score = [this, score](CTavik15Doc& d, int method) {
+      ++scoresShown;
+      return score(d, method);
+    };
+  }
+  void open(int port, bool host, const std::string& name) {
+    auto l = std::make_unique<CServerPeerLink>("127.0.0.1", port, host, "Window table", name);
+    CServerPeerLink* started = l.get();
+    doc->m_pOnlineSession = std::make_unique<COnlineSession>(*doc, peer->mUi(), std::move(l), name, "Window table");
+    started->mStart();
+    peer->mSessionStarted(name);
+  }
+  COnlineSession* s() const { return static_cast<COnlineSession*>(doc->m_pOnlineSession.get()); }
+  // The seat on turn is played from this window (its user's, or dummy's for its declarer).
+  bool onTurn() const {
+    const CTableSupervisor* t = table();
+    const COnlineSession* session = s();
+    if (!t || !session || session->m_Phase != 2 || t->m_SeatOnTurn > 3) return false;
+    const int seat = t->m_SeatOnTurn;
+    const int controller = t->m_PlayInProgress && t->m_Dummy == seat ? t->m_Declarer : seat;
+    return controller >= 0 && controller <= 3 && session->m_SeatStatus[controller] == 0;
+  }
+  // The user's next move when it is his: a finished trick clicked away, a call through the
+  // bidding box (the lowest bid at his first turn, passes after), or the first legal card of his
+  // hand. True when one was made.
+  bool act() {
+    // A finished trick stays on the table until the user clicks it away (the last one too).
+    if (view->mTrickShown() && state() >= START_OF_CARDPLAY && state() <= END_OF_CARDPLAY) {
+      roadtest::click(view, QPoint(5, 5));
+      return true;
+    }
+    if (!onTurn() || CThinkingLoop::AnyRunning()) return false;
+    CTableSupervisor& t = *table();
+    const int before = t.m_CallCount + 4 * t.m_TrickIndex + t.m_CardInTrick;
+    if (t.m_AuctionInProgress) {
+      if (!userMayCall()) return false;
+      const bool first = userCalls++ == 0;
+      const TCall call = first && t.m_LowestLegalBid <= BID(7, NOTRUMP) ? t.m_LowestLegalBid : PASS;
+      roadtest::clickButton(call == PASS ? box()->mButton(1041) : box()->mButton(CBiddingBoxDlg::BidButtonId(call)));
+    } else if (t.mGetState() == START_OF_CARDPLAY || t.mGetState() == DURING_CARDPLAY) {
+      s()->mLocalPlay(FirstLegalCard(t));
+    }
+    return t.m_CallCount + 4 * t.m_TrickIndex + t.m_CardInTrick > before;
+  }
+  int userCalls = 0;
+};
+
+// Two users' main windows, the host's user at South and the guest's at West, through our server
+// on loopback; the host's session plays North and East. The message boxes of both are answered
+// Yes or OK; the deal's dialogs by their usual buttons.
+struct PeerWindowsOnLoopback : ::testing::Test {
+  CServerProcess server;
+  int port = 0;
+  NetPeerWindow host, guest;
+  BoxAnswerer boxes;
+  void SetUp() override {
+    guest.answerer.stop();  // the host's answerer answers every dialog, whichever window it is over
+    port = server.mStart(VIVAZE_SERVER_PROGRAM, {"--quiet", "--rate", "100000", "--burst", "100000"});
+    ASSERT_GT(port, 0);
+    host.open(port, true, "Hope");
+    ASSERT_TRUE(host.waitFor([&] { return host.s()->m_Phase == 1; }, 10000));
+    guest.open(port, false, "Zoë");
+    ASSERT_TRUE(host.waitFor([&] { return guest.s()->m_Phase == 1; }, 10000)) << "no room information";
+    host.s()->mOnLobbyButton(2);
+    ASSERT_TRUE(host.waitFor([&] { return guest.s()->mSeatHolder(2) != 0; }, 10000));
+    guest.s()->mOnLobbyButton(3);
+    ASSERT_TRUE(host.waitFor([&] { return host.s()->mSeatHolder(3) != 0 && guest.s()->m_LocalSeat == 3; }, 10000));
+    host.s()->mOnLobbyButton(5);
+    guest.s()->mOnLobbyButton(5);
+    ASSERT_TRUE(host.waitFor([&] { return host.s()->mIsButtonEnabled(6); }, 10000));
+    host.s()->mOnLobbyButton(6);
+    ASSERT_TRUE(auctionAtBoth()) << "the first deal's auction at both windows";
+  }
+  void TearDown() override { boxes.timer.stop(); }
+  bool auctionAtBoth() {
+    return host.waitFor(
+        [&] {
+          return host.table() && guest.table() && host.table()->m_AuctionInProgress &&
+                 guest.table()->m_AuctionInProgress && host.s()->m_Phase == 2 && guest.s()->m_Phase == 2 && host.box() &&
+                 guest.box() && host.box()->isVisible() && guest.box()->isVisible();
+        },
+        20000);
+  }
+  // Both users play on until the condition holds.
+  bool playUntil(const std::function<bool()>& done, int ms = 120000) {
+    return host.waitFor(
+        [&] {
+          if (done()) return true;
+          host.act();
+          guest.act();
+          return false;
+        },
+        ms);
+  }
+  std::string where() const {
+    std::ostringstream s;
+    for (const NetPeerWindow* w : {&host, &guest})
+      s << (w == &host ? "host" : "guest") << " state " << w->state() << " phase " << (w->s() ? w->s()->m_Phase : -1) << "/"
+        << (w->s() ? w->s()->m_SubState : -1) << " refused " << (w->s() ? w->s()->m_LastRefusal : "") << "; ";
+    return s.str();
+  }
+};
+
+// Two whole deals, each played out, scored at both windows in the score dialog, replayed by the
+// host unseen and scored again, and followed by the host's next deal at both.
+TEST_F(PeerWindowsOnLoopback, EveryDealEndsInTheScoreDialogAtBothWindowsAndTheNextDealFollows) {
+  for (int deal = 1; deal <= 2; ++deal) {
+    SCOPED_TRACE("deal " + std::to_string(deal));
+    const CDeal first = host.table()->m_Deal;
+    host.userCalls = guest.userCalls = 0;
+    ASSERT_TRUE(playUntil([&] {
+      return host.s()->m_Phase == 2 && guest.s()->m_Phase == 2 && host.table()->m_AuctionInProgress &&
+             guest.table()->m_AuctionInProgress && !(host.table()->m_Deal.mHand(0) == first.mHand(0)) &&
+             host.box() && guest.box() && host.box()->isVisible() && guest.box()->isVisible();
+    })) << where();
+    EXPECT_EQ(host.scoresShown, 2 * deal) << "the board and its replay in the host's score dialog";
+    EXPECT_EQ(guest.scoresShown, 2 * deal) << "the board and its replay in the guest's score dialog";
+    for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(host.table()->m_Deal.mHand(seat), guest.table()->m_Deal.mHand(seat));
+    EXPECT_EQ(host.table()->mGetDuplicateScore(), guest.table()->mGetDuplicateScore());
+  }
+  for (const NetPeerWindow* w : {&host, &guest}) {
+    EXPECT_EQ(w->s()->m_Refused, 0) << w->s()->m_LastRefusal;
+    EXPECT_FALSE(w->refusedStepShown());
+  }
+  for (const std::string& text : boxes.texts) EXPECT_EQ(text.rfind("Error", 0), std::string::npos) << text;
+}
+
+// A skip of the deal asked by the host's user and approved by the guest's closes the bidding box
+// at both windows before the next deal opens a new one.
+TEST_F(PeerWindowsOnLoopback, ASkippedDealClosesTheFloatingWindowsAtBothWindows) {
+  QPointer<CBiddingBoxDlg> hostBox = host.box(), guestBox = guest.box();
+  const CDeal skipped = host.table()->m_Deal;
+  host.frame->mPostCommand(32811);
+  ASSERT_TRUE(host.waitFor([&] { return !hostBox && !guestBox; }, 20000))
+      << "the bidding boxes stay after the skip; " << where();
+  EXPECT_TRUE(boxes.saw("Are you sure you want to skip to the next deal?"));
+  ASSERT_TRUE(auctionAtBoth()) << where();
+  EXPECT_FALSE(host.table()->m_Deal.mHand(0) == skipped.mHand(0)) << "the next deal";
+  EXPECT_EQ(host.s()->m_Refused + guest.s()->m_Refused, 0);
+}
+
+// The guest's user asks to take back his last call just as the auction ends: by the time the
+// others approve, his table has left the auction and his bidding box has gone. The take-back
+// returns both tables to the auction, and the box comes back at the requester's window.
+TEST_F(PeerWindowsOnLoopback, ATakeBackIntoTheAuctionBringsTheBiddingBoxBackAtTheRequestersWindow) {
+  // The guest calls; then his window holds still while the host's table goes on, until the
+  // auction has ended there (when his turn comes again first, he calls once more).
+  bool ended = false;
+  for (int round = 0; round < 20 && !ended; ++round) {
+    guest.peerTimer->start();
+    ASSERT_TRUE(playUntil([&] { return guest.onTurn() && guest.userMayCall(); })) << where();
+    const int calls = guest.table()->m_CallCount;
+    ASSERT_TRUE(host.waitFor([&] { return guest.act() || guest.table()->m_CallCount > calls; }, 10000));
+    guest.peerTimer->stop();
+    ASSERT_TRUE(host.waitFor(
+        [&] {
+          host.act();
+          const CTableSupervisor& t = *host.table();
+          return !t.m_AuctionInProgress || (t.m_SeatOnTurn == 3 && t.m_CallCount > calls);
+        },
+        30000))
+        << where();
+    ended = !host.table()->m_AuctionInProgress;
+  }
+  ASSERT_TRUE(ended);
+  ASSERT_TRUE(host.table()->m_Declarer >= 0 && host.table()->m_Declarer < 4) << "a contract, not a passed-out deal";
+  ASSERT_TRUE(guest.table()->m_AuctionInProgress) << "the guest's table is behind";
+  // The guest's Take Back while his table still stands in the auction; the host holds his
+  // request until the guest's table has caught up, left the auction and closed its box.
+  host.peerTimer->stop();
+  guest.frame->mPostCommand(32799);
+  ASSERT_TRUE(guest.waitFor([&] { return guest.s()->m_Phase == 3 && guest.s()->m_SubState == 2; }, 5000)) << where();
+  guest.peerTimer->start();
+  ASSERT_TRUE(guest.waitFor([&] { return !guest.table()->m_AuctionInProgress && !guest.box(); }, 20000))
+      << "the guest's auction ends and its box goes; " << where();
+  host.peerTimer->start();
+  ASSERT_TRUE(host.waitFor(
+      [&] {
+        return host.s()->m_Phase == 2 && guest.s()->m_Phase == 2 && guest.table()->m_AuctionInProgress &&
+               host.table()->m_AuctionInProgress && guest.table()->m_CallCount == host.table()->m_CallCount;
+      },
+      20000))
+      << "the take-back returns both tables to the auction; " << where();
+  EXPECT_TRUE(host.waitFor([&] { return guest.box() && guest.box()->isVisible(); }, 5000))
+      << "the bidding box is back at the requester's window";
+  EXPECT_TRUE(host.waitFor([&] { return host.box() && host.box()->isVisible(); }, 5000));
+  host.screenshot("peer_take_back_into_auction_host");
+  guest.screenshot("peer_take_back_into_auction_guest");
+  // The auction goes on from there at both tables.
+  const int calls = host.table()->m_CallCount;
+  guest.userCalls = host.userCalls = 1;
+  ASSERT_TRUE(playUntil([&] { return host.table()->m_CallCount > calls && guest.table()->m_CallCount > calls; }, 30000))
+      << where();
+  EXPECT_EQ(host.table()->mGetCallArray(calls), guest.table()->mGetCallArray(calls));
+}
+
+#endif  // VIVAZE_SERVER_PROGRAM
 
 }  // namespace

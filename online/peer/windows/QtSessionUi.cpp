@@ -1,14 +1,40 @@
 #include "online/peer/windows/QtSessionUi.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 
 #include "document/Document.h"
+#include "document/TextOf.h"
+#include "frame/GameFlow.h"
 #include "frame/MainFrame.h"
+#include "frame/MessageWindow.h"
+#include "widgets/BiddingBox.h"
+#include "widgets/TavikView.h"
 #include "online/NetLog.h"
 #include "online/peer/ServerPeerLink.h"
 #include "online/peer/windows/OnlineConnectDlg.h"
+
+CQtOnlineSessionUi::CQtOnlineSessionUi(CMainFrame& frame) : m_Frame(frame) {}
+
+CQtOnlineSessionUi::~CQtOnlineSessionUi() = default;
+
+void CQtOnlineSessionUi::mAttach(CTavik15Doc& doc, CGameFlow& flow, CTavikView& view) {
+  m_Doc = &doc;
+  m_Flow = &flow;
+  m_View = &view;
+}
+
+void CQtOnlineSessionUi::mDetach() {
+  mShowThinking(false);
+  m_Doc = nullptr;
+  m_Flow = nullptr;
+  m_View = nullptr;
+  m_EndOnlineWindows = nullptr;
+}
 
 void CQtOnlineSessionUi::mMessage(const std::string& text) {
   QMessageBox::information(&m_Frame, "Vivaze Tavik 29", QString::fromStdString(text));
@@ -42,6 +68,69 @@ bool CQtOnlineSessionUi::mAskClaimTricks(int& tricks) {
   bool ok = false;
   tricks = QInputDialog::getInt(&m_Frame, "Claim", "How many additional tricks would you like to claim?", 0, 0, 13, 1, &ok);
   return ok;
+}
+
+void CQtOnlineSessionUi::mShowThinking(bool on) {
+  if (!on) {
+    if (m_Thinking) m_Thinking->mDestroy();
+    m_Thinking.reset();
+    return;
+  }
+  if (m_Thinking) return;
+  m_Thinking = std::make_unique<CMessageWindow>(TextOf(2544, "The Tavik is thinking..."));
+  m_Thinking->mCreate(&m_Frame);
+  // Shown before the count starts, which holds the event loop up.
+  QCoreApplication::processEvents();
+}
+
+// The score of the deal just scored: the duplicate or the rubber score dialog, by the method.
+bool CQtOnlineSessionUi::mShowScore(int scoreMethod) {
+  if (!m_Flow || !m_Doc) return true;
+  if (!m_Flow->m_Dialogs.m_Score) return true;
+  return m_Flow->m_Dialogs.m_Score(*m_Doc, scoreMethod == 2 ? 2 : 1) == 1;
+}
+
+// A take-back that returned the table to the auction: the bidding box comes back (when it had
+// gone with the auction's end) and shows the auction as it stands now.
+void CQtOnlineSessionUi::mAfterUndo() {
+  if (!m_Flow || !m_Doc) return;
+  CBiddingBoxDlg* box = m_Flow->mBiddingBox();
+  if (!box || !box->isVisible()) {
+    sGuiData& gui = *m_Doc->m_pGuiData;
+    if (m_View) {
+      m_View->mStopPlayTimers();
+      m_View->mSetTrickShown(false);
+      m_View->mClearPlayHint();
+    }
+    gui.mStartDealDisplay();
+    gui.m_FullRedraw = true;
+    m_Doc->SetModifiedFlag(true);
+    m_Doc->m_pGameData->m_ScreenState = 3;
+    m_Flow->mShowBiddingBox();
+  }
+  if (CBiddingBoxDlg* shown = m_Flow->mBiddingBox()) shown->mRefreshAfterUndo();
+  if (m_View) m_View->update();
+}
+
+void CQtOnlineSessionUi::mCloseFloatingWindows() {
+  if (m_Flow) m_Flow->mCloseFloatingWindows();
+}
+
+void CQtOnlineSessionUi::mStopPlayTimers() {
+  if (!m_View) return;
+  m_View->mStopPlayTimers();
+  m_View->mSetTrickShown(false);
+}
+
+// The end of the session: its own windows go, the windows of its deal close and the frame's
+// bars show again.
+void CQtOnlineSessionUi::mEndWindows() {
+  mShowThinking(false);
+  if (m_EndOnlineWindows) m_EndOnlineWindows();
+  mCloseFloatingWindows();
+  if (m_View) m_View->mStopPlayTimers();
+  if (QToolBar* bar = m_Frame.mToolBar()) bar->show();
+  if (QStatusBar* bar = m_Frame.findChild<QStatusBar*>()) bar->show();
 }
 
 void StartPeerSession(CTavik15Doc& doc, CQtOnlineSessionUi& ui, COnlineConnectDlg& dialog) {

@@ -487,4 +487,58 @@ TEST_F(HostTable, TheComputersTurnsAreTheHostsAndGoOutAsCalls) {
   EXPECT_GT(calls, 0);
 }
 
+// An accepted claim goes to the claimer's side, as at the host table, whoever is on turn and
+// whoever accepted it: here a defender claims while declarer is on lead, and the host (declarer)
+// accepts.
+TEST_F(HostTable, AnAcceptedClaimIsCreditedToTheClaimersSide) {
+  seat(1);
+  CTavik15Doc& doc = *host.doc;
+  BidOneNotrumpBy(doc, 2);  // South declares; West leads
+  // West's lead and a card of each other seat: South (declarer's side) wins or not; then the
+  // next trick's leader is on turn.
+  for (int i = 0; i < 4; ++i) {
+    const CTableSupervisor& t = *doc.m_pTS;
+    const sHand& hand = t.m_CurrentDeal.mHand(t.m_SeatOnTurn);
+    sCard card;
+    for (int suit = 0; suit < 4 && card.m_mask == 0; ++suit)
+      for (int bit = 1; bit <= ACE && card.m_mask == 0; bit <<= 1)
+        if ((hand.m_holdings[suit] & bit) && t.mIsLegalPlay(sCard{suit, bit})) card = sCard{suit, bit};
+    doc.m_Request.m_Card = card;
+    doc.m_Request.m_Command = t.m_Human[t.m_SeatOnTurn] ? CV_PLAY : CV_FORCE_PLAY;
+    doc.mStep(true);
+    ASSERT_EQ(doc.m_LastResult.m_Error, TS_NO_ERROR);
+  }
+  const int wonNS = doc.m_pTS->m_TricksWon[0], wonEW = doc.m_pTS->m_TricksWon[1];
+  ASSERT_EQ(wonNS + wonEW, 1);
+  host.ui.m_Answer = true;
+  host.mReceive(OnlineEncode(sOnlineRequest{1, ONLINE_CLAIM, 3}), 2, false);
+  ASSERT_EQ(doc.mGetTableState(), END_OF_CARDPLAY) << doc.m_LastResult.m_Error;
+  EXPECT_EQ(doc.m_pTS->m_TricksWon[1], wonEW + 3) << "East's side";
+  EXPECT_EQ(doc.m_pTS->m_TricksWon[0], 13 - wonEW - 3);
+  // Every peer is told to carry out the same claim, with East as its claimer.
+  sOnlineRequestResult r;
+  ASSERT_TRUE(OnlineDecode(host.link->m_Sent.back(), r));
+  EXPECT_EQ(r.m_Result, ONLINE_APPROVED);
+  EXPECT_EQ(r.m_Requester, 1);
+  EXPECT_EQ(r.m_Argument, 3);
+}
+
+// The host's user is dummy to the computer's declarer: the host's session plays both hands.
+TEST_F(HostTable, TheComputersDeclarerPlaysTheHostUsersDummyToo) {
+  seat(1);
+  CTavik15Doc& doc = *host.doc;
+  BidOneNotrumpBy(doc, 0);  // North, a computer seat, declares; South is dummy
+  ASSERT_EQ(doc.m_pTS->m_Dummy, 2);
+  // East leads (Nina's card), then the host plays on until Nina's turn comes again.
+  const sHand& east = doc.m_pTS->m_CurrentDeal.mHand(1);
+  sCard lead;
+  for (int suit = 0; suit < 4 && lead.m_mask == 0; ++suit)
+    if (east.m_holdings[suit]) lead = sCard{suit, east.m_holdings[suit] & -east.m_holdings[suit]};
+  host.mReceive(OnlineEncode(sOnlinePlay{1, 0, 0, lead.m_suit, lead.m_mask}), 2, false);
+  ASSERT_TRUE(s.mServeTable()) << s.m_LastRefusal;
+  for (int i = 0; i < 8 && doc.m_pTS->m_SeatOnTurn != 1; ++i) ASSERT_TRUE(s.mServeTable()) << s.m_LastRefusal;
+  EXPECT_EQ(doc.m_pTS->m_TrickIndex * 4 + doc.m_pTS->m_CardInTrick, 4) << "dummy's and declarer's cards";
+  EXPECT_EQ(s.m_Refused, 0) << s.m_LastRefusal;
+}
+
 }  // namespace

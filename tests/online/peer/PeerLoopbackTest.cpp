@@ -34,11 +34,28 @@ struct sNetPeer {
     session.reset();
     doc.reset();
   }
-  // One tick of the frame's timer 1.
+  // One tick of the frame's timer 1, and the frame's part of the commands the session posted:
+  // the score step of a finished deal and the start of a deal at the host.
   void mTick() {
     session->mNotify(8, 0);
     session->mProcessQueue();
+    if (!m_Frame) return;
+    for (; m_Handled < ui.m_Commands.size(); ++m_Handled) {
+      const int command = ui.m_Commands[m_Handled];
+      if (command == 32784) mScore();
+      if (command == 32783) session->mStartNextDeal();
+    }
   }
+  // The user's Score this Deal, as the frame hands it to the session.
+  void mScore() {
+    if (doc->m_pTS && doc->mGetTableState() == END_OF_CARDPLAY) {
+      doc->m_Request.m_Command = CV_SCORE_THIS_DEAL;
+      doc->mStep(true);
+    }
+    session->mOnDealScored();
+  }
+  bool m_Frame = false;  // the frame's commands are carried out
+  size_t m_Handled = 0;
 };
 
 // The first legal card of the seat on turn.
@@ -77,6 +94,45 @@ struct PeersOnLoopback : ::testing::Test {
     }
     return done();
   }
+  // The host opens the session and sits South, the guest joins and sits `guestSeat`, both get
+  // ready and the host starts the game: the first deal is on both tables.
+  void meet(int guestSeat, const std::string& guestName = "Zoë") {
+    host = std::make_unique<sNetPeer>(port, true, "Hope");
+    ASSERT_TRUE(until([&] { return host->session->m_Phase == 1; }));
+    guest = std::make_unique<sNetPeer>(port, false, guestName);
+    ASSERT_TRUE(until([&] { return guest->session->m_Phase == 1; })) << "no room information";
+    host->session->mOnLobbyButton(2);
+    ASSERT_TRUE(until([&] { return guest->session->mSeatHolder(2) != 0; }));
+    guest->session->mOnLobbyButton(guestSeat);
+    ASSERT_TRUE(until([&] { return host->session->mSeatHolder(guestSeat) != 0 && guest->session->m_LocalSeat == guestSeat; }));
+    host->session->mOnLobbyButton(5);
+    guest->session->mOnLobbyButton(5);
+    ASSERT_TRUE(until([&] { return host->session->mIsButtonEnabled(6); }));
+    host->session->mOnLobbyButton(6);
+    ASSERT_TRUE(host->ui.mPosted(32783));
+    host->session->mStartNextDeal();  // the frame's start of a deal at the host
+    ASSERT_TRUE(until([&] { return guest->doc->m_pTS && guest->session->m_Phase == 2; })) << "no deal at the guest";
+    host->ui.m_Commands.clear();
+    guest->ui.m_Commands.clear();
+  }
+  // Both users play the deal to its end (the host's session plays the computer's seats).
+  bool playOut() {
+    return until([&] {
+      const CTableSupervisor& h = *host->doc->m_pTS;
+      const CTableSupervisor& g = *guest->doc->m_pTS;
+      if (h.mGetState() >= END_OF_CARDPLAY && g.mGetState() >= END_OF_CARDPLAY) return true;
+      play(*host);
+      play(*guest);
+      return false;
+    });
+  }
+  static std::string Hands(const CTableSupervisor& ts) {
+    std::string text;
+    for (int seat = 0; seat < 4; ++seat)
+      for (int suit = 0; suit < 4; ++suit) text += std::to_string(ts.m_Deal.mHand(seat).m_holdings[suit]) + " ";
+    return text;
+  }
+
   // The user's own turn, as the bidding box and the view would make it.
   static void play(sNetPeer& p) {
     COnlineSession& s = *p.session;
@@ -206,6 +262,92 @@ TEST_F(PeersOnLoopback, AHostilePeerChangesNothing) {
   ASSERT_TRUE(until([&] { return !host->ui.m_Lines.empty() && host->ui.m_Lines.back() == "Ivo: done"; }));
   EXPECT_EQ(std::make_tuple(h.m_Phase, h.m_SeatNames, h.m_PlayerIds, h.m_Ready, h.m_Occupied), before);
   EXPECT_EQ(h.m_Refused, 3) << h.m_LastRefusal;  // the seat of 9, South's flag, South's leave
+}
+
+// Duplicate scoring, as the users' settings have it: each deal is scored at both tables, the
+// host replays the board unseen and sends its result, both score the replay, and the host's next
+// deal reaches both tables. Two deals go so, without a refused command anywhere.
+TEST_F(PeersOnLoopback, ADuplicateBoardIsScoredReplayedAndFollowedByTheNextDealAtBothTables) {
+  meet(1);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(host->doc->m_pTS->m_ScoreMethod, 2);
+  host->m_Frame = guest->m_Frame = true;
+  std::string previous;
+  for (int deal = 1; deal <= 2; ++deal) {
+    SCOPED_TRACE("deal " + std::to_string(deal));
+    const std::string hands = Hands(*host->doc->m_pTS);
+    EXPECT_EQ(hands, Hands(*guest->doc->m_pTS));
+    EXPECT_NE(hands, previous);
+    previous = hands;
+    ASSERT_TRUE(playOut()) << "host state " << host->doc->m_TableState << ", guest state " << guest->doc->m_TableState
+                           << " turn " << host->doc->m_pTS->m_SeatOnTurn << "/" << guest->doc->m_pTS->m_SeatOnTurn
+                           << " cards " << host->doc->m_pTS->m_TrickIndex << "." << host->doc->m_pTS->m_CardInTrick << "/"
+                           << guest->doc->m_pTS->m_TrickIndex << "." << guest->doc->m_pTS->m_CardInTrick << " decl "
+                           << host->doc->m_pTS->m_Declarer << " human " << host->doc->m_pTS->m_Human[0]
+                           << host->doc->m_pTS->m_Human[1] << host->doc->m_pTS->m_Human[2] << host->doc->m_pTS->m_Human[3]
+                           << " phase " << host->session->m_Phase << guest->session->m_Phase << " "
+                           << host->session->m_LastRefusal << "|" << guest->session->m_LastRefusal;
+    // Score this Deal at the host first: its table waits for the guest's.
+    host->mScore();
+    EXPECT_EQ(host->session->m_Phase, 3);
+    EXPECT_EQ(host->session->m_SubState, 4) << "waiting for the other players";
+    guest->mScore();
+    EXPECT_EQ(guest->session->m_Phase, 3);
+    // The replay and its score, then the next deal at both tables.
+    ASSERT_TRUE(until([&] {
+      const CTableSupervisor& h = *host->doc->m_pTS;
+      const CTableSupervisor& g = *guest->doc->m_pTS;
+      return host->session->m_Phase == 2 && guest->session->m_Phase == 2 && h.m_AuctionInProgress &&
+             g.m_AuctionInProgress && Hands(h) != hands && Hands(g) != hands;
+    })) << "host " << host->doc->m_TableState << "/" << host->session->m_Phase << ", guest "
+        << guest->doc->m_TableState << "/" << guest->session->m_Phase << "; " << host->session->m_LastRefusal << " | "
+        << guest->session->m_LastRefusal;
+    EXPECT_EQ(host->ui.m_ScoreMethods.size(), 2u * deal) << "the board and its replay scored at the host";
+    EXPECT_EQ(guest->ui.m_ScoreMethods.size(), 2u * deal) << "the board and its replay scored at the guest";
+    EXPECT_EQ(host->doc->m_pTS->mGetDuplicateScore(), guest->doc->m_pTS->mGetDuplicateScore());
+    EXPECT_EQ(host->doc->m_pTS->mGetDuplicateScore().m_BoardsCompared, deal);
+  }
+  for (sNetPeer* p : {host.get(), guest.get()}) {
+    EXPECT_EQ(p->session->m_Refused, 0) << p->session->m_LastRefusal;
+    for (const std::string& m : p->ui.m_Messages) EXPECT_EQ(m.rfind("Error", 0), std::string::npos) << m;
+  }
+}
+
+// A burst of records larger than the guest's queue, while the guest's program is busy: what does
+// not fit waits in its order, the user is told, and once the guest's table takes them every line
+// is there and both tables go on in step.
+TEST_F(PeersOnLoopback, AFloodBeyondTheFullQueueWaitsInOrderIsToldAndBothTablesAgreeAfterwards) {
+  meet(0);
+  ASSERT_FALSE(HasFatalFailure());
+  auto* link = static_cast<CServerPeerLink*>(guest->link);
+  const int flood = 3 * OnlineQueue::kSlots;
+  for (int i = 0; i < flood; ++i) host->session->mPostText("line " + std::to_string(i));
+  // The guest does not tick meanwhile: its queue fills and the rest waits.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < end && guest->session->m_Queue.mLastIndex() + 1 + link->mWaiting() + link->mLost() < flood)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(guest->session->m_Queue.mLastIndex() + 1, OnlineQueue::kSlots) << "the queue is full";
+  EXPECT_EQ(link->mLost(), 0);
+  guest->ui.m_Lines.clear();
+  // The deal goes on: both users play it out.
+  ASSERT_TRUE(playOut());
+  std::vector<std::string> lines;
+  int told = 0;
+  for (const std::string& line : guest->ui.m_Lines) {
+    if (line.rfind("Hope: line ", 0) == 0) lines.push_back(line.substr(6));
+    else if (line.find("faster than this table can take them") != std::string::npos) ++told;
+  }
+  ASSERT_EQ(lines.size(), static_cast<size_t>(flood));
+  for (int i = 0; i < flood; ++i) EXPECT_EQ(lines[i], "line " + std::to_string(i));
+  EXPECT_EQ(told, 1) << "the user is told once";
+  const CTableSupervisor& h = *host->doc->m_pTS;
+  const CTableSupervisor& g = *guest->doc->m_pTS;
+  EXPECT_EQ(h.m_CallCount, g.m_CallCount);
+  for (int i = 0; i < h.m_CallCount; ++i) EXPECT_EQ(h.mGetCallArray(i), g.mGetCallArray(i)) << "call " << i;
+  for (int i = 0; i < 52; ++i) EXPECT_EQ(h.mGetPlayArray(i / 4, i % 4), g.mGetPlayArray(i / 4, i % 4)) << "card " << i;
+  EXPECT_EQ(h.m_TricksWon[0], g.m_TricksWon[0]);
+  EXPECT_EQ(link->mLost(), 0);
+  EXPECT_EQ(guest->session->m_Refused, 0) << guest->session->m_LastRefusal;
 }
 
 }  // namespace

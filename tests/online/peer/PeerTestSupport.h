@@ -48,7 +48,10 @@ struct CRecordingUi : COnlineSessionUi {
     tricks = m_ClaimTricks;
     return m_ClaimTricks >= 0;
   }
-  bool mShowScore(int) override { return true; }
+  bool mShowScore(int method) override {
+    m_ScoreMethods.push_back(method);
+    return true;
+  }
   void mEndWindows() override { ++m_Ended; }
   bool mPosted(int id) const {
     for (int c : m_Commands)
@@ -60,6 +63,7 @@ struct CRecordingUi : COnlineSessionUi {
   int m_Ended = 0;
   std::vector<std::string> m_Messages, m_Questions, m_Lines;
   std::vector<int> m_Commands;
+  std::vector<int> m_ScoreMethods;  // the score dialogs shown, by their score method
 };
 
 // One peer: its own shell, document, windows and session.
