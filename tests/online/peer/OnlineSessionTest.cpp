@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "flowcharts/install/InstallBiddingEngine.h"
@@ -539,6 +540,25 @@ TEST_F(HostTable, TheComputersDeclarerPlaysTheHostUsersDummyToo) {
   for (int i = 0; i < 8 && doc.m_pTS->m_SeatOnTurn != 1; ++i) ASSERT_TRUE(s.mServeTable()) << s.m_LastRefusal;
   EXPECT_EQ(doc.m_pTS->m_TrickIndex * 4 + doc.m_pTS->m_CardInTrick, 4) << "dummy's and declarer's cards";
   EXPECT_EQ(s.m_Refused, 0) << s.m_LastRefusal;
+}
+
+// Records that waited for the full queue are told as a line; a record the link could not keep
+// at all leaves the table out of step: the user is told once and the session ends.
+TEST(OnlineSession, ALostRecordEndsTheSessionWithAMessageAndRecordsThatWaitedAreToldAsALine) {
+  sTestPeer peer("Hope");
+  peer.mWelcome(1, true);
+  using E = COnlinePeerLink::sEvent;
+  peer.link->m_Events.push_back(E{E::kBehind, 0, false, ""});
+  peer.session->mNotify(8, 0);
+  ASSERT_FALSE(peer.ui.m_Lines.empty());
+  EXPECT_EQ(peer.ui.m_Lines.back(), "The table's messages arrive faster than this table can take them; it catches up with them.");
+  EXPECT_TRUE(peer.ui.m_Messages.empty());
+  EXPECT_FALSE(peer.ui.mPosted(32779));
+  for (int i = 0; i < 2; ++i) peer.link->m_Events.push_back(E{E::kLost, 0, false, ""});
+  peer.session->mNotify(8, 0);
+  ASSERT_EQ(peer.ui.m_Messages.size(), 1u);
+  EXPECT_NE(peer.ui.m_Messages[0].find("no longer in step"), std::string::npos);
+  EXPECT_EQ(std::count(peer.ui.m_Commands.begin(), peer.ui.m_Commands.end(), 32779), 1);
 }
 
 }  // namespace
