@@ -87,9 +87,10 @@ int COnlineSession::mClaimScore(const int& claimer, const int& tricks) const {
   const int level = BID_LEVEL(ts->m_ContractCall), strain = BID_STRAIN(ts->m_ContractCall);
   const bool declaring = side == ts->m_Declarer % 2;
   const int declarerTricks = declaring ? won + tricks : 13 - tricks - won;
-  const int score = ComputeContractScore(ts->m_Declarer, level, strain, declarerTricks, ts->m_Doubling,
-                                         ts->m_Vulnerable[0], ts->m_Vulnerable[1]);
-  return declaring ? score : -score;
+  // The score is North-South's; the claimer sees his own side's.
+  const int northSouth = ComputeContractScore(ts->m_Declarer, level, strain, declarerTricks, ts->m_Doubling,
+                                              ts->m_Vulnerable[0], ts->m_Vulnerable[1]);
+  return side == 0 ? northSouth : -northSouth;
 }
 
 void COnlineSession::mCompleteVoteIfDone(int requester, int type, int argument) {

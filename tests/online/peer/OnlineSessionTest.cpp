@@ -451,6 +451,17 @@ TEST_F(HostTable, AClaimsScoreIsTheClaimingSides) {
   EXPECT_GT(s.mClaimScore(3, 7), 0);
 }
 
+// With East-West declaring the signs are the same from the claimer's side.
+TEST_F(HostTable, AClaimsScoreIsTheClaimingSidesWhenEastWestDeclare) {
+  seat(1);
+  BidOneNotrumpBy(*host.doc, 1);  // 1NT by East
+  EXPECT_GT(s.mClaimScore(1, 7), 0) << "declarer making";
+  EXPECT_LT(s.mClaimScore(3, 6), 0) << "declarer one down";
+  EXPECT_GT(s.mClaimScore(2, 7), 0) << "the defenders beat it";
+  EXPECT_LT(s.mClaimScore(0, 2), 0) << "the defenders let it make with overtricks";
+  EXPECT_EQ(s.mClaimScore(0, 2), -s.mClaimScore(1, 11));
+}
+
 TEST_F(HostTable, AloneTheHostsRequestsAreCarriedOutAtOnceWithoutARecord) {
   seat(1);
   host.mReceive(OnlineEncode(sOnlineLeaveTable{1, true, "Nina"}), 2, false);
