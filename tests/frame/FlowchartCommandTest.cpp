@@ -94,11 +94,18 @@ TEST(FlowchartCommand, EnterPressesLeftOverFromTheViewerMakeNoCall) {
   ASSERT_NE(box, nullptr);
   box->mHint(true);  // the Hint the command gives after the viewer
   ASSERT_TRUE(w.waitFor([&] { return !w.flow->mBusy(); }, 20000));
+  // A key goes where the user's keyboard sends it: to the box's widget that has the focus (the
+  // hinted call's button).
   const auto press = [&](int key) {
+    QWidget* to = box->focusWidget() ? box->focusWidget() : box;
     QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(box, &e);
+    QApplication::sendEvent(to, &e);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(to, &up);
     w.pump(100);
   };
+  ASSERT_NE(box->focusWidget(), nullptr);
+  EXPECT_NE(box->focusWidget(), box) << "the hinted call's button has the focus";
   const int calls = w.table()->m_CallCount;
   press(Qt::Key_Return);
   press(Qt::Key_Enter);
