@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "widgets/BiddingBox.h"
+#include "document/CallTexts.h"
 #include "document/MatchDealList.h"
 #include "document/TableQuestions.h"
 #include "widgets/TavikView.h"
@@ -50,6 +51,18 @@ std::string withNumbers(std::string pattern, std::initializer_list<int> numbers)
     at += text.size();
   }
   return pattern;
+}
+
+// The score of a deal scored on its own, as it is said before the next deal: the contract, the
+// declarer's tricks and the points for North-South.
+std::string singleDealScoreText(const CTableSupervisor& t) {
+  if (t.m_ContractCall < 16 || t.m_Declarer < 0 || t.m_Declarer > 3) return "The deal was passed out: no score.";
+  std::string contract = ContractText(t.m_ContractCall, t.m_Declarer, t.m_Doubling);
+  contract.erase(0, contract.find_first_not_of(' '));
+  const int tricks = t.m_TricksWon[t.m_Declarer % 2];
+  const int score = t.m_DealRawScore;
+  return contract + ", " + std::to_string(tricks) + " tricks.\nNorth-South score: " + (score > 0 ? "+" : "") +
+         std::to_string(score);
 }
 
 }  // namespace
@@ -716,6 +729,13 @@ void CGameFlow::mScoreDeal() {
   if (game.m_ScoringMethod == 4 && !game.m_TableManagerMode) {
     mPost(ID_GOTO_MAIN_SCREEN);
     return;
+  }
+  // The deal generator's and the practice deals are scored one by one, while Deal Complete still
+  // offers "Score this Deal": the score is said before the next deal comes.
+  if (method == 4 && m_Doc.mMessages()) {
+    const int game0 = m_Game;
+    m_Doc.mMessages()->mShow(singleDealScoreText(*m_Doc.m_pTS), MESSAGE_PLAIN);
+    if (!mGameOn(game0) || !m_Doc.m_pTS) return;
   }
   mSend(CV_INITIALIZE_DEAL);
   mPost(ID_NEXT_DEAL);

@@ -118,7 +118,7 @@ sBlock blockOf(const sChartFileSource& chart, const ChartNodeShape& n) {
       break;
     }
     case ChartNodeKind::kLeaf:
-      b.box = {readable, "Call: worked out"};
+      b.box = {readable, std::string(kWorkedOutCallLine)};
       b.comment.push_back("The chart ends here: the call is worked out from the hand and the auction.");
       break;
     case ChartNodeKind::kSwitch: {

@@ -38,5 +38,8 @@ std::string WriteChartFile(const sChartFileSource& chart, std::size_t maxBoxes =
 std::string ReadableNodeName(std::string_view name);
 // "1C" .. "7NT", "Pass", "Dbl", "Rdbl".
 std::string ChartCallText(TCall call);
+// The last line of the box of a node that works its call out from the hand and the auction; the
+// viewer writes the call in its place at the end of the path of the call on turn.
+inline constexpr std::string_view kWorkedOutCallLine = "Call: worked out";
 // The commentary line that names a box's node, "Node: <name>" (the first of every box).
 std::string NodeCommentLine(std::string_view name);

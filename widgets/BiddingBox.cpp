@@ -131,6 +131,8 @@ CBiddingBoxDlg::CBiddingBoxDlg(CTavik15Doc& doc, QWidget* parent)
     move(mHomePosition(m_FrameSeen));
     parent->installEventFilter(this);
   }
+  // The keys reach the button that has the focus before the box: the hold on Enter is kept there.
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
   mResetKeyboard();
   m_Timer1 = startTimer(100);
   m_Timer2 = startTimer(100);
@@ -149,6 +151,17 @@ QPoint CBiddingBoxDlg::mHomePosition(const QRect& frame) const {
 }
 
 bool CBiddingBoxDlg::eventFilter(QObject* watched, QEvent* e) {
+  if (m_HoldEnter && watched != parentWidget()) {
+    // A focused button clicks itself on Enter: the presses meant for a window just closed over
+    // the box stop here, and the user's next other key or click ends the hold.
+    if (e->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(e)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+      m_HoldEnter = false;
+    } else if (e->type() == QEvent::MouseButtonPress) {
+      m_HoldEnter = false;
+    }
+  }
   if (watched == parentWidget() && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
     const QRect now = parentWidget()->geometry();
     if (now != m_FrameSeen && m_FrameSeen.isValid()) {

@@ -16,6 +16,7 @@
 #include "document/GuiData.h"
 #include "profile/PairProfile.h"
 #include "table/TableSupervisor.h"
+#include "viewer/ChartFileWriter.h"
 
 namespace {
 
@@ -251,6 +252,16 @@ QString CFlowchartViewDlg::mExpand(const std::string& line) const {
   return QString::fromStdString(ExpandFlowchartText(line, m_Doc.m_pGameData->m_PairProfiles[side].m_biddingConventions));
 }
 
+QString CFlowchartViewDlg::mBoxLine(const sFlowchartNode& n, const std::string& line) const {
+  const CTableSupervisor* ts = m_Doc.m_pTS.get();
+  // The path is the one of the call on turn: its end box, when the chart works the call out
+  // there, names the call that came out.
+  const bool pathEnd = n.m_isBox && n.m_onPath && n.m_yesExit == 4 && n.m_noExit == 4 && n.m_linkedChart.empty();
+  if (pathEnd && line == kWorkedOutCallLine && ts && ts->m_PendingCallValid)
+    return QString::fromStdString("Call: " + ChartCallText(ts->m_PendingCall));
+  return mExpand(line);
+}
+
 void CFlowchartViewDlg::mChooseUnits() {
   const int chart = m_Screen.mCurrentChart();
   if (chart == m_UnitsForChart) return;
@@ -415,7 +426,7 @@ QRect CFlowchartViewDlg::mDrawBox(QPainter& p, const sFlowchartNode& n, QPoint a
   int y = text.top() + 1 + (current ? 0 : 2) + fm.height() / 2;
   for (const std::string& line : n.m_boxLines) {
     p.drawText(QRect(text.left() + 8, y - fm.height() / 2, text.width() - 8, fm.height()), Qt::AlignLeft | Qt::AlignTop,
-               mExpand(line));
+               mBoxLine(n, line));
     y += fm.height();
   }
   p.setPen(Qt::black);

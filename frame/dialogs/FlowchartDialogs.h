@@ -89,6 +89,9 @@ class CFlowchartViewDlg : public CGameDialog {
   bool mKey(int key);
   // Draws the chart into `painter` over a W x H area (the paint event and the tests).
   void mPaint(class QPainter& painter, int width, int height);
+  // A line of a box as it is shown: placeholders expanded, and at the end of the path the call
+  // that the chart worked out there.
+  QString mBoxLine(const sFlowchartNode& n, const std::string& line) const;
   // The box rectangles of the last paint, in the drawing area's coordinates.
   const std::vector<QRect>& mBoxRects() const { return m_BoxRects; }
 

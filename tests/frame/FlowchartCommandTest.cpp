@@ -10,6 +10,7 @@
 #include <QListWidget>
 
 #include "frame/dialogs/FlowchartDialogs.h"
+#include "viewer/ChartFileWriter.h"
 #include "tests/frame/RoadTestSupport.h"
 #include "widgets/BiddingBox.h"
 
@@ -93,11 +94,18 @@ TEST(FlowchartCommand, EnterPressesLeftOverFromTheViewerMakeNoCall) {
   ASSERT_NE(box, nullptr);
   box->mHint(true);  // the Hint the command gives after the viewer
   ASSERT_TRUE(w.waitFor([&] { return !w.flow->mBusy(); }, 20000));
+  // A key goes where the user's keyboard sends it: to the box's widget that has the focus (the
+  // hinted call's button).
   const auto press = [&](int key) {
+    QWidget* to = box->focusWidget() ? box->focusWidget() : box;
     QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(box, &e);
+    QApplication::sendEvent(to, &e);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(to, &up);
     w.pump(100);
   };
+  ASSERT_NE(box->focusWidget(), nullptr);
+  EXPECT_NE(box->focusWidget(), box) << "the hinted call's button has the focus";
   const int calls = w.table()->m_CallCount;
   press(Qt::Key_Return);
   press(Qt::Key_Enter);
@@ -105,6 +113,56 @@ TEST(FlowchartCommand, EnterPressesLeftOverFromTheViewerMakeNoCall) {
   press(Qt::Key_Escape);
   press(Qt::Key_Return);
   EXPECT_EQ(w.table()->m_CallCount, calls + 1) << "Enter makes the hinted call again";
+}
+
+// Walked with Next to the end of the path, the end box of a chart that works its call out names
+// the call that came out, not only that it was worked out. The auction goes on call by call until
+// such an end has been met.
+TEST(FlowchartCommand, TheEndBoxOfThePathNamesTheCallWorkedOut) {
+  Window w;
+  w.startWithoutComputers();
+  ASSERT_TRUE(w.waitFor([&] { return w.flow->mBiddingBox() && w.state() == START_OF_AUCTION; }, 20000));
+  w.command->m_RunSelect = [](CFlowchartSelectDlg& d) {
+    d.show();
+    QCoreApplication::processEvents();
+    d.mClick(1);
+    return d.result();
+  };
+  struct End {
+    std::vector<std::string> stored;
+    std::vector<std::string> shown;
+  };
+  std::vector<End> ends;
+  w.command->m_RunViewer = [&](CFlowchartViewDlg& d) {
+    d.show();
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 60 && d.mText(1) != "OK"; ++i) d.mClick(1);
+    End e;
+    e.stored = d.mCurrentNode().m_boxLines;
+    for (const std::string& line : e.stored) e.shown.push_back(d.mBoxLine(d.mCurrentNode(), line).toStdString());
+    ends.push_back(e);
+    d.mClick(2);
+    return d.result();
+  };
+  bool workedOut = false;
+  for (int call = 0; call < 24 && !workedOut && w.state() <= DURING_AUCTION; ++call) {
+    w.frame->mUpdateCommandStates();
+    ASSERT_TRUE(w.frame->mAction(32818)->isEnabled());
+    ends.clear();
+    w.frame->mAction(32818)->trigger();
+    ASSERT_EQ(ends.size(), 1u);
+    const CTableSupervisor& ts = *w.table();
+    ASSERT_TRUE(ts.m_PendingCallValid);
+    const End& e = ends.front();
+    ASSERT_FALSE(e.stored.empty());
+    if (e.stored.back() == kWorkedOutCallLine) {
+      workedOut = true;
+      EXPECT_EQ(e.shown.back(), "Call: " + ChartCallText(ts.m_PendingCall));
+    }
+    w.flow->mBiddingBox()->mMakeCall(ts.m_PendingCall);
+    w.pump(50);
+  }
+  EXPECT_TRUE(workedOut) << "no path of these calls ended at a call worked out";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -17,9 +19,11 @@
 #include "generator/PracticeStringDB.h"
 #include "widgets/BiddingBox.h"
 #include "frame/dialogs/ContractDlg.h"
+#include "frame/dialogs/DealCommands.h"
 #include "frame/dialogs/InstallGameDialogs.h"
 #include "frame/dialogs/ToolCommands.h"
 #include "profile/BiddingConventionTables.h"
+#include "table/Scoring.h"
 #include "tests/frame/RoadTestSupport.h"
 
 namespace {
@@ -156,6 +160,60 @@ TEST(ToolCommandsRoad, TheGeneratorPlaysItsDealsInTheOrderFoundAndCancelGoesBack
   w.frame->mPostCommand(ID_GOTO_MAIN_SCREEN);
   ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen(); }, 20000));
   EXPECT_NE(game.m_dealSourceType, 5);
+}
+
+// A generated deal played to its end and scored: Deal Complete's "Score this Deal" says the
+// deal's score, and only then does the next generated deal come.
+TEST(ToolCommandsRoad, AGeneratedDealScoredSaysItsScoreBeforeTheNextDeal) {
+  struct Answered : roadtest::AnsweredWindow {
+    std::unique_ptr<CToolCommands> tools;
+    std::unique_ptr<CDealCommands> commands;
+    Answered() {
+      tools = std::make_unique<CToolCommands>(*doc, *frame, *flow, VIVAZE_ASSET_DIR);
+      commands = std::make_unique<CDealCommands>(*doc, *frame, *view, *flow);
+    }
+    ~Answered() override {
+      commands.reset();
+      tools.reset();
+    }
+  } w;
+  w.tools->m_Dialogs.m_DealGenerator = [&](CTavik15Doc&, std::vector<sGeneratedDeal>& deals) {
+    deals = {deal(9), deal(5)};
+    return 1;
+  };
+  w.frame->mOnCommand(32827);
+  ASSERT_TRUE(w.waitFor([&] { return w.table() && w.state() == START_OF_AUCTION && w.flow->mBiddingBox(); }, 20000));
+  ASSERT_EQ(w.table()->m_DealIndex, 5);
+  ASSERT_TRUE(w.waitFor([&] { return w.action(32806)->isEnabled(); }, 30000));
+  ASSERT_TRUE(w.run(32806));  // Autobid
+  ASSERT_TRUE(w.waitFor([&] { return w.state() > COMPUTER_CONDUCTED_AUCTION || w.saw("Deal Complete"); }, 120000));
+  if (w.state() >= START_OF_CARDPLAY && w.state() <= DURING_CARDPLAY) {
+    w.shell.messages.m_Yes = true;  // quick: no pause after each trick
+    ASSERT_TRUE(w.waitFor([&] { return w.action(32782)->isEnabled(); }, 30000));
+    ASSERT_TRUE(w.run(32782));  // Autoplay
+  }
+  // Deal Complete is answered with its first button, "Score this Deal".
+  ASSERT_TRUE(w.waitFor([&] { return w.saw("Deal Complete"); }, 240000));
+  const CTableSupervisor& t = *w.table();
+  const TCall contract = t.m_ContractCall;
+  const int declarer = t.m_Declarer;
+  const int tricks = declarer >= 0 && declarer < 4 ? t.m_TricksWon[declarer % 2] : 0;
+  const int doubling = t.m_Doubling;
+  const bool nsVul = t.m_Vulnerable[0], ewVul = t.m_Vulnerable[1];
+  ASSERT_TRUE(w.waitFor([&] { return w.table() && w.table()->m_DealIndex == 9; }, 30000)) << "the next generated deal";
+  std::string said;
+  for (const std::string& m : w.shell.messages.m_Shown)
+    if (m.find("score") != std::string::npos) said = m;
+  if (contract < 16) {
+    EXPECT_EQ(said, "The deal was passed out: no score.");
+    return;
+  }
+  const int score = ComputeContractScore(declarer, contract / 16, contract % 16, tricks, doubling, nsVul, ewVul);
+  std::string text = ContractText(contract, declarer, doubling);
+  text.erase(0, text.find_first_not_of(' '));
+  EXPECT_EQ(said, text + ", " + std::to_string(tricks) + " tricks.\nNorth-South score: " + (score > 0 ? "+" : "") +
+                      std::to_string(score));
+  EXPECT_EQ(std::count(w.seen.begin(), w.seen.end(), "Deal Complete"), 1) << "one Deal Complete for the deal";
 }
 
 }  // namespace
