@@ -61,6 +61,13 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
     }
     return sSuitCard{best, card[best]};
   }
+  // The suit chosen has no card by its own rule (trumps to draw, say): it is still the suit to lead,
+  // cashed from the top or led top or low, before the fallback looks at the other suits.
+  if (best >= 0 && a(best) > 0 && score[best] > 1) {
+    int c = mLeadCashing(best, marks[best], extra[best]);
+    if (c == 0) c = mLeadTopOrLow(best, marks[best], extra[best]);
+    if (c != 0) return sSuitCard{best, c};
+  }
   return mLeadChoiceFallback(marks, codes, score, card, extra, best < 0 ? 0 : best);
 }
 
