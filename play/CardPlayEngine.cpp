@@ -47,13 +47,13 @@ CPlaySituation SituationOf(CTableSupervisor& table, const CBiddingMeaningRecords
   const int seat = table.m_SeatOnTurn;
   // The other hand the seat sees: dummy's, or declarer's when dummy is on turn.
   const int other = seat == table.m_Dummy ? table.m_Declarer : table.m_Dummy;
-  return CPlaySituation(
-      seat, table.m_Dealer, &table.m_Vulnerable, &table.m_BelowTheLine, &views.calls, table.m_CallCount,
-      table.m_LastBidder, &table.m_Doubling, &table.m_ScoreMethod, &table.m_PairProfiles,
-      &table.m_CurrentDeal.mHand(seat), &records.m_PlayerAlternatives, &records.m_PlayerMeanings, &views.infos,
-      &exchange, table.m_AuctionWasBid, table.m_ContractCall, table.m_ContractStrain, table.m_Declarer, table.m_Dummy,
-      &table.m_Plays, table.m_TrickIndex, table.m_CardInTrick, &table.m_TrickLeaders, &table.m_TricksWon,
-      &table.m_CurrentDeal.mHand(other), &table.m_Deal.mHand(seat), &table.m_Deal.mHand(other));
+  return CPlaySituation(seat, table.m_Dealer, &table.m_Vulnerable, &table.m_BelowTheLine, &views.calls,
+                        table.m_CallCount, table.m_LastBidder, &table.m_Doubling, &table.m_ScoreMethod,
+                        &table.m_PairProfiles, &table.m_CurrentDeal.mHand(seat), &records.m_PlayerAlternatives,
+                        &records.m_PlayerMeanings, &views.infos, &exchange, table.m_AuctionWasBid, table.m_ContractCall,
+                        table.m_ContractStrain, table.m_Declarer, table.m_Dummy, &table.m_Plays, table.m_TrickIndex,
+                        table.m_CardInTrick, &table.m_TrickLeaders, &table.m_TricksWon,
+                        &table.m_CurrentDeal.mHand(other), &table.m_Deal.mHand(seat), &table.m_Deal.mHand(other));
 }
 
 sCard TableFallbackCard(const CTableSupervisor& table) {
@@ -118,8 +118,8 @@ sCard CCardPlayEngine::mChooseCard(CTableSupervisor& table, sTsHelperArrays& exc
 
 void CCardPlayEngine::mCorrectCardDoubleDummy(CTableSupervisor& table, int level, sTsHelperArrays& exchange) {
   const int seat = table.m_SeatOnTurn;
-  const bool defends = seat >= 0 && seat < 4 && table.m_Declarer < 4 &&
-                       PartnershipOf(seat) != PartnershipOf(table.m_Declarer);
+  const bool defends =
+      seat >= 0 && seat < 4 && table.m_Declarer < 4 && PartnershipOf(seat) != PartnershipOf(table.m_Declarer);
   if (!defends) {
     CheckCardDoubleDummy(table, level, exchange, nullptr);
     return;
