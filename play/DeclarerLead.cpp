@@ -61,9 +61,10 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
     }
     return sSuitCard{best, card[best]};
   }
-  // The suit chosen has no card by its own rule (trumps to draw, say): it is still the suit to lead,
-  // cashed from the top or led top or low, before the fallback looks at the other suits.
-  if (best >= 0 && a(best) > 0 && score[best] > 1) {
+  // Trumps are the suit chosen but their own rule has no card (A Q opposite the ten, say): they are
+  // still the suit to lead, cashed from the top or led top or low, before the fallback turns to the
+  // side suits, where a defender may be waiting to ruff.
+  if (best >= 0 && mIsTrump(best) && a(best) > 0 && score[best] > 1) {
     int c = mLeadCashing(best, marks[best], extra[best]);
     if (c == 0) c = mLeadTopOrLow(best, marks[best], extra[best]);
     if (c != 0) return sSuitCard{best, c};
