@@ -41,6 +41,21 @@ void StoreCodes(CTableSupervisor& table, const std::vector<int>& codes) {
   table.m_IntStack.m_List.assign(codes.begin(), codes.end());
 }
 
+// The play situation of the seat on turn after the opening lead.
+CPlaySituation SituationOf(CTableSupervisor& table, const CBiddingMeaningRecords& records, const sAuctionViews& views,
+                           sTsHelperArrays& exchange) {
+  const int seat = table.m_SeatOnTurn;
+  // The other hand the seat sees: dummy's, or declarer's when dummy is on turn.
+  const int other = seat == table.m_Dummy ? table.m_Declarer : table.m_Dummy;
+  return CPlaySituation(seat, table.m_Dealer, &table.m_Vulnerable, &table.m_BelowTheLine, &views.calls,
+                        table.m_CallCount, table.m_LastBidder, &table.m_Doubling, &table.m_ScoreMethod,
+                        &table.m_PairProfiles, &table.m_CurrentDeal.mHand(seat), &records.m_PlayerAlternatives,
+                        &records.m_PlayerMeanings, &views.infos, &exchange, table.m_AuctionWasBid, table.m_ContractCall,
+                        table.m_ContractStrain, table.m_Declarer, table.m_Dummy, &table.m_Plays, table.m_TrickIndex,
+                        table.m_CardInTrick, &table.m_TrickLeaders, &table.m_TricksWon,
+                        &table.m_CurrentDeal.mHand(other), &table.m_Deal.mHand(seat), &table.m_Deal.mHand(other));
+}
+
 sCard TableFallbackCard(const CTableSupervisor& table) {
   const sHand& hand = table.m_CurrentDeal.mHand(table.m_SeatOnTurn);
   if (table.m_CardInTrick > 0) {
@@ -85,16 +100,8 @@ sCard CCardPlayEngine::mChooseCard(CTableSupervisor& table, sTsHelperArrays& exc
   const CBiddingMeaningRecords& records = RecordsOf(table);
   const sAuctionViews views(table, records);
   const int seat = table.m_SeatOnTurn;
-  // The other hand the seat sees: dummy's, or declarer's when dummy is on turn.
-  const int other = seat == table.m_Dummy ? table.m_Declarer : table.m_Dummy;
   const int analyser = seat == table.m_Dummy ? table.m_Declarer : seat;
-  CPlaySituation situation(
-      seat, table.m_Dealer, &table.m_Vulnerable, &table.m_BelowTheLine, &views.calls, table.m_CallCount,
-      table.m_LastBidder, &table.m_Doubling, &table.m_ScoreMethod, &table.m_PairProfiles,
-      &table.m_CurrentDeal.mHand(seat), &records.m_PlayerAlternatives, &records.m_PlayerMeanings, &views.infos,
-      &exchange, table.m_AuctionWasBid, table.m_ContractCall, table.m_ContractStrain, table.m_Declarer, table.m_Dummy,
-      &table.m_Plays, table.m_TrickIndex, table.m_CardInTrick, &table.m_TrickLeaders, &table.m_TricksWon,
-      &table.m_CurrentDeal.mHand(other), &table.m_Deal.mHand(seat), &table.m_Deal.mHand(other));
+  CPlaySituation situation = SituationOf(table, records, views, exchange);
   std::vector<int> codes = CodesOf(table);
   m_analysers[analyser].m_sampling = &mSamplingMemory();
   const bool declaringSide = PartnershipOf(seat) == PartnershipOf(table.m_Declarer);
@@ -110,7 +117,17 @@ sCard CCardPlayEngine::mChooseCard(CTableSupervisor& table, sTsHelperArrays& exc
 }
 
 void CCardPlayEngine::mCorrectCardDoubleDummy(CTableSupervisor& table, int level, sTsHelperArrays& exchange) {
-  CheckCardDoubleDummy(table, level, exchange);
+  const int seat = table.m_SeatOnTurn;
+  const bool defends =
+      seat >= 0 && seat < 4 && table.m_Declarer < 4 && PartnershipOf(seat) != PartnershipOf(table.m_Declarer);
+  if (!defends) {
+    CheckCardDoubleDummy(table, level, exchange, nullptr);
+    return;
+  }
+  const CBiddingMeaningRecords& records = RecordsOf(table);
+  const sAuctionViews views(table, records);
+  const CPlaySituation situation = SituationOf(table, records, views, exchange);
+  CheckCardDoubleDummy(table, level, exchange, &situation);
 }
 
 sPlayOutStore* CCardPlayEngine::mPlayOutStore() {

@@ -61,6 +61,14 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
     }
     return sSuitCard{best, card[best]};
   }
+  // Trumps are the suit chosen but their own rule has no card (A Q opposite the ten, say): they are
+  // still the suit to lead, cashed from the top or led top or low, before the fallback turns to the
+  // side suits, where a defender may be waiting to ruff.
+  if (best >= 0 && mIsTrump(best) && a(best) > 0 && score[best] > 1) {
+    int c = mLeadCashing(best, marks[best], extra[best]);
+    if (c == 0) c = mLeadTopOrLow(best, marks[best], extra[best]);
+    if (c != 0) return sSuitCard{best, c};
+  }
   return mLeadChoiceFallback(marks, codes, score, card, extra, best < 0 ? 0 : best);
 }
 

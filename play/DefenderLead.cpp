@@ -307,7 +307,8 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
     score = 88;
     return;
   }
-  if (m_defenderExcess >= 0 && ((mine(s) & ACE) || (out(m_declarer, s) && !(dummy(s) & ACE)))) {
+  // A sure trick is cashed whether it sets the contract now or the defence still needs more.
+  if ((mine(s) & ACE) || (out(m_declarer, s) && !(dummy(s) & ACE))) {
     score = (m_trumpsOut > 0 && mDeclarerPossibleLength(m_trump) > 0 && mDeclarerPossibleLength(s) == 0) ? 80 : 96;
   }
 }

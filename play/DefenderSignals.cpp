@@ -2,12 +2,30 @@
 // partner's lead, the first discard and a later high-low in the same suit; then partner's entries
 // read as one signal per suit.
 
+#include "core/HoldingSpec.h"
 #include "core/Ut.h"
 #include "play/DefenderPlaySituation.h"
+#include "profile/PairProfile.h"
 
 namespace {
 
 bool Pending(int code) { return code == SIG_LEAD_PENDING || code == SIG_PLAY_PENDING; }
+
+// Whether a spot card led and a lower card of the suit later show a short suit by the leader's
+// agreements. Not when the pair leads the top card from three small cards, nor the top or the
+// second from four small cards: the same two cards then come as often from a longer suit. Chosen
+// leads are card-order masks, 4096 the highest card of the holding and 2048 the second.
+bool SpotLeadHighLowShowsShortness(const sPairProfile& p, bool notrump) {
+  const auto chosen = [&](int length) {
+    if (notrump) {
+      const int i = FindLeadPatternVsNT92(0, 0, 0x1F80, 0, length, length);
+      return i < 0 ? 0 : p.m_aChosenUnbidOpeningLeadsAgainstNotrump[i];
+    }
+    const int i = FindLeadPatternVsSuit66(0, 0, 0x1F80, 0, length, length);
+    return i < 0 ? 0 : p.m_aChosenUnbidOpeningLeadsAgainstSuit[i];
+  };
+  return !(chosen(3) & ACE) && !(chosen(4) & (ACE | KING));
+}
 
 }  // namespace
 
@@ -24,6 +42,12 @@ void CDefenderPlaySituation::mReadSignals(std::vector<int>*) {
   bool failed[4] = {false, false, false, false};
   const int declarerSide = mSide(m_declarer);
   const auto defender = [&](int seat) { return mSide(seat) != declarerSide; };
+  // A lower card after a pending signal card: high-low, unless the card was a spot led by a pair
+  // whose leads from small cards make the two cards no sign of shortness.
+  const auto highLow = [&](int seat, int u) {
+    const bool spotLead = m_aLeadSignal[seat][u] == SIG_LEAD_PENDING && m_aSignalCard[seat][u] < JACK;
+    return !spotLead || SpotLeadHighLowShowsShortness(mGetPairProfile(PartnershipOf(seat)), mNotrump());
+  };
 
   // One card of trick t at position p; `current` for the trick in progress.
   const auto read = [&](int t, int p, int L, bool current) {
@@ -63,7 +87,7 @@ void CDefenderPlaySituation::mReadSignals(std::vector<int>*) {
       if (mNotrump()) {
         if (sc >= JACK && sc <= KING && c < (sc >> 1)) m_aLeadSignal[s][u] = SIG_NONE;
       } else if (Pending(m_aLeadSignal[s][u])) {
-        if (c < sc) m_aLeadSignal[s][u] = sc == ACE ? SIG_NONE : SIG_HIGH_LOW;
+        if (c < sc) m_aLeadSignal[s][u] = sc == ACE || !highLow(s, u) ? SIG_NONE : SIG_HIGH_LOW;
       } else {
         m_aLeadSignal[s][u] = SIG_NONE;
       }
@@ -84,7 +108,7 @@ void CDefenderPlaySituation::mReadSignals(std::vector<int>*) {
     m_aDiscardSignal[s][u] = SIG_NONE;
     if (ledBefore[u]) {
       if (Pending(m_aLeadSignal[s][u]))
-        m_aLeadSignal[s][u] = c < m_aSignalCard[s][u] ? SIG_HIGH_LOW : SIG_NONE;
+        m_aLeadSignal[s][u] = c < m_aSignalCard[s][u] && highLow(s, u) ? SIG_HIGH_LOW : SIG_NONE;
       else
         m_aLeadSignal[s][u] = SIG_NONE;
       return;

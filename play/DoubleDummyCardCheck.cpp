@@ -2,14 +2,44 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 #include "core/EngineClock.h"
 #include "core/Ut.h"
+#include "play/DefenderCards.h"
+#include "play/DefenderPlaySituation.h"
 #include "profile/PairProfile.h"
 #include "table/DoubleDummyHook.h"
 #include "table/TableSupervisor.h"
 
-void CheckCardDoubleDummy(CTableSupervisor& t, const int& level, sTsHelperArrays& exchange) {
+CFixedLenVecSuit4<int> DefenderPreferredCards(const CPlaySituation& defender) {
+  CDefenderPlaySituation d(defender);
+  d.mSetRelativeSeats();
+  d.mInitHoldings();
+  d.mAnalysePlay(nullptr);
+  CFixedLenVecSuit4<int> preferred(0);
+  for (int s = 0; s < 4; ++s) preferred[s] = ChooseDefenderCardsInSuit(d.mAgreementInput(s));
+  return preferred;
+}
+
+sCard ChooseAmongBestCards(const sCard* candidates, const int* values, int count, int best, const sCard& chosen,
+                           const CFixedLenVecSuit4<int>& preferred) {
+  auto firstBest = [&](auto&& accept) {
+    for (int i = 0; i < count; ++i)
+      if (values[i] == best && accept(candidates[i])) return i;
+    return -1;
+  };
+  const auto isPreferred = [&](const sCard& c) { return (preferred[c.m_suit] & c.m_mask) != 0; };
+  if (firstBest([&](const sCard& c) { return c == chosen; }) >= 0) return chosen;
+  int pick = firstBest([&](const sCard& c) { return c.m_suit == chosen.m_suit && isPreferred(c); });
+  if (pick < 0) pick = firstBest(isPreferred);
+  if (pick < 0) pick = firstBest([&](const sCard& c) { return c.m_suit == chosen.m_suit; });
+  if (pick < 0) pick = firstBest([](const sCard&) { return true; });
+  return pick < 0 ? chosen : candidates[pick];
+}
+
+void CheckCardDoubleDummy(CTableSupervisor& t, const int& level, sTsHelperArrays& exchange,
+                          const CPlaySituation* defender) {
   const int seat = t.m_SeatOnTurn;
   if (seat < 0 || seat > 3 || t.m_TrickIndex > 12) return;
   const sPairProfile& profile = t.m_PairProfiles[PartnershipOf(seat)];
@@ -84,16 +114,16 @@ void CheckCardDoubleDummy(CTableSupervisor& t, const int& level, sTsHelperArrays
   }
   const int best = *std::max_element(values, values + count);
 
-  // The defenders' agreements would narrow the cards preferred among the best; until their
-  // card chooser exists every card of the seat counts as preferred.
-  const sCard chosen = t.m_PendingCard;
-  auto firstBest = [&](auto&& accept) {
-    for (int i = 0; i < count; ++i)
-      if (values[i] == best && accept(candidates[i])) return i;
-    return -1;
-  };
-  if (firstBest([&](const sCard& c) { return c == chosen; }) >= 0) return;
-  int pick = firstBest([&](const sCard& c) { return c.m_suit == chosen.m_suit; });
-  if (pick < 0) pick = firstBest([](const sCard&) { return true; });
-  t.m_PendingCard = candidates[pick];
+  // The cards preferred among the best: a declaring-side seat's whole hand, a defender's the
+  // cards his partnership's agreements allow now.
+  CFixedLenVecSuit4<int> preferred(0);
+  for (int s = 0; s < 4; ++s) preferred[s] = hand.m_holdings[s];
+  if (defender && PartnershipOf(seat) != PartnershipOf(t.m_Declarer)) {
+    try {
+      preferred = DefenderPreferredCards(*defender);
+    } catch (const std::out_of_range&) {
+      return;  // a lead pattern the shared tables lack: the engine's card stands
+    }
+  }
+  t.m_PendingCard = ChooseAmongBestCards(candidates, values, count, best, t.m_PendingCard, preferred);
 }

@@ -66,12 +66,11 @@ void CSampledCardChoice::mSetUpCandidates(std::vector<int>*) {
     if (following && s != led && mine.m_holdings[led]) continue;
     int h = mine.m_holdings[s];
     if (h == 0) continue;
-    // A defender compares only the cards his partnership's agreements allow.
-    if (!mOnDeclaringSide()) {
-      const int allowed = h & mAgreedCards(m_s.m_trick, m_s.m_cardsInTrick, m_s.mGetMe(), s, mine, *m_s.m_otherHand,
-                                           m_memory.m_history.m_threeOddSuits);
-      if (allowed) h = allowed;
-    }
+    // A defender compares only the cards his partnership's agreements allow; a suit in which they
+    // allow none gives no candidate, and with none at all the proposed card stays.
+    if (!mOnDeclaringSide())
+      h &= mAgreedCards(m_s.m_trick, m_s.m_cardsInTrick, m_s.mGetMe(), s, mine, *m_s.m_otherHand,
+                        m_memory.m_history.m_threeOddSuits);
     while (h && m_nCandidates < 13) {
       const int c = CUt::mLowestCard(h);
       h &= ~c;

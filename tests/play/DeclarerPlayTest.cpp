@@ -245,4 +245,34 @@ TEST(DeclarerCard, ThirdHandKeepsTheKingUnderAnAceTheAuctionMarksBehind) {
   }
 }
 
+// South in 4 spades with A Q 7 6 5 opposite T 8 3 is on lead at trick three; East showed out of
+// clubs at trick one. Trumps are the suit to play, though the rule for A Q opposite the ten finds
+// no card: declarer draws trumps and does not fall back to a side suit.
+TEST(DeclarerLead, TheSuitChosenIsLedWhenItsOwnRuleFindsNoCard) {
+  playtest::sSituationRecords r;
+  r.dealt[NORTH] = Hand("T83.7654.QJ2.AK5");
+  r.dealt[EAST] = Hand("K4.KQJT98.T9876.");
+  r.dealt[SOUTH] = Hand("AQ765.A2.AK3.432");
+  r.dealt[WEST] = Hand("J92.3.54.QJT9876");
+  r.hands = r.dealt;
+  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[2][4] = {{{CLUBS, QUEEN}, {CLUBS, ACE}, {HEARTS, EIGHT}, {CLUBS, DEUCE}},
+                              {{HEARTS, FOUR}, {HEARTS, NINE}, {HEARTS, ACE}, {HEARTS, THREE}}};
+  for (int t = 0; t < 2; ++t) {
+    r.leaders[t] = seats[t][0];
+    for (int p = 0; p < 4; ++p) {
+      r.plays(t, p) = tricks[t][p];
+      r.hands[seats[t][p]].m_holdings[tricks[t][p].m_suit] &= ~tricks[t][p].m_mask;
+      --r.hands[seats[t][p]].m_lengths[tricks[t][p].m_suit];
+    }
+  }
+  r.leaders[2] = SOUTH;
+  r.tricksWon[0] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 2, 0);
+  TPlayMarks marks(0);
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card, (sCard{SPADES, ACE}));
+}
+
 }  // namespace

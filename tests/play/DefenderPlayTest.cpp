@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "core/HoldingSpec.h"
 #include "play/DefenderCards.h"
+#include "play/DoubleDummyCardCheck.h"
 #include "play/LeadCards.h"
 #include "tests/play/DefenceFixture.h"
 
@@ -70,6 +72,16 @@ TEST(DefenderCard, TheRuleOfElevenAtTrickOneCountsOnlyAFourthBestLead) {
   }
 }
 
+TEST(DefenderCard, BehindADummyWithoutEntriesTheAceIsHeldUpWhenDummyLeadsItsHonour) {
+  // Dummy won the spade ace, its only entry, and leads the club king from K Q J T 9; declarer
+  // has two clubs. West, last to play, keeps A 3 2 until declarer has no club left.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("2.432.432.QJT9", "987.T65.T65.85", "54.AKQJ.AKQJ.7", "QJT.987.987.A32");
+  t.mTrick({"SK", "SA", "S6", "S3"});
+  t.mTrick({"CK", "C4", "C6"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "C2");
+}
+
 struct OwnRecordCase {
   const char* name;
   const char* westHand;  // West's hand after the opening lead
@@ -118,7 +130,40 @@ TEST(DefenderSignals, ATrumpLeadSetsNoLeadCode) {
   EXPECT_EQ(east->m_aLeadSignal[W][SPADES], SIG_NONE);
 }
 
+TEST(DefenderSignals, ALowerCardAfterASpotLeadIsHighLowOnlyWhereThePairsLeadsFromSmallCardsMakeItOne) {
+  // West led the heart 8 and followed with the 6 when East cashed the king. From small cards the
+  // default leads the top of four: 8 6 may be the top two of 8 6 4 2. A pair that leads low from
+  // three and four small cards shows a doubleton.
+  for (const bool lowFromSmall : {false, true}) {
+    sDefenceTable t(BID(4, SPADES), S);
+    if (lowFromSmall) {
+      sPairProfile& ew = t.m_r.profiles[PartnershipOf(W)];
+      ew.m_aChosenUnbidOpeningLeadsAgainstSuit[FindLeadPatternVsSuit66(0, 0, 0x1F80, 0, 3, 3)] = 1024;
+      ew.m_aChosenUnbidOpeningLeadsAgainstSuit[FindLeadPatternVsSuit66(0, 0, 0x1F80, 0, 4, 4)] = 512;
+    }
+    t.mHands("987.Q5.AKQ.AKQ", "65.7.JT98.JT98", "AKQJT.JT.76.76", "432..5432.5432");
+    t.mTrick({"H8", "H2", "HA", "H3"});
+    t.mTrick({"HK", "H9", "H6", "H4"});
+    auto east = t.mSituation(E);
+    EXPECT_EQ(east->m_aLeadSignal[W][HEARTS], lowFromSmall ? SIG_HIGH_LOW : SIG_NONE)
+        << (lowFromSmall ? "low from small cards" : "the default leads");
+  }
+}
+
 // --- Lead rules -------------------------------------------------------------------------------
+
+TEST(DefenderLeadSuit, ASureTrickScoresAsOneWhileTheDefenceStillNeedsTricks) {
+  // East won the first trick against 4 spades; the defence needs three more. The club ace is a
+  // sure trick and scores as one, not as the plain side-suit score it had before.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("987.43.T9.T9872", "65.KQJT.KQJ.AQJ", "AKQJT.A76.65.K3", "432.9852.87.654");
+  t.mTrick({"D3", "D4", "DA", "D2"});
+  auto east = t.mSituation(E);
+  ASSERT_LT(east->m_defenderExcess, 0);
+  int score = 20;
+  east->mScoreLeadHistory(CLUBS, score);
+  EXPECT_GE(score, 80);
+}
 
 TEST(DefenderLeadCard, ReturningPartnersLowLeadByTheRuleOfEleven) {
   struct Case {
@@ -418,6 +463,33 @@ TEST(DefenderAgreementCards, TheLeadAgreementFlagsOfTheDefaultProfile) {
   EXPECT_TRUE(f.suitAKxLeadsAce);
   EXPECT_TRUE(f.suitKQLeadsKing);
   EXPECT_FALSE(f.ntThirdFifth);
+}
+
+// --- The double-dummy check's choice among equal cards ----------------------------------------
+
+TEST(DoubleDummyCheckChoice, OfEqualBestCardsADefenderPlaysTheOneHisCountAgreementGives) {
+  // East led the heart king at trick two; South played the 6 and West follows from 9 8 5 2 with
+  // count agreed on partner's lead, high from an even number.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.m_r.profiles[PartnershipOf(W)].m_signalParameters.m_primaryPartnersLead = 2;
+  t.m_r.profiles[PartnershipOf(W)].m_signalParameters.m_cardingCountPartnersLead = 0;
+  t.mHands("987.43.T9.T9872", "65.QJT.KQJ.AQJ", "AKQJT.A7.65.K3", "432.9852.87.654");
+  t.mTrick({"D3", "D4", "DA", "D2"});
+  t.mTrick({"HK", "H6"});
+  auto west = t.mSituation(W);
+  const CFixedLenVecSuit4<int> preferred = DefenderPreferredCards(*west);
+  EXPECT_EQ(Cards(HEARTS, preferred[HEARTS]), "8");
+
+  // Values as the solver could give them: the engine's 9 a trick less, the 2, 5 and 8 the same;
+  // the 2 comes first.
+  const sCard candidates[] = {Card("H2"), Card("H5"), Card("H8"), Card("H9")};
+  const int values[] = {3, 3, 3, 2};
+  EXPECT_EQ(CardText(ChooseAmongBestCards(candidates, values, 4, 3, Card("H9"), preferred)), "H8");
+  // Declarer's side prefers every card: the first best one of the engine's suit.
+  CFixedLenVecSuit4<int> every(FULL_SUIT);
+  EXPECT_EQ(CardText(ChooseAmongBestCards(candidates, values, 4, 3, Card("H9"), every)), "H2");
+  // The engine's card stands when it is one of the best.
+  EXPECT_EQ(CardText(ChooseAmongBestCards(candidates, values, 4, 3, Card("H5"), preferred)), "H5");
 }
 
 }  // namespace
