@@ -830,8 +830,8 @@ void ThreeLevelOpening(const Call& k, CMeaning& m, CEngineCallInfo& r) {
     for (int t = CLUBS; t <= SPADES; ++t)
       if (t != o) N(m).StopMin(t, c.RhoBidSuit() && t == c.RhoStrain() ? 2 : 1);
     Marks(r, 8);
-  } else if (k.IsSuitBid() && call == c.Cheapest(s) && call < (s <= DIAMONDS ? BID(5, s) : BID(4, s))) {
-    // A new suit below game: a good suit of six cards and a strong hand; partner answers.
+  } else if (k.IsSuitBid() && call == c.Cheapest(s) && call < k3NT) {
+    // A new suit at the three level: a good suit of six cards and a strong hand; partner answers.
     N(m).Shown(s).LenMin(s, 6).LenMax(o, 2).HcpMin(16);
     Marks(r, 2);
     r.m_Forcing = true;

@@ -1519,13 +1519,13 @@ TCall ThreeXLongSuit(C& c) {
   return l == CLUBS ? BID(5, CLUBS) : BID(4, l);
 }
 
-// A strong hand opposite the preempt: a good suit of six cards of my own, bid below game where
-// partner must answer, or 3NT with every side suit stopped.
+// A strong hand opposite the preempt: a good suit of six cards of my own, bid at the three level
+// where partner must answer, or 3NT with every side suit stopped.
 TCall ThreeXStrongHand(C& c) {
   const int o = c.O(), l = c.L();
   if (c.Hcp() < 16) return NO_CALL;
   const int tops = ((c.Hold(l) & ACE) != 0) + ((c.Hold(l) & KING) != 0) + ((c.Hold(l) & QUEEN) != 0);
-  if (l != o && c.LL() >= 6 && tops >= 2 && c.Len(o) <= 2 && c.Cheapest(l) >= 16 && c.Cheapest(l) < GameIn(l))
+  if (l != o && c.LL() >= 6 && tops >= 2 && c.Len(o) <= 2 && c.Cheapest(l) >= 16 && c.Cheapest(l) < k3NT)
     return c.Cheapest(l);
   if (c.Cheapest(NOTRUMP) != k3NT || (!IsMinor(o) && c.Len(o) > 2)) return NO_CALL;
   for (int t = CLUBS; t <= SPADES; ++t)
