@@ -436,8 +436,7 @@ TCall WeakTwoLevel(C& c) {
       return BID(2, CLUBS);
     // A weak hand with a five-card major and a singleton or void plays better in the major than
     // in 1NT: it transfers, and passes the completion.
-    if (cv.mJacobyTransfersIsOn())
-      return c.ML() >= 5 && c.SL() <= 1 && TransferAllowed(c) ? TwoLevelTransfer(c) : PASS;
+    if (cv.mJacobyTransfersIsOn()) return c.ML() >= 5 && c.SL() <= 1 && TransferAllowed(c) ? TwoLevelTransfer(c) : PASS;
     if (cv.mOneNTMinorResponsesIsMinorSuitTransfers()) return PASS;
   }
   bool naturalClubs = true;

@@ -104,8 +104,8 @@ TEST(WrongCallKinds, WeakUnbalancedMajorHandsTransferOver1NT) {
       {"five-five, weak", {kJacoby}, "1NT P", "Q8654.J9743.5.32", "2D"},
       {"five spades, four hearts, no singleton", {kJacoby}, "1NT P", "KJ765.T942.85.95", "P"},
   });
-  for (const auto& [auction, hand] : {std::pair{"1NT P 2H P 2S P", "KJ765.T942.8.954"},
-                                       std::pair{"1NT P 2D P 2H P", "Q8654.J9743.5.32"}}) {
+  for (const auto& [auction, hand] :
+       {std::pair{"1NT P 2H P 2S P", "KJ765.T942.8.954"}, std::pair{"1NT P 2D P 2H P", "Q8654.J9743.5.32"}}) {
     const sChartReport r = Choose({kJacoby}, auction, hand);
     EXPECT_EQ(r.mCallText(), "P") << hand << " (" << r.mLeaf() << ")";
   }
