@@ -76,6 +76,9 @@ bool StrongOpening(OpeningCompute& c) {
   if (PlaysWeakTwos(c)) {
     if (Balanced2NT(c)) return false;
     if (pt >= 18 && tp >= 19) return true;
+    // Below the playing tricks 2C is read with 20 HCP: a long minor's length points do not make a
+    // hand of 18 or 19 HCP, which opens one of the minor, strong enough.
+    if (c.L() <= DIAMONDS && c.Hcp() < 20) return false;
     if (tp >= 23) return true;
     if (tp >= 22 && (c.ML() >= 5 || c.LL() >= 6) && hl >= 5 && ptl > 6) return true;
     return tp >= 21 && c.LL() >= 6 && c.L() <= DIAMONDS && hl >= 5 && ptl > 6;

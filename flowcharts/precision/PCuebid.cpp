@@ -15,6 +15,13 @@ namespace {
 
 constexpr TCall B(int level, int strain) { return ChartBid(level, strain); }
 constexpr int kCueBidCode = 10, kSuitSettingJumpCode = 158, kAceAskCode = 14;
+constexpr int kStrengthShowingCue = 18;
+
+// A control-showing cue bid. The answers to partner's overcall give code 10 to the strength-showing
+// cue bid of the opener's suit too; that one is a competitive call and shows no control.
+bool ControlCue(const CEngineCallInfo& info) {
+  return info.m_EngineCode == kCueBidCode && info.m_Description != kStrengthShowingCue;
+}
 
 struct PCuebidContext : PrecisionContext {
   using PrecisionContext::PrecisionContext;
@@ -27,7 +34,7 @@ struct PCuebidContext : PrecisionContext {
     for (int i = 0; i < m_callCount; ++i) {
       if (!Ours(i)) continue;
       const int code = mInfoAt(i).m_EngineCode, s = StrainOf(mCallAt(i));
-      if (code == kCueBidCode && IsSuit(s)) ++m_cueBidCounts[s];
+      if (ControlCue(mInfoAt(i)) && IsSuit(s)) ++m_cueBidCounts[s];
       if (code == kSuitSettingJumpCode && IsSuit(s)) m_trumpSuit = s;
     }
     if (m_trumpSuit == kNoStrain)  // the highest suit of an eight-card fit shown together
@@ -35,7 +42,7 @@ struct PCuebidContext : PrecisionContext {
         if (m_combinedShownLengths[s].min >= 8) m_trumpSuit = s;
     if (m_trumpSuit != kNoStrain) return;
     for (int i = 2; i < m_callCount; ++i) {
-      if (!Ours(i) || mInfoAt(i).m_EngineCode != kCueBidCode) continue;
+      if (!Ours(i) || !ControlCue(mInfoAt(i))) continue;
       const int s = StrainOf(mCallAt(i - 2));
       if (IsSuit(s)) m_trumpSuit = s;
     }
@@ -50,7 +57,7 @@ bool Applies(PCuebidContext& c) {
   if (c.m_code2 == kSuitSettingJumpCode) return true;
   if (c.m_callCount >= 2 && IsBid(c.m_call2) && c.m_call2 >= GameIn(BID_STRAIN(c.m_call2))) return false;
   for (int i = c.m_callCount - 2; i >= 0; i -= 2)
-    if (c.mInfoAt(i).m_EngineCode == kCueBidCode) return true;
+    if (ControlCue(c.mInfoAt(i))) return true;
   return false;
 }
 

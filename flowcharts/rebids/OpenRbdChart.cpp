@@ -197,8 +197,11 @@ const ChartNode<OpenRbdCompute> kNodes[] = {
   {"1SuitOver1SuitUnbidMinor",                     kLeaf,     OneSuitOverOneSuitUnbidMinor},
   {"BrokenDown1SuitOver1SuitNode13",               kLeaf,     EndOfOneOverOneChain},
   // After a two-over-one response
-  {"If2SuitOver1Suit",                             kDecision, TwoOverOne,                         "2SuitOver1Suit",                    "Pass"},
+  {"If2SuitOver1Suit",                             kDecision, TwoOverOne,                         "2SuitOver1Suit",                    "IfNewSuitOverPreempt"},
   {"2SuitOver1Suit",                               kLeaf,     TwoSuitOverOneSuit},
+  // After a new suit over a three-level preempt
+  {"IfNewSuitOverPreempt",                         kDecision, NewSuitOverPreempt,                 "NewSuitOverPreempt",                "Pass"},
+  {"NewSuitOverPreempt",                           kLeaf,     AnswerNewSuitOverPreempt},
   // Shared leaves
   {"Pass",                                         kConstant, PASS},
   {"Dbl",                                          kConstant, DOUBLE},

@@ -655,6 +655,27 @@ TCall StandardTwoOverOne(C& c) {
     if (c.m_unbidSuits[s] && c.Len(s) >= 4) return c.Cheapest(s);
   return c.Cheapest(NOTRUMP);
 }
+// Partner's new suit below game over my three-level preempt forces: the raise with two cards of
+// a major, 3NT with the other two suits stopped, the raise of a minor with three cards, else my
+// own suit again.
+bool NewSuitOverPreempt(C& c) {
+  const TCall open = c.m_call4;
+  if (c.m_callCount < 4 || open != c.m_openingCall || !IsBid(open) || LevelOf(open) != 3) return false;
+  if (StrainOf(open) == NOTRUMP || !IsBid(c.m_call2) || P(c) == NOTRUMP || P(c) == M(c)) return false;
+  return c.m_call2 < (IsMinor(P(c)) ? B(5, P(c)) : B(4, P(c)));
+}
+
+TCall AnswerNewSuitOverPreempt(C& c) {
+  const int m = M(c), p = P(c);
+  if (IsMajor(p) && c.Len(p) >= 2 && c.Legal(B(4, p))) return B(4, p);
+  bool stopped = true;
+  for (int s = CLUBS; s <= SPADES; ++s)
+    if (s != m && s != p && c.Stop(s) < 1) stopped = false;
+  if (stopped && c.Legal(B(3, NOTRUMP))) return B(3, NOTRUMP);
+  if (IsMinor(p) && c.Len(p) >= 3 && c.Legal(B(4, p))) return B(4, p);
+  return c.Cheapest(m);
+}
+
 TCall TwoSuitOverOneSuit(C& c) {
   const TCall jump = c.Cheapest(c.m_shortestSuit) + 16;
   if (c.Conv().mDelayedSplintersIsOn() && c.m_call2 == B(2, HEARTS) && c.Len(HEARTS) >= 4 && c.SL() <= 1 &&

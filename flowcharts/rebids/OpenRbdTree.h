@@ -161,5 +161,7 @@ TCall EndOfOneOverOneChain(OpenRbdCompute& c);
 bool TwoOverOne(OpenRbdCompute& c);
 TCall StandardTwoOverOne(OpenRbdCompute& c);
 TCall TwoSuitOverOneSuit(OpenRbdCompute& c);
+bool NewSuitOverPreempt(OpenRbdCompute& c);
+TCall AnswerNewSuitOverPreempt(OpenRbdCompute& c);
 
 }  // namespace openrbd::tree

@@ -317,7 +317,8 @@ int MinorShapeHcp(C& c) {
   return x;
 }
 
-bool Jacoby1NT(C& c) {
+// Transfers are played here, and my five-card major is not the suit the opponents opened.
+bool TransferAllowed(C& c) {
   const sBiddingConventions& cv = c.Conv();
   if (!cv.mJacobyTransfersIsOn()) return false;
   const bool overcall = !c.PartnerOpened();
@@ -326,6 +327,13 @@ bool Jacoby1NT(C& c) {
     const int theirs = BID_STRAIN(c.m_openingCall);
     if (c.Len(theirs) >= 5 && c.Len(Other(theirs)) < 5) return false;
   }
+  return true;
+}
+
+bool Jacoby1NT(C& c) {
+  if (!TransferAllowed(c)) return false;
+  const sBiddingConventions& cv = c.Conv();
+  const bool overcall = !c.PartnerOpened();
   if (c.Hearts() >= 5) {
     if (overcall && c.m_openingCall == k1S) return true;
     if (overcall && c.m_openingCall == k1H && c.Spades() >= 5) return true;
@@ -338,13 +346,18 @@ bool Jacoby1NT(C& c) {
   return JacobyOverExtendedStayman(c);
 }
 
+// The two-level transfer: to hearts with five of them, else to spades (always to spades over
+// their 1H).
+TCall TwoLevelTransfer(C& c) {
+  if (c.m_openingCall == k1H && c.Hearts() >= 5) return BID(2, HEARTS);
+  return c.Hearts() >= 5 ? BID(2, DIAMONDS) : BID(2, HEARTS);
+}
+
 TCall JacobyBid(C& c) {
   const sBiddingConventions& cv = c.Conv();
   if (cv.BiddingSystemIsForumD() && !cv.mTexasTransfersIsOn() && c.Hearts() >= 5 && c.Spades() >= 5)
     return BID(4, DIAMONDS);
-  if (c.m_openingCall == k1H && c.Hearts() >= 5) return BID(2, HEARTS);
-  if (c.Hearts() >= 5) return BID(2, DIAMONDS);
-  return BID(2, HEARTS);
+  return TwoLevelTransfer(c);
 }
 
 bool Partner2NT(C& c) { return c.m_call2 == k2NT; }
@@ -421,7 +434,9 @@ TCall WeakTwoLevel(C& c) {
     if (forumD && cv.mSystemsAfter1NTOvercallIsOn() && !c.PartnerOpened() && c.Diamonds() >= 6 &&
         c.m_openingCall >= k1H)
       return BID(2, CLUBS);
-    if (cv.mJacobyTransfersIsOn()) return PASS;
+    // A weak hand with a five-card major and a singleton or void plays better in the major than
+    // in 1NT: it transfers, and passes the completion.
+    if (cv.mJacobyTransfersIsOn()) return c.ML() >= 5 && c.SL() <= 1 && TransferAllowed(c) ? TwoLevelTransfer(c) : PASS;
     if (cv.mOneNTMinorResponsesIsMinorSuitTransfers()) return PASS;
   }
   bool naturalClubs = true;

@@ -830,6 +830,11 @@ void ThreeLevelOpening(const Call& k, CMeaning& m, CEngineCallInfo& r) {
     for (int t = CLUBS; t <= SPADES; ++t)
       if (t != o) N(m).StopMin(t, c.RhoBidSuit() && t == c.RhoStrain() ? 2 : 1);
     Marks(r, 8);
+  } else if (k.IsSuitBid() && call == c.Cheapest(s) && call < k3NT) {
+    // A new suit at the three level: a good suit of six cards and a strong hand; partner answers.
+    N(m).Shown(s).LenMin(s, 6).LenMax(o, 2).HcpMin(16);
+    Marks(r, 2);
+    r.m_Forcing = true;
   } else if (k.IsSuitBid()) {
     N(m).Shown(s).LenMin(s, 7).LenMax(o, 2);
     Marks(r, 2);
@@ -1416,8 +1421,8 @@ bool RaisesAndCueBids(const Call& k, CMeaning& m, CEngineCallInfo& r) {
         N(m).LenMin(o, 4).TpMax(10);
       else if (j == 2 && (laMajeure || forumD))
         N(m).LenMin(o, 5).Tp(11, 12);
-      else if (j == 2)
-        N(m).LenMin(o, 5).Tp(13, 16);
+      else if (j == 2)  // from 11: the last resort of the one-level responses raises with five trumps
+        N(m).LenMin(o, 5).Tp(11, 16);
       else if (j == 3 && laMajeure)
         N(m).LenMin(o, 7).HcpMax(12).TpMin(13);
       else

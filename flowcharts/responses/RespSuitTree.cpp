@@ -923,10 +923,17 @@ TCall OneXPassNT9(C& c) {
       (c.Conv().mPassedHandResponsesIsDruryConvention() || c.Conv().mPassedHandResponsesIsReverseDruryConvention()))
     m = DIAMONDS;
   if (drurySeat && c.Conv().mPassedHandResponsesIsTwoWayReverseDrury() && c.Cheapest(m) < k2H) m = NOTRUMP;
-  // The hands here have gone past the weak branch. In partner's minor the cheapest bid would be
-  // the single raise, read as at most 10 total points, and partner would pass it with game values
-  // between us; the other minor is a new suit and forces.
-  if (m == c.O()) m = m == CLUBS ? DIAMONDS : CLUBS;
+  // The hands here have gone past the weak branch. In partner's minor the single raise is read as
+  // at most 10 total points: the other minor forces when it is a real suit of four cards; with
+  // five trumps the jump raise shows the values; a three-card minor is never bid as a suit.
+  if (m == c.O() && !c.Conv().mOneMinorThreeMinorIsInvertedRaises()) {
+    const int other = m == CLUBS ? DIAMONDS : CLUBS;
+    if (c.Len(other) >= 4) {
+      m = other;
+    } else if (c.Len(m) >= 5) {
+      return c.Cheapest(m) + 16;
+    }
+  }
   if (m != NOTRUMP && c.RhoBid() && c.RhoStrain() == m && c.Tp() < 13) m = m == CLUBS ? DIAMONDS : CLUBS;
   return c.Cheapest(m);
 }
@@ -1512,6 +1519,20 @@ TCall ThreeXLongSuit(C& c) {
   return l == CLUBS ? BID(5, CLUBS) : BID(4, l);
 }
 
+// A strong hand opposite the preempt: a good suit of six cards of my own, bid at the three level
+// where partner must answer, or 3NT with every side suit stopped.
+TCall ThreeXStrongHand(C& c) {
+  const int o = c.O(), l = c.L();
+  if (c.Hcp() < 16) return NO_CALL;
+  const int tops = ((c.Hold(l) & ACE) != 0) + ((c.Hold(l) & KING) != 0) + ((c.Hold(l) & QUEEN) != 0);
+  if (l != o && c.LL() >= 6 && tops >= 2 && c.Len(o) <= 2 && c.Cheapest(l) >= 16 && c.Cheapest(l) < k3NT)
+    return c.Cheapest(l);
+  if (c.Cheapest(NOTRUMP) != k3NT || (!IsMinor(o) && c.Len(o) > 2)) return NO_CALL;
+  for (int t = CLUBS; t <= SPADES; ++t)
+    if (t != o && c.Stop(t) < (c.RhoBidSuit() && t == c.RhoStrain() ? 2 : 1)) return NO_CALL;
+  return k3NT;
+}
+
 TCall ThreeXFallback(C& c) {
   const int o = c.O();
   const bool top = TopHonour(c, o);
@@ -1519,6 +1540,7 @@ TCall ThreeXFallback(C& c) {
   if (c.Len(o) >= 2 && top) ++e;
   if (c.Len(o) <= 1 && !top) --e;
   if (e >= 6) return BID(6, o);
+  if (const TCall strong = ThreeXStrongHand(c); strong != NO_CALL) return strong;
   if (IsMinor(o)) return (c.Len(o) >= 4 || e >= 5) ? BID(5, o) : PASS;
   return (c.Len(o) >= 3 || e >= 4) ? BID(4, o) : PASS;
 }

@@ -3,6 +3,8 @@
 // the keycard queen ask, the cue bids with the controls they show and deny, Blackwood, Gerber
 // and the king asks.
 
+#include <algorithm>
+
 #include "flowcharts/slam/SlamContext.h"
 
 using namespace slam;
@@ -130,6 +132,23 @@ CEngineCallInfo NewSuitSlam(const SlamContext& c, const TCall& call) {
   return Record(call, 0, 0, m);
 }
 
+// The suit of partner's opening when this 5NT jumps straight over it: the jump agrees the suit
+// and asks for its top honours, with no suit agreed by the meanings yet.
+int SuitAgreedByJumpTo5NT(const SlamContext& c, const TCall& call) {
+  if (call != k5NT || c.Cheap(NOTRUMP) == k5NT || c.m_callCount < 2) return NO_SUIT;
+  if (!IsBid(c.m_call2) || c.m_call2 != c.m_openingCall || BID_STRAIN(c.m_call2) == NOTRUMP) return NO_SUIT;
+  return BID_STRAIN(c.m_call2);
+}
+
+// The grand slam force in a suit agreed only by the jump itself: the meaning carries the suit so
+// that the answer knows the trumps.
+CEngineCallInfo ForceInOpeningSuit(const SlamContext& c, const TCall& call, int suit) {
+  CMeaning m;
+  m.m_KeycardSuit = suit;
+  m.m_Length[suit].min = std::max(3, 8 - c.PartnerMin(suit));
+  return Record(call, 18, 89, m);
+}
+
 }  // namespace
 
 namespace slam {
@@ -146,6 +165,8 @@ CEngineCallInfo Interpret(SlamContext& c, const TCall& call) {
   if (VoluntaryFiveMajor(c, call)) return Record(call, 65, 87, any);
   if (k != NO_SUIT && c.Ours().mGSFConventionIsOn() && call == k5NT && !c.OursCarried(14))
     return Record(call, 18, 89, any);
+  if (const int agreed = SuitAgreedByJumpTo5NT(c, call); agreed != NO_SUIT && c.Ours().mGSFConventionIsOn())
+    return ForceInOpeningSuit(c, call, agreed);
   if (QueenAsk(c, call)) return Record(call, 104, 0, any);
   if (c.m_cueBidMade && IsBid(call) && k != NO_SUIT) return AfterCuebid(c, call);
   if (FirstCuebid(c, call)) return FirstCuebidRecord(c, call);

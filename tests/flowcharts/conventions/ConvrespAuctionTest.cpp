@@ -136,10 +136,11 @@ TEST(ConvrespAuction, TheOpenerLeavesARelayOrAnAskToTheChartThatAnswersIt) {
     b.System(STANDARD_AMERICAN).Convention(GSF_CONVENTION, gsf ? IS_ON : IS_OFF).Auction("1S P 5NT P");
     const chart_bench::sChartReport r = b.Run("OpenRbd", "AQ432.K32.K32.32");
     EXPECT_TRUE(r.applies);
-    // Without a suit agreed the slam chart reads 5NT as no grand slam force; its tree finds no
-    // ask to make over it and chooses the contract.
+    // The jump to 5NT straight over the opening agrees spades: with the grand slam force it is
+    // the force, answered by the conventional answers through the slam chart (it was read as no
+    // force and the slam tree chose the contract).
     EXPECT_EQ(r.mReached("OpenRbd", "SwitchToSlam"), gsf) << gsf;
-    EXPECT_EQ(r.mLeaf(), gsf ? "Slam/BlackwoodImpossible" : "OpenRbd/Pass") << gsf;
+    EXPECT_EQ(r.mLeaf(), gsf ? "Convresp/GrandSlamForceResponse" : "OpenRbd/Pass") << gsf;
     EXPECT_EQ(r.pending, "") << gsf;
   }
 }

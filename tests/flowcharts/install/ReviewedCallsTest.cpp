@@ -60,16 +60,18 @@ const std::pair<int, int> kWeakTwos{TWO_LEVEL_OPENINGS, WEAK_TWOS};
 // The last resort of the one-level responses bids a minor at the cheapest level for hands past the
 // weak branch. In partner's minor that bid would be the single raise, read as at most 10 total
 // points, which partner passes with game values between us: the other minor, a new suit, forces
-// instead. After an overcall in the other minor a hand below 13 total points still raises rather
-// than cue-bid (the suit-response tree's own fit check lists that case).
+// instead when it holds four cards. A three-card other minor was bid too and read as four cards;
+// now five trumps make the jump raise and four the single raise (the cases of five diamonds, four
+// clubs and 4-3-3-3 changed so). After an overcall in the other minor a hand below 13 total points
+// still raises rather than cue-bid (the suit-response tree's own fit check lists that case).
 TEST(ReviewedCalls, MinorHandsPastTheWeakBranchBidTheOtherMinor) {
   Check({
       {"4-4 minors, 11 HCP, unpassed", SA, {}, "1D P", "RespSuit", "QT4.Q8.KJ64.K842", "2C", "RespSuit/1XPassNT9"},
-      {"five diamonds, 11 HCP", SA, {}, "1D P", "RespSuit", "JT.JT4.AQJ86.Q92", "2C", "RespSuit/1XPassNT9"},
-      {"four clubs, 12 HCP", SA, {}, "1C P", "RespSuit", "QT3.753.J72.AKQT", "1D", "RespSuit/1XPassNT9"},
+      {"five diamonds, 11 HCP", SA, {}, "1D P", "RespSuit", "JT.JT4.AQJ86.Q92", "3D", "RespSuit/1XPassNT9"},
+      {"four clubs, 12 HCP", SA, {}, "1C P", "RespSuit", "QT3.753.J72.AKQT", "2C", "RespSuit/1XPassNT9"},
       {"4-4 minors, 13 HCP and a singleton spade", SA, {}, "1D P", "RespSuit", "K.A32.KQ64.J732", "2C",
        "RespSuit/1XPassNT9"},
-      {"4-3-3-3, 12 HCP", SA, {}, "1C P", "RespSuit", "K32.Q32.J32.AQ32", "1D", "RespSuit/1XPassNT9"},
+      {"4-3-3-3, 12 HCP", SA, {}, "1C P", "RespSuit", "K32.Q32.J32.AQ32", "2C", "RespSuit/1XPassNT9"},
       {"a weak raise for comparison", SA, {}, "1D P", "RespSuit", "432.2.KQ432.5432", "2D", "RespSuit/SingleRaise"},
   });
   for (const char* hand : {"QT4.Q8.KJ64.K842", "K.A32.KQ64.J732"}) {
@@ -80,11 +82,14 @@ TEST(ReviewedCalls, MinorHandsPastTheWeakBranchBidTheOtherMinor) {
 
 // With Jacoby transfers a five-card major with four cards in the other major is sent to the
 // Extended Stayman steps, not transferred; without Extended Stayman and garbage Stayman the weak
-// branch passes every long suit.
-TEST(ReviewedCalls, FiveFourMajorsOpposite1NTPassUnlessGarbageStayman) {
+// branch used to pass every long suit. With a singleton it now transfers (both five-four cases
+// changed from Pass); the balanced five-four still passes.
+TEST(ReviewedCalls, FiveFourMajorsOpposite1NTTransferWithASingleton) {
   Check({
-      {"five spades, four hearts", SA, {kJacoby}, "1NT P", "RespNT", "Q9854.J762.8.743", "P", "RespNT/1NTPass5"},
-      {"five hearts, four spades", SA, {kJacoby}, "1NT P", "RespNT", "J762.Q9854.8.743", "P", "RespNT/1NTPass5"},
+      {"five spades, four hearts", SA, {kJacoby}, "1NT P", "RespNT", "Q9854.J762.8.743", "2H", "RespNT/1NTPass5"},
+      {"five hearts, four spades", SA, {kJacoby}, "1NT P", "RespNT", "J762.Q9854.8.743", "2D", "RespNT/1NTPass5"},
+      {"five spades, four hearts, balanced", SA, {kJacoby}, "1NT P", "RespNT", "Q9854.J762.87.43", "P",
+       "RespNT/1NTPass5"},
       {"five spades, three hearts", SA, {kJacoby}, "1NT P", "RespNT", "Q9854.J72.86.743", "2H", "RespNT/1NTJacoby"},
       {"five-four with garbage Stayman", SA, {kJacoby, {GARBAGE_STAYMAN, IS_ON}}, "1NT P", "RespNT",
        "Q9854.J762.8.743", "2C", "RespNT/BidStayman"},
@@ -121,18 +126,21 @@ TEST(ReviewedCalls, PenaltyPassOfATakeOutDoubleFollowsTheTrumpTest) {
 
 // The answers to a three-level preempt are the suit-response chart's. At judging level 0 the
 // fallback estimates the tricks from my quality and partner's shown playing tricks; a preempt
-// shows none, so the estimate never reaches game without trump support, and 3NT is only ever a
-// candidate of the judging.
-TEST(ReviewedCalls, StrongHandsOppositeAPreemptPassAtJudgingLevelZero) {
+// shows none, so the estimate never reaches game without trump support. These hands passed; now
+// 16 HCP or more bid a good six-card suit of their own below game (forcing) or 3NT with the side
+// suits stopped before that estimate (every case but three small hearts changed, the four trumps
+// from 5C).
+TEST(ReviewedCalls, StrongHandsOppositeAPreemptAtJudgingLevelZero) {
   Check({
-      {"19 HCP, every suit stopped", SA, {}, "3C P", "RespSuit", "AQ2.KQ3.KJ32.A32", "P", "RespSuit/3X1"},
-      {"18 HCP, every suit stopped", SA, {}, "3C P", "RespSuit", "AK2.KQ3.KJ32.Q32", "P", "RespSuit/3X1"},
-      {"void in partner's suit, six hearts", SA, {kWeakTwos}, "3D P", "RespSuit", "AQ6.AK9754.-.AQ83", "P",
+      {"19 HCP, every suit stopped", SA, {}, "3C P", "RespSuit", "AQ2.KQ3.KJ32.A32", "3NT", "RespSuit/3X1"},
+      {"18 HCP, every suit stopped", SA, {}, "3C P", "RespSuit", "AK2.KQ3.KJ32.Q32", "3NT", "RespSuit/3X1"},
+      {"void in partner's suit, six hearts", SA, {kWeakTwos}, "3D P", "RespSuit", "AQ6.AK9754.-.AQ83", "3H",
        "RespSuit/3X1"},
-      {"17 HCP, two small clubs", SA, {}, "3C P", "RespSuit", "AK3.KQ2.AJ43.32", "P", "RespSuit/3X1"},
-      {"16 HCP over 3H, two small hearts", SA, {}, "3H P", "RespSuit", "AQ3.32.KQJ3.AJ32", "P", "RespSuit/3X1"},
+      {"17 HCP, two small clubs", SA, {}, "3C P", "RespSuit", "AK3.KQ2.AJ43.32", "3NT", "RespSuit/3X1"},
+      {"16 HCP over 3H, two small hearts", SA, {}, "3H P", "RespSuit", "AQ3.32.KQJ3.AJ32", "3NT", "RespSuit/3X1"},
       {"16 HCP over 3H, three small hearts", SA, {}, "3H P", "RespSuit", "AQ3.432.KQJ3.AJ3", "4H", "RespSuit/3X1"},
-      {"four trumps", SA, {}, "3C P", "RespSuit", "AQ2.KQ3.K2.A432", "5C", "RespSuit/3X1"},
+      {"four trumps", SA, {}, "3C P", "RespSuit", "AQ2.KQ3.K2.A432", "3NT", "RespSuit/3X1"},
+      {"15 HCP, every suit stopped", SA, {}, "3C P", "RespSuit", "AQ2.KJ3.KJ32.432", "P", "RespSuit/3X1"},
   });
   CChartBench bench;
   bench.System(SA).Auction("3C");

@@ -298,6 +298,8 @@ const std::vector<TreeCase>& NewSuitCases() {
       {"one-over-one: the last leaf", S({}, "1H P 1S P"), "K2.AKJ32.Q32.K32", "2NT",
        "nnnnnnnnnnnnnnnnnnynnnnnnnnnnnnn"},
       {"two-over-one", S({}, "1S P 2C P"), "AQ432.KJ32.K32.2", "2H", "nnnnnnnnnnnnnnnnnnny"},
+      {"a new suit over the preempt, two trumps", S({}, "3C P 3S P"), "J3.762.5.KQJ9852", "4S",
+       "nnnnnnnnnnnnnnnnnnnny"},
   };
   return cases;
 }

@@ -50,7 +50,9 @@ const std::vector<NTTreeCase>& DirectCases() {
       {"nothing to say", SA(), "1NT P", "432.432.5432.432", "P", "ynnnnnnnnnnnnn"},
       {"weak six hearts without transfers", SA(), "1NT P", "43.QJ9876.432.32", "2H", "ynnnnnnnnnnnny"},
       {"weak six diamonds without transfers", SA(), "1NT P", "32.432.QJ9876.32", "2D", "ynnnnnnnnnnnny"},
-      {"weak 5-4 majors with transfers pass", Transfers(), "1NT P", "5432.QJ987.32.2", "P", "ynnnnnnnnnnnny"},
+      // A weak 5-4 with a singleton now transfers; the balanced one still passes.
+      {"weak balanced 5-4 majors with transfers pass", Transfers(), "1NT P", "5432.QJ987.32.32", "P", "ynnnnnnnnnnnny"},
+      {"weak 5-4 majors and a singleton transfer", Transfers(), "1NT P", "5432.QJ987.32.2", "2D", "ynnnnnnnnnnnny"},
       {"garbage Stayman", SA({{GARBAGE_STAYMAN, IS_ON}}), "1NT P", "5432.Q5432.32.2", "2C", "ynnnnnnnny"},
       {"weak minor-suit Stayman", SA({kJacoby, {ONE_NT_MINOR_RESPONSES, MINOR_SUIT_STAYMAN_CONVENTION}}), "1NT P",
        "2.2.QJ543.Q5432", "2S", "ynnnnnnnnny"},

@@ -216,7 +216,8 @@ const MeaningCase kRaises[] = {
   {"1H (1S) 3H limit raise plus", {SA, {kLimitPlus}, "1H 1S"}, "3H", "165 d42 a0 1/0", 0, "TP 3-8, H 4-4"},
   {"1H (1S) 4H limit raise plus", {SA, {kLimitPlus}, "1H 1S"}, "4H", "3 d42 a0 1/0", 0, "TP 3-12, H 4-13"},
   {"1H (1S) 2S limit raise plus", {SA, {kLimitPlus}, "1H 1S"}, "2S", "121 d151 F a0 1/0", 0, "TP 10-37, H 3-13, not S"},
-  {"1C (P) 3C", {SA, {}, "1C P"}, "3C", "3 d0 a0 1/0", 0, "C 5-13, TP 13-16"},
+  // From 11 TP: the last resort of the one-level responses raises to three with five trumps.
+  {"1C (P) 3C", {SA, {}, "1C P"}, "3C", "3 d0 a0 1/0", 0, "C 5-13, TP 11-16"},
   {"1C (P) 3C in La Majeure", {LA_MAJEURE, {}, "1C P"}, "3C", "3 d0 a0 1/0", 0, "C 5-13, TP 11-12"},
   {"1C (P) 5C", {SA, {}, "1C P"}, "5C", "3 d0 a0 1/0", 0, "C 5-13, TP 12-37"},
   {"1D (1H) 2H", {SA, {}, "1D 1H"}, "2H", "9 d6 GF a0 1/0", 0, "TP 13-37, not H"},
@@ -300,7 +301,10 @@ const MeaningCase kHigher[] = {
   {"3C (P) 4C", {SA, {}, "3C P"}, "4C", "3 d0 a0 1/0", 0, "C 3-13"},
   {"3C (P) 3NT", {SA, {}, "3C P"}, "3NT", "8 d0 a0 1/0", 0, "HCP 16-37, stop(D) 1-3, stop(S) 1-3, shown NT"},
   {"3C (3D) 3NT", {SA, {}, "3C 3D"}, "3NT", "8 d0 a0 1/0", 0, "stop(D) 2-3, stop(H) 1-3"},
-  {"3D (P) 3S", {SA, {}, "3D P"}, "3S", "2 d0 a0 1/0", 0, "S 7-13, D 0-2"},
+  // A new suit at the three level is the strong hand's good suit of six cards, forcing (it was
+  // read as seven cards, not forcing); higher it keeps seven cards.
+  {"3D (P) 3S", {SA, {}, "3D P"}, "3S", "2 d0 F a0 1/0", 0, "S 6-13, D 0-2, HCP 16-37"},
+  {"3H (P) 4C", {SA, {}, "3H P"}, "4C", "2 d0 a0 1/0", 0, "C 7-13, H 0-2"},
   {"3D (P) P", {SA, {}, "3D P"}, "P", "0 d0 a0 0/0", 0, ""},
   {"3D (3S) X", {SA, {}, "3D 3S"}, "X", "25 d8 a0 0/0", 0, ""},
   {"4S (P) 4NT", {SA, {}, "4S P"}, "4NT", "14 d27 a0 1/0", 0, ""},
