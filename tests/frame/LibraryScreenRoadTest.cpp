@@ -20,6 +20,7 @@
 
 #include "deals/PbnReader.h"
 #include "document/MatchDealList.h"
+#include "frame/dialogs/DealWindows.h"
 #include "frame/dialogs/LibraryCommands.h"
 #include "frame/dialogs/LibraryDialogs.h"
 #include "frame/dialogs/MatchCommands.h"
@@ -397,7 +398,7 @@ TEST(LibraryScreenRoad, TheDealsListShowsEachBrowsedDealOnTheTableWithItsAuction
       << w.state();
   EXPECT_EQ(w.table()->m_Deal, exportBoard(1).m_Deal);
   for (QWidget* top : QApplication::topLevelWidgets())
-    EXPECT_FALSE(top->isVisible() && (top->windowTitle() == "Auction" || top->windowTitle() == "Play"))
+    EXPECT_FALSE(top->isVisible() && (qobject_cast<CReviewBiddingDlg*>(top) || qobject_cast<CReviewPlayDlg*>(top)))
         << "no review window is left behind";
 }
 
@@ -429,8 +430,9 @@ TEST(LibraryScreenRoad, TheBoardScoreStandsOverTheTableAndListsTheContractsOfASc
     timer->deleteLater();
     const QRect main = w.frame->frameGeometry();
     const int width = dlg->frameGeometry().width();
+    // Placed before it shows; its layout may still settle its width by a few pixels then.
     EXPECT_NEAR(dlg->frameGeometry().left(),
-                main.left() + (main.width() - w.doc->m_pGuiData->m_TableTextColWidth - width) / 2, 1)
+                main.left() + (main.width() - w.doc->m_pGuiData->m_TableTextColWidth - width) / 2, 4)
         << "centred over the table, not over the whole window";
     QTreeWidget* t = dlg->mTable();
     int row = -1;
