@@ -56,8 +56,10 @@ std::vector<sPrintLine> DealInformationLines(CTavik15Doc& doc, bool biddingBoxSh
   at(250, 0, TextOf(7235, "Deal Information"));
   int y = 50;
   if (state > START_OF_AUCTION || biddingBoxShown) {
-    const std::string number = gui.m_ChicagoBoard != 0 ? std::to_string(gui.m_ChicagoDealNumber)
-                                                        : DealNumberToString(ts->mGetNewDealNumber());
+    // A Chicago game keeps its own new-style number up to date only when it numbers its deals so;
+    // its old-style number is the table's and goes on the old-style line below.
+    const bool chicagoNumber = gui.m_ChicagoBoard != 0 && game.m_UseNewDealNumbers;
+    const std::string number = NewDealNumberText(chicagoNumber ? gui.m_ChicagoNewDealNumber : ts->mGetNewDealNumber());
     at(0, 50, TextOf(2616, "New Style Deal #:") + number);
     y = 80;
   }

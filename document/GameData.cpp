@@ -87,6 +87,14 @@ std::string DealNumberToString(const CVectorOfDigits& number) {
   return out.str();
 }
 
+std::string NewDealNumberText(std::string d) {
+  if (d.size() < 29) d.insert(0, 29 - d.size(), '0');
+  return "N" + d.substr(0, 4) + "-" + d.substr(4, 5) + "-" + d.substr(9, 5) + "-" + d.substr(14, 5) + "-" +
+         d.substr(19, 5) + "-" + d.substr(24, 5);
+}
+
+std::string NewDealNumberText(const CVectorOfDigits& number) { return NewDealNumberText(DealNumberToString(number)); }
+
 bool IsSafeProfileName(const std::string& name) {
   if (name.empty() || name.find("..") != std::string::npos) return false;
   for (unsigned char c : name)

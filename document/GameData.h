@@ -28,6 +28,11 @@ inline constexpr const char* kFirstStartMarker = "My Saved Scores/bsystem.txt";
 
 // The decimal text of a deal number, most significant digit first.
 std::string DealNumberToString(const CVectorOfDigits& number);
+// The deal number text the user reads, copies and prints: the decimal digits padded on the left
+// with "0" to 29 and grouped as "N" and 4 digits, then five groups of 5 after "-" (deal number 1
+// reads N0000-00000-00000-00000-00000-00001).
+std::string NewDealNumberText(std::string digits);
+std::string NewDealNumberText(const CVectorOfDigits& number);
 
 // A profile name as a file name may use it: not empty, no path separator, no "..", no control
 // character. Names from files and settings that fail are refused.

@@ -95,12 +95,23 @@ void CompletePendingDeals(const void* creatorData, const sDealResultRecord& resu
 }
 
 void CompletePendingTournamentDeal(const void* creatorData, const sTournamentDealResult& r) {
+  if (!creatorData) return;
   sDealResultRecord result;
   result.m_scoringMethod = r.m_ScoreMethod;
   result.m_result = r.m_Result;
   result.m_minResult = r.m_Lowest;
   result.m_maxResult = r.m_Highest;
-  CompletePendingDeals(creatorData, result);
+  // The board's score is the human pair's, who sit North-South; the field's East-West pairs are
+  // not the computer's seats at this table, so East and West have no score of their own for it.
+  // Their waiting deal is let go, so that a later result is not entered against this board.
+  auto& stores = *static_cast<CFixedLenVecPlayer4<sPlayerStats>*>(const_cast<void*>(creatorData));
+  for (int seat = 0; seat < 4; ++seat) {
+    if (!stores[seat].m_recording) continue;
+    if (seat == NORTH || seat == SOUTH)
+      stores[seat].mAddPendingDeal(result);
+    else
+      stores[seat].mDropPendingDeal();
+  }
 }
 
 void SetStatsSaveInterruptForTests(std::function<void()> interrupt) { saveInterrupt() = std::move(interrupt); }
@@ -178,6 +189,10 @@ bool sPlayerStats::mAddDeal(const sDealResultRecord& deal) {
 }
 
 void sPlayerStats::mSetPendingDeal(const sDealResultRecord& deal) { m_pendingDeals.push_back(deal); }
+
+void sPlayerStats::mDropPendingDeal() {
+  if (!m_pendingDeals.empty()) m_pendingDeals.pop_front();
+}
 
 bool sPlayerStats::mAddPendingDeal(const sDealResultRecord& result) {
   if (m_pendingDeals.empty()) return false;

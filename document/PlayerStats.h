@@ -35,6 +35,8 @@ struct sPlayerStats {
   // Completes the oldest waiting deal with the result's method, result and bounds and records
   // it; false when no deal waits or the save failed.
   bool mAddPendingDeal(const sDealResultRecord& result);
+  // Lets the oldest waiting deal go unrecorded (a seat that has no result of its own for it).
+  void mDropPendingDeal();
 
   // The file: mLoadFromFile is true only for a whole, clean file (m_lastLoad tells a repaired
   // one from an unreadable one); the saves write a new file beside the old and rename it over.
@@ -86,5 +88,6 @@ std::shared_ptr<CStatisticsSink> MakePlayerStatsSink();
 // the oldest waiting deal of every recording seat of the four stores a supervisor was built with
 // (its creator data, as the sink is given it). Null stores complete nothing.
 void CompletePendingDeals(const void* creatorData, const sDealResultRecord& result);
-// The same for a recorded tournament board: the tournament's statistics hook.
+// The same for a recorded tournament board (the tournament's statistics hook), for North and
+// South only: the board's score is the human pair's; East's and West's waiting deal is let go.
 void CompletePendingTournamentDeal(const void* creatorData, const sTournamentDealResult& result);

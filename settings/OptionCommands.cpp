@@ -270,18 +270,14 @@ class COptionCommands {
     }
     if (!mAsk(TextOf(9218, "There is a free update available for your Vivaze Tavik, would like to download it now?")))
       return;
-    const std::string updater = m_Doc.m_pGuiData->m_ProgramFolder + "RI23Varevu.exe";
-    if (!FileExists(updater)) {
-      mNotice(TextOf(2556,
-                     "Vivaze Tavik 29 Internet Update file not found!  Please reinstall Vivaze Tavik 29 from your "
-                     "original CD."));
-      return;
-    }
-    mNotice(TextOf(2555,
-                   "Running Vivaze Tavik Internet Update will close the main program.  You can restart Vivaze Tavik "
-                   "after the update is complete."));
-    mOpen(updater);
-    m_Frame.mPostCommand(kExit);
+    // No updater program is installed with this one: the update is fetched from the server's own
+    // page, in the browser, and the program stays open.
+    const std::string& server = m_Doc.m_pGuiData->m_UpdateServer;
+    if (server.empty()) return;
+    if (m.m_Open)
+      m.m_Open(server + "/");
+    else
+      QDesktopServices::openUrl(QUrl(QString::fromStdString(server + "/")));
   }
 
   CTavik15Doc& m_Doc;

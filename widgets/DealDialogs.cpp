@@ -113,8 +113,8 @@ void CLibraryDealScreen::mClear() {
   m_Texts->clear();
 }
 
-CDealsListDlg::CDealsListDlg(const std::string& fileName, int subMode, QWidget* parent)
-    : QDialog(parent), m_File(fileName) {
+CDealsListDlg::CDealsListDlg(const std::string& fileName, int subMode, QWidget* parent, sDealsListPreviews previews)
+    : QDialog(parent), m_File(fileName), m_Previews(std::move(previews)) {
   static const char* const kTitles[] = {"Select Deal To Play", "Select Deal To Edit", "Select Deal To Delete",
                                         "Please Select From The List"};
   setWindowTitle(kTitles[subMode >= 0 && subMode <= 3 ? subMode : 3]);
@@ -135,16 +135,20 @@ CDealsListDlg::CDealsListDlg(const std::string& fileName, int subMode, QWidget* 
   m_Preview->mSetChallenge(subMode == 3);
   m_Preview->mClear();
   layout->addWidget(m_Preview);
+  // The table behind the list shows the deal when it can.
+  if (m_Previews.m_ShowOnTable) m_Preview->hide();
   auto* bottom = new QHBoxLayout;
-  m_Found = new QLabel(this);
+  m_Found = new QLabel("Deals Found:", this);
+  m_Count = new QLabel(this);
   bottom->addWidget(m_Found);
+  bottom->addWidget(m_Count);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   m_Ok = buttons->button(QDialogButtonBox::Ok);
   m_Ok->setEnabled(false);
   bottom->addWidget(buttons, 1);
   layout->addLayout(bottom);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(buttons, &QDialogButtonBox::accepted, this, &CDealsListDlg::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &CDealsListDlg::reject);
 
   std::vector<std::string> names, descriptions;
   const int listed = m_Pbn ? PbnListBoards(fileName, names, descriptions)
@@ -156,20 +160,30 @@ CDealsListDlg::CDealsListDlg(const std::string& fileName, int subMode, QWidget* 
   for (size_t k = 0; k < names.size(); ++k)
     m_List->addTopLevelItem(new QTreeWidgetItem({QString::number(k + 1), q(names[k]),
                                                  k < descriptions.size() ? q(descriptions[k]) : QString()}));
-  m_Found->setText(QString("Deals Found: %1").arg(names.size()));
+  m_Count->setText(QString::number(names.size()));
   m_List->resizeColumnToContents(0);
   m_List->resizeColumnToContents(1);
   connect(m_List, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* item) { mRead(item ? m_List->indexOfTopLevelItem(item) : -1); });
-  connect(m_List, &QTreeWidget::itemDoubleClicked, this, [this] {
+  // A double-click chooses its own row, whichever row was selected before.
+  connect(m_List, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+    if (!item) return;
+    if (m_List->currentItem() != item) m_List->setCurrentItem(item);
     if (m_HasBoard) accept();
   });
-  resize(560, 620);
+  resize(560, m_Previews.m_ShowOnTable ? 300 : 620);
+  // The first deal is chosen and shown at once.
+  if (!names.empty()) {
+    m_List->setCurrentItem(m_List->topLevelItem(0));
+    m_List->setFocus();
+  }
 }
+
+CDealsListDlg::~CDealsListDlg() { mDestroyPreviews(); }
 
 QString CDealsListDlg::mError() const { return m_Error->text(); }
 
-QString CDealsListDlg::mFound() const { return m_Found->text(); }
+QString CDealsListDlg::mFound() const { return m_Found->text() + " " + m_Count->text(); }
 
 void CDealsListDlg::mSelect(int row) {
   if (row >= 0 && row < m_List->topLevelItemCount()) m_List->setCurrentItem(m_List->topLevelItem(row));
@@ -188,11 +202,64 @@ void CDealsListDlg::mRead(int row) {
     m_Board = read;
     m_Error->clear();
     m_Preview->mShow(m_Board);
+    mPreview();
   } else {
     m_Preview->mClear();
+    mDestroyPreviews();
     m_Error->setText(reason.empty() ? QString("Deal %1 cannot be read (error %2).").arg(row + 1).arg(result) : q(reason));
   }
   m_Ok->setEnabled(m_HasBoard);
+}
+
+void CDealsListDlg::mPreview() {
+  if (m_Previews.m_ShowOnTable) m_Previews.m_ShowOnTable(m_Board);
+  mDestroyPreviews();
+  // A PBN board has no auction and play of ours to review.
+  if (!m_Pbn) {
+    if (m_Previews.m_MakeAuction) m_AuctionPreview = m_Previews.m_MakeAuction(m_Board, this);
+    if (m_Previews.m_MakePlay) m_PlayPreview = m_Previews.m_MakePlay(m_Board, this);
+  }
+  for (QWidget* w : {m_AuctionPreview.data(), m_PlayPreview.data()})
+    if (w) w->show();
+  mPlacePreviews();
+  m_List->setFocus();
+}
+
+void CDealsListDlg::mPlacePreviews() {
+  // The auction stands left of the list, the play right of it, both level with its top.
+  const QRect frame = frameGeometry();
+  if (m_AuctionPreview) {
+    m_AuctionPreview->move(frame.left() - m_AuctionPreview->frameGeometry().width(), frame.top());
+    m_AuctionPreview->raise();
+  }
+  if (m_PlayPreview) {
+    m_PlayPreview->move(frame.right() + 1, frame.top());
+    m_PlayPreview->raise();
+  }
+}
+
+void CDealsListDlg::mDestroyPreviews() {
+  for (QPointer<QWidget>* p : {&m_AuctionPreview, &m_PlayPreview})
+    if (QWidget* w = p->data()) {
+      *p = nullptr;
+      w->hide();
+      delete w;
+    }
+}
+
+void CDealsListDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  mPlacePreviews();
+}
+
+void CDealsListDlg::accept() {
+  mDestroyPreviews();
+  QDialog::accept();
+}
+
+void CDealsListDlg::reject() {
+  mDestroyPreviews();
+  QDialog::reject();
 }
 
 CTournamentsDlg* CTournamentsDlg::Events(const std::string& programFolder, QWidget* parent) {

@@ -5,7 +5,9 @@
 // standings of a session.
 
 #include <QDialog>
+#include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,10 +40,24 @@ class CLibraryDealScreen : public QWidget {
   QLabel* m_Texts;
 };
 
+// What the Deals List shows of the deal of the selected row besides its own list.
+struct sDealsListPreviews {
+  // The deal onto the table behind the list, which then shows it; unset, the list shows the
+  // hands and texts itself.
+  std::function<void(const sDealRecord&)> m_ShowOnTable;
+  // The auction and play review windows of a library deal (never of a PBN board), each made
+  // anew for every deal read and released by the list; unset, none.
+  std::function<QWidget*(const sDealRecord&, QWidget* parent)> m_MakeAuction;
+  std::function<QWidget*(const sDealRecord&, QWidget* parent)> m_MakePlay;
+};
+
 class CDealsListDlg : public QDialog {
  public:
-  // Sub-mode: 0 play, 1 edit, 2 delete, 3 a challenge list; it sets the title.
-  CDealsListDlg(const std::string& fileName, int subMode, QWidget* parent = nullptr);
+  // Sub-mode: 0 play, 1 edit, 2 delete, 3 a challenge list; it sets the title. The first deal
+  // of the file is selected and shown at once.
+  CDealsListDlg(const std::string& fileName, int subMode, QWidget* parent = nullptr,
+                sDealsListPreviews previews = {});
+  ~CDealsListDlg() override;
   // The board read for the selected row; only valid while mHasBoard() is true.
   const sDealRecord& mBoard() const { return m_Board; }
   bool mHasBoard() const { return m_HasBoard; }
@@ -50,9 +66,21 @@ class CDealsListDlg : public QDialog {
   // "Deals Found: n", the number of deals the file lists.
   QString mFound() const;
   void mSelect(int row);
+  // The review windows of the deal read last, while they are up (null otherwise).
+  QWidget* mAuctionPreview() const { return m_AuctionPreview; }
+  QWidget* mPlayPreview() const { return m_PlayPreview; }
+
+  void accept() override;
+  void reject() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   void mRead(int row);
+  void mPreview();
+  void mPlacePreviews();
+  void mDestroyPreviews();
 
   std::string m_File;
   bool m_Pbn = false;
@@ -60,7 +88,11 @@ class CDealsListDlg : public QDialog {
   CLibraryDealScreen* m_Preview;
   QLabel* m_Error;
   QLabel* m_Found;
+  QLabel* m_Count;
   QPushButton* m_Ok;
+  sDealsListPreviews m_Previews;
+  QPointer<QWidget> m_AuctionPreview;
+  QPointer<QWidget> m_PlayPreview;
   sDealRecord m_Board;
   bool m_HasBoard = false;
   int m_Row = -1;

@@ -13,6 +13,10 @@
 #include <cmath>
 #include <optional>
 
+#include "document/TextOf.h"
+#include "document/UserMessages.h"
+#include "widgets/WindowMessages.h"
+
 namespace {
 // The user interface thread alone sets and reads it.
 std::optional<QPageLayout>& setupLayout() {
@@ -151,15 +155,22 @@ sPrintTarget ComputePrintTarget(int pageWidth, int pageHeight, int w, int h) {
   return t;
 }
 
-bool PrintWindowImage(const QImage& picture, const PrintDialogHook& dialog) {
-  if (picture.isNull()) return false;
+bool PrintWindowImage(const QImage& picture, const PrintDialogHook& dialog, CUserMessages* messages,
+                      QWidget* owner) {
+  auto fail = [messages, owner](unsigned id, const char* text) {
+    CWindowMessages boxes;
+    boxes.mSetOwner(owner);
+    (messages ? *messages : static_cast<CUserMessages&>(boxes)).mShow(TextOf(id, text), MESSAGE_EXCLAMATION);
+    return false;
+  };
+  if (picture.isNull()) return fail(7330, "Could Not Print - Memory Error Possible.");
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName("MATCH SCORE");
   ApplyPrintSetup(printer, true);
-  const bool accepted = dialog ? dialog(printer) : RunPrintDialog(printer, nullptr, std::string());
+  const bool accepted = dialog ? dialog(printer) : RunPrintDialog(printer, owner, std::string());
   if (!accepted) return false;
   QPainter p;
-  if (!p.begin(&printer)) return false;
+  if (!p.begin(&printer)) return fail(7329, "Cannot start print job!");
   const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
   const sPrintTarget t = ComputePrintTarget(page.width(), page.height(), picture.width(), picture.height());
   p.drawImage(QRect(t.x, t.y, t.width, t.height), picture);

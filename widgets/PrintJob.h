@@ -12,6 +12,7 @@ class QPainter;
 class QFont;
 class QPageLayout;
 class QWidget;
+class CUserMessages;
 
 // The print dialog, as a hook so that tests answer it: it sets the printer up and answers
 // whether to print. Unset, it is Qt's print dialog, whose "Print to File (PDF)" is always there.
@@ -81,8 +82,11 @@ sPrintTarget ComputePrintTarget(int pageWidth, int pageHeight, int w, int h);
 
 // Prints a window's picture on one page after the print dialog; a cancelled dialog prints
 // nothing. The dialog is a hook so that tests answer it; by default it is Qt's print dialog.
-// Returns true when a page was printed.
-bool PrintWindowImage(const QImage& picture, const PrintDialogHook& dialog = {});
+// A picture that could not be taken ("Could Not Print - Memory Error Possible.") and a printer
+// that refuses the document ("Cannot start print job!") are told through `messages`, by
+// default in a message box over `owner`. Returns true when a page was printed.
+bool PrintWindowImage(const QImage& picture, const PrintDialogHook& dialog = {}, CUserMessages* messages = nullptr,
+                      QWidget* owner = nullptr);
 
 // Print Setup: the page (paper, margins, orientation) the user chose for this run of the program.
 // Every print job takes its paper and margins; the window pictures its orientation too (a job

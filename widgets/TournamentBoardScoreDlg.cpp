@@ -6,10 +6,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <vector>
 
+#include "document/CallTexts.h"
+#include "document/TextOf.h"
+#include "document/UserMessages.h"
+#include "table/PossibleContracts.h"
 #include "tournament/TournamentInfo.h"
 
 namespace {
@@ -22,6 +27,31 @@ QString pointsText(int kind, int points) {
 }
 
 }  // namespace
+
+QString PossibleContractsText(int score, bool nsVulnerable, bool ewVulnerable) {
+  std::vector<sPossibleContract> results;
+  try {
+    results = CRawScore::mListPossibleContracts(score, nsVulnerable, ewVulnerable);
+  } catch (const std::out_of_range&) {
+    return QString();  // beyond every result
+  }
+  std::string text;
+  for (const sPossibleContract& r : results) {
+    std::string line;
+    if (r.made) {
+      line = ContractTextByPair(r.contract, r.declaringSide, r.doubled);
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      line += ResultText(r.contract, r.tricks);
+    } else {
+      line = r.undertricks == 1 ? TextOf(7356, "1 Undertrick")
+                                : FormatText(TextOf(7346, "%d Undertricks"), std::to_string(r.undertricks));
+      if (r.doubled == 1) line += " " + TextOf(8051, "Doubled");
+      if (r.doubled == 2) line += " " + TextOf(8052, "Redoubled");
+    }
+    text += line + "\n";
+  }
+  return QString::fromStdString(text);
+}
 
 std::vector<int> TiedRanks(const std::vector<int>& values) {
   std::vector<int> ranks(values.size(), 0);
@@ -72,8 +102,44 @@ CTournamentBoardScoreDlg::CTournamentBoardScoreDlg(const sTournamentInfo& shown,
   m_Toggle->setEnabled(!m_Cumulative);
   // After the last board only Exit and Replay Board close it.
   if (!m_Cumulative && m_Info.mIsFinished()) m_Ok->setEnabled(false);
+  // A click on a score of the board view lists the results that give it.
+  connect(m_Table, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int column) {
+    if (!m_Cumulative && item && column == kScoreColumn) mShowPossibleContracts(m_Table->indexOfTopLevelItem(item));
+  });
   mFill();
   resize(460, 380);
+}
+
+void CTournamentBoardScoreDlg::mSetVulnerability(bool nsVulnerable, bool ewVulnerable) {
+  m_HaveVulnerability = true;
+  m_Vulnerable[0] = nsVulnerable;
+  m_Vulnerable[1] = ewVulnerable;
+}
+
+void CTournamentBoardScoreDlg::mShowPossibleContracts(int row) {
+  if (m_Cumulative || !m_HaveVulnerability || row < 0 || row >= m_Table->topLevelItemCount()) return;
+  QTreeWidgetItem* item = m_Table->topLevelItem(row);
+  const QString text = PossibleContractsText(item->text(kScoreColumn).toInt(), m_Vulnerable[0], m_Vulnerable[1]);
+  if (!m_Balloon) {
+    // A small window of its own at the cell, over the dialog, closing after ten seconds or at
+    // the next click.
+    m_Balloon = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint);
+    m_Balloon->setObjectName("PossibleContractsBalloon");
+    m_Balloon->setTextFormat(Qt::RichText);
+    m_Balloon->setStyleSheet("QLabel { background: #ffffe1; color: black; border: 1px solid #404040; padding: 4px; }");
+    m_BalloonTimer = new QTimer(this);
+    m_BalloonTimer->setSingleShot(true);
+    connect(m_BalloonTimer, &QTimer::timeout, m_Balloon, &QWidget::hide);
+  }
+  const QString lines = text.isEmpty() ? QString("-") : text.trimmed().toHtmlEscaped().replace("\n", "<br>");
+  m_Balloon->setText(QString("<b>%1</b><br>%2").arg(QString::fromStdString(TextOf(3081, "Possible Contracts")), lines));
+  m_Balloon->adjustSize();
+  const QRect cell = m_Table->visualItemRect(item);
+  const int x = m_Table->header()->sectionViewportPosition(kScoreColumn);
+  m_Balloon->move(m_Table->viewport()->mapToGlobal(QPoint(x, cell.bottom() + 1)));
+  m_Balloon->show();
+  m_Balloon->raise();
+  m_BalloonTimer->start(10000);
 }
 
 QPushButton* CTournamentBoardScoreDlg::mButton(int id) const {
@@ -99,7 +165,7 @@ void CTournamentBoardScoreDlg::mSetGuessing(bool ticked, std::function<QString(i
 
 void CTournamentBoardScoreDlg::mPrint() {
   // The dialog stays open while it prints.
-  PrintWindowImage(grab().toImage(), m_PrintDialog);
+  PrintWindowImage(grab().toImage(), m_PrintDialog, m_Messages, this);
 }
 
 void CTournamentBoardScoreDlg::mToggleView() {

@@ -6,6 +6,7 @@
 // continues.
 
 #include <QDialog>
+#include <QLabel>
 #include <QString>
 #include <functional>
 #include <map>
@@ -15,12 +16,16 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QTimer;
 class QTreeWidget;
 struct sTournamentInfo;
+class CUserMessages;
 
 class CTournamentBoardScoreDlg : public QDialog {
  public:
   enum : int { kOk = 1, kExit = 2, kReplayBoard = 3325, kToggle = 1577, kPrint = 1574, kGuessContracts = 2494 };
+  // The board view's column of the North-South scores.
+  static constexpr int kScoreColumn = 4;
 
   // The record is read only, and must outlive the dialog. `playerContract` is the text of the
   // player's own contract and result on the board, shown in the player's row.
@@ -40,8 +45,18 @@ class CTournamentBoardScoreDlg : public QDialog {
   // score (empty when no contract gives it). Without a guess the box is disabled.
   void mSetGuessing(bool ticked, std::function<QString(int score)> guess, std::function<void(bool)> store);
   QCheckBox* mGuessBox() const { return m_GuessBox; }
+
+  // The board's vulnerability, which a click on a score of the board view needs to list the
+  // results that give it ("Possible Contracts"); until it is set a click shows nothing.
+  void mSetVulnerability(bool nsVulnerable, bool ewVulnerable);
+  // The "Possible Contracts" balloon of a board-view row's score, as a click on its cell shows
+  // it; it closes by itself after ten seconds. Null before the first.
+  void mShowPossibleContracts(int row);
+  QWidget* mBalloon() const { return m_Balloon; }
   // Print: the window's picture on one page, after the print dialog (Qt's own when unset).
   PrintDialogHook m_PrintDialog;
+  // Where a print that fails is told; unset, in a message box over the dialog.
+  CUserMessages* m_Messages = nullptr;
   void mPrint();
 
  private:
@@ -62,7 +77,16 @@ class CTournamentBoardScoreDlg : public QDialog {
   std::function<QString(int)> m_Guess;
   std::function<void(bool)> m_StoreGuessing;
   std::map<int, QString> m_Guessed;  // by score: a guess is worked out once
+  bool m_HaveVulnerability = false;
+  bool m_Vulnerable[2] = {false, false};
+  QLabel* m_Balloon = nullptr;
+  QTimer* m_BalloonTimer = nullptr;
 };
+
+// The lines of the "Possible Contracts" balloon: every result that gives a North-South score
+// under the vulnerability, one to a line, each ended by a line feed ("4 Spades North/South   =",
+// "2 Undertricks Doubled"); empty when no result gives it.
+QString PossibleContractsText(int score, bool nsVulnerable, bool ewVulnerable);
 
 // The ranks of values listed highest first: equal values share the rank of the first of them
 // (1, 2, 2, 4).

@@ -473,7 +473,7 @@ void CDealCommands::mPrintSetOfDeals() {
 void CDealCommands::mCopyDealNumber(bool newStyle) {
   if (!m_Doc.m_pTS) return;
   const std::string text =
-      newStyle ? DealNumberToString(m_Doc.m_pTS->mGetNewDealNumber()) : std::to_string(m_Doc.m_pTS->m_DealIndex);
+      newStyle ? NewDealNumberText(m_Doc.m_pTS->mGetNewDealNumber()) : std::to_string(m_Doc.m_pTS->m_DealIndex);
   if (QClipboard* c = QApplication::clipboard()) c->setText(QString::fromStdString(text));
 }
 

@@ -10,6 +10,7 @@
 #include <climits>
 
 #include "document/Document.h"
+#include "document/GameData.h"
 #include "document/UserMessages.h"
 #include "document/Utilities.h"
 
@@ -55,11 +56,7 @@ bool ReadOldStyleDealNumber(const std::string& text, int& number) {
   return true;
 }
 
-std::string FormattedNewDealNumber(std::string d) {
-  if (d.size() < 29) d.insert(0, 29 - d.size(), '0');
-  return "N" + d.substr(0, 4) + "-" + d.substr(4, 5) + "-" + d.substr(9, 5) + "-" + d.substr(14, 5) + "-" +
-         d.substr(19, 5) + "-" + d.substr(24, 5);
-}
+std::string FormattedNewDealNumber(std::string d) { return NewDealNumberText(std::move(d)); }
 
 // --- The old-style dialogs ----------------------------------------------------------------------
 

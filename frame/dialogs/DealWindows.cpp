@@ -305,9 +305,9 @@ bool CAnalysisRun::Run(const CTableSupervisor& table, const Work& work, QWidget*
   return !stopped;
 }
 
-void PrintWindowPicture(QWidget* window) {
+void PrintWindowPicture(QWidget* window, CUserMessages* messages) {
   if (!window) return;
-  PrintWindowImage(window->grab().toImage());
+  PrintWindowImage(window->grab().toImage(), {}, messages, window);
 }
 
 // --- Double Dummy Search ---

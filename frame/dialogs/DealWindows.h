@@ -16,6 +16,7 @@
 #include "frame/dialogs/GameDialog.h"
 
 class CTavik15Doc;
+class CUserMessages;
 class CTableSupervisor;
 class QLabel;
 class QComboBox;
@@ -184,4 +185,4 @@ class CPrintSetOfHandsDlg : public CGameDialog {
 };
 
 // A window's picture printed on one page (to the default printer, or a PDF file when set).
-void PrintWindowPicture(QWidget* window);
+void PrintWindowPicture(QWidget* window, CUserMessages* messages = nullptr);

@@ -8,7 +8,14 @@
 #include "document/GameData.h"
 #include "platform/SettingsStore.h"
 #include "table/GuessedContract.h"
+#include "core/GameMode.h"
+#include "deals/DealReplay.h"
+#include "document/GuiData.h"
+#include "frame/MainFrame.h"
+#include "frame/MessageWindow.h"
+#include "frame/dialogs/DealWindows.h"
 #include "frame/dialogs/LibraryCommands.h"
+#include "widgets/TavikView.h"
 #include "frame/dialogs/LibraryDialogs.h"
 #include "frame/dialogs/MatchDialogs.h"
 #include "frame/dialogs/SmallDealDialogs.h"
@@ -35,6 +42,50 @@ QString GuessedContractText(CTavik15Doc& doc, int score) {
   return QString::fromStdString(text).trimmed();
 }
 
+// A dialog of the table, centred on the main window and then over its card table, which leaves
+// out the text column on the right.
+void PlaceOverTable(QWidget& dlg, QWidget* parent, const sGuiData& gui) {
+  QWidget* owner = parent ? parent->window() : nullptr;
+  if (!owner) return;
+  dlg.adjustSize();
+  const QRect area = owner->frameGeometry();
+  const QSize size = dlg.size();
+  const int y = area.top() + (area.height() - size.height()) / 2;
+  dlg.move(CMessageWindow::TableX(area.width(), gui.m_TableTextColWidth, size.width(), area.left()), y);
+}
+
+// The Deals List shows the deal of its row on the table, and a library deal's auction and play
+// in the review windows when the library settings ask for them (never in the challenges, whose
+// auction is the user's to find).
+sDealsListPreviews DealsListPreviews(CTavik15Doc& doc, QWidget* parent) {
+  sDealsListPreviews p;
+  auto* frame = qobject_cast<CMainFrame*>(parent);
+  p.m_ShowOnTable = [&doc, frame](const sDealRecord& record) {
+    doc.m_DealRecord = record;
+    if (!doc.m_pTS || !doc.m_pTsHelperArrays) return;
+    // A step the table refuses leaves it where it stopped: it still shows the hands.
+    DealLibraryApplyDeal(doc.m_DealRecord, *doc.m_pTS, *doc.m_pTsHelperArrays);
+    doc.m_TableState = doc.m_pTS->mGetState();
+    if (doc.m_pGuiData) doc.m_pGuiData->m_FullRedraw = true;
+    if (frame && frame->mView()) {
+      frame->mView()->mRequestFullRedraw();
+      frame->mView()->update();
+    }
+  };
+  const sGuiData* gui = doc.m_pGuiData.get();
+  const bool challenge = doc.m_pGameData && doc.m_pGameData->m_GameMode == GAME_MODE_CHALLENGES;
+  if (!gui || challenge) return p;
+  if (gui->m_PplDisplayAuction)
+    p.m_MakeAuction = [](const sDealRecord& record, QWidget* owner) -> QWidget* {
+      return new CReviewBiddingDlg(AuctionOfRecord(record), owner);
+    };
+  if (gui->m_PplDisplayPlay)
+    p.m_MakePlay = [](const sDealRecord& record, QWidget* owner) -> QWidget* {
+      return new CReviewPlayDlg(PlayOfRecord(record), owner);
+    };
+  return p;
+}
+
 }  // namespace
 
 void InstallLibraryDialogs(CLibraryCommands& commands, QWidget* parent) {
@@ -43,8 +94,10 @@ void InstallLibraryDialogs(CLibraryCommands& commands, QWidget* parent) {
     CPersonalPlayLibraryDlg dlg(parent);
     return dlg.exec();
   };
-  d.m_DealsList = [parent](const std::string& path, int subMode, int& row, sDealRecord& board) {
-    CDealsListDlg dlg(path, subMode, parent);
+  d.m_DealsList = [parent, &commands](const std::string& path, int subMode, int& row, sDealRecord& board) {
+    CTavik15Doc& doc = commands.mDoc();
+    CDealsListDlg dlg(path, subMode, parent, DealsListPreviews(doc, parent));
+    if (doc.m_pGuiData) PlaceOverTable(dlg, parent, *doc.m_pGuiData);
     if (dlg.exec() != QDialog::Accepted || !dlg.mHasBoard()) return false;
     row = dlg.mSelectedRow();
     board = dlg.mBoard();
@@ -73,6 +126,10 @@ void InstallLibraryDialogs(CLibraryCommands& commands, QWidget* parent) {
   d.m_BoardScore = [parent, &doc](const sTournamentInfo& shown, bool cumulative, bool noReplay,
                                   const std::string& contract) {
     CTournamentBoardScoreDlg dlg(shown, cumulative, noReplay, QString::fromStdString(contract), parent);
+    dlg.m_Messages = doc.mMessages();
+    // The other tables' results are read on the board just played, at its vulnerability.
+    if (!cumulative && doc.m_pTS) dlg.mSetVulnerability(doc.m_pTS->m_Vulnerable[0], doc.m_pTS->m_Vulnerable[1]);
+    if (doc.m_pGuiData) PlaceOverTable(dlg, parent, *doc.m_pGuiData);
     CSettingsStore* settings = doc.mContext().m_Settings;
     const bool ticked = settings && settings->mReadInt(kGuiDataSection, "GuessContract", 0) != 0;
     auto store = [settings](bool on) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "document/Document.h"
+#include "document/GameData.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "play/CardPlayEngine.h"
 #include "play/InstallDoubleDummySolver.h"
@@ -297,6 +298,50 @@ TEST(PrintSetOfDeals, PagesOfTwentyOneAndTheSavedNumberStays) {
   ASSERT_EQ(five.size(), 1u);
   EXPECT_EQ(five[0][2].m_Text, "Deal #: 5");
   EXPECT_TRUE(shell.messages.m_Shown.empty()) << shell.messages.m_Shown.front();
+}
+
+
+// The printed page names the deal by the number the user reads and copies (N0000-...), and a
+// Chicago game's old-style number stands under the old-style label, never under the new one.
+TEST(PrintDealInformation, TheDealNumbersInTheirOwnFormsAndLabels) {
+  auto textAt = [](const std::vector<sPrintLine>& lines, int x, int y) {
+    for (const sPrintLine& l : lines)
+      if (l.m_X == x && l.m_Y == y) return l.m_Text;
+    return std::string();
+  };
+  Table t(kEveryone);
+  t.call(BID(1, NOTRUMP));
+  const std::string digits = DealNumberToString(t.ts().mGetNewDealNumber());
+  const std::string padded = std::string(29 - digits.size(), '0') + digits;
+  const std::string shown = "N" + padded.substr(0, 4) + "-" + padded.substr(4, 5) + "-" + padded.substr(9, 5) + "-" +
+                            padded.substr(14, 5) + "-" + padded.substr(19, 5) + "-" + padded.substr(24, 5);
+  EXPECT_EQ(textAt(DealInformationLines(*t.doc, true), 0, 50), "New Style Deal #:" + shown);
+  EXPECT_EQ(NewDealNumberText(CVectorOfDigits(1)), "N0000-00000-00000-00000-00000-00001");
+
+  struct Case {
+    const char* what;
+    bool newNumbers;
+    int oldNumber;
+    const char* newLine;
+    const char* oldLine;
+  };
+  const Case cases[] = {
+      {"old-style numbering", false, 4711, nullptr, "Old Style Deal Number: 4711"},
+      {"new-style numbering", true, 0, "New Style Deal #:N0000-00000-00000-00000-00000-00042", nullptr},
+  };
+  for (const Case& c : cases) {
+    t.doc->m_pGameData->m_dealSourceType = 1;
+    t.doc->m_pGameData->m_UseNewDealNumbers = c.newNumbers;
+    t.doc->m_pGuiData->m_ChicagoBoard = 2;
+    t.doc->m_pGuiData->m_ChicagoDealNumber = 4711;
+    t.doc->m_pGuiData->m_ChicagoNewDealNumber = CVectorOfDigits(42);
+    t.ts().m_DealIndex = c.oldNumber;
+    const auto lines = DealInformationLines(*t.doc, true);
+    EXPECT_EQ(textAt(lines, 0, 50), c.newLine ? std::string(c.newLine) : "New Style Deal #:" + shown) << c.what;
+    if (c.oldLine) EXPECT_EQ(textAt(lines, 0, 80), c.oldLine) << c.what;
+    for (const sPrintLine& l : lines)
+      EXPECT_NE(l.m_Text, "New Style Deal #:4711") << c.what << ": the old-style number under the new-style label";
+  }
 }
 
 }  // namespace

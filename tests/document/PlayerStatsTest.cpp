@@ -420,12 +420,14 @@ TEST(PlayerStats, PendingDealsWaitInOrderAndAreEachCompleted) {
 
 }  // namespace
 
-// A tournament board recorded for a game's four stores completes the deal each recording seat
-// left waiting, and no other.
-TEST(PlayerStats, ARecordedTournamentBoardCompletesTheWaitingDeals) {
+// A tournament board recorded for a game's four stores completes the deal that North and South,
+// the human pair whose score it is, left waiting. A recording East or West does not receive
+// North-South's score: its waiting deal is let go, so that the next pair result completes the
+// next deal and not this board.
+TEST(PlayerStats, ARecordedTournamentBoardCompletesOnlyTheHumanPairsWaitingDeals) {
   CFixedLenVecPlayer4<sPlayerStats> stores;
-  stores[SOUTH].m_recording = stores[NORTH].m_recording = true;
-  for (int seat : {NORTH, SOUTH, WEST}) stores[seat].mSetPendingDeal(dealOf(0, 0, 4, 2, 10, 420));
+  stores[SOUTH].m_recording = stores[NORTH].m_recording = stores[EAST].m_recording = true;
+  for (int seat : {NORTH, EAST, SOUTH, WEST}) stores[seat].mSetPendingDeal(dealOf(0, 0, 4, 2, 10, 420));
   sTournamentDealResult board;
   board.m_ScoreMethod = 3;
   board.m_Result = 9;
@@ -436,6 +438,15 @@ TEST(PlayerStats, ARecordedTournamentBoardCompletesTheWaitingDeals) {
     EXPECT_EQ(stores[seat].m_history[0].m_result, 9) << seat;
     EXPECT_EQ(stores[seat].m_history[0].m_maxResult, 12) << seat;
   }
+  EXPECT_EQ(stores[EAST].mDealCount(), 0) << "East received North-South's score";
+  EXPECT_TRUE(stores[EAST].m_pendingDeals.empty()) << "the board still waits for East";
   EXPECT_EQ(stores[WEST].mDealCount(), 0);  // not recording
+  // East's next deal takes the next pair result.
+  stores[EAST].mSetPendingDeal(dealOf(0, 0, 3, 4, 9, 140));
+  sDealResultRecord next;
+  next.m_scoringMethod = 3;
+  next.m_result = 4;
+  EXPECT_TRUE(stores[EAST].mAddPendingDeal(next));
+  EXPECT_EQ(stores[EAST].m_history[0].m_score, 140);
   CompletePendingTournamentDeal(nullptr, board);
 }

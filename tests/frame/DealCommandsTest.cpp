@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -27,6 +28,7 @@
 
 #include "document/AnalysisTexts.h"
 #include "document/DealActions.h"
+#include "document/GameData.h"
 #include "frame/dialogs/DealCommands.h"
 #include "frame/dialogs/DealWindows.h"
 #include "frame/dialogs/InterpretationWindows.h"
@@ -524,6 +526,19 @@ TEST(DealCommands, ADealIsPrintedToPdfWithTheTablesDeclarer) {
   EXPECT_NE(text.find(std::string("by ") + names[d.table()->m_Declarer]), std::string::npos) << text;
   EXPECT_NE(text.find("Contract: 1 Notrump"), std::string::npos) << text;
   EXPECT_NE(text.find("1NT"), std::string::npos) << text;
+}
+
+// Copy New Deal Number puts the number as the user reads it on the clipboard, with nothing
+// before it; Copy Old Deal Number the plain old-style number.
+TEST(DealCommands, TheDealNumbersAreCopiedInTheFormTheUserReads) {
+  Deal d(true);
+  QApplication::clipboard()->clear();
+  ASSERT_TRUE(d.run(32868));
+  const std::string copied = QApplication::clipboard()->text().toStdString();
+  EXPECT_EQ(copied, NewDealNumberText(d.table()->mGetNewDealNumber()));
+  EXPECT_EQ(copied.size(), 35u) << copied;
+  EXPECT_EQ(copied.rfind("N", 0), 0u) << copied;
+  EXPECT_EQ(CVectorOfDigits(copied), d.table()->mGetNewDealNumber()) << "the copied number reads back as the deal's";
 }
 
 // A print that does not start, cancelled or refused by the printer, tells the user so and

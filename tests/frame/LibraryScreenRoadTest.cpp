@@ -5,16 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QApplication>
+#include <QLabel>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QPointer>
+#include <QPainter>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include "deals/PbnReader.h"
 #include "document/MatchDealList.h"
+#include "frame/dialogs/DealWindows.h"
 #include "frame/dialogs/LibraryCommands.h"
 #include "frame/dialogs/LibraryDialogs.h"
 #include "frame/dialogs/MatchCommands.h"
@@ -23,6 +29,8 @@
 #include "tests/frame/RoadTestSupport.h"
 #include "widgets/BiddingBox.h"
 #include "widgets/DealDialogs.h"
+#include "tournament/TournamentInfo.h"
+#include "widgets/TournamentBoardScoreDlg.h"
 #include "widgets/TournamentScoresDlg.h"
 
 namespace {
@@ -307,6 +315,143 @@ TEST(LibraryScreenRoad, ADealOfAFileIsEditedAndSavedInItsPlace) {
   const size_t second = kDealHeaderSize + kDealEntrySize;
   EXPECT_EQ(after.substr(0, second), before.substr(0, second)) << "the first deal keeps its bytes";
   EXPECT_EQ(after.substr(second + kDealEntrySize), before.substr(second + kDealEntrySize)) << "so does the third";
+}
+
+// The Deals List as the user browses a library: the count of deals, each row's deal on the
+// table behind the list at once, and, as the library settings ask, its auction in the review
+// window left of the list and its play right of it. Cancel releases the reviews; a double-click
+// plays the row's deal.
+TEST(LibraryScreenRoad, TheDealsListShowsEachBrowsedDealOnTheTableWithItsAuctionAndPlay) {
+  ScreenWindow w;
+  w.file = w.shell.dir.path() + "three.ppl";
+  for (int k = 0; k < 3; ++k) {
+    sDealRecord r = exportBoard(k);
+    r.mText(DEAL_TEXT_NAME) = "Deal " + std::to_string(k + 1);
+    ASSERT_EQ(DealLibraryAppendEntry(r, w.file), DEAL_LIBRARY_OK);
+  }
+  w.doc->m_pGuiData->m_PplDisplayAuction = true;
+  w.doc->m_pGuiData->m_PplDisplayPlay = true;
+  w.shell.messages.m_Yes = false;  // the deal is bid and played freely
+  bool browsed = false;
+  auto onList = [&](const std::function<void(CDealsListDlg&)>& act) {
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+      auto* list = dynamic_cast<CDealsListDlg*>(QApplication::activeModalWidget());
+      if (!list || !list->isVisible()) return;
+      timer->stop();
+      timer->deleteLater();
+      act(*list);
+    });
+    timer->start();
+  };
+  onList([&](CDealsListDlg& list) {
+    EXPECT_EQ(list.mFound(), "Deals Found: 3");
+    w.pump(50);
+    for (int row : {0, 2}) {
+      SCOPED_TRACE(row);
+      list.mSelect(row);
+      w.pump(50);
+      ASSERT_TRUE(w.table());
+      EXPECT_EQ(w.table()->m_Deal, exportBoard(row).m_Deal) << "the table shows the browsed deal";
+      EXPECT_EQ(w.doc->m_DealRecord.mText(DEAL_TEXT_NAME), "Deal " + std::to_string(row + 1));
+      QWidget* auction = list.mAuctionPreview();
+      QWidget* play = list.mPlayPreview();
+      ASSERT_TRUE(auction && play);
+      EXPECT_TRUE(auction->isVisible() && play->isVisible());
+      EXPECT_EQ(auction->windowTitle(), "Auction");
+      EXPECT_EQ(play->windowTitle(), "Play");
+      const QRect l = list.frameGeometry();
+      EXPECT_EQ(auction->frameGeometry().right() + 1, l.left()) << "the auction stands left of the list";
+      EXPECT_EQ(play->frameGeometry().left(), l.right() + 1) << "the play right of it";
+      EXPECT_EQ(auction->frameGeometry().top(), l.top());
+      EXPECT_EQ(play->frameGeometry().top(), l.top());
+    }
+    // The main window with the list and its reviews over it, as the user sees them.
+    QPixmap screen = w.frame->grab();
+    QPainter p(&screen);
+    const QPoint origin = w.frame->mapToGlobal(QPoint(0, 0));
+    for (QWidget* top : {static_cast<QWidget*>(&list), list.mAuctionPreview(), list.mPlayPreview()})
+      p.drawPixmap(top->mapToGlobal(QPoint(0, 0)) - origin, top->grab());
+    p.end();
+    QDir().mkpath(VIVAZE_SCREENSHOT_DIR);
+    screen.save(VIVAZE_SCREENSHOT_DIR "/library-deals-list-previews.png");
+    QPointer<QWidget> auction = list.mAuctionPreview();
+    list.reject();
+    EXPECT_TRUE(auction.isNull()) << "Cancel releases the reviews";
+    browsed = true;
+  });
+  w.choose(1337);
+  ASSERT_TRUE(w.waitFor([&] { return browsed && w.onOpeningScreen(); }, 30000));
+
+  // Chosen again: a double-click on the second row plays its deal.
+  bool chosen = false;
+  onList([&](CDealsListDlg& list) {
+    auto* rows = list.findChild<QTreeWidget*>();
+    ASSERT_TRUE(rows);
+    // The double-click lands on a row other than the one selected.
+    emit rows->itemDoubleClicked(rows->topLevelItem(1), 0);
+    chosen = true;
+  });
+  w.choose(1337);
+  ASSERT_TRUE(w.waitFor([&] { return chosen && w.flow->mBiddingBox() && w.state() == START_OF_AUCTION; }, 30000))
+      << w.state();
+  EXPECT_EQ(w.table()->m_Deal, exportBoard(1).m_Deal);
+  for (QWidget* top : QApplication::topLevelWidgets())
+    EXPECT_FALSE(top->isVisible() && (qobject_cast<CReviewBiddingDlg*>(top) || qobject_cast<CReviewPlayDlg*>(top)))
+        << "no review window is left behind";
+}
+
+// The board score of a tournament board as the game shows it: over the card table (the main
+// window less its text column), and a click on another table's score lists the results that give
+// it at the vulnerability of the board on the table.
+TEST(LibraryScreenRoad, TheBoardScoreStandsOverTheTableAndListsTheContractsOfAScore) {
+  ScreenWindow w;
+  w.startWithoutComputers();
+  ASSERT_TRUE(w.waitFor([&] { return w.flow->mBiddingBox() != nullptr && w.state() == START_OF_AUCTION; }, 20000));
+  const std::string results = w.shell.dir.path() + "field.dat";
+  {
+    std::ofstream out(results);
+    out << "1 2 0\n0\nResults\nBoard 1\nPr  N-S  E-W\n1   420     \n2        100\n";
+  }
+  sTournamentInfo info(results, "", TOURN_MATCHPOINTS);
+  ASSERT_TRUE(info.m_bValid);
+  info.m_strHumanPairName = "Ada";
+  sTournamentInfo shown(info);
+  shown.mScoreBoard(140);
+  const bool nsVul = w.table()->m_Vulnerable[0], ewVul = w.table()->m_Vulnerable[1];
+  bool looked = false;
+  auto* timer = new QTimer;
+  timer->setInterval(20);
+  QObject::connect(timer, &QTimer::timeout, [&, timer] {
+    auto* dlg = dynamic_cast<CTournamentBoardScoreDlg*>(QApplication::activeModalWidget());
+    if (!dlg || !dlg->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    const QRect main = w.frame->frameGeometry();
+    const int width = dlg->frameGeometry().width();
+    // Placed before it shows; its layout may still settle its width by a few pixels then.
+    EXPECT_NEAR(dlg->frameGeometry().left(),
+                main.left() + (main.width() - w.doc->m_pGuiData->m_TableTextColWidth - width) / 2, 4)
+        << "centred over the table, not over the whole window";
+    QTreeWidget* t = dlg->mTable();
+    int row = -1;
+    for (int i = 0; i < t->topLevelItemCount(); ++i)
+      if (t->topLevelItem(i)->text(CTournamentBoardScoreDlg::kScoreColumn) == "420") row = i;
+    ASSERT_GE(row, 0);
+    emit t->itemClicked(t->topLevelItem(row), CTournamentBoardScoreDlg::kScoreColumn);
+    auto* balloon = qobject_cast<QLabel*>(dlg->mBalloon());
+    ASSERT_TRUE(balloon && balloon->isVisible());
+    const QString lines = PossibleContractsText(420, nsVul, ewVul);
+    ASSERT_FALSE(lines.isEmpty());
+    for (const QString& line : lines.split('\n', Qt::SkipEmptyParts))
+      EXPECT_TRUE(balloon->text().contains(line.trimmed().toHtmlEscaped())) << line.toStdString();
+    looked = true;
+    dlg->mButton(CTournamentBoardScoreDlg::kExit)->click();
+  });
+  timer->start();
+  EXPECT_EQ(w.commands.m_Dialogs.m_BoardScore(shown, false, false, "1NT S ="), CTournamentBoardScoreDlg::kExit);
+  EXPECT_TRUE(looked);
 }
 
 // A save whose file dialog is cancelled brings the screen back with nothing lost and the entry

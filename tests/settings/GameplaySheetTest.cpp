@@ -550,10 +550,12 @@ TEST(OptionCommandsWindows, CheckForUpdateAsksTheServerOfTheSettingsOnly) {
                             "290000");
     c.frame->mOnCommand(32859);
     EXPECT_EQ(web.requests, 2);
-    // A newer version, but no updater in the program folder: the program stays.
-    ASSERT_FALSE(c.notices.empty());
-    EXPECT_NE(c.notices.back().find("Internet Update file not found"), std::string::npos) << c.notices.back();
-    EXPECT_TRUE(c.opened.empty());
+    // A newer version: no updater program is looked for or started; the server's page opens in
+    // the browser and the program stays.
+    for (const std::string& n : c.notices) EXPECT_EQ(n.find("Internet Update"), std::string::npos) << n;
+    ASSERT_EQ(c.opened.size(), 1u);
+    EXPECT_EQ(c.opened[0], web.address() + "/");
+    for (const std::string& o : c.opened) EXPECT_EQ(o.find("RI23Varevu"), std::string::npos) << o;
   }
 }
 

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -55,7 +57,10 @@ TEST(DealsListDlg, ALibraryIsListedAndTheSelectedDealPreviewed) {
   auto* list = dlg.findChild<QTreeWidget*>();
   ASSERT_EQ(list->topLevelItemCount(), 3);
   EXPECT_EQ(list->topLevelItem(1)->text(2), "Saved board 2");
-  EXPECT_FALSE(okButton(dlg)->isEnabled()) << "nothing selected yet";
+  // The first deal is chosen and read as the list opens.
+  EXPECT_TRUE(dlg.mHasBoard());
+  EXPECT_EQ(dlg.mSelectedRow(), 0);
+  EXPECT_TRUE(okButton(dlg)->isEnabled());
   dlg.mSelect(1);
   ASSERT_TRUE(dlg.mHasBoard());
   EXPECT_EQ(dlg.mBoard().m_ContractCall, BID(4, 3));
@@ -380,6 +385,85 @@ TEST(TournamentBoardScoreDlg, PrintPutsTheWindowsPictureOnAPdfPage) {
   EXPECT_NE(text.find("/Subtype /Image"), std::string::npos);
   EXPECT_NE(text.find("/Width " + std::to_string(picture.width())), std::string::npos) << "the window's picture";
   EXPECT_NE(text.find("/Height " + std::to_string(picture.height())), std::string::npos);
+}
+
+// The results that give a North-South score, as the balloon lists them: made contracts by the
+// side that made them with the result, and penalties by their undertricks and doubling.
+TEST(TournamentBoardScoreDlg, ThePossibleContractsOfAScore) {
+  struct Case {
+    int score;
+    bool nsVul, ewVul;
+    std::vector<const char*> lines;  // each contained in its own line, in order
+  };
+  const Case cases[] = {
+      {-100, false, false, {"1 Undertrick Doubled", "2 Undertricks"}},
+      {-50, false, false, {"1 Undertrick"}},
+      {-300, false, false, {"2 Undertricks Doubled", "6 Undertricks"}},
+      {450, false, false, {"4H by North/South  +1", "4S by North/South  +1"}},
+  };
+  for (const Case& c : cases) {
+    const QStringList got = PossibleContractsText(c.score, c.nsVul, c.ewVul).split('\n', Qt::SkipEmptyParts);
+    std::vector<std::string> want(c.lines.begin(), c.lines.end());
+    std::vector<std::string> found;
+    for (const QString& line : got)
+      for (const std::string& w : want)
+        if (line.contains(QString::fromStdString(w))) found.push_back(w);
+    EXPECT_EQ(found, want) << c.score << ":\n" << got.join("\n").toStdString();
+  }
+  EXPECT_TRUE(PossibleContractsText(-60, false, false).isEmpty()) << "no result scores 60 to East-West";
+  EXPECT_TRUE(PossibleContractsText(9000, true, true).isEmpty()) << "beyond every result";
+}
+
+// A click on a score of the board view shows the "Possible Contracts" balloon at the cell; a
+// click elsewhere, or in the cumulative view, shows none.
+TEST(TournamentBoardScoreDlg, AClickOnAScoreShowsItsPossibleContracts) {
+  platformtest::TempFolder dir;
+  sTournamentInfo info(writeTwoBoardResults(dir.path()), "", TOURN_MATCHPOINTS);
+  info.m_strHumanPairName = "Ada";
+  sTournamentInfo shown(info);
+  shown.mScoreBoard(420);
+  CTournamentBoardScoreDlg dlg(shown, false, false, "4S N =");
+  dlg.show();
+  QTreeWidget* t = dlg.mTable();
+  auto clickCell = [t](int row, int column) {
+    const QRect cell = t->visualRect(t->model()->index(row, column));
+    const QPoint at = cell.center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(type, at, t->viewport()->mapToGlobal(at), Qt::LeftButton,
+                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(t->viewport(), &e);
+    }
+  };
+  clickCell(0, CTournamentBoardScoreDlg::kScoreColumn);
+  EXPECT_EQ(dlg.mBalloon(), nullptr) << "without the board's vulnerability nothing is listed";
+  dlg.mSetVulnerability(false, false);
+  clickCell(0, 2);
+  EXPECT_EQ(dlg.mBalloon(), nullptr) << "a click on the pair number";
+  clickCell(0, CTournamentBoardScoreDlg::kScoreColumn);  // 450
+  ASSERT_NE(dlg.mBalloon(), nullptr);
+  auto* balloon = qobject_cast<QLabel*>(dlg.mBalloon());
+  ASSERT_NE(balloon, nullptr);
+  EXPECT_TRUE(balloon->isVisible());
+  EXPECT_TRUE(balloon->text().contains("Possible Contracts")) << balloon->text().toStdString();
+  EXPECT_TRUE(balloon->text().contains("4S by North/South")) << balloon->text().toStdString();
+  const QRect cell = t->visualRect(t->model()->index(0, CTournamentBoardScoreDlg::kScoreColumn));
+  const QPoint cellOnScreen = t->viewport()->mapToGlobal(cell.bottomLeft());
+  EXPECT_LE(std::abs(balloon->pos().x() - cellOnScreen.x()), 2) << "at the score's cell";
+  EXPECT_LE(std::abs(balloon->pos().y() - cellOnScreen.y()), 3);
+  {
+    QPixmap both = dlg.grab();
+    QPainter p(&both);
+    p.drawPixmap(dlg.mapFromGlobal(balloon->pos()), balloon->grab());
+    p.end();
+    QDir().mkpath(VIVAZE_SCREENSHOT_DIR);
+    both.save(VIVAZE_SCREENSHOT_DIR "/tournament_possible_contracts.png");
+  }
+  clickCell(2, CTournamentBoardScoreDlg::kScoreColumn);  // a 420 of the field
+  EXPECT_TRUE(balloon->text().contains("4S by North/South   =")) << balloon->text().toStdString();
+  balloon->hide();
+  dlg.mButton(CTournamentBoardScoreDlg::kToggle)->click();
+  clickCell(0, 4);
+  EXPECT_FALSE(balloon->isVisible()) << "the cumulative view has no scores of a board";
 }
 
 TEST(TournamentBoardScoreDlg, TiesShareTheRankOfTheFirst) {

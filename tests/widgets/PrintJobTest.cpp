@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "GuiTestSupport.h"
+#include "document/UserMessages.h"
 #include "widgets/PrintJob.h"
 
 TEST(PrintJob, WritesTheLinesToAPdf) {
@@ -68,4 +69,42 @@ TEST(PrintJob, ACancelledDialogPrintsNothing) {
     return true;
   }));
   EXPECT_TRUE(QFile::exists(pdf));
+}
+
+// A window print that fails says why: a picture that could not be taken, and a printer that
+// refuses the document. A cancelled dialog is the user's own choice and says nothing.
+TEST(PrintJob, AWindowPrintThatFailsTellsTheUser) {
+  QTemporaryDir dir;
+  const QString unwritable = dir.path() + "/no such folder/window.pdf";
+  QImage window(300, 200, QImage::Format_RGB32);
+  window.fill(Qt::darkGreen);
+  auto toFile = [](const QString& file) {
+    return [file](QPrinter& p) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(file);
+      return true;
+    };
+  };
+  struct Case {
+    const char* what;
+    QImage picture;
+    PrintDialogHook dialog;
+    const char* told;  // nullptr: nothing
+  };
+  const Case cases[] = {
+      {"no picture", QImage(), toFile(dir.path() + "/none.pdf"), "Could Not Print - Memory Error Possible."},
+      {"a refused document", window, toFile(unwritable), "Cannot start print job!"},
+      {"a cancelled dialog", window, [](QPrinter&) { return false; }, nullptr},
+  };
+  for (const Case& c : cases) {
+    CRecordingMessages messages;
+    EXPECT_FALSE(PrintWindowImage(c.picture, c.dialog, &messages)) << c.what;
+    if (c.told) {
+      ASSERT_EQ(messages.m_Shown.size(), 1u) << c.what;
+      EXPECT_EQ(messages.m_Shown[0], c.told) << c.what;
+    } else {
+      EXPECT_TRUE(messages.m_Shown.empty()) << c.what;
+    }
+  }
+  EXPECT_FALSE(QFile::exists(unwritable));
 }
