@@ -97,15 +97,18 @@ std::vector<sPlacedText> OnlineSeatTexts(const sTableLook& look, const sPixelRec
   out.push_back({seatLabel(across), x, 25});
   out.push_back({name(across), x, int(h * 1.25 + 25)});
   out.push_back({"<<<-----", x, int(h * 1.25 + 25) + step});
+  // The right label never runs into the partner's arrow above it.
   const int right = P ? (m + 1) % 4 : (m + 3) % 4;
-  out.push_back({seatLabel(right), x, sideTop(rightHandTop)});
-  out.push_back({name(right), x, sideTop(rightHandTop) + step});
+  const int rightY = std::max(sideTop(rightHandTop), int(h * 1.25 + 25) + 2 * step);
+  out.push_back({seatLabel(right), x, rightY});
+  out.push_back({name(right), x, rightY + step});
   const int sitting = P ? (m + 2) % 4 : m;
+  // At the left edge, as the left label: the user's own hand begins soon after it.
   int y = int(panel.bottom - 3.5 * h);
-  out.push_back({format1(TextOf(9907, "You are sitting %s"), TextOf(8037 + sitting, kSeatNames[sitting])), 25, y});
-  out.push_back({format1(TextOf(9908, "You are: %s"), name(sitting)), 25, y += step});
-  out.push_back({"   ----->>>", 25, y += step});
-  if (P) out.push_back({format1(TextOf(9909, "Playing for: %s"), TextOf(8037 + m, kSeatNames[m])), 25, y += step});
+  out.push_back({format1(TextOf(9907, "You are sitting %s"), TextOf(8037 + sitting, kSeatNames[sitting])), 5, y});
+  out.push_back({format1(TextOf(9908, "You are: %s"), name(sitting)), 5, y += step});
+  out.push_back({"   ----->>>", 5, y += step});
+  if (P) out.push_back({format1(TextOf(9909, "Playing for: %s"), TextOf(8037 + m, kSeatNames[m])), 5, y += step});
   return out;
 }
 
