@@ -339,7 +339,7 @@ void COnlineApp::mOnTableChanged(const sOnlineNotice& n) {
 }
 
 void COnlineApp::mOnText(const std::string& text) {
-  if (m_pTextBar) m_pTextBar->mAddLine(text);
+  if (m_pTextBar) m_pTextBar->mAddText(text);
 }
 
 void COnlineApp::mOnTimedMessage(const sOnlineNotice& n) {

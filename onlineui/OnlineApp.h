@@ -69,6 +69,9 @@ class COnlineApp : public QObject, public COnlineAppPort {
   // The wait cursor of a claim.
   std::function<void(bool on)> m_SetWaitCursor;
 
+  // A notice that closes by itself after the seconds given (the one of a request sent).
+  void mShowNotice(const std::string& text, int seconds) { mBox({text, seconds, 0}); }
+
   // The user's card at the online table: posted to the client when the client says it is the
   // user's turn to play and the table finds the card legal; false (nothing posted) otherwise.
   bool mMayPlay() const;

@@ -18,11 +18,19 @@ std::unique_ptr<COnlineTablePlay> InstallOnlinePlay(CTavik15Doc& doc, CMainFrame
   frame.mSetHandler(32774, [s] { s->mPlayOnline(); });
   frame.mSetEnabledWhen(32774, [s, &doc] { return !s->mActive() && !doc.m_pTS; });
   s->m_ReturnToMainMenu = [&frame] { frame.mPostCommand(32779); };
+  // The main menu, however it is reached (Return To Main Menu among them), leaves the online
+  // table first: the connection closes and the others are told.
+  flow.m_OnMainScreen = [s, before = flow.m_OnMainScreen] {
+    if (s->mActive()) s->mLeave(std::string());
+    if (before) before();
+  };
   app.m_PostFrameCommand = [&frame](int command) { frame.mPostCommand(command); };
-  app.m_Redraw = [&view, &doc, &flow] {
+  // Every change of the online table shows at once: the table, the bidding box and the status bar.
+  app.m_Redraw = [&view, &doc, &flow, &frame] {
     doc.SetModifiedFlag();
     view.update();
     if (CBiddingBoxDlg* box = flow.mBiddingBox()) box->mRefreshAfterUndo();
+    frame.mUpdateStatusBar(false, "");
   };
   app.m_UndoDone = [&flow] {
     if (CBiddingBoxDlg* box = flow.mBiddingBox()) box->mRefreshAfterUndo();
@@ -47,6 +55,15 @@ std::unique_ptr<COnlineTablePlay> InstallOnlinePlay(CTavik15Doc& doc, CMainFrame
   });
   view.m_OnlinePlay = [s](const sCard& card) { s->mPlay(card); };
   view.m_OnlineSeatRotation = [s] { return s->mView().m_rotationSeats; };
+  // The information panel names the players around the user; while he plays the declarer's cards
+  // from dummy's seat, it tells him so.
+  view.m_OnlineSeats = [s](sTableLook& look) {
+    if (!s->mActive()) return;
+    const sOnlineClientView v = s->mView();
+    look.m_OnlineFromPartner = v.m_bDeclarerSwap && v.m_playSeat != v.m_ownSeat;
+    look.m_OnlineSeat = look.m_OnlineFromPartner ? v.m_playSeat : v.m_ownSeat;
+    for (int seat = 0; seat < 4; ++seat) look.m_OnlineNames[seat] = v.m_seatNames[seat];
+  };
   // The box opens and closes for the user's calls as the table's turn comes and goes.
   auto* turn = new QTimer(&frame);
   turn->setInterval(250);

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "document/Document.h"
+#include "document/TextOf.h"
 #include "document/UserMessages.h"
 #include "core/GameMode.h"
 
@@ -32,8 +33,12 @@ COnlineTablePlay::COnlineTablePlay(CTavik15Doc& doc, QWidget* frame)
   m_TextBar->m_IsOnline = [this] { return mActive(); };
   m_TextBar->m_LocalSeat = [this] { return mView().m_ownSeat; };
   m_TextBar->m_SeatName = [this](int seat) { return seat >= 0 && seat < 4 ? mView().m_seatNames[seat] : std::string(); };
+  // The server sends a chat line to the others only: the sender's own bar shows it at once.
   m_TextBar->m_SendChat = [this](const std::string& line) {
-    if (CNetClientThread* c = mClient()) c->mPostChatLine(line);
+    CNetClientThread* c = mClient();
+    if (!c) return;
+    c->mPostChatLine(line);
+    m_TextBar->mAddText(line);
   };
   m_TextBar->m_LeaveTable = [this] { mLeave(std::string()); };
   m_StatusWnd->m_OnButton = [this](bool cancelMode) {
@@ -161,6 +166,7 @@ bool COnlineTablePlay::mMayClaim() const { return mMayPlay(); }
 bool COnlineTablePlay::mClaim() {
   if (!mMayClaim()) return false;
   mClient()->mPostClaimRequest();
+  m_App->mShowNotice(TextOf(9603, "Asking the server how many tricks you are allowed to claim..."), 3);
   return true;
 }
 
@@ -173,5 +179,6 @@ bool COnlineTablePlay::mMayTakeBack() const {
 bool COnlineTablePlay::mTakeBack() {
   if (!mMayTakeBack()) return false;
   mClient()->mPostTakeBack();
+  m_App->mShowNotice(TextOf(9605, "Requesting a take back ..."), 3);
   return true;
 }

@@ -53,15 +53,17 @@ void OnlineStatusWnd::mAddText(const std::string& utf8) {
   const int visible = 4;
   // Characters, not bytes: a name such as "Zoë" is never cut inside a letter.
   QString text = QString::fromStdString(utf8);
-  const QString name = QString::fromStdString(m_LocalName);
+  // A chat line goes on under its writer's name: the one in front of its first ": ".
+  const int colon = text.indexOf(": ");
+  const QString name = colon > 0 && colon <= kNameMax ? text.left(colon) : QString();
   while (text.size() > kWrapAt) {
     int brk = text.left(kWrapAt).lastIndexOf(' ');
-    if (brk == name.size() + 1) brk = kWrapAt - 1;  // the space after "name:" is no place to break
-    if (brk <= 0) brk = kWrapAt - 1;                 // one long word: cut it
+    if (!name.isEmpty() && brk == name.size() + 1) brk = kWrapAt - 1;  // the space after "name:" is no place to break
+    if (brk <= 0) brk = kWrapAt - 1;                                    // one long word: cut it
     mAppend(text.left(brk), visible);
     QString rest = text.mid(brk);
     if (rest.startsWith(' ')) rest.remove(0, 1);
-    text = name + ": " + rest;
+    text = name.isEmpty() ? rest : name + ": " + rest;
   }
   mAppend(text, visible);
   show();
@@ -100,9 +102,9 @@ void OnlineStatusWnd::mReposition() {
   // The edit leaves room for both buttons inside the bar.
   m_Edit->setGeometry(1, LH + 2, W - 2 * B - 5, H - LH - 5);
   const int E = m_Edit->width();
+  // Every seat may leave, the host's own too (its table then closes for the others).
   const bool online = !m_IsOnline || m_IsOnline();
-  const int seat = m_LocalSeat ? m_LocalSeat() : 4;
-  if (online && seat != 2) {
+  if (online) {
     m_Send->setGeometry(E + 2, LH + 2, B, H - LH - 5);
     m_Leave->setGeometry(E + B + 2, LH + 2, B, H - LH - 5);
     m_Leave->show();

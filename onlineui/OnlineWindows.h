@@ -20,18 +20,19 @@ class OnlineStatusWnd : public QWidget {
 
  public:
   static constexpr int kWrapAt = 96;
+  // The longest name a chat line's "name: " prefix is taken from.
+  static constexpr int kNameMax = 32;
   explicit OnlineStatusWnd(QWidget* frame);
 
-  // Appends a text, wrapped at kWrapAt characters (a wrapped chat line of the user's own goes on
-  // under his name), and shows the bar. Called by the peer-to-peer pump as well.
+  // Appends a text, wrapped at kWrapAt characters (a wrapped chat line goes on under the name of
+  // whoever wrote it), and shows the bar. The table's lines and the peer-to-peer pump's.
   void mAddText(const std::string& text);
-  // Appends one line as it stands (the table's lines).
+  // Appends one line as it stands.
   void mAddLine(const std::string& text);
   // Places the bar along the bottom of the main window and lays out its controls.
   void mReposition();
 
-  // The user's name for wrapped chat lines; the seat for the chat line's prefix and the button
-  // row (the host's seat, 2, has no Leave Table).
+  // The user's name; the seat for the chat line's prefix.
   std::string m_LocalName;
   std::function<int()> m_LocalSeat;
   std::function<std::string(int seat)> m_SeatName;

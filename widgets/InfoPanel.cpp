@@ -76,6 +76,42 @@ RGBColor ReadableInk(RGBColor background, RGBColor wanted) {
   return ContrastRatio(0x000000, background) >= ContrastRatio(0xFFFFFF, background) ? 0x000000 : 0xFFFFFF;
 }
 
+std::vector<sPlacedText> OnlineSeatTexts(const sTableLook& look, const sPixelRect& panel, int h, int nameWidth,
+                                         int leftHandTop, int rightHandTop) {
+  const int m = look.m_OnlineSeat;
+  if (!look.m_Online || m < 0 || m > 3) return {};
+  const bool P = look.m_OnlineFromPartner;
+  auto seatLabel = [](int seat) {
+    static const char* const kLabels[4] = {"North player:", "East player:", "South player:", "West player:"};
+    return TextOf(9903 + seat, kLabels[seat]);
+  };
+  auto name = [&](int seat) { return look.m_OnlineNames[seat]; };
+  const int step = int(h * 1.25);
+  std::vector<sPlacedText> out;
+  const int middle = (panel.bottom - panel.top) / 2;
+  auto sideTop = [&](int handTop) { return handTop > 2 * step + 30 ? handTop - 2 * step - 2 : middle; };
+  const int left = P ? (m + 3) % 4 : (m + 1) % 4;
+  out.push_back({seatLabel(left), 5, sideTop(leftHandTop)});
+  out.push_back({name(left), 5, sideTop(leftHandTop) + step});
+  const int across = P ? m : (m + 2) % 4, x = panel.left - nameWidth;
+  out.push_back({seatLabel(across), x, 25});
+  out.push_back({name(across), x, int(h * 1.25 + 25)});
+  out.push_back({"<<<-----", x, int(h * 1.25 + 25) + step});
+  // The right label never runs into the partner's arrow above it.
+  const int right = P ? (m + 1) % 4 : (m + 3) % 4;
+  const int rightY = std::max(sideTop(rightHandTop), int(h * 1.25 + 25) + 2 * step);
+  out.push_back({seatLabel(right), x, rightY});
+  out.push_back({name(right), x, rightY + step});
+  const int sitting = P ? (m + 2) % 4 : m;
+  // At the left edge, as the left label: the user's own hand begins soon after it.
+  int y = int(panel.bottom - 3.5 * h);
+  out.push_back({format1(TextOf(9907, "You are sitting %s"), TextOf(8037 + sitting, kSeatNames[sitting])), 5, y});
+  out.push_back({format1(TextOf(9908, "You are: %s"), name(sitting)), 5, y += step});
+  out.push_back({"   ----->>>", 5, y += step});
+  if (P) out.push_back({format1(TextOf(9909, "Playing for: %s"), TextOf(8037 + m, kSeatNames[m])), 5, y += step});
+  return out;
+}
+
 std::pair<std::string, std::string> DealNumberLines(std::string d) {
   if (d.size() < 29) d = std::string(29 - d.size(), '0') + d;
   return {"N" + d.substr(0, 4) + "-" + d.substr(4, 5) + "-" + d.substr(9, 5) + "-",
@@ -225,6 +261,17 @@ void CTableGraphics::mDrawInfoPanel(QPainter& p) {
       p.setPen(text);
       p.setFont(font);
     }
+  }
+  if (m_Look.m_Online && m_Look.m_OnlineSeat >= 0 && m_Look.m_OnlineSeat < 4) {
+    // The hands at the user's left and right, whose tops the side labels stand above.
+    const int m = m_Look.m_OnlineSeat, P = m_Look.m_OnlineFromPartner;
+    const sPixelRect leftHand = mGetHandRect(P ? (m + 3) % 4 : (m + 1) % 4);
+    const sPixelRect rightHand = mGetHandRect(P ? (m + 1) % 4 : (m + 3) % 4);
+    for (const sPlacedText& t : OnlineSeatTexts(m_Look, m_Look.m_ThinkingRect, h,
+                                                QFontMetrics(font).horizontalAdvance("1234567890123456"),
+                                                leftHand.bottom > leftHand.top ? leftHand.top : 0,
+                                                rightHand.bottom > rightHand.top ? rightHand.top : 0))
+      textAt(p, t.m_X, t.m_Y, t.m_Text);
   }
   p.restore();
 }

@@ -83,6 +83,9 @@ bool OnlineLobbyClick(COnlinePeerHook& s, int x, int y) {
 }
 
 std::vector<sLobbyText> HostAddressLines(const COnlinePeerHook& s) {
+  const std::string session = "Session name:  " + s.mGetSessionName();
+  // The addresses tell others where to reach the host: a program that joined hosts nothing.
+  if (!s.mIsHost()) return {{session, 240, 20}};
   const auto addresses = s.mHostAddresses();
   std::string line = "Hosting";
   int lastPrivate = 0;
@@ -95,7 +98,6 @@ std::vector<sLobbyText> HostAddressLines(const COnlinePeerHook& s) {
     }
   }
   line += "  ";
-  const std::string session = "Session name:  " + s.mGetSessionName();
   if (addresses.size() == 1 && lastPrivate != 0) {
     return {{line + "You appear to be behind a router and have a local IP address only.", 10, 5},
             {"You can only host for computers in your home or office.  People from outside will be unable to "

@@ -42,6 +42,20 @@ std::string LocalPath(const std::string& path);
 // The two panel lines of a new-style deal number: "N" and three groups, then three groups.
 std::pair<std::string, std::string> DealNumberLines(std::string digits);
 
+// The online seats of the information panel: each text and the top-left corner it is drawn at.
+// The players to the user's left, across and to his right, named by seat, and the seat he sits
+// at; `panel` is the information panel, `h` the panel font's line height, `nameWidth` the width of
+// sixteen digits in that font (the room of the top and right labels before the panel). The left
+// and right labels stand at the middle height, or above the hand drawn on that side when its top
+// is given (above 0), so that the cards never cover them. Empty away from an online table or
+// without a seat.
+struct sPlacedText {
+  std::string m_Text;
+  int m_X = 0, m_Y = 0;
+};
+std::vector<sPlacedText> OnlineSeatTexts(const sTableLook& look, const sPixelRect& panel, int h, int nameWidth,
+                                         int leftHandTop = 0, int rightHandTop = 0);
+
 // Portrait of a picture index (15.117's folders and names).
 std::string PlayerPicturePath(const sTableLook& look, int pictureIndex, bool generic);
 

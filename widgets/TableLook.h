@@ -56,6 +56,11 @@ struct sTableLook {
   int m_Language = 0;
   int m_GameMode = 0;
   bool m_Online = false;
+  // At an online table: the seat the user plays (4: none), whether he sees it from his partner's
+  // seat (he sits at dummy and plays the declarer's cards), and the players' names by seat.
+  int m_OnlineSeat = 4;
+  bool m_OnlineFromPartner = false;
+  std::array<std::string, 4> m_OnlineNames;
   // The document's copy of the suit display order.
   std::array<int, 4> m_DocSuitOrder{3, 2, 1, 0};
   // The view's state the painters follow.

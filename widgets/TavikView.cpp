@@ -128,6 +128,9 @@ void CTavikView::mSyncLook() {
   m_Look.m_NewsLines = {g.m_NewsLines[0], g.m_NewsLines[1]};
   m_Look.m_Online = m_pDoc->mMode().mIsOnlineTable();
   m_Look.m_SeatRotation = m_Look.m_Online && m_OnlineSeatRotation ? ((m_OnlineSeatRotation() % 4) + 4) % 4 : 0;
+  m_Look.m_OnlineSeat = 4;
+  m_Look.m_OnlineFromPartner = false;
+  if (m_Look.m_Online && m_OnlineSeats) m_OnlineSeats(m_Look);
   m_Look.m_Rotation = (g.m_Rotation + m_Look.m_SeatRotation) % 4;
   m_Look.m_ShowNorthDummyStyle = g.m_ShowNorthDummyStyle;
   m_Look.m_ShowStoredDeal = g.m_ShowStoredDeal;

@@ -43,6 +43,8 @@ class CTavikView : public QWidget {
   std::function<void(const sCard&)> m_OnlinePlay;  // a card clicked at an online table
   // At an online table: the seats by which the table is turned so that the user sits at the bottom.
   std::function<int()> m_OnlineSeatRotation;
+  // The online seats the information panel names (the look's m_OnlineSeat and what goes with it).
+  std::function<void(sTableLook& look)> m_OnlineSeats;
   // The online status window at the main window's corner, which the paint shows while a
   // peer-to-peer session waits for the other side and hides once it waits no more: its text
   // while it is shown (empty while hidden), show it with a text and the button's cancel mode,

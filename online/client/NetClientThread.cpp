@@ -78,6 +78,7 @@ void CNetClientThread::mQueue(Item item) {
 void CNetClientThread::mRun() {
   bool again = true;   // the first pass sends the request to open or join
   bool waiting = false;
+  bool stopping = false;
   for (;;) {
     std::deque<Item> items;
     {
@@ -87,11 +88,14 @@ void CNetClientThread::mRun() {
         if (waiting) m_wake.wait_for(hold, kRetryWait, ready);
         else m_wake.wait(hold, ready);
       }
-      if (m_stop) break;
+      stopping = m_stop;
       items.swap(m_items);
     }
+    // What was asked before the stop still goes out (a leave request posted just before it, so
+    // that the table hears of it), with one last pass; the connection sends it before it closes.
     for (auto& item : items) item(*m_client);
     again = m_client->mProcessQueues();
+    if (stopping) break;
     waiting = m_client->mHasWaiting();
     m_passes.fetch_add(1);
     mPublishView();

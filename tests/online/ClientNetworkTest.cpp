@@ -113,9 +113,10 @@ TEST_F(ClientOnLoopback, AGuestPlaysAWholeDealWithATakeBackAClaimAndAChatLine) {
 struct DummyWatch {
   int m_tablesBeforeLead = 0, m_cardsBeforeLead = 0, m_cardsAtLead = -1;
   void mSee(const CTableSupervisor& t) {
-    if (!t.m_PlayInProgress || t.m_Dummy < 0 || t.m_Dummy > 3 || t.m_TrickIndex > 0) return;
+    // From the end of the auction (the contract known, no card yet) to the opening lead.
+    if (t.m_AuctionInProgress || t.m_Dummy < 0 || t.m_Dummy > 3 || t.m_TrickIndex > 0) return;
     const int cards = std::max(t.m_CurrentDeal.mHand(t.m_Dummy).mNumCards(), t.m_Deal.mHand(t.m_Dummy).mNumCards());
-    if (t.m_CardInTrick > 0) {
+    if (t.m_PlayInProgress && t.m_CardInTrick > 0) {
       m_cardsAtLead = std::max(m_cardsAtLead, cards);
       return;
     }
@@ -237,6 +238,47 @@ TEST_F(ClientOnLoopback, TheHostDeclaringIsShownDummyOnlyAfterTheOpeningLead) {
   if (!played) wire.mClose();
   guestThread.join();
   client.mStop();
+  ASSERT_TRUE(played);
+  ASSERT_TRUE(user.m_result);
+  ASSERT_EQ(user.m_result->m_declarer, SOUTH);
+  EXPECT_GT(dummy.m_tablesBeforeLead, 0);
+  EXPECT_EQ(dummy.m_cardsBeforeLead, 0);
+  EXPECT_GE(dummy.m_cardsAtLead, 12);
+}
+
+// Two programs: the host declares board 2 with the other program's user as dummy. From the end
+// of the auction to the opening lead the host's table holds no card of dummy's.
+TEST_F(ClientOnLoopback, TheHostDeclaringWithAGuestProgramAtDummyIsShownDummyOnlyAfterTheLead) {
+  config.m_openTable = true;
+  config.m_userName = "Anna";
+  user.m_answerDealChoice = false;
+  DummyWatch dummy;
+  user.m_onTable = [&](const CTableSupervisor& t) { dummy.mSee(t); };
+  CNetClientThread client(user);
+  ASSERT_NO_FATAL_FAILURE(openTableAsHost(client));
+
+  CClientUser guestUser;
+  DummyWatch atGuest;
+  guestUser.m_onTable = [&](const CTableSupervisor& t) { atGuest.mSee(t); };
+  sOnlineClientConfig guestConfig = config;
+  guestConfig.m_openTable = false;
+  guestConfig.m_userName = "Bob";
+  std::atomic<bool> stop{false};
+  std::unique_ptr<CNetClientThread> guest;
+  std::thread guestThread([&] {
+    guest = JoinWhenOpen(guestUser, guestConfig);
+    if (guest) guestUser.mPlayUntil(*guest, [&] { return stop.load(); }, std::chrono::seconds(120));
+  });
+  const bool joined = user.mPlayUntil(client, [&] { return client.mView().m_seatNames[0] == "Bob"; });
+  if (joined) client.mPostDealChosen(2);
+  const bool played = joined && user.mPlayUntil(client, [&] {
+    return user.m_results >= 1 && client.mView().m_clientState == CLIENT_DEAL_SCORED;
+  });
+  stop = true;
+  guestThread.join();
+  if (guest) guest->mStop();
+  client.mStop();
+  ASSERT_TRUE(joined);
   ASSERT_TRUE(played);
   ASSERT_TRUE(user.m_result);
   ASSERT_EQ(user.m_result->m_declarer, SOUTH);

@@ -29,142 +29,21 @@
 #include "play/CardPlayEngine.h"
 #include "play/InstallDoubleDummySolver.h"
 #include "testkit/OnlineScript.h"
+#include "tests/onlineui/OnlineTablePlayer.h"
 #include "tests/document/AppTestSupport.h"
 #include "tests/widgets/GuiTestSupport.h"
 
 namespace {
 
-const std::string kZoe = "Zo\xC3\xAB";
-
-bool waitFor(const std::function<bool()>& done, int seconds = 180) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > seconds * 1000) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
-
-// One player: a document with its own folders, a main window and the online session, and a
-// scripted user who answers every box with Yes, bids 1NT at his first turn, plays his lowest
-// legal card, and claims or takes back once when the test asks.
-struct Player {
-  apptest::Shell shell;
-  std::unique_ptr<CTavik15Doc> doc;
-  QMainWindow frame;
-  std::unique_ptr<COnlineTablePlay> session;
-  std::vector<std::string> boxes, questions, messages;
-  int menus = 0;
-  bool takeBackOnce = false, tookBack = false;
-  int claimAtTrick = 0;
-  bool claimed = false;
-  bool claimTurn = false;  // had a card to play from the claiming trick on
-  std::string chat;
-  int lastKey = -1, cardsPlayed = 0;
-  // The calls and cards this table has applied, counted at every change of the table the
-  // document shows: a card taken back and played again counts twice, as it goes over the wire
-  // twice.
-  unsigned long long callsSeen = 0, cardsSeen = 0;
-  int lastCalls = 0, lastCards = 0;
-  void mCount() {
-    const CTableSupervisor* t = doc->m_pTS.get();
-    const int calls = t ? t->m_CallCount : 0;
-    const int cards = t && (t->m_PlayInProgress || t->m_TrickIndex >= 13)
-                          ? std::min(52, t->m_TrickIndex * 4 + t->m_CardInTrick)
-                          : 0;
-    if (calls > lastCalls) callsSeen += unsigned(calls - lastCalls);
-    if (cards > lastCards) cardsSeen += unsigned(cards - lastCards);
-    lastCalls = calls;
-    lastCards = cards;
-    // The deal as this table last showed it: once scored, the table goes on to the next deal.
-    if (calls > 0) dealTable = std::make_unique<CTableSupervisor>(*t);
-  }
-  std::unique_ptr<CTableSupervisor> dealTable;
-  QElapsedTimer lastAt;
-  // A move already made at this point of the deal waits for the table to answer; one that the
-  // table let pass unanswered (it came while a request was open) is made again after a while.
-  bool done(int key) {
-    if (key == lastKey && lastAt.isValid() && lastAt.elapsed() < 3000) return true;
-    lastKey = key;
-    lastAt.restart();
-    return false;
-  }
-  bool bid = false;
-
-  Player() {
-    doc = std::make_unique<CTavik15Doc>(shell.context);
-    frame.setGeometry(40, 40, 1000, 700);
-    session = std::make_unique<COnlineTablePlay>(*doc, &frame);
-    COnlineApp& app = session->mApp();
-    app.m_ShowTimedBox = [this](const sTimedBox& b) {
-      boxes.push_back(b.m_Text);
-      return 1;
-    };
-    app.m_AskYesNo = [this](const std::string& q) {
-      questions.push_back(q);
-      return true;
-    };
-    app.m_AskDealNumber = [] { return 1; };
-    app.m_Redraw = [this] { mCount(); };
-    session->m_ShowMessage = [this](const std::string& m) { messages.push_back(m); };
-    session->m_ReturnToMainMenu = [this] { ++menus; };
-    session->m_PostsHostSettings = false;  // the test gives the table its game
-  }
-  bool saw(const std::string& part) const {
-    for (const auto* list : {&boxes, &questions})
-      for (const std::string& b : *list)
-        if (b.find(part) != std::string::npos) return true;
-    return false;
-  }
-  std::vector<std::string> lines() const {
-    std::vector<std::string> out;
-    QListWidget* l = session->mTextBar().mList();
-    for (int i = 0; i < l->count(); ++i) out.push_back(l->item(i)->text().toStdString());
-    return out;
-  }
-  // One step of the user, when it is his turn.
-  void act() {
-    const CTableSupervisor* t = doc->m_pTS.get();
-    if (!t) return;
-    if (session->mMayCall()) {
-      if (done(1000 + t->m_CallCount)) return;
-      if (!chat.empty()) {
-        // The chat line goes through the text bar, as the user types it.
-        session->mTextBar().mEdit()->setText(QString::fromStdString(chat));
-        session->mTextBar().mSendButton()->click();
-        chat.clear();
-      }
-      const TCall oneNotrump = BID(1, NOTRUMP);
-      session->mCall(!bid && t->mIsLegalCall(oneNotrump) ? oneNotrump : 0);
-      bid = true;
-      return;
-    }
-    if (!session->mMayPlay()) return;
-    if (done(t->m_TrickIndex * 4 + t->m_CardInTrick)) return;
-    if (claimAtTrick > 0 && t->m_TrickIndex >= claimAtTrick && !claimed) {
-      claimTurn = true;
-      claimed = session->mClaim();
-      return;
-    }
-    if (takeBackOnce && !tookBack && cardsPlayed >= 1) {
-      tookBack = session->mTakeBack();
-      return;
-    }
-    const int seat = t->m_SeatOnTurn;
-    for (int suit = 0; suit < 4; ++suit)
-      for (int rank = 1; rank <= 4096; rank <<= 1)
-        if ((t->m_CurrentDeal.mHand(seat).m_holdings[suit] & rank) && session->mPlay(sCard{suit, rank})) {
-          ++cardsPlayed;
-          return;
-        }
-  }
-};
+using onlinetest::kZoe;
+using onlinetest::Player;
+using onlinetest::waitFor;
 
 struct OnlineTable : ::testing::Test {
   CServerProcess server;
   int port = 0;
   Player host, guest;
+  std::string table = "Friday";
   void SetUp() override {
     InstallBiddingEngine();
     InstallDoubleDummySolver();
@@ -176,13 +55,14 @@ struct OnlineTable : ::testing::Test {
     sPlayOnlineChoice c;
     c.m_Port = port;
     c.m_PlayerName = name;
-    c.m_TableName = "Friday";
+    c.m_TableName = table;
     c.m_OpenTable = open;
     return c;
   }
   // The host opens the table and sets its game; the guest joins (again, while the table is not
   // open yet) until he has a seat.
-  void seatBoth() {
+  void seatBoth() { seatWith(host, guest); }
+  void seatWith(Player& host, Player& guest) {
     host.session->mStart(choice(kZoe, true), false);
     ASSERT_TRUE(waitFor([&] { return host.session->mView().m_bHost; })) << host.messages.size();
     sNetGameSettingsMsg settings;
@@ -240,11 +120,14 @@ TEST_F(OnlineTable, TwoDocumentsPlayAWholeDealWithAClaimATakeBackAndAChatLine) {
   EXPECT_TRUE(host.tookBack);
   EXPECT_TRUE(guest.saw("has requested to undo")) << ::testing::PrintToString(guest.boxes);
   EXPECT_TRUE(host.saw("All human players have allowed your request.")) << ::testing::PrintToString(host.boxes);
+  EXPECT_TRUE(host.saw("Requesting a take back ...")) << ::testing::PrintToString(host.boxes);
   // The computer players' calls depend on their thinking time: where they made the guest dummy,
   // he had no card to play and so no claim to make.
   if (guest.claimTurn) {
     EXPECT_TRUE(guest.claimed);
     EXPECT_TRUE(guest.saw("Do you wish to")) << ::testing::PrintToString(guest.questions);
+    EXPECT_TRUE(guest.saw("Asking the server how many tricks you are allowed to claim..."))
+        << ::testing::PrintToString(guest.boxes);
   }
   // The chat line arrived unchanged, "Zoë" and all.
   const auto lines = guest.lines();
@@ -284,6 +167,88 @@ TEST_F(OnlineTable, BothGoBackToTheMainMenuWithAMessageWhenTheServerDies) {
     EXPECT_EQ(p->doc->m_pNetClientThread, nullptr);
     EXPECT_NE(p->doc->m_pGameData->m_GameMode, GAME_MODE_ONLINE);
     EXPECT_FALSE(p->session->mTextBar().isVisible());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+bool hasLine(const Player& p, const std::string& line) {
+  const auto lines = p.lines();
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// Leave Table is there at every seat, the host's South too. The one who leaves is offline at
+// once, his connection closed; the others hear of it: the guests of a host who leaves go back to
+// the main menu with the reason, the host hears that a guest left, before the first deal or in
+// the middle of one.
+TEST_F(OnlineTable, EverySeatLeavesThroughLeaveTableAndTheOthersAreTold) {
+  struct Case {
+    const char* name;
+    bool hostLeaves;
+    bool inDeal;
+  } const cases[] = {{"the host in the auction", true, true},
+                     {"a guest before the first deal", false, false},
+                     {"a guest in the auction", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    table = c.name;
+    Player host, guest;
+    ASSERT_NO_FATAL_FAILURE(seatWith(host, guest));
+    if (c.inDeal) {
+      ASSERT_TRUE(waitFor([&] { return guest.doc->m_pTS && host.doc->m_pTS && guest.doc->m_pTS->m_AuctionInProgress; }));
+    }
+    Player& leaving = c.hostLeaves ? host : guest;
+    Player& staying = c.hostLeaves ? guest : host;
+    OnlineStatusWnd& bar = leaving.session->mTextBar();
+    bar.mReposition();
+    ASSERT_FALSE(bar.mLeaveButton()->isHidden());
+    bar.mLeaveButton()->click();
+    EXPECT_FALSE(leaving.session->mActive());
+    EXPECT_EQ(leaving.doc->m_pNetClientThread, nullptr);
+    EXPECT_EQ(leaving.menus, 1);
+    EXPECT_TRUE(leaving.messages.empty()) << ::testing::PrintToString(leaving.messages);
+    if (c.hostLeaves) {
+      ASSERT_TRUE(waitFor([&] { return staying.menus == 1; }, 20));
+      EXPECT_FALSE(staying.session->mActive());
+      EXPECT_EQ(staying.messages, std::vector<std::string>{"The host has closed the table."});
+    } else {
+      EXPECT_TRUE(waitFor([&] { return hasLine(staying, "Bob has left the table."); }, 20))
+          << ::testing::PrintToString(staying.lines());
+      EXPECT_TRUE(staying.session->mActive());
+    }
+  }
+}
+
+// Each line reaches everyone, its sender too; a long one wraps, and goes on under its writer's
+// name at every reader.
+TEST_F(OnlineTable, ChatLinesShowAtTheSenderAndWrapUnderTheWritersName) {
+  ASSERT_NO_FATAL_FAILURE(seatBoth());
+  auto send = [](Player& p, const std::string& text) {
+    p.session->mTextBar().mEdit()->setText(QString::fromStdString(text));
+    p.session->mTextBar().mSendButton()->click();
+  };
+  send(host, "good luck");
+  EXPECT_TRUE(hasLine(host, kZoe + ": good luck")) << ::testing::PrintToString(host.lines());
+  ASSERT_TRUE(waitFor([&] { return hasLine(guest, kZoe + ": good luck"); }, 20));
+  std::string longLine;
+  while (longLine.size() < 150) longLine += "partner ";
+  send(guest, longLine);
+  auto partnerLines = [](const Player& p) {
+    const auto lines = p.lines();
+    return std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("partner") != std::string::npos; });
+  };
+  ASSERT_TRUE(waitFor([&] { return partnerLines(host) >= 2; }, 20)) << ::testing::PrintToString(host.lines());
+  EXPECT_EQ(partnerLines(guest), 2) << ::testing::PrintToString(guest.lines());
+  for (const Player* p : {&host, &guest}) {
+    const auto lines = p->lines();
+    ASSERT_GE(lines.size(), 3u);
+    const std::string& first = lines[lines.size() - 2];
+    const std::string& second = lines.back();
+    EXPECT_EQ(first.rfind("Bob: partner", 0), 0u) << first;
+    EXPECT_EQ(second.rfind("Bob: partner", 0), 0u) << second;
+    EXPECT_LE(QString::fromStdString(first).size(), OnlineStatusWnd::kWrapAt);
   }
 }
 

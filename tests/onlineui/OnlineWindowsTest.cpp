@@ -26,7 +26,7 @@ struct Frame {
   QRect rect() const { return window.frameGeometry(); }
 };
 
-TEST(OnlineStatusWnd, WrapsLongTextsUnderTheUsersNameAndKeepsTheLastLineInView) {
+TEST(OnlineStatusWnd, WrapsLongTextsUnderTheWritersNameAndKeepsTheLastLineInView) {
   Frame f;
   OnlineStatusWnd bar(&f.window);
   bar.m_LocalName = kZoe;
@@ -42,6 +42,22 @@ TEST(OnlineStatusWnd, WrapsLongTextsUnderTheUsersNameAndKeepsTheLastLineInView) 
   EXPECT_TRUE(second.startsWith(QString::fromStdString(kZoe + ": bridge"))) << second.toStdString();
   // Every word arrives, in its order.
   EXPECT_EQ(first.count("bridge") + second.count("bridge"), QString::fromStdString(chat).count("bridge"));
+  // Someone else's long line goes on under his own name, never the reader's; a notice of the
+  // table, which has no writer, goes on as it is.
+  struct Case {
+    std::string text, continuation;
+  };
+  const Case cases[] = {{"Bob: " + std::string(120, 'x').replace(60, 1, " "), "Bob: "},
+                        {"The host says " + std::string(120, 'y').replace(50, 1, " "), "yyyy"}};
+  for (const Case& c : cases) {
+    OnlineStatusWnd other(&f.window);
+    other.m_LocalName = kZoe;
+    other.mAddText(c.text);
+    ASSERT_EQ(other.mList()->count(), 2) << c.text;
+    EXPECT_TRUE(other.mList()->item(1)->text().startsWith(QString::fromStdString(c.continuation)))
+        << other.mList()->item(1)->text().toStdString();
+    EXPECT_FALSE(other.mList()->item(1)->text().contains(QString::fromStdString(kZoe)));
+  }
 
   // Up to four lines no line is selected; from the fifth on the last one is.
   bar.mAddLine("three");
@@ -81,8 +97,14 @@ TEST(OnlineStatusWnd, SendPostsTheSeatsChatLineAndLeavePostsTheLeaveRequest) {
   ASSERT_FALSE(bar.mLeaveButton()->isHidden());
   bar.mLeaveButton()->click();
   EXPECT_EQ(leaves, 1);
-  // The host's seat has no Leave Table: Send takes the row.
+  // The host's seat leaves as every other does.
   seat = 2;
+  bar.mReposition();
+  ASSERT_FALSE(bar.mLeaveButton()->isHidden());
+  bar.mLeaveButton()->click();
+  EXPECT_EQ(leaves, 2);
+  // Away from an online table there is nothing to leave: Send takes the row.
+  online = false;
   bar.mReposition();
   EXPECT_TRUE(bar.mLeaveButton()->isHidden());
   EXPECT_EQ(bar.mSendButton()->geometry().right(), bar.width() - 4);

@@ -278,3 +278,38 @@ TEST(BitmapRoutines, AHighlightedCardShowsTheColourWhereItIsWhite) {
   EXPECT_EQ(plain.pixel(10 + 40, 10 + 60), qRgb(255, 255, 255));
   EXPECT_EQ(lit.pixel(10 + 40, 10 + 60), qRgb(255, 255, 0));
 }
+
+// The online seats of the information panel, from the seat the user plays: the players to his
+// left, across and to his right, and his own seat; played from dummy's seat, the declarer's seat
+// is across and named as the one he plays for.
+TEST(TableGraphics, TheOnlineSeatsNameThePlayersAroundTheUser) {
+  sTableLook look;
+  look.m_Online = true;
+  look.m_OnlineNames = {"Nina", "Eve", "Zoe", "Walt"};
+  const sPixelRect panel{800, 0, 1000, 600};
+  struct Case {
+    int seat;
+    bool fromPartner;
+    std::vector<std::string> texts;
+  } const cases[] = {
+      {2, false, {"West player:", "Walt", "North player:", "Nina", "<<<-----", "East player:", "Eve",
+                  "You are sitting South", "You are: Zoe", "   ----->>>"}},
+      {0, true, {"West player:", "Walt", "North player:", "Nina", "<<<-----", "East player:", "Eve",
+                 "You are sitting South", "You are: Zoe", "   ----->>>", "Playing for: North"}},
+  };
+  for (const Case& c : cases) {
+    look.m_OnlineSeat = c.seat;
+    look.m_OnlineFromPartner = c.fromPartner;
+    const auto placed = OnlineSeatTexts(look, panel, 16, 120);
+    std::vector<std::string> texts;
+    for (const sPlacedText& t : placed) texts.push_back(t.m_Text);
+    EXPECT_EQ(texts, c.texts) << c.seat;
+    // The partner's and the right-hand opponent's labels stand before the panel, never in it.
+    for (const sPlacedText& t : placed) EXPECT_LT(t.m_X, panel.left) << t.m_Text;
+  }
+  look.m_OnlineSeat = 4;
+  EXPECT_TRUE(OnlineSeatTexts(look, panel, 16, 120).empty());
+  look.m_OnlineSeat = 2;
+  look.m_Online = false;
+  EXPECT_TRUE(OnlineSeatTexts(look, panel, 16, 120).empty());
+}

@@ -98,6 +98,16 @@ TEST_F(Lobby, TheAddressLineFollowsTheAddresses) {
     ASSERT_EQ(lines.size(), c.starts.size());
     for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].m_Text.rfind(c.starts[i], 0), 0u) << lines[i].m_Text;
   }
+  // A program that joined the session hosts nothing: its lobby names the session alone.
+  sTestPeer joiner{"Zoë"};
+  joiner.mWelcome(2, false);
+  ASSERT_FALSE(joiner.session->mIsHost());
+  for (const Case& c : cases) {
+    joiner.session->m_Addresses = c.addresses;
+    const auto lines = HostAddressLines(*joiner.session);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].m_Text.rfind("Session name:  ", 0), 0u) << lines[0].m_Text;
+  }
   s.m_Addresses = {{"192.168.1.4", 6688}};
   EXPECT_EQ(HostAddressLines(s).back().m_Y, 410);
   render().save(ScreenshotPath("online_lobby_router"));
