@@ -719,8 +719,7 @@ void CGameFlow::mScoreDeal() {
     }
     return;
   }
-  // A deal of a deal list goes back to the list, whether its record lasted to the end or not.
-  if (m_Doc.m_pGuiData->m_DealLibraryMode == 5 || m_Doc.m_pGuiData->m_DealLibraryMode == 6) {
+  if (m_Doc.m_pGuiData->m_DealLibraryMode == 5) {
     mPost(kLibraryNextDeal);
     return;
   }

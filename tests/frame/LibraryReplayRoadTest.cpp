@@ -230,19 +230,19 @@ struct TableWindow : roadtest::Window {
 
 }  // namespace
 
-// The score of a deal of a deals list leads back to the list, whether the record lasted to the
-// end of the play (mode 5) or was used up before it (mode 6).
-TEST(LibraryReplayRoad, ScoringADealOfTheListLeadsBackToTheList) {
+// The score of a single deal of a deals list played as entered to its end leads back to the
+// list; one whose record was used up on the way (mode 6) was partly played freely and ends the
+// game as any single deal.
+TEST(LibraryReplayRoad, ScoringADealFollowedToItsEndLeadsBackToTheList) {
   for (int mode : {5, 6}) {
     TableWindow w(GAME_MODE_DEAL_LIBRARY);
-    w.doc->m_pGameData->m_TableManagerMode = true;  // else the game would simply end
     w.playedOut();
     w.doc->m_pGuiData->m_DealLibraryMode = mode;
-    const int list = w.posts(32822), nextDeal = w.posts(ID_NEXT_DEAL);
+    const int list = w.posts(32822), mainScreen = w.posts(ID_GOTO_MAIN_SCREEN);
     w.frame->mPostCommand(ID_SCORE_DEAL);
     w.pump(200);
-    EXPECT_EQ(w.posted[list], 1) << "mode " << mode;
-    EXPECT_EQ(w.posted[nextDeal], 0) << "mode " << mode;
+    EXPECT_EQ(w.posted[list], mode == 5 ? 1 : 0) << "mode " << mode;
+    EXPECT_EQ(w.posted[mainScreen], mode == 5 ? 0 : 1) << "mode " << mode;
   }
 }
 
