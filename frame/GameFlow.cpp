@@ -38,6 +38,7 @@ const char* const kSeatNames[4] = {"North", "East", "South", "West"};
 // The library screen, where a deal being entered or edited returns after each stage.
 constexpr int kLibraryScreen = 32820;
 constexpr int kLibraryNextDeal = 32822;
+constexpr int kShowAll = 32775;
 bool enteringLibraryDeal(const sGuiData& gui) { return gui.m_DealLibraryMode == 2 || gui.m_DealLibraryMode == 3; }
 
 // The pattern with its "%d" marks replaced by the numbers, in order.
@@ -213,6 +214,8 @@ void CGameFlow::mGotoMainScreen() {
   gui.m_ChicagoBoard = 0;
   m_bFreshDealList = true;
   mCloseFloatingWindows();
+  // A game left during an immediate replay gives the sides their own levels back.
+  mRestoreReplayLevels();
   m_Doc.m_pMatchDealList.reset();
   // The next game starts on a new deal: after a match, on the one after its last board.
   if (!game.m_UseNewDealNumbers) {
@@ -244,11 +247,15 @@ void CGameFlow::mNextDeal() {
 
   // A duplicate board waits for its replay.
   if (m_Doc.m_TableState == READY_FOR_DUPLICATE_REPLAY) {
+    if (gui.m_DRImmediate) mReplayAtLevelZero();
     mSend(CV_DUPLICATE_REPLAY);
     if (gui.m_DRInvisible) {
       // The replay is played out unseen; a refused step ends it.
+      CUserMessages* messages = m_Doc.mMessages();
+      if (messages) messages->mShowWait(TextOf(7761, "Duplicate replay in progress ..."));
       for (int guard = 0; guard < 200 && m_Doc.m_LastResult.m_NextCommand != CV_SCORE_THIS_DEAL; ++guard)
         if (!mSend(CV_STEP_FORWARD, false)) break;
+      if (messages) messages->mEndWait();
       mPost(ID_SCORE_DEAL);
       return;
     }
@@ -583,6 +590,8 @@ void CGameFlow::mAuctionEnded() {
       }
       return;
     case 1051:
+      // A practised auction is bid again with every hand in view.
+      if (m_Doc.m_pGameData->m_GameMode == GAME_MODE_PRACTICE && gui.m_HandVisible[NORTH]) mPost(kShowAll);
       mSend(CV_START_DEAL_OVER);
       break;
     default:
@@ -707,6 +716,7 @@ void CGameFlow::mScoreDeal() {
   }
   const int method = m_Doc.m_pTS->m_ScoreMethod;
   sGameData& game = *m_Doc.m_pGameData;
+  if (method == 2 && m_Doc.m_TableState != READY_FOR_DUPLICATE_REPLAY) mRestoreReplayLevels();
   if (method == 2 || method == 1) {
     const int game0 = m_Game;
     const int answer = m_Dialogs.m_Score ? m_Dialogs.m_Score(m_Doc, method) : 1;
@@ -739,6 +749,33 @@ void CGameFlow::mScoreDeal() {
   }
   mSend(CV_INITIALIZE_DEAL);
   mPost(ID_NEXT_DEAL);
+}
+
+void CGameFlow::mReplayAtLevelZero() {
+  sGameData& game = *m_Doc.m_pGameData;
+  if (!m_ReplayLevelsSaved) {
+    for (int side = 0; side < 2; ++side) m_ReplayLevels[side] = game.m_PairProfiles[side].m_levels;
+    m_ReplayLevelsSaved = true;
+  }
+  for (int side = 0; side < 2; ++side) {
+    game.m_PairProfiles[side].m_levels.mSetAll(0);
+    m_Doc.m_Request.m_PairProfile = game.m_PairProfiles[side];
+    m_Doc.m_Request.m_Partnership = side;
+    mSend(CV_CHANGE_PAIR_PROFILE, false);
+  }
+}
+
+void CGameFlow::mRestoreReplayLevels() {
+  if (!m_ReplayLevelsSaved) return;
+  m_ReplayLevelsSaved = false;
+  sGameData& game = *m_Doc.m_pGameData;
+  for (int side = 0; side < 2; ++side) {
+    game.m_PairProfiles[side].m_levels = m_ReplayLevels[side];
+    if (!m_Doc.m_pTS) continue;
+    m_Doc.m_Request.m_PairProfile = game.m_PairProfiles[side];
+    m_Doc.m_Request.m_Partnership = side;
+    mSend(CV_CHANGE_PAIR_PROFILE, false);
+  }
 }
 
 void CGameFlow::mMatchBoardEnd() {

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "document/Document.h"
+#include "profile/LevelSettings.h"
 
 class CMainFrame;
 class CTavikView;
@@ -152,6 +153,8 @@ class CGameFlow : public CDocumentView {
   // Whether the game that was on when a stage began is on still. A modal dialog or message runs
   // an event loop of its own, and a command run inside it (Return To Main Menu) may have ended
   // the game and deleted the table: every stage asks again after each of them.
+  void mReplayAtLevelZero();
+  void mRestoreReplayLevels();
   bool mGameOn(int game) const { return game == m_Game && m_Doc.m_pTS != nullptr; }
 
   CTavik15Doc& m_Doc;
@@ -159,6 +162,10 @@ class CGameFlow : public CDocumentView {
   CTavikView& m_View;
   CBiddingBoxDlg* m_Box = nullptr;
   bool m_bFreshDealList = true;
+  // An immediate duplicate replay plays at level 0; both sides' levels wait here until the
+  // replay is scored or the game ends.
+  sLevelSettings m_ReplayLevels[2];
+  bool m_ReplayLevelsSaved = false;
   int m_Game = 0;  // counts the games begun and ended
   bool m_InDealComplete = false;  // the Deal Complete dialog is up
 };

@@ -408,7 +408,8 @@ void CBiddingBoxDlg::mMakeCall(TCall call) {
     }
   }
   // The check of the user's call against the computer's choice.
-  if (!m_Forcing && (g.m_HintDisplay == 1 || g.m_HintDisplay == 2) && g.m_DealLibraryMode == 0) {
+  const bool compares = g.m_DealLibraryMode == 0 || (g.m_DealLibraryMode == 6 && m_Doc.mMode().mPlaysLibraryDealsAsGames());
+  if (!m_Forcing && (g.m_HintDisplay == 1 || g.m_HintDisplay == 2) && compares) {
     killTimer(m_Timer1);
     m_Timer1 = 0;
     sOnExit restart{[this] {
@@ -455,6 +456,8 @@ void CBiddingBoxDlg::mMakeCall(TCall call) {
   m_Warned = false;
   m_WarnedCall = NO_CALL;
   mRedrawAuctionArea();
+  if (mStepOk()) mShowFootnotes();
+  if (m_Released) return;
   if (mStepOk()) mPracticeFeedback();
   if (m_Released) return;
   const bool wasForcing = m_Forcing;
@@ -485,7 +488,16 @@ void CBiddingBoxDlg::mHint(bool compute) {
   CTableSupervisor* t = m_Doc.m_pTS.get();
   if (!t || m_Released) return;
   sInHandler inHandler(*this);
-  if (compute && !m_Doc.mMode().mIsOnlineTable()) {
+  // While the stored auction is followed the hint is its next call; the engine is not asked.
+  TCall stored = NO_CALL;
+  if (m_Doc.m_pGuiData->m_DealLibraryMode == 5 && mStoredCallAhead(stored)) {
+    if (compute && m_Doc.m_pGuiData->m_SoundHints) {
+      m_Doc.m_SoundPlayer.mPlayHintSound();
+      m_Doc.m_SoundPlayer.mPlayBidSound(stored);
+      if (m_Released) return;
+    }
+    m_HintCall = stored;
+  } else if (compute && !m_Doc.mMode().mIsOnlineTable()) {
     if (CThinkingLoop::AnyRunning()) return;
     if (m_Timer1) killTimer(m_Timer1);
     m_Timer1 = 0;
@@ -625,6 +637,29 @@ void CBiddingBoxDlg::mComputerCall() {
   CTableSupervisor* t = m_Doc.m_pTS.get();
   if (t && m_Doc.m_pGuiData->m_SoundBidsAndPlays && t->m_CallCount > 0)
     m_Doc.m_SoundPlayer.mPlayBidSound(t->mGetCallArray(t->m_CallCount - 1));
+  if (!m_Released && mStepOk()) mShowFootnotes();
+}
+
+void CBiddingBoxDlg::mShowFootnotes() {
+  const CTableSupervisor* t = m_Doc.m_pTS.get();
+  if (!t || m_Doc.m_pGuiData->m_DealLibraryMode != 5) return;
+  const int state = t->mGetState();
+  if (state != DURING_AUCTION && state != START_OF_CARDPLAY) return;
+  const int made = t->m_CallCount;
+  // Copied: the record may change while a message is up.
+  const std::vector<sNamedValue> footnotes = m_Doc.m_DealRecord.m_Footnotes;
+  for (const sNamedValue& f : footnotes) {
+    if (f.m_Value != made) continue;
+    const bool timerWasOn = m_Timer1 != 0;
+    if (m_Timer1) killTimer(m_Timer1);
+    m_Timer1 = 0;
+    std::string text = TextOf(7049, "Bidding footnote on bid #%d:\n%s");
+    if (const size_t at = text.find("%d"); at != std::string::npos) text.replace(at, 2, std::to_string(made));
+    if (const size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, f.m_Text);
+    if (m_Doc.mMessages()) m_Doc.mMessages()->mShow(text, MESSAGE_PLAIN);
+    if (m_Released) return;
+    if (timerWasOn && !m_EndPosted && !m_Timer1) m_Timer1 = startTimer(100);
+  }
 }
 
 void CBiddingBoxDlg::mEndOfAuctionTest() {

@@ -146,6 +146,8 @@ class CBiddingBoxDlg : public QDialog {
   void mChallengeTurn();
   // The stored call at the position of the next call, while a stored auction lies ahead.
   bool mStoredCallAhead(TCall& call) const;
+  // The deal's bidding footnotes on the call just made, while its stored auction is followed.
+  void mShowFootnotes();
   bool m_HoldEnter = false;
   void mResetKeyboard();
   void mFlashHintButton();

@@ -130,5 +130,6 @@ void CBiddingBoxDlg::mChallengeTurn() {
   mRedrawAuctionArea();
   mUpdateControls();
   if (m_Doc.m_pGuiData->m_SoundBidsAndPlays && mStepOk()) m_Doc.m_SoundPlayer.mPlayBidSound(call);
+  if (mStepOk() && !m_Released) mShowFootnotes();
   if (m_AuctionChanged && !m_Released) m_AuctionChanged();
 }

@@ -396,8 +396,25 @@ void CTavikView::mPlayCard(const sCard& card) {
   if (!d || !d->m_pTS) return;
   CTableSupervisor& t = *d->m_pTS;
   sGuiData& g = *d->m_pGuiData;
-  // The comparison with the computer's choice.
-  if (g.m_DealLibraryMode == 0 && (g.m_HintDisplay == 1 || g.m_HintDisplay == 2) && t.mIsLegalPlay(card)) {
+  // A deal followed as entered: the user's card must be the recorded one or one that cannot
+  // differ from it; the table then keeps the rest of the recorded play.
+  bool followsRecord = false;
+  if (g.m_DealLibraryMode == 5) {
+    sCard recorded;
+    if (mRecordedCardDue(recorded)) {
+      if (!t.mIsEquivalentCard(card)) {
+        mShowMessage(7732, "That is not the required play.\nTry again or ask for a hint!");
+        return;
+      }
+      followsRecord = true;
+    } else {
+      g.m_DealLibraryMode = 6;
+    }
+  }
+  // The comparison with the computer's choice: at a plain table, and in the tournaments once the
+  // recorded play is used up.
+  const bool compares = g.m_DealLibraryMode == 0 || (g.m_DealLibraryMode == 6 && d->mMode().mPlaysLibraryDealsAsGames());
+  if (compares && (g.m_HintDisplay == 1 || g.m_HintDisplay == 2) && t.mIsLegalPlay(card)) {
     mStopTimer(m_PlayTimer);
     if (m_StatusText) m_StatusText(TextOf(7358, "Computing hint ..."));
     if (!mRunHintLoop(kPlayHint)) return;
@@ -433,7 +450,7 @@ void CTavikView::mPlayCard(const sCard& card) {
     mRestartPlayTimer();
     return;
   }
-  d->m_Request.m_Command = CV_PLAY;
+  d->m_Request.m_Command = followsRecord ? CV_PLAY_AND_KEEP_SAVED_PLAYS_IF_POSSIBLE : CV_PLAY;
   d->m_Request.m_Card = card;
   d->mStep(true);
   if (m_SetHighlightedCard) m_SetHighlightedCard(5, -1);
@@ -466,7 +483,10 @@ void CTavikView::mPlayHint(bool compute) {
   if (!d || !d->m_pTS || CThinkingLoop::AnyRunning()) return;
   CTableSupervisor& t = *d->m_pTS;
   sGuiData& g = *d->m_pGuiData;
-  if (compute) {
+  // While a deal is followed as entered the hint is the recorded card; the engine is not asked.
+  sCard recorded;
+  const bool fromRecord = g.m_DealLibraryMode == 5 && NextRecordedCard(t, recorded);
+  if (compute && !fromRecord) {
     mStopTimer(m_PlayTimer);
     sOnExit restart{[this] { mRestartPlayTimer(); }};
     if (m_StatusText) m_StatusText(TextOf(7358, "Computing hint ..."));
@@ -475,7 +495,7 @@ void CTavikView::mPlayHint(bool compute) {
     if (!mRunHintLoop(kPlayHint)) return;
     d->mAfterStep(CV_HINT_PLAY);
   }
-  const sCard hint = t.m_PendingCard;
+  const sCard hint = fromRecord ? recorded : t.m_PendingCard;
   if (hint.m_suit < 0 || hint.m_suit > 3) return;
   m_Look.m_HintShown = true;
   m_Look.m_ChoiceRaised = false;
@@ -569,8 +589,18 @@ void CTavikView::mComputerStep() {
   sGuiData& g = *d->m_pGuiData;
   mStopTimer(m_PlayTimer);
   if (m_StatusText) m_StatusText(TextOf(7704, "Computing card ..."));
+  // A deal followed as entered: the computer seat plays the recorded card, up to the end of the
+  // record or its last critical trick; from there the computer plays for itself.
+  // The display half sees a computer's card either way, so the recorded card flies as well.
+  sCard recorded;
+  const bool followsRecord = g.m_DealLibraryMode == 5 && mRecordedCardDue(recorded);
+  if (g.m_DealLibraryMode == 5 && !followsRecord) g.m_DealLibraryMode = 6;
   d->m_Request.m_Command = CV_STEP_FORWARD;
   d->mBeforeStep();
+  if (followsRecord) {
+    d->m_Request.m_Command = CV_FORCE_PLAY;
+    d->m_Request.m_Card = recorded;
+  }
   if (m_EnableToolBar) m_EnableToolBar(false);
   bool given_up = false;
   sOnExit after{[&] {
@@ -595,6 +625,13 @@ void CTavikView::mComputerStep() {
   }
   if (m_SetHighlightedCard) m_SetHighlightedCard(5, -1);
   update();
+}
+
+bool CTavikView::mRecordedCardDue(sCard& card) const {
+  const CTavik15Doc* d = m_pDoc;
+  if (!d || !d->m_pTS || !NextRecordedCard(*d->m_pTS, card)) return false;
+  const int limit = d->m_DealRecord.m_ReplayTrickLimit;
+  return limit == 0 || d->m_pTS->m_TrickIndex < limit;
 }
 
 void CTavikView::mPlayStep() {

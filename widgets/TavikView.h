@@ -121,6 +121,9 @@ class CTavikView : public QWidget {
   void mTableClick(int x, int y);
   void mPlayStep();
   void mComputerStep();
+  // The recorded card for the position on turn, while the record lasts and before its trick
+  // limit; false past them.
+  bool mRecordedCardDue(sCard& card) const;
   bool mOfferClaim();
   bool mRunHintLoop(const sThinkingKind& kind);
   void mTrickPause();
