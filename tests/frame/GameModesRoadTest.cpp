@@ -246,8 +246,9 @@ TEST(MatchRoad, EachBoardIsNamedScoredIntoTheListAndTheMatchEndsAfterItsBoards) 
     const std::string name = "Board " + std::to_string(board) + " of 2";
     ASSERT_TRUE(w.waitFor([&] { return w.flow->mBiddingBox() && w.doc->m_TableInfoLines[2] == name; }, 20000)) << name;
     EXPECT_EQ(w.doc->m_TableInfoLines[0], "Tavik Match");
-    w.pump(100);
-    EXPECT_EQ(w.view->mGraphics().mSnapshot().m_SeatLines[2], name) << "drawn on the table";
+    // The table draws it at its next repaint, which a loaded machine may hold back.
+    EXPECT_TRUE(w.waitFor([&] { return w.view->mGraphics().mSnapshot().m_SeatLines[2] == name; }, 20000))
+        << "drawn on the table: " << w.view->mGraphics().mSnapshot().m_SeatLines[2];
     if (board == 2) {
       QDir().mkpath(VIVAZE_SCREENSHOT_DIR);
       w.frame->grab().save(VIVAZE_SCREENSHOT_DIR "/road-match-board.png");
