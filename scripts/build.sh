@@ -32,17 +32,18 @@ fi
 jobs=$(nproc)
 case "$what" in
   test)
-    # The sanitizers' build at -O1, the level they are made for, with line tables only (their
-    # reports still name every function, file and line, inlined frames too), the tests' own code
-    # at -Og and the GoogleTest header precompiled once: the sources compile in about half the
-    # time of -O2 with full debugging information, the tests' own in about a third. The solver
-    # and the card-play engines, which think on the real clock, stay at -O2.
+    # The sanitizers' build at -Og with line tables only (their reports still name every function,
+    # file and line, inlined frames too): the sources compile in about half the time of -O1, and
+    # the GoogleTest and the common Qt headers are precompiled once. The solver and the card-play
+    # engines, which think on the real clock, stay at -O2. Most tests spend their time starting
+    # and waiting (the windows' timers, the network, the sanitizers' start and leak check), not
+    # computing, so two run at a time on each core.
     cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIVAZE_SANITIZE=ON \
-      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DVIVAZE_TEST_CXX_FLAGS=-Og \
-      -DVIVAZE_TEST_PCH=ON -DVIVAZE_ENGINE_CXX_FLAGS=-O2
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-Og -g1 -DNDEBUG" -DVIVAZE_ENGINE_CXX_FLAGS=-O2 \
+      -DVIVAZE_TEST_PCH=ON -DVIVAZE_QT_PCH=ON -DVIVAZE_TEST_NO_PIE=ON
     cmake --build build/check -j "$jobs"
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      ctest --test-dir build/check --output-on-failure -j "$jobs"
+      ctest --test-dir build/check --output-on-failure -j "$((jobs * 2))"
     ;;
   play)
     cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVIVAZE_TESTS=OFF
