@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,8 +86,8 @@ TEST(PlainlyWrongCalls, NotrumpNeedsItsStoppersAndPartnersSuit) {
       {"after the fourth suit, no diamond stopper", SA, {}, "1C P 1H P 1S P 2D P", "AQ32.K2.432.KQ32", "2S",
        "length of spades 4 not in 5-13"},
       {"after the fourth suit, a diamond stopper", SA, {}, "1C P 1H P 1S P 2D P", "AQ32.K2.Q32.KJ32", "3NT"},
-      {"1NT with a singleton in partner's hearts", SA, {}, "1C P 1D P 1H P", "KQ3.2.KJ432.J432", "2D"},
-      {"1NT with a singleton heart and four spades", SA, {}, "1C P 1D P 1H P", "KQ32.2.KJ432.J32", "2D"},
+      {"a singleton in partner's hearts: the diamonds, not 1NT", SA, {}, "1C P 1D P 1H P", "KQ3.2.KJ432.J432", "2D"},
+      {"a singleton heart and four spades: the diamonds, not 1NT", SA, {}, "1C P 1D P 1H P", "KQ32.2.KJ432.J32", "2D"},
   });
 }
 
