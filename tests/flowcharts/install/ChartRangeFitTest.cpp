@@ -130,8 +130,6 @@ const std::map<std::string, std::string>& Reviewed() {
       {"Opening/Minor2", kQualityOpening},
       {"Opening/Minor4", kQualityOpening},
       {"FOpening/OneLevelOpening3", kQualityOpening},
-      {"LOpening/Open1OfSuit", "La Majeure opens 13 total points by its own count; one of a suit is read from 14"},
-      {"LOpening/Pass", "La Majeure's strength test passes 12 HCP without quality; Pass is read as at most 11"},
       {"Opening/5CardMajor2",
        "quality 4, 12 total points and a five-card major open below 11 HCP (an eight-card major with 8 HCP too); "
        "the suit is read from 11"},
