@@ -5,7 +5,8 @@
 // interpretation does not admit the hand that made them, then over all systems the chart nodes
 // that made them (the node, the calls it made there, the misfits and the first reason seen).
 //
-// Usage: call_fit_bench [deals per system] [nodes to list] (defaults 500 and 40).
+// Usage: call_fit_bench [deals per system] [nodes to list] (defaults 500 and 40). With
+// CALL_FIT_NODE=Chart/Node set, every misfit of that node is listed with its hand on stderr.
 
 #include <algorithm>
 #include <cstdio>
@@ -86,6 +87,17 @@ TCall CheckedChoice(CTableSupervisor&, CBiddingSituation& situation, std::vector
     ++n.misfits;
     ++g_system.misfits;
     if (n.example.empty()) n.example = chart_bench::CallText(call) + ": " + misfit;
+    // CALL_FIT_NODE=Chart/Node lists every misfit of that node with its hand (spades first).
+    static const char* const listedNode = std::getenv("CALL_FIT_NODE");
+    if (listedNode != nullptr && node == listedNode) {
+      std::string hand;
+      for (int suit = SPADES; suit >= CLUBS; --suit) {
+        if (suit != SPADES) hand += '.';
+        for (int bit = 12; bit >= 0; --bit)
+          if (situation.mGetMyHoldings()[suit] & (1 << bit)) hand += "23456789TJQKA"[bit];
+      }
+      std::fprintf(stderr, "%s %s: %s\n", hand.c_str(), chart_bench::CallText(call).c_str(), misfit.c_str());
+    }
   }
   return call;
 }
