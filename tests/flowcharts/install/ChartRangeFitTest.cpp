@@ -146,8 +146,6 @@ const std::map<std::string, std::string>& Reviewed() {
        "with Jacoby transfers the weak branch passes every long suit it reaches (two long minors too); Pass over 1NT "
        "is read as at most 8 total points"},
       {"RespNT/NTRaise", "the notrump raise ladder counts combined HCP; 5NT is read from 14"},
-      {"RespSuit/1XPass1Y", "a new suit on 5 total points; new suits are read with at least 6"},
-      {"RespSuit/1XPass4Card", "as above, the four-card suit"},
       {"RespSuit/Dbl", "the negative double counts total points (8 below 2D); it is read with 8 HCP"},
       {"RespSuit/DoubleRaise", "the game-forcing jump raise has no upper end; it is read as at most 15 HCP"},
       {"RespSuit/ModWeakTwo2", "the tree forces with 14 total points; the 2NT ask is read as 16 or more"},
