@@ -27,14 +27,20 @@ bool AnyDefence(const sBiddingConventions& o) {
 
 void DenyOverSuit(const Ctx& c, Record& r) {
   const int o = StrainOf(c.m_call1);
-  r.Deny(Desc().LenMax(o, 1).OthersLen(o, 3, 5).TpMin(11));
+  // The take-out double over a singleton counts 10 HCP outside the opener's suit with 4-4-4 and
+  // 12 otherwise, a singleton honour other than the ace left out; shortness points do not count.
+  r.Deny(Desc().LenMax(o, 1).OthersLen(o, 4, 4).HcpMin(13));
+  r.Deny(Desc().LenMax(o, 1).OthersLen(o, 3, 5).HcpMin(15));
   r.Deny(Desc().LenIs(o, 2).OthersLen(o, 3, 5).TpMin(13));
   r.Deny(Desc().LenIs(o, 3).OthersLen(o, 3, 5).HcpMin(13).TpMin(13));
   for (int x = CLUBS; x <= SPADES; ++x) {
     if (c.Cheap(x) >= k1NT) continue;
-    r.Deny(Desc().LenMin(x, 5).HcpMin(11));
-    r.Deny(Desc().HcpMin(8).LenMin(x, 5).SHcpMin(x, 5).HonMin(x, 2));
-    r.Deny(Desc().HcpMin(8).LenMin(x, 5).SHcpMin(x, 3).HonMin(x, 3));
+    // The one-level overcall's strength test by our riskiness r: 13 total points less r, 12 HCP
+    // less r with two honours in the suit, 10 less r with five of its points.
+    const int risk = c.m_ourProfile->m_overcallingRiskiness;
+    r.Deny(Desc().LenMin(x, 5).HcpMin(13 - risk));
+    r.Deny(Desc().HcpMin(10 - risk).LenMin(x, 5).SHcpMin(x, 5).HonMin(x, 2));
+    r.Deny(Desc().HcpMin(11 - risk).LenMin(x, 5).SHcpMin(x, 3).HonMin(x, 3));
   }
   if (c.Ours().mWeakJumpOvercallsIsOn())
     for (int x = CLUBS; x <= SPADES; ++x) {

@@ -261,7 +261,22 @@ bool Rebid(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r
   return true;
 }
 
+CEngineCallInfo NewSuit(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo r, CMeaning& m);
+
+// A passed hand's fourth suit is natural unless the partnership plays the fourth suit as forcing.
+bool NaturalFourthSuit(const Constr1Context& c) {
+  const sBiddingConventions& card = c.mOurCard();
+  if (card.mFourthSuitForcingIsFourthSuitForcingGame() || card.mFourthSuitForcingIsFourthSuitForcingOneRound())
+    return false;
+  const std::vector<int> mine = c.mMyCallIndexes();
+  return !mine.empty() && c.mCallAt(mine.front()) == PASS;
+}
+
 CEngineCallInfo FourthSuit(const Constr1Context& c, const TCall& call, CEngineCallInfo r, CMeaning& m) {
+  if (call != B(1, SPADES) && NaturalFourthSuit(c)) {
+    r.m_EngineCode = 2;
+    return NewSuit(c, call, BID_STRAIN(call), r, m);
+  }
   if (call == B(1, SPADES)) {
     Shows(m, SPADES);
     AtLeast(m, SPADES, 4);

@@ -187,6 +187,10 @@ bool StoppersForNotrump(C& c) {
       if (first == kNoSuit) first = s;
     }
   if (n == 1) {
+    // 1NT promises two cards or more in each suit partner has shown four of.
+    if (c.mCheapest(NOTRUMP) == B(1, NOTRUMP))
+      for (int s = CLUBS; s <= SPADES; ++s)
+        if (c.mPartnerMin(s) >= 4 && c.Len(s) <= 1) return false;
     if (c.m_opponentSuits[first] && BothOpponentsShown(c, first, 3))
       return c.Stop(first) >= 3 || (c.Stop(first) >= 2 && c.m_holdings[first] >= kKing && c.Len(first) >= 3);
     return c.Stop(first) >= 2;

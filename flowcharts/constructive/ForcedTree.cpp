@@ -410,6 +410,9 @@ TCall Desperate(C& c) {
 
   const TCall nt = c.mCheapest(NOTRUMP);
   if (IsBid(nt) && LevelOf(nt) <= b) return nt;
+  // Above the one level notrump needs something in the one suit still unbid (partner's fourth
+  // suit asks for it).
+  const bool unstopped = c.mUnbidCount() == 1 && c.Stop(c.mFirstUnbid()) == 0;
   auto sevenCardFit = [&c](int maxLevel) {
     for (int s = CLUBS; s <= SPADES; ++s)
       if (c.CombinedMin(s) >= 7 && !c.m_opponentSuits[s] && IsBid(c.mCheapest(s)) &&
@@ -419,10 +422,10 @@ TCall Desperate(C& c) {
   };
   if (a != b) {
     if (const TCall f = sevenCardFit(a); f != NO_CALL) return f;
-    if (IsBid(nt) && LevelOf(nt) <= a) return nt;
+    if (IsBid(nt) && LevelOf(nt) <= a && !unstopped) return nt;
   }
   if (const TCall f = sevenCardFit(7); f != NO_CALL) return f;
-  if (nt != B(4, NOTRUMP)) return nt;
+  if (nt != B(4, NOTRUMP) && !unstopped) return nt;
   for (int length : {5, 4}) {
     const int s = FirstFromLowestStrain(c, [&c, length](int t) { return Safe(c, t) && c.Len(t) >= length; });
     if (s != kNoSuit) return c.mCheapest(s);

@@ -121,8 +121,9 @@ TCall ChooseOfTwo(const C& c, int a, int b) {
 
 TCall ForumDTwoSuiter(C& c) {
   int a = -1, b = -1;
+  // Partner's suits: four cards or more shown (the 2NT overcall and the cue bid show five).
   for (int s = CLUBS; s <= SPADES; ++s)
-    if (c.m_partnerLengths[s].min == 4) (a < 0 ? a : b) = s;
+    if (c.m_partnerLengths[s].min >= 4) (a < 0 ? a : b) = s;
   // Partner's record shows no suit of the two-suiter: nothing to choose from.
   if (a < 0) return PASS;
   if (b >= 0) return ChooseOfTwo(c, a, b);

@@ -12,6 +12,7 @@
 
 using competitive::B;
 using competitive::IsBid;
+using competitive::LevelOf;
 using competitive::OtherMajor;
 using competitive::StrainOf;
 
@@ -105,6 +106,11 @@ TCall JacobyPuppet(C& c) {
   const int major = StrainOf(completion);
   const int support = c.Len(major);
   if ((c.m_call1 == DOUBLE || c.m_call1 >= 16) && support == 2) return PASS;
+  // RHO's bid took the completion away: with support, complete at the cheapest level left.
+  if (IsBid(c.m_call1) && c.m_call1 >= completion) {
+    const TCall cheapest = c.Cheap(major);
+    return support >= 3 && IsBid(cheapest) && LevelOf(cheapest) <= LevelOf(completion) + 1 ? cheapest : PASS;
+  }
   const bool over1NT = c.m_call4 == k1NT;
   if (c.Ours().mJacobySuperAcceptsIsOn() && over1NT && c.m_call1 < 16) {
     if (support < 4 || c.m_totalPoints < c.Ours().mOneNTMaxHCP()) return completion;
@@ -141,9 +147,12 @@ TCall JudgeTwo(C& c, TCall first, TCall second, const CMeaning* partner = nullpt
 bool Over1NT(C& c) { return c.m_call6 == k1NT; }
 bool JumpAcceptance(C& c) { return c.m_call2 == c.m_call4 + 17; }
 bool SuperAcceptGame(C& c) { return c.CombinedTp() >= (Majeure(c) ? 27 : 26); }
-bool FiveFiveMajors1NT(C& c) { return BothMajors(c, 5) && c.m_hcp >= 8; }
 bool SixInM(C& c) { return c.Len(M(c)) >= 6; }
 bool BelowGameValues(C& c) { return c.CombinedTp() < 23; }
+// Five-five in the majors from 8 HCP, or with fewer whenever the shape brings the partnership to
+// the values of an invitation: the five-card branch would otherwise bid notrump and bury the
+// second major.
+bool FiveFiveMajors1NT(C& c) { return BothMajors(c, 5) && (c.m_hcp >= 8 || !BelowGameValues(c)); }
 
 bool JudgedGameWithSix(C& c) {
   CMeaning partner;

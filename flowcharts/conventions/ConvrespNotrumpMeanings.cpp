@@ -197,6 +197,9 @@ CEngineCallInfo AnswerToJacoby(const ConvrespContext& c, TCall call) {
   const int x = v.mOneNTMaxHCP(), n = v.mOneNTMinHCP();
   if (c.m_call1 == DOUBLE && call == PASS) return Record(call).Code(33).Add(Desc().LenMax(t, 2));
   if (!IsBid(call)) return Plain(call);
+  // Over RHO's bid above the completion: the major at the cheapest level shows three or more.
+  if (IsBid(c.m_call1) && c.m_call1 >= c.m_call2 + 1 && StrainOf(call) == t)
+    return Record(call).Code(33).Description(25).Add(Desc().LenMin(t, 3));
   const bool super = v.mJacobySuperAcceptsIsOn() && c.m_call4 == k1NT;
   if (super && !IsBid(c.m_call1) && call != c.m_call2 + 1) {
     Desc d;
@@ -243,7 +246,10 @@ CEngineCallInfo RebidAfterJacoby(const ConvrespContext& c, TCall call) {
   }
   const bool toSpades = c.m_call4 == B(2, HEARTS);
   if (call == PASS) return r.Add(d.HcpMax(22 - pt));
-  if (call == B(2, SPADES)) return r.Add(d.HcpMin(23 - pt).LenMin(SPADES, 5));
+  // Five-five in the majors also by total points: the shape makes up for a missing HCP.
+  Desc fiveFive;
+  fiveFive.TpMin(23 - pt).LenMin(HEARTS, 5).LenMin(SPADES, 5);
+  if (call == B(2, SPADES)) return r.Add(d.HcpMin(23 - pt).LenMin(SPADES, 5)).Add(fiveFive);
   if (call == k2NT) return r.Add(d.Hcp(23 - pt, 24 - pt));
   if (call == B(3, CLUBS) || call == B(3, DIAMONDS)) {
     const int s = StrainOf(call);
@@ -253,7 +259,7 @@ CEngineCallInfo RebidAfterJacoby(const ConvrespContext& c, TCall call) {
   if (call == B(3, HEARTS) || call == B(3, SPADES)) {
     const int s = StrainOf(call);
     const bool newMajor = (s == HEARTS) == toSpades;
-    if (newMajor) return r.Add(d.HcpMin(25 - pt).LenMin(s, 4));
+    if (newMajor) return r.Add(d.HcpMin(25 - pt).LenMin(s, 4)).Add(fiveFive);
     return r.Add(d.Tp(23 - pt, 24 - pt).LenMin(s, 6));
   }
   if (call == k3NT) return r.Add(d.HcpMin(25 - pt));

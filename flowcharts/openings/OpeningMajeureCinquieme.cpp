@@ -297,8 +297,10 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
   rec.m_Call = call;
   CMeaning m;
   if (call == PASS) {
-    AtMost(m.m_TP, 12);
-    AtMost(m.m_HCP, 11);
+    // The strength test passes 12 HCP without a good suit or two good holdings, and below the
+    // bold rungs 13 total points too; a cautious opener passes 12 HCP whatever its total points.
+    if (c.openingRisk >= 0) AtMost(m.m_TP, 13);
+    AtMost(m.m_HCP, 12);
     rec.mSetMeaning(m);
     return rec;
   }
@@ -326,9 +328,15 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
     return rec;
   }
   if (level == 1) {
+    // Read from the lightest hand the strength test opens at the partnership's rung: 13 HCP always,
+    // 12 with a good suit or 14 total points, 11 with a five-card major in third seat, and from the
+    // middle rung on any 14 total points, the shapely light openings and the rule of twenty.
+    const int o = c.openingRisk;
+    const int hcpFloor = o >= 1 ? 8 : o == 0 ? 10 : c.ThirdSeat() ? 11 : 12;
+    const int tpFloor = o >= 1 || c.ThirdSeat() ? 12 : 13;
     Shown(m, s);
-    Between(m.m_HCP, 13, 22);
-    Between(m.m_TP, 14, 23);
+    Between(m.m_HCP, hcpFloor, 22);
+    Between(m.m_TP, tpFloor, 23);
     SetFiveCardMajorOneLevel(rec, m, s);
     return rec;
   }

@@ -1195,7 +1195,8 @@ CEngineCallInfo Rebid::Group25Standard() {
     if (lowest <= B(3, HEARTS)) LenMax(HEARTS, 2);
   }
   if (c.m_call4 == B(1, SPADES) && (c.m_call2 == B(2, CLUBS) || c.m_call2 == B(2, DIAMONDS))) {
-    if (call == B(2, HEARTS)) return Shown(HEARTS).LenMin(HEARTS, 4).Code(2).TpMax(19).Done();
+    // A new suit after the two-over-one response forces one round.
+    if (call == B(2, HEARTS)) return Shown(HEARTS).LenMin(HEARTS, 4).Code(2).TpMax(19).Forcing().Done();
     if (call == B(3, HEARTS)) return Shown(HEARTS).LenMin(HEARTS, 4).Code(7).TpMin(20).GameForcing().Done();
     if (lowest <= B(2, HEARTS)) LenMax(HEARTS, 3);
   }
@@ -1229,11 +1230,8 @@ CEngineCallInfo Rebid::Group25Standard() {
   if (suit && S != O && S != P) {
     Shown(S).LenMin(S, 4);
     if (call > c.m_call2 + 16) return Code(7).GameForcing().TpMin(20).Done();
-    Code(2);
-    if (call > c.m_call4 + 16)
-      TpMin(18).Forcing();
-    else if (call >= B(3, CLUBS))
-      Forcing();
+    Code(2).Forcing();
+    if (call > c.m_call4 + 16) TpMin(18);
     return Done();
   }
   if (suit && S == P && level >= 3) {

@@ -514,10 +514,21 @@ CEngineCallInfo Body::OneNTResponses() const {
     Span(m.m_TP, 23 - pH, 29 - pH);
     return r.Code(2).With(m);
   }
+  if (call == k3NT) {
+    // Or a long strong minor, whose playing tricks make up for the HCP.
+    std::vector<CMeaning> meanings(1, m);
+    Span(meanings[0].m_HCP, 25 - pH, 29 - pH);
+    for (int s : {CLUBS, DIAMONDS}) {
+      CMeaning minor = m;
+      Max(minor.m_HCP, 29 - pH);
+      Min(minor.m_TP, 24 - pH);
+      MinLen(minor, s, 6);
+      meanings.push_back(minor);
+    }
+    return r.With(meanings);
+  }
   if (call == k2NT)
     Span(m.m_HCP, 23 - pH, 24 - pH);
-  else if (call == k3NT)
-    Span(m.m_HCP, 25 - pH, 29 - pH);
   else if (call == k4NT)
     Span(m.m_HCP, 30 - pH, 31 - pH);
   else if (call == k5NT) {

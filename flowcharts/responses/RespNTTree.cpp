@@ -377,8 +377,19 @@ TCall GamblingAnswer(C& c) {
 // ---------------------------------------------------------------------------------------------
 // Weak and invitational responses to 1NT
 
+// A minor of seven or more cards headed by two of the ace, king and queen, or of six headed by
+// all three: its playing tricks count like those of a six-card major.
+bool LongStrongMinor(const C& c) {
+  for (int s : {CLUBS, DIAMONDS}) {
+    const int tops = ((c.Hold(s) & ACE) ? 1 : 0) + ((c.Hold(s) & KING) ? 1 : 0) + ((c.Hold(s) & QUEEN) ? 1 : 0);
+    if ((c.Len(s) >= 7 && tops >= 2) || (c.Len(s) == 6 && tops == 3)) return true;
+  }
+  return false;
+}
+
 bool GameValues(C& c) {
-  return (c.TpMin() >= 24 && c.ML() >= 6) || c.HcpMin() >= 25 || (c.TpMin() >= 26 && c.ML() >= 4);
+  return (c.TpMin() >= 24 && (c.ML() >= 6 || LongStrongMinor(c))) || c.HcpMin() >= 25 ||
+         (c.TpMin() >= 26 && c.ML() >= 4);
 }
 
 bool InvitationalValues(C& c) {

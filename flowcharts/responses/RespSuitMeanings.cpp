@@ -1519,6 +1519,9 @@ void NewSuits(const Call& k, CMeaning& m, CEngineCallInfo& r) {
       if (laMajeure) N(m).HcpMin(10);
     }
   }
+  // A one-level new suit over RHO's pass is bid from 5 total points, the tree's floor for any
+  // response.
+  if (c.RhoPassed() && call < k1NT && m.m_TP.min == 6) m.m_TP.min = 5;
   CMeaning m2 = m, m3 = m, m4 = m;
   const bool negDoubles = cv.mNegativeDoublesIsOn();
   if (call >= BID(2, HEARTS)) {

@@ -878,6 +878,8 @@ TCall OneXPassNT6(C& c) {
   if (c.LaMajeure() && c.m_openingCall == BID(1, CLUBS) && c.Hcp() < 8) return PASS;
   if (c.ForumD() && c.m_openingCall == BID(1, CLUBS) && c.Tp() < 8) return BID(1, DIAMONDS);
   if (!c.RhoPassed() && c.Hcp() <= 7) return PASS;
+  // Notrump over an overcall promises a stopper in the suit overcalled.
+  if (RhoBidUnstopped(c)) return PASS;
   return c.Hcp() >= 6 ? k1NT : PASS;
 }
 

@@ -37,10 +37,7 @@ const std::map<std::string, std::string>& Reviewed() {
       {"Constr1/BidNT", "the notrump level by the partnership's points bids 2NT over partner's two-level overcall "
                         "from a combined 23, which the opener's-side reading of 2NT (10-11) does not hold"},
       {"Constr2/Pass", "the second half's last Pass leaves partner's suit with values the critic caps at 14 TP"},
-      {"Overcall/Pass",
-       "Pass denies every five-card suit with honours at 8+ HCP and every short opener's suit at "
-       "11+ TP, more than the tree's overcall and double tests bid; and " +
-           kCritic},
+      {"Overcall/Pass", kCritic},
       {"Overcall/1NT", "15 HCP with a guarded honour in the opener's suit overcall 1NT as 16"},
       {"Overcall/1NT3", "the natural level rule passes a six-card minor that Pass over 1NT denies"},
       {"Overcall/1NTHello", "Hello's 3C with ten HCP and both minors needs 14 TP by its meaning"},

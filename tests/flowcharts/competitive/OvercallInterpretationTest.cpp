@@ -38,8 +38,9 @@ CaseSetup Lm(std::vector<std::pair<int, int>> more = {}) {
 
 TEST(OvercallInterpretation, PassTheNotrumpOvercallTheDoubleAndSimpleOvercalls) {
   Check({
-      {"pass over a one-level suit", Plain(), "1D", "P", "code 0 | hcp0-18 || 16 denied"},
-      {"pass over 1C: no two-level entries", Plain(), "1C", "P", "code 0 | hcp0-18 || 16 denied"},
+      // The short opener's suit is denied twice: 4-4-4 from 13 HCP and 3-5 in the others from 15.
+      {"pass over a one-level suit", Plain(), "1D", "P", "code 0 | hcp0-18 || 17 denied"},
+      {"pass over 1C: no two-level entries", Plain(), "1C", "P", "code 0 | hcp0-18 || 17 denied"},
       {"pass over 2H: unconstrained", Plain(), "2H", "P", "code 0 | any"},
       {"1NT over 1S: both majors up to five", Plain(), "1S", "1NT",
        "code 8 | hcp16-18 C2-5 D2-5 H2-5 S2-5 Sstop2-3 shows NT"},
@@ -211,18 +212,43 @@ TEST(OvercallInterpretation, PassDeniesTheCallsItDidNotMake) {
   // only; the weak-jump entries only with weak jump overcalls; the balanced entry last.
   const CEngineCallInfo r = InterpretOvercall(Plain(), "1D", "P");
   const std::vector<CMeaning>& denied = r.mSecondList();
-  ASSERT_EQ(denied.size(), 16u);
-  EXPECT_EQ(DescribedMeaning(denied[3]), "hcp11-37 H5-13");
-  EXPECT_EQ(DescribedMeaning(denied[6]), "hcp11-37 S5-13");
-  EXPECT_EQ(DescribedMeaning(denied[12]), "hcp13-37 C5-13 Chcp5-10");
+  // The one-level suits are denied from the strength the overcall test asks at riskiness 0:
+  // 13 HCP on any five cards, 10 with five of the suit's points and two honours.
+  ASSERT_EQ(denied.size(), 17u);
+  EXPECT_EQ(DescribedMeaning(denied[4]), "hcp13-37 H5-13");
+  EXPECT_EQ(DescribedMeaning(denied[5]), "hcp10-37 H5-13 Hhcp5-10 Hhon2-5");
+  EXPECT_EQ(DescribedMeaning(denied[7]), "hcp13-37 S5-13");
+  EXPECT_EQ(DescribedMeaning(denied[13]), "hcp13-37 C5-13 Chcp5-10");
   EXPECT_EQ(DescribedMeaning(denied.back()), "hcp15-37 C2-4 D2-5 Dstop2-3 H2-4 S2-4");
-  EXPECT_EQ(InterpretOvercall(With({{WEAK_JUMP_OVERCALLS, IS_ON}}), "1D", "P").mSecondList().size(), 22u);
+  EXPECT_EQ(InterpretOvercall(With({{WEAK_JUMP_OVERCALLS, IS_ON}}), "1D", "P").mSecondList().size(), 23u);
   // 1NT with Landy: both majors, six hearts, six spades and six diamonds; six clubs are not.
   const CEngineCallInfo landy = InterpretOvercall(With({{DEFENSE_TO_1NT, LANDY}}), "1NT", "P");
   ASSERT_EQ(landy.mSecondList().size(), 4u);
   EXPECT_EQ(DescribedMeaning(landy.mSecondList()[3]), "tp14-37 hcp11-37 D6-13 Dhcp3-10 Dhon2-5");
   // With no defence both six-card minors are denied.
   EXPECT_EQ(InterpretOvercall(Plain(), "1NT", "P").mSecondList().size(), 4u);
+}
+
+// Pass denies only the overcalls and doubles the tree's strength tests make: a short opener's
+// suit below the double's count and a good five-card suit below the overcall's pass.
+TEST(OvercallInterpretation, PassAdmitsTheHandsTheTreePasses) {
+  struct Case {
+    const char* what;
+    const char* auction;
+    const char* hand;
+  };
+  const Case cases[] = {
+      {"singleton heart, 3-4-5 outside, 12 HCP", "1H", "AQ7.5.J964.K9764"},
+      {"4-4-4 outside a singleton king, 12 HCP", "1D", "QJ54.A932.K.Q432"},
+      {"A-K-J-10 fifth and nothing else, 9 HCP", "1D", "AKJT6.73.976.J65"},
+  };
+  for (const Case& c : cases) {
+    CChartBench bench;
+    bench.Auction(c.auction);
+    const chart_bench::sChartReport r = bench.Run("Overcall", c.hand);
+    EXPECT_EQ(r.mCallText(), "P") << c.what;
+    EXPECT_EQ(r.misfit, "") << c.what;
+  }
 }
 
 TEST(OvercallInterpretation, AppliesOnlyRightAfterTheOpening) {

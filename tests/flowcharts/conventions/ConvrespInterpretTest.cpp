@@ -140,7 +140,8 @@ TEST(ConvrespInterpretation, TransfersAndTheRebidsAfterThem) {
       {"a Texas-family transfer after Smolen: nothing", {NT1 "4D{c61} P"}, "4H", "code 0", "any"},
       {"after the completion: 4H with Texas on shows slam interest", {NT1 "2D{c32} P 2H{c33} P", kTexas}, "4H", "code 34, label 26", "tp15-37 H6-13"},
       {"after the completion: 4H without Texas", {NT1 "2D{c32} P 2H{c33} P"}, "4H", "code 34", "tp8-37 H6-13"},
-      {"after the completion: 2S", {NT1 "2D{c32} P 2H{c33} P"}, "2S", "code 34", "hcp8-37 S5-13"},
+      // Five-five in the majors also by total points, as the tree bids it below 8 HCP.
+      {"after the completion: 2S", {NT1 "2D{c32} P 2H{c33} P"}, "2S", "code 34", "hcp8-37 S5-13 | tp8-37 H5-13 S5-13"},
       {"after the completion: 3H invites with six", {NT1 "2D{c32} P 2H{c33} P"}, "3H", "code 34", "tp8-9 H6-13"},
       {"after the jump: pass", {NT1 "2D{c32} 2S 3H{c33} P"}, "P", "code 34", "tp0-8"},
       {"over 2NT: pass", {"2NT{NT,HCP20-21,TP20-21,c1} P 3D{c32} P 3H{c33} P"}, "P", "code 34", "hcp0-2"},

@@ -271,8 +271,7 @@ TEST(ConvrespTree, TheCasesReachEveryBuiltLeafAndFitTheirInterpretation) {
       "super-accept: the doubleton in the transfer suit: no alternative holds it (first: HCP 16 not in 17-37)",
       // The responder's tree counts combined total points; the reading of 2NT counts HCP.
       "five hearts, invitational: HCP 7 not in 8-9",
-      // Five-five from 8 HCP; the natural 3H reads as game forcing (10 HCP opposite 15).
-      "five-five after the spade transfer: hearts at the three level: HCP 9 not in 10-37",
+      // (Five-five after the spade transfer: the natural 3H now reads five-five by total points too.)
       // Over 2NT the reading has no five-card heart bid: 4H shows six.
       "over 2NT, five-five after the spade transfer: hearts in game: length of hearts 5 not in 6-13",
       // Passing Flannery needs at most three spades and two hearts; the reading says two and one.

@@ -130,8 +130,6 @@ const std::map<std::string, std::string>& Reviewed() {
       {"Opening/Minor2", kQualityOpening},
       {"Opening/Minor4", kQualityOpening},
       {"FOpening/OneLevelOpening3", kQualityOpening},
-      {"LOpening/Open1OfSuit", "La Majeure opens 13 total points by its own count; one of a suit is read from 14"},
-      {"LOpening/Pass", "La Majeure's strength test passes 12 HCP without quality; Pass is read as at most 11"},
       {"Opening/5CardMajor2",
        "quality 4, 12 total points and a five-card major open below 11 HCP (an eight-card major with 8 HCP too); "
        "the suit is read from 11"},
@@ -148,8 +146,6 @@ const std::map<std::string, std::string>& Reviewed() {
        "with Jacoby transfers the weak branch passes every long suit it reaches (two long minors too); Pass over 1NT "
        "is read as at most 8 total points"},
       {"RespNT/NTRaise", "the notrump raise ladder counts combined HCP; 5NT is read from 14"},
-      {"RespSuit/1XPass1Y", "a new suit on 5 total points; new suits are read with at least 6"},
-      {"RespSuit/1XPass4Card", "as above, the four-card suit"},
       {"RespSuit/Dbl", "the negative double counts total points (8 below 2D); it is read with 8 HCP"},
       {"RespSuit/DoubleRaise", "the game-forcing jump raise has no upper end; it is read as at most 15 HCP"},
       {"RespSuit/ModWeakTwo2", "the tree forces with 14 total points; the 2NT ask is read as 16 or more"},

@@ -6,6 +6,7 @@
 #include "bidding/ComputeChart.h"
 #include "flowcharts/openings/OpeningCharts.h"
 #include "profile/BiddingConventionTables.h"
+#include "tests/flowcharts/bench/ChartBench.h"
 #include "tests/flowcharts/openings/OpeningTestSupport.h"
 
 using namespace ConvSlot;
@@ -96,6 +97,34 @@ const TreeCase kMajeure[] = {
 
 TEST(OpeningMajeureCinquiemeTree, EachCaseTakesItsPath) {
   WalkEveryCase("LOpening", OpeningMajeureCinquiemeChartShapes(), std::begin(kMajeure), std::end(kMajeure));
+}
+
+// The opening and the pass are read from the hands the strength test gives them at the
+// partnership's rung: 13 HCP open on any shape, 12 HCP without a good suit pass, and the bolder
+// rungs open light shapely hands.
+TEST(OpeningMajeureCinquiemeTree, TheInterpretationOfEachComputedCallAdmitsTheHand) {
+  struct Case {
+    const char* what;
+    int openingRisk;
+    const char* hand;
+    const char* call;
+  };
+  const Case cases[] = {
+      {"13 HCP flat, 13 total points", 0, "KJ4.Q32.K54.A432", "1C"},
+      {"12 HCP flat passes", 0, "KJ4.Q32.K54.K432", "P"},
+      {"12 HCP flat, cautious", -2, "KJ4.Q32.K54.K432", "P"},
+      {"five-five majors, 10 HCP, bold", 2, "KQ654.AJ943.2.32", "1S"},
+      {"13 HCP with a five-card major, cautious", -2, "KJ954.Q32.K5.A32", "1S"},
+  };
+  for (const Case& c : cases) {
+    chart_bench::CChartBench bench;
+    bench.System(ConvValue::LA_MAJEURE);
+    bench.Profile(0).m_openingRiskiness = c.openingRisk;
+    bench.Profile(1).m_openingRiskiness = c.openingRisk;
+    const chart_bench::sChartReport r = bench.Run("LOpening", c.hand);
+    EXPECT_EQ(r.mCallText(), c.call) << c.what;
+    EXPECT_EQ(r.misfit, "") << c.what;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -346,10 +375,15 @@ const RangeCase kRanges[] = {
      "0-26"},
     {"Opening", "strong 2S", {6}, "2S", 0, RangeCase::PTx2, 0, "16-26"},
     {"Opening", "weak two fourth seat", {6, {kWeakTwos}, 3}, "2S", 0, RangeCase::HCP, 0, "10-14"},
-    {"LOpening", "pass HCP", {9, {}, 0, Vul::None, 2, 2}, "P", 0, RangeCase::HCP, 0, "0-11"},
-    {"LOpening", "pass TP", {9, {}, 0, Vul::None, 2, 2}, "P", 0, RangeCase::TP, 0, "0-12"},
+    // The strength test passes 12 HCP without a good suit, and 13 total points below 14.
+    {"LOpening", "pass HCP", {9, {}, 0, Vul::None, 2, 2}, "P", 0, RangeCase::HCP, 0, "0-12"},
+    {"LOpening", "pass TP", {9, {}, 0, Vul::None, 2, 2}, "P", 0, RangeCase::TP, 0, "0-13"},
     {"LOpening", "1H hearts", {9}, "1H", 0, RangeCase::Length, HEARTS, "5-13"},
-    {"LOpening", "1H HCP", {9}, "1H", 0, RangeCase::HCP, 0, "13-22"},
+    // The middle rung opens any 14 total points, from 10 HCP; the cautious rung asks for 12.
+    {"LOpening", "1H HCP", {9}, "1H", 0, RangeCase::HCP, 0, "10-22"},
+    {"LOpening", "1H HCP, cautious", {9, {}, 0, Vul::None, -2}, "1H", 0, RangeCase::HCP, 0, "12-22"},
+    {"LOpening", "1H HCP, bold", {9, {}, 0, Vul::None, 2}, "1H", 0, RangeCase::HCP, 0, "8-22"},
+    {"LOpening", "1H TP", {9}, "1H", 0, RangeCase::TP, 0, "13-23"},
     {"LOpening", "1C short clubs", {9}, "1C", 1, RangeCase::Length, CLUBS, "3-4"},
     {"LOpening", "1D three diamonds", {9}, "1D", 1, RangeCase::Length, DIAMONDS, "3-3"},
     {"LOpening", "2NT under Benjamin", {9, {kBenjamin}}, "2NT", 0, RangeCase::HCP, 0, "20-21"},

@@ -113,7 +113,9 @@ TEST(RespNTInterpretation, AfterPartnersOneNotrump) {
       {"3H in La Majeure", Sys(LA_MAJEURE), "1NT P", "3H", "2 d0 GF a0 1: tp 17-37 H5-13 shows H"},
       {"4S", SA(), "1NT P", "4S", "2 d0 a0 1: tp 8-14 S6-13 shows S"},
       {"2NT", SA(), "1NT P", "2NT", "8 d0 a0 1: hcp 8-9 shows N"},
-      {"3NT", SA(), "1NT P", "3NT", "8 d0 a0 1: hcp 10-14 shows N"},
+      // Game values in HCP, or a long strong minor whose tricks make up for them.
+      {"3NT", SA(), "1NT P", "3NT",
+       "8 d0 a0 3: hcp 10-14 shows N | tp 9-37 hcp 0-14 C6-13 shows N | tp 9-37 hcp 0-14 D6-13 shows N"},
       {"4NT", SA(), "1NT P", "4NT", "8 d0 a0 1: hcp 15-16 shows N"},
       {"5NT", SA(), "1NT P", "5NT", "8 d0 F a0 1: hcp 19-20 shows N"},
       {"6NT", SA(), "1NT P", "6NT", "8 d0 a0 1: hcp 17-18 shows N"},

@@ -226,7 +226,8 @@ const MeaningCase kRaises[] = {
 
 // New suits over a one-level opening.
 const MeaningCase kNewSuits[] = {
-  {"1C (P) 1H", {SA, {}, "1C P"}, "1H", "2 d0 F a0 3/0", 0, "H 4-5, S 0-4, TP 6-37, shown H"},
+  // A one-level new suit is read from 5 TP, the tree's floor for any response.
+  {"1C (P) 1H", {SA, {}, "1C P"}, "1H", "2 d0 F a0 3/0", 0, "H 4-5, S 0-4, TP 5-37, shown H"},
   {"1C (P) 1H, six", {SA, {}, "1C P"}, "1H", "2 d0 F a0 3/0", 1, "H 6-6, S 0-5"},
   {"1C (P) 1H, seven", {SA, {}, "1C P"}, "1H", "2 d0 F a0 3/0", 2, "H 7-13, S 0-6"},
   {"1D (P) 1S", {SA, {}, "1D P"}, "1S", "2 d0 F a0 3/0", 0, "S 4-4, H 0-3"},

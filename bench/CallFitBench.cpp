@@ -1,0 +1,141 @@
+// Bids random deals at a table of four computer players at judging level 0 on each of the seven
+// bidding systems, each partnership with the system's whole convention card, and checks every
+// computed call against its own interpretation (the fit check of the chart bench: points, total
+// points, lengths, honours, stoppers, keycards). Prints per system the share of calls whose
+// interpretation does not admit the hand that made them, then over all systems the chart nodes
+// that made them (the node, the calls it made there, the misfits and the first reason seen).
+//
+// Usage: call_fit_bench [deals per system] [nodes to list] (defaults 500 and 40). With
+// CALL_FIT_NODE=Chart/Node set, every misfit of that node is listed with its hand on stderr.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bench/BenchSupport.h"
+#include "bench/TableBenchSupport.h"
+#include "bidding/BiddingEngine.h"
+#include "bidding/BiddingSituation.h"
+#include "bidding/EngineFailureLog.h"
+#include "flowcharts/install/InstallBiddingEngine.h"
+#include "table/TableSupervisor.h"
+#include "testkit/ChartBench.h"
+#include "testkit/TableTestSupport.h"
+
+namespace {
+
+struct sNodeTally {
+  int calls = 0;
+  int misfits = 0;
+  std::string example;
+};
+
+struct sSystemTally {
+  int calls = 0;
+  int misfits = 0;
+};
+
+sSystemTally g_system;
+std::map<std::string, sNodeTally> g_nodes;  // "Chart/Node" over all systems
+
+chart_bench::sHandFacts FactsOf(const CBiddingSituation& s) {
+  chart_bench::sHandFacts f;
+  f.hcp = s.mGetHcp();
+  f.tp = s.mGetTotalPoints();
+  f.ptX2 = s.mGetPtX2();
+  for (int suit = CLUBS; suit <= SPADES; ++suit) {
+    f.len[suit] = s.mGetMyLengths()[suit];
+    f.suitHcp[suit] = s.mGetSuitHcps()[suit];
+    f.honours[suit] = s.mGetHonourCounts()[suit];
+    f.stoppers[suit] = s.mGetStopperCodes()[suit];
+    if (s.mGetMyHoldings()[suit] & ACE) ++f.aces;
+    if (s.mGetMyHoldings()[suit] & KING) ++f.kings;
+  }
+  return f;
+}
+
+// The registry's choice, with the node that made it recorded and the call checked against the
+// interpretation the registry gives it.
+TCall CheckedChoice(CTableSupervisor&, CBiddingSituation& situation, std::vector<int>* codes, bool* recordPath,
+                    std::string& chartName, std::string& path) {
+  TCall call = PASS;
+  std::string node;
+  {
+    chart_bench::CRunRecorder recorder;
+    call = situation.mChooseCall(codes, recordPath, chartName, path);
+    if (!recorder.m_visited.empty()) node = recorder.m_visited.back();
+  }
+  if (node.empty()) node = chartName.empty() ? "(no chart)" : chartName;
+  std::vector<int> interpretCodes = *codes;
+  CEngineCallInfo info;
+  std::string misfit;
+  try {
+    situation.mInterpretCall(call, &interpretCodes, info);
+    misfit = chart_bench::Misfit(info, FactsOf(situation));
+  } catch (const std::exception& e) {
+    misfit = std::string("not interpreted: ") + e.what();
+  }
+  sNodeTally& n = g_nodes[node];
+  ++n.calls;
+  ++g_system.calls;
+  if (!misfit.empty()) {
+    ++n.misfits;
+    ++g_system.misfits;
+    if (n.example.empty()) n.example = chart_bench::CallText(call) + ": " + misfit;
+    // CALL_FIT_NODE=Chart/Node lists every misfit of that node with its hand (spades first).
+    static const char* const listedNode = std::getenv("CALL_FIT_NODE");
+    if (listedNode != nullptr && node == listedNode) {
+      std::string hand;
+      for (int suit = SPADES; suit >= CLUBS; --suit) {
+        if (suit != SPADES) hand += '.';
+        for (int bit = 12; bit >= 0; --bit)
+          if (situation.mGetMyHoldings()[suit] & (1 << bit)) hand += "23456789TJQKA"[bit];
+      }
+      std::fprintf(stderr, "%s %s: %s\n", hand.c_str(), chart_bench::CallText(call).c_str(), misfit.c_str());
+    }
+  }
+  return call;
+}
+
+double Percent(int part, int whole) { return whole == 0 ? 0.0 : 100.0 * part / whole; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int deals = argc > 1 ? std::atoi(argv[1]) : 500;
+  const int listed = argc > 2 ? std::atoi(argv[2]) : 40;
+  InstallBiddingEngine();
+  SetCallChooser(CheckedChoice);
+  int allCalls = 0, allMisfits = 0, unexpected = 0;
+  for (const table_bench::sSystem& sys : table_bench::kSystems) {
+    g_system = {};
+    ClearEngineFailures();
+    const tabletest::TableArgs a = table_bench::ComputerTable(sys.value, true);
+    for (int i = 0; i < deals; ++i) {
+      CTableSupervisor t = tabletest::makeTable(a);
+      table_bench::BidOut(t, CDeal(7919 * i + sys.value), i % 4);
+      for (const sEngineFailure& f : EngineFailures())
+        if (!f.m_NoChart) ++unexpected;
+      ClearEngineFailures();
+    }
+    std::printf("%-18s %6d calls, %5d misfits (%.1f%%)\n", sys.name, g_system.calls, g_system.misfits,
+                Percent(g_system.misfits, g_system.calls));
+    allCalls += g_system.calls;
+    allMisfits += g_system.misfits;
+  }
+  std::printf("%-18s %6d calls, %5d misfits (%.1f%%); unexpected engine failures %d\n", "all systems", allCalls,
+              allMisfits, Percent(allMisfits, allCalls), unexpected);
+  std::vector<std::pair<std::string, sNodeTally>> nodes(g_nodes.begin(), g_nodes.end());
+  std::sort(nodes.begin(), nodes.end(), [](const auto& x, const auto& y) { return x.second.misfits > y.second.misfits; });
+  std::printf("nodes by misfits (node: misfits of calls, share of all calls; first reason):\n");
+  for (int k = 0; k < listed && k < static_cast<int>(nodes.size()) && nodes[k].second.misfits > 0; ++k)
+    std::printf("  %-48s %5d of %5d, %.2f%% of all; %s\n", nodes[k].first.c_str(), nodes[k].second.misfits,
+                nodes[k].second.calls, Percent(nodes[k].second.misfits, allCalls), nodes[k].second.example.c_str());
+  std::printf("peak memory:%s\n", bench_support::PeakMemory().c_str());
+  return 0;
+}
