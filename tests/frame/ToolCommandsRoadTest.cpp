@@ -299,8 +299,10 @@ TEST(ToolCommandsRoad, TheBiddingBoxJudgesThePractisedCallAndExplainsAWrongOne) 
 
   // The near miss: the box waits at South's first call, and a call other than the transfer is
   // right.
+  // The near-miss deal is looked for by the generator: on a loaded machine that takes as long
+  // as the first one.
   w.frame->mOnCommand(32830);
-  ASSERT_TRUE(w.waitFor([&] { return w.flow->mBiddingBox() != nullptr; }, 20000));
+  ASSERT_TRUE(w.waitFor([&] { return w.flow->mBiddingBox() != nullptr; }, 60000));
   box = w.flow->mBiddingBox();
   ASSERT_TRUE(w.waitFor([&] { return box->mPracticeFeedbackArmed(); }, 60000));
   EXPECT_EQ(w.table()->m_SeatOnTurn, SOUTH);
