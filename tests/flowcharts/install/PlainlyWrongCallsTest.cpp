@@ -227,4 +227,14 @@ TEST(PlainlyWrongCalls, AJumpTo5NTOverASuitOpeningIsTheGrandSlamForce) {
   EXPECT_NE(plain.Info(2).m_EngineCode, 18);
 }
 
+// Responder's jump to three of partner's major after the opponents came in invites game up to
+// one point short of it (game starts at 26 combined); the raise made on 12 points was read as
+// 9-11, leaving 12 in neither the invitation nor game.
+TEST(PlainlyWrongCalls, TheCompetitiveThreeLevelRaiseHoldsTwelvePoints) {
+  Check({
+      {"12 points and three hearts after 1H-1S-2D", SA, {}, "1H P 1S 2D P P", "A6542.QT7.875.KQ", "3H"},
+      {"12 points and three spades after 1S-2C-2S", SA, {}, "1S P 2C X 2S P", "652.J7.K97.AQJ97", "3S"},
+  });
+}
+
 }  // namespace
