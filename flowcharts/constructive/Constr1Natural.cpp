@@ -185,7 +185,8 @@ bool Raise(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r
         else if (P(c) <= 8)
           Tp(m, 15, 17);
         else
-          Tp(m, 22 - P(c), 24 - P(c));
+          // Up to one point short of game: four of the major starts at 26 combined.
+          Tp(m, 22 - P(c), 25 - P(c));
         AtLeast(m, s, 8 - pMin);
       } else if (IsMajor(s)) {
         AtLeast(m, s, threeCards);
