@@ -20,6 +20,20 @@ struct Window : roadtest::AnsweredWindow {
   std::unique_ptr<CFlowchartCommand> command;
   Window() { command = std::make_unique<CFlowchartCommand>(*doc, *frame, *flow, VIVAZE_TEST_PROGRAM_DIR); }
   ~Window() override { command.reset(); }
+
+  // The user's auction waits at South's first call, and the command's list opens the first chart
+  // offered.
+  bool startAtTheFirstChart() {
+    startWithoutComputers();
+    if (!waitFor([&] { return flow->mBiddingBox() && state() == START_OF_AUCTION; }, 20000)) return false;
+    command->m_RunSelect = [](CFlowchartSelectDlg& d) {
+      d.show();
+      QCoreApplication::processEvents();
+      d.mClick(1);
+      return d.result();
+    };
+    return true;
+  }
 };
 
 TEST(FlowchartCommand, OpensTheChartOfTheCallOnTurnWithItsPath) {
@@ -75,14 +89,7 @@ TEST(FlowchartCommand, OpensTheChartOfTheCallOnTurnWithItsPath) {
 // shows the hint, make no call; once the user gives the box another key, Enter makes the call.
 TEST(FlowchartCommand, EnterPressesLeftOverFromTheViewerMakeNoCall) {
   Window w;
-  w.startWithoutComputers();
-  ASSERT_TRUE(w.waitFor([&] { return w.flow->mBiddingBox() && w.state() == START_OF_AUCTION; }, 20000));
-  w.command->m_RunSelect = [](CFlowchartSelectDlg& d) {
-    d.show();
-    QCoreApplication::processEvents();
-    d.mClick(1);
-    return d.result();
-  };
+  ASSERT_TRUE(w.startAtTheFirstChart());
   w.command->m_RunViewer = [](CFlowchartViewDlg& d) {
     d.show();
     QCoreApplication::processEvents();
@@ -120,14 +127,7 @@ TEST(FlowchartCommand, EnterPressesLeftOverFromTheViewerMakeNoCall) {
 // such an end has been met.
 TEST(FlowchartCommand, TheEndBoxOfThePathNamesTheCallWorkedOut) {
   Window w;
-  w.startWithoutComputers();
-  ASSERT_TRUE(w.waitFor([&] { return w.flow->mBiddingBox() && w.state() == START_OF_AUCTION; }, 20000));
-  w.command->m_RunSelect = [](CFlowchartSelectDlg& d) {
-    d.show();
-    QCoreApplication::processEvents();
-    d.mClick(1);
-    return d.result();
-  };
+  ASSERT_TRUE(w.startAtTheFirstChart());
   struct End {
     std::vector<std::string> stored;
     std::vector<std::string> shown;
