@@ -33,17 +33,15 @@ jobs=$(nproc)
 case "$what" in
   test)
     # The sanitizers' build at -Og with line tables only (their reports still name every function,
-    # file and line, inlined frames too): the sources compile in about half the time of -O1, and
+    # file and line, inlined frames too): its heaviest sources compile in half the time of -O1, and
     # the GoogleTest and the common Qt headers are precompiled once. The solver and the card-play
-    # engines, which think on the real clock, stay at -O2. Most tests spend their time starting
-    # and waiting (the windows' timers, the network, the sanitizers' start and leak check), not
-    # computing, so two run at a time on each core.
+    # engines, which think on the real clock, stay at -O2.
     cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIVAZE_SANITIZE=ON \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-Og -g1 -DNDEBUG" -DVIVAZE_ENGINE_CXX_FLAGS=-O2 \
       -DVIVAZE_TEST_PCH=ON -DVIVAZE_QT_PCH=ON -DVIVAZE_TEST_NO_PIE=ON
     cmake --build build/check -j "$jobs"
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      ctest --test-dir build/check --output-on-failure -j "$((jobs * 2))"
+      ctest --test-dir build/check --output-on-failure -j "$jobs"
     ;;
   play)
     cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVIVAZE_TESTS=OFF
