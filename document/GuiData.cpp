@@ -248,5 +248,11 @@ void sGuiData::mComputeHandVisibility() {
         ++count;
       }
     if (count == 1) m_HandVisible[seat] = true;
+    // Partner's contract, which the person plays from the declarer's seat, stays face up too
+    // while the computer plays it for him (autoplay hands every seat to the computer).
+    bool anyHuman = false;
+    for (int s = 0; s < 4; ++s) anyHuman = anyHuman || ts->m_Human[s];
+    if (count == 1 && seat == dummy && !anyHuman && state >= START_OF_CARDPLAY && state <= END_OF_CARDPLAY)
+      m_HandVisible[declarer] = true;
   }
 }

@@ -85,6 +85,7 @@ CGameFlow::CGameFlow(CTavik15Doc& doc, CMainFrame& frame, CTavikView& view) : m_
   m_Frame.m_DeleteTable = [this] { m_Doc.mDeleteTS(); };
   m_Frame.m_BiddingBoxShown = [this] { return m_Box != nullptr && m_Box->isVisible(); };
   m_View.m_TrickCleared = [this] { m_Frame.mUpdateStatusBar(false, ""); };
+  m_View.m_TableRedrawn = [this] { m_Frame.mUpdateStatusBar(false, ""); };
 
   m_Frame.mSetHandler(32771, [this] { mPlayVivaze(); });
   m_Frame.mSetHandler(ID_GOTO_MAIN_SCREEN, [this] { mGotoMainScreen(); });

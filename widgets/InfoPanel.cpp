@@ -1,9 +1,11 @@
 // The information panel at the right of the table and the seat lines at its top left.
 
 #include <QFontMetrics>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "widgets/TableGraphics.h"
 #include "document/TextOf.h"
@@ -282,11 +284,55 @@ void CTableGraphics::mDrawSeatNames(QPainter& p) {
   const QFont font = panelFont(scale > 2 ? 16 : scale == 2 ? 14 : 12);
   p.setFont(font);
   p.setPen(QColor::fromRgb(m_Look.m_TableTextColor));
-  const int h = QFontMetrics(font).height();
-  int y = 5;
+  const QFontMetrics metrics(font);
+  const int h = metrics.height();
+  // The lines keep to the corner between the top hand and the left one: a line too long for it
+  // goes on under itself, and what finds no room left ends in an ellipsis.
+  int right = m_Look.m_ClientRect.right - m_Look.m_TableTextColWidth, bottom = m_Look.m_ClientRect.bottom;
+  int topHand = -1, leftHand = -1;
+  sPixelRect rects[4];
+  for (int seat = 0; seat < 4; ++seat) {
+    rects[seat] = mGetHandRect(seat);
+    if (rects[seat].width() <= 0 || rects[seat].height() <= 0) continue;
+    if (topHand < 0 || rects[seat].top < rects[topHand].top) topHand = seat;
+    if (leftHand < 0 || rects[seat].left < rects[leftHand].left) leftHand = seat;
+  }
+  if (topHand >= 0 && rects[topHand].left > 5) right = std::min(right, rects[topHand].left - 8);
+  if (leftHand >= 0 && leftHand != topHand && rects[leftHand].top > 5) bottom = std::min(bottom, rects[leftHand].top - 4);
+  const int width = std::max(right - 5, metrics.horizontalAdvance("M") * 4);
+  std::vector<QString> rows;
   for (int i = 0; i < 4; ++i) {
-    textAt(p, 5, y, m_Snap.m_SeatLines[i]);
-    y = int(y + h * 1.25);
+    const QStringList words = QString::fromStdString(m_Snap.m_SeatLines[i]).split(' ', Qt::SkipEmptyParts);
+    if (words.isEmpty()) {
+      rows.push_back(QString());
+      continue;
+    }
+    QString row;
+    for (const QString& word : words) {
+      const QString longer = row.isEmpty() ? word : row + ' ' + word;
+      if (row.isEmpty() || metrics.horizontalAdvance(longer) <= width) {
+        row = longer;
+        continue;
+      }
+      rows.push_back(row);
+      row = word;
+    }
+    rows.push_back(row);
+  }
+  const int step = int(h * 1.25);
+  int y = 5;
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    QString rest;
+    for (std::size_t j = k + 1; j < rows.size(); ++j)
+      if (!rows[j].isEmpty()) rest += ' ' + rows[j];
+    const bool lastRoom = y + step + h > bottom && !rest.isEmpty();
+    QString row = rows[k];
+    if (lastRoom) row += rest + QChar(0x2026);
+    row = metrics.elidedText(row, Qt::ElideRight, width);
+    textAt(p, 5, y, row.toStdString());
+    if (lastRoom) break;
+    y += step;
   }
   p.restore();
 }
+

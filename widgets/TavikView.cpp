@@ -544,6 +544,7 @@ void CTavikView::mStartTrickTimer() {
 
 void CTavikView::mRequestTrickClear() {
   mStopTimer(m_TrickTimer);
+  m_TrickClearPending = m_TrickClearPending || m_Look.m_TrickShown;
   m_Look.m_TrickShown = false;
   mStopTimer(m_ClearTimer);
   m_ClearTimer = startTimer(50);
@@ -563,7 +564,8 @@ void CTavikView::mStopThinkingAndWait() { m_Thinking.mStopAndWait(); }
 
 void CTavikView::mClearTrick() {
   mStopTimer(m_TrickTimer);
-  const bool wasShown = m_Look.m_TrickShown;
+  const bool wasShown = m_Look.m_TrickShown || m_TrickClearPending;
+  m_TrickClearPending = false;
   m_Look.m_TrickShown = false;
   update();
   CTavik15Doc* d = m_pDoc;
@@ -779,15 +781,18 @@ void CTavikView::mHintBlink() {
 void CTavikView::timerEvent(QTimerEvent* e) {
   const int id = e->timerId();
   if (id == m_RepaintTimer) {
-    bool wanted = m_RedrawRequested;
+    bool wanted = m_RedrawRequested, full = false;
     if (m_pDoc) {
       sGuiData& g = *m_pDoc->m_pGuiData;
+      full = g.m_FullRedraw;
       wanted = wanted || g.m_FullRedraw || g.m_ThinkingRepaint || m_pDoc->IsModified();
       g.m_FullRedraw = g.m_ThinkingRepaint = false;
       m_pDoc->SetModifiedFlag(false);
     }
     m_RedrawRequested = false;
     if (wanted) update();
+    // The status line says what the table shows; while the computer thinks it shows his progress.
+    if (full && m_TableRedrawn && !CThinkingLoop::AnyRunning()) m_TableRedrawn();
     return;
   }
   // Nothing of the game moves while the computer thinks.

@@ -37,6 +37,7 @@ class CTavikView : public QWidget {
   std::function<void(int x, int y)> m_TableClick;             // a click on the table screen (no document)
   std::function<void(const std::string&)> m_StatusText;       // the status bar's message pane
   std::function<void()> m_TrickCleared;                       // a completed trick has left the table
+  std::function<void()> m_TableRedrawn;                       // the table was drawn afresh from the deal
   std::function<void(bool)> m_EnableToolBar;
   std::function<bool(int command)> m_CommandAvailable;  // unset: every opening-screen button works
   std::function<void(int suit, int rankIndex)> m_SetHighlightedCard;
@@ -142,6 +143,7 @@ class CTavikView : public QWidget {
   bool m_RedrawRequested = false;
   int m_RepaintTimer = 0;
   int m_PlayTimer = 0, m_TrickTimer = 0, m_BlinkTimer = 0, m_ClearTimer = 0;
+  bool m_TrickClearPending = false;  // a trick shown when its clearing was asked for
   int m_PeerCardsSeen = -1;  // the cards of a peer session's table the view has shown
   // The end of the play was handed to the frame; a second clear of the last trick (a claim's
   // request and the claim's own clear) does not hand it over again. Any start of the play timer

@@ -196,6 +196,9 @@ TEST(HandVisibility, TheUsersOwnHandStaysFaceUpWhileTheComputerPlaysIt) {
       {"North's contract played from North, before the lead", north, 0, START_OF_CARDPLAY, 0, "N-S-"},
       {"North's contract played from North", north, 0, DURING_CARDPLAY, 0, "N-S-"},
       {"North declares, the table turned, before the lead", south, 0, START_OF_CARDPLAY, 2, "N-S-"},
+      {"autoplay with North declaring, before the lead", nobody, 0, START_OF_CARDPLAY, 0, "N-S-"},
+      {"autoplay with North declaring", nobody, 0, DURING_CARDPLAY, 0, "N-S-"},
+      {"autoplay with North declaring, the table turned", nobody, 0, DURING_CARDPLAY, 2, "N-S-"},
   };
   for (const auto& c : cases) {
     v.doc->m_pGuiData->m_Rotation = c.rotation;

@@ -972,3 +972,33 @@ TEST(DealCommands, ABoxMadeWhileTheInterpretationWindowIsOpenStandsBesideIt) {
   // Moved at most as far as the window needs room.
   EXPECT_LE(std::abs(home.x() - box.pos().x()), w->frameGeometry().width());
 }
+
+// A trick cleared at the table's request (a claim, the document's step) leaves the lead on the
+// line too, and a table drawn afresh after a change that came without a step (the match's menu
+// between boards) has the status line saying what the table says.
+TEST(StatusLine, FollowsTheTableWhenTheTrickIsClearedOrTheTableIsDrawnAfresh) {
+  Deal d(true);
+  d.bidOneNotrump();
+  for (int i = 0; i < 4; ++i) d.play();
+  ASSERT_TRUE(d.view->mTrickShown());
+  static const char* const kSeats[4] = {"North", "East", "South", "West"};
+  const std::string winner = kSeats[d.table()->m_SeatOnTurn];
+  EXPECT_EQ(d.frame->mPaneText(0), winner + " Won the Trick");
+  d.view->mRequestTrickClear();
+  d.pump(400);
+  ASSERT_FALSE(d.view->mTrickShown());
+  EXPECT_EQ(d.frame->mPaneText(0), winner + " is on Lead");
+
+  CTableSupervisor& t = *d.table();
+  t.m_Vulnerable[0] = !t.m_Vulnerable[0];
+  t.m_Vulnerable[1] = !t.m_Vulnerable[1];
+  t.m_Dealer = (t.m_Dealer + 1) % 4;
+  static const char* const kVul[4] = {"None", "East/West", "North/South", "Both"};
+  const std::string vul = std::string("Vul: ") + kVul[(t.m_Vulnerable[0] ? 2 : 0) + (t.m_Vulnerable[1] ? 1 : 0)];
+  const std::string dealer = std::string("Dealer: ") + kSeats[t.m_Dealer];
+  d.doc->m_pGuiData->m_FullRedraw = true;
+  ASSERT_TRUE(d.waitFor([&] { return d.frame->mPaneText(3) == vul; }, 2000)) << d.frame->mPaneText(3);
+  EXPECT_EQ(d.frame->mPaneText(2), dealer);
+  QDir().mkpath(VIVAZE_SCREENSHOT_DIR);
+  d.frame->grab().save(VIVAZE_SCREENSHOT_DIR "/status-line-follows-table.png");
+}

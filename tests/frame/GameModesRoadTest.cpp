@@ -647,6 +647,50 @@ TEST(TournamentRoad, ASessionIsPlayedThroughAndEachBoardScoredAgainstTheField) {
   EXPECT_FALSE(FileExists(w.progressFile()));
 }
 
+// The session's heading at the top left of the table ("2017 Cavendish", "Monday Pairs
+// (matchpoints)", ...) keeps clear of the hands: a line too long for the corner left of the top
+// hand goes on under itself. The text's pixels are those that differ from the same table drawn
+// without the heading.
+TEST(TournamentRoad, TheSessionHeadingIsCoveredByNoHand) {
+  TournamentWindow w;
+  w.command(32831);
+  ASSERT_TRUE(w.waitFor([&] { return w.boxReady() || w.onOpeningScreen(); }, 20000));
+  ASSERT_TRUE(w.commands.mTournament());
+  ASSERT_TRUE(w.waitFor([&] { return w.view->mGraphics().mSnapshot().m_SeatLines[3] == "Board 1 of 2"; }, 20000));
+  // Large cards and North's hand face up: the top hand comes close to the left edge.
+  sGuiData& gui = *w.doc->m_pGuiData;
+  gui.m_CardScale = 3;
+  gui.m_CardSizeFixed = true;
+  gui.m_ShowHand[NORTH] = true;
+  gui.mComputeHandVisibility();
+  gui.m_FullRedraw = true;
+  w.frame->resize(1228, 900);
+  w.pump(300);
+  const QImage with = w.view->mRender();
+  const auto lines = w.doc->m_TableInfoLines;
+  for (auto& line : w.doc->m_TableInfoLines) line.clear();
+  const QImage without = w.view->mRender();
+  w.doc->m_TableInfoLines = lines;
+  ASSERT_EQ(with.size(), without.size());
+  const CTableGraphics& g = w.view->mGraphics();
+  int top = 0, left = 0;
+  for (int seat = 1; seat < 4; ++seat) {
+    if (g.mGetHandRect(seat).top < g.mGetHandRect(top).top) top = seat;
+    if (g.mGetHandRect(seat).left < g.mGetHandRect(left).left) left = seat;
+  }
+  int rightmost = -1, lowest = -1;
+  for (int y = 0; y < with.height(); ++y)
+    for (int x = 0; x < with.width() / 2; ++x)
+      if (with.pixel(x, y) != without.pixel(x, y)) {
+        rightmost = std::max(rightmost, x);
+        lowest = std::max(lowest, y);
+      }
+  ASSERT_GE(rightmost, 0) << "the heading is drawn";
+  EXPECT_LT(rightmost, g.mGetHandRect(top).left - 4) << "the heading runs under the top hand";
+  EXPECT_LT(lowest, g.mGetHandRect(left).top) << "the heading runs under the left hand";
+  w.screenshot("road-tournament-heading");
+}
+
 // A run left after its first board resumes: its standings are shown first (cumulative, without
 // replay), then the second board; Replay Board plays a board again without recording it.
 TEST(TournamentRoad, ARunInProgressResumesAfterItsStandingsAndReplayRecordsNothing) {
