@@ -4,9 +4,14 @@
 // points, lengths, honours, stoppers, keycards). Prints per system the share of calls whose
 // interpretation does not admit the hand that made them, then over all systems the chart nodes
 // that made them (the node, the calls it made there, the misfits and the first reason seen).
+// It also counts the forcing bids passed: a Pass straight over partner's forcing bid (the
+// interpretation's forcing or game-forcing flag; partner's doubles and redoubles are left out)
+// while the right-hand opponent passed, per system and per node, each with its first auction.
 //
 // Usage: call_fit_bench [deals per system] [nodes to list] (defaults 500 and 40). With
-// CALL_FIT_NODE=Chart/Node set, every misfit of that node is listed with its hand on stderr.
+// CALL_FIT_NODE=Chart/Node set, every misfit of that node is listed with its hand on stderr;
+// with CALL_FIT_FORCING set, every forcing bid passed is listed with its hand and auction there;
+// with CALL_FIT_PATH=Chart/Node, every call whose walk passed that node.
 
 #include <algorithm>
 #include <cstdio>
@@ -33,11 +38,14 @@ struct sNodeTally {
   int calls = 0;
   int misfits = 0;
   std::string example;
+  int forcingPassed = 0;
+  std::string forcingExample;
 };
 
 struct sSystemTally {
   int calls = 0;
   int misfits = 0;
+  int forcingPassed = 0;
 };
 
 sSystemTally g_system;
@@ -59,18 +67,66 @@ chart_bench::sHandFacts FactsOf(const CBiddingSituation& s) {
   return f;
 }
 
+std::string HandOf(const CBiddingSituation& s) {
+  std::string hand;
+  for (int suit = SPADES; suit >= CLUBS; --suit) {
+    if (suit != SPADES) hand += '.';
+    for (int bit = 12; bit >= 0; --bit)
+      if (s.mGetMyHoldings()[suit] & (1 << bit)) hand += "23456789TJQKA"[bit];
+  }
+  return hand;
+}
+
+std::string AuctionOf(const CBiddingSituation& s) {
+  std::string text;
+  for (int i = 0; i < s.mGetCallCount(); ++i) text += (i == 0 ? "" : " ") + chart_bench::CallText(s.mGetCall(i));
+  return text;
+}
+
+constexpr int kAnnouncementSemiForcing = 5;
+
+bool IsABid(TCall call) { return call >= 16 && call < NO_CALL; }
+
+bool BelowGame(TCall bid) {
+  const int level = bid / 16, strain = bid % 16;
+  return strain == NOTRUMP ? level < 3 : strain == HEARTS || strain == SPADES ? level < 4 : level < 5;
+}
+
+// A Pass straight over partner's bid, the right-hand opponent having passed, when that bid was
+// forcing by its own interpretation (a semi-forcing one aside) or came below game after one of
+// our side's calls forced to game.
+bool PassesAForcingBid(const CBiddingSituation& s, TCall call) {
+  const int n = s.mGetCallCount();
+  if (call != PASS || n < 2 || s.mGetCall(n - 1) != PASS || !IsABid(s.mGetCall(n - 2))) return false;
+  const CEngineCallInfo& partners = s.mGetEngineCallInfo(n - 2);
+  // A semi-forcing bid (announced so) may be passed with a minimum.
+  if (partners.m_Announcement == kAnnouncementSemiForcing) return false;
+  if (partners.m_Forcing || partners.m_GameForcing) return true;
+  if (!BelowGame(s.mGetCall(n - 2))) return false;
+  for (int i = n - 4; i >= 0; i -= 2)
+    if (s.mGetEngineCallInfo(i).m_GameForcing) return true;
+  return false;
+}
+
 // The registry's choice, with the node that made it recorded and the call checked against the
 // interpretation the registry gives it.
 TCall CheckedChoice(CTableSupervisor&, CBiddingSituation& situation, std::vector<int>* codes, bool* recordPath,
                     std::string& chartName, std::string& path) {
   TCall call = PASS;
   std::string node;
+  std::vector<std::string> visited;
   {
     chart_bench::CRunRecorder recorder;
     call = situation.mChooseCall(codes, recordPath, chartName, path);
-    if (!recorder.m_visited.empty()) node = recorder.m_visited.back();
+    visited = recorder.m_visited;
   }
+  if (!visited.empty()) node = visited.back();
   if (node.empty()) node = chartName.empty() ? "(no chart)" : chartName;
+  // CALL_FIT_PATH=Chart/Node lists every call whose walk passed that node, with its auction.
+  static const char* const listedPath = std::getenv("CALL_FIT_PATH");
+  if (listedPath != nullptr && std::find(visited.begin(), visited.end(), listedPath) != visited.end())
+    std::fprintf(stderr, "%s: %s with %s -> %s\n", node.c_str(), AuctionOf(situation).c_str(), HandOf(situation).c_str(),
+                 chart_bench::CallText(call).c_str());
   std::vector<int> interpretCodes = *codes;
   CEngineCallInfo info;
   std::string misfit;
@@ -89,15 +145,16 @@ TCall CheckedChoice(CTableSupervisor&, CBiddingSituation& situation, std::vector
     if (n.example.empty()) n.example = chart_bench::CallText(call) + ": " + misfit;
     // CALL_FIT_NODE=Chart/Node lists every misfit of that node with its hand (spades first).
     static const char* const listedNode = std::getenv("CALL_FIT_NODE");
-    if (listedNode != nullptr && node == listedNode) {
-      std::string hand;
-      for (int suit = SPADES; suit >= CLUBS; --suit) {
-        if (suit != SPADES) hand += '.';
-        for (int bit = 12; bit >= 0; --bit)
-          if (situation.mGetMyHoldings()[suit] & (1 << bit)) hand += "23456789TJQKA"[bit];
-      }
-      std::fprintf(stderr, "%s %s: %s\n", hand.c_str(), chart_bench::CallText(call).c_str(), misfit.c_str());
-    }
+    if (listedNode != nullptr && node == listedNode)
+      std::fprintf(stderr, "%s %s: %s\n", HandOf(situation).c_str(), chart_bench::CallText(call).c_str(),
+                   misfit.c_str());
+  }
+  if (PassesAForcingBid(situation, call)) {
+    ++n.forcingPassed;
+    ++g_system.forcingPassed;
+    const std::string seen = AuctionOf(situation) + " with " + HandOf(situation);
+    if (n.forcingExample.empty()) n.forcingExample = seen;
+    if (std::getenv("CALL_FIT_FORCING") != nullptr) std::fprintf(stderr, "forcing bid passed: %s %s\n", node.c_str(), seen.c_str());
   }
   return call;
 }
@@ -111,7 +168,7 @@ int main(int argc, char** argv) {
   const int listed = argc > 2 ? std::atoi(argv[2]) : 40;
   InstallBiddingEngine();
   SetCallChooser(CheckedChoice);
-  int allCalls = 0, allMisfits = 0, unexpected = 0;
+  int allCalls = 0, allMisfits = 0, allForcingPassed = 0, unexpected = 0;
   for (const table_bench::sSystem& sys : table_bench::kSystems) {
     g_system = {};
     ClearEngineFailures();
@@ -123,19 +180,24 @@ int main(int argc, char** argv) {
         if (!f.m_NoChart) ++unexpected;
       ClearEngineFailures();
     }
-    std::printf("%-18s %6d calls, %5d misfits (%.1f%%)\n", sys.name, g_system.calls, g_system.misfits,
-                Percent(g_system.misfits, g_system.calls));
+    std::printf("%-18s %6d calls, %5d misfits (%.1f%%), %d forcing bids passed\n", sys.name, g_system.calls,
+                g_system.misfits, Percent(g_system.misfits, g_system.calls), g_system.forcingPassed);
     allCalls += g_system.calls;
     allMisfits += g_system.misfits;
+    allForcingPassed += g_system.forcingPassed;
   }
-  std::printf("%-18s %6d calls, %5d misfits (%.1f%%); unexpected engine failures %d\n", "all systems", allCalls,
-              allMisfits, Percent(allMisfits, allCalls), unexpected);
+  std::printf("%-18s %6d calls, %5d misfits (%.1f%%), %d forcing bids passed; unexpected engine failures %d\n",
+              "all systems", allCalls, allMisfits, Percent(allMisfits, allCalls), allForcingPassed, unexpected);
   std::vector<std::pair<std::string, sNodeTally>> nodes(g_nodes.begin(), g_nodes.end());
   std::sort(nodes.begin(), nodes.end(), [](const auto& x, const auto& y) { return x.second.misfits > y.second.misfits; });
   std::printf("nodes by misfits (node: misfits of calls, share of all calls; first reason):\n");
   for (int k = 0; k < listed && k < static_cast<int>(nodes.size()) && nodes[k].second.misfits > 0; ++k)
     std::printf("  %-48s %5d of %5d, %.2f%% of all; %s\n", nodes[k].first.c_str(), nodes[k].second.misfits,
                 nodes[k].second.calls, Percent(nodes[k].second.misfits, allCalls), nodes[k].second.example.c_str());
+  std::printf("forcing bids passed by node (node: passes; the first auction, the passer's hand):\n");
+  for (const auto& [name, tally] : nodes)
+    if (tally.forcingPassed > 0)
+      std::printf("  %-48s %5d; %s\n", name.c_str(), tally.forcingPassed, tally.forcingExample.c_str());
   std::printf("peak memory:%s\n", bench_support::PeakMemory().c_str());
   return 0;
 }
