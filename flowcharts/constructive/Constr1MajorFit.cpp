@@ -32,6 +32,14 @@ bool PartnerShowedOnly(const C& c, int s) { return c.mShownSuitAt(c.m_callCount 
 
 int MajeureGame(const C& c) { return LaMajeure(c) ? 27 : 26; }
 
+// Partner's last call is a weak jump overcall over the one-level opening before it; my raise of
+// it to three is preemptive by agreement.
+bool PartnersWeakJumpOvercall(const C& c) {
+  return c.mOurCard().mWeakJumpOvercallsIsOn() && IsBid(c.m_call2) && IsSuit(BID_STRAIN(c.m_call2)) &&
+         c.m_code2 == 21 && c.m_callCount >= 3 && c.m_call3 == c.m_openingCall && IsBid(c.m_call3) &&
+         c.m_call3 <= B(1, SPADES);
+}
+
 // Step 4 of the invitation: three of the major while that is still legal.
 TCall ThreeOfMajorIfRoom(const C& c) {
   const int m = M(c);
@@ -150,12 +158,19 @@ TCall MajorInvitation(C& c) {
   return ThreeOfMajorIfRoom(c);
 }
 
-bool ThreeLevelMajorValues(C& c) { return c.TpMin() >= 22; }
+// Facing a weak jump overcall the raise to three would be read as preemptive: invitational
+// values go to the sign-off, which bids game with them or passes.
+bool ThreeLevelMajorValues(C& c) { return c.TpMin() >= 22 && !PartnersWeakJumpOvercall(c); }
 
 TCall ThreeLevelMajorRaise(C& c) {
   const int m = M(c);
   const TCall cheapest = c.mCheapest(m);
-  if (c.m_unbidSuits[m] && IsBid(cheapest) && cheapest < B(2, NOTRUMP)) return cheapest;
+  if (c.m_unbidSuits[m] && IsBid(cheapest) && cheapest < B(2, NOTRUMP)) {
+    // The fit is partner's double's: after the opponents' bid the cheapest bid is the minimum,
+    // so these values jump to three to invite.
+    if (!c.m_ourSideBidLast && cheapest == B(2, m) && c.mLegal(B(3, m))) return B(3, m);
+    return cheapest;
+  }
   if (LaMajeure(c) && c.m_call2 == B(2, m) && !IsBid(c.m_call1) && c.ShownFitMin(m) >= 8) {
     for (int s = CLUBS; s <= SPADES; ++s)
       if (s != m && c.Len(s) >= 4) return c.mCheapest(s);
@@ -169,10 +184,12 @@ TCall MajorSignOff(C& c) {
   const TCall cheapest = c.mCheapest(m);
   const int t = LastStrain(c);
   const int tp = c.m_totalPoints;
-  // A raise of partner's weak jump overcall.
-  if (c.mOurCard().mWeakJumpOvercallsIsOn() && IsBid(c.m_call2) && IsSuit(BID_STRAIN(c.m_call2)) && c.m_code2 == 21 &&
-      c.m_callCount >= 3 && c.m_call3 == c.m_openingCall && IsBid(c.m_call3) && c.m_call3 <= B(1, SPADES) &&
-      tp <= 10) {
+  // A raise of partner's weak jump overcall: with game values opposite its 6 to 10 points, game
+  // in the major (its raise to three is preemptive).
+  if (PartnersWeakJumpOvercall(c) && IsMajor(BID_STRAIN(c.m_call2)) && c.Len(BID_STRAIN(c.m_call2)) >= 3 && tp >= 16 &&
+      c.mLegal(B(4, BID_STRAIN(c.m_call2))))
+    return B(4, BID_STRAIN(c.m_call2));
+  if (PartnersWeakJumpOvercall(c) && tp <= 10) {
     const int p = BID_STRAIN(c.m_call2);
     const TCall cp = c.mCheapest(p);
     if (c.Len(p) >= 3) {

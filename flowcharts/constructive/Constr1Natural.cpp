@@ -180,13 +180,13 @@ bool Raise(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r
       break;
     case 3:
       if (IsMajor(s) && call >= c.m_lastBid + 16) {
+        // Up to one point short of game: four of the major starts at 26 combined (27 with La
+        // Majeure), as the three-level raise is made from 22 combined.
+        const int shortOfGame = (c.mOurCard().BiddingSystemIsLaMajeure() ? 26 : 25) - P(c);
         if (P(c) <= 6)
-          Tp(m, 16, 18);
-        else if (P(c) <= 8)
-          Tp(m, 15, 17);
+          Tp(m, 16, shortOfGame);
         else
-          // Up to one point short of game: four of the major starts at 26 combined.
-          Tp(m, 22 - P(c), 25 - P(c));
+          Tp(m, 22 - P(c), shortOfGame);
         AtLeast(m, s, 8 - pMin);
       } else if (IsMajor(s)) {
         AtLeast(m, s, threeCards);

@@ -238,3 +238,32 @@ TEST(PlainlyWrongCalls, TheCompetitiveThreeLevelRaiseHoldsTwelvePoints) {
 }
 
 }  // namespace
+
+// A raise of partner's weak jump overcall to three is preemptive by agreement; the invitational
+// raise was made on 16 points and read as 0-10. Game values bid game, the rest pass or preempt.
+TEST(PlainlyWrongCalls, AWeakJumpOvercallIsRaisedToThreeOnlyToPreempt) {
+  Check({
+      {"16 HCP, three hearts", SAYC, {}, "1C 2H P", "A32.KJ2.AQ32.Q32", "4H"},
+      {"17 HCP, three hearts", SAYC, {}, "1C 2H P", "A32.AJ2.AQ32.Q32", "4H"},
+      {"16 HCP, three spades", SAYC, {}, "1D 2S P", "KJ2.A32.Q432.AQ2", "4S"},
+      {"15 HCP, no game opposite 6 to 10", SAYC, {}, "1C 2H P", "A32.K32.AK32.432", "P"},
+      {"a weak hand preempts", SAYC, {}, "1C 2H P", "A32.Q32.5432.432", "3H"},
+  });
+}
+
+// After partner's negative double and the opponents' raise, the cheapest bid in the doubler's
+// major is the minimum; an invitational hand had no other call and so no route to game. It jumps
+// to three, which partner raises to game with a maximum.
+TEST(PlainlyWrongCalls, AnInvitationOppositeANegativeDoubleJumpsInTheMajor) {
+  Check({
+      {"17 HCP and four spades, La Majeure", LA_MAJEURE, {}, "1D 1H X 2H", "AK84.54.KQ42.AJT", "3S"},
+      {"19 total points and four spades, La Majeure", LA_MAJEURE, {}, "1D 1H X 2H", "AK84.5.KQ942.AJT", "3S"},
+      {"15 HCP and four spades", SAYC, {}, "1D 1H X 2H", "AK84.54.K942.AJT", "3S"},
+      {"14 HCP and four spades", SAYC, {}, "1D 1H X 2H", "AK84.54.Q942.AJT", "3S"},
+  });
+  const std::pair<const char*, const char*> answers[] = {{"QJ52.32.A32.Q432", "4S"}, {"Q952.32.832.Q432", "P"}};
+  for (const auto& [doubler, call] : answers) {
+    const sChartReport r = ChooseFor({"", LA_MAJEURE, {}, "1D 1H X 2H 3S P", doubler, ""});
+    EXPECT_EQ(r.mCallText(), call) << doubler << " (" << r.mLeaf() << ")";
+  }
+}
