@@ -1058,8 +1058,10 @@ CEngineCallInfo Rebid::Group23Standard() {
     if (lo <= 12)
       Hcp(hi + 4, v.mTwoNTMinHCP() - 1);
     else
-      Hcp(hi + 1, v.mTwoNTMinHCP() - 1);
-    Tp(d.m_HCP.min, v.mTwoNTMinHCP());
+      // From the top of the 1NT range (a hand that did not open 1NT, as one with a five-card
+      // major) to the bottom of the 2NT range, as the jump is made.
+      Hcp(hi, v.mTwoNTMinHCP());
+    Tp(d.m_HCP.min, v.mTwoNTMinHCP() + 1);
     if (AcolWeakNotrump()) Hcp(17, 18).TpMax(19);
     return Done();
   }

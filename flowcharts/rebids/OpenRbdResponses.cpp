@@ -339,6 +339,12 @@ TCall OneSuitOverOneSuitLMC(C& c) {
 // After a one-over-one response: the standard chain
 
 bool MajorFit(C& c) { return IsMajor(P(c)) && c.Len(P(c)) >= 4; }
+// The first unbid major of four cards that can still be bid at the one level.
+int OneLevelMajor(const C& c) {
+  for (const int s : {HEARTS, SPADES})
+    if (c.m_unbidSuits[s] && c.Len(s) >= 4 && c.Legal(B(1, s))) return s;
+  return -1;
+}
 bool TwoNotrumpJump(C& c) {
   const sBiddingConventions& v = c.Conv();
   bool flag = true;
@@ -349,13 +355,10 @@ bool TwoNotrumpJump(C& c) {
   if (c.SL() == 1 && c.SHcp(c.m_shortestSuit) < 3 && c.m_unbidSuits[c.m_shortestSuit]) flag = false;
   for (int s = CLUBS; s <= SPADES; ++s)
     if (c.m_opponentSuits[s] && (c.Stop(s) < 2 || (c.Len(s) < 3 && c.Stop(s) < 3))) flag = false;
+  // A four-card major that can still be bid at the one level is bid (the next node): the jump
+  // to 2NT denies it.
+  if (OneLevelMajor(c) >= 0) flag = false;
   return flag && NtMin(c) >= 14 && !v.mBiddingSystemIsPrecision() && c.Hcp() >= NtMax(c) && c.Hcp() <= v.mTwoNTMinHCP();
-}
-// The first unbid major of four cards that can still be bid at the one level.
-int OneLevelMajor(const C& c) {
-  for (const int s : {HEARTS, SPADES})
-    if (c.m_unbidSuits[s] && c.Len(s) >= 4 && c.Legal(B(1, s))) return s;
-  return -1;
 }
 bool OneLevelMajorTest(C& c) { return OneLevelMajor(c) >= 0; }
 int ReverseSuit(const C& c) {
@@ -386,7 +389,9 @@ TCall OneSuitOverOneSuitMajorFit(C& c) {
 TCall OneSuitOverOneSuit4CardMajor(C& c) {
   const int s = OneLevelMajor(c);
   if (s < 0) return PASS;
-  return c.Tp() < 19 ? B(1, s) : B(2, s);
+  // A balanced hand, which the jump to 2NT no longer takes, bids the major at the one level:
+  // the jump shift shows five cards in the suit opened.
+  return c.Tp() < 19 || c.BalancedHere() ? B(1, s) : B(2, s);
 }
 TCall OneSuitOverOneSuitReverse(C& c) {
   const int s = ReverseSuit(c);

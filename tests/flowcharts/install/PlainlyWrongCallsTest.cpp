@@ -267,3 +267,17 @@ TEST(PlainlyWrongCalls, AnInvitationOppositeANegativeDoubleJumpsInTheMajor) {
     EXPECT_EQ(r.mCallText(), call) << doubler << " (" << r.mLeaf() << ")";
   }
 }
+
+// The jump to 2NT after a one-over-one response denies a four-card major that can still be bid
+// at the one level; it was bid first and so hid the major. A balanced hand bids the major at the
+// one level (the jump shift shows five cards in the suit opened); the top of the 1NT range with a
+// five-card major still jumps to 2NT, which now reads from there.
+TEST(PlainlyWrongCalls, TheTwoNotrumpRebidLeavesAFourCardMajorToItsOwnBid) {
+  Check({
+      {"18 HCP balanced, four spades", SAYC, {}, "1D P 1H P", "AQ32.K32.AQ5.KJ3", "1S"},
+      {"19 HCP, four spades and a doubleton", SAYC, {}, "1D P 1H P", "AQ32.K2.AQ5.KJ32", "1S"},
+      {"18 HCP, four hearts over 1D", SA, {}, "1C P 1D P", "AK8.K875.Q95.AQ5", "1H"},
+      {"18 HCP balanced, no four-card major", SAYC, {}, "1D P 1H P", "AQ3.K32.AQ5.KJ32", "2NT"},
+      {"17 HCP and five hearts", SAYC, {}, "1H P 1S P", "KQ2.AQJ54.K32.A2", "2NT"},
+  });
+}

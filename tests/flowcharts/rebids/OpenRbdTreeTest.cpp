@@ -357,12 +357,12 @@ TEST(OpenRbdTree, TheComputedCallsFitTheirInterpretationButTheseReviewedOnes) {
       // The penalty test counts defensive tricks, not points; the meaning asks 30 - 4 x level.
       "weak raise overcalled, a penalty double: TP 17 not in 18-37",
       // The strong-notrump 2NT rebid has no upper bound; its meaning is the range between the
-      // notrump openings.
-      "one-over-one: strong balanced 2NT: HCP 22 not in 18-19",
+      // notrump openings, both ends included (the jump is made on them).
+      "one-over-one: strong balanced 2NT: HCP 22 not in 17-20",
       // The jump in a new minor is bid from 19 total points; its meaning starts at 20.
       "one-over-one: a jump in a new minor: TP 19 not in 20-37",
       // The last leaf bids 2NT from 16 HCP when no four-card suit can be shown.
-      "one-over-one: the last leaf: HCP 16 not in 18-19",
+      "one-over-one: the last leaf: HCP 16 not in 17-20",
   };
   EXPECT_EQ(misfits, reviewed);
 }
