@@ -482,7 +482,8 @@ void LaMajeureTwos(const Call& k, CMeaning& m, CEngineCallInfo& r) {
       if (t != o) N(m).LenMax(t, 4);
     Marks(r, 8);
   } else if (call == k2NT) {
-    N(m).HcpMin(4);
+    // Over a pass the negative answer, bid on any hand with nothing else to show.
+    if (!c.RhoPassed()) N(m).HcpMin(4);
     Marks(r, 23);
   } else if (call == PASS && c.Cheapest(NOTRUMP) == k2NT) {
     N(m).HcpMax(3);

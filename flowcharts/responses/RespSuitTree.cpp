@@ -1196,7 +1196,9 @@ TCall LM5e2X1(C& c) {
   if (longest < k2NT && c.Hcp() >= 4) return longest;
   if (c.Hcp() >= 4) return k2NT;
   if (tp >= 5 && c.Len(o) >= 3) return k2NT;
-  return PASS;
+  // The opening forces one round: with nothing to show, the negative 2NT unless an opponent's
+  // call has taken the obligation away.
+  return c.RhoPassed() ? k2NT : PASS;
 }
 
 bool Old2X1(C& c) { return c.m_quality >= 3 || (c.m_quality == 2 && c.Hcp() >= 8); }

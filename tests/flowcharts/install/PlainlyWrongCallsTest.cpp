@@ -281,3 +281,13 @@ TEST(PlainlyWrongCalls, TheTwoNotrumpRebidLeavesAFourCardMajorToItsOwnBid) {
       {"17 HCP and five hearts", SAYC, {}, "1H P 1S P", "KQ2.AQJ54.K32.A2", "2NT"},
   });
 }
+
+// La Majeure's strong two in a major forces one round; the weakest hands passed it. They answer
+// the negative 2NT, which reads without a floor.
+TEST(PlainlyWrongCalls, LaMajeuresStrongTwoIsNotPassed) {
+  Check({
+      {"3 HCP, two-card support", LA_MAJEURE, {}, "2H P", "K.732.T863.98765", "2NT"},
+      {"a yarborough", LA_MAJEURE, {}, "2S P", "543.432.5432.432", "2NT"},
+      {"overcalled, the obligation is gone", LA_MAJEURE, {}, "2S 3C", "5432.32.5432.432", "P"},
+  });
+}

@@ -39,7 +39,9 @@ const TreeCase kTree[] = {
   {"Acol strong 2H, three small hearts", {ACOL, {}, "2H P"}, "5432.432.5432.32", "2NT", "nnnyy"},
   {"Forum D 2H, a fit and nothing", {FORUM_D, {}, "2H P"}, "5432.432.5432.32", "P", "nnnynyy"},
   {"Forum D 2H, five spades", {FORUM_D, {}, "2H P"}, "KQ432.32.K432.32", "2S", "nnnynyn"},
-  {"La Majeure 2H, nothing", {LA_MAJEURE, {}, "2H P"}, "5432.32.5432.432", "P", "nnnynny"},
+  // The strong two forces one round: nothing at all answers the negative 2NT (it passed).
+  {"La Majeure 2H, nothing", {LA_MAJEURE, {}, "2H P"}, "5432.32.5432.432", "2NT", "nnnynny"},
+  {"La Majeure 2H overcalled, nothing", {LA_MAJEURE, {}, "2H 2S"}, "5432.32.5432.432", "P", "nnnynny"},
   {"strong 2H, no quality", {SA, {}, "2H P"}, "5432.32.5432.432", "2NT", "nnnynnnn"},
   {"strong 2H, support", {SA, {}, "2H P"}, "5432.K32.A432.32", "3H", "nnnynnnyy"},
   {"strong 2H, five spades", {SA, {}, "2H P"}, "AQ432.32.K432.32", "2S", "nnnynnnyny"},
