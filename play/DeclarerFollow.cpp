@@ -327,7 +327,10 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
       if (O(s) < w || m_showedOut[mGetLho()][s]) return sSuitCard{0, 0};
       const bool toChoice =
           w <= (O(s) & ~ACE) || (w | B(s)) < 0xC00 || m_ownFlags[HF_NO_RISK] || !m_partnerFlags[HF_ENTRY] || o(s) < 2;
-      if (!toChoice) {
+      // A ruff in the hand with the shorter trumps costs no trump trick while the longer hand
+      // alone still outnumbers the defenders' trumps: it is taken, not traded for a loser.
+      const bool freeRuff = a(t) < b(t) && b(t) >= o(t);
+      if (!toChoice && !freeRuff) {
         const int k = (w | B(s)) >= 0xE00 ? 2 : 0;
         for (int u = 0; u < 4; ++u)
           if (!mIsTrump(u) && P(u).losers != 0 && P(u).losersWithOwnRuffs <= P(u).losersWithPartnerRuffs + k)
