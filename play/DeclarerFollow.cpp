@@ -124,6 +124,9 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   if (lo < w && w < hi && cheap && (opp & (cheap - 1) & Above(lo)) == 0) l = cheap;
 
   if (pard && Low(pard) > hi) return l;
+  // The partner, last to play, holds none of the suit and cannot ruff: a low card hands the third
+  // hand the trick, while a king with only the ace out above it wins unless the third hand has it.
+  if (pard == 0 && (!mSuitContract() || B(m_trump) == 0) && hi == KING && w < KING) return KING;
   if ((c == 0x800 || c == 0x900) && a(s) == 2 && (own & KING)) return KING;
   if (noRisk && !mIsTrump(s)) {
     if ((c & 0x1E00) == 0x800 && (own & KING) && a(s) >= 3 && hi2 > w) return mWinCheaply();

@@ -337,4 +337,24 @@ TEST(DeclarerLead, TheLastTrumpOfDummyStaysWhileItIsTheOnlyWayToItsLongSuit) {
   EXPECT_EQ(card.m_suit, HEARTS);
 }
 
+// North in 2 notrump is void in clubs; East leads the ten through dummy's K 6 5 4 3. A low card
+// gives the trick to the ten or to West; the king wins it unless West holds the ace.
+TEST(DeclarerCard, SecondHandPlaysTheKingWhenThePartnerBehindIsVoid) {
+  playtest::sSituationRecords r;
+  r.dealt[NORTH] = Hand("A5432.A432.AK32.");
+  r.dealt[EAST] = Hand("KQJ.KQJ.QJT.AQJT");
+  r.dealt[SOUTH] = Hand("76.765.654.K6543");
+  r.dealt[WEST] = Hand("T98.T98.987.9872");
+  r.hands = r.dealt;
+  r.leaders[0] = EAST;
+  r.plays(0, 0) = sCard{CLUBS, TEN};
+  r.hands[EAST].m_holdings[CLUBS] &= ~TEN;
+  --r.hands[EAST].m_lengths[CLUBS];
+  auto s = r.mDeclarer(SOUTH, BID(2, NOTRUMP), NORTH, 0, 1);
+  TPlayMarks marks(0);
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card, (sCard{CLUBS, KING}));
+}
+
 }  // namespace
