@@ -124,6 +124,9 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   if (lo < w && w < hi && cheap && (opp & (cheap - 1) & Above(lo)) == 0) l = cheap;
 
   if (pard && Low(pard) > hi) return l;
+  // The partner, last to play, holds none of the suit and cannot ruff: a low card hands the third
+  // hand the trick, while a king with only the ace out above it wins unless the third hand has it.
+  if (pard == 0 && (!mSuitContract() || B(m_trump) == 0) && hi == KING && w < KING) return KING;
   if ((c == 0x800 || c == 0x900) && a(s) == 2 && (own & KING)) return KING;
   if (noRisk && !mIsTrump(s)) {
     if ((c & 0x1E00) == 0x800 && (own & KING) && a(s) >= 3 && hi2 > w) return mWinCheaply();
@@ -327,7 +330,10 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
       if (O(s) < w || m_showedOut[mGetLho()][s]) return sSuitCard{0, 0};
       const bool toChoice =
           w <= (O(s) & ~ACE) || (w | B(s)) < 0xC00 || m_ownFlags[HF_NO_RISK] || !m_partnerFlags[HF_ENTRY] || o(s) < 2;
-      if (!toChoice) {
+      // A ruff in the hand with the shorter trumps costs no trump trick while the longer hand
+      // alone still outnumbers the defenders' trumps: it is taken, not traded for a loser.
+      const bool freeRuff = a(t) < b(t) && b(t) >= o(t);
+      if (!toChoice && !freeRuff) {
         const int k = (w | B(s)) >= 0xE00 ? 2 : 0;
         for (int u = 0; u < 4; ++u)
           if (!mIsTrump(u) && P(u).losers != 0 && P(u).losersWithOwnRuffs <= P(u).losersWithPartnerRuffs + k)

@@ -269,6 +269,25 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       score = r;
       return 0;
     }
+    // The partner's last trump, its only way in (by a ruff) to a long suit not yet set up: a trump
+    // lead would draw it, so trumps get no score of their own.
+    if (bn == 1) {
+      bool ruffEntry = false, sideEntry = false, longSuit = false;
+      for (int u = 0; u < 4; ++u) {
+        if (mIsTrump(u)) continue;
+        if (B(u) == 0) {
+          if (A(u) != 0) ruffEntry = true;
+        } else if (High(B(u)) > High(O(u))) {
+          sideEntry = true;
+        } else if (b(u) >= 4 && b(u) > a(u)) {
+          longSuit = true;
+        }
+      }
+      if (ruffEntry && longSuit && !sideEntry) {
+        score = 1;
+        return 0;
+      }
+    }
     bool toT4 = false;
     if (p.outstandingLength == 2) {
       if (!(c & ACE)) {

@@ -307,8 +307,11 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
     score = 88;
     return;
   }
-  // A sure trick is cashed whether it sets the contract now or the defence still needs more.
-  if ((mine(s) & ACE) || (out(m_declarer, s) && !(dummy(s) & ACE))) {
+  // A sure trick is cashed whether it sets the contract now or the defence still needs more. At
+  // notrump, where no ruff can take it away, one in a suit of four or fewer waits while the defence
+  // still needs tricks: it is an entry, and leading it sets up declarer's honours.
+  if (((mine(s) & ACE) || (out(m_declarer, s) && !(dummy(s) & ACE))) &&
+      (m_defenderExcess >= 0 || !mNotrump() || myLen(s) >= 5)) {
     score = (m_trumpsOut > 0 && mDeclarerPossibleLength(m_trump) > 0 && mDeclarerPossibleLength(s) == 0) ? 80 : 96;
   }
 }

@@ -275,4 +275,86 @@ TEST(DeclarerLead, TheSuitChosenIsLedWhenItsOwnRuleFindsNoCard) {
   EXPECT_EQ(card, (sCard{SPADES, ACE}));
 }
 
+// South in 6 diamonds with A K J 8 5 opposite dummy's Q T 9 wins the spade lead and leads a club
+// honour from K Q 3 towards dummy's void; West follows low and East holds the ace. Dummy has the
+// shorter trumps and South's five still outnumber the defenders': dummy ruffs, and discards no
+// loser of its own on a trick East would win.
+TEST(DeclarerCard, TheShortTrumpHandRuffsWhenTheRuffCostsNoTrumpTrick) {
+  for (const int led : {KING, QUEEN}) {
+    playtest::sSituationRecords r;
+    r.dealt[NORTH] = Hand("K543.A86543.QT9.");
+    r.dealt[EAST] = Hand("987.97.432.A6542");
+    r.dealt[SOUTH] = Hand("A62.K2.AKJ85.KQ3");
+    r.dealt[WEST] = Hand("QJT.QJT.76.JT987");
+    r.hands = r.dealt;
+    const int played[6][3] = {{WEST, SPADES, QUEEN}, {NORTH, SPADES, THREE}, {EAST, SPADES, SEVEN},
+                              {SOUTH, SPADES, ACE},  {SOUTH, CLUBS, led},    {WEST, CLUBS, EIGHT}};
+    for (int i = 0; i < 6; ++i) {
+      r.plays(i / 4, i % 4) = sCard{played[i][1], played[i][2]};
+      r.hands[played[i][0]].m_holdings[played[i][1]] &= ~played[i][2];
+      --r.hands[played[i][0]].m_lengths[played[i][1]];
+    }
+    r.leaders[0] = WEST;
+    r.leaders[1] = SOUTH;
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(NORTH, BID(6, DIAMONDS), SOUTH, 1, 2);
+    TPlayMarks marks(0);
+    sCard card;
+    s->mComputeDeclarersPlay(card, marks, nullptr);
+    EXPECT_EQ(card.m_suit, DIAMONDS) << (led == KING ? "the king led" : "the queen led");
+  }
+}
+
+// South in 4 spades has drawn two rounds of trumps; East keeps the eight, dummy its seven, its
+// only way in (by ruffing a heart) to K Q J T 9 8 of diamonds with the ace still out. A third
+// trump would draw dummy's seven and strand the diamonds (two tricks fewer double dummy):
+// South plays on hearts.
+TEST(DeclarerLead, TheLastTrumpOfDummyStaysWhileItIsTheOnlyWayToItsLongSuit) {
+  playtest::sSituationRecords r;
+  r.dealt[NORTH] = Hand("752..KQJT98.8765");
+  r.dealt[EAST] = Hand("863.5432.7654.T9");
+  r.dealt[SOUTH] = Hand("AKQJ4.AKQ.2.A432");
+  r.dealt[WEST] = Hand("T9.JT9876.A3.KQJ");
+  r.hands = r.dealt;
+  const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[3][4] = {{{CLUBS, KING}, {CLUBS, FIVE}, {CLUBS, NINE}, {CLUBS, ACE}},
+                              {{SPADES, ACE}, {SPADES, NINE}, {SPADES, DEUCE}, {SPADES, THREE}},
+                              {{SPADES, KING}, {SPADES, TEN}, {SPADES, FIVE}, {SPADES, SIX}}};
+  for (int t = 0; t < 3; ++t) {
+    r.leaders[t] = seats[t][0];
+    for (int p = 0; p < 4; ++p) {
+      r.plays(t, p) = tricks[t][p];
+      r.hands[seats[t][p]].m_holdings[tricks[t][p].m_suit] &= ~tricks[t][p].m_mask;
+      --r.hands[seats[t][p]].m_lengths[tricks[t][p].m_suit];
+    }
+  }
+  r.leaders[3] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 3, 0);
+  TPlayMarks marks(0);
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card.m_suit, HEARTS);
+}
+
+// North in 2 notrump is void in clubs; East leads the ten through dummy's K 6 5 4 3. A low card
+// gives the trick to the ten or to West; the king wins it unless West holds the ace.
+TEST(DeclarerCard, SecondHandPlaysTheKingWhenThePartnerBehindIsVoid) {
+  playtest::sSituationRecords r;
+  r.dealt[NORTH] = Hand("A5432.A432.AK32.");
+  r.dealt[EAST] = Hand("KQJ.KQJ.QJT.AQJT");
+  r.dealt[SOUTH] = Hand("76.765.654.K6543");
+  r.dealt[WEST] = Hand("T98.T98.987.9872");
+  r.hands = r.dealt;
+  r.leaders[0] = EAST;
+  r.plays(0, 0) = sCard{CLUBS, TEN};
+  r.hands[EAST].m_holdings[CLUBS] &= ~TEN;
+  --r.hands[EAST].m_lengths[CLUBS];
+  auto s = r.mDeclarer(SOUTH, BID(2, NOTRUMP), NORTH, 0, 1);
+  TPlayMarks marks(0);
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card, (sCard{CLUBS, KING}));
+}
+
 }  // namespace

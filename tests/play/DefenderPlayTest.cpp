@@ -165,6 +165,18 @@ TEST(DefenderLeadSuit, ASureTrickScoresAsOneWhileTheDefenceStillNeedsTricks) {
   EXPECT_GE(score, 80);
 }
 
+// East won the diamond lead against 1 notrump; the defence needs six more tricks. The heart ace is
+// a sure trick, but cashing it (or leading away from A Q into declarer) only sets up declarer's
+// king; the clubs K Q J 6 4 are the defence's tricks to set up. Before, East led a heart.
+TEST(DefenderLeadSuit, AtNotrumpTheLongSuitIsSetUpBeforeASureTrickIsCashed) {
+  sDefenceTable t(BID(1, NOTRUMP), S);
+  t.mHands("KQJ6.J54.KJ4.T95", "73.AQ7.A32.KQJ64", "AT98.KT6.Q76.A83", "542.9832.T985.72");
+  t.mTrick({"DT", "D4", "DA", "D6"});
+  auto east = t.mSituation(E);
+  ASSERT_LT(east->m_defenderExcess, 0);
+  EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "C");
+}
+
 TEST(DefenderLeadCard, ReturningPartnersLowLeadByTheRuleOfEleven) {
   struct Case {
     const char* east;
