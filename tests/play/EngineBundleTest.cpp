@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/EngineClock.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "play/CardPlayEngine.h"
 #include "play/InstallDoubleDummySolver.h"
@@ -82,9 +83,23 @@ sRun play(TEngineBundle engines, bool randomMode, int deals) {
   return run;
 }
 
+// The engines' time budgets run on a clock of each thread's own that moves a millisecond at each
+// reading: on the real clock a busy machine cuts a search short at another place in one run than
+// in the other, and the cards differ for that alone.
+class EngineBundle : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetEngineClockForTesting([] {
+      thread_local long long now = 0;
+      return ++now;
+    });
+  }
+  void TearDown() override { SetEngineClockForTesting({}); }
+};
+
 }  // namespace
 
-TEST(EngineBundle, TwoTablesOnTwoThreadsPlayAsEachDoesAlone) {
+TEST_F(EngineBundle, TwoTablesOnTwoThreadsPlayAsEachDoesAlone) {
   InstallBiddingEngine();
   InstallDoubleDummySolver();
   InstallCardPlayEngine();
@@ -106,7 +121,7 @@ TEST(EngineBundle, TwoTablesOnTwoThreadsPlayAsEachDoesAlone) {
   EXPECT_EQ(charts, chartsAlone);
 }
 
-TEST(EngineBundle, ATableDrawsFromItsOwnSourceAndItsCopiesShareIt) {
+TEST_F(EngineBundle, ATableDrawsFromItsOwnSourceAndItsCopiesShareIt) {
   InstallBiddingEngine();
   InstallDoubleDummySolver();
   InstallCardPlayEngine();
