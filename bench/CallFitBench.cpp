@@ -6,7 +6,8 @@
 // that made them (the node, the calls it made there, the misfits and the first reason seen).
 //
 // Usage: call_fit_bench [deals per system] [nodes to list] (defaults 500 and 40). With
-// CALL_FIT_NODE=Chart/Node set, every misfit of that node is listed with its hand on stderr.
+// CALL_FIT_NODE=Chart/Node set (several nodes apart by commas), every misfit of those nodes is
+// listed with its system, node, auction and hand on stderr.
 
 #include <algorithm>
 #include <cstdio>
@@ -41,6 +42,7 @@ struct sSystemTally {
 };
 
 sSystemTally g_system;
+const char* g_systemName = "";
 std::map<std::string, sNodeTally> g_nodes;  // "Chart/Node" over all systems
 
 chart_bench::sHandFacts FactsOf(const CBiddingSituation& s) {
@@ -87,16 +89,20 @@ TCall CheckedChoice(CTableSupervisor&, CBiddingSituation& situation, std::vector
     ++n.misfits;
     ++g_system.misfits;
     if (n.example.empty()) n.example = chart_bench::CallText(call) + ": " + misfit;
-    // CALL_FIT_NODE=Chart/Node lists every misfit of that node with its hand (spades first).
-    static const char* const listedNode = std::getenv("CALL_FIT_NODE");
-    if (listedNode != nullptr && node == listedNode) {
+    // CALL_FIT_NODE=Chart/Node[,Chart/Node...] lists every misfit of those nodes with its hand
+    // (spades first).
+    static const char* const listed = std::getenv("CALL_FIT_NODE");
+    if (listed != nullptr && ("," + std::string(listed) + ",").find("," + node + ",") != std::string::npos) {
       std::string hand;
       for (int suit = SPADES; suit >= CLUBS; --suit) {
         if (suit != SPADES) hand += '.';
         for (int bit = 12; bit >= 0; --bit)
           if (situation.mGetMyHoldings()[suit] & (1 << bit)) hand += "23456789TJQKA"[bit];
       }
-      std::fprintf(stderr, "%s %s: %s\n", hand.c_str(), chart_bench::CallText(call).c_str(), misfit.c_str());
+      std::string auction;
+      for (int k = 0; k < situation.mGetCallCount(); ++k) auction += chart_bench::CallText(situation.mGetCall(k)) + " ";
+      std::fprintf(stderr, "%s %s | %s| %s %s: %s\n", g_systemName, node.c_str(), auction.c_str(), hand.c_str(),
+                   chart_bench::CallText(call).c_str(), misfit.c_str());
     }
   }
   return call;
@@ -114,6 +120,7 @@ int main(int argc, char** argv) {
   int allCalls = 0, allMisfits = 0, unexpected = 0;
   for (const table_bench::sSystem& sys : table_bench::kSystems) {
     g_system = {};
+    g_systemName = sys.name;
     ClearEngineFailures();
     const tabletest::TableArgs a = table_bench::ComputerTable(sys.value, true);
     for (int i = 0; i < deals; ++i) {
