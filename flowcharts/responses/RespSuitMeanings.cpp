@@ -1388,6 +1388,8 @@ bool RaisesAndCueBids(const Call& k, CMeaning& m, CEngineCallInfo& r) {
       }
     }
     const int j = (call - c.Cheapest(s)) / 16 + 1;
+    // Over the opponents' bid the constructive chart's sign-off raises once from 4 total points.
+    if (j == 1 && !c.RhoPassed()) m.m_TP.min = std::min(m.m_TP.min, 4);
     if (o >= HEARTS) {
       if (j == 1) {
         N(m).LenMin(o, acol ? 4 : 3).TpMax(10);

@@ -105,4 +105,31 @@ TEST(CallFit, NotrumpAndTheCompetitiveRaiseAreReadAsTheyAreCounted) {
   });
 }
 
+// With passed-hand weak jump shifts on (the whole card) a passed hand jumped with 10 to 12 HCP and
+// a good suit, which partner reads as 2-5 and passes: it bids the suit at the one level.
+TEST(CallFit, APassedHandJumpsOnlyAsTheWeakJumpShiftAgreed) {
+  Check({
+      {"six spades, 10 HCP", STANDARD_AMERICAN, "P P 1C P", "AQJ854.T9.QJ84.7", "1S"},
+      {"five hearts, 12 HCP", STANDARD_AMERICAN, "P P 1D P", "J52.KQJ94.KT7.Q9", "1H"},
+  });
+}
+
+// Over an overcall the single raise is made from 4 total points; it was read from 6.
+TEST(CallFit, TheFreeRaiseOverAnOvercallHoldsFiveTotalPoints) {
+  Check({
+      {"three spades, 5 total points", STANDARD_AMERICAN, "P 1S 2C", "J75.J63.76.QT765", "2S"},
+      {"three spades over 2H, 5 total points", STANDARD_AMERICAN, "P P 1S 2H", "532.J3.QJ975.873", "2S"},
+  });
+}
+
+// Without weak jump overcalls the jump overcall is the strong one-suiter below the cue bid: a
+// six-card suit with 7 playing tricks at any total points; it was read from 18.
+TEST(CallFit, TheIntermediateJumpOvercallIsReadFromItsPlayingTricks) {
+  Check({
+      {"seven hearts, 15 total points", STANDARD_AMERICAN, "P 1C", "K6.QJT9643.AQ.T6", "2H"},
+      {"seven hearts to the ace-king-queen-jack", STANDARD_AMERICAN, "1D", "J92.AKQJ654.52.K", "2H"},
+      {"eight diamonds", TWO_OVER_ONE, "1C", "63.A4.AK986543.5", "2D"},
+  });
+}
+
 }  // namespace

@@ -147,8 +147,6 @@ const std::map<std::string, std::string>& Reviewed() {
       {"DblResp/WeakHand", "the weak answer is chosen by total points below 13; it is read as at most 9"},
       {"Overcall/1NT", "15 HCP with a guarded honour in the opener's suit overcall 1NT as 16"},
       {"Overcall/Dbl", "above the take-out limit the double also counts top tricks, which its meaning does not"},
-      {"Overcall/JumpOvercall",
-       "without weak jump overcalls a six-card suit with 7 playing tricks jumps below the strong jump's 18 TP"},
       {"RespOver/NTBids", "3NT from 15 HCP without an upper end, read as 15-17"},
       {"RespOver/SingleRaise2", "two or three total points raise once; the raise is read from 6"},
       {"Solo/DorviPassoutTwoLevel", "a six-card suit that the opponents bid is bid in the pass-out seat at any "

@@ -214,7 +214,8 @@ const MeaningCase kRaises[] = {
   {"1S (P) 3S", {SA, {}, "1S P"}, "3S", "3 d0 GF a0 1/0", 0, "TP 13-15, S 3-13"},
   {"1S (P) 3S limit raises", {SA, {kLimit}, "1S P"}, "3S", "3 d59 a0 1/0", 0, "TP 10-12, S 3-13"},
   {"1S (P) 4S", {SA, {}, "1S P"}, "4S", "3 d0 a0 1/0", 0, "TP 6-12, S 5-13"},
-  {"1S (3D) 3S", {SA, {}, "1S 3D"}, "3S", "3 d0 a0 1/0", 0, "S 3-13, TP 6-10"},
+  // Over the overcall the single raise is made from 4 total points.
+  {"1S (3D) 3S", {SA, {}, "1S 3D"}, "3S", "3 d0 a0 1/0", 0, "S 3-13, TP 4-10"},
   {"1H (1S) 3H limit raise plus", {SA, {kLimitPlus}, "1H 1S"}, "3H", "165 d42 a0 1/0", 0, "TP 3-8, H 4-4"},
   {"1H (1S) 4H limit raise plus", {SA, {kLimitPlus}, "1H 1S"}, "4H", "3 d42 a0 1/0", 0, "TP 3-12, H 4-13"},
   {"1H (1S) 2S limit raise plus", {SA, {kLimitPlus}, "1H 1S"}, "2S", "121 d151 F a0 1/0", 0, "TP 10-37, H 3-13, not S"},
