@@ -212,8 +212,9 @@ bool Raise(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r
         Tp(m, 22 - P(c), 25 - P(c));
         AtLeast(m, s, threeCards);
       } else {
+        // Over the opponents' bid the sign-off competes in the minor from 4 total points.
         if (c.m_myShownTp.min <= 6)
-          TpAtLeast(m, 6);
+          TpAtLeast(m, c.m_ourSideBidLast ? 6 : 4);
         else
           TpAtMost(m, 25 - P(c));
         AtLeast(m, s, threeCards);

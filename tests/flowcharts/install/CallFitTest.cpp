@@ -122,6 +122,15 @@ TEST(CallFit, TheFreeRaiseOverAnOvercallHoldsFiveTotalPoints) {
   });
 }
 
+// Over the opponents' bid partner's overcalled minor is raised from 4 total points; the raise was
+// read from 6.
+TEST(CallFit, TheCompetitiveMinorRaiseHoldsFourTotalPoints) {
+  Check({
+      {"three diamonds, 4 HCP", STANDARD_AMERICAN, "1C P 1H 2D 2H", "T32.T86.765.KJ42", "3D"},
+      {"four clubs, 3 HCP", STANDARD_AMERICAN, "P 1H 2C 2H", "KT53.T64.T6.8532", "3C"},
+  });
+}
+
 // Without weak jump overcalls the jump overcall is the strong one-suiter below the cue bid: a
 // six-card suit with 7 playing tricks at any total points; it was read from 18.
 TEST(CallFit, TheIntermediateJumpOvercallIsReadFromItsPlayingTricks) {
