@@ -9,9 +9,10 @@
 // while the right-hand opponent passed, per system and per node, each with its first auction.
 //
 // Usage: call_fit_bench [deals per system] [nodes to list] (defaults 500 and 40). With
-// CALL_FIT_NODE=Chart/Node set, every misfit of that node is listed with its hand on stderr;
-// with CALL_FIT_FORCING set, every forcing bid passed is listed with its hand and auction there;
-// with CALL_FIT_PATH=Chart/Node, every call whose walk passed that node.
+// CALL_FIT_NODE=Chart/Node set (several nodes apart by commas), every misfit of those nodes is
+// listed with its system, node, auction and hand on stderr; with CALL_FIT_FORCING set, every
+// forcing bid passed is listed with its hand and auction there; with CALL_FIT_PATH=Chart/Node,
+// every call whose walk passed that node.
 
 #include <algorithm>
 #include <cstdio>
@@ -49,6 +50,7 @@ struct sSystemTally {
 };
 
 sSystemTally g_system;
+const char* g_systemName = "";
 std::map<std::string, sNodeTally> g_nodes;  // "Chart/Node" over all systems
 
 chart_bench::sHandFacts FactsOf(const CBiddingSituation& s) {
@@ -143,11 +145,12 @@ TCall CheckedChoice(CTableSupervisor&, CBiddingSituation& situation, std::vector
     ++n.misfits;
     ++g_system.misfits;
     if (n.example.empty()) n.example = chart_bench::CallText(call) + ": " + misfit;
-    // CALL_FIT_NODE=Chart/Node lists every misfit of that node with its hand (spades first).
-    static const char* const listedNode = std::getenv("CALL_FIT_NODE");
-    if (listedNode != nullptr && node == listedNode)
-      std::fprintf(stderr, "%s %s: %s\n", HandOf(situation).c_str(), chart_bench::CallText(call).c_str(),
-                   misfit.c_str());
+    // CALL_FIT_NODE=Chart/Node[,Chart/Node...] lists every misfit of those nodes with its hand
+    // (spades first).
+    static const char* const listed = std::getenv("CALL_FIT_NODE");
+    if (listed != nullptr && ("," + std::string(listed) + ",").find("," + node + ",") != std::string::npos)
+      std::fprintf(stderr, "%s %s | %s| %s %s: %s\n", g_systemName, node.c_str(), AuctionOf(situation).c_str(),
+                   HandOf(situation).c_str(), chart_bench::CallText(call).c_str(), misfit.c_str());
   }
   if (PassesAForcingBid(situation, call)) {
     ++n.forcingPassed;
@@ -171,6 +174,7 @@ int main(int argc, char** argv) {
   int allCalls = 0, allMisfits = 0, allForcingPassed = 0, unexpected = 0;
   for (const table_bench::sSystem& sys : table_bench::kSystems) {
     g_system = {};
+    g_systemName = sys.name;
     ClearEngineFailures();
     const tabletest::TableArgs a = table_bench::ComputerTable(sys.value, true);
     for (int i = 0; i < deals; ++i) {

@@ -465,7 +465,12 @@ CEngineCallInfo JumpOvercall(const Ctx& c, TCall call) {
   r.Code(21);
   Desc base;
   base.Show(s).LenMin(s, 6);
-  if (!c.Ours().mWeakJumpOvercallsIsOn()) return r.Description(62).Add(base.Pt(14, 17).TpMin(18));
+  // Without weak jump overcalls the jump shows a six-card suit with 7 to 8.5 playing tricks at any
+  // total points, or more tricks below the cue bid's 18 total points.
+  if (!c.Ours().mWeakJumpOvercallsIsOn()) {
+    Desc more = base;
+    return r.Description(62).Add(base.Pt(14, 17)).Add(more.PtMin(18).TpMax(17));
+  }
   r.Description(61);
   if (c.Broad()) {
     base.Hcp(4, 10).TpMin(7);
@@ -575,7 +580,10 @@ CEngineCallInfo OverWeakTwo(const Ctx& c, TCall call) {
   if (call == k4NT) return r.Code(14).Description(27).Add(Desc().TpMin(31 - c.m_partnerTp.min));
   const int s = StrainOf(call);
   if (s == NOTRUMP) return r;
-  return r.Code(21).Description(62).Add(Desc().Show(s).LenMin(s, 6).Pt(14, 17).TpMin(18));
+  Desc tricks, more;
+  tricks.Show(s).LenMin(s, 6);
+  more = tricks;
+  return r.Code(21).Description(62).Add(tricks.Pt(14, 17)).Add(more.PtMin(18).TpMax(17));
 }
 
 CEngineCallInfo OverOtherTwo(const Ctx& c, TCall call) {

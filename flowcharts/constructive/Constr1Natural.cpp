@@ -31,6 +31,16 @@ CEngineCallInfo Result(CEngineCallInfo r, const CMeaning& m) {
 
 bool PartnerOpened(const Constr1Context& c) { return c.m_opener == c.m_partner; }
 int P(const Constr1Context& c) { return c.m_partnerTp.min; }
+// Partner's high-card points as the notrump level by points counts them: less 3 for values shown
+// by shape, and an opener holds at least twelve whatever his calls have shown. The leaves that
+// bid notrump on total points count partner's shown total points instead; the notrump bids are
+// read from both counts.
+int NotrumpP(const Constr1Context& c) {
+  int q = c.m_partnerHcp.min;
+  if (c.m_partnerTp.min >= 21 && c.m_partnerHcp.min <= 18) q -= 3;
+  if (c.m_partnerHcp.min < 12 && PartnerOpened(c)) q += 12 - c.m_partnerHcp.min;
+  return q;
+}
 // I have shown three or more cards in some suit (in `atLeast` suits).
 int SuitsShownThreeCards(const Constr1Context& c) {
   int n = 0;
@@ -83,15 +93,17 @@ bool Notrump(const Constr1Context& c, const TCall& call, CEngineCallInfo& r, CMe
     for (int s = CLUBS; s <= SPADES; ++s)
       if (s != BID_STRAIN(c.m_call2)) AtMost(m, s, 3);
   } else if (call == B(1, NOTRUMP)) {
-    Hcp(m, 6, 22 - P(c));
+    Hcp(m, 6, 22 - std::min(P(c), NotrumpP(c)));
     for (int s = CLUBS; s <= SPADES; ++s)
       if (c.mPartnerMin(s) >= 4) AtLeast(m, s, 2);
   } else if (call == B(2, NOTRUMP)) {
-    Hcp(m, 23 - P(c), 24 - P(c));
+    Hcp(m, 23 - std::max(P(c), NotrumpP(c)), 24 - std::min(P(c), NotrumpP(c)));
   } else if (call == B(3, NOTRUMP)) {
-    HcpAtLeast(m, 25 - P(c));
+    HcpAtLeast(m, 25 - std::max(P(c), NotrumpP(c)));
   } else if (call == B(6, NOTRUMP)) {
-    HcpAtLeast(m, 32 - P(c));
+    // An unlimited partner counts one point above the minimum, as the slam judgment counts him.
+    const int unlimited = c.m_partnerTp.max - c.m_partnerTp.min >= 10 ? 1 : 0;
+    HcpAtLeast(m, 32 - std::max(P(c), NotrumpP(c)) - unlimited);
   } else {
     return false;
   }
@@ -188,6 +200,11 @@ bool Raise(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r
         else
           Tp(m, 22 - P(c), shortOfGame);
         AtLeast(m, s, 8 - pMin);
+      } else if (IsMajor(s) && !c.m_ourSideBidLast) {
+        // Raised to three over the opponents' bid from 5 total points up to one point short of
+        // game (26 combined, 27 in La Majeure).
+        AtLeast(m, s, threeCards);
+        Tp(m, 5, (c.mOurCard().BiddingSystemIsLaMajeure() ? 26 : 25) - P(c));
       } else if (IsMajor(s)) {
         AtLeast(m, s, threeCards);
         Tp(m, 6, P(c) <= 10 ? 14 : 24 - P(c));
@@ -195,8 +212,9 @@ bool Raise(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r
         Tp(m, 22 - P(c), 25 - P(c));
         AtLeast(m, s, threeCards);
       } else {
+        // Over the opponents' bid the sign-off competes in the minor from 4 total points.
         if (c.m_myShownTp.min <= 6)
-          TpAtLeast(m, 6);
+          TpAtLeast(m, c.m_ourSideBidLast ? 6 : 4);
         else
           TpAtMost(m, 25 - P(c));
         AtLeast(m, s, threeCards);

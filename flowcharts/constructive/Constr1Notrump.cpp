@@ -95,7 +95,10 @@ bool SixNotrumpJudged(C& c) {
   k.Add(B(6, NOTRUMP), d, 0, 0);
   const TCall judged = k.Judge(c);
   if (judged != NO_CALL) return judged == B(6, NOTRUMP);
-  return c.m_hcp + c.m_partnerTp.min >= 32;
+  // A partner whose calls set no upper limit (a two-over-one and 3NT) holds more than the
+  // minimum: 21 HCP opposite the 10 of a two-over-one go on to 6NT.
+  const bool unlimited = c.m_partnerTp.max - c.m_partnerTp.min >= 10;
+  return c.m_hcp + c.m_partnerTp.min + (unlimited ? 1 : 0) >= 32;
 }
 
 TCall PassOrMajor(C& c) {

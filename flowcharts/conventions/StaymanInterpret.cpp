@@ -100,6 +100,25 @@ CEngineCallInfo ForumDMajor(const Ctx& c, TCall call) {
   return Record(call).GameForcing().Add(Desc().TpMin(25 - p).HcpMin(25 - p).LenIs(s, 5).LenIs(OtherMajor(s), 4));
 }
 
+// Three or four of the major partner answered: the fit found, raised to invite from 22 combined
+// total points (the raise on 8 HCP opposite 15-17) and to game from 26 (or on playing tricks).
+bool RaiseOfTheAnswer(const Ctx& c, TCall call) {
+  if (!RepliedMajor(c) || !IsBid(call)) return false;
+  const int s = BID_STRAIN(c.m_call2);
+  return call == ChartBid(3, s) || call == ChartBid(4, s);
+}
+
+CEngineCallInfo Raise(const Ctx& c, TCall call) {
+  const int s = BID_STRAIN(call), p = c.P();
+  Desc d;
+  d.Show(s).LenMin(s, 8 - c.PartnerMin(s));
+  if (BID_LEVEL(call) == 3)
+    d.Tp(22 - p, 25 - p);
+  else
+    d.TpMin(24 - p);
+  return Record(call).Code(3).Add(d);
+}
+
 CEngineCallInfo OtherBid(const Ctx& c, TCall call) {
   const int s = BID_STRAIN(call), p = c.P();
   Desc d;
@@ -157,6 +176,7 @@ CEngineCallInfo Interpret(StaymanContext& c, const TCall& call) {
     r.m_Call = call;
     return r;
   }
+  if (RaiseOfTheAnswer(c, call)) return Raise(c, call);
   if (c.Ours().BiddingSystemIsForumD() && IsMajorBid(call)) return ForumDMajor(c, call);
   return OtherBid(c, call);
 }

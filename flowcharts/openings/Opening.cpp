@@ -293,11 +293,19 @@ void ExcludeOpeningHands(const OpeningView& c, CEngineCallInfo& rec) {
     SuitHcpAtLeast(m, s, 1);
     rec.mAddToSecondList(m);
   }
+  // A five-card major opens in third seat from 11 HCP; elsewhere 12 HCP open it only with 14 total
+  // points (or a good suit), and the most cautious rung asks for 13 HCP.
+  const int r = c.openingRisk;
   for (int s = HEARTS; s <= SPADES; ++s) {
     CMeaning m;
     LengthAtLeast(m, s, 5);
-    AtLeast(m.m_HCP, c.ThirdSeat() ? 11 : 12);
-    AtLeast(m.m_TP, 12);
+    if (c.ThirdSeat() && r >= -1) {
+      AtLeast(m.m_HCP, 11);
+      AtLeast(m.m_TP, 12);
+    } else {
+      AtLeast(m.m_HCP, r == -2 ? 13 : 12);
+      AtLeast(m.m_TP, 14);
+    }
     rec.mAddToSecondList(m);
   }
   const int lo = cv.mOneNTMinHCP();
@@ -311,9 +319,15 @@ void ExcludeOpeningHands(const OpeningView& c, CEngineCallInfo& rec) {
     Between(m.m_HCP, lo, lo + 2);
     rec.mAddToSecondList(m);
   }
+  // The hands every rung opens: 13 HCP, and from the middle rung on 14 total points (12 HCP with
+  // them at the cautious one).
   CMeaning values;
-  AtLeast(values.m_TP, 13);
-  AtLeast(values.m_HCP, 11);
+  if (r >= 0) {
+    AtLeast(values.m_TP, 14);
+  } else {
+    AtLeast(values.m_TP, r == -1 ? 14 : 13);
+    AtLeast(values.m_HCP, r == -1 ? 12 : 13);
+  }
   rec.mAddToSecondList(values);
 }
 
@@ -329,6 +343,13 @@ CMeaning OneLevelBase(const OpeningView& c, int s) {
   } else {
     Between(m.m_HCP, 11, 21);
     AtLeast(m.m_TP, 13);
+  }
+  // From the middle rung on the strength test also opens 14 total points on a long suit (9 HCP
+  // with seven cards), 12 HCP or 12 total points with good suits, and in third or fourth seat 10
+  // HCP with a good suit or a five-card major; the bold rungs add the rule of twenty.
+  if (c.openingRisk >= 0) {
+    m.m_HCP.min = std::min(m.m_HCP.min, c.openingRisk >= 1 ? 8 : 9);
+    m.m_TP.min = std::min(m.m_TP.min, c.seat >= 2 ? 10 : 12);
   }
   return m;
 }
@@ -406,6 +427,14 @@ void InterpretOneLevel(const OpeningView& c, int s, CEngineCallInfo& rec) {
       LengthAtMost(d, HEARTS, 4);
       LengthAtMost(d, SPADES, 4);
       SetAlternatives(rec, a, b, d);
+      // Five clubs and four diamonds with no major open 1D below 16 total points.
+      CMeaning f = OneLevelBase(c, s);
+      Length(f, DIAMONDS, 4, 4);
+      Length(f, CLUBS, 5, 5);
+      LengthAtMost(f, HEARTS, 3);
+      LengthAtMost(f, SPADES, 3);
+      AtMost(f.m_TP, 15);
+      rec.mOr(f);
       if (!shortClub) {
         Length(e, DIAMONDS, 3, 3);
         LengthAtMost(e, CLUBS, 3);
@@ -417,9 +446,8 @@ void InterpretOneLevel(const OpeningView& c, int s, CEngineCallInfo& rec) {
       return;
     }
     case HEARTS:
+      // A five-card major is opened before a longer minor.
       Length(a, HEARTS, 5, 5);
-      LengthAtMost(a, CLUBS, 5);
-      LengthAtMost(a, DIAMONDS, 5);
       LengthAtMost(a, SPADES, 4);
       LengthAtLeast(b, HEARTS, 6);
       SetAlternatives(rec, a, b);
@@ -428,8 +456,6 @@ void InterpretOneLevel(const OpeningView& c, int s, CEngineCallInfo& rec) {
     default: {
       CMeaning d = OneLevelBase(c, s);
       Length(a, SPADES, 5, 5);
-      LengthAtMost(a, CLUBS, 5);
-      LengthAtMost(a, DIAMONDS, 5);
       LengthAtMost(a, HEARTS, 5);
       LengthAtLeast(b, SPADES, 6);
       AtMost(d.m_TP, 16);
@@ -545,9 +571,11 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
   CEngineCallInfo rec;
   rec.m_Call = call;
   if (call == PASS) {
+    // The strength test passes 12 HCP without 14 total points or a good suit, and the most
+    // cautious rung any hand below 13 HCP.
     CMeaning m;
-    AtMost(m.m_TP, 12);
-    AtMost(m.m_HCP, 11);
+    AtMost(m.m_HCP, 12);
+    if (c.openingRisk >= 0) AtMost(m.m_TP, 13);
     rec.mSetMeaning(m);
     ExcludeOpeningHands(c, rec);
     return rec;

@@ -234,8 +234,10 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
   rec.m_Call = call;
   CMeaning m;
   if (call == PASS) {
-    AtMost(m.m_TP, 12);
-    AtMost(m.m_HCP, 11);
+    // The strength test passes 12 HCP without 14 total points or a good suit, and the most
+    // cautious rungs any hand below 13 HCP.
+    AtMost(m.m_HCP, 12);
+    if (c.openingRisk >= 0) AtMost(m.m_TP, 13);
     rec.mSetMeaning(m);
     return rec;
   }
@@ -286,8 +288,15 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
   if (level == 1) {
     Shown(m, s);
     LengthAtLeast(m, s, 4);
-    Between(m.m_HCP, 12, 21);
-    AtLeast(m.m_TP, c.seat >= 2 ? 12 : 13);
+    // Read from the lightest hand the strength test opens at the partnership's rung: 12 HCP (11 in
+    // third seat with a five-card major) below the middle rung; from it on 14 total points on a
+    // long suit, 12 total points with good suits and 10 HCP in third seat; the bold rungs add the
+    // rule of twenty.
+    const int o = c.openingRisk;
+    const int hcpFloor = o >= 1 ? 8 : o == 0 ? 9 : c.ThirdSeat() ? 11 : 12;
+    const int tpFloor = o >= 0 ? (c.seat >= 2 ? 10 : 12) : c.seat >= 2 ? 12 : 13;
+    Between(m.m_HCP, hcpFloor, 21);
+    AtLeast(m.m_TP, tpFloor);
     rec.mSetMeaning(m);
     return rec;
   }

@@ -139,7 +139,8 @@ bool OneLevelStrength(OpeningCompute& c) {
   if (o == -1) return false;
   if (hcp >= 12 || tp >= 13) return true;
   if (hcp >= 10 && c.Len(SPADES) >= 5 && c.Len(HEARTS) >= 5) return true;
-  if (q >= 5 || (q >= 4 && c.ML() >= 5)) return true;
+  // Good suits open a light hand, but not one below 10 HCP: 65.AK9653.T94.32 is a weak two.
+  if (hcp >= 10 && (q >= 5 || (q >= 4 && c.ML() >= 5))) return true;
   if (c.ThirdSeat() && ((hcp >= 10 && c.ML() >= 5) || hcp >= 11)) return true;
   if (c.FourthSeat() && hcp + c.Len(SPADES) >= 15) return true;
   if (o == 0) return false;
@@ -306,10 +307,12 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
       AtLeast(m.m_TP, 13);
       Between(m.m_HCP, c.ThirdSeat() ? 11 : 12, 22);
     } else if (o == 0) {
-      AtLeast(m.m_TP, 13);
-      Between(m.m_HCP, 10, 22);
+      // 12 HCP open whatever their total points, 10 HCP with good suits, both majors or in
+      // third seat, and in fourth seat 9 HCP with six spades.
+      AtLeast(m.m_TP, 10);
+      Between(m.m_HCP, c.FourthSeat() ? 9 : 10, 22);
     } else {
-      AtLeast(m.m_TP, 12);
+      AtLeast(m.m_TP, 10);
       AtMost(m.m_HCP, 22);
     }
     SetFiveCardMajorOneLevel(rec, m, s);

@@ -1389,6 +1389,8 @@ bool RaisesAndCueBids(const Call& k, CMeaning& m, CEngineCallInfo& r) {
       }
     }
     const int j = (call - c.Cheapest(s)) / 16 + 1;
+    // Over the opponents' bid the constructive chart's sign-off raises once from 4 total points.
+    if (j == 1 && !c.RhoPassed()) m.m_TP.min = std::min(m.m_TP.min, 4);
     if (o >= HEARTS) {
       if (j == 1) {
         N(m).LenMin(o, acol ? 4 : 3).TpMax(10);
@@ -1398,7 +1400,9 @@ bool RaisesAndCueBids(const Call& k, CMeaning& m, CEngineCallInfo& r) {
         else if (c.m_call1 > BID(2, o))
           N(m).LenMin(o, 3).TpMin(10);
         else if (cv.mOneMajorThreeMajorIsLimitRaises()) {
-          N(m).LenMin(o, 3).Tp(10, 12);
+          // Over an overcall the raise is made from combined 22 up to one point short of game:
+          // 10 to 13 total points opposite an opening read from 12.
+          N(m).LenMin(o, 3).Tp(10, c.RhoPassed() ? 12 : 13);
           r.m_Description = 59;
         } else if (laMajeure || forumD)
           N(m).Tp(11, 12).LenMin(o, forumD ? 4 : 3);
@@ -1406,7 +1410,7 @@ bool RaisesAndCueBids(const Call& k, CMeaning& m, CEngineCallInfo& r) {
           N(m).Tp(13, 15).LenMin(o, 3);
           r.m_GameForcing = true;
         } else
-          N(m).Tp(10, 12).LenMin(o, 3);
+          N(m).Tp(10, 13).LenMin(o, 3);
       } else if (j == 3) {
         if (laMajeure)
           N(m).LenMin(o, 3).Tp(13, 15).HcpMax(12);
@@ -1542,10 +1546,14 @@ void NewSuits(const Call& k, CMeaning& m, CEngineCallInfo& r) {
     return;
   }
   if (c.RhoPassed() && call == BID(1, DIAMONDS)) {
+    // The longest suit is bid first: five diamonds may hold a four-card major, six diamonds a
+    // five-card one.
     N(m).LenIs(DIAMONDS, 4).LenMax(HEARTS, 3).LenMax(SPADES, 3);
-    N(m2).LenMin(DIAMONDS, 5).LenMax(HEARTS, flag ? 3 : 4).LenMax(SPADES, flag ? 3 : 4);
+    N(m2).LenIs(DIAMONDS, 5).LenMax(HEARTS, 4).LenMax(SPADES, 4);
+    N(m3).LenMin(DIAMONDS, 6).LenMax(HEARTS, 5).LenMax(SPADES, 5);
     r.mSetMeaning(m);
     r.mOr(m2);
+    r.mOr(m3);
     return;
   }
   if (c.RhoPassed() && call == BID(1, HEARTS)) {

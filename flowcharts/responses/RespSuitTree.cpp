@@ -536,6 +536,9 @@ bool MinorInvJS(C& c) {
 bool Old1X5(C& c) {
   const int o = c.O();
   if (c.Conv().mJumpShiftsIsWeakJumpShifts()) return false;
+  // With passed-hand weak jump shifts agreed partner reads a passed hand's jump as 2-5 HCP and
+  // passes it: the good passed hand bids its suit without the jump.
+  if (c.PassedHand() && c.Conv().mPassedHandWeakJumpShiftsIsOn()) return false;
   if (c.Conv().mInvitationalThreeLevelJumpsIsOn() && c.m_call2 <= BID(1, SPADES) && c.L() < (c.m_call2 & 15) &&
       c.RhoPassed())
     return false;

@@ -50,9 +50,6 @@ const std::map<std::string, std::string>& Reviewed() {
       {"Overcall/DorviSimpleOvercall",
        "ten adjusted HCP with a good five-card suit overcall at the one level "
        "below the broad meaning's 12 TP"},
-      {"Overcall/JumpOvercall",
-       "without weak jump overcalls a six-card suit with 7 playing tricks jumps below "
-       "the strong jump's 18 TP"},
       {"Overcall/WeakTwoNTDoubleOrPass", kCritic},
       {"DblResp/Pass", "a long trump holding leaves the double in whatever the other suits; and " + kCritic},
       {"DblResp/1NT", "a five-card opener's suit answers 1NT whatever the shortness"},

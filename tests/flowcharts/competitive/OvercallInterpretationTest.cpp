@@ -81,8 +81,10 @@ TEST(OvercallInterpretation, CueBidsAndTwoSuitedCalls) {
        "code 74 desc 96 A | hcp5-11 C5-13 H5-13 shows C shows H"},
       {"Ghestem 2D over 1C: the majors", With({kGhestem}), "1C", "2D",
        "code 74 desc 96 | hcp7-14 H5-13 Hhcp2-10 Hhon1-5 S5-13 shows H shows S"},
+      // The jump overcall is the strong one-suiter below the cue bid: 7 to 8.5 playing tricks at
+      // any total points, or more below 18 total points.
       {"Jack Ghestem 2D over 1C is a jump overcall", With({kJackGhestem}), "1C", "2D",
-       "code 21 desc 62 | tp18-37 pt14-17 D6-13 shows D"},
+       "code 21 desc 62 | pt14-17 D6-13 shows D | tp0-17 pt18-26 D6-13 shows D"},
       {"Michaels over 1H, exact without weak-or-strong", With({kMichaels, kNoWeakOrStrong}).Exact(), "1H", "2H",
        "code 75 desc 45 F | hcp7-14 D5-13 Dhcp2-10 S5-13 Shcp2-10 shows D shows S | hcp7-14 C5-13 Chcp2-10 S5-13 "
        "Shcp2-10 shows C shows S"},
@@ -105,7 +107,8 @@ TEST(OvercallInterpretation, JumpOvercallsAndNotrump) {
   Check({
       {"4NT", Plain(), "1H", "4NT", "code 14 desc 27 | tp31-37"},
       {"3NT has no description", Plain(), "1H", "3NT", "code 0"},
-      {"strong jump overcall", Plain(), "1D", "2H", "code 21 desc 62 | tp18-37 pt14-17 H6-13 shows H"},
+      {"strong jump overcall", Plain(), "1D", "2H",
+       "code 21 desc 62 | pt14-17 H6-13 shows H | tp0-17 pt18-26 H6-13 shows H"},
       {"weak jump, broad, riskiness 1, unfavourable", With({kWjo}).Vul(false, true).Risk(0, 1), "1D", "2S",
        "code 21 desc 61 | tp7-37 hcp4-10 S6-6 Shcp3-10 Shon3-5 shows S | tp7-37 hcp4-10 S6-6 Shcp4-10 Shon2-5 shows S "
        "| tp7-37 hcp4-10 S7-7 Shcp1-4 Shon1-1 shows S | tp7-37 hcp4-10 S7-7 Shcp1-2 Shon2-2 shows S"},

@@ -45,9 +45,11 @@ const WholeAuction kAuctions[] = {
    "8652.KQ54.KT63.8", "A7.J76.A9.KJ9763", "KQJ94.A83.Q72.54", "T3.T92.J854.AQT2",
    // The opener competes to 4C by the constructive chart; the advancer's 4S is then its call too.
    "P 1C 1S 2C 3C 4C 4S P P P", "- - Overcall - RespOver - Constr1 - - -", "4S S"},
+  // North's first-seat pass is read up to 12 HCP and 13 total points (what the strength test
+  // passes), so after the jump raise game stays in reach and the overcaller's 12 HCP accept.
   {"without the cue-bid raise the same hand jumps to 3S", {},
    "8652.KQ54.K63.Q8", "A7.J76.A9.KJ9763", "KQJ94.A83.Q72.54", "T3.T92.JT854.AT2",
-   "P 1C 1S P 3S P P P", "- - Overcall - RespOver - - -", "3S S"},
+   "P 1C 1S P 3S P 4S P P P", "- - Overcall - RespOver - Constr1 - - -", "4S S"},
 };
 // clang-format on
 

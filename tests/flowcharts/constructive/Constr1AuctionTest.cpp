@@ -48,6 +48,12 @@ const WholeAuction kAuctions[] = {
   {"partner's 1NT rebid and game values: 3NT", {},
    "K2.Q54.A976.KJ32", "Q987.J98.QJ4.T96", "AJ3.AK32.K32.854", "T654.T76.T85.AQ7",
    "1D P 1H P 1NT P 3NT P P P", "Opening - RespSuit - OpenRbd - Constr1 - - -", "3NT N", "Constr1/BidNT"},
+  // Seen at the table: 21 HCP opposite a two-over-one, whose 10 points have no upper limit, passed
+  // partner's 3NT and missed the slam; counted one above partner's minimum they bid 6NT.
+  {"21 HCP opposite a two-over-one and 3NT: 6NT", {},
+   "AKQ2.KQ2.A32.K82", "JT9.9854.KT75.74", "743.AJ.J964.AQ53", "865.T763.Q8.JT96",
+   "1D P 2C P 3S P 3NT P 6NT P P P", "Opening - RespSuit - OpenRbd - Forced - Constr1 - - -", "6NT S",
+   "Constr1/ThinkAboutSix"},
 };
 // clang-format on
 

@@ -429,8 +429,9 @@ TEST(ConvrespInterpretation, TheFourthSuitBiddersOtherRebidsAreTheConstructiveCh
     const char* alternatives;  // the chart's own reading of 3NT, with exactly five spades
   };
   const HandOverCase cases[] = {
+      // The given opening records no points; the notrump level by points counts an opener's 12.
       {"partner's answer does not force", "1D{D4,c1} P 1S{S4} P 2C{C4} P 2H{c168} P 2NT{c178} P", "Constr1",
-       "tp25-37 hcp25-37 S5-5 shows NT"},
+       "tp13-37 hcp13-37 S5-5 shows NT"},
       {"partner's answer forces to game", "1D{D4,c1} P 1S{S4} P 2C{C4} P 2H{c168} P 2NT{c178,GF} P", "Forced",
        "H2-13 Hstop1-3 S5-5 shows NT"},
   };

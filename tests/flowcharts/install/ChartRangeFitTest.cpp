@@ -101,8 +101,6 @@ const std::map<std::string, std::string>& Reviewed() {
   // A random hand for a seat that has already bid may hold less than that seat's own earlier call
   // showed; the later call is then read from the earlier one's range.
   static const std::string kEarlierCall = "the random hand is weaker than the seat's earlier call showed";
-  static const std::string kQualityOpening =
-      "the strength test opens 12 HCP with quality 4 and 12 total points; one of a suit is read with 13";
   // The Jacoby rebids choose the invitation and the game by the partnership's total points (my
   // shortness counts); their meanings read HCP from 23 less partner's shown minimum.
   static const std::string kJacobyByTotalPoints =
@@ -115,8 +113,6 @@ const std::map<std::string, std::string>& Reviewed() {
       {"Constr1/ThreeLevelMinorRaise",
        "the minor raise jumps from combined 24 while the minor game waits for 28: 14 total points opposite an "
        "opening, read as 9-12"},
-      {"Constr1/ThreeLevelRaiseA",
-       "the major raise to three is made from combined 22, 9 total points opposite an opening; read as 10-12"},
       {"Constr1/UnbidFiveCard2",
        "a five-card suit at the one level is bid from 6 total points with no upper end; as the fourth suit 1S it "
        "is read as natural with at most 10 unless Walsh is played"},
@@ -126,14 +122,6 @@ const std::map<std::string, std::string>& Reviewed() {
       {"DblResp/1XDblPass5",
        "13 or more total points without a four-card major, a cue bid or a stopper jump in a minor with no upper "
        "end; the jump is read as 10-12"},
-      {"AOpening/Open1OfSuit", kQualityOpening},
-      {"Opening/Minor2", kQualityOpening},
-      {"Opening/Minor4", kQualityOpening},
-      {"FOpening/OneLevelOpening3", kQualityOpening},
-      {"Opening/5CardMajor2",
-       "quality 4, 12 total points and a five-card major open below 11 HCP (an eight-card major with 8 HCP too); "
-       "the suit is read from 11"},
-      {"FOpening/FiveCardMajor", "Forum D's strength test counts its length points; the major is read from 10 HCP"},
       {"OpenRbd/3NT", "3NT after a single raise from 17 HCP, read as the 19-21 rebid"},
       {"Constr2/Forced",
        "the Forced chart's tree, run after a new suit that does not force, raises it with 14 total points; the "
@@ -159,8 +147,6 @@ const std::map<std::string, std::string>& Reviewed() {
       {"DblResp/WeakHand", "the weak answer is chosen by total points below 13; it is read as at most 9"},
       {"Overcall/1NT", "15 HCP with a guarded honour in the opener's suit overcall 1NT as 16"},
       {"Overcall/Dbl", "above the take-out limit the double also counts top tricks, which its meaning does not"},
-      {"Overcall/JumpOvercall",
-       "without weak jump overcalls a six-card suit with 7 playing tricks jumps below the strong jump's 18 TP"},
       {"RespOver/NTBids", "3NT from 15 HCP without an upper end, read as 15-17"},
       {"RespOver/SingleRaise2", "two or three total points raise once; the raise is read from 6"},
       {"Solo/DorviPassoutTwoLevel", "a six-card suit that the opponents bid is bid in the pass-out seat at any "

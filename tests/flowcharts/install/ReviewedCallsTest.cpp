@@ -174,15 +174,19 @@ TEST(ReviewedCalls, TheRangeTestsReviewedLeavesFollowTheirRules) {
     const char* misfit;
   };
   const LeafCase cases[] = {
-      {"five hearts over the overcall, combined 26", {}, "1S 2C", "32.KQJ54.4.AJ432", "3H", "Constr1/Reverse", "HCP 11 not in 3-6"},
+      // Opposite an opening read from 12 total points these two leaves' calls now fit: five hearts
+      // over the overcall (combined 25) bid without the jump, which is read as weak, and the
+      // invitational minor raise.
+      {"five hearts over the overcall, combined 25", {}, "1S 2C", "32.KQJ54.4.AJ432", "2H", "Constr1/Reverse", ""},
       {"the invitational club raise, combined 26", {}, "1C P 1D P 1H P", "84.K93.A72.KQ952", "3C",
-       "Constr1/ThreeLevelMinorRaise", "TP 13 not in 9-12"},
-      {"the raise to three over the overcall, combined 22", {}, "1S 2C", "J95.Q98.KQ532.94", "3S",
-       "Constr1/ThreeLevelRaiseA", "TP 9 not in 10-12"},
+       "Constr1/ThreeLevelMinorRaise", ""},
+      // Opposite an opening read from 12 total points, 9 raise once (the three-level raise starts
+      // at combined 22) and fit the single raise.
+      {"the raise over the overcall, combined 21", {}, "1S 2C", "J95.Q98.KQ532.94", "2S", "Constr1/MajorSignOff", ""},
       {"five spades as the fourth suit, 13 HCP", {}, "1C P 1D P 1H P", "AQJ63.K2.QJ42.32", "1S", "Constr1/UnbidFiveCard2",
        "HCP 13 not in 0-10"},
       {"the jump in unbid hearts, 12 total points", {}, "1D P 1S P 2C P", "K2.AJ963.32.K642", "3H",
-       "Constr1/UnbidFiveCard7", "TP 12 not in 14-37"},
+       "Constr1/UnbidFiveCard7", "TP 12 not in 15-37"},
       {"the Jacoby invitation, 5 HCP and a singleton", {kJacoby}, "1NT P 2D P 2H P", "J43.KJ862.5.8643", "2NT",
        "Convresp/2NT", "HCP 5 not in 7-8"},
       {"the Jacoby game, 7 HCP and two singletons", {kJacoby}, "1NT P 2D P 2H P", "8.KT862.A8632.2", "3NT",

@@ -428,7 +428,10 @@ const RangeCase kRanges[] = {
     {"FOpening", "pass at riskiness 2, third seat", {12, {}, 2, Vul::None, 2}, "P", 0, RangeCase::HCP, 0, "0-9"},
     {"FOpening", "pass at riskiness -1", {12, {}, 0, Vul::None, -1}, "P", 0, RangeCase::TP, 0, "0-13"},
     {"FOpening", "1H at riskiness -1, third seat", {12, {}, 2, Vul::None, -1}, "1H", 0, RangeCase::HCP, 0, "11-22"},
-    {"FOpening", "1H at riskiness 1", {12, {}, 0, Vul::None, 1}, "1H", 0, RangeCase::TP, 0, "12-37"},
+    // From the middle rung 10 HCP with good suits open below 12 total points.
+    {"FOpening", "1H at riskiness 1", {12, {}, 0, Vul::None, 1}, "1H", 0, RangeCase::TP, 0, "10-37"},
+    {"FOpening", "1H at riskiness 0, HCP", {12}, "1H", 0, RangeCase::HCP, 0, "10-22"},
+    {"FOpening", "1H at riskiness 0, fourth seat", {12, {}, 3}, "1H", 0, RangeCase::HCP, 0, "9-22"},
     {"FOpening", "1D second alternative clubs", {12}, "1D", 1, RangeCase::Length, CLUBS, "0-3"},
     {"FOpening", "2NT spades", {12}, "2NT", 0, RangeCase::Length, SPADES, "2-5"},
     {"FOpening", "3NT balanced TP", {12}, "3NT", 0, RangeCase::TP, 0, "25-28"},
@@ -455,8 +458,14 @@ const RangeCase kRanges[] = {
     {"FOpening", "4H Namyats", {12, {kNamyats}}, "4H", 0, RangeCase::PTx2, 0, "13-16"},
     {"FOpening", "6C", {12}, "6C", 0, RangeCase::PTx2, 0, "24-26"},
     {"AOpening", "1NT has no TP bound", {8}, "1NT", 0, RangeCase::TP, 0, "0-37"},
-    {"AOpening", "1H first seat", {8}, "1H", 0, RangeCase::TP, 0, "13-37"},
-    {"AOpening", "1H third seat", {8, {}, 2}, "1H", 0, RangeCase::TP, 0, "12-37"},
+    // Below the middle rung 13 total points (12 in third seat); from it on the strength test opens
+    // 12 total points with good suits, and 10 in third seat.
+    {"AOpening", "1H first seat, cautious", {8, {}, 0, Vul::None, -1}, "1H", 0, RangeCase::TP, 0, "13-37"},
+    {"AOpening", "1H third seat, cautious", {8, {}, 2, Vul::None, -1}, "1H", 0, RangeCase::TP, 0, "12-37"},
+    {"AOpening", "1H first seat", {8}, "1H", 0, RangeCase::TP, 0, "12-37"},
+    {"AOpening", "1H third seat", {8, {}, 2}, "1H", 0, RangeCase::TP, 0, "10-37"},
+    {"AOpening", "1H first seat HCP", {8}, "1H", 0, RangeCase::HCP, 0, "9-21"},
+    {"AOpening", "1H first seat HCP, cautious", {8, {}, 0, Vul::None, -1}, "1H", 0, RangeCase::HCP, 0, "12-21"},
     {"AOpening", "1H hearts", {8}, "1H", 0, RangeCase::Length, HEARTS, "4-13"},
     {"AOpening", "2C weak twos, balanced", {8, {kWeakTwos}}, "2C", 1, RangeCase::HCP, 0, "25-37"},
     {"AOpening", "weak two third seat r 1", {8, {kWeakTwos}, 2, Vul::None, 0, 1}, "2H", 0, RangeCase::HCP, 0, "3-10"},

@@ -190,8 +190,10 @@ const CodeCase kStandardCodes[] = {
     {"1C", {6, {}}, "1C", "1 d0 a0 3/2"},
     {"1C short club", {6, {kShortClub}}, "1C", "1 d0 a3 3/2"},
     {"1C with 5-4-2-2 notrump", {6, {{ALLOW_FIVE_FOUR_TWO_TWO_NT, IS_ON}}}, "1C", "1 d0 a0 3/5"},
-    {"1D", {6, {}}, "1D", "1 d0 a0 4/2"},
-    {"1D short club", {6, {kShortClub}}, "1D", "1 d0 a0 3/2"},
+    // The last alternative: five clubs and four diamonds below 16 total points, which the tree
+    // opens 1D.
+    {"1D", {6, {}}, "1D", "1 d0 a0 5/2"},
+    {"1D short club", {6, {kShortClub}}, "1D", "1 d0 a0 4/2"},
     {"1H", {6, {}}, "1H", "1 d0 a0 2/1"},
     {"1H without five-card-major notrump", {6, {{ALLOW_FIVE_CARD_MAJOR_1NT, IS_OFF}}}, "1H", "1 d0 a0 2/0"},
     {"1S", {6, {}}, "1S", "1 d0 a0 3/1"},
@@ -224,8 +226,9 @@ TEST(OpeningMeaning, CodesFlagsAndCountsOfEveryKindOfCall) {
 TEST(OpeningMeaning, PassWithFlanneryExcludesSixCardMajorsFirst) {
   const CEngineCallInfo r = Interpret({6, {kWeakTwos, kFlannery}}, "P");
   const CMeaning& alt = r.mAlternatives()[0];
-  EXPECT_EQ(RangeText(alt.m_TP), "0-12");
-  EXPECT_EQ(RangeText(alt.m_HCP), "0-11");
+  // The strength test passes 12 HCP without 14 total points or a good suit.
+  EXPECT_EQ(RangeText(alt.m_TP), "0-13");
+  EXPECT_EQ(RangeText(alt.m_HCP), "0-12");
   // Weak twos from hearts only: hearts then spades, six cards each.
   EXPECT_EQ(RangeText(r.mSecondList()[0].m_Length[HEARTS]), "6-6");
   EXPECT_EQ(RangeText(r.mSecondList()[1].m_Length[SPADES]), "6-6");
@@ -255,19 +258,21 @@ TEST(OpeningMeaning, OneNotrumpShowsTheRangeAndTheShape) {
 TEST(OpeningMeaning, OneLevelStrengthDependsOnSeatAndSuit) {
   struct Case {
     int seat;
+    int openingRisk;
     const char* call;
     const char* hcp;
     int tpMin;
   };
-  const Case cases[] = {{0, "1H", "11-21", 13},
-                        {2, "1H", "10-21", 11},
-                        {3, "1S", "10-21", 11},
-                        {2, "1D", "12-21", 12},
-                        {1, "1C", "11-21", 13}};
+  // Below the middle rung by seat and suit; from it on as light as the strength test opens: 14
+  // total points on a long suit with 9 HCP, 12 total points with good suits (10 in third or
+  // fourth seat), and at the bold rungs the rule of twenty from 8 HCP.
+  const Case cases[] = {{0, -1, "1H", "11-21", 13}, {2, -1, "1H", "10-21", 11}, {3, -1, "1S", "10-21", 11},
+                        {2, -1, "1D", "12-21", 12}, {1, -1, "1C", "11-21", 13}, {0, 0, "1H", "9-21", 12},
+                        {2, 0, "1D", "9-21", 10},   {1, 0, "1C", "9-21", 12},   {0, 1, "1C", "8-21", 12}};
   for (const Case& c : cases) {
-    const CMeaning m = Interpret({6, {}, c.seat}, c.call).mAlternatives()[0];
-    EXPECT_EQ(RangeText(m.m_HCP), c.hcp) << c.call << " seat " << c.seat;
-    EXPECT_EQ(m.m_TP.min, c.tpMin) << c.call << " seat " << c.seat;
+    const CMeaning m = Interpret({6, {}, c.seat, Vul::None, c.openingRisk}, c.call).mAlternatives()[0];
+    EXPECT_EQ(RangeText(m.m_HCP), c.hcp) << c.call << " seat " << c.seat << " rung " << c.openingRisk;
+    EXPECT_EQ(m.m_TP.min, c.tpMin) << c.call << " seat " << c.seat << " rung " << c.openingRisk;
   }
   const CEngineCallInfo oneC = Interpret({6, {kShortClub}}, "1C");
   EXPECT_EQ(RangeText(oneC.mAlternatives()[2].m_Length[CLUBS]), "2-4");

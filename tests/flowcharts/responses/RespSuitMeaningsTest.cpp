@@ -60,9 +60,11 @@ void CheckEveryCase(const MeaningCase* begin, const MeaningCase* end) {
 // Cases for every opening: Blackwood, slam-level and high non-jump bids, the two-over-one mark.
 const MeaningCase kEveryOpening[] = {
   {"1S (P) 4NT", {SA, {}, "1S P"}, "4NT", "14 d27 a0 1/0", 0, "TP 0-37, S 0-13"},
-    {"1H (P) 6H", {SA, {}, "1H P"}, "6H", "0 d0 a0 1/0", 0, "TP 17-37, H 3-13, shown H"},
-  {"1S (P) 6NT", {SA, {}, "1S P"}, "6NT", "0 d0 a0 1/0", 0, "HCP 20-37, S 0-3, H 2-13, shown NT"},
-  {"1S (P) 6C", {SA, {}, "1S P"}, "6C", "0 d0 a0 1/0", 0, "C 7-13, S 0-2, hon(C) 3-5, hcp(C) 6-10, TP 17-37"},
+    // The slam bids count from the opener's minimum, which the strength test's light openings
+    // (12 total points, 9 HCP on a long suit) set one point lower than before.
+    {"1H (P) 6H", {SA, {}, "1H P"}, "6H", "0 d0 a0 1/0", 0, "TP 18-37, H 3-13, shown H"},
+  {"1S (P) 6NT", {SA, {}, "1S P"}, "6NT", "0 d0 a0 1/0", 0, "HCP 22-37, S 0-3, H 2-13, shown NT"},
+  {"1S (P) 6C", {SA, {}, "1S P"}, "6C", "0 d0 a0 1/0", 0, "C 7-13, S 0-2, hon(C) 3-5, hcp(C) 6-10, TP 18-37"},
   {"1S (4D) 4H", {SA, {}, "1S 4D"}, "4H", "0 d0 a0 2/0", 0, "TP 10-37, H 6-13, S 0-2, hcp(H) 5-10, hon(H) 3-5"},
   {"1S (4D) 4H, second", {SA, {}, "1S 4D"}, "4H", "0 d0 a0 2/0", 1, "TP 10-37, H 7-13, S 0-2, hcp(H) 3-10, hon(H) 2-5"},
   {"4H (P) 5H", {SA, {}, "4H P"}, "5H", "0 d0 a0 2/0", 0, "H 4-13, TP 9-37"},
@@ -212,7 +214,8 @@ const MeaningCase kRaises[] = {
   {"1S (P) 3S", {SA, {}, "1S P"}, "3S", "3 d0 GF a0 1/0", 0, "TP 13-15, S 3-13"},
   {"1S (P) 3S limit raises", {SA, {kLimit}, "1S P"}, "3S", "3 d59 a0 1/0", 0, "TP 10-12, S 3-13"},
   {"1S (P) 4S", {SA, {}, "1S P"}, "4S", "3 d0 a0 1/0", 0, "TP 6-12, S 5-13"},
-  {"1S (3D) 3S", {SA, {}, "1S 3D"}, "3S", "3 d0 a0 1/0", 0, "S 3-13, TP 6-10"},
+  // Over the overcall the single raise is made from 4 total points.
+  {"1S (3D) 3S", {SA, {}, "1S 3D"}, "3S", "3 d0 a0 1/0", 0, "S 3-13, TP 4-10"},
   {"1H (1S) 3H limit raise plus", {SA, {kLimitPlus}, "1H 1S"}, "3H", "165 d42 a0 1/0", 0, "TP 3-8, H 4-4"},
   {"1H (1S) 4H limit raise plus", {SA, {kLimitPlus}, "1H 1S"}, "4H", "3 d42 a0 1/0", 0, "TP 3-12, H 4-13"},
   {"1H (1S) 2S limit raise plus", {SA, {kLimitPlus}, "1H 1S"}, "2S", "121 d151 F a0 1/0", 0, "TP 10-37, H 3-13, not S"},
@@ -234,9 +237,12 @@ const MeaningCase kNewSuits[] = {
   {"1D (P) 1S, five", {SA, {}, "1D P"}, "1S", "2 d0 F a0 3/0", 1, "S 5-5, H 0-5"},
   {"1D (P) 1S, six", {SA, {}, "1D P"}, "1S", "2 d0 F a0 3/0", 2, "S 6-13, H 0-6"},
   {"1H (P) 1S", {SA, {}, "1H P"}, "1S", "2 d0 F a0 1/0", 0, "S 4-13, H 0-3"},
-  {"1C (P) 1D, profile flag set", {SA, {}, "1C P"}, "1D", "2 d0 F a0 2/0", 1, "D 5-13, H 0-3, S 0-3"},
-  {"1C (P) 1D, profile flag clear", {SA, {}, "1C P", 0, {}, {}, false}, "1D", "2 d0 F a0 2/0", 1,
-   "D 5-13, H 0-4, S 0-4"},
+  // The tree bids the longest suit first whatever the flag: five diamonds may hold a four-card
+  // major, six a five-card one.
+  {"1C (P) 1D, profile flag set", {SA, {}, "1C P"}, "1D", "2 d0 F a0 3/0", 1, "D 5-5, H 0-4, S 0-4"},
+  {"1C (P) 1D, six diamonds", {SA, {}, "1C P"}, "1D", "2 d0 F a0 3/0", 2, "D 6-13, H 0-5, S 0-5"},
+  {"1C (P) 1D, profile flag clear", {SA, {}, "1C P", 0, {}, {}, false}, "1D", "2 d0 F a0 3/0", 1,
+   "D 5-5, H 0-4, S 0-4"},
   {"1S (P) 2D in Two Over One", {TWO_OVER_ONE, {}, "1S P"}, "2D", "2 d51 F GF a0 4/0", 0,
    "D 7-13, S 0-3, HCP 10-37, TP 13-37"},
   {"1S (P) 2D in Two Over One, four", {TWO_OVER_ONE, {}, "1S P"}, "2D", "2 d51 F GF a0 4/0", 3, "D 4-4, S 0-3, H 0-4, C 0-4"},
