@@ -167,20 +167,30 @@ TEST_F(OnlineTable, TheClaimDialogShowsTheScoreOfEachNumberAsTheTableScoresIt) {
     SCOPED_TRACE(eastWestClaims ? "East-West claim" : "North-South claim");
     table = eastWestClaims ? "East-West claim" : "North-South claim";
     Player host, guest, ann;
+    // During a deal the server seats no second player from one address: the host deals the first
+    // board once both guests sit.
+    host.session->mApp().m_AskDealNumber = [&] {
+      waitFor([&] { return guest.session->mView().m_ownSeat != 4 && ann.session->mView().m_ownSeat != 4; }, 60);
+      return 1;
+    };
     ASSERT_NO_FATAL_FAILURE(seatWith(host, guest));
     for (int attempt = 0; attempt < 50 && ann.session->mView().m_ownSeat == 4; ++attempt) {
       if (!ann.session->mActive()) ann.session->mStart(choice("Ann", false), false);
       waitFor([&] { return ann.session->mView().m_ownSeat != 4 || !ann.session->mActive(); }, 20);
     }
     const int annSeat = ann.session->mView().m_ownSeat;
-    ASSERT_TRUE(annSeat == EAST || annSeat == WEST) << annSeat;
+    ASSERT_TRUE(annSeat == EAST || annSeat == WEST) << annSeat << " " << ::testing::PrintToString(ann.messages);
     int claims = 0;
     std::vector<Player*> claimers = eastWestClaims ? std::vector<Player*>{&ann} : std::vector<Player*>{&host, &guest};
     for (Player* p : claimers) {
       p->claimAtTrick = 1;
       p->claimsAtTable = &claims;
     }
-    auto scored = [](Player& p) { return p.doc->m_pOnlineDeal && p.session->mView().m_clientState == CLIENT_DEAL_SCORED; };
+    // Scored, and the score window shown (the claim offer's deal is shown before the score).
+    auto scored = [](Player& p) {
+      const CDuplicateScoreDlg* w = p.session->mApp().mDuplicateScoreWnd();
+      return w && w->isVisible() && p.session->mView().m_clientState == CLIENT_DEAL_SCORED;
+    };
     ASSERT_TRUE(waitFor(
         [&] {
           host.act();
@@ -192,10 +202,6 @@ TEST_F(OnlineTable, TheClaimDialogShowsTheScoreOfEachNumberAsTheTableScoresIt) {
         << "host " << host.session->mView().m_clientState << " guest " << guest.session->mView().m_clientState
         << " ann " << ann.session->mView().m_clientState;
     // The host leaves: the score windows go at every program with the table.
-    for (Player* p : {&host, &guest, &ann}) {
-      ASSERT_TRUE(p->session->mApp().mDuplicateScoreWnd());
-      EXPECT_TRUE(p->session->mApp().mDuplicateScoreWnd()->isVisible());
-    }
     host.session->mTextBar().mLeaveButton()->click();
     ASSERT_TRUE(waitFor([&] { return guest.menus == 1 && ann.menus == 1; }, 20));
     for (Player* p : {&host, &guest, &ann})
