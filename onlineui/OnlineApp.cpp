@@ -11,6 +11,7 @@
 #include "document/UserMessages.h"
 #include "frame/dialogs/DealNumberDialogs.h"
 #include "frame/dialogs/DealWindows.h"
+#include "frame/dialogs/SmallDealDialogs.h"
 #include "onlineui/OnlineWindows.h"
 #include "stats/ScoreDialogs.h"
 
@@ -202,7 +203,34 @@ void COnlineApp::mOnClaimDenied(long seat) {
   mBox(ClaimDeniedBox(int(seat), seat <= 3 ? mName(int(seat)) : std::string()));
 }
 
+bool COnlineApp::mAskClaim() {
+  m_ClaimChosen = -1;
+  if (!m_Doc.m_pTS) return false;
+  const sOnlineClientView v = mView();
+  // The table as it stands when the user claims: the one the document holds may be replaced
+  // while the dialog is up.
+  const CTableSupervisor table = *m_Doc.m_pTS;
+  CClaimDlg dialog(table, OnlineSeat(v.m_ownSeat, v.m_seatRotation), m_Frame);
+  const int result = m_RunClaimDialog ? m_RunClaimDialog(dialog) : dialog.exec();
+  if (result != 1) return false;
+  m_ClaimChosen = dialog.m_claimedTricks;
+  return true;
+}
+
+void COnlineApp::mHideScoreWindows() {
+  if (m_pRubberScoreWnd) m_pRubberScoreWnd->hide();
+  if (m_pDuplicateScoreWnd) m_pDuplicateScoreWnd->hide();
+}
+
 void COnlineApp::mOnClaimAllowance(long tricks) {
+  // A number the table allows is claimed as chosen; above what it allows the user hears the
+  // table's number and says whether he claims that.
+  const int chosen = m_ClaimChosen;
+  m_ClaimChosen = -1;
+  if (chosen >= 0 && chosen <= tricks) {
+    if (m_pClient) m_pClient->mPostClaimDecision(chosen);
+    return;
+  }
   const std::string question = ClaimAllowanceQuestion(int(tricks));
   bool yes = true;
   if (m_AskYesNo)
@@ -283,8 +311,7 @@ void COnlineApp::mShowScoreWindow(int scoreMethod) {
 void COnlineApp::mOnTableClosed() {
   if (mView().m_bHost) return;
   m_Doc.m_pOnlineDeal.reset();
-  if (m_pRubberScoreWnd) m_pRubberScoreWnd->hide();
-  if (m_pDuplicateScoreWnd) m_pDuplicateScoreWnd->hide();
+  mHideScoreWindows();
 }
 
 bool COnlineApp::mMayPlay() const {

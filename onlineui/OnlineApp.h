@@ -23,6 +23,7 @@
 class CTavik15Doc;
 class CRubberScoreDlg;
 class CDuplicateScoreDlg;
+class CClaimDlg;
 class COnlineStatusDlg;
 class OnlineStatusWnd;
 class QWidget;
@@ -68,6 +69,15 @@ class COnlineApp : public QObject, public COnlineAppPort {
   std::function<void()> m_Redraw;
   // The wait cursor of a claim.
   std::function<void(bool on)> m_SetWaitCursor;
+  // Runs the Claim dialog and returns its result (unset: exec).
+  std::function<int(CClaimDlg& dialog)> m_RunClaimDialog;
+
+  // The user's claim: the Claim dialog lists each number of the remaining tricks with the score
+  // it gives his side. False when it ended without a number (nothing is claimed); otherwise the
+  // number waits for the table's allowance, which it is checked against.
+  bool mAskClaim();
+  // Closes the score windows of a table the user has left.
+  void mHideScoreWindows();
 
   // A notice that closes by itself after the seconds given (the one of a request sent).
   void mShowNotice(const std::string& text, int seconds) { mBox({text, seconds, 0}); }
@@ -108,6 +118,7 @@ class COnlineApp : public QObject, public COnlineAppPort {
   CTavik15Doc& m_Doc;
   QWidget* m_Frame;
   COnlineClientInbox* m_pClient = nullptr;
+  int m_ClaimChosen = -1;  // the tricks the user chose in the Claim dialog, -1 none
   CRubberScoreDlg* m_pRubberScoreWnd = nullptr;
   CDuplicateScoreDlg* m_pDuplicateScoreWnd = nullptr;
   std::unique_ptr<COnlineScoreLink> m_pOnlineScores;

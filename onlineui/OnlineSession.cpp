@@ -134,6 +134,7 @@ void COnlineTablePlay::mLeave(const std::string& reason) {
   m_HostWatch->stop();
   m_StatusWnd->mHideStatus();
   m_TextBar->hide();
+  m_App->mHideScoreWindows();
   if (!reason.empty()) {
     if (m_ShowMessage)
       m_ShowMessage(reason);
@@ -164,7 +165,7 @@ bool COnlineTablePlay::mPlay(const sCard& card) { return m_App->mPlay(card); }
 bool COnlineTablePlay::mMayClaim() const { return mMayPlay(); }
 
 bool COnlineTablePlay::mClaim() {
-  if (!mMayClaim()) return false;
+  if (!mMayClaim() || !m_App->mAskClaim() || !mMayClaim()) return false;
   mClient()->mPostClaimRequest();
   m_App->mShowNotice(TextOf(9603, "Asking the server how many tricks you are allowed to claim..."), 3);
   return true;

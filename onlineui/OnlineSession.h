@@ -41,6 +41,7 @@ class COnlineTablePlay {
   bool mMayPlay() const;
   bool mPlay(const sCard& card);
   bool mMayClaim() const;
+  // The Claim dialog first; Cancel claims nothing.
   bool mClaim();
   bool mMayTakeBack() const;
   bool mTakeBack();

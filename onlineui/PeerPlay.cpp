@@ -8,6 +8,7 @@
 #include "frame/MainFrame.h"
 #include "online/peer/windows/OnlineConnectDlg.h"
 #include "onlineui/OnlineWindows.h"
+#include "stats/ScoreDialogs.h"
 #include "widgets/BiddingBox.h"
 #include "widgets/TavikView.h"
 
@@ -25,6 +26,11 @@ CPeerPlay::CPeerPlay(CTavik15Doc& doc, CMainFrame& frame, CGameFlow& flow, CTavi
       m_View(view) {
   m_TextBar->hide();
   m_StatusWnd->hide();
+  // The score dialogs of a session's deal head the local player's side as his own.
+  SetPeerSessionSeatSource([](const CTavik15Doc& d) {
+    const auto* s = dynamic_cast<const COnlineSession*>(d.m_pOnlineSession.get());
+    return s ? s->m_LocalSeat : 4;
+  });
   // The view's paint shows and hides the status window; the window may go first (the frame's).
   QPointer<COnlineStatusDlg> status = m_StatusWnd;
   view.m_OnlineStatus.m_ShownText = [status] {

@@ -46,6 +46,24 @@ void CScoreDlg::mSetOnlineHeadings(const sOnlineScoreState& state) {
   mSetText(1077, eastWest ? yours : theirs);
 }
 
+namespace {
+std::function<int(const CTavik15Doc&)>& PeerSessionSeat() {
+  static std::function<int(const CTavik15Doc&)> source;
+  return source;
+}
+}  // namespace
+
+void SetPeerSessionSeatSource(std::function<int(const CTavik15Doc&)> source) { PeerSessionSeat() = std::move(source); }
+
+void CScoreDlg::mSetPeerSessionHeadings() {
+  if (m_pOnline || !m_Doc.m_pOnlineSession || !PeerSessionSeat()) return;
+  const int seat = PeerSessionSeat()(m_Doc);
+  if (seat < 0 || seat > 3) return;
+  sOnlineScoreState state;
+  state.m_UserSeat = seat;
+  mSetOnlineHeadings(state);
+}
+
 void CScoreDlg::mClear() {
   m_Doc.m_Request.m_Command = CV_ZERO_SCORE;
   m_Doc.mStep(false);
@@ -151,6 +169,7 @@ void CRubberScoreDlg::mInitDialog() {
     setWindowTitle(DialogText(8141, "Chicago Rubber"));
   }
   mFill();
+  mSetPeerSessionHeadings();
 }
 
 void CRubberScoreDlg::accept() {
@@ -288,6 +307,7 @@ void CDuplicateScoreDlg::mInitDialog() {
     mEnable(1078, false);
   }
   mFill();
+  mSetPeerSessionHeadings();
   adjustSize();
 }
 

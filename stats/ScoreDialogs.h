@@ -39,6 +39,10 @@ class COnlineScoreLink {
   virtual void mPostScoreData(int type, int first, int second) = 0;
 };
 
+// The seat whose side the score dialogs head "Your Score" while the document plays in a
+// peer-to-peer session (outside 0..3: the usual headings); set by the session's windows.
+void SetPeerSessionSeatSource(std::function<int(const CTavik15Doc&)> source);
+
 class CScoreDlg : public CGameDialog {
   Q_OBJECT
 
@@ -56,6 +60,9 @@ class CScoreDlg : public CGameDialog {
   CScoreDlg(CTavik15Doc& doc, QWidget* parent, const QString& title, COnlineScoreLink* online);
   // The headings of the online window: the user's side and the other.
   void mSetOnlineHeadings(const sOnlineScoreState& state);
+  // In a peer-to-peer session the document's own table is scored: the headings tell the local
+  // player's side all the same.
+  void mSetPeerSessionHeadings();
   void mClear();
   // Asks for a file and saves the record; the dialog stays open.
   template <class Record>

@@ -61,7 +61,9 @@ class COnlineSessionUi {
   virtual void mAddText(const std::string&) {}  // a line for the online status window
   virtual void mPostCommand(int) {}              // a frame command, posted
   virtual void mInvalidate() {}
-  virtual bool mAskClaimTricks(int&) { return false; }  // the Claim dialog; false: not OK
+  // The Claim dialog for the player at `seat`: the number of the remaining tricks he claims;
+  // false when it did not end with OK.
+  virtual bool mAskClaimTricks(int /*seat*/, int& /*tricks*/) { return false; }
   virtual void mShowThinking(bool) {}
   virtual bool mShowScore(int /*scoreMethod*/) { return true; }  // the score dialog; true: OK
   virtual void mAfterUndo() {}  // the bidding box after a take-back into the auction

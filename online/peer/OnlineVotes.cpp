@@ -300,7 +300,7 @@ void COnlineSession::mOnClaim() {
   CTableSupervisor* ts = m_Doc.m_pTS.get();
   if (m_Phase == 3 || !ts || !IsSeat(m_LocalSeat)) return;
   int tricks = 0;
-  if (!m_Ui.mAskClaimTricks(tricks)) return;
+  if (!m_Ui.mAskClaimTricks(m_LocalSeat, tricks)) return;
   // The tricks are counted for the claimer's side, the side the claim is credited to.
   m_Ui.mShowThinking(true);
   const int available = ts->ComputeClaimTricks(m_LocalSeat % 2, *m_Doc.m_pTsHelperArrays);

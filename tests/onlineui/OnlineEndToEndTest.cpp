@@ -28,6 +28,7 @@
 #include "stats/ScoreDialogs.h"
 #include "play/CardPlayEngine.h"
 #include "play/InstallDoubleDummySolver.h"
+#include "table/Scoring.h"
 #include "testkit/OnlineScript.h"
 #include "tests/onlineui/OnlineTablePlayer.h"
 #include "tests/document/AppTestSupport.h"
@@ -125,7 +126,7 @@ TEST_F(OnlineTable, TwoDocumentsPlayAWholeDealWithAClaimATakeBackAndAChatLine) {
   // he had no card to play and so no claim to make.
   if (guest.claimTurn) {
     EXPECT_TRUE(guest.claimed);
-    EXPECT_TRUE(guest.saw("Do you wish to")) << ::testing::PrintToString(guest.questions);
+    EXPECT_FALSE(guest.claimLines.empty()) << "the Claim dialog";
     EXPECT_TRUE(guest.saw("Asking the server how many tricks you are allowed to claim..."))
         << ::testing::PrintToString(guest.boxes);
   }
@@ -148,6 +149,94 @@ TEST_F(OnlineTable, TwoDocumentsPlayAWholeDealWithAClaimATakeBackAndAChatLine) {
   for (const Player* p : {&host, &guest}) {
     EXPECT_EQ(calls, p->callsSeen) << (p == &host ? "host" : "guest");
     EXPECT_EQ(cards, p->cardsSeen) << (p == &host ? "host" : "guest");
+  }
+}
+
+// The score as the Claim dialog and the claim offer write it.
+std::string ClaimScoreText(int score) { return score == 0 ? "=" : (score > 0 ? "+" : "") + std::to_string(score); }
+
+// A third program joins at the host's table, at East or West. The claiming side's player who is
+// on turn first from the second trick claims: his Claim dialog lists every number of the
+// remaining tricks with the score it gives his side, from all of them down to none; he takes all,
+// and when the table allows fewer he is asked about the table's number. Each opponent's program
+// is offered the claim with the score the claimer's dialog showed for it, and the deal is scored
+// as that line said, from the claimer's side, whichever side declared. When the host leaves, the
+// score windows of the table close at every program.
+TEST_F(OnlineTable, TheClaimDialogShowsTheScoreOfEachNumberAsTheTableScoresIt) {
+  for (const bool eastWestClaims : {false, true}) {
+    SCOPED_TRACE(eastWestClaims ? "East-West claim" : "North-South claim");
+    table = eastWestClaims ? "East-West claim" : "North-South claim";
+    Player host, guest, ann;
+    // During a deal the server seats no second player from one address: the host deals the first
+    // board once both guests sit.
+    host.session->mApp().m_AskDealNumber = [&] {
+      waitFor([&] { return guest.session->mView().m_ownSeat != 4 && ann.session->mView().m_ownSeat != 4; }, 60);
+      return 1;
+    };
+    ASSERT_NO_FATAL_FAILURE(seatWith(host, guest));
+    for (int attempt = 0; attempt < 50 && ann.session->mView().m_ownSeat == 4; ++attempt) {
+      if (!ann.session->mActive()) ann.session->mStart(choice("Ann", false), false);
+      waitFor([&] { return ann.session->mView().m_ownSeat != 4 || !ann.session->mActive(); }, 20);
+    }
+    const int annSeat = ann.session->mView().m_ownSeat;
+    ASSERT_TRUE(annSeat == EAST || annSeat == WEST) << annSeat << " " << ::testing::PrintToString(ann.messages);
+    int claims = 0;
+    std::vector<Player*> claimers = eastWestClaims ? std::vector<Player*>{&ann} : std::vector<Player*>{&host, &guest};
+    for (Player* p : claimers) {
+      p->claimAtTrick = 1;
+      p->claimsAtTable = &claims;
+    }
+    // Scored, and the score window shown (the claim offer's deal is shown before the score).
+    auto scored = [](Player& p) {
+      const CDuplicateScoreDlg* w = p.session->mApp().mDuplicateScoreWnd();
+      return w && w->isVisible() && p.session->mView().m_clientState == CLIENT_DEAL_SCORED;
+    };
+    ASSERT_TRUE(waitFor(
+        [&] {
+          host.act();
+          guest.act();
+          ann.act();
+          return scored(host) && scored(guest) && scored(ann);
+        },
+        300))
+        << "host " << host.session->mView().m_clientState << " guest " << guest.session->mView().m_clientState
+        << " ann " << ann.session->mView().m_clientState;
+    // The host leaves: the score windows go at every program with the table.
+    host.session->mTextBar().mLeaveButton()->click();
+    ASSERT_TRUE(waitFor([&] { return guest.menus == 1 && ann.menus == 1; }, 20));
+    for (Player* p : {&host, &guest, &ann})
+      EXPECT_FALSE(p->session->mApp().mDuplicateScoreWnd()->isVisible()) << "the score window of a table left";
+    // Ann alone at East-West has no turn when her partner declares: then nobody claims.
+    if (eastWestClaims && !ann.claimTurn) continue;
+    ASSERT_EQ(claims, 1);
+    Player& claimer = eastWestClaims ? ann : host.claimed ? host : guest;
+    const std::string name = eastWestClaims ? "Ann" : &claimer == &host ? kZoe : "Bob";
+    ASSERT_TRUE(claimer.claimTable);
+    const CTableSupervisor& before = *claimer.claimTable;
+    const int remaining = 13 - before.m_TrickIndex;
+    ASSERT_EQ(int(claimer.claimLines.size()), remaining + 1) << ::testing::PrintToString(claimer.claimLines);
+    for (int i = 0; i <= remaining; ++i)
+      EXPECT_EQ(claimer.claimLines[i].rfind(std::to_string(remaining - i) + "  (", 0), 0u) << claimer.claimLines[i];
+
+    // The deal as the host's table scored it, and the tricks the claim gave the claiming side.
+    const auto& r = claimer.doc->m_OnlineResults;
+    const auto& vul = claimer.doc->m_OnlineFlags;
+    ASSERT_TRUE(r[0] >= 0 && r[0] <= 3) << "a contract was played";
+    const int northSouth = ComputeContractScore(r[0], r[1], r[2], r[3], r[4], vul[0], vul[1]);
+    const int side = eastWestClaims ? 1 : 0;
+    const int sideScore = side == 0 ? northSouth : -northSouth;
+    const int sideTricksAfter = r[0] % 2 == side ? r[3] : 13 - r[3];
+    const int settled = sideTricksAfter - before.m_TricksWon[side];
+    ASSERT_TRUE(settled >= 0 && settled <= remaining) << settled;
+    EXPECT_EQ(claimer.claimLines[remaining - settled], std::to_string(settled) + "  (" + ClaimScoreText(sideScore) + ")")
+        << (r[0] % 2 == side ? "the claimer's side declared" : "the claimer's side defended");
+    // Asked about the table's number only when it allowed fewer than all.
+    EXPECT_EQ(claimer.saw("Do you wish to"), settled < remaining) << ::testing::PrintToString(claimer.questions);
+    EXPECT_TRUE(claimer.saw("Asking the server how many tricks you are allowed to claim..."));
+    const std::string offer = name + " is claiming " + std::to_string(settled) + " tricks. For a score of: (" +
+                              ClaimScoreText(sideScore) + ")";
+    const std::vector<Player*> opponents = eastWestClaims ? std::vector<Player*>{&host, &guest} : std::vector<Player*>{&ann};
+    for (Player* p : opponents) EXPECT_TRUE(p->saw(offer)) << offer << "\n" << ::testing::PrintToString(p->boxes);
   }
 }
 

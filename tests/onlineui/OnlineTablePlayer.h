@@ -5,6 +5,7 @@
 // when the test asks.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "document/Document.h"
+#include "frame/dialogs/SmallDealDialogs.h"
 #include "onlineui/OnlineSession.h"
 #include "tests/document/AppTestSupport.h"
 
@@ -45,6 +47,11 @@ struct Player {
   int claimAtTrick = 0;
   bool claimed = false;
   bool claimTurn = false;  // had a card to play from the claiming trick on
+  int* claimsAtTable = nullptr;  // set: claims only while no other player has claimed
+  // The Claim dialog as the user saw it (its lines and the table he claimed at); he takes the
+  // number it offers first, all the remaining tricks.
+  std::vector<std::string> claimLines;
+  std::unique_ptr<CTableSupervisor> claimTable;
   std::string chat;
   int lastKey = -1, cardsPlayed = 0;
   // The calls and cards this table has applied, counted at every change of the table the
@@ -91,6 +98,15 @@ struct Player {
       return true;
     };
     app.m_AskDealNumber = [] { return 1; };
+    app.m_RunClaimDialog = [this](CClaimDlg& dialog) {
+      dialog.show();
+      QApplication::processEvents();
+      claimLines.clear();
+      for (int i = 0; i < dialog.mCombo()->count(); ++i) claimLines.push_back(dialog.mCombo()->itemText(i).toStdString());
+      if (doc->m_pTS) claimTable = std::make_unique<CTableSupervisor>(*doc->m_pTS);
+      dialog.mClick(1);
+      return dialog.result();
+    };
     app.m_Redraw = [this] { mCount(); };
     session->m_ShowMessage = [this](const std::string& m) { messages.push_back(m); };
     session->m_ReturnToMainMenu = [this] { ++menus; };
@@ -127,9 +143,10 @@ struct Player {
     }
     if (!session->mMayPlay()) return;
     if (done(t->m_TrickIndex * 4 + t->m_CardInTrick)) return;
-    if (claimAtTrick > 0 && t->m_TrickIndex >= claimAtTrick && !claimed) {
+    if (claimAtTrick > 0 && t->m_TrickIndex >= claimAtTrick && !claimed && (!claimsAtTable || *claimsAtTable == 0)) {
       claimTurn = true;
       claimed = session->mClaim();
+      if (claimed && claimsAtTable) ++*claimsAtTable;
       return;
     }
     if (takeBackOnce && !tookBack && cardsPlayed >= 1) {

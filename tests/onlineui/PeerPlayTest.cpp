@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,10 +14,14 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QTcpServer>
+#include <QWindow>
+#include <map>
 #include <sstream>
 
 #include "frame/OnlinePeerFrame.h"
 #include "frame/dialogs/DealCommands.h"
+#include "frame/dialogs/SmallDealDialogs.h"
 #include "online/peer/windows/OnlineConnectDlg.h"
 #include "onlineui/OnlineCommands.h"
 #include "onlineui/OnlineSession.h"
@@ -29,6 +34,7 @@
 #ifdef VIVAZE_SERVER_PROGRAM
 #include "online/peer/ServerPeerLink.h"
 #include "stats/ScoreDialogs.h"
+#include "table/Scoring.h"
 #include "testkit/OnlineScript.h"
 #endif
 
@@ -218,6 +224,60 @@ TEST(PeerPlay, PlayOnlinesThirdChoiceOpensTheConnectionDialogAndNothingStartsWhe
   // A dialog that ended without a link starts nothing either.
   COnlineConnectDlg dialog(w.shell.context.m_Settings, w.frame.get());
   EXPECT_FALSE(w.peer->mStartWith(dialog));
+  EXPECT_FALSE(w.doc->m_pOnlineSession);
+}
+
+// The connection dialog opened from the main window, with a port where no server listens: after
+// its wait the failure is told in a box that stands over the dialog, modal to it and the window
+// that takes the user's input; the dialog stays for another try, and Cancel starts nothing.
+TEST(PeerPlay, AFailedConnectionIsToldInABoxOverTheConnectionDialog) {
+  PeerWindow w;
+  QTcpServer probe;
+  ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+  const int port = probe.serverPort();
+  probe.close();
+  QPointer<COnlineConnectDlg> dialog;
+  std::string text;
+  bool overDialog = false, modalToDialog = false, takesInput = false, dialogStays = false;
+  auto button = [](QWidget* parent, const QString& label) {
+    for (QPushButton* b : parent->findChildren<QPushButton*>())
+      if (b->text() == label) return b;
+    return static_cast<QPushButton*>(nullptr);
+  };
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (!dialog) {
+      dialog = qobject_cast<COnlineConnectDlg*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      dialog->m_Player->setText("Hope");
+      dialog->m_Session->setText("Friday");
+      dialog->m_Address->setText("127.0.0.1");
+      dialog->m_Port->setText(QString::number(port));
+      button(dialog, "&OK")->click();
+      return;
+    }
+    auto* box = dialog->findChild<QMessageBox*>();
+    if (!box || !box->isVisible() || !text.empty()) return;
+    text = box->text().toStdString();
+    overDialog = box->parentWidget() == dialog && box->windowHandle() &&
+                 box->windowHandle()->transientParent() == dialog->windowHandle();
+    modalToDialog = box->windowModality() == Qt::WindowModal;
+    takesInput = QApplication::activeModalWidget() == box;
+    box->grab().save(ScreenshotPath("peer_connect_failed_box"));
+    box->button(QMessageBox::Ok)->click();
+    QTimer::singleShot(200, dialog, [&] {
+      dialogStays = dialog->isVisible() && !dialog->findChild<QMessageBox*>();
+      button(dialog, "&Cancel")->click();
+    });
+  });
+  watch.start(50);
+  EXPECT_FALSE(w.peer->mStart());
+  watch.stop();
+  EXPECT_EQ(text, "Failed to connect to the communications server.");
+  EXPECT_TRUE(overDialog) << "the box belongs to the connection dialog";
+  EXPECT_TRUE(modalToDialog) << "modal to the dialog";
+  EXPECT_TRUE(takesInput);
+  EXPECT_TRUE(dialogStays);
   EXPECT_FALSE(w.doc->m_pOnlineSession);
 }
 
@@ -772,6 +832,88 @@ TEST_F(PeerWindowsOnLoopback, ATakeBackIntoTheAuctionBringsTheBiddingBoxBackAtTh
   ASSERT_TRUE(playUntil([&] { return host.table()->m_CallCount > calls && guest.table()->m_CallCount > calls; }, 30000))
       << where();
   EXPECT_EQ(host.table()->mGetCallArray(calls), guest.table()->mGetCallArray(calls));
+}
+
+// The score as the Claim dialog and the claim question write it.
+std::string ClaimScoreText(int score) { return score == 0 ? "=" : (score > 0 ? "+" : "") + std::to_string(score); }
+
+// From the seventh trick, the first of the two users on turn claims (the host's user sits South,
+// the guest's West: they are opponents). His Claim dialog lists every number of the remaining
+// tricks with the score it gives his side, all of them first; he concedes the rest. The other
+// user is asked with the score the claimer's line showed, approves, and both tables end the deal
+// with the score that line said, from the claimer's side, whichever side declared. The score
+// dialogs head each window's columns from its user's side: West's is the right-hand one.
+TEST_F(PeerWindowsOnLoopback, AClaimIsChosenWithItsScoreAndBothTablesScoreItSo) {
+  auto claimingTime = [&](NetPeerWindow& w) {
+    const CTableSupervisor* t = w.table();
+    return t && t->m_PlayInProgress && t->m_TrickIndex >= 6 && !w.view->mTrickShown() && w.onTurn() &&
+           !CThinkingLoop::AnyRunning();
+  };
+  ASSERT_TRUE(playUntil([&] {
+    const CTableSupervisor *h = host.table(), *g = guest.table();
+    return h && g && 4 * h->m_TrickIndex + h->m_CardInTrick == 4 * g->m_TrickIndex + g->m_CardInTrick &&
+           (claimingTime(host) || claimingTime(guest));
+  })) << where();
+  NetPeerWindow& claimer = claimingTime(guest) ? guest : host;
+  const int seat = claimer.s()->m_LocalSeat, side = seat % 2;
+  const CTableSupervisor before = *claimer.table();
+  const int remaining = 13 - before.m_TrickIndex;
+  std::vector<std::string> lines;
+  int firstSelected = -1;
+  host.answers["Claim"] = [&](CGameDialog& dialog) {
+    auto& claim = static_cast<CClaimDlg&>(dialog);
+    for (int i = 0; i < claim.mCombo()->count(); ++i) lines.push_back(claim.mCombo()->itemText(i).toStdString());
+    firstSelected = claim.mCombo()->currentIndex();
+    QImage image = claimer.frame->grab().toImage();
+    QPainter painter(&image);
+    painter.drawImage(claim.mapToGlobal(QPoint(0, 0)) - claimer.frame->mapToGlobal(QPoint(0, 0)), claim.grab().toImage());
+    painter.end();
+    image.save(ScreenshotPath("peer_claim_dialog"));
+    claim.mCombo()->setCurrentIndex(claim.mCombo()->count() - 1);
+    claim.mClick(1);
+  };
+  // Each window's first score dialog: its headings, and its table as it scored the deal.
+  std::map<const QWidget*, std::pair<std::string, std::string>> headings;
+  std::map<const QWidget*, CTableSupervisor> scored;
+  for (const char* title : {"Duplicate Score", "Rubber Score"})
+    host.answers[title] = [&](CGameDialog& dialog) {
+      for (NetPeerWindow* w : {&host, &guest})
+        if (dialog.parentWidget() == w->frame.get() && !headings.count(w->frame.get())) {
+          headings[w->frame.get()] = {dialog.mText(1076).toStdString(), dialog.mText(1077).toStdString()};
+          scored.emplace(w->frame.get(), *w->table());
+        }
+      roadtest::AnsweredWindow::usualAnswer(dialog);
+    };
+  claimer.frame->mPostCommand(32807);
+  ASSERT_TRUE(playUntil([&] {
+    return host.state() > DURING_CARDPLAY && guest.state() > DURING_CARDPLAY && headings.size() == 2;
+  })) << where();
+  ASSERT_EQ(int(lines.size()), remaining + 1) << ::testing::PrintToString(lines);
+  EXPECT_EQ(firstSelected, 0) << "all the remaining tricks first";
+  for (int i = 0; i <= remaining; ++i) EXPECT_EQ(lines[i].rfind(std::to_string(remaining - i) + "  (", 0), 0u) << lines[i];
+
+  // Both tables credit the claimer's side with no more tricks, and score the deal as the line
+  // for none said.
+  ASSERT_EQ(scored.size(), 2u);
+  for (NetPeerWindow* w : {&host, &guest}) {
+    const CTableSupervisor& t = scored.at(w->frame.get());
+    EXPECT_EQ(t.m_TricksWon[side], before.m_TricksWon[side]) << (w == &host ? "host" : "guest");
+    EXPECT_EQ(t.m_TricksWon[0] + t.m_TricksWon[1], 13);
+  }
+  const CTableSupervisor& t = scored.at(claimer.frame.get());
+  const int northSouth =
+      NorthSouthScore(t.m_Declarer, t.m_ContractCall, t.m_TricksWon[t.m_Declarer % 2], t.m_Doubling, t.m_Vulnerable[0], t.m_Vulnerable[1]);
+  const std::string score = ClaimScoreText(side == 0 ? northSouth : -northSouth);
+  EXPECT_EQ(lines.back(), "0  (" + score + ")") << (t.m_Declarer % 2 == side ? "the claimer declared" : "the claimer defended");
+  const std::string question = claimer.s()->m_SeatNames[seat] + " is claiming 0 tricks. For a score of: (" + score + ")";
+  EXPECT_TRUE(std::any_of(boxes.texts.begin(), boxes.texts.end(),
+                          [&](const std::string& text) { return text.rfind(question, 0) == 0; }))
+      << question << "\n" << ::testing::PrintToString(boxes.texts);
+  EXPECT_FALSE(boxes.saw("A computer player has denied your claim request."));
+
+  EXPECT_EQ(headings[host.frame.get()], std::make_pair(std::string("Your Score"), std::string("Opponent's Score")));
+  EXPECT_EQ(headings[guest.frame.get()], std::make_pair(std::string("Opponent's Score"), std::string("Your Score")))
+      << "West's own score is East-West's";
 }
 
 #endif  // VIVAZE_SERVER_PROGRAM

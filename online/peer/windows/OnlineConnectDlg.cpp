@@ -138,7 +138,7 @@ void COnlineConnectDlg::accept() {
   if (m_Link) return;  // a connection is under way
   const int port = mPort();
   if (mPlayerName().empty() || mSessionName().empty() || mAddress().empty() || port <= 0 || port > 65535) {
-    QMessageBox::warning(this, windowTitle(), "Please give a player name, a session name, an address and a port.");
+    mWarn("Please give a player name, a session name, an address and a port.");
     return;
   }
   if (m_Settings) m_Settings->mWrite(kOnlineProfileSection, "Host IP", mAddress());
@@ -158,8 +158,19 @@ void COnlineConnectDlg::mOnTimer(int id) {
   if (++m_Waits > 100) {  // ten seconds
     m_Timer->stop();
     m_Link.reset();
-    QMessageBox::warning(this, windowTitle(), "Failed to connect to the communications server.");
+    mWarn("Failed to connect to the communications server.");
   }
+}
+
+// A warning over this dialog and modal to it, on top of whatever window is above it now; the
+// dialog's own timer goes on meanwhile.
+void COnlineConnectDlg::mWarn(const QString& text) {
+  auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::WindowModal);
+  box->open();
+  box->raise();
+  box->activateWindow();
 }
 
 std::unique_ptr<CServerPeerLink> COnlineConnectDlg::mTakeLink() { return std::move(m_Link); }

@@ -57,6 +57,7 @@ class COnlineConnectDlg : public QDialog {
   void accept() override;
 
  private:
+  void mWarn(const QString& text);
   CSettingsStore* m_Settings;
   QString m_LastProvider;
   std::unique_ptr<CServerPeerLink> m_Link;

@@ -1,7 +1,6 @@
 #include "online/peer/windows/QtSessionUi.h"
 
 #include <QCoreApplication>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTimer>
@@ -12,6 +11,7 @@
 #include "frame/GameFlow.h"
 #include "frame/MainFrame.h"
 #include "frame/MessageWindow.h"
+#include "frame/dialogs/SmallDealDialogs.h"
 #include "widgets/BiddingBox.h"
 #include "widgets/TavikView.h"
 #include "online/NetLog.h"
@@ -64,10 +64,13 @@ void CQtOnlineSessionUi::mInvalidate() {
   if (m_Repaint) m_Repaint();
 }
 
-bool CQtOnlineSessionUi::mAskClaimTricks(int& tricks) {
-  bool ok = false;
-  tricks = QInputDialog::getInt(&m_Frame, "Claim", "How many additional tricks would you like to claim?", 0, 0, 13, 1, &ok);
-  return ok;
+// Each number of the remaining tricks with the score it gives the claimer's side.
+bool CQtOnlineSessionUi::mAskClaimTricks(int seat, int& tricks) {
+  if (!m_Doc || !m_Doc->m_pTS) return false;
+  CClaimDlg dialog(*m_Doc->m_pTS, seat, &m_Frame);
+  if (dialog.exec() != 1) return false;
+  tricks = dialog.m_claimedTricks;
+  return true;
 }
 
 void CQtOnlineSessionUi::mShowThinking(bool on) {

@@ -32,7 +32,7 @@ class CQtOnlineSessionUi final : public COnlineSessionUi {
   void mAddText(const std::string& line) override;
   void mPostCommand(int command) override;
   void mInvalidate() override;
-  bool mAskClaimTricks(int& tricks) override;
+  bool mAskClaimTricks(int seat, int& tricks) override;
   void mShowThinking(bool on) override;
   bool mShowScore(int scoreMethod) override;
   void mAfterUndo() override;

@@ -44,7 +44,7 @@ struct CRecordingUi : COnlineSessionUi {
   }
   void mAddText(const std::string& t) override { m_Lines.push_back(t); }
   void mPostCommand(int id) override { m_Commands.push_back(id); }
-  bool mAskClaimTricks(int& tricks) override {
+  bool mAskClaimTricks(int, int& tricks) override {
     tricks = m_ClaimTricks;
     return m_ClaimTricks >= 0;
   }
