@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "widgets/BiddingBox.h"
-#include "document/ConnectedPeer.h"
 #include "document/CallTexts.h"
+#include "document/ConnectedPeer.h"
 #include "document/MatchDealList.h"
 #include "document/TableQuestions.h"
 #include "widgets/TavikView.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "profile/BiddingConventionTables.h"
 #include "online/host/HostTable.h"
+#include "profile/BiddingConventionTables.h"
 
 namespace {
 

@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "profile/BiddingConventionTables.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "core/GameMode.h"
 #include "document/Document.h"
@@ -32,6 +31,7 @@
 #include "stats/ScoreDialogs.h"
 #include "play/CardPlayEngine.h"
 #include "play/InstallDoubleDummySolver.h"
+#include "profile/BiddingConventionTables.h"
 #include "testkit/OnlineScript.h"
 #include "tests/onlineui/OnlineTablePlayer.h"
 #include "tests/document/AppTestSupport.h"

@@ -8,12 +8,12 @@
 #include <chrono>
 #include <thread>
 
-#include "profile/BiddingConventionTables.h"
 #include "document/PairOptions.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "online/peer/ServerPeerLink.h"
 #include "play/CardPlayEngine.h"
 #include "play/InstallDoubleDummySolver.h"
+#include "profile/BiddingConventionTables.h"
 #include "testkit/OnlineScript.h"
 #include "tests/online/peer/PeerTestSupport.h"
 
