@@ -58,6 +58,12 @@ class COnlineClient {
  public:
   virtual ~COnlineClient() = default;
   virtual int mTableState() const = 0;
+  // Whether the client is at a table, and the user's seat there (4: none).
+  virtual bool mIsConnected() const { return false; }
+  virtual int mOwnSeat() const { return 4; }
+  // The user's partnership's pair profile, changed during the session: to the others.
+  virtual void mPostOwnPairProfile(const sPairProfile&) {}
+  bool m_ProfilesSent = false;  // a changed profile has gone to the table
   // Asks the client's threads to end, then waits for them; the document deletes the client only
   // after both.
   virtual void mStop() {}

@@ -14,6 +14,11 @@ class COnlinePeerHook : public COnlineTablePoll {
   ~COnlinePeerHook() override = default;
   virtual bool mIsConnected() const = 0;
   virtual bool mIsHost() const = 0;
+  // The user's seat in the session (4: none yet).
+  virtual int mLocalSeat() const { return 4; }
+  // The user's partnership's pair profile (the game settings') has changed: to the other peers,
+  // and the table takes both partnerships' profiles at every deal from now on.
+  virtual void mPostOwnPairProfile() {}
   // The lobby: phase 1 of the session, painted by the view in place of the table.
   virtual bool mInLobby() const = 0;
   // Phase 3 is a wait for the other side; its sub-phase says for what: 1 the deal number, 2 the

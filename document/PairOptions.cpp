@@ -77,6 +77,23 @@ void HandPairProfilesToMatch(CTavik15Doc& doc) {
   }
 }
 
+int OnlineCardSeat(const CTavik15Doc& doc) {
+  if (doc.m_pNetClientThread && doc.m_pNetClientThread->mIsConnected()) return doc.m_pNetClientThread->mOwnSeat();
+  if (doc.m_pOnlineSession && doc.m_pOnlineSession->mIsConnected()) return doc.m_pOnlineSession->mLocalSeat();
+  return -1;
+}
+
+void PostPairProfilesOnline(CTavik15Doc& doc) {
+  const int seat = OnlineCardSeat(doc);
+  if (seat < 0) return;
+  if (doc.m_pNetClientThread && doc.m_pNetClientThread->mIsConnected()) {
+    if (seat >= 0 && seat <= 3) doc.m_pNetClientThread->mPostOwnPairProfile(games(doc).m_PairProfiles[seat % 2]);
+    doc.m_pNetClientThread->m_ProfilesSent = true;
+  } else if (doc.m_pOnlineSession) {
+    doc.m_pOnlineSession->mPostOwnPairProfile();
+  }
+}
+
 bool IsFixedCard(const CTavik15Doc& doc, const std::string& name) {
   const std::string path = doc.m_pGameData->mShippedProfileFolder() + name + ".kvp";
   return FileExists(path) && IsReadOnlyFile(path);
@@ -97,6 +114,7 @@ int RunPairOptions(const sPairOptionsRun& run) {
   for (;;) {
     if (code == kCardDialogOk) {
       GiveCardToSide(doc, side, changed() || (run.m_FromOpeningScreen && side == 1));
+      PostPairProfilesOnline(doc);
       break;
     }
     if (code == kCardDialogSetBoth) {

@@ -32,6 +32,14 @@ bool StoreFinishedCard(CTavik15Doc& doc, int side);
 // partnerships' cards again.
 void HandPairProfilesToMatch(CTavik15Doc& doc);
 
+// The user's seat at a connected online table or peer session (4: connected without a seat);
+// -1 when none is connected.
+int OnlineCardSeat(const CTavik15Doc& doc);
+// A card given to a partnership during an online session goes to the others: the user's own
+// partnership's profile is sent (the table lets nobody change the other side's), and the flag
+// that profiles have been sent is set.
+void PostPairProfilesOnline(CTavik15Doc& doc);
+
 struct sPairOptionsRun {
   CTavik15Doc& m_Doc;
   int m_Side = 0;

@@ -10,6 +10,7 @@
 
 #include "widgets/BiddingBox.h"
 #include "document/CallTexts.h"
+#include "document/ConnectedPeer.h"
 #include "document/MatchDealList.h"
 #include "document/TableQuestions.h"
 #include "widgets/TavikView.h"
@@ -577,6 +578,9 @@ void CGameFlow::mAuctionEnded() {
   sGuiData& gui = *m_Doc.m_pGuiData;
   gui.m_ForceCallMode = false;
   const int game0 = m_Game;
+  // At an online table the others play on while the dialog is up: the opening lead, then dummy's
+  // hand. The bidding box goes first, so that the lead is not hidden under it while dummy shows.
+  if (m_Doc.mMode().mIsOnlineTable() || ConnectedPeerSession(m_Doc)) mCloseFloatingWindows();
   const int answer = m_Dialogs.m_Contract ? m_Dialogs.m_Contract(m_Doc) : 1;
   if (!mGameOn(game0)) return;
   switch (answer) {

@@ -71,6 +71,7 @@ constexpr IdName kIds[] = {
     {MSG_TAKE_OVER_DECLARER, "MSG_TAKE_OVER_DECLARER", NetRecord::kNone},
     {MSG_LEAVE_TABLE, "MSG_LEAVE_TABLE", NetRecord::kNone},
     {MSG_TS, "MSG_TS", NetRecord::kText},
+    {MSG_PAIR_PROFILE, "MSG_PAIR_PROFILE", NetRecord::kPairProfile},
 };
 
 const IdName* Find(int id) {
@@ -157,4 +158,69 @@ const sHand& sNetClaimMsg::mHand(int seat) const {
 sHand& sNetDealResultMsg::mHand(int seat) { return HandOf(*this, seat, "sNetDealResultMsg::mHand"); }
 const sHand& sNetDealResultMsg::mHand(int seat) const {
   return HandOf(const_cast<sNetDealResultMsg&>(*this), seat, "sNetDealResultMsg::mHand");
+}
+
+sNetPairProfileMsg NetProfileRecord(const sPairProfile& p, int side) {
+  sNetPairProfileMsg r;
+  r.m_side = side;
+  for (int i = 0; i < kConventionSlotCount; ++i) r.m_conventions[i] = p.m_biddingConventions.m_aSlotValues[i];
+  r.m_openingRisk = p.m_openingRiskiness;
+  r.m_preemptingRisk = p.m_preemptingRiskiness;
+  r.m_overcallingRisk = p.m_overcallingRiskiness;
+  for (int i = 0; i < kNetProfileThirdHand; ++i) r.m_thirdHand[i] = p.m_aThirdHandPlay[i];
+  for (int i = 0; i < kNetProfileDiscarding; ++i) r.m_discarding[i] = p.m_aDiscarding[i];
+  for (int i = 0; i < kNetProfileGeneral; ++i) r.m_general[i] = p.m_aGeneralCase[i];
+  for (int i = 0; i < kNetProfileSuitPreference; ++i) r.m_suitPreference[i] = p.m_aSuitPreference[i];
+  r.m_biddingLevel = p.m_levels.m_biddingLevel;
+  r.m_leadLevel = p.m_levels.m_openingLeadLevel;
+  for (int i = 0; i < kNetProfilePlayLevels; ++i) r.m_playLevels[i] = p.m_levels.m_aPlayLevelPerTrick[i];
+  return r;
+}
+
+bool NetProfileApply(const sNetPairProfileMsg& r, sPairProfile& out, std::string* why) {
+  auto refuse = [why](const char* text) {
+    if (why) *why = text;
+    return false;
+  };
+  if (r.m_side != 0 && r.m_side != 1) return refuse("a pair profile of no partnership");
+  // The conventions are set one by one on a fresh card, so the card's own rules judge them.
+  sBiddingConventions conventions;
+  try {
+    for (int slot = 0; slot < kConventionSlotCount; ++slot) {
+      const int value = r.m_conventions[slot];
+      if (value < 0 || value >= kConventionValueCount) return refuse("a pair profile with a convention value out of range");
+      if (conventions.m_aSlotValues[slot] != value && !conventions.mSetConvention(slot, value, false))
+        return refuse("a pair profile whose conventions do not go together");
+    }
+  } catch (const std::exception&) {
+    return refuse("a pair profile whose conventions do not go together");
+  }
+  for (int risk : {r.m_openingRisk, r.m_preemptingRisk, r.m_overcallingRisk})
+    if (risk < -2 || risk > 2) return refuse("a pair profile with a riskiness out of range");
+  auto flags = [](const auto& values) {
+    for (int v : values)
+      if (v != 0 && v != 1) return false;
+    return true;
+  };
+  if (!flags(r.m_thirdHand) || !flags(r.m_discarding) || !flags(r.m_general) || !flags(r.m_suitPreference))
+    return refuse("a pair profile with a signal value out of range");
+  auto level = [](int v) { return v >= 0 && v <= kNetProfileMaxLevel; };
+  if (!level(r.m_biddingLevel) || !level(r.m_leadLevel)) return refuse("a pair profile with a level out of range");
+  for (int v : r.m_playLevels)
+    if (!level(v)) return refuse("a pair profile with a play level out of range");
+  sPairProfile copy = out;
+  copy.m_biddingConventions = conventions;
+  copy.m_openingRiskiness = r.m_openingRisk;
+  copy.m_preemptingRiskiness = r.m_preemptingRisk;
+  copy.m_overcallingRiskiness = r.m_overcallingRisk;
+  for (int i = 0; i < kNetProfileThirdHand; ++i) copy.m_aThirdHandPlay[i] = r.m_thirdHand[i] != 0;
+  for (int i = 0; i < kNetProfileDiscarding; ++i) copy.m_aDiscarding[i] = r.m_discarding[i] != 0;
+  for (int i = 0; i < kNetProfileGeneral; ++i) copy.m_aGeneralCase[i] = r.m_general[i] != 0;
+  for (int i = 0; i < kNetProfileSuitPreference; ++i) copy.m_aSuitPreference[i] = r.m_suitPreference[i] != 0;
+  copy.m_levels.m_biddingLevel = r.m_biddingLevel;
+  copy.m_levels.m_openingLeadLevel = r.m_leadLevel;
+  for (int i = 0; i < kNetProfilePlayLevels; ++i) copy.m_levels.m_aPlayLevelPerTrick[i] = r.m_playLevels[i];
+  if (!copy.mIsValid()) return refuse("a pair profile the table cannot take");
+  out = copy;
+  return true;
 }

@@ -4,6 +4,7 @@
 // Fields that the text may leave out start with a defined value: seats 4 (none), calls NO_CALL,
 // cards suit 4 and rank 0, counts 0, flags false.
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,7 @@ enum class NetRecord : int {
   kText,
   kScore,
   kNextDeal,
+  kPairProfile,
 };
 
 inline constexpr int kNetNoSeat = 4;
@@ -225,6 +227,39 @@ struct sNetNextDealMsg {
   int m_ewValue = 0;
   int m_boardNumber = 1;
 };
+
+// MSG_PAIR_PROFILE: the parts of a partnership's pair profile that travel (the conventions, the
+// riskiness, the signal agreements and the levels), the partnership (0 North-South, 1 East-West),
+// the seat and name of the player who changed it. The server fixes the seat and name to the
+// sender's and lets a player change only his own partnership's profile.
+inline constexpr int kNetProfileThirdHand = 26;
+inline constexpr int kNetProfileDiscarding = 20;
+inline constexpr int kNetProfileGeneral = 9;
+inline constexpr int kNetProfileSuitPreference = 14;
+inline constexpr int kNetProfilePlayLevels = 12;
+inline constexpr int kNetProfileMaxLevel = 1000;
+struct sNetPairProfileMsg {
+  static constexpr NetRecord kKind = NetRecord::kPairProfile;
+  int m_seat = kNetNoSeat;
+  int m_side = 0;
+  std::string m_userName;
+  std::array<int, kConventionSlotCount> m_conventions{};
+  int m_openingRisk = 0;
+  int m_preemptingRisk = 0;
+  int m_overcallingRisk = 0;
+  std::array<int, kNetProfileThirdHand> m_thirdHand{};
+  std::array<int, kNetProfileDiscarding> m_discarding{};
+  std::array<int, kNetProfileGeneral> m_general{};
+  std::array<int, kNetProfileSuitPreference> m_suitPreference{};
+  int m_biddingLevel = 0;
+  int m_leadLevel = 0;
+  std::array<int, kNetProfilePlayLevels> m_playLevels{};
+};
+// The record of a profile, and the profile a record makes out of `base` (the fields that do not
+// travel are kept from it). False, with the reason, when the conventions do not go together or
+// a value lies outside its range; `out` is then unchanged.
+sNetPairProfileMsg NetProfileRecord(const sPairProfile& profile, int side);
+bool NetProfileApply(const sNetPairProfileMsg& record, sPairProfile& out, std::string* why = nullptr);
 
 // The record an id carries; kNone for the ids without payload and the ids the system does not use.
 NetRecord NetMsgRecordKind(int id);

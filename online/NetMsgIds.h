@@ -1,7 +1,7 @@
 #pragma once
 // The online message ids. Host-bound ids (addressed to the table's host) lie from 0x8087 to
 // 0x80E6, client-bound ids from 0x80E7 to 0x8127; 0x8138..0x813B are pseudo-ids of unreadable
-// texts and 0x813D..0x8141 lie outside both directions.
+// texts and 0x813D..0x8142 lie outside both directions.
 
 enum : int {
   MSG_OPEN_TABLE = 0x8087,
@@ -61,6 +61,8 @@ enum : int {
   MSG_TAKE_OVER_DECLARER = 0x813F,
   MSG_LEAVE_TABLE = 0x8140,
   MSG_TS = 0x8141,
+  // Ours: a partnership's pair profile, changed at a player's program during the session.
+  MSG_PAIR_PROFILE = 0x8142,
 };
 
 inline bool NetMsgIsHostBound(int id) { return id >= 0x8087 && id <= 0x80E6; }

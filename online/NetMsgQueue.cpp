@@ -37,7 +37,7 @@ bool ToClientOnReceipt(int id) {
     case MSG_CALL_MADE: case MSG_YOUR_CALL: case MSG_SHOW_HAND: case MSG_DECLARER_HAND: case MSG_TABLE_STATE:
     case MSG_CARD_PLAYED: case MSG_YOUR_PLAY: case MSG_DUPLICATE_RESULT: case MSG_RUBBER_RESULT:
     case MSG_UNDO_REQUEST: case MSG_UNDO_RESULT: case MSG_CLAIM_OFFER: case MSG_CLAIM_RESULT:
-    case MSG_CLAIM_ALLOWANCE: case MSG_CLAIM_WAITING: case MSG_CHAT: case MSG_TS:
+    case MSG_CLAIM_ALLOWANCE: case MSG_CLAIM_WAITING: case MSG_CHAT: case MSG_TS: case MSG_PAIR_PROFILE:
       return true;
   }
   return false;

@@ -310,6 +310,26 @@ void ReadRecord(FieldReader& r, sNetScoreMsg& m, int) {
   r.mInt(u"m_scoreEW", m.m_scoreEW);
 }
 
+void ReadRecord(FieldReader& r, sNetPairProfileMsg& m, int) {
+  auto flag = [](int v) { return v == 0 || v == 1; };
+  auto level = [](int v) { return v >= 0 && v <= kNetProfileMaxLevel; };
+  r.mSeat(u"m_seat", m.m_seat);
+  r.mInt(u"m_side", m.m_side, 0, 1);
+  r.mText(u"m_userName", m.m_userName);
+  r.mList(u"m_conventions", kConventionSlotCount, m.m_conventions,
+          [](int v) { return v >= 0 && v < kConventionValueCount; }, "a convention value");
+  r.mInt(u"m_openingRisk", m.m_openingRisk, -2, 2);
+  r.mInt(u"m_preemptingRisk", m.m_preemptingRisk, -2, 2);
+  r.mInt(u"m_overcallingRisk", m.m_overcallingRisk, -2, 2);
+  r.mList(u"m_thirdHand", kNetProfileThirdHand, m.m_thirdHand, flag, "0 or 1");
+  r.mList(u"m_discarding", kNetProfileDiscarding, m.m_discarding, flag, "0 or 1");
+  r.mList(u"m_general", kNetProfileGeneral, m.m_general, flag, "0 or 1");
+  r.mList(u"m_suitPreference", kNetProfileSuitPreference, m.m_suitPreference, flag, "0 or 1");
+  r.mInt(u"m_biddingLevel", m.m_biddingLevel, 0, kNetProfileMaxLevel);
+  r.mInt(u"m_leadLevel", m.m_leadLevel, 0, kNetProfileMaxLevel);
+  r.mList(u"m_playLevels", kNetProfilePlayLevels, m.m_playLevels, level, "a level");
+}
+
 // The ids whose record is read from a text, and, in the strict reading, the ids without payload
 // that the server passes on.
 bool ReadsRecord(int id) {
@@ -321,7 +341,7 @@ bool ReadsRecord(int id) {
     case MSG_SHOW_HAND: case MSG_DECLARER_HAND: case MSG_TABLE_STATE: case MSG_CARD_PLAYED:
     case MSG_YOUR_PLAY: case MSG_DUPLICATE_RESULT: case MSG_RUBBER_RESULT: case MSG_UNDO_REQUEST:
     case MSG_UNDO_RESULT: case MSG_CLAIM_OFFER: case MSG_CLAIM_RESULT: case MSG_CLAIM_ALLOWANCE:
-    case MSG_CLAIM_WAITING: case MSG_CHAT: case MSG_TS:
+    case MSG_CLAIM_WAITING: case MSG_CHAT: case MSG_TS: case MSG_PAIR_PROFILE:
       return true;
   }
   return false;
@@ -372,6 +392,7 @@ std::shared_ptr<void> ReadById(const JSONMembers& m, int id, bool strict, std::s
     case NetRecord::kDealResult: return Read<sNetDealResultMsg>(m, id, strict, error);
     case NetRecord::kText: return Read<sNetTextMsg>(m, id, strict, error);
     case NetRecord::kScore: return Read<sNetScoreMsg>(m, id, strict, error);
+    case NetRecord::kPairProfile: return Read<sNetPairProfileMsg>(m, id, strict, error);
     case NetRecord::kNone:
     case NetRecord::kNextDeal: break;
   }

@@ -222,6 +222,25 @@ bool WriteMembers(ObjectBuilder& b, const sNetMsgEntry& e) {
       b.mInt(u"m_scoreEW", m->m_scoreEW);
       return true;
     }
+    case MSG_PAIR_PROFILE: {
+      auto* m = NetPayload<sNetPairProfileMsg>(e);
+      if (!m) return false;
+      b.mInt(u"m_seat", m->m_seat);
+      b.mInt(u"m_side", m->m_side);
+      b.mText(u"m_userName", m->m_userName);
+      b.mList(u"m_conventions", m->m_conventions, kConventionSlotCount);
+      b.mInt(u"m_openingRisk", m->m_openingRisk);
+      b.mInt(u"m_preemptingRisk", m->m_preemptingRisk);
+      b.mInt(u"m_overcallingRisk", m->m_overcallingRisk);
+      b.mList(u"m_thirdHand", m->m_thirdHand, kNetProfileThirdHand);
+      b.mList(u"m_discarding", m->m_discarding, kNetProfileDiscarding);
+      b.mList(u"m_general", m->m_general, kNetProfileGeneral);
+      b.mList(u"m_suitPreference", m->m_suitPreference, kNetProfileSuitPreference);
+      b.mInt(u"m_biddingLevel", m->m_biddingLevel);
+      b.mInt(u"m_leadLevel", m->m_leadLevel);
+      b.mList(u"m_playLevels", m->m_playLevels, kNetProfilePlayLevels);
+      return true;
+    }
     case MSG_CHAT: case MSG_TS: {
       auto* m = NetPayload<sNetTextMsg>(e);
       if (!m) return false;
@@ -243,7 +262,7 @@ bool NetMsgClientSends(int id) {
     case MSG_REPLAY_WATCH: case MSG_CARD_PLAYED: case MSG_YOUR_PLAY: case MSG_DUPLICATE_RESULT:
     case MSG_RUBBER_RESULT: case MSG_UNDO_REQUEST: case MSG_UNDO_RESULT: case MSG_CLAIM_OFFER:
     case MSG_CLAIM_RESULT: case MSG_CLAIM_ALLOWANCE: case MSG_CLAIM_WAITING: case MSG_SCORE_REPORT:
-    case MSG_CHAT: case MSG_TAKE_OVER_DECLARER: case MSG_LEAVE_TABLE: case MSG_TS:
+    case MSG_CHAT: case MSG_TAKE_OVER_DECLARER: case MSG_LEAVE_TABLE: case MSG_TS: case MSG_PAIR_PROFILE:
     case MSG_OPEN_TABLE: case MSG_GAME_SETTINGS:
       return true;
   }

@@ -151,6 +151,7 @@ void COnlineApp::mHandle(const sOnlineNotice& n) {
       if (m_pClient) m_pClient->mPostConnectRetryAnswer(again);
       return;
     }
+    case UM_ONLINE_PAIR_PROFILE: return mOnPairProfile(n);
     case UM_ONLINE_FRAME_COMMAND:
       if (m_PostFrameCommand && n.m_wParam > 0) m_PostFrameCommand(int(n.m_wParam));
       return;
@@ -178,6 +179,14 @@ void COnlineApp::mOnGameData(const sOnlineNotice& n) {
   }
   if (record.m_scoringMethod == 1 || record.m_scoringMethod == 2) g.m_ScoreMethod = record.m_scoringMethod;
   if (m_pClient) m_pClient->mPostPairProfiles(std::move(record));
+}
+
+void COnlineApp::mOnPairProfile(const sOnlineNotice& n) {
+  if (!n.m_pairProfile || !m_Doc.m_pGameData) return;
+  const sNetPairProfileMsg& r = *n.m_pairProfile;
+  sPairProfile& profile = m_Doc.m_pGameData->m_PairProfiles[r.m_side];
+  if (!NetProfileApply(r, profile)) return;
+  mOnText(r.m_userName + " has changed the " + (r.m_side == 0 ? "North/South" : "East/West") + " profile.");
 }
 
 void COnlineApp::mOnClaimOffer(const sOnlineNotice& n) {

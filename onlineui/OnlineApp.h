@@ -100,6 +100,7 @@ class COnlineApp : public QObject, public COnlineAppPort {
   bool mUserIsPartnerOf(int seat, const sOnlineClientView& view) const;
 
   void mOnGameData(const sOnlineNotice& n);
+  void mOnPairProfile(const sOnlineNotice& n);
   void mOnClaimOffer(const sOnlineNotice& n);
   void mOnClaimDenied(long seat);
   void mOnClaimAllowance(long tricks);

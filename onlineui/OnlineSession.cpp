@@ -13,6 +13,12 @@ class COnlineClientHolder final : public COnlineClient {
  public:
   explicit COnlineClientHolder(COnlineAppPort& app) : m_Thread(app) {}
   int mTableState() const override { return m_Thread.mView().m_tableState; }
+  bool mIsConnected() const override {
+    const sOnlineClientView v = m_Thread.mView();
+    return v.m_running && v.m_clientState != CLIENT_NO_TABLE;
+  }
+  int mOwnSeat() const override { return m_Thread.mView().m_ownSeat; }
+  void mPostOwnPairProfile(const sPairProfile& profile) override { m_Thread.mPostOwnPairProfile(profile); }
   void mStop() override { m_Thread.mStop(); }
   void mJoin() override {}  // mStop has joined both threads
   CNetClientThread m_Thread;

@@ -403,6 +403,12 @@ void CServerHub::mFromGuest(ConnId id, sConn& c, sTable& t, const sNetMsgEntry& 
       if (c.m_seat != t.m_dummy) return mDrop(id, name + " from a seat that is not the dummy");
       return mSend(t.m_host, e);
     case MSG_LEAVE_TABLE: return mLeaveSeat(id, c);
+    case MSG_PAIR_PROFILE: {
+      const sNetMsgEntry stamped = mStampedProfile(c.m_seat, t.m_names[c.m_seat], e);
+      if (stamped.m_msgID == 0) return mDrop(id, name + " for the other partnership from " + kSeatNames[c.m_seat]);
+      mSend(t.m_host, stamped);
+      return mToGuests(t, stamped, id);
+    }
   }
   mDrop(id, name + " from a guest");
 }
@@ -483,6 +489,13 @@ void CServerHub::mFromHost(ConnId id, sTable& t, const sNetMsgEntry& e) {
       return mCloseTable(t.m_name);
     case MSG_CHAT:
       return mToGuests(t, mStampedChat(t.m_hostName, e));
+    case MSG_PAIR_PROFILE: {
+      // The host changes its own partnership's profile only, and only while it holds its seat.
+      if (t.m_seats[SOUTH] != id) return mDrop(id, name + " from a host without a seat");
+      const sNetMsgEntry stamped = mStampedProfile(SOUTH, t.m_hostName, e);
+      if (stamped.m_msgID == 0) return mDrop(id, name + " for the other partnership from the host");
+      return mToGuests(t, stamped);
+    }
     // The server's own messages, and the host's own requests, which stay in its program.
     case MSG_TABLE_OPENED: case MSG_TABLE_INFO: case MSG_SIT_DOWN: case MSG_PLAYER_JOINED: case MSG_SEAT_OCCUPIED:
     case MSG_OPEN_TABLE: case MSG_TAKE_OVER_DECLARER:
@@ -519,6 +532,17 @@ sNetMsgEntry CServerHub::mStampedChat(const std::string& name, const sNetMsgEntr
   const std::string own = name + ": ";
   if (text.compare(0, own.size(), own) == 0) text.erase(0, own.size());
   return NetMsgEntry(MSG_CHAT, sNetTextMsg{own + text});
+}
+
+// The profile under the sender's seat and name; an empty entry when it is not the sender's own
+// partnership's.
+sNetMsgEntry CServerHub::mStampedProfile(int seat, const std::string& name, const sNetMsgEntry& e) const {
+  const auto* r = NetPayload<sNetPairProfileMsg>(e);
+  if (!r || seat < NORTH || seat > WEST || r->m_side != seat % 2) return sNetMsgEntry{};
+  sNetPairProfileMsg copy = *r;
+  copy.m_seat = seat;
+  copy.m_userName = name;
+  return NetMsgEntry(MSG_PAIR_PROFILE, copy);
 }
 
 void CServerHub::mStartDeal(sTable& t) {

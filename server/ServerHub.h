@@ -5,7 +5,8 @@
 // message against the sender's seat and role, and routes host-bound messages to the host and
 // the host's messages to the guests; a hand goes only to the seat it belongs to (dummy's to all
 // after the opening lead). A chat line goes out under the name of the seat it came from, put
-// there by the hub. Nothing crosses from one table to another.
+// there by the hub; so does a changed pair profile, which a player may send for his own
+// partnership only. Nothing crosses from one table to another.
 //
 // Beside the tables the hub holds peer sessions: the first peer opens one and hosts it, others
 // join; a peer's record goes to every other peer of its session, stamped by the hub with the
@@ -144,6 +145,7 @@ class CServerHub {
   void mLeaveSeat(ConnId id, sConn& c);
   void mStartDeal(sTable& t);
   sNetMsgEntry mStampedChat(const std::string& name, const sNetMsgEntry& e) const;
+  sNetMsgEntry mStampedProfile(int seat, const std::string& name, const sNetMsgEntry& e) const;
   void mNoteHeld(sTable& t, ConnId id, int seat);
   bool mMayTakeSeat(const sTable& t, ConnId id, const sConn& c, int seat) const;
   void mCloseTable(std::string name);  // by value: the name may be the closing table's own

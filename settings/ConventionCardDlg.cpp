@@ -215,8 +215,19 @@ bool CConventionCardHead::CardFreeInGame(const CTavik15Doc& doc) {
 }
 
 void CConventionCardDlg::mLockDuringGame() {
-  if (CardFreeInGame(m_Doc)) return;
-  for (int id : kLockedDuringGame) mEnable(id, false);
+  if (!CardFreeInGame(m_Doc))
+    for (int id : kLockedDuringGame) mEnable(id, false);
+  // Online the user's own partnership's card stays open; one card for both partnerships is
+  // never given.
+  const int seat = OnlineCardSeat(m_Doc);
+  if (seat < 0) return;
+  if (seat >= 0 && seat <= 3 && seat % 2 == m_nSide) {
+    for (int id : kLockedDuringGame) mEnable(id, true);
+    const bool fixed = IsFixedCard(m_Doc, m_List->currentText().toStdString());
+    mEnable(1723, !fixed);
+    mEnable(2177, !fixed);
+  }
+  mEnable(3326, false);
 }
 
 void CConventionCardDlg::mShowSkill(int skill) {

@@ -253,11 +253,23 @@ void CSimpleConventionCardDlg::mInitialise() {
 void CSimpleConventionCardDlg::mLockDuringGame() {
   const bool free = CardFreeInGame(m_Doc);
   m_Locked = !free;
-  if (free) return;
-  for (int id : kLockedDuringGame) mEnable(id, false);
-  for (QAbstractButton* b : m_OneNt->buttons()) b->setEnabled(false);
-  for (QAbstractButton* b : m_TwoNt->buttons()) b->setEnabled(false);
-  m_bCardEditable = false;
+  if (!free) {
+    for (int id : kLockedDuringGame) mEnable(id, false);
+    for (QAbstractButton* b : m_OneNt->buttons()) b->setEnabled(false);
+    for (QAbstractButton* b : m_TwoNt->buttons()) b->setEnabled(false);
+    m_bCardEditable = false;
+  }
+  // Online the user's own partnership may choose its card and levels; its conventions stay as
+  // they are, and one card for both partnerships is never given.
+  const int seat = OnlineCardSeat(m_Doc);
+  if (seat < 0) return;
+  if (seat >= 0 && seat <= 3 && seat % 2 == m_nSide) {
+    for (int id : {2143, 2141, 1862, 2120, 2445, 2251, 2177, 2252}) mEnable(id, true);
+    for (int id : {2503, 2504, 2505, 2448, 2449}) mEnable(id, false);
+    for (QAbstractButton* b : m_OneNt->buttons()) b->setEnabled(false);
+    for (QAbstractButton* b : m_TwoNt->buttons()) b->setEnabled(false);
+  }
+  mEnable(3326, false);
 }
 
 void CSimpleConventionCardDlg::mSetSlot(int slot, int value) {
@@ -422,6 +434,7 @@ void RunSimplePairOptionsCommand(CTavik15Doc& doc, int side, QWidget* parent,
     if (code == kCardDialogOk) {
       if (!StoreSimpleCard(doc, true)) return;
       GiveCardToSide(doc, side, dlg.m_bSettingsChanged);
+      PostPairProfilesOnline(doc);
       break;
     }
     if (code == kCardDialogSetBoth) {

@@ -113,6 +113,15 @@ sNetMsgEntry NetSampleEntry(int id) {
     }
     case NetRecord::kText: return NetMsgEntry(id, sNetTextMsg{"Hello, \"partner\" / 3NT\tm_msgID ☺"});
     case NetRecord::kScore: return NetMsgEntry(id, sNetScoreMsg{2, 7, -7});
+    case NetRecord::kPairProfile: {
+      sNetPairProfileMsg m = NetProfileRecord(sPairProfile(), 1);
+      m.m_seat = 3;
+      m.m_userName = "Zoë";
+      m.m_conventions[2] = 19;
+      m.m_openingRisk = -1;
+      m.m_playLevels[11] = 7;
+      return NetMsgEntry(id, m);
+    }
     case NetRecord::kNextDeal:
     case NetRecord::kNone: break;
   }

@@ -166,6 +166,31 @@ void CNetClient::mOnScoreData(int type, int ns, int ew) {
 void CNetClient::mOnChatText(const std::string& line) {
   if (!m_bEnded) m_table.mSendChat(line);
 }
+void CNetClient::mOnOwnPairProfile(const sPairProfile& profile) {
+  const int seat = m_table.m_ownSeat;
+  if (m_bEnded || seat < 0 || seat > 3) return;
+  sNetPairProfileMsg r = NetProfileRecord(profile, seat % 2);
+  r.m_seat = seat;
+  r.m_userName = m_table.m_seatNames[seat];
+  // The server sends it to the others only: the host's own change goes into its table here.
+  if (m_table.m_bHost) m_robots.mOnPairProfile(r.m_side, profile);
+  m_queue.mPost(NetMsgEntry(MSG_PAIR_PROFILE, r));
+  mProcessQueues();
+}
+
+void CNetClient::mTakePairProfile(const sNetPairProfileMsg& r) {
+  sPairProfile profile = m_table.m_pairProfiles[r.m_side];
+  std::string why;
+  if (!NetProfileApply(r, profile, &why)) return mLog("dropped MSG_PAIR_PROFILE: " + why);
+  if (m_table.m_bHost) m_robots.mOnPairProfile(r.m_side, profile);
+  m_table.m_pairProfiles[r.m_side] = profile;
+  if (!m_post) return;
+  sOnlineNotice n;
+  n.m_msg = UM_ONLINE_PAIR_PROFILE;
+  n.m_pairProfile = r;
+  m_post(std::move(n));
+}
+
 void CNetClient::mOnBackToMainMenu() {
   if (!m_bEnded) m_table.mLeaveTable();
 }
@@ -528,6 +553,12 @@ bool CNetClient::mClientReaction(const sNetMsgEntry& e, bool& goOn, bool& refuse
           mPost(UM_ONLINE_CLAIM_WAITING, 0, r->m_seat);
           goOn = false;
         }
+        return true;
+      }
+      break;
+    case MSG_PAIR_PROFILE:
+      if (auto* r = NetPayload<sNetPairProfileMsg>(e)) {
+        mTakePairProfile(*r);
         return true;
       }
       break;

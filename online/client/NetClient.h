@@ -69,6 +69,8 @@ class CNetClient {
   void mOnScoreNotice(int kind);
   void mOnScoreData(int type, int ns, int ew);
   void mOnChatText(const std::string& line);
+  // The user's own partnership's profile (the own seat's), changed during the session.
+  void mOnOwnPairProfile(const sPairProfile& profile);
   void mOnBackToMainMenu();
   void mOnConnectionClosed();
   void mOnSendFailed();
@@ -97,6 +99,9 @@ class CNetClient {
   bool mHostReaction(const sNetMsgEntry& e, bool& goOn);
   bool mClientReaction(const sNetMsgEntry& e, bool& goOn, bool& refused);
   void mHostLeft();
+  // A partnership's profile from the table: into the host table (at the host), the own table and
+  // the application.
+  void mTakePairProfile(const sNetPairProfileMsg& r);
   void mEndTable(const std::string& reason);
   // A copy of the table goes to the application when it changed (UM_ONLINE_TABLE_CHANGED).
   void mPublishTable();

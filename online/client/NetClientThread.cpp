@@ -165,6 +165,9 @@ void CNetClientThread::mPostDealChosen(int dealNumber) {
 void CNetClientThread::mPostChatLine(std::string line) {
   mQueue([line = std::move(line)](CNetClient& c) { c.mOnChatText(line); });
 }
+void CNetClientThread::mPostOwnPairProfile(const sPairProfile& profile) {
+  mQueue([profile](CNetClient& c) { c.mOnOwnPairProfile(profile); });
+}
 void CNetClientThread::mPostClaimRequest() {
   mQueue([](CNetClient& c) { c.mOnClaimRequest(); });
 }

@@ -72,6 +72,7 @@ class CNetClientThread final : public COnlineClientInbox {
   void mPostUndoAnswer(bool allow) override;
   void mPostDealChosen(int dealNumber) override;
   void mPostChatLine(std::string line) override;
+  void mPostOwnPairProfile(const sPairProfile& profile) override;
   void mPostClaimRequest() override;
   void mPostTakeBack() override;
   void mPostScoreNotice(int kind) override;

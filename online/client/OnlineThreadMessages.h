@@ -69,6 +69,9 @@ enum : int {
   // Ours: the server cannot be reached; m_text asks whether to try again. The connection waits
   // for the answer, mPostConnectRetryAnswer.
   UM_ONLINE_CONNECT_RETRY = 0x817A,
+  // Ours: a player changed a partnership's pair profile (m_pairProfile; its seat and name are the
+  // changer's, as the server stamped them). The application takes it into the game settings.
+  UM_ONLINE_PAIR_PROFILE = 0x817B,
 };
 
 inline constexpr const char* kConnectRetryQuestion = "Failed to connect to the communications server\nTry again?";
@@ -120,6 +123,7 @@ struct sOnlineNotice {
   std::optional<CDeal> m_deal;                    // UM_ONLINE_CLAIM_OFFER: the deal turned for display
   std::string m_text;                             // UM_ONLINE_TEXT, UM_ONLINE_TIMED_MESSAGE, UM_BACK_TO_MAIN_MENU
   std::shared_ptr<const CTableSupervisor> m_table;  // UM_ONLINE_TABLE_CHANGED
+  std::optional<sNetPairProfileMsg> m_pairProfile;  // UM_ONLINE_PAIR_PROFILE
 };
 
 // The application's side, given to the client thread before it starts. mPost is called on the
@@ -169,6 +173,8 @@ class COnlineClientInbox {
   virtual void mPostScoreNotice(int kind) = 0;                      // UM_NET_SCORE_NOTICE
   virtual void mPostScoreData(int type, int ns, int ew) = 0;        // UM_NET_SCORE_DATA
   virtual void mPostBackToMainMenu() = 0;                           // UM_BACK_TO_MAIN_MENU
+  // The user's partnership's pair profile, changed during the session: to the table.
+  virtual void mPostOwnPairProfile(const sPairProfile&) {}
   // The answer to UM_ONLINE_CONNECT_RETRY: true tries to connect again.
   virtual void mPostConnectRetryAnswer(bool) {}
   // What the application reads (a copy made under the client's lock).

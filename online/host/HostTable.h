@@ -84,6 +84,9 @@ class CNetServerRobots {
   void mOnQuietReplay();
   void mOnShownReplay();
   void mOnSeatLeft(int seat);
+  // A partnership's profile changed by a player during the session: the computer players of that
+  // side play it from the next deal on.
+  void mOnPairProfile(int side, const sPairProfile& profile);
 
   // Claims and undo.
   bool mOnClaimQuery(int seat);
@@ -123,6 +126,7 @@ class CNetServerRobots {
   CFixedLenVecPlayer4<bool> m_answerPending{false};
   int m_board = 0;       // the board of the deal in progress (0: none yet)
   int m_claimSeat = 4;   // the seat whose claim is pending
+  bool m_profilesChanged = false;  // the supervisor gets both profiles before the next deal
 
  private:
   void mPost(sNetEvent event);

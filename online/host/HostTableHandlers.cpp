@@ -74,12 +74,27 @@ bool CNetServerRobots::mContinue(int phase) {
   return false;
 }
 
+void CNetServerRobots::mOnPairProfile(int side, const sPairProfile& profile) {
+  if ((side != 0 && side != 1) || !profile.mIsValid()) return;
+  m_pairProfiles[side] = profile;
+  m_profilesChanged = true;
+}
+
 bool CNetServerRobots::mOnNextDeal(int dealer, bool nsVul, bool ewVul, int nsValue, int ewValue, int board) {
   if (!m_ts || dealer < 0 || dealer > 3 || board < 1) return false;
   // A board is dealt once: offered again, it only starts the auction that is not yet under way.
   if (board != m_board || !mDealIsOn()) {
     if (m_tableState != READY_FOR_ANY_DEAL && m_tableState != READY_FOR_SPECIFIED_DEAL)
       mStep(HostRequest(CV_SKIP_TO_NEXT_DEAL));
+    if (m_profilesChanged) {
+      for (int side = 0; side < 2; ++side) {
+        sTableRequest change = HostRequest(CV_CHANGE_PAIR_PROFILE);
+        change.m_Partnership = side;
+        change.m_PairProfile = m_pairProfiles[side];
+        mStep(change);
+      }
+      m_profilesChanged = false;
+    }
     m_robotClaimed = false;
     m_undoSeat = 4;
     sTableRequest deal = HostRequest(CV_NEXT_DEAL_SPECIFIED);

@@ -356,6 +356,8 @@ bool COnlineSession::mTakeProfile(const sOnlinePairProfile& r) {
   copy.m_levels.m_openingLeadLevel = r.m_LeadLevel;
   for (int i = 0; i < 12; ++i) copy.m_levels.m_aPlayLevelPerTrick[i] = r.m_PlayLevels[i];
   m_Doc.m_pGameData->m_PairProfiles[side] = copy;
+  // The computer players of that side (at the host) play the new card from the next deal on.
+  m_ProfilesChanged = true;
   mLine(r.m_Sender + " has changed the " + (side == 0 ? "North/South" : "East/West") + " profile.");
   return true;
 }

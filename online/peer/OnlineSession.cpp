@@ -182,6 +182,12 @@ void COnlineSession::mPostPairProfile(const bool& asOtherSide) {
   mSend(OnlineEncode(r));
 }
 
+void COnlineSession::mPostOwnPairProfile() {
+  if (m_LocalSeat < 0 || m_LocalSeat > 3) return;
+  mPostPairProfile(false);
+  m_ProfilesChanged = true;
+}
+
 void COnlineSession::mPostForwardedRequest(const int& requester, const int& type, int argument) {
   mSend(OnlineEncode(sOnlineVote{ONLINE_FORWARDED_REQUEST, m_LocalSeat, requester, type, argument}));
 }

@@ -179,6 +179,8 @@ class COnlineSession final : public COnlinePeerHook {
 
   // --- COnlinePeerHook ---
   bool mIsConnected() const override { return m_Link && m_Link->mConnected(); }
+  int mLocalSeat() const override { return m_LocalSeat; }
+  void mPostOwnPairProfile() override;
   bool mIsHost() const override { return m_Host; }
   bool mInLobby() const override { return m_Phase == 1; }
   int mPhase() const override { return m_Phase; }

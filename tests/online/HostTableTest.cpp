@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "online/host/HostTable.h"
+#include "profile/BiddingConventionTables.h"
 
 namespace {
 
@@ -204,6 +205,28 @@ TEST_F(HostTable, OnePlayerPlaysAWholeDealAndItIsScored) {
   EXPECT_EQ(*(firstCard + 1), host_msg::kShowHand);
   EXPECT_FALSE(host.m_seatReady[2]);
   EXPECT_TRUE(log.empty());
+}
+
+// A profile changed during a deal leaves the deal under way as it is; the next deal's computer
+// players play it. A profile the table cannot take changes nothing.
+TEST_F(HostTable, AChangedPairProfileIsPlayedFromTheNextDeal) {
+  open();
+  deal(1);
+  sPairProfile changed;
+  ASSERT_TRUE(changed.m_biddingConventions.mSetConvention(ConvSlot::ONE_NT_OPENING_RANGE, ConvValue::ONE_NT_12_14, false));
+  const int before = host.m_ts->m_PairProfiles[0].m_biddingConventions.mGetSetting(ConvSlot::ONE_NT_OPENING_RANGE);
+  ASSERT_NE(before, ConvValue::ONE_NT_12_14);
+  host.mOnPairProfile(0, changed);
+  sPairProfile broken;
+  broken.m_openingRiskiness = 9;
+  host.mOnPairProfile(1, broken);
+  EXPECT_EQ(host.m_ts->m_PairProfiles[0].m_biddingConventions.mGetSetting(ConvSlot::ONE_NT_OPENING_RANGE), before);
+  playOut();
+  deal(2);
+  EXPECT_EQ(host.m_ts->m_PairProfiles[0].m_biddingConventions.mGetSetting(ConvSlot::ONE_NT_OPENING_RANGE),
+            ConvValue::ONE_NT_12_14);
+  EXPECT_EQ(host.m_ts->m_PairProfiles[1].m_openingRiskiness, 0);
+  EXPECT_TRUE(log.empty()) << ::testing::PrintToString(log);
 }
 
 TEST_F(HostTable, APassedOutDealReportsNoContract) {

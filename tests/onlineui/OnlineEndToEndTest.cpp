@@ -25,9 +25,13 @@
 #include "core/GameMode.h"
 #include "document/Document.h"
 #include "onlineui/OnlineSession.h"
+#include "document/PairOptions.h"
+#include "settings/ConventionCardDlg.h"
+#include "settings/PairOptionCommands.h"
 #include "stats/ScoreDialogs.h"
 #include "play/CardPlayEngine.h"
 #include "play/InstallDoubleDummySolver.h"
+#include "profile/BiddingConventionTables.h"
 #include "table/Scoring.h"
 #include "testkit/OnlineScript.h"
 #include "tests/onlineui/OnlineTablePlayer.h"
@@ -339,6 +343,49 @@ TEST_F(OnlineTable, ChatLinesShowAtTheSenderAndWrapUnderTheWritersName) {
     EXPECT_EQ(second.rfind("Bob: partner", 0), 0u) << second;
     EXPECT_LE(QString::fromStdString(first).size(), OnlineStatusWnd::kWrapAt);
   }
+}
+
+// Pair Options during the session: the user's own partnership's card may be chosen and changed,
+// the other's only looked at, and Set Both is never offered; a card changed with OK reaches the
+// other program through the server, which takes it only for the sender's own partnership.
+TEST_F(OnlineTable, APairProfileChangedDuringTheSessionReachesTheOtherProgram) {
+  ASSERT_NO_FATAL_FAILURE(seatBoth());
+  ASSERT_TRUE(waitFor([&] { return host.doc->m_pTS && guest.doc->m_pTS; }, 60)) << "no deal";
+  auto oneNt = [](const Player& p, int side) {
+    return p.doc->m_pGameData->m_PairProfiles[side].m_biddingConventions.mGetSetting(ConvSlot::ONE_NT_OPENING_RANGE);
+  };
+  // The card a user gives his partnership: 1NT with the range `range`.
+  auto change = [](Player& p, int side, int range, bool& listOpen, bool& setBothOpen) {
+    sPairOptionWindows windows;
+    windows.m_RunCard = [&](CConventionCardDlg& d) {
+      listOpen = d.mIsEnabled(2141);
+      setBothOpen = d.mIsEnabled(3326);
+      if (range == 0) return int(kCardDialogCancel);
+      EXPECT_TRUE(p.doc->m_WorkProfile.m_biddingConventions.mSetConvention(ConvSlot::ONE_NT_OPENING_RANGE, range, false));
+      return int(kCardDialogOk);
+    };
+    RunPairOptionsCommand(*p.doc, side, false, &p.frame, windows);
+  };
+  ASSERT_EQ(guest.session->mView().m_ownSeat, NORTH);
+  ASSERT_NE(oneNt(host, 0), ConvValue::ONE_NT_12_14);
+  bool listOpen = false, setBothOpen = true;
+  change(guest, 0, ConvValue::ONE_NT_12_14, listOpen, setBothOpen);
+  EXPECT_TRUE(listOpen) << "the guest's own partnership";
+  EXPECT_FALSE(setBothOpen);
+  ASSERT_TRUE(waitFor([&] { return oneNt(host, 0) == ConvValue::ONE_NT_12_14; }, 30));
+  EXPECT_TRUE(hasLine(host, "Bob has changed the North/South profile.")) << ::testing::PrintToString(host.lines());
+  listOpen = true;
+  setBothOpen = true;
+  change(guest, 1, 0, listOpen, setBothOpen);
+  EXPECT_FALSE(listOpen) << "the other partnership";
+  EXPECT_FALSE(setBothOpen);
+  // The host's own change reaches the guest the same way.
+  change(host, 0, ConvValue::ONE_NT_13_15, listOpen, setBothOpen);
+  EXPECT_TRUE(listOpen);
+  EXPECT_FALSE(setBothOpen);
+  ASSERT_TRUE(waitFor([&] { return oneNt(guest, 0) == ConvValue::ONE_NT_13_15; }, 30));
+  EXPECT_TRUE(hasLine(guest, kZoe + " has changed the North/South profile.")) << ::testing::PrintToString(guest.lines());
+  EXPECT_NE(oneNt(guest, 1), ConvValue::ONE_NT_13_15) << "East-West keep theirs";
 }
 
 }  // namespace

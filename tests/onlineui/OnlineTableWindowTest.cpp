@@ -179,4 +179,59 @@ TEST_F(OnlineTableWindow, TheStatusBarAndTheTurnMarkFollowTheTableAndTheMainMenu
   }
 }
 
+// The Contract dialog at the hosting window while the computer players lead: the bidding box has
+// gone, so the opening lead is in view beside dummy's hand; and dummy's hand shows only once the
+// lead is made.
+TEST_F(OnlineTableWindow, TheContractDialogLeavesTheLeadInViewAndDummyComesAfterIt) {
+  Player other;
+  TableWindow w;
+  w.online->mStart(choice(kZoe, "Lead", true), false);
+  ASSERT_TRUE(w.waitFor([&] { return w.online->mView().m_bHost; }, 60000));
+  sNetGameSettingsMsg settings;
+  settings.m_scoringMethod = 2;
+  w.online->mClient()->mPostHostGameSettings(settings);
+  for (int attempt = 0; attempt < 50 && other.session->mView().m_ownSeat == 4; ++attempt) {
+    if (!other.session->mActive()) other.session->mStart(choice("Bob", "Lead", false), false);
+    w.waitFor([&] { return other.session->mView().m_ownSeat != 4 || !other.session->mActive(); }, 20000);
+  }
+  ASSERT_NE(other.session->mView().m_ownSeat, 4);
+  int contracts = 0, leadsSeen = 0;
+  std::string fault;
+  auto cards = [](const CTableSupervisor& t) { return t.m_TrickIndex * 4 + t.m_CardInTrick; };
+  w.answers["Contract"] = [&](CGameDialog& dlg) {
+    ++contracts;
+    const CTableSupervisor* t = w.table();
+    const bool computerLeads = t && t->m_Declarer >= 0 && t->m_Declarer < 4 && (t->m_Declarer + 1) % 4 != SOUTH;
+    // The table goes on under the dialog.
+    const bool led = computerLeads && w.waitFor(
+                                          [&] {
+                                            const CTableSupervisor* now = w.table();
+                                            return now && now->m_PlayInProgress && cards(*now) > 0;
+                                          },
+                                          10000);
+    w.pump(500);
+    t = w.table();
+    if (t && led) ++leadsSeen;
+    CBiddingBoxDlg* box = w.flow->mBiddingBox();
+    if (fault.empty() && box && box->isVisible() && led) fault = "the bidding box covers the lead";
+    const int dummy = t ? t->m_Dummy : 4;
+    if (fault.empty() && t && dummy < 4 && w.doc->m_pGuiData->m_HandVisible[dummy] &&
+        t->m_Deal.mHand(dummy).mNumCards() > 0 && cards(*t) == 0)
+      fault = "dummy's hand before the lead";
+    w.frame->grab().save(guitest::screenshotPath("online-contract-dialog-host"));
+    TableWindow::usualAnswer(dlg);
+  };
+  // Everyone passes but the computer players; deals go on until a computer player has led under
+  // the dialog.
+  ASSERT_TRUE(w.waitFor(
+      [&] {
+        w.act();
+        other.act();
+        return leadsSeen > 0 || !fault.empty();
+      },
+      240000))
+      << contracts << " contracts";
+  EXPECT_EQ(fault, "");
+}
+
 }  // namespace

@@ -158,6 +158,42 @@ TEST_F(ServerHub, StampsTheSendersNameOnEveryChatLine) {
   EXPECT_EQ(s.m_hub.mSeatOf(9), WEST);
 }
 
+// A changed pair profile goes to everyone else at the table under its sender's seat and name,
+// and only for the sender's own partnership.
+TEST_F(ServerHub, APairProfileGoesOutOnlyForTheSendersPartnershipUnderHisName) {
+  FullTable();
+  struct Case {
+    int from;
+    int side;
+    int seat, forgedSeat;
+    const char* name;  // shown; empty: dropped
+  } const cases[] = {
+      {2, 0, NORTH, SOUTH, "Guest2"}, {3, 1, EAST, WEST, "Guest3"}, {1, 0, SOUTH, NORTH, "Host"},
+      {2, 1, NORTH, EAST, ""},        {3, 0, EAST, SOUTH, ""},      {1, 1, SOUTH, WEST, ""},
+  };
+  for (const auto& c : cases) {
+    sNetPairProfileMsg r = NetProfileRecord(sPairProfile(), c.side);
+    r.m_seat = c.forgedSeat;
+    r.m_userName = "Forged";
+    r.m_conventions[2] = 19;
+    s.mSend(c.from, NetMsgEntry(MSG_PAIR_PROFILE, r));
+    for (int to : {1, 2, 3, 4}) {
+      const auto got = s.mTake(to);
+      if (to == c.from || !*c.name) {
+        EXPECT_TRUE(got.empty()) << c.from << " side " << c.side << " to " << to;
+        continue;
+      }
+      ASSERT_EQ(got.size(), 1u) << c.from << " to " << to;
+      ASSERT_EQ(got[0].m_msgID, MSG_PAIR_PROFILE);
+      const auto* p = NetPayload<sNetPairProfileMsg>(got[0]);
+      EXPECT_EQ(p->m_seat, c.seat);
+      EXPECT_EQ(p->m_userName, c.name);
+      EXPECT_EQ(p->m_side, c.side);
+      EXPECT_EQ(p->m_conventions[2], 19);
+    }
+  }
+}
+
 TEST_F(ServerHub, SendsEachHandOnlyToItsOwnSeat) {
   FullTable();
   for (int seat = NORTH; seat <= WEST; ++seat) {

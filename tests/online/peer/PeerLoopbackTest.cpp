@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
+#include "document/PairOptions.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "online/peer/ServerPeerLink.h"
 #include "play/CardPlayEngine.h"
 #include "play/InstallDoubleDummySolver.h"
+#include "profile/BiddingConventionTables.h"
 #include "testkit/OnlineScript.h"
 #include "tests/online/peer/PeerTestSupport.h"
 
@@ -310,6 +313,46 @@ TEST_F(PeersOnLoopback, ADuplicateBoardIsScoredReplayedAndFollowedByTheNextDealA
   for (sNetPeer* p : {host.get(), guest.get()}) {
     EXPECT_EQ(p->session->m_Refused, 0) << p->session->m_LastRefusal;
     for (const std::string& m : p->ui.m_Messages) EXPECT_EQ(m.rfind("Error", 0), std::string::npos) << m;
+  }
+}
+
+// The guest, at East, gives his partnership another card through Pair Options during the session:
+// the host's program takes it into its settings and says so, and from the next deal on both
+// tables play East-West by it.
+TEST_F(PeersOnLoopback, APairProfileChangedDuringTheSessionReachesTheOtherProgramAndItsTable) {
+  meet(1);
+  ASSERT_FALSE(HasFatalFailure());
+  host->m_Frame = guest->m_Frame = true;
+  auto oneNt = [](const sPairProfile& p) { return p.m_biddingConventions.mGetSetting(ConvSlot::ONE_NT_OPENING_RANGE); };
+  ASSERT_NE(oneNt(host->doc->m_pGameData->m_PairProfiles[1]), ConvValue::ONE_NT_12_14);
+  // The document holds the session while the command runs, as the program's does.
+  guest->doc->m_pOnlineSession.reset(guest->session.get());
+  struct sLend {
+    CTavik15Doc& doc;
+    ~sLend() { (void)doc.m_pOnlineSession.release(); }
+  } lend{*guest->doc};
+  sPairOptionsRun run{*guest->doc, 1, false, {}, {}, {}, {}};
+  run.m_RunCardDialog = [&] {
+    EXPECT_TRUE(guest->doc->m_WorkProfile.m_biddingConventions.mSetConvention(ConvSlot::ONE_NT_OPENING_RANGE,
+                                                                               ConvValue::ONE_NT_12_14, false));
+    return kCardDialogOk;
+  };
+  EXPECT_EQ(RunPairOptions(run), kCardDialogOk);
+  ASSERT_TRUE(until([&] { return oneNt(host->doc->m_pGameData->m_PairProfiles[1]) == ConvValue::ONE_NT_12_14; }));
+  EXPECT_NE(std::find(host->ui.m_Lines.begin(), host->ui.m_Lines.end(), "Zoë has changed the East/West profile."),
+            host->ui.m_Lines.end())
+      << ::testing::PrintToString(host->ui.m_Lines);
+  EXPECT_NE(oneNt(host->doc->m_pGameData->m_PairProfiles[0]), ConvValue::ONE_NT_12_14) << "North-South keep theirs";
+  ASSERT_TRUE(playOut());
+  host->mScore();
+  guest->mScore();
+  ASSERT_TRUE(until([&] {
+    return host->session->m_Phase == 2 && guest->session->m_Phase == 2 && host->doc->m_pTS->m_AuctionInProgress &&
+           guest->doc->m_pTS->m_AuctionInProgress && host->doc->m_pTS->m_TrickIndex == 0;
+  }));
+  for (sNetPeer* p : {host.get(), guest.get()}) {
+    EXPECT_EQ(oneNt(p->doc->m_pTS->m_PairProfiles[1]), ConvValue::ONE_NT_12_14);
+    EXPECT_EQ(p->session->m_Refused, 0) << p->session->m_LastRefusal;
   }
 }
 
