@@ -343,6 +343,95 @@ TEST(DealCommands, AutobidThenAutoplayFinishesTheDeal) {
   EXPECT_FALSE(d.refusedStepShown());
 }
 
+// North declares 3NT, chosen in the Start Bidding dialog's Specify Contract (the play starts
+// without the Contract dialog): the user's South is dummy and the user plays North's cards. What the table draws is watched from the contract
+// to Deal Complete: South's hand is never face down, before the lead, in the play or while quick
+// autoplay plays both hands for the user, and North's is face up once the user plays it.
+TEST(DealCommands, TheUsersHandStaysFaceUpWhenPartnerDeclaresThroughQuickAutoplay) {
+  roadtest::AnsweredWindow w;
+  CDealCommands commands(*w.doc, *w.frame, *w.view, *w.flow);
+  w.doc->m_pGuiData->m_AAutoPlaySingletons = false;
+  w.answers["Start Bidding"] = [](CGameDialog& d) { d.mClick(1139); };
+  w.answers["Specify Contract"] = [](CGameDialog& d) {
+    static_cast<QComboBox*>(d.mControl(1190))->setCurrentIndex(NORTH);
+    static_cast<QComboBox*>(d.mControl(1143))->setCurrentIndex(2);
+    static_cast<QComboBox*>(d.mControl(1189))->setCurrentIndex(NOTRUMP);
+    d.mClick(1);
+  };
+  w.shell.messages.m_Yes = true;  // quick autoplay: no pause after each trick
+  struct Seen {
+    int southHidden = 0, northHidden = 0, looks = 0;
+  } beforeLead, inPlay, inAutoplay;
+  bool autoplay = false;
+  auto look = [&] {
+    const int s = w.state();
+    if (s < START_OF_CARDPLAY || s > DURING_CARDPLAY || w.saw("Deal Complete")) return;
+    const auto& drawn = w.view->mLook().m_HandVisible;
+    Seen& seen = autoplay ? inAutoplay : (s == START_OF_CARDPLAY ? beforeLead : inPlay);
+    ++seen.looks;
+    seen.southHidden += drawn[SOUTH] ? 0 : 1;
+    if (s == DURING_CARDPLAY) seen.northHidden += drawn[NORTH] ? 0 : 1;
+  };
+  w.clickPlay();
+  ASSERT_TRUE(w.waitFor(
+      [&] {
+        look();
+        return w.state() >= START_OF_CARDPLAY && w.table()->m_Declarer == NORTH;
+      },
+      30000))
+      << "state " << w.state() << ", dialogs " << w.seen.size();
+  if (w.state() == START_OF_CARDPLAY) shotOf(w.frame.get(), "partner-declares-before-the-lead");
+  // East leads; then the user plays North's (and South's) cards: two of them, then quick autoplay.
+  for (int n = 0; n < 2; ++n) {
+    ASSERT_TRUE(w.waitFor(
+        [&] {
+          look();
+          if (w.view->mTrickShown()) roadtest::click(w.view, QPoint(5, 5));
+          return w.state() == DURING_CARDPLAY && !w.flow->mBusy() && !w.view->mTrickShown() &&
+                 w.table()->mIsHuman(w.table()->m_SeatOnTurn) && w.doc->m_LastResult.m_NextCommand == CV_PLAY;
+        },
+        60000));
+    CTableSupervisor& t = *w.table();
+    const sHand& hand = t.m_CurrentDeal.mHand(t.m_SeatOnTurn);
+    bool played = false;
+    for (int suit = 0; suit < 4 && !played; ++suit)
+      for (int bit = 1; bit <= 4096 && !played; bit <<= 1)
+        if ((hand.m_holdings[suit] & bit) && t.mIsLegalPlay(sCard{suit, bit})) {
+          w.view->mPlayCard(sCard{suit, bit});
+          played = true;
+        }
+    w.pump(30);
+  }
+  ASSERT_TRUE(w.waitFor(
+      [&] {
+        look();
+        return w.action(32782)->isEnabled();
+      },
+      30000));
+  autoplay = true;
+  ASSERT_TRUE(w.run(32782));
+  bool shot = false;
+  ASSERT_TRUE(w.waitFor(
+      [&] {
+        look();
+        if (!shot && w.table() && w.table()->m_TrickIndex >= 5) {
+          shotOf(w.frame.get(), "partner-declares-quick-autoplay");
+          shot = true;
+        }
+        return w.saw("Deal Complete");
+      },
+      240000))
+      << "the computer played every card";
+  EXPECT_GT(beforeLead.looks, 0);
+  EXPECT_GT(inAutoplay.looks, 0);
+  EXPECT_EQ(beforeLead.southHidden, 0) << "South face down before the lead";
+  EXPECT_EQ(inPlay.southHidden, 0) << "South face down in the play";
+  EXPECT_EQ(inPlay.northHidden, 0) << "North, which the user plays, face down in the play";
+  EXPECT_EQ(inAutoplay.southHidden, 0) << "South face down during quick autoplay";
+  EXPECT_EQ(inAutoplay.northHidden, 0) << "North face down while the computer plays it for the user";
+  EXPECT_FALSE(w.refusedStepShown());
+}
+
 TEST(DealCommands, ForceABidPutsTheBoxInItsPickingMode) {
   Deal d(true);
   d.call(BID(1, CLUBS));
