@@ -432,6 +432,30 @@ TEST(DealCommands, TheUsersHandStaysFaceUpWhenPartnerDeclaresThroughQuickAutopla
   EXPECT_FALSE(w.refusedStepShown());
 }
 
+// The Contract dialog after the auction stands by the bidding box, under the final auction and
+// clear of the side hands (it stood over East's).
+TEST(DealCommands, TheContractDialogStandsByTheBoxClearOfTheSideHands) {
+  QRect dialog, box;
+  std::array<QRect, 4> hands;
+  // Every hand face up, so that each has its full place on the table.
+  Deal d(true, [](CTavik15Doc& doc) {
+    for (int seat = 0; seat < 4; ++seat) doc.m_pGuiData->m_ShowHand[seat] = true;
+  });
+  d.answers["Contract"] = [&](CGameDialog& dlg) {
+    dialog = dlg.frameGeometry();
+    if (CBiddingBoxDlg* b = d.flow->mBiddingBox()) box = QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+    for (int seat = 0; seat < 4; ++seat) {
+      const sPixelRect r = d.view->mGraphics().mGetHandRect(seat);
+      hands[seat] = QRect(d.view->mapToGlobal(QPoint(r.left, r.top)), QSize(r.width(), r.height()));
+    }
+    roadtest::AnsweredWindow::usualAnswer(dlg);
+  };
+  d.bidOneNotrump();
+  ASSERT_TRUE(dialog.isValid() && box.isValid()) << "the Contract dialog was shown over the box";
+  EXPECT_EQ(dialog.topLeft(), box.topLeft() + QPoint(40, 220));
+  for (int seat : {EAST, WEST}) EXPECT_FALSE(dialog.intersects(hands[seat])) << "over the hand of seat " << seat;
+}
+
 TEST(DealCommands, ForceABidPutsTheBoxInItsPickingMode) {
   Deal d(true);
   d.call(BID(1, CLUBS));
@@ -836,13 +860,14 @@ TEST(DealCommands, HintIsEnabledOnlyWhereAHintExists) {
 }
 
 // At each of the user's calls the box's Hint button is enabled as Play > Hint is; the hint then
-// shows on its call's button, flashing, and the auction stays as it was: a hint is not a call.
-TEST(DealCommands, TheBoxsHintFollowsPlayHintAndShowsOnTheCallsButton) {
+// stands in the auction as the next call, flashing (drawn in one phase, blank in the other), its
+// button takes the focus, and no call is made: a hint is not a call.
+TEST(DealCommands, TheBoxsHintFollowsPlayHintAndFlashesAsTheNextCall) {
   Deal d(false);
   auto usersTurn = [&] {
     return d.flow->mBiddingBox() && !d.flow->mBusy() && d.state() <= DURING_AUCTION && d.table()->m_SeatOnTurn == SOUTH;
   };
-  QPointer<QPushButton> wasHinted;
+  bool hinted = false;
   for (int turn = 0; turn < 3; ++turn) {
     SCOPED_TRACE(turn);
     if (!d.waitFor([&] { return usersTurn() || d.state() > DURING_AUCTION; }, 30000) || !usersTurn()) break;
@@ -855,22 +880,29 @@ TEST(DealCommands, TheBoxsHintFollowsPlayHintAndShowsOnTheCallsButton) {
       const int calls = d.table()->m_CallCount;
       clickButton(hint);
       ASSERT_TRUE(d.waitFor([&] { return box->mHintShown() && !d.flow->mBusy(); }, 60000));
-      QPushButton* hinted = box->mCallButton(box->mHintCall());
-      ASSERT_NE(hinted, nullptr);
-      wasHinted = hinted;
-      EXPECT_TRUE(hinted->property("hinted").toBool());
-      EXPECT_TRUE(hinted->hasFocus() || !box->isActiveWindow());
-      // Through both phases of the flashing the auction shows only the calls made.
-      for (int look = 0; look < 4; ++look) {
-        d.pump(170);
-        EXPECT_EQ(box->mAuctionArea()->grab().toImage(), before) << "look " << look;
+      QPushButton* button = box->mCallButton(box->mHintCall());
+      ASSERT_NE(button, nullptr);
+      EXPECT_TRUE(button->hasFocus() || !box->isActiveWindow());
+      // Over several 300 ms phases the area shows the hint in some and only the calls made in
+      // the others.
+      int drawn = 0, blank = 0;
+      for (int look = 0; look < 8; ++look) {
+        d.pump(110);
+        const QImage now = box->mAuctionArea()->grab().toImage();
+        (now == before ? blank : drawn) += 1;
+        if (drawn == 1 && now != before) shotOf(box, "hint-flashing-as-the-next-call");
       }
-      shotOf(box, "hint-on-button");
+      EXPECT_GT(drawn, 0) << "the hint is drawn in the auction";
+      EXPECT_GT(blank, 0) << "the hint flashes";
       EXPECT_EQ(d.table()->m_CallCount, calls) << "the hint made no call";
+      hinted = true;
     }
     d.call(PASS);
-    if (wasHinted) EXPECT_FALSE(wasHinted->property("hinted").toBool()) << "the hint went with the call";
+    if (hinted) {
+      EXPECT_FALSE(d.flow->mBiddingBox() && d.flow->mBiddingBox()->mHintShown()) << "the hint went with the call";
+    }
   }
+  EXPECT_TRUE(hinted);
 }
 
 TEST(TimedMessage, AQuestionAgainstTheUserThatNobodyAnswersIsNo) {
