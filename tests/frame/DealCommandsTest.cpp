@@ -59,6 +59,8 @@ std::string pdfText(const std::string& path) {
   return QString::fromUtf8(p.readAllStandardOutput()).simplified().toStdString();
 }
 
+const char* const kRankNames[13] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+
 struct Deal : roadtest::AnsweredWindow {
   std::unique_ptr<CDealCommands> commands;
   // A dialog of this issue's, handled when it shows (they are not game dialogs of the flow).
@@ -639,6 +641,16 @@ TEST(DealCommands, ADealIsPrintedToPdfWithTheTablesDeclarer) {
   EXPECT_NE(text.find(std::string("by ") + names[d.table()->m_Declarer]), std::string::npos) << text;
   EXPECT_NE(text.find("Contract: 1 Notrump"), std::string::npos) << text;
   EXPECT_NE(text.find("1NT"), std::string::npos) << text;
+  // The hands as dealt, each card of them, though five cards are already played.
+  for (int seat : {NORTH, SOUTH}) {
+    const sHand& hand = d.table()->m_Deal.mGetHand(seat);
+    for (int suit = 3; suit >= 0; --suit) {
+      std::string line = std::string("CDHS").substr(suit, 1) + ":";
+      for (int rank = 12; rank >= 0; --rank)
+        if (hand.m_holdings[suit] & (1 << rank)) line += " " + std::string(kRankNames[rank]);
+      EXPECT_NE(text.find(line), std::string::npos) << names[seat] << " " << line << " in " << text;
+    }
+  }
 }
 
 // Copy New Deal Number puts the number as the user reads it on the clipboard, with nothing
