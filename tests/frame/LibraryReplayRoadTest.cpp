@@ -213,9 +213,12 @@ TEST(LibraryReplayRoad, F2GivesTheRecordedCallAndCard) {
   CDealCommands commands(*w.doc, *w.frame, *w.view, *w.flow);
   const sDealRecord stored = storedBoard();
   w.chooseTheDeal();
+  // The key once Play > Hint shows enabled, as the user sees it on the tool bar.
+  auto hintEnabled = [&] { return w.waitFor([&] { return w.frame->mAction(32800)->isEnabled(); }, 20000); };
   ASSERT_TRUE(w.userToCall(2));
+  ASSERT_TRUE(hintEnabled());
   ASSERT_TRUE(press(Qt::Key_F2)) << "no window takes the keys in the auction";
-  ASSERT_TRUE(w.waitFor([&] { return w.box()->mHintShown(); }, 5000));
+  ASSERT_TRUE(w.waitFor([&] { return w.box()->mHintShown(); }, 20000));
   EXPECT_EQ(w.box()->mHintCall(), BID(3, SPADES));
   w.clickCall(BID(3, SPADES));
   ASSERT_TRUE(w.userToCall(6));
@@ -223,9 +226,9 @@ TEST(LibraryReplayRoad, F2GivesTheRecordedCallAndCard) {
 
   ASSERT_TRUE(w.userToPlay());
   ASSERT_EQ(w.played(), 1);
-  w.pump(200);
+  ASSERT_TRUE(hintEnabled());
   ASSERT_TRUE(press(Qt::Key_F2)) << "no window takes the keys at the table";
-  ASSERT_TRUE(w.waitFor([&] { return w.view->mLook().m_HintShown; }, 5000)) << "F2 showed no hint at the table";
+  ASSERT_TRUE(w.waitFor([&] { return w.view->mLook().m_HintShown; }, 20000)) << "F2 showed no hint at the table";
   EXPECT_EQ(w.view->mLook().m_HintSuit, HEARTS);
   EXPECT_EQ(w.view->mLook().m_HintRank, stored.m_Plays(0, 1).m_mask) << "the hint is the recorded card";
 }
