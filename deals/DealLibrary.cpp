@@ -244,7 +244,9 @@ int ReadDealEntryBytes(const std::string& e, sDealRecord& record) {
   r.m_ReplayTrickLimit = static_cast<int>(critical);
   for (size_t s = 0; callsKept && s < 3; ++s) {
     const unsigned index = byteAt(e, kFootnoteIndex + s);
-    if (index == kNoFootnote || index == 0 || static_cast<int>(index - 1) >= r.m_CallCount) break;
+    // A footnote's value is the number of the call it follows (1 for the first call), so the
+    // last call of the auction takes one too.
+    if (index == kNoFootnote || index == 0 || static_cast<int>(index - 1) > r.m_CallCount) break;
     // The writer keeps 18 characters and a zero: the reader takes no more.
     r.m_Footnotes.push_back(
         sNamedValue{static_cast<int>(index - 1), textAt(e, kFootnoteText + kFootnoteSize * s, kFootnoteChars)});

@@ -13,7 +13,12 @@ void CardsText(const CTavik15Doc& doc, int seat, int suit, std::string& out) {
   if (seat < 0 || seat > 3) throw std::out_of_range("CFixedLenVecPlayer4::operator[]");
   out = LoadResourceString(8058 + suit) + ": ";
   if (!doc.m_pTS) return;
-  const int holding = doc.m_pTS->m_CurrentDeal.mGetHand(seat).m_holdings[suit];
+  // The hands as dealt: a deal printed during or after its play keeps every card (the hands as
+  // they stand lose a card with each play, and are empty once the play is over). A hand not
+  // known at this table (an online seat's) stands as it is.
+  const sHand& dealt = doc.m_pTS->m_Deal.mGetHand(seat);
+  const bool known = dealt.mNumCards() > 0;
+  const int holding = (known ? dealt : doc.m_pTS->m_CurrentDeal.mGetHand(seat)).m_holdings[suit];
   for (int bit = 4096, r = 0; bit >= 1; bit >>= 1, ++r)
     if (holding & bit) out += ranks[r] + " ";
 }

@@ -1,6 +1,7 @@
 #include "frame/GameFlow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QToolBar>
 #include <climits>
 #include <cstdlib>
@@ -172,7 +173,11 @@ void CGameFlow::mCloseFloatingWindows() {
   CBiddingBoxDlg* box = m_Box;
   m_Box = nullptr;
   box->mStopThinkingAndWait();
+  const bool boxHadTheKeys = box->isActiveWindow() || !QApplication::activeWindow();
   box->mRelease();
+  // The keys go back to the table (F2, F3 and the cards' keys): a window system without a
+  // window manager gives them to no window once the box has gone.
+  if (boxHadTheKeys && m_Frame.isVisible() && !QApplication::activeModalWidget()) m_Frame.activateWindow();
 }
 
 void CGameFlow::mShowBiddingBox() {

@@ -232,21 +232,6 @@ QPushButton* CBiddingBoxDlg::mCallButton(TCall call) const {
   return nullptr;
 }
 
-// A hinted (or typed) call is not a call yet: it is shown on its button, which flashes, and never
-// in the auction.
-void CBiddingBoxDlg::mFlashHintButton() {
-  QPushButton* hinted = m_HintShown ? mCallButton(m_HintCall) : nullptr;
-  if (m_HintedButton && m_HintedButton != hinted) {
-    m_HintedButton->setProperty("hinted", false);
-    m_HintedButton->setStyleSheet(QString());
-  }
-  m_HintedButton = hinted;
-  if (!hinted) return;
-  hinted->setProperty("hinted", true);
-  hinted->setStyleSheet(m_FlashPhase ? "QPushButton { background-color: #ffd24d; color: black; font-weight: bold; }"
-                                     : "QPushButton { font-weight: bold; }");
-}
-
 std::string CBiddingBoxDlg::CallCellText(TCall call) {
   if (call == PASS) return TextOf(8045, "Pass");
   if (call == DOUBLE) return TextOf(8046, "Dbl");
@@ -272,7 +257,7 @@ void CBiddingBoxDlg::mResetHintDisplay() {
   m_HintShown = false;
   m_FlashPhase = 0;
   m_HintCall = NO_CALL;
-  mFlashHintButton();
+  m_Area->update();
   m_Warned = false;
   m_WarnedCall = NO_CALL;
 }
@@ -440,7 +425,7 @@ void CBiddingBoxDlg::mMakeCall(TCall call) {
         }
         m_HintShown = true;
         m_FlashPhase = 1;
-        mFlashHintButton();
+        mRedrawAuctionArea();
         mShow(8137, "The Vivaze Tavik would make the flashing bid.");
       }
       return;
@@ -524,7 +509,7 @@ void CBiddingBoxDlg::mHint(bool compute) {
   if (QPushButton* b = mCallButton(m_HintCall)) b->setFocus();
   if (m_HintCall != NO_CALL) m_HintShown = true;
   m_FlashPhase = 1;
-  mFlashHintButton();
+  mRedrawAuctionArea();
 }
 
 void CBiddingBoxDlg::mStartForceMode() {
@@ -560,7 +545,7 @@ void CBiddingBoxDlg::timerEvent(QTimerEvent* e) {
   if (id == m_Timer3) {
     if (m_HintShown) {
       m_FlashPhase ^= 1;
-      mFlashHintButton();
+      mRedrawAuctionArea();
     }
     return;
   }
@@ -824,22 +809,25 @@ void CBiddingBoxDlg::mPaintAuction(QPainter& p) {
   const QFontMetrics fm(p.font());
   const int h = fm.height(), w = fm.averageCharWidth();
   const int made = static_cast<int>(m_Calls.size());
-  const int n = made;
+  // The hint stands as the next call, in the next seat's cell, and flashes: drawn in one 300 ms
+  // phase and blank in the other, so it never stands still like a call made.
+  const int n = made + (m_HintShown ? 1 : 0);
   const int first = mFirstShown(n);
   int seat = first == 0 ? m_Dealer : 3;
   int row = 0;
   // The cells hang below the seat labels, in the labels' columns.
   const int top0 = m_SeatLabels[0]->geometry().top() + int(1.5 * h) - m_Area->geometry().top();
   for (int i = first; i < n; ++i) {
-    const TCall call = m_Calls[i];
+    const bool hintCell = m_HintShown && i == made;
+    const TCall call = hintCell ? m_HintCall : m_Calls[i];
     const QRect cell(mColumnX(seat), top0 + row * int(1.25 * h), 7 * w + 8, h);
-    if (call != NO_CALL) {
+    if (!(hintCell && m_FlashPhase == 0) && call != NO_CALL) {
       const QString text = QString::fromStdString(CallCellText(call));
       const bool red = call >= BID(1, CLUBS) && (BID_STRAIN(call) == 1 || BID_STRAIN(call) == 2);
       p.setPen(red ? QColor(192, 0, 0) : Qt::black);
       p.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
-      // The alert mark, right after the call.
-      if (i < static_cast<int>(m_Marks.size()) && m_Marks[i].m_Alert && m_Doc.m_pGuiData->m_ShowAlerts) {
+      // The alert mark, right after the call; never on the hint.
+      if (!hintCell && i < static_cast<int>(m_Marks.size()) && m_Marks[i].m_Alert && m_Doc.m_pGuiData->m_ShowAlerts) {
         p.setPen(QColor(170, 0, 10));
         p.drawText(QPoint(cell.left() + fm.horizontalAdvance(text) + 1, cell.top() + fm.ascent()), "!");
       }

@@ -150,7 +150,6 @@ class CBiddingBoxDlg : public QDialog {
   void mShowFootnotes();
   bool m_HoldEnter = false;
   void mResetKeyboard();
-  void mFlashHintButton();
   void mTypeCall(TCall call);
   void mShowAnnouncement();
   void mAuctionClick(int x, int y);
@@ -181,7 +180,6 @@ class CBiddingBoxDlg : public QDialog {
   QPushButton *m_Pass, *m_Double, *m_HintButton, *m_Flowcharts, *m_Evaluation, *m_Interpret;
   TCall m_HintCall = NO_CALL;
   bool m_HintShown = false;
-  QPushButton* m_HintedButton = nullptr;  // the button that shows the hint call
   int m_FlashPhase = 0;
   bool m_Warned = false;
   TCall m_WarnedCall = NO_CALL;

@@ -1,5 +1,7 @@
 #include "frame/dialogs/ContractDlg.h"
 
+#include <algorithm>
+
 #include <QScreen>
 #include <QTimer>
 
@@ -79,28 +81,21 @@ CContractDlg::CContractDlg(CTavik15Doc& doc, QWidget* parent, QWidget* placeOver
   connect(mButton(kPlayFor), &QAbstractButton::clicked, this, [this] { mPlayForDeclarer(); });
 }
 
-QPoint CContractDlg::PlaceBeside(const QRect& box, const QSize& own, const QRect& frame) {
-  constexpr int kGap = 8;
-  const int midY = box.top() + (box.height() - own.height()) / 2;
-  const QPoint tries[] = {
-      {box.left() + box.width() + kGap, midY},               // right of the box
-      {box.left() + kGap, box.top() - kGap - own.height()},  // above it, over the hidden cards of the top hand
-      {box.left() + kGap, box.top() + box.height() + kGap},  // below it
-  };
-  for (const QPoint& at : tries)
-    if (frame.contains(QRect(at, own))) return at;
-  return QPoint(box.left() + box.width() - own.width() - kGap, box.top() + kGap);
+QPoint CContractDlg::PlaceByTheBox(const QRect& box, const QSize& own, const QRect& frame) {
+  constexpr int kUnit = 2;
+  QPoint at = box.topLeft() + QPoint(20 * kUnit, 110 * kUnit);
+  at.setX(std::clamp(at.x(), frame.left(), std::max(frame.left(), frame.left() + frame.width() - own.width())));
+  at.setY(std::clamp(at.y(), frame.top(), std::max(frame.top(), frame.top() + frame.height() - own.height())));
+  return at;
 }
 
 void CContractDlg::mPlace() {
-  // Sized to its texts first: the place beside the box depends on the size.
+  // Sized to its texts first: the place inside the frame depends on the size.
   adjustSize();
   if (m_PlaceOver) {
-    // The table, without the information panel on its right.
-    const QRect frame = parentWidget()
-                            ? parentWidget()->geometry().adjusted(0, 0, -m_Doc.m_pGuiData->m_TableTextColWidth, 0)
-                            : m_PlaceOver->screen()->availableGeometry();
-    move(PlaceBeside(m_PlaceOver->frameGeometry(), frameGeometry().size(), frame));
+    const QRect frame = parentWidget() ? parentWidget()->frameGeometry() : m_PlaceOver->screen()->availableGeometry();
+    const QRect box(m_PlaceOver->mapToGlobal(QPoint(0, 0)), m_PlaceOver->size());
+    move(PlaceByTheBox(box, frameGeometry().size(), frame));
   } else if (QWidget* owner = parentWidget()) {
     move(owner->mapToGlobal(QPoint(30, 179)));
   }

@@ -31,11 +31,11 @@ class CContractDlg : public CGameDialog {
   // The convention-practice feedback of a practised convention and call.
   static QString PracticeFeedback(int convention, int call, bool mustNotBeUsed);
 
-  // Where the dialog of this size stands by the bidding box: clear of the box, so that the
-  // final auction and the box's buttons stay in sight. Right of the box when that fits inside
-  // the frame, else above it, else below it (over the user's own hand, the last choice); failing
-  // all three, over the box's bid buttons, which the ended auction has greyed, at its top right.
-  static QPoint PlaceBeside(const QRect& box, const QSize& own, const QRect& frame);
+  // Where the dialog of this size stands: at (20, 110) dialog units (two pixels each, as the
+  // box's) from the top left of the bidding box's client area `box`, over the box's last row of
+  // buttons, which the ended auction leaves idle, and the middle of the table below it; the final
+  // auction stays in sight. Moved only as far as it must to stay inside `frame`.
+  static QPoint PlaceByTheBox(const QRect& box, const QSize& own, const QRect& frame);
 
   // Esc does what OK does.
   void reject() override { mOnOK(); }

@@ -184,10 +184,21 @@ TEST(DealLibraryEntry, AFootnoteSlotOf255EndsTheListAndIsNeverReadAsANegativeInd
   sDealRecord back;
   ASSERT_EQ(ReadDealEntryBytes(e, back), DEAL_LIBRARY_OK);
   EXPECT_EQ(back.m_Footnotes, r.m_Footnotes);
-  // A footnote on a call beyond the auction ends the list there.
-  e[kFootnoteIndex + 1] = 7;
-  ASSERT_EQ(ReadDealEntryBytes(e, back), DEAL_LIBRARY_OK);
-  EXPECT_EQ(back.m_Footnotes.size(), 1u);
+  // The footnote on the last of the six calls (the bidding box shows a footnote once as many
+  // calls as its number are made) is kept; one on a seventh call ends the list there.
+  const std::pair<unsigned char, std::vector<sNamedValue>> slots[] = {
+      {7, {{0, "opening"}, {6, "game"}}},
+      {8, {{0, "opening"}}},
+  };
+  for (const auto& [byte, want] : slots) {
+    e[kFootnoteIndex + 1] = static_cast<char>(byte);
+    ASSERT_EQ(ReadDealEntryBytes(e, back), DEAL_LIBRARY_OK);
+    EXPECT_EQ(back.m_Footnotes, want) << "index byte " << int(byte);
+  }
+  sDealRecord last = threeNotrumpLed(3);
+  last.m_Footnotes = {{6, "to play"}};
+  ASSERT_EQ(ReadDealEntryBytes(DealEntryBytes(last), back), DEAL_LIBRARY_OK);
+  EXPECT_EQ(back.m_Footnotes, last.m_Footnotes) << "a footnote on the last call is written and read back";
 }
 
 TEST(DealLibraryFile, CountListReadAppendAndReplace) {

@@ -138,28 +138,24 @@ TEST(ContractDlg, ConventionPracticeTellsTheConventionAndOffersExit) {
 
 }  // namespace
 
-TEST(ContractDlg, StandsClearOfTheBiddingBox) {
-  // The box's place in a 1228 x 900 frame, and the dialog's size.
-  const QRect frame(0, 0, 1028, 900);
+TEST(ContractDlg, StandsAtItsPlaceByTheBiddingBox) {
+  // The box's client area in a 1228 x 900 frame, and the dialog's size.
+  const QRect frame(0, 0, 1228, 900);
   const QSize own(224, 136);
   struct Case {
     QRect box;
     QPoint want;
-    bool clear;  // the dialog stands outside the box
   };
   const Case cases[] = {
-      {QRect(336, 322, 456, 256), QPoint(800, 382), true},  // room on the right
-      {QRect(500, 322, 456, 256), QPoint(508, 178), true},  // none on the right: above
-      {QRect(500, 60, 456, 256), QPoint(508, 324), true},   // none above either: below
-      {QRect(500, 80, 456, 800), QPoint(724, 88), false},   // no room at all: over the bid buttons
+      {QRect(336, 322, 456, 256), QPoint(376, 542)},  // (20, 110) units from the box's top left
+      {QRect(336, 600, 456, 256), QPoint(376, 764)},  // a box low in the frame: raised into it
+      {QRect(1100, 322, 456, 256), QPoint(1004, 542)},  // a box dragged right: kept inside
   };
-  for (const Case& c : cases) {
-    const QPoint at = CContractDlg::PlaceBeside(c.box, own, frame);
-    EXPECT_EQ(at, c.want) << c.box.x() << "," << c.box.y();
-    EXPECT_EQ(!QRect(at, own).intersects(c.box), c.clear) << c.box.x();
-  }
+  for (const Case& c : cases)
+    EXPECT_EQ(CContractDlg::PlaceByTheBox(c.box, own, frame), c.want) << c.box.x() << "," << c.box.y();
 
-  // The real dialog over a box in its frame covers none of it.
+  // The real dialog by a box in its frame, under the final auction and inside the box's width:
+  // the side hands left and right of the box stay in sight.
   DocTable t;
   t.contract(NORTH, BID(3, HEARTS));
   QWidget owner;
@@ -168,5 +164,7 @@ TEST(ContractDlg, StandsClearOfTheBiddingBox) {
   box.setGeometry(336, 322, 456, 256);
   CContractDlg d(*t.doc, &owner, &box);
   dialogtest::open(d);
-  EXPECT_FALSE(d.frameGeometry().intersects(box.frameGeometry()));
+  EXPECT_EQ(d.pos(), box.mapToGlobal(QPoint(40, 220)));
+  EXPECT_GE(d.frameGeometry().left(), box.geometry().left());
+  EXPECT_LE(d.frameGeometry().right(), box.geometry().right());
 }

@@ -59,6 +59,8 @@ std::string pdfText(const std::string& path) {
   return QString::fromUtf8(p.readAllStandardOutput()).simplified().toStdString();
 }
 
+const char* const kRankNames[13] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+
 struct Deal : roadtest::AnsweredWindow {
   std::unique_ptr<CDealCommands> commands;
   // A dialog of this issue's, handled when it shows (they are not game dialogs of the flow).
@@ -343,6 +345,119 @@ TEST(DealCommands, AutobidThenAutoplayFinishesTheDeal) {
   EXPECT_FALSE(d.refusedStepShown());
 }
 
+// North declares 3NT, chosen in the Start Bidding dialog's Specify Contract (the play starts
+// without the Contract dialog): the user's South is dummy and the user plays North's cards. What the table draws is watched from the contract
+// to Deal Complete: South's hand is never face down, before the lead, in the play or while quick
+// autoplay plays both hands for the user, and North's is face up once the user plays it.
+TEST(DealCommands, TheUsersHandStaysFaceUpWhenPartnerDeclaresThroughQuickAutoplay) {
+  roadtest::AnsweredWindow w;
+  CDealCommands commands(*w.doc, *w.frame, *w.view, *w.flow);
+  w.doc->m_pGuiData->m_AAutoPlaySingletons = false;
+  w.answers["Start Bidding"] = [](CGameDialog& d) { d.mClick(1139); };
+  w.answers["Specify Contract"] = [](CGameDialog& d) {
+    static_cast<QComboBox*>(d.mControl(1190))->setCurrentIndex(NORTH);
+    static_cast<QComboBox*>(d.mControl(1143))->setCurrentIndex(2);
+    static_cast<QComboBox*>(d.mControl(1189))->setCurrentIndex(NOTRUMP);
+    d.mClick(1);
+  };
+  w.shell.messages.m_Yes = true;  // quick autoplay: no pause after each trick
+  struct Seen {
+    int southHidden = 0, northHidden = 0, looks = 0;
+  } beforeLead, inPlay, inAutoplay;
+  bool autoplay = false;
+  auto look = [&] {
+    const int s = w.state();
+    if (s < START_OF_CARDPLAY || s > DURING_CARDPLAY || w.saw("Deal Complete")) return;
+    const auto& drawn = w.view->mLook().m_HandVisible;
+    Seen& seen = autoplay ? inAutoplay : (s == START_OF_CARDPLAY ? beforeLead : inPlay);
+    ++seen.looks;
+    seen.southHidden += drawn[SOUTH] ? 0 : 1;
+    if (s == DURING_CARDPLAY) seen.northHidden += drawn[NORTH] ? 0 : 1;
+  };
+  w.clickPlay();
+  ASSERT_TRUE(w.waitFor(
+      [&] {
+        look();
+        return w.state() >= START_OF_CARDPLAY && w.table()->m_Declarer == NORTH;
+      },
+      30000))
+      << "state " << w.state() << ", dialogs " << w.seen.size();
+  if (w.state() == START_OF_CARDPLAY) shotOf(w.frame.get(), "partner-declares-before-the-lead");
+  // East leads; then the user plays North's (and South's) cards: two of them, then quick autoplay.
+  for (int n = 0; n < 2; ++n) {
+    ASSERT_TRUE(w.waitFor(
+        [&] {
+          look();
+          if (w.view->mTrickShown()) roadtest::click(w.view, QPoint(5, 5));
+          return w.state() == DURING_CARDPLAY && !w.flow->mBusy() && !w.view->mTrickShown() &&
+                 w.table()->mIsHuman(w.table()->m_SeatOnTurn) && w.doc->m_LastResult.m_NextCommand == CV_PLAY;
+        },
+        60000));
+    CTableSupervisor& t = *w.table();
+    const sHand& hand = t.m_CurrentDeal.mHand(t.m_SeatOnTurn);
+    bool played = false;
+    for (int suit = 0; suit < 4 && !played; ++suit)
+      for (int bit = 1; bit <= 4096 && !played; bit <<= 1)
+        if ((hand.m_holdings[suit] & bit) && t.mIsLegalPlay(sCard{suit, bit})) {
+          w.view->mPlayCard(sCard{suit, bit});
+          played = true;
+        }
+    w.pump(30);
+  }
+  ASSERT_TRUE(w.waitFor(
+      [&] {
+        look();
+        return w.action(32782)->isEnabled();
+      },
+      30000));
+  autoplay = true;
+  ASSERT_TRUE(w.run(32782));
+  bool shot = false;
+  ASSERT_TRUE(w.waitFor(
+      [&] {
+        look();
+        if (!shot && w.table() && w.table()->m_TrickIndex >= 5) {
+          shotOf(w.frame.get(), "partner-declares-quick-autoplay");
+          shot = true;
+        }
+        return w.saw("Deal Complete");
+      },
+      240000))
+      << "the computer played every card";
+  EXPECT_GT(beforeLead.looks, 0);
+  EXPECT_GT(inAutoplay.looks, 0);
+  EXPECT_EQ(beforeLead.southHidden, 0) << "South face down before the lead";
+  EXPECT_EQ(inPlay.southHidden, 0) << "South face down in the play";
+  EXPECT_EQ(inPlay.northHidden, 0) << "North, which the user plays, face down in the play";
+  EXPECT_EQ(inAutoplay.southHidden, 0) << "South face down during quick autoplay";
+  EXPECT_EQ(inAutoplay.northHidden, 0) << "North face down while the computer plays it for the user";
+  EXPECT_FALSE(w.refusedStepShown());
+}
+
+// The Contract dialog after the auction stands by the bidding box, under the final auction and
+// clear of the side hands (it stood over East's).
+TEST(DealCommands, TheContractDialogStandsByTheBoxClearOfTheSideHands) {
+  QRect dialog, box;
+  std::array<QRect, 4> hands;
+  // Every hand face up, so that each has its full place on the table.
+  Deal d(true, [](CTavik15Doc& doc) {
+    for (int seat = 0; seat < 4; ++seat) doc.m_pGuiData->m_ShowHand[seat] = true;
+  });
+  d.answers["Contract"] = [&](CGameDialog& dlg) {
+    dialog = dlg.frameGeometry();
+    if (CBiddingBoxDlg* b = d.flow->mBiddingBox()) box = QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+    for (int seat = 0; seat < 4; ++seat) {
+      const sPixelRect r = d.view->mGraphics().mGetHandRect(seat);
+      hands[seat] = QRect(d.view->mapToGlobal(QPoint(r.left, r.top)), QSize(r.width(), r.height()));
+    }
+    roadtest::AnsweredWindow::usualAnswer(dlg);
+  };
+  d.bidOneNotrump();
+  ASSERT_TRUE(dialog.isValid() && box.isValid()) << "the Contract dialog was shown over the box";
+  EXPECT_EQ(dialog.topLeft(), box.topLeft() + QPoint(40, 220));
+  for (int seat : {EAST, WEST}) EXPECT_FALSE(dialog.intersects(hands[seat])) << "over the hand of seat " << seat;
+}
+
 TEST(DealCommands, ForceABidPutsTheBoxInItsPickingMode) {
   Deal d(true);
   d.call(BID(1, CLUBS));
@@ -526,6 +641,16 @@ TEST(DealCommands, ADealIsPrintedToPdfWithTheTablesDeclarer) {
   EXPECT_NE(text.find(std::string("by ") + names[d.table()->m_Declarer]), std::string::npos) << text;
   EXPECT_NE(text.find("Contract: 1 Notrump"), std::string::npos) << text;
   EXPECT_NE(text.find("1NT"), std::string::npos) << text;
+  // The hands as dealt, each card of them, though five cards are already played.
+  for (int seat : {NORTH, SOUTH}) {
+    const sHand& hand = d.table()->m_Deal.mGetHand(seat);
+    for (int suit = 3; suit >= 0; --suit) {
+      std::string line = std::string("CDHS").substr(suit, 1) + ":";
+      for (int rank = 12; rank >= 0; --rank)
+        if (hand.m_holdings[suit] & (1 << rank)) line += " " + std::string(kRankNames[rank]);
+      EXPECT_NE(text.find(line), std::string::npos) << names[seat] << " " << line << " in " << text;
+    }
+  }
 }
 
 // Copy New Deal Number puts the number as the user reads it on the clipboard, with nothing
@@ -747,13 +872,14 @@ TEST(DealCommands, HintIsEnabledOnlyWhereAHintExists) {
 }
 
 // At each of the user's calls the box's Hint button is enabled as Play > Hint is; the hint then
-// shows on its call's button, flashing, and the auction stays as it was: a hint is not a call.
-TEST(DealCommands, TheBoxsHintFollowsPlayHintAndShowsOnTheCallsButton) {
+// stands in the auction as the next call, flashing (drawn in one phase, blank in the other), its
+// button takes the focus, and no call is made: a hint is not a call.
+TEST(DealCommands, TheBoxsHintFollowsPlayHintAndFlashesAsTheNextCall) {
   Deal d(false);
   auto usersTurn = [&] {
     return d.flow->mBiddingBox() && !d.flow->mBusy() && d.state() <= DURING_AUCTION && d.table()->m_SeatOnTurn == SOUTH;
   };
-  QPointer<QPushButton> wasHinted;
+  bool hinted = false;
   for (int turn = 0; turn < 3; ++turn) {
     SCOPED_TRACE(turn);
     if (!d.waitFor([&] { return usersTurn() || d.state() > DURING_AUCTION; }, 30000) || !usersTurn()) break;
@@ -766,22 +892,29 @@ TEST(DealCommands, TheBoxsHintFollowsPlayHintAndShowsOnTheCallsButton) {
       const int calls = d.table()->m_CallCount;
       clickButton(hint);
       ASSERT_TRUE(d.waitFor([&] { return box->mHintShown() && !d.flow->mBusy(); }, 60000));
-      QPushButton* hinted = box->mCallButton(box->mHintCall());
-      ASSERT_NE(hinted, nullptr);
-      wasHinted = hinted;
-      EXPECT_TRUE(hinted->property("hinted").toBool());
-      EXPECT_TRUE(hinted->hasFocus() || !box->isActiveWindow());
-      // Through both phases of the flashing the auction shows only the calls made.
-      for (int look = 0; look < 4; ++look) {
-        d.pump(170);
-        EXPECT_EQ(box->mAuctionArea()->grab().toImage(), before) << "look " << look;
+      QPushButton* button = box->mCallButton(box->mHintCall());
+      ASSERT_NE(button, nullptr);
+      EXPECT_TRUE(button->hasFocus() || !box->isActiveWindow());
+      // Over several 300 ms phases the area shows the hint in some and only the calls made in
+      // the others.
+      int drawn = 0, blank = 0;
+      for (int look = 0; look < 8; ++look) {
+        d.pump(110);
+        const QImage now = box->mAuctionArea()->grab().toImage();
+        (now == before ? blank : drawn) += 1;
+        if (drawn == 1 && now != before) shotOf(box, "hint-flashing-as-the-next-call");
       }
-      shotOf(box, "hint-on-button");
+      EXPECT_GT(drawn, 0) << "the hint is drawn in the auction";
+      EXPECT_GT(blank, 0) << "the hint flashes";
       EXPECT_EQ(d.table()->m_CallCount, calls) << "the hint made no call";
+      hinted = true;
     }
     d.call(PASS);
-    if (wasHinted) EXPECT_FALSE(wasHinted->property("hinted").toBool()) << "the hint went with the call";
+    if (hinted) {
+      EXPECT_FALSE(d.flow->mBiddingBox() && d.flow->mBiddingBox()->mHintShown()) << "the hint went with the call";
+    }
   }
+  EXPECT_TRUE(hinted);
 }
 
 TEST(TimedMessage, AQuestionAgainstTheUserThatNobodyAnswersIsNo) {

@@ -8,10 +8,12 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "core/GameMode.h"
 #include "deals/PbnReader.h"
+#include "frame/dialogs/DealCommands.h"
 #include "document/DealActions.h"
 #include "frame/dialogs/LibraryCommands.h"
 #include "frame/dialogs/LibraryDialogs.h"
@@ -187,6 +189,48 @@ TEST(LibraryReplayRoad, AStoredDealIsBidAndPlayedAsEnteredThenTheListComesBack) 
       },
       60000));
   EXPECT_TRUE(w.saw("Deal Complete"));
+}
+
+namespace {
+
+// A key as the keyboard gives it: to the focused widget of the active window, and to nobody
+// when no window of the program is active.
+bool press(Qt::Key key) {
+  QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+  if (!to) return false;
+  QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier), up(QEvent::KeyRelease, key, Qt::NoModifier);
+  QApplication::sendEvent(to, &down);
+  QApplication::sendEvent(to, &up);
+  return true;
+}
+
+}  // namespace
+
+// F2 gives the record's hint as Play > Hint does: the stored call in the auction, the recorded
+// card at the table once the bidding box has gone.
+TEST(LibraryReplayRoad, F2GivesTheRecordedCallAndCard) {
+  ReplayWindow w;
+  CDealCommands commands(*w.doc, *w.frame, *w.view, *w.flow);
+  const sDealRecord stored = storedBoard();
+  w.chooseTheDeal();
+  // The key once Play > Hint shows enabled, as the user sees it on the tool bar.
+  auto hintEnabled = [&] { return w.waitFor([&] { return w.frame->mAction(32800)->isEnabled(); }, 20000); };
+  ASSERT_TRUE(w.userToCall(2));
+  ASSERT_TRUE(hintEnabled());
+  ASSERT_TRUE(press(Qt::Key_F2)) << "no window takes the keys in the auction";
+  ASSERT_TRUE(w.waitFor([&] { return w.box()->mHintShown(); }, 20000));
+  EXPECT_EQ(w.box()->mHintCall(), BID(3, SPADES));
+  w.clickCall(BID(3, SPADES));
+  ASSERT_TRUE(w.userToCall(6));
+  w.clickCall(PASS);
+
+  ASSERT_TRUE(w.userToPlay());
+  ASSERT_EQ(w.played(), 1);
+  ASSERT_TRUE(hintEnabled());
+  ASSERT_TRUE(press(Qt::Key_F2)) << "no window takes the keys at the table";
+  ASSERT_TRUE(w.waitFor([&] { return w.view->mLook().m_HintShown; }, 20000)) << "F2 showed no hint at the table";
+  EXPECT_EQ(w.view->mLook().m_HintSuit, HEARTS);
+  EXPECT_EQ(w.view->mLook().m_HintRank, stored.m_Plays(0, 1).m_mask) << "the hint is the recorded card";
 }
 
 namespace {
