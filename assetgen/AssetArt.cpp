@@ -8,6 +8,8 @@
 #include <QTransform>
 #include <cmath>
 
+#include "document/FrameCommands.h"
+
 namespace assets {
 
 namespace {
@@ -548,47 +550,47 @@ QImage DrawToolIcon(int command) {
     p.fillPath(a, QColor(20, 90, 180));
   };
   switch (command) {
-    case 32814:  // card backs
+    case ID_COLOR_CARD_BACKS:  // card backs
       p.setPen(ink);
       p.setBrush(QColor(30, 60, 170));
       p.drawRoundedRect(QRectF(3.5, 0.5, 9, 14), 2, 2);
       break;
-    case 32815:  // table top
+    case ID_COLOR_TABLE_TOP:  // table top
       p.setPen(ink);
       p.setBrush(QColor(20, 130, 60));
       p.drawEllipse(QRectF(0.5, 2.5, 15, 10));
       break;
-    case 32817:  // highlights
+    case ID_COLOR_HIGHLIGHTS:  // highlights
       p.setPen(ink);
       p.setBrush(QColor(255, 230, 0));
       p.drawRoundedRect(QRectF(3.5, 0.5, 9, 14), 2, 2);
       break;
-    case 32888:  // dummy style: columns of cards
+    case ID_NORTH_DUMMY_STYLE:  // dummy style: columns of cards
       p.setPen(ink);
       p.setBrush(Qt::white);
       for (int i = 0; i < 3; ++i) p.drawRect(QRectF(1.5 + i * 5, 1.5, 3.5, 12));
       break;
-    case 32782:
+    case ID_AUTOPLAY_REST_OF_DEAL:
       tri(1, true);
       tri(8, true);
       break;  // autoplay the rest
-    case 32807:
+    case ID_CLAIM:
       text("C", QColor(160, 20, 20));
       break;  // claim
-    case 32799:
+    case ID_TAKE_BACK:
       tri(4, false);
       break;  // take back
-    case 32808:
+    case ID_FORWARD:
       tri(5, true);
       break;  // forward
-    case 32800:
+    case ID_HINT:
       text("?", QColor(20, 90, 180));
       break;  // hint
-    case 32811:
+    case ID_GO_TO_NEXT_DEAL:
       tri(3, true);
       p.fillRect(QRectF(11, 2, 2, 11), QColor(20, 90, 180));
       break;       // next deal
-    case 32812: {  // main menu: a house
+    case ID_RETURN_TO_MAIN_MENU: {  // main menu: a house
       QPainterPath a;
       a.moveTo(8, 1);
       a.lineTo(15, 8);
@@ -601,24 +603,24 @@ QImage DrawToolIcon(int command) {
       p.fillPath(a, QColor(150, 80, 30));
       break;
     }
-    case 32775:
+    case ID_SHOW_ALL:
       text("A", ink);
       break;
-    case 32776:
+    case ID_SHOW_EAST_WEST:
       text("EW", ink);
       break;
-    case 32777:
+    case ID_SHOW_NORTH_SOUTH:
       text("NS", ink);
       break;
-    case 32778:
+    case ID_SHOW_CURRENT_PLAYER:
       text("1", ink);
       break;
-    case 32871:  // statistics: bars
+    case ID_PLAYER_STATISTICS:  // statistics: bars
       p.fillRect(QRectF(2, 8, 3, 6), QColor(200, 60, 60));
       p.fillRect(QRectF(6.5, 4, 3, 10), QColor(60, 160, 60));
       p.fillRect(QRectF(11, 1, 3, 13), QColor(60, 60, 200));
       break;
-    case 32793: {  // sound: a speaker
+    case ID_SOUND_ON_OFF: {  // sound: a speaker
       QPainterPath a;
       a.moveTo(1, 5);
       a.lineTo(4, 5);
@@ -632,13 +634,13 @@ QImage DrawToolIcon(int command) {
       p.drawArc(QRectF(8, 3, 6, 9), -60 * 16, 120 * 16);
       break;
     }
-    case 32866:
+    case ID_ANALYZE_PAR_CONTRACT:
       text("P", QColor(120, 40, 160));
       break;
-    case 32865:
+    case ID_DOUBLE_DUMMY_SEARCH:
       text("DD", QColor(120, 40, 160));
       break;
-    case 32838:  // web page: a globe
+    case ID_WEB_PAGE:  // web page: a globe
       p.setPen(QPen(QColor(20, 90, 180), 1));
       p.setBrush(QColor(200, 225, 255));
       p.drawEllipse(QRectF(1.5, 1, 13, 13));

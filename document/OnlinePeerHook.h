@@ -38,7 +38,7 @@ class COnlinePeerHook : public COnlineTablePoll {
   virtual void mOnSkipDeal() = 0;
   virtual void mOnTakeBack() = 0;
   virtual void mOnDealScored() = 0;
-  // The start of a deal (the frame's command 32783) at the host: the next deal for every peer.
+  // The start of a deal (the frame's command ID_NEXT_DEAL) at the host: the next deal for every peer.
   virtual void mStartNextDeal() = 0;
   // Back to the main menu: the session's settings go back to the user's.
   virtual void mEndSession() = 0;

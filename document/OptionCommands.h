@@ -27,7 +27,7 @@ void ToggleSaveOptionsOnExit(CTavik15Doc& doc);
 void ToggleSound(CTavik15Doc& doc);
 
 enum eLoadScoreResult {
-  LOAD_SCORE_STARTED,     // a game continues the score: the next deal is due (32783)
+  LOAD_SCORE_STARTED,     // a game continues the score: the next deal is due (ID_NEXT_DEAL)
   LOAD_SCORE_NOT_OPENED,  // "Error opening file!"; nothing changed
   LOAD_SCORE_BAD_KIND,    // "Error loading score!" before any game was made
   LOAD_SCORE_NO_TABLE,    // the table could not be made (its message was shown)

@@ -12,6 +12,7 @@
 #include "widgets/BiddingBox.h"
 #include "document/CallTexts.h"
 #include "document/ConnectedPeer.h"
+#include "document/FrameCommands.h"
 #include "document/MatchDealList.h"
 #include "document/TableQuestions.h"
 #include "widgets/TavikView.h"
@@ -37,10 +38,6 @@ sPracticeStep PracticeStepOf(const sGeneratedDeal& deal) {
 
 const char* const kSeatNames[4] = {"North", "East", "South", "West"};
 
-// The library screen, where a deal being entered or edited returns after each stage.
-constexpr int kLibraryScreen = 32820;
-constexpr int kLibraryNextDeal = 32822;
-constexpr int kShowAll = 32775;
 bool enteringLibraryDeal(const sGuiData& gui) { return gui.m_DealLibraryMode == 2 || gui.m_DealLibraryMode == 3; }
 
 // The pattern with its "%d" marks replaced by the numbers, in order.
@@ -89,7 +86,7 @@ CGameFlow::CGameFlow(CTavik15Doc& doc, CMainFrame& frame, CTavikView& view) : m_
   m_View.m_TrickCleared = [this] { m_Frame.mUpdateStatusBar(false, ""); };
   m_View.m_TableRedrawn = [this] { m_Frame.mUpdateStatusBar(false, ""); };
 
-  m_Frame.mSetHandler(32771, [this] { mPlayVivaze(); });
+  m_Frame.mSetHandler(ID_PLAY_VIVAZE, [this] { mPlayVivaze(); });
   m_Frame.mSetHandler(ID_GOTO_MAIN_SCREEN, [this] { mGotoMainScreen(); });
   m_Frame.mSetHandler(ID_AUCTION_ENDED, [this] { mAuctionEnded(); });
   m_Frame.mSetHandler(ID_REPLAY_DEAL, [this] { mReplayDeal(); });
@@ -98,7 +95,7 @@ CGameFlow::CGameFlow(CTavik15Doc& doc, CMainFrame& frame, CTavikView& view) : m_
   m_Frame.mSetHandler(ID_DEAL_COMPLETE, [this] { mDealComplete(); });
   m_Frame.mSetHandler(ID_START_BIDDING, [this] { mStartBidding(); });
   // Return To Main Menu: the game, and a rubber's score with it, goes only when the user says so.
-  m_Frame.mSetHandler(32812, [this] {
+  m_Frame.mSetHandler(ID_RETURN_TO_MAIN_MENU, [this] {
     if (m_Doc.m_pGameData->m_ScreenState <= 1 || mBusy()) return;
     const int game0 = m_Game;
     const bool abandon = m_Doc.mMessages() &&
@@ -107,7 +104,7 @@ CGameFlow::CGameFlow(CTavik15Doc& doc, CMainFrame& frame, CTavikView& view) : m_
     if (abandon && game0 == m_Game && m_Doc.m_pGameData->m_ScreenState > 1) mPost(ID_GOTO_MAIN_SCREEN);
   });
   // Hint: the call in the auction, the card in the play.
-  m_Frame.mSetHandler(32800, [this] {
+  m_Frame.mSetHandler(ID_HINT, [this] {
     if (!m_Doc.m_pTS || mBusy()) return;
     const int state = m_Doc.m_pTS->mGetState();
     if (state >= START_OF_AUCTION && state <= COMPUTER_CONDUCTED_AUCTION && m_Box)
@@ -365,7 +362,7 @@ void CGameFlow::mNextDeal() {
       break;
   }
   if (enteringLibraryDeal(gui)) {
-    mPost(kLibraryScreen);
+    mPost(ID_LIBRARY_SCREEN);
     return;
   }
 
@@ -601,7 +598,7 @@ void CGameFlow::mAuctionEnded() {
       return;
     case 1051:
       // A practised auction is bid again with every hand in view.
-      if (m_Doc.m_pGameData->m_GameMode == GAME_MODE_PRACTICE && gui.m_HandVisible[NORTH]) mPost(kShowAll);
+      if (m_Doc.m_pGameData->m_GameMode == GAME_MODE_PRACTICE && gui.m_HandVisible[NORTH]) mPost(ID_SHOW_ALL);
       mSend(CV_START_DEAL_OVER);
       break;
     default:
@@ -618,7 +615,7 @@ void CGameFlow::mAuctionEnded() {
   if (state == START_OF_AUCTION)
     mPost(ID_START_BIDDING);
   else if (enteringLibraryDeal(*m_Doc.m_pGuiData))
-    mPost(kLibraryScreen);
+    mPost(ID_LIBRARY_SCREEN);
   else if (state == START_OF_CARDPLAY || state == DURING_CARDPLAY)
     mStartCardPlay();  // the lead may have come before the end of the auction was noticed
   else if (state == END_OF_CARDPLAY && !m_Doc.mMode().mIsOnlineTable())
@@ -654,7 +651,7 @@ void CGameFlow::mDealComplete() {
   // after the deal has gone on, finds nothing to do.
   if (!m_Doc.m_pTS || m_InDealComplete || m_Doc.m_pTS->mGetState() != END_OF_CARDPLAY) return;
   if (enteringLibraryDeal(*m_Doc.m_pGuiData)) {
-    mPost(kLibraryScreen);
+    mPost(ID_LIBRARY_SCREEN);
     return;
   }
   if (m_Doc.mMode().mScoresWithoutDealComplete()) {
@@ -678,7 +675,7 @@ void CGameFlow::mDealComplete() {
       // A deal of a deal list is followed by the list's next deal, chosen in the list.
       const int library = m_Doc.m_pGuiData->m_DealLibraryMode;
       mSend(CV_SKIP_TO_NEXT_DEAL);
-      mPost(library == 5 || library == 6 ? kLibraryNextDeal : ID_NEXT_DEAL);
+      mPost(library == 5 || library == 6 ? ID_LIBRARY_NEXT_DEAL : ID_NEXT_DEAL);
       break;
     }
     case 1080:
@@ -688,7 +685,7 @@ void CGameFlow::mDealComplete() {
       // Save Deal in PPL: the deal goes to the library screen.
       m_Doc.m_pGameData->mSaveToRegistry();
       m_Doc.m_pGuiData->mSaveToRegistry();
-      mPost(kLibraryScreen);
+      mPost(ID_LIBRARY_SCREEN);
       break;
     default:
       break;
@@ -708,7 +705,7 @@ void CGameFlow::mReplayDeal() {
 void CGameFlow::mScoreDeal() {
   if (!m_Doc.m_pTS) return;
   if (enteringLibraryDeal(*m_Doc.m_pGuiData)) {
-    mPost(kLibraryScreen);
+    mPost(ID_LIBRARY_SCREEN);
     return;
   }
   mSend(CV_SCORE_THIS_DEAL);
@@ -743,7 +740,7 @@ void CGameFlow::mScoreDeal() {
     return;
   }
   if (m_Doc.m_pGuiData->m_DealLibraryMode == 5) {
-    mPost(kLibraryNextDeal);
+    mPost(ID_LIBRARY_NEXT_DEAL);
     return;
   }
   if (game.m_ScoringMethod == 4 && !game.m_TableManagerMode) {

@@ -23,17 +23,6 @@ class CMainFrame;
 class CTavikView;
 class CBiddingBoxDlg;
 
-// Hidden commands of the main frame.
-enum : int {
-  ID_GOTO_MAIN_SCREEN = 32779,
-  ID_AUCTION_ENDED = 32780,
-  ID_REPLAY_DEAL = 32781,
-  ID_NEXT_DEAL = 32783,
-  ID_SCORE_DEAL = 32784,
-  ID_DEAL_COMPLETE = 32824,
-  ID_START_BIDDING = 32894,
-};
-
 // What a file dialog asks for: the kind chooses its folder in the user's data folder (0 saved
 // matches, 1 saved deals, 2 generated deals, 3 saved option sets, 4 saved scores).
 struct sFileChoice {

@@ -16,6 +16,7 @@
 #include <QToolBar>
 
 #include "widgets/TavikView.h"
+#include "document/FrameCommands.h"
 #include "document/TextOf.h"
 #include "widgets/ThinkingLoop.h"
 
@@ -29,95 +30,129 @@ struct sEntry {
 };
 
 // The menus and their entries, in menu order.
-const sEntry kFileMenu[] = {{32854, "Print Deal &Infomation..."},
-                            {32856, "Print Set of &Deals"},
-                            {57606, "P&rint Setup..."},
+const sEntry kFileMenu[] = {{ID_PRINT_DEAL_INFORMATION, "Print Deal &Infomation..."},
+                            {ID_PRINT_SET_OF_DEALS, "Print Set of &Deals"},
+                            {ID_FILE_PRINT_SETUP, "P&rint Setup..."},
                             {0, nullptr},
-                            {57665, "E&xit"}};
-const sEntry kGameMenu[] = {{32771, "&Play Vivaze"},         {32774, "Play &Online"},        {32813, "Vivaze &Match"},
-                            {32819, "Deal &Library"},        {32823, "Vivaze Cha&llenges"},  {32827, "Deal &Generator"},
-                            {32830, "&Convention Practice"}, {32831, "Vivaze &Tournaments"}, {0, nullptr},
-                            {32812, "Return To &Main Menu"}};
-const sEntry kPlayMenu[] = {{32799, "&Take Back Bid/Play\tF9"},
-                            {32808, "&Forward Bid/Play\tF8"},
-                            {32800, "&Hint"},
+                            {ID_APP_EXIT, "E&xit"}};
+const sEntry kGameMenu[] = {{ID_PLAY_VIVAZE, "&Play Vivaze"},
+                            {ID_PLAY_ONLINE, "Play &Online"},
+                            {ID_VIVAZE_MATCH, "Vivaze &Match"},
+                            {ID_DEAL_LIBRARY, "Deal &Library"},
+                            {ID_VIVAZE_CHALLENGES, "Vivaze Cha&llenges"},
+                            {ID_DEAL_GENERATOR, "Deal &Generator"},
+                            {ID_CONVENTION_PRACTICE, "&Convention Practice"},
+                            {ID_VIVAZE_TOURNAMENTS, "Vivaze &Tournaments"},
                             {0, nullptr},
-                            {32806, "&Autobid Contract"},
-                            {32809, "Force a &Bid"},
-                            {32810, "Force a Pla&y"},
-                            {32782, "Autoplay Re&st of Deal"},
-                            {32807, "C&laim"},
+                            {ID_RETURN_TO_MAIN_MENU, "Return To &Main Menu"}};
+const sEntry kPlayMenu[] = {{ID_TAKE_BACK, "&Take Back Bid/Play\tF9"},
+                            {ID_FORWARD, "&Forward Bid/Play\tF8"},
+                            {ID_HINT, "&Hint"},
                             {0, nullptr},
-                            {32811, "Go to &Next Deal\tF6"}};
-const sEntry kViewMenu[] = {{32775, "Show &All\tF5"},
-                            {32776, "Show &East/West"},
-                            {32777, "Show &North/South"},
-                            {32778, "Show &Current Player"},
+                            {ID_AUTOBID_CONTRACT, "&Autobid Contract"},
+                            {ID_FORCE_BID, "Force a &Bid"},
+                            {ID_FORCE_PLAY, "Force a Pla&y"},
+                            {ID_AUTOPLAY_REST_OF_DEAL, "Autoplay Re&st of Deal"},
+                            {ID_CLAIM, "C&laim"},
                             {0, nullptr},
-                            {32796, "Auction &Interpretation"},
-                            {32802, "&Review Bidding"},
-                            {32804, "Review &Play"},
-                            {32805, "Read &Commentary"},
-                            {32798, "Evaluate &Hand"},
-                            {32803, "&Display Score"},
-                            {32855, "Display &Last Trick"},
+                            {ID_GO_TO_NEXT_DEAL, "Go to &Next Deal\tF6"}};
+const sEntry kViewMenu[] = {{ID_SHOW_ALL, "Show &All\tF5"},
+                            {ID_SHOW_EAST_WEST, "Show &East/West"},
+                            {ID_SHOW_NORTH_SOUTH, "Show &North/South"},
+                            {ID_SHOW_CURRENT_PLAYER, "Show &Current Player"},
+                            {0, nullptr},
+                            {ID_AUCTION_INTERPRETATION, "Auction &Interpretation"},
+                            {ID_REVIEW_BIDDING, "&Review Bidding"},
+                            {ID_REVIEW_PLAY, "Review &Play"},
+                            {ID_READ_COMMENTARY, "Read &Commentary"},
+                            {ID_EVALUATE_HAND, "Evaluate &Hand"},
+                            {ID_DISPLAY_SCORE, "&Display Score"},
+                            {ID_DISPLAY_LAST_TRICK, "Display &Last Trick"},
                             {0, nullptr},
                             {-1, "Card &Faces"},
-                            {32795, "&Newspaper"},
-                            {33091, "Eng&lish"},
-                            {33092, "&French"},
-                            {33094, "&German"},
-                            {33093, "Spanis&h"},
-                            {33096, "&Easy-to-Read"},
+                            {ID_CARD_FACES_NEWSPAPER, "&Newspaper"},
+                            {ID_CARD_FACES_ENGLISH, "Eng&lish"},
+                            {ID_CARD_FACES_FRENCH, "&French"},
+                            {ID_CARD_FACES_GERMAN, "&German"},
+                            {ID_CARD_FACES_SPANISH, "Spanis&h"},
+                            {ID_CARD_FACES_EASY_TO_READ, "&Easy-to-Read"},
                             {-2, nullptr},
                             {-1, "Card &Size"},
-                            {32794, "&Auto"},
-                            {32883, "&Smaller"},
-                            {32884, "S&mall"},
-                            {32885, "&Large"},
-                            {32886, "Lar&ger"},
+                            {ID_CARD_SIZE_AUTO, "&Auto"},
+                            {ID_CARD_SIZE_SMALLER, "&Smaller"},
+                            {ID_CARD_SIZE_SMALL, "S&mall"},
+                            {ID_CARD_SIZE_LARGE, "&Large"},
+                            {ID_CARD_SIZE_LARGER, "Lar&ger"},
                             {-2, nullptr},
-                            {32814, "Color of Card &Backs"},
-                            {32815, "&Color of Table Top"},
-                            {32816, "Color of Table Te&xt"},
-                            {32817, "Color of &Highlights"}};
-const sEntry kOptionsMenu[] = {{32790, "&Gameplay Settings..."},      {32791, "&NS Pair Options"},
-                               {32792, "&EW Pair Options"},           {32869, "Simplified NS Pair Options"},
-                               {32870, "Simplified EW Pair Options"}, {0, nullptr},
-                               {32785, "&Save Option Set"},           {32786, "&Load Option Set"},
-                               {32789, "Save Options on E&xit"},      {32788, "&Reset Factory Settings"}};
-const sEntry kToolsMenu[] = {{32865, "Double D&ummy Search"},
-                             {32866, "Analy&ze Par Contract"},
-                             {32872, "Change &Interpretation for a Bid"},
-                             {32818, "&Bidding Flowcharts..."},
-                             {32871, "&Player Statistics"},
-                             {32864, "&Load Score"},
+                            {ID_COLOR_CARD_BACKS, "Color of Card &Backs"},
+                            {ID_COLOR_TABLE_TOP, "&Color of Table Top"},
+                            {ID_COLOR_TABLE_TEXT, "Color of Table Te&xt"},
+                            {ID_COLOR_HIGHLIGHTS, "Color of &Highlights"}};
+const sEntry kOptionsMenu[] = {{ID_GAMEPLAY_SETTINGS, "&Gameplay Settings..."},
+                               {ID_NS_PAIR_OPTIONS, "&NS Pair Options"},
+                               {ID_EW_PAIR_OPTIONS, "&EW Pair Options"},
+                               {ID_SIMPLIFIED_NS_PAIR_OPTIONS, "Simplified NS Pair Options"},
+                               {ID_SIMPLIFIED_EW_PAIR_OPTIONS, "Simplified EW Pair Options"},
+                               {0, nullptr},
+                               {ID_SAVE_OPTION_SET, "&Save Option Set"},
+                               {ID_LOAD_OPTION_SET, "&Load Option Set"},
+                               {ID_SAVE_OPTIONS_ON_EXIT, "Save Options on E&xit"},
+                               {ID_RESET_FACTORY_SETTINGS, "&Reset Factory Settings"}};
+const sEntry kToolsMenu[] = {{ID_DOUBLE_DUMMY_SEARCH, "Double D&ummy Search"},
+                             {ID_ANALYZE_PAR_CONTRACT, "Analy&ze Par Contract"},
+                             {ID_CHANGE_INTERPRETATION, "Change &Interpretation for a Bid"},
+                             {ID_BIDDING_FLOWCHARTS, "&Bidding Flowcharts..."},
+                             {ID_PLAYER_STATISTICS, "&Player Statistics"},
+                             {ID_LOAD_SCORE, "&Load Score"},
                              {0, nullptr},
-                             {32868, "&Copy New Deal Number to Clipboard"},
-                             {32879, "Copy &Old Deal Number to Clipboard"}};
-const sEntry kHelpMenu[] = {{32848, "&Contents"},
-                            {32842, "&Getting Started"},
-                            {32844, "&How to Play Vivaze"},
-                            {32843, "Bidding Con&ventions"},
-                            {32846, "Learning with &Vivaze Tavik"},
-                            {32847, "&Release Notes"},
-                            {32852, "&What are Tournament CDs?"},
+                             {ID_COPY_NEW_DEAL_NUMBER, "&Copy New Deal Number to Clipboard"},
+                             {ID_COPY_OLD_DEAL_NUMBER, "Copy &Old Deal Number to Clipboard"}};
+const sEntry kHelpMenu[] = {{ID_HELP_CONTENTS, "&Contents"},
+                            {ID_HELP_GETTING_STARTED, "&Getting Started"},
+                            {ID_HELP_HOW_TO_PLAY, "&How to Play Vivaze"},
+                            {ID_HELP_BIDDING_CONVENTIONS, "Bidding Con&ventions"},
+                            {ID_HELP_LEARNING, "Learning with &Vivaze Tavik"},
+                            {ID_HELP_RELEASE_NOTES, "&Release Notes"},
+                            {ID_HELP_TOURNAMENT_CDS, "&What are Tournament CDs?"},
                             {0, nullptr},
-                            {32838, "Visit Vivaze Tavik &Web Page"},
-                            {32859, "&Check for Update"},
+                            {ID_WEB_PAGE, "Visit Vivaze Tavik &Web Page"},
+                            {ID_CHECK_FOR_UPDATE, "&Check for Update"},
                             {0, nullptr},
-                            {57664, "&About Vivaze Tavik 29..."}};
+                            {ID_APP_ABOUT, "&About Vivaze Tavik 29..."}};
 
 // Commands whose part of the program is not built yet; their menu entries and buttons would show,
 // disabled. Every part is built now.
 const std::array<int, 0> kUnbuiltCommands{};
 
 // Tool-bar buttons in order; 0 is a separator.
-const int kToolBar[] = {32814, 32815, 32817, 32888, 0,     32782, 32807, 32799, 32808, 32800, 32811, 32812,
-                        0,     32775, 32776, 32777, 32778, 0,     32871, 32793, 32866, 32865, 0,     32838};
+const int kToolBar[] = {ID_COLOR_CARD_BACKS,
+                        ID_COLOR_TABLE_TOP,
+                        ID_COLOR_HIGHLIGHTS,
+                        ID_NORTH_DUMMY_STYLE,
+                        0,
+                        ID_AUTOPLAY_REST_OF_DEAL,
+                        ID_CLAIM,
+                        ID_TAKE_BACK,
+                        ID_FORWARD,
+                        ID_HINT,
+                        ID_GO_TO_NEXT_DEAL,
+                        ID_RETURN_TO_MAIN_MENU,
+                        0,
+                        ID_SHOW_ALL,
+                        ID_SHOW_EAST_WEST,
+                        ID_SHOW_NORTH_SOUTH,
+                        ID_SHOW_CURRENT_PLAYER,
+                        0,
+                        ID_PLAYER_STATISTICS,
+                        ID_SOUND_ON_OFF,
+                        ID_ANALYZE_PAR_CONTRACT,
+                        ID_DOUBLE_DUMMY_SEARCH,
+                        0,
+                        ID_WEB_PAGE};
 
 // Commands that have a prompt but no menu entry: their tool-tip texts.
-const sEntry kPromptOnly[] = {{32793, "Sound On/Off"}, {32888, "Show North's hand dummy style"}};
+const sEntry kPromptOnly[] = {{ID_SOUND_ON_OFF, "Sound On/Off"},
+                              {ID_NORTH_DUMMY_STYLE, "Show North's hand dummy style"}};
 
 template <std::size_t N>
 void fillMenu(QMenu* menu, const sEntry (&entries)[N], const std::function<QAction*(int, const QString&)>& make) {
@@ -169,7 +204,7 @@ CMainFrame::CMainFrame(CTavikView* view, sWindowPlacement& placement, const std:
     const bool allowed = rule == m_EnabledRules.end() || !rule->second || CThinkingLoop::AnyRunning() || rule->second();
     return m_Handlers.count(command) > 0 && allowed;
   };
-  mSetHandler(57665, [this] { close(); });
+  mSetHandler(ID_APP_EXIT, [this] { close(); });
   m_WaitTimer.setInterval(10);
   connect(&m_WaitTimer, &QTimer::timeout, this, [this] { mRunWaiting(); });
   mRestorePlacement();
@@ -218,9 +253,10 @@ void CMainFrame::mBuildMenus() {
     if (menu->menu()) connect(menu->menu(), &QMenu::aboutToShow, this, [this] { mUpdateCommandStates(); });
   for (const sEntry& e : kPromptOnly) mMakeAction(e.id, e.text);
   // Accelerators of the menu texts.
-  const std::pair<int, Qt::Key> keys[] = {{32800, Qt::Key_F2}, {32807, Qt::Key_F3}, {32819, Qt::Key_F4},
-                                          {32775, Qt::Key_F5}, {32811, Qt::Key_F6}, {32808, Qt::Key_F8},
-                                          {32799, Qt::Key_F9}};
+  const std::pair<int, Qt::Key> keys[] = {
+      {ID_HINT, Qt::Key_F2},     {ID_CLAIM, Qt::Key_F3},           {ID_DEAL_LIBRARY, Qt::Key_F4},
+      {ID_SHOW_ALL, Qt::Key_F5}, {ID_GO_TO_NEXT_DEAL, Qt::Key_F6}, {ID_FORWARD, Qt::Key_F8},
+      {ID_TAKE_BACK, Qt::Key_F9}};
   for (const auto& [id, key] : keys)
     if (QAction* a = mAction(id)) a->setShortcut(QKeySequence(key));
 }

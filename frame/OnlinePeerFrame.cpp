@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "document/Document.h"
+#include "document/FrameCommands.h"
 #include "document/OptionCommands.h"
 #include "frame/GameFlow.h"
 #include "frame/MainFrame.h"
@@ -25,13 +26,13 @@ bool OnlinePeerTakesCommand(CTavik15Doc& doc, int command, bool (*confirm)(const
   }
   if (!s->mIsConnected()) return false;
   switch (command) {
-    case 32799:
+    case ID_TAKE_BACK:
       s->mOnTakeBack();
       return true;
-    case 32807:
+    case ID_CLAIM:
       s->mOnClaim();
       return true;
-    case 32811:
+    case ID_GO_TO_NEXT_DEAL:
       if ((confirm ? confirm : AskSkip)("Are you sure you want to skip to the next deal?")) s->mOnSkipDeal();
       return true;
     case ID_NEXT_DEAL:

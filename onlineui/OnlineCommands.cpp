@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "document/Document.h"
+#include "document/FrameCommands.h"
 #include "frame/GameFlow.h"
 #include "frame/MainFrame.h"
 #include "frame/dialogs/DealCommands.h"
@@ -15,9 +16,9 @@ std::unique_ptr<COnlineTablePlay> InstallOnlinePlay(CTavik15Doc& doc, CMainFrame
   auto session = std::make_unique<COnlineTablePlay>(doc, &frame);
   COnlineTablePlay* s = session.get();
   COnlineApp& app = s->mApp();
-  frame.mSetHandler(32774, [s] { s->mPlayOnline(); });
-  frame.mSetEnabledWhen(32774, [s, &doc] { return !s->mActive() && !doc.m_pTS; });
-  s->m_ReturnToMainMenu = [&frame] { frame.mPostCommand(32779); };
+  frame.mSetHandler(ID_PLAY_ONLINE, [s] { s->mPlayOnline(); });
+  frame.mSetEnabledWhen(ID_PLAY_ONLINE, [s, &doc] { return !s->mActive() && !doc.m_pTS; });
+  s->m_ReturnToMainMenu = [&frame] { frame.mPostCommand(ID_GOTO_MAIN_SCREEN); };
   // The main menu, however it is reached (Return To Main Menu among them), leaves the online
   // table first: the connection closes and the others are told.
   flow.m_OnMainScreen = [s, before = flow.m_OnMainScreen] {
@@ -36,7 +37,7 @@ std::unique_ptr<COnlineTablePlay> InstallOnlinePlay(CTavik15Doc& doc, CMainFrame
     if (CBiddingBoxDlg* box = flow.mBiddingBox()) box->mRefreshAfterUndo();
   };
   // The start of an online auction: the bidding box, whose calls go to the table.
-  frame.mSetHandler(32894, [s, &flow, &doc] {
+  frame.mSetHandler(ID_START_BIDDING, [s, &flow, &doc] {
     if (!s->mActive()) {
       // A peer session's auction: the bidding box, whose calls go to the session.
       if (doc.m_pOnlineSession && doc.m_pOnlineSession->mIsConnected()) {

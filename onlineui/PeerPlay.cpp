@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "document/Document.h"
+#include "document/FrameCommands.h"
 #include "frame/GameFlow.h"
 #include "frame/MainFrame.h"
 #include "online/peer/windows/OnlineConnectDlg.h"

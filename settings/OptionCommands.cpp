@@ -8,6 +8,7 @@
 
 #include "core/GameMode.h"
 #include "document/Document.h"
+#include "document/FrameCommands.h"
 #include "document/OptionCommands.h"
 #include "document/TextOf.h"
 #include "document/UpdateCheck.h"
@@ -24,43 +25,39 @@
 
 namespace {
 
-enum : int {
-  kGameplaySettings = 32790,
-  kSaveOptionSet = 32785,
-  kLoadOptionSet = 32786,
-  kResetFactory = 32788,
-  kSaveOnExit = 32789,
-  kSound = 32793,
-  kLoadScore = 32864,
-  kCheckForUpdate = 32859,
-  kExit = 57665,
-  kMainScreen = 32779,
-  kNextDeal = 32783,
-};
-
 const char* const kOptionSetFilter = "Tavik Option Sets (*.opt)|*.opt|All Files (*.*)|*.*||";
 const char* const kScoreFilter = "Saved Score (*.kvs)|*.kvs|All Files (*.*)|*.*||";
 
 // Card faces: command, value (the last has no menu entry).
-const std::pair<int, int> kFaces[] = {{33091, 1}, {32795, 0}, {33096, 7}, {33092, 2},
-                                      {33094, 3}, {33093, 4}, {32893, 5}};
+const std::pair<int, int> kFaces[] = {{ID_CARD_FACES_ENGLISH, 1},      {ID_CARD_FACES_NEWSPAPER, 0},
+                                      {ID_CARD_FACES_EASY_TO_READ, 7}, {ID_CARD_FACES_FRENCH, 2},
+                                      {ID_CARD_FACES_GERMAN, 3},       {ID_CARD_FACES_SPANISH, 4},
+                                      {ID_CARD_FACES_PLK, 5}};
 // Card sizes: command, fixed size (0: the window decides).
-const std::pair<int, int> kSizes[] = {{32794, 0}, {32883, 1}, {32884, 2}, {33095, 2}, {32885, 3}, {32886, 4}};
+const std::pair<int, int> kSizes[] = {{ID_CARD_SIZE_AUTO, 0},  {ID_CARD_SIZE_SMALLER, 1},
+                                      {ID_CARD_SIZE_SMALL, 2}, {ID_CARD_SIZE_SMALL_UNLISTED, 2},
+                                      {ID_CARD_SIZE_LARGE, 3}, {ID_CARD_SIZE_LARGER, 4}};
 // Colours: command and the display settings' colour.
-const std::pair<int, int sGuiData::*> kColours[] = {{32814, &sGuiData::m_CardBackColor},
-                                                   {32815, &sGuiData::m_TableColor},
-                                                   {32816, &sGuiData::m_TableTextColor},
-                                                   {32817, &sGuiData::m_HighlightColor}};
+const std::pair<int, int sGuiData::*> kColours[] = {{ID_COLOR_CARD_BACKS, &sGuiData::m_CardBackColor},
+                                                   {ID_COLOR_TABLE_TOP, &sGuiData::m_TableColor},
+                                                   {ID_COLOR_TABLE_TEXT, &sGuiData::m_TableTextColor},
+                                                   {ID_COLOR_HIGHLIGHTS, &sGuiData::m_HighlightColor}};
 // The program folder's web pages.
 const std::pair<int, const char*> kPages[] = {
-    {32838, "html/tavik.html"}, {32847, "html/release.html"}, {32867, "html/r-uvozoz.html"}, {32837, "html/message.html"}};
+    {ID_WEB_PAGE, "html/tavik.html"}, {ID_HELP_RELEASE_NOTES, "html/release.html"}, {ID_R_UVOZOZ_PAGE, "html/r-uvozoz.html"}, {ID_MESSAGE_PAGE, "html/message.html"}};
 // Help requests: 1 the contents, 3 the search, 15 a topic.
 struct sHelp {
   int command, request, topic;
 };
-const sHelp kHelp[] = {{32842, 15, 98377}, {32843, 15, 98379}, {32844, 15, 98380}, {32846, 15, 98382},
-                       {32851, 15, 98387}, {32852, 15, 98388}, {32848, 1, 0},      {32850, 1, 0},
-                       {32849, 3, 0}};
+const sHelp kHelp[] = {{ID_HELP_GETTING_STARTED, 15, 98377},
+                       {ID_HELP_BIDDING_CONVENTIONS, 15, 98379},
+                       {ID_HELP_HOW_TO_PLAY, 15, 98380},
+                       {ID_HELP_LEARNING, 15, 98382},
+                       {ID_HELP_DESCRIPTION, 15, 98387},
+                       {ID_HELP_TOURNAMENT_CDS, 15, 98388},
+                       {ID_HELP_CONTENTS, 1, 0},
+                       {ID_HELP_USING_HELP, 1, 0},
+                       {ID_HELP_SEARCH, 3, 0}};
 
 // The display settings keep 0x00BBGGRR.
 QColor colourOf(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
@@ -74,15 +71,18 @@ class COptionCommands {
   void mInstall() {
     auto openingScreen = [this] { return m_Doc.m_pGameData->m_ScreenState == 0 && !m_Doc.m_pTS; };
     const std::pair<int, std::function<void()>> opening[] = {
-        {kGameplaySettings, [this] { mGameplaySettings(); }}, {kSaveOptionSet, [this] { mSaveOptionSet(); }},
-        {kLoadOptionSet, [this] { mLoadOptionSet(); }},       {kResetFactory, [this] { mResetFactorySettings(); }},
-        {kLoadScore, [this] { mLoadScore(); }},               {kCheckForUpdate, [this] { mCheckForUpdate(); }}};
+        {ID_GAMEPLAY_SETTINGS, [this] { mGameplaySettings(); }},
+        {ID_SAVE_OPTION_SET, [this] { mSaveOptionSet(); }},
+        {ID_LOAD_OPTION_SET, [this] { mLoadOptionSet(); }},
+        {ID_RESET_FACTORY_SETTINGS, [this] { mResetFactorySettings(); }},
+        {ID_LOAD_SCORE, [this] { mLoadScore(); }},
+        {ID_CHECK_FOR_UPDATE, [this] { mCheckForUpdate(); }}};
     for (const auto& [command, handler] : opening) {
       m_Frame.mSetHandler(command, handler);
       m_Frame.mSetEnabledWhen(command, openingScreen);
     }
-    mToggle(kSaveOnExit, [this] { ToggleSaveOptionsOnExit(m_Doc); }, [this] { return m_Doc.m_pGuiData->m_SaveOptionsOnExit; });
-    mToggle(kSound, [this] { ToggleSound(m_Doc); }, [this] { return m_Doc.m_pGuiData->m_SoundOn; });
+    mToggle(ID_SAVE_OPTIONS_ON_EXIT, [this] { ToggleSaveOptionsOnExit(m_Doc); }, [this] { return m_Doc.m_pGuiData->m_SaveOptionsOnExit; });
+    mToggle(ID_SOUND_ON_OFF, [this] { ToggleSound(m_Doc); }, [this] { return m_Doc.m_pGuiData->m_SoundOn; });
 
     auto offline = [this] { return !m_Doc.mMode().mIsOnlineTable(); };
     for (const auto& [command, value] : kFaces) {
@@ -193,7 +193,7 @@ class COptionCommands {
     if (path.empty()) return;
     // An unreadable game section: the factory settings put the partly read ones right.
     if (!LoadOptionSet(m_Doc, path)) {
-      m_Frame.mPostCommand(kResetFactory);
+      m_Frame.mPostCommand(ID_RESET_FACTORY_SETTINGS);
       return;
     }
     mRebuildTable();
@@ -212,10 +212,10 @@ class COptionCommands {
     if (path.empty()) return;
     switch (LoadScore(m_Doc, path)) {
       case LOAD_SCORE_STARTED:
-        m_Frame.mPostCommand(kNextDeal);
+        m_Frame.mPostCommand(ID_NEXT_DEAL);
         break;
       case LOAD_SCORE_DAMAGED:
-        m_Frame.mPostCommand(kMainScreen);
+        m_Frame.mPostCommand(ID_GOTO_MAIN_SCREEN);
         break;
       default:
         break;
@@ -252,7 +252,7 @@ class COptionCommands {
     if (chosen < 0) return;
     g.*colour = chosen & 0xFFFFFF;
     m_View.mSyncLook();
-    if (command == 32814) m_View.mGraphics().mMakeCardBack(m_View.mLook().m_CardBackColor);
+    if (command == ID_COLOR_CARD_BACKS) m_View.mGraphics().mMakeCardBack(m_View.mLook().m_CardBackColor);
     mRedraw();
   }
 

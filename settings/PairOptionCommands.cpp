@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "document/Document.h"
+#include "document/FrameCommands.h"
 #include "document/PairOptions.h"
 #include "document/TableQuestions.h"
 #include "frame/MainFrame.h"
@@ -19,15 +20,6 @@ const char* const kFixedCardNotice =
     "convention card that you can edit.\n\nOr you may select a different convention card from the list (of already "
     "existing cards).";
 
-// Command numbers: NS and EW pair options, the opening screen's NS and EW profile areas, its
-// skill level area.
-constexpr int kNsPairOptions = 32791;
-constexpr int kEwPairOptions = 32792;
-constexpr int kOpeningEditNs = 32890;
-constexpr int kOpeningEditEw = 32891;
-constexpr int kOpeningSkillLevel = 32889;
-constexpr int kSimpleNsPairOptions = 32869;
-constexpr int kSimpleEwPairOptions = 32870;
 }  // namespace
 
 void RunPairOptionsCommand(CTavik15Doc& doc, int side, bool fromOpeningScreen, QWidget* parent,
@@ -67,15 +59,16 @@ void InstallPairOptionCommands(CTavik15Doc& doc, CMainFrame& frame, sPairOptionW
   auto pairOptions = [&doc, &frame, windows](int side, bool opening) {
     return [&doc, &frame, windows, side, opening] { RunPairOptionsCommand(doc, side, opening, &frame, windows); };
   };
-  frame.mSetHandler(kNsPairOptions, pairOptions(0, false));
-  frame.mSetHandler(kEwPairOptions, pairOptions(1, false));
-  frame.mSetHandler(kOpeningEditNs, pairOptions(0, true));
-  frame.mSetHandler(kOpeningEditEw, pairOptions(1, true));
-  frame.mSetHandler(kOpeningSkillLevel, [&doc, &frame, windows] { RunSkillLevelCommand(doc, &frame, windows); });
+  frame.mSetHandler(ID_NS_PAIR_OPTIONS, pairOptions(0, false));
+  frame.mSetHandler(ID_EW_PAIR_OPTIONS, pairOptions(1, false));
+  frame.mSetHandler(ID_OPENING_EDIT_NS_PROFILE, pairOptions(0, true));
+  frame.mSetHandler(ID_OPENING_EDIT_EW_PROFILE, pairOptions(1, true));
+  frame.mSetHandler(ID_OPENING_SKILL_LEVEL, [&doc, &frame, windows] { RunSkillLevelCommand(doc, &frame, windows); });
   for (int side = 0; side < 2; ++side)
-    frame.mSetHandler(side == 0 ? kSimpleNsPairOptions : kSimpleEwPairOptions,
+    frame.mSetHandler(side == 0 ? ID_SIMPLIFIED_NS_PAIR_OPTIONS : ID_SIMPLIFIED_EW_PAIR_OPTIONS,
                       [&doc, &frame, windows, side] { RunSimplePairOptionsCommand(doc, side, &frame, windows.m_RunSimpleCard); });
   // Greyed only while a deal runs at a table of computer players alone.
-  for (int command : {kNsPairOptions, kEwPairOptions, kSimpleNsPairOptions, kSimpleEwPairOptions})
+  for (int command :
+       {ID_NS_PAIR_OPTIONS, ID_EW_PAIR_OPTIONS, ID_SIMPLIFIED_NS_PAIR_OPTIONS, ID_SIMPLIFIED_EW_PAIR_OPTIONS})
     frame.mSetEnabledWhen(command, [&doc] { return !IsComputerOnlyTable(doc); });
 }

@@ -20,13 +20,13 @@
 
 #include "core/StringTable.h"
 #include "document/Document.h"
+#include "document/FrameCommands.h"
 #include "document/GameData.h"
 #include "document/UserMessages.h"
 #include "frame/MainFrame.h"
 
 namespace {
 
-constexpr int kStatisticsCommand = 32871;
 constexpr int kKeepBase = 2533, kShowBase = 2537, kClearBase = 2541;
 
 QString seatName(int seat) { return DialogText(8037 + seat, (const char*[]){"North", "East", "South", "West"}[seat]); }
@@ -625,5 +625,5 @@ void RunStatisticsCommand(sGameData& data, QWidget* parent, const sStatisticsWin
 }
 
 void InstallStatisticsCommand(CTavik15Doc& doc, CMainFrame& frame) {
-  frame.mSetHandler(kStatisticsCommand, [&doc, &frame] { RunStatisticsCommand(*doc.m_pGameData, &frame); });
+  frame.mSetHandler(ID_PLAYER_STATISTICS, [&doc, &frame] { RunStatisticsCommand(*doc.m_pGameData, &frame); });
 }

@@ -14,6 +14,7 @@
 
 #include "document/ConnectedPeer.h"
 #include "document/Document.h"
+#include "document/FrameCommands.h"
 #include "document/TableQuestions.h"
 #include "document/TextOf.h"
 #include "document/UserMessages.h"
@@ -103,8 +104,10 @@ CBiddingBoxDlg::CBiddingBoxDlg(CTavik15Doc& doc, QWidget* parent)
   m_HintButton = button("&Hint", "b1044", du(71, 109, 44, 14));
   m_Pass = button("&Pass", "b1041", du(128, 109, 44, 14));
   m_Double = button("&Double", "b1042", du(180, 109, 44, 14));
-  const std::pair<QPushButton*, int> forwards[] = {
-      {m_Evaluation, 32798}, {m_Interpret, 32796}, {m_Flowcharts, 32818}, {m_HintButton, 32800}};
+  const std::pair<QPushButton*, int> forwards[] = {{m_Evaluation, ID_EVALUATE_HAND},
+                                                   {m_Interpret, ID_AUCTION_INTERPRETATION},
+                                                   {m_Flowcharts, ID_BIDDING_FLOWCHARTS},
+                                                   {m_HintButton, ID_HINT}};
   for (const auto& [b, command] : forwards)
     connect(b, &QPushButton::clicked, this, [this, command = command] {
       if (m_PostCommand) m_PostCommand(command);
@@ -322,10 +325,10 @@ void CBiddingBoxDlg::mUpdateControls() {
     m_DoubleMode = 0;
   }
   m_Double->setEnabled(m_DoubleMode != 0);
-  m_HintButton->setEnabled(available(32800));
-  if (english) m_Flowcharts->setEnabled(available(32818));
-  m_Evaluation->setEnabled(available(32798));
-  m_Interpret->setEnabled(available(32796));
+  m_HintButton->setEnabled(available(ID_HINT));
+  if (english) m_Flowcharts->setEnabled(available(ID_BIDDING_FLOWCHARTS));
+  m_Evaluation->setEnabled(available(ID_EVALUATE_HAND));
+  m_Interpret->setEnabled(available(ID_AUCTION_INTERPRETATION));
   m_Pass->setEnabled(true);
   m_Pass->setFocus();
   if (m_Doc.m_pGuiData->m_HintDisplay == 3 && state >= START_OF_AUCTION && state <= COMPUTER_CONDUCTED_AUCTION &&
@@ -532,7 +535,7 @@ void CBiddingBoxDlg::mStartForceMode() {
 
 void CBiddingBoxDlg::reject() {
   if (mIsBusy()) return;
-  if (m_PostCommand) m_PostCommand(32779);
+  if (m_PostCommand) m_PostCommand(ID_GOTO_MAIN_SCREEN);
   hide();
 }
 
@@ -659,7 +662,7 @@ void CBiddingBoxDlg::mEndOfAuctionTest() {
   m_Timer1 = m_Timer2 = 0;
   m_EndPosted = true;
   mUpdateControls();
-  if (m_PostCommand) m_PostCommand(32780);
+  if (m_PostCommand) m_PostCommand(ID_AUCTION_ENDED);
 }
 
 // --- Keyboard ------------------------------------------------------------------------------
@@ -695,8 +698,9 @@ void CBiddingBoxDlg::keyPressEvent(QKeyEvent* e) {
   const bool enterKey = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
   if (m_HoldEnter && enterKey) return;
   m_HoldEnter = false;
-  const std::pair<int, int> functionKeys[] = {{Qt::Key_F2, 32800}, {Qt::Key_F5, 32775}, {Qt::Key_F6, 32811},
-                                              {Qt::Key_F8, 32808}, {Qt::Key_F9, 32799}, {Qt::Key_F12, 32877}};
+  const std::pair<int, int> functionKeys[] = {
+      {Qt::Key_F2, ID_HINT},    {Qt::Key_F5, ID_SHOW_ALL},  {Qt::Key_F6, ID_GO_TO_NEXT_DEAL},
+      {Qt::Key_F8, ID_FORWARD}, {Qt::Key_F9, ID_TAKE_BACK}, {Qt::Key_F12, ID_READ_HAND}};
   for (const auto& [key, command] : functionKeys)
     if (e->key() == key) {
       if (m_PostCommand) m_PostCommand(command);

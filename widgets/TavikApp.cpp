@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <cstdio>
 
+#include "document/FrameCommands.h"
 #include "document/TextOf.h"
 
 void ShowStopMessage(const std::string& text) {
@@ -50,9 +51,10 @@ bool CTavikApp::InitInstance() {
   if (m_Hooks.m_PlayWelcomeSound) m_Hooks.m_PlayWelcomeSound();
   m_MainWindow->show();
   m_MainWindow->update();
-  if (newer && m_Hooks.m_PostCommand) m_Hooks.m_PostCommand(32859);
+  if (newer && m_Hooks.m_PostCommand) m_Hooks.m_PostCommand(ID_CHECK_FOR_UPDATE);
   // The first-run wizard ended on its summary page (8) or imported an older version (4).
-  if (m_FirstRun && (firstRunPage == 8 || firstRunPage == 4) && m_Hooks.m_PostCommand) m_Hooks.m_PostCommand(32791);
+  if (m_FirstRun && (firstRunPage == 8 || firstRunPage == 4) && m_Hooks.m_PostCommand)
+    m_Hooks.m_PostCommand(ID_NS_PAIR_OPTIONS);
   m_MainWindow->setWindowTitle("Vivaze Tavik 29");
   return true;
 }

@@ -15,6 +15,7 @@
 #include "document/DealActions.h"
 #include "document/ConnectedPeer.h"
 #include "document/Document.h"
+#include "document/FrameCommands.h"
 #include "document/TableQuestions.h"
 #include "document/TextOf.h"
 #include "document/UserMessages.h"
@@ -103,8 +104,24 @@ void CTavikView::mSetDocument(CTavik15Doc* doc) {
 void CTavikView::mSetBarParent(QWidget* parent) { m_Thinking.mSetBarParent(parent); }
 
 int CTavikView::CommandOfZone(int zone) {
-  static const int kCommands[18] = {32771, 32774, 32827, 32819, 32830, 32823, 32831, 32813, 32889,
-                                    32890, 32891, 32869, 32870, 32871, 32838, 32838, 32837, 0};
+  static const int kCommands[18] = {ID_PLAY_VIVAZE,
+                                    ID_PLAY_ONLINE,
+                                    ID_DEAL_GENERATOR,
+                                    ID_DEAL_LIBRARY,
+                                    ID_CONVENTION_PRACTICE,
+                                    ID_VIVAZE_CHALLENGES,
+                                    ID_VIVAZE_TOURNAMENTS,
+                                    ID_VIVAZE_MATCH,
+                                    ID_OPENING_SKILL_LEVEL,
+                                    ID_OPENING_EDIT_NS_PROFILE,
+                                    ID_OPENING_EDIT_EW_PROFILE,
+                                    ID_SIMPLIFIED_NS_PAIR_OPTIONS,
+                                    ID_SIMPLIFIED_EW_PAIR_OPTIONS,
+                                    ID_PLAYER_STATISTICS,
+                                    ID_WEB_PAGE,
+                                    ID_WEB_PAGE,
+                                    ID_MESSAGE_PAGE,
+                                    0};
   return zone >= 0 && zone < 18 ? kCommands[zone] : 0;
 }
 
@@ -582,7 +599,7 @@ void CTavikView::mClearTrick() {
     if (declarer >= 0 && declarer < 4 && t.mIsHuman(declarer) && !IsDuplicateReplayActive(*d) && level != 0 &&
         t.m_TricksWon[declarer & 1] >= level + 6)
       d->m_SoundPlayer.mPlayApprovalSound();
-    if (m_PostCommand) m_PostCommand(32824);
+    if (m_PostCommand) m_PostCommand(ID_DEAL_COMPLETE);
   }
 }
 
@@ -724,7 +741,7 @@ bool CTavikView::mOfferClaim() {
   const std::string question = ClaimQuestionText(t, claimer);
   if (question.empty()) return false;
   g.m_ClaimOffered = true;
-  if (m_PostCommand) m_PostCommand(32775);
+  if (m_PostCommand) m_PostCommand(ID_SHOW_ALL);
   mStopTimer(m_PlayTimer);
   const bool allowed = d->mMessages() && d->mMessages()->mAskYesNo(question, MESSAGE_QUESTION);
   // The question's loop may have run a command that ended the game: then nothing more is done.

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "document/FrameCommands.h"
 #include "frame/MainFrame.h"
 #include "widgets/PrintJob.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The About box, and the two commands of the application object that the main window carries:
-// About (57664) and Print Setup (57606), which sets the page that the printing commands use.
+// About (ID_APP_ABOUT) and Print Setup (ID_FILE_PRINT_SETUP), which sets the page that the printing commands use.
 
 #include <functional>
 #include <string>
@@ -9,11 +9,6 @@
 
 class CMainFrame;
 class QPageLayout;
-
-enum : int {
-  ID_APP_ABOUT = 57664,
-  ID_FILE_PRINT_SETUP = 57606,
-};
 
 // "About Vivaze Tavik 29": the program's icon, its picture (212) and version text (2194) and OK.
 class CAboutDlg : public CGameDialog {

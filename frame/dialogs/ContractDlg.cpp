@@ -13,6 +13,7 @@
 
 #include "document/CallTexts.h"
 #include "document/Document.h"
+#include "document/FrameCommands.h"
 #include "document/TableQuestions.h"
 #include "document/UserMessages.h"
 #include "core/GameMode.h"
@@ -134,7 +135,7 @@ void CContractDlg::mInitDialog() {
     mSetText(1, DialogText(7054, "Next Deal"));
     mSetText(kPlayFor, DialogText(7059, "Exit"));
     mEnable(kPlayFor, true);
-    mPostToFrame(32775);
+    mPostToFrame(ID_SHOW_ALL);
     if (!m_Doc.m_PracticeSteps.empty() && m_Doc.mMessages()) {
       const sPracticeStep& step = m_Doc.m_PracticeSteps.back();
       const std::string text = PracticeFeedback(step.m_ConventionIndex, step.m_Call, step.m_MustNotBeUsed).toStdString();

@@ -12,6 +12,7 @@
 #include "document/DealActions.h"
 #include "document/DealPrinting.h"
 #include "document/Document.h"
+#include "document/FrameCommands.h"
 #include "document/GameData.h"
 #include "document/TableQuestions.h"
 #include "document/TextOf.h"
@@ -30,31 +31,6 @@
 #include "widgets/TavikView.h"
 
 namespace {
-
-enum : int {
-  kTakeBack = 32799,
-  kHint = 32800,
-  kForward = 32808,
-  kForceBid = 32809,
-  kForcePlay = 32810,
-  kAutobid = 32806,
-  kAutoplay = 32782,
-  kClaim = 32807,
-  kNextDeal = 32811,
-  kReviewBidding = 32802,
-  kReviewPlay = 32804,
-  kEvaluate = 32798,
-  kLastTrick = 32855,
-  kDoubleDummy = 32865,
-  kPar = 32866,
-  kPrintDeal = 32854,
-  kPrintSet = 32856,
-  kCopyNew = 32868,
-  kCopyOld = 32879,
-  kAuctionInterp = 32796,
-  kChangeInterp = 32872,
-  kCommentary = 32805,
-};
 
 // Hands the main window's key presses to the commands first.
 class CKeyFilter : public QObject {
@@ -88,29 +64,29 @@ void waitForAnimations(CGameFlow& flow) {
 
 CDealCommands::CDealCommands(CTavik15Doc& doc, CMainFrame& frame, CTavikView& view, CGameFlow& flow)
     : m_Doc(doc), m_Frame(frame), m_View(view), m_Flow(flow) {
-  mRegister(kTakeBack, [this] { mTakeBack(); });
-  mRegister(kForward, [this] { mForward(); });
-  mRegister(kClaim, [this] { mClaim(); });
-  mRegister(kAutobid, [this] { mAutobid(); });
-  mRegister(kAutoplay, [this] { mAutoplayRest(); });
-  mRegister(kForceBid, [this] {
+  mRegister(ID_TAKE_BACK, [this] { mTakeBack(); });
+  mRegister(ID_FORWARD, [this] { mForward(); });
+  mRegister(ID_CLAIM, [this] { mClaim(); });
+  mRegister(ID_AUTOBID_CONTRACT, [this] { mAutobid(); });
+  mRegister(ID_AUTOPLAY_REST_OF_DEAL, [this] { mAutoplayRest(); });
+  mRegister(ID_FORCE_BID, [this] {
     if (CBiddingBoxDlg* box = m_Flow.mBiddingBox()) box->mStartForceMode();
   });
-  mRegister(kForcePlay, [this] { m_View.mForcePlay(); });
-  mRegister(kNextDeal, [this] { mNextDeal(); });
-  mRegister(kLastTrick, [this] { mShowLastTrick(); });
-  mRegister(kReviewBidding, [this] { mReviewBidding(); });
-  mRegister(kReviewPlay, [this] { mReviewPlay(); });
-  mRegister(kEvaluate, [this] { mEvaluateHand(); });
-  mRegister(kDoubleDummy, [this] { mDoubleDummySearch(); });
-  mRegister(kPar, [this] { mParContract(); });
-  mRegister(kPrintDeal, [this] { mPrintDeal(); });
-  mRegister(kPrintSet, [this] { mPrintSetOfDeals(); });
-  mRegister(kCopyNew, [this] { mCopyDealNumber(true); });
-  mRegister(kCopyOld, [this] { mCopyDealNumber(false); });
-  mRegister(kChangeInterp, [this] { mChangeInterpretation(); });
-  mRegister(kAuctionInterp, [this] { mShowAuctionInterpretation(); });
-  mRegister(kCommentary, [this] { mReadCommentary(); });
+  mRegister(ID_FORCE_PLAY, [this] { m_View.mForcePlay(); });
+  mRegister(ID_GO_TO_NEXT_DEAL, [this] { mNextDeal(); });
+  mRegister(ID_DISPLAY_LAST_TRICK, [this] { mShowLastTrick(); });
+  mRegister(ID_REVIEW_BIDDING, [this] { mReviewBidding(); });
+  mRegister(ID_REVIEW_PLAY, [this] { mReviewPlay(); });
+  mRegister(ID_EVALUATE_HAND, [this] { mEvaluateHand(); });
+  mRegister(ID_DOUBLE_DUMMY_SEARCH, [this] { mDoubleDummySearch(); });
+  mRegister(ID_ANALYZE_PAR_CONTRACT, [this] { mParContract(); });
+  mRegister(ID_PRINT_DEAL_INFORMATION, [this] { mPrintDeal(); });
+  mRegister(ID_PRINT_SET_OF_DEALS, [this] { mPrintSetOfDeals(); });
+  mRegister(ID_COPY_NEW_DEAL_NUMBER, [this] { mCopyDealNumber(true); });
+  mRegister(ID_COPY_OLD_DEAL_NUMBER, [this] { mCopyDealNumber(false); });
+  mRegister(ID_CHANGE_INTERPRETATION, [this] { mChangeInterpretation(); });
+  mRegister(ID_AUCTION_INTERPRETATION, [this] { mShowAuctionInterpretation(); });
+  mRegister(ID_READ_COMMENTARY, [this] { mReadCommentary(); });
   m_Flow.m_OnAuctionChanged = [this] {
     if (m_AuctionInterp) m_AuctionInterp->mFill();
   };
@@ -120,7 +96,7 @@ CDealCommands::CDealCommands(CTavik15Doc& doc, CMainFrame& frame, CTavikView& vi
   };
   m_View.m_RunPlayReviewForChange = [this] { return mRunPlayReviewForChange(); };
   // Hint has its handler in the game flow; only where a hint exists is it enabled.
-  m_Frame.mSetEnabledWhen(kHint, this, [this] { return mEnabled(kHint); });
+  m_Frame.mSetEnabledWhen(ID_HINT, this, [this] { return mEnabled(ID_HINT); });
   m_Flow.m_OnMainScreen = [this] { mReleaseWindows(); };
   m_KeyFilter = std::make_unique<CKeyFilter>(*this, m_Frame);
   qApp->installEventFilter(m_KeyFilter.get());
@@ -183,63 +159,63 @@ bool CDealCommands::mEnabled(int command) const {
   const bool libraryDisplay = gui.m_DealLibraryMode == 2 || gui.m_DealLibraryMode == 3;
   const bool practice = mode == GAME_MODE_PRACTICE;
   const bool forcePending = gui.m_ForceCallMode || gui.m_ForcePlayMode;
-  if (command == kPrintSet) return !ts && m_Doc.m_pGameData->m_ScreenState == 0 && !online;
-  if (command == kCommentary) return mode == GAME_MODE_MATCH || gui.m_DealLibraryMode != 0;
-  if (online && command == kClaim) return m_OnlineMayClaim && m_OnlineMayClaim();
-  if (online && command == kTakeBack) return m_OnlineMayTakeBack && m_OnlineMayTakeBack();
+  if (command == ID_PRINT_SET_OF_DEALS) return !ts && m_Doc.m_pGameData->m_ScreenState == 0 && !online;
+  if (command == ID_READ_COMMENTARY) return mode == GAME_MODE_MATCH || gui.m_DealLibraryMode != 0;
+  if (online && command == ID_CLAIM) return m_OnlineMayClaim && m_OnlineMayClaim();
+  if (online && command == ID_TAKE_BACK) return m_OnlineMayTakeBack && m_OnlineMayTakeBack();
   if (!ts || online) return false;
   switch (command) {
-    case kTakeBack:
+    case ID_TAKE_BACK:
       return s >= DURING_AUCTION && s <= END_OF_CARDPLAY && !mComputerOnly() && !mBusy() && !forcePending;
-    case kHint:
+    case ID_HINT:
       return s >= START_OF_AUCTION && s <= DURING_CARDPLAY && !mComputerOnly() && mPersonOnTurn() && !mBusy() &&
              (s >= START_OF_CARDPLAY || m_Flow.mBiddingBox());
-    case kForward:
+    case ID_FORWARD:
       return RecordedAhead(*ts) && !mComputerOnly() && !mBusy() && mPersonOnTurn();
-    case kForceBid:
+    case ID_FORCE_BID:
       return s >= DURING_AUCTION && s <= START_OF_CARDPLAY && m_Flow.mBiddingBox() && !gui.m_ForceCallMode &&
              !IsDuplicateReplayActive(m_Doc) && mode != GAME_MODE_CHALLENGES && mode != GAME_MODE_PRACTICE &&
              gui.m_DealLibraryMode != 5 && !mComputerOnly() && !mBusy();
-    case kForcePlay:
+    case ID_FORCE_PLAY:
       return s >= DURING_CARDPLAY && s <= END_OF_CARDPLAY && !IsDuplicateReplayActive(m_Doc) &&
              mode != GAME_MODE_CHALLENGES && mode != GAME_MODE_PRACTICE && !mComputerOnly() && !m_View.mIsBusy() &&
              ts->m_PlayInProgress;
-    case kAutobid:
+    case ID_AUTOBID_CONTRACT:
       return s >= START_OF_AUCTION && s <= DURING_AUCTION && !mComputerOnly() && !practice && !libraryDisplay &&
              !mBusy();
-    case kAutoplay:
+    case ID_AUTOPLAY_REST_OF_DEAL:
       return s >= START_OF_AUCTION && s <= END_OF_CARDPLAY && !mComputerOnly() && !practice && !libraryDisplay &&
              !mBusy() && (s < START_OF_CARDPLAY || ts->m_PlayInProgress);
-    case kClaim:
+    case ID_CLAIM:
       return (s == START_OF_CARDPLAY || s == DURING_CARDPLAY) && ts->m_TrickIndex <= 12 && mPersonOnTurn() &&
              !libraryDisplay && mode != GAME_MODE_CHALLENGES && !mComputerOnly() && !mBusy();
-    case kNextDeal:
+    case ID_GO_TO_NEXT_DEAL:
       return m_Doc.m_pGameData->m_ScreenState > 1 && mode != GAME_MODE_MATCH && mode != GAME_MODE_TOURNAMENTS &&
              gui.m_ChicagoBoard == 0 && !libraryDisplay && !mBusy();
-    case kReviewBidding:
-    case kReviewPlay:
+    case ID_REVIEW_BIDDING:
+    case ID_REVIEW_PLAY:
       return s >= START_OF_CARDPLAY && s <= END_OF_CARDPLAY && !mComputerOnly();
-    case kEvaluate:
+    case ID_EVALUATE_HAND:
       return s >= START_OF_AUCTION && s <= START_OF_CARDPLAY && !mComputerOnly() && ts->m_SeatOnTurn >= 0 &&
              ts->m_SeatOnTurn < 4 && !mBusy();
-    case kLastTrick:
+    case ID_DISPLAY_LAST_TRICK:
       return s > START_OF_CARDPLAY;
-    case kDoubleDummy:
+    case ID_DOUBLE_DUMMY_SEARCH:
       return (s == START_OF_CARDPLAY || s == DURING_CARDPLAY) && !mComputerOnly() && !mBusy();
-    case kPar:
+    case ID_ANALYZE_PAR_CONTRACT:
       return s >= START_OF_AUCTION && s <= END_OF_CARDPLAY && !mComputerOnly() && !mBusy();
-    case kPrintDeal:
+    case ID_PRINT_DEAL_INFORMATION:
       return s >= START_OF_AUCTION && s <= END_OF_DEAL && !mBusy();
-    case kChangeInterp:
+    case ID_CHANGE_INTERPRETATION:
       return s >= DURING_AUCTION && s <= START_OF_CARDPLAY && m_Flow.mBiddingBox() && !gui.m_ForceCallMode &&
              !IsDuplicateReplayActive(m_Doc) && gui.m_DealLibraryMode != 5 && mode != GAME_MODE_CHALLENGES &&
              mode != GAME_MODE_PRACTICE && !mComputerOnly() && !mBusy();
-    case kAuctionInterp:
+    case ID_AUCTION_INTERPRETATION:
       return s >= START_OF_AUCTION && s <= END_OF_CARDPLAY && !mComputerOnly() &&
              (!m_AuctionInterp || (!m_AuctionInterp->isVisible() && !m_AuctionInterp->m_bDetailShown));
-    case kCopyNew:
+    case ID_COPY_NEW_DEAL_NUMBER:
       return s >= START_OF_AUCTION && s <= END_OF_CARDPLAY;
-    case kCopyOld:
+    case ID_COPY_OLD_DEAL_NUMBER:
       return s >= START_OF_AUCTION && s <= END_OF_CARDPLAY && !m_Doc.m_pGameData->m_UseNewDealNumbers &&
              (mode == GAME_MODE_PLAY_VIVAZE || mode == GAME_MODE_MATCH);
     default:
@@ -250,7 +226,7 @@ bool CDealCommands::mEnabled(int command) const {
 // --- Take back and forward ---
 
 void CDealCommands::mTakeBack() {
-  if (!mEnabled(kTakeBack)) return;
+  if (!mEnabled(ID_TAKE_BACK)) return;
   if (m_Doc.mMode().mIsOnlineTable()) {
     if (m_OnlineTakeBack) m_OnlineTakeBack();
     return;
@@ -278,7 +254,7 @@ void CDealCommands::mTakeBack() {
 }
 
 void CDealCommands::mForward() {
-  if (m_InForward || !mEnabled(kForward)) return;
+  if (m_InForward || !mEnabled(ID_FORWARD)) return;
   m_InForward = true;
   const CTableSupervisor& ts = *m_Doc.m_pTS;
   TCall call = 0;
@@ -294,7 +270,7 @@ void CDealCommands::mForward() {
 // --- Claim, autobid, autoplay, next deal ---
 
 void CDealCommands::mClaim() {
-  if (!mEnabled(kClaim)) return;
+  if (!mEnabled(ID_CLAIM)) return;
   if (m_Doc.mMode().mIsOnlineTable()) {
     if (m_OnlineClaim) m_OnlineClaim();
     return;
@@ -325,14 +301,14 @@ void CDealCommands::mClaim() {
 }
 
 void CDealCommands::mAutobid() {
-  if (!mEnabled(kAutobid)) return;
+  if (!mEnabled(ID_AUTOBID_CONTRACT)) return;
   m_Doc.m_Request.m_Command = CV_AUTOCALL_REST;
   m_Doc.mStep(true);
   if (CBiddingBoxDlg* box = m_Flow.mBiddingBox()) box->mUpdateControls();
 }
 
 void CDealCommands::mAutoplayRest() {
-  if (!mEnabled(kAutoplay)) return;
+  if (!mEnabled(ID_AUTOPLAY_REST_OF_DEAL)) return;
   sGuiData& gui = *m_Doc.m_pGuiData;
   if (gui.m_AAutoPlayQuick)
     gui.m_AutoplayRest = false;
@@ -346,7 +322,7 @@ void CDealCommands::mAutoplayRest() {
 }
 
 void CDealCommands::mNextDeal() {
-  if (!mEnabled(kNextDeal)) return;
+  if (!mEnabled(ID_GO_TO_NEXT_DEAL)) return;
   if (!ask(m_Doc, TextOf(2545, "Are you sure you want to skip to the next deal?"))) {
     if (mState() == START_OF_AUCTION && !m_Flow.mBiddingBox()) m_Frame.mPostCommand(ID_NEXT_DEAL);
     return;
@@ -374,13 +350,13 @@ void CDealCommands::mNextDeal() {
   m_View.mSetTrickShown(false);
   m_Doc.m_Request.m_Command = CV_SKIP_TO_NEXT_DEAL;
   m_Doc.mStep(true);
-  m_Frame.mPostCommand(gui.m_DealLibraryMode == 5 || gui.m_DealLibraryMode == 6 ? 32822 : ID_NEXT_DEAL);
+  m_Frame.mPostCommand(gui.m_DealLibraryMode == 5 || gui.m_DealLibraryMode == 6 ? ID_LIBRARY_NEXT_DEAL : ID_NEXT_DEAL);
 }
 
 // --- Windows ---
 
 void CDealCommands::mShowLastTrick() {
-  if (!mEnabled(kLastTrick)) return;
+  if (!mEnabled(ID_DISPLAY_LAST_TRICK)) return;
   if (!m_LastTrick) m_LastTrick = std::make_unique<CLastTrickDlg>(m_Doc, &m_Frame);
   m_LastTrick->show();
   m_LastTrick->raise();
@@ -388,7 +364,7 @@ void CDealCommands::mShowLastTrick() {
 }
 
 void CDealCommands::mReviewBidding() {
-  if (!mEnabled(kReviewBidding)) return;
+  if (!mEnabled(ID_REVIEW_BIDDING)) return;
   m_AuctionReview.reset();
   m_AuctionReview = std::make_unique<CReviewBiddingDlg>(CopyAuction(*m_Doc.m_pTS), &m_Frame);
   m_AuctionReview->show();
@@ -396,7 +372,7 @@ void CDealCommands::mReviewBidding() {
 }
 
 void CDealCommands::mReviewPlay() {
-  if (!mEnabled(kReviewPlay)) return;
+  if (!mEnabled(ID_REVIEW_PLAY)) return;
   m_PlayReview.reset();
   m_PlayReview = std::make_unique<CReviewPlayDlg>(CopyPlay(*m_Doc.m_pTS), &m_Frame);
   m_PlayReview->show();
@@ -404,19 +380,19 @@ void CDealCommands::mReviewPlay() {
 }
 
 void CDealCommands::mEvaluateHand() {
-  if (!mEnabled(kEvaluate)) return;
+  if (!mEnabled(ID_EVALUATE_HAND)) return;
   CHandEvaluationDlg dlg(m_Doc, &m_Frame);
   dlg.exec();
 }
 
 void CDealCommands::mDoubleDummySearch() {
-  if (!mEnabled(kDoubleDummy)) return;
+  if (!mEnabled(ID_DOUBLE_DUMMY_SEARCH)) return;
   CDoubleDummySearchDlg dlg(m_Doc, &m_Frame);
   dlg.exec();
 }
 
 void CDealCommands::mParContract() {
-  if (!mEnabled(kPar)) return;
+  if (!mEnabled(ID_ANALYZE_PAR_CONTRACT)) return;
   if (!ask(m_Doc, TextOf(9011, "This may take up to several minutes, are you sure you want to proceed?"))) return;
   if (!m_Doc.m_pTS) return;
   CParContractDlg dlg(m_Doc, &m_Frame);
@@ -441,7 +417,7 @@ bool CDealCommands::mStartPrintJob(CPrintJob& job, const std::string& fileName) 
 }
 
 void CDealCommands::mPrintDeal() {
-  if (!mEnabled(kPrintDeal)) return;
+  if (!mEnabled(ID_PRINT_DEAL_INFORMATION)) return;
   const auto lines = DealInformationLines(m_Doc, m_Flow.mBiddingBox() != nullptr);
   CPrintJob job;
   if (!mStartPrintJob(job, "Deal Information.pdf")) return;
@@ -452,7 +428,7 @@ void CDealCommands::mPrintDeal() {
 }
 
 void CDealCommands::mPrintSetOfDeals() {
-  if (!mEnabled(kPrintSet)) return;
+  if (!mEnabled(ID_PRINT_SET_OF_DEALS)) return;
   sGameData& game = *m_Doc.m_pGameData;
   const int random = Ran0(&game.m_RandomState);
   CPrintSetOfHandsDlg dlg(random, &m_Frame);
@@ -579,7 +555,7 @@ bool CDealCommands::mKeyPressed(QKeyEvent& key) {
 // --- The interpretation of the auction ---
 
 void CDealCommands::mChangeInterpretation() {
-  if (!mEnabled(kChangeInterp)) return;
+  if (!mEnabled(ID_CHANGE_INTERPRETATION)) return;
   CBiddingBoxDlg* box = m_Flow.mBiddingBox();
   if (!box) return;
   box->m_ChangeInterpretation = true;
@@ -587,7 +563,7 @@ void CDealCommands::mChangeInterpretation() {
 }
 
 void CDealCommands::mShowAuctionInterpretation() {
-  if (!mEnabled(kAuctionInterp)) return;
+  if (!mEnabled(ID_AUCTION_INTERPRETATION)) return;
   if (!m_AuctionInterp) {
     m_AuctionInterp = std::make_unique<CAuctionInterpWnd>(m_Doc, &m_Frame);
     m_AuctionInterp->m_BiddingBox = [this]() -> QWidget* { return m_Flow.mBiddingBox(); };
@@ -600,7 +576,7 @@ void CDealCommands::mShowAuctionInterpretation() {
 }
 
 void CDealCommands::mReadCommentary() {
-  if (!mEnabled(kCommentary)) return;
+  if (!mEnabled(ID_READ_COMMENTARY)) return;
   CCommentaryDlg dlg(true, m_Doc.mMessages(), &m_Frame);
   dlg.m_Gui = m_Doc.m_pGuiData.get();
   dlg.m_text = QString::fromStdString(m_Doc.m_DealRecord.mText(DEAL_TEXT_COMMENTARY));

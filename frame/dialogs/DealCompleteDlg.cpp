@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "document/Document.h"
+#include "document/FrameCommands.h"
 #include "core/GameMode.h"
 
 namespace {
@@ -54,7 +55,7 @@ CDealCompleteDlg::CDealCompleteDlg(CTavik15Doc& doc, QWidget* parent)
   connect(mButton(kNextDeal), &QAbstractButton::clicked, this, [this] { mOnNextDeal(); });
   for (int id : {kReplay, kSavePpl}) connect(mButton(id), &QAbstractButton::clicked, this, [this, id] { done(id); });
   connect(mButton(kMainMenu), &QAbstractButton::clicked, this, &QDialog::reject);
-  connect(mButton(kPrint), &QAbstractButton::clicked, this, [this] { mPostToFrame(32854); });
+  connect(mButton(kPrint), &QAbstractButton::clicked, this, [this] { mPostToFrame(ID_PRINT_DEAL_INFORMATION); });
   connect(mButton(kReviewBidding), &QAbstractButton::clicked, this, [this] { mOnReviewBidding(); });
   connect(mButton(kReviewPlay), &QAbstractButton::clicked, this, [this] { mOnReviewPlay(); });
 }
@@ -112,7 +113,7 @@ void CDealCompleteDlg::mOnNextDeal() {
   const int library = m_Doc.m_pGuiData->m_DealLibraryMode;
   // While a deal list is played the button reads the deal's commentary over this dialog.
   if (library == 5 || library == 6)
-    mPostToFrame(32805);
+    mPostToFrame(ID_READ_COMMENTARY);
   else
     done(kNextDeal);
 }

@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <climits>
 
+#include "document/FrameCommands.h"
+
 namespace {
 
 const char* const kSeatNames[4] = {"North", "East", "South", "West"};
@@ -300,8 +302,8 @@ CDealGeneratorDlg::CDealGeneratorDlg(const CFixedLenVecPartnership2<sPairProfile
   connect(mButton(2404), &QAbstractButton::clicked, this, [this] { mOnSetAuction(); });
   connect(mButton(2353), &QAbstractButton::clicked, this, [this] { mOnClearAll(); });
   connect(mButton(2354), &QAbstractButton::clicked, this, [this] { mOnSave(); });
-  connect(mButton(2350), &QAbstractButton::clicked, this, [this] { mPostToFrame(32791); });
-  connect(mButton(2351), &QAbstractButton::clicked, this, [this] { mPostToFrame(32792); });
+  connect(mButton(2350), &QAbstractButton::clicked, this, [this] { mPostToFrame(ID_NS_PAIR_OPTIONS); });
+  connect(mButton(2351), &QAbstractButton::clicked, this, [this] { mPostToFrame(ID_EW_PAIR_OPTIONS); });
   connect(mButton(2426), &QAbstractButton::clicked, this, [this] {
     QString wrong;
     if (!mReadControls(wrong)) {

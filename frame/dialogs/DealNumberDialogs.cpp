@@ -10,6 +10,7 @@
 #include <climits>
 
 #include "document/Document.h"
+#include "document/FrameCommands.h"
 #include "document/GameData.h"
 #include "document/UserMessages.h"
 #include "document/Utilities.h"
@@ -17,7 +18,6 @@
 namespace {
 
 const int kMinus = 1048, kPlus = 1049, kShowAll = 1050, kNumber = 1051, kNewStyle = 1047, kRandom = 1213;
-const int kShowAllCommand = 32775;
 
 void showMessage(CTavik15Doc& doc, unsigned id, const char* fallback, eMessageIcon icon) {
   if (doc.mMessages()) doc.mMessages()->mShow(DialogText(id, fallback).toStdString(), icon);
@@ -97,7 +97,7 @@ COldStyleNumberDlg::COldStyleNumberDlg(CTavik15Doc& doc, QWidget* parent)
   connect(m_Edit, &QLineEdit::textChanged, this, [this] {
     if (!m_Changing) mOnChangeNumber();
   });
-  connect(m_ShowAll, &QCheckBox::clicked, this, [this] { mPostToFrame(kShowAllCommand); });
+  connect(m_ShowAll, &QCheckBox::clicked, this, [this] { mPostToFrame(ID_SHOW_ALL); });
   connect(mButton(kRandom), &QAbstractButton::clicked, this, [this] { mOnRandom(); });
 }
 
@@ -279,7 +279,7 @@ CNewStyleDealNumberDlg::CNewStyleDealNumberDlg(CTavik15Doc& doc, QWidget* parent
   connect(m_Edit, &QLineEdit::textChanged, this, [this] { mOnChangeNumber(); });
   connect(m_ShowAll, &QCheckBox::clicked, this, [this] {
     m_showAll = m_ShowAll->isChecked() ? 1 : 0;
-    mPostToFrame(kShowAllCommand);
+    mPostToFrame(ID_SHOW_ALL);
   });
   connect(minus, &QPushButton::clicked, this, [this] { mOnMinus(); });
   connect(plus, &QPushButton::clicked, this, [this] { mOnPlus(); });

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "document/Document.h"
+#include "document/FrameCommands.h"
 #include "document/UserMessages.h"
 
 namespace {
@@ -165,7 +166,7 @@ CSpecifyContractDlg::CSpecifyContractDlg(CTavik15Doc& doc, QWidget* parent)
     b->setCheckable(true);
     layout->addWidget(b, row / 2 + 2, 2 + row % 2);
     ++row;
-    const int command = 32775 + (id - 1149);
+    const int command = ID_SHOW_ALL + (id - 1149);
     connect(b, &QPushButton::clicked, this, [this, id = id, command] { mShowButton(id, command); });
   }
   connect(m_Lead, &QCheckBox::toggled, this, [this](bool on) { mEnableLead(on); });

@@ -1,6 +1,7 @@
 #include "frame/dialogs/FlowchartCommand.h"
 
 #include "document/Document.h"
+#include "document/FrameCommands.h"
 #include "document/TableQuestions.h"
 #include "document/TextOf.h"
 #include "frame/GameFlow.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int kBiddingFlowcharts = 32818;
-constexpr int kHint = 32800;
 constexpr sThinkingKind kFlowchartHint{20, 24, "Hint Now!"};
 
 }  // namespace
@@ -23,13 +22,13 @@ CFlowchartCommand::CFlowchartCommand(CTavik15Doc& doc, CMainFrame& frame, CGameF
     : m_Doc(doc), m_Frame(frame), m_Flow(flow), m_Folder(std::move(programFolder)) {
   m_RunSelect = [](CFlowchartSelectDlg& d) { return d.exec(); };
   m_RunViewer = [](CFlowchartViewDlg& d) { return d.exec(); };
-  m_Frame.mSetHandler(kBiddingFlowcharts, [this] { mRun(); });
-  m_Frame.mSetEnabledWhen(kBiddingFlowcharts, [this] { return mEnabled(); });
+  m_Frame.mSetHandler(ID_BIDDING_FLOWCHARTS, [this] { mRun(); });
+  m_Frame.mSetEnabledWhen(ID_BIDDING_FLOWCHARTS, [this] { return mEnabled(); });
 }
 
 CFlowchartCommand::~CFlowchartCommand() {
-  m_Frame.mSetHandler(kBiddingFlowcharts, [] {});
-  m_Frame.mSetEnabledWhen(kBiddingFlowcharts, [] { return false; });
+  m_Frame.mSetHandler(ID_BIDDING_FLOWCHARTS, [] {});
+  m_Frame.mSetEnabledWhen(ID_BIDDING_FLOWCHARTS, [] { return false; });
 }
 
 bool CFlowchartCommand::mEnabled() const {
@@ -73,5 +72,5 @@ void CFlowchartCommand::mRun() {
   if (CBiddingBoxDlg* box = m_Flow.mBiddingBox()) box->mHoldEnterUntilOtherInput();
   if (result != 1 || !m_Doc.m_pTS) return;
   const int state = m_Doc.m_pTS->mGetState();
-  if (state == START_OF_AUCTION || state == DURING_AUCTION) m_Frame.mOnCommand(kHint);
+  if (state == START_OF_AUCTION || state == DURING_AUCTION) m_Frame.mOnCommand(ID_HINT);
 }

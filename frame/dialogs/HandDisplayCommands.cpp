@@ -5,6 +5,7 @@
 #include <QShortcut>
 
 #include "document/Document.h"
+#include "document/FrameCommands.h"
 #include "document/HandDisplay.h"
 #include "frame/GameFlow.h"
 #include "frame/MainFrame.h"

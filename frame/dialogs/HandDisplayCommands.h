@@ -12,16 +12,6 @@ class CMainFrame;
 class CGameFlow;
 class QShortcut;
 
-enum : int {
-  ID_SHOW_ALL = 32775,
-  ID_SHOW_EAST_WEST = 32776,
-  ID_SHOW_NORTH_SOUTH = 32777,
-  ID_SHOW_CURRENT_PLAYER = 32778,
-  ID_DISPLAY_SCORE = 32803,
-  ID_READ_HAND = 32877,
-  ID_NORTH_DUMMY_STYLE = 32888,
-};
-
 class CHandDisplayCommands {
  public:
   // Display Score shows the dialogs of the flow's score hook.

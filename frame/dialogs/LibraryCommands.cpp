@@ -8,6 +8,7 @@
 #include "deals/DealLibrary.h"
 #include "document/CallTexts.h"
 #include "document/Document.h"
+#include "document/FrameCommands.h"
 #include "document/TextOf.h"
 #include "document/UserMessages.h"
 #include "frame/GameFlow.h"
@@ -17,9 +18,6 @@
 
 namespace {
 
-constexpr int kDealLibrary = 32819;
-constexpr int kTournaments = 32831;
-constexpr int kChallenges = 32823;
 constexpr int kChallengeList = 3;  // the Deals List's sub-mode of a challenge collection
 constexpr const char* kTournamentPage = "html/tourn.html";
 
@@ -50,14 +48,14 @@ struct CLibraryCommands::sSavedSettings {
 CLibraryCommands::CLibraryCommands(CTavik15Doc& doc, CMainFrame& frame, CGameFlow& flow,
                                    const std::string& programFolder)
     : m_Doc(doc), m_Frame(frame), m_Flow(flow), m_ProgramFolder(WithTrailingSeparator(programFolder)) {
-  m_Frame.mSetHandler(kDealLibrary, this, [this] { mDealLibrary(); });
+  m_Frame.mSetHandler(ID_DEAL_LIBRARY, this, [this] { mDealLibrary(); });
   m_Frame.mSetHandler(ID_LIBRARY_CHOOSE_DEAL, this, [this] { mChooseLibraryDeal(); });
   m_Frame.mSetHandler(ID_LIBRARY_NEXT_DEAL, this, [this] { mNextLibraryDeal(); });
   m_Frame.mSetHandler(ID_LIBRARY_SCREEN, this, [this] { mLibraryScreen(); });
-  m_Frame.mSetHandler(kTournaments, this, [this] { mTournaments(); });
-  m_Frame.mSetHandler(kChallenges, this, [this] { mChallenges(); });
+  m_Frame.mSetHandler(ID_VIVAZE_TOURNAMENTS, this, [this] { mTournaments(); });
+  m_Frame.mSetHandler(ID_VIVAZE_CHALLENGES, this, [this] { mChallenges(); });
   // They start a game: only from the opening screen.
-  for (int command : {kDealLibrary, kTournaments, kChallenges})
+  for (int command : {ID_DEAL_LIBRARY, ID_VIVAZE_TOURNAMENTS, ID_VIVAZE_CHALLENGES})
     m_Frame.mSetEnabledWhen(command, this, [this] { return m_Doc.m_pGameData->m_ScreenState < 2 && !m_Doc.m_pTS; });
   m_Flow.m_NextTournamentBoard = [this](sDealRecord& board) { return mNextTournamentBoard(board); };
   m_Flow.m_OnTournamentBoardEnd = [this] { mTournamentBoardEnd(); };

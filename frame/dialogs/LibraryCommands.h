@@ -24,13 +24,6 @@ class CGameFlow;
 class QWidget;
 struct sTournamentInfo;
 
-// Hidden commands of the library (the library screen's number is also the game flow's).
-enum : int {
-  ID_LIBRARY_SCREEN = 32820,
-  ID_LIBRARY_CHOOSE_DEAL = 32821,
-  ID_LIBRARY_NEXT_DEAL = 32822,
-};
-
 // The three texts of a library deal as the library screen edits them.
 struct sLibraryTexts {
   std::string m_Name;

@@ -8,6 +8,7 @@
 #include "core/GameMode.h"
 #include "deals/DealLibrary.h"
 #include "document/Document.h"
+#include "document/FrameCommands.h"
 #include "document/TextOf.h"
 #include "document/UserMessages.h"
 #include "frame/GameFlow.h"

@@ -2,6 +2,7 @@
 
 #include "core/GameMode.h"
 #include "document/Document.h"
+#include "document/FrameCommands.h"
 #include "document/MatchDealList.h"
 #include "document/TextOf.h"
 #include "document/UserMessages.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kVivazeMatch = 32813;
 const char* const kComputerName = "Vivaze Tavik";
 
 }  // namespace
@@ -24,8 +24,9 @@ struct CMatchCommands::sSavedSettings {
 
 CMatchCommands::CMatchCommands(CTavik15Doc& doc, CMainFrame& frame, CGameFlow& flow)
     : m_Doc(doc), m_Frame(frame), m_Flow(flow) {
-  m_Frame.mSetHandler(kVivazeMatch, this, [this] { mVivazeMatch(); });
-  m_Frame.mSetEnabledWhen(kVivazeMatch, this, [this] { return m_Doc.m_pGameData->m_ScreenState < 2 && !m_Doc.m_pTS; });
+  m_Frame.mSetHandler(ID_VIVAZE_MATCH, this, [this] { mVivazeMatch(); });
+  m_Frame.mSetEnabledWhen(ID_VIVAZE_MATCH, this,
+                          [this] { return m_Doc.m_pGameData->m_ScreenState < 2 && !m_Doc.m_pTS; });
   m_Flow.m_OnMatchBoardEnd = [this] { mBoardEnd(); };
   m_PreviousOnMainScreen = m_Flow.m_OnMainScreen;
   m_Flow.m_OnMainScreen = [this] {

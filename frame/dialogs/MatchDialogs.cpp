@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "document/FrameCommands.h"
 #include "document/MatchDealList.h"
 #include "frame/dialogs/DealCompleteDlg.h"
 
@@ -168,10 +169,10 @@ CVivazeMatchDlg::CVivazeMatchDlg(const CMatchDealList& match, QWidget* parent)
   connect(play, &QPushButton::clicked, this, [this] { mReview(true); });
   layout->addWidget(play);
   QPushButton* ns = mAddButton(kNsProfile, "Change &NS Pair Profile");
-  connect(ns, &QPushButton::clicked, this, [this] { mPostToFrame(32791); });
+  connect(ns, &QPushButton::clicked, this, [this] { mPostToFrame(ID_NS_PAIR_OPTIONS); });
   layout->addWidget(ns);
   QPushButton* ew = mAddButton(kEwProfile, "Change &EW Pair Profile");
-  connect(ew, &QPushButton::clicked, this, [this] { mPostToFrame(32792); });
+  connect(ew, &QPushButton::clicked, this, [this] { mPostToFrame(ID_EW_PAIR_OPTIONS); });
   layout->addWidget(ew);
   layout->addWidget(endingButton(this, mAddButton(2, "Return to &Main Menu"), 2));
 }

@@ -2,15 +2,12 @@
 
 #include "core/GameMode.h"
 #include "document/Document.h"
+#include "document/FrameCommands.h"
 #include "document/Utilities.h"
 #include "frame/GameFlow.h"
 #include "frame/MainFrame.h"
 #include "generator/ConvPracticeDB.h"
 #include "generator/PracticeStringDB.h"
-
-namespace {
-constexpr int kDealGenerator = 32827, kConventionPractice = 32830;
-}  // namespace
 
 // What a tool's game changes in the game settings, given back at the opening screen.
 struct CToolCommands::sSavedSettings {
@@ -22,10 +19,10 @@ struct CToolCommands::sSavedSettings {
 
 CToolCommands::CToolCommands(CTavik15Doc& doc, CMainFrame& frame, CGameFlow& flow, const std::string& programFolder)
     : m_Doc(doc), m_Frame(frame), m_Flow(flow), m_ProgramFolder(programFolder) {
-  m_Frame.mSetHandler(kDealGenerator, this, [this] { mDealGenerator(); });
-  m_Frame.mSetHandler(kConventionPractice, this, [this] { mConventionPractice(); });
+  m_Frame.mSetHandler(ID_DEAL_GENERATOR, this, [this] { mDealGenerator(); });
+  m_Frame.mSetHandler(ID_CONVENTION_PRACTICE, this, [this] { mConventionPractice(); });
   // The opening-screen commands: enabled while no game is on.
-  for (int command : {kDealGenerator, kConventionPractice})
+  for (int command : {ID_DEAL_GENERATOR, ID_CONVENTION_PRACTICE})
     m_Frame.mSetEnabledWhen(command, this, [this] { return m_Doc.m_pGameData->m_ScreenState < 2 && !m_Doc.m_pTS; });
   m_PreviousOnMainScreen = m_Flow.m_OnMainScreen;
   m_Flow.m_OnMainScreen = [this] {

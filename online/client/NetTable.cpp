@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "document/FrameCommands.h"
 #include "online/NetMsgIds.h"
 #include "online/NetMsgQueue.h"
 #include "online/host/HostTable.h"
@@ -311,7 +312,7 @@ bool CNetTable::mOnNewDeal(int dealer, bool nsVul, bool ewVul, const sHand& hand
     m_clientState = CLIENT_OTHERS_CALL;
     m_clientSubState = SUB_NONE;
   }
-  mPost(UM_ONLINE_FRAME_COMMAND, kOnlineStartBidding);
+  mPost(UM_ONLINE_FRAME_COMMAND, ID_START_BIDDING);
   m_bTableUpdatePending = true;
   return true;
 }
@@ -330,7 +331,7 @@ bool CNetTable::mOnDealSetup(int seat, int dealer, bool nsVul, bool ewVul, const
   mStep(r);
   m_clientState = dealer == m_playSeat ? CLIENT_USER_TO_ACT : CLIENT_OTHERS_CALL;
   m_clientSubState = dealer == m_playSeat ? SUB_CALL : SUB_NONE;
-  mPost(UM_ONLINE_FRAME_COMMAND, kOnlineStartBidding);
+  mPost(UM_ONLINE_FRAME_COMMAND, ID_START_BIDDING);
   m_bTableUpdatePending = true;
   return true;
 }
@@ -357,7 +358,7 @@ bool CNetTable::mOnTableState(const sNetDealStateMsg& s) {
   r.mSetGivenDeal(deal, s.m_dealer, s.m_nsVul, s.m_ewVul);
   mStep(r);
   m_clientState = CLIENT_OTHERS_CALL;
-  mPost(UM_ONLINE_FRAME_COMMAND, kOnlineStartBidding);
+  mPost(UM_ONLINE_FRAME_COMMAND, ID_START_BIDDING);
   m_bTableUpdatePending = true;
   mWait(1000);
   // The auction: every recorded call once; a refused call stops the replay.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "document/FrameCommands.h"
 #include "online/NetMsgIds.h"
 #include "online/NetMsgQueue.h"
 #include "online/client/NetTable.h"
@@ -351,7 +352,7 @@ void CNetTable::mOnReplayStart() {
   mStep(Request(CV_START_DEAL_OVER));
   m_playSeat = m_ownSeat;
   m_bOutOfPlay = true;
-  mPost(UM_ONLINE_FRAME_COMMAND, kOnlineStartBidding);
+  mPost(UM_ONLINE_FRAME_COMMAND, ID_START_BIDDING);
   mWait(500);
   m_bTableUpdatePending = true;
   m_clientState = CLIENT_OTHERS_CALL;
@@ -361,7 +362,7 @@ void CNetTable::mOnReplayStart() {
 void CNetTable::mOnDealRestart() {
   mStep(Request(CV_START_DEAL_OVER));
   m_bOutOfPlay = false;
-  mPost(UM_ONLINE_FRAME_COMMAND, kOnlineStartBidding);
+  mPost(UM_ONLINE_FRAME_COMMAND, ID_START_BIDDING);
   mWait(500);
   m_bTableUpdatePending = true;
   m_clientState = CLIENT_OTHERS_CALL;

@@ -76,8 +76,6 @@ enum : int {
 
 inline constexpr const char* kConnectRetryQuestion = "Failed to connect to the communications server\nTry again?";
 
-// The main frame's command that starts the bidding of an online deal (shows the bidding box).
-inline constexpr int kOnlineStartBidding = 32894;
 // String ids of the timed messages.
 inline constexpr int kOnlineMsgHumanTakesDeclarer = 9917;
 inline constexpr int kOnlineMsgHostClosed = 9918;

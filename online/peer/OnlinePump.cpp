@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "document/Document.h"
+#include "document/FrameCommands.h"
 #include "document/Utilities.h"
 #include "online/NetLog.h"
 #include "online/peer/OnlineSession.h"
@@ -70,12 +71,12 @@ void COnlineSession::mNotify(int, int) {
         break;
       case COnlinePeerLink::sEvent::kRefused:
         m_Ui.mMessage("Unable to join the game.\n" + e.m_Text);
-        m_Ui.mPostCommand(32779);
+        m_Ui.mPostCommand(ID_GOTO_MAIN_SCREEN);
         break;
       case COnlinePeerLink::sEvent::kPeerGone: {
         if (e.m_Host) {
           m_Ui.mMessage("The host has left the table.\nYou are being returned to the main menu.");
-          m_Ui.mPostCommand(32779);
+          m_Ui.mPostCommand(ID_GOTO_MAIN_SCREEN);
           break;
         }
         const int seat = mSeatOfPeer(e.m_PeerId);
@@ -92,7 +93,7 @@ void COnlineSession::mNotify(int, int) {
       }
       case COnlinePeerLink::sEvent::kClosed:
         m_Ui.mMessage("The connection to the server was lost.\nYou are being returned to the main menu.");
-        m_Ui.mPostCommand(32779);
+        m_Ui.mPostCommand(ID_GOTO_MAIN_SCREEN);
         break;
       case COnlinePeerLink::sEvent::kBehind:
         mLine("The table's messages arrive faster than this table can take them; it catches up with them.");
@@ -103,7 +104,7 @@ void COnlineSession::mNotify(int, int) {
         m_Ui.mMessage(
             "Messages from the other players were lost: this table is no longer in step with theirs.\nYou are being "
             "returned to the main menu.");
-        m_Ui.mPostCommand(32779);
+        m_Ui.mPostCommand(ID_GOTO_MAIN_SCREEN);
         break;
     }
   }
@@ -226,7 +227,7 @@ void COnlineSession::mApplyNewDeal(const sOnlineNewDeal& deal) {
     m_Ui.mInvalidate();
     return;
   }
-  if (!m_Host) m_Ui.mPostCommand(32894);
+  if (!m_Host) m_Ui.mPostCommand(ID_START_BIDDING);
 }
 
 void COnlineSession::mStartNextDeal() {
@@ -254,7 +255,7 @@ void COnlineSession::mReplayBoard() {
   mPostReplayResult(passedOut ? kOnlineNoSeat : ts.m_Declarer, passedOut ? 0 : BID_LEVEL(ts.m_ContractCall),
                     passedOut ? 0 : BID_STRAIN(ts.m_ContractCall), ts.m_Doubling, ts.m_Vulnerable[0],
                     ts.m_Vulnerable[1], ts.m_TricksWon[0], ts.m_TricksWon[1]);
-  m_Ui.mPostCommand(32784);
+  m_Ui.mPostCommand(ID_SCORE_DEAL);
 }
 
 // The result of the host's replay, put on this table: its contract and tricks, or the four
@@ -278,7 +279,7 @@ void COnlineSession::mTakeReplayResult(const sOnlineReplayResult& r) {
     m_Doc.m_Request.m_Partnership = 0;
     if (!mStepCommand(CV_CLAIM)) return;
   }
-  if (ts->mGetState() == END_OF_CARDPLAY) m_Ui.mPostCommand(32784);
+  if (ts->mGetState() == END_OF_CARDPLAY) m_Ui.mPostCommand(ID_SCORE_DEAL);
 }
 
 void COnlineSession::mTakeStartTable(const sOnlineStartTable& r) {
@@ -425,7 +426,7 @@ void COnlineSession::mApply(const TOnlineBytes& b, const sOnlineSender& from) {
       m_Phase = 2;
       m_SubState = 0;
       m_Ui.mInvalidate();
-      return m_Ui.mPostCommand(32783);
+      return m_Ui.mPostCommand(ID_NEXT_DEAL);
     }
     case ONLINE_PAIR_PROFILE: {
       sOnlinePairProfile r;
@@ -500,7 +501,7 @@ void COnlineSession::mApply(const TOnlineBytes& b, const sOnlineSender& from) {
         m_Ui.mMessage(
             "Unable to join the game.\nJoining games currently in progress is not allowed.\nYou are being returned to "
             "the main menu.");
-        return m_Ui.mPostCommand(32779);
+        return m_Ui.mPostCommand(ID_GOTO_MAIN_SCREEN);
       }
       mLine("Received room information from host.");
       sGameData& g = *m_Doc.m_pGameData;

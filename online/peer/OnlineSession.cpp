@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "document/Document.h"
+#include "document/FrameCommands.h"
 #include "document/Utilities.h"
 #include "online/NetLog.h"
 
@@ -401,7 +402,7 @@ void COnlineSession::mOnLobbyButton(int button) {
     case 7:
       if (!m_Ui.mAsk("Are you sure you want to leave the room?")) return;
       mPostLeaveTable(true);
-      m_Ui.mPostCommand(32779);
+      m_Ui.mPostCommand(ID_GOTO_MAIN_SCREEN);
       return;
   }
 }
@@ -416,7 +417,7 @@ bool COnlineSession::mBuildTable() {
   g.m_TableManagerActive = false;
   if (!m_Doc.mCreateTS() || m_Doc.m_TableState == 0) {
     m_Ui.mMessage("Could not construct TS!");
-    m_Ui.mPostCommand(32779);
+    m_Ui.mPostCommand(ID_GOTO_MAIN_SCREEN);
     return false;
   }
   return true;
@@ -442,5 +443,5 @@ void COnlineSession::mStartGame() {
   m_Phase = 2;
   m_SubState = 0;
   m_Ready = {};
-  m_Ui.mPostCommand(32783);
+  m_Ui.mPostCommand(ID_NEXT_DEAL);
 }

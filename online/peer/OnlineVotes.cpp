@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "document/Document.h"
+#include "document/FrameCommands.h"
 #include "online/peer/OnlineSession.h"
 #include "table/Scoring.h"
 
@@ -134,7 +135,7 @@ void COnlineSession::mCarryOut(int requester, int type, int argument) {
       m_SubState = 1;
     } else {
       m_Ready = {};
-      m_Ui.mPostCommand(32783);
+      m_Ui.mPostCommand(ID_NEXT_DEAL);
     }
   }
 }
@@ -179,7 +180,7 @@ void COnlineSession::mOnRequest(const sOnlineRequest& r) {
   m_VoteStartMs = mNow();
   mPostForwardedRequest(r.m_Requester, r.m_Type, r.m_Argument);
   if (!mIsDummyOrUnseated(m_LocalSeat) && !m_Votes[m_LocalSeat]) {
-    if (r.m_Type == ONLINE_CLAIM && r.m_Requester % 2 != m_LocalSeat % 2) m_Ui.mPostCommand(32775);
+    if (r.m_Type == ONLINE_CLAIM && r.m_Requester % 2 != m_LocalSeat % 2) m_Ui.mPostCommand(ID_SHOW_ALL);
     if (!m_Ui.mAsk(Question(*this, r.m_Requester, r.m_Type, r.m_Argument))) {
       mPostRequestResult(ONLINE_DENIED, r.m_Requester, r.m_Type, r.m_Argument);
       m_Votes = {};
@@ -197,7 +198,7 @@ void COnlineSession::mOnRequest(const sOnlineRequest& r) {
 
 void COnlineSession::mOnForwardedRequest(const sOnlineVote& r) {
   if (m_LocalSeat == r.m_Requester || mIsDummyOrUnseated(m_LocalSeat)) return;
-  if (r.m_Type == ONLINE_CLAIM && r.m_Requester % 2 != m_LocalSeat % 2) m_Ui.mPostCommand(32775);
+  if (r.m_Type == ONLINE_CLAIM && r.m_Requester % 2 != m_LocalSeat % 2) m_Ui.mPostCommand(ID_SHOW_ALL);
   if (m_Ui.mAsk(Question(*this, r.m_Requester, r.m_Type, r.m_Argument))) {
     mPostApproval(r.m_Requester, r.m_Type, r.m_Argument);
     m_PendingRequest = sOnlineRequest{r.m_Requester, r.m_Type, r.m_Argument};
@@ -250,7 +251,7 @@ void COnlineSession::mOnRequestResult(const sOnlineRequestResult& r) {
       const CTableSupervisor* ts = m_Doc.m_pTS.get();
       if (ts && ts->m_Dummy == m_LocalSeat && IsSeat(ts->m_Declarer) && m_SeatStatus[ts->m_Declarer] != 1) break;
       m_Ui.mMessage(Format("%s has tried to claim %d tricks, but the claim was denied by a computer player.", name, r.m_Argument));
-      m_Ui.mPostCommand(32775);
+      m_Ui.mPostCommand(ID_SHOW_ALL);
       break;
     }
     case ONLINE_DONE_BY_REQUESTER:
@@ -351,7 +352,7 @@ void COnlineSession::mOnDealScored() {
         return m_Ui.mInvalidate();
       }
     m_Ready = {};
-    return m_Ui.mPostCommand(32783);
+    return m_Ui.mPostCommand(ID_NEXT_DEAL);
   }
   mPostReady();
   // A board that waits for its replay: the host replays it, and the others wait for its result.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/FrameCommands.h"
 #include "frame/dialogs/DealCompleteDlg.h"
 #include "tests/frame/DialogTestSupport.h"
 
@@ -127,7 +128,7 @@ TEST(ContractDlg, ConventionPracticeTellsTheConventionAndOffersExit) {
   EXPECT_TRUE(d.mIsEnabled(1056));
   EXPECT_FALSE(d.mIsEnabled(1053));
   EXPECT_FALSE(d.mIsEnabled(3285));
-  EXPECT_EQ(t.posted, std::vector<int>{32775});
+  EXPECT_EQ(t.posted, std::vector<int>{ID_SHOW_ALL});
   ASSERT_EQ(t.messages.m_Shown.size(), 1u);
   EXPECT_EQ(t.messages.m_Shown[0],
             "The convention you were practicing was: Jacoby Transfers\n"

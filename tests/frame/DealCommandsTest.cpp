@@ -36,6 +36,7 @@
 #include <QPlainTextEdit>
 #include "bidding/BiddingEngine.h"
 #include "core/StringTable.h"
+#include "document/FrameCommands.h"
 #include "tests/frame/RoadTestSupport.h"
 #include "widgets/BiddingBox.h"
 #include "widgets/ThinkingLoop.h"
@@ -152,7 +153,7 @@ TEST(DealCommands, AClaimByEachSideCreditsThatSide) {
     d.shell.messages.m_Yes = true;
     // Triggered without running the events after it: the deal's next stage waits until the
     // tricks are read.
-    QAction* claim = d.action(32807);
+    QAction* claim = d.action(ID_CLAIM);
     ASSERT_TRUE(claim->isEnabled());
     claim->trigger();
     // The question named the number the solver gave; the side on turn got it, the others the rest.
@@ -193,7 +194,7 @@ TEST(DealCommands, AClaimThenTheNextDealOpensDealCompleteOnce) {
   };
   d.shell.messages.m_Yes = true;
   const int firstDeal = d.table()->m_DealIndex;
-  ASSERT_TRUE(d.run(32807));
+  ASSERT_TRUE(d.run(ID_CLAIM));
   ASSERT_TRUE(d.waitFor([&] {
     return d.table() && d.table()->m_DealIndex != firstDeal && d.flow->mBiddingBox() && d.state() == START_OF_AUCTION;
   }, 30000));
@@ -220,7 +221,7 @@ TEST(DealCommands, ReturnToMainMenuInARubberAsksBeforeEndingTheGame) {
   ASSERT_TRUE(d.toUsersTurn(30000));
   d.shell.messages.m_Yes = true;
   const int firstDeal = d.table()->m_DealIndex;
-  ASSERT_TRUE(d.run(32807));
+  ASSERT_TRUE(d.run(ID_CLAIM));
   ASSERT_TRUE(d.waitFor([&] {
     return d.table() && d.table()->m_DealIndex != firstDeal && d.flow->mBiddingBox() && d.state() == START_OF_AUCTION;
   }, 30000));
@@ -233,7 +234,7 @@ TEST(DealCommands, ReturnToMainMenuInARubberAsksBeforeEndingTheGame) {
   // No: the deal goes on with the rubber's score.
   d.shell.messages.m_Yes = false;
   const std::size_t shownBefore = d.shell.messages.m_Shown.size();
-  d.frame->mAction(32812)->trigger();
+  d.frame->mAction(ID_RETURN_TO_MAIN_MENU)->trigger();
   d.pump(300);
   ASSERT_GT(d.shell.messages.m_Shown.size(), shownBefore);
   EXPECT_EQ(d.shell.messages.m_Shown.back(), "Are you sure you want to abandon the current game?");
@@ -247,7 +248,7 @@ TEST(DealCommands, ReturnToMainMenuInARubberAsksBeforeEndingTheGame) {
 
   // Yes: the game is abandoned.
   d.shell.messages.m_Yes = true;
-  d.frame->mAction(32812)->trigger();
+  d.frame->mAction(ID_RETURN_TO_MAIN_MENU)->trigger();
   EXPECT_TRUE(d.waitFor([&] { return d.doc->m_pGameData->m_ScreenState == 0 && d.table() == nullptr; }, 10000));
   EXPECT_EQ(d.flow->mBiddingBox(), nullptr);
 }
@@ -258,7 +259,7 @@ TEST(DealCommands, AConcessionAnsweredNoLeavesTheDeal) {
   for (int i = 0; i < 5; ++i) d.play();
   d.shell.messages.m_Yes = false;
   const int before = d.played();
-  ASSERT_TRUE(d.run(32807));
+  ASSERT_TRUE(d.run(ID_CLAIM));
   EXPECT_EQ(d.state(), DURING_CARDPLAY);
   EXPECT_EQ(d.played(), before);
 }
@@ -266,27 +267,27 @@ TEST(DealCommands, AConcessionAnsweredNoLeavesTheDeal) {
 TEST(DealCommands, TakeBackAndForwardAcrossTricksAndIntoTheAuction) {
   Deal d(true);
   d.bidOneNotrump();
-  EXPECT_FALSE(d.action(32808)->isEnabled()) << "nothing recorded ahead";
+  EXPECT_FALSE(d.action(ID_FORWARD)->isEnabled()) << "nothing recorded ahead";
   for (int i = 0; i < 6; ++i) d.play();
   ASSERT_EQ(d.played(), 6);
-  ASSERT_TRUE(d.run(32799));
+  ASSERT_TRUE(d.run(ID_TAKE_BACK));
   EXPECT_EQ(d.played(), 5);
   // Forward gives the same card again.
   const sCard again = d.table()->m_Plays(1, 1);
-  ASSERT_TRUE(d.run(32808));
+  ASSERT_TRUE(d.run(ID_FORWARD));
   EXPECT_EQ(d.played(), 6);
   EXPECT_EQ(d.table()->m_Plays(1, 1), again);
-  while (d.played() > 0) ASSERT_TRUE(d.run(32799));
+  while (d.played() > 0) ASSERT_TRUE(d.run(ID_TAKE_BACK));
   // The first card taken back returns to the auction: the bidding box comes back.
-  ASSERT_TRUE(d.run(32799));
+  ASSERT_TRUE(d.run(ID_TAKE_BACK));
   EXPECT_EQ(d.state(), DURING_AUCTION);
   ASSERT_NE(d.flow->mBiddingBox(), nullptr);
   EXPECT_TRUE(d.flow->mBiddingBox()->isVisible());
-  while (d.state() > START_OF_AUCTION) ASSERT_TRUE(d.run(32799));
-  EXPECT_FALSE(d.action(32799)->isEnabled()) << "nothing before the first call";
+  while (d.state() > START_OF_AUCTION) ASSERT_TRUE(d.run(ID_TAKE_BACK));
+  EXPECT_FALSE(d.action(ID_TAKE_BACK)->isEnabled()) << "nothing before the first call";
   EXPECT_FALSE(d.refusedStepShown());
   // The auction again, forward from the recorded calls.
-  ASSERT_TRUE(d.run(32808));
+  ASSERT_TRUE(d.run(ID_FORWARD));
   EXPECT_EQ(d.table()->m_CallCount, 1);
   EXPECT_EQ(d.table()->m_Calls[0], BID(1, NOTRUMP));
 }
@@ -313,7 +314,7 @@ TEST(DealCommands, TakeBackAgainstTheComputerReturnsToTheUsersCard) {
   }
   if (!d.toUsersTurn(60000)) GTEST_SKIP() << "the user plays no card in this deal";
   const int before = d.played();
-  ASSERT_TRUE(d.run(32799));
+  ASSERT_TRUE(d.run(ID_TAKE_BACK));
   EXPECT_LT(d.played(), before);
   EXPECT_TRUE(d.table()->mIsHuman(d.table()->m_SeatOnTurn));
   EXPECT_FALSE(d.refusedStepShown());
@@ -321,15 +322,15 @@ TEST(DealCommands, TakeBackAgainstTheComputerReturnsToTheUsersCard) {
 
 TEST(DealCommands, AutobidThenAutoplayFinishesTheDeal) {
   Deal d(false);
-  ASSERT_TRUE(d.waitFor([&] { return d.action(32806)->isEnabled(); }, 30000));
-  ASSERT_TRUE(d.run(32806));
+  ASSERT_TRUE(d.waitFor([&] { return d.action(ID_AUTOBID_CONTRACT)->isEnabled(); }, 30000));
+  ASSERT_TRUE(d.run(ID_AUTOBID_CONTRACT));
   ASSERT_TRUE(d.waitFor([&] { return d.state() > COMPUTER_CONDUCTED_AUCTION || d.saw("Deal Complete"); }, 120000))
       << "the computer made every call";
   EXPECT_GE(d.table() ? d.table()->m_CallCount : 4, 4);
   if (d.state() >= START_OF_CARDPLAY && d.state() <= DURING_CARDPLAY) {
     d.shell.messages.m_Yes = true;  // quick: no pause after each trick
-    ASSERT_TRUE(d.waitFor([&] { return d.action(32782)->isEnabled(); }, 30000));
-    ASSERT_TRUE(d.run(32782));
+    ASSERT_TRUE(d.waitFor([&] { return d.action(ID_AUTOPLAY_REST_OF_DEAL)->isEnabled(); }, 30000));
+    ASSERT_TRUE(d.run(ID_AUTOPLAY_REST_OF_DEAL));
     // The user's own hand stays face up while the computer plays it for him.
     int hidden = 0;
     ASSERT_TRUE(d.waitFor(
@@ -407,11 +408,11 @@ TEST(DealCommands, TheUsersHandStaysFaceUpWhenPartnerDeclaresThroughQuickAutopla
   ASSERT_TRUE(w.waitFor(
       [&] {
         look();
-        return w.action(32782)->isEnabled();
+        return w.action(ID_AUTOPLAY_REST_OF_DEAL)->isEnabled();
       },
       30000));
   autoplay = true;
-  ASSERT_TRUE(w.run(32782));
+  ASSERT_TRUE(w.run(ID_AUTOPLAY_REST_OF_DEAL));
   bool shot = false;
   ASSERT_TRUE(w.waitFor(
       [&] {
@@ -461,18 +462,18 @@ TEST(DealCommands, TheContractDialogStandsByTheBoxClearOfTheSideHands) {
 TEST(DealCommands, ForceABidPutsTheBoxInItsPickingMode) {
   Deal d(true);
   d.call(BID(1, CLUBS));
-  ASSERT_TRUE(d.run(32809));
+  ASSERT_TRUE(d.run(ID_FORCE_BID));
   EXPECT_TRUE(d.doc->m_pGuiData->m_ForceCallMode);
   EXPECT_TRUE(d.shown("Please, click on top of the bid you want to change (force) !"));
-  EXPECT_FALSE(d.action(32809)->isEnabled()) << "once at a time";
+  EXPECT_FALSE(d.action(ID_FORCE_BID)->isEnabled()) << "once at a time";
 }
 
 TEST(DealCommands, TheLastTrickAndTheReviewWindows) {
   Deal d(true);
   d.bidOneNotrump();
-  EXPECT_FALSE(d.action(32855)->isEnabled()) << "before the first card";
+  EXPECT_FALSE(d.action(ID_DISPLAY_LAST_TRICK)->isEnabled()) << "before the first card";
   for (int i = 0; i < 9; ++i) d.play();
-  ASSERT_TRUE(d.run(32855));
+  ASSERT_TRUE(d.run(ID_DISPLAY_LAST_TRICK));
   CLastTrickDlg* last = d.commands->mLastTrickWindow();
   ASSERT_NE(last, nullptr);
   const auto expected = LastTrickTexts(*d.table(), d.doc->m_pGuiData->m_Rotation);
@@ -484,17 +485,17 @@ TEST(DealCommands, TheLastTrickAndTheReviewWindows) {
   for (int i = 0; i < 4; ++i) d.play();
   d.pump(400);
   EXPECT_EQ(last->mText(1656).toStdString(), LastTrickTexts(*d.table(), d.doc->m_pGuiData->m_Rotation)[1]);
-  ASSERT_TRUE(d.run(32855));
+  ASSERT_TRUE(d.run(ID_DISPLAY_LAST_TRICK));
   EXPECT_EQ(d.commands->mLastTrickWindow(), last) << "the same window again";
 
-  ASSERT_TRUE(d.run(32802));
+  ASSERT_TRUE(d.run(ID_REVIEW_BIDDING));
   auto* auction = qobject_cast<CReviewBiddingDlg*>(d.commands->mAuctionReview());
   ASSERT_NE(auction, nullptr);
   ASSERT_FALSE(auction->mGrid()->mRows().empty());
   const int dealer = d.table()->m_Dealer;
   EXPECT_EQ(auction->mGrid()->mRows()[0].m_Cells[ReviewColumnOfSeat(dealer)].m_Text, "1NT");
   shotOf(auction, "auction-review");
-  ASSERT_TRUE(d.run(32804));
+  ASSERT_TRUE(d.run(ID_REVIEW_PLAY));
   auto* play = qobject_cast<CReviewPlayDlg*>(d.commands->mPlayReview());
   ASSERT_NE(play, nullptr);
   EXPECT_EQ(play->mGrid()->mRows().size(), 4u);  // three tricks and the running one
@@ -525,7 +526,7 @@ TEST(DealCommands, TheDoubleDummySearchMatchesTheSolverAndStops) {
     dlg->reject();
     return true;
   };
-  ASSERT_TRUE(d.run(32865));
+  ASSERT_TRUE(d.run(ID_DOUBLE_DUMMY_SEARCH));
   ASSERT_TRUE(d.waitFor([&] { return phase == 1; }, 60000));
   EXPECT_EQ(quick, QuickSearchText(best, false));
   EXPECT_EQ(elaborate, ElaborateSearchText(best, all, false));
@@ -542,7 +543,7 @@ TEST(DealCommands, TheDoubleDummySearchMatchesTheSolverAndStops) {
     dlg->reject();
     return true;
   };
-  ASSERT_TRUE(d.run(32865));
+  ASSERT_TRUE(d.run(ID_DOUBLE_DUMMY_SEARCH));
   ASSERT_TRUE(d.waitFor([&] { return phase == 2; }, 60000));
   EXPECT_TRUE(elaborate == SearchStoppedText() || elaborate.find("Single Best Card:") == 0) << elaborate;
 }
@@ -565,7 +566,7 @@ TEST(DealCommands, TheParContractOfTheDealMatchesTheSolver) {
     dlg->reject();
     return true;
   };
-  ASSERT_TRUE(d.run(32866));
+  ASSERT_TRUE(d.run(ID_ANALYZE_PAR_CONTRACT));
   ASSERT_TRUE(d.waitFor([&] { return shown; }, 120000));
   auto expected = ParContractTexts(par);
   for (const auto& [id, text] : texts) EXPECT_EQ(text, expected[id]) << id;
@@ -588,7 +589,7 @@ TEST(DealCommands, TheHandEvaluationOfTheSeatOnTurn) {
     dlg->accept();
     return true;
   };
-  ASSERT_TRUE(d.run(32798));
+  ASSERT_TRUE(d.run(ID_EVALUATE_HAND));
   EXPECT_TRUE(d.waitFor([&] { return shown; }, 10000));
 }
 
@@ -624,7 +625,7 @@ TEST(DealCommands, ADealIsPrintedToPdfWithTheTablesDeclarer) {
   d.doc->m_pGuiData->m_Rotation = 2;
   QTemporaryDir dir;
   PrintDialogAnswer dialog(dir.path().toStdString() + "/deal.pdf", "print-dialog");
-  ASSERT_TRUE(d.run(32854));
+  ASSERT_TRUE(d.run(ID_PRINT_DEAL_INFORMATION));
   ASSERT_TRUE(dialog.answered) << "the print dialog showed";
   // A machine without a printer: the dialog offers the PDF file in the user's folder.
   if (QPrinterInfo::availablePrinters().isEmpty()) {
@@ -658,7 +659,7 @@ TEST(DealCommands, ADealIsPrintedToPdfWithTheTablesDeclarer) {
 TEST(DealCommands, TheDealNumbersAreCopiedInTheFormTheUserReads) {
   Deal d(true);
   QApplication::clipboard()->clear();
-  ASSERT_TRUE(d.run(32868));
+  ASSERT_TRUE(d.run(ID_COPY_NEW_DEAL_NUMBER));
   const std::string copied = QApplication::clipboard()->text().toStdString();
   EXPECT_EQ(copied, NewDealNumberText(d.table()->mGetNewDealNumber()));
   EXPECT_EQ(copied.size(), 35u) << copied;
@@ -685,7 +686,7 @@ TEST(DealCommands, APrintThatFailsShowsTheErrorMessage) {
     SCOPED_TRACE(name);
     d.shell.messages.m_Shown.clear();
     d.commands->m_PrintDialog = dialog;
-    ASSERT_TRUE(d.run(32854));
+    ASSERT_TRUE(d.run(ID_PRINT_DEAL_INFORMATION));
     ASSERT_EQ(d.shell.messages.m_Shown.size(), 1u);
     EXPECT_EQ(d.shell.messages.m_Shown[0],
               "There was an error while attempting to print. Please make sure your printer is connected and setup "
@@ -814,8 +815,8 @@ TEST(DealCommands, PrintSetOfDealsFromTheOpeningScreen) {
     clickButton(static_cast<QPushButton*>(dlg.mButton(1)));
   };
   w.frame->mUpdateCommandStates();
-  ASSERT_TRUE(w.frame->mAction(32856)->isEnabled());
-  w.frame->mAction(32856)->trigger();
+  ASSERT_TRUE(w.frame->mAction(ID_PRINT_SET_OF_DEALS)->isEnabled());
+  w.frame->mAction(ID_PRINT_SET_OF_DEALS)->trigger();
   ASSERT_TRUE(w.waitFor([&] { return QFile::exists(QString::fromStdString(dialog.file)); }, 60000));
   w.pump(100);
   EXPECT_EQ(w.table(), nullptr);
@@ -867,8 +868,8 @@ TEST(DealCommands, HintIsEnabledOnlyWhereAHintExists) {
   roadtest::AnsweredWindow w;
   CDealCommands commands(*w.doc, *w.frame, *w.view, *w.flow);
   w.frame->mUpdateCommandStates();
-  EXPECT_FALSE(w.frame->mAction(32800)->isEnabled()) << "the opening screen";
-  EXPECT_FALSE(w.frame->mAction(32807)->isEnabled());
+  EXPECT_FALSE(w.frame->mAction(ID_HINT)->isEnabled()) << "the opening screen";
+  EXPECT_FALSE(w.frame->mAction(ID_CLAIM)->isEnabled());
 }
 
 // At each of the user's calls the box's Hint button is enabled as Play > Hint is; the hint then
@@ -885,7 +886,7 @@ TEST(DealCommands, TheBoxsHintFollowsPlayHintAndFlashesAsTheNextCall) {
     if (!d.waitFor([&] { return usersTurn() || d.state() > DURING_AUCTION; }, 30000) || !usersTurn()) break;
     CBiddingBoxDlg* box = d.flow->mBiddingBox();
     QPushButton* hint = box->mButton(1044);
-    EXPECT_TRUE(d.frame->mCommandEnabled(32800));
+    EXPECT_TRUE(d.frame->mCommandEnabled(ID_HINT));
     EXPECT_TRUE(hint->isEnabled()) << "as Play > Hint";
     if (turn == 0) {
       const QImage before = box->mAuctionArea()->grab().toImage();
@@ -964,9 +965,9 @@ TEST(DealCommands, ChangeInterpretationRemakesTheCallWithTheMeaningEntered) {
       out = given;
       return entered;
     };
-    ASSERT_TRUE(d.run(32872));
+    ASSERT_TRUE(d.run(ID_CHANGE_INTERPRETATION));
     EXPECT_TRUE(d.shown("Please, click on top of the bid whose interpretation you want to change (force) !"));
-    EXPECT_FALSE(d.action(32872)->isEnabled()) << "once at a time";
+    EXPECT_FALSE(d.action(ID_CHANGE_INTERPRETATION)->isEnabled()) << "once at a time";
     clickFirstCall(*d.flow->mBiddingBox(), dealer);
     d.pump(50);
     EXPECT_EQ(asked, 1);
@@ -982,7 +983,7 @@ TEST(DealCommands, ChangeInterpretationRemakesTheCallWithTheMeaningEntered) {
     }
     EXPECT_FALSE(d.doc->m_Request.m_InterpretationGiven) << "nothing is left for a later call";
     EXPECT_FALSE(d.flow->mBiddingBox()->m_ChangeInterpretation);
-    EXPECT_TRUE(d.action(32872)->isEnabled());
+    EXPECT_TRUE(d.action(ID_CHANGE_INTERPRETATION)->isEnabled());
   }
 }
 
@@ -991,7 +992,7 @@ TEST(DealCommands, TheAuctionInterpretationWindowFollowsTheAuction) {
   const int dealer = d.table()->m_Dealer;
   CBiddingBoxDlg& box = *d.flow->mBiddingBox();
   const QPoint boxAt = box.pos();
-  ASSERT_TRUE(d.run(32796));
+  ASSERT_TRUE(d.run(ID_AUCTION_INTERPRETATION));
   CAuctionInterpWnd* w = d.commands->mAuctionInterpretation();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
@@ -999,7 +1000,7 @@ TEST(DealCommands, TheAuctionInterpretationWindowFollowsTheAuction) {
   EXPECT_FALSE(w->frameGeometry().intersects(box.frameGeometry()));
   const QPushButton* pass = box.mButton(1041);
   EXPECT_FALSE(w->frameGeometry().intersects(QRect(pass->mapToGlobal(QPoint(0, 0)), pass->size())));
-  EXPECT_FALSE(d.action(32796)->isEnabled()) << "while it is shown";
+  EXPECT_FALSE(d.action(ID_AUCTION_INTERPRETATION)->isEnabled()) << "while it is shown";
   EXPECT_EQ(w->m_pSeatList[dealer]->item(0)->text(), "No interp for this seat");
   d.call(BID(1, NOTRUMP));
   EXPECT_NE(w->m_pSeatList[dealer]->item(0)->text(), "No interp for this seat") << "the window follows the call";
@@ -1009,12 +1010,12 @@ TEST(DealCommands, TheAuctionInterpretationWindowFollowsTheAuction) {
   w->mClick(3406);
   ASSERT_TRUE(w->m_pDetailDlg);
   shotOf(w->m_pDetailDlg.get(), "detailed-interpretation");
-  EXPECT_FALSE(d.action(32796)->isEnabled()) << "while the detailed dialog stands in";
+  EXPECT_FALSE(d.action(ID_AUCTION_INTERPRETATION)->isEnabled()) << "while the detailed dialog stands in";
   w->m_pDetailDlg->mClick(1);
   w->mClick(1);
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(box.pos(), boxAt) << "the box is back where it was";
-  EXPECT_TRUE(d.action(32796)->isEnabled());
+  EXPECT_TRUE(d.action(ID_AUCTION_INTERPRETATION)->isEnabled());
   // The auction's end closes it.
   for (int i = 0; i < 3; ++i) d.call(PASS);
   ASSERT_TRUE(d.waitFor([&] { return d.state() == START_OF_CARDPLAY && d.flow->mBiddingBox() == nullptr; }, 60000));
@@ -1023,7 +1024,7 @@ TEST(DealCommands, TheAuctionInterpretationWindowFollowsTheAuction) {
 
 TEST(DealCommands, ReadCommentaryShowsTheDealsCommentaryWhereADealHasOne) {
   Deal d(true);
-  EXPECT_FALSE(d.action(32805)->isEnabled()) << "an ordinary deal has no commentary";
+  EXPECT_FALSE(d.action(ID_READ_COMMENTARY)->isEnabled()) << "an ordinary deal has no commentary";
   d.doc->m_pGuiData->m_DealLibraryMode = 6;
   d.doc->m_DealRecord.mText(DEAL_TEXT_COMMENTARY) = "Count the trumps before you draw them.";
   QString shown;
@@ -1035,7 +1036,7 @@ TEST(DealCommands, ReadCommentaryShowsTheDealsCommentaryWhereADealHasOne) {
     shotOf(&c, "commentary");
     c.mClick(1);
   };
-  ASSERT_TRUE(d.run(32805));
+  ASSERT_TRUE(d.run(ID_READ_COMMENTARY));
   ASSERT_TRUE(d.waitFor([&] { return d.saw("Commentary"); }, 5000));
   EXPECT_EQ(shown, "Count the trumps before you draw them.");
   EXPECT_TRUE(readOnly);
@@ -1068,7 +1069,7 @@ TEST(DealCommands, ForceAPlayTakesThePlayBackToTheCardChosenInTheReview) {
     shotOf(&review, "force-a-play-review");
     EXPECT_TRUE(clickCell(*review.mGrid(), 0, (second + 1) % 4));
   };
-  ASSERT_TRUE(d.run(32810));
+  ASSERT_TRUE(d.run(ID_FORCE_PLAY));
   ASSERT_TRUE(d.waitFor([&] { return d.saw("Play"); }, 5000));
   EXPECT_TRUE(d.shown("Please click on the play that you want to change."));
   EXPECT_EQ(d.played(), 1);
@@ -1079,7 +1080,7 @@ TEST(DealCommands, ForceAPlayTakesThePlayBackToTheCardChosenInTheReview) {
   EXPECT_FALSE(d.doc->m_pGuiData->m_ForcePlayMode);
   // Closed without a choice, the forcing ends and nothing is taken back.
   d.answers["Play"] = [](CGameDialog& dlg) { dlg.reject(); };
-  ASSERT_TRUE(d.run(32810));
+  ASSERT_TRUE(d.run(ID_FORCE_PLAY));
   EXPECT_EQ(d.played(), 2);
   EXPECT_FALSE(d.doc->m_pGuiData->m_ForcePlayMode);
 }
@@ -1090,7 +1091,7 @@ TEST(DealCommands, ForceAPlayTakesThePlayBackToTheCardChosenInTheReview) {
 // each auction it shows) stands beside the window, not under it.
 TEST(DealCommands, ABoxMadeWhileTheInterpretationWindowIsOpenStandsBesideIt) {
   Deal d(true);
-  ASSERT_TRUE(d.run(32796));
+  ASSERT_TRUE(d.run(ID_AUCTION_INTERPRETATION));
   CAuctionInterpWnd* w = d.commands->mAuctionInterpretation();
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(w->isVisible());

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPointer>
 
+#include "document/FrameCommands.h"
 #include "tests/frame/DialogTestSupport.h"
 
 namespace {
@@ -26,7 +27,7 @@ TEST(DealCompleteDlg, EachButtonEndsWithItsOwnResult) {
     d.mClick(id);
     EXPECT_EQ(d.result(), result) << id;
   }
-  EXPECT_EQ(t.posted, std::vector<int>(5, 32854));
+  EXPECT_EQ(t.posted, std::vector<int>(5, ID_PRINT_DEAL_INFORMATION));
   CDealCompleteDlg esc(*t.doc);
   dialogtest::open(esc);
   esc.reject();
@@ -47,7 +48,7 @@ TEST(DealCompleteDlg, ModesChangeTheButtons) {
     EXPECT_FALSE(d.mIsEnabled(1082));
     d.mClick(1083);
     EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(t.posted, std::vector<int>{32805});
+    EXPECT_EQ(t.posted, std::vector<int>{ID_READ_COMMENTARY});
   }
   {
     // A single deal: "Play Another Deal", which in a library mode goes to the next deal.

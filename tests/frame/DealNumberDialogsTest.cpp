@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include "document/FrameCommands.h"
 #include "document/Utilities.h"
 #include "tests/frame/DialogTestSupport.h"
 
@@ -83,7 +84,7 @@ TEST(DealNumberDlg, DealsEveryNumberItShowsAndRefusesBadText) {
   EXPECT_EQ(t.ts().m_DealIndex, expected);
 
   static_cast<QCheckBox*>(d.mControl(1050))->click();
-  EXPECT_EQ(t.posted, std::vector<int>{32775});
+  EXPECT_EQ(t.posted, std::vector<int>{ID_SHOW_ALL});
   dialogtest::screenshot(d, "dialog-deal-number");
   d.mClick(1);
   EXPECT_EQ(d.result(), 1);

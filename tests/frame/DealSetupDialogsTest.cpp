@@ -4,6 +4,7 @@
 
 #include <QRadioButton>
 
+#include "document/FrameCommands.h"
 #include "tests/frame/DialogTestSupport.h"
 
 namespace {
@@ -82,7 +83,7 @@ TEST(SpecifyContractDlg, ProposesTheComputersContractAndLeavesTheTableAsItWas) {
   // Show buttons: each posts its command and clears the other two when set.
   d.mClick(1149);
   d.mClick(1150);
-  EXPECT_EQ(t.posted, (std::vector<int>{32775, 32776}));
+  EXPECT_EQ(t.posted, (std::vector<int>{ID_SHOW_ALL, ID_SHOW_EAST_WEST}));
   EXPECT_FALSE(d.mButton(1149)->isChecked());
   EXPECT_TRUE(d.mButton(1150)->isChecked());
   EXPECT_FALSE(d.mButton(1151)->isChecked());

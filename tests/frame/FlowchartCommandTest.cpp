@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 
+#include "document/FrameCommands.h"
 #include "frame/dialogs/FlowchartDialogs.h"
 #include "viewer/ChartFileWriter.h"
 #include "tests/frame/RoadTestSupport.h"
@@ -38,7 +39,7 @@ struct Window : roadtest::AnsweredWindow {
 
 TEST(FlowchartCommand, OpensTheChartOfTheCallOnTurnWithItsPath) {
   Window w;
-  QAction* action = w.frame->mAction(32818);
+  QAction* action = w.frame->mAction(ID_BIDDING_FLOWCHARTS);
   ASSERT_NE(action, nullptr);
   w.frame->mUpdateCommandStates();
   EXPECT_FALSE(action->isEnabled());  // the opening screen
@@ -96,7 +97,7 @@ TEST(FlowchartCommand, EnterPressesLeftOverFromTheViewerMakeNoCall) {
     return 1;  // closed by Enter at the path's end
   };
   w.frame->mUpdateCommandStates();
-  w.frame->mAction(32818)->trigger();
+  w.frame->mAction(ID_BIDDING_FLOWCHARTS)->trigger();
   CBiddingBoxDlg* box = w.flow->mBiddingBox();
   ASSERT_NE(box, nullptr);
   box->mHint(true);  // the Hint the command gives after the viewer
@@ -147,9 +148,9 @@ TEST(FlowchartCommand, TheEndBoxOfThePathNamesTheCallWorkedOut) {
   bool workedOut = false;
   for (int call = 0; call < 24 && !workedOut && w.state() <= DURING_AUCTION; ++call) {
     w.frame->mUpdateCommandStates();
-    ASSERT_TRUE(w.frame->mAction(32818)->isEnabled());
+    ASSERT_TRUE(w.frame->mAction(ID_BIDDING_FLOWCHARTS)->isEnabled());
     ends.clear();
-    w.frame->mAction(32818)->trigger();
+    w.frame->mAction(ID_BIDDING_FLOWCHARTS)->trigger();
     ASSERT_EQ(ends.size(), 1u);
     const CTableSupervisor& ts = *w.table();
     ASSERT_TRUE(ts.m_PendingCallValid);

@@ -15,6 +15,7 @@
 #include <fstream>
 
 #include "widgets/BiddingBox.h"
+#include "document/FrameCommands.h"
 #include "document/MatchDealList.h"
 #include "core/GameMode.h"
 #include "tests/frame/RoadTestSupport.h"
@@ -371,7 +372,7 @@ struct LibraryWindow : Window {
   }
   void chooseInLibrary(int button) {
     commands.m_Dialogs.m_Library = [button](CTavik15Doc&) { return button; };
-    command(32819);
+    command(ID_DEAL_LIBRARY);
   }
   bool boxReady() {
     CBiddingBoxDlg* box = flow->mBiddingBox();
@@ -422,7 +423,7 @@ struct LibraryWindow : Window {
 
 TEST(LibraryRoad, TheDealLibraryCommandIsEnabledOnlyOnTheOpeningScreen) {
   LibraryWindow w;
-  for (int id : {32819, 32831}) {
+  for (int id : {ID_DEAL_LIBRARY, ID_VIVAZE_TOURNAMENTS}) {
     EXPECT_FALSE(CMainFrame::IsUnbuiltCommand(id)) << id;
     w.frame->mUpdateCommandStates();
     EXPECT_TRUE(w.frame->mAction(id)->isEnabled()) << id;
@@ -430,8 +431,8 @@ TEST(LibraryRoad, TheDealLibraryCommandIsEnabledOnlyOnTheOpeningScreen) {
   w.clickPlay();
   ASSERT_TRUE(w.waitFor([&] { return w.boxReady(); }, 20000));
   w.frame->mUpdateCommandStates();
-  EXPECT_FALSE(w.frame->mAction(32819)->isEnabled());
-  EXPECT_FALSE(w.frame->mAction(32831)->isEnabled());
+  EXPECT_FALSE(w.frame->mAction(ID_DEAL_LIBRARY)->isEnabled());
+  EXPECT_FALSE(w.frame->mAction(ID_VIVAZE_TOURNAMENTS)->isEnabled());
 }
 
 // A board of a PBN file is bid and played freely, on the table with its own hands and dealer;
@@ -608,7 +609,7 @@ struct TournamentWindow : LibraryWindow {
 // after the last board. Chosen again, the finished run starts afresh under a new name.
 TEST(TournamentRoad, ASessionIsPlayedThroughAndEachBoardScoredAgainstTheField) {
   TournamentWindow w;
-  w.command(32831);
+  w.command(ID_VIVAZE_TOURNAMENTS);
   ASSERT_TRUE(w.waitFor([&] { return w.boxReady() || w.onOpeningScreen(); }, 20000));
   ASSERT_TRUE(w.commands.mTournament()) << (w.shell.messages.m_Shown.empty() ? "" : w.shell.messages.m_Shown.back());
   EXPECT_EQ(w.nameAsked, 1);
@@ -640,7 +641,7 @@ TEST(TournamentRoad, ASessionIsPlayedThroughAndEachBoardScoredAgainstTheField) {
 
   // Finished: chosen again, the old run goes and the name is asked anew.
   w.name = "Bea";
-  w.command(32831);
+  w.command(ID_VIVAZE_TOURNAMENTS);
   ASSERT_TRUE(w.waitFor([&] { return w.boxReady(); }, 20000));
   EXPECT_EQ(w.nameAsked, 2);
   EXPECT_EQ(w.doc->m_TableInfoLines[3], "Board 1 of 2");
@@ -653,7 +654,7 @@ TEST(TournamentRoad, ASessionIsPlayedThroughAndEachBoardScoredAgainstTheField) {
 // without the heading.
 TEST(TournamentRoad, TheSessionHeadingIsCoveredByNoHand) {
   TournamentWindow w;
-  w.command(32831);
+  w.command(ID_VIVAZE_TOURNAMENTS);
   ASSERT_TRUE(w.waitFor([&] { return w.boxReady() || w.onOpeningScreen(); }, 20000));
   ASSERT_TRUE(w.commands.mTournament());
   ASSERT_TRUE(w.waitFor([&] { return w.view->mGraphics().mSnapshot().m_SeatLines[3] == "Board 1 of 2"; }, 20000));
@@ -697,7 +698,7 @@ TEST(TournamentRoad, ARunInProgressResumesAfterItsStandingsAndReplayRecordsNothi
   TournamentWindow w;
   w.session = "Tuesday Butler Pairs";
   w.answers = {3325, 2};  // board 1 replayed, then left after it
-  w.command(32831);
+  w.command(ID_VIVAZE_TOURNAMENTS);
   ASSERT_TRUE(w.waitFor([&] { return w.boxReady(); }, 20000))
       << (w.shell.messages.m_Shown.empty() ? "" : w.shell.messages.m_Shown.back());
   EXPECT_EQ(w.table()->m_ScoreMethod, 5) << "Butler IMPs";
@@ -709,7 +710,7 @@ TEST(TournamentRoad, ARunInProgressResumesAfterItsStandingsAndReplayRecordsNothi
   ASSERT_TRUE(w.waitFor([&] { return w.shownScores.size() == 2 && w.onOpeningScreen(); }, 60000));
   ASSERT_TRUE(FileExists(w.progressFile())) << "Exit records the board just played";
 
-  w.command(32831);
+  w.command(ID_VIVAZE_TOURNAMENTS);
   ASSERT_TRUE(w.waitFor([&] { return w.boxReady(); }, 20000))
       << w.state() << " " << w.shownScores.size() << " " << w.doc->m_pGameData->m_ScreenState << " "
       << (w.shell.messages.m_Shown.empty() ? "" : w.shell.messages.m_Shown.back());
@@ -779,7 +780,7 @@ TEST(TournamentRoad, AThreeBoardSessionWithAPairThatMissesABoardStandsAsComputed
     });
     return dlg.exec();
   };
-  w.command(32831);
+  w.command(ID_VIVAZE_TOURNAMENTS);
   // Each board: the user passes whenever it is the user's call, until its score window has shown.
   for (size_t board = 1; board <= 3; ++board) {
     const std::string caption = "Board " + std::to_string(board) + " of 3";
@@ -816,7 +817,7 @@ TEST(TournamentRoad, ASessionWithoutReadableResultsIsRefused) {
                     : w.shell.dir.path() + "event.ses";
     return true;
   };
-  w.command(32831);
+  w.command(ID_VIVAZE_TOURNAMENTS);
   ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen() && !w.shell.messages.m_Shown.empty(); }, 20000));
   EXPECT_NE(w.shell.messages.m_Shown.back().find("The results of this session cannot be read"), std::string::npos)
       << w.shell.messages.m_Shown.back();
@@ -854,7 +855,7 @@ TEST(MatchRoad, AFourBoardMatchIsPlayedToItsScoreTableAndReplayedByTheComputer) 
     save();
     return 2;
   };
-  w.command(32813);
+  w.command(ID_VIVAZE_MATCH);
   ASSERT_TRUE(w.waitFor([&] { return w.boxReady(); }, 20000));
   ASSERT_TRUE(w.doc->m_pMatchDealList);
   EXPECT_EQ(w.doc->m_pMatchDealList->m_BoardCount, 4) << "four boards unless the options say otherwise";
@@ -893,7 +894,7 @@ TEST(MatchRoad, AFourBoardMatchIsPlayedToItsScoreTableAndReplayedByTheComputer) 
     n = "Bo";
     return true;
   };
-  w.command(32813);
+  w.command(ID_VIVAZE_MATCH);
   ASSERT_TRUE(w.waitFor([&] { return w.boxReady(); }, 20000));
   EXPECT_EQ(w.doc->m_pMatchDealList->m_Entries.size(), 3u);
   EXPECT_EQ(w.doc->m_TableInfoLines[1], "Player: Bo");
@@ -906,11 +907,11 @@ TEST(MatchRoad, ACancelOrAnUnreadableFileReturnsToTheOpeningScreen) {
   LibraryWindow w;
   CMatchCommands match(*w.doc, *w.frame, *w.flow);
   match.m_Dialogs.m_Menu = [](CTavik15Doc&) { return 2; };
-  w.command(32813);
+  w.command(ID_VIVAZE_MATCH);
   w.pump(100);
   EXPECT_TRUE(w.onOpeningScreen());
   match.m_Dialogs.m_Menu = [](CTavik15Doc&) { return 1360; };
-  w.command(32813);  // no options given: Cancel
+  w.command(ID_VIVAZE_MATCH);  // no options given: Cancel
   ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen(); }, 20000));
   EXPECT_EQ(w.doc->m_pMatchDealList, nullptr);
   match.m_Dialogs.m_Menu = [](CTavik15Doc&) { return 1359; };
@@ -920,7 +921,7 @@ TEST(MatchRoad, ACancelOrAnUnreadableFileReturnsToTheOpeningScreen) {
     path = w.file;
     return true;
   };
-  w.command(32813);
+  w.command(ID_VIVAZE_MATCH);
   ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen() && w.shown("Error Loading Match Info"); }, 20000));
   EXPECT_EQ(w.doc->m_pMatchDealList, nullptr);
 }
@@ -935,7 +936,7 @@ TEST(TournamentRoad, ABoardThatCannotBeReadIsRefusedAndNothingIsPlayed) {
                     : w.shell.dir.path() + "event.ses";
     return true;
   };
-  w.command(32831);
+  w.command(ID_VIVAZE_TOURNAMENTS);
   ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen() && !w.shell.messages.m_Shown.empty(); }, 20000));
   EXPECT_EQ(w.shell.messages.m_Shown.back().rfind("Board 1 of this session cannot be read", 0), 0u)
       << w.shell.messages.m_Shown.back();
@@ -1070,10 +1071,10 @@ TEST(ChallengesRoad, TheChosenChallengeIsBidWithItsParAuctionAndEndsOnTheOpening
   const sDealRecord& stored = collections[0].second[1];
   int startAsked = 0;
   w.flow->m_Dialogs.m_StartBidding = [&](CTavik15Doc&) { return ++startAsked, 1079; };
-  EXPECT_FALSE(CMainFrame::IsUnbuiltCommand(32823));
+  EXPECT_FALSE(CMainFrame::IsUnbuiltCommand(ID_VIVAZE_CHALLENGES));
   w.frame->mUpdateCommandStates();
-  ASSERT_TRUE(w.frame->mAction(32823)->isEnabled());
-  w.command(32823);
+  ASSERT_TRUE(w.frame->mAction(ID_VIVAZE_CHALLENGES)->isEnabled());
+  w.command(ID_VIVAZE_CHALLENGES);
   ASSERT_TRUE(w.waitFor([&] { return w.boxReady(); }, 20000));
   EXPECT_EQ(listAsked, std::string(VIVAZE_TEST_PROGRAM_DIR) + "viruz/chldgs.lis");
   EXPECT_EQ(w.listModes, std::vector<int>{3}) << "the Deals List of a challenge collection";
@@ -1149,7 +1150,7 @@ TEST(ChallengesRoad, AChallengeIsBidAsStoredPlayedOutAndEndsOnItsVerdict) {
   });
   answerer.start(100);
 
-  w.command(32823);
+  w.command(ID_VIVAZE_CHALLENGES);
   ASSERT_TRUE(w.waitFor([&] { return w.state() >= START_OF_CARDPLAY || w.onOpeningScreen(); }, 120000));
   ASSERT_TRUE(w.table());
   ASSERT_EQ(w.table()->m_CallCount, stored.m_CallCount);
@@ -1173,14 +1174,14 @@ TEST(ChallengesRoad, AMissingListOrACancelReturnsToTheOpeningScreen) {
     LibraryWindow w;
     // The same commands over a program folder without the list.
     CLibraryCommands elsewhere(*w.doc, *w.frame, *w.flow, w.shell.dir.path());
-    w.command(32823);
+    w.command(ID_VIVAZE_CHALLENGES);
     ASSERT_TRUE(
         w.waitFor([&] { return w.onOpeningScreen() && w.shown("Main Vivaze Challenges File Not Found!"); }, 20000));
   }
   LibraryWindow w;
   int asked = 0;
   w.commands.m_Dialogs.m_Challenges = [&](const std::string&, std::string&, std::string&) { return ++asked, false; };
-  w.command(32823);
+  w.command(ID_VIVAZE_CHALLENGES);
   ASSERT_TRUE(w.waitFor([&] { return asked == 1 && w.onOpeningScreen(); }, 20000));
   EXPECT_EQ(w.doc->m_pGameData->m_GameMode, 0);
 }

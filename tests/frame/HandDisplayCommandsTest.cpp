@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "document/FrameCommands.h"
 #include "document/HandDisplay.h"
 #include "frame/dialogs/AboutDlg.h"
 #include "frame/dialogs/DealWindows.h"

@@ -15,6 +15,7 @@
 #include "deals/PbnReader.h"
 #include "frame/dialogs/DealCommands.h"
 #include "document/DealActions.h"
+#include "document/FrameCommands.h"
 #include "frame/dialogs/LibraryCommands.h"
 #include "frame/dialogs/LibraryDialogs.h"
 #include "tests/frame/RoadTestSupport.h"
@@ -62,7 +63,7 @@ struct ReplayWindow : roadtest::AnsweredWindow {
   }
   void chooseTheDeal() {
     frame->mUpdateCommandStates();
-    frame->mAction(32819)->trigger();
+    frame->mAction(ID_DEAL_LIBRARY)->trigger();
   }
   CBiddingBoxDlg* box() const { return flow->mBiddingBox(); }
   bool userToCall(int made) {
@@ -118,7 +119,7 @@ TEST(LibraryReplayRoad, AStoredDealIsBidAndPlayedAsEnteredThenTheListComesBack) 
   EXPECT_EQ(w.doc->m_pGuiData->m_DealLibraryMode, 5);
   EXPECT_EQ(TCall(w.table()->m_Calls[0]), BID(1, SPADES));
   EXPECT_EQ(TCall(w.table()->m_Calls[1]), PASS);
-  ASSERT_TRUE(w.run(32800));
+  ASSERT_TRUE(w.run(ID_HINT));
   EXPECT_EQ(w.box()->mHintCall(), BID(3, SPADES)) << "the hint is the stored call";
   w.clickCall(BID(4, SPADES));
   EXPECT_TRUE(w.shown("That is not the required bid.\nTry again or ask for a hint!"));
@@ -135,7 +136,7 @@ TEST(LibraryReplayRoad, AStoredDealIsBidAndPlayedAsEnteredThenTheListComesBack) 
   ASSERT_TRUE(w.userToPlay());
   ASSERT_EQ(w.played(), 1);
   EXPECT_EQ(w.table()->m_Plays(0, 0), (sCard{HEARTS, ACE}));
-  ASSERT_TRUE(w.run(32800));
+  ASSERT_TRUE(w.run(ID_HINT));
   EXPECT_EQ(w.view->mLook().m_HintSuit, HEARTS);
   EXPECT_EQ(w.view->mLook().m_HintRank, stored.m_Plays(0, 1).m_mask) << "the hint is the recorded card";
   ASSERT_TRUE(w.clickCard(sCard{HEARTS, 1 << 4}));  // H6
@@ -214,7 +215,7 @@ TEST(LibraryReplayRoad, F2GivesTheRecordedCallAndCard) {
   const sDealRecord stored = storedBoard();
   w.chooseTheDeal();
   // The key once Play > Hint shows enabled, as the user sees it on the tool bar.
-  auto hintEnabled = [&] { return w.waitFor([&] { return w.frame->mAction(32800)->isEnabled(); }, 20000); };
+  auto hintEnabled = [&] { return w.waitFor([&] { return w.frame->mAction(ID_HINT)->isEnabled(); }, 20000); };
   ASSERT_TRUE(w.userToCall(2));
   ASSERT_TRUE(hintEnabled());
   ASSERT_TRUE(press(Qt::Key_F2)) << "no window takes the keys in the auction";
@@ -282,7 +283,7 @@ TEST(LibraryReplayRoad, ScoringADealFollowedToItsEndLeadsBackToTheList) {
     TableWindow w(GAME_MODE_DEAL_LIBRARY);
     w.playedOut();
     w.doc->m_pGuiData->m_DealLibraryMode = mode;
-    const int list = w.posts(32822), mainScreen = w.posts(ID_GOTO_MAIN_SCREEN);
+    const int list = w.posts(ID_LIBRARY_NEXT_DEAL), mainScreen = w.posts(ID_GOTO_MAIN_SCREEN);
     w.frame->mPostCommand(ID_SCORE_DEAL);
     w.pump(200);
     EXPECT_EQ(w.posted[list], mode == 5 ? 1 : 0) << "mode " << mode;
@@ -300,7 +301,7 @@ TEST(LibraryReplayRoad, RebidInPracticeShowsAllHandsWhenNorthIsShown) {
     }
     w.doc->m_pGuiData->m_HandVisible[NORTH] = northShown;
     w.flow->m_Dialogs.m_Contract = [](CTavik15Doc&) { return 1051; };
-    const int showAll = w.posts(32775);
+    const int showAll = w.posts(ID_SHOW_ALL);
     w.frame->mPostCommand(ID_AUCTION_ENDED);
     ASSERT_TRUE(w.waitFor([&] { return w.state() == START_OF_AUCTION; }, 5000));
     w.pump(100);

@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 
 #include "deals/PbnReader.h"
+#include "document/FrameCommands.h"
 #include "document/MatchDealList.h"
 #include "frame/dialogs/DealWindows.h"
 #include "frame/dialogs/LibraryCommands.h"
@@ -88,7 +89,7 @@ struct ScreenWindow : roadtest::AnsweredWindow {
   void choose(int libraryButton) {
     answers["Personal Play Library"] = [libraryButton](CGameDialog& d) { d.mClick(libraryButton); };
     frame->mUpdateCommandStates();
-    frame->mAction(32819)->trigger();
+    frame->mAction(ID_DEAL_LIBRARY)->trigger();
   }
   bool onOpeningScreen() const { return doc->m_pGameData->m_ScreenState == 0 && !doc->m_pTS; }
   CPplEnterDlg* enterWindow() const {
@@ -531,7 +532,7 @@ TEST(TournamentRoad, TheClickLineOpensTheTournamentPageAndPlaysNothing) {
     return true;
   };
   w.frame->mUpdateCommandStates();
-  w.frame->mAction(32831)->trigger();
+  w.frame->mAction(ID_VIVAZE_TOURNAMENTS)->trigger();
   ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen(); }, 20000));
   EXPECT_EQ(lists, 1) << "no session list after the page";
   ASSERT_EQ(opened.size(), 1u);
@@ -575,7 +576,7 @@ TEST(TournamentRoad, TournScoresOfTheEventListListsTheEventsSessions) {
   });
   timer.start();
   w.frame->mUpdateCommandStates();
-  w.frame->mAction(32831)->trigger();
+  w.frame->mAction(ID_VIVAZE_TOURNAMENTS)->trigger();
   ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen(); }, 20000));
   EXPECT_TRUE(listed);
   EXPECT_TRUE(sessions);

@@ -10,9 +10,12 @@
 #include <QStatusBar>
 #include <QThread>
 #include <QToolBar>
+#include <iterator>
+#include <set>
 #include <vector>
 
 #include "../widgets/GuiTestSupport.h"
+#include "document/FrameCommands.h"
 #include "widgets/TavikView.h"
 #include "widgets/ThinkingLoop.h"
 #include "frame/MainFrame.h"
@@ -39,29 +42,65 @@ struct Frame {
 
 TEST(MainFrame, EveryCommandHasAnActionEnabledOnlyWithAHandler) {
   Frame f;
-  const int commands[] = {32771, 32774, 32775, 32776, 32777, 32778, 32782, 32785, 32786, 32788, 32789, 32790, 32791,
-                          32792, 32793, 32794, 32795, 32796, 32798, 32799, 32800, 32802, 32803, 32804, 32805, 32806,
-                          32807, 32808, 32809, 32810, 32811, 32812, 32813, 32814, 32815, 32816, 32817, 32818, 32819,
-                          32823, 32827, 32830, 32831, 32838, 32842, 32843, 32844, 32846, 32847, 32848, 32852, 32854,
-                          32855, 32856, 32859, 32864, 32865, 32866, 32868, 32869, 32870, 32871, 32872, 32879, 32883,
-                          32884, 32885, 32886, 32888, 33091, 33092, 33093, 33094, 33096};
+  const int commands[] = {ID_PLAY_VIVAZE, ID_PLAY_ONLINE, ID_SHOW_ALL, ID_SHOW_EAST_WEST, ID_SHOW_NORTH_SOUTH,
+                          ID_SHOW_CURRENT_PLAYER, ID_AUTOPLAY_REST_OF_DEAL, ID_SAVE_OPTION_SET, ID_LOAD_OPTION_SET,
+                          ID_RESET_FACTORY_SETTINGS, ID_SAVE_OPTIONS_ON_EXIT, ID_GAMEPLAY_SETTINGS, ID_NS_PAIR_OPTIONS,
+                          ID_EW_PAIR_OPTIONS, ID_SOUND_ON_OFF, ID_CARD_SIZE_AUTO, ID_CARD_FACES_NEWSPAPER,
+                          ID_AUCTION_INTERPRETATION, ID_EVALUATE_HAND, ID_TAKE_BACK, ID_HINT, ID_REVIEW_BIDDING,
+                          ID_DISPLAY_SCORE, ID_REVIEW_PLAY, ID_READ_COMMENTARY, ID_AUTOBID_CONTRACT,
+                          ID_CLAIM, ID_FORWARD, ID_FORCE_BID, ID_FORCE_PLAY, ID_GO_TO_NEXT_DEAL, ID_RETURN_TO_MAIN_MENU,
+                          ID_VIVAZE_MATCH, ID_COLOR_CARD_BACKS, ID_COLOR_TABLE_TOP, ID_COLOR_TABLE_TEXT,
+                          ID_COLOR_HIGHLIGHTS, ID_BIDDING_FLOWCHARTS, ID_DEAL_LIBRARY,
+                          ID_VIVAZE_CHALLENGES, ID_DEAL_GENERATOR, ID_CONVENTION_PRACTICE, ID_VIVAZE_TOURNAMENTS,
+                          ID_WEB_PAGE, ID_HELP_GETTING_STARTED, ID_HELP_BIDDING_CONVENTIONS, ID_HELP_HOW_TO_PLAY,
+                          ID_HELP_LEARNING, ID_HELP_RELEASE_NOTES, ID_HELP_CONTENTS, ID_HELP_TOURNAMENT_CDS,
+                          ID_PRINT_DEAL_INFORMATION,
+                          ID_DISPLAY_LAST_TRICK, ID_PRINT_SET_OF_DEALS, ID_CHECK_FOR_UPDATE, ID_LOAD_SCORE,
+                          ID_DOUBLE_DUMMY_SEARCH, ID_ANALYZE_PAR_CONTRACT, ID_COPY_NEW_DEAL_NUMBER,
+                          ID_SIMPLIFIED_NS_PAIR_OPTIONS, ID_SIMPLIFIED_EW_PAIR_OPTIONS, ID_PLAYER_STATISTICS,
+                          ID_CHANGE_INTERPRETATION, ID_COPY_OLD_DEAL_NUMBER, ID_CARD_SIZE_SMALLER,
+                          ID_CARD_SIZE_SMALL, ID_CARD_SIZE_LARGE, ID_CARD_SIZE_LARGER, ID_NORTH_DUMMY_STYLE,
+                          ID_CARD_FACES_ENGLISH, ID_CARD_FACES_FRENCH, ID_CARD_FACES_SPANISH, ID_CARD_FACES_GERMAN,
+                          ID_CARD_FACES_EASY_TO_READ};
   for (int id : commands) {
     QAction* a = f.frame.mAction(id);
     ASSERT_NE(a, nullptr) << id;
     EXPECT_FALSE(a->isEnabled()) << id;
   }
-  EXPECT_EQ(f.frame.mAction(32771)->text(), "&Play Vivaze");
-  EXPECT_EQ(f.frame.mAction(32799)->text(), "&Take Back Bid/Play\tF9");
+  EXPECT_EQ(f.frame.mAction(ID_PLAY_VIVAZE)->text(), "&Play Vivaze");
+  EXPECT_EQ(f.frame.mAction(ID_TAKE_BACK)->text(), "&Take Back Bid/Play\tF9");
   int ran = 0;
-  f.frame.mSetHandler(32771, [&] { ++ran; });
-  EXPECT_TRUE(f.frame.mAction(32771)->isEnabled());
-  f.frame.mAction(32771)->trigger();
+  f.frame.mSetHandler(ID_PLAY_VIVAZE, [&] { ++ran; });
+  EXPECT_TRUE(f.frame.mAction(ID_PLAY_VIVAZE)->isEnabled());
+  f.frame.mAction(ID_PLAY_VIVAZE)->trigger();
   EXPECT_EQ(ran, 1);
   // A posted command runs from the event loop, after the handler that posted it.
-  f.frame.mPostCommand(32771);
+  f.frame.mPostCommand(ID_PLAY_VIVAZE);
   EXPECT_EQ(ran, 1);
   QCoreApplication::processEvents();
   EXPECT_EQ(ran, 2);
+}
+
+// A command posted or handled under a bare number, or under a second name, is found by no search
+// for its name: every entry of the menus and every button is one of the named commands, each
+// number named once.
+TEST(MainFrame, EveryMenuEntryAndButtonIsANamedCommand) {
+  Frame f;
+  const std::set<int> named(std::begin(kFrameCommands), std::end(kFrameCommands));
+  EXPECT_EQ(named.size(), std::size(kFrameCommands)) << "a command with two names";
+  QList<QAction*> entries = f.frame.mToolBar()->actions() + f.frame.menuBar()->actions();
+  for (qsizetype i = 0; i < entries.size(); ++i)  // the submenus' entries join the list
+
+    if (QMenu* menu = entries[i]->menu()) {
+      entries += menu->actions();
+    }
+  int commands = 0;
+  for (QAction* a : entries) {
+    if (a->isSeparator() || a->menu()) continue;
+    ++commands;
+    EXPECT_EQ(named.count(a->data().toInt()), 1u) << a->data().toInt() << " " << a->text().toStdString();
+  }
+  EXPECT_GT(commands, 70);
 }
 
 TEST(MainFrame, CommandsOfEveryPartAreBuilt) {
@@ -70,7 +109,10 @@ TEST(MainFrame, CommandsOfEveryPartAreBuilt) {
   // Online play, the challenges, the gameplay pages, the pair options (also the simplified ones), the opening screen's profile and
   // skill areas, the flowchart viewer, the deal generator, convention practice and the player
   // statistics are built.
-  for (int id : {32774, 32823, 32790, 32791, 32792, 32869, 32870, 32889, 32890, 32891, 32818, 32827, 32830, 32871}) {
+  for (int id : {ID_PLAY_ONLINE, ID_VIVAZE_CHALLENGES, ID_GAMEPLAY_SETTINGS, ID_NS_PAIR_OPTIONS, ID_EW_PAIR_OPTIONS,
+                 ID_SIMPLIFIED_NS_PAIR_OPTIONS, ID_SIMPLIFIED_EW_PAIR_OPTIONS, ID_OPENING_SKILL_LEVEL,
+                 ID_OPENING_EDIT_NS_PROFILE, ID_OPENING_EDIT_EW_PROFILE, ID_BIDDING_FLOWCHARTS, ID_DEAL_GENERATOR,
+                 ID_CONVENTION_PRACTICE, ID_PLAYER_STATISTICS}) {
     EXPECT_FALSE(CMainFrame::IsUnbuiltCommand(id)) << id;
     f.frame.mSetHandler(id, [&] { ++ran; });
     f.frame.mOnCommand(id);
@@ -79,18 +121,40 @@ TEST(MainFrame, CommandsOfEveryPartAreBuilt) {
   // The statistics button of the tool bar shows.
   bool onToolBar = false;
   for (QAction* a : f.frame.mToolBar()->actions())
-    if (a->data().toInt() == 32871) onToolBar = a->isVisible();
+    if (a->data().toInt() == ID_PLAYER_STATISTICS) onToolBar = a->isVisible();
   EXPECT_TRUE(onToolBar);
   // A built command still gets its handler.
-  EXPECT_FALSE(CMainFrame::IsUnbuiltCommand(32771));
+  EXPECT_FALSE(CMainFrame::IsUnbuiltCommand(ID_PLAY_VIVAZE));
 }
 
 TEST(MainFrame, ToolBarButtonsInOrder) {
   Frame f;
   std::vector<int> ids;
   for (QAction* a : f.frame.mToolBar()->actions()) ids.push_back(a->isSeparator() ? 0 : a->data().toInt());
-  EXPECT_EQ(ids, (std::vector<int>{32814, 32815, 32817, 32888, 0, 32782, 32807, 32799, 32808, 32800, 32811, 32812, 0,
-                                   32775, 32776, 32777, 32778, 0, 32871, 32793, 32866, 32865, 0,     32838}));
+  EXPECT_EQ(ids, (std::vector<int>{ID_COLOR_CARD_BACKS,
+                                   ID_COLOR_TABLE_TOP,
+                                   ID_COLOR_HIGHLIGHTS,
+                                   ID_NORTH_DUMMY_STYLE,
+                                   0,
+                                   ID_AUTOPLAY_REST_OF_DEAL,
+                                   ID_CLAIM,
+                                   ID_TAKE_BACK,
+                                   ID_FORWARD,
+                                   ID_HINT,
+                                   ID_GO_TO_NEXT_DEAL,
+                                   ID_RETURN_TO_MAIN_MENU,
+                                   0,
+                                   ID_SHOW_ALL,
+                                   ID_SHOW_EAST_WEST,
+                                   ID_SHOW_NORTH_SOUTH,
+                                   ID_SHOW_CURRENT_PLAYER,
+                                   0,
+                                   ID_PLAYER_STATISTICS,
+                                   ID_SOUND_ON_OFF,
+                                   ID_ANALYZE_PAR_CONTRACT,
+                                   ID_DOUBLE_DUMMY_SEARCH,
+                                   0,
+                                   ID_WEB_PAGE}));
   for (QAction* a : f.frame.mToolBar()->actions()) {
     if (a->isSeparator()) continue;
     EXPECT_FALSE(a->icon().isNull()) << a->data().toInt();

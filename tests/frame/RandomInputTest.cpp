@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "widgets/BiddingBox.h"
+#include "document/FrameCommands.h"
 #include "document/SoundEffects.h"
 #include "widgets/ThinkingLoop.h"
 #include "tests/frame/RoadTestSupport.h"
@@ -164,12 +165,13 @@ struct RandomInput {
       case kMenu: {
         QList<QAction*> commands;
         for (QAction* action : w.frame->findChildren<QAction*>())
-          if (action->isEnabled() && action->data().toInt() != 57665 && !action->menu()) commands.push_back(action);
+          if (action->isEnabled() && action->data().toInt() != ID_APP_EXIT && !action->menu())
+            commands.push_back(action);
         if (!commands.isEmpty()) commands[pick(int(commands.size()))]->trigger();
         break;
       }
       case kMainMenu:
-        w.frame->mAction(32812)->trigger();
+        w.frame->mAction(ID_RETURN_TO_MAIN_MENU)->trigger();
         break;
       case kPlayNow:
         if (CPlayNowDlg* dlg = playNow()) click(dlg->mButton(), dlg->mButton()->rect().center());
@@ -245,7 +247,7 @@ TEST(RandomInput, AFewHundredSeededActionsInTheRealWindowFindNoFault) {
   EXPECT_GT(input.sink->waited.load(), 0) << "some sounds were played and waited for";
   for (const auto& m : w.shell.messages.m_Shown) EXPECT_NE(m.rfind("Error", 0), 0u) << "a refused step: " << m;
   // The window still plays: back to the opening screen and a new game.
-  w.frame->mAction(32812)->trigger();
+  w.frame->mAction(ID_RETURN_TO_MAIN_MENU)->trigger();
   w.waitFor([&] { return w.doc->m_pGameData->m_ScreenState == 0; }, 10000);
   w.clickPlay();
   EXPECT_TRUE(w.waitFor([&] { return w.flow->mBiddingBox() != nullptr; }, 20000));

@@ -25,6 +25,7 @@
 #include "widgets/BiddingBox.h"
 #include "document/DealActions.h"
 #include "document/Document.h"
+#include "document/FrameCommands.h"
 #include "widgets/GuardedApplication.h"
 #include "widgets/TavikView.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
@@ -310,7 +311,7 @@ TEST(Road, AWholeGameInTheWindow) {
   for (const auto& m : r.shell.messages.m_Shown) EXPECT_NE(m.rfind("Error", 0), 0u) << "a refused step: " << m;
 
   // Back to the main menu, then the end.
-  r.frame->mAction(32812)->trigger();
+  r.frame->mAction(ID_RETURN_TO_MAIN_MENU)->trigger();
   ASSERT_TRUE(r.waitFor([&] { return r.doc->m_pGameData->m_ScreenState == 0; }, 10000));
   EXPECT_EQ(r.table(), nullptr);
   EXPECT_EQ(r.flow->mBiddingBox(), nullptr);
@@ -689,7 +690,7 @@ TEST(Road, EnteredDealsOfAChicagoGameAndTheDealerDialogsCancel) {
   EXPECT_FALSE(r.table()->m_Vulnerable[1]);
   EXPECT_EQ(r.doc->m_pGuiData->m_ChicagoBoard, 1);
 
-  r.frame->mAction(32812)->trigger();
+  r.frame->mAction(ID_RETURN_TO_MAIN_MENU)->trigger();
   ASSERT_TRUE(r.waitFor([&] { return r.doc->m_pGameData->m_ScreenState == 0; }, 10000));
   r.doc->m_pGameData->m_ScoringMethod = 0;
   r.dialogs.clear();

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "document/Document.h"
+#include "document/FrameCommands.h"
 #include "widgets/TavikView.h"
 #include "widgets/ThinkingLoop.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
@@ -169,7 +170,7 @@ struct AnsweredWindow : Window {
   }
   // A Return To Main Menu chosen while a dialog is up, and the events run that it posts.
   void returnToMainMenuInside() {
-    frame->mAction(32812)->trigger();
+    frame->mAction(ID_RETURN_TO_MAIN_MENU)->trigger();
     pump(300);
   }
   bool refusedStepShown() const {

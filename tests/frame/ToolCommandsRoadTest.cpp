@@ -14,6 +14,7 @@
 
 #include "core/GameMode.h"
 #include "document/CallTexts.h"
+#include "document/FrameCommands.h"
 #include "generator/ConvPracticeDB.h"
 #include "generator/DealFinder.h"
 #include "generator/PracticeStringDB.h"
@@ -65,8 +66,8 @@ TEST(ToolCommandsRoad, PracticePlaysTheFoundDealsWithSouthAndGivesTheProfilesBac
     announce = false;
     return 1;
   };
-  ASSERT_TRUE(w.frame->mAction(32830)->isEnabled());
-  w.frame->mOnCommand(32830);
+  ASSERT_TRUE(w.frame->mAction(ID_CONVENTION_PRACTICE)->isEnabled());
+  w.frame->mOnCommand(ID_CONVENTION_PRACTICE);
   ASSERT_TRUE(w.waitFor([&] { return w.flow->mBiddingBox() != nullptr; }, 20000));
   EXPECT_NE(database.find("CPractice/ConvPracticeDB.in"), std::string::npos);
   EXPECT_EQ(game.m_GameMode, GAME_MODE_PRACTICE);
@@ -74,7 +75,7 @@ TEST(ToolCommandsRoad, PracticePlaysTheFoundDealsWithSouthAndGivesTheProfilesBac
   for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(w.table()->mIsHuman(seat), seat == SOUTH) << seat;
   EXPECT_EQ(game.m_PairProfiles[0].m_biddingConventions.mGetSetting(JACOBY_TRANSFERS), ConvValue::IS_ON);
   w.frame->mUpdateCommandStates();
-  EXPECT_FALSE(w.frame->mAction(32827)->isEnabled()) << "no second game while one is on";
+  EXPECT_FALSE(w.frame->mAction(ID_DEAL_GENERATOR)->isEnabled()) << "no second game while one is on";
 
   w.frame->mPostCommand(ID_GOTO_MAIN_SCREEN);
   ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen(); }, 20000));
@@ -123,7 +124,7 @@ TEST(ToolCommandsRoad, APracticeDealEndsOnTheContractDialogWhoseNextDealDealsThe
     roadtest::clickButton(static_cast<QPushButton*>(dlg->mButton(1)));
   });
   answerer.start(150);
-  w.frame->mOnCommand(32830);
+  w.frame->mOnCommand(ID_CONVENTION_PRACTICE);
   ASSERT_TRUE(w.waitFor([&] { return seen.size() >= 2 || w.onOpeningScreen(); }, 120000));
   answerer.stop();
   ASSERT_EQ(seen.size(), 2u);
@@ -147,12 +148,12 @@ TEST(ToolCommandsRoad, TheGeneratorPlaysItsDealsInTheOrderFoundAndCancelGoesBack
     deals = {deal(9), deal(5)};  // found 5 first, then 9
     return answer;
   };
-  w.frame->mOnCommand(32827);
+  w.frame->mOnCommand(ID_DEAL_GENERATOR);
   ASSERT_TRUE(w.waitFor([&] { return w.onOpeningScreen() && game.m_GameMode == 0; }, 20000));
   EXPECT_TRUE(w.doc->mGeneratedDeals.empty());
 
   answer = 1;
-  w.frame->mOnCommand(32827);
+  w.frame->mOnCommand(ID_DEAL_GENERATOR);
   ASSERT_TRUE(w.waitFor([&] { return w.table() && w.state() >= START_OF_AUCTION; }, 20000));
   EXPECT_EQ(game.m_GameMode, GAME_MODE_DEAL_GENERATOR);
   EXPECT_EQ(w.table()->m_DealIndex, 5);
@@ -181,16 +182,16 @@ TEST(ToolCommandsRoad, AGeneratedDealScoredSaysItsScoreBeforeTheNextDeal) {
     deals = {deal(9), deal(5)};
     return 1;
   };
-  w.frame->mOnCommand(32827);
+  w.frame->mOnCommand(ID_DEAL_GENERATOR);
   ASSERT_TRUE(w.waitFor([&] { return w.table() && w.state() == START_OF_AUCTION && w.flow->mBiddingBox(); }, 20000));
   ASSERT_EQ(w.table()->m_DealIndex, 5);
-  ASSERT_TRUE(w.waitFor([&] { return w.action(32806)->isEnabled(); }, 30000));
-  ASSERT_TRUE(w.run(32806));  // Autobid
+  ASSERT_TRUE(w.waitFor([&] { return w.action(ID_AUTOBID_CONTRACT)->isEnabled(); }, 30000));
+  ASSERT_TRUE(w.run(ID_AUTOBID_CONTRACT));  // Autobid
   ASSERT_TRUE(w.waitFor([&] { return w.state() > COMPUTER_CONDUCTED_AUCTION || w.saw("Deal Complete"); }, 120000));
   if (w.state() >= START_OF_CARDPLAY && w.state() <= DURING_CARDPLAY) {
     w.shell.messages.m_Yes = true;  // quick: no pause after each trick
-    ASSERT_TRUE(w.waitFor([&] { return w.action(32782)->isEnabled(); }, 30000));
-    ASSERT_TRUE(w.run(32782));  // Autoplay
+    ASSERT_TRUE(w.waitFor([&] { return w.action(ID_AUTOPLAY_REST_OF_DEAL)->isEnabled(); }, 30000));
+    ASSERT_TRUE(w.run(ID_AUTOPLAY_REST_OF_DEAL));  // Autoplay
   }
   // Deal Complete is answered with its first button, "Score this Deal".
   ASSERT_TRUE(w.waitFor([&] { return w.saw("Deal Complete"); }, 240000));
@@ -265,7 +266,7 @@ TEST(ToolCommandsRoad, TheBiddingBoxJudgesThePractisedCallAndExplainsAWrongOne) 
     announce = false;
     return 1;
   };
-  w.frame->mOnCommand(32830);
+  w.frame->mOnCommand(ID_CONVENTION_PRACTICE);
   ASSERT_TRUE(w.waitFor([&] { return w.flow->mBiddingBox() != nullptr; }, 20000));
   ASSERT_NE(found.plain.mDealNumber, 0);
   ASSERT_NE(found.nearMiss.mDealNumber, 0);
@@ -301,7 +302,7 @@ TEST(ToolCommandsRoad, TheBiddingBoxJudgesThePractisedCallAndExplainsAWrongOne) 
   // right.
   // The near-miss deal is looked for by the generator: on a loaded machine that takes as long
   // as the first one.
-  w.frame->mOnCommand(32830);
+  w.frame->mOnCommand(ID_CONVENTION_PRACTICE);
   ASSERT_TRUE(w.waitFor([&] { return w.flow->mBiddingBox() != nullptr; }, 60000));
   box = w.flow->mBiddingBox();
   ASSERT_TRUE(w.waitFor([&] { return box->mPracticeFeedbackArmed(); }, 60000));

@@ -14,6 +14,7 @@
 #include "frame/dialogs/MatchCommands.h"
 #include "frame/dialogs/ToolCommands.h"
 #include "widgets/BiddingBox.h"
+#include "document/FrameCommands.h"
 #include "document/SoundEffects.h"
 #include "tests/frame/RoadTestSupport.h"
 
@@ -202,12 +203,13 @@ TEST(WindowFaults, ACommandObjectTakesItsHandlersAndRulesWithIt) {
     bool enabledOnTheOpeningScreen;
   };
   const Case cases[] = {
-      {"match", [&] { return std::make_shared<CMatchCommands>(*w.doc, *w.frame, *w.flow); }, 32813, true},
-      {"tools", [&] { return std::make_shared<CToolCommands>(*w.doc, *w.frame, *w.flow, VIVAZE_ASSET_DIR); }, 32827,
-       true},
+      {"match", [&] { return std::make_shared<CMatchCommands>(*w.doc, *w.frame, *w.flow); }, ID_VIVAZE_MATCH, true},
+      {"tools", [&] { return std::make_shared<CToolCommands>(*w.doc, *w.frame, *w.flow, VIVAZE_ASSET_DIR); },
+       ID_DEAL_GENERATOR, true},
       {"library", [&] { return std::make_shared<CLibraryCommands>(*w.doc, *w.frame, *w.flow, VIVAZE_ASSET_DIR); },
-       32819, true},
-      {"deal", [&] { return std::make_shared<CDealCommands>(*w.doc, *w.frame, *w.view, *w.flow); }, 32855, false},
+       ID_DEAL_LIBRARY, true},
+      {"deal", [&] { return std::make_shared<CDealCommands>(*w.doc, *w.frame, *w.view, *w.flow); },
+       ID_DISPLAY_LAST_TRICK, false},
   };
   for (const auto& c : cases) {
     std::shared_ptr<void> commands = c.make();

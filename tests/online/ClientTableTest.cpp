@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Deal.h"
+#include "document/FrameCommands.h"
 #include "online/NetLog.h"
 #include "online/NetMsgIds.h"
 #include "online/NetMsgReader.h"
@@ -207,7 +208,7 @@ TEST_F(ClientSteps, TheTableEndsWithAMessageAndTheMainMenuNeverAnExit) {
     EXPECT_FALSE(Last(UM_BACK_TO_MAIN_MENU).m_text.empty()) << form;
     // The one frame command is the start of the bidding: nothing asks the program to exit.
     EXPECT_EQ(Count(UM_ONLINE_FRAME_COMMAND), 1) << form;
-    EXPECT_EQ(Last(UM_ONLINE_FRAME_COMMAND).m_wParam, kOnlineStartBidding) << form;
+    EXPECT_EQ(Last(UM_ONLINE_FRAME_COMMAND).m_wParam, ID_START_BIDDING) << form;
     EXPECT_EQ(closed, 1) << form;
     EXPECT_EQ(c->m_table.m_clientState, CLIENT_NO_TABLE) << form;
     EXPECT_EQ(c->m_table.m_ownSeat, 4) << form;

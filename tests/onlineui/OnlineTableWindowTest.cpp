@@ -7,6 +7,7 @@
 
 #include <QLabel>
 
+#include "document/FrameCommands.h"
 #include "frame/dialogs/DealCommands.h"
 #include "onlineui/OnlineCommands.h"
 #include "onlineui/OnlineSession.h"
@@ -157,13 +158,13 @@ TEST_F(OnlineTableWindow, TheStatusBarAndTheTurnMarkFollowTheTableAndTheMainMenu
     EXPECT_TRUE(has(seatText((own + 2) % 4) + " player:") && has("Bob")) << ::testing::PrintToString(panel);
     w.frame->grab().save(guitest::screenshotPath(windowHosts ? "online-window-host" : "online-window-guest"));
 
-    w.frame->mAction(32812)->trigger();  // Return To Main Menu, answered Yes
+    w.frame->mAction(ID_RETURN_TO_MAIN_MENU)->trigger();  // Return To Main Menu, answered Yes
     ASSERT_TRUE(w.waitFor([&] { return !w.online->mActive(); }, 20000));
     w.pump(300);
     EXPECT_EQ(w.doc->m_pNetClientThread, nullptr);
     EXPECT_FALSE(w.online->mTextBar().isVisible());
     EXPECT_EQ(w.doc->m_pGameData->m_ScreenState, 0);
-    EXPECT_TRUE(w.action(32774)->isEnabled()) << "Play Online";
+    EXPECT_TRUE(w.action(ID_PLAY_ONLINE)->isEnabled()) << "Play Online";
     if (windowHosts) {
       ASSERT_TRUE(w.waitFor([&] { return other.menus == 1; }, 20000));
       EXPECT_EQ(other.messages, std::vector<std::string>{"The host has closed the table."});

@@ -32,6 +32,7 @@
 #include "widgets/BiddingBox.h"
 #include "widgets/ThinkingLoop.h"
 #ifdef VIVAZE_SERVER_PROGRAM
+#include "document/FrameCommands.h"
 #include "online/peer/ServerPeerLink.h"
 #include "stats/ScoreDialogs.h"
 #include "table/Scoring.h"
@@ -594,7 +595,7 @@ TEST(PeerPlay, TheStatusWindowSaysWhatTheSessionWaitsForAndItsButtonCallsOffTheR
   // The user asks to skip the deal; Nina has not answered yet: the window waits for the approval,
   // and its Cancel calls the request off at both tables.
   w.relaying = false;
-  w.frame->mPostCommand(32811);
+  w.frame->mPostCommand(ID_GO_TO_NEXT_DEAL);
   ASSERT_TRUE(shows("Waiting for Request Approval", "Cancel")) << status.mTextLabel()->text().toStdString();
   EXPECT_TRUE(status.m_cancelMode);
   EXPECT_EQ(w.session().m_SubState, 2);
@@ -770,7 +771,7 @@ TEST_F(PeerWindowsOnLoopback, EveryDealEndsInTheScoreDialogAtBothWindowsAndTheNe
 TEST_F(PeerWindowsOnLoopback, ASkippedDealClosesTheFloatingWindowsAtBothWindows) {
   QPointer<CBiddingBoxDlg> hostBox = host.box(), guestBox = guest.box();
   const CDeal skipped = host.table()->m_Deal;
-  host.frame->mPostCommand(32811);
+  host.frame->mPostCommand(ID_GO_TO_NEXT_DEAL);
   ASSERT_TRUE(host.waitFor([&] { return !hostBox && !guestBox; }, 20000))
       << "the bidding boxes stay after the skip; " << where();
   EXPECT_TRUE(boxes.saw("Are you sure you want to skip to the next deal?"));
@@ -808,7 +809,7 @@ TEST_F(PeerWindowsOnLoopback, ATakeBackIntoTheAuctionBringsTheBiddingBoxBackAtTh
   // The guest's Take Back while his table still stands in the auction; the host holds his
   // request until the guest's table has caught up, left the auction and closed its box.
   host.peerTimer->stop();
-  guest.frame->mPostCommand(32799);
+  guest.frame->mPostCommand(ID_TAKE_BACK);
   ASSERT_TRUE(guest.waitFor([&] { return guest.s()->m_Phase == 3 && guest.s()->m_SubState == 2; }, 5000)) << where();
   guest.peerTimer->start();
   ASSERT_TRUE(guest.waitFor([&] { return !guest.table()->m_AuctionInProgress && !guest.box(); }, 20000))
@@ -884,7 +885,7 @@ TEST_F(PeerWindowsOnLoopback, AClaimIsChosenWithItsScoreAndBothTablesScoreItSo) 
         }
       roadtest::AnsweredWindow::usualAnswer(dialog);
     };
-  claimer.frame->mPostCommand(32807);
+  claimer.frame->mPostCommand(ID_CLAIM);
   ASSERT_TRUE(playUntil([&] {
     return host.state() > DURING_CARDPLAY && guest.state() > DURING_CARDPLAY && headings.size() == 2;
   })) << where();

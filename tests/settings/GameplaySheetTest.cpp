@@ -18,6 +18,7 @@
 #include <set>
 
 #include "core/GameMode.h"
+#include "document/FrameCommands.h"
 #include "document/OptionCommands.h"
 #include "frame/dialogs/SmallDealDialogs.h"
 #include "settings/ContextHelp.h"
@@ -241,18 +242,22 @@ struct Commands : settingstest::Doc {
 
 TEST(OptionCommandsWindows, TheSettingsCommandsRunOnTheOpeningScreenOnly) {
   Commands c;
-  for (int command : {32790, 32785, 32786, 32788, 32864, 32859}) EXPECT_TRUE(c.enabled(command)) << command;
-  c.frame->mOnCommand(32790);
+  for (int command : {ID_GAMEPLAY_SETTINGS, ID_SAVE_OPTION_SET, ID_LOAD_OPTION_SET, ID_RESET_FACTORY_SETTINGS,
+                      ID_LOAD_SCORE, ID_CHECK_FOR_UPDATE})
+    EXPECT_TRUE(c.enabled(command)) << command;
+  c.frame->mOnCommand(ID_GAMEPLAY_SETTINGS);
   EXPECT_EQ(c.gui().m_Delay, 2000);
   c.g().m_ScreenState = 2;
-  for (int command : {32790, 32785, 32786, 32788, 32864, 32859}) EXPECT_FALSE(c.enabled(command)) << command;
+  for (int command : {ID_GAMEPLAY_SETTINGS, ID_SAVE_OPTION_SET, ID_LOAD_OPTION_SET, ID_RESET_FACTORY_SETTINGS,
+                      ID_LOAD_SCORE, ID_CHECK_FOR_UPDATE})
+    EXPECT_FALSE(c.enabled(command)) << command;
   // The switches work everywhere and carry their check marks.
-  EXPECT_TRUE(c.enabled(32789));
-  EXPECT_TRUE(c.frame->mAction(32789)->isChecked());
-  c.frame->mOnCommand(32789);
-  c.enabled(32789);
-  EXPECT_FALSE(c.frame->mAction(32789)->isChecked());
-  c.frame->mOnCommand(32793);
+  EXPECT_TRUE(c.enabled(ID_SAVE_OPTIONS_ON_EXIT));
+  EXPECT_TRUE(c.frame->mAction(ID_SAVE_OPTIONS_ON_EXIT)->isChecked());
+  c.frame->mOnCommand(ID_SAVE_OPTIONS_ON_EXIT);
+  c.enabled(ID_SAVE_OPTIONS_ON_EXIT);
+  EXPECT_FALSE(c.frame->mAction(ID_SAVE_OPTIONS_ON_EXIT)->isChecked());
+  c.frame->mOnCommand(ID_SOUND_ON_OFF);
   EXPECT_FALSE(c.gui().m_SoundOn);
 }
 
@@ -261,20 +266,20 @@ TEST(OptionCommandsWindows, AnOptionSetSavedAndLoadedThroughTheMenus) {
   c.chosen = c.dir.path() + "mine.opt";
   c.gui().m_HintDisplay = 2;
   c.g().m_PreferredDealer = 3;
-  c.frame->mOnCommand(32785);
+  c.frame->mOnCommand(ID_SAVE_OPTION_SET);
   c.gui().m_HintDisplay = 0;
   c.g().m_PreferredDealer = 0;
-  c.frame->mOnCommand(32786);
+  c.frame->mOnCommand(ID_LOAD_OPTION_SET);
   EXPECT_EQ(c.gui().m_HintDisplay, 2);
   EXPECT_EQ(c.g().m_PreferredDealer, 3);
-  c.frame->mOnCommand(32788);
+  c.frame->mOnCommand(ID_RESET_FACTORY_SETTINGS);
   EXPECT_EQ(c.gui().m_HintDisplay, 0);
   ASSERT_FALSE(c.notices.empty());
   EXPECT_EQ(c.notices.back(), "Your options have been reset to defaults!");
   // A file that is no option set: the reset follows.
   WriteFileAtomically(c.chosen, "nothing\n");
   c.g().m_PreferredDealer = 2;
-  c.frame->mOnCommand(32786);
+  c.frame->mOnCommand(ID_LOAD_OPTION_SET);
   settingstest::settle();
   EXPECT_EQ(c.g().m_PreferredDealer, 0);
 }
@@ -291,7 +296,7 @@ TEST(OptionCommandsWindows, ASaveOptionSetThatFailsIsToldAndChangesNothing) {
   Commands c;
   const std::string kept = c.dir.path() + "kept.opt";
   c.chosen = kept;
-  c.frame->mOnCommand(32785);
+  c.frame->mOnCommand(ID_SAVE_OPTION_SET);
   ASSERT_TRUE(FileExists(kept));
   const std::string before = fileText(kept);
   ASSERT_TRUE(c.notices.empty());
@@ -304,7 +309,7 @@ TEST(OptionCommandsWindows, ASaveOptionSetThatFailsIsToldAndChangesNothing) {
     rlimit small = old;
     small.rlim_cur = 200;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    c.frame->mOnCommand(32785);
+    c.frame->mOnCommand(ID_SAVE_OPTION_SET);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
   }
@@ -312,34 +317,34 @@ TEST(OptionCommandsWindows, ASaveOptionSetThatFailsIsToldAndChangesNothing) {
   EXPECT_EQ(c.notices.back(), "The option set could not be saved to " + kept + ".");
   EXPECT_EQ(fileText(kept), before);
   c.chosen = c.dir.path() + "no such folder/mine.opt";
-  c.frame->mOnCommand(32785);
+  c.frame->mOnCommand(ID_SAVE_OPTION_SET);
   ASSERT_EQ(c.notices.size(), 2u);
   EXPECT_EQ(c.notices.back(), "The option set could not be saved to " + c.chosen + ".");
   ASSERT_TRUE(MakeFileReadOnly(kept));
   c.chosen = kept;
-  c.frame->mOnCommand(32785);
+  c.frame->mOnCommand(ID_SAVE_OPTION_SET);
   EXPECT_EQ(c.notices.size(), 3u);
   EXPECT_EQ(fileText(kept), before);
 }
 
 TEST(OptionCommandsWindows, AppearanceCommandsSetFacesSizesAndColours) {
   Commands c;
-  c.frame->mOnCommand(33092);  // French
+  c.frame->mOnCommand(ID_CARD_FACES_FRENCH);  // French
   EXPECT_EQ(c.gui().m_CardFaces, 2);
   EXPECT_EQ(c.view->mLook().m_CardFaces, 2);
-  c.frame->mOnCommand(32884);  // Small
+  c.frame->mOnCommand(ID_CARD_SIZE_SMALL);  // Small
   EXPECT_TRUE(c.gui().m_CardSizeFixed);
   EXPECT_EQ(c.gui().m_CardScale, 2);
-  c.enabled(32884);
-  EXPECT_TRUE(c.frame->mAction(32884)->isChecked());
-  EXPECT_FALSE(c.frame->mAction(32794)->isChecked());
-  c.frame->mOnCommand(33096);  // Easy-to-Read: the sizes do nothing
-  c.frame->mOnCommand(32886);
+  c.enabled(ID_CARD_SIZE_SMALL);
+  EXPECT_TRUE(c.frame->mAction(ID_CARD_SIZE_SMALL)->isChecked());
+  EXPECT_FALSE(c.frame->mAction(ID_CARD_SIZE_AUTO)->isChecked());
+  c.frame->mOnCommand(ID_CARD_FACES_EASY_TO_READ);  // Easy-to-Read: the sizes do nothing
+  c.frame->mOnCommand(ID_CARD_SIZE_LARGER);
   EXPECT_EQ(c.gui().m_CardScale, 2);
-  c.frame->mOnCommand(33091);
-  c.frame->mOnCommand(32794);  // Auto
+  c.frame->mOnCommand(ID_CARD_FACES_ENGLISH);
+  c.frame->mOnCommand(ID_CARD_SIZE_AUTO);  // Auto
   EXPECT_FALSE(c.gui().m_CardSizeFixed);
-  c.frame->mOnCommand(32815);
+  c.frame->mOnCommand(ID_COLOR_TABLE_TOP);
   EXPECT_EQ(c.gui().m_TableColor, 0x123456);
 }
 
@@ -357,18 +362,18 @@ TEST(OptionCommandsWindows, HelpPagesOpenInTheHelpWindow) {
   // The pages the build made.
   c.gui().m_ProgramFolder = apptest::builtProgramFolder();
   const std::string help = c.gui().m_ProgramFolder + "html/help/";
-  c.frame->mOnCommand(32838);
+  c.frame->mOnCommand(ID_WEB_PAGE);
   ASSERT_EQ(c.opened.size(), 1u);
   EXPECT_EQ(c.opened[0], c.gui().m_ProgramFolder + "html/tavik.html");
   EXPECT_EQ(helpWindow(c), nullptr);
 
-  c.frame->mOnCommand(32848);  // Help > Contents
+  c.frame->mOnCommand(ID_HELP_CONTENTS);  // Help > Contents
   settingstest::settle();
   EXPECT_EQ(helpPageShown(c), help + "contents.html");
   EXPECT_EQ(helpWindow(c)->windowTitle(), "Vivaze Tavik 29 Help");
   const QString contents = helpWindow(c)->mBrowser()->toPlainText();
   EXPECT_TRUE(contents.contains("How to play")) << contents.toStdString();
-  c.frame->mOnCommand(32842);  // Getting Started
+  c.frame->mOnCommand(ID_HELP_GETTING_STARTED);  // Getting Started
   EXPECT_EQ(helpPageShown(c), help + "98377.html");
   EXPECT_TRUE(helpWindow(c)->mBrowser()->toPlainText().contains("Play Vivaze"));
   // Back to the contents, which link every topic's page.
@@ -376,15 +381,15 @@ TEST(OptionCommandsWindows, HelpPagesOpenInTheHelpWindow) {
   EXPECT_EQ(helpPageShown(c), help + "contents.html");
   for (const sHelpTopic& t : HelpTopics())
     EXPECT_TRUE(helpWindow(c)->mBrowser()->toHtml().contains(QString::number(t.topic) + ".html")) << t.title;
-  c.frame->mOnCommand(32849);
+  c.frame->mOnCommand(ID_HELP_SEARCH);
   EXPECT_EQ(helpPageShown(c), help + "search.html");
   EXPECT_EQ(c.opened.size(), 1u) << "no outside program for the help";
-  c.frame->mOnCommand(32844);
+  c.frame->mOnCommand(ID_HELP_HOW_TO_PLAY);
   settingstest::screenshot(*helpWindow(c), "help-window");
 
   // A page that is missing says so in the window.
   c.gui().m_ProgramFolder = c.dir.path() + "nowhere/";
-  c.frame->mOnCommand(32842);
+  c.frame->mOnCommand(ID_HELP_GETTING_STARTED);
   EXPECT_EQ(helpPageShown(c), "");
   EXPECT_TRUE(helpWindow(c)->mBrowser()->toPlainText().contains("could not be found"));
 }
@@ -395,16 +400,18 @@ struct HelpCase {
   int request, topic;
 };
 const HelpCase kHelpCases[] = {
-    {0x10000 + 32790, false, HELP_TOPIC, 0x10000 + 32790},  // Gameplay Settings heads its own group
-    {0x10000 + 32786, false, HELP_TOPIC, 0x10000 + 32785},  // Load Option Set: the option sets
-    {0x20000 + 213, false, HELP_TOPIC, 0x10000 + 32844},    // Claim: how to play
-    {0x20000 + 211, false, HELP_TOPIC, 0x20000 + 211},      // Convention Practice: its own number
-    {0x20000 + 203, false, HELP_TOPIC, 131275},             // the event list: tournaments
-    {0x20000 + 196, false, HELP_TOPIC, 131269},             // the deals list: library lists
-    {0x20000 + 203, true, HELP_TOPIC, 131268},              // both lists in Vivaze Challenges
+    {0x10000 + ID_GAMEPLAY_SETTINGS, false, HELP_TOPIC,
+     0x10000 + ID_GAMEPLAY_SETTINGS},  // Gameplay Settings heads its own group
+    {0x10000 + ID_LOAD_OPTION_SET, false, HELP_TOPIC,
+     0x10000 + ID_SAVE_OPTION_SET},                                     // Load Option Set: the option sets
+    {0x20000 + 213, false, HELP_TOPIC, 0x10000 + ID_HELP_HOW_TO_PLAY},  // Claim: how to play
+    {0x20000 + 211, false, HELP_TOPIC, 0x20000 + 211},                  // Convention Practice: its own number
+    {0x20000 + 203, false, HELP_TOPIC, 131275},                         // the event list: tournaments
+    {0x20000 + 196, false, HELP_TOPIC, 131269},                         // the deals list: library lists
+    {0x20000 + 203, true, HELP_TOPIC, 131268},                          // both lists in Vivaze Challenges
     {0x20000 + 196, true, HELP_TOPIC, 131268},
-    {0x20000 + 213, true, HELP_TOPIC, 0x10000 + 32844},     // other dialogs keep their topic there
-    {0x20000 + 128, false, HELP_CONTENTS, 0},               // the main window: not in the table
+    {0x20000 + 213, true, HELP_TOPIC, 0x10000 + ID_HELP_HOW_TO_PLAY},  // other dialogs keep their topic there
+    {0x20000 + 128, false, HELP_CONTENTS, 0},                          // the main window: not in the table
     {0x10000 + 40000, false, HELP_CONTENTS, 0},
     {0, false, HELP_CONTENTS, 0},
 };
@@ -483,14 +490,14 @@ TEST(OptionCommandsWindows, F1InADialogShowsItsTopicsPage) {
   imps.show();
   settingstest::settle();
   pressF1(&imps);
-  EXPECT_EQ(helpPageShown(c), help + std::to_string(0x10000 + 32803) + ".html");  // the scores topic
+  EXPECT_EQ(helpPageShown(c), help + std::to_string(0x10000 + ID_DISPLAY_SCORE) + ".html");  // the scores topic
   EXPECT_TRUE(helpWindow(c)->mBrowser()->toPlainText().contains("Scores"));
   // A control inside the dialog asks for the dialog's topic; Shift+F1 too.
   helpWindow(c)->hide();
   QWidget* inner = imps.findChild<QWidget*>();
   ASSERT_NE(inner, nullptr);
   pressF1(inner, Qt::ShiftModifier);
-  EXPECT_EQ(helpPageShown(c), help + std::to_string(0x10000 + 32803) + ".html");
+  EXPECT_EQ(helpPageShown(c), help + std::to_string(0x10000 + ID_DISPLAY_SCORE) + ".html");
   imps.hide();
 
   // The main window is in no group: the table of contents.
@@ -538,7 +545,7 @@ TEST(OptionCommandsWindows, CheckForUpdateAsksTheServerOfTheSettingsOnly) {
     Commands c;
     EXPECT_EQ(c.gui().m_UpdateServer, "");
     EXPECT_EQ(MakeUpdateFetcher(c.gui()), nullptr);
-    c.frame->mOnCommand(32859);
+    c.frame->mOnCommand(ID_CHECK_FOR_UPDATE);
     ASSERT_EQ(c.notices.size(), 1u);
     EXPECT_EQ(c.notices[0], "You have the latest version of the software available.");
   }
@@ -548,7 +555,7 @@ TEST(OptionCommandsWindows, CheckForUpdateAsksTheServerOfTheSettingsOnly) {
     c.gui().m_UpdateServer = web.address();
     WriteLocalMachineString(c.machine, "SOFTWARE\\Orvane\\Vivaze Tavik 29 Internet Update\\Local Version", "Version",
                             "290000");
-    c.frame->mOnCommand(32859);
+    c.frame->mOnCommand(ID_CHECK_FOR_UPDATE);
     EXPECT_EQ(web.requests, 2);
     // A newer version: no updater program is looked for or started; the server's page opens in
     // the browser and the program stays.

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "GuiTestSupport.h"
+#include "document/FrameCommands.h"
 #include "widgets/TavikView.h"
 
 namespace {
@@ -391,8 +392,23 @@ TEST(OpeningScreen, PaintsAtEachSizeAndClicksPostTheZonesCommands) {
       const sPixelRect z = view.mGraphics().mZone(zone);
       EXPECT_EQ(view.mOpeningClick(view.mGraphics().mOriginX() + (z.left + z.right) / 2, (z.top + z.bottom) / 2), zone);
     }
-    const std::vector<int> want = {32771, 32774, 32827, 32819, 32830, 32823, 32831, 32813, 32889,
-                                   32890, 32891, 32869, 32870, 32871, 32838, 32838, 32837};
+    const std::vector<int> want = {ID_PLAY_VIVAZE,
+                                   ID_PLAY_ONLINE,
+                                   ID_DEAL_GENERATOR,
+                                   ID_DEAL_LIBRARY,
+                                   ID_CONVENTION_PRACTICE,
+                                   ID_VIVAZE_CHALLENGES,
+                                   ID_VIVAZE_TOURNAMENTS,
+                                   ID_VIVAZE_MATCH,
+                                   ID_OPENING_SKILL_LEVEL,
+                                   ID_OPENING_EDIT_NS_PROFILE,
+                                   ID_OPENING_EDIT_EW_PROFILE,
+                                   ID_SIMPLIFIED_NS_PAIR_OPTIONS,
+                                   ID_SIMPLIFIED_EW_PAIR_OPTIONS,
+                                   ID_PLAYER_STATISTICS,
+                                   ID_WEB_PAGE,
+                                   ID_WEB_PAGE,
+                                   ID_MESSAGE_PAGE};
     EXPECT_EQ(posted, want);
     EXPECT_EQ(page, "html\\tourn.html");
     EXPECT_EQ(view.m_GameMode, 5);  // the last game zone clicked was Vivaze Match

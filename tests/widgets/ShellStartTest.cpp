@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "GuiTestSupport.h"
+#include "document/FrameCommands.h"
 #include "widgets/SoundOutput.h"
 #include "widgets/TavikApp.h"
 
@@ -91,7 +92,8 @@ TEST(TavikApp, StartUpRunsItsStepsInOrder) {
   hooks.m_Now = [] { return std::time_t(86400) * (10957 + 9000) + 3600; };
   CTavikApp app(hooks, dir.path().toStdString());
   ASSERT_TRUE(app.InitInstance());
-  EXPECT_EQ(steps, (std::vector<std::string>{"window", "deal number", "update", "news", "welcome", "post 32859"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"window", "deal number", "update", "news", "welcome",
+                                             "post " + std::to_string(ID_CHECK_FOR_UPDATE)}));
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(window.windowTitle(), "Vivaze Tavik 29");
 }
@@ -116,7 +118,7 @@ TEST(TavikApp, TheFirstRunShowsTheCardOnlyAfterTheSummaryOrAnImport) {
     CTavikApp app(hooks, dir.path().toStdString());
     ASSERT_TRUE(app.InitInstance());
     EXPECT_TRUE(app.mIsFirstRun());
-    EXPECT_EQ(posted, c.posted ? std::vector<int>{32791} : std::vector<int>{}) << c.page;
+    EXPECT_EQ(posted, c.posted ? std::vector<int>{ID_NS_PAIR_OPTIONS} : std::vector<int>{}) << c.page;
   }
 }
 

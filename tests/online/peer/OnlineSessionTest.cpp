@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "document/FrameCommands.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "table/Scoring.h"
 #include "tests/online/peer/PeerTestSupport.h"
@@ -167,7 +168,7 @@ TEST(OnlineSession, AJoinerMovesSeatsByLeavingFirstAndTheHostsAnswerSeatsIt) {
   // A game already under way is not joined.
   room.m_InProgress = true;
   guest.mReceive(OnlineEncode(room), 1, true);
-  EXPECT_TRUE(guest.ui.mPosted(32779));
+  EXPECT_TRUE(guest.ui.mPosted(ID_GOTO_MAIN_SCREEN));
 }
 
 TEST(OnlineSession, TheCallMailboxKeepsARecordOnceAndDropsThe65th) {
@@ -298,7 +299,7 @@ TEST_F(HostTable, AVoteThatEverySeatAlreadyAgreesToCompletesAtOnce) {
   ASSERT_TRUE(OnlineDecode(host.link->m_Sent[1], r));
   EXPECT_EQ(r.m_Result, ONLINE_APPROVED);
   EXPECT_EQ(s.m_Phase, 2);
-  EXPECT_TRUE(host.ui.mPosted(32783)) << "the skipped deal is followed by the next";
+  EXPECT_TRUE(host.ui.mPosted(ID_NEXT_DEAL)) << "the skipped deal is followed by the next";
 }
 
 TEST_F(HostTable, AVoteNobodyAnswersIsCancelledAfterItsTime) {
@@ -469,7 +470,7 @@ TEST_F(HostTable, AloneTheHostsRequestsAreCarriedOutAtOnceWithoutARecord) {
   host.link->m_Sent.clear();
   s.mOnSkipDeal();
   EXPECT_TRUE(host.link->m_Sent.empty());
-  EXPECT_TRUE(host.ui.mPosted(32783));
+  EXPECT_TRUE(host.ui.mPosted(ID_NEXT_DEAL));
 }
 
 TEST_F(HostTable, TheComputersTurnsAreTheHostsAndGoOutAsCalls) {
@@ -564,12 +565,12 @@ TEST(OnlineSession, ALostRecordEndsTheSessionWithAMessageAndRecordsThatWaitedAre
   ASSERT_FALSE(peer.ui.m_Lines.empty());
   EXPECT_EQ(peer.ui.m_Lines.back(), "The table's messages arrive faster than this table can take them; it catches up with them.");
   EXPECT_TRUE(peer.ui.m_Messages.empty());
-  EXPECT_FALSE(peer.ui.mPosted(32779));
+  EXPECT_FALSE(peer.ui.mPosted(ID_GOTO_MAIN_SCREEN));
   for (int i = 0; i < 2; ++i) peer.link->m_Events.push_back(E{E::kLost, 0, false, ""});
   peer.session->mNotify(8, 0);
   ASSERT_EQ(peer.ui.m_Messages.size(), 1u);
   EXPECT_NE(peer.ui.m_Messages[0].find("no longer in step"), std::string::npos);
-  EXPECT_EQ(std::count(peer.ui.m_Commands.begin(), peer.ui.m_Commands.end(), 32779), 1);
+  EXPECT_EQ(std::count(peer.ui.m_Commands.begin(), peer.ui.m_Commands.end(), ID_GOTO_MAIN_SCREEN), 1);
 }
 
 }  // namespace

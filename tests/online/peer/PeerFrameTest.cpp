@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/FrameCommands.h"
 #include "frame/GameFlow.h"
 #include "frame/OnlinePeerFrame.h"
 #include "tests/online/peer/PeerTestSupport.h"
@@ -39,17 +40,17 @@ bool Yes(const char*) { return true; }
 TEST(OnlinePeerFrame, TheTableRequestsGoToAConnectedSessionAndTheMainMenuEndsIt) {
   apptest::Shell shell;
   CTavik15Doc doc(shell.context);
-  EXPECT_FALSE(OnlinePeerTakesCommand(doc, 32799)) << "no session: the frame's own command";
+  EXPECT_FALSE(OnlinePeerTakesCommand(doc, ID_TAKE_BACK)) << "no session: the frame's own command";
   auto hook = std::make_unique<CCountingHook>();
   CCountingHook& h = *hook;
   doc.m_pOnlineSession = std::move(hook);
-  for (int command : {32799, 32807, int(ID_NEXT_DEAL), int(ID_SCORE_DEAL)}) EXPECT_TRUE(OnlinePeerTakesCommand(doc, command, Yes));
-  EXPECT_TRUE(OnlinePeerTakesCommand(doc, 32811, No));  // not confirmed: nothing
-  EXPECT_TRUE(OnlinePeerTakesCommand(doc, 32811, Yes));
-  EXPECT_FALSE(OnlinePeerTakesCommand(doc, 32800, Yes));  // Hint is the frame's
+  for (int command : {ID_TAKE_BACK, ID_CLAIM, ID_NEXT_DEAL, ID_SCORE_DEAL}) EXPECT_TRUE(OnlinePeerTakesCommand(doc, command, Yes));
+  EXPECT_TRUE(OnlinePeerTakesCommand(doc, ID_GO_TO_NEXT_DEAL, No));  // not confirmed: nothing
+  EXPECT_TRUE(OnlinePeerTakesCommand(doc, ID_GO_TO_NEXT_DEAL, Yes));
+  EXPECT_FALSE(OnlinePeerTakesCommand(doc, ID_HINT, Yes));  // Hint is the frame's
   EXPECT_EQ(h.m_Calls, (std::vector<std::string>{"take back", "claim", "next deal", "scored", "skip"}));
   h.m_Connected = false;
-  EXPECT_FALSE(OnlinePeerTakesCommand(doc, 32807, Yes));
+  EXPECT_FALSE(OnlinePeerTakesCommand(doc, ID_CLAIM, Yes));
   EXPECT_FALSE(OnlinePeerTakesCommand(doc, ID_GOTO_MAIN_SCREEN, Yes));  // the frame goes on to the menu
   EXPECT_FALSE(doc.m_pOnlineSession);
 }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "document/FrameCommands.h"
 #include "document/PairOptions.h"
 #include "flowcharts/install/InstallBiddingEngine.h"
 #include "online/peer/ServerPeerLink.h"
@@ -45,8 +46,8 @@ struct sNetPeer {
     if (!m_Frame) return;
     for (; m_Handled < ui.m_Commands.size(); ++m_Handled) {
       const int command = ui.m_Commands[m_Handled];
-      if (command == 32784) mScore();
-      if (command == 32783) session->mStartNextDeal();
+      if (command == ID_SCORE_DEAL) mScore();
+      if (command == ID_NEXT_DEAL) session->mStartNextDeal();
     }
   }
   // The user's Score this Deal, as the frame hands it to the session.
@@ -112,7 +113,7 @@ struct PeersOnLoopback : ::testing::Test {
     guest->session->mOnLobbyButton(5);
     ASSERT_TRUE(until([&] { return host->session->mIsButtonEnabled(6); }));
     host->session->mOnLobbyButton(6);
-    ASSERT_TRUE(host->ui.mPosted(32783));
+    ASSERT_TRUE(host->ui.mPosted(ID_NEXT_DEAL));
     host->session->mStartNextDeal();  // the frame's start of a deal at the host
     ASSERT_TRUE(until([&] { return guest->doc->m_pTS && guest->session->m_Phase == 2; })) << "no deal at the guest";
     host->ui.m_Commands.clear();
@@ -174,7 +175,7 @@ TEST_F(PeersOnLoopback, TwoSessionsMeetInTheLobbyAndPlayADealInStep) {
   guest->session->mOnLobbyButton(5);
   ASSERT_TRUE(until([&] { return host->session->mIsButtonEnabled(6); }));
   host->session->mOnLobbyButton(6);
-  ASSERT_TRUE(host->ui.mPosted(32783));
+  ASSERT_TRUE(host->ui.mPosted(ID_NEXT_DEAL));
   host->session->mStartNextDeal();  // the frame's start of a deal at the host
   ASSERT_TRUE(until([&] { return guest->doc->m_pTS && guest->session->m_Phase == 2; })) << "no deal at the guest";
   for (int seat = 0; seat < 4; ++seat)
@@ -234,7 +235,7 @@ TEST_F(PeersOnLoopback, TwoSessionsMeetInTheLobbyAndPlayADealInStep) {
   }
   EXPECT_EQ(host->session->m_Phase, 3);
   EXPECT_EQ(host->session->m_SubState, 4);
-  ASSERT_TRUE(until([&] { return host->ui.mPosted(32783); }));
+  ASSERT_TRUE(until([&] { return host->ui.mPosted(ID_NEXT_DEAL); }));
 
   // The guest leaves: the host's table gives its seat back to the computer.
   guest.reset();
