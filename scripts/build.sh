@@ -35,10 +35,12 @@ case "$what" in
     # The sanitizers' build at -Og with line tables only (their reports still name every function,
     # file and line, inlined frames too): its heaviest sources compile in half the time of -O1, and
     # the GoogleTest and the common Qt headers are precompiled once. The solver and the card-play
-    # engines, which think on the real clock, stay at -O2.
+    # engines, which think on the real clock, stay at -O2. CTest runs each GoogleTest suite in one
+    # process (a sanitizer build's process takes up to a second of processor time to start and
+    # stop), and the failing cases are named in its output.
     cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIVAZE_SANITIZE=ON \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-Og -g1 -DNDEBUG" -DVIVAZE_ENGINE_CXX_FLAGS=-O2 \
-      -DVIVAZE_TEST_PCH=ON -DVIVAZE_QT_PCH=ON -DVIVAZE_TEST_NO_PIE=ON
+      -DVIVAZE_TEST_PCH=ON -DVIVAZE_QT_PCH=ON -DVIVAZE_TEST_NO_PIE=ON -DVIVAZE_CTEST_PER_SUITE=ON
     cmake --build build/check -j "$jobs"
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build/check --output-on-failure -j "$jobs"
