@@ -100,28 +100,9 @@ void makePictures() {
   save(DrawProgramIcon(64), res + "128.png");
   save(DrawProgramIcon(16), res + "128-16.png");
   save(DrawAboutPicture(), res + "212.bmp");
-  const int tools[] = {ID_COLOR_CARD_BACKS,
-                       ID_COLOR_TABLE_TOP,
-                       ID_COLOR_HIGHLIGHTS,
-                       ID_NORTH_DUMMY_STYLE,
-                       ID_AUTOPLAY_REST_OF_DEAL,
-                       ID_CLAIM,
-                       ID_TAKE_BACK,
-                       ID_FORWARD,
-                       ID_HINT,
-                       ID_GO_TO_NEXT_DEAL,
-                       ID_RETURN_TO_MAIN_MENU,
-                       ID_SHOW_ALL,
-                       ID_SHOW_EAST_WEST,
-                       ID_SHOW_NORTH_SOUTH,
-                       ID_SHOW_CURRENT_PLAYER,
-                       ID_PLAYER_STATISTICS,
-                       ID_SOUND_ON_OFF,
-                       ID_ANALYZE_PAR_CONTRACT,
-                       ID_DOUBLE_DUMMY_SEARCH,
-                       ID_WEB_PAGE};
   const QString toolbar = folder("res/toolbar");
-  for (int id : tools) save(DrawToolIcon(id), toolbar + QString::number(id) + ".png");
+  for (int id : kToolBarButtons)
+    if (id != 0) save(DrawToolIcon(id), toolbar + QString::number(id) + ".png");
 }
 
 void sound(const QString& dir, const QString& name, const QString& phrase, int seed, const QString& speaker) {

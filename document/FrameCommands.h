@@ -222,3 +222,31 @@ inline constexpr int kFrameCommands[] = {
     ID_LIBRARY_CHOOSE_DEAL,
     ID_LIBRARY_NEXT_DEAL,
 };
+
+// The tool bar's buttons in their order; 0 stands for a separator. The picture maker draws a
+// picture for each button.
+inline constexpr int kToolBarButtons[] = {ID_COLOR_CARD_BACKS,
+                                          ID_COLOR_TABLE_TOP,
+                                          ID_COLOR_HIGHLIGHTS,
+                                          ID_NORTH_DUMMY_STYLE,
+                                          0,
+                                          ID_AUTOPLAY_REST_OF_DEAL,
+                                          ID_CLAIM,
+                                          ID_TAKE_BACK,
+                                          ID_FORWARD,
+                                          ID_HINT,
+                                          ID_GO_TO_NEXT_DEAL,
+                                          ID_RETURN_TO_MAIN_MENU,
+                                          0,
+                                          ID_SHOW_ALL,
+                                          ID_SHOW_EAST_WEST,
+                                          ID_SHOW_NORTH_SOUTH,
+                                          ID_SHOW_CURRENT_PLAYER,
+                                          0,
+                                          ID_PLAYER_STATISTICS,
+                                          ID_SOUND_ON_OFF,
+                                          ID_ANALYZE_PAR_CONTRACT,
+                                          ID_DOUBLE_DUMMY_SEARCH,
+                                          0,
+                                          ID_WEB_PAGE};
+

@@ -124,31 +124,6 @@ const sEntry kHelpMenu[] = {{ID_HELP_CONTENTS, "&Contents"},
 // disabled. Every part is built now.
 const std::array<int, 0> kUnbuiltCommands{};
 
-// Tool-bar buttons in order; 0 is a separator.
-const int kToolBar[] = {ID_COLOR_CARD_BACKS,
-                        ID_COLOR_TABLE_TOP,
-                        ID_COLOR_HIGHLIGHTS,
-                        ID_NORTH_DUMMY_STYLE,
-                        0,
-                        ID_AUTOPLAY_REST_OF_DEAL,
-                        ID_CLAIM,
-                        ID_TAKE_BACK,
-                        ID_FORWARD,
-                        ID_HINT,
-                        ID_GO_TO_NEXT_DEAL,
-                        ID_RETURN_TO_MAIN_MENU,
-                        0,
-                        ID_SHOW_ALL,
-                        ID_SHOW_EAST_WEST,
-                        ID_SHOW_NORTH_SOUTH,
-                        ID_SHOW_CURRENT_PLAYER,
-                        0,
-                        ID_PLAYER_STATISTICS,
-                        ID_SOUND_ON_OFF,
-                        ID_ANALYZE_PAR_CONTRACT,
-                        ID_DOUBLE_DUMMY_SEARCH,
-                        0,
-                        ID_WEB_PAGE};
 
 // Commands that have a prompt but no menu entry: their tool-tip texts.
 const sEntry kPromptOnly[] = {{ID_SOUND_ON_OFF, "Sound On/Off"},
@@ -265,7 +240,7 @@ void CMainFrame::mBuildToolBar(const std::string& programFolder) {
   m_ToolBar = addToolBar("Tool Bar");
   m_ToolBar->setObjectName("ToolBar");
   m_ToolBar->setIconSize(QSize(16, 15));
-  for (int id : kToolBar) {
+  for (int id : kToolBarButtons) {
     if (id == 0) {
       m_ToolBar->addSeparator();
       continue;
