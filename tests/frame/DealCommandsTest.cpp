@@ -848,16 +848,25 @@ TEST(StatusLine, NamesTheBidderOnlyOnceTheBiddingBoxIsUp) {
   EXPECT_EQ(w.frame->mPaneText(0), std::string(kSeats[w.table()->m_SeatOnTurn]) + "'s Bid");
 }
 
+// Bids 1NT, plays the first trick and checks that it lies on the table with "... Won the Trick"
+// on the status line; returns the winner's seat name (empty where the trick is not shown).
+std::string PlayTheFirstTrick(Deal& d) {
+  d.bidOneNotrump();
+  for (int i = 0; i < 4; ++i) d.play();
+  EXPECT_TRUE(d.view->mTrickShown());
+  if (!d.view->mTrickShown()) return {};
+  static const char* const kSeats[4] = {"North", "East", "South", "West"};
+  const std::string winner = kSeats[d.table()->m_SeatOnTurn];
+  EXPECT_EQ(d.frame->mPaneText(0), winner + " Won the Trick");
+  return winner;
+}
+
 // The trick gathered from the table takes "... Won the Trick" off the status line: it then
 // names the seat on lead.
 TEST(StatusLine, TheTrickLeavingTheTableLeavesTheLeadOnTheLine) {
   Deal d(true);
-  d.bidOneNotrump();
-  for (int i = 0; i < 4; ++i) d.play();
-  ASSERT_TRUE(d.view->mTrickShown());
-  static const char* const kSeats[4] = {"North", "East", "South", "West"};
-  const std::string winner = kSeats[d.table()->m_SeatOnTurn];
-  EXPECT_EQ(d.frame->mPaneText(0), winner + " Won the Trick");
+  const std::string winner = PlayTheFirstTrick(d);
+  ASSERT_FALSE(winner.empty());
   roadtest::click(d.view, QPoint(5, 5));
   ASSERT_FALSE(d.view->mTrickShown());
   d.pump(400);
@@ -1112,18 +1121,15 @@ TEST(DealCommands, ABoxMadeWhileTheInterpretationWindowIsOpenStandsBesideIt) {
 // between boards) has the status line saying what the table says.
 TEST(StatusLine, FollowsTheTableWhenTheTrickIsClearedOrTheTableIsDrawnAfresh) {
   Deal d(true);
-  d.bidOneNotrump();
-  for (int i = 0; i < 4; ++i) d.play();
-  ASSERT_TRUE(d.view->mTrickShown());
-  static const char* const kSeats[4] = {"North", "East", "South", "West"};
-  const std::string winner = kSeats[d.table()->m_SeatOnTurn];
-  EXPECT_EQ(d.frame->mPaneText(0), winner + " Won the Trick");
+  const std::string winner = PlayTheFirstTrick(d);
+  ASSERT_FALSE(winner.empty());
   d.view->mRequestTrickClear();
   d.pump(400);
   ASSERT_FALSE(d.view->mTrickShown());
   EXPECT_EQ(d.frame->mPaneText(0), winner + " is on Lead");
 
   CTableSupervisor& t = *d.table();
+  static const char* const kSeats[4] = {"North", "East", "South", "West"};
   t.m_Vulnerable[0] = !t.m_Vulnerable[0];
   t.m_Vulnerable[1] = !t.m_Vulnerable[1];
   t.m_Dealer = (t.m_Dealer + 1) % 4;
