@@ -112,8 +112,9 @@ CEngineCallInfo Raise(const Ctx& c, TCall call) {
   const int s = BID_STRAIN(call), p = c.P();
   Desc d;
   d.Show(s).LenMin(s, 8 - c.PartnerMin(s));
+  // Up to one point short of game: 26 combined, 27 with La Majeure.
   if (BID_LEVEL(call) == 3)
-    d.Tp(22 - p, 25 - p);
+    d.Tp(22 - p, (c.Ours().BiddingSystemIsLaMajeure() ? 26 : 25) - p);
   else
     d.TpMin(24 - p);
   return Record(call).Code(3).Add(d);

@@ -125,8 +125,9 @@ TEST(Constr2Tree, EveryBranchBidsItsCallsByTheirPathsAndTheTablesReachEveryNode)
       "two diamonds below our hearts, worth bidding: TP 9 not in 13-37",
       // Preference is given on any hand rather than leave partner in his second suit.
       "two diamonds below our hearts, too weak: preference: TP 4 not in 6-9",
-      // Two of an unbid suit over partner's 1NT is read as showing five cards in my major.
-      "two hearts above our clubs with game-try values: length of spades 4 not in 5-13",
+      // Two of an unbid suit over partner's 1NT is read as showing five cards in my major (the
+      // new suit's reading, and its five-four alternative beside a major shown as four cards).
+      "two hearts above our clubs with game-try values: no alternative holds it (first: length of spades 4 not in 5-13)",
       // A preference at the three level is read as a minimum.
       "a new suit at the three level without game values: HCP 8 not in 0-7",
       // Two spades after my hearts is read as a reverse showing five hearts.
