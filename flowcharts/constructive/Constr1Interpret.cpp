@@ -202,9 +202,16 @@ bool CompetitiveFourLevelRaise(const Constr1Context& c, const TCall& call, CEngi
   r.m_EngineCode = 69;
   CMeaning m;
   Shows(m, s);
+  CMeaning game = m;
   AtLeast(m, s, 9 - c.mPartnerMin(s));
   if (c.m_myShownTp.min < 6) TpAtLeast(m, 6);
   With(r, m);
+  // Game in a major with the eight-card fit and 24 combined total points.
+  if (call == B(4, HEARTS) || call == B(4, SPADES)) {
+    AtLeast(game, s, 8 - c.mPartnerMin(s));
+    TpAtLeast(game, 24 - c.m_partnerTp.min);
+    r.mOr(game);
+  }
   return true;
 }
 

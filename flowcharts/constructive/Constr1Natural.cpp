@@ -472,14 +472,24 @@ CEngineCallInfo JumpInNewSuit(const Constr1Context& c, const TCall& call, int s,
   r = Result(r, m);
   if (c.m_callCount >= 6 && c.m_code6 == 1 && c.m_call2 == B(1, NOTRUMP) && call == c.mCheapest(s) + 16)
     FiveFourAlternative(c, s, r, [](CMeaning& a) { HcpAtLeast(a, 12); });
+  // Three of a suit I have bid, which partner's double or overcall has given three cards of: the
+  // fit's invitation from 22 combined.
+  if (LevelOf(call) == 3 && c.m_myShownLengths[s].min >= 4 && c.mPartnerMin(s) >= 3) {
+    CMeaning a;
+    Shows(a, s);
+    AtLeast(a, s, std::max(c.m_myShownLengths[s].min, 8 - c.mPartnerMin(s)));
+    Tp(a, 22 - P(c), 26 - P(c));
+    r.mOr(a);
+  }
   return r;
 }
 
 CEngineCallInfo Preference(const Constr1Context& c, int s, CEngineCallInfo r, CMeaning& m) {
   r.m_Description = kLabelPreference;
   AtLeast(m, s, 7 - c.mPartnerMin(s));
+  // Preference denies a fit for partner's last suit, when that was a suit of four cards or more.
   const TCall last = PartnersLastSuitBid(c);
-  if (last != NO_CALL) AtMost(m, BID_STRAIN(last), 3);
+  if (last != NO_CALL && c.mPartnerMin(BID_STRAIN(last)) >= 4) AtMost(m, BID_STRAIN(last), 3);
   return Result(r, m);
 }
 

@@ -52,7 +52,8 @@ constexpr int FD = FORUM_D;
 // The invitation leaf of a major fit: game over the opponents' bid from 24 combined total points
 // (it was read from 25), a competitive raise with two cards opposite partner's six, a competitive
 // rebid of my own long major below game, four of the major once partner has bid beyond three of
-// it, and, over the opponents' bid, three of a major partner's double or overcall has promised.
+// it, over the opponents' bid three of a major partner's double or overcall has promised, and
+// game over their bid on an eight-card fit.
 TEST(Constr1CallFit, TheMajorInvitationIsReadAsItIsBid) {
   constexpr const char* kLeaf = "Constr1/MajorGamePoss2";
   Check({
@@ -72,6 +73,16 @@ TEST(Constr1CallFit, TheMajorInvitationIsReadAsItIsBid) {
       {"3H on five hearts opposite a take-out double", SA, "P 1C X 1D P 1S P 3D", "T96.QT984.K2.T54", "3H", kLeaf},
       {"3H on seven hearts beside partner's weak jump", SAYC, "1C 2D 2S", "862.AKT9743.J3.7", "3H", kLeaf},
       {"La Majeure: 3H over 2NT one point short of game", LM, "1H P 2H P 2NT P", "KQJ96.752.752.Q4", "3H", kLeaf},
+      // Stayman's 2NT answer showed both majors; 3H was read as a five-card suit with 10 HCP.
+      {"La Majeure: 3H raising the answer with both majors", LM, "P P P 1NT P 2C P 2NT P", "J54.J952.KQ98.62", "3H",
+       kLeaf},
+      // Partner's 3D answered the 2NT ask; preference to 3S was read as denying four diamonds.
+      {"3S after the ask's 3D answer, five diamonds", PRECISION, "P 2S P 2NT P 3D P", "J97.J4.AQ643.AQ7", "3S",
+       kLeaf},
+      // Game over the opponents' bid was read as needing the nine-card fit.
+      {"4H with four hearts over their 3S", PRECISION, "P P P 1C 1S X 2S 3D P 3H 3S", "2.A974.AKT73.KQ6", "4H",
+       kLeaf},
+      {"4H with three hearts over their 4D", FD, "P 1S 1NT P 3H 4D", "AK84.A53.J6.K832", "4H", kLeaf},
   });
 }
 
@@ -118,6 +129,9 @@ TEST(Constr1CallFit, TheThreeLevelRaiseIsReadAsAnInvitation) {
       {"3S jump after my negative double, La Majeure", LM, "1C 1H X P 1S P", "A2.JT32.A92.7432", "3S", kLeaf},
       {"3S on six spades opposite 1NT", PRECISION, "P 1D P 1S X 1NT 2H", "QJ8532.Q.42.KJ65", "3S", kLeaf},
       {"3H on six hearts after a preference", LM, "1H P 1S P 2C P 2H P", "3.AQ9743.A2.A842", "3H", kLeaf},
+      // Three of my suit after partner's take-out double was read as a jump in a new suit.
+      {"3S on my five spades opposite a double", PRECISION, "P 1D X 1H 1S 2D P P", "JT952.K84.A85.95", "3S", kLeaf},
+      {"3S on my five spades and a void", TOO, "P P 1D X 1H 1S 2D P P", "KT984..J743.9743", "3S", kLeaf},
       // Two of partner's suit was bid here, read as 6-9.
       {"3S opposite Michaels, 14 total points", LM, "1H 2H P", "KQ82.KJ94.J532.T", "3S", kLeaf},
       {"3H opposite a two-suited 2D, 14 total points", LM, "P 1C 2D P", "K7.Q75.AK42.T752", "3H", kLeaf},
