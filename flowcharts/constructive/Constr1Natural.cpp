@@ -213,7 +213,7 @@ bool Raise(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r
         AtLeast(m, s, threeCards);
         Tp(m, 5, (c.mOurCard().BiddingSystemIsLaMajeure() ? 26 : 25) - P(c));
       } else if (IsMajor(s)) {
-        // Below game: 24 combined, with La Majeure 27.
+        // Below game: up to 24 combined, with La Majeure (game from 27) up to 26.
         AtLeast(m, s, threeCards);
         Tp(m, 6, P(c) <= 10 ? 14 : (c.mOurCard().BiddingSystemIsLaMajeure() ? 26 : 24) - P(c));
       } else if (call > c.m_lastBid + 16 || (call == c.m_lastBid + 16 && c.m_ourSideBidLast)) {

@@ -101,8 +101,8 @@ CEngineCallInfo ForumDMajor(const Ctx& c, TCall call) {
 }
 
 // Three or four of the major partner answered (of either, when he showed both): the fit found,
-// raised to invite from 22 combined
-// total points (the raise on 8 HCP opposite 15-17) and to game from 26 (or on playing tricks).
+// raised to invite from 22 combined total points (the raise on 8 HCP opposite 15-17) and to game
+// from 26 (or on playing tricks).
 bool RaiseOfTheAnswer(const Ctx& c, TCall call) {
   if (!IsBid(call)) return false;
   if (RepliedMajor(c)) {
