@@ -191,10 +191,15 @@ bool Raise(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r
     case 2:
       if (c.m_opener == c.m_me) {
         if (c.m_myShownTp.min < 14) TpAtMost(m, 14);
-      } else if (P(c) > 12) {
-        Tp(m, 18 - P(c), 21 - P(c));
       } else {
-        Tp(m, 6, 21 - P(c));
+        // The sign-off raises to two from 4 total points, with four trumps on any hand.
+        CMeaning fourTrumps = m;
+        AtLeast(fourTrumps, s, 4);
+        TpAtMost(fourTrumps, 21 - P(c));
+        Tp(m, 4, 21 - P(c));
+        r = Result(r, m);
+        r.mOr(fourTrumps);
+        return true;
       }
       break;
     case 3:

@@ -59,7 +59,8 @@ TEST(Constr1CallFit, TheMajorInvitationIsReadAsItIsBid) {
   Check({
       {"4H over 3C opposite a raise, 12 total points", SA, "1D P 1H 2C 2H 3C", "3.T76543.AJ42.Q9", "4H", kLeaf},
       {"4H over 2S opposite a 10-point opener", SA, "P P P 1C P 1H X 2H 2S", "Q2.K9632.AJ3.Q53", "4H", kLeaf},
-      {"4S over 3H, 18 total points", ACOL, "P 1S X P 2C 2D 2H 2S 3H", "AQJ97.KQ.A964.83", "4S", kLeaf},
+      {"4S over 3H, 18 total points", FD, "P 1C 1S X 2S 3H", "AK963.AK42.972.J", "4S", kLeaf},
+      {"4H over 3D, 18 total points", PRECISION, "P P 1D 1H 2C 2H 3D", "76.AKJ93.KQ82.K8", "4H", kLeaf},
       {"3H with a doubleton opposite a six-card rebid", TOO, "1H P 1NT P 2H P P 2S P P", "942.92.AT652.AJ3", "3H",
        kLeaf},
       {"3H with KQ opposite a weak two", TOO, "2H P P X P 2S", "952.KQ.AKT3.J632", "3H", kLeaf},
@@ -83,6 +84,21 @@ TEST(Constr1CallFit, TheMajorInvitationIsReadAsItIsBid) {
       {"4H with four hearts over their 3S", PRECISION, "P P P 1C 1S X 2S 3D P 3H 3S", "2.A974.AKT73.KQ6", "4H",
        kLeaf},
       {"4H with three hearts over their 4D", FD, "P 1S 1NT P 3H 4D", "AK84.A53.J6.K832", "4H", kLeaf},
+  });
+}
+
+// The sign-off of a major fit raises to two from 4 total points, and with four trumps on any hand;
+// the raise was read from 6.
+TEST(Constr1CallFit, TheRaiseToTwoIsReadFromFourTotalPoints) {
+  constexpr const char* kLeaf = "Constr1/MajorSignOff";
+  Check({
+      {"2S on four spades and 5 total points", TOO, "1H P P X 1S P", "T852.K.T986.J543", "2S", kLeaf},
+      {"2H over 1S, three hearts and 5 total points", TOO, "1C P 1D 1H 1S", "K9853.962.953.J8", "2H", kLeaf},
+      {"2S over 1NT, three spades and 5 total points", ACOL, "1D P 1H 1S 1NT", "Q97.985.Q9843.52", "2S", kLeaf},
+      {"2S on four spades and 2 total points", ACOL, "P 1S X P 2C 2D 2H", "6542.T72.T72.Q52", "2S", kLeaf},
+      {"2S over 2C, 4 total points", LM, "P P P 1S P P X P 2C", "9873.873.J98.QT7", "2S", kLeaf},
+      {"2H over 1NT, 4 total points", PRECISION, "1H P P X P 1NT", "T95.J862.KT4.975", "2H", kLeaf},
+      {"2S over 2H, 4 total points", SAYC, "1S P P X P 2H", "J63.643.KT64.982", "2S", kLeaf},
   });
 }
 
