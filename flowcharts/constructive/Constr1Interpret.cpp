@@ -176,7 +176,8 @@ bool CompetitionInKeycardSuit(const Constr1Context& c, const TCall& call, CEngin
       if (call >= B(6, CLUBS))
         TpAtLeast(m, 31 - P);
       else if (call >= B(4, HEARTS))
-        TpAtLeast(m, 25 - P);
+        // Game over the opponents' bid from 24 combined (27 with La Majeure, read from 25).
+        TpAtLeast(m, (c.mOurCard().BiddingSystemIsLaMajeure() ? 25 : 24) - P);
       else if (call >= B(3, HEARTS))
         Tp(m, 22 - P, 24 - P);
     }
@@ -201,9 +202,16 @@ bool CompetitiveFourLevelRaise(const Constr1Context& c, const TCall& call, CEngi
   r.m_EngineCode = 69;
   CMeaning m;
   Shows(m, s);
+  CMeaning game = m;
   AtLeast(m, s, 9 - c.mPartnerMin(s));
   if (c.m_myShownTp.min < 6) TpAtLeast(m, 6);
   With(r, m);
+  // Game in a major with the eight-card fit and 24 combined total points.
+  if (call == B(4, HEARTS) || call == B(4, SPADES)) {
+    AtLeast(game, s, 8 - c.mPartnerMin(s));
+    TpAtLeast(game, 24 - c.m_partnerTp.min);
+    r.mOr(game);
+  }
   return true;
 }
 
@@ -229,6 +237,12 @@ bool AfterPartnersCode69(const Constr1Context& c, const TCall& call, CEngineCall
   CMeaning m;
   const int t = c.m_partnerKeycardSuit;
   if (IsSuit(t) && IsBid(call) && BID_STRAIN(call) == t) Shows(m, t);
+  // A raise of the suit partner competed in: the fit with his cards.
+  if (IsBid(call) && IsBid(c.m_call2) && BID_STRAIN(call) == BID_STRAIN(c.m_call2) && IsSuit(BID_STRAIN(call)) &&
+      BID_STRAIN(call) != t) {
+    Shows(m, BID_STRAIN(call));
+    AtLeast(m, BID_STRAIN(call), 8 - c.mPartnerMin(BID_STRAIN(call)));
+  }
   if (call == DOUBLE) {
     r.m_EngineCode = kEngineCodePenaltyDouble;
     r.m_Description = kLabelPenalty;
@@ -361,6 +375,10 @@ bool LaMajeureAfterJumpRebid(const Constr1Context& c, const TCall& call, CEngine
   if (!c.mOurCard().BiddingSystemIsLaMajeure() || c.m_callCount < 6 || c.m_code6 != 1) return false;
   if (IsBid(c.m_call1) || IsBid(c.m_call3) || IsBid(c.m_call5)) return false;
   if (!IsBid(c.m_call2) || c.m_call2 > B(2, SPADES) || c.m_call2 - c.m_call6 <= 16 || !IsBid(c.m_call4)) return false;
+  // Partner's two of a major that gives us the fit is raised or tried for game first: the
+  // natural reading holds.
+  if ((c.m_call2 == B(2, HEARTS) || c.m_call2 == B(2, SPADES)) && c.m_combinedShownLengths[BID_STRAIN(c.m_call2)].min >= 8)
+    return false;
   CMeaning m;
   if (call == B(2, NOTRUMP)) {
     r.m_EngineCode = 8;

@@ -167,13 +167,17 @@ TCall ThreeLevelMajorRaise(C& c) {
   const TCall cheapest = c.mCheapest(m);
   if (c.m_unbidSuits[m] && IsBid(cheapest) && cheapest < B(2, NOTRUMP)) {
     // The fit is partner's double's: after the opponents' bid the cheapest bid is the minimum,
-    // so these values jump to three to invite.
-    if (!c.m_ourSideBidLast && cheapest == B(2, m) && c.mLegal(B(3, m))) return B(3, m);
+    // so these values jump to three to invite. So too opposite partner's two-suited overcall,
+    // where the cheapest bid only chooses between his suits.
+    const bool twoSuiter = c.m_code2 == 74 || c.m_code2 == 80;
+    if ((!c.m_ourSideBidLast || twoSuiter) && cheapest == B(2, m) && c.mLegal(B(3, m))) return B(3, m);
     return cheapest;
   }
   if (LaMajeure(c) && c.m_call2 == B(2, m) && !IsBid(c.m_call1) && c.ShownFitMin(m) >= 8) {
+    // The trial bid is made in a suit nobody has bid: in the opponents' suit it would be a cue
+    // bid, in partner's a raise.
     for (int s = CLUBS; s <= SPADES; ++s)
-      if (s != m && c.Len(s) >= 4) return c.mCheapest(s);
+      if (s != m && c.Len(s) >= 4 && c.m_unbidSuits[s]) return c.mCheapest(s);
     return c.m_lowestLegalBid <= B(2, NOTRUMP) ? B(2, NOTRUMP) : PASS;
   }
   return c.m_lowestLegalBid > B(3, m) ? PASS : B(3, m);

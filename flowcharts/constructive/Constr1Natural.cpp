@@ -3,6 +3,7 @@
 // long-suit games and the penalty double; and the XYZ calls.
 
 #include <algorithm>
+#include <vector>
 
 #include "flowcharts/constructive/Constr1Interpret.h"
 #include "flowcharts/constructive/MeaningEdits.h"
@@ -90,8 +91,9 @@ bool Notrump(const Constr1Context& c, const TCall& call, CEngineCallInfo& r, CMe
   if (call == B(2, NOTRUMP) && LaMajeureFitAfterTwoOfAMajor(c)) {
     LaMajeureInvitation(c, m);
     r.m_Forcing = true;
+    // No four-card suit that a trial bid would have shown: the opponents' suits are not tried.
     for (int s = CLUBS; s <= SPADES; ++s)
-      if (s != BID_STRAIN(c.m_call2)) AtMost(m, s, 3);
+      if (s != BID_STRAIN(c.m_call2) && c.m_unbidSuits[s]) AtMost(m, s, 3);
   } else if (call == B(1, NOTRUMP)) {
     Hcp(m, 6, 22 - std::min(P(c), NotrumpP(c)));
     for (int s = CLUBS; s <= SPADES; ++s)
@@ -120,6 +122,10 @@ bool FittedSuit(const Constr1Context& c, const TCall& call, int s, CEngineCallIn
   if (level == 3) {
     if (IsMajor(s) && IsBid(c.m_call1) && call == c.mCheapest(s))
       TpAtLeast(m, 20 - P(c));
+    else if (IsMajor(s))
+      // The major is raised to three from 22 combined up to one point short of game (26, with
+      // La Majeure 27), jump or not.
+      Tp(m, 22 - P(c), (c.mOurCard().BiddingSystemIsLaMajeure() ? 26 : 25) - P(c));
     else if (call > c.mCheapest(s))
       Tp(m, 24 - P(c), 25 - P(c));
     else
@@ -167,7 +173,7 @@ bool Raise(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r
     if (call >= B(3, CLUBS) && call <= B(4, DIAMONDS)) {
       if (!(c.m_call1 == PASS && c.m_call2 == PASS)) {
         r.m_Forcing = true;
-        if (call > c.m_call2 + 16)
+        if (call > c.mCheapest(s))
           TpAtLeast(m, 27 - P(c));
         else
           HcpAtLeast(m, 22 - P(c));
@@ -179,15 +185,21 @@ bool Raise(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r
     return true;
   }
   AtLeast(m, s, pMin >= 6 ? 2 : 8 - pMin);
-  const int threeCards = pMin >= 5 ? 3 : 8 - pMin;
+  // An eight-card fit: two cards opposite a six-card suit, three opposite five.
+  const int threeCards = pMin >= 6 ? 2 : pMin >= 5 ? 3 : 8 - pMin;
   switch (level) {
     case 2:
       if (c.m_opener == c.m_me) {
         if (c.m_myShownTp.min < 14) TpAtMost(m, 14);
-      } else if (P(c) > 12) {
-        Tp(m, 18 - P(c), 21 - P(c));
       } else {
-        Tp(m, 6, 21 - P(c));
+        // The sign-off raises to two from 4 total points, with four trumps on any hand.
+        CMeaning fourTrumps = m;
+        AtLeast(fourTrumps, s, 4);
+        TpAtMost(fourTrumps, 21 - P(c));
+        Tp(m, 4, 21 - P(c));
+        r = Result(r, m);
+        r.mOr(fourTrumps);
+        return true;
       }
       break;
     case 3:
@@ -206,8 +218,9 @@ bool Raise(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r
         AtLeast(m, s, threeCards);
         Tp(m, 5, (c.mOurCard().BiddingSystemIsLaMajeure() ? 26 : 25) - P(c));
       } else if (IsMajor(s)) {
+        // Below game: up to 24 combined, with La Majeure (game from 27) up to 26.
         AtLeast(m, s, threeCards);
-        Tp(m, 6, P(c) <= 10 ? 14 : 24 - P(c));
+        Tp(m, 6, P(c) <= 10 ? 14 : (c.mOurCard().BiddingSystemIsLaMajeure() ? 26 : 24) - P(c));
       } else if (call > c.m_lastBid + 16 || (call == c.m_lastBid + 16 && c.m_ourSideBidLast)) {
         Tp(m, 22 - P(c), 25 - P(c));
         AtLeast(m, s, threeCards);
@@ -221,7 +234,9 @@ bool Raise(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r
       }
       break;
     case 4:
-      TpAtLeast(m, c.m_lastBid <= B(2, s) ? 26 - P(c) : 24 - P(c));
+      // Once partner has bid beyond three of the major, four of it is only the choice of game.
+      if (!(IsMajor(s) && IsBid(c.m_call2) && c.m_call2 > B(3, s)))
+        TpAtLeast(m, c.m_lastBid <= B(2, s) ? 26 - P(c) : 24 - P(c));
       break;
     default:
       return false;
@@ -235,9 +250,20 @@ bool Raise(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r
 bool Rebid(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r, CMeaning& m) {
   Shows(m, s);
   const sRange& mine = c.m_myShownLengths[s];
+  // The further hands the rebid leaves make the call on, each an alternative of the reading.
+  std::vector<CMeaning> also;
+  auto alternative = [&also, &m, s](int length, auto&& narrow) {
+    CMeaning a = m;
+    AtLeast(a, s, length);
+    narrow(a);
+    also.push_back(a);
+  };
+  // A seven-card suit with fewer than 8 HCP is rebid at its cheapest level whatever the points.
+  if (call == c.mCheapest(s)) alternative(7, [](CMeaning& a) { Hcp(a, 0, 7); });
   switch (LevelOf(call)) {
     case 2:
-      AtLeast(m, s, CheckbackAuction(c) ? 6 : mine.min <= 4 ? 5 : mine.min + 1);
+      // A minor is rebid on five cards, a major on one card more than shown.
+      AtLeast(m, s, CheckbackAuction(c) ? 6 : mine.min <= 4 || IsMinor(s) ? 5 : mine.min + 1);
       TpAtMost(m, 24 - P(c));
       break;
     case 3:
@@ -247,6 +273,19 @@ bool Rebid(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r
         if (v == 37) v = c.m_myShownHcp.max == 37 ? 8 : c.m_myShownHcp.max + 1;
         if (v - c.m_myShownTp.min >= 2) Tp(m, v - 2, v);
       } else {
+        // Two points for each card beyond six; game values with no more than 25 combined HCP
+        // invite too; over the opponents' bid the suit competes below game.
+        alternative(7, [&c](CMeaning& a) { Tp(a, 22 - P(c), 26 - P(c)); });
+        alternative(8, [&c](CMeaning& a) { Tp(a, 20 - P(c), 26 - P(c)); });
+        alternative(6, [&c](CMeaning& a) {
+          TpAtLeast(a, 27 - P(c));
+          Hcp(a, 0, 25 - P(c));
+        });
+        if (!c.m_ourSideBidLast && call == c.mCheapest(s))
+          alternative(std::max(mine.min, 5), [&c](CMeaning& a) { TpAtMost(a, 25 - P(c)); });
+        // With partner's cards the fit is found: three of it invites from 22 combined.
+        if (c.mPartnerMin(s) >= 1)
+          alternative(std::max(6, 8 - c.mPartnerMin(s)), [&c](CMeaning& a) { Tp(a, 22 - P(c), 26 - P(c)); });
         AtLeast(m, s, 6);
         Tp(m, 24 - P(c), 26 - P(c));
       }
@@ -258,8 +297,12 @@ bool Rebid(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r
         AtLeast(m, s, 5);
         TpAtLeast(m, 26 - P(c));
       } else {
-        AtLeast(m, s, 7);
-        if (!GameForceOn(c)) TpAtLeast(m, 26 - P(c));
+        // Game in a six-card suit, from 24 combined with the fit (26 with La Majeure when our
+        // side bid last); a choice of game once partner has bid beyond three of the major.
+        AtLeast(m, s, 6);
+        const bool partnerAbove = IsMajor(s) && IsBid(c.m_call2) && c.m_call2 > B(3, s);
+        const bool laMajeure = c.mOurCard().BiddingSystemIsLaMajeure();
+        if (!GameForceOn(c) && !partnerAbove) TpAtLeast(m, (laMajeure && c.m_ourSideBidLast ? 26 : 24) - P(c));
       }
       break;
     case 5:
@@ -277,10 +320,27 @@ bool Rebid(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r
       return false;
   }
   r = Result(r, m);
+  for (const CMeaning& a : also) r.mOr(a);
   return true;
 }
 
 CEngineCallInfo NewSuit(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo r, CMeaning& m);
+
+// A lower four-card suit beside the major I showed as four cards and hold five of: shown with two
+// points more than my calls have shown, the jump after partner's 1NT rebid with 12 HCP.
+template <class Narrow>
+void FiveFourAlternative(const Constr1Context& c, int s, CEngineCallInfo& r, Narrow narrow) {
+  for (int major : {HEARTS, SPADES}) {
+    if (major <= s || c.m_myShownLengths[major].min != 4 || c.m_myShownLengths[s].min >= 4) continue;
+    CMeaning a;
+    Shows(a, s);
+    AtLeast(a, s, 4);
+    AtLeast(a, major, 5);
+    narrow(a);
+    r.mOr(a);
+    return;
+  }
+}
 
 // A passed hand's fourth suit is natural unless the partnership plays the fourth suit as forcing.
 bool NaturalFourthSuit(const Constr1Context& c) {
@@ -336,7 +396,7 @@ CEngineCallInfo NewSuit(const Constr1Context& c, const TCall& call, int s, CEngi
     AtLeast(m, s, 4);
     r.m_Forcing = true;
     for (int t = CLUBS; t < s; ++t)
-      if (t != p) AtMost(m, t, 3);
+      if (t != p && c.m_unbidSuits[t]) AtMost(m, t, 3);
     return Result(r, m);
   }
   if (call == B(4, CLUBS) && (c.m_code4 == 12 || (c.m_call2 == B(2, NOTRUMP) && !IsBid(c.m_call1)))) {
@@ -392,7 +452,18 @@ CEngineCallInfo NewSuit(const Constr1Context& c, const TCall& call, int s, CEngi
       if (SuitsShownThreeCards(c) == 0) AtLeast(m, s, 5);
     }
   }
-  return Result(r, m);
+  r = Result(r, m);
+  // Over the opponents' bid, a major partner has supported or a long one of my own competes for
+  // the part score below game from 5 total points.
+  if (!c.m_ourSideBidLast && IsMajor(s) && call == c.mCheapest(s) && call <= B(3, SPADES)) {
+    CMeaning a;
+    Shows(a, s);
+    AtLeast(a, s, c.mPartnerMin(s) == 0 ? 7 : std::max(3, 8 - c.mPartnerMin(s)));
+    Tp(a, 5, 25 - P(c));
+    r.mOr(a);
+  }
+  if (call == c.mCheapest(s)) FiveFourAlternative(c, s, r, [&c](CMeaning& a) { TpAtLeast(a, c.m_myShownTp.min + 2); });
+  return r;
 }
 
 CEngineCallInfo JumpInNewSuit(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo r, CMeaning& m) {
@@ -401,15 +472,29 @@ CEngineCallInfo JumpInNewSuit(const Constr1Context& c, const TCall& call, int s,
   AtLeast(m, s, 4);
   if (s == HEARTS && c.m_myShownLengths[SPADES].min == 4) AtLeast(m, SPADES, 6);
   if (PartnerOpened(c) && c.m_callCount >= 4 && c.m_call4 == B(1, NOTRUMP)) AtLeast(m, s, 5);
-  TpAtLeast(m, 25 - P(c));
-  return Result(r, m);
+  // A jump to game in a new suit from 24 combined, as the fit's game is bid.
+  TpAtLeast(m, (call >= B(4, HEARTS) ? 24 : 25) - P(c));
+  r = Result(r, m);
+  if (c.m_callCount >= 6 && c.m_code6 == 1 && c.m_call2 == B(1, NOTRUMP) && call == c.mCheapest(s) + 16)
+    FiveFourAlternative(c, s, r, [](CMeaning& a) { HcpAtLeast(a, 12); });
+  // Three of a suit I have bid, which partner's double or overcall has given three cards of: the
+  // fit's invitation from 22 combined.
+  if (LevelOf(call) == 3 && c.m_myShownLengths[s].min >= 4 && c.mPartnerMin(s) >= 3) {
+    CMeaning a;
+    Shows(a, s);
+    AtLeast(a, s, std::max(c.m_myShownLengths[s].min, 8 - c.mPartnerMin(s)));
+    Tp(a, 22 - P(c), 26 - P(c));
+    r.mOr(a);
+  }
+  return r;
 }
 
 CEngineCallInfo Preference(const Constr1Context& c, int s, CEngineCallInfo r, CMeaning& m) {
   r.m_Description = kLabelPreference;
   AtLeast(m, s, 7 - c.mPartnerMin(s));
+  // Preference denies a fit for partner's last suit, when that was a suit of four cards or more.
   const TCall last = PartnersLastSuitBid(c);
-  if (last != NO_CALL) AtMost(m, BID_STRAIN(last), 3);
+  if (last != NO_CALL && c.mPartnerMin(BID_STRAIN(last)) >= 4) AtMost(m, BID_STRAIN(last), 3);
   return Result(r, m);
 }
 

@@ -146,6 +146,8 @@ bool FiveFourHand(C& c) {
     if (NewMinorConventionAuction(c) && (IsMinor(s) || (s == HEARTS && c.Len(HEARTS) == 4))) continue;
     if (RelayConventionAuction(c) && c.m_trumpSuit == CLUBS) continue;
     if (FourthSuitExcluded(c, s)) continue;
+    // A new suit at the three level over partner's own rebid forces: it needs the values.
+    if (c.mCheapest(s) >= B(3, CLUBS) && c.m_ourSideBidLast && c.m_totalPoints < 23 - c.m_partnerTp.min) continue;
     return true;
   }
   return false;

@@ -100,11 +100,18 @@ CEngineCallInfo ForumDMajor(const Ctx& c, TCall call) {
   return Record(call).GameForcing().Add(Desc().TpMin(25 - p).HcpMin(25 - p).LenIs(s, 5).LenIs(OtherMajor(s), 4));
 }
 
-// Three or four of the major partner answered: the fit found, raised to invite from 22 combined
-// total points (the raise on 8 HCP opposite 15-17) and to game from 26 (or on playing tricks).
+// Three or four of the major partner answered (of either, when he showed both): the fit found,
+// raised to invite from 22 combined total points (the raise on 8 HCP opposite 15-17) and to game
+// from 26 (or on playing tricks).
 bool RaiseOfTheAnswer(const Ctx& c, TCall call) {
-  if (!RepliedMajor(c) || !IsBid(call)) return false;
-  const int s = BID_STRAIN(c.m_call2);
+  if (!IsBid(call)) return false;
+  if (RepliedMajor(c)) {
+    const int s = BID_STRAIN(c.m_call2);
+    return call == ChartBid(3, s) || call == ChartBid(4, s);
+  }
+  // An answer that showed both majors is raised in either.
+  const int s = BID_STRAIN(call);
+  if (!IsMajorBid(call) || c.PartnerMin(HEARTS) < 4 || c.PartnerMin(SPADES) < 4) return false;
   return call == ChartBid(3, s) || call == ChartBid(4, s);
 }
 
@@ -112,8 +119,9 @@ CEngineCallInfo Raise(const Ctx& c, TCall call) {
   const int s = BID_STRAIN(call), p = c.P();
   Desc d;
   d.Show(s).LenMin(s, 8 - c.PartnerMin(s));
+  // Up to one point short of game: 26 combined, 27 with La Majeure.
   if (BID_LEVEL(call) == 3)
-    d.Tp(22 - p, 25 - p);
+    d.Tp(22 - p, (c.Ours().BiddingSystemIsLaMajeure() ? 26 : 25) - p);
   else
     d.TpMin(24 - p);
   return Record(call).Code(3).Add(d);

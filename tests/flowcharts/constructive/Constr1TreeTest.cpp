@@ -138,10 +138,9 @@ TEST(Constr1Tree, EveryBranchBidsItsCallsByTheirPathsAndTheTablesReachEveryNode)
       // never reached), which reads as a simple raise.
       "La Majeure, a singleton heart opposite 1S and slam values: the splinter: HCP 14 not in 0-10",
       // A new suit over partner's 1NT rebid is read as showing opening values; the tree bids a
-      // five-card suit there with 21 points together, and a lower four-card suit beside five
-      // hearts with two points more than shown.
-      "five hearts after 1C 1S 1NT: 2H: TP 11 not in 12-37",
-      "five hearts and four diamonds after 1C 1H 1NT: 2D: TP 11 not in 12-37",
+      // five-card suit there with 21 points together. (A lower four-card suit beside five hearts
+      // shown as four, bid with two points more than shown, is now read so.)
+      "five hearts after 1C 1S 1NT: 2H: no alternative holds it (first: TP 11 not in 12-37)",
       // The opener's notrump over their overcall is read as 17-18; the tree bids it at the
       // cheapest level with every suit stopped and 23 points together.
       "their 2S over our diamond raise, every suit stopped: 2NT: HCP 15 not in 17-18",

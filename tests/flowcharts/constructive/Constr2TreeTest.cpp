@@ -123,19 +123,24 @@ TEST(Constr2Tree, EveryBranchBidsItsCallsByTheirPathsAndTheTablesReachEveryNode)
   const std::vector<std::string> expectedMisfits = {
       // The natural fourth suit, bid here from 9 points with a combined 19.
       "two diamonds below our hearts, worth bidding: TP 9 not in 13-37",
-      // Preference is given on any hand rather than leave partner in his second suit.
-      "two diamonds below our hearts, too weak: preference: TP 4 not in 6-9",
-      // Two of an unbid suit over partner's 1NT is read as showing five cards in my major.
-      "two hearts above our clubs with game-try values: length of spades 4 not in 5-13",
+      // Preference is given on any hand rather than leave partner in his second suit. (The raise
+      // to two is now read from 4 total points, as the sign-off makes it; the doubleton stays
+      // outside it.)
+      "two diamonds below our hearts, too weak: preference: no alternative holds it (first: length of hearts 2 not in 3-13)",
+      // Two of an unbid suit over partner's 1NT is read as showing five cards in my major (the
+      // new suit's reading, and its five-four alternative beside a major shown as four cards).
+      "two hearts above our clubs with game-try values: no alternative holds it (first: length of spades 4 not in 5-13)",
       // A preference at the three level is read as a minimum.
       "a new suit at the three level without game values: HCP 8 not in 0-7",
       // Two spades after my hearts is read as a reverse showing five hearts.
       "Checkback: five spades do: length of hearts 4 not in 5-13",
       "new minor forcing: five spades do: length of hearts 4 not in 5-13",
-      "fourth suit forcing keeps two of the fourth suit: HCP 10 not in 0-9",
+      // (This two-level raise is read with a second alternative, four trumps on any hand.)
+      "fourth suit forcing keeps two of the fourth suit: no alternative holds it (first: HCP 10 not in 0-9)",
       "the same hand without fourth suit forcing: TP 10 not in 13-37",
-      // Back to partner's first suit with a doubleton is read as a raise.
-      "fourth suit forcing to game, too weak for a new suit: length of diamonds 2 not in 4-13",
+      // Back to partner's first suit with a doubleton is read as a raise (of three cards from 4
+      // total points, or of four on any hand).
+      "fourth suit forcing to game, too weak for a new suit: no alternative holds it (first: length of diamonds 2 not in 4-13)",
       // The one-level answers of a three-suit auction go by high-card points from 0 up, and 1S
       // is bid with four spades whatever the strength.
       "the one level: four spades: HCP 11 not in 0-10",
@@ -144,7 +149,8 @@ TEST(Constr2Tree, EveryBranchBidsItsCallsByTheirPathsAndTheTablesReachEveryNode)
       // In a forcing auction the jump rebid shows the suit, not extra values.
       "partner's forcing call: a jump rebid of my six spades: TP 10 not in 13-37",
       // The answers to a Snapdragon double bid partner's suit with three cards.
-      "Snapdragon: three spades and 17 points jump: length of spades 3 not in 4-13",
+      // (The raise to two is read with a second alternative, four trumps on any hand.)
+      "Snapdragon: three spades and 17 points jump: no alternative holds it (first: length of spades 3 not in 4-13)",
       "Snapdragon: three spades and fewer points: length of spades 3 not in 4-13",
       // Without Snapdragon the pass of partner's double is read as leaving it in for penalty.
       "Snapdragon off: preference: no alternative holds it (first: length of hearts 2 not in 4-13)",

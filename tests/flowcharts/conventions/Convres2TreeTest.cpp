@@ -411,7 +411,9 @@ TEST(Convres2Tree, TheCasesReachEveryBuiltLeafAndFitTheirInterpretation) {
       // diamonds beside it.
       "fourth suit, game scheme: five hearts repeated: length of diamonds 5 not in 6-13",
       // The responder's raise goes by fit; the readings give point bands of a fresh invitation.
-      "fourth suit answered: six spades: TP 12 not in 24-26",
+      // (The rebid's reading now also holds the fit's invitation and a long suit's extra cards,
+      // none of which this hand meets.)
+      "fourth suit answered: six spades: no alternative holds it (first: TP 12 not in 24-26)",
       "fourth suit answered: a real heart suit: length of spades 4 not in 5-13",
       // Over the forced redouble a hand with spades alone (or no four-card suit) runs with 2H, the
       // exit transfer to spades; the reading takes 2H as hearts.

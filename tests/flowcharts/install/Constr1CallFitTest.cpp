@@ -1,0 +1,181 @@
+// The first constructive chart's calls whose own interpretation left out the hand that made them:
+// a table of hands per leaf with the auction and the call the registry's chart makes on the
+// system's whole convention card (hands from random deals bid by four computer players); every
+// call must now fit its reading (the fit check of the chart bench), and the case names the leaf
+// that made it. Where the call itself was wrong the rule that made it is mended and the case
+// names the call made now.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "profile/BiddingConventionTables.h"
+#include "tests/flowcharts/bench/ChartBench.h"
+
+namespace {
+
+using namespace ConvValue;
+using chart_bench::CChartBench;
+using chart_bench::sChartReport;
+
+struct FitCase {
+  const char* what;
+  int system;
+  const char* auction;  // dealer North; the hand is the seat on turn
+  const char* hand;     // spades first
+  const char* call;
+  const char* leaf;  // "Chart/Node" that made the call
+};
+
+sChartReport ChooseFor(const FitCase& c) {
+  CChartBench bench;
+  bench.System(c.system);
+  for (int p = 0; p < 2; ++p) bench.Profile(p).m_biddingConventions.mResetForSystem(c.system);
+  bench.Auction(c.auction);
+  return bench.Choose(c.hand);
+}
+
+void Check(const std::vector<FitCase>& cases) {
+  for (const FitCase& c : cases) {
+    const sChartReport r = ChooseFor(c);
+    EXPECT_EQ(r.mCallText(), c.call) << c.what;
+    EXPECT_EQ(r.mLeaf(), c.leaf) << c.what;
+    EXPECT_EQ(r.misfit, "") << c.what << " (" << r.mLeaf() << ")";
+  }
+}
+
+constexpr int SA = STANDARD_AMERICAN;
+constexpr int TOO = TWO_OVER_ONE;
+constexpr int LM = LA_MAJEURE;
+constexpr int FD = FORUM_D;
+
+// The invitation leaf of a major fit: game over the opponents' bid from 24 combined total points
+// (it was read from 25), a competitive raise with two cards opposite partner's six, a competitive
+// rebid of my own long major below game, four of the major once partner has bid beyond three of
+// it, over the opponents' bid three of a major partner's double or overcall has promised, and
+// game over their bid on an eight-card fit.
+TEST(Constr1CallFit, TheMajorInvitationIsReadAsItIsBid) {
+  constexpr const char* kLeaf = "Constr1/MajorGamePoss2";
+  Check({
+      {"4H over 3C opposite a raise, 12 total points", SA, "1D P 1H 2C 2H 3C", "3.T76543.AJ42.Q9", "4H", kLeaf},
+      {"4H over 2S opposite a 10-point opener", SA, "P P P 1C P 1H X 2H 2S", "Q2.K9632.AJ3.Q53", "4H", kLeaf},
+      {"4S over 3H, 18 total points", FD, "P 1C 1S X 2S 3H", "AK963.AK42.972.J", "4S", kLeaf},
+      {"4H over 3D, 18 total points", PRECISION, "P P 1D 1H 2C 2H 3D", "76.AKJ93.KQ82.K8", "4H", kLeaf},
+      {"3H with a doubleton opposite a six-card rebid", TOO, "1H P 1NT P 2H P P 2S P P", "942.92.AT652.AJ3", "3H",
+       kLeaf},
+      {"3H with KQ opposite a weak two", TOO, "2H P P X P 2S", "952.KQ.AKT3.J632", "3H", kLeaf},
+      {"3S with a doubleton opposite a rebid six", LM, "1S P 1NT 2H 2S 3H", "T4.K874.86.AQT43", "3S", kLeaf},
+      {"my seven hearts again over 3D", SA, "P P 1H P 1NT P 2H P P X P 3D P P", "J932.AQJT764.3.K", "3H", kLeaf},
+      {"my six spades again over 3C", TOO, "1NT P 2S 3C P P", "976532.J87.KQ.42", "3S", kLeaf},
+      {"4H on seven hearts over their cue bid", ACOL, "1C P 1H X 2C 2S", "73.AKT9752.865.K", "4H", kLeaf},
+      {"4S on six spades and a void", ACOL, "1NT X 2S P P 3D", "A87643.J874..KT8", "4S", kLeaf},
+      {"4S after partner's 3NT, the choice of game", SAYC, "2S P 2NT P 3D P 3S P 3NT P", "KQ7.QJ63.AQ4.T83", "4S",
+       kLeaf},
+      {"3H on five hearts opposite a take-out double", SA, "P 1C X 1D P 1S P 3D", "T96.QT984.K2.T54", "3H", kLeaf},
+      {"3H on seven hearts beside partner's weak jump", SAYC, "1C 2D 2S", "862.AKT9743.J3.7", "3H", kLeaf},
+      {"La Majeure: 3H over 2NT one point short of game", LM, "1H P 2H P 2NT P", "KQJ96.752.752.Q4", "3H", kLeaf},
+      // Stayman's 2NT answer showed both majors; 3H was read as a five-card suit with 10 HCP.
+      {"La Majeure: 3H raising the answer with both majors", LM, "P P P 1NT P 2C P 2NT P", "J54.J952.KQ98.62", "3H",
+       kLeaf},
+      // Partner's 3D answered the 2NT ask; preference to 3S was read as denying four diamonds.
+      {"3S after the ask's 3D answer, five diamonds", PRECISION, "P 2S P 2NT P 3D P", "J97.J4.AQ643.AQ7", "3S",
+       kLeaf},
+      // Game over the opponents' bid was read as needing the nine-card fit.
+      {"4H with four hearts over their 3S", PRECISION, "P P P 1C 1S X 2S 3D P 3H 3S", "2.A974.AKT73.KQ6", "4H",
+       kLeaf},
+      {"4H with three hearts over their 4D", FD, "P 1S 1NT P 3H 4D", "AK84.A53.J6.K832", "4H", kLeaf},
+  });
+}
+
+// The sign-off of a major fit raises to two from 4 total points, and with four trumps on any hand;
+// the raise was read from 6.
+TEST(Constr1CallFit, TheRaiseToTwoIsReadFromFourTotalPoints) {
+  constexpr const char* kLeaf = "Constr1/MajorSignOff";
+  Check({
+      {"2S on four spades and 5 total points", TOO, "1H P P X 1S P", "T852.K.T986.J543", "2S", kLeaf},
+      {"2H over 1S, three hearts and 5 total points", TOO, "1C P 1D 1H 1S", "K9853.962.953.J8", "2H", kLeaf},
+      {"2S over 1NT, three spades and 5 total points", ACOL, "1D P 1H 1S 1NT", "Q97.985.Q9843.52", "2S", kLeaf},
+      {"2S on four spades and 2 total points", ACOL, "P 1S X P 2C 2D 2H", "6542.T72.T72.Q52", "2S", kLeaf},
+      {"2S over 2C, 4 total points", LM, "P P P 1S P P X P 2C", "9873.873.J98.QT7", "2S", kLeaf},
+      {"2H over 1NT, 4 total points", PRECISION, "1H P P X P 1NT", "T95.J862.KT4.975", "2H", kLeaf},
+      {"2S over 2H, 4 total points", SAYC, "1S P P X P 2H", "J63.643.KT64.982", "2S", kLeaf},
+  });
+}
+
+// The rebid of a long suit: a minor is rebid on five cards, game is bid in a six-card suit, the
+// three level takes two points for each card beyond six and is also bid with game values but
+// no more than 25 HCP together, and seven cards with fewer than 8 HCP are rebid at the cheapest
+// level whatever the points.
+TEST(Constr1CallFit, TheRebidOfALongSuitIsReadAsTheRebidLeafMakesIt) {
+  constexpr const char* kLeaf = "Constr1/Rebid";
+  Check({
+      {"2D on five diamonds after 1NT", SA, "1C 1D P 1NT P", "KQT.72.AKQ75.J98", "2D", kLeaf},
+      {"2D on five diamonds over 2C", TOO, "P P 1C 1D 1H 1NT 2C", "J752.97.AQJT3.K4", "2D", kLeaf},
+      {"4S on six spades", TOO, "P 1S P 2H P 2S P 3H P 3S P 4H P", "KQJT53.4.JT2.AT7", "4S", kLeaf},
+      {"4S on six spades after 1NT", ACOL, "1H P 1S P 1NT P", "JT5432.AQ3.AJ.T7", "4S", kLeaf},
+      {"4H on six hearts after a preference", FD, "P 1D P 1H P 2D P", "T52.KQJT94.KT.A6", "4H", kLeaf},
+      {"4C on six clubs", LM, "1S P 2C P 2D P", "J8.73.K32.KQJT98", "4C", kLeaf},
+      {"3H with 13 HCP opposite 12-14", SA, "1D P 1H P 1NT P", "Q2.KQJ865.A7.JT3", "3H", kLeaf},
+      {"3S with 10 HCP opposite 15-17", ACOL, "P 1D P 1S P 1NT P", "KQT953.43.QT72.K", "3S", kLeaf},
+      {"3C on seven clubs, 17 total points", LM, "P P P 1C P 1H P 1S P 1NT P", "KQ63..K3.K976543", "3C", kLeaf},
+      {"3C on seven clubs over 1S", LM, "1C P 1D 1S", "A6.93.A5.KJ96543", "3C", kLeaf},
+      {"3H on seven hearts over 2S", TOO, "1D P 1H 1S 2D P 2H 2S P P", "Q6.KT97653.J2.JT", "3H", kLeaf},
+      {"2S on seven spades and 4 HCP", LM, "P 1C P 1S P 2H P", "KT87432.5.632.J2", "2S", kLeaf},
+  });
+}
+
+// The three-level raise leaf: La Majeure's trial bid is made only in a suit nobody has bid (the
+// opponents' suit would be a cue bid), 2NT is read as the invitation when partner's raise gave
+// the fit, the raise after Stayman reaches one point short of La Majeure's game, a raise of
+// partner's suit after his competitive bid shows the fit, three of a fitted major invites from
+// 22 combined, and opposite partner's two-suited overcall the invitation jumps to three.
+TEST(Constr1CallFit, TheThreeLevelRaiseIsReadAsAnInvitation) {
+  constexpr const char* kLeaf = "Constr1/ThreeLevelRaiseA";
+  Check({
+      // The trial bid was 3C in the opponents' suit, read as a cue bid.
+      {"no 3C trial in their clubs: 2NT", LM, "P 1C P P X 1H 1S P 2S P", "KT72.QT43.6.AK65", "2NT", kLeaf},
+      {"no 3C trial in their clubs: 3D", LM, "P P 1C 1S 2H 2S P", "AKQJT..QJ93.K864", "3D", kLeaf},
+      {"no 3C stopper ask: 2NT", LM, "1C X P 1S P 2S P", "8753.54.J53.KQ82", "2NT", kLeaf},
+      {"2NT after the raise of my hearts, 11 HCP", LM, "P 1D P 1H P 2H P", "QJ4.J865.AJ2.Q76", "2NT", kLeaf},
+      {"2NT after the raise over a double, 12 HCP", LM, "P 1D P 1H X 2H P", "Q82.K942.KJ7.K54", "2NT", kLeaf},
+      {"3H after Stayman, 10 total points", LM, "P P P 1NT P 2C P 2H P", "T862.Q976.AJ3.J7", "3H", kLeaf},
+      {"3S after Stayman, 10 total points", LM, "1NT P 2C P 2S P", "A854.63.A764.T53", "3S", kLeaf},
+      {"3S raising partner's run-out", ACOL, "P 1H 2D X P P 2S P", "J8754.J63.8.KQ62", "3S", kLeaf},
+      {"3S jump after my negative double", SAYC, "P 1C 1H X P 1S P", "KT65.QT95.KT32.7", "3S", kLeaf},
+      {"3S jump after my negative double, La Majeure", LM, "1C 1H X P 1S P", "A2.JT32.A92.7432", "3S", kLeaf},
+      {"3S on six spades opposite 1NT", PRECISION, "P 1D P 1S X 1NT 2H", "QJ8532.Q.42.KJ65", "3S", kLeaf},
+      {"3H on six hearts after a preference", LM, "1H P 1S P 2C P 2H P", "3.AQ9743.A2.A842", "3H", kLeaf},
+      // Three of my suit after partner's take-out double was read as a jump in a new suit.
+      {"3S on my five spades opposite a double", PRECISION, "P 1D X 1H 1S 2D P P", "JT952.K84.A85.95", "3S", kLeaf},
+      {"3S on my five spades and a void", TOO, "P P 1D X 1H 1S 2D P P", "KT984..J743.9743", "3S", kLeaf},
+      // Two of partner's suit was bid here, read as 6-9.
+      {"3S opposite Michaels, 14 total points", LM, "1H 2H P", "KQ82.KJ94.J532.T", "3S", kLeaf},
+      {"3H opposite a two-suited 2D, 14 total points", LM, "P 1C 2D P", "K7.Q75.AK42.T752", "3H", kLeaf},
+  });
+}
+
+// Five cards in a major shown as four and a lower four-card suit: the second suit is bid with two
+// points more than shown and read so, the jump after partner's 1NT rebid with 12 HCP. A new suit
+// at the three level over partner's own rebid forces, and without the values it is not bid.
+TEST(Constr1CallFit, TheSecondSuitBesideFiveCardsOfAMajorIsReadAsBid) {
+  constexpr const char* kLeaf = "Constr1/FiveFour";
+  Check({
+      {"2H after 1NT, 7 HCP", TOO, "P 1D P 1S P 1NT P", "QT843.K632.Q4.75", "2H", kLeaf},
+      {"2H after 1NT, 8 HCP", TOO, "1C P 1S P 1NT P", "T8732.JT32.KT8.A", "2H", kLeaf},
+      {"2H after 1NT, 9 HCP", SAYC, "1D P 1S P 1NT P", "KQ983.KT64.8.J75", "2H", kLeaf},
+      {"2D after 1NT doubled", SAYC, "P 1C P 1H P 1NT X", "A95.QJT52.J976.8", "2D", kLeaf},
+      {"3H jump after 1NT, 13 HCP and five spades", TOO, "1D P 1S P 1NT P", "AQT96.9864.KQ.Q9", "3H", kLeaf},
+      {"3D jump after 1NT, 12 HCP", FD, "P 1C P 1S P 1NT P", "AQT42.Q6.A862.T8", "3D", kLeaf},
+      {"3D over their 2H, 10 total points", SA, "1C P 1S 2H P P", "K7643.J2.KQ84.64", "3D", kLeaf},
+      {"3H over their 3D", SAYC, "1C P 1S 3D P P", "KJT64.AQ76.T82.9", "3H", kLeaf},
+  });
+  // The three-level suit was bid here on 7 to 9 total points.
+  Check({
+      {"no 3D over partner's 2H, 8 HCP", TOO, "1H P 1S P 2H P", "J7532.3.K987.A97", "P", "Constr2/Preference"},
+      {"no 3C over partner's 2D, 6 HCP", PRECISION, "1D P 1S P 2D P", "T7652.JT.73.KQ54", "P", "Constr2/Preference"},
+      {"no 3C over partner's 2D rebid, 7 HCP", TOO, "P P 1D X 1H 1S 2D P", "6.T9763.QT2.AJT6", "P",
+       "Constr1/MinorSignOff"},
+  });
+}
+
+}  // namespace
