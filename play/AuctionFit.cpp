@@ -50,22 +50,14 @@ int TwoSuiterBonus(const sHand& hand) {
   return bonus;
 }
 
-// The values of one hand: of the sampled hand, or of the cards known to be in it (then a void,
-// singleton or doubleton counts only in a suit whose split is known).
-struct sFeatures {
-  int hcp = 0, tp = 0, aces = 0, kings = 0, doubletons = 0;
-  int suitHcp[4] = {}, len[4] = {}, akq[4] = {}, ak[4] = {}, hon[4] = {}, stop[4] = {};
-  bool ace[4] = {}, king[4] = {}, queen[4] = {}, frc[4] = {}, src[4] = {};
-};
-
 // The keycards of measured features for a keycard suit (none outside 0..3): the aces, and the
 // king of that suit.
-int Keycards(const sFeatures& f, int keycardSuit) {
+int Keycards(const sHandFeatures& f, int keycardSuit) {
   return f.aces + (keycardSuit >= 0 && keycardSuit < 4 && f.king[keycardSuit] ? 1 : 0);
 }
 
-sFeatures Measure(const sHand& hand, const bool (&splitKnown)[4], bool known, bool laMajeure) {
-  sFeatures f;
+sHandFeatures Measure(const sHand& hand, const bool (&splitKnown)[4], bool known, bool laMajeure) {
+  sHandFeatures f;
   for (int s = 0; s < 4; ++s) {
     const int h = hand.m_holdings[s];
     const int n = hand.m_lengths[s];
@@ -112,33 +104,66 @@ struct sVerdict {
 
 struct sHiddenHand {
   int seat;
-  const sFeatures& F;
-  const sFeatures& K;
+  const sHandFeatures& F;
+  const sHandFeatures& K;
   const CFixedLenVecSuit4<bool>& settled;
 };
 
 }  // namespace
 
+void CSampledCardChoice::mPrepareAuctionFit(const TFourHands& deal, const sHand& firstPlayed,
+                                            const sHand& secondPlayed, const sHand& firstForced,
+                                            const sHand& secondForced) {
+  sAuctionFitSetUp& f = m_fitSetUp;
+  const int hidden[2] = {m_nHiddenSeat0, m_nHiddenSeat1};
+  for (int s = 0; s < 4; ++s) {
+    f.known[0].m_holdings[s] = firstPlayed.m_holdings[s] | firstForced.m_holdings[s];
+    f.known[1].m_holdings[s] = secondPlayed.m_holdings[s] | secondForced.m_holdings[s];
+    for (int h = 0; h < 2; ++h) f.known[h].m_lengths[s] = CUt::mCardsHeld(f.known[h].m_holdings[s]);
+  }
+  for (int s = 0; s < 4; ++s) {
+    f.hiddenLengths[s] = deal[hidden[0]].m_lengths[s] + deal[hidden[1]].m_lengths[s];
+    f.splitKnown[s] = m_s.m_showedOut[hidden[0]][s] || m_s.m_showedOut[hidden[1]][s] ||
+                      f.known[0].m_lengths[s] + f.known[1].m_lengths[s] == f.hiddenLengths[s];
+  }
+  f.dummy = m_s.m_dummy;
+  f.dummyHand = deal[f.dummy];
+  const bool dummyLaMajeure =
+      m_s.mGetPairProfile(PartnershipOf(f.dummy)).m_biddingConventions.BiddingSystemIsLaMajeure();
+  const bool noSplit[4] = {true, true, true, true};
+  f.dummyValues = Measure(deal[f.dummy], noSplit, false, dummyLaMajeure);
+  for (int h = 0; h < 2; ++h) {
+    f.laMajeure[h] = m_s.mGetPairProfile(PartnershipOf(hidden[h])).m_biddingConventions.BiddingSystemIsLaMajeure();
+    f.knownValues[h] = Measure(f.known[h], f.splitKnown, true, f.laMajeure[h]);
+  }
+}
+
 int CSampledCardChoice::mCheckAuctionFit(const TFourHands& deal, const sHand& firstPlayed, const sHand& secondPlayed,
                                          const sHand& firstForced, const sHand& secondForced,
                                          const CFixedLenVec2<CFixedLenVecSuit4<bool>>& seatSettled) {
+  mPrepareAuctionFit(deal, firstPlayed, secondPlayed, firstForced, secondForced);
+  return mCheckPreparedAuctionFit(deal, seatSettled);
+}
+
+int CSampledCardChoice::mCheckPreparedAuctionFit(const TFourHands& deal,
+                                                 const CFixedLenVec2<CFixedLenVecSuit4<bool>>& seatSettled) {
   const int hidden[2] = {m_nHiddenSeat0, m_nHiddenSeat1};
-  sHand known[2];
-  for (int s = 0; s < 4; ++s) {
-    known[0].m_holdings[s] = firstPlayed.m_holdings[s] | firstForced.m_holdings[s];
-    known[1].m_holdings[s] = secondPlayed.m_holdings[s] | secondForced.m_holdings[s];
-    for (int h = 0; h < 2; ++h) known[h].m_lengths[s] = CUt::mCardsHeld(known[h].m_holdings[s]);
+  // The set-up holds for every sample of a decision: the hidden hands share the same cards and
+  // dummy's hand is seen. A deal that differs from it (a caller's own) gets a set-up of its own.
+  {
+    const sAuctionFitSetUp& f = m_fitSetUp;
+    bool same = deal[f.dummy] == f.dummyHand;
+    for (int s = 0; s < 4 && same; ++s)
+      same = deal[hidden[0]].m_lengths[s] + deal[hidden[1]].m_lengths[s] == f.hiddenLengths[s];
+    if (!same) {
+      const sHand first = f.known[0], second = f.known[1];
+      mPrepareAuctionFit(deal, first, second, sHand(), sHand());
+    }
   }
-  bool splitKnown[4];
-  for (int s = 0; s < 4; ++s)
-    splitKnown[s] =
-        m_s.m_showedOut[hidden[0]][s] || m_s.m_showedOut[hidden[1]][s] ||
-        known[0].m_lengths[s] + known[1].m_lengths[s] == deal[hidden[0]].m_lengths[s] + deal[hidden[1]].m_lengths[s];
+  const sAuctionFitSetUp& f = m_fitSetUp;
+  const bool (&splitKnown)[4] = f.splitKnown;
   const TPlayerAlternatives* alternatives = m_s.mGetPlayerAlternatives();
-  const int dummy = m_s.m_dummy;
-  const bool dummyLaMajeure = m_s.mGetPairProfile(PartnershipOf(dummy)).m_biddingConventions.BiddingSystemIsLaMajeure();
-  const bool noSplit[4] = {true, true, true, true};
-  const sFeatures dummyValues = Measure(deal[dummy], noSplit, false, dummyLaMajeure);
+  const sHandFeatures& dummyValues = f.dummyValues;
   const int level = std::clamp(m_s.m_level, 1, 7);
 
   int result = 0;
@@ -146,12 +171,12 @@ int CSampledCardChoice::mCheckAuctionFit(const TFourHands& deal, const sHand& fi
     const int seat = hidden[h];
     if (!alternatives) return 2;
     const CMeaningAlternatives& list = (*alternatives)[seat];
-    const bool laMajeure = m_s.mGetPairProfile(PartnershipOf(seat)).m_biddingConventions.BiddingSystemIsLaMajeure();
     int fit = 2;
     // The features of the hand and of its known cards, measured once a seat: only the keycards
-    // depend on the description (its keycard suit), and Keycards counts them for it.
-    const sFeatures F = Measure(deal[seat], splitKnown, false, laMajeure);
-    const sFeatures K = Measure(known[h], splitKnown, true, laMajeure);
+    // depend on the description (its keycard suit), and Keycards counts them for it. The known
+    // cards are the same in every sample.
+    const sHandFeatures F = Measure(deal[seat], splitKnown, false, f.laMajeure[h]);
+    const sHandFeatures& K = f.knownValues[h];
     for (const CMeaning& m : list.mAlternatives()) {
       const int ks = m.m_KeycardSuit;
       const int FKeycards = Keycards(F, ks), KKeycards = Keycards(K, ks);

@@ -48,7 +48,7 @@ void CSampledCardChoice::mBuildTestDeal(int sample, TFourHands& deal) const {
   }
 }
 
-void CSampledCardChoice::mSampleDeals(std::vector<int>* codes) {
+void CSampledCardChoice::mSampleDeals(std::vector<int>*) {
   m_nSamples = 0;
   m_bSamplingRefused = false;
   // 1. Suits whose unseen cards a shown-out flag sends to one hidden seat are settled.
@@ -161,10 +161,15 @@ void CSampledCardChoice::mSampleDeals(std::vector<int>* codes) {
   for (int i = 0; i < m_nSamples; ++i) m_memory.m_pSampleRecords[i].weight = start;
   const bool declaring = mOnDeclaringSide();
   TFourHands deal;
+  mPrepareReplay();
   for (int pass = 0; pass < 3; ++pass) {
     const float* f = declaring ? kPassFactors[pass].declaring : kPassFactors[pass].defending;
     // Summed in double: ten thousand float additions lose enough to unbalance the shares.
     double sum[3] = {0.0, 0.0, 0.0};
+    if (pass == 2 && m_nSamples > 0) {
+      mBuildTestDeal(0, deal);
+      mPrepareAuctionFit(deal, m_firstHiddenPlayed, m_secondHiddenPlayed, m_firstForced, m_secondForced);
+    }
     for (int i = 0; i < m_nSamples; ++i) {
       if (i % 256 == 0 && mStopRequested()) {
         m_bSamplingRefused = true;
@@ -175,12 +180,11 @@ void CSampledCardChoice::mSampleDeals(std::vector<int>* codes) {
       mBuildTestDeal(i, deal);
       int category = 0;
       if (pass == 0)
-        category = mCheckDefenderAgreements(deal, settled, codes);
+        category = mCheckPreparedDefenderAgreements(deal, settled);
       else if (pass == 1)
-        category = mCheckPlaySoFar(deal, settled, codes);
+        category = mCheckPreparedPlaySoFar(deal, settled);
       else
-        category = mCheckAuctionFit(deal, m_firstHiddenPlayed, m_secondHiddenPlayed, m_firstForced, m_secondForced,
-                                    seatSettled);
+        category = mCheckPreparedAuctionFit(deal, seatSettled);
       // A category outside 0..2 is a fault of the test.
       if (category < 0 || category > 2) throw std::out_of_range("CFixedLenVec3::operator[]");
       record.category = category;
