@@ -3,6 +3,8 @@
 // that the cards already known to be in the hand account for is never held against the sample.
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "core/Ut.h"
 #include "play/SampledCardChoice.h"
@@ -84,6 +86,37 @@ sHandFeatures Measure(const sHand& hand, const bool (&splitKnown)[4], bool known
   return f;
 }
 
+// Every field of a hand's features in two words, for the memo of fits; false when a field does
+// not fit its bits (no key then).
+bool FeaturesKey(const sHandFeatures& F, uint64_t key[2]) {
+  uint64_t w[2] = {0, 0};
+  bool fits = true;
+  auto put = [&](int word, int& at, int v, int bits) {
+    if (v < 0 || v >= (1 << bits)) fits = false;
+    w[word] |= static_cast<uint64_t>(v & ((1 << bits) - 1)) << at;
+    at += bits;
+  };
+  int at[2] = {0, 0};
+  for (int s = 0; s < 4; ++s) {
+    const int word = s / 2;
+    put(word, at[word], F.suitHcp[s], 4);
+    put(word, at[word], F.len[s], 4);
+    put(word, at[word], F.akq[s], 2);
+    put(word, at[word], F.ak[s], 2);
+    put(word, at[word], F.hon[s], 3);
+    put(word, at[word], F.stop[s], 2);
+    put(word, at[word], F.ace[s] | F.king[s] << 1 | F.queen[s] << 2 | F.frc[s] << 3 | F.src[s] << 4, 5);
+  }
+  put(0, at[0], F.hcp, 6);
+  put(0, at[0], F.tp, 7);
+  put(1, at[1], F.aces, 3);
+  put(1, at[1], F.kings, 3);
+  put(1, at[1], F.doubletons, 3);
+  key[0] = w[0];
+  key[1] = w[1];
+  return fits;
+}
+
 // One description's verdict: rejected, or loose (soft), or a fit.
 struct sVerdict {
   bool soft = false;
@@ -114,6 +147,7 @@ struct sHiddenHand {
 void CSampledCardChoice::mPrepareAuctionFit(const TFourHands& deal, const sHand& firstPlayed,
                                             const sHand& secondPlayed, const sHand& firstForced,
                                             const sHand& secondForced) {
+  m_fitMemo.mClear();
   sAuctionFitSetUp& f = m_fitSetUp;
   const int hidden[2] = {m_nHiddenSeat0, m_nHiddenSeat1};
   for (int s = 0; s < 4; ++s) {
@@ -161,22 +195,48 @@ int CSampledCardChoice::mCheckPreparedAuctionFit(const TFourHands& deal,
     }
   }
   const sAuctionFitSetUp& f = m_fitSetUp;
-  const bool (&splitKnown)[4] = f.splitKnown;
-  const TPlayerAlternatives* alternatives = m_s.mGetPlayerAlternatives();
-  const sHandFeatures& dummyValues = f.dummyValues;
-  const int level = std::clamp(m_s.m_level, 1, 7);
-
+  if (!m_s.mGetPlayerAlternatives()) return 2;
+  if (!(m_fitMemo.settled == seatSettled)) {
+    m_fitMemo.settled = seatSettled;
+    m_fitMemo.mClear();
+  }
   int result = 0;
   for (int h = 0; h < 2; ++h) {
-    const int seat = hidden[h];
-    if (!alternatives) return 2;
-    const CMeaningAlternatives& list = (*alternatives)[seat];
-    int fit = 2;
-    // The features of the hand and of its known cards, measured once a seat: only the keycards
-    // depend on the description (its keycard suit), and Keycards counts them for it. The known
-    // cards are the same in every sample.
-    const sHandFeatures F = Measure(deal[seat], splitKnown, false, f.laMajeure[h]);
-    const sHandFeatures& K = f.knownValues[h];
+    // The features of the hand, measured once a seat: only the keycards depend on the
+    // description (its keycard suit), and Keycards counts them for it. Hands of the same features
+    // fit alike, and many samples share them.
+    const sHandFeatures F = Measure(deal[hidden[h]], f.splitKnown, false, f.laMajeure[h]);
+    uint64_t key[2];
+    int fit;
+    if (!FeaturesKey(F, key)) {
+      fit = mSeatAuctionFit(h, F, seatSettled[h]);
+    } else {
+      sAuctionFitMemo::sEntry& e = m_fitMemo.entry[h][static_cast<std::size_t>(
+          ((key[0] ^ std::rotl(key[1], 29)) * 0x9E3779B97F4A7C15ull) >> (64 - sAuctionFitMemo::kBits))];
+      if (e.fit >= 0 && e.key[0] == key[0] && e.key[1] == key[1]) {
+        fit = e.fit;
+      } else {
+        fit = mSeatAuctionFit(h, F, seatSettled[h]);
+        e.key[0] = key[0];
+        e.key[1] = key[1];
+        e.fit = static_cast<int8_t>(fit);
+      }
+    }
+    if (fit == 2) return 2;
+    result = std::max(result, fit);
+  }
+  return result;
+}
+
+int CSampledCardChoice::mSeatAuctionFit(int h, const sHandFeatures& F, const CFixedLenVecSuit4<bool>& settled) const {
+  const sAuctionFitSetUp& f = m_fitSetUp;
+  const sHandFeatures& dummyValues = f.dummyValues;
+  const int level = std::clamp(m_s.m_level, 1, 7);
+  const int seat = h == 0 ? m_nHiddenSeat0 : m_nHiddenSeat1;
+  const CMeaningAlternatives& list = (*m_s.mGetPlayerAlternatives())[seat];
+  const sHandFeatures& K = f.knownValues[h];
+  int fit = 2;
+  {
     for (const CMeaning& m : list.mAlternatives()) {
       const int ks = m.m_KeycardSuit;
       const int FKeycards = Keycards(F, ks), KKeycards = Keycards(K, ks);
@@ -217,7 +277,7 @@ int CSampledCardChoice::mCheckPreparedAuctionFit(const TFourHands& deal,
         if (S < B) v.reject = true;
       }
       for (int s = 0; s < 4 && !v.reject; ++s) {
-        if (seatSettled[h][s]) continue;
+        if (settled[s]) continue;
         v.below(F.len[s], m.m_Length[s].min, 0, 1);
         v.above(F.len[s], K.len[s], m.m_Length[s].max, 0, 1);
         if (m.m_Balanced == 1) {
@@ -254,7 +314,6 @@ int CSampledCardChoice::mCheckPreparedAuctionFit(const TFourHands& deal,
       if (fit == 0) break;
     }
     if (fit == 2) return 2;
-    result = std::max(result, fit);
 
     // The hands the caller would have shown with another call.
     for (const CMeaning& m : list.mSecondList()) {
@@ -296,8 +355,6 @@ int CSampledCardChoice::mCheckPreparedAuctionFit(const TFourHands& deal,
         if (fit == 2) break;
       }
     }
-    if (fit == 2) return 2;
-    result = std::max(result, fit);
   }
-  return result;
+  return fit;
 }

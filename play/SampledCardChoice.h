@@ -45,6 +45,24 @@ class CNestedSimulationScope {
 // The play level of the computer players of a play-out with `limitMs` for the whole play-out.
 int PlayOutLevel(int limitMs);
 
+// The auction test's verdicts per hidden seat by the features of the hand, for the samples of one
+// set-up and one choice of settled suits: a hand whose features match an entry's in every field
+// fits as that entry says.
+struct sAuctionFitMemo {
+  static constexpr int kBits = 11;
+  struct sEntry {
+    uint64_t key[2] = {0, 0};
+    int8_t fit = -1;  // -1: empty
+  };
+  std::vector<sEntry> entry[2] = {std::vector<sEntry>(std::size_t{1} << kBits),
+                                  std::vector<sEntry>(std::size_t{1} << kBits)};
+  CFixedLenVec2<CFixedLenVecSuit4<bool>> settled{CFixedLenVecSuit4<bool>(false)};
+  void mClear() {
+    for (auto& seat : entry)
+      for (sEntry& e : seat) e.fit = -1;
+  }
+};
+
 // One card of the play so far as the replay tests of the samples read it: who played it where,
 // and the trick as it stood.
 struct sReplayStep {
@@ -210,6 +228,9 @@ class CSampledCardChoice {
   sHand m_firstForced;
   sHand m_secondForced;
   sAuctionFitSetUp m_fitSetUp;
+  // The auction test's verdict on one hidden seat, from the hand's features.
+  int mSeatAuctionFit(int h, const sHandFeatures& F, const CFixedLenVecSuit4<bool>& settled) const;
+  sAuctionFitMemo m_fitMemo;
   std::vector<sReplayStep> m_replay;
   std::vector<sDefenderCardsInput> m_replayInputs;
 };
