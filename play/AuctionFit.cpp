@@ -3,7 +3,6 @@
 // that the cards already known to be in the hand account for is never held against the sample.
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 
 #include "core/Ut.h"
@@ -58,6 +57,8 @@ int Keycards(const sHandFeatures& f, int keycardSuit) {
   return f.aces + (keycardSuit >= 0 && keycardSuit < 4 && f.king[keycardSuit] ? 1 : 0);
 }
 
+// Of a sampled hand (known false), the features depend only on what FeaturesKey keeps: keep the
+// two in step.
 sHandFeatures Measure(const sHand& hand, const bool (&splitKnown)[4], bool known, bool laMajeure) {
   sHandFeatures f;
   for (int s = 0; s < 4; ++s) {
@@ -86,35 +87,17 @@ sHandFeatures Measure(const sHand& hand, const bool (&splitKnown)[4], bool known
   return f;
 }
 
-// Every field of a hand's features in two words, for the memo of fits; false when a field does
-// not fit its bits (no key then).
-bool FeaturesKey(const sHandFeatures& F, uint64_t key[2]) {
-  uint64_t w[2] = {0, 0};
-  bool fits = true;
-  auto put = [&](int word, int& at, int v, int bits) {
-    if (v < 0 || v >= (1 << bits)) fits = false;
-    w[word] |= static_cast<uint64_t>(v & ((1 << bits) - 1)) << at;
-    at += bits;
-  };
-  int at[2] = {0, 0};
+// What a hand's features (Measure, of a sampled hand) depend on, as one key: per suit the cards
+// from the ten up, whether it holds a lower card, and its length.
+uint64_t FeaturesKey(const sHand& hand) {
+  uint64_t key = 0;
   for (int s = 0; s < 4; ++s) {
-    const int word = s / 2;
-    put(word, at[word], F.suitHcp[s], 4);
-    put(word, at[word], F.len[s], 4);
-    put(word, at[word], F.akq[s], 2);
-    put(word, at[word], F.ak[s], 2);
-    put(word, at[word], F.hon[s], 3);
-    put(word, at[word], F.stop[s], 2);
-    put(word, at[word], F.ace[s] | F.king[s] << 1 | F.queen[s] << 2 | F.frc[s] << 3 | F.src[s] << 4, 5);
+    const int h = hand.m_holdings[s];
+    const uint64_t suit = static_cast<uint64_t>((h >> 8) & 0x1F) | static_cast<uint64_t>((h & 0xFF) != 0) << 5 |
+                          static_cast<uint64_t>(hand.m_lengths[s] & 0xF) << 6;
+    key |= suit << (10 * s);
   }
-  put(0, at[0], F.hcp, 6);
-  put(0, at[0], F.tp, 7);
-  put(1, at[1], F.aces, 3);
-  put(1, at[1], F.kings, 3);
-  put(1, at[1], F.doubletons, 3);
-  key[0] = w[0];
-  key[1] = w[1];
-  return fits;
+  return key;
 }
 
 // One description's verdict: rejected, or loose (soft), or a fit.
@@ -203,24 +186,19 @@ int CSampledCardChoice::mCheckPreparedAuctionFit(const TFourHands& deal,
   int result = 0;
   for (int h = 0; h < 2; ++h) {
     // The features of the hand, measured once a seat: only the keycards depend on the
-    // description (its keycard suit), and Keycards counts them for it. Hands of the same features
-    // fit alike, and many samples share them.
-    const sHandFeatures F = Measure(deal[hidden[h]], f.splitKnown, false, f.laMajeure[h]);
-    uint64_t key[2];
+    // description (its keycard suit), and Keycards counts them for it. Hands of the same
+    // features fit alike, and many samples share them.
+    const sHand& hand = deal[hidden[h]];
+    const uint64_t key = FeaturesKey(hand);
+    sAuctionFitMemo::sEntry& e =
+        m_fitMemo.entry[h][static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - sAuctionFitMemo::kBits))];
     int fit;
-    if (!FeaturesKey(F, key)) {
-      fit = mSeatAuctionFit(h, F, seatSettled[h]);
+    if (e.fit >= 0 && e.key == key) {
+      fit = e.fit;
     } else {
-      sAuctionFitMemo::sEntry& e = m_fitMemo.entry[h][static_cast<std::size_t>(
-          ((key[0] ^ std::rotl(key[1], 29)) * 0x9E3779B97F4A7C15ull) >> (64 - sAuctionFitMemo::kBits))];
-      if (e.fit >= 0 && e.key[0] == key[0] && e.key[1] == key[1]) {
-        fit = e.fit;
-      } else {
-        fit = mSeatAuctionFit(h, F, seatSettled[h]);
-        e.key[0] = key[0];
-        e.key[1] = key[1];
-        e.fit = static_cast<int8_t>(fit);
-      }
+      fit = mSeatAuctionFit(h, Measure(hand, f.splitKnown, false, f.laMajeure[h]), seatSettled[h]);
+      e.key = key;
+      e.fit = static_cast<int8_t>(fit);
     }
     if (fit == 2) return 2;
     result = std::max(result, fit);

@@ -45,13 +45,13 @@ class CNestedSimulationScope {
 // The play level of the computer players of a play-out with `limitMs` for the whole play-out.
 int PlayOutLevel(int limitMs);
 
-// The auction test's verdicts per hidden seat by the features of the hand, for the samples of one
-// set-up and one choice of settled suits: a hand whose features match an entry's in every field
-// fits as that entry says.
+// The auction test's verdicts per hidden seat, for the samples of one set-up and one choice of
+// settled suits, by a key of what the hand's features depend on (its cards from the ten up and
+// its lengths): a hand of an entry's key fits as that entry says.
 struct sAuctionFitMemo {
-  static constexpr int kBits = 11;
+  static constexpr int kBits = 12;
   struct sEntry {
-    uint64_t key[2] = {0, 0};
+    uint64_t key = 0;
     int8_t fit = -1;  // -1: empty
   };
   std::vector<sEntry> entry[2] = {std::vector<sEntry>(std::size_t{1} << kBits),
