@@ -116,9 +116,15 @@ void CSampledCardChoice::mSampleDeals(std::vector<int>*) {
       const sCard& c = cards[chosen[j]];
       mask[c.m_suit] |= c.m_mask;
     }
-    for (int i = 0; i < n; ++i) {
-      const sCard& c = cards[i];
-      AddCard(record.hiddenHands[(mask[c.m_suit] & c.m_mask) ? shortIndex : 1 - shortIndex], c.m_suit, c.m_mask);
+    // The chosen pool cards to the short side, the rest to the other (none of them is forced).
+    sHand& shortHand = record.hiddenHands[shortIndex];
+    sHand& longHand = record.hiddenHands[1 - shortIndex];
+    for (int suit = 0; suit < 4; ++suit) {
+      const int toShort = mask[suit], toLong = pool.m_holdings[suit] & ~mask[suit];
+      shortHand.m_holdings[suit] |= toShort;
+      shortHand.m_lengths[suit] += CUt::mCardsHeld(toShort);
+      longHand.m_holdings[suit] |= toLong;
+      longHand.m_lengths[suit] += CUt::mCardsHeld(toLong);
     }
     ++m_nSamples;
   };
