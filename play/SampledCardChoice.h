@@ -135,6 +135,10 @@ class CSampledCardChoice {
   void mPrepareReplay();
   int mCheckPreparedDefenderAgreements(TFourHands& deal, const CFixedLenVecSuit4<bool>& settled);
   int mCheckPreparedPlaySoFar(TFourHands& deal, const CFixedLenVecSuit4<bool>& settled);
+  // Both replay tests of one sample in one replay: the categories of mCheckPreparedDefenderAgreements
+  // and of mCheckPreparedPlaySoFar.
+  void mCheckPreparedReplay(TFourHands& deal, const CFixedLenVecSuit4<bool>& settled, int& agreements,
+                            int& playSoFar);
   int mCheckAuctionFit(const TFourHands& deal, const sHand& firstPlayed, const sHand& secondPlayed,
                        const sHand& firstForced, const sHand& secondForced,
                        const CFixedLenVec2<CFixedLenVecSuit4<bool>>& seatSettled);
@@ -212,6 +216,14 @@ class CSampledCardChoice {
   void mBuildTestDeal(int sample, TFourHands& deal) const;
   // mAgreedCards for a card of the replay, on the hands of `deal` as they were before it.
   int mReplayAgreedCards(const sReplayStep& step, const TFourHands& deal, bool threeOdd);
+  // One card of the agreements test: the cards the agreements allowed, -1 when the card is not
+  // judged.
+  int mAgreementStep(const sReplayStep& step, const TFourHands& deal, const bool (&threeOdd)[4],
+                     const CFixedLenVecSuit4<bool>& settled);
+  // One card of the play test, with the agreements' cards for it when known (else -1): true when
+  // the sample is very unlikely (category 2), else category raised as the card shows.
+  bool mPlaySoFarStep(const sReplayStep& step, const TFourHands& deal, const bool (&threeOdd)[4],
+                      const bool (&open)[4], int allowed, int& category);
   int mLevel() const;
   bool mSpecialCode(int code) const;
   bool mOnDeclaringSide() const;
@@ -232,6 +244,7 @@ class CSampledCardChoice {
   int mSeatAuctionFit(int h, const sHandFeatures& F, const CFixedLenVecSuit4<bool>& settled) const;
   sAuctionFitMemo m_fitMemo;
   std::vector<sReplayStep> m_replay;
+  std::vector<int8_t> m_playSoFarCategory;  // per sample, found with the first pass
   std::vector<sDefenderCardsInput> m_replayInputs;
 };
 

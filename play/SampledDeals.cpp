@@ -168,6 +168,7 @@ void CSampledCardChoice::mSampleDeals(std::vector<int>*) {
   const bool declaring = mOnDeclaringSide();
   TFourHands deal;
   mPrepareReplay();
+  m_playSoFarCategory.assign(static_cast<std::size_t>(m_nSamples), 0);
   for (int pass = 0; pass < 3; ++pass) {
     const float* f = declaring ? kPassFactors[pass].declaring : kPassFactors[pass].defending;
     // Summed in double: ten thousand float additions lose enough to unbalance the shares.
@@ -183,14 +184,19 @@ void CSampledCardChoice::mSampleDeals(std::vector<int>*) {
         return;
       }
       sSampledDeal& record = m_memory.m_pSampleRecords[i];
-      mBuildTestDeal(i, deal);
       int category = 0;
-      if (pass == 0)
-        category = mCheckPreparedDefenderAgreements(deal, settled);
-      else if (pass == 1)
-        category = mCheckPreparedPlaySoFar(deal, settled);
-      else
+      if (pass == 0) {
+        // The play test replays the same cards: its category is found in the same replay.
+        mBuildTestDeal(i, deal);
+        int playSoFar = 0;
+        mCheckPreparedReplay(deal, settled, category, playSoFar);
+        m_playSoFarCategory[static_cast<std::size_t>(i)] = static_cast<int8_t>(playSoFar);
+      } else if (pass == 1) {
+        category = m_playSoFarCategory[static_cast<std::size_t>(i)];
+      } else {
+        mBuildTestDeal(i, deal);
         category = mCheckPreparedAuctionFit(deal, seatSettled);
+      }
       // A category outside 0..2 is a fault of the test.
       if (category < 0 || category > 2) throw std::out_of_range("CFixedLenVec3::operator[]");
       record.category = category;
