@@ -189,15 +189,22 @@ int CSampledCardChoice::mCheckPreparedAuctionFit(const TFourHands& deal,
     // description (its keycard suit), and Keycards counts them for it. Hands of the same
     // features fit alike, and many samples share them.
     const sHand& hand = deal[hidden[h]];
+    if (!m_fitMemo.used || m_fitMemo.entry[h].empty()) {
+      const int fit = mSeatAuctionFit(h, Measure(hand, f.splitKnown, false, f.laMajeure[h]), seatSettled[h]);
+      if (fit == 2) return 2;
+      result = std::max(result, fit);
+      continue;
+    }
     const uint64_t key = FeaturesKey(hand);
     sAuctionFitMemo::sEntry& e =
         m_fitMemo.entry[h][static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - sAuctionFitMemo::kBits))];
     int fit;
-    if (e.fit >= 0 && e.key == key) {
+    if (e.generation == m_fitMemo.generation && e.key == key) {
       fit = e.fit;
     } else {
       fit = mSeatAuctionFit(h, Measure(hand, f.splitKnown, false, f.laMajeure[h]), seatSettled[h]);
       e.key = key;
+      e.generation = m_fitMemo.generation;
       e.fit = static_cast<int8_t>(fit);
     }
     if (fit == 2) return 2;

@@ -29,6 +29,8 @@ sRange ShownLength(const CPlaySituation& s, int seat, int suit) {
 void CSampledCardChoice::mPrepareReplay() {
   m_replay.clear();
   m_replayInputs.clear();
+  m_replay.reserve(52);
+  m_replayInputs.reserve(26);
   const int declarerSide = PartnershipOf(m_s.m_declarer);
   const int trump = m_s.m_trump;
   const sHand none;

@@ -52,14 +52,23 @@ struct sAuctionFitMemo {
   static constexpr int kBits = 12;
   struct sEntry {
     uint64_t key = 0;
-    int8_t fit = -1;  // -1: empty
+    uint32_t generation = 0;  // valid while equal to the memo's
+    int8_t fit = 0;
   };
-  std::vector<sEntry> entry[2] = {std::vector<sEntry>(std::size_t{1} << kBits),
-                                  std::vector<sEntry>(std::size_t{1} << kBits)};
+  // Made on the first set-up that uses it: a decision of few samples does without.
+  bool used = true;
+  std::vector<sEntry> entry[2];
+  uint32_t generation = 1;
   CFixedLenVec2<CFixedLenVecSuit4<bool>> settled{CFixedLenVecSuit4<bool>(false)};
   void mClear() {
-    for (auto& seat : entry)
-      for (sEntry& e : seat) e.fit = -1;
+    if (!used) return;
+    if (entry[0].empty())
+      for (auto& seat : entry) seat.resize(std::size_t{1} << kBits);
+    if (++generation == 0) {
+      for (auto& seat : entry)
+        for (sEntry& e : seat) e.generation = 0;
+      generation = 1;
+    }
   }
 };
 

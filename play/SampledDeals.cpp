@@ -174,6 +174,8 @@ void CSampledCardChoice::mSampleDeals(std::vector<int>*) {
     // Summed in double: ten thousand float additions lose enough to unbalance the shares.
     double sum[3] = {0.0, 0.0, 0.0};
     if (pass == 2 && m_nSamples > 0) {
+      // The memo of fits pays when hands repeat their features: among many samples.
+      m_fitMemo.used = m_nSamples >= 1000;
       mBuildTestDeal(0, deal);
       mPrepareAuctionFit(deal, m_firstHiddenPlayed, m_secondHiddenPlayed, m_firstForced, m_secondForced);
     }
