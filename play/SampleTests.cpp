@@ -268,22 +268,28 @@ void CSampledCardChoice::mCheckPreparedReplay(TFourHands& deal, const CFixedLenV
   agreements = 0;
   playSoFar = 0;
   bool agreementsDone = false, playDone = false;
+  const int dummy = m_s.m_dummy;
+  const bool playerDefends = PartnershipOf(m_s.mGetMe()) != PartnershipOf(m_s.m_declarer);
   for (const sReplayStep& step : m_replay) {
     if (agreementsDone && playDone) break;
+    const int P = step.seat, suit = step.card.m_suit;
+    const bool hidden = P == m_nHiddenSeat0 || P == m_nHiddenSeat1;
     int allowed = -1;
-    if (!agreementsDone) {
+    // Only the cards that each test judges (see mAgreementStep and mPlaySoFarStep).
+    if (!agreementsDone && hidden && step.defender && !settled[suit]) {
       const int judged = mAgreementStep(step, deal, threeOdd, settled);
-      if (judged >= 0 && step.agreement >= 0) allowed = judged;
-      if (judged >= 0 && !(judged & step.card.m_mask)) {
+      if (step.agreement >= 0) allowed = judged;
+      if (!(judged & step.card.m_mask)) {
         agreements = 1;
         agreementsDone = true;
       }
     }
-    if (!playDone && mPlaySoFarStep(step, deal, threeOdd, open, allowed, playSoFar)) {
+    if (!playDone && open[suit] && (hidden || (P == dummy && playerDefends)) &&
+        mPlaySoFarStep(step, deal, threeOdd, open, allowed, playSoFar)) {
       playSoFar = 2;
       playDone = true;
     }
-    RemoveCard(deal[step.seat], step.card);
+    RemoveCard(deal[P], step.card);
   }
 }
 int CSampledCardChoice::mReplayAgreedCards(const sReplayStep& step, const TFourHands& deal, bool threeOdd) {
