@@ -1,6 +1,7 @@
 // The sampler: the unseen cards divided between the two hidden hands, listed in full or drawn at
 // random, and weighed by the three plausibility tests.
 
+#include <array>
 #include <stdexcept>
 
 #include "core/Ut.h"
@@ -95,7 +96,9 @@ void CSampledCardChoice::mSampleDeals(std::vector<int>*) {
   }
 
   // 3. The pool cards, clubs first, lowest first.
-  CFixedLenVec<sCard, 26> cards;
+  // Plain arrays: the draws below index them some hundred times a sample, always within range
+  // (n ≤ 26, and the short side k ≤ n / 2).
+  std::array<sCard, 26> cards{};
   int listed = 0;
   for (int suit = 0; suit < 4; ++suit)
     for (int rank = 1; rank <= ACE; rank <<= 1)
@@ -106,7 +109,7 @@ void CSampledCardChoice::mSampleDeals(std::vector<int>*) {
 
   // 5. Every division in full when there are few, 10000 random ones otherwise.
   const int shortIndex = secondIsShort ? 1 : 0;
-  CFixedLenVec13<int> chosen(0);
+  std::array<int, 13> chosen{};
   auto makeSample = [&]() {
     sSampledDeal& record = m_memory.m_pSampleRecords[m_nSamples];
     record.hiddenHands[0] = m_firstForced;
