@@ -65,6 +65,7 @@ void CSampledCardChoice::mPrepareReplay() {
         r.agreement = static_cast<int>(m_replayInputs.size());
         m_replayInputs.push_back(
             HistoryAgreementInput(m_s, m_memory.m_history, t, p, P, suit, none, none, m_aExactLength[P][suit], false));
+        m_replayInputs.back().myHand = m_replayInputs.back().dummyHand = nullptr;  // each sample sets its own
       }
       m_replay.push_back(r);
       trickMaskOfSuit[suit] |= c;
