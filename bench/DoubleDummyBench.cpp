@@ -9,7 +9,7 @@
 //     The card-play case: the tricks of every legal card of the seat on lead (SolveEveryCard, as
 //     the supervisor's double-dummy analysis finds them), on a fresh table, at the start of each
 //     deal and after 1, 4 and 8 tricks of double-dummy play. Deal i is played in strain i % 5 with declarer (i / 5)
-//     % 4. The time per position: median, mean, max, total, nodes.
+//     % 4. The time per position (wall and processor), also per stage: median, mean, max, total, nodes.
 //   double_dummy_bench compact-cards [deal-file]
 //     The card-play case on a solver with the compact table of the card play's analysers.
 //   double_dummy_bench threads N,N,... [deal-file]
@@ -168,7 +168,7 @@ int RunCards(const std::vector<sDealLine>& deals, bool compact) {
   CVaskSearch solver(compact ? CVaskSearch::kCompactRecordCapacity : CVaskSearch::kDefaultRecordCapacity,
                      compact ? CVaskSearch::kCompactSlots : CVaskSearch::kSlots);
   CVaskSearch line;
-  std::vector<double> wall, cpu, perStage[4];
+  std::vector<double> wall, cpu, perStage[4], cpuPerStage[4];
   int wrong = 0;
   long long nodes = 0, stageNodes[4] = {0, 0, 0, 0};
   for (size_t i = 0; i < deals.size(); ++i) {
@@ -199,6 +199,7 @@ int RunCards(const std::vector<sDealLine>& deals, bool compact) {
       cpu.push_back(ThreadCpuSeconds() - c0);
       wall.push_back(Seconds(bench_support::NowMicros() - t0));
       perStage[st].push_back(wall.back());
+      cpuPerStage[st].push_back(cpu.back());
       nodes += solver.mNodeCount() - before;
       stageNodes[st] += solver.mNodeCount() - before;
       // The best card's count is the position's count.
@@ -211,6 +212,7 @@ int RunCards(const std::vector<sDealLine>& deals, bool compact) {
   for (int st = 0; st < 4; ++st) {
     const std::string what = "after " + std::to_string(stages[st]) + " tricks";
     PrintSummary(what.c_str(), perStage[st].size(), Summarise(perStage[st]));
+    PrintSummary("  (cpu)", cpuPerStage[st].size(), Summarise(cpuPerStage[st]));
     std::printf("  nodes %lld\n", stageNodes[st]);
   }
   std::printf("nodes %lld\nsearches %lld in %lld solves\npeak memory%s\nwrong %d\n", nodes, solver.mSearchCount(),

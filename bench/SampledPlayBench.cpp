@@ -6,7 +6,8 @@
 // thread at several moments of a level-2 decision (in the sample set-up, the play-outs and the
 // double-dummy phase), and the peak resident memory of the process. Every run counts the cards
 // for which the table logged a fallback (a card choice that failed or returned a card that is not
-// legal); there should be none.
+// legal); there should be none. The totals of samples and solves and a checksum of every card
+// played close each level: two builds whose lines differ did not play alike.
 //
 // Levels 1 and 2 think for seconds per card on the real clock, so their long runs use a clock
 // that advances 60 ms at every reading: every decision then runs its whole course (samples,
@@ -65,6 +66,7 @@ struct sFigures {
   int unfinished = 0;
   char firstUnfinished[120] = "";
   std::string firstFallback;
+  unsigned long long checksum = 0xCBF29CE484222325ull;  // of every card played, in order
 };
 
 // The cards of the deal just played for which the table logged a fallback.
@@ -117,6 +119,11 @@ void RunLevel(int level, int deals, int firstSeed, bool advancingClock = false, 
       }
     }
     f.deals.push_back(NowMicros() - dealStart);
+    for (int tr = 0; tr < t.m_TrickIndex && tr < 13; ++tr)
+      for (int p = 0; p < 4; ++p) {
+        const sCard& c = t.m_Plays(tr, p);
+        f.checksum = (f.checksum ^ static_cast<unsigned long long>(c.m_suit << 13 | c.m_mask)) * 0x100000001B3ull;
+      }
     if (!(t.mGetNextCommand() == CV_SCORE_THIS_DEAL && t.m_TrickIndex == 13)) {
       if (f.unfinished++ == 0)
         std::snprintf(f.firstUnfinished, sizeof f.firstUnfinished, "deal %d: trick %d, auction %s, play %s", seed,
@@ -150,6 +157,9 @@ void RunLevel(int level, int deals, int firstSeed, bool advancingClock = false, 
               static_cast<double>(f.samplesMade) / seconds, static_cast<double>(f.samplesScored) / seconds,
               static_cast<double>(f.solves) / seconds);
   std::printf("  per deal      median %8.1f s  max %8.1f s\n", At(f.deals, 0.5) / 1e6, At(f.deals, 1.0) / 1e6);
+  // Two builds that play the same cards and do the same work show the same line.
+  std::printf("  in all        %lld samples made  %lld scored  %lld solves  cards played %016llx\n", f.samplesMade,
+              f.samplesScored, f.solves, f.checksum);
 }
 
 // Raises the stop request `delayMicros` after the start of the first card decision after the

@@ -3,6 +3,7 @@
 // that the cards already known to be in the hand account for is never held against the sample.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/Ut.h"
 #include "play/SampledCardChoice.h"
@@ -50,22 +51,16 @@ int TwoSuiterBonus(const sHand& hand) {
   return bonus;
 }
 
-// The values of one hand: of the sampled hand, or of the cards known to be in it (then a void,
-// singleton or doubleton counts only in a suit whose split is known).
-struct sFeatures {
-  int hcp = 0, tp = 0, aces = 0, kings = 0, doubletons = 0;
-  int suitHcp[4] = {}, len[4] = {}, akq[4] = {}, ak[4] = {}, hon[4] = {}, stop[4] = {};
-  bool ace[4] = {}, king[4] = {}, queen[4] = {}, frc[4] = {}, src[4] = {};
-};
-
 // The keycards of measured features for a keycard suit (none outside 0..3): the aces, and the
 // king of that suit.
-int Keycards(const sFeatures& f, int keycardSuit) {
+int Keycards(const sHandFeatures& f, int keycardSuit) {
   return f.aces + (keycardSuit >= 0 && keycardSuit < 4 && f.king[keycardSuit] ? 1 : 0);
 }
 
-sFeatures Measure(const sHand& hand, const bool (&splitKnown)[4], bool known, bool laMajeure) {
-  sFeatures f;
+// Of a sampled hand (known false), the features depend only on what FeaturesKey keeps: keep the
+// two in step.
+sHandFeatures Measure(const sHand& hand, const bool (&splitKnown)[4], bool known, bool laMajeure) {
+  sHandFeatures f;
   for (int s = 0; s < 4; ++s) {
     const int h = hand.m_holdings[s];
     const int n = hand.m_lengths[s];
@@ -92,6 +87,19 @@ sFeatures Measure(const sHand& hand, const bool (&splitKnown)[4], bool known, bo
   return f;
 }
 
+// What a hand's features (Measure, of a sampled hand) depend on, as one key: per suit the cards
+// from the ten up, whether it holds a lower card, and its length.
+uint64_t FeaturesKey(const sHand& hand) {
+  uint64_t key = 0;
+  for (int s = 0; s < 4; ++s) {
+    const int h = hand.m_holdings[s];
+    const uint64_t suit = static_cast<uint64_t>((h >> 8) & 0x1F) | static_cast<uint64_t>((h & 0xFF) != 0) << 5 |
+                          static_cast<uint64_t>(hand.m_lengths[s] & 0xF) << 6;
+    key |= suit << (10 * s);
+  }
+  return key;
+}
+
 // One description's verdict: rejected, or loose (soft), or a fit.
 struct sVerdict {
   bool soft = false;
@@ -112,46 +120,108 @@ struct sVerdict {
 
 struct sHiddenHand {
   int seat;
-  const sFeatures& F;
-  const sFeatures& K;
+  const sHandFeatures& F;
+  const sHandFeatures& K;
   const CFixedLenVecSuit4<bool>& settled;
 };
 
 }  // namespace
 
+void CSampledCardChoice::mPrepareAuctionFit(const TFourHands& deal, const sHand& firstPlayed,
+                                            const sHand& secondPlayed, const sHand& firstForced,
+                                            const sHand& secondForced) {
+  m_fitMemo.mClear();
+  sAuctionFitSetUp& f = m_fitSetUp;
+  const int hidden[2] = {m_nHiddenSeat0, m_nHiddenSeat1};
+  for (int s = 0; s < 4; ++s) {
+    f.known[0].m_holdings[s] = firstPlayed.m_holdings[s] | firstForced.m_holdings[s];
+    f.known[1].m_holdings[s] = secondPlayed.m_holdings[s] | secondForced.m_holdings[s];
+    for (int h = 0; h < 2; ++h) f.known[h].m_lengths[s] = CUt::mCardsHeld(f.known[h].m_holdings[s]);
+  }
+  for (int s = 0; s < 4; ++s) {
+    f.hiddenLengths[s] = deal[hidden[0]].m_lengths[s] + deal[hidden[1]].m_lengths[s];
+    f.splitKnown[s] = m_s.m_showedOut[hidden[0]][s] || m_s.m_showedOut[hidden[1]][s] ||
+                      f.known[0].m_lengths[s] + f.known[1].m_lengths[s] == f.hiddenLengths[s];
+  }
+  f.dummy = m_s.m_dummy;
+  f.dummyHand = deal[f.dummy];
+  const bool dummyLaMajeure =
+      m_s.mGetPairProfile(PartnershipOf(f.dummy)).m_biddingConventions.BiddingSystemIsLaMajeure();
+  const bool noSplit[4] = {true, true, true, true};
+  f.dummyValues = Measure(deal[f.dummy], noSplit, false, dummyLaMajeure);
+  for (int h = 0; h < 2; ++h) {
+    f.laMajeure[h] = m_s.mGetPairProfile(PartnershipOf(hidden[h])).m_biddingConventions.BiddingSystemIsLaMajeure();
+    f.knownValues[h] = Measure(f.known[h], f.splitKnown, true, f.laMajeure[h]);
+  }
+}
+
 int CSampledCardChoice::mCheckAuctionFit(const TFourHands& deal, const sHand& firstPlayed, const sHand& secondPlayed,
                                          const sHand& firstForced, const sHand& secondForced,
                                          const CFixedLenVec2<CFixedLenVecSuit4<bool>>& seatSettled) {
-  const int hidden[2] = {m_nHiddenSeat0, m_nHiddenSeat1};
-  sHand known[2];
-  for (int s = 0; s < 4; ++s) {
-    known[0].m_holdings[s] = firstPlayed.m_holdings[s] | firstForced.m_holdings[s];
-    known[1].m_holdings[s] = secondPlayed.m_holdings[s] | secondForced.m_holdings[s];
-    for (int h = 0; h < 2; ++h) known[h].m_lengths[s] = CUt::mCardsHeld(known[h].m_holdings[s]);
-  }
-  bool splitKnown[4];
-  for (int s = 0; s < 4; ++s)
-    splitKnown[s] =
-        m_s.m_showedOut[hidden[0]][s] || m_s.m_showedOut[hidden[1]][s] ||
-        known[0].m_lengths[s] + known[1].m_lengths[s] == deal[hidden[0]].m_lengths[s] + deal[hidden[1]].m_lengths[s];
-  const TPlayerAlternatives* alternatives = m_s.mGetPlayerAlternatives();
-  const int dummy = m_s.m_dummy;
-  const bool dummyLaMajeure = m_s.mGetPairProfile(PartnershipOf(dummy)).m_biddingConventions.BiddingSystemIsLaMajeure();
-  const bool noSplit[4] = {true, true, true, true};
-  const sFeatures dummyValues = Measure(deal[dummy], noSplit, false, dummyLaMajeure);
-  const int level = std::clamp(m_s.m_level, 1, 7);
+  mPrepareAuctionFit(deal, firstPlayed, secondPlayed, firstForced, secondForced);
+  return mCheckPreparedAuctionFit(deal, seatSettled);
+}
 
+int CSampledCardChoice::mCheckPreparedAuctionFit(const TFourHands& deal,
+                                                 const CFixedLenVec2<CFixedLenVecSuit4<bool>>& seatSettled) {
+  const int hidden[2] = {m_nHiddenSeat0, m_nHiddenSeat1};
+  // The set-up holds for every sample of a decision: the hidden hands share the same cards and
+  // dummy's hand is seen. A deal that differs from it (a caller's own) gets a set-up of its own.
+  {
+    const sAuctionFitSetUp& f = m_fitSetUp;
+    bool same = deal[f.dummy] == f.dummyHand;
+    for (int s = 0; s < 4 && same; ++s)
+      same = deal[hidden[0]].m_lengths[s] + deal[hidden[1]].m_lengths[s] == f.hiddenLengths[s];
+    if (!same) {
+      const sHand first = f.known[0], second = f.known[1];
+      mPrepareAuctionFit(deal, first, second, sHand(), sHand());
+    }
+  }
+  const sAuctionFitSetUp& f = m_fitSetUp;
+  if (!m_s.mGetPlayerAlternatives()) return 2;
+  if (!(m_fitMemo.settled == seatSettled)) {
+    m_fitMemo.settled = seatSettled;
+    m_fitMemo.mClear();
+  }
   int result = 0;
   for (int h = 0; h < 2; ++h) {
-    const int seat = hidden[h];
-    if (!alternatives) return 2;
-    const CMeaningAlternatives& list = (*alternatives)[seat];
-    const bool laMajeure = m_s.mGetPairProfile(PartnershipOf(seat)).m_biddingConventions.BiddingSystemIsLaMajeure();
-    int fit = 2;
-    // The features of the hand and of its known cards, measured once a seat: only the keycards
-    // depend on the description (its keycard suit), and Keycards counts them for it.
-    const sFeatures F = Measure(deal[seat], splitKnown, false, laMajeure);
-    const sFeatures K = Measure(known[h], splitKnown, true, laMajeure);
+    // The features of the hand, measured once a seat: only the keycards depend on the
+    // description (its keycard suit), and Keycards counts them for it. Hands of the same
+    // features fit alike, and many samples share them.
+    const sHand& hand = deal[hidden[h]];
+    if (!m_fitMemo.used || m_fitMemo.entry[h].empty()) {
+      const int fit = mSeatAuctionFit(h, Measure(hand, f.splitKnown, false, f.laMajeure[h]), seatSettled[h]);
+      if (fit == 2) return 2;
+      result = std::max(result, fit);
+      continue;
+    }
+    const uint64_t key = FeaturesKey(hand);
+    sAuctionFitMemo::sEntry& e =
+        m_fitMemo.entry[h][static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - sAuctionFitMemo::kBits))];
+    int fit;
+    if (e.generation == m_fitMemo.generation && e.key == key) {
+      fit = e.fit;
+    } else {
+      fit = mSeatAuctionFit(h, Measure(hand, f.splitKnown, false, f.laMajeure[h]), seatSettled[h]);
+      e.key = key;
+      e.generation = m_fitMemo.generation;
+      e.fit = static_cast<int8_t>(fit);
+    }
+    if (fit == 2) return 2;
+    result = std::max(result, fit);
+  }
+  return result;
+}
+
+int CSampledCardChoice::mSeatAuctionFit(int h, const sHandFeatures& F, const CFixedLenVecSuit4<bool>& settled) const {
+  const sAuctionFitSetUp& f = m_fitSetUp;
+  const sHandFeatures& dummyValues = f.dummyValues;
+  const int level = std::clamp(m_s.m_level, 1, 7);
+  const int seat = h == 0 ? m_nHiddenSeat0 : m_nHiddenSeat1;
+  const CMeaningAlternatives& list = (*m_s.mGetPlayerAlternatives())[seat];
+  const sHandFeatures& K = f.knownValues[h];
+  int fit = 2;
+  {
     for (const CMeaning& m : list.mAlternatives()) {
       const int ks = m.m_KeycardSuit;
       const int FKeycards = Keycards(F, ks), KKeycards = Keycards(K, ks);
@@ -192,7 +262,7 @@ int CSampledCardChoice::mCheckAuctionFit(const TFourHands& deal, const sHand& fi
         if (S < B) v.reject = true;
       }
       for (int s = 0; s < 4 && !v.reject; ++s) {
-        if (seatSettled[h][s]) continue;
+        if (settled[s]) continue;
         v.below(F.len[s], m.m_Length[s].min, 0, 1);
         v.above(F.len[s], K.len[s], m.m_Length[s].max, 0, 1);
         if (m.m_Balanced == 1) {
@@ -229,7 +299,6 @@ int CSampledCardChoice::mCheckAuctionFit(const TFourHands& deal, const sHand& fi
       if (fit == 0) break;
     }
     if (fit == 2) return 2;
-    result = std::max(result, fit);
 
     // The hands the caller would have shown with another call.
     for (const CMeaning& m : list.mSecondList()) {
@@ -271,8 +340,6 @@ int CSampledCardChoice::mCheckAuctionFit(const TFourHands& deal, const sHand& fi
         if (fit == 2) break;
       }
     }
-    if (fit == 2) return 2;
-    result = std::max(result, fit);
   }
-  return result;
+  return fit;
 }

@@ -126,8 +126,6 @@ sDefenderCardsInput HistoryAgreementInput(const CPlaySituation& s, const sDefenc
   in.trickLeaders = s.m_trickLeaders;
   in.tricksDone = trick;
   in.cardsInTrick = position;
-  in.myHand = &hand;
-  in.dummyHand = &dummyHand;
   in.profile = &profile;
   in.seatMe = seat;
   in.declarer = s.m_declarer;
@@ -157,12 +155,18 @@ sDefenderCardsInput HistoryAgreementInput(const CPlaySituation& s, const sDefenc
   in.winningSuit = x.m_winnerSuit;
   in.winningCard = x.m_winnerCard;
   in.tricksToDefeat = x.m_tricksNeeded;
-  in.oddLengthsFlag = threeOdd;
   in.declarerSideLeads = h.m_declarerSideLeads[trick];
   in.myDiscards = x.m_discards[seat];
   in.openingSuitPlayed = x.m_playedCards[s.mCardAt(0, 0).m_suit];
   in.flags = h.m_leadAgreementFlags[PartnershipOf(seat)];
   in.specialCode = profile.m_specialCode;
   in.profileByte = profile.m_specialFlag;
+  SetAgreementHands(in, hand, dummyHand, threeOdd);
   return in;
+}
+
+void SetAgreementHands(sDefenderCardsInput& in, const sHand& hand, const sHand& dummyHand, bool threeOdd) {
+  in.myHand = &hand;
+  in.dummyHand = &dummyHand;
+  in.oddLengthsFlag = threeOdd;
 }

@@ -55,3 +55,6 @@ bool HasThreeOddSuits(const sHand& dealt);
 sDefenderCardsInput HistoryAgreementInput(const CPlaySituation& s, const sDefenceHistory& history, int trick,
                                           int position, int seat, int suit, const sHand& hand, const sHand& dummyHand,
                                           bool lengthKnown, bool threeOdd);
+// The inputs that come from the hands (a sampled deal's): HistoryAgreementInput sets them, and
+// callers that judge many deals at one moment reset them in one input made for that moment.
+void SetAgreementHands(sDefenderCardsInput& in, const sHand& hand, const sHand& dummyHand, bool threeOdd);

@@ -17,6 +17,7 @@
 #include "core/Hand.h"
 #include "core/RandomSource.h"
 #include "core/Types.h"
+#include "play/DefenderCards.h"
 #include "play/PlaySituation.h"
 #include "play/SampleStore.h"
 
@@ -44,6 +45,76 @@ class CNestedSimulationScope {
 // The play level of the computer players of a play-out with `limitMs` for the whole play-out.
 int PlayOutLevel(int limitMs);
 
+// The auction test's verdicts per hidden seat, for the samples of one set-up and one choice of
+// settled suits, by a key of what the hand's features depend on (its cards from the ten up and
+// its lengths): a hand of an entry's key fits as that entry says.
+struct sAuctionFitMemo {
+  static constexpr int kBits = 12;
+  struct sEntry {
+    uint64_t key = 0;
+    uint32_t generation = 0;  // valid while equal to the memo's
+    int8_t fit = 0;
+  };
+  // Made on the first set-up that uses it: a decision of few samples does without.
+  bool used = true;
+  std::vector<sEntry> entry[2];
+  uint32_t generation = 1;
+  CFixedLenVec2<CFixedLenVecSuit4<bool>> settled{CFixedLenVecSuit4<bool>(false)};
+  void mClear() {
+    if (!used) return;
+    if (entry[0].empty())
+      for (auto& seat : entry) seat.resize(std::size_t{1} << kBits);
+    if (++generation == 0) {
+      for (auto& seat : entry)
+        for (sEntry& e : seat) e.generation = 0;
+      generation = 1;
+    }
+  }
+};
+
+// One card of the play so far as the replay tests of the samples read it: who played it where,
+// and the trick as it stood.
+struct sReplayStep {
+  int trick = 0;
+  int position = 0;
+  int seat = 0;
+  sCard card;
+  int ledSuit = 0;
+  int ledCard = 0;
+  int suitBefore = -1;  // the suit of the card before it in the trick, -1 for a lead
+  // The card holding the trick before this one (suit 5 at a lead) and after it, with its seat.
+  int winSuitBefore = 5, winCardBefore = 0;
+  int winner = 4, winSuit = 5, winCard = 0;
+  int suitInTrick = 0;  // the cards of its suit played to the trick before it
+  bool defender = false;
+  // The agreement chooser's input for the card with every part but the hands (see
+  // SetAgreementHands); -1 for none (the opening lead, the declaring side's cards).
+  int agreement = -1;
+};
+
+// The values of one hand as the auction test weighs them: of a sampled hand, or of the cards
+// known to be in it (then a void, singleton or doubleton counts only in a suit whose split is
+// known).
+struct sHandFeatures {
+  int hcp = 0, tp = 0, aces = 0, kings = 0, doubletons = 0;
+  int suitHcp[4] = {}, len[4] = {}, akq[4] = {}, ak[4] = {}, hon[4] = {}, stop[4] = {};
+  bool ace[4] = {}, king[4] = {}, queen[4] = {}, frc[4] = {}, src[4] = {};
+};
+
+// What the auction test of one decision's samples shares: the cards known to be in each hidden
+// hand and their values, the suits whose split is known, and dummy's values. It holds for every
+// deal whose dummy and whose hidden seats' suit lengths (together) are those it was made from.
+struct sAuctionFitSetUp {
+  sHand known[2];
+  sHandFeatures knownValues[2];
+  bool laMajeure[2] = {false, false};
+  int hiddenLengths[4] = {0, 0, 0, 0};
+  bool splitKnown[4] = {false, false, false, false};
+  int dummy = 0;
+  sHand dummyHand;
+  sHandFeatures dummyValues;
+};
+
 class CSampledCardChoice {
  public:
   CSampledCardChoice(CPlaySituation& situation, sSamplingMemory& memory);
@@ -68,9 +139,24 @@ class CSampledCardChoice {
   // changed by the test.
   int mCheckDefenderAgreements(TFourHands& deal, const CFixedLenVecSuit4<bool>& settled, std::vector<int>* codes);
   int mCheckPlaySoFar(TFourHands& deal, const CFixedLenVecSuit4<bool>& settled, std::vector<int>* codes);
+  // The replay tests for the many samples of one decision: the play so far read once (mPrepareReplay),
+  // then each sample judged against it.
+  void mPrepareReplay();
+  int mCheckPreparedDefenderAgreements(TFourHands& deal, const CFixedLenVecSuit4<bool>& settled);
+  int mCheckPreparedPlaySoFar(TFourHands& deal, const CFixedLenVecSuit4<bool>& settled);
+  // Both replay tests of one sample in one replay: the categories of mCheckPreparedDefenderAgreements
+  // and of mCheckPreparedPlaySoFar.
+  void mCheckPreparedReplay(TFourHands& deal, const CFixedLenVecSuit4<bool>& settled, int& agreements,
+                            int& playSoFar);
   int mCheckAuctionFit(const TFourHands& deal, const sHand& firstPlayed, const sHand& secondPlayed,
                        const sHand& firstForced, const sHand& secondForced,
                        const CFixedLenVec2<CFixedLenVecSuit4<bool>>& seatSettled);
+  // The auction test in two steps, for the many samples of one decision: the set-up from a deal
+  // of the decision, then the test of each sample with it (a deal the set-up does not hold for
+  // gets one of its own).
+  void mPrepareAuctionFit(const TFourHands& deal, const sHand& firstPlayed, const sHand& secondPlayed,
+                          const sHand& firstForced, const sHand& secondForced);
+  int mCheckPreparedAuctionFit(const TFourHands& deal, const CFixedLenVec2<CFixedLenVecSuit4<bool>>& seatSettled);
 
   // --- Scoring of the samples ---
   void mBuildScoreTable();
@@ -137,6 +223,16 @@ class CSampledCardChoice {
   int mAgreedCards(int trick, int position, int seat, int suit, const sHand& hand, const sHand& dummyHand,
                    bool threeOdd) const;
   void mBuildTestDeal(int sample, TFourHands& deal) const;
+  // mAgreedCards for a card of the replay, on the hands of `deal` as they were before it.
+  int mReplayAgreedCards(const sReplayStep& step, const TFourHands& deal, bool threeOdd);
+  // One card of the agreements test: the cards the agreements allowed, -1 when the card is not
+  // judged.
+  int mAgreementStep(const sReplayStep& step, const TFourHands& deal, const bool (&threeOdd)[4],
+                     const CFixedLenVecSuit4<bool>& settled);
+  // One card of the play test, with the agreements' cards for it when known (else -1): true when
+  // the sample is very unlikely (category 2), else category raised as the card shows.
+  bool mPlaySoFarStep(const sReplayStep& step, const TFourHands& deal, const bool (&threeOdd)[4],
+                      const bool (&open)[4], int allowed, int& category);
   int mLevel() const;
   bool mSpecialCode(int code) const;
   bool mOnDeclaringSide() const;
@@ -152,6 +248,13 @@ class CSampledCardChoice {
   std::vector<int>* m_codes = nullptr;
   sHand m_firstForced;
   sHand m_secondForced;
+  sAuctionFitSetUp m_fitSetUp;
+  // The auction test's verdict on one hidden seat, from the hand's features.
+  int mSeatAuctionFit(int h, const sHandFeatures& F, const CFixedLenVecSuit4<bool>& settled) const;
+  sAuctionFitMemo m_fitMemo;
+  std::vector<sReplayStep> m_replay;
+  std::vector<int8_t> m_playSoFarCategory;  // per sample, found with the first pass
+  std::vector<sDefenderCardsInput> m_replayInputs;
 };
 
 // The entry of the analyser: runs the choice when the situation allows it (see the analyser).

@@ -1,6 +1,7 @@
 // The sampler: the unseen cards divided between the two hidden hands, listed in full or drawn at
 // random, and weighed by the three plausibility tests.
 
+#include <array>
 #include <stdexcept>
 
 #include "core/Ut.h"
@@ -48,7 +49,7 @@ void CSampledCardChoice::mBuildTestDeal(int sample, TFourHands& deal) const {
   }
 }
 
-void CSampledCardChoice::mSampleDeals(std::vector<int>* codes) {
+void CSampledCardChoice::mSampleDeals(std::vector<int>*) {
   m_nSamples = 0;
   m_bSamplingRefused = false;
   // 1. Suits whose unseen cards a shown-out flag sends to one hidden seat are settled.
@@ -95,7 +96,9 @@ void CSampledCardChoice::mSampleDeals(std::vector<int>* codes) {
   }
 
   // 3. The pool cards, clubs first, lowest first.
-  CFixedLenVec<sCard, 26> cards;
+  // Plain arrays: the draws below index them some hundred times a sample, always within range
+  // (n ≤ 26, and the short side k ≤ n / 2).
+  std::array<sCard, 26> cards{};
   int listed = 0;
   for (int suit = 0; suit < 4; ++suit)
     for (int rank = 1; rank <= ACE; rank <<= 1)
@@ -106,7 +109,7 @@ void CSampledCardChoice::mSampleDeals(std::vector<int>* codes) {
 
   // 5. Every division in full when there are few, 10000 random ones otherwise.
   const int shortIndex = secondIsShort ? 1 : 0;
-  CFixedLenVec13<int> chosen(0);
+  std::array<int, 13> chosen{};
   auto makeSample = [&]() {
     sSampledDeal& record = m_memory.m_pSampleRecords[m_nSamples];
     record.hiddenHands[0] = m_firstForced;
@@ -116,9 +119,15 @@ void CSampledCardChoice::mSampleDeals(std::vector<int>* codes) {
       const sCard& c = cards[chosen[j]];
       mask[c.m_suit] |= c.m_mask;
     }
-    for (int i = 0; i < n; ++i) {
-      const sCard& c = cards[i];
-      AddCard(record.hiddenHands[(mask[c.m_suit] & c.m_mask) ? shortIndex : 1 - shortIndex], c.m_suit, c.m_mask);
+    // The chosen pool cards to the short side, the rest to the other (none of them is forced).
+    sHand& shortHand = record.hiddenHands[shortIndex];
+    sHand& longHand = record.hiddenHands[1 - shortIndex];
+    for (int suit = 0; suit < 4; ++suit) {
+      const int toShort = mask[suit], toLong = pool.m_holdings[suit] & ~mask[suit];
+      shortHand.m_holdings[suit] |= toShort;
+      shortHand.m_lengths[suit] += CUt::mCardsHeld(toShort);
+      longHand.m_holdings[suit] |= toLong;
+      longHand.m_lengths[suit] += CUt::mCardsHeld(toLong);
     }
     ++m_nSamples;
   };
@@ -161,10 +170,18 @@ void CSampledCardChoice::mSampleDeals(std::vector<int>* codes) {
   for (int i = 0; i < m_nSamples; ++i) m_memory.m_pSampleRecords[i].weight = start;
   const bool declaring = mOnDeclaringSide();
   TFourHands deal;
+  mPrepareReplay();
+  m_playSoFarCategory.assign(static_cast<std::size_t>(m_nSamples), 0);
   for (int pass = 0; pass < 3; ++pass) {
     const float* f = declaring ? kPassFactors[pass].declaring : kPassFactors[pass].defending;
     // Summed in double: ten thousand float additions lose enough to unbalance the shares.
     double sum[3] = {0.0, 0.0, 0.0};
+    if (pass == 2 && m_nSamples > 0) {
+      // The memo of fits pays when hands repeat their features: among many samples.
+      m_fitMemo.used = m_nSamples >= 1000;
+      mBuildTestDeal(0, deal);
+      mPrepareAuctionFit(deal, m_firstHiddenPlayed, m_secondHiddenPlayed, m_firstForced, m_secondForced);
+    }
     for (int i = 0; i < m_nSamples; ++i) {
       if (i % 256 == 0 && mStopRequested()) {
         m_bSamplingRefused = true;
@@ -172,15 +189,19 @@ void CSampledCardChoice::mSampleDeals(std::vector<int>* codes) {
         return;
       }
       sSampledDeal& record = m_memory.m_pSampleRecords[i];
-      mBuildTestDeal(i, deal);
       int category = 0;
-      if (pass == 0)
-        category = mCheckDefenderAgreements(deal, settled, codes);
-      else if (pass == 1)
-        category = mCheckPlaySoFar(deal, settled, codes);
-      else
-        category = mCheckAuctionFit(deal, m_firstHiddenPlayed, m_secondHiddenPlayed, m_firstForced, m_secondForced,
-                                    seatSettled);
+      if (pass == 0) {
+        // The play test replays the same cards: its category is found in the same replay.
+        mBuildTestDeal(i, deal);
+        int playSoFar = 0;
+        mCheckPreparedReplay(deal, settled, category, playSoFar);
+        m_playSoFarCategory[static_cast<std::size_t>(i)] = static_cast<int8_t>(playSoFar);
+      } else if (pass == 1) {
+        category = m_playSoFarCategory[static_cast<std::size_t>(i)];
+      } else {
+        mBuildTestDeal(i, deal);
+        category = mCheckPreparedAuctionFit(deal, seatSettled);
+      }
       // A category outside 0..2 is a fault of the test.
       if (category < 0 || category > 2) throw std::out_of_range("CFixedLenVec3::operator[]");
       record.category = category;

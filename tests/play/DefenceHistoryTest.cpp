@@ -176,6 +176,16 @@ TEST(DefenderAgreementsTest, ALaterLeadIsJudgedFromTheSampledHandOfItsMoment) {
     clubsSettled[CLUBS] = true;
     TFourHands again = SampledDeal(c.west, c.south);
     EXPECT_EQ(x.mCheckDefenderAgreements(again, clubsSettled, nullptr), 0) << "a settled suit is not judged";
+    // The sampler runs both replay tests in one replay: the same categories as each on its own.
+    for (const CFixedLenVecSuit4<bool>& s : {settled, clubsSettled}) {
+      TFourHands forPlay = SampledDeal(c.west, c.south), forAgreements = forPlay, forBoth = forPlay;
+      const int play = x.mCheckPlaySoFar(forPlay, s, nullptr);
+      const int agreements = x.mCheckDefenderAgreements(forAgreements, s, nullptr);
+      int bothAgreements = -1, bothPlay = -1;
+      x.mCheckPreparedReplay(forBoth, s, bothAgreements, bothPlay);
+      EXPECT_EQ(bothAgreements, agreements) << c.west;
+      EXPECT_EQ(bothPlay, play) << c.west;
+    }
   }
 }
 

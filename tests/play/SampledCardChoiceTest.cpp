@@ -226,6 +226,33 @@ TEST(AuctionFit, AnExcessTheKnownCardsShowIsNotHeldAgainstTheSample) {
   }
 }
 
+TEST(AuctionFit, EverySampleOfOneSetUpIsJudgedOnItsOwnHand) {
+  // One set-up for many samples, as the sampler judges them: hands seen before, hands that
+  // differ only in their low cards, and hands of other values, in turn.
+  const sFitCase kCases[] = {
+      {"AKQJ.A32.J32.432", "...", 0}, {"AK32.532.632.432", "...", 2}, {"AKQJ.532.632.432", "...", 1},
+      {"AKQJ.A32.J32.432", "...", 0}, {"AK42.542.632.432", "...", 2}, {"AKQ2.532.632.432", "...", 1},
+      {"AKQJ.A54.J32.432", "...", 0}, {"AKQJ.J32.632.432", "...", 0},
+  };
+  sSampleBench b;
+  b.alternatives[WEST].mAddAlternative(CMeaning());
+  b.alternatives[EAST].mAddAlternative(Points(12, 14));
+  CSampledCardChoice& x = b.Make(SOUTH, BID(1, NOTRUMP), SOUTH);
+  x.m_nHiddenSeat0 = WEST;
+  x.m_nHiddenSeat1 = EAST;
+  TFourHands deal;
+  deal[NORTH] = Hand("K32.KJ2.K432.432");
+  deal[SOUTH] = Hand("AQ4.A43.J65.J65");
+  deal[WEST] = Hand("T98.T98.T987.T98");
+  deal[EAST] = Hand(kCases[0].east);
+  x.mPrepareAuctionFit(deal, sHand(), sHand(), sHand(), sHand());
+  const CFixedLenVec2<CFixedLenVecSuit4<bool>> settled{CFixedLenVecSuit4<bool>(false)};
+  for (const sFitCase& c : kCases) {
+    deal[EAST] = Hand(c.east);
+    EXPECT_EQ(x.mCheckPreparedAuctionFit(deal, settled), c.want) << c.east;
+  }
+}
+
 TEST(AuctionFit, AHandWithoutAlternativesFitsNothing) {
   sSampleBench b;
   b.alternatives[WEST].mAddAlternative(CMeaning());
