@@ -110,6 +110,14 @@ sCard CDefenderPlaySituation::mComputeDefendersPlay(sCard& card, std::vector<int
   const int real = m_myHand->m_holdings[u];
   const int r = RealCardOf(mine(u), real, k);
   const int allowed = ChooseDefenderCardsInSuit(mAgreementInput(u));
+  // A lead from the top of the suit cashes a sure trick: the agreements choose which top card
+  // (the ace or the king from A K), never a small card in its place, which would give declarer a
+  // trick with his queen.
+  if (m_cardsInTrick == 0 && (mine(u) & ACE)) {
+    int tops = 0;
+    for (int i = 1; i <= TopSequenceLength(mine(u)); ++i) tops |= CUt::mNthHighestCard(i, real);
+    if ((r & tops) && !(allowed & tops)) return card = sCard{u, r};
+  }
   return card = sCard{u, Reconcile(allowed, r, real)};
 }
 

@@ -82,6 +82,29 @@ TEST(DefenderCard, BehindADummyWithoutEntriesTheAceIsHeldUpWhenDummyLeadsItsHono
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "C2");
 }
 
+TEST(DefenderCard, TopTricksThatSetTheContractAreCashedWhateverTheLengthLeadsAgree) {
+  // East won the diamond ace against 5 notrump; the heart ace and king set it, and the rules
+  // cash them. The pair's lead from A K x x and A K x x x (fourth best) is for setting up a long
+  // suit: it must not turn the cash into a small card that lets dummy's queen win.
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* south;
+    const char* west;
+  } cases[] = {
+      {"A K fourth", "5432.AK85..5432", "76.643.654.9876", "JT98.T92.T98.JT"},
+      {"A K fifth", "5432.AK852..432", "76.643.54.98765", "JT98.T9.T986.JT"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(5, NOTRUMP), S);
+    t.mHands("AKQ.QJ7.KQJ.AKQ", c.east, c.south, c.west);
+    t.mTrick({"D7", "D2", "DA", "D3"});
+    ASSERT_EQ(t.mSituation(E)->m_defenderExcess, -1) << c.name;
+    const std::string card = CardText(t.mDefendersCard(E));
+    EXPECT_TRUE(card == "HA" || card == "HK") << c.name << ": " << card;
+  }
+}
+
 struct OwnRecordCase {
   const char* name;
   const char* westHand;  // West's hand after the opening lead
