@@ -173,6 +173,28 @@ TEST(DefenderSignals, ALowerCardAfterASpotLeadIsHighLowOnlyWhereThePairsLeadsFro
   }
 }
 
+TEST(DefenderSignals, PartnersHighCardUnderTheLeadAsksForNothingWhenPartnerCanHoldNoCardAboveThePlayersLowest) {
+  // West led the spade 9 into dummy's K J x x x; East played the 8, high from 8 6, and declarer
+  // won the ace. With Q T 7 left West sees every spade partner may hold (the 6 or the 2) below his
+  // own: the 8 tells of no high card, and a spade would only lead into dummy's tenace. With
+  // Q T 5 partner may hold the 6 over the 5, and the 8 still encourages.
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* west;
+    int want;
+  } cases[] = {
+      {"nothing above", "KJ53.JT6532..97", "QT7.KQ7.AQ7.Q82", SIG_NONE},
+      {"the six above the five", "KJ73.JT6532..97", "QT5.KQ7.AQ7.Q82", SIG_ENCOURAGING},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, DIAMONDS), S);
+    t.mHands(c.north, "6.A84.T42.AKJ65", "2.9.KJ98653.T43", c.west);
+    t.mTrick({"S9", "S4", "S8", "SA"});
+    EXPECT_EQ(t.mSituation(W)->m_aPartnerSignal[SPADES], c.want) << c.name;
+  }
+}
+
 // --- Lead rules -------------------------------------------------------------------------------
 
 TEST(DefenderLeadSuit, ASureTrickScoresAsOneWhileTheDefenceStillNeedsTricks) {
