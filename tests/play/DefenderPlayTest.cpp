@@ -210,6 +210,29 @@ TEST(DefenderLeadSuit, ASureTrickScoresAsOneWhileTheDefenceStillNeedsTricks) {
   EXPECT_GE(score, 80);
 }
 
+TEST(DefenderLeadSuit, ALoneAceWaitsWhileTheDefenceNeedsMoreThanTwoTricksFromElsewhere) {
+  // East won the diamond ace and holds the club ace behind dummy's K Q 9 3. Against 5 spades the
+  // defence needs two more tricks and the ace is one of them: it scores as a sure trick. Against
+  // 4 spades it needs three: cashing the ace now only sets up dummy's king and queen.
+  struct Case {
+    int level;
+    bool cash;
+  } cases[] = {{5, true}, {4, false}};
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(c.level, SPADES), S);
+    t.mHands("987.K43.T8.KQ93", "65.QJT9.J9.A876", "AKQJT.A76.65.J2", "432.852.KQ7.T54");
+    t.mTrick({"D2", "D3", "DA", "D4"});
+    auto east = t.mSituation(E);
+    ASSERT_EQ(east->m_defenderExcess, c.level == 5 ? -1 : -2);
+    int score = 20;
+    east->mScoreLeadHistory(CLUBS, score);
+    if (c.cash)
+      EXPECT_GE(score, 80) << c.level << " spades";
+    else
+      EXPECT_LT(score, 80) << c.level << " spades";
+  }
+}
+
 // East won the diamond lead against 1 notrump; the defence needs six more tricks. The heart ace is
 // a sure trick, but cashing it (or leading away from A Q into declarer) only sets up declarer's
 // king; the clubs K Q J 6 4 are the defence's tricks to set up. Before, East led a heart.
