@@ -105,6 +105,27 @@ TEST(DefenderCard, TopTricksThatSetTheContractAreCashedWhateverTheLengthLeadsAgr
   }
 }
 
+TEST(DefenderCard, TheEncouragingCardIsNotASpotThatRanksWithAnHonour) {
+  // West leads a heart against 3 notrump and dummy wins with the singleton ace. East, with
+  // K J 9 6 4 3 behind declarer's Q 8 7, encourages. After the ten is led the nine ranks with
+  // the jack and takes the third round; the six says the same and costs nothing. After the five
+  // the ten is unseen and the nine is a spot like the others.
+  struct Case {
+    const char* west;
+    const char* lead;
+    const char* want;
+  } cases[] = {
+      {"543.52.654.JT92", "HT", "H6"},
+      {"543.T2.654.JT92", "H5", "H9"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands("AKQ2..KQJ2.8765", "876.KJ9643.A3.43", "JT9.Q87.T987.AKQ", c.west);
+    t.mTrick({c.lead, "HA"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)), c.want) << c.lead;
+  }
+}
+
 struct OwnRecordCase {
   const char* name;
   const char* westHand;  // West's hand after the opening lead
