@@ -92,7 +92,9 @@ sCard CDefenderPlaySituation::mComputeDefendersPlay(sCard& card, std::vector<int
     if ((M & ACE) && m >= 2) {
       if (m <= d || (!leading && (u != m_ledSuit || m_winSuit != m_ledSuit))) {
         toStep3 = false;
-      } else if (m > x) {
+      } else if (m > x && (leading || m_winner != mGetPartner())) {
+        // Top cards that cover the suit are cashed from the top; not over partner's winning card,
+        // which would only spend a trick of the suit on partner's.
         const int a = D == 0 ? m : CountAbove(M, CUt::mHighestCard(D));
         const int b = X == 0 ? m : CountAbove(M, CUt::mHighestCard(X));
         if (a >= d && b >= x) k = leading ? ACE : ACE >> (TopSequenceLength(M) - 1);

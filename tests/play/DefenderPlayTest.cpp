@@ -82,6 +82,17 @@ TEST(DefenderCard, BehindADummyWithoutEntriesTheAceIsHeldUpWhenDummyLeadsItsHono
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "C2");
 }
 
+TEST(DefenderCard, TopCardsThatCoverTheSuitDoNotOvertakePartnersWinningCard) {
+  // West led from A 8 6 4 3 against 3 notrump; East won the jack and returns the king. West's
+  // A 8 6 3 cover what dummy's Q T and partner's last spade can hold, but the king is winning:
+  // the ace over it would only spend a spade trick on partner's and let dummy's ten score later.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("QT.K65.AK4.Q876", "2.T984.Q765.43", ".AJ3.T98.AKJ92", "A863.Q72.J32.T5");
+  t.mTrick({"S4", "S9", "SJ", "S5"});
+  t.mTrick({"SK", "S7"});
+  EXPECT_NE(CardText(t.mDefendersCard(W)), "SA");
+}
+
 TEST(DefenderCard, TopTricksThatSetTheContractAreCashedWhateverTheLengthLeadsAgree) {
   // East won the diamond ace against 5 notrump; the heart ace and king set it, and the rules
   // cash them. The pair's lead from A K x x and A K x x x (fourth best) is for setting up a long
