@@ -243,25 +243,36 @@ TEST(DefenderLeadSuit, ASureTrickScoresAsOneWhileTheDefenceStillNeedsTricks) {
 }
 
 TEST(DefenderLeadSuit, ALoneAceWaitsWhileTheDefenceNeedsMoreThanTwoTricksFromElsewhere) {
-  // East won the diamond ace and holds the club ace behind dummy's K Q 9 3. Against 5 spades the
+  // East won the diamond ace and holds the club ace behind dummy's K Q. Against 5 spades the
   // defence needs two more tricks and the ace is one of them: it scores as a sure trick. Against
-  // 4 spades it needs three: cashing the ace now only sets up dummy's king and queen.
+  // 4 spades it needs three: cashing the ace now only sets up dummy's king and queen. The diamond
+  // K Q do not make up the three when dummy, void in diamonds, ruffs them.
   struct Case {
+    const char* name;
     int level;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
     bool cash;
-  } cases[] = {{5, true}, {4, false}};
+  } cases[] = {
+      {"two needed", 5, "987.K43.T8.KQ93", "65.QJT9.J9.A876", "AKQJT.A76.65.J2", "432.852.KQ7.T54", true},
+      {"three needed", 4, "987.K43.T8.KQ93", "65.QJT9.J9.A876", "AKQJT.A76.65.J2", "432.852.KQ7.T54", false},
+      {"three needed, dummy ruffs the diamonds", 4, "9872.K5432..KQ3", "65.QJT9.KQ9.A87", "AKQJT.A76.65.J4",
+       "43.8.JT87.T9652", false},
+  };
   for (const Case& c : cases) {
     sDefenceTable t(BID(c.level, SPADES), S);
-    t.mHands("987.K43.T8.KQ93", "65.QJT9.J9.A876", "AKQJT.A76.65.J2", "432.852.KQ7.T54");
-    t.mTrick({"D2", "D3", "DA", "D4"});
+    t.mHands(c.north, c.east, c.south, c.west);
+    t.mTrick({"D3", "D2", "DA", "D4"});
     auto east = t.mSituation(E);
-    ASSERT_EQ(east->m_defenderExcess, c.level == 5 ? -1 : -2);
+    ASSERT_EQ(east->m_defenderExcess, c.level == 5 ? -1 : -2) << c.name;
     int score = 20;
     east->mScoreLeadHistory(CLUBS, score);
     if (c.cash)
-      EXPECT_GE(score, 80) << c.level << " spades";
+      EXPECT_GE(score, 80) << c.name;
     else
-      EXPECT_LT(score, 80) << c.level << " spades";
+      EXPECT_LT(score, 80) << c.name;
   }
 }
 
