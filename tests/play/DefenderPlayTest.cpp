@@ -116,6 +116,18 @@ TEST(DefenderCard, TopTricksThatSetTheContractAreCashedWhateverTheLengthLeadsAgr
   }
 }
 
+TEST(DefenderCard, ALeadFromTheTopOfThreeTouchingCardsStaysAnHonourInDeclarersSuit) {
+  // West won the diamond ace against 3 notrump and leads hearts from K Q J 8 7 through declarer,
+  // who bid them. The pair's opening lead in an opponent's suit from K Q J x is the fourth best;
+  // at this trick the eight would let dummy's or declarer's small heart win. The rules' king
+  // stays.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.m_r.shown[S].m_Length[HEARTS].min = 4;
+  t.mHands("765.543.J987.A6", "JT98.2.T54.T987", "AKQ.AT96.KQ.KQJ", "432.KQJ87..5432");
+  t.mTrick({"DA", "D6", "D3", "D2"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "HK");
+}
+
 TEST(DefenderCard, TheEncouragingCardIsNotASpotThatRanksWithAnHonour) {
   // West leads a heart against 3 notrump and dummy wins with the singleton ace. East, with
   // K J 9 6 4 3 behind declarer's Q 8 7, encourages. After the ten is led the nine ranks with
