@@ -149,6 +149,28 @@ TEST(DefenderCard, TheEncouragingCardIsNotASpotThatRanksWithAnHonour) {
   }
 }
 
+TEST(DefenderCard, SecondHandCoversDeclarersJackWithTheQueenFromAceQueenBeforeDummysKing) {
+  // Declarer leads the club jack towards dummy's K T 8 5; West holds A Q 9. The queen covers: if
+  // dummy's king takes it, the ace still sits over dummy's ten. The ace on the jack would leave the
+  // queen in front of dummy's K T, to be finessed. With dummy's K Q the ace takes the jack.
+  struct Case {
+    const char* north;
+    const char* south;
+    const char* west;
+    const char* want;
+  } cases[] = {
+      {"AKQ.AK.A65.KT85", "765.76.KQJ7.J62", "432.J43.432.AQ9", "CQ"},
+      {"AKQ.AK.A65.KQ85", "765.76.KQJ7.J62", "432.J43.432.AT9", "CA"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands(c.north, "JT98.98.T98.743", c.south, c.west);
+    t.mTrick({"H2", "H5", "HT", "HQ"});
+    t.mTrick({"CJ"});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)), c.want) << c.north;
+  }
+}
+
 struct OwnRecordCase {
   const char* name;
   const char* westHand;  // West's hand after the opening lead
