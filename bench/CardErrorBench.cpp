@@ -2,20 +2,21 @@
 // that four computer players bid (by the charts; a passed-out deal gets a seeded contract) and
 // play, at play levels 0 and 1. Before every card the bench's own solver (not the table's, whose
 // kept table the engine reads) finds the tricks of every legal card of the seat on turn; a card
-// costs what the best of them takes more than it. Per role (the opening lead, the declaring side,
-// the defenders after the opening lead): the cards, the share of them that cost a trick, the
+// costs what the best of them takes more than it. Per role (the opening lead, the declaring side
+// with its declarer's and dummy's cards apart, the defenders after the opening lead): the cards, the share of them that cost a trick, the
 // tricks lost per deal, and the time per card decision (median, 95th percentile, maximum), with
 // the peak resident memory of the process.
 //
 // Both sides play at the level: every trick, and the opening lead (judged by simulation above
 // level 0).
 //
-// Usage: card_error_bench [deals at level 0 (200)] [deals at level 1 (60)] [first seed (1)] [list|hands]
+// Usage: card_error_bench [deals at level 0 (200)] [deals at level 1 (60)] [first seed (1)] [list|hands|play]
 // With "list" every card that cost a trick is printed too: the level, deal, trick, position in
 // the trick, seat, role, contract, the card, the tricks it leaves, the cards of the trick before
 // it, the best cards, and whether the card is the rules' own or came through the sampled choice
 // (with the samples it scored). "hands" lists them with the four hands as they stood before the
-// card (North, East, South, West; spades, hearts, diamonds, clubs).
+// card (North, East, South, West; spades, hearts, diamonds, clubs). "play" prints each deal whole:
+// the dealer, the auction, the four hands as dealt and every card with the tricks it cost.
 
 #include <algorithm>
 #include <cstdio>
@@ -188,10 +189,28 @@ void ListCostlyCard(int level, int seed, int trick, int position, int seat, int 
   if (hands) PrintHands(*hands);
 }
 
-void RunLevel(int level, int deals, int firstSeed, bool list, bool withHands) {
+void PrintAuction(const CTableSupervisor& t) {
+  std::printf("    auction (dealer %c):", "NESW"[t.m_Dealer & 3]);
+  for (int i = 0; i < t.m_CallCount; ++i) {
+    const TCall c = t.m_Calls[i];
+    if (c == PASS)
+      std::printf(" P");
+    else if (c == DOUBLE)
+      std::printf(" X");
+    else if (c == REDOUBLE)
+      std::printf(" XX");
+    else
+      std::printf(" %d%c", c >> 4, "CDHSN"[c % 16]);
+  }
+  std::printf("\n");
+}
+
+void RunLevel(int level, int deals, int firstSeed, bool list, bool withHands, bool wholeDeals) {
   if (deals <= 0) return;
-  sRole roles[3];
+  // The declaring side's cards count again under declarer's hand and dummy's (roles 3 and 4).
+  sRole roles[5];
   roles[0].name = "opening lead", roles[1].name = "declaring side", roles[2].name = "defenders";
+  roles[3].name = "  declarer", roles[4].name = "  dummy";
   sTsHelperArrays exchange;
   CVaskSearch solver(CVaskSearch::kCompactRecordCapacity, CVaskSearch::kCompactSlots);
   int unfinished = 0, oddSteps = 0, overBudget = 0, overBudgetCpu = 0;
@@ -204,6 +223,12 @@ void RunLevel(int level, int deals, int firstSeed, bool list, bool withHands) {
     for (int side = 0; side < 2; ++side) t.m_PairProfiles[side].m_levels.m_openingLeadLevel = level;
     StartDeal(t, exchange, seed);
     solver.mClearTable();
+    if (wholeDeals) {
+      std::printf("deal %d, %d%c by %c\n", seed, t.m_ContractCall >> 4, "CDHSN"[t.m_ContractStrain % 5],
+                  "NESW"[t.m_Declarer & 3]);
+      PrintAuction(t);
+      PrintHands(t.m_CurrentDeal);
+    }
     for (int guard = 0; guard < 80 && t.m_PlayInProgress && t.mGetNextCommand() != CV_SCORE_THIS_DEAL; ++guard) {
       const int trick = t.m_TrickIndex, position = t.m_CardInTrick, seat = t.m_SeatOnTurn;
       if (trick > 12 || seat < 0 || seat > 3) break;
@@ -241,6 +266,24 @@ void RunLevel(int level, int deals, int firstSeed, bool list, bool withHands) {
         ListCostlyCard(level, seed, trick, position, seat, role, t, played, got, cards, tricks, count, best, sampling,
                        withHands ? &handsBefore : nullptr);
       r.lost += best - got;
+      if (role == 1) {
+        sRole& hand = roles[seat == t.m_Declarer ? 3 : 4];
+        ++hand.cards;
+        hand.costly += best > got;
+        hand.lost += best - got;
+        if (count > 1) {
+          hand.micros.push_back(took);
+          hand.cpuMicros.push_back(cpuTook);
+        }
+      }
+      if (wholeDeals) {
+        char text[3];
+        CardText(played, text);
+        if (position == 0) std::printf("    trick %2d:", trick + 1);
+        std::printf(" %c %s", "NESW"[seat], text);
+        if (best > got) std::printf(" (-%d)", best - got);
+        if (position == 3) std::printf("\n");
+      }
       if (count > 1) {
         r.micros.push_back(took);
         r.cpuMicros.push_back(cpuTook);
@@ -268,7 +311,8 @@ void RunLevel(int level, int deals, int firstSeed, bool list, bool withHands) {
   ClearEngineFailures();
   if (unfinished || oddSteps)
     std::printf("  deals not played to the end %d, steps that did not play one card %d\n", unfinished, oddSteps);
-  for (sRole& r : roles) {
+  for (const int i : {0, 1, 3, 4, 2}) {
+    sRole& r = roles[i];
     std::printf("  %-15s %6lld cards  %5.1f%% cost a trick  %5.2f tricks lost a deal", r.name, r.cards,
                 r.cards ? 100.0 * static_cast<double>(r.costly) / static_cast<double>(r.cards) : 0.0,
                 static_cast<double>(r.lost) / deals);
@@ -288,9 +332,10 @@ int main(int argc, char** argv) {
   InstallDoubleDummySolver();
   InstallCardPlayEngine();
   const bool withHands = argc > 4 && std::string(argv[4]) == "hands";
+  const bool wholeDeals = argc > 4 && std::string(argv[4]) == "play";
   const bool list = withHands || (argc > 4 && std::string(argv[4]) == "list");
-  RunLevel(0, deals0, firstSeed, list, withHands);
-  RunLevel(1, deals1, firstSeed, list, withHands);
+  RunLevel(0, deals0, firstSeed, list, withHands, wholeDeals);
+  RunLevel(1, deals1, firstSeed, list, withHands, wholeDeals);
   std::printf("peak resident memory:%s\n", bench_support::PeakMemory().c_str());
   return 0;
 }

@@ -1017,7 +1017,26 @@ int FollowingCards(const sWork& w) {
       return High(h);
     }
   }
-  if (thirdHand && w.sp.m_primaryPartnersLead != 0) return ThirdHandSignal(w, W, P);
+  if (thirdHand && w.sp.m_primaryPartnersLead != 0) {
+    // A spot that ranks with a higher card of the holding, every card between them gone (the
+    // nine of K J 9 once the ten is led), is as good as that card for winning: it is kept, and the
+    // signal is given with the other spots.
+    int gone = in.cardsPlayed;
+    for (int i = 0; i < k; ++i) {
+      const sCard& c = (*in.playRecord)(in.tricksDone, i);
+      if (c.m_suit == w.suit) gone |= c.m_mask;
+    }
+    int level = 0;
+    for (int rest = P; rest != 0; rest &= rest - 1) {
+      const int c = rest & -rest;
+      int above = c << 1;
+      while (above < ACE && (gone & above)) above <<= 1;
+      if (above != (c << 1) && (h & above) && !(P & above)) level |= c;
+    }
+    W |= level;
+    P &= ~level;
+    return ThirdHandSignal(w, W, P);
+  }
   if (thirdHand || Count(P) < 2) return W | P;
   // Signals to an opponent's lead, second and fourth hand.
   if (w.suit == w.trump && w.sp.m_trumpParityToOpponentLead != 0 && !(in.lengthKnown && !w.forceOld)) {

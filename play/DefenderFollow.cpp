@@ -284,8 +284,9 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     return (r >= n - 1 && r >= pl) ? lo : cover;
   }
   if (win == JACK) {
+    // With A Q before dummy's king the queen covers; the ace would leave the queen to be finessed.
     if ((mIsLho() && (m & ACE) && (m | d) >= 0x1C00) || (pl == 0 && (m & ACE)))
-      return m >= 0x1C00 ? QUEEN : ((m & KING) ? KING : ACE);
+      return m >= 0x1C00 ? QUEEN : ((m & KING) ? KING : ((m & QUEEN) && (d & KING)) ? QUEEN : ACE);
     if (Has(m, KING | QUEEN)) return QUEEN;
     if (pl <= 2) return lo;
     if (mIsRho()) {

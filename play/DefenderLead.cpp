@@ -307,11 +307,20 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
     score = 88;
     return;
   }
-  // A sure trick is cashed whether it sets the contract now or the defence still needs more. At
-  // notrump, where no ruff can take it away, one in a suit of four or fewer waits while the defence
-  // still needs tricks: it is an entry, and leading it sets up declarer's honours.
-  if (((mine(s) & ACE) || (out(m_declarer, s) && !(dummy(s) & ACE))) &&
-      (m_defenderExcess >= 0 || !mNotrump() || myLen(s) >= 5)) {
+  // A sure trick is cashed when it sets the contract now, and in a suit contract also while the
+  // defence needs only two more tricks or the defender's own top tricks (in the suits dummy cannot
+  // ruff) make up what it needs. With more to come from elsewhere an early ace only sets up
+  // declarer's kings. At notrump, where no ruff can take it away, one in a suit of four or fewer
+  // waits while the defence still needs tricks: it is an entry, and leading it sets up declarer's
+  // honours.
+  int topTricks = 0;
+  for (int x = 0; x < 4; ++x)
+    if (!mIsTrump(x) && (mine(x) & ACE) && (dummyLen(x) > 0 || dummyTrumpLen() == 0))
+      topTricks += TopSequenceLength(mine(x));
+  const bool cashNow = m_defenderExcess >= 0 ||
+                       (!mNotrump() && (m_defenderExcess >= -1 || topTricks >= 1 - m_defenderExcess)) ||
+                       (mNotrump() && myLen(s) >= 5);
+  if (((mine(s) & ACE) || (out(m_declarer, s) && !(dummy(s) & ACE))) && cashNow) {
     score = (m_trumpsOut > 0 && mDeclarerPossibleLength(m_trump) > 0 && mDeclarerPossibleLength(s) == 0) ? 80 : 96;
   }
 }

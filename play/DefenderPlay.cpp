@@ -92,7 +92,9 @@ sCard CDefenderPlaySituation::mComputeDefendersPlay(sCard& card, std::vector<int
     if ((M & ACE) && m >= 2) {
       if (m <= d || (!leading && (u != m_ledSuit || m_winSuit != m_ledSuit))) {
         toStep3 = false;
-      } else if (m > x) {
+      } else if (m > x && (leading || m_winner != mGetPartner())) {
+        // Top cards that cover the suit are cashed from the top; not over partner's winning card,
+        // which would only spend a trick of the suit on partner's.
         const int a = D == 0 ? m : CountAbove(M, CUt::mHighestCard(D));
         const int b = X == 0 ? m : CountAbove(M, CUt::mHighestCard(X));
         if (a >= d && b >= x) k = leading ? ACE : ACE >> (TopSequenceLength(M) - 1);
@@ -110,6 +112,15 @@ sCard CDefenderPlaySituation::mComputeDefendersPlay(sCard& card, std::vector<int
   const int real = m_myHand->m_holdings[u];
   const int r = RealCardOf(mine(u), real, k);
   const int allowed = ChooseDefenderCardsInSuit(mAgreementInput(u));
+  // A lead from the top of the suit cashes a sure trick, and one from the top of three touching
+  // cards (K Q J) sets up tricks: the agreements choose which card of the run (the ace or the king
+  // from A K), never a small card in its place, which would give declarer a cheap trick.
+  const int run = TopSequenceLength(mine(u));
+  if (m_cardsInTrick == 0 && ((mine(u) & ACE) || run >= 3)) {
+    int tops = 0;
+    for (int i = 1; i <= run; ++i) tops |= CUt::mNthHighestCard(i, real);
+    if ((r & tops) && !(allowed & tops)) return card = sCard{u, r};
+  }
   return card = sCard{u, Reconcile(allowed, r, real)};
 }
 

@@ -143,6 +143,10 @@ void CDefenderPlaySituation::mInterpretPartnerSignals(std::vector<int>*) {
       const int counted = code == SIG_LEAD_PENDING ? spots & ~((card << 1) - 1) : spots & (card - 1);
       const int n = CUt::mCardsHeld(counted);
       m_aPartnerSignal[u] = n < (CUt::mCardsHeld(spots) + 1) / 2 ? SIG_NONE : SIG_ENCOURAGING;
+      // Partner's card under the player's lead speaks of partner's high cards: once every card
+      // partner may still hold is below the player's lowest, it asks for nothing.
+      if (code == SIG_PLAY_PENDING && mine(u) != 0 && unseen(u) < CUt::mLowestCard(mine(u)))
+        m_aPartnerSignal[u] = SIG_NONE;
     } else {
       m_aPartnerSignal[u] = code;
       if (code == SIG_HIGH_LOW && card <= JACK && !mNotrump() && out(partner, m_trump)) m_aPartnerSignal[u] = SIG_NONE;

@@ -82,6 +82,95 @@ TEST(DefenderCard, BehindADummyWithoutEntriesTheAceIsHeldUpWhenDummyLeadsItsHono
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "C2");
 }
 
+TEST(DefenderCard, TopCardsThatCoverTheSuitDoNotOvertakePartnersWinningCard) {
+  // West led from A 8 6 4 3 against 3 notrump; East won the jack and returns the king. West's
+  // A 8 6 3 cover what dummy's Q T and partner's last spade can hold, but the king is winning:
+  // the ace over it would only spend a spade trick on partner's and let dummy's ten score later.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("QT.K65.AK4.Q876", "2.T984.Q765.43", ".AJ3.T98.AKJ92", "A863.Q72.J32.T5");
+  t.mTrick({"S4", "S9", "SJ", "S5"});
+  t.mTrick({"SK", "S7"});
+  EXPECT_NE(CardText(t.mDefendersCard(W)), "SA");
+}
+
+TEST(DefenderCard, TopTricksThatSetTheContractAreCashedWhateverTheLengthLeadsAgree) {
+  // East won the diamond ace against 5 notrump; the heart ace and king set it, and the rules
+  // cash them. The pair's lead from A K x x and A K x x x (fourth best) is for setting up a long
+  // suit: it must not turn the cash into a small card that lets dummy's queen win.
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* south;
+    const char* west;
+  } cases[] = {
+      {"A K fourth", "5432.AK85..5432", "76.643.654.9876", "JT98.T92.T98.JT"},
+      {"A K fifth", "5432.AK852..432", "76.643.54.98765", "JT98.T9.T986.JT"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(5, NOTRUMP), S);
+    t.mHands("AKQ.QJ7.KQJ.AKQ", c.east, c.south, c.west);
+    t.mTrick({"D7", "D2", "DA", "D3"});
+    ASSERT_EQ(t.mSituation(E)->m_defenderExcess, -1) << c.name;
+    const std::string card = CardText(t.mDefendersCard(E));
+    EXPECT_TRUE(card == "HA" || card == "HK") << c.name << ": " << card;
+  }
+}
+
+TEST(DefenderCard, ALeadFromTheTopOfThreeTouchingCardsStaysAnHonourInDeclarersSuit) {
+  // West won the diamond ace against 3 notrump and leads hearts from K Q J 8 7 through declarer,
+  // who bid them. The pair's opening lead in an opponent's suit from K Q J x is the fourth best;
+  // at this trick the eight would let dummy's or declarer's small heart win. The rules' king
+  // stays.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.m_r.shown[S].m_Length[HEARTS].min = 4;
+  t.mHands("765.543.J987.A6", "JT98.2.T54.T987", "AKQ.AT96.KQ.KQJ", "432.KQJ87..5432");
+  t.mTrick({"DA", "D6", "D3", "D2"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "HK");
+}
+
+TEST(DefenderCard, TheEncouragingCardIsNotASpotThatRanksWithAnHonour) {
+  // West leads a heart against 3 notrump and dummy wins with the singleton ace. East, with
+  // K J 9 6 4 3 behind declarer's Q 8 7, encourages. After the ten is led the nine ranks with
+  // the jack and takes the third round; the six says the same and costs nothing. After the five
+  // the ten is unseen and the nine is a spot like the others.
+  struct Case {
+    const char* west;
+    const char* lead;
+    const char* want;
+  } cases[] = {
+      {"543.52.654.JT92", "HT", "H6"},
+      {"543.T2.654.JT92", "H5", "H9"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands("AKQ2..KQJ2.8765", "876.KJ9643.A3.43", "JT9.Q87.T987.AKQ", c.west);
+    t.mTrick({c.lead, "HA"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)), c.want) << c.lead;
+  }
+}
+
+TEST(DefenderCard, SecondHandCoversDeclarersJackWithTheQueenFromAceQueenBeforeDummysKing) {
+  // Declarer leads the club jack towards dummy's K T 8 5; West holds A Q 9. The queen covers: if
+  // dummy's king takes it, the ace still sits over dummy's ten. The ace on the jack would leave the
+  // queen in front of dummy's K T, to be finessed. With dummy's K Q the ace takes the jack.
+  struct Case {
+    const char* north;
+    const char* south;
+    const char* west;
+    const char* want;
+  } cases[] = {
+      {"AKQ.AK.A65.KT85", "765.76.KQJ7.J62", "432.J43.432.AQ9", "CQ"},
+      {"AKQ.AK.A65.KQ85", "765.76.KQJ7.J62", "432.J43.432.AT9", "CA"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands(c.north, "JT98.98.T98.743", c.south, c.west);
+    t.mTrick({"H2", "H5", "HT", "HQ"});
+    t.mTrick({"CJ"});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)), c.want) << c.north;
+  }
+}
+
 struct OwnRecordCase {
   const char* name;
   const char* westHand;  // West's hand after the opening lead
@@ -150,6 +239,28 @@ TEST(DefenderSignals, ALowerCardAfterASpotLeadIsHighLowOnlyWhereThePairsLeadsFro
   }
 }
 
+TEST(DefenderSignals, PartnersHighCardUnderTheLeadAsksForNothingWhenPartnerCanHoldNoCardAboveThePlayersLowest) {
+  // West led the spade 9 into dummy's K J x x x; East played the 8, high from 8 6, and declarer
+  // won the ace. With Q T 7 left West sees every spade partner may hold (the 6 or the 2) below his
+  // own: the 8 tells of no high card, and a spade would only lead into dummy's tenace. With
+  // Q T 5 partner may hold the 6 over the 5, and the 8 still encourages.
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* west;
+    int want;
+  } cases[] = {
+      {"nothing above", "KJ53.JT6532..97", "QT7.KQ7.AQ7.Q82", SIG_NONE},
+      {"the six above the five", "KJ73.JT6532..97", "QT5.KQ7.AQ7.Q82", SIG_ENCOURAGING},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, DIAMONDS), S);
+    t.mHands(c.north, "6.A84.T42.AKJ65", "2.9.KJ98653.T43", c.west);
+    t.mTrick({"S9", "S4", "S8", "SA"});
+    EXPECT_EQ(t.mSituation(W)->m_aPartnerSignal[SPADES], c.want) << c.name;
+  }
+}
+
 // --- Lead rules -------------------------------------------------------------------------------
 
 TEST(DefenderLeadSuit, ASureTrickScoresAsOneWhileTheDefenceStillNeedsTricks) {
@@ -163,6 +274,40 @@ TEST(DefenderLeadSuit, ASureTrickScoresAsOneWhileTheDefenceStillNeedsTricks) {
   int score = 20;
   east->mScoreLeadHistory(CLUBS, score);
   EXPECT_GE(score, 80);
+}
+
+TEST(DefenderLeadSuit, ALoneAceWaitsWhileTheDefenceNeedsMoreThanTwoTricksFromElsewhere) {
+  // East won the diamond ace and holds the club ace behind dummy's K Q. Against 5 spades the
+  // defence needs two more tricks and the ace is one of them: it scores as a sure trick. Against
+  // 4 spades it needs three: cashing the ace now only sets up dummy's king and queen. The diamond
+  // K Q do not make up the three when dummy, void in diamonds, ruffs them.
+  struct Case {
+    const char* name;
+    int level;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    bool cash;
+  } cases[] = {
+      {"two needed", 5, "987.K43.T8.KQ93", "65.QJT9.J9.A876", "AKQJT.A76.65.J2", "432.852.KQ7.T54", true},
+      {"three needed", 4, "987.K43.T8.KQ93", "65.QJT9.J9.A876", "AKQJT.A76.65.J2", "432.852.KQ7.T54", false},
+      {"three needed, dummy ruffs the diamonds", 4, "9872.K5432..KQ3", "65.QJT9.KQ9.A87", "AKQJT.A76.65.J4",
+       "43.8.JT87.T9652", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(c.level, SPADES), S);
+    t.mHands(c.north, c.east, c.south, c.west);
+    t.mTrick({"D3", "D2", "DA", "D4"});
+    auto east = t.mSituation(E);
+    ASSERT_EQ(east->m_defenderExcess, c.level == 5 ? -1 : -2) << c.name;
+    int score = 20;
+    east->mScoreLeadHistory(CLUBS, score);
+    if (c.cash)
+      EXPECT_GE(score, 80) << c.name;
+    else
+      EXPECT_LT(score, 80) << c.name;
+  }
 }
 
 // East won the diamond lead against 1 notrump; the defence needs six more tricks. The heart ace is
