@@ -99,7 +99,8 @@ Desc& NotrumpLengths(Desc& d, int o) {
 
 CEngineCallInfo OneNotrumpOvercall(const Ctx& c) {
   Desc d;
-  d.Show(NOTRUMP).Hcp(16, 18).StopMin(c.m_openingStrain, 2);
+  // 16-18 HCP, or 15 with the ace or king (or a guarded queen) in the opener's suit.
+  d.Show(NOTRUMP).Hcp(15, 18).StopMin(c.m_openingStrain, 2);
   return Record(k1NT).Code(8).Add(NotrumpLengths(d, c.m_openingStrain));
 }
 
@@ -121,6 +122,43 @@ CEngineCallInfo TakeoutDouble(const Ctx& c) {
   return r;
 }
 
+// With a broad profile the simple overcall is read as the tree's strength test makes it, by our
+// riskiness r: one alternative per route of the test (HCP standing in for the adjusted count).
+CEngineCallInfo BroadSimpleOvercall(TCall call, int s, int level, int r) {
+  Record rec(call);
+  rec.Code(20);
+  auto alt = [&](int len) {
+    Desc d;
+    d.Show(s).LenMin(s, len);
+    return d;
+  };
+  if (level == 1) {
+    rec.Add(alt(5).TpMin(13 - r));
+    rec.Add(alt(6).HcpMin(10 - r));
+    rec.Add(alt(5).HcpMin(10 - r).SHcpMin(s, 5));
+    rec.Add(alt(5).HcpMin(11 - r).HonMin(s, 2));
+    rec.Add(alt(5).HcpMin(12 - r));
+  } else if (r == 2) {
+    rec.Add(alt(5).TpMin(13));
+    rec.Add(alt(6).HcpMin(10));
+    rec.Add(alt(5).HcpMin(10).SHcpMin(s, 1));
+  } else if (r == -2) {
+    rec.Add(alt(5).TpMin(16));
+    rec.Add(alt(5).TpMin(15).SHcpMin(s, 2).HonMin(s, 2));
+    rec.Add(alt(6).HcpMin(13).SHcpMin(s, 2));
+    rec.Add(alt(5).HcpMin(14).SHcpMin(s, 1));
+  } else {
+    if (r < -1 || r > 1) r = 0;
+    rec.Add(alt(5).TpMin(15 - r));
+    rec.Add(alt(5).TpMin(14 - r).SHcpMin(s, 2).HonMin(s, 2));
+    rec.Add(alt(6).HcpMin(11 - r).SHcpMin(s, 2));
+    rec.Add(alt(5).HcpMin(12 - r).SHcpMin(s, 2).HonMin(s, 2));
+    rec.Add(alt(5).HcpMin(13 - r).SHcpMin(s, 1));
+    rec.Add(alt(6).HcpMin(10 - r).SHcpMin(s, 6));
+  }
+  return rec;
+}
+
 CEngineCallInfo SimpleOvercall(const Ctx& c, TCall call) {
   const int level = LevelOf(call), s = StrainOf(call), risk = c.m_ourProfile->m_overcallingRiskiness;
   Desc d;
@@ -128,7 +166,7 @@ CEngineCallInfo SimpleOvercall(const Ctx& c, TCall call) {
   if (level == 1 && c.Ours().mFourCardOvercallsIsOn() && !c.Broad()) {
     d.LenMin(s, 4).HonMin(s, 2).SHcpMin(s, 5).TpMin(10);
   } else if (c.Broad()) {
-    d.LenMin(s, 5).HonMin(s, level == 1 ? 1 : 2).TpMin(level + (risk >= 1 ? 10 : risk == -2 ? 12 : 11));
+    return BroadSimpleOvercall(call, s, level, risk);
   } else {
     d.LenMin(s, 5);
     const bool one = level == 1;

@@ -1527,7 +1527,7 @@ void NewSuits(const Call& k, CMeaning& m, CEngineCallInfo& r) {
   // A one-level new suit over RHO's pass is bid from 5 total points, the tree's floor for any
   // response.
   if (c.RhoPassed() && call < k1NT && m.m_TP.min == 6) m.m_TP.min = 5;
-  CMeaning m2 = m, m3 = m, m4 = m;
+  CMeaning m2 = m, m3 = m, m4 = m, m5 = m;
   const bool negDoubles = cv.mNegativeDoublesIsOn();
   if (call >= BID(2, HEARTS)) {
     N(m).LenMin(s, 5);
@@ -1615,10 +1615,14 @@ void NewSuits(const Call& k, CMeaning& m, CEngineCallInfo& r) {
     N(m4).LenMax(CLUBS, 4);
     if (flag)
       for (CMeaning* x : {&m, &m2, &m3}) N(*x).LenMax(major, o == HEARTS ? 3 : 4);
+    // Or the delayed raise: support that no raise shows (more than a limit raise, or a limit
+    // raise where the jump raise forces) waits in the longer minor, three cards or more.
+    N(m5).LenMin(o, 3).LenMin(s, 3);
     r.mSetMeaning(m);
     r.mOr(m2);
     r.mOr(m3);
     r.mOr(m4);
+    r.mOr(m5);
     if (!flag && o == HEARTS) {
       CMeaning b;
       N(b).LenMin(SPADES, 4).TpMax(13).HcpMax(12);

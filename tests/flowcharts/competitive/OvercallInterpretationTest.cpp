@@ -42,18 +42,26 @@ TEST(OvercallInterpretation, PassTheNotrumpOvercallTheDoubleAndSimpleOvercalls) 
       {"pass over a one-level suit", Plain(), "1D", "P", "code 0 | hcp0-18 || 17 denied"},
       {"pass over 1C: no two-level entries", Plain(), "1C", "P", "code 0 | hcp0-18 || 17 denied"},
       {"pass over 2H: unconstrained", Plain(), "2H", "P", "code 0 | any"},
+      // 1NT from 15 HCP: the tree adds one for the ace or king (or a guarded queen) in the
+      // opener's suit.
       {"1NT over 1S: both majors up to five", Plain(), "1S", "1NT",
-       "code 8 | hcp16-18 C2-5 D2-5 H2-5 S2-5 Sstop2-3 shows NT"},
+       "code 8 | hcp15-18 C2-5 D2-5 H2-5 S2-5 Sstop2-3 shows NT"},
       {"1NT over 1C: both majors up to four", Plain(), "1C", "1NT",
-       "code 8 | hcp16-18 C2-5 Cstop2-3 D2-5 H2-4 S2-4 shows NT"},
+       "code 8 | hcp15-18 C2-5 Cstop2-3 D2-5 H2-4 S2-4 shows NT"},
       {"double of 1H", Plain(), "1H", "X",
        "code 24 desc 5 | tp18-37 hcp16-37 | hcp19-37 C2-5 D2-5 H2-4 Hstop2-3 S2-4 | tp13-37 hcp10-37 C3-5 D3-5 H0-3 "
        "S3-5 shows C shows D shows S"},
       {"four-card 1S over 1C, exact", With({{FOUR_CARD_OVERCALLS, IS_ON}}).Exact(), "1C", "1S",
        "code 20 | tp10-37 S4-13 Shcp5-10 Shon2-5 shows S"},
+      // Broad: five cards, one alternative per route of the tree's strength test (13 total points
+      // less r; 10 HCP less r with six cards or five of the suit's points; 11 with two honours;
+      // 12 on any five cards); it was read from 12 total points with an honour.
       {"the same, broad: five cards", With({{FOUR_CARD_OVERCALLS, IS_ON}}), "1C", "1S",
-       "code 20 | tp12-37 S5-13 Shon1-5 shows S"},
-      {"2H over 1S, broad, riskiness -2", Plain().Risk(-2, 0), "1S", "2H", "code 20 | tp14-37 H5-13 Hhon2-5 shows H"},
+       "code 20 | tp13-37 S5-13 shows S | hcp10-37 S6-13 shows S | hcp10-37 S5-13 Shcp5-10 shows S | hcp11-37 S5-13 "
+       "Shon2-5 shows S | hcp12-37 S5-13 shows S"},
+      {"2H over 1S, broad, riskiness -2", Plain().Risk(-2, 0), "1S", "2H",
+       "code 20 | tp16-37 H5-13 shows H | tp15-37 H5-13 Hhcp2-10 Hhon2-5 shows H | hcp13-37 H6-13 Hhcp2-10 shows H | "
+       "hcp14-37 H5-13 Hhcp1-10 shows H"},
       {"2H over 1S, exact, riskiness 0", Plain().Exact(), "1S", "2H",
        "code 20 | tp13-37 hcp10-37 H5-13 Hhcp3-10 Hhon2-5 shows H"},
       {"1S over 1D, exact, riskiness 1", Plain().Exact().Risk(1, 0), "1D", "1S",

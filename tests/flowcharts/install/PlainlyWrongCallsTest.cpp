@@ -201,8 +201,10 @@ TEST(PlainlyWrongCalls, WeakUnbalancedMajorHandsTransferOver1NT) {
 // for a slam auction and bid controls.
 TEST(PlainlyWrongCalls, TheCueRaiseOfAnOvercallStartsNoControlBidding) {
   const WrongCallCase cases[] = {
-      {"four hearts after the cue", SA, {}, "1C 1H P 2C P 2H P", "KQ4.KJ86.Q875.K6", "4H"},
-      {"three spades after the cue", SA, {}, "1D 1S P 2D P 2S P", "KJ5.A84.Q63.KJ72", "4S"},
+      // The one-level overcall is read from 10 total points as the tree bids it, so opposite the
+      // minimum rebid these hands invite (they bid game while it was read from 12).
+      {"four hearts after the cue", SA, {}, "1C 1H P 2C P 2H P", "KQ4.KJ86.Q875.K6", "3H"},
+      {"three spades after the cue", SA, {}, "1D 1S P 2D P 2S P", "KJ5.A84.Q63.KJ72", "3S"},
   };
   for (const WrongCallCase& c : cases) {
     const sChartReport r = ChooseFor(c);

@@ -1,0 +1,97 @@
+// Calls of one chart node each whose interpretation left out the hand that made them, a table of
+// hands per node with the auction and the call the registry's chart makes on the system's whole
+// convention card: the call stays, and now fits its reading (the fit check of the chart bench).
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "profile/BiddingConventionTables.h"
+#include "tests/flowcharts/bench/ChartBench.h"
+
+namespace {
+
+using namespace ConvValue;
+using chart_bench::CChartBench;
+using chart_bench::sChartReport;
+
+struct NodeCase {
+  const char* what;
+  int system;
+  const char* auction;  // dealer North; the hand is the seat on turn
+  const char* hand;     // spades first
+  const char* call;
+};
+
+void Check(const char* node, const std::vector<NodeCase>& cases) {
+  for (const NodeCase& c : cases) {
+    CChartBench bench;
+    bench.System(c.system);
+    for (int p = 0; p < 2; ++p) bench.Profile(p).m_biddingConventions.mResetForSystem(c.system);
+    bench.Auction(c.auction);
+    const sChartReport r = bench.Choose(c.hand);
+    EXPECT_EQ(r.mLeaf(), node) << c.what;
+    EXPECT_EQ(r.mCallText(), c.call) << c.what << " (" << r.mLeaf() << ")";
+    EXPECT_EQ(r.misfit, "") << c.what << " (" << r.mLeaf() << ")";
+  }
+}
+
+// After LHO's opening and RHO's response a strong hand without a good call passes; the pass was
+// read as at most 14 total points.
+TEST(ChartCallFit, APassOverTheOpponentsOpeningAndResponseHoldsAnyStrength) {
+  Check("Solo/Pass", {
+                         {"15 HCP, four spades, over 1C-1H", STANDARD_AMERICAN, "1C P 1H", "KJ54.A5.A53.K852", "P"},
+                         {"15 HCP flat over 1C-1S", STANDARD_AMERICAN, "1C P 1S", "K4.AQ3.KJ52.QT84", "P"},
+                         {"16 HCP over the raise 1S-2S", STANDARD_AMERICAN, "1S P 2S", "AQ4.K5.KJ62.QJ73", "P"},
+                         {"18 HCP, four trumps over 1H-2H", LA_MAJEURE, "1H P 2H", "T.AKT6.KJ4.AK653", "P"},
+                         {"17 HCP over 1S-1NT", PRECISION, "1S P 1NT", "T753.AKJ8.AT3.KQ", "P"},
+                     });
+}
+
+// The 1NT overcall counts one point more for the ace or king (or a guarded queen) in the opener's
+// suit, so it is made on 15 HCP; it was read from 16.
+TEST(ChartCallFit, TheNotrumpOvercallIsReadFromFifteenHcpWithTheStop) {
+  Check("Overcall/1NT", {
+                            {"15 HCP, the ace and queen of diamonds", STANDARD_AMERICAN, "1D", "Q7.A87.Q875.AQJ5", "1NT"},
+                            {"15 HCP, the king of hearts", STANDARD_AMERICAN, "1H", "AJ5.KQ3.K872.Q54", "1NT"},
+                            {"15 HCP, the king of diamonds", SAYC, "P 1D", "AKQ3.43.K432.KT4", "1NT"},
+                        });
+}
+
+// The simple overcall is made by the routes of the strength test (10 HCP with a good five-card
+// suit at the one level, 10 with a good six-card suit at the two, 14 HCP on a five-card suit with
+// one honour); it was read from 12 and 13 total points with honours.
+TEST(ChartCallFit, TheSimpleOvercallIsReadAsTheStrengthTestMakesIt) {
+  Check("Overcall/DorviSimpleOvercall",
+        {
+            {"1S on 11 total points, ace-queen-ten fifth", STANDARD_AMERICAN, "P P 1C", "AQT64.862.A92.T2", "1S"},
+            {"1S on 11 total points, king-queen-jack fifth", STANDARD_AMERICAN, "1D", "KQJ84.763.A52.84", "1S"},
+            {"2C on 12 total points, six clubs", TWO_OVER_ONE, "1H", "85.42.AT8.AQT654", "2C"},
+            {"2C on 14 HCP, ace fifth", LA_MAJEURE, "P P 1H", "J9.QJ2.AQ4.A9765", "2C"},
+        });
+}
+
+// Below invitational HCP the pass and the weak two-level bid over 1NT are made whatever the
+// total points short of game values; they were read to the HCP bound.
+TEST(ChartCallFit, TheWeakResponsesToOneNotrumpHoldTotalPointsShortOfGame) {
+  Check("RespNT/1NTPass5", {
+                               {"2H, 6 HCP and 8 total points", STANDARD_AMERICAN, "P P 1NT P", "94.QJ762.J852.Q5", "2H"},
+                               {"2H opposite 12-14, 11 total points", ACOL, "P 1NT P", "A832.QJ864.Q74.4", "2H"},
+                               {"pass, seven clubs and Stayman", TWO_OVER_ONE, "1NT P", "K3.J84.9.QT87654", "P"},
+                           });
+}
+
+// Support that no raise shows (a limit raise where the jump raise forces, or more than the raises
+// hold) waits in the longer minor, of three cards or more; the new minor was read as denying it.
+TEST(ChartCallFit, TheNewMinorOverAMajorMayHoldTheDelayedRaise) {
+  Check("RespSuit/1XPassNT9",
+        {
+            {"four hearts, 12 total points, forcing jump raises", STANDARD_AMERICAN, "1H P", "A54.A873.K9.9652", "2C"},
+            {"five hearts, 16 total points", ACOL, "1H P", "K2.AKT63.KJ95.97", "2D"},
+            {"three spades, 15 HCP, three-card clubs", SAYC, "P 1S P", "K84.AK75.QT3.K42", "2C"},
+            {"four spades, 20 HCP, three-card clubs", FORUM_D, "1S P", "KQ52.J64.KQ5.AKQ", "2C"},
+            {"four hearts, 17 HCP", FORUM_D, "1H P", "82.KQ74.AK5.AJ73", "2C"},
+        });
+}
+
+}  // namespace
