@@ -31,8 +31,13 @@ void DenyOverSuit(const Ctx& c, Record& r) {
   // 12 otherwise, a singleton honour other than the ace left out; shortness points do not count.
   r.Deny(Desc().LenMax(o, 1).OthersLen(o, 4, 4).HcpMin(13));
   r.Deny(Desc().LenMax(o, 1).OthersLen(o, 3, 5).HcpMin(15));
-  r.Deny(Desc().LenIs(o, 2).OthersLen(o, 3, 5).TpMin(13));
-  r.Deny(Desc().LenIs(o, 3).OthersLen(o, 3, 5).HcpMin(13).TpMin(13));
+  // With two or three cards there the double counts the HCP outside the suit (an ace or king in
+  // it kept): 12 with 4-4-3 in the others, 13 and 16 HCP with two three-card suits.
+  r.Deny(Desc().LenIs(o, 2).OthersLen(o, 3, 4).HcpMin(15));
+  r.Deny(Desc().LenIs(o, 2).OthersLen(o, 3, 4).HcpMin(12).SHcpMax(o, 0));
+  r.Deny(Desc().LenIs(o, 2).OthersLen(o, 3, 5).HcpMin(16));
+  r.Deny(Desc().LenIs(o, 3).OthersLen(o, 3, 5).HcpMin(16));
+  if (o >= HEARTS) r.Deny(Desc().LenIs(o, 3).OthersLen(o, 3, 5).LenMin(5 - o, 4).HcpMin(15));
   for (int x = CLUBS; x <= SPADES; ++x) {
     if (c.Cheap(x) >= k1NT) continue;
     // The one-level overcall's strength test by our riskiness r: 13 total points less r, 12 HCP

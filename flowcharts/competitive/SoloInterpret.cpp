@@ -312,8 +312,15 @@ CEngineCallInfo FirstCall(const Ctx& c, TCall call) {
   const int s = StrainOf(call), level = LevelOf(call);
   Desc d;
   d.Show(s);
-  if (call < c.m_lastBid + 16)
-    return Record(call).Code(20).Add(d.TpMin(level + 11).HcpMin(level + 8).LenMin(s, level <= 2 ? 5 : level + 3));
+  if (call < c.m_lastBid + 16) {
+    // Or a long suit up to the two level, as the tree's overcall test takes it: six cards with
+    // 7 HCP more than the level.
+    Record r(call);
+    r.Code(20);
+    r.Add(Desc(d).TpMin(level + 11).HcpMin(level + 8).LenMin(s, level <= 2 ? 5 : level + 3));
+    if (level <= 2) r.Add(Desc(d).LenMin(s, 6).HcpMin(level + 7));
+    return r;
+  }
   if (call == c.m_lastBid + 16 && call < k2NT)
     return Record(call).Add(d.TpMin(10).LenMin(s, 6).SHcpMin(s, 5).HonMin(s, 3));
   if (call < k4H) return Record(call).Code(21).Description(61).Add(d.Hcp(3, 10).Tp(7, 12).LenMin(s, level + 4));

@@ -99,7 +99,9 @@ TEST(Solo, WhatConventionalCallsShow) {
       {"no lead-directing doubles: a take-out double", Deal(WEST), "1NT{c1} P 2D{c23}", "X", "code 24 desc 5 | tp15-37 C2-13 D2-13"},
       {"Flannery answered: the double shows the minors", flannery, "2D P 2H", "X", "code 24 desc 5 | tp12-37 hcp10-37 C4-13 D4-13 shows C shows D"},
       {"Flannery answered: 3C natural", flannery, "2D P 2S", "3C", "code 20 | tp13-37 hcp11-37 C5-13 Chon2-5 shows C"},
-      {"Flannery answered: 2S goes on to the natural calls", flannery, "2D P 2H", "2S", "code 20 | tp13-37 hcp10-37 S5-13 shows S"},
+      // The natural overcall has a second reading, six cards from 7 HCP more than the level.
+      {"Flannery answered: 2S goes on to the natural calls", flannery, "2D P 2H", "2S",
+       "code 20 | tp13-37 hcp10-37 S5-13 shows S | hcp9-37 S6-13 shows S"},
       {"Pass", Deal(WEST), "1H P 2H", "P", "code 0 | any"},
       // My own calls earlier (East deals so that South's second call has index 4).
       {"after my Cappelletti 2C a double says nothing", Deal(EAST), "1NT{c1} 2C{c35} X P P", "X", "code 0"},
@@ -162,7 +164,9 @@ TEST(Solo, WhatNaturalCallsShow) {
   // clang-format off
   const std::vector<MeaningCase> cases = {
       // My first call.
-      {"a two-level overcall in fourth seat", Deal(WEST), "1H P P", "2D", "code 20 | tp13-37 hcp10-37 D5-13 shows D"},
+      // Or six cards from 9 HCP, as the tree's overcall test makes it.
+      {"a two-level overcall in fourth seat", Deal(WEST), "1H P P", "2D",
+       "code 20 | tp13-37 hcp10-37 D5-13 shows D | hcp9-37 D6-13 shows D"},
       {"a jump to three over a raise", Deal(WEST), "1H P 2H", "3S", "code 21 desc 61 | tp7-12 hcp3-10 S7-13 shows S"},
       {"a jump to four", Deal(WEST), "1H P 2H", "4S", "code 0 | tp10-37 pt7-26 S7-13 shows S"},
       {"a single jump is weak", Deal(EAST), "1H", "2S", "code 21 desc 61 | tp7-12 hcp3-10 S6-13 shows S"},

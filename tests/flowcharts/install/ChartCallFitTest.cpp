@@ -94,4 +94,29 @@ TEST(ChartCallFit, TheNewMinorOverAMajorMayHoldTheDelayedRaise) {
         });
 }
 
+// In the sandwich seat a six-card suit overcalls at the one or two level from 7 HCP more than
+// the level; it was read from 9 and 10 HCP.
+TEST(ChartCallFit, TheSandwichOvercallOnASixCardSuitIsReadFromItsHcp) {
+  Check("Solo/DorviMakeSimpleOvercall",
+        {
+            {"1H on seven hearts, 8 HCP", STANDARD_AMERICAN, "1C P 1D", "95.AKJ8763.75.85", "1H"},
+            {"1S on seven spades, 8 HCP", STANDARD_AMERICAN, "1D P 1H", "AQJT753.93.J3.98", "1S"},
+            {"2D on seven diamonds, 9 HCP", STANDARD_AMERICAN, "1C P 1S", "3.Q52.AQJ9752.64", "2D"},
+            {"2D on six diamonds, 12 total points", SAYC, "1S P 1NT", "T76.63.KQJ842.A5", "2D"},
+        });
+}
+
+// Without a double the pass over a one-level suit denies only the hands the double's test takes:
+// with two or three cards in the opener's suit and two three-card suits beside it, 16 HCP; it
+// denied 13 total points.
+TEST(ChartCallFit, ThePassOverAnOpeningDeniesOnlyTheDoublesTheTreeMakes) {
+  Check("Overcall/DoubleOrPass",
+        {
+            {"14 HCP, three clubs, 4-3-3 beside", TWO_OVER_ONE, "1C", "AJ8.AQ43.543.KT4", "P"},
+            {"15 HCP, three diamonds", STANDARD_AMERICAN, "1D", "QJ8.Q962.AT8.KQ7", "P"},
+            {"12 HCP, two spades, four-four in the minors", STANDARD_AMERICAN, "P 1C", "A953.AJ8.J764.Q3", "P"},
+            {"14 HCP, three hearts, four clubs", SAYC, "1H", "732.K65.K86.AK32", "P"},
+        });
+}
+
 }  // namespace
