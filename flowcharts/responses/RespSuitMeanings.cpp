@@ -1276,6 +1276,12 @@ bool NotrumpResponses(const Call& k, CMeaning& m, CEngineCallInfo& r, std::vecto
       N(m).LenMax(o, c.RhoPassed() ? 5 : 4);
     else
       N(m).LenMax(o, 2);
+    // The weak 1NT, the last resort below the values of a two-level bid, holds any shape: a long
+    // minor or a six-card major that cannot be bid, a void in partner's suit, long support for
+    // partner's minor.
+    CMeaning anyShape = m;
+    if (c.RhoBidSuit()) N(anyShape).StopMin(c.RhoStrain(), 1);
+    if (IsMinor(o)) anyShape.m_Length[o].max = 13;  // inverted raises leave the weak raise to it
     if (laMajeure && open == BID(1, CLUBS) && c.RhoPassed()) {
       N(m).Len(CLUBS, 3, 4).Len(DIAMONDS, 3, 4).Len(HEARTS, 2, 3).Len(SPADES, 2, 3).Hcp(8, 10);
     } else if (forumD && open == BID(1, CLUBS) && c.RhoPassed()) {
@@ -1296,6 +1302,7 @@ bool NotrumpResponses(const Call& k, CMeaning& m, CEngineCallInfo& r, std::vecto
     if (c.RhoBidSuit()) N(m).StopMin(c.RhoStrain(), 1);
     Marks(r, 8);
     Finish(r, m);
+    r.mOr(anyShape);
     return true;
   }
   auto majorsTwoThree = [&] {

@@ -119,4 +119,16 @@ TEST(ChartCallFit, ThePassOverAnOpeningDeniesOnlyTheDoublesTheTreeMakes) {
         });
 }
 
+// The weak 1NT response is the last resort below the values of a two-level bid, of any shape: a
+// long minor, a six-card major that cannot be bid, a void in partner's major; it was read as
+// balanced.
+TEST(ChartCallFit, TheWeakNotrumpResponseHoldsAnyShape) {
+  Check("RespSuit/1NT", {
+                            {"six clubs, 8 HCP, over 1S", SAYC, "1S P", "83.86.AJ4.K76542", "1NT"},
+                            {"six hearts, 7 HCP, over 1S", SAYC, "1S P", "7.987652.T.AK964", "1NT"},
+                            {"a void in spades, over 1S", STANDARD_AMERICAN, "1S P", "-.QT872.A72.J9872", "1NT"},
+                            {"seven clubs in Acol, over 1S", ACOL, "1S P", "6.Q8.A75.JT98753", "1NT"},
+                        });
+}
+
 }  // namespace
