@@ -1282,6 +1282,7 @@ bool NotrumpResponses(const Call& k, CMeaning& m, CEngineCallInfo& r, std::vecto
     CMeaning anyShape = m;
     if (c.RhoBidSuit()) N(anyShape).StopMin(c.RhoStrain(), 1);
     if (IsMinor(o)) anyShape.m_Length[o].max = 13;  // inverted raises leave the weak raise to it
+    if (acol && !IsMinor(o)) anyShape.m_Length[o].max = 3;  // the raise takes four trumps
     if (laMajeure && open == BID(1, CLUBS) && c.RhoPassed()) {
       N(m).Len(CLUBS, 3, 4).Len(DIAMONDS, 3, 4).Len(HEARTS, 2, 3).Len(SPADES, 2, 3).Hcp(8, 10);
     } else if (forumD && open == BID(1, CLUBS) && c.RhoPassed()) {

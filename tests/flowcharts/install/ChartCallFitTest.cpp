@@ -120,8 +120,8 @@ TEST(ChartCallFit, ThePassOverAnOpeningDeniesOnlyTheDoublesTheTreeMakes) {
 }
 
 // The weak 1NT response is the last resort below the values of a two-level bid, of any shape: a
-// long minor, a six-card major that cannot be bid, a void in partner's major; it was read as
-// balanced.
+// long minor, a six-card major that cannot be bid, a void in partner's major, three trumps where
+// the raise takes four; it was read as balanced.
 TEST(ChartCallFit, TheWeakNotrumpResponseHoldsAnyShape) {
   Check("RespSuit/1NT", {
                             {"six clubs, 8 HCP, over 1S", SAYC, "1S P", "83.86.AJ4.K76542", "1NT"},
@@ -129,6 +129,12 @@ TEST(ChartCallFit, TheWeakNotrumpResponseHoldsAnyShape) {
                             {"a void in spades, over 1S", STANDARD_AMERICAN, "1S P", "-.QT872.A72.J9872", "1NT"},
                             {"seven clubs in Acol, over 1S", ACOL, "1S P", "6.Q8.A75.JT98753", "1NT"},
                         });
+  // In Acol the single raise takes four trumps: the weak 1NT holds three.
+  Check("RespSuit/1XPassNT6", {
+                                  {"Acol, three hearts, 8 HCP", ACOL, "1H P", "K98.A87.JT982.75", "1NT"},
+                                  {"Acol, three spades, 8 HCP", ACOL, "1S P", "KJ2.96.AT42.9762", "1NT"},
+                                  {"Acol, three spades, a singleton club", ACOL, "1S P", "A42.KT942.T542.4", "1NT"},
+                              });
 }
 
 }  // namespace
