@@ -1432,10 +1432,11 @@ bool RaisesAndCueBids(const Call& k, CMeaning& m, CEngineCallInfo& r) {
     } else {
       if (j == 1)
         N(m).LenMin(o, 4).TpMax(10);
+      // The last resort of the one-level responses jumps with four trumps too.
       else if (j == 2 && (laMajeure || forumD))
-        N(m).LenMin(o, 5).Tp(11, 12);
+        N(m).LenMin(o, 4).Tp(11, 12);
       else if (j == 2)  // from 11: the last resort of the one-level responses raises with five trumps
-        N(m).LenMin(o, 5).Tp(11, 16);
+        N(m).LenMin(o, 4).Tp(11, 16);
       else if (j == 3 && laMajeure)
         N(m).LenMin(o, 7).HcpMax(12).TpMin(13);
       else

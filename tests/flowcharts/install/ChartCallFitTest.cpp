@@ -94,6 +94,17 @@ TEST(ChartCallFit, TheNewMinorOverAMajorMayHoldTheDelayedRaise) {
         });
 }
 
+// In partner's minor four trumps past the weak branch jump to three, as five do; they made the
+// single raise, read as at most 10 total points.
+TEST(ChartCallFit, FourTrumpsInPartnersMinorPastTheWeakBranchJump) {
+  Check("RespSuit/1XPassNT9",
+        {
+            {"four diamonds, 12 HCP, 4-3-3-3", TWO_OVER_ONE, "P 1D P", "J62.AKJ.Q853.J54", "3D"},
+            {"four diamonds, 11 HCP", PRECISION, "P 1D P", "Q43.842.AQ87.KT4", "3D"},
+            {"four diamonds, 12 HCP", STANDARD_AMERICAN, "1D P", "K52.Q83.AJ64.Q72", "3D"},
+        });
+}
+
 // In the sandwich seat a six-card suit overcalls at the one or two level from 7 HCP more than
 // the level; it was read from 9 and 10 HCP.
 TEST(ChartCallFit, TheSandwichOvercallOnASixCardSuitIsReadFromItsHcp) {

@@ -142,9 +142,11 @@ TEST(PlainlyWrongCalls, MinorHandsRaisePartnersMinorRatherThanBidAThreeCardSuit)
       {"five diamonds, three clubs, 12 HCP", SA, {}, "1D P", "K4.Q72.AJ875.Q63", "3D"},
       {"five clubs, four diamonds: the new suit", SA, {}, "1C P", "K4.Q72.AJ87.Q963", "1D"},
   });
+  // Four trumps and 12 HCP jump too: the single raise they made was read as at most 10.
   for (const char* hand : {"QT3.753.J72.AKQT", "K32.Q32.J32.AQ32"}) {
     const sChartReport r = ChooseSA({}, "1C P", hand);
-    EXPECT_EQ(r.mCallText(), "2C") << hand << ": four clubs and three diamonds raise";
+    EXPECT_EQ(r.mCallText(), "3C") << hand << ": four clubs and three diamonds raise";
+    EXPECT_EQ(r.misfit, "") << hand;
   }
 }
 

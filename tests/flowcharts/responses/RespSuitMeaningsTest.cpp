@@ -222,9 +222,9 @@ const MeaningCase kRaises[] = {
   {"1H (1S) 3H limit raise plus", {SA, {kLimitPlus}, "1H 1S"}, "3H", "165 d42 a0 1/0", 0, "TP 3-8, H 4-4"},
   {"1H (1S) 4H limit raise plus", {SA, {kLimitPlus}, "1H 1S"}, "4H", "3 d42 a0 1/0", 0, "TP 3-12, H 4-13"},
   {"1H (1S) 2S limit raise plus", {SA, {kLimitPlus}, "1H 1S"}, "2S", "121 d151 F a0 1/0", 0, "TP 10-37, H 3-13, not S"},
-  // From 11 TP: the last resort of the one-level responses raises to three with five trumps.
-  {"1C (P) 3C", {SA, {}, "1C P"}, "3C", "3 d0 a0 1/0", 0, "C 5-13, TP 11-16"},
-  {"1C (P) 3C in La Majeure", {LA_MAJEURE, {}, "1C P"}, "3C", "3 d0 a0 1/0", 0, "C 5-13, TP 11-12"},
+  // From 11 TP: the last resort of the one-level responses raises to three with four trumps or more.
+  {"1C (P) 3C", {SA, {}, "1C P"}, "3C", "3 d0 a0 1/0", 0, "C 4-13, TP 11-16"},
+  {"1C (P) 3C in La Majeure", {LA_MAJEURE, {}, "1C P"}, "3C", "3 d0 a0 1/0", 0, "C 4-13, TP 11-12"},
   {"1C (P) 5C", {SA, {}, "1C P"}, "5C", "3 d0 a0 1/0", 0, "C 5-13, TP 12-37"},
   {"1D (1H) 2H", {SA, {}, "1D 1H"}, "2H", "9 d6 GF a0 1/0", 0, "TP 13-37, not H"},
   {"1D (1H) 2H in La Majeure", {LA_MAJEURE, {}, "1D 1H"}, "2H", "9 d107 F a0 1/0", 0, "HCP 11-15, D 0-5, C 2-4, S 2-3, not H"},
