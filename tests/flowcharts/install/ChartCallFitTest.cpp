@@ -159,4 +159,19 @@ TEST(ChartCallFit, TheRaiseOfPartnersOvercallIsReadFromFourTotalPoints) {
                                  });
 }
 
+// The weak answer to partner's double is made below 13 total points when the double was read
+// from fewer than 12 (a reopening double, a double after the opponents' exchange), and in the
+// longest unbid suit, three cards when none is longer; it was read as at most 9 and four cards.
+TEST(ChartCallFit, TheWeakAnswerToADoubleIsReadAsTheTreeMakesIt) {
+  Check("DblResp/WeakHand",
+        {
+            {"2H on 11 total points after a reopening double", SAYC, "1S P P X P", "84.AT98.QJ982.Q7", "2H"},
+            {"2D on 10 HCP after a reopening double", ACOL, "1S P P X P", "A8764.JT7.AT2.J7", "2D"},
+            {"2D on 11 HCP after the opponents' 1NT rebid", STANDARD_AMERICAN, "1C P 1H P 1NT X P", "J3.KJ863.K96.KT4",
+             "2D"},
+            {"3C on three clubs", TWO_OVER_ONE, "P P 1H P 1S P 2H P P X P", "K987.T875.AJ.743", "3C"},
+            {"2S on three spades", STANDARD_AMERICAN, "P P 1D P 1H P 1NT X P", "653.AKJT8.643.J2", "2S"},
+        });
+}
+
 }  // namespace
