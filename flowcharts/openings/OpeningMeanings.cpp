@@ -194,17 +194,28 @@ CMeaning FourLevelPreempt(const OpeningView& c, int s) {
   Shown(m, s);
   AtMost(m.m_HCP, 11);
   LengthAtLeast(m, s, 7);
+  // The preempt's level counts its playing tricks and three more (two more at unfavourable
+  // vulnerability): four of a major from six tricks (seven at unfavourable).
+  const bool major = s == HEARTS || s == SPADES;
   if (c.FourthSeat()) {
     AtLeast(m.m_PTx2, 20);
     AtLeast(m.m_TP, 16);
   } else if (c.weVul) {
-    AtLeast(m.m_PTx2, c.theyVul ? 14 : 16);
+    AtLeast(m.m_PTx2, major ? (c.theyVul ? 12 : 14) : (c.theyVul ? 14 : 16));
     AtLeast(m.m_TP, 13);
   } else {
-    AtLeast(m.m_PTx2, c.theyVul ? 12 : 14);
+    AtLeast(m.m_PTx2, major ? 12 : (c.theyVul ? 12 : 14));
     AtLeast(m.m_TP, 10);
   }
   return m;
+}
+
+int PreemptPlayingTricksFloor(const OpeningView& c, int level) {
+  // The level counts the playing tricks less two (less three at unfavourable vulnerability),
+  // raised to three; a riskiness of 0 or less passes below a count of two.
+  const int unfavourable = c.weVul && !c.theyVul ? 2 : 0;
+  if (level <= 3) return c.Riskiness3rdSeatCapped() > 0 ? 0 : 8 + unfavourable;
+  return 12 + unfavourable;
 }
 
 CMeaning FiveLevelOpening(const OpeningView& c, int s) {

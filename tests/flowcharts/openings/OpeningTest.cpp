@@ -319,7 +319,10 @@ TEST(OpeningMeaning, HigherBidsByLevelAndSeat) {
       {"4C", {6, {kNamyats}}, 16, 0},
       {"4D", {6, {kNamyats}}, 16, 15},
       {"4S", {6, {}, 0, Vul::They}, 12, 10},
-      {"4S", {6, {}, 0, Vul::We}, 16, 13},
+      // Four of a major from six playing tricks and three more, two more at unfavourable
+      // vulnerability, as the preempt's level counts them (it was read from a trick more).
+      {"4S", {6, {}, 0, Vul::We}, 14, 13},
+      {"4S", {6, {}, 0, Vul::None}, 12, 10},
       {"4S", {6, {}, 3}, 20, 16},
       {"5D", {6, {}, 0, Vul::We}, 18, 16},
       {"5S", {6, {}}, 22, 13},
