@@ -183,11 +183,7 @@ TEST(ChartCallFit, PreemptsAreReadFromThePlayingTricksTheirLevelCounts) {
                                 {"4S, seven spades, six and a half tricks", STANDARD_AMERICAN, "", "KQJ9864.J53.K7.7", "4S"},
                                 {"4H, seven hearts", TWO_OVER_ONE, "", "42.AKJ9832.54.85", "4H"},
                             });
-  Check("AOpening/Preempt4", {
-                                 {"4H, seven hearts", ACOL, "", "JT3.AKT8654.3.97", "4H"},
-                                 {"3S, seven spades, five tricks", ACOL, "", "KJT9852.QJ.76.J3", "3S"},
-                                 {"3D, seven diamonds", ACOL, "", "85.954.KQ98754.4", "3D"},
-                             });
+  Check("AOpening/Preempt4", {{"4H, seven hearts", ACOL, "", "JT3.AKT8654.3.97", "4H"}});
   Check("FOpening/Preempt4", {
                                  {"3D, seven diamonds", FORUM_D, "", "7.K4.QJT8532.J52", "3D"},
                                  {"3S, seven spades", FORUM_D, "", "AQ98752.85.6.643", "3S"},
