@@ -288,10 +288,11 @@ CEngineCallInfo FirstCall(const Ctx& c, TCall call) {
   if (call == DOUBLE) {
     if (c.m_lastBid >= k3NT) return Record(call).Code(25).Description(8).Add(Desc());
     Desc d;
+    // The tree doubles with three cards in each of three unbid suits, four with one or two.
     if (c.UnbidCount() == 4)
       d.LenMin(CLUBS, 2).LenMin(DIAMONDS, 2);
     else
-      EveryUnbid(c, d, 4);
+      EveryUnbid(c, d, c.UnbidCount() == 3 ? 3 : 4);
     int u = NOTRUMP;
     for (int s = SPADES; s >= CLUBS; --s)
       if (c.m_unbidSuits[s]) u = s;

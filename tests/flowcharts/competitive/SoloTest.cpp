@@ -171,8 +171,9 @@ TEST(Solo, WhatNaturalCallsShow) {
       {"a jump to four", Deal(WEST), "1H P 2H", "4S", "code 0 | tp10-37 pt7-26 S7-13 shows S"},
       {"a single jump is weak", Deal(EAST), "1H", "2S", "code 21 desc 61 | tp7-12 hcp3-10 S6-13 shows S"},
       {"two of RHO's suit: six good cards", Deal(EAST), "1H", "2H", "code 0 | tp10-37 H6-13 Hhcp5-10 Hhon3-5 shows H"},
-      {"the take-out double of 1C", Deal(EAST), "1C", "X", "code 24 desc 5 | tp11-37 D4-13 H4-13 S4-13"},
-      {"the take-out double of a raise to 2S", Deal(WEST), "1S P 2S", "X", "code 24 desc 5 | tp15-37 C4-13 D4-13 H4-13"},
+      // With three unbid suits the double holds three cards in each, as the tree makes it.
+      {"the take-out double of 1C", Deal(EAST), "1C", "X", "code 24 desc 5 | tp11-37 D3-13 H3-13 S3-13"},
+      {"the take-out double of a raise to 2S", Deal(WEST), "1S P 2S", "X", "code 24 desc 5 | tp15-37 C3-13 D3-13 H3-13"},
       {"the double of 1NT: all four suits unbid", Deal(EAST), "1NT", "X", "code 24 desc 5 | tp11-37 C2-13 D2-13"},
       {"the double of 3NT is for penalty", Deal(EAST), "3NT", "X", "code 25 desc 8 | any"},
       {"1NT overcall", Deal(EAST), "1S", "1NT", "code 8 | hcp16-37"},

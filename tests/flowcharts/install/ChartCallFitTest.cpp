@@ -190,4 +190,14 @@ TEST(ChartCallFit, PreemptsAreReadFromThePlayingTricksTheirLevelCounts) {
                              });
 }
 
+// The passed partner's side doubles for take-out with three cards in each of three unbid suits
+// (four with fewer unbid); the double was read as four cards in each.
+TEST(ChartCallFit, TheSandwichDoubleHoldsThreeCardsInEachOfThreeUnbidSuits) {
+  Check("Solo/Solo5", {
+                          {"over 1S-1NT, three clubs", STANDARD_AMERICAN, "1S P 1NT", "AQJ9.AJ8.K76.754", "X"},
+                          {"over 1H-1NT, three clubs", ACOL, "1H P 1NT", "AJ52.K8.A964.KJ6", "X"},
+                          {"over 1D-1NT, three clubs", PRECISION, "1D P 1NT", "AJ76.AT72.43.AK2", "X"},
+                      });
+}
+
 }  // namespace
