@@ -381,9 +381,18 @@ CEngineCallInfo SuitAfterMyBid(const Ctx& c, TCall call) {
   if (shown >= 3) {
     // A rebid of my suit; any rebid above the cheapest level, the single jump below 4H among
     // them, shows a good suit in a strong hand.
+    const Desc six = d;
     d.LenMin(s, level >= 4 || shown == 6 ? 7 : 6);
     if (call != c.Cheap(s)) d.TpMin(16).SHcpMin(s, 6).HonMin(s, 3);
-    return Record(call).Code(5).Add(d);
+    Record r(call);
+    r.Code(5).Add(d);
+    // Or six cards competing at the three or four level on six or seven playing tricks (at the
+    // three level also on 17 total points), as the tree competes.
+    if (call == c.Cheap(s) && (level == 3 || level == 4) && d.m.m_Length[s].min == 7) {
+      r.Add(Desc(six).LenMin(s, 6).PtMin(level == 3 ? 12 : 14));
+      if (level == 3) r.Add(Desc(six).LenMin(s, 6).TpMin(17));
+    }
+    return r;
   }
   int t = -1;
   for (int x = SPADES; x >= CLUBS; --x)

@@ -192,7 +192,9 @@ TEST(Solo, WhatNaturalCallsShow) {
       {"a redouble says nothing", Deal(EAST), "1H 1S{S5} P P X", "XX", "code 0"},
       {"a rebid of my suit", Deal(EAST), "1H 1S{S5,TP10} 2H P P", "2S", "code 5 | S6-13 shows S"},
       {"a jump rebid of my suit", Deal(EAST), "1H 1S{S5,TP10} 2H P P", "3S", "code 5 | tp16-37 S6-13 Shcp6-10 Shon3-5 shows S"},
-      {"a rebid of a six-card suit", Deal(EAST), "1H 2S{S6,TP10} 3H P P", "3S", "code 5 | S7-13 shows S"},
+      // Or six cards again at the three level, competing on six playing tricks or 17 total points.
+      {"a rebid of a six-card suit", Deal(EAST), "1H 2S{S6,TP10} 3H P P", "3S",
+       "code 5 | S7-13 shows S | pt12-26 S6-13 shows S | tp17-37 S6-13 shows S"},
       {"a new suit at the cheapest level, lower", Deal(EAST), "1H 1S{S5,TP10} 2H P P", "3C", "code 2 | tp0-18 hcp0-17 C4-13 shows C"},
       {"a reverse", Deal(EAST), "1C 1H{H5,TP10} 1S P P", "2S", "code 2 | tp17-37 hcp16-37 H5-13 S4-13 shows S"},
       {"a jump in a new suit", Deal(EAST), "1C 1H{H5,TP10} P P 1S", "3D", "code 2 | tp20-37 hcp19-37 D4-13 H5-13 shows D"},

@@ -210,4 +210,15 @@ TEST(ChartCallFit, TheDoublersPassMayHoldABigHandBelowTwentyTotalPoints) {
                                   });
 }
 
+// With partner silent a six-card suit already shown competes again at the three or four level on
+// its playing tricks; the rebid was read as seven cards.
+TEST(ChartCallFit, ASixCardSuitCompetesAgainOnItsPlayingTricks) {
+  Check("Solo/SoloSixCardNewBranch6",
+        {
+            {"3S over 3C, six spades", STANDARD_AMERICAN, "P 1D 2S P P 3C", "KQJT43.QT.42.AK5", "3S"},
+            {"3H over 3D, six hearts", ACOL, "P P 1D 2H 3D P P", "4.AKQJ62.A5.9753", "3H"},
+            {"3H over 2S, six hearts", SAYC, "1H P P 1S 2H 2S P P", "A7.AJT762.K.K864", "3H"},
+        });
+}
+
 }  // namespace
