@@ -1529,8 +1529,10 @@ void NewSuits(const Call& k, CMeaning& m, CEngineCallInfo& r) {
       else
         N(m).HcpMin(10).TpMin(13);
     } else {
+      // In La Majeure an unpassed hand needs 10 HCP as well; a passed hand bids from 10 total
+      // points as in the other systems.
       N(m).TpMin(10);
-      if (laMajeure) N(m).HcpMin(10);
+      if (laMajeure && !c.PassedHand()) N(m).HcpMin(10);
     }
   }
   // A one-level new suit over RHO's pass is bid from 5 total points, the tree's floor for any

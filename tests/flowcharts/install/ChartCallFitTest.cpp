@@ -221,4 +221,14 @@ TEST(ChartCallFit, ASixCardSuitCompetesAgainOnItsPlayingTricks) {
         });
 }
 
+// In La Majeure a passed hand bids a five-card suit at the two level from 10 total points, as in
+// the other systems; the bid was read from 10 HCP as an unpassed hand's.
+TEST(ChartCallFit, ALaMajeurePassedHandBidsTwoOverOneOnTotalPoints) {
+  Check("RespSuit/1XPass2Y", {
+                                 {"2C over 1D, 9 HCP", LA_MAJEURE, "P P 1D P", "A64.Q63.53.QJ742", "2C"},
+                                 {"2H over 1S, 9 HCP", LA_MAJEURE, "P P P 1S P", "J4.KT932.AJ.T854", "2H"},
+                                 {"2D over 1H, 8 HCP, six diamonds", LA_MAJEURE, "P P 1H P", "J2.J93.AQ8752.T4", "2D"},
+                             });
+}
+
 }  // namespace
