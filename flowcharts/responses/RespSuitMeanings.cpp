@@ -1535,9 +1535,9 @@ void NewSuits(const Call& k, CMeaning& m, CEngineCallInfo& r) {
       if (laMajeure && !c.PassedHand()) N(m).HcpMin(10);
     }
   }
-  // A one-level new suit over RHO's pass is bid from 5 total points, the tree's floor for any
-  // response.
-  if (c.RhoPassed() && call < k1NT && m.m_TP.min == 6) m.m_TP.min = 5;
+  // A one-level new suit, over RHO's pass or bid, is bid from 5 total points, the tree's floor for
+  // any response.
+  if (call < k1NT && m.m_TP.min == 6) m.m_TP.min = 5;
   CMeaning m2 = m, m3 = m, m4 = m, m5 = m;
   const bool negDoubles = cv.mNegativeDoublesIsOn();
   if (call >= BID(2, HEARTS)) {
@@ -1546,13 +1546,11 @@ void NewSuits(const Call& k, CMeaning& m, CEngineCallInfo& r) {
     Finish(r, m);
     return;
   }
-  if (call == BID(1, SPADES) && negDoubles && c.m_call1 == BID(1, HEARTS)) {
+  // With negative doubles a four-card major is doubled, so the major bid shows five; but Forum D
+  // doubles no one-level overcall and La Majeure doubles only without a four-card major, so there
+  // the major bid shows four.
+  if (call == BID(1, SPADES) && negDoubles && c.m_call1 == BID(1, HEARTS) && !laMajeure && !c.ForumD()) {
     N(m).LenMin(SPADES, 5);
-    Finish(r, m);
-    return;
-  }
-  if (call == BID(1, HEARTS) && negDoubles && laMajeure && c.m_call1 == BID(1, DIAMONDS)) {
-    N(m).LenMin(HEARTS, 5);
     Finish(r, m);
     return;
   }

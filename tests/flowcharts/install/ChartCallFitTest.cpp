@@ -231,4 +231,16 @@ TEST(ChartCallFit, ALaMajeurePassedHandBidsTwoOverOneOnTotalPoints) {
                              });
 }
 
+// A one-level new suit over an overcall is bid from 5 total points, as over a pass; and where a
+// four-card major is not doubled (La Majeure, Forum D) it shows four cards. The bid was read from
+// 6 total points, and 1S over 1H (1H over 1D in La Majeure) as five spades.
+TEST(ChartCallFit, TheOneLevelNewSuitOverAnOvercallHoldsFiveTotalPointsAndFourCards) {
+  Check("RespSuit/1XPass1Y", {
+                                 {"1S over 1H, 5 total points", PRECISION, "1D 1H", "98432.5.K975.432", "1S"},
+                                 {"1S over 1H, 2/1", TWO_OVER_ONE, "P 1D 1H", "9753.J743.AT.632", "1S"},
+                                 {"1S over 1H, Forum D, four spades", FORUM_D, "P P 1D 1H", "J982.A972.92.KT3", "1S"},
+                                 {"1H over 1D, La Majeure, four hearts", LA_MAJEURE, "1C 1D", "Q973.J654.6.Q975", "1H"},
+                             });
+}
+
 }  // namespace

@@ -260,7 +260,8 @@ const MeaningCase kNewSuits[] = {
   {"1D (P) 2C, profile flag clear", {SA, {}, "1D P", 0, {}, {}, false}, "2C", "2 d0 F a0 3/1", 1,
    "C 5-13, TP 10-13"},
   {"1S (2H) 3C", {SA, {}, "1S 2H"}, "3C", "2 d0 F a0 1/0", 0, "TP 11-37, HCP 9-37, C 5-13"},
-  {"1S (2H) 2S... a new suit after an overcall", {SA, {}, "1C 1D"}, "1H", "2 d0 F a0 1/0", 0, "H 4-13, TP 6-37"},
+  // From 5 total points, the tree's floor for any response, over an overcall too.
+  {"1S (2H) 2S... a new suit after an overcall", {SA, {}, "1C 1D"}, "1H", "2 d0 F a0 1/0", 0, "H 4-13, TP 5-37"},
   {"1H (1S) 3D with Bergen and Eastern: a jump", {SA, {kBergen, kEastern, kWeakJS}, "1H 1S"}, "3D", "228 d53 a0 1/0", 0,
    "D 6-7, HCP 2-5, TP 6-7"},
 };
