@@ -258,6 +258,26 @@ void ExcludeOpeningHands(const OpeningView& c, CEngineCallInfo& rec) {
       }
     }
   }
+  // The preempt passes with five cards in another suit, below the boldest rung with four cards in
+  // the other major, and with 7 HCP outside the suit (5 from the middle rung down, 6 with an
+  // outside ace): those hands are not denied. The outside points are held by two entries, a weak
+  // hand (the suit's fewest HCP and the rest) and a good suit (5 HCP in it and the rest).
+  const int risk = c.Riskiness3rdSeatCapped();
+  const int outside = risk >= 1 ? 6 : 4;
+  auto preemptShape = [&](CMeaning& m, int s) {
+    AtMost(m.m_HCP, 11);
+    OtherSuitsAtMost(m, s, 4);
+    if (risk < 2) OtherMajorsAtMost(m, s, 3);
+  };
+  auto addPreempt = [&](CMeaning m, int s) {
+    preemptShape(m, s);
+    CMeaning good = m;
+    AtMost(m.m_HCP, m.m_SuitHCP[s].min + outside);
+    rec.mAddToSecondList(m);
+    SuitHcpAtLeast(good, s, 5);
+    AtMost(good.m_HCP, 5 + outside);
+    rec.mAddToSecondList(good);
+  };
   for (int s = CLUBS; s <= SPADES; ++s) {
     CMeaning m;
     AtLeast(m.m_TP, 5);
@@ -268,7 +288,7 @@ void ExcludeOpeningHands(const OpeningView& c, CEngineCallInfo& rec) {
       HonoursAtLeast(m, s, 2);
       SuitHcpAtLeast(m, s, 3);
     }
-    rec.mAddToSecondList(m);
+    addPreempt(m, s);
   }
   auto sixWithShortness = [&](int longSuit) {
     for (int s = CLUBS; s <= SPADES; ++s) {
@@ -291,7 +311,7 @@ void ExcludeOpeningHands(const OpeningView& c, CEngineCallInfo& rec) {
     AtLeast(m.m_HCP, 3);
     LengthAtLeast(m, s, 8);
     SuitHcpAtLeast(m, s, 1);
-    rec.mAddToSecondList(m);
+    addPreempt(m, s);
   }
   // A five-card major opens in third seat from 11 HCP; elsewhere 12 HCP open it only with 14 total
   // points (or a good suit), and the most cautious rung asks for 13 HCP.

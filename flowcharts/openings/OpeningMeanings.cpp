@@ -244,7 +244,9 @@ void SetPreemptByRiskiness(CEngineCallInfo& rec, const OpeningView& c, int s) {
   Shown(main, s);
   AtMost(main.m_HCP, 11);
   AtMost(main.m_TP, 12);
-  Length(main, s, 7, 7);
+  // An eight-card minor opens at the three level too when its playing tricks do not reach
+  // the four level's, or when we are vulnerable.
+  Length(main, s, 7, s <= DIAMONDS ? 8 : 7);
   const bool sixCard = cv.mPreemptLengthIsAlwaysSixCards() || (cv.mPreemptLengthIsSixCardsInMinor() && s <= DIAMONDS);
   CMeaning sixA = main, sixB = main;
   Length(sixA, s, 6, 6);

@@ -243,4 +243,21 @@ TEST(ChartCallFit, TheOneLevelNewSuitOverAnOvercallHoldsFiveTotalPointsAndFourCa
                              });
 }
 
+// The preempt passes a seven-card suit with five cards in another suit, with four in the other
+// major below the boldest rung, and with 7 HCP outside the suit (5 from the middle rung down), so
+// the pass does not deny those hands; and an eight-card minor whose tricks fall short of the four
+// level opens at three. The pass denied every seven-card suit with 4 HCP, and three of a minor
+// was read as exactly seven cards.
+TEST(ChartCallFit, ThePreemptsPassDeniesOnlyTheSevenCardSuitsThatPreempt) {
+  Check("Opening/Preempt4", {
+                                {"seven spades, four hearts", STANDARD_AMERICAN, "", "KJ97532.K542.6.7", "P"},
+                                {"seven spades, four hearts, second seat", STANDARD_AMERICAN, "P", "QT65432.QJ84.4.5", "P"},
+                                {"seven clubs, four hearts", TWO_OVER_ONE, "", "T6.K532..KJT9765", "P"},
+                                {"seven hearts, 7 HCP outside", TWO_OVER_ONE, "P", "Q32.QJT9532.8.KQ", "P"},
+                                {"seven diamonds, 8 HCP outside", SAYC, "P", "KT8.Q.AT87542.QT", "P"},
+                                {"seven hearts, 7 HCP outside, first seat", SAYC, "", "93.KJ97532.AJ5.Q", "P"},
+                                {"eight clubs at the three level", STANDARD_AMERICAN, "", "8.K8.93.QJT98762", "3C"},
+                            });
+}
+
 }  // namespace

@@ -181,11 +181,13 @@ struct CodeCase {
 };
 
 const CodeCase kStandardCodes[] = {
-    {"pass, strong twos", {6, {}}, "P", "0 d0 a0 1/17"},
-    {"pass, weak twos", {6, {kWeakTwos}}, "P", "0 d0 a0 1/20"},
-    {"pass, weak twos and Flannery", {6, {kWeakTwos, kFlannery}}, "P", "0 d0 a0 1/16"},
-    {"pass, five-card weak twos", {6, {kWeakTwos, {WEAK_TWO_LENGTH, ALWAYS_FIVE_CARDS}}}, "P", "0 d0 a0 1/23"},
-    {"pass, weak notrump 12-14", {6, {{ONE_NT_OPENING_RANGE, ONE_NT_12_14}}}, "P", "0 d0 a0 1/18"},
+    // Each seven-card and eight-card preempt exclusion is two entries, a weak hand and a good
+    // suit, holding the HCP outside the suit with which the preempt passes: eight more.
+    {"pass, strong twos", {6, {}}, "P", "0 d0 a0 1/25"},
+    {"pass, weak twos", {6, {kWeakTwos}}, "P", "0 d0 a0 1/28"},
+    {"pass, weak twos and Flannery", {6, {kWeakTwos, kFlannery}}, "P", "0 d0 a0 1/24"},
+    {"pass, five-card weak twos", {6, {kWeakTwos, {WEAK_TWO_LENGTH, ALWAYS_FIVE_CARDS}}}, "P", "0 d0 a0 1/31"},
+    {"pass, weak notrump 12-14", {6, {{ONE_NT_OPENING_RANGE, ONE_NT_12_14}}}, "P", "0 d0 a0 1/26"},
     {"1NT", {6, {}}, "1NT", "1 d0 a1 1/0"},
     {"1C", {6, {}}, "1C", "1 d0 a0 3/2"},
     {"1C short club", {6, {kShortClub}}, "1C", "1 d0 a3 3/2"},
@@ -236,8 +238,9 @@ TEST(OpeningMeaning, PassWithFlanneryExcludesSixCardMajorsFirst) {
   // Without the 2D conventions six diamonds with a short suit are excluded as well.
   const CEngineCallInfo plain = Interpret({6, {kWeakTwos}}, "P");
   EXPECT_EQ(RangeText(plain.mSecondList()[0].m_Length[DIAMONDS]), "6-6");
-  EXPECT_EQ(RangeText(plain.mSecondList()[10].m_Length[DIAMONDS]), "6-6");
-  EXPECT_EQ(RangeText(plain.mSecondList()[10].m_Length[CLUBS]), "0-1");
+  // After three weak twos and eight preempt entries (two per suit) and six clubs with a short suit.
+  EXPECT_EQ(RangeText(plain.mSecondList()[14].m_Length[DIAMONDS]), "6-6");
+  EXPECT_EQ(RangeText(plain.mSecondList()[14].m_Length[CLUBS]), "0-1");
 }
 
 TEST(OpeningMeaning, OneNotrumpShowsTheRangeAndTheShape) {
