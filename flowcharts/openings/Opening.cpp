@@ -290,12 +290,26 @@ void ExcludeOpeningHands(const OpeningView& c, CEngineCallInfo& rec) {
     }
     addPreempt(m, s);
   }
+  // The hands every rung opens: 13 HCP, and from the middle rung on 14 total points (12 HCP with
+  // them at the cautious one).
+  const int r = c.openingRisk;
+  auto openingValues = [&](CMeaning& m) {
+    if (r >= 0) {
+      AtLeast(m.m_TP, 14);
+    } else {
+      AtLeast(m.m_TP, r == -1 ? 14 : 13);
+      AtLeast(m.m_HCP, r == -1 ? 12 : 13);
+    }
+  };
+  // Six cards with a short suit open only on the opening values (no preempt holds six cards):
+  // below them the hand passes.
   auto sixWithShortness = [&](int longSuit) {
     for (int s = CLUBS; s <= SPADES; ++s) {
       if (s == longSuit) continue;
       CMeaning m;
       AtLeast(m.m_TP, 5);
       AtLeast(m.m_HCP, 4);
+      openingValues(m);
       Length(m, longSuit, 6, 6);
       HonoursAtLeast(m, longSuit, 3);
       SuitHcpAtLeast(m, longSuit, 5);
@@ -315,7 +329,6 @@ void ExcludeOpeningHands(const OpeningView& c, CEngineCallInfo& rec) {
   }
   // A five-card major opens in third seat from 11 HCP; elsewhere 12 HCP open it only with 14 total
   // points (or a good suit), and the most cautious rung asks for 13 HCP.
-  const int r = c.openingRisk;
   for (int s = HEARTS; s <= SPADES; ++s) {
     CMeaning m;
     LengthAtLeast(m, s, 5);
@@ -339,15 +352,8 @@ void ExcludeOpeningHands(const OpeningView& c, CEngineCallInfo& rec) {
     Between(m.m_HCP, lo, lo + 2);
     rec.mAddToSecondList(m);
   }
-  // The hands every rung opens: 13 HCP, and from the middle rung on 14 total points (12 HCP with
-  // them at the cautious one).
   CMeaning values;
-  if (r >= 0) {
-    AtLeast(values.m_TP, 14);
-  } else {
-    AtLeast(values.m_TP, r == -1 ? 14 : 13);
-    AtLeast(values.m_HCP, r == -1 ? 12 : 13);
-  }
+  openingValues(values);
   rec.mAddToSecondList(values);
 }
 

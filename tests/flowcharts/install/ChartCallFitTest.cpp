@@ -260,4 +260,15 @@ TEST(ChartCallFit, ThePreemptsPassDeniesOnlyTheSevenCardSuitsThatPreempt) {
                             });
 }
 
+// No preempt holds six cards, so six cards with a short suit open only on the opening values;
+// the pass denied them from 4 HCP with three honours in the suit.
+TEST(ChartCallFit, ThePassDeniesSixCardsWithAShortSuitOnlyOnOpeningValues) {
+  Check("Opening/Pass", {
+                            {"six diamonds, singleton jack", STANDARD_AMERICAN, "", "QT97.J.AJT964.T7", "P"},
+                            {"six diamonds, singleton king", STANDARD_AMERICAN, "", "762.K.AKT432.T93", "P"},
+                            {"six clubs, singleton spade", TWO_OVER_ONE, "", "9.J982.J6.KQJ543", "P"},
+                            {"six clubs, singleton heart, second seat", SAYC, "P", "7654.7.Q3.AKT763", "P"},
+                        });
+}
+
 }  // namespace
