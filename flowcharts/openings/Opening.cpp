@@ -231,6 +231,27 @@ constexpr auto kNamyatsRows = NamyatsFragment<OpeningCompute>("OldRoot");
 // ---------------------------------------------------------------------------------------------
 // Interpretation of the opening calls
 
+// The strong opening's routes through the tree's test (Opening2) beyond the first reading: 9
+// playing tricks from 19 total points, 23 total points on any shape, and from 22 total points (21
+// with strong two-bids, or on a six-card minor) a five-card major or a six-card minor with 5 HCP
+// in it. The strong two-bid in s reads them in s; the strong 2C in any suit.
+void AddStrongTwoRoutes(CEngineCallInfo& rec, const CMeaning& base, int s, int tpFloor) {
+  CMeaning tricks = base, big = base;
+  AtLeast(tricks.m_PTx2, 18);
+  AtLeast(tricks.m_TP, 19);
+  rec.mOr(tricks);
+  AtLeast(big.m_TP, 23);
+  rec.mOr(big);
+  for (int t = CLUBS; t <= SPADES; ++t) {
+    if (s >= 0 && t != s) continue;
+    CMeaning suit = base;
+    LengthAtLeast(suit, t, t >= HEARTS ? 5 : 6);
+    SuitHcpAtLeast(suit, t, 5);
+    AtLeast(suit.m_TP, t >= HEARTS ? tpFloor : 21);
+    rec.mOr(suit);
+  }
+}
+
 // The hands a Pass rules out: those that would have opened.
 void ExcludeOpeningHands(const OpeningView& c, CEngineCallInfo& rec) {
   const sBiddingConventions& cv = c.Conv();
@@ -666,6 +687,7 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
     }
     if (weakTwos && s == CLUBS) {
       SetStrongTwoClubWithWeakTwos(rec, cv);
+      AddStrongTwoRoutes(rec, CMeaning(), -1, 22);
       return rec;
     }
     if (weakTwos) {
@@ -683,10 +705,12 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
     rec.m_Alert = true;
     rec.m_Description = 43;
     Shown(m, s);
+    LengthAtLeast(m, s, 5);
+    CMeaning base = m;
     AtLeast(m.m_PTx2, 16);
     AtLeast(m.m_TP, 21);
-    LengthAtLeast(m, s, 5);
     rec.mSetMeaning(m);
+    AddStrongTwoRoutes(rec, base, s, 21);
     return rec;
   }
   if (level == 3) {

@@ -271,4 +271,20 @@ TEST(ChartCallFit, ThePassDeniesSixCardsWithAShortSuitOnlyOnOpeningValues) {
                         });
 }
 
+// The strong opening is read by every route of the tree's test: 9 playing tricks from 19 total
+// points, 23 total points on any shape, a five-card major or six-card minor with 5 HCP in it from
+// 22 total points (21 for the strong two-bid or the minor). The strong two-bid was read from 8
+// playing tricks and 21 total points, the strong 2C from 22 total points with 9 tricks or 20 HCP.
+TEST(ChartCallFit, TheStrongOpeningIsReadByEveryRouteOfTheStrengthTest) {
+  Check("Opening/StrongTwo3", {
+                                  {"2C, six clubs, 6 tricks", STANDARD_AMERICAN, "", "AKQ5.K.Q4.AQ9864", "2C"},
+                                  {"2D, 23 total points, 6 tricks", STANDARD_AMERICAN, "P", "A.AJ85.AK765.AQ2", "2D"},
+                                  {"2S, five spades", STANDARD_AMERICAN, "P", "KQJ75.AK53.T9.AK", "2S"},
+                                  {"2H, eight hearts, 20 total points", STANDARD_AMERICAN, "", "AJ.AQ976532.A8.2", "2H"},
+                                  {"2C, seven diamonds, 21 total points", TWO_OVER_ONE, "P", "AK3.KT.AKJ9753.9", "2C"},
+                                  {"2C, eight spades, 19 total points", TWO_OVER_ONE, "", "AKQJT964.T9.8.A3", "2C"},
+                                  {"2C, five-five majors", SAYC, "P", "AKQ83.AKT94.K2.3", "2C"},
+                              });
+}
+
 }  // namespace

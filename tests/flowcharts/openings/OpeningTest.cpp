@@ -205,9 +205,12 @@ const CodeCase kStandardCodes[] = {
     {"2C Benjamin", {6, {kBenjamin}}, "2C", "1 d2 F A a0 1/0"},
     {"2D Benjamin", {6, {kBenjamin}}, "2D", "1 d2 GF A a0 1/0"},
     {"2H Benjamin", {6, {kBenjamin}}, "2H", "1 d42 a0 1/0"},
-    {"2C weak twos", {6, {kWeakTwos}}, "2C", "1 d2 GF a0 3/0"},
+    // The strong openings add the routes of the tree's strength test: nine tricks from 19 total
+    // points, 23 total points, and a long suit with 5 HCP (2C: one per suit; the two-bid: its suit).
+    {"2C weak twos", {6, {kWeakTwos}}, "2C", "1 d2 GF a0 9/0"},
     {"2S weak twos, style A", {6, {kWeakTwos}, 0, Vul::None, 0, 0, true}, "2S", "1 d42 a0 1/0"},
-    {"2S strong", {6, {}}, "2S", "1 d43 GF A a0 1/0"},
+    // The strong two-bid with the strength test's routes in its suit (see 2C above).
+    {"2S strong", {6, {}}, "2S", "1 d43 GF A a0 4/0"},
     {"3NT Gambling", {6, {kGambling}}, "3NT", "126 d1 A a0 2/0"},
     {"3NT balanced", {6, {}}, "3NT", "1 d0 a0 1/0"},
     {"3H, six-card preempts, style B", {6, {{PREEMPT_LENGTH, ALWAYS_SIX_CARDS}}}, "3H", "1 d0 a0 3/0"},
