@@ -287,4 +287,20 @@ TEST(ChartCallFit, TheStrongOpeningIsReadByEveryRouteOfTheStrengthTest) {
                               });
 }
 
+// After a two-over-one response the reverse or the three-level new suit is bid from 18 total
+// points or when the side holds 26 with partner's least; in La Majeure the rebid of the suit is
+// also the last resort of any strength, and a two-level new suit may be three cards. They were
+// read from 18 total points, as 14-17 and as four cards.
+TEST(ChartCallFit, TheRebidAfterATwoOverOneIsReadAsTheTreeMakesIt) {
+  Check("OpenRbd/2SuitOver1Suit", {
+                                      {"2S reverse, 17 total points", STANDARD_AMERICAN, "1H P 2D P", "KT85.AK942.K54.K", "2S"},
+                                      {"3C, 16 total points", ACOL, "1H P 2D P", "9.AT653.AQ8.A543", "3C"},
+                                      {"3C, 16 total points over 1S", ACOL, "1S P 2D P", "AQJ43.AQ5.K.9743", "3C"},
+                                      {"La Majeure 2H, 19 total points", LA_MAJEURE, "P P 1H P 2D P", "Q8.KQ7652.K9.AQ9", "2H"},
+                                      {"La Majeure 2H, 13 total points", LA_MAJEURE, "P P 1H P 2C P", "T962.AQ954.A8.J8", "2H"},
+                                      {"La Majeure 2D, three diamonds", LA_MAJEURE, "1S P 2C P", "A6543.A6.T96.A62", "2D"},
+                                      {"La Majeure 2H, three hearts, 18 total points", LA_MAJEURE, "P 1D P 2C P", "A72.KJ9.AQT82.A2", "2H"},
+                                  });
+}
+
 }  // namespace
