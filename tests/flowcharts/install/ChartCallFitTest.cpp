@@ -303,4 +303,16 @@ TEST(ChartCallFit, TheRebidAfterATwoOverOneIsReadAsTheTreeMakesIt) {
                                   });
 }
 
+// In Acol with a weak notrump 1NT at the end of the chain shows 15-16, so a minimum below 15 HCP
+// that did not open 1NT rebids a suit there, as it does below 12; it bid 1NT. (Part 9.144's last
+// leaf, step 2.1, says below 12.)
+TEST(ChartCallFit, TheAcolMinimumThatDidNotOpenOneNotrumpRebidsASuit) {
+  Check("OpenRbd/BrokenDown1SuitOver1SuitNode13", {
+                                                      {"5-4-2-2, 13 HCP", ACOL, "P 1C P 1S P", "A3.K5.AQT4.T7432", "2C"},
+                                                      {"5-4-2-2, 14 HCP", ACOL, "P 1D P 1S P", "76.AK96.KJT84.K8", "2D"},
+                                                      {"5-4-2-2, 12 HCP", ACOL, "1D P 1S P", "K9.A543.AJT64.52", "2D"},
+                                                      {"a singleton queen, 14 HCP", ACOL, "P P 1C P 1H P", "AJ2.Q.Q765.AJ542", "2C"},
+                                                  });
+}
+
 }  // namespace
