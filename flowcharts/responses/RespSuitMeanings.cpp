@@ -737,7 +737,9 @@ void StrongTwoResponses(const Call& k, CMeaning& m, CEngineCallInfo& r) {
   const TCall call = k.call;
   const int o = k.o;
   if (call == k2NT) {
-    N(m).TpMax(6);
+    // The negative: the tree's positive needs 8 HCP with fair suits (Old2X1), so up to 7 HCP
+    // whatever the shape.
+    N(m).HcpMax(7);
     Marks(r, 23, 60);
   } else if (call == c.m_openingCall + 16) {
     N(m).Shown(k.strain).LenMin(o, 3).TpMin(7);

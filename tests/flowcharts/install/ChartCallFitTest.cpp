@@ -315,4 +315,14 @@ TEST(ChartCallFit, TheAcolMinimumThatDidNotOpenOneNotrumpRebidsASuit) {
                                                   });
 }
 
+// The 2NT negative to a strong two-bid holds up to 7 HCP: the positive needs 8 with fair suits;
+// it was read as at most 6 total points.
+TEST(ChartCallFit, TheNegativeToAStrongTwoHoldsSevenHcp) {
+  Check("RespSuit/2NT", {
+                            {"7 HCP over 2C", STANDARD_AMERICAN, "2C P", "J62.QT5.A9653.32", "2NT"},
+                            {"5 HCP, 7 total points over 2D", STANDARD_AMERICAN, "2D P", "J72.JT9.Q6543.Q6", "2NT"},
+                            {"7 HCP over 2C, Acol", ACOL, "2C P", "A3.863.976.KT852", "2NT"},
+                        });
+}
+
 }  // namespace

@@ -305,7 +305,8 @@ const MeaningCase kTwoLevel[] = {
   {"2H (P) 3H", {SA, {kWeakTwos}, "2H P"}, "3H", "3 d0 a0 1/0", 0, "H 3-13"},
   {"2H (P) P", {SA, {kWeakTwos}, "2H P"}, "P", "0 d0 a0 1/0", 0, "TP 0-15"},
   {"P P P 2S P 3S", {SA, {kWeakTwos}, "P P P 2S P"}, "3S", "3 d0 a0 1/0", 0, "S 2-13, TP 10-12"},
-  {"strong 2S (P) 2NT", {SA, {}, "2S P"}, "2NT", "23 d60 a0 1/0", 0, "TP 0-6"},
+  // The negative holds up to 7 HCP whatever the shape: the positive needs 8 with fair suits.
+  {"strong 2S (P) 2NT", {SA, {}, "2S P"}, "2NT", "23 d60 a0 1/0", 0, "HCP 0-7"},
   {"strong 2S (P) 3S", {SA, {}, "2S P"}, "3S", "3 d0 a0 1/0", 0, "S 3-13, TP 7-37"},
   {"strong 2S (P) 3C", {SA, {}, "2S P"}, "3C", "0 d0 a0 1/0", 0, "S 0-2, TP 7-37"},
 };
