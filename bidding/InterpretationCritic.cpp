@@ -108,7 +108,8 @@ void EarlyPass(const CAuctionSituation& s, const TCall& call, CEngineCallInfo& r
   if (call != PASS || n > 3 || e.m_TP.min >= 14 || s.mGetLowestLegalBid() >= 48) return;
   const TCall opening = s.mGetOpeningCall();
   const bool partnerOpened = n >= 2 && IsBid(s.mGetCall2()) && s.mGetCall2() == opening && s.mGetCall2() <= 20;
-  const bool rhoOpened = n >= 1 && IsBid(s.mGetCall1()) && s.mGetCall1() == opening && s.mGetCall1() <= 20;
+  // RHO's opening at the two level too: over a weak two a strong hand without a good call passes.
+  const bool rhoOpened = n >= 1 && IsBid(s.mGetCall1()) && s.mGetCall1() == opening;
   if (partnerOpened || rhoOpened) return;
   // Nor after LHO's opening and RHO's bid: with the opponents bidding on, a strong hand without a
   // good call passes as often as a weak one.

@@ -325,4 +325,16 @@ TEST(ChartCallFit, TheNegativeToAStrongTwoHoldsSevenHcp) {
                         });
 }
 
+// Over RHO's two-level opening a strong hand without a good call passes, as over a one-level
+// opening; the critic held that pass to 14 total points. (Part 4.110 step 8 spares only RHO's
+// one-level opening.)
+TEST(ChartCallFit, APassOverATwoLevelOpeningHoldsAnyStrength) {
+  Check("Overcall/Pass", {
+                             {"16 total points over 2S", TWO_OVER_ONE, "P P 2S", "JT4.A.KQ742.AT98", "P"},
+                             {"15 HCP, four hearts over 2H", ACOL, "P P 2H", "AJ4.7654.AKQJ.54", "P"},
+                             {"15 HCP, flat over 2D", LA_MAJEURE, "2D", "AK85.AK.843.T873", "P"},
+                             {"six clubs over 2C", LA_MAJEURE, "P P 2C", "92.AJ543..KQ9754", "P"},
+                         });
+}
+
 }  // namespace
