@@ -2,6 +2,8 @@
 // the 1NT overcall, the take-out double, simple overcalls, cue bids and two-suiters, jump
 // overcalls, the defences to 1NT and the calls over openings above 1NT.
 
+#include <algorithm>
+
 #include "flowcharts/competitive/CompetitiveMeanings.h"
 #include "flowcharts/competitive/NotrumpDefenceMeanings.h"
 #include "flowcharts/competitive/OvercallContext.h"
@@ -38,14 +40,24 @@ void DenyOverSuit(const Ctx& c, Record& r) {
   r.Deny(Desc().LenIs(o, 2).OthersLen(o, 3, 5).HcpMin(16));
   r.Deny(Desc().LenIs(o, 3).OthersLen(o, 3, 5).HcpMin(16));
   if (o >= HEARTS) r.Deny(Desc().LenIs(o, 3).OthersLen(o, 3, 5).LenMin(5 - o, 4).HcpMin(15));
+  // The overcall's strength test counts HCP less a singleton honour other than the ace: the hand
+  // is denied from the HCP asked without a singleton, or 3 HCP more with one.
+  auto denyHcp = [&](Desc d, int x, int hcp) {
+    Desc noSingleton = d;
+    noSingleton.HcpMin(hcp);
+    for (int t = CLUBS; t <= SPADES; ++t)
+      if (t != x) noSingleton.LenMin(t, 2);
+    r.Deny(noSingleton);
+    r.Deny(d.HcpMin(hcp + 3));
+  };
   for (int x = CLUBS; x <= SPADES; ++x) {
     if (c.Cheap(x) >= k1NT) continue;
     // The one-level overcall's strength test by our riskiness r: 13 total points less r, 12 HCP
     // less r with two honours in the suit, 10 less r with five of its points.
     const int risk = c.m_ourProfile->m_overcallingRiskiness;
     r.Deny(Desc().LenMin(x, 5).HcpMin(13 - risk));
-    r.Deny(Desc().HcpMin(10 - risk).LenMin(x, 5).SHcpMin(x, 5).HonMin(x, 2));
-    r.Deny(Desc().HcpMin(11 - risk).LenMin(x, 5).SHcpMin(x, 3).HonMin(x, 3));
+    denyHcp(Desc().LenMin(x, 5).SHcpMin(x, 5).HonMin(x, 2), x, 10 - risk);
+    denyHcp(Desc().LenMin(x, 5).SHcpMin(x, 3).HonMin(x, 3), x, 11 - risk);
   }
   if (c.Ours().mWeakJumpOvercallsIsOn())
     for (int x = CLUBS; x <= SPADES; ++x) {
@@ -55,10 +67,14 @@ void DenyOverSuit(const Ctx& c, Record& r) {
     }
   for (int x = CLUBS; x <= SPADES; ++x)
     if (x != o) r.Deny(Desc().LenMin(x, 8).TpMin(7).SHcpMin(x, 1));
+  // The two-level overcall: its strength test asks 12 HCP less our riskiness with a five-card
+  // suit (11 with six), 14 and 13 at the most cautious rung; the denied hands hold that much.
+  const int risk2 = c.m_ourProfile->m_overcallingRiskiness;
+  const int five = risk2 <= -2 ? 14 : 12 - std::min(risk2, 1), six = risk2 <= -2 ? 13 : 11 - std::min(risk2, 0);
   for (int x = CLUBS; x < o; ++x) {
-    r.Deny(Desc().HcpMin(13).LenMin(x, 5).SHcpMin(x, 5));
-    r.Deny(Desc().HcpMin(11).LenIs(x, 5).HonMin(x, 3).SHcpMin(x, 6));
-    r.Deny(Desc().HcpMin(11).LenMin(x, 6).HonMin(x, 2).SHcpMin(x, 5));
+    denyHcp(Desc().LenMin(x, 5).SHcpMin(x, 5), x, std::max(13, five));
+    denyHcp(Desc().LenIs(x, 5).HonMin(x, 3).SHcpMin(x, 6), x, std::max(11, five));
+    denyHcp(Desc().LenMin(x, 6).HonMin(x, 2).SHcpMin(x, 5), x, std::max(11, six));
   }
   r.Deny(Desc().HcpMin(15).StopMin(o, 2).OthersLen(o, 2, 4).Len(o, 2, 5));
 }

@@ -40,8 +40,10 @@ TEST(OvercallInterpretation, PassTheNotrumpOvercallTheDoubleAndSimpleOvercalls) 
   Check({
       // The short opener's suit is denied twice: 4-4-4 from 13 HCP and 3-5 in the others from 15;
       // two cards there three times and three cards once (twice over a major), by the double's HCP.
-      {"pass over a one-level suit", Plain(), "1D", "P", "code 0 | hcp0-18 || 19 denied"},
-      {"pass over 1C: no two-level entries", Plain(), "1C", "P", "code 0 | hcp0-18 || 19 denied"},
+      // Each HCP entry on suit quality is two, without and with a singleton honour (see
+      // PassDeniesTheCallsItDidNotMake).
+      {"pass over a one-level suit", Plain(), "1D", "P", "code 0 | hcp0-18 || 26 denied"},
+      {"pass over 1C: no two-level entries", Plain(), "1C", "P", "code 0 | hcp0-18 || 25 denied"},
       {"pass over 2H: unconstrained", Plain(), "2H", "P", "code 0 | any"},
       // 1NT from 15 HCP: the tree adds one for the ace or king (or a guarded queen) in the
       // opener's suit.
@@ -228,15 +230,21 @@ TEST(OvercallInterpretation, PassDeniesTheCallsItDidNotMake) {
   // 13 HCP on any five cards, 10 with five of the suit's points and two honours. Two or three
   // cards in the opener's suit deny the double from the HCP the double's test counts (two entries
   // more than the one total-point entry each held before).
-  ASSERT_EQ(denied.size(), 19u);
+  // The strength test counts HCP less a singleton honour other than the ace, so each HCP entry
+  // on suit quality is two: no singleton (two cards or more in every other suit) from the HCP
+  // asked, and any shape from 3 HCP more. The two-level entries ask 12 HCP less the riskiness on
+  // five cards, 11 on six (13 at least on five cards with five of the suit's points).
+  ASSERT_EQ(denied.size(), 26u);
   EXPECT_EQ(DescribedMeaning(denied[2]), "hcp15-37 C3-4 D2-2 H3-4 S3-4");
   EXPECT_EQ(DescribedMeaning(denied[5]), "hcp16-37 C3-5 D3-3 H3-5 S3-5");
   EXPECT_EQ(DescribedMeaning(denied[6]), "hcp13-37 H5-13");
-  EXPECT_EQ(DescribedMeaning(denied[7]), "hcp10-37 H5-13 Hhcp5-10 Hhon2-5");
-  EXPECT_EQ(DescribedMeaning(denied[9]), "hcp13-37 S5-13");
-  EXPECT_EQ(DescribedMeaning(denied[15]), "hcp13-37 C5-13 Chcp5-10");
+  EXPECT_EQ(DescribedMeaning(denied[7]), "hcp10-37 C2-13 D2-13 H5-13 Hhcp5-10 Hhon2-5 S2-13");
+  EXPECT_EQ(DescribedMeaning(denied[8]), "hcp13-37 H5-13 Hhcp5-10 Hhon2-5");
+  EXPECT_EQ(DescribedMeaning(denied[11]), "hcp13-37 S5-13");
+  EXPECT_EQ(DescribedMeaning(denied[19]), "hcp13-37 C5-13 Chcp5-10 D2-13 H2-13 S2-13");
+  EXPECT_EQ(DescribedMeaning(denied[21]), "hcp12-37 C5-5 Chcp6-10 Chon3-5 D2-13 H2-13 S2-13");
   EXPECT_EQ(DescribedMeaning(denied.back()), "hcp15-37 C2-4 D2-5 Dstop2-3 H2-4 S2-4");
-  EXPECT_EQ(InterpretOvercall(With({{WEAK_JUMP_OVERCALLS, IS_ON}}), "1D", "P").mSecondList().size(), 25u);
+  EXPECT_EQ(InterpretOvercall(With({{WEAK_JUMP_OVERCALLS, IS_ON}}), "1D", "P").mSecondList().size(), 32u);
   // 1NT with Landy: both majors, six hearts, six spades and six diamonds; six clubs are not.
   const CEngineCallInfo landy = InterpretOvercall(With({{DEFENSE_TO_1NT, LANDY}}), "1NT", "P");
   ASSERT_EQ(landy.mSecondList().size(), 4u);

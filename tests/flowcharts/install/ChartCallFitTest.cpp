@@ -337,4 +337,17 @@ TEST(ChartCallFit, APassOverATwoLevelOpeningHoldsAnyStrength) {
                          });
 }
 
+// The pass denies the overcalls as the strength test makes them: HCP less a singleton honour
+// other than the ace, and at the two level 12 HCP on five cards at the middle rung; it denied
+// them from the plain HCP and 11 at the two level.
+TEST(ChartCallFit, ThePassDeniesTheOvercallsByTheStrengthTestsCount) {
+  Check("Overcall/Pass", {
+                             {"five clubs, 11 HCP over 1S", ACOL, "1S", "95.AJ3.T72.AQT72", "P"},
+                             {"five clubs, 11 HCP over 1S, second seat", ACOL, "P 1S", "74.Q84.Q64.AQJ65", "P"},
+                             {"six hearts, singleton king", STANDARD_AMERICAN, "P 1C", "765.AKT972.J96.K", "P"},
+                             {"six hearts, singleton queen", LA_MAJEURE, "1C", "Q762.KQJ852.Q.T9", "P"},
+                             {"seven hearts, singleton queen", FORUM_D, "P 1S", "Q9.KQJ9872.J96.Q", "P"},
+                         });
+}
+
 }  // namespace
