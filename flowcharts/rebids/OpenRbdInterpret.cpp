@@ -1029,6 +1029,9 @@ CEngineCallInfo Rebid::Group23Standard() {
     }
     if (B(2, P) >= lowest) LenMax(P, 3);
   }
+  // With six diamonds and three clubs the tree jumps to 3C after 1D from 20 total points.
+  if (call == B(3, CLUBS) && c.m_call4 == B(1, DIAMONDS) && c.m_unbidSuits[CLUBS])
+    return GameForcing().Code(7).Shown(S).LenMin(S, 3).TpMin(20).Done();
   if ((call == B(3, CLUBS) || call == B(3, DIAMONDS)) && c.m_unbidSuits[S])
     return GameForcing().Code(7).Shown(S).LenMin(S, 4).TpMin(20).HcpMin(17).Done();
   if ((call == B(2, CLUBS) || call == B(2, DIAMONDS)) && c.m_unbidSuits[S] && S < O) {
@@ -1041,7 +1044,8 @@ CEngineCallInfo Rebid::Group23Standard() {
     if (suit && (level == 2 || level == 3) && S == O) {
       Code(level == 3 ? 6 : 5).Shown(S).LenMin(O, 5);
       if (level == 2) TpMax(16);
-      if (level == 3) TpMin(17).HcpMin(15);
+      // The jump in a six-card minor is made from 17 total points, whatever the HCP.
+      if (level == 3) TpMin(17);
       return Done();
     }
     if (B(2, O) >= lowest) LenMax(O, 5);
@@ -1074,13 +1078,15 @@ CEngineCallInfo Rebid::Group23Standard() {
     Shown(NOTRUMP);
     if (lo == 12) Hcp(19, 20);
     if (lo >= 15) {
-      LenMin(O, 6).HcpMin(18).SuitHcpMin(O, 6).HonMin(O, 3);
+      // Six cards or more in the suit, past the five the other rebids leave it.
+      Len(O, 6, 13).HcpMin(18).SuitHcpMin(O, 6).HonMin(O, 3);
       for (int s = CLUBS; s <= SPADES; ++s) {
         if (s == O || s == P) continue;
+        // A singleton ace or king does not spoil it; a void does.
         if (c.m_opponentSuits[s])
           StopMin(s, 3);
         else
-          StopMin(s, 1).LenMin(s, 2);
+          StopMin(s, 1).LenMin(s, 1);
       }
     }
     if (lo == 13 || lo == 14) Hcp(hi + 1, 20);

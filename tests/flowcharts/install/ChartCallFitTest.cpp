@@ -350,4 +350,19 @@ TEST(ChartCallFit, ThePassDeniesTheOvercallsByTheStrengthTestsCount) {
                          });
 }
 
+// Opener's six-card minor jumps from 17 total points whatever the HCP, jumps to 3C after 1D on
+// three clubs from 20 total points, and bids 3NT with six cards and a singleton ace; they were
+// read from 15 HCP, four clubs, and at most five cards with two in every side suit.
+TEST(ChartCallFit, TheSixCardMinorRebidIsReadAsTheTreeMakesIt) {
+  Check("OpenRbd/1SuitOver1SuitSixCardMinor", {
+                                                  {"3C, seven clubs, 14 HCP", TWO_OVER_ONE, "1C P 1S P", "T.A4.K97.AQJ8762", "3C"},
+                                                  {"3D, eight diamonds, 13 HCP", SAYC, "P 1D P 1H P", "Q2.J8.AKQJ6432.T", "3D"},
+                                                  {"3C, seven clubs, 11 HCP", FORUM_D, "1C P 1H X", "K7.4.62.AKJ97542", "3C"},
+                                                  {"3C on three clubs", SAYC, "1D P 1H P", "Q7.AQ.KJ9853.AKJ", "3C"},
+                                                  {"3C on three clubs, 16 HCP", FORUM_D, "P P P 1D P 1H P", "83.AT.AQJ764.AKJ", "3C"},
+                                                  {"3NT, six clubs", SAYC, "P P P 1C P 1H P", "AT.A9.A63.AQT976", "3NT"},
+                                                  {"3NT, singleton ace", TWO_OVER_ONE, "1D P 1S P", "KT5.A95.AQJ532.A", "3NT"},
+                                              });
+}
+
 }  // namespace
