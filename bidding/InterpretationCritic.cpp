@@ -1,7 +1,8 @@
 // The inferences that hold whatever chart interpreted a call, added to every interpretation
 // before it is recorded: normalisation, the agreed keycard suit, forcing implied by game
 // forcing, denial of support for partner's major, a missing support double, controls implied
-// by shown aces and kings, penalty doubles at the three level, and the limit of an early Pass.
+// by shown aces and kings, penalty doubles at the three level, and the limit of an early Pass
+// (none once both opponents have bid).
 
 #include <algorithm>
 #include <initializer_list>
@@ -107,8 +108,13 @@ void EarlyPass(const CAuctionSituation& s, const TCall& call, CEngineCallInfo& r
   if (call != PASS || n > 3 || e.m_TP.min >= 14 || s.mGetLowestLegalBid() >= 48) return;
   const TCall opening = s.mGetOpeningCall();
   const bool partnerOpened = n >= 2 && IsBid(s.mGetCall2()) && s.mGetCall2() == opening && s.mGetCall2() <= 20;
-  const bool rhoOpened = n >= 1 && IsBid(s.mGetCall1()) && s.mGetCall1() == opening && s.mGetCall1() <= 20;
+  // RHO's opening at the two level too: over a weak two a strong hand without a good call passes.
+  const bool rhoOpened = n >= 1 && IsBid(s.mGetCall1()) && s.mGetCall1() == opening;
   if (partnerOpened || rhoOpened) return;
+  // Nor after LHO's opening and RHO's bid: with the opponents bidding on, a strong hand without a
+  // good call passes as often as a weak one.
+  const bool lhoOpenedRhoBid = n == 3 && IsBid(s.mGetCall3()) && s.mGetCall3() == opening && IsBid(s.mGetCall1());
+  if (lhoOpenedRhoBid) return;
   CMeaning d;
   d.m_TP.max = 14;
   r.mAnd(d);

@@ -233,10 +233,20 @@ Answer GeneralAnswer(const Ctx& c, TCall call) {
         d.LenMin(s, partner < 4 ? 5 : 8 - partner);
       }
     }
-    if (call >= low + 16)
+    if (call >= low + 16) {
       d.TpMin(10);
-    else if (rho == PASS)
-      d.TpMax(9);
+    } else if (rho == PASS) {
+      // The weak answer: below 13 total points opposite a double read from fewer than 12, else
+      // below 10; in the longest unbid suit, three cards when none is longer.
+      d.TpMax(c.m_partnerTp.min < 12 ? 12 : 9);
+      if (os == NOTRUMP) return r.Add(d);
+      Desc three = d;
+      three.m.m_Length[s].min = 3;
+      three.LenMax(s, 3);
+      for (int x = CLUBS; x <= SPADES; ++x)
+        if (c.m_unbidSuits[x]) three.LenMax(x, 3);
+      return r.Add(d).Add(three);
+    }
     return r.Add(d);
   }
   if (rhoQuiet && call < k4H) {

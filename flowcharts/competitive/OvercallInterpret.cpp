@@ -2,6 +2,8 @@
 // the 1NT overcall, the take-out double, simple overcalls, cue bids and two-suiters, jump
 // overcalls, the defences to 1NT and the calls over openings above 1NT.
 
+#include <algorithm>
+
 #include "flowcharts/competitive/CompetitiveMeanings.h"
 #include "flowcharts/competitive/NotrumpDefenceMeanings.h"
 #include "flowcharts/competitive/OvercallContext.h"
@@ -31,16 +33,31 @@ void DenyOverSuit(const Ctx& c, Record& r) {
   // 12 otherwise, a singleton honour other than the ace left out; shortness points do not count.
   r.Deny(Desc().LenMax(o, 1).OthersLen(o, 4, 4).HcpMin(13));
   r.Deny(Desc().LenMax(o, 1).OthersLen(o, 3, 5).HcpMin(15));
-  r.Deny(Desc().LenIs(o, 2).OthersLen(o, 3, 5).TpMin(13));
-  r.Deny(Desc().LenIs(o, 3).OthersLen(o, 3, 5).HcpMin(13).TpMin(13));
+  // With two or three cards there the double counts the HCP outside the suit (an ace or king in
+  // it kept): 12 with 4-4-3 in the others, 13 and 16 HCP with two three-card suits.
+  r.Deny(Desc().LenIs(o, 2).OthersLen(o, 3, 4).HcpMin(15));
+  r.Deny(Desc().LenIs(o, 2).OthersLen(o, 3, 4).HcpMin(12).SHcpMax(o, 0));
+  r.Deny(Desc().LenIs(o, 2).OthersLen(o, 3, 5).HcpMin(16));
+  r.Deny(Desc().LenIs(o, 3).OthersLen(o, 3, 5).HcpMin(16));
+  if (o >= HEARTS) r.Deny(Desc().LenIs(o, 3).OthersLen(o, 3, 5).LenMin(5 - o, 4).HcpMin(15));
+  // The overcall's strength test counts HCP less a singleton honour other than the ace: the hand
+  // is denied from the HCP asked without a singleton, or 3 HCP more with one.
+  auto denyHcp = [&](Desc d, int x, int hcp) {
+    Desc noSingleton = d;
+    noSingleton.HcpMin(hcp);
+    for (int t = CLUBS; t <= SPADES; ++t)
+      if (t != x) noSingleton.LenMin(t, 2);
+    r.Deny(noSingleton);
+    r.Deny(d.HcpMin(hcp + 3));
+  };
   for (int x = CLUBS; x <= SPADES; ++x) {
     if (c.Cheap(x) >= k1NT) continue;
     // The one-level overcall's strength test by our riskiness r: 13 total points less r, 12 HCP
     // less r with two honours in the suit, 10 less r with five of its points.
     const int risk = c.m_ourProfile->m_overcallingRiskiness;
     r.Deny(Desc().LenMin(x, 5).HcpMin(13 - risk));
-    r.Deny(Desc().HcpMin(10 - risk).LenMin(x, 5).SHcpMin(x, 5).HonMin(x, 2));
-    r.Deny(Desc().HcpMin(11 - risk).LenMin(x, 5).SHcpMin(x, 3).HonMin(x, 3));
+    denyHcp(Desc().LenMin(x, 5).SHcpMin(x, 5).HonMin(x, 2), x, 10 - risk);
+    denyHcp(Desc().LenMin(x, 5).SHcpMin(x, 3).HonMin(x, 3), x, 11 - risk);
   }
   if (c.Ours().mWeakJumpOvercallsIsOn())
     for (int x = CLUBS; x <= SPADES; ++x) {
@@ -50,10 +67,14 @@ void DenyOverSuit(const Ctx& c, Record& r) {
     }
   for (int x = CLUBS; x <= SPADES; ++x)
     if (x != o) r.Deny(Desc().LenMin(x, 8).TpMin(7).SHcpMin(x, 1));
+  // The two-level overcall: its strength test asks 12 HCP less our riskiness with a five-card
+  // suit (11 with six), 14 and 13 at the most cautious rung; the denied hands hold that much.
+  const int risk2 = c.m_ourProfile->m_overcallingRiskiness;
+  const int five = risk2 <= -2 ? 14 : 12 - std::min(risk2, 1), six = risk2 <= -2 ? 13 : 11 - std::min(risk2, 0);
   for (int x = CLUBS; x < o; ++x) {
-    r.Deny(Desc().HcpMin(13).LenMin(x, 5).SHcpMin(x, 5));
-    r.Deny(Desc().HcpMin(11).LenIs(x, 5).HonMin(x, 3).SHcpMin(x, 6));
-    r.Deny(Desc().HcpMin(11).LenMin(x, 6).HonMin(x, 2).SHcpMin(x, 5));
+    denyHcp(Desc().LenMin(x, 5).SHcpMin(x, 5), x, std::max(13, five));
+    denyHcp(Desc().LenIs(x, 5).HonMin(x, 3).SHcpMin(x, 6), x, std::max(11, five));
+    denyHcp(Desc().LenMin(x, 6).HonMin(x, 2).SHcpMin(x, 5), x, std::max(11, six));
   }
   r.Deny(Desc().HcpMin(15).StopMin(o, 2).OthersLen(o, 2, 4).Len(o, 2, 5));
 }
@@ -99,7 +120,8 @@ Desc& NotrumpLengths(Desc& d, int o) {
 
 CEngineCallInfo OneNotrumpOvercall(const Ctx& c) {
   Desc d;
-  d.Show(NOTRUMP).Hcp(16, 18).StopMin(c.m_openingStrain, 2);
+  // 16-18 HCP, or 15 with the ace or king (or a guarded queen) in the opener's suit.
+  d.Show(NOTRUMP).Hcp(15, 18).StopMin(c.m_openingStrain, 2);
   return Record(k1NT).Code(8).Add(NotrumpLengths(d, c.m_openingStrain));
 }
 
@@ -121,6 +143,43 @@ CEngineCallInfo TakeoutDouble(const Ctx& c) {
   return r;
 }
 
+// With a broad profile the simple overcall is read as the tree's strength test makes it, by our
+// riskiness r: one alternative per route of the test (HCP standing in for the adjusted count).
+CEngineCallInfo BroadSimpleOvercall(TCall call, int s, int level, int r) {
+  Record rec(call);
+  rec.Code(20);
+  auto alt = [&](int len) {
+    Desc d;
+    d.Show(s).LenMin(s, len);
+    return d;
+  };
+  if (level == 1) {
+    rec.Add(alt(5).TpMin(13 - r));
+    rec.Add(alt(6).HcpMin(10 - r));
+    rec.Add(alt(5).HcpMin(10 - r).SHcpMin(s, 5));
+    rec.Add(alt(5).HcpMin(11 - r).HonMin(s, 2));
+    rec.Add(alt(5).HcpMin(12 - r));
+  } else if (r == 2) {
+    rec.Add(alt(5).TpMin(13));
+    rec.Add(alt(6).HcpMin(10));
+    rec.Add(alt(5).HcpMin(10).SHcpMin(s, 1));
+  } else if (r == -2) {
+    rec.Add(alt(5).TpMin(16));
+    rec.Add(alt(5).TpMin(15).SHcpMin(s, 2).HonMin(s, 2));
+    rec.Add(alt(6).HcpMin(13).SHcpMin(s, 2));
+    rec.Add(alt(5).HcpMin(14).SHcpMin(s, 1));
+  } else {
+    if (r < -1 || r > 1) r = 0;
+    rec.Add(alt(5).TpMin(15 - r));
+    rec.Add(alt(5).TpMin(14 - r).SHcpMin(s, 2).HonMin(s, 2));
+    rec.Add(alt(6).HcpMin(11 - r).SHcpMin(s, 2));
+    rec.Add(alt(5).HcpMin(12 - r).SHcpMin(s, 2).HonMin(s, 2));
+    rec.Add(alt(5).HcpMin(13 - r).SHcpMin(s, 1));
+    rec.Add(alt(6).HcpMin(10 - r).SHcpMin(s, 6));
+  }
+  return rec;
+}
+
 CEngineCallInfo SimpleOvercall(const Ctx& c, TCall call) {
   const int level = LevelOf(call), s = StrainOf(call), risk = c.m_ourProfile->m_overcallingRiskiness;
   Desc d;
@@ -128,7 +187,7 @@ CEngineCallInfo SimpleOvercall(const Ctx& c, TCall call) {
   if (level == 1 && c.Ours().mFourCardOvercallsIsOn() && !c.Broad()) {
     d.LenMin(s, 4).HonMin(s, 2).SHcpMin(s, 5).TpMin(10);
   } else if (c.Broad()) {
-    d.LenMin(s, 5).HonMin(s, level == 1 ? 1 : 2).TpMin(level + (risk >= 1 ? 10 : risk == -2 ? 12 : 11));
+    return BroadSimpleOvercall(call, s, level, risk);
   } else {
     d.LenMin(s, 5);
     const bool one = level == 1;

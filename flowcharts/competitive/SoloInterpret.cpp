@@ -288,10 +288,11 @@ CEngineCallInfo FirstCall(const Ctx& c, TCall call) {
   if (call == DOUBLE) {
     if (c.m_lastBid >= k3NT) return Record(call).Code(25).Description(8).Add(Desc());
     Desc d;
+    // The tree doubles with three cards in each of three unbid suits, four with one or two.
     if (c.UnbidCount() == 4)
       d.LenMin(CLUBS, 2).LenMin(DIAMONDS, 2);
     else
-      EveryUnbid(c, d, 4);
+      EveryUnbid(c, d, c.UnbidCount() == 3 ? 3 : 4);
     int u = NOTRUMP;
     for (int s = SPADES; s >= CLUBS; --s)
       if (c.m_unbidSuits[s]) u = s;
@@ -312,8 +313,15 @@ CEngineCallInfo FirstCall(const Ctx& c, TCall call) {
   const int s = StrainOf(call), level = LevelOf(call);
   Desc d;
   d.Show(s);
-  if (call < c.m_lastBid + 16)
-    return Record(call).Code(20).Add(d.TpMin(level + 11).HcpMin(level + 8).LenMin(s, level <= 2 ? 5 : level + 3));
+  if (call < c.m_lastBid + 16) {
+    // Or a long suit up to the two level, as the tree's overcall test takes it: six cards with
+    // 7 HCP more than the level.
+    Record r(call);
+    r.Code(20);
+    r.Add(Desc(d).TpMin(level + 11).HcpMin(level + 8).LenMin(s, level <= 2 ? 5 : level + 3));
+    if (level <= 2) r.Add(Desc(d).LenMin(s, 6).HcpMin(level + 7));
+    return r;
+  }
   if (call == c.m_lastBid + 16 && call < k2NT)
     return Record(call).Add(d.TpMin(10).LenMin(s, 6).SHcpMin(s, 5).HonMin(s, 3));
   if (call < k4H) return Record(call).Code(21).Description(61).Add(d.Hcp(3, 10).Tp(7, 12).LenMin(s, level + 4));
@@ -373,9 +381,18 @@ CEngineCallInfo SuitAfterMyBid(const Ctx& c, TCall call) {
   if (shown >= 3) {
     // A rebid of my suit; any rebid above the cheapest level, the single jump below 4H among
     // them, shows a good suit in a strong hand.
+    const Desc six = d;
     d.LenMin(s, level >= 4 || shown == 6 ? 7 : 6);
     if (call != c.Cheap(s)) d.TpMin(16).SHcpMin(s, 6).HonMin(s, 3);
-    return Record(call).Code(5).Add(d);
+    Record r(call);
+    r.Code(5).Add(d);
+    // Or six cards competing at the three or four level on six or seven playing tricks (at the
+    // three level also on 17 total points), as the tree competes.
+    if (call == c.Cheap(s) && (level == 3 || level == 4) && d.m.m_Length[s].min == 7) {
+      r.Add(Desc(six).LenMin(s, 6).PtMin(level == 3 ? 12 : 14));
+      if (level == 3) r.Add(Desc(six).LenMin(s, 6).TpMin(17));
+    }
+    return r;
   }
   int t = -1;
   for (int x = SPADES; x >= CLUBS; --x)

@@ -231,6 +231,27 @@ constexpr auto kNamyatsRows = NamyatsFragment<OpeningCompute>("OldRoot");
 // ---------------------------------------------------------------------------------------------
 // Interpretation of the opening calls
 
+// The strong opening's routes through the tree's test (Opening2) beyond the first reading: 9
+// playing tricks from 19 total points, 23 total points on any shape, and from 22 total points (21
+// with strong two-bids, or on a six-card minor) a five-card major or a six-card minor with 5 HCP
+// in it. The strong two-bid in s reads them in s; the strong 2C in any suit.
+void AddStrongTwoRoutes(CEngineCallInfo& rec, const CMeaning& base, int s, int tpFloor) {
+  CMeaning tricks = base, big = base;
+  AtLeast(tricks.m_PTx2, 18);
+  AtLeast(tricks.m_TP, 19);
+  rec.mOr(tricks);
+  AtLeast(big.m_TP, 23);
+  rec.mOr(big);
+  for (int t = CLUBS; t <= SPADES; ++t) {
+    if (s >= 0 && t != s) continue;
+    CMeaning suit = base;
+    LengthAtLeast(suit, t, t >= HEARTS ? 5 : 6);
+    SuitHcpAtLeast(suit, t, 5);
+    AtLeast(suit.m_TP, t >= HEARTS ? tpFloor : 21);
+    rec.mOr(suit);
+  }
+}
+
 // The hands a Pass rules out: those that would have opened.
 void ExcludeOpeningHands(const OpeningView& c, CEngineCallInfo& rec) {
   const sBiddingConventions& cv = c.Conv();
@@ -258,6 +279,26 @@ void ExcludeOpeningHands(const OpeningView& c, CEngineCallInfo& rec) {
       }
     }
   }
+  // The preempt passes with five cards in another suit, below the boldest rung with four cards in
+  // the other major, and with 7 HCP outside the suit (5 from the middle rung down, 6 with an
+  // outside ace): those hands are not denied. The outside points are held by two entries, a weak
+  // hand (the suit's fewest HCP and the rest) and a good suit (5 HCP in it and the rest).
+  const int risk = c.Riskiness3rdSeatCapped();
+  const int outside = risk >= 1 ? 6 : 4;
+  auto preemptShape = [&](CMeaning& m, int s) {
+    AtMost(m.m_HCP, 11);
+    OtherSuitsAtMost(m, s, 4);
+    if (risk < 2) OtherMajorsAtMost(m, s, 3);
+  };
+  auto addPreempt = [&](CMeaning m, int s) {
+    preemptShape(m, s);
+    CMeaning good = m;
+    AtMost(m.m_HCP, m.m_SuitHCP[s].min + outside);
+    rec.mAddToSecondList(m);
+    SuitHcpAtLeast(good, s, 5);
+    AtMost(good.m_HCP, 5 + outside);
+    rec.mAddToSecondList(good);
+  };
   for (int s = CLUBS; s <= SPADES; ++s) {
     CMeaning m;
     AtLeast(m.m_TP, 5);
@@ -268,14 +309,28 @@ void ExcludeOpeningHands(const OpeningView& c, CEngineCallInfo& rec) {
       HonoursAtLeast(m, s, 2);
       SuitHcpAtLeast(m, s, 3);
     }
-    rec.mAddToSecondList(m);
+    addPreempt(m, s);
   }
+  // The hands every rung opens: 13 HCP, and from the middle rung on 14 total points (12 HCP with
+  // them at the cautious one).
+  const int r = c.openingRisk;
+  auto openingValues = [&](CMeaning& m) {
+    if (r >= 0) {
+      AtLeast(m.m_TP, 14);
+    } else {
+      AtLeast(m.m_TP, r == -1 ? 14 : 13);
+      AtLeast(m.m_HCP, r == -1 ? 12 : 13);
+    }
+  };
+  // Six cards with a short suit open only on the opening values (no preempt holds six cards):
+  // below them the hand passes.
   auto sixWithShortness = [&](int longSuit) {
     for (int s = CLUBS; s <= SPADES; ++s) {
       if (s == longSuit) continue;
       CMeaning m;
       AtLeast(m.m_TP, 5);
       AtLeast(m.m_HCP, 4);
+      openingValues(m);
       Length(m, longSuit, 6, 6);
       HonoursAtLeast(m, longSuit, 3);
       SuitHcpAtLeast(m, longSuit, 5);
@@ -291,11 +346,10 @@ void ExcludeOpeningHands(const OpeningView& c, CEngineCallInfo& rec) {
     AtLeast(m.m_HCP, 3);
     LengthAtLeast(m, s, 8);
     SuitHcpAtLeast(m, s, 1);
-    rec.mAddToSecondList(m);
+    addPreempt(m, s);
   }
   // A five-card major opens in third seat from 11 HCP; elsewhere 12 HCP open it only with 14 total
   // points (or a good suit), and the most cautious rung asks for 13 HCP.
-  const int r = c.openingRisk;
   for (int s = HEARTS; s <= SPADES; ++s) {
     CMeaning m;
     LengthAtLeast(m, s, 5);
@@ -319,15 +373,8 @@ void ExcludeOpeningHands(const OpeningView& c, CEngineCallInfo& rec) {
     Between(m.m_HCP, lo, lo + 2);
     rec.mAddToSecondList(m);
   }
-  // The hands every rung opens: 13 HCP, and from the middle rung on 14 total points (12 HCP with
-  // them at the cautious one).
   CMeaning values;
-  if (r >= 0) {
-    AtLeast(values.m_TP, 14);
-  } else {
-    AtLeast(values.m_TP, r == -1 ? 14 : 13);
-    AtLeast(values.m_HCP, r == -1 ? 12 : 13);
-  }
+  openingValues(values);
   rec.mAddToSecondList(values);
 }
 
@@ -640,6 +687,7 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
     }
     if (weakTwos && s == CLUBS) {
       SetStrongTwoClubWithWeakTwos(rec, cv);
+      AddStrongTwoRoutes(rec, CMeaning(), -1, 22);
       return rec;
     }
     if (weakTwos) {
@@ -657,10 +705,12 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
     rec.m_Alert = true;
     rec.m_Description = 43;
     Shown(m, s);
+    LengthAtLeast(m, s, 5);
+    CMeaning base = m;
     AtLeast(m.m_PTx2, 16);
     AtLeast(m.m_TP, 21);
-    LengthAtLeast(m, s, 5);
     rec.mSetMeaning(m);
+    AddStrongTwoRoutes(rec, base, s, 21);
     return rec;
   }
   if (level == 3) {

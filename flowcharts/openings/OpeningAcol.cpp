@@ -217,10 +217,10 @@ CMeaning PreemptDescription(const OpeningView& c, int s, int level) {
     pt = 2 * level + 12;
     tp = 3 * level + 4;
   } else if (c.weVul) {
-    pt = 2 * level + (c.theyVul ? 6 : 8);
+    pt = PreemptPlayingTricksFloor(c, level);
     tp = 3 * level + 1;
   } else {
-    pt = 2 * level + (c.theyVul ? 4 : 6);
+    pt = PreemptPlayingTricksFloor(c, level);
     tp = 3 * level - 2;
   }
   AtLeast(m.m_PTx2, pt);

@@ -382,8 +382,7 @@ CEngineCallInfo InterpretOpening(OpeningContext& c, const TCall& call) {
       AtLeast(m.m_PTx2, 18);
       AtLeast(m.m_TP, 13);
     } else {
-      const int pt = c.weVul ? (c.theyVul ? 12 : 14) : (c.theyVul ? 10 : 12);
-      AtLeast(m.m_PTx2, pt);
+      AtLeast(m.m_PTx2, PreemptPlayingTricksFloor(c, 3));
       Between(m.m_HCP, 5, 10);
       Between(m.m_TP, 7, 12);
     }

@@ -194,17 +194,28 @@ CMeaning FourLevelPreempt(const OpeningView& c, int s) {
   Shown(m, s);
   AtMost(m.m_HCP, 11);
   LengthAtLeast(m, s, 7);
+  // The preempt's level counts its playing tricks and three more (two more at unfavourable
+  // vulnerability): four of a major from six tricks (seven at unfavourable).
+  const bool major = s == HEARTS || s == SPADES;
   if (c.FourthSeat()) {
     AtLeast(m.m_PTx2, 20);
     AtLeast(m.m_TP, 16);
   } else if (c.weVul) {
-    AtLeast(m.m_PTx2, c.theyVul ? 14 : 16);
+    AtLeast(m.m_PTx2, major ? (c.theyVul ? 12 : 14) : (c.theyVul ? 14 : 16));
     AtLeast(m.m_TP, 13);
   } else {
-    AtLeast(m.m_PTx2, c.theyVul ? 12 : 14);
+    AtLeast(m.m_PTx2, major ? 12 : (c.theyVul ? 12 : 14));
     AtLeast(m.m_TP, 10);
   }
   return m;
+}
+
+int PreemptPlayingTricksFloor(const OpeningView& c, int level) {
+  // The level counts the playing tricks less two (less three at unfavourable vulnerability),
+  // raised to three; a riskiness of 0 or less passes below a count of two.
+  const int unfavourable = c.weVul && !c.theyVul ? 2 : 0;
+  if (level <= 3) return c.Riskiness3rdSeatCapped() > 0 ? 0 : 8 + unfavourable;
+  return 12 + unfavourable;
 }
 
 CMeaning FiveLevelOpening(const OpeningView& c, int s) {
@@ -233,7 +244,9 @@ void SetPreemptByRiskiness(CEngineCallInfo& rec, const OpeningView& c, int s) {
   Shown(main, s);
   AtMost(main.m_HCP, 11);
   AtMost(main.m_TP, 12);
-  Length(main, s, 7, 7);
+  // An eight-card minor opens at the three level too when its playing tricks do not reach
+  // the four level's, or when we are vulnerable.
+  Length(main, s, 7, s <= DIAMONDS ? 8 : 7);
   const bool sixCard = cv.mPreemptLengthIsAlwaysSixCards() || (cv.mPreemptLengthIsSixCardsInMinor() && s <= DIAMONDS);
   CMeaning sixA = main, sixB = main;
   Length(sixA, s, 6, 6);

@@ -102,6 +102,9 @@ void SetFourNotrumpOpening(CEngineCallInfo& rec);
 // A natural four-level preempt, a five-level opening and a six- or seven-level opening by the
 // seat and the vulnerability.
 CMeaning FourLevelPreempt(const OpeningView& c, int s);
+// The fewest playing tricks x2 of an Acol or Forum D preempt at this level (first to third seat),
+// as its level is counted.
+int PreemptPlayingTricksFloor(const OpeningView& c, int level);
 CMeaning FiveLevelOpening(const OpeningView& c, int s);
 CMeaning SlamLevelOpening(const OpeningView& c, int s, int level);
 

@@ -915,8 +915,11 @@ CEngineCallInfo Rebid::Group23LaMajeure() {
   }
   for (const int x : {HEARTS, SPADES})
     if (Cheapest(x) <= k1NT) LenMax(x, 3);
+  // A two-level new suit may be three cards: the tree's last new-suit step bids them when
+  // nothing else fits.
+  const int newSuitMin = level == 2 ? 3 : 4;
   if (suit && IsMajor(S) && S != O && Cheapest(S) <= k2NT) {
-    Code(2).Shown(S).LenMin(S, 4);
+    Code(2).Shown(S).LenMin(S, newSuitMin);
     if (S > O)
       TpMin(18).HcpMin(16);
     else if (level == 2)
@@ -964,7 +967,9 @@ CEngineCallInfo Rebid::Group23LaMajeure() {
   }
   for (const int x : {CLUBS, DIAMONDS})
     if (x < O && Cheapest(x) <= k2NT) LenMax(x, 3);
-  if (level == 2 && S == O) return Code(5).Shown(S).LenMin(S, 5).Tp(14, 17).Done();
+  // The rebid of a five-card suit is the tree's last resort as well as its 14-17 rebid: any
+  // strength that found nothing else.
+  if (level == 2 && S == O) return Code(5).Shown(S).LenMin(S, 5).Done();
   return ShownIfBid().Done();
 }
 
@@ -1024,6 +1029,9 @@ CEngineCallInfo Rebid::Group23Standard() {
     }
     if (B(2, P) >= lowest) LenMax(P, 3);
   }
+  // With six diamonds and three clubs the tree jumps to 3C after 1D from 20 total points.
+  if (call == B(3, CLUBS) && c.m_call4 == B(1, DIAMONDS) && c.m_unbidSuits[CLUBS])
+    return GameForcing().Code(7).Shown(S).LenMin(S, 3).TpMin(20).Done();
   if ((call == B(3, CLUBS) || call == B(3, DIAMONDS)) && c.m_unbidSuits[S])
     return GameForcing().Code(7).Shown(S).LenMin(S, 4).TpMin(20).HcpMin(17).Done();
   if ((call == B(2, CLUBS) || call == B(2, DIAMONDS)) && c.m_unbidSuits[S] && S < O) {
@@ -1036,7 +1044,8 @@ CEngineCallInfo Rebid::Group23Standard() {
     if (suit && (level == 2 || level == 3) && S == O) {
       Code(level == 3 ? 6 : 5).Shown(S).LenMin(O, 5);
       if (level == 2) TpMax(16);
-      if (level == 3) TpMin(17).HcpMin(15);
+      // The jump in a six-card minor is made from 17 total points, whatever the HCP.
+      if (level == 3) TpMin(17);
       return Done();
     }
     if (B(2, O) >= lowest) LenMax(O, 5);
@@ -1069,13 +1078,15 @@ CEngineCallInfo Rebid::Group23Standard() {
     Shown(NOTRUMP);
     if (lo == 12) Hcp(19, 20);
     if (lo >= 15) {
-      LenMin(O, 6).HcpMin(18).SuitHcpMin(O, 6).HonMin(O, 3);
+      // Six cards or more in the suit, past the five the other rebids leave it.
+      Len(O, 6, 13).HcpMin(18).SuitHcpMin(O, 6).HonMin(O, 3);
       for (int s = CLUBS; s <= SPADES; ++s) {
         if (s == O || s == P) continue;
+        // A singleton ace or king does not spoil it; a void does.
         if (c.m_opponentSuits[s])
           StopMin(s, 3);
         else
-          StopMin(s, 1).LenMin(s, 2);
+          StopMin(s, 1).LenMin(s, 1);
       }
     }
     if (lo == 13 || lo == 14) Hcp(hi + 1, 20);
@@ -1135,8 +1146,11 @@ CEngineCallInfo Rebid::Group25LaMajeure() {
   if (suit && call >= B(3, SPADES) && call <= B(4, HEARTS) && S != P && S != O && Cheapest(S) <= B(3, HEARTS))
     return Shown(S).TpMin(18).LenMin(P, IsMajor(P) ? 3 : 4).LenMax(S, 1).Code(50).Detail(52).Done();
   if (IsMajor(P)) LenMax(P, 2);
+  // A two-level new suit may be three cards: the tree's last new-suit step bids them when
+  // nothing else fits.
+  const int newSuitMin = level == 2 ? 3 : 4;
   if (suit && IsMajor(S) && S != O && Cheapest(S) <= k2NT) {
-    Code(2).Shown(S).LenMin(S, 4);
+    Code(2).Shown(S).LenMin(S, newSuitMin);
     if (S > O)
       TpMin(18).HcpMin(16);
     else if (level == 2)
@@ -1164,7 +1178,7 @@ CEngineCallInfo Rebid::Group25LaMajeure() {
   if (call == B(3, O) && Cheapest(O) <= k2NT) return Code(5).Shown(S).LenMin(S, 6).Tp(18, 20).Done();
   if (suit && S == P && IsMinor(S)) return Code(3).Shown(S).LenMin(S, 4).Done();
   if (suit && IsMinor(S) && S != O && Cheapest(S) <= k2NT) {
-    Code(2).Shown(S).LenMin(S, 4);
+    Code(2).Shown(S).LenMin(S, newSuitMin);
     if (S > O) {
       if (level == 3)
         TpMin(20).HcpMin(18);
@@ -1179,7 +1193,9 @@ CEngineCallInfo Rebid::Group25LaMajeure() {
   }
   for (const int x : {CLUBS, DIAMONDS})
     if (x < O && Cheapest(x) <= k2NT) LenMax(x, 3);
-  if (level == 2 && S == O) return Code(5).Shown(S).LenMin(S, 5).Tp(14, 17).Done();
+  // The rebid of a five-card suit is the tree's last resort as well as its 14-17 rebid: any
+  // strength that found nothing else.
+  if (level == 2 && S == O) return Code(5).Shown(S).LenMin(S, 5).Done();
   return ShownIfBid().Done();
 }
 
@@ -1233,7 +1249,9 @@ CEngineCallInfo Rebid::Group25Standard() {
     Shown(S).LenMin(S, 4);
     if (call > c.m_call2 + 16) return Code(7).GameForcing().TpMin(20).Done();
     Code(2).Forcing();
-    if (call > c.m_call4 + 16) TpMin(18);
+    // The reverse, or the new suit at the three level, is bid from 18 total points or when the
+    // side holds 26 with partner's least.
+    if (call > c.m_call4 + 16) TpMin(std::min(18, 26 - PTp()));
     return Done();
   }
   if (suit && S == P && level >= 3) {

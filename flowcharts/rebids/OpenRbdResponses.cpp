@@ -503,7 +503,9 @@ TCall EndOfOneOverOneChain(C& c) {
     if (hcp == 15 || hcp == 16) return B(1, NOTRUMP);
     if (hcp == 17 || hcp == 18) return k2NT;
     if (hcp == 19) return k3NT;
-    if (hcp < 12) {
+    // Below 15 HCP, not only below 12: with a weak notrump 1NT here shows 15-16, so the minimum
+    // that did not open 1NT rebids a suit.
+    if (hcp < 15) {
       if (c.m_unbidSuits[CLUBS] && c.Len(CLUBS) >= 4) return B(2, CLUBS);
       if (c.m_unbidSuits[DIAMONDS] && c.Len(DIAMONDS) >= 4 && c.m_openingCall != B(1, CLUBS)) return B(2, DIAMONDS);
       if (c.Len(p) >= 3) return B(2, p);

@@ -463,7 +463,8 @@ CEngineCallInfo Body::OneNTResponses() const {
       Max(m.m_HCP, 22 - pH);
       if (c.m_unbidSuits[HEARTS]) MaxLen(m, HEARTS, 5);
       if (c.m_unbidSuits[SPADES]) MaxLen(m, SPADES, 5);
-      Max(m.m_TP, 24 - pH);
+      // Shortness and length count only from game values (26 total points together).
+      Max(m.m_TP, 25 - pT);
     }
     return r.Code(0).With(m);
   }
@@ -481,8 +482,9 @@ CEngineCallInfo Body::OneNTResponses() const {
     return r.With(m);
   }
   if (call == k2D || call == k2H || call == k2S) {
+    // The sign-off below invitational HCP; its total points stop only at game values.
     Max(m.m_HCP, 22 - pH);
-    Max(m.m_TP, 22 - pH);
+    Max(m.m_TP, 25 - pT);
     MinLen(m, BID_STRAIN(call), 5);
     return r.Code(2).With(m);
   }

@@ -737,7 +737,9 @@ void StrongTwoResponses(const Call& k, CMeaning& m, CEngineCallInfo& r) {
   const TCall call = k.call;
   const int o = k.o;
   if (call == k2NT) {
-    N(m).TpMax(6);
+    // The negative: the tree's positive needs 8 HCP with fair suits (Old2X1), so up to 7 HCP
+    // whatever the shape.
+    N(m).HcpMax(7);
     Marks(r, 23, 60);
   } else if (call == c.m_openingCall + 16) {
     N(m).Shown(k.strain).LenMin(o, 3).TpMin(7);
@@ -1276,6 +1278,13 @@ bool NotrumpResponses(const Call& k, CMeaning& m, CEngineCallInfo& r, std::vecto
       N(m).LenMax(o, c.RhoPassed() ? 5 : 4);
     else
       N(m).LenMax(o, 2);
+    // The weak 1NT, the last resort below the values of a two-level bid, holds any shape: a long
+    // minor or a six-card major that cannot be bid, a void in partner's suit, long support for
+    // partner's minor.
+    CMeaning anyShape = m;
+    if (c.RhoBidSuit()) N(anyShape).StopMin(c.RhoStrain(), 1);
+    if (IsMinor(o)) anyShape.m_Length[o].max = 13;  // inverted raises leave the weak raise to it
+    if (acol && !IsMinor(o)) anyShape.m_Length[o].max = 3;  // the raise takes four trumps
     if (laMajeure && open == BID(1, CLUBS) && c.RhoPassed()) {
       N(m).Len(CLUBS, 3, 4).Len(DIAMONDS, 3, 4).Len(HEARTS, 2, 3).Len(SPADES, 2, 3).Hcp(8, 10);
     } else if (forumD && open == BID(1, CLUBS) && c.RhoPassed()) {
@@ -1296,6 +1305,7 @@ bool NotrumpResponses(const Call& k, CMeaning& m, CEngineCallInfo& r, std::vecto
     if (c.RhoBidSuit()) N(m).StopMin(c.RhoStrain(), 1);
     Marks(r, 8);
     Finish(r, m);
+    r.mOr(anyShape);
     return true;
   }
   auto majorsTwoThree = [&] {
@@ -1424,10 +1434,11 @@ bool RaisesAndCueBids(const Call& k, CMeaning& m, CEngineCallInfo& r) {
     } else {
       if (j == 1)
         N(m).LenMin(o, 4).TpMax(10);
+      // The last resort of the one-level responses jumps with four trumps too.
       else if (j == 2 && (laMajeure || forumD))
-        N(m).LenMin(o, 5).Tp(11, 12);
+        N(m).LenMin(o, 4).Tp(11, 12);
       else if (j == 2)  // from 11: the last resort of the one-level responses raises with five trumps
-        N(m).LenMin(o, 5).Tp(11, 16);
+        N(m).LenMin(o, 4).Tp(11, 16);
       else if (j == 3 && laMajeure)
         N(m).LenMin(o, 7).HcpMax(12).TpMin(13);
       else
@@ -1520,14 +1531,16 @@ void NewSuits(const Call& k, CMeaning& m, CEngineCallInfo& r) {
       else
         N(m).HcpMin(10).TpMin(13);
     } else {
+      // In La Majeure an unpassed hand needs 10 HCP as well; a passed hand bids from 10 total
+      // points as in the other systems.
       N(m).TpMin(10);
-      if (laMajeure) N(m).HcpMin(10);
+      if (laMajeure && !c.PassedHand()) N(m).HcpMin(10);
     }
   }
-  // A one-level new suit over RHO's pass is bid from 5 total points, the tree's floor for any
-  // response.
-  if (c.RhoPassed() && call < k1NT && m.m_TP.min == 6) m.m_TP.min = 5;
-  CMeaning m2 = m, m3 = m, m4 = m;
+  // A one-level new suit, over RHO's pass or bid, is bid from 5 total points, the tree's floor for
+  // any response.
+  if (call < k1NT && m.m_TP.min == 6) m.m_TP.min = 5;
+  CMeaning m2 = m, m3 = m, m4 = m, m5 = m;
   const bool negDoubles = cv.mNegativeDoublesIsOn();
   if (call >= BID(2, HEARTS)) {
     N(m).LenMin(s, 5);
@@ -1535,13 +1548,11 @@ void NewSuits(const Call& k, CMeaning& m, CEngineCallInfo& r) {
     Finish(r, m);
     return;
   }
-  if (call == BID(1, SPADES) && negDoubles && c.m_call1 == BID(1, HEARTS)) {
+  // With negative doubles a four-card major is doubled, so the major bid shows five; but Forum D
+  // doubles no one-level overcall and La Majeure doubles only without a four-card major, so there
+  // the major bid shows four.
+  if (call == BID(1, SPADES) && negDoubles && c.m_call1 == BID(1, HEARTS) && !laMajeure && !c.ForumD()) {
     N(m).LenMin(SPADES, 5);
-    Finish(r, m);
-    return;
-  }
-  if (call == BID(1, HEARTS) && negDoubles && laMajeure && c.m_call1 == BID(1, DIAMONDS)) {
-    N(m).LenMin(HEARTS, 5);
     Finish(r, m);
     return;
   }
@@ -1615,10 +1626,14 @@ void NewSuits(const Call& k, CMeaning& m, CEngineCallInfo& r) {
     N(m4).LenMax(CLUBS, 4);
     if (flag)
       for (CMeaning* x : {&m, &m2, &m3}) N(*x).LenMax(major, o == HEARTS ? 3 : 4);
+    // Or the delayed raise: support that no raise shows (more than a limit raise, or a limit
+    // raise where the jump raise forces) waits in the longer minor, three cards or more.
+    N(m5).LenMin(o, 3).LenMin(s, 3);
     r.mSetMeaning(m);
     r.mOr(m2);
     r.mOr(m3);
     r.mOr(m4);
+    r.mOr(m5);
     if (!flag && o == HEARTS) {
       CMeaning b;
       N(b).LenMin(SPADES, 4).TpMax(13).HcpMax(12);

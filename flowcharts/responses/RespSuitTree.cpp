@@ -929,13 +929,15 @@ TCall OneXPassNT9(C& c) {
     m = DIAMONDS;
   if (drurySeat && c.Conv().mPassedHandResponsesIsTwoWayReverseDrury() && c.Cheapest(m) < k2H) m = NOTRUMP;
   // The hands here have gone past the weak branch. In partner's minor the single raise is read as
-  // at most 10 total points: the other minor forces when it is a real suit of four cards; with
-  // five trumps the jump raise shows the values; a three-card minor is never bid as a suit.
+  // at most 10 total points: with five trumps the jump raise shows the values; else the other
+  // minor forces when it is a real suit of four cards; else four trumps make the jump raise too.
+  // A three-card minor is never bid as a suit.
   if (m == c.O() && !c.Conv().mOneMinorThreeMinorIsInvertedRaises()) {
     const int other = m == CLUBS ? DIAMONDS : CLUBS;
+    if (c.Len(m) >= 5) return c.Cheapest(m) + 16;
     if (c.Len(other) >= 4) {
       m = other;
-    } else if (c.Len(m) >= 5) {
+    } else if (c.Len(m) >= 4) {
       return c.Cheapest(m) + 16;
     }
   }

@@ -189,7 +189,10 @@ struct PassCase {
 TEST(InterpretationCritic, AnEarlyPassLimitsTheHand) {
   const PassCase cases[] = {
       {"dealer passes", {}, 14},
-      {"second hand passes over 2H", {"2H"}, 14},
+      // Over RHO's weak two a strong hand without a good call passes, as over a one-level
+      // opening: no limit.
+      {"second hand passes over 2H", {"2H"}, 37},
+      {"third hand passes after two passes", {"P", "P"}, 14},
       {"after RHO's one-level opening", {"1H"}, 37},
       {"after partner's one-level opening", {"1NT", "P"}, 37},
       {"fifth call", {"P", "P", "P", "1C"}, 37},

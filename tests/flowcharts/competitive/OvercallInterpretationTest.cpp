@@ -38,22 +38,33 @@ CaseSetup Lm(std::vector<std::pair<int, int>> more = {}) {
 
 TEST(OvercallInterpretation, PassTheNotrumpOvercallTheDoubleAndSimpleOvercalls) {
   Check({
-      // The short opener's suit is denied twice: 4-4-4 from 13 HCP and 3-5 in the others from 15.
-      {"pass over a one-level suit", Plain(), "1D", "P", "code 0 | hcp0-18 || 17 denied"},
-      {"pass over 1C: no two-level entries", Plain(), "1C", "P", "code 0 | hcp0-18 || 17 denied"},
+      // The short opener's suit is denied twice: 4-4-4 from 13 HCP and 3-5 in the others from 15;
+      // two cards there three times and three cards once (twice over a major), by the double's HCP.
+      // Each HCP entry on suit quality is two, without and with a singleton honour (see
+      // PassDeniesTheCallsItDidNotMake).
+      {"pass over a one-level suit", Plain(), "1D", "P", "code 0 | hcp0-18 || 26 denied"},
+      {"pass over 1C: no two-level entries", Plain(), "1C", "P", "code 0 | hcp0-18 || 25 denied"},
       {"pass over 2H: unconstrained", Plain(), "2H", "P", "code 0 | any"},
+      // 1NT from 15 HCP: the tree adds one for the ace or king (or a guarded queen) in the
+      // opener's suit.
       {"1NT over 1S: both majors up to five", Plain(), "1S", "1NT",
-       "code 8 | hcp16-18 C2-5 D2-5 H2-5 S2-5 Sstop2-3 shows NT"},
+       "code 8 | hcp15-18 C2-5 D2-5 H2-5 S2-5 Sstop2-3 shows NT"},
       {"1NT over 1C: both majors up to four", Plain(), "1C", "1NT",
-       "code 8 | hcp16-18 C2-5 Cstop2-3 D2-5 H2-4 S2-4 shows NT"},
+       "code 8 | hcp15-18 C2-5 Cstop2-3 D2-5 H2-4 S2-4 shows NT"},
       {"double of 1H", Plain(), "1H", "X",
        "code 24 desc 5 | tp18-37 hcp16-37 | hcp19-37 C2-5 D2-5 H2-4 Hstop2-3 S2-4 | tp13-37 hcp10-37 C3-5 D3-5 H0-3 "
        "S3-5 shows C shows D shows S"},
       {"four-card 1S over 1C, exact", With({{FOUR_CARD_OVERCALLS, IS_ON}}).Exact(), "1C", "1S",
        "code 20 | tp10-37 S4-13 Shcp5-10 Shon2-5 shows S"},
+      // Broad: five cards, one alternative per route of the tree's strength test (13 total points
+      // less r; 10 HCP less r with six cards or five of the suit's points; 11 with two honours;
+      // 12 on any five cards); it was read from 12 total points with an honour.
       {"the same, broad: five cards", With({{FOUR_CARD_OVERCALLS, IS_ON}}), "1C", "1S",
-       "code 20 | tp12-37 S5-13 Shon1-5 shows S"},
-      {"2H over 1S, broad, riskiness -2", Plain().Risk(-2, 0), "1S", "2H", "code 20 | tp14-37 H5-13 Hhon2-5 shows H"},
+       "code 20 | tp13-37 S5-13 shows S | hcp10-37 S6-13 shows S | hcp10-37 S5-13 Shcp5-10 shows S | hcp11-37 S5-13 "
+       "Shon2-5 shows S | hcp12-37 S5-13 shows S"},
+      {"2H over 1S, broad, riskiness -2", Plain().Risk(-2, 0), "1S", "2H",
+       "code 20 | tp16-37 H5-13 shows H | tp15-37 H5-13 Hhcp2-10 Hhon2-5 shows H | hcp13-37 H6-13 Hhcp2-10 shows H | "
+       "hcp14-37 H5-13 Hhcp1-10 shows H"},
       {"2H over 1S, exact, riskiness 0", Plain().Exact(), "1S", "2H",
        "code 20 | tp13-37 hcp10-37 H5-13 Hhcp3-10 Hhon2-5 shows H"},
       {"1S over 1D, exact, riskiness 1", Plain().Exact().Risk(1, 0), "1D", "1S",
@@ -216,14 +227,24 @@ TEST(OvercallInterpretation, PassDeniesTheCallsItDidNotMake) {
   const CEngineCallInfo r = InterpretOvercall(Plain(), "1D", "P");
   const std::vector<CMeaning>& denied = r.mSecondList();
   // The one-level suits are denied from the strength the overcall test asks at riskiness 0:
-  // 13 HCP on any five cards, 10 with five of the suit's points and two honours.
-  ASSERT_EQ(denied.size(), 17u);
-  EXPECT_EQ(DescribedMeaning(denied[4]), "hcp13-37 H5-13");
-  EXPECT_EQ(DescribedMeaning(denied[5]), "hcp10-37 H5-13 Hhcp5-10 Hhon2-5");
-  EXPECT_EQ(DescribedMeaning(denied[7]), "hcp13-37 S5-13");
-  EXPECT_EQ(DescribedMeaning(denied[13]), "hcp13-37 C5-13 Chcp5-10");
+  // 13 HCP on any five cards, 10 with five of the suit's points and two honours. Two or three
+  // cards in the opener's suit deny the double from the HCP the double's test counts (two entries
+  // more than the one total-point entry each held before).
+  // The strength test counts HCP less a singleton honour other than the ace, so each HCP entry
+  // on suit quality is two: no singleton (two cards or more in every other suit) from the HCP
+  // asked, and any shape from 3 HCP more. The two-level entries ask 12 HCP less the riskiness on
+  // five cards, 11 on six (13 at least on five cards with five of the suit's points).
+  ASSERT_EQ(denied.size(), 26u);
+  EXPECT_EQ(DescribedMeaning(denied[2]), "hcp15-37 C3-4 D2-2 H3-4 S3-4");
+  EXPECT_EQ(DescribedMeaning(denied[5]), "hcp16-37 C3-5 D3-3 H3-5 S3-5");
+  EXPECT_EQ(DescribedMeaning(denied[6]), "hcp13-37 H5-13");
+  EXPECT_EQ(DescribedMeaning(denied[7]), "hcp10-37 C2-13 D2-13 H5-13 Hhcp5-10 Hhon2-5 S2-13");
+  EXPECT_EQ(DescribedMeaning(denied[8]), "hcp13-37 H5-13 Hhcp5-10 Hhon2-5");
+  EXPECT_EQ(DescribedMeaning(denied[11]), "hcp13-37 S5-13");
+  EXPECT_EQ(DescribedMeaning(denied[19]), "hcp13-37 C5-13 Chcp5-10 D2-13 H2-13 S2-13");
+  EXPECT_EQ(DescribedMeaning(denied[21]), "hcp12-37 C5-5 Chcp6-10 Chon3-5 D2-13 H2-13 S2-13");
   EXPECT_EQ(DescribedMeaning(denied.back()), "hcp15-37 C2-4 D2-5 Dstop2-3 H2-4 S2-4");
-  EXPECT_EQ(InterpretOvercall(With({{WEAK_JUMP_OVERCALLS, IS_ON}}), "1D", "P").mSecondList().size(), 23u);
+  EXPECT_EQ(InterpretOvercall(With({{WEAK_JUMP_OVERCALLS, IS_ON}}), "1D", "P").mSecondList().size(), 32u);
   // 1NT with Landy: both majors, six hearts, six spades and six diamonds; six clubs are not.
   const CEngineCallInfo landy = InterpretOvercall(With({{DEFENSE_TO_1NT, LANDY}}), "1NT", "P");
   ASSERT_EQ(landy.mSecondList().size(), 4u);

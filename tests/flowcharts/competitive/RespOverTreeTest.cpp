@@ -116,7 +116,9 @@ const std::vector<TreeCase>& EntryCases() {
       {"a two-level overcall: Snapdragon", East({kSnapdragon}), "1D 2C 2H", "KQ952.32.432.KQ2", "X", "Dbl", "nny"},
       {"a two-level overcall: the constructive chart", East(), "1H 2C P", "KQ952.32.432.K32", "2S", "Constr1/Reverse",
        "nnnnnnnnnnnnnynyny"},
-      {"RHO's 2NT, not natural: the constructive chart", East(), "1C 1S 2NT:0", "K52.KQ32.K432.32", "4S",
+      // 13 HCP: the one-level overcall is read from 10 total points, as the tree bids it, so game
+      // opposite it takes more than the 11 HCP this case held before.
+      {"RHO's 2NT, not natural: the constructive chart", East(), "1C 1S 2NT:0", "K52.KQ32.K432.Q2", "4S",
        "Constr1/MajorGamePoss2", "nyyynynnnnnnnynnyy"},
       {"RHO's 1NT: a strong raise cue-bids", East({kCueLimit}), "1C 1S 1NT", "K952.K32.A32.K32", "2C",
        "OneMajorOvercallRHOBid1NTSupport", "nyyyyy"},

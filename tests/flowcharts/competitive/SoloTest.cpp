@@ -99,7 +99,9 @@ TEST(Solo, WhatConventionalCallsShow) {
       {"no lead-directing doubles: a take-out double", Deal(WEST), "1NT{c1} P 2D{c23}", "X", "code 24 desc 5 | tp15-37 C2-13 D2-13"},
       {"Flannery answered: the double shows the minors", flannery, "2D P 2H", "X", "code 24 desc 5 | tp12-37 hcp10-37 C4-13 D4-13 shows C shows D"},
       {"Flannery answered: 3C natural", flannery, "2D P 2S", "3C", "code 20 | tp13-37 hcp11-37 C5-13 Chon2-5 shows C"},
-      {"Flannery answered: 2S goes on to the natural calls", flannery, "2D P 2H", "2S", "code 20 | tp13-37 hcp10-37 S5-13 shows S"},
+      // The natural overcall has a second reading, six cards from 7 HCP more than the level.
+      {"Flannery answered: 2S goes on to the natural calls", flannery, "2D P 2H", "2S",
+       "code 20 | tp13-37 hcp10-37 S5-13 shows S | hcp9-37 S6-13 shows S"},
       {"Pass", Deal(WEST), "1H P 2H", "P", "code 0 | any"},
       // My own calls earlier (East deals so that South's second call has index 4).
       {"after my Cappelletti 2C a double says nothing", Deal(EAST), "1NT{c1} 2C{c35} X P P", "X", "code 0"},
@@ -162,13 +164,16 @@ TEST(Solo, WhatNaturalCallsShow) {
   // clang-format off
   const std::vector<MeaningCase> cases = {
       // My first call.
-      {"a two-level overcall in fourth seat", Deal(WEST), "1H P P", "2D", "code 20 | tp13-37 hcp10-37 D5-13 shows D"},
+      // Or six cards from 9 HCP, as the tree's overcall test makes it.
+      {"a two-level overcall in fourth seat", Deal(WEST), "1H P P", "2D",
+       "code 20 | tp13-37 hcp10-37 D5-13 shows D | hcp9-37 D6-13 shows D"},
       {"a jump to three over a raise", Deal(WEST), "1H P 2H", "3S", "code 21 desc 61 | tp7-12 hcp3-10 S7-13 shows S"},
       {"a jump to four", Deal(WEST), "1H P 2H", "4S", "code 0 | tp10-37 pt7-26 S7-13 shows S"},
       {"a single jump is weak", Deal(EAST), "1H", "2S", "code 21 desc 61 | tp7-12 hcp3-10 S6-13 shows S"},
       {"two of RHO's suit: six good cards", Deal(EAST), "1H", "2H", "code 0 | tp10-37 H6-13 Hhcp5-10 Hhon3-5 shows H"},
-      {"the take-out double of 1C", Deal(EAST), "1C", "X", "code 24 desc 5 | tp11-37 D4-13 H4-13 S4-13"},
-      {"the take-out double of a raise to 2S", Deal(WEST), "1S P 2S", "X", "code 24 desc 5 | tp15-37 C4-13 D4-13 H4-13"},
+      // With three unbid suits the double holds three cards in each, as the tree makes it.
+      {"the take-out double of 1C", Deal(EAST), "1C", "X", "code 24 desc 5 | tp11-37 D3-13 H3-13 S3-13"},
+      {"the take-out double of a raise to 2S", Deal(WEST), "1S P 2S", "X", "code 24 desc 5 | tp15-37 C3-13 D3-13 H3-13"},
       {"the double of 1NT: all four suits unbid", Deal(EAST), "1NT", "X", "code 24 desc 5 | tp11-37 C2-13 D2-13"},
       {"the double of 3NT is for penalty", Deal(EAST), "3NT", "X", "code 25 desc 8 | any"},
       {"1NT overcall", Deal(EAST), "1S", "1NT", "code 8 | hcp16-37"},
@@ -187,7 +192,9 @@ TEST(Solo, WhatNaturalCallsShow) {
       {"a redouble says nothing", Deal(EAST), "1H 1S{S5} P P X", "XX", "code 0"},
       {"a rebid of my suit", Deal(EAST), "1H 1S{S5,TP10} 2H P P", "2S", "code 5 | S6-13 shows S"},
       {"a jump rebid of my suit", Deal(EAST), "1H 1S{S5,TP10} 2H P P", "3S", "code 5 | tp16-37 S6-13 Shcp6-10 Shon3-5 shows S"},
-      {"a rebid of a six-card suit", Deal(EAST), "1H 2S{S6,TP10} 3H P P", "3S", "code 5 | S7-13 shows S"},
+      // Or six cards again at the three level, competing on six playing tricks or 17 total points.
+      {"a rebid of a six-card suit", Deal(EAST), "1H 2S{S6,TP10} 3H P P", "3S",
+       "code 5 | S7-13 shows S | pt12-26 S6-13 shows S | tp17-37 S6-13 shows S"},
       {"a new suit at the cheapest level, lower", Deal(EAST), "1H 1S{S5,TP10} 2H P P", "3C", "code 2 | tp0-18 hcp0-17 C4-13 shows C"},
       {"a reverse", Deal(EAST), "1C 1H{H5,TP10} 1S P P", "2S", "code 2 | tp17-37 hcp16-37 H5-13 S4-13 shows S"},
       {"a jump in a new suit", Deal(EAST), "1C 1H{H5,TP10} P P 1S", "3D", "code 2 | tp20-37 hcp19-37 D4-13 H5-13 shows D"},

@@ -142,9 +142,11 @@ TEST(PlainlyWrongCalls, MinorHandsRaisePartnersMinorRatherThanBidAThreeCardSuit)
       {"five diamonds, three clubs, 12 HCP", SA, {}, "1D P", "K4.Q72.AJ875.Q63", "3D"},
       {"five clubs, four diamonds: the new suit", SA, {}, "1C P", "K4.Q72.AJ87.Q963", "1D"},
   });
+  // Four trumps and 12 HCP jump too: the single raise they made was read as at most 10.
   for (const char* hand : {"QT3.753.J72.AKQT", "K32.Q32.J32.AQ32"}) {
     const sChartReport r = ChooseSA({}, "1C P", hand);
-    EXPECT_EQ(r.mCallText(), "2C") << hand << ": four clubs and three diamonds raise";
+    EXPECT_EQ(r.mCallText(), "3C") << hand << ": four clubs and three diamonds raise";
+    EXPECT_EQ(r.misfit, "") << hand;
   }
 }
 
@@ -201,8 +203,10 @@ TEST(PlainlyWrongCalls, WeakUnbalancedMajorHandsTransferOver1NT) {
 // for a slam auction and bid controls.
 TEST(PlainlyWrongCalls, TheCueRaiseOfAnOvercallStartsNoControlBidding) {
   const WrongCallCase cases[] = {
-      {"four hearts after the cue", SA, {}, "1C 1H P 2C P 2H P", "KQ4.KJ86.Q875.K6", "4H"},
-      {"three spades after the cue", SA, {}, "1D 1S P 2D P 2S P", "KJ5.A84.Q63.KJ72", "4S"},
+      // The one-level overcall is read from 10 total points as the tree bids it, so opposite the
+      // minimum rebid these hands invite (they bid game while it was read from 12).
+      {"four hearts after the cue", SA, {}, "1C 1H P 2C P 2H P", "KQ4.KJ86.Q875.K6", "3H"},
+      {"three spades after the cue", SA, {}, "1D 1S P 2D P 2S P", "KJ5.A84.Q63.KJ72", "3S"},
   };
   for (const WrongCallCase& c : cases) {
     const sChartReport r = ChooseFor(c);

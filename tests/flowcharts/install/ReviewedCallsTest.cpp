@@ -61,17 +61,18 @@ const std::pair<int, int> kWeakTwos{TWO_LEVEL_OPENINGS, WEAK_TWOS};
 // weak branch. In partner's minor that bid would be the single raise, read as at most 10 total
 // points, which partner passes with game values between us: the other minor, a new suit, forces
 // instead when it holds four cards. A three-card other minor was bid too and read as four cards;
-// now five trumps make the jump raise and four the single raise (the cases of five diamonds, four
-// clubs and 4-3-3-3 changed so). After an overcall in the other minor a hand below 13 total points
+// now five trumps make the jump raise and so do four (the cases of five diamonds, four clubs and
+// 4-3-3-3 changed so; four trumps made the single raise, read as at most 10, until the jump raise
+// was read from four trumps). After an overcall in the other minor a hand below 13 total points
 // still raises rather than cue-bid (the suit-response tree's own fit check lists that case).
 TEST(ReviewedCalls, MinorHandsPastTheWeakBranchBidTheOtherMinor) {
   Check({
       {"4-4 minors, 11 HCP, unpassed", SA, {}, "1D P", "RespSuit", "QT4.Q8.KJ64.K842", "2C", "RespSuit/1XPassNT9"},
       {"five diamonds, 11 HCP", SA, {}, "1D P", "RespSuit", "JT.JT4.AQJ86.Q92", "3D", "RespSuit/1XPassNT9"},
-      {"four clubs, 12 HCP", SA, {}, "1C P", "RespSuit", "QT3.753.J72.AKQT", "2C", "RespSuit/1XPassNT9"},
+      {"four clubs, 12 HCP", SA, {}, "1C P", "RespSuit", "QT3.753.J72.AKQT", "3C", "RespSuit/1XPassNT9"},
       {"4-4 minors, 13 HCP and a singleton spade", SA, {}, "1D P", "RespSuit", "K.A32.KQ64.J732", "2C",
        "RespSuit/1XPassNT9"},
-      {"4-3-3-3, 12 HCP", SA, {}, "1C P", "RespSuit", "K32.Q32.J32.AQ32", "2C", "RespSuit/1XPassNT9"},
+      {"4-3-3-3, 12 HCP", SA, {}, "1C P", "RespSuit", "K32.Q32.J32.AQ32", "3C", "RespSuit/1XPassNT9"},
       {"a weak raise for comparison", SA, {}, "1D P", "RespSuit", "432.2.KQ432.5432", "2D", "RespSuit/SingleRaise"},
   });
   for (const char* hand : {"QT4.Q8.KJ64.K842", "K.A32.KQ64.J732"}) {

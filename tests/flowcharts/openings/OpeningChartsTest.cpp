@@ -453,7 +453,9 @@ const RangeCase kRanges[] = {
      RangeCase::HCP,
      0,
      "5-11"},
-    {"FOpening", "3S unfavourable", {12, {}, 0, Vul::We}, "3S", 0, RangeCase::PTx2, 0, "14-26"},
+    // The three-level preempt from the playing tricks its level is counted from: five at
+    // unfavourable vulnerability, four otherwise (it was read from seven and six).
+    {"FOpening", "3S unfavourable", {12, {}, 0, Vul::We}, "3S", 0, RangeCase::PTx2, 0, "10-26"},
     {"FOpening", "3S fourth seat", {12, {}, 3}, "3S", 0, RangeCase::PTx2, 0, "18-26"},
     {"FOpening", "4H Namyats", {12, {kNamyats}}, "4H", 0, RangeCase::PTx2, 0, "13-16"},
     {"FOpening", "6C", {12}, "6C", 0, RangeCase::PTx2, 0, "24-26"},
@@ -484,7 +486,8 @@ const RangeCase kRanges[] = {
     {"AOpening", "4S favourable TP", {8, {}, 0, Vul::They}, "4S", 0, RangeCase::TP, 0, "10-37"},
     {"AOpening", "5D fourth seat PT2", {8, {}, 3}, "5D", 0, RangeCase::PTx2, 0, "22-26"},
     {"AOpening", "5D fourth seat TP held to 10", {8, {}, 3}, "5D", 0, RangeCase::TP, 0, "10-37"},
-    {"AOpening", "3S style A vulnerable both", {8, {}, 0, Vul::Both, 0, 0, true}, "3S", 0, RangeCase::PTx2, 0, "12-26"},
+    // Four playing tricks when not unfavourable, as the level is counted (it was read from six).
+    {"AOpening", "3S style A vulnerable both", {8, {}, 0, Vul::Both, 0, 0, true}, "3S", 0, RangeCase::PTx2, 0, "8-26"},
     {"AOpening", "7NT fourth seat", {8, {}, 3}, "7NT", 0, RangeCase::PTx2, 0, "22-26"},
     {"AOpening", "7NT first seat", {8}, "7NT", 0, RangeCase::PTx2, 0, "26-26"},
 };

@@ -181,11 +181,13 @@ struct CodeCase {
 };
 
 const CodeCase kStandardCodes[] = {
-    {"pass, strong twos", {6, {}}, "P", "0 d0 a0 1/17"},
-    {"pass, weak twos", {6, {kWeakTwos}}, "P", "0 d0 a0 1/20"},
-    {"pass, weak twos and Flannery", {6, {kWeakTwos, kFlannery}}, "P", "0 d0 a0 1/16"},
-    {"pass, five-card weak twos", {6, {kWeakTwos, {WEAK_TWO_LENGTH, ALWAYS_FIVE_CARDS}}}, "P", "0 d0 a0 1/23"},
-    {"pass, weak notrump 12-14", {6, {{ONE_NT_OPENING_RANGE, ONE_NT_12_14}}}, "P", "0 d0 a0 1/18"},
+    // Each seven-card and eight-card preempt exclusion is two entries, a weak hand and a good
+    // suit, holding the HCP outside the suit with which the preempt passes: eight more.
+    {"pass, strong twos", {6, {}}, "P", "0 d0 a0 1/25"},
+    {"pass, weak twos", {6, {kWeakTwos}}, "P", "0 d0 a0 1/28"},
+    {"pass, weak twos and Flannery", {6, {kWeakTwos, kFlannery}}, "P", "0 d0 a0 1/24"},
+    {"pass, five-card weak twos", {6, {kWeakTwos, {WEAK_TWO_LENGTH, ALWAYS_FIVE_CARDS}}}, "P", "0 d0 a0 1/31"},
+    {"pass, weak notrump 12-14", {6, {{ONE_NT_OPENING_RANGE, ONE_NT_12_14}}}, "P", "0 d0 a0 1/26"},
     {"1NT", {6, {}}, "1NT", "1 d0 a1 1/0"},
     {"1C", {6, {}}, "1C", "1 d0 a0 3/2"},
     {"1C short club", {6, {kShortClub}}, "1C", "1 d0 a3 3/2"},
@@ -203,9 +205,12 @@ const CodeCase kStandardCodes[] = {
     {"2C Benjamin", {6, {kBenjamin}}, "2C", "1 d2 F A a0 1/0"},
     {"2D Benjamin", {6, {kBenjamin}}, "2D", "1 d2 GF A a0 1/0"},
     {"2H Benjamin", {6, {kBenjamin}}, "2H", "1 d42 a0 1/0"},
-    {"2C weak twos", {6, {kWeakTwos}}, "2C", "1 d2 GF a0 3/0"},
+    // The strong openings add the routes of the tree's strength test: nine tricks from 19 total
+    // points, 23 total points, and a long suit with 5 HCP (2C: one per suit; the two-bid: its suit).
+    {"2C weak twos", {6, {kWeakTwos}}, "2C", "1 d2 GF a0 9/0"},
     {"2S weak twos, style A", {6, {kWeakTwos}, 0, Vul::None, 0, 0, true}, "2S", "1 d42 a0 1/0"},
-    {"2S strong", {6, {}}, "2S", "1 d43 GF A a0 1/0"},
+    // The strong two-bid with the strength test's routes in its suit (see 2C above).
+    {"2S strong", {6, {}}, "2S", "1 d43 GF A a0 4/0"},
     {"3NT Gambling", {6, {kGambling}}, "3NT", "126 d1 A a0 2/0"},
     {"3NT balanced", {6, {}}, "3NT", "1 d0 a0 1/0"},
     {"3H, six-card preempts, style B", {6, {{PREEMPT_LENGTH, ALWAYS_SIX_CARDS}}}, "3H", "1 d0 a0 3/0"},
@@ -236,8 +241,9 @@ TEST(OpeningMeaning, PassWithFlanneryExcludesSixCardMajorsFirst) {
   // Without the 2D conventions six diamonds with a short suit are excluded as well.
   const CEngineCallInfo plain = Interpret({6, {kWeakTwos}}, "P");
   EXPECT_EQ(RangeText(plain.mSecondList()[0].m_Length[DIAMONDS]), "6-6");
-  EXPECT_EQ(RangeText(plain.mSecondList()[10].m_Length[DIAMONDS]), "6-6");
-  EXPECT_EQ(RangeText(plain.mSecondList()[10].m_Length[CLUBS]), "0-1");
+  // After three weak twos and eight preempt entries (two per suit) and six clubs with a short suit.
+  EXPECT_EQ(RangeText(plain.mSecondList()[14].m_Length[DIAMONDS]), "6-6");
+  EXPECT_EQ(RangeText(plain.mSecondList()[14].m_Length[CLUBS]), "0-1");
 }
 
 TEST(OpeningMeaning, OneNotrumpShowsTheRangeAndTheShape) {
@@ -319,7 +325,10 @@ TEST(OpeningMeaning, HigherBidsByLevelAndSeat) {
       {"4C", {6, {kNamyats}}, 16, 0},
       {"4D", {6, {kNamyats}}, 16, 15},
       {"4S", {6, {}, 0, Vul::They}, 12, 10},
-      {"4S", {6, {}, 0, Vul::We}, 16, 13},
+      // Four of a major from six playing tricks and three more, two more at unfavourable
+      // vulnerability, as the preempt's level counts them (it was read from a trick more).
+      {"4S", {6, {}, 0, Vul::We}, 14, 13},
+      {"4S", {6, {}, 0, Vul::None}, 12, 10},
       {"4S", {6, {}, 3}, 20, 16},
       {"5D", {6, {}, 0, Vul::We}, 18, 16},
       {"5S", {6, {}}, 22, 13},

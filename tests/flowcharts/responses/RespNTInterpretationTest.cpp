@@ -96,16 +96,18 @@ TEST(RespNTInterpretation, ConventionalAnswersComeFirst) {
 
 TEST(RespNTInterpretation, AfterPartnersOneNotrump) {
   const NTSetup forumDOn = Sys(FORUM_D, {{SYSTEMS_AFTER_1NT_OVERCALL, IS_ON}});
+  // The pass and the weak two-level bids stay below invitational HCP; their total points reach up
+  // to game values (26 together), as the tree counts them (it used to read them to the HCP bound).
   CheckAll({
       {"Jacoby", SA({kJacoby}), "1NT P", "2D", "32 d48 F a2 1: H5-13 shows H"},
       {"Texas with Jacoby", SA({kJacoby, kTexas}), "1NT P", "4H", "38 d47 F a2 1: tp 9-14 S6-13 shows S"},
-      {"pass", SA(), "1NT P", "P", "0 d0 a0 1: tp 0-9 hcp 0-7 S0-5 H0-5"},
+      {"pass", SA(), "1NT P", "P", "0 d0 a0 1: tp 0-10 hcp 0-7 S0-5 H0-5"},
       {"plain Stayman", SA(), "1NT P", "2C", "12 d49 F a0 1:"},
       {"Extended Stayman", SA({{RESPONSE_OF_2C_TO_1NT, EXTENDED_STAYMAN}}), "1NT P", "2C", "12 d49 F a0 1: hcp 8-37"},
       {"Puppet Stayman", SA({{RESPONSE_OF_2C_TO_1NT, PUPPET_STAYMAN_OVER_1NT}}), "1NT P", "2C",
        "12 d153 F A a0 1: hcp 8-37"},
       {"natural 2C", SA({{RESPONSE_OF_2C_TO_1NT, NO_CONVENTION}}), "1NT P", "2C", "8 d0 a0 1: tp 0-7 C5-13 shows C"},
-      {"weak 2S", SA(), "1NT P", "2S", "2 d0 a0 1: tp 0-7 hcp 0-7 S5-13 shows S"},
+      {"weak 2S", SA(), "1NT P", "2S", "2 d0 a0 1: tp 0-10 hcp 0-7 S5-13 shows S"},
       {"3D", SA(), "1NT P", "3D", "2 d0 GF a0 1: tp 10-37 D6-13 shows D"},
       {"3D in La Majeure", Sys(LA_MAJEURE), "1NT P", "3D", "2 d0 GF a0 1: tp 17-37 D6-13 shows D"},
       {"3H", SA(), "1NT P", "3H", "2 d0 GF a0 1: tp 8-37 H5-13 shows H"},
@@ -124,12 +126,12 @@ TEST(RespNTInterpretation, AfterPartnersOneNotrump) {
       {"4D without Texas", SA(), "1NT P", "4D", "8 d0 a0 1: shows D"},
       {"Forum D overcall, systems on: 2C", forumDOn, "1H 1NT P", "2C", "145 d164 F a0 1: D6-13 shows D"},
       {"Forum D overcall, systems on: Stayman", forumDOn, "1H 1NT P", "2D", "12 d49 F a0 1: hcp 8-37 S4-4"},
-      {"Forum D overcall, systems on: pass", forumDOn, "1H 1NT P", "P", "0 d0 a0 1: tp 0-9 hcp 0-7 S0-5"},
+      {"Forum D overcall, systems on: pass", forumDOn, "1H 1NT P", "P", "0 d0 a0 1: tp 0-10 hcp 0-7 S0-5"},
       {"Forum D overcall, systems off: cue-bid Stayman", Sys(FORUM_D), "1H 1NT P", "2H",
        "12 d49 F a0 1: hcp 8-37 S4-4"},
-      {"Forum D overcall, systems off: 2D", Sys(FORUM_D), "1H 1NT P", "2D", "2 d0 a0 1: tp 0-7 hcp 0-7 D5-13 shows D"},
+      {"Forum D overcall, systems off: 2D", Sys(FORUM_D), "1H 1NT P", "2D", "2 d0 a0 1: tp 0-10 hcp 0-7 D5-13 shows D"},
       {"transfers need systems after an overcall", SA({kJacoby}), "1C 1NT P", "2D",
-       "2 d0 a0 1: tp 0-7 hcp 0-7 D5-13 shows D"},
+       "2 d0 a0 1: tp 0-10 hcp 0-7 D5-13 shows D"},
       {"transfers with systems after an overcall", SA({kJacoby, {SYSTEMS_AFTER_1NT_OVERCALL, IS_ON}}), "1C 1NT P", "2D",
        "32 d48 F a2 1: H5-13 shows H"},
       {"penalty double of an overcall", SA(), "1NT 2H", "X", "25 d8 a0 1:"},
@@ -162,13 +164,15 @@ TEST(RespNTInterpretation, AfterPartnersOneNotrumpIsDoubled) {
       {"DONT runouts: 2S", dont, "1NT X", "2S", "0 d0 a0 1: hcp 0-7 S5-13 H0-3 D0-3 C0-3"},
       {"redouble minors: redouble", minors, "1NT X", "XX", "130 d158 A a0 1: tp 0-5"},
       {"redouble minors: pass", minors, "1NT X", "P", "130 d0 a0 1: S0-4 H0-4"},
-      {"redouble minors: 2D is not a runout", minors, "1NT X", "2D", "2 d0 a0 1: tp 0-7 hcp 0-7 D5-13 shows D"},
+      // A natural 2D is the weak two-level bid of the undoubled auction, total points to game
+      // values.
+      {"redouble minors: 2D is not a runout", minors, "1NT X", "2D", "2 d0 a0 1: tp 0-10 hcp 0-7 D5-13 shows D"},
       {"no runouts: redouble shows values", SA(), "1NT X", "XX", "27 d43 a0 1: hcp 8-37"},
       {"no runouts: pass", SA(), "1NT X", "P", "0 d0 a0 1:"},
       {"an artificial double: redouble shows values", SA({}, {{DEFENSE_TO_1NT, DONT}}), "1NT X", "XX",
        "27 d43 a0 1: hcp 8-37"},
       {"an artificial double: 2D as without it", SA({{NOTRUMP_RUNOUTS, HELVIC_RUNOUTS}}, {{DEFENSE_TO_1NT, BROZEL}}),
-       "1NT X", "2D", "2 d0 a0 1: tp 0-7 hcp 0-7 D5-13 shows D"},
+       "1NT X", "2D", "2 d0 a0 1: tp 0-10 hcp 0-7 D5-13 shows D"},
   });
 }
 

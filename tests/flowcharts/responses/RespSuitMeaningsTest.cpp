@@ -188,12 +188,15 @@ const MeaningCase kNotrump[] = {
   {"1S (P) 1NT semi-forcing", {SA, {Is(ONE_MAJOR_ONE_NOTRUMP, SEMIFORCING_1NT)}, "1S P"}, "1NT", "29 d192 F a5 1/0", 0,
    "TP 6-12"},
   {"1S (P) 1NT semi-forcing by a passed hand is natural", {SA, {Is(ONE_MAJOR_ONE_NOTRUMP, SEMIFORCING_1NT)}, "P P 1S P"},
-   "1NT", "8 d0 a0 1/0", 0, "HCP 6-10, S 1-2"},
+   "1NT", "8 d0 a0 2/0", 0, "HCP 6-10, S 1-2"},
   {"1H (P) 1NT forcing", {SA, {kForcing1NT}, "1H P"}, "1NT", "29 d57 F a4 1/0", 0, "H 0-3, S 0-3"},
-  {"1C (P) 1NT", {SA, {}, "1C P"}, "1NT", "8 d0 a0 1/0", 0, "HCP 6-10, C 1-5, D 2-3, H 2-3, S 2-3, TP 6-37, shown NT"},
-  {"1C (P) 1NT in Acol", {ACOL, {}, "1C P"}, "1NT", "8 d0 a0 1/0", 0, "HCP 6-9"},
-  {"1C (P) 1NT in La Majeure", {LA_MAJEURE, {}, "1C P"}, "1NT", "8 d0 a0 1/0", 0, "HCP 8-10, C 3-4, D 3-4, H 2-3, S 2-3"},
-  {"1D (1S) 1NT", {SA, {}, "1D 1S"}, "1NT", "8 d0 a0 1/0", 0, "HCP 6-10, D 1-4, S 2-13, H 2-5, C 2-5, stop(S) 1-3"},
+  // The natural 1NT has a second reading, the weak 1NT of any shape: the first one's HCP and
+  // the limits in partner's suit and the one-level suits, no other lengths.
+  {"1C (P) 1NT, any shape", {SA, {}, "1C P"}, "1NT", "8 d0 a0 2/0", 1, "HCP 6-10, D 0-3, H 0-3, S 0-3, TP 6-37, shown NT"},
+  {"1C (P) 1NT", {SA, {}, "1C P"}, "1NT", "8 d0 a0 2/0", 0, "HCP 6-10, C 1-5, D 2-3, H 2-3, S 2-3, TP 6-37, shown NT"},
+  {"1C (P) 1NT in Acol", {ACOL, {}, "1C P"}, "1NT", "8 d0 a0 2/0", 0, "HCP 6-9"},
+  {"1C (P) 1NT in La Majeure", {LA_MAJEURE, {}, "1C P"}, "1NT", "8 d0 a0 2/0", 0, "HCP 8-10, C 3-4, D 3-4, H 2-3, S 2-3"},
+  {"1D (1S) 1NT", {SA, {}, "1D 1S"}, "1NT", "8 d0 a0 2/0", 0, "HCP 6-10, D 1-4, S 2-13, H 2-5, C 2-5, stop(S) 1-3"},
   {"1C (P) 2NT in Acol", {ACOL, {}, "1C P"}, "2NT", "8 d0 a0 1/0", 0, "HCP 11-12"},
   {"1H (P) 2NT Jacoby", {SA, {kJacoby}, "1H P"}, "2NT", "3 d58 GF a0 1/0", 0, "H 4-13, TP 13-37, not NT, shown H"},
   {"1H (1S) 2NT with Jacoby: natural", {SA, {kJacoby}, "1H 1S"}, "2NT", "8 d0 a0 1/0", 0, "HCP 11-12, stop(S) 2-3, H 2-2"},
@@ -219,9 +222,9 @@ const MeaningCase kRaises[] = {
   {"1H (1S) 3H limit raise plus", {SA, {kLimitPlus}, "1H 1S"}, "3H", "165 d42 a0 1/0", 0, "TP 3-8, H 4-4"},
   {"1H (1S) 4H limit raise plus", {SA, {kLimitPlus}, "1H 1S"}, "4H", "3 d42 a0 1/0", 0, "TP 3-12, H 4-13"},
   {"1H (1S) 2S limit raise plus", {SA, {kLimitPlus}, "1H 1S"}, "2S", "121 d151 F a0 1/0", 0, "TP 10-37, H 3-13, not S"},
-  // From 11 TP: the last resort of the one-level responses raises to three with five trumps.
-  {"1C (P) 3C", {SA, {}, "1C P"}, "3C", "3 d0 a0 1/0", 0, "C 5-13, TP 11-16"},
-  {"1C (P) 3C in La Majeure", {LA_MAJEURE, {}, "1C P"}, "3C", "3 d0 a0 1/0", 0, "C 5-13, TP 11-12"},
+  // From 11 TP: the last resort of the one-level responses raises to three with four trumps or more.
+  {"1C (P) 3C", {SA, {}, "1C P"}, "3C", "3 d0 a0 1/0", 0, "C 4-13, TP 11-16"},
+  {"1C (P) 3C in La Majeure", {LA_MAJEURE, {}, "1C P"}, "3C", "3 d0 a0 1/0", 0, "C 4-13, TP 11-12"},
   {"1C (P) 5C", {SA, {}, "1C P"}, "5C", "3 d0 a0 1/0", 0, "C 5-13, TP 12-37"},
   {"1D (1H) 2H", {SA, {}, "1D 1H"}, "2H", "9 d6 GF a0 1/0", 0, "TP 13-37, not H"},
   {"1D (1H) 2H in La Majeure", {LA_MAJEURE, {}, "1D 1H"}, "2H", "9 d107 F a0 1/0", 0, "HCP 11-15, D 0-5, C 2-4, S 2-3, not H"},
@@ -243,17 +246,22 @@ const MeaningCase kNewSuits[] = {
   {"1C (P) 1D, six diamonds", {SA, {}, "1C P"}, "1D", "2 d0 F a0 3/0", 2, "D 6-13, H 0-5, S 0-5"},
   {"1C (P) 1D, profile flag clear", {SA, {}, "1C P", 0, {}, {}, false}, "1D", "2 d0 F a0 3/0", 1,
    "D 5-5, H 0-4, S 0-4"},
-  {"1S (P) 2D in Two Over One", {TWO_OVER_ONE, {}, "1S P"}, "2D", "2 d51 F GF a0 4/0", 0,
+  // Over a major the two-level minor has a fifth reading, the delayed raise: support that no
+  // raise shows waits in the longer minor of three cards or more.
+  {"1S (P) 2D in Two Over One", {TWO_OVER_ONE, {}, "1S P"}, "2D", "2 d51 F GF a0 5/0", 0,
    "D 7-13, S 0-3, HCP 10-37, TP 13-37"},
-  {"1S (P) 2D in Two Over One, four", {TWO_OVER_ONE, {}, "1S P"}, "2D", "2 d51 F GF a0 4/0", 3, "D 4-4, S 0-3, H 0-4, C 0-4"},
-  {"1H (P) 2C, profile flag clear", {SA, {}, "1H P", 0, {}, {}, false}, "2C", "2 d0 F a0 4/1", -1,
+  {"1S (P) 2D in Two Over One, four", {TWO_OVER_ONE, {}, "1S P"}, "2D", "2 d51 F GF a0 5/0", 3, "D 4-4, S 0-3, H 0-4, C 0-4"},
+  {"1S (P) 2D in Two Over One, the delayed raise", {TWO_OVER_ONE, {}, "1S P"}, "2D", "2 d51 F GF a0 5/0", 4,
+   "D 3-13, S 3-13, HCP 10-37, TP 13-37"},
+  {"1H (P) 2C, profile flag clear", {SA, {}, "1H P", 0, {}, {}, false}, "2C", "2 d0 F a0 5/1", -1,
    "S 4-13, TP 0-13, HCP 0-12"},
-  {"1H (P) 2C, profile flag set", {SA, {}, "1H P"}, "2C", "2 d0 F a0 4/0", 0, "C 7-13, H 0-3, S 0-3, TP 10-37"},
+  {"1H (P) 2C, profile flag set", {SA, {}, "1H P"}, "2C", "2 d0 F a0 5/0", 0, "C 7-13, H 0-3, S 0-3, TP 10-37"},
   {"1D (P) 2C, profile flag set", {SA, {}, "1D P"}, "2C", "2 d0 F a0 1/1", -1, "C 4-4, D 2-4, H 2-3, S 2-3, HCP 13-18"},
   {"1D (P) 2C, profile flag clear", {SA, {}, "1D P", 0, {}, {}, false}, "2C", "2 d0 F a0 3/1", 1,
    "C 5-13, TP 10-13"},
   {"1S (2H) 3C", {SA, {}, "1S 2H"}, "3C", "2 d0 F a0 1/0", 0, "TP 11-37, HCP 9-37, C 5-13"},
-  {"1S (2H) 2S... a new suit after an overcall", {SA, {}, "1C 1D"}, "1H", "2 d0 F a0 1/0", 0, "H 4-13, TP 6-37"},
+  // From 5 total points, the tree's floor for any response, over an overcall too.
+  {"1S (2H) 2S... a new suit after an overcall", {SA, {}, "1C 1D"}, "1H", "2 d0 F a0 1/0", 0, "H 4-13, TP 5-37"},
   {"1H (1S) 3D with Bergen and Eastern: a jump", {SA, {kBergen, kEastern, kWeakJS}, "1H 1S"}, "3D", "228 d53 a0 1/0", 0,
    "D 6-7, HCP 2-5, TP 6-7"},
 };
@@ -297,7 +305,8 @@ const MeaningCase kTwoLevel[] = {
   {"2H (P) 3H", {SA, {kWeakTwos}, "2H P"}, "3H", "3 d0 a0 1/0", 0, "H 3-13"},
   {"2H (P) P", {SA, {kWeakTwos}, "2H P"}, "P", "0 d0 a0 1/0", 0, "TP 0-15"},
   {"P P P 2S P 3S", {SA, {kWeakTwos}, "P P P 2S P"}, "3S", "3 d0 a0 1/0", 0, "S 2-13, TP 10-12"},
-  {"strong 2S (P) 2NT", {SA, {}, "2S P"}, "2NT", "23 d60 a0 1/0", 0, "TP 0-6"},
+  // The negative holds up to 7 HCP whatever the shape: the positive needs 8 with fair suits.
+  {"strong 2S (P) 2NT", {SA, {}, "2S P"}, "2NT", "23 d60 a0 1/0", 0, "HCP 0-7"},
   {"strong 2S (P) 3S", {SA, {}, "2S P"}, "3S", "3 d0 a0 1/0", 0, "S 3-13, TP 7-37"},
   {"strong 2S (P) 3C", {SA, {}, "2S P"}, "3C", "0 d0 a0 1/0", 0, "S 0-2, TP 7-37"},
 };

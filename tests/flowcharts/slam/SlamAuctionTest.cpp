@@ -33,19 +33,22 @@ const std::vector<std::pair<int, int>> kCuebids = {{TWO_LEVEL_OPENINGS, WEAK_TWO
 
 TEST(SlamAuction, SlamsAreBidByAskingAndByCueBids) {
   const std::vector<AuctionCase> cases = {
-      // North's 22 points open 2C; South's positive 2NT, North's spades, then South asks: two aces
-      // and South's one leave one missing, so six.
+      // North's 22 points open 2C; South's positive 2NT, North's spades. The 2C is read from 19
+      // total points (nine playing tricks open it, as the tree's strength test does), so South
+      // raises to game rather than asking; North asks: one ace with South, six.
       {"the spade slam by Blackwood",
        kWeakTwos,
        {"KQJ954.A.AKQ4.K3", "T7.QJ986.T98.J98", "A832.K74.J52.Q74", "6.T532.763.AT652"},
-       "2C P 2NT P 3S P 4NT P 5H P 6S P P P",
-       "Opening Overcall RespSuit Solo OpenRbd Solo Forced Solo Convresp Solo Slam Solo Constr1 Solo",
+       "2C P 2NT P 3S P 4S P 4NT P 5D P 6S P P P",
+       "Opening Overcall RespSuit Solo OpenRbd Solo Forced Solo Constr1 Solo Convresp Solo Slam Solo Constr1 Solo",
        "6S N"},
+      // With 2C read from 19 total points South first raises the spades; over North's game South
+      // asks and bids the slam.
       {"a negative 2D, then Blackwood from the weak hand",
        kWeakTwos,
        {"AKQ32.AKJ32.A2.2", "T9.T98.T987.T987", "J654.Q5.KQ43.K43", "87.764.J65.AQJ65"},
-       "2C P 2D P 2S P 4NT P 5S P 6S P P P",
-       "Opening Overcall RespSuit Solo OpenRbd Solo Forced Solo Convresp Solo Slam Solo Constr1 Solo",
+       "2C P 2D P 2S P 3S P 4S P 4NT P 5S P 6S P P P",
+       "Opening Overcall RespSuit Solo OpenRbd Solo Forced Solo Forced Solo Constr1 Solo Convresp Solo Slam Solo Constr1 Solo",
        "6S N"},
       // North cue-bids the heart ace (denying the minor aces), South signs off, North shows the
       // trump ace with 4NT; South with the club king and one loser there bids six.

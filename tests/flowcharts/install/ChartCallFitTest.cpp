@@ -1,0 +1,368 @@
+// Calls of one chart node each whose interpretation left out the hand that made them, a table of
+// hands per node with the auction and the call the registry's chart makes on the system's whole
+// convention card: the call stays, and now fits its reading (the fit check of the chart bench).
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "profile/BiddingConventionTables.h"
+#include "tests/flowcharts/bench/ChartBench.h"
+
+namespace {
+
+using namespace ConvValue;
+using chart_bench::CChartBench;
+using chart_bench::sChartReport;
+
+struct NodeCase {
+  const char* what;
+  int system;
+  const char* auction;  // dealer North; the hand is the seat on turn
+  const char* hand;     // spades first
+  const char* call;
+};
+
+void Check(const char* node, const std::vector<NodeCase>& cases) {
+  for (const NodeCase& c : cases) {
+    CChartBench bench;
+    bench.System(c.system);
+    for (int p = 0; p < 2; ++p) bench.Profile(p).m_biddingConventions.mResetForSystem(c.system);
+    bench.Auction(c.auction);
+    const sChartReport r = bench.Choose(c.hand);
+    EXPECT_EQ(r.mLeaf(), node) << c.what;
+    EXPECT_EQ(r.mCallText(), c.call) << c.what << " (" << r.mLeaf() << ")";
+    EXPECT_EQ(r.misfit, "") << c.what << " (" << r.mLeaf() << ")";
+  }
+}
+
+// After LHO's opening and RHO's response a strong hand without a good call passes; the pass was
+// read as at most 14 total points.
+TEST(ChartCallFit, APassOverTheOpponentsOpeningAndResponseHoldsAnyStrength) {
+  Check("Solo/Pass", {
+                         {"15 HCP, four spades, over 1C-1H", STANDARD_AMERICAN, "1C P 1H", "KJ54.A5.A53.K852", "P"},
+                         {"15 HCP flat over 1C-1S", STANDARD_AMERICAN, "1C P 1S", "K4.AQ3.KJ52.QT84", "P"},
+                         {"16 HCP over the raise 1S-2S", STANDARD_AMERICAN, "1S P 2S", "AQ4.K5.KJ62.QJ73", "P"},
+                         {"18 HCP, four trumps over 1H-2H", LA_MAJEURE, "1H P 2H", "T.AKT6.KJ4.AK653", "P"},
+                         {"17 HCP over 1S-1NT", PRECISION, "1S P 1NT", "T753.AKJ8.AT3.KQ", "P"},
+                     });
+}
+
+// The 1NT overcall counts one point more for the ace or king (or a guarded queen) in the opener's
+// suit, so it is made on 15 HCP; it was read from 16.
+TEST(ChartCallFit, TheNotrumpOvercallIsReadFromFifteenHcpWithTheStop) {
+  Check("Overcall/1NT", {
+                            {"15 HCP, the ace and queen of diamonds", STANDARD_AMERICAN, "1D", "Q7.A87.Q875.AQJ5", "1NT"},
+                            {"15 HCP, the king of hearts", STANDARD_AMERICAN, "1H", "AJ5.KQ3.K872.Q54", "1NT"},
+                            {"15 HCP, the king of diamonds", SAYC, "P 1D", "AKQ3.43.K432.KT4", "1NT"},
+                        });
+}
+
+// The simple overcall is made by the routes of the strength test (10 HCP with a good five-card
+// suit at the one level, 10 with a good six-card suit at the two, 14 HCP on a five-card suit with
+// one honour); it was read from 12 and 13 total points with honours.
+TEST(ChartCallFit, TheSimpleOvercallIsReadAsTheStrengthTestMakesIt) {
+  Check("Overcall/DorviSimpleOvercall",
+        {
+            {"1S on 11 total points, ace-queen-ten fifth", STANDARD_AMERICAN, "P P 1C", "AQT64.862.A92.T2", "1S"},
+            {"1S on 11 total points, king-queen-jack fifth", STANDARD_AMERICAN, "1D", "KQJ84.763.A52.84", "1S"},
+            {"2C on 12 total points, six clubs", TWO_OVER_ONE, "1H", "85.42.AT8.AQT654", "2C"},
+            {"2C on 14 HCP, ace fifth", LA_MAJEURE, "P P 1H", "J9.QJ2.AQ4.A9765", "2C"},
+        });
+}
+
+// Below invitational HCP the pass and the weak two-level bid over 1NT are made whatever the
+// total points short of game values; they were read to the HCP bound.
+TEST(ChartCallFit, TheWeakResponsesToOneNotrumpHoldTotalPointsShortOfGame) {
+  Check("RespNT/1NTPass5", {
+                               {"2H, 6 HCP and 8 total points", STANDARD_AMERICAN, "P P 1NT P", "94.QJ762.J852.Q5", "2H"},
+                               {"2H opposite 12-14, 11 total points", ACOL, "P 1NT P", "A832.QJ864.Q74.4", "2H"},
+                               {"pass, seven clubs and Stayman", TWO_OVER_ONE, "1NT P", "K3.J84.9.QT87654", "P"},
+                           });
+}
+
+// Support that no raise shows (a limit raise where the jump raise forces, or more than the raises
+// hold) waits in the longer minor, of three cards or more; the new minor was read as denying it.
+TEST(ChartCallFit, TheNewMinorOverAMajorMayHoldTheDelayedRaise) {
+  Check("RespSuit/1XPassNT9",
+        {
+            {"four hearts, 12 total points, forcing jump raises", STANDARD_AMERICAN, "1H P", "A54.A873.K9.9652", "2C"},
+            {"five hearts, 16 total points", ACOL, "1H P", "K2.AKT63.KJ95.97", "2D"},
+            {"three spades, 15 HCP, three-card clubs", SAYC, "P 1S P", "K84.AK75.QT3.K42", "2C"},
+            {"four spades, 20 HCP, three-card clubs", FORUM_D, "1S P", "KQ52.J64.KQ5.AKQ", "2C"},
+            {"four hearts, 17 HCP", FORUM_D, "1H P", "82.KQ74.AK5.AJ73", "2C"},
+        });
+}
+
+// In partner's minor four trumps past the weak branch jump to three, as five do; they made the
+// single raise, read as at most 10 total points.
+TEST(ChartCallFit, FourTrumpsInPartnersMinorPastTheWeakBranchJump) {
+  Check("RespSuit/1XPassNT9",
+        {
+            {"four diamonds, 12 HCP, 4-3-3-3", TWO_OVER_ONE, "P 1D P", "J62.AKJ.Q853.J54", "3D"},
+            {"four diamonds, 11 HCP", PRECISION, "P 1D P", "Q43.842.AQ87.KT4", "3D"},
+            {"four diamonds, 12 HCP", STANDARD_AMERICAN, "1D P", "K52.Q83.AJ64.Q72", "3D"},
+        });
+}
+
+// In the sandwich seat a six-card suit overcalls at the one or two level from 7 HCP more than
+// the level; it was read from 9 and 10 HCP.
+TEST(ChartCallFit, TheSandwichOvercallOnASixCardSuitIsReadFromItsHcp) {
+  Check("Solo/DorviMakeSimpleOvercall",
+        {
+            {"1H on seven hearts, 8 HCP", STANDARD_AMERICAN, "1C P 1D", "95.AKJ8763.75.85", "1H"},
+            {"1S on seven spades, 8 HCP", STANDARD_AMERICAN, "1D P 1H", "AQJT753.93.J3.98", "1S"},
+            {"2D on seven diamonds, 9 HCP", STANDARD_AMERICAN, "1C P 1S", "3.Q52.AQJ9752.64", "2D"},
+            {"2D on six diamonds, 12 total points", SAYC, "1S P 1NT", "T76.63.KQJ842.A5", "2D"},
+        });
+}
+
+// Without a double the pass over a one-level suit denies only the hands the double's test takes:
+// with two or three cards in the opener's suit and two three-card suits beside it, 16 HCP; it
+// denied 13 total points.
+TEST(ChartCallFit, ThePassOverAnOpeningDeniesOnlyTheDoublesTheTreeMakes) {
+  Check("Overcall/DoubleOrPass",
+        {
+            {"14 HCP, three clubs, 4-3-3 beside", TWO_OVER_ONE, "1C", "AJ8.AQ43.543.KT4", "P"},
+            {"15 HCP, three diamonds", STANDARD_AMERICAN, "1D", "QJ8.Q962.AT8.KQ7", "P"},
+            {"12 HCP, two spades, four-four in the minors", STANDARD_AMERICAN, "P 1C", "A953.AJ8.J764.Q3", "P"},
+            {"14 HCP, three hearts, four clubs", SAYC, "1H", "732.K65.K86.AK32", "P"},
+        });
+}
+
+// The weak 1NT response is the last resort below the values of a two-level bid, of any shape: a
+// long minor, a six-card major that cannot be bid, a void in partner's major, three trumps where
+// the raise takes four; it was read as balanced.
+TEST(ChartCallFit, TheWeakNotrumpResponseHoldsAnyShape) {
+  Check("RespSuit/1NT", {
+                            {"six clubs, 8 HCP, over 1S", SAYC, "1S P", "83.86.AJ4.K76542", "1NT"},
+                            {"six hearts, 7 HCP, over 1S", SAYC, "1S P", "7.987652.T.AK964", "1NT"},
+                            {"a void in spades, over 1S", STANDARD_AMERICAN, "1S P", "-.QT872.A72.J9872", "1NT"},
+                            {"seven clubs in Acol, over 1S", ACOL, "1S P", "6.Q8.A75.JT98753", "1NT"},
+                        });
+  // In Acol the single raise takes four trumps: the weak 1NT holds three.
+  Check("RespSuit/1XPassNT6", {
+                                  {"Acol, three hearts, 8 HCP", ACOL, "1H P", "K98.A87.JT982.75", "1NT"},
+                                  {"Acol, three spades, 8 HCP", ACOL, "1S P", "KJ2.96.AT42.9762", "1NT"},
+                                  {"Acol, three spades, a singleton club", ACOL, "1S P", "A42.KT942.T542.4", "1NT"},
+                              });
+}
+
+// The raise of partner's overcall is made from 4 total points, from 2 with four trumps; it was
+// read from 6.
+TEST(ChartCallFit, TheRaiseOfPartnersOvercallIsReadFromFourTotalPoints) {
+  Check("RespOver/SingleRaise2", {
+                                     {"three hearts, 4 total points", SAYC, "P 1D 1H 1S", "972.QT92.72.J864", "2H"},
+                                     {"four spades, 5 total points", STANDARD_AMERICAN, "P 1H 1S 2D", "J854.QJ73.754.43",
+                                      "2S"},
+                                     {"four spades, 3 total points", STANDARD_AMERICAN, "1D 1S 2C", "T654.986.T9532.2", "2S"},
+                                 });
+}
+
+// The weak answer to partner's double is made below 13 total points when the double was read
+// from fewer than 12 (a reopening double, a double after the opponents' exchange), and in the
+// longest unbid suit, three cards when none is longer; it was read as at most 9 and four cards.
+TEST(ChartCallFit, TheWeakAnswerToADoubleIsReadAsTheTreeMakesIt) {
+  Check("DblResp/WeakHand",
+        {
+            {"2H on 11 total points after a reopening double", SAYC, "1S P P X P", "84.AT98.QJ982.Q7", "2H"},
+            {"2D on 10 HCP after a reopening double", ACOL, "1S P P X P", "A8764.JT7.AT2.J7", "2D"},
+            {"2D on 11 HCP after the opponents' 1NT rebid", STANDARD_AMERICAN, "1C P 1H P 1NT X P", "J3.KJ863.K96.KT4",
+             "2D"},
+            {"3C on three clubs", TWO_OVER_ONE, "P P 1H P 1S P 2H P P X P", "K987.T875.AJ.743", "3C"},
+            {"2S on three spades", STANDARD_AMERICAN, "P P 1D P 1H P 1NT X P", "653.AKJT8.643.J2", "2S"},
+        });
+}
+
+// A preempt's level counts its playing tricks and three more (two at unfavourable
+// vulnerability), held to three: four of a major from six tricks, three from four; it was read
+// from a trick or two more.
+TEST(ChartCallFit, PreemptsAreReadFromThePlayingTricksTheirLevelCounts) {
+  Check("Opening/Preempt4", {
+                                {"4S, seven spades, six tricks", STANDARD_AMERICAN, "", "AK98654.75.-.8752", "4S"},
+                                {"4S, seven spades, six and a half tricks", STANDARD_AMERICAN, "", "KQJ9864.J53.K7.7", "4S"},
+                                {"4H, seven hearts", TWO_OVER_ONE, "", "42.AKJ9832.54.85", "4H"},
+                            });
+  Check("AOpening/Preempt4", {{"4H, seven hearts", ACOL, "", "JT3.AKT8654.3.97", "4H"}});
+  Check("FOpening/Preempt4", {
+                                 {"3D, seven diamonds", FORUM_D, "", "7.K4.QJT8532.J52", "3D"},
+                                 {"3S, seven spades", FORUM_D, "", "AQ98752.85.6.643", "3S"},
+                             });
+}
+
+// The passed partner's side doubles for take-out with three cards in each of three unbid suits
+// (four with fewer unbid); the double was read as four cards in each.
+TEST(ChartCallFit, TheSandwichDoubleHoldsThreeCardsInEachOfThreeUnbidSuits) {
+  Check("Solo/Solo5", {
+                          {"over 1S-1NT, three clubs", STANDARD_AMERICAN, "1S P 1NT", "AQJ9.AJ8.K76.754", "X"},
+                          {"over 1H-1NT, three clubs", ACOL, "1H P 1NT", "AJ52.K8.A964.KJ6", "X"},
+                          {"over 1D-1NT, three clubs", PRECISION, "1D P 1NT", "AJ76.AT72.43.AK2", "X"},
+                      });
+}
+
+// The doubler with a big hand below 20 total points and nothing to show passes at a low level;
+// the pass was read as at most 16 total points.
+TEST(ChartCallFit, TheDoublersPassMayHoldABigHandBelowTwentyTotalPoints) {
+  Check("DblRebid/DorviBigHand3", {
+                                      {"17 HCP over 1NT", STANDARD_AMERICAN, "1H X 1NT P P", "AK97.A.QJ98.KT82", "P"},
+                                      {"17 HCP over 1NT, Forum D", FORUM_D, "1C X 1NT P P", "AK54.A54.KQ85.J5", "P"},
+                                      {"17 HCP over the raise", SAYC, "1C X 1H P 2H", "A53.6.AK53.AQ873", "P"},
+                                  });
+}
+
+// With partner silent a six-card suit already shown competes again at the three or four level on
+// its playing tricks; the rebid was read as seven cards.
+TEST(ChartCallFit, ASixCardSuitCompetesAgainOnItsPlayingTricks) {
+  Check("Solo/SoloSixCardNewBranch6",
+        {
+            {"3S over 3C, six spades", STANDARD_AMERICAN, "P 1D 2S P P 3C", "KQJT43.QT.42.AK5", "3S"},
+            {"3H over 3D, six hearts", ACOL, "P P 1D 2H 3D P P", "4.AKQJ62.A5.9753", "3H"},
+            {"3H over 2S, six hearts", SAYC, "1H P P 1S 2H 2S P P", "A7.AJT762.K.K864", "3H"},
+        });
+}
+
+// In La Majeure a passed hand bids a five-card suit at the two level from 10 total points, as in
+// the other systems; the bid was read from 10 HCP as an unpassed hand's.
+TEST(ChartCallFit, ALaMajeurePassedHandBidsTwoOverOneOnTotalPoints) {
+  Check("RespSuit/1XPass2Y", {
+                                 {"2C over 1D, 9 HCP", LA_MAJEURE, "P P 1D P", "A64.Q63.53.QJ742", "2C"},
+                                 {"2H over 1S, 9 HCP", LA_MAJEURE, "P P P 1S P", "J4.KT932.AJ.T854", "2H"},
+                                 {"2D over 1H, 8 HCP, six diamonds", LA_MAJEURE, "P P 1H P", "J2.J93.AQ8752.T4", "2D"},
+                             });
+}
+
+// A one-level new suit over an overcall is bid from 5 total points, as over a pass; and where a
+// four-card major is not doubled (La Majeure, Forum D) it shows four cards. The bid was read from
+// 6 total points, and 1S over 1H (1H over 1D in La Majeure) as five spades.
+TEST(ChartCallFit, TheOneLevelNewSuitOverAnOvercallHoldsFiveTotalPointsAndFourCards) {
+  Check("RespSuit/1XPass1Y", {
+                                 {"1S over 1H, 5 total points", PRECISION, "1D 1H", "98432.5.K975.432", "1S"},
+                                 {"1S over 1H, 2/1", TWO_OVER_ONE, "P 1D 1H", "9753.J743.AT.632", "1S"},
+                                 {"1S over 1H, Forum D, four spades", FORUM_D, "P P 1D 1H", "J982.A972.92.KT3", "1S"},
+                                 {"1H over 1D, La Majeure, four hearts", LA_MAJEURE, "1C 1D", "Q973.J654.6.Q975", "1H"},
+                             });
+}
+
+// The preempt passes a seven-card suit with five cards in another suit, with four in the other
+// major below the boldest rung, and with 7 HCP outside the suit (5 from the middle rung down), so
+// the pass does not deny those hands; and an eight-card minor whose tricks fall short of the four
+// level opens at three. The pass denied every seven-card suit with 4 HCP, and three of a minor
+// was read as exactly seven cards.
+TEST(ChartCallFit, ThePreemptsPassDeniesOnlyTheSevenCardSuitsThatPreempt) {
+  Check("Opening/Preempt4", {
+                                {"seven spades, four hearts", STANDARD_AMERICAN, "", "KJ97532.K542.6.7", "P"},
+                                {"seven spades, four hearts, second seat", STANDARD_AMERICAN, "P", "QT65432.QJ84.4.5", "P"},
+                                {"seven clubs, four hearts", TWO_OVER_ONE, "", "T6.K532..KJT9765", "P"},
+                                {"seven hearts, 7 HCP outside", TWO_OVER_ONE, "P", "Q32.QJT9532.8.KQ", "P"},
+                                {"seven diamonds, 8 HCP outside", SAYC, "P", "KT8.Q.AT87542.QT", "P"},
+                                {"seven hearts, 7 HCP outside, first seat", SAYC, "", "93.KJ97532.AJ5.Q", "P"},
+                                {"eight clubs at the three level", STANDARD_AMERICAN, "", "8.K8.93.QJT98762", "3C"},
+                            });
+}
+
+// No preempt holds six cards, so six cards with a short suit open only on the opening values;
+// the pass denied them from 4 HCP with three honours in the suit.
+TEST(ChartCallFit, ThePassDeniesSixCardsWithAShortSuitOnlyOnOpeningValues) {
+  Check("Opening/Pass", {
+                            {"six diamonds, singleton jack", STANDARD_AMERICAN, "", "QT97.J.AJT964.T7", "P"},
+                            {"six diamonds, singleton king", STANDARD_AMERICAN, "", "762.K.AKT432.T93", "P"},
+                            {"six clubs, singleton spade", TWO_OVER_ONE, "", "9.J982.J6.KQJ543", "P"},
+                            {"six clubs, singleton heart, second seat", SAYC, "P", "7654.7.Q3.AKT763", "P"},
+                        });
+}
+
+// The strong opening is read by every route of the tree's test: 9 playing tricks from 19 total
+// points, 23 total points on any shape, a five-card major or six-card minor with 5 HCP in it from
+// 22 total points (21 for the strong two-bid or the minor). The strong two-bid was read from 8
+// playing tricks and 21 total points, the strong 2C from 22 total points with 9 tricks or 20 HCP.
+TEST(ChartCallFit, TheStrongOpeningIsReadByEveryRouteOfTheStrengthTest) {
+  Check("Opening/StrongTwo3", {
+                                  {"2C, six clubs, 6 tricks", STANDARD_AMERICAN, "", "AKQ5.K.Q4.AQ9864", "2C"},
+                                  {"2D, 23 total points, 6 tricks", STANDARD_AMERICAN, "P", "A.AJ85.AK765.AQ2", "2D"},
+                                  {"2S, five spades", STANDARD_AMERICAN, "P", "KQJ75.AK53.T9.AK", "2S"},
+                                  {"2H, eight hearts, 20 total points", STANDARD_AMERICAN, "", "AJ.AQ976532.A8.2", "2H"},
+                                  {"2C, seven diamonds, 21 total points", TWO_OVER_ONE, "P", "AK3.KT.AKJ9753.9", "2C"},
+                                  {"2C, eight spades, 19 total points", TWO_OVER_ONE, "", "AKQJT964.T9.8.A3", "2C"},
+                                  {"2C, five-five majors", SAYC, "P", "AKQ83.AKT94.K2.3", "2C"},
+                              });
+}
+
+// After a two-over-one response the reverse or the three-level new suit is bid from 18 total
+// points or when the side holds 26 with partner's least; in La Majeure the rebid of the suit is
+// also the last resort of any strength, and a two-level new suit may be three cards. They were
+// read from 18 total points, as 14-17 and as four cards.
+TEST(ChartCallFit, TheRebidAfterATwoOverOneIsReadAsTheTreeMakesIt) {
+  Check("OpenRbd/2SuitOver1Suit", {
+                                      {"2S reverse, 17 total points", STANDARD_AMERICAN, "1H P 2D P", "KT85.AK942.K54.K", "2S"},
+                                      {"3C, 16 total points", ACOL, "1H P 2D P", "9.AT653.AQ8.A543", "3C"},
+                                      {"3C, 16 total points over 1S", ACOL, "1S P 2D P", "AQJ43.AQ5.K.9743", "3C"},
+                                      {"La Majeure 2H, 19 total points", LA_MAJEURE, "P P 1H P 2D P", "Q8.KQ7652.K9.AQ9", "2H"},
+                                      {"La Majeure 2H, 13 total points", LA_MAJEURE, "P P 1H P 2C P", "T962.AQ954.A8.J8", "2H"},
+                                      {"La Majeure 2D, three diamonds", LA_MAJEURE, "1S P 2C P", "A6543.A6.T96.A62", "2D"},
+                                      {"La Majeure 2H, three hearts, 18 total points", LA_MAJEURE, "P 1D P 2C P", "A72.KJ9.AQT82.A2", "2H"},
+                                  });
+}
+
+// In Acol with a weak notrump 1NT at the end of the chain shows 15-16, so a minimum below 15 HCP
+// that did not open 1NT rebids a suit there, as it does below 12; it bid 1NT. (Part 9.144's last
+// leaf, step 2.1, says below 12.)
+TEST(ChartCallFit, TheAcolMinimumThatDidNotOpenOneNotrumpRebidsASuit) {
+  Check("OpenRbd/BrokenDown1SuitOver1SuitNode13", {
+                                                      {"5-4-2-2, 13 HCP", ACOL, "P 1C P 1S P", "A3.K5.AQT4.T7432", "2C"},
+                                                      {"5-4-2-2, 14 HCP", ACOL, "P 1D P 1S P", "76.AK96.KJT84.K8", "2D"},
+                                                      {"5-4-2-2, 12 HCP", ACOL, "1D P 1S P", "K9.A543.AJT64.52", "2D"},
+                                                      {"a singleton queen, 14 HCP", ACOL, "P P 1C P 1H P", "AJ2.Q.Q765.AJ542", "2C"},
+                                                  });
+}
+
+// The 2NT negative to a strong two-bid holds up to 7 HCP: the positive needs 8 with fair suits;
+// it was read as at most 6 total points.
+TEST(ChartCallFit, TheNegativeToAStrongTwoHoldsSevenHcp) {
+  Check("RespSuit/2NT", {
+                            {"7 HCP over 2C", STANDARD_AMERICAN, "2C P", "J62.QT5.A9653.32", "2NT"},
+                            {"5 HCP, 7 total points over 2D", STANDARD_AMERICAN, "2D P", "J72.JT9.Q6543.Q6", "2NT"},
+                            {"7 HCP over 2C, Acol", ACOL, "2C P", "A3.863.976.KT852", "2NT"},
+                        });
+}
+
+// Over RHO's two-level opening a strong hand without a good call passes, as over a one-level
+// opening; the critic held that pass to 14 total points. (Part 4.110 step 8 spares only RHO's
+// one-level opening.)
+TEST(ChartCallFit, APassOverATwoLevelOpeningHoldsAnyStrength) {
+  Check("Overcall/Pass", {
+                             {"16 total points over 2S", TWO_OVER_ONE, "P P 2S", "JT4.A.KQ742.AT98", "P"},
+                             {"15 HCP, four hearts over 2H", ACOL, "P P 2H", "AJ4.7654.AKQJ.54", "P"},
+                             {"15 HCP, flat over 2D", LA_MAJEURE, "2D", "AK85.AK.843.T873", "P"},
+                             {"six clubs over 2C", LA_MAJEURE, "P P 2C", "92.AJ543..KQ9754", "P"},
+                         });
+}
+
+// The pass denies the overcalls as the strength test makes them: HCP less a singleton honour
+// other than the ace, and at the two level 12 HCP on five cards at the middle rung; it denied
+// them from the plain HCP and 11 at the two level.
+TEST(ChartCallFit, ThePassDeniesTheOvercallsByTheStrengthTestsCount) {
+  Check("Overcall/Pass", {
+                             {"five clubs, 11 HCP over 1S", ACOL, "1S", "95.AJ3.T72.AQT72", "P"},
+                             {"five clubs, 11 HCP over 1S, second seat", ACOL, "P 1S", "74.Q84.Q64.AQJ65", "P"},
+                             {"six hearts, singleton king", STANDARD_AMERICAN, "P 1C", "765.AKT972.J96.K", "P"},
+                             {"six hearts, singleton queen", LA_MAJEURE, "1C", "Q762.KQJ852.Q.T9", "P"},
+                             {"seven hearts, singleton queen", FORUM_D, "P 1S", "Q9.KQJ9872.J96.Q", "P"},
+                         });
+}
+
+// Opener's six-card minor jumps from 17 total points whatever the HCP, jumps to 3C after 1D on
+// three clubs from 20 total points, and bids 3NT with six cards and a singleton ace; they were
+// read from 15 HCP, four clubs, and at most five cards with two in every side suit.
+TEST(ChartCallFit, TheSixCardMinorRebidIsReadAsTheTreeMakesIt) {
+  Check("OpenRbd/1SuitOver1SuitSixCardMinor", {
+                                                  {"3C, seven clubs, 14 HCP", TWO_OVER_ONE, "1C P 1S P", "T.A4.K97.AQJ8762", "3C"},
+                                                  {"3D, eight diamonds, 13 HCP", SAYC, "P 1D P 1H P", "Q2.J8.AKQJ6432.T", "3D"},
+                                                  {"3C, seven clubs, 11 HCP", FORUM_D, "1C P 1H X", "K7.4.62.AKJ97542", "3C"},
+                                                  {"3C on three clubs", SAYC, "1D P 1H P", "Q7.AQ.KJ9853.AKJ", "3C"},
+                                                  {"3C on three clubs, 16 HCP", FORUM_D, "P P P 1D P 1H P", "83.AT.AQJ764.AKJ", "3C"},
+                                                  {"3NT, six clubs", SAYC, "P P P 1C P 1H P", "AT.A9.A63.AQT976", "3NT"},
+                                                  {"3NT, singleton ace", TWO_OVER_ONE, "1D P 1S P", "KT5.A95.AQJ532.A", "3NT"},
+                                              });
+}
+
+}  // namespace
