@@ -261,6 +261,11 @@ void CMainFrame::mBuildMenus() {
     if (QAction* a = mAction(id)) a->setShortcut(QKeySequence(key));
 }
 
+void CMainFrame::mShareCommandKeys(QWidget& window) const {
+  for (const auto& [command, action] : m_Actions)
+    if (!action->shortcut().isEmpty() && !window.actions().contains(action)) window.addAction(action);
+}
+
 void CMainFrame::mBuildToolBar(const std::string& programFolder) {
   m_ToolBar = addToolBar("Tool Bar");
   m_ToolBar->setObjectName("ToolBar");

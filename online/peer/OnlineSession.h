@@ -113,6 +113,9 @@ class COnlineSession final : public COnlinePeerHook {
   // play, or, at the host, the computer's turn for a free seat (its call or card then goes out).
   // True when a step was made.
   bool mServeTable();
+  // The seat whose player makes this seat's calls and cards: dummy's are declarer's, and a
+  // computer's declarer with a player at dummy is that player's, who plays both hands.
+  int mControllerOf(int seat) const;
 
   // --- Sending ---
   int mSend(const TOnlineBytes& record);
@@ -236,7 +239,6 @@ class COnlineSession final : public COnlinePeerHook {
   bool mRefuse(const std::string& why);
   int mSeatOfPeer(int peerId) const;
   bool mMayPlayFor(int peerSeat, const sOnlineSender& from, int seat) const;
-  int mControllerOf(int seat) const;  // the seat whose player makes this seat's calls and cards
   bool mStepCommand(int command);
   void mApplyNewDeal(const sOnlineNewDeal& deal);
   void mReplayBoard();

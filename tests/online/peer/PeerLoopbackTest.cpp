@@ -144,8 +144,7 @@ struct PeersOnLoopback : ::testing::Test {
     if (!ts || s.m_Phase != 2) return;
     const int seat = ts->m_SeatOnTurn;
     if (seat > 3) return;
-    const int controller = ts->m_PlayInProgress && ts->m_Dummy == seat ? ts->m_Declarer : seat;
-    if (s.m_SeatStatus[controller] != 0) return;
+    if (s.m_SeatStatus[s.mControllerOf(seat)] != 0) return;
     if (ts->m_AuctionInProgress) {
       const TCall call = seat == 2 && ts->mIsLegalCall(BID(1, 4)) ? BID(1, 4) : PASS;
       s.mLocalCall(call);
@@ -355,6 +354,71 @@ TEST_F(PeersOnLoopback, APairProfileChangedDuringTheSessionReachesTheOtherProgra
     EXPECT_EQ(oneNt(p->doc->m_pTS->m_PairProfiles[1]), ConvValue::ONE_NT_12_14);
     EXPECT_EQ(p->session->m_Refused, 0) << p->session->m_LastRefusal;
   }
+}
+
+// The guest sits West; where the computer at East declares, the guest is dummy and plays both
+// hands, as at a table of his own: his table shows him declarer's hand and takes his cards for
+// both seats, and the host's program waits for them instead of playing them itself. Deals are
+// skipped (the guest approves) until East declares; both users pass throughout.
+TEST_F(PeersOnLoopback, TheGuestAtDummyPlaysTheComputersDeclarerAndTheHostWaitsForHisCards) {
+  meet(WEST);
+  ASSERT_FALSE(HasFatalFailure());
+  host->m_Frame = guest->m_Frame = true;
+  auto pass = [](sNetPeer& p) {
+    const CTableSupervisor* ts = p.doc->m_pTS.get();
+    if (ts && p.session->m_Phase == 2 && ts->m_AuctionInProgress && p.session->m_SeatStatus[ts->m_SeatOnTurn] == 0)
+      p.session->mLocalCall(PASS);
+  };
+  auto played = [](const CTableSupervisor& ts) { return 4 * ts.m_TrickIndex + ts.m_CardInTrick; };
+  bool eastDeclares = false;
+  for (int deal = 0; deal < 40 && !eastDeclares; ++deal) {
+    ASSERT_TRUE(until([&] {
+      const CTableSupervisor& h = *host->doc->m_pTS;
+      const CTableSupervisor& g = *guest->doc->m_pTS;
+      pass(*host);
+      pass(*guest);
+      return host->session->m_Phase == 2 && guest->session->m_Phase == 2 && !h.m_AuctionInProgress &&
+             !g.m_AuctionInProgress && h.m_CallCount == g.m_CallCount;
+    })) << host->session->m_LastRefusal << " | " << guest->session->m_LastRefusal;
+    eastDeclares = host->doc->m_pTS->m_PlayInProgress && host->doc->m_pTS->m_Declarer == EAST;
+    if (eastDeclares) break;
+    const CDeal skipped = host->doc->m_pTS->m_Deal;
+    host->session->mOnSkipDeal();
+    ASSERT_TRUE(until([&] {
+      const CTableSupervisor& h = *host->doc->m_pTS;
+      const CTableSupervisor& g = *guest->doc->m_pTS;
+      return host->session->m_Phase == 2 && guest->session->m_Phase == 2 && h.m_AuctionInProgress &&
+             g.m_AuctionInProgress && !(h.m_Deal.mHand(0) == skipped.mHand(0)) && h.m_Deal.mHand(0) == g.m_Deal.mHand(0);
+    })) << "the next deal after the skip; " << host->session->m_LastRefusal << " | " << guest->session->m_LastRefusal;
+  }
+  ASSERT_TRUE(eastDeclares) << "no deal in forty that East declared";
+  const CTableSupervisor& h = *host->doc->m_pTS;
+  const CTableSupervisor& g = *guest->doc->m_pTS;
+  ASSERT_EQ(g.m_Declarer, EAST);
+  EXPECT_TRUE(g.mIsHuman(EAST)) << "the guest's table gives him declarer's hand";
+  EXPECT_EQ(guest->session->mControllerOf(EAST), WEST);
+  EXPECT_EQ(host->session->mControllerOf(EAST), WEST);
+  // South (the host's user) leads; then dummy's card, North's (the computer's) and declarer's.
+  ASSERT_EQ(h.m_SeatOnTurn, SOUTH);
+  ASSERT_TRUE(host->session->mLocalPlay(FirstLegalCard(h)));
+  for (const int seat : {WEST, NORTH, EAST}) {
+    SCOPED_TRACE("seat " + std::to_string(seat));
+    const int before = played(h);
+    ASSERT_TRUE(until([&] { return played(g) == before && g.m_SeatOnTurn == seat && h.m_SeatOnTurn == seat; }, 30));
+    if (seat == NORTH) {
+      ASSERT_TRUE(until([&] { return played(h) > before && played(g) > before; }, 30)) << "the host plays North";
+      continue;
+    }
+    // The host's program leaves the seat to the guest.
+    until([] { return false; }, 1);
+    ASSERT_EQ(played(h), before) << "the host's program played the guest's seat";
+    ASSERT_TRUE(guest->session->mLocalPlay(FirstLegalCard(g))) << "the guest's table refused his card";
+    ASSERT_TRUE(until([&] { return played(h) > before && played(g) > before; }, 30));
+    EXPECT_EQ(h.mGetPlayArray(before / 4, before % 4), g.mGetPlayArray(before / 4, before % 4));
+  }
+  EXPECT_EQ(played(h), 4);
+  EXPECT_EQ(h.m_TricksWon, g.m_TricksWon);
+  for (sNetPeer* p : {host.get(), guest.get()}) EXPECT_EQ(p->session->m_Refused, 0) << p->session->m_LastRefusal;
 }
 
 // A burst of records larger than the guest's queue, while the guest's program is busy: what does
