@@ -413,7 +413,16 @@ TEST_F(OnlineTable, APairProfileChangedDuringTheSessionIsEveryTablesFromTheNextD
     return t && t->m_AuctionInProgress && t->m_Deal.mHand(seat).mNumCards() == 13 &&
            !(t->m_Deal.mHand(seat) == (&p == &host ? hostFirst : guestFirst));
   };
-  ASSERT_TRUE(playUntil([&] { return nextDeal(host) && nextDeal(guest); }))
+  // The score window's OK at each program goes on to the replay and then to the next deal.
+  auto scoreSeen = [](Player& p) {
+    CDuplicateScoreDlg* w = p.session->mApp().mDuplicateScoreWnd();
+    if (w && w->isVisible()) w->mClick(1);
+  };
+  ASSERT_TRUE(playUntil([&] {
+    scoreSeen(host);
+    scoreSeen(guest);
+    return nextDeal(host) && nextDeal(guest);
+  }))
       << "host " << host.session->mView().m_clientState << " guest " << guest.session->mView().m_clientState;
   for (const Player* p : {&host, &guest})
     EXPECT_EQ(OneNotrumpRange(p->doc->m_pTS->m_PairProfiles[0]), ConvValue::ONE_NT_12_14)

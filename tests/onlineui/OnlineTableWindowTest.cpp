@@ -273,6 +273,8 @@ TEST_F(OnlineTableWindow, TheCommandKeysWorkWhileTheTextBarHasTheKeyboard) {
   bar.activateWindow();
   bar.mEdit()->setFocus();
   ASSERT_TRUE(w.waitFor([&] { return QApplication::activeWindow() == &bar; }, 5000)) << "the text bar has the keyboard";
+  // As the user sees it: Play > Claim is enabled.
+  ASSERT_TRUE(w.waitFor([&] { return w.frame->mAction(ID_CLAIM)->isEnabled(); }, 5000));
   QTest::keyClick(bar.mEdit(), Qt::Key_F3);
   EXPECT_TRUE(w.waitFor([&] { return claimDialogs > 0; }, 5000)) << "F3 did nothing";
 }
