@@ -225,6 +225,9 @@ class COnlineSession final : public COnlinePeerHook {
   // The request of the vote under way: at the host the one it collects the votes of, at another
   // peer the one it asked or approved.
   sOnlineRequest m_PendingRequest;
+  // Counts the request results handled: a question still open when its request ended (the
+  // requester called it off, the host's time ran out) is answered for nothing.
+  int m_ResultsHandled = 0;
   std::function<int64_t()> m_Clock;  // milliseconds of a steady clock
   // What the pump refused, for the log and the tests.
   int m_Refused = 0;

@@ -421,6 +421,85 @@ TEST_F(PeersOnLoopback, TheGuestAtDummyPlaysTheComputersDeclarerAndTheHostWaitsF
   for (sNetPeer* p : {host.get(), guest.get()}) EXPECT_EQ(p->session->m_Refused, 0) << p->session->m_LastRefusal;
 }
 
+// The guest sits North, dummy to the host's South: the guest asks to take back, the host's user
+// says No. The guest's table waits for the answer while it is open, and no longer once it came:
+// play goes on at both tables.
+TEST_F(PeersOnLoopback, TheDummysDeniedRequestEndsHisWaitForTheAnswer) {
+  meet(NORTH);
+  ASSERT_FALSE(HasFatalFailure());
+  const CTableSupervisor& h = *host->doc->m_pTS;
+  const CTableSupervisor& g = *guest->doc->m_pTS;
+  auto cards = [](const CTableSupervisor& ts) { return 4 * ts.m_TrickIndex + ts.m_CardInTrick; };
+  ASSERT_TRUE(until([&] {
+    // From the second trick on the users wait for both tables to stand alike at their own turn.
+    if (h.mGetState() == DURING_CARDPLAY && h.m_TrickIndex >= 1)
+      return cards(g) == cards(h) && guest->session->m_Phase == 2 && h.m_SeatOnTurn % 2 == SOUTH % 2;
+    play(*host);
+    play(*guest);
+    return false;
+  })) << "state " << h.mGetState() << "/" << g.mGetState() << " turn " << h.m_SeatOnTurn << "/" << g.m_SeatOnTurn
+      << " cards " << cards(h) << "/" << cards(g) << " declarer " << h.m_Declarer << " phase " << host->session->m_Phase
+      << guest->session->m_Phase << " " << host->session->m_LastRefusal << " | " << guest->session->m_LastRefusal;
+  ASSERT_EQ(g.m_Declarer, SOUTH);
+  COnlineSession& gs = *guest->session;
+  const int before = cards(g);
+  host->ui.m_Answer = false;
+  gs.mOnTakeBack();
+  ASSERT_EQ(gs.m_Phase, 3);
+  EXPECT_EQ(gs.m_SubState, 2) << "waiting for the answer";
+  ASSERT_TRUE(until([&] { return !host->ui.m_Questions.empty(); }, 30)) << "the host's user is asked";
+  EXPECT_NE(host->ui.m_Questions.back().find("has requested an undo"), std::string::npos);
+  ASSERT_TRUE(until([&] { return gs.m_Phase == 2; }, 10)) << "the guest still waits, sub-state " << gs.m_SubState;
+  EXPECT_EQ(gs.m_SubState, 0);
+  EXPECT_EQ(cards(g), before);
+  EXPECT_EQ(cards(h), before);
+  // Play goes on from both programs.
+  ASSERT_TRUE(until([&] {
+    play(*host);
+    play(*guest);
+    return cards(h) > before + 2 && cards(g) == cards(h);
+  }, 60));
+  for (sNetPeer* p : {host.get(), guest.get()}) EXPECT_EQ(p->session->m_Refused, 0) << p->session->m_LastRefusal;
+}
+
+// The host's user asks to skip the deal and calls his request off while the guest's user still
+// has the question before him; the guest's program tells him so, and his Yes afterwards answers
+// nothing: neither program waits for a vote, and the deal goes on.
+TEST_F(PeersOnLoopback, AYesToARequestCalledOffMeanwhileLeavesNobodyWaiting) {
+  meet(EAST);
+  ASSERT_FALSE(HasFatalFailure());
+  COnlineSession& hs = *host->session;
+  COnlineSession& gs = *guest->session;
+  const std::string cancelled = "The request was canceled, play will continue as before.";
+  auto told = [&](const CRecordingUi& ui) {
+    return std::find(ui.m_Messages.begin(), ui.m_Messages.end(), cancelled) != ui.m_Messages.end();
+  };
+  guest->ui.m_WhileAsking = [&] {
+    hs.mCancelRequest();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!told(guest->ui) && std::chrono::steady_clock::now() < end) {
+      host->mTick();
+      guest->mTick();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  };
+  const CDeal deal = host->doc->m_pTS->m_Deal;
+  hs.mOnSkipDeal();
+  ASSERT_EQ(hs.m_Phase, 3);
+  ASSERT_TRUE(until([&] { return !guest->ui.m_Questions.empty(); }, 30)) << "the guest's user is asked";
+  EXPECT_TRUE(told(guest->ui));
+  EXPECT_EQ(hs.m_Phase, 2);
+  EXPECT_EQ(gs.m_Phase, 2) << "the guest waits, sub-state " << gs.m_SubState;
+  EXPECT_EQ(gs.m_SubState, 0);
+  // Nothing comes of the late Yes: the deal is the same at both tables and play goes on.
+  until([] { return false; }, 1);
+  EXPECT_EQ(hs.m_Phase, 2);
+  EXPECT_EQ(gs.m_Phase, 2);
+  EXPECT_TRUE(host->doc->m_pTS->m_Deal.mHand(0) == deal.mHand(0));
+  EXPECT_TRUE(guest->doc->m_pTS->m_Deal.mHand(0) == deal.mHand(0));
+  for (sNetPeer* p : {host.get(), guest.get()}) EXPECT_EQ(p->session->m_Refused, 0) << p->session->m_LastRefusal;
+}
+
 // A burst of records larger than the guest's queue, while the guest's program is busy: what does
 // not fit waits in its order, the user is told, and once the guest's table takes them every line
 // is there and both tables go on in step.
