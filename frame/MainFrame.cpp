@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -234,6 +235,34 @@ void CMainFrame::mBuildMenus() {
       {ID_TAKE_BACK, Qt::Key_F9}};
   for (const auto& [id, key] : keys)
     if (QAction* a = mAction(id)) a->setShortcut(QKeySequence(key));
+}
+
+namespace {
+// A key the window itself has no use for that is one of the frame's command keys carries out
+// that command, as in the frame.
+class CCommandKeys final : public QObject {
+ public:
+  CCommandKeys(const std::map<int, QAction*>& actions, QObject* parent) : QObject(parent), m_Actions(actions) {}
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return QObject::eventFilter(watched, e);
+    const auto* k = static_cast<QKeyEvent*>(e);
+    const QKeySequence key(k->keyCombination());
+    for (const auto& [command, action] : m_Actions)
+      if (action->shortcut() == key && action->isEnabled()) {
+        action->trigger();
+        return true;
+      }
+    return QObject::eventFilter(watched, e);
+  }
+
+ private:
+  const std::map<int, QAction*>& m_Actions;
+};
+}  // namespace
+
+void CMainFrame::mShareCommandKeys(QWidget& window) {
+  // The frame owns it: the window no longer asks it once the frame and its actions are gone.
+  window.installEventFilter(new CCommandKeys(m_Actions, this));
 }
 
 void CMainFrame::mBuildToolBar(const std::string& programFolder) {

@@ -53,6 +53,9 @@ class CMainFrame : public QMainWindow {
   void mPostCommand(int command);
   int mWaitingCommands() const { return static_cast<int>(m_Waiting.size()); }
   QAction* mAction(int command) const;
+  // The command keys (F2, F3 ...) also work while `window`, a window of the main window's own (the
+  // online text bar, say), has the keyboard.
+  void mShareCommandKeys(QWidget& window);
   // The commands of the menus, the tool bar and the prompts that have no handler, in id order.
   std::vector<int> mCommandsWithoutHandler() const;
 

@@ -17,6 +17,9 @@ std::unique_ptr<COnlineTablePlay> InstallOnlinePlay(CTavik15Doc& doc, CMainFrame
   COnlineTablePlay* s = session.get();
   COnlineApp& app = s->mApp();
   frame.mSetHandler(ID_PLAY_ONLINE, [s] { s->mPlayOnline(); });
+  // The text bar and the status window are windows of their own: the command keys work there too.
+  frame.mShareCommandKeys(s->mTextBar());
+  frame.mShareCommandKeys(s->mStatusWnd());
   frame.mSetEnabledWhen(ID_PLAY_ONLINE, [s, &doc] { return !s->mActive() && !doc.m_pTS; });
   s->m_ReturnToMainMenu = [&frame] { frame.mPostCommand(ID_GOTO_MAIN_SCREEN); };
   // The main menu, however it is reached (Return To Main Menu among them), leaves the online

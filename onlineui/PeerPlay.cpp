@@ -27,6 +27,9 @@ CPeerPlay::CPeerPlay(CTavik15Doc& doc, CMainFrame& frame, CGameFlow& flow, CTavi
       m_View(view) {
   m_TextBar->hide();
   m_StatusWnd->hide();
+  // Windows of their own: the command keys work there too.
+  frame.mShareCommandKeys(*m_TextBar);
+  frame.mShareCommandKeys(*m_StatusWnd);
   // The score dialogs of a session's deal head the local player's side as his own.
   SetPeerSessionSeatSource([](const CTavik15Doc& d) {
     const auto* s = dynamic_cast<const COnlineSession*>(d.m_pOnlineSession.get());

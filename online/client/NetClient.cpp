@@ -174,16 +174,20 @@ void CNetClient::mOnOwnPairProfile(const sPairProfile& profile) {
   r.m_userName = m_table.m_seatNames[seat];
   // The server sends it to the others only: the host's own change goes into its table here.
   if (m_table.m_bHost) m_robots.mOnPairProfile(r.m_side, profile);
+  m_table.mTakePairProfile(r.m_side, profile);
   m_queue.mPost(NetMsgEntry(MSG_PAIR_PROFILE, r));
   mProcessQueues();
 }
 
 void CNetClient::mTakePairProfile(const sNetPairProfileMsg& r) {
+  // The server stamps the sender's seat: a player changes his own partnership's card only.
+  if (r.m_seat < 0 || r.m_seat > 3 || r.m_side != r.m_seat % 2)
+    return mLog("dropped MSG_PAIR_PROFILE: not the sender's own partnership's");
   sPairProfile profile = m_table.m_pairProfiles[r.m_side];
   std::string why;
   if (!NetProfileApply(r, profile, &why)) return mLog("dropped MSG_PAIR_PROFILE: " + why);
   if (m_table.m_bHost) m_robots.mOnPairProfile(r.m_side, profile);
-  m_table.m_pairProfiles[r.m_side] = profile;
+  m_table.mTakePairProfile(r.m_side, profile);
   if (!m_post) return;
   sOnlineNotice n;
   n.m_msg = UM_ONLINE_PAIR_PROFILE;

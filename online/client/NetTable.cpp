@@ -91,6 +91,12 @@ std::unique_ptr<CTableSupervisor> CNetTable::mNewSupervisor(int ownSeat) const {
 
 // --- Supervisor commands. ---
 
+void CNetTable::mTakePairProfile(int side, const sPairProfile& profile) {
+  if (side != 0 && side != 1) return;
+  m_pairProfiles[side] = profile;
+  m_bProfilesChanged = true;
+}
+
 bool CNetTable::mCreateTS() {
   if (m_playSeat < 0 || m_playSeat > 3) return false;
   if (!m_pTS) {
@@ -139,6 +145,16 @@ void CNetTable::mStep(sTableRequest r) {
       m_bOutOfPlay = false;
       mResetMoves();
     }
+  }
+  if (r.m_Command == CV_NEXT_DEAL_SPECIFIED && m_bProfilesChanged) {
+    bool taken = true;
+    for (int side = 0; side < 2; ++side) {
+      sTableRequest change = Request(CV_CHANGE_PAIR_PROFILE);
+      change.m_Partnership = side;
+      change.m_PairProfile = m_pairProfiles[side];
+      taken = t->mDoCommand(change, *m_pTsHelper).m_Error == TS_NO_ERROR && taken;
+    }
+    m_bProfilesChanged = !taken;
   }
   if (m_scoreMethod == 1 && r.m_Command == CV_NEXT_DEAL_SPECIFIED) {
     sTableRequest load = Request(CV_LOAD_SCORE);

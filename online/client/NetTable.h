@@ -57,6 +57,7 @@ class CNetTable {
 
   // --- Supervisor commands. ---
   bool mCreateTS();
+  void mTakePairProfile(int side, const sPairProfile& profile);
   void mStep(sTableRequest request);
 
   // --- Set-up, settings and seats. ---
@@ -133,6 +134,9 @@ class CNetTable {
   bool m_bAllHuman = false;
   bool m_practiceTable = false;
   CFixedLenVecPartnership2<sPairProfile> m_pairProfiles;
+  // A partnership's profile changed during the session: the table takes both at its next deal,
+  // as the host's table does (the deal under way keeps the cards it was bid and played with).
+  bool m_bProfilesChanged = false;
   int m_scoreMethod = 4;
   int m_preferredDealer = 0;
   int m_preferredBestHand = 0;

@@ -170,6 +170,16 @@ HostVerdict OfferToHost(CNetServerRobots& host, const sNetMsgEntry& e) {
     case MSG_CLAIM_REQUEST:
       if (auto* r = NetPayload<sNetSeatMsg>(e)) return verdict(host.mOnClaimQuery(r->m_seat));
       break;
+    case MSG_PAIR_PROFILE:
+      // The server stamps the sender's seat; a player's own partnership's card only.
+      if (auto* r = NetPayload<sNetPairProfileMsg>(e)) {
+        if (!host.mIsTaken(r->m_seat) || r->m_side != r->m_seat % 2) return HostVerdict::kRefused;
+        sPairProfile profile = host.m_pairProfiles[r->m_side];
+        if (!NetProfileApply(*r, profile)) return HostVerdict::kRefused;
+        host.mOnPairProfile(r->m_side, profile);
+        return HostVerdict::kTaken;
+      }
+      break;
     default:
       break;
   }

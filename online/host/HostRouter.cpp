@@ -22,6 +22,7 @@ bool TakenFromWire(int id) {
     case MSG_CLAIM_ANSWER:
     case MSG_CLAIM_REQUEST:
     case MSG_SEAT_READY:
+    case MSG_PAIR_PROFILE:
       return true;
     default:
       return false;

@@ -31,9 +31,12 @@ int COnlineSession::mSeatOfPeer(int peerId) const {
 
 int COnlineSession::mControllerOf(int seat) const {
   const CTableSupervisor* ts = m_Doc.m_pTS.get();
-  if (ts && IsSeat(seat) && ts->m_PlayInProgress && ts->m_Dummy == seat && IsSeat(ts->m_Declarer))
-    return ts->m_Declarer;
-  return seat;
+  if (!ts || !IsSeat(seat) || !ts->m_PlayInProgress || !IsSeat(ts->m_Declarer)) return seat;
+  const int declarer = ts->m_Declarer, dummy = (declarer + 2) % 4;
+  if (seat != declarer && seat != dummy) return seat;
+  // As at a table of one player: the player at dummy plays for the computer's declarer (every
+  // table hands him the declarer's cards and shows him that hand).
+  return m_SeatStatus[declarer] == 1 && m_SeatStatus[dummy] != 1 ? dummy : declarer;
 }
 
 // The sender's seat plays the seat, or the host plays it for the computer.
@@ -133,22 +136,15 @@ bool COnlineSession::mServeTable() {
   // The host plays the computer's seats; elsewhere their calls and cards come like a player's.
   if (m_SeatStatus[controller] == 1 && m_Host) {
     if (voting) return false;
-    {
-      const int calls = ts->m_CallCount, trick = ts->m_TrickIndex, position = ts->m_CardInTrick;
-      // The user here is dummy to the computer's declarer: the computer plays dummy's cards.
-      if (play && seat != controller && ts->m_Human[seat]) {
-        m_Doc.m_Request.m_Seat = seat;
-        if (!mStepCommand(CV_MAKE_COMPUTER)) return false;
-      }
-      if (!mStepCommand(CV_STEP_FORWARD)) return false;
-      if (auction) {
-        mPostCall(ts->mGetCallArray(calls), calls, seat);
-      } else {
-        const sCard c = ts->mGetPlayArray(trick, position);
-        mPostPlay(c.m_suit, c.m_mask, trick, position, seat);
-      }
-      return true;
+    const int calls = ts->m_CallCount, trick = ts->m_TrickIndex, position = ts->m_CardInTrick;
+    if (!mStepCommand(CV_STEP_FORWARD)) return false;
+    if (auction) {
+      mPostCall(ts->mGetCallArray(calls), calls, seat);
+    } else {
+      const sCard c = ts->mGetPlayArray(trick, position);
+      mPostPlay(c.m_suit, c.m_mask, trick, position, seat);
     }
+    return true;
   }
   if (auction) {
     int call = 0;

@@ -113,6 +113,9 @@ class COnlineSession final : public COnlinePeerHook {
   // play, or, at the host, the computer's turn for a free seat (its call or card then goes out).
   // True when a step was made.
   bool mServeTable();
+  // The seat whose player makes this seat's calls and cards: dummy's are declarer's, and a
+  // computer's declarer with a player at dummy is that player's, who plays both hands.
+  int mControllerOf(int seat) const;
 
   // --- Sending ---
   int mSend(const TOnlineBytes& record);
@@ -222,6 +225,9 @@ class COnlineSession final : public COnlinePeerHook {
   // The request of the vote under way: at the host the one it collects the votes of, at another
   // peer the one it asked or approved.
   sOnlineRequest m_PendingRequest;
+  // Counts the request results handled: a question still open when its request ended (the
+  // requester called it off, the host's time ran out) is answered for nothing.
+  int m_ResultsHandled = 0;
   std::function<int64_t()> m_Clock;  // milliseconds of a steady clock
   // What the pump refused, for the log and the tests.
   int m_Refused = 0;
@@ -236,7 +242,6 @@ class COnlineSession final : public COnlinePeerHook {
   bool mRefuse(const std::string& why);
   int mSeatOfPeer(int peerId) const;
   bool mMayPlayFor(int peerSeat, const sOnlineSender& from, int seat) const;
-  int mControllerOf(int seat) const;  // the seat whose player makes this seat's calls and cards
   bool mStepCommand(int command);
   void mApplyNewDeal(const sOnlineNewDeal& deal);
   void mReplayBoard();

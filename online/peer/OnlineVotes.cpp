@@ -181,7 +181,10 @@ void COnlineSession::mOnRequest(const sOnlineRequest& r) {
   mPostForwardedRequest(r.m_Requester, r.m_Type, r.m_Argument);
   if (!mIsDummyOrUnseated(m_LocalSeat) && !m_Votes[m_LocalSeat]) {
     if (r.m_Type == ONLINE_CLAIM && r.m_Requester % 2 != m_LocalSeat % 2) m_Ui.mPostCommand(ID_SHOW_ALL);
-    if (!m_Ui.mAsk(Question(*this, r.m_Requester, r.m_Type, r.m_Argument))) {
+    const int results = m_ResultsHandled;
+    const bool yes = m_Ui.mAsk(Question(*this, r.m_Requester, r.m_Type, r.m_Argument));
+    if (m_ResultsHandled != results) return m_Ui.mInvalidate();
+    if (!yes) {
       mPostRequestResult(ONLINE_DENIED, r.m_Requester, r.m_Type, r.m_Argument);
       m_Votes = {};
       m_Phase = 2;
@@ -199,7 +202,11 @@ void COnlineSession::mOnRequest(const sOnlineRequest& r) {
 void COnlineSession::mOnForwardedRequest(const sOnlineVote& r) {
   if (m_LocalSeat == r.m_Requester || mIsDummyOrUnseated(m_LocalSeat)) return;
   if (r.m_Type == ONLINE_CLAIM && r.m_Requester % 2 != m_LocalSeat % 2) m_Ui.mPostCommand(ID_SHOW_ALL);
-  if (m_Ui.mAsk(Question(*this, r.m_Requester, r.m_Type, r.m_Argument))) {
+  const int results = m_ResultsHandled;
+  const bool yes = m_Ui.mAsk(Question(*this, r.m_Requester, r.m_Type, r.m_Argument));
+  // The request ended while the question was open: nothing waits for the answer.
+  if (m_ResultsHandled != results) return m_Ui.mInvalidate();
+  if (yes) {
     mPostApproval(r.m_Requester, r.m_Type, r.m_Argument);
     m_PendingRequest = sOnlineRequest{r.m_Requester, r.m_Type, r.m_Argument};
     m_Phase = 3;
@@ -221,9 +228,16 @@ void COnlineSession::mOnApproval(const sOnlineVote& r, int senderSeat) {
 }
 
 void COnlineSession::mOnRequestResult(const sOnlineRequestResult& r) {
+  ++m_ResultsHandled;
   const std::string name = mSeatName(r.m_Requester);
   if (mIsDummyOrUnseated(m_LocalSeat) && r.m_Result != ONLINE_APPROVED && r.m_Result != ONLINE_DONE_BY_REQUESTER) {
     m_Votes = {};
+    // Dummy is asked nothing; but dummy's own request waits for its answer, and this is it.
+    if (m_Phase == 3 && m_SubState == 2 && r.m_Requester == m_LocalSeat) {
+      m_Phase = 2;
+      m_SubState = 0;
+      m_Ui.mInvalidate();
+    }
     return;
   }
   const int state = m_Doc.m_pTS ? m_Doc.m_pTS->mGetState() : 0;

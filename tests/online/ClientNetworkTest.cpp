@@ -13,6 +13,7 @@
 #include "online/NetMsgReader.h"
 #include "online/client/NetClientThread.h"
 #include "online/host/HostSession.h"
+#include "profile/BiddingConventionTables.h"
 #include "testkit/ScriptedGuestNet.h"
 #include "tests/online/ClientUser.h"
 
@@ -46,12 +47,12 @@ struct ClientOnLoopback : ::testing::Test {
 
 struct UnattendedTable {
   CNetHostSession host;
-  explicit UnattendedTable(int port) {
+  explicit UnattendedTable(int port, int boards = 1) {
     host.m_thread.m_robots.m_pause = [](int) {};
     host.m_thread.m_robots.m_log = [](const std::string&) {};
     sUnattendedHost table;
     table.m_tableName = "Loopback";
-    table.m_boards = 1;
+    table.m_boards = boards;
     host.mConfigure(table, port);
     host.mStart();
   }
@@ -106,6 +107,41 @@ TEST_F(ClientOnLoopback, AGuestPlaysAWholeDealWithATakeBackAClaimAndAChatLine) {
   EXPECT_EQ(user.m_result->m_tricksTaken, host.m_TricksWon[host.m_Declarer % 2]);
   EXPECT_EQ(view.m_clientState, CLIENT_DEAL_SCORED);
   ASSERT_TRUE(view.m_duplicateScore);
+}
+
+// The guest gives his partnership another card during the first deal: the unattended host's table
+// takes it, checked, for the next deal; the deal under way is played out as it was bid.
+TEST_F(ClientOnLoopback, AnUnattendedHostPlaysTheGuestsChangedCardFromTheNextDeal) {
+  UnattendedTable table(port, 2);
+  config.m_userName = "Zoë";
+  std::unique_ptr<CNetClientThread> joined = JoinWhenOpen(user, config);
+  ASSERT_TRUE(joined);
+  CNetClientThread& client = *joined;
+  ASSERT_EQ(client.mView().m_ownSeat, NORTH);
+  sPairProfile card;
+  ASSERT_NE(card.m_biddingConventions.mGetSetting(ConvSlot::ONE_NT_OPENING_RANGE), ConvValue::ONE_NT_12_14);
+  ASSERT_TRUE(card.m_biddingConventions.mSetConvention(ConvSlot::ONE_NT_OPENING_RANGE, ConvValue::ONE_NT_12_14, false));
+  ASSERT_TRUE(user.mPlayUntil(client, [&] { return user.m_results >= 0 && client.mView().m_tableState >= START_OF_AUCTION; }));
+  client.mPostOwnPairProfile(card);
+  for (int deal = 1; deal <= 2; ++deal) {
+    ASSERT_TRUE(user.mPlayUntil(client, [&] {
+      return (user.m_results >= deal && client.mView().m_clientState == CLIENT_DEAL_SCORED) || user.m_backToMenu;
+    }))
+        << "deal " << deal << ", state " << client.mView().m_clientState;
+    if (deal == 1) client.mPostScoreNotice(0);  // the score dialog's OK: on to the next deal
+  }
+  ASSERT_FALSE(user.m_backToMenu) << user.m_backReason;
+  client.mStop();
+  table.host.mStop();
+  const CNetServerRobots& host = table.host.m_thread.m_robots;
+  ASSERT_TRUE(host.m_ts);
+  EXPECT_EQ(host.m_pairProfiles[0].m_biddingConventions.mGetSetting(ConvSlot::ONE_NT_OPENING_RANGE), ConvValue::ONE_NT_12_14);
+  EXPECT_EQ(host.m_ts->m_PairProfiles[0].m_biddingConventions.mGetSetting(ConvSlot::ONE_NT_OPENING_RANGE),
+            ConvValue::ONE_NT_12_14)
+      << "the second deal's table";
+  EXPECT_NE(host.m_ts->m_PairProfiles[1].m_biddingConventions.mGetSetting(ConvSlot::ONE_NT_OPENING_RANGE),
+            ConvValue::ONE_NT_12_14)
+      << "East-West keep theirs";
 }
 
 // What the client's tables held of dummy's hand in the first trick: before the opening lead (the

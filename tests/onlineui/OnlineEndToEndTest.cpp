@@ -345,27 +345,30 @@ TEST_F(OnlineTable, ChatLinesShowAtTheSenderAndWrapUnderTheWritersName) {
   }
 }
 
+// The card a user gives his partnership through Pair Options: 1NT with the range `range` (0:
+// he cancels); what the Convention Card dialog offered him is kept.
+void ChangeCard(Player& p, int side, int range, bool& listOpen, bool& setBothOpen) {
+  sPairOptionWindows windows;
+  windows.m_RunCard = [&](CConventionCardDlg& d) {
+    listOpen = d.mIsEnabled(2141);
+    setBothOpen = d.mIsEnabled(3326);
+    if (range == 0) return int(kCardDialogCancel);
+    EXPECT_TRUE(p.doc->m_WorkProfile.m_biddingConventions.mSetConvention(ConvSlot::ONE_NT_OPENING_RANGE, range, false));
+    return int(kCardDialogOk);
+  };
+  RunPairOptionsCommand(*p.doc, side, false, &p.frame, windows);
+}
+
+int OneNotrumpRange(const sPairProfile& p) { return p.m_biddingConventions.mGetSetting(ConvSlot::ONE_NT_OPENING_RANGE); }
+
 // Pair Options during the session: the user's own partnership's card may be chosen and changed,
 // the other's only looked at, and Set Both is never offered; a card changed with OK reaches the
 // other program through the server, which takes it only for the sender's own partnership.
 TEST_F(OnlineTable, APairProfileChangedDuringTheSessionReachesTheOtherProgram) {
   ASSERT_NO_FATAL_FAILURE(seatBoth());
   ASSERT_TRUE(waitFor([&] { return host.doc->m_pTS && guest.doc->m_pTS; }, 60)) << "no deal";
-  auto oneNt = [](const Player& p, int side) {
-    return p.doc->m_pGameData->m_PairProfiles[side].m_biddingConventions.mGetSetting(ConvSlot::ONE_NT_OPENING_RANGE);
-  };
-  // The card a user gives his partnership: 1NT with the range `range`.
-  auto change = [](Player& p, int side, int range, bool& listOpen, bool& setBothOpen) {
-    sPairOptionWindows windows;
-    windows.m_RunCard = [&](CConventionCardDlg& d) {
-      listOpen = d.mIsEnabled(2141);
-      setBothOpen = d.mIsEnabled(3326);
-      if (range == 0) return int(kCardDialogCancel);
-      EXPECT_TRUE(p.doc->m_WorkProfile.m_biddingConventions.mSetConvention(ConvSlot::ONE_NT_OPENING_RANGE, range, false));
-      return int(kCardDialogOk);
-    };
-    RunPairOptionsCommand(*p.doc, side, false, &p.frame, windows);
-  };
+  auto oneNt = [](const Player& p, int side) { return OneNotrumpRange(p.doc->m_pGameData->m_PairProfiles[side]); };
+  auto change = ChangeCard;
   ASSERT_EQ(guest.session->mView().m_ownSeat, NORTH);
   ASSERT_NE(oneNt(host, 0), ConvValue::ONE_NT_12_14);
   bool listOpen = false, setBothOpen = true;
@@ -386,6 +389,45 @@ TEST_F(OnlineTable, APairProfileChangedDuringTheSessionReachesTheOtherProgram) {
   ASSERT_TRUE(waitFor([&] { return oneNt(guest, 0) == ConvValue::ONE_NT_13_15; }, 30));
   EXPECT_TRUE(hasLine(guest, kZoe + " has changed the North/South profile.")) << ::testing::PrintToString(guest.lines());
   EXPECT_NE(oneNt(guest, 1), ConvValue::ONE_NT_13_15) << "East-West keep theirs";
+}
+
+// The host's user changes his partnership's card during a deal: the deal under way is played as
+// it was bid, and from the next deal every program's table (the guest's too) plays North-South by
+// the new card.
+TEST_F(OnlineTable, APairProfileChangedDuringTheSessionIsEveryTablesFromTheNextDeal) {
+  ASSERT_NO_FATAL_FAILURE(seatBoth());
+  ASSERT_TRUE(waitFor([&] { return host.doc->m_pTS && guest.doc->m_pTS; }, 60)) << "no deal";
+  const int before = OneNotrumpRange(guest.doc->m_pTS->m_PairProfiles[0]);
+  ASSERT_NE(before, ConvValue::ONE_NT_12_14);
+  bool listOpen = false, setBothOpen = true;
+  ChangeCard(host, 0, ConvValue::ONE_NT_12_14, listOpen, setBothOpen);
+  ASSERT_TRUE(waitFor([&] {
+    return OneNotrumpRange(guest.doc->m_pGameData->m_PairProfiles[0]) == ConvValue::ONE_NT_12_14;
+  }, 30)) << "the card reaches the guest's program";
+  // Each program knows its own hand of the deal: a new one is the next deal.
+  const sHand hostFirst = host.doc->m_pTS->m_Deal.mHand(SOUTH), guestFirst = guest.doc->m_pTS->m_Deal.mHand(NORTH);
+  EXPECT_EQ(OneNotrumpRange(guest.doc->m_pTS->m_PairProfiles[0]), before) << "the deal under way keeps its card";
+  auto nextDeal = [&](const Player& p) {
+    const CTableSupervisor* t = p.doc->m_pTS.get();
+    const int seat = &p == &host ? SOUTH : NORTH;
+    return t && t->m_AuctionInProgress && t->m_Deal.mHand(seat).mNumCards() == 13 &&
+           !(t->m_Deal.mHand(seat) == (&p == &host ? hostFirst : guestFirst));
+  };
+  // The score window's OK at each program goes on to the replay and then to the next deal.
+  auto scoreSeen = [](Player& p) {
+    CDuplicateScoreDlg* w = p.session->mApp().mDuplicateScoreWnd();
+    if (w && w->isVisible()) w->mClick(1);
+  };
+  ASSERT_TRUE(playUntil([&] {
+    scoreSeen(host);
+    scoreSeen(guest);
+    return nextDeal(host) && nextDeal(guest);
+  }))
+      << "host " << host.session->mView().m_clientState << " guest " << guest.session->mView().m_clientState;
+  for (const Player* p : {&host, &guest})
+    EXPECT_EQ(OneNotrumpRange(p->doc->m_pTS->m_PairProfiles[0]), ConvValue::ONE_NT_12_14)
+        << (p == &host ? "the host's table" : "the guest's table");
+  EXPECT_NE(OneNotrumpRange(guest.doc->m_pTS->m_PairProfiles[1]), ConvValue::ONE_NT_12_14) << "East-West keep theirs";
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
 
 #include "document/FrameCommands.h"
 #include "frame/dialogs/DealCommands.h"
@@ -233,6 +235,48 @@ TEST_F(OnlineTableWindow, TheContractDialogLeavesTheLeadInViewAndDummyComesAfter
       240000))
       << contracts << " contracts";
   EXPECT_EQ(fault, "");
+}
+
+// The keys of the main window's commands work at the table however the user reached it: after he
+// has typed in the text bar along the bottom too, which is a window of its own, F3 opens the
+// Claim dialog when it is his card.
+TEST_F(OnlineTableWindow, TheCommandKeysWorkWhileTheTextBarHasTheKeyboard) {
+  Player other;
+  TableWindow w;
+  w.online->mStart(choice(kZoe, "Keys", true), false);
+  ASSERT_TRUE(w.waitFor([&] { return w.online->mView().m_bHost; }, 60000));
+  sNetGameSettingsMsg settings;
+  settings.m_scoringMethod = 2;
+  w.online->mClient()->mPostHostGameSettings(settings);
+  for (int attempt = 0; attempt < 50 && other.session->mView().m_ownSeat == 4; ++attempt) {
+    if (!other.session->mActive()) other.session->mStart(choice("Bob", "Keys", false), false);
+    w.waitFor([&] { return other.session->mView().m_ownSeat != 4 || !other.session->mActive(); }, 20000);
+  }
+  ASSERT_NE(other.session->mView().m_ownSeat, 4);
+  int claimDialogs = 0;
+  w.answers["Claim"] = [&](CGameDialog& dlg) {
+    ++claimDialogs;
+    dlg.reject();
+  };
+  // Everyone passes but the computer players, and plays on until the user's card is asked for.
+  ASSERT_TRUE(w.waitFor(
+      [&] {
+        const CTableSupervisor* t = w.table();
+        if (t && t->m_PlayInProgress && t->m_TrickIndex >= 1 && w.online->mMayClaim()) return true;
+        w.act();
+        other.act();
+        return false;
+      },
+      240000));
+  OnlineStatusWnd& bar = w.online->mTextBar();
+  ASSERT_TRUE(bar.isVisible());
+  bar.activateWindow();
+  bar.mEdit()->setFocus();
+  ASSERT_TRUE(w.waitFor([&] { return QApplication::activeWindow() == &bar; }, 5000)) << "the text bar has the keyboard";
+  // As the user sees it: Play > Claim is enabled.
+  ASSERT_TRUE(w.waitFor([&] { return w.frame->mAction(ID_CLAIM)->isEnabled(); }, 5000));
+  QTest::keyClick(bar.mEdit(), Qt::Key_F3);
+  EXPECT_TRUE(w.waitFor([&] { return claimDialogs > 0; }, 5000)) << "F3 did nothing";
 }
 
 }  // namespace

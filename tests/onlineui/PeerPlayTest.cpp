@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -366,11 +367,11 @@ struct PeerPair : PeerWindow {
         ms);
   }
   CTableSupervisor* ninasTable() const { return nina.doc->m_pTS.get(); }
-  // The seat on turn is played from this session (a user's, or dummy's for its declarer).
+  // The seat on turn is played from this session (a user's, dummy's for its declarer, or a
+  // computer's declarer's for the user at dummy).
   static bool onTurnHere(const COnlineSession& s, const CTableSupervisor* t) {
     if (!t || s.m_Phase != 2 || t->m_SeatOnTurn > 3) return false;
-    const int seat = t->m_SeatOnTurn;
-    const int controller = t->m_PlayInProgress && t->m_Dummy == seat ? t->m_Declarer : seat;
+    const int controller = s.mControllerOf(t->m_SeatOnTurn);
     return controller >= 0 && controller <= 3 && s.m_SeatStatus[controller] == 0;
   }
   bool userToPlay() const {
@@ -631,6 +632,47 @@ TEST(PeerPlay, TheStatusWindowSaysWhatTheSessionWaitsForAndItsButtonCallsOffTheR
 
 #ifdef VIVAZE_SERVER_PROGRAM
 
+// Two users start their sessions through the connection dialog, with our server at a port of its
+// own: each types the server's address and port; the host then ticks Host session, which leaves
+// what he typed alone. Both reach the lobby of the one session through that port.
+TEST(PeerPlay, TheConnectionDialogKeepsTheTypedPortWhenHostSessionIsTickedAndBothMeetThroughIt) {
+  CServerProcess server;
+  const int port = server.mStart(VIVAZE_SERVER_PROGRAM, {"--quiet", "--rate", "100000", "--burst", "100000"});
+  ASSERT_GT(port, 0);
+  PeerWindow host, guest;
+  QString hostPort, hostAddress;
+  auto fill = [&](PeerWindow& w, const char* name, bool hosting) {
+    w.peer->m_RunDialog = [&, name, hosting](COnlineConnectDlg& d) {
+      d.m_Player->setText(name);
+      d.m_Session->setText("Window table");
+      d.m_Address->setText("127.0.0.1");
+      d.m_Port->setText(QString::number(port));
+      if (hosting) {
+        d.m_Host->setChecked(true);
+        hostPort = d.m_Port->text();
+        hostAddress = d.m_Address->text();
+      }
+      QTimer::singleShot(0, &d, [&d] {
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+          if (b->text() == "&OK") b->click();
+      });
+      QTimer::singleShot(20000, &d, [&d] { d.reject(); });
+      return d.exec();
+    };
+  };
+  fill(host, "Hope", true);
+  fill(guest, "Zoë", false);
+  ASSERT_TRUE(host.peer->mStart()) << "the host's connection to the server at port " << port;
+  EXPECT_EQ(hostPort, QString::number(port)) << "the port the user typed";
+  EXPECT_EQ(hostAddress, "127.0.0.1");
+  auto* hs = static_cast<COnlineSession*>(host.doc->m_pOnlineSession.get());
+  ASSERT_TRUE(host.waitFor([&] { return hs->m_Phase == 1 && hs->mIsHost(); }, 10000));
+  ASSERT_TRUE(guest.peer->mStart());
+  auto* gs = static_cast<COnlineSession*>(guest.doc->m_pOnlineSession.get());
+  ASSERT_TRUE(host.waitFor([&] { return gs->m_Phase == 1 && !gs->mIsHost(); }, 10000)) << "the guest has the room";
+  EXPECT_EQ(gs->mGetSessionName(), "Window table");
+}
+
 // A main window whose session goes through our communications server, with the program's score
 // dialogs; each score dialog shown is counted before it is answered.
 struct NetPeerWindow : PeerWindow {
@@ -652,13 +694,13 @@ struct NetPeerWindow : PeerWindow {
     peer->mSessionStarted(name);
   }
   COnlineSession* s() const { return static_cast<COnlineSession*>(doc->m_pOnlineSession.get()); }
-  // The seat on turn is played from this window (its user's, or dummy's for its declarer).
+  // The seat on turn is played from this window (its user's, dummy's for its declarer, or a
+  // computer's declarer's for the user at dummy).
   bool onTurn() const {
     const CTableSupervisor* t = table();
     const COnlineSession* session = s();
     if (!t || !session || session->m_Phase != 2 || t->m_SeatOnTurn > 3) return false;
-    const int seat = t->m_SeatOnTurn;
-    const int controller = t->m_PlayInProgress && t->m_Dummy == seat ? t->m_Declarer : seat;
+    const int controller = session->mControllerOf(t->m_SeatOnTurn);
     return controller >= 0 && controller <= 3 && session->m_SeatStatus[controller] == 0;
   }
   // The user's next move when it is his: a finished trick clicked away, a call through the

@@ -79,19 +79,21 @@ COnlineConnectDlg::COnlineConnectDlg(CSettingsStore* settings, QWidget* parent) 
 
 COnlineConnectDlg::~COnlineConnectDlg() = default;
 
-void COnlineConnectDlg::mUpdateAddressControls() {
+void COnlineConnectDlg::mUpdateAddressControls(bool fill) {
   const QString provider = m_Provider->currentData().toString();
   if (provider == kTcpIp) {
-    // The address is our server's, hosting or not.
+    // The address is our server's, hosting or not; what the user typed in it stays when he
+    // ticks Host session, and a new provider fills in the defaults.
     m_Port->setEnabled(true);
-    m_Port->setText(QString::number(kNetServerPort));
     m_PortLabel->setEnabled(true);
     m_PortLabel->setText("Port:");
     m_Address->setEnabled(true);
-    const auto remembered = m_Settings ? m_Settings->mRead(kOnlineProfileSection, "Host IP") : std::nullopt;
-    m_Address->setText(QString::fromStdString(remembered.value_or("127.0.0.1")));
     m_AddressLabel->setEnabled(true);
     m_AddressLabel->setText("IP Address:");
+    if (!fill) return;
+    m_Port->setText(QString::number(kNetServerPort));
+    const auto remembered = m_Settings ? m_Settings->mRead(kOnlineProfileSection, "Host IP") : std::nullopt;
+    m_Address->setText(QString::fromStdString(remembered.value_or("127.0.0.1")));
     return;
   }
   for (QLineEdit* e : {m_Address, m_Port}) {
@@ -125,7 +127,7 @@ int COnlineConnectDlg::mFillAdapters() {
 void COnlineConnectDlg::mOnHostSession() {
   if (!m_Host->isChecked()) m_Practice->setChecked(false);
   m_Practice->setEnabled(m_Host->isChecked());
-  mUpdateAddressControls();
+  mUpdateAddressControls(false);
 }
 
 std::string COnlineConnectDlg::mPlayerName() const { return m_Player->text().trimmed().toStdString(); }

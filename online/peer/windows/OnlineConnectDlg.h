@@ -25,8 +25,9 @@ class COnlineConnectDlg : public QDialog {
   COnlineConnectDlg(CSettingsStore* settings, QWidget* parent = nullptr);
   ~COnlineConnectDlg() override;
 
-  // The provider's controls follow the chosen provider and the Host session box.
-  void mUpdateAddressControls();
+  // The provider's controls follow the chosen provider and the Host session box; `fill` (a new
+  // provider) also puts the provider's default address and port in.
+  void mUpdateAddressControls(bool fill = true);
   void mOnProviderChange();
   void mOnHostSession();
   int mFillAdapters();  // the entries listed

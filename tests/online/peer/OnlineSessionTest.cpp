@@ -536,21 +536,53 @@ TEST_F(HostTable, AnAcceptedClaimIsCreditedToTheClaimersSide) {
   EXPECT_EQ(r.m_Argument, 3);
 }
 
-// The host's user is dummy to the computer's declarer: the host's session plays both hands.
-TEST_F(HostTable, TheComputersDeclarerPlaysTheHostUsersDummyToo) {
+// The lowest card of the seat on turn that it may play.
+sCard LowestLegalCard(const CTableSupervisor& t) {
+  const sHand& h = t.m_CurrentDeal.mHand(t.m_SeatOnTurn);
+  for (int suit = 0; suit < 4; ++suit)
+    for (int bit = 1; bit <= ACE; bit <<= 1)
+      if ((h.m_holdings[suit] & bit) && t.mIsLegalPlay(sCard{suit, bit})) return sCard{suit, bit};
+  return sCard{5, 0};
+}
+
+// The host's user is dummy to the computer's declarer: as at a table of his own he plays both
+// hands, declarer's shown to him; the host's session plays only the other computer's seat, and
+// every card goes out as its seat's.
+TEST_F(HostTable, TheUserAtDummyPlaysTheComputersDeclarersCardsToo) {
   seat(1);
   CTavik15Doc& doc = *host.doc;
   BidOneNotrumpBy(doc, 0);  // North, a computer seat, declares; South is dummy
   ASSERT_EQ(doc.m_pTS->m_Dummy, 2);
-  // East leads (Nina's card), then the host plays on until Nina's turn comes again.
+  EXPECT_TRUE(doc.m_pTS->mIsHuman(0)) << "declarer's hand is the user's to play";
+  EXPECT_EQ(s.mControllerOf(0), 2);
+  EXPECT_EQ(s.mControllerOf(2), 2);
+  // East leads (Nina's card).
   const sHand& east = doc.m_pTS->m_CurrentDeal.mHand(1);
   sCard lead;
   for (int suit = 0; suit < 4 && lead.m_mask == 0; ++suit)
     if (east.m_holdings[suit]) lead = sCard{suit, east.m_holdings[suit] & -east.m_holdings[suit]};
   host.mReceive(OnlineEncode(sOnlinePlay{1, 0, 0, lead.m_suit, lead.m_mask}), 2, false);
   ASSERT_TRUE(s.mServeTable()) << s.m_LastRefusal;
-  for (int i = 0; i < 8 && doc.m_pTS->m_SeatOnTurn != 1; ++i) ASSERT_TRUE(s.mServeTable()) << s.m_LastRefusal;
-  EXPECT_EQ(doc.m_pTS->m_TrickIndex * 4 + doc.m_pTS->m_CardInTrick, 4) << "dummy's and declarer's cards";
+  auto cards = [&] { return doc.m_pTS->m_TrickIndex * 4 + doc.m_pTS->m_CardInTrick; };
+  // Dummy's card, then West's (the computer's), then declarer's.
+  for (const int seat : {2, 3, 0}) {
+    ASSERT_EQ(doc.m_pTS->m_SeatOnTurn, seat);
+    const int before = cards();
+    if (seat == 3) {
+      ASSERT_TRUE(s.mServeTable()) << s.m_LastRefusal;
+    } else {
+      EXPECT_FALSE(s.mServeTable()) << "the session does not play the user's seat " << seat;
+      ASSERT_EQ(cards(), before);
+      ASSERT_TRUE(s.mLocalPlay(LowestLegalCard(*doc.m_pTS))) << "seat " << seat;
+    }
+    ASSERT_EQ(cards(), before + 1);
+  }
+  std::vector<int> seats;
+  for (const auto& r : host.link->m_Sent) {
+    sOnlinePlay p;
+    if (OnlineDecode(r, p)) seats.push_back(p.m_Seat);
+  }
+  EXPECT_EQ(seats, (std::vector<int>{2, 3, 0}));
   EXPECT_EQ(s.m_Refused, 0) << s.m_LastRefusal;
 }
 

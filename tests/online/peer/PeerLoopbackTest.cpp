@@ -144,8 +144,7 @@ struct PeersOnLoopback : ::testing::Test {
     if (!ts || s.m_Phase != 2) return;
     const int seat = ts->m_SeatOnTurn;
     if (seat > 3) return;
-    const int controller = ts->m_PlayInProgress && ts->m_Dummy == seat ? ts->m_Declarer : seat;
-    if (s.m_SeatStatus[controller] != 0) return;
+    if (s.m_SeatStatus[s.mControllerOf(seat)] != 0) return;
     if (ts->m_AuctionInProgress) {
       const TCall call = seat == 2 && ts->mIsLegalCall(BID(1, 4)) ? BID(1, 4) : PASS;
       s.mLocalCall(call);
@@ -355,6 +354,150 @@ TEST_F(PeersOnLoopback, APairProfileChangedDuringTheSessionReachesTheOtherProgra
     EXPECT_EQ(oneNt(p->doc->m_pTS->m_PairProfiles[1]), ConvValue::ONE_NT_12_14);
     EXPECT_EQ(p->session->m_Refused, 0) << p->session->m_LastRefusal;
   }
+}
+
+// The guest sits West; where the computer at East declares, the guest is dummy and plays both
+// hands, as at a table of his own: his table shows him declarer's hand and takes his cards for
+// both seats, and the host's program waits for them instead of playing them itself. Deals are
+// skipped (the guest approves) until East declares; both users pass throughout.
+TEST_F(PeersOnLoopback, TheGuestAtDummyPlaysTheComputersDeclarerAndTheHostWaitsForHisCards) {
+  meet(WEST);
+  ASSERT_FALSE(HasFatalFailure());
+  host->m_Frame = guest->m_Frame = true;
+  auto pass = [](sNetPeer& p) {
+    const CTableSupervisor* ts = p.doc->m_pTS.get();
+    if (ts && p.session->m_Phase == 2 && ts->m_AuctionInProgress && p.session->m_SeatStatus[ts->m_SeatOnTurn] == 0)
+      p.session->mLocalCall(PASS);
+  };
+  auto played = [](const CTableSupervisor& ts) { return 4 * ts.m_TrickIndex + ts.m_CardInTrick; };
+  bool eastDeclares = false;
+  for (int deal = 0; deal < 40 && !eastDeclares; ++deal) {
+    ASSERT_TRUE(until([&] {
+      const CTableSupervisor& h = *host->doc->m_pTS;
+      const CTableSupervisor& g = *guest->doc->m_pTS;
+      pass(*host);
+      pass(*guest);
+      return host->session->m_Phase == 2 && guest->session->m_Phase == 2 && !h.m_AuctionInProgress &&
+             !g.m_AuctionInProgress && h.m_CallCount == g.m_CallCount;
+    })) << host->session->m_LastRefusal << " | " << guest->session->m_LastRefusal;
+    eastDeclares = host->doc->m_pTS->m_PlayInProgress && host->doc->m_pTS->m_Declarer == EAST;
+    if (eastDeclares) break;
+    const CDeal skipped = host->doc->m_pTS->m_Deal;
+    host->session->mOnSkipDeal();
+    ASSERT_TRUE(until([&] {
+      const CTableSupervisor& h = *host->doc->m_pTS;
+      const CTableSupervisor& g = *guest->doc->m_pTS;
+      return host->session->m_Phase == 2 && guest->session->m_Phase == 2 && h.m_AuctionInProgress &&
+             g.m_AuctionInProgress && !(h.m_Deal.mHand(0) == skipped.mHand(0)) && h.m_Deal.mHand(0) == g.m_Deal.mHand(0);
+    })) << "the next deal after the skip; " << host->session->m_LastRefusal << " | " << guest->session->m_LastRefusal;
+  }
+  ASSERT_TRUE(eastDeclares) << "no deal in forty that East declared";
+  const CTableSupervisor& h = *host->doc->m_pTS;
+  const CTableSupervisor& g = *guest->doc->m_pTS;
+  ASSERT_EQ(g.m_Declarer, EAST);
+  EXPECT_TRUE(g.mIsHuman(EAST)) << "the guest's table gives him declarer's hand";
+  EXPECT_EQ(guest->session->mControllerOf(EAST), WEST);
+  EXPECT_EQ(host->session->mControllerOf(EAST), WEST);
+  // South (the host's user) leads; then dummy's card, North's (the computer's) and declarer's.
+  ASSERT_EQ(h.m_SeatOnTurn, SOUTH);
+  ASSERT_TRUE(host->session->mLocalPlay(FirstLegalCard(h)));
+  for (const int seat : {WEST, NORTH, EAST}) {
+    SCOPED_TRACE("seat " + std::to_string(seat));
+    const int before = played(h);
+    ASSERT_TRUE(until([&] { return played(g) == before && g.m_SeatOnTurn == seat && h.m_SeatOnTurn == seat; }, 30));
+    if (seat == NORTH) {
+      ASSERT_TRUE(until([&] { return played(h) > before && played(g) > before; }, 30)) << "the host plays North";
+      continue;
+    }
+    // The host's program leaves the seat to the guest.
+    until([] { return false; }, 1);
+    ASSERT_EQ(played(h), before) << "the host's program played the guest's seat";
+    ASSERT_TRUE(guest->session->mLocalPlay(FirstLegalCard(g))) << "the guest's table refused his card";
+    ASSERT_TRUE(until([&] { return played(h) > before && played(g) > before; }, 30));
+    EXPECT_EQ(h.mGetPlayArray(before / 4, before % 4), g.mGetPlayArray(before / 4, before % 4));
+  }
+  EXPECT_EQ(played(h), 4);
+  EXPECT_EQ(h.m_TricksWon, g.m_TricksWon);
+  for (sNetPeer* p : {host.get(), guest.get()}) EXPECT_EQ(p->session->m_Refused, 0) << p->session->m_LastRefusal;
+}
+
+// The guest sits North, dummy to the host's South: the guest asks to take back, the host's user
+// says No. The guest's table waits for the answer while it is open, and no longer once it came:
+// play goes on at both tables.
+TEST_F(PeersOnLoopback, TheDummysDeniedRequestEndsHisWaitForTheAnswer) {
+  meet(NORTH);
+  ASSERT_FALSE(HasFatalFailure());
+  const CTableSupervisor& h = *host->doc->m_pTS;
+  const CTableSupervisor& g = *guest->doc->m_pTS;
+  auto cards = [](const CTableSupervisor& ts) { return 4 * ts.m_TrickIndex + ts.m_CardInTrick; };
+  ASSERT_TRUE(until([&] {
+    // From the second trick on the users wait for both tables to stand alike at their own turn.
+    if (h.mGetState() == DURING_CARDPLAY && h.m_TrickIndex >= 1)
+      return cards(g) == cards(h) && guest->session->m_Phase == 2 && h.m_SeatOnTurn % 2 == SOUTH % 2;
+    play(*host);
+    play(*guest);
+    return false;
+  })) << "state " << h.mGetState() << "/" << g.mGetState() << " turn " << h.m_SeatOnTurn << "/" << g.m_SeatOnTurn
+      << " cards " << cards(h) << "/" << cards(g) << " declarer " << h.m_Declarer << " phase " << host->session->m_Phase
+      << guest->session->m_Phase << " " << host->session->m_LastRefusal << " | " << guest->session->m_LastRefusal;
+  ASSERT_EQ(g.m_Declarer, SOUTH);
+  COnlineSession& gs = *guest->session;
+  const int before = cards(g);
+  host->ui.m_Answer = false;
+  gs.mOnTakeBack();
+  ASSERT_EQ(gs.m_Phase, 3);
+  EXPECT_EQ(gs.m_SubState, 2) << "waiting for the answer";
+  ASSERT_TRUE(until([&] { return !host->ui.m_Questions.empty(); }, 30)) << "the host's user is asked";
+  EXPECT_NE(host->ui.m_Questions.back().find("has requested an undo"), std::string::npos);
+  ASSERT_TRUE(until([&] { return gs.m_Phase == 2; }, 10)) << "the guest still waits, sub-state " << gs.m_SubState;
+  EXPECT_EQ(gs.m_SubState, 0);
+  EXPECT_EQ(cards(g), before);
+  EXPECT_EQ(cards(h), before);
+  // Play goes on from both programs.
+  ASSERT_TRUE(until([&] {
+    play(*host);
+    play(*guest);
+    return cards(h) > before + 2 && cards(g) == cards(h);
+  }, 60));
+  for (sNetPeer* p : {host.get(), guest.get()}) EXPECT_EQ(p->session->m_Refused, 0) << p->session->m_LastRefusal;
+}
+
+// The host's user asks to skip the deal and calls his request off while the guest's user still
+// has the question before him; the guest's program tells him so, and his Yes afterwards answers
+// nothing: neither program waits for a vote, and the deal goes on.
+TEST_F(PeersOnLoopback, AYesToARequestCalledOffMeanwhileLeavesNobodyWaiting) {
+  meet(EAST);
+  ASSERT_FALSE(HasFatalFailure());
+  COnlineSession& hs = *host->session;
+  COnlineSession& gs = *guest->session;
+  const std::string cancelled = "The request was canceled, play will continue as before.";
+  auto told = [&](const CRecordingUi& ui) {
+    return std::find(ui.m_Messages.begin(), ui.m_Messages.end(), cancelled) != ui.m_Messages.end();
+  };
+  guest->ui.m_WhileAsking = [&] {
+    hs.mCancelRequest();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!told(guest->ui) && std::chrono::steady_clock::now() < end) {
+      host->mTick();
+      guest->mTick();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  };
+  const CDeal deal = host->doc->m_pTS->m_Deal;
+  hs.mOnSkipDeal();
+  ASSERT_EQ(hs.m_Phase, 3);
+  ASSERT_TRUE(until([&] { return !guest->ui.m_Questions.empty(); }, 30)) << "the guest's user is asked";
+  EXPECT_TRUE(told(guest->ui));
+  EXPECT_EQ(hs.m_Phase, 2);
+  EXPECT_EQ(gs.m_Phase, 2) << "the guest waits, sub-state " << gs.m_SubState;
+  EXPECT_EQ(gs.m_SubState, 0);
+  // Nothing comes of the late Yes: the deal is the same at both tables and play goes on.
+  until([] { return false; }, 1);
+  EXPECT_EQ(hs.m_Phase, 2);
+  EXPECT_EQ(gs.m_Phase, 2);
+  EXPECT_TRUE(host->doc->m_pTS->m_Deal.mHand(0) == deal.mHand(0));
+  EXPECT_TRUE(guest->doc->m_pTS->m_Deal.mHand(0) == deal.mHand(0));
+  for (sNetPeer* p : {host.get(), guest.get()}) EXPECT_EQ(p->session->m_Refused, 0) << p->session->m_LastRefusal;
 }
 
 // A burst of records larger than the guest's queue, while the guest's program is busy: what does

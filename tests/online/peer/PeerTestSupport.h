@@ -2,6 +2,7 @@
 // A session over a link that keeps what it sends, with windows that record what they were asked.
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ struct CRecordingUi : COnlineSessionUi {
   void mTimedMessage(const std::string& t) override { m_Messages.push_back(t); }
   bool mAsk(const std::string& q) override {
     m_Questions.push_back(q);
+    // The program's question box is modal, but the frame's timer goes on giving the session
+    // its turn while it is open.
+    if (m_WhileAsking) m_WhileAsking();
     return m_Answer;
   }
   void mAddText(const std::string& t) override { m_Lines.push_back(t); }
@@ -59,6 +63,7 @@ struct CRecordingUi : COnlineSessionUi {
     return false;
   }
   bool m_Answer = true;
+  std::function<void()> m_WhileAsking;
   int m_ClaimTricks = -1;
   int m_Ended = 0;
   std::vector<std::string> m_Messages, m_Questions, m_Lines;
