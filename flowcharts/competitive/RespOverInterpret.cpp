@@ -163,14 +163,12 @@ CEngineCallInfo RaiseAdvance(const Ctx& c, TCall call) {
   const bool cueLimit = c.Ours().mCueBidResponseToOvercallIsLimitRaiseOrBetter();
   Record r(call);
   if (level == 2) {
-    // The tree raises from 4 total points, from 2 with four trumps.
     r.Code(3);
     if (cueLimit && c.Ours().mJumpCueResponseToOvercallIsMixedRaise()) {
-      r.Add(Desc().Tp(4, 10).LenIs(x, 3).Show(x));
-      return r.Add(Desc().Tp(2, 10).LenIs(x, 4).OthersLen(x, 3, 3).Show(x));
+      r.Add(Desc().Tp(6, 10).LenIs(x, 3).Show(x));
+      return r.Add(Desc().Tp(6, 10).LenIs(x, 4).OthersLen(x, 3, 3).Show(x));
     }
-    r.Add(Desc().Tp(4, 10).LenMin(x, 3).Show(x));
-    return r.Add(Desc().Tp(2, 10).LenMin(x, 4).Show(x));
+    return r.Add(Desc().Tp(6, 10).LenMin(x, 3).Show(x));
   }
   if (level == 3) {
     if (call == c.Cheap(x)) return r.Code(3).Add(Desc().TpMin(6).LenMin(x, 3).Show(x));

@@ -107,11 +107,9 @@ TEST(RespOverInterpretation, TheAdvancersNotrumpAndRosenkranz) {
 
 TEST(RespOverInterpretation, TheAdvancersRaises) {
   Check({
-      // The single raise from 4 total points, or 2 with four trumps, as the tree makes it (it was
-      // read from 6).
-      {"2S plain", East({kCueStrength}), "1C 1S P", "2S", "code 3 | tp4-10 S3-13 shows S | tp2-10 S4-13 shows S"},
+      {"2S plain", East({kCueStrength}), "1C 1S P", "2S", "code 3 | tp6-10 S3-13 shows S"},
       {"2S mixed", East({kCueLimit, kMixed}), "1C 1S P", "2S",
-       "code 3 | tp4-10 S3-3 shows S | tp2-10 C3-3 D3-3 H3-3 S4-4 shows S"},
+       "code 3 | tp6-10 S3-3 shows S | tp6-10 C3-3 D3-3 H3-3 S4-4 shows S"},
       {"3S limit", East({kCueLimit}), "1C 1S P", "3S",
        "code 3 desc 118 | tp3-7 S4-4 shows S | tp3-6 C2-13 D2-13 H2-13 S5-5"},
       {"3S plain", East({kCueStrength}), "1C 1S P", "3S", "code 3 | tp11-13 S3-13 shows S"},

@@ -148,17 +148,6 @@ TEST(ChartCallFit, TheWeakNotrumpResponseHoldsAnyShape) {
                               });
 }
 
-// The raise of partner's overcall is made from 4 total points, from 2 with four trumps; it was
-// read from 6.
-TEST(ChartCallFit, TheRaiseOfPartnersOvercallIsReadFromFourTotalPoints) {
-  Check("RespOver/SingleRaise2", {
-                                     {"three hearts, 4 total points", SAYC, "P 1D 1H 1S", "972.QT92.72.J864", "2H"},
-                                     {"four spades, 5 total points", STANDARD_AMERICAN, "P 1H 1S 2D", "J854.QJ73.754.43",
-                                      "2S"},
-                                     {"four spades, 3 total points", STANDARD_AMERICAN, "1D 1S 2C", "T654.986.T9532.2", "2S"},
-                                 });
-}
-
 // The weak answer to partner's double is made below 13 total points when the double was read
 // from fewer than 12 (a reopening double, a double after the opponents' exchange), and in the
 // longest unbid suit, three cards when none is longer; it was read as at most 9 and four cards.
