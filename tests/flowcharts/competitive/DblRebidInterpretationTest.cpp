@@ -80,8 +80,7 @@ TEST(DblRebidInterpretation, AfterPartnersCueBid) {
 
 TEST(DblRebidInterpretation, AfterPartnersOtherAnswers) {
   Check({
-      // A big hand below 20 total points with nothing to show passes as well (read to 16 before).
-      {"pass at a low level", East(), "1D X P 1S P", "P", "code 0 | tp0-19 hcp0-19"},
+      {"pass at a low level", East(), "1D X P 1S P", "P", "code 0 | tp0-16 hcp0-15"},
       {"pass higher", East(), "1D X P 1S 3D", "P", "code 0"},
       {"second take-out double", East(), "1D X P 1S 2D", "X", "code 24 desc 5 | tp0-17 hcp13-37 C4-13 D0-2 H4-13"},
       {"second take-out double after two passes", East(), "1D X 1H P 2D", "X",

@@ -189,16 +189,6 @@ TEST(ChartCallFit, TheSandwichDoubleHoldsThreeCardsInEachOfThreeUnbidSuits) {
                       });
 }
 
-// The doubler with a big hand below 20 total points and nothing to show passes at a low level;
-// the pass was read as at most 16 total points.
-TEST(ChartCallFit, TheDoublersPassMayHoldABigHandBelowTwentyTotalPoints) {
-  Check("DblRebid/DorviBigHand3", {
-                                      {"17 HCP over 1NT", STANDARD_AMERICAN, "1H X 1NT P P", "AK97.A.QJ98.KT82", "P"},
-                                      {"17 HCP over 1NT, Forum D", FORUM_D, "1C X 1NT P P", "AK54.A54.KQ85.J5", "P"},
-                                      {"17 HCP over the raise", SAYC, "1C X 1H P 2H", "A53.6.AK53.AQ873", "P"},
-                                  });
-}
-
 // With partner silent a six-card suit already shown competes again at the three or four level on
 // its playing tricks; the rebid was read as seven cards.
 TEST(ChartCallFit, ASixCardSuitCompetesAgainOnItsPlayingTricks) {

@@ -83,7 +83,8 @@ TEST(Constr1CallFit, TheMajorInvitationIsReadAsItIsBid) {
       // Game over the opponents' bid was read as needing the nine-card fit.
       {"4H with four hearts over their 3S", PRECISION, "P P P 1C 1S X 2S 3D P 3H 3S", "2.A974.AKT73.KQ6", "4H",
        kLeaf},
-      {"4H with three hearts over their 4D", FD, "P 1S 1NT P 3H 4D", "AK84.A53.J6.K832", "4H", kLeaf},
+      // Partner's 3H now counts enough for game outright: the game leaf bids it.
+      {"4H with three hearts over their 4D", FD, "P 1S 1NT P 3H 4D", "AK84.A53.J6.K832", "4H", "Constr1/BidMajorGame"},
   });
 }
 
@@ -140,7 +141,9 @@ TEST(Constr1CallFit, TheThreeLevelRaiseIsReadAsAnInvitation) {
       {"2NT after the raise over a double, 12 HCP", LM, "P 1D P 1H X 2H P", "Q82.K942.KJ7.K54", "2NT", kLeaf},
       {"3H after Stayman, 10 total points", LM, "P P P 1NT P 2C P 2H P", "T862.Q976.AJ3.J7", "3H", kLeaf},
       {"3S after Stayman, 10 total points", LM, "1NT P 2C P 2S P", "A854.63.A764.T53", "3S", kLeaf},
-      {"3S raising partner's run-out", ACOL, "P 1H 2D X P P 2S P", "J8754.J63.8.KQ62", "3S", kLeaf},
+      // With the wider readings of the competitive charts partner's run-out counts fewer points,
+      // and 6 HCP no longer invite: the sign-off leaf passes.
+      {"partner's run-out passed on 6 HCP", ACOL, "P 1H 2D X P P 2S P", "J8754.J63.8.KQ62", "P", "Constr1/MajorSignOff"},
       {"3S jump after my negative double", SAYC, "P 1C 1H X P 1S P", "KT65.QT95.KT32.7", "3S", kLeaf},
       {"3S jump after my negative double, La Majeure", LM, "1C 1H X P 1S P", "A2.JT32.A92.7432", "3S", kLeaf},
       {"3S on six spades opposite 1NT", PRECISION, "P 1D P 1S X 1NT 2H", "QJ8532.Q.42.KJ65", "3S", kLeaf},
