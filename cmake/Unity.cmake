@@ -220,15 +220,15 @@ vivaze_unity_alone(document_tests
   tests/document/TournamentTextTest.cpp)
 vivaze_unity_alone(flowcharts_competitive_tests
   tests/flowcharts/competitive/BalanceTest.cpp
-  tests/flowcharts/competitive/CappelleTest.cpp
   tests/flowcharts/competitive/CompetitiveAuctionTest.cpp
   tests/flowcharts/competitive/DblRebidInterpretationTest.cpp
-  tests/flowcharts/competitive/DblRespInterpretationTest.cpp
   tests/flowcharts/competitive/DblRespTreeTest.cpp
   tests/flowcharts/competitive/OvercallInterpretationTest.cpp
   tests/flowcharts/competitive/ReopenTest.cpp
   tests/flowcharts/competitive/RespOverAuctionTest.cpp
+  tests/flowcharts/competitive/RespOverInterpretTest.cpp
   tests/flowcharts/competitive/RespOverJudgedTest.cpp
+  tests/flowcharts/competitive/SoloTest.cpp
   tests/flowcharts/competitive/SupportTest.cpp
   tests/flowcharts/competitive/UnusualTest.cpp)
 vivaze_unity_alone(flowcharts_constructive_tests
@@ -286,8 +286,9 @@ vivaze_unity_alone(flowcharts_rebids_tests
   tests/flowcharts/rebids/ReverseJudgedTest.cpp
   tests/flowcharts/rebids/ReverseTreeTest.cpp)
 vivaze_unity_alone(flowcharts_responses_tests
+  tests/flowcharts/responses/RespNTInterpretationTest.cpp
+  tests/flowcharts/responses/RespNTJudgedTest.cpp
   tests/flowcharts/responses/RespNTTreeTest.cpp
-  tests/flowcharts/responses/RespSuitJudgedTest.cpp
   tests/flowcharts/responses/RespSuitMeaningsTest.cpp
   tests/flowcharts/responses/RespSuitTestSupport.cpp
   tests/flowcharts/responses/RespSuitTreeTest.cpp)

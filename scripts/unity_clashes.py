@@ -167,7 +167,7 @@ def analyse(path):
                     stack.append(kind); stmt = []; i += 1; continue
                 if stmt[:2] == ['extern', '""']:
                     stack.append('ns'); stmt = []; i += 1; continue
-                record(stmt, True)
+                record(stmt + ["{"], True)
                 # unscoped enum inside anonymous namespace: its enumerators
                 if stmt and stmt[0] == 'enum' and (len(stmt) < 2 or stmt[1] not in ('class', 'struct')) and in_anon():
                     j = i + 1; d = 0
