@@ -14,7 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 what=${1:-test}
-packages=(cmake ninja-build g++ lld libgtest-dev libgmock-dev libbenchmark-dev
+packages=(cmake ninja-build g++ lld python3 libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-multimedia-dev espeak-ng fonts-liberation fonts-dejavu-core
           xvfb x11-utils xdotool imagemagick)
 
@@ -46,6 +46,9 @@ case "$what" in
       -DVIVAZE_TEST_PCH=ON -DVIVAZE_QT_PCH=ON -DVIVAZE_TEST_NO_PIE=ON -DVIVAZE_CTEST_PER_SUITE=ON \
       -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=12
     cmake --build build/check -j "$jobs"
+    # A source whose own helpers another source of its batch could see (a clash the compiler may
+    # not stop at) stops the command here, with the lines for cmake/Unity.cmake that keep it apart.
+    python3 scripts/unity_clashes.py build/check
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build/check --output-on-failure -j "$jobs"
     ;;
