@@ -14,7 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 what=${1:-test}
-packages=(cmake ninja-build g++ lld libgtest-dev libgmock-dev libbenchmark-dev
+packages=(cmake ninja-build g++ lld python3 libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-multimedia-dev espeak-ng fonts-liberation fonts-dejavu-core
           xvfb x11-utils xdotool imagemagick)
 
@@ -37,11 +37,18 @@ case "$what" in
     # the GoogleTest and the common Qt headers are precompiled once. The solver and the card-play
     # engines, which think on the real clock, stay at -O2. CTest runs each GoogleTest suite in one
     # process (a sanitizer build's process takes up to a second of processor time to start and
-    # stop), and the failing cases are named in its output.
+    # stop), and the failing cases are named in its output. The sources of each library and test
+    # program compile a dozen at a time as one (a unity build: the headers they share, and the
+    # inline and template code in them, are compiled once a batch; cmake/Unity.cmake keeps the
+    # sources whose own helpers would clash out of the batches).
     cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIVAZE_SANITIZE=ON \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-Og -g1 -DNDEBUG" -DVIVAZE_ENGINE_CXX_FLAGS=-O2 \
-      -DVIVAZE_TEST_PCH=ON -DVIVAZE_QT_PCH=ON -DVIVAZE_TEST_NO_PIE=ON -DVIVAZE_CTEST_PER_SUITE=ON
+      -DVIVAZE_TEST_PCH=ON -DVIVAZE_QT_PCH=ON -DVIVAZE_TEST_NO_PIE=ON -DVIVAZE_CTEST_PER_SUITE=ON \
+      -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=12
     cmake --build build/check -j "$jobs"
+    # A source whose own helpers another source of its batch could see (a clash the compiler may
+    # not stop at) stops the command here, with the lines for cmake/Unity.cmake that keep it apart.
+    python3 scripts/unity_clashes.py build/check
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build/check --output-on-failure -j "$jobs"
     ;;

@@ -430,8 +430,10 @@ std::set<std::string> dialogClassesOfTheSources() {
   // Bases that are never shown by themselves.
   const std::set<std::string> bases = {"CGameDialog", "CScoreDlg", "CConventionCardHead"};
   std::set<std::string> found;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(VIVAZE_SOURCE_DIR)) {
-    const std::string path = entry.path().string();
+  const std::string top = VIVAZE_SOURCE_DIR;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(top)) {
+    // The path below the top folder: a checkout that itself lies under a "build" folder is read too.
+    const std::string path = "/" + entry.path().string().substr(top.size());
     if (entry.path().extension() != ".h" || path.find("/build") != std::string::npos ||
         path.find("/tests/") != std::string::npos)
       continue;

@@ -1,0 +1,352 @@
+# Unity builds (-DCMAKE_UNITY_BUILD=ON, as the test command builds): the sources of a library or
+# program are compiled a batch at a time, each batch as one source that includes them, so that
+# the headers they share are read, and their inline and template code compiled, once a batch.
+#
+# A source joins a batch only if nothing it makes its own (names in an anonymous namespace,
+# static functions and variables, file-level using-declarations and -directives, aliases, macros)
+# is a name another source of its target uses: in one batch such a name would clash with the
+# other source's own, or, worse, quietly join the names the other source's code looks up. The
+# sources below compile on their own for that reason. scripts/unity_clashes.py finds such sources
+# in a configured unity build tree (run it after adding a source or a file-local helper); a clash
+# it misses stops the build with a redefinition rather than changing what a source means.
+
+# vivaze_unity_alone(<target> <sources...>)
+# Keeps <sources> (relative to the top folder) of <target> out of its unity batches.
+function(vivaze_unity_alone target)
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  foreach(source IN LISTS ARGN)
+    set_source_files_properties(${CMAKE_SOURCE_DIR}/${source} TARGET_DIRECTORY ${target}
+      PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+endfunction()
+
+vivaze_unity_alone(vivaze_make_assets
+  assetgen/MakeAssets.cpp)
+vivaze_unity_alone(vivaze_make_help_pages
+  assetgen/HelpPageTexts.cpp)
+vivaze_unity_alone(vivaze_bidding
+  bidding/PostComputeCheck.cpp)
+vivaze_unity_alone(vivaze_core
+  core/GameMode.cpp)
+vivaze_unity_alone(vivaze_deals
+  deals/DealLibrary.cpp)
+vivaze_unity_alone(vivaze_document
+  document/AnalysisTexts.cpp
+  document/ConventionCardTexts.cpp
+  document/FirstRunSetup.cpp
+  document/GameData.cpp
+  document/PlayerStats.cpp
+  document/TournamentText.cpp)
+vivaze_unity_alone(vivaze_flowcharts_competitive
+  flowcharts/competitive/BalanceInterpret.cpp
+  flowcharts/competitive/BalanceTree.cpp
+  flowcharts/competitive/CappelleTree.cpp
+  flowcharts/competitive/DblRebidInterpret.cpp
+  flowcharts/competitive/DblRebidTree.cpp
+  flowcharts/competitive/DblRespInterpret.cpp
+  flowcharts/competitive/NotrumpDefenceMeanings.cpp
+  flowcharts/competitive/OvercallInterpret.cpp
+  flowcharts/competitive/OvercallTree.cpp
+  flowcharts/competitive/ReopenInterpret.cpp
+  flowcharts/competitive/ReopenTree.cpp
+  flowcharts/competitive/RespOverInterpret.cpp
+  flowcharts/competitive/RespOverTree.cpp
+  flowcharts/competitive/SoloInterpret.cpp
+  flowcharts/competitive/SoloLaterTree.cpp
+  flowcharts/competitive/SoloTree.cpp
+  flowcharts/competitive/SupportInterpret.cpp
+  flowcharts/competitive/SupportTree.cpp
+  flowcharts/competitive/UnusualInterpret.cpp
+  flowcharts/competitive/UnusualTree.cpp)
+vivaze_unity_alone(vivaze_flowcharts_constructive
+  flowcharts/constructive/Constr1Chart.cpp
+  flowcharts/constructive/Constr1Interpret.cpp
+  flowcharts/constructive/Constr1Natural.cpp
+  flowcharts/constructive/Constr1NewSuits.cpp
+  flowcharts/constructive/Constr2Forcing.cpp
+  flowcharts/constructive/Constr2Tree.cpp
+  flowcharts/constructive/Forc1NTInterpret.cpp
+  flowcharts/constructive/Forc1NTResponder.cpp
+  flowcharts/constructive/Forc1NTTree.cpp
+  flowcharts/constructive/ForcedInterpret.cpp
+  flowcharts/constructive/ForcedTree.cpp
+  flowcharts/constructive/InvertedTree.cpp)
+vivaze_unity_alone(vivaze_flowcharts_conventions
+  flowcharts/conventions/Convres2Drury.cpp
+  flowcharts/conventions/Convres2FiveFive.cpp
+  flowcharts/conventions/Convres2FlanneryDefence.cpp
+  flowcharts/conventions/Convres2FourSuitTransfers.cpp
+  flowcharts/conventions/Convres2FourthSuit.cpp
+  flowcharts/conventions/Convres2GameTries.cpp
+  flowcharts/conventions/Convres2KingAsks.cpp
+  flowcharts/conventions/Convres2MiniRoman.cpp
+  flowcharts/conventions/Convres2MinorSlams.cpp
+  flowcharts/conventions/Convres2NotrumpPuppets.cpp
+  flowcharts/conventions/Convres2OpenerRebids.cpp
+  flowcharts/conventions/Convres2Raises.cpp
+  flowcharts/conventions/Convres2Relays.cpp
+  flowcharts/conventions/Convres2Robinson.cpp
+  flowcharts/conventions/Convres2Runouts.cpp
+  flowcharts/conventions/Convres2Splinters.cpp
+  flowcharts/conventions/Convres2Tree.cpp
+  flowcharts/conventions/Convres2TwoSuiters.cpp
+  flowcharts/conventions/Convres2Xyz.cpp
+  flowcharts/conventions/ConvrespContext.cpp
+  flowcharts/conventions/ConvrespDefences.cpp
+  flowcharts/conventions/ConvrespGameTryMeanings.cpp
+  flowcharts/conventions/ConvrespMajorMeanings.cpp
+  flowcharts/conventions/ConvrespMajors.cpp
+  flowcharts/conventions/ConvrespMinorStayman.cpp
+  flowcharts/conventions/ConvrespNotrump.cpp
+  flowcharts/conventions/ConvrespNotrumpMeanings.cpp
+  flowcharts/conventions/ConvrespRelayMeanings.cpp
+  flowcharts/conventions/ConvrespSlamAsks.cpp
+  flowcharts/conventions/ConvrespSlamMeanings.cpp
+  flowcharts/conventions/ConvrespThreeLevelMeanings.cpp
+  flowcharts/conventions/ConvrespTree.cpp
+  flowcharts/conventions/ConvrespTwoSuitedMeanings.cpp
+  flowcharts/conventions/StaymanInterpret.cpp
+  flowcharts/conventions/StaymanTree.cpp)
+vivaze_unity_alone(vivaze_flowcharts_openings
+  flowcharts/openings/Opening.cpp
+  flowcharts/openings/OpeningAcol.cpp
+  flowcharts/openings/OpeningForumD.cpp
+  flowcharts/openings/OpeningMajeureCinquieme.cpp)
+vivaze_unity_alone(vivaze_flowcharts_precision
+  flowcharts/precision/P1C1D.cpp
+  flowcharts/precision/P1C1NT.cpp
+  flowcharts/precision/P1C2NT.cpp
+  flowcharts/precision/P1DRebid.cpp
+  flowcharts/precision/P2C.cpp
+  flowcharts/precision/P2D.cpp
+  flowcharts/precision/PCuebid.cpp
+  flowcharts/precision/PDefense.cpp
+  flowcharts/precision/PInter.cpp
+  flowcharts/precision/PJumps.cpp
+  flowcharts/precision/PPos.cpp
+  flowcharts/precision/PRes1C1D.cpp
+  flowcharts/precision/PResp.cpp
+  flowcharts/precision/PTrAsk.cpp)
+vivaze_unity_alone(vivaze_flowcharts_rebids
+  flowcharts/rebids/JacobyInterpret.cpp
+  flowcharts/rebids/JacobyTree.cpp
+  flowcharts/rebids/LebenContext.cpp
+  flowcharts/rebids/OpenRbd.cpp
+  flowcharts/rebids/OpenRbdChart.cpp
+  flowcharts/rebids/OpenRbdInterpret.cpp
+  flowcharts/rebids/OpenRbdResponses.cpp
+  flowcharts/rebids/ReverseChart.cpp
+  flowcharts/rebids/ReverseContext.cpp
+  flowcharts/rebids/ReverseInterpret.cpp
+  flowcharts/rebids/ReverseTree.cpp)
+vivaze_unity_alone(vivaze_flowcharts_responses
+  flowcharts/responses/RespNT.cpp
+  flowcharts/responses/RespNTTree.cpp
+  flowcharts/responses/RespSuitMeanings.cpp
+  flowcharts/responses/RespSuitTree.cpp)
+vivaze_unity_alone(vivaze_flowcharts_slam
+  flowcharts/slam/SlamAsks.cpp
+  flowcharts/slam/SlamContext.cpp
+  flowcharts/slam/SlamInterpret.cpp
+  flowcharts/slam/SlamTree.cpp)
+vivaze_unity_alone(vivaze_dialogs
+  frame/dialogs/ContractDlg.cpp
+  frame/dialogs/DealCompleteDlg.cpp
+  frame/dialogs/DealWindows.cpp)
+vivaze_unity_alone(vivaze_frame
+  frame/MainFrame.cpp)
+vivaze_unity_alone(vivaze_tool_dialogs
+  frame/dialogs/DealGeneratorDlg.cpp)
+vivaze_unity_alone(vivaze_online_client
+  online/client/NetTable.cpp)
+vivaze_unity_alone(vivaze_online_peer
+  online/peer/OnlinePump.cpp)
+vivaze_unity_alone(vivaze_play
+  play/DeclarerFollow.cpp
+  play/DeclarerLead.cpp
+  play/DefenderCards.cpp
+  play/DefenderFollow.cpp
+  play/DefenderLead.cpp
+  play/LeadCards.cpp
+  play/PlanBuilder.cpp
+  play/VaskBounds.cpp)
+vivaze_unity_alone(vivaze_profile
+  profile/BiddingConventionTables.cpp
+  profile/BiddingConventionsCompetitive.cpp
+  profile/BiddingConventionsConstructive.cpp
+  profile/BiddingConventionsEngine.cpp
+  profile/BiddingConventionsItems.cpp
+  profile/BiddingConventionsNotrump.cpp
+  profile/BiddingConventionsOpenings.cpp
+  profile/BiddingConventionsQueries.cpp
+  profile/BiddingConventionsRebids.cpp
+  profile/LeadAndSignalTables.cpp
+  profile/LeadConventionRules.cpp)
+vivaze_unity_alone(vivaze_server_hub
+  server/ServerHub.cpp)
+vivaze_unity_alone(vivaze_settings
+  settings/ContextHelpTable.cpp
+  settings/ConventionPages.cpp
+  settings/SimpleConventionCardDlg.cpp)
+vivaze_unity_alone(vivaze_stats_gui
+  stats/ScoreDialogs.cpp)
+vivaze_unity_alone(vivaze_table
+  table/TableCommandTable.cpp)
+vivaze_unity_alone(vivaze_chart_bench
+  testkit/ChartBench.cpp)
+vivaze_unity_alone(bidding_tests
+  tests/bidding/AuctionSituationTest.cpp
+  tests/bidding/BiddingEngineTableTest.cpp
+  tests/bidding/CallJudgingTest.cpp
+  tests/bidding/JudgeSimulationTest.cpp
+  tests/bidding/MeaningAlternativesTest.cpp
+  tests/bidding/PlayOutScoringTest.cpp)
+vivaze_unity_alone(core_tests
+  tests/core/AuctionFacadesTest.cpp
+  tests/core/DealNumberTest.cpp
+  tests/core/HoldingSpecTest.cpp
+  tests/core/UtTest.cpp)
+vivaze_unity_alone(deals_tests
+  tests/deals/DealLibraryTest.cpp
+  tests/deals/DealReplayTest.cpp)
+vivaze_unity_alone(document_tests
+  tests/document/DealActionsTest.cpp
+  tests/document/DocumentTest.cpp
+  tests/document/GameDataTest.cpp
+  tests/document/KeyboardPlayTest.cpp
+  tests/document/PairOptionsTest.cpp
+  tests/document/TournamentTextTest.cpp)
+vivaze_unity_alone(flowcharts_competitive_tests
+  tests/flowcharts/competitive/BalanceTest.cpp
+  tests/flowcharts/competitive/CompetitiveAuctionTest.cpp
+  tests/flowcharts/competitive/DblRebidInterpretationTest.cpp
+  tests/flowcharts/competitive/DblRespTreeTest.cpp
+  tests/flowcharts/competitive/OvercallInterpretationTest.cpp
+  tests/flowcharts/competitive/ReopenTest.cpp
+  tests/flowcharts/competitive/RespOverAuctionTest.cpp
+  tests/flowcharts/competitive/RespOverInterpretTest.cpp
+  tests/flowcharts/competitive/RespOverJudgedTest.cpp
+  tests/flowcharts/competitive/SoloTest.cpp
+  tests/flowcharts/competitive/SupportTest.cpp
+  tests/flowcharts/competitive/UnusualTest.cpp)
+vivaze_unity_alone(flowcharts_constructive_tests
+  tests/flowcharts/constructive/Constr1AuctionTest.cpp
+  tests/flowcharts/constructive/Constr1Test.cpp
+  tests/flowcharts/constructive/Constr1TreeTest.cpp
+  tests/flowcharts/constructive/Constr2ContextTest.cpp
+  tests/flowcharts/constructive/Constr2JudgedTest.cpp
+  tests/flowcharts/constructive/Constr2TreeTest.cpp
+  tests/flowcharts/constructive/Forc1NTAuctionTest.cpp
+  tests/flowcharts/constructive/Forc1NTInterpretTest.cpp
+  tests/flowcharts/constructive/Forc1NTJudgedTest.cpp
+  tests/flowcharts/constructive/Forc1NTTreeTest.cpp
+  tests/flowcharts/constructive/ForcedContextTest.cpp
+  tests/flowcharts/constructive/ForcedInterpretTest.cpp
+  tests/flowcharts/constructive/ForcedTreeTest.cpp
+  tests/flowcharts/constructive/InvertedAuctionTest.cpp
+  tests/flowcharts/constructive/InvertedInterpretTest.cpp
+  tests/flowcharts/constructive/InvertedTreeTest.cpp)
+vivaze_unity_alone(flowcharts_conventions_tests
+  tests/flowcharts/conventions/ConvrespInterpretTest.cpp
+  tests/flowcharts/conventions/ConvrespJudgedTest.cpp
+  tests/flowcharts/conventions/ConvrespTreeTest.cpp
+  tests/flowcharts/conventions/StaymanTest.cpp)
+vivaze_unity_alone(flowcharts_install_tests
+  tests/flowcharts/install/CallFitTest.cpp
+  tests/flowcharts/install/ReviewedCallsTest.cpp)
+vivaze_unity_alone(flowcharts_openings_tests
+  tests/flowcharts/openings/OpeningTest.cpp)
+vivaze_unity_alone(flowcharts_precision_tests
+  tests/flowcharts/precision/P1C1DTest.cpp
+  tests/flowcharts/precision/P1C1NTTest.cpp
+  tests/flowcharts/precision/P1C2NTTest.cpp
+  tests/flowcharts/precision/P1DRebidTest.cpp
+  tests/flowcharts/precision/P2CTest.cpp
+  tests/flowcharts/precision/P2DTest.cpp
+  tests/flowcharts/precision/PDefenseTest.cpp
+  tests/flowcharts/precision/PInterTest.cpp
+  tests/flowcharts/precision/PJumpsTest.cpp
+  tests/flowcharts/precision/POpenTest.cpp
+  tests/flowcharts/precision/PPosTest.cpp
+  tests/flowcharts/precision/PRes1C1DTest.cpp
+  tests/flowcharts/precision/PRespTest.cpp
+  tests/flowcharts/precision/PTrAskTest.cpp)
+vivaze_unity_alone(flowcharts_rebids_tests
+  tests/flowcharts/rebids/JacobyTest.cpp
+  tests/flowcharts/rebids/LebenAuctionTest.cpp
+  tests/flowcharts/rebids/LebenNotrumpTest.cpp
+  tests/flowcharts/rebids/LebenTreeTest.cpp
+  tests/flowcharts/rebids/LebenWeakTwoTest.cpp
+  tests/flowcharts/rebids/OpenRbdAuctionTest.cpp
+  tests/flowcharts/rebids/OpenRbdJudgedTest.cpp
+  tests/flowcharts/rebids/OpenRbdTreeTest.cpp
+  tests/flowcharts/rebids/ReverseInterpretTest.cpp
+  tests/flowcharts/rebids/ReverseJudgedTest.cpp
+  tests/flowcharts/rebids/ReverseTreeTest.cpp)
+vivaze_unity_alone(flowcharts_responses_tests
+  tests/flowcharts/responses/RespNTInterpretationTest.cpp
+  tests/flowcharts/responses/RespNTJudgedTest.cpp
+  tests/flowcharts/responses/RespNTTreeTest.cpp
+  tests/flowcharts/responses/RespSuitMeaningsTest.cpp
+  tests/flowcharts/responses/RespSuitTestSupport.cpp
+  tests/flowcharts/responses/RespSuitTreeTest.cpp)
+vivaze_unity_alone(flowcharts_slam_tests
+  tests/flowcharts/slam/SlamAuctionTest.cpp
+  tests/flowcharts/slam/SlamFrameTest.cpp
+  tests/flowcharts/slam/SlamJudgedTest.cpp)
+vivaze_unity_alone(flowchart_window_tests
+  tests/frame/FlowchartDialogsTest.cpp)
+vivaze_unity_alone(frame_dialog_tests
+  tests/frame/InterpMeaningDlgTest.cpp
+  tests/frame/LibraryDialogsTest.cpp)
+vivaze_unity_alone(road_window_tests
+  tests/frame/DealCommandsTest.cpp
+  tests/frame/GameModesRoadTest.cpp
+  tests/frame/RandomInputTest.cpp
+  tests/frame/RoadTest.cpp
+  tests/frame/WindowFaultsTest.cpp)
+vivaze_unity_alone(generator_tests
+  tests/generator/DealEvaluatorTest.cpp)
+vivaze_unity_alone(online_tests
+  tests/online/NetFramingTest.cpp
+  tests/online/NetMsgQueueTest.cpp)
+vivaze_unity_alone(online_ui_table_tests
+  tests/onlineui/OnlineEndToEndTest.cpp)
+vivaze_unity_alone(online_ui_window_tests
+  tests/onlineui/OnlineWindowsTest.cpp)
+vivaze_unity_alone(platform_tests
+  tests/platform/FoldersTest.cpp)
+vivaze_unity_alone(play_tests
+  tests/play/CardPlayEngineTest.cpp
+  tests/play/DefenderPlayTest.cpp
+  tests/play/EveryCardTricksTest.cpp
+  tests/play/TableAnalysisTest.cpp
+  tests/play/UlcisciTest.cpp
+  tests/play/VaskBoundsTest.cpp
+  tests/play/VaskSearchTest.cpp)
+vivaze_unity_alone(profile_tests
+  tests/profile/BiddingConventionsTest.cpp
+  tests/profile/OldSignalConversionTest.cpp)
+vivaze_unity_alone(server_tests
+  tests/server/ServerHubTest.cpp)
+vivaze_unity_alone(settings_window_tests
+  tests/settings/ConventionCardDlgTest.cpp
+  tests/settings/LeadPagesTest.cpp
+  tests/settings/ProfileWizardTest.cpp
+  tests/settings/SimpleConventionCardDlgTest.cpp)
+vivaze_unity_alone(table_tests
+  tests/table/ScoreRecordsTest.cpp)
+vivaze_unity_alone(tournament_tests
+  tests/tournament/TournamentTest.cpp)
+vivaze_unity_alone(deal_dialogs_window_tests
+  tests/widgets/DealDialogsTest.cpp)
+vivaze_unity_alone(vivaze_deal_dialogs
+  widgets/DealDialogs.cpp
+  widgets/TournamentBoardScoreDlg.cpp)
+vivaze_unity_alone(vivaze_graphics
+  widgets/HandDiagrams.cpp)
+vivaze_unity_alone(vivaze_widgets
+  widgets/BiddingBox.cpp
+  widgets/TavikView.cpp)
