@@ -255,6 +255,8 @@ vivaze_unity_alone(flowcharts_conventions_tests
   tests/flowcharts/conventions/StaymanTest.cpp)
 vivaze_unity_alone(flowcharts_install_tests
   tests/flowcharts/install/CallFitTest.cpp
+  tests/flowcharts/install/ChartCallFitTest.cpp
+  tests/flowcharts/install/Constr1CallFitTest.cpp
   tests/flowcharts/install/ReviewedCallsTest.cpp)
 vivaze_unity_alone(flowcharts_openings_tests
   tests/flowcharts/openings/OpeningTest.cpp)
