@@ -8,37 +8,14 @@
 #include <vector>
 
 #include "profile/BiddingConventionTables.h"
-#include "tests/flowcharts/bench/ChartBench.h"
+#include "tests/flowcharts/install/CallFitCases.h"
 
 namespace {
 
 using namespace ConvValue;
-using chart_bench::CChartBench;
-using chart_bench::sChartReport;
+using FitCase = call_fit::sFitCase;
 
-struct FitCase {
-  const char* what;
-  int system;
-  const char* auction;  // dealer North; the hand is the seat on turn
-  const char* hand;     // spades first
-  const char* call;
-};
-
-sChartReport ChooseFor(const FitCase& c) {
-  CChartBench bench;
-  bench.System(c.system);
-  for (int p = 0; p < 2; ++p) bench.Profile(p).m_biddingConventions.mResetForSystem(c.system);
-  bench.Auction(c.auction);
-  return bench.Choose(c.hand);
-}
-
-void Check(const std::vector<FitCase>& cases) {
-  for (const FitCase& c : cases) {
-    const sChartReport r = ChooseFor(c);
-    EXPECT_EQ(r.mCallText(), c.call) << c.what << " (" << r.mLeaf() << ")";
-    EXPECT_EQ(r.misfit, "") << c.what << " (" << r.mLeaf() << ")";
-  }
-}
+void Check(const std::vector<FitCase>& cases) { call_fit::CheckFits(cases); }
 
 // The one-level openings are read from the lightest hand the strength test opens at the
 // partnership's rung: 12 HCP with good suits and 12 total points, 14 total points on a long

@@ -7,34 +7,14 @@
 #include <vector>
 
 #include "profile/BiddingConventionTables.h"
-#include "tests/flowcharts/bench/ChartBench.h"
+#include "tests/flowcharts/install/CallFitCases.h"
 
 namespace {
 
 using namespace ConvValue;
-using chart_bench::CChartBench;
-using chart_bench::sChartReport;
+using NodeCase = call_fit::sFitCase;
 
-struct NodeCase {
-  const char* what;
-  int system;
-  const char* auction;  // dealer North; the hand is the seat on turn
-  const char* hand;     // spades first
-  const char* call;
-};
-
-void Check(const char* node, const std::vector<NodeCase>& cases) {
-  for (const NodeCase& c : cases) {
-    CChartBench bench;
-    bench.System(c.system);
-    for (int p = 0; p < 2; ++p) bench.Profile(p).m_biddingConventions.mResetForSystem(c.system);
-    bench.Auction(c.auction);
-    const sChartReport r = bench.Choose(c.hand);
-    EXPECT_EQ(r.mLeaf(), node) << c.what;
-    EXPECT_EQ(r.mCallText(), c.call) << c.what << " (" << r.mLeaf() << ")";
-    EXPECT_EQ(r.misfit, "") << c.what << " (" << r.mLeaf() << ")";
-  }
-}
+void Check(const char* node, const std::vector<NodeCase>& cases) { call_fit::CheckFits(cases, node); }
 
 // After LHO's opening and RHO's response a strong hand without a good call passes; the pass was
 // read as at most 14 total points.
