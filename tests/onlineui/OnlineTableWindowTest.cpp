@@ -13,6 +13,7 @@
 #include "frame/dialogs/DealCommands.h"
 #include "onlineui/OnlineCommands.h"
 #include "onlineui/OnlineSession.h"
+#include "stats/ScoreDialogs.h"
 #include "testkit/OnlineScript.h"
 #include "tests/frame/RoadTestSupport.h"
 #include "tests/onlineui/OnlineTablePlayer.h"
@@ -198,13 +199,18 @@ TEST_F(OnlineTableWindow, TheContractDialogLeavesTheLeadInViewAndDummyComesAfter
     w.waitFor([&] { return other.session->mView().m_ownSeat != 4 || !other.session->mActive(); }, 20000);
   }
   ASSERT_NE(other.session->mView().m_ownSeat, 4);
+  ASSERT_EQ(w.online->mView().m_ownSeat, SOUTH);  // the host's seats are the window's
+  const int bob = other.session->mView().m_ownSeat;
   int contracts = 0, leadsSeen = 0;
   std::string fault;
   auto cards = [](const CTableSupervisor& t) { return t.m_TrickIndex * 4 + t.m_CardInTrick; };
   w.answers["Contract"] = [&](CGameDialog& dlg) {
     ++contracts;
     const CTableSupervisor* t = w.table();
-    const bool computerLeads = t && t->m_Declarer >= 0 && t->m_Declarer < 4 && (t->m_Declarer + 1) % 4 != SOUTH;
+    // The host's user sits South; the other program's user leads from his own seat only when
+    // his program's act() is called, which it is not under the dialog.
+    const int leader = t && t->m_Declarer >= 0 && t->m_Declarer < 4 ? (t->m_Declarer + 1) % 4 : 4;
+    const bool computerLeads = leader < 4 && leader != SOUTH && leader != bob;
     // The table goes on under the dialog.
     const bool led = computerLeads && w.waitFor(
                                           [&] {
@@ -224,16 +230,44 @@ TEST_F(OnlineTableWindow, TheContractDialogLeavesTheLeadInViewAndDummyComesAfter
     w.frame->grab().save(guitest::screenshotPath("online-contract-dialog-host"));
     TableWindow::usualAnswer(dlg);
   };
-  // Everyone passes but the computer players; deals go on until a computer player has led under
-  // the dialog.
+  // Everyone passes but the computer players and the other program's user, who opens 1NT at his
+  // first turn of every deal: only a contract of North-South has a computer player on lead. Deals
+  // go on until a computer player has led under the dialog; the next deal comes once the score
+  // window's OK is clicked at both programs.
+  auto scoreSeen = [](COnlineTablePlay& p) {
+    CDuplicateScoreDlg* s = p.mApp().mDuplicateScoreWnd();
+    if (s && s->isVisible()) s->mClick(1);
+  };
   ASSERT_TRUE(w.waitFor(
       [&] {
         w.act();
         other.act();
+        scoreSeen(*w.online);
+        scoreSeen(*other.session);
+        if (const CTableSupervisor* t = other.doc->m_pTS.get(); t && t->m_AuctionInProgress && t->m_CallCount == 0)
+          other.bid = false;
         return leadsSeen > 0 || !fault.empty();
       },
       240000))
-      << contracts << " contracts";
+      << contracts << " contracts" << [&] {
+           std::string out;
+           for (int who = 0; who < 2; ++who) {
+             const std::pair<COnlineTablePlay*, const CTableSupervisor*> pair[1] = {
+                 who == 0 ? std::make_pair(w.online.get(), (const CTableSupervisor*)w.table())
+                          : std::make_pair(other.session.get(), (const CTableSupervisor*)other.doc->m_pTS.get())};
+             const sOnlineClientView v = pair[0].first->mView();
+             const CTableSupervisor* t = pair[0].second;
+             out += "\n state " + std::to_string(v.m_clientState) + "/" + std::to_string(v.m_clientSubState) + " own " +
+                    std::to_string(v.m_ownSeat) + " plays " + std::to_string(v.m_playSeat) + " table " +
+                    (t ? std::to_string(t->mGetState()) + " decl " + std::to_string(t->m_Declarer) + " turn " +
+                             std::to_string(t->m_SeatOnTurn) + " cards " + std::to_string(t->m_TrickIndex * 4 + t->m_CardInTrick)
+                       : std::string("none"));
+           }
+           out += "\n seen " + ::testing::PrintToString(w.seen) + " boxes " + ::testing::PrintToString(w.boxes) +
+                  "\n other q " + ::testing::PrintToString(other.questions) + " boxes " + ::testing::PrintToString(other.boxes) +
+                  " msgs " + ::testing::PrintToString(other.messages) + "\n lines " + ::testing::PrintToString(other.lines());
+           return out;
+         }();
   EXPECT_EQ(fault, "");
 }
 
