@@ -263,8 +263,8 @@ TEST(ChartCallFit, TheRebidAfterATwoOverOneIsReadAsTheTreeMakesIt) {
 }
 
 // In Acol with a weak notrump 1NT at the end of the chain shows 15-16, so a minimum below 15 HCP
-// that did not open 1NT rebids a suit there, as it does below 12; it bid 1NT. (Part 9.144's last
-// leaf, step 2.1, says below 12.)
+// that did not open 1NT rebids a suit there, as it does below 12; it bid 1NT (the chain's last leaf
+// rebid a suit only below 12).
 TEST(ChartCallFit, TheAcolMinimumThatDidNotOpenOneNotrumpRebidsASuit) {
   Check("OpenRbd/BrokenDown1SuitOver1SuitNode13", {
                                                       {"5-4-2-2, 13 HCP", ACOL, "P 1C P 1S P", "A3.K5.AQT4.T7432", "2C"},
@@ -285,8 +285,8 @@ TEST(ChartCallFit, TheNegativeToAStrongTwoHoldsSevenHcp) {
 }
 
 // Over RHO's two-level opening a strong hand without a good call passes, as over a one-level
-// opening; the critic held that pass to 14 total points. (Part 4.110 step 8 spares only RHO's
-// one-level opening.)
+// opening; the critic held that pass to 14 total points (its early-pass limit spared only RHO's
+// one-level opening).
 TEST(ChartCallFit, APassOverATwoLevelOpeningHoldsAnyStrength) {
   Check("Overcall/Pass", {
                              {"16 total points over 2S", TWO_OVER_ONE, "P P 2S", "JT4.A.KQ742.AT98", "P"},
