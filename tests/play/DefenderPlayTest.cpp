@@ -322,6 +322,32 @@ TEST(DefenderLeadSuit, AtNotrumpTheLongSuitIsSetUpBeforeASureTrickIsCashed) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "C");
 }
 
+TEST(DefenderLeadSuit, TheLastCardOfASuitThatDeclarerAndDummyCanBothRuffIsNotLed) {
+  // South has cashed the spade ace and king against 4 hearts and holds the only spades left.
+  // North, void too, plays after declarer but before dummy, who overruffs: the queen would give
+  // declarer a ruff and discard.
+  sDefenceTable t(BID(4, HEARTS), W);
+  t.mHands(".86.AKJ543.764", ".97532.T86.853", "QJ98765..7.QT9", ".AKQJT4.Q9.AKJ");
+  t.mTrick({"ST", "S2", "SA", "S3"});
+  t.mTrick({"SK", "C2", "D2", "S4"});
+  EXPECT_NE(CardText(t.mDefendersCard(S)).substr(0, 1), "S");
+}
+
+TEST(DefenderLeadSuit, AnAceIsNotCashedInASuitDeclarerHasShownOutOfWithTrumpsLeft) {
+  // Against 2 spades declarer discarded on the club king; South, on lead with A J T 9 8 7 6
+  // behind dummy's last club, needs five more tricks. The ace would only be ruffed: dummy's
+  // single club does not make it a short suit to cash.
+  sDefenceTable t(BID(2, SPADES), W);
+  t.mHands("432.987.987.Q4", "8765.6542.T5.5", ".QJ3.4.AJT9876", "AKQJT9.AKT.KQ.");
+  t.mTrick({"CK", "C2", "C3", "D2"});
+  t.mTrick({"D6", "D3", "DA", "DJ"});
+  auto south = t.mSituation(S);
+  ASSERT_EQ(south->m_defenderExcess, -3);
+  int score = 20;
+  south->mScoreLeadAgainstDummy(CLUBS, score);
+  EXPECT_LT(score, 80);
+}
+
 TEST(DefenderLeadCard, ReturningPartnersLowLeadByTheRuleOfEleven) {
   struct Case {
     const char* east;
