@@ -348,6 +348,17 @@ TEST(DefenderLeadSuit, AnAceIsNotCashedInASuitDeclarerHasShownOutOfWithTrumpsLef
   EXPECT_LT(score, 80);
 }
 
+TEST(DefenderDiscard, TheAceWithOneSmallCardIsKeptAgainstDummysLongSuit) {
+  // Against 3 notrump dummy has K Q J 9 8 7 of diamonds and the spade king as its only other
+  // card of note. North, void in spades, keeps A 2: the ace bare would fall to the first diamond
+  // and let the suit run.
+  sDefenceTable t(BID(3, NOTRUMP), W);
+  t.mHands(".AT9865.A2.QJ64", "K5..KQJ987.975", "T9876.4.543.T8", "AQ2.QJ.T6.AK32");
+  t.mTrick({"H7", "HK", "H2", "H3"});
+  t.mTrick({"S3", "S4", "SJ"});
+  EXPECT_NE(CardText(t.mDefendersCard(N)).substr(0, 1), "D");
+}
+
 TEST(DefenderLeadCard, ReturningPartnersLowLeadByTheRuleOfEleven) {
   struct Case {
     const char* east;
