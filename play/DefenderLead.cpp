@@ -399,10 +399,11 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
       }
     }
   }
-  // 8. Cash out a short suit; not one declarer has shown out of while he may still hold trumps:
-  // he would ruff the winner.
+  // 8. Cash out a short suit; not one that dummy, void and holding trumps, or declarer, shown out
+  // while he may still hold trumps, would ruff.
   if ((dummyLen(s) <= 1 || mDeclarerPossibleLength(s) <= 1) && (mine(s) & ACE) && suitContract &&
-      shown(m_declarer, s) <= 1 && !(out(m_declarer, s) && mDeclarerPossibleLength(m_trump) > 0)) {
+      shown(m_declarer, s) <= 1 && (dummyLen(s) > 0 || dummyTrumpLen() == 0) &&
+      !(out(m_declarer, s) && mDeclarerPossibleLength(m_trump) > 0)) {
     bool other = false;
     for (int x = 0; x < 4; ++x)
       if (x != s && (dummy(x) & (ACE | KING))) other = true;

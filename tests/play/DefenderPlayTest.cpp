@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/HoldingSpec.h"
 #include "play/DefenderCards.h"
@@ -333,19 +334,36 @@ TEST(DefenderLeadSuit, TheLastCardOfASuitThatDeclarerAndDummyCanBothRuffIsNotLed
   EXPECT_NE(CardText(t.mDefendersCard(S)).substr(0, 1), "S");
 }
 
-TEST(DefenderLeadSuit, AnAceIsNotCashedInASuitDeclarerHasShownOutOfWithTrumpsLeft) {
-  // Against 2 spades declarer discarded on the club king; South, on lead with A J T 9 8 7 6
-  // behind dummy's last club, needs five more tricks. The ace would only be ruffed: dummy's
-  // single club does not make it a short suit to cash.
-  sDefenceTable t(BID(2, SPADES), W);
-  t.mHands("432.987.987.Q4", "8765.6542.T5.5", ".QJ3.4.AJT9876", "AKQJT9.AKT.KQ.");
-  t.mTrick({"CK", "C2", "C3", "D2"});
-  t.mTrick({"D6", "D3", "DA", "DJ"});
-  auto south = t.mSituation(S);
-  ASSERT_EQ(south->m_defenderExcess, -3);
-  int score = 20;
-  south->mScoreLeadAgainstDummy(CLUBS, score);
-  EXPECT_LT(score, 80);
+TEST(DefenderLeadSuit, AnAceIsNotCashedAsAShortSuitWhereDeclarerOrDummyRuffsIt) {
+  // South is on lead with an ace in a suit that one of the opponents can ruff. Against 2 spades
+  // declarer discarded on the club king; South holds A J T 9 8 7 6 behind dummy's last club and
+  // needs five more tricks. Against 4 hearts dummy, void in spades, discarded on the first spade
+  // and holds Q T 9 2 of trumps. Neither ace is a short suit to cash: it would only be ruffed.
+  struct Case {
+    const char* name;
+    TCall contract;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    std::vector<std::vector<const char*>> tricks;
+    int suit;
+  } cases[] = {
+      {"declarer void", BID(2, SPADES), "432.987.987.Q4", "8765.6542.T5.5", ".QJ3.4.AJT9876", "AKQJT9.AKT.KQ.",
+       {{"CK", "C2", "C3", "D2"}, {"D6", "D3", "DA", "DJ"}}, CLUBS},
+      {"dummy void", BID(4, HEARTS), "9763.5.T9.JT753", ".QT92.A64.AK984", "AT5.A873.KQJ2.6", "QJ8.KJ64.8753.Q",
+       {{"S2", "C2", "SK", "S4"}}, SPADES},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(c.contract, W);
+    t.mHands(c.north, c.east, c.south, c.west);
+    for (const auto& trick : c.tricks) t.mTrick({trick[0], trick[1], trick[2], trick[3]});
+    auto south = t.mSituation(S);
+    ASSERT_LT(south->m_defenderExcess, -1) << c.name;
+    int score = 20;
+    south->mScoreLeadAgainstDummy(c.suit, score);
+    EXPECT_LT(score, 80) << c.name;
+  }
 }
 
 TEST(DefenderDiscard, TheAceWithOneSmallCardIsKeptAgainstDummysLongSuit) {
