@@ -33,7 +33,10 @@ bool CDefenderPlaySituation::mPartnerHasNoTrumps(int) const {
 bool CDefenderPlaySituation::mPartnerCanRuff(int s) const {
   if (mNotrump() || out(mGetPartner(), m_trump)) return false;
   if (!(unseenLen(m_trump) > shown(m_declarer, m_trump))) return false;
-  if (unseenLen(s) == 0) return mIsRho();
+  // No unseen card of the suit: declarer, void, plays before partner, who overruffs him. With
+  // dummy void too and holding trumps, dummy plays last and overruffs partner: the lead only
+  // gives declarer a ruff and discard.
+  if (unseenLen(s) == 0) return mIsRho() && (dummyLen(s) > 0 || dummyTrumpLen() == 0);
   if (out(mGetPartner(), s)) return true;
   return unseenLen(s) <= shown(m_declarer, s);
 }
@@ -396,9 +399,11 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
       }
     }
   }
-  // 8. Cash out a short suit.
+  // 8. Cash out a short suit; not one that dummy, void and holding trumps, or declarer, shown out
+  // while he may still hold trumps, would ruff.
   if ((dummyLen(s) <= 1 || mDeclarerPossibleLength(s) <= 1) && (mine(s) & ACE) && suitContract &&
-      shown(m_declarer, s) <= 1) {
+      shown(m_declarer, s) <= 1 && (dummyLen(s) > 0 || dummyTrumpLen() == 0) &&
+      !(out(m_declarer, s) && mDeclarerPossibleLength(m_trump) > 0)) {
     bool other = false;
     for (int x = 0; x < 4; ++x)
       if (x != s && (dummy(x) & (ACE | KING))) other = true;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/HoldingSpec.h"
 #include "play/DefenderCards.h"
@@ -320,6 +321,60 @@ TEST(DefenderLeadSuit, AtNotrumpTheLongSuitIsSetUpBeforeASureTrickIsCashed) {
   auto east = t.mSituation(E);
   ASSERT_LT(east->m_defenderExcess, 0);
   EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "C");
+}
+
+TEST(DefenderLeadSuit, TheLastCardOfASuitThatDeclarerAndDummyCanBothRuffIsNotLed) {
+  // South has cashed the spade ace and king against 4 hearts and holds the only spades left.
+  // North, void too, plays after declarer but before dummy, who overruffs: the queen would give
+  // declarer a ruff and discard.
+  sDefenceTable t(BID(4, HEARTS), W);
+  t.mHands(".86.AKJ543.764", ".97532.T86.853", "QJ98765..7.QT9", ".AKQJT4.Q9.AKJ");
+  t.mTrick({"ST", "S2", "SA", "S3"});
+  t.mTrick({"SK", "C2", "D2", "S4"});
+  EXPECT_NE(CardText(t.mDefendersCard(S)).substr(0, 1), "S");
+}
+
+TEST(DefenderLeadSuit, AnAceIsNotCashedAsAShortSuitWhereDeclarerOrDummyRuffsIt) {
+  // South is on lead with an ace in a suit that one of the opponents can ruff. Against 2 spades
+  // declarer discarded on the club king; South holds A J T 9 8 7 6 behind dummy's last club and
+  // needs five more tricks. Against 4 hearts dummy, void in spades, discarded on the first spade
+  // and holds Q T 9 2 of trumps. Neither ace is a short suit to cash: it would only be ruffed.
+  struct Case {
+    const char* name;
+    TCall contract;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    std::vector<std::vector<const char*>> tricks;
+    int suit;
+  } cases[] = {
+      {"declarer void", BID(2, SPADES), "432.987.987.Q4", "8765.6542.T5.5", ".QJ3.4.AJT9876", "AKQJT9.AKT.KQ.",
+       {{"CK", "C2", "C3", "D2"}, {"D6", "D3", "DA", "DJ"}}, CLUBS},
+      {"dummy void", BID(4, HEARTS), "9763.5.T9.JT753", ".QT92.A64.AK984", "AT5.A873.KQJ2.6", "QJ8.KJ64.8753.Q",
+       {{"S2", "C2", "SK", "S4"}}, SPADES},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(c.contract, W);
+    t.mHands(c.north, c.east, c.south, c.west);
+    for (const auto& trick : c.tricks) t.mTrick({trick[0], trick[1], trick[2], trick[3]});
+    auto south = t.mSituation(S);
+    ASSERT_LT(south->m_defenderExcess, -1) << c.name;
+    int score = 20;
+    south->mScoreLeadAgainstDummy(c.suit, score);
+    EXPECT_LT(score, 80) << c.name;
+  }
+}
+
+TEST(DefenderDiscard, TheAceWithOneSmallCardIsKeptAgainstDummysLongSuit) {
+  // Against 3 notrump dummy has K Q J 9 8 7 of diamonds and the spade king as its only other
+  // card of note. North, void in spades, keeps A 2: the ace bare would fall to the first diamond
+  // and let the suit run.
+  sDefenceTable t(BID(3, NOTRUMP), W);
+  t.mHands(".AT9865.A2.QJ64", "K5..KQJ987.975", "T9876.4.543.T8", "AQ2.QJ.T6.AK32");
+  t.mTrick({"H7", "HK", "H2", "H3"});
+  t.mTrick({"S3", "S4", "SJ"});
+  EXPECT_NE(CardText(t.mDefendersCard(N)).substr(0, 1), "D");
 }
 
 TEST(DefenderLeadCard, ReturningPartnersLowLeadByTheRuleOfEleven) {
