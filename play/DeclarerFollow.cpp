@@ -53,9 +53,17 @@ int CDeclarerPlaySituation::mWinCheaply() const {
     if (((own | w) & 0x1600) == 0x1600 && m_entriesToOwn == P(s).entriesToOwn && (own & ACE) &&
         (own & 0x1700) >= 0x1500 && b(s) == 0)
       return cheap;
+    if (b(s) == 0 && mOvertakesAsEqual(cheap)) return cheap;
     return Low(own);
   }
   return own > w ? cheap : Low(own);
+}
+
+bool CDeclarerPlaySituation::mOvertakesAsEqual(int c) const {
+  const int s = m_ledSuit;
+  const int own = A(s), opp = O(s);
+  if (c == 0 || a(s) < 4 || (opp & (c - 1) & Above(m_winRelative)) != 0) return false;
+  return CUt::mCardsHeld(opp & Above(c)) > CUt::mCardsHeld(own & Above(c));
 }
 
 bool CDeclarerPlaySituation::mIsInSequenceWithPartner(int c) const {
@@ -267,7 +275,7 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       }
       if (partnerWins && m != PM_FINESSE_NO_DUCK) {
         const int window = (f - 1) & ~(w - 1);  // W up to, not including, F
-        if ((opp & window) == 0) f = lo;
+        if ((opp & window) == 0) f = (pard == 0 && mOvertakesAsEqual(LowestAbove(own, w))) ? LowestAbove(own, w) : lo;
       }
       return f;
     }

@@ -357,4 +357,36 @@ TEST(DeclarerCard, SecondHandPlaysTheKingWhenThePartnerBehindIsVoid) {
   EXPECT_EQ(card, (sCard{CLUBS, KING}));
 }
 
+
+// South in 3 notrump holds A J 8 7 6 5 4 of diamonds opposite dummy's singleton ten. Dummy wins
+// the club lead and leads the ten; East plays low. Only the defenders' K Q lie above the ten, so
+// the jack wins the trick just as the ten would, and keeps the lead in the hand with the suit's
+// length: South overtakes, whether dummy led the ten to win cheaply or as a finesse.
+TEST(DeclarerCard, ThirdHandOvertakesThePartnersLastCardWithAnEqualOne) {
+  for (const int mark : {PM_WIN_CHEAPLY, PM_FINESSE}) {
+    playtest::sSituationRecords r;
+    r.dealt[NORTH] = Hand("AT864.AJ73.T.KQ3");
+    r.dealt[EAST] = Hand("KJ5.K642.KQ2.764");
+    r.dealt[SOUTH] = Hand("7.9.AJ87654.AT85");
+    r.dealt[WEST] = Hand("Q932.QT85.93.J92");
+    r.hands = r.dealt;
+    const int played[6][3] = {{WEST, CLUBS, DEUCE},   {NORTH, CLUBS, KING}, {EAST, CLUBS, FOUR},
+                              {SOUTH, CLUBS, FIVE},   {NORTH, DIAMONDS, TEN}, {EAST, DIAMONDS, DEUCE}};
+    for (int i = 0; i < 6; ++i) {
+      r.plays(i / 4, i % 4) = sCard{played[i][1], played[i][2]};
+      r.hands[played[i][0]].m_holdings[played[i][1]] &= ~played[i][2];
+      --r.hands[played[i][0]].m_lengths[played[i][1]];
+    }
+    r.leaders[0] = WEST;
+    r.leaders[1] = NORTH;
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 1, 2);
+    TPlayMarks marks(0);
+    marks[DIAMONDS] = mark;
+    sCard card;
+    s->mComputeDeclarersPlay(card, marks, nullptr);
+    EXPECT_EQ(card, (sCard{DIAMONDS, JACK})) << "mark " << mark;
+  }
+}
+
 }  // namespace
