@@ -119,6 +119,18 @@ bool CDeclarerPlaySituation::mAceMarkedWithLho(int suit) const {
   return lho.m_Length[suit].min >= 4 && rhoPossible < 6;
 }
 
+bool CDeclarerPlaySituation::mLhoHoldsTheSuit(int suit) const {
+  if (m_shownHands == nullptr) return false;
+  const int lho = mGetLho();
+  int left = (*m_shownHands)[lho].m_Length[suit].min;
+  for (int t = 0; t <= m_trick && t < 13; ++t) {
+    const int cards = t < m_trick ? 4 : m_cardsInTrick;
+    for (int p = 0; p < cards; ++p)
+      if (mSeatOf(t, p) == lho && mCardAt(t, p).m_suit == suit) --left;
+  }
+  return left >= 2 && left >= o(suit) - 1;
+}
+
 int CDeclarerPlaySituation::mSecondHandCard() {
   const int s = m_ledSuit;
   const sSuitPlayPlan& p = P(s);
@@ -154,7 +166,8 @@ int CDeclarerPlaySituation::mSecondHandCard() {
       if (t != s && !mIsTrump(t) && P(t).blockedRounds != 0 && P(t).blockageRelief == 0 &&
           (a(t) > b(t) || m_entriesToPartner > 0))
         return ACE;
-    if (o(s) + b(s) + a(s) >= 12 && b(s) >= 2) return mIsInSequenceWithPartner(QUEEN) ? l : QUEEN;
+    if (o(s) + b(s) + a(s) >= 12 && b(s) >= 2 && !mLhoHoldsTheSuit(s))
+      return mIsInSequenceWithPartner(QUEEN) ? l : QUEEN;
     return ACE;
   }
   if (!IsEntryBlocked(own, pard)) {

@@ -154,6 +154,9 @@ class CDeclarerPlaySituation : public CPlaySituation {
   bool mHoldUpAce() const;
   // Whether the ace of `suit` is still out and the auction places it with the left-hand opponent.
   bool mAceMarkedWithLho(int suit) const;
+  // Whether the auction gives the left-hand opponent all but at most one of the defenders' cards
+  // of `suit` still out (a pre-empt, say): a finesse against it cannot work.
+  bool mLhoHoldsTheSuit(int suit) const;
   int mWinCheaply() const;
   int mThirdHandCard(TPlayMarks& marks);
   int mFourthHandCard();

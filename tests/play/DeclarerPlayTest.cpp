@@ -389,4 +389,38 @@ TEST(DeclarerCard, ThirdHandOvertakesThePartnersLastCardWithAnEqualOne) {
   }
 }
 
+
+// North in 6 hearts; West opened 3 spades and East leads the nine of spades through dummy's
+// A Q 7. With West holding six or seven of the eight spades out, the king lies behind the queen:
+// dummy takes the ace. With nothing shown, dummy finesses the queen.
+TEST(DeclarerCard, SecondHandTakesTheAceWhenTheAuctionPutsTheSuitBehind) {
+  struct Case {
+    const char* name;
+    int westSpades;
+    int want;
+  } cases[] = {
+      {"West opened 3S", 7, ACE},
+      {"West showed six spades", 6, ACE},
+      {"nothing shown", 0, QUEEN},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.dealt[NORTH] = Hand("32.A8542.Q93.AT9");
+    r.dealt[EAST] = Hand("9.KQ9763.754.J76");
+    r.dealt[SOUTH] = Hand("AQ7.T.AJ82.KQ432");
+    r.dealt[WEST] = Hand("KJT8654.J.KT6.85");
+    r.hands = r.dealt;
+    r.leaders[0] = EAST;
+    r.plays(0, 0) = sCard{SPADES, NINE};
+    r.hands[EAST].m_holdings[SPADES] &= ~NINE;
+    --r.hands[EAST].m_lengths[SPADES];
+    if (c.westSpades) r.mShowLength(WEST, SPADES, c.westSpades);
+    auto s = r.mDeclarer(SOUTH, BID(6, HEARTS), NORTH, 0, 1);
+    TPlayMarks marks(0);
+    sCard card;
+    s->mComputeDeclarersPlay(card, marks, nullptr);
+    EXPECT_EQ(card, (sCard{SPADES, c.want})) << c.name;
+  }
+}
+
 }  // namespace
