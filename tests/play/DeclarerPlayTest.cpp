@@ -357,7 +357,6 @@ TEST(DeclarerCard, SecondHandPlaysTheKingWhenThePartnerBehindIsVoid) {
   EXPECT_EQ(card, (sCard{CLUBS, KING}));
 }
 
-
 // South in 3 notrump holds A J 8 7 6 5 4 of diamonds opposite dummy's singleton ten. Dummy wins
 // the club lead and leads the ten; East plays low. Only the defenders' K Q lie above the ten, so
 // the jack wins the trick just as the ten would, and keeps the lead in the hand with the suit's
@@ -370,8 +369,8 @@ TEST(DeclarerCard, ThirdHandOvertakesThePartnersLastCardWithAnEqualOne) {
     r.dealt[SOUTH] = Hand("7.9.AJ87654.AT85");
     r.dealt[WEST] = Hand("Q932.QT85.93.J92");
     r.hands = r.dealt;
-    const int played[6][3] = {{WEST, CLUBS, DEUCE},   {NORTH, CLUBS, KING}, {EAST, CLUBS, FOUR},
-                              {SOUTH, CLUBS, FIVE},   {NORTH, DIAMONDS, TEN}, {EAST, DIAMONDS, DEUCE}};
+    const int played[6][3] = {{WEST, CLUBS, DEUCE}, {NORTH, CLUBS, KING},   {EAST, CLUBS, FOUR},
+                              {SOUTH, CLUBS, FIVE}, {NORTH, DIAMONDS, TEN}, {EAST, DIAMONDS, DEUCE}};
     for (int i = 0; i < 6; ++i) {
       r.plays(i / 4, i % 4) = sCard{played[i][1], played[i][2]};
       r.hands[played[i][0]].m_holdings[played[i][1]] &= ~played[i][2];
@@ -389,6 +388,30 @@ TEST(DeclarerCard, ThirdHandOvertakesThePartnersLastCardWithAnEqualOne) {
   }
 }
 
+// South in 3 spades; West leads the ten of diamonds, dummy's singleton queen wins it and East
+// follows. South's A K 6 3 would overtake with the king, an equal card, but the king is a trick of
+// its own: South lets the queen win.
+TEST(DeclarerCard, FourthHandLeavesThePartnersLastCardWhenTheEqualOneIsATrick) {
+  playtest::sSituationRecords r;
+  r.dealt[NORTH] = Hand("J743.QT874.Q.642");
+  r.dealt[EAST] = Hand("T98.J53.J85.QT83");
+  r.dealt[SOUTH] = Hand("KQ65.K2.AK63.A75");
+  r.dealt[WEST] = Hand("A2.A96.T9742.KJ9");
+  r.hands = r.dealt;
+  const int played[3][2] = {{WEST, TEN}, {NORTH, QUEEN}, {EAST, FIVE}};
+  for (int i = 0; i < 3; ++i) {
+    r.plays(0, i) = sCard{DIAMONDS, played[i][1]};
+    r.hands[played[i][0]].m_holdings[DIAMONDS] &= ~played[i][1];
+    --r.hands[played[i][0]].m_lengths[DIAMONDS];
+  }
+  r.leaders[0] = WEST;
+  auto s = r.mDeclarer(SOUTH, BID(3, SPADES), SOUTH, 0, 3);
+  TPlayMarks marks(0);
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card.m_suit, DIAMONDS);
+  EXPECT_LT(card.m_mask, QUEEN);
+}
 
 // North in 6 hearts; West opened 3 spades and East leads the nine of spades through dummy's
 // A Q 7. With West holding six or seven of the eight spades out, the king lies behind the queen:
