@@ -53,9 +53,17 @@ int CDeclarerPlaySituation::mWinCheaply() const {
     if (((own | w) & 0x1600) == 0x1600 && m_entriesToOwn == P(s).entriesToOwn && (own & ACE) &&
         (own & 0x1700) >= 0x1500 && b(s) == 0)
       return cheap;
+    if (b(s) == 0 && mOvertakesAsEqual(cheap)) return cheap;
     return Low(own);
   }
   return own > w ? cheap : Low(own);
+}
+
+bool CDeclarerPlaySituation::mOvertakesAsEqual(int c) const {
+  const int s = m_ledSuit;
+  const int own = A(s), opp = O(s);
+  if (c == 0 || a(s) < 4 || (opp & (c - 1) & Above(m_winRelative)) != 0) return false;
+  return CUt::mCardsHeld(opp & Above(c)) > CUt::mCardsHeld(own & Above(c));
 }
 
 bool CDeclarerPlaySituation::mIsInSequenceWithPartner(int c) const {
@@ -111,6 +119,18 @@ bool CDeclarerPlaySituation::mAceMarkedWithLho(int suit) const {
   return lho.m_Length[suit].min >= 4 && rhoPossible < 6;
 }
 
+bool CDeclarerPlaySituation::mLhoHoldsTheSuit(int suit) const {
+  if (m_shownHands == nullptr) return false;
+  const int lho = mGetLho();
+  int left = (*m_shownHands)[lho].m_Length[suit].min;
+  for (int t = 0; t <= m_trick && t < 13; ++t) {
+    const int cards = t < m_trick ? 4 : m_cardsInTrick;
+    for (int p = 0; p < cards; ++p)
+      if (mSeatOf(t, p) == lho && mCardAt(t, p).m_suit == suit) --left;
+  }
+  return left >= 2 && left >= o(suit) - 1;
+}
+
 int CDeclarerPlaySituation::mSecondHandCard() {
   const int s = m_ledSuit;
   const sSuitPlayPlan& p = P(s);
@@ -146,7 +166,8 @@ int CDeclarerPlaySituation::mSecondHandCard() {
       if (t != s && !mIsTrump(t) && P(t).blockedRounds != 0 && P(t).blockageRelief == 0 &&
           (a(t) > b(t) || m_entriesToPartner > 0))
         return ACE;
-    if (o(s) + b(s) + a(s) >= 12 && b(s) >= 2) return mIsInSequenceWithPartner(QUEEN) ? l : QUEEN;
+    if (o(s) + b(s) + a(s) >= 12 && b(s) >= 2 && !mLhoHoldsTheSuit(s))
+      return mIsInSequenceWithPartner(QUEEN) ? l : QUEEN;
     return ACE;
   }
   if (!IsEntryBlocked(own, pard)) {
@@ -267,7 +288,7 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       }
       if (partnerWins && m != PM_FINESSE_NO_DUCK) {
         const int window = (f - 1) & ~(w - 1);  // W up to, not including, F
-        if ((opp & window) == 0) f = lo;
+        if ((opp & window) == 0) f = (pard == 0 && mOvertakesAsEqual(LowestAbove(own, w))) ? LowestAbove(own, w) : lo;
       }
       return f;
     }

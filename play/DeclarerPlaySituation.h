@@ -146,9 +146,17 @@ class CDeclarerPlaySituation : public CPlaySituation {
   int mSecondHandHighOrLow();
   int mSecondHandLow();
   bool mIsInSequenceWithPartner(int c) const;
+  // Whether card `c` of a hand of four or more cards of the suit led overtakes the partner's
+  // winning card, the partner's last of the suit: no defender's card lies between the two, and
+  // the defenders hold more cards above `c` than the hand does, so `c` is no trick of its own
+  // while the lead in the long hand is worth keeping.
+  bool mOvertakesAsEqual(int c) const;
   bool mHoldUpAce() const;
   // Whether the ace of `suit` is still out and the auction places it with the left-hand opponent.
   bool mAceMarkedWithLho(int suit) const;
+  // Whether the auction gives the left-hand opponent all but at most one of the defenders' cards
+  // of `suit` still out (a pre-empt, say): a finesse against it cannot work.
+  bool mLhoHoldsTheSuit(int suit) const;
   int mWinCheaply() const;
   int mThirdHandCard(TPlayMarks& marks);
   int mFourthHandCard();

@@ -357,4 +357,93 @@ TEST(DeclarerCard, SecondHandPlaysTheKingWhenThePartnerBehindIsVoid) {
   EXPECT_EQ(card, (sCard{CLUBS, KING}));
 }
 
+// South in 3 notrump holds A J 8 7 6 5 4 of diamonds opposite dummy's singleton ten. Dummy wins
+// the club lead and leads the ten; East plays low. Only the defenders' K Q lie above the ten, so
+// the jack wins the trick just as the ten would, and keeps the lead in the hand with the suit's
+// length: South overtakes, whether dummy led the ten to win cheaply or as a finesse.
+TEST(DeclarerCard, ThirdHandOvertakesThePartnersLastCardWithAnEqualOne) {
+  for (const int mark : {PM_WIN_CHEAPLY, PM_FINESSE}) {
+    playtest::sSituationRecords r;
+    r.dealt[NORTH] = Hand("AT864.AJ73.T.KQ3");
+    r.dealt[EAST] = Hand("KJ5.K642.KQ2.764");
+    r.dealt[SOUTH] = Hand("7.9.AJ87654.AT85");
+    r.dealt[WEST] = Hand("Q932.QT85.93.J92");
+    r.hands = r.dealt;
+    const int played[6][3] = {{WEST, CLUBS, DEUCE}, {NORTH, CLUBS, KING},   {EAST, CLUBS, FOUR},
+                              {SOUTH, CLUBS, FIVE}, {NORTH, DIAMONDS, TEN}, {EAST, DIAMONDS, DEUCE}};
+    for (int i = 0; i < 6; ++i) {
+      r.plays(i / 4, i % 4) = sCard{played[i][1], played[i][2]};
+      r.hands[played[i][0]].m_holdings[played[i][1]] &= ~played[i][2];
+      --r.hands[played[i][0]].m_lengths[played[i][1]];
+    }
+    r.leaders[0] = WEST;
+    r.leaders[1] = NORTH;
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 1, 2);
+    TPlayMarks marks(0);
+    marks[DIAMONDS] = mark;
+    sCard card;
+    s->mComputeDeclarersPlay(card, marks, nullptr);
+    EXPECT_EQ(card, (sCard{DIAMONDS, JACK})) << "mark " << mark;
+  }
+}
+
+// South in 3 spades; West leads the ten of diamonds, dummy's singleton queen wins it and East
+// follows. South's A K 6 3 would overtake with the king, an equal card, but the king is a trick of
+// its own: South lets the queen win.
+TEST(DeclarerCard, FourthHandLeavesThePartnersLastCardWhenTheEqualOneIsATrick) {
+  playtest::sSituationRecords r;
+  r.dealt[NORTH] = Hand("J743.QT874.Q.642");
+  r.dealt[EAST] = Hand("T98.J53.J85.QT83");
+  r.dealt[SOUTH] = Hand("KQ65.K2.AK63.A75");
+  r.dealt[WEST] = Hand("A2.A96.T9742.KJ9");
+  r.hands = r.dealt;
+  const int played[3][2] = {{WEST, TEN}, {NORTH, QUEEN}, {EAST, FIVE}};
+  for (int i = 0; i < 3; ++i) {
+    r.plays(0, i) = sCard{DIAMONDS, played[i][1]};
+    r.hands[played[i][0]].m_holdings[DIAMONDS] &= ~played[i][1];
+    --r.hands[played[i][0]].m_lengths[DIAMONDS];
+  }
+  r.leaders[0] = WEST;
+  auto s = r.mDeclarer(SOUTH, BID(3, SPADES), SOUTH, 0, 3);
+  TPlayMarks marks(0);
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card.m_suit, DIAMONDS);
+  EXPECT_LT(card.m_mask, QUEEN);
+}
+
+// North in 6 hearts; West opened 3 spades and East leads the nine of spades through dummy's
+// A Q 7. With West holding six or seven of the eight spades out, the king lies behind the queen:
+// dummy takes the ace. With nothing shown, dummy finesses the queen.
+TEST(DeclarerCard, SecondHandTakesTheAceWhenTheAuctionPutsTheSuitBehind) {
+  struct Case {
+    const char* name;
+    int westSpades;
+    int want;
+  } cases[] = {
+      {"West opened 3S", 7, ACE},
+      {"West showed six spades", 6, ACE},
+      {"nothing shown", 0, QUEEN},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.dealt[NORTH] = Hand("32.A8542.Q93.AT9");
+    r.dealt[EAST] = Hand("9.KQ9763.754.J76");
+    r.dealt[SOUTH] = Hand("AQ7.T.AJ82.KQ432");
+    r.dealt[WEST] = Hand("KJT8654.J.KT6.85");
+    r.hands = r.dealt;
+    r.leaders[0] = EAST;
+    r.plays(0, 0) = sCard{SPADES, NINE};
+    r.hands[EAST].m_holdings[SPADES] &= ~NINE;
+    --r.hands[EAST].m_lengths[SPADES];
+    if (c.westSpades) r.mShowLength(WEST, SPADES, c.westSpades);
+    auto s = r.mDeclarer(SOUTH, BID(6, HEARTS), NORTH, 0, 1);
+    TPlayMarks marks(0);
+    sCard card;
+    s->mComputeDeclarersPlay(card, marks, nullptr);
+    EXPECT_EQ(card, (sCard{SPADES, c.want})) << c.name;
+  }
+}
+
 }  // namespace
