@@ -324,4 +324,66 @@ TEST(ChartCallFit, TheSixCardMinorRebidIsReadAsTheTreeMakesIt) {
                                               });
 }
 
+// Precision's one-level test opens an unbalanced hand from 10 HCP (9 in third seat) with a
+// six-card suit or two fives, and a balanced 11 with a five-card major opens it: the suit
+// openings were read from 11 HCP and 13 total points, and 1D to 17 total points, though below 16
+// HCP it is opened whatever the shape points.
+TEST(ChartCallFit, PrecisionSuitOpeningsAreReadFromTheOneLevelTestsFloor) {
+  Check("POpen/precisionOpeningOneOfAMajor",
+        {
+            {"1S, six-five, 9 HCP in third seat", PRECISION, "P P", "KQ9872.6.8.KJ764", "1S"},
+            {"1H, five-five, 10 HCP", PRECISION, "", "T.KQ876.J7.A9743", "1H"},
+            {"1S, five-five, 10 HCP", PRECISION, "", "JT642.QJ.AQ842.3", "1S"},
+        });
+  Check("POpen/openingBalancedHand", {
+                                         {"1S, 11 HCP 5-3-3-2", PRECISION, "", "KQT84.T42.A75.Q5", "1S"},
+                                         {"1H, 11 HCP 5-3-3-2", PRECISION, "", "KQ3.K8642.K6.753", "1H"},
+                                     });
+  Check("POpen/tryPrecision2C", {
+                                    {"1D, 15 HCP five-five in the minors", PRECISION, "", "T8.J.AKQ94.KQ984", "1D"},
+                                    {"2C, six clubs, 10 HCP", PRECISION, "", "KJ5.82.T4.AQ6532", "2C"},
+                                    {"1D, six diamonds, 10 HCP", PRECISION, "", "2.K5.AJT952.QT87", "1D"},
+                                });
+}
+
+// Over partner's strong 1C the steps go by HCP alone: the negative 1D, the notrump positives and,
+// after RHO's call, the pass and the 5-8 steps hold the shape points of their HCP. They were read
+// to as many total points as HCP.
+TEST(ChartCallFit, ThePrecisionStepsOverOneClubHoldTheirShapePoints) {
+  Check("PResp/negativeResponse2", {
+                                       {"1D, 7 HCP five-five", PRECISION, "1C P", ".652.QJ872.AT954", "1D"},
+                                       {"1D, 7 HCP five-five, fourth seat", PRECISION, "P P P 1C P", "5.82.K8763.A8653", "1D"},
+                                   });
+  Check("PResp/standardNTResponses", {
+                                         {"1NT, 10 HCP", PRECISION, "1C P", "K842.AQJ.T985.95", "1NT"},
+                                         {"1NT, 10 HCP 4-4-3-2", PRECISION, "1C P", "T962.J876.KQ6.AT", "1NT"},
+                                     });
+  Check("PInter/Pass", {
+                           {"pass, 4 HCP over 1D", PRECISION, "1C 1D", "KT76.65.982.J643", "P"},
+                           {"pass, 4 HCP over 2C", PRECISION, "P 1C 2C", "T9742.J2.QJ64.T4", "P"},
+                       });
+}
+
+// The Precision 1D opener's rebids are read within the opening: a new suit from 11 total points
+// where a 13-15 notrump leaves 1D the balanced 11, and up to 20; they were read as 13-17.
+TEST(ChartCallFit, ThePrecisionOneDiamondRebidsAreReadWithinTheOpening) {
+  Check("P1DRebid/partner1MNoInterference",
+        {
+            {"1S, 11 HCP", PRECISION, "1D P 1H P", "K986.J9.AT742.QJ", "1S"},
+            {"2C, 12 total points", PRECISION, "P 1D P 1H P", "AJ7.8.98763.AKT2", "2C"},
+            {"3S, a void in clubs, 19 total points", PRECISION, "P 1D P 1S P", "A654.QJ63.AQJ65.", "3S"},
+        });
+}
+
+// After partner doubles the interference over 1C, the strong opener bids a long suit at its
+// cheapest level below 22 total points (jumping with more), and the cheapest notrump up to 20 HCP;
+// the suit bid was read as 22 or more, the notrump to 19.
+TEST(ChartCallFit, ThePrecisionOpenerAfterPartnersDoubleIsReadAsTheTreeBids) {
+  Check("P1C1D/partnerDoubled", {
+                                    {"2S, five spades over 2D", PRECISION, "P P 1C 1D X 2D", "AK852.KQ83.6.AK4", "2S"},
+                                    {"2H, six hearts over 1S", PRECISION, "1C 1D X 1S", "A65.AKJ975.T.AT9", "2H"},
+                                    {"1NT, 20 HCP", PRECISION, "1C 1H X 1S", "A2.KQ6.A962.AK96", "1NT"},
+                                });
+}
+
 }  // namespace
