@@ -199,6 +199,10 @@ Answer AfterOtherAnswer(const Ctx& c, TCall call) {
   const int t = c.m_theirSuit;
   const TCall last = c.m_lastBid;
   Record r(call);
+  // The pass that ends the auction may hold a big hand below 20 total points with nothing to show
+  // opposite partner's silence; nobody reads it after.
+  if (call == PASS && c.Pd() == PASS && c.Rho() == PASS)
+    return last <= B(2, SPADES) ? r.Add(Desc().TpMax(19).HcpMax(19)) : r;
   if (call == PASS) return last <= B(2, SPADES) ? r.Add(Desc().TpMax(16).HcpMax(15)) : r;
   if (call == DOUBLE) {
     if (IsBid(last) && StrainOf(last) == t && last <= B(3, DIAMONDS)) {

@@ -386,4 +386,26 @@ TEST(ChartCallFit, ThePrecisionOpenerAfterPartnersDoubleIsReadAsTheTreeBids) {
                                 });
 }
 
+// Over RHO's pass the raise of partner's major below 5 total points is not made: partner would
+// play for the values of a raise and make his game tries from there. It raised on three or four
+// trumps from 3 total points, read from 6.
+TEST(ChartCallFit, TheRaiseOfPartnersMajorOverAPassWaitsForFiveTotalPoints) {
+  Check("RespSuit/MajorRaiseOrPass", {
+                                         {"four spades, 1 HCP", FORUM_D, "1S P", "JT64.T7.T987.742", "P"},
+                                         {"four hearts, 1 HCP", FORUM_D, "1H P", "65.9753.J2.97654", "P"},
+                                         {"three hearts, 2 HCP, fourth seat", ACOL, "P P P 1H P", "6542.JT4.T8542.J", "P"},
+                                         {"three spades, 3 HCP", SAYC, "1S P", "765.84.954.KT876", "P"},
+                                     });
+}
+
+// The doubler's pass that ends the auction opposite partner's silence may hold a big hand below
+// 20 total points with nothing to show; it was read as at most 15 HCP.
+TEST(ChartCallFit, TheDoublersLastPassMayHoldABigHand) {
+  Check("DblRebid/DorviBigHand3", {
+                                      {"17 HCP over 1NT", STANDARD_AMERICAN, "1H X 1NT P P", "AK97.A.QJ98.KT82", "P"},
+                                      {"17 HCP over 1NT, Forum D", FORUM_D, "1C X 1NT P P", "AK54.A54.KQ85.J5", "P"},
+                                      {"17 HCP over 2C", ACOL, "1NT X 2C P P", "AKJT.A943.AJ53.4", "P"},
+                                  });
+}
+
 }  // namespace
