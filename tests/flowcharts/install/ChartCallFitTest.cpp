@@ -408,4 +408,14 @@ TEST(ChartCallFit, TheDoublersLastPassMayHoldABigHand) {
                                   });
 }
 
+// Without transfers La Majeure's responder forces to game over 1NT with a five-card major at the
+// three level from game values; the bid was read as the slam try it is with transfers.
+TEST(ChartCallFit, LaMajeuresThreeLevelMajorOverOneNotrumpForcesToGame) {
+  Check("RespNT/1NT3Major", {
+                                {"3S, five spades, 11 total points", LA_MAJEURE, "P P P 1NT P", "T9732.52.AKJ73.7", "3S"},
+                                {"3H, five hearts, 11 total points", LA_MAJEURE, "1NT P", "93.KQ973.K2.J984", "3H"},
+                                {"3H, five hearts, 10 total points", LA_MAJEURE, "P 1NT P", "75.AT654.AJ2.652", "3H"},
+                            });
+}
+
 }  // namespace
