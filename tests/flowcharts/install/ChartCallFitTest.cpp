@@ -418,4 +418,26 @@ TEST(ChartCallFit, LaMajeuresThreeLevelMajorOverOneNotrumpForcesToGame) {
                             });
 }
 
+// The slam bid after the answer to Blackwood in the agreed suit, or in partner's suit, names the
+// trumps; with nothing shown, the critic read it as denying support (at most three cards).
+TEST(ChartCallFit, TheSlamInTheAgreedSuitShowsItsTrumps) {
+  Check("Slam/BidSix", {
+                           {"6S after the double and 2S", TWO_OVER_ONE, "P P 1H X P 2S P 4NT P 5D P", "AJ742..QJ3.AK765",
+                            "6S"},
+                           {"6H with four hearts", LA_MAJEURE, "P 1H P 2S P 3H P 4NT P 5D P", "AKJT9.AT82.KT4.3", "6H"},
+                           {"6H on opener's own suit", FORUM_D, "1H P 2C P 2D P 4NT P 5H P", "KQT.KQJ85.3.AK94", "6H"},
+                       });
+}
+
+// In Forum D a hand of 19 total points doubles first only with the strong double's 16 HCP: a long
+// suit bids, at the level its tricks take. The double was made on 12 and 13 HCP with eight cards,
+// read from 16.
+TEST(ChartCallFit, AForumDLongSuitDoesNotDoubleFirstWithoutTheHighCards) {
+  Check("Overcall/JumpOvercall", {
+                                     {"2S, eight spades, 12 HCP", FORUM_D, "1C", "KQT87652.K.K4.J2", "2S"},
+                                     {"3C, six clubs and five spades", FORUM_D, "P P 1H", "AT853.J.2.AKQJT2", "3C"},
+                                 });
+  Check("Overcall/CueBid", {{"2D, eight hearts", FORUM_D, "P 1D", "94.AKQT8743.3.A3", "2D"}});
+}
+
 }  // namespace
