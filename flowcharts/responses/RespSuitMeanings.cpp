@@ -184,7 +184,8 @@ bool InterpretJumpResponse(const RespSuitContext& c, const TCall& call, CEngineC
           r.mSetMeaning(m);
           return true;
         }
-        N(m).Shown(s).Tp(3, 8).Hcp(2, 7).SuitHcpMin(s, 2).LenMax(o, maxO);
+        // The three-level weak jump is made up to 9 total points.
+        N(m).Shown(s).Tp(3, 9).Hcp(2, 7).SuitHcpMin(s, 2).LenMax(o, maxO);
         CMeaning m2 = m;
         N(m).LenIs(s, 6).HonMin(s, 2).SuitHcpMin(s, 4);
         N(m2).LenMin(s, 7);
@@ -215,9 +216,12 @@ bool InterpretJumpResponse(const RespSuitContext& c, const TCall& call, CEngineC
   const bool singleJump = call <= k3S && call < c.m_lowestLegalBid + 32;
   const bool splinter3S = call == k3S && c.Cheapest(SPADES) == BID(2, SPADES) && open == BID(1, HEARTS) && splinters;
   if (singleJump && !splinter3S) {
-    N(m).Shown(s).Tp(4, 8).Hcp(3, 6).LenMax(o, maxO);
+    // Over RHO's call the weak jump is made from 2 to 7 HCP on a six-card suit with two honours
+    // (the jack and ten at least), to 9 total points at the three level and whatever the shape
+    // points at the two.
+    N(m).Shown(s).Tp(3, BID_LEVEL(call) == 2 ? 11 : 9).Hcp(2, 7).LenMax(o, maxO);
     CMeaning m2 = m;
-    N(m).LenIs(s, 6).HonMin(s, 2).SuitHcpMin(s, 3);
+    N(m).LenIs(s, 6).HonMin(s, 2).SuitHcpMin(s, 1);
     N(m2).LenIs(s, 7).SuitHcpMin(s, 1);
     Marks(r, 228, 42);
     r.mSetMeaning(m);

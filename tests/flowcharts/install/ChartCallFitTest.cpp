@@ -440,4 +440,19 @@ TEST(ChartCallFit, AForumDLongSuitDoesNotDoubleFirstWithoutTheHighCards) {
   Check("Overcall/CueBid", {{"2D, eight hearts", FORUM_D, "P 1D", "94.AKQT8743.3.A3", "2D"}});
 }
 
+// The weak jump shift is read as the tree makes it: over RHO's call from 2 to 7 HCP on a six-card
+// suit with two honours whatever its shape points (to 9 total points at the three level), and
+// over a pass the three-level jump to 9 total points; it was read as 3-6 HCP with 3 in the suit
+// and at most 8 total points.
+TEST(ChartCallFit, TheWeakJumpShiftIsReadAsTheTreeMakesIt) {
+  Check("RespSuit/BidWJS", {
+                               {"2D over the double, queen-ten sixth", TWO_OVER_ONE, "P 1C X", "T3.Q65.QT9873.54", "2D"},
+                               {"2S over 1H, 7 HCP", TWO_OVER_ONE, "1D 1H", "AQJ764..T43.T974", "2S"},
+                               {"3D over a pass, 9 total points", TWO_OVER_ONE, "P P 1S P", "T7..AJ7542.J6542", "3D"},
+                               {"2S over the double, seven spades and a void", LA_MAJEURE, "1D X", "KJ85432..76.8742", "2S"},
+                               {"2S over the double, 7 HCP", FORUM_D, "1C X", "AQT9863.JT4.87.2", "2S"},
+                               {"3C over 1H, 7 HCP", PRECISION, "P P 1D 1H", "53.92.J75.KQJ873", "3C"},
+                           });
+}
+
 }  // namespace

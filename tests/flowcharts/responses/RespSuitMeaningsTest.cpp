@@ -93,7 +93,9 @@ const MeaningCase kJumps[] = {
   {"1H (P) 4C splinter", {SA, {kSplinters}, "1H P"}, "4C", "50 d52 GF A a0 1/0", 0, "C 0-1, H 4-13"},
   {"1H (P) 4C without splinters", {SA, {}, "1H P"}, "4C", "0 d0 a0 1/0", 0, "TP 6-12, C 7-13"},
   {"1H (P) 4S, long spades", {SA, {}, "1H P"}, "4S", "0 d0 a0 2/0", 1, "S 8-13, TP 6-15, H 0-2"},
-  {"1C (1S) 3H weak", {SA, {}, "1C 1S"}, "3H", "228 d42 a0 2/0", 0, "TP 4-8, HCP 3-6, H 6-6, C 0-3"},
+  // The weak jump over RHO's call is read as the tree makes it: 2-7 HCP, to 9 total points at the
+  // three level (read as 4-8 and 3-6 before).
+  {"1C (1S) 3H weak", {SA, {}, "1C 1S"}, "3H", "228 d42 a0 2/0", 0, "TP 3-9, HCP 2-7, H 6-6, C 0-3"},
   {"1C (1S) 3H weak, seven cards", {SA, {}, "1C 1S"}, "3H", "228 d42 a0 2/0", 1, "H 7-7, hcp(H) 1-10"},
   {"1S (2H) 4H splinter in RHO's suit", {SA, {kSplinters}, "1S 2H"}, "4H", "50 d52 GF A a0 1/0", 0, "S 4-13, H 0-1"},
   {"1H (2C) 3S splinter over interference", {SA, {kSplinters}, "1H 2C"}, "3S", "50 d52 GF A a0 1/0", 0, "S 0-1"},
