@@ -132,8 +132,12 @@ CEngineCallInfo OverOtherOpening(const Ctx& c, TCall call, Desc d) {
     for (int x = CLUBS; x <= SPADES; ++x) d.Len(x, 2, 5);
     return r.Code(8).Add(d.HcpMin(19));
   }
-  d.LenMin(s, level >= 4 ? 6 : 5).TpMin(3 * level + 4);
   const int pt = 2 * level + (c.m_weVulnerable ? 6 : 4);
+  // Short of the tricks for a higher level the suit is bid at its cheapest: over a three-level
+  // opening a six-card suit from 9 HCP, a five-card suit from 13 total points.
+  if (call == c.Cheap(s) && IsBid(c.m_openingCall) && LevelOf(c.m_openingCall) == 3)
+    return r.Code(20).Add(d.LenMin(s, 5).TpMin(11).Pt(0, pt + 1));
+  d.LenMin(s, level >= 4 ? 6 : 5).TpMin(3 * level + 4);
   if (call <= k4D)
     d.Pt(pt, pt + 1);
   else

@@ -134,8 +134,11 @@ TEST(Balance, WhatTheBalancingCallShows) {
       {"4C over a weak 2D is never Leaping Michaels", WeakTwos({{LEAPING_MICHAELS, IS_ON}}), "2D P P", "4C", "code 21 desc 7 | tp16-37 pt14-17 C6-13 shows C"},
       {"the cheapest notrump over 2C", East(), "2C P P", "2NT", "code 8 | hcp19-37 C2-5 D2-5 H2-5 S2-5 shows NT"},
       {"3NT over 2C", East(), "2C P P", "3NT", "code 0 | hcp9-37 shows NT"},
-      {"a suit over 3D, not vulnerable", East(), "3D P P", "3S", "code 20 | tp13-37 hcp9-37 pt10-11 S5-13 shows S"},
-      {"a suit over 3D, vulnerable", East().Vul(true, false), "3D P P", "3S", "code 20 | tp13-37 hcp9-37 pt12-13 S5-13 shows S"},
+      // The cheapest bid over a three-level opening is made short of the tricks for a higher level
+      // (a six-card suit from 9 HCP): read up to those tricks, from 11 total points (it was read
+      // as exactly the level's tricks, from 13).
+      {"a suit over 3D, not vulnerable", East(), "3D P P", "3S", "code 20 | tp11-37 hcp9-37 pt0-11 S5-13 shows S"},
+      {"a suit over 3D, vulnerable", East().Vul(true, false), "3D P P", "3S", "code 20 | tp11-37 hcp9-37 pt0-13 S5-13 shows S"},
       {"a four-level suit over 3D asks six cards", East(), "3D P P", "4H", "code 20 | tp16-37 hcp9-37 pt12-26 H6-13 shows H"},
       {"five of a minor over 3D has no upper end", East(), "3D P P", "5C", "code 20 | tp19-37 hcp9-37 pt14-26 C6-13 shows C"},
       {"a suit over 4S", East(), "4S P P", "5H", "code 20 | pt14-15 H5-13 shows H"},

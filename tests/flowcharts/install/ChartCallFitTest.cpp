@@ -455,4 +455,27 @@ TEST(ChartCallFit, TheWeakJumpShiftIsReadAsTheTreeMakesIt) {
                            });
 }
 
+// The strong cue bid is made on nine playing tricks or on 22 total points; it was read from the
+// tricks alone, so the big balanced hands fell out of it.
+TEST(ChartCallFit, TheStrongCueBidHoldsTwentyTwoTotalPointsOnAnyTricks) {
+  Check("Overcall/CueBid", {
+                               {"24 HCP over 1D", STANDARD_AMERICAN, "P P 1D", "KQ54.AKQ3.A.KQ42", "2D"},
+                               {"22 HCP over 1S", TWO_OVER_ONE, "P P 1S", "Q762.AK98.A.AKQ7", "2S"},
+                               {"six spades, 20 HCP over 1D", ACOL, "1D", "AKQT52.KJ3.K6.AT", "2D"},
+                           });
+}
+
+// Over a three-level opening the reopening suit bid short of the tricks for a higher level is
+// made at its cheapest, a six-card suit from 9 HCP, a five-card suit from 13 total points; it
+// was read as the tricks of its level exactly.
+TEST(ChartCallFit, TheReopeningSuitOverAThreeLevelOpeningIsBidAtItsCheapest) {
+  Check("Balance/3X4", {
+                           {"3S, five-five", STANDARD_AMERICAN, "3C P P", "Q9632.63.AJT82.A", "3S"},
+                           {"3D, five diamonds", STANDARD_AMERICAN, "P 3C P P", "43.KJ94.AJ843.Q6", "3D"},
+                           {"3S over 3H", TWO_OVER_ONE, "3H P P", "KQJ85.63.AJ98.86", "3S"},
+                           {"4C, six clubs, 14 total points", ACOL, "3D P P", "Q73.A5.76.AQ9654", "4C"},
+                           {"4D, six diamonds over 3H", LA_MAJEURE, "3H P P", "QT8.7.AQ8765.KQJ", "4D"},
+                       });
+}
+
 }  // namespace
