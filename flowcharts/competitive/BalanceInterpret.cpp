@@ -82,7 +82,9 @@ CEngineCallInfo OverOneOfASuit(const Ctx& c, TCall call, Desc d) {
       d.LenMin(s, 4).HonMin(s, 2).SHcpMin(s, 3);
     else
       d.LenMin(s, 5);
-    return r.Code(20).Description(4).Add(d.TpMin(level == 1 ? 10 : 11));
+    // In the balancing seat the suit is bid from 8 total points at the one level and 10 at the
+    // two, a point less for each card past five and for a suit with two honours and 4 HCP.
+    return r.Code(20).Description(4).Add(d.TpMin(level == 1 ? 8 : 9));
   }
   if (call == o + 16) return r.Code(9).Description(6).GameForcing().Add(d.PtMin(16).TpMin(18));
   if (s == os) return r.Add(d);

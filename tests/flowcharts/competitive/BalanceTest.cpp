@@ -112,9 +112,11 @@ TEST(Balance, WhatTheBalancingCallShows) {
       {"1NT over one of a suit in La Majeure", East({{BIDDING_SYSTEM, LA_MAJEURE}}), "1H P P", "1NT", "code 8 desc 4 | tp10-15 hcp10-12 C2-5 D2-5 H2-5 Hstop1-3 S2-4 shows NT"},
       {"2NT over one of a suit", East(), "1H P P", "2NT", "code 8 desc 4 | hcp20-22 C2-5 D2-5 H2-5 Hstop2-3 S2-5 shows NT"},
       {"3NT over one of a suit", East(), "1H P P", "3NT", "code 0 | shows NT"},
-      {"a one-level overcall", East(), "1H P P", "1S", "code 20 desc 4 | tp10-37 S5-13 shows S"},
-      {"a four-card one-level overcall", East({{FOUR_CARD_OVERCALLS, IS_ON}}), "1H P P", "1S", "code 20 desc 4 | tp10-37 S4-13 Shcp3-10 Shon2-5 shows S"},
-      {"a two-level overcall", East(), "1H P P", "2C", "code 20 desc 4 | tp11-37 C5-13 shows C"},
+      // The balancing suit bid is read from the tree's floor: 8 total points at the one level, 9 at
+      // the two with a sixth card or a good suit (10 and 11 before).
+      {"a one-level overcall", East(), "1H P P", "1S", "code 20 desc 4 | tp8-37 S5-13 shows S"},
+      {"a four-card one-level overcall", East({{FOUR_CARD_OVERCALLS, IS_ON}}), "1H P P", "1S", "code 20 desc 4 | tp8-37 S4-13 Shcp3-10 Shon2-5 shows S"},
+      {"a two-level overcall", East(), "1H P P", "2C", "code 20 desc 4 | tp9-37 C5-13 shows C"},
       {"the cue bid", East(), "1H P P", "2H", "code 9 desc 6 GF | tp18-37 pt16-26"},
       {"three of the opener's suit", East(), "1H P P", "3H", "code 0 | any"},
       {"a jump overcall", East(), "1H P P", "2S", "code 21 desc 7 | tp15-37 pt12-15 S6-13 shows S"},

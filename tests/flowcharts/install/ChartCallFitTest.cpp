@@ -478,4 +478,15 @@ TEST(ChartCallFit, TheReopeningSuitOverAThreeLevelOpeningIsBidAtItsCheapest) {
                        });
 }
 
+// In the balancing seat a suit is bid from 8 total points at the one level and 10 at the two, a
+// point less with a sixth card or a good suit; it was read from 10 and 11.
+TEST(ChartCallFit, TheBalancingSuitBidIsReadFromTheTreesFloor) {
+  Check("Balance/SimpleOvercall", {
+                                      {"1S, six spades, 9 total points", STANDARD_AMERICAN, "1H P P", "QT8743.72.T985.A", "1S"},
+                                      {"2C, five clubs, 10 total points", STANDARD_AMERICAN, "P P 1S P P", "J74.A63.T6.A8752", "2C"},
+                                      {"2C, six clubs, 10 total points", ACOL, "P P P 1H P P", "73.A87.Q9.Q87432", "2C"},
+                                      {"2H, six hearts, 9 total points", SAYC, "1S P P", "9.AQJ763.832.932", "2H"},
+                                  });
+}
+
 }  // namespace
