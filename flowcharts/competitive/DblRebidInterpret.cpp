@@ -160,7 +160,8 @@ CEngineCallInfo DirectRaise(const Ctx& c, TCall call, int p) {
   } else if (rhoBid && game) {
     d.TpMin(19).HcpMin(17);
   } else if (rhoBid && call == Jump(c, p) && call < k4H) {
-    d.Tp(18, 20).Hcp(16, 18);
+    // A big hand short of game opposite partner's silence, by total points (its shape counted).
+    d.Tp(18, 22).Hcp(14, 19);
   } else if (!rhoBid && game) {
     if (PdTpMin(c) < 6)
       d.TpMin(19).HcpMin(17);
@@ -169,9 +170,9 @@ CEngineCallInfo DirectRaise(const Ctx& c, TCall call, int p) {
   } else if (!rhoBid && call == c.Cheap(p)) {
     d.TpMin(18).HcpMin(16);
   } else if (!rhoBid && call == Jump(c, p)) {
-    d.TpMin(22);
+    // The big hand above the single raise invites from 20 total points.
+    d.TpMin(20);
     r.Code(162);
-    if (call < k4H) r.GameForcing();
   } else if (level == 6) {
     d.TpMin(Less(31, PdTpMin(c)));
   } else if (level == 7) {

@@ -489,4 +489,18 @@ TEST(ChartCallFit, TheBalancingSuitBidIsReadFromTheTreesFloor) {
                                   });
 }
 
+// The doubler's jump raise of partner's major is read as the tree makes it: after RHO's pass an
+// invitation from 20 total points, after RHO's bid 18-22 total points; it was read as a game
+// force from 22, and as 18-20 with 16-18 HCP.
+TEST(ChartCallFit, TheDoublersJumpRaiseIsReadAsTheTreeMakesIt) {
+  Check("DblRebid/DorviBigHandMajorFit",
+        {
+            {"3S after RHO's pass, 20 total points", STANDARD_AMERICAN, "1C X P 1S P", "AKJ86.A95.KQ82.6", "3S"},
+            {"3S after RHO's pass, La Majeure", LA_MAJEURE, "1H X P 1S P", "A842.J2.AK9.AQ96", "3S"},
+            {"3S over 2H, 21 total points", STANDARD_AMERICAN, "P P 1C X P 1S 2H", "AKQJ98.QT9.KQJ.9", "3S"},
+            {"3S over 2H, 19 HCP", TWO_OVER_ONE, "P P 1H X P 1S 2H", "AK654.Q8.KQT.KQ3", "3S"},
+            {"3S over 2D, 19 HCP", PRECISION, "1D X P 1S 2D", "AKJT.K95.Q94.AQ3", "3S"},
+        });
+}
+
 }  // namespace
