@@ -188,6 +188,9 @@ CEngineCallInfo DirectNewSuit(const Ctx& c, TCall call, int s) {
   if (rhoBid && IsSuitBid(c.Pd()) && IsMajor(StrainOf(c.Pd()))) d.LenMax(StrainOf(c.Pd()), 3);
   if ((!rhoBid && IsBid(c.Pd())) || call == Jump(c, s))
     d.TpMin(18).HcpMin(16);
+  else if (c.Pd() == PASS && c.Rho() == PASS && call <= B(3, SPADES))
+    // Opposite partner's pass with the opponents silent the five-card suit competes from 11 HCP.
+    d.HcpMin(11);
   else if (c.Pd() == PASS && LevelOf(call) >= 3)
     d.TpMin(17).HcpMin(15);
   else if (c.Pd() == PASS)

@@ -102,7 +102,9 @@ TEST(DblRebidInterpretation, AfterPartnersOtherAnswers) {
       {"raise after RHO's bid", East(), "1D X P 1S 2D", "2S", "code 3 | tp0-17 hcp0-15 S4-13 shows S"},
       {"jump raise after RHO's bid", East(), "1D X P 1S 2D", "3S", "code 3 | tp18-22 hcp14-19 S4-13 shows S"},
       {"a new suit after partner's bid", East(), "1D X P 1S P", "2H", "code 2 | tp18-37 hcp16-37 H5-13 shows H"},
-      {"a new suit after partner's pass", East(), "1D X 1S P P", "2H", "code 2 | tp15-37 H5-13 shows H"},
+      // Opposite partner's pass with the opponents silent the tree bids the five-card suit from 11
+      // HCP (read from 15 total points, at the three level 15 HCP, before).
+      {"a new suit after partner's pass", East(), "1D X 1S P P", "2H", "code 2 | hcp11-37 H5-13 shows H"},
       {"a three-level suit after partner's pass", East(), "1D X 1S P P", "4C",
        "code 2 | tp17-37 hcp15-37 C5-13 shows C"},
   });

@@ -503,4 +503,14 @@ TEST(ChartCallFit, TheDoublersJumpRaiseIsReadAsTheTreeMakesIt) {
         });
 }
 
+// Opposite partner's pass, with the opponents silent, the doubler bids a five-card suit up to three
+// spades from 11 HCP; it was read from 15 HCP at the three level.
+TEST(ChartCallFit, TheDoublersSuitOppositePartnersPassIsReadFromElevenHcp) {
+  Check("DblRebid/DorviInterference2", {
+                                           {"3S over 3C, 14 HCP", TWO_OVER_ONE, "1H X 3C P P", "KQJ82.9.KQ52.QJ8", "3S"},
+                                           {"3D over 2S, 14 HCP", ACOL, "1NT X 2S P P", "2.AK53.KQJ632.J4", "3D"},
+                                           {"3H over 2S, 14 HCP", ACOL, "P 1C X 2S P P", "A863.QJT95.AQJ.7", "3H"},
+                                       });
+}
+
 }  // namespace
