@@ -1339,7 +1339,8 @@ bool NotrumpResponses(const Call& k, CMeaning& m, CEngineCallInfo& r, std::vecto
       } else {
         N(m).Hcp(11, 12);
       }
-      for (int t = CLUBS; t <= SPADES; ++t) N(m).Len(t, 2, t >= HEARTS && t > o ? 3 : 4);
+      // Five cards may be held in partner's minor.
+      for (int t = CLUBS; t <= SPADES; ++t) N(m).Len(t, 2, t >= HEARTS && t > o ? 3 : t == o && o <= DIAMONDS ? 5 : 4);
       if (o >= HEARTS) N(m).LenMax(o, 2);
       if (rhoOppSuit) N(m).StopMin(c.RhoStrain(), 2);
       Marks(r, 8);

@@ -513,4 +513,15 @@ TEST(ChartCallFit, TheDoublersSuitOppositePartnersPassIsReadFromElevenHcp) {
                                        });
 }
 
+// The natural 2NT response to a minor may hold five cards in partner's minor, as the tree bids it;
+// it was read with four at most.
+TEST(ChartCallFit, TheNaturalTwoNotrumpMayHoldFiveCardsInPartnersMinor) {
+  Check("RespSuit/2NT", {
+                            {"five diamonds, 13 HCP", STANDARD_AMERICAN, "P 1D P", "76.KQ4.KQT82.K86", "2NT"},
+                            {"five diamonds, Precision", PRECISION, "P 1D P", "AJ9.K3.AQ965.972", "2NT"},
+                            {"five diamonds, 15 HCP", PRECISION, "1D P", "A9.Q96.AJ743.A85", "2NT"},
+                            {"five diamonds over 1H", SAYC, "1D 1H", "K53.K2.KQT96.T96", "2NT"},
+                        });
+}
+
 }  // namespace

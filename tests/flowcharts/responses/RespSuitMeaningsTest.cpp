@@ -202,7 +202,8 @@ const MeaningCase kNotrump[] = {
   {"1C (P) 2NT in Acol", {ACOL, {}, "1C P"}, "2NT", "8 d0 a0 1/0", 0, "HCP 11-12"},
   {"1H (P) 2NT Jacoby", {SA, {kJacoby}, "1H P"}, "2NT", "3 d58 GF a0 1/0", 0, "H 4-13, TP 13-37, not NT, shown H"},
   {"1H (1S) 2NT with Jacoby: natural", {SA, {kJacoby}, "1H 1S"}, "2NT", "8 d0 a0 1/0", 0, "HCP 11-12, stop(S) 2-3, H 2-2"},
-  {"1D (P) 2NT", {SA, {}, "1D P"}, "2NT", "8 d0 GF a0 1/0", 0, "HCP 13-15, H 2-3, S 2-3, C 2-4, D 2-4"},
+  // The natural 2NT may hold five cards in partner's minor (read as four at most before).
+  {"1D (P) 2NT", {SA, {}, "1D P"}, "2NT", "8 d0 GF a0 1/0", 0, "HCP 13-15, H 2-3, S 2-3, C 2-4, D 2-5"},
   {"1D (P) 2NT invitational", {SA, {Is(ONE_MINOR_TWO_NOTRUMP, INVITATIONAL_JUMP_TO_2NT)}, "1D P"}, "2NT", "8 d0 a0 1/0", 0,
    "HCP 10-12, TP 6-13"},
   {"1H (P) 2NT in Forum D", {FORUM_D, {}, "1H P"}, "2NT", "8 d0 a0 1/0", 0, "HCP 11-12, C 2-5, H 2-2, S 2-3"},
