@@ -1433,8 +1433,18 @@ bool RaisesAndCueBids(const Call& k, CMeaning& m, CEngineCallInfo& r) {
           N(m).LenMin(o, 4).Tp(13, 14);
         else if (c.RhoPassed())
           N(m).LenMin(o, 5).Tp(6, 12);
-        else
+        else {
+          // Over their bid game is bid on five trumps and a weak hand, on four from 10 total
+          // points, on three from 12.
+          CMeaning five = m, three = m;
           N(m).LenMin(o, 4).TpMin(10);
+          N(five).LenMin(o, 5).TpMax(12).HcpMax(10);
+          N(three).LenMin(o, 3).TpMin(12);
+          Finish(r, m);
+          r.mOr(five);
+          r.mOr(three);
+          return true;
+        }
       }
     } else {
       if (j == 1)

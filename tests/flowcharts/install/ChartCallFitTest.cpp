@@ -524,4 +524,16 @@ TEST(ChartCallFit, TheNaturalTwoNotrumpMayHoldFiveCardsInPartnersMinor) {
                         });
 }
 
+// Over an overcall the raise to game of partner's major is made on five trumps and a weak hand, on
+// four from 10 total points and on three from 12; it was read as four trumps and 10 total points.
+TEST(ChartCallFit, TheGameRaiseOverAnOvercallIsReadByEachOfItsRoutes) {
+  Check("RespSuit/TripleRaise", {
+                                    {"three hearts, 12 HCP", STANDARD_AMERICAN, "P 1H 1S", "K82.KT8.KQJ72.97", "4H"},
+                                    {"three hearts, 12 HCP, 2/1", TWO_OVER_ONE, "1H 1S", "4.QJ6.KQ83.AT876", "4H"},
+                                    {"three hearts and a void", TWO_OVER_ONE, "1H 1S", ".Q64.A9752.AK543", "4H"},
+                                    {"three hearts, Precision", PRECISION, "P 1H 1S", "2.J62.Q876.AK972", "4H"},
+                                    {"five hearts, 8 total points", SAYC, "1H 1S", "J83.KJ975.T7.QT4", "4H"},
+                                });
+}
+
 }  // namespace
