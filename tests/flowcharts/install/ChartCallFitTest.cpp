@@ -536,4 +536,17 @@ TEST(ChartCallFit, TheGameRaiseOverAnOvercallIsReadByEachOfItsRoutes) {
                                 });
 }
 
+// The advancer's new suit is a good suit as the tree takes it, two honours or 3 HCP in it, and
+// at the three level it takes the two level's values; it was read with both two honours and 2 HCP,
+// and with a point more for each level.
+TEST(ChartCallFit, TheAdvancersNewSuitIsAGoodSuitAsTheTreeTakesIt) {
+  Check("RespOver/NewSuitAtTwoLevel", {
+                                          {"2S, king fifth", ACOL, "P P 1C 1D 2H", "K8532.Q92.QJ76.5", "2S"},
+                                          {"2H, king sixth", PRECISION, "P 1D 1S 2D", "64.K97632.J85.AT", "2H"},
+                                          {"2S, ace sixth", SAYC, "P 1D 1H 2D", "A98542.6.J3.KJ64", "2S"},
+                                          {"3D, 8 HCP", FORUM_D, "P 1C 1S 2H", ".A93.KJT964.T543", "3D"},
+                                          {"2S, king fifth over 2C", FORUM_D, "1C 1D 2C", "K7652.A92.93.K83", "2S"},
+                                      });
+}
+
 }  // namespace
