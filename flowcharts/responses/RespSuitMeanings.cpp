@@ -166,14 +166,22 @@ bool InterpretJumpResponse(const RespSuitContext& c, const TCall& call, CEngineC
         r.mSetMeaning(m);
         return true;
       case JumpKind::kStrong: {
+        // The tree jumps as well on a big hand with a fit for partner (four cards in a major, six in
+        // a minor; in La Majeure four in either) and on a five-card suit headed by two top honours.
+        const bool laMajeure = c.LaMajeure();
+        CMeaning fit = m, topHonours = m;
         N(m).Shown(s).TpMin(17).LenMax(o, majorOpening ? 3 : 4);
         CMeaning m2 = m;
         N(m).LenIs(s, 5).SuitHcpMin(s, 6).HonMin(s, 3);
         N(m2).LenMin(s, 6).SuitHcpMin(s, 4).HonMin(s, 2);
+        N(fit).Shown(s).TpMin(laMajeure ? 18 : 19).LenMin(s, 5).LenMin(o, majorOpening || laMajeure ? 4 : 6);
+        N(topHonours).Shown(s).TpMin(17).HcpMin(16).LenMax(o, majorOpening ? 3 : 4).LenIs(s, 5).SuitHcpMin(s, 7);
         Marks(r, 230, 43);
         r.m_GameForcing = true;
         r.mSetMeaning(m);
         r.mOr(m2);
+        r.mOr(fit);
+        r.mOr(topHonours);
         return true;
       }
       case JumpKind::kWeak: {

@@ -549,4 +549,16 @@ TEST(ChartCallFit, TheAdvancersNewSuitIsAGoodSuitAsTheTreeTakesIt) {
                                       });
 }
 
+// The strong jump shift is made as well on a big hand with a fit for partner and on a five-card
+// suit headed by the ace and king; it was read with at most four of partner's minor, three of his
+// major, and three honours in a five-card suit.
+TEST(ChartCallFit, TheStrongJumpShiftMayHoldAFitOrTwoTopHonours) {
+  Check("RespSuit/JumpShift", {
+                                  {"six clubs over 1C", STANDARD_AMERICAN, "P 1C P", "AQJ53.4.K.AQJ987", "2S"},
+                                  {"five spades over 1S", ACOL, "1S P", "KJT74.AKQT7.K73.", "3H"},
+                                  {"four hearts over 1H", LA_MAJEURE, "P 1H P", "AKJT9.AT82.KT4.3", "2S"},
+                                  {"ace-king fifth over 1C", LA_MAJEURE, "1C P", "KT43.AQ2.AK975.2", "2D"},
+                              });
+}
+
 }  // namespace

@@ -84,7 +84,12 @@ const MeaningCase kJumps[] = {
    "S 6-13, hcp(S) 6-10, TP 17-37, HCP 15-37, D 0-3, C 0-4, H 0-3"},
   {"1D (P) 2S Soloway, the balanced hand", {SA, {kSoloway}, "1D P"}, "2S", "229 d269 GF a0 3/0", 2,
    "S 5-5, HCP 18-19, D 1-3, C 2-4, H 2-4, stop(C) 2-3, hcp(S) 5-10"},
-  {"1D (P) 2S strong", {SA, {}, "1D P"}, "2S", "230 d43 GF a0 2/0", 0, "TP 17-37, D 0-4, S 5-5, hcp(S) 6-10"},
+  {"1D (P) 2S strong", {SA, {}, "1D P"}, "2S", "230 d43 GF a0 4/0", 0, "TP 17-37, D 0-4, S 5-5, hcp(S) 6-10"},
+  // The tree jumps as well with a fit for partner and on a five-card suit headed by two top honours.
+  {"1D (P) 2S strong, the fit", {SA, {}, "1D P"}, "2S", "230 d43 GF a0 4/0", 2, "TP 19-37, S 5-13, D 6-13"},
+  {"1H (P) 2S strong, the fit", {SA, {}, "1H P"}, "2S", "230 d43 GF a0 4/0", 2, "TP 19-37, S 5-13, H 4-13"},
+  {"1D (P) 2S strong, the top honours", {SA, {}, "1D P"}, "2S", "230 d43 GF a0 4/0", 3,
+   "TP 17-37, HCP 16-37, D 0-4, S 5-5, hcp(S) 7-10"},
   {"1D (P) 3C invitational", {SA, {kInv3}, "1D P"}, "3C", "231 d249 A a0 1/0", 0,
    "TP 11-13, HCP 9-11, C 6-13, D 0-3, H 0-3, S 0-3"},
   {"1H (P) 3S splinter", {SA, {kSplinters}, "1H P"}, "3S", "50 d52 GF A a0 1/0", 0,

@@ -148,7 +148,6 @@ const std::pair<const char*, const char*> kFitExceptions[] = {
     {"1S doubled, four trumps and 4 TP", "a raise on 4 TP; every raise is read with at least 6 TP"},
     {"1H doubled, three hearts", "a raise on 5 TP; the raise after a double is read as 6-10"},
     {"1D doubled, four diamonds", "as above, in a minor"},
-    {"1H, strong jump shift", "the jump shift with four trumps; the strong jump is read with at most three"},
     {"1C (1D) inverted, 11 HCP", "the second 1NT test takes 11 HCP after an overcall; 1NT is read as 6-10"},
     {"1C (1D), 11 HCP",
      "over an overcall in the other minor the last resort raises rather than cue-bid below 13 TP; the single "
