@@ -82,7 +82,9 @@ CEngineCallInfo OverOneOfASuit(const Ctx& c, TCall call, Desc d) {
       d.LenMin(s, 4).HonMin(s, 2).SHcpMin(s, 3);
     else
       d.LenMin(s, 5);
-    return r.Code(20).Description(4).Add(d.TpMin(level == 1 ? 10 : 11));
+    // In the balancing seat the suit is bid from 8 total points at the one level and 10 at the
+    // two, a point less for each card past five and for a suit with two honours and 4 HCP.
+    return r.Code(20).Description(4).Add(d.TpMin(level == 1 ? 8 : 9));
   }
   if (call == o + 16) return r.Code(9).Description(6).GameForcing().Add(d.PtMin(16).TpMin(18));
   if (s == os) return r.Add(d);
@@ -132,8 +134,12 @@ CEngineCallInfo OverOtherOpening(const Ctx& c, TCall call, Desc d) {
     for (int x = CLUBS; x <= SPADES; ++x) d.Len(x, 2, 5);
     return r.Code(8).Add(d.HcpMin(19));
   }
-  d.LenMin(s, level >= 4 ? 6 : 5).TpMin(3 * level + 4);
   const int pt = 2 * level + (c.m_weVulnerable ? 6 : 4);
+  // Short of the tricks for a higher level the suit is bid at its cheapest: over a three-level
+  // opening a six-card suit from 9 HCP, a five-card suit from 13 total points.
+  if (call == c.Cheap(s) && IsBid(c.m_openingCall) && LevelOf(c.m_openingCall) == 3)
+    return r.Code(20).Add(d.LenMin(s, 5).TpMin(11).Pt(0, pt + 1));
+  d.LenMin(s, level >= 4 ? 6 : 5).TpMin(3 * level + 4);
   if (call <= k4D)
     d.Pt(pt, pt + 1);
   else

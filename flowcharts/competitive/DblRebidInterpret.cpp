@@ -160,7 +160,8 @@ CEngineCallInfo DirectRaise(const Ctx& c, TCall call, int p) {
   } else if (rhoBid && game) {
     d.TpMin(19).HcpMin(17);
   } else if (rhoBid && call == Jump(c, p) && call < k4H) {
-    d.Tp(18, 20).Hcp(16, 18);
+    // A big hand short of game opposite partner's silence, by total points (its shape counted).
+    d.Tp(18, 22).Hcp(14, 19);
   } else if (!rhoBid && game) {
     if (PdTpMin(c) < 6)
       d.TpMin(19).HcpMin(17);
@@ -169,9 +170,9 @@ CEngineCallInfo DirectRaise(const Ctx& c, TCall call, int p) {
   } else if (!rhoBid && call == c.Cheap(p)) {
     d.TpMin(18).HcpMin(16);
   } else if (!rhoBid && call == Jump(c, p)) {
-    d.TpMin(22);
+    // The big hand above the single raise invites from 20 total points.
+    d.TpMin(20);
     r.Code(162);
-    if (call < k4H) r.GameForcing();
   } else if (level == 6) {
     d.TpMin(Less(31, PdTpMin(c)));
   } else if (level == 7) {
@@ -187,6 +188,9 @@ CEngineCallInfo DirectNewSuit(const Ctx& c, TCall call, int s) {
   if (rhoBid && IsSuitBid(c.Pd()) && IsMajor(StrainOf(c.Pd()))) d.LenMax(StrainOf(c.Pd()), 3);
   if ((!rhoBid && IsBid(c.Pd())) || call == Jump(c, s))
     d.TpMin(18).HcpMin(16);
+  else if (c.Pd() == PASS && c.Rho() == PASS && call <= B(3, SPADES))
+    // Opposite partner's pass with the opponents silent the five-card suit competes from 11 HCP.
+    d.HcpMin(11);
   else if (c.Pd() == PASS && LevelOf(call) >= 3)
     d.TpMin(17).HcpMin(15);
   else if (c.Pd() == PASS)
@@ -199,6 +203,10 @@ Answer AfterOtherAnswer(const Ctx& c, TCall call) {
   const int t = c.m_theirSuit;
   const TCall last = c.m_lastBid;
   Record r(call);
+  // The pass that ends the auction may hold a big hand below 20 total points with nothing to show
+  // opposite partner's silence; nobody reads it after.
+  if (call == PASS && c.Pd() == PASS && c.Rho() == PASS)
+    return last <= B(2, SPADES) ? r.Add(Desc().TpMax(19).HcpMax(19)) : r;
   if (call == PASS) return last <= B(2, SPADES) ? r.Add(Desc().TpMax(16).HcpMax(15)) : r;
   if (call == DOUBLE) {
     if (IsBid(last) && StrainOf(last) == t && last <= B(3, DIAMONDS)) {

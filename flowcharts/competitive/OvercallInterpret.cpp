@@ -331,7 +331,8 @@ CEngineCallInfo CueBid(const Ctx& c, TCall call) {
     }
     return r;
   }
-  return r.Code(9).GameForcing().Add(Desc().PtMin(18).TpMin(18));
+  // The strong cue bid takes nine playing tricks, or 22 total points on any trick count.
+  return r.Code(9).GameForcing().Add(Desc().PtMin(18).TpMin(18)).Add(Desc().TpMin(22));
 }
 
 CEngineCallInfo JumpOvercall(const Ctx& c, TCall call);

@@ -194,7 +194,9 @@ bool DoubleShape(const C& c) {
       if (Unbid(c, s) && c.Len(s) < 3) return false;
     return true;
   }
-  if (c.Tp() >= 19) return true;
+  // A strong hand doubles first with the strong double's high cards: a long suit's total points
+  // alone do not make one.
+  if (c.Tp() >= 19 && c.Hcp() >= 16) return true;
   if (c.Tp() < 12 || c.ML() >= 5 || c.LL() >= 6) return false;
   const int o = O(c);
   for (int s = CLUBS; s <= SPADES; ++s) {

@@ -4,6 +4,8 @@
 // rest is the constructive chart's, and the overcaller's answers to a three-level new suit are
 // those of the chart for bidding after a forcing call.
 
+#include <algorithm>
+
 #include "flowcharts/competitive/CompetitiveMeanings.h"
 #include "flowcharts/competitive/RespOverContext.h"
 
@@ -230,13 +232,22 @@ CEngineCallInfo NewSuitAdvance(const Ctx& c, TCall call) {
   if (call != cheap) return r.Add(Desc());
   const int l = LevelOf(call) - 1;
   Desc d;
-  d.HonMin(s, 2).SHcpMin(s, 2).Show(s);
+  d.Show(s);
   IfMajorAtMost(d, x, 2);
+  // A good suit: two honours, or 3 HCP in it.
+  const auto good = [&](Record& rec, const Desc& base) -> Record& {
+    rec.Add(Desc(base).HonMin(s, 2));
+    return rec.Add(Desc(base).SHcpMin(s, 3));
+  };
   const bool forcing = ours.mNewSuitResponseToOvercallIsNewSuitForcing();
   if (forcing && c.m_call1 == PASS && c.m_call4 != PASS)
-    return r.Code(kForcingNewSuit).Description(57).Forcing().Add(d.TpMin(11 + l).HcpMin(8 + l).LenMin(s, 5));
-  if (forcing || ours.mNewSuitResponseToOvercallIsNewSuitNonForcingConstructive())
-    return r.Code(2).Add(d.TpMin(9 + l).HcpMin(7 + l).LenMin(s, c.m_call1 == B(1, NOTRUMP) ? 6 : 5));
+    return good(r.Code(kForcingNewSuit).Description(57).Forcing(), Desc(d).TpMin(11 + l).HcpMin(8 + l).LenMin(s, 5));
+  // The constructive new suit needs the same values at the two level and above.
+  if (forcing || ours.mNewSuitResponseToOvercallIsNewSuitNonForcingConstructive()) {
+    const int step = std::min(l, 1);
+    return good(r.Code(2), Desc(d).TpMin(9 + step).HcpMin(7 + step).LenMin(s, c.m_call1 == B(1, NOTRUMP) ? 6 : 5));
+  }
+  d.HonMin(s, 2).SHcpMin(s, 2);
   r.Code(2).Description(243);
   d.Tp(6, 12).HcpMin(5);
   Desc six = d;

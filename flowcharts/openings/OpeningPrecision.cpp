@@ -211,6 +211,10 @@ CEngineCallInfo InterpretPrecisionOpening(OpeningContext& c, const TCall& call) 
   rec.m_EngineCode = 1;
   const int level = BID_LEVEL(call), s = BID_STRAIN(call);
   const int ntMin = cv.mOneNTMinHCP(), ntMax = cv.mOneNTMaxHCP();
+  // The one-level test opens an unbalanced hand from 10 HCP (9 in third seat) with a six-card
+  // suit or two five-card suits, and any hand from 14 total points: the suit openings below 16
+  // HCP are read from there.
+  const int hcpFloor = c.ThirdSeat() ? 9 : 10;
   if (call == BID(1, CLUBS)) {
     rec.m_Forcing = true;
     rec.m_Description = 140;
@@ -221,12 +225,14 @@ CEngineCallInfo InterpretPrecisionOpening(OpeningContext& c, const TCall& call) 
     rec.m_Announcement = 3;
     Shown(m, DIAMONDS);
     LengthAtLeast(m, DIAMONDS, 2);
-    Between(m.m_HCP, 11, ntMin == 11 ? 16 : ntMin == 12 ? 17 : 15);
-    Between(m.m_TP, ntMin < 13 ? 13 : 11, ntMin == 12 ? 18 : 17);
+    Between(m.m_HCP, hcpFloor, ntMin == 11 ? 16 : ntMin == 12 ? 17 : 15);
+    // Below 16 HCP an unbalanced hand opens 1D whatever its shape points.
+    Between(m.m_TP, ntMin < 13 ? 12 : 11, 20);
   } else if (level == 1 && s != NOTRUMP) {
     m = SuitAtLeast(s, 5);
-    Between(m.m_HCP, 11, 15);
-    AtLeast(m.m_TP, 13);
+    // A balanced 11 HCP with the five-card major opens it too.
+    Between(m.m_HCP, hcpFloor, 15);
+    AtLeast(m.m_TP, 12);
   } else if (call == BID(1, NOTRUMP)) {
     rec.m_Announcement = 1;
     m = OneNotrumpDescription(cv, 5);
@@ -235,8 +241,8 @@ CEngineCallInfo InterpretPrecisionOpening(OpeningContext& c, const TCall& call) 
     rec.m_Description = 141;
     rec.m_Alert = true;
     CMeaning base = SuitAtLeast(CLUBS, 6);
-    Between(base.m_HCP, 11, 15);
-    AtLeast(base.m_TP, 13);
+    Between(base.m_HCP, hcpFloor, 15);
+    AtLeast(base.m_TP, 12);
     CMeaning withHearts = base, withSpades = base;
     for (CMeaning* alt : {&withHearts, &withSpades}) LengthAtLeast(*alt, CLUBS, 5);
     LengthAtLeast(withHearts, HEARTS, 4);
@@ -252,7 +258,7 @@ CEngineCallInfo InterpretPrecisionOpening(OpeningContext& c, const TCall& call) 
     Length(m, HEARTS, 3, 4);
     Length(m, SPADES, 3, 4);
     Length(m, CLUBS, 4, 5);
-    Between(m.m_HCP, 11, 15);
+    Between(m.m_HCP, hcpFloor, 15);
   } else if (call == BID(2, HEARTS) || call == BID(2, SPADES)) {
     rec.m_Description = 42;
     m = SuitAtLeast(s, 6);

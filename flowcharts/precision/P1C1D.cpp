@@ -236,13 +236,13 @@ CEngineCallInfo AfterPartnersPass(P1C1DContext& c, const TCall& call, int s) {
   CallInfoBuilder rec(call);
   const int level = BID_LEVEL(call);
   if ((IsBid(c.m_call3) && s == c.Lho()) || (IsBid(c.m_call1) && s == c.Rho()))
-    return rec.Forcing().Meaning(Describe().Tp(22, 37).Hcp(22, 37));
+    return rec.Forcing().Meaning(Describe().Tp(22, 37).Hcp(16, 37));
   if (call == B(1, NOTRUMP)) return rec.Code(kNotrumpCode).Meaning(Notrump(false, TableB(c.Ours().mOneNTMinHCP())));
   if (call == B(2, NOTRUMP)) return rec.Meaning(Notrump(false, sRange(20, 22)));
   if (s == NOTRUMP) return rec.Meaning(Notrump(false, sRange(0, 37)).Tp(0, 38));
   // A jump: above the cheapest bid in the suit, which lay at the level below.
   const bool jump = c.Cheap(s) != 0 && call > c.Cheap(s) && c.Cheap(s) <= (level >= 3 ? B(2, NOTRUMP) : B(1, NOTRUMP));
-  if (jump) return rec.Forcing().Meaning(Describe().MinLength(s, 5).Tp(22, 37).Hcp(22, 37).Shows(s));
+  if (jump) return rec.Forcing().Meaning(Describe().MinLength(s, 5).Tp(22, 37).Hcp(16, 37).Shows(s));
   return rec.Meaning(Describe().MinLength(s, level >= 3 ? 6 : 5).Tp(0, 22).Hcp(0, 22).Shows(s));
 }
 
@@ -250,10 +250,15 @@ CEngineCallInfo AfterPartnersDouble(P1C1DContext& c, const TCall& call, int s) {
   CallInfoBuilder rec(call);
   if ((IsBid(c.m_call3) && s == c.Lho()) || (IsBid(c.m_call1) && s == c.Rho()))
     return rec.Forcing().Meaning(Describe());
-  if (call == c.Cheap(NOTRUMP)) return rec.Code(kNotrumpCode).Meaning(Range(TableA(c.Ours().mOneNTMinHCP())));
+  // The cheapest notrump is bid up to 20 HCP, balanced, with both their suits stopped.
+  if (call == c.Cheap(NOTRUMP))
+    return rec.Code(kNotrumpCode).Meaning(Range(sRange(TableA(c.Ours().mOneNTMinHCP()).min, 20)));
   if (s == NOTRUMP) return rec.Code(kNotrumpCode).Meaning(Range(RuleC(c.Ours())));
+  // Below 22 total points the long suit is bid at its cheapest level; 22 or more jump in it.
+  if (call == c.Cheap(s) && c.Cheap(s) <= B(2, NOTRUMP))
+    return rec.Meaning(Describe().MinLength(s, 5).Tp(0, 21).Shows(s));
   if (c.Cheap(s) != 0 && c.Cheap(s) <= B(2, NOTRUMP))
-    return rec.Forcing().Meaning(Describe().MinLength(s, 5).Tp(22, 37).Hcp(22, 37).Shows(s));
+    return rec.Forcing().Meaning(Describe().MinLength(s, 5).Tp(22, 37).Hcp(16, 37).Shows(s));
   return rec.Forcing().Meaning(Describe().MinLength(s, 5).Shows(s));
 }
 
@@ -291,11 +296,12 @@ CEngineCallInfo AfterOneDiamond(P1C1DContext& c, const TCall& call, int s) {
 CEngineCallInfo Interpret(P1C1DContext& c, const TCall& call) {
   if (call == PASS) return CallInfo(call);
   if (call == DOUBLE) return Double(c, call);
-  if (call == REDOUBLE && c.m_call2 == PASS) return CallInfo(call).Meaning(Describe().Tp(22, 37).Hcp(22, 37));
+  // The strong calls after interference are made from 22 total points.
+  if (call == REDOUBLE && c.m_call2 == PASS) return CallInfo(call).Meaning(Describe().Tp(22, 37).Hcp(16, 37));
   const int s = StrainOf(call);
   if (c.m_call2 == PASS) return AfterPartnersPass(c, call, s);
   if (c.m_call2 != B(1, DIAMONDS)) {
-    if (call == REDOUBLE) return CallInfo(call).Meaning(Describe().Tp(22, 37).Hcp(22, 37));
+    if (call == REDOUBLE) return CallInfo(call).Meaning(Describe().Tp(22, 37).Hcp(16, 37));
     return AfterPartnersDouble(c, call, s);
   }
   return AfterOneDiamond(c, call, s);

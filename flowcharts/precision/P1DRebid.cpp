@@ -335,10 +335,11 @@ CEngineCallInfo Interpret(PrecisionContext& c, const TCall& call) {
   if (call == PASS) return rec;
   const int ntMin = c.Ours().mOneNTMinHCP();
   MeaningBuilder m;
-  m.Tp(0, ntMin == 12 ? 18 : 17);
+  // The 1D opening's total points: below 16 HCP its shape points are not counted against it.
+  m.Tp(0, 20);
   const bool newSuit = IsBid(call) && call != c.Cheap(NOTRUMP) && call != c.m_call2 + 32 &&
                        (!IsBid(c.m_call2) || call != c.Cheap(c.P()));
-  if (newSuit) m.Hcp(0, 15).Tp(13, 17);
+  if (newSuit) m.Hcp(0, 15).Tp(ntMin < 13 ? 12 : 11, 20);
   if (c.m_call2 == PASS) return NarrowedBy(c, "Solo", call, m);
   if (c.m_call2 == DOUBLE || (c.m_call2 > B(1, SPADES) && c.m_call1 != PASS)) return NarrowedBy(c, "OpenRbd", call, m);
   for (int s = HEARTS; s <= SPADES; ++s) {

@@ -76,10 +76,11 @@ CEngineCallInfo Interpret(PrecisionContext& c, const TCall& call) {
   CallInfoBuilder rec(call);
   rec.Alert();
   const bool rhoDoubled = c.m_call1 == DOUBLE;
-  if (call == PASS) return rec.Meaning(Describe().Hcp(0, 4).Tp(0, 4));
-  if (rhoDoubled && call == B(1, DIAMONDS)) return rec.Meaning(Describe().Hcp(4, 8).Tp(5, 9).MaxLength(CLUBS, 2));
-  if (rhoDoubled && call == REDOUBLE) return rec.Meaning(Describe().Hcp(4, 8).Tp(5, 9).MinLength(CLUBS, 3));
-  if (!rhoDoubled && call == DOUBLE) return rec.Meaning(Describe().Hcp(4, 8).Tp(5, 9));
+  // The steps go by HCP alone: shape adds total points to each.
+  if (call == PASS) return rec.Meaning(Describe().Hcp(0, 4).Tp(0, 7));
+  if (rhoDoubled && call == B(1, DIAMONDS)) return rec.Meaning(Describe().Hcp(4, 8).Tp(5, 11).MaxLength(CLUBS, 2));
+  if (rhoDoubled && call == REDOUBLE) return rec.Meaning(Describe().Hcp(4, 8).Tp(5, 11).MinLength(CLUBS, 3));
+  if (!rhoDoubled && call == DOUBLE) return rec.Meaning(Describe().Hcp(4, 8).Tp(5, 11));
   if (!IsBid(call)) return rec;
   const int s = BID_STRAIN(call);
   if (s == NOTRUMP || s == c.Rho()) {

@@ -113,7 +113,8 @@ CEngineCallInfo Interpret(PrecisionContext& c, const TCall& call) {
     // The 4-4-4-1 hands of 8 HCP or more respond 1D too when neither 4-4-4-1 treatment is played;
     // responder shows them with a jump at the next turn.
     CallInfoBuilder rec(call);
-    rec.Forcing().Description(145).Alert().Meaning(Describe().Tp(0, 7).Hcp(0, 7));
+    // The negative is told by HCP alone: a shapely 7 counts more total points.
+    rec.Forcing().Description(145).Alert().Meaning(Describe().Tp(0, 12).Hcp(0, 7));
     if (!unusual && !impossible) AddFourFourFourOne(rec);
     return rec;
   }
@@ -131,9 +132,10 @@ CEngineCallInfo Interpret(PrecisionContext& c, const TCall& call) {
   if (call == B(1, NOTRUMP)) {
     const int top = impossible ? 13 : 10;
     MeaningBuilder m;
+    // The range is told by HCP: a doubleton or a five-card suit adds a total point.
     m.Shows(NOTRUMP)
         .Hcp(8, top)
-        .Tp(8, top)
+        .Tp(8, top + 1)
         .Length(CLUBS, 2, 5)
         .Length(DIAMONDS, 2, 5)
         .Length(HEARTS, 2, 4)
@@ -151,7 +153,7 @@ CEngineCallInfo Interpret(PrecisionContext& c, const TCall& call) {
           .Alert()
           .Meaning(Describe().Hcp(8, 37).Tp(10, 37));
     MeaningBuilder m;
-    m.Shows(NOTRUMP).Hcp(11, 13).Tp(11, 13);
+    m.Shows(NOTRUMP).Hcp(11, 13).Tp(11, 14);
     for (int t = CLUBS; t <= SPADES; ++t) m.Length(t, 2, 4);
     return CallInfo(call).GameForcing().Forcing().Alert().Meaning(m);
   }

@@ -503,8 +503,9 @@ CEngineCallInfo Body::OneNTResponses() const {
       ExactLen(m, suit, 5);
       Min(m.m_TP, cv.mJacobyTransfersIsOn() ? 32 - pH : 25 - pH);
     } else if (majeure) {
+      // Without transfers the five-card major forces to game at the three level from game values.
       MinLen(m, suit, 5);
-      Min(m.m_TP, 32 - pH);
+      Min(m.m_TP, cv.mJacobyTransfersIsOn() ? 32 - pH : 25 - pH);
     } else {
       MinLen(m, suit, 5);
       Min(m.m_TP, 23 - pH);

@@ -166,14 +166,22 @@ bool InterpretJumpResponse(const RespSuitContext& c, const TCall& call, CEngineC
         r.mSetMeaning(m);
         return true;
       case JumpKind::kStrong: {
+        // The tree jumps as well on a big hand with a fit for partner (four cards in a major, six in
+        // a minor; in La Majeure four in either) and on a five-card suit headed by two top honours.
+        const bool laMajeure = c.LaMajeure();
+        CMeaning fit = m, topHonours = m;
         N(m).Shown(s).TpMin(17).LenMax(o, majorOpening ? 3 : 4);
         CMeaning m2 = m;
         N(m).LenIs(s, 5).SuitHcpMin(s, 6).HonMin(s, 3);
         N(m2).LenMin(s, 6).SuitHcpMin(s, 4).HonMin(s, 2);
+        N(fit).Shown(s).TpMin(laMajeure ? 18 : 19).LenMin(s, 5).LenMin(o, majorOpening || laMajeure ? 4 : 6);
+        N(topHonours).Shown(s).TpMin(17).HcpMin(16).LenMax(o, majorOpening ? 3 : 4).LenIs(s, 5).SuitHcpMin(s, 7);
         Marks(r, 230, 43);
         r.m_GameForcing = true;
         r.mSetMeaning(m);
         r.mOr(m2);
+        r.mOr(fit);
+        r.mOr(topHonours);
         return true;
       }
       case JumpKind::kWeak: {
@@ -184,7 +192,8 @@ bool InterpretJumpResponse(const RespSuitContext& c, const TCall& call, CEngineC
           r.mSetMeaning(m);
           return true;
         }
-        N(m).Shown(s).Tp(3, 8).Hcp(2, 7).SuitHcpMin(s, 2).LenMax(o, maxO);
+        // The three-level weak jump is made up to 9 total points.
+        N(m).Shown(s).Tp(3, 9).Hcp(2, 7).SuitHcpMin(s, 2).LenMax(o, maxO);
         CMeaning m2 = m;
         N(m).LenIs(s, 6).HonMin(s, 2).SuitHcpMin(s, 4);
         N(m2).LenMin(s, 7);
@@ -215,9 +224,12 @@ bool InterpretJumpResponse(const RespSuitContext& c, const TCall& call, CEngineC
   const bool singleJump = call <= k3S && call < c.m_lowestLegalBid + 32;
   const bool splinter3S = call == k3S && c.Cheapest(SPADES) == BID(2, SPADES) && open == BID(1, HEARTS) && splinters;
   if (singleJump && !splinter3S) {
-    N(m).Shown(s).Tp(4, 8).Hcp(3, 6).LenMax(o, maxO);
+    // Over RHO's call the weak jump is made from 2 to 7 HCP on a six-card suit with two honours
+    // (the jack and ten at least), to 9 total points at the three level and whatever the shape
+    // points at the two.
+    N(m).Shown(s).Tp(3, BID_LEVEL(call) == 2 ? 11 : 9).Hcp(2, 7).LenMax(o, maxO);
     CMeaning m2 = m;
-    N(m).LenIs(s, 6).HonMin(s, 2).SuitHcpMin(s, 3);
+    N(m).LenIs(s, 6).HonMin(s, 2).SuitHcpMin(s, 1);
     N(m2).LenIs(s, 7).SuitHcpMin(s, 1);
     Marks(r, 228, 42);
     r.mSetMeaning(m);
@@ -1335,7 +1347,8 @@ bool NotrumpResponses(const Call& k, CMeaning& m, CEngineCallInfo& r, std::vecto
       } else {
         N(m).Hcp(11, 12);
       }
-      for (int t = CLUBS; t <= SPADES; ++t) N(m).Len(t, 2, t >= HEARTS && t > o ? 3 : 4);
+      // Five cards may be held in partner's minor.
+      for (int t = CLUBS; t <= SPADES; ++t) N(m).Len(t, 2, t >= HEARTS && t > o ? 3 : t == o && o <= DIAMONDS ? 5 : 4);
       if (o >= HEARTS) N(m).LenMax(o, 2);
       if (rhoOppSuit) N(m).StopMin(c.RhoStrain(), 2);
       Marks(r, 8);
@@ -1428,8 +1441,18 @@ bool RaisesAndCueBids(const Call& k, CMeaning& m, CEngineCallInfo& r) {
           N(m).LenMin(o, 4).Tp(13, 14);
         else if (c.RhoPassed())
           N(m).LenMin(o, 5).Tp(6, 12);
-        else
+        else {
+          // Over their bid game is bid on five trumps and a weak hand, on four from 10 total
+          // points, on three from 12.
+          CMeaning five = m, three = m;
           N(m).LenMin(o, 4).TpMin(10);
+          N(five).LenMin(o, 5).TpMax(12).HcpMax(10);
+          N(three).LenMin(o, 3).TpMin(12);
+          Finish(r, m);
+          r.mOr(five);
+          r.mOr(three);
+          return true;
+        }
       }
     } else {
       if (j == 1)

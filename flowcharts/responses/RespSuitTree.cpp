@@ -273,6 +273,9 @@ TCall MajorRaiseOrPass(C& c) {
   const bool uncontested = c.m_call1 < k1NT && c.m_call1 != DOUBLE;
   if (c.Bergen() && majorOpening1 && uncontested) return lo >= 4 ? c.m_openingCall + 32 : PASS;
   if (c.MajorOpening()) {
+    // Below 5 total points the raise competes: over RHO's pass it would tell partner of values the
+    // hand has not got, and partner's game tries start from there.
+    if (c.m_call1 == PASS) return PASS;
     if (lo >= 3 && c.Tp() + lo >= 7 && c.m_call1 != k1NT && (raise < k2NT || (raise < k3NT && lo >= 4)) && c.SL() <= 2)
       return raise;
     if (lo >= 4 && c.Tp() == 4 && raise < k2NT && c.m_call1 == k1NT) return raise;

@@ -183,6 +183,13 @@ CEngineCallInfo Interpret(SlamContext& c, const TCall& call) {
   }
   if (call == k4C || (call == k5C && c.m_code4 == 16)) return Record(call, 16, 16, any);
   if (call >= k6C && BID_STRAIN(call) != NOTRUMP && c.m_unbidSuits[BID_STRAIN(call)]) return NewSuitSlam(c, call);
+  // The slam in the agreed suit, or in partner's suit, is a contract in that suit: it shows the
+  // trumps, and so denies no fit with partner.
+  if (call >= k6C && BID_STRAIN(call) != NOTRUMP && (BID_STRAIN(call) == k || c.PartnerMin(BID_STRAIN(call)) >= 3)) {
+    CMeaning m;
+    m.m_Shown[BID_STRAIN(call)] = true;
+    return Record(call, 0, 0, m);
+  }
   return Record(call, 0, 0, any, true);
 }
 

@@ -112,9 +112,11 @@ TEST(Balance, WhatTheBalancingCallShows) {
       {"1NT over one of a suit in La Majeure", East({{BIDDING_SYSTEM, LA_MAJEURE}}), "1H P P", "1NT", "code 8 desc 4 | tp10-15 hcp10-12 C2-5 D2-5 H2-5 Hstop1-3 S2-4 shows NT"},
       {"2NT over one of a suit", East(), "1H P P", "2NT", "code 8 desc 4 | hcp20-22 C2-5 D2-5 H2-5 Hstop2-3 S2-5 shows NT"},
       {"3NT over one of a suit", East(), "1H P P", "3NT", "code 0 | shows NT"},
-      {"a one-level overcall", East(), "1H P P", "1S", "code 20 desc 4 | tp10-37 S5-13 shows S"},
-      {"a four-card one-level overcall", East({{FOUR_CARD_OVERCALLS, IS_ON}}), "1H P P", "1S", "code 20 desc 4 | tp10-37 S4-13 Shcp3-10 Shon2-5 shows S"},
-      {"a two-level overcall", East(), "1H P P", "2C", "code 20 desc 4 | tp11-37 C5-13 shows C"},
+      // The balancing suit bid is read from the tree's floor: 8 total points at the one level, 9 at
+      // the two with a sixth card or a good suit (10 and 11 before).
+      {"a one-level overcall", East(), "1H P P", "1S", "code 20 desc 4 | tp8-37 S5-13 shows S"},
+      {"a four-card one-level overcall", East({{FOUR_CARD_OVERCALLS, IS_ON}}), "1H P P", "1S", "code 20 desc 4 | tp8-37 S4-13 Shcp3-10 Shon2-5 shows S"},
+      {"a two-level overcall", East(), "1H P P", "2C", "code 20 desc 4 | tp9-37 C5-13 shows C"},
       {"the cue bid", East(), "1H P P", "2H", "code 9 desc 6 GF | tp18-37 pt16-26"},
       {"three of the opener's suit", East(), "1H P P", "3H", "code 0 | any"},
       {"a jump overcall", East(), "1H P P", "2S", "code 21 desc 7 | tp15-37 pt12-15 S6-13 shows S"},
@@ -134,8 +136,11 @@ TEST(Balance, WhatTheBalancingCallShows) {
       {"4C over a weak 2D is never Leaping Michaels", WeakTwos({{LEAPING_MICHAELS, IS_ON}}), "2D P P", "4C", "code 21 desc 7 | tp16-37 pt14-17 C6-13 shows C"},
       {"the cheapest notrump over 2C", East(), "2C P P", "2NT", "code 8 | hcp19-37 C2-5 D2-5 H2-5 S2-5 shows NT"},
       {"3NT over 2C", East(), "2C P P", "3NT", "code 0 | hcp9-37 shows NT"},
-      {"a suit over 3D, not vulnerable", East(), "3D P P", "3S", "code 20 | tp13-37 hcp9-37 pt10-11 S5-13 shows S"},
-      {"a suit over 3D, vulnerable", East().Vul(true, false), "3D P P", "3S", "code 20 | tp13-37 hcp9-37 pt12-13 S5-13 shows S"},
+      // The cheapest bid over a three-level opening is made short of the tricks for a higher level
+      // (a six-card suit from 9 HCP): read up to those tricks, from 11 total points (it was read
+      // as exactly the level's tricks, from 13).
+      {"a suit over 3D, not vulnerable", East(), "3D P P", "3S", "code 20 | tp11-37 hcp9-37 pt0-11 S5-13 shows S"},
+      {"a suit over 3D, vulnerable", East().Vul(true, false), "3D P P", "3S", "code 20 | tp11-37 hcp9-37 pt0-13 S5-13 shows S"},
       {"a four-level suit over 3D asks six cards", East(), "3D P P", "4H", "code 20 | tp16-37 hcp9-37 pt12-26 H6-13 shows H"},
       {"five of a minor over 3D has no upper end", East(), "3D P P", "5C", "code 20 | tp19-37 hcp9-37 pt14-26 C6-13 shows C"},
       {"a suit over 4S", East(), "4S P P", "5H", "code 20 | pt14-15 H5-13 shows H"},

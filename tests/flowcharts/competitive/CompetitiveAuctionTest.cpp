@@ -84,10 +84,12 @@ TEST(CompetitiveAuction, SouthActsOverEastsOneDiamond) {
        "1D X P 2H P 4H P P P",
        "Opening Overcall RespSuit DblResp OpenRbd DblRebid Constr1 Constr1 Solo",
        "4H N"},
+      // The jump raise invites: partner accepts it by the constructive chart (forced to game
+      // before).
       {"a big hand raises partner's 1H with a jump",
        {"874.9542.732.KQ3", kEast, "AKQ3.AKJ8.5.J942", kWest},
        "1D X P 1H P 3H P 4H P P P",
-       "Opening Overcall RespSuit DblResp OpenRbd DblRebid Constr1 Forced Solo Constr1 Constr1",
+       "Opening Overcall RespSuit DblResp OpenRbd DblRebid Constr1 Constr1 Solo Constr1 Constr1",
        "4H N"},
       {"partner's cue bid: the doubler shows his hearts",
        {"K8.A954.732.AQJ3", "Q92.Q63.AKJ98.T8", "AJ73.KJ82.5.K942", "T654.T7.QT64.765"},

@@ -94,12 +94,17 @@ TEST(DblRebidInterpretation, AfterPartnersOtherAnswers) {
       {"the notrump jump", East(), "1D X P 1S P", "2NT", "code 8 | hcp21-22 C2-5 D2-5 Dstop2-3 H2-4 S2-4 shows NT"},
       {"3NT", East(), "1D X P 1S P", "3NT", "code 8 | hcp23-37 C2-5 D2-5 Dstop2-3 H2-4 S2-4 shows NT"},
       {"raise after RHO's pass", East(), "1D X P 1S P", "2S", "code 3 | tp18-37 hcp16-37 S4-13 shows S"},
-      {"jump raise after RHO's pass", East(), "1D X P 1S P", "3S", "code 162 GF | tp22-37 S4-13 shows S"},
+      // The big hand's jump raise is read as the tree makes it: an invitation from 20 total points
+      // after RHO's pass (a game force from 22 before), 18-22 total points with 14-19 HCP after
+      // RHO's bid (18-20 and 16-18 before).
+      {"jump raise after RHO's pass", East(), "1D X P 1S P", "3S", "code 162 | tp20-37 S4-13 shows S"},
       {"game raise after RHO's pass", East(), "1D X P 1S P", "4S", "code 3 | tp19-37 hcp17-37 S4-13 shows S"},
       {"raise after RHO's bid", East(), "1D X P 1S 2D", "2S", "code 3 | tp0-17 hcp0-15 S4-13 shows S"},
-      {"jump raise after RHO's bid", East(), "1D X P 1S 2D", "3S", "code 3 | tp18-20 hcp16-18 S4-13 shows S"},
+      {"jump raise after RHO's bid", East(), "1D X P 1S 2D", "3S", "code 3 | tp18-22 hcp14-19 S4-13 shows S"},
       {"a new suit after partner's bid", East(), "1D X P 1S P", "2H", "code 2 | tp18-37 hcp16-37 H5-13 shows H"},
-      {"a new suit after partner's pass", East(), "1D X 1S P P", "2H", "code 2 | tp15-37 H5-13 shows H"},
+      // Opposite partner's pass with the opponents silent the tree bids the five-card suit from 11
+      // HCP (read from 15 total points, at the three level 15 HCP, before).
+      {"a new suit after partner's pass", East(), "1D X 1S P P", "2H", "code 2 | hcp11-37 H5-13 shows H"},
       {"a three-level suit after partner's pass", East(), "1D X 1S P P", "4C",
        "code 2 | tp17-37 hcp15-37 C5-13 shows C"},
   });

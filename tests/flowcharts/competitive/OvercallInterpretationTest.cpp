@@ -76,7 +76,9 @@ TEST(OvercallInterpretation, PassTheNotrumpOvercallTheDoubleAndSimpleOvercalls) 
 
 TEST(OvercallInterpretation, CueBidsAndTwoSuitedCalls) {
   Check({
-      {"strong cue bid", Plain(), "1H", "2H", "code 9 GF | tp18-37 pt18-26"},
+      // The strong cue bid on nine playing tricks, or on 22 total points (read from the tricks alone
+      // before).
+      {"strong cue bid", Plain(), "1H", "2H", "code 9 GF | tp18-37 pt18-26 | tp22-37"},
       {"Michaels beats La Majeure", Lm({kMichaels}), "1H", "2H",
        "code 75 desc 45 F | tp5-37 hcp3-10 D5-13 S5-13 shows D shows S | tp5-37 hcp3-10 C5-13 S5-13 shows C shows S | "
        "hcp16-37 D5-13 S5-13 shows D shows S | hcp16-37 C5-13 S5-13 shows C shows S"},

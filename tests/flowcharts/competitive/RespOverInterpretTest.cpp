@@ -143,14 +143,17 @@ TEST(RespOverInterpretation, TheAdvancersNewSuits) {
        "code 0 desc 53 | tp0-8 hcp3-7 D6-13 Dhcp3-10 Dhon2-5 S0-2 shows D"},
       {"3D fit", East({kFitJumps}), "1C 1S P", "3D", "code 0 desc 244 | tp8-11 D6-13 S3-3 shows D shows S"},
       {"2H fit over 1D", East({kFitJumps}), "1C 1D P", "2H", "code 0 desc 244 | tp8-11 D3-4 H5-5 shows D shows H"},
+      // The new suit is a good suit as the tree takes it: two honours, or 3 HCP in it (read as both
+      // two honours and 2 HCP before).
       {"2D forcing", East({kForcing}), "1C 1S P", "2D",
-       "code 189 desc 57 F | tp12-37 hcp9-37 D5-13 Dhcp2-10 Dhon2-5 S0-2 shows D"},
+       "code 189 desc 57 F | tp12-37 hcp9-37 D5-13 Dhon2-5 S0-2 shows D | tp12-37 hcp9-37 D5-13 Dhcp3-10 S0-2 shows "
+       "D"},
       {"2D forcing RHO X", East({kForcing}), "1C 1S X", "2D",
-       "code 2 | tp10-37 hcp8-37 D5-13 Dhcp2-10 Dhon2-5 S0-2 shows D"},
+       "code 2 | tp10-37 hcp8-37 D5-13 Dhon2-5 S0-2 shows D | tp10-37 hcp8-37 D5-13 Dhcp3-10 S0-2 shows D"},
       {"2D forcing passed", With({kForcing}), "P 1C 1S P", "2D",
-       "code 2 | tp10-37 hcp8-37 D5-13 Dhcp2-10 Dhon2-5 S0-2 shows D"},
+       "code 2 | tp10-37 hcp8-37 D5-13 Dhon2-5 S0-2 shows D | tp10-37 hcp8-37 D5-13 Dhcp3-10 S0-2 shows D"},
       {"2D constructive 1NT", East({kConstructive}), "1C 1H 1NT", "2D",
-       "code 2 | tp10-37 hcp8-37 D6-13 Dhcp2-10 Dhon2-5 H0-2 shows D"},
+       "code 2 | tp10-37 hcp8-37 D6-13 Dhon2-5 H0-2 shows D | tp10-37 hcp8-37 D6-13 Dhcp3-10 H0-2 shows D"},
       {"1H nonforcing", East({kNonForcing}), "1C 1D P", "1H",
        "code 2 desc 243 | tp6-12 hcp5-37 H5-5 Hhcp5-10 Hhon2-5 shows H | tp6-12 hcp5-37 H6-13 Hhcp3-10 Hhon2-5 shows "
        "H"},

@@ -324,4 +324,241 @@ TEST(ChartCallFit, TheSixCardMinorRebidIsReadAsTheTreeMakesIt) {
                                               });
 }
 
+// Precision's one-level test opens an unbalanced hand from 10 HCP (9 in third seat) with a
+// six-card suit or two fives, and a balanced 11 with a five-card major opens it: the suit
+// openings were read from 11 HCP and 13 total points, and 1D to 17 total points, though below 16
+// HCP it is opened whatever the shape points.
+TEST(ChartCallFit, PrecisionSuitOpeningsAreReadFromTheOneLevelTestsFloor) {
+  Check("POpen/precisionOpeningOneOfAMajor",
+        {
+            {"1S, six-five, 9 HCP in third seat", PRECISION, "P P", "KQ9872.6.8.KJ764", "1S"},
+            {"1H, five-five, 10 HCP", PRECISION, "", "T.KQ876.J7.A9743", "1H"},
+            {"1S, five-five, 10 HCP", PRECISION, "", "JT642.QJ.AQ842.3", "1S"},
+        });
+  Check("POpen/openingBalancedHand", {
+                                         {"1S, 11 HCP 5-3-3-2", PRECISION, "", "KQT84.T42.A75.Q5", "1S"},
+                                         {"1H, 11 HCP 5-3-3-2", PRECISION, "", "KQ3.K8642.K6.753", "1H"},
+                                     });
+  Check("POpen/tryPrecision2C", {
+                                    {"1D, 15 HCP five-five in the minors", PRECISION, "", "T8.J.AKQ94.KQ984", "1D"},
+                                    {"2C, six clubs, 10 HCP", PRECISION, "", "KJ5.82.T4.AQ6532", "2C"},
+                                    {"1D, six diamonds, 10 HCP", PRECISION, "", "2.K5.AJT952.QT87", "1D"},
+                                });
+}
+
+// Over partner's strong 1C the steps go by HCP alone: the negative 1D, the notrump positives and,
+// after RHO's call, the pass and the 5-8 steps hold the shape points of their HCP. They were read
+// to as many total points as HCP.
+TEST(ChartCallFit, ThePrecisionStepsOverOneClubHoldTheirShapePoints) {
+  Check("PResp/negativeResponse2", {
+                                       {"1D, 7 HCP five-five", PRECISION, "1C P", ".652.QJ872.AT954", "1D"},
+                                       {"1D, 7 HCP five-five, fourth seat", PRECISION, "P P P 1C P", "5.82.K8763.A8653", "1D"},
+                                   });
+  Check("PResp/standardNTResponses", {
+                                         {"1NT, 10 HCP", PRECISION, "1C P", "K842.AQJ.T985.95", "1NT"},
+                                         {"1NT, 10 HCP 4-4-3-2", PRECISION, "1C P", "T962.J876.KQ6.AT", "1NT"},
+                                     });
+  Check("PInter/Pass", {
+                           {"pass, 4 HCP over 1D", PRECISION, "1C 1D", "KT76.65.982.J643", "P"},
+                           {"pass, 4 HCP over 2C", PRECISION, "P 1C 2C", "T9742.J2.QJ64.T4", "P"},
+                       });
+}
+
+// The Precision 1D opener's rebids are read within the opening: a new suit from 11 total points
+// where a 13-15 notrump leaves 1D the balanced 11, and up to 20; they were read as 13-17.
+TEST(ChartCallFit, ThePrecisionOneDiamondRebidsAreReadWithinTheOpening) {
+  Check("P1DRebid/partner1MNoInterference",
+        {
+            {"1S, 11 HCP", PRECISION, "1D P 1H P", "K986.J9.AT742.QJ", "1S"},
+            {"2C, 12 total points", PRECISION, "P 1D P 1H P", "AJ7.8.98763.AKT2", "2C"},
+            {"3S, a void in clubs, 19 total points", PRECISION, "P 1D P 1S P", "A654.QJ63.AQJ65.", "3S"},
+        });
+}
+
+// After partner doubles the interference over 1C, the strong opener bids a long suit at its
+// cheapest level below 22 total points (jumping with more), and the cheapest notrump up to 20 HCP;
+// the suit bid was read as 22 or more, the notrump to 19.
+TEST(ChartCallFit, ThePrecisionOpenerAfterPartnersDoubleIsReadAsTheTreeBids) {
+  Check("P1C1D/partnerDoubled", {
+                                    {"2S, five spades over 2D", PRECISION, "P P 1C 1D X 2D", "AK852.KQ83.6.AK4", "2S"},
+                                    {"2H, six hearts over 1S", PRECISION, "1C 1D X 1S", "A65.AKJ975.T.AT9", "2H"},
+                                    {"1NT, 20 HCP", PRECISION, "1C 1H X 1S", "A2.KQ6.A962.AK96", "1NT"},
+                                });
+}
+
+// Over RHO's pass the raise of partner's major below 5 total points is not made: partner would
+// play for the values of a raise and make his game tries from there. It raised on three or four
+// trumps from 3 total points, read from 6.
+TEST(ChartCallFit, TheRaiseOfPartnersMajorOverAPassWaitsForFiveTotalPoints) {
+  Check("RespSuit/MajorRaiseOrPass", {
+                                         {"four spades, 1 HCP", FORUM_D, "1S P", "JT64.T7.T987.742", "P"},
+                                         {"four hearts, 1 HCP", FORUM_D, "1H P", "65.9753.J2.97654", "P"},
+                                         {"three hearts, 2 HCP, fourth seat", ACOL, "P P P 1H P", "6542.JT4.T8542.J", "P"},
+                                         {"three spades, 3 HCP", SAYC, "1S P", "765.84.954.KT876", "P"},
+                                     });
+}
+
+// The doubler's pass that ends the auction opposite partner's silence may hold a big hand below
+// 20 total points with nothing to show; it was read as at most 15 HCP.
+TEST(ChartCallFit, TheDoublersLastPassMayHoldABigHand) {
+  Check("DblRebid/DorviBigHand3", {
+                                      {"17 HCP over 1NT", STANDARD_AMERICAN, "1H X 1NT P P", "AK97.A.QJ98.KT82", "P"},
+                                      {"17 HCP over 1NT, Forum D", FORUM_D, "1C X 1NT P P", "AK54.A54.KQ85.J5", "P"},
+                                      {"17 HCP over 2C", ACOL, "1NT X 2C P P", "AKJT.A943.AJ53.4", "P"},
+                                  });
+}
+
+// Without transfers La Majeure's responder forces to game over 1NT with a five-card major at the
+// three level from game values; the bid was read as the slam try it is with transfers.
+TEST(ChartCallFit, LaMajeuresThreeLevelMajorOverOneNotrumpForcesToGame) {
+  Check("RespNT/1NT3Major", {
+                                {"3S, five spades, 11 total points", LA_MAJEURE, "P P P 1NT P", "T9732.52.AKJ73.7", "3S"},
+                                {"3H, five hearts, 11 total points", LA_MAJEURE, "1NT P", "93.KQ973.K2.J984", "3H"},
+                                {"3H, five hearts, 10 total points", LA_MAJEURE, "P 1NT P", "75.AT654.AJ2.652", "3H"},
+                            });
+}
+
+// The slam bid after the answer to Blackwood in the agreed suit, or in partner's suit, names the
+// trumps; with nothing shown, the critic read it as denying support (at most three cards).
+TEST(ChartCallFit, TheSlamInTheAgreedSuitShowsItsTrumps) {
+  Check("Slam/BidSix", {
+                           {"6S after the double and 2S", TWO_OVER_ONE, "P P 1H X P 2S P 4NT P 5D P", "AJ742..QJ3.AK765",
+                            "6S"},
+                           {"6H with four hearts", LA_MAJEURE, "P 1H P 2S P 3H P 4NT P 5D P", "AKJT9.AT82.KT4.3", "6H"},
+                           {"6H on opener's own suit", FORUM_D, "1H P 2C P 2D P 4NT P 5H P", "KQT.KQJ85.3.AK94", "6H"},
+                       });
+}
+
+// In Forum D a hand of 19 total points doubles first only with the strong double's 16 HCP: a long
+// suit bids, at the level its tricks take. The double was made on 12 and 13 HCP with eight cards,
+// read from 16.
+TEST(ChartCallFit, AForumDLongSuitDoesNotDoubleFirstWithoutTheHighCards) {
+  Check("Overcall/JumpOvercall", {
+                                     {"2S, eight spades, 12 HCP", FORUM_D, "1C", "KQT87652.K.K4.J2", "2S"},
+                                     {"3C, six clubs and five spades", FORUM_D, "P P 1H", "AT853.J.2.AKQJT2", "3C"},
+                                 });
+  Check("Overcall/CueBid", {{"2D, eight hearts", FORUM_D, "P 1D", "94.AKQT8743.3.A3", "2D"}});
+}
+
+// The weak jump shift is read as the tree makes it: over RHO's call from 2 to 7 HCP on a six-card
+// suit with two honours whatever its shape points (to 9 total points at the three level), and
+// over a pass the three-level jump to 9 total points; it was read as 3-6 HCP with 3 in the suit
+// and at most 8 total points.
+TEST(ChartCallFit, TheWeakJumpShiftIsReadAsTheTreeMakesIt) {
+  Check("RespSuit/BidWJS", {
+                               {"2D over the double, queen-ten sixth", TWO_OVER_ONE, "P 1C X", "T3.Q65.QT9873.54", "2D"},
+                               {"2S over 1H, 7 HCP", TWO_OVER_ONE, "1D 1H", "AQJ764..T43.T974", "2S"},
+                               {"3D over a pass, 9 total points", TWO_OVER_ONE, "P P 1S P", "T7..AJ7542.J6542", "3D"},
+                               {"2S over the double, seven spades and a void", LA_MAJEURE, "1D X", "KJ85432..76.8742", "2S"},
+                               {"2S over the double, 7 HCP", FORUM_D, "1C X", "AQT9863.JT4.87.2", "2S"},
+                               {"3C over 1H, 7 HCP", PRECISION, "P P 1D 1H", "53.92.J75.KQJ873", "3C"},
+                           });
+}
+
+// The strong cue bid is made on nine playing tricks or on 22 total points; it was read from the
+// tricks alone, so the big balanced hands fell out of it.
+TEST(ChartCallFit, TheStrongCueBidHoldsTwentyTwoTotalPointsOnAnyTricks) {
+  Check("Overcall/CueBid", {
+                               {"24 HCP over 1D", STANDARD_AMERICAN, "P P 1D", "KQ54.AKQ3.A.KQ42", "2D"},
+                               {"22 HCP over 1S", TWO_OVER_ONE, "P P 1S", "Q762.AK98.A.AKQ7", "2S"},
+                               {"six spades, 20 HCP over 1D", ACOL, "1D", "AKQT52.KJ3.K6.AT", "2D"},
+                           });
+}
+
+// Over a three-level opening the reopening suit bid short of the tricks for a higher level is
+// made at its cheapest, a six-card suit from 9 HCP, a five-card suit from 13 total points; it
+// was read as the tricks of its level exactly.
+TEST(ChartCallFit, TheReopeningSuitOverAThreeLevelOpeningIsBidAtItsCheapest) {
+  Check("Balance/3X4", {
+                           {"3S, five-five", STANDARD_AMERICAN, "3C P P", "Q9632.63.AJT82.A", "3S"},
+                           {"3D, five diamonds", STANDARD_AMERICAN, "P 3C P P", "43.KJ94.AJ843.Q6", "3D"},
+                           {"3S over 3H", TWO_OVER_ONE, "3H P P", "KQJ85.63.AJ98.86", "3S"},
+                           {"4C, six clubs, 14 total points", ACOL, "3D P P", "Q73.A5.76.AQ9654", "4C"},
+                           {"4D, six diamonds over 3H", LA_MAJEURE, "3H P P", "QT8.7.AQ8765.KQJ", "4D"},
+                       });
+}
+
+// In the balancing seat a suit is bid from 8 total points at the one level and 10 at the two, a
+// point less with a sixth card or a good suit; it was read from 10 and 11.
+TEST(ChartCallFit, TheBalancingSuitBidIsReadFromTheTreesFloor) {
+  Check("Balance/SimpleOvercall", {
+                                      {"1S, six spades, 9 total points", STANDARD_AMERICAN, "1H P P", "QT8743.72.T985.A", "1S"},
+                                      {"2C, five clubs, 10 total points", STANDARD_AMERICAN, "P P 1S P P", "J74.A63.T6.A8752", "2C"},
+                                      {"2C, six clubs, 10 total points", ACOL, "P P P 1H P P", "73.A87.Q9.Q87432", "2C"},
+                                      {"2H, six hearts, 9 total points", SAYC, "1S P P", "9.AQJ763.832.932", "2H"},
+                                  });
+}
+
+// The doubler's jump raise of partner's major is read as the tree makes it: after RHO's pass an
+// invitation from 20 total points, after RHO's bid 18-22 total points; it was read as a game
+// force from 22, and as 18-20 with 16-18 HCP.
+TEST(ChartCallFit, TheDoublersJumpRaiseIsReadAsTheTreeMakesIt) {
+  Check("DblRebid/DorviBigHandMajorFit",
+        {
+            {"3S after RHO's pass, 20 total points", STANDARD_AMERICAN, "1C X P 1S P", "AKJ86.A95.KQ82.6", "3S"},
+            {"3S after RHO's pass, La Majeure", LA_MAJEURE, "1H X P 1S P", "A842.J2.AK9.AQ96", "3S"},
+            {"3S over 2H, 21 total points", STANDARD_AMERICAN, "P P 1C X P 1S 2H", "AKQJ98.QT9.KQJ.9", "3S"},
+            {"3S over 2H, 19 HCP", TWO_OVER_ONE, "P P 1H X P 1S 2H", "AK654.Q8.KQT.KQ3", "3S"},
+            {"3S over 2D, 19 HCP", PRECISION, "1D X P 1S 2D", "AKJT.K95.Q94.AQ3", "3S"},
+        });
+}
+
+// Opposite partner's pass, with the opponents silent, the doubler bids a five-card suit up to three
+// spades from 11 HCP; it was read from 15 HCP at the three level.
+TEST(ChartCallFit, TheDoublersSuitOppositePartnersPassIsReadFromElevenHcp) {
+  Check("DblRebid/DorviInterference2", {
+                                           {"3S over 3C, 14 HCP", TWO_OVER_ONE, "1H X 3C P P", "KQJ82.9.KQ52.QJ8", "3S"},
+                                           {"3D over 2S, 14 HCP", ACOL, "1NT X 2S P P", "2.AK53.KQJ632.J4", "3D"},
+                                           {"3H over 2S, 14 HCP", ACOL, "P 1C X 2S P P", "A863.QJT95.AQJ.7", "3H"},
+                                       });
+}
+
+// The natural 2NT response to a minor may hold five cards in partner's minor, as the tree bids it;
+// it was read with four at most.
+TEST(ChartCallFit, TheNaturalTwoNotrumpMayHoldFiveCardsInPartnersMinor) {
+  Check("RespSuit/2NT", {
+                            {"five diamonds, 13 HCP", STANDARD_AMERICAN, "P 1D P", "76.KQ4.KQT82.K86", "2NT"},
+                            {"five diamonds, Precision", PRECISION, "P 1D P", "AJ9.K3.AQ965.972", "2NT"},
+                            {"five diamonds, 15 HCP", PRECISION, "1D P", "A9.Q96.AJ743.A85", "2NT"},
+                            {"five diamonds over 1H", SAYC, "1D 1H", "K53.K2.KQT96.T96", "2NT"},
+                        });
+}
+
+// Over an overcall the raise to game of partner's major is made on five trumps and a weak hand, on
+// four from 10 total points and on three from 12; it was read as four trumps and 10 total points.
+TEST(ChartCallFit, TheGameRaiseOverAnOvercallIsReadByEachOfItsRoutes) {
+  Check("RespSuit/TripleRaise", {
+                                    {"three hearts, 12 HCP", STANDARD_AMERICAN, "P 1H 1S", "K82.KT8.KQJ72.97", "4H"},
+                                    {"three hearts, 12 HCP, 2/1", TWO_OVER_ONE, "1H 1S", "4.QJ6.KQ83.AT876", "4H"},
+                                    {"three hearts and a void", TWO_OVER_ONE, "1H 1S", ".Q64.A9752.AK543", "4H"},
+                                    {"three hearts, Precision", PRECISION, "P 1H 1S", "2.J62.Q876.AK972", "4H"},
+                                    {"five hearts, 8 total points", SAYC, "1H 1S", "J83.KJ975.T7.QT4", "4H"},
+                                });
+}
+
+// The advancer's new suit is a good suit as the tree takes it, two honours or 3 HCP in it, and
+// at the three level it takes the two level's values; it was read with both two honours and 2 HCP,
+// and with a point more for each level.
+TEST(ChartCallFit, TheAdvancersNewSuitIsAGoodSuitAsTheTreeTakesIt) {
+  Check("RespOver/NewSuitAtTwoLevel", {
+                                          {"2S, king fifth", ACOL, "P P 1C 1D 2H", "K8532.Q92.QJ76.5", "2S"},
+                                          {"2H, king sixth", PRECISION, "P 1D 1S 2D", "64.K97632.J85.AT", "2H"},
+                                          {"2S, ace sixth", SAYC, "P 1D 1H 2D", "A98542.6.J3.KJ64", "2S"},
+                                          {"3D, 8 HCP", FORUM_D, "P 1C 1S 2H", ".A93.KJT964.T543", "3D"},
+                                          {"2S, king fifth over 2C", FORUM_D, "1C 1D 2C", "K7652.A92.93.K83", "2S"},
+                                      });
+}
+
+// The strong jump shift is made as well on a big hand with a fit for partner and on a five-card
+// suit headed by the ace and king; it was read with at most four of partner's minor, three of his
+// major, and three honours in a five-card suit.
+TEST(ChartCallFit, TheStrongJumpShiftMayHoldAFitOrTwoTopHonours) {
+  Check("RespSuit/JumpShift", {
+                                  {"six clubs over 1C", STANDARD_AMERICAN, "P 1C P", "AQJ53.4.K.AQJ987", "2S"},
+                                  {"five spades over 1S", ACOL, "1S P", "KJT74.AKQT7.K73.", "3H"},
+                                  {"four hearts over 1H", LA_MAJEURE, "P 1H P", "AKJT9.AT82.KT4.3", "2S"},
+                                  {"ace-king fifth over 1C", LA_MAJEURE, "1C P", "KT43.AQ2.AK975.2", "2D"},
+                              });
+}
+
 }  // namespace

@@ -40,12 +40,11 @@ const std::vector<sTreeCase>& Cases() {
 
 // Calls whose description rightly leaves the hand out: a 4-4-4-1 rebids its four-card major,
 // described as five cards; over RHO's 1S the cheapest five-card heart bid lies a level above
-// RHO's bid, which describes the strong six-card suit; after partner's double every suit bid
-// that can still be made at the two level is described as 22 points or more.
+// RHO's bid, which describes the strong six-card suit. (After partner's double the long suit at
+// its cheapest level is read below 22 total points, as the tree bids it.)
 const std::vector<std::string> kFitExceptions = {
     "4-4-4-1 with four hearts: 1H",
     "five hearts over RHO's 1S",
-    "six hearts after partner's double",
 };
 
 TEST(P1C1D, TreeCasesReachEveryNode) {
@@ -83,9 +82,13 @@ TEST(P1C1D, RebidsAreDescribed) {
                                         {{}, "1C P 1D 1S", "2H", "code 0 F | tp22-37 hcp22-37 H6-13 shows H"},
                                         {{}, "1C P 1D 1S", "2S", "code 9 F | tp22-37 hcp22-37"},
                                         {{}, "1C 1S P P", "2D", "code 0 | tp0-22 hcp0-22 D5-13 shows D"},
-                                        {{}, "1C 1S X P", "2H", "code 0 F | tp22-37 hcp22-37 H5-13 shows H"},
+                                        // After partner's double the long suit at its cheapest
+                                        // level is bid below 22 total points (read as 22 or more
+                                        // before); the strong bids are made from 22 total points
+                                        // with the 1C opening's 16 HCP (read from 22 HCP before).
+                                        {{}, "1C 1S X P", "2H", "code 0 | tp0-21 H5-13 shows H"},
                                         {{}, "1C X P P", "1D", "code 0 | tp0-22 hcp0-22 D5-13 shows D"},
-                                        {{}, "1C X P P", "2D", "code 0 F | tp22-37 hcp22-37 D5-13 shows D"},
+                                        {{}, "1C X P P", "2D", "code 0 F | tp22-37 hcp16-37 D5-13 shows D"},
                                     });
 }
 

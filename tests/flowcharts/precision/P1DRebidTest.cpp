@@ -134,22 +134,23 @@ TEST(P1DRebid, RebidsAreDescribed) {
     std::vector<std::pair<int, int>> conventions;
   };
   // clang-format off
+  // The 1D opening is read to 20 total points (17 before): so is every rebid.
   const Case cases[] = {
       {"1D P 1H P", "P", "code 0", {}},
       {"1D P 1H P", "2H", "code 0 | tp0-15 H4-13 shows H", {}},
-      {"1D P 1H P", "3H", "code 0 | tp16-17 hcp14-37 H4-13 shows H", {}},
-      {"1D P 1S P", "2H", "code 0 | tp14-17 hcp14-15 D5-13 H4-13 shows H", {}},
+      {"1D P 1H P", "3H", "code 0 | tp16-20 hcp14-37 H4-13 shows H", {}},
+      {"1D P 1S P", "2H", "code 0 | tp14-20 hcp14-15 D5-13 H4-13 shows H", {}},
       {"1D P 1H P", "1NT", "code 0 | tp11-16 hcp11-15 C2-5 D2-5 H2-4 S2-4 shows NT", {}},
       {"1D P 1H P", "1NT", "code 0 A | tp15-17 hcp15-16 C2-5 D2-5 H2-4 S2-4 shows NT", {kWeakNotrump}},
-      {"1D P 1H 1S", "X", "code 122 desc 149 F A | tp0-17 H3-3 shows H", {kSupportDoubles}},
-      {"1D P 1H X", "XX", "code 122 desc 150 F A | tp0-17 H3-3 shows H", {kSupportDoubles}},
-      {"1D P 1H 2S", "X", "code 0 | tp0-17", {kSupportDoubles}},
-      {"1D P 1NT P", "2S", "code 0 | tp14-17 hcp14-15 D5-13 S4-13 shows S", {}},
+      {"1D P 1H 1S", "X", "code 122 desc 149 F A | tp0-20 H3-3 shows H", {kSupportDoubles}},
+      {"1D P 1H X", "XX", "code 122 desc 150 F A | tp0-20 H3-3 shows H", {kSupportDoubles}},
+      {"1D P 1H 2S", "X", "code 0 | tp0-20", {kSupportDoubles}},
+      {"1D P 1NT P", "2S", "code 0 | tp14-20 hcp14-15 D5-13 S4-13 shows S", {}},
       {"1D P 2C P", "2NT", "code 0 | tp11-16 hcp11-15 C0-3 shows NT", {}},
       {"1D 1S 2H P", "3H", "code 0 | tp0-14 H3-13 shows H", {}},
-      {"1D 1S 2H P", "2S", "code 0 GF | tp15-17 hcp15-15 H0-2", {}},
-      {"1D 1NT 2H P", "2NT", "code 0 GF | tp15-17 hcp15-37 H0-2", {}},
-      {"1D 2C 2H P", "3C", "code 0 GF | tp15-17 hcp15-15 H0-2", {}},
+      {"1D 1S 2H P", "2S", "code 0 GF | tp15-20 hcp15-15 H0-2", {}},
+      {"1D 1NT 2H P", "2NT", "code 0 GF | tp15-20 hcp15-37 H0-2", {}},
+      {"1D 2C 2H P", "3C", "code 0 GF | tp15-20 hcp15-15 H0-2", {}},
   };
   // clang-format on
   for (const Case& k : cases) {
@@ -179,7 +180,8 @@ TEST(P1DRebid, HandedOverRebidsKeepTheOtherChartsRecordNarrowed) {
     EXPECT_EQ(own.m_EngineCode, other.m_EngineCode) << k.auction;
     EXPECT_EQ(own.m_Description, other.m_Description) << k.auction;
     ASSERT_FALSE(own.mAlternatives().empty()) << k.auction;
-    EXPECT_LE(own.mGetEnvelope().m_TP.max, 17) << k.auction;
+    // The 1D opening's 20 total points at most (its shape points counted beside 15 HCP).
+    EXPECT_LE(own.mGetEnvelope().m_TP.max, 20) << k.auction;
   }
 }
 

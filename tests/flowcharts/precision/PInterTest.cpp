@@ -56,10 +56,11 @@ TEST(PInter, AppliesAfterInterferenceOverOneClub) {
 TEST(PInter, AnswersAreDescribed) {
   precision_test::CheckDescriptions(
       "PInter", {
-                    {{}, "1C X", "P", "code 0 A | tp0-4 hcp0-4"},
-                    {{}, "1C X", "1D", "code 0 A | tp5-9 hcp4-8 C0-2"},
-                    {{}, "1C X", "XX", "code 0 A | tp5-9 hcp4-8 C3-13"},
-                    {{}, "1C 1S", "X", "code 0 A | tp5-9 hcp4-8"},
+                    // The steps go by HCP: each is read to 3 total points more (to 4 and 9 before).
+                    {{}, "1C X", "P", "code 0 A | tp0-7 hcp0-4"},
+                    {{}, "1C X", "1D", "code 0 A | tp5-11 hcp4-8 C0-2"},
+                    {{}, "1C X", "XX", "code 0 A | tp5-11 hcp4-8 C3-13"},
+                    {{}, "1C 1S", "X", "code 0 A | tp5-11 hcp4-8"},
                     {{}, "1C 1S", "1NT", "code 0 GF A | tp9-37 hcp8-37 C2-4 D2-4 H2-4 S2-4 shows NT"},
                     {{}, "1C 1S", "2S", "code 0 GF A | tp9-37 hcp8-37 C2-4 D2-4 H2-4 S2-4"},
                     {{}, "1C 1S", "2H", "code 0 GF A | tp9-37 hcp8-37 H5-13 shows H"},

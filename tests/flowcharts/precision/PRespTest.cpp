@@ -49,12 +49,9 @@ const std::vector<sTreeCase>& Cases() {
   return cases;
 }
 
-// Calls whose description rightly leaves the hand out: the negative 1D is chosen by HCP, and its
-// description's bound of 7 total points leaves out the weak hands whose long suit counts more.
-const std::vector<std::string> kFitExceptions = {
-    "seven diamonds without a top",
-    "seven diamonds with unusual positives: 1D",
-};
+// Every call of the tree fits its description: the negative 1D, chosen by HCP, is read to 12
+// total points, so the weak hands whose long suit counts more fit it too.
+const std::vector<std::string> kFitExceptions = {};
 
 TEST(PResp, TreeCasesReachEveryNode) {
   const std::vector<chart_bench::sChartReport> reports =
@@ -76,16 +73,18 @@ TEST(PResp, ResponsesAreDescribedByTheFourFourFourOneTreatment) {
       "PResp",
       {
           {{}, "1C P", "P", "code 0 | tp0-2 C6-13"},
+          // The negative is chosen by HCP: read to 12 total points (7 before), the shapely 7 too.
           {{},
            "1C P",
            "1D",
-           "code 0 desc 145 F A | tp0-7 hcp0-7 | hcp8-37 C1-1 D4-4 H4-4 S4-4 | hcp8-37 C4-4 D1-1 H4-4 S4-4 | hcp8-37 "
+           "code 0 desc 145 F A | tp0-12 hcp0-7 | hcp8-37 C1-1 D4-4 H4-4 S4-4 | hcp8-37 C4-4 D1-1 H4-4 S4-4 | hcp8-37 "
            "C4-4 D4-4 H1-1 S4-4 | hcp8-37 C4-4 D4-4 H4-4 S1-1"},
-          {kUnusual, "1C P", "1D", "code 0 desc 145 F A | tp0-7 hcp0-7"},
+          {kUnusual, "1C P", "1D", "code 0 desc 145 F A | tp0-12 hcp0-7"},
           {{}, "1C P", "1H", "code 2 desc 146 F GF A | tp9-37 hcp8-37 H5-13 shows H | hcp7-7 pt10-26 H6-13 shows H"},
-          {{}, "1C P", "1NT", "code 0 GF A | tp8-10 hcp8-10 C2-5 D2-5 H2-4 S2-4 shows NT"},
-          {kImpossible, "1C P", "1NT", "code 0 GF A | tp8-13 hcp8-13 C2-5 D2-5 H2-4 S2-4 shows NT"},
-          {{}, "1C P", "2NT", "code 0 F GF A | tp11-13 hcp11-13 C2-4 D2-4 H2-4 S2-4 shows NT"},
+          // The notrump ranges go by HCP: a total point more is read with them (none before).
+          {{}, "1C P", "1NT", "code 0 GF A | tp8-11 hcp8-10 C2-5 D2-5 H2-4 S2-4 shows NT"},
+          {kImpossible, "1C P", "1NT", "code 0 GF A | tp8-14 hcp8-13 C2-5 D2-5 H2-4 S2-4 shows NT"},
+          {{}, "1C P", "2NT", "code 0 F GF A | tp11-14 hcp11-13 C2-4 D2-4 H2-4 S2-4 shows NT"},
           {kImpossible, "1C P", "2NT", "code 114 desc 131 F GF A | tp10-37 hcp8-37"},
           {{}, "1C P", "2S", "code 0 desc 53 A | hcp3-7 S6-6 Shcp3-10 Shon2-5 shows S"},
           {kUnusual, "1C P", "2S", "code 117 desc 134 F GF A | tp10-37 hcp8-37 C4-4 D4-4 H4-4 S1-1"},

@@ -112,7 +112,10 @@ TEST(RespNTInterpretation, AfterPartnersOneNotrump) {
       {"3D in La Majeure", Sys(LA_MAJEURE), "1NT P", "3D", "2 d0 GF a0 1: tp 17-37 D6-13 shows D"},
       {"3H", SA(), "1NT P", "3H", "2 d0 GF a0 1: tp 8-37 H5-13 shows H"},
       {"3H in Forum D with Jacoby", Sys(FORUM_D, {kJacoby}), "1NT P", "3H", "2 d0 GF a0 1: tp 17-37 H5-5 shows H"},
-      {"3H in La Majeure", Sys(LA_MAJEURE), "1NT P", "3H", "2 d0 GF a0 1: tp 17-37 H5-13 shows H"},
+      // Without transfers La Majeure's 3H forces to game from game values (it was read as a slam
+      // try from 17 total points, as with transfers).
+      {"3H in La Majeure", Sys(LA_MAJEURE), "1NT P", "3H", "2 d0 GF a0 1: tp 10-37 H5-13 shows H"},
+      {"3H in La Majeure with Jacoby", Sys(LA_MAJEURE, {kJacoby}), "1NT P", "3H", "2 d0 GF a0 1: tp 17-37 H5-13 shows H"},
       {"4S", SA(), "1NT P", "4S", "2 d0 a0 1: tp 8-14 S6-13 shows S"},
       {"2NT", SA(), "1NT P", "2NT", "8 d0 a0 1: hcp 8-9 shows N"},
       // Game values in HCP, or a long strong minor whose tricks make up for them.

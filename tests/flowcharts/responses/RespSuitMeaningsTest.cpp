@@ -84,7 +84,12 @@ const MeaningCase kJumps[] = {
    "S 6-13, hcp(S) 6-10, TP 17-37, HCP 15-37, D 0-3, C 0-4, H 0-3"},
   {"1D (P) 2S Soloway, the balanced hand", {SA, {kSoloway}, "1D P"}, "2S", "229 d269 GF a0 3/0", 2,
    "S 5-5, HCP 18-19, D 1-3, C 2-4, H 2-4, stop(C) 2-3, hcp(S) 5-10"},
-  {"1D (P) 2S strong", {SA, {}, "1D P"}, "2S", "230 d43 GF a0 2/0", 0, "TP 17-37, D 0-4, S 5-5, hcp(S) 6-10"},
+  {"1D (P) 2S strong", {SA, {}, "1D P"}, "2S", "230 d43 GF a0 4/0", 0, "TP 17-37, D 0-4, S 5-5, hcp(S) 6-10"},
+  // The tree jumps as well with a fit for partner and on a five-card suit headed by two top honours.
+  {"1D (P) 2S strong, the fit", {SA, {}, "1D P"}, "2S", "230 d43 GF a0 4/0", 2, "TP 19-37, S 5-13, D 6-13"},
+  {"1H (P) 2S strong, the fit", {SA, {}, "1H P"}, "2S", "230 d43 GF a0 4/0", 2, "TP 19-37, S 5-13, H 4-13"},
+  {"1D (P) 2S strong, the top honours", {SA, {}, "1D P"}, "2S", "230 d43 GF a0 4/0", 3,
+   "TP 17-37, HCP 16-37, D 0-4, S 5-5, hcp(S) 7-10"},
   {"1D (P) 3C invitational", {SA, {kInv3}, "1D P"}, "3C", "231 d249 A a0 1/0", 0,
    "TP 11-13, HCP 9-11, C 6-13, D 0-3, H 0-3, S 0-3"},
   {"1H (P) 3S splinter", {SA, {kSplinters}, "1H P"}, "3S", "50 d52 GF A a0 1/0", 0,
@@ -93,7 +98,9 @@ const MeaningCase kJumps[] = {
   {"1H (P) 4C splinter", {SA, {kSplinters}, "1H P"}, "4C", "50 d52 GF A a0 1/0", 0, "C 0-1, H 4-13"},
   {"1H (P) 4C without splinters", {SA, {}, "1H P"}, "4C", "0 d0 a0 1/0", 0, "TP 6-12, C 7-13"},
   {"1H (P) 4S, long spades", {SA, {}, "1H P"}, "4S", "0 d0 a0 2/0", 1, "S 8-13, TP 6-15, H 0-2"},
-  {"1C (1S) 3H weak", {SA, {}, "1C 1S"}, "3H", "228 d42 a0 2/0", 0, "TP 4-8, HCP 3-6, H 6-6, C 0-3"},
+  // The weak jump over RHO's call is read as the tree makes it: 2-7 HCP, to 9 total points at the
+  // three level (read as 4-8 and 3-6 before).
+  {"1C (1S) 3H weak", {SA, {}, "1C 1S"}, "3H", "228 d42 a0 2/0", 0, "TP 3-9, HCP 2-7, H 6-6, C 0-3"},
   {"1C (1S) 3H weak, seven cards", {SA, {}, "1C 1S"}, "3H", "228 d42 a0 2/0", 1, "H 7-7, hcp(H) 1-10"},
   {"1S (2H) 4H splinter in RHO's suit", {SA, {kSplinters}, "1S 2H"}, "4H", "50 d52 GF A a0 1/0", 0, "S 4-13, H 0-1"},
   {"1H (2C) 3S splinter over interference", {SA, {kSplinters}, "1H 2C"}, "3S", "50 d52 GF A a0 1/0", 0, "S 0-1"},
@@ -200,7 +207,8 @@ const MeaningCase kNotrump[] = {
   {"1C (P) 2NT in Acol", {ACOL, {}, "1C P"}, "2NT", "8 d0 a0 1/0", 0, "HCP 11-12"},
   {"1H (P) 2NT Jacoby", {SA, {kJacoby}, "1H P"}, "2NT", "3 d58 GF a0 1/0", 0, "H 4-13, TP 13-37, not NT, shown H"},
   {"1H (1S) 2NT with Jacoby: natural", {SA, {kJacoby}, "1H 1S"}, "2NT", "8 d0 a0 1/0", 0, "HCP 11-12, stop(S) 2-3, H 2-2"},
-  {"1D (P) 2NT", {SA, {}, "1D P"}, "2NT", "8 d0 GF a0 1/0", 0, "HCP 13-15, H 2-3, S 2-3, C 2-4, D 2-4"},
+  // The natural 2NT may hold five cards in partner's minor (read as four at most before).
+  {"1D (P) 2NT", {SA, {}, "1D P"}, "2NT", "8 d0 GF a0 1/0", 0, "HCP 13-15, H 2-3, S 2-3, C 2-4, D 2-5"},
   {"1D (P) 2NT invitational", {SA, {Is(ONE_MINOR_TWO_NOTRUMP, INVITATIONAL_JUMP_TO_2NT)}, "1D P"}, "2NT", "8 d0 a0 1/0", 0,
    "HCP 10-12, TP 6-13"},
   {"1H (P) 2NT in Forum D", {FORUM_D, {}, "1H P"}, "2NT", "8 d0 a0 1/0", 0, "HCP 11-12, C 2-5, H 2-2, S 2-3"},

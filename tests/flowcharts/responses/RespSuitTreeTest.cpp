@@ -73,7 +73,9 @@ const TreeCase kTree[] = {
   {"3H, three small", {SA, {}, "3H P"}, "5432.432.5432.32", "4H", "nnnnnnyn"},
   {"4H opening", {SA, {}, "4H P"}, "5432.432.5432.32", "P", "nnnnnnnnnnnnnnynnn"},
   // One-level openings, the first branches
-  {"1S, four trumps and 4 TP", {SA, {}, "1S P"}, "Q432.J32.5432.32", "2S", "ynnnnn"},
+  // Over RHO's pass the raise below 5 total points is not made (it raised before).
+  {"1S, four trumps and 4 TP", {SA, {}, "1S P"}, "Q432.J32.5432.32", "P", "ynnnnn"},
+  {"1S doubled, four trumps and 4 TP", {SA, {}, "1S X"}, "Q432.J32.5432.32", "2S", "ynnnnn"},
   {"1H doubled, three hearts", {SA, {}, "1H X"}, "K32.Q32.5432.432", "2H", "ynnnnyyy"},
   {"1D doubled, four diamonds", {SA, {}, "1D X"}, "432.432.K432.Q32", "2D", "ynnnnyyny"},
   {"1D doubled, six clubs", {SA, {}, "1D X"}, "Q2.432.32.KT5432", "3C", "ynnnnyynny"},
@@ -143,10 +145,9 @@ const std::pair<const char*, const char*> kFitExceptions[] = {
     {"weak 2D, game strength", "the strong 3NT takes no account of diamonds; it is read as at most one diamond"},
     {"weak 2H doubled, strong fit", "the tree forces with 14 TP; the 2NT ask is read as 16 or more"},
     {"weak 2H, strong fit", "as above, without the double"},
-    {"1S, four trumps and 4 TP", "a raise on 4 TP; every raise is read with at least 6 TP"},
+    {"1S doubled, four trumps and 4 TP", "a raise on 4 TP; every raise is read with at least 6 TP"},
     {"1H doubled, three hearts", "a raise on 5 TP; the raise after a double is read as 6-10"},
     {"1D doubled, four diamonds", "as above, in a minor"},
-    {"1H, strong jump shift", "the jump shift with four trumps; the strong jump is read with at most three"},
     {"1C (1D) inverted, 11 HCP", "the second 1NT test takes 11 HCP after an overcall; 1NT is read as 6-10"},
     {"1C (1D), 11 HCP",
      "over an overcall in the other minor the last resort raises rather than cue-bid below 13 TP; the single "
