@@ -208,6 +208,9 @@ class CSampledCardChoice {
   // The samples that the set-up gave up on: a stop request or a deal the hidden counts cannot
   // fill (only after a revoke nobody checked).
   bool m_bSamplingRefused = false;
+  // Per sample drawn at random: the first earlier sample that deals the same hidden hands, whose
+  // verdicts it shares; -1 for none (always, when every division is listed once).
+  std::vector<int16_t> m_sameSampleAs;
   // Candidate representatives: when the play-outs end, the best member of each group stands for
   // the group in the double-dummy phase (the index of that member, at the group's first index).
   CFixedLenVec<int, 13> m_aRepresentative{0};
@@ -254,6 +257,8 @@ class CSampledCardChoice {
   sAuctionFitMemo m_fitMemo;
   std::vector<sReplayStep> m_replay;
   std::vector<int8_t> m_playSoFarCategory;  // per sample, found with the first pass
+  // Fills m_sameSampleAs for samples drawn at random.
+  void mFindRepeatedSamples();
   std::vector<sDefenderCardsInput> m_replayInputs;
 };
 
