@@ -49,7 +49,7 @@ int PlayOutLevel(int limitMs);
 // settled suits, by a key of what the hand's features depend on (its cards from the ten up and
 // its lengths): a hand of an entry's key fits as that entry says.
 struct sAuctionFitMemo {
-  static constexpr int kBits = 12;
+  static constexpr int kBits = 14;
   struct sEntry {
     uint64_t key = 0;
     uint32_t generation = 0;  // valid while equal to the memo's
