@@ -308,6 +308,34 @@ TEST(AuctionFit, EverySampleOfOneSetUpIsJudgedOnItsOwnHand) {
   }
 }
 
+// The memo of verdicts stays in the sampling memory from one decision to the next: a decision
+// whose descriptions differ judges a hand the last one judged on its own.
+TEST(AuctionFit, TheNextDecisionDoesNotReadTheLastOnesVerdicts) {
+  auto judge = [](sSampleBench& b, const CMeaning& east) {
+    b.alternatives[WEST].mAddAlternative(CMeaning());
+    b.alternatives[EAST].mAddAlternative(east);
+    CSampledCardChoice& x = b.Make(SOUTH, BID(1, NOTRUMP), SOUTH);
+    x.m_nHiddenSeat0 = WEST;
+    x.m_nHiddenSeat1 = EAST;
+    TFourHands deal;
+    deal[NORTH] = Hand("K32.KJ2.K432.432");
+    deal[SOUTH] = Hand("AQ4.A43.J65.J65");
+    deal[WEST] = Hand("T98.T98.T987.T98");
+    deal[EAST] = Hand("AKQJ.A32.J32.432");
+    x.mPrepareAuctionFit(deal, sHand(), sHand(), sHand(), sHand());
+    const CFixedLenVec2<CFixedLenVecSuit4<bool>> settled{CFixedLenVecSuit4<bool>(false)};
+    return x.mCheckPreparedAuctionFit(deal, settled);
+  };
+  sSampleBench first;
+  EXPECT_EQ(judge(first, Points(12, 14)), 0);
+  sSampleBench next;
+  next.memory = std::move(first.memory);
+  sSampleBench fresh;
+  const int want = judge(fresh, Points(5, 7));
+  EXPECT_EQ(want, 2);
+  EXPECT_EQ(judge(next, Points(5, 7)), want);
+}
+
 TEST(AuctionFit, AHandWithoutAlternativesFitsNothing) {
   sSampleBench b;
   b.alternatives[WEST].mAddAlternative(CMeaning());
