@@ -9,7 +9,8 @@
 //     The card-play case: the tricks of every legal card of the seat on lead (SolveEveryCard, as
 //     the supervisor's double-dummy analysis finds them), on a fresh table, at the start of each
 //     deal and after 1, 4 and 8 tricks of double-dummy play. Deal i is played in strain i % 5 with declarer (i / 5)
-//     % 4. The time per position (wall and processor), also per stage: median, mean, max, total, nodes.
+//     % 4. The time per position (wall and processor), also per stage: median, mean, max, total, nodes;
+//     and a checksum of every card's count.
 //   double_dummy_bench compact-cards [deal-file]
 //     The card-play case on a solver with the compact table of the card play's analysers.
 //   double_dummy_bench threads N,N,... [deal-file]
@@ -171,6 +172,7 @@ int RunCards(const std::vector<sDealLine>& deals, bool compact) {
   std::vector<double> wall, cpu, perStage[4], cpuPerStage[4];
   int wrong = 0;
   long long nodes = 0, stageNodes[4] = {0, 0, 0, 0};
+  unsigned long long checksum = 0xCBF29CE484222325ull;  // of every card's count, in order
   for (size_t i = 0; i < deals.size(); ++i) {
     const int strain = static_cast<int>(i % 5), declarer = static_cast<int>((i / 5) % 4);
     sSolverPosition p = DealPosition(deals[i].hands, (declarer + 1) & 3, strain);
@@ -195,7 +197,12 @@ int RunCards(const std::vector<sDealLine>& deals, bool compact) {
           },
           each);
       int best = -1;
-      for (int c = 0; c < count; ++c) best = std::max(best, each[c].m_tricks);
+      for (int c = 0; c < count; ++c) {
+        best = std::max(best, each[c].m_tricks);
+        checksum = (checksum ^ static_cast<unsigned long long>(each[c].m_suit << 18 | each[c].m_rank << 4 |
+                                                               each[c].m_tricks)) *
+                   0x100000001B3ull;
+      }
       cpu.push_back(ThreadCpuSeconds() - c0);
       wall.push_back(Seconds(bench_support::NowMicros() - t0));
       perStage[st].push_back(wall.back());
@@ -217,6 +224,8 @@ int RunCards(const std::vector<sDealLine>& deals, bool compact) {
   }
   std::printf("nodes %lld\nsearches %lld in %lld solves\npeak memory%s\nwrong %d\n", nodes, solver.mSearchCount(),
               solver.mSolveCount(), bench_support::PeakMemory().c_str(), wrong);
+  // Two builds whose solvers count every card alike show the same line.
+  std::printf("every card's count %016llx\n", checksum);
   return wrong ? 2 : 0;
 }
 

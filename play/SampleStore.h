@@ -5,7 +5,9 @@
 // decisions of a play-out table, which has an engine of its own, never overwrite the samples of
 // the decision that started the play-out.
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/FixedLenVec.h"
 #include "core/Hand.h"
@@ -27,6 +29,33 @@ struct sSampledDeal {
 };
 
 constexpr int kMaxSamples = 10000;
+
+// The auction test's verdicts per hidden seat, for the samples of one set-up and one choice of
+// settled suits, by a key of what the hand's features depend on (its cards from the ten up and
+// its lengths): a hand of an entry's key fits as that entry says.
+struct sAuctionFitMemo {
+  static constexpr int kBits = 14;
+  struct sEntry {
+    uint64_t key = 0;
+    uint32_t generation = 0;  // valid while equal to the memo's
+    int8_t fit = 0;
+  };
+  // Made on the first set-up that uses it: a decision of few samples does without.
+  bool used = true;
+  std::vector<sEntry> entry[2];
+  uint32_t generation = 1;
+  CFixedLenVec2<CFixedLenVecSuit4<bool>> settled{CFixedLenVecSuit4<bool>(false)};
+  void mClear() {
+    if (!used) return;
+    if (entry[0].empty())
+      for (auto& seat : entry) seat.resize(std::size_t{1} << kBits);
+    if (++generation == 0) {
+      for (auto& seat : entry)
+        for (sEntry& e : seat) e.generation = 0;
+      generation = 1;
+    }
+  }
+};
 
 template <class T>
 using T13By13 = CFixedLenVec<CFixedLenVec<T, 13>, 13>;
@@ -54,6 +83,8 @@ struct sSamplingMemory {
   sCardThinking m_thinking;
   // The defence's play summary before every card of the decision's deal so far.
   sDefenceHistory m_history;
+  // The auction test's memo, for the decisions in turn.
+  sAuctionFitMemo m_fitMemo;
   // Made on the first play-out.
   std::unique_ptr<sPlayOutTable> m_playOut;
   // Work done, for benchmarks: decisions that sampled, samples made, samples scored, solves.

@@ -204,9 +204,11 @@ bool CSampledCardChoice::mPlaySoFarStep(const sReplayStep& step, const TFourHand
         if (b == 2) return true;
         category = std::max(category, b);
       }
-    } else if (p >= 1 && (allowed >= 0 ? allowed : mReplayAgreedCards(step, deal, threeOdd[P])) == r.H(P)) {
+    } else if (p >= 1 && (W != P || (P == (dummy + 1) % 4 && suit == step.suitBefore && c >= QUEEN)) &&
+               (allowed >= 0 ? allowed : mReplayAgreedCards(step, deal, threeOdd[P])) == r.H(P)) {
       // C: a card the agreements leave free (they allow the whole holding) is judged as
-      // declarer's would be; where they name particular cards the first test judged it.
+      // declarer's would be; where they name particular cards the first test judged it. The
+      // agreements are asked only when one of the two rules below can apply.
       if (W != P) {
         const int b = KeptLowerCard(r, suit == ledSuit, false);
         if (b == 2) return true;

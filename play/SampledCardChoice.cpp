@@ -34,7 +34,7 @@ CNestedSimulationScope::CNestedSimulationScope() { ++t_nestedSimulation; }
 CNestedSimulationScope::~CNestedSimulationScope() { --t_nestedSimulation; }
 
 CSampledCardChoice::CSampledCardChoice(CPlaySituation& situation, sSamplingMemory& memory)
-    : m_s(situation), m_memory(memory) {}
+    : m_s(situation), m_memory(memory), m_fitMemo(memory.m_fitMemo) {}
 
 int CSampledCardChoice::mLevel() const {
   const int trick = std::clamp(m_s.m_trick, 0, 11);

@@ -45,33 +45,6 @@ class CNestedSimulationScope {
 // The play level of the computer players of a play-out with `limitMs` for the whole play-out.
 int PlayOutLevel(int limitMs);
 
-// The auction test's verdicts per hidden seat, for the samples of one set-up and one choice of
-// settled suits, by a key of what the hand's features depend on (its cards from the ten up and
-// its lengths): a hand of an entry's key fits as that entry says.
-struct sAuctionFitMemo {
-  static constexpr int kBits = 12;
-  struct sEntry {
-    uint64_t key = 0;
-    uint32_t generation = 0;  // valid while equal to the memo's
-    int8_t fit = 0;
-  };
-  // Made on the first set-up that uses it: a decision of few samples does without.
-  bool used = true;
-  std::vector<sEntry> entry[2];
-  uint32_t generation = 1;
-  CFixedLenVec2<CFixedLenVecSuit4<bool>> settled{CFixedLenVecSuit4<bool>(false)};
-  void mClear() {
-    if (!used) return;
-    if (entry[0].empty())
-      for (auto& seat : entry) seat.resize(std::size_t{1} << kBits);
-    if (++generation == 0) {
-      for (auto& seat : entry)
-        for (sEntry& e : seat) e.generation = 0;
-      generation = 1;
-    }
-  }
-};
-
 // One card of the play so far as the replay tests of the samples read it: who played it where,
 // and the trick as it stood.
 struct sReplayStep {
@@ -208,6 +181,9 @@ class CSampledCardChoice {
   // The samples that the set-up gave up on: a stop request or a deal the hidden counts cannot
   // fill (only after a revoke nobody checked).
   bool m_bSamplingRefused = false;
+  // Per sample drawn at random: the first earlier sample that deals the same hidden hands, whose
+  // verdicts it shares; -1 for none (always, when every division is listed once).
+  std::vector<int16_t> m_sameSampleAs;
   // Candidate representatives: when the play-outs end, the best member of each group stands for
   // the group in the double-dummy phase (the index of that member, at the group's first index).
   CFixedLenVec<int, 13> m_aRepresentative{0};
@@ -251,9 +227,13 @@ class CSampledCardChoice {
   sAuctionFitSetUp m_fitSetUp;
   // The auction test's verdict on one hidden seat, from the hand's features.
   int mSeatAuctionFit(int h, const sHandFeatures& F, const CFixedLenVecSuit4<bool>& settled) const;
-  sAuctionFitMemo m_fitMemo;
+  // Kept in the memory: a decision reuses the table of the last one (its entries are of an older
+  // generation) instead of making one.
+  sAuctionFitMemo& m_fitMemo;
   std::vector<sReplayStep> m_replay;
   std::vector<int8_t> m_playSoFarCategory;  // per sample, found with the first pass
+  // Fills m_sameSampleAs for samples drawn at random.
+  void mFindRepeatedSamples();
   std::vector<sDefenderCardsInput> m_replayInputs;
 };
 

@@ -2,6 +2,7 @@
 // random, and weighed by the three plausibility tests.
 
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 
 #include "core/Ut.h"
@@ -34,6 +35,37 @@ void AddCard(sHand& hand, int suit, int rank) {
 }  // namespace
 
 int CSampledCardChoice::mNextRandom() { return m_nRandomState.mNext(); }
+
+void CSampledCardChoice::mFindRepeatedSamples() {
+  // The first hidden hand settles the second (the rest of the unseen cards): its four holdings
+  // are the key. An open table of sample numbers plus one, at least twice as large as the
+  // samples.
+  auto keyOf = [this](int i) {
+    const sHand& h = m_memory.m_pSampleRecords[i].hiddenHands[0];
+    return static_cast<uint64_t>(h.m_holdings[0]) | static_cast<uint64_t>(h.m_holdings[1]) << 13 |
+           static_cast<uint64_t>(h.m_holdings[2]) << 26 | static_cast<uint64_t>(h.m_holdings[3]) << 39;
+  };
+  static_assert(kMaxSamples < (1 << 15) - 1);
+  constexpr int kBits = 15;
+  static_assert((1 << kBits) >= 2 * kMaxSamples);
+  std::vector<int16_t> table(std::size_t{1} << kBits, 0);
+  for (int i = 0; i < m_nSamples; ++i) {
+    const uint64_t key = keyOf(i);
+    std::size_t at = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kBits));
+    while (true) {
+      const int held = table[at];
+      if (held == 0) {
+        table[at] = static_cast<int16_t>(i + 1);
+        break;
+      }
+      if (keyOf(held - 1) == key) {
+        m_sameSampleAs[static_cast<std::size_t>(i)] = static_cast<int16_t>(held - 1);
+        break;
+      }
+      at = (at + 1) & ((std::size_t{1} << kBits) - 1);
+    }
+  }
+}
 
 void CSampledCardChoice::mBuildTestDeal(int sample, TFourHands& deal) const {
   const sSampledDeal& record = m_memory.m_pSampleRecords[sample];
@@ -144,14 +176,26 @@ void CSampledCardChoice::mSampleDeals(std::vector<int>*) {
     }
   } else {
     while (m_nSamples < kMaxSamples) {
-      for (int j = 0; j < k; ++j) chosen[j] = mNextRandom() % (n - j);
-      for (int a = 1; a <= k - 1; ++a)
-        for (int j = k - a; j <= k - 1; ++j)
-          if (chosen[j] >= chosen[k - a - 1]) ++chosen[j];
+      // Draw j is a position among the n - j cards left; from the last pivot down, every later
+      // draw moves up past each earlier one it reaches. Without branches, over a whole row of
+      // 16 each time (the comparisons go either way at random, and a row read where it was just
+      // written is read at once).
+      alignas(64) int draw[16] = {};
+      for (int j = 0; j < k; ++j) draw[j] = mNextRandom() % (n - j);
+      for (int pivotAt = k - 2; pivotAt >= 0; --pivotAt) {
+        const int pivot = draw[pivotAt];
+        for (int j = 0; j < 16; ++j) draw[j] += static_cast<int>(j > pivotAt) & static_cast<int>(draw[j] >= pivot);
+      }
+      for (int j = 0; j < k; ++j) chosen[j] = draw[j];
       makeSample();
       if (m_nSamples % 500 == 0 && mStopRequested()) break;
     }
   }
+
+  // Among random draws the same division comes up again when there are not many more of them
+  // than draws; its tests give what they gave the first time.
+  m_sameSampleAs.assign(static_cast<std::size_t>(m_nSamples), -1);
+  if (!(k <= kMaxEnumeratedShortSide[n])) mFindRepeatedSamples();
 
   // 6. The cards each hidden seat has played so far.
   m_firstHiddenPlayed = sHand();
@@ -189,8 +233,13 @@ void CSampledCardChoice::mSampleDeals(std::vector<int>*) {
         return;
       }
       sSampledDeal& record = m_memory.m_pSampleRecords[i];
+      const int same = m_sameSampleAs[static_cast<std::size_t>(i)];
       int category = 0;
-      if (pass == 0) {
+      if (same >= 0 && pass != 1) {
+        // The earlier sample's verdict of this pass.
+        category = m_memory.m_pSampleRecords[same].category;
+        if (pass == 0) m_playSoFarCategory[static_cast<std::size_t>(i)] = m_playSoFarCategory[static_cast<std::size_t>(same)];
+      } else if (pass == 0) {
         // The play test replays the same cards: its category is found in the same replay.
         mBuildTestDeal(i, deal);
         int playSoFar = 0;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
 #include <memory>
 
 #include "core/Ut.h"
@@ -179,6 +181,59 @@ TEST(SampleDeals, TwoCallsGiveTheSameSamplesAndWeights) {
   EXPECT_EQ(draw(), first);
 }
 
+// Among 10000 draws from the 12870 divisions of 16 cards 8 and 8 many come up twice: each names
+// the first sample that deals the same hands (and none names a sample that is a repeat itself),
+// and a repeat ends with the weight of its first.
+TEST(SampleDeals, ARepeatedDrawSharesTheVerdictsOfItsFirst) {
+  sSampleBench b;
+  b.r.profiles[NORTH_SOUTH].m_levels.m_aPlayLevelPerTrick[0] = 2;
+  CSampledCardChoice& x = b.Make(SOUTH, BID(4, SPADES), SOUTH);
+  x.m_nSeenSeat = NORTH;
+  x.m_nHiddenSeat0 = WEST;
+  x.m_nHiddenSeat1 = EAST;
+  x.m_nHiddenCount0 = 8;
+  x.m_nHiddenCount1 = 8;
+  x.m_unseen = Pool(16);
+  x.m_nRandomState.mSeed(0);
+  x.mSampleDeals(nullptr);
+  ASSERT_EQ(x.m_nSamples, 10000);
+  ASSERT_EQ(x.m_sameSampleAs.size(), 10000u);
+  std::map<std::array<int, 4>, int> first;
+  int repeats = 0;
+  for (int i = 0; i < x.m_nSamples; ++i) {
+    const sSampledDeal& record = b.memory->m_pSampleRecords[i];
+    const sHand& h = record.hiddenHands[0];
+    const std::array<int, 4> key{h.m_holdings[0], h.m_holdings[1], h.m_holdings[2], h.m_holdings[3]};
+    const auto found = first.find(key);
+    const int want = found == first.end() ? -1 : found->second;
+    ASSERT_EQ(x.m_sameSampleAs[static_cast<std::size_t>(i)], want) << "sample " << i;
+    if (want < 0) {
+      first.emplace(key, i);
+    } else {
+      ++repeats;
+      EXPECT_EQ(record.weight, b.memory->m_pSampleRecords[want].weight) << "sample " << i;
+      EXPECT_EQ(record.category, b.memory->m_pSampleRecords[want].category) << "sample " << i;
+    }
+  }
+  EXPECT_GT(repeats, 1000);
+}
+
+// Listed divisions never repeat.
+TEST(SampleDeals, ListedDivisionsNameNoEarlierSample) {
+  sSampleBench b;
+  b.r.profiles[NORTH_SOUTH].m_levels.m_aPlayLevelPerTrick[0] = 1;
+  CSampledCardChoice& x = b.Make(SOUTH, BID(4, SPADES), SOUTH);
+  x.m_nSeenSeat = NORTH;
+  x.m_nHiddenSeat0 = WEST;
+  x.m_nHiddenSeat1 = EAST;
+  x.m_nHiddenCount0 = 6;
+  x.m_nHiddenCount1 = 6;
+  x.m_unseen = Pool(12);
+  x.mSampleDeals(nullptr);
+  ASSERT_EQ(x.m_nSamples, 924);
+  for (int i = 0; i < x.m_nSamples; ++i) EXPECT_EQ(x.m_sameSampleAs[static_cast<std::size_t>(i)], -1);
+}
+
 // --- The auction test ---
 
 CMeaning Points(int lo, int hi) {
@@ -251,6 +306,34 @@ TEST(AuctionFit, EverySampleOfOneSetUpIsJudgedOnItsOwnHand) {
     deal[EAST] = Hand(c.east);
     EXPECT_EQ(x.mCheckPreparedAuctionFit(deal, settled), c.want) << c.east;
   }
+}
+
+// The memo of verdicts stays in the sampling memory from one decision to the next: a decision
+// whose descriptions differ judges a hand the last one judged on its own.
+TEST(AuctionFit, TheNextDecisionDoesNotReadTheLastOnesVerdicts) {
+  auto judge = [](sSampleBench& b, const CMeaning& east) {
+    b.alternatives[WEST].mAddAlternative(CMeaning());
+    b.alternatives[EAST].mAddAlternative(east);
+    CSampledCardChoice& x = b.Make(SOUTH, BID(1, NOTRUMP), SOUTH);
+    x.m_nHiddenSeat0 = WEST;
+    x.m_nHiddenSeat1 = EAST;
+    TFourHands deal;
+    deal[NORTH] = Hand("K32.KJ2.K432.432");
+    deal[SOUTH] = Hand("AQ4.A43.J65.J65");
+    deal[WEST] = Hand("T98.T98.T987.T98");
+    deal[EAST] = Hand("AKQJ.A32.J32.432");
+    x.mPrepareAuctionFit(deal, sHand(), sHand(), sHand(), sHand());
+    const CFixedLenVec2<CFixedLenVecSuit4<bool>> settled{CFixedLenVecSuit4<bool>(false)};
+    return x.mCheckPreparedAuctionFit(deal, settled);
+  };
+  sSampleBench first;
+  EXPECT_EQ(judge(first, Points(12, 14)), 0);
+  sSampleBench next;
+  next.memory = std::move(first.memory);
+  sSampleBench fresh;
+  const int want = judge(fresh, Points(5, 7));
+  EXPECT_EQ(want, 2);
+  EXPECT_EQ(judge(next, Points(5, 7)), want);
 }
 
 TEST(AuctionFit, AHandWithoutAlternativesFitsNothing) {
