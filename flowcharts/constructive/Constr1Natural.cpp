@@ -190,7 +190,8 @@ bool Raise(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r
   switch (level) {
     case 2:
       if (c.m_opener == c.m_me) {
-        if (c.m_myShownTp.min < 14) TpAtMost(m, 14);
+        // Opener's raise to two: below the three-level raise's 22 combined.
+        if (c.m_myShownTp.min < 14) TpAtMost(m, std::max(14, 21 - P(c)));
       } else {
         // The sign-off raises to two from 4 total points, with four trumps on any hand.
         CMeaning fourTrumps = m;
@@ -491,11 +492,19 @@ CEngineCallInfo JumpInNewSuit(const Constr1Context& c, const TCall& call, int s,
 
 CEngineCallInfo Preference(const Constr1Context& c, int s, CEngineCallInfo r, CMeaning& m) {
   r.m_Description = kLabelPreference;
-  AtLeast(m, s, 7 - c.mPartnerMin(s));
-  // Preference denies a fit for partner's last suit, when that was a suit of four cards or more.
+  const int pMin = c.mPartnerMin(s);
+  // Three cards of partner's first suit (more when it may be short) give the preference whatever
+  // I hold in his last suit.
+  CMeaning three = m;
+  AtLeast(three, s, std::max(3, 7 - pMin));
+  // With fewer, the preference is given on two cards (one opposite six) and denies a fit for
+  // partner's last suit, when that was a suit of four cards or more.
+  AtLeast(m, s, std::min(2, 7 - pMin));
   const TCall last = PartnersLastSuitBid(c);
   if (last != NO_CALL && c.mPartnerMin(BID_STRAIN(last)) >= 4) AtMost(m, BID_STRAIN(last), 3);
-  return Result(r, m);
+  r = Result(r, m);
+  r.mOr(three);
+  return r;
 }
 
 CEngineCallInfo CueBid(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo r, CMeaning& m) {

@@ -156,4 +156,42 @@ TEST(Constr1CallFit, TheSecondSuitBesideFiveCardsOfAMajorIsReadAsBid) {
   });
 }
 
+// Opener's raise to two over the opponents' bid is made up to one point short of the three-level
+// raise's 22 combined (15 total points opposite a one-level response); it was read up to 14.
+TEST(Constr1CallFit, OpenersCompetitiveRaiseToTwoIsReadBelowTheInvitation) {
+  constexpr const char* kLeaf = "Constr1/MajorSignOff";
+  Check({
+      {"2H over 2C, 15 total points", SA, "1D P 1H 2C", "T764.AQ82.KQ6.K3", "2H", kLeaf},
+      {"2H over 1S, 15 total points", SA, "P 1C 1D 1H 1S", "94.AKT2.853.AK63", "2H", kLeaf},
+      {"2S over 2H, 16 total points", ACOL, "1C P 1S 2H", "KQ92.64.AJ.KJ742", "2S", kLeaf},
+      {"2H over 1S, 15 HCP", FD, "1C P 1H 1S", "AT5.AJ64.KJ.Q632", "2H", kLeaf},
+      {"2S over 2H after their double", SAYC, "P P 1D X 1S 2H", "AKT7.3.KT93.Q653", "2S", kLeaf},
+  });
+}
+
+// Preference to partner's first suit is given on two cards beside no more than three of his
+// second suit, and on three cards whatever I hold in his second suit (it was read from three
+// cards opposite four and as denying four of the second suit). Partner's raise of my own suit is
+// no second suit to choose from, and fewer than two cards give no preference unless partner's
+// first suit has six: those hands pass.
+TEST(Constr1CallFit, PreferenceIsReadAsItIsGiven) {
+  constexpr const char* kLeaf = "Constr2/Preference";
+  Check({
+      {"2D on two diamonds and three clubs", ACOL, "P P 1D P 1S P 2C P", "AK984.J92.53.742", "2D", kLeaf},
+      {"2D on KJ doubleton and three clubs", LM, "P 1D P 1S P 2C P", "KT984.T64.KJ.A85", "2D", kLeaf},
+      {"2D on two diamonds and a singleton club", SAYC, "P P 1D P 1S X 2C P", "KQT93.K8742.63.8", "2D", kLeaf},
+      {"2S on two spades and three hearts", ACOL, "P P P 1S P 1NT P 2H P", "QT.A93.K8743.853", "2S", kLeaf},
+      {"2H on three hearts and four diamonds", SAYC, "P P P 1H P 1S P 2D P", "QJ63.932.K943.AT", "2H",
+       "Constr1/MajorSignOff"},
+      {"2H on three hearts and four clubs", SA, "P 1H P 1S P 2C P", "J9752.865.3.A754", "2H", "Constr1/MajorSignOff"},
+      // 3D and 3C were bid here over partner's competitive raise of my spades or hearts.
+      {"pass of partner's 2S raise", SA, "P 1D P 1S P 1NT X P 2H 2S P", "T983.AQ8.T832.T6", "P", kLeaf},
+      {"pass of partner's 2S raise over 2C", TOO, "1D P 1S X 1NT 2C P P 2S P", "KJ84.98.763.K643", "P", kLeaf},
+      // A preference was given here on a singleton or a void.
+      {"no 2H on a singleton", SA, "1H P P 1NT 2C X", "954.Q.J987653.52", "P", kLeaf},
+      {"no 3D on a singleton", ACOL, "P 1S 2D 2S P P 3C P", "AK43.JT8643.4.97", "P", kLeaf},
+      {"no 2S on a void", SA, "P P 1D 1S 1NT P P 2H P", ".T.QJ9843.AJ8764", "P", kLeaf},
+  });
+}
+
 }  // namespace
