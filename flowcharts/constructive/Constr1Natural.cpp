@@ -101,7 +101,15 @@ bool Notrump(const Constr1Context& c, const TCall& call, CEngineCallInfo& r, CMe
   } else if (call == B(2, NOTRUMP)) {
     Hcp(m, 23 - std::max(P(c), NotrumpP(c)), 24 - std::min(P(c), NotrumpP(c)));
   } else if (call == B(3, NOTRUMP)) {
+    // Game is also bid on 25 combined total points, as the minor-fit and forcing leaves count them,
+    // with up to three of my points in shape.
+    CMeaning shape = m;
+    TpAtLeast(shape, 25 - P(c));
+    HcpAtLeast(shape, 22 - std::max(P(c), NotrumpP(c)));
     HcpAtLeast(m, 25 - std::max(P(c), NotrumpP(c)));
+    r = Result(r, m);
+    r.mOr(shape);
+    return true;
   } else if (call == B(6, NOTRUMP)) {
     // An unlimited partner counts one point above the minimum, as the slam judgment counts him.
     const int unlimited = c.m_partnerTp.max - c.m_partnerTp.min >= 10 ? 1 : 0;

@@ -158,7 +158,8 @@ const std::vector<MeaningCase> kMeanings = {
   // Natural calls
   {"1NT over partner's 1H", SA, {}, "1H{H5,TP12-21,c1} P", "1NT", "code 8", "HCP 6-10, H 2-13, shown NT", 1},
   {"2NT", SA, {}, k1C1H1S, "2NT", "code 8", "HCP 11-12, shown NT", 1},
-  {"3NT", SA, {}, k1C1H1S, "3NT", "code 8", "HCP 13-37, shown NT", 1},
+  // The second alternative: game on 25 combined total points with up to three points in shape.
+  {"3NT", SA, {}, k1C1H1S, "3NT", "code 8", "HCP 13-37, shown NT", 2},
   // From 4 total points as the sign-off raises, and with four trumps on any hand (the second
   // alternative).
   {"a single raise of partner's suit", SA, {}, "1H{H5,TP12-21,c1} P", "2H", "code 3", "TP 4-9, H 3-13, shown H", 2},

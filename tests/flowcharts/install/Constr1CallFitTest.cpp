@@ -194,4 +194,21 @@ TEST(Constr1CallFit, PreferenceIsReadAsItIsGiven) {
   });
 }
 
+// 3NT is bid on 25 combined total points by the minor-fit and forcing leaves; it was read only
+// from 25 combined HCP, and is now read from either count (with up to three points in shape).
+TEST(Constr1CallFit, ThreeNotrumpIsReadFromTotalPointsToo) {
+  Check({
+      {"3NT opposite a limit raise, 13 HCP", SA, "P 1C P 3C P", "K65.A4.KQ3.JT976", "3NT",
+       "Constr1/FourLevelMinorRaise"},
+      {"3NT after partner's 3C, 12 HCP", SAYC, "1S P 2C P 2D P 2NT P 3C P", "K9.AT82.95.KQ985", "3NT",
+       "Constr1/FourLevelMinorRaise"},
+      {"3NT over partner's 3D, 18 HCP", LM, "1C P 1S P 2D P 3D P", "AK8.A.A986.QJ842", "3NT",
+       "Constr1/FourLevelMinorRaise"},
+      {"3NT accepting 2NT, 14 HCP and a singleton", TOO, "P P P 1S P 1NT P 2H P 2NT P", "KQT94.KQJ3.K75.4", "3NT",
+       "Constr2/Forced"},
+      {"3NT over 2NT, six-five", ACOL, "1S P 2D P 2H P 2NT P", "AQ8743.J7643.A.Q", "3NT", "Constr2/Forced"},
+      {"3NT over 3H, 14 HCP", LM, "1D 1H P 2NT P 3H P", "AQ8.7.AJ63.QJT92", "3NT", "Constr2/Forced"},
+  });
+}
+
 }  // namespace
