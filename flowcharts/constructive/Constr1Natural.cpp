@@ -134,10 +134,11 @@ bool FittedSuit(const Constr1Context& c, const TCall& call, int s, CEngineCallIn
       // The major is raised to three from 22 combined up to one point short of game (26, with
       // La Majeure 27), jump or not.
       Tp(m, 22 - P(c), (c.mOurCard().BiddingSystemIsLaMajeure() ? 26 : 25) - P(c));
+    // The minor is raised to three up to one point short of its game at 28 combined.
     else if (call > c.mCheapest(s))
-      Tp(m, 24 - P(c), 25 - P(c));
+      Tp(m, 24 - P(c), 27 - P(c));
     else
-      Tp(m, 22 - P(c), 25 - P(c));
+      Tp(m, 22 - P(c), 27 - P(c));
   } else if (level == 4) {
     if (!GameForceOn(c)) TpAtLeast(m, c.m_lastBid <= B(2, s) ? 26 - P(c) : 24 - P(c));
   } else {
@@ -231,14 +232,15 @@ bool Raise(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r
         AtLeast(m, s, threeCards);
         Tp(m, 6, P(c) <= 10 ? 14 : (c.mOurCard().BiddingSystemIsLaMajeure() ? 26 : 24) - P(c));
       } else if (call > c.m_lastBid + 16 || (call == c.m_lastBid + 16 && c.m_ourSideBidLast)) {
-        Tp(m, 22 - P(c), 25 - P(c));
+        // Up to one point short of the minor's game at 28 combined.
+        Tp(m, 22 - P(c), 27 - P(c));
         AtLeast(m, s, threeCards);
       } else {
         // Over the opponents' bid the sign-off competes in the minor from 4 total points.
         if (c.m_myShownTp.min <= 6)
           TpAtLeast(m, c.m_ourSideBidLast ? 6 : 4);
         else
-          TpAtMost(m, 25 - P(c));
+          TpAtMost(m, 27 - P(c));
         AtLeast(m, s, threeCards);
       }
       break;

@@ -211,4 +211,19 @@ TEST(Constr1CallFit, ThreeNotrumpIsReadFromTotalPointsToo) {
   });
 }
 
+// The three-level raise of a minor is made from 23 combined total points up to one point short of
+// the minor's game at 28; it was read up to 25. 2NT there wants the 23 in high cards: with fewer
+// the minor is raised (2NT was bid and read from more high cards than the hand held).
+TEST(Constr1CallFit, TheThreeLevelMinorRaiseIsReadUpToItsGame) {
+  constexpr const char* kLeaf = "Constr1/ThreeLevelMinorRaise";
+  Check({
+      {"3D jump, 14 total points", SA, "1D P 1H P 2C P", "2.AKQ7.J754.Q875", "3D", kLeaf},
+      {"3C jump, 14 total points", TOO, "1H P 1S P 2C P", "Q984.AT.74.AT762", "3C", kLeaf},
+      {"no 2NT on 9 HCP and a singleton: 3C", SA, "P 1H P 1NT P 2C P", "JT2.2.KQ87.QJT73", "3C", kLeaf},
+      {"no 2NT on 10 HCP and a void: 3D", TOO, "P 1H P 1S P 2D P", "T742..AK842.QJ94", "3D", kLeaf},
+      {"no 2NT on 9 HCP: 3C", LM, "1C P 1S P 2C P", "J8532.K53.A6.JT8", "3C", kLeaf},
+      {"no 2NT on 10 HCP: 3D", LM, "P P 1D P 1NT P 2D P", "Q5.AQ8.T842.Q862", "3D", kLeaf},
+  });
+}
+
 }  // namespace
