@@ -183,6 +183,9 @@ bool CompetitionInKeycardSuit(const Constr1Context& c, const TCall& call, CEngin
     }
   }
   if (call == DOUBLE) r.m_Description = kLabelPenalty;
+  // Game in a major with the eight-card fit and 24 combined total points, as the game leaf bids it.
+  CMeaning game = m;
+  const bool majorGame = (call == B(4, HEARTS) || call == B(4, SPADES)) && inT;
   if (c.m_lastBid >= B(4, HEARTS) && call == c.mCheapest(t)) {
     if (c.m_combinedShownLengths[t].min < 9) AtLeast(m, t, 9 - c.mPartnerMin(t));
     const int pHcp = c.m_partnerHcp.min;
@@ -192,6 +195,10 @@ bool CompetitionInKeycardSuit(const Constr1Context& c, const TCall& call, CEngin
       TpAtLeast(m, 6);
   }
   With(r, m);
+  if (majorGame && c.m_lastBid >= B(4, HEARTS)) {
+    TpAtLeast(game, 24 - P);
+    r.mOr(game);
+  }
   return true;
 }
 

@@ -226,4 +226,21 @@ TEST(Constr1CallFit, TheThreeLevelMinorRaiseIsReadUpToItsGame) {
   });
 }
 
+// Game in the fitted major over the opponents' four-level bid is read from the eight-card fit and
+// 24 combined total points, as the game leaf bids it (it was read as the competitive raise on a
+// nine-card fit). Over the opponents' bid a single jump in a new suit is weak, so the game leaf's
+// long suit of its own is bid at its cheapest level (the jump was bid with 8 to 13 HCP and read
+// as weak).
+TEST(Constr1CallFit, GameInTheMajorOverTheirBidIsReadAsGame) {
+  constexpr const char* kLeaf = "Constr1/BidMajorGame";
+  Check({
+      {"4S over 4H opposite a limit raise", SA, "1S P 3S 4H", "AKT94.Q8.AJ83.93", "4S", kLeaf},
+      {"4S over 4H, third seat", SA, "P P 1S X 3S 4H", "AT973.AQ73.J9.52", "4S", kLeaf},
+      {"4S over 4H on four spades opposite the jump raise", SA, "1C P 1S X 3S 4H", "QT98.KQ.T4.98532", "4S", kLeaf},
+      {"4S over 4H opposite a raise to two", FD, "P 1D 1S X 2S 4H", "AKT42.J.T9.KQT43", "4S", kLeaf},
+      {"2S, not the weak jump, on seven spades and 13 HCP", SA, "1H 2C", "AKJT986.3.Q.KT43", "2S", kLeaf},
+      {"2S, not the weak jump, on seven spades and 8 HCP", LM, "P 1H 2D", "KQJT542.Q65.2.T8", "2S", kLeaf},
+  });
+}
+
 }  // namespace
