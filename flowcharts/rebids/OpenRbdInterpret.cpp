@@ -858,8 +858,10 @@ CEngineCallInfo Rebid::Group21() {
 CEngineCallInfo Rebid::Group22() {
   if (call == PASS || call == k2NT || call == k3NT) {
     EveryLen(1, 5);
-    if (call == PASS) return TpMax(16).HcpMax(15).Done();
-    if (call == k2NT) return Code(8).Shown(NOTRUMP).Tp(16, 18).Hcp(16, 18).Done();
+    // The tree passes a balanced hand below 16 HCP and a 4-4-4-1 below 17; it bids 2NT on a
+    // balanced 16-18 and on an unbalanced 17-19 without a suit to show.
+    if (call == PASS) return TpMax(18).HcpMax(16).Done();
+    if (call == k2NT) return Code(8).Shown(NOTRUMP).TpMin(16).Hcp(16, 19).Done();
     return Code(8).Shown(NOTRUMP).HcpMin(19).Done();
   }
   if (S == O) {
@@ -1010,10 +1012,11 @@ CEngineCallInfo Rebid::Group23Standard() {
   }
   if (IsMajor(O)) {
     if (suit && level >= 2 && level <= 4 && S == O) {
+      // The tree rebids the six-card major by total points alone: three from 17, game from 19.
       Code(level > 2 ? 6 : 5).Shown(S).LenMin(O, 6);
       if (level == 2) TpMax(16);
-      if (level == 3) HcpMin(15).TpMin(17);
-      if (level == 4) HcpMin(15).TpMin(20);
+      if (level == 3) TpMin(17);
+      if (level == 4) TpMin(19);
       return Done();
     }
     if (B(2, O) >= lowest) LenMax(O, 5);
@@ -1063,7 +1066,8 @@ CEngineCallInfo Rebid::Group23Standard() {
     return Done();
   }
   if (call == k2NT) {
-    NotrumpLengths().ExtraFlag().Code(8).Shown(NOTRUMP);
+    // As the 1NT rebid, a 4-4-4-1 with the singleton in partner's suit too.
+    NotrumpLengths().LenMin(P, 1).ExtraFlag().Code(8).Shown(NOTRUMP);
     if (lo <= 12)
       Hcp(hi + 4, v.mTwoNTMinHCP() - 1);
     else
@@ -1071,7 +1075,7 @@ CEngineCallInfo Rebid::Group23Standard() {
       // major) to the bottom of the 2NT range, as the jump is made.
       Hcp(hi, v.mTwoNTMinHCP());
     Tp(d.m_HCP.min, v.mTwoNTMinHCP() + 1);
-    if (AcolWeakNotrump()) Hcp(17, 18).TpMax(19);
+    if (AcolWeakNotrump()) Hcp(17, 18).Tp(17, 19);
     return Done();
   }
   if (call == k3NT) {

@@ -243,4 +243,32 @@ TEST(Constr1CallFit, GameInTheMajorOverTheirBidIsReadAsGame) {
   });
 }
 
+// Opener's rebids after a one-level response read as the rebid tree makes them: the six-card
+// major jumps to three from 17 total points and to game from 19 whatever the high cards (read
+// from 15 HCP, game from 20); with a weak notrump the 2NT rebid is 17-18 HCP whatever the total
+// points (read from 18); after partner's 1NT the pass holds a balanced 15 HCP with doubletons or
+// a 4-4-4-1 (read up to 16 total points) and 2NT a balanced 16-18 HCP or an unbalanced 17-19
+// (read up to 18).
+TEST(Constr1CallFit, OpenersRebidsAreReadAsTheRebidTreeMakesThem) {
+  Check({
+      {"3H on six hearts, 14 HCP and a void", SAYC, "1H P 1S P", ".KQJ532.AJ4.KT83", "3H",
+       "OpenRbd/1SuitOver1SuitRebidHearts"},
+      {"3H on seven hearts, 14 HCP", FD, "1H P 1S P", "4.KT98642.AK7.A7", "3H", "OpenRbd/1SuitOver1SuitRebidHearts"},
+      {"4H on seven hearts, 19 total points", TOO, "1H P 1S P", "Q6.AKQ8765.3.AJ8", "4H",
+       "OpenRbd/1SuitOver1SuitRebidHearts"},
+      {"4H on six hearts, 19 total points", SA, "P 1H P 1S P", "AQ.KQJT65.Q8.K92", "4H",
+       "OpenRbd/1SuitOver1SuitRebidHearts"},
+      {"Acol: 2NT on 17 HCP and a singleton", ACOL, "1H P 1S P", "4.K852.AK65.AK95", "2NT",
+       "OpenRbd/1SuitOver1SuitNTRebid"},
+      {"Acol: 2NT on a flat 17 HCP", ACOL, "P P P 1D P 1H P", "AT4.QT2.AK43.A74", "2NT",
+       "OpenRbd/1SuitOver1SuitNTRebid"},
+      {"2NT over 1NT, 18 HCP and 19 total points", ACOL, "1D P 1NT P", "J6.AKT.AT62.AQ82", "2NT", "OpenRbd/PartnerBid1NT"},
+      {"2NT over 1NT, 18 HCP and two doubletons", SAYC, "P P P 1S P 1NT P", "AT832.AK.A43.K53", "2NT",
+       "OpenRbd/PartnerBid1NT"},
+      {"pass of 1NT on 4-4-4-1 and 15 HCP", TOO, "1D P 1NT P", "KJT4.AKT8.KJ86.9", "P", "OpenRbd/PartnerBid1NT"},
+      {"pass of 1NT on 15 HCP and two doubletons", ACOL, "P P 1S P 1NT P", "KT764.97.AKJ4.A3", "P",
+       "OpenRbd/PartnerBid1NT"},
+  });
+}
+
 }  // namespace
