@@ -1014,6 +1014,8 @@ CEngineCallInfo Rebid::Group23Standard() {
     if (suit && level >= 2 && level <= 4 && S == O) {
       // The tree rebids the six-card major by total points alone: three from 17, game from 19.
       Code(level > 2 ? 6 : 5).Shown(S).LenMin(O, 6);
+      // With a weak notrump the minimum below 15 HCP rebids five cards of the major it opened.
+      if (level == 2 && AcolWeakNotrump()) LenMin(O, 5);
       if (level == 2) TpMax(16);
       if (level == 3) TpMin(17);
       if (level == 4) TpMin(19);
@@ -1061,7 +1063,8 @@ CEngineCallInfo Rebid::Group23Standard() {
     if (lo <= 12)
       Hcp(hi + 1, hi + 3);
     else
-      TpMax(lo).HcpMax(lo - 1);
+      // Up to 15 HCP, as the end of the chain rebids 1NT (the bottom of the 1NT range too).
+      TpMax(std::max(lo, 15) + 1).HcpMax(15);
     if (AcolWeakNotrump()) Hcp(15, 16).TpMax(17);
     return Done();
   }

@@ -271,4 +271,21 @@ TEST(Constr1CallFit, OpenersRebidsAreReadAsTheRebidTreeMakesThem) {
   });
 }
 
+// The end of opener's one-over-one chain: a singleton outside partner's suit rebids the five-card
+// suit opened below 16 HCP (1NT was bid and read as denying it); with a weak notrump the minimum
+// rebids five cards of its suit before raising on three of partner's four (2S was bid), and two of
+// a major opened is read from five cards; 1NT is read up to 15 HCP as the chain bids it.
+TEST(Constr1CallFit, TheEndOfOpenersOneOverOneChainRebidsAsItIsRead) {
+  constexpr const char* kLeaf = "OpenRbd/BrokenDown1SuitOver1SuitNode13";
+  Check({
+      {"2C, not 1NT, with a singleton diamond", SAYC, "1C P 1S P", "AT6.K642.Q.AT985", "2C", kLeaf},
+      {"2D, not 1NT, with a singleton club", FD, "1D P 1S P", "K76.AQ64.K9875.7", "2D", kLeaf},
+      {"2D, not 1NT, over the double", TOO, "1D P 1S X", "AK6.J984.KT732.8", "2D", kLeaf},
+      {"1NT on 15 HCP", TOO, "1D P 1S P", "Q2.KQ63.AJT52.K6", "1NT", kLeaf},
+      {"Acol: 2C, not 2S on three spades", ACOL, "P 1C P 1S P", "J64.T.QJT7.AKJ95", "2C", kLeaf},
+      {"Acol: 2H, not 2S on three spades", ACOL, "P 1H P 1S P", "J82.AQ987.QJ4.K6", "2H", kLeaf},
+      {"Acol: 2H on five hearts over the double", ACOL, "P 1H P 1S X", "73.KQ764.AT5.K82", "2H", kLeaf},
+  });
+}
+
 }  // namespace
