@@ -465,12 +465,13 @@ CEngineCallInfo NewSuit(const Constr1Context& c, const TCall& call, int s, CEngi
   }
   r = Result(r, m);
   // Over the opponents' bid, a major partner has supported or a long one of my own competes for
-  // the part score below game from 5 total points.
-  if (!c.m_ourSideBidLast && IsMajor(s) && call == c.mCheapest(s) && call <= B(3, SPADES)) {
+  // the part score below game from 5 total points, a minor with the fit from 4 (as the minor
+  // sign-off competes).
+  if (!c.m_ourSideBidLast && IsSuit(s) && call == c.mCheapest(s) && call <= B(3, SPADES)) {
     CMeaning a;
     Shows(a, s);
     AtLeast(a, s, c.mPartnerMin(s) == 0 ? 7 : std::max(3, 8 - c.mPartnerMin(s)));
-    Tp(a, 5, 25 - P(c));
+    Tp(a, IsMajor(s) ? 5 : 4, 25 - P(c));
     r.mOr(a);
   }
   if (call == c.mCheapest(s)) FiveFourAlternative(c, s, r, [&c](CMeaning& a) { TpAtLeast(a, c.m_myShownTp.min + 2); });

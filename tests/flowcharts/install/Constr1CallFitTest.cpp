@@ -288,4 +288,16 @@ TEST(Constr1CallFit, TheEndOfOpenersOneOverOneChainRebidsAsItIsRead) {
   });
 }
 
+// Over the opponents' bid the minor sign-off competes in my own long minor with the fit from 4
+// total points; it was read as a new suit with game-try values.
+TEST(Constr1CallFit, TheCompetitiveMinorIsReadFromFourTotalPoints) {
+  constexpr const char* kLeaf = "Constr1/MinorSignOff";
+  Check({
+      {"3C over 2H opposite 1NT, 6 total points", SA, "P P 1NT P P 2H P P", "J875.72.9.Q98753", "3C", kLeaf},
+      {"3C over 2S opposite 1NT, 9 total points", ACOL, "1NT P P 2S P P", "96.J6.Q82.A97632", "3C", kLeaf},
+      {"3C over 2S opposite 1NT after the double", PRECISION, "1NT P P X P 2S", "7.8542.84.AJ5432", "3C", kLeaf},
+      {"3D over 3C, 6 total points", PRECISION, "P 1C 2C P P X P 2S 3C P P", "9863.762.AT975.4", "3D", kLeaf},
+  });
+}
+
 }  // namespace
