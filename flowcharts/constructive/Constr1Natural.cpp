@@ -171,8 +171,9 @@ bool Raise(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r
     return true;
   }
   if ((call == B(3, HEARTS) || call == B(3, SPADES)) && c.m_call2 == B(2, NOTRUMP) && pMin == 4) {
+    // The delayed support opposite the invitation: 24 combined, as the leaf counts it.
     AtLeast(m, s, 3);
-    TpAtLeast(m, 25 - P(c));
+    TpAtLeast(m, 24 - P(c));
     r.m_Forcing = true;
     r = Result(r, m);
     return true;

@@ -300,4 +300,22 @@ TEST(Constr1CallFit, TheCompetitiveMinorIsReadFromFourTotalPoints) {
   });
 }
 
+// Without the fourth-suit convention the last unbid suit still forces one round and is read from
+// 25 combined: the new-suit leaves of both halves no longer bid it with less (2D was bid and read
+// as forcing). Over the opponents' call a single jump in a new suit is weak, so a long suit is bid
+// at its cheapest level (the jump was bid with 9 and 16 HCP). The delayed support opposite
+// partner's 2NT invitation is read from 24 combined, as the leaf bids it (it was read from 25).
+TEST(Constr1CallFit, TheFourthSuitJumpsAndDelayedSupportAreBidAsRead) {
+  Check({
+      {"no natural 2D on 9 HCP: pass", FD, "1H P 1S P 2C P", "QJT9.Q.T9854.KQT", "P", "Constr2/Preference"},
+      {"no natural 2D on 12 total points: 2NT", SAYC, "1H P 1S P 2C P", "KQ87.Q6.KQ432.76", "2NT", "Constr1/BidNT"},
+      {"no natural 2D over the double: 2NT", FD, "1H P 1S X 2C P", "KQ92.J8.KT842.K4", "2NT", "Constr1/BidNT"},
+      {"2D, not the weak jump, on 16 HCP", LM, "1H 2C", "QJ.A.AJ8654.A853", "2D", "Constr1/Reverse"},
+      {"2D, not the weak jump, on seven diamonds", PRECISION, "P 1S 2C", "T.7632.AKQT942.2", "2D", "Constr1/Reverse"},
+      {"3S after 2NT, 13 HCP", FD, "1C P 1S P 1NT P 2NT P", "QT8.AQ74.J74.A97", "3S", "Constr1/DelayedSupport"},
+      {"3S after 2NT, 13 HCP flat", SA, "P 1C P 1S P 1NT P 2NT P", "AJ4.Q83.KQT.J942", "3S", "Constr1/DelayedSupport"},
+      {"3H after 2NT, 13 HCP", TOO, "P 1D P 1H P 1S P 2NT P", "KJ62.K32.K876.QJ", "3H", "Constr1/DelayedSupport"},
+  });
+}
+
 }  // namespace
