@@ -994,7 +994,12 @@ CEngineCallInfo Rebid::Group23Standard() {
   if (call == B(1, HEARTS) || call == B(1, SPADES)) {
     Code(2).Shown(S).LenMin(S, 4);
     if (call == B(1, SPADES) && lowest <= B(1, HEARTS)) LenMax(HEARTS, 3);
-    return TpMax(19).Done();
+    // A balanced hand bids the major at the one level whatever its strength.
+    CMeaning balanced = d;
+    for (int s = CLUBS; s <= SPADES; ++s) balanced.m_Length[s] = sRange(std::max(balanced.m_Length[s].min, 2), 5);
+    CEngineCallInfo r = TpMax(19).Done();
+    r.mOr(balanced);
+    return r;
   }
   if ((call == B(2, HEARTS) || call == B(2, SPADES) || call == B(3, HEARTS) || call == B(3, SPADES)) &&
       call >= lowest + 16 && c.m_unbidSuits[S]) {
@@ -1002,7 +1007,8 @@ CEngineCallInfo Rebid::Group23Standard() {
     if (c.m_unbidSuits[HEARTS] && ((call == B(2, SPADES) && lowest + 16 <= B(2, HEARTS)) ||
                                    (call == B(3, SPADES) && lowest + 16 <= B(3, HEARTS))))
       LenMax(HEARTS, 3);
-    return LenMin(O, 5).TpMin(19).HcpMin(17).Done();
+    // The suit opened may be a minor of four (4-4-4-1 and 4-4-1-4 jump too).
+    return LenMin(O, IsMinor(O) ? 4 : 5).TpMin(19).HcpMin(17).Done();
   }
   if (((call == B(2, SPADES) && lowest > B(1, SPADES)) || (call == B(2, HEARTS) && lowest > B(1, HEARTS))) &&
       c.m_unbidSuits[S] && S > O) {
@@ -1034,11 +1040,20 @@ CEngineCallInfo Rebid::Group23Standard() {
     }
     if (B(2, P) >= lowest) LenMax(P, 3);
   }
-  // With six diamonds and three clubs the tree jumps to 3C after 1D from 20 total points.
-  if (call == B(3, CLUBS) && c.m_call4 == B(1, DIAMONDS) && c.m_unbidSuits[CLUBS])
-    return GameForcing().Code(7).Shown(S).LenMin(S, 3).TpMin(20).Done();
+  // With six diamonds and three clubs the tree jumps to 3C after 1D from 20 total points, with
+  // four clubs from 19.
+  if (call == B(3, CLUBS) && c.m_call4 == B(1, DIAMONDS) && c.m_unbidSuits[CLUBS]) {
+    GameForcing().Code(7).Shown(S);
+    CMeaning four = d;
+    four.m_Length[CLUBS].min = std::max(four.m_Length[CLUBS].min, 4);
+    four.m_TP.min = std::max(four.m_TP.min, 19);
+    CEngineCallInfo r = LenMin(S, 3).TpMin(20).Done();
+    r.mOr(four);
+    return r;
+  }
+  // The jump in a new minor from 19 total points, as the tree makes it.
   if ((call == B(3, CLUBS) || call == B(3, DIAMONDS)) && c.m_unbidSuits[S])
-    return GameForcing().Code(7).Shown(S).LenMin(S, 4).TpMin(20).HcpMin(17).Done();
+    return GameForcing().Code(7).Shown(S).LenMin(S, 4).TpMin(19).Done();
   if ((call == B(2, CLUBS) || call == B(2, DIAMONDS)) && c.m_unbidSuits[S] && S < O) {
     Code(2).Shown(S).LenMin(S, 4).TpMax(19);
     return LenMin(O, c.m_call4 == B(1, DIAMONDS) && call == B(2, CLUBS) ? 4 : 5).Done();

@@ -318,4 +318,24 @@ TEST(Constr1CallFit, TheFourthSuitJumpsAndDelayedSupportAreBidAsRead) {
   });
 }
 
+// Opener's new suits after a one-over-one response read as the rebid tree bids them: a balanced
+// hand bids a four-card major at the one level whatever its strength (read up to 19 total
+// points), the jump shift in a major may come from four cards of the minor opened (read from
+// five), and the jump in a new minor is made from 19 total points whatever the high cards (read
+// from 20 and 17 HCP).
+TEST(Constr1CallFit, OpenersNewSuitsAreReadAsTheRebidTreeBidsThem) {
+  constexpr const char* kMajor = "OpenRbd/1SuitOver1Suit4CardMajor";
+  constexpr const char* kMinorJump = "OpenRbd/1SuitOver1SuitMinorJS";
+  Check({
+      {"1S on a balanced 20 total points", TOO, "1C P 1H P", "AKT3.962.AK.KQ95", "1S", kMajor},
+      {"1S on a balanced 20 HCP", FD, "P 1C P 1H P", "QJ52.A3.AQ6.AK43", "1S", kMajor},
+      {"1H on a balanced 20 HCP", FD, "P P 1C P 1D P", "A8.AQJ2.A83.AJ75", "1H", kMajor},
+      {"2H jump on 4-4-1-4 opened 1C", SA, "1C P 1D P", "AKQ8.AQJ5.2.AT98", "2H", kMajor},
+      {"3C jump after 1D, 19 total points", SAYC, "1D P 1H P", "KJ.82.AJ943.AKQ7", "3C", kMinorJump},
+      {"3C jump after 1D, a singleton heart", ACOL, "1D P 1H P", "KQ9.Q.AQJ97.AJ65", "3C", kMinorJump},
+      {"3C jump on 15 HCP and a void", FD, "P P 1H P 1S P", ".KJT85.A65.AKT97", "3C", kMinorJump},
+      {"3C jump after 1H, 19 total points", TOO, "P P 1H P 1S P", "KJ4.AKQ85.A.T985", "3C", kMinorJump},
+  });
+}
+
 }  // namespace
