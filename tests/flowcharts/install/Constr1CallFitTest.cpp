@@ -338,4 +338,17 @@ TEST(Constr1CallFit, OpenersNewSuitsAreReadAsTheRebidTreeBidsThem) {
   });
 }
 
+// In a forcing auction notrump after partner's own natural notrump leans on his stoppers, as the
+// leaf bids it; it was read as holding the stoppers itself.
+TEST(Constr1CallFit, NotrumpAfterPartnersNotrumpNeedsNoStopperOfItsOwn) {
+  constexpr const char* kLeaf = "Forced/SuitsStopped";
+  Check({
+      {"3NT with two small diamonds", SA, "P 1C P 1H P 1S P 2NT P 3H P 3S P", "AJT5.AJT.53.KJ54", "3NT", kLeaf},
+      {"3NT with a singleton heart", SA, "1C P 1S P 2NT P 3D P 3S P", "JT73.4.A985.J864", "3NT", kLeaf},
+      {"3NT with J8 of spades", LM, "P 1C P 1H P 2D P 2NT P", "J8.KT.AQ86.KQJ98", "3NT", kLeaf},
+      {"3NT with J3 of their spades", PRECISION, "1C 1S 2C P 2NT P", "J3.52.KJT.KQJ875", "3NT", kLeaf},
+      {"3NT with two small clubs", SAYC, "P 1D P 1H P 1S P 2NT P 3H P 3S P", "AKJ6.KJ4.J765.T6", "3NT", kLeaf},
+  });
+}
+
 }  // namespace
