@@ -183,6 +183,11 @@ bool CompetitionInKeycardSuit(const Constr1Context& c, const TCall& call, CEngin
     }
   }
   if (call == DOUBLE) r.m_Description = kLabelPenalty;
+  // Game in a major with the eight-card fit and 24 combined total points, as the game leaf bids
+  // it; a minor raised on the fit from 25, as the four-level minor raise bids it.
+  CMeaning game = m;
+  const bool majorGame = (call == B(4, HEARTS) || call == B(4, SPADES)) && inT;
+  const bool minorRaise = inT && IsMinor(t) && call == c.mCheapest(t);
   if (c.m_lastBid >= B(4, HEARTS) && call == c.mCheapest(t)) {
     if (c.m_combinedShownLengths[t].min < 9) AtLeast(m, t, 9 - c.mPartnerMin(t));
     const int pHcp = c.m_partnerHcp.min;
@@ -192,6 +197,13 @@ bool CompetitionInKeycardSuit(const Constr1Context& c, const TCall& call, CEngin
       TpAtLeast(m, 6);
   }
   With(r, m);
+  if (majorGame && c.m_lastBid >= B(4, HEARTS)) {
+    TpAtLeast(game, 24 - P);
+    r.mOr(game);
+  } else if (minorRaise && c.m_lastBid >= B(4, HEARTS)) {
+    TpAtLeast(game, 25 - P);
+    r.mOr(game);
+  }
   return true;
 }
 
@@ -206,10 +218,15 @@ bool CompetitiveFourLevelRaise(const Constr1Context& c, const TCall& call, CEngi
   AtLeast(m, s, 9 - c.mPartnerMin(s));
   if (c.m_myShownTp.min < 6) TpAtLeast(m, 6);
   With(r, m);
-  // Game in a major with the eight-card fit and 24 combined total points.
+  // Game in a major with the eight-card fit and 24 combined total points; a minor raised on the
+  // eight-card fit from 25, as the four-level minor raise bids it.
   if (call == B(4, HEARTS) || call == B(4, SPADES)) {
     AtLeast(game, s, 8 - c.mPartnerMin(s));
     TpAtLeast(game, 24 - c.m_partnerTp.min);
+    r.mOr(game);
+  } else if (IsMinor(s)) {
+    AtLeast(game, s, 8 - c.mPartnerMin(s));
+    TpAtLeast(game, 25 - c.m_partnerTp.min);
     r.mOr(game);
   }
   return true;

@@ -102,7 +102,9 @@ TCall MajorGame(C& c) {
   if (c.m_code2 == 1) {
     TCall b = B(4, m);
     if (IsBid(cheapest) && b >= cheapest + 32 && !PartnerShowedOnly(c, m)) b = cheapest + 16;
-    if (IsBid(cheapest) && b == cheapest + 16 && !PartnerShowedOnly(c, m) && c.mOurCard().mJumpShiftsIsWeakJumpShifts())
+    // A single jump in a new suit is weak by agreement, and over the opponents' call always.
+    if (IsBid(cheapest) && b == cheapest + 16 && !PartnerShowedOnly(c, m) &&
+        (c.mOurCard().mJumpShiftsIsWeakJumpShifts() || c.m_call1 != PASS))
       b = cheapest;
     if (MinorDoubled(c) || c.m_lowestLegalBid > b) return PASS;
     return b;

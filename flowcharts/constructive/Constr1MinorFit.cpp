@@ -175,7 +175,8 @@ bool ThreeLevelMinorRoom(C& c) {
 TCall ThreeLevelMinorRaise(C& c) {
   const int t = T(c);
   const TCall cheapest = c.mCheapest(t);
-  if (StoppedForNotrump(c, false)) return c.mCheapest(NOTRUMP);
+  // Notrump wants its 23 combined in high cards; values in shape raise the minor.
+  if (StoppedForNotrump(c, false) && c.m_hcp + c.m_partnerTp.min >= 23) return c.mCheapest(NOTRUMP);
   if (cheapest < B(2, NOTRUMP)) return c.TpMin() < 24 ? cheapest : cheapest + 16;
   return cheapest;
 }

@@ -101,7 +101,15 @@ bool Notrump(const Constr1Context& c, const TCall& call, CEngineCallInfo& r, CMe
   } else if (call == B(2, NOTRUMP)) {
     Hcp(m, 23 - std::max(P(c), NotrumpP(c)), 24 - std::min(P(c), NotrumpP(c)));
   } else if (call == B(3, NOTRUMP)) {
+    // Game is also bid on 25 combined total points, as the minor-fit and forcing leaves count them,
+    // with up to three of my points in shape.
+    CMeaning shape = m;
+    TpAtLeast(shape, 25 - P(c));
+    HcpAtLeast(shape, 22 - std::max(P(c), NotrumpP(c)));
     HcpAtLeast(m, 25 - std::max(P(c), NotrumpP(c)));
+    r = Result(r, m);
+    r.mOr(shape);
+    return true;
   } else if (call == B(6, NOTRUMP)) {
     // An unlimited partner counts one point above the minimum, as the slam judgment counts him.
     const int unlimited = c.m_partnerTp.max - c.m_partnerTp.min >= 10 ? 1 : 0;
@@ -126,10 +134,11 @@ bool FittedSuit(const Constr1Context& c, const TCall& call, int s, CEngineCallIn
       // The major is raised to three from 22 combined up to one point short of game (26, with
       // La Majeure 27), jump or not.
       Tp(m, 22 - P(c), (c.mOurCard().BiddingSystemIsLaMajeure() ? 26 : 25) - P(c));
+    // The minor is raised to three up to one point short of its game at 28 combined.
     else if (call > c.mCheapest(s))
-      Tp(m, 24 - P(c), 25 - P(c));
+      Tp(m, 24 - P(c), 27 - P(c));
     else
-      Tp(m, 22 - P(c), 25 - P(c));
+      Tp(m, 22 - P(c), 27 - P(c));
   } else if (level == 4) {
     if (!GameForceOn(c)) TpAtLeast(m, c.m_lastBid <= B(2, s) ? 26 - P(c) : 24 - P(c));
   } else {
@@ -162,8 +171,9 @@ bool Raise(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r
     return true;
   }
   if ((call == B(3, HEARTS) || call == B(3, SPADES)) && c.m_call2 == B(2, NOTRUMP) && pMin == 4) {
+    // The delayed support opposite the invitation: 24 combined, as the leaf counts it.
     AtLeast(m, s, 3);
-    TpAtLeast(m, 25 - P(c));
+    TpAtLeast(m, 24 - P(c));
     r.m_Forcing = true;
     r = Result(r, m);
     return true;
@@ -190,7 +200,8 @@ bool Raise(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r
   switch (level) {
     case 2:
       if (c.m_opener == c.m_me) {
-        if (c.m_myShownTp.min < 14) TpAtMost(m, 14);
+        // Opener's raise to two: below the three-level raise's 22 combined.
+        if (c.m_myShownTp.min < 14) TpAtMost(m, std::max(14, 21 - P(c)));
       } else {
         // The sign-off raises to two from 4 total points, with four trumps on any hand.
         CMeaning fourTrumps = m;
@@ -222,14 +233,15 @@ bool Raise(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r
         AtLeast(m, s, threeCards);
         Tp(m, 6, P(c) <= 10 ? 14 : (c.mOurCard().BiddingSystemIsLaMajeure() ? 26 : 24) - P(c));
       } else if (call > c.m_lastBid + 16 || (call == c.m_lastBid + 16 && c.m_ourSideBidLast)) {
-        Tp(m, 22 - P(c), 25 - P(c));
+        // Up to one point short of the minor's game at 28 combined.
+        Tp(m, 22 - P(c), 27 - P(c));
         AtLeast(m, s, threeCards);
       } else {
         // Over the opponents' bid the sign-off competes in the minor from 4 total points.
         if (c.m_myShownTp.min <= 6)
           TpAtLeast(m, c.m_ourSideBidLast ? 6 : 4);
         else
-          TpAtMost(m, 25 - P(c));
+          TpAtMost(m, 27 - P(c));
         AtLeast(m, s, threeCards);
       }
       break;
@@ -454,12 +466,13 @@ CEngineCallInfo NewSuit(const Constr1Context& c, const TCall& call, int s, CEngi
   }
   r = Result(r, m);
   // Over the opponents' bid, a major partner has supported or a long one of my own competes for
-  // the part score below game from 5 total points.
-  if (!c.m_ourSideBidLast && IsMajor(s) && call == c.mCheapest(s) && call <= B(3, SPADES)) {
+  // the part score below game from 5 total points, a minor with the fit from 4 (as the minor
+  // sign-off competes).
+  if (!c.m_ourSideBidLast && IsSuit(s) && call == c.mCheapest(s) && call <= B(3, SPADES)) {
     CMeaning a;
     Shows(a, s);
     AtLeast(a, s, c.mPartnerMin(s) == 0 ? 7 : std::max(3, 8 - c.mPartnerMin(s)));
-    Tp(a, 5, 25 - P(c));
+    Tp(a, IsMajor(s) ? 5 : 4, 25 - P(c));
     r.mOr(a);
   }
   if (call == c.mCheapest(s)) FiveFourAlternative(c, s, r, [&c](CMeaning& a) { TpAtLeast(a, c.m_myShownTp.min + 2); });
@@ -491,11 +504,19 @@ CEngineCallInfo JumpInNewSuit(const Constr1Context& c, const TCall& call, int s,
 
 CEngineCallInfo Preference(const Constr1Context& c, int s, CEngineCallInfo r, CMeaning& m) {
   r.m_Description = kLabelPreference;
-  AtLeast(m, s, 7 - c.mPartnerMin(s));
-  // Preference denies a fit for partner's last suit, when that was a suit of four cards or more.
+  const int pMin = c.mPartnerMin(s);
+  // Three cards of partner's first suit (more when it may be short) give the preference whatever
+  // I hold in his last suit.
+  CMeaning three = m;
+  AtLeast(three, s, std::max(3, 7 - pMin));
+  // With fewer, the preference is given on two cards (one opposite six) and denies a fit for
+  // partner's last suit, when that was a suit of four cards or more.
+  AtLeast(m, s, std::min(2, 7 - pMin));
   const TCall last = PartnersLastSuitBid(c);
   if (last != NO_CALL && c.mPartnerMin(BID_STRAIN(last)) >= 4) AtMost(m, BID_STRAIN(last), 3);
-  return Result(r, m);
+  r = Result(r, m);
+  r.mOr(three);
+  return r;
 }
 
 CEngineCallInfo CueBid(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo r, CMeaning& m) {

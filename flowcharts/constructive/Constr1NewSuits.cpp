@@ -34,6 +34,8 @@ int TwoLevelFloor(const C& c) { return c.m_lowestLegalBid <= B(2, CLUBS) ? CLUBS
 
 bool MajorQualifies(const C& c) { return Qualifies(c, HEARTS) || Qualifies(c, SPADES); }
 
+bool FourthSuitWithoutValues(const C& c, int s) { return c.mNaturalFourthSuitForces(s) && c.TpMin() < 25; }
+
 }  // namespace
 
 bool MinorSlamValues(C& c) {
@@ -68,6 +70,8 @@ bool UnbidFiveCardSuit(C& c) {
     if (c.mShownHand(c.m_lho).m_Length[s].min >= 5 || c.mShownHand(c.m_rho).m_Length[s].min >= 5) continue;
     if (!IsMajor(s) && allShown) continue;
     if (c.m_fourthSuitAvailable && c.mCheapest(s) == c.m_fourthSuitBid) continue;
+    // Without the convention the fourth suit still forces one round, read from 25 combined.
+    if (FourthSuitWithoutValues(c, s)) continue;
     return true;
   }
   return false;
@@ -116,7 +120,9 @@ bool ReverseValues(C& c) { return c.m_totalPoints >= 9 && c.TpMin() >= 19; }
 TCall ReverseBid(C& c) {
   const int s = HighestQualifyingFrom(c, TwoLevelFloor(c));
   if (s == kNoSuit) return PASS;
-  const bool weakJumps = c.mOurCard().mJumpShiftsIsWeakJumpShifts() && c.m_code2 == 1;
+  // A single jump in a new suit opposite partner's opening is weak by agreement, and over the
+  // opponents' call always.
+  const bool weakJumps = c.m_code2 == 1 && (c.mOurCard().mJumpShiftsIsWeakJumpShifts() || c.m_call1 != PASS);
   return c.TpMin() >= 26 && !weakJumps ? B(3, s) : B(2, s);
 }
 

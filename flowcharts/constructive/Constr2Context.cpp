@@ -33,17 +33,18 @@ TCall Constr2Compute::mPreferenceCall() const {
   const int first = m_partnerFirstSuit;
   const int second = m_partnerSecondSuit;
   if (second == kNoSuit || !IsBid(m_lastBid) || BID_STRAIN(m_lastBid) != second) return PASS;
-  // A suit partner had shown before is rebid, not a second suit to choose from.
+  // A suit partner had shown before is rebid, not a second suit to choose from; nor is my own
+  // suit, which partner has raised.
   for (int i : mPartnerCallIndexes())
     if (i < m_callCount - 2 && mShownStrainAt(i) == second) return PASS;
+  if (ShownMin(second) > 0) return PASS;
+  // Fewer than two cards are no preference, unless partner's first suit has six.
+  if (Len(first) < 2 && mPartnerMin(first) < 6) return PASS;
   if (IsMajor(first) && IsMinor(second) && LevelOf(mCheapest(first)) >= 1 && LevelOf(mCheapest(first)) <= 4 &&
       m_combinedLengths[first].min >= m_combinedLengths[second].min)
     return mCheapest(first);
   const bool partnerBidSecond = IsBid(m_call2) && BID_STRAIN(m_call2) == second;
-  if (Len(first) < Len(second) - 1) {
-    if (Len(first) < 2 && mPartnerMin(first) < 6) return PASS;
-    if (Len(second) > 3) return PASS;
-  }
+  if (Len(first) < Len(second) - 1 && Len(second) > 3) return PASS;
   if (IsBid(m_call1) || !partnerBidSecond) return PASS;
   if (m_lowestLegalBid <= B(1, NOTRUMP) && Len(first) < 3 && mPartnerMin(first) < 4) return B(1, NOTRUMP);
   return mCheapest(first);

@@ -233,6 +233,9 @@ TCall Preference(C& c) {
   const int declarer1 = IsSuit(first) ? situation.mFindDeclarer(first, ours) : c.m_me;
   const int declarer2 = IsSuit(second) ? situation.mFindDeclarer(second, ours) : c.m_me;
   const TCall oneNotrump = c.mCheapest(NOTRUMP) == B(1, NOTRUMP) ? B(1, NOTRUMP) : PASS;
+  // No preference on fewer than two cards, unless partner's first suit has six.
+  const TCall preferFirst =
+      IsSuit(first) && (c.Len(first) >= 2 || c.mPartnerMin(first) >= 6) ? c.mCheapest(first) : PASS;
 
   if (IsSuit(first) && c.m_ourProfile->mSpecialCodeIs(62) && !c.m_ourSideBidLast) {
     AddIfAbsent(c.m_specialCodes, 62);
@@ -240,7 +243,7 @@ TCall Preference(C& c) {
       const int theirs = situation.mFindDeclarer(BID_STRAIN(c.m_lastBid), c.m_lho % 2);
       sCandidates k;
       k.add(oneNotrump, c.m_me, 0, 0);
-      k.add(c.mCheapest(first), declarer1, 0, 0);
+      k.add(preferFirst, declarer1, 0, 0);
       if (IsSuit(second)) k.add(c.mCheapest(second), declarer2, 0, 0);
       k.add(c.m_lastBid, theirs, -1, 0);
       k.add(c.m_lastBid, theirs, 1, 0);
@@ -248,9 +251,11 @@ TCall Preference(C& c) {
     }
   }
   if (second == kNoSuit || !IsBid(c.m_lastBid) || BID_STRAIN(c.m_lastBid) != second) return suggestion;
+  // Partner's raise of my suit leaves no choice between his suits.
+  if (c.ShownMin(second) > 0) return suggestion;
   sCandidates k;
   k.add(oneNotrump, c.m_me, 0, 0);
-  k.add(c.mCheapest(first), declarer1, 0, 0);
+  k.add(preferFirst, declarer1, 0, 0);
   k.add(c.m_lastBid, declarer2, c.m_redoubleAllowed ? 1 : 0, 0);
   const TCall judged = k.judge(c, suggestion);
   return judged == c.m_lastBid ? PASS : judged;

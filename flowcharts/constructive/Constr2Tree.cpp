@@ -95,7 +95,9 @@ bool TwoLevelSuit(C& c) {
   if (c.m_fourthSuitAvailable && card.mFourthSuitForcingIsFourthSuitForcingOneRound() && c.m_totalPoints < 10)
     return false;
   if (c.m_lowestLegalBid > B(2, SPADES)) return false;
-  return FirstUnbidFrom(c, FloorSuit(c, 2), ShownThreeSomewhere(c) ? 4 : 5) != kNoSuit;
+  const int s = FirstUnbidFrom(c, FloorSuit(c, 2), ShownThreeSomewhere(c) ? 4 : 5);
+  // Without the convention the fourth suit still forces one round, read from 25 combined.
+  return s != kNoSuit && !(c.mNaturalFourthSuitForces(s) && c.TpMin() < 25);
 }
 
 // No new four-card suit at the two level lies below our side's first one-level suit.

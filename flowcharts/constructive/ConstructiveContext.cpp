@@ -1,6 +1,7 @@
 #include "flowcharts/constructive/ConstructiveContext.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "profile/BiddingConventions.h"
 
@@ -109,6 +110,17 @@ int FourthSuitOfOurSequence(const ConstructiveContext& c) {
 }
 
 }  // namespace
+
+bool ConstructiveContext::mNaturalFourthSuitForces(int suit) const {
+  using namespace constructive;
+  const sBiddingConventions& card = mOurCard();
+  if (card.mFourthSuitForcingIsFourthSuitForcingOneRound() || card.mFourthSuitForcingIsFourthSuitForcingGame())
+    return false;
+  if (mAnyOpponentSuit() || mUnbidCount() != 1 || mFirstUnbid() != suit) return false;
+  const std::vector<int> mine = mMyCallIndexes();
+  if (mine.empty() || mCallAt(mine.front()) == PASS) return false;
+  return IsBid(mCheapest(suit)) && mCheapest(suit) < B(3, NOTRUMP);
+}
 
 TCall ConstructiveContext::mFourthSuitForcingBid() const {
   using namespace constructive;

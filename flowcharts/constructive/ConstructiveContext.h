@@ -85,6 +85,10 @@ struct ConstructiveContext : ChartContext {
   // The suits that partner's calls show alone, oldest first: the first, and the first later one
   // that differs from it (5 when there is none).
   void mPartnerSuits(int& first, int& second) const;
+  // The suit is the last one nobody has bid, the opponents silent, no fourth-suit convention on
+  // our card and I no passed hand: its bids below 3NT are read as forcing one round, from 25
+  // combined (the leaves do not bid it as a natural suit with less).
+  bool mNaturalFourthSuitForces(int suit) const;
   // The bid that fourth suit forcing would make now, 0 when there is none: partner opened one of
   // a suit below spades, I answered a new suit at the one level, partner bid a third suit, and
   // our side has bid nothing else; the cheapest bid in the fourth suit, 2S for 1S, below 3NT.

@@ -166,7 +166,9 @@ CEngineCallInfo Interpret(ForcedContext& c, const TCall& call) {
       for (int major : {HEARTS, SPADES})
         if (c.mPartnerMin(major) >= 4) AtMost(m, major, 7 - c.mPartnerMin(major));
     }
-    if (!c.mAnyOpponentSuit() && c.mUnbidCount() == 1) {
+    // After partner's natural notrump his stoppers do: the leaf bids notrump on them.
+    if (c.mPartnerBidNaturalNotrump()) {
+    } else if (!c.mAnyOpponentSuit() && c.mUnbidCount() == 1) {
       const int u = c.mFirstUnbid();
       AtLeast(m, u, 2);
       const bool wantsFull = call == B(3, NOTRUMP) && c.mCheapest(NOTRUMP) < B(3, NOTRUMP);

@@ -858,8 +858,10 @@ CEngineCallInfo Rebid::Group21() {
 CEngineCallInfo Rebid::Group22() {
   if (call == PASS || call == k2NT || call == k3NT) {
     EveryLen(1, 5);
-    if (call == PASS) return TpMax(16).HcpMax(15).Done();
-    if (call == k2NT) return Code(8).Shown(NOTRUMP).Tp(16, 18).Hcp(16, 18).Done();
+    // The tree passes a balanced hand below 16 HCP and a 4-4-4-1 below 17; it bids 2NT on a
+    // balanced 16-18 and on an unbalanced 17-19 without a suit to show.
+    if (call == PASS) return TpMax(18).HcpMax(16).Done();
+    if (call == k2NT) return Code(8).Shown(NOTRUMP).TpMin(16).Hcp(16, 19).Done();
     return Code(8).Shown(NOTRUMP).HcpMin(19).Done();
   }
   if (S == O) {
@@ -992,7 +994,12 @@ CEngineCallInfo Rebid::Group23Standard() {
   if (call == B(1, HEARTS) || call == B(1, SPADES)) {
     Code(2).Shown(S).LenMin(S, 4);
     if (call == B(1, SPADES) && lowest <= B(1, HEARTS)) LenMax(HEARTS, 3);
-    return TpMax(19).Done();
+    // A balanced hand bids the major at the one level whatever its strength.
+    CMeaning balanced = d;
+    for (int s = CLUBS; s <= SPADES; ++s) balanced.m_Length[s] = sRange(std::max(balanced.m_Length[s].min, 2), 5);
+    CEngineCallInfo r = TpMax(19).Done();
+    r.mOr(balanced);
+    return r;
   }
   if ((call == B(2, HEARTS) || call == B(2, SPADES) || call == B(3, HEARTS) || call == B(3, SPADES)) &&
       call >= lowest + 16 && c.m_unbidSuits[S]) {
@@ -1000,7 +1007,8 @@ CEngineCallInfo Rebid::Group23Standard() {
     if (c.m_unbidSuits[HEARTS] && ((call == B(2, SPADES) && lowest + 16 <= B(2, HEARTS)) ||
                                    (call == B(3, SPADES) && lowest + 16 <= B(3, HEARTS))))
       LenMax(HEARTS, 3);
-    return LenMin(O, 5).TpMin(19).HcpMin(17).Done();
+    // The suit opened may be a minor of four (4-4-4-1 and 4-4-1-4 jump too).
+    return LenMin(O, IsMinor(O) ? 4 : 5).TpMin(19).HcpMin(17).Done();
   }
   if (((call == B(2, SPADES) && lowest > B(1, SPADES)) || (call == B(2, HEARTS) && lowest > B(1, HEARTS))) &&
       c.m_unbidSuits[S] && S > O) {
@@ -1010,10 +1018,13 @@ CEngineCallInfo Rebid::Group23Standard() {
   }
   if (IsMajor(O)) {
     if (suit && level >= 2 && level <= 4 && S == O) {
+      // The tree rebids the six-card major by total points alone: three from 17, game from 19.
       Code(level > 2 ? 6 : 5).Shown(S).LenMin(O, 6);
+      // With a weak notrump the minimum below 15 HCP rebids five cards of the major it opened.
+      if (level == 2 && AcolWeakNotrump()) LenMin(O, 5);
       if (level == 2) TpMax(16);
-      if (level == 3) HcpMin(15).TpMin(17);
-      if (level == 4) HcpMin(15).TpMin(20);
+      if (level == 3) TpMin(17);
+      if (level == 4) TpMin(19);
       return Done();
     }
     if (B(2, O) >= lowest) LenMax(O, 5);
@@ -1029,11 +1040,20 @@ CEngineCallInfo Rebid::Group23Standard() {
     }
     if (B(2, P) >= lowest) LenMax(P, 3);
   }
-  // With six diamonds and three clubs the tree jumps to 3C after 1D from 20 total points.
-  if (call == B(3, CLUBS) && c.m_call4 == B(1, DIAMONDS) && c.m_unbidSuits[CLUBS])
-    return GameForcing().Code(7).Shown(S).LenMin(S, 3).TpMin(20).Done();
+  // With six diamonds and three clubs the tree jumps to 3C after 1D from 20 total points, with
+  // four clubs from 19.
+  if (call == B(3, CLUBS) && c.m_call4 == B(1, DIAMONDS) && c.m_unbidSuits[CLUBS]) {
+    GameForcing().Code(7).Shown(S);
+    CMeaning four = d;
+    four.m_Length[CLUBS].min = std::max(four.m_Length[CLUBS].min, 4);
+    four.m_TP.min = std::max(four.m_TP.min, 19);
+    CEngineCallInfo r = LenMin(S, 3).TpMin(20).Done();
+    r.mOr(four);
+    return r;
+  }
+  // The jump in a new minor from 19 total points, as the tree makes it.
   if ((call == B(3, CLUBS) || call == B(3, DIAMONDS)) && c.m_unbidSuits[S])
-    return GameForcing().Code(7).Shown(S).LenMin(S, 4).TpMin(20).HcpMin(17).Done();
+    return GameForcing().Code(7).Shown(S).LenMin(S, 4).TpMin(19).Done();
   if ((call == B(2, CLUBS) || call == B(2, DIAMONDS)) && c.m_unbidSuits[S] && S < O) {
     Code(2).Shown(S).LenMin(S, 4).TpMax(19);
     return LenMin(O, c.m_call4 == B(1, DIAMONDS) && call == B(2, CLUBS) ? 4 : 5).Done();
@@ -1058,12 +1078,14 @@ CEngineCallInfo Rebid::Group23Standard() {
     if (lo <= 12)
       Hcp(hi + 1, hi + 3);
     else
-      TpMax(lo).HcpMax(lo - 1);
+      // Up to 15 HCP, as the end of the chain rebids 1NT (the bottom of the 1NT range too).
+      TpMax(std::max(lo, 15) + 1).HcpMax(15);
     if (AcolWeakNotrump()) Hcp(15, 16).TpMax(17);
     return Done();
   }
   if (call == k2NT) {
-    NotrumpLengths().ExtraFlag().Code(8).Shown(NOTRUMP);
+    // As the 1NT rebid, a 4-4-4-1 with the singleton in partner's suit too.
+    NotrumpLengths().LenMin(P, 1).ExtraFlag().Code(8).Shown(NOTRUMP);
     if (lo <= 12)
       Hcp(hi + 4, v.mTwoNTMinHCP() - 1);
     else
@@ -1071,7 +1093,7 @@ CEngineCallInfo Rebid::Group23Standard() {
       // major) to the bottom of the 2NT range, as the jump is made.
       Hcp(hi, v.mTwoNTMinHCP());
     Tp(d.m_HCP.min, v.mTwoNTMinHCP() + 1);
-    if (AcolWeakNotrump()) Hcp(17, 18).TpMax(19);
+    if (AcolWeakNotrump()) Hcp(17, 18).Tp(17, 19);
     return Done();
   }
   if (call == k3NT) {

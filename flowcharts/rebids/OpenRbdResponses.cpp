@@ -485,6 +485,11 @@ TCall OneSuitOverOneSuitUnbidMinor(C& c) {
 TCall EndOfOneOverOneChain(C& c) {
   const int m = M(c), p = P(c), lo = NtMin(c), hi = NtMax(c), hcp = c.Hcp();
   const TCall lowest = c.m_lowestLegalBid;
+  // A singleton outside partner's suit is no 1NT rebid: the five-card suit opened is rebid.
+  bool singleton = false;
+  for (int s = CLUBS; s <= SPADES; ++s)
+    if (s != m && s != p && c.Len(s) <= 1) singleton = true;
+  if (singleton && c.Len(m) >= 5 && c.Legal(B(2, m)) && hcp < 16) return B(2, m);
   if (lo >= 13) {
     if (hcp <= lo && lowest <= B(1, NOTRUMP)) return B(1, NOTRUMP);
     if (hcp > lo && lowest <= k2NT) {
@@ -508,6 +513,8 @@ TCall EndOfOneOverOneChain(C& c) {
     if (hcp < 15) {
       if (c.m_unbidSuits[CLUBS] && c.Len(CLUBS) >= 4) return B(2, CLUBS);
       if (c.m_unbidSuits[DIAMONDS] && c.Len(DIAMONDS) >= 4 && c.m_openingCall != B(1, CLUBS)) return B(2, DIAMONDS);
+      // Five cards of the suit opened are rebid before a raise on three of partner's four.
+      if (c.Len(m) >= 5 && c.Legal(B(2, m))) return B(2, m);
       if (c.Len(p) >= 3) return B(2, p);
       return B(2, StrainOf(c.m_openingCall));
     }

@@ -188,19 +188,33 @@ TEST(ToolCommandsRoad, AGeneratedDealScoredSaysItsScoreBeforeTheNextDeal) {
   ASSERT_TRUE(w.waitFor([&] { return w.action(ID_AUTOBID_CONTRACT)->isEnabled(); }, 30000));
   ASSERT_TRUE(w.run(ID_AUTOBID_CONTRACT));  // Autobid
   ASSERT_TRUE(w.waitFor([&] { return w.state() > COMPUTER_CONDUCTED_AUCTION || w.saw("Deal Complete"); }, 120000));
+  // The contract is read when the auction is over: once Deal Complete is answered the table may
+  // already have gone on to the next deal.
+  TCall contract = PASS;
+  int declarer = -1, doubling = 0, tricks = 0;
+  bool nsVul = false, ewVul = false;
+  const auto readContract = [&] {
+    const CTableSupervisor& t = *w.table();
+    contract = t.m_ContractCall;
+    declarer = t.m_Declarer;
+    doubling = t.m_Doubling;
+    nsVul = t.m_Vulnerable[0];
+    ewVul = t.m_Vulnerable[1];
+  };
   if (w.state() >= START_OF_CARDPLAY && w.state() <= DURING_CARDPLAY) {
+    readContract();
     w.shell.messages.m_Yes = true;  // quick: no pause after each trick
     ASSERT_TRUE(w.waitFor([&] { return w.action(ID_AUTOPLAY_REST_OF_DEAL)->isEnabled(); }, 30000));
     ASSERT_TRUE(w.run(ID_AUTOPLAY_REST_OF_DEAL));  // Autoplay
+    // The tricks are counted at the end of play, before Deal Complete.
+    ASSERT_TRUE(w.waitFor([&] {
+      const CTableSupervisor& t = *w.table();
+      if (t.m_TricksWon[0] + t.m_TricksWon[1] == 13) tricks = t.m_TricksWon[declarer % 2];
+      return w.saw("Deal Complete");
+    }, 240000));
   }
   // Deal Complete is answered with its first button, "Score this Deal".
   ASSERT_TRUE(w.waitFor([&] { return w.saw("Deal Complete"); }, 240000));
-  const CTableSupervisor& t = *w.table();
-  const TCall contract = t.m_ContractCall;
-  const int declarer = t.m_Declarer;
-  const int tricks = declarer >= 0 && declarer < 4 ? t.m_TricksWon[declarer % 2] : 0;
-  const int doubling = t.m_Doubling;
-  const bool nsVul = t.m_Vulnerable[0], ewVul = t.m_Vulnerable[1];
   ASSERT_TRUE(w.waitFor([&] { return w.table() && w.table()->m_DealIndex == 9; }, 30000)) << "the next generated deal";
   std::string said;
   for (const std::string& m : w.shell.messages.m_Shown)

@@ -42,8 +42,10 @@ const WholeAuction kAuctions[] = {
    "KQ83.5.A74.AJ962", "A65.J876.K32.853", "J74.KQ93.Q85.Q74", "T92.AT42.JT96.KT",
    "1C P 1H P 1S P 1NT P 2C P 2S P P P", "Opening - RespSuit - OpenRbd - Constr1 - Constr1 - Constr1 - - -", "2S N",
    "Constr1/BidXYZ"},
+  // South holds the 25 combined that the natural fourth suit is bid from, and no diamond stopper
+  // (with 10 points South now gives the preference).
   {"nothing for the first half: the second half bids the fourth suit", {},
-   "A4.AQ987.54.AK54", "Q985.KJ4.T96.J86", "KJ32.32.KJ32.Q32", "T76.T65.AQ87.T97",
+   "A4.AQ987.54.AK54", "T985.T43.AQ6.T98", "KQJ2.KJ.T987.QJ2", "763.652.KJ32.763",
    "1H P 1S P 2C P 2D P 2H P P P", "Opening - RespSuit - OpenRbd - Constr1 - Forced - - -", "2H N", "Constr2/UnbidFourCard7"},
   {"partner's 1NT rebid and game values: 3NT", {},
    "K2.Q54.A976.KJ32", "Q987.J98.QJ4.T96", "AJ3.AK32.K32.854", "T654.T76.T85.AQ7",

@@ -158,7 +158,8 @@ const std::vector<MeaningCase> kMeanings = {
   // Natural calls
   {"1NT over partner's 1H", SA, {}, "1H{H5,TP12-21,c1} P", "1NT", "code 8", "HCP 6-10, H 2-13, shown NT", 1},
   {"2NT", SA, {}, k1C1H1S, "2NT", "code 8", "HCP 11-12, shown NT", 1},
-  {"3NT", SA, {}, k1C1H1S, "3NT", "code 8", "HCP 13-37, shown NT", 1},
+  // The second alternative: game on 25 combined total points with up to three points in shape.
+  {"3NT", SA, {}, k1C1H1S, "3NT", "code 8", "HCP 13-37, shown NT", 2},
   // From 4 total points as the sign-off raises, and with four trumps on any hand (the second
   // alternative).
   {"a single raise of partner's suit", SA, {}, "1H{H5,TP12-21,c1} P", "2H", "code 3", "TP 4-9, H 3-13, shown H", 2},
@@ -167,7 +168,8 @@ const std::vector<MeaningCase> kMeanings = {
   {"a rebid of my suit", SA, {}, k1C1H1S, "2H", "code 5", "TP 0-12, H 5-13, shown H", 2},
   {"a new suit at the two level", SA, {}, "1H{H5,TP12-21,c1} P", "2C", "code 2", "TP 7-37, C 5-13, shown C", 1},
   {"a jump in a new suit", SA, {}, "1H{H5,TP12-21,c1} P", "3C", "code 7, F", "TP 13-37, C 4-13, shown C", 1},
-  {"preference", SA, {}, "1S{S5,TP12-21,c1} P 1NT{NT,F} P 2C{C4,c2} P", "2S", "code 4, label 17", "C 0-3, S 2-13", 1},
+  // Two alternatives: two spades deny four clubs, three spades give the preference whatever the clubs.
+  {"preference", SA, {}, "1S{S5,TP12-21,c1} P 1NT{NT,F} P 2C{C4,c2} P", "2S", "code 4, label 17", "C 0-3, S 2-13", 2},
   {"a cue bid", SA, {}, "1C{C3,TP12,c1} 1S{S5} 2D{D5} P", "2S", "code 9, label 18, F", "TP 15-37", 1},
   {"a penalty double", SA, {}, "1C{C3,c1} 1S{S5}", "X", "code 25, label 8, no meaning", "", 0},
   {"a long-suit game", SA, {}, "1C{C3,TP12,c1} P 1D{D4,F} P 1NT{NT} P", "4H", "code 31", "TP 12-37, H 7-13, shown H", 1},

@@ -111,8 +111,10 @@ const std::vector<TreeCase> kMinors = {
   {"La Majeure, partner's reverse and a diamond fit: 3D", LM, {}, "1D{D4,TP12-21,HCP12-21,c1} P 1S{S4,TP6} P 2H{H4,TP16-21,HCP16-21} P", "K432.32.KQJ32.32", "3D", "nnnnnnnnnnnnnnnnnnnnnnnnnyy", "PureBidThree"},
   {"partner's club raise, game in doubt: 4C", SA, {}, "1D{D4,TP12-16,HCP12-16,c1} P 2C{C5,TP10,HCP10} P 3C{C4} P", "32.32.A2.KQJ5432", "4C", "nnnnnnnnnnnnnnnnnnnnnnnnnynnyyny", "FourLevelMinorRaise"},
   {"partner's diamond rebid, a weak hand: pass", SA, {}, "1D{D4,TP12-14,HCP12-14,c1} P 1H{H4,TP6,HCP6} P 2D{D6,TP12-14} P", "32.K432.K32.5432", "P", "nnnnnnnnnnnnnnnnnnnnnnnnnynnn", "MinorSignOff"},
-  {"their 2S over our diamond raise, every suit stopped: 2NT", SA, {}, "1D{D4,TP12-21,HCP12-21,c1} 1S{S5} 2D{D4,TP6-10,HCP6-10} 2S{S5}", "A2.K2.AKJ32.5432", "2NT", "nnnnnnnnnnnnnnnnnnnnnnnnnynnyyy", "ThreeLevelMinorRaise"},
-  {"nothing for the first half: the second half", SA, {}, "1H{H5,TP12-21,HCP12-21,c1} P 1S{S4,TP6} P 2C{C4} P", "KJ32.32.KJ32.Q32", "2D", "nnnnnnnnnnnnnnnnnnnnnynnnnnnynyny", "Constr2/UnbidFourCard7"},
+  // Every suit is stopped, but 2NT wants 23 combined in high cards: 15 HCP and shape raise the
+  // minor (2NT was bid here and read as 17-18).
+  {"their 2S over our diamond raise, every suit stopped, 15 HCP: 3D", SA, {}, "1D{D4,TP12-21,HCP12-21,c1} 1S{S5} 2D{D4,TP6-10,HCP6-10} 2S{S5}", "A2.K2.AKJ32.5432", "3D", "nnnnnnnnnnnnnnnnnnnnnnnnnynnyyy", "ThreeLevelMinorRaise"},
+  {"nothing for the first half: the second half", SA, {}, "1H{H5,TP12-21,HCP12-21,c1} P 1S{S4,TP6} P 2C{C4} P", "AKJ2.32.9432.KQ2", "2D", "nnnnnnnnnnnnnnnnnnnnnnnnnnnynyny", "Constr2/UnbidFourCard7"},
   {"partner's club raise and game values: 5C", SA, {}, "1D{D4,TP15-17,HCP15-17,c1} P 2C{C5,TP10,HCP10} P 3C{C3} P", "32.A32.32.AKJ432", "5C", "nnnnnnnnnnnnnnnnnnnnnnnnnynyn", "BidMinorGame"},
 };
 // clang-format on
@@ -141,12 +143,8 @@ TEST(Constr1Tree, EveryBranchBidsItsCallsByTheirPathsAndTheTablesReachEveryNode)
       // five-card suit there with 21 points together. (A lower four-card suit beside five hearts
       // shown as four, bid with two points more than shown, is now read so.)
       "five hearts after 1C 1S 1NT: 2H: no alternative holds it (first: TP 11 not in 12-37)",
-      // The opener's notrump over their overcall is read as 17-18; the tree bids it at the
-      // cheapest level with every suit stopped and 23 points together.
-      "their 2S over our diamond raise, every suit stopped: 2NT: HCP 15 not in 17-18",
-      // The second half's natural fourth suit, bid from 9 points with 21 together, is read as
-      // game values.
-      "nothing for the first half: the second half: TP 10 not in 13-37",
+      // (The second half's natural fourth suit is bid from 25 together, as it is read: the case's
+      // 14 points fit.)
   };
   EXPECT_EQ(misfits, expectedMisfits);
 }
@@ -158,12 +156,12 @@ TEST(Constr1Tree, NothingForTheFirstHalfHandsTheCallToTheSecondHalf) {
   InstallBiddingEngine();
   chart_bench::CChartBench bench;
   Prepare(bench, SA, {}, "1H{H5,TP12-21,HCP12-21,c1} P 1S{S4,TP6} P 2C{C4} P");
-  const chart_bench::sChartReport r = bench.Run("Constr1", "KJ32.32.KJ32.Q32");
+  const chart_bench::sChartReport r = bench.Run("Constr1", "AKJ2.32.9432.KQ2");
   EXPECT_EQ(r.mCallText(), "2D");
   EXPECT_TRUE(r.mReached("Constr1", "FlowchartPart2"));
   EXPECT_EQ(r.mLeaf(), "Constr2/UnbidFourCard7");
-  // On to the stopper test (yes), partner's notrump is not there (no), no minor to raise or rebid.
-  const std::string first = "nnnnnnnnnnnnnnnnnnnnnynnnnnn";
+  // Diamonds unstopped (no), partner's notrump is not there (no), no minor to raise or rebid.
+  const std::string first = "nnnnnnnnnnnnnnnnnnnnnnnnnnn";
   const std::string second = "ynyny";
   EXPECT_EQ(r.path, first + second);
   EXPECT_EQ(r.trace.find("flowchart Constr2"), std::string::npos);

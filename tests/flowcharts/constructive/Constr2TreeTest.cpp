@@ -45,8 +45,9 @@ const std::pair<int, int> kNegativeTo3S{NEGATIVE_DOUBLE_LIMIT, NEGATIVE_DOUBLE_L
 const std::vector<TreeCase> kNewSuits = {
   {"a new suit at the one level", SA, {}, "1C{C4,TP12-21,c1} P 1D{D4,TP6} P 1H{H4} P", "KJ32.32.KJ32.432", "1S", "yy", "UnbidFourCard2"},
   {"a new suit at the one level, too weak", SA, {}, "1C{C4,TP12-21,c1} P 1D{D4,TP6} P 1H{H4} P", "J432.32.J432.432", "P", "yy", "UnbidFourCard2"},
-  {"two diamonds below our hearts, worth bidding", SA, {}, HEARTS_CLUBS, "KJ32.32.KQ32.432", "2D", "ynyny", "UnbidFourCard7"},
-  {"two diamonds below our hearts, too weak: preference", SA, {}, HEARTS_CLUBS, "J432.32.J432.Q32", "2H", "ynynnnn", "Preference"},
+  // Diamonds are the fourth suit, which forces one round from 25 combined.
+  {"two diamonds below our hearts, worth bidding", SA, {}, HEARTS_CLUBS, "KJ32.32.AKQ2.432", "2D", "ynyny", "UnbidFourCard7"},
+  {"two diamonds below our hearts, too weak: preference", SA, {}, HEARTS_CLUBS, "J432.32.J432.Q32", "2H", "ynnynnnynnnn", "Preference"},
   {"two hearts above our clubs with game-try values", SA, {}, CLUBS_NT, "KQ32.AQ32.32.432", "2H", "ynyyy", "UnbidFourCard7"},
   {"two hearts above our clubs, no game try", SA, {}, CLUBS_NT, "KQ32.KJ32.32.432", "P", "ynyynnnnnn", "Preference"},
   {"a new suit at the three level with game values", SA, {}, "1H{H5,TP15-21,c1} P 1S{S4,TP6} P 3C{C4,TP17-21} P", "KQ32.32.KQ32.Q32", "3D", "ynnyy", "UnbidFourCard10"},
@@ -59,7 +60,9 @@ const std::vector<TreeCase> kNewSuits = {
   {"new minor forcing: five spades do", SA, {kNewMinor}, DIAMONDS_NT, "AQ432.KQ32.32.32", "2S", "ynyyy", "UnbidFourCard7"},
   {"new minor forcing: four diamonds do not", SA, {kNewMinor}, "1H{H5,TP12-14,c1} P 1S{S4,TP6} P 1NT{NT,TP12-14} P", "AQ32.32.KQ32.432", "P", "ynnynnnnnn", "Preference"},
   {"fourth suit forcing keeps two of the fourth suit", SA, {kFsfOneRound}, HEARTS_CLUBS, "KJ32.32.KJ32.Q32", "2H", "ynynnnn", "Preference"},
-  {"the same hand without fourth suit forcing", SA, {}, HEARTS_CLUBS, "KJ32.32.KJ32.Q32", "2D", "ynyny", "UnbidFourCard7"},
+  // Without the convention the fourth suit still forces one round, from 25 combined: 10 points
+  // give the preference too (2D was bid here).
+  {"the same hand without fourth suit forcing", SA, {}, HEARTS_CLUBS, "KJ32.32.KJ32.Q32", "2H", "ynnynnnynnnn", "Preference"},
   {"fourth suit forcing to game, too weak for a new suit", SA, {kFsfGame}, "1D{D4,TP12-21,c1} P 1S{S4,TP6} P 2C{C4} P", "KJ32.KJ32.32.432", "2D", "ynnynnnynnnn", "Preference"},
 };
 
@@ -121,8 +124,6 @@ TEST(Constr2Tree, EveryBranchBidsItsCallsByTheirPathsAndTheTablesReachEveryNode)
   // the cheapest bid in the fourth suit as game values (code 11), a preference as 6-9 points and
   // a new suit as four cards, where this tree also bids them on other hands.
   const std::vector<std::string> expectedMisfits = {
-      // The natural fourth suit, bid here from 9 points with a combined 19.
-      "two diamonds below our hearts, worth bidding: TP 9 not in 13-37",
       // Preference is given on any hand rather than leave partner in his second suit. (The raise
       // to two is now read from 4 total points, as the sign-off makes it; the doubleton stays
       // outside it.)
@@ -137,7 +138,7 @@ TEST(Constr2Tree, EveryBranchBidsItsCallsByTheirPathsAndTheTablesReachEveryNode)
       "new minor forcing: five spades do: length of hearts 4 not in 5-13",
       // (This two-level raise is read with a second alternative, four trumps on any hand.)
       "fourth suit forcing keeps two of the fourth suit: no alternative holds it (first: HCP 10 not in 0-9)",
-      "the same hand without fourth suit forcing: TP 10 not in 13-37",
+      "the same hand without fourth suit forcing: no alternative holds it (first: HCP 10 not in 0-9)",
       // Back to partner's first suit with a doubleton is read as a raise (of three cards from 4
       // total points, or of four on any hand).
       "fourth suit forcing to game, too weak for a new suit: no alternative holds it (first: length of diamonds 2 not in 4-13)",
@@ -175,7 +176,7 @@ const PrefixCase kPrefixes[] = {
   {"1C 1D 1H: four spades", {kFsfOneRound}, "1C P 1D P 1H P", "AK32.32.KJ32.432", "1S", "Constr2/UnbidFourCard2"},
   {"1C 1D 1H: a balanced 11", {kFsfOneRound}, "1C P 1D P 1H P", "K32.Q32.KJ32.Q32", "2NT", "Constr2/QuorDorviFourthSuit1"},
   {"1D 1S 2C: hearts stopped", {}, "1D P 1S P 2C P", "AKJ2.KQ3.32.K432", "2H", "Constr2/FourthSuit2"},
-  {"1H 1S 2C: four diamonds", {}, "1H P 1S P 2C P", "KJ32.32.KJ32.Q32", "2D", "Constr2/UnbidFourCard7"},
+  {"1H 1S 2C: four diamonds and 14 points", {}, "1H P 1S P 2C P", "KJ32.32.AKJ2.Q32", "2D", "Constr2/UnbidFourCard7"},
   {"1C and a 1S overcall, negative doubles to 3S: no penalty double", {kNegativeDoubles, kNegativeTo3S}, "1C 1S", "AKQJ98.32.AK2.43", "P", "Constr2/Pass"},
   {"1C and a 1S overcall, no negative doubles: double", {kNoNegativeDoubles}, "1C 1S", "AKQJ98.32.AK2.43", "X", "Constr2/Dbl"},
 };

@@ -430,10 +430,12 @@ TEST(ConvrespInterpretation, TheFourthSuitBiddersOtherRebidsAreTheConstructiveCh
   };
   const HandOverCase cases[] = {
       // The given opening records no points; the notrump level by points counts an opener's 12.
+      // The second alternative is game on 25 combined total points with three points in shape.
       {"partner's answer does not force", "1D{D4,c1} P 1S{S4} P 2C{C4} P 2H{c168} P 2NT{c178} P", "Constr1",
-       "tp13-37 hcp13-37 S5-5 shows NT"},
+       "tp13-37 hcp13-37 S5-5 shows NT | tp25-37 hcp10-37 S5-5 shows NT"},
+      // Partner's 2NT answer holds the heart stopper: 3NT wants none of its own.
       {"partner's answer forces to game", "1D{D4,c1} P 1S{S4} P 2C{C4} P 2H{c168} P 2NT{c178,GF} P", "Forced",
-       "H2-13 Hstop1-3 S5-5 shows NT"},
+       "S5-5 shows NT"},
   };
   for (const HandOverCase& k : cases) {
     auto b = convresp_test::Bench({k.auction});

@@ -156,4 +156,211 @@ TEST(Constr1CallFit, TheSecondSuitBesideFiveCardsOfAMajorIsReadAsBid) {
   });
 }
 
+// Opener's raise to two over the opponents' bid is made up to one point short of the three-level
+// raise's 22 combined (15 total points opposite a one-level response); it was read up to 14.
+TEST(Constr1CallFit, OpenersCompetitiveRaiseToTwoIsReadBelowTheInvitation) {
+  constexpr const char* kLeaf = "Constr1/MajorSignOff";
+  Check({
+      {"2H over 2C, 15 total points", SA, "1D P 1H 2C", "T764.AQ82.KQ6.K3", "2H", kLeaf},
+      {"2H over 1S, 15 total points", SA, "P 1C 1D 1H 1S", "94.AKT2.853.AK63", "2H", kLeaf},
+      {"2S over 2H, 16 total points", ACOL, "1C P 1S 2H", "KQ92.64.AJ.KJ742", "2S", kLeaf},
+      {"2H over 1S, 15 HCP", FD, "1C P 1H 1S", "AT5.AJ64.KJ.Q632", "2H", kLeaf},
+      {"2S over 2H after their double", SAYC, "P P 1D X 1S 2H", "AKT7.3.KT93.Q653", "2S", kLeaf},
+  });
+}
+
+// Preference to partner's first suit is given on two cards beside no more than three of his
+// second suit, and on three cards whatever I hold in his second suit (it was read from three
+// cards opposite four and as denying four of the second suit). Partner's raise of my own suit is
+// no second suit to choose from, and fewer than two cards give no preference unless partner's
+// first suit has six: those hands pass.
+TEST(Constr1CallFit, PreferenceIsReadAsItIsGiven) {
+  constexpr const char* kLeaf = "Constr2/Preference";
+  Check({
+      {"2D on two diamonds and three clubs", ACOL, "P P 1D P 1S P 2C P", "AK984.J92.53.742", "2D", kLeaf},
+      {"2D on KJ doubleton and three clubs", LM, "P 1D P 1S P 2C P", "KT984.T64.KJ.A85", "2D", kLeaf},
+      {"2D on two diamonds and a singleton club", SAYC, "P P 1D P 1S X 2C P", "KQT93.K8742.63.8", "2D", kLeaf},
+      {"2S on two spades and three hearts", ACOL, "P P P 1S P 1NT P 2H P", "QT.A93.K8743.853", "2S", kLeaf},
+      {"2H on three hearts and four diamonds", SAYC, "P P P 1H P 1S P 2D P", "QJ63.932.K943.AT", "2H",
+       "Constr1/MajorSignOff"},
+      {"2H on three hearts and four clubs", SA, "P 1H P 1S P 2C P", "J9752.865.3.A754", "2H", "Constr1/MajorSignOff"},
+      // 3D and 3C were bid here over partner's competitive raise of my spades or hearts.
+      {"pass of partner's 2S raise", SA, "P 1D P 1S P 1NT X P 2H 2S P", "T983.AQ8.T832.T6", "P", kLeaf},
+      {"pass of partner's 2S raise over 2C", TOO, "1D P 1S X 1NT 2C P P 2S P", "KJ84.98.763.K643", "P", kLeaf},
+      // A preference was given here on a singleton or a void.
+      {"no 2H on a singleton", SA, "1H P P 1NT 2C X", "954.Q.J987653.52", "P", kLeaf},
+      {"no 3D on a singleton", ACOL, "P 1S 2D 2S P P 3C P", "AK43.JT8643.4.97", "P", kLeaf},
+      {"no 2S on a void", SA, "P P 1D 1S 1NT P P 2H P", ".T.QJ9843.AJ8764", "P", kLeaf},
+  });
+}
+
+// 3NT is bid on 25 combined total points by the minor-fit and forcing leaves; it was read only
+// from 25 combined HCP, and is now read from either count (with up to three points in shape).
+TEST(Constr1CallFit, ThreeNotrumpIsReadFromTotalPointsToo) {
+  Check({
+      {"3NT opposite a limit raise, 13 HCP", SA, "P 1C P 3C P", "K65.A4.KQ3.JT976", "3NT",
+       "Constr1/FourLevelMinorRaise"},
+      {"3NT after partner's 3C, 12 HCP", SAYC, "1S P 2C P 2D P 2NT P 3C P", "K9.AT82.95.KQ985", "3NT",
+       "Constr1/FourLevelMinorRaise"},
+      {"3NT over partner's 3D, 18 HCP", LM, "1C P 1S P 2D P 3D P", "AK8.A.A986.QJ842", "3NT",
+       "Constr1/FourLevelMinorRaise"},
+      {"3NT accepting 2NT, 14 HCP and a singleton", TOO, "P P P 1S P 1NT P 2H P 2NT P", "KQT94.KQJ3.K75.4", "3NT",
+       "Constr2/Forced"},
+      {"3NT over 2NT, six-five", ACOL, "1S P 2D P 2H P 2NT P", "AQ8743.J7643.A.Q", "3NT", "Constr2/Forced"},
+      {"3NT over 3H, 14 HCP", LM, "1D 1H P 2NT P 3H P", "AQ8.7.AJ63.QJT92", "3NT", "Constr2/Forced"},
+  });
+}
+
+// The three-level raise of a minor is made from 23 combined total points up to one point short of
+// the minor's game at 28; it was read up to 25. 2NT there wants the 23 in high cards: with fewer
+// the minor is raised (2NT was bid and read from more high cards than the hand held).
+TEST(Constr1CallFit, TheThreeLevelMinorRaiseIsReadUpToItsGame) {
+  constexpr const char* kLeaf = "Constr1/ThreeLevelMinorRaise";
+  Check({
+      {"3D jump, 14 total points", SA, "1D P 1H P 2C P", "2.AKQ7.J754.Q875", "3D", kLeaf},
+      {"3C jump, 14 total points", TOO, "1H P 1S P 2C P", "Q984.AT.74.AT762", "3C", kLeaf},
+      {"no 2NT on 9 HCP and a singleton: 3C", SA, "P 1H P 1NT P 2C P", "JT2.2.KQ87.QJT73", "3C", kLeaf},
+      {"no 2NT on 10 HCP and a void: 3D", TOO, "P 1H P 1S P 2D P", "T742..AK842.QJ94", "3D", kLeaf},
+      {"no 2NT on 9 HCP: 3C", LM, "1C P 1S P 2C P", "J8532.K53.A6.JT8", "3C", kLeaf},
+      {"no 2NT on 10 HCP: 3D", LM, "P P 1D P 1NT P 2D P", "Q5.AQ8.T842.Q862", "3D", kLeaf},
+  });
+}
+
+// Game in the fitted major over the opponents' four-level bid is read from the eight-card fit and
+// 24 combined total points, as the game leaf bids it (it was read as the competitive raise on a
+// nine-card fit). Over the opponents' bid a single jump in a new suit is weak, so the game leaf's
+// long suit of its own is bid at its cheapest level (the jump was bid with 8 to 13 HCP and read
+// as weak).
+TEST(Constr1CallFit, GameInTheMajorOverTheirBidIsReadAsGame) {
+  constexpr const char* kLeaf = "Constr1/BidMajorGame";
+  Check({
+      {"4S over 4H opposite a limit raise", SA, "1S P 3S 4H", "AKT94.Q8.AJ83.93", "4S", kLeaf},
+      {"4S over 4H, third seat", SA, "P P 1S X 3S 4H", "AT973.AQ73.J9.52", "4S", kLeaf},
+      {"4S over 4H on four spades opposite the jump raise", SA, "1C P 1S X 3S 4H", "QT98.KQ.T4.98532", "4S", kLeaf},
+      {"4S over 4H opposite a raise to two", FD, "P 1D 1S X 2S 4H", "AKT42.J.T9.KQT43", "4S", kLeaf},
+      {"2S, not the weak jump, on seven spades and 13 HCP", SA, "1H 2C", "AKJT986.3.Q.KT43", "2S", kLeaf},
+      {"2S, not the weak jump, on seven spades and 8 HCP", LM, "P 1H 2D", "KQJT542.Q65.2.T8", "2S", kLeaf},
+  });
+}
+
+// Opener's rebids after a one-level response read as the rebid tree makes them: the six-card
+// major jumps to three from 17 total points and to game from 19 whatever the high cards (read
+// from 15 HCP, game from 20); with a weak notrump the 2NT rebid is 17-18 HCP whatever the total
+// points (read from 18); after partner's 1NT the pass holds a balanced 15 HCP with doubletons or
+// a 4-4-4-1 (read up to 16 total points) and 2NT a balanced 16-18 HCP or an unbalanced 17-19
+// (read up to 18).
+TEST(Constr1CallFit, OpenersRebidsAreReadAsTheRebidTreeMakesThem) {
+  Check({
+      {"3H on six hearts, 14 HCP and a void", SAYC, "1H P 1S P", ".KQJ532.AJ4.KT83", "3H",
+       "OpenRbd/1SuitOver1SuitRebidHearts"},
+      {"3H on seven hearts, 14 HCP", FD, "1H P 1S P", "4.KT98642.AK7.A7", "3H", "OpenRbd/1SuitOver1SuitRebidHearts"},
+      {"4H on seven hearts, 19 total points", TOO, "1H P 1S P", "Q6.AKQ8765.3.AJ8", "4H",
+       "OpenRbd/1SuitOver1SuitRebidHearts"},
+      {"4H on six hearts, 19 total points", SA, "P 1H P 1S P", "AQ.KQJT65.Q8.K92", "4H",
+       "OpenRbd/1SuitOver1SuitRebidHearts"},
+      {"Acol: 2NT on 17 HCP and a singleton", ACOL, "1H P 1S P", "4.K852.AK65.AK95", "2NT",
+       "OpenRbd/1SuitOver1SuitNTRebid"},
+      {"Acol: 2NT on a flat 17 HCP", ACOL, "P P P 1D P 1H P", "AT4.QT2.AK43.A74", "2NT",
+       "OpenRbd/1SuitOver1SuitNTRebid"},
+      {"2NT over 1NT, 18 HCP and 19 total points", ACOL, "1D P 1NT P", "J6.AKT.AT62.AQ82", "2NT", "OpenRbd/PartnerBid1NT"},
+      {"2NT over 1NT, 18 HCP and two doubletons", SAYC, "P P P 1S P 1NT P", "AT832.AK.A43.K53", "2NT",
+       "OpenRbd/PartnerBid1NT"},
+      {"pass of 1NT on 4-4-4-1 and 15 HCP", TOO, "1D P 1NT P", "KJT4.AKT8.KJ86.9", "P", "OpenRbd/PartnerBid1NT"},
+      {"pass of 1NT on 15 HCP and two doubletons", ACOL, "P P 1S P 1NT P", "KT764.97.AKJ4.A3", "P",
+       "OpenRbd/PartnerBid1NT"},
+  });
+}
+
+// The end of opener's one-over-one chain: a singleton outside partner's suit rebids the five-card
+// suit opened below 16 HCP (1NT was bid and read as denying it); with a weak notrump the minimum
+// rebids five cards of its suit before raising on three of partner's four (2S was bid), and two of
+// a major opened is read from five cards; 1NT is read up to 15 HCP as the chain bids it.
+TEST(Constr1CallFit, TheEndOfOpenersOneOverOneChainRebidsAsItIsRead) {
+  constexpr const char* kLeaf = "OpenRbd/BrokenDown1SuitOver1SuitNode13";
+  Check({
+      {"2C, not 1NT, with a singleton diamond", SAYC, "1C P 1S P", "AT6.K642.Q.AT985", "2C", kLeaf},
+      {"2D, not 1NT, with a singleton club", FD, "1D P 1S P", "K76.AQ64.K9875.7", "2D", kLeaf},
+      {"2D, not 1NT, over the double", TOO, "1D P 1S X", "AK6.J984.KT732.8", "2D", kLeaf},
+      {"1NT on 15 HCP", TOO, "1D P 1S P", "Q2.KQ63.AJT52.K6", "1NT", kLeaf},
+      {"Acol: 2C, not 2S on three spades", ACOL, "P 1C P 1S P", "J64.T.QJT7.AKJ95", "2C", kLeaf},
+      {"Acol: 2H, not 2S on three spades", ACOL, "P 1H P 1S P", "J82.AQ987.QJ4.K6", "2H", kLeaf},
+      {"Acol: 2H on five hearts over the double", ACOL, "P 1H P 1S X", "73.KQ764.AT5.K82", "2H", kLeaf},
+  });
+}
+
+// Over the opponents' bid the minor sign-off competes in my own long minor with the fit from 4
+// total points; it was read as a new suit with game-try values.
+TEST(Constr1CallFit, TheCompetitiveMinorIsReadFromFourTotalPoints) {
+  constexpr const char* kLeaf = "Constr1/MinorSignOff";
+  Check({
+      {"3C over 2H opposite 1NT, 6 total points", SA, "P P 1NT P P 2H P P", "J875.72.9.Q98753", "3C", kLeaf},
+      {"3C over 2S opposite 1NT, 9 total points", ACOL, "1NT P P 2S P P", "96.J6.Q82.A97632", "3C", kLeaf},
+      {"3C over 2S opposite 1NT after the double", PRECISION, "1NT P P X P 2S", "7.8542.84.AJ5432", "3C", kLeaf},
+      {"3D over 3C, 6 total points", PRECISION, "P 1C 2C P P X P 2S 3C P P", "9863.762.AT975.4", "3D", kLeaf},
+  });
+}
+
+// Without the fourth-suit convention the last unbid suit still forces one round and is read from
+// 25 combined: the new-suit leaves of both halves no longer bid it with less (2D was bid and read
+// as forcing). Over the opponents' call a single jump in a new suit is weak, so a long suit is bid
+// at its cheapest level (the jump was bid with 9 and 16 HCP). The delayed support opposite
+// partner's 2NT invitation is read from 24 combined, as the leaf bids it (it was read from 25).
+TEST(Constr1CallFit, TheFourthSuitJumpsAndDelayedSupportAreBidAsRead) {
+  Check({
+      {"no natural 2D on 9 HCP: pass", FD, "1H P 1S P 2C P", "QJT9.Q.T9854.KQT", "P", "Constr2/Preference"},
+      {"no natural 2D on 12 total points: 2NT", SAYC, "1H P 1S P 2C P", "KQ87.Q6.KQ432.76", "2NT", "Constr1/BidNT"},
+      {"no natural 2D over the double: 2NT", FD, "1H P 1S X 2C P", "KQ92.J8.KT842.K4", "2NT", "Constr1/BidNT"},
+      {"2D, not the weak jump, on 16 HCP", LM, "1H 2C", "QJ.A.AJ8654.A853", "2D", "Constr1/Reverse"},
+      {"2D, not the weak jump, on seven diamonds", PRECISION, "P 1S 2C", "T.7632.AKQT942.2", "2D", "Constr1/Reverse"},
+      {"3S after 2NT, 13 HCP", FD, "1C P 1S P 1NT P 2NT P", "QT8.AQ74.J74.A97", "3S", "Constr1/DelayedSupport"},
+      {"3S after 2NT, 13 HCP flat", SA, "P 1C P 1S P 1NT P 2NT P", "AJ4.Q83.KQT.J942", "3S", "Constr1/DelayedSupport"},
+      {"3H after 2NT, 13 HCP", TOO, "P 1D P 1H P 1S P 2NT P", "KJ62.K32.K876.QJ", "3H", "Constr1/DelayedSupport"},
+  });
+}
+
+// Opener's new suits after a one-over-one response read as the rebid tree bids them: a balanced
+// hand bids a four-card major at the one level whatever its strength (read up to 19 total
+// points), the jump shift in a major may come from four cards of the minor opened (read from
+// five), and the jump in a new minor is made from 19 total points whatever the high cards (read
+// from 20 and 17 HCP).
+TEST(Constr1CallFit, OpenersNewSuitsAreReadAsTheRebidTreeBidsThem) {
+  constexpr const char* kMajor = "OpenRbd/1SuitOver1Suit4CardMajor";
+  constexpr const char* kMinorJump = "OpenRbd/1SuitOver1SuitMinorJS";
+  Check({
+      {"1S on a balanced 20 total points", TOO, "1C P 1H P", "AKT3.962.AK.KQ95", "1S", kMajor},
+      {"1S on a balanced 20 HCP", FD, "P 1C P 1H P", "QJ52.A3.AQ6.AK43", "1S", kMajor},
+      {"1H on a balanced 20 HCP", FD, "P P 1C P 1D P", "A8.AQJ2.A83.AJ75", "1H", kMajor},
+      {"2H jump on 4-4-1-4 opened 1C", SA, "1C P 1D P", "AKQ8.AQJ5.2.AT98", "2H", kMajor},
+      {"3C jump after 1D, 19 total points", SAYC, "1D P 1H P", "KJ.82.AJ943.AKQ7", "3C", kMinorJump},
+      {"3C jump after 1D, a singleton heart", ACOL, "1D P 1H P", "KQ9.Q.AQJ97.AJ65", "3C", kMinorJump},
+      {"3C jump on 15 HCP and a void", FD, "P P 1H P 1S P", ".KJT85.A65.AKT97", "3C", kMinorJump},
+      {"3C jump after 1H, 19 total points", TOO, "P P 1H P 1S P", "KJ4.AKQ85.A.T985", "3C", kMinorJump},
+  });
+}
+
+// In a forcing auction notrump after partner's own natural notrump leans on his stoppers, as the
+// leaf bids it; it was read as holding the stoppers itself.
+TEST(Constr1CallFit, NotrumpAfterPartnersNotrumpNeedsNoStopperOfItsOwn) {
+  constexpr const char* kLeaf = "Forced/SuitsStopped";
+  Check({
+      {"3NT with two small diamonds", SA, "P 1C P 1H P 1S P 2NT P 3H P 3S P", "AJT5.AJT.53.KJ54", "3NT", kLeaf},
+      {"3NT with a singleton heart", SA, "1C P 1S P 2NT P 3D P 3S P", "JT73.4.A985.J864", "3NT", kLeaf},
+      {"3NT with J8 of spades", LM, "P 1C P 1H P 2D P 2NT P", "J8.KT.AQ86.KQJ98", "3NT", kLeaf},
+      {"3NT with J3 of their spades", PRECISION, "1C 1S 2C P 2NT P", "J3.52.KJT.KQJ875", "3NT", kLeaf},
+      {"3NT with two small clubs", SAYC, "P 1D P 1H P 1S P 2NT P 3H P 3S P", "AKJ6.KJ4.J765.T6", "3NT", kLeaf},
+  });
+}
+
+// The four-level minor raise over the opponents' bid is made on the eight-card fit from 25
+// combined total points; it was read only as the competitive raise on a nine-card fit.
+TEST(Constr1CallFit, TheCompetitiveMinorRaiseIsReadOnTheEightCardFitWithValues) {
+  constexpr const char* kLeaf = "Constr1/FourLevelMinorRaise";
+  Check({
+      {"4C over 3D on four clubs", TOO, "1C 2D 3C 3D", "AKJ5.QT73.Q.AKQ2", "4C", kLeaf},
+      {"4C over 3S on three clubs", LM, "P P 1C 2C 2S X 3S P P", "A6.QJ85.AT54.973", "4C", kLeaf},
+      {"5C over 4H on five clubs", LM, "1C P 1S 2H P P 3C 3H P P 4C 4H P P", "KJ84.T85.8.AKT63", "5C", kLeaf},
+      {"5D over 4H on three diamonds", PRECISION, "P P 1D 1H 2C 2H 3D 4H", "QT.4.A54.QJT9753", "5D", kLeaf},
+  });
+}
+
 }  // namespace

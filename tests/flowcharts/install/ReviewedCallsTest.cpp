@@ -186,8 +186,10 @@ TEST(ReviewedCalls, TheRangeTestsReviewedLeavesFollowTheirRules) {
       {"the raise over the overcall, combined 21", {}, "1S 2C", "J95.Q98.KQ532.94", "2S", "Constr1/MajorSignOff", ""},
       {"five spades as the fourth suit, 13 HCP", {}, "1C P 1D P 1H P", "AQJ63.K2.QJ42.32", "1S", "Constr1/UnbidFiveCard2",
        "HCP 13 not in 0-10"},
-      {"the jump in unbid hearts, 12 total points", {}, "1D P 1S P 2C P", "K2.AJ963.32.K642", "3H",
-       "Constr1/UnbidFiveCard7", "TP 12 not in 15-37"},
+      // Hearts are the fourth suit, forcing one round from 25 combined: 12 total points no longer
+      // jump in them (3H was bid here, read from 15) but bid 2NT.
+      {"no jump in the fourth suit on 12 total points: 2NT", {}, "1D P 1S P 2C P", "K2.AJ963.32.K642", "2NT",
+       "Constr1/BidNT", ""},
       {"the Jacoby invitation, 5 HCP and a singleton", {kJacoby}, "1NT P 2D P 2H P", "J43.KJ862.5.8643", "2NT",
        "Convresp/2NT", "HCP 5 not in 7-8"},
       {"the Jacoby game, 7 HCP and two singletons", {kJacoby}, "1NT P 2D P 2H P", "8.KT862.A8632.2", "3NT",

@@ -359,8 +359,7 @@ TEST(OpenRbdTree, TheComputedCallsFitTheirInterpretationButTheseReviewedOnes) {
       // The strong-notrump 2NT rebid has no upper bound; its meaning is the range between the
       // notrump openings, both ends included (the jump is made on them).
       "one-over-one: strong balanced 2NT: HCP 22 not in 17-20",
-      // The jump in a new minor is bid from 19 total points; its meaning starts at 20.
-      "one-over-one: a jump in a new minor: TP 19 not in 20-37",
+      // (The jump in a new minor, bid from 19 total points, is now read so.)
       // The last leaf bids 2NT from 16 HCP when no four-card suit can be shown.
       "one-over-one: the last leaf: HCP 16 not in 17-20",
   };
