@@ -359,7 +359,8 @@ TEST(Constr1CallFit, TheCompetitiveMinorRaiseIsReadOnTheEightCardFitWithValues) 
       {"4C over 3D on four clubs", TOO, "1C 2D 3C 3D", "AKJ5.QT73.Q.AKQ2", "4C", kLeaf},
       {"4C over 3S on three clubs", LM, "P P 1C 2C 2S X 3S P P", "A6.QJ85.AT54.973", "4C", kLeaf},
       {"5C over 4H on five clubs", LM, "1C P 1S 2H P P 3C 3H P P 4C 4H P P", "KJ84.T85.8.AKT63", "5C", kLeaf},
-      {"5D over 4H on three diamonds", PRECISION, "P P 1D 1H 2C 2H 3D 4H", "QT.4.A54.QJT9753", "5D", kLeaf},
+      // Precision opener's 3D is read from 11 total points: five of a minor needs the ace too.
+      {"5D over 4H on three diamonds", PRECISION, "P P 1D 1H 2C 2H 3D 4H", "AT.4.A54.QJT9753", "5D", kLeaf},
   });
 }
 
