@@ -172,13 +172,21 @@ TEST_F(OnlineTable, TheClaimDialogShowsTheScoreOfEachNumberAsTheTableScoresIt) {
     table = eastWestClaims ? "East-West claim" : "North-South claim";
     Player host, guest, ann;
     // During a deal the server seats no second player from one address: the host deals the first
-    // board once both guests sit.
+    // board once both guests sit. He may be asked the deal number as soon as Bob sits, before the
+    // test has started Ann, and while he waits the test goes no further: so Bob and then Ann join
+    // (again, when a try is refused) from his wait too.
+    int bobTries = 0, annTries = 0;
+    auto sits = [&](Player& p, const std::string& name, int& tries) {
+      if (p.session->mView().m_ownSeat != 4) return true;
+      if (!p.session->mActive() && tries++ < 50) p.session->mStart(choice(name, false), false);
+      return false;
+    };
     host.session->mApp().m_AskDealNumber = [&] {
-      waitFor([&] { return guest.session->mView().m_ownSeat != 4 && ann.session->mView().m_ownSeat != 4; }, 60);
+      waitFor([&] { return sits(guest, "Bob", bobTries) && sits(ann, "Ann", annTries); }, 60);
       return 1;
     };
     ASSERT_NO_FATAL_FAILURE(seatWith(host, guest));
-    for (int attempt = 0; attempt < 50 && ann.session->mView().m_ownSeat == 4; ++attempt) {
+    for (; annTries < 50 && ann.session->mView().m_ownSeat == 4; ++annTries) {
       if (!ann.session->mActive()) ann.session->mStart(choice("Ann", false), false);
       waitFor([&] { return ann.session->mView().m_ownSeat != 4 || !ann.session->mActive(); }, 20);
     }
