@@ -125,6 +125,9 @@ bool AuctionForcing(C& c) {
   if (PartnerBelowGame(c) && c.m_call1 == PASS && c.m_code2 != kEngineCodePenaltyDouble) {
     if (c.mOurSideForcedToGame()) return true;
     if (c.mInfoAt(c.m_callCount - 2).m_Forcing) return true;
+    // My natural fourth suit is bid only from 25 combined: partner's answer below game is no
+    // place to stop.
+    if (c.m_code4 == 11 && c.mInfoAt(c.m_callCount - 4).m_Forcing) return true;
   }
   // Partner's 2NT opening, my call with code 12 and partner's rebid: we are in game.
   if (c.m_callCount >= 6 && c.m_lowestLegalBid <= B(3, NOTRUMP) && c.m_code4 == 12 && c.m_call6 == B(2, NOTRUMP))

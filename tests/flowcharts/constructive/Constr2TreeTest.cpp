@@ -177,6 +177,9 @@ const PrefixCase kPrefixes[] = {
   {"1C 1D 1H: a balanced 11", {kFsfOneRound}, "1C P 1D P 1H P", "K32.Q32.KJ32.Q32", "2NT", "Constr2/QuorDorviFourthSuit1"},
   {"1D 1S 2C: hearts stopped", {}, "1D P 1S P 2C P", "AKJ2.KQ3.32.K432", "2H", "Constr2/FourthSuit2"},
   {"1H 1S 2C: four diamonds and 14 points", {}, "1H P 1S P 2C P", "KJ32.32.AKJ2.Q32", "2D", "Constr2/UnbidFourCard7"},
+  // The natural fourth suit is bid from game values: partner's answer below game is no place to
+  // stop (this hand passed 2H), and with the diamonds held it bids 3NT.
+  {"1H 1S 2C 2D 2H: diamonds held, 3NT", {}, "1H P 1S P 2C P 2D P 2H P", "AJ32.Q3.KJ32.Q32", "3NT", "Constr2/Forced"},
   {"1C and a 1S overcall, negative doubles to 3S: no penalty double", {kNegativeDoubles, kNegativeTo3S}, "1C 1S", "AKQJ98.32.AK2.43", "P", "Constr2/Pass"},
   {"1C and a 1S overcall, no negative doubles: double", {kNoNegativeDoubles}, "1C 1S", "AKQJ98.32.AK2.43", "X", "Constr2/Dbl"},
 };
