@@ -879,15 +879,14 @@ TEST_F(PeerWindowsOnLoopback, ATakeBackIntoTheAuctionBringsTheBiddingBoxBackAtTh
 
 // The auction is the table's, not one program's: at neither window may the Contract dialog bid
 // the deal again or change a call, which would take that window's table back into an auction
-// that the other's has left. The guest's user tries Rebid all the same; both tables go on to
+// that the other's has left. Each user presses Rebid where it is offered; both tables go on to
 // the play of the one contract.
 TEST_F(PeerWindowsOnLoopback, TheContractDialogAtEitherWindowLeavesTheAuctionToTheTable) {
   std::map<const QWidget*, std::map<int, bool>> enabled;
   host.answers["Contract"] = [&](CGameDialog& dialog) {
-    const bool atGuest = dialog.parentWidget() == guest.frame.get();
     std::map<int, bool>& buttons = enabled[dialog.parentWidget()];
     for (int id : {1056, 1051, 1053, 3285}) buttons[id] = dialog.mButton(id) && dialog.mButton(id)->isEnabled();
-    if (atGuest && buttons[1051])
+    if (buttons[1051])
       dialog.mClick(1051);
     else
       roadtest::AnsweredWindow::usualAnswer(dialog);
