@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "document/CallTexts.h"
+#include "document/ConnectedPeer.h"
 #include "document/Document.h"
 #include "document/FrameCommands.h"
 #include "document/TableQuestions.h"
@@ -125,7 +126,10 @@ void CContractDlg::mInitDialog() {
   auto disable = [this](std::initializer_list<int> ids) {
     for (int id : ids) mEnable(id, false);
   };
-  if (IsDuplicateReplayActive(m_Doc) || IsComputerOnlyTable(m_Doc) || mode == GAME_MODE_ONLINE)
+  // Online the auction belongs to the whole table: bidding it again or changing a call here would
+  // take this table alone back into it.
+  const bool online = mode == GAME_MODE_ONLINE || ConnectedPeerSession(m_Doc);
+  if (IsDuplicateReplayActive(m_Doc) || IsComputerOnlyTable(m_Doc) || online)
     disable({kPlayFor, kChangeBid, kRebid, kChangeInterp});
   if (gui.m_DealLibraryMode == 2 || gui.m_DealLibraryMode == 3) disable({kPlayFor, kChangeBid, kChangeInterp});
   if (mode == GAME_MODE_MATCH) disable({kPlayFor, kChangeBid});

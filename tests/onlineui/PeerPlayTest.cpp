@@ -877,6 +877,37 @@ TEST_F(PeerWindowsOnLoopback, ATakeBackIntoTheAuctionBringsTheBiddingBoxBackAtTh
   EXPECT_EQ(host.table()->mGetCallArray(calls), guest.table()->mGetCallArray(calls));
 }
 
+// The auction is the table's, not one program's: at neither window may the Contract dialog bid
+// the deal again or change a call, which would take that window's table back into an auction
+// that the other's has left. Each user presses Rebid where it is offered; both tables go on to
+// the play of the one contract.
+TEST_F(PeerWindowsOnLoopback, TheContractDialogAtEitherWindowLeavesTheAuctionToTheTable) {
+  std::map<const QWidget*, std::map<int, bool>> enabled;
+  host.answers["Contract"] = [&](CGameDialog& dialog) {
+    std::map<int, bool>& buttons = enabled[dialog.parentWidget()];
+    for (int id : {1056, 1051, 1053, 3285}) buttons[id] = dialog.mButton(id) && dialog.mButton(id)->isEnabled();
+    if (buttons[1051])
+      dialog.mClick(1051);
+    else
+      roadtest::AnsweredWindow::usualAnswer(dialog);
+  };
+  auto trickPlayedAtBoth = [&] {
+    const CTableSupervisor *h = host.table(), *g = guest.table();
+    return enabled.size() == 2 && h && g && h->m_PlayInProgress && g->m_PlayInProgress && h->m_TrickIndex >= 1 &&
+           g->m_TrickIndex >= 1;
+  };
+  EXPECT_TRUE(playUntil(trickPlayedAtBoth, 30000)) << "both tables play the contract; " << where();
+  for (const NetPeerWindow* w : {&host, &guest}) {
+    SCOPED_TRACE(w == &host ? "host" : "guest");
+    ASSERT_TRUE(enabled.count(w->frame.get())) << "no Contract dialog";
+    for (const auto& [id, on] : enabled[w->frame.get()]) EXPECT_FALSE(on) << "button " << id;
+  }
+  EXPECT_EQ(host.table()->m_CallCount, guest.table()->m_CallCount);
+  EXPECT_EQ(host.table()->m_ContractCall, guest.table()->m_ContractCall);
+  EXPECT_EQ(host.table()->m_Declarer, guest.table()->m_Declarer);
+  EXPECT_EQ(host.s()->m_Refused + guest.s()->m_Refused, 0) << where();
+}
+
 // The score as the Claim dialog and the claim question write it.
 std::string ClaimScoreText(int score) { return score == 0 ? "=" : (score > 0 ? "+" : "") + std::to_string(score); }
 
