@@ -40,6 +40,9 @@ struct sSampleBench {
     choice = std::make_unique<CSampledCardChoice>(*s, *memory);
     return *choice;
   }
+
+  // South declares 4S and sees North: West and East hold the first count0 + count1 cards of Pool.
+  CSampledCardChoice& MakeSplit(int count0, int count1);
 };
 
 // A pool of n unseen cards: clubs from the deuce up, then diamonds.
@@ -51,6 +54,17 @@ sHand Pool(int n) {
     ++h.m_lengths[suit];
   }
   return h;
+}
+
+CSampledCardChoice& sSampleBench::MakeSplit(int count0, int count1) {
+  CSampledCardChoice& x = Make(SOUTH, BID(4, SPADES), SOUTH);
+  x.m_nSeenSeat = NORTH;
+  x.m_nHiddenSeat0 = WEST;
+  x.m_nHiddenSeat1 = EAST;
+  x.m_nHiddenCount0 = count0;
+  x.m_nHiddenCount1 = count1;
+  x.m_unseen = Pool(count0 + count1);
+  return x;
 }
 
 struct CountCase {
@@ -65,13 +79,7 @@ TEST(SampleDeals, ListsOrDrawsTheDivisionsOfThePool) {
   for (const CountCase& c : kCases) {
     sSampleBench b;
     b.r.profiles[NORTH_SOUTH].m_levels.m_aPlayLevelPerTrick[0] = 1;
-    CSampledCardChoice& x = b.Make(SOUTH, BID(4, SPADES), SOUTH);
-    x.m_nSeenSeat = NORTH;
-    x.m_nHiddenSeat0 = WEST;
-    x.m_nHiddenSeat1 = EAST;
-    x.m_nHiddenCount0 = c.need0;
-    x.m_nHiddenCount1 = c.need1;
-    x.m_unseen = Pool(c.need0 + c.need1);
+    CSampledCardChoice& x = b.MakeSplit(c.need0, c.need1);
     x.mSampleDeals(nullptr);
     EXPECT_EQ(x.m_nSamples, c.want) << "needs " << c.need0 << "/" << c.need1;
     const int shortSide = c.need1 < c.need0 ? 1 : 0;
@@ -83,13 +91,7 @@ TEST(SampleDeals, ListsOrDrawsTheDivisionsOfThePool) {
 
 TEST(SampleDeals, TheListingRunsFromTheLowestCardsToTheHighest) {
   sSampleBench b;
-  CSampledCardChoice& x = b.Make(SOUTH, BID(4, SPADES), SOUTH);
-  x.m_nSeenSeat = NORTH;
-  x.m_nHiddenSeat0 = WEST;
-  x.m_nHiddenSeat1 = EAST;
-  x.m_nHiddenCount0 = 3;  // equal needs: the first hidden seat is the short side
-  x.m_nHiddenCount1 = 3;
-  x.m_unseen = Pool(6);
+  CSampledCardChoice& x = b.MakeSplit(3, 3);  // equal needs: the first hidden seat is the short side
   x.mSampleDeals(nullptr);
   ASSERT_EQ(x.m_nSamples, 20);
   EXPECT_EQ(b.memory->m_pSampleRecords[0].hiddenHands[0].m_holdings[CLUBS], 0x7);
@@ -123,14 +125,8 @@ TEST(SampleDeals, ShownOutSuitsGoToTheOtherHandAndOneSampleRemains) {
 TEST(SampleDeals, HandsThatCannotBeFilledAreNotSampled) {
   // After a revoke nobody checked a hidden seat can be forced more cards than it holds.
   sSampleBench b;
-  CSampledCardChoice& x = b.Make(SOUTH, BID(4, SPADES), SOUTH);
-  x.m_nSeenSeat = NORTH;
-  x.m_nHiddenSeat0 = WEST;
-  x.m_nHiddenSeat1 = EAST;
+  CSampledCardChoice& x = b.MakeSplit(2, 2);
   b.s->m_showedOut[EAST][CLUBS] = true;
-  x.m_unseen = Pool(4);
-  x.m_nHiddenCount0 = 2;
-  x.m_nHiddenCount1 = 2;
   x.mSampleDeals(nullptr);
   EXPECT_EQ(x.m_nSamples, 0);
 }
@@ -138,13 +134,7 @@ TEST(SampleDeals, HandsThatCannotBeFilledAreNotSampled) {
 TEST(SampleDeals, LevelZeroSamplesShortSidesOfAtMostFourCards) {
   for (const int k : {4, 5}) {
     sSampleBench b;
-    CSampledCardChoice& x = b.Make(SOUTH, BID(4, SPADES), SOUTH);
-    x.m_nSeenSeat = NORTH;
-    x.m_nHiddenSeat0 = WEST;
-    x.m_nHiddenSeat1 = EAST;
-    x.m_nHiddenCount0 = k;
-    x.m_nHiddenCount1 = 8;
-    x.m_unseen = Pool(k + 8);
+    CSampledCardChoice& x = b.MakeSplit(k, 8);
     x.mSampleDeals(nullptr);
     EXPECT_EQ(x.m_nSamples > 0, k == 4) << "short side " << k;
   }
@@ -187,13 +177,7 @@ TEST(SampleDeals, TwoCallsGiveTheSameSamplesAndWeights) {
 TEST(SampleDeals, ARepeatedDrawSharesTheVerdictsOfItsFirst) {
   sSampleBench b;
   b.r.profiles[NORTH_SOUTH].m_levels.m_aPlayLevelPerTrick[0] = 2;
-  CSampledCardChoice& x = b.Make(SOUTH, BID(4, SPADES), SOUTH);
-  x.m_nSeenSeat = NORTH;
-  x.m_nHiddenSeat0 = WEST;
-  x.m_nHiddenSeat1 = EAST;
-  x.m_nHiddenCount0 = 8;
-  x.m_nHiddenCount1 = 8;
-  x.m_unseen = Pool(16);
+  CSampledCardChoice& x = b.MakeSplit(8, 8);
   x.m_nRandomState.mSeed(0);
   x.mSampleDeals(nullptr);
   ASSERT_EQ(x.m_nSamples, 10000);
@@ -222,13 +206,7 @@ TEST(SampleDeals, ARepeatedDrawSharesTheVerdictsOfItsFirst) {
 TEST(SampleDeals, ListedDivisionsNameNoEarlierSample) {
   sSampleBench b;
   b.r.profiles[NORTH_SOUTH].m_levels.m_aPlayLevelPerTrick[0] = 1;
-  CSampledCardChoice& x = b.Make(SOUTH, BID(4, SPADES), SOUTH);
-  x.m_nSeenSeat = NORTH;
-  x.m_nHiddenSeat0 = WEST;
-  x.m_nHiddenSeat1 = EAST;
-  x.m_nHiddenCount0 = 6;
-  x.m_nHiddenCount1 = 6;
-  x.m_unseen = Pool(12);
+  CSampledCardChoice& x = b.MakeSplit(6, 6);
   x.mSampleDeals(nullptr);
   ASSERT_EQ(x.m_nSamples, 924);
   for (int i = 0; i < x.m_nSamples; ++i) EXPECT_EQ(x.m_sameSampleAs[static_cast<std::size_t>(i)], -1);
