@@ -131,7 +131,7 @@ int SlamCompute::mCountShownQuickLosers() const {
 }
 
 bool SlamCompute::mTwoFastLosersOpen() const {
-  if (m_partnerTp.min > m_totalPoints) return false;
+  if (m_partnerTp.min > m_totalPoints || TpMin() >= 33) return false;
   for (int s = CLUBS; s <= SPADES; ++s)
     if (s != K() && QuickLosersIn(s) == 2 && PartnerMin(s) < 4 && m_myShownLengths[s].min < 4 && !m_opponentSuits[s])
       return true;
