@@ -81,9 +81,10 @@ bool GoodRebidFive(const C& c, int s) {
   return c.Len(s) == 5 && c.ShownMin(s) == 5 && c.m_honourCounts[s] >= 3 && Cheap(c, s);
 }
 
-// A minor fit without the stoppers for notrump: a call that looks for another game.
+// A minor fit without the stoppers for notrump: a call that looks for another game. The raise to
+// three is read as four cards: with three, a doubleton in partner's major may give preference.
 TCall MinorFitWithoutStoppers(const C& c, int fit) {
-  if (c.mLegal(B(3, fit))) return B(3, fit);
+  if (c.mLegal(B(3, fit)) && c.Len(fit) >= 4) return B(3, fit);
   if (const int s = ShowableMajor(c); s != kNoSuit) return c.mCheapest(s);
   if (c.m_combinedLengths[fit].min >= 8) return c.mCheapest(fit);
   if (const int s = FirstOf({HEARTS, SPADES}, [&](int t) { return GoodRebidFive(c, t) && c.m_suitHcp[t] >= 5; });

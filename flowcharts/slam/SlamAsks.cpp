@@ -255,7 +255,7 @@ bool RKCKingsKnown(C& c) { return KingsEnough(c, PartnerKeycards(c).min); }
 bool KingsKnown(C& c) { return KingsEnough(c, PartnerAcesRange(c).min); }
 bool BlackwoodUnused(C& c) { return c.m_lowestLegalBid > k4NT; }
 
-bool CheckTrumpSuit(C& c) {
+bool StrongEnoughToAsk(C& c) {
   if (c.TpMin() >= 32) return true;
   if (c.m_code2 == 225 && (c.TpMin() < 31 || c.m_totalPoints < c.m_myShownTp.max - 1)) return false;
   const int p = c.m_partnerTp.min, f = c.m_fitSuit;
@@ -276,5 +276,8 @@ bool CheckTrumpSuit(C& c) {
   if (f == CLUBS) return !((a == 0 && p <= 15) || (a == 1 && p <= 10));
   return !(a == 0 && p <= 15);
 }
+
+// The answer cannot tell about a suit with two fast losers that nobody has shown a control in.
+bool CheckTrumpSuit(C& c) { return StrongEnoughToAsk(c) && !c.mTwoFastLosersOpen(); }
 
 }  // namespace slam

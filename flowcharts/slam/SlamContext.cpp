@@ -130,6 +130,14 @@ int SlamCompute::mCountShownQuickLosers() const {
   return n;
 }
 
+bool SlamCompute::mTwoFastLosersOpen() const {
+  if (m_partnerTp.min > m_totalPoints || TpMin() >= 33) return false;
+  for (int s = CLUBS; s <= SPADES; ++s)
+    if (s != K() && QuickLosersIn(s) == 2 && PartnerMin(s) < 4 && m_myShownLengths[s].min < 4 && !m_opponentSuits[s])
+      return true;
+  return false;
+}
+
 int SlamCompute::SureLosersIn(int s) const {
   if (Len(s) >= 2 && !Has(s, ACE) && !Has(s, KING) && PartnerMax(s) >= 2 && PartnerFrc(s) == TRI_NO &&
       PartnerSrc(s) == TRI_NO)

@@ -86,6 +86,12 @@ struct SlamCompute : TComputeContext<SlamContext> {
   // Sure losers in one suit (partner has denied the controls I lack) and their sum.
   int SureLosersIn(int s) const;
   int SureLosers() const;
+  // A suit nobody has bid that can lose the first two tricks whatever partner answers to 4NT:
+  // two or more cards of mine without the ace or king, no control and no length shown in it by
+  // partner, no length shown by me or by an opponent. Never opposite a partner who has shown
+  // more points than I hold, nor from 33 combined, when the opponents' few points seldom hold
+  // both top honours of one suit.
+  bool mTwoFastLosersOpen() const;
   // Suits in which partner has shown the ace that I do not hold.
   int PartnerAces() const;
   // Some suit in which partner denied second-round control and I have none.

@@ -114,6 +114,14 @@ TCall BlackwoodImpossible(C& c) {
     const int g = f == NO_SUIT ? longest : f;
     return ChartBid(IsMajor(g) ? 4 : 5, g);
   }
+  // Strong enough to ask but for two fast losers in a suit nobody controls: no slam, game in the
+  // agreed suit while it is open.
+  if (c.mTwoFastLosersOpen() && StrongEnoughToAsk(c)) {
+    const int g = f == NO_SUIT ? longest : f;
+    const TCall game = ChartBid(IsMajor(g) ? 4 : 5, g);
+    if (game >= c.m_lowestLegalBid) return game;
+    if (c.m_ourSideBidLast && StrainOf(c.m_lastBid) == g) return PASS;
+  }
   const TCall r = c.mChooseSlamContract();
   if (r != NO_CALL) return r;
   const int g = f == NO_SUIT ? NOTRUMP : f;

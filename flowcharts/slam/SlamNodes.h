@@ -37,6 +37,8 @@ bool RKCKingsKnown(C& c);
 bool KeycardMissing(C& c);
 bool BlackwoodUnused(C& c);
 bool CheckTrumpSuit(C& c);
+// Strong enough for the 4NT ask, whatever the suits still open.
+bool StrongEnoughToAsk(C& c);
 bool BlackwoodUsed(C& c);
 bool AllAces(C& c);
 bool KingsKnown(C& c);

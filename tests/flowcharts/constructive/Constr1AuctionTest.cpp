@@ -45,11 +45,14 @@ const WholeAuction kAuctions[] = {
   // South holds the 25 combined that the natural fourth suit is bid from, and no diamond stopper
   // (with 10 points South now gives the preference). Seen at the table: South passed North's 2H
   // and 31 points stopped in a part score; the fourth suit bid on game values does not stop below
-  // game, so South raises the clubs (no 3NT with the diamonds open) and North bids the game.
+  // game, so South looks for one (no 3NT with the diamonds open). The raise to 3C would show
+  // four clubs and North would play 5C in a 4-3 fit: with three clubs and KJ of partner's five
+  // hearts South gives preference. North's 19 do not ask for aces with two small diamonds that
+  // nobody has shown a control in (6H loses the ace and king): game.
   {"nothing for the first half: the second half bids the fourth suit", {},
    "A4.AQ987.54.AK54", "T985.T43.AQ6.T98", "KQJ2.KJ.T987.QJ2", "763.652.KJ32.763",
-   "1H P 1S P 2C P 2D P 2H P 3C P 5C P P P", "Opening - RespSuit - OpenRbd - Constr1 - Forced - Constr1 - Constr1 - - -",
-   "5C N", "Constr2/UnbidFourCard7"},
+   "1H P 1S P 2C P 2D P 2H P 3H P 4H P P P", "Opening - RespSuit - OpenRbd - Constr1 - Forced - Constr1 - Constr1 - - -",
+   "4H N", "Constr2/UnbidFourCard7"},
   {"partner's 1NT rebid and game values: 3NT", {},
    "K2.Q54.A976.KJ32", "Q987.J98.QJ4.T96", "AJ3.AK32.K32.854", "T654.T76.T85.AQ7",
    "1D P 1H P 1NT P 3NT P P P", "Opening - RespSuit - OpenRbd - Constr1 - - -", "3NT N", "Constr1/BidNT"},

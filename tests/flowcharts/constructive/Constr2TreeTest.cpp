@@ -180,6 +180,11 @@ const PrefixCase kPrefixes[] = {
   // The natural fourth suit is bid from game values: partner's answer below game is no place to
   // stop (this hand passed 2H), and with the diamonds held it bids 3NT.
   {"1H 1S 2C 2D 2H: diamonds held, 3NT", {}, "1H P 1S P 2C P 2D P 2H P", "AJ32.Q3.KJ32.Q32", "3NT", "Constr2/Forced"},
+  // Without the diamonds the raise to 3C shows four clubs; with three, an honour doubleton goes
+  // back to partner's five hearts.
+  {"1H 1S 2C 2D 2H: diamonds open, four clubs: 3C", {}, "1H P 1S P 2C P 2D P 2H P", "KQJ2.K2.T98.QJ32", "3C", "Constr2/Forced"},
+  {"1H 1S 2C 2D 2H: diamonds open, three clubs and KJ of hearts: 3H", {}, "1H P 1S P 2C P 2D P 2H P", "KQJ2.KJ.T987.QJ2", "3H",
+   "Constr2/Forced"},
   {"1C and a 1S overcall, negative doubles to 3S: no penalty double", {kNegativeDoubles, kNegativeTo3S}, "1C 1S", "AKQJ98.32.AK2.43", "P", "Constr2/Pass"},
   {"1C and a 1S overcall, no negative doubles: double", {kNoNegativeDoubles}, "1C 1S", "AKQJ98.32.AK2.43", "X", "Constr2/Dbl"},
 };

@@ -120,7 +120,10 @@ const std::vector<TreeCase>& Cases() {
       {"limit-raise cue: a minimum signs off", {H1 "1S 2S{c121,TP10-12} P"}, "32.KQ432.K32.Q32", "3H", Chain(kLimitCue) + "y"},
       {"limit-raise cue overcalled: no extra hearts", {H1 "1S 2S{c121,TP10-12} 3S"}, "32.KQ432.K32.Q32", "P", Chain(kLimitCue) + "y"},
       {"limit-raise cue: game", {H1 "1S 2S{c121,TP10-12} P"}, "32.AQ432.AK2.Q32", "4H", Chain(kLimitCue) + "nn"},
-      {"limit-raise cue: slam zone", {H1 "1S 2S{c121,TP10-12} P"}, "2.AKQ432.AK2.Q32", "4NT", Chain(kLimitCue) + "ny"},
+      // In the slam zone, but the answer to 4NT cannot tell about the small clubs: game.
+      {"limit-raise cue: slam zone", {H1 "1S 2S{c121,TP10-12} P"}, "2.AKQ432.AK2.Q32", "4H", Chain(kLimitCue) + "ny"},
+      {"limit-raise cue: slam zone, the clubs controlled", {H1 "1S 2S{c121,TP10-12} P"}, "2.AKQ432.AK2.K32", "4NT",
+       Chain(kLimitCue) + "ny"},
       // ---- the defence to Flannery ----
       {"Flannery X: weak pass", {"2D{H5,S4,c1} X{c132} P"}, "432.432.5432.432", "P", Chain(kFlannery) + "y"},
       {"Flannery X: both majors stopped", {"2D{H5,S4,c1} X{c132} P"}, "KQ2.KJ2.Q432.432", "2NT", Chain(kFlannery) + "y"},

@@ -78,6 +78,11 @@ const std::vector<TreeCase>& Cases() {
        NO_ASKS "ny", "Slam/InitialCheapestCuebid"},
       // ---- Blackwood and key cards ----
       {"strong enough to ask", {SLAM_RAISE}, "A2.AKQ32.KQ2.K32", "4NT", NO_ASKS "nnnny", "Slam/4NT"},
+      {"two small diamonds nobody controls: no ask, game", {SLAM_RAISE}, "AK2.AKJ32.32.Q32", "4H", NO_ASKS "nnnnn",
+       "Slam/BlackwoodImpossible"},
+      // From 33 combined the opponents' few points seldom hold the ace and the king of one suit.
+      {"two small diamonds, 38 combined: the ask", {SLAM_FORCING}, "AK2.AKQJ2.32.AK2", "4NT", NO_ASKS "nnnny",
+       "Slam/4NT"},
       {"too weak to ask", {SLAM_RAISE}, "K2.KQ432.Q32.Q32", "5H", NO_ASKS "nnnnn", "Slam/BlackwoodImpossible"},
       {"too weak to ask after partner's slam try: game", {"1H{H5,c1,kH} P 3H{H4,TP10-12,kH,c225} P"},
        "K2.KQ432.Q32.Q32", "4H", NO_ASKS "nnnnn", "Slam/BlackwoodImpossible"},
