@@ -968,8 +968,9 @@ std::string ClaimScoreText(int score) { return score == 0 ? "=" : (score > 0 ? "
 // tricks with the score it gives his side, all of them first; he concedes the rest. The other
 // user is asked with the score the claimer's line showed, approves, and both tables end the deal
 // with the score that line said, from the claimer's side, whichever side declared. The score
-// dialogs head each window's columns from its user's side: West's is the right-hand one.
-TEST_F(PeerWindowsOnLoopback, AClaimIsChosenWithItsScoreAndBothTablesScoreItSo) {
+// dialogs head each window's columns from its user's side: West's is the right-hand one. Then
+// both tables bid the host's next deal.
+TEST_F(PeerWindowsOnLoopback, AClaimIsChosenWithItsScoreBothTablesScoreItSoAndBidTheNextDeal) {
   auto claimingTime = [&](NetPeerWindow& w) {
     const CTableSupervisor* t = w.table();
     return t && t->m_PlayInProgress && t->m_TrickIndex >= 6 && !w.view->mTrickShown() && w.onTurn() &&
@@ -1040,6 +1041,16 @@ TEST_F(PeerWindowsOnLoopback, AClaimIsChosenWithItsScoreAndBothTablesScoreItSo) 
   EXPECT_EQ(headings[host.frame.get()], std::make_pair(std::string("Your Score"), std::string("Opponent's Score")));
   EXPECT_EQ(headings[guest.frame.get()], std::make_pair(std::string("Opponent's Score"), std::string("Your Score")))
       << "West's own score is East-West's";
+
+  // The claimed deal is done with at both tables, and the host's next deal is bid at both.
+  ASSERT_TRUE(playUntil([&] {
+    return host.s()->m_Phase == 2 && guest.s()->m_Phase == 2 && host.table()->m_AuctionInProgress &&
+           guest.table()->m_AuctionInProgress && !(host.table()->m_Deal.mHand(0) == before.m_Deal.mHand(0)) &&
+           host.box() && guest.box() && host.box()->isVisible() && guest.box()->isVisible();
+  })) << "the next deal's auction at both; " << where();
+  for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(host.table()->m_Deal.mHand(seat), guest.table()->m_Deal.mHand(seat));
+  EXPECT_EQ(host.table()->m_Dealer, guest.table()->m_Dealer);
+  EXPECT_EQ(host.s()->m_Refused + guest.s()->m_Refused, 0) << where();
 }
 
 #endif  // VIVAZE_SERVER_PROGRAM
