@@ -825,8 +825,9 @@ TEST_F(PeerWindowsOnLoopback, ASkippedDealClosesTheFloatingWindowsAtBothWindows)
 // A skip approved by the table, asked by either user, while the host's next deal is slow to come
 // (its user still reads the approval): the guest's table has left the deal and waits for the
 // host's deal, says so in the status window, and its Next Deal asks nothing of the table
-// meanwhile. When the deal comes both tables hold it and bid it.
-TEST_F(PeerWindowsOnLoopback, AfterAnApprovedSkipTheGuestWaitsForTheHostsDealAndBothBidTheSameNextDeal) {
+// meanwhile. When the deal comes both tables hold it and bid it; played out, it is scored at both
+// before the host deals again.
+TEST_F(PeerWindowsOnLoopback, AfterAnApprovedSkipTheGuestWaitsForTheHostsDealAndBothPlayTheSameNextDeal) {
   bool holdDeal = true;
   int held = 0;
   auto filter = host.frame->m_CommandFilter;
@@ -872,6 +873,21 @@ TEST_F(PeerWindowsOnLoopback, AfterAnApprovedSkipTheGuestWaitsForTheHostsDealAnd
     EXPECT_EQ(host.table()->m_Dealer, guest.table()->m_Dealer);
     EXPECT_EQ(host.s()->m_Refused + guest.s()->m_Refused, 0) << where();
   }
+  // That deal is played out, its board and replay scored at both tables before the host deals
+  // the next: the guest's ready sent after the skip was for no deal.
+  const CDeal first = host.table()->m_Deal;
+  const int hostScores = host.scoresShown, guestScores = guest.scoresShown;
+  host.userCalls = guest.userCalls = 0;
+  ASSERT_TRUE(playUntil([&] {
+    return host.s()->m_Phase == 2 && guest.s()->m_Phase == 2 && host.table()->m_AuctionInProgress &&
+           guest.table()->m_AuctionInProgress && !(host.table()->m_Deal.mHand(0) == first.mHand(0)) &&
+           host.box() && guest.box() && host.box()->isVisible() && guest.box()->isVisible();
+  })) << where();
+  EXPECT_EQ(host.scoresShown, hostScores + 2) << "the board and its replay in the host's score dialog";
+  EXPECT_EQ(guest.scoresShown, guestScores + 2) << "the board and its replay in the guest's score dialog";
+  for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(host.table()->m_Deal.mHand(seat), guest.table()->m_Deal.mHand(seat));
+  EXPECT_EQ(host.table()->mGetDuplicateScore(), guest.table()->mGetDuplicateScore());
+  EXPECT_EQ(host.s()->m_Refused + guest.s()->m_Refused, 0) << where();
 }
 
 // The guest's user asks to take back his last call just as the auction ends: by the time the
