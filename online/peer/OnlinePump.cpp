@@ -228,6 +228,8 @@ void COnlineSession::mApplyNewDeal(const sOnlineNewDeal& deal) {
 
 void COnlineSession::mStartNextDeal() {
   if (!m_Host || !m_Doc.m_pTS) return;
+  // Every player says again that he is ready for the deal after this one.
+  m_Ready = {};
   if (m_Doc.m_pTS->mGetState() == READY_FOR_DUPLICATE_REPLAY) return mReplayBoard();
   sGameData& g = *m_Doc.m_pGameData;
   const int index = Ran0(&g.m_RandomState);
@@ -415,6 +417,9 @@ void COnlineSession::mApply(const TOnlineBytes& b, const sOnlineSender& from) {
       sOnlineReady r;
       OnlineDecode(b, r);
       if (!m_Host || !fromOwnSeat(r.m_Seat, "ready")) return;
+      // A player's ready after a skip may come when this table has dealt again: it is for no deal.
+      if (const CTableSupervisor* ts = m_Doc.m_pTS.get())
+        if (ts->mGetState() >= START_OF_AUCTION && ts->mGetState() <= DURING_CARDPLAY) return;
       m_Ready[r.m_Seat] = true;
       for (int s = 0; s < 4; ++s)
         if (!m_Ready[s] && m_SeatStatus[s] != 1) return;

@@ -279,7 +279,10 @@ void COnlineSession::mOnRequestResult(const sOnlineRequestResult& r) {
       break;
   }
   m_Votes = {};
-  if (!(r.m_Result == ONLINE_DONE_BY_REQUESTER && r.m_Type == ONLINE_SKIP && !m_Host)) {
+  // A skip carried out here, approved or done by the partner, leaves a player's table waiting for
+  // the host's next deal: that wait stays.
+  const bool carriedOut = r.m_Result == ONLINE_DONE_BY_REQUESTER || r.m_Result == ONLINE_APPROVED;
+  if (!(carriedOut && r.m_Type == ONLINE_SKIP && !m_Host && m_Phase == 3 && m_SubState == 1)) {
     m_Phase = 2;
     m_SubState = 0;
   }

@@ -822,6 +822,74 @@ TEST_F(PeerWindowsOnLoopback, ASkippedDealClosesTheFloatingWindowsAtBothWindows)
   EXPECT_EQ(host.s()->m_Refused + guest.s()->m_Refused, 0);
 }
 
+// A skip approved by the table, asked by either user, while the host's next deal is slow to come
+// (its user still reads the approval): the guest's table has left the deal and waits for the
+// host's deal, says so in the status window, and its Next Deal asks nothing of the table
+// meanwhile. When the deal comes both tables hold it and bid it; played out, it is scored at both
+// before the host deals again.
+TEST_F(PeerWindowsOnLoopback, AfterAnApprovedSkipTheGuestWaitsForTheHostsDealAndBothPlayTheSameNextDeal) {
+  bool holdDeal = true;
+  int held = 0;
+  auto filter = host.frame->m_CommandFilter;
+  host.frame->m_CommandFilter = [&, filter](int command) {
+    if (command == ID_NEXT_DEAL && holdDeal) return ++held, true;
+    return filter(command);
+  };
+  COnlineStatusDlg& status = guest.peer->mStatusWnd();
+  for (NetPeerWindow* requester : {&guest, &host}) {
+    SCOPED_TRACE(requester == &host ? "the host's user skips" : "the guest's user skips");
+    holdDeal = true;
+    held = 0;
+    const CDeal skipped = host.table()->m_Deal;
+    const size_t questions = boxes.texts.size();
+    requester->frame->mPostCommand(ID_GO_TO_NEXT_DEAL);
+    ASSERT_TRUE(host.waitFor(
+        [&] {
+          return held == 1 && host.state() == READY_FOR_ANY_DEAL && guest.state() == READY_FOR_ANY_DEAL &&
+                 guest.s()->m_Queue.mIsEmpty() && !QApplication::activeModalWidget();
+        },
+        20000))
+        << "both tables leave the deal; " << where();
+    host.pump(200);
+    EXPECT_EQ(guest.s()->m_Phase, 3) << where();
+    EXPECT_EQ(guest.s()->m_SubState, 1) << "the guest waits for the host's deal; " << where();
+    EXPECT_TRUE(host.waitFor([&] { return status.isVisible() && status.mTextLabel()->text() == "Waiting for Deal Number"; }, 5000))
+        << status.mTextLabel()->text().toStdString();
+    // The guest's Next Deal while the deal is awaited: no request reaches the host.
+    guest.frame->mPostCommand(ID_GO_TO_NEXT_DEAL);
+    host.pump(500);
+    EXPECT_EQ(host.s()->m_Phase, 2) << where();
+    EXPECT_EQ(held, 1) << "the host deals once";
+    EXPECT_EQ(std::count_if(boxes.texts.begin() + questions, boxes.texts.end(),
+                            [](const std::string& t) { return t.find("has requested to skip the current deal") != std::string::npos; }),
+              1)
+        << "one user asked, once";
+
+    holdDeal = false;
+    host.frame->mPostCommand(ID_NEXT_DEAL);
+    ASSERT_TRUE(auctionAtBoth()) << where();
+    EXPECT_FALSE(host.table()->m_Deal.mHand(0) == skipped.mHand(0)) << "the next deal";
+    for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(host.table()->m_Deal.mHand(seat), guest.table()->m_Deal.mHand(seat));
+    EXPECT_EQ(host.table()->m_Dealer, guest.table()->m_Dealer);
+    EXPECT_EQ(host.s()->m_Refused + guest.s()->m_Refused, 0) << where();
+  }
+  // That deal is played out, its board and replay scored at both tables before the host deals
+  // the next: the guest's ready sent after the skip was for no deal.
+  const CDeal first = host.table()->m_Deal;
+  const int hostScores = host.scoresShown, guestScores = guest.scoresShown;
+  host.userCalls = guest.userCalls = 0;
+  ASSERT_TRUE(playUntil([&] {
+    return host.s()->m_Phase == 2 && guest.s()->m_Phase == 2 && host.table()->m_AuctionInProgress &&
+           guest.table()->m_AuctionInProgress && !(host.table()->m_Deal.mHand(0) == first.mHand(0)) &&
+           host.box() && guest.box() && host.box()->isVisible() && guest.box()->isVisible();
+  })) << where();
+  EXPECT_EQ(host.scoresShown, hostScores + 2) << "the board and its replay in the host's score dialog";
+  EXPECT_EQ(guest.scoresShown, guestScores + 2) << "the board and its replay in the guest's score dialog";
+  for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(host.table()->m_Deal.mHand(seat), guest.table()->m_Deal.mHand(seat));
+  EXPECT_EQ(host.table()->mGetDuplicateScore(), guest.table()->mGetDuplicateScore());
+  EXPECT_EQ(host.s()->m_Refused + guest.s()->m_Refused, 0) << where();
+}
+
 // The guest's user asks to take back his last call just as the auction ends: by the time the
 // others approve, his table has left the auction and his bidding box has gone. The take-back
 // returns both tables to the auction, and the box comes back at the requester's window.
@@ -916,8 +984,9 @@ std::string ClaimScoreText(int score) { return score == 0 ? "=" : (score > 0 ? "
 // tricks with the score it gives his side, all of them first; he concedes the rest. The other
 // user is asked with the score the claimer's line showed, approves, and both tables end the deal
 // with the score that line said, from the claimer's side, whichever side declared. The score
-// dialogs head each window's columns from its user's side: West's is the right-hand one.
-TEST_F(PeerWindowsOnLoopback, AClaimIsChosenWithItsScoreAndBothTablesScoreItSo) {
+// dialogs head each window's columns from its user's side: West's is the right-hand one. Then
+// both tables bid the host's next deal.
+TEST_F(PeerWindowsOnLoopback, AClaimIsChosenWithItsScoreBothTablesScoreItSoAndBidTheNextDeal) {
   auto claimingTime = [&](NetPeerWindow& w) {
     const CTableSupervisor* t = w.table();
     return t && t->m_PlayInProgress && t->m_TrickIndex >= 6 && !w.view->mTrickShown() && w.onTurn() &&
@@ -988,6 +1057,16 @@ TEST_F(PeerWindowsOnLoopback, AClaimIsChosenWithItsScoreAndBothTablesScoreItSo) 
   EXPECT_EQ(headings[host.frame.get()], std::make_pair(std::string("Your Score"), std::string("Opponent's Score")));
   EXPECT_EQ(headings[guest.frame.get()], std::make_pair(std::string("Opponent's Score"), std::string("Your Score")))
       << "West's own score is East-West's";
+
+  // The claimed deal is done with at both tables, and the host's next deal is bid at both.
+  ASSERT_TRUE(playUntil([&] {
+    return host.s()->m_Phase == 2 && guest.s()->m_Phase == 2 && host.table()->m_AuctionInProgress &&
+           guest.table()->m_AuctionInProgress && !(host.table()->m_Deal.mHand(0) == before.m_Deal.mHand(0)) &&
+           host.box() && guest.box() && host.box()->isVisible() && guest.box()->isVisible();
+  })) << "the next deal's auction at both; " << where();
+  for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(host.table()->m_Deal.mHand(seat), guest.table()->m_Deal.mHand(seat));
+  EXPECT_EQ(host.table()->m_Dealer, guest.table()->m_Dealer);
+  EXPECT_EQ(host.s()->m_Refused + guest.s()->m_Refused, 0) << where();
 }
 
 #endif  // VIVAZE_SERVER_PROGRAM
