@@ -1067,6 +1067,11 @@ TEST_F(PeerWindowsOnLoopback, AClaimIsChosenWithItsScoreBothTablesScoreItSoAndBi
   for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(host.table()->m_Deal.mHand(seat), guest.table()->m_Deal.mHand(seat));
   EXPECT_EQ(host.table()->m_Dealer, guest.table()->m_Dealer);
   EXPECT_EQ(host.s()->m_Refused + guest.s()->m_Refused, 0) << where();
+  // The hands a claim showed the claimer's opponents are hidden again: each user sees only his own.
+  for (NetPeerWindow* w : {&host, &guest})
+    for (int seat = 0; seat < 4; ++seat)
+      EXPECT_EQ(w->doc->m_pGuiData->m_HandVisible[seat], seat == w->s()->m_LocalSeat)
+          << (w == &host ? "host" : "guest") << ", seat " << seat;
 }
 
 #endif  // VIVAZE_SERVER_PROGRAM
