@@ -191,6 +191,9 @@ void COnlineSession::mProcessNextEvent() {
 
 void COnlineSession::mApplyNewDeal(const sOnlineNewDeal& deal) {
   sTableRequest& request = m_Doc.m_Request;
+  // Each deal starts with only the user's own hands in view: the hands a claim showed him in the
+  // last deal, and whatever else that deal's display held, go with it.
+  m_Doc.m_pGuiData->mStartDealDisplay();
   if (m_ProfilesChanged)
     for (int side = 0; side < 2; ++side) {
       request.m_PairProfile = m_Doc.m_pGameData->m_PairProfiles[side];

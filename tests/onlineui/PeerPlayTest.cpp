@@ -9,11 +9,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QWindow>
@@ -22,6 +24,7 @@
 
 #include "frame/OnlinePeerFrame.h"
 #include "frame/dialogs/DealCommands.h"
+#include "frame/dialogs/HandDisplayCommands.h"
 #include "frame/dialogs/SmallDealDialogs.h"
 #include "online/peer/windows/OnlineConnectDlg.h"
 #include "onlineui/OnlineCommands.h"
@@ -50,6 +53,7 @@ QString ScreenshotPath(const std::string& name) {
 // The whole main window as the program wires it for online play.
 struct PeerWindow : roadtest::AnsweredWindow {
   std::unique_ptr<CDealCommands> deal;
+  std::unique_ptr<CHandDisplayCommands> hands;  // Show All and the rest of the View menu, as in the program
   std::unique_ptr<COnlineTablePlay> online;
   std::unique_ptr<CPeerPlay> peer;
   CRecordingLink* link = nullptr;
@@ -58,12 +62,14 @@ struct PeerWindow : roadtest::AnsweredWindow {
   PeerWindow() {
     peerTimer = InstallOnlinePeerFrame(*frame, *doc);
     deal = std::make_unique<CDealCommands>(*doc, *frame, *view, *flow);
+    hands = std::make_unique<CHandDisplayCommands>(*doc, *frame, *flow);
     online = InstallOnlinePlay(*doc, *frame, *view, *flow, *deal);
     peer = std::make_unique<CPeerPlay>(*doc, *frame, *flow, *view);
   }
   ~PeerWindow() override {
     peer.reset();
     online.reset();
+    hands.reset();
     deal.reset();
   }
   COnlineSession& session() { return *static_cast<COnlineSession*>(doc->m_pOnlineSession.get()); }
@@ -284,15 +290,27 @@ TEST(PeerPlay, AFailedConnectionIsToldInABoxOverTheConnectionDialog) {
 }
 
 // Answers the session's message boxes as the user would: Yes to a question, OK to the rest. The
-// texts are kept.
+// texts are kept. A user who reads first holds each box open for holdMs of the event loop; what
+// he sees then is looked at by seen.
 struct BoxAnswerer {
   QTimer timer;
   std::vector<std::string> texts;
+  int holdMs = 0;
+  std::function<void(const std::string&)> seen;
+  QPointer<QMessageBox> open;
+  QElapsedTimer openFor;
   BoxAnswerer() {
     QObject::connect(&timer, &QTimer::timeout, [this] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box || !box->isVisible()) return;
+      if (open != box) {
+        open = box;
+        openFor.start();
+      }
+      if (openFor.elapsed() < holdMs) return;
+      open = nullptr;
       texts.push_back(box->text().toStdString());
+      if (seen) seen(texts.back());
       QAbstractButton* b = box->button(QMessageBox::Yes);
       if (!b) b = box->button(QMessageBox::Ok);
       if (b)
@@ -986,7 +1004,11 @@ std::string ClaimScoreText(int score) { return score == 0 ? "=" : (score > 0 ? "
 // with the score that line said, from the claimer's side, whichever side declared. The score
 // dialogs head each window's columns from its user's side: West's is the right-hand one. Then
 // both tables bid the host's next deal.
-TEST_F(PeerWindowsOnLoopback, AClaimIsChosenWithItsScoreBothTablesScoreItSoAndBidTheNextDeal) {
+// The claimer is the guest's user, asked by the host's, or the other way round.
+struct PeerClaimOnLoopback : PeerWindowsOnLoopback, ::testing::WithParamInterface<bool> {};
+
+TEST_P(PeerClaimOnLoopback, AClaimIsChosenWithItsScoreBothTablesScoreItSoAndBidTheNextDeal) {
+  const bool guestClaims = GetParam();
   auto claimingTime = [&](NetPeerWindow& w) {
     const CTableSupervisor* t = w.table();
     return t && t->m_PlayInProgress && t->m_TrickIndex >= 6 && !w.view->mTrickShown() && w.onTurn() &&
@@ -995,9 +1017,9 @@ TEST_F(PeerWindowsOnLoopback, AClaimIsChosenWithItsScoreBothTablesScoreItSoAndBi
   ASSERT_TRUE(playUntil([&] {
     const CTableSupervisor *h = host.table(), *g = guest.table();
     return h && g && 4 * h->m_TrickIndex + h->m_CardInTrick == 4 * g->m_TrickIndex + g->m_CardInTrick &&
-           (claimingTime(host) || claimingTime(guest));
+           claimingTime(guestClaims ? guest : host);
   })) << where();
-  NetPeerWindow& claimer = claimingTime(guest) ? guest : host;
+  NetPeerWindow& claimer = guestClaims ? guest : host;
   const int seat = claimer.s()->m_LocalSeat, side = seat % 2;
   const CTableSupervisor before = *claimer.table();
   const int remaining = 13 - before.m_TrickIndex;
@@ -1027,7 +1049,18 @@ TEST_F(PeerWindowsOnLoopback, AClaimIsChosenWithItsScoreBothTablesScoreItSoAndBi
         }
       roadtest::AnsweredWindow::usualAnswer(dialog);
     };
+  // The users read each box a while before they answer it; the one asked sees all four hands
+  // while the claim's question is open.
+  NetPeerWindow& asked = &claimer == &host ? guest : host;
+  boxes.holdMs = 1200;
+  std::vector<bool> askedSaw;
+  boxes.seen = [&](const std::string& text) {
+    if (text.find(" is claiming ") == std::string::npos) return;
+    for (int s = 0; s < 4; ++s) askedSaw.push_back(asked.doc->m_pGuiData->m_HandVisible[s]);
+  };
   claimer.frame->mPostCommand(ID_CLAIM);
+  // Nobody moves before the claimer has chosen his line.
+  ASSERT_TRUE(host.waitFor([&] { return !lines.empty(); }, 10000)) << where();
   ASSERT_TRUE(playUntil([&] {
     return host.state() > DURING_CARDPLAY && guest.state() > DURING_CARDPLAY && headings.size() == 2;
   })) << where();
@@ -1053,6 +1086,7 @@ TEST_F(PeerWindowsOnLoopback, AClaimIsChosenWithItsScoreBothTablesScoreItSoAndBi
                           [&](const std::string& text) { return text.rfind(question, 0) == 0; }))
       << question << "\n" << ::testing::PrintToString(boxes.texts);
   EXPECT_FALSE(boxes.saw("A computer player has denied your claim request."));
+  EXPECT_EQ(askedSaw, std::vector<bool>(4, true)) << "the claimer's opponent is shown every hand";
 
   EXPECT_EQ(headings[host.frame.get()], std::make_pair(std::string("Your Score"), std::string("Opponent's Score")));
   EXPECT_EQ(headings[guest.frame.get()], std::make_pair(std::string("Opponent's Score"), std::string("Your Score")))
@@ -1073,6 +1107,9 @@ TEST_F(PeerWindowsOnLoopback, AClaimIsChosenWithItsScoreBothTablesScoreItSoAndBi
       EXPECT_EQ(w->doc->m_pGuiData->m_HandVisible[seat], seat == w->s()->m_LocalSeat)
           << (w == &host ? "host" : "guest") << ", seat " << seat;
 }
+
+INSTANTIATE_TEST_SUITE_P(EitherClaims, PeerClaimOnLoopback, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "GuestClaims" : "HostClaims"; });
 
 #endif  // VIVAZE_SERVER_PROGRAM
 
