@@ -1,5 +1,6 @@
 #include "document/HandDisplay.h"
 
+#include "document/ConnectedPeer.h"
 #include "document/Document.h"
 #include "document/TableQuestions.h"
 
@@ -25,7 +26,9 @@ int personCount(const CTableSupervisor& ts) {
 
 }  // namespace
 
-bool ShowHandsEnabled(const CTavik15Doc& doc) { return !doc.mMode().mIsOnlineTable() && dealAtTable(doc); }
+bool ShowHandsEnabled(const CTavik15Doc& doc) {
+  return !doc.mMode().mIsOnlineTable() && !ConnectedPeerSession(doc) && dealAtTable(doc);
+}
 
 bool ShowCurrentPlayerEnabled(const CTavik15Doc& doc) {
   return ShowHandsEnabled(doc) && personCount(*doc.m_pTS) > 1;
@@ -37,6 +40,13 @@ void ToggleShownHands(CTavik15Doc& doc, const std::array<bool, 4>& seats) {
   sGuiData& gui = *doc.m_pGuiData;
   for (int seat = 0; seat < 4; ++seat)
     if (seats[seat]) gui.m_ShowHand[seat] = !gui.m_ShowHand[seat];
+  gui.mComputeHandVisibility();
+  requestRedraw(doc);
+}
+
+void ShowEveryHand(CTavik15Doc& doc) {
+  sGuiData& gui = *doc.m_pGuiData;
+  for (int seat = 0; seat < 4; ++seat) gui.m_ShowHand[seat] = true;
   gui.mComputeHandVisibility();
   requestRedraw(doc);
 }

@@ -11,8 +11,8 @@
 class CTavik15Doc;
 
 // The show commands are enabled from the start of the auction to the end of the play, never at
-// an online table; the dummy-style switch also online, but not at a table of computer players
-// only.
+// an online table or in a peer session; the dummy-style switch also online, but not at a table of
+// computer players only.
 bool ShowHandsEnabled(const CTavik15Doc& doc);
 bool ShowCurrentPlayerEnabled(const CTavik15Doc& doc);
 bool NorthDummyStyleEnabled(const CTavik15Doc& doc);
@@ -20,6 +20,9 @@ bool NorthDummyStyleEnabled(const CTavik15Doc& doc);
 // Inverts the show choice of each seat marked (North, East, South, West) and recomputes the
 // hands shown.
 void ToggleShownHands(CTavik15Doc& doc, const std::array<bool, 4>& seats);
+// Every hand face up until the next deal: a peer session's claim for its claimer's opponents to
+// judge (set, not toggled, so that it cannot hide them).
+void ShowEveryHand(CTavik15Doc& doc);
 // For two or more persons at the table: the hand of the seat on turn is shown when a person
 // plays it and it was hidden, every other hand is hidden (so a second use hides it again); once
 // the play has started dummy is shown too, and declarer's hand when dummy is on turn and a

@@ -253,6 +253,7 @@ class COnlineSession final : public COnlinePeerHook {
   void mOnApproval(const sOnlineVote& r, int senderSeat);
   void mOnRequestResult(const sOnlineRequestResult& r);
   void mCarryOut(int requester, int type, int argument);  // the table's part of an approved request
+  void mShowEveryHand();  // every hand face up for a claim's opponents, until the next deal
   void mRequest(int type, int argument);                   // the common rules of the table requests
   void mCompleteVoteIfDone(int requester, int type, int argument);
   bool mTakeProfile(const sOnlinePairProfile& r);

@@ -4,6 +4,7 @@
 
 #include "document/Document.h"
 #include "document/FrameCommands.h"
+#include "document/HandDisplay.h"
 #include "online/peer/OnlineSession.h"
 #include "table/Scoring.h"
 
@@ -172,6 +173,12 @@ static std::string Question(const COnlineSession& s, int requester, int type, in
   return text + ")\nDo you accept the claim?";
 }
 
+// Set, not toggled, and not through the Show All command, which a peer session disables.
+void COnlineSession::mShowEveryHand() {
+  ShowEveryHand(m_Doc);
+  m_Ui.mInvalidate();
+}
+
 void COnlineSession::mOnRequest(const sOnlineRequest& r) {
   if (m_Phase == 3) return mPostRequestResult(ONLINE_BUSY, r.m_Requester, r.m_Type, -1);
   if (r.m_Type < ONLINE_UNDO || r.m_Type > ONLINE_SKIP) return void(mRefuse("a request of type " + std::to_string(r.m_Type)));
@@ -180,7 +187,7 @@ void COnlineSession::mOnRequest(const sOnlineRequest& r) {
   m_VoteStartMs = mNow();
   mPostForwardedRequest(r.m_Requester, r.m_Type, r.m_Argument);
   if (!mIsDummyOrUnseated(m_LocalSeat) && !m_Votes[m_LocalSeat]) {
-    if (r.m_Type == ONLINE_CLAIM && r.m_Requester % 2 != m_LocalSeat % 2) m_Ui.mPostCommand(ID_SHOW_ALL);
+    if (r.m_Type == ONLINE_CLAIM && r.m_Requester % 2 != m_LocalSeat % 2) mShowEveryHand();
     const int results = m_ResultsHandled;
     const bool yes = m_Ui.mAsk(Question(*this, r.m_Requester, r.m_Type, r.m_Argument));
     if (m_ResultsHandled != results) return m_Ui.mInvalidate();
@@ -201,7 +208,7 @@ void COnlineSession::mOnRequest(const sOnlineRequest& r) {
 
 void COnlineSession::mOnForwardedRequest(const sOnlineVote& r) {
   if (m_LocalSeat == r.m_Requester || mIsDummyOrUnseated(m_LocalSeat)) return;
-  if (r.m_Type == ONLINE_CLAIM && r.m_Requester % 2 != m_LocalSeat % 2) m_Ui.mPostCommand(ID_SHOW_ALL);
+  if (r.m_Type == ONLINE_CLAIM && r.m_Requester % 2 != m_LocalSeat % 2) mShowEveryHand();
   const int results = m_ResultsHandled;
   const bool yes = m_Ui.mAsk(Question(*this, r.m_Requester, r.m_Type, r.m_Argument));
   // The request ended while the question was open: nothing waits for the answer.
@@ -265,7 +272,7 @@ void COnlineSession::mOnRequestResult(const sOnlineRequestResult& r) {
       const CTableSupervisor* ts = m_Doc.m_pTS.get();
       if (ts && ts->m_Dummy == m_LocalSeat && IsSeat(ts->m_Declarer) && m_SeatStatus[ts->m_Declarer] != 1) break;
       m_Ui.mMessage(Format("%s has tried to claim %d tricks, but the claim was denied by a computer player.", name, r.m_Argument));
-      m_Ui.mPostCommand(ID_SHOW_ALL);
+      mShowEveryHand();
       break;
     }
     case ONLINE_DONE_BY_REQUESTER:

@@ -1106,6 +1106,13 @@ TEST_P(PeerClaimOnLoopback, AClaimIsChosenWithItsScoreBothTablesScoreItSoAndBidT
     for (int seat = 0; seat < 4; ++seat)
       EXPECT_EQ(w->doc->m_pGuiData->m_HandVisible[seat], seat == w->s()->m_LocalSeat)
           << (w == &host ? "host" : "guest") << ", seat " << seat;
+  // Nor does Show All (F5) turn the others' hands up in a peer session.
+  for (NetPeerWindow* w : {&host, &guest}) {
+    w->frame->mOnCommand(ID_SHOW_ALL);
+    for (int seat = 0; seat < 4; ++seat)
+      EXPECT_EQ(w->doc->m_pGuiData->m_HandVisible[seat], seat == w->s()->m_LocalSeat)
+          << (w == &host ? "host" : "guest") << " after Show All, seat " << seat;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherClaims, PeerClaimOnLoopback, ::testing::Bool(),
