@@ -783,6 +783,12 @@ struct PeerWindowsOnLoopback : ::testing::Test {
         20000);
   }
   // Both users play on until the condition holds.
+  // A deal other than `first` is being bid at both windows, each with its bidding box in view.
+  bool nextDealBidAtBoth(const CDeal& first) const {
+    return host.s()->m_Phase == 2 && guest.s()->m_Phase == 2 && host.table()->m_AuctionInProgress &&
+           guest.table()->m_AuctionInProgress && !(host.table()->m_Deal.mHand(0) == first.mHand(0)) &&
+           host.box() && guest.box() && host.box()->isVisible() && guest.box()->isVisible();
+  }
   bool playUntil(const std::function<bool()>& done, int ms = 120000) {
     return host.waitFor(
         [&] {
@@ -809,11 +815,7 @@ TEST_F(PeerWindowsOnLoopback, EveryDealEndsInTheScoreDialogAtBothWindowsAndTheNe
     SCOPED_TRACE("deal " + std::to_string(deal));
     const CDeal first = host.table()->m_Deal;
     host.userCalls = guest.userCalls = 0;
-    ASSERT_TRUE(playUntil([&] {
-      return host.s()->m_Phase == 2 && guest.s()->m_Phase == 2 && host.table()->m_AuctionInProgress &&
-             guest.table()->m_AuctionInProgress && !(host.table()->m_Deal.mHand(0) == first.mHand(0)) &&
-             host.box() && guest.box() && host.box()->isVisible() && guest.box()->isVisible();
-    })) << where();
+    ASSERT_TRUE(playUntil([&] { return nextDealBidAtBoth(first); })) << where();
     EXPECT_EQ(host.scoresShown, 2 * deal) << "the board and its replay in the host's score dialog";
     EXPECT_EQ(guest.scoresShown, 2 * deal) << "the board and its replay in the guest's score dialog";
     for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(host.table()->m_Deal.mHand(seat), guest.table()->m_Deal.mHand(seat));
@@ -896,11 +898,7 @@ TEST_F(PeerWindowsOnLoopback, AfterAnApprovedSkipTheGuestWaitsForTheHostsDealAnd
   const CDeal first = host.table()->m_Deal;
   const int hostScores = host.scoresShown, guestScores = guest.scoresShown;
   host.userCalls = guest.userCalls = 0;
-  ASSERT_TRUE(playUntil([&] {
-    return host.s()->m_Phase == 2 && guest.s()->m_Phase == 2 && host.table()->m_AuctionInProgress &&
-           guest.table()->m_AuctionInProgress && !(host.table()->m_Deal.mHand(0) == first.mHand(0)) &&
-           host.box() && guest.box() && host.box()->isVisible() && guest.box()->isVisible();
-  })) << where();
+  ASSERT_TRUE(playUntil([&] { return nextDealBidAtBoth(first); })) << where();
   EXPECT_EQ(host.scoresShown, hostScores + 2) << "the board and its replay in the host's score dialog";
   EXPECT_EQ(guest.scoresShown, guestScores + 2) << "the board and its replay in the guest's score dialog";
   for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(host.table()->m_Deal.mHand(seat), guest.table()->m_Deal.mHand(seat));
@@ -1093,11 +1091,7 @@ TEST_P(PeerClaimOnLoopback, AClaimIsChosenWithItsScoreBothTablesScoreItSoAndBidT
       << "West's own score is East-West's";
 
   // The claimed deal is done with at both tables, and the host's next deal is bid at both.
-  ASSERT_TRUE(playUntil([&] {
-    return host.s()->m_Phase == 2 && guest.s()->m_Phase == 2 && host.table()->m_AuctionInProgress &&
-           guest.table()->m_AuctionInProgress && !(host.table()->m_Deal.mHand(0) == before.m_Deal.mHand(0)) &&
-           host.box() && guest.box() && host.box()->isVisible() && guest.box()->isVisible();
-  })) << "the next deal's auction at both; " << where();
+  ASSERT_TRUE(playUntil([&] { return nextDealBidAtBoth(before.m_Deal); })) << "the next deal's auction at both; " << where();
   for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(host.table()->m_Deal.mHand(seat), guest.table()->m_Deal.mHand(seat));
   EXPECT_EQ(host.table()->m_Dealer, guest.table()->m_Dealer);
   EXPECT_EQ(host.s()->m_Refused + guest.s()->m_Refused, 0) << where();
