@@ -110,8 +110,8 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
     const bool bestPartners = mIsNotrump() && best != 5 && m_shownLengths[partner][best] >= 3;
     if (best == 5 ? score > bestScore
                   : (score > bestScore ||
-                     (score == bestScore && (partners != bestPartners ? partners
-                                                                      : hand.m_holdings[s] > hand.m_holdings[best])))) {
+                     (score == bestScore &&
+                      (partners != bestPartners ? partners : hand.m_holdings[s] > hand.m_holdings[best])))) {
       bestScore = score;
       best = s;
     }
