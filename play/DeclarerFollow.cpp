@@ -368,7 +368,9 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
   const int lho = mGetLho(), rho = mGetRho();
   if (m_showedOut[lho][t]) return sSuitCard{t, lowest};
   int n;
-  if (m_showedOut[lho][s] || m_shownLengths[rho][s] >= o(s)) {
+  // The left-hand opponent, still to play, is void or may well be: it has shown out, the auction
+  // gives the right-hand opponent every card still out, or at most one card of the suit is out.
+  if (m_showedOut[lho][s] || m_shownLengths[rho][s] >= o(s) || o(s) <= 1) {
     n = (TP().longerDefenderLength + 1) / 2;
   } else if (m_shownLengths[lho][s] != 0) {
     return sSuitCard{t, lowest};

@@ -446,4 +446,38 @@ TEST(DeclarerCard, SecondHandTakesTheAceWhenTheAuctionPutsTheSuitBehind) {
   }
 }
 
+// South in 4 hearts, void in spades, has ruffed the second spade; dummy leads its seven and East
+// plays the ten. Only the king of spades is still out, so West behind may well be void and hold
+// a small trump: South ruffs high enough that West cannot overruff, not with the two.
+TEST(DeclarerCard, ThirdHandRuffsHighWhenAtMostOneCardOfTheSuitIsOut) {
+  playtest::sSituationRecords r;
+  r.dealt[NORTH] = Hand("J98765.874.K93.2");
+  r.dealt[EAST] = Hand("KT32.A9.QJT4.J76");
+  r.dealt[SOUTH] = Hand("4.KQJT62.A5.AK53");
+  r.dealt[WEST] = Hand("AQ.53.8762.QT984");
+  r.hands = r.dealt;
+  const int seats[4][4] = {
+      {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[4][4] = {{{SPADES, ACE}, {SPADES, FIVE}, {SPADES, DEUCE}, {SPADES, FOUR}},
+                              {{SPADES, QUEEN}, {SPADES, SIX}, {SPADES, THREE}, {HEARTS, SIX}},
+                              {{DIAMONDS, FIVE}, {DIAMONDS, DEUCE}, {DIAMONDS, KING}, {DIAMONDS, FOUR}},
+                              {{SPADES, SEVEN}, {SPADES, TEN}, {}, {}}};
+  for (int t = 0; t < 4; ++t) {
+    r.leaders[t] = seats[t][0];
+    for (int p = 0; p < (t < 3 ? 4 : 2); ++p) {
+      r.plays(t, p) = tricks[t][p];
+      r.hands[seats[t][p]].m_holdings[tricks[t][p].m_suit] &= ~tricks[t][p].m_mask;
+      --r.hands[seats[t][p]].m_lengths[tricks[t][p].m_suit];
+    }
+  }
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 3, 2);
+  TPlayMarks marks(0);
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card.m_suit, HEARTS);
+  EXPECT_GE(card.m_mask, TEN);
+}
+
 }  // namespace
