@@ -480,4 +480,30 @@ TEST(DeclarerCard, ThirdHandRuffsHighWhenAtMostOneCardOfTheSuitIsOut) {
   EXPECT_GE(card.m_mask, TEN);
 }
 
+// West in 3 notrump wins the heart lead with the queen. Dummy's K J of spades would unblock West's
+// A Q T 8, but they are dummy's only ways in to K Q J 8 5 3 of diamonds with the ace still out:
+// West sets up the diamonds first and keeps the spades to reach them.
+TEST(DeclarerLead, TheShortHandsWinnersStayWhileTheyAreItsWayInToALongSuit) {
+  playtest::sSituationRecords r;
+  r.dealt[NORTH] = Hand("976.JT965.A7.KQ3");
+  r.dealt[EAST] = Hand("KJ.874.KQJ853.98");
+  r.dealt[SOUTH] = Hand("5432.32.642.JT65");
+  r.dealt[WEST] = Hand("AQT8.AKQ.T9.A742");
+  r.hands = r.dealt;
+  const int played[4][3] = {{NORTH, HEARTS, JACK}, {EAST, HEARTS, FOUR}, {SOUTH, HEARTS, DEUCE}, {WEST, HEARTS, QUEEN}};
+  for (int i = 0; i < 4; ++i) {
+    r.plays(0, i) = sCard{played[i][1], played[i][2]};
+    r.hands[played[i][0]].m_holdings[played[i][1]] &= ~played[i][2];
+    --r.hands[played[i][0]].m_lengths[played[i][1]];
+  }
+  r.leaders[0] = NORTH;
+  r.leaders[1] = WEST;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  auto s = r.mDeclarer(WEST, BID(3, NOTRUMP), WEST, 1, 0);
+  TPlayMarks marks(0);
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card.m_suit, DIAMONDS);
+}
+
 }  // namespace
