@@ -391,7 +391,14 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
     const int theirs = LowestFrom(O(t), half);
     if (theirs == 0 || mine < theirs) return sSuitCard{t, mine};
   }
-  return sSuitCard{t, High(A(t) & (x - 1))};
+  int r = High(A(t) & (x - 1));
+  // Behind a left-hand opponent known to be out of the suit, a ruff that any but the defenders'
+  // top trump would overruff goes higher when it can.
+  if (m_showedOut[lho][s] && o(t) >= 2) {
+    const int safe = LowestAbove(A(t), CUt::mNthHighestCard(2, O(t)));
+    if (safe > r) r = safe;
+  }
+  return sSuitCard{t, r};
 }
 
 int CDeclarerPlaySituation::mDiscardValue(int t, std::vector<int>* codes) {

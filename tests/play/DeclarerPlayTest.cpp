@@ -506,4 +506,37 @@ TEST(DeclarerLead, TheShortHandsWinnersStayWhileTheyAreItsWayInToALongSuit) {
   EXPECT_EQ(card.m_suit, DIAMONDS);
 }
 
+// South in 4 hearts is void in diamonds; West showed out of them at trick two. Dummy leads its
+// last diamond and East plays the king: West behind holds trumps and no diamond, so a low ruff
+// would be overruffed by any of the ten, nine or six. South ruffs above all but the queen.
+TEST(DeclarerCard, ThirdHandRuffsAboveTheOverruffOfALeftHandOpponentWhoShowedOut) {
+  playtest::sSituationRecords r;
+  r.dealt[NORTH] = Hand("KT64.532.J5.T842");
+  r.dealt[EAST] = Hand("3.Q.AKQT9876432.");
+  r.dealt[SOUTH] = Hand("A92.AKJ87..QJ953");
+  r.dealt[WEST] = Hand("QJ875.T964..AK76");
+  r.hands = r.dealt;
+  const int seats[4][4] = {
+      {WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[4][4] = {{{SPADES, QUEEN}, {SPADES, KING}, {SPADES, THREE}, {SPADES, DEUCE}},
+                              {{DIAMONDS, JACK}, {DIAMONDS, QUEEN}, {HEARTS, SEVEN}, {CLUBS, SIX}},
+                              {{SPADES, NINE}, {SPADES, EIGHT}, {SPADES, TEN}, {DIAMONDS, DEUCE}},
+                              {{DIAMONDS, FIVE}, {DIAMONDS, KING}, {}, {}}};
+  for (int t = 0; t < 4; ++t) {
+    r.leaders[t] = seats[t][0];
+    for (int p = 0; p < (t < 3 ? 4 : 2); ++p) {
+      r.plays(t, p) = tricks[t][p];
+      r.hands[seats[t][p]].m_holdings[tricks[t][p].m_suit] &= ~tricks[t][p].m_mask;
+      --r.hands[seats[t][p]].m_lengths[tricks[t][p].m_suit];
+    }
+  }
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 3, 2);
+  TPlayMarks marks(0);
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card.m_suit, HEARTS);
+  EXPECT_GE(card.m_mask, JACK);
+}
+
 }  // namespace
