@@ -164,10 +164,6 @@ sSolverResult CVaskSearch::mSolve(int timeLimit, const sSolverPosition& position
   if (upper == 13) upper = remaining;
   if (upper > remaining) upper = remaining;
   if (lower < 0) lower = 0;
-  // Bounds the caller gave rest on what he knows: a half of the proof that ends on one of them
-  // relied on ranks nobody told us.
-  const bool lowerGiven = lower > 0, upperGiven = upper < remaining;
-  bool reached = false, capped = false;
 
   // Default card: the lowest card of the suit led when the player can follow, else the highest
   // card of the lowest-numbered suit held.
@@ -223,11 +219,9 @@ sSolverResult CVaskSearch::mSolve(int timeLimit, const sSolverPosition& position
         result.m_rank = m_bestRootCard.m_mask;
       }
       for (int s = 0; s < 4; ++s) success[s] = rel[s];
-      reached = true;
     } else {
       upper = test - 1;
       for (int s = 0; s < 4; ++s) failure[s] = rel[s];
-      capped = true;
     }
   }
   result.m_tricks = lower;
@@ -236,12 +230,7 @@ sSolverResult CVaskSearch::mSolve(int timeLimit, const sSolverPosition& position
   m_lastTricks = lower;
   m_sideRemaining[m_rootSide] = remaining;
   m_sideTricks[m_rootSide] = lower;
-  for (int s = 0; s < 4; ++s) {
-    result.m_reachRanks[s] = static_cast<int16_t>(reached ? LowestCard(success[s]) : lowerGiven ? 1 : 0);
-    result.m_capRanks[s] = static_cast<int16_t>(capped ? LowestCard(failure[s]) : upperGiven ? 1 : 0);
-    const int both = result.m_reachRanks[s] | result.m_capRanks[s];
-    result.m_relevantRanks[s] = static_cast<int16_t>(LowestCard(both));
-  }
+  for (int s = 0; s < 4; ++s) result.m_relevantRanks[s] = static_cast<int16_t>(LowestCard(success[s] | failure[s]));
   result.m_aborted = false;
   return result;
 }

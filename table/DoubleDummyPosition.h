@@ -24,10 +24,5 @@ struct sSolverResult {
   int m_rank = 0;                             // its rank bit
   int m_tricks = 0;                           // remaining tricks (current one included) of the side to play
   int16_t m_relevantRanks[4] = {0, 0, 0, 0};  // per suit the lowest card whose rank mattered
-  // The same for each half of the proof: that m_tricks is reached, and that one trick more is
-  // not (0 where a half needed no search; the rank of the two, 1, wherever it is not known, as
-  // when the half rests on a bound the caller gave).
-  int16_t m_reachRanks[4] = {1, 1, 1, 1};
-  int16_t m_capRanks[4] = {1, 1, 1, 1};
   bool m_aborted = false;                     // cut short by the time limit or the stop flag; the rest is void
 };

@@ -33,12 +33,6 @@ sSolverPosition After(const sSolverPosition& p, const sCard& c) {
   return q;
 }
 
-// A bound on the count of every card of a suit below a card.
-struct sBoundBelow {
-  int below = 0;
-  int tricks = 0;
-};
-
 }  // namespace
 
 int SameCountBelow(const int16_t relevantRanks[4], const sCard& card, const sCard* trick, int cardsInTrick,
@@ -77,44 +71,28 @@ int SolveEveryCard(const sSolverPosition& p, const TSolveCall& solve, sCardTrick
     }
 
     int tricks[13] = {};
-    int above = 0, aboveTricks = 0;  // the card of this suit taken last, and its count
-    // Bounds that solves of higher cards proved for every card below a limit: the count is at
-    // least floorTricks below floorBelow, at most ceilingTricks below ceilingBelow.
-    sBoundBelow floors[13], ceilings[13];
-    int nFloors = 0, nCeilings = 0;
+    int above = 0, aboveTricks = 0;          // the card of this suit taken last, and its count
+    int sameBelow = 0, sameBelowTricks = 0;  // every card below sameBelow counts sameBelowTricks
     for (int r = 12; r >= 0; --r) {
       const int c = 1 << r;
       if (!(mine & c)) continue;
       int value;
       if (above && !(live & (above - 1) & ~((c << 1) - 1))) {
         value = aboveTricks;  // touching the card above
+      } else if (c < sameBelow) {
+        value = sameBelowTricks;
       } else {
         const sCard card{s, c};
         const sSolverPosition q = After(p, card);
         const int left = 13 - q.m_tricksPlayed;
         const bool ours = ((q.m_playerToPlay ^ seat) & 1) == 0;
-        const int bonus = k == 3 && ours ? 1 : 0;
-        // The seat's count is (ours ? t : left - t) + bonus for the side to play's t.
-        int low = bonus, high = left + bonus;
-        for (int i = 0; i < nFloors; ++i)
-          if (c < floors[i].below && floors[i].tricks > low) low = floors[i].tricks;
-        for (int i = 0; i < nCeilings; ++i)
-          if (c < ceilings[i].below && ceilings[i].tricks < high) high = ceilings[i].tricks;
-        if (low == high) {
-          value = low;
-        } else {
-          const int lower = ours ? low - bonus : left - high, upper = ours ? high - bonus : left - low;
-          const sSolverResult a = solve(q, lower, upper);
-          if (a.m_aborted) return -1;
-          value = (ours ? a.m_tricks : left - a.m_tricks) + bonus;
-          // What each half of the proof relied on, for the seat's count: the side to play's
-          // reaching its count caps the seat's when the side is the other one.
-          const int16_t* floorRanks = ours ? a.m_reachRanks : a.m_capRanks;
-          const int16_t* ceilingRanks = ours ? a.m_capRanks : a.m_reachRanks;
-          const int floorLimit = SameCountBelow(floorRanks, card, p.m_trick, k, p.m_trump);
-          const int ceilingLimit = SameCountBelow(ceilingRanks, card, p.m_trick, k, p.m_trump);
-          if (floorLimit) floors[nFloors++] = sBoundBelow{floorLimit, value};
-          if (ceilingLimit) ceilings[nCeilings++] = sBoundBelow{ceilingLimit, value};
+        const sSolverResult a = solve(q, 0, left);
+        if (a.m_aborted) return -1;
+        value = (ours ? a.m_tricks : left - a.m_tricks) + (k == 3 && ours ? 1 : 0);
+        const int limit = SameCountBelow(a.m_relevantRanks, card, p.m_trick, k, p.m_trump);
+        if (limit > sameBelow) {
+          sameBelow = limit;
+          sameBelowTricks = value;
         }
       }
       tricks[r] = value;

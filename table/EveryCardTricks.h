@@ -6,9 +6,7 @@
 //     once it ends, and they lose to the card that holds it), or
 //   - when a solve after one of them shows that no rank of its suit from that card down
 //     mattered: then every card of the suit below the lowest card that mattered does the same.
-// Only one card of each such class is solved; the others take its count. Each half of a solve's
-// proof (its count reached, one trick more not) counts on its own the same way: a card below
-// the lowest card that one half relied on is solved within that bound only.
+// Only one card of each such class is solved; the others take its count.
 
 #include <cstdint>
 #include <functional>

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <array>
@@ -199,67 +198,6 @@ TEST(VaskSearch, WindowEdges) {
     solver.mClearTable();
     EXPECT_EQ(SolveEnding(solver, e, c.lower, c.upper).m_tricks, c.want)
         << c.lower << ".." << c.upper << " truth " << truth;
-  }
-}
-
-// Each half of a solve's proof (the count reached, one trick more not) names per suit the lowest
-// card whose rank it relied on: wherever two held cards of a suit below that card change hands,
-// the half still holds.
-TEST(VaskSearch, EachHalfOfTheProofHoldsWhereverTheCardsBelowItsRanksLie) {
-  CRandom rng(6502);
-  CVaskSearch solver;
-  int swaps = 0;
-  for (int tricks = 2; tricks <= 5; ++tricks)
-    for (int inTrick = 0; inTrick <= 3; ++inTrick)
-      for (int trump = 0; trump < 5; ++trump)
-        for (int d = 0; d < 4; ++d) {
-          const sEnding e = RandomEnding(rng, tricks, inTrick, trump, d);
-          solver.mClearTable();
-          const sSolverResult r = SolveEnding(solver, e);
-          for (int s = 0; s < 4; ++s) {
-            // The card from which up each half relied on the owners (none: 0x2000).
-            const int reachFrom = r.m_reachRanks[s] ? r.m_reachRanks[s] : 0x2000;
-            const int capFrom = r.m_capRanks[s] ? r.m_capRanks[s] : 0x2000;
-            EXPECT_EQ(r.m_relevantRanks[s], std::min(reachFrom, capFrom) & 0x1FFF);
-            for (int a = 0; a < 4; ++a)
-              for (int b = a + 1; b < 4; ++b) {
-                const int ca = e.hands[a][s] & -e.hands[a][s], cb = e.hands[b][s] & -e.hands[b][s];
-                if (!ca || !cb) continue;
-                sEnding f = e;
-                f.hands[a][s] ^= ca | cb;
-                f.hands[b][s] ^= ca | cb;
-                const int got = CBruteForce(trump).Solve(f);
-                const int above = std::max(ca, cb);
-                if (above < reachFrom) EXPECT_GE(got, r.m_tricks) << tricks << " tricks, case " << d;
-                if (above < capFrom) EXPECT_LE(got, r.m_tricks) << tricks << " tricks, case " << d;
-                swaps += above < reachFrom || above < capFrom;
-              }
-          }
-        }
-  EXPECT_GT(swaps, 0);
-}
-
-// A count that ends on the lower bound the caller gave rests on that bound, whose ranks the solver
-// does not know: that half claims them all, and so does the whole.
-TEST(VaskSearch, AHalfThatRestsOnTheCallersBoundClaimsEveryRank) {
-  CRandom rng(77);
-  CVaskSearch solver;
-  for (int d = 0; d < 20; ++d) {
-    const sEnding e = RandomEnding(rng, 4, d % 4, d % 5, d % 4);
-    solver.mClearTable();
-    const int truth = SolveEnding(solver, e).m_tricks;
-    if (truth == 0 || truth == 4) continue;
-    solver.mClearTable();
-    const sSolverResult r = SolveEnding(solver, e, truth, 4);
-    ASSERT_EQ(r.m_tricks, truth);
-    for (int s = 0; s < 4; ++s) {
-      EXPECT_EQ(r.m_reachRanks[s], 1);
-      EXPECT_EQ(r.m_relevantRanks[s], 1);
-    }
-    solver.mClearTable();
-    const sSolverResult u = SolveEnding(solver, e, 0, truth);
-    ASSERT_EQ(u.m_tricks, truth);
-    for (int s = 0; s < 4; ++s) EXPECT_EQ(u.m_capRanks[s], 1);
   }
 }
 
