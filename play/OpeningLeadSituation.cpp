@@ -189,8 +189,11 @@ void COpeningLeadSituation::mAdjustForHonours(const int& suit, int& score) const
   } else if (t == 0xC00) {
     if (!nt) ++score;
   } else if (t == 0xA00) {
-    if (!nt) score -= 2;
-    if (p < 3) --score;
+    // K J is a tenace to keep in a suit of our own; in partner's suit it is led like any other.
+    if (p < 3) {
+      if (!nt) score -= 2;
+      --score;
+    }
     if (slam) score = 1;
   } else if (t == 0x800) {
     if (nt && slam)

@@ -131,6 +131,23 @@ TEST(OpeningLead, EqualScoresGoToTheGreaterHoldingThenToTheLowerSuit) {
   EXPECT_EQ(t.mComputeOpeningLead(nullptr).m_suit, CLUBS);
 }
 
+// Partner overcalled spades and was raised; the leader's K J x there is no tenace to keep, and
+// leading away from the king of an unbid suit instead is what no club player does.
+TEST(OpeningLead, PartnersSuitWithKingJackBeatsAnUnbidFourCardSuitWithTheKing) {
+  playtest::sSituationRecords r;
+  r.hands[EAST] = Hand("KJ7.T4.K873.T983");
+  r.mShowLength(WEST, SPADES, 5);
+  r.mShowLength(NORTH, HEARTS, 5);
+  r.mShowLength(SOUTH, HEARTS, 3);
+  COpeningLeadSituation s = r.mLead(EAST, BID(4, HEARTS), NORTH);
+  EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, SPADES);
+  // Without partner's bid the K J x stays a tenace to keep: the four-card suit is led.
+  playtest::sSituationRecords own;
+  own.hands[EAST] = Hand("KJ7.T4.K873.T983");
+  COpeningLeadSituation t = own.mLead(EAST, BID(4, HEARTS), NORTH);
+  EXPECT_NE(t.mComputeOpeningLead(nullptr).m_suit, SPADES);
+}
+
 TEST(OpeningLead, RandomLeadIsTheSameCardForTheSameHandOnTheFirstCall) {
   playtest::sSituationRecords r;
   r.profiles[1].m_randomCalls = true;
