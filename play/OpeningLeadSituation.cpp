@@ -103,8 +103,15 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
       mAdjustForLength(s, score);
       mAdjustForHonours(s, score);
     }
+    // Equal scores: at notrump partner's bid suit before one partner did not bid (the suit to
+    // set up is partner's unless ours scores better); then the greater holding.
+    const int partner = mGetPartner();
+    const bool partners = mIsNotrump() && m_shownLengths[partner][s] >= 3;
+    const bool bestPartners = mIsNotrump() && best != 5 && m_shownLengths[partner][best] >= 3;
     if (best == 5 ? score > bestScore
-                  : (score > bestScore || (score == bestScore && hand.m_holdings[s] > hand.m_holdings[best]))) {
+                  : (score > bestScore ||
+                     (score == bestScore &&
+                      (partners != bestPartners ? partners : hand.m_holdings[s] > hand.m_holdings[best])))) {
       bestScore = score;
       best = s;
     }

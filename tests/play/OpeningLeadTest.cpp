@@ -148,6 +148,24 @@ TEST(OpeningLead, PartnersSuitWithKingJackBeatsAnUnbidFourCardSuitWithTheKing) {
   EXPECT_NE(t.mComputeOpeningLead(nullptr).m_suit, SPADES);
 }
 
+// Partner opened 1D; the leader's jack doubleton there scores as much as his own jack-ten suits.
+// At notrump the tie goes to partner's suit, the one to set up; in a suit contract the greater
+// holding still wins it.
+TEST(OpeningLead, EqualScoresAtNotrumpGoToPartnersBidSuit) {
+  struct Case {
+    TCall contract;
+    int want;
+  };
+  const Case cases[] = {{BID(3, NOTRUMP), DIAMONDS}, {BID(4, HEARTS), CLUBS}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand("JT65.T64.J5.JT65");
+    r.mShowLength(EAST, DIAMONDS, 3);
+    COpeningLeadSituation s = r.mLead(WEST, c.contract, SOUTH);
+    EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, c.want) << c.contract;
+  }
+}
+
 TEST(OpeningLead, RandomLeadIsTheSameCardForTheSameHandOnTheFirstCall) {
   playtest::sSituationRecords r;
   r.profiles[1].m_randomCalls = true;
