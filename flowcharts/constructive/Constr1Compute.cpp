@@ -66,7 +66,9 @@ void Constr1Compute::mInitComputeContext() {
   m_fourthSuitAvailable = m_fourthSuitBid != 0;
 }
 
-TCall Constr1Compute::mChooseNotrumpContractByPoints() { return ChooseNotrumpContractByPoints(*this, *this); }
+TCall Constr1Compute::mChooseNotrumpContractByPoints() {
+  return ChooseNotrumpContractByPoints(*this, *this, m_callCodes[B(4, NOTRUMP)] == 8);
+}
 
 namespace constr1 {
 

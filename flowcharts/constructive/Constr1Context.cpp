@@ -34,6 +34,15 @@ bool Applies(Constr1Context& c) {
 
 bool GameForceOn(const Constr1Context& c) { return c.mOurSideForcedToGame(); }
 
+bool QuantitativeFourNotrump(const Constr1Context& c) {
+  const bool naturalNotrump = IsBid(c.m_call2) && BID_STRAIN(c.m_call2) == NOTRUMP && c.m_call2 <= B(3, NOTRUMP) &&
+                              c.m_code2 == 8;
+  if (!naturalNotrump || c.m_call1 != PASS || c.m_lowestLegalBid > B(4, NOTRUMP)) return false;
+  for (int s = CLUBS; s <= SPADES; ++s)
+    if (c.m_combinedShownLengths[s].min >= 8) return false;
+  return true;
+}
+
 bool CheckbackAuction(const Constr1Context& c) {
   const int clubs = c.m_callCodes[B(2, CLUBS)];
   return clubs == 73 || clubs == 89 || c.m_callCodes[B(2, DIAMONDS)] == 89;
@@ -55,6 +64,7 @@ void Constr1Context::mInitChartContext() {
   ClassifyMyRebids(*this, t);
   ClassifyCueBids(*this, t);
   const bool myBlackwood = ClassifyNotrump(*this, t);
+  if (constr1::QuantitativeFourNotrump(*this)) t[B(4, NOTRUMP)] = 8;
   const bool anyLegal = IsBid(m_lowestLegalBid) && m_lowestLegalBid <= B(7, NOTRUMP);
   const sBiddingConventions& card = mOurCard();
   ClassifyVoluntaryFive(*this, t);

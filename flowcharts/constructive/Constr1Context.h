@@ -55,6 +55,9 @@ struct Constr1Compute : TComputeContext<Constr1Context> {
 
 namespace constr1 {
 bool Applies(Constr1Context& c);
+// Over partner's natural 1NT, 2NT or 3NT, with RHO silent and no suit agreed, 4NT invites 6NT
+// (a natural notrump bid) rather than asking for aces.
+bool QuantitativeFourNotrump(const Constr1Context& c);
 // Some call of our side carries the game-forcing flag.
 bool GameForceOn(const Constr1Context& c);
 // The auction is one of Checkback or new minor forcing (by the classes of 2C and 2D).

@@ -110,6 +110,9 @@ bool Notrump(const Constr1Context& c, const TCall& call, CEngineCallInfo& r, CMe
     r = Result(r, m);
     r.mOr(shape);
     return true;
+  } else if (call == B(4, NOTRUMP)) {
+    // The quantitative invitation: a point or two short of 6NT.
+    Hcp(m, 31 - std::max(P(c), NotrumpP(c)), 32 - std::min(P(c), NotrumpP(c)));
   } else if (call == B(6, NOTRUMP)) {
     // An unlimited partner counts one point above the minimum, as the slam judgment counts him.
     const int unlimited = c.m_partnerTp.max - c.m_partnerTp.min >= 10 ? 1 : 0;

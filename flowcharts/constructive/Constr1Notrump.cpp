@@ -225,7 +225,8 @@ bool SuitsStopped(C& c) {
         if (c.m_unbidSuits[s] && c.m_partnerLengths[s].max <= 4 && c.Stop(s) < 1 && c.Len(s) < 4) return false;
       return c.m_hcp + c.m_partnerTp.min < 24;
     }
-    return c.m_call2 == B(3, NOTRUMP);
+    // Partner's notrump game stands, and so does his quantitative 4NT declined.
+    return c.m_call2 == B(3, NOTRUMP) || (c.m_call2 == B(4, NOTRUMP) && c.m_code2 == 8);
   }
   if (!IsBid(choice)) return false;
   if (LaMajeure(c) && choice == B(2, NOTRUMP) && LaMajeureReverseShape(c) && c.m_hcp >= 5 && c.m_hcp <= 8)

@@ -7,6 +7,7 @@ namespace {
 constexpr TCall k1NT = 20;
 constexpr TCall k2NT = 36;
 constexpr TCall k3NT = 52;
+constexpr TCall k4NT = 68;
 constexpr TCall k6NT = 100;
 constexpr TCall k7NT = 116;
 
@@ -42,7 +43,7 @@ TCall LegalOrPass(const ChartContext& c, TCall call) { return call >= c.m_lowest
 
 }  // namespace
 
-TCall ChooseNotrumpContractByPoints(const ChartContext& c, const ComputeBlock& h) {
+TCall ChooseNotrumpContractByPoints(const ChartContext& c, const ComputeBlock& h, bool quantitativeFourNT) {
   const int pts = CountedPoints(c, h);
   CBiddingSituation& s = h.mBiddingSituation();
   if (pts >= 28) {
@@ -53,6 +54,7 @@ TCall ChooseNotrumpContractByPoints(const ChartContext& c, const ComputeBlock& h
   }
   TCall choice = ByPoints(pts);
   if (choice == k6NT && pts - MisfitSuits(c, h) < 33) choice = k3NT;
+  if (quantitativeFourNT && choice == k3NT && pts >= 31 && h.m_combinedHcp.max >= 33) choice = k4NT;
   if (h.m_hcp + c.m_partnerTp.min >= 24 && choice < k3NT) {
     const int d = s.mFindDeclarer(NOTRUMP, c.m_me % 2);
     const TCall judged = s.mJudgeTwoCalls(c.m_specialCodes, k3NT, d, 0, 0, choice, d, 0, 0, NO_CALL);

@@ -7,5 +7,8 @@
 #include "core/Types.h"
 
 // A notrump bid from 1NT to 7NT, or Pass when the choice lies below the lowest legal bid. The
-// judging gets the context's special-code list.
-TCall ChooseNotrumpContractByPoints(const ChartContext& chart, const ComputeBlock& hand);
+// judging gets the context's special-code list. Where the chart reads 4NT as a quantitative
+// invitation (`quantitativeFourNT`), a partnership a point or two short of 6NT, that partner's
+// maximum can bring there, invites with it instead of settling in 3NT.
+TCall ChooseNotrumpContractByPoints(const ChartContext& chart, const ComputeBlock& hand,
+                                    bool quantitativeFourNT = false);

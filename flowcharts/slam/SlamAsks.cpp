@@ -4,7 +4,10 @@
 // ask after it.
 
 #include <algorithm>
+#include <stdexcept>
+#include <vector>
 
+#include "bidding/InterpChart.h"
 #include "flowcharts/slam/SlamNodes.h"
 
 namespace slam {
@@ -277,7 +280,19 @@ bool StrongEnoughToAsk(C& c) {
   return !(a == 0 && p <= 15);
 }
 
+bool FourNotrumpAsksForAces(C& c) {
+  // Read as the table will read it, on a copy of the special codes.
+  std::vector<int> codes = c.m_specialCodes ? *c.m_specialCodes : std::vector<int>{};
+  CEngineCallInfo reading;
+  try {
+    CInterpChart::mChooseAndInterpret(*c.m_situation, k4NT, &codes, reading);
+  } catch (const std::out_of_range&) {
+    return true;
+  }
+  return reading.m_EngineCode != 8;
+}
+
 // The answer cannot tell about a suit with two fast losers that nobody has shown a control in.
-bool CheckTrumpSuit(C& c) { return StrongEnoughToAsk(c) && !c.mTwoFastLosersOpen(); }
+bool CheckTrumpSuit(C& c) { return StrongEnoughToAsk(c) && !c.mTwoFastLosersOpen() && FourNotrumpAsksForAces(c); }
 
 }  // namespace slam

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "flowcharts/slam/SlamContractChoice.h"
+#include "flowcharts/slam/SlamNodes.h"
 
 using namespace slam;
 
@@ -86,7 +87,7 @@ TCall ChooseLevel(SlamCompute& c, CBiddingSituation& judging, int s, int notrump
   if (r == NO_CALL || r == PASS || r == DOUBLE) return r;
   if (r == game) return game == c.m_lastBid ? PASS : game;
   // Below 4NT a slam is reached by asking first.
-  if (c.m_lowestLegalBid <= k4NT && !askUsed) return k4NT;
+  if (c.m_lowestLegalBid <= k4NT && !askUsed && slam::FourNotrumpAsksForAces(c)) return k4NT;
   return r == c.m_lastBid ? PASS : r;
 }
 

@@ -126,7 +126,11 @@ TCall BlackwoodImpossible(C& c) {
   if (r != NO_CALL) return r;
   const int g = f == NO_SUIT ? NOTRUMP : f;
   if (c.TpMin() >= 34) {
-    if (c.m_lowestLegalBid <= k4NT) return k4NT;
+    if (c.m_lowestLegalBid <= k4NT) {
+      if (FourNotrumpAsksForAces(c)) return k4NT;
+      // Where partner would read 4NT as natural: the small slam, no grand without the ask.
+      return ChartBid(6, g);
+    }
     return ChartBid(c.TpMin() >= 38 ? 7 : 6, g);
   }
   return FiveOrSix(c, f == NO_SUIT ? longest : f);

@@ -39,6 +39,9 @@ bool BlackwoodUnused(C& c);
 bool CheckTrumpSuit(C& c);
 // Strong enough for the 4NT ask, whatever the suits still open.
 bool StrongEnoughToAsk(C& c);
+// Partner reads my 4NT as an ask for aces or key cards: not where the auction makes it a natural
+// notrump bid (the quantitative invitation over partner's own notrump).
+bool FourNotrumpAsksForAces(C& c);
 bool BlackwoodUsed(C& c);
 bool AllAces(C& c);
 bool KingsKnown(C& c);

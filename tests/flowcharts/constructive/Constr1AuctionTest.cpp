@@ -56,6 +56,17 @@ const WholeAuction kAuctions[] = {
   {"partner's 1NT rebid and game values: 3NT", {},
    "K2.Q54.A976.KJ32", "Q987.J98.QJ4.T96", "AJ3.AK32.K32.854", "T654.T76.T85.AQ7",
    "1D P 1H P 1NT P 3NT P P P", "Opening - RespSuit - OpenRbd - Constr1 - - -", "3NT N", "Constr1/BidNT"},
+  // Seen at the table (dealt to a new player, turned for North to deal): 18 HCP opposite partner's
+  // 1NT rebid make 30-33 by the points, and 3NT stays. With one point more the responder invites
+  // with a quantitative 4NT (after 1S, the strong hand with both majors) and the opener, a point
+  // above his minimum, accepts.
+  {"18 opposite partner's 1NT rebid: 3NT", {{ONE_NT_OPENING_RANGE, ONE_NT_15_17}},
+   "KQ.K86.KQ432.954", "987543.T4.T65.J8", "AJT6.AJ72.A8.AT6", "2.Q953.J97.KQ732",
+   "1D P 1H P 1NT P 3NT P P P", "Opening - RespSuit - OpenRbd - Constr1 - - -", "3NT N", "Constr1/BidNT"},
+  {"19 opposite partner's 1NT rebid: 4NT, and 6NT", {{ONE_NT_OPENING_RANGE, ONE_NT_15_17}},
+   "KQ.K86.KQ432.954", "987543.T4.T65.T8", "AJT6.AJ72.A8.AJ6", "2.Q953.J97.KQ732",
+   "1D P 1S P 1NT P 4NT P 6NT P P P", "Opening - RespSuit - OpenRbd - Constr1 - Constr1 - - -", "6NT N",
+   "Constr1/BidNT"},
   // Seen at the table: 21 HCP opposite a two-over-one, whose 10 points have no upper limit, passed
   // partner's 3NT and missed the slam; counted one above partner's minimum they bid 6NT.
   {"21 HCP opposite a two-over-one and 3NT: 6NT", {},

@@ -126,3 +126,72 @@ TEST(Constr1Compute, TheNotrumpLevelByThePartnershipsPoints) {
         << s.c->m_partnerHcp.max << " " << s.c->m_combinedHcp.min << " " << s.c->m_hcp;
   }
 }
+
+// Partner's 1NT rebid after 1m - 1M, through the registries as the table reads it: 12-15 HCP
+// when the 1NT opening is 15-17, 15-16 under Acol's weak notrump. A balanced hand a point or two
+// short of 6NT, that partner's top can bring there, invites with a quantitative 4NT.
+TEST(Constr1Compute, OverPartnersNotrumpRebidTheBalancedHandInvitesWithAQuantitativeFourNotrump) {
+  InstallBiddingEngine();
+  const TConventions strong{{ONE_NT_OPENING_RANGE, ONE_NT_15_17}};
+  const TConventions weak{{ONE_NT_OPENING_RANGE, ONE_NT_12_14}};
+  const struct {
+    const char* what;
+    int system;
+    TConventions conv;
+    const char* hand;
+    const char* call;
+  } cases[] = {
+      {"Two Over One, 19: 4NT", TWO_OVER_ONE, strong, "AJT6.AJ72.A8.AJ6", "4NT"},
+      {"Two Over One, 20: 4NT", TWO_OVER_ONE, strong, "AJT6.AJ72.A8.AQ6", "4NT"},
+      {"Two Over One, 21: 6NT", TWO_OVER_ONE, strong, "AJT6.AJ72.A8.AK6", "6NT"},
+      {"Two Over One, 18 with four aces: 30 at most 33, 3NT", TWO_OVER_ONE, strong, "AJT6.AJ72.A8.AT6", "3NT"},
+      {"Two Over One, 13: 3NT", TWO_OVER_ONE, strong, "KJT6.QJ72.A8.QT6", "3NT"},
+      {"Standard American, 19: 4NT", STANDARD_AMERICAN, strong, "AJT6.AJ72.A8.AJ6", "4NT"},
+      {"Standard American, 13: 3NT", STANDARD_AMERICAN, strong, "KJT6.QJ72.A8.QT6", "3NT"},
+      // 15-16 is known to a point: 17 makes 32-33, counted 33; 16 can reach 32 only.
+      {"Acol weak notrump, 17: 6NT", ACOL, weak, "AJT6.AJ72.A8.K76", "6NT"},
+      {"Acol weak notrump, 16: 3NT", ACOL, weak, "AJT6.AJ72.A8.Q76", "3NT"},
+      {"Acol weak notrump, 13: 3NT", ACOL, weak, "KJT6.QJ72.A8.QT6", "3NT"},
+  };
+  for (const auto& k : cases) {
+    chart_bench::CChartBench bench;
+    bench.System(k.system);
+    for (const auto& [slot, value] : k.conv) bench.Convention(slot, value);
+    bench.Auction("1D P 1H P 1NT P");
+    const chart_bench::sChartReport r = bench.Choose(k.hand);
+    EXPECT_EQ(r.chartId, "Constr1") << k.what;
+    EXPECT_EQ(r.mCallText(), k.call) << k.what;
+    EXPECT_EQ(r.mLeaf(), "Constr1/BidNT") << k.what;
+    EXPECT_EQ(r.misfit, "") << k.what;
+  }
+}
+
+// The opener answers the quantitative 4NT: Pass with the minimum, 6NT from one point above it
+// (as the 1NT opener accepts), whatever his shape within the rebid.
+TEST(Constr1Compute, TheOpenerAnswersTheQuantitativeFourNotrump) {
+  InstallBiddingEngine();
+  const struct {
+    const char* what;
+    int system;
+    const char* hand;
+    const char* call;
+  } cases[] = {
+      {"Two Over One, 12: Pass", TWO_OVER_ONE, "KQ.Q86.KQ432.954", "P"},
+      {"Two Over One, 13: 6NT", TWO_OVER_ONE, "KQ.K86.KQ432.954", "6NT"},
+      {"Two Over One, 14: 6NT", TWO_OVER_ONE, "KQ.A86.KQ432.954", "6NT"},
+      {"Two Over One, 12 with five clubs: Pass", TWO_OVER_ONE, "K2.Q86.KQ4.Q9542", "P"},
+      {"Standard American, 12: Pass", STANDARD_AMERICAN, "KQ.Q86.KQ432.954", "P"},
+      {"Standard American, 14: 6NT", STANDARD_AMERICAN, "KQ.A86.KQ432.954", "6NT"},
+  };
+  for (const auto& k : cases) {
+    chart_bench::CChartBench bench;
+    bench.System(k.system).Convention(ONE_NT_OPENING_RANGE, ONE_NT_15_17);
+    bench.Auction("1D P 1H P 1NT P 4NT P");
+    EXPECT_EQ(bench.Info(6).m_EngineCode, 8) << k.what << ": " << chart_bench::Described(bench.Info(6));
+    const chart_bench::sChartReport r = bench.Choose(k.hand);
+    EXPECT_EQ(r.chartId, "Constr1") << k.what;
+    EXPECT_EQ(r.mCallText(), k.call) << k.what;
+    EXPECT_EQ(r.mLeaf(), "Constr1/BidNT") << k.what;
+    EXPECT_EQ(r.misfit, "") << k.what;
+  }
+}

@@ -36,6 +36,8 @@ const std::pair<int, int> kMathe{MATHE_CONVENTION, IS_ON};
 const char* const k1C1H1NT = "1C{C3,TP12-14,c1} P 1H{H4,TP6,F} P 1NT{NT,TP12-14} P";
 const char* const k1C1H1S = "1C{C3,TP12-21,c1} P 1H{H4,TP6,F} P 1S{S4,TP12-21} P";
 const char* const k1C1D1H = "1C{C3,TP12-21,c1} P 1D{D4,TP6,F} P 1H{H4,TP12-21} P";
+// Partner's natural 1NT rebid as the rebid chart reads it (code 8).
+const char* const k1D1H1NT = "1D{D4,TP12-14,HCP12-14,c1} P 1H{H4,TP6,F} P 1NT{NT,TP12-14,HCP12-14,c8} P";
 
 struct CodeCase {
   const char* call;
@@ -109,6 +111,22 @@ TEST(Constr1, TheSetupClassesEveryCall) {
       {"Redouble of RHO's double", {}, "1C{C3,c1} X", {{"XX", 27}, {"X", 31}}},
       {"the grand slam force", {kGsf}, "1C{C3,c1} P 1H{H4,F} P 3H{H4} P", {{"5NT", 18}, {"4NT", 14}}},
       {"5NT after my Blackwood", {kGsf}, "1C{C3,c1} P 1H{H4,F} P 3H{H4} P 4NT{c14} P 5D P", {{"5NT", 14}}},
+      // Directly over partner's natural notrump 4NT invites 6NT; it asks for aces once a suit is
+      // agreed or the opponents have come in.
+      {"4NT over partner's natural 1NT rebid", {}, k1D1H1NT, {{"4NT", 8}, {"3NT", 8}, {"6NT", 8}}},
+      {"4NT over partner's natural 2NT rebid",
+       {},
+       "1D{D4,TP12,c1} P 1H{H4,TP6,F} P 2NT{NT,TP18-19,c8} P",
+       {{"4NT", 8}}},
+      {"4NT over partner's 1NT rebid and RHO's overcall",
+       {},
+       "1D{D4,TP12-14,c1} P 1H{H4,TP6,F} P 1NT{NT,TP12-14,c8} 2C{C5}",
+       {{"4NT", 14}}},
+      {"4NT over partner's 2NT with the hearts agreed",
+       {},
+       "1D{D4,TP12,c1} P 1H{H4,TP6,F} P 2NT{NT,H4,TP18-19,c8} P",
+       {{"4NT", 14}}},
+      {"4NT over partner's 3H", {}, "1D{D4,TP12,c1} P 1H{H4,TP6,F} P 3H{H4,TP16-18,c3} P", {{"4NT", 14}}},
       {"raises after Checkback",
        {kCheckback},
        "1C{C3,TP12-14,c1} P 1H{H4,F} P 1NT{NT} P 2C{c73} P 2H{H3} P",
@@ -160,6 +178,8 @@ const std::vector<MeaningCase> kMeanings = {
   {"2NT", SA, {}, k1C1H1S, "2NT", "code 8", "HCP 11-12, shown NT", 1},
   // The second alternative: game on 25 combined total points with up to three points in shape.
   {"3NT", SA, {}, k1C1H1S, "3NT", "code 8", "HCP 13-37, shown NT", 2},
+  // The quantitative invitation: 19-20 opposite 12-14, short of the 33 for 6NT by a point or two.
+  {"a quantitative 4NT over partner's 1NT rebid", SA, {}, k1D1H1NT, "4NT", "code 8", "HCP 19-20, shown NT", 1},
   // From 4 total points as the sign-off raises, and with four trumps on any hand (the second
   // alternative).
   {"a single raise of partner's suit", SA, {}, "1H{H5,TP12-21,c1} P", "2H", "code 3", "TP 4-9, H 3-13, shown H", 2},

@@ -88,4 +88,28 @@ TEST(SlamAuction, ACueBidFollowedByBlackwoodIsAnsweredBySteps) {
   EXPECT_EQ(r.interpretation.m_EngineCode, b.InterpretWith("Convresp", r.call).m_EngineCode);
 }
 
+// Directly over partner's natural notrump, with no suit agreed, partner reads 4NT as the
+// quantitative invitation: the slam chart does not ask for aces with it. Seven solid spades and
+// 35 total points opposite partner's 2NT rebid bid the small slam; with the spades raised first
+// the same hand asks.
+TEST(SlamAuction, NoAskForAcesWithAFourNotrumpThatPartnerReadsAsNatural) {
+  InstallBiddingEngine();
+  const char* const hand = "AKQJT98.A2.K2.32";
+  chart_bench::CChartBench natural;
+  natural.System(STANDARD_AMERICAN).Convention(ONE_NT_OPENING_RANGE, ONE_NT_15_17);
+  natural.Auction("1C P 1S P 2NT P");
+  EXPECT_EQ(natural.Interpret(chart_bench::CallOf("4NT")).m_EngineCode, 8);
+  const chart_bench::sChartReport r = natural.Choose(hand);
+  EXPECT_EQ(r.mLeaf(), "Slam/BlackwoodImpossible");
+  EXPECT_EQ(r.mCallText(), "6S");
+
+  chart_bench::CChartBench raised;
+  raised.System(STANDARD_AMERICAN).Convention(ONE_NT_OPENING_RANGE, ONE_NT_15_17);
+  raised.Auction("1C P 1S P 3S P");
+  EXPECT_EQ(raised.Interpret(chart_bench::CallOf("4NT")).m_EngineCode, 14);
+  const chart_bench::sChartReport asked = raised.Choose(hand);
+  EXPECT_EQ(asked.mCallText(), "4NT");
+  EXPECT_EQ(asked.mLeaf(), "Slam/4NT");
+}
+
 }  // namespace
