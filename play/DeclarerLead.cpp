@@ -323,9 +323,21 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       score = r;
       return 0;
     }
+    // The ruffs planned in the hand short in trumps: when the rounds that draw the defenders'
+    // trumps leave it enough for them, trumps are drawn first.
+    int ruffsInPartner = 0, ruffsInOwn = 0;
+    for (int t = 0; t < 4; ++t)
+      if (!mIsTrump(t)) {
+        ruffsInPartner += P(t).ruffsInPartner;
+        ruffsInOwn += P(t).ruffsInOwn;
+      }
+    const int shortHandRuffs = p.partnerLength < p.ownLength   ? ruffsInPartner
+                               : p.ownLength < p.partnerLength ? ruffsInOwn
+                                                               : std::max(ruffsInPartner, ruffsInOwn);
     if (m_trumpsForRuffs < p.shortLength && !m_ruffFirst)
       score = 112;
-    else if (p.longerDefenderLength >= p.shortLength - 2)
+    else if (p.longerDefenderLength >= p.shortLength - 2 &&
+             !(shortHandRuffs > 0 && p.shortLength - p.longerDefenderLength >= shortHandRuffs))
       score = 64;
     else
       score = 112;

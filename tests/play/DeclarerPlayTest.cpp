@@ -539,4 +539,36 @@ TEST(DeclarerCard, ThirdHandRuffsAboveTheOverruffOfALeftHandOpponentWhoShowedOut
   EXPECT_GE(card.m_mask, JACK);
 }
 
+// South in 4 spades with A K Q T 4 3 opposite dummy's J 9 5 has drawn one round; West, who opened
+// 3 hearts, and East still hold a trump each. Dummy's 6 3 of hearts can ruff the third round of
+// South's J 8 7, and one more round of trumps leaves it a trump for that ruff: South draws it first
+// rather than give the defence the lead twice in hearts while their trumps are still out.
+TEST(DeclarerLead, TrumpsAreDrawnFirstWhenTheShortHandKeepsEnoughForItsRuffs) {
+  playtest::sSituationRecords r;
+  r.dealt[NORTH] = Hand("J95.63.K432.AKJ3");
+  r.dealt[EAST] = Hand("87.K.QJT876.9862");
+  r.dealt[SOUTH] = Hand("AKQT43.J87.A5.75");
+  r.dealt[WEST] = Hand("62.AQT9542.9.QT4");
+  r.hands = r.dealt;
+  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[2][4] = {{{CLUBS, QUEEN}, {CLUBS, ACE}, {CLUBS, DEUCE}, {CLUBS, FIVE}},
+                              {{SPADES, FIVE}, {SPADES, SEVEN}, {SPADES, ACE}, {SPADES, SIX}}};
+  for (int t = 0; t < 2; ++t) {
+    r.leaders[t] = seats[t][0];
+    for (int p = 0; p < 4; ++p) {
+      r.plays(t, p) = tricks[t][p];
+      r.hands[seats[t][p]].m_holdings[tricks[t][p].m_suit] &= ~tricks[t][p].m_mask;
+      --r.hands[seats[t][p]].m_lengths[tricks[t][p].m_suit];
+    }
+  }
+  r.leaders[2] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  r.mShowLength(WEST, HEARTS, 7);
+  auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 2, 0);
+  TPlayMarks marks(0);
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card.m_suit, SPADES);
+}
+
 }  // namespace
