@@ -571,4 +571,35 @@ TEST(DeclarerLead, TrumpsAreDrawnFirstWhenTheShortHandKeepsEnoughForItsRuffs) {
   EXPECT_EQ(card.m_suit, SPADES);
 }
 
+// South in 4 spades ruffed the heart lead in dummy and won a trump with the ace; East keeps three
+// trumps below South's K J T 9, dummy its queen beside A K Q J T 6 of diamonds. A heart ruff with
+// dummy's last trump would let East ruff the third diamond: South draws trumps, then runs the
+// diamonds.
+TEST(DeclarerLead, DummysLastTrumpIsNotSpentOnARuffThatLeavesItsWinnersToBeRuffed) {
+  playtest::sSituationRecords r;
+  r.dealt[NORTH] = Hand("Q32..AKQJT6.8765");
+  r.dealt[EAST] = Hand("8754.T42.43.AQT2");
+  r.dealt[SOUTH] = Hand("AKJT9.9653.72.43");
+  r.dealt[WEST] = Hand("6.AKQJ87.985.KJ9");
+  r.hands = r.dealt;
+  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[2][4] = {{{HEARTS, ACE}, {SPADES, DEUCE}, {HEARTS, DEUCE}, {HEARTS, THREE}},
+                              {{SPADES, THREE}, {SPADES, FOUR}, {SPADES, ACE}, {SPADES, SIX}}};
+  for (int t = 0; t < 2; ++t) {
+    r.leaders[t] = seats[t][0];
+    for (int p = 0; p < 4; ++p) {
+      r.plays(t, p) = tricks[t][p];
+      r.hands[seats[t][p]].m_holdings[tricks[t][p].m_suit] &= ~tricks[t][p].m_mask;
+      --r.hands[seats[t][p]].m_lengths[tricks[t][p].m_suit];
+    }
+  }
+  r.leaders[2] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 2, 0);
+  TPlayMarks marks(0);
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card.m_suit, SPADES);
+}
+
 }  // namespace
