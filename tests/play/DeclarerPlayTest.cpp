@@ -602,4 +602,40 @@ TEST(DeclarerLead, DummysLastTrumpIsNotSpentOnARuffThatLeavesItsWinnersToBeRuffe
   EXPECT_EQ(card.m_suit, SPADES);
 }
 
+// South in 4 spades; West leads the queen of hearts through dummy's K 8 6 with the ace still out.
+// Covering promotes nothing when the side holds neither the jack nor the ten and the nine: the ace
+// would take the king and leave the defenders' jack high. Dummy covers only when the cover sets up
+// a card of the side.
+TEST(DeclarerCard, SecondHandCoversAQueenOnlyWhenTheCoverPromotesACard) {
+  struct Case {
+    const char* name;
+    const char* south;
+    const char* east;
+    const char* west;
+    bool cover;
+  } cases[] = {
+      {"nothing to promote", "KJ9842.5432.A.K7", "T6.A7.Q763.JT652", "73.QJT9.T985.A84", false},
+      {"South's jack", "KJ9842.J432.A.K7", "T6.A5.Q763.JT652", "73.QT97.T985.A84", true},
+      {"South's ten and nine", "KJ9842.T932.A.K7", "T6.A5.Q763.JT652", "73.QJ74.T985.A84", true},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.dealt[NORTH] = Hand("AQ5.K86.KJ42.Q93");
+    r.dealt[EAST] = Hand(c.east);
+    r.dealt[SOUTH] = Hand(c.south);
+    r.dealt[WEST] = Hand(c.west);
+    r.hands = r.dealt;
+    r.leaders[0] = WEST;
+    r.plays(0, 0) = sCard{HEARTS, QUEEN};
+    r.hands[WEST].m_holdings[HEARTS] &= ~QUEEN;
+    --r.hands[WEST].m_lengths[HEARTS];
+    auto s = r.mDeclarer(NORTH, BID(4, SPADES), SOUTH, 0, 1);
+    TPlayMarks marks(0);
+    sCard card;
+    s->mComputeDeclarersPlay(card, marks, nullptr);
+    EXPECT_EQ(card.m_suit, HEARTS) << c.name;
+    EXPECT_EQ(card.m_mask == KING, c.cover) << c.name;
+  }
+}
+
 }  // namespace
