@@ -182,8 +182,14 @@ int CDeclarerPlaySituation::mSecondHandCard() {
     return hi2;
   if (mIsInSequenceWithPartner(hi)) return l;
   if ((own & (w << 1)) && (own & (w >> 1))) return mWinCheaply();
+  // Covering a queen with the king under the defenders' ace promotes a card of the side only when
+  // the side holds the jack, or the ten and the nine; without them the king is kept for a later
+  // round.
+  const int side = own | pard;
+  const bool coverPromotesNothing = w == QUEEN && (opp & ACE) && cheap == KING && a(s) >= 3 && !(side & JACK) &&
+                                    (side & (TEN | NINE)) != (TEN | NINE);
   if (!mHoldUpAce()) {
-    if (w >= QUEEN) return mWinCheaply();
+    if (w >= QUEEN && !coverPromotesNothing) return mWinCheaply();
     if (w == JACK && ((p.ownTop & (KING | QUEEN)) || pard < JACK)) return mWinCheaply();
   } else if (w == JACK && (p.ownTop & (KING | QUEEN))) {
     return mWinCheaply();

@@ -323,9 +323,21 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       score = r;
       return 0;
     }
+    // The ruffs planned in the hand short in trumps: when the rounds that draw the defenders'
+    // trumps leave it enough for them, trumps are drawn first.
+    int ruffsInPartner = 0, ruffsInOwn = 0;
+    for (int t = 0; t < 4; ++t)
+      if (!mIsTrump(t)) {
+        ruffsInPartner += P(t).ruffsInPartner;
+        ruffsInOwn += P(t).ruffsInOwn;
+      }
+    const int shortHandRuffs = p.partnerLength < p.ownLength   ? ruffsInPartner
+                               : p.ownLength < p.partnerLength ? ruffsInOwn
+                                                               : std::max(ruffsInPartner, ruffsInOwn);
     if (m_trumpsForRuffs < p.shortLength && !m_ruffFirst)
       score = 112;
-    else if (p.longerDefenderLength >= p.shortLength - 2)
+    else if (p.longerDefenderLength >= p.shortLength - 2 &&
+             !(shortHandRuffs > 0 && p.shortLength - p.longerDefenderLength >= shortHandRuffs))
       score = 64;
     else
       score = 112;
@@ -474,8 +486,17 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       return mLeadCashing(s, mark, extra);
     }
   }
-  // 9. A ruff in the partner's hand.
-  if (p.ruffsInPartner != 0 && m_partnerFlags[HF_SAFE_RUFF]) {
+  // 9. A ruff in the partner's hand. Not with the partner's last trumps while the hand on play can
+  // draw the defenders' trumps at once and the partner holds winners of another suit that those
+  // trumps would ruff: the trumps are drawn and the winners cashed first.
+  bool ruffStrandsWinners = false;
+  if (mSuitContract() && bn == 0 && 2 * b(m_trump) <= p.ruffsInPartner && o(m_trump) > 0 &&
+      CUt::mCardsHeld(at & ~((High(ot) << 1) - 1)) >= o(m_trump)) {
+    for (int t = 0; t < 4; ++t)
+      if (t != s && !mIsTrump(t) && b(t) > a(t) && P(t).topTricks > P(t).longerDefenderLength)
+        ruffStrandsWinners = true;
+  }
+  if (p.ruffsInPartner != 0 && m_partnerFlags[HF_SAFE_RUFF] && !ruffStrandsWinners) {
     if (bn == 0) {
       score = on + 80;
       return mLeadLowOrUnblock(s, mark, extra);

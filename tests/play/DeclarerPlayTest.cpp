@@ -539,4 +539,103 @@ TEST(DeclarerCard, ThirdHandRuffsAboveTheOverruffOfALeftHandOpponentWhoShowedOut
   EXPECT_GE(card.m_mask, JACK);
 }
 
+// South in 4 spades with A K Q T 4 3 opposite dummy's J 9 5 has drawn one round; West, who opened
+// 3 hearts, and East still hold a trump each. Dummy's 6 3 of hearts can ruff the third round of
+// South's J 8 7, and one more round of trumps leaves it a trump for that ruff: South draws it first
+// rather than give the defence the lead twice in hearts while their trumps are still out.
+TEST(DeclarerLead, TrumpsAreDrawnFirstWhenTheShortHandKeepsEnoughForItsRuffs) {
+  playtest::sSituationRecords r;
+  r.dealt[NORTH] = Hand("J95.63.K432.AKJ3");
+  r.dealt[EAST] = Hand("87.K.QJT876.9862");
+  r.dealt[SOUTH] = Hand("AKQT43.J87.A5.75");
+  r.dealt[WEST] = Hand("62.AQT9542.9.QT4");
+  r.hands = r.dealt;
+  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[2][4] = {{{CLUBS, QUEEN}, {CLUBS, ACE}, {CLUBS, DEUCE}, {CLUBS, FIVE}},
+                              {{SPADES, FIVE}, {SPADES, SEVEN}, {SPADES, ACE}, {SPADES, SIX}}};
+  for (int t = 0; t < 2; ++t) {
+    r.leaders[t] = seats[t][0];
+    for (int p = 0; p < 4; ++p) {
+      r.plays(t, p) = tricks[t][p];
+      r.hands[seats[t][p]].m_holdings[tricks[t][p].m_suit] &= ~tricks[t][p].m_mask;
+      --r.hands[seats[t][p]].m_lengths[tricks[t][p].m_suit];
+    }
+  }
+  r.leaders[2] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  r.mShowLength(WEST, HEARTS, 7);
+  auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 2, 0);
+  TPlayMarks marks(0);
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card.m_suit, SPADES);
+}
+
+// South in 4 spades ruffed the heart lead in dummy and won a trump with the ace; East keeps three
+// trumps below South's K J T 9, dummy its queen beside A K Q J T 6 of diamonds. A heart ruff with
+// dummy's last trump would let East ruff the third diamond: South draws trumps, then runs the
+// diamonds.
+TEST(DeclarerLead, DummysLastTrumpIsNotSpentOnARuffThatLeavesItsWinnersToBeRuffed) {
+  playtest::sSituationRecords r;
+  r.dealt[NORTH] = Hand("Q32..AKQJT6.8765");
+  r.dealt[EAST] = Hand("8754.T42.43.AQT2");
+  r.dealt[SOUTH] = Hand("AKJT9.9653.72.43");
+  r.dealt[WEST] = Hand("6.AKQJ87.985.KJ9");
+  r.hands = r.dealt;
+  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[2][4] = {{{HEARTS, ACE}, {SPADES, DEUCE}, {HEARTS, DEUCE}, {HEARTS, THREE}},
+                              {{SPADES, THREE}, {SPADES, FOUR}, {SPADES, ACE}, {SPADES, SIX}}};
+  for (int t = 0; t < 2; ++t) {
+    r.leaders[t] = seats[t][0];
+    for (int p = 0; p < 4; ++p) {
+      r.plays(t, p) = tricks[t][p];
+      r.hands[seats[t][p]].m_holdings[tricks[t][p].m_suit] &= ~tricks[t][p].m_mask;
+      --r.hands[seats[t][p]].m_lengths[tricks[t][p].m_suit];
+    }
+  }
+  r.leaders[2] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 2, 0);
+  TPlayMarks marks(0);
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card.m_suit, SPADES);
+}
+
+// South in 4 spades; West leads the queen of hearts through dummy's K 8 6 with the ace still out.
+// Covering promotes nothing when the side holds neither the jack nor the ten and the nine: the ace
+// would take the king and leave the defenders' jack high. Dummy covers only when the cover sets up
+// a card of the side.
+TEST(DeclarerCard, SecondHandCoversAQueenOnlyWhenTheCoverPromotesACard) {
+  struct Case {
+    const char* name;
+    const char* south;
+    const char* east;
+    const char* west;
+    bool cover;
+  } cases[] = {
+      {"nothing to promote", "KJ9842.5432.A.K7", "T6.A7.Q763.JT652", "73.QJT9.T985.A84", false},
+      {"South's jack", "KJ9842.J432.A.K7", "T6.A5.Q763.JT652", "73.QT97.T985.A84", true},
+      {"South's ten and nine", "KJ9842.T932.A.K7", "T6.A5.Q763.JT652", "73.QJ74.T985.A84", true},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.dealt[NORTH] = Hand("AQ5.K86.KJ42.Q93");
+    r.dealt[EAST] = Hand(c.east);
+    r.dealt[SOUTH] = Hand(c.south);
+    r.dealt[WEST] = Hand(c.west);
+    r.hands = r.dealt;
+    r.leaders[0] = WEST;
+    r.plays(0, 0) = sCard{HEARTS, QUEEN};
+    r.hands[WEST].m_holdings[HEARTS] &= ~QUEEN;
+    --r.hands[WEST].m_lengths[HEARTS];
+    auto s = r.mDeclarer(NORTH, BID(4, SPADES), SOUTH, 0, 1);
+    TPlayMarks marks(0);
+    sCard card;
+    s->mComputeDeclarersPlay(card, marks, nullptr);
+    EXPECT_EQ(card.m_suit, HEARTS) << c.name;
+    EXPECT_EQ(card.m_mask == KING, c.cover) << c.name;
+  }
+}
+
 }  // namespace
