@@ -251,7 +251,9 @@ bool CVaskSearch::mZeroWindowSearch(int target, uint16_t rel[4]) {
     m_trickSuit[i] = m_rootTrickSuit[i];
     m_trickCard[i] = m_rootTrickCard[i];
   }
-  return mRootNode(m_rootCardsInTrick, m_rootPlayer, rel);
+  const bool result = mRootNode(m_rootCardsInTrick, m_rootPlayer, rel);
+  mFlushStores();
+  return result;
 }
 
 // Relevance bookkeeping of a node whose moves all failed for the mover, for one suit he could

@@ -308,7 +308,31 @@ class CVaskSearch {
   void mMakeKey(int leader, sTableKey& k) const;
   void mMakeTableKey(int leader, sTableKey& k) const;
   bool mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4], sTableKey& k);
+  // A store makes the record and asks for its slot and bucket from memory, but writes it only at
+  // the next use of the table (mFlushStores: every lookup, lead hint and the end of a search),
+  // in the order made: the search above the node goes on meanwhile, and the table reads the
+  // same as if each record had been written at once.
   void mStore(int leader, int need, int remaining, bool success, const uint16_t rel[4], sTableKey& k, int bestMove);
+  struct sPendingStore {
+    uint32_t key1;
+    uint32_t key2;
+    uint32_t first;
+    uint32_t topWord;
+    uint32_t value[4];
+    uint32_t handHintAt;
+    uint64_t hash;
+    int leadHintIndex;  // of the record's lead hint within its slot's row
+    int bestMove;
+    int8_t lower;
+    int8_t upper;
+    uint8_t remaining;
+  };
+  static constexpr int kPendingStores = 4;
+  void mFlushStores() {
+    if (m_pendingCount) mWriteStores();
+  }
+  void mWriteStores();
+  void mWriteStore(const sPendingStore& p);
   // The lead to try first at a trick start that the lookup did not settle, -1 for none: the
   // lead that last won a trick start with the same hand of the leader and the same number of
   // tricks to reach, else the one that last won a trick start of the same key
@@ -316,8 +340,11 @@ class CVaskSearch {
   // in k where a winning lead is to be kept (mStore).
   int mLeadHint(int leader, int need, int remaining, sTableKey& k);
   uint8_t* mLeadHints(int slot, int leader, int need, int remaining) {
-    const int t = (leader & 1) == m_rootSide ? need : remaining + 1 - need;
-    return &m_leadHints[static_cast<std::size_t>(slot) * kLeadHintRow + static_cast<std::size_t>(t)];
+    return &m_leadHints[static_cast<std::size_t>(slot) * kLeadHintRow +
+                        static_cast<std::size_t>(mLeadHintIndex(leader, need, remaining))];
+  }
+  int mLeadHintIndex(int leader, int need, int remaining) const {
+    return (leader & 1) == m_rootSide ? need : remaining + 1 - need;
   }
   static uint64_t SlotHash(uint32_t key1, uint32_t key2);
   static uint64_t RecordHash(uint64_t slotHash, uint32_t top, const uint32_t value[4]);
@@ -363,6 +390,8 @@ class CVaskSearch {
   std::vector<uint16_t> m_suitHints;
   uint64_t m_replyChain[57] = {};  // per depth: the reply hints' hash of the trick so far
   int m_replyHintBits = 10;
+  sPendingStore m_pending[kPendingStores] = {};
+  int m_pendingCount = 0;
   uint16_t m_generation = 1;
   int m_recordsUsed = 0;
   int m_usedHead = -1;
