@@ -556,6 +556,9 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
         tableKey.trickCard = savedCard;
       }
       mMakeKey(leader, tableKey);
+      // And the leader's entry of the hand hints, which a search of the node reads first.
+      tableKey.handHintAt = mHandHintOf(leader, need, n);
+      __builtin_prefetch(&m_handHints[tableKey.handHintAt & kReplyHintSlots]);
       if (mMayHaveSlot(tableKey.first)) {
         const char* slot = reinterpret_cast<const char*>(&m_slots[tableKey.first]);
         for (std::size_t line = 0; line < sizeof(sSlot); line += 64) __builtin_prefetch(slot + line);

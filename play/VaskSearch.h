@@ -302,7 +302,7 @@ class CVaskSearch {
     const int* trickSuit = nullptr;
     const int* trickCard = nullptr;
     int slot = -1;                       // the slot a lookup found for the key, -1 for none
-    uint32_t handHintAt = kNoReplyHint;  // the entry of m_handHints that mLeadHint read
+    uint32_t handHintAt = kNoReplyHint;  // the entry of m_handHints for mLeadHint, set with the key
   };
   // Inline (below the class): every trick start makes its key.
   void mMakeKey(int leader, sTableKey& k) const;
@@ -339,6 +339,8 @@ class CVaskSearch {
   // (positions of the same suit lengths are alike, and that lead is usually right again). Notes
   // in k where a winning lead is to be kept (mStore).
   int mLeadHint(int leader, int need, int remaining, sTableKey& k);
+  // The entry of m_handHints for a trick start (mLeadHint's first choice).
+  uint32_t mHandHintOf(int leader, int need, int remaining) const;
   uint8_t* mLeadHints(int slot, int leader, int need, int remaining) {
     return &m_leadHints[static_cast<std::size_t>(slot) * kLeadHintRow +
                         static_cast<std::size_t>(mLeadHintIndex(leader, need, remaining))];
