@@ -327,7 +327,7 @@ class CVaskSearch {
     int8_t upper;
     uint8_t remaining;
   };
-  static constexpr int kPendingStores = 4;
+  static constexpr int kPendingStores = 8;
   void mFlushStores() {
     if (m_pendingCount) mWriteStores();
   }
