@@ -580,7 +580,7 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
       const int w = WinnerOf(suits, cards, 4, m_trump);
       int same = 0;
       for (int k = 0; k < 4; ++k) same += suits[k] == suits[w];
-      if (same >= 2) rel[suits[w]] = static_cast<uint16_t>(cards[w]);
+      if (same >= 2) SetRel(rel, static_cast<uint64_t>(cards[w]) << (16 * suits[w]));
       const bool rootWins((((leader + w) & 3) & 1) == m_rootSide);
       result = m_wonRoot + (rootWins ? 1 : 0) >= m_target;
       settled = true;
@@ -591,11 +591,11 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
       const int otherNeeds = leaderRoot ? n - need + 1 : need;
       uint16_t trumpRel = 0;
       if (mTrumpTricks(other, otherNeeds, trumpRel) >= otherNeeds) {
-        rel[m_trump] = trumpRel;
+        SetRel(rel, static_cast<uint64_t>(trumpRel) << (16 * m_trump));
         result = !leaderRoot;
         settled = true;
       } else if (mTrumpTricks(leader & 1, n - otherNeeds + 1, trumpRel) >= n - otherNeeds + 1) {
-        rel[m_trump] = trumpRel;
+        SetRel(rel, static_cast<uint64_t>(trumpRel) << (16 * m_trump));
         result = leaderRoot;
         settled = true;
       }

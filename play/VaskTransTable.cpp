@@ -340,11 +340,13 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
     }
     const bool leaderReaches = e->lower >= t;
     success = leaderRoot ? leaderReaches : !leaderReaches;
+    // Written whole: the caller reads the four as one word.
+    uint64_t relBits = 0;
     for (int s = 0; s < 4; ++s) {
-      const int all = m_live[s];
       const int count = (top >> (4 * s)) & 15;
-      rel[s] = static_cast<uint16_t>(count ? NthHighest(all, count) : 0);
+      if (count) relBits |= static_cast<uint64_t>(NthHighest(m_live[s], count)) << (16 * s);
     }
+    std::memcpy(rel, &relBits, sizeof relBits);
     // Shapes that answer often are tried first.
     for (int j = i; j > 0; --j) slot.shape[j] = slot.shape[j - 1];
     slot.shape[0] = static_cast<uint16_t>(top);
