@@ -327,6 +327,8 @@ class CVaskSearch {
     int8_t upper;
     uint8_t remaining;
   };
+  // Records waiting at most; one more writes them all first. Stores come one after another when
+  // the search returns up through several trick starts without a lookup between.
   static constexpr int kPendingStores = 8;
   void mFlushStores() {
     if (m_pendingCount) mWriteStores();
@@ -336,8 +338,9 @@ class CVaskSearch {
   // The lead to try first at a trick start that the lookup did not settle, -1 for none: the
   // lead that last won a trick start with the same hand of the leader and the same number of
   // tricks to reach, else the one that last won a trick start of the same key
-  // (positions of the same suit lengths are alike, and that lead is usually right again). Notes
-  // in k where a winning lead is to be kept (mStore).
+  // (positions of the same suit lengths are alike, and that lead is usually right again). The
+  // entry of the hand hints is made with the trick start's key (k.handHintAt), where mStore keeps
+  // a winning lead.
   int mLeadHint(int leader, int need, int remaining, sTableKey& k);
   // The entry of m_handHints for a trick start (mLeadHint's first choice).
   uint32_t mHandHintOf(int leader, int need, int remaining) const;
@@ -392,6 +395,7 @@ class CVaskSearch {
   std::vector<uint16_t> m_suitHints;
   uint64_t m_replyChain[57] = {};  // per depth: the reply hints' hash of the trick so far
   int m_replyHintBits = 10;
+  // The records made by mStore and not yet written, oldest first.
   sPendingStore m_pending[kPendingStores] = {};
   int m_pendingCount = 0;
   uint16_t m_generation = 1;
