@@ -251,7 +251,9 @@ bool CVaskSearch::mZeroWindowSearch(int target, uint16_t rel[4]) {
     m_trickSuit[i] = m_rootTrickSuit[i];
     m_trickCard[i] = m_rootTrickCard[i];
   }
-  return mRootNode(m_rootCardsInTrick, m_rootPlayer, rel);
+  const bool result = mRootNode(m_rootCardsInTrick, m_rootPlayer, rel);
+  mFlushStores();
+  return result;
 }
 
 // Relevance bookkeeping of a node whose moves all failed for the mover, for one suit he could
@@ -554,6 +556,9 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
         tableKey.trickCard = savedCard;
       }
       mMakeKey(leader, tableKey);
+      // And the leader's entry of the hand hints, which a search of the node reads first.
+      tableKey.handHintAt = mHandHintOf(leader, need, n);
+      __builtin_prefetch(&m_handHints[tableKey.handHintAt & kReplyHintSlots]);
       if (mMayHaveSlot(tableKey.first)) {
         const char* slot = reinterpret_cast<const char*>(&m_slots[tableKey.first]);
         for (std::size_t line = 0; line < sizeof(sSlot); line += 64) __builtin_prefetch(slot + line);
@@ -575,7 +580,7 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
       const int w = WinnerOf(suits, cards, 4, m_trump);
       int same = 0;
       for (int k = 0; k < 4; ++k) same += suits[k] == suits[w];
-      if (same >= 2) rel[suits[w]] = static_cast<uint16_t>(cards[w]);
+      if (same >= 2) SetRel(rel, static_cast<uint64_t>(cards[w]) << (16 * suits[w]));
       const bool rootWins((((leader + w) & 3) & 1) == m_rootSide);
       result = m_wonRoot + (rootWins ? 1 : 0) >= m_target;
       settled = true;
@@ -586,11 +591,11 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
       const int otherNeeds = leaderRoot ? n - need + 1 : need;
       uint16_t trumpRel = 0;
       if (mTrumpTricks(other, otherNeeds, trumpRel) >= otherNeeds) {
-        rel[m_trump] = trumpRel;
+        SetRel(rel, static_cast<uint64_t>(trumpRel) << (16 * m_trump));
         result = !leaderRoot;
         settled = true;
       } else if (mTrumpTricks(leader & 1, n - otherNeeds + 1, trumpRel) >= n - otherNeeds + 1) {
-        rel[m_trump] = trumpRel;
+        SetRel(rel, static_cast<uint64_t>(trumpRel) << (16 * m_trump));
         result = leaderRoot;
         settled = true;
       }

@@ -302,22 +302,54 @@ class CVaskSearch {
     const int* trickSuit = nullptr;
     const int* trickCard = nullptr;
     int slot = -1;                       // the slot a lookup found for the key, -1 for none
-    uint32_t handHintAt = kNoReplyHint;  // the entry of m_handHints that mLeadHint read
+    uint32_t handHintAt = kNoReplyHint;  // the entry of m_handHints for mLeadHint, set with the key
   };
   // Inline (below the class): every trick start makes its key.
   void mMakeKey(int leader, sTableKey& k) const;
   void mMakeTableKey(int leader, sTableKey& k) const;
   bool mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4], sTableKey& k);
+  // A store makes the record and asks for its slot and bucket from memory, but writes it only at
+  // the next use of the table (mFlushStores: every lookup, lead hint and the end of a search),
+  // in the order made: the search above the node goes on meanwhile, and the table reads the
+  // same as if each record had been written at once.
   void mStore(int leader, int need, int remaining, bool success, const uint16_t rel[4], sTableKey& k, int bestMove);
+  struct sPendingStore {
+    uint32_t key1;
+    uint32_t key2;
+    uint32_t first;
+    uint32_t topWord;
+    uint32_t value[4];
+    uint32_t handHintAt;
+    uint64_t hash;
+    int leadHintIndex;  // of the record's lead hint within its slot's row
+    int bestMove;
+    int8_t lower;
+    int8_t upper;
+    uint8_t remaining;
+  };
+  // Records waiting at most; one more writes them all first. Stores come one after another when
+  // the search returns up through several trick starts without a lookup between.
+  static constexpr int kPendingStores = 8;
+  void mFlushStores() {
+    if (m_pendingCount) mWriteStores();
+  }
+  void mWriteStores();
+  void mWriteStore(const sPendingStore& p);
   // The lead to try first at a trick start that the lookup did not settle, -1 for none: the
   // lead that last won a trick start with the same hand of the leader and the same number of
   // tricks to reach, else the one that last won a trick start of the same key
-  // (positions of the same suit lengths are alike, and that lead is usually right again). Notes
-  // in k where a winning lead is to be kept (mStore).
+  // (positions of the same suit lengths are alike, and that lead is usually right again). The
+  // entry of the hand hints is made with the trick start's key (k.handHintAt), where mStore keeps
+  // a winning lead.
   int mLeadHint(int leader, int need, int remaining, sTableKey& k);
+  // The entry of m_handHints for a trick start (mLeadHint's first choice).
+  uint32_t mHandHintOf(int leader, int need, int remaining) const;
   uint8_t* mLeadHints(int slot, int leader, int need, int remaining) {
-    const int t = (leader & 1) == m_rootSide ? need : remaining + 1 - need;
-    return &m_leadHints[static_cast<std::size_t>(slot) * kLeadHintRow + static_cast<std::size_t>(t)];
+    return &m_leadHints[static_cast<std::size_t>(slot) * kLeadHintRow +
+                        static_cast<std::size_t>(mLeadHintIndex(leader, need, remaining))];
+  }
+  int mLeadHintIndex(int leader, int need, int remaining) const {
+    return (leader & 1) == m_rootSide ? need : remaining + 1 - need;
   }
   static uint64_t SlotHash(uint32_t key1, uint32_t key2);
   static uint64_t RecordHash(uint64_t slotHash, uint32_t top, const uint32_t value[4]);
@@ -363,6 +395,9 @@ class CVaskSearch {
   std::vector<uint16_t> m_suitHints;
   uint64_t m_replyChain[57] = {};  // per depth: the reply hints' hash of the trick so far
   int m_replyHintBits = 10;
+  // The records made by mStore and not yet written, oldest first.
+  sPendingStore m_pending[kPendingStores] = {};
+  int m_pendingCount = 0;
   uint16_t m_generation = 1;
   int m_recordsUsed = 0;
   int m_usedHead = -1;

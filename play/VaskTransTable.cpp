@@ -93,6 +93,8 @@ int NthHighest(int h, int k) {
 }  // namespace
 
 void CVaskSearch::mClearTable() {
+  // Records not yet written would be forgotten at once.
+  m_pendingCount = 0;
   std::fill(m_replyHints.begin(), m_replyHints.end(), uint16_t{0});
   std::fill(m_handHints.begin(), m_handHints.end(), uint16_t{0});
   std::fill(m_suitHints.begin(), m_suitHints.end(), uint16_t{0});
@@ -255,6 +257,7 @@ inline void CVaskSearch::mMakeTableKey(int leader, sTableKey& k) const {
 }
 
 bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, uint16_t rel[4], sTableKey& k) {
+  mFlushStores();
   if (!k.keyMade) mMakeKey(leader, k);
   if (!mMayHaveSlot(k.first)) return false;
   const int si = mFindSlot(k.key1, k.key2, k.first, false);
@@ -337,11 +340,13 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
     }
     const bool leaderReaches = e->lower >= t;
     success = leaderRoot ? leaderReaches : !leaderReaches;
+    // Written whole: the caller reads the four as one word.
+    uint64_t relBits = 0;
     for (int s = 0; s < 4; ++s) {
-      const int all = m_live[s];
       const int count = (top >> (4 * s)) & 15;
-      rel[s] = static_cast<uint16_t>(count ? NthHighest(all, count) : 0);
+      if (count) relBits |= static_cast<uint64_t>(NthHighest(m_live[s], count)) << (16 * s);
     }
+    std::memcpy(rel, &relBits, sizeof relBits);
     // Shapes that answer often are tried first.
     for (int j = i; j > 0; --j) slot.shape[j] = slot.shape[j - 1];
     slot.shape[0] = static_cast<uint16_t>(top);
@@ -349,15 +354,21 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
   }
 }
 
-int CVaskSearch::mLeadHint(int leader, int need, int remaining, sTableKey& k) {
-  k.handHintAt = kNoReplyHint;
-  if (!k.keyMade) return -1;
-  const int t = (leader & 1) == m_rootSide ? need : remaining + 1 - need;
+uint32_t CVaskSearch::mHandHintOf(int leader, int need, int remaining) const {
+  const int t = mLeadHintIndex(leader, need, remaining);
   // The leader's hand and what his side must reach, whatever the other hands' lengths.
   uint64_t h = static_cast<uint64_t>(leader + 1) * 0x9E3779B97F4A7C15ull;
   h = (h ^ static_cast<uint64_t>(t)) * 0xFF51AFD7ED558CCDull;
   for (int s = 0; s < 4; ++s) h = (h ^ static_cast<uint64_t>(m_hand[leader][s])) * 0xC4CEB9FE1A85EC53ull;
-  k.handHintAt = mHintAt(h);
+  return mHintAt(h);
+}
+
+int CVaskSearch::mLeadHint(int leader, int need, int remaining, sTableKey& k) {
+  if (!k.keyMade) {
+    k.handHintAt = kNoReplyHint;
+    return -1;
+  }
+  mFlushStores();
   const int lead = HintMove(m_handHints[k.handHintAt & kReplyHintSlots], k.handHintAt);
   if (lead >= 0) return lead;
   if (k.slot < 0) return -1;
@@ -368,6 +379,8 @@ int CVaskSearch::mLeadHint(int leader, int need, int remaining, sTableKey& k) {
 void CVaskSearch::mStore(int leader, int need, int remaining, bool success, const uint16_t rel[4], sTableKey& k,
                          int bestMove) {
   if (!k.made) mMakeTableKey(leader, k);
+  if (m_pendingCount == kPendingStores) mWriteStores();
+  sPendingStore& p = m_pending[m_pendingCount++];
   int lower, upper;
   const bool leaderRoot = (leader & 1) == m_rootSide;
   if (leaderRoot) {
@@ -379,25 +392,51 @@ void CVaskSearch::mStore(int leader, int need, int remaining, bool success, cons
   }
 
   const uint32_t* words = k.words;
-  uint8_t top[4];
-  uint32_t value[4];
   uint32_t topWord = 0;
   for (int s = 0; s < 4; ++s) {
-    top[s] = 0;
+    int top = 0;
     if (rel[s]) {
       const int all = m_live[s];
       const int threshold = LowestCard(rel[s]);
-      top[s] = static_cast<uint8_t>(CardCount(all & ~(threshold - 1)));
+      top = CardCount(all & ~(threshold - 1));
     }
-    value[s] = words[s] & TopMask(top[s]);
-    topWord |= static_cast<uint32_t>(top[s]) << (4 * s);
+    p.value[s] = words[s] & TopMask(top);
+    topWord |= static_cast<uint32_t>(top) << (4 * s);
   }
+  p.key1 = k.key1;
+  p.key2 = k.key2;
+  p.first = k.first;
+  p.topWord = topWord;
+  p.handHintAt = k.handHintAt;
+  p.hash = RecordHash(SlotHash(k.key1, k.key2), topWord, p.value);
+  p.leadHintIndex = mLeadHintIndex(leader, need, remaining);
+  p.bestMove = bestMove;
+  p.lower = static_cast<int8_t>(lower);
+  p.upper = static_cast<int8_t>(upper);
+  p.remaining = static_cast<uint8_t>(remaining);
+  __builtin_prefetch(mBucketOf(p.hash));
+  const char* slot = reinterpret_cast<const char*>(&m_slots[k.first]);
+  for (std::size_t line = 0; line < sizeof(sSlot); line += 64) __builtin_prefetch(slot + line);
+  // A table that the record's slot may find full (each record before it may take a slot) is
+  // written, and so cleared, at once, as it would be without the delay: the clear forgets the
+  // hints too, which the search goes on writing meanwhile. Delayed records never find it full.
+  if (m_usedSlots + m_pendingCount > static_cast<int>(m_slotCount)) mWriteStores();
+}
 
-  const uint32_t key1 = k.key1, key2 = k.key2;
-  const int si = mFindSlot(key1, key2, k.first, true);
+void CVaskSearch::mWriteStores() {
+  // Taken off first: a store whose slot finds the table full clears it (mFindSlot).
+  const int n = m_pendingCount;
+  m_pendingCount = 0;
+  for (int i = 0; i < n; ++i) mWriteStore(m_pending[i]);
+}
+
+void CVaskSearch::mWriteStore(const sPendingStore& p) {
+  const uint32_t key1 = p.key1, key2 = p.key2, topWord = p.topWord;
+  const uint32_t* value = p.value;
+  const int si = mFindSlot(key1, key2, p.first, true);
   sSlot& slot = m_slots[si];
   if (!slot.shapes) {
-    m_slotTaken[k.first >> 6] |= uint64_t{1} << (k.first & 63);
+    m_slotTaken[p.first >> 6] |= uint64_t{1} << (p.first & 63);
     slot.key1 = key1;
     slot.key2 = key2;
     slot.nextUsed = m_usedHead;
@@ -414,19 +453,19 @@ void CVaskSearch::mStore(int leader, int need, int remaining, bool success, cons
   for (int j = i; j > 0; --j) slot.shape[j] = slot.shape[j - 1];
   slot.shape[0] = static_cast<uint16_t>(topWord);
 
-  const uint64_t h = RecordHash(SlotHash(slot.key1, slot.key2), topWord, value);
   const uint64_t g = FilterHash(FilterPair(value[0], value[1], topWord), FilterPair(value[2], value[3], topWord >> 8));
   slot.filter[FilterWord(g)] |= FilterBits(g);
-  if (bestMove != 255) {
-    *mLeadHints(si, leader, need, remaining) = static_cast<uint8_t>(bestMove);
-    if (k.handHintAt != kNoReplyHint) m_handHints[k.handHintAt & kReplyHintSlots] = HintEntry(k.handHintAt, bestMove);
+  if (p.bestMove != 255) {
+    m_leadHints[static_cast<std::size_t>(si) * kLeadHintRow + static_cast<std::size_t>(p.leadHintIndex)] =
+        static_cast<uint8_t>(p.bestMove);
+    if (p.handHintAt != kNoReplyHint) m_handHints[p.handHintAt & kReplyHintSlots] = HintEntry(p.handHintAt, p.bestMove);
   }
-  sEntry* e = mProbe(mBucketOf(h), slot, topWord, value, true);
+  sEntry* e = mProbe(mBucketOf(p.hash), slot, topWord, value, true);
   if (e->generation == m_generation && e->key1 == key1 && e->key2 == key2 && e->top == topWord &&
       std::memcmp(e->value, value, sizeof e->value) == 0) {
     // The same condition: tighten the bounds in place.
-    if (lower > e->lower) e->lower = static_cast<int8_t>(lower);
-    if (upper < e->upper) e->upper = static_cast<int8_t>(upper);
+    if (p.lower > e->lower) e->lower = p.lower;
+    if (p.upper < e->upper) e->upper = p.upper;
     return;
   }
   if (e->generation != m_generation) ++m_recordsUsed;
@@ -435,8 +474,8 @@ void CVaskSearch::mStore(int leader, int need, int remaining, bool success, cons
   for (int s = 0; s < 4; ++s) e->value[s] = value[s];
   e->generation = m_generation;
   e->top = static_cast<uint16_t>(topWord);
-  e->lower = static_cast<int8_t>(lower);
-  e->upper = static_cast<int8_t>(upper);
+  e->lower = p.lower;
+  e->upper = p.upper;
   e->spare = 0;
-  e->remaining = static_cast<uint8_t>(remaining);
+  e->remaining = p.remaining;
 }
