@@ -199,6 +199,29 @@ TEST(DefenderOwnSuitRecord, TheOpeningLeadFromThreeSmallIsRecordedApart) {
   }
 }
 
+TEST(DefenderOwnSuitRecord, AfterALeadFromThreeSmallTheTopCardIsKeptWhenItIsTheSuitsLastWinner) {
+  // West led from T 7 3 against 3 notrump; dummy's jack, East's queen and declarer's king fell.
+  // Declarer cashes the ace: with it gone the ten is the best heart left, and West keeps it. When
+  // a higher heart is still out the top card follows as after any lead from three small.
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* south;
+    const char* west;
+    const char* want;
+  } cases[] = {
+      {"ten left top", "543.852.T98.T98", "QJT.96.A765.AK", "9876.T7.43.QJ76", "H7"},
+      {"nine still out", "543.T52.T98.T98", "QJT.96.A765.AK", "9876.87.43.QJ76", "H8"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands("AK2.4.KQJ2.5432", c.east, c.south, c.west);
+    t.mTrick({"H3", "HJ", "HQ", "HK"});
+    t.mTrick({"HA"});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)), c.want) << c.name;
+  }
+}
+
 // --- Signal reading --------------------------------------------------------------------------
 
 TEST(DefenderSignals, AKingLedReadsAsAKingLeadExceptAtNotrumpWithTheQueenInDummy) {
