@@ -346,6 +346,19 @@ TEST(DefenderLeadSuit, AtNotrumpTheLongSuitIsSetUpBeforeASureTrickIsCashed) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "C");
 }
 
+TEST(DefenderLeadSuit, TheTrumpAceIsLedWhenItDrawsDeclarersLastTrumpAndTheTrumpsBelowItTopDummys) {
+  // Against 2 hearts East showed out on the second round of trumps: declarer has the king alone.
+  // West's ace drops it, and the eight and seven then stand over dummy's four and three, so
+  // declarer is left with no trump to ruff a club or a spade with.
+  sDefenceTable t(BID(2, HEARTS), S);
+  t.mHands("76.43.J54.QJ", "J9..T986.T98", "KQ4.K.AKQ2.3", "85.A87.73.K5");
+  t.mTrick({"S2", "S3", "ST", "SA"});
+  t.mTrick({"HQ", "H2", "H5", "HJ"});
+  t.mTrick({"HT", "H6", "H9", "C6"});
+  t.mTrick({"C2", "CA", "C4", "C7"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "HA");
+}
+
 TEST(DefenderLeadSuit, TheLastCardOfASuitThatDeclarerAndDummyCanBothRuffIsNotLed) {
   // South has cashed the spade ace and king against 4 hearts and holds the only spades left.
   // North, void too, plays after declarer but before dummy, who overruffs: the queen would give
