@@ -241,6 +241,11 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
       return cover;
     }
     if (mDummyHasShortTopSequence(L)) return m > d ? beatDummy : 0;
+    // Three touching honours, all the same to the defence: the lowest of them goes in front of a
+    // dummy whose lower card would otherwise win the trick cheaply.
+    const int run = TopSequenceLength(m);
+    const int runLow = Nth(run, m);
+    if (run >= 3 && runLow >= JACK && (d & CUt::mCardsBelow(runLow) & CUt::mCardsAbove(win)) != 0) return runLow;
     const int d5 = d & 0x1F00;
     if ((((d5 == KING || d5 == 0x900) && m_suitLed[L] && suitContract && !mIsTrump(L)) || margin >= 0 ||
          Nth(2, m) > d) &&

@@ -150,6 +150,16 @@ TEST(DefenderCard, TheEncouragingCardIsNotASpotThatRanksWithAnHonour) {
   }
 }
 
+TEST(DefenderCard, SecondHandSplitsThreeTouchingHonoursBeforeDummysAceTen) {
+  // Declarer leads a small club towards dummy's A T 7 6 4. West's K Q J are all the same to the
+  // defence: the jack makes dummy's ace take the trick, where the two would let the ten win it.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("4.AK2.K32.AT764", "987.JT98.T987.9", "65.Q43.AQJ4.85", "QJT.765.65.KQJ2");
+  t.mTrick({"SK", "S3", "S2", "SA"});
+  t.mTrick({"C3"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "CJ");
+}
+
 TEST(DefenderCard, SecondHandCoversDeclarersJackWithTheQueenFromAceQueenBeforeDummysKing) {
   // Declarer leads the club jack towards dummy's K T 8 5; West holds A Q 9. The queen covers: if
   // dummy's king takes it, the ace still sits over dummy's ten. The ace on the jack would leave the
