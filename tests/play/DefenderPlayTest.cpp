@@ -94,6 +94,17 @@ TEST(DefenderCard, TopCardsThatCoverTheSuitDoNotOvertakePartnersWinningCard) {
   EXPECT_NE(CardText(t.mDefendersCard(W)), "SA");
 }
 
+TEST(DefenderCard, ReturningPartnersSuitFromKingQueenBelowDummysAceLeadsAnHonour) {
+  // East led a spade against 3 notrump and West won the jack. West's K Q 5 4 sit below dummy's
+  // A 3 with declarer's ten still out: a small spade would let the ten win, an honour drives out
+  // the ace and leaves the other one the best spade.
+  sDefenceTable t(BID(3, NOTRUMP), N);
+  t.mHands("T.AK2.AQ92.K943", "76.T9876.8765.5", "A3.QJ4.KJT3.AQ2", "KQ54.53.4.JT876");
+  t.mTrick({"S9", "S2", "SJ", "S8"});
+  const std::string card = CardText(t.mDefendersCard(W));
+  EXPECT_TRUE(card == "SK" || card == "SQ") << card;
+}
+
 TEST(DefenderCard, TopTricksThatSetTheContractAreCashedWhateverTheLengthLeadsAgree) {
   // East won the diamond ace against 5 notrump; the heart ace and king set it, and the rules
   // cash them. The pair's lead from A K x x and A K x x x (fourth best) is for setting up a long
