@@ -123,6 +123,11 @@ sCard CDefenderPlaySituation::mComputeDefendersPlay(sCard& card, std::vector<int
     for (int i = 1; i <= run; ++i) tops |= CUt::mNthHighestCard(i, real);
     if ((r & tops) && !(allowed & tops)) return card = sCard{u, r};
   }
+  // A discard in declarer's long suit asks for nothing there: the agreements do not move the
+  // rules' card up to an encouraging one, which may be a trick against declarer's length.
+  if (m_cardsInTrick != 0 && u != m_ledSuit && shown(m_declarer, u) >= 4 && allowed != 0 &&
+      r < CUt::mLowestCard(allowed))
+    return card = sCard{u, r};
   return card = sCard{u, Reconcile(allowed, r, real)};
 }
 

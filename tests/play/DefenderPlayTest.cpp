@@ -434,6 +434,20 @@ TEST(DefenderDiscard, TheAceWithOneSmallCardIsKeptAgainstDummysLongSuit) {
   EXPECT_NE(CardText(t.mDefendersCard(N)).substr(0, 1), "D");
 }
 
+TEST(DefenderDiscard, TheFirstDiscardInDeclarersLongSuitKeepsTheCardThatStopsItsSmallOnes) {
+  // Against 3 notrump declarer bid hearts and has K 7 6 5 left; East, void in diamonds, throws a
+  // heart from A 8 4 3. The agreements' encouraging eight is the card that beats declarer's seven
+  // and six: a small heart goes.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.m_r.shown[S].m_Length[HEARTS].min = 5;
+  t.mHands("Q8.T.AKQ9653.6", "J97.A843..J983", "T5.K765.J4.AKT", "K6..T872.Q7542");
+  t.mTrick({"S3", "SA", "S2", "S4"});
+  t.mTrick({"H9", "H2", "HQ", "HJ"});
+  t.mTrick({"DJ", "D2", "DA"});
+  const std::string card = CardText(t.mDefendersCard(E));
+  EXPECT_TRUE(card == "H4" || card == "H3") << card;
+}
+
 TEST(DefenderRuff, InFrontOfDummysOverruffOnlyATrumpThatIsNotATopTrumpRuffsDeclarersWinner) {
   // Against 4 hearts declarer cashes the spade ace; North, void in spades, plays before dummy,
   // void too with K 9 7 5 of trumps. Holding A 8 6 only the ace beats dummy, and the ace takes
