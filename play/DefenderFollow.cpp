@@ -189,7 +189,12 @@ int CDefenderPlaySituation::mDefaultFollowCard() const {
   const int win = m_winRelative;
   const int k = m_cardsInTrick;
   const int record = m_aOwnSuitRecord[L];
-  if (record == OWN_LED_THREE_SMALL) return hi;
+  // After a lead from three small the top card follows, but not one that no card left in another
+  // hand beats: with the higher cards gone or in this trick it is the suit's winner from now on.
+  if (record == OWN_LED_THREE_SMALL) {
+    const bool lastWinner = (m_winSuit != L || win > hi) && hi > High(unseen(L) | dummy(L));
+    return lastWinner ? HighestBelow(m, hi) : hi;
+  }
   if (record != OWN_NONE) return lo;
   if (mIsTrump(L)) return (n == 3 && Nth(2, m) < TEN) ? Nth(2, m) : lo;
   if (n == 2) {
@@ -236,6 +241,11 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
       return cover;
     }
     if (mDummyHasShortTopSequence(L)) return m > d ? beatDummy : 0;
+    // Three touching honours, all the same to the defence: the lowest of them goes in front of a
+    // dummy whose lower card would otherwise win the trick cheaply.
+    const int run = TopSequenceLength(m);
+    const int runLow = Nth(run, m);
+    if (run >= 3 && runLow >= JACK && (d & CUt::mCardsBelow(runLow) & CUt::mCardsAbove(win)) != 0) return runLow;
     const int d5 = d & 0x1F00;
     if ((((d5 == KING || d5 == 0x900) && m_suitLed[L] && suitContract && !mIsTrump(L)) || margin >= 0 ||
          Nth(2, m) > d) &&

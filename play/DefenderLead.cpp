@@ -130,7 +130,12 @@ void CDefenderPlaySituation::mScoreTrumpLead(int& score) const {
     score = 1;
     return;
   }
-  if ((my & ACE) && TopSequenceLength(my) >= std::max(unseenLen(T), dummyLen(T)) &&
+  // With partner out of trumps, declarer's last trump falls under the ace and the trumps below it
+  // rank as top ones from then on.
+  const bool lastTrumpFalls = out(mGetPartner(), T) && unseenLen(T) == 1;
+  const int tops =
+      lastTrumpFalls ? std::max(TopSequenceLength(my), TopSequenceLength(my | unseen(T)) - 1) : TopSequenceLength(my);
+  if ((my & ACE) && tops >= std::max(unseenLen(T), dummyLen(T)) &&
       (out(mGetPartner(), T) || (unseenLen(T) == 1 && !out(m_declarer, T)))) {
     score = 105;
     return;

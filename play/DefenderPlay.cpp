@@ -113,14 +113,21 @@ sCard CDefenderPlaySituation::mComputeDefendersPlay(sCard& card, std::vector<int
   const int r = RealCardOf(mine(u), real, k);
   const int allowed = ChooseDefenderCardsInSuit(mAgreementInput(u));
   // A lead from the top of the suit cashes a sure trick, and one from the top of three touching
-  // cards (K Q J) sets up tricks: the agreements choose which card of the run (the ace or the king
-  // from A K), never a small card in its place, which would give declarer a cheap trick.
+  // cards (K Q J), or of two below dummy's ace, sets up tricks: the agreements choose which card of
+  // the run (the ace or the king from A K), never a small card in its place, which would give
+  // declarer a cheap trick.
   const int run = TopSequenceLength(mine(u));
-  if (m_cardsInTrick == 0 && ((mine(u) & ACE) || run >= 3)) {
+  const bool belowDummysAce = (mine(u) & (KING | QUEEN)) == (KING | QUEEN) && (dummy(u) & ACE);
+  if (m_cardsInTrick == 0 && ((mine(u) & ACE) || run >= 3 || belowDummysAce)) {
     int tops = 0;
     for (int i = 1; i <= run; ++i) tops |= CUt::mNthHighestCard(i, real);
     if ((r & tops) && !(allowed & tops)) return card = sCard{u, r};
   }
+  // A discard in declarer's long suit asks for nothing there: the agreements do not move the
+  // rules' card up to an encouraging one, which may be a trick against declarer's length.
+  if (m_cardsInTrick != 0 && u != m_ledSuit && shown(m_declarer, u) >= 4 && allowed != 0 &&
+      r < CUt::mLowestCard(allowed))
+    return card = sCard{u, r};
   return card = sCard{u, Reconcile(allowed, r, real)};
 }
 

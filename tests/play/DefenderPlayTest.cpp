@@ -94,6 +94,17 @@ TEST(DefenderCard, TopCardsThatCoverTheSuitDoNotOvertakePartnersWinningCard) {
   EXPECT_NE(CardText(t.mDefendersCard(W)), "SA");
 }
 
+TEST(DefenderCard, ReturningPartnersSuitFromKingQueenBelowDummysAceLeadsAnHonour) {
+  // East led a spade against 3 notrump and West won the jack. West's K Q 5 4 sit below dummy's
+  // A 3 with declarer's ten still out: a small spade would let the ten win, an honour drives out
+  // the ace and leaves the other one the best spade.
+  sDefenceTable t(BID(3, NOTRUMP), N);
+  t.mHands("T.AK2.AQ92.K943", "76.T9876.8765.5", "A3.QJ4.KJT3.AQ2", "KQ54.53.4.JT876");
+  t.mTrick({"S9", "S2", "SJ", "S8"});
+  const std::string card = CardText(t.mDefendersCard(W));
+  EXPECT_TRUE(card == "SK" || card == "SQ") << card;
+}
+
 TEST(DefenderCard, TopTricksThatSetTheContractAreCashedWhateverTheLengthLeadsAgree) {
   // East won the diamond ace against 5 notrump; the heart ace and king set it, and the rules
   // cash them. The pair's lead from A K x x and A K x x x (fourth best) is for setting up a long
@@ -150,6 +161,16 @@ TEST(DefenderCard, TheEncouragingCardIsNotASpotThatRanksWithAnHonour) {
   }
 }
 
+TEST(DefenderCard, SecondHandSplitsThreeTouchingHonoursBeforeDummysAceTen) {
+  // Declarer leads a small club towards dummy's A T 7 6 4. West's K Q J are all the same to the
+  // defence: the jack makes dummy's ace take the trick, where the two would let the ten win it.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("4.AK2.K32.AT764", "987.JT98.T987.9", "65.Q43.AQJ4.85", "QJT.765.65.KQJ2");
+  t.mTrick({"SK", "S3", "S2", "SA"});
+  t.mTrick({"C3"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "CJ");
+}
+
 TEST(DefenderCard, SecondHandCoversDeclarersJackWithTheQueenFromAceQueenBeforeDummysKing) {
   // Declarer leads the club jack towards dummy's K T 8 5; West holds A Q 9. The queen covers: if
   // dummy's king takes it, the ace still sits over dummy's ten. The ace on the jack would leave the
@@ -196,6 +217,29 @@ TEST(DefenderOwnSuitRecord, TheOpeningLeadFromThreeSmallIsRecordedApart) {
     t.mDefendersCard(W);
     EXPECT_EQ(t.m_memory.m_suitMemory[HEARTS], c.want) << c.name;
     EXPECT_EQ(t.m_memory.m_recordedTrick, 1) << c.name;
+  }
+}
+
+TEST(DefenderOwnSuitRecord, AfterALeadFromThreeSmallTheTopCardIsKeptWhenItIsTheSuitsLastWinner) {
+  // West led from T 7 3 against 3 notrump; dummy's jack, East's queen and declarer's king fell.
+  // Declarer cashes the ace: with it gone the ten is the best heart left, and West keeps it. When
+  // a higher heart is still out the top card follows as after any lead from three small.
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* south;
+    const char* west;
+    const char* want;
+  } cases[] = {
+      {"ten left top", "543.852.T98.T98", "QJT.96.A765.AK", "9876.T7.43.QJ76", "H7"},
+      {"nine still out", "543.T52.T98.T98", "QJT.96.A765.AK", "9876.87.43.QJ76", "H8"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands("AK2.4.KQJ2.5432", c.east, c.south, c.west);
+    t.mTrick({"H3", "HJ", "HQ", "HK"});
+    t.mTrick({"HA"});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)), c.want) << c.name;
   }
 }
 
@@ -323,6 +367,19 @@ TEST(DefenderLeadSuit, AtNotrumpTheLongSuitIsSetUpBeforeASureTrickIsCashed) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "C");
 }
 
+TEST(DefenderLeadSuit, TheTrumpAceIsLedWhenItDrawsDeclarersLastTrumpAndTheTrumpsBelowItTopDummys) {
+  // Against 2 hearts East showed out on the second round of trumps: declarer has the king alone.
+  // West's ace drops it, and the eight and seven then stand over dummy's four and three, so
+  // declarer is left with no trump to ruff a club or a spade with.
+  sDefenceTable t(BID(2, HEARTS), S);
+  t.mHands("76.43.J54.QJ", "J9..T986.T98", "KQ4.K.AKQ2.3", "85.A87.73.K5");
+  t.mTrick({"S2", "S3", "ST", "SA"});
+  t.mTrick({"HQ", "H2", "H5", "HJ"});
+  t.mTrick({"HT", "H6", "H9", "C6"});
+  t.mTrick({"C2", "CA", "C4", "C7"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "HA");
+}
+
 TEST(DefenderLeadSuit, TheLastCardOfASuitThatDeclarerAndDummyCanBothRuffIsNotLed) {
   // South has cashed the spade ace and king against 4 hearts and holds the only spades left.
   // North, void too, plays after declarer but before dummy, who overruffs: the queen would give
@@ -375,6 +432,20 @@ TEST(DefenderDiscard, TheAceWithOneSmallCardIsKeptAgainstDummysLongSuit) {
   t.mTrick({"H7", "HK", "H2", "H3"});
   t.mTrick({"S3", "S4", "SJ"});
   EXPECT_NE(CardText(t.mDefendersCard(N)).substr(0, 1), "D");
+}
+
+TEST(DefenderDiscard, TheFirstDiscardInDeclarersLongSuitKeepsTheCardThatStopsItsSmallOnes) {
+  // Against 3 notrump declarer bid hearts and has K 7 6 5 left; East, void in diamonds, throws a
+  // heart from A 8 4 3. The agreements' encouraging eight is the card that beats declarer's seven
+  // and six: a small heart goes.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.m_r.shown[S].m_Length[HEARTS].min = 5;
+  t.mHands("Q8.T.AKQ9653.6", "J97.A843..J983", "T5.K765.J4.AKT", "K6..T872.Q7542");
+  t.mTrick({"S3", "SA", "S2", "S4"});
+  t.mTrick({"H9", "H2", "HQ", "HJ"});
+  t.mTrick({"DJ", "D2", "DA"});
+  const std::string card = CardText(t.mDefendersCard(E));
+  EXPECT_TRUE(card == "H4" || card == "H3") << card;
 }
 
 TEST(DefenderRuff, InFrontOfDummysOverruffOnlyATrumpThatIsNotATopTrumpRuffsDeclarersWinner) {
