@@ -258,14 +258,7 @@ TEST(DeclarerLead, TheSuitChosenIsLedWhenItsOwnRuleFindsNoCard) {
   const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
   const sCard tricks[2][4] = {{{CLUBS, QUEEN}, {CLUBS, ACE}, {HEARTS, EIGHT}, {CLUBS, DEUCE}},
                               {{HEARTS, FOUR}, {HEARTS, NINE}, {HEARTS, ACE}, {HEARTS, THREE}}};
-  for (int t = 0; t < 2; ++t) {
-    r.leaders[t] = seats[t][0];
-    for (int p = 0; p < 4; ++p) {
-      r.plays(t, p) = tricks[t][p];
-      r.hands[seats[t][p]].m_holdings[tricks[t][p].m_suit] &= ~tricks[t][p].m_mask;
-      --r.hands[seats[t][p]].m_lengths[tricks[t][p].m_suit];
-    }
-  }
+  r.mPlay(seats, tricks);
   r.leaders[2] = SOUTH;
   r.tricksWon[0] = 2;
   auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 2, 0);
@@ -320,14 +313,7 @@ TEST(DeclarerLead, TheLastTrumpOfDummyStaysWhileItIsTheOnlyWayToItsLongSuit) {
   const sCard tricks[3][4] = {{{CLUBS, KING}, {CLUBS, FIVE}, {CLUBS, NINE}, {CLUBS, ACE}},
                               {{SPADES, ACE}, {SPADES, NINE}, {SPADES, DEUCE}, {SPADES, THREE}},
                               {{SPADES, KING}, {SPADES, TEN}, {SPADES, FIVE}, {SPADES, SIX}}};
-  for (int t = 0; t < 3; ++t) {
-    r.leaders[t] = seats[t][0];
-    for (int p = 0; p < 4; ++p) {
-      r.plays(t, p) = tricks[t][p];
-      r.hands[seats[t][p]].m_holdings[tricks[t][p].m_suit] &= ~tricks[t][p].m_mask;
-      --r.hands[seats[t][p]].m_lengths[tricks[t][p].m_suit];
-    }
-  }
+  r.mPlay(seats, tricks);
   r.leaders[3] = SOUTH;
   r.tricksWon[PartnershipOf(SOUTH)] = 3;
   auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 3, 0);
@@ -462,14 +448,7 @@ TEST(DeclarerCard, ThirdHandRuffsHighWhenAtMostOneCardOfTheSuitIsOut) {
                               {{SPADES, QUEEN}, {SPADES, SIX}, {SPADES, THREE}, {HEARTS, SIX}},
                               {{DIAMONDS, FIVE}, {DIAMONDS, DEUCE}, {DIAMONDS, KING}, {DIAMONDS, FOUR}},
                               {{SPADES, SEVEN}, {SPADES, TEN}, {}, {}}};
-  for (int t = 0; t < 4; ++t) {
-    r.leaders[t] = seats[t][0];
-    for (int p = 0; p < (t < 3 ? 4 : 2); ++p) {
-      r.plays(t, p) = tricks[t][p];
-      r.hands[seats[t][p]].m_holdings[tricks[t][p].m_suit] &= ~tricks[t][p].m_mask;
-      --r.hands[seats[t][p]].m_lengths[tricks[t][p].m_suit];
-    }
-  }
+  r.mPlay(seats, tricks, 2);
   r.tricksWon[PartnershipOf(WEST)] = 1;
   r.tricksWon[PartnershipOf(SOUTH)] = 2;
   auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 3, 2);
@@ -522,14 +501,7 @@ TEST(DeclarerCard, ThirdHandRuffsAboveTheOverruffOfALeftHandOpponentWhoShowedOut
                               {{DIAMONDS, JACK}, {DIAMONDS, QUEEN}, {HEARTS, SEVEN}, {CLUBS, SIX}},
                               {{SPADES, NINE}, {SPADES, EIGHT}, {SPADES, TEN}, {DIAMONDS, DEUCE}},
                               {{DIAMONDS, FIVE}, {DIAMONDS, KING}, {}, {}}};
-  for (int t = 0; t < 4; ++t) {
-    r.leaders[t] = seats[t][0];
-    for (int p = 0; p < (t < 3 ? 4 : 2); ++p) {
-      r.plays(t, p) = tricks[t][p];
-      r.hands[seats[t][p]].m_holdings[tricks[t][p].m_suit] &= ~tricks[t][p].m_mask;
-      --r.hands[seats[t][p]].m_lengths[tricks[t][p].m_suit];
-    }
-  }
+  r.mPlay(seats, tricks, 2);
   r.tricksWon[PartnershipOf(SOUTH)] = 3;
   auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 3, 2);
   TPlayMarks marks(0);
@@ -553,14 +525,7 @@ TEST(DeclarerLead, TrumpsAreDrawnFirstWhenTheShortHandKeepsEnoughForItsRuffs) {
   const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
   const sCard tricks[2][4] = {{{CLUBS, QUEEN}, {CLUBS, ACE}, {CLUBS, DEUCE}, {CLUBS, FIVE}},
                               {{SPADES, FIVE}, {SPADES, SEVEN}, {SPADES, ACE}, {SPADES, SIX}}};
-  for (int t = 0; t < 2; ++t) {
-    r.leaders[t] = seats[t][0];
-    for (int p = 0; p < 4; ++p) {
-      r.plays(t, p) = tricks[t][p];
-      r.hands[seats[t][p]].m_holdings[tricks[t][p].m_suit] &= ~tricks[t][p].m_mask;
-      --r.hands[seats[t][p]].m_lengths[tricks[t][p].m_suit];
-    }
-  }
+  r.mPlay(seats, tricks);
   r.leaders[2] = SOUTH;
   r.tricksWon[PartnershipOf(SOUTH)] = 2;
   r.mShowLength(WEST, HEARTS, 7);
@@ -585,14 +550,7 @@ TEST(DeclarerLead, DummysLastTrumpIsNotSpentOnARuffThatLeavesItsWinnersToBeRuffe
   const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
   const sCard tricks[2][4] = {{{HEARTS, ACE}, {SPADES, DEUCE}, {HEARTS, DEUCE}, {HEARTS, THREE}},
                               {{SPADES, THREE}, {SPADES, FOUR}, {SPADES, ACE}, {SPADES, SIX}}};
-  for (int t = 0; t < 2; ++t) {
-    r.leaders[t] = seats[t][0];
-    for (int p = 0; p < 4; ++p) {
-      r.plays(t, p) = tricks[t][p];
-      r.hands[seats[t][p]].m_holdings[tricks[t][p].m_suit] &= ~tricks[t][p].m_mask;
-      --r.hands[seats[t][p]].m_lengths[tricks[t][p].m_suit];
-    }
-  }
+  r.mPlay(seats, tricks);
   r.leaders[2] = SOUTH;
   r.tricksWon[PartnershipOf(SOUTH)] = 2;
   auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 2, 0);

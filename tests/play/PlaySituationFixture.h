@@ -32,6 +32,20 @@ struct sSituationRecords {
 
   void mShowLength(int seat, int suit, int minLength) { shown[seat].m_Length[suit].min = minLength; }
 
+  // Plays the `N` tricks of `tricks` from the hands into the record, the seat of each card in
+  // `seats` (the leader first); the last trick holds `lastCards` of its cards.
+  template <int N>
+  void mPlay(const int (&seats)[N][4], const sCard (&tricks)[N][4], int lastCards = 4) {
+    for (int t = 0; t < N; ++t) {
+      leaders[t] = seats[t][0];
+      for (int p = 0; p < (t + 1 < N ? 4 : lastCards); ++p) {
+        plays(t, p) = tricks[t][p];
+        hands[seats[t][p]].m_holdings[tricks[t][p].m_suit] &= ~tricks[t][p].m_mask;
+        --hands[seats[t][p]].m_lengths[tricks[t][p].m_suit];
+      }
+    }
+  }
+
   COpeningLeadSituation mLead(int leader, TCall contract, int declarer) {
     const int trump = BID_STRAIN(contract);
     const int dummy = (declarer + 2) % 4;
