@@ -462,7 +462,17 @@ void CSampledCardChoice::mScoreSampledDeal(CDoubleDummyAnalyser& analyser) {
   const int me = m_s.mGetMe();
   const float w = m_memory.m_pSampleRecords[m_nCurrentSample].weight;
   const bool noClock = mSpecialCode(1000);
-  const int L = noClock ? 120000 : m_nSampleTimeMs / std::max(1, m_nGroups);
+  // The sample's allowance is shared among the solves it still needs: what a quick solve leaves
+  // passes on to the later ones. An equal share for every group cut short the one slow solve of
+  // an early trick and so ended the whole decision within its first tenth of a second.
+  const long long sampleStart = EngineClockMs();
+  int solvesLeft = 0;
+  for (int k = 0; k < m_nCandidates; k = m_aGroupEnd[k] + 1) solvesLeft += !m_aEliminated[m_aRepresentative[k]];
+  auto limitOfNextSolve = [&]() {
+    if (noClock) return 120000;
+    const long long left = m_nSampleTimeMs - (EngineClockMs() - sampleStart);
+    return static_cast<int>(std::clamp<long long>(left / std::max(1, solvesLeft), 0, std::numeric_limits<int>::max()));
+  };
   const sPairProfile& profile = m_s.mGetPairProfile(PartnershipOf(me));
   const bool crossCheck = profile.mSpecialCodeIs(1161);
   const bool searchOption = noClock && profile.m_specialFlag;
@@ -478,14 +488,20 @@ void CSampledCardChoice::mScoreSampledDeal(CDoubleDummyAnalyser& analyser) {
   int sameBelow[4] = {0, 0, 0, 0}, sameBelowTricks[4] = {0, 0, 0, 0};
   int16_t relevant[4] = {1, 1, 1, 1};
   for (int k = 0; k < m_nCandidates; k = m_aGroupEnd[k] + 1) {
+    // The group is scored through the member that stands for it; it is out of the race only
+    // when that member is.
     const sCard c = m_aCandidates[m_aRepresentative[k]];
+    const bool live = !m_aEliminated[m_aRepresentative[k]];
     int tricks = 0;
-    if (!m_aEliminated[k] && c.m_mask < sameBelow[c.m_suit]) {
+    if (live && c.m_mask < sameBelow[c.m_suit]) {
       tricks = sameBelowTricks[c.m_suit];
-    } else if (!m_aEliminated[k]) {
+      --solvesLeft;
+    } else if (live) {
       ++m_memory.m_solves;
       hands[me][c.m_suit] &= ~c.m_mask;
       bool cut = false;
+      const int L = limitOfNextSolve();
+      --solvesLeft;
       if (n == 3) {
         gone[c.m_suit] |= c.m_mask;
         const bool wins =

@@ -7,8 +7,12 @@
 #include <map>
 #include <memory>
 
+#include "core/EngineClock.h"
 #include "core/Ut.h"
+#include "play/DoubleDummyAnalyser.h"
+#include "play/InstallDoubleDummySolver.h"
 #include "play/SampledCardChoice.h"
+#include "table/DoubleDummyHook.h"
 #include "tests/play/PlaySituationFixture.h"
 
 namespace {
@@ -474,6 +478,117 @@ TEST(CandidateRace, AConstantDifferenceIsSeparatedByThePairedTest) {
   x.mEliminateCandidates(3000);
   EXPECT_TRUE(x.m_aEliminated[0]);
   EXPECT_FALSE(x.m_aEliminated[1]);
+}
+
+// --- Double-dummy scoring of a sample ---
+
+// A solver whose solves take a set time on a clock of the test's own: per suit of the card just
+// played to the trick, its time and the tricks of the side to play next. A solve whose time is
+// above its limit uses the limit and is cut short.
+struct sTimedSolves {
+  long long now = 0;
+  int costMs[4] = {0, 0, 0, 0};
+  int tricks[4] = {0, 0, 0, 0};
+  std::vector<int> limits;
+};
+
+class CTimedSolver : public CDoubleDummySolver {
+ public:
+  explicit CTimedSolver(sTimedSolves* t) : m_t(t) {}
+  std::unique_ptr<CDoubleDummySolver> mClone() const override { return std::make_unique<CTimedSolver>(m_t); }
+  sSolverResult mSolve(int limitMs, const sSolverPosition& p, const std::atomic<bool>*, int, int) override {
+    const int suit = p.m_trick[p.m_cardsInTrick - 1].m_suit;
+    m_t->limits.push_back(limitMs);
+    sSolverResult a;
+    a.m_aborted = m_t->costMs[suit] > limitMs;
+    m_t->now += a.m_aborted ? limitMs : m_t->costMs[suit];
+    a.m_tricks = m_t->tricks[suit];
+    return a;
+  }
+  void mClearTable() override {}
+
+ private:
+  sTimedSolves* m_t;
+};
+
+// South declares 3NT and leads to the first trick of one sample: one candidate a suit, the club,
+// the diamond and the spade deuce, each a group of its own unless a test joins them.
+struct sScoringBench {
+  sSampleBench b;
+  sTimedSolves solves;
+  CDoubleDummyAnalyser analyser;
+  CSampledCardChoice* x = nullptr;
+
+  explicit sScoringBench(const std::vector<sCard>& candidates) {
+    SetDoubleDummySolverFactory([this] { return std::make_unique<CTimedSolver>(&solves); });
+    SetEngineClockForTesting([this] { return solves.now; });
+    x = &b.Make(SOUTH, BID(3, NOTRUMP), SOUTH);
+    x->m_nCandidates = static_cast<int>(candidates.size());
+    x->m_nGroups = x->m_nCandidates;
+    for (int k = 0; k < x->m_nCandidates; ++k) {
+      x->m_aCandidates[k] = candidates[static_cast<std::size_t>(k)];
+      x->m_aGroupEnd[k] = k;
+      x->m_aRepresentative[k] = k;
+      x->m_aEliminated[k] = false;
+      x->m_aScoreSum[k] = 0.0f;
+    }
+    const char* hands[4] = {"AKQJ.AKQJ.AKQJ.A", "T98.T98.T987.KQJ", "6532.6543.32.432", "74.72.654.T98765"};
+    for (int seat = 0; seat < 4; ++seat) x->m_sampleDeal[seat] = Hand(hands[seat]);
+    x->mBuildScoreTable();
+    x->m_nCurrentSample = 0;
+    b.memory->m_pSampleRecords[0].weight = 1.0f;
+  }
+  ~sScoringBench() {
+    SetEngineClockForTesting(nullptr);
+    InstallDoubleDummySolver();
+  }
+};
+
+TEST(DoubleDummyScoring, TheTimeOfQuickSolvesPassesToTheSlowSolveOfTheSample) {
+  sScoringBench t({sCard{CLUBS, 0x1}, sCard{DIAMONDS, 0x1}, sCard{SPADES, 0x1}});
+  // An allowance of 300 ms: the club and the diamond take 10 ms each, the spade 200.
+  t.solves.costMs[CLUBS] = t.solves.costMs[DIAMONDS] = 10;
+  t.solves.costMs[SPADES] = 200;
+  for (const int s : {CLUBS, DIAMONDS}) t.solves.tricks[s] = 5;  // West's side: South takes 8
+  t.solves.tricks[SPADES] = 3;                                    // South takes 10
+  t.x->m_nSampleTimeMs = 300;
+  t.x->mScoreSampledDeal(t.analyser);
+  ASSERT_FALSE(t.x->m_bCutShort) << "the spade had 280 ms of the sample's 300";
+  ASSERT_EQ(t.solves.limits.size(), 3u);
+  EXPECT_EQ(t.solves.limits[0], 100);
+  EXPECT_EQ(t.solves.limits[2], 280);
+  EXPECT_EQ(t.x->m_aTricks[0], 8);
+  EXPECT_EQ(t.x->m_aTricks[1], 8);
+  EXPECT_EQ(t.x->m_aTricks[2], 10);
+  EXPECT_GT(t.x->m_aScoreSum[2], t.x->m_aScoreSum[0]);
+
+  // Solves that need more than the whole allowance are still cut short.
+  sScoringBench slow({sCard{CLUBS, 0x1}, sCard{SPADES, 0x1}});
+  slow.solves.costMs[CLUBS] = 10;
+  slow.solves.costMs[SPADES] = 400;
+  slow.x->m_nSampleTimeMs = 300;
+  slow.x->mScoreSampledDeal(slow.analyser);
+  EXPECT_TRUE(slow.x->m_bCutShort);
+  EXPECT_EQ(slow.x->m_aScoreSum[0], 0.0f) << "nothing of a cut sample counts";
+}
+
+TEST(DoubleDummyScoring, AGroupStaysInTheRaceWhileTheMemberThatStandsForItDoes) {
+  // The two hearts are one group whose second member did better in the play-outs and stands for
+  // it; the first member tied with it since and is out.
+  sScoringBench t({sCard{HEARTS, 0x4}, sCard{HEARTS, 0x10}, sCard{SPADES, 0x1}});
+  t.x->m_nGroups = 2;
+  t.x->m_aGroupEnd[0] = 1;
+  t.x->m_aRepresentative[0] = 1;
+  t.x->m_aEliminated[0] = true;
+  t.solves.tricks[HEARTS] = 2;  // South takes 11
+  t.solves.tricks[SPADES] = 4;  // and 9
+  t.x->m_nSampleTimeMs = 300;
+  t.x->mScoreSampledDeal(t.analyser);
+  ASSERT_FALSE(t.x->m_bCutShort);
+  EXPECT_EQ(t.x->m_aTricks[1], 11) << "the heart still in the race is solved";
+  EXPECT_EQ(t.x->m_aTricks[0], 11);
+  EXPECT_EQ(t.x->m_aTricks[2], 9);
+  EXPECT_GT(t.x->m_aScoreSum[1], t.x->m_aScoreSum[2]);
 }
 
 TEST(PlayOut, ThePlayersOfAPlayOutPlayAtTheLevelOfItsTime) {
