@@ -368,7 +368,9 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
   const int lho = mGetLho(), rho = mGetRho();
   if (m_showedOut[lho][t]) return sSuitCard{t, lowest};
   int n;
-  if (m_showedOut[lho][s] || m_shownLengths[rho][s] >= o(s)) {
+  // The left-hand opponent, still to play, is void or may well be: it has shown out, the auction
+  // gives the right-hand opponent every card still out, or at most one card of the suit is out.
+  if (m_showedOut[lho][s] || m_shownLengths[rho][s] >= o(s) || o(s) <= 1) {
     n = (TP().longerDefenderLength + 1) / 2;
   } else if (m_shownLengths[lho][s] != 0) {
     return sSuitCard{t, lowest};
@@ -389,7 +391,14 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
     const int theirs = LowestFrom(O(t), half);
     if (theirs == 0 || mine < theirs) return sSuitCard{t, mine};
   }
-  return sSuitCard{t, High(A(t) & (x - 1))};
+  int r = High(A(t) & (x - 1));
+  // Behind a left-hand opponent known to be out of the suit, a ruff that any but the defenders'
+  // top trump would overruff goes higher when it can.
+  if (m_showedOut[lho][s] && o(t) >= 2) {
+    const int safe = LowestAbove(A(t), CUt::mNthHighestCard(2, O(t)));
+    if (safe > r) r = safe;
+  }
+  return sSuitCard{t, r};
 }
 
 int CDeclarerPlaySituation::mDiscardValue(int t, std::vector<int>* codes) {

@@ -249,6 +249,20 @@ bool CDeclarerPlaySituation::mBetterLedFromOwn(int s) const {
   return false;
 }
 
+bool CDeclarerPlaySituation::mShortHandKeepsEntries(int s) const {
+  const bool partnerShort = b(s) < a(s);
+  for (int u = 0; u < 4; ++u) {
+    const int longer = partnerShort ? b(u) : a(u), shorter = partnerShort ? a(u) : b(u);
+    if (u == s || mIsTrump(u) || longer < 6 || longer <= shorter || P(u).losers == 0 || P(u).extraTricks == 0)
+      continue;
+    bool otherEntry = false;
+    for (int t = 0; t < 4 && partnerShort; ++t)
+      if (t != s && t != u && P(t).partnerEntrySure) otherEntry = true;
+    if (!otherEntry) return true;
+  }
+  return false;
+}
+
 int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& extra, std::vector<int>*) {
   const sSuitPlayPlan& p = P(s);
   const int As = A(s), Bs = B(s), Os = O(s);
@@ -502,7 +516,8 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       !((As | Bs) == 0x1C00 && (As == KING || As == 0x1400))) {
     const int l = bn > an ? Low(As) : Low(Bs);
     const int h = bn > an ? High(Bs) : High(As);
-    if (l > Os && h > Os) {
+    // Not while the short hand's winners here are its way in to a long suit still to set up.
+    if (l > Os && h > Os && !mShortHandKeepsEntries(s)) {
       score = 48;
       return 0;
     }

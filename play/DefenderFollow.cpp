@@ -450,6 +450,10 @@ bool CDefenderPlaySituation::mShouldRuff(std::vector<int>*) const {
   }
   if (dummyLen(T) > 0 && dummyLen(L) == 0) {
     if (mine(T) == KING) return true;
+    // Where only a top trump beats dummy's, it takes its trick whenever it is played: ruffing
+    // with it here wins nothing more and spends the trump.
+    const int over = LowestAbove(mine(T), High(dummy(T)));
+    if (over != 0 && (unseen(T) & CUt::mCardsAbove(over)) == 0) return false;
     return mine(T) >= dummy(T);
   }
   if (partnerWins) {

@@ -60,11 +60,15 @@ int SolveEveryCard(const sSolverPosition& p, const TSolveCall& solve, sCardTrick
   for (int s = 0; s < 4; ++s) {
     const int mine = p.m_hands[seat][s];
     if (!mine || (follow && s != led)) continue;
-    // The suit's cards still in play: held by anyone, or in the current trick.
+    // The cards that part two cards of the suit: those still held by anyone, and the card that
+    // holds the current trick so far. The trick's other cards are out once it ends, and every
+    // card still to come compares alike with two cards that none of them parts.
     int live = 0;
     for (int h = 0; h < 4; ++h) live |= p.m_hands[h][s];
-    for (int i = 0; i < k; ++i)
-      if (p.m_trick[i].m_suit == s) live |= p.m_trick[i].m_mask;
+    if (k > 0) {
+      const int w = WinnerOf(p.m_trick, k, p.m_trump);
+      if (p.m_trick[w].m_suit == s) live |= p.m_trick[w].m_mask;
+    }
 
     int tricks[13] = {};
     int above = 0, aboveTricks = 0;          // the card of this suit taken last, and its count

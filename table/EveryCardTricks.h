@@ -1,8 +1,9 @@
 #pragma once
 // The tricks of every legal card of the seat on turn, found with as few solves as the position
 // allows. Two cards of one hand and suit give the same result
-//   - when they touch once the cards of completed tricks are out (no card still held or in the
-//     current trick lies between them), or
+//   - when they touch once the cards of completed tricks are out and no card still held, nor
+//     the card that holds the current trick, lies between them (the trick's other cards are out
+//     once it ends, and they lose to the card that holds it), or
 //   - when a solve after one of them shows that no rank of its suit from that card down
 //     mattered: then every card of the suit below the lowest card that mattered does the same.
 // Only one card of each such class is solved; the others take its count.

@@ -446,4 +446,97 @@ TEST(DeclarerCard, SecondHandTakesTheAceWhenTheAuctionPutsTheSuitBehind) {
   }
 }
 
+// South in 4 hearts, void in spades, has ruffed the second spade; dummy leads its seven and East
+// plays the ten. Only the king of spades is still out, so West behind may well be void and hold
+// a small trump: South ruffs high enough that West cannot overruff, not with the two.
+TEST(DeclarerCard, ThirdHandRuffsHighWhenAtMostOneCardOfTheSuitIsOut) {
+  playtest::sSituationRecords r;
+  r.dealt[NORTH] = Hand("J98765.874.K93.2");
+  r.dealt[EAST] = Hand("KT32.A9.QJT4.J76");
+  r.dealt[SOUTH] = Hand("4.KQJT62.A5.AK53");
+  r.dealt[WEST] = Hand("AQ.53.8762.QT984");
+  r.hands = r.dealt;
+  const int seats[4][4] = {
+      {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[4][4] = {{{SPADES, ACE}, {SPADES, FIVE}, {SPADES, DEUCE}, {SPADES, FOUR}},
+                              {{SPADES, QUEEN}, {SPADES, SIX}, {SPADES, THREE}, {HEARTS, SIX}},
+                              {{DIAMONDS, FIVE}, {DIAMONDS, DEUCE}, {DIAMONDS, KING}, {DIAMONDS, FOUR}},
+                              {{SPADES, SEVEN}, {SPADES, TEN}, {}, {}}};
+  for (int t = 0; t < 4; ++t) {
+    r.leaders[t] = seats[t][0];
+    for (int p = 0; p < (t < 3 ? 4 : 2); ++p) {
+      r.plays(t, p) = tricks[t][p];
+      r.hands[seats[t][p]].m_holdings[tricks[t][p].m_suit] &= ~tricks[t][p].m_mask;
+      --r.hands[seats[t][p]].m_lengths[tricks[t][p].m_suit];
+    }
+  }
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 3, 2);
+  TPlayMarks marks(0);
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card.m_suit, HEARTS);
+  EXPECT_GE(card.m_mask, TEN);
+}
+
+// West in 3 notrump wins the heart lead with the queen. Dummy's K J of spades would unblock West's
+// A Q T 8, but they are dummy's only ways in to K Q J 8 5 3 of diamonds with the ace still out:
+// West sets up the diamonds first and keeps the spades to reach them.
+TEST(DeclarerLead, TheShortHandsWinnersStayWhileTheyAreItsWayInToALongSuit) {
+  playtest::sSituationRecords r;
+  r.dealt[NORTH] = Hand("976.JT965.A7.KQ3");
+  r.dealt[EAST] = Hand("KJ.874.KQJ853.98");
+  r.dealt[SOUTH] = Hand("5432.32.642.JT65");
+  r.dealt[WEST] = Hand("AQT8.AKQ.T9.A742");
+  r.hands = r.dealt;
+  const int played[4][3] = {{NORTH, HEARTS, JACK}, {EAST, HEARTS, FOUR}, {SOUTH, HEARTS, DEUCE}, {WEST, HEARTS, QUEEN}};
+  for (int i = 0; i < 4; ++i) {
+    r.plays(0, i) = sCard{played[i][1], played[i][2]};
+    r.hands[played[i][0]].m_holdings[played[i][1]] &= ~played[i][2];
+    --r.hands[played[i][0]].m_lengths[played[i][1]];
+  }
+  r.leaders[0] = NORTH;
+  r.leaders[1] = WEST;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  auto s = r.mDeclarer(WEST, BID(3, NOTRUMP), WEST, 1, 0);
+  TPlayMarks marks(0);
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card.m_suit, DIAMONDS);
+}
+
+// South in 4 hearts is void in diamonds; West showed out of them at trick two. Dummy leads its
+// last diamond and East plays the king: West behind holds trumps and no diamond, so a low ruff
+// would be overruffed by any of the ten, nine or six. South ruffs above all but the queen.
+TEST(DeclarerCard, ThirdHandRuffsAboveTheOverruffOfALeftHandOpponentWhoShowedOut) {
+  playtest::sSituationRecords r;
+  r.dealt[NORTH] = Hand("KT64.532.J5.T842");
+  r.dealt[EAST] = Hand("3.Q.AKQT9876432.");
+  r.dealt[SOUTH] = Hand("A92.AKJ87..QJ953");
+  r.dealt[WEST] = Hand("QJ875.T964..AK76");
+  r.hands = r.dealt;
+  const int seats[4][4] = {
+      {WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[4][4] = {{{SPADES, QUEEN}, {SPADES, KING}, {SPADES, THREE}, {SPADES, DEUCE}},
+                              {{DIAMONDS, JACK}, {DIAMONDS, QUEEN}, {HEARTS, SEVEN}, {CLUBS, SIX}},
+                              {{SPADES, NINE}, {SPADES, EIGHT}, {SPADES, TEN}, {DIAMONDS, DEUCE}},
+                              {{DIAMONDS, FIVE}, {DIAMONDS, KING}, {}, {}}};
+  for (int t = 0; t < 4; ++t) {
+    r.leaders[t] = seats[t][0];
+    for (int p = 0; p < (t < 3 ? 4 : 2); ++p) {
+      r.plays(t, p) = tricks[t][p];
+      r.hands[seats[t][p]].m_holdings[tricks[t][p].m_suit] &= ~tricks[t][p].m_mask;
+      --r.hands[seats[t][p]].m_lengths[tricks[t][p].m_suit];
+    }
+  }
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 3, 2);
+  TPlayMarks marks(0);
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card.m_suit, HEARTS);
+  EXPECT_GE(card.m_mask, JACK);
+}
+
 }  // namespace

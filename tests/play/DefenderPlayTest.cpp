@@ -377,6 +377,34 @@ TEST(DefenderDiscard, TheAceWithOneSmallCardIsKeptAgainstDummysLongSuit) {
   EXPECT_NE(CardText(t.mDefendersCard(N)).substr(0, 1), "D");
 }
 
+TEST(DefenderRuff, InFrontOfDummysOverruffOnlyATrumpThatIsNotATopTrumpRuffsDeclarersWinner) {
+  // Against 4 hearts declarer cashes the spade ace; North, void in spades, plays before dummy,
+  // void too with K 9 7 5 of trumps. Holding A 8 6 only the ace beats dummy, and the ace takes
+  // its trick whenever it is played: ruffing with it wins nothing and spends the trump, so North
+  // discards. With A Q 6 behind dummy's J 9 7 5 the queen, which the king could catch later,
+  // beats dummy and ruffs.
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    const char* want;
+  } cases[] = {
+      {"only the ace beats dummy", ".A86.KJ5432.64", ".K975.AT96.732", "873.Q.Q8.AQT98", "K.JT432.7.KJ5", "C"},
+      {"the queen beats dummy", ".AQ6.KJ5432.64", ".J975.AT96.732", "873.K.Q8.AQT98", "K.T8432.7.KJ5", "HQ"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, HEARTS), W);
+    t.mHands(c.north, c.east, c.south, c.west);
+    t.mTrick({"ST", "SQ", "S2", "SJ"});
+    t.mTrick({"S4", "S6", "S9", "S5"});
+    t.mTrick({"SA"});
+    const std::string card = CardText(t.mDefendersCard(N));
+    EXPECT_EQ(card.substr(0, std::string(c.want).size()), c.want) << c.name << ": " << card;
+  }
+}
+
 TEST(DefenderLeadCard, ReturningPartnersLowLeadByTheRuleOfEleven) {
   struct Case {
     const char* east;

@@ -102,3 +102,46 @@ TEST(EveryCardTricks, ASolveCutShortVoidsTheAnswer) {
   EXPECT_EQ(SolveEveryCard(p, stopped, got), -1);
   EXPECT_EQ(calls, 2);
 }
+
+// North leads the spade ace and East follows with the jack; South holds the queen and the ten.
+// The jack lies between them but loses the trick and is gone once it ends, so the two spades
+// take the same tricks and one solve answers for both. When the jack holds the trick (North
+// leads the three instead), the queen beats it and the ten does not: each is solved.
+TEST(EveryCardTricks, CardsPartedOnlyByALosingCardOfTheTrickShareOneSolve) {
+  struct sCase {
+    int lead;
+    int solves;
+  };
+  for (const sCase c : {sCase{ACE, 1}, sCase{THREE, 2}}) {
+    sEnding e;
+    int hands[4][4];
+    ASSERT_TRUE(ParseDealText("N:.KQ.. ..AK. QT.A.. ..QJ.2", hands));
+    for (int seat = 0; seat < 4; ++seat)
+      for (int s = 0; s < 4; ++s) e.hands[seat][s] = hands[seat][s];
+    e.trump = NOTRUMP;
+    e.tricksPlayed = 10;
+    e.cardsInTrick = 2;
+    e.trickSuit[0] = SPADES, e.trickCard[0] = c.lead;
+    e.trickSuit[1] = SPADES, e.trickCard[1] = JACK;
+    e.player = SOUTH;
+    for (int s = 0; s < 4; ++s) {
+      int held = 0;
+      for (int seat = 0; seat < 4; ++seat) held |= e.hands[seat][s];
+      for (int i = 0; i < 2; ++i)
+        if (e.trickSuit[i] == s) held |= e.trickCard[i];
+      e.gone[s] = FULL_SUIT & ~held;
+    }
+    CVaskSearch solver;
+    int calls = 0;
+    const TSolveCall counted = [&solver, &calls](const sSolverPosition& q, int lower, int upper) {
+      ++calls;
+      return solver.mSolve(CVaskSearch::kNoTimeLimit, q, nullptr, lower, upper);
+    };
+    sCardTricks want[13], got[13];
+    const int n = Truth(e, want);
+    ASSERT_EQ(n, 2);
+    ASSERT_EQ(SolveEveryCard(PositionOf(e), counted, got), n);
+    for (int i = 0; i < n; ++i) EXPECT_EQ(got[i].m_tricks, want[i].m_tricks) << "lead " << c.lead << ", card " << i;
+    EXPECT_EQ(calls, c.solves) << "lead " << c.lead;
+  }
+}
