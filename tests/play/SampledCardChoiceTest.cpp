@@ -573,22 +573,36 @@ TEST(DoubleDummyScoring, TheTimeOfQuickSolvesPassesToTheSlowSolveOfTheSample) {
 }
 
 TEST(DoubleDummyScoring, AGroupStaysInTheRaceWhileTheMemberThatStandsForItDoes) {
-  // The two hearts are one group whose second member did better in the play-outs and stands for
-  // it; the first member tied with it since and is out.
-  sScoringBench t({sCard{HEARTS, 0x4}, sCard{HEARTS, 0x10}, sCard{SPADES, 0x1}});
-  t.x->m_nGroups = 2;
-  t.x->m_aGroupEnd[0] = 1;
-  t.x->m_aRepresentative[0] = 1;
-  t.x->m_aEliminated[0] = true;
-  t.solves.tricks[HEARTS] = 2;  // South takes 11
-  t.solves.tricks[SPADES] = 4;  // and 9
-  t.x->m_nSampleTimeMs = 300;
-  t.x->mScoreSampledDeal(t.analyser);
-  ASSERT_FALSE(t.x->m_bCutShort);
-  EXPECT_EQ(t.x->m_aTricks[1], 11) << "the heart still in the race is solved";
-  EXPECT_EQ(t.x->m_aTricks[0], 11);
-  EXPECT_EQ(t.x->m_aTricks[2], 9);
-  EXPECT_GT(t.x->m_aScoreSum[1], t.x->m_aScoreSum[2]);
+  // The heart four and five are one group whose second member did better in the play-outs and
+  // stands for it. Per case: which of the two is out of the race.
+  struct sCase {
+    bool firstOut, secondOut;
+    int heartTricks;  // of South's side, both hearts
+    std::size_t solves;
+  };
+  const sCase cases[] = {
+      {true, false, 11, 2},  // the first tied with the second since and is out: the group plays on
+      {false, true, 0, 1},   // the member that stands for the group is out: no heart is solved
+  };
+  for (const sCase& c : cases) {
+    SCOPED_TRACE(c.firstOut ? "first member out" : "second member out");
+    sScoringBench t({sCard{HEARTS, 0x4}, sCard{HEARTS, 0x8}, sCard{SPADES, 0x1}});
+    t.x->m_nGroups = 2;
+    t.x->m_aGroupEnd[0] = 1;
+    t.x->m_aRepresentative[0] = 1;
+    t.x->m_aEliminated[0] = c.firstOut;
+    t.x->m_aEliminated[1] = c.secondOut;
+    t.solves.tricks[HEARTS] = 2;  // South takes 11
+    t.solves.tricks[SPADES] = 4;  // and 9
+    t.x->m_nSampleTimeMs = 300;
+    t.x->mScoreSampledDeal(t.analyser);
+    ASSERT_FALSE(t.x->m_bCutShort);
+    EXPECT_EQ(t.solves.limits.size(), c.solves);
+    EXPECT_EQ(t.x->m_aTricks[1], c.heartTricks);
+    EXPECT_EQ(t.x->m_aTricks[0], c.heartTricks);
+    EXPECT_EQ(t.x->m_aTricks[2], 9);
+    EXPECT_EQ(t.x->m_aScoreSum[1] > t.x->m_aScoreSum[2], c.heartTricks > 9);
+  }
 }
 
 TEST(PlayOut, ThePlayersOfAPlayOutPlayAtTheLevelOfItsTime) {
