@@ -462,17 +462,7 @@ void CSampledCardChoice::mScoreSampledDeal(CDoubleDummyAnalyser& analyser) {
   const int me = m_s.mGetMe();
   const float w = m_memory.m_pSampleRecords[m_nCurrentSample].weight;
   const bool noClock = mSpecialCode(1000);
-  // The sample's allowance is shared among the solves it still needs: what a quick solve leaves
-  // passes on to the later ones. An equal share for every group cut short the one slow solve of
-  // an early trick and so ended the whole decision within its first tenth of a second.
-  const long long sampleStart = EngineClockMs();
-  int solvesLeft = 0;
-  for (int k = 0; k < m_nCandidates; k = m_aGroupEnd[k] + 1) solvesLeft += !m_aEliminated[m_aRepresentative[k]];
-  auto limitOfNextSolve = [&]() {
-    if (noClock) return 120000;
-    const long long left = m_nSampleTimeMs - (EngineClockMs() - sampleStart);
-    return static_cast<int>(std::clamp<long long>(left / std::max(1, solvesLeft), 0, std::numeric_limits<int>::max()));
-  };
+  const int L = noClock ? 120000 : m_nSampleTimeMs / std::max(1, m_nGroups);
   const sPairProfile& profile = m_s.mGetPairProfile(PartnershipOf(me));
   const bool crossCheck = profile.mSpecialCodeIs(1161);
   const bool searchOption = noClock && profile.m_specialFlag;
@@ -495,13 +485,10 @@ void CSampledCardChoice::mScoreSampledDeal(CDoubleDummyAnalyser& analyser) {
     int tricks = 0;
     if (live && c.m_mask < sameBelow[c.m_suit]) {
       tricks = sameBelowTricks[c.m_suit];
-      --solvesLeft;
     } else if (live) {
       ++m_memory.m_solves;
       hands[me][c.m_suit] &= ~c.m_mask;
       bool cut = false;
-      const int L = limitOfNextSolve();
-      --solvesLeft;
       if (n == 3) {
         gone[c.m_suit] |= c.m_mask;
         const bool wins =

@@ -544,32 +544,18 @@ struct sScoringBench {
   }
 };
 
-TEST(DoubleDummyScoring, TheTimeOfQuickSolvesPassesToTheSlowSolveOfTheSample) {
+TEST(DoubleDummyScoring, ASolveCutShortLeavesNothingOfItsSampleInTheSums) {
   sScoringBench t({sCard{CLUBS, 0x1}, sCard{DIAMONDS, 0x1}, sCard{SPADES, 0x1}});
-  // An allowance of 300 ms: the club and the diamond take 10 ms each, the spade 200.
+  // An allowance of 300 ms shared by three groups: the club and the diamond take 10 ms each, the
+  // spade, solved last, more than its share.
   t.solves.costMs[CLUBS] = t.solves.costMs[DIAMONDS] = 10;
   t.solves.costMs[SPADES] = 200;
-  for (const int s : {CLUBS, DIAMONDS}) t.solves.tricks[s] = 5;  // West's side: South takes 8
-  t.solves.tricks[SPADES] = 3;                                    // South takes 10
   t.x->m_nSampleTimeMs = 300;
   t.x->mScoreSampledDeal(t.analyser);
-  ASSERT_FALSE(t.x->m_bCutShort) << "the spade had 280 ms of the sample's 300";
+  EXPECT_TRUE(t.x->m_bCutShort);
   ASSERT_EQ(t.solves.limits.size(), 3u);
-  EXPECT_EQ(t.solves.limits[0], 100);
-  EXPECT_EQ(t.solves.limits[2], 280);
-  EXPECT_EQ(t.x->m_aTricks[0], 8);
-  EXPECT_EQ(t.x->m_aTricks[1], 8);
-  EXPECT_EQ(t.x->m_aTricks[2], 10);
-  EXPECT_GT(t.x->m_aScoreSum[2], t.x->m_aScoreSum[0]);
-
-  // Solves that need more than the whole allowance are still cut short.
-  sScoringBench slow({sCard{CLUBS, 0x1}, sCard{SPADES, 0x1}});
-  slow.solves.costMs[CLUBS] = 10;
-  slow.solves.costMs[SPADES] = 400;
-  slow.x->m_nSampleTimeMs = 300;
-  slow.x->mScoreSampledDeal(slow.analyser);
-  EXPECT_TRUE(slow.x->m_bCutShort);
-  EXPECT_EQ(slow.x->m_aScoreSum[0], 0.0f) << "nothing of a cut sample counts";
+  EXPECT_EQ(t.solves.limits[2], 100);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(t.x->m_aScoreSum[k], 0.0f) << "candidate " << k;
 }
 
 TEST(DoubleDummyScoring, AGroupStaysInTheRaceWhileTheMemberThatStandsForItDoes) {
