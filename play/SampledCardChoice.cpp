@@ -478,11 +478,14 @@ void CSampledCardChoice::mScoreSampledDeal(CDoubleDummyAnalyser& analyser) {
   int sameBelow[4] = {0, 0, 0, 0}, sameBelowTricks[4] = {0, 0, 0, 0};
   int16_t relevant[4] = {1, 1, 1, 1};
   for (int k = 0; k < m_nCandidates; k = m_aGroupEnd[k] + 1) {
+    // The group is scored through the member that stands for it; it is out of the race only
+    // when that member is.
     const sCard c = m_aCandidates[m_aRepresentative[k]];
+    const bool live = !m_aEliminated[m_aRepresentative[k]];
     int tricks = 0;
-    if (!m_aEliminated[k] && c.m_mask < sameBelow[c.m_suit]) {
+    if (live && c.m_mask < sameBelow[c.m_suit]) {
       tricks = sameBelowTricks[c.m_suit];
-    } else if (!m_aEliminated[k]) {
+    } else if (live) {
       ++m_memory.m_solves;
       hands[me][c.m_suit] &= ~c.m_mask;
       bool cut = false;

@@ -7,8 +7,12 @@
 #include <map>
 #include <memory>
 
+#include "core/EngineClock.h"
 #include "core/Ut.h"
+#include "play/DoubleDummyAnalyser.h"
+#include "play/InstallDoubleDummySolver.h"
 #include "play/SampledCardChoice.h"
+#include "table/DoubleDummyHook.h"
 #include "tests/play/PlaySituationFixture.h"
 
 namespace {
@@ -474,6 +478,117 @@ TEST(CandidateRace, AConstantDifferenceIsSeparatedByThePairedTest) {
   x.mEliminateCandidates(3000);
   EXPECT_TRUE(x.m_aEliminated[0]);
   EXPECT_FALSE(x.m_aEliminated[1]);
+}
+
+// --- Double-dummy scoring of a sample ---
+
+// A solver whose solves take a set time on a clock of the test's own: per suit of the card just
+// played to the trick, its time and the tricks of the side to play next. A solve whose time is
+// above its limit uses the limit and is cut short.
+struct sTimedSolves {
+  long long now = 0;
+  int costMs[4] = {0, 0, 0, 0};
+  int tricks[4] = {0, 0, 0, 0};
+  std::vector<int> limits;
+};
+
+class CTimedSolver : public CDoubleDummySolver {
+ public:
+  explicit CTimedSolver(sTimedSolves* t) : m_t(t) {}
+  std::unique_ptr<CDoubleDummySolver> mClone() const override { return std::make_unique<CTimedSolver>(m_t); }
+  sSolverResult mSolve(int limitMs, const sSolverPosition& p, const std::atomic<bool>*, int, int) override {
+    const int suit = p.m_trick[p.m_cardsInTrick - 1].m_suit;
+    m_t->limits.push_back(limitMs);
+    sSolverResult a;
+    a.m_aborted = m_t->costMs[suit] > limitMs;
+    m_t->now += a.m_aborted ? limitMs : m_t->costMs[suit];
+    a.m_tricks = m_t->tricks[suit];
+    return a;
+  }
+  void mClearTable() override {}
+
+ private:
+  sTimedSolves* m_t;
+};
+
+// South declares 3NT and leads to the first trick of one sample: one candidate a suit, the club,
+// the diamond and the spade deuce, each a group of its own unless a test joins them.
+struct sScoringBench {
+  sSampleBench b;
+  sTimedSolves solves;
+  CDoubleDummyAnalyser analyser;
+  CSampledCardChoice* x = nullptr;
+
+  explicit sScoringBench(const std::vector<sCard>& candidates) {
+    SetDoubleDummySolverFactory([this] { return std::make_unique<CTimedSolver>(&solves); });
+    SetEngineClockForTesting([this] { return solves.now; });
+    x = &b.Make(SOUTH, BID(3, NOTRUMP), SOUTH);
+    x->m_nCandidates = static_cast<int>(candidates.size());
+    x->m_nGroups = x->m_nCandidates;
+    for (int k = 0; k < x->m_nCandidates; ++k) {
+      x->m_aCandidates[k] = candidates[static_cast<std::size_t>(k)];
+      x->m_aGroupEnd[k] = k;
+      x->m_aRepresentative[k] = k;
+      x->m_aEliminated[k] = false;
+      x->m_aScoreSum[k] = 0.0f;
+    }
+    const char* hands[4] = {"AKQJ.AKQJ.AKQJ.A", "T98.T98.T987.KQJ", "6532.6543.32.432", "74.72.654.T98765"};
+    for (int seat = 0; seat < 4; ++seat) x->m_sampleDeal[seat] = Hand(hands[seat]);
+    x->mBuildScoreTable();
+    x->m_nCurrentSample = 0;
+    b.memory->m_pSampleRecords[0].weight = 1.0f;
+  }
+  ~sScoringBench() {
+    SetEngineClockForTesting(nullptr);
+    InstallDoubleDummySolver();
+  }
+};
+
+TEST(DoubleDummyScoring, ASolveCutShortLeavesNothingOfItsSampleInTheSums) {
+  sScoringBench t({sCard{CLUBS, 0x1}, sCard{DIAMONDS, 0x1}, sCard{SPADES, 0x1}});
+  // An allowance of 300 ms shared by three groups: the club and the diamond take 10 ms each, the
+  // spade, solved last, more than its share.
+  t.solves.costMs[CLUBS] = t.solves.costMs[DIAMONDS] = 10;
+  t.solves.costMs[SPADES] = 200;
+  t.x->m_nSampleTimeMs = 300;
+  t.x->mScoreSampledDeal(t.analyser);
+  EXPECT_TRUE(t.x->m_bCutShort);
+  ASSERT_EQ(t.solves.limits.size(), 3u);
+  EXPECT_EQ(t.solves.limits[2], 100);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(t.x->m_aScoreSum[k], 0.0f) << "candidate " << k;
+}
+
+TEST(DoubleDummyScoring, AGroupStaysInTheRaceWhileTheMemberThatStandsForItDoes) {
+  // The heart four and five are one group whose second member did better in the play-outs and
+  // stands for it. Per case: which of the two is out of the race.
+  struct sCase {
+    bool firstOut, secondOut;
+    int heartTricks;  // of South's side, both hearts
+    std::size_t solves;
+  };
+  const sCase cases[] = {
+      {true, false, 11, 2},  // the first tied with the second since and is out: the group plays on
+      {false, true, 0, 1},   // the member that stands for the group is out: no heart is solved
+  };
+  for (const sCase& c : cases) {
+    SCOPED_TRACE(c.firstOut ? "first member out" : "second member out");
+    sScoringBench t({sCard{HEARTS, 0x4}, sCard{HEARTS, 0x8}, sCard{SPADES, 0x1}});
+    t.x->m_nGroups = 2;
+    t.x->m_aGroupEnd[0] = 1;
+    t.x->m_aRepresentative[0] = 1;
+    t.x->m_aEliminated[0] = c.firstOut;
+    t.x->m_aEliminated[1] = c.secondOut;
+    t.solves.tricks[HEARTS] = 2;  // South takes 11
+    t.solves.tricks[SPADES] = 4;  // and 9
+    t.x->m_nSampleTimeMs = 300;
+    t.x->mScoreSampledDeal(t.analyser);
+    ASSERT_FALSE(t.x->m_bCutShort);
+    EXPECT_EQ(t.solves.limits.size(), c.solves);
+    EXPECT_EQ(t.x->m_aTricks[1], c.heartTricks);
+    EXPECT_EQ(t.x->m_aTricks[0], c.heartTricks);
+    EXPECT_EQ(t.x->m_aTricks[2], 9);
+    EXPECT_EQ(t.x->m_aScoreSum[1] > t.x->m_aScoreSum[2], c.heartTricks > 9);
+  }
 }
 
 TEST(PlayOut, ThePlayersOfAPlayOutPlayAtTheLevelOfItsTime) {
