@@ -55,6 +55,14 @@ class Reading {
     for (std::size_t i = 1; i < alternatives.size(); ++i) rec.mOr(alternatives[i]);
     return rec;
   }
+  // The fourth suit bid as a second five-card suit; at the two level from 7 HCP (responder bids it
+  // there in place of notrump when short in one of opener's suits).
+  CMeaning SecondFiveCardSuit(CMeaning m) const {
+    Min(Len(m, fourth), 5);
+    m.m_Shown[fourth] = true;
+    if (call < k2NT) m.m_HCP.min = 7;
+    return m;
+  }
   CEngineCallInfo Relay() {
     rec.m_EngineCode = 226;
     rec.m_Description = 268;
@@ -429,9 +437,7 @@ CEngineCallInfo Reading::ResponderWithRelayAgreed() {
     CMeaning stopless = d, longSuit = d;
     Max(stopless.m_Stoppers[fourth], 2);
     Max(Len(stopless, resp), 4);
-    Min(Len(longSuit, fourth), 5);
-    longSuit.m_Shown[fourth] = true;
-    return Done({stopless, longSuit});
+    return Done({stopless, SecondFiveCardSuit(longSuit)});
   }
   if (fourth == kNoSuit && Unbid(S)) {
     NewSuitAfter1NT(d, 2);
@@ -450,11 +456,14 @@ CEngineCallInfo Reading::ResponderWithoutRelay() {
     rec.m_Description = 210;
     rec.m_GameForcing = true;
     Min(d.m_HCP, 9);
-    Max(d.m_Stoppers[fourth], 1);
     Max(Len(d, resp), 5);
     Max(Len(d, rev), 3);
     Max(Len(d, first), 3);
-    return Done();
+    CMeaning stopless = d;
+    Max(stopless.m_Stoppers[fourth], 1);
+    // At the two level it may be a second five-card suit as well.
+    if (call >= k2NT) return Done({stopless});
+    return Done({stopless, SecondFiveCardSuit(d)});
   }
   if (fourth == kNoSuit && Unbid(S)) {
     rec.m_GameForcing = true;

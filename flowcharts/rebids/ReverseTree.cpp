@@ -336,6 +336,19 @@ bool NotrumpWithoutRelay(const C& c) {
 
 bool NotrumpRebidTest(C& c) { return c.RelayAgreed() ? NotrumpWithRelay(c) : NotrumpWithoutRelay(c); }
 
+namespace {
+
+// The fourth suit as a second five-card suit while it still goes in at the two level, beside a
+// singleton or void in one of partner's suits and with 7 HCP or more: no notrump hand, the suit
+// is bid first. Under the fourth-suit agreement that bid is the relay and is not taken for it.
+bool SecondSuitAtTheTwoLevel(const C& c) {
+  if (!HasFourthSuit(c) || c.FourthSuitRelay() || Hcp(c) < 7) return false;
+  if (c.Len(c.openingStrain) > 1 && c.Len(c.reverseSuit) > 1) return false;
+  return c.Len(c.fourthSuit) >= 5 && c.Cheapest(c.fourthSuit) < k2NT;
+}
+
+}  // namespace
+
 TCall NotrumpRebid(C& c) {
   const int resp = c.responseStrain, hcp = Hcp(c);
   const bool relay = c.RelayAgreed();
@@ -345,6 +358,7 @@ TCall NotrumpRebid(C& c) {
       if ((Unbid(c, s) || OpponentSuit(c, s)) && c.Stop(s) < 3) doubleStopped = false;
     if (!doubleStopped) return c.Cheapest(resp);
   }
+  if (SecondSuitAtTheTwoLevel(c)) return c.Cheapest(c.fourthSuit);
   if (hcp < 9) return k2NT;
   if (hcp <= 12) return k3NT;
   if (!relay) return hcp <= 13 ? k3NT : k4NT;

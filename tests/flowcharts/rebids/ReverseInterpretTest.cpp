@@ -105,6 +105,8 @@ const std::vector<MeaningCase> kResponderFirstRebid = {
   {"relay agreed: a new suit after 1NT", {kLeb}, "1D P 1NT P 2H P", "3C", "code 0 F GF | hcp9-37 C4-13 Chcp3-10 Cstop2-3 D0-2 H0-3 shows C"},
   {"relay agreed: my suit at the five level", {kLeb}, "1D P 1S P 2H P", "5S", "code 0 | hcp8-37 S6-13 Shcp5-10 Shon2-5"},
   {"no relay: the fourth suit", {}, "1D P 1S P 2H P", "3C", "code 0 desc 210 GF | hcp9-37 Cstop0-1 D0-3 H0-3 S0-5"},
+  {"no relay: the fourth suit at the two level", {}, "1C P 1S P 2D P", "2H", "code 0 desc 210 GF | hcp9-37 C0-3 D0-3 Hstop0-1 S0-5 | hcp7-37 C0-3 D0-3 H5-13 S0-5 shows H"},
+  {"relay agreed: the fourth suit at the two level", {kLeb}, "1C P 1S P 2D P", "2H", "code 0 desc 210 F GF | hcp9-37 C0-2 D0-3 Hstop0-2 S0-4 | hcp7-37 C0-2 D0-3 H5-13 shows H"},
   {"no relay: a new suit after 1NT", {}, "1D P 1NT P 2H P", "2S", "code 0 GF | tp9-37 hcp9-37 D0-3 H0-3 S3-13 Shcp3-10 Sstop2-3 shows S"},
   {"no relay: my suit again", {}, "1D P 1S P 2H P", "2S", "code 0 | tp0-9 hcp0-8 H0-3 S5-13"},
   {"no relay: a jump in my suit", {}, "1D P 1S P 2H P", "3S", "code 0 GF | tp10-37 H0-3 S6-13"},

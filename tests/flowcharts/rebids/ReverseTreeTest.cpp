@@ -89,6 +89,19 @@ const std::vector<TreeCase>& ResponderCases() {
       {"Lebensohl, weak and nothing to show: 2NT", S({kLeb}, "1D P 1S P 2H P"), "J432.432.32.5432", "2NT",
        "nnnnnnnnnnn"},
       {"fourth suit, weak: the relay", S({kFourth}, "1C P 1H P 2D P"), "432.J432.32.Q432", "2S", "nnnnnnnnnnn"},
+      // A second five-card major that goes in at the two level, with a singleton in one of
+      // opener's suits, comes before notrump; balanced hands with the fourth suit held still
+      // bid notrump.
+      {"5-5 in the majors, a singleton diamond, 8 HCP: the hearts", S({}, "P 1C P 1S P 2D P", TWO_OVER_ONE),
+       "K9852.AJ973.7.93", "2H", "nnnnny"},
+      {"5-5 in the majors, a singleton diamond, 12 HCP: the hearts", S({}, "P 1C P 1S P 2D P", TWO_OVER_ONE),
+       "K9852.AJ973.7.A3", "2H", "nnnnny"},
+      {"5-5 in the majors, Lebensohl: the hearts, not the relay", S({kLeb}, "P 1C P 1S P 2D P", TWO_OVER_ONE),
+       "K9852.AJ973.7.93", "2H", "nnnnny"},
+      {"five hearts, no shortness, 8 HCP: 2NT", S({}, "P 1C P 1S P 2D P", TWO_OVER_ONE), "K985.AJ973.72.93",
+       "2NT", "nnnnny"},
+      {"five hearts, no shortness, 11 HCP: 3NT", S({}, "P 1C P 1S P 2D P", TWO_OVER_ONE), "K985.AJ973.K2.93",
+       "3NT", "nnnnny"},
   };
   return cases;
 }
