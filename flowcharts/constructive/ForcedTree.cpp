@@ -371,12 +371,31 @@ TCall SixCardGame(C& c) {
 TCall SixCardJump(C& c) { return B(3, c.m_mySixCardSuit); }
 TCall SixCardRebid(C& c) { return c.mCheapest(c.m_mySixCardSuit); }
 
+// Partner has shown five cards in the suit: by the lengths read, or by bidding it twice with
+// four shown (a suit rebid shows a fifth card).
+bool PartnerShowedFive(const C& c, int s) {
+  if (c.mPartnerMin(s) >= 5) return true;
+  if (c.mPartnerMin(s) < 4) return false;
+  int bids = 0;
+  for (int i : c.mPartnerCallIndexes())
+    if (IsBid(c.mCallAt(i)) && BID_STRAIN(c.mCallAt(i)) == s) ++bids;
+  return bids >= 2;
+}
+
+// Game in a major partner has shown five of, with three cards of it here, rather than 3NT.
+TCall GameInPartnersFiveCardMajor(const C& c, TCall notrump) {
+  if (notrump != B(3, NOTRUMP)) return notrump;
+  for (int s : {HEARTS, SPADES})
+    if (PartnerShowedFive(c, s) && c.Len(s) >= 3 && c.mLegal(B(4, s))) return B(4, s);
+  return notrump;
+}
+
 TCall SuitsStopped(C& c) {
   const int x = c.m_hcp + c.m_partnerTp.min;
   const TCall bid = x >= 33 ? B(4, NOTRUMP) : x >= 26 ? B(3, NOTRUMP) : x >= 24 ? B(2, NOTRUMP) : B(1, NOTRUMP);
-  if (c.mLegal(bid)) return bid;
+  if (c.mLegal(bid)) return GameInPartnersFiveCardMajor(c, bid);
   if (Card(c).mGSFConventionIsOn() && c.mCheapest(NOTRUMP) == B(5, NOTRUMP)) return PASS;
-  return c.mCheapest(NOTRUMP);
+  return GameInPartnersFiveCardMajor(c, c.mCheapest(NOTRUMP));
 }
 
 TCall FourthSuit(C& c) {

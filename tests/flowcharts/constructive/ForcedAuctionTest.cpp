@@ -43,6 +43,13 @@ const WholeAuction kAuctions[] = {
   {"Two Over One: 2C without heart support, notrump with the suits stopped", TWO_OVER_ONE, {},
    "AQ.KJ9762.K83.52", "J986.AT5.JT9.T87", "K73.Q4.AQ2.KJ963", "T542.83.7654.AQ4",
    "1H P 2C P 2H P 3NT P 4H P P P", "Opening - RespSuit - OpenRbd - Forced - Constr1 - - -", "4H N"},
+  // Seen at the table (dealt to East, turned for North to deal): the responder shows five-five in
+  // the majors over the reverse, and the opener's three hearts to the king queen play the 5-3 fit
+  // in 4H, not 3NT.
+  {"Two Over One: 5-5 in the majors over a reverse, three hearts: 4H", TWO_OVER_ONE, {},
+   "4.KQ5.KQ52.AKJ42", "JT3.T62.AJT943.T", "K9852.AJ973.7.93", "AQ76.84.86.Q8765",
+   "1C P 1S P 2D P 2H P 2NT P 3H P 4H P P P", "Opening - RespSuit - OpenRbd - Reverse - Forced - Forced - Forced - - -",
+   "4H S"},
 };
 // clang-format on
 
@@ -72,4 +79,27 @@ TEST(ForcedAuction, TheExampleAuctionShowsTheDelayedSupport) {
   EXPECT_EQ(r.path, "ny");
   EXPECT_EQ(r.mLeaf(), "Forced/Dorvi1MWithSupport");
   EXPECT_EQ(r.misfit, "");
+}
+
+// After 1C - 1S - 2D (a reverse) - 2H - 2NT - 3H the responder has bid his hearts twice: five of
+// them. With three hearts the opener bids the game in the 5-3 fit instead of 3NT; with two he
+// stays in notrump.
+TEST(ForcedAuction, OverPartnersRebidMajorThreeCardSupportBidsGameNotNotrump) {
+  InstallBiddingEngine();
+  const struct {
+    const char* what;
+    const char* hand;
+    const char* call;
+  } cases[] = {
+      {"three hearts to the king queen: 4H", "4.KQ5.KQ52.AKJ42", "4H"},
+      {"a doubleton heart: 3NT", "43.KQ.KQ52.AKJ42", "3NT"},
+  };
+  for (const auto& k : cases) {
+    chart_bench::CChartBench bench;
+    bench.System(TWO_OVER_ONE).Auction("1C P 1S P 2D P 2H P 2NT P 3H P");
+    const chart_bench::sChartReport r = bench.Choose(k.hand);
+    EXPECT_EQ(r.chartId, "Forced") << k.what;
+    EXPECT_EQ(r.mCallText(), k.call) << k.what;
+    EXPECT_EQ(r.mLeaf(), "Forced/SuitsStopped") << k.what << " " << r.path;
+  }
 }
