@@ -167,9 +167,7 @@ TEST(DeclarerCard, RandomPlayGivesALegalCardWithoutPlanning) {
   r.hands[NORTH].m_holdings[CLUBS] &= ~FOUR;
   --r.hands[NORTH].m_lengths[CLUBS];
   auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 0, 3);
-  TPlayMarks marks(0);
-  sCard card;
-  s->mComputeDeclarersPlay(card, marks, nullptr);
+  const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, CLUBS);
   EXPECT_NE(r.hands[SOUTH].m_holdings[CLUBS] & card.m_mask, 0);
 }
@@ -214,11 +212,7 @@ TEST(DeclarerCard, ThirdHandKeepsTheKingUnderAnAceTheAuctionMarksBehind) {
   };
   for (const Case& c : cases) {
     playtest::sSituationRecords r;
-    r.dealt[NORTH] = Hand("QJ32.K32.432.542");
-    r.dealt[EAST] = Hand("87.AQJT9.J98.KQT");
-    r.dealt[SOUTH] = Hand("AKT9.654.AKQ.AJ3");
-    r.dealt[WEST] = Hand("654.87.T765.9876");
-    r.hands = r.dealt;
+    r.mDeal("QJ32.K32.432.542", "87.AQJT9.J98.KQT", "AKT9.654.AKQ.AJ3", "654.87.T765.9876");
     r.leaders[0] = WEST;
     const sCard trick0[4] = {{CLUBS, NINE}, {CLUBS, DEUCE}, {CLUBS, TEN}, {CLUBS, ACE}};
     for (int p = 0; p < 4; ++p) r.plays(0, p) = trick0[p];
@@ -238,9 +232,7 @@ TEST(DeclarerCard, ThirdHandKeepsTheKingUnderAnAceTheAuctionMarksBehind) {
       r.shown[WEST].m_HCP = sRange{0, 5};
     }
     auto s = r.mDeclarer(NORTH, BID(4, SPADES), SOUTH, 1, 2);
-    TPlayMarks marks(0);
-    sCard card;
-    s->mComputeDeclarersPlay(card, marks, nullptr);
+    const sCard card = playtest::DeclarersCard(*s);
     EXPECT_EQ(card, (sCard{HEARTS, c.want})) << c.name;
   }
 }
@@ -250,11 +242,7 @@ TEST(DeclarerCard, ThirdHandKeepsTheKingUnderAnAceTheAuctionMarksBehind) {
 // no card: declarer draws trumps and does not fall back to a side suit.
 TEST(DeclarerLead, TheSuitChosenIsLedWhenItsOwnRuleFindsNoCard) {
   playtest::sSituationRecords r;
-  r.dealt[NORTH] = Hand("T83.7654.QJ2.AK5");
-  r.dealt[EAST] = Hand("K4.KQJT98.T9876.");
-  r.dealt[SOUTH] = Hand("AQ765.A2.AK3.432");
-  r.dealt[WEST] = Hand("J92.3.54.QJT9876");
-  r.hands = r.dealt;
+  r.mDeal("T83.7654.QJ2.AK5", "K4.KQJT98.T9876.", "AQ765.A2.AK3.432", "J92.3.54.QJT9876");
   const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
   const sCard tricks[2][4] = {{{CLUBS, QUEEN}, {CLUBS, ACE}, {HEARTS, EIGHT}, {CLUBS, DEUCE}},
                               {{HEARTS, FOUR}, {HEARTS, NINE}, {HEARTS, ACE}, {HEARTS, THREE}}};
@@ -262,9 +250,7 @@ TEST(DeclarerLead, TheSuitChosenIsLedWhenItsOwnRuleFindsNoCard) {
   r.leaders[2] = SOUTH;
   r.tricksWon[0] = 2;
   auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 2, 0);
-  TPlayMarks marks(0);
-  sCard card;
-  s->mComputeDeclarersPlay(card, marks, nullptr);
+  const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card, (sCard{SPADES, ACE}));
 }
 
@@ -275,11 +261,7 @@ TEST(DeclarerLead, TheSuitChosenIsLedWhenItsOwnRuleFindsNoCard) {
 TEST(DeclarerCard, TheShortTrumpHandRuffsWhenTheRuffCostsNoTrumpTrick) {
   for (const int led : {KING, QUEEN}) {
     playtest::sSituationRecords r;
-    r.dealt[NORTH] = Hand("K543.A86543.QT9.");
-    r.dealt[EAST] = Hand("987.97.432.A6542");
-    r.dealt[SOUTH] = Hand("A62.K2.AKJ85.KQ3");
-    r.dealt[WEST] = Hand("QJT.QJT.76.JT987");
-    r.hands = r.dealt;
+    r.mDeal("K543.A86543.QT9.", "987.97.432.A6542", "A62.K2.AKJ85.KQ3", "QJT.QJT.76.JT987");
     const int played[6][3] = {{WEST, SPADES, QUEEN}, {NORTH, SPADES, THREE}, {EAST, SPADES, SEVEN},
                               {SOUTH, SPADES, ACE},  {SOUTH, CLUBS, led},    {WEST, CLUBS, EIGHT}};
     for (int i = 0; i < 6; ++i) {
@@ -291,9 +273,7 @@ TEST(DeclarerCard, TheShortTrumpHandRuffsWhenTheRuffCostsNoTrumpTrick) {
     r.leaders[1] = SOUTH;
     r.tricksWon[PartnershipOf(SOUTH)] = 1;
     auto s = r.mDeclarer(NORTH, BID(6, DIAMONDS), SOUTH, 1, 2);
-    TPlayMarks marks(0);
-    sCard card;
-    s->mComputeDeclarersPlay(card, marks, nullptr);
+    const sCard card = playtest::DeclarersCard(*s);
     EXPECT_EQ(card.m_suit, DIAMONDS) << (led == KING ? "the king led" : "the queen led");
   }
 }
@@ -304,11 +284,7 @@ TEST(DeclarerCard, TheShortTrumpHandRuffsWhenTheRuffCostsNoTrumpTrick) {
 // South plays on hearts.
 TEST(DeclarerLead, TheLastTrumpOfDummyStaysWhileItIsTheOnlyWayToItsLongSuit) {
   playtest::sSituationRecords r;
-  r.dealt[NORTH] = Hand("752..KQJT98.8765");
-  r.dealt[EAST] = Hand("863.5432.7654.T9");
-  r.dealt[SOUTH] = Hand("AKQJ4.AKQ.2.A432");
-  r.dealt[WEST] = Hand("T9.JT9876.A3.KQJ");
-  r.hands = r.dealt;
+  r.mDeal("752..KQJT98.8765", "863.5432.7654.T9", "AKQJ4.AKQ.2.A432", "T9.JT9876.A3.KQJ");
   const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
   const sCard tricks[3][4] = {{{CLUBS, KING}, {CLUBS, FIVE}, {CLUBS, NINE}, {CLUBS, ACE}},
                               {{SPADES, ACE}, {SPADES, NINE}, {SPADES, DEUCE}, {SPADES, THREE}},
@@ -317,9 +293,7 @@ TEST(DeclarerLead, TheLastTrumpOfDummyStaysWhileItIsTheOnlyWayToItsLongSuit) {
   r.leaders[3] = SOUTH;
   r.tricksWon[PartnershipOf(SOUTH)] = 3;
   auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 3, 0);
-  TPlayMarks marks(0);
-  sCard card;
-  s->mComputeDeclarersPlay(card, marks, nullptr);
+  const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, HEARTS);
 }
 
@@ -327,19 +301,13 @@ TEST(DeclarerLead, TheLastTrumpOfDummyStaysWhileItIsTheOnlyWayToItsLongSuit) {
 // gives the trick to the ten or to West; the king wins it unless West holds the ace.
 TEST(DeclarerCard, SecondHandPlaysTheKingWhenThePartnerBehindIsVoid) {
   playtest::sSituationRecords r;
-  r.dealt[NORTH] = Hand("A5432.A432.AK32.");
-  r.dealt[EAST] = Hand("KQJ.KQJ.QJT.AQJT");
-  r.dealt[SOUTH] = Hand("76.765.654.K6543");
-  r.dealt[WEST] = Hand("T98.T98.987.9872");
-  r.hands = r.dealt;
+  r.mDeal("A5432.A432.AK32.", "KQJ.KQJ.QJT.AQJT", "76.765.654.K6543", "T98.T98.987.9872");
   r.leaders[0] = EAST;
   r.plays(0, 0) = sCard{CLUBS, TEN};
   r.hands[EAST].m_holdings[CLUBS] &= ~TEN;
   --r.hands[EAST].m_lengths[CLUBS];
   auto s = r.mDeclarer(SOUTH, BID(2, NOTRUMP), NORTH, 0, 1);
-  TPlayMarks marks(0);
-  sCard card;
-  s->mComputeDeclarersPlay(card, marks, nullptr);
+  const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card, (sCard{CLUBS, KING}));
 }
 
@@ -350,11 +318,7 @@ TEST(DeclarerCard, SecondHandPlaysTheKingWhenThePartnerBehindIsVoid) {
 TEST(DeclarerCard, ThirdHandOvertakesThePartnersLastCardWithAnEqualOne) {
   for (const int mark : {PM_WIN_CHEAPLY, PM_FINESSE}) {
     playtest::sSituationRecords r;
-    r.dealt[NORTH] = Hand("AT864.AJ73.T.KQ3");
-    r.dealt[EAST] = Hand("KJ5.K642.KQ2.764");
-    r.dealt[SOUTH] = Hand("7.9.AJ87654.AT85");
-    r.dealt[WEST] = Hand("Q932.QT85.93.J92");
-    r.hands = r.dealt;
+    r.mDeal("AT864.AJ73.T.KQ3", "KJ5.K642.KQ2.764", "7.9.AJ87654.AT85", "Q932.QT85.93.J92");
     const int played[6][3] = {{WEST, CLUBS, DEUCE}, {NORTH, CLUBS, KING},   {EAST, CLUBS, FOUR},
                               {SOUTH, CLUBS, FIVE}, {NORTH, DIAMONDS, TEN}, {EAST, DIAMONDS, DEUCE}};
     for (int i = 0; i < 6; ++i) {
@@ -379,11 +343,7 @@ TEST(DeclarerCard, ThirdHandOvertakesThePartnersLastCardWithAnEqualOne) {
 // its own: South lets the queen win.
 TEST(DeclarerCard, FourthHandLeavesThePartnersLastCardWhenTheEqualOneIsATrick) {
   playtest::sSituationRecords r;
-  r.dealt[NORTH] = Hand("J743.QT874.Q.642");
-  r.dealt[EAST] = Hand("T98.J53.J85.QT83");
-  r.dealt[SOUTH] = Hand("KQ65.K2.AK63.A75");
-  r.dealt[WEST] = Hand("A2.A96.T9742.KJ9");
-  r.hands = r.dealt;
+  r.mDeal("J743.QT874.Q.642", "T98.J53.J85.QT83", "KQ65.K2.AK63.A75", "A2.A96.T9742.KJ9");
   const int played[3][2] = {{WEST, TEN}, {NORTH, QUEEN}, {EAST, FIVE}};
   for (int i = 0; i < 3; ++i) {
     r.plays(0, i) = sCard{DIAMONDS, played[i][1]};
@@ -392,9 +352,7 @@ TEST(DeclarerCard, FourthHandLeavesThePartnersLastCardWhenTheEqualOneIsATrick) {
   }
   r.leaders[0] = WEST;
   auto s = r.mDeclarer(SOUTH, BID(3, SPADES), SOUTH, 0, 3);
-  TPlayMarks marks(0);
-  sCard card;
-  s->mComputeDeclarersPlay(card, marks, nullptr);
+  const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, DIAMONDS);
   EXPECT_LT(card.m_mask, QUEEN);
 }
@@ -414,20 +372,14 @@ TEST(DeclarerCard, SecondHandTakesTheAceWhenTheAuctionPutsTheSuitBehind) {
   };
   for (const Case& c : cases) {
     playtest::sSituationRecords r;
-    r.dealt[NORTH] = Hand("32.A8542.Q93.AT9");
-    r.dealt[EAST] = Hand("9.KQ9763.754.J76");
-    r.dealt[SOUTH] = Hand("AQ7.T.AJ82.KQ432");
-    r.dealt[WEST] = Hand("KJT8654.J.KT6.85");
-    r.hands = r.dealt;
+    r.mDeal("32.A8542.Q93.AT9", "9.KQ9763.754.J76", "AQ7.T.AJ82.KQ432", "KJT8654.J.KT6.85");
     r.leaders[0] = EAST;
     r.plays(0, 0) = sCard{SPADES, NINE};
     r.hands[EAST].m_holdings[SPADES] &= ~NINE;
     --r.hands[EAST].m_lengths[SPADES];
     if (c.westSpades) r.mShowLength(WEST, SPADES, c.westSpades);
     auto s = r.mDeclarer(SOUTH, BID(6, HEARTS), NORTH, 0, 1);
-    TPlayMarks marks(0);
-    sCard card;
-    s->mComputeDeclarersPlay(card, marks, nullptr);
+    const sCard card = playtest::DeclarersCard(*s);
     EXPECT_EQ(card, (sCard{SPADES, c.want})) << c.name;
   }
 }
@@ -437,11 +389,7 @@ TEST(DeclarerCard, SecondHandTakesTheAceWhenTheAuctionPutsTheSuitBehind) {
 // a small trump: South ruffs high enough that West cannot overruff, not with the two.
 TEST(DeclarerCard, ThirdHandRuffsHighWhenAtMostOneCardOfTheSuitIsOut) {
   playtest::sSituationRecords r;
-  r.dealt[NORTH] = Hand("J98765.874.K93.2");
-  r.dealt[EAST] = Hand("KT32.A9.QJT4.J76");
-  r.dealt[SOUTH] = Hand("4.KQJT62.A5.AK53");
-  r.dealt[WEST] = Hand("AQ.53.8762.QT984");
-  r.hands = r.dealt;
+  r.mDeal("J98765.874.K93.2", "KT32.A9.QJT4.J76", "4.KQJT62.A5.AK53", "AQ.53.8762.QT984");
   const int seats[4][4] = {
       {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
   const sCard tricks[4][4] = {{{SPADES, ACE}, {SPADES, FIVE}, {SPADES, DEUCE}, {SPADES, FOUR}},
@@ -452,9 +400,7 @@ TEST(DeclarerCard, ThirdHandRuffsHighWhenAtMostOneCardOfTheSuitIsOut) {
   r.tricksWon[PartnershipOf(WEST)] = 1;
   r.tricksWon[PartnershipOf(SOUTH)] = 2;
   auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 3, 2);
-  TPlayMarks marks(0);
-  sCard card;
-  s->mComputeDeclarersPlay(card, marks, nullptr);
+  const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, HEARTS);
   EXPECT_GE(card.m_mask, TEN);
 }
@@ -464,11 +410,7 @@ TEST(DeclarerCard, ThirdHandRuffsHighWhenAtMostOneCardOfTheSuitIsOut) {
 // West sets up the diamonds first and keeps the spades to reach them.
 TEST(DeclarerLead, TheShortHandsWinnersStayWhileTheyAreItsWayInToALongSuit) {
   playtest::sSituationRecords r;
-  r.dealt[NORTH] = Hand("976.JT965.A7.KQ3");
-  r.dealt[EAST] = Hand("KJ.874.KQJ853.98");
-  r.dealt[SOUTH] = Hand("5432.32.642.JT65");
-  r.dealt[WEST] = Hand("AQT8.AKQ.T9.A742");
-  r.hands = r.dealt;
+  r.mDeal("976.JT965.A7.KQ3", "KJ.874.KQJ853.98", "5432.32.642.JT65", "AQT8.AKQ.T9.A742");
   const int played[4][3] = {{NORTH, HEARTS, JACK}, {EAST, HEARTS, FOUR}, {SOUTH, HEARTS, DEUCE}, {WEST, HEARTS, QUEEN}};
   for (int i = 0; i < 4; ++i) {
     r.plays(0, i) = sCard{played[i][1], played[i][2]};
@@ -479,9 +421,7 @@ TEST(DeclarerLead, TheShortHandsWinnersStayWhileTheyAreItsWayInToALongSuit) {
   r.leaders[1] = WEST;
   r.tricksWon[PartnershipOf(WEST)] = 1;
   auto s = r.mDeclarer(WEST, BID(3, NOTRUMP), WEST, 1, 0);
-  TPlayMarks marks(0);
-  sCard card;
-  s->mComputeDeclarersPlay(card, marks, nullptr);
+  const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, DIAMONDS);
 }
 
@@ -490,11 +430,7 @@ TEST(DeclarerLead, TheShortHandsWinnersStayWhileTheyAreItsWayInToALongSuit) {
 // would be overruffed by any of the ten, nine or six. South ruffs above all but the queen.
 TEST(DeclarerCard, ThirdHandRuffsAboveTheOverruffOfALeftHandOpponentWhoShowedOut) {
   playtest::sSituationRecords r;
-  r.dealt[NORTH] = Hand("KT64.532.J5.T842");
-  r.dealt[EAST] = Hand("3.Q.AKQT9876432.");
-  r.dealt[SOUTH] = Hand("A92.AKJ87..QJ953");
-  r.dealt[WEST] = Hand("QJ875.T964..AK76");
-  r.hands = r.dealt;
+  r.mDeal("KT64.532.J5.T842", "3.Q.AKQT9876432.", "A92.AKJ87..QJ953", "QJ875.T964..AK76");
   const int seats[4][4] = {
       {WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
   const sCard tricks[4][4] = {{{SPADES, QUEEN}, {SPADES, KING}, {SPADES, THREE}, {SPADES, DEUCE}},
@@ -504,9 +440,7 @@ TEST(DeclarerCard, ThirdHandRuffsAboveTheOverruffOfALeftHandOpponentWhoShowedOut
   r.mPlay(seats, tricks, 2);
   r.tricksWon[PartnershipOf(SOUTH)] = 3;
   auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 3, 2);
-  TPlayMarks marks(0);
-  sCard card;
-  s->mComputeDeclarersPlay(card, marks, nullptr);
+  const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, HEARTS);
   EXPECT_GE(card.m_mask, JACK);
 }
@@ -517,11 +451,7 @@ TEST(DeclarerCard, ThirdHandRuffsAboveTheOverruffOfALeftHandOpponentWhoShowedOut
 // rather than give the defence the lead twice in hearts while their trumps are still out.
 TEST(DeclarerLead, TrumpsAreDrawnFirstWhenTheShortHandKeepsEnoughForItsRuffs) {
   playtest::sSituationRecords r;
-  r.dealt[NORTH] = Hand("J95.63.K432.AKJ3");
-  r.dealt[EAST] = Hand("87.K.QJT876.9862");
-  r.dealt[SOUTH] = Hand("AKQT43.J87.A5.75");
-  r.dealt[WEST] = Hand("62.AQT9542.9.QT4");
-  r.hands = r.dealt;
+  r.mDeal("J95.63.K432.AKJ3", "87.K.QJT876.9862", "AKQT43.J87.A5.75", "62.AQT9542.9.QT4");
   const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
   const sCard tricks[2][4] = {{{CLUBS, QUEEN}, {CLUBS, ACE}, {CLUBS, DEUCE}, {CLUBS, FIVE}},
                               {{SPADES, FIVE}, {SPADES, SEVEN}, {SPADES, ACE}, {SPADES, SIX}}};
@@ -530,9 +460,7 @@ TEST(DeclarerLead, TrumpsAreDrawnFirstWhenTheShortHandKeepsEnoughForItsRuffs) {
   r.tricksWon[PartnershipOf(SOUTH)] = 2;
   r.mShowLength(WEST, HEARTS, 7);
   auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 2, 0);
-  TPlayMarks marks(0);
-  sCard card;
-  s->mComputeDeclarersPlay(card, marks, nullptr);
+  const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, SPADES);
 }
 
@@ -542,11 +470,7 @@ TEST(DeclarerLead, TrumpsAreDrawnFirstWhenTheShortHandKeepsEnoughForItsRuffs) {
 // diamonds.
 TEST(DeclarerLead, DummysLastTrumpIsNotSpentOnARuffThatLeavesItsWinnersToBeRuffed) {
   playtest::sSituationRecords r;
-  r.dealt[NORTH] = Hand("Q32..AKQJT6.8765");
-  r.dealt[EAST] = Hand("8754.T42.43.AQT2");
-  r.dealt[SOUTH] = Hand("AKJT9.9653.72.43");
-  r.dealt[WEST] = Hand("6.AKQJ87.985.KJ9");
-  r.hands = r.dealt;
+  r.mDeal("Q32..AKQJT6.8765", "8754.T42.43.AQT2", "AKJT9.9653.72.43", "6.AKQJ87.985.KJ9");
   const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
   const sCard tricks[2][4] = {{{HEARTS, ACE}, {SPADES, DEUCE}, {HEARTS, DEUCE}, {HEARTS, THREE}},
                               {{SPADES, THREE}, {SPADES, FOUR}, {SPADES, ACE}, {SPADES, SIX}}};
@@ -554,9 +478,7 @@ TEST(DeclarerLead, DummysLastTrumpIsNotSpentOnARuffThatLeavesItsWinnersToBeRuffe
   r.leaders[2] = SOUTH;
   r.tricksWon[PartnershipOf(SOUTH)] = 2;
   auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 2, 0);
-  TPlayMarks marks(0);
-  sCard card;
-  s->mComputeDeclarersPlay(card, marks, nullptr);
+  const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, SPADES);
 }
 
@@ -588,9 +510,7 @@ TEST(DeclarerCard, SecondHandCoversAQueenOnlyWhenTheCoverPromotesACard) {
     r.hands[WEST].m_holdings[HEARTS] &= ~QUEEN;
     --r.hands[WEST].m_lengths[HEARTS];
     auto s = r.mDeclarer(NORTH, BID(4, SPADES), SOUTH, 0, 1);
-    TPlayMarks marks(0);
-    sCard card;
-    s->mComputeDeclarersPlay(card, marks, nullptr);
+    const sCard card = playtest::DeclarersCard(*s);
     EXPECT_EQ(card.m_suit, HEARTS) << c.name;
     EXPECT_EQ(card.m_mask == KING, c.cover) << c.name;
   }

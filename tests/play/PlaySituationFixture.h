@@ -32,6 +32,15 @@ struct sSituationRecords {
 
   void mShowLength(int seat, int suit, int minLength) { shown[seat].m_Length[suit].min = minLength; }
 
+  // The four hands as dealt and as held, North first.
+  void mDeal(const char* north, const char* east, const char* south, const char* west) {
+    dealt[NORTH] = Hand(north);
+    dealt[EAST] = Hand(east);
+    dealt[SOUTH] = Hand(south);
+    dealt[WEST] = Hand(west);
+    hands = dealt;
+  }
+
   // Plays the `N` tricks of `tricks` from the hands into the record, the seat of each card in
   // `seats` (the leader first); the last trick holds `lastCards` of its cards.
   template <int N>
@@ -81,5 +90,13 @@ struct sSituationRecords {
   int cards = 0;
   std::unique_ptr<CPlaySituation> base;
 };
+
+// The card declarer's rules choose for the situation's seat, on fresh play marks.
+inline sCard DeclarersCard(CDeclarerPlaySituation& s) {
+  TPlayMarks marks(0);
+  sCard card;
+  s.mComputeDeclarersPlay(card, marks, nullptr);
+  return card;
+}
 
 }  // namespace playtest
