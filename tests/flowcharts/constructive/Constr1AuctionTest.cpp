@@ -73,6 +73,13 @@ const WholeAuction kAuctions[] = {
    "AKQ2.KQ2.A32.K82", "JT9.9854.KT75.74", "743.AJ.J964.AQ53", "865.T763.Q8.JT96",
    "1D P 2C P 3S P 3NT P 6NT P P P", "Opening - RespSuit - OpenRbd - Forced - Constr1 - - -", "6NT S",
    "Constr1/ThinkAboutSix"},
+  // Seen in a search of dealt hands: the opener raised the hearts partner bid after the 2C,
+  // partner bid the game in them, and the opener took it out to 4S on a 5-2 fit (partner's 2C
+  // read with three spades makes a spade fit as long as the heart one). Partner's 4H stands.
+  {"1S - 2C - 2D - 2H - 3H - 4H: the heart game stands", {},
+   "AK764.KJ8.AJ65.9", "JT9.5.8743.QJ743", "82.AQ743.-.AKT862", "Q53.T962.KQT92.5",
+   "1S P 2C P 2D P 2H P 3H P 4H P P P", "Opening - RespSuit - OpenRbd - Forced - Forced - Forced - - -", "4H S",
+   "Constr1/BidMajorGame"},
 };
 // clang-format on
 
