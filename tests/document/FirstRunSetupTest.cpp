@@ -179,7 +179,8 @@ TEST(FirstRunSetup, TheThreeLevelsGiveThreeSetsOfConventions) {
       std::deque<int> answers = sys.answers;
       for (int a : {level, 0, 0, 0}) answers.push_back(a);
       f.run(answers);
-      const std::string card = std::string(sys.system) + " - " + (level == 0 ? "Basic" : level == 1 ? "Intermediate" : "Advanced");
+      static const char* const kLevels[3] = {"Basic", "Intermediate", "Advanced"};
+      const std::string card = std::string(sys.system) + " - " + kLevels[level];
       ASSERT_EQ(f.doc->m_WorkProfileName, "Custom " + card);
       cards[level] = f.doc->m_WorkProfile.m_biddingConventions;
       others[level] = ConventionCardSummaries(cards[level])[kSummaryOther];

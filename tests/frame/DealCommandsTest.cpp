@@ -1180,4 +1180,3 @@ TEST(StatusLine, FollowsTheTableWhenTheTrickIsClearedOrTheTableIsDrawnAfresh) {
   QDir().mkpath(VIVAZE_SCREENSHOT_DIR);
   d.frame->grab().save(VIVAZE_SCREENSHOT_DIR "/status-line-follows-table.png");
 }
-

@@ -153,8 +153,8 @@ TEST(Constr1Auction, FiveFiveInTheMajorsOppositePartnersNotrumpGame) {
       {"1NT - 3S - 3NT, five-five: 4H", "1NT P 3S P 3NT P", "K8732.KT972.J5.K", "4H"},
       {"1NT - 3S - 3NT, five-four: pass", "1NT P 3S P 3NT P", "K8732.KT97.J52.K", "P"},
       {"1C - 1S - 1NT - 3H - 3NT, five-five: 4H", "1C P 1S P 1NT P 3H P 3NT P", "KQ986.KQJ54.T.A2", "4H"},
-      {"1D - 1S - 2C - 2H (the fourth suit) - 3NT, five-five: 4H", "1D P 1S P 2C P 2H P 3NT P",
-       "AQ765.AKJ42.84.5", "4H"},
+      {"1D - 1S - 2C - 2H (the fourth suit) - 3NT, five-five: 4H", "1D P 1S P 2C P 2H P 3NT P", "AQ765.AKJ42.84.5",
+       "4H"},
   };
   for (const auto& k : cases) {
     chart_bench::CChartBench bench;

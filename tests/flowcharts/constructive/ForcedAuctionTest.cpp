@@ -129,8 +129,7 @@ TEST(ForcedAuction, ThreeCardSupportForAMajorBidTwiceComesBeforeTheMinorRebid) {
        "Forced/DelayedSupport"},
       {"strong 2D, spades twice, king queen third: 4S", "2D P 2S P 3D P 3S P", "KQ7.J.AQ7543.AK5", "4S",
        "Forced/DelayedSupport"},
-      {"strong 2C, spades twice, a doubleton: 4C", "2C P 2S P 3C P 3S P", "AK.75.AJ4.AKJ842", "4C",
-       "Forced/Rebid5"},
+      {"strong 2C, spades twice, a doubleton: 4C", "2C P 2S P 3C P 3S P", "AK.75.AJ4.AKJ842", "4C", "Forced/Rebid5"},
   };
   for (const auto& k : cases) {
     chart_bench::CChartBench bench;
