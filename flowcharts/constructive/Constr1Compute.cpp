@@ -25,6 +25,8 @@ int TrumpSuit(const Constr1Compute& c) {
   int t = kNoSuit;
   if (fit[SPADES] >= 8) t = SPADES;
   if (fit[HEARTS] >= 8 && fit[HEARTS] > fit[SPADES]) t = HEARTS;
+  // Partner's game in hearts stands against a spade fit no longer than the heart fit.
+  if (t == SPADES && fit[HEARTS] == fit[SPADES] && c.m_call2 == B(4, HEARTS) && c.m_code2 != 9) t = HEARTS;
   if (t == kNoSuit) {
     if (c.FitMin(SPADES) >= 8) t = SPADES;
     if (c.FitMin(HEARTS) >= 8 &&

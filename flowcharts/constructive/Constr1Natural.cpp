@@ -547,9 +547,30 @@ CEngineCallInfo CueBid(const Constr1Context& c, const TCall& call, int s, CEngin
   return Result(r, m);
 }
 
+CEngineCallInfo NaturalReading(const Constr1Context& c, const TCall& call, CEngineCallInfo r);
+
 }  // namespace
 
 CEngineCallInfo InterpretNatural(const Constr1Context& c, const TCall& call, CEngineCallInfo r) {
+  r = NaturalReading(c, call, r);
+  // Four of one major over partner's 3NT, with four or more of the other shown, is also five-five.
+  const int s = IsBid(call) ? BID_STRAIN(call) : kNoSuit;
+  if (IsMajor(s) && call == B(4, s) && c.m_call2 == B(3, NOTRUMP)) {
+    const int other = s == HEARTS ? SPADES : HEARTS;
+    if (c.m_myShownLengths[other].min >= 4) {
+      CMeaning a;
+      Shows(a, s);
+      AtLeast(a, s, 5);
+      AtLeast(a, other, 5);
+      r.mOr(a);
+    }
+  }
+  return r;
+}
+
+namespace {
+
+CEngineCallInfo NaturalReading(const Constr1Context& c, const TCall& call, CEngineCallInfo r) {
   CMeaning m;
   const int code = r.m_EngineCode;
   if (code == 8 && Notrump(c, call, r, m)) return r;
@@ -576,6 +597,8 @@ CEngineCallInfo InterpretNatural(const Constr1Context& c, const TCall& call, CEn
   }
   return Result(r, m);
 }
+
+}  // namespace
 
 CEngineCallInfo InterpretXyz(const Constr1Context& c, const TCall& call, CEngineCallInfo r) {
   CMeaning m;

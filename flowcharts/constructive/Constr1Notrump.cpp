@@ -111,6 +111,12 @@ TCall PassOrMajor(C& c) {
     return c.Len(high) > c.Len(next) ? c.mCheapest(high) : c.mCheapest(next);
   }
   const int lm = c.m_longerMajor;
+  // Five-five in the majors: game in the one partner may still hold three cards of, rather than
+  // 3NT (the one he holds most of when both are open).
+  if (c.m_longerMajorLength == 5 && c.Len(HEARTS) == 5 && c.Len(SPADES) == 5) {
+    const int s = c.m_partnerLengths[HEARTS].max >= c.m_partnerLengths[SPADES].max ? HEARTS : SPADES;
+    if (c.m_partnerLengths[s].max >= 3 && c.mLegal(B(4, s))) return B(4, s);
+  }
   if (c.m_longerMajorLength < 6) return PASS;
   if (c.ShownMin(lm) > 5) return PASS;
   if (c.m_longerMajorLength == 6 && c.m_partnerLengths[lm].max < 2) return PASS;

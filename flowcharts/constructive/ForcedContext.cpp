@@ -13,6 +13,15 @@ bool BelowGameForceLimit(const ForcedContext& c) { return c.m_call2 < B(4, HEART
 
 bool OurSideForcedToGame(const ForcedContext& c) { return c.mOurSideForcedToGame(); }
 
+int PartnerMinWithRebid(const ForcedContext& c, int s) {
+  const int shown = c.mPartnerMin(s);
+  if (shown != 4) return shown;
+  int bids = 0;
+  for (int i : c.mPartnerCallIndexes())
+    if (IsBid(c.mCallAt(i)) && BID_STRAIN(c.mCallAt(i)) == s) ++bids;
+  return bids >= 2 ? 5 : shown;
+}
+
 bool Applies(ForcedContext& c) {
   if (c.m_callCount < 2) return false;
   static constexpr int kOtherCharts[] = {12, 13, 14, 16, 32, 33, 35, 36, 38, 39, 41,

@@ -44,4 +44,7 @@ bool Applies(ForcedContext& c);
 bool BelowGameForceLimit(const ForcedContext& c);
 // Some call of our side carries the game-forcing flag.
 bool OurSideForcedToGame(const ForcedContext& c);
+// Partner's shown minimum in the suit, five when four are shown and partner has bid it twice (a
+// suit rebid shows a fifth card).
+int PartnerMinWithRebid(const ForcedContext& c, int s);
 }  // namespace forced

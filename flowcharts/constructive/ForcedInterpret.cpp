@@ -222,7 +222,7 @@ CEngineCallInfo Interpret(ForcedContext& c, const TCall& call) {
       }
       return r;
     }
-    AtLeast(m, s, 8 - c.mPartnerMin(s));
+    AtLeast(m, s, 8 - PartnerMinWithRebid(c, s));
     if (Jump(c, call) && level == 3) {
       Tp(m, 23 - P, 25 - P);
       return Record(call, code, m);

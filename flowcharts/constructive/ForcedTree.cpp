@@ -201,11 +201,17 @@ bool UnbidFiveCardShowable(C& c) {
   return false;
 }
 
+// Partner has shown five cards in the suit: by the lengths read, or by bidding it twice.
+bool PartnerShowedFive(const C& c, int s) { return PartnerMinWithRebid(c, s) >= 5; }
+
 int DelayedSupportSuit(const C& c) {
-  for (int s : {HEARTS, SPADES})
-    if (IsBid(c.mCheapest(s)) && c.mCheapest(s) <= B(3, SPADES) && c.Len(s) == 3 && c.mPartnerMin(s) == 4 &&
-        c.m_myShownLengths[s].max == 3 && c.m_myShownLengths[s].min < 3)
-      return s;
+  for (int s : {HEARTS, SPADES}) {
+    if (!IsBid(c.mCheapest(s)) || c.Len(s) != 3 || c.m_myShownLengths[s].min >= 3) continue;
+    if (c.mCheapest(s) <= B(3, SPADES) && c.mPartnerMin(s) == 4 && c.m_myShownLengths[s].max == 3) return s;
+    // Three cards opposite the five partner showed by bidding the suit twice make the 5-3 fit,
+    // up to game in it.
+    if (c.mCheapest(s) <= B(4, s) && PartnerShowedFive(c, s)) return s;
+  }
   return kNoSuit;
 }
 bool DelayedSupportTest(C& c) { return DelayedSupportSuit(c) != kNoSuit; }
@@ -357,7 +363,7 @@ TCall UnbidFourCardAbove(C& c) {
 
 TCall DelayedSupport(C& c) {
   const int s = DelayedSupportSuit(c);
-  return c.TpMin() < 27 ? c.mCheapest(s) : B(3, s);
+  return c.TpMin() < 27 || c.mCheapest(s) > B(3, s) ? c.mCheapest(s) : B(3, s);
 }
 
 TCall SixCardGame(C& c) {
@@ -370,17 +376,6 @@ TCall SixCardGame(C& c) {
 
 TCall SixCardJump(C& c) { return B(3, c.m_mySixCardSuit); }
 TCall SixCardRebid(C& c) { return c.mCheapest(c.m_mySixCardSuit); }
-
-// Partner has shown five cards in the suit: by the lengths read, or by bidding it twice with
-// four shown (a suit rebid shows a fifth card).
-bool PartnerShowedFive(const C& c, int s) {
-  if (c.mPartnerMin(s) >= 5) return true;
-  if (c.mPartnerMin(s) < 4) return false;
-  int bids = 0;
-  for (int i : c.mPartnerCallIndexes())
-    if (IsBid(c.mCallAt(i)) && BID_STRAIN(c.mCallAt(i)) == s) ++bids;
-  return bids >= 2;
-}
 
 // Game in a major partner has shown five of, with three cards of it here, rather than 3NT.
 TCall GameInPartnersFiveCardMajor(const C& c, TCall notrump) {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 
+#include "document/ConventionCardTexts.h"
 #include "document/Document.h"
 #include "document/Utilities.h"
 #include "profile/BiddingConventionTables.h"
@@ -152,6 +153,54 @@ TEST(FirstRunSetup, TheNotrumpRangeFollowsTheAnswerAnd16To18WhenItWasNotAskedBut
     f.run(c.answers);
     EXPECT_EQ(f.doc->m_WorkProfileName, std::string("Custom ") + c.card);
     EXPECT_EQ(f.setting(ConvSlot::ONE_NT_OPENING_RANGE), c.want < 0 ? own : c.want) << c.card;
+  }
+}
+
+// The level question gives three sets of conventions: the system's card with few of them, a
+// decent number of everyday ones, and a lot of expert ones besides. Seen on the first run: "A lot
+// of conventions" gave Two Over One's card with the Other Conventions box empty.
+TEST(FirstRunSetup, TheThreeLevelsGiveThreeSetsOfConventions) {
+  using namespace ConvValue;
+  const struct {
+    std::deque<int> answers;  // the system, then the level and the rest
+    const char* system;
+  } systems[] = {
+      {{1}, "Two Over One"},
+      {{4}, "Precision"},
+      {{3, 0, 1}, "Acol (Standard English)"},  // weak twos: the level page follows
+      {{0, 0, 2}, "SAYC"},                     // weak twos and all three conventions
+  };
+  for (const auto& sys : systems) {
+    std::string others[3];
+    sBiddingConventions cards[3];
+    for (int level = 0; level < 3; ++level) {
+      FirstRun f;
+      f.ownProgramFolder();
+      std::deque<int> answers = sys.answers;
+      for (int a : {level, 0, 0, 0}) answers.push_back(a);
+      f.run(answers);
+      static const char* const kLevels[3] = {"Basic", "Intermediate", "Advanced"};
+      const std::string card = std::string(sys.system) + " - " + kLevels[level];
+      ASSERT_EQ(f.doc->m_WorkProfileName, "Custom " + card);
+      cards[level] = f.doc->m_WorkProfile.m_biddingConventions;
+      others[level] = ConventionCardSummaries(cards[level])[kSummaryOther];
+    }
+    auto on = [&](int level, int slot, int value) { return cards[level].m_aSlotValues[slot] == value; };
+    EXPECT_NE(cards[0].m_aSlotValues, cards[1].m_aSlotValues) << sys.system;
+    EXPECT_NE(cards[1].m_aSlotValues, cards[2].m_aSlotValues) << sys.system;
+    // Everyday conventions from the second level on, expert ones at the third alone.
+    for (int level = 1; level < 3; ++level) {
+      EXPECT_TRUE(on(level, ConvSlot::JACOBY_TRANSFERS, IS_ON)) << sys.system << " " << level;
+      EXPECT_TRUE(on(level, ConvSlot::NEGATIVE_DOUBLES, IS_ON)) << sys.system << " " << level;
+      EXPECT_TRUE(on(level, ConvSlot::MICHAELS_CONVENTION, IS_ON)) << sys.system << " " << level;
+    }
+    for (int level = 0; level < 2; ++level)
+      EXPECT_FALSE(on(level, ConvSlot::SUPPORT_DOUBLES, IS_ON)) << sys.system << " " << level;
+    EXPECT_TRUE(on(2, ConvSlot::SUPPORT_DOUBLES, IS_ON)) << sys.system;
+    EXPECT_TRUE(on(2, ConvSlot::BLACKWOOD_TYPE, RKC1430_BLACKWOOD)) << sys.system;
+    EXPECT_NE(others[2], "") << sys.system;
+    EXPECT_GT(others[2].size(), others[1].size()) << sys.system;
+    EXPECT_GE(others[1].size(), others[0].size()) << sys.system;
   }
 }
 

@@ -927,6 +927,44 @@ TEST(DealCommands, TheBoxsHintFollowsPlayHintAndFlashesAsTheNextCall) {
   EXPECT_TRUE(hinted);
 }
 
+// The hint in the play against the computers: while it is computed the status line says so (the
+// table's redraws do not put "South's Play" back), and the card is raised after.
+TEST(DealCommands, TheStatusLineSaysTheHintIsComputedDuringThePlay) {
+  Deal d(false);
+  // The user passes; the computers bid and play up to the user's first card.
+  for (int guard = 0; guard < 40; ++guard) {
+    d.waitFor(
+        [&] {
+          return d.state() > DURING_AUCTION ||
+                 (d.flow->mBiddingBox() && !d.flow->mBusy() && d.table()->mIsHuman(d.table()->m_SeatOnTurn));
+        },
+        30000);
+    if (d.state() > DURING_AUCTION) break;
+    d.call(PASS);
+  }
+  ASSERT_TRUE(d.waitFor(
+      [&] {
+        if (d.view->mTrickShown()) roadtest::click(d.view, QPoint(5, 5));
+        return d.userToPlay();
+      },
+      60000));
+  QAction* hint = d.action(ID_HINT);
+  ASSERT_TRUE(hint && hint->isEnabled());
+  std::vector<std::string> during;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (CThinkingLoop::AnyRunning()) during.push_back(d.frame->mPaneText(0));
+  });
+  watch.start(10);
+  hint->trigger();
+  watch.stop();
+  ASSERT_FALSE(during.empty()) << "the hint was computed";
+  for (const std::string& text : during) EXPECT_EQ(text, "Computing hint ...");
+  EXPECT_TRUE(d.view->mLook().m_HintShown);
+  d.pump(100);
+  EXPECT_NE(d.frame->mPaneText(0), "Computing hint ...") << "the table's line comes back after";
+}
+
 TEST(TimedMessage, AQuestionAgainstTheUserThatNobodyAnswersIsNo) {
   const std::pair<bool, int> cases[] = {{false, 1}, {true, 2}};
   for (const auto& [against, result] : cases) {

@@ -73,6 +73,23 @@ const WholeAuction kAuctions[] = {
    "AKQ2.KQ2.A32.K82", "JT9.9854.KT75.74", "743.AJ.J964.AQ53", "865.T763.Q8.JT96",
    "1D P 2C P 3S P 3NT P 6NT P P P", "Opening - RespSuit - OpenRbd - Forced - Constr1 - - -", "6NT S",
    "Constr1/ThinkAboutSix"},
+  // Seen in a search of dealt hands: the opener raised the hearts partner bid after the 2C,
+  // partner bid the game in them, and the opener took it out to 4S on a 5-2 fit (partner's 2C
+  // read with three spades makes a spade fit as long as the heart one). Partner's 4H stands.
+  {"1S - 2C - 2D - 2H - 3H - 4H: the heart game stands", {},
+   "AK764.KJ8.AJ65.9", "JT9.5.8743.QJ743", "82.AQ743.-.AKT862", "Q53.T962.KQT92.5",
+   "1S P 2C P 2D P 2H P 3H P 4H P P P", "Opening - RespSuit - OpenRbd - Forced - Forced - Forced - - -", "4H S",
+   "Constr1/BidMajorGame"},
+  // Five-five in the majors opposite partner's 3NT: the 1NT opener denied three spades, not
+  // hearts (here he holds five), and the responder bids 4H; over the reverse the 2H that may be
+  // the fourth suit left the opener's three hearts open, and 4H plays the 5-3 fit.
+  {"1NT - 3S - 3NT, five-five in the majors: 4H", {},
+   "A4.AQJ54.KQ2.J97", "J96.86.94.AQT432", "K8732.KT972.J5.K", "QT5.3.AT8763.865",
+   "1NT P 3S P 3NT P 4H P P P", "Opening - RespNT - OpenRbd - Constr1 - - -", "4H S", "Constr1/PassOrMajor"},
+  {"1C - 1S - 2D - 2H - 3NT, five-five in the majors: 4H", {},
+   "J.K52.AQJ7.AKJ72", "A6432.74.K96.864", "K9875.AQJ63.T5.3", "QT.T98.8432.QT95",
+   "1C P 1S P 2D P 2H P 3NT P 4H P P P", "Opening - RespSuit - OpenRbd - Reverse - Forced - Constr1 - - -", "4H S",
+   "Constr1/PassOrMajor"},
 };
 // clang-format on
 
@@ -121,4 +138,31 @@ TEST(Constr1Auction, TheExampleCallByCall) {
   // Nothing for the first half: the second half's preference lets 2S stand.
   EXPECT_EQ(last.chartId, "Constr1");
   EXPECT_EQ(last.mLeaf(), "Constr2/Preference") << last.path;
+}
+
+// After partner's 3NT a responder with five-five in the majors bids game in the major partner may
+// still hold three cards of (read as five-five); with five-four he passes.
+TEST(Constr1Auction, FiveFiveInTheMajorsOppositePartnersNotrumpGame) {
+  InstallBiddingEngine();
+  const struct {
+    const char* what;
+    const char* auction;
+    const char* hand;
+    const char* call;
+  } cases[] = {
+      {"1NT - 3S - 3NT, five-five: 4H", "1NT P 3S P 3NT P", "K8732.KT972.J5.K", "4H"},
+      {"1NT - 3S - 3NT, five-four: pass", "1NT P 3S P 3NT P", "K8732.KT97.J52.K", "P"},
+      {"1C - 1S - 1NT - 3H - 3NT, five-five: 4H", "1C P 1S P 1NT P 3H P 3NT P", "KQ986.KQJ54.T.A2", "4H"},
+      {"1D - 1S - 2C - 2H (the fourth suit) - 3NT, five-five: 4H", "1D P 1S P 2C P 2H P 3NT P", "AQ765.AKJ42.84.5",
+       "4H"},
+  };
+  for (const auto& k : cases) {
+    chart_bench::CChartBench bench;
+    bench.System(STANDARD_AMERICAN).Auction(k.auction);
+    const chart_bench::sChartReport r = bench.Choose(k.hand);
+    EXPECT_EQ(r.chartId, "Constr1") << k.what;
+    EXPECT_EQ(r.mCallText(), k.call) << k.what;
+    EXPECT_EQ(r.mLeaf(), "Constr1/PassOrMajor") << k.what << " " << r.path;
+    EXPECT_EQ(r.misfit, "") << k.what;
+  }
 }

@@ -50,6 +50,11 @@ const WholeAuction kAuctions[] = {
    "4.KQ5.KQ52.AKJ42", "JT3.T62.AJT943.T", "K9852.AJ973.7.93", "AQ76.84.86.Q8765",
    "1C P 1S P 2D P 2H P 2NT P 3H P 4H P P P", "Opening - RespSuit - OpenRbd - Reverse - Forced - Forced - Forced - - -",
    "4H S"},
+  // The responder bids his spades twice over the strong two clubs: five of them. The opener's ace
+  // king third play the 5-3 fit in 4S, not 4C and 5C on six clubs.
+  {"Two Over One: spades bid twice over strong two clubs, three spades: 4S", TWO_OVER_ONE, {},
+   "AK5.7.AJ4.AKJ842", "J62.K54.K83.T976", "QT984.AJ982.Q76.-", "73.QT63.T952.Q53",
+   "2C P 2S P 3C P 3S P 4S P P P", "Opening - RespSuit - OpenRbd - Forced - Forced - - -", "4S S"},
 };
 // clang-format on
 
@@ -82,17 +87,18 @@ TEST(ForcedAuction, TheExampleAuctionShowsTheDelayedSupport) {
 }
 
 // After 1C - 1S - 2D (a reverse) - 2H - 2NT - 3H the responder has bid his hearts twice: five of
-// them. With three hearts the opener bids the game in the 5-3 fit instead of 3NT; with two he
-// stays in notrump.
+// them. With three hearts the opener bids the game in the 5-3 fit instead of 3NT (the delayed
+// support, read as three cards); with two he stays in notrump.
 TEST(ForcedAuction, OverPartnersRebidMajorThreeCardSupportBidsGameNotNotrump) {
   InstallBiddingEngine();
   const struct {
     const char* what;
     const char* hand;
     const char* call;
+    const char* leaf;
   } cases[] = {
-      {"three hearts to the king queen: 4H", "4.KQ5.KQ52.AKJ42", "4H"},
-      {"a doubleton heart: 3NT", "43.KQ.KQ52.AKJ42", "3NT"},
+      {"three hearts to the king queen: 4H", "4.KQ5.KQ52.AKJ42", "4H", "Forced/DelayedSupport"},
+      {"a doubleton heart: 3NT", "43.KQ.KQ52.AKJ42", "3NT", "Forced/SuitsStopped"},
   };
   for (const auto& k : cases) {
     chart_bench::CChartBench bench;
@@ -100,6 +106,38 @@ TEST(ForcedAuction, OverPartnersRebidMajorThreeCardSupportBidsGameNotNotrump) {
     const chart_bench::sChartReport r = bench.Choose(k.hand);
     EXPECT_EQ(r.chartId, "Forced") << k.what;
     EXPECT_EQ(r.mCallText(), k.call) << k.what;
-    EXPECT_EQ(r.mLeaf(), "Forced/SuitsStopped") << k.what << " " << r.path;
+    EXPECT_EQ(r.mLeaf(), k.leaf) << k.what << " " << r.path;
+    EXPECT_EQ(r.misfit, "") << k.what;
+  }
+}
+
+// A major partner has bid twice is five cards long even where the reading gives four: with three
+// of it the opener supports it, at the four level too, before rebidding his own six-card minor;
+// the raise reads three cards. With two he rebids the minor.
+TEST(ForcedAuction, ThreeCardSupportForAMajorBidTwiceComesBeforeTheMinorRebid) {
+  InstallBiddingEngine();
+  const struct {
+    const char* what;
+    const char* auction;
+    const char* hand;
+    const char* call;
+    const char* leaf;
+  } cases[] = {
+      {"strong 2C, spades twice, ace king third: 4S", "2C P 2S P 3C P 3S P", "AK5.7.AJ4.AKJ842", "4S",
+       "Forced/DelayedSupport"},
+      {"strong 2C, hearts twice, ace king third: 4H", "2C P 2H P 3C P 3H P", "T6.AK8.A9.AKJT75", "4H",
+       "Forced/DelayedSupport"},
+      {"strong 2D, spades twice, king queen third: 4S", "2D P 2S P 3D P 3S P", "KQ7.J.AQ7543.AK5", "4S",
+       "Forced/DelayedSupport"},
+      {"strong 2C, spades twice, a doubleton: 4C", "2C P 2S P 3C P 3S P", "AK.75.AJ4.AKJ842", "4C", "Forced/Rebid5"},
+  };
+  for (const auto& k : cases) {
+    chart_bench::CChartBench bench;
+    bench.System(TWO_OVER_ONE).Auction(k.auction);
+    const chart_bench::sChartReport r = bench.Choose(k.hand);
+    EXPECT_EQ(r.chartId, "Forced") << k.what;
+    EXPECT_EQ(r.mCallText(), k.call) << k.what;
+    EXPECT_EQ(r.mLeaf(), k.leaf) << k.what << " " << r.path;
+    EXPECT_EQ(r.misfit, "") << k.what;
   }
 }
