@@ -328,7 +328,13 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   const bool cashNow = m_defenderExcess >= 0 ||
                        (!mNotrump() && (m_defenderExcess >= -1 || topTricks >= 1 - m_defenderExcess)) ||
                        (mNotrump() && myLen(s) >= 5);
-  if (((mine(s) & ACE) || (out(m_declarer, s) && !(dummy(s) & ACE))) && cashNow) {
+  // The ace behind dummy's king guarded by small cards takes the king whenever dummy plays it:
+  // while the defence needs more than this trick, cashing it only sets the king up. (Beside the
+  // queen the king makes one trick of the two either way.)
+  const bool overDummysKing =
+      mIsRho() && (mine(s) & ACE) && (dummy(s) & (KING | QUEEN)) == KING && dummyLen(s) >= 2;
+  if (((mine(s) & ACE) || (out(m_declarer, s) && !(dummy(s) & ACE))) && cashNow &&
+      !(overDummysKing && m_defenderExcess < 0)) {
     score = (m_trumpsOut > 0 && mDeclarerPossibleLength(m_trump) > 0 && mDeclarerPossibleLength(s) == 0) ? 80 : 96;
   }
 }

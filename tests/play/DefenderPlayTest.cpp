@@ -355,6 +355,32 @@ TEST(DefenderLeadSuit, ALoneAceWaitsWhileTheDefenceNeedsMoreThanTwoTricksFromEls
   }
 }
 
+TEST(DefenderLeadSuit, TheAceBehindDummysGuardedKingWaitsUnlessItSetsTheContract) {
+  // East has won two diamonds and holds A T 4 of hearts behind dummy's K 6. Against 4 spades the
+  // defence needs two more tricks: the ace takes the king whenever dummy plays it, and cashing it
+  // now only sets the king up. Against 5 spades the ace is the setting trick and is cashed.
+  struct Case {
+    int level;
+    bool cash;
+  } cases[] = {{4, false}, {5, true}};
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(c.level, SPADES), S);
+    t.mHands("QJT6.K6.QJ.KQJ", "32.AT4.T9.9876", "AK987.987.8.A2", "54.QJ532..T543");
+    t.mTrick({"D2", "D3", "DA", "D4"});
+    t.mTrick({"DK", "D5", "D6", "D7"});
+    auto east = t.mSituation(E);
+    ASSERT_EQ(east->m_defenderExcess, c.level == 5 ? 0 : -1) << c.level;
+    int score = 20;
+    east->mScoreLeadHistory(HEARTS, score);
+    if (c.cash) {
+      EXPECT_GE(score, 80) << c.level;
+    } else {
+      EXPECT_LT(score, 80) << c.level;
+      EXPECT_NE(CardText(t.mDefendersCard(E)), "HA") << c.level;
+    }
+  }
+}
+
 // East won the diamond lead against 1 notrump; the defence needs six more tricks. The heart ace is
 // a sure trick, but cashing it (or leading away from A Q into declarer) only sets up declarer's
 // king; the clubs K Q J 6 4 are the defence's tricks to set up. Before, East led a heart.
