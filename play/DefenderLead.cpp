@@ -395,8 +395,12 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
     score = 120;
     return;
   }
-  // 7. Ruff and discard.
-  if (suitContract && dummyLen(s) == 0 && dummyTrumpLen() > 0 && mDeclarerPossibleLength(m_trump) > 0 &&
+  // 7. Ruff and discard: dummy, void, ruffs or, without trumps, throws a loser while declarer,
+  // void too, ruffs with a trump to spare (his last one is worth forcing out).
+  const bool declarerRuffs =
+      suitContract && (out(m_declarer, s) || unseenLen(s) == 0) && mDeclarerPossibleLength(m_trump) >= 2;
+  if (suitContract && dummyLen(s) == 0 && (dummyTrumpLen() > 0 || declarerRuffs) &&
+      mDeclarerPossibleLength(m_trump) > 0 &&
       (!mPartnerCanRuff(s) || t + 1 > 7)) {
     const bool dangerous =
         myTrumpLen() < dummyTrumpLen() || unseenLen(s) < 3 || out(m_declarer, s) ||

@@ -355,6 +355,25 @@ TEST(DefenderLeadSuit, ALoneAceWaitsWhileTheDefenceNeedsMoreThanTwoTricksFromEls
   }
 }
 
+TEST(DefenderLeadSuit, AWinnerInASuitOnlyTheDefenderHoldsIsNotLedWhenDeclarerRuffsAndDummyDiscards) {
+  // West holds the last four hearts against 4 spades. Dummy has neither hearts nor trumps and
+  // declarer still has three trumps: a heart is ruffed in hand while dummy throws a loser. The
+  // diamond ten through dummy's K J to East's A Q is the defence's way.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("..KJ87.KJ94", "..AQ52.QT87", "T98..643.A5", ".QT97.T9.63");
+  t.mTrick({"HA", "H2", "H3", "H4"});
+  t.mTrick({"S3", "S4", "S5", "SA"});
+  t.mTrick({"SK", "S6", "S7", "S2"});
+  t.mTrick({"SQ", "SJ", "H5", "H6"});
+  t.mTrick({"H8", "HK", "HJ", "C2"});
+  auto west = t.mSituation(W);
+  ASSERT_EQ(west->m_defenderExcess, -1);
+  int score = 20;
+  west->mScoreLeadAgainstDummy(HEARTS, score);
+  EXPECT_LT(score, 20);
+  EXPECT_NE(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
+}
+
 TEST(DefenderLeadSuit, TheAceBehindDummysGuardedKingWaitsUnlessItSetsTheContract) {
   // East has won two diamonds and holds A T 4 of hearts behind dummy's K 6. Against 4 spades the
   // defence needs two more tricks: the ace takes the king whenever dummy plays it, and cashing it
