@@ -301,7 +301,12 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   }
   if (leads >= 1) score += 3;
   if (state == 2 && !(mine(s) & ACE)) score -= 3;
-  if (mNotrump() && m_level >= 2 && s == m_openingLeadSuit && m_declarerTricks == 0) {
+  // The opening leader goes on with his suit while declarer has won nothing; not once partner,
+  // on lead, has chosen another suit in its place.
+  bool partnerSwitched = false;
+  for (int k = 1; k < t; ++k)
+    if ((*m_trickLeaders)[k] == partner && mCardAt(k, 0).m_suit != m_openingLeadSuit) partnerSwitched = true;
+  if (mNotrump() && m_level >= 2 && s == m_openingLeadSuit && m_declarerTricks == 0 && !partnerSwitched) {
     score = 96;
     return;
   }

@@ -400,6 +400,17 @@ TEST(DefenderLeadSuit, TheAceBehindDummysGuardedKingWaitsUnlessItSetsTheContract
   }
 }
 
+TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderReturnsPartnersSwitchRatherThanHisOwnSuit) {
+  // West led a spade from K 7 4 3 2 against 3 notrump; East won the ace and, rather than return a
+  // spade, switched to the heart two. West won the ace: leading another spade from the king into
+  // declarer's queen and jack throws a trick away; partner's suit is the one to go on with.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("T8.Q86.AKQ.JT3", "9.KJ9.J97.8742", "QJ.7.T542.AKQ5", "K742.T5.863.96");
+  t.mTrick({"S3", "S5", "SA", "S6"});
+  t.mTrick({"H2", "H4", "HA", "H3"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
+}
+
 // East won the diamond lead against 1 notrump; the defence needs six more tricks. The heart ace is
 // a sure trick, but cashing it (or leading away from A Q into declarer) only sets up declarer's
 // king; the clubs K Q J 6 4 are the defence's tricks to set up. Before, East led a heart.
