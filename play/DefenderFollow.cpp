@@ -387,6 +387,11 @@ int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
     c = LowestAbove(m, g);
   }
   if (partnerWins) {
+    // Partner's winner is overtaken when the overtaking card beats declarer's cards too, leaves
+    // the rest of the suit top and the run sets the contract: ducking leaves it to an entry that
+    // may never come.
+    const int o = mOvertakeOrWinCheaply();
+    if (o != 0 && o > High(unseen(L)) && m_defenderExcess + n >= 0) return o;
     if (out(m_declarer, L)) return 0;
     const int between = CUt::mCardsBelow(c) & ~((win << 1) - 1);
     return (between & ~d) ? c : 0;

@@ -94,6 +94,19 @@ TEST(DefenderCard, TopCardsThatCoverTheSuitDoNotOvertakePartnersWinningCard) {
   EXPECT_NE(CardText(t.mDefendersCard(W)), "SA");
 }
 
+TEST(DefenderCard, BehindDummyPartnersWinnerIsOvertakenWhenTheOvertakingCardLeavesTheRestOfTheSuitTop) {
+  // Against 3 notrump East leads the club ten; dummy is void and only declarer's six is unseen.
+  // West's A 8 7 4 take every trick of the suit once the ace is on the ten: ducking leaves East on
+  // lead with no club to return and West's clubs without an entry.
+  sDefenceTable t(BID(3, NOTRUMP), N);
+  t.mHands("T98.6543.54.6", "7654.987.98.", "AKQ.AKQJ.KJ.", "J32..T76.A874");
+  t.mTrick({"DQ", "D2", "D3", "DA"});
+  t.mTrick({"C5", "CJ", "C9", "C2"});
+  t.mTrick({"CK", "H2", "C3", "CQ"});
+  t.mTrick({"CT", "HT"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "CA");
+}
+
 TEST(DefenderCard, ReturningPartnersSuitFromKingQueenBelowDummysAceLeadsAnHonour) {
   // East led a spade against 3 notrump and West won the jack. West's K Q 5 4 sit below dummy's
   // A 3 with declarer's ten still out: a small spade would let the ten win, an honour drives out
