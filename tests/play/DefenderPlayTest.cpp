@@ -567,6 +567,16 @@ TEST(DefenderLeadCard, ReturningPartnersLowLeadByTheRuleOfEleven) {
   }
 }
 
+TEST(DefenderLeadCard, TheAceIsCashedWhenTheRuleOfElevenLeavesDeclarerOneCardAbovePartnersLead) {
+  // West leads the club three, fourth best, against 3 notrump; East wins the king over dummy's
+  // eight. By the rule of eleven declarer had two clubs above the three and has played the four:
+  // his last one, the queen if he has it, falls under the ace. A low club lets the queen win.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("AKQ2.KQJ3.AQJ5.", "T9.987.64.AJ752", "J54.A54.KT987.Q", "8763.T62.32.T96");
+  t.mTrick({"C3", "C8", "CK", "C4"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "CA");
+}
+
 TEST(DefenderLeadCard, AceKingSmallAgainstASuitLeadsTheKingAndAceKingDoubletonTheAce) {
   struct Case {
     const char* north;
