@@ -336,8 +336,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   // The ace behind dummy's king guarded by small cards takes the king whenever dummy plays it:
   // while the defence needs more than this trick, cashing it only sets the king up. (Beside the
   // queen the king makes one trick of the two either way.)
-  const bool overDummysKing =
-      mIsRho() && (mine(s) & ACE) && (dummy(s) & (KING | QUEEN)) == KING && dummyLen(s) >= 2;
+  const bool overDummysKing = mIsRho() && (mine(s) & ACE) && (dummy(s) & (KING | QUEEN)) == KING && dummyLen(s) >= 2;
   if (((mine(s) & ACE) || (out(m_declarer, s) && !(dummy(s) & ACE))) && cashNow &&
       !(overDummysKing && m_defenderExcess < 0)) {
     score = (m_trumpsOut > 0 && mDeclarerPossibleLength(m_trump) > 0 && mDeclarerPossibleLength(s) == 0) ? 80 : 96;
@@ -405,8 +404,7 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
   const bool declarerRuffs =
       suitContract && (out(m_declarer, s) || unseenLen(s) == 0) && mDeclarerPossibleLength(m_trump) >= 2;
   if (suitContract && dummyLen(s) == 0 && (dummyTrumpLen() > 0 || declarerRuffs) &&
-      mDeclarerPossibleLength(m_trump) > 0 &&
-      (!mPartnerCanRuff(s) || t + 1 > 7)) {
+      mDeclarerPossibleLength(m_trump) > 0 && (!mPartnerCanRuff(s) || t + 1 > 7)) {
     const bool dangerous =
         myTrumpLen() < dummyTrumpLen() || unseenLen(s) < 3 || out(m_declarer, s) ||
         (dummyTrumpLen() < unseenTrumpLen() && (dummyTrumpLen() < shown(m_declarer, m_trump) || out(partner, m_trump)));
