@@ -50,6 +50,24 @@ bool MayBeLedOtherThanFourthBest(int suit, int card, int unseen, const sPairProf
 
 }  // namespace
 
+// The rule of eleven holds only for a fourth-best lead: not with third and fifth leads, nor where
+// the card may be the agreed lead from small cards (top of three small, say).
+bool CDefenderPlaySituation::mPartnersOpeningLeadIsFourthBest() const {
+  const int partner = mGetPartner();
+  const sPairProfile& profile = mGetPairProfile(PartnershipOf(partner));
+  if (profile.mThirdFifthLeadsAreOnVsNT()) return false;
+  const int s = m_openingLeadSuit;
+  const int openingCard = mCardAt(0, 0).m_mask;
+  const int unseenCards = FULL_SUIT & ~(m_otherDealtHand->m_holdings[s] | m_myDealtHand->m_holdings[s] | openingCard);
+  // The lengths the auction showed, as the leader saw them before the lead.
+  const auto auction = [&](int seat) {
+    return m_shownHands != nullptr ? (*m_shownHands)[seat].m_Length[s].min : m_shownLengths[seat][s];
+  };
+  const sShownLeadLengths shown{auction(partner), auction((partner + 1) % 4), auction(mGetMe()),
+                                auction((partner + 3) % 4)};
+  return !MayBeLedOtherThanFourthBest(s, openingCard, unseenCards, profile, shown, m_contract);
+}
+
 sSuitCard CDefenderPlaySituation::mComputeFollowPlay(std::vector<int>* codes) {
   const int L = m_ledSuit;
   if (myLen(L) == 1) return sSuitCard{L, mine(L)};
@@ -74,24 +92,7 @@ int CDefenderPlaySituation::mChooseFollowCard(std::vector<int>* codes) {
     const int r = 9 - RankNumber(openingCard) -
                   CountAbove(m_otherDealtHand->m_holdings[m_openingLeadSuit], openingCard) -
                   CountAbove(m_myDealtHand->m_holdings[m_openingLeadSuit], openingCard);
-    // The count holds only for a fourth-best lead: not with third and fifth leads, nor where the
-    // card may be the agreed lead from small cards (top of three small, say).
-    const int partner = mGetPartner();
-    const sPairProfile& profile = mGetPairProfile(PartnershipOf(partner));
-    const int s = m_openingLeadSuit;
-    const auto fourthBest = [&]() {
-      if (profile.mThirdFifthLeadsAreOnVsNT()) return false;
-      const int unseenCards =
-          FULL_SUIT & ~(m_otherDealtHand->m_holdings[s] | m_myDealtHand->m_holdings[s] | openingCard);
-      // The lengths the auction showed, as the leader saw them before the lead.
-      const auto auction = [&](int seat) {
-        return m_shownHands != nullptr ? (*m_shownHands)[seat].m_Length[s].min : m_shownLengths[seat][s];
-      };
-      const sShownLeadLengths shown{auction(partner), auction((partner + 1) % 4), auction(mGetMe()),
-                                    auction((partner + 3) % 4)};
-      return !MayBeLedOtherThanFourthBest(s, openingCard, unseenCards, profile, shown, m_contract);
-    };
-    if (r == 0 && fourthBest()) {
+    if (r == 0 && mPartnersOpeningLeadIsFourthBest()) {
       if (partnerWins) return 0;
       return m > win ? LowestAbove(m, win) : 0;
     }
@@ -387,6 +388,11 @@ int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
     c = LowestAbove(m, g);
   }
   if (partnerWins) {
+    // Partner's winner is overtaken when the overtaking card beats declarer's cards too, leaves
+    // the rest of the suit top and the run sets the contract: ducking leaves it to an entry that
+    // may never come.
+    const int o = mOvertakeOrWinCheaply();
+    if (o != 0 && o > High(unseen(L)) && m_defenderExcess + n >= 0) return o;
     if (out(m_declarer, L)) return 0;
     const int between = CUt::mCardsBelow(c) & ~((win << 1) - 1);
     return (between & ~d) ? c : 0;

@@ -301,7 +301,12 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   }
   if (leads >= 1) score += 3;
   if (state == 2 && !(mine(s) & ACE)) score -= 3;
-  if (mNotrump() && m_level >= 2 && s == m_openingLeadSuit && m_declarerTricks == 0) {
+  // The opening leader goes on with his suit while declarer has won nothing; not once partner,
+  // on lead, has chosen another suit in its place.
+  bool partnerSwitched = false;
+  for (int k = 1; k < t; ++k)
+    if ((*m_trickLeaders)[k] == partner && mCardAt(k, 0).m_suit != m_openingLeadSuit) partnerSwitched = true;
+  if (mNotrump() && m_level >= 2 && s == m_openingLeadSuit && m_declarerTricks == 0 && !partnerSwitched) {
     score = 96;
     return;
   }
@@ -328,7 +333,12 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   const bool cashNow = m_defenderExcess >= 0 ||
                        (!mNotrump() && (m_defenderExcess >= -1 || topTricks >= 1 - m_defenderExcess)) ||
                        (mNotrump() && myLen(s) >= 5);
-  if (((mine(s) & ACE) || (out(m_declarer, s) && !(dummy(s) & ACE))) && cashNow) {
+  // The ace behind dummy's king guarded by small cards takes the king whenever dummy plays it:
+  // while the defence needs more than this trick, cashing it only sets the king up. (Beside the
+  // queen the king makes one trick of the two either way.)
+  const bool overDummysKing = mIsRho() && (mine(s) & ACE) && (dummy(s) & (KING | QUEEN)) == KING && dummyLen(s) >= 2;
+  if (((mine(s) & ACE) || (out(m_declarer, s) && !(dummy(s) & ACE))) && cashNow &&
+      !(overDummysKing && m_defenderExcess < 0)) {
     score = (m_trumpsOut > 0 && mDeclarerPossibleLength(m_trump) > 0 && mDeclarerPossibleLength(s) == 0) ? 80 : 96;
   }
 }
@@ -389,9 +399,12 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
     score = 120;
     return;
   }
-  // 7. Ruff and discard.
-  if (suitContract && dummyLen(s) == 0 && dummyTrumpLen() > 0 && mDeclarerPossibleLength(m_trump) > 0 &&
-      (!mPartnerCanRuff(s) || t + 1 > 7)) {
+  // 7. Ruff and discard: dummy, void, ruffs or, without trumps, throws a loser while declarer,
+  // void too, ruffs with a trump to spare (his last one is worth forcing out).
+  const bool declarerRuffs =
+      suitContract && (out(m_declarer, s) || unseenLen(s) == 0) && mDeclarerPossibleLength(m_trump) >= 2;
+  if (suitContract && dummyLen(s) == 0 && (dummyTrumpLen() > 0 || declarerRuffs) &&
+      mDeclarerPossibleLength(m_trump) > 0 && (!mPartnerCanRuff(s) || t + 1 > 7)) {
     const bool dangerous =
         myTrumpLen() < dummyTrumpLen() || unseenLen(s) < 3 || out(m_declarer, s) ||
         (dummyTrumpLen() < unseenTrumpLen() && (dummyTrumpLen() < shown(m_declarer, m_trump) || out(partner, m_trump)));
@@ -481,7 +494,21 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
       }
       if (m_defenderExcess >= 0) return ACE;
       if (Has(m, ACE | QUEEN) && unseenLen(s) <= 2 && (unseen(s) & KING)) return ACE;
-      if (n >= 3 && (unseen(s) & KING) && unseenLen(s) >= 3 && !out(mGetPartner(), s)) return lo;
+      if (n >= 3 && (unseen(s) & KING) && unseenLen(s) >= 3 && !out(mGetPartner(), s)) {
+        // By the rule of eleven declarer holds at most one card above partner's fourth-best
+        // opening lead: the ace drops it, whatever it is.
+        if (s == m_openingLeadSuit && mIsRho() && openingCard <= 0x20) {
+          int above = 9 - BitIndex(openingCard) - CountAbove(m_otherDealtHand->m_holdings[s], openingCard) -
+                      CountAbove(m_myDealtHand->m_holdings[s], openingCard);
+          for (int k = 0; k < m_trick; ++k)
+            for (int i = 0; i < 4; ++i) {
+              const sCard& c = mCardAt(k, i);
+              if (mSeatOf(k, i) == m_declarer && c.m_suit == s && c.m_mask > openingCard) --above;
+            }
+          if (above <= 1 && mPartnersOpeningLeadIsFourthBest()) return ACE;
+        }
+        return lo;
+      }
     }
     if (n == 2) {
       c = hi;

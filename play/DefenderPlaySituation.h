@@ -89,6 +89,7 @@ class CDefenderPlaySituation : public CPlaySituation {
   sSuitCard mComputeFollowPlay(std::vector<int>* codes);
   int mChooseFollowCard(std::vector<int>* codes);
   int mCountOutsideTricks(std::vector<int>* codes) const;
+  bool mPartnersOpeningLeadIsFourthBest() const;
   int mOvertakeOrWinCheaply() const;
   int mFourthHandCard(int outside) const;
   int mDefaultFollowCard() const;

@@ -94,6 +94,19 @@ TEST(DefenderCard, TopCardsThatCoverTheSuitDoNotOvertakePartnersWinningCard) {
   EXPECT_NE(CardText(t.mDefendersCard(W)), "SA");
 }
 
+TEST(DefenderCard, BehindDummyPartnersWinnerIsOvertakenWhenTheOvertakingCardLeavesTheRestOfTheSuitTop) {
+  // Against 3 notrump East leads the club ten; dummy is void and only declarer's six is unseen.
+  // West's A 8 7 4 take every trick of the suit once the ace is on the ten: ducking leaves East on
+  // lead with no club to return and West's clubs without an entry.
+  sDefenceTable t(BID(3, NOTRUMP), N);
+  t.mHands("T98.6543.54.6", "7654.987.98.", "AKQ.AKQJ.KJ.", "J32..T76.A874");
+  t.mTrick({"DQ", "D2", "D3", "DA"});
+  t.mTrick({"C5", "CJ", "C9", "C2"});
+  t.mTrick({"CK", "H2", "C3", "CQ"});
+  t.mTrick({"CT", "HT"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "CA");
+}
+
 TEST(DefenderCard, ReturningPartnersSuitFromKingQueenBelowDummysAceLeadsAnHonour) {
   // East led a spade against 3 notrump and West won the jack. West's K Q 5 4 sit below dummy's
   // A 3 with declarer's ten still out: a small spade would let the ten win, an honour drives out
@@ -355,6 +368,62 @@ TEST(DefenderLeadSuit, ALoneAceWaitsWhileTheDefenceNeedsMoreThanTwoTricksFromEls
   }
 }
 
+TEST(DefenderLeadSuit, AWinnerInASuitOnlyTheDefenderHoldsIsNotLedWhenDeclarerRuffsAndDummyDiscards) {
+  // West holds the last four hearts against 4 spades. Dummy has neither hearts nor trumps and
+  // declarer still has three trumps: a heart is ruffed in hand while dummy throws a loser. The
+  // diamond ten through dummy's K J to East's A Q is the defence's way.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("..KJ87.KJ94", "..AQ52.QT87", "T98..643.A5", ".QT97.T9.63");
+  t.mTrick({"HA", "H2", "H3", "H4"});
+  t.mTrick({"S3", "S4", "S5", "SA"});
+  t.mTrick({"SK", "S6", "S7", "S2"});
+  t.mTrick({"SQ", "SJ", "H5", "H6"});
+  t.mTrick({"H8", "HK", "HJ", "C2"});
+  auto west = t.mSituation(W);
+  ASSERT_EQ(west->m_defenderExcess, -1);
+  int score = 20;
+  west->mScoreLeadAgainstDummy(HEARTS, score);
+  EXPECT_LT(score, 20);
+  EXPECT_NE(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
+}
+
+TEST(DefenderLeadSuit, TheAceBehindDummysGuardedKingWaitsUnlessItSetsTheContract) {
+  // East has won two diamonds and holds A T 4 of hearts behind dummy's K 6. Against 4 spades the
+  // defence needs two more tricks: the ace takes the king whenever dummy plays it, and cashing it
+  // now only sets the king up. Against 5 spades the ace is the setting trick and is cashed.
+  struct Case {
+    int level;
+    bool cash;
+  } cases[] = {{4, false}, {5, true}};
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(c.level, SPADES), S);
+    t.mHands("QJT6.K6.QJ.KQJ", "32.AT4.T9.9876", "AK987.987.8.A2", "54.QJ532..T543");
+    t.mTrick({"D2", "D3", "DA", "D4"});
+    t.mTrick({"DK", "D5", "D6", "D7"});
+    auto east = t.mSituation(E);
+    ASSERT_EQ(east->m_defenderExcess, c.level == 5 ? 0 : -1) << c.level;
+    int score = 20;
+    east->mScoreLeadHistory(HEARTS, score);
+    if (c.cash) {
+      EXPECT_GE(score, 80) << c.level;
+    } else {
+      EXPECT_LT(score, 80) << c.level;
+      EXPECT_NE(CardText(t.mDefendersCard(E)), "HA") << c.level;
+    }
+  }
+}
+
+TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderReturnsPartnersSwitchRatherThanHisOwnSuit) {
+  // West led a spade from K 7 4 3 2 against 3 notrump; East won the ace and, rather than return a
+  // spade, switched to the heart two. West won the ace: leading another spade from the king into
+  // declarer's queen and jack throws a trick away; partner's suit is the one to go on with.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("T8.Q86.AKQ.JT3", "9.KJ9.J97.8742", "QJ.7.T542.AKQ5", "K742.T5.863.96");
+  t.mTrick({"S3", "S5", "SA", "S6"});
+  t.mTrick({"H2", "H4", "HA", "H3"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
+}
+
 // East won the diamond lead against 1 notrump; the defence needs six more tricks. The heart ace is
 // a sure trick, but cashing it (or leading away from A Q into declarer) only sets up declarer's
 // king; the clubs K Q J 6 4 are the defence's tricks to set up. Before, East led a heart.
@@ -496,6 +565,16 @@ TEST(DefenderLeadCard, ReturningPartnersLowLeadByTheRuleOfEleven) {
     const int relative = s->mChooseLeadCard(HEARTS, nullptr);
     EXPECT_EQ(CardText(sCard{HEARTS, playtest::RealOf(*s, HEARTS, relative)}), c.want) << c.east;
   }
+}
+
+TEST(DefenderLeadCard, TheAceIsCashedWhenTheRuleOfElevenLeavesDeclarerOneCardAbovePartnersLead) {
+  // West leads the club three, fourth best, against 3 notrump; East wins the king over dummy's
+  // eight. By the rule of eleven declarer had two clubs above the three and has played the four:
+  // his last one, the queen if he has it, falls under the ace. A low club lets the queen win.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("AKQ2.KQJ3.AQJ5.", "T9.987.64.AJ752", "J54.A54.KT987.Q", "8763.T62.32.T96");
+  t.mTrick({"C3", "C8", "CK", "C4"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "CA");
 }
 
 TEST(DefenderLeadCard, AceKingSmallAgainstASuitLeadsTheKingAndAceKingDoubletonTheAce) {
