@@ -351,7 +351,16 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
   const int lowest = Low(A(t));
   if (m_winSuit == t) return mChooseOverruffCard();
   if (m_cardsInTrick == 1) {
-    if ((B(s) & ACE) || (b(s) == 0 && b(t) > 0 && b(t) < a(t))) return sSuitCard{0, 0};
+    if (B(s) & ACE) {
+      // The partner's top card wins the trick unless the left-hand opponent, who plays before it,
+      // has shown out of the suit and may still hold a trump. Then a ruff above every defenders'
+      // trump but the top one wins it, when the hand can spare that trump below its highest.
+      const int lho = mGetLho();
+      if (!m_showedOut[lho][s] || m_showedOut[lho][t] || o(t) == 0) return sSuitCard{0, 0};
+      const int safe = o(t) >= 2 ? LowestAbove(A(t), CUt::mNthHighestCard(2, O(t))) : Low(A(t));
+      return sSuitCard{t, safe != 0 && safe < High(A(t)) ? safe : 0};
+    }
+    if (b(s) == 0 && b(t) > 0 && b(t) < a(t)) return sSuitCard{0, 0};
   } else if (m_cardsInTrick == 2) {
     if (partnerWins) {
       if (O(s) < w || m_showedOut[mGetLho()][s]) return sSuitCard{0, 0};

@@ -516,4 +516,24 @@ TEST(DeclarerCard, SecondHandCoversAQueenOnlyWhenTheCoverPromotesACard) {
   }
 }
 
+// East in 4 spades is void in diamonds; South ruffed the second round with a small trump. North
+// leads another diamond through East to dummy's king: dummy's top card does not win the trick
+// when South, void behind, ruffs it again. East ruffs high enough that South cannot overruff.
+TEST(DeclarerCard, SecondHandRuffsWhenTheLeftHandOpponentShowedOutThoughThePartnerHoldsTheTopCard) {
+  playtest::sSituationRecords r;
+  r.mDeal("Q9.AJ2.AT87532.5", "AKJT82.K643.9.98", "7654.Q975.J.KT62", "3.T8.KQ64.AQJ743");
+  const int seats[4][4] = {
+      {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[4][4] = {{{DIAMONDS, JACK}, {DIAMONDS, QUEEN}, {DIAMONDS, ACE}, {DIAMONDS, NINE}},
+                              {{DIAMONDS, SEVEN}, {CLUBS, NINE}, {SPADES, FOUR}, {DIAMONDS, FOUR}},
+                              {{HEARTS, FIVE}, {HEARTS, EIGHT}, {HEARTS, ACE}, {HEARTS, SIX}},
+                              {{DIAMONDS, TEN}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(NORTH)] = 3;
+  auto s = r.mDeclarer(EAST, BID(4, SPADES), EAST, 3, 1);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, SPADES);
+  EXPECT_GE(card.m_mask, EIGHT);
+}
+
 }  // namespace
