@@ -516,24 +516,48 @@ TEST(DeclarerCard, SecondHandCoversAQueenOnlyWhenTheCoverPromotesACard) {
   }
 }
 
-// East in 4 spades is void in diamonds; South ruffed the second round with a small trump. North
-// leads another diamond through East to dummy's king: dummy's top card does not win the trick
-// when South, void behind, ruffs it again. East ruffs high enough that South cannot overruff.
-TEST(DeclarerCard, SecondHandRuffsWhenTheLeftHandOpponentShowedOutThoughThePartnerHoldsTheTopCard) {
-  playtest::sSituationRecords r;
-  r.mDeal("Q9.AJ2.AT87532.5", "AKJT82.K643.9.98", "7654.Q975.J.KT62", "3.T8.KQ64.AQJ743");
-  const int seats[4][4] = {
-      {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
-  const sCard tricks[4][4] = {{{DIAMONDS, JACK}, {DIAMONDS, QUEEN}, {DIAMONDS, ACE}, {DIAMONDS, NINE}},
-                              {{DIAMONDS, SEVEN}, {CLUBS, NINE}, {SPADES, FOUR}, {DIAMONDS, FOUR}},
-                              {{HEARTS, FIVE}, {HEARTS, EIGHT}, {HEARTS, ACE}, {HEARTS, SIX}},
-                              {{DIAMONDS, TEN}, {}, {}, {}}};
-  r.mPlay(seats, tricks, 1);
-  r.tricksWon[PartnershipOf(NORTH)] = 3;
-  auto s = r.mDeclarer(EAST, BID(4, SPADES), EAST, 3, 1);
-  const sCard card = playtest::DeclarersCard(*s);
-  EXPECT_EQ(card.m_suit, SPADES);
-  EXPECT_GE(card.m_mask, EIGHT);
+// A declarer void in the suit led, second to play with dummy's top card of the suit behind the
+// left-hand opponent, who has shown out of it. East in 4 spades, South having ruffed the second
+// diamond with a small trump: East ruffs North's next diamond high enough that South cannot
+// overruff, keeping A K J above the ten. West in 3 diamonds, North having shown out of hearts:
+// a ruff above North's trumps would take West's king, a trump trick of its own, so West keeps it
+// and lets North ruff a loser.
+TEST(DeclarerCard, SecondHandRuffsBeforeALeftHandOpponentWhoShowedOutWhenItCanSpareTheTrump) {
+  {
+    playtest::sSituationRecords r;
+    r.mDeal("Q9.AJ2.AT87532.5", "AKJT82.K643.9.98", "7654.Q975.J.KT62", "3.T8.KQ64.AQJ743");
+    const int seats[4][4] = {
+        {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
+    const sCard tricks[4][4] = {{{DIAMONDS, JACK}, {DIAMONDS, QUEEN}, {DIAMONDS, ACE}, {DIAMONDS, NINE}},
+                                {{DIAMONDS, SEVEN}, {CLUBS, NINE}, {SPADES, FOUR}, {DIAMONDS, FOUR}},
+                                {{HEARTS, FIVE}, {HEARTS, EIGHT}, {HEARTS, ACE}, {HEARTS, SIX}},
+                                {{DIAMONDS, TEN}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(NORTH)] = 3;
+    auto s = r.mDeclarer(EAST, BID(4, SPADES), EAST, 3, 1);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, SPADES) << "East ruffs";
+    EXPECT_GE(card.m_mask, EIGHT) << "East ruffs";
+  }
+  {
+    playtest::sSituationRecords r;
+    r.mDeal("J765.7.QJT5.KQ43", "Q98.QJT952.82.82", "T432.AK64.7.AT95", "AK.83.AK9643.J76");
+    const int seats[5][4] = {{NORTH, EAST, SOUTH, WEST},
+                             {NORTH, EAST, SOUTH, WEST},
+                             {SOUTH, WEST, NORTH, EAST},
+                             {SOUTH, WEST, NORTH, EAST},
+                             {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[5][4] = {{{CLUBS, KING}, {CLUBS, DEUCE}, {CLUBS, TEN}, {CLUBS, SIX}},
+                                {{CLUBS, THREE}, {CLUBS, EIGHT}, {CLUBS, ACE}, {CLUBS, SEVEN}},
+                                {{HEARTS, ACE}, {HEARTS, THREE}, {HEARTS, SEVEN}, {HEARTS, DEUCE}},
+                                {{HEARTS, KING}, {HEARTS, EIGHT}, {CLUBS, FOUR}, {HEARTS, FIVE}},
+                                {{HEARTS, FOUR}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(NORTH)] = 4;
+    auto s = r.mDeclarer(WEST, BID(3, DIAMONDS), WEST, 4, 1);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_NE(card.m_suit, DIAMONDS) << "West discards";
+  }
 }
 
 }  // namespace
