@@ -213,7 +213,14 @@ int CDeclarerPlaySituation::mSecondHandHighOrLow() {
     return hi;
   if (IsEntryBlocked(pard, own)) return mSecondHandLow();
   if (IsEntryBlocked(own, pard)) return hi;
-  if (p.shortLength >= 4) return p.ownLength < p.partnerLength ? hi : mSecondHandLow();
+  if (p.shortLength >= 4) {
+    // The short hand holding the top card need not unblock it now while two of its other cards
+    // lie below the partner's second card: they follow under the partner's winners, and the top
+    // card takes a later round. The partner behind, holding the next card down, wins this one.
+    const bool topCardWaits =
+        (own & ACE) && (pard & KING) && CUt::mCardsHeld(own & (CUt::mNthHighestCard(2, pard) - 1)) >= 2;
+    return p.ownLength < p.partnerLength && !topCardWaits ? hi : mSecondHandLow();
+  }
   const int r = (p.combinedTop & ACE) ? TopSequenceLength(own | pard) : 0;
   if (r >= o(s) + 1 || 2 * r >= p.longLength + 2) return p.ownLength == 2 ? mSecondHandLow() : hi;
   if (2 * r >= p.longerDefenderLength + 2 || (!mIsTrump(s) && p.topSequence >= 6)) {

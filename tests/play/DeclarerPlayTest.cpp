@@ -560,4 +560,20 @@ TEST(DeclarerCard, SecondHandRuffsBeforeALeftHandOpponentWhoShowedOutWhenItCanSp
   }
 }
 
+// North in 3 clubs; East leads the five of diamonds through dummy's A 4 3 with North's K Q T 2
+// behind. North's honours win the trick whatever West plays: dummy keeps its ace for a later
+// round and a way in, and plays low.
+TEST(DeclarerCard, SecondHandPlaysLowWhenThePartnerBehindHoldsTheTopCardsBelowTheAce) {
+  playtest::sSituationRecords r;
+  r.mDeal("QT.8.KQT2.AT8742", "63.KJT976.J965.Q", "J954.AQ4.A43.K53", "AK872.532.87.J96");
+  r.leaders[0] = EAST;
+  r.plays(0, 0) = sCard{DIAMONDS, FIVE};
+  r.hands[EAST].m_holdings[DIAMONDS] &= ~FIVE;
+  --r.hands[EAST].m_lengths[DIAMONDS];
+  auto s = r.mDeclarer(SOUTH, BID(3, CLUBS), NORTH, 0, 1);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, DIAMONDS);
+  EXPECT_NE(card.m_mask, ACE);
+}
+
 }  // namespace
