@@ -576,4 +576,25 @@ TEST(DeclarerCard, SecondHandPlaysLowWhenThePartnerBehindHoldsTheTopCardsBelowTh
   EXPECT_NE(card.m_mask, ACE);
 }
 
+// North in 3 notrump; East, who doubled one diamond and bid spades, has knocked out the ace of
+// spades and keeps three of them. Dummy won the club finesse's queen with the ace; its K J 5 2 of
+// diamonds opposite A Q T 9 6 3 are six tricks. Dummy cashes them rather than lead another club,
+// which hands East the lead and the spades.
+TEST(DeclarerLead, TheSureTricksAreCashedBeforeTheLeadGoesToTheDefenderWithTheLongSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("A9.QT98.AQT963.9", "KQJ54.KJ6.4.KQT6", "72.2.KJ52.AJ8754", "T863.A7543.87.32");
+  const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[3][4] = {{{SPADES, KING}, {SPADES, DEUCE}, {SPADES, THREE}, {SPADES, NINE}},
+                              {{SPADES, QUEEN}, {SPADES, SEVEN}, {SPADES, SIX}, {SPADES, ACE}},
+                              {{CLUBS, NINE}, {CLUBS, QUEEN}, {CLUBS, ACE}, {CLUBS, DEUCE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[3] = SOUTH;
+  r.tricksWon[PartnershipOf(EAST)] = 1;
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  r.mShowLength(EAST, SPADES, 5);
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), NORTH, 3, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, DIAMONDS);
+}
+
 }  // namespace
