@@ -34,15 +34,18 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
   CFixedLenVecSuit4<int> score(0), card(0), extra(0);
   CFixedLenVecSuit4<bool> fromPartner(false);
   int bestV = INT_MIN, best = -1;
-  const bool lostLeadBeats = mLostLeadBeatsTheContract();
+  // Tricks set up by a suit that gives up the lead count for nothing while a suit of sure tricks
+  // is there to cash and the defenders, once in, would cash enough to beat the contract.
+  bool sureSuit = false;
+  for (int s = 0; s < 4; ++s)
+    if (a(s) > 0 && P(s).losers == 0 && P(s).topTricks > 0) sureSuit = true;
+  const bool cashFirst = sureSuit && mLostLeadBeatsTheContract();
   for (int s = 0; s < 4; ++s) {
     const sSuitPlayPlan& p = P(s);
     extra[s] = p.extraTricks;
     card[s] = mScoreLeadSuit(s, score[s], marks[s], extra[s], codes);
     if (card[s] == 0) card[s] = mChooseLeadCard(s, marks[s], extra[s], codes);
-    // Tricks set up by a suit that gives up the lead count for nothing when the defenders would
-    // then cash enough to beat the contract: the sure tricks come first.
-    if (p.losers == 0 || !lostLeadBeats) score[s] += mAffordableExtra(s, extra[s]);
+    if (p.losers == 0 || !cashFirst) score[s] += mAffordableExtra(s, extra[s]);
     if (mLeadRisksRuff(s, 0) && (p.shortLength != 0 || (p.ruffsInPartner == 0 && p.ruffsInOwn == 0))) score[s] = 1;
     int v = score[s];
     if (!mTrumpsOut()) v += 13 - p.losers / 2;
