@@ -256,7 +256,7 @@ void CDeclarerPlaySituation::mComputeSuitPlan(int s, std::vector<int>*) {
   else if (C >= 0x700 && p.longLength >= 6)
     p.stoppers = 2;
   else if (C >= 0x600 && p.longLength >= 6)
-    p.stoppers = 1;  // the queen and the jack apart, one of them with two guards: a third-round stop
+    p.stoppers = 1;  // the queen and the jack with three cards in the longer hand stop the third round
   else
     p.stoppers = 0;
   if (Os == ACE || Os == (ACE | KING)) p.stoppers = 0;
