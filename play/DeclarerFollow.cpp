@@ -360,12 +360,16 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
   if (m_cardsInTrick == 1) {
     if (B(s) & ACE) {
       // The partner's top card wins the trick unless the left-hand opponent, who plays before it,
-      // has shown out of the suit and may still hold a trump. Then a ruff above every defenders'
-      // trump but the top one wins it, when the hand can spare that trump: two higher ones stay.
+      // is void in the suit (it has shown out, or the auction gives the leader every card still
+      // out) and may still hold a trump. Then a ruff above every defenders' trump but the top one
+      // wins it, when the hand can spare that trump: two higher ones stay, or the hand is the
+      // shorter in trumps and the partner alone outnumbers the defenders' trumps.
       const int lho = mGetLho();
-      if (!m_showedOut[lho][s] || m_showedOut[lho][t] || o(t) == 0) return sSuitCard{0, 0};
+      const bool lhoVoid = m_showedOut[lho][s] || m_shownLengths[mGetRho()][s] >= o(s);
+      if (!lhoVoid || m_showedOut[lho][t] || o(t) == 0) return sSuitCard{0, 0};
       const int safe = o(t) >= 2 ? LowestAbove(A(t), CUt::mNthHighestCard(2, O(t))) : Low(A(t));
-      return sSuitCard{t, safe != 0 && CUt::mCardsHeld(A(t) & Above(safe)) >= 2 ? safe : 0};
+      const bool spare = CUt::mCardsHeld(A(t) & Above(safe)) >= 2 || (a(t) < b(t) && b(t) >= o(t));
+      return sSuitCard{t, safe != 0 && spare ? safe : 0};
     }
     if (b(s) == 0 && b(t) > 0 && b(t) < a(t)) return sSuitCard{0, 0};
   } else if (m_cardsInTrick == 2) {

@@ -516,13 +516,13 @@ TEST(DeclarerCard, SecondHandCoversAQueenOnlyWhenTheCoverPromotesACard) {
   }
 }
 
-// A declarer void in the suit led, second to play with dummy's top card of the suit behind the
-// left-hand opponent, who has shown out of it. East in 4 spades, South having ruffed the second
+// A hand of the declaring side void in the suit led, second to play with its partner's top card of
+// the suit behind the left-hand opponent, who is void in it too. East in 4 spades, South having ruffed the second
 // diamond with a small trump: East ruffs North's next diamond high enough that South cannot
 // overruff, keeping A K J above the ten. West in 3 diamonds, North having shown out of hearts:
 // a ruff above North's trumps would take West's king, a trump trick of its own, so West keeps it
 // and lets North ruff a loser.
-TEST(DeclarerCard, SecondHandRuffsBeforeALeftHandOpponentWhoShowedOutWhenItCanSpareTheTrump) {
+TEST(DeclarerCard, SecondHandRuffsBeforeAVoidLeftHandOpponentWhenItCanSpareTheTrump) {
   {
     playtest::sSituationRecords r;
     r.mDeal("Q9.AJ2.AT87532.5", "AKJT82.K643.9.98", "7654.Q975.J.KT62", "3.T8.KQ64.AQJ743");
@@ -557,6 +557,23 @@ TEST(DeclarerCard, SecondHandRuffsBeforeALeftHandOpponentWhoShowedOutWhenItCanSp
     auto s = r.mDeclarer(WEST, BID(3, DIAMONDS), WEST, 4, 1);
     const sCard card = playtest::DeclarersCard(*s);
     EXPECT_NE(card.m_suit, DIAMONDS) << "West discards";
+  }
+  {
+    // North, dummy in 2 diamonds, is void in spades; West opened 1 spade with five of them and
+    // has played three: East has none left. Dummy, short in trumps, ruffs above East's nine.
+    playtest::sSituationRecords r;
+    r.mDeal("42.JT94.QJ8.AK53", "T9.AQ872.76.J982", "QJ63.5.KT5432.Q6", "AK875.K63.A9.T74");
+    const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[3][4] = {{{SPADES, ACE}, {SPADES, DEUCE}, {SPADES, TEN}, {SPADES, THREE}},
+                                {{SPADES, KING}, {SPADES, FOUR}, {SPADES, NINE}, {SPADES, SIX}},
+                                {{SPADES, FIVE}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(WEST)] = 2;
+    r.mShowLength(WEST, SPADES, 5);
+    auto s = r.mDeclarer(NORTH, BID(2, DIAMONDS), SOUTH, 2, 1);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, DIAMONDS) << "dummy ruffs";
+    EXPECT_GE(card.m_mask, JACK) << "dummy ruffs";
   }
 }
 
