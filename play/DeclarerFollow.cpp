@@ -362,12 +362,14 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
       // The partner's top card wins the trick unless the left-hand opponent, who plays before it,
       // is void in the suit (it has shown out, or the auction gives the leader every card still
       // out) and may still hold a trump. Then a ruff above every defenders' trump but the top one
-      // wins it, when the hand can spare that trump: two higher ones stay, or the hand is the
-      // shorter in trumps and the partner alone outnumbers the defenders' trumps.
-      const int lho = mGetLho();
-      const bool lhoVoid = m_showedOut[lho][s] || m_shownLengths[mGetRho()][s] >= o(s);
+      // (above every one when they may all be the left-hand opponent's) wins it, when the hand can
+      // spare that trump: two higher ones stay, or the hand is the shorter in trumps and the
+      // partner alone outnumbers the defenders' trumps.
+      const int lho = mGetLho(), rho = mGetRho();
+      const bool lhoVoid = m_showedOut[lho][s] || m_shownLengths[rho][s] >= o(s);
       if (!lhoVoid || m_showedOut[lho][t] || o(t) == 0) return sSuitCard{0, 0};
-      const int safe = o(t) >= 2 ? LowestAbove(A(t), CUt::mNthHighestCard(2, O(t))) : Low(A(t));
+      const bool allWithLho = o(t) == 1 || m_showedOut[rho][t];
+      const int safe = LowestAbove(A(t), allWithLho ? High(O(t)) : CUt::mNthHighestCard(2, O(t)));
       const bool spare = CUt::mCardsHeld(A(t) & Above(safe)) >= 2 || (a(t) < b(t) && b(t) >= o(t));
       return sSuitCard{t, safe != 0 && spare ? safe : 0};
     }

@@ -575,6 +575,30 @@ TEST(DeclarerCard, SecondHandRuffsBeforeAVoidLeftHandOpponentWhenItCanSpareTheTr
     EXPECT_EQ(card.m_suit, DIAMONDS) << "dummy ruffs";
     EXPECT_GE(card.m_mask, JACK) << "dummy ruffs";
   }
+  {
+    // East in 4 spades keeps T 6 4 of trumps; South, void in hearts, holds the last trump, the
+    // jack, North having shown out of spades. North leads a heart to dummy's ten: South would
+    // overruff any ruff, so East discards.
+    playtest::sSituationRecords r;
+    r.mDeal("5.J976.KQT654.T9", "AKT643.K54.97.86", "J987.Q2.A8.KQ743", "Q2.AT83.J32.AJ52");
+    const int seats[8][4] = {{SOUTH, WEST, NORTH, EAST}, {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH},
+                             {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH},
+                             {WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
+    const sCard tricks[8][4] = {{{CLUBS, KING}, {CLUBS, ACE}, {CLUBS, TEN}, {CLUBS, SIX}},
+                                {{SPADES, QUEEN}, {SPADES, FIVE}, {SPADES, THREE}, {SPADES, SEVEN}},
+                                {{SPADES, DEUCE}, {DIAMONDS, SIX}, {SPADES, KING}, {SPADES, EIGHT}},
+                                {{SPADES, ACE}, {SPADES, NINE}, {DIAMONDS, DEUCE}, {DIAMONDS, FOUR}},
+                                {{HEARTS, KING}, {HEARTS, DEUCE}, {HEARTS, THREE}, {HEARTS, SEVEN}},
+                                {{HEARTS, FOUR}, {HEARTS, QUEEN}, {HEARTS, ACE}, {HEARTS, SIX}},
+                                {{HEARTS, EIGHT}, {HEARTS, JACK}, {HEARTS, FIVE}, {CLUBS, SEVEN}},
+                                {{HEARTS, NINE}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(EAST)] = 6;
+    r.tricksWon[PartnershipOf(NORTH)] = 1;
+    auto s = r.mDeclarer(EAST, BID(4, SPADES), EAST, 7, 1);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_NE(card.m_suit, SPADES) << "East discards";
+  }
 }
 
 // North in 3 clubs; East leads the five of diamonds through dummy's A 4 3 with North's K Q T 2
