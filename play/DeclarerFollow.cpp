@@ -213,7 +213,14 @@ int CDeclarerPlaySituation::mSecondHandHighOrLow() {
     return hi;
   if (IsEntryBlocked(pard, own)) return mSecondHandLow();
   if (IsEntryBlocked(own, pard)) return hi;
-  if (p.shortLength >= 4) return p.ownLength < p.partnerLength ? hi : mSecondHandLow();
+  if (p.shortLength >= 4) {
+    // The short hand holding the top card need not unblock it now while two of its other cards
+    // lie below the partner's second card: they follow under the partner's winners, and the top
+    // card takes a later round. The partner behind, holding the next card down, wins this one.
+    const bool topCardWaits =
+        (own & ACE) && (pard & KING) && CUt::mCardsHeld(own & (CUt::mNthHighestCard(2, pard) - 1)) >= 2;
+    return p.ownLength < p.partnerLength && !topCardWaits ? hi : mSecondHandLow();
+  }
   const int r = (p.combinedTop & ACE) ? TopSequenceLength(own | pard) : 0;
   if (r >= o(s) + 1 || 2 * r >= p.longLength + 2) return p.ownLength == 2 ? mSecondHandLow() : hi;
   if (2 * r >= p.longerDefenderLength + 2 || (!mIsTrump(s) && p.topSequence >= 6)) {
@@ -351,7 +358,22 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
   const int lowest = Low(A(t));
   if (m_winSuit == t) return mChooseOverruffCard();
   if (m_cardsInTrick == 1) {
-    if ((B(s) & ACE) || (b(s) == 0 && b(t) > 0 && b(t) < a(t))) return sSuitCard{0, 0};
+    if (B(s) & ACE) {
+      // The partner's top card wins the trick unless the left-hand opponent, who plays before it,
+      // is void in the suit (it has shown out, or the auction gives the leader every card still
+      // out) and may still hold a trump. Then a ruff above every defenders' trump but the top one
+      // (above every one when they may all be the left-hand opponent's) wins it, when the hand can
+      // spare that trump: two higher ones stay, or the hand is the shorter in trumps and the
+      // partner alone outnumbers the defenders' trumps.
+      const int lho = mGetLho(), rho = mGetRho();
+      const bool lhoVoid = m_showedOut[lho][s] || m_shownLengths[rho][s] >= o(s);
+      if (!lhoVoid || m_showedOut[lho][t] || o(t) == 0) return sSuitCard{0, 0};
+      const bool allWithLho = o(t) == 1 || m_showedOut[rho][t];
+      const int safe = LowestAbove(A(t), allWithLho ? High(O(t)) : CUt::mNthHighestCard(2, O(t)));
+      const bool spare = CUt::mCardsHeld(A(t) & Above(safe)) >= 2 || (a(t) < b(t) && b(t) >= o(t));
+      return sSuitCard{t, safe != 0 && spare ? safe : 0};
+    }
+    if (b(s) == 0 && b(t) > 0 && b(t) < a(t)) return sSuitCard{0, 0};
   } else if (m_cardsInTrick == 2) {
     if (partnerWins) {
       if (O(s) < w || m_showedOut[mGetLho()][s]) return sSuitCard{0, 0};

@@ -34,12 +34,18 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
   CFixedLenVecSuit4<int> score(0), card(0), extra(0);
   CFixedLenVecSuit4<bool> fromPartner(false);
   int bestV = INT_MIN, best = -1;
+  // Tricks set up by a suit that gives up the lead count for nothing while a suit of sure tricks
+  // is there to cash and the defenders, once in, would cash enough to beat the contract.
+  bool sureSuit = false;
+  for (int s = 0; s < 4; ++s)
+    if (a(s) > 0 && P(s).losers == 0 && P(s).topTricks > 0) sureSuit = true;
+  const bool cashFirst = sureSuit && mLostLeadBeatsTheContract();
   for (int s = 0; s < 4; ++s) {
     const sSuitPlayPlan& p = P(s);
     extra[s] = p.extraTricks;
     card[s] = mScoreLeadSuit(s, score[s], marks[s], extra[s], codes);
     if (card[s] == 0) card[s] = mChooseLeadCard(s, marks[s], extra[s], codes);
-    score[s] += mAffordableExtra(s, extra[s]);
+    if (p.losers == 0 || !cashFirst) score[s] += mAffordableExtra(s, extra[s]);
     if (mLeadRisksRuff(s, 0) && (p.shortLength != 0 || (p.ruffsInPartner == 0 && p.ruffsInOwn == 0))) score[s] = 1;
     int v = score[s];
     if (!mTrumpsOut()) v += 13 - p.losers / 2;
@@ -247,6 +253,14 @@ bool CDeclarerPlaySituation::mBetterLedFromOwn(int s) const {
   if (c >= 0x600) return p.longerDefenderLength >= 5 && p.ownTop < 0x200;
   if (c & QUEEN) return p.ownTop < 0x200;
   return false;
+}
+
+bool CDeclarerPlaySituation::mLostLeadBeatsTheContract() const {
+  if (mSuitContract()) return false;
+  int halfTricks = 0;
+  for (int t = 0; t < 4; ++t)
+    if (P(t).stoppers == 0 && o(t) > 0) halfTricks += P(t).defenceTricks;
+  return m_defenderTricks + halfTricks / 2 >= 8 - m_level;
 }
 
 bool CDeclarerPlaySituation::mShortHandKeepsEntries(int s) const {

@@ -127,6 +127,9 @@ class CDeclarerPlaySituation : public CPlaySituation {
   // of its own not yet set up (for the partner, its only sure ones): they are kept for it, not
   // cashed to unblock.
   bool mShortHandKeepsEntries(int suit) const;
+  // At notrump: whether the defenders, once in, beat the contract with the tricks they have won and
+  // those of the suits the side no longer stops.
+  bool mLostLeadBeatsTheContract() const;
   int mChooseLeadCard(int suit, int& mark, int& extra, std::vector<int>* codes);
   int mLeadLow1(int suit, int& mark);
   int mLeadLow3(int suit, int& mark);

@@ -255,6 +255,8 @@ void CDeclarerPlaySituation::mComputeSuitPlan(int s, std::vector<int>*) {
     p.stoppers = kingAlone ? 0 : 1;
   else if (C >= 0x700 && p.longLength >= 6)
     p.stoppers = 2;
+  else if (C >= 0x600 && p.longLength >= 6)
+    p.stoppers = 1;  // the queen and the jack with three cards in the longer hand stop the third round
   else
     p.stoppers = 0;
   if (Os == ACE || Os == (ACE | KING)) p.stoppers = 0;

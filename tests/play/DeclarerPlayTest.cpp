@@ -516,4 +516,148 @@ TEST(DeclarerCard, SecondHandCoversAQueenOnlyWhenTheCoverPromotesACard) {
   }
 }
 
+// A hand of the declaring side void in the suit led, second to play with its partner's top card of
+// the suit behind the left-hand opponent, who is void in it too. East in 4 spades, South having ruffed the second
+// diamond with a small trump: East ruffs North's next diamond high enough that South cannot
+// overruff, keeping A K J above the ten. West in 3 diamonds, North having shown out of hearts:
+// a ruff above North's trumps would take West's king, a trump trick of its own, so West keeps it
+// and lets North ruff a loser.
+TEST(DeclarerCard, SecondHandRuffsBeforeAVoidLeftHandOpponentWhenItCanSpareTheTrump) {
+  {
+    playtest::sSituationRecords r;
+    r.mDeal("Q9.AJ2.AT87532.5", "AKJT82.K643.9.98", "7654.Q975.J.KT62", "3.T8.KQ64.AQJ743");
+    const int seats[4][4] = {
+        {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
+    const sCard tricks[4][4] = {{{DIAMONDS, JACK}, {DIAMONDS, QUEEN}, {DIAMONDS, ACE}, {DIAMONDS, NINE}},
+                                {{DIAMONDS, SEVEN}, {CLUBS, NINE}, {SPADES, FOUR}, {DIAMONDS, FOUR}},
+                                {{HEARTS, FIVE}, {HEARTS, EIGHT}, {HEARTS, ACE}, {HEARTS, SIX}},
+                                {{DIAMONDS, TEN}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(NORTH)] = 3;
+    auto s = r.mDeclarer(EAST, BID(4, SPADES), EAST, 3, 1);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, SPADES) << "East ruffs";
+    EXPECT_GE(card.m_mask, EIGHT) << "East ruffs";
+  }
+  {
+    playtest::sSituationRecords r;
+    r.mDeal("J765.7.QJT5.KQ43", "Q98.QJT952.82.82", "T432.AK64.7.AT95", "AK.83.AK9643.J76");
+    const int seats[5][4] = {{NORTH, EAST, SOUTH, WEST},
+                             {NORTH, EAST, SOUTH, WEST},
+                             {SOUTH, WEST, NORTH, EAST},
+                             {SOUTH, WEST, NORTH, EAST},
+                             {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[5][4] = {{{CLUBS, KING}, {CLUBS, DEUCE}, {CLUBS, TEN}, {CLUBS, SIX}},
+                                {{CLUBS, THREE}, {CLUBS, EIGHT}, {CLUBS, ACE}, {CLUBS, SEVEN}},
+                                {{HEARTS, ACE}, {HEARTS, THREE}, {HEARTS, SEVEN}, {HEARTS, DEUCE}},
+                                {{HEARTS, KING}, {HEARTS, EIGHT}, {CLUBS, FOUR}, {HEARTS, FIVE}},
+                                {{HEARTS, FOUR}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(NORTH)] = 4;
+    auto s = r.mDeclarer(WEST, BID(3, DIAMONDS), WEST, 4, 1);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_NE(card.m_suit, DIAMONDS) << "West discards";
+  }
+  {
+    // North, dummy in 2 diamonds, is void in spades; West opened 1 spade with five of them and
+    // has played three: East has none left. Dummy, short in trumps, ruffs above East's nine.
+    playtest::sSituationRecords r;
+    r.mDeal("42.JT94.QJ8.AK53", "T9.AQ872.76.J982", "QJ63.5.KT5432.Q6", "AK875.K63.A9.T74");
+    const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[3][4] = {{{SPADES, ACE}, {SPADES, DEUCE}, {SPADES, TEN}, {SPADES, THREE}},
+                                {{SPADES, KING}, {SPADES, FOUR}, {SPADES, NINE}, {SPADES, SIX}},
+                                {{SPADES, FIVE}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(WEST)] = 2;
+    r.mShowLength(WEST, SPADES, 5);
+    auto s = r.mDeclarer(NORTH, BID(2, DIAMONDS), SOUTH, 2, 1);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, DIAMONDS) << "dummy ruffs";
+    EXPECT_GE(card.m_mask, JACK) << "dummy ruffs";
+  }
+  {
+    // East in 4 spades keeps T 6 4 of trumps; South, void in hearts, holds the last trump, the
+    // jack, North having shown out of spades. North leads a heart to dummy's ten: South would
+    // overruff any ruff, so East discards.
+    playtest::sSituationRecords r;
+    r.mDeal("5.J976.KQT654.T9", "AKT643.K54.97.86", "J987.Q2.A8.KQ743", "Q2.AT83.J32.AJ52");
+    const int seats[8][4] = {{SOUTH, WEST, NORTH, EAST}, {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH},
+                             {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH},
+                             {WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
+    const sCard tricks[8][4] = {{{CLUBS, KING}, {CLUBS, ACE}, {CLUBS, TEN}, {CLUBS, SIX}},
+                                {{SPADES, QUEEN}, {SPADES, FIVE}, {SPADES, THREE}, {SPADES, SEVEN}},
+                                {{SPADES, DEUCE}, {DIAMONDS, SIX}, {SPADES, KING}, {SPADES, EIGHT}},
+                                {{SPADES, ACE}, {SPADES, NINE}, {DIAMONDS, DEUCE}, {DIAMONDS, FOUR}},
+                                {{HEARTS, KING}, {HEARTS, DEUCE}, {HEARTS, THREE}, {HEARTS, SEVEN}},
+                                {{HEARTS, FOUR}, {HEARTS, QUEEN}, {HEARTS, ACE}, {HEARTS, SIX}},
+                                {{HEARTS, EIGHT}, {HEARTS, JACK}, {HEARTS, FIVE}, {CLUBS, SEVEN}},
+                                {{HEARTS, NINE}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(EAST)] = 6;
+    r.tricksWon[PartnershipOf(NORTH)] = 1;
+    auto s = r.mDeclarer(EAST, BID(4, SPADES), EAST, 7, 1);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_NE(card.m_suit, SPADES) << "East discards";
+  }
+}
+
+// North in 3 clubs; East leads the five of diamonds through dummy's A 4 3 with North's K Q T 2
+// behind. North's honours win the trick whatever West plays: dummy keeps its ace for a later
+// round and a way in, and plays low.
+TEST(DeclarerCard, SecondHandPlaysLowWhenThePartnerBehindHoldsTheTopCardsBelowTheAce) {
+  playtest::sSituationRecords r;
+  r.mDeal("QT.8.KQT2.AT8742", "63.KJT976.J965.Q", "J954.AQ4.A43.K53", "AK872.532.87.J96");
+  r.leaders[0] = EAST;
+  r.plays(0, 0) = sCard{DIAMONDS, FIVE};
+  r.hands[EAST].m_holdings[DIAMONDS] &= ~FIVE;
+  --r.hands[EAST].m_lengths[DIAMONDS];
+  auto s = r.mDeclarer(SOUTH, BID(3, CLUBS), NORTH, 0, 1);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, DIAMONDS);
+  EXPECT_NE(card.m_mask, ACE);
+}
+
+// North in 3 notrump; East, who doubled one diamond and bid spades, has knocked out the ace of
+// spades and keeps three of them. Dummy won the club finesse's queen with the ace; its K J 5 2 of
+// diamonds opposite A Q T 9 6 3 are six tricks. Dummy cashes them rather than lead another club,
+// which hands East the lead and the spades.
+TEST(DeclarerLead, TheSureTricksAreCashedBeforeTheLeadGoesToTheDefenderWithTheLongSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("A9.QT98.AQT963.9", "KQJ54.KJ6.4.KQT6", "72.2.KJ52.AJ8754", "T863.A7543.87.32");
+  const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[3][4] = {{{SPADES, KING}, {SPADES, DEUCE}, {SPADES, THREE}, {SPADES, NINE}},
+                              {{SPADES, QUEEN}, {SPADES, SEVEN}, {SPADES, SIX}, {SPADES, ACE}},
+                              {{CLUBS, NINE}, {CLUBS, QUEEN}, {CLUBS, ACE}, {CLUBS, DEUCE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[3] = SOUTH;
+  r.tricksWon[PartnershipOf(EAST)] = 1;
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  r.mShowLength(EAST, SPADES, 5);
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), NORTH, 3, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, DIAMONDS);
+}
+
+// West in 1 notrump; North runs the diamonds. Dummy's J 8 6 of hearts beside West's Q 2 stop the
+// third round of the suit, the only stop the side has in it: dummy discards a spade or a club,
+// not a heart.
+TEST(DeclarerCard, DummyKeepsTheGuardsOfAQueenAndJackApartWhileTheyStopTheSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("K84.AT.Q8652.QJ9", "9732.J863.A3.876", "T.K9754.K74.T543", "AQJ65.Q2.JT9.AK2");
+  const int seats[6][4] = {{NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH},
+                           {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[6][4] = {{{DIAMONDS, FIVE}, {DIAMONDS, THREE}, {DIAMONDS, KING}, {DIAMONDS, NINE}},
+                              {{DIAMONDS, SEVEN}, {DIAMONDS, TEN}, {DIAMONDS, DEUCE}, {DIAMONDS, ACE}},
+                              {{SPADES, DEUCE}, {SPADES, TEN}, {SPADES, JACK}, {SPADES, KING}},
+                              {{DIAMONDS, QUEEN}, {CLUBS, SIX}, {DIAMONDS, FOUR}, {DIAMONDS, JACK}},
+                              {{DIAMONDS, EIGHT}, {HEARTS, THREE}, {CLUBS, THREE}, {HEARTS, DEUCE}},
+                              {{DIAMONDS, SIX}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(NORTH)] = 4;
+  r.tricksWon[PartnershipOf(EAST)] = 1;
+  auto s = r.mDeclarer(EAST, BID(1, NOTRUMP), WEST, 5, 1);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, HEARTS);
+}
+
 }  // namespace
