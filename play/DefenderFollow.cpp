@@ -586,7 +586,9 @@ int CDefenderPlaySituation::mChooseDiscardCard(const int& s) const {
   bool first = true;
   for (int x = 0; x < 4; ++x)
     if (out(mGetMe(), x)) first = false;
-  if (first && n >= 3 && (m > KING || (m > QUEEN && n >= 4))) {
+  // In a suit declarer has shown four cards of, partner is asked for nothing and the spot card
+  // may be a trick against that length: the first discard there is the lowest card too.
+  if (first && n >= 3 && (m > KING || (m > QUEEN && n >= 4)) && shown(m_declarer, s) < 4) {
     int c = HighestBelow(m, NINE);
     if (c == lo && (m & (TEN | NINE))) c = HighestBelow(m, JACK);
     if (c == 0) c = lo;

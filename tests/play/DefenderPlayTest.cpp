@@ -517,6 +517,17 @@ TEST(DefenderDiscard, TheFirstDiscardInDeclarersLongSuitKeepsTheCardThatStopsIts
   EXPECT_TRUE(card == "H4" || card == "H3") << card;
 }
 
+TEST(DefenderDiscard, TheFirstDiscardFromHonoursInASuitDeclarerShowedIsTheLowestCard) {
+  // Against 3 notrump declarer has shown four hearts; East, void in diamonds, throws a heart from
+  // K Q 8 4. Partner is not to lead declarer's suit and the eight may yet beat one of declarer's
+  // small hearts: the four goes, not the encouraging eight.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.m_r.mShowLength(S, HEARTS, 4);
+  t.mHands("AKQ.32.AKQJ9.543", "J98765.KQ84..Q72", "432.AJ65.8765.AK", "T.T97.T432.JT986");
+  t.mTrick({"D2", "DA"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "H4");
+}
+
 TEST(DefenderRuff, InFrontOfDummysOverruffOnlyATrumpThatIsNotATopTrumpRuffsDeclarersWinner) {
   // Against 4 hearts declarer cashes the spade ace; North, void in spades, plays before dummy,
   // void too with K 9 7 5 of trumps. Holding A 8 6 only the ace beats dummy, and the ace takes
