@@ -14,7 +14,10 @@
 // With "list" every card that cost a trick is printed too: the level, deal, trick, position in
 // the trick, seat, role, contract, the card, the tricks it leaves, the cards of the trick before
 // it, the best cards, and whether the card is the rules' own or came through the sampled choice
-// (with the samples it scored). "hands" lists them with the four hands as they stood before the
+// (with the samples it scored, and whether it kept the rules' card or replaced it, with the tricks
+// the rules' card would have left). Under each role the tricks a deal that the rules' cards given
+// to the sampled choice would have lost, with how often it replaced them for better or worse.
+// "hands" lists them with the four hands as they stood before the
 // card (North, East, South, West; spades, hearts, diamonds, clubs). "play" prints each deal whole:
 // the dealer, the auction, the four hands as dealt and every card with the tricks it cost.
 
@@ -111,6 +114,9 @@ int TricksPerCard(const CTableSupervisor& t, CVaskSearch& solver, sCard* cards, 
 struct sRole {
   const char* name = "";
   long long cards = 0, costly = 0, lost = 0;
+  // The cards the sampled choice was given: the tricks they would have lost, and the decisions
+  // on which it played another card, leaving more tricks or fewer.
+  long long checked = 0, rulesLost = 0, better = 0, worse = 0;
   std::vector<long long> micros;     // decisions with more than one legal card
   std::vector<long long> cpuMicros;  // the same decisions' processor time
 };
@@ -128,15 +134,24 @@ void CardText(const sCard& c, char* out) {
   out[2] = 0;
 }
 
-// What the sampled choice did for one decision: whether it drew samples and how many it scored.
+// What the sampled choice did for one decision: whether it drew samples and how many it scored,
+// and the rules' card it was last given with the card it returned.
 struct sSampling {
-  long long decisions = 0, made = 0, scored = 0;
+  long long decisions = 0, made = 0, scored = 0, checks = 0;
+  sCard proposed, chosen;
 };
 sSampling SamplingOf(CTableSupervisor& t) {
   auto* engine = dynamic_cast<CCardPlayEngine*>(t.m_CardEngine.get());
   if (!engine) return {};
   const sSamplingMemory& m = engine->mSamplingMemory();
-  return {m.m_decisions, m.m_samplesMade, m.m_samplesScored};
+  return {m.m_decisions, m.m_samplesMade, m.m_samplesScored, m.m_checks, m.m_lastProposed, m.m_lastChosen};
+}
+
+// The tricks that a card leaves, from the legal cards' counts; -1 for a card not among them.
+int TricksOf(const sCard& c, const sCard* cards, const int* tricks, int count) {
+  for (int i = 0; i < count; ++i)
+    if (cards[i] == c) return tricks[i];
+  return -1;
 }
 
 void PrintHands(const CDeal& deal) {
@@ -185,7 +200,15 @@ void ListCostlyCard(int level, int seed, int trick, int position, int seat, int 
   else if (sampling.scored == 0)
     std::printf(", the rules' card, %lld samples drawn and none scored\n", sampling.made);
   else
-    std::printf(", sampled, %lld of %lld samples scored\n", sampling.scored, sampling.made);
+    std::printf(", sampled, %lld of %lld samples scored", sampling.scored, sampling.made);
+  if (sampling.decisions > 0 && sampling.made > 0 && sampling.scored > 0) {
+    if (sampling.proposed == played) {
+      std::printf(", the rules' card kept\n");
+    } else {
+      CardText(sampling.proposed, text);
+      std::printf(", in place of the rules' %s (leaves %d)\n", text, TricksOf(sampling.proposed, cards, tricks, count));
+    }
+  }
   if (hands) PrintHands(*hands);
 }
 
@@ -242,7 +265,11 @@ void RunLevel(int level, int deals, int firstSeed, bool list, bool withHands, bo
       const long long took = NowMicros() - before, cpuTook = ThreadCpuMicros() - cpuBefore;
       const sSampling samplingAfter = SamplingOf(t);
       const sSampling sampling{samplingAfter.decisions - samplingBefore.decisions,
-                               samplingAfter.made - samplingBefore.made, samplingAfter.scored - samplingBefore.scored};
+                               samplingAfter.made - samplingBefore.made,
+                               samplingAfter.scored - samplingBefore.scored,
+                               samplingAfter.checks - samplingBefore.checks,
+                               samplingAfter.proposed,
+                               samplingAfter.chosen};
       const bool advanced = t.m_TrickIndex * 4 + t.m_CardInTrick == trick * 4 + position + 1;
       if (!advanced) {
         ++oddSteps;
@@ -266,11 +293,27 @@ void RunLevel(int level, int deals, int firstSeed, bool list, bool withHands, bo
         ListCostlyCard(level, seed, trick, position, seat, role, t, played, got, cards, tricks, count, best, sampling,
                        withHands ? &handsBefore : nullptr);
       r.lost += best - got;
+      // The rules' card the sampled choice was given in this step, when it was played.
+      const int rulesGot = sampling.checks > 0 && sampling.chosen == played
+                               ? TricksOf(sampling.proposed, cards, tricks, count)
+                               : -1;
+      if (rulesGot >= 0) {
+        ++r.checked;
+        r.rulesLost += best - rulesGot;
+        r.better += got > rulesGot;
+        r.worse += got < rulesGot;
+      }
       if (role == 1) {
         sRole& hand = roles[seat == t.m_Declarer ? 3 : 4];
         ++hand.cards;
         hand.costly += best > got;
         hand.lost += best - got;
+        if (rulesGot >= 0) {
+          ++hand.checked;
+          hand.rulesLost += best - rulesGot;
+          hand.better += got > rulesGot;
+          hand.worse += got < rulesGot;
+        }
         if (count > 1) {
           hand.micros.push_back(took);
           hand.cpuMicros.push_back(cpuTook);
@@ -319,6 +362,10 @@ void RunLevel(int level, int deals, int firstSeed, bool list, bool withHands, bo
     std::printf("  per decision median %7.1f ms  95th %7.1f ms  max %7.1f ms (processor max %7.1f ms)\n",
                 At(r.micros, 0.5) / 1000.0, At(r.micros, 0.95) / 1000.0, At(r.micros, 1.0) / 1000.0,
                 At(r.cpuMicros, 1.0) / 1000.0);
+    if (r.checked)
+      std::printf("  %-15s %6lld cards given to the sampled choice: the rules' cards %5.2f tricks lost a deal, "
+                  "replaced by a better card %lld times, by a worse %lld\n",
+                  "", r.checked, static_cast<double>(r.rulesLost) / deals, r.better, r.worse);
   }
 }
 

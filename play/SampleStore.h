@@ -92,4 +92,9 @@ struct sSamplingMemory {
   long long m_samplesMade = 0;
   long long m_samplesScored = 0;
   long long m_solves = 0;
+  // The checks of a rules' card, for benchmarks, and the last one's card as proposed and as
+  // returned.
+  long long m_checks = 0;
+  sCard m_lastProposed;
+  sCard m_lastChosen;
 };

@@ -660,6 +660,9 @@ void SampleAndChooseCard(CPlaySituation& situation, sSamplingMemory& memory, sCa
   situation.mSetRelativeSeats();
   situation.mInitHoldings();
   situation.mAnalysePlay(codes);
+  ++memory.m_checks;
+  memory.m_lastProposed = card;
   CSampledCardChoice choice(situation, memory);
   choice.mSampleAndChooseCard(card, analyser, codes);
+  memory.m_lastChosen = card;
 }

@@ -591,6 +591,26 @@ TEST(DoubleDummyScoring, AGroupStaysInTheRaceWhileTheMemberThatStandsForItDoes) 
   }
 }
 
+TEST(SampledChoice, TheMemoryKeepsTheRulesCardAndTheCardReturned) {
+  // West leads a club into South's 4S; North, dummy, holds the king and queen, one group: the
+  // choice returns the lower card of the group in place of the king the rules proposed.
+  sSampleBench b;
+  b.r.mDeal("A5432.A32.A32.KQ", "KQJ.KQJ.KQJ.J987", "T987.T987.T98.A3", "6.654.7654.T6542");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard trick[1][4] = {{sCard{CLUBS, 0x10}, sCard{}, sCard{}, sCard{}}};  // the six of clubs
+  b.r.mPlay(seats, trick, 1);
+  b.cards = 1;
+  b.Make(NORTH, BID(4, SPADES), SOUTH);
+  CDoubleDummyAnalyser analyser;
+  sCard card{CLUBS, 0x800};
+  const long long before = b.memory->m_checks;
+  SampleAndChooseCard(*b.s, *b.memory, card, analyser, nullptr);
+  EXPECT_EQ(b.memory->m_checks, before + 1);
+  EXPECT_EQ(b.memory->m_lastProposed, (sCard{CLUBS, 0x800}));
+  EXPECT_EQ(card, (sCard{CLUBS, 0x400}));
+  EXPECT_EQ(b.memory->m_lastChosen, card);
+}
+
 TEST(PlayOut, ThePlayersOfAPlayOutPlayAtTheLevelOfItsTime) {
   EXPECT_EQ(PlayOutLevel(100), 1);
   EXPECT_EQ(PlayOutLevel(5999), 1);
