@@ -141,3 +141,39 @@ TEST(ForcedAuction, ThreeCardSupportForAMajorBidTwiceComesBeforeTheMinorRebid) {
     EXPECT_EQ(r.misfit, "") << k.what;
   }
 }
+
+// A fourth suit bid again by the player who asked with it is a real suit: the opener reads it as
+// natural and, with three cards of it, supports it rather than bidding 3NT; with two he stays in
+// notrump.
+TEST(ForcedAuction, TheFourthSuitBidAgainIsNaturalAndThreeCardsSupportIt) {
+  InstallBiddingEngine();
+  const struct {
+    const char* what;
+    int system;
+    const char* auction;
+    const char* hand;
+    const char* call;
+    const char* leaf;
+  } cases[] = {
+      {"La Majeure, 1C - 1D - 2H - 2S - 2NT - 3S, ace king queen of spades: 4S", LA_MAJEURE,
+       "1C P 1D P 2H P 2S P 2NT P 3S P", "AKQ.AK76.5.J9875", "4S", "Forced/DelayedSupport"},
+      {"La Majeure, 1C - 1D - 2H - 2S - 2NT - 3S, ace king doubleton: 3NT", LA_MAJEURE,
+       "1C P 1D P 2H P 2S P 2NT P 3S P", "AK.AK76.54.KJ875", "3NT", "Forced/SuitsStopped"},
+      {"1D - 1S - 2C - 2H - 2NT - 3H, king third of hearts: 4H", STANDARD_AMERICAN, "1D P 1S P 2C P 2H P 2NT P 3H P",
+       "A4.K93.AQ95.KJ84", "4H", "Forced/DelayedSupport"},
+      {"1D - 1S - 2C - 2H - 2NT - 3H, king doubleton: 3NT", STANDARD_AMERICAN, "1D P 1S P 2C P 2H P 2NT P 3H P",
+       "A4.K3.AQ95.KJ84", "3NT", "Forced/SuitsStopped"},
+  };
+  for (const auto& k : cases) {
+    chart_bench::CChartBench bench;
+    bench.System(k.system).Auction(k.auction);
+    // The responder's second bid of the suit (the eleventh call) is a natural new suit, not the
+    // fourth suit asked again.
+    EXPECT_EQ(bench.Info(10).m_EngineCode, 2) << k.what << " " << chart_bench::Described(bench.Info(10));
+    const chart_bench::sChartReport r = bench.Choose(k.hand);
+    EXPECT_EQ(r.chartId, "Forced") << k.what;
+    EXPECT_EQ(r.mCallText(), k.call) << k.what;
+    EXPECT_EQ(r.mLeaf(), k.leaf) << k.what << " " << r.path;
+    EXPECT_EQ(r.misfit, "") << k.what;
+  }
+}
