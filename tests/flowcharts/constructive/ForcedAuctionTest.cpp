@@ -55,6 +55,12 @@ const WholeAuction kAuctions[] = {
   {"Two Over One: spades bid twice over strong two clubs, three spades: 4S", TWO_OVER_ONE, {},
    "AK5.7.AJ4.AKJ842", "J62.K54.K83.T976", "QT984.AJ982.Q76.-", "73.QT63.T952.Q53",
    "2C P 2S P 3C P 3S P 4S P P P", "Opening - RespSuit - OpenRbd - Forced - Forced - - -", "4S S"},
+  // The responder's 3H over the 1NT rebid shows four hearts or more (five-four jumps there too):
+  // the opener with three hearts and the other suits stopped bids 3NT, and the five-five
+  // responder goes on to the heart game.
+  {"Two Over One: 1C - 1S - 1NT - 3H, three hearts: 3NT, and five-five: 4H", TWO_OVER_ONE, {},
+   "J4.AK7.Q52.QJ962", "T732.862.K984.K7", "KQ986.QJ954.T.A3", "A5.T3.AJ763.T854",
+   "1C P 1S P 1NT P 3H P 3NT P 4H P P P", "Opening - RespSuit - OpenRbd - Constr1 - Forced - Constr1 - - -", "4H S"},
 };
 // clang-format on
 
