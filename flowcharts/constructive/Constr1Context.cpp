@@ -76,8 +76,14 @@ void Constr1Context::mInitChartContext() {
     t[REDOUBLE] = 27;
 
   // The fourth suit when the opponents have shown nothing; otherwise new suits and raises
-  // within two levels of the lowest legal bid.
-  if (!mAnyOpponentSuit() && mUnbidCount() == 1) {
+  // within two levels of the lowest legal bid. The fourth suit bid again by the player who asked
+  // with it is natural: a real suit.
+  const auto askedWith = [this](int s) {
+    for (int i : mMyCallIndexes())
+      if (IsBid(mCallAt(i)) && BID_STRAIN(mCallAt(i)) == s) return true;
+    return false;
+  };
+  if (!mAnyOpponentSuit() && mUnbidCount() == 1 && !askedWith(mFirstUnbid())) {
     const int f = mFirstUnbid();
     const TCall cheapest = mCheapest(f);
     if (IsBid(cheapest) && cheapest < B(3, NOTRUMP)) t[cheapest] = 11;

@@ -386,6 +386,7 @@ CEngineCallInfo FourthSuit(const Constr1Context& c, const TCall& call, CEngineCa
   r.m_Description = kLabelFourthSuitOneRound;
   r.m_Forcing = true;
   r.m_Alert = true;
+  CMeaning fiveFive = m;
   if (LevelOf(call) == 2) {
     TpAtLeast(m, 25 - P(c));
   } else if (LevelOf(call) >= 3) {
@@ -393,7 +394,21 @@ CEngineCallInfo FourthSuit(const Constr1Context& c, const TCall& call, CEngineCa
     r.m_Description = kLabelFourthSuitGame;
     TpAtLeast(m, 27 - P(c));
   }
-  return Result(r, m);
+  r = Result(r, m);
+  // Where the fourth suit is natural and forces, five of it beside five of my suit bid it from
+  // 24 combined.
+  const int s = BID_STRAIN(call);
+  if (LevelOf(call) == 2 && c.mNaturalFourthSuitForces(s))
+    for (int t = CLUBS; t <= SPADES; ++t)
+      if (t != s && c.m_myShownLengths[t].min >= 4) {
+        Shows(fiveFive, s);
+        AtLeast(fiveFive, s, 5);
+        AtLeast(fiveFive, t, 5);
+        TpAtLeast(fiveFive, 24 - P(c));
+        r.mOr(fiveFive);
+        break;
+      }
+  return r;
 }
 
 // ---- New suits ---------------------------------------------------------------------------------

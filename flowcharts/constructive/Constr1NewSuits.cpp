@@ -34,7 +34,17 @@ int TwoLevelFloor(const C& c) { return c.m_lowestLegalBid <= B(2, CLUBS) ? CLUBS
 
 bool MajorQualifies(const C& c) { return Qualifies(c, HEARTS) || Qualifies(c, SPADES); }
 
-bool FourthSuitWithoutValues(const C& c, int s) { return c.mNaturalFourthSuitForces(s) && c.TpMin() < 25; }
+// Five of the fourth suit beside five of a suit I have bid count a point more: the five-five
+// bids it from 24 combined.
+bool FiveFiveInTheFourthSuit(const C& c, int s) {
+  if (c.Len(s) < 5) return false;
+  for (int t = CLUBS; t <= SPADES; ++t)
+    if (t != s && c.Len(t) >= 5 && c.m_myShownLengths[t].min >= 4) return true;
+  return false;
+}
+bool FourthSuitWithoutValues(const C& c, int s) {
+  return c.mNaturalFourthSuitForces(s) && c.TpMin() < (FiveFiveInTheFourthSuit(c, s) ? 24 : 25);
+}
 
 }  // namespace
 
@@ -131,7 +141,8 @@ bool TwoLevelValues(C& c) { return c.TpMin() >= 21; }
 TCall TwoLevelFiveCardSuit(C& c) {
   const int s = HighestQualifyingFrom(c, TwoLevelFloor(c));
   if (s == kNoSuit) return PASS;
-  return c.m_totalPoints >= 12 && c.m_call1 == PASS ? B(3, s) : B(2, s);
+  // The fourth suit forces at the two level: no jump.
+  return c.m_totalPoints >= 12 && c.m_call1 == PASS && !c.mNaturalFourthSuitForces(s) ? B(3, s) : B(2, s);
 }
 
 bool FiveCardSuitAtThreeLevel(C& c) {

@@ -166,3 +166,31 @@ TEST(Constr1Auction, FiveFiveInTheMajorsOppositePartnersNotrumpGame) {
     EXPECT_EQ(r.misfit, "") << k.what;
   }
 }
+
+// After 1D - 1S - 2C a responder with five-five in the majors and a singleton club bids 2H, the
+// fourth suit that forces a round, from 12 (five-five counts a point more), not 2NT with the
+// singleton in opener's suit nor the jump to 3H that needs 15; with 11 he invites in notrump.
+TEST(Constr1Auction, FiveFiveInTheMajorsBidsTheFourthSuitOverPartnersMinorRebid) {
+  InstallBiddingEngine();
+  const struct {
+    const char* what;
+    int system;
+    const char* hand;
+    const char* call;
+    const char* leaf;
+  } cases[] = {
+      {"12 HCP: 2H", STANDARD_AMERICAN, "KQ765.AJ842.Q4.5", "2H", "Constr1/UnbidFiveCard7"},
+      {"14 HCP: 2H", STANDARD_AMERICAN, "KQ765.AQ842.K4.5", "2H", "Constr1/UnbidFiveCard7"},
+      {"two over one, 12 HCP: 2H", TWO_OVER_ONE, "KQ765.AJ842.Q4.5", "2H", "Constr1/UnbidFiveCard7"},
+      {"11 HCP: 2NT", STANDARD_AMERICAN, "KQ765.AJ842.J4.5", "2NT", "Constr1/BidNT"},
+  };
+  for (const auto& k : cases) {
+    chart_bench::CChartBench bench;
+    bench.System(k.system).Auction("1D P 1S P 2C P");
+    const chart_bench::sChartReport r = bench.Choose(k.hand);
+    EXPECT_EQ(r.chartId, "Constr1") << k.what;
+    EXPECT_EQ(r.mCallText(), k.call) << k.what;
+    EXPECT_EQ(r.mLeaf(), k.leaf) << k.what << " " << r.path;
+    EXPECT_EQ(r.misfit, "") << k.what;
+  }
+}

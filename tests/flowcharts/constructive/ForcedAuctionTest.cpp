@@ -55,6 +55,12 @@ const WholeAuction kAuctions[] = {
   {"Two Over One: spades bid twice over strong two clubs, three spades: 4S", TWO_OVER_ONE, {},
    "AK5.7.AJ4.AKJ842", "J62.K54.K83.T976", "QT984.AJ982.Q76.-", "73.QT63.T952.Q53",
    "2C P 2S P 3C P 3S P 4S P P P", "Opening - RespSuit - OpenRbd - Forced - Forced - - -", "4S S"},
+  // The responder's 3H over the 1NT rebid shows four hearts or more (five-four jumps there too):
+  // the opener with three hearts and the other suits stopped bids 3NT, and the five-five
+  // responder goes on to the heart game.
+  {"Two Over One: 1C - 1S - 1NT - 3H, three hearts: 3NT, and five-five: 4H", TWO_OVER_ONE, {},
+   "J4.AK7.Q52.QJ962", "T732.862.K984.K7", "KQ986.QJ954.T.A3", "A5.T3.AJ763.T854",
+   "1C P 1S P 1NT P 3H P 3NT P 4H P P P", "Opening - RespSuit - OpenRbd - Constr1 - Forced - Constr1 - - -", "4H S"},
 };
 // clang-format on
 
@@ -134,6 +140,42 @@ TEST(ForcedAuction, ThreeCardSupportForAMajorBidTwiceComesBeforeTheMinorRebid) {
   for (const auto& k : cases) {
     chart_bench::CChartBench bench;
     bench.System(TWO_OVER_ONE).Auction(k.auction);
+    const chart_bench::sChartReport r = bench.Choose(k.hand);
+    EXPECT_EQ(r.chartId, "Forced") << k.what;
+    EXPECT_EQ(r.mCallText(), k.call) << k.what;
+    EXPECT_EQ(r.mLeaf(), k.leaf) << k.what << " " << r.path;
+    EXPECT_EQ(r.misfit, "") << k.what;
+  }
+}
+
+// A fourth suit bid again by the player who asked with it is a real suit: the opener reads it as
+// natural and, with three cards of it, supports it rather than bidding 3NT; with two he stays in
+// notrump.
+TEST(ForcedAuction, TheFourthSuitBidAgainIsNaturalAndThreeCardsSupportIt) {
+  InstallBiddingEngine();
+  const struct {
+    const char* what;
+    int system;
+    const char* auction;
+    const char* hand;
+    const char* call;
+    const char* leaf;
+  } cases[] = {
+      {"La Majeure, 1C - 1D - 2H - 2S - 2NT - 3S, ace king queen of spades: 4S", LA_MAJEURE,
+       "1C P 1D P 2H P 2S P 2NT P 3S P", "AKQ.AK76.5.J9875", "4S", "Forced/DelayedSupport"},
+      {"La Majeure, 1C - 1D - 2H - 2S - 2NT - 3S, ace king doubleton: 3NT", LA_MAJEURE,
+       "1C P 1D P 2H P 2S P 2NT P 3S P", "AK.AK76.54.KJ875", "3NT", "Forced/SuitsStopped"},
+      {"1D - 1S - 2C - 2H - 2NT - 3H, king third of hearts: 4H", STANDARD_AMERICAN, "1D P 1S P 2C P 2H P 2NT P 3H P",
+       "A4.K93.AQ95.KJ84", "4H", "Forced/DelayedSupport"},
+      {"1D - 1S - 2C - 2H - 2NT - 3H, king doubleton: 3NT", STANDARD_AMERICAN, "1D P 1S P 2C P 2H P 2NT P 3H P",
+       "A4.K3.AQ95.KJ84", "3NT", "Forced/SuitsStopped"},
+  };
+  for (const auto& k : cases) {
+    chart_bench::CChartBench bench;
+    bench.System(k.system).Auction(k.auction);
+    // The responder's second bid of the suit (the eleventh call) is a natural new suit, not the
+    // fourth suit asked again.
+    EXPECT_EQ(bench.Info(10).m_EngineCode, 2) << k.what << " " << chart_bench::Described(bench.Info(10));
     const chart_bench::sChartReport r = bench.Choose(k.hand);
     EXPECT_EQ(r.chartId, "Forced") << k.what;
     EXPECT_EQ(r.mCallText(), k.call) << k.what;
