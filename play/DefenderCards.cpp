@@ -882,6 +882,20 @@ int ThirdHandSignal(const sWork& w, int W, int P) {
 
 bool DummyStrongInSuit(int D) { return Count(D & 0x1E00) >= 3 || Count(D & 0x1F80) >= 4; }
 
+// The cards of P that can take a trick: those that rank with a ten or higher card of the holding
+// (the nine of K Q T 9, every card between them held or gone), and those above every card still
+// out. A trump signal is not given with them: the nine of K Q T 9 2 is a trick once the jack falls.
+int TrickTakingSpots(int h, int gone, int P) {
+  int spots = 0;
+  for (int rest = P; rest != 0; rest &= rest - 1) {
+    const int c = rest & -rest;
+    int a = c;
+    while (a <= ACE && ((h | gone) & a) && !(a >= TEN && (h & a))) a <<= 1;
+    if (a > ACE || (a >= TEN && (h & a))) spots |= c;
+  }
+  return spots;
+}
+
 int FollowingCards(const sWork& w) {
   const sDefenderCardsInput& in = w.in;
   const int h = w.h, n = w.n, D = w.D;
@@ -1017,15 +1031,16 @@ int FollowingCards(const sWork& w) {
       return High(h);
     }
   }
+  // The cards of the suit gone before this card: earlier tricks and this one.
+  int gone = in.cardsPlayed;
+  for (int i = 0; i < k; ++i) {
+    const sCard& c = (*in.playRecord)(in.tricksDone, i);
+    if (c.m_suit == w.suit) gone |= c.m_mask;
+  }
   if (thirdHand && w.sp.m_primaryPartnersLead != 0) {
     // A spot that ranks with a higher card of the holding, every card between them gone (the
     // nine of K J 9 once the ten is led), is as good as that card for winning: it is kept, and the
     // signal is given with the other spots.
-    int gone = in.cardsPlayed;
-    for (int i = 0; i < k; ++i) {
-      const sCard& c = (*in.playRecord)(in.tricksDone, i);
-      if (c.m_suit == w.suit) gone |= c.m_mask;
-    }
     int level = 0;
     for (int rest = P; rest != 0; rest &= rest - 1) {
       const int c = rest & -rest;
@@ -1035,6 +1050,13 @@ int FollowingCards(const sWork& w) {
     }
     W |= level;
     P &= ~level;
+    if (w.suit == w.trump) {
+      // Nor is a trump signal given with a trump that can take a trick; one below the winning card
+      // is not played to this trick at all.
+      const int t = TrickTakingSpots(h, gone, P);
+      P &= ~t;
+      W |= t & Above(win);
+    }
     return ThirdHandSignal(w, W, P);
   }
   if (thirdHand || Count(P) < 2) return W | P;
@@ -1043,7 +1065,8 @@ int FollowingCards(const sWork& w) {
     const int setting = w.sp.m_trumpParityToOpponentLead;
     const bool low = (setting == 2 && !IsOdd(n)) || (setting == 3 && IsOdd(n)) || (setting == 1 && n < 3) ||
                      (setting != 1 && setting != 2 && setting != 3 && !in.oddLengthsFlag);
-    const int c = low ? Low(P) : (w.forceOld ? High(P) : NthLowestCard(2, P));
+    const int S = P & ~TrickTakingSpots(h, gone, P);
+    const int c = (low || Count(S) < 2) ? Low(P) : (w.forceOld ? High(S) : NthLowestCard(2, S));
     return c | W;
   }
   bool echo = false, countDue = false, echoHigh = false;

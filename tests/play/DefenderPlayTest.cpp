@@ -771,6 +771,38 @@ TEST(DefenderAgreementCards, ThirdHandGivesCountWhenTheAgreementIsCount) {
   }
 }
 
+TEST(DefenderAgreementCards, ATrumpSignalIsNotGivenWithATrumpThatCanTakeATrick) {
+  // South leads the trump ace; West, second hand with five trumps, signals high by the agreed
+  // parity, but only with trumps that take no trick: the nine of K Q T 9 is a trick once the jack
+  // falls, and so is the eight of K T 9 8.
+  struct Case {
+    const char* trumps;
+    const char* gone;  // trumps played in earlier tricks
+    const char* want;
+  } cases[] = {
+      {"KQT92", "", "2"},
+      {"KT983", "", "3"},
+      {"86532", "", "3"},     // only small trumps: the signal stands
+      {"98762", "KQJT", "2"},  // the nine down to the six are the top trumps
+  };
+  for (const Case& c : cases) {
+    sAgreementFixture f;
+    f.profile.m_signalParameters.m_trumpParityToOpponentLead = 2;
+    const std::string hand = std::string(c.trumps) + ".765.432.32";
+    sDefenderCardsInput in = f.mInput(BID(4, SPADES), SPADES, hand.c_str(), "J4.AK4.AK5.AK54", 2, S, {"SA"});
+    for (const char* g = c.gone; *g != 0; ++g) in.cardsPlayed |= Card((std::string("S") + *g).c_str()).m_mask;
+    EXPECT_EQ(Cards(SPADES, ChooseDefenderCardsInSuit(in)), c.want) << c.trumps;
+  }
+  // East leads a trump to declarer's ace; West, third hand before dummy's small trump, keeps the
+  // ten and nine that beat declarer's queen-eight and signals with a small one.
+  sAgreementFixture f;
+  f.profile.m_signalParameters.m_primaryPartnersLead = 1;
+  f.profile.m_signalParameters.m_cardingPartnersLead = 0;
+  const sDefenderCardsInput in =
+      f.mInput(BID(4, SPADES), SPADES, "KT932.765.432.3", "5.AK4.AK5.AK542", 2, E, {"S7", "SA"});
+  EXPECT_EQ(Cards(SPADES, ChooseDefenderCardsInSuit(in)), "3");
+}
+
 TEST(DefenderAgreementCards, StyleElevenAfterTrickSevenAndShortSuitsAllowEveryCard) {
   sAgreementFixture f;
   f.profile.m_signalParameters.m_computerOpponent = 11;
