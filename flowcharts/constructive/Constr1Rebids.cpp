@@ -38,7 +38,9 @@ TCall GameTryOrGame(const C& c) {
       last = s;
     }
   }
-  if (!metOpponents && unbid == 1 && c.m_lowestLegalBid <= B(3, last) && !c.mAnyCallCarries(11)) return B(3, last);
+  // Where the natural fourth suit forces at the two level it is bid there: the jump takes room.
+  if (!metOpponents && unbid == 1 && c.m_lowestLegalBid <= B(3, last) && !c.mAnyCallCarries(11))
+    return c.mNaturalFourthSuitForces(last) ? c.mCheapest(last) : B(3, last);
   if (IsMinor(l)) return NO_CALL;
   for (int s = CLUBS; s <= SPADES; ++s)
     if (c.m_unbidSuits[s] && c.Len(s) >= 4 && IsBid(c.mCheapest(s)) && c.mCheapest(s) + 16 < B(3, l))

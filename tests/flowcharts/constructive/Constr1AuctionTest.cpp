@@ -194,3 +194,28 @@ TEST(Constr1Auction, FiveFiveInTheMajorsBidsTheFourthSuitOverPartnersMinorRebid)
     EXPECT_EQ(r.misfit, "") << k.what;
   }
 }
+
+// After 1D - 1S - 2C a responder with six spades and four hearts and about 15 bids 2H, the natural
+// fourth suit that forces a round, and shows his spades next: the jump to 3H reads as game forcing
+// from 15 opposite the opener's 12 and takes the room the six-four wants. With three hearts and
+// game values the forcing 2H asks as well.
+TEST(Constr1Auction, SixFourInTheMajorsBidsTheForcingFourthSuitOverPartnersMinorRebid) {
+  InstallBiddingEngine();
+  const struct {
+    const char* what;
+    const char* hand;
+    const char* call;
+  } cases[] = {
+      {"six-four, 14 HCP: 2H", "KQ7654.AQ84.K4.5", "2H"},
+      {"six-three, 16 HCP: 2H", "KQ7654.A84.K4.K5", "2H"},
+  };
+  for (const auto& k : cases) {
+    chart_bench::CChartBench bench;
+    bench.System(STANDARD_AMERICAN).Auction("1D P 1S P 2C P");
+    const chart_bench::sChartReport r = bench.Choose(k.hand);
+    EXPECT_EQ(r.chartId, "Constr1") << k.what;
+    EXPECT_EQ(r.mCallText(), k.call) << k.what << " " << r.path;
+    EXPECT_EQ(r.mLeaf(), "Constr1/Rebid") << k.what << " " << r.path;
+    EXPECT_EQ(r.misfit, "") << k.what << " " << r.path;
+  }
+}
