@@ -14,9 +14,11 @@
 #include "profile/BiddingConventionTables.h"
 #include "tests/flowcharts/bench/ChartBench.h"
 #include "tests/flowcharts/bench/WholeAuction.h"
+#include "tests/flowcharts/constructive/ConstructiveTestSupport.h"
 
 using namespace ConvSlot;
 using namespace ConvValue;
+using constructive_test::ExpectChosenCall;
 
 namespace {
 
@@ -159,11 +161,7 @@ TEST(Constr1Auction, FiveFiveInTheMajorsOppositePartnersNotrumpGame) {
   for (const auto& k : cases) {
     chart_bench::CChartBench bench;
     bench.System(STANDARD_AMERICAN).Auction(k.auction);
-    const chart_bench::sChartReport r = bench.Choose(k.hand);
-    EXPECT_EQ(r.chartId, "Constr1") << k.what;
-    EXPECT_EQ(r.mCallText(), k.call) << k.what;
-    EXPECT_EQ(r.mLeaf(), "Constr1/PassOrMajor") << k.what << " " << r.path;
-    EXPECT_EQ(r.misfit, "") << k.what;
+    ExpectChosenCall(bench, k.hand, "Constr1", k.call, "Constr1/PassOrMajor", k.what);
   }
 }
 
@@ -187,11 +185,7 @@ TEST(Constr1Auction, FiveFiveInTheMajorsBidsTheFourthSuitOverPartnersMinorRebid)
   for (const auto& k : cases) {
     chart_bench::CChartBench bench;
     bench.System(k.system).Auction("1D P 1S P 2C P");
-    const chart_bench::sChartReport r = bench.Choose(k.hand);
-    EXPECT_EQ(r.chartId, "Constr1") << k.what;
-    EXPECT_EQ(r.mCallText(), k.call) << k.what;
-    EXPECT_EQ(r.mLeaf(), k.leaf) << k.what << " " << r.path;
-    EXPECT_EQ(r.misfit, "") << k.what;
+    ExpectChosenCall(bench, k.hand, "Constr1", k.call, k.leaf, k.what);
   }
 }
 
@@ -212,10 +206,6 @@ TEST(Constr1Auction, SixFourInTheMajorsBidsTheForcingFourthSuitOverPartnersMinor
   for (const auto& k : cases) {
     chart_bench::CChartBench bench;
     bench.System(STANDARD_AMERICAN).Auction("1D P 1S P 2C P");
-    const chart_bench::sChartReport r = bench.Choose(k.hand);
-    EXPECT_EQ(r.chartId, "Constr1") << k.what;
-    EXPECT_EQ(r.mCallText(), k.call) << k.what << " " << r.path;
-    EXPECT_EQ(r.mLeaf(), "Constr1/Rebid") << k.what << " " << r.path;
-    EXPECT_EQ(r.misfit, "") << k.what << " " << r.path;
+    ExpectChosenCall(bench, k.hand, "Constr1", k.call, "Constr1/Rebid", k.what);
   }
 }

@@ -158,11 +158,7 @@ TEST(Constr1Compute, OverPartnersNotrumpRebidTheBalancedHandInvitesWithAQuantita
     bench.System(k.system);
     for (const auto& [slot, value] : k.conv) bench.Convention(slot, value);
     bench.Auction("1D P 1H P 1NT P");
-    const chart_bench::sChartReport r = bench.Choose(k.hand);
-    EXPECT_EQ(r.chartId, "Constr1") << k.what;
-    EXPECT_EQ(r.mCallText(), k.call) << k.what;
-    EXPECT_EQ(r.mLeaf(), "Constr1/BidNT") << k.what;
-    EXPECT_EQ(r.misfit, "") << k.what;
+    ExpectChosenCall(bench, k.hand, "Constr1", k.call, "Constr1/BidNT", k.what);
   }
 }
 
@@ -188,10 +184,6 @@ TEST(Constr1Compute, TheOpenerAnswersTheQuantitativeFourNotrump) {
     bench.System(k.system).Convention(ONE_NT_OPENING_RANGE, ONE_NT_15_17);
     bench.Auction("1D P 1H P 1NT P 4NT P");
     EXPECT_EQ(bench.Info(6).m_EngineCode, 8) << k.what << ": " << chart_bench::Described(bench.Info(6));
-    const chart_bench::sChartReport r = bench.Choose(k.hand);
-    EXPECT_EQ(r.chartId, "Constr1") << k.what;
-    EXPECT_EQ(r.mCallText(), k.call) << k.what;
-    EXPECT_EQ(r.mLeaf(), "Constr1/BidNT") << k.what;
-    EXPECT_EQ(r.misfit, "") << k.what;
+    ExpectChosenCall(bench, k.hand, "Constr1", k.call, "Constr1/BidNT", k.what);
   }
 }

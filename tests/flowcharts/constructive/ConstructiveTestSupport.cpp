@@ -95,4 +95,13 @@ void ExpectMeanings(const char* chartId, const std::vector<MeaningCase>& cases) 
   }
 }
 
+void ExpectChosenCall(chart_bench::CChartBench& bench, const std::string& hand, const char* chartId, const char* call,
+                      const std::string& leaf, const std::string& what) {
+  const chart_bench::sChartReport r = bench.Choose(hand);
+  EXPECT_EQ(r.chartId, chartId) << what;
+  EXPECT_EQ(r.mCallText(), call) << what << " " << r.path;
+  EXPECT_EQ(r.mLeaf(), leaf) << what << " " << r.path;
+  EXPECT_EQ(r.misfit, "") << what << " " << r.path;
+}
+
 }  // namespace constructive_test

@@ -59,6 +59,11 @@ struct sRun {
 sRun RunChart(chart_bench::CChartBench& bench, const std::string& chartId, const std::string& hand,
               bool direct = false);
 
+// The call the bench gives `hand` on its auction: chosen by `chartId`, the call and the leaf
+// ("Chart/Node") given, and a call whose reading admits the hand; `what` names the case.
+void ExpectChosenCall(chart_bench::CChartBench& bench, const std::string& hand, const char* chartId, const char* call,
+                      const std::string& leaf, const std::string& what);
+
 // One compute case: a hand in its auction and the call, decision path and leaf it reaches.
 struct TreeCase {
   const char* what;

@@ -12,9 +12,11 @@
 #include "profile/BiddingConventionTables.h"
 #include "tests/flowcharts/bench/ChartBench.h"
 #include "tests/flowcharts/bench/WholeAuction.h"
+#include "tests/flowcharts/constructive/ConstructiveTestSupport.h"
 
 using namespace ConvSlot;
 using namespace ConvValue;
+using constructive_test::ExpectChosenCall;
 
 namespace {
 
@@ -109,11 +111,7 @@ TEST(ForcedAuction, OverPartnersRebidMajorThreeCardSupportBidsGameNotNotrump) {
   for (const auto& k : cases) {
     chart_bench::CChartBench bench;
     bench.System(TWO_OVER_ONE).Auction("1C P 1S P 2D P 2H P 2NT P 3H P");
-    const chart_bench::sChartReport r = bench.Choose(k.hand);
-    EXPECT_EQ(r.chartId, "Forced") << k.what;
-    EXPECT_EQ(r.mCallText(), k.call) << k.what;
-    EXPECT_EQ(r.mLeaf(), k.leaf) << k.what << " " << r.path;
-    EXPECT_EQ(r.misfit, "") << k.what;
+    ExpectChosenCall(bench, k.hand, "Forced", k.call, k.leaf, k.what);
   }
 }
 
@@ -140,11 +138,7 @@ TEST(ForcedAuction, ThreeCardSupportForAMajorBidTwiceComesBeforeTheMinorRebid) {
   for (const auto& k : cases) {
     chart_bench::CChartBench bench;
     bench.System(TWO_OVER_ONE).Auction(k.auction);
-    const chart_bench::sChartReport r = bench.Choose(k.hand);
-    EXPECT_EQ(r.chartId, "Forced") << k.what;
-    EXPECT_EQ(r.mCallText(), k.call) << k.what;
-    EXPECT_EQ(r.mLeaf(), k.leaf) << k.what << " " << r.path;
-    EXPECT_EQ(r.misfit, "") << k.what;
+    ExpectChosenCall(bench, k.hand, "Forced", k.call, k.leaf, k.what);
   }
 }
 
@@ -176,10 +170,6 @@ TEST(ForcedAuction, TheFourthSuitBidAgainIsNaturalAndThreeCardsSupportIt) {
     // The responder's second bid of the suit (the eleventh call) is a natural new suit, not the
     // fourth suit asked again.
     EXPECT_EQ(bench.Info(10).m_EngineCode, 2) << k.what << " " << chart_bench::Described(bench.Info(10));
-    const chart_bench::sChartReport r = bench.Choose(k.hand);
-    EXPECT_EQ(r.chartId, "Forced") << k.what;
-    EXPECT_EQ(r.mCallText(), k.call) << k.what;
-    EXPECT_EQ(r.mLeaf(), k.leaf) << k.what << " " << r.path;
-    EXPECT_EQ(r.misfit, "") << k.what;
+    ExpectChosenCall(bench, k.hand, "Forced", k.call, k.leaf, k.what);
   }
 }
