@@ -175,6 +175,12 @@ bool CSampledCardChoice::mSecondHandLowCard(sCard& out, std::vector<int>*) {
           (w <= 0x80 && (M & 0x1F00) == 0xA00 && n >= 3 && (D & 0x1F00) == 0x400);
   }
   if (!low) return false;
+  // Cover an honour with an honour: with the card just above the led honour, when partner may
+  // hold three cards and dummy lacks the card just below the led one, the cover may promote
+  // partner's middle cards. The rules cover there; let the samples decide between the two.
+  const int ledMask = m_s.mCardAt(trick, 0).m_mask;
+  const int partnerMay = std::max(0, m_s.m_hiddenRelative.m_lengths[led] - m_s.m_shownLengths[m_s.m_declarer][led]);
+  if (ledMask >= TEN && (M & (w << 1)) && !(D & (w >> 1)) && partnerMay >= 3) return false;
   out = sCard{led, r};
   return true;
 }

@@ -120,8 +120,10 @@ TEST(SecondHandLowCard, AFewHoldingsPlayTheLowestAllowedCardAtOnce) {
     const char* led;
     bool want;
   };
-  // West holds Q 7 3 of diamonds behind dummy's K 6 5 2.
-  const sCase kCases[] = {{"DJ", true}, {"D9", false}};
+  // West holds Q 7 3 of diamonds behind dummy's K 6 5 2. Covering the jack may promote East's
+  // middle cards, so that card is left to the samples; the play of the short cut itself is
+  // tried on the heart jack below.
+  const sCase kCases[] = {{"DJ", false}, {"D9", false}};
   for (const sCase& c : kCases) {
     sDefenceTable t = AfterTwoTricks();
     t.mTrick({c.led});
@@ -143,6 +145,38 @@ TEST(SecondHandLowCard, NeverForTheDeclaringSideOrWithTwoCardsOnTheTable) {
   EXPECT_FALSE(dummy.choice->mSecondHandLowCard(out, nullptr));
   sHistoryBench east(t, E);
   EXPECT_FALSE(east.choice->mSecondHandLowCard(out, nullptr));
+}
+
+// 3NT by East. South led a spade to East's queen; East leads the heart jack through South's
+// Q 8 5 towards dummy's K 6 4 3, North holding A T 9 7.
+sDefenceTable HeartJackThroughTheQueen(const char* north, const char* west) {
+  sDefenceTable t(BID(3, NOTRUMP), E);
+  t.mHands(north, "AK.J2.KQ973.AKT", "75.Q85.AT2.QJ54", west);
+  t.mTrick({"S2", "SJ", "S3", "SQ"});
+  t.mTrick({"HJ"});
+  return t;
+}
+
+TEST(SecondHandLowCard, ACoverThatMayPromotePartnersMiddleCardsIsLeftToTheSamples) {
+  struct sCase {
+    const char* north;
+    const char* west;
+    bool low;
+  };
+  const sCase kCases[] = {
+      // The queen forces the king and the ace; partner's ten and nine take the later rounds.
+      {"84.AT97.J85.762", "T96.K643.64.983", false},
+      // Dummy holds the ten: the cover would promote dummy's card, not partner's.
+      {"84.A974.J85.762", "T96.KT63.64.983", true},
+  };
+  for (const sCase& c : kCases) {
+    sDefenceTable t = HeartJackThroughTheQueen(c.north, c.west);
+    if (!c.low) EXPECT_EQ(t.mDefendersCard(S).m_mask, QUEEN) << c.west << ": the rules cover";
+    sHistoryBench b(t, S);
+    sCard out;
+    EXPECT_EQ(b.choice->mSecondHandLowCard(out, nullptr), c.low) << c.west;
+    if (c.low) EXPECT_EQ(out.m_mask, FIVE) << "the lowest heart";
+  }
 }
 
 // The deal of AfterTwoTricks as dealt, with West's and South's clubs as the sample has them.
