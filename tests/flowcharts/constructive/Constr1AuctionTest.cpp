@@ -18,7 +18,6 @@
 
 using namespace ConvSlot;
 using namespace ConvValue;
-using constructive_test::ExpectChosenCall;
 
 namespace {
 
@@ -161,7 +160,7 @@ TEST(Constr1Auction, FiveFiveInTheMajorsOppositePartnersNotrumpGame) {
   for (const auto& k : cases) {
     chart_bench::CChartBench bench;
     bench.System(STANDARD_AMERICAN).Auction(k.auction);
-    ExpectChosenCall(bench, k.hand, "Constr1", k.call, "Constr1/PassOrMajor", k.what);
+    constructive_test::ExpectChosenCall(bench, k.hand, "Constr1", k.call, "Constr1/PassOrMajor", k.what);
   }
 }
 
@@ -185,7 +184,7 @@ TEST(Constr1Auction, FiveFiveInTheMajorsBidsTheFourthSuitOverPartnersMinorRebid)
   for (const auto& k : cases) {
     chart_bench::CChartBench bench;
     bench.System(k.system).Auction("1D P 1S P 2C P");
-    ExpectChosenCall(bench, k.hand, "Constr1", k.call, k.leaf, k.what);
+    constructive_test::ExpectChosenCall(bench, k.hand, "Constr1", k.call, k.leaf, k.what);
   }
 }
 
@@ -206,6 +205,6 @@ TEST(Constr1Auction, SixFourInTheMajorsBidsTheForcingFourthSuitOverPartnersMinor
   for (const auto& k : cases) {
     chart_bench::CChartBench bench;
     bench.System(STANDARD_AMERICAN).Auction("1D P 1S P 2C P");
-    ExpectChosenCall(bench, k.hand, "Constr1", k.call, "Constr1/Rebid", k.what);
+    constructive_test::ExpectChosenCall(bench, k.hand, "Constr1", k.call, "Constr1/Rebid", k.what);
   }
 }

@@ -16,7 +16,6 @@
 
 using namespace ConvSlot;
 using namespace ConvValue;
-using constructive_test::ExpectChosenCall;
 
 namespace {
 
@@ -111,7 +110,7 @@ TEST(ForcedAuction, OverPartnersRebidMajorThreeCardSupportBidsGameNotNotrump) {
   for (const auto& k : cases) {
     chart_bench::CChartBench bench;
     bench.System(TWO_OVER_ONE).Auction("1C P 1S P 2D P 2H P 2NT P 3H P");
-    ExpectChosenCall(bench, k.hand, "Forced", k.call, k.leaf, k.what);
+    constructive_test::ExpectChosenCall(bench, k.hand, "Forced", k.call, k.leaf, k.what);
   }
 }
 
@@ -138,7 +137,7 @@ TEST(ForcedAuction, ThreeCardSupportForAMajorBidTwiceComesBeforeTheMinorRebid) {
   for (const auto& k : cases) {
     chart_bench::CChartBench bench;
     bench.System(TWO_OVER_ONE).Auction(k.auction);
-    ExpectChosenCall(bench, k.hand, "Forced", k.call, k.leaf, k.what);
+    constructive_test::ExpectChosenCall(bench, k.hand, "Forced", k.call, k.leaf, k.what);
   }
 }
 
@@ -170,6 +169,6 @@ TEST(ForcedAuction, TheFourthSuitBidAgainIsNaturalAndThreeCardsSupportIt) {
     // The responder's second bid of the suit (the eleventh call) is a natural new suit, not the
     // fourth suit asked again.
     EXPECT_EQ(bench.Info(10).m_EngineCode, 2) << k.what << " " << chart_bench::Described(bench.Info(10));
-    ExpectChosenCall(bench, k.hand, "Forced", k.call, k.leaf, k.what);
+    constructive_test::ExpectChosenCall(bench, k.hand, "Forced", k.call, k.leaf, k.what);
   }
 }
