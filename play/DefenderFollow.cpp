@@ -68,6 +68,19 @@ bool CDefenderPlaySituation::mPartnersOpeningLeadIsFourthBest() const {
   return !MayBeLedOtherThanFourthBest(s, openingCard, unseenCards, profile, shown, m_contract);
 }
 
+int CDefenderPlaySituation::mDeclarersCardsAboveOpeningLead() const {
+  const int s = m_openingLeadSuit;
+  const int openingCard = mCardAt(0, 0).m_mask;
+  int above = 9 - RankNumber(openingCard) - CountAbove(m_otherDealtHand->m_holdings[s], openingCard) -
+              CountAbove(m_myDealtHand->m_holdings[s], openingCard);
+  for (int k = 0; k < m_trick; ++k)
+    for (int i = 0; i < 4; ++i) {
+      const sCard& c = mCardAt(k, i);
+      if (mSeatOf(k, i) == m_declarer && c.m_suit == s && c.m_mask > openingCard) --above;
+    }
+  return above;
+}
+
 sSuitCard CDefenderPlaySituation::mComputeFollowPlay(std::vector<int>* codes) {
   const int L = m_ledSuit;
   if (myLen(L) == 1) return sSuitCard{L, mine(L)};
@@ -89,10 +102,7 @@ int CDefenderPlaySituation::mChooseFollowCard(std::vector<int>* codes) {
     return High(m);
   const int openingCard = mCardAt(0, 0).m_mask;
   if (m_trick == 0 && k == 2 && openingCard <= 0x20 && mNotrump() && !m_shownThreePlus[mGetMe()][L]) {
-    const int r = 9 - RankNumber(openingCard) -
-                  CountAbove(m_otherDealtHand->m_holdings[m_openingLeadSuit], openingCard) -
-                  CountAbove(m_myDealtHand->m_holdings[m_openingLeadSuit], openingCard);
-    if (r == 0 && mPartnersOpeningLeadIsFourthBest()) {
+    if (mDeclarersCardsAboveOpeningLead() == 0 && mPartnersOpeningLeadIsFourthBest()) {
       if (partnerWins) return 0;
       return m > win ? LowestAbove(m, win) : 0;
     }

@@ -497,16 +497,9 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
       if (n >= 3 && (unseen(s) & KING) && unseenLen(s) >= 3 && !out(mGetPartner(), s)) {
         // By the rule of eleven declarer holds at most one card above partner's fourth-best
         // opening lead: the ace drops it, whatever it is.
-        if (s == m_openingLeadSuit && mIsRho() && openingCard <= 0x20) {
-          int above = 9 - BitIndex(openingCard) - CountAbove(m_otherDealtHand->m_holdings[s], openingCard) -
-                      CountAbove(m_myDealtHand->m_holdings[s], openingCard);
-          for (int k = 0; k < m_trick; ++k)
-            for (int i = 0; i < 4; ++i) {
-              const sCard& c = mCardAt(k, i);
-              if (mSeatOf(k, i) == m_declarer && c.m_suit == s && c.m_mask > openingCard) --above;
-            }
-          if (above <= 1 && mPartnersOpeningLeadIsFourthBest()) return ACE;
-        }
+        if (s == m_openingLeadSuit && mIsRho() && openingCard <= 0x20 && mDeclarersCardsAboveOpeningLead() <= 1 &&
+            mPartnersOpeningLeadIsFourthBest())
+          return ACE;
         return lo;
       }
     }

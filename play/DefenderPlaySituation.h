@@ -90,6 +90,9 @@ class CDefenderPlaySituation : public CPlaySituation {
   int mChooseFollowCard(std::vector<int>* codes);
   int mCountOutsideTricks(std::vector<int>* codes) const;
   bool mPartnersOpeningLeadIsFourthBest() const;
+  // By the rule of eleven on partner's opening lead: the cards above it that declarer still
+  // holds, those he has played above it taken off.
+  int mDeclarersCardsAboveOpeningLead() const;
   int mOvertakeOrWinCheaply() const;
   int mFourthHandCard(int outside) const;
   int mDefaultFollowCard() const;
