@@ -427,10 +427,18 @@ TCall Desperate(C& c) {
   // Above the one level notrump needs something in the one suit still unbid (partner's fourth
   // suit asks for it).
   const bool unstopped = c.mUnbidCount() == 1 && c.Stop(c.mFirstUnbid()) == 0;
-  auto sevenCardFit = [&c](int maxLevel) {
+  auto sevenCardSuit = [&c](int s) {
+    return c.CombinedMin(s) >= 7 && !c.m_opponentSuits[s] && IsBid(c.mCheapest(s));
+  };
+  // A seven-card suit in which I hold three cards, up to game in it, comes before one in which I
+  // hold two: bidding partner's five-card suit on a doubleton would show a third card there, and
+  // partner would play the five-two when the other suit is four-three or better.
+  bool threeCardSuit = false;
+  for (int s = CLUBS; s <= SPADES; ++s)
+    if (sevenCardSuit(s) && c.Len(s) >= 3 && c.mCheapest(s) <= B(IsMajor(s) ? 4 : 5, s)) threeCardSuit = true;
+  auto sevenCardFit = [&c, &sevenCardSuit, threeCardSuit](int maxLevel) {
     for (int s = CLUBS; s <= SPADES; ++s)
-      if (c.CombinedMin(s) >= 7 && !c.m_opponentSuits[s] && IsBid(c.mCheapest(s)) &&
-          LevelOf(c.mCheapest(s)) <= maxLevel)
+      if (sevenCardSuit(s) && (c.Len(s) >= 3 || !threeCardSuit) && LevelOf(c.mCheapest(s)) <= maxLevel)
         return c.mCheapest(s);
     return TCall{NO_CALL};
   };

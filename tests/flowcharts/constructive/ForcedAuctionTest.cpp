@@ -62,6 +62,11 @@ const WholeAuction kAuctions[] = {
   {"Two Over One: 1C - 1S - 1NT - 3H, three hearts: 3NT, and five-five: 4H", TWO_OVER_ONE, {},
    "J4.AK7.Q52.QJ962", "T732.862.K984.K7", "KQ986.QJ954.T.A3", "A5.T3.AJ763.T854",
    "1C P 1S P 1NT P 3H P 3NT P 4H P P P", "Opening - RespSuit - OpenRbd - Constr1 - Forced - Constr1 - - -", "4H S"},
+  // The same auction with no diamond stopper: the heart game on three of them, not 3S on a
+  // doubleton, which the five-five responder raised to the five-two spade game.
+  {"Two Over One: 1C - 1S - 1NT - 3H, three hearts and no diamond stopper: 4H", TWO_OVER_ONE, {},
+   "J4.AK7.852.KQJ62", "T2.32.AQ763.8754", "KQ986.QJ954.T.A3", "A753.T86.KJ94.T9",
+   "1C P 1S P 1NT P 3H P 4H P P P", "Opening - RespSuit - OpenRbd - Constr1 - Forced - - -", "4H S"},
 };
 // clang-format on
 

@@ -73,6 +73,7 @@ const std::vector<TreeCase> kCases = {
   {"an unbid four-card suit at the three level", SA, {}, "1C{C4,c1} P 1H{H4,F} P 3D{D5,F} P", "5432.KJ32.2.Q432", "3S", "nnnnnnnnnnnnyny", "UnbidFourCard9"},
   {"no room for the four-card suit", SA, {}, "1C{C4,c1} P 1H{H4,F} P 3NT{NT,F} P", "KJ32.Q432.32.432", "4C", "nnnnnnnnnnnnynnnn", "Desperate"},
   {"the fourth suit", SA, {}, "1D{D4,TP12-15,c1} P 1H{H4,F} P 1S{S4,F} P", "32.KQ432.AK2.J32", "2C", "nnnnnnnnnnnnnnyy", "FourthSuit2"},
+  {"five spades and four hearts over the 1NT rebid, three hearts and the fourth suit bare", TWO_OVER_ONE, {}, "1C{C5,TP12-14,c1} P 1S{S4,F} P 1NT{NT,c8,TP12-14} P 3H{H4,S5,TP13,c7,F} P", "J4.AK7.852.KQJ62", "4H", "nnnnnnnnnnnnnnyn", "Desperate"},
   {"the fourth suit without the values", SA, {}, "1D{D4,TP12-15,c1} P 1H{H4,F} P 1S{S4,F} P", "32.Q5432.KJ2.J32", "2H", "nnnnnnnnnnnnnnyn", "Desperate"},
 };
 // clang-format on
@@ -91,6 +92,9 @@ TEST(ForcedTree, EveryCaseBidsItsCallByItsPathAndTheTableReachesEveryNode) {
       // The last resort bids the partnership's seven-card suit; the call-code table reads a bid in
       // partner's suit as a raise, which promises an eight-card fit.
       "no room for the four-card suit: length of clubs 3 not in 4-13",
+      // The same reading of a raise: the last resort's heart game on three cards opposite partner's
+      // four, the seven-card suit in which I hold three rather than two of partner's five spades.
+      "five spades and four hearts over the 1NT rebid, three hearts and the fourth suit bare: length of hearts 3 not in 4-13",
   };
   EXPECT_EQ(misfits, expectedMisfits);
 }
