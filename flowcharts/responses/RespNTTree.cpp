@@ -394,6 +394,9 @@ bool GameValues(C& c) {
 
 bool InvitationalValues(C& c) {
   if (c.HcpMin() >= 24) return true;
+  // Five-five in the majors counts the shape of its minors as the transfer to them does: without
+  // transfers the weak two-level bid would leave it in a part score with game values.
+  if (c.Hearts() >= 5 && c.Spades() >= 5 && MinorShapeHcp(c) + c.Conv().mOneNTMinHCP() >= 24) return true;
   if (c.HcpMin() < 23) return false;
   for (int s : {CLUBS, DIAMONDS, HEARTS}) {
     if (c.Len(s) == 5) return true;

@@ -54,4 +54,29 @@ TEST(RespNTAuction, NotrumpOpeningsAreAnsweredAndTheAuctionEnds) {
   }
 }
 
+// Five-five in the majors opposite a 12-14 notrump without transfers: ten points with a singleton
+// make game, which 3S forces and the opener places; the weak 2H would end the auction there.
+TEST(RespNTAuction, FiveFiveMajorsWithGameValuesOppositeAWeakNotrumpReachTheMajorGame) {
+  const AuctionCase cases[] = {
+      {"two spades and three hearts: 3NT, then the heart game",
+       {"A4.K72.QJ52.KJ84", "T2.63.A964.Q7652", "KQ986.AJ954.T3.3", "J753.QT8.K87.AT9"},
+       "1NT P 3S P 3NT P 4H P P P",
+       "AOpening Overcall RespNT Solo OpenRbd Solo Constr1 Solo Constr1 Solo",
+       "4H S"},
+      {"three spades: the spade game",
+       {"A72.K3.KJ52.QT84", "T.Q62.A964.K7652", "KQ986.AJ954.T3.3", "J543.T87.Q87.AJ9"},
+       "1NT P 3S P 4S P P P",
+       "AOpening Overcall RespNT Solo OpenRbd Solo Constr1 Solo",
+       "4S S"},
+  };
+  for (const AuctionCase& c : cases) {
+    const chart_bench::sTableAuction t = chart_bench::BidAtTable(c.hands, ACOL, {{ONE_NT_OPENING_RANGE, ONE_NT_12_14}});
+    EXPECT_TRUE(t.ended) << c.what;
+    EXPECT_EQ(t.mCalls(), c.calls) << c.what;
+    EXPECT_EQ(t.mCharts(), c.charts) << c.what;
+    EXPECT_EQ(t.contract, c.contract) << c.what;
+    EXPECT_EQ(t.unexpectedFailures, std::vector<std::string>{}) << c.what;
+  }
+}
+
 }  // namespace

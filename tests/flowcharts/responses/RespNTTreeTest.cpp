@@ -32,6 +32,7 @@ NTSetup Transfers(TConventionPairs more = {}) {
   ours.insert(ours.end(), more.begin(), more.end());
   return NTSetup(STANDARD_AMERICAN, ours);
 }
+NTSetup Weak12to14() { return NTSetup(ACOL, {{ONE_NT_OPENING_RANGE, ONE_NT_12_14}}).Partner(12, 14, 12, 15); }
 NTSetup TwoNT(TConventionPairs ours = {}) { return NTSetup(STANDARD_AMERICAN, ours).Partner(20, 21, 20, 22); }
 NTSetup Overcall2NT(TConventionPairs ours = {}) {
   return NTSetup(STANDARD_AMERICAN, ours, {kTheirWeakTwos}).Partner(15, 18, 15, 19);
@@ -77,6 +78,11 @@ const std::vector<NTTreeCase>& DirectCases() {
        "2C", "ynnnnnnnynnnny"},
       {"invitational 5-5 majors", SA().Partner(15, 17, 13, 18), "1NT P", "KQ954.QJ932.32.2", "3S", "ynnnnnnnyyy"},
       {"game with 5-5 majors", SA(), "1NT P", "KQ954.AJ932.2.32", "3S", "ynnnnnnyy"},
+      // Opposite 12-14 without transfers: ten HCP and a singleton club count as the transfer counts
+      // them; with eight HCP the hand is still weak.
+      {"5-5 majors with game values by the minors' shape opposite 12-14", Weak12to14(), "1NT P", "KQ986.AJ954.T3.3",
+       "3S", "ynnnnnnnyyy"},
+      {"weak 5-5 majors opposite 12-14", Weak12to14(), "1NT P", "KQ986.QJ954.T3.3", "2H", "ynnnnnnnnnnnny"},
       {"Puppet Stayman 3C", SA({{THREE_LEVEL_MINOR_BIDS, PUPPET_STAYMAN_3C_OVER_1NT}}), "1NT P", "K32.Q32.AJ432.K2",
        "3C", "ynnnnnnyny"},
       {"game Stayman", SA(), "1NT P", "K54.QJ32.K432.A2", "2C", "ynnnnnnynny"},
