@@ -417,8 +417,13 @@ CEngineCallInfo NewSuit(const Constr1Context& c, const TCall& call, int s, CEngi
   bool forcing = false;
   const int level = LevelOf(call);
   const bool myPreviousBid = c.m_callCount >= 4 && IsBid(c.m_call4);
+  // A new suit under my own suit forces too when partner has rebid a suit: only over his notrump
+  // (or after my 1NT) is it the weak choice of a part score.
+  const bool overPartnersSuit = myPreviousBid && IsSuit(BID_STRAIN(c.m_call4)) && IsBid(c.m_call2) &&
+                                IsSuit(BID_STRAIN(c.m_call2));
   if (c.m_myShownLengths[s].min < 3 && PartnerOpened(c))
-    forcing = call > B(2, NOTRUMP) || (c.m_callCount >= 4 && (!myPreviousBid || BID_STRAIN(c.m_call4) < s));
+    forcing = call > B(2, NOTRUMP) ||
+              (c.m_callCount >= 4 && (!myPreviousBid || BID_STRAIN(c.m_call4) < s || overPartnersSuit));
   if (LaMajeureFitAfterTwoOfAMajor(c)) {
     const int p = BID_STRAIN(c.m_call2);
     Shows(m, s);

@@ -91,6 +91,13 @@ const WholeAuction kAuctions[] = {
    "J.K52.AQJ7.AKJ72", "A6432.74.K96.864", "K9875.AQJ63.T5.3", "QT.T98.8432.QT95",
    "1C P 1S P 2D P 2H P 3NT P 4H P P P", "Opening - RespSuit - OpenRbd - Reverse - Forced - Constr1 - - -", "4H S",
    "Constr1/PassOrMajor"},
+  // Seen in a search of dealt hands: the responder's 2H under his spades, with 14 points over the
+  // opener's club rebid, was read as not forcing and the opener passed it with 28 points between
+  // them. It forces, and the opener's notrump finds the game.
+  {"1C - 1S - 2C - 2H forces: 2NT, 3NT", {},
+   "2.Q32.AK6.AJT863", "J853.985.Q85.942", "AT976.AJ74.7.KQ5", "KQ4.KT6.JT9432.7",
+   "1C P 1S P 2C P 2H P 2NT P 3NT P P P", "Opening - RespSuit - OpenRbd - Constr1 - Forced - Constr1 - - -", "3NT N",
+   "Forced/SuitsStopped"},
 };
 // clang-format on
 

@@ -188,6 +188,9 @@ const std::vector<MeaningCase> kMeanings = {
   {"a rebid of my suit", SA, {}, k1C1H1S, "2H", "code 5", "TP 0-12, H 5-13, shown H", 2},
   {"a new suit at the two level", SA, {}, "1H{H5,TP12-21,c1} P", "2C", "code 2", "TP 7-37, C 5-13, shown C", 1},
   {"a jump in a new suit", SA, {}, "1H{H5,TP12-21,c1} P", "3C", "code 7, F", "TP 13-37, C 4-13, shown C", 1},
+  // A new suit below my own one forces over partner's suit rebid; over his 1NT rebid it does not.
+  {"a new suit under mine over partner's suit rebid", SA, {}, "1C{C5,TP12-16,c1} P 1S{S4,TP6,F} P 2C{C6,TP12-16,c5} P", "2H", "code 2, F", "TP 10-37, H 4-13, S 5-13, shown H", -1},
+  {"a new suit under mine over partner's 1NT rebid", SA, {}, "1C{C3,TP12-14,c1} P 1S{S4,TP6,F} P 1NT{NT,TP12-14,c8} P", "2H", "code 2", "TP 12-37, H 4-13, S 5-13, shown H", -1},
   // Two alternatives: two spades deny four clubs, three spades give the preference whatever the clubs.
   {"preference", SA, {}, "1S{S5,TP12-21,c1} P 1NT{NT,F} P 2C{C4,c2} P", "2S", "code 4, label 17", "C 0-3, S 2-13", 2},
   {"a cue bid", SA, {}, "1C{C3,TP12,c1} 1S{S5} 2D{D5} P", "2S", "code 9, label 18, F", "TP 15-37", 1},
