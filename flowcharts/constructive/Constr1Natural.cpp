@@ -419,8 +419,8 @@ CEngineCallInfo NewSuit(const Constr1Context& c, const TCall& call, int s, CEngi
   const bool myPreviousBid = c.m_callCount >= 4 && IsBid(c.m_call4);
   // A new suit under my own suit forces too when partner has rebid a suit: only over his notrump
   // (or after my 1NT) is it the weak choice of a part score.
-  const bool overPartnersSuit = myPreviousBid && IsSuit(BID_STRAIN(c.m_call4)) && IsBid(c.m_call2) &&
-                                IsSuit(BID_STRAIN(c.m_call2));
+  const bool overPartnersSuit =
+      myPreviousBid && IsSuit(BID_STRAIN(c.m_call4)) && IsBid(c.m_call2) && IsSuit(BID_STRAIN(c.m_call2));
   if (c.m_myShownLengths[s].min < 3 && PartnerOpened(c))
     forcing = call > B(2, NOTRUMP) ||
               (c.m_callCount >= 4 && (!myPreviousBid || BID_STRAIN(c.m_call4) < s || overPartnersSuit));

@@ -427,9 +427,7 @@ TCall Desperate(C& c) {
   // Above the one level notrump needs something in the one suit still unbid (partner's fourth
   // suit asks for it).
   const bool unstopped = c.mUnbidCount() == 1 && c.Stop(c.mFirstUnbid()) == 0;
-  auto sevenCardSuit = [&c](int s) {
-    return c.CombinedMin(s) >= 7 && !c.m_opponentSuits[s] && IsBid(c.mCheapest(s));
-  };
+  auto sevenCardSuit = [&c](int s) { return c.CombinedMin(s) >= 7 && !c.m_opponentSuits[s] && IsBid(c.mCheapest(s)); };
   // A seven-card suit in which I hold three cards, up to game in it, comes before one in which I
   // hold two: bidding partner's five-card suit on a doubleton would show a third card there, and
   // partner would play the five-two when the other suit is four-three or better.
