@@ -248,7 +248,10 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
       if ((m & 0x1C00) == KING && n == 2 && margin == 0 && (out(partner, L) || shown(m_declarer, L) >= unseenLen(L)))
         return cover;
       if (win < QUEEN && (m & CUt::mCardsAbove(win)) == ACE) return 0;
-      if (mIsTrump(L) && unseen(m_trump) > win && !out(partner, m_trump)) return 0;
+      // Low from an honour doubleton under a led honour would leave the top trump bare to fall;
+      // the cover takes the trick now.
+      if (mIsTrump(L) && unseen(m_trump) > win && !out(partner, m_trump) && !(n == 2 && cover == hi && win >= JACK))
+        return 0;
       return cover;
     }
     if (mDummyHasShortTopSequence(L)) return m > d ? beatDummy : 0;
@@ -563,6 +566,16 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
     if (out(partner, s) || unseenLen(s) == 0) return 144;
     if (m == KING) return 80;
     return 88;
+  }
+  // The last card of partner's fourth-best opening lead at notrump, where dummy has none left and
+  // the lead's count leaves every unseen card with partner: it is the way to partner's winners.
+  if (n == 1 && mNotrump() && s == m_openingLeadSuit && mSeatOf(0, 0) == partner && dummyLen(s) == 0 &&
+      unseenLen(s) > 0 && mPartnersOpeningLeadIsFourthBest()) {
+    int partnerLeft = 4;
+    for (int tr = 0; tr <= m_trick && tr < 13; ++tr)
+      for (int i = 0; i < (tr < m_trick ? 4 : k); ++i)
+        if (mSeatOf(tr, i) == partner && mCardAt(tr, i).m_suit == s) --partnerLeft;
+    if (partnerLeft >= unseenLen(s)) return 48;
   }
   if (n > dummyLen(s) && n > mDeclarerPossibleLength(s)) {
     const bool cashing = mNotrump() && (m & ACE) && TopSequenceLength(m) >= dummyLen(s) &&

@@ -528,6 +528,23 @@ TEST(DefenderDiscard, TheFirstDiscardFromHonoursInASuitDeclarerShowedIsTheLowest
   EXPECT_EQ(CardText(t.mDefendersCard(E)), "H4");
 }
 
+TEST(DefenderDiscard, TheLastCardOfPartnersFourthBestLeadIsKeptWhenPartnerHoldsTheRest) {
+  // Against 3 notrump East led the two, fourth best from four; West won the king and returned the
+  // five to declarer's ace. Dummy and declarer have no club left: East's queen and ten are
+  // winners, and West's nine, all his clubs now, is the way to them. On dummy's diamonds West
+  // keeps it and throws from his guarded spades and hearts.
+  sDefenceTable t(BID(3, NOTRUMP), N);
+  t.mHands("AK94.A54..", "J7.986..QT", "86.QJ7.9.", "QT5.KT3..9");
+  t.mTrick({"C2", "C8", "CK", "C3"});
+  t.mTrick({"C5", "CA", "C6", "CJ"});
+  t.mTrick({"D2", "D4", "DA", "C4"});
+  t.mTrick({"DK", "C7", "D3", "D5"});
+  t.mTrick({"DQ", "S3", "D8", "D6"});
+  t.mTrick({"DJ", "H2", "S2", "D7"});
+  t.mTrick({"DT"});
+  EXPECT_NE(CardText(t.mDefendersCard(W)), "C9");
+}
+
 TEST(DefenderRuff, InFrontOfDummysOverruffOnlyATrumpThatIsNotATopTrumpRuffsDeclarersWinner) {
   // Against 4 hearts declarer cashes the spade ace; North, void in spades, plays before dummy,
   // void too with K 9 7 5 of trumps. Holding A 8 6 only the ace beats dummy, and the ace takes
@@ -926,3 +943,14 @@ TEST(DoubleDummyCheckChoice, OfEqualBestCardsADefenderPlaysTheOneHisCountAgreeme
 }
 
 }  // namespace
+
+TEST(DefenderCard, SecondHandCoversDeclarersTrumpHonourFromAnHonourDoubleton) {
+  // Against 4 spades declarer leads the queen from A Q T 7 2 towards dummy's 5 4. West's king
+  // beats whatever dummy and partner can play: low would leave it bare under declarer's ace.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("54.76.AKQJ.9876", "9863.8.T62.5432", "AT72.54.543.AK", "KJ.QJT9.987.QJT");
+  t.mTrick({"HK", "H2", "H3", "HA"});
+  t.mTrick({"SQ"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "SK");
+}
+
