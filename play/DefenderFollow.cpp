@@ -275,7 +275,9 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     if (margin + outside >= 0 && m > d) return beatDummy;
   } else {
     if (mDeclarerPossibleLength(L) == 0) {
-      if (suitContract && mDeclarerPossibleLength(m_trump) > 0 && !out(partner, L)) return lo;
+      // Low is for partner to beat dummy's card; when no card he may hold does, low lets
+      // declarer throw a loser on it.
+      if (suitContract && mDeclarerPossibleLength(m_trump) > 0 && !out(partner, L) && unseen(L) > win) return lo;
       return mThirdHandCard(outside, codes);
     }
     if ((m & ACE) && suitContract && mDeclarerPossibleLength(m_trump) + m_trick >= 11 && unseenLen(L) > 0 &&

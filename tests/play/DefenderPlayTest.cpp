@@ -221,6 +221,18 @@ const OwnRecordCase kOwnRecords[] = {
     {"ten nine small", "32.92.5432.5432", "654.QJ87.JT9.T", "HT", "H5", OWN_LED},
 };
 
+TEST(DefenderCard, BehindDummyTheKingCoversDummysQueenWhenDeclarerIsVoidAndPartnerCannotBeatIt) {
+  // Against 4 spades South ruffed West's club ace; dummy leads the queen from Q J T 9 5. East's
+  // king is the only club above it: low would let declarer throw a loser while the queen wins,
+  // the king makes him ruff.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("98.54.32.JT95", "6.7632.7654.K2", "KQJT.AKQ.AKQJ.", "7.JT98.T98.874");
+  t.mTrick({"CA", "C3", "C6", "S2"});
+  t.mTrick({"S3", "S4", "SA", "S5"});
+  t.mTrick({"CQ"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "CK");
+}
+
 TEST(DefenderOwnSuitRecord, TheOpeningLeadFromThreeSmallIsRecordedApart) {
   for (const OwnRecordCase& c : kOwnRecords) {
     sDefenceTable t(BID(4, SPADES), S);
