@@ -94,6 +94,19 @@ TEST(DefenderCard, TopCardsThatCoverTheSuitDoNotOvertakePartnersWinningCard) {
   EXPECT_NE(CardText(t.mDefendersCard(W)), "SA");
 }
 
+TEST(DefenderCard, SecondHandWithAceQueenOverDeclarersKingWinsWithTheQueen) {
+  // Against 3 notrump West's jack and ten of spades have won; North, with K 5 left and West out
+  // of the suit, leads the five towards dummy's nine. East's A Q cover the suit, but the queen
+  // wins this trick and the ace takes the king later: the ace now would make the king a trick.
+  sDefenceTable t(BID(3, NOTRUMP), N);
+  t.mHands("K.32.AKQ.AKQ", "AQ.87.987.987", "9.6.JT32.JT32", ".QJT9.654.654");
+  t.mTrick({"S3", "S6", "SJ", "S2"});
+  t.mTrick({"ST", "S4", "S7", "S8"});
+  t.mTrick({"HK", "HA", "H4", "H5"});
+  t.mTrick({"S5"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "SQ");
+}
+
 TEST(DefenderCard, BehindDummyPartnersWinnerIsOvertakenWhenTheOvertakingCardLeavesTheRestOfTheSuitTop) {
   // Against 3 notrump East leads the club ten; dummy is void and only declarer's six is unseen.
   // West's A 8 7 4 take every trick of the suit once the ace is on the ten: ducking leaves East on
@@ -965,4 +978,5 @@ TEST(DefenderCard, SecondHandCoversDeclarersTrumpHonourFromAnHonourDoubleton) {
   t.mTrick({"SQ"});
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "SK");
 }
+
 
