@@ -570,6 +570,20 @@ TEST(DefenderDiscard, TheLastCardOfPartnersFourthBestLeadIsKeptWhenPartnerHoldsT
   EXPECT_NE(CardText(t.mDefendersCard(W)), "C9");
 }
 
+TEST(DefenderDiscard, AceQueenBehindDummysKingIsKept) {
+  // Against 3 notrump declarer runs six diamonds; East, void, sits behind dummy's K J 5 of clubs
+  // with A Q. The two are a trick each whoever leads clubs: East throws a heart, not a club.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("A76.A..KJ5", "Q43.K52..AQ", "KJT.QJ..87", "52.643..T9");
+  t.mTrick({"D5", "D2", "S9", "DA"});
+  t.mTrick({"DK", "D4", "D3", "S8"});
+  t.mTrick({"DQ", "C2", "D6", "HT"});
+  t.mTrick({"DJ", "C3", "D7", "H9"});
+  t.mTrick({"DT", "C4", "D8", "H7"});
+  t.mTrick({"D9", "C6", "H8"});
+  EXPECT_NE(CardText(t.mDefendersCard(E)).substr(0, 1), "C");
+}
+
 TEST(DefenderRuff, InFrontOfDummysOverruffOnlyATrumpThatIsNotATopTrumpRuffsDeclarersWinner) {
   // Against 4 hearts declarer cashes the spade ace; North, void in spades, plays before dummy,
   // void too with K 9 7 5 of trumps. Holding A 8 6 only the ace beats dummy, and the ace takes
@@ -978,5 +992,8 @@ TEST(DefenderCard, SecondHandCoversDeclarersTrumpHonourFromAnHonourDoubleton) {
   t.mTrick({"SQ"});
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "SK");
 }
+
+
+
 
 
