@@ -992,8 +992,3 @@ TEST(DefenderCard, SecondHandCoversDeclarersTrumpHonourFromAnHonourDoubleton) {
   t.mTrick({"SQ"});
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "SK");
 }
-
-
-
-
-
