@@ -276,8 +276,8 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
   } else {
     if (mDeclarerPossibleLength(L) == 0) {
       // Low is for partner to beat dummy's card; when no card he may hold does, low lets
-      // declarer throw a loser on it.
-      if (suitContract && mDeclarerPossibleLength(m_trump) > 0 && !out(partner, L) && unseen(L) > win) return lo;
+      // declarer throw a loser on it, and the cheapest card above it makes him ruff.
+      if (suitContract && mDeclarerPossibleLength(m_trump) > 0 && !out(partner, L)) return unseen(L) > win ? lo : cover;
       return mThirdHandCard(outside, codes);
     }
     if ((m & ACE) && suitContract && mDeclarerPossibleLength(m_trump) + m_trick >= 11 && unseenLen(L) > 0 &&
