@@ -593,7 +593,8 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   // The ace with one small card against dummy's long suit holds it up once, so that the suit
   // dies with dummy's entries; the bare ace would let declarer knock it out at once.
   if (n == 2 && (m & ACE) && dummyLen(s) >= 4) return 48;
-  // A Q behind dummy's king take two tricks whoever leads the suit: either card gone gives one.
+  // The ace and queen behind dummy's king take two tricks whoever leads the suit; either one
+  // thrown leaves one.
   if (m == 0x1400 && (dummy(s) & KING) && mIsRho()) return 48;
   if (n == 1 && !(m & ACE) && (out(partner, s) || unseenLen(s) == 0)) return 144;
   for (const sLengthHonours& e : kWeakGuardHoldings) {
