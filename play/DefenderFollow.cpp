@@ -248,7 +248,10 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
       if ((m & 0x1C00) == KING && n == 2 && margin == 0 && (out(partner, L) || shown(m_declarer, L) >= unseenLen(L)))
         return cover;
       if (win < QUEEN && (m & CUt::mCardsAbove(win)) == ACE) return 0;
-      if (mIsTrump(L) && unseen(m_trump) > win && !out(partner, m_trump)) return 0;
+      // Low from an honour doubleton under a led honour would leave the top trump bare to fall;
+      // the cover takes the trick now.
+      if (mIsTrump(L) && unseen(m_trump) > win && !out(partner, m_trump) && !(n == 2 && cover == hi && win >= JACK))
+        return 0;
       return cover;
     }
     if (mDummyHasShortTopSequence(L)) return m > d ? beatDummy : 0;
@@ -272,7 +275,9 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     if (margin + outside >= 0 && m > d) return beatDummy;
   } else {
     if (mDeclarerPossibleLength(L) == 0) {
-      if (suitContract && mDeclarerPossibleLength(m_trump) > 0 && !out(partner, L)) return lo;
+      // Low is for partner to beat dummy's card; when no card he may hold does, low lets
+      // declarer throw a loser on it, and the cheapest card above it makes him ruff.
+      if (suitContract && mDeclarerPossibleLength(m_trump) > 0 && !out(partner, L)) return unseen(L) > win ? lo : cover;
       return mThirdHandCard(outside, codes);
     }
     if ((m & ACE) && suitContract && mDeclarerPossibleLength(m_trump) + m_trick >= 11 && unseenLen(L) > 0 &&
@@ -564,6 +569,16 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
     if (m == KING) return 80;
     return 88;
   }
+  // The last card of partner's fourth-best opening lead at notrump, where dummy has none left and
+  // the lead's count leaves every unseen card with partner: it is the way to partner's winners.
+  if (n == 1 && mNotrump() && s == m_openingLeadSuit && mSeatOf(0, 0) == partner && dummyLen(s) == 0 &&
+      unseenLen(s) > 0 && mPartnersOpeningLeadIsFourthBest()) {
+    int partnerLeft = 4;
+    for (int tr = 0; tr <= m_trick && tr < 13; ++tr)
+      for (int i = 0; i < (tr < m_trick ? 4 : k); ++i)
+        if (mSeatOf(tr, i) == partner && mCardAt(tr, i).m_suit == s) --partnerLeft;
+    if (partnerLeft >= unseenLen(s)) return 48;
+  }
   if (n > dummyLen(s) && n > mDeclarerPossibleLength(s)) {
     const bool cashing = mNotrump() && (m & ACE) && TopSequenceLength(m) >= dummyLen(s) &&
                          TopSequenceLength(m) >= mDeclarerPossibleLength(s);
@@ -578,6 +593,9 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   // The ace with one small card against dummy's long suit holds it up once, so that the suit
   // dies with dummy's entries; the bare ace would let declarer knock it out at once.
   if (n == 2 && (m & ACE) && dummyLen(s) >= 4) return 48;
+  // The ace and queen behind dummy's king take two tricks whoever leads the suit; either one
+  // thrown leaves one.
+  if (m == 0x1400 && (dummy(s) & KING) && mIsRho()) return 48;
   if (n == 1 && !(m & ACE) && (out(partner, s) || unseenLen(s) == 0)) return 144;
   for (const sLengthHonours& e : kWeakGuardHoldings) {
     if (!Matches(e, m, n)) continue;

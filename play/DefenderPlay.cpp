@@ -97,7 +97,16 @@ sCard CDefenderPlaySituation::mComputeDefendersPlay(sCard& card, std::vector<int
         // which would only spend a trick of the suit on partner's.
         const int a = D == 0 ? m : CountAbove(M, CUt::mHighestCard(D));
         const int b = X == 0 ? m : CountAbove(M, CUt::mHighestCard(X));
-        if (a >= d && b >= x) k = leading ? ACE : ACE >> (TopSequenceLength(M) - 1);
+        // Following, the rules' own card stays when it wins the trick as it stands and the cards
+        // left above dummy's and the unseen ones still cover the suit: the top card would spend
+        // a trick of the suit on this one.
+        const int rest = M & ~k;
+        const bool dummyToPlay = mIsLho() && m_cardsInTrick < 3, declarerToPlay = mIsRho() && m_cardsInTrick < 3;
+        const bool ruleCardWins =
+            !leading && (k & M) != 0 && k > m_winRelative && (!dummyToPlay || k > CUt::mHighestCard(dummy(u))) &&
+            (!declarerToPlay || k > CUt::mHighestCard(X)) && CountAbove(rest, CUt::mHighestCard(D)) >= d &&
+            CountAbove(rest, CUt::mHighestCard(X)) >= x;
+        if (a >= d && b >= x && !ruleCardWins) k = leading ? ACE : ACE >> (TopSequenceLength(M) - 1);
       }
     }
     if (toStep3 && M != 0) {

@@ -94,6 +94,19 @@ TEST(DefenderCard, TopCardsThatCoverTheSuitDoNotOvertakePartnersWinningCard) {
   EXPECT_NE(CardText(t.mDefendersCard(W)), "SA");
 }
 
+TEST(DefenderCard, SecondHandWithAceQueenOverDeclarersKingWinsWithTheQueen) {
+  // Against 3 notrump West's jack and ten of spades have won; North, with K 5 left and West out
+  // of the suit, leads the five towards dummy's nine. East's A Q cover the suit, but the queen
+  // wins this trick and the ace takes the king later: the ace now would make the king a trick.
+  sDefenceTable t(BID(3, NOTRUMP), N);
+  t.mHands("K.32.AKQ.AKQ", "AQ.87.987.987", "9.6.JT32.JT32", ".QJT9.654.654");
+  t.mTrick({"S3", "S6", "SJ", "S2"});
+  t.mTrick({"ST", "S4", "S7", "S8"});
+  t.mTrick({"HK", "HA", "H4", "H5"});
+  t.mTrick({"S5"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "SQ");
+}
+
 TEST(DefenderCard, BehindDummyPartnersWinnerIsOvertakenWhenTheOvertakingCardLeavesTheRestOfTheSuitTop) {
   // Against 3 notrump East leads the club ten; dummy is void and only declarer's six is unseen.
   // West's A 8 7 4 take every trick of the suit once the ace is on the ten: ducking leaves East on
@@ -220,6 +233,18 @@ const OwnRecordCase kOwnRecords[] = {
     {"three small", "32.52.5432.5432", "654.QJT9.JT9.T", "H7", "H8", OWN_LED_THREE_SMALL},
     {"ten nine small", "32.92.5432.5432", "654.QJ87.JT9.T", "HT", "H5", OWN_LED},
 };
+
+TEST(DefenderCard, BehindDummyTheKingCoversDummysQueenWhenDeclarerIsVoidAndPartnerCannotBeatIt) {
+  // Against 4 spades South ruffed West's club ace; dummy leads the queen from Q J T 9 5. East's
+  // king is the only club above it: low would let declarer throw a loser while the queen wins,
+  // the king makes him ruff.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("98.54.32.JT95", "6.7632.7654.K2", "KQJT.AKQ.AKQJ.", "7.JT98.T98.874");
+  t.mTrick({"CA", "C3", "C6", "S2"});
+  t.mTrick({"S3", "S4", "SA", "S5"});
+  t.mTrick({"CQ"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "CK");
+}
 
 TEST(DefenderOwnSuitRecord, TheOpeningLeadFromThreeSmallIsRecordedApart) {
   for (const OwnRecordCase& c : kOwnRecords) {
@@ -526,6 +551,37 @@ TEST(DefenderDiscard, TheFirstDiscardFromHonoursInASuitDeclarerShowedIsTheLowest
   t.mHands("AKQ.32.AKQJ9.543", "J98765.KQ84..Q72", "432.AJ65.8765.AK", "T.T97.T432.JT986");
   t.mTrick({"D2", "DA"});
   EXPECT_EQ(CardText(t.mDefendersCard(E)), "H4");
+}
+
+TEST(DefenderDiscard, TheLastCardOfPartnersFourthBestLeadIsKeptWhenPartnerHoldsTheRest) {
+  // Against 3 notrump East led the two, fourth best from four; West won the king and returned the
+  // five to declarer's ace. Dummy and declarer have no club left: East's queen and ten are
+  // winners, and West's nine, all his clubs now, is the way to them. On dummy's diamonds West
+  // keeps it and throws from his guarded spades and hearts.
+  sDefenceTable t(BID(3, NOTRUMP), N);
+  t.mHands("AK94.A54..", "J7.986..QT", "86.QJ7.9.", "QT5.KT3..9");
+  t.mTrick({"C2", "C8", "CK", "C3"});
+  t.mTrick({"C5", "CA", "C6", "CJ"});
+  t.mTrick({"D2", "D4", "DA", "C4"});
+  t.mTrick({"DK", "C7", "D3", "D5"});
+  t.mTrick({"DQ", "S3", "D8", "D6"});
+  t.mTrick({"DJ", "H2", "S2", "D7"});
+  t.mTrick({"DT"});
+  EXPECT_NE(CardText(t.mDefendersCard(W)), "C9");
+}
+
+TEST(DefenderDiscard, AceQueenBehindDummysKingIsKept) {
+  // Against 3 notrump declarer runs six diamonds; East, void, sits behind dummy's K J 5 of clubs
+  // with A Q. The two are a trick each whoever leads clubs: East throws a heart, not a club.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("A76.A..KJ5", "Q43.K52..AQ", "KJT.QJ..87", "52.643..T9");
+  t.mTrick({"D5", "D2", "S9", "DA"});
+  t.mTrick({"DK", "D4", "D3", "S8"});
+  t.mTrick({"DQ", "C2", "D6", "HT"});
+  t.mTrick({"DJ", "C3", "D7", "H9"});
+  t.mTrick({"DT", "C4", "D8", "H7"});
+  t.mTrick({"D9", "C6", "H8"});
+  EXPECT_NE(CardText(t.mDefendersCard(E)).substr(0, 1), "C");
 }
 
 TEST(DefenderRuff, InFrontOfDummysOverruffOnlyATrumpThatIsNotATopTrumpRuffsDeclarersWinner) {
@@ -926,3 +982,13 @@ TEST(DoubleDummyCheckChoice, OfEqualBestCardsADefenderPlaysTheOneHisCountAgreeme
 }
 
 }  // namespace
+
+TEST(DefenderCard, SecondHandCoversDeclarersTrumpHonourFromAnHonourDoubleton) {
+  // Against 4 spades declarer leads the queen from A Q T 7 2 towards dummy's 5 4. West's king
+  // beats whatever dummy and partner can play: low would leave it bare under declarer's ace.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("54.76.AKQJ.9876", "9863.8.T62.5432", "AT72.54.543.AK", "KJ.QJT9.987.QJT");
+  t.mTrick({"HK", "H2", "H3", "HA"});
+  t.mTrick({"SQ"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "SK");
+}
