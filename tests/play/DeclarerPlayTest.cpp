@@ -660,4 +660,23 @@ TEST(DeclarerCard, DummyKeepsTheGuardsOfAQueenAndJackApartWhileTheyStopTheSuit) 
   EXPECT_NE(card.m_suit, HEARTS);
 }
 
+// South in 3 notrump, on lead at trick four, wants to reach dummy to lead hearts towards A Q 7 4;
+// dummy's only way in is its A Q J 8 6 3 of diamonds opposite South's K 9. The nine led to the ace
+// would leave the king to block the suit: South cashes the king first, and the nine is the way in
+// next time.
+TEST(DeclarerLead, TheShortHandsTopCardGoesFirstWhenItsLowCardIsTheWayToThePartnersLongSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("T8.T9.AQJ863.Q93", "K642.KJ532.T542.", "AJ.AQ74.K9.K8764", "Q9753.86.7.AJT52");
+  const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[3][4] = {{{SPADES, FIVE}, {SPADES, EIGHT}, {SPADES, KING}, {SPADES, ACE}},
+                              {{CLUBS, FOUR}, {CLUBS, DEUCE}, {CLUBS, QUEEN}, {HEARTS, DEUCE}},
+                              {{HEARTS, NINE}, {HEARTS, THREE}, {HEARTS, QUEEN}, {HEARTS, SIX}}};
+  r.mPlay(seats, tricks);
+  r.leaders[3] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 3, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{DIAMONDS, KING}));
+}
+
 }  // namespace
