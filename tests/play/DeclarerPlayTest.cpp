@@ -679,4 +679,24 @@ TEST(DeclarerLead, TheShortHandsTopCardGoesFirstWhenItsLowCardIsTheWayToThePartn
   EXPECT_EQ(card, (sCard{DIAMONDS, KING}));
 }
 
+// South in 4 hearts with A K J 7 6 opposite dummy's Q T 3 is void in diamonds when East leads the
+// king at trick three; West, who has followed twice, may be out too and holds trumps. The side
+// can lead trumps four times at most, and the ace, king, queen and ten still win them all after
+// a ruff with the jack: South ruffs with the jack, above West's possible overruff, not with the
+// seven.
+TEST(DeclarerCard, SecondHandRuffsHighWhenTheSideKeepsATopTrumpForEveryRoundItCanLead) {
+  playtest::sSituationRecords r;
+  r.mDeal("K852.QT3.764.J93", "J97.42.AKQJ95.A4", "AQ4.AKJ76.83.KQ5", "T63.985.T2.T8762");
+  const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[3][4] = {{{DIAMONDS, TEN}, {DIAMONDS, FOUR}, {DIAMONDS, JACK}, {DIAMONDS, THREE}},
+                              {{DIAMONDS, ACE}, {DIAMONDS, EIGHT}, {DIAMONDS, DEUCE}, {DIAMONDS, SIX}},
+                              {{DIAMONDS, KING}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(EAST)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 2, 1);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS);
+  EXPECT_GT(card.m_mask, NINE);
+}
+
 }  // namespace
