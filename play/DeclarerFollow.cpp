@@ -403,7 +403,9 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
   } else if (m_shownLengths[lho][s] != 0) {
     return sSuitCard{t, lowest};
   } else {
-    n = o(t);
+    // Every defenders' trump, but no more than the rounds of trumps the side can still lead: the
+    // cards of the hand that follows to a round fall on the other hand's winners.
+    n = std::min(o(t), std::max(a(t) - 1, b(t)));
   }
   if (m_cardsInTrick == 2) {
     for (int u = 0; u < 4; ++u)

@@ -61,6 +61,13 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
     if (fromPartner[best]) {
       for (int t = 0; t < 4; ++t) {
         if (!P(t).partnerEntrySure) continue;
+        // A doubleton whose top card beats the defenders' cards, opposite the partner's long suit:
+        // the low card led to the partner would leave the top card to block the suit, so the top
+        // card goes first; the low card is still the way in next time, when a second round is
+        // safe from a ruff.
+        const bool secondRoundSafe = !mSuitContract() || o(m_trump) == 0 || P(t).shorterDefenderLength >= 4;
+        if (a(t) == 2 && b(t) >= 4 && High(A(t)) > High(O(t)) && secondRoundSafe)
+          return sSuitCard{t, mLeadHigh1(t, marks[t])};
         const int c = mLeadLow3(t, marks[t]);
         if (c != 0) return sSuitCard{t, c};
       }

@@ -660,4 +660,43 @@ TEST(DeclarerCard, DummyKeepsTheGuardsOfAQueenAndJackApartWhileTheyStopTheSuit) 
   EXPECT_NE(card.m_suit, HEARTS);
 }
 
+// South in 3 notrump, on lead at trick four, wants to reach dummy to lead hearts towards A Q 7 4;
+// dummy's only way in is its A Q J 8 6 3 of diamonds opposite South's K 9. The nine led to the ace
+// would leave the king to block the suit: South cashes the king first, and the nine is the way in
+// next time.
+TEST(DeclarerLead, TheShortHandsTopCardGoesFirstWhenItsLowCardIsTheWayToThePartnersLongSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("T8.T9.AQJ863.Q93", "K642.KJ532.T542.", "AJ.AQ74.K9.K8764", "Q9753.86.7.AJT52");
+  const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[3][4] = {{{SPADES, FIVE}, {SPADES, EIGHT}, {SPADES, KING}, {SPADES, ACE}},
+                              {{CLUBS, FOUR}, {CLUBS, DEUCE}, {CLUBS, QUEEN}, {HEARTS, DEUCE}},
+                              {{HEARTS, NINE}, {HEARTS, THREE}, {HEARTS, QUEEN}, {HEARTS, SIX}}};
+  r.mPlay(seats, tricks);
+  r.leaders[3] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 3, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{DIAMONDS, KING}));
+}
+
+// South in 4 hearts with A K J 7 6 opposite dummy's Q T 3 is void in diamonds when East leads the
+// king at trick three; West, who has followed twice, may be out too and holds trumps. The side
+// can lead trumps four times at most, and the ace, king, queen and ten still win them all after
+// a ruff with the jack: South ruffs with the jack, above West's possible overruff, not with the
+// seven.
+TEST(DeclarerCard, SecondHandRuffsHighWhenTheSideKeepsATopTrumpForEveryRoundItCanLead) {
+  playtest::sSituationRecords r;
+  r.mDeal("K852.QT3.764.J93", "J97.42.AKQJ95.A4", "AQ4.AKJ76.83.KQ5", "T63.985.T2.T8762");
+  const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[3][4] = {{{DIAMONDS, TEN}, {DIAMONDS, FOUR}, {DIAMONDS, JACK}, {DIAMONDS, THREE}},
+                              {{DIAMONDS, ACE}, {DIAMONDS, EIGHT}, {DIAMONDS, DEUCE}, {DIAMONDS, SIX}},
+                              {{DIAMONDS, KING}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(EAST)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 2, 1);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS);
+  EXPECT_GT(card.m_mask, NINE);
+}
+
 }  // namespace
