@@ -588,6 +588,20 @@ TEST(DefenderRuff, InFrontOfDummysOverruffOnlyATrumpThatIsNotATopTrumpRuffsDecla
   }
 }
 
+TEST(DefenderLeadCard, TouchingCardsAboveEveryUnseenCardAreLedFromTheTopNotUnderDeclarersMiddleCard) {
+  // East overcalled in hearts and holds J T 7 3 after the king, nine and five have gone; dummy
+  // has A Q 6 and the eight and four are out. The jack (or ten) only makes dummy spend an honour;
+  // the seven lets declarer's eight win the trick.
+  sDefenceTable t(BID(1, NOTRUMP), S);
+  t.mHands("A93.AQ6.5.QJ85", "K2.JT73..T62", "QT5.84.QJ.A97", "J8764..T9.K43");
+  t.mTrick({"H5", "H2", "H9", "HK"});
+  t.mTrick({"D6", "D2", "D3", "DK"});
+  t.mTrick({"DA", "D7", "D8", "D5"});
+  const std::string card = CardText(t.mDefendersCard(E));
+  ASSERT_EQ(card.substr(0, 1), "H");
+  EXPECT_TRUE(card == "HJ" || card == "HT") << card;
+}
+
 TEST(DefenderLeadCard, ReturningPartnersLowLeadByTheRuleOfEleven) {
   struct Case {
     const char* east;
