@@ -140,7 +140,9 @@ void CDefenderPlaySituation::mScoreTrumpLead(int& score) const {
     score = 105;
     return;
   }
-  if (n >= 3 && my >= QUEEN && my < 0x1C00) {
+  // A trump honour that leading may cost its trick is kept back; the top two trumps are not: they
+  // take their tricks whenever they are led.
+  if (n >= 3 && my >= QUEEN && my < 0x1800) {
     score = 5;
     return;
   }

@@ -517,6 +517,38 @@ TEST(DefenderLeadSuit, AnAceIsNotCashedAsAShortSuitWhereDeclarerOrDummyRuffsIt) 
   }
 }
 
+TEST(DefenderLeadSuit, TheTopTwoTrumpsAreNotKeptBackLikeATrumpHonourThatLeadingMayLose) {
+  // Against 4 spades declarer threw a heart on the first diamond, cashed the trump ace and lost a
+  // club to South's ace; dummy, void in clubs, has J 9 of trumps to ruff declarer's clubs with.
+  // South's K Q are now the top trumps and take their tricks whenever they are led, so a trump
+  // lead scores like any other suit. Q T 6 under declarer's king is kept back: leading it may
+  // lose the queen's trick.
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* south;
+    bool kept;
+  } cases[] = {
+      {"K Q 6 after the ace", "T875...KQ876", "KQ6.T8.876.T", false},
+      {"Q T 6 under declarer's king", "K875...KQ876", "QT6.T8.876.T", true},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), E);
+    t.mHands(".J943.QJ.J95", c.east, c.south, "J9.K7.KT943.");
+    t.mTrick({"D5", "D2", "DA", "H2"});
+    t.mTrick({"HQ", "HA", "H6", "H5"});
+    t.mTrick({"SA", "S4", "S2", "S3"});
+    t.mTrick({"C3", "CA", "C4", "C2"});
+    auto south = t.mSituation(S);
+    int score = 20;
+    south->mScoreTrumpLead(score);
+    if (c.kept)
+      EXPECT_EQ(score, 5) << c.name;
+    else
+      EXPECT_GE(score, 20) << c.name;
+  }
+}
+
 TEST(DefenderDiscard, TheAceWithOneSmallCardIsKeptAgainstDummysLongSuit) {
   // Against 3 notrump dummy has K Q J 9 8 7 of diamonds and the spade king as its only other
   // card of note. North, void in spades, keeps A 2: the ace bare would fall to the first diamond
@@ -610,6 +642,20 @@ TEST(DefenderRuff, InFrontOfDummysOverruffOnlyATrumpThatIsNotATopTrumpRuffsDecla
     const std::string card = CardText(t.mDefendersCard(N));
     EXPECT_EQ(card.substr(0, std::string(c.want).size()), c.want) << c.name << ": " << card;
   }
+}
+
+TEST(DefenderLeadCard, TouchingCardsAboveEveryUnseenCardAreLedFromTheTopNotUnderDeclarersMiddleCard) {
+  // East overcalled in hearts and holds J T 7 3 after the king, nine and five have gone; dummy
+  // has A Q 6 and the eight and four are out. The jack (or ten) only makes dummy spend an honour;
+  // the seven lets declarer's eight win the trick.
+  sDefenceTable t(BID(1, NOTRUMP), S);
+  t.mHands("A93.AQ6.5.QJ85", "K2.JT73..T62", "QT5.84.QJ.A97", "J8764..T9.K43");
+  t.mTrick({"H5", "H2", "H9", "HK"});
+  t.mTrick({"D6", "D2", "D3", "DK"});
+  t.mTrick({"DA", "D7", "D8", "D5"});
+  const std::string card = CardText(t.mDefendersCard(E));
+  ASSERT_EQ(card.substr(0, 1), "H");
+  EXPECT_TRUE(card == "HJ" || card == "HT") << card;
 }
 
 TEST(DefenderLeadCard, ReturningPartnersLowLeadByTheRuleOfEleven) {
