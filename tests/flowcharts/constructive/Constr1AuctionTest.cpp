@@ -215,3 +215,26 @@ TEST(Constr1Auction, SixFourInTheMajorsBidsTheForcingFourthSuitOverPartnersMinor
     constructive_test::ExpectChosenCall(bench, k.hand, "Constr1", k.call, "Constr1/Rebid", k.what);
   }
 }
+
+// Partner's single raise of the opener's minor over the overcall is read from 4 total points (the
+// weak free raises); the opener counts it from 6 when he weighs a try, as without the overcall:
+// 18 total points try for game with 3C, 16 pass.
+TEST(Constr1Auction, TheOpenerTriesForGameOverPartnersFreeMinorRaise) {
+  InstallBiddingEngine();
+  const struct {
+    const char* what;
+    int system;
+    const char* hand;
+    const char* call;
+    const char* leaf;
+  } cases[] = {
+      {"18 total points: 3C", STANDARD_AMERICAN, "AKQ4.KJ3.32.KJ43", "3C", "Constr1/ThreeLevelMinorRaise"},
+      {"two over one, 18 total points: 3C", TWO_OVER_ONE, "AKQ4.KJ3.32.KJ43", "3C", "Constr1/ThreeLevelMinorRaise"},
+      {"16 total points: pass", STANDARD_AMERICAN, "AQ54.KJ3.32.KJ43", "P", "Constr1/MinorSignOff"},
+  };
+  for (const auto& k : cases) {
+    chart_bench::CChartBench bench;
+    bench.System(k.system).Auction("1C 1D 2C P");
+    constructive_test::ExpectChosenCall(bench, k.hand, "OpenRbd", k.call, k.leaf, k.what);
+  }
+}
