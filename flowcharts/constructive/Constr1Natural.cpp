@@ -250,7 +250,11 @@ bool Raise(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r
       break;
     case 4:
       // Once partner has bid beyond three of the major, four of it is only the choice of game.
-      if (!(IsMajor(s) && IsBid(c.m_call2) && c.m_call2 > B(3, s)))
+      // Over partner's jump rebid of his major, which invites with me at my minimum, game is bid
+      // two points above it.
+      if (IsMajor(s) && c.m_code2 == 6 && c.m_call2 == B(3, s))
+        TpAtLeast(m, c.m_myShownTp.min + 2);
+      else if (!(IsMajor(s) && IsBid(c.m_call2) && c.m_call2 > B(3, s)))
         TpAtLeast(m, c.m_lastBid <= B(2, s) ? 26 - P(c) : 24 - P(c));
       break;
     default:
