@@ -141,6 +141,11 @@ TCall MajorInvitation(C& c) {
     return ThreeOfMajorIfRoom(c);
   }
   if ((c.m_call2 > B(3, m) || c.TpMin() >= 24) && IsBid(cheapest) && cheapest <= B(4, m)) return B(4, m);
+  // Partner's jump rebid of his major invites from 24 combined with me at my minimum, each card of
+  // his beyond six counted as two points: two points above my minimum and the fit bid the game.
+  if (c.m_code2 == 6 && c.m_call2 == B(3, m) && c.FitMin(m) >= 8 && c.m_totalPoints >= c.m_myShownTp.min + 2 &&
+      IsBid(cheapest) && cheapest <= B(4, m))
+    return B(4, m);
   if (c.m_ourSideBidLast) return ThreeOfMajorIfRoom(c);
   if (IsBid(cheapest) && cheapest <= B(3, m)) {
     if (c.m_totalPoints < 5 || c.m_lastBid == B(2, NOTRUMP)) return PASS;

@@ -165,7 +165,15 @@ TCall MinorGame(C& c) {
   return c.m_lowestLegalBid > B(5, t) ? PASS : B(5, t);
 }
 
-bool MinorInvitationValues(C& c) { return c.TpMin() >= 23; }
+bool MinorInvitationValues(C& c) {
+  // Partner's single raise of my opening over the opponents' overcall is read from 4 total
+  // points, for the weak free raises; the try for game counts it from 6, as a raise without the
+  // overcall.
+  int tpMin = c.TpMin();
+  if (c.m_callCount == 4 && c.m_opener == c.m_me && IsBid(c.m_call3) && c.m_code2 == 3 && c.m_partnerTp.min < 6)
+    tpMin += 6 - c.m_partnerTp.min;
+  return tpMin >= 23;
+}
 
 bool ThreeLevelMinorRoom(C& c) {
   const TCall cheapest = c.mCheapest(T(c));

@@ -126,6 +126,13 @@ bool Notrump(const Constr1Context& c, const TCall& call, CEngineCallInfo& r, CMe
 
 // ---- Bids in a fitted suit and raises --------------------------------------------------------
 
+// Partner's jump rebid of his major invites with me at my minimum: game is bid from 24 combined,
+// or two points above my minimum.
+bool OverJumpRebidOfMajor(const Constr1Context& c, int s) {
+  return IsMajor(s) && c.m_code2 == 6 && c.m_call2 == B(3, s);
+}
+int GameOverJumpRebid(const Constr1Context& c) { return std::min(c.m_myShownTp.min + 2, 24 - P(c)); }
+
 bool FittedSuit(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r, CMeaning& m) {
   if (c.m_combinedShownLengths[s].min < 8) return false;
   Shows(m, s);
@@ -143,7 +150,8 @@ bool FittedSuit(const Constr1Context& c, const TCall& call, int s, CEngineCallIn
     else
       Tp(m, 22 - P(c), 27 - P(c));
   } else if (level == 4) {
-    if (!GameForceOn(c)) TpAtLeast(m, c.m_lastBid <= B(2, s) ? 26 - P(c) : 24 - P(c));
+    if (!GameForceOn(c))
+      TpAtLeast(m, OverJumpRebidOfMajor(c, s) ? GameOverJumpRebid(c) : c.m_lastBid <= B(2, s) ? 26 - P(c) : 24 - P(c));
   } else {
     return false;
   }
@@ -250,7 +258,9 @@ bool Raise(const Constr1Context& c, const TCall& call, int s, CEngineCallInfo& r
       break;
     case 4:
       // Once partner has bid beyond three of the major, four of it is only the choice of game.
-      if (!(IsMajor(s) && IsBid(c.m_call2) && c.m_call2 > B(3, s)))
+      if (OverJumpRebidOfMajor(c, s))
+        TpAtLeast(m, GameOverJumpRebid(c));
+      else if (!(IsMajor(s) && IsBid(c.m_call2) && c.m_call2 > B(3, s)))
         TpAtLeast(m, c.m_lastBid <= B(2, s) ? 26 - P(c) : 24 - P(c));
       break;
     default:

@@ -187,6 +187,11 @@ CEngineCallInfo Interpret(ForcedContext& c, const TCall& call) {
       Hcp(m, 26 - P, 31 - P);
       return Record(call, code, m);
     }
+    // The responder's cheapest 2NT after his new suit at the two level that did not force to
+    // game: the values that suit showed are high cards, and the opener counts them for game.
+    if (call == B(2, NOTRUMP) && c.m_opener == c.m_partner && c.m_callCount >= 4 && LevelOf(c.m_call4) == 2 &&
+        IsSuit(BID_STRAIN(c.m_call4)) && !c.mInfoAt(c.m_callCount - 4).m_GameForcing)
+      HcpAtLeast(m, c.m_myShownTp.min);
   }
   if (IsBid(call) && IsSuit(BID_STRAIN(call)) && c.m_combinedShownLengths[BID_STRAIN(call)].min >= 8) {
     Shows(m, BID_STRAIN(call));

@@ -131,7 +131,9 @@ CEngineCallInfo OtherBid(const Ctx& c, TCall call) {
   const int s = BID_STRAIN(call), p = c.P();
   Desc d;
   if (c.m_call2 == k2D && (call == k2H || call == k2S)) {
-    d.Show(HEARTS).Show(SPADES).HcpMax(22 - p);
+    // The invitation with five cards in the major: a weak hand with it bids the major at once.
+    // Not weak, not game: the high cards of the 2NT invitation, or their total by shape.
+    d.Show(HEARTS).Show(SPADES).HcpMax(24 - p).Tp(23 - p, 26 - p);
     if (call == k2H)
       d.LenMin(HEARTS, 5).LenMin(SPADES, 4);
     else

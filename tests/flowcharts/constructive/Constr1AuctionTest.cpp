@@ -98,6 +98,12 @@ const WholeAuction kAuctions[] = {
    "2.Q32.AK6.AJT863", "J853.985.Q85.942", "AT976.AJ74.7.KQ5", "KQ4.KT6.JT9432.7",
    "1C P 1S P 2C P 2H P 2NT P 3NT P P P", "Opening - RespSuit - OpenRbd - Constr1 - Forced - Constr1 - - -", "3NT N",
    "Forced/SuitsStopped"},
+  // The responder's 3S invites with six spades; read from 8 total points (with eight of them) the
+  // opener's maximum 1NT with three spades passed it. Two points above his minimum he bids game.
+  {"1C - 1S - 1NT - 3S, a maximum with three spades: 4S", {},
+   "KQ4.A32.K54.Q432", "83.QT86.AT86.KT8", "AJT965.K4.Q32.65", "72.J975.J97.AJ97",
+   "1C P 1S P 1NT P 3S P 4S P P P", "Opening - RespSuit - OpenRbd - Constr1 - Constr1 - - -", "4S S",
+   "Constr1/MajorGamePoss2"},
 };
 // clang-format on
 
@@ -213,5 +219,49 @@ TEST(Constr1Auction, SixFourInTheMajorsBidsTheForcingFourthSuitOverPartnersMinor
     chart_bench::CChartBench bench;
     bench.System(STANDARD_AMERICAN).Auction("1D P 1S P 2C P");
     constructive_test::ExpectChosenCall(bench, k.hand, "Constr1", k.call, "Constr1/Rebid", k.what);
+  }
+}
+
+// Partner's single raise of the opener's minor over the overcall is read from 4 total points (the
+// weak free raises); the opener counts it from 6 when he weighs a try, as without the overcall:
+// 18 total points try for game with 3C, 16 pass.
+TEST(Constr1Auction, TheOpenerTriesForGameOverPartnersFreeMinorRaise) {
+  InstallBiddingEngine();
+  const struct {
+    const char* what;
+    int system;
+    const char* hand;
+    const char* call;
+    const char* leaf;
+  } cases[] = {
+      {"18 total points: 3C", STANDARD_AMERICAN, "AKQ4.KJ3.32.KJ43", "3C", "Constr1/ThreeLevelMinorRaise"},
+      {"two over one, 18 total points: 3C", TWO_OVER_ONE, "AKQ4.KJ3.32.KJ43", "3C", "Constr1/ThreeLevelMinorRaise"},
+      {"16 total points: pass", STANDARD_AMERICAN, "AQ54.KJ3.32.KJ43", "P", "Constr1/MinorSignOff"},
+  };
+  for (const auto& k : cases) {
+    chart_bench::CChartBench bench;
+    bench.System(k.system).Auction("1C 1D 2C P");
+    constructive_test::ExpectChosenCall(bench, k.hand, "OpenRbd", k.call, k.leaf, k.what);
+  }
+}
+
+// Over partner's invitational jump rebid of his six-card major the opener with three cards bids
+// the game two points above the minimum he has shown, and passes at it.
+TEST(Constr1Auction, TheOpenerAcceptsTheJumpRebidOfPartnersMajorWithAMaximumAndAFit) {
+  InstallBiddingEngine();
+  const struct {
+    const char* what;
+    int system;
+    const char* hand;
+    const char* call;
+  } cases[] = {
+      {"14 HCP, three spades: 4S", STANDARD_AMERICAN, "KQ4.A32.K54.Q432", "4S"},
+      {"two over one, 14 HCP, three spades: 4S", TWO_OVER_ONE, "KJ4.A32.K54.QJ32", "4S"},
+      {"12 HCP, three spades: pass", STANDARD_AMERICAN, "Q54.A32.K54.Q432", "P"},
+  };
+  for (const auto& k : cases) {
+    chart_bench::CChartBench bench;
+    bench.System(k.system).Auction("1C P 1S P 1NT P 3S P");
+    constructive_test::ExpectChosenCall(bench, k.hand, "Constr1", k.call, "Constr1/MajorGamePoss2", k.what);
   }
 }

@@ -67,6 +67,16 @@ const WholeAuction kAuctions[] = {
   {"Two Over One: 1C - 1S - 1NT - 3H, three hearts and no diamond stopper: 4H", TWO_OVER_ONE, {},
    "J4.AK7.852.KQJ62", "T2.32.AQ763.8754", "KQ986.QJ954.T.A3", "A753.T86.KJ94.T9",
    "1C P 1S P 1NT P 3H P 4H P P P", "Opening - RespSuit - OpenRbd - Constr1 - Forced - - -", "4H S"},
+  // The responder's 2NT after his two-over-one showed no point range, and the opener passed it
+  // with fifteen. Short of game (Standard American) the two-over-one's ten points count as high
+  // cards and the opener bids the game; forced to game (Two Over One) he bids it by the chart of
+  // forcing calls.
+  {"Standard American: 1S - 2C - 2D - 2NT, fifteen opposite a two-over-one: 3NT", STANDARD_AMERICAN, {},
+   "AQ852.KJ3.KQ54.3", "J96.A952.T72.Q86", "K4.Q86.J83.KJ952", "T73.T74.A96.AT74",
+   "1S P 2C P 2D P 2NT P 3NT P P P", "Opening - RespSuit - OpenRbd - Forced - Constr1 - - -", "3NT S"},
+  {"Two Over One: 1S - 2C - 2D - 2NT, fifteen opposite the game force: 3NT", TWO_OVER_ONE, {},
+   "AQ852.KJ3.KQ54.3", "J96.A952.T72.Q86", "K4.Q86.A83.KJ952", "T73.T74.J96.AT74",
+   "1S P 2C P 2D P 2NT P 3NT P P P", "Opening - RespSuit - OpenRbd - Forced - Forced - - -", "3NT S"},
 };
 // clang-format on
 

@@ -25,6 +25,7 @@ constexpr int SA = STANDARD_AMERICAN;
 const char* const kWaitingHearts = "2C{c1,TP22,F} P 2D{F} P 2H{H5,TP22,F} P";
 const char* const kTwoSuits = "1H{H5,TP13-21,c1} P 1S{S4,F} P 2C{C4,TP13,F} P";
 const char* const kTwoOverOne = "1S{S5,TP12-21,c1} P 2C{C4,TP13,GF,F} P 2D{D4,F} P";
+const char* const kTwoOverOneShortOfGame = "1S{S5,TP12-21,c1} P 2C{C4,TP10,F} P 2D{D4,F} P";
 
 // clang-format off
 const std::vector<MeaningCase> kCases = {
@@ -51,6 +52,11 @@ const std::vector<MeaningCase> kCases = {
   {"without Two Over One the same 2S is preference", SA, {}, kTwoOverOne, "2S", "code 4, label 17", "D 0-3, S 2-13"},
   // Notrump
   {"2NT, no jump", SA, {}, kTwoSuits, "2NT", "code 8", "D 2-13, H 0-2, shown NT, stop(D) 1-3"},
+  // After a new suit at the two level that does not force to game the cheapest 2NT puts the
+  // values that suit showed in high cards, which the opener counts for game; forced to game it
+  // need not.
+  {"2NT after a two-over-one short of game", SA, {}, kTwoOverOneShortOfGame, "2NT", "code 8", "HCP 10-37, H 2-13, S 0-2, shown NT, stop(H) 1-3"},
+  {"2NT after a game-forcing two-over-one", TWO_OVER_ONE, {}, kTwoOverOne, "2NT", "code 8", "H 2-13, S 0-2, shown NT, stop(H) 1-3"},
   {"3NT, a jump", SA, {}, kTwoSuits, "3NT", "code 8", "HCP 13-18, D 2-13, H 0-2, shown NT, stop(D) 2-3"},
   {"2NT over an opponent's suit", SA, {}, "1H{H5,TP13,c1} 1S{S5} 2C{C4,F} P", "2NT", "code 8", "S 2-13, shown NT, stop(S) 2-3"},
   // Raises, rebids, new suits

@@ -93,8 +93,8 @@ TEST(Stayman, WhatTheRebidShows) {
       {"6NT", Sa(), "1NT P 2C P 2D P", "6NT", "code 8 | hcp18-37"},
       {"7NT", Sa(), "1NT P 2C P 2D P", "7NT", "code 8 | hcp22-37"},
       {"a double carries no description", Sa(), "1NT P 2C P 2D 2H", "X", "code 0 | none"},
-      {"2H after 2D: five hearts, four spades", Sa(), "1NT P 2C P 2D P", "2H", "code 0 | hcp0-7 H5-13 S4-13 shows H shows S"},
-      {"2S after 2D: five spades, four hearts", Sa(), "1NT P 2C P 2D P", "2S", "code 0 | hcp0-7 H4-4 S5-13 shows H shows S"},
+      {"2H after 2D: five hearts, four spades, invitational", Sa(), "1NT P 2C P 2D P", "2H", "code 0 | tp8-11 hcp0-9 H5-13 S4-13 shows H shows S"},
+      {"2S after 2D: five spades, four hearts, invitational", Sa(), "1NT P 2C P 2D P", "2S", "code 0 | tp8-11 hcp0-9 H4-4 S5-13 shows H shows S"},
       {"3H after 2D: natural, game values", Sa(), "1NT P 2C P 2D P", "3H", "code 2 | hcp11-37 H5-13 shows H"},
       {"Forum D: the cheapest major", Agreements{FORUM_D}, "1NT P 2C P 2D P", "2S", "code 0 | tp8-9 hcp8-37 S5-5"},
       {"Forum D: the jump", Agreements{FORUM_D}, "1NT P 2C P 2D P", "3S", "code 0 GF | tp10-37 hcp10-37 H4-4 S5-5"},
@@ -219,6 +219,13 @@ TEST(StaymanAuction, TheStaymanBidderRebidsAtLevelZero) {
       {"2D denies a major: 3NT",
        {"AQ3.KJ4.K982.Q43", "JT9.T98.AQJ.J976", "K542.AQ73.765.K8", "876.652.T43.AT52"},
        "1NT P 2C P 2D P 3NT P P P", "Opening Overcall RespNT Solo Convresp Solo Stayman Solo Constr1 Solo", "3NT N"},
+      // Two spades over 2D invite with five spades and four hearts (a weak hand bids 2S at
+      // once): the opener with a maximum and three spades does not pass it, and the responder
+      // bids the game over his raise.
+      {"2S invites: a maximum with three spades raises, and the game is bid",
+       {"AQ4.KQ3.AQ54.432", "T82.T75.J86.AJ97", "KJ753.J842.92.K6", "96.A96.KT73.QT85"},
+       "1NT P 2C P 2D P 2S P 3S P 4S P P P",
+       "Opening Overcall RespNT Solo Convresp Solo Stayman Solo Constr1 Solo Constr1 Solo Constr1 Solo", "4S S"},
   };
   chart_bench::CheckAuctions(cases, STANDARD_AMERICAN, {{ONE_NT_OPENING_RANGE, ONE_NT_15_17}});
 }
@@ -232,7 +239,7 @@ const std::map<std::string, std::string>& ReviewedMisfits() {
   // The tree decides strength by total points or by the partnership's total, the meanings by HCP
   // against partner's minimum.
   static const std::string kByPoints = "game values by total points; the meaning asks the HCP of game";
-  static const std::string kGarbage = "two of a major after 2D reads as the weak 5-4 (or 4-5) majors";
+  static const std::string kGarbage = "two of a major after 2D reads as the 5-4 (or 4-5) invitation";
   static const std::map<std::string, std::string> reviewed = {
       {"Stayman/BidThreeOfAMinor", kByPoints},
       {"Stayman/Strong", kByPoints},
