@@ -131,6 +131,17 @@ bool CDeclarerPlaySituation::mLhoHoldsTheSuit(int suit) const {
   return left >= 2 && left >= o(suit) - 1;
 }
 
+bool CDeclarerPlaySituation::mLeaderMayBeShort() const {
+  if (m_trick == 0) return true;
+  const int leader = mSeatOf(m_trick, 0);
+  const sCard led = mCardAt(m_trick, 0);
+  for (int t = 0; t < m_trick; ++t)
+    for (int p = 0; p < 4; ++p)
+      if (mSeatOf(t, p) == leader && mCardAt(t, p).m_suit == led.m_suit && mCardAt(t, p).m_mask > led.m_mask)
+        return true;
+  return false;
+}
+
 int CDeclarerPlaySituation::mSecondHandCard() {
   const int s = m_ledSuit;
   const sSuitPlayPlan& p = P(s);
@@ -195,6 +206,13 @@ int CDeclarerPlaySituation::mSecondHandCard() {
     return mWinCheaply();
   }
   if (hi == ACE && m_expectedUndertricks >= 0) return ACE;
+  // In a suit contract, with the partner behind holding no card above the defenders' second one,
+  // a low card under the ace hands the trick to a third hand holding either of their top two. When
+  // the leader may be short (the opening lead, or a lower card after a higher one of the suit),
+  // the defence can then give it a ruff: the ace is played.
+  if (hi == ACE && mSuitContract() && !mIsTrump(s) && o(m_trump) > 0 && (pard != 0 || B(m_trump) == 0) &&
+      High(pard) < CUt::mNthHighestCard(2, opp | w) && mLeaderMayBeShort())
+    return ACE;
   if (hi == JACK && (c & 0x1C00) == 0x1800) return JACK;
   return l;
 }

@@ -164,6 +164,9 @@ class CDeclarerPlaySituation : public CPlaySituation {
   // Whether the auction gives the left-hand opponent all but at most one of the defenders' cards
   // of `suit` still out (a pre-empt, say): a finesse against it cannot work.
   bool mLhoHoldsTheSuit(int suit) const;
+  // Whether the leader of the current trick may hold no more of the suit it led: the card is the
+  // opening lead, or it follows a higher card of the suit the leader played before.
+  bool mLeaderMayBeShort() const;
   int mWinCheaply() const;
   int mThirdHandCard(TPlayMarks& marks);
   int mFourthHandCard();

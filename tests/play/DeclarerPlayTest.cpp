@@ -617,6 +617,37 @@ TEST(DeclarerCard, SecondHandPlaysLowWhenThePartnerBehindHoldsTheTopCardsBelowTh
   EXPECT_NE(card.m_mask, ACE);
 }
 
+// A hand of the declaring side second to play with the top card of a side suit, its partner
+// behind holding neither of the defenders' top two: a low card lets the third hand win with one of
+// them, and a leader who may be short ruffs the next round. South in 4 spades, West leads the nine
+// of clubs through dummy's A 8 6 4 3 to South's J T: dummy takes the ace. North in 4 hearts,
+// East leads the ace of clubs and then the seven through dummy's K T 8 4 to North's 9 6 3: the
+// seven may be his last club and West may win the queen or jack to give him a ruff, so dummy
+// plays the king.
+TEST(DeclarerCard, SecondHandTakesTheTopCardWhenALowOneGainsNothingAndTheLeaderMayRuff) {
+  {
+    playtest::sSituationRecords r;
+    r.mDeal("KQ4.A73.K5.A8643", "3.8652.642.KQ752", "AJ9752.K4.AQ3.JT", "T86.QJT9.JT987.9");
+    r.leaders[0] = WEST;
+    r.plays(0, 0) = sCard{CLUBS, NINE};
+    r.hands[WEST].m_holdings[CLUBS] &= ~NINE;
+    --r.hands[WEST].m_lengths[CLUBS];
+    auto s = r.mDeclarer(NORTH, BID(4, SPADES), SOUTH, 0, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, ACE})) << "the opening lead";
+  }
+  {
+    playtest::sSituationRecords r;
+    r.mDeal("83.AT8765.A5.963", "KQJT.K4.KQT96.A7", "A54.QJ9.J87.KT84", "9762.32.432.QJ52");
+    const int seats[2][4] = {{EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}};
+    const sCard tricks[2][4] = {{{CLUBS, ACE}, {CLUBS, FOUR}, {CLUBS, DEUCE}, {CLUBS, THREE}},
+                                {{CLUBS, SEVEN}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(EAST)] = 1;
+    auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), NORTH, 1, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, KING})) << "the ace and a lower club";
+  }
+}
+
 // North in 3 notrump; East, who doubled one diamond and bid spades, has knocked out the ace of
 // spades and keeps three of them. Dummy won the club finesse's queen with the ace; its K J 5 2 of
 // diamonds opposite A Q T 9 6 3 are six tricks. Dummy cashes them rather than lead another club,
