@@ -405,28 +405,41 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
   } else {
     n = o(t);
   }
+  bool keepLow = false;
   if (m_cardsInTrick == 2) {
     for (int u = 0; u < 4; ++u)
-      if (P(u).ruffsInOwn != 0) return sSuitCard{t, lowest};
+      if (P(u).ruffsInOwn != 0) keepLow = true;
   }
-  if (n == 0) return sSuitCard{t, lowest};
+  const int r = mRuffAboveTheDraw(n);
+  if (!keepLow) return sSuitCard{t, r};
+  // Later ruffs in this hand want its higher trumps kept, but not at the price of this ruff: a
+  // low trump that the left-hand opponent could overruff with any but the defenders' top trump
+  // gives way to a spare one that only the top trump beats.
+  const int second = CUt::mNthHighestCard(2, O(t));
+  return sSuitCard{t, lowest < second && r > second ? r : lowest};
+}
+
+int CDeclarerPlaySituation::mRuffAboveTheDraw(int n) const {
+  const int t = m_trump;
+  const int lowest = Low(A(t));
+  if (n == 0) return lowest;
   const int both = A(t) | B(t);
   const int x = CUt::mNthHighestCard(n, both);
-  if (x <= lowest) return sSuitCard{t, lowest};
+  if (x <= lowest) return lowest;
   const int half = x >> 1;
   if (half && (both & half) && A(t) >= half) {
     const int mine = LowestFrom(A(t), half);
     const int theirs = LowestFrom(O(t), half);
-    if (theirs == 0 || mine < theirs) return sSuitCard{t, mine};
+    if (theirs == 0 || mine < theirs) return mine;
   }
   int r = High(A(t) & (x - 1));
   // Behind a left-hand opponent known to be out of the suit, a ruff that any but the defenders'
   // top trump would overruff goes higher when it can.
-  if (m_showedOut[lho][s] && o(t) >= 2) {
+  if (m_showedOut[mGetLho()][m_ledSuit] && o(t) >= 2) {
     const int safe = LowestAbove(A(t), CUt::mNthHighestCard(2, O(t)));
     if (safe > r) r = safe;
   }
-  return sSuitCard{t, r};
+  return r;
 }
 
 int CDeclarerPlaySituation::mDiscardValue(int t, std::vector<int>* codes) {

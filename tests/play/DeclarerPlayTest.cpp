@@ -660,4 +660,27 @@ TEST(DeclarerCard, DummyKeepsTheGuardsOfAQueenAndJackApartWhileTheyStopTheSuit) 
   EXPECT_NE(card.m_suit, HEARTS);
 }
 
+// South in 4 hearts has cashed the spade ace; dummy North, void in spades, still has ruffs to take
+// there. South leads the five and West follows: East, behind, followed only once and West may
+// hold all the spades still out. The three would be overruffed by any of East's trumps, while the
+// eight, which the side's K Q J T 9 can spare, loses only to the ace: dummy ruffs with the eight.
+TEST(DeclarerCard, ThirdHandWithRuffsToComeRuffsAboveTheOverruffWhenItCanSpareTheTrump) {
+  playtest::sSituationRecords r;
+  r.mDeal("2.K983.A9652.KJ4", "4.742.KQ83.T8763", "AQ65.QJT5.JT.Q95", "KJT9873.A6.74.A2");
+  const int seats[4][4] = {
+      {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[4][4] = {{{CLUBS, ACE}, {CLUBS, FOUR}, {CLUBS, THREE}, {CLUBS, FIVE}},
+                              {{CLUBS, DEUCE}, {CLUBS, JACK}, {CLUBS, SIX}, {CLUBS, NINE}},
+                              {{SPADES, DEUCE}, {SPADES, FOUR}, {SPADES, ACE}, {SPADES, THREE}},
+                              {{SPADES, FIVE}, {SPADES, SEVEN}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  auto s = r.mDeclarer(NORTH, BID(4, HEARTS), SOUTH, 3, 2);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS);
+  EXPECT_GE(card.m_mask, EIGHT);
+  EXPECT_NE(card.m_mask, KING) << "the king stays for drawing trumps";
+}
+
 }  // namespace
