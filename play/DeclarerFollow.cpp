@@ -293,6 +293,13 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       const int oppBelowHi = High(opp & (hi - 1));
       int f = oppBelowHi ? High(own & (oppBelowHi - 1)) : 0;
       if (f < w) f = hi;
+      // With a defenders' card above the top one too, the finesse wins only when the second hand
+      // holds both; the partner, out of the suit, cannot lead it again, and no card just below the
+      // finessing one keeps the top one for later: the top card, which needs only the higher one
+      // there, is played, unless the auction marks the ace behind.
+      const bool finesseForBoth =
+          f < hi && f == CUt::mNthHighestCard(2, own) && !(own & (f >> 1)) && High(opp) > hi;
+      if (pard == 0 && finesseForBoth && !mAceMarkedWithLho(s)) f = hi;
       if (w < TEN && b(s) >= 2 && o(s) >= 4 && m_ownFlags[HF_ENTRY]) {
         if (p.ownTop == 0x1500)
           f = TEN;

@@ -683,4 +683,27 @@ TEST(DeclarerCard, ThirdHandWithRuffsToComeRuffsAboveTheOverruffWhenItCanSpareTh
   EXPECT_NE(card.m_mask, KING) << "the king stays for drawing trumps";
 }
 
+// South in 4 spades, out of clubs after this trick, leads the four to finesse in dummy's K J 8 7 5;
+// West, who opened, plays low. The jack wins only when West holds both the ace and the queen, the
+// king whenever West holds the ace, and South cannot lead the suit again: dummy plays the king.
+TEST(DeclarerCard, ThirdHandPlaysTheKingWhenTheJacksFinesseNeedsBothMissingHonoursAndCannotBeRepeated) {
+  playtest::sSituationRecords r;
+  r.mDeal("A8.A73.Q92.KJ875", "T5.T42.J743.QT93", "KQJ9642.Q65.86.4", "73.KJ98.AKT5.A62");
+  const int seats[4][4] = {
+      {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[4][4] = {{{DIAMONDS, ACE}, {DIAMONDS, DEUCE}, {DIAMONDS, THREE}, {DIAMONDS, SIX}},
+                              {{DIAMONDS, KING}, {DIAMONDS, NINE}, {DIAMONDS, FOUR}, {DIAMONDS, EIGHT}},
+                              {{SPADES, THREE}, {SPADES, EIGHT}, {SPADES, FIVE}, {SPADES, KING}},
+                              {{CLUBS, FOUR}, {CLUBS, DEUCE}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(WEST)] = 2;
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(4, SPADES), SOUTH, 3, 2);
+  TPlayMarks marks(0);
+  marks[CLUBS] = PM_FINESSE;
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card, (sCard{CLUBS, KING}));
+}
+
 }  // namespace
