@@ -219,7 +219,11 @@ int CDeclarerPlaySituation::mSecondHandHighOrLow() {
     // card takes a later round. The partner behind, holding the next card down, wins this one.
     const bool topCardWaits =
         (own & ACE) && (pard & KING) && CUt::mCardsHeld(own & (CUt::mNthHighestCard(2, pard) - 1)) >= 2;
-    return p.ownLength < p.partnerLength && !topCardWaits ? hi : mSecondHandLow();
+    // Nor need a doubleton whose top card lies just under the partner's, as the king under the
+    // ace: the partner behind wins this trick whatever the third hand plays, perhaps with a
+    // lower card of its own, and the top card, then alone, goes under the partner's next one.
+    const bool partnerTakesIt = a(s) == 2 && (pard & (hi << 1));
+    return p.ownLength < p.partnerLength && !topCardWaits && !partnerTakesIt ? hi : mSecondHandLow();
   }
   const int r = (p.combinedTop & ACE) ? TopSequenceLength(own | pard) : 0;
   if (r >= o(s) + 1 || 2 * r >= p.longLength + 2) return p.ownLength == 2 ? mSecondHandLow() : hi;

@@ -706,4 +706,18 @@ TEST(DeclarerCard, ThirdHandPlaysTheKingWhenTheJacksFinesseNeedsBothMissingHonou
   EXPECT_EQ(card, (sCard{CLUBS, KING}));
 }
 
+// South in 4 spades with the contract safe; West leads a low heart to dummy's K 4, South holding
+// A J 8 6 behind. Dummy's four hands South the trick, with the jack when East cannot beat it, and
+// the king then falls alone under the ace: three heart tricks, where the king now makes two.
+TEST(DeclarerCard, SecondHandDoubletonKingUnderThePartnersAceBehindPlaysLow) {
+  playtest::sSituationRecords r;
+  r.mDeal("QJ82.K4.AQT93.84", "43.T3.7652.AT932", "AKT65.AJ86.K4.65", "97.Q9752.J8.KQJ7");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{HEARTS, FIVE}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  auto s = r.mDeclarer(NORTH, BID(4, SPADES), SOUTH, 0, 1);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{HEARTS, FOUR}));
+}
+
 }  // namespace
