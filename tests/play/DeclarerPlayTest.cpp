@@ -720,4 +720,22 @@ TEST(DeclarerCard, SecondHandDoubletonKingUnderThePartnersAceBehindPlaysLow) {
   EXPECT_EQ(card, (sCard{HEARTS, FOUR}));
 }
 
+// South in 4 spades has ruffed the second diamond; the defenders hold the ace and queen of trumps
+// and the ace and king of hearts over South's Q 8 5 2. A trump now hands them the lead to cash the
+// hearts: South first crosses with the club nine to dummy's A K Q T 4 2 and throws hearts away.
+TEST(DeclarerLead, LosersGoOnThePartnersWinnersBeforeATrumpLeadHandsTheDefendersTheLead) {
+  playtest::sSituationRecords r;
+  r.mDeal("95.-.QJ543.AKQT42", "A7.AK7.KT96.8765", "KJT8432.Q852.7.9", "Q6.JT9643.A82.J3");
+  const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[3][4] = {{{DIAMONDS, ACE}, {DIAMONDS, THREE}, {DIAMONDS, SIX}, {DIAMONDS, SEVEN}},
+                              {{DIAMONDS, DEUCE}, {DIAMONDS, QUEEN}, {DIAMONDS, KING}, {SPADES, DEUCE}},
+                              {{}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 0);
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 2, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{CLUBS, NINE}));
+}
+
 }  // namespace
