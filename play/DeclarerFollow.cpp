@@ -237,7 +237,11 @@ int CDeclarerPlaySituation::mSecondHandHighOrLow() {
     // card takes a later round. The partner behind, holding the next card down, wins this one.
     const bool topCardWaits =
         (own & ACE) && (pard & KING) && CUt::mCardsHeld(own & (CUt::mNthHighestCard(2, pard) - 1)) >= 2;
-    return p.ownLength < p.partnerLength && !topCardWaits ? hi : mSecondHandLow();
+    // Nor need a doubleton whose top card lies just under the partner's, as the king under the
+    // ace: the partner behind wins this trick whatever the third hand plays, perhaps with a
+    // lower card of its own, and the top card, then alone, goes under the partner's next one.
+    const bool partnerTakesIt = a(s) == 2 && (pard & (hi << 1));
+    return p.ownLength < p.partnerLength && !topCardWaits && !partnerTakesIt ? hi : mSecondHandLow();
   }
   const int r = (p.combinedTop & ACE) ? TopSequenceLength(own | pard) : 0;
   if (r >= o(s) + 1 || 2 * r >= p.longLength + 2) return p.ownLength == 2 ? mSecondHandLow() : hi;
@@ -311,6 +315,13 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       const int oppBelowHi = High(opp & (hi - 1));
       int f = oppBelowHi ? High(own & (oppBelowHi - 1)) : 0;
       if (f < w) f = hi;
+      // With a defenders' card above the top one too, the finesse wins only when the second hand
+      // holds both; the partner, out of the suit, cannot lead it again, and no card just below the
+      // finessing one keeps the top one for later: the top card, which needs only the higher one
+      // there, is played, unless the auction marks the ace behind.
+      const bool finesseForBoth =
+          f < hi && f == CUt::mNthHighestCard(2, own) && !(own & (f >> 1)) && High(opp) > hi;
+      if (pard == 0 && finesseForBoth && !mAceMarkedWithLho(s)) f = hi;
       if (w < TEN && b(s) >= 2 && o(s) >= 4 && m_ownFlags[HF_ENTRY]) {
         if (p.ownTop == 0x1500)
           f = TEN;
@@ -425,28 +436,41 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
     // cards of the hand that follows to a round fall on the other hand's winners.
     n = std::min(o(t), std::max(a(t) - 1, b(t)));
   }
+  bool keepLow = false;
   if (m_cardsInTrick == 2) {
     for (int u = 0; u < 4; ++u)
-      if (P(u).ruffsInOwn != 0) return sSuitCard{t, lowest};
+      if (P(u).ruffsInOwn != 0) keepLow = true;
   }
-  if (n == 0) return sSuitCard{t, lowest};
+  const int r = mRuffAboveTheDraw(n);
+  if (!keepLow) return sSuitCard{t, r};
+  // Later ruffs in this hand want its higher trumps kept, but not at the price of this ruff: a
+  // low trump that the left-hand opponent could overruff with any but the defenders' top trump
+  // gives way to a spare one that only the top trump beats.
+  const int second = CUt::mNthHighestCard(2, O(t));
+  return sSuitCard{t, lowest < second && r > second ? r : lowest};
+}
+
+int CDeclarerPlaySituation::mRuffAboveTheDraw(int n) const {
+  const int t = m_trump;
+  const int lowest = Low(A(t));
+  if (n == 0) return lowest;
   const int both = A(t) | B(t);
   const int x = CUt::mNthHighestCard(n, both);
-  if (x <= lowest) return sSuitCard{t, lowest};
+  if (x <= lowest) return lowest;
   const int half = x >> 1;
   if (half && (both & half) && A(t) >= half) {
     const int mine = LowestFrom(A(t), half);
     const int theirs = LowestFrom(O(t), half);
-    if (theirs == 0 || mine < theirs) return sSuitCard{t, mine};
+    if (theirs == 0 || mine < theirs) return mine;
   }
   int r = High(A(t) & (x - 1));
   // Behind a left-hand opponent known to be out of the suit, a ruff that any but the defenders'
   // top trump would overruff goes higher when it can.
-  if (m_showedOut[lho][s] && o(t) >= 2) {
+  if (m_showedOut[mGetLho()][m_ledSuit] && o(t) >= 2) {
     const int safe = LowestAbove(A(t), CUt::mNthHighestCard(2, O(t)));
     if (safe > r) r = safe;
   }
-  return sSuitCard{t, r};
+  return r;
 }
 
 int CDeclarerPlaySituation::mDiscardValue(int t, std::vector<int>* codes) {

@@ -486,6 +486,23 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       }
     }
   }
+  // Discards before trumps: the defenders hold the top trump, so drawing trumps hands them the lead,
+  // and they hold the top of another suit in which the hand on play has losers to cash then. The
+  // partner's winners here, beyond the hand's single card and within the rounds both defenders
+  // follow, take those losers first.
+  if (mSuitContract() && an == 1 && o(m_trump) > 0 && (ot & ACE) && As < High(Bs)) {
+    const int winners = CUt::mCardsHeld(Bs & ~((High(Os) << 1) - 1));
+    const int rounds = std::min(winners, p.shorterDefenderLength / 2);
+    bool losersToCash = false;
+    for (int t = 0; t < 4; ++t)
+      if (t != s && !mIsTrump(t) && a(t) >= 2 && a(t) > b(t) && High(O(t)) > High(A(t) | B(t)))
+        losersToCash = true;
+    if (rounds >= 2 && losersToCash) {
+      score = 120;
+      mark = PM_HIGH;
+      return As;
+    }
+  }
   // 7. A lead toward the partner.
   if (!m_ownFlags[HF_SIDE_ENTRY] && mBetterLedFromOwn(s) && m_ownFlags[HF_SAFE_RUFF] &&
       (((c & ACE) && p.shorterDefenderLength >= 2) || ((c & KING) && p.shorterDefenderLength >= 3)) &&

@@ -173,6 +173,9 @@ class CDeclarerPlaySituation : public CPlaySituation {
   sSuitCard mChooseVoidCard(TPlayMarks& marks, std::vector<int>* codes);
   sSuitCard mChooseRuffCard();
   sSuitCard mChooseOverruffCard();
+  // The ruffing trump that keeps the side's n highest trumps for drawing the defenders' (the
+  // lowest when there is nothing to keep).
+  int mRuffAboveTheDraw(int n) const;
   int mDiscardValue(int suit, std::vector<int>* codes);
 
   sHandFlags m_ownFlags;

@@ -730,4 +730,82 @@ TEST(DeclarerCard, SecondHandRuffsHighWhenTheSideKeepsATopTrumpForEveryRoundItCa
   EXPECT_GT(card.m_mask, NINE);
 }
 
+// South in 4 hearts has cashed the spade ace; dummy North, void in spades, still has ruffs to take
+// there. South leads the five and West follows: East, behind, followed only once and West may
+// hold all the spades still out. The three would be overruffed by any of East's trumps, while the
+// eight, which the side's K Q J T 9 can spare, loses only to the ace: dummy ruffs with the eight.
+TEST(DeclarerCard, ThirdHandWithRuffsToComeRuffsAboveTheOverruffWhenItCanSpareTheTrump) {
+  playtest::sSituationRecords r;
+  r.mDeal("2.K983.A9652.KJ4", "4.742.KQ83.T8763", "AQ65.QJT5.JT.Q95", "KJT9873.A6.74.A2");
+  const int seats[4][4] = {
+      {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[4][4] = {{{CLUBS, ACE}, {CLUBS, FOUR}, {CLUBS, THREE}, {CLUBS, FIVE}},
+                              {{CLUBS, DEUCE}, {CLUBS, JACK}, {CLUBS, SIX}, {CLUBS, NINE}},
+                              {{SPADES, DEUCE}, {SPADES, FOUR}, {SPADES, ACE}, {SPADES, THREE}},
+                              {{SPADES, FIVE}, {SPADES, SEVEN}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  auto s = r.mDeclarer(NORTH, BID(4, HEARTS), SOUTH, 3, 2);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS);
+  EXPECT_GE(card.m_mask, EIGHT);
+  EXPECT_NE(card.m_mask, KING) << "the king stays for drawing trumps";
+}
+
+// South in 4 spades, out of clubs after this trick, leads the four to finesse in dummy's K J 8 7 5;
+// West, who opened, plays low. The jack wins only when West holds both the ace and the queen, the
+// king whenever West holds the ace, and South cannot lead the suit again: dummy plays the king.
+TEST(DeclarerCard, ThirdHandPlaysTheKingWhenTheJacksFinesseNeedsBothMissingHonoursAndCannotBeRepeated) {
+  playtest::sSituationRecords r;
+  r.mDeal("A8.A73.Q92.KJ875", "T5.T42.J743.QT93", "KQJ9642.Q65.86.4", "73.KJ98.AKT5.A62");
+  const int seats[4][4] = {
+      {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[4][4] = {{{DIAMONDS, ACE}, {DIAMONDS, DEUCE}, {DIAMONDS, THREE}, {DIAMONDS, SIX}},
+                              {{DIAMONDS, KING}, {DIAMONDS, NINE}, {DIAMONDS, FOUR}, {DIAMONDS, EIGHT}},
+                              {{SPADES, THREE}, {SPADES, EIGHT}, {SPADES, FIVE}, {SPADES, KING}},
+                              {{CLUBS, FOUR}, {CLUBS, DEUCE}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(WEST)] = 2;
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(4, SPADES), SOUTH, 3, 2);
+  TPlayMarks marks(0);
+  marks[CLUBS] = PM_FINESSE;
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card, (sCard{CLUBS, KING}));
+}
+
+// South in 4 spades with the contract safe; West leads a low heart to dummy's K 4, South holding
+// A J 8 6 behind. Dummy's four hands South the trick, with the jack when East cannot beat it, and
+// the king then falls alone under the ace: three heart tricks, where the king now makes two.
+TEST(DeclarerCard, SecondHandDoubletonKingUnderThePartnersAceBehindPlaysLow) {
+  playtest::sSituationRecords r;
+  r.mDeal("QJ82.K4.AQT93.84", "43.T3.7652.AT932", "AKT65.AJ86.K4.65", "97.Q9752.J8.KQJ7");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{HEARTS, FIVE}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  auto s = r.mDeclarer(NORTH, BID(4, SPADES), SOUTH, 0, 1);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{HEARTS, FOUR}));
+}
+
+// South in 4 spades has ruffed the second diamond; the defenders hold the ace and queen of trumps
+// and the ace and king of hearts over South's Q 8 5 2. A trump now hands them the lead to cash the
+// hearts: South first crosses with the club nine to dummy's A K Q T 4 2 and throws hearts away.
+TEST(DeclarerLead, LosersGoOnThePartnersWinnersBeforeATrumpLeadHandsTheDefendersTheLead) {
+  playtest::sSituationRecords r;
+  r.mDeal("95.-.QJ543.AKQT42", "A7.AK7.KT96.8765", "KJT8432.Q852.7.9", "Q6.JT9643.A82.J3");
+  const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[3][4] = {{{DIAMONDS, ACE}, {DIAMONDS, THREE}, {DIAMONDS, SIX}, {DIAMONDS, SEVEN}},
+                              {{DIAMONDS, DEUCE}, {DIAMONDS, QUEEN}, {DIAMONDS, KING}, {SPADES, DEUCE}},
+                              {{}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 0);
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 2, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{CLUBS, NINE}));
+}
+
 }  // namespace
