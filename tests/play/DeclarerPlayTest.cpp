@@ -660,4 +660,22 @@ TEST(DeclarerCard, DummyKeepsTheGuardsOfAQueenAndJackApartWhileTheyStopTheSuit) 
   EXPECT_NE(card.m_suit, HEARTS);
 }
 
+
+
+// South in 3 notrump leads the club two from Q J 6 2 towards dummy's A T 8 5 and West follows
+// low. The king is the one defenders' card above the ten and South holds the queen and jack between:
+// the ten wins when West holds the king and loses nothing when East does, since East's guarded king
+// would take a trick after the ace as well. Dummy finesses the ten and keeps the ace.
+TEST(DeclarerCard, ThirdHandFinessesWhenOnlyTheKingIsOutAboveItsCardAndThePartnerHoldsTheCardsBetween) {
+  playtest::sSituationRecords r;
+  r.mDeal("975.K83.A74.AT85", "QJ3.JT95.QJ8.K97", "AK4.A72.K63.QJ62", "T862.Q64.T952.43");
+  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[2][4] = {{{SPADES, DEUCE}, {SPADES, FIVE}, {SPADES, JACK}, {SPADES, ACE}},
+                              {{CLUBS, DEUCE}, {CLUBS, THREE}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 2);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{CLUBS, TEN}));
+}
 }  // namespace
