@@ -110,7 +110,7 @@ bool CDeclarerPlaySituation::mHoldUpAce() const {
   return m_trick < 2 && (m_returnSuit == 4 || m_returnSuit == s) && m_trump == NOTRUMP && (own & ACE) && hi2 < w &&
          !m_ownFlags[HF_NO_RISK] && p.combinedTop < 0x1300 && total < 6 && !(total == 5 && p.combinedTop >= 0x1200) &&
          p.longerDefenderLength != p.outstandingLength && m_expectedUndertricks < 0 &&
-         !(w == QUEEN && a(s) == 3 && (own & ACE) && (own & JACK));
+         !(w == QUEEN && a(s) >= 3 && (own & ACE) && (own & JACK));
 }
 
 bool CDeclarerPlaySituation::mAceMarkedWithLho(int suit) const {

@@ -660,8 +660,6 @@ TEST(DeclarerCard, DummyKeepsTheGuardsOfAQueenAndJackApartWhileTheyStopTheSuit) 
   EXPECT_NE(card.m_suit, HEARTS);
 }
 
-
-
 // South in 3 notrump leads the club two from Q J 6 2 towards dummy's A T 8 5 and West follows
 // low. The king is the one defenders' card above the ten and South holds the queen and jack between:
 // the ten wins when West holds the king and loses nothing when East does, since East's guarded king
@@ -678,4 +676,19 @@ TEST(DeclarerCard, ThirdHandFinessesWhenOnlyTheKingIsOutAboveItsCardAndThePartne
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card, (sCard{CLUBS, TEN}));
 }
+
+// West leads a low diamond against South's 3 notrump, dummy's singleton nine goes and East plays
+// the queen. South's A J 7 4 stops the suit twice: the ace wins now and the jack guards the suit
+// against West's king, so a hold-up only hands the defenders a trick and the time to switch.
+TEST(DeclarerCard, FourthHandWinsTheAceUnderTheQueenWhenTheJackAndTwoMoreStopTheSuitAgain) {
+  playtest::sSituationRecords r;
+  r.mDeal("A742.KQ6.9.KJ853", "JT9.J973.Q63.A74", "KQ3.A85.AJ74.Q62", "865.T42.KT852.T9");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{DIAMONDS, FIVE}, {DIAMONDS, NINE}, {DIAMONDS, QUEEN}, {}}};
+  r.mPlay(seats, tricks, 3);
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 0, 3);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{DIAMONDS, ACE}));
+}
+
 }  // namespace
