@@ -207,7 +207,10 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   } else if (w == JACK && (p.ownTop & (KING | QUEEN))) {
     return mWinCheaply();
   }
-  if (hi == ACE && m_expectedUndertricks >= 0) return ACE;
+  // At notrump, with the partner last to play holding the card below the defenders' king, a low
+  // card lets the partner's card win unless the third hand holds the king, and the ace stays.
+  const bool partnerBehindKing = m_trump == NOTRUMP && pard != 0 && (opp & Above(High(pard))) == KING;
+  if (hi == ACE && m_expectedUndertricks >= 0 && !partnerBehindKing) return ACE;
   if (hi == JACK && (c & 0x1C00) == 0x1800) return JACK;
   return l;
 }

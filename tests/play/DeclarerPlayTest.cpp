@@ -691,4 +691,21 @@ TEST(DeclarerCard, FourthHandWinsTheAceUnderTheQueenWhenTheJackAndTwoMoreStopThe
   EXPECT_EQ(card, (sCard{DIAMONDS, ACE}));
 }
 
+// South has overreached to 6 notrump and is short of tricks when West leads the spade three from
+// K 9 7 3 2 through dummy's A 6 4 towards South's Q 5. Dummy plays low: South's queen wins unless
+// East holds the king, and the ace still takes its trick; rising with the ace leaves the queen
+// bare under West's king.
+TEST(DeclarerCard, SecondHandKeepsTheAceWhenThePartnerLastToPlayHoldsTheQueenUnderTheKing) {
+  playtest::sSituationRecords r;
+  r.mDeal("A64.J72.9853.T72", "JT8.T85.KJ76.K98", "Q5.AK43.A42.J643", "K9732.Q96.QT.AQ5");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{SPADES, THREE}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  auto s = r.mDeclarer(NORTH, BID(6, NOTRUMP), SOUTH, 0, 1);
+  ASSERT_GE(s->m_expectedUndertricks, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, SPADES);
+  EXPECT_LT(card.m_mask, QUEEN);
+}
+
 }  // namespace
