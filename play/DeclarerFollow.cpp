@@ -210,7 +210,8 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   // At notrump, with the partner last to play holding the card below the defenders' king, a low
   // card lets the partner's card win unless the third hand holds the king, and the ace stays.
   const bool partnerBehindKing = m_trump == NOTRUMP && pard != 0 && (opp & Above(High(pard))) == KING;
-  if (hi == ACE && m_expectedUndertricks >= 0 && !partnerBehindKing) return ACE;
+  if (hi == ACE && m_expectedUndertricks >= 0 && partnerBehindKing) return l;
+  if (hi == ACE && m_expectedUndertricks >= 0) return ACE;
   if (hi == JACK && (c & 0x1C00) == 0x1800) return JACK;
   return l;
 }

@@ -638,28 +638,6 @@ TEST(DeclarerLead, TheSureTricksAreCashedBeforeTheLeadGoesToTheDefenderWithTheLo
   EXPECT_EQ(card.m_suit, DIAMONDS);
 }
 
-// West in 1 notrump; North runs the diamonds. Dummy's J 8 6 of hearts beside West's Q 2 stop the
-// third round of the suit, the only stop the side has in it: dummy discards a spade or a club,
-// not a heart.
-TEST(DeclarerCard, DummyKeepsTheGuardsOfAQueenAndJackApartWhileTheyStopTheSuit) {
-  playtest::sSituationRecords r;
-  r.mDeal("K84.AT.Q8652.QJ9", "9732.J863.A3.876", "T.K9754.K74.T543", "AQJ65.Q2.JT9.AK2");
-  const int seats[6][4] = {{NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH},
-                           {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}};
-  const sCard tricks[6][4] = {{{DIAMONDS, FIVE}, {DIAMONDS, THREE}, {DIAMONDS, KING}, {DIAMONDS, NINE}},
-                              {{DIAMONDS, SEVEN}, {DIAMONDS, TEN}, {DIAMONDS, DEUCE}, {DIAMONDS, ACE}},
-                              {{SPADES, DEUCE}, {SPADES, TEN}, {SPADES, JACK}, {SPADES, KING}},
-                              {{DIAMONDS, QUEEN}, {CLUBS, SIX}, {DIAMONDS, FOUR}, {DIAMONDS, JACK}},
-                              {{DIAMONDS, EIGHT}, {HEARTS, THREE}, {CLUBS, THREE}, {HEARTS, DEUCE}},
-                              {{DIAMONDS, SIX}, {}, {}, {}}};
-  r.mPlay(seats, tricks, 1);
-  r.tricksWon[PartnershipOf(NORTH)] = 4;
-  r.tricksWon[PartnershipOf(EAST)] = 1;
-  auto s = r.mDeclarer(EAST, BID(1, NOTRUMP), WEST, 5, 1);
-  const sCard card = playtest::DeclarersCard(*s);
-  EXPECT_NE(card.m_suit, HEARTS);
-}
-
 // South in 3 notrump leads the club two from Q J 6 2 towards dummy's A T 8 5 and West follows
 // low. The king is the one defenders' card above the ten and South holds the queen and jack between:
 // the ten wins when West holds the king and loses nothing when East does, since East's guarded king
@@ -706,6 +684,28 @@ TEST(DeclarerCard, SecondHandKeepsTheAceWhenThePartnerLastToPlayHoldsTheQueenUnd
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, SPADES);
   EXPECT_LT(card.m_mask, QUEEN);
+}
+
+// West in 1 notrump; North runs the diamonds. Dummy's J 8 6 of hearts beside West's Q 2 stop the
+// third round of the suit, the only stop the side has in it: dummy discards a spade or a club,
+// not a heart.
+TEST(DeclarerCard, DummyKeepsTheGuardsOfAQueenAndJackApartWhileTheyStopTheSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("K84.AT.Q8652.QJ9", "9732.J863.A3.876", "T.K9754.K74.T543", "AQJ65.Q2.JT9.AK2");
+  const int seats[6][4] = {{NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH},
+                           {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[6][4] = {{{DIAMONDS, FIVE}, {DIAMONDS, THREE}, {DIAMONDS, KING}, {DIAMONDS, NINE}},
+                              {{DIAMONDS, SEVEN}, {DIAMONDS, TEN}, {DIAMONDS, DEUCE}, {DIAMONDS, ACE}},
+                              {{SPADES, DEUCE}, {SPADES, TEN}, {SPADES, JACK}, {SPADES, KING}},
+                              {{DIAMONDS, QUEEN}, {CLUBS, SIX}, {DIAMONDS, FOUR}, {DIAMONDS, JACK}},
+                              {{DIAMONDS, EIGHT}, {HEARTS, THREE}, {CLUBS, THREE}, {HEARTS, DEUCE}},
+                              {{DIAMONDS, SIX}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(NORTH)] = 4;
+  r.tricksWon[PartnershipOf(EAST)] = 1;
+  auto s = r.mDeclarer(EAST, BID(1, NOTRUMP), WEST, 5, 1);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, HEARTS);
 }
 
 }  // namespace
