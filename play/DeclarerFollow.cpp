@@ -17,6 +17,19 @@ int LowestAbove(int h, int c) { return Low(h & Above(c)); }
 // The lowest card of h from c upward.
 int LowestFrom(int h, int c) { return Low(h & (Above(c) | c)); }
 
+// Third hand at notrump after second hand played low to the partner's lead: own's highest card
+// below the one defenders' card x that beats it, when own's top card is the side's only card above
+// x and the defenders hold at least two cards besides x. Finessing it costs nothing against the
+// top card first: x, guarded, wins a trick either way when it sits in fourth hand, and the partner
+// holds every card between. 0 when the holdings do not fit.
+int FinesseBelowOneCard(int own, int pard, int opp, int oppCount, int w) {
+  const int hi = High(own), x = High(opp);
+  if (oppCount < 3 || x == 0 || x > hi || ((own | pard) & Above(x)) != hi) return 0;
+  const int f = High(own & (x - 1));
+  if (f < w) return 0;
+  return (opp & Above(f)) == x ? f : 0;
+}
+
 // Cap on the discard look-ahead: each level copies and replans the situation.
 constexpr int kDiscardLookAheadDepth = 3;
 thread_local int g_discardDepth = 0;
@@ -97,7 +110,7 @@ bool CDeclarerPlaySituation::mHoldUpAce() const {
   return m_trick < 2 && (m_returnSuit == 4 || m_returnSuit == s) && m_trump == NOTRUMP && (own & ACE) && hi2 < w &&
          !m_ownFlags[HF_NO_RISK] && p.combinedTop < 0x1300 && total < 6 && !(total == 5 && p.combinedTop >= 0x1200) &&
          p.longerDefenderLength != p.outstandingLength && m_expectedUndertricks < 0 &&
-         !(w == QUEEN && a(s) == 3 && (own & ACE) && (own & JACK));
+         !(w == QUEEN && a(s) >= 3 && (own & ACE) && (own & JACK));
 }
 
 bool CDeclarerPlaySituation::mAceMarkedWithLho(int suit) const {
@@ -205,6 +218,10 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   } else if (w == JACK && (p.ownTop & (KING | QUEEN))) {
     return mWinCheaply();
   }
+  // At notrump, with the partner last to play holding the card below the defenders' king, a low
+  // card lets the partner's card win unless the third hand holds the king, and the ace stays.
+  const bool partnerBehindKing = m_trump == NOTRUMP && pard != 0 && (opp & Above(High(pard))) == KING;
+  if (hi == ACE && m_expectedUndertricks >= 0 && partnerBehindKing) return l;
   if (hi == ACE && m_expectedUndertricks >= 0) return ACE;
   // In a suit contract, with the partner behind holding no card above the defenders' second one,
   // a low card under the ace hands the trick to a third hand holding either of their top two. When
@@ -303,6 +320,10 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       if (m_showedOut[lho][s]) {
         if (pard) return mWinCheaply();
         return own > w ? LowestAbove(own, w) : lo;
+      }
+      if (!mSuitContract() && m_winner == rho) {
+        const int f = FinesseBelowOneCard(own, pard, opp, o(s), w);
+        if (f != 0) return f;
       }
       // A king that the marked ace behind would take is kept while the defenders cannot yet
       // set the contract with this trick.

@@ -669,6 +669,54 @@ TEST(DeclarerLead, TheSureTricksAreCashedBeforeTheLeadGoesToTheDefenderWithTheLo
   EXPECT_EQ(card.m_suit, DIAMONDS);
 }
 
+// South in 3 notrump leads the club two from Q J 6 2 towards dummy's A T 8 5 and West follows
+// low. The king is the one defenders' card above the ten and South holds the queen and jack between:
+// the ten wins when West holds the king and loses nothing when East does, since East's guarded king
+// would take a trick after the ace as well. Dummy finesses the ten and keeps the ace.
+TEST(DeclarerCard, ThirdHandFinessesWhenOnlyTheKingIsOutAboveItsCardAndThePartnerHoldsTheCardsBetween) {
+  playtest::sSituationRecords r;
+  r.mDeal("975.K83.A74.AT85", "QJ3.JT95.QJ8.K97", "AK4.A72.K63.QJ62", "T862.Q64.T952.43");
+  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[2][4] = {{{SPADES, DEUCE}, {SPADES, FIVE}, {SPADES, JACK}, {SPADES, ACE}},
+                              {{CLUBS, DEUCE}, {CLUBS, THREE}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 2);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{CLUBS, TEN}));
+}
+
+// West leads a low diamond against South's 3 notrump, dummy's singleton nine goes and East plays
+// the queen. South's A J 7 4 stops the suit twice: the ace wins now and the jack guards the suit
+// against West's king, so a hold-up only hands the defenders a trick and the time to switch.
+TEST(DeclarerCard, FourthHandWinsTheAceUnderTheQueenWhenTheJackAndTwoMoreStopTheSuitAgain) {
+  playtest::sSituationRecords r;
+  r.mDeal("A742.KQ6.9.KJ853", "JT9.J973.Q63.A74", "KQ3.A85.AJ74.Q62", "865.T42.KT852.T9");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{DIAMONDS, FIVE}, {DIAMONDS, NINE}, {DIAMONDS, QUEEN}, {}}};
+  r.mPlay(seats, tricks, 3);
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 0, 3);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{DIAMONDS, ACE}));
+}
+
+// South has overreached to 6 notrump and is short of tricks when West leads the spade three from
+// K 9 7 3 2 through dummy's A 6 4 towards South's Q 5. Dummy plays low: South's queen wins unless
+// East holds the king, and the ace still takes its trick; rising with the ace leaves the queen
+// bare under West's king.
+TEST(DeclarerCard, SecondHandKeepsTheAceWhenThePartnerLastToPlayHoldsTheQueenUnderTheKing) {
+  playtest::sSituationRecords r;
+  r.mDeal("A64.J72.9853.T72", "JT8.T85.KJ76.K98", "Q5.AK43.A42.J643", "K9732.Q96.QT.AQ5");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{SPADES, THREE}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  auto s = r.mDeclarer(NORTH, BID(6, NOTRUMP), SOUTH, 0, 1);
+  ASSERT_GE(s->m_expectedUndertricks, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, SPADES);
+  EXPECT_LT(card.m_mask, QUEEN);
+}
+
 // West in 1 notrump; North runs the diamonds. Dummy's J 8 6 of hearts beside West's Q 2 stop the
 // third round of the suit, the only stop the side has in it: dummy discards a spade or a club,
 // not a heart.
