@@ -398,7 +398,8 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
   int n;
   // The left-hand opponent, still to play, is void or may well be: it has shown out, the auction
   // gives the right-hand opponent every card still out, or at most one card of the suit is out.
-  if (m_showedOut[lho][s] || m_shownLengths[rho][s] >= o(s) || o(s) <= 1) {
+  const bool lhoMayBeVoid = m_showedOut[lho][s] || m_shownLengths[rho][s] >= o(s) || o(s) <= 1;
+  if (lhoMayBeVoid) {
     n = (TP().longerDefenderLength + 1) / 2;
   } else if (m_shownLengths[lho][s] != 0) {
     return sSuitCard{t, lowest};
@@ -420,9 +421,9 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
     if (theirs == 0 || mine < theirs) return sSuitCard{t, mine};
   }
   int r = High(A(t) & (x - 1));
-  // Behind a left-hand opponent known to be out of the suit, a ruff that any but the defenders'
-  // top trump would overruff goes higher when it can.
-  if (m_showedOut[lho][s] && o(t) >= 2) {
+  // Before a left-hand opponent who is or may well be out of the suit, a ruff that any but the
+  // defenders' top trump would overruff goes higher when it can.
+  if (lhoMayBeVoid && o(t) >= 2) {
     const int safe = LowestAbove(A(t), CUt::mNthHighestCard(2, O(t)));
     if (safe > r) r = safe;
   }
