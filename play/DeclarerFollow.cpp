@@ -421,9 +421,12 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
     if (theirs == 0 || mine < theirs) return sSuitCard{t, mine};
   }
   int r = High(A(t) & (x - 1));
-  // Before a left-hand opponent who is or may well be out of the suit, a ruff that any but the
-  // defenders' top trump would overruff goes higher when it can.
-  if (lhoMayBeVoid && o(t) >= 2) {
+  // Behind a left-hand opponent who showed out of the suit, a ruff that any but the defenders'
+  // top trump would overruff goes higher when it can; so it does before one who may well be out
+  // of it, while the side holds the top trump (the higher ruff then spends no trump trick that
+  // the defenders' top one would not take anyway).
+  const bool sideHoldsTopTrump = High(A(t) | B(t)) > High(O(t));
+  if ((m_showedOut[lho][s] || (lhoMayBeVoid && sideHoldsTopTrump)) && o(t) >= 2) {
     const int safe = LowestAbove(A(t), CUt::mNthHighestCard(2, O(t)));
     if (safe > r) r = safe;
   }
