@@ -448,7 +448,8 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
   int n;
   // The left-hand opponent, still to play, is void or may well be: it has shown out, the auction
   // gives the right-hand opponent every card still out, or at most one card of the suit is out.
-  if (m_showedOut[lho][s] || m_shownLengths[rho][s] >= o(s) || o(s) <= 1) {
+  const bool lhoMayBeVoid = m_showedOut[lho][s] || m_shownLengths[rho][s] >= o(s) || o(s) <= 1;
+  if (lhoMayBeVoid) {
     n = (TP().longerDefenderLength + 1) / 2;
   } else if (m_shownLengths[lho][s] != 0) {
     return sSuitCard{t, lowest};
@@ -462,7 +463,7 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
     for (int u = 0; u < 4; ++u)
       if (P(u).ruffsInOwn != 0) keepLow = true;
   }
-  const int r = mRuffAboveTheDraw(n);
+  const int r = mRuffAboveTheDraw(n, lhoMayBeVoid);
   if (!keepLow) return sSuitCard{t, r};
   // Later ruffs in this hand want its higher trumps kept, but not at the price of this ruff: a
   // low trump that the left-hand opponent could overruff with any but the defenders' top trump
@@ -471,7 +472,7 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
   return sSuitCard{t, lowest < second && r > second ? r : lowest};
 }
 
-int CDeclarerPlaySituation::mRuffAboveTheDraw(int n) const {
+int CDeclarerPlaySituation::mRuffAboveTheDraw(int n, bool lhoMayBeVoid) const {
   const int t = m_trump;
   const int lowest = Low(A(t));
   if (n == 0) return lowest;
@@ -485,9 +486,12 @@ int CDeclarerPlaySituation::mRuffAboveTheDraw(int n) const {
     if (theirs == 0 || mine < theirs) return mine;
   }
   int r = High(A(t) & (x - 1));
-  // Behind a left-hand opponent known to be out of the suit, a ruff that any but the defenders'
-  // top trump would overruff goes higher when it can.
-  if (m_showedOut[mGetLho()][m_ledSuit] && o(t) >= 2) {
+  // Behind a left-hand opponent who showed out of the suit, a ruff that any but the defenders'
+  // top trump would overruff goes higher when it can; so it does before one who may well be out
+  // of it, while the side holds the top trump (the higher ruff then spends no trump trick that
+  // the defenders' top one would not take anyway).
+  const bool sideHoldsTopTrump = High(A(t) | B(t)) > High(O(t));
+  if ((m_showedOut[mGetLho()][m_ledSuit] || (lhoMayBeVoid && sideHoldsTopTrump)) && o(t) >= 2) {
     const int safe = LowestAbove(A(t), CUt::mNthHighestCard(2, O(t)));
     if (safe > r) r = safe;
   }

@@ -174,8 +174,9 @@ class CDeclarerPlaySituation : public CPlaySituation {
   sSuitCard mChooseRuffCard();
   sSuitCard mChooseOverruffCard();
   // The ruffing trump that keeps the side's n highest trumps for drawing the defenders' (the
-  // lowest when there is nothing to keep).
-  int mRuffAboveTheDraw(int n) const;
+  // lowest when there is nothing to keep), raised above all but the defenders' top trump before a
+  // left-hand opponent who is out of the suit or may well be.
+  int mRuffAboveTheDraw(int n, bool lhoMayBeVoid) const;
   int mDiscardValue(int suit, std::vector<int>* codes);
 
   sHandFlags m_ownFlags;

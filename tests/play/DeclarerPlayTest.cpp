@@ -405,6 +405,25 @@ TEST(DeclarerCard, ThirdHandRuffsHighWhenAtMostOneCardOfTheSuitIsOut) {
   EXPECT_GE(card.m_mask, TEN);
 }
 
+// South in 4 hearts, void in clubs after West's ace and four. Dummy leads its eight and East plays
+// the jack: only the queen is still out, so West behind may well be void too, and J T of trumps
+// would overruff a ruff with the nine. South ruffs with the queen, which only the king beats.
+TEST(DeclarerCard, ThirdHandRuffsAboveTheOverruffWhenTheLeftHandOpponentMayBeVoid) {
+  playtest::sSituationRecords r;
+  r.mDeal("KQ6.K4.753.KT853", "752.862.T98.QJ96", "A84.AQ9753.K6.72", "JT93.JT.AQJ42.A4");
+  const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[3][4] = {{{CLUBS, ACE}, {CLUBS, FIVE}, {CLUBS, SIX}, {CLUBS, DEUCE}},
+                              {{CLUBS, FOUR}, {CLUBS, KING}, {CLUBS, NINE}, {CLUBS, SEVEN}},
+                              {{CLUBS, EIGHT}, {CLUBS, JACK}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 2, 2);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS);
+  EXPECT_GE(card.m_mask, QUEEN);
+}
+
 // West in 3 notrump wins the heart lead with the queen. Dummy's K J of spades would unblock West's
 // A Q T 8, but they are dummy's only ways in to K Q J 8 5 3 of diamonds with the ace still out:
 // West sets up the diamonds first and keeps the spades to reach them.
