@@ -282,6 +282,9 @@ void CSampledCardChoice::mSampleAndChooseCard(sCard& card, CDoubleDummyAnalyser&
   const long long t0 = EngineClockMs();
   bool playOutPhase = level > 0 && !NestedSimulationIsOn();
   const long long T = m_budgetMs;
+  // The time of the play-out that was cut short: it scored no sample, so the time pressure of
+  // the eliminations weighs the race's own pace against the budget left after it.
+  long long lostMs = 0;
 
   // 11. One pass per sample.
   while (true) {
@@ -304,11 +307,13 @@ void CSampledCardChoice::mSampleAndChooseCard(sCard& card, CDoubleDummyAnalyser&
         const int X = level >= 6 ? 9000 : level >= 4 ? 6000 : level >= 2 ? 3000 : 2000;
         m_nSampleTimeMs = static_cast<int>(X / (P - done));
       }
+      const long long playOutStart = EngineClockMs();
       {
         const CNestedSimulationScope nested;
         mPlayOutSample(done == 0);
       }
       if (m_bCutShort) {
+        lostMs = EngineClockMs() - playOutStart;
         playOutPhase = false;
         m_bCutShort = false;
         m_nSampleTimeMs = saved;
@@ -340,8 +345,8 @@ void CSampledCardChoice::mSampleAndChooseCard(sCard& card, CDoubleDummyAnalyser&
     mPublishThinking();
     mAddPairStatistics(w);
     if (m_nSamplesDone % 20 == 0) {
-      m_nElapsedMs = static_cast<int>(std::min<long long>(EngineClockMs() - t0, std::numeric_limits<int>::max()));
-      mEliminateCandidates(m_budgetMs);
+      m_nElapsedMs = static_cast<int>(std::min<long long>(EngineClockMs() - t0 - lostMs, std::numeric_limits<int>::max()));
+      mEliminateCandidates(static_cast<int>(std::max<long long>(0, m_budgetMs - lostMs)));
       if ((m_nSamplesDone >= 100 && EngineClockMs() - t0 >= 2000) || m_nEliminated == m_nCandidates - 1) break;
     }
   }
