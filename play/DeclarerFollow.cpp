@@ -135,12 +135,7 @@ bool CDeclarerPlaySituation::mAceMarkedWithLho(int suit) const {
 bool CDeclarerPlaySituation::mLhoHoldsTheSuit(int suit) const {
   if (m_shownHands == nullptr) return false;
   const int lho = mGetLho();
-  int left = (*m_shownHands)[lho].m_Length[suit].min;
-  for (int t = 0; t <= m_trick && t < 13; ++t) {
-    const int cards = t < m_trick ? 4 : m_cardsInTrick;
-    for (int p = 0; p < cards; ++p)
-      if (mSeatOf(t, p) == lho && mCardAt(t, p).m_suit == suit) --left;
-  }
+  const int left = (*m_shownHands)[lho].m_Length[suit].min - mCardsPlayedBy(lho, suit);
   return left >= 2 && left >= o(suit) - 1;
 }
 

@@ -573,11 +573,7 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   // the lead's count leaves every unseen card with partner: it is the way to partner's winners.
   if (n == 1 && mNotrump() && s == m_openingLeadSuit && mSeatOf(0, 0) == partner && dummyLen(s) == 0 &&
       unseenLen(s) > 0 && mPartnersOpeningLeadIsFourthBest()) {
-    int partnerLeft = 4;
-    for (int tr = 0; tr <= m_trick && tr < 13; ++tr)
-      for (int i = 0; i < (tr < m_trick ? 4 : k); ++i)
-        if (mSeatOf(tr, i) == partner && mCardAt(tr, i).m_suit == s) --partnerLeft;
-    if (partnerLeft >= unseenLen(s)) return 48;
+    if (4 - mCardsPlayedBy(partner, s) >= unseenLen(s)) return 48;
   }
   if (n > dummyLen(s) && n > mDeclarerPossibleLength(s)) {
     const bool cashing = mNotrump() && (m & ACE) && TopSequenceLength(m) >= dummyLen(s) &&

@@ -212,3 +212,13 @@ bool CPlaySituation::mShortCutCard(sCard& card) {
   }
   return false;
 }
+
+int CPlaySituation::mCardsPlayedBy(int seat, int suit) const {
+  int n = 0;
+  for (int t = 0; t <= m_trick && t < 13; ++t) {
+    const int cards = t < m_trick ? 4 : m_cardsInTrick;
+    for (int p = 0; p < cards; ++p)
+      if (mSeatOf(t, p) == seat && mCardAt(t, p).m_suit == suit) ++n;
+  }
+  return n;
+}

@@ -47,6 +47,8 @@ class CPlaySituation : public CPlaySituationBase {
   // The seat that played position `position` of trick `trick`.
   int mSeatOf(int trick, int position) const { return ((*m_trickLeaders)[trick] + position) % 4; }
   const sCard& mCardAt(int trick, int position) const { return (*m_playArray)(trick, position); }
+  // The cards of `suit` that `seat` has played so far, the current trick's included.
+  int mCardsPlayedBy(int seat, int suit) const;
 
   const TPlayRecord* m_playArray;
   int m_trick;
