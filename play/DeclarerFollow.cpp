@@ -291,6 +291,14 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
   const int w = m_winRelative;
   const int hi = High(own), lo = Low(own);
   const bool partnerWins = m_winner == mGetPartner();
+  // The partner's last card of the suit is winning, and the hand's cards, with that card, take
+  // every round the defenders can follow to: overtaking with a card the fourth hand cannot beat
+  // costs nothing, while leaving the partner on lead strands the hand's winners when the hand has
+  // no way in elsewhere.
+  const int cheap = LowestAbove(own, w);
+  if (partnerWins && pard == 0 && cheap > opp && m_entriesToOwn == p.entriesToOwn &&
+      (TopSequenceLength(own) >= o(s) + 1 || TopSequenceLength(own | w) >= o(s) + 2))
+    return cheap;
   int m = marks[s];
   if (m == PM_NONE || m == PM_ALL_TRICKS) {
     if (w >= QUEEN)

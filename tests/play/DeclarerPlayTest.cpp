@@ -338,6 +338,29 @@ TEST(DeclarerCard, ThirdHandOvertakesThePartnersLastCardWithAnEqualOne) {
   }
 }
 
+// South in 3 notrump has cashed the heart king and leads the jack, its last heart; West follows
+// with the ten. Dummy's A Q 9 8 take every round East's 7 5 3 can follow to, and dummy has no way
+// in outside hearts: it overtakes with the queen, whether South led the jack to be ducked or with
+// no plan, rather than strand its winners.
+TEST(DeclarerCard, ThirdHandOvertakesThePartnersLastCardWhenItsWinnersHaveNoOtherWayIn) {
+  for (const int mark : {PM_LOW, PM_NONE}) {
+    playtest::sSituationRecords r;
+    r.mDeal("872.AQ986.7542.8", "543.7532.86.T932", "AKQ.KJ.AKQ3.7654", "JT96.T4.JT9.AKQJ");
+    const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[3][4] = {{{SPADES, JACK}, {SPADES, DEUCE}, {SPADES, THREE}, {SPADES, ACE}},
+                                {{HEARTS, KING}, {HEARTS, FOUR}, {HEARTS, SIX}, {HEARTS, DEUCE}},
+                                {{HEARTS, JACK}, {HEARTS, TEN}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(SOUTH)] = 2;
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 2, 2);
+    TPlayMarks marks(0);
+    marks[HEARTS] = mark;
+    sCard card;
+    s->mComputeDeclarersPlay(card, marks, nullptr);
+    EXPECT_EQ(card, (sCard{HEARTS, QUEEN})) << "mark " << mark;
+  }
+}
+
 // South in 3 spades; West leads the ten of diamonds, dummy's singleton queen wins it and East
 // follows. South's A K 6 3 would overtake with the king, an equal card, but the king is a trick of
 // its own: South lets the queen win.
