@@ -759,6 +759,35 @@ TEST(DeclarerCard, SecondHandKeepsTheAceWhenThePartnerLastToPlayHoldsTheQueenUnd
   EXPECT_LT(card.m_mask, QUEEN);
 }
 
+// South in 5 spades is short of tricks when West leads the heart seven through dummy's A 2 towards
+// South's Q T 4. When West bid the hearts and East did not, the lead is no singleton and the king
+// lies most likely with West: dummy plays low and South's queen wins unless East holds the king,
+// the ace still to come. When East bid them too, or with nothing shown, the ace goes up.
+TEST(DeclarerCard, SecondHandKeepsTheAceInATrumpContractWhenTheLeaderBidTheSuit) {
+  struct Case {
+    const char* name;
+    int westHearts, eastHearts;
+    int want;
+  } cases[] = {
+      {"West opened one heart", 4, 0, DEUCE},
+      {"East opened one heart, West raised", 3, 4, ACE},
+      {"nothing shown", 0, 0, ACE},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("8765.A2.7654.876", "K2.9653.T98.9432", "QJT94.QT4.A32.A5", "A3.KJ87.KQJ.KQJT");
+    const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[1][4] = {{{HEARTS, SEVEN}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    if (c.westHearts) r.mShowLength(WEST, HEARTS, c.westHearts);
+    if (c.eastHearts) r.mShowLength(EAST, HEARTS, c.eastHearts);
+    auto s = r.mDeclarer(NORTH, BID(5, SPADES), SOUTH, 0, 1);
+    ASSERT_GE(s->m_expectedUndertricks, 0) << c.name;
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card, (sCard{HEARTS, c.want})) << c.name;
+  }
+}
+
 // West in 1 notrump; North runs the diamonds. Dummy's J 8 6 of hearts beside West's Q 2 stop the
 // third round of the suit, the only stop the side has in it: dummy discards a spade or a club,
 // not a heart.
