@@ -214,8 +214,14 @@ int CDeclarerPlaySituation::mSecondHandCard() {
     return mWinCheaply();
   }
   // At notrump, with the partner last to play holding the card below the defenders' king, a low
-  // card lets the partner's card win unless the third hand holds the king, and the ace stays.
-  const bool partnerBehindKing = m_trump == NOTRUMP && pard != 0 && (opp & Above(High(pard))) == KING;
+  // card lets the partner's card win unless the third hand holds the king, and the ace stays. So
+  // it does in a side suit of a trump contract when the auction leaves the leader two more cards of
+  // the suit and shows none with the third hand: the lead is no singleton, the king lies most likely
+  // with the leader, and won by the third hand it brings no ruff.
+  const bool leaderIsLong =
+      !mIsTrump(s) && m_shownLengths[mGetRho()][s] >= 2 && m_shownLengths[mGetLho()][s] == 0;
+  const bool partnerBehindKing =
+      (m_trump == NOTRUMP || leaderIsLong) && pard != 0 && (opp & Above(High(pard))) == KING;
   if (hi == ACE && m_expectedUndertricks >= 0 && partnerBehindKing) return l;
   if (hi == ACE && m_expectedUndertricks >= 0) return ACE;
   // In a suit contract, with the partner behind holding no card above the defenders' second one,
@@ -291,6 +297,14 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
   const int w = m_winRelative;
   const int hi = High(own), lo = Low(own);
   const bool partnerWins = m_winner == mGetPartner();
+  // The partner's last card of the suit is winning, and the hand's cards, with that card, take
+  // every round the defenders can follow to: overtaking with a card the fourth hand cannot beat
+  // costs nothing, while leaving the partner on lead strands the hand's winners when the hand has
+  // no way in elsewhere.
+  const int cheap = LowestAbove(own, w);
+  if (partnerWins && pard == 0 && cheap > opp && m_entriesToOwn == p.entriesToOwn &&
+      (TopSequenceLength(own) >= o(s) + 1 || TopSequenceLength(own | w) >= o(s) + 2))
+    return cheap;
   int m = marks[s];
   if (m == PM_NONE || m == PM_ALL_TRICKS) {
     if (w >= QUEEN)

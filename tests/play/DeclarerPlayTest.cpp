@@ -338,6 +338,29 @@ TEST(DeclarerCard, ThirdHandOvertakesThePartnersLastCardWithAnEqualOne) {
   }
 }
 
+// South in 3 notrump has cashed the heart king and leads the jack, its last heart; West follows
+// with the ten. Dummy's A Q 9 8 take every round East's 7 5 3 can follow to, and dummy has no way
+// in outside hearts: it overtakes with the queen, whether South led the jack to be ducked or with
+// no plan, rather than strand its winners.
+TEST(DeclarerCard, ThirdHandOvertakesThePartnersLastCardWhenItsWinnersHaveNoOtherWayIn) {
+  for (const int mark : {PM_LOW, PM_NONE}) {
+    playtest::sSituationRecords r;
+    r.mDeal("872.AQ986.7542.8", "543.7532.86.T932", "AKQ.KJ.AKQ3.7654", "JT96.T4.JT9.AKQJ");
+    const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[3][4] = {{{SPADES, JACK}, {SPADES, DEUCE}, {SPADES, THREE}, {SPADES, ACE}},
+                                {{HEARTS, KING}, {HEARTS, FOUR}, {HEARTS, SIX}, {HEARTS, DEUCE}},
+                                {{HEARTS, JACK}, {HEARTS, TEN}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(SOUTH)] = 2;
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 2, 2);
+    TPlayMarks marks(0);
+    marks[HEARTS] = mark;
+    sCard card;
+    s->mComputeDeclarersPlay(card, marks, nullptr);
+    EXPECT_EQ(card, (sCard{HEARTS, QUEEN})) << "mark " << mark;
+  }
+}
+
 // South in 3 spades; West leads the ten of diamonds, dummy's singleton queen wins it and East
 // follows. South's A K 6 3 would overtake with the king, an equal card, but the king is a trick of
 // its own: South lets the queen win.
@@ -734,6 +757,35 @@ TEST(DeclarerCard, SecondHandKeepsTheAceWhenThePartnerLastToPlayHoldsTheQueenUnd
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, SPADES);
   EXPECT_LT(card.m_mask, QUEEN);
+}
+
+// South in 5 spades is short of tricks when West leads the heart seven through dummy's A 2 towards
+// South's Q T 4. When West bid the hearts and East did not, the lead is no singleton and the king
+// lies most likely with West: dummy plays low and South's queen wins unless East holds the king,
+// the ace still to come. When East bid them too, or with nothing shown, the ace goes up.
+TEST(DeclarerCard, SecondHandKeepsTheAceInATrumpContractWhenTheLeaderBidTheSuit) {
+  struct Case {
+    const char* name;
+    int westHearts, eastHearts;
+    int want;
+  } cases[] = {
+      {"West opened one heart", 4, 0, DEUCE},
+      {"East opened one heart, West raised", 3, 4, ACE},
+      {"nothing shown", 0, 0, ACE},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("8765.A2.7654.876", "K2.9653.T98.9432", "QJT94.QT4.A32.A5", "A3.KJ87.KQJ.KQJT");
+    const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[1][4] = {{{HEARTS, SEVEN}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    if (c.westHearts) r.mShowLength(WEST, HEARTS, c.westHearts);
+    if (c.eastHearts) r.mShowLength(EAST, HEARTS, c.eastHearts);
+    auto s = r.mDeclarer(NORTH, BID(5, SPADES), SOUTH, 0, 1);
+    ASSERT_GE(s->m_expectedUndertricks, 0) << c.name;
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card, (sCard{HEARTS, c.want})) << c.name;
+  }
 }
 
 // West in 1 notrump; North runs the diamonds. Dummy's J 8 6 of hearts beside West's Q 2 stop the
