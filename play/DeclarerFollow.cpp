@@ -426,7 +426,18 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
       // partner alone outnumbers the defenders' trumps.
       const int lho = mGetLho(), rho = mGetRho();
       const bool lhoVoid = m_showedOut[lho][s] || m_shownLengths[rho][s] >= o(s);
-      if (!lhoVoid || m_showedOut[lho][t] || o(t) == 0) return sSuitCard{0, 0};
+      if (m_showedOut[lho][t] || o(t) == 0) return sSuitCard{0, 0};
+      if (!lhoVoid) {
+        // A ruff that no defenders' trump beats costs no trump trick while the side keeps as many
+        // trumps above all of theirs as they hold; the partner's top card then stays for later,
+        // when the partner has a way in outside the suit to cash it.
+        const int top = LowestAbove(A(t), High(O(t)));
+        const int winnersLeft = CUt::mCardsHeld((A(t) | B(t)) & ~top & Above(High(O(t))));
+        bool wayIn = false;
+        for (int u = 0; u < 4; ++u)
+          if (u != s && P(u).entriesToPartner != 0) wayIn = true;
+        return sSuitCard{t, top != 0 && winnersLeft >= o(t) && wayIn ? top : 0};
+      }
       const bool allWithLho = o(t) == 1 || m_showedOut[rho][t];
       const int safe = LowestAbove(A(t), allWithLho ? High(O(t)) : CUt::mNthHighestCard(2, O(t)));
       const bool spare = CUt::mCardsHeld(A(t) & Above(safe)) >= 2 || (a(t) < b(t) && b(t) >= o(t));

@@ -643,6 +643,40 @@ TEST(DeclarerCard, SecondHandRuffsBeforeAVoidLeftHandOpponentWhenItCanSpareTheTr
   }
 }
 
+// South in 4 spades, void in hearts, holds A Q J 8 7 3 of trumps opposite K T 9, the defenders
+// four small ones. East wins the club lead and leads a heart up to dummy's ace: West may be void
+// too. The seven of trumps wins the trick whatever West holds, the side's trumps left still draw
+// the defenders' with winners, and the ace stays for a later discard: South ruffs. Holding
+// A J 8 7 6 3 opposite T 9 2 against the K Q, a ruff with the ace would promote the defenders'
+// honours: South lets dummy's ace win.
+TEST(DeclarerCard, SecondHandRuffsAboveEveryDefendersTrumpWhenTheRuffCostsNoTrumpTrick) {
+  struct Case {
+    const char *north, *east, *south, *west;
+    bool ruffs;
+  };
+  const Case cases[] = {
+      {"KT9.A87.AK5.J732", "54.KQJT92.Q6.AQ8", "AQJ873..T742.654", "62.6543.J983.KT9", true},
+      {"T92.A87.AK5.J732", "54.KQJT92.Q6.AQ8", "AJ8763..T742.654", "KQ.6543.J983.KT9", false},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, c.south, c.west);
+    const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {EAST, SOUTH, WEST, NORTH}};
+    const sCard tricks[2][4] = {{{CLUBS, NINE}, {CLUBS, DEUCE}, {CLUBS, ACE}, {CLUBS, FOUR}},
+                                {{HEARTS, DEUCE}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(EAST)] = 1;
+    auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 1, 1);
+    const sCard card = playtest::DeclarersCard(*s);
+    if (c.ruffs) {
+      EXPECT_EQ(card.m_suit, SPADES) << c.south;
+      EXPECT_GE(card.m_mask, SEVEN) << c.south;
+    } else {
+      EXPECT_NE(card.m_suit, SPADES) << c.south;
+    }
+  }
+}
+
 // North in 3 clubs; East leads the five of diamonds through dummy's A 4 3 with North's K Q T 2
 // behind. North's honours win the trick whatever West plays: dummy keeps its ace for a later
 // round and a way in, and plays low.
