@@ -580,6 +580,9 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
                          TopSequenceLength(m) >= mDeclarerPossibleLength(s);
     return cashing ? 96 : 104;
   }
+  // At notrump cards that are all at the top of the suit are a trick each whoever leads it:
+  // they are kept like the bare ace, and the height of the card thrown keeps them last.
+  if (mNotrump() && (m & ACE) && TopSequenceLength(m) == n) return 48;
   for (int i = 0; i < 7; ++i) {
     if (!Matches(kGuardHoldings[i], m, n)) continue;
     if (n == CUt::mCardsHeld(kGuardHoldings[i].honours) || signal(s) <= SIG_NONE || Has(dummy(s), kGuardBreakers[i]))

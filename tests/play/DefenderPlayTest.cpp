@@ -602,6 +602,17 @@ TEST(DefenderDiscard, TheLastCardOfPartnersFourthBestLeadIsKeptWhenPartnerHoldsT
   EXPECT_NE(CardText(t.mDefendersCard(W)), "C9");
 }
 
+TEST(DefenderDiscard, TopWinnersAtNotrumpAreKeptBeforeASmallCardOfAGuard) {
+  // Against 3 notrump dummy wins the spade ace and runs K Q J of diamonds; East, void, holds the
+  // ace and king of hearts and J 8 3 2 of clubs behind dummy's Q 9. The heart honours are a trick
+  // each whoever leads hearts; a small club gives nothing: East throws the two of clubs.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("2..KQJ.Q9", ".AK..J832", ".QT9.A.AK", "QJ.J8.T.T");
+  t.mTrick({"SK", "SA", "S5", "S6"});
+  t.mTrick({"DK"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "C2");
+}
+
 TEST(DefenderDiscard, AceQueenBehindDummysKingIsKept) {
   // Against 3 notrump declarer runs six diamonds; East, void, sits behind dummy's K J 5 of clubs
   // with A Q. The two are a trick each whoever leads clubs: East throws a heart, not a club.
