@@ -501,6 +501,11 @@ bool CDefenderPlaySituation::mShouldRuff(std::vector<int>*) const {
       if (unseenLen(L) >= 4) return false;
       return !ace;
     }
+    // A ruff with the lowest trump, when it is no trick by itself and every other trump of the
+    // defender stays above all those left out, spends nothing: dummy, to play next with the suit
+    // led, cannot overruff.
+    const int lo = Low(mine(T)), others = unseen(T) | dummy(T);
+    if (lo < others && (mine(T) == lo || Low(mine(T) & ~lo) > others)) return true;
     return win >= KING || (win >= QUEEN && !ace);
   }
   return true;

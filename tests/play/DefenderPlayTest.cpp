@@ -655,6 +655,19 @@ TEST(DefenderRuff, InFrontOfDummysOverruffOnlyATrumpThatIsNotATopTrumpRuffsDecla
   }
 }
 
+TEST(DefenderRuff, SecondHandRuffsALowCardWithATrumpThatTakesNoTrickOtherwise) {
+  // Against 4 spades declarer has drawn two rounds and leads the club five towards dummy's Q T 7.
+  // North, void in clubs, holds Q J 8 of trumps over declarer's 9 7 and dummy's T 5: the queen
+  // and jack stay the top trumps, and the eight, a trick only as a ruff, ruffs.
+  sDefenceTable t(BID(4, SPADES), W);
+  t.mHands("QJ8.7532.A98.", "T5.6.J643.QT7", ".KT9.QT2.9864", "97.J.K75.AKJ");
+  t.mTrick({"H8", "H4", "HQ", "HA"});
+  t.mTrick({"SK", "S6", "S2", "C3"});
+  t.mTrick({"SA", "S3", "S4", "C8"});
+  t.mTrick({"C5"});
+  EXPECT_EQ(CardText(t.mDefendersCard(N)), "S8");
+}
+
 TEST(DefenderLeadCard, TouchingCardsAboveEveryUnseenCardAreLedFromTheTopNotUnderDeclarersMiddleCard) {
   // East overcalled in hearts and holds J T 7 3 after the king, nine and five have gone; dummy
   // has A Q 6 and the eight and four are out. The jack (or ten) only makes dummy spend an honour;
