@@ -613,6 +613,17 @@ TEST(DefenderDiscard, TopWinnersAtNotrumpAreKeptBeforeASmallCardOfAGuard) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)), "C2");
 }
 
+TEST(DefenderDiscard, FourCardsAgainstDummysFourCardSuitAreKept) {
+  // Against 4 spades declarer draws trumps; East, void, holds Q 8 7 2 of hearts against dummy's
+  // A K 9 6. Keeping four, the last stops dummy's six; with one thrown dummy's hearts run. A club
+  // from 9 8 7 6 5, where dummy has two, goes.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("765.AK96.87.Q4", ".Q872.T96.98765", "KQJT98.T43.54.", "3.J5.QJ.AKJT32");
+  t.mTrick({"DK", "D2", "D3", "DA"});
+  t.mTrick({"SA", "S2", "S4"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "C");
+}
+
 TEST(DefenderDiscard, AceQueenBehindDummysKingIsKept) {
   // Against 3 notrump declarer runs six diamonds; East, void, sits behind dummy's K J 5 of clubs
   // with A Q. The two are a trick each whoever leads clubs: East throws a heart, not a club.
