@@ -908,6 +908,29 @@ TEST(DefenderAgreementCards, ThirdHandGivesCountWhenTheAgreementIsCount) {
   }
 }
 
+TEST(DefenderAgreementCards, ReturningPartnersSuitFromTouchingHonoursAllowsTheTopCardBesideTheLengthCard) {
+  // Against 3 notrump North led the diamond eight; declarer won the king over South's ten. South,
+  // in with a heart, returns the suit from Q J 3 2. With dummy's 9 7 and the ace unseen the queen
+  // goes, not the three that dummy's seven would beat; with dummy's bare ace still to play the
+  // three goes and the honours stay.
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* west;
+    const char* want;
+  } cases[] = {
+      {"ace unseen", "AKJ8.KQ.97.743", "93.9.A64.AKQ98", "DQ"},
+      {"dummy's bare ace", "AKJ8.KQ.A.8743", "93.9.9764.AKQ9", "D3"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), W);
+    t.mHands("QT64.54..JT652", c.east, "752.AJ86.QJ32.", c.west);
+    t.mTrick({"D8", "D5", "DT", "DK"});
+    t.mTrick({"H7", "H3", "H2", "HT"});
+    EXPECT_EQ(CardText(t.mDefendersCard(S)), c.want) << c.name;
+  }
+}
+
 TEST(DefenderAgreementCards, ATrumpSignalIsNotGivenWithATrumpThatCanTakeATrick) {
   // South leads the trump ace; West, second hand with five trumps, signals high by the agreed
   // parity, but only with trumps that take no trick: the nine of K Q T 9 is a trick once the jack
