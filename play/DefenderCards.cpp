@@ -230,12 +230,14 @@ int ReturnRules(const sWork& w) {
   const bool topsGone = (Above(High(h)) & ~w.in.cardsPlayed) == 0;
   int result = 0;
   if (w.third(kThirdHandLaterTricksReturnHigherOfTwo) && n == 2) result = High(h);
-  if (w.third(kThirdHandLaterTricksReturnTopOfHonorSequence) &&
-      (h >= 0x1800 || (h & 0x1C00) == 0xC00 || (h & 0x1E00) == 0x600 || (h & 0x1F00) == 0x300))
-    result = High(h);
   if (w.third(kThirdHandLaterTricksReturnLowestOfThree) && n == 3) result = Low(h) | (topsGone ? High(h) : 0);
   if (w.third(kThirdHandLaterTricksReturnOriginalFourthOfFourOrMore) && n >= 4)
     result = Nth(3, h) | (topsGone ? High(h) : 0);
+  // The top of touching honours stays allowed beside the length card: a small card from Q J x x
+  // may let a low card of dummy or declarer win the trick.
+  if (w.third(kThirdHandLaterTricksReturnTopOfHonorSequence) &&
+      (h >= 0x1800 || (h & 0x1C00) == 0xC00 || (h & 0x1E00) == 0x600 || (h & 0x1F00) == 0x300))
+    result |= High(h);
   return result;
 }
 

@@ -602,6 +602,28 @@ TEST(DefenderDiscard, TheLastCardOfPartnersFourthBestLeadIsKeptWhenPartnerHoldsT
   EXPECT_NE(CardText(t.mDefendersCard(W)), "C9");
 }
 
+TEST(DefenderDiscard, TopWinnersAtNotrumpAreKeptBeforeASmallCardOfAGuard) {
+  // Against 3 notrump dummy wins the spade ace and runs K Q J of diamonds; East, void, holds the
+  // ace and king of hearts and J 8 3 2 of clubs behind dummy's Q 9. The heart honours are a trick
+  // each whoever leads hearts; a small club gives nothing: East throws the two of clubs.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("2..KQJ.Q9", ".AK..J832", ".QT9.A.AK", "QJ.J8.T.T");
+  t.mTrick({"SK", "SA", "S5", "S6"});
+  t.mTrick({"DK"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "C2");
+}
+
+TEST(DefenderDiscard, FourCardsAgainstDummysFourCardSuitAreKept) {
+  // Against 4 spades declarer draws trumps; East, void, holds Q 8 7 2 of hearts against dummy's
+  // A K 9 6. Keeping four, the last stops dummy's six; with one thrown dummy's hearts run. A club
+  // from 9 8 7 6 5, where dummy has two, goes.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("765.AK96.87.Q4", ".Q872.T96.98765", "KQJT98.T43.54.", "3.J5.QJ.AKJT32");
+  t.mTrick({"DK", "D2", "D3", "DA"});
+  t.mTrick({"SA", "S2", "S4"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "C");
+}
+
 TEST(DefenderDiscard, AceQueenBehindDummysKingIsKept) {
   // Against 3 notrump declarer runs six diamonds; East, void, sits behind dummy's K J 5 of clubs
   // with A Q. The two are a trick each whoever leads clubs: East throws a heart, not a club.
@@ -642,6 +664,19 @@ TEST(DefenderRuff, InFrontOfDummysOverruffOnlyATrumpThatIsNotATopTrumpRuffsDecla
     const std::string card = CardText(t.mDefendersCard(N));
     EXPECT_EQ(card.substr(0, std::string(c.want).size()), c.want) << c.name << ": " << card;
   }
+}
+
+TEST(DefenderRuff, SecondHandRuffsALowCardWithATrumpThatTakesNoTrickOtherwise) {
+  // Against 4 spades declarer has drawn two rounds and leads the club five towards dummy's Q T 7.
+  // North, void in clubs, holds Q J 8 of trumps over declarer's 9 7 and dummy's T 5: the queen
+  // and jack stay the top trumps, and the eight, a trick only as a ruff, ruffs.
+  sDefenceTable t(BID(4, SPADES), W);
+  t.mHands("QJ8.7532.A98.", "T5.6.J643.QT7", ".KT9.QT2.9864", "97.J.K75.AKJ");
+  t.mTrick({"H8", "H4", "HQ", "HA"});
+  t.mTrick({"SK", "S6", "S2", "C3"});
+  t.mTrick({"SA", "S3", "S4", "C8"});
+  t.mTrick({"C5"});
+  EXPECT_EQ(CardText(t.mDefendersCard(N)), "S8");
 }
 
 TEST(DefenderLeadCard, TouchingCardsAboveEveryUnseenCardAreLedFromTheTopNotUnderDeclarersMiddleCard) {
@@ -870,6 +905,29 @@ TEST(DefenderAgreementCards, ThirdHandGivesCountWhenTheAgreementIsCount) {
     const std::string hand = std::string("32.") + c.hearts + ".5432.432";
     const sDefenderCardsInput in = f.mInput(BID(4, SPADES), HEARTS, hand.c_str(), "AK.J43.AK.AK", 1, E, {"HK", "H6"});
     EXPECT_EQ(Cards(HEARTS, ChooseDefenderCardsInSuit(in)), c.want) << c.hearts << " count carding " << c.countCarding;
+  }
+}
+
+TEST(DefenderAgreementCards, ReturningPartnersSuitFromTouchingHonoursAllowsTheTopCardBesideTheLengthCard) {
+  // Against 3 notrump North led the diamond eight; declarer won the king over South's ten. South,
+  // in with a heart, returns the suit from Q J 3 2. With dummy's 9 7 and the ace unseen the queen
+  // goes, not the three that dummy's seven would beat; with dummy's bare ace still to play the
+  // three goes and the honours stay.
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* west;
+    const char* want;
+  } cases[] = {
+      {"ace unseen", "AKJ8.KQ.97.743", "93.9.A64.AKQ98", "DQ"},
+      {"dummy's bare ace", "AKJ8.KQ.A.8743", "93.9.9764.AKQ9", "D3"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), W);
+    t.mHands("QT64.54..JT652", c.east, "752.AJ86.QJ32.", c.west);
+    t.mTrick({"D8", "D5", "DT", "DK"});
+    t.mTrick({"H7", "H3", "H2", "HT"});
+    EXPECT_EQ(CardText(t.mDefendersCard(S)), c.want) << c.name;
   }
 }
 
