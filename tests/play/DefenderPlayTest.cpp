@@ -554,7 +554,7 @@ TEST(DefenderLeadSuit, ATrumpIsLedWhenDeclarerHasStartedRuffingHisLosersInDummy)
   // and has one trump left for his next club. East, in with the diamond king, leads a trump: it
   // takes dummy's last one, and declarer's clubs are left for the ace and king.
   sDefenceTable t(BID(4, HEARTS), S);
-  t.mHands("KQ432.87.J86543.", "76.T54.KQT9.AK32", "A5.AKQJ96.A7.854", "JT98.32.2.QJT976");
+  t.mHands("KQ43.8.J8654.", "7.T54.QT9.AK3", "5.AKQJ96.A.85", "T98.32..QJT97");
   t.mTrick({"SJ", "S2", "S6", "SA"});
   t.mTrick({"C4", "C6", "H7", "C2"});
   t.mTrick({"D3", "DK", "D7", "D2"});
