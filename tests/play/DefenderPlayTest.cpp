@@ -549,6 +549,18 @@ TEST(DefenderLeadSuit, TheTopTwoTrumpsAreNotKeptBackLikeATrumpHonourThatLeadingM
   }
 }
 
+TEST(DefenderLeadSuit, ATrumpIsLedWhenDeclarerHasStartedRuffingHisLosersInDummy) {
+  // Against 4 hearts declarer led a club from hand and ruffed it in dummy, which is void in clubs
+  // and has one trump left for his next club. East, in with the diamond king, leads a trump: it
+  // takes dummy's last one, and declarer's clubs are left for the ace and king.
+  sDefenceTable t(BID(4, HEARTS), S);
+  t.mHands("KQ43.8.J8654.", "7.T54.QT9.AK3", "5.AKQJ96.A.85", "T98.32..QJT97");
+  t.mTrick({"SJ", "S2", "S6", "SA"});
+  t.mTrick({"C4", "C6", "H7", "C2"});
+  t.mTrick({"D3", "DK", "D7", "D2"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H");
+}
+
 TEST(DefenderDiscard, TheAceWithOneSmallCardIsKeptAgainstDummysLongSuit) {
   // Against 3 notrump dummy has K Q J 9 8 7 of diamonds and the spade king as its only other
   // card of note. North, void in spades, keeps A 2: the ace bare would fall to the first diamond
