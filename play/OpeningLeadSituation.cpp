@@ -186,7 +186,8 @@ void COpeningLeadSituation::mAdjustForHonours(const int& suit, int& score) const
     else if (!slam)
       score -= 2 + (nt ? 0 : 5);
   } else if (t == 0x1000 || t == 0x1200 || t == 0x1600) {
-    if (t == 0x1600 && !nt) score -= 4;
+    // A Q J is a tenace to keep in a suit of our own; in a suit partner supports the ace is led.
+    if (t == 0x1600 && !nt && p < 3) score -= 4;
     if (slam)
       ++score;
     else if (p < 3)

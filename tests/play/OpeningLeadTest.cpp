@@ -148,6 +148,29 @@ TEST(OpeningLead, PartnersSuitWithKingJackBeatsAnUnbidFourCardSuitWithTheKing) {
   EXPECT_NE(t.mComputeOpeningLead(nullptr).m_suit, SPADES);
 }
 
+// The leader opened 1S and partner raised; A Q J T x there is led (the ace) before leading away
+// from an unbid jack. Without partner's support the tenace is kept and the unbid suit is led.
+TEST(OpeningLead, AceQueenJackInTheSuitPartnerSupportsBeatsAnUnbidFourCardSuit) {
+  struct Case {
+    int partnersSpades;
+    bool wantSpades;
+  };
+  const Case cases[] = {{3, true}, {0, false}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[SOUTH] = Hand("AQJT7.K75.J763.8");
+    r.mShowLength(SOUTH, SPADES, 5);
+    r.mShowLength(NORTH, SPADES, c.partnersSpades);
+    r.mShowLength(EAST, CLUBS, 6);
+    COpeningLeadSituation s = r.mLead(SOUTH, BID(4, CLUBS), EAST);
+    const sCard lead = s.mComputeOpeningLead(nullptr);
+    EXPECT_EQ(lead.m_suit == SPADES, c.wantSpades) << "partner's spades " << c.partnersSpades;
+    if (c.wantSpades) {
+      EXPECT_EQ(lead.m_mask, ACE);
+    }
+  }
+}
+
 // Partner opened 1D; the leader's jack doubleton there scores as much as his own jack-ten suits.
 // At notrump the tie goes to partner's suit, the one to set up; in a suit contract the greater
 // holding still wins it.
