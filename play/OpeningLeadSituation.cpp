@@ -52,7 +52,11 @@ sCard COpeningLeadSituation::mComputeOpeningLead(std::vector<int>* codes) {
                                             shown[(me + 1) % 4].m_Length[suit], shown[(me + 2) % 4].m_Length[suit],
                                             shown[(me + 3) % 4].m_Length[suit], BID(m_level, m_trump), threeOdd);
   const int h = hand.m_holdings[suit];
-  if (allowed != 0 && card.m_mask != 0 && (allowed & h) == allowed && !(allowed & card.m_mask)) {
+  // The top of three touching honours (K Q J, Q J T) stays the card when the agreement would move
+  // it below the run: a spot led from under them gives declarer a trick.
+  const int run = card.m_mask | (card.m_mask >> 1) | (card.m_mask >> 2);
+  const bool honourRun = card.m_mask >= QUEEN && (h & run) == run && CUt::mHighestCard(allowed) < (card.m_mask >> 2);
+  if (allowed != 0 && card.m_mask != 0 && !honourRun && (allowed & h) == allowed && !(allowed & card.m_mask)) {
     const int highest = CUt::mHighestCard(allowed);
     const int lowest = CUt::mLowestCard(allowed);
     if (CUt::mCardsHeld(allowed) == 1) {
@@ -186,7 +190,8 @@ void COpeningLeadSituation::mAdjustForHonours(const int& suit, int& score) const
     else if (!slam)
       score -= 2 + (nt ? 0 : 5);
   } else if (t == 0x1000 || t == 0x1200 || t == 0x1600) {
-    if (t == 0x1600 && !nt) score -= 4;
+    // A Q J is a tenace to keep in a suit of our own; in a suit partner supports the ace is led.
+    if (t == 0x1600 && !nt && p < 3) score -= 4;
     if (slam)
       ++score;
     else if (p < 3)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/HoldingSpec.h"
 #include "play/CardFunctions.h"
 #include "play/LeadCards.h"
 #include "tests/play/PlaySituationFixture.h"
@@ -148,6 +149,29 @@ TEST(OpeningLead, PartnersSuitWithKingJackBeatsAnUnbidFourCardSuitWithTheKing) {
   EXPECT_NE(t.mComputeOpeningLead(nullptr).m_suit, SPADES);
 }
 
+// The leader opened 1S and partner raised; A Q J T x there is led (the ace) before leading away
+// from an unbid jack. Without partner's support the tenace is kept and the unbid suit is led.
+TEST(OpeningLead, AceQueenJackInTheSuitPartnerSupportsBeatsAnUnbidFourCardSuit) {
+  struct Case {
+    int partnersSpades;
+    bool wantSpades;
+  };
+  const Case cases[] = {{3, true}, {0, false}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[SOUTH] = Hand("AQJT7.K75.J763.8");
+    r.mShowLength(SOUTH, SPADES, 5);
+    r.mShowLength(NORTH, SPADES, c.partnersSpades);
+    r.mShowLength(EAST, CLUBS, 6);
+    COpeningLeadSituation s = r.mLead(SOUTH, BID(4, CLUBS), EAST);
+    const sCard lead = s.mComputeOpeningLead(nullptr);
+    EXPECT_EQ(lead.m_suit == SPADES, c.wantSpades) << "partner's spades " << c.partnersSpades;
+    if (c.wantSpades) {
+      EXPECT_EQ(lead.m_mask, ACE);
+    }
+  }
+}
+
 // Partner opened 1D; the leader's jack doubleton there scores as much as his own jack-ten suits.
 // At notrump the tie goes to partner's suit, the one to set up; in a suit contract the greater
 // holding still wins it.
@@ -163,6 +187,32 @@ TEST(OpeningLead, EqualScoresAtNotrumpGoToPartnersBidSuit) {
     r.mShowLength(EAST, DIAMONDS, 3);
     COpeningLeadSituation s = r.mLead(WEST, c.contract, SOUTH);
     EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, c.want) << c.contract;
+  }
+}
+
+// Declarer bid hearts; the leader's K Q J x there is led from the top, whatever the agreement for
+// the opponents' suits says of four-card holdings. An agreed card inside the run or above it (the
+// ace of A K Q J) still stands.
+TEST(OpeningLead, TheTopOfThreeTouchingHonoursIsLedInTheOpponentsSuit) {
+  struct Case {
+    const char* hand;
+    int agreed;  // the agreed positions for K Q J x in the opponents' suit at notrump, 0 the default
+    int want;
+  };
+  const Case cases[] = {{"K5.KQJ6.975.8432", 0, KING},
+                        {"K5.KQJ6.975.8432", 2048, QUEEN},
+                        {"K5.AKQJ6.97.843", 0, ACE}};  // the agreed ace from A K Q J in their suit
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    if (c.agreed != 0)
+      r.profiles[1].m_aChosenOppSuitOpeningLeadsAgainstNotrump[FindLeadPatternVsNT28(0, 0x0E00, 0x1E00, 0, 4, 13)] =
+          c.agreed;
+    r.hands[WEST] = Hand(c.hand);
+    r.mShowLength(SOUTH, HEARTS, 4);
+    COpeningLeadSituation s = r.mLead(WEST, BID(3, NOTRUMP), SOUTH);
+    const sCard lead = s.mComputeOpeningLead(nullptr);
+    EXPECT_EQ(lead.m_suit, HEARTS);
+    EXPECT_EQ(lead.m_mask, c.want) << c.hand << " agreed " << c.agreed;
   }
 }
 
