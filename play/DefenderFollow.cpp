@@ -241,7 +241,12 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
   const bool suitContract = !mNotrump();
   if (m == 0x1400 || m == 0x1600 || (m > 0x1600 && !mIsTrump(L))) return mThirdHandCard(outside, codes);
   if ((d & 0x1C00) == QUEEN && dummyLen(L) <= 2 && m > 0x1800) return KING;
-  if ((m & ACE) && mIsTrump(L) && d != KING && win != KING) return lo;
+  // The top two trumps take two tricks whenever they are played: the cheapest card sure to win
+  // takes this one, where low would let the card led, or a cheap trump behind it, win the trick.
+  if ((m & ACE) && mIsTrump(L) && d != KING && win != KING) {
+    if (!(m & KING)) return lo;
+    return LowestAbove(m, std::max(win, High(mIsLho() ? d : unseen(L))));
+  }
   if (mIsLho()) {
     if (d < win) {
       if (suitContract && dummyLen(L) == 0 && dummyTrumpLen() > 0 && !out(partner, L)) return 0;
