@@ -308,7 +308,10 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
       if ((m & ACE) || (n == 2 && d != 0x1200)) return cover;
       return (d & JACK) ? lo : cover;
     }
-    if (m & ACE) return cover;
+    // With dummy's king and jack behind declarer's queen the ace on it promotes nothing for the
+    // defence and makes dummy's honours good; held up, it waits for the king or the jack, and the
+    // suit's long cards may die with dummy's entries.
+    if ((m & ACE) && (d & (KING | JACK)) != (KING | JACK)) return cover;
     if (!(d & ACE)) return lo;
     if (!(d & JACK)) return cover;
     const int r = TopSequenceLength(d & ~ACE);

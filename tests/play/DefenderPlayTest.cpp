@@ -252,6 +252,17 @@ TEST(DefenderCard, SecondHandWithTheTopTwoTrumpsTakesTheTrickWithTheCheapestCard
   }
 }
 
+TEST(DefenderCard, SecondHandHoldsUpTheAceUnderDeclarersQueenLedTowardsDummysKingJack) {
+  // Against 3 notrump declarer leads the queen towards dummy's K J 8 4 2, and dummy has no card
+  // that takes a trick outside. West's ace on it would promote nothing and make dummy's king and
+  // jack good; held up, it waits to take the king and the suit may die with dummy's entries.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("76.654.KJ842.32", "43.T732.T9.9876", "KQ.AKQ.75.AK54", "T98.J98.A63.QJT");
+  t.mTrick({"SJ", "S5", "S2", "SA"});
+  t.mTrick({"DQ"});
+  EXPECT_NE(CardText(t.mDefendersCard(W)), "DA");
+}
+
 struct OwnRecordCase {
   const char* name;
   const char* westHand;  // West's hand after the opening lead
