@@ -241,7 +241,12 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
   const bool suitContract = !mNotrump();
   if (m == 0x1400 || m == 0x1600 || (m > 0x1600 && !mIsTrump(L))) return mThirdHandCard(outside, codes);
   if ((d & 0x1C00) == QUEEN && dummyLen(L) <= 2 && m > 0x1800) return KING;
-  if ((m & ACE) && mIsTrump(L) && d != KING && win != KING) return lo;
+  // The top two trumps take two tricks whenever they are played: the cheapest card sure to win
+  // takes this one, where low would let the card led, or a cheap trump behind it, win the trick.
+  if ((m & ACE) && mIsTrump(L) && d != KING && win != KING) {
+    if (!(m & KING)) return lo;
+    return LowestAbove(m, std::max(win, High(mIsLho() ? d : unseen(L))));
+  }
   if (mIsLho()) {
     if (d < win) {
       if (suitContract && dummyLen(L) == 0 && dummyTrumpLen() > 0 && !out(partner, L)) return 0;
@@ -303,7 +308,10 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
       if ((m & ACE) || (n == 2 && d != 0x1200)) return cover;
       return (d & JACK) ? lo : cover;
     }
-    if (m & ACE) return cover;
+    // With dummy's king and jack behind declarer's queen the ace on it promotes nothing for the
+    // defence and makes dummy's honours good; held up, it waits for the king or the jack, and the
+    // suit's long cards may die with dummy's entries.
+    if ((m & ACE) && (d & (KING | JACK)) != (KING | JACK)) return cover;
     if (!(d & ACE)) return lo;
     if (!(d & JACK)) return cover;
     const int r = TopSequenceLength(d & ~ACE);

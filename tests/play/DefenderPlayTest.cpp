@@ -219,6 +219,50 @@ TEST(DefenderCard, SecondHandCoversDeclarersJackWithTheQueenFromAceQueenBeforeDu
   }
 }
 
+TEST(DefenderCard, SecondHandWithTheTopTwoTrumpsTakesTheTrickWithTheCheapestCardSureToWin) {
+  // Against 4 spades the top two trumps are two tricks whichever way the trick goes: low from
+  // them lets the card led win. East, over dummy's ten, holds A K 9 5; West, after declarer's
+  // ace has gone and his ten is led, holds K Q 8 4. Where dummy has no trump the five is as sure
+  // to win as the king.
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    std::vector<std::vector<const char*>> tricks;
+    int seat;
+    const char* want;
+  } cases[] = {
+      {"over dummy", "6.32.AKQJ.5432", "AK95.87.432.AKQ", "QJ743.KQ.765.76", "82.T94.T98.JT98",
+       {{"H5", "HA", "H6", "HJ"}, {"ST"}}, E, "SK"},
+      {"before dummy, the ace gone", "76.987.A76.987", "9.T3.JT98.KQJT", "J5.54.KQ2.A32", "KQ8.QJ.543.654",
+       {{"HK", "H6", "H2", "HA"}, {"SA", "S4", "S3", "S2"}, {"ST"}}, W, "SQ"},
+      {"before a dummy without trumps", ".KQ5.AKQJ2.543", "86.64.765.QJT9", "QJT732.J.43.K", "AK95.987.T98.7",
+       {{"HT", "HA", "H3", "H2"}, {"C2", "C8", "CA", "C6"}, {"S4"}}, W, "S5"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), S);
+    t.mHands(c.north, c.east, c.south, c.west);
+    for (const auto& trick : c.tricks) {
+      if (trick.size() == 4) t.mTrick({trick[0], trick[1], trick[2], trick[3]});
+      else t.mTrick({trick[0]});
+    }
+    EXPECT_EQ(CardText(t.mDefendersCard(c.seat)), c.want) << c.name;
+  }
+}
+
+TEST(DefenderCard, SecondHandHoldsUpTheAceUnderDeclarersQueenLedTowardsDummysKingJack) {
+  // Against 3 notrump declarer leads the queen towards dummy's K J 8 4 2, and dummy has no card
+  // that takes a trick outside. West's ace on it would promote nothing and make dummy's king and
+  // jack good; held up, it waits to take the king and the suit may die with dummy's entries.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("76.654.KJ842.32", "43.T732.T9.9876", "KQ.AKQ.75.AK54", "T98.J98.A63.QJT");
+  t.mTrick({"SJ", "S5", "S2", "SA"});
+  t.mTrick({"DQ"});
+  EXPECT_NE(CardText(t.mDefendersCard(W)), "DA");
+}
+
 struct OwnRecordCase {
   const char* name;
   const char* westHand;  // West's hand after the opening lead
