@@ -510,8 +510,14 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     score = 80;
     return 0;
   }
-  // 8. Cashing toward a void.
-  if (p.topTricks != 0 && bn == 0 && (p.topTricks + 2 >= p.longerDefenderLength || mTrumpsOut()) &&
+  // 8. Cashing toward a void. In notrump the top cards are stoppers: not while the cards left
+  // behind them lie below all the defenders' cards, which may be long enough in one hand to run
+  // once the stopper is gone.
+  int belowTop = As;
+  for (int k = 0; k < p.topTricks / 2 && belowTop != 0; ++k) belowTop &= ~High(belowTop);
+  const bool lastStopper = !mSuitContract() && belowTop != 0 && High(belowTop) < Low(Os) &&
+                           p.outstandingLength > p.topTricks + 2;
+  if (p.topTricks != 0 && bn == 0 && (p.topTricks + 2 >= p.longerDefenderLength || mTrumpsOut()) && !lastStopper &&
       !m_ownFlags[HF_ENTRY]) {
     bool ok = !mSuitContract();
     if (!ok) {

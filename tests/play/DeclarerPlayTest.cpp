@@ -297,6 +297,24 @@ TEST(DeclarerLead, TheLastTrumpOfDummyStaysWhileItIsTheOnlyWayToItsLongSuit) {
   EXPECT_EQ(card.m_suit, HEARTS);
 }
 
+// South in 6 notrump has cashed the spade queen and ace and keeps K 3 2 opposite dummy's void;
+// West has followed twice and the four spades left may be split, but East holds J T 9 8. The
+// diamonds to set up lose the lead to the ace, and the king is the stopper: cashed now, it leaves
+// East three spades to run when the ace wins. South leads a diamond.
+TEST(DeclarerLead, TheStopperIsNotCashedTowardTheVoidWhileTheDefendersCanOutlastIt) {
+  playtest::sSituationRecords r;
+  r.mDeal("-.AKQ2.KQJT9.AKQ2", "JT9876.JT.A65.JT", "AKQ32.543.873.54", "54.9876.42.98763");
+  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[2][4] = {{{SPADES, FOUR}, {CLUBS, DEUCE}, {SPADES, SIX}, {SPADES, QUEEN}},
+                              {{SPADES, ACE}, {SPADES, FIVE}, {HEARTS, DEUCE}, {SPADES, SEVEN}}};
+  r.mPlay(seats, tricks);
+  r.leaders[2] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(6, NOTRUMP), SOUTH, 2, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, DIAMONDS);
+}
+
 // North in 2 notrump is void in clubs; East leads the ten through dummy's K 6 5 4 3. A low card
 // gives the trick to the ten or to West; the king wins it unless West holds the ace.
 TEST(DeclarerCard, SecondHandPlaysTheKingWhenThePartnerBehindIsVoid) {
