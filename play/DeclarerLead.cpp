@@ -820,7 +820,11 @@ int CDeclarerPlaySituation::mLeadFromSequence(int s, int& mark, int& extra) {
 
 int CDeclarerPlaySituation::mLeadWithKing(int s, int& mark, int& extra) {
   if (a(s) == 1) return mLeadCashingSpendExtra(s, mark, extra);
-  if (!m_partnerFlags[HF_ENTRY]) return mLeadTopOrLow(s, mark, extra);
+  // The partner's one way in outside the suit is kept for its long cards: led from the partner,
+  // the suit would be blocked by the ace and the card above the partner's low cards left here.
+  const bool oneWayInToLongCards = (A(s) & ACE) && a(s) == 2 && Low(A(s)) > Low(B(s)) && b(s) > a(s) &&
+                                   m_entriesToPartner - P(s).entriesToPartner <= 2;
+  if (!m_partnerFlags[HF_ENTRY] || oneWayInToLongCards) return mLeadTopOrLow(s, mark, extra);
   const int rho = (mGetMe() + 3) % 4;
   if (m_showedOut[rho][s])
     return a(s) <= 2 ? mLeadCashingSpendExtra(s, mark, extra) : mLeadFromSequence(s, mark, extra);

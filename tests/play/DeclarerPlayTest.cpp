@@ -795,6 +795,23 @@ TEST(DeclarerLead, TheShortHandsTopCardGoesFirstWhenItsLowCardIsTheWayToThePartn
   EXPECT_EQ(card, (sCard{DIAMONDS, KING}));
 }
 
+// South in 3 notrump wins the spade lead in dummy, which holds A J of diamonds opposite South's
+// Q T 9 6 4 3; the club ace is South's one way in. Crossing to it to lead diamonds from the long
+// hand leaves dummy's ace to block them with no way back: dummy starts the diamonds with the ace
+// and keeps the club ace for the long cards.
+TEST(DeclarerLead, TheAceGoesFirstFromTheShortHandWhenThePartnerHasOneWayInToItsLongSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("AK5.AKQ4.AJ.9876", "QJT9.JT9.K87.KQJ", "32.32.QT9643.A54", "8764.8765.52.T32");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{SPADES, FOUR}, {SPADES, KING}, {SPADES, NINE}, {SPADES, DEUCE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = NORTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{DIAMONDS, ACE}));
+}
+
 // South in 4 hearts with A K J 7 6 opposite dummy's Q T 3 is void in diamonds when East leads the
 // king at trick three; West, who has followed twice, may be out too and holds trumps. The side
 // can lead trumps four times at most, and the ace, king, queen and ten still win them all after
