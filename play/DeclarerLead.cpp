@@ -64,9 +64,11 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
         // A doubleton whose top card beats the defenders' cards, opposite the partner's long suit:
         // the low card led to the partner would leave the top card to block the suit, so the top
         // card goes first; the low card is still the way in next time, when a second round is
-        // safe from a ruff.
+        // safe from a ruff. Not when the top card is the hand's one sure way back to its own long
+        // cards of the suit the partner is to lead.
         const bool secondRoundSafe = !mSuitContract() || o(m_trump) == 0 || P(t).shorterDefenderLength >= 4;
-        if (a(t) == 2 && b(t) >= 4 && High(A(t)) > High(O(t)) && secondRoundSafe)
+        const bool ownWayBack = a(best) > b(best) && m_entriesToOwn - P(t).entriesToOwn < 2;
+        if (a(t) == 2 && b(t) >= 4 && High(A(t)) > High(O(t)) && secondRoundSafe && !ownWayBack)
           return sSuitCard{t, mLeadHigh1(t, marks[t])};
         const int c = mLeadLow3(t, marks[t]);
         if (c != 0) return sSuitCard{t, c};

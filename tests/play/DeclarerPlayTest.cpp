@@ -812,6 +812,23 @@ TEST(DeclarerLead, TheAceGoesFirstFromTheShortHandWhenThePartnerHasOneWayInToIts
   EXPECT_EQ(card, (sCard{DIAMONDS, ACE}));
 }
 
+// North, dummy in 3 notrump, wins the spade lead with the ace; K Q T 8 7 4 2 of diamonds are led
+// better from South's singleton, and A 6 of clubs face South's K Q 9 8 5. The club ace is dummy's
+// one way back to the diamonds once the ace of diamonds is gone: dummy leads the low club to South
+// and keeps it.
+TEST(DeclarerLead, TheShortHandKeepsItsTopCardWhenItIsTheOneWayBackToItsOwnLongSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("A4.95.KQT8742.A6", "7653.T762.J5.T43", "KQ2.AK83.6.KQ985", "JT98.QJ4.A93.J72");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{SPADES, JACK}, {SPADES, ACE}, {SPADES, THREE}, {SPADES, DEUCE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = NORTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_FALSE(card == (sCard{CLUBS, ACE}));
+}
+
 // South in 4 hearts with A K J 7 6 opposite dummy's Q T 3 is void in diamonds when East leads the
 // king at trick three; West, who has followed twice, may be out too and holds trumps. The side
 // can lead trumps four times at most, and the ace, king, queen and ten still win them all after
