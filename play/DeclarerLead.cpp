@@ -52,7 +52,10 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
     fromPartner[s] = mBetterLedFromPartner(s);
     if ((fromPartner[s] || card[s] == 0) && m_entriesToPartner < 4) v -= 3;
     const bool bestHasCard = best >= 0 && card[best] != 0;
-    if (v > bestV || (v == bestV && (!bestHasCard || (card[s] != 0 && fromPartner[best] && !fromPartner[s])))) {
+    // In notrump, between equal scores, a suit of sure tricks goes before one with losers to give up.
+    const bool sureOverLosers = !mSuitContract() && bestHasCard && card[s] != 0 && p.losers == 0 && P(best).losers != 0;
+    if (v > bestV ||
+        (v == bestV && (!bestHasCard || (card[s] != 0 && fromPartner[best] && !fromPartner[s]) || sureOverLosers))) {
       bestV = v;
       best = s;
     }
@@ -517,8 +520,8 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
   // once the stopper is gone.
   int belowTop = As;
   for (int k = 0; k < p.topTricks / 2 && belowTop != 0; ++k) belowTop &= ~High(belowTop);
-  const bool lastStopper = !mSuitContract() && belowTop != 0 && High(belowTop) < Low(Os) &&
-                           p.outstandingLength > p.topTricks + 2;
+  const bool lastStopper =
+      !mSuitContract() && belowTop != 0 && High(belowTop) < Low(Os) && p.outstandingLength > p.topTricks + 2;
   if (p.topTricks != 0 && bn == 0 && (p.topTricks + 2 >= p.longerDefenderLength || mTrumpsOut()) && !lastStopper &&
       !m_ownFlags[HF_ENTRY]) {
     bool ok = !mSuitContract();

@@ -297,6 +297,23 @@ TEST(DeclarerLead, TheLastTrumpOfDummyStaysWhileItIsTheOnlyWayToItsLongSuit) {
   EXPECT_EQ(card.m_suit, HEARTS);
 }
 
+// South in 3 notrump wins the club lead with the ace and holds the singleton two of hearts
+// opposite dummy's A K Q 8 6 4; the diamond ace is dummy's one way in outside hearts. The heart
+// two reaches dummy and keeps that ace for the long hearts after a round is given up; a diamond
+// to the ace first would spend it. South leads the heart.
+TEST(DeclarerLead, TheSingletonGoesToThePartnersSureSuitBeforeASuitWithLosersSpendsItsWayIn) {
+  playtest::sSituationRecords r;
+  r.mDeal("73.AKQ864.A52.95", "KQJ9.JT97.KQT.T7", "A864.2.J764.A832", "T52.53.983.KQJ64");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{CLUBS, KING}, {CLUBS, FIVE}, {CLUBS, SEVEN}, {CLUBS, ACE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 1, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{HEARTS, DEUCE}));
+}
+
 // South in 6 notrump has cashed the spade queen and ace and keeps K 3 2 opposite dummy's void;
 // West has followed twice and the four spades left may be split, but East holds J T 9 8. The
 // diamonds to set up lose the lead to the ace, and the king is the stopper: cashed now, it leaves
