@@ -52,8 +52,13 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
     fromPartner[s] = mBetterLedFromPartner(s);
     if ((fromPartner[s] || card[s] == 0) && m_entriesToPartner < 4) v -= 3;
     const bool bestHasCard = best >= 0 && card[best] != 0;
-    // In notrump, between equal scores, a suit of sure tricks goes before one with losers to give up.
-    const bool sureOverLosers = !mSuitContract() && bestHasCard && card[s] != 0 && p.losers == 0 && P(best).losers != 0;
+    // In notrump, between equal scores, a suit of sure tricks goes before one with losers to give up;
+    // not before a lead toward the partner's ace and queen or jack, which wants this hand's ways in.
+    bool sureOverLosers = false;
+    if (!mSuitContract() && bestHasCard && card[s] != 0 && p.losers == 0 && P(best).losers != 0) {
+      const sSuitPlayPlan& q = P(best);
+      sureOverLosers = !((q.partnerTop & ACE) && (q.partnerTop & (QUEEN | JACK)) && !(q.combinedTop & KING));
+    }
     if (v > bestV ||
         (v == bestV && (!bestHasCard || (card[s] != 0 && fromPartner[best] && !fromPartner[s]) || sureOverLosers))) {
       bestV = v;

@@ -314,6 +314,23 @@ TEST(DeclarerLead, TheSingletonGoesToThePartnersSureSuitBeforeASuitWithLosersSpe
   EXPECT_EQ(card, (sCard{HEARTS, DEUCE}));
 }
 
+// West in 3 notrump has crossed to dummy's diamond queen; J 2 of diamonds face West's A K 9, and
+// dummy's 8 7 3 of clubs face A J 9 5 with the king and queen out. The club lead from dummy toward
+// the ace and jack wants dummy's ways in, the diamonds: they are not cashed first.
+TEST(DeclarerLead, ALeadTowardThePartnersAceAndJackGoesBeforeTheSureTricksThatAreTheWayIn) {
+  playtest::sSituationRecords r;
+  r.mDeal("J9753.KT4.876.Q4", "KT6.J532.QJ2.873", "84.Q987.T54.KT62", "AQ2.A6.AK93.AJ95");
+  const int seats[2][4] = {{NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[2][4] = {{{SPADES, FIVE}, {SPADES, SIX}, {SPADES, EIGHT}, {SPADES, QUEEN}},
+                              {{DIAMONDS, THREE}, {DIAMONDS, SIX}, {DIAMONDS, QUEEN}, {DIAMONDS, FOUR}}};
+  r.mPlay(seats, tricks);
+  r.leaders[2] = EAST;
+  r.tricksWon[PartnershipOf(WEST)] = 2;
+  auto s = r.mDeclarer(EAST, BID(3, NOTRUMP), WEST, 2, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, CLUBS);
+}
+
 // South in 6 notrump has cashed the spade queen and ace and keeps K 3 2 opposite dummy's void;
 // West has followed twice and the four spades left may be split, but East holds J T 9 8. The
 // diamonds to set up lose the lead to the ace, and the king is the stopper: cashed now, it leaves
