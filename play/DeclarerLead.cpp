@@ -52,7 +52,15 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
     fromPartner[s] = mBetterLedFromPartner(s);
     if ((fromPartner[s] || card[s] == 0) && m_entriesToPartner < 4) v -= 3;
     const bool bestHasCard = best >= 0 && card[best] != 0;
-    if (v > bestV || (v == bestV && (!bestHasCard || (card[s] != 0 && fromPartner[best] && !fromPartner[s])))) {
+    // In notrump, between equal scores, a suit of sure tricks goes before one with losers to give up;
+    // not before a lead toward the partner's ace and queen or jack, which wants this hand's ways in.
+    bool sureOverLosers = false;
+    if (!mSuitContract() && bestHasCard && card[s] != 0 && p.losers == 0 && P(best).losers != 0) {
+      const sSuitPlayPlan& q = P(best);
+      sureOverLosers = !((q.partnerTop & ACE) && (q.partnerTop & (QUEEN | JACK)) && !(q.combinedTop & KING));
+    }
+    if (v > bestV ||
+        (v == bestV && (!bestHasCard || (card[s] != 0 && fromPartner[best] && !fromPartner[s]) || sureOverLosers))) {
       bestV = v;
       best = s;
     }
@@ -64,9 +72,11 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
         // A doubleton whose top card beats the defenders' cards, opposite the partner's long suit:
         // the low card led to the partner would leave the top card to block the suit, so the top
         // card goes first; the low card is still the way in next time, when a second round is
-        // safe from a ruff.
+        // safe from a ruff. Not when the top card is the hand's one sure way back to its own long
+        // cards of the suit the partner is to lead.
         const bool secondRoundSafe = !mSuitContract() || o(m_trump) == 0 || P(t).shorterDefenderLength >= 4;
-        if (a(t) == 2 && b(t) >= 4 && High(A(t)) > High(O(t)) && secondRoundSafe)
+        const bool ownWayBack = a(best) > b(best) && m_entriesToOwn - P(t).entriesToOwn < 2;
+        if (a(t) == 2 && b(t) >= 4 && High(A(t)) > High(O(t)) && secondRoundSafe && !ownWayBack)
           return sSuitCard{t, mLeadHigh1(t, marks[t])};
         const int c = mLeadLow3(t, marks[t]);
         if (c != 0) return sSuitCard{t, c};
@@ -510,8 +520,14 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     score = 80;
     return 0;
   }
-  // 8. Cashing toward a void.
-  if (p.topTricks != 0 && bn == 0 && (p.topTricks + 2 >= p.longerDefenderLength || mTrumpsOut()) &&
+  // 8. Cashing toward a void. In notrump the top cards are stoppers: not while the cards left
+  // behind them lie below all the defenders' cards, which may be long enough in one hand to run
+  // once the stopper is gone.
+  int belowTop = As;
+  for (int k = 0; k < p.topTricks / 2 && belowTop != 0; ++k) belowTop &= ~High(belowTop);
+  const bool lastStopper =
+      !mSuitContract() && belowTop != 0 && High(belowTop) < Low(Os) && p.outstandingLength > p.topTricks + 2;
+  if (p.topTricks != 0 && bn == 0 && (p.topTricks + 2 >= p.longerDefenderLength || mTrumpsOut()) && !lastStopper &&
       !m_ownFlags[HF_ENTRY]) {
     bool ok = !mSuitContract();
     if (!ok) {
@@ -814,7 +830,11 @@ int CDeclarerPlaySituation::mLeadFromSequence(int s, int& mark, int& extra) {
 
 int CDeclarerPlaySituation::mLeadWithKing(int s, int& mark, int& extra) {
   if (a(s) == 1) return mLeadCashingSpendExtra(s, mark, extra);
-  if (!m_partnerFlags[HF_ENTRY]) return mLeadTopOrLow(s, mark, extra);
+  // The partner's one way in outside the suit is kept for its long cards: led from the partner,
+  // the suit would be blocked by the ace and the card above the partner's low cards left here.
+  const bool oneWayInToLongCards = (A(s) & ACE) && a(s) == 2 && Low(A(s)) > Low(B(s)) && b(s) > a(s) &&
+                                   m_entriesToPartner - P(s).entriesToPartner <= 2;
+  if (!m_partnerFlags[HF_ENTRY] || oneWayInToLongCards) return mLeadTopOrLow(s, mark, extra);
   const int rho = (mGetMe() + 3) % 4;
   if (m_showedOut[rho][s])
     return a(s) <= 2 ? mLeadCashingSpendExtra(s, mark, extra) : mLeadFromSequence(s, mark, extra);

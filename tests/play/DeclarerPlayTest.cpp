@@ -297,6 +297,58 @@ TEST(DeclarerLead, TheLastTrumpOfDummyStaysWhileItIsTheOnlyWayToItsLongSuit) {
   EXPECT_EQ(card.m_suit, HEARTS);
 }
 
+// South in 3 notrump wins the club lead with the ace and holds the singleton two of hearts
+// opposite dummy's A K Q 8 6 4; the diamond ace is dummy's one way in outside hearts. The heart
+// two reaches dummy and keeps that ace for the long hearts after a round is given up; a diamond
+// to the ace first would spend it. South leads the heart.
+TEST(DeclarerLead, TheSingletonGoesToThePartnersSureSuitBeforeASuitWithLosersSpendsItsWayIn) {
+  playtest::sSituationRecords r;
+  r.mDeal("73.AKQ864.A52.95", "KQJ9.JT97.KQT.T7", "A864.2.J764.A832", "T52.53.983.KQJ64");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{CLUBS, KING}, {CLUBS, FIVE}, {CLUBS, SEVEN}, {CLUBS, ACE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 1, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{HEARTS, DEUCE}));
+}
+
+// West in 3 notrump has crossed to dummy's diamond queen; J 2 of diamonds face West's A K 9, and
+// dummy's 8 7 3 of clubs face A J 9 5 with the king and queen out. The club lead from dummy toward
+// the ace and jack wants dummy's ways in, the diamonds: they are not cashed first.
+TEST(DeclarerLead, ALeadTowardThePartnersAceAndJackGoesBeforeTheSureTricksThatAreTheWayIn) {
+  playtest::sSituationRecords r;
+  r.mDeal("J9753.KT4.876.Q4", "KT6.J532.QJ2.873", "84.Q987.T54.KT62", "AQ2.A6.AK93.AJ95");
+  const int seats[2][4] = {{NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[2][4] = {{{SPADES, FIVE}, {SPADES, SIX}, {SPADES, EIGHT}, {SPADES, QUEEN}},
+                              {{DIAMONDS, THREE}, {DIAMONDS, SIX}, {DIAMONDS, QUEEN}, {DIAMONDS, FOUR}}};
+  r.mPlay(seats, tricks);
+  r.leaders[2] = EAST;
+  r.tricksWon[PartnershipOf(WEST)] = 2;
+  auto s = r.mDeclarer(EAST, BID(3, NOTRUMP), WEST, 2, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, CLUBS);
+}
+
+// South in 6 notrump has cashed the spade queen and ace and keeps K 3 2 opposite dummy's void;
+// West has followed twice and the four spades left may be split, but East holds J T 9 8. The
+// diamonds to set up lose the lead to the ace, and the king is the stopper: cashed now, it leaves
+// East three spades to run when the ace wins. South leads a diamond.
+TEST(DeclarerLead, TheStopperIsNotCashedTowardTheVoidWhileTheDefendersCanOutlastIt) {
+  playtest::sSituationRecords r;
+  r.mDeal("-.AKQ2.KQJT9.AKQ2", "JT9876.JT.A65.JT", "AKQ32.543.873.54", "54.9876.42.98763");
+  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[2][4] = {{{SPADES, FOUR}, {CLUBS, DEUCE}, {SPADES, SIX}, {SPADES, QUEEN}},
+                              {{SPADES, ACE}, {SPADES, FIVE}, {HEARTS, DEUCE}, {SPADES, SEVEN}}};
+  r.mPlay(seats, tricks);
+  r.leaders[2] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(6, NOTRUMP), SOUTH, 2, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, DIAMONDS);
+}
+
 // North in 2 notrump is void in clubs; East leads the ten through dummy's K 6 5 4 3. A low card
 // gives the trick to the ten or to West; the king wins it unless West holds the ace.
 TEST(DeclarerCard, SecondHandPlaysTheKingWhenThePartnerBehindIsVoid) {
@@ -861,6 +913,40 @@ TEST(DeclarerLead, TheShortHandsTopCardGoesFirstWhenItsLowCardIsTheWayToThePartn
   auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 3, 0);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card, (sCard{DIAMONDS, KING}));
+}
+
+// South in 3 notrump wins the spade lead in dummy, which holds A J of diamonds opposite South's
+// Q T 9 6 4 3; the club ace is South's one way in. Crossing to it to lead diamonds from the long
+// hand leaves dummy's ace to block them with no way back: dummy starts the diamonds with the ace
+// and keeps the club ace for the long cards.
+TEST(DeclarerLead, TheAceGoesFirstFromTheShortHandWhenThePartnerHasOneWayInToItsLongSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("AK5.AKQ4.AJ.9876", "QJT9.JT9.K87.KQJ", "32.32.QT9643.A54", "8764.8765.52.T32");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{SPADES, FOUR}, {SPADES, KING}, {SPADES, NINE}, {SPADES, DEUCE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = NORTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{DIAMONDS, ACE}));
+}
+
+// North, dummy in 3 notrump, wins the spade lead with the ace; K Q T 8 7 4 2 of diamonds are led
+// better from South's singleton, and A 6 of clubs face South's K Q 9 8 5. The club ace is dummy's
+// one way back to the diamonds once the ace of diamonds is gone: dummy leads the low club to South
+// and keeps it.
+TEST(DeclarerLead, TheShortHandKeepsItsTopCardWhenItIsTheOneWayBackToItsOwnLongSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("A4.95.KQT8742.A6", "7653.T762.J5.T43", "KQ2.AK83.6.KQ985", "JT98.QJ4.A93.J72");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{SPADES, JACK}, {SPADES, ACE}, {SPADES, THREE}, {SPADES, DEUCE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = NORTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_FALSE(card == (sCard{CLUBS, ACE}));
 }
 
 // South in 4 hearts with A K J 7 6 opposite dummy's Q T 3 is void in diamonds when East leads the
