@@ -315,6 +315,13 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
       state = 3;
   }
   if (leads >= 1) score += 3;
+  // Partner cashed the ace and led a low card of the suit to this defender's winner: in a suit
+  // contract, with trumps left for him, he is short and wants it back for a ruff.
+  if (state == 2 && !mNotrump() && !mPartnerHasNoTrumps(s) && (*m_trickLeaders)[t - 1] == partner &&
+      mCardAt(t - 1, 0).m_suit == s && !out(m_declarer, s) && (dummyLen(s) > 0 || dummyTrumpLen() == 0)) {
+    score = 96;
+    return;
+  }
   if (state == 2 && !(mine(s) & ACE)) score -= 3;
   // The opening leader goes on with his suit while declarer has won nothing; not once partner,
   // on lead, has chosen another suit in its place.

@@ -437,6 +437,32 @@ TEST(DefenderLeadSuit, ALoneAceWaitsWhileTheDefenceNeedsMoreThanTwoTricksFromEls
   }
 }
 
+TEST(DefenderLeadSuit, PartnersAceThenALowCardToTheDefendersWinnerIsReturnedForHisRuffInASuitContract) {
+  // West cashed the heart ace and led the two to East's king. Against 4 spades West may still
+  // hold trumps: he is short and wants the heart back to ruff. At notrump there is no ruff, and
+  // East lacking the ace keeps to the plain score.
+  struct Case {
+    const char* name;
+    TCall contract;
+    bool back;
+  } cases[] = {{"4 spades", BID(4, SPADES), true}, {"1 notrump", BID(1, NOTRUMP), false}};
+  for (const Case& c : cases) {
+    sDefenceTable t(c.contract, S);
+    t.mHands("KQ52.QJ73.K43.85", "86.K864.QJ92.972", "AJT9.T95.A85.KQJ", "743.A2.T76.AT643");
+    t.mTrick({"HA", "H3", "H8", "H5"});
+    t.mTrick({"H2", "H7", "HK", "H9"});
+    auto east = t.mSituation(E);
+    int score = 20;
+    east->mScoreLeadHistory(HEARTS, score);
+    if (c.back) {
+      EXPECT_GE(score, 80) << c.name;
+      EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H") << c.name;
+    } else {
+      EXPECT_LT(score, 80) << c.name;
+    }
+  }
+}
+
 TEST(DefenderLeadSuit, AWinnerInASuitOnlyTheDefenderHoldsIsNotLedWhenDeclarerRuffsAndDummyDiscards) {
   // West holds the last four hearts against 4 spades. Dummy has neither hearts nor trumps and
   // declarer still has three trumps: a heart is ruffed in hand while dummy throws a loser. The
