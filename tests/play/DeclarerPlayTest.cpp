@@ -879,6 +879,20 @@ TEST(DeclarerCard, DummyKeepsTheGuardsOfAQueenAndJackApartWhileTheyStopTheSuit) 
   EXPECT_NE(card.m_suit, HEARTS);
 }
 
+// South in 3 notrump is void in clubs when dummy's ace wins West's king at trick one. South's
+// A K J of hearts opposite dummy's two small is a finesse for the jack against East's queen:
+// South discards elsewhere and keeps the jack.
+TEST(DeclarerCard, TheJackOfAceKingJackIsKeptWhileDummyHasALowCardToLeadTowardsIt) {
+  playtest::sSituationRecords r;
+  r.mDeal("93.32.543.A87654", "64.Q765.T98.T932", "KJ852.AKJ.AQ762.", "AQT7.T984.KJ.KQJ");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{CLUBS, KING}, {CLUBS, ACE}, {CLUBS, DEUCE}, {}}};
+  r.mPlay(seats, tricks, 3);
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 0, 3);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, HEARTS);
+}
+
 // South in 3 notrump, on lead at trick four, wants to reach dummy to lead hearts towards A Q 7 4;
 // dummy's only way in is its A Q J 8 6 3 of diamonds opposite South's K 9. The nine led to the ace
 // would leave the king to block the suit: South cashes the king first, and the nine is the way in
