@@ -45,7 +45,9 @@ int FinesseChances(const sSuitPlayPlan& p, int a, int b) {
   if (c < 0x1A00) return 0;
   if (c == 0x1A00) {
     if (p.ownTop == 0x1800 || p.partnerTop == 0x1800) return 0;
-    return p.shortLength > 4 ? 1 : 0;
+    // The jack of A K J is finessed like the queen of A Q: a low card of the short hand leads
+    // towards it.
+    return p.shortLength > 2 ? 1 : 0;
   }
   if (c == 0x1B00) return p.shortLength > 4 ? 3 : 0;
   if (c == 0x1C00) return 0;

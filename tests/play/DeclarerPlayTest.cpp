@@ -84,6 +84,41 @@ TEST(SuitPlan, AceKingQueenOppositeTwoSmall) {
   EXPECT_EQ(p.defenceTricks, 0);
 }
 
+// A K J with the defenders' queen out: the jack is a trick when a low card of the other hand can
+// lead towards it and the queen sits in front of it. With A K in one hand and the jack in the other
+// there is nothing to finesse.
+struct JackFinesseCase {
+  const char* name;
+  int own, partner;
+  int extra;
+};
+
+TEST(SuitPlan, TheJackOfAceKingJackIsAFinesseChanceWithTwoCardsToLeadTowardsIt) {
+  const JackFinesseCase cases[] = {
+      {"A K J opposite two small", ACE | KING | JACK, THREE | DEUCE, 1},
+      {"A J 5 opposite K 2", ACE | JACK | FIVE, KING | DEUCE, 1},
+      {"A K 5 opposite J 2", ACE | KING | FIVE, JACK | DEUCE, 0},
+  };
+  for (const JackFinesseCase& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[SOUTH] = Hand("AKJ.AKQ2.A432.32");
+    r.hands[NORTH] = Hand("32.5432.5432.543");
+    r.dealt = r.hands;
+    auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 0, 0);
+    s->m_myRelative.m_holdings[SPADES] = c.own;
+    s->m_myRelative.m_lengths[SPADES] = CUt::mCardsHeld(c.own);
+    s->m_otherRelative.m_holdings[SPADES] = c.partner;
+    s->m_otherRelative.m_lengths[SPADES] = CUt::mCardsHeld(c.partner);
+    s->m_hiddenRelative.m_holdings[SPADES] = QUEEN | TEN | NINE | EIGHT | SEVEN | SIX;
+    s->m_hiddenRelative.m_lengths[SPADES] = 6;
+    s->mComputeSuitPlan(SPADES, nullptr);
+    const sSuitPlayPlan& p = s->m_suitPlans[SPADES];
+    EXPECT_EQ(p.topTricks, 4) << c.name;
+    EXPECT_EQ(p.extraTricks, c.extra) << c.name;
+    EXPECT_EQ(p.finesseTricks, c.extra) << c.name;
+  }
+}
+
 TEST(SuitPlan, AVoidInBothHandsCountsNothing) {
   playtest::sSituationRecords r;
   r.hands[SOUTH] = Hand("AKQ.AKQ2.A5432.");
@@ -892,6 +927,20 @@ TEST(DeclarerCard, DummyKeepsTheGuardsOfAQueenAndJackApartWhileTheyStopTheSuit) 
   r.tricksWon[PartnershipOf(NORTH)] = 4;
   r.tricksWon[PartnershipOf(EAST)] = 1;
   auto s = r.mDeclarer(EAST, BID(1, NOTRUMP), WEST, 5, 1);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, HEARTS);
+}
+
+// South in 3 notrump is void in clubs when dummy's ace wins West's king at trick one. South's
+// A K J of hearts opposite dummy's two small is a finesse for the jack against East's queen:
+// South discards elsewhere and keeps the jack.
+TEST(DeclarerCard, TheJackOfAceKingJackIsKeptWhileDummyHasALowCardToLeadTowardsIt) {
+  playtest::sSituationRecords r;
+  r.mDeal("93.32.543.A87654", "64.Q765.T98.T932", "KJ852.AKJ.AQ762.", "AQT7.T984.KJ.KQJ");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{CLUBS, KING}, {CLUBS, ACE}, {CLUBS, DEUCE}, {}}};
+  r.mPlay(seats, tricks, 3);
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 0, 3);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_NE(card.m_suit, HEARTS);
 }
