@@ -107,6 +107,17 @@ bool CDeclarerPlaySituation::mHoldUpAce() const {
   const int w = m_winRelative;
   const int hi2 = CUt::mNthHighestCard(2, own);
   const int total = a(s) + b(s);
+  // The side holds up no more rounds than seven less its cards of the suit as dealt: with six, one
+  // round leaves the defender short in the suit none to return after the ace when it splits five
+  // and two, and a second round only hands the defenders a tempo. Ducking a king led into the ace
+  // and jack is no hold-up: it keeps the tenace over the defenders' queen.
+  int roundsHeldUp = 0;
+  for (int t = 0; t < m_trick; ++t)
+    if (mCardAt(t, 0).m_suit == s) ++roundsHeldUp;
+  const int dealt =
+      CUt::mCardsHeld(m_myDealtHand->m_holdings[s]) + CUt::mCardsHeld(m_otherDealtHand->m_holdings[s]);
+  const bool tenaceOverTheQueen = w == KING && (own & JACK) && (O(s) & QUEEN);
+  if (roundsHeldUp + dealt >= 7 && !tenaceOverTheQueen) return false;
   return m_trick < 2 && (m_returnSuit == 4 || m_returnSuit == s) && m_trump == NOTRUMP && (own & ACE) && hi2 < w &&
          !m_ownFlags[HF_NO_RISK] && p.combinedTop < 0x1300 && total < 6 && !(total == 5 && p.combinedTop >= 0x1200) &&
          p.longerDefenderLength != p.outstandingLength && m_expectedUndertricks < 0 &&

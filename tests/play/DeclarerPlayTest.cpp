@@ -863,6 +863,42 @@ TEST(DeclarerCard, FourthHandWinsTheAceUnderTheQueenWhenTheJackAndTwoMoreStopThe
   EXPECT_EQ(card, (sCard{DIAMONDS, ACE}));
 }
 
+// South in 3 notrump holds A 4 3 of hearts; West led the two, East's queen won the first round as
+// South held up, and East now leads the king. Opposite dummy's 9 6 5 the side held six hearts: one
+// round held up was enough, and South takes the ace. Opposite 9 6, five hearts, South may hold up
+// the second round too. So it may with K T 4 after East's ace won the first round and East leads
+// the queen: ducking keeps the king and ten over East's jack.
+TEST(DeclarerCard, SecondHandHoldsUpTheAceOnlyAsManyRoundsAsSevenLessTheSidesCards) {
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    int dummyFirst, eastFirst, eastLead;
+    int want;
+  } cases[] = {
+      {"six hearts held", "K76.965.QJT4.K87", "JT98.KQT7.K98.A9", "AQ5.A43.A52.Q654", "432.J82.763.JT32", FIVE, QUEEN,
+       KING, ACE},
+      {"five hearts held", "K76.96.QJT4.K874", "JT98.KQT7.K98.A9", "AQ5.A43.A52.Q654", "432.J852.763.JT3", SIX, QUEEN,
+       KING, FOUR},
+      {"king and ten over the jack", "K76.65.QJT4.K874", "JT98.AQJ7.K98.A9", "AQ5.KT43.A52.Q65", "432.982.763.JT32",
+       FIVE, ACE, QUEEN, FOUR},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, c.south, c.west);
+    const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {EAST, SOUTH, WEST, NORTH}};
+    const sCard tricks[2][4] = {{{HEARTS, DEUCE}, {HEARTS, c.dummyFirst}, {HEARTS, c.eastFirst}, {HEARTS, THREE}},
+                                {{HEARTS, c.eastLead}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(EAST)] = 1;
+    auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 1, 1);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card, (sCard{HEARTS, c.want})) << c.name;
+  }
+}
+
 // South has overreached to 6 notrump and is short of tricks when West leads the spade three from
 // K 9 7 3 2 through dummy's A 6 4 towards South's Q 5. Dummy plays low: South's queen wins unless
 // East holds the king, and the ace still takes its trick; rising with the ace leaves the queen
