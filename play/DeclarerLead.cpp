@@ -553,6 +553,13 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
   if (p.ruffsInPartner != 0 && m_partnerFlags[HF_SAFE_RUFF] && !ruffStrandsWinners) {
     if (bn == 0) {
       score = on + 80;
+      // From a run of three or more below the defenders' top card, the top of the run goes to the
+      // ruff: the left-hand defender covers it, to be ruffed with the rest of the run set up, or
+      // lets it go; a low card gives that defender nothing to cover.
+      if (TopSequenceLength(As) >= 3 && High(As) < High(Os) && !m_showedOut[lho][s]) {
+        mark = PM_HIGH;
+        return mHighest(s);
+      }
       return mLeadLowOrUnblock(s, mark, extra);
     }
     if (bn == 1) {
