@@ -349,6 +349,15 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       }
       toT4 = true;
     }
+    // The defenders' last trump, below the side's, with one trump in each hand: a lead spends both
+    // trumps on the one of theirs, while either trump makes a trick of its own on a ruff planned.
+    if (toT4 && an == 1 && bn == 1) {
+      for (int t = 0; t < 4; ++t)
+        if (!mIsTrump(t) && (P(t).ruffsInPartner != 0 || P(t).ruffsInOwn != 0)) {
+          score = r;
+          return 0;
+        }
+    }
     if (!toT4 && Os >= 0x1400 &&
         (m_showedOut[lho][s] || (m_showedOut[rho][s] && (p.partnerTop < 0x800 || p.shortLength == 0 || Bs == KING)))) {
       score = r;

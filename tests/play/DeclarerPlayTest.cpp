@@ -576,6 +576,31 @@ TEST(DeclarerLead, DummysLastTrumpIsNotSpentOnARuffThatLeavesItsWinnersToBeRuffe
   EXPECT_EQ(card.m_suit, SPADES);
 }
 
+// South in 4 spades; after six tricks dummy's 7 and South's T are the side's last trumps, West's 8
+// the defenders' last. Dummy, void in diamonds opposite South's K T, would ruff one; South, void in
+// clubs, ruffs dummy's 4 3. A trump lead draws the 8 with both trumps and leaves one trick where
+// the ruffs make two: dummy leads a side suit.
+TEST(DeclarerLead, TheLastTrumpOfEachHandIsKeptForItsRuffRatherThanSpentOnTheDefendersLast) {
+  playtest::sSituationRecords r;
+  r.mDeal("AQ74.T987.2.AJ43", "J.A54.J98743.Q87", "T953.KJ32.KT6.K6", "K862.Q6.AQ5.T952");
+  const int seats[6][4] = {{WEST, NORTH, EAST, SOUTH},  {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST},
+                           {NORTH, EAST, SOUTH, WEST},  {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[6][4] = {
+      {{CLUBS, TEN}, {CLUBS, JACK}, {CLUBS, QUEEN}, {CLUBS, KING}},
+      {{SPADES, FIVE}, {SPADES, DEUCE}, {SPADES, QUEEN}, {SPADES, JACK}},
+      {{SPADES, ACE}, {DIAMONDS, THREE}, {SPADES, THREE}, {SPADES, SIX}},
+      {{SPADES, FOUR}, {DIAMONDS, FOUR}, {SPADES, NINE}, {SPADES, KING}},
+      {{DIAMONDS, ACE}, {DIAMONDS, DEUCE}, {DIAMONDS, SEVEN}, {DIAMONDS, SIX}},
+      {{CLUBS, DEUCE}, {CLUBS, ACE}, {CLUBS, SEVEN}, {CLUBS, SIX}}};
+  r.mPlay(seats, tricks);
+  r.leaders[6] = NORTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 4;
+  r.tricksWon[PartnershipOf(WEST)] = 2;
+  auto s = r.mDeclarer(NORTH, BID(4, SPADES), SOUTH, 6, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, SPADES);
+}
+
 // South in 4 spades, dummy void in clubs, leads a club to a ruff from Q J T 8 5 2 with West's king
 // still out. The queen, jack or ten goes: West covers, to be ruffed with the rest of the run set
 // up, or lets it go to the ruff; the low card asks West nothing.
