@@ -349,8 +349,9 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       }
       toT4 = true;
     }
-    // The defenders' last trump, below the side's, with one trump in each hand: a lead spends both
-    // trumps on the one of theirs, while either trump makes a trick of its own on a ruff planned.
+    // The defenders' last trump, below the side's top one, with one trump in each hand: a lead
+    // spends both trumps on the one of theirs, while either trump makes a trick of its own on a
+    // ruff planned.
     if (toT4 && an == 1 && bn == 1) {
       for (int t = 0; t < 4; ++t)
         if (!mIsTrump(t) && (P(t).ruffsInPartner != 0 || P(t).ruffsInOwn != 0)) {
