@@ -349,6 +349,16 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       }
       toT4 = true;
     }
+    // The defenders' last trump, below the side's top one, with one trump in each hand: a lead
+    // spends both trumps on the one of theirs, while either trump makes a trick of its own on a
+    // ruff planned.
+    if (toT4 && an == 1 && bn == 1) {
+      for (int t = 0; t < 4; ++t)
+        if (!mIsTrump(t) && (P(t).ruffsInPartner != 0 || P(t).ruffsInOwn != 0)) {
+          score = r;
+          return 0;
+        }
+    }
     if (!toT4 && Os >= 0x1400 &&
         (m_showedOut[lho][s] || (m_showedOut[rho][s] && (p.partnerTop < 0x800 || p.shortLength == 0 || Bs == KING)))) {
       score = r;
@@ -553,6 +563,13 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
   if (p.ruffsInPartner != 0 && m_partnerFlags[HF_SAFE_RUFF] && !ruffStrandsWinners) {
     if (bn == 0) {
       score = on + 80;
+      // From a run of three or more below the defenders' top card, the top of the run goes to the
+      // ruff: the left-hand defender covers it, to be ruffed with the rest of the run set up, or
+      // lets it go; a low card gives that defender nothing to cover.
+      if (TopSequenceLength(As) >= 3 && High(As) < High(Os) && !m_showedOut[lho][s]) {
+        mark = PM_HIGH;
+        return mHighest(s);
+      }
       return mLeadLowOrUnblock(s, mark, extra);
     }
     if (bn == 1) {

@@ -611,6 +611,49 @@ TEST(DeclarerLead, DummysLastTrumpIsNotSpentOnARuffThatLeavesItsWinnersToBeRuffe
   EXPECT_EQ(card.m_suit, SPADES);
 }
 
+// South in 4 spades; after six tricks dummy's 7 and South's T are the side's last trumps, West's 8
+// the defenders' last. Dummy, void in diamonds opposite South's K T, would ruff one; South, void in
+// clubs, ruffs dummy's 4 3. A trump lead draws the 8 with both trumps and leaves one trick where
+// the ruffs make two: dummy leads a side suit.
+TEST(DeclarerLead, TheLastTrumpOfEachHandIsKeptForItsRuffRatherThanSpentOnTheDefendersLast) {
+  playtest::sSituationRecords r;
+  r.mDeal("AQ74.T987.2.AJ43", "J.A54.J98743.Q87", "T953.KJ32.KT6.K6", "K862.Q6.AQ5.T952");
+  const int seats[6][4] = {{WEST, NORTH, EAST, SOUTH},  {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST},
+                           {NORTH, EAST, SOUTH, WEST},  {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[6][4] = {
+      {{CLUBS, TEN}, {CLUBS, JACK}, {CLUBS, QUEEN}, {CLUBS, KING}},
+      {{SPADES, FIVE}, {SPADES, DEUCE}, {SPADES, QUEEN}, {SPADES, JACK}},
+      {{SPADES, ACE}, {DIAMONDS, THREE}, {SPADES, THREE}, {SPADES, SIX}},
+      {{SPADES, FOUR}, {DIAMONDS, FOUR}, {SPADES, NINE}, {SPADES, KING}},
+      {{DIAMONDS, ACE}, {DIAMONDS, DEUCE}, {DIAMONDS, SEVEN}, {DIAMONDS, SIX}},
+      {{CLUBS, DEUCE}, {CLUBS, ACE}, {CLUBS, SEVEN}, {CLUBS, SIX}}};
+  r.mPlay(seats, tricks);
+  r.leaders[6] = NORTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 4;
+  r.tricksWon[PartnershipOf(WEST)] = 2;
+  auto s = r.mDeclarer(NORTH, BID(4, SPADES), SOUTH, 6, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, SPADES);
+}
+
+// South in 4 spades, dummy void in clubs, leads a club to a ruff from Q J T 8 5 2 with West's king
+// still out. The queen, jack or ten goes: West covers, to be ruffed with the rest of the run set
+// up, or lets it go to the ruff; the low card asks West nothing.
+TEST(DeclarerLead, TheTopOfARunGoesToThePartnersRuffWhileTheDefendersHoldTheTopCard) {
+  playtest::sSituationRecords r;
+  r.mDeal("A872.KQJ9542.Q5.", "Q3.A8763.A73.974", "K965..K86.QJT852", "JT4.T.JT942.AK63");
+  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[2][4] = {{{CLUBS, ACE}, {SPADES, SEVEN}, {CLUBS, FOUR}, {CLUBS, DEUCE}},
+                              {{HEARTS, KING}, {HEARTS, ACE}, {SPADES, NINE}, {HEARTS, TEN}}};
+  r.mPlay(seats, tricks);
+  r.leaders[2] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 2, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, CLUBS);
+  EXPECT_GE(card.m_mask, TEN);
+}
+
 // South in 4 spades; West leads the queen of hearts through dummy's K 8 6 with the ace still out.
 // Covering promotes nothing when the side holds neither the jack nor the ten and the nine: the ace
 // would take the king and leave the defenders' jack high. Dummy covers only when the cover sets up
