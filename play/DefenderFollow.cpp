@@ -413,9 +413,11 @@ int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
   if (partnerWins) {
     // Partner's winner is overtaken when the overtaking card beats declarer's cards too, leaves
     // the rest of the suit top and the run sets the contract: ducking leaves it to an entry that
-    // may never come.
+    // may never come. With declarer out of the suit every unseen card is partner's and he can
+    // go on with it himself: the overtake would only spend one of the suit's tricks.
     const int o = mOvertakeOrWinCheaply();
-    if (o != 0 && o > High(unseen(L)) && m_defenderExcess + n >= 0) return o;
+    const bool partnerGoesOn = out(m_declarer, L) && unseen(L) != 0;
+    if (o != 0 && o > High(unseen(L)) && m_defenderExcess + n >= 0 && !partnerGoesOn) return o;
     if (out(m_declarer, L)) return 0;
     const int between = CUt::mCardsBelow(c) & ~((win << 1) - 1);
     return (between & ~d) ? c : 0;

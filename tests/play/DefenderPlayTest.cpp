@@ -120,6 +120,18 @@ TEST(DefenderCard, BehindDummyPartnersWinnerIsOvertakenWhenTheOvertakingCardLeav
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "CA");
 }
 
+TEST(DefenderCard, BehindDummyPartnersWinnerIsNotOvertakenWhenDeclarerAndDummyAreOutOfTheSuit) {
+  // East cashed the heart ace and king and leads the ten; declarer and dummy are out of hearts
+  // and East keeps the eight. West's jack on the ten would waste a trick and leave the eight
+  // above West's 7 6 4: ducking lets the ten hold and the eight come through to the jack.
+  sDefenceTable t(BID(3, NOTRUMP), N);
+  t.mHands("AKQ..AKQ.AK", "65432.8.6.", "JT9..JT.QJ", "87.J764.9.T");
+  t.mTrick({"HA", "H2", "H5", "H3"});
+  t.mTrick({"HK", "HQ", "H9", "C2"});
+  t.mTrick({"HT", "C3"});
+  EXPECT_NE(CardText(t.mDefendersCard(W)), "HJ");
+}
+
 TEST(DefenderCard, ReturningPartnersSuitFromKingQueenBelowDummysAceLeadsAnHonour) {
   // East led a spade against 3 notrump and West won the jack. West's K Q 5 4 sit below dummy's
   // A 3 with declarer's ten still out: a small spade would let the ten win, an honour drives out
