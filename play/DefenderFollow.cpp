@@ -402,7 +402,10 @@ int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
   if (!m_suitLed[L] && !(d & ACE) && d >= QUEEN && h2 != KING && (!(d & KING) || hi == ACE) &&
       m_defenderExcess + outside < 0) {
     if (win >= TEN) return mOvertakeOrWinCheaply();
-    c = (hi == ACE && d == QUEEN) ? ACE : (h2 >= TEN ? h2 : hi);
+    // The second card finesses against the unseen cards above it; at a suit contract with no
+    // unseen card below it declarer holds one of those or ruffs, and it can never win the trick.
+    const bool finesseCanWin = mNotrump() || (unseen(L) & CUt::mCardsBelow(h2)) != 0;
+    c = (hi == ACE && d == QUEEN) ? ACE : (h2 >= TEN && finesseCanWin ? h2 : hi);
   }
   if (out(m_declarer, L)) {
     c = lo;

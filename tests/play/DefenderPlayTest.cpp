@@ -132,6 +132,16 @@ TEST(DefenderCard, BehindDummyPartnersWinnerIsNotOvertakenWhenDeclarerAndDummyAr
   EXPECT_NE(CardText(t.mDefendersCard(W)), "HJ");
 }
 
+TEST(DefenderCard, BehindDummysKingQueenTheAceWinsWhenTheOnlyCardTheTenFinessesAgainstIsUnseen) {
+  // Against 4 hearts East leads the spade three; dummy plays low from K Q 9 5 2. The jack is the
+  // only spade West cannot see: declarer holds it alone or is void and ruffs, so the ten can
+  // never win the trick, and the ace takes it for partner's ruff.
+  sDefenceTable t(BID(4, HEARTS), N);
+  t.mHands("J.AKQJT9.AK32.32", "3.865.T987.A9854", "KQ952.432.QJ.KQJ", "AT8764.7.654.T76");
+  t.mTrick({"S3", "S2"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "SA");
+}
+
 TEST(DefenderCard, ReturningPartnersSuitFromKingQueenBelowDummysAceLeadsAnHonour) {
   // East led a spade against 3 notrump and West won the jack. West's K Q 5 4 sit below dummy's
   // A 3 with declarer's ten still out: a small spade would let the ten win, an honour drives out
