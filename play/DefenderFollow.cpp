@@ -402,7 +402,10 @@ int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
   if (!m_suitLed[L] && !(d & ACE) && d >= QUEEN && h2 != KING && (!(d & KING) || hi == ACE) &&
       m_defenderExcess + outside < 0) {
     if (win >= TEN) return mOvertakeOrWinCheaply();
-    c = (hi == ACE && d == QUEEN) ? ACE : (h2 >= TEN ? h2 : hi);
+    // The second card finesses against the unseen cards above it; at a suit contract with no
+    // unseen card below it declarer holds one of those or ruffs, and it can never win the trick.
+    const bool finesseCanWin = mNotrump() || (unseen(L) & CUt::mCardsBelow(h2)) != 0;
+    c = (hi == ACE && d == QUEEN) ? ACE : (h2 >= TEN && finesseCanWin ? h2 : hi);
   }
   if (out(m_declarer, L)) {
     c = lo;
@@ -413,9 +416,11 @@ int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
   if (partnerWins) {
     // Partner's winner is overtaken when the overtaking card beats declarer's cards too, leaves
     // the rest of the suit top and the run sets the contract: ducking leaves it to an entry that
-    // may never come.
+    // may never come. With declarer out of the suit every unseen card is partner's and he can
+    // go on with it himself: the overtake would only spend one of the suit's tricks.
     const int o = mOvertakeOrWinCheaply();
-    if (o != 0 && o > High(unseen(L)) && m_defenderExcess + n >= 0) return o;
+    const bool partnerGoesOn = out(m_declarer, L) && unseen(L) != 0;
+    if (o != 0 && o > High(unseen(L)) && m_defenderExcess + n >= 0 && !partnerGoesOn) return o;
     if (out(m_declarer, L)) return 0;
     const int between = CUt::mCardsBelow(c) & ~((win << 1) - 1);
     return (between & ~d) ? c : 0;

@@ -120,6 +120,28 @@ TEST(DefenderCard, BehindDummyPartnersWinnerIsOvertakenWhenTheOvertakingCardLeav
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "CA");
 }
 
+TEST(DefenderCard, BehindDummyPartnersWinnerIsNotOvertakenWhenDeclarerAndDummyAreOutOfTheSuit) {
+  // East cashed the heart ace and king and leads the ten; declarer and dummy are out of hearts
+  // and East keeps the eight. West's jack on the ten would waste a trick and leave the eight
+  // above West's 7 6 4: ducking lets the ten hold and the eight come through to the jack.
+  sDefenceTable t(BID(3, NOTRUMP), N);
+  t.mHands("AKQ..AKQ.AK", "65432.8.6.", "JT9..JT.QJ", "87.J764.9.T");
+  t.mTrick({"HA", "H2", "H5", "H3"});
+  t.mTrick({"HK", "HQ", "H9", "C2"});
+  t.mTrick({"HT", "C3"});
+  EXPECT_NE(CardText(t.mDefendersCard(W)), "HJ");
+}
+
+TEST(DefenderCard, BehindDummysKingQueenTheAceWinsWhenTheOnlyCardTheTenFinessesAgainstIsUnseen) {
+  // Against 4 hearts East leads the spade three; dummy plays low from K Q 9 5 2. The jack is the
+  // only spade West cannot see: declarer holds it alone or is void and ruffs, so the ten can
+  // never win the trick, and the ace takes it for partner's ruff.
+  sDefenceTable t(BID(4, HEARTS), N);
+  t.mHands("J.AKQJT9.AK32.32", "3.865.T987.A9854", "KQ952.432.QJ.KQJ", "AT8764.7.654.T76");
+  t.mTrick({"S3", "S2"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "SA");
+}
+
 TEST(DefenderCard, ReturningPartnersSuitFromKingQueenBelowDummysAceLeadsAnHonour) {
   // East led a spade against 3 notrump and West won the jack. West's K Q 5 4 sit below dummy's
   // A 3 with declarer's ten still out: a small spade would let the ten win, an honour drives out
