@@ -737,6 +737,18 @@ TEST(DefenderLeadCard, TheAceIsCashedWhenTheRuleOfElevenLeavesDeclarerOneCardAbo
   EXPECT_EQ(CardText(t.mDefendersCard(E)), "CA");
 }
 
+TEST(DefenderLeadCard, TheAceTakesDummysBareHonourRatherThanLeadingLowFromAceSmallSmall) {
+  // Against 1 notrump North leads clubs from A 6 5 through dummy's bare jack, the king unseen.
+  // The ace takes the jack and leaves partner's queen and ten the top clubs; a low club lets
+  // dummy's jack or declarer's king win the trick cheaply.
+  sDefenceTable t(BID(1, NOTRUMP), W);
+  t.mHands("K652.765.82.A65", "J873.J98.AT74.J", "T94.KT.Q9.QT987", "AQ.Q.KJ653.K432");
+  t.mTrick({"HA", "H2", "H4", "H3"});
+  auto s = t.mSituation(N);
+  const int relative = s->mChooseLeadCard(CLUBS, nullptr);
+  EXPECT_EQ(CardText(sCard{CLUBS, playtest::RealOf(*s, CLUBS, relative)}), "CA");
+}
+
 TEST(DefenderLeadCard, AceKingSmallAgainstASuitLeadsTheKingAndAceKingDoubletonTheAce) {
   struct Case {
     const char* north;
