@@ -588,6 +588,10 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   // At notrump cards that are all at the top of the suit are a trick each whoever leads it:
   // they are kept like the bare ace, and the height of the card thrown keeps them last.
   if (mNotrump() && (m & ACE) && TopSequenceLength(m) == n) return 48;
+  // As many cards as dummy's long suit headed by the ace, two of them above dummy's lowest: kept,
+  // the last card stops dummy's last; one thrown lets dummy's long card run. They are kept before
+  // any honour guard, which may take no trick.
+  if (n >= 4 && n == dummyLen(s) && (dummy(s) & ACE) && Nth(2, m) > Low(dummy(s))) return 32;
   for (int i = 0; i < 7; ++i) {
     if (!Matches(kGuardHoldings[i], m, n)) continue;
     if (n == CUt::mCardsHeld(kGuardHoldings[i].honours) || signal(s) <= SIG_NONE || Has(dummy(s), kGuardBreakers[i]))
@@ -597,9 +601,6 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   // The ace with one small card against dummy's long suit holds it up once, so that the suit
   // dies with dummy's entries; the bare ace would let declarer knock it out at once.
   if (n == 2 && (m & ACE) && dummyLen(s) >= 4) return 48;
-  // As many cards as dummy's long suit headed by the ace, two of them above dummy's lowest: kept,
-  // the last card stops dummy's last; one thrown lets dummy's long card run.
-  if (n >= 4 && n == dummyLen(s) && (dummy(s) & ACE) && Nth(2, m) > Low(dummy(s))) return 48;
   // The ace and queen behind dummy's king take two tricks whoever leads the suit; either one
   // thrown leaves one.
   if (m == 0x1400 && (dummy(s) & KING) && mIsRho()) return 48;

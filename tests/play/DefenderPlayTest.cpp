@@ -636,6 +636,23 @@ TEST(DefenderDiscard, FourCardsAgainstDummysFourCardSuitAreKept) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "C");
 }
 
+TEST(DefenderDiscard, FourCardsAgainstDummysFourCardSuitComeBeforeAGuardedKing) {
+  // Against 3 notrump dummy runs its clubs; West, void, holds J 9 7 6 of diamonds against dummy's
+  // A K Q 8 and K T of hearts. The fourth diamond stops dummy's eight; the king of hearts, however
+  // guarded, is worth less: a heart goes.
+  sDefenceTable t(BID(3, NOTRUMP), N);
+  t.mHands(".A85.T42.", ".QJ972.3.", ".4.AKQ8.", ".KT.J976.");
+  t.mTrick({"S2", "S4", "S3", "S9"});
+  t.mTrick({"S8", "S7", "SK", "S5"});
+  t.mTrick({"CK", "CA", "C7", "C2"});
+  t.mTrick({"S6", "SJ", "SQ", "C6"});
+  t.mTrick({"ST", "C8", "D5", "SA"});
+  t.mTrick({"C5", "C3", "C9", "C4"});
+  t.mTrick({"CQ", "H6", "H3", "CJ"});
+  t.mTrick({"CT"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
+}
+
 TEST(DefenderDiscard, AceQueenBehindDummysKingIsKept) {
   // Against 3 notrump declarer runs six diamonds; East, void, sits behind dummy's K J 5 of clubs
   // with A Q. The two are a trick each whoever leads clubs: East throws a heart, not a club.
@@ -647,7 +664,8 @@ TEST(DefenderDiscard, AceQueenBehindDummysKingIsKept) {
   t.mTrick({"DJ", "C3", "D7", "H9"});
   t.mTrick({"DT", "C4", "D8", "H7"});
   t.mTrick({"D9", "C6", "H8"});
-  EXPECT_NE(CardText(t.mDefendersCard(E)).substr(0, 1), "C");
+  auto s = t.mSituation(E);
+  EXPECT_LT(s->mScoreDiscardSuit(CLUBS), s->mScoreDiscardSuit(DIAMONDS));
 }
 
 TEST(DefenderRuff, InFrontOfDummysOverruffOnlyATrumpThatIsNotATopTrumpRuffsDeclarersWinner) {
