@@ -550,6 +550,12 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   const int k = m_cardsInTrick;
   const int partner = mGetPartner();
   if (mIsTrump(s)) return 16;
+  // Partner's queen or jack led promises the card below it; when that card is the defender's
+  // own, the lead came from a short suit and asks for nothing.
+  const int card = m_aSignalCard[partner][s];
+  const bool shortLead = (signal(s) == SIG_QUEEN_LEAD || signal(s) == SIG_JACK_LEAD) &&
+                         (m_myHand->m_holdings[s] & (card >> 1)) != 0;
+  const bool asked = signal(s) > SIG_NONE && !shortLead;
   if (m_trick == 11) {
     if (dummyLen(s) == 0 && unseenLen(s) == 0) return 160;
     const bool noRuffInDummy = mNotrump() || dummyTrumpLen() == 0;
@@ -594,7 +600,7 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   if (n >= 4 && n == dummyLen(s) && (dummy(s) & ACE) && Nth(2, m) > Low(dummy(s))) return 32;
   for (int i = 0; i < 7; ++i) {
     if (!Matches(kGuardHoldings[i], m, n)) continue;
-    if (n == CUt::mCardsHeld(kGuardHoldings[i].honours) || signal(s) <= SIG_NONE || Has(dummy(s), kGuardBreakers[i]))
+    if (n == CUt::mCardsHeld(kGuardHoldings[i].honours) || !asked || Has(dummy(s), kGuardBreakers[i]))
       return 48;
     break;
   }
@@ -607,7 +613,7 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   if (n == 1 && !(m & ACE) && (out(partner, s) || unseenLen(s) == 0)) return 144;
   for (const sLengthHonours& e : kWeakGuardHoldings) {
     if (!Matches(e, m, n)) continue;
-    if (n == CUt::mCardsHeld(e.honours) || signal(s) <= SIG_NONE) return 80;
+    if (n == CUt::mCardsHeld(e.honours) || !asked) return 80;
     break;
   }
   if (n == 5 && dummyLen(s) >= 5 && (m & 0x1E00) == 0) return 64;

@@ -614,6 +614,22 @@ TEST(DefenderDiscard, TheLastCardOfPartnersFourthBestLeadIsKeptWhenPartnerHoldsT
   EXPECT_NE(CardText(t.mDefendersCard(W)), "C9");
 }
 
+TEST(DefenderDiscard, JackSmallBehindDummysAceIsKeptAfterPartnersQueenLeadFromAShortSuit) {
+  // Against 2 hearts West led the club queen to dummy's king; East, who holds the jack, knows the
+  // queen came from a short suit and asks for nothing. Void in trumps on declarer's third round,
+  // East would sooner throw from partner's diamonds than from J 3 behind dummy's A 4, the jack
+  // a trick once the ace has gone.
+  sDefenceTable t(BID(2, HEARTS), S);
+  t.mHands("AQT32.7..A4", "K854..Q97.J3", "J97.T..T986", "6..KJT864.2");
+  t.mTrick({"DA", "D2", "D3", "D5"});
+  t.mTrick({"CQ", "CK", "C7", "C5"});
+  t.mTrick({"H2", "HA", "H3", "H8"});
+  t.mTrick({"H4", "HQ", "H9", "H5"});
+  t.mTrick({"HK", "HJ", "H6"});
+  auto s = t.mSituation(E);
+  EXPECT_LT(s->mScoreDiscardSuit(CLUBS), s->mScoreDiscardSuit(DIAMONDS));
+}
+
 TEST(DefenderDiscard, TopWinnersAtNotrumpAreKeptBeforeASmallCardOfAGuard) {
   // Against 3 notrump dummy wins the spade ace and runs K Q J of diamonds; East, void, holds the
   // ace and king of hearts and J 8 3 2 of clubs behind dummy's Q 9. The heart honours are a trick
