@@ -563,6 +563,12 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   const int k = m_cardsInTrick;
   const int partner = mGetPartner();
   if (mIsTrump(s)) return 16;
+  // Partner's queen or jack led promises the card below it; when that card is the defender's
+  // own, the lead came from a short suit and asks for nothing.
+  const int card = m_aSignalCard[partner][s];
+  const bool shortLead = (signal(s) == SIG_QUEEN_LEAD || signal(s) == SIG_JACK_LEAD) &&
+                         (m_myHand->m_holdings[s] & (card >> 1)) != 0;
+  const bool asked = signal(s) > SIG_NONE && !shortLead;
   if (m_trick == 11) {
     if (dummyLen(s) == 0 && unseenLen(s) == 0) return 160;
     const bool noRuffInDummy = mNotrump() || dummyTrumpLen() == 0;
@@ -601,25 +607,26 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   // At notrump cards that are all at the top of the suit are a trick each whoever leads it:
   // they are kept like the bare ace, and the height of the card thrown keeps them last.
   if (mNotrump() && (m & ACE) && TopSequenceLength(m) == n) return 48;
+  // As many cards as dummy's long suit headed by the ace, two of them above dummy's lowest: kept,
+  // the last card stops dummy's last; one thrown lets dummy's long card run. They are kept before
+  // any honour guard, which may take no trick.
+  if (n >= 4 && n == dummyLen(s) && (dummy(s) & ACE) && Nth(2, m) > Low(dummy(s))) return 32;
   for (int i = 0; i < 7; ++i) {
     if (!Matches(kGuardHoldings[i], m, n)) continue;
-    if (n == CUt::mCardsHeld(kGuardHoldings[i].honours) || signal(s) <= SIG_NONE || Has(dummy(s), kGuardBreakers[i]))
+    if (n == CUt::mCardsHeld(kGuardHoldings[i].honours) || !asked || Has(dummy(s), kGuardBreakers[i]))
       return 48;
     break;
   }
   // The ace with one small card against dummy's long suit holds it up once, so that the suit
   // dies with dummy's entries; the bare ace would let declarer knock it out at once.
   if (n == 2 && (m & ACE) && dummyLen(s) >= 4) return 48;
-  // As many cards as dummy's long suit headed by the ace, two of them above dummy's lowest: kept,
-  // the last card stops dummy's last; one thrown lets dummy's long card run.
-  if (n >= 4 && n == dummyLen(s) && (dummy(s) & ACE) && Nth(2, m) > Low(dummy(s))) return 48;
   // The ace and queen behind dummy's king take two tricks whoever leads the suit; either one
   // thrown leaves one.
   if (m == 0x1400 && (dummy(s) & KING) && mIsRho()) return 48;
   if (n == 1 && !(m & ACE) && (out(partner, s) || unseenLen(s) == 0)) return 144;
   for (const sLengthHonours& e : kWeakGuardHoldings) {
     if (!Matches(e, m, n)) continue;
-    if (n == CUt::mCardsHeld(e.honours) || signal(s) <= SIG_NONE) return 80;
+    if (n == CUt::mCardsHeld(e.honours) || !asked) return 80;
     break;
   }
   if (n == 5 && dummyLen(s) >= 5 && (m & 0x1E00) == 0) return 64;

@@ -522,6 +522,8 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
         if (s == m_openingLeadSuit && mIsRho() && openingCard <= 0x20 && mDeclarersCardsAboveOpeningLead() <= 1 &&
             mPartnersOpeningLeadIsFourthBest())
           return ACE;
+        // Dummy's bare honour falls to the ace; led low, it may win the trick.
+        if (dummyLen(s) == 1 && mDummyHasShortTopSequence(s)) return ACE;
         return lo;
       }
     }

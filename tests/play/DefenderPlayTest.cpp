@@ -706,6 +706,22 @@ TEST(DefenderDiscard, TheLastCardOfPartnersFourthBestLeadIsKeptWhenPartnerHoldsT
   EXPECT_NE(CardText(t.mDefendersCard(W)), "C9");
 }
 
+TEST(DefenderDiscard, JackSmallBehindDummysAceIsKeptAfterPartnersQueenLeadFromAShortSuit) {
+  // Against 2 hearts West led the club queen to dummy's king; East, who holds the jack, knows the
+  // queen came from a short suit and asks for nothing. Void in trumps on declarer's third round,
+  // East would sooner throw from partner's diamonds than from J 3 behind dummy's A 4, the jack
+  // a trick once the ace has gone.
+  sDefenceTable t(BID(2, HEARTS), S);
+  t.mHands("AQT32.7..A4", "K854..Q97.J3", "J97.T..T986", "6..KJT864.2");
+  t.mTrick({"DA", "D2", "D3", "D5"});
+  t.mTrick({"CQ", "CK", "C7", "C5"});
+  t.mTrick({"H2", "HA", "H3", "H8"});
+  t.mTrick({"H4", "HQ", "H9", "H5"});
+  t.mTrick({"HK", "HJ", "H6"});
+  auto s = t.mSituation(E);
+  EXPECT_LT(s->mScoreDiscardSuit(CLUBS), s->mScoreDiscardSuit(DIAMONDS));
+}
+
 TEST(DefenderDiscard, TopWinnersAtNotrumpAreKeptBeforeASmallCardOfAGuard) {
   // Against 3 notrump dummy wins the spade ace and runs K Q J of diamonds; East, void, holds the
   // ace and king of hearts and J 8 3 2 of clubs behind dummy's Q 9. The heart honours are a trick
@@ -728,6 +744,23 @@ TEST(DefenderDiscard, FourCardsAgainstDummysFourCardSuitAreKept) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "C");
 }
 
+TEST(DefenderDiscard, FourCardsAgainstDummysFourCardSuitComeBeforeAGuardedKing) {
+  // Against 3 notrump dummy runs its clubs; West, void, holds J 9 7 6 of diamonds against dummy's
+  // A K Q 8 and K T of hearts. The fourth diamond stops dummy's eight; the king of hearts, however
+  // guarded, is worth less: a heart goes.
+  sDefenceTable t(BID(3, NOTRUMP), N);
+  t.mHands(".A85.T42.", ".QJ972.3.", ".4.AKQ8.", ".KT.J976.");
+  t.mTrick({"S2", "S4", "S3", "S9"});
+  t.mTrick({"S8", "S7", "SK", "S5"});
+  t.mTrick({"CK", "CA", "C7", "C2"});
+  t.mTrick({"S6", "SJ", "SQ", "C6"});
+  t.mTrick({"ST", "C8", "D5", "SA"});
+  t.mTrick({"C5", "C3", "C9", "C4"});
+  t.mTrick({"CQ", "H6", "H3", "CJ"});
+  t.mTrick({"CT"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
+}
+
 TEST(DefenderDiscard, AceQueenBehindDummysKingIsKept) {
   // Against 3 notrump declarer runs six diamonds; East, void, sits behind dummy's K J 5 of clubs
   // with A Q. The two are a trick each whoever leads clubs: East throws a heart, not a club.
@@ -739,7 +772,8 @@ TEST(DefenderDiscard, AceQueenBehindDummysKingIsKept) {
   t.mTrick({"DJ", "C3", "D7", "H9"});
   t.mTrick({"DT", "C4", "D8", "H7"});
   t.mTrick({"D9", "C6", "H8"});
-  EXPECT_NE(CardText(t.mDefendersCard(E)).substr(0, 1), "C");
+  auto s = t.mSituation(E);
+  EXPECT_LT(s->mScoreDiscardSuit(CLUBS), s->mScoreDiscardSuit(DIAMONDS));
 }
 
 TEST(DefenderRuff, InFrontOfDummysOverruffOnlyATrumpThatIsNotATopTrumpRuffsDeclarersWinner) {
@@ -827,6 +861,18 @@ TEST(DefenderLeadCard, TheAceIsCashedWhenTheRuleOfElevenLeavesDeclarerOneCardAbo
   t.mHands("AKQ2.KQJ3.AQJ5.", "T9.987.64.AJ752", "J54.A54.KT987.Q", "8763.T62.32.T96");
   t.mTrick({"C3", "C8", "CK", "C4"});
   EXPECT_EQ(CardText(t.mDefendersCard(E)), "CA");
+}
+
+TEST(DefenderLeadCard, TheAceTakesDummysBareHonourRatherThanLeadingLowFromAceSmallSmall) {
+  // Against 1 notrump North leads clubs from A 6 5 through dummy's bare jack, the king unseen.
+  // The ace takes the jack and leaves partner's queen and ten the top clubs; a low club lets
+  // dummy's jack or declarer's king win the trick cheaply.
+  sDefenceTable t(BID(1, NOTRUMP), W);
+  t.mHands("K652.765.82.A65", "J873.J98.AT74.J", "T94.KT.Q9.QT987", "AQ.Q.KJ653.K432");
+  t.mTrick({"HA", "H2", "H4", "H3"});
+  auto s = t.mSituation(N);
+  const int relative = s->mChooseLeadCard(CLUBS, nullptr);
+  EXPECT_EQ(CardText(sCard{CLUBS, playtest::RealOf(*s, CLUBS, relative)}), "CA");
 }
 
 TEST(DefenderLeadCard, AceKingSmallAgainstASuitLeadsTheKingAndAceKingDoubletonTheAce) {
