@@ -143,15 +143,26 @@ TCall MajorGame(C& c) {
   return c.mCheapest(f);
 }
 
+// My double, partner's forced answer, my cue bid, and partner's four of our minor that forces
+// nothing: that is partner's sign-off. Without the values for game opposite a minimum advance (the
+// minor game test said no) five of the minor would raise a hand that has said it holds no more.
+bool PartnerSignedOffAfterMyCueBid(const C& c) {
+  constexpr int kCueBidCode = 9;
+  const int f = c.m_fitSuit;
+  return IsMinor(f) && c.m_call2 == B(4, f) && c.m_call8 == DOUBLE && c.m_code4 == kCueBidCode &&
+         !c.mInfoAt(c.m_callCount - 2).m_Forcing;
+}
+
 TCall ThreeLevelRaise(C& c) {
   const int f = c.m_fitSuit;
+  if (PartnerSignedOffAfterMyCueBid(c)) return PASS;
   if (c.mLegal(B(3, f))) return B(3, f);
   if (c.mLegal(B(4, f))) return B(4, f);
   if (IsMinor(f) && c.mLegal(B(5, f))) return B(5, f);
   return PASS;
 }
 
-TCall SignOff(C& c) { return c.mCheapest(c.m_fitSuit); }
+TCall SignOff(C& c) { return PartnerSignedOffAfterMyCueBid(c) ? PASS : c.mCheapest(c.m_fitSuit); }
 
 // The suit among those partner has shown that suits my hand best.
 TCall QuorAnswer(C& c) {

@@ -25,6 +25,11 @@ constexpr int SA = STANDARD_AMERICAN;
 
 // Partner's strong 2C, my waiting 2D, and partner's call.
 #define WAITING(call) "2C{c1,TP22,F} P 2D{F} P " call " P"
+// Their 1S and raise over my 1C, my take-out double, partner's forced 3D, my game-forcing cue bid
+// and partner's call.
+#define CUE_BID_THEN(call)                                                                 \
+  "P P 1C{C5,TP10-21,c1} 1S{S5} P 2S{S3,TP6-10} X{c24,TP14,c4,d3,h3,s0-2} P 3D{D4,TP0-9} " \
+  "P 3S{c9,TP22,GF,F} P " call " P"
 
 // clang-format off
 const std::vector<TreeCase> kCases = {
@@ -60,6 +65,13 @@ const std::vector<TreeCase> kCases = {
   {"a diamond fit, no game", SA, {}, "1D{D5,TP12-15,c1} P 1H{H4,F} P 2C{C4,F} P", "432.KQ32.Q32.432", "2D", "nnnnnnnnnnnnnynn", "SignOff"},
   {"a diamond fit, game possible", SA, {}, "1D{D5,TP12-17,c1} P 1H{H4,F} P 2C{C4,F} P", "432.AKJ2.K32.432", "3D", "nnnnnnnnnnnnnynyy", "ThreeLevelRaise"},
   {"a diamond fit, game", SA, {}, "1D{D5,TP16-18,c1} P 1H{H4,F} P 2C{C4,F} P", "432.AKQ2.K32.Q32", "5D", "nnnnnnnnnnnnnyyn", "BidMinorGame"},
+  // My double of their raise, partner's forced 3D, my cue bid and partner's 4D: partner has signed
+  // off, and only the values for game opposite a minimum advance go on
+  {"cue bid, partner's 4D, no game", SA, {}, CUE_BID_THEN("4D{D5}"), "A.KQ93.Q85.AKT83", "P", "nnnnnnnnnnnnnynyn", "SignOff"},
+  {"cue bid, partner's 4D, three-level values", SA, {}, CUE_BID_THEN("4D{D5}"), "A.AKQ3.Q85.AKT83", "P", "nnnnnnnnnnnnnynyy", "ThreeLevelRaise"},
+  {"cue bid, partner's 4D, game values", SA, {}, CUE_BID_THEN("4D{D5}"), "A.AKQ3.KQ5.AKQ83", "5D", "nnnnnnnnnnnnnyyn", "BidMinorGame"},
+  {"cue bid, partner's forcing 4D is raised", SA, {}, CUE_BID_THEN("4D{D5,F}"), "A.KQ93.Q85.AKT83", "5D", "nnnnnnnnnnnnnynyn", "SignOff"},
+  {"a new suit, not the cue bid: partner's forcing 4D is raised", SA, {}, "P P 1C{C5,TP10-21,c1} 1S{S5} P 2S{S3,TP6-10} X{c24,TP14,c4,d3,h3,s0-2} P 3D{D4,TP0-9} P 3H{H4,F} P 4D{D5,F} P", "A.KQ93.Q85.AKT83", "5D", "nnnnnnnnnnnnnynyn", "SignOff"},
   // Without a fit
   {"an unbid five-card suit", SA, {}, "1H{H5,TP12-15,c1} P 1S{S4,TP6,F} P 2C{C4,F} P", "K432.2.AQ432.K32", "2D", "nnnnnnyy", "UnbidFiveCard2"},
   {"three-card support for partner's four spades", SA, {}, "1D{D4,c1} P 1H{H4,s0-3,F} P 1S{S4,F} P", "K32.KQ32.32.Q432", "2S", "nnnnnnny", "DelayedSupport"},
@@ -79,6 +91,7 @@ const std::vector<TreeCase> kCases = {
 // clang-format on
 
 #undef WAITING
+#undef CUE_BID_THEN
 
 }  // namespace
 
@@ -97,4 +110,18 @@ TEST(ForcedTree, EveryCaseBidsItsCallByItsPathAndTheTableReachesEveryNode) {
       "five spades and four hearts over the 1NT rebid, three hearts and the fourth suit bare: length of hearts 3 not in 4-13",
   };
   EXPECT_EQ(misfits, expectedMisfits);
+}
+
+// The whole Standard American card through the registry: the opener's double of the raise,
+// partner's forced 3D, the cue bid and partner's 4D. With 16 HCP and three diamonds opposite a
+// partner who passed throughout before being forced, 4D is left alone.
+TEST(ForcedTree, TheDoublerLeavesPartnersFourOfTheMinorAfterTheCueBid) {
+  InstallBiddingEngine();
+  chart_bench::CChartBench bench(WEST);
+  bench.System(SA);
+  for (int p = 0; p < 2; ++p) bench.Profile(p).m_biddingConventions.mResetForSystem(SA);
+  bench.Auction("P P 1C 1S P 2S X P 3D P 3S P 4D P");
+  const chart_bench::sChartReport r = bench.Choose("A.KQ93.Q85.AKT83");
+  EXPECT_EQ(r.mCallText(), "P") << r.mLeaf();
+  EXPECT_EQ(r.mLeaf(), "Forced/SignOff");
 }
