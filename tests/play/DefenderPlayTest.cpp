@@ -274,6 +274,17 @@ TEST(DefenderCard, SecondHandWithTheTopTwoTrumpsTakesTheTrickWithTheCheapestCard
   }
 }
 
+TEST(DefenderCard, SecondHandKingDoubletonDoesNotCoverDummysJackLedFromJackTen) {
+  // Against 3 notrump dummy leads the jack from J T 6 5 2 towards declarer's A 8 4. West's king
+  // on it would fall to the ace and set up dummy's ten; the jack is the first of touching cards.
+  sDefenceTable t(BID(3, NOTRUMP), N);
+  t.mHands("AKQ.A84.K53.AK64", "J987.Q73.T92.Q85", "432.JT652.AQ4.72", "T65.K9.J876.JT93");
+  t.mTrick({"SJ", "S2", "S5", "SA"});
+  t.mTrick({"D3", "D2", "DQ", "D6"});
+  t.mTrick({"HJ"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "H9");
+}
+
 TEST(DefenderCard, SecondHandHoldsUpTheAceUnderDeclarersQueenLedTowardsDummysKingJack) {
   // Against 3 notrump declarer leads the queen towards dummy's K J 8 4 2, and dummy has no card
   // that takes a trick outside. West's ace on it would promote nothing and make dummy's king and
