@@ -324,7 +324,9 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     if (Has(m, KING | QUEEN)) return QUEEN;
     if (pl <= 2) return lo;
     if (mIsRho()) {
-      if ((m & ACE) || n == 2) return cover;
+      // Dummy's jack led with the ten behind it is the first of touching honours: the doubleton
+      // king waits for the last, and covering only sets up dummy's ten.
+      if ((m & ACE) || (n == 2 && !(d & TEN))) return cover;
       return (d & (QUEEN | TEN)) ? lo : cover;
     }
     if ((d & 0x1C00) == KING && (m & 0x1C00) == ACE) return lo;

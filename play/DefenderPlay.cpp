@@ -89,10 +89,14 @@ sCard CDefenderPlaySituation::mComputeDefendersPlay(sCard& card, std::vector<int
       D &= ~CUt::mLowestCard(D);
     }
     bool toStep3 = true;
+    // Dummy still to play, out of the suit and holding trumps ruffs the top card as well as a low
+    // one: the top card would only make declarer's next card of the suit good.
+    const bool dummyRuffsAfterMe =
+        !leading && mIsLho() && m_cardsInTrick < 3 && dummyLen(u) == 0 && dummyTrumpLen() > 0 && !mIsTrump(u);
     if ((M & ACE) && m >= 2) {
       if (m <= d || (!leading && (u != m_ledSuit || m_winSuit != m_ledSuit))) {
         toStep3 = false;
-      } else if (m > x && (leading || m_winner != mGetPartner())) {
+      } else if (m > x && (leading || m_winner != mGetPartner()) && !dummyRuffsAfterMe) {
         // Top cards that cover the suit are cashed from the top; not over partner's winning card,
         // which would only spend a trick of the suit on partner's.
         const int a = D == 0 ? m : CountAbove(M, CUt::mHighestCard(D));

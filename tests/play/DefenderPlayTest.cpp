@@ -83,6 +83,17 @@ TEST(DefenderCard, BehindADummyWithoutEntriesTheAceIsHeldUpWhenDummyLeadsItsHono
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "C2");
 }
 
+TEST(DefenderCard, TopCardsThatCoverTheSuitWaitWhenDummyStillToPlayRuffs) {
+  // Against 4 spades declarer leads the 7 from Q 7 towards dummy, void in hearts with trumps.
+  // West's K 9 5 covers the suit, but the king would be ruffed and make declarer's queen good.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("KQ4.-.QJ54.Q983", "9876.-.T9876.JT", "AJT53.Q.AK.K7", "2.K95.32.A6542");
+  t.mTrick({"H3", "H6", "HA", "H4"});
+  t.mTrick({"HT", "HJ", "H2", "H8"});
+  t.mTrick({"H7"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "H5");
+}
+
 TEST(DefenderCard, TopCardsThatCoverTheSuitDoNotOvertakePartnersWinningCard) {
   // West led from A 8 6 4 3 against 3 notrump; East won the jack and returns the king. West's
   // A 8 6 3 cover what dummy's Q T and partner's last spade can hold, but the king is winning:
@@ -272,6 +283,17 @@ TEST(DefenderCard, SecondHandWithTheTopTwoTrumpsTakesTheTrickWithTheCheapestCard
     }
     EXPECT_EQ(CardText(t.mDefendersCard(c.seat)), c.want) << c.name;
   }
+}
+
+TEST(DefenderCard, SecondHandKingDoubletonDoesNotCoverDummysJackLedFromJackTen) {
+  // Against 3 notrump dummy leads the jack from J T 6 5 2 towards declarer's A 8 4. West's king
+  // on it would fall to the ace and set up dummy's ten; the jack is the first of touching cards.
+  sDefenceTable t(BID(3, NOTRUMP), N);
+  t.mHands("AKQ.A84.K53.AK64", "J987.Q73.T92.Q85", "432.JT652.AQ4.72", "T65.K9.J876.JT93");
+  t.mTrick({"SJ", "S2", "S5", "SA"});
+  t.mTrick({"D3", "D2", "DQ", "D6"});
+  t.mTrick({"HJ"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "H9");
 }
 
 TEST(DefenderCard, SecondHandHoldsUpTheAceUnderDeclarersQueenLedTowardsDummysKingJack) {
