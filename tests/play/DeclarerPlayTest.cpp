@@ -636,6 +636,26 @@ TEST(DeclarerLead, TheLastTrumpOfEachHandIsKeptForItsRuffRatherThanSpentOnTheDef
   EXPECT_NE(card.m_suit, SPADES);
 }
 
+// South in 4 spades has cashed two rounds of trumps; West keeps the jack, the defenders' last, and
+// dummy keeps one trump. Dummy, on lead with A K Q T 7 of clubs opposite J 4, has 8 4 of diamonds
+// opposite Q T 6 with the ace and king out: the defenders win both rounds before dummy is void and
+// lead the jack at the first of them, so no diamond is ever ruffed. Dummy draws the trump or runs
+// the clubs instead of leading toward the diamonds.
+TEST(DeclarerLead, NoRuffIsPlayedForWhenTheDefendersWinEveryRoundBeforeItAndHaveTrumpsToLead) {
+  playtest::sSituationRecords r;
+  r.mDeal("K52.A42.84.AKQT7", "4.K986.KJ93.9852", "AQT986.53.QT6.J4", "J73.QJT7.A752.63");
+  const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[3][4] = {{{HEARTS, QUEEN}, {HEARTS, ACE}, {HEARTS, NINE}, {HEARTS, THREE}},
+                              {{SPADES, DEUCE}, {SPADES, FOUR}, {SPADES, ACE}, {SPADES, SEVEN}},
+                              {{SPADES, SIX}, {SPADES, THREE}, {SPADES, KING}, {CLUBS, DEUCE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[3] = NORTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  auto s = r.mDeclarer(NORTH, BID(4, SPADES), SOUTH, 3, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, DIAMONDS);
+}
+
 // South in 4 spades, dummy void in clubs, leads a club to a ruff from Q J T 8 5 2 with West's king
 // still out. The queen, jack or ten goes: West covers, to be ruffed with the rest of the run set
 // up, or lets it go to the ruff; the low card asks West nothing.
