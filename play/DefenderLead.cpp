@@ -314,7 +314,11 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
     else
       state = 3;
   }
-  if (leads >= 1) score += 3;
+  // Partner's leads speak for the suit, but not once he has shown out of it and every card still
+  // out ranks above this hand's: those are declarer's, and leading it again only hands him his
+  // tricks.
+  const bool deadForUs = out(partner, s) && unseenLen(s) > 0 && Low(unseen(s)) > mine(s);
+  if (leads >= 1 && !deadForUs) score += 3;
   // Partner cashed the ace and led a low card of the suit to this defender's winner: in a suit
   // contract, with trumps left for him, he is short and wants it back for a ruff.
   if (state == 2 && !mNotrump() && !mPartnerHasNoTrumps(s) && (*m_trickLeaders)[t - 1] == partner &&

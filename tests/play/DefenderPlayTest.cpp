@@ -575,6 +575,22 @@ TEST(DefenderLeadSuit, AtNotrumpTheLongSuitIsSetUpBeforeASureTrickIsCashed) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "C");
 }
 
+// West's diamonds, led at the first trick and returned by East, are done with: East has shown out
+// and the queen and jack outside West's nine are declarer's. Partner's lead of the suit no longer
+// speaks for it: the nine only hands declarer his tricks, while the clubs K Q T 9 are the
+// defence's to set up.
+TEST(DefenderLeadSuit, ASuitPartnerHasShownOutOfWithEveryOutstandingCardAboveTheDefendersIsNotLedAgain) {
+  sDefenceTable t(BID(1, NOTRUMP), S);
+  t.mHands("AQ.QJT9..543", "943.543..J87", "T76.A8.QJ.A6", "J.K62.9.KQT9");
+  t.mTrick({"D3", "D2", "D6", "D7"});
+  t.mTrick({"S5", "S8", "S2", "SK"});
+  t.mTrick({"D4", "DT", "DK", "D8"});
+  t.mTrick({"DA", "H7", "C2", "D5"});
+  auto west = t.mSituation(W);
+  ASSERT_TRUE(west->m_showedOut[E][DIAMONDS]);
+  EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "C");
+}
+
 TEST(DefenderLeadSuit, TheTrumpAceIsLedWhenItDrawsDeclarersLastTrumpAndTheTrumpsBelowItTopDummys) {
   // Against 2 hearts East showed out on the second round of trumps: declarer has the king alone.
   // West's ace drops it, and the eight and seven then stand over dummy's four and three, so
