@@ -613,6 +613,9 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   // As many cards as dummy's long suit headed by the ace, two of them above dummy's lowest: kept,
   // the last card stops dummy's last; one thrown lets dummy's long card run.
   if (n >= 4 && n == dummyLen(s) && (dummy(s) & ACE) && Nth(2, m) > Low(dummy(s))) return 48;
+  // Behind declarer, as many cards as he has shown in the suit headed by the ace stop his last
+  // one; one thrown lets it take a trick.
+  if (n >= 4 && n == shown(m_declarer, s) && (m & ACE) && mIsLho()) return 48;
   // The ace and queen behind dummy's king take two tricks whoever leads the suit; either one
   // thrown leaves one.
   if (m == 0x1400 && (dummy(s) & KING) && mIsRho()) return 48;

@@ -742,6 +742,18 @@ TEST(DefenderDiscard, AceQueenBehindDummysKingIsKept) {
   EXPECT_NE(CardText(t.mDefendersCard(E)).substr(0, 1), "C");
 }
 
+TEST(DefenderDiscard, AsManyCardsAsDeclarersShownSuitHeadedByTheAceAreKeptBehindHim) {
+  // Against 2 hearts declarer has shown four clubs, K J 9 8; South, behind him with A Q T 7 and
+  // void in diamonds, throws on partner's winning diamond. Four clubs keep declarer's fourth one
+  // from being a trick; a spade, where declarer has none, goes.
+  sDefenceTable t(BID(2, HEARTS), E);
+  t.m_r.mShowLength(E, CLUBS, 4);
+  t.mHands("A54.JT.KQT2.63", "7.AQ652.7.KJ98", "QT82.943..AQT7", "KJ963.K7.J64.5");
+  t.mTrick({"S2", "SK", "SA", "S7"});
+  t.mTrick({"DK", "D7"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "S");
+}
+
 TEST(DefenderRuff, InFrontOfDummysOverruffOnlyATrumpThatIsNotATopTrumpRuffsDeclarersWinner) {
   // Against 4 hearts declarer cashes the spade ace; North, void in spades, plays before dummy,
   // void too with K 9 7 5 of trumps. Holding A 8 6 only the ace beats dummy, and the ace takes
