@@ -516,7 +516,9 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
       }
       if (m_defenderExcess >= 0) return ACE;
       if (Has(m, ACE | QUEEN) && unseenLen(s) <= 2 && (unseen(s) & KING)) return ACE;
-      if (n >= 3 && (unseen(s) & KING) && unseenLen(s) >= 3 && !out(mGetPartner(), s)) {
+      // Dummy's bare queen falls under the ace; led under, it wins whenever declarer has the king.
+      const bool dummysBareQueen = dummyLen(s) == 1 && dummy(s) == QUEEN;
+      if (n >= 3 && (unseen(s) & KING) && unseenLen(s) >= 3 && !out(mGetPartner(), s) && !dummysBareQueen) {
         // By the rule of eleven declarer holds at most one card above partner's fourth-best
         // opening lead: the ace drops it, whatever it is.
         if (s == m_openingLeadSuit && mIsRho() && openingCard <= 0x20 && mDeclarersCardsAboveOpeningLead() <= 1 &&

@@ -862,6 +862,28 @@ TEST(DefenderLeadCard, AceKingSmallAgainstASuitLeadsTheKingAndAceKingDoubletonTh
   }
 }
 
+TEST(DefenderLeadCard, TheAceDropsDummysBareQueenAtNotrump) {
+  // Against 3 notrump South, in with the diamond ace, leads hearts from A J 8 7 2 with the king
+  // unseen. Dummy's bare queen falls under the ace; a low heart lets it win when declarer has the
+  // king. Against dummy's bare five the low heart keeps the ace over the king.
+  struct Case {
+    const char* north;
+    const char* east;
+    const char* want;
+  } cases[] = {
+      {"J6.T5.T4.KQT", "AKQ.Q.Q9.A73", "HA"},
+      {"J6.QT.T4.KQT", "AKQ.5.Q9.A73", "H2"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), W);
+    t.mHands(c.north, c.east, "T9.AJ872.A.4", "7.K643.53.J9");
+    t.mTrick({"D4", "DQ", "DA", "D3"});
+    auto s = t.mSituation(S);
+    const int relative = s->mChooseLeadCard(HEARTS, nullptr);
+    EXPECT_EQ(CardText(sCard{HEARTS, playtest::RealOf(*s, HEARTS, relative)}), c.want) << c.east;
+  }
+}
+
 // --- The agreements' cards ---------------------------------------------------------------------
 
 // Inputs for a defender (West, declarer South) playing from `suit` in the trick led by
