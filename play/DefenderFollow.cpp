@@ -622,6 +622,9 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   // The ace with one small card against dummy's long suit holds it up once, so that the suit
   // dies with dummy's entries; the bare ace would let declarer knock it out at once.
   if (n == 2 && (m & ACE) && dummyLen(s) >= 4) return 48;
+  // Behind declarer, as many cards as he has shown in the suit headed by the ace stop his last
+  // one; one thrown lets it take a trick.
+  if (n >= 4 && n == shown(m_declarer, s) && (m & ACE) && mIsLho()) return 48;
   // The ace and queen behind dummy's king take two tricks whoever leads the suit; either one
   // thrown leaves one.
   if (m == 0x1400 && (dummy(s) & KING) && mIsRho()) return 48;

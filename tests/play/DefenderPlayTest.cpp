@@ -814,6 +814,18 @@ TEST(DefenderDiscard, AceQueenBehindDummysKingIsKept) {
   EXPECT_LT(s->mScoreDiscardSuit(CLUBS), s->mScoreDiscardSuit(DIAMONDS));
 }
 
+TEST(DefenderDiscard, AsManyCardsAsDeclarersShownSuitHeadedByTheAceAreKeptBehindHim) {
+  // Against 2 hearts declarer has shown four clubs, K J 9 8; South, behind him with A Q T 7 and
+  // void in diamonds, throws on partner's winning diamond. Four clubs keep declarer's fourth one
+  // from being a trick; a spade, where declarer has none, goes.
+  sDefenceTable t(BID(2, HEARTS), E);
+  t.m_r.mShowLength(E, CLUBS, 4);
+  t.mHands("A54.JT.KQT2.63", "7.AQ652.7.KJ98", "QT82.943..AQT7", "KJ963.K7.J64.5");
+  t.mTrick({"S2", "SK", "SA", "S7"});
+  t.mTrick({"DK", "D7"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "S");
+}
+
 TEST(DefenderRuff, InFrontOfDummysOverruffOnlyATrumpThatIsNotATopTrumpRuffsDeclarersWinner) {
   // Against 4 hearts declarer cashes the spade ace; North, void in spades, plays before dummy,
   // void too with K 9 7 5 of trumps. Holding A 8 6 only the ace beats dummy, and the ace takes
@@ -931,6 +943,28 @@ TEST(DefenderLeadCard, AceKingSmallAgainstASuitLeadsTheKingAndAceKingDoubletonTh
     auto s = t.mSituation(W);
     const int relative = s->mChooseLeadCard(HEARTS, nullptr);
     EXPECT_EQ(CardText(sCard{HEARTS, playtest::RealOf(*s, HEARTS, relative)}), c.want) << c.west;
+  }
+}
+
+TEST(DefenderLeadCard, TheAceDropsDummysBareQueenAtNotrump) {
+  // Against 3 notrump South, in with the diamond ace, leads hearts from A J 8 7 2 with the king
+  // unseen. Dummy's bare queen falls under the ace; a low heart lets it win when declarer has the
+  // king. Against dummy's bare five the low heart keeps the ace over the king.
+  struct Case {
+    const char* north;
+    const char* east;
+    const char* want;
+  } cases[] = {
+      {"J6.T5.T4.KQT", "AKQ.Q.Q9.A73", "HA"},
+      {"J6.QT.T4.KQT", "AKQ.5.Q9.A73", "H2"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), W);
+    t.mHands(c.north, c.east, "T9.AJ872.A.4", "7.K643.53.J9");
+    t.mTrick({"D4", "DQ", "DA", "D3"});
+    auto s = t.mSituation(S);
+    const int relative = s->mChooseLeadCard(HEARTS, nullptr);
+    EXPECT_EQ(CardText(sCard{HEARTS, playtest::RealOf(*s, HEARTS, relative)}), c.want) << c.east;
   }
 }
 
