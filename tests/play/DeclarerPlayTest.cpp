@@ -854,6 +854,23 @@ TEST(DeclarerCard, SecondHandTakesTheTopCardWhenALowOneGainsNothingAndTheLeaderM
   }
 }
 
+// South in 4 spades. West cashed the ace of diamonds and switches to the six of hearts through
+// dummy's A 8 towards South's J 9 4 3; East opened one heart, so West holds two hearts at most.
+// A low card lets East win and give West his ruff: dummy takes the ace, and trumps are drawn.
+TEST(DeclarerCard, SecondHandTakesTheAceWhenTheLeadersPartnerBidTheSuitSwitchedTo) {
+  playtest::sSituationRecords r;
+  r.mDeal("KQ42.A8.765.AK32", "65.KQT752.K4.J98", "AJT987.J943.82.Q", "3.6.AQJT93.T7654");
+  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[2][4] = {{{DIAMONDS, ACE}, {DIAMONDS, FIVE}, {DIAMONDS, FOUR}, {DIAMONDS, DEUCE}},
+                              {{HEARTS, SIX}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  r.mShowLength(EAST, HEARTS, 5);
+  auto s = r.mDeclarer(NORTH, BID(4, SPADES), SOUTH, 1, 1);
+  ASSERT_LT(s->m_expectedUndertricks, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, ACE}));
+}
+
 // North in 3 notrump; East, who doubled one diamond and bid spades, has knocked out the ace of
 // spades and keeps three of them. Dummy won the club finesse's queen with the ace; its K J 5 2 of
 // diamonds opposite A Q T 9 6 3 are six tricks. Dummy cashes them rather than lead another club,
