@@ -154,10 +154,6 @@ bool CDeclarerPlaySituation::mLeaderMayBeShort() const {
   if (m_trick == 0) return true;
   const int leader = mSeatOf(m_trick, 0);
   const sCard led = mCardAt(m_trick, 0);
-  // The auction gives the leader's partner all but one of the cards still out: the lead came from
-  // two cards at most.
-  const int shown = m_shownLengths[(leader + 2) % 4][led.m_suit];
-  if (shown != 0 && shown + 1 >= o(led.m_suit)) return true;
   for (int t = 0; t < m_trick; ++t)
     for (int p = 0; p < 4; ++p)
       if (mSeatOf(t, p) == leader && mCardAt(t, p).m_suit == led.m_suit && mCardAt(t, p).m_mask > led.m_mask)
