@@ -207,6 +207,13 @@ int CDeclarerPlaySituation::mSecondHandCard() {
     return mSecondHandHighOrLow();
   }
   if (a(s) == 2 && b(s) >= 3 && c == 0xC00 && p.ownTop >= QUEEN) return hi;
+  // In a side suit of a trump contract the auction may give the third hand all but one of the
+  // defenders' cards: the lead came from two at most, and the third hand, sure to hold a card above
+  // the partner's, wins any lower one to give the ruff. The ace takes the trick.
+  const int thirdShown = m_shownLengths[mGetLho()][s];
+  if (hi == ACE && mSuitContract() && !mIsTrump(s) && o(m_trump) > 0 && (pard != 0 || B(m_trump) == 0) &&
+      thirdShown != 0 && thirdShown + 1 >= o(s) && (opp & Above(std::max(High(pard), w))) != 0)
+    return ACE;
   if (hi2 > w && !mIsInSequenceWithPartner(hi2) && Low(pard) < hi2 &&
       (m_expectedUndertricks < 0 || !(opp & (hi2 << 1)) || !(opp & (hi2 << 2))))
     return hi2;

@@ -874,6 +874,34 @@ TEST(DeclarerCard, SecondHandTakesTheTopCardWhenALowOneGainsNothingAndTheLeaderM
   }
 }
 
+// South in 4 spades. West cashed the ace of diamonds and switches to the six of hearts through
+// dummy's ace towards South's four hearts; East opened one heart, so West holds two hearts at most.
+// A low card lets East win and give West his ruff: dummy takes the ace, and trumps are drawn. So it
+// does whether dummy's other card follows South's jack (A 8 opposite J 9 4 3) or is the one card
+// that might force East's king (A 9 opposite Q J 5 3).
+TEST(DeclarerCard, SecondHandTakesTheAceWhenTheLeadersPartnerBidTheSuitSwitchedTo) {
+  struct Case {
+    const char* name;
+    const char *north, *east, *south;
+  } cases[] = {
+      {"A 8 opposite J 9 4 3", "KQ42.A8.765.AK32", "65.KQT752.K4.J98", "AJT987.J943.82.Q"},
+      {"A 9 opposite Q J 5 3", "KQ42.A9.765.AK32", "65.KT8742.K4.J98", "AJT987.QJ53.82.Q"},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, c.south, "3.6.AQJT93.T7654");
+    const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[2][4] = {{{DIAMONDS, ACE}, {DIAMONDS, FIVE}, {DIAMONDS, FOUR}, {DIAMONDS, DEUCE}},
+                                {{HEARTS, SIX}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(WEST)] = 1;
+    r.mShowLength(EAST, HEARTS, 5);
+    auto s = r.mDeclarer(NORTH, BID(4, SPADES), SOUTH, 1, 1);
+    ASSERT_LT(s->m_expectedUndertricks, 0) << c.name;
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, ACE})) << c.name;
+  }
+}
+
 // North in 3 notrump; East, who doubled one diamond and bid spades, has knocked out the ace of
 // spades and keeps three of them. Dummy won the club finesse's queen with the ace; its K J 5 2 of
 // diamonds opposite A Q T 9 6 3 are six tricks. Dummy cashes them rather than lead another club,
