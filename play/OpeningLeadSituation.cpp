@@ -191,11 +191,14 @@ void COpeningLeadSituation::mAdjustForHonours(const int& suit, int& score) const
       score -= 2 + (nt ? 0 : 5);
   } else if (t == 0x1000 || t == 0x1200 || t == 0x1600) {
     // A Q J is a tenace to keep in a suit of our own; in a suit partner supports the ace is led.
+    // At notrump A Q J T is a run to set up from the queen, worth what Q J T is.
+    const bool run = nt && t == 0x1600 && (h & TEN);
     if (t == 0x1600 && !nt && p < 3) score -= 4;
     if (slam)
       ++score;
-    else if (p < 3)
+    else if (p < 3 && !run)
       --score;
+    if (run) ++score;
   } else if (t == 0xE00) {
     score += 2;
   } else if (t == 0xC00) {

@@ -172,6 +172,25 @@ TEST(OpeningLead, AceQueenJackInTheSuitPartnerSupportsBeatsAnUnbidFourCardSuit) 
   }
 }
 
+// Nobody bid clubs; at notrump A Q J T x there is a run to set up, led from the queen before
+// Q J T x of another unbid suit. A Q J without the ten is still a tenace to keep.
+TEST(OpeningLead, AceQueenJackTenAtNotrumpIsARunToSetUp) {
+  struct Case {
+    const char* hand;
+    int wantSuit;
+    int wantCard;
+  };
+  const Case cases[] = {{"74.QJT3.94.AQJT4", CLUBS, QUEEN}, {"74.QJT3.94.AQJ84", HEARTS, QUEEN}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[NORTH] = Hand(c.hand);
+    COpeningLeadSituation s = r.mLead(NORTH, BID(3, NOTRUMP), WEST);
+    const sCard lead = s.mComputeOpeningLead(nullptr);
+    EXPECT_EQ(lead.m_suit, c.wantSuit) << c.hand;
+    EXPECT_EQ(lead.m_mask, c.wantCard) << c.hand;
+  }
+}
+
 // Partner opened 1D; the leader's jack doubleton there scores as much as his own jack-ten suits.
 // At notrump the tie goes to partner's suit, the one to set up; in a suit contract the greater
 // holding still wins it.
