@@ -364,6 +364,20 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       score = r;
       return 0;
     }
+    // This hand has no way back outside a suit with a finesse toward the partner's ace, king
+    // missing, and the partner holds the longer trumps: the partner can draw them from its own
+    // side, while the finesse is led from here now or never, so trumps wait.
+    if (an < bn) {
+      for (int t = 0; t < 4; ++t) {
+        if (mIsTrump(t) || a(t) == 0 || m_entriesToOwn != P(t).entriesToOwn) continue;
+        const int own = A(t), partner = B(t);
+        if ((partner & ACE) && !((own | partner) & KING) &&
+            (Has(own, QUEEN | JACK) || Has(partner, ACE | QUEEN))) {
+          score = r;
+          return 0;
+        }
+      }
+    }
     // The ruffs planned in the hand short in trumps: when the rounds that draw the defenders'
     // trumps leave it enough for them, trumps are drawn first.
     int ruffsInPartner = 0, ruffsInOwn = 0;

@@ -578,6 +578,26 @@ TEST(DeclarerCard, ThirdHandRuffsAboveTheOverruffOfALeftHandOpponentWhoShowedOut
 // 3 hearts, and East still hold a trump each. Dummy's 6 3 of hearts can ruff the third round of
 // South's J 8 7, and one more round of trumps leaves it a trump for that ruff: South draws it first
 // rather than give the defence the lead twice in hearts while their trumps are still out.
+// West in 3 spades: dummy ruffed the third diamond with one of its two trumps and is on lead for
+// the last time with Q J T 7 2 of hearts opposite West's A 8 3, South holding the king. West can
+// draw trumps from its own hand; dummy's one lead is the heart queen through the king, which a
+// trump would throw away.
+TEST(DeclarerLead, DummyOnLeadForTheLastTimeTakesTheFinesseRatherThanLeadATrump) {
+  playtest::sSituationRecords r;
+  r.mDeal("873.654.AKT4.842", "64.QJT72.J6.JT73", "T9.K9.Q9875.KQ65", "AKQJ52.A83.32.A9");
+  const int seats[3][4] = {{NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[3][4] = {{{DIAMONDS, KING}, {DIAMONDS, SIX}, {DIAMONDS, NINE}, {DIAMONDS, DEUCE}},
+                              {{DIAMONDS, ACE}, {DIAMONDS, JACK}, {DIAMONDS, FIVE}, {DIAMONDS, THREE}},
+                              {{DIAMONDS, TEN}, {SPADES, FOUR}, {DIAMONDS, SEVEN}, {CLUBS, NINE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[3] = EAST;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  auto s = r.mDeclarer(EAST, BID(3, SPADES), WEST, 3, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS);
+}
+
 TEST(DeclarerLead, TrumpsAreDrawnFirstWhenTheShortHandKeepsEnoughForItsRuffs) {
   playtest::sSituationRecords r;
   r.mDeal("J95.63.K432.AKJ3", "87.K.QJT876.9862", "AKQT43.J87.A5.75", "62.AQT9542.9.QT4");
