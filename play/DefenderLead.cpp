@@ -426,7 +426,8 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
     return;
   }
   // 7. Ruff and discard: dummy, void, ruffs or, without trumps, throws a loser while declarer,
-  // void too, ruffs with a trump to spare (his last one is worth forcing out).
+  // void too, ruffs with a trump to spare (his last one is worth forcing out). Partner's high-low
+  // may be a doubleton to ruff the third round, not where his bidding showed more cards.
   const bool declarerRuffs =
       suitContract && (out(m_declarer, s) || unseenLen(s) == 0) && mDeclarerPossibleLength(m_trump) >= 2;
   if (suitContract && dummyLen(s) == 0 && (dummyTrumpLen() > 0 || declarerRuffs) &&
@@ -435,7 +436,7 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
         myTrumpLen() < dummyTrumpLen() || unseenLen(s) < 3 || out(m_declarer, s) ||
         (dummyTrumpLen() < unseenTrumpLen() && (dummyTrumpLen() < shown(m_declarer, m_trump) || out(partner, m_trump)));
     if (dangerous) {
-      if (signal(s) == SIG_HIGH_LOW && mIsLho() && t + 1 == 3 && !mPartnerHasNoTrumps(s)) {
+      if (signal(s) == SIG_HIGH_LOW && mIsLho() && t + 1 == 3 && !mPartnerHasNoTrumps(s) && shown(partner, s) == 0) {
         score += 1;
       } else {
         score = 5;

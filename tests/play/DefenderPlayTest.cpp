@@ -647,6 +647,28 @@ TEST(DefenderLeadSuit, AnAceIsNotCashedAsAShortSuitWhereDeclarerOrDummyRuffsIt) 
   }
 }
 
+TEST(DefenderLeadSuit, PartnersHighLowIsNoDoubletonWhereHisOvercallShowedLength) {
+  // North cashed the diamond ace and king against 3 spades while South played the nine, then
+  // the five. Dummy is void with two trumps, declarer opened his spades. Without an auction the high-low may be a doubleton
+  // and the third diamond a ruff for South; when South overcalled diamonds he still holds three
+  // of them and the third round only gives declarer a ruff and discard.
+  for (const int overcall : {0, 5}) {
+    sDefenceTable t(BID(3, SPADES), W);
+    t.m_r.shown[W].m_Length[SPADES].min = 5;
+    t.m_r.shown[S].m_Length[DIAMONDS].min = overcall;
+    t.mHands("973.654.T3.J42", "64.QJT72..T873", "T8.K9.Q87.KQ65", "AKQJ52.A83..A9");
+    t.mTrick({"DK", "D6", "D9", "D2"});
+    t.mTrick({"DA", "DJ", "D5", "D4"});
+    auto north = t.mSituation(N);
+    int score = 20;
+    north->mScoreLeadAgainstDummy(DIAMONDS, score);
+    if (overcall == 0)
+      EXPECT_GT(score, 5);
+    else
+      EXPECT_EQ(score, 5);
+  }
+}
+
 TEST(DefenderLeadSuit, TheTopTwoTrumpsAreNotKeptBackLikeATrumpHonourThatLeadingMayLose) {
   // Against 4 spades declarer threw a heart on the first diamond, cashed the trump ace and lost a
   // club to South's ace; dummy, void in clubs, has J 9 of trumps to ruff declarer's clubs with.
