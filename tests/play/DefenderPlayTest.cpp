@@ -793,6 +793,18 @@ TEST(DefenderDiscard, TopWinnersAtNotrumpAreKeptBeforeASmallCardOfAGuard) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)), "C2");
 }
 
+TEST(DefenderDiscard, ATopWinnerAtNotrumpIsKeptBeforeLengthAgainstDummysSuit) {
+  // Against 3 notrump declarer runs his clubs; West, void, holds the bare ace of diamonds, the
+  // last diamond out, and 9 8 6 2 of spades against dummy's A 7 4 3. The ace is a trick whoever
+  // leads; the fourth spade stops dummy's fourth only if declarer holds the other honours short.
+  // West throws a spade, not the ace.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("A743...2", "Q5.KQJ..", "KJT...AK", "9862..A.");
+  t.mTrick({"H2", "H3", "H4", "HA"});
+  t.mTrick({"CA"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "S");
+}
+
 TEST(DefenderDiscard, FourCardsAgainstDummysFourCardSuitAreKept) {
   // Against 4 spades declarer draws trumps; East, void, holds Q 8 7 2 of hearts against dummy's
   // A K 9 6. Keeping four, the last stops dummy's six; with one thrown dummy's hearts run. A club
