@@ -451,9 +451,7 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
         // when the partner has a way in outside the suit to cash it.
         const int top = LowestAbove(A(t), High(O(t)));
         const int winnersLeft = CUt::mCardsHeld((A(t) | B(t)) & ~top & Above(High(O(t))));
-        bool wayIn = false;
-        for (int u = 0; u < 4; ++u)
-          if (u != s && P(u).entriesToPartner != 0) wayIn = true;
+        const bool wayIn = m_entriesToPartner != P(s).entriesToPartner;
         return sSuitCard{t, top != 0 && winnersLeft >= o(t) && wayIn ? top : 0};
       }
       const bool allWithLho = o(t) == 1 || m_showedOut[rho][t];

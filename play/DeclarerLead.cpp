@@ -598,7 +598,7 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
   // 10, 11. A ruff in the hand on play. Not when the defenders win every round before the hand is
   // void and so get in as often as the hand has trumps, with trumps of their own to lead each time:
   // the ruff is gone and the rounds were given up for nothing.
-  const int defendersAbove = CUt::mCardsHeld(Os & ~((High(As | Bs) << 1) - 1));
+  const int defendersAbove = CUt::mCardsHeld(Os & CUt::mCardsAbove(High(As | Bs)));
   const bool ruffLedAway = mSuitContract() && o(m_trump) > 0 && an >= 2 && defendersAbove >= an &&
                            a(m_trump) <= an && !mIsTrump(s);
   if (p.ruffsInOwn != 0 && m_ownFlags[HF_SAFE_RUFF] && mBetterLedFromOwn(s) && !ruffLedAway) {

@@ -163,11 +163,10 @@ void CDefenderPlaySituation::mScoreTrumpLead(int& score) const {
     // Declarer has led a side suit from hand and ruffed it in dummy, which is still void and has
     // trumps for his next loser there: each trump led now takes one of those ruffs away.
     bool ruffingInDummy = false;
-    const int dummySeat = (m_declarer + 2) % 4;
     for (int k = 0; k < m_trick; ++k) {
       const int leader = (*m_trickLeaders)[k];
       const int x = mCardAt(k, 0).m_suit;
-      if (leader == m_declarer && x != T && mCardAt(k, (dummySeat - leader + 4) % 4).m_suit == T &&
+      if (leader == m_declarer && x != T && mCardAt(k, (m_dummy - leader + 4) % 4).m_suit == T &&
           dummyLen(x) == 0 && mDeclarerPossibleLength(x) > 0)
         ruffingInDummy = true;
     }
