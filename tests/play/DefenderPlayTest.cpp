@@ -432,6 +432,29 @@ TEST(DefenderSignals, PartnersHighCardUnderTheLeadAsksForNothingWhenPartnerCanHo
   }
 }
 
+TEST(DefenderSignals, PartnersCardUnderTheLeadIsNoSignalAfterHisDiscardInTheSuit) {
+  // West cashes the club ace and then the diamond ace; East plays the ten. Where East followed to
+  // the club the ten is his attitude card and encourages; where he threw the diamond two on the
+  // club he has already said he wants no diamond, and the ten is only the card left beside the
+  // queen.
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* eastClub;
+    int want;
+  } cases[] = {
+      {"a club followed", "Q8.KQ.Q2.", "C2", SIG_ENCOURAGING},
+      {"the diamond two thrown", "Q87.KQ.Q.", "D2", SIG_NONE},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), S);
+    t.mHands("K2.4.J63.", c.east, "AJT.A.K7.", ".753.98.K");
+    t.mTrick({"CA", "C3", c.eastClub, "C4"});
+    t.mTrick({"DA", "D4", "DT", "D5"});
+    EXPECT_EQ(t.mSituation(W)->m_aPartnerSignal[DIAMONDS], c.want) << c.name;
+  }
+}
+
 // --- Lead rules -------------------------------------------------------------------------------
 
 TEST(DefenderLeadSuit, ASureTrickScoresAsOneWhileTheDefenceStillNeedsTricks) {
