@@ -883,6 +883,20 @@ TEST(DefenderDiscard, AsManyCardsAsDeclarersShownSuitHeadedByTheAceAreKeptBehind
   EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "S");
 }
 
+TEST(DefenderDiscard, AQueenGuardAgainstDummysLongSuitHeadedByTheAceKingIsKeptBeforeOneWhereDummyIsVoid) {
+  // Against 4 hearts declarer cashes the ace of trumps; South, void, holds Q 4 3 of diamonds
+  // against dummy's A K 9 7 2, and 9 6 5 of clubs, where dummy has none and only the king, queen
+  // and seven are out. A diamond thrown lets the queen fall under the ace and king and dummy's
+  // suit run; the club nine guards nothing dummy can run: a club goes.
+  sDefenceTable t(BID(4, HEARTS), E);
+  t.mHands(".T9.J5.KQ", ".QJ.T86.7", "..Q43.965", ".3.AK972.");
+  t.mTrick({"CT", "C2", "CJ", "CA"});
+  t.mTrick({"C8", "C4", "H4", "C3"});
+  t.mTrick({"H2", "H7", "HK", "H8"});
+  t.mTrick({"HA"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "C");
+}
+
 TEST(DefenderRuff, InFrontOfDummysOverruffOnlyATrumpThatIsNotATopTrumpRuffsDeclarersWinner) {
   // Against 4 hearts declarer cashes the spade ace; North, void in spades, plays before dummy,
   // void too with K 9 7 5 of trumps. Holding A 8 6 only the ace beats dummy, and the ace takes
