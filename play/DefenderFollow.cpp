@@ -616,8 +616,13 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   if (n >= 4 && n == dummyLen(s) && (dummy(s) & ACE) && Nth(2, m) > Low(dummy(s))) return 32;
   for (int i = 0; i < 7; ++i) {
     if (!Matches(kGuardHoldings[i], m, n)) continue;
-    if (n == CUt::mCardsHeld(kGuardHoldings[i].honours) || !asked || Has(dummy(s), kGuardBreakers[i]))
-      return 48;
+    if (n == CUt::mCardsHeld(kGuardHoldings[i].honours) || !asked || Has(dummy(s), kGuardBreakers[i])) {
+      // Against dummy's suit headed by the two top cards and as long as the guard, the guard is
+      // all that stops dummy's small cards: it is kept before a guard in a suit dummy cannot run.
+      const bool stopsDummy =
+          dummyLen(s) >= n && Has(dummy(s), ACE | KING) && !Has(dummy(s), kGuardBreakers[i]);
+      return stopsDummy ? 40 : 48;
+    }
     break;
   }
   // The ace with one small card against dummy's long suit holds it up once, so that the suit

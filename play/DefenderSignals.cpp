@@ -40,6 +40,8 @@ void CDefenderPlaySituation::mReadSignals(std::vector<int>*) {
   int seen[4] = {0, 0, 0, 0};
   bool ledBefore[4] = {false, false, false, false};
   bool failed[4] = {false, false, false, false};
+  // The suits each seat has thrown a card of: its attitude there is given by that discard.
+  int discarded[4] = {0, 0, 0, 0};
   const int declarerSide = mSide(m_declarer);
   const auto defender = [&](int seat) { return mSide(seat) != declarerSide; };
   // A lower card after a pending signal card: high-low, unless the card was a spot led by a pair
@@ -102,6 +104,7 @@ void CDefenderPlaySituation::mReadSignals(std::vector<int>*) {
         }
       }
       failed[s] = true;
+      discarded[s] |= 1 << u;
       return;
     }
     if (!defender(s)) return;
@@ -116,7 +119,10 @@ void CDefenderPlaySituation::mReadSignals(std::vector<int>*) {
     const int ledCard = mCardAt(t, 0).m_mask;
     const sCard& second = mCardAt(t, 1);
     const bool secondLow = second.m_suit == L ? second.m_mask < ledCard : !mIsTrump(second.m_suit);
-    if (p == 2 && c <= (current ? TEN : JACK) && !mIsTrump(L) && c < ledCard && secondLow) {
+    // A defender who has already thrown a card of the suit signalled his attitude with it: the
+    // card he follows with now is what is left, not a second signal.
+    if (p == 2 && c <= (current ? TEN : JACK) && !mIsTrump(L) && c < ledCard && secondLow &&
+        !(discarded[s] & (1 << u))) {
       m_aLeadSignal[s][u] = SIG_PLAY_PENDING;
       m_aSignalCard[s][u] = c;
     }

@@ -432,6 +432,29 @@ TEST(DefenderSignals, PartnersHighCardUnderTheLeadAsksForNothingWhenPartnerCanHo
   }
 }
 
+TEST(DefenderSignals, PartnersCardUnderTheLeadIsNoSignalAfterHisDiscardInTheSuit) {
+  // West cashes the club ace and then the diamond ace; East plays the ten. Where East followed to
+  // the club the ten is his attitude card and encourages; where he threw the diamond two on the
+  // club he has already said he wants no diamond, and the ten is only the card left beside the
+  // queen.
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* eastClub;
+    int want;
+  } cases[] = {
+      {"a club followed", "Q8.KQ.Q2.", "C2", SIG_ENCOURAGING},
+      {"the diamond two thrown", "Q87.KQ.Q.", "D2", SIG_NONE},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), S);
+    t.mHands("K2.4.J63.", c.east, "AJT.A.K7.", ".753.98.K");
+    t.mTrick({"CA", "C3", c.eastClub, "C4"});
+    t.mTrick({"DA", "D4", "DT", "D5"});
+    EXPECT_EQ(t.mSituation(W)->m_aPartnerSignal[DIAMONDS], c.want) << c.name;
+  }
+}
+
 // --- Lead rules -------------------------------------------------------------------------------
 
 TEST(DefenderLeadSuit, ASureTrickScoresAsOneWhileTheDefenceStillNeedsTricks) {
@@ -858,6 +881,20 @@ TEST(DefenderDiscard, AsManyCardsAsDeclarersShownSuitHeadedByTheAceAreKeptBehind
   t.mTrick({"S2", "SK", "SA", "S7"});
   t.mTrick({"DK", "D7"});
   EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "S");
+}
+
+TEST(DefenderDiscard, AQueenGuardAgainstDummysLongSuitHeadedByTheAceKingIsKeptBeforeOneWhereDummyIsVoid) {
+  // Against 4 hearts declarer cashes the ace of trumps; South, void, holds Q 4 3 of diamonds
+  // against dummy's A K 9 7 2, and 9 6 5 of clubs, where dummy has none and only the king, queen
+  // and seven are out. A diamond thrown lets the queen fall under the ace and king and dummy's
+  // suit run; the club nine guards nothing dummy can run: a club goes.
+  sDefenceTable t(BID(4, HEARTS), E);
+  t.mHands(".T9.J5.KQ", ".QJ.T86.7", "..Q43.965", ".3.AK972.");
+  t.mTrick({"CT", "C2", "CJ", "CA"});
+  t.mTrick({"C8", "C4", "H4", "C3"});
+  t.mTrick({"H2", "H7", "HK", "H8"});
+  t.mTrick({"HA"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "C");
 }
 
 TEST(DefenderRuff, InFrontOfDummysOverruffOnlyATrumpThatIsNotATopTrumpRuffsDeclarersWinner) {
