@@ -1002,6 +1002,43 @@ TEST(DefenderLeadCard, TheAceDropsDummysBareQueenAtNotrump) {
   }
 }
 
+TEST(DefenderLeadCard, TheHonourAboveDummysBareHonourIsLedWhenItSetsUpTheSuit) {
+  // South won the first trick and leads the suit on, dummy keeping a bare honour to play last.
+  // Against 2 notrump, from Q 8 6 5 2 through declarer's king marked by partner's jack lead, the
+  // queen forces the king and the ten falls under it: the eight and the small cards are then
+  // top. A small card (the one the agreements give from length) lets the ten win the trick.
+  // Against 1 notrump, from J 4 2 with the ace and queen out, the jack sets up nothing: it is
+  // spent on the queen or partner's ace, which beats dummy's ten by itself, and the small card
+  // stays.
+  struct Case {
+    const char* name;
+    TCall contract;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    std::vector<const char*> first;
+    const char* want;
+    bool honour;
+  } cases[] = {
+      {"Q 8 6 5 2", BID(2, NOTRUMP), "7.J98.32.", "T.765.54.", "Q8652.2..", "K4.AKQ.A.", {"SJ", "S9", "SA", "S3"},
+       "SQ", true},
+      {"J 4 2", BID(1, NOTRUMP), ".A875..2", "AK.T..K8", ".J42..AJ", ".Q.AQ95.", {"H6", "H9", "HK", "H3"}, "HJ",
+       false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(c.contract, W);
+    t.mHands(c.north, c.east, c.south, c.west);
+    t.mTrick({c.first[0], c.first[1], c.first[2], c.first[3]});
+    const std::string card = CardText(t.mDefendersCard(S));
+    ASSERT_EQ(card.substr(0, 1), std::string(c.want).substr(0, 1)) << c.name;
+    if (c.honour)
+      EXPECT_EQ(card, c.want) << c.name;
+    else
+      EXPECT_NE(card, c.want) << c.name;
+  }
+}
+
 // --- The agreements' cards ---------------------------------------------------------------------
 
 // Inputs for a defender (West, declarer South) playing from `suit` in the trick led by
