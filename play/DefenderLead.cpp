@@ -37,6 +37,8 @@ bool CDefenderPlaySituation::mPartnerCanRuff(int s) const {
   // dummy void too and holding trumps, dummy plays last and overruffs partner: the lead only
   // gives declarer a ruff and discard.
   if (unseenLen(s) == 0) return mIsRho() && (dummyLen(s) > 0 || dummyTrumpLen() == 0);
+  // Dummy, void too and playing after partner, overruffs him when it holds the top trump.
+  if (mIsRho() && dummyLen(s) == 0 && dummyTrumpLen() > 0 && High(dummy(m_trump)) > unseen(m_trump)) return false;
   if (out(mGetPartner(), s)) return true;
   return unseenLen(s) <= shown(m_declarer, s);
 }

@@ -604,6 +604,31 @@ TEST(DefenderLeadSuit, TheTrumpAceIsLedWhenItDrawsDeclarersLastTrumpAndTheTrumps
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "HA");
 }
 
+TEST(DefenderLeadSuit, PartnersVoidIsNoRuffWhereDummyPlayingLastOverruffsWithTheTopTrump) {
+  // Against 4 hearts North's king took declarer's diamond, South throwing a spade and dummy
+  // following with its only diamond. Another diamond is no ruff for South: dummy, void with the
+  // ace of trumps, plays after him and overruffs, or ruffs while declarer throws a loser. With
+  // dummy's trumps the four and three, South's ruff stands.
+  struct Case {
+    const char* west;
+    const char* south;
+    bool ruff;
+  } cases[] = {
+      {"KQJ5.A4..Q", ".K93..9876", false},
+      {"KQJ5.43..Q", ".AK9..9876", true},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, HEARTS), E);
+    t.mHands("T98.7.J74.", "A.QJT8.T8.", c.south, c.west);
+    t.mTrick({"C5", "CJ", "C2", "CA"});
+    t.mTrick({"D3", "S6", "D6", "DK"});
+    EXPECT_EQ(t.mSituation(N)->mPartnerCanRuff(DIAMONDS), c.ruff) << c.west;
+    if (!c.ruff) {
+      EXPECT_NE(CardText(t.mDefendersCard(N)).substr(0, 1), "D") << c.west;
+    }
+  }
+}
+
 TEST(DefenderLeadSuit, TheLastCardOfASuitThatDeclarerAndDummyCanBothRuffIsNotLed) {
   // South has cashed the spade ace and king against 4 hearts and holds the only spades left.
   // North, void too, plays after declarer but before dummy, who overruffs: the queen would give
