@@ -566,7 +566,8 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
       c = Low(m & CUt::mCardsAbove(High(dummy(s))));
       if (c == 0) c = lo;
     }
-    if ((dummyLen(s) <= 1 || mDeclarerPossibleLength(s) <= 1) && (m & ACE)) {
+    // A short dummy makes the ace a trick to take at once only where dummy can ruff it.
+    if (((!mNotrump() && dummyLen(s) <= 1) || mDeclarerPossibleLength(s) <= 1) && (m & ACE)) {
       bool otherHonour = false;
       for (int x = 0; x < 4; ++x)
         if (x != s && (dummy(x) & (ACE | KING))) otherHonour = true;

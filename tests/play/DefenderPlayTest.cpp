@@ -1005,6 +1005,21 @@ TEST(DefenderLeadCard, AceKingSmallAgainstASuitLeadsTheKingAndAceKingDoubletonTh
   }
 }
 
+TEST(DefenderLeadCard, AtNotrumpTheAceIsNotCashedBecauseDummyIsShortWhenPartnerReturnedTheSuit) {
+  // Against 3 notrump South led a diamond from A K 8 6 4 2 to dummy's bare jack; North won the
+  // club ace and returned the five to the king. With the ten and nine out, a low diamond keeps
+  // the way back to partner's last one; the ace first leaves him nothing to return. Dummy's void
+  // matters only where it ruffs.
+  sDefenceTable t(BID(3, NOTRUMP), E);
+  t.mHands("J962.QT54.T9.", "AK874.986..K8", "QT3.3.A842.76", "5.AKJ7..QJT93");
+  t.mTrick({"D6", "DJ", "D7", "D3"});
+  t.mTrick({"C2", "CA", "C4", "C5"});
+  t.mTrick({"D5", "DQ", "DK", "H2"});
+  const std::string card = CardText(t.mDefendersCard(S));
+  ASSERT_EQ(card.substr(0, 1), "D");
+  EXPECT_NE(card, "DA");
+}
+
 TEST(DefenderLeadCard, TheAceDropsDummysBareQueenAtNotrump) {
   // Against 3 notrump South, in with the diamond ace, leads hearts from A J 8 7 2 with the king
   // unseen. Dummy's bare queen falls under the ace; a low heart lets it win when declarer has the
