@@ -37,6 +37,8 @@ bool CDefenderPlaySituation::mPartnerCanRuff(int s) const {
   // dummy void too and holding trumps, dummy plays last and overruffs partner: the lead only
   // gives declarer a ruff and discard.
   if (unseenLen(s) == 0) return mIsRho() && (dummyLen(s) > 0 || dummyTrumpLen() == 0);
+  // Dummy, void too and playing after partner, overruffs him when it holds the top trump.
+  if (mIsRho() && dummyLen(s) == 0 && dummyTrumpLen() > 0 && High(dummy(m_trump)) > unseen(m_trump)) return false;
   if (out(mGetPartner(), s)) return true;
   return unseenLen(s) <= shown(m_declarer, s);
 }
@@ -564,7 +566,8 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
       c = Low(m & CUt::mCardsAbove(High(dummy(s))));
       if (c == 0) c = lo;
     }
-    if ((dummyLen(s) <= 1 || mDeclarerPossibleLength(s) <= 1) && (m & ACE)) {
+    // A short dummy makes the ace a trick to take at once only where dummy can ruff it.
+    if (((!mNotrump() && dummyLen(s) <= 1) || mDeclarerPossibleLength(s) <= 1) && (m & ACE)) {
       bool otherHonour = false;
       for (int x = 0; x < 4; ++x)
         if (x != s && (dummy(x) & (ACE | KING))) otherHonour = true;

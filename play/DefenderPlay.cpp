@@ -137,6 +137,16 @@ sCard CDefenderPlaySituation::mComputeDefendersPlay(sCard& card, std::vector<int
     for (int i = 1; i <= run; ++i) tops |= CUt::mNthHighestCard(i, real);
     if ((r & tops) && !(allowed & tops)) return card = sCard{u, r};
   }
+  // The cheapest card above dummy's bare honour, dummy playing last, takes it or forces the one
+  // higher card out, and the honour falls under it: when no unseen card stands between it and
+  // the next card of the suit, that card is then top. A small card in its place lets the honour
+  // win the trick.
+  const int bare = dummyLen(u) == 1 ? dummy(u) : 0;
+  const int next = CUt::mHighestCard(mine(u) & (k - 1));
+  if (m_cardsInTrick == 0 && mIsRho() && bare >= JACK && k > bare &&
+      k == CUt::mLowestCard(mine(u) & ~((bare << 1) - 1)) && CountAbove(unseen(u), k) <= 1 && next != 0 &&
+      (unseen(u) & (k - 1) & ~((next << 1) - 1)) == 0 && !(allowed & r))
+    return card = sCard{u, r};
   // A discard in declarer's long suit asks for nothing there: the agreements do not move the
   // rules' card up to an encouraging one, which may be a trick against declarer's length.
   if (m_cardsInTrick != 0 && u != m_ledSuit && shown(m_declarer, u) >= 4 && allowed != 0 &&

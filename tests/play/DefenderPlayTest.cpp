@@ -627,6 +627,31 @@ TEST(DefenderLeadSuit, TheTrumpAceIsLedWhenItDrawsDeclarersLastTrumpAndTheTrumps
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "HA");
 }
 
+TEST(DefenderLeadSuit, PartnersVoidIsNoRuffWhereDummyPlayingLastOverruffsWithTheTopTrump) {
+  // Against 4 hearts North's king took declarer's diamond, South throwing a spade and dummy
+  // following with its only diamond. Another diamond is no ruff for South: dummy, void with the
+  // ace of trumps, plays after him and overruffs, or ruffs while declarer throws a loser. With
+  // dummy's trumps the four and three, South's ruff stands.
+  struct Case {
+    const char* west;
+    const char* south;
+    bool ruff;
+  } cases[] = {
+      {"KQJ5.A4..Q", ".K93..9876", false},
+      {"KQJ5.43..Q", ".AK9..9876", true},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, HEARTS), E);
+    t.mHands("T98.7.J74.", "A.QJT8.T8.", c.south, c.west);
+    t.mTrick({"C5", "CJ", "C2", "CA"});
+    t.mTrick({"D3", "S6", "D6", "DK"});
+    EXPECT_EQ(t.mSituation(N)->mPartnerCanRuff(DIAMONDS), c.ruff) << c.west;
+    if (!c.ruff) {
+      EXPECT_NE(CardText(t.mDefendersCard(N)).substr(0, 1), "D") << c.west;
+    }
+  }
+}
+
 TEST(DefenderLeadSuit, TheLastCardOfASuitThatDeclarerAndDummyCanBothRuffIsNotLed) {
   // South has cashed the spade ace and king against 4 hearts and holds the only spades left.
   // North, void too, plays after declarer but before dummy, who overruffs: the queen would give
@@ -1017,6 +1042,21 @@ TEST(DefenderLeadCard, AceKingSmallAgainstASuitLeadsTheKingAndAceKingDoubletonTh
   }
 }
 
+TEST(DefenderLeadCard, AtNotrumpTheAceIsNotCashedBecauseDummyIsShortWhenPartnerReturnedTheSuit) {
+  // Against 3 notrump South led a diamond from A K 8 6 4 2 to dummy's bare jack; North won the
+  // club ace and returned the five to the king. With the ten and nine out, a low diamond keeps
+  // the way back to partner's last one; the ace first leaves him nothing to return. Dummy's void
+  // matters only where it ruffs.
+  sDefenceTable t(BID(3, NOTRUMP), E);
+  t.mHands("J962.QT54.T9.", "AK874.986..K8", "QT3.3.A842.76", "5.AKJ7..QJT93");
+  t.mTrick({"D6", "DJ", "D7", "D3"});
+  t.mTrick({"C2", "CA", "C4", "C5"});
+  t.mTrick({"D5", "DQ", "DK", "H2"});
+  const std::string card = CardText(t.mDefendersCard(S));
+  ASSERT_EQ(card.substr(0, 1), "D");
+  EXPECT_NE(card, "DA");
+}
+
 TEST(DefenderLeadCard, TheAceDropsDummysBareQueenAtNotrump) {
   // Against 3 notrump South, in with the diamond ace, leads hearts from A J 8 7 2 with the king
   // unseen. Dummy's bare queen falls under the ace; a low heart lets it win when declarer has the
@@ -1036,6 +1076,43 @@ TEST(DefenderLeadCard, TheAceDropsDummysBareQueenAtNotrump) {
     auto s = t.mSituation(S);
     const int relative = s->mChooseLeadCard(HEARTS, nullptr);
     EXPECT_EQ(CardText(sCard{HEARTS, playtest::RealOf(*s, HEARTS, relative)}), c.want) << c.east;
+  }
+}
+
+TEST(DefenderLeadCard, TheHonourAboveDummysBareHonourIsLedWhenItSetsUpTheSuit) {
+  // South won the first trick and leads the suit on, dummy keeping a bare honour to play last.
+  // Against 2 notrump, from Q 8 6 5 2 through declarer's king marked by partner's jack lead, the
+  // queen forces the king and the ten falls under it: the eight and the small cards are then
+  // top. A small card (the one the agreements give from length) lets the ten win the trick.
+  // Against 1 notrump, from J 4 2 with the ace and queen out, the jack sets up nothing: it is
+  // spent on the queen or partner's ace, which beats dummy's ten by itself, and the small card
+  // stays.
+  struct Case {
+    const char* name;
+    TCall contract;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    std::vector<const char*> first;
+    const char* want;
+    bool honour;
+  } cases[] = {
+      {"Q 8 6 5 2", BID(2, NOTRUMP), "7.J98.32.", "T.765.54.", "Q8652.2..", "K4.AKQ.A.", {"SJ", "S9", "SA", "S3"},
+       "SQ", true},
+      {"J 4 2", BID(1, NOTRUMP), ".A875..2", "AK.T..K8", ".J42..AJ", ".Q.AQ95.", {"H6", "H9", "HK", "H3"}, "HJ",
+       false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(c.contract, W);
+    t.mHands(c.north, c.east, c.south, c.west);
+    t.mTrick({c.first[0], c.first[1], c.first[2], c.first[3]});
+    const std::string card = CardText(t.mDefendersCard(S));
+    ASSERT_EQ(card.substr(0, 1), std::string(c.want).substr(0, 1)) << c.name;
+    if (c.honour)
+      EXPECT_EQ(card, c.want) << c.name;
+    else
+      EXPECT_NE(card, c.want) << c.name;
   }
 }
 
