@@ -209,6 +209,33 @@ TEST(OpeningLead, EqualScoresAtNotrumpGoToPartnersBidSuit) {
   }
 }
 
+// Dummy's hearts cost the four-card suit its place; the leader's three-card suits score alike.
+// Q T x in a suit the declaring side bid is the honour led into its length: the tie goes to a
+// suit it did not bid, and only then to the greater holding.
+TEST(OpeningLead, EqualScoresGoToASuitTheDeclaringSideDidNotBid) {
+  struct Case {
+    TCall contract;
+    int declarersDiamonds, dummysDiamonds;
+    int want;
+  };
+  const Case cases[] = {
+      {BID(1, NOTRUMP), 3, 0, SPADES},    // declarer's diamonds
+      {BID(1, NOTRUMP), 0, 3, SPADES},    // dummy's diamonds
+      {BID(2, CLUBS), 3, 0, SPADES},      // in a suit contract as well
+      {BID(1, NOTRUMP), 0, 0, DIAMONDS},  // nobody bid them: the greater holding
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand("982.8643.QT2.543");
+    r.mShowLength(NORTH, HEARTS, 5);
+    r.mShowLength(SOUTH, DIAMONDS, c.declarersDiamonds);
+    r.mShowLength(NORTH, DIAMONDS, c.dummysDiamonds);
+    COpeningLeadSituation s = r.mLead(WEST, c.contract, SOUTH);
+    EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, c.want)
+        << c.contract << " declarer " << c.declarersDiamonds << " dummy " << c.dummysDiamonds;
+  }
+}
+
 // Declarer bid hearts; the leader's K Q J x there is led from the top, whatever the agreement for
 // the opponents' suits says of four-card holdings. An agreed card inside the run or above it (the
 // ace of A K Q J) still stands.
