@@ -108,14 +108,25 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
       mAdjustForHonours(s, score);
     }
     // Equal scores: at notrump partner's bid suit before one partner did not bid (the suit to
-    // set up is partner's unless ours scores better); then the greater holding.
+    // set up is partner's unless ours scores better); then a suit the declaring side did not bid
+    // before one it bid and partner did not, unless the lead there is the top of three touching
+    // cards (else the greater holding there is the honour led into its length); then the greater
+    // holding.
     const int partner = mGetPartner();
     const bool partners = mIsNotrump() && m_shownLengths[partner][s] >= 3;
     const bool bestPartners = mIsNotrump() && best != 5 && m_shownLengths[partner][best] >= 3;
-    if (best == 5 ? score > bestScore
-                  : (score > bestScore ||
-                     (score == bestScore &&
-                      (partners != bestPartners ? partners : hand.m_holdings[s] > hand.m_holdings[best])))) {
+    auto theirs = [&](int t) {
+      const int h = hand.m_holdings[t];
+      const bool run = TopSequenceLength(h) >= 3 && CUt::mHighestCard(h) >= TEN;
+      const bool bid = m_shownThreePlus[m_declarer][t] || m_shownThreePlus[m_dummy][t];
+      return !run && bid && m_shownLengths[partner][t] < 3;
+    };
+    auto winsTie = [&]() {
+      if (partners != bestPartners) return partners;
+      if (theirs(s) != theirs(best)) return !theirs(s);
+      return hand.m_holdings[s] > hand.m_holdings[best];
+    };
+    if (best == 5 ? score > bestScore : (score > bestScore || (score == bestScore && winsTie()))) {
       bestScore = score;
       best = s;
     }

@@ -209,6 +209,36 @@ TEST(OpeningLead, EqualScoresAtNotrumpGoToPartnersBidSuit) {
   }
 }
 
+// Dummy's hearts cost the four-card suit its place; the leader's three-card suits score alike.
+// Q T x in a suit the declaring side bid is the honour led into its length: the tie goes to a
+// suit it did not bid, and only then to the greater holding. A suit partner bid as well is
+// partner's suit, no suit of theirs.
+TEST(OpeningLead, EqualScoresGoToASuitTheDeclaringSideDidNotBid) {
+  struct Case {
+    TCall contract;
+    int declarersDiamonds, dummysDiamonds, partnersDiamonds;
+    int want;
+  };
+  const Case cases[] = {
+      {BID(1, NOTRUMP), 3, 0, 0, SPADES},    // declarer's diamonds
+      {BID(1, NOTRUMP), 0, 3, 0, SPADES},    // dummy's diamonds
+      {BID(2, CLUBS), 3, 0, 0, SPADES},      // in a suit contract as well
+      {BID(1, NOTRUMP), 0, 0, 0, DIAMONDS},  // nobody bid them: the greater holding
+      {BID(2, CLUBS), 3, 0, 3, DIAMONDS},    // partner bid them too
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand(c.partnersDiamonds ? "9852.8643.QT2.54" : "982.8643.QT2.543");
+    r.mShowLength(NORTH, HEARTS, 5);
+    r.mShowLength(SOUTH, DIAMONDS, c.declarersDiamonds);
+    r.mShowLength(NORTH, DIAMONDS, c.dummysDiamonds);
+    r.mShowLength(EAST, DIAMONDS, c.partnersDiamonds);
+    COpeningLeadSituation s = r.mLead(WEST, c.contract, SOUTH);
+    EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, c.want)
+        << c.contract << " declarer " << c.declarersDiamonds << " dummy " << c.dummysDiamonds;
+  }
+}
+
 // Declarer bid hearts; the leader's K Q J x there is led from the top, whatever the agreement for
 // the opponents' suits says of four-card holdings. An agreed card inside the run or above it (the
 // ace of A K Q J) still stands.
