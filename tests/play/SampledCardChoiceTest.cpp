@@ -611,6 +611,51 @@ TEST(SampledChoice, TheMemoryKeepsTheRulesCardAndTheCardReturned) {
   EXPECT_EQ(b.memory->m_lastChosen, card);
 }
 
+TEST(SampledChoice, TheRulesCardIsComparedWhenTheAgreementsWouldLeaveItOut) {
+  // West, on lead to the ninth trick of North's 3NT, holds A K 8 4 2 of the hearts North has
+  // shown; dummy is out of hearts. The rules cash the king; the agreements lead only the four
+  // from the suit. The king is the card under check: it stays among the candidates, and as the
+  // four does no better on any sample, it is played. Left out, the four was the only candidate
+  // and replaced it unseen.
+  InstallDoubleDummySolver();
+  sSampleBench b;
+  for (int side = 0; side < 2; ++side) b.r.profiles[side].m_levels.mSetAll(1);
+  b.r.mDeal("AKQ.Q7653.98.KQJ", "JT92.JT9.76.T982", "876.-.AKQJT54.765", "543.AK842.32.A43");
+  b.r.mShowLength(NORTH, HEARTS, 5);
+  const int seats[8][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST},
+                           {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST},
+                           {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}};
+  const auto trick = [](int suit, int a, int b2, int c, int d) {
+    return std::array<sCard, 4>{sCard{suit, a}, sCard{suit, b2}, sCard{suit, c}, sCard{suit, d}};
+  };
+  const std::array<sCard, 4> played[8] = {
+      trick(SPADES, 0x200, 0x10, 0x2, 0x1000),  trick(SPADES, 0x800, 0x100, 0x20, 0x4),
+      trick(SPADES, 0x400, 0x80, 0x40, 0x8),    trick(DIAMONDS, 0x80, 0x20, 0x8, 0x2),
+      trick(DIAMONDS, 0x40, 0x10, 0x4, 0x1),    trick(CLUBS, 0x800, 0x100, 0x20, 0x2),
+      trick(CLUBS, 0x400, 0x80, 0x10, 0x4),     trick(CLUBS, 0x200, 0x40, 0x8, 0x1000)};
+  sCard tricks[8][4];
+  for (int t = 0; t < 8; ++t)
+    for (int p = 0; p < 4; ++p) tricks[t][p] = played[t][p];
+  b.r.mPlay(seats, tricks);
+  b.r.leaders[8] = WEST;
+  b.r.tricksWon[0] = 7;
+  b.r.tricksWon[1] = 1;
+  b.trick = 8;
+  b.Make(WEST, BID(3, NOTRUMP), NORTH);
+  CDoubleDummyAnalyser analyser;
+  sCard card{HEARTS, 0x800};
+  {
+    // Double-dummy scoring only, as inside a play-out: the race is decided by the solver.
+    const CNestedSimulationScope nested;
+    SampleAndChooseCard(*b.s, *b.memory, card, analyser, nullptr);
+  }
+  const sCardThinking& thinking = b.memory->m_thinking;
+  bool king = false;
+  for (int k = 0; k < thinking.m_Count; ++k) king |= thinking.m_Cards[k] == (sCard{HEARTS, 0x800});
+  EXPECT_TRUE(king) << "the king is a candidate";
+  EXPECT_EQ(card, (sCard{HEARTS, 0x800}));
+}
+
 TEST(SampledChoice, APlayOutCutShortDoesNotHurryTheRace) {
   // South has won the first eight tricks of 3NT, each with the top card of the trick, and keeps
   // S AQ and three aces; the spade king is out with three small spades. The queen is never
