@@ -328,6 +328,18 @@ void CSampledCardChoice::mSampleAndChooseCard(sCard& card, CDoubleDummyAnalyser&
       }
     }
     if (!scoredByPlayOut) mScoreSampledDeal(analyser);
+    // Above play level 0 a solve cut short by its share of a sample's allowance, while much more
+    // of the budget is left, does not end the race: the first solves of a decision, before the
+    // solver's table holds anything, are the slowest, and the race gave up there with nothing
+    // scored and nearly all its time unused. The sample is scored again with all the time left;
+    // a budget spent or a stop request ends the race as before.
+    while (m_bCutShort && !scoredByPlayOut && level > 0 && !NestedSimulationIsOn() && !mStopRequested()) {
+      const long long left = T - (EngineClockMs() - t0);
+      if (left <= m_nSampleTimeMs) break;
+      m_bCutShort = false;
+      m_nSampleTimeMs = static_cast<int>(std::min<long long>(left, std::numeric_limits<int>::max()));
+      mScoreSampledDeal(analyser);
+    }
     if (m_bCutShort) break;
     m_fUsedWeight += w;
     m_memory.m_pSampleRecords[m_nCurrentSample].used = true;

@@ -703,6 +703,76 @@ TEST(SampledChoice, APlayOutCutShortDoesNotHurryTheRace) {
   EXPECT_NE(card, (sCard{SPADES, 0x400}));
 }
 
+// A solver on the test's clock whose first solve outside a play-out takes 500 ms and every other
+// one 1 ms; the side to play next takes, per suit of the card just played, the tricks set.
+class CSlowFirstSolver : public CDoubleDummySolver {
+ public:
+  CSlowFirstSolver(long long* now, bool* slowDone, const int* tricks) : m_now(now), m_slowDone(slowDone), m_tricks(tricks) {}
+  std::unique_ptr<CDoubleDummySolver> mClone() const override {
+    return std::make_unique<CSlowFirstSolver>(m_now, m_slowDone, m_tricks);
+  }
+  sSolverResult mSolve(int limitMs, const sSolverPosition& p, const std::atomic<bool>*, int, int) override {
+    const bool slow = !NestedSimulationIsOn() && !*m_slowDone;
+    if (slow) *m_slowDone = true;
+    const int cost = slow ? 500 : 1;
+    sSolverResult a;
+    a.m_aborted = cost > limitMs;
+    *m_now += a.m_aborted ? limitMs : cost;
+    a.m_tricks = p.m_cardsInTrick > 0 ? m_tricks[p.m_trick[p.m_cardsInTrick - 1].m_suit] : 0;
+    return a;
+  }
+  void mClearTable() override {}
+
+ private:
+  long long* m_now;
+  bool* m_slowDone;
+  const int* m_tricks;
+};
+
+TEST(SampledChoice, ASolveCutShortWhileTheBudgetLastsIsTriedAgainWithTheTimeLeft) {
+  // South leads at trick 9 of 3NT from S AQ and three aces. The play-out of the first sample is
+  // cut short, and the first solve after it takes 500 ms, more than its share of the sample's
+  // allowance (a tenth of the 3 s shared by the groups). The sample is scored again with the
+  // time left, and the race runs: the club ace, after which the defenders take nothing, is
+  // played in place of the rules' spade ace. Before, the cut solve ended the race with nothing
+  // scored and the rules' card stood.
+  long long now = 0;
+  bool slowDone = false;
+  const int tricks[4] = {0, 1, 1, 1};  // of the defenders, after a club, a diamond, a heart, a spade
+  SetDoubleDummySolverFactory([&] { return std::make_unique<CSlowFirstSolver>(&now, &slowDone, tricks); });
+  SetEngineClockForTesting([&now] { return NestedSimulationIsOn() ? (now += 300) : now; });
+  sSampleBench b;
+  b.r.scoreMethod = 3;
+  for (int side = 0; side < 2; ++side) b.r.profiles[side].m_levels.mSetAll(1);
+  b.r.mDeal("9432.J72.J72.J73", "K87.T643.T64.T62", "AQJ.AK9.AK9.AK95", "T65.Q85.Q853.Q84");
+  const int seats[8][4] = {{SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
+                           {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
+                           {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+  const auto trick = [](int suit, int s, int w, int n, int e) {
+    return std::array<sCard, 4>{sCard{suit, s}, sCard{suit, w}, sCard{suit, n}, sCard{suit, e}};
+  };
+  const std::array<sCard, 4> played[8] = {
+      trick(CLUBS, 0x800, 0x400, 0x200, 0x100),    trick(CLUBS, 0x80, 0x40, 0x20, 0x10),
+      trick(CLUBS, 0x8, 0x4, 0x2, 0x1),            trick(HEARTS, 0x800, 0x400, 0x200, 0x100),
+      trick(HEARTS, 0x80, 0x40, 0x20, 0x10),       trick(DIAMONDS, 0x800, 0x400, 0x200, 0x100),
+      trick(DIAMONDS, 0x80, 0x40, 0x20, 0x10),     trick(SPADES, 0x200, 0x100, 0x80, 0x40)};
+  sCard plays[8][4];
+  for (int t = 0; t < 8; ++t)
+    for (int p = 0; p < 4; ++p) plays[t][p] = played[t][p];
+  b.r.mPlay(seats, plays);
+  b.r.tricksWon[0] = 8;
+  b.trick = 8;
+  b.Make(SOUTH, BID(3, NOTRUMP), SOUTH);
+  CDoubleDummyAnalyser analyser;
+  sCard card{SPADES, 0x1000};
+  SampleAndChooseCard(*b.s, *b.memory, card, analyser, nullptr);
+  SetEngineClockForTesting(nullptr);
+  InstallDoubleDummySolver();
+  EXPECT_TRUE(slowDone);
+  EXPECT_GT(b.memory->m_thinking.m_Deals, 0) << "samples scored";
+  EXPECT_EQ(card, (sCard{CLUBS, 0x1000}));
+}
+
 TEST(PlayOut, ThePlayersOfAPlayOutPlayAtTheLevelOfItsTime) {
   EXPECT_EQ(PlayOutLevel(100), 1);
   EXPECT_EQ(PlayOutLevel(5999), 1);
