@@ -55,7 +55,7 @@ bool CSampledCardChoice::mStopRequested() const {
   return NestedSimulationIsOn() && EngineClockMs() > NestedSimulationDeadline();
 }
 
-void CSampledCardChoice::mSetUpCandidates(std::vector<int>*) {
+void CSampledCardChoice::mSetUpCandidates(const sCard& proposed, std::vector<int>*) {
   const sHand& mine = *m_s.m_myHand;
   const bool following = m_s.m_cardsInTrick > 0;
   const int led = following ? m_s.mCardAt(m_s.m_trick, 0).m_suit : 0;
@@ -66,11 +66,15 @@ void CSampledCardChoice::mSetUpCandidates(std::vector<int>*) {
     if (following && s != led && mine.m_holdings[led]) continue;
     int h = mine.m_holdings[s];
     if (h == 0) continue;
-    // A defender compares only the cards his partnership's agreements allow; a suit in which they
-    // allow none gives no candidate, and with none at all the proposed card stays.
-    if (!mOnDeclaringSide())
+    // A defender compares only the cards his partnership's agreements allow, and above play
+    // level 0 the rules' own card too: it is the card under check, and left out it would be
+    // replaced unseen (the only card the agreements allow won without a race). A suit in which
+    // none is allowed gives no candidate, and with none at all the proposed card stays.
+    if (!mOnDeclaringSide()) {
+      const int own = proposed.m_suit == s && mLevel() > 0 ? proposed.m_mask & h : 0;
       h &= mAgreedCards(m_s.m_trick, m_s.m_cardsInTrick, m_s.mGetMe(), s, mine, *m_s.m_otherHand,
-                        m_memory.m_history.m_threeOddSuits);
+                        m_memory.m_history.m_threeOddSuits) | own;
+    }
     while (h && m_nCandidates < 13) {
       const int c = CUt::mLowestCard(h);
       h &= ~c;
@@ -244,7 +248,7 @@ void CSampledCardChoice::mSampleAndChooseCard(sCard& card, CDoubleDummyAnalyser&
   }
 
   // 6 and 7. Candidates; with one group the lowest card is as good as any.
-  mSetUpCandidates(codes);
+  mSetUpCandidates(card, codes);
   if (m_nGroups == 0) return;
   if (m_nGroups == 1) {
     card = m_aCandidates[0];
@@ -324,6 +328,18 @@ void CSampledCardChoice::mSampleAndChooseCard(sCard& card, CDoubleDummyAnalyser&
       }
     }
     if (!scoredByPlayOut) mScoreSampledDeal(analyser);
+    // Above play level 0 a solve cut short by its share of a sample's allowance, while much more
+    // of the budget is left, does not end the race: the first solves of a decision, before the
+    // solver's table holds anything, are the slowest, and the race gave up there with nothing
+    // scored and nearly all its time unused. The sample is scored again with all the time left;
+    // a budget spent or a stop request ends the race as before.
+    while (m_bCutShort && !scoredByPlayOut && level > 0 && !NestedSimulationIsOn() && !mStopRequested()) {
+      const long long left = T - (EngineClockMs() - t0);
+      if (left <= m_nSampleTimeMs) break;
+      m_bCutShort = false;
+      m_nSampleTimeMs = static_cast<int>(std::min<long long>(left, std::numeric_limits<int>::max()));
+      mScoreSampledDeal(analyser);
+    }
     if (m_bCutShort) break;
     m_fUsedWeight += w;
     m_memory.m_pSampleRecords[m_nCurrentSample].used = true;

@@ -192,7 +192,8 @@ class CSampledCardChoice {
   sSamplingMemory& m_memory;
 
  private:
-  void mSetUpCandidates(std::vector<int>* codes);
+  // The cards to compare, with `proposed`, the rules' card, always among them when it is legal.
+  void mSetUpCandidates(const sCard& proposed, std::vector<int>* codes);
   void mSetUpWorkingDeal();
   // The cards of `suit` that the agreements of `seat`'s partnership allowed at position
   // `position` of trick `trick`, with the hands as they were then.

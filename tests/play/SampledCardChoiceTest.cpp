@@ -611,6 +611,51 @@ TEST(SampledChoice, TheMemoryKeepsTheRulesCardAndTheCardReturned) {
   EXPECT_EQ(b.memory->m_lastChosen, card);
 }
 
+TEST(SampledChoice, TheRulesCardIsComparedWhenTheAgreementsWouldLeaveItOut) {
+  // West, on lead to the ninth trick of North's 3NT, holds A K 8 4 2 of the hearts North has
+  // shown; dummy is out of hearts. The rules cash the king; the agreements lead only the four
+  // from the suit. The king is the card under check: it stays among the candidates, and as the
+  // four does no better on any sample, it is played. Left out, the four was the only candidate
+  // and replaced it unseen.
+  InstallDoubleDummySolver();
+  sSampleBench b;
+  for (int side = 0; side < 2; ++side) b.r.profiles[side].m_levels.mSetAll(1);
+  b.r.mDeal("AKQ.Q7653.98.KQJ", "JT92.JT9.76.T982", "876.-.AKQJT54.765", "543.AK842.32.A43");
+  b.r.mShowLength(NORTH, HEARTS, 5);
+  const int seats[8][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST},
+                           {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST},
+                           {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}};
+  const auto trick = [](int suit, int a, int b2, int c, int d) {
+    return std::array<sCard, 4>{sCard{suit, a}, sCard{suit, b2}, sCard{suit, c}, sCard{suit, d}};
+  };
+  const std::array<sCard, 4> played[8] = {
+      trick(SPADES, 0x200, 0x10, 0x2, 0x1000),  trick(SPADES, 0x800, 0x100, 0x20, 0x4),
+      trick(SPADES, 0x400, 0x80, 0x40, 0x8),    trick(DIAMONDS, 0x80, 0x20, 0x8, 0x2),
+      trick(DIAMONDS, 0x40, 0x10, 0x4, 0x1),    trick(CLUBS, 0x800, 0x100, 0x20, 0x2),
+      trick(CLUBS, 0x400, 0x80, 0x10, 0x4),     trick(CLUBS, 0x200, 0x40, 0x8, 0x1000)};
+  sCard tricks[8][4];
+  for (int t = 0; t < 8; ++t)
+    for (int p = 0; p < 4; ++p) tricks[t][p] = played[t][p];
+  b.r.mPlay(seats, tricks);
+  b.r.leaders[8] = WEST;
+  b.r.tricksWon[0] = 7;
+  b.r.tricksWon[1] = 1;
+  b.trick = 8;
+  b.Make(WEST, BID(3, NOTRUMP), NORTH);
+  CDoubleDummyAnalyser analyser;
+  sCard card{HEARTS, 0x800};
+  {
+    // Double-dummy scoring only, as inside a play-out: the race is decided by the solver.
+    const CNestedSimulationScope nested;
+    SampleAndChooseCard(*b.s, *b.memory, card, analyser, nullptr);
+  }
+  const sCardThinking& thinking = b.memory->m_thinking;
+  bool king = false;
+  for (int k = 0; k < thinking.m_Count; ++k) king |= thinking.m_Cards[k] == (sCard{HEARTS, 0x800});
+  EXPECT_TRUE(king) << "the king is a candidate";
+  EXPECT_EQ(card, (sCard{HEARTS, 0x800}));
+}
+
 TEST(SampledChoice, APlayOutCutShortDoesNotHurryTheRace) {
   // South has won the first eight tricks of 3NT, each with the top card of the trick, and keeps
   // S AQ and three aces; the spade king is out with three small spades. The queen is never
@@ -656,6 +701,76 @@ TEST(SampledChoice, APlayOutCutShortDoesNotHurryTheRace) {
   ASSERT_GE(queen, 0);
   EXPECT_GT(thinking.m_Scored[queen], 20);
   EXPECT_NE(card, (sCard{SPADES, 0x400}));
+}
+
+// A solver on the test's clock whose first solve outside a play-out takes 500 ms and every other
+// one 1 ms; the side to play next takes, per suit of the card just played, the tricks set.
+class CSlowFirstSolver : public CDoubleDummySolver {
+ public:
+  CSlowFirstSolver(long long* now, bool* slowDone, const int* tricks) : m_now(now), m_slowDone(slowDone), m_tricks(tricks) {}
+  std::unique_ptr<CDoubleDummySolver> mClone() const override {
+    return std::make_unique<CSlowFirstSolver>(m_now, m_slowDone, m_tricks);
+  }
+  sSolverResult mSolve(int limitMs, const sSolverPosition& p, const std::atomic<bool>*, int, int) override {
+    const bool slow = !NestedSimulationIsOn() && !*m_slowDone;
+    if (slow) *m_slowDone = true;
+    const int cost = slow ? 500 : 1;
+    sSolverResult a;
+    a.m_aborted = cost > limitMs;
+    *m_now += a.m_aborted ? limitMs : cost;
+    a.m_tricks = p.m_cardsInTrick > 0 ? m_tricks[p.m_trick[p.m_cardsInTrick - 1].m_suit] : 0;
+    return a;
+  }
+  void mClearTable() override {}
+
+ private:
+  long long* m_now;
+  bool* m_slowDone;
+  const int* m_tricks;
+};
+
+TEST(SampledChoice, ASolveCutShortWhileTheBudgetLastsIsTriedAgainWithTheTimeLeft) {
+  // South leads at trick 9 of 3NT from S AQ and three aces. The play-out of the first sample is
+  // cut short, and the first solve after it takes 500 ms, more than its share of the sample's
+  // allowance (a tenth of the 3 s shared by the groups). The sample is scored again with the
+  // time left, and the race runs: the club ace, after which the defenders take nothing, is
+  // played in place of the rules' spade ace. Before, the cut solve ended the race with nothing
+  // scored and the rules' card stood.
+  long long now = 0;
+  bool slowDone = false;
+  const int tricks[4] = {0, 1, 1, 1};  // of the defenders, after a club, a diamond, a heart, a spade
+  SetDoubleDummySolverFactory([&] { return std::make_unique<CSlowFirstSolver>(&now, &slowDone, tricks); });
+  SetEngineClockForTesting([&now] { return NestedSimulationIsOn() ? (now += 300) : now; });
+  sSampleBench b;
+  b.r.scoreMethod = 3;
+  for (int side = 0; side < 2; ++side) b.r.profiles[side].m_levels.mSetAll(1);
+  b.r.mDeal("9432.J72.J72.J73", "K87.T643.T64.T62", "AQJ.AK9.AK9.AK95", "T65.Q85.Q853.Q84");
+  const int seats[8][4] = {{SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
+                           {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
+                           {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+  const auto trick = [](int suit, int s, int w, int n, int e) {
+    return std::array<sCard, 4>{sCard{suit, s}, sCard{suit, w}, sCard{suit, n}, sCard{suit, e}};
+  };
+  const std::array<sCard, 4> played[8] = {
+      trick(CLUBS, 0x800, 0x400, 0x200, 0x100),    trick(CLUBS, 0x80, 0x40, 0x20, 0x10),
+      trick(CLUBS, 0x8, 0x4, 0x2, 0x1),            trick(HEARTS, 0x800, 0x400, 0x200, 0x100),
+      trick(HEARTS, 0x80, 0x40, 0x20, 0x10),       trick(DIAMONDS, 0x800, 0x400, 0x200, 0x100),
+      trick(DIAMONDS, 0x80, 0x40, 0x20, 0x10),     trick(SPADES, 0x200, 0x100, 0x80, 0x40)};
+  sCard plays[8][4];
+  for (int t = 0; t < 8; ++t)
+    for (int p = 0; p < 4; ++p) plays[t][p] = played[t][p];
+  b.r.mPlay(seats, plays);
+  b.r.tricksWon[0] = 8;
+  b.trick = 8;
+  b.Make(SOUTH, BID(3, NOTRUMP), SOUTH);
+  CDoubleDummyAnalyser analyser;
+  sCard card{SPADES, 0x1000};
+  SampleAndChooseCard(*b.s, *b.memory, card, analyser, nullptr);
+  SetEngineClockForTesting(nullptr);
+  InstallDoubleDummySolver();
+  EXPECT_TRUE(slowDone);
+  EXPECT_GT(b.memory->m_thinking.m_Deals, 0) << "samples scored";
+  EXPECT_EQ(card, (sCard{CLUBS, 0x1000}));
 }
 
 TEST(PlayOut, ThePlayersOfAPlayOutPlayAtTheLevelOfItsTime) {
