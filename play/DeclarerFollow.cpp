@@ -161,6 +161,20 @@ bool CDeclarerPlaySituation::mLeaderMayBeShort() const {
   return false;
 }
 
+int CDeclarerPlaySituation::mCardUnderTheKing(int low) const {
+  const int s = m_ledSuit;
+  const int own = A(s), pard = B(s), opp = O(s);
+  if (m_trump != NOTRUMP || !(own & ACE) || !(opp & KING) || !((own | pard) & QUEEN)) return 0;
+  // The king won by the opening leader hands the lead to the hand with the defenders' long suit.
+  if (mSeatOf(0, 0) == mGetLho()) return 0;
+  // Otherwise such a card costs nothing against the ace: the king takes a trick either way, and
+  // with the leader it is caught.
+  const int floor = std::max(High(opp & (KING - 1)), m_winRelative);
+  if (pard & Above(floor)) return low;
+  const int card = LowestAbove(own, floor);
+  return card < ACE ? card : 0;
+}
+
 int CDeclarerPlaySituation::mSecondHandCard() {
   const int s = m_ledSuit;
   const sSuitPlayPlan& p = P(s);
@@ -181,6 +195,7 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   if (noRisk && !mIsTrump(s)) {
     if ((c & 0x1E00) == 0x800 && (own & KING) && a(s) >= 3 && hi2 > w) return mWinCheaply();
     if ((c & 0x1E00) == 0xA00 && pard >= TEN && pard > w) return l;
+    if (const int f = mCardUnderTheKing(l)) return f;
     return mSecondHandHighOrLow();
   }
   if (b(s) == 1 && (c & 0x1C00) == 0x1400 && pard >= JACK && !noRisk && w != KING) {
@@ -192,6 +207,7 @@ int CDeclarerPlaySituation::mSecondHandCard() {
     return QUEEN;
   if (a(s) == 2 && b(s) >= 3 && c >= 0x1C00 && own >= JACK && !(pard & TEN)) return hi;
   if (c < 0x1800 && p.ownTop >= 0x1400 && w != KING) {
+    if (const int f = mCardUnderTheKing(l)) return f;
     for (int t = 0; t < 4; ++t)
       if (t != s && !mIsTrump(t) && P(t).blockedRounds != 0 && P(t).blockageRelief == 0 &&
           (a(t) > b(t) || m_entriesToPartner > 0))

@@ -1056,6 +1056,45 @@ TEST(DeclarerCard, SecondHandKeepsTheAceInATrumpContractWhenTheLeaderBidTheSuit)
   }
 }
 
+// Second hand at notrump with the ace, the queen with the side and the king with the defenders: a
+// card that loses only to the king takes the trick when the leader has it and costs nothing when
+// the third hand has it, the king making a trick either way. Dummy's A J T in 3 notrump, the
+// diamond king gone and West leading low from Q 9 3, plays the ten. When East, the third hand,
+// made the opening lead, the king would hand the lead to the hand with the defenders' long suit:
+// the ace.
+TEST(DeclarerCard, SecondHandWithTheAceWinsWithTheCardThatLosesOnlyToTheKing) {
+  const int westLeads[3][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard westTricks[3][4] = {{{DIAMONDS, SIX}, {DIAMONDS, KING}, {DIAMONDS, FIVE}, {DIAMONDS, FOUR}},
+                                  {{SPADES, DEUCE}, {SPADES, THREE}, {SPADES, QUEEN}, {SPADES, ACE}},
+                                  {{DIAMONDS, DEUCE}, {}, {}, {}}};
+  const int eastLeads[4][4] = {{EAST, SOUTH, WEST, NORTH},
+                               {SOUTH, WEST, NORTH, EAST},
+                               {NORTH, EAST, SOUTH, WEST},
+                               {WEST, NORTH, EAST, SOUTH}};
+  const sCard eastTricks[4][4] = {{{HEARTS, DEUCE}, {HEARTS, KING}, {HEARTS, NINE}, {HEARTS, FOUR}},
+                                  {{DIAMONDS, FOUR}, {DIAMONDS, SIX}, {DIAMONDS, KING}, {DIAMONDS, FIVE}},
+                                  {{SPADES, DEUCE}, {SPADES, THREE}, {SPADES, QUEEN}, {SPADES, ACE}},
+                                  {{DIAMONDS, DEUCE}, {}, {}, {}}};
+  struct Case {
+    const char* name;
+    bool eastLed;
+    int want;
+  } cases[] = {
+      {"West led first", false, TEN},
+      {"East led first", true, ACE},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("752.864.AKJT.J63", "T863.732.5.T9754", "KQ4.AK5.874.AKQ2", "AJ9.QJT9.Q9632.8");
+    if (c.eastLed)
+      r.mPlay(eastLeads, eastTricks, 1);
+    else
+      r.mPlay(westLeads, westTricks, 1);
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, c.eastLed ? 3 : 2, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{DIAMONDS, c.want})) << c.name;
+  }
+}
+
 // West in 1 notrump; North runs the diamonds. Dummy's J 8 6 of hearts beside West's Q 2 stop the
 // third round of the suit, the only stop the side has in it: dummy discards a spade or a club,
 // not a heart.
