@@ -515,7 +515,10 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
     for (int u = 0; u < 4; ++u)
       if (P(u).ruffsInOwn != 0) keepLow = true;
   }
-  const int r = mRuffAboveTheDraw(n, lhoMayBeVoid);
+  int r = mRuffAboveTheDraw(n, lhoMayBeVoid);
+  // A lower trump that no more of the defenders' trumps beat ruffs as safely and keeps the higher.
+  const int under = High(O(t) & (r - 1));
+  r = under ? LowestAbove(A(t), under) : lowest;
   if (!keepLow) return sSuitCard{t, r};
   // Later ruffs in this hand want its higher trumps kept, but not at the price of this ruff: a
   // low trump that the left-hand opponent could overruff with any but the defenders' top trump

@@ -1204,6 +1204,22 @@ TEST(DeclarerCard, SecondHandRuffsHighWhenTheSideKeepsATopTrumpForEveryRoundItCa
   EXPECT_GT(card.m_mask, NINE);
 }
 
+// North in 4 hearts with A K J 7 6 5 4 opposite dummy's T 9 8 2 is void in diamonds when West
+// leads the ace. The defenders hold only the queen and the three of trumps: the queen beats the
+// jack as it beats the four, and the three beats neither. North ruffs with one of the seven to the
+// four, not the jack.
+TEST(DeclarerCard, SecondHandRuffsWithTheLowestOfTrumpsThatTheSameDefendersTrumpsBeat) {
+  playtest::sSituationRecords r;
+  r.mDeal("AK2.AKJ7654.-.AK2", "9876.-.9432.98763", "543.T982.8765.54", "QJT.Q3.AKQJT.QJT");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{DIAMONDS, ACE}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  auto s = r.mDeclarer(NORTH, BID(4, HEARTS), NORTH, 0, 1);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS);
+  EXPECT_LT(card.m_mask, EIGHT);
+}
+
 // South in 4 hearts has cashed the spade ace; dummy North, void in spades, still has ruffs to take
 // there. South leads the five and West follows: East, behind, followed only once and West may
 // hold all the spades still out. The three would be overruffed by any of East's trumps, while the
