@@ -230,6 +230,12 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   if (hi == ACE && mSuitContract() && !mIsTrump(s) && o(m_trump) > 0 && (pard != 0 || B(m_trump) == 0) &&
       thirdShown != 0 && thirdShown + 1 >= o(s) && (opp & Above(std::max(High(pard), w))) != 0)
     return ACE;
+  // A leader who played a higher card of the suit before may now be out of it: the second card
+  // under the ace, won by the third hand, brings the ruff that the ace prevents.
+  const bool aceStopsTheRuff = hi == ACE && mSuitContract() && !mIsTrump(s) && o(m_trump) > 0 &&
+                               (pard != 0 || B(m_trump) == 0) && (opp & Above(std::max(High(pard), w))) != 0 &&
+                               m_trick > 0 && mLeaderMayBeShort();
+  if (aceStopsTheRuff) return ACE;
   if (hi2 > w && !mIsInSequenceWithPartner(hi2) && Low(pard) < hi2 &&
       (m_expectedUndertricks < 0 || !(opp & (hi2 << 1)) || !(opp & (hi2 << 2))))
     return hi2;

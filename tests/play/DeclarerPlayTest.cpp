@@ -869,7 +869,9 @@ TEST(DeclarerCard, SecondHandPlaysLowWhenThePartnerBehindHoldsTheTopCardsBelowTh
 // of clubs through dummy's A 8 6 4 3 to South's J T: dummy takes the ace. North in 4 hearts,
 // East leads the ace of clubs and then the seven through dummy's K T 8 4 to North's 9 6 3: the
 // seven may be his last club and West may win the queen or jack to give him a ruff, so dummy
-// plays the king.
+// plays the king. South in 4 spades with A 8 of clubs and dummy's Q 6 behind, East having led the
+// ten and now the five: the eight, though it beats the five, loses to West's king or nine, and
+// South takes the ace.
 TEST(DeclarerCard, SecondHandTakesTheTopCardWhenALowOneGainsNothingAndTheLeaderMayRuff) {
   {
     playtest::sSituationRecords r;
@@ -891,6 +893,18 @@ TEST(DeclarerCard, SecondHandTakesTheTopCardWhenALowOneGainsNothingAndTheLeaderM
     r.tricksWon[PartnershipOf(EAST)] = 1;
     auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), NORTH, 1, 1);
     EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, KING})) << "the ace and a lower club";
+  }
+  {
+    playtest::sSituationRecords r;
+    r.mDeal("642.765.9653.Q63", "T98.QJT9.AT87.T5", "AK753.AK4.42.A84", "QJ.832.KQJ.KJ972");
+    const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH}, {EAST, SOUTH, WEST, NORTH}};
+    const sCard tricks[3][4] = {{{CLUBS, TEN}, {CLUBS, FOUR}, {CLUBS, JACK}, {CLUBS, THREE}},
+                                {{DIAMONDS, JACK}, {DIAMONDS, THREE}, {DIAMONDS, ACE}, {DIAMONDS, DEUCE}},
+                                {{CLUBS, FIVE}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(EAST)] = 2;
+    auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 2, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, ACE})) << "the ten and then a lower club";
   }
 }
 
