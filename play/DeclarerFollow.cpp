@@ -366,6 +366,9 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
     case PM_WIN_CHEAPLY:
       return mWinCheaply();
     case PM_HIGH:
+      // The partner's trump beats every defenders' trump: a high one only spends a trump trick. (In
+      // a side suit the high card may be meant to take the lead in this hand.)
+      if (partnerWins && opp < w && mIsTrump(s)) return lo;
       if (m_showedOut[lho][s]) {
         if (pard) return mWinCheaply();
         return own > w ? LowestAbove(own, w) : lo;

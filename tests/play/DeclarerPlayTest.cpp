@@ -272,6 +272,26 @@ TEST(DeclarerCard, ThirdHandKeepsTheKingUnderAnAceTheAuctionMarksBehind) {
   }
 }
 
+// South in 5 diamonds, the trump king gone, holds Q 9 8 when dummy leads its last trump, the jack,
+// marked to be covered high, and East follows low: the jack beats every trump the defenders hold,
+// and South plays the eight rather than spend the queen on it.
+TEST(DeclarerCard, ThirdHandMarkedHighPlaysLowUnderThePartnersTrumpThatBeatsAllTheDefenders) {
+  playtest::sSituationRecords r;
+  r.mDeal("765.7643.J3.AKQ4", "832.982.T542.T53", "AK4.AK5.AQ98.762", "QJT9.QJT.K76.J98");
+  const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[3][4] = {{{DIAMONDS, KING}, {DIAMONDS, THREE}, {DIAMONDS, DEUCE}, {DIAMONDS, ACE}},
+                              {{CLUBS, DEUCE}, {CLUBS, EIGHT}, {CLUBS, ACE}, {CLUBS, THREE}},
+                              {{DIAMONDS, JACK}, {DIAMONDS, FOUR}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(5, DIAMONDS), SOUTH, 2, 2);
+  TPlayMarks marks(0);
+  marks[DIAMONDS] = PM_HIGH;
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card, (sCard{DIAMONDS, EIGHT}));
+}
+
 // South in 4 spades with A Q 7 6 5 opposite T 8 3 is on lead at trick three; East showed out of
 // clubs at trick one. Trumps are the suit to play, though the rule for A Q opposite the ten finds
 // no card: declarer draws trumps and does not fall back to a side suit.
