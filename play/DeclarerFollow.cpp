@@ -161,6 +161,20 @@ bool CDeclarerPlaySituation::mLeaderMayBeShort() const {
   return false;
 }
 
+int CDeclarerPlaySituation::mCardUnderTheKing(int low) const {
+  const int s = m_ledSuit;
+  const int own = A(s), pard = B(s), opp = O(s);
+  if (m_trump != NOTRUMP || !(own & ACE) || !(opp & KING) || !((own | pard) & QUEEN)) return 0;
+  // The king won by the opening leader hands the lead to the hand with the defenders' long suit.
+  if (mSeatOf(0, 0) == mGetLho()) return 0;
+  // Otherwise such a card costs nothing against the ace: the king takes a trick either way, and
+  // with the leader it is caught.
+  const int floor = std::max(High(opp & (KING - 1)), m_winRelative);
+  if (pard & Above(floor)) return low;
+  const int card = LowestAbove(own, floor);
+  return card < ACE ? card : 0;
+}
+
 int CDeclarerPlaySituation::mSecondHandCard() {
   const int s = m_ledSuit;
   const sSuitPlayPlan& p = P(s);
@@ -181,6 +195,7 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   if (noRisk && !mIsTrump(s)) {
     if ((c & 0x1E00) == 0x800 && (own & KING) && a(s) >= 3 && hi2 > w) return mWinCheaply();
     if ((c & 0x1E00) == 0xA00 && pard >= TEN && pard > w) return l;
+    if (const int f = mCardUnderTheKing(l)) return f;
     return mSecondHandHighOrLow();
   }
   if (b(s) == 1 && (c & 0x1C00) == 0x1400 && pard >= JACK && !noRisk && w != KING) {
@@ -192,6 +207,7 @@ int CDeclarerPlaySituation::mSecondHandCard() {
     return QUEEN;
   if (a(s) == 2 && b(s) >= 3 && c >= 0x1C00 && own >= JACK && !(pard & TEN)) return hi;
   if (c < 0x1800 && p.ownTop >= 0x1400 && w != KING) {
+    if (const int f = mCardUnderTheKing(l)) return f;
     for (int t = 0; t < 4; ++t)
       if (t != s && !mIsTrump(t) && P(t).blockedRounds != 0 && P(t).blockageRelief == 0 &&
           (a(t) > b(t) || m_entriesToPartner > 0))
@@ -214,6 +230,12 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   if (hi == ACE && mSuitContract() && !mIsTrump(s) && o(m_trump) > 0 && (pard != 0 || B(m_trump) == 0) &&
       thirdShown != 0 && thirdShown + 1 >= o(s) && (opp & Above(std::max(High(pard), w))) != 0)
     return ACE;
+  // A leader who played a higher card of the suit before may now be out of it: the second card
+  // under the ace, won by the third hand, brings the ruff that the ace prevents.
+  const bool aceStopsTheRuff = hi == ACE && mSuitContract() && !mIsTrump(s) && o(m_trump) > 0 &&
+                               (pard != 0 || B(m_trump) == 0) && (opp & Above(std::max(High(pard), w))) != 0 &&
+                               m_trick > 0 && mLeaderMayBeShort();
+  if (aceStopsTheRuff) return ACE;
   if (hi2 > w && !mIsInSequenceWithPartner(hi2) && Low(pard) < hi2 &&
       (m_expectedUndertricks < 0 || !(opp & (hi2 << 1)) || !(opp & (hi2 << 2))))
     return hi2;
@@ -344,6 +366,9 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
     case PM_WIN_CHEAPLY:
       return mWinCheaply();
     case PM_HIGH:
+      // The partner's trump beats every defenders' trump: a high one only spends a trump trick. (In
+      // a side suit the high card may be meant to take the lead in this hand.)
+      if (partnerWins && opp < w && mIsTrump(s)) return lo;
       if (m_showedOut[lho][s]) {
         if (pard) return mWinCheaply();
         return own > w ? LowestAbove(own, w) : lo;
@@ -499,7 +524,10 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
     for (int u = 0; u < 4; ++u)
       if (P(u).ruffsInOwn != 0) keepLow = true;
   }
-  const int r = mRuffAboveTheDraw(n, lhoMayBeVoid);
+  int r = mRuffAboveTheDraw(n, lhoMayBeVoid);
+  // A lower trump that no more of the defenders' trumps beat ruffs as safely and keeps the higher.
+  const int under = High(O(t) & (r - 1));
+  r = under ? LowestAbove(A(t), under) : lowest;
   if (!keepLow) return sSuitCard{t, r};
   // Later ruffs in this hand want its higher trumps kept, but not at the price of this ruff: a
   // low trump that the left-hand opponent could overruff with any but the defenders' top trump

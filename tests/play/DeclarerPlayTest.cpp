@@ -272,6 +272,26 @@ TEST(DeclarerCard, ThirdHandKeepsTheKingUnderAnAceTheAuctionMarksBehind) {
   }
 }
 
+// South in 5 diamonds, the trump king gone, holds Q 9 8 when dummy leads its last trump, the jack,
+// marked to be covered high, and East follows low: the jack beats every trump the defenders hold,
+// and South plays the eight rather than spend the queen on it.
+TEST(DeclarerCard, ThirdHandMarkedHighPlaysLowUnderThePartnersTrumpThatBeatsAllTheDefenders) {
+  playtest::sSituationRecords r;
+  r.mDeal("765.7643.J3.AKQ4", "832.982.T542.T53", "AK4.AK5.AQ98.762", "QJT9.QJT.K76.J98");
+  const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[3][4] = {{{DIAMONDS, KING}, {DIAMONDS, THREE}, {DIAMONDS, DEUCE}, {DIAMONDS, ACE}},
+                              {{CLUBS, DEUCE}, {CLUBS, EIGHT}, {CLUBS, ACE}, {CLUBS, THREE}},
+                              {{DIAMONDS, JACK}, {DIAMONDS, FOUR}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(5, DIAMONDS), SOUTH, 2, 2);
+  TPlayMarks marks(0);
+  marks[DIAMONDS] = PM_HIGH;
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card, (sCard{DIAMONDS, EIGHT}));
+}
+
 // South in 4 spades with A Q 7 6 5 opposite T 8 3 is on lead at trick three; East showed out of
 // clubs at trick one. Trumps are the suit to play, though the rule for A Q opposite the ten finds
 // no card: declarer draws trumps and does not fall back to a side suit.
@@ -869,7 +889,9 @@ TEST(DeclarerCard, SecondHandPlaysLowWhenThePartnerBehindHoldsTheTopCardsBelowTh
 // of clubs through dummy's A 8 6 4 3 to South's J T: dummy takes the ace. North in 4 hearts,
 // East leads the ace of clubs and then the seven through dummy's K T 8 4 to North's 9 6 3: the
 // seven may be his last club and West may win the queen or jack to give him a ruff, so dummy
-// plays the king.
+// plays the king. South in 4 spades with A 8 of clubs and dummy's Q 6 behind, East having led the
+// ten and now the five: the eight, though it beats the five, loses to West's king or nine, and
+// South takes the ace.
 TEST(DeclarerCard, SecondHandTakesTheTopCardWhenALowOneGainsNothingAndTheLeaderMayRuff) {
   {
     playtest::sSituationRecords r;
@@ -891,6 +913,18 @@ TEST(DeclarerCard, SecondHandTakesTheTopCardWhenALowOneGainsNothingAndTheLeaderM
     r.tricksWon[PartnershipOf(EAST)] = 1;
     auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), NORTH, 1, 1);
     EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, KING})) << "the ace and a lower club";
+  }
+  {
+    playtest::sSituationRecords r;
+    r.mDeal("642.765.9653.Q63", "T98.QJT9.AT87.T5", "AK753.AK4.42.A84", "QJ.832.KQJ.KJ972");
+    const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH}, {EAST, SOUTH, WEST, NORTH}};
+    const sCard tricks[3][4] = {{{CLUBS, TEN}, {CLUBS, FOUR}, {CLUBS, JACK}, {CLUBS, THREE}},
+                                {{DIAMONDS, JACK}, {DIAMONDS, THREE}, {DIAMONDS, ACE}, {DIAMONDS, DEUCE}},
+                                {{CLUBS, FIVE}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(EAST)] = 2;
+    auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 2, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, ACE})) << "the ten and then a lower club";
   }
 }
 
@@ -1056,6 +1090,45 @@ TEST(DeclarerCard, SecondHandKeepsTheAceInATrumpContractWhenTheLeaderBidTheSuit)
   }
 }
 
+// Second hand at notrump with the ace, the queen with the side and the king with the defenders: a
+// card that loses only to the king takes the trick when the leader has it and costs nothing when
+// the third hand has it, the king making a trick either way. Dummy's A J T in 3 notrump, the
+// diamond king gone and West leading low from Q 9 3, plays the ten. When East, the third hand,
+// made the opening lead, the king would hand the lead to the hand with the defenders' long suit:
+// the ace.
+TEST(DeclarerCard, SecondHandWithTheAceWinsWithTheCardThatLosesOnlyToTheKing) {
+  const int westLeads[3][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard westTricks[3][4] = {{{DIAMONDS, SIX}, {DIAMONDS, KING}, {DIAMONDS, FIVE}, {DIAMONDS, FOUR}},
+                                  {{SPADES, DEUCE}, {SPADES, THREE}, {SPADES, QUEEN}, {SPADES, ACE}},
+                                  {{DIAMONDS, DEUCE}, {}, {}, {}}};
+  const int eastLeads[4][4] = {{EAST, SOUTH, WEST, NORTH},
+                               {SOUTH, WEST, NORTH, EAST},
+                               {NORTH, EAST, SOUTH, WEST},
+                               {WEST, NORTH, EAST, SOUTH}};
+  const sCard eastTricks[4][4] = {{{HEARTS, DEUCE}, {HEARTS, KING}, {HEARTS, NINE}, {HEARTS, FOUR}},
+                                  {{DIAMONDS, FOUR}, {DIAMONDS, SIX}, {DIAMONDS, KING}, {DIAMONDS, FIVE}},
+                                  {{SPADES, DEUCE}, {SPADES, THREE}, {SPADES, QUEEN}, {SPADES, ACE}},
+                                  {{DIAMONDS, DEUCE}, {}, {}, {}}};
+  struct Case {
+    const char* name;
+    bool eastLed;
+    int want;
+  } cases[] = {
+      {"West led first", false, TEN},
+      {"East led first", true, ACE},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("752.864.AKJT.J63", "T863.732.5.T9754", "KQ4.AK5.874.AKQ2", "AJ9.QJT9.Q9632.8");
+    if (c.eastLed)
+      r.mPlay(eastLeads, eastTricks, 1);
+    else
+      r.mPlay(westLeads, westTricks, 1);
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, c.eastLed ? 3 : 2, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{DIAMONDS, c.want})) << c.name;
+  }
+}
+
 // West in 1 notrump; North runs the diamonds. Dummy's J 8 6 of hearts beside West's Q 2 stop the
 // third round of the suit, the only stop the side has in it: dummy discards a spade or a club,
 // not a heart.
@@ -1163,6 +1236,22 @@ TEST(DeclarerCard, SecondHandRuffsHighWhenTheSideKeepsATopTrumpForEveryRoundItCa
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, HEARTS);
   EXPECT_GT(card.m_mask, NINE);
+}
+
+// North in 4 hearts with A K J 7 6 5 4 opposite dummy's T 9 8 2 is void in diamonds when West
+// leads the ace. The defenders hold only the queen and the three of trumps: the queen beats the
+// jack as it beats the four, and the three beats neither. North ruffs with one of the seven to the
+// four, not the jack.
+TEST(DeclarerCard, SecondHandRuffsWithTheLowestOfTrumpsThatTheSameDefendersTrumpsBeat) {
+  playtest::sSituationRecords r;
+  r.mDeal("AK2.AKJ7654.-.AK2", "9876.-.9432.98763", "543.T982.8765.54", "QJT.Q3.AKQJT.QJT");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{DIAMONDS, ACE}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  auto s = r.mDeclarer(NORTH, BID(4, HEARTS), NORTH, 0, 1);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS);
+  EXPECT_LT(card.m_mask, EIGHT);
 }
 
 // South in 4 hearts has cashed the spade ace; dummy North, void in spades, still has ruffs to take
