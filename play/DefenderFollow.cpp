@@ -219,7 +219,11 @@ int CDefenderPlaySituation::mDefaultFollowCard() const {
   if (!attitude) {
     if (n % 2 == 1) return lo;
     const int c = NthLowestCard(3, m);
-    return c <= NINE ? c : NthLowestCard(2, m);
+    if (c <= NINE) return c;
+    // The count is given with a spot card only: the second lowest of K Q J 5 is a card of the
+    // run at the top, and the five left in its place would lose the third round.
+    const int c2 = NthLowestCard(2, m);
+    return c2 <= NINE ? c2 : lo;
   }
   const int belowTen = HighestBelow(m, TEN);
   if (m_winSuit == L && mCardAt(m_trick, 0).m_mask == QUEEN && m > TEN && n >= 3) return belowTen ? belowTen : lo;

@@ -220,6 +220,16 @@ TEST(DefenderCard, TheEncouragingCardIsNotASpotThatRanksWithAnHonour) {
   }
 }
 
+TEST(DefenderCard, UnderDeclarersAceTheCountIsNotGivenWithACardOfTheRunAtTheTop) {
+  // Against 3 notrump declarer cashes the diamond ace. East's K Q J 5 keep three tricks over
+  // declarer's T 7; the jack as the high card of four would leave the five to lose the third round.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands(".AK2.984.Q7653", "984.983.KQJ5.42", "QJ.QJT.T7.AKJT", "T765.7654.6.98");
+  t.mTrick({"SK", "S2", "S3", "SA"});
+  t.mTrick({"DA", "D2", "D3"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "D5");
+}
+
 TEST(DefenderCard, SecondHandSplitsThreeTouchingHonoursBeforeDummysAceTen) {
   // Declarer leads a small club towards dummy's A T 7 6 4. West's K Q J are all the same to the
   // defence: the jack makes dummy's ace take the trick, where the two would let the ten win it.
