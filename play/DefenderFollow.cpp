@@ -364,7 +364,7 @@ int CDefenderPlaySituation::mThirdHandCard(int outside, std::vector<int>* codes)
   return mIsLho() ? mPlayBeforeDummy(outside, codes) : mPlayAfterDummy(outside);
 }
 
-int CDefenderPlaySituation::mPlayBeforeDummy(int, std::vector<int>*) {
+int CDefenderPlaySituation::mPlayBeforeDummy(int outside, std::vector<int>*) {
   const int L = m_ledSuit;
   const int m = mine(L);
   const int win = m_winRelative;
@@ -380,7 +380,17 @@ int CDefenderPlaySituation::mPlayBeforeDummy(int, std::vector<int>*) {
     return w;
   }
   if (mDummyHasShortTopSequence(L)) return m > d ? beatDummy : 0;
-  if (m > d) return beatDummy;
+  if (m > d) {
+    // Dummy, last to play, holds the king below my ace and lower cards: a card above all those
+    // lower cards wins the trick or draws the king, which takes a trick in any case once the ace
+    // is gone; with the ace kept over it, the bare king falls later.
+    const int below = d & ~KING;
+    if (k == 2 && m_trumpsOut == 0 && (d & KING) && (m & ACE) && below != 0 && m_defenderExcess + outside < 0) {
+      const int c = LowestAbove(m, std::max(High(below), win));
+      if (c != 0 && c < KING) return c;
+    }
+    return beatDummy;
+  }
   const int top = d & 0x1E00;
   if (top == 0x1600 || top == 0x1400 || top == 0xA00) {
     const int c = w != 0 ? w : mDefaultFollowCard();

@@ -118,6 +118,17 @@ TEST(DefenderCard, SecondHandWithAceQueenOverDeclarersKingWinsWithTheQueen) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)), "SQ");
 }
 
+TEST(DefenderCard, BeforeDummysKingAndASmallCardThirdHandKeepsTheAce) {
+  // East returns a club against 3 notrump; dummy, last to play, holds K 8. West's A J 9 3: the
+  // nine wins the trick or draws the king, and the ace stays over it; the ace now would leave the
+  // king to take a trick later.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("AKQ9.AKQ.876.K8", "JT.JT9.JT9.Q76", "8762.87632..T4", "543.54.Q54.AJ93");
+  t.mTrick({"DK", "D2", "DA", "D3"});
+  t.mTrick({"C5", "C2"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "C9");
+}
+
 TEST(DefenderCard, BehindDummyPartnersWinnerIsOvertakenWhenTheOvertakingCardLeavesTheRestOfTheSuitTop) {
   // Against 3 notrump East leads the club ten; dummy is void and only declarer's six is unseen.
   // West's A 8 7 4 take every trick of the suit once the ace is on the ten: ducking leaves East on
