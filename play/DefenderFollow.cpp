@@ -286,7 +286,13 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     if (mDeclarerPossibleLength(L) == 0) {
       // Low is for partner to beat dummy's card; when no card he may hold does, low lets
       // declarer throw a loser on it, and the cheapest card above it makes him ruff.
-      if (suitContract && mDeclarerPossibleLength(m_trump) > 0 && !out(partner, L)) return unseen(L) > win ? lo : cover;
+      if (suitContract && mDeclarerPossibleLength(m_trump) > 0 && !out(partner, L)) {
+        if (unseen(L) > win) return lo;
+        // With no card of the suit left unseen partner is void too: a loser thrown on dummy's card
+        // meets his trump, and the cover would only spend a card that guards the suit.
+        if (unseen(L) == 0 && !out(partner, m_trump)) return lo;
+        return cover;
+      }
       return mThirdHandCard(outside, codes);
     }
     if ((m & ACE) && suitContract && mDeclarerPossibleLength(m_trump) + m_trick >= 11 && unseenLen(L) > 0 &&

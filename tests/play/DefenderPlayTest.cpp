@@ -355,6 +355,37 @@ TEST(DefenderCard, BehindDummyTheKingCoversDummysQueenWhenDeclarerIsVoidAndPartn
   EXPECT_EQ(CardText(t.mDefendersCard(E)), "CK");
 }
 
+TEST(DefenderCard, BeforeADeclarerWithoutTheSuitTheSecondHandKeepsItsHighCards) {
+  // Against 4 hearts dummy leads a club and declarer, to play next, has none left. With every
+  // club accounted for East is void too and ruffs a loser thrown on dummy's nine: West's jack
+  // would only be ruffed and leave dummy's eight above the six and five. Where declarer has shown
+  // out and East still holds clubs, West's A K would be ruffed too: the five lets East's jack or
+  // ten take the trick if declarer throws a loser.
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    std::vector<std::vector<const char*>> tricks;
+    const char* want;
+  } cases[] = {
+      {"partner void too", "AK.AQJ876.T9.", "JT9.KT94.KQJ.", "Q5432.5.85.8", "876.32.76.J65",
+       {{"CA", "C2", "C3", "C7"}, {"CT", "CQ", "C4", "CK"}, {"D2", "D3", "DA", "D4"}, {"C9"}}, "C5"},
+      {"partner holds the rest", "AKQ.AKQJT9.KQ.", "JT9.87.JT98.JT", "65432.432.5.8", "87.5.76.AK9765",
+       {{"CQ", "C2", "C3", "H6"}, {"D2", "D3", "DA", "D4"}, {"C4"}}, "C5"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, HEARTS), N);
+    t.mHands(c.north, c.east, c.south, c.west);
+    for (const auto& trick : c.tricks) {
+      if (trick.size() == 4) t.mTrick({trick[0], trick[1], trick[2], trick[3]});
+      else t.mTrick({trick[0]});
+    }
+    EXPECT_EQ(CardText(t.mDefendersCard(W)), c.want) << c.name;
+  }
+}
+
 TEST(DefenderOwnSuitRecord, TheOpeningLeadFromThreeSmallIsRecordedApart) {
   for (const OwnRecordCase& c : kOwnRecords) {
     sDefenceTable t(BID(4, SPADES), S);
