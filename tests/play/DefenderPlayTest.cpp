@@ -251,6 +251,18 @@ TEST(DefenderCard, SecondHandSplitsThreeTouchingHonoursBeforeDummysAceTen) {
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "CJ");
 }
 
+TEST(DefenderCard, SecondHandSplitsQueenJackBeforeDummysAceKingWhenPartnerIsOut) {
+  // East showed out of hearts; declarer leads the four towards dummy's A K 9 8 7. Low from West's
+  // J T 6 lets the seven win and the jack and ten fall to the ace and king; the ten makes dummy
+  // spend an honour, and the jack stands over the nine, eight and seven.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("65.AK987.76.76", "874..QJT5.5432", ".2.AK43.AKQJT", "QJT9.JT6.98.98");
+  t.mTrick({"SK", "S2", "S3", "SA"});
+  t.mTrick({"HQ", "H3", "H5", "D2"});
+  t.mTrick({"H4"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "H10");
+}
+
 TEST(DefenderCard, SecondHandCoversDeclarersJackWithTheQueenFromAceQueenBeforeDummysKing) {
   // Declarer leads the club jack towards dummy's K T 8 5; West holds A Q 9. The queen covers: if
   // dummy's king takes it, the ace still sits over dummy's ten. The ace on the jack would leave the
