@@ -423,7 +423,10 @@ int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
   if ((m & 0x980) > KING && n <= 4 && partnerWins && win == QUEEN && mNotrump() && m_trick == 0) return KING;
   const int h2 = Nth(2, m);
   int c = hi;
-  if (!m_suitLed[L] && !(d & ACE) && d >= QUEEN && h2 != KING && (!(d & KING) || hi == ACE) &&
+  // Dummy's jack as its only honour counts as its queen does when the second card is the ten: K T x
+  // plays the ten, which is as good as the king if partner holds the queen.
+  const bool jackOverTen = (d & 0x1E00) == JACK && h2 == TEN && hi >= KING;
+  if (!m_suitLed[L] && !(d & ACE) && (d >= QUEEN || jackOverTen) && h2 != KING && (!(d & KING) || hi == ACE) &&
       m_defenderExcess + outside < 0) {
     if (win >= TEN) return mOvertakeOrWinCheaply();
     // The second card finesses against the unseen cards above it; at a suit contract with no

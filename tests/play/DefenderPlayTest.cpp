@@ -164,6 +164,16 @@ TEST(DefenderCard, BehindDummysKingQueenTheAceWinsWhenTheOnlyCardTheTenFinessesA
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "SA");
 }
 
+TEST(DefenderCard, BehindDummysJackThirdHandPlaysTheTenFromKingTen) {
+  // Against 3 notrump West leads the spade three and dummy plays low from J 9 2. East's ten does
+  // what the king does if West holds the queen, and keeps the king over dummy's jack if declarer
+  // holds it.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("J9.AKQ.AKQ2.543", "KT54.765.765.762", "A6.JT98.JT98.AKQ", "Q87.432.43.JT98");
+  t.mTrick({"S3", "S2"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "S10");
+}
+
 TEST(DefenderCard, ReturningPartnersSuitFromKingQueenBelowDummysAceLeadsAnHonour) {
   // East led a spade against 3 notrump and West won the jack. West's K Q 5 4 sit below dummy's
   // A 3 with declarer's ten still out: a small spade would let the ten win, an honour drives out
