@@ -251,6 +251,16 @@ TEST(DefenderCard, UnderDeclarersAceTheCountIsNotGivenWithACardOfTheRunAtTheTop)
   EXPECT_EQ(CardText(t.mDefendersCard(E)), "D5");
 }
 
+TEST(DefenderCard, UnderDummysAceTheQueenDoubletonIsNotUnblockedWhenPartnerHasNoLengthToRun) {
+  // West leads the club jack against 3 notrump and dummy's ace takes it. With dummy's eight
+  // clubs only the king and ten are unseen: West has one club left at most, and East's Q 4
+  // keep the queen as a trick of its own beside his king.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("AK.AK.A.98765432", "QJT.QJT.QJT98.Q4", "5432.5432.K432.T", "9876.9876.765.K");
+  t.mTrick({"CJ", "CA"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "C4");
+}
+
 TEST(DefenderCard, SecondHandSplitsThreeTouchingHonoursBeforeDummysAceTen) {
   // Declarer leads a small club towards dummy's A T 7 6 4. West's K Q J are all the same to the
   // defence: the jack makes dummy's ace take the trick, where the two would let the ten win it.
