@@ -1,5 +1,7 @@
 #include "play/DefenderCards.h"
 
+#include <algorithm>
+
 #include "core/HoldingSpec.h"
 #include "core/Ut.h"
 #include "play/CardFunctions.h"
@@ -595,8 +597,12 @@ int ThirdHandSpecials(const sWork& w) {
   if (w.third(kThirdHandLowerThanDummyWinnerHighestAmongHonorSequence) && secondWinning && h < win &&
       (h == 0xF00 || h == 0x780 || h == 0x3C0))
     return High(h);
+  // The unblock is for a suit partner can run: with two cards left at most he has none to run, and
+  // the honour kept is a trick of its own.
+  const int unseen = FULL_SUIT & ~(in.cardsPlayed | led | (w.secondSuit == w.ledSuit ? w.secondCard : 0) | h | D);
+  const bool partnerMayRun = std::min(Count(unseen), 13 - in.tricksDone - 1) >= 3;
   if (w.third(kThirdHandUnblockAgainstNTWithDoubletonHonorOnHonorLead) && w.notrump && led >= NINE && secondWinning &&
-      h < win && h >= TEN && n == 2) {
+      h < win && h >= TEN && n == 2 && partnerMayRun) {
     const bool tight = in.tricksToDefeat == 1 || in.tricksToDefeat == 2;
     const int top = High(h);
     bool unblock = false;

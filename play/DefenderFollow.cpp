@@ -219,7 +219,11 @@ int CDefenderPlaySituation::mDefaultFollowCard() const {
   if (!attitude) {
     if (n % 2 == 1) return lo;
     const int c = NthLowestCard(3, m);
-    return c <= NINE ? c : NthLowestCard(2, m);
+    if (c <= NINE) return c;
+    // The count is given with a spot card only: the second lowest of K Q J 5 is a card of the
+    // run at the top, and the five left in its place would lose the third round.
+    const int c2 = NthLowestCard(2, m);
+    return c2 <= NINE ? c2 : lo;
   }
   const int belowTen = HighestBelow(m, TEN);
   if (m_winSuit == L && mCardAt(m_trick, 0).m_mask == QUEEN && m > TEN && n >= 3) return belowTen ? belowTen : lo;
@@ -276,13 +280,21 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     if ((d & 0x1E00) == JACK && (m & 0x1E00) == QUEEN && n == 2) return QUEEN;
     if ((d & 0x1C00) == QUEEN && (m & 0x1C00) == KING && n == 2) return KING;
     if ((d & 0x1E00) == 0x1200 && (m & 0x1C00) == 0xC00) return QUEEN;
-    if (((d & 0x1800) == ACE || (d & 0x1800) == KING) && (m & 0x1E00) == 0x600 && out(partner, L)) return JACK;
+    // With partner out of the suit low lets dummy's cheapest card win: the jack of Q J makes dummy
+    // spend its ace or king, and the queen then stands over dummy's small cards.
+    if ((d & 0x1800) != 0 && (m & 0x1E00) == 0x600 && out(partner, L)) return JACK;
     if (margin + outside >= 0 && m > d) return beatDummy;
   } else {
     if (mDeclarerPossibleLength(L) == 0) {
       // Low is for partner to beat dummy's card; when no card he may hold does, low lets
       // declarer throw a loser on it, and the cheapest card above it makes him ruff.
-      if (suitContract && mDeclarerPossibleLength(m_trump) > 0 && !out(partner, L)) return unseen(L) > win ? lo : cover;
+      if (suitContract && mDeclarerPossibleLength(m_trump) > 0 && !out(partner, L)) {
+        if (unseen(L) > win) return lo;
+        // With no card of the suit left unseen partner is void too: a loser thrown on dummy's card
+        // meets his trump, and the cover would only spend a card that guards the suit.
+        if (unseen(L) == 0 && !out(partner, m_trump)) return lo;
+        return cover;
+      }
       return mThirdHandCard(outside, codes);
     }
     if ((m & ACE) && suitContract && mDeclarerPossibleLength(m_trump) + m_trick >= 11 && unseenLen(L) > 0 &&
@@ -360,7 +372,7 @@ int CDefenderPlaySituation::mThirdHandCard(int outside, std::vector<int>* codes)
   return mIsLho() ? mPlayBeforeDummy(outside, codes) : mPlayAfterDummy(outside);
 }
 
-int CDefenderPlaySituation::mPlayBeforeDummy(int, std::vector<int>*) {
+int CDefenderPlaySituation::mPlayBeforeDummy(int outside, std::vector<int>*) {
   const int L = m_ledSuit;
   const int m = mine(L);
   const int win = m_winRelative;
@@ -376,7 +388,17 @@ int CDefenderPlaySituation::mPlayBeforeDummy(int, std::vector<int>*) {
     return w;
   }
   if (mDummyHasShortTopSequence(L)) return m > d ? beatDummy : 0;
-  if (m > d) return beatDummy;
+  if (m > d) {
+    // Dummy, last to play, holds the king below my ace and lower cards: a card above all those
+    // lower cards wins the trick or draws the king, which takes a trick in any case once the ace
+    // is gone; with the ace kept over it, the bare king falls later.
+    const int below = d & ~KING;
+    if (k == 2 && m_trumpsOut == 0 && (d & KING) && (m & ACE) && below != 0 && m_defenderExcess + outside < 0) {
+      const int c = LowestAbove(m, std::max(High(below), win));
+      if (c != 0 && c < KING) return c;
+    }
+    return beatDummy;
+  }
   const int top = d & 0x1E00;
   if (top == 0x1600 || top == 0x1400 || top == 0xA00) {
     const int c = w != 0 ? w : mDefaultFollowCard();
@@ -401,7 +423,10 @@ int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
   if ((m & 0x980) > KING && n <= 4 && partnerWins && win == QUEEN && mNotrump() && m_trick == 0) return KING;
   const int h2 = Nth(2, m);
   int c = hi;
-  if (!m_suitLed[L] && !(d & ACE) && d >= QUEEN && h2 != KING && (!(d & KING) || hi == ACE) &&
+  // Dummy's jack as its only honour counts as its queen does when the second card is the ten: K T x
+  // plays the ten, which is as good as the king if partner holds the queen.
+  const bool jackOverTen = (d & 0x1E00) == JACK && h2 == TEN && hi >= KING;
+  if (!m_suitLed[L] && !(d & ACE) && (d >= QUEEN || jackOverTen) && h2 != KING && (!(d & KING) || hi == ACE) &&
       m_defenderExcess + outside < 0) {
     if (win >= TEN) return mOvertakeOrWinCheaply();
     // The second card finesses against the unseen cards above it; at a suit contract with no

@@ -93,10 +93,13 @@ sCard CDefenderPlaySituation::mComputeDefendersPlay(sCard& card, std::vector<int
     // one: the top card would only make declarer's next card of the suit good.
     const bool dummyRuffsAfterMe =
         !leading && mIsLho() && m_cardsInTrick < 3 && dummyLen(u) == 0 && dummyTrumpLen() > 0 && !mIsTrump(u);
+    // Likewise declarer, still to play with no card of the suit left and trumps he may hold.
+    const bool declarerRuffsAfterMe = !leading && mIsRho() && m_cardsInTrick < 3 && !mNotrump() && !mIsTrump(u) &&
+                                      mDeclarerPossibleLength(u) == 0 && mDeclarerPossibleLength(m_trump) > 0;
     if ((M & ACE) && m >= 2) {
       if (m <= d || (!leading && (u != m_ledSuit || m_winSuit != m_ledSuit))) {
         toStep3 = false;
-      } else if (m > x && (leading || m_winner != mGetPartner()) && !dummyRuffsAfterMe) {
+      } else if (m > x && (leading || m_winner != mGetPartner()) && !dummyRuffsAfterMe && !declarerRuffsAfterMe) {
         // Top cards that cover the suit are cashed from the top; not over partner's winning card,
         // which would only spend a trick of the suit on partner's.
         const int a = D == 0 ? m : CountAbove(M, CUt::mHighestCard(D));

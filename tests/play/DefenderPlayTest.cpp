@@ -118,6 +118,17 @@ TEST(DefenderCard, SecondHandWithAceQueenOverDeclarersKingWinsWithTheQueen) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)), "SQ");
 }
 
+TEST(DefenderCard, BeforeDummysKingAndASmallCardThirdHandKeepsTheAce) {
+  // East returns a club against 3 notrump; dummy, last to play, holds K 8. West's A J 9 3: the
+  // nine wins the trick or draws the king, and the ace stays over it; the ace now would leave the
+  // king to take a trick later.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("AKQ9.AKQ.876.K8", "JT.JT9.JT9.Q76", "8762.87632..T4", "543.54.Q54.AJ93");
+  t.mTrick({"DK", "D2", "DA", "D3"});
+  t.mTrick({"C5", "C2"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "C9");
+}
+
 TEST(DefenderCard, BehindDummyPartnersWinnerIsOvertakenWhenTheOvertakingCardLeavesTheRestOfTheSuitTop) {
   // Against 3 notrump East leads the club ten; dummy is void and only declarer's six is unseen.
   // West's A 8 7 4 take every trick of the suit once the ace is on the ten: ducking leaves East on
@@ -151,6 +162,16 @@ TEST(DefenderCard, BehindDummysKingQueenTheAceWinsWhenTheOnlyCardTheTenFinessesA
   t.mHands("J.AKQJT9.AK32.32", "3.865.T987.A9854", "KQ952.432.QJ.KQJ", "AT8764.7.654.T76");
   t.mTrick({"S3", "S2"});
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "SA");
+}
+
+TEST(DefenderCard, BehindDummysJackThirdHandPlaysTheTenFromKingTen) {
+  // Against 3 notrump West leads the spade three and dummy plays low from J 9 2. East's ten does
+  // what the king does if West holds the queen, and keeps the king over dummy's jack if declarer
+  // holds it.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("J9.AKQ.AKQ2.543", "KT54.765.765.762", "A6.JT98.JT98.AKQ", "Q87.432.43.JT98");
+  t.mTrick({"S3", "S2"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "S10");
 }
 
 TEST(DefenderCard, ReturningPartnersSuitFromKingQueenBelowDummysAceLeadsAnHonour) {
@@ -220,6 +241,26 @@ TEST(DefenderCard, TheEncouragingCardIsNotASpotThatRanksWithAnHonour) {
   }
 }
 
+TEST(DefenderCard, UnderDeclarersAceTheCountIsNotGivenWithACardOfTheRunAtTheTop) {
+  // Against 3 notrump declarer cashes the diamond ace. East's K Q J 5 keep three tricks over
+  // declarer's T 7; the jack as the high card of four would leave the five to lose the third round.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands(".AK2.984.Q7653", "984.983.KQJ5.42", "QJ.QJT.T7.AKJT", "T765.7654.6.98");
+  t.mTrick({"SK", "S2", "S3", "SA"});
+  t.mTrick({"DA", "D2", "D3"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "D5");
+}
+
+TEST(DefenderCard, UnderDummysAceTheQueenDoubletonIsNotUnblockedWhenPartnerHasNoLengthToRun) {
+  // West leads the club jack against 3 notrump and dummy's ace takes it. With dummy's eight
+  // clubs only the king and ten are unseen: West has one club left at most, and East's Q 4
+  // keep the queen as a trick of its own beside his king.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("AK.AK.A.98765432", "QJT.QJT.QJT98.Q4", "5432.5432.K432.T", "9876.9876.765.K");
+  t.mTrick({"CJ", "CA"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "C4");
+}
+
 TEST(DefenderCard, SecondHandSplitsThreeTouchingHonoursBeforeDummysAceTen) {
   // Declarer leads a small club towards dummy's A T 7 6 4. West's K Q J are all the same to the
   // defence: the jack makes dummy's ace take the trick, where the two would let the ten win it.
@@ -228,6 +269,18 @@ TEST(DefenderCard, SecondHandSplitsThreeTouchingHonoursBeforeDummysAceTen) {
   t.mTrick({"SK", "S3", "S2", "SA"});
   t.mTrick({"C3"});
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "CJ");
+}
+
+TEST(DefenderCard, SecondHandSplitsQueenJackBeforeDummysAceKingWhenPartnerIsOut) {
+  // East showed out of hearts; declarer leads the four towards dummy's A K 9 8 7. Low from West's
+  // J T 6 lets the seven win and the jack and ten fall to the ace and king; the ten makes dummy
+  // spend an honour, and the jack stands over the nine, eight and seven.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("65.AK987.76.76", "874..QJT5.5432", ".2.AK43.AKQJT", "QJT9.JT6.98.98");
+  t.mTrick({"SK", "S2", "S3", "SA"});
+  t.mTrick({"HQ", "H3", "H5", "D2"});
+  t.mTrick({"H4"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "H10");
 }
 
 TEST(DefenderCard, SecondHandCoversDeclarersJackWithTheQueenFromAceQueenBeforeDummysKing) {
@@ -332,6 +385,37 @@ TEST(DefenderCard, BehindDummyTheKingCoversDummysQueenWhenDeclarerIsVoidAndPartn
   t.mTrick({"S3", "S4", "SA", "S5"});
   t.mTrick({"CQ"});
   EXPECT_EQ(CardText(t.mDefendersCard(E)), "CK");
+}
+
+TEST(DefenderCard, BeforeADeclarerWithoutTheSuitTheSecondHandKeepsItsHighCards) {
+  // Against 4 hearts dummy leads a club and declarer, to play next, has none left. With every
+  // club accounted for East is void too and ruffs a loser thrown on dummy's nine: West's jack
+  // would only be ruffed and leave dummy's eight above the six and five. Where declarer has shown
+  // out and East still holds clubs, West's A K would be ruffed too: the five lets East's jack or
+  // ten take the trick if declarer throws a loser.
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    std::vector<std::vector<const char*>> tricks;
+    const char* want;
+  } cases[] = {
+      {"partner void too", "AK.AQJ876.T9.", "JT9.KT94.KQJ.", "Q5432.5.85.8", "876.32.76.J65",
+       {{"CA", "C2", "C3", "C7"}, {"CT", "CQ", "C4", "CK"}, {"D2", "D3", "DA", "D4"}, {"C9"}}, "C5"},
+      {"partner holds the rest", "AKQ.AKQJT9.KQ.", "JT9.87.JT98.JT", "65432.432.5.8", "87.5.76.AK9765",
+       {{"CQ", "C2", "C3", "H6"}, {"D2", "D3", "DA", "D4"}, {"C4"}}, "C5"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, HEARTS), N);
+    t.mHands(c.north, c.east, c.south, c.west);
+    for (const auto& trick : c.tricks) {
+      if (trick.size() == 4) t.mTrick({trick[0], trick[1], trick[2], trick[3]});
+      else t.mTrick({trick[0]});
+    }
+    EXPECT_EQ(CardText(t.mDefendersCard(W)), c.want) << c.name;
+  }
 }
 
 TEST(DefenderOwnSuitRecord, TheOpeningLeadFromThreeSmallIsRecordedApart) {
