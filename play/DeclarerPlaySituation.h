@@ -127,6 +127,10 @@ class CDeclarerPlaySituation : public CPlaySituation {
   // of its own not yet set up (for the partner, its only sure ones): they are kept for it, not
   // cashed to unblock.
   bool mShortHandKeepsEntries(int suit) const;
+  // In a suit contract: whether leading the hand's last trump gives the defenders the lead (their
+  // top trump beats every trump of the side) while the hand holds winners of a side suit the
+  // partner is void in, and no winner of another suit to come back to them.
+  bool mTrumpLeadStrandsWinners() const;
   // At notrump: whether the defenders, once in, beat the contract with the tricks they have won and
   // those of the suits the side no longer stops.
   bool mLostLeadBeatsTheContract() const;

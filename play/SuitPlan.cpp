@@ -642,3 +642,17 @@ void CDeclarerPlaySituation::mBuildPlayPlan(std::vector<int>* codes) {
       m_partnerFlags[HF_DRAW_TRUMPS] = true;
   }
 }
+
+bool CDeclarerPlaySituation::mTrumpLeadStrandsWinners() const {
+  if (!mSuitContract() || a(m_trump) != 1 || O(m_trump) == 0) return false;
+  if (High(O(m_trump)) < High(A(m_trump) | B(m_trump))) return false;
+  int stranded = -1;
+  for (int s = 0; s < 4; ++s) {
+    if (mIsTrump(s) || A(s) == 0 || O(s) == 0) continue;
+    const int top = High(O(s));
+    if (High(A(s)) < top) continue;
+    if (B(s) != 0 || stranded >= 0) return false;
+    stranded = s;
+  }
+  return stranded >= 0;
+}

@@ -332,6 +332,32 @@ TEST(DeclarerLead, TheLastTrumpOfDummyStaysWhileItIsTheOnlyWayToItsLongSuit) {
   EXPECT_EQ(card.m_suit, HEARTS);
 }
 
+// North in 4 spades has unblocked the heart king and drawn two rounds of trumps; East keeps the
+// king and the six, dummy its seven beside A Q T 9 7 of hearts, North none of them, and dummy
+// holds no winner outside hearts. The seven would hand East the lead and leave the hearts with
+// no way back to them: dummy cashes the hearts.
+TEST(DeclarerLead, TheLastTrumpIsNotLedAwayFromWinnersThatHaveNoWayBack) {
+  playtest::sSituationRecords r;
+  r.mDeal("AT984.K.J62.AQJ7", "K632.J65.AK3.864", "Q75.AQT974.T5.93", "J.832.Q9874.KT52");
+  const int seats[5][4] = {{EAST, SOUTH, WEST, NORTH},
+                           {EAST, SOUTH, WEST, NORTH},
+                           {EAST, SOUTH, WEST, NORTH},
+                           {NORTH, EAST, SOUTH, WEST},
+                           {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[5][4] = {{{DIAMONDS, ACE}, {DIAMONDS, FIVE}, {DIAMONDS, NINE}, {DIAMONDS, DEUCE}},
+                              {{DIAMONDS, KING}, {DIAMONDS, TEN}, {DIAMONDS, FOUR}, {DIAMONDS, SIX}},
+                              {{HEARTS, FIVE}, {HEARTS, FOUR}, {HEARTS, DEUCE}, {HEARTS, KING}},
+                              {{SPADES, ACE}, {SPADES, DEUCE}, {SPADES, FIVE}, {SPADES, JACK}},
+                              {{SPADES, FOUR}, {SPADES, THREE}, {SPADES, QUEEN}, {CLUBS, DEUCE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[5] = SOUTH;
+  r.tricksWon[PartnershipOf(NORTH)] = 3;
+  r.tricksWon[PartnershipOf(EAST)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(4, SPADES), NORTH, 5, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS);
+}
+
 // South in 3 notrump wins the club lead with the ace and holds the singleton two of hearts
 // opposite dummy's A K Q 8 6 4; the diamond ace is dummy's one way in outside hearts. The heart
 // two reaches dummy and keeps that ace for the long hearts after a round is given up; a diamond
