@@ -645,7 +645,9 @@ void CDeclarerPlaySituation::mBuildPlayPlan(std::vector<int>* codes) {
 
 bool CDeclarerPlaySituation::mTrumpLeadStrandsWinners() const {
   if (!mSuitContract() || a(m_trump) != 1 || O(m_trump) == 0) return false;
-  if (High(O(m_trump)) < High(A(m_trump) | B(m_trump))) return false;
+  const int ot = O(m_trump), at = A(m_trump), bt = B(m_trump);
+  if (at > ot) return mLastTrumpIsTheWayBack();
+  if (High(ot) < High(bt)) return false;
   int stranded = -1;
   for (int s = 0; s < 4; ++s) {
     if (mIsTrump(s) || A(s) == 0 || O(s) == 0) continue;
@@ -655,4 +657,20 @@ bool CDeclarerPlaySituation::mTrumpLeadStrandsWinners() const {
     stranded = s;
   }
   return stranded >= 0;
+}
+
+bool CDeclarerPlaySituation::mLastTrumpIsTheWayBack() const {
+  const int ot = O(m_trump);
+  if (TP().longerDefenderLength < 4 || High(B(m_trump)) > High(ot & ~High(ot))) return false;
+  int longSuit = -1;
+  for (int s = 0; s < 4; ++s) {
+    if (mIsTrump(s) || A(s) == 0) continue;
+    if (O(s) == 0 || High(A(s)) > High(O(s))) return false;
+    if (a(s) >= 4 && a(s) > b(s) && High(B(s)) < High(O(s))) longSuit = s;
+  }
+  if (longSuit < 0) return false;
+  if (B(longSuit) != 0)
+    for (int u = 0; u < 4; ++u)
+      if (!mIsTrump(u) && B(u) != 0 && High(B(u)) > High(O(u))) return false;
+  return true;
 }

@@ -358,6 +358,30 @@ TEST(DeclarerLead, TheLastTrumpIsNotLedAwayFromWinnersThatHaveNoWayBack) {
   EXPECT_EQ(card.m_suit, HEARTS);
 }
 
+// East in 4 spades has drawn two rounds with the ace and queen and ruffed a club with the six;
+// North keeps J T of trumps, above dummy's 9 4, and the heart ace. East's king is its last trump
+// and, with K Q J 9 5 3 of hearts still to set up and no other winner, its one way back to them
+// once the ace has gone: East leads a heart, not the king.
+TEST(DeclarerLead, TheLastTrumpStaysAsTheWayBackToALongSuitStillToSetUp) {
+  playtest::sSituationRecords r;
+  r.mDeal("JT85.AT7.53.8732", "AKQ6.KQJ953.Q7.6", "7.64.KJ962.AKJ54", "9432.82.AT84.QT9");
+  const int seats[6][4] = {{SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {WEST, NORTH, EAST, SOUTH},
+                           {WEST, NORTH, EAST, SOUTH}, {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[6][4] = {{{CLUBS, ACE}, {CLUBS, NINE}, {CLUBS, DEUCE}, {CLUBS, SIX}},
+                              {{DIAMONDS, SIX}, {DIAMONDS, TEN}, {DIAMONDS, FIVE}, {DIAMONDS, SEVEN}},
+                              {{DIAMONDS, ACE}, {DIAMONDS, THREE}, {DIAMONDS, QUEEN}, {DIAMONDS, DEUCE}},
+                              {{CLUBS, TEN}, {CLUBS, THREE}, {SPADES, SIX}, {CLUBS, FOUR}},
+                              {{SPADES, ACE}, {SPADES, SEVEN}, {SPADES, DEUCE}, {SPADES, FIVE}},
+                              {{SPADES, QUEEN}, {CLUBS, FIVE}, {SPADES, THREE}, {SPADES, EIGHT}}};
+  r.mPlay(seats, tricks);
+  r.leaders[6] = EAST;
+  r.tricksWon[PartnershipOf(EAST)] = 4;
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  auto s = r.mDeclarer(EAST, BID(4, SPADES), EAST, 6, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS);
+}
+
 // South in 3 notrump wins the club lead with the ace and holds the singleton two of hearts
 // opposite dummy's A K Q 8 6 4; the diamond ace is dummy's one way in outside hearts. The heart
 // two reaches dummy and keeps that ace for the long hearts after a round is given up; a diamond
