@@ -481,6 +481,18 @@ void CDeclarerPlaySituation::mBuildPlayPlan(std::vector<int>* codes) {
   if (mSuitContract()) plan(m_trump);
   for (int s = 0; s < 4; ++s)
     if (!mIsTrump(s)) plan(s);
+  // A single card of the hand opposite the partner's length, the defenders holding the top card,
+  // sets up nothing while the partner has no way in outside the suit: the top card wins the one
+  // round and the partner's cards are stranded.
+  for (int s = 0; s < 4; ++s) {
+    sSuitPlayPlan& p = m_suitPlans[s];
+    if (mIsTrump(s) || a(s) != 1 || b(s) < 2 || p.topTricks != 0 || m_entriesToPartner != p.entriesToPartner)
+      continue;
+    p.extraTricks = 0;
+    p.lengthTricks = 0;
+    p.forcingTricks = 0;
+    p.finesseTricks = 0;
+  }
 
   int sure = 2 * m_trick;
   int defence = 0;

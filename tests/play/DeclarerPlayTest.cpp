@@ -399,6 +399,29 @@ TEST(DeclarerLead, TheSingletonGoesToThePartnersSureSuitBeforeASuitWithLosersSpe
   EXPECT_EQ(card, (sCard{HEARTS, DEUCE}));
 }
 
+// East in 3 notrump keeps the seven, its last club, opposite dummy's Q J with North's ace still out,
+// and South has shown out of clubs; dummy has no way in outside them. The seven would only knock
+// out the ace and hand North the lead with the diamonds to run, the queen and jack left with no way
+// to reach them: East cashes its sure tricks instead.
+TEST(DeclarerLead, ASingleCardIsNotLedToThePartnersLengthWhenThePartnerHasNoWayIn) {
+  playtest::sSituationRecords r;
+  r.mDeal("K4.64.QT842.A863", "AQ5.AKQ5.K3.K972", "98732.JT732.AJ5.", "JT6.98.976.QJT54");
+  const int seats[6][4] = {{SOUTH, WEST, NORTH, EAST}, {WEST, NORTH, EAST, SOUTH}, {EAST, SOUTH, WEST, NORTH},
+                           {EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[6][4] = {{{HEARTS, THREE}, {HEARTS, EIGHT}, {HEARTS, SIX}, {HEARTS, FIVE}},
+                              {{CLUBS, FOUR}, {CLUBS, THREE}, {CLUBS, KING}, {SPADES, DEUCE}},
+                              {{CLUBS, NINE}, {SPADES, EIGHT}, {CLUBS, FIVE}, {CLUBS, SIX}},
+                              {{CLUBS, DEUCE}, {SPADES, THREE}, {CLUBS, TEN}, {CLUBS, EIGHT}},
+                              {{SPADES, JACK}, {SPADES, FOUR}, {SPADES, FIVE}, {SPADES, SEVEN}},
+                              {{SPADES, SIX}, {SPADES, KING}, {SPADES, ACE}, {SPADES, NINE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[6] = EAST;
+  r.tricksWon[PartnershipOf(EAST)] = 6;
+  auto s = r.mDeclarer(EAST, BID(3, NOTRUMP), EAST, 6, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, CLUBS);
+}
+
 // West in 3 notrump has crossed to dummy's diamond queen; J 2 of diamonds face West's A K 9, and
 // dummy's 8 7 3 of clubs face A J 9 5 with the king and queen out. The club lead from dummy toward
 // the ace and jack wants dummy's ways in, the diamonds: they are not cashed first.
