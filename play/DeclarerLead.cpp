@@ -333,6 +333,12 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
         return 0;
       }
     }
+    // The hand's last trump would give up the lead, and its winners have no way back: they are
+    // cashed first.
+    if (mTrumpLeadStrandsWinners()) {
+      score = r;
+      return 0;
+    }
     bool toT4 = false;
     if (p.outstandingLength == 2) {
       if (!(c & ACE)) {

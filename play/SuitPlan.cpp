@@ -481,6 +481,18 @@ void CDeclarerPlaySituation::mBuildPlayPlan(std::vector<int>* codes) {
   if (mSuitContract()) plan(m_trump);
   for (int s = 0; s < 4; ++s)
     if (!mIsTrump(s)) plan(s);
+  // A single card of the hand opposite the partner's length, the defenders holding the top card,
+  // sets up nothing while the partner has no way in outside the suit: the top card wins the one
+  // round and the partner's cards are stranded.
+  for (int s = 0; s < 4; ++s) {
+    sSuitPlayPlan& p = m_suitPlans[s];
+    if (mIsTrump(s) || a(s) != 1 || b(s) < 2 || p.topTricks != 0 || m_entriesToPartner != p.entriesToPartner)
+      continue;
+    p.extraTricks = 0;
+    p.lengthTricks = 0;
+    p.forcingTricks = 0;
+    p.finesseTricks = 0;
+  }
 
   int sure = 2 * m_trick;
   int defence = 0;
@@ -641,4 +653,36 @@ void CDeclarerPlaySituation::mBuildPlayPlan(std::vector<int>* codes) {
           (!m_showedOut[rho][m_trump] || (TP().partnerTop >= KING && TP().shortLength != 0 && B(m_trump) != KING)))))
       m_partnerFlags[HF_DRAW_TRUMPS] = true;
   }
+}
+
+bool CDeclarerPlaySituation::mTrumpLeadStrandsWinners() const {
+  if (!mSuitContract() || a(m_trump) != 1 || O(m_trump) == 0) return false;
+  const int ot = O(m_trump), at = A(m_trump), bt = B(m_trump);
+  if (at > ot) return mLastTrumpIsTheWayBack();
+  if (High(ot) < High(bt)) return false;
+  int stranded = -1;
+  for (int s = 0; s < 4; ++s) {
+    if (mIsTrump(s) || A(s) == 0 || O(s) == 0) continue;
+    const int top = High(O(s));
+    if (High(A(s)) < top) continue;
+    if (B(s) != 0 || stranded >= 0) return false;
+    stranded = s;
+  }
+  return stranded >= 0;
+}
+
+bool CDeclarerPlaySituation::mLastTrumpIsTheWayBack() const {
+  const int ot = O(m_trump);
+  if (TP().longerDefenderLength < 4 || High(B(m_trump)) > High(ot & ~High(ot))) return false;
+  int longSuit = -1;
+  for (int s = 0; s < 4; ++s) {
+    if (mIsTrump(s) || A(s) == 0) continue;
+    if (O(s) == 0 || High(A(s)) > High(O(s))) return false;
+    if (a(s) >= 4 && a(s) > b(s) && High(B(s)) < High(O(s))) longSuit = s;
+  }
+  if (longSuit < 0) return false;
+  if (B(longSuit) != 0)
+    for (int u = 0; u < 4; ++u)
+      if (!mIsTrump(u) && B(u) != 0 && High(B(u)) > High(O(u))) return false;
+  return true;
 }

@@ -352,6 +352,56 @@ TEST(DeclarerLead, TheLastTrumpOfDummyStaysWhileItIsTheOnlyWayToItsLongSuit) {
   EXPECT_EQ(card.m_suit, HEARTS);
 }
 
+// North in 4 spades has unblocked the heart king and drawn two rounds of trumps; East keeps the
+// king and the six, dummy its seven beside A Q T 9 7 of hearts, North none of them, and dummy
+// holds no winner outside hearts. The seven would hand East the lead and leave the hearts with
+// no way back to them: dummy cashes the hearts.
+TEST(DeclarerLead, TheLastTrumpIsNotLedAwayFromWinnersThatHaveNoWayBack) {
+  playtest::sSituationRecords r;
+  r.mDeal("AT984.K.J62.AQJ7", "K632.J65.AK3.864", "Q75.AQT974.T5.93", "J.832.Q9874.KT52");
+  const int seats[5][4] = {{EAST, SOUTH, WEST, NORTH},
+                           {EAST, SOUTH, WEST, NORTH},
+                           {EAST, SOUTH, WEST, NORTH},
+                           {NORTH, EAST, SOUTH, WEST},
+                           {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[5][4] = {{{DIAMONDS, ACE}, {DIAMONDS, FIVE}, {DIAMONDS, NINE}, {DIAMONDS, DEUCE}},
+                              {{DIAMONDS, KING}, {DIAMONDS, TEN}, {DIAMONDS, FOUR}, {DIAMONDS, SIX}},
+                              {{HEARTS, FIVE}, {HEARTS, FOUR}, {HEARTS, DEUCE}, {HEARTS, KING}},
+                              {{SPADES, ACE}, {SPADES, DEUCE}, {SPADES, FIVE}, {SPADES, JACK}},
+                              {{SPADES, FOUR}, {SPADES, THREE}, {SPADES, QUEEN}, {CLUBS, DEUCE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[5] = SOUTH;
+  r.tricksWon[PartnershipOf(NORTH)] = 3;
+  r.tricksWon[PartnershipOf(EAST)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(4, SPADES), NORTH, 5, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS);
+}
+
+// East in 4 spades has drawn two rounds with the ace and queen and ruffed a club with the six;
+// North keeps J T of trumps, above dummy's 9 4, and the heart ace. East's king is its last trump
+// and, with K Q J 9 5 3 of hearts still to set up and no other winner, its one way back to them
+// once the ace has gone: East leads a heart, not the king.
+TEST(DeclarerLead, TheLastTrumpStaysAsTheWayBackToALongSuitStillToSetUp) {
+  playtest::sSituationRecords r;
+  r.mDeal("JT85.AT7.53.8732", "AKQ6.KQJ953.Q7.6", "7.64.KJ962.AKJ54", "9432.82.AT84.QT9");
+  const int seats[6][4] = {{SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {WEST, NORTH, EAST, SOUTH},
+                           {WEST, NORTH, EAST, SOUTH}, {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[6][4] = {{{CLUBS, ACE}, {CLUBS, NINE}, {CLUBS, DEUCE}, {CLUBS, SIX}},
+                              {{DIAMONDS, SIX}, {DIAMONDS, TEN}, {DIAMONDS, FIVE}, {DIAMONDS, SEVEN}},
+                              {{DIAMONDS, ACE}, {DIAMONDS, THREE}, {DIAMONDS, QUEEN}, {DIAMONDS, DEUCE}},
+                              {{CLUBS, TEN}, {CLUBS, THREE}, {SPADES, SIX}, {CLUBS, FOUR}},
+                              {{SPADES, ACE}, {SPADES, SEVEN}, {SPADES, DEUCE}, {SPADES, FIVE}},
+                              {{SPADES, QUEEN}, {CLUBS, FIVE}, {SPADES, THREE}, {SPADES, EIGHT}}};
+  r.mPlay(seats, tricks);
+  r.leaders[6] = EAST;
+  r.tricksWon[PartnershipOf(EAST)] = 4;
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  auto s = r.mDeclarer(EAST, BID(4, SPADES), EAST, 6, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS);
+}
+
 // South in 3 notrump wins the club lead with the ace and holds the singleton two of hearts
 // opposite dummy's A K Q 8 6 4; the diamond ace is dummy's one way in outside hearts. The heart
 // two reaches dummy and keeps that ace for the long hearts after a round is given up; a diamond
@@ -367,6 +417,29 @@ TEST(DeclarerLead, TheSingletonGoesToThePartnersSureSuitBeforeASuitWithLosersSpe
   auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 1, 0);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card, (sCard{HEARTS, DEUCE}));
+}
+
+// East in 3 notrump keeps the seven, its last club, opposite dummy's Q J with North's ace still out,
+// and South has shown out of clubs; dummy has no way in outside them. The seven would only knock
+// out the ace and hand North the lead with the diamonds to run, the queen and jack left with no way
+// to reach them: East cashes its sure tricks instead.
+TEST(DeclarerLead, ASingleCardIsNotLedToThePartnersLengthWhenThePartnerHasNoWayIn) {
+  playtest::sSituationRecords r;
+  r.mDeal("K4.64.QT842.A863", "AQ5.AKQ5.K3.K972", "98732.JT732.AJ5.", "JT6.98.976.QJT54");
+  const int seats[6][4] = {{SOUTH, WEST, NORTH, EAST}, {WEST, NORTH, EAST, SOUTH}, {EAST, SOUTH, WEST, NORTH},
+                           {EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[6][4] = {{{HEARTS, THREE}, {HEARTS, EIGHT}, {HEARTS, SIX}, {HEARTS, FIVE}},
+                              {{CLUBS, FOUR}, {CLUBS, THREE}, {CLUBS, KING}, {SPADES, DEUCE}},
+                              {{CLUBS, NINE}, {SPADES, EIGHT}, {CLUBS, FIVE}, {CLUBS, SIX}},
+                              {{CLUBS, DEUCE}, {SPADES, THREE}, {CLUBS, TEN}, {CLUBS, EIGHT}},
+                              {{SPADES, JACK}, {SPADES, FOUR}, {SPADES, FIVE}, {SPADES, SEVEN}},
+                              {{SPADES, SIX}, {SPADES, KING}, {SPADES, ACE}, {SPADES, NINE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[6] = EAST;
+  r.tricksWon[PartnershipOf(EAST)] = 6;
+  auto s = r.mDeclarer(EAST, BID(3, NOTRUMP), EAST, 6, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, CLUBS);
 }
 
 // West in 3 notrump has crossed to dummy's diamond queen; J 2 of diamonds face West's A K 9, and
