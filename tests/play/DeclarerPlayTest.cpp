@@ -402,6 +402,25 @@ TEST(DeclarerLead, TheLastTrumpStaysAsTheWayBackToALongSuitStillToSetUp) {
   EXPECT_EQ(card.m_suit, HEARTS);
 }
 
+// South in 5 clubs; dummy ruffed the second diamond with the four and is on lead with the club ace,
+// its last trump and its one way in, beside K Q J T 9 8 7 of hearts blocked by South's ace and
+// three low spades. The ace would draw both trumps left and strand the hearts: dummy leads a heart
+// to the ace, and South leads a trump back to dummy.
+TEST(DeclarerLead, DummysLastTrumpStaysForTheWayBackToItsLongSuitWhichThePartnersAceBlocks) {
+  playtest::sSituationRecords r;
+  r.mDeal("765.KQJT987.2.A4", "AQJT.654.AQJT9.3", "K4.A.3.KQJT98765", "9832.32.K87654.2");
+  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[2][4] = {{{DIAMONDS, KING}, {DIAMONDS, DEUCE}, {DIAMONDS, NINE}, {DIAMONDS, THREE}},
+                              {{DIAMONDS, EIGHT}, {CLUBS, FOUR}, {DIAMONDS, TEN}, {SPADES, FOUR}}};
+  r.mPlay(seats, tricks);
+  r.leaders[2] = NORTH;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(5, CLUBS), SOUTH, 2, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS);
+}
+
 // South in 3 notrump wins the club lead with the ace and holds the singleton two of hearts
 // opposite dummy's A K Q 8 6 4; the diamond ace is dummy's one way in outside hearts. The heart
 // two reaches dummy and keeps that ace for the long hearts after a round is given up; a diamond
