@@ -216,7 +216,8 @@ void COpeningLeadSituation::mAdjustForHonours(const int& suit, int& score) const
     if (!nt) ++score;
   } else if (t == 0xA00) {
     // K J is a tenace to keep in a suit of our own; in partner's suit it is led like any other.
-    if (p < 3) {
+    // With the ten and nine the jack heads a run of three under the king, led like Q J T.
+    if (p < 3 && (h & (TEN | NINE)) != (TEN | NINE)) {
       if (!nt) score -= 2;
       --score;
     }

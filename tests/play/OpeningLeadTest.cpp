@@ -149,6 +149,23 @@ TEST(OpeningLead, PartnersSuitWithKingJackBeatsAnUnbidFourCardSuitWithTheKing) {
   EXPECT_NE(t.mComputeOpeningLead(nullptr).m_suit, SPADES);
 }
 
+// K J T 9 x is no tenace to keep: the jack heads the run of three under the king, and leading
+// from three small in a side suit instead is what no club player does. K J T 6 x, with a gap
+// under the ten, stays a tenace and the small suit is led.
+TEST(OpeningLead, KingJackTenNineIsLedLikeASequenceAgainstASuit) {
+  struct Case {
+    const char* hand;  // spades are trumps; hearts hold the king and jack
+    bool wantHearts;
+  };
+  const Case cases[] = {{"843.KJT93.862.74", true}, {"843.KJT63.862.74", false}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[EAST] = Hand(c.hand);
+    COpeningLeadSituation s = r.mLead(EAST, BID(4, SPADES), NORTH);
+    EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit == HEARTS, c.wantHearts) << c.hand;
+  }
+}
+
 // The leader opened 1S and partner raised; A Q J T x there is led (the ace) before leading away
 // from an unbid jack. Without partner's support the tenace is kept and the unbid suit is led.
 TEST(OpeningLead, AceQueenJackInTheSuitPartnerSupportsBeatsAnUnbidFourCardSuit) {
