@@ -7,6 +7,7 @@
 #include "core/Ut.h"
 #include "play/CardFunctions.h"
 #include "play/DefenderPlaySituation.h"
+#include "profile/PairProfile.h"
 
 namespace {
 
@@ -333,13 +334,20 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   bool partnerSwitched = false;
   for (int k = 1; k < t; ++k)
     if ((*m_trickLeaders)[k] == partner && mCardAt(k, 0).m_suit != m_openingLeadSuit) partnerSwitched = true;
-  if (mNotrump() && m_level >= 2 && s == m_openingLeadSuit && m_declarerTricks == 0 && !partnerSwitched) {
+  // At notrump partner's low opening lead, read as fourth best, leaves declarer so many cards
+  // above it; once declarer has played more than that, partner led from three cards or fewer:
+  // his suit is no long one to set up, and going on with it only sets up dummy's and declarer's.
+  const bool partnersShortLead = mNotrump() && mIsRho() && s == m_openingLeadSuit && mCardAt(0, 0).m_mask <= 0x20 &&
+                                 !mGetPairProfile(PartnershipOf(partner)).mThirdFifthLeadsAreOnVsNT() &&
+                                 mDeclarersCardsAboveOpeningLead() < 0;
+  if (mNotrump() && m_level >= 2 && s == m_openingLeadSuit && m_declarerTricks == 0 && !partnerSwitched &&
+      !partnersShortLead) {
     score = 96;
     return;
   }
   for (int k = 1; k < t; ++k)
     if (mSide((*m_trickLeaders)[k]) == declarerSide && mCardAt(k, 0).m_suit == s && !declarerDiscarded) score -= 2;
-  if (s == m_returnSuit) {
+  if (s == m_returnSuit && !partnersShortLead) {
     score = 96;
     return;
   }

@@ -670,6 +670,29 @@ TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderReturnsPartnersSwitchRatherThanH
   EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
 }
 
+// West leads the spade four against 2 notrump and East wins the king over dummy's six. Read as
+// fourth best the four leaves declarer no spade above it, so his eight shows the lead came from
+// a short suit: East sets up his clubs rather than return the spade into declarer's jack and
+// dummy's length. Where declarer follows with the two, the four may be fourth best from Q J 8 4
+// and East returns partner's suit.
+TEST(DefenderLeadSuit, AtNotrumpPartnersLowLeadShownShortByTheRuleOfElevenIsNotReturned) {
+  struct Case {
+    const char* south;
+    const char* west;
+    const char* declarersCard;
+    const char* wantSuit;
+  } cases[] = {
+      {"J82.KQ4.AJ95.A76", "Q4.T9732.T86.532", "S8", "C"},
+      {"2.KQ432.AJ95.A76", "QJ84.T97.T86.532", "S2", "S"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(2, NOTRUMP), S);
+    t.mHands("A976.AJ5.KQ32.84", "KT53.86.74.KQJT9", c.south, c.west);
+    t.mTrick({"S4", "S6", "SK", c.declarersCard});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), c.wantSuit) << c.declarersCard;
+  }
+}
+
 // East won the diamond lead against 1 notrump; the defence needs six more tricks. The heart ace is
 // a sure trick, but cashing it (or leading away from A Q into declarer) only sets up declarer's
 // king; the clubs K Q J 6 4 are the defence's tricks to set up. Before, East led a heart.
