@@ -161,6 +161,22 @@ bool CDeclarerPlaySituation::mLeaderMayBeShort() const {
   return false;
 }
 
+// At notrump: the tricks won and the side's winners from the top make the contract, while the
+// defenders, given the lead, may hold winners enough to set it (their cards above the side's top
+// card in the other suits).
+bool CDeclarerPlaySituation::mContractSureWithoutFinesse() const {
+  if (mSuitContract()) return false;
+  int sure = m_declarerTricks, theirs = m_defenderTricks + 1;
+  for (int t = 0; t < 4; ++t) {
+    const int side = A(t) | B(t);
+    const int run = (side & ACE) ? TopSequenceLength(side) : 0;
+    const int longer = std::max(a(t), b(t));
+    sure += run >= CUt::mCardsHeld(O(t)) ? longer : std::min(run, longer);
+    if (t != m_ledSuit) theirs += CUt::mCardsHeld(O(t) & Above(High(side)));
+  }
+  return sure >= m_level + 6 && theirs >= 8 - m_level;
+}
+
 int CDeclarerPlaySituation::mCardUnderTheKing(int low) const {
   const int s = m_ledSuit;
   const int own = A(s), pard = B(s), opp = O(s);
@@ -374,8 +390,10 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
         return own > w ? LowestAbove(own, w) : lo;
       }
       if (!mSuitContract() && m_winner == rho) {
+        // Not when the top card makes the contract and the lost finesse would let the defenders
+        // set it.
         const int f = FinesseBelowOneCard(own, pard, opp, o(s), w);
-        if (f != 0) return f;
+        if (f != 0 && !mContractSureWithoutFinesse()) return f;
       }
       // A king that the marked ace behind would take is kept while the defenders cannot yet
       // set the contract with this trick.
@@ -401,6 +419,8 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
         else if ((own & 0x1F80) == 0x1480 && (pard & TEN))
           f = NINE;
       }
+      // No finesse that, lost, lets the defenders set a contract the top card makes.
+      if (f < hi && !partnerWins && mContractSureWithoutFinesse()) f = hi;
       if (partnerWins && m != PM_FINESSE_NO_DUCK) {
         const int window = (f - 1) & ~(w - 1);  // W up to, not including, F
         if ((opp & window) == 0) f = (pard == 0 && mOvertakesAsEqual(LowestAbove(own, w))) ? LowestAbove(own, w) : lo;

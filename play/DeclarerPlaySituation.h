@@ -177,6 +177,9 @@ class CDeclarerPlaySituation : public CPlaySituation {
   // Whether the leader of the current trick may hold no more of the suit it led: the card is the
   // opening lead, or it follows a higher card of the suit the leader played before.
   bool mLeaderMayBeShort() const;
+  // At notrump: the side's top winners make the contract and the defenders, given the lead, may
+  // have winners enough to set it.
+  bool mContractSureWithoutFinesse() const;
   // Second hand at notrump holding the ace of the suit led, the side its queen and the defenders
   // its king: the card that loses only to the king, or `low` when the partner, last to play, holds
   // one; 0 when neither hand does, or when the third hand made the opening lead.

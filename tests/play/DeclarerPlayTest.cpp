@@ -1086,6 +1086,43 @@ TEST(DeclarerCard, ThirdHandFinessesWhenOnlyTheKingIsOutAboveItsCardAndThePartne
   EXPECT_EQ(card, (sCard{CLUBS, TEN}));
 }
 
+// North in 3 notrump won East's heart king with the ace and crossed to dummy's club queen; dummy
+// leads a low diamond and West plays the nine. The ace makes North's nine tricks (the ace, king and
+// queen of spades, the ace of diamonds and three clubs beside the two won), while the queen loses to
+// East's king when East holds it, and East's established hearts then set the contract. The ace is
+// played, also when the lead marked the suit for a high card. With the club jack in West's hand
+// instead North has eight tricks only and needs the finesse.
+TEST(DeclarerCard, ThirdHandAtNotrumpTakesNoFinesseThatLostLetsTheDefendersSetASureContract) {
+  struct Case {
+    const char* name;
+    const char* south;
+    const char* west;
+    int mark;
+    int want;
+  } cases[] = {
+      {"nine sure tricks", "5432.54.7653.QJ6", "876.76.JT92.T982", 0, ACE},
+      {"nine sure tricks, marked high", "5432.54.7653.QJ6", "876.76.JT92.T982", PM_HIGH, ACE},
+      {"eight sure tricks", "5432.54.7653.Q96", "876.76.JT92.JT82", 0, QUEEN},
+      {"eight sure tricks, marked high", "5432.54.7653.Q96", "876.76.JT92.JT82", PM_HIGH, QUEEN},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("AKQ.A32.AQ4.AK43", "JT9.KQJT98.K8.75", c.south, c.west);
+    const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[3][4] = {{{HEARTS, KING}, {HEARTS, FOUR}, {HEARTS, SIX}, {HEARTS, ACE}},
+                                {{CLUBS, THREE}, {CLUBS, SEVEN}, {CLUBS, QUEEN}, {CLUBS, DEUCE}},
+                                {{DIAMONDS, THREE}, {DIAMONDS, NINE}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(NORTH)] = 2;
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), NORTH, 2, 2);
+    TPlayMarks marks(0);
+    marks[DIAMONDS] = c.mark;
+    sCard card;
+    s->mComputeDeclarersPlay(card, marks, nullptr);
+    EXPECT_EQ(card, (sCard{DIAMONDS, c.want})) << c.name;
+  }
+}
+
 // West leads a low diamond against South's 3 notrump, dummy's singleton nine goes and East plays
 // the queen. South's A J 7 4 stops the suit twice: the ace wins now and the jack guards the suit
 // against West's king, so a hold-up only hands the defenders a trick and the time to switch.
