@@ -624,7 +624,11 @@ int ThirdHandSpecials(const sWork& w) {
     const int r = (secondWinning ? 10 : 11) - RankNumber(led) - Count(D & Above(led)) - Count(h & Above(led));
     if (r < 0) return Low(h);
   }
-  if (w.third(kThirdHandDiscourageWithThreeWorthlessCards) && led < NINE && h < NINE && n == 3) return Low(h);
+  // Small cards that beat the second hand's winning card are not worthless: the low one lets
+  // declarer win the trick with a spot, where the high one forces a higher card from him.
+  if (w.third(kThirdHandDiscourageWithThreeWorthlessCards) && led < NINE && h < NINE && n == 3 &&
+      !(secondWinning && w.secondSuit == w.ledSuit && h > win))
+    return Low(h);
   if (w.third(kThirdHandEncourageAgainstSuitWithEntrylessAxxOnDoubletonLead) && !w.notrump && in.trumpLeads == 0 &&
       (h & ACE)) {
     const int rest = h & ~ACE;

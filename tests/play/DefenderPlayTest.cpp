@@ -129,6 +129,23 @@ TEST(DefenderCard, BeforeDummysKingAndASmallCardThirdHandKeepsTheAce) {
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "C9");
 }
 
+TEST(DefenderCard, ThirdHandPlaysHighFromThreeSmallOnlyWhenItBeatsDummysCard) {
+  // West leads the heart three against 4 spades; East holds 8 7 2 behind dummy's A 5 4. Over
+  // dummy's four the seven (as good as the eight) makes declarer spend the nine or better; the
+  // two would let the four win. Under dummy's ace no card helps, and the two discourages.
+  struct Case {
+    const char* dummysCard;
+    const char* want;
+  } cases[] = {{"H4", "H7"}, {"HA", "H2"}};
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), S);
+    const bool ace = c.dummysCard[1] == 'A';
+    t.mHands(ace ? "AKQ.54.AKQJ.432" : "AKQ.A5.AKQJ.432", "654.872.T987.765", "JT987.QT9.65.AKQ", "32.KJ6.432.JT98");
+    t.mTrick({"H3", c.dummysCard});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)), c.want) << "dummy's " << c.dummysCard;
+  }
+}
+
 TEST(DefenderCard, BehindDummyPartnersWinnerIsOvertakenWhenTheOvertakingCardLeavesTheRestOfTheSuitTop) {
   // Against 3 notrump East leads the club ten; dummy is void and only declarer's six is unseen.
   // West's A 8 7 4 take every trick of the suit once the ace is on the ten: ducking leaves East on
