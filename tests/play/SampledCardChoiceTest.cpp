@@ -656,16 +656,9 @@ TEST(SampledChoice, TheRulesCardIsComparedWhenTheAgreementsWouldLeaveItOut) {
   EXPECT_EQ(card, (sCard{HEARTS, 0x800}));
 }
 
-TEST(SampledChoice, APlayOutCutShortDoesNotHurryTheRace) {
-  // South has won the first eight tricks of 3NT, each with the top card of the trick, and keeps
-  // S AQ and three aces; the spade king is out with three small spades. The queen is never
-  // better than the ace and worse only where the king is single. At level 1 the first sample's
-  // play-out runs long and is cut short, while the samples scored after it cost no time: the
-  // race is not short of time, so the queen stays in it after the twentieth sample until the
-  // paired test parts the two. With the play-out's time counted as the race's pace it went out
-  // at once for never having been better than the ace.
-  InstallDoubleDummySolver();
-  sSampleBench b;
+// South at level 1 has won the first eight tricks of 3NT, each with the top card of the trick,
+// and keeps S AQ and three aces; the spade king is out with three small spades.
+void WinEightTopTricksOfThreeNotrump(sSampleBench& b) {
   b.r.scoreMethod = 3;
   for (int side = 0; side < 2; ++side) b.r.profiles[side].m_levels.mSetAll(1);
   b.r.mDeal("9432.J72.J72.J73", "K87.T643.T64.T62", "AQJ.AK9.AK9.AK95", "T65.Q85.Q853.Q84");
@@ -680,13 +673,25 @@ TEST(SampledChoice, APlayOutCutShortDoesNotHurryTheRace) {
       trick(CLUBS, 0x8, 0x4, 0x2, 0x1),            trick(HEARTS, 0x800, 0x400, 0x200, 0x100),
       trick(HEARTS, 0x80, 0x40, 0x20, 0x10),       trick(DIAMONDS, 0x800, 0x400, 0x200, 0x100),
       trick(DIAMONDS, 0x80, 0x40, 0x20, 0x10),     trick(SPADES, 0x200, 0x100, 0x80, 0x40)};
-  sCard tricks[8][4];
+  sCard plays[8][4];
   for (int t = 0; t < 8; ++t)
-    for (int p = 0; p < 4; ++p) tricks[t][p] = played[t][p];
-  b.r.mPlay(seats, tricks);
+    for (int p = 0; p < 4; ++p) plays[t][p] = played[t][p];
+  b.r.mPlay(seats, plays);
   b.r.tricksWon[0] = 8;
   b.trick = 8;
   b.Make(SOUTH, BID(3, NOTRUMP), SOUTH);
+}
+
+TEST(SampledChoice, APlayOutCutShortDoesNotHurryTheRace) {
+  // South leads to trick 9. The queen is never better than the ace and worse only where the
+  // king is single. At level 1 the first sample's
+  // play-out runs long and is cut short, while the samples scored after it cost no time: the
+  // race is not short of time, so the queen stays in it after the twentieth sample until the
+  // paired test parts the two. With the play-out's time counted as the race's pace it went out
+  // at once for never having been better than the ace.
+  InstallDoubleDummySolver();
+  sSampleBench b;
+  WinEightTopTricksOfThreeNotrump(b);
   // Every reading of the clock inside a play-out takes 300 ms; outside it the clock stands still.
   long long now = 0;
   SetEngineClockForTesting([&now] { return NestedSimulationIsOn() ? (now += 300) : now; });
@@ -742,27 +747,7 @@ TEST(SampledChoice, ASolveCutShortWhileTheBudgetLastsIsTriedAgainWithTheTimeLeft
   SetDoubleDummySolverFactory([&] { return std::make_unique<CSlowFirstSolver>(&now, &slowDone, tricks); });
   SetEngineClockForTesting([&now] { return NestedSimulationIsOn() ? (now += 300) : now; });
   sSampleBench b;
-  b.r.scoreMethod = 3;
-  for (int side = 0; side < 2; ++side) b.r.profiles[side].m_levels.mSetAll(1);
-  b.r.mDeal("9432.J72.J72.J73", "K87.T643.T64.T62", "AQJ.AK9.AK9.AK95", "T65.Q85.Q853.Q84");
-  const int seats[8][4] = {{SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
-                           {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
-                           {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
-  const auto trick = [](int suit, int s, int w, int n, int e) {
-    return std::array<sCard, 4>{sCard{suit, s}, sCard{suit, w}, sCard{suit, n}, sCard{suit, e}};
-  };
-  const std::array<sCard, 4> played[8] = {
-      trick(CLUBS, 0x800, 0x400, 0x200, 0x100),    trick(CLUBS, 0x80, 0x40, 0x20, 0x10),
-      trick(CLUBS, 0x8, 0x4, 0x2, 0x1),            trick(HEARTS, 0x800, 0x400, 0x200, 0x100),
-      trick(HEARTS, 0x80, 0x40, 0x20, 0x10),       trick(DIAMONDS, 0x800, 0x400, 0x200, 0x100),
-      trick(DIAMONDS, 0x80, 0x40, 0x20, 0x10),     trick(SPADES, 0x200, 0x100, 0x80, 0x40)};
-  sCard plays[8][4];
-  for (int t = 0; t < 8; ++t)
-    for (int p = 0; p < 4; ++p) plays[t][p] = played[t][p];
-  b.r.mPlay(seats, plays);
-  b.r.tricksWon[0] = 8;
-  b.trick = 8;
-  b.Make(SOUTH, BID(3, NOTRUMP), SOUTH);
+  WinEightTopTricksOfThreeNotrump(b);
   CDoubleDummyAnalyser analyser;
   sCard card{SPADES, 0x1000};
   SampleAndChooseCard(*b.s, *b.memory, card, analyser, nullptr);
