@@ -137,6 +137,10 @@ class CDeclarerPlaySituation : public CPlaySituation {
   // the partner, with no winner to get in, cannot lead to it: the trump is the hand's way back to
   // that suit once the defenders' top card is knocked out.
   bool mLastTrumpIsTheWayBack() const;
+  // The hand's last trump and the partner's last one both beat the defenders' trumps, the side is
+  // void in a suit where the defenders hold two or more cards, and a loser of another suit gives
+  // them the lead: a trump lead spends both trumps at once and lets them run that suit.
+  bool mLastTrumpsStopAVoidSuit() const;
   // At notrump: whether the defenders, once in, beat the contract with the tricks they have won and
   // those of the suits the side no longer stops.
   bool mLostLeadBeatsTheContract() const;
