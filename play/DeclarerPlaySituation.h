@@ -130,7 +130,8 @@ class CDeclarerPlaySituation : public CPlaySituation {
   // In a suit contract: whether leading the hand's last trump leaves winners or a long suit of
   // the hand with no way back to them. Either the trump gives the defenders the lead (their top
   // trump beats every trump of the side) while the hand holds winners of a side suit the partner
-  // is void in and no winner of another suit, or mLastTrumpIsTheWayBack.
+  // is void in and no winner of another suit, or mLastTrumpIsTheWayBack, or
+  // mLastTrumpsStopAVoidSuit.
   bool mTrumpLeadStrandsWinners() const;
   // The hand's last trump is its top one, but one defender keeps a trump above the partner's after
   // it; the hand holds no side winner and a suit of four or more headed by the defenders, which
