@@ -130,13 +130,18 @@ class CDeclarerPlaySituation : public CPlaySituation {
   // In a suit contract: whether leading the hand's last trump leaves winners or a long suit of
   // the hand with no way back to them. Either the trump gives the defenders the lead (their top
   // trump beats every trump of the side) while the hand holds winners of a side suit the partner
-  // is void in and no winner of another suit, or mLastTrumpIsTheWayBack.
+  // is void in and no winner of another suit, or mLastTrumpIsTheWayBack, or
+  // mLastTrumpsStopAVoidSuit.
   bool mTrumpLeadStrandsWinners() const;
   // The hand's last trump is its top one, but one defender keeps a trump above the partner's after
   // it; the hand holds no side winner and a suit of four or more headed by the defenders, which
   // the partner, with no winner to get in, cannot lead to it: the trump is the hand's way back to
   // that suit once the defenders' top card is knocked out.
   bool mLastTrumpIsTheWayBack() const;
+  // The hand's last trump and the partner's last one both beat the defenders' trumps, the side is
+  // void in a suit where the defenders hold two or more cards, and a loser of another suit gives
+  // them the lead: a trump lead spends both trumps at once and lets them run that suit.
+  bool mLastTrumpsStopAVoidSuit() const;
   // At notrump: whether the defenders, once in, beat the contract with the tricks they have won and
   // those of the suits the side no longer stops.
   bool mLostLeadBeatsTheContract() const;

@@ -658,7 +658,7 @@ void CDeclarerPlaySituation::mBuildPlayPlan(std::vector<int>* codes) {
 bool CDeclarerPlaySituation::mTrumpLeadStrandsWinners() const {
   if (!mSuitContract() || a(m_trump) != 1 || O(m_trump) == 0) return false;
   const int ot = O(m_trump), at = A(m_trump), bt = B(m_trump);
-  if (at > ot) return mLastTrumpIsTheWayBack();
+  if (at > ot) return mLastTrumpIsTheWayBack() || mLastTrumpsStopAVoidSuit();
   if (High(ot) < High(bt)) return false;
   int stranded = -1;
   for (int s = 0; s < 4; ++s) {
@@ -685,4 +685,16 @@ bool CDeclarerPlaySituation::mLastTrumpIsTheWayBack() const {
     for (int u = 0; u < 4; ++u)
       if (!mIsTrump(u) && B(u) != 0 && High(B(u)) > High(O(u))) return false;
   return true;
+}
+
+bool CDeclarerPlaySituation::mLastTrumpsStopAVoidSuit() const {
+  const int ot = O(m_trump);
+  if (b(m_trump) != 1 || B(m_trump) < ot) return false;
+  int voidSuit = -1;
+  for (int s = 0; s < 4; ++s)
+    if (!mIsTrump(s) && A(s) == 0 && B(s) == 0 && o(s) >= 2) voidSuit = s;
+  if (voidSuit < 0) return false;
+  for (int s = 0; s < 4; ++s)
+    if (!mIsTrump(s) && s != voidSuit && P(s).losers > 0) return true;
+  return false;
 }

@@ -421,6 +421,29 @@ TEST(DeclarerLead, DummysLastTrumpStaysForTheWayBackToItsLongSuitWhichThePartner
   EXPECT_EQ(card.m_suit, HEARTS);
 }
 
+// South in 4 hearts has drawn three rounds; East keeps the eight, below South's ace and dummy's
+// ten, and holds A T 4 of clubs, a suit both North and South are void in, with the diamond king
+// still out. The ace would spend both trumps on East's one and let East run the clubs once in:
+// South keeps the trumps to ruff them and plays on another suit.
+TEST(DeclarerLead, TheLastTwoTrumpsStayWhileTheyAreTheOnlyStopInASuitBothHandsAreVoidIn) {
+  playtest::sSituationRecords r;
+  r.mDeal("KQ4.KQT5.AQ632.8", "JT97.8762.K.AT43", "A532.AJ94.JT54.5", "86.3.987.KQJ9762");
+  const int seats[5][4] = {{WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST},
+                           {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[5][4] = {{{CLUBS, KING}, {CLUBS, EIGHT}, {CLUBS, THREE}, {CLUBS, FIVE}},
+                              {{SPADES, EIGHT}, {SPADES, KING}, {SPADES, SEVEN}, {SPADES, DEUCE}},
+                              {{HEARTS, KING}, {HEARTS, DEUCE}, {HEARTS, FOUR}, {HEARTS, THREE}},
+                              {{HEARTS, QUEEN}, {HEARTS, SIX}, {HEARTS, NINE}, {CLUBS, DEUCE}},
+                              {{HEARTS, FIVE}, {HEARTS, SEVEN}, {HEARTS, JACK}, {CLUBS, SIX}}};
+  r.mPlay(seats, tricks);
+  r.leaders[5] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 4;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 5, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, HEARTS);
+}
+
 // South in 3 notrump wins the club lead with the ace and holds the singleton two of hearts
 // opposite dummy's A K Q 8 6 4; the diamond ace is dummy's one way in outside hearts. The heart
 // two reaches dummy and keeps that ace for the long hearts after a round is given up; a diamond
