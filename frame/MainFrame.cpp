@@ -287,7 +287,7 @@ void CMainFrame::mBuildStatusBar() {
   // The longest text each pane shows: a pane is widened to hold it in the font used here, which
   // runs wider than the small font the widths were made for.
   const char* const longest[7] = {
-      "", "Deal: 2147483647", "Dealer: North", "Vul: North/South", "7NT by North", "Tricks NS: 13", "Tricks EW: 13"};
+      "", "Deal: 2147483647", "Dealer: North", "Vul: North/South", "7NT XX by North", "Tricks NS: 13", "Tricks EW: 13"};
   for (int i = 0; i < 7; ++i) {
     m_Panes[i] = new QLabel(this);
     m_Panes[i]->setObjectName(QString("pane%1").arg(i));

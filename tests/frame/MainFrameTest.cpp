@@ -196,10 +196,11 @@ TEST(MainFrame, StatusPanesFollowTheTable) {
   f.frame.mUpdateStatusBar(false, "");
   // The trick is gathered (the view shows none): its winner is on lead.
   EXPECT_NE(f.frame.mPaneText(0).find("is on Lead"), std::string::npos);
-  // Seven panes, the fixed ones at least of their widths and wide enough for their longest texts.
+  // Seven panes, the fixed ones at least of their widths and wide enough for their longest texts
+  // (the contract's a redoubled one).
   const int widths[] = {115, 80, 80, 75, 80, 80};
   const char* const longest[] = {"Deal: 2147483647", "Dealer: South", "Vul: North/South",
-                                 "7NT by South",     "Tricks NS: 13", "Tricks EW: 13"};
+                                 "7NT XX by South",  "Tricks NS: 13", "Tricks EW: 13"};
   for (int i = 1; i < 7; ++i) {
     const QLabel* pane = f.frame.findChild<QLabel*>(QString("pane%1").arg(i));
     EXPECT_GE(pane->width(), widths[i - 1]) << i;
