@@ -128,10 +128,10 @@ class CDeclarerPlaySituation : public CPlaySituation {
   // cashed to unblock.
   bool mShortHandKeepsEntries(int suit) const;
   // In a suit contract: whether leading the hand's last trump leaves winners or a long suit of
-  // the hand with no way back to them. Either the trump gives the defenders the lead (their top
-  // trump beats every trump of the side) while the hand holds winners of a side suit the partner
-  // is void in and no winner of another suit, or mLastTrumpIsTheWayBack, or
-  // mLastTrumpsStopAVoidSuit.
+  // the hand with no way back to them. Either the trump loses the lead (a defender's trump beats
+  // it, and the trick goes to that defender or to a higher trump of the partner) while the hand
+  // holds winners of a side suit the partner is void in and no winner of another suit, or
+  // mLastTrumpIsTheWayBack, or mLastTrumpsStopAVoidSuit.
   bool mTrumpLeadStrandsWinners() const;
   // The hand's last trump is its top one, but one defender keeps a trump above the partner's after
   // it; the hand holds no side winner and a suit of four or more headed by the defenders, which

@@ -657,9 +657,8 @@ void CDeclarerPlaySituation::mBuildPlayPlan(std::vector<int>* codes) {
 
 bool CDeclarerPlaySituation::mTrumpLeadStrandsWinners() const {
   if (!mSuitContract() || a(m_trump) != 1 || O(m_trump) == 0) return false;
-  const int ot = O(m_trump), at = A(m_trump), bt = B(m_trump);
+  const int ot = O(m_trump), at = A(m_trump);
   if (at > ot) return mLastTrumpIsTheWayBack() || mLastTrumpsStopAVoidSuit();
-  if (High(ot) < High(bt)) return false;
   int stranded = -1;
   for (int s = 0; s < 4; ++s) {
     if (mIsTrump(s) || A(s) == 0 || O(s) == 0) continue;

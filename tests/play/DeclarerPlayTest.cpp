@@ -378,6 +378,36 @@ TEST(DeclarerLead, TheLastTrumpIsNotLedAwayFromWinnersThatHaveNoWayBack) {
   EXPECT_EQ(card.m_suit, HEARTS);
 }
 
+// South in 3 diamonds (West opened a heart, East bid spades) has ruffed the second heart, given up
+// a club and drawn two more rounds, the last with dummy's ace; East keeps the nine of trumps,
+// dummy the eight beside Q J T of hearts, winners now, and two small spades, South K Q J. The
+// eight would lose the lead to East's nine or to South's jack, and dummy, with nothing else to
+// get in with, would never see the hearts again. Dummy leads the hearts: if East ruffs, South
+// overruffs and a club ruff brings dummy back to them.
+TEST(DeclarerLead, TheLastTrumpIsNotLedAwayFromWinnersWhenThePartnerWouldOvertake) {
+  playtest::sSituationRecords r;
+  r.mDeal("932.QJT87.A85.A3", "KT76.93.962.KJ95", "A5.5.KQJT74.8764", "QJ84.AK642.3.QT2");
+  const int seats[7][4] = {{WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST},
+                           {NORTH, EAST, SOUTH, WEST}, {EAST, SOUTH, WEST, NORTH}, {SOUTH, WEST, NORTH, EAST},
+                           {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[7][4] = {{{HEARTS, ACE}, {HEARTS, SEVEN}, {HEARTS, NINE}, {HEARTS, FIVE}},
+                              {{HEARTS, KING}, {HEARTS, EIGHT}, {HEARTS, THREE}, {DIAMONDS, FOUR}},
+                              {{CLUBS, FOUR}, {CLUBS, DEUCE}, {CLUBS, ACE}, {CLUBS, NINE}},
+                              {{CLUBS, THREE}, {CLUBS, KING}, {CLUBS, SIX}, {CLUBS, TEN}},
+                              {{SPADES, SIX}, {SPADES, ACE}, {SPADES, FOUR}, {SPADES, DEUCE}},
+                              {{DIAMONDS, TEN}, {DIAMONDS, THREE}, {DIAMONDS, FIVE}, {DIAMONDS, SIX}},
+                              {{DIAMONDS, SEVEN}, {SPADES, EIGHT}, {DIAMONDS, ACE}, {DIAMONDS, DEUCE}}};
+  r.mPlay(seats, tricks);
+  r.mShowLength(WEST, HEARTS, 5);
+  r.mShowLength(EAST, SPADES, 4);
+  r.leaders[7] = NORTH;
+  r.tricksWon[PartnershipOf(NORTH)] = 5;
+  r.tricksWon[PartnershipOf(EAST)] = 2;
+  auto s = r.mDeclarer(NORTH, BID(3, DIAMONDS), SOUTH, 7, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS);
+}
+
 // East in 4 spades has drawn two rounds with the ace and queen and ruffed a club with the six;
 // North keeps J T of trumps, above dummy's 9 4, and the heart ace. East's king is its last trump
 // and, with K Q J 9 5 3 of hearts still to set up and no other winner, its one way back to them
