@@ -826,6 +826,12 @@ int CDeclarerPlaySituation::mLeadLowOrUnblock(int s, int& mark, int&) {
     mark = PM_WIN_CHEAPLY;
     return mHighest(s);
   }
+  // The partner's bare king under this hand's ace, with no way back here outside the suit: the
+  // low card would strand the ace, the suit's one trick either way. The ace crashes the king and
+  // keeps the lead here, to lead toward the partner in another suit it can still reach.
+  if (bn == 1 && Bs == KING && (As & ACE) && an >= 2 && !mIsTrump(s) && m_entriesToOwn == p.entriesToOwn &&
+      m_entriesToPartner != p.entriesToPartner)
+    return mLeadHigh1(s, mark);
   const int topAK = p.ownTop & 0x1800;
   if (bn >= 4 && an <= 3 && p.combinedTop == 0x1B00 && (topAK == ACE || topAK == KING) && !mIsTrump(s) &&
       m_entriesToPartner <= 3)

@@ -474,6 +474,34 @@ TEST(DeclarerLead, TheLastTwoTrumpsStayWhileTheyAreTheOnlyStopInASuitBothHandsAr
   EXPECT_NE(card.m_suit, HEARTS);
 }
 
+// South in 4 hearts is on lead with A 9 6 of spades and three low diamonds, dummy with the bare
+// spade king, the last trump and A Q 9 5 of diamonds; East keeps the last defenders' trump. South
+// has no way back to hand outside spades: a low spade to the king would leave the ace with no way
+// to cash it and dummy to lead the diamonds from the top. The ace crashes the king for the same one
+// spade trick and keeps the lead in hand for the diamonds led toward dummy.
+TEST(DeclarerLead, TheAceIsNotStrandedUnderThePartnersBareKingWhenTheHandHasNoOtherWayIn) {
+  playtest::sSituationRecords r;
+  r.mDeal("K4.KQT8.AQ952.87", "QJT5.7653.JT.KQ3", "A963.AJ94.643.A4", "872.2.K87.JT9652");
+  const int seats[7][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST},
+                           {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH},
+                           {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[7][4] = {{{CLUBS, JACK}, {CLUBS, SEVEN}, {CLUBS, QUEEN}, {CLUBS, ACE}},
+                              {{HEARTS, FOUR}, {HEARTS, DEUCE}, {HEARTS, KING}, {HEARTS, THREE}},
+                              {{HEARTS, QUEEN}, {HEARTS, FIVE}, {HEARTS, NINE}, {CLUBS, DEUCE}},
+                              {{HEARTS, EIGHT}, {HEARTS, SIX}, {HEARTS, JACK}, {CLUBS, FIVE}},
+                              {{SPADES, THREE}, {SPADES, DEUCE}, {SPADES, FOUR}, {SPADES, TEN}},
+                              {{CLUBS, KING}, {CLUBS, FOUR}, {CLUBS, SIX}, {CLUBS, EIGHT}},
+                              {{CLUBS, THREE}, {HEARTS, ACE}, {CLUBS, NINE}, {DIAMONDS, DEUCE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[7] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 5;
+  r.tricksWon[PartnershipOf(WEST)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 7, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card, (sCard{SPADES, SIX}));
+  EXPECT_NE(card, (sCard{SPADES, NINE}));
+}
+
 // South in 3 notrump wins the club lead with the ace and holds the singleton two of hearts
 // opposite dummy's A K Q 8 6 4; the diamond ace is dummy's one way in outside hearts. The heart
 // two reaches dummy and keeps that ace for the long hearts after a round is given up; a diamond
