@@ -409,10 +409,10 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
         ruffsInPartner += P(t).ruffsInPartner;
         ruffsInOwn += P(t).ruffsInOwn;
       }
-    // The defenders hold the top trumps and each hand has ruffs to take: a trump lead draws none
-    // of theirs for nothing, hands them the lead to lead trumps again, and every round spends two
-    // of the trumps the ruffs need.
-    if (p.topTricks == 0 && ruffsInPartner != 0 && ruffsInOwn != 0) {
+    // The defenders hold the two top trumps and each hand has ruffs to take: a trump lead loses to
+    // their top trump and hands them the lead to lead trumps again, every round spending two of
+    // the trumps the ruffs need on one of theirs.
+    if (Has(Os, ACE | KING) && ruffsInPartner != 0 && ruffsInOwn != 0) {
       score = r;
       return 0;
     }
