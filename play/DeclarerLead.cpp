@@ -409,6 +409,13 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
         ruffsInPartner += P(t).ruffsInPartner;
         ruffsInOwn += P(t).ruffsInOwn;
       }
+    // The defenders hold the two top trumps and each hand has ruffs to take: a trump lead loses to
+    // their top trump and hands them the lead to lead trumps again, every round spending two of
+    // the trumps the ruffs need on one of theirs.
+    if (Has(Os, ACE | KING) && ruffsInPartner != 0 && ruffsInOwn != 0) {
+      score = r;
+      return 0;
+    }
     const int shortHandRuffs = p.partnerLength < p.ownLength   ? ruffsInPartner
                                : p.ownLength < p.partnerLength ? ruffsInOwn
                                                                : std::max(ruffsInPartner, ruffsInOwn);

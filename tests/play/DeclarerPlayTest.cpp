@@ -849,6 +849,23 @@ TEST(DeclarerLead, TheLastTrumpOfEachHandIsKeptForItsRuffRatherThanSpentOnTheDef
   EXPECT_NE(card.m_suit, SPADES);
 }
 
+// South in 3 spades; West's heart ace was ruffed in dummy, which is on lead with J T 9 6 of
+// trumps, K Q 8 6 5 2 of diamonds and Q 6 of clubs; South, void in diamonds, holds 8 7 3 2 of
+// trumps and T 7 5 4 of hearts. The defenders hold A K Q 4 of trumps. The tricks come from ruffs
+// in both hands: a trump lead gives West the lead to lead trumps again, two of the side's trumps
+// going on each of theirs. Dummy leads a diamond for South to ruff.
+TEST(DeclarerLead, NoTrumpIsLedIntoTheDefendersTopTrumpsWhileEachHandHasRuffsToTake) {
+  playtest::sSituationRecords r;
+  r.mDeal("JT965..KQ8652.Q6", "4.KJ962.AJ9.T543", "8732.T7543..AK92", "AKQ.AQ8.T743.J87");
+  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[2][4] = {{{HEARTS, ACE}, {SPADES, FIVE}, {HEARTS, DEUCE}, {HEARTS, THREE}}, {{}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 0);
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(3, SPADES), SOUTH, 1, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, DIAMONDS);
+}
+
 // South in 4 spades has cashed two rounds of trumps; West keeps the jack, the defenders' last, and
 // dummy keeps one trump. Dummy, on lead with A K Q T 7 of clubs opposite J 4, has 8 4 of diamonds
 // opposite Q T 6 with the ace and king out: the defenders win both rounds before dummy is void and
