@@ -333,28 +333,11 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
         return 0;
       }
     }
-    // The hand's last trump would give up the lead, and its winners have no way back: they are
-    // cashed first.
-    if (mTrumpLeadStrandsWinners()) {
+    // The hand's last trump would give up the lead, or is its one way back to a long suit: its
+    // winners would be left with no way back, so trumps get no score of their own.
+    if (mTrumpLeadStrandsWinners() || mLastTrumpReachesBlockedSuit()) {
       score = r;
       return 0;
-    }
-    // This hand's last trump, a winner, is its one way back to its long suit, whose winners the
-    // partner's higher cards block: the partner wins them and leads a trump to it. Led now, it
-    // leaves the long winners without a way in, so trumps get no score of their own.
-    if (an == 1 && bn >= 1 && As > Os) {
-      bool blockedLongSuit = false, sideEntry = false;
-      for (int u = 0; u < 4; ++u) {
-        if (mIsTrump(u) || a(u) == 0) continue;
-        if (a(u) >= 4 && b(u) != 0 && b(u) < a(u) && Low(B(u)) > High(A(u)) && High(A(u)) > High(O(u)))
-          blockedLongSuit = true;
-        else if (High(A(u)) > High(O(u)))
-          sideEntry = true;
-      }
-      if (blockedLongSuit && !sideEntry) {
-        score = r;
-        return 0;
-      }
     }
     bool toT4 = false;
     if (p.outstandingLength == 2) {

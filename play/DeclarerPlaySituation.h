@@ -142,6 +142,10 @@ class CDeclarerPlaySituation : public CPlaySituation {
   // void in a suit where the defenders hold two or more cards, and a loser of another suit gives
   // them the lead: a trump lead spends both trumps at once and lets them run that suit.
   bool mLastTrumpsStopAVoidSuit() const;
+  // The hand's last trump beats the defenders' and is its one way back to its long suit, whose
+  // winners the partner's higher cards block (the partner wins them and leads a trump back), and
+  // the hand has no other side winner: led now, it leaves the long winners without a way in.
+  bool mLastTrumpReachesBlockedSuit() const;
   // At notrump: whether the defenders, once in, beat the contract with the tricks they have won and
   // those of the suits the side no longer stops.
   bool mLostLeadBeatsTheContract() const;

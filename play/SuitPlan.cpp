@@ -697,3 +697,16 @@ bool CDeclarerPlaySituation::mLastTrumpsStopAVoidSuit() const {
     if (!mIsTrump(s) && s != voidSuit && P(s).losers > 0) return true;
   return false;
 }
+
+bool CDeclarerPlaySituation::mLastTrumpReachesBlockedSuit() const {
+  if (!mSuitContract() || a(m_trump) != 1 || b(m_trump) < 1 || A(m_trump) < O(m_trump)) return false;
+  bool blockedLongSuit = false, sideEntry = false;
+  for (int u = 0; u < 4; ++u) {
+    if (mIsTrump(u) || a(u) == 0) continue;
+    if (a(u) >= 4 && b(u) != 0 && b(u) < a(u) && Low(B(u)) > High(A(u)) && High(A(u)) > High(O(u)))
+      blockedLongSuit = true;
+    else if (High(A(u)) > High(O(u)))
+      sideEntry = true;
+  }
+  return blockedLongSuit && !sideEntry;
+}
