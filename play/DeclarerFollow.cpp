@@ -239,19 +239,17 @@ int CDeclarerPlaySituation::mSecondHandCard() {
     return mSecondHandHighOrLow();
   }
   if (a(s) == 2 && b(s) >= 3 && c == 0xC00 && p.ownTop >= QUEEN) return hi;
-  // In a side suit of a trump contract the auction may give the third hand all but one of the
-  // defenders' cards: the lead came from two at most, and the third hand, sure to hold a card above
-  // the partner's, wins any lower one to give the ruff. The ace takes the trick.
+  // In a side suit of a trump contract, with a defenders' card above the partner's, the ace takes
+  // the trick where the leader may be out of the suit: a lower card, won by the third hand, brings
+  // the ruff that the ace prevents. So it is when the auction gives the third hand all but one of
+  // the defenders' cards (the lead came from two at most), or when the leader played a higher card
+  // of the suit before.
+  const bool aceMayStopARuff = hi == ACE && mSuitContract() && !mIsTrump(s) && o(m_trump) > 0 &&
+                               (pard != 0 || B(m_trump) == 0) && (opp & Above(std::max(High(pard), w))) != 0;
   const int thirdShown = m_shownLengths[mGetLho()][s];
-  if (hi == ACE && mSuitContract() && !mIsTrump(s) && o(m_trump) > 0 && (pard != 0 || B(m_trump) == 0) &&
-      thirdShown != 0 && thirdShown + 1 >= o(s) && (opp & Above(std::max(High(pard), w))) != 0)
+  if (aceMayStopARuff &&
+      ((thirdShown != 0 && thirdShown + 1 >= o(s)) || (m_trick > 0 && mLeaderMayBeShort())))
     return ACE;
-  // A leader who played a higher card of the suit before may now be out of it: the second card
-  // under the ace, won by the third hand, brings the ruff that the ace prevents.
-  const bool aceStopsTheRuff = hi == ACE && mSuitContract() && !mIsTrump(s) && o(m_trump) > 0 &&
-                               (pard != 0 || B(m_trump) == 0) && (opp & Above(std::max(High(pard), w))) != 0 &&
-                               m_trick > 0 && mLeaderMayBeShort();
-  if (aceStopsTheRuff) return ACE;
   if (hi2 > w && !mIsInSequenceWithPartner(hi2) && Low(pard) < hi2 &&
       (m_expectedUndertricks < 0 || !(opp & (hi2 << 1)) || !(opp & (hi2 << 2))))
     return hi2;
