@@ -167,8 +167,10 @@ int CDefenderPlaySituation::mOvertakeOrWinCheaply() const {
   const int b = dummyLen(L) - (mIsLho() && k < 3 ? 1 : 0);
   const int need = std::max(a, b);
   if (myLen(L) < need) return 0;
+  // The cards left after the trick, ranked among the cards still out: partner's card and the
+  // overtaking card both go with it, and every card below them moves up a place.
   const int o = LowestAbove(m, win);
-  const int y = CompressOut(m, win) & ~o;
+  const int y = CompressOut(CompressOut(m, win), o);
   if ((need >= 1 && !(y & ACE)) || (need >= 2 && !(y & KING)) || (need >= 3 && !(y & QUEEN)) ||
       (need >= 4 && !(y & JACK)))
     return 0;

@@ -159,6 +159,20 @@ TEST(DefenderCard, BehindDummyPartnersWinnerIsOvertakenWhenTheOvertakingCardLeav
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "CA");
 }
 
+TEST(DefenderCard, BeforeDummyPartnersWinnerIsOvertakenWithTheTopCardWhenTheCardsBelowItAreTopAfterIt) {
+  // Against 3 notrump East leads his last diamond, the nine; dummy is void and declarer's five is
+  // the only diamond West cannot see. West's jack on the nine leaves the seven above the five:
+  // the suit runs from West's hand, where the three left East on lead with no diamond to return.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("AQJ9.75..K98", "7653.T962..", "K82.AQJ4.5.", "T4.K8.J73.64");
+  t.mTrick({"DT", "DQ", "D2", "D6"});
+  t.mTrick({"C7", "C5", "CQ", "CA"});
+  t.mTrick({"DK", "H3", "D8", "DA"});
+  t.mTrick({"C2", "C3", "CT", "CJ"});
+  t.mTrick({"D9", "D4"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "DJ");
+}
+
 TEST(DefenderCard, BehindDummyPartnersWinnerIsNotOvertakenWhenDeclarerAndDummyAreOutOfTheSuit) {
   // East cashed the heart ace and king and leads the ten; declarer and dummy are out of hearts
   // and East keeps the eight. West's jack on the ten would waste a trick and leave the eight
