@@ -283,8 +283,9 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     if ((d & 0x1C00) == QUEEN && (m & 0x1C00) == KING && n == 2) return KING;
     if ((d & 0x1E00) == 0x1200 && (m & 0x1C00) == 0xC00) return QUEEN;
     // With partner out of the suit low lets dummy's cheapest card win: the jack of Q J makes dummy
-    // spend its ace or king, and the queen then stands over dummy's small cards.
-    if ((d & 0x1800) != 0 && (m & 0x1E00) == 0x600 && out(partner, L)) return JACK;
+    // spend its ace or king, and the queen then stands over dummy's small cards. Partner is out
+    // as surely when no card of the suit is left unseen as when he has shown out.
+    if ((d & 0x1800) != 0 && (m & 0x1E00) == 0x600 && (out(partner, L) || unseen(L) == 0)) return JACK;
     if (margin + outside >= 0 && m > d) return beatDummy;
   } else {
     if (mDeclarerPossibleLength(L) == 0) {

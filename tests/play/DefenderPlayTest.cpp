@@ -303,15 +303,27 @@ TEST(DefenderCard, SecondHandSplitsThreeTouchingHonoursBeforeDummysAceTen) {
 }
 
 TEST(DefenderCard, SecondHandSplitsQueenJackBeforeDummysAceKingWhenPartnerIsOut) {
-  // East showed out of hearts; declarer leads the four towards dummy's A K 9 8 7. Low from West's
+  // Declarer leads the four towards dummy's A K 9 8 7 and East has no heart left. Low from West's
   // J T 6 lets the seven win and the jack and ten fall to the ace and king; the ten makes dummy
-  // spend an honour, and the jack stands over the nine, eight and seven.
-  sDefenceTable t(BID(3, NOTRUMP), S);
-  t.mHands("65.AK987.76.76", "874..QJT5.5432", ".2.AK43.AKQJT", "QJT9.JT6.98.98");
-  t.mTrick({"SK", "S2", "S3", "SA"});
-  t.mTrick({"HQ", "H3", "H5", "D2"});
-  t.mTrick({"H4"});
-  EXPECT_EQ(CardText(t.mDefendersCard(W)), "H10");
+  // spend an honour, and the jack stands over the nine, eight and seven. East is out as surely
+  // when he followed with his last heart and the four is declarer's last as when he showed out.
+  struct Case {
+    const char* name;
+    const char* south;
+    const char* dummysHeart;
+    const char* eastsCard;
+  } cases[] = {
+      {"shown out", ".2.AK43.AKQJT", "H5", "D2"},
+      {"no heart left unseen", "..AK432.AKQJT", "H2", "H5"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands("65.AK987.76.76", "874..QJT5.5432", c.south, "QJT9.JT6.98.98");
+    t.mTrick({"SK", "S2", "S3", "SA"});
+    t.mTrick({"HQ", "H3", c.dummysHeart, c.eastsCard});
+    t.mTrick({"H4"});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)), "H10") << c.name;
+  }
 }
 
 TEST(DefenderCard, SecondHandCoversDeclarersJackWithTheQueenFromAceQueenBeforeDummysKing) {
