@@ -255,7 +255,10 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
   }
   if (mIsLho()) {
     if (d < win) {
-      if (suitContract && dummyLen(L) == 0 && dummyTrumpLen() > 0 && !out(partner, L)) return 0;
+      // Towards a dummy that ruffs, low leaves the trick to partner's higher card; when no card he
+      // may hold beats the card led, low lets it win and dummy throw a loser, and the cover makes
+      // dummy ruff.
+      if (suitContract && dummyLen(L) == 0 && dummyTrumpLen() > 0 && !out(partner, L) && unseen(L) > win) return 0;
       if ((m & 0x1C00) == KING && n == 2 && margin == 0 && (out(partner, L) || shown(m_declarer, L) >= unseenLen(L)))
         return cover;
       if (win < QUEEN && (m & CUt::mCardsAbove(win)) == ACE) return 0;

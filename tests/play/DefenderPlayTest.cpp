@@ -418,6 +418,19 @@ const OwnRecordCase kOwnRecords[] = {
     {"ten nine small", "32.92.5432.5432", "654.QJ87.JT9.T", "HT", "H5", OWN_LED},
 };
 
+TEST(DefenderCard, BeforeADummyThatRuffsTheKingCoversDeclarersQueenThatPartnerCannotBeat) {
+  // Against 4 spades West's ace has gone and declarer leads the club queen towards dummy, void
+  // and holding trumps. No club East may hold beats the queen: low lets it win while dummy throws
+  // a loser, and West's king makes dummy ruff.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("987.K4.AKQJ3.", ".853.765.J986", "KQJT.7.42.T5", "64.JT9.T98.K7");
+  t.mTrick({"CA", "C2", "C4", "C3"});
+  t.mTrick({"HQ", "HA", "H2", "H6"});
+  t.mTrick({"S2", "S5", "SA", "S3"});
+  t.mTrick({"CQ"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "CK");
+}
+
 TEST(DefenderCard, BehindDummyTheKingCoversDummysQueenWhenDeclarerIsVoidAndPartnerCannotBeatIt) {
   // Against 4 spades South ruffed West's club ace; dummy leads the queen from Q J T 9 5. East's
   // king is the only club above it: low would let declarer throw a loser while the queen wins,
