@@ -167,8 +167,10 @@ int CDefenderPlaySituation::mOvertakeOrWinCheaply() const {
   const int b = dummyLen(L) - (mIsLho() && k < 3 ? 1 : 0);
   const int need = std::max(a, b);
   if (myLen(L) < need) return 0;
+  // The cards left after the trick, ranked among the cards still out: partner's card and the
+  // overtaking card both go with it, and every card below them moves up a place.
   const int o = LowestAbove(m, win);
-  const int y = CompressOut(m, win) & ~o;
+  const int y = CompressOut(CompressOut(m, win), o);
   if ((need >= 1 && !(y & ACE)) || (need >= 2 && !(y & KING)) || (need >= 3 && !(y & QUEEN)) ||
       (need >= 4 && !(y & JACK)))
     return 0;
@@ -253,7 +255,10 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
   }
   if (mIsLho()) {
     if (d < win) {
-      if (suitContract && dummyLen(L) == 0 && dummyTrumpLen() > 0 && !out(partner, L)) return 0;
+      // Towards a dummy that ruffs, low leaves the trick to partner's higher card; when no card he
+      // may hold beats the card led, low lets it win and dummy throw a loser, and the cover makes
+      // dummy ruff.
+      if (suitContract && dummyLen(L) == 0 && dummyTrumpLen() > 0 && !out(partner, L) && unseen(L) > win) return 0;
       if ((m & 0x1C00) == KING && n == 2 && margin == 0 && (out(partner, L) || shown(m_declarer, L) >= unseenLen(L)))
         return cover;
       if (win < QUEEN && (m & CUt::mCardsAbove(win)) == ACE) return 0;
@@ -281,8 +286,9 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     if ((d & 0x1C00) == QUEEN && (m & 0x1C00) == KING && n == 2) return KING;
     if ((d & 0x1E00) == 0x1200 && (m & 0x1C00) == 0xC00) return QUEEN;
     // With partner out of the suit low lets dummy's cheapest card win: the jack of Q J makes dummy
-    // spend its ace or king, and the queen then stands over dummy's small cards.
-    if ((d & 0x1800) != 0 && (m & 0x1E00) == 0x600 && out(partner, L)) return JACK;
+    // spend its ace or king, and the queen then stands over dummy's small cards. Partner is out
+    // as surely when no card of the suit is left unseen as when he has shown out.
+    if ((d & 0x1800) != 0 && (m & 0x1E00) == 0x600 && (out(partner, L) || unseen(L) == 0)) return JACK;
     if (margin + outside >= 0 && m > d) return beatDummy;
   } else {
     if (mDeclarerPossibleLength(L) == 0) {

@@ -159,6 +159,20 @@ TEST(DefenderCard, BehindDummyPartnersWinnerIsOvertakenWhenTheOvertakingCardLeav
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "CA");
 }
 
+TEST(DefenderCard, BeforeDummyPartnersWinnerIsOvertakenWithTheTopCardWhenTheCardsBelowItAreTopAfterIt) {
+  // Against 3 notrump East leads his last diamond, the nine; dummy is void and declarer's five is
+  // the only diamond West cannot see. West's jack on the nine leaves the seven above the five:
+  // the suit runs from West's hand, where the three left East on lead with no diamond to return.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("AQJ9.75..K98", "7653.T962..", "K82.AQJ4.5.", "T4.K8.J73.64");
+  t.mTrick({"DT", "DQ", "D2", "D6"});
+  t.mTrick({"C7", "C5", "CQ", "CA"});
+  t.mTrick({"DK", "H3", "D8", "DA"});
+  t.mTrick({"C2", "C3", "CT", "CJ"});
+  t.mTrick({"D9", "D4"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "DJ");
+}
+
 TEST(DefenderCard, BehindDummyPartnersWinnerIsNotOvertakenWhenDeclarerAndDummyAreOutOfTheSuit) {
   // East cashed the heart ace and king and leads the ten; declarer and dummy are out of hearts
   // and East keeps the eight. West's jack on the ten would waste a trick and leave the eight
@@ -289,15 +303,27 @@ TEST(DefenderCard, SecondHandSplitsThreeTouchingHonoursBeforeDummysAceTen) {
 }
 
 TEST(DefenderCard, SecondHandSplitsQueenJackBeforeDummysAceKingWhenPartnerIsOut) {
-  // East showed out of hearts; declarer leads the four towards dummy's A K 9 8 7. Low from West's
+  // Declarer leads the four towards dummy's A K 9 8 7 and East has no heart left. Low from West's
   // J T 6 lets the seven win and the jack and ten fall to the ace and king; the ten makes dummy
-  // spend an honour, and the jack stands over the nine, eight and seven.
-  sDefenceTable t(BID(3, NOTRUMP), S);
-  t.mHands("65.AK987.76.76", "874..QJT5.5432", ".2.AK43.AKQJT", "QJT9.JT6.98.98");
-  t.mTrick({"SK", "S2", "S3", "SA"});
-  t.mTrick({"HQ", "H3", "H5", "D2"});
-  t.mTrick({"H4"});
-  EXPECT_EQ(CardText(t.mDefendersCard(W)), "H10");
+  // spend an honour, and the jack stands over the nine, eight and seven. East is out as surely
+  // when he followed with his last heart and the four is declarer's last as when he showed out.
+  struct Case {
+    const char* name;
+    const char* south;
+    const char* dummysHeart;
+    const char* eastsCard;
+  } cases[] = {
+      {"shown out", ".2.AK43.AKQJT", "H5", "D2"},
+      {"no heart left unseen", "..AK432.AKQJT", "H2", "H5"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands("65.AK987.76.76", "874..QJT5.5432", c.south, "QJT9.JT6.98.98");
+    t.mTrick({"SK", "S2", "S3", "SA"});
+    t.mTrick({"HQ", "H3", c.dummysHeart, c.eastsCard});
+    t.mTrick({"H4"});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)), "H10") << c.name;
+  }
 }
 
 TEST(DefenderCard, SecondHandCoversDeclarersJackWithTheQueenFromAceQueenBeforeDummysKing) {
@@ -391,6 +417,19 @@ const OwnRecordCase kOwnRecords[] = {
     {"three small", "32.52.5432.5432", "654.QJT9.JT9.T", "H7", "H8", OWN_LED_THREE_SMALL},
     {"ten nine small", "32.92.5432.5432", "654.QJ87.JT9.T", "HT", "H5", OWN_LED},
 };
+
+TEST(DefenderCard, BeforeADummyThatRuffsTheKingCoversDeclarersQueenThatPartnerCannotBeat) {
+  // Against 4 spades West's ace has gone and declarer leads the club queen towards dummy, void
+  // and holding trumps. No club East may hold beats the queen: low lets it win while dummy throws
+  // a loser, and West's king makes dummy ruff.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("987.K4.AKQJ3.", ".853.765.J986", "KQJT.7.42.T5", "64.JT9.T98.K7");
+  t.mTrick({"CA", "C2", "C4", "C3"});
+  t.mTrick({"HQ", "HA", "H2", "H6"});
+  t.mTrick({"S2", "S5", "SA", "S3"});
+  t.mTrick({"CQ"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "CK");
+}
 
 TEST(DefenderCard, BehindDummyTheKingCoversDummysQueenWhenDeclarerIsVoidAndPartnerCannotBeatIt) {
   // Against 4 spades South ruffed West's club ace; dummy leads the queen from Q J T 9 5. East's
