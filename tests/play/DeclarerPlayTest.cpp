@@ -886,6 +886,53 @@ TEST(DeclarerLead, NoRuffIsPlayedForWhenTheDefendersWinEveryRoundBeforeItAndHave
   EXPECT_NE(card.m_suit, DIAMONDS);
 }
 
+// South in 4 hearts has taken six tricks and keeps A K Q 6 4 of spades, the ten of trumps and the
+// seven of clubs; East holds the jack of trumps and A Q 4 of clubs. The club would give up the lead
+// for a ruff with the ten, which East draws at once with the jack, and the defenders then cash
+// their clubs: South runs the spades.
+TEST(DeclarerLead, NoSingletonIsLedForARuffWhenTheDefendersWinItAndDrawTheOneTrumpLeft) {
+  playtest::sSituationRecords r;
+  r.mDeal("J93.AK32.AK62.96", "T75.J865.T93.AQ4", "AKQ64.T974.Q8.73", "82.Q.J754.KJT852");
+  const int seats[6][4] = {{WEST, NORTH, EAST, SOUTH},  {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST},
+                           {NORTH, EAST, SOUTH, WEST},  {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[6][4] = {{{DIAMONDS, FOUR}, {DIAMONDS, DEUCE}, {DIAMONDS, NINE}, {DIAMONDS, QUEEN}},
+                              {{HEARTS, FOUR}, {HEARTS, QUEEN}, {HEARTS, ACE}, {HEARTS, FIVE}},
+                              {{HEARTS, KING}, {HEARTS, SIX}, {HEARTS, SEVEN}, {CLUBS, DEUCE}},
+                              {{DIAMONDS, ACE}, {DIAMONDS, THREE}, {DIAMONDS, EIGHT}, {DIAMONDS, FIVE}},
+                              {{DIAMONDS, KING}, {DIAMONDS, TEN}, {CLUBS, THREE}, {DIAMONDS, SEVEN}},
+                              {{HEARTS, DEUCE}, {HEARTS, EIGHT}, {HEARTS, NINE}, {CLUBS, FIVE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[6] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 6;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 6, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, SPADES);
+}
+
+// The same deal one trick on: South has crossed to dummy's spade jack. Dummy keeps 9 6 of clubs
+// opposite South's singleton seven and its one trump; the club would hand the defenders the lead
+// to draw that trump with the jack before any club is ruffed. Dummy does not lead a club.
+TEST(DeclarerLead, NoLeadIsMadeTowardThePartnersSingletonWhenTheDefendersWinItAndDrawItsOneTrump) {
+  playtest::sSituationRecords r;
+  r.mDeal("J93.AK32.AK62.96", "T75.J865.T93.AQ4", "AKQ64.T974.Q8.73", "82.Q.J754.KJT852");
+  const int seats[7][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST},
+                           {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST},
+                           {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[7][4] = {{{DIAMONDS, FOUR}, {DIAMONDS, DEUCE}, {DIAMONDS, NINE}, {DIAMONDS, QUEEN}},
+                              {{HEARTS, FOUR}, {HEARTS, QUEEN}, {HEARTS, ACE}, {HEARTS, FIVE}},
+                              {{HEARTS, KING}, {HEARTS, SIX}, {HEARTS, SEVEN}, {CLUBS, DEUCE}},
+                              {{DIAMONDS, ACE}, {DIAMONDS, THREE}, {DIAMONDS, EIGHT}, {DIAMONDS, FIVE}},
+                              {{DIAMONDS, KING}, {DIAMONDS, TEN}, {CLUBS, THREE}, {DIAMONDS, SEVEN}},
+                              {{HEARTS, DEUCE}, {HEARTS, EIGHT}, {HEARTS, NINE}, {CLUBS, FIVE}},
+                              {{SPADES, FOUR}, {SPADES, DEUCE}, {SPADES, JACK}, {SPADES, FIVE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[7] = NORTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 7;
+  auto s = r.mDeclarer(NORTH, BID(4, HEARTS), SOUTH, 7, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, CLUBS);
+}
+
 // South in 4 spades, dummy void in clubs, leads a club to a ruff from Q J T 8 5 2 with West's king
 // still out. The queen, jack or ten goes: West covers, to be ruffed with the rest of the run set
 // up, or lets it go to the ruff; the low card asks West nothing.
