@@ -394,8 +394,10 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       }
     // The defenders hold the two top trumps and each hand has ruffs to take: a trump lead loses to
     // their top trump and hands them the lead to lead trumps again, every round spending two of
-    // the trumps the ruffs need on one of theirs.
-    if (Has(Os, ACE | KING) && ruffsInPartner != 0 && ruffsInOwn != 0) {
+    // the trumps the ruffs need on one of theirs. So too when one defender holds as many trumps as
+    // the longer hand: they can never be drawn, and a trump lead only hands them the lead.
+    if (Has(Os, ACE | KING) &&
+        ((ruffsInPartner != 0 && ruffsInOwn != 0) || p.longerDefenderLength >= p.longLength)) {
       score = r;
       return 0;
     }

@@ -866,6 +866,29 @@ TEST(DeclarerLead, NoTrumpIsLedIntoTheDefendersTopTrumpsWhileEachHandHasRuffsToT
   EXPECT_EQ(card.m_suit, DIAMONDS);
 }
 
+// West in 3 hearts has crossruffed six tricks and keeps the seven of trumps, dummy J T; South holds
+// A K Q of trumps and North the four. The defenders' trumps can never be drawn: a trump lead only
+// hands South the lead to draw dummy's trumps too, while the clubs and diamonds still to be ruffed
+// in each hand are West's tricks. West plays a side suit.
+TEST(DeclarerLead, NoTrumpIsLedWhenOneDefenderHoldsTheTopTrumpsAndAsManyAsEitherHand) {
+  playtest::sSituationRecords r;
+  r.mDeal("JT9543.4.AJ9.K52", "Q6.JT965.KQ8652.", "7.AKQ.T743.AQJ98", "AK82.8732..T7643");
+  const int seats[6][4] = {{NORTH, EAST, SOUTH, WEST}, {EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH},
+                           {EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH}, {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[6][4] = {{{CLUBS, DEUCE}, {HEARTS, FIVE}, {CLUBS, NINE}, {CLUBS, SIX}},
+                              {{DIAMONDS, DEUCE}, {DIAMONDS, FOUR}, {HEARTS, THREE}, {DIAMONDS, NINE}},
+                              {{CLUBS, FOUR}, {CLUBS, FIVE}, {HEARTS, SIX}, {CLUBS, EIGHT}},
+                              {{DIAMONDS, FIVE}, {DIAMONDS, THREE}, {HEARTS, DEUCE}, {DIAMONDS, JACK}},
+                              {{CLUBS, SEVEN}, {CLUBS, KING}, {HEARTS, NINE}, {CLUBS, JACK}},
+                              {{DIAMONDS, SIX}, {DIAMONDS, SEVEN}, {HEARTS, EIGHT}, {DIAMONDS, ACE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[6] = WEST;
+  r.tricksWon[PartnershipOf(WEST)] = 6;
+  auto s = r.mDeclarer(WEST, BID(3, HEARTS), WEST, 6, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, HEARTS);
+}
+
 // South in 4 spades has cashed two rounds of trumps; West keeps the jack, the defenders' last, and
 // dummy keeps one trump. Dummy, on lead with A K Q T 7 of clubs opposite J 4, has 8 4 of diamonds
 // opposite Q T 6 with the ace and king out: the defenders win both rounds before dummy is void and
