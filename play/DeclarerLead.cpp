@@ -394,8 +394,10 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       }
     // The defenders hold the two top trumps and each hand has ruffs to take: a trump lead loses to
     // their top trump and hands them the lead to lead trumps again, every round spending two of
-    // the trumps the ruffs need on one of theirs.
-    if (Has(Os, ACE | KING) && ruffsInPartner != 0 && ruffsInOwn != 0) {
+    // the trumps the ruffs need on one of theirs. So too when one defender holds as many trumps as
+    // the longer hand: they can never be drawn, and a trump lead only hands them the lead.
+    if (Has(Os, ACE | KING) &&
+        ((ruffsInPartner != 0 && ruffsInOwn != 0) || p.longerDefenderLength >= p.longLength)) {
       score = r;
       return 0;
     }
@@ -587,7 +589,12 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       if (t != s && !mIsTrump(t) && b(t) > a(t) && P(t).topTricks > P(t).longerDefenderLength)
         ruffStrandsWinners = true;
   }
-  if (p.ruffsInPartner != 0 && m_partnerFlags[HF_SAFE_RUFF] && !ruffStrandsWinners) {
+  // Nor while the partner still holds cards of the suit, each round of them won by the defenders,
+  // who get in as often as the partner has trumps and lead a trump each time.
+  const int defendersAbove = CUt::mCardsHeld(Os & CUt::mCardsAbove(High(As | Bs)));
+  const bool partnerRuffLedAway = mSuitContract() && o(m_trump) > 0 && bn >= 1 && defendersAbove >= bn &&
+                                  b(m_trump) <= bn && !mIsTrump(s);
+  if (p.ruffsInPartner != 0 && m_partnerFlags[HF_SAFE_RUFF] && !ruffStrandsWinners && !partnerRuffLedAway) {
     if (bn == 0) {
       score = on + 80;
       // From a run of three or more below the defenders' top card, the top of the run goes to the
@@ -611,14 +618,13 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
   // 10, 11. A ruff in the hand on play. Not when the defenders win every round before the hand is
   // void and so get in as often as the hand has trumps, with trumps of their own to lead each time:
   // the ruff is gone and the rounds were given up for nothing.
-  const int defendersAbove = CUt::mCardsHeld(Os & CUt::mCardsAbove(High(As | Bs)));
-  const bool ruffLedAway = mSuitContract() && o(m_trump) > 0 && an >= 2 && defendersAbove >= an &&
+  const bool ruffLedAway = mSuitContract() && o(m_trump) > 0 && an >= 1 && defendersAbove >= an &&
                            a(m_trump) <= an && !mIsTrump(s);
   if (p.ruffsInOwn != 0 && m_ownFlags[HF_SAFE_RUFF] && mBetterLedFromOwn(s) && !ruffLedAway) {
     score = 80;
     return 0;
   }
-  if (p.ruffsInOwn != 0 && m_ownFlags[HF_SAFE_RUFF] && an <= 1 &&
+  if (p.ruffsInOwn != 0 && m_ownFlags[HF_SAFE_RUFF] && an <= 1 && !ruffLedAway &&
       (m_partnerFlags[HF_SIDE_ENTRY] || (mSuitContract() && TP().ownLength >= 4))) {
     score = 80;
     return 0;

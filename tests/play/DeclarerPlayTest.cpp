@@ -866,6 +866,29 @@ TEST(DeclarerLead, NoTrumpIsLedIntoTheDefendersTopTrumpsWhileEachHandHasRuffsToT
   EXPECT_EQ(card.m_suit, DIAMONDS);
 }
 
+// West in 3 hearts has crossruffed six tricks and keeps the seven of trumps, dummy J T; South holds
+// A K Q of trumps and North the four. The defenders' trumps can never be drawn: a trump lead only
+// hands South the lead to draw dummy's trumps too, while the clubs and diamonds still to be ruffed
+// in each hand are West's tricks. West plays a side suit.
+TEST(DeclarerLead, NoTrumpIsLedWhenOneDefenderHoldsTheTopTrumpsAndAsManyAsEitherHand) {
+  playtest::sSituationRecords r;
+  r.mDeal("JT9543.4.AJ9.K52", "Q6.JT965.KQ8652.", "7.AKQ.T743.AQJ98", "AK82.8732..T7643");
+  const int seats[6][4] = {{NORTH, EAST, SOUTH, WEST}, {EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH},
+                           {EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH}, {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[6][4] = {{{CLUBS, DEUCE}, {HEARTS, FIVE}, {CLUBS, NINE}, {CLUBS, SIX}},
+                              {{DIAMONDS, DEUCE}, {DIAMONDS, FOUR}, {HEARTS, THREE}, {DIAMONDS, NINE}},
+                              {{CLUBS, FOUR}, {CLUBS, FIVE}, {HEARTS, SIX}, {CLUBS, EIGHT}},
+                              {{DIAMONDS, FIVE}, {DIAMONDS, THREE}, {HEARTS, DEUCE}, {DIAMONDS, JACK}},
+                              {{CLUBS, SEVEN}, {CLUBS, KING}, {HEARTS, NINE}, {CLUBS, JACK}},
+                              {{DIAMONDS, SIX}, {DIAMONDS, SEVEN}, {HEARTS, EIGHT}, {DIAMONDS, ACE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[6] = WEST;
+  r.tricksWon[PartnershipOf(WEST)] = 6;
+  auto s = r.mDeclarer(WEST, BID(3, HEARTS), WEST, 6, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, HEARTS);
+}
+
 // South in 4 spades has cashed two rounds of trumps; West keeps the jack, the defenders' last, and
 // dummy keeps one trump. Dummy, on lead with A K Q T 7 of clubs opposite J 4, has 8 4 of diamonds
 // opposite Q T 6 with the ace and king out: the defenders win both rounds before dummy is void and
@@ -884,6 +907,53 @@ TEST(DeclarerLead, NoRuffIsPlayedForWhenTheDefendersWinEveryRoundBeforeItAndHave
   auto s = r.mDeclarer(NORTH, BID(4, SPADES), SOUTH, 3, 0);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_NE(card.m_suit, DIAMONDS);
+}
+
+// South in 4 hearts has taken six tricks and keeps A K Q 6 4 of spades, the ten of trumps and the
+// seven of clubs; East holds the jack of trumps and A Q 4 of clubs. The club would give up the lead
+// for a ruff with the ten, which East draws at once with the jack, and the defenders then cash
+// their clubs: South runs the spades.
+TEST(DeclarerLead, NoSingletonIsLedForARuffWhenTheDefendersWinItAndDrawTheOneTrumpLeft) {
+  playtest::sSituationRecords r;
+  r.mDeal("J93.AK32.AK62.96", "T75.J865.T93.AQ4", "AKQ64.T974.Q8.73", "82.Q.J754.KJT852");
+  const int seats[6][4] = {{WEST, NORTH, EAST, SOUTH},  {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST},
+                           {NORTH, EAST, SOUTH, WEST},  {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[6][4] = {{{DIAMONDS, FOUR}, {DIAMONDS, DEUCE}, {DIAMONDS, NINE}, {DIAMONDS, QUEEN}},
+                              {{HEARTS, FOUR}, {HEARTS, QUEEN}, {HEARTS, ACE}, {HEARTS, FIVE}},
+                              {{HEARTS, KING}, {HEARTS, SIX}, {HEARTS, SEVEN}, {CLUBS, DEUCE}},
+                              {{DIAMONDS, ACE}, {DIAMONDS, THREE}, {DIAMONDS, EIGHT}, {DIAMONDS, FIVE}},
+                              {{DIAMONDS, KING}, {DIAMONDS, TEN}, {CLUBS, THREE}, {DIAMONDS, SEVEN}},
+                              {{HEARTS, DEUCE}, {HEARTS, EIGHT}, {HEARTS, NINE}, {CLUBS, FIVE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[6] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 6;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 6, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, SPADES);
+}
+
+// The same deal one trick on: South has crossed to dummy's spade jack. Dummy keeps 9 6 of clubs
+// opposite South's singleton seven and its one trump; the club would hand the defenders the lead
+// to draw that trump with the jack before any club is ruffed. Dummy does not lead a club.
+TEST(DeclarerLead, NoLeadIsMadeTowardThePartnersSingletonWhenTheDefendersWinItAndDrawItsOneTrump) {
+  playtest::sSituationRecords r;
+  r.mDeal("J93.AK32.AK62.96", "T75.J865.T93.AQ4", "AKQ64.T974.Q8.73", "82.Q.J754.KJT852");
+  const int seats[7][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST},
+                           {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST},
+                           {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[7][4] = {{{DIAMONDS, FOUR}, {DIAMONDS, DEUCE}, {DIAMONDS, NINE}, {DIAMONDS, QUEEN}},
+                              {{HEARTS, FOUR}, {HEARTS, QUEEN}, {HEARTS, ACE}, {HEARTS, FIVE}},
+                              {{HEARTS, KING}, {HEARTS, SIX}, {HEARTS, SEVEN}, {CLUBS, DEUCE}},
+                              {{DIAMONDS, ACE}, {DIAMONDS, THREE}, {DIAMONDS, EIGHT}, {DIAMONDS, FIVE}},
+                              {{DIAMONDS, KING}, {DIAMONDS, TEN}, {CLUBS, THREE}, {DIAMONDS, SEVEN}},
+                              {{HEARTS, DEUCE}, {HEARTS, EIGHT}, {HEARTS, NINE}, {CLUBS, FIVE}},
+                              {{SPADES, FOUR}, {SPADES, DEUCE}, {SPADES, JACK}, {SPADES, FIVE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[7] = NORTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 7;
+  auto s = r.mDeclarer(NORTH, BID(4, HEARTS), SOUTH, 7, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, CLUBS);
 }
 
 // South in 4 spades, dummy void in clubs, leads a club to a ruff from Q J T 8 5 2 with West's king
