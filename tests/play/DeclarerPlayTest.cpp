@@ -884,6 +884,27 @@ TEST(DeclarerLead, NoTrumpIsLedIntoTheDefendersTopTrumpsWhileEachHandHasRuffsToT
   EXPECT_EQ(card.m_suit, DIAMONDS);
 }
 
+// North in 4 spades, on lead after two tricks, holds K 9 8 6 5 2 of trumps opposite dummy's 7 4;
+// the defenders hold the ace, queen, jack, ten and three. The side's winners and trumps do not
+// make every trick: the trumps the defenders win are no sure tricks. Dummy, void in diamonds, is
+// to ruff North's two low ones before a trump lead lets the defenders lead trumps back.
+TEST(DeclarerLead, TrumpsTheDefendersWinAreNotSureTricksAndTheShortHandRuffsFirst) {
+  playtest::sSituationRecords r;
+  r.mDeal("K98652.4.A64.AJ5", "AJ.J52.T8732.T86", "74.AK8763..KQ932", "QT3.QT9.KQJ95.74");
+  const int seats[2][4] = {{EAST, SOUTH, WEST, NORTH}, {SOUTH, EAST, NORTH, WEST}};
+  const sCard tricks[2][4] = {{{HEARTS, JACK}, {HEARTS, ACE}, {HEARTS, NINE}, {HEARTS, FOUR}},
+                              {{CLUBS, DEUCE}, {CLUBS, SIX}, {CLUBS, ACE}, {CLUBS, FOUR}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = SOUTH;
+  r.leaders[2] = NORTH;
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  auto s = r.mDeclarer(NORTH, BID(4, SPADES), NORTH, 2, 0);
+  EXPECT_FALSE(s->m_ownFlags[HF_ALL_SURE]);
+  EXPECT_GT(s->m_trickShortfall, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, DIAMONDS);
+}
+
 // South in 4 spades has cashed two rounds of trumps; West keeps the jack, the defenders' last, and
 // dummy keeps one trump. Dummy, on lead with A K Q T 7 of clubs opposite J 4, has 8 4 of diamonds
 // opposite Q T 6 with the ace and king out: the defenders win both rounds before dummy is void and
