@@ -365,6 +365,22 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
           return 0;
         }
     }
+    // The same with more trumps in each hand, when each hand holds a void or a single card in
+    // side suits where the other has losers enough to ruff with all its trumps: the crossruff
+    // makes a trick of every trump, and the defenders' trump takes at most one of them back.
+    if (toT4 && an > 0 && bn > 0) {
+      int ownRuffs = 0, partnerRuffs = 0;
+      for (int t = 0; t < 4; ++t) {
+        if (mIsTrump(t)) continue;
+        const int top = P(t).topTricks / 2;
+        if (a(t) <= 1) ownRuffs += std::max(0, std::min(b(t) - a(t), b(t) - top));
+        if (b(t) <= 1) partnerRuffs += std::max(0, std::min(a(t) - b(t), a(t) - top));
+      }
+      if (ownRuffs >= an && partnerRuffs >= bn) {
+        score = r;
+        return 0;
+      }
+    }
     if (!toT4 && Os >= 0x1400 &&
         (m_showedOut[lho][s] || (m_showedOut[rho][s] && (p.partnerTop < 0x800 || p.shortLength == 0 || Bs == KING)))) {
       score = r;

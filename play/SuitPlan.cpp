@@ -499,7 +499,8 @@ void CDeclarerPlaySituation::mBuildPlayPlan(std::vector<int>* codes) {
   for (int s = 0; s < 4; ++s) {
     const sSuitPlayPlan& p = P(s);
     if (mIsTrump(s)) {
-      sure += p.longLength;
+      // The trumps the defenders win by their higher ones are no sure tricks of the side.
+      sure += std::max(0, p.longLength - p.losers);
       continue;
     }
     int d = p.defenceTricks;

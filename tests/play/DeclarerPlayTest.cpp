@@ -849,6 +849,24 @@ TEST(DeclarerLead, TheLastTrumpOfEachHandIsKeptForItsRuffRatherThanSpentOnTheDef
   EXPECT_NE(card.m_suit, SPADES);
 }
 
+// South in 4 spades has drawn two rounds of trumps, East showing out; West keeps the 4, the
+// defenders' last, below dummy's T 8 7 and South's Q J 9. Dummy, void in hearts opposite South's
+// five, holds five diamonds where South is void: every trump of each hand has a ruff to make. A
+// trump lead spends two of them on West's one: dummy starts the crossruff instead.
+TEST(DeclarerLead, TheDefendersLastTrumpIsNotDrawnWhileEveryTrumpOfEachHandHasARuffToMake) {
+  playtest::sSituationRecords r;
+  r.mDeal("KT876..A8643.964", ".T752.JT752.QJ82", "AQJ92.A8643..753", "543.KQJ9.KQ9.AKT");
+  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[2][4] = {{{SPADES, THREE}, {SPADES, SIX}, {CLUBS, DEUCE}, {SPADES, ACE}},
+                              {{SPADES, DEUCE}, {SPADES, FIVE}, {SPADES, KING}, {CLUBS, EIGHT}}};
+  r.mPlay(seats, tricks);
+  r.leaders[2] = NORTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  auto s = r.mDeclarer(NORTH, BID(4, SPADES), SOUTH, 2, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, SPADES);
+}
+
 // South in 3 spades; West's heart ace was ruffed in dummy, which is on lead with J T 9 6 of
 // trumps, K Q 8 6 5 2 of diamonds and Q 6 of clubs; South, void in diamonds, holds 8 7 3 2 of
 // trumps and T 7 5 4 of hearts. The defenders hold A K Q 4 of trumps. The tricks come from ruffs
@@ -887,6 +905,27 @@ TEST(DeclarerLead, NoTrumpIsLedWhenOneDefenderHoldsTheTopTrumpsAndAsManyAsEither
   auto s = r.mDeclarer(WEST, BID(3, HEARTS), WEST, 6, 0);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_NE(card.m_suit, HEARTS);
+}
+
+// North in 4 spades, on lead after two tricks, holds K 9 8 6 5 2 of trumps opposite dummy's 7 4;
+// the defenders hold the ace, queen, jack, ten and three. The side's winners and trumps do not
+// make every trick: the trumps the defenders win are no sure tricks. Dummy, void in diamonds, is
+// to ruff North's two low ones before a trump lead lets the defenders lead trumps back.
+TEST(DeclarerLead, TrumpsTheDefendersWinAreNotSureTricksAndTheShortHandRuffsFirst) {
+  playtest::sSituationRecords r;
+  r.mDeal("K98652.4.A64.AJ5", "AJ.J52.T8732.T86", "74.AK8763..KQ932", "QT3.QT9.KQJ95.74");
+  const int seats[2][4] = {{EAST, SOUTH, WEST, NORTH}, {SOUTH, EAST, NORTH, WEST}};
+  const sCard tricks[2][4] = {{{HEARTS, JACK}, {HEARTS, ACE}, {HEARTS, NINE}, {HEARTS, FOUR}},
+                              {{CLUBS, DEUCE}, {CLUBS, SIX}, {CLUBS, ACE}, {CLUBS, FOUR}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = SOUTH;
+  r.leaders[2] = NORTH;
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  auto s = r.mDeclarer(NORTH, BID(4, SPADES), NORTH, 2, 0);
+  EXPECT_FALSE(s->m_ownFlags[HF_ALL_SURE]);
+  EXPECT_GT(s->m_trickShortfall, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, DIAMONDS);
 }
 
 // South in 4 spades has cashed two rounds of trumps; West keeps the jack, the defenders' last, and
