@@ -787,6 +787,24 @@ TEST(DefenderLeadSuit, TheLastCardOfASuitThatDeclarerAndDummyCanBothRuffIsNotLed
   EXPECT_NE(CardText(t.mDefendersCard(S)).substr(0, 1), "S");
 }
 
+TEST(DefenderLeadSuit, ASuitDummyIsVoidInIsNotLedThroughADeclarerWithoutTrumps) {
+  // Declarer has drawn three rounds of trumps against 4 spades and has none left; East won the
+  // last one with the queen. Dummy, void in hearts, keeps the eight and seven of trumps and plays
+  // last: a heart from East is ruffed there while declarer throws or follows with a loser.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("87..J54.KQ76", "96.KQJ6.8.JT", ".543.KQ3.A43", ".AT98.96.985");
+  t.mTrick({"DT", "D2", "D7", "DA"});
+  t.mTrick({"SA", "H2", "S2", "S4"});
+  t.mTrick({"SK", "H7", "S3", "ST"});
+  t.mTrick({"SJ", "C2", "S5", "SQ"});
+  auto east = t.mSituation(E);
+  ASSERT_EQ(east->mDeclarerPossibleLength(SPADES), 0);
+  int score = 20;
+  east->mScoreLeadAgainstDummy(HEARTS, score);
+  EXPECT_EQ(score, 5);
+  EXPECT_NE(CardText(t.mDefendersCard(E)).substr(0, 1), "H");
+}
+
 TEST(DefenderLeadSuit, AnAceIsNotCashedAsAShortSuitWhereDeclarerOrDummyRuffsIt) {
   // South is on lead with an ace in a suit that one of the opponents can ruff. Against 2 spades
   // declarer discarded on the club king; South holds A J T 9 8 7 6 behind dummy's last club and
