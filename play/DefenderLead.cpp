@@ -143,6 +143,15 @@ void CDefenderPlaySituation::mScoreTrumpLead(int& score) const {
     score = 105;
     return;
   }
+  // Declarer has no trumps left: dummy's are the only ones that ruff, and while dummy is void in a
+  // suit declarer may still hold, the top trump led takes one of them away at no cost.
+  if ((my & ACE) && dummyLen(T) > 0 && mDeclarerPossibleLength(T) == 0) {
+    for (int x = 0; x < 4; ++x)
+      if (x != T && dummyLen(x) == 0 && mDeclarerPossibleLength(x) > 0) {
+        score = 30;
+        return;
+      }
+  }
   // A trump honour that leading may cost its trick is kept back; the top two trumps are not: they
   // take their tricks whenever they are led.
   if (n >= 3 && my >= QUEEN && my < 0x1800) {

@@ -891,6 +891,39 @@ TEST(DefenderLeadSuit, TheTopTwoTrumpsAreNotKeptBackLikeATrumpHonourThatLeadingM
   }
 }
 
+TEST(DefenderLeadSuit, TheTopTrumpIsLedWhenDeclarerHasNoneAndDummyIsVoidInASuitHeHolds) {
+  // Declarer has drawn three rounds of trumps against 4 spades and has none left; East won the
+  // last one with the queen and keeps the nine and six over dummy's eight and seven. With dummy
+  // void in hearts, declarer's three small hearts wait for ruffs there: the nine takes one of
+  // dummy's trumps away and cannot lose its trick. With a heart in dummy there is no ruff to stop.
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* west;
+    bool lead;
+  } cases[] = {
+      {"dummy void in hearts", "87..J54.KQ76", ".AT98.96.985", true},
+      {"dummy with a heart", "87.T.J54.KQ7", ".A98.96.9865", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), S);
+    t.mHands(c.north, "96.KQJ6.8.JT", ".543.KQ3.A43", c.west);
+    t.mTrick({"DT", "D2", "D7", "DA"});
+    t.mTrick({"SA", "H2", "S2", "S4"});
+    t.mTrick({"SK", "H7", "S3", "ST"});
+    t.mTrick({"SJ", "C2", "S5", "SQ"});
+    auto east = t.mSituation(E);
+    int score = 20;
+    east->mScoreTrumpLead(score);
+    if (c.lead) {
+      EXPECT_GE(score, 30) << c.name;
+      EXPECT_EQ(CardText(t.mDefendersCard(E)), "S9") << c.name;
+    } else {
+      EXPECT_EQ(score, 5) << c.name;
+    }
+  }
+}
+
 TEST(DefenderLeadSuit, ATrumpIsLedWhenDeclarerHasStartedRuffingHisLosersInDummy) {
   // Against 4 hearts declarer led a club from hand and ruffed it in dummy, which is void in clubs
   // and has one trump left for his next club. East, in with the diamond king, leads a trump: it
