@@ -533,6 +533,29 @@ TEST(DefenderSignals, PartnersHighCardUnderTheLeadAsksForNothingWhenPartnerCanHo
   }
 }
 
+TEST(DefenderSignals, AtNotrumpThirdHandsSpotUnderASpotLeadIsNoSignal) {
+  // West leads a diamond against 1 notrump, dummy plays low and East the five, declarer winning.
+  // Under the seven East plays third hand high: the five is the best he has, and declarer holds
+  // the king and jack over West's A Q. Under the king, where East need not play high, the five is
+  // his attitude card and encourages.
+  struct Case {
+    const char* name;
+    const char* west;
+    const char* south;
+    std::vector<const char*> trick;
+    int want;
+  } cases[] = {
+      {"the seven led", "9..AQ8.A", ".A9.KJ.K", {"D7", "D3", "D5", "D9"}, SIG_NONE},
+      {"the king led", "9..Q87.A", ".A9.J9.K", {"DK", "D3", "D5", "DA"}, SIG_ENCOURAGING},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(1, NOTRUMP), S);
+    t.mHands("A4..6.J7", "KJ.JT.2.", c.south, c.west);
+    t.mTrick({c.trick[0], c.trick[1], c.trick[2], c.trick[3]});
+    EXPECT_EQ(t.mSituation(W)->m_aPartnerSignal[DIAMONDS], c.want) << c.name;
+  }
+}
+
 TEST(DefenderSignals, PartnersCardUnderTheLeadIsNoSignalAfterHisDiscardInTheSuit) {
   // West cashes the club ace and then the diamond ace; East plays the ten. Where East followed to
   // the club the ten is his attitude card and encourages; where he threw the diamond two on the
