@@ -143,6 +143,15 @@ void CDefenderPlaySituation::mScoreTrumpLead(int& score) const {
     score = 105;
     return;
   }
+  // Declarer has no trumps left: dummy's are the only ones that ruff, and while dummy is void in a
+  // suit declarer may still hold, the top trump led takes one of them away at no cost.
+  if ((my & ACE) && dummyLen(T) > 0 && mDeclarerPossibleLength(T) == 0) {
+    for (int x = 0; x < 4; ++x)
+      if (x != T && dummyLen(x) == 0 && mDeclarerPossibleLength(x) > 0) {
+        score = 30;
+        return;
+      }
+  }
   // A trump honour that leading may cost its trick is kept back; the top two trumps are not: they
   // take their tricks whenever they are led.
   if (n >= 3 && my >= QUEEN && my < 0x1800) {
@@ -436,13 +445,16 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
   }
   // 7. Ruff and discard: dummy, void, ruffs or, without trumps, throws a loser while declarer,
   // void too, ruffs with a trump to spare (his last one is worth forcing out). Partner's high-low
-  // may be a doubleton to ruff the third round, not where his bidding showed more cards.
+  // may be a doubleton to ruff the third round, not where his bidding showed more cards. With
+  // declarer out of trumps, dummy's ruff as the last hand to play is a trick no defender can
+  // stop, while declarer throws a loser or follows with one.
   const bool declarerRuffs =
       suitContract && (out(m_declarer, s) || unseenLen(s) == 0) && mDeclarerPossibleLength(m_trump) >= 2;
+  const bool dummyRuffsLast = mIsRho() && dummyTrumpLen() > 0 && mDeclarerPossibleLength(m_trump) == 0;
   if (suitContract && dummyLen(s) == 0 && (dummyTrumpLen() > 0 || declarerRuffs) &&
-      mDeclarerPossibleLength(m_trump) > 0 && (!mPartnerCanRuff(s) || t + 1 > 7)) {
+      (mDeclarerPossibleLength(m_trump) > 0 || dummyRuffsLast) && (!mPartnerCanRuff(s) || t + 1 > 7)) {
     const bool dangerous =
-        myTrumpLen() < dummyTrumpLen() || unseenLen(s) < 3 || out(m_declarer, s) ||
+        dummyRuffsLast || myTrumpLen() < dummyTrumpLen() || unseenLen(s) < 3 || out(m_declarer, s) ||
         (dummyTrumpLen() < unseenTrumpLen() && (dummyTrumpLen() < shown(m_declarer, m_trump) || out(partner, m_trump)));
     if (dangerous) {
       if (signal(s) == SIG_HIGH_LOW && mIsLho() && t + 1 == 3 && !mPartnerHasNoTrumps(s) && shown(partner, s) == 0) {

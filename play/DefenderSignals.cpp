@@ -120,8 +120,11 @@ void CDefenderPlaySituation::mReadSignals(std::vector<int>*) {
     const sCard& second = mCardAt(t, 1);
     const bool secondLow = second.m_suit == L ? second.m_mask < ledCard : !mIsTrump(second.m_suit);
     // A defender who has already thrown a card of the suit signalled his attitude with it: the
-    // card he follows with now is what is left, not a second signal.
-    if (p == 2 && c <= (current ? TEN : JACK) && !mIsTrump(L) && c < ledCard && secondLow &&
+    // card he follows with now is what is left, not a second signal. At notrump, under partner's
+    // spot card led and a low card second, third hand plays high: his card is the top of what he
+    // holds, no sign that he likes the suit.
+    const bool thirdHandHigh = mNotrump() && ledCard < TEN;
+    if (p == 2 && c <= (current ? TEN : JACK) && !mIsTrump(L) && c < ledCard && secondLow && !thirdHandHigh &&
         !(discarded[s] & (1 << u))) {
       m_aLeadSignal[s][u] = SIG_PLAY_PENDING;
       m_aSignalCard[s][u] = c;

@@ -572,6 +572,29 @@ TEST(DefenderSignals, PartnersHighCardUnderTheLeadAsksForNothingWhenPartnerCanHo
   }
 }
 
+TEST(DefenderSignals, AtNotrumpThirdHandsSpotUnderASpotLeadIsNoSignal) {
+  // West leads a diamond against 1 notrump, dummy plays low and East the five, declarer winning.
+  // Under the seven East plays third hand high: the five is the best he has, and declarer holds
+  // the king and jack over West's A Q. Under the king, where East need not play high, the five is
+  // his attitude card and encourages.
+  struct Case {
+    const char* name;
+    const char* west;
+    const char* south;
+    std::vector<const char*> trick;
+    int want;
+  } cases[] = {
+      {"the seven led", "9..AQ8.A", ".A9.KJ.K", {"D7", "D3", "D5", "D9"}, SIG_NONE},
+      {"the king led", "9..Q87.A", ".A9.J9.K", {"DK", "D3", "D5", "DA"}, SIG_ENCOURAGING},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(1, NOTRUMP), S);
+    t.mHands("A4..6.J7", "KJ.JT.2.", c.south, c.west);
+    t.mTrick({c.trick[0], c.trick[1], c.trick[2], c.trick[3]});
+    EXPECT_EQ(t.mSituation(W)->m_aPartnerSignal[DIAMONDS], c.want) << c.name;
+  }
+}
+
 TEST(DefenderSignals, PartnersCardUnderTheLeadIsNoSignalAfterHisDiscardInTheSuit) {
   // West cashes the club ace and then the diamond ace; East plays the ten. Where East followed to
   // the club the ten is his attitude card and encourages; where he threw the diamond two on the
@@ -826,6 +849,24 @@ TEST(DefenderLeadSuit, TheLastCardOfASuitThatDeclarerAndDummyCanBothRuffIsNotLed
   EXPECT_NE(CardText(t.mDefendersCard(S)).substr(0, 1), "S");
 }
 
+TEST(DefenderLeadSuit, ASuitDummyIsVoidInIsNotLedThroughADeclarerWithoutTrumps) {
+  // Declarer has drawn three rounds of trumps against 4 spades and has none left; East won the
+  // last one with the queen. Dummy, void in hearts, keeps the eight and seven of trumps and plays
+  // last: a heart from East is ruffed there while declarer throws or follows with a loser.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("87..J54.KQ76", "96.KQJ6.8.JT", ".543.KQ3.A43", ".AT98.96.985");
+  t.mTrick({"DT", "D2", "D7", "DA"});
+  t.mTrick({"SA", "H2", "S2", "S4"});
+  t.mTrick({"SK", "H7", "S3", "ST"});
+  t.mTrick({"SJ", "C2", "S5", "SQ"});
+  auto east = t.mSituation(E);
+  ASSERT_EQ(east->mDeclarerPossibleLength(SPADES), 0);
+  int score = 20;
+  east->mScoreLeadAgainstDummy(HEARTS, score);
+  EXPECT_EQ(score, 5);
+  EXPECT_NE(CardText(t.mDefendersCard(E)).substr(0, 1), "H");
+}
+
 TEST(DefenderLeadSuit, AnAceIsNotCashedAsAShortSuitWhereDeclarerOrDummyRuffsIt) {
   // South is on lead with an ace in a suit that one of the opponents can ruff. Against 2 spades
   // declarer discarded on the club king; South holds A J T 9 8 7 6 behind dummy's last club and
@@ -909,6 +950,39 @@ TEST(DefenderLeadSuit, TheTopTwoTrumpsAreNotKeptBackLikeATrumpHonourThatLeadingM
       EXPECT_EQ(score, 5) << c.name;
     else
       EXPECT_GE(score, 20) << c.name;
+  }
+}
+
+TEST(DefenderLeadSuit, TheTopTrumpIsLedWhenDeclarerHasNoneAndDummyIsVoidInASuitHeHolds) {
+  // Declarer has drawn three rounds of trumps against 4 spades and has none left; East won the
+  // last one with the queen and keeps the nine and six over dummy's eight and seven. With dummy
+  // void in hearts, declarer's three small hearts wait for ruffs there: the nine takes one of
+  // dummy's trumps away and cannot lose its trick. With a heart in dummy there is no ruff to stop.
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* west;
+    bool lead;
+  } cases[] = {
+      {"dummy void in hearts", "87..J54.KQ76", ".AT98.96.985", true},
+      {"dummy with a heart", "87.T.J54.KQ7", ".A98.96.9865", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), S);
+    t.mHands(c.north, "96.KQJ6.8.JT", ".543.KQ3.A43", c.west);
+    t.mTrick({"DT", "D2", "D7", "DA"});
+    t.mTrick({"SA", "H2", "S2", "S4"});
+    t.mTrick({"SK", "H7", "S3", "ST"});
+    t.mTrick({"SJ", "C2", "S5", "SQ"});
+    auto east = t.mSituation(E);
+    int score = 20;
+    east->mScoreTrumpLead(score);
+    if (c.lead) {
+      EXPECT_GE(score, 30) << c.name;
+      EXPECT_EQ(CardText(t.mDefendersCard(E)), "S9") << c.name;
+    } else {
+      EXPECT_EQ(score, 5) << c.name;
+    }
   }
 }
 
