@@ -313,7 +313,12 @@ int CDeclarerPlaySituation::mSecondHandHighOrLow() {
     // ace: the partner behind wins this trick whatever the third hand plays, perhaps with a
     // lower card of its own, and the top card, then alone, goes under the partner's next one.
     const bool partnerTakesIt = a(s) == 2 && (pard & (hi << 1));
-    return p.ownLength < p.partnerLength && !topCardWaits && !partnerTakesIt ? hi : mSecondHandLow();
+    // Nor need a top card below the partner's when two of the hand's other cards lie below the
+    // partner's second card: the partner behind takes this trick, the other cards follow under its
+    // winners later, and the top card, kept over the leader, may catch an honour led from.
+    const bool partnerAbove = High(pard) > hi && CUt::mCardsHeld(own & (CUt::mNthHighestCard(2, pard) - 1)) >= 2;
+    const bool unblock = !topCardWaits && !partnerTakesIt && !partnerAbove;
+    return p.ownLength < p.partnerLength && unblock ? hi : mSecondHandLow();
   }
   const int r = (p.combinedTop & ACE) ? TopSequenceLength(own | pard) : 0;
   if (r >= o(s) + 1 || 2 * r >= p.longLength + 2) return p.ownLength == 2 ? mSecondHandLow() : hi;

@@ -1541,6 +1541,21 @@ TEST(DeclarerCard, SecondHandDoubletonKingUnderThePartnersAceBehindPlaysLow) {
   EXPECT_EQ(card, (sCard{HEARTS, FOUR}));
 }
 
+// South in 3 notrump; West leads a low heart through dummy's K 6 3 to South's A J T 2. South's cards
+// win the trick whatever East plays, and the king stays over the queen West may have led from:
+// dummy plays low. Its two low cards still follow under South's winners, so nothing blocks.
+TEST(DeclarerCard, SecondHandKeepsTheKingOverTheLeaderWhenThePartnerBehindHoldsTheAceAndLength) {
+  playtest::sSituationRecords r;
+  r.mDeal("QJT864.K63.KT.72", "752.84.J9862.A95", "AK3.AJT2.AQ53.Q6", "9.Q975.74.KJT843");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{HEARTS, FIVE}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 0, 1);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS);
+  EXPECT_NE(card.m_mask, KING);
+}
+
 // South in 4 spades has ruffed the second diamond; the defenders hold the ace and queen of trumps
 // and the ace and king of hearts over South's Q 8 5 2. A trump now hands them the lead to cash the
 // hearts: South first crosses with the club nine to dummy's A K Q T 4 2 and throws hearts away.
