@@ -385,9 +385,10 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
     case PM_WIN_CHEAPLY:
       return mWinCheaply();
     case PM_HIGH:
-      // The partner's trump beats every defenders' trump: a high one only spends a trump trick. (In
-      // a side suit the high card may be meant to take the lead in this hand.)
-      if (partnerWins && opp < w && mIsTrump(s)) return lo;
+      // The partner's card beats every defenders' card: in trumps a high one only spends a trump
+      // trick. In a side suit the high card is meant to take the lead in this hand, and the lowest
+      // card above the partner's takes it as surely and keeps the higher ones.
+      if (partnerWins && opp < w) return mIsTrump(s) ? lo : cheap;
       if (m_showedOut[lho][s]) {
         if (pard) return mWinCheaply();
         return own > w ? LowestAbove(own, w) : lo;
