@@ -313,7 +313,12 @@ int CDeclarerPlaySituation::mSecondHandHighOrLow() {
     // ace: the partner behind wins this trick whatever the third hand plays, perhaps with a
     // lower card of its own, and the top card, then alone, goes under the partner's next one.
     const bool partnerTakesIt = a(s) == 2 && (pard & (hi << 1));
-    return p.ownLength < p.partnerLength && !topCardWaits && !partnerTakesIt ? hi : mSecondHandLow();
+    // Nor need a top card below the partner's when two of the hand's other cards lie below the
+    // partner's second card: the partner behind takes this trick, the other cards follow under its
+    // winners later, and the top card, kept over the leader, may catch an honour led from.
+    const bool partnerAbove = High(pard) > hi && CUt::mCardsHeld(own & (CUt::mNthHighestCard(2, pard) - 1)) >= 2;
+    const bool unblock = !topCardWaits && !partnerTakesIt && !partnerAbove;
+    return p.ownLength < p.partnerLength && unblock ? hi : mSecondHandLow();
   }
   const int r = (p.combinedTop & ACE) ? TopSequenceLength(own | pard) : 0;
   if (r >= o(s) + 1 || 2 * r >= p.longLength + 2) return p.ownLength == 2 ? mSecondHandLow() : hi;
@@ -380,9 +385,10 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
     case PM_WIN_CHEAPLY:
       return mWinCheaply();
     case PM_HIGH:
-      // The partner's trump beats every defenders' trump: a high one only spends a trump trick. (In
-      // a side suit the high card may be meant to take the lead in this hand.)
-      if (partnerWins && opp < w && mIsTrump(s)) return lo;
+      // The partner's card beats every defenders' card: in trumps a high one only spends a trump
+      // trick. In a side suit the high card is meant to take the lead in this hand, and the lowest
+      // card above the partner's takes it as surely and keeps the higher ones.
+      if (partnerWins && opp < w) return mIsTrump(s) ? lo : cheap;
       if (m_showedOut[lho][s]) {
         if (pard) return mWinCheaply();
         return own > w ? LowestAbove(own, w) : lo;

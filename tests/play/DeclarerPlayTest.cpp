@@ -292,6 +292,25 @@ TEST(DeclarerCard, ThirdHandMarkedHighPlaysLowUnderThePartnersTrumpThatBeatsAllT
   EXPECT_EQ(card, (sCard{DIAMONDS, EIGHT}));
 }
 
+// South in 3 notrump holds A K Q 9 of clubs when dummy leads the eight, marked to be overtaken so
+// that South takes the lead, and East follows low: the defenders hold no club above the eight, and
+// the nine takes the lead as surely as the ace, keeping the top cards.
+TEST(DeclarerCard, ThirdHandMarkedHighOvertakesWithItsLowestCardWhenNoDefendersCardBeatsThePartners) {
+  playtest::sSituationRecords r;
+  r.mDeal("K54.AK5.7643.JT8", "QJ9.JT96.QJ8.765", "A76.74.AK92.AKQ9", "T832.Q832.T5.432");
+  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[2][4] = {{{HEARTS, DEUCE}, {HEARTS, ACE}, {HEARTS, SIX}, {HEARTS, FOUR}},
+                              {{CLUBS, EIGHT}, {CLUBS, FIVE}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 1, 2);
+  TPlayMarks marks(0);
+  marks[CLUBS] = PM_HIGH;
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card, (sCard{CLUBS, NINE}));
+}
+
 // South in 4 spades with A Q 7 6 5 opposite T 8 3 is on lead at trick three; East showed out of
 // clubs at trick one. Trumps are the suit to play, though the rule for A Q opposite the ten finds
 // no card: declarer draws trumps and does not fall back to a side suit.
@@ -1648,6 +1667,21 @@ TEST(DeclarerCard, SecondHandDoubletonKingUnderThePartnersAceBehindPlaysLow) {
   auto s = r.mDeclarer(NORTH, BID(4, SPADES), SOUTH, 0, 1);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card, (sCard{HEARTS, FOUR}));
+}
+
+// South in 3 notrump; West leads a low heart through dummy's K 6 3 to South's A J T 2. South's cards
+// win the trick whatever East plays, and the king stays over the queen West may have led from:
+// dummy plays low. Its two low cards still follow under South's winners, so nothing blocks.
+TEST(DeclarerCard, SecondHandKeepsTheKingOverTheLeaderWhenThePartnerBehindHoldsTheAceAndLength) {
+  playtest::sSituationRecords r;
+  r.mDeal("QJT864.K63.KT.72", "752.84.J9862.A95", "AK3.AJT2.AQ53.Q6", "9.Q975.74.KJT843");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{HEARTS, FIVE}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 0, 1);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS);
+  EXPECT_NE(card.m_mask, KING);
 }
 
 // South in 4 spades has ruffed the second diamond; the defenders hold the ace and queen of trumps
