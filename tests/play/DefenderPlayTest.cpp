@@ -896,6 +896,19 @@ TEST(DefenderDiscard, TheAceWithOneSmallCardIsKeptAgainstDummysLongSuit) {
   EXPECT_NE(CardText(t.mDefendersCard(N)).substr(0, 1), "D");
 }
 
+TEST(DefenderDiscard, TheAceWithTwoSmallCardsIsKeptAgainstDummysLongSuit) {
+  // Against 3 notrump dummy has K Q J 9 8 of spades and no card of note outside them. Declarer
+  // runs his clubs; East, void, holds A 3 2 behind dummy's spades. Kept, the ace holds the suit up
+  // twice and it dies with dummy's entries; a spade thrown leaves one hold-up. East throws a
+  // heart, which guards nothing, and keeps his diamonds, winners once he is in.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("KQJ98.543.4.3", "A32.T987.QJT9.", "54.AKQ..KQJT9", "T76.J62..8765");
+  t.mTrick({"D6", "D2", "D7", "DA"});
+  t.mTrick({"DK", "D5", "D3", "D8"});
+  t.mTrick({"CA", "C4", "C2"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H");
+}
+
 TEST(DefenderDiscard, TheFirstDiscardInDeclarersLongSuitKeepsTheCardThatStopsItsSmallOnes) {
   // Against 3 notrump declarer bid hearts and has K 7 6 5 left; East, void in diamonds, throws a
   // heart from A 8 4 3. The agreements' encouraging eight is the card that beats declarer's seven
