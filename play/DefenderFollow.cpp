@@ -627,6 +627,10 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
     if (4 - mCardsPlayedBy(partner, s) >= unseenLen(s)) return 48;
   }
   if (n > dummyLen(s) && n > mDeclarerPossibleLength(s)) {
+    // At a trump contract the top card of a suit declarer has none of makes him ruff, or takes a
+    // trick once his trumps are gone, and each card below it forces him again: the suit is kept
+    // like a guard, not thrown as length nobody needs.
+    if (!mNotrump() && (m & ACE) && mDeclarerPossibleLength(s) == 0) return 48;
     const bool cashing = mNotrump() && (m & ACE) && TopSequenceLength(m) >= dummyLen(s) &&
                          TopSequenceLength(m) >= mDeclarerPossibleLength(s);
     return cashing ? 96 : 104;

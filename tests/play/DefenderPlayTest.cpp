@@ -885,6 +885,18 @@ TEST(DefenderLeadSuit, ATrumpIsLedWhenDeclarerHasStartedRuffingHisLosersInDummy)
   EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H");
 }
 
+TEST(DefenderDiscard, TheTopCardOfASuitDeclarerIsVoidInIsKeptAtATrumpContract) {
+  // Against 4 spades declarer ruffed the heart king and draws trumps with the ace; North, void in
+  // trumps, holds A 8 6 5 of hearts, where declarer has none and dummy none either. Each heart
+  // forces declarer to ruff with one of his two last trumps, and the last one left to partner's
+  // nine; the ten and nine of clubs under dummy's A K J take nothing. North throws a club.
+  sDefenceTable t(BID(4, SPADES), E);
+  t.mHands(".A865.Q7.T9", "A86..K4.Q7", "93.T7.A32.8", "..J5.AKJ5");
+  t.mTrick({"HK", "D6", "H2", "S2"});
+  t.mTrick({"SA", "S3", "C3"});
+  EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "C");
+}
+
 TEST(DefenderDiscard, TheAceWithOneSmallCardIsKeptAgainstDummysLongSuit) {
   // Against 3 notrump dummy has K Q J 9 8 7 of diamonds and the spade king as its only other
   // card of note. North, void in spades, keeps A 2: the ace bare would fall to the first diamond
