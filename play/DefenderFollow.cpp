@@ -633,6 +633,10 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
     if (4 - mCardsPlayedBy(partner, s) >= unseenLen(s)) return 48;
   }
   if (n > dummyLen(s) && n > mDeclarerPossibleLength(s)) {
+    // At a trump contract the top card of a suit declarer has none of makes him ruff, or takes a
+    // trick once his trumps are gone, and each card below it forces him again: the suit is kept
+    // like a guard, not thrown as length nobody needs.
+    if (!mNotrump() && (m & ACE) && mDeclarerPossibleLength(s) == 0) return 48;
     const bool cashing = mNotrump() && (m & ACE) && TopSequenceLength(m) >= dummyLen(s) &&
                          TopSequenceLength(m) >= mDeclarerPossibleLength(s);
     return cashing ? 96 : 104;
@@ -657,8 +661,10 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
     break;
   }
   // The ace with one small card against dummy's long suit holds it up once, so that the suit
-  // dies with dummy's entries; the bare ace would let declarer knock it out at once.
-  if (n == 2 && (m & ACE) && dummyLen(s) >= 4) return 48;
+  // dies with dummy's entries; the bare ace would let declarer knock it out at once. At notrump
+  // the ace with two small cards against a suit two cards longer holds it up twice: one thrown
+  // leaves a single hold-up, and partner may be out of the suit by the third round.
+  if ((m & ACE) && (n == 2 || (n == 3 && mNotrump())) && dummyLen(s) >= n + 2) return 48;
   // Behind declarer, as many cards as he has shown in the suit headed by the ace stop his last
   // one; one thrown lets it take a trick.
   if (n >= 4 && n == shown(m_declarer, s) && (m & ACE) && mIsLho()) return 48;

@@ -998,6 +998,18 @@ TEST(DefenderLeadSuit, ATrumpIsLedWhenDeclarerHasStartedRuffingHisLosersInDummy)
   EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H");
 }
 
+TEST(DefenderDiscard, TheTopCardOfASuitDeclarerIsVoidInIsKeptAtATrumpContract) {
+  // Against 4 spades declarer ruffed the heart king and draws trumps with the ace; North, void in
+  // trumps, holds A 8 6 5 of hearts, where declarer has none and dummy none either. Each heart
+  // forces declarer to ruff with one of his two last trumps, and the last one left to partner's
+  // nine; the ten and nine of clubs under dummy's A K J take nothing. North throws a club.
+  sDefenceTable t(BID(4, SPADES), E);
+  t.mHands(".A865.Q7.T9", "A86..K4.Q7", "93.T7.A32.8", "..J5.AKJ5");
+  t.mTrick({"HK", "D6", "H2", "S2"});
+  t.mTrick({"SA", "S3", "C3"});
+  EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "C");
+}
+
 TEST(DefenderDiscard, TheAceWithOneSmallCardIsKeptAgainstDummysLongSuit) {
   // Against 3 notrump dummy has K Q J 9 8 7 of diamonds and the spade king as its only other
   // card of note. North, void in spades, keeps A 2: the ace bare would fall to the first diamond
@@ -1007,6 +1019,19 @@ TEST(DefenderDiscard, TheAceWithOneSmallCardIsKeptAgainstDummysLongSuit) {
   t.mTrick({"H7", "HK", "H2", "H3"});
   t.mTrick({"S3", "S4", "SJ"});
   EXPECT_NE(CardText(t.mDefendersCard(N)).substr(0, 1), "D");
+}
+
+TEST(DefenderDiscard, TheAceWithTwoSmallCardsIsKeptAgainstDummysLongSuit) {
+  // Against 3 notrump dummy has K Q J 9 8 of spades and no card of note outside them. Declarer
+  // runs his clubs; East, void, holds A 3 2 behind dummy's spades. Kept, the ace holds the suit up
+  // twice and it dies with dummy's entries; a spade thrown leaves one hold-up. East throws a
+  // heart, which guards nothing, and keeps his diamonds, winners once he is in.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("KQJ98.543.4.3", "A32.T987.QJT9.", "54.AKQ..KQJT9", "T76.J62..8765");
+  t.mTrick({"D6", "D2", "D7", "DA"});
+  t.mTrick({"DK", "D5", "D3", "D8"});
+  t.mTrick({"CA", "C4", "C2"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H");
 }
 
 TEST(DefenderDiscard, TheFirstDiscardInDeclarersLongSuitKeepsTheCardThatStopsItsSmallOnes) {
