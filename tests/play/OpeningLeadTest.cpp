@@ -208,6 +208,27 @@ TEST(OpeningLead, AceQueenJackTenAtNotrumpIsARunToSetUp) {
   }
 }
 
+// At notrump a five-card suit headed by the ace is the suit to set up, as much as one headed by
+// the king: A J 9 8 2 is led before K 8 6 5 4, its fourth highest. With four cards the ace is
+// still kept and the king's suit is led.
+TEST(OpeningLead, AFiveCardSuitHeadedByTheAceIsTheSuitToSetUpAtNotrump) {
+  struct Case {
+    const char* hand;
+    int wantSuit;
+    int wantCard;
+  };
+  const Case cases[] = {
+      {"K8654.AJ982.T3.7", HEARTS, EIGHT}, {"K8654.A9832.T3.7", HEARTS, THREE}, {"K865.A983.T32.74", SPADES, FIVE}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[NORTH] = Hand(c.hand);
+    COpeningLeadSituation s = r.mLead(NORTH, BID(3, NOTRUMP), WEST);
+    const sCard lead = s.mComputeOpeningLead(nullptr);
+    EXPECT_EQ(lead.m_suit, c.wantSuit) << c.hand;
+    EXPECT_EQ(lead.m_mask, c.wantCard) << c.hand;
+  }
+}
+
 // Partner opened 1D; the leader's jack doubleton there scores as much as his own jack-ten suits.
 // At notrump the tie goes to partner's suit, the one to set up; in a suit contract the greater
 // holding still wins it.
