@@ -107,14 +107,20 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
       mAdjustForLength(s, score);
       mAdjustForHonours(s, score);
     }
-    // Equal scores: at notrump partner's bid suit before one partner did not bid (the suit to
-    // set up is partner's unless ours scores better); then a suit the declaring side did not bid
-    // before one it bid and partner did not, unless the lead there is the top of three touching
-    // cards (else the greater holding there is the honour led into its length); then the greater
-    // holding.
+    // Equal scores: at notrump partner's bid suit before one partner did not bid (the suit to set
+    // up is partner's unless ours scores better), in a suit contract before one led away from an
+    // honour of our own (that gives declarer a trick where partner's suit gives nothing); then a
+    // suit the declaring side did not bid before one it bid and partner did not, unless the lead
+    // there is the top of three touching cards (else the greater holding there is the honour led
+    // into its length); then the greater holding.
     const int partner = mGetPartner();
-    const bool partners = mIsNotrump() && m_shownLengths[partner][s] >= 3;
-    const bool bestPartners = mIsNotrump() && best != 5 && m_shownLengths[partner][best] >= 3;
+    const bool partners = m_shownLengths[partner][s] >= 3;
+    const bool bestPartners = best != 5 && m_shownLengths[partner][best] >= 3;
+    auto awayFromHonour = [&](int t) {
+      const int h = hand.m_holdings[t];
+      const int top = CUt::mHighestCard(h);
+      return top >= JACK && top != ACE && TopSequenceLength(h) == 1;
+    };
     auto theirs = [&](int t) {
       const int h = hand.m_holdings[t];
       const bool run = TopSequenceLength(h) >= 3 && CUt::mHighestCard(h) >= TEN;
@@ -122,7 +128,7 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
       return !run && bid && m_shownLengths[partner][t] < 3;
     };
     auto winsTie = [&]() {
-      if (partners != bestPartners) return partners;
+      if (partners != bestPartners && (mIsNotrump() || awayFromHonour(partners ? best : s))) return partners;
       if (theirs(s) != theirs(best)) return !theirs(s);
       return hand.m_holdings[s] > hand.m_holdings[best];
     };

@@ -231,7 +231,7 @@ TEST(OpeningLead, AFiveCardSuitHeadedByTheAceIsTheSuitToSetUpAtNotrump) {
 
 // Partner opened 1D; the leader's jack doubleton there scores as much as his own jack-ten suits.
 // At notrump the tie goes to partner's suit, the one to set up; in a suit contract the greater
-// holding still wins it.
+// holding still wins it, its lead the top of the jack and ten.
 TEST(OpeningLead, EqualScoresAtNotrumpGoToPartnersBidSuit) {
   struct Case {
     TCall contract;
@@ -244,6 +244,26 @@ TEST(OpeningLead, EqualScoresAtNotrumpGoToPartnersBidSuit) {
     r.mShowLength(EAST, DIAMONDS, 3);
     COpeningLeadSituation s = r.mLead(WEST, c.contract, SOUTH);
     EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, c.want) << c.contract;
+  }
+}
+
+// Partner opened 1D against South's 2C; J T 8 there scores what the leader's unbid four-card
+// suits do, and leading away from the king of spades instead gives declarer a trick. Without
+// partner's bid the greater holding takes the tie.
+TEST(OpeningLead, AgainstASuitTheTieGoesToPartnersSuitBeforeLeadingAwayFromAKing) {
+  struct Case {
+    int partnersDiamonds;
+    int want;
+  };
+  const Case cases[] = {{3, DIAMONDS}, {0, SPADES}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand("K954.8643.JT8.Q7");
+    r.mShowLength(EAST, DIAMONDS, c.partnersDiamonds);
+    r.mShowLength(SOUTH, CLUBS, 5);
+    COpeningLeadSituation s = r.mLead(WEST, BID(2, CLUBS), SOUTH);
+    const sCard lead = s.mComputeOpeningLead(nullptr);
+    EXPECT_EQ(lead.m_suit, c.want) << "partner's diamonds " << c.partnersDiamonds;
   }
 }
 
