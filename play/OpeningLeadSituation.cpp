@@ -56,7 +56,12 @@ sCard COpeningLeadSituation::mComputeOpeningLead(std::vector<int>* codes) {
   // it below the run: a spot led from under them gives declarer a trick.
   const int run = card.m_mask | (card.m_mask >> 1) | (card.m_mask >> 2);
   const bool honourRun = card.m_mask >= QUEEN && (h & run) == run && CUt::mHighestCard(allowed) < (card.m_mask >> 2);
-  if (allowed != 0 && card.m_mask != 0 && !honourRun && (allowed & h) == allowed && !(allowed & card.m_mask)) {
+  // Against a slam the ace the rules lead stays the card when the agreement would move it below
+  // the ace's run: underleading an ace there gives declarer the trick it was worth.
+  const bool slamAce =
+      mIsSlam() && card.m_mask == ACE && CUt::mHighestCard(allowed) < CUt::mNthHighestCard(TopSequenceLength(h), h);
+  if (allowed != 0 && card.m_mask != 0 && !honourRun && !slamAce && (allowed & h) == allowed &&
+      !(allowed & card.m_mask)) {
     const int highest = CUt::mHighestCard(allowed);
     const int lowest = CUt::mLowestCard(allowed);
     if (CUt::mCardsHeld(allowed) == 1) {

@@ -323,6 +323,30 @@ TEST(OpeningLead, TheTopOfThreeTouchingHonoursIsLedInTheOpponentsSuit) {
   }
 }
 
+// Declarer bid clubs and hearts, dummy spades and diamonds; West leads from A Q 7 5 3 2 of clubs.
+// Against 6NT the rules cash the ace, and the agreement for the opponents' suits, which leads a
+// spot, leaves it there; against 3NT the agreed spot stands.
+TEST(OpeningLead, AgainstASlamTheAceIsNotUnderledByTheAgreement) {
+  struct Case {
+    TCall contract;
+    int wantSuit;
+    bool wantAce;
+  };
+  const Case cases[] = {{BID(6, NOTRUMP), CLUBS, true}, {BID(3, NOTRUMP), CLUBS, false}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand("T4.8.J932.AQ7532");
+    r.mShowLength(SOUTH, CLUBS, 3);
+    r.mShowLength(SOUTH, HEARTS, 5);
+    r.mShowLength(NORTH, SPADES, 6);
+    r.mShowLength(NORTH, DIAMONDS, 4);
+    COpeningLeadSituation s = r.mLead(WEST, c.contract, SOUTH);
+    const sCard lead = s.mComputeOpeningLead(nullptr);
+    EXPECT_EQ(lead.m_suit, c.wantSuit) << c.contract;
+    EXPECT_EQ(lead.m_mask == ACE, c.wantAce) << c.contract << " card " << lead.m_mask;
+  }
+}
+
 TEST(OpeningLead, RandomLeadIsTheSameCardForTheSameHandOnTheFirstCall) {
   playtest::sSituationRecords r;
   r.profiles[1].m_randomCalls = true;
