@@ -117,14 +117,17 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
     // honour of our own (that gives declarer a trick where partner's suit gives nothing); then a
     // suit the declaring side did not bid before one it bid and partner did not, unless the lead
     // there is the top of three touching cards (else the greater holding there is the honour led
-    // into its length); then the greater holding.
+    // into its length); then in a suit contract, neither suit partner's, one led from its top or
+    // from small cards before one led away from an honour; then the greater holding.
     const int partner = mGetPartner();
     const bool partners = m_shownLengths[partner][s] >= 3;
     const bool bestPartners = best != 5 && m_shownLengths[partner][best] >= 3;
+    // Three cards or more headed by the king, queen or jack without the card below it: the lead
+    // is a spot under the honour.
     auto awayFromHonour = [&](int t) {
       const int h = hand.m_holdings[t];
       const int top = CUt::mHighestCard(h);
-      return top >= JACK && top != ACE && TopSequenceLength(h) == 1;
+      return hand.m_lengths[t] >= 3 && top >= JACK && top != ACE && TopSequenceLength(h) == 1;
     };
     auto theirs = [&](int t) {
       const int h = hand.m_holdings[t];
@@ -135,6 +138,8 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
     auto winsTie = [&]() {
       if (partners != bestPartners && (mIsNotrump() || awayFromHonour(partners ? best : s))) return partners;
       if (theirs(s) != theirs(best)) return !theirs(s);
+      if (!mIsNotrump() && !partners && !bestPartners && awayFromHonour(s) != awayFromHonour(best))
+        return !awayFromHonour(s);
       return hand.m_holdings[s] > hand.m_holdings[best];
     };
     if (best == 5 ? score > bestScore : (score > bestScore || (score == bestScore && winsTie()))) {

@@ -247,9 +247,9 @@ TEST(OpeningLead, EqualScoresAtNotrumpGoToPartnersBidSuit) {
   }
 }
 
-// Partner opened 1D against South's 2C; J T 8 there scores what the leader's unbid four-card
-// suits do, and leading away from the king of spades instead gives declarer a trick. Without
-// partner's bid the greater holding takes the tie.
+// Partner opened 1D against South's 2C; K 8 2 there scores what the leader's unbid four-card
+// suits do, each of them led away from an honour too. The tie goes to partner's suit, where his
+// values are; without his bid the greater holding takes it.
 TEST(OpeningLead, AgainstASuitTheTieGoesToPartnersSuitBeforeLeadingAwayFromAKing) {
   struct Case {
     int partnersDiamonds;
@@ -258,12 +258,33 @@ TEST(OpeningLead, AgainstASuitTheTieGoesToPartnersSuitBeforeLeadingAwayFromAKing
   const Case cases[] = {{3, DIAMONDS}, {0, SPADES}};
   for (const Case& c : cases) {
     playtest::sSituationRecords r;
-    r.hands[WEST] = Hand("K954.8643.JT8.Q7");
+    r.hands[WEST] = Hand("K954.J643.K82.Q7");
     r.mShowLength(EAST, DIAMONDS, c.partnersDiamonds);
     r.mShowLength(SOUTH, CLUBS, 5);
     COpeningLeadSituation s = r.mLead(WEST, BID(2, CLUBS), SOUTH);
     const sCard lead = s.mComputeOpeningLead(nullptr);
     EXPECT_EQ(lead.m_suit, c.want) << "partner's diamonds " << c.partnersDiamonds;
+  }
+}
+
+// Nobody bid spades or hearts; J T 6 3 and K 8 7 6 score alike. Against a suit contract the tie
+// goes to the jack, the top of the touching cards, rather than a spot led away from the king;
+// at notrump, where the long suit is set up from either, the greater holding still takes it.
+TEST(OpeningLead, AgainstASuitTheTieGoesToASuitNotLedAwayFromAnHonour) {
+  struct Case {
+    TCall contract;
+    int wantSuit;
+  };
+  const Case cases[] = {{BID(4, CLUBS), SPADES}, {BID(3, NOTRUMP), HEARTS}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand("JT63.K876.42.985");
+    COpeningLeadSituation s = r.mLead(WEST, c.contract, SOUTH);
+    const sCard lead = s.mComputeOpeningLead(nullptr);
+    EXPECT_EQ(lead.m_suit, c.wantSuit) << c.contract;
+    if (c.wantSuit == SPADES) {
+      EXPECT_EQ(lead.m_mask, JACK);
+    }
   }
 }
 
