@@ -56,7 +56,12 @@ sCard COpeningLeadSituation::mComputeOpeningLead(std::vector<int>* codes) {
   // it below the run: a spot led from under them gives declarer a trick.
   const int run = card.m_mask | (card.m_mask >> 1) | (card.m_mask >> 2);
   const bool honourRun = card.m_mask >= QUEEN && (h & run) == run && CUt::mHighestCard(allowed) < (card.m_mask >> 2);
-  if (allowed != 0 && card.m_mask != 0 && !honourRun && (allowed & h) == allowed && !(allowed & card.m_mask)) {
+  // Against a slam the ace the rules lead stays the card when the agreement would move it below
+  // the ace's run: underleading an ace there gives declarer the trick it was worth.
+  const bool slamAce =
+      mIsSlam() && card.m_mask == ACE && CUt::mHighestCard(allowed) < CUt::mNthHighestCard(TopSequenceLength(h), h);
+  if (allowed != 0 && card.m_mask != 0 && !honourRun && !slamAce && (allowed & h) == allowed &&
+      !(allowed & card.m_mask)) {
     const int highest = CUt::mHighestCard(allowed);
     const int lowest = CUt::mLowestCard(allowed);
     if (CUt::mCardsHeld(allowed) == 1) {
@@ -107,14 +112,23 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
       mAdjustForLength(s, score);
       mAdjustForHonours(s, score);
     }
-    // Equal scores: at notrump partner's bid suit before one partner did not bid (the suit to
-    // set up is partner's unless ours scores better); then a suit the declaring side did not bid
-    // before one it bid and partner did not, unless the lead there is the top of three touching
-    // cards (else the greater holding there is the honour led into its length); then the greater
-    // holding.
+    // Equal scores: at notrump partner's bid suit before one partner did not bid (the suit to set
+    // up is partner's unless ours scores better), in a suit contract before one led away from an
+    // honour of our own (that gives declarer a trick where partner's suit gives nothing); then a
+    // suit the declaring side did not bid before one it bid and partner did not, unless the lead
+    // there is the top of three touching cards (else the greater holding there is the honour led
+    // into its length); then in a suit contract, neither suit partner's, one led from its top or
+    // from small cards before one led away from an honour; then the greater holding.
     const int partner = mGetPartner();
-    const bool partners = mIsNotrump() && m_shownLengths[partner][s] >= 3;
-    const bool bestPartners = mIsNotrump() && best != 5 && m_shownLengths[partner][best] >= 3;
+    const bool partners = m_shownLengths[partner][s] >= 3;
+    const bool bestPartners = best != 5 && m_shownLengths[partner][best] >= 3;
+    // Three cards or more headed by the king, queen or jack without the card below it: the lead
+    // is a spot under the honour.
+    auto awayFromHonour = [&](int t) {
+      const int h = hand.m_holdings[t];
+      const int top = CUt::mHighestCard(h);
+      return hand.m_lengths[t] >= 3 && top >= JACK && top != ACE && TopSequenceLength(h) == 1;
+    };
     auto theirs = [&](int t) {
       const int h = hand.m_holdings[t];
       const bool run = TopSequenceLength(h) >= 3 && CUt::mHighestCard(h) >= TEN;
@@ -122,8 +136,10 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
       return !run && bid && m_shownLengths[partner][t] < 3;
     };
     auto winsTie = [&]() {
-      if (partners != bestPartners) return partners;
+      if (partners != bestPartners && (mIsNotrump() || awayFromHonour(partners ? best : s))) return partners;
       if (theirs(s) != theirs(best)) return !theirs(s);
+      if (!mIsNotrump() && !partners && !bestPartners && awayFromHonour(s) != awayFromHonour(best))
+        return !awayFromHonour(s);
       return hand.m_holdings[s] > hand.m_holdings[best];
     };
     if (best == 5 ? score > bestScore : (score > bestScore || (score == bestScore && winsTie()))) {
@@ -202,12 +218,15 @@ void COpeningLeadSituation::mAdjustForHonours(const int& suit, int& score) const
       score -= 2 + (nt ? 0 : 5);
   } else if (t == 0x1000 || t == 0x1200 || t == 0x1600) {
     // A Q J is a tenace to keep in a suit of our own; in a suit partner supports the ace is led.
-    // At notrump A Q J T is a run to set up from the queen, worth what Q J T is.
+    // At notrump A Q J T is a run to set up from the queen, worth what Q J T is; and a suit of
+    // five or more headed by the ace (with or without the jack) is the long suit to set up, the
+    // ace its entry, not a card to keep.
     const bool run = nt && t == 0x1600 && (h & TEN);
+    const bool longSuit = nt && t != 0x1600 && l >= 5;
     if (t == 0x1600 && !nt && p < 3) score -= 4;
     if (slam)
       ++score;
-    else if (p < 3 && !run)
+    else if (p < 3 && !run && !longSuit)
       --score;
     if (run) ++score;
   } else if (t == 0xE00) {

@@ -208,9 +208,30 @@ TEST(OpeningLead, AceQueenJackTenAtNotrumpIsARunToSetUp) {
   }
 }
 
+// At notrump a five-card suit headed by the ace is the suit to set up, as much as one headed by
+// the king: A J 9 8 2 is led before K 8 6 5 4, its fourth highest. With four cards the ace is
+// still kept and the king's suit is led.
+TEST(OpeningLead, AFiveCardSuitHeadedByTheAceIsTheSuitToSetUpAtNotrump) {
+  struct Case {
+    const char* hand;
+    int wantSuit;
+    int wantCard;
+  };
+  const Case cases[] = {
+      {"K8654.AJ982.T3.7", HEARTS, EIGHT}, {"K8654.A9832.T3.7", HEARTS, THREE}, {"K865.A983.T32.74", SPADES, FIVE}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[NORTH] = Hand(c.hand);
+    COpeningLeadSituation s = r.mLead(NORTH, BID(3, NOTRUMP), WEST);
+    const sCard lead = s.mComputeOpeningLead(nullptr);
+    EXPECT_EQ(lead.m_suit, c.wantSuit) << c.hand;
+    EXPECT_EQ(lead.m_mask, c.wantCard) << c.hand;
+  }
+}
+
 // Partner opened 1D; the leader's jack doubleton there scores as much as his own jack-ten suits.
 // At notrump the tie goes to partner's suit, the one to set up; in a suit contract the greater
-// holding still wins it.
+// holding still wins it, its lead the top of the jack and ten.
 TEST(OpeningLead, EqualScoresAtNotrumpGoToPartnersBidSuit) {
   struct Case {
     TCall contract;
@@ -223,6 +244,47 @@ TEST(OpeningLead, EqualScoresAtNotrumpGoToPartnersBidSuit) {
     r.mShowLength(EAST, DIAMONDS, 3);
     COpeningLeadSituation s = r.mLead(WEST, c.contract, SOUTH);
     EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, c.want) << c.contract;
+  }
+}
+
+// Partner opened 1D against South's 2C; K 8 2 there scores what the leader's unbid four-card
+// suits do, each of them led away from an honour too. The tie goes to partner's suit, where his
+// values are; without his bid the greater holding takes it.
+TEST(OpeningLead, AgainstASuitTheTieGoesToPartnersSuitBeforeLeadingAwayFromAKing) {
+  struct Case {
+    int partnersDiamonds;
+    int want;
+  };
+  const Case cases[] = {{3, DIAMONDS}, {0, SPADES}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand("K954.J643.K82.Q7");
+    r.mShowLength(EAST, DIAMONDS, c.partnersDiamonds);
+    r.mShowLength(SOUTH, CLUBS, 5);
+    COpeningLeadSituation s = r.mLead(WEST, BID(2, CLUBS), SOUTH);
+    const sCard lead = s.mComputeOpeningLead(nullptr);
+    EXPECT_EQ(lead.m_suit, c.want) << "partner's diamonds " << c.partnersDiamonds;
+  }
+}
+
+// Nobody bid spades or hearts; J T 6 3 and K 8 7 6 score alike. Against a suit contract the tie
+// goes to the jack, the top of the touching cards, rather than a spot led away from the king;
+// at notrump, where the long suit is set up from either, the greater holding still takes it.
+TEST(OpeningLead, AgainstASuitTheTieGoesToASuitNotLedAwayFromAnHonour) {
+  struct Case {
+    TCall contract;
+    int wantSuit;
+  };
+  const Case cases[] = {{BID(4, CLUBS), SPADES}, {BID(3, NOTRUMP), HEARTS}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand("JT63.K876.42.985");
+    COpeningLeadSituation s = r.mLead(WEST, c.contract, SOUTH);
+    const sCard lead = s.mComputeOpeningLead(nullptr);
+    EXPECT_EQ(lead.m_suit, c.wantSuit) << c.contract;
+    if (c.wantSuit == SPADES) {
+      EXPECT_EQ(lead.m_mask, JACK);
+    }
   }
 }
 
@@ -279,6 +341,30 @@ TEST(OpeningLead, TheTopOfThreeTouchingHonoursIsLedInTheOpponentsSuit) {
     const sCard lead = s.mComputeOpeningLead(nullptr);
     EXPECT_EQ(lead.m_suit, HEARTS);
     EXPECT_EQ(lead.m_mask, c.want) << c.hand << " agreed " << c.agreed;
+  }
+}
+
+// Declarer bid clubs and hearts, dummy spades and diamonds; West leads from A Q 7 5 3 2 of clubs.
+// Against 6NT the rules cash the ace, and the agreement for the opponents' suits, which leads a
+// spot, leaves it there; against 3NT the agreed spot stands.
+TEST(OpeningLead, AgainstASlamTheAceIsNotUnderledByTheAgreement) {
+  struct Case {
+    TCall contract;
+    int wantSuit;
+    bool wantAce;
+  };
+  const Case cases[] = {{BID(6, NOTRUMP), CLUBS, true}, {BID(3, NOTRUMP), CLUBS, false}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand("T4.8.J932.AQ7532");
+    r.mShowLength(SOUTH, CLUBS, 3);
+    r.mShowLength(SOUTH, HEARTS, 5);
+    r.mShowLength(NORTH, SPADES, 6);
+    r.mShowLength(NORTH, DIAMONDS, 4);
+    COpeningLeadSituation s = r.mLead(WEST, c.contract, SOUTH);
+    const sCard lead = s.mComputeOpeningLead(nullptr);
+    EXPECT_EQ(lead.m_suit, c.wantSuit) << c.contract;
+    EXPECT_EQ(lead.m_mask == ACE, c.wantAce) << c.contract << " card " << lead.m_mask;
   }
 }
 
