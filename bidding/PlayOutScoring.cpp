@@ -167,9 +167,22 @@ int CBiddingSituation::mTricksAfterLead(std::vector<int>* codes, const sCard& le
   sim.m_DdHands[me][lead.m_suit] &= ~lead.m_mask;
   sim.m_DdTrick[0] = lead;
   bool timedOut = false;
-  const int tricks = services->mDoubleDummyTricks(
-      analyser, allowance, sim.m_DdHands, Store().counters, (me + 1) % 4, m_leadStrain, 0, 1, sim.m_DdTrick, timedOut,
-      mGetCallerArgument(), ours.mSpecialCodeIs(1161), ours.mSpecialCodeIs(1000) && ours.m_specialFlag);
+  auto solve = [&](long long limitMs) {
+    timedOut = false;
+    return services->mDoubleDummyTricks(analyser, limitMs, sim.m_DdHands, Store().counters, (me + 1) % 4, m_leadStrain,
+                                        0, 1, sim.m_DdTrick, timedOut, mGetCallerArgument(), ours.mSpecialCodeIs(1161),
+                                        ours.mSpecialCodeIs(1000) && ours.m_specialFlag);
+  };
+  int tricks = solve(allowance);
+  // The first solves of a judging, before the solver's table holds anything, are the slowest: a
+  // solve that runs past its share while more of the budget is left is made again with all the
+  // time left, rather than judging every lead from then on by play-outs of the rules' cards. A
+  // budget spent or a stop request switches to play-outs as before.
+  const sTsHelperArrays* exchange = mGetCallerArgument();
+  if (timedOut && !ours.mSpecialCodeIs(1000) && !(exchange && exchange->mIsStopRequested())) {
+    const long long left = static_cast<long long>(budget) * 4 / 5 - (EngineClockMs() - clockStart);
+    if (left > allowance) tricks = solve(left);
+  }
   sim.m_DdHands[me][lead.m_suit] |= lead.m_mask;
   if (timedOut) {
     m_leadScoringMode = 0;

@@ -248,6 +248,7 @@ void CSampledCardChoice::mSampleAndChooseCard(sCard& card, CDoubleDummyAnalyser&
   }
 
   // 6 and 7. Candidates; with one group the lowest card is as good as any.
+  m_proposedCard = card;
   mSetUpCandidates(card, codes);
   if (m_nGroups == 0) return;
   if (m_nGroups == 1) {
@@ -664,9 +665,15 @@ void CSampledCardChoice::mEliminateCandidates(int budgetMs) {
       const bool jk = m_memory.m_pNeverWorse[j][k];
       const bool kj = m_memory.m_pNeverWorse[k][j];
       if (jk && !noClock && (pressure || kj)) {
-        // Two members of one group tie: the one that stands for the group stays.
+        // Two members of one group tie: the one that stands for the group stays. Two cards of
+        // different groups that tie on every sample so far keep the rules' card: it wins ties in
+        // the final choice, and dropped here it would leave the other card to be played with
+        // nothing to tell them apart.
         const int g = groupOf(k);
-        if (kj && groupOf(j) == g && m_aRepresentative[g] == k)
+        const bool sameGroup = groupOf(j) == g;
+        if (kj && sameGroup && m_aRepresentative[g] == k)
+          mEliminate(j);
+        else if (kj && !sameGroup && m_aCandidates[k] == m_proposedCard && m_aCandidates[j] != m_proposedCard)
           mEliminate(j);
         else
           mEliminate(k);

@@ -187,6 +187,8 @@ class CSampledCardChoice {
   // Candidate representatives: when the play-outs end, the best member of each group stands for
   // the group in the double-dummy phase (the index of that member, at the group's first index).
   CFixedLenVec<int, 13> m_aRepresentative{0};
+  // The rules' card under check: of two cards that tie on every sample it is the one kept.
+  sCard m_proposedCard;
 
   CPlaySituation& m_s;
   sSamplingMemory& m_memory;

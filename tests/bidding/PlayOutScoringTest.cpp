@@ -192,7 +192,7 @@ class CFakeLeadServices final : public CLeadJudgingServices {
     EXPECT_EQ(cardsInTrick, 1);
     EXPECT_EQ(seatToPlay, (m_leader + 1) % 4);
     EXPECT_EQ(hands[m_leader][trick[0].m_suit] & trick[0].m_mask, 0) << "the led card has left the leader's hand";
-    if (m_timeOutAt == m_ddCalls) timedOut = true;
+    if (m_ddCalls >= m_timeOutAt && m_ddCalls < m_timeOutAt + m_timeOuts) timedOut = true;
     return m_tricks(trick[0]);
   }
   int mChooseLeadSuit(std::vector<int>*, int suit, int, int, const sPairProfile&, const sRange (&)[4], TCall,
@@ -205,6 +205,7 @@ class CFakeLeadServices final : public CLeadJudgingServices {
   int m_allowed[4] = {FULL_SUIT, FULL_SUIT, FULL_SUIT, FULL_SUIT};
   std::function<int(const sCard&)> m_tricks = [](const sCard&) { return 10; };
   int m_timeOutAt = -1;
+  int m_timeOuts = 1;  // the calls from m_timeOutAt on that time out
   int m_ddCalls = 0;
   int m_prepareCalls = 0;
   int m_prepareKey = -1;
@@ -343,10 +344,44 @@ TEST_F(LeadJudgingTest, ATimeOutSwitchesTheRestToPlayOuts) {
   m_services->m_allowed[CLUBS] = TEN;
   m_services->m_allowed[DIAMONDS] = ACE;
   m_services->m_allowed[HEARTS] = m_services->m_allowed[SPADES] = 0;
-  m_services->m_timeOutAt = 6;  // sample 3, second candidate
+  m_services->m_timeOutAt = 6;  // sample 3, second candidate, and its solve again with the time left
+  m_services->m_timeOuts = 2;
   EXPECT_EQ(Judge(), (sCard{CLUBS, TEN}));
-  EXPECT_EQ(m_services->m_ddCalls, 6);
+  EXPECT_EQ(m_services->m_ddCalls, 7);
+  EXPECT_EQ(m_services->m_allowances[6], 2400) << "the time left, up to four fifths of the budget";
   EXPECT_EQ(m_playOuts, 2 + 17 * 2) << "sample 3 again for both candidates, then every sample by play-out";
+}
+
+TEST_F(LeadJudgingTest, ASolvePastItsShareIsMadeAgainWithTheTimeLeft) {
+  m_services->m_allowed[CLUBS] = TEN;
+  m_services->m_allowed[DIAMONDS] = ACE;
+  m_services->m_allowed[HEARTS] = m_services->m_allowed[SPADES] = 0;
+  m_services->m_tricks = [](const sCard& c) { return c.m_suit == CLUBS ? 9 : 10; };
+  struct sCase {
+    long long spentBefore;  // ms on the clock when the first solve times out
+    bool again;
+  };
+  for (const sCase c : {sCase{0, true}, sCase{2300, false}}) {
+    m_services->m_ddCalls = 0;
+    m_services->m_allowances.clear();
+    m_playOuts = 0;
+    m_services->m_timeOutAt = 1;
+    const long long start = m_now;
+    m_services->m_tricks = [this, start, c](const sCard& card) {
+      if (m_services->m_ddCalls == 1) m_now = start + c.spentBefore;
+      return card.m_suit == CLUBS ? 9 : 10;
+    };
+    EXPECT_EQ(Judge(), (sCard{CLUBS, TEN})) << "spent " << c.spentBefore;
+    if (c.again) {
+      ASSERT_GE(m_services->m_allowances.size(), 2u);
+      EXPECT_EQ(m_services->m_allowances[1], 2400) << "all the time left, up to four fifths of the budget";
+      EXPECT_EQ(m_playOuts, 0) << "the judging goes on double dummy";
+    } else {
+      EXPECT_EQ(m_services->m_ddCalls, 1) << "with less time left than its share, no solve again";
+      EXPECT_GT(m_playOuts, 0);
+    }
+    m_now = start + 10000;
+  }
 }
 
 TEST_F(LeadJudgingTest, SpecialCode1000EndsAfterThirtySamplesWithTheRulesLead) {

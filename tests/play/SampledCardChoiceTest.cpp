@@ -456,6 +456,56 @@ TEST(CandidateRace, TwoCardsThatTieOnEverySampleLoseTheLaterAtTheTwentiethSample
   EXPECT_EQ(x.m_nEliminated, 1);
 }
 
+TEST(CandidateRace, OfTwoCardsOfDifferentGroupsThatTieOnEverySampleTheRulesCardStays) {
+  // A spade four and a spade nine with the five and six still out, and a club two: the spades
+  // tie on the twenty samples, the club is sometimes better and sometimes worse.
+  const sCard four{SPADES, 0x4}, nine{SPADES, 0x80}, two{CLUBS, 0x1};
+  struct sCase {
+    sCard proposed;
+    int dropped;
+  };
+  const sCase cases[] = {
+      {nine, 1},  // the rules' card is the later of the two: the earlier goes
+      {four, 2},  // the earlier: the later goes, as always
+      {two, 2},   // neither: the later goes
+  };
+  for (const sCase& c : cases) {
+    sSampleBench b;
+    b.r.scoreMethod = 3;
+    CSampledCardChoice& x = b.Make(SOUTH, BID(4, SPADES), SOUTH);
+    x.m_nCandidates = 3;
+    x.m_aCandidates[0] = two;
+    x.m_aCandidates[1] = four;
+    x.m_aCandidates[2] = nine;
+    x.m_proposedCard = c.proposed;
+    for (int k = 0; k < 3; ++k) {
+      x.m_aGroupEnd[k] = k;
+      x.m_aRepresentative[k] = k;
+      x.m_aEliminated[k] = false;
+      for (int j = 0; j < 3; ++j) {
+        b.memory->m_pDiffSum[j][k] = b.memory->m_pDiffSquareSum[j][k] = 0.0;
+        b.memory->m_pNeverWorse[j][k] = true;
+      }
+    }
+    x.mBuildScoreTable();
+    for (int sample = 1; sample <= 20; ++sample) {
+      x.m_aTricks[0] = sample % 2 ? 9 : 11;
+      x.m_aTricks[1] = 10;
+      x.m_aTricks[2] = 10;
+      for (int k = 0; k < 3; ++k) b.memory->m_halfTrickFlags[k] = false;
+      x.mAddPairStatistics(0.05f);
+      x.m_nSamplesDone = sample;
+    }
+    x.m_nElapsedMs = 0;
+    x.mEliminateCandidates(3000);
+    const char* const name = c.proposed == nine ? "nine" : c.proposed == four ? "four" : "two";
+    EXPECT_FALSE(x.m_aEliminated[0]) << name << ": no clear difference";
+    EXPECT_TRUE(x.m_aEliminated[c.dropped]) << name;
+    EXPECT_FALSE(x.m_aEliminated[3 - c.dropped]) << name;
+    EXPECT_EQ(x.m_nEliminated, 1) << name;
+  }
+}
+
 TEST(CandidateRace, AConstantDifferenceIsSeparatedByThePairedTest) {
   sSampleBench b;
   CSampledCardChoice& x = b.Make(SOUTH, BID(4, SPADES), SOUTH);
