@@ -75,7 +75,9 @@ int CDeclarerPlaySituation::mWinCheaply() const {
 bool CDeclarerPlaySituation::mOvertakesAsEqual(int c) const {
   const int s = m_ledSuit;
   const int own = A(s), opp = O(s);
-  if (c == 0 || a(s) < 4 || (opp & (c - 1) & Above(m_winRelative)) != 0) return false;
+  // The lead is worth keeping in the hand only when it outlasts the defenders in the suit: facing
+  // their length, the card overtaken away is a stopper, not a spare card of a suit being run.
+  if (c == 0 || a(s) < 4 || a(s) <= o(s) || (opp & (c - 1) & Above(m_winRelative)) != 0) return false;
   return CUt::mCardsHeld(opp & Above(c)) > CUt::mCardsHeld(own & Above(c));
 }
 

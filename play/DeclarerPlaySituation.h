@@ -175,7 +175,8 @@ class CDeclarerPlaySituation : public CPlaySituation {
   // Whether card `c` of a hand of four or more cards of the suit led overtakes the partner's
   // winning card, the partner's last of the suit: no defender's card lies between the two, and
   // the defenders hold more cards above `c` than the hand does, so `c` is no trick of its own
-  // while the lead in the long hand is worth keeping.
+  // while the lead in the long hand is worth keeping, and the hand holds more cards of the suit
+  // than the defenders together.
   bool mOvertakesAsEqual(int c) const;
   bool mHoldUpAce() const;
   // Whether the ace of `suit` is still out and the auction places it with the left-hand opponent.

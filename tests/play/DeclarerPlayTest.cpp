@@ -660,6 +660,26 @@ TEST(DeclarerCard, FourthHandLeavesThePartnersLastCardWhenTheEqualOneIsATrick) {
   EXPECT_LT(card.m_mask, QUEEN);
 }
 
+// South in 1 notrump; West leads the five from A J 9 5 2 of clubs, dummy's singleton queen wins
+// it and East follows with the eight. South's K T 7 3 would overtake with the king, the only card
+// above the queen being the defenders' ace, but facing their length the king is South's stopper,
+// not a spare card of a suit South runs: South lets the queen win.
+TEST(DeclarerCard, FourthHandLeavesThePartnersLastCardInTheDefendersLongerSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("AJT3.KT93.A765.Q", "9874.Q876.42.864", "K65.AJ2.KQ3.KT73", "Q2.54.JT98.AJ952");
+  const int played[3][2] = {{WEST, FIVE}, {NORTH, QUEEN}, {EAST, EIGHT}};
+  for (int i = 0; i < 3; ++i) {
+    r.plays(0, i) = sCard{CLUBS, played[i][1]};
+    r.hands[played[i][0]].m_holdings[CLUBS] &= ~played[i][1];
+    --r.hands[played[i][0]].m_lengths[CLUBS];
+  }
+  r.leaders[0] = WEST;
+  auto s = r.mDeclarer(SOUTH, BID(1, NOTRUMP), SOUTH, 0, 3);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, CLUBS);
+  EXPECT_LT(card.m_mask, KING);
+}
+
 // North in 6 hearts; West opened 3 spades and East leads the nine of spades through dummy's
 // A Q 7. With West holding six or seven of the eight spades out, the king lies behind the queen:
 // dummy takes the ace. With nothing shown, dummy finesses the queen.
