@@ -430,12 +430,25 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
   }
 }
 
+int CDeclarerPlaySituation::mStrandedWinners(int s) const {
+  int n = 0;
+  for (int t = 0; t < 4; ++t)
+    if (t != s && b(t) == 0 && a(t) > 0 && Low(A(t)) > High(O(t)) &&
+        (!mSuitContract() || mIsTrump(t) || o(m_trump) == 0))
+      n += a(t);
+  return n;
+}
+
 int CDeclarerPlaySituation::mFourthHandCard() {
   const int s = m_ledSuit;
   const int own = A(s), pard = B(s);
   const int w = m_winRelative;
   const bool partnerWins = m_winner == mGetPartner();
   if (mHoldUpAce()) return Low(own);
+  // The partner's card wins, but the hand has no way in to its winners of a suit the partner is out
+  // of: overtaking takes the lead here while it is on offer, worth those winners against the one
+  // trick at most that the overtaking card costs in this suit.
+  if (partnerWins && own > w && m_entriesToOwn == 0 && mStrandedWinners(s) >= 2) return LowestAbove(own, w);
   if (b(s) >= a(s) && TopSequenceLength(pard | own | w) >= o(s) + 2 && partnerWins && NthLowestCard(2, own) > pard)
     return High(own);
   if (pard == 0 && partnerWins && (TopSequenceLength(own) >= o(s) + 1 || TopSequenceLength(own | w) >= o(s) + 2))

@@ -178,6 +178,10 @@ class CDeclarerPlaySituation : public CPlaySituation {
   // while the lead in the long hand is worth keeping, and the hand holds more cards of the suit
   // than the defenders together.
   bool mOvertakesAsEqual(int c) const;
+  // The hand's cards, outside suit `s`, of the suits the partner is out of where every card of the
+  // hand beats the defenders' (and no defender's trump can ruff them): winners that only a lead
+  // from this hand cashes.
+  int mStrandedWinners(int s) const;
   bool mHoldUpAce() const;
   // Whether the ace of `suit` is still out and the auction places it with the left-hand opponent.
   bool mAceMarkedWithLho(int suit) const;

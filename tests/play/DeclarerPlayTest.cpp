@@ -680,6 +680,24 @@ TEST(DeclarerCard, FourthHandLeavesThePartnersLastCardInTheDefendersLongerSuit) 
   EXPECT_LT(card.m_mask, KING);
 }
 
+// South in 3 notrump holds A K Q J T 9 of diamonds opposite dummy's void, with nothing but low
+// cards outside spades. West leads the five of spades, dummy's jack wins it and East plays low.
+// The jack would leave dummy on lead with no way across to the diamonds: South overtakes with the
+// king, which wins the trick in fourth hand, to cash them.
+TEST(DeclarerCard, FourthHandOvertakesThePartnersWinnerWhenItsWinnersHaveNoOtherWayIn) {
+  playtest::sSituationRecords r;
+  r.mDeal("QJ.AKQJ5.-.AKQJ52", "9632.76.5432.876", "K8.432.AKQJT9.43", "AT754.T98.876.T9");
+  const int played[3][2] = {{WEST, FIVE}, {NORTH, JACK}, {EAST, DEUCE}};
+  for (int i = 0; i < 3; ++i) {
+    r.plays(0, i) = sCard{SPADES, played[i][1]};
+    r.hands[played[i][0]].m_holdings[SPADES] &= ~played[i][1];
+    --r.hands[played[i][0]].m_lengths[SPADES];
+  }
+  r.leaders[0] = WEST;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 0, 3);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, KING}));
+}
+
 // North in 6 hearts; West opened 3 spades and East leads the nine of spades through dummy's
 // A Q 7. With West holding six or seven of the eight spades out, the king lies behind the queen:
 // dummy takes the ace. With nothing shown, dummy finesses the queen.
