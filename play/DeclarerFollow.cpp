@@ -648,6 +648,12 @@ int CDeclarerPlaySituation::mDiscardValue(int t, std::vector<int>* codes) {
   if (fa && oldP.entriesToOwn != 0 && newP.entriesToOwn == 0) return base + 72;
   if (q.mAffordableExtra(t, newP.extraTricks) < mAffordableExtra(t, oldP.extraTricks))
     return base + (oldP.topTricks >= newP.longerDefenderLength - 1 ? 80 : 96);
+  // At notrump the hand's low cards of the suit the defenders led first, whose top they still hold,
+  // are the side's guards against their long cards when the hand is the longer of the two: spare
+  // cards elsewhere go first.
+  if (nt && t == m_openingLeadSuit && !(oldP.combinedTop & ACE) && a(t) >= 2 && a(t) > b(t) &&
+      a(t) <= oldP.longerDefenderLength)
+    return base + 96;
   if (a(t) <= 1) return base + 112;
   return base + (NthLowestCard(2, A(t)) < QUEEN ? 128 : 112);
 }

@@ -805,6 +805,27 @@ TEST(DeclarerCard, ThirdHandRuffsAboveTheOverruffOfALeftHandOpponentWhoShowedOut
   EXPECT_GE(card.m_mask, JACK);
 }
 
+// South in 3 notrump; West led the seven of hearts from A J 8 7 6 and dummy's queen won. Dummy's
+// ace of diamonds finds South void after the five. South's 9 5 3 of hearts hold West's A J 8 6 to
+// three tricks, where a heart thrown lets the eight win as well: South throws a spade from Q 5 3,
+// spare under dummy's ace and king.
+TEST(DeclarerCard, TheDiscardAtNotrumpKeepsTheGuardsOfTheSuitTheDefendersLed) {
+  playtest::sSituationRecords r;
+  r.mDeal("AK7.KQ.AQ98432.6", "J864.T2.J6.Q8543", "Q53.9543.5.AKJ72", "T92.AJ876.KT7.T9");
+  const int seats[4][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST},
+                           {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[4][4] = {
+      {{HEARTS, SEVEN}, {HEARTS, QUEEN}, {HEARTS, DEUCE}, {HEARTS, FOUR}},
+      {{SPADES, SEVEN}, {SPADES, FOUR}, {SPADES, QUEEN}, {SPADES, DEUCE}},
+      {{DIAMONDS, FIVE}, {DIAMONDS, SEVEN}, {DIAMONDS, QUEEN}, {DIAMONDS, SIX}},
+      {{DIAMONDS, ACE}, {DIAMONDS, JACK}, {CLUBS, DEUCE}, {CLUBS, DEUCE}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 3, 2);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, SPADES) << card.m_mask;
+}
+
 // South in 4 spades with A K Q T 4 3 opposite dummy's J 9 5 has drawn one round; West, who opened
 // 3 hearts, and East still hold a trump each. Dummy's 6 3 of hearts can ruff the third round of
 // South's J 8 7, and one more round of trumps leaves it a trump for that ruff: South draws it first
