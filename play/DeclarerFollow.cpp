@@ -75,7 +75,9 @@ int CDeclarerPlaySituation::mWinCheaply() const {
 bool CDeclarerPlaySituation::mOvertakesAsEqual(int c) const {
   const int s = m_ledSuit;
   const int own = A(s), opp = O(s);
-  if (c == 0 || a(s) < 4 || (opp & (c - 1) & Above(m_winRelative)) != 0) return false;
+  // The lead is worth keeping in the hand only when it outlasts the defenders in the suit: facing
+  // their length, the card overtaken away is a stopper, not a spare card of a suit being run.
+  if (c == 0 || a(s) < 4 || a(s) <= o(s) || (opp & (c - 1) & Above(m_winRelative)) != 0) return false;
   return CUt::mCardsHeld(opp & Above(c)) > CUt::mCardsHeld(own & Above(c));
 }
 
@@ -434,12 +436,25 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
   }
 }
 
+int CDeclarerPlaySituation::mStrandedWinners(int s) const {
+  int n = 0;
+  for (int t = 0; t < 4; ++t)
+    if (t != s && b(t) == 0 && a(t) > 0 && Low(A(t)) > High(O(t)) &&
+        (!mSuitContract() || mIsTrump(t) || o(m_trump) == 0))
+      n += a(t);
+  return n;
+}
+
 int CDeclarerPlaySituation::mFourthHandCard() {
   const int s = m_ledSuit;
   const int own = A(s), pard = B(s);
   const int w = m_winRelative;
   const bool partnerWins = m_winner == mGetPartner();
   if (mHoldUpAce()) return Low(own);
+  // The partner's card wins, but the hand has no way in to its winners of a suit the partner is out
+  // of: overtaking takes the lead here while it is on offer, worth those winners against the one
+  // trick at most that the overtaking card costs in this suit.
+  if (partnerWins && own > w && m_entriesToOwn == 0 && mStrandedWinners(s) >= 2) return LowestAbove(own, w);
   if (b(s) >= a(s) && TopSequenceLength(pard | own | w) >= o(s) + 2 && partnerWins && NthLowestCard(2, own) > pard)
     return High(own);
   if (pard == 0 && partnerWins && (TopSequenceLength(own) >= o(s) + 1 || TopSequenceLength(own | w) >= o(s) + 2))
@@ -639,6 +654,12 @@ int CDeclarerPlaySituation::mDiscardValue(int t, std::vector<int>* codes) {
   if (fa && oldP.entriesToOwn != 0 && newP.entriesToOwn == 0) return base + 72;
   if (q.mAffordableExtra(t, newP.extraTricks) < mAffordableExtra(t, oldP.extraTricks))
     return base + (oldP.topTricks >= newP.longerDefenderLength - 1 ? 80 : 96);
+  // At notrump the hand's low cards of the suit the defenders led first, whose top they still hold,
+  // are the side's guards against their long cards when the hand is the longer of the two: spare
+  // cards elsewhere go first.
+  if (nt && t == m_openingLeadSuit && !(oldP.combinedTop & ACE) && a(t) >= 2 && a(t) > b(t) &&
+      a(t) <= oldP.longerDefenderLength)
+    return base + 96;
   if (a(t) <= 1) return base + 112;
   return base + (NthLowestCard(2, A(t)) < QUEEN ? 128 : 112);
 }

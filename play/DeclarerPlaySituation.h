@@ -175,8 +175,13 @@ class CDeclarerPlaySituation : public CPlaySituation {
   // Whether card `c` of a hand of four or more cards of the suit led overtakes the partner's
   // winning card, the partner's last of the suit: no defender's card lies between the two, and
   // the defenders hold more cards above `c` than the hand does, so `c` is no trick of its own
-  // while the lead in the long hand is worth keeping.
+  // while the lead in the long hand is worth keeping, and the hand holds more cards of the suit
+  // than the defenders together.
   bool mOvertakesAsEqual(int c) const;
+  // The hand's cards, outside suit `s`, of the suits the partner is out of where every card of the
+  // hand beats the defenders' (and no defender's trump can ruff them): winners that only a lead
+  // from this hand cashes.
+  int mStrandedWinners(int s) const;
   bool mHoldUpAce() const;
   // Whether the ace of `suit` is still out and the auction places it with the left-hand opponent.
   bool mAceMarkedWithLho(int suit) const;

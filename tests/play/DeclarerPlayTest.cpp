@@ -679,6 +679,44 @@ TEST(DeclarerCard, FourthHandLeavesThePartnersLastCardWhenTheEqualOneIsATrick) {
   EXPECT_LT(card.m_mask, QUEEN);
 }
 
+// South in 1 notrump; West leads the five from A J 9 5 2 of clubs, dummy's singleton queen wins
+// it and East follows with the eight. South's K T 7 3 would overtake with the king, the only card
+// above the queen being the defenders' ace, but facing their length the king is South's stopper,
+// not a spare card of a suit South runs: South lets the queen win.
+TEST(DeclarerCard, FourthHandLeavesThePartnersLastCardInTheDefendersLongerSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("AJT3.KT93.A765.Q", "9874.Q876.42.864", "K65.AJ2.KQ3.KT73", "Q2.54.JT98.AJ952");
+  const int played[3][2] = {{WEST, FIVE}, {NORTH, QUEEN}, {EAST, EIGHT}};
+  for (int i = 0; i < 3; ++i) {
+    r.plays(0, i) = sCard{CLUBS, played[i][1]};
+    r.hands[played[i][0]].m_holdings[CLUBS] &= ~played[i][1];
+    --r.hands[played[i][0]].m_lengths[CLUBS];
+  }
+  r.leaders[0] = WEST;
+  auto s = r.mDeclarer(SOUTH, BID(1, NOTRUMP), SOUTH, 0, 3);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, CLUBS);
+  EXPECT_LT(card.m_mask, KING);
+}
+
+// South in 3 notrump holds A K Q J T 9 of diamonds opposite dummy's void, with nothing but low
+// cards outside spades. West leads the five of spades, dummy's jack wins it and East plays low.
+// The jack would leave dummy on lead with no way across to the diamonds: South overtakes with the
+// king, which wins the trick in fourth hand, to cash them.
+TEST(DeclarerCard, FourthHandOvertakesThePartnersWinnerWhenItsWinnersHaveNoOtherWayIn) {
+  playtest::sSituationRecords r;
+  r.mDeal("QJ.AKQJ5.-.AKQJ52", "9632.76.5432.876", "K8.432.AKQJT9.43", "AT754.T98.876.T9");
+  const int played[3][2] = {{WEST, FIVE}, {NORTH, JACK}, {EAST, DEUCE}};
+  for (int i = 0; i < 3; ++i) {
+    r.plays(0, i) = sCard{SPADES, played[i][1]};
+    r.hands[played[i][0]].m_holdings[SPADES] &= ~played[i][1];
+    --r.hands[played[i][0]].m_lengths[SPADES];
+  }
+  r.leaders[0] = WEST;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 0, 3);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, KING}));
+}
+
 // North in 6 hearts; West opened 3 spades and East leads the nine of spades through dummy's
 // A Q 7. With West holding six or seven of the eight spades out, the king lies behind the queen:
 // dummy takes the ace. With nothing shown, dummy finesses the queen.
@@ -784,6 +822,27 @@ TEST(DeclarerCard, ThirdHandRuffsAboveTheOverruffOfALeftHandOpponentWhoShowedOut
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, HEARTS);
   EXPECT_GE(card.m_mask, JACK);
+}
+
+// South in 3 notrump; West led the seven of hearts from A J 8 7 6 and dummy's queen won. Dummy's
+// ace of diamonds finds South void after the five. South's 9 5 3 of hearts hold West's A J 8 6 to
+// three tricks, where a heart thrown lets the eight win as well: South throws a spade from Q 5 3,
+// spare under dummy's ace and king.
+TEST(DeclarerCard, TheDiscardAtNotrumpKeepsTheGuardsOfTheSuitTheDefendersLed) {
+  playtest::sSituationRecords r;
+  r.mDeal("AK7.KQ.AQ98432.6", "J864.T2.J6.Q8543", "Q53.9543.5.AKJ72", "T92.AJ876.KT7.T9");
+  const int seats[4][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST},
+                           {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[4][4] = {
+      {{HEARTS, SEVEN}, {HEARTS, QUEEN}, {HEARTS, DEUCE}, {HEARTS, FOUR}},
+      {{SPADES, SEVEN}, {SPADES, FOUR}, {SPADES, QUEEN}, {SPADES, DEUCE}},
+      {{DIAMONDS, FIVE}, {DIAMONDS, SEVEN}, {DIAMONDS, QUEEN}, {DIAMONDS, SIX}},
+      {{DIAMONDS, ACE}, {DIAMONDS, JACK}, {CLUBS, DEUCE}, {CLUBS, DEUCE}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 3, 2);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, SPADES) << card.m_mask;
 }
 
 // South in 4 spades with A K Q T 4 3 opposite dummy's J 9 5 has drawn one round; West, who opened
