@@ -143,12 +143,14 @@ sCard CDefenderPlaySituation::mComputeDefendersPlay(sCard& card, std::vector<int
   // The cheapest card above dummy's bare honour, dummy playing last, takes it or forces the one
   // higher card out, and the honour falls under it: when no unseen card stands between it and
   // the next card of the suit, that card is then top. A small card in its place lets the honour
-  // win the trick.
+  // win the trick. The card just above the honour gains whatever follows: the honour and the
+  // one higher card go on one trick, where a small card lets each win one.
   const int bare = dummyLen(u) == 1 ? dummy(u) : 0;
   const int next = CUt::mHighestCard(mine(u) & (k - 1));
+  const bool setsUp = next != 0 && (unseen(u) & (k - 1) & ~((next << 1) - 1)) == 0;
   if (m_cardsInTrick == 0 && mIsRho() && bare >= JACK && k > bare &&
-      k == CUt::mLowestCard(mine(u) & ~((bare << 1) - 1)) && CountAbove(unseen(u), k) <= 1 && next != 0 &&
-      (unseen(u) & (k - 1) & ~((next << 1) - 1)) == 0 && !(allowed & r))
+      k == CUt::mLowestCard(mine(u) & ~((bare << 1) - 1)) && CountAbove(unseen(u), k) <= 1 &&
+      (setsUp || k == bare << 1) && !(allowed & r))
     return card = sCard{u, r};
   // A discard in declarer's long suit asks for nothing there: the agreements do not move the
   // rules' card up to an encouraging one, which may be a trick against declarer's length.

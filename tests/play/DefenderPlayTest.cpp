@@ -1348,7 +1348,9 @@ TEST(DefenderLeadCard, TheHonourAboveDummysBareHonourIsLedWhenItSetsUpTheSuit) {
   // top. A small card (the one the agreements give from length) lets the ten win the trick.
   // Against 1 notrump, from J 4 2 with the ace and queen out, the jack sets up nothing: it is
   // spent on the queen or partner's ace, which beats dummy's ten by itself, and the small card
-  // stays.
+  // stays. Against 1 notrump, returning partner's suit from K 7 2 with the ace and nine out, the
+  // king goes on the ace or takes dummy's queen: the queen and the ace make one trick, where a
+  // small card lets the queen win and the ace take the king later.
   struct Case {
     const char* name;
     TCall contract;
@@ -1364,11 +1366,14 @@ TEST(DefenderLeadCard, TheHonourAboveDummysBareHonourIsLedWhenItSetsUpTheSuit) {
        "SQ", true},
       {"J 4 2", BID(1, NOTRUMP), ".A875..2", "AK.T..K8", ".J42..AJ", ".Q.AQ95.", {"H6", "H9", "HK", "H3"}, "HJ",
        false},
+      {"K 7 2", BID(1, NOTRUMP), "953...J", "Q..8.K7", "K72...T", "A6..A.Q",
+       {"S4", "S8", "ST", "SJ", "C3", "C2", "C4", "CA"}, "SK", true},
   };
   for (const Case& c : cases) {
     sDefenceTable t(c.contract, W);
     t.mHands(c.north, c.east, c.south, c.west);
-    t.mTrick({c.first[0], c.first[1], c.first[2], c.first[3]});
+    for (size_t i = 0; i + 3 < c.first.size(); i += 4)
+      t.mTrick({c.first[i], c.first[i + 1], c.first[i + 2], c.first[i + 3]});
     const std::string card = CardText(t.mDefendersCard(S));
     ASSERT_EQ(card.substr(0, 1), std::string(c.want).substr(0, 1)) << c.name;
     if (c.honour)
