@@ -806,6 +806,27 @@ TEST(DeclarerLead, TrumpsAreDrawnFirstWhenTheShortHandKeepsEnoughForItsRuffs) {
   EXPECT_EQ(card.m_suit, SPADES);
 }
 
+// South in 4 spades followed to two rounds of clubs and won the heart switch with the ace. Dummy,
+// void in clubs now, holds A 9 3 of trumps, South K Q J 5 4 and the 7 6 of clubs, two losers for
+// dummy to ruff; the defenders hold five trumps. The three rounds that draw them would take all
+// of dummy's trumps, so South leads a club for the first ruff rather than a trump.
+TEST(DeclarerLead, TrumpsWaitWhenTheRoundsThatDrawThemTakeTheShortHandsTrumpsForItsRuffs) {
+  playtest::sSituationRecords r;
+  r.mDeal("A93.J763.K975.82", "762.T98.T642.A95", "KQJ5.A42.Q3.7643", "T84.KQ5.AJ8.KQJT");
+  const int seats[4][4] = {
+      {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[4][4] = {{{CLUBS, KING}, {CLUBS, DEUCE}, {CLUBS, FIVE}, {CLUBS, THREE}},
+                              {{CLUBS, QUEEN}, {CLUBS, EIGHT}, {CLUBS, NINE}, {CLUBS, FOUR}},
+                              {{HEARTS, KING}, {HEARTS, THREE}, {HEARTS, EIGHT}, {HEARTS, ACE}},
+                              {{}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 0);
+  r.tricksWon[PartnershipOf(WEST)] = 2;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 3, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, CLUBS);
+}
+
 // South in 4 spades ruffed the heart lead in dummy and won a trump with the ace; East keeps three
 // trumps below South's K J T 9, dummy its queen beside A K Q J T 6 of diamonds. A heart ruff with
 // dummy's last trump would let East ruff the third diamond: South draws trumps, then runs the
