@@ -592,10 +592,12 @@ int CDeclarerPlaySituation::mRuffAboveTheDraw(int n, bool lhoMayBeVoid) const {
   // Behind a left-hand opponent who showed out of the suit, a ruff that any but the defenders'
   // top trump would overruff goes higher when it can; so it does before one who may well be out
   // of it, while the side holds the top trump (the higher ruff then spends no trump trick that
-  // the defenders' top one would not take anyway).
-  const bool sideHoldsTopTrump = High(A(t) | B(t)) > High(O(t));
+  // the defenders' top one would not take anyway) and another above their second: A 8 5 against
+  // J 9 keeps the ace to draw, for once it ruffs, the 9 as well as the jack beats the 8 and 5.
+  const int second = CUt::mNthHighestCard(2, O(t));
+  const bool sideHoldsTopTrump = High(A(t) | B(t)) > High(O(t)) && CUt::mCardsHeld((A(t) | B(t)) & Above(second)) >= 2;
   if ((m_showedOut[mGetLho()][m_ledSuit] || (lhoMayBeVoid && sideHoldsTopTrump)) && o(t) >= 2) {
-    const int safe = LowestAbove(A(t), CUt::mNthHighestCard(2, O(t)));
+    const int safe = LowestAbove(A(t), second);
     if (safe > r) r = safe;
   }
   return r;

@@ -420,7 +420,12 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     const int shortHandRuffs = p.partnerLength < p.ownLength   ? ruffsInPartner
                                : p.ownLength < p.partnerLength ? ruffsInOwn
                                                                : std::max(ruffsInPartner, ruffsInOwn);
-    if (m_trumpsForRuffs < p.shortLength && !m_ruffFirst)
+    // Trumps are drawn first while the short hand holds more than its ruffs need; not when no trump
+    // trick is lost and the rounds that draw the defenders' trumps, each taking a trump from both
+    // hands, would take the ones those ruffs need: the ruffs go first, the top trumps draw after.
+    const bool drawingTakesTheRuffs = shortHandRuffs > 0 && p.shortLength < p.longLength && p.losers == 0 &&
+                                      p.shortLength - p.longerDefenderLength < shortHandRuffs;
+    if (m_trumpsForRuffs < p.shortLength && !m_ruffFirst && !drawingTakesTheRuffs)
       score = 112;
     else if (p.longerDefenderLength >= p.shortLength - 2 &&
              !(shortHandRuffs > 0 && p.shortLength - p.longerDefenderLength >= shortHandRuffs))

@@ -784,6 +784,29 @@ TEST(DeclarerCard, ThirdHandRuffsAboveTheOverruffWhenTheLeftHandOpponentMayBeVoi
   EXPECT_GE(card.m_mask, QUEEN);
 }
 
+// North in 4 hearts has drawn two rounds with dummy's K Q and keeps A 8 7, the defenders the jack
+// and the nine. West, who showed seven clubs, leads one, so East may be void: but a ruff with the
+// ace leaves the 8 7 below both the jack and the nine, where a low ruff keeps the ace to draw
+// with. North ruffs low.
+TEST(DeclarerCard, SecondHandKeepsItsOnlyTrumpAboveTheDefendersSecondForTheDraw) {
+  playtest::sSituationRecords r;
+  r.mDeal("AK32.A8752.K432.", "T9876.963.T9876.", "Q54.KQ.Q5.876532", "J.JT4.AJ.AKQJT94");
+  const int seats[4][4] = {
+      {EAST, SOUTH, WEST, NORTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[4][4] = {{{HEARTS, THREE}, {HEARTS, QUEEN}, {HEARTS, FOUR}, {HEARTS, DEUCE}},
+                              {{HEARTS, KING}, {HEARTS, TEN}, {HEARTS, FIVE}, {HEARTS, SIX}},
+                              {{DIAMONDS, FIVE}, {DIAMONDS, ACE}, {DIAMONDS, DEUCE}, {DIAMONDS, SIX}},
+                              {{CLUBS, KING}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.mShowLength(WEST, CLUBS, 7);
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(4, HEARTS), NORTH, 3, 1);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS);
+  EXPECT_LT(card.m_mask, ACE);
+}
+
 // West in 3 notrump wins the heart lead with the queen. Dummy's K J of spades would unblock West's
 // A Q T 8, but they are dummy's only ways in to K Q J 8 5 3 of diamonds with the ace still out:
 // West sets up the diamonds first and keeps the spades to reach them.
@@ -882,6 +905,27 @@ TEST(DeclarerLead, TrumpsAreDrawnFirstWhenTheShortHandKeepsEnoughForItsRuffs) {
   auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 2, 0);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, SPADES);
+}
+
+// South in 4 spades followed to two rounds of clubs and won the heart switch with the ace. Dummy,
+// void in clubs now, holds A 9 3 of trumps, South K Q J 5 4 and the 7 6 of clubs, two losers for
+// dummy to ruff; the defenders hold five trumps. The three rounds that draw them would take all
+// of dummy's trumps, so South leads a club for the first ruff rather than a trump.
+TEST(DeclarerLead, TrumpsWaitWhenTheRoundsThatDrawThemTakeTheShortHandsTrumpsForItsRuffs) {
+  playtest::sSituationRecords r;
+  r.mDeal("A93.J763.K975.82", "762.T98.T642.A95", "KQJ5.A42.Q3.7643", "T84.KQ5.AJ8.KQJT");
+  const int seats[4][4] = {
+      {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[4][4] = {{{CLUBS, KING}, {CLUBS, DEUCE}, {CLUBS, FIVE}, {CLUBS, THREE}},
+                              {{CLUBS, QUEEN}, {CLUBS, EIGHT}, {CLUBS, NINE}, {CLUBS, FOUR}},
+                              {{HEARTS, KING}, {HEARTS, THREE}, {HEARTS, EIGHT}, {HEARTS, ACE}},
+                              {{}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 0);
+  r.tricksWon[PartnershipOf(WEST)] = 2;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 3, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, CLUBS);
 }
 
 // South in 4 spades ruffed the heart lead in dummy and won a trump with the ace; East keeps three
