@@ -106,7 +106,10 @@ int CDeclarerPlaySituation::mComputeSuitEntries(int s, int topLosers, int pass, 
   if (!decided) {
     if (p.shortLength < 4 || topLosers >= 4) {
       e = 0;
-    } else if (x >= 3 && y >= 2 && (X & 0x1C00) == 0x1000 && (Y & 0x1C00) == 0x400) {
+    } else if ((x >= 3 || (x == 2 && y >= 4 && (Y & JACK))) && y >= 2 && (X & 0x1C00) == 0x1000 &&
+               (Y & 0x1C00) == 0x400) {
+      // The low card beside the ace reaches the partner's Q J and length once the king has gone,
+      // as the lower cards of a longer ace do.
       e = Os == KING ? 2 : 1;
     } else if (Os == KING && x >= 2 && y >= 2 && (X & 0x1C00) == 0x1000 && (Y & 0x1C00) == 0x400) {
       e = 2;

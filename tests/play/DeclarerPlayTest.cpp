@@ -132,6 +132,40 @@ TEST(SuitPlan, AVoidInBothHandsCountsNothing) {
   EXPECT_EQ(p.partnerEntrySure, 0);
 }
 
+// The hand on play's low clubs as ways into the partner's clubs with the king out: beside the
+// ace, a low card reaches the partner's queen once the king has gone, when the partner holds the
+// jack and length behind the queen, or the hand has two low cards.
+struct AceAndLowCase {
+  const char* name;
+  int own, partner;
+  int entries;
+};
+
+TEST(SuitPlan, TheLowCardBesideTheAceReachesThePartnersQueenAndJackOnceTheKingHasGone) {
+  const AceAndLowCase cases[] = {
+      {"A 8 opposite Q J T 9 4", ACE | EIGHT, QUEEN | JACK | TEN | NINE | FOUR, 1},
+      {"A 8 5 opposite Q 4", ACE | EIGHT | FIVE, QUEEN | FOUR, 1},
+      {"A 8 opposite Q 9 4 3", ACE | EIGHT, QUEEN | NINE | FOUR | THREE, 0},
+      {"A 8 opposite Q J", ACE | EIGHT, QUEEN | JACK, 0},
+  };
+  for (const AceAndLowCase& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[SOUTH] = Hand("AKQ.AKQ2.A432.32");
+    r.hands[NORTH] = Hand("32.5432.5432.543");
+    r.dealt = r.hands;
+    auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 0, 0);
+    const int out = FULL_SUIT & ~(c.own | c.partner);
+    s->m_myRelative.m_holdings[CLUBS] = c.own;
+    s->m_myRelative.m_lengths[CLUBS] = CUt::mCardsHeld(c.own);
+    s->m_otherRelative.m_holdings[CLUBS] = c.partner;
+    s->m_otherRelative.m_lengths[CLUBS] = CUt::mCardsHeld(c.partner);
+    s->m_hiddenRelative.m_holdings[CLUBS] = out;
+    s->m_hiddenRelative.m_lengths[CLUBS] = CUt::mCardsHeld(out);
+    s->mComputeSuitPlan(CLUBS, nullptr);
+    EXPECT_EQ(s->m_suitPlans[CLUBS].entriesToPartner, c.entries) << c.name;
+  }
+}
+
 TEST(SuitPlan, DefendersWithOnlyTheTopCardLeaveNoStopper) {
   playtest::sSituationRecords r;
   r.hands[SOUTH] = Hand("KQJ.AKQ2.A432.32");
@@ -1621,6 +1655,22 @@ TEST(DeclarerCard, TheJackOfAceKingJackIsKeptWhileDummyHasALowCardToLeadTowardsI
   auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 0, 3);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_NE(card.m_suit, HEARTS);
+}
+
+// North in 3 notrump; dummy, void in hearts, discards at trick two. Its A 8 of clubs opposite
+// North's Q J T 9 4 is the way to North's clubs once the king has gone: the eight would leave the
+// bare ace to block them. Dummy discards from its five spades or five diamonds.
+TEST(DeclarerCard, DummyKeepsTheLowCardBesideItsAceAsTheWayToThePartnersLongSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("Q4.K72.J63.QJT94", "872.96543.KT5.K7", "AK965.J.AQ984.A8", "JT3.AQT8.72.6532");
+  const int seats[2][4] = {{EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[2][4] = {{{HEARTS, FOUR}, {HEARTS, JACK}, {HEARTS, ACE}, {HEARTS, DEUCE}},
+                              {{HEARTS, EIGHT}, {HEARTS, SEVEN}, {HEARTS, THREE}, {}}};
+  r.mPlay(seats, tricks, 3);
+  r.tricksWon[PartnershipOf(EAST)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), NORTH, 1, 3);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, CLUBS);
 }
 
 // South in 3 notrump, on lead at trick four, wants to reach dummy to lead hearts towards A Q 7 4;
