@@ -30,6 +30,22 @@ int FinesseBelowOneCard(int own, int pard, int opp, int oppCount, int w) {
   return (opp & Above(f)) == x ? f : 0;
 }
 
+// Third hand at notrump to the partner's low lead: the side holds every card above the defenders'
+// top card x, two or more of them, own's top card among them, and own holds a card below x that
+// beats the trick's card, with no other defenders' card between and no card of the partner's
+// between that could take the finesse the other way. Finessing it wins when x sits in second hand,
+// while the side's cards above x drop it only from a short holding: the finesse is the better odds
+// from five cards out against two top cards (from seven against three), counting the second hand's
+// card.
+bool FinessesAgainstOneCard(int own, int pard, int opp, int oppCount, int w) {
+  const int x = High(opp);
+  if (x == 0 || x > High(own) || ((own | pard) & Above(x)) != Above(x)) return false;
+  const int f = High(own & (x - 1));
+  const int top = CUt::mCardsHeld(Above(x));
+  if (top < 2 || f < w || (opp & Above(f)) != x || High(pard & (x - 1)) > f) return false;
+  return oppCount + 1 >= 2 * top + 1;
+}
+
 // Cap on the discard look-ahead: each level copies and replans the situation.
 constexpr int kDiscardLookAheadDepth = 3;
 thread_local int g_discardDepth = 0;
@@ -377,6 +393,8 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
     else
       m = PM_HIGH;
   }
+  // A high card against the one defenders' card left above the hand's next: the finesse is taken.
+  if (m == PM_HIGH && !mSuitContract() && FinessesAgainstOneCard(own, pard, opp, o(s), w)) m = PM_FINESSE;
   const int lho = mGetLho();
   const int rho = mGetRho();
   switch (m) {
