@@ -1312,6 +1312,50 @@ TEST(DeclarerCard, ThirdHandFinessesWhenOnlyTheKingIsOutAboveItsCardAndThePartne
   EXPECT_EQ(card, (sCard{CLUBS, TEN}));
 }
 
+// South in 3 notrump holds A 7 6 of hearts when dummy leads the jack, marked for a high card, and
+// East plays low. When West let South's queen win an earlier round, following after it, the king is
+// East's: the jack takes the trick and South plays low. When West played before the queen the king
+// may be West's, and the ace is played.
+TEST(DeclarerCard, ThirdHandLetsThePartnersCardWinWhenTheDefendersCardAboveItIsMarkedWithTheSecondHand) {
+  struct Case {
+    const char* name;
+    int seats[5][4];
+    sCard tricks[5][4];
+    int want;
+  } cases[] = {
+      {"West followed after the queen",
+       {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST},
+        {NORTH, EAST, SOUTH, WEST}},
+       {{{SPADES, DEUCE}, {SPADES, FIVE}, {SPADES, TEN}, {SPADES, ACE}},
+        {{DIAMONDS, FIVE}, {DIAMONDS, DEUCE}, {DIAMONDS, QUEEN}, {DIAMONDS, NINE}},
+        {{HEARTS, THREE}, {HEARTS, FOUR}, {HEARTS, QUEEN}, {HEARTS, FIVE}},
+        {{CLUBS, FOUR}, {CLUBS, THREE}, {CLUBS, ACE}, {CLUBS, JACK}},
+        {{HEARTS, JACK}, {HEARTS, DEUCE}, {}, {}}},
+       SIX},
+      {"West led before the queen",
+       {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST},
+        {NORTH, EAST, SOUTH, WEST}},
+       {{{HEARTS, FIVE}, {HEARTS, THREE}, {HEARTS, FOUR}, {HEARTS, QUEEN}},
+        {{DIAMONDS, FIVE}, {DIAMONDS, DEUCE}, {DIAMONDS, QUEEN}, {DIAMONDS, NINE}},
+        {{SPADES, FIVE}, {SPADES, TEN}, {SPADES, ACE}, {SPADES, DEUCE}},
+        {{CLUBS, FOUR}, {CLUBS, THREE}, {CLUBS, ACE}, {CLUBS, JACK}},
+        {{HEARTS, JACK}, {HEARTS, DEUCE}, {}, {}}},
+       ACE},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("765.JT3.Q743.A52", "QJT.K942.JT9.KQJ", "AK4.AQ76.AK5.984", "9832.85.862.T763");
+    r.mPlay(c.seats, c.tricks, 2);
+    r.tricksWon[PartnershipOf(SOUTH)] = 4;
+    auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 4, 2);
+    TPlayMarks marks(0);
+    marks[HEARTS] = PM_HIGH;
+    sCard card;
+    s->mComputeDeclarersPlay(card, marks, nullptr);
+    EXPECT_EQ(card, (sCard{HEARTS, c.want})) << c.name;
+  }
+}
+
 // South in 3 notrump won the spade lead and leads a low heart from the king towards dummy's
 // A J T 2; West follows low, above South's card or below it. Only the queen is out above the jack:
 // from six hearts out the finesse of the jack is far better odds than the ace and king dropping it.
