@@ -30,6 +30,42 @@ int FinesseBelowOneCard(int own, int pard, int opp, int oppCount, int w) {
   return (opp & Above(f)) == x ? f : 0;
 }
 
+// Third hand at notrump to the partner's low lead: the side holds every card above the defenders'
+// top card x, two or more of them, own's top card among them, and own holds a card below x that
+// beats the trick's card, with no other defenders' card between and no card of the partner's
+// between that could take the finesse the other way. Finessing it wins when x sits in second hand,
+// while the side's cards above x drop it only from a short holding: the finesse is the better odds
+// from five cards out against two top cards (from seven against three), counting the second hand's
+// card.
+bool FinessesAgainstOneCard(int own, int pard, int opp, int oppCount, int w) {
+  const int x = High(opp);
+  if (x == 0 || x > High(own) || ((own | pard) & Above(x)) != Above(x)) return false;
+  const int f = High(own & (x - 1));
+  const int top = CUt::mCardsHeld(Above(x));
+  if (top < 2 || f < w || (opp & Above(f)) != x || High(pard & (x - 1)) > f) return false;
+  return oppCount + 1 >= 2 * top + 1;
+}
+
+// The seat `lho` followed to an earlier trick of the suit after a card of the declaring side below
+// the real card `real`, and that card won: a defender in fourth hand takes such a trick, so the
+// seat holds no card from `real` upward.
+bool LhoLetALowerCardWin(const CPlaySituation& q, int lho, int suit, int real) {
+  for (int t = 0; t < q.m_trick; ++t) {
+    if (q.mCardAt(t, 0).m_suit != suit) continue;
+    int w = 0;
+    for (int p = 1; p < 4; ++p) {
+      const sCard c = q.mCardAt(t, p), top = q.mCardAt(t, w);
+      if ((c.m_suit == top.m_suit && c.m_mask > top.m_mask) || (c.m_suit != top.m_suit && c.m_suit == q.m_trump)) w = p;
+    }
+    const int winner = q.mSeatOf(t, w);
+    if (winner == lho || winner == (lho + 2) % 4 || q.mCardAt(t, w).m_suit != suit || q.mCardAt(t, w).m_mask > real)
+      continue;
+    for (int p = w + 1; p < 4; ++p)
+      if (q.mSeatOf(t, p) == lho && q.mCardAt(t, p).m_suit == suit) return true;
+  }
+  return false;
+}
+
 // Cap on the discard look-ahead: each level copies and replans the situation.
 constexpr int kDiscardLookAheadDepth = 3;
 thread_local int g_discardDepth = 0;
@@ -366,6 +402,15 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
   if (partnerWins && pard == 0 && cheap > opp && m_entriesToOwn == p.entriesToOwn &&
       (TopSequenceLength(own) >= o(s) + 1 || TopSequenceLength(own | w) >= o(s) + 2))
     return cheap;
+  // The partner's card is winning and the left-hand opponent, to play, let a lower card of the side
+  // win an earlier round: the defenders' cards above the partner's lie with the second hand, who
+  // played low, and the partner's card takes the trick.
+  const int over = opp & Above(w);
+  if (partnerWins && over && marks[s] != PM_FINESSE_NO_DUCK && !(pard == 0 && mOvertakesAsEqual(cheap))) {
+    const int hidden = FULL_SUIT & ~(m_played[s] | m_myHand->m_holdings[s] | m_otherHand->m_holdings[s] | m_winRank);
+    const int y = Low(hidden & ~((m_winRank << 1) - 1));  // the defenders' lowest real card above it
+    if (y != 0 && LhoLetALowerCardWin(*this, mGetLho(), s, y)) return lo;
+  }
   int m = marks[s];
   if (m == PM_NONE || m == PM_ALL_TRICKS) {
     if (w >= QUEEN)
@@ -379,6 +424,8 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
     else
       m = PM_HIGH;
   }
+  // A high card against the one defenders' card left above the hand's next: the finesse is taken.
+  if (m == PM_HIGH && !mSuitContract() && FinessesAgainstOneCard(own, pard, opp, o(s), w)) m = PM_FINESSE;
   const int lho = mGetLho();
   const int rho = mGetRho();
   switch (m) {

@@ -1449,6 +1449,93 @@ TEST(DeclarerCard, ThirdHandFinessesWhenOnlyTheKingIsOutAboveItsCardAndThePartne
   EXPECT_EQ(card, (sCard{CLUBS, TEN}));
 }
 
+// South in 3 notrump holds A 7 6 of hearts when dummy leads the jack, marked for a high card, and
+// East plays low. When West let South's queen win an earlier round, following after it, the king is
+// East's: the jack takes the trick and South plays low. When West played before the queen the king
+// may be West's, and the ace is played.
+TEST(DeclarerCard, ThirdHandLetsThePartnersCardWinWhenTheDefendersCardAboveItIsMarkedWithTheSecondHand) {
+  struct Case {
+    const char* name;
+    int seats[5][4];
+    sCard tricks[5][4];
+    int want;
+  } cases[] = {
+      {"West followed after the queen",
+       {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST},
+        {NORTH, EAST, SOUTH, WEST}},
+       {{{SPADES, DEUCE}, {SPADES, FIVE}, {SPADES, TEN}, {SPADES, ACE}},
+        {{DIAMONDS, FIVE}, {DIAMONDS, DEUCE}, {DIAMONDS, QUEEN}, {DIAMONDS, NINE}},
+        {{HEARTS, THREE}, {HEARTS, FOUR}, {HEARTS, QUEEN}, {HEARTS, FIVE}},
+        {{CLUBS, FOUR}, {CLUBS, THREE}, {CLUBS, ACE}, {CLUBS, JACK}},
+        {{HEARTS, JACK}, {HEARTS, DEUCE}, {}, {}}},
+       SIX},
+      {"West led before the queen",
+       {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST},
+        {NORTH, EAST, SOUTH, WEST}},
+       {{{HEARTS, FIVE}, {HEARTS, THREE}, {HEARTS, FOUR}, {HEARTS, QUEEN}},
+        {{DIAMONDS, FIVE}, {DIAMONDS, DEUCE}, {DIAMONDS, QUEEN}, {DIAMONDS, NINE}},
+        {{SPADES, FIVE}, {SPADES, TEN}, {SPADES, ACE}, {SPADES, DEUCE}},
+        {{CLUBS, FOUR}, {CLUBS, THREE}, {CLUBS, ACE}, {CLUBS, JACK}},
+        {{HEARTS, JACK}, {HEARTS, DEUCE}, {}, {}}},
+       ACE},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("765.JT3.Q743.A52", "QJT.K942.JT9.KQJ", "AK4.AQ76.AK5.984", "9832.85.862.T763");
+    r.mPlay(c.seats, c.tricks, 2);
+    r.tricksWon[PartnershipOf(SOUTH)] = 4;
+    auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 4, 2);
+    TPlayMarks marks(0);
+    marks[HEARTS] = PM_HIGH;
+    sCard card;
+    s->mComputeDeclarersPlay(card, marks, nullptr);
+    EXPECT_EQ(card, (sCard{HEARTS, c.want})) << c.name;
+  }
+}
+
+// South in 3 notrump won the spade lead and leads a low heart from the king towards dummy's
+// A J T 2; West follows low, above South's card or below it. Only the queen is out above the jack:
+// from six hearts out the finesse of the jack is far better odds than the ace and king dropping it.
+// With nine hearts between the hands (four out) the queen falls under the two top cards as often:
+// dummy plays the ace. So it does in a suit contract, where the lost finesse lets the defenders
+// switch through the side's other suits before the heart winners take their discards.
+TEST(DeclarerCard, ThirdHandAtNotrumpFinessesAgainstTheOneCardOutAboveItsCardWhenTheDefendersHoldFiveOrMore) {
+  struct Case {
+    const char* name;
+    const char* south;
+    const char* west;
+    int led, second;
+    int mark;
+    TCall contract;
+    int want;
+  } cases[] = {
+      {"six out, West's card winning", "AK3.K75.KJ4.K742", "86.863.752.JT953", FIVE, SIX, 0, BID(3, NOTRUMP), JACK},
+      {"six out, West's card winning, marked high", "AK3.K75.KJ4.K742", "86.863.752.JT953", FIVE, SIX, PM_HIGH,
+       BID(3, NOTRUMP), JACK},
+      {"six out, South's card winning", "AK3.K75.KJ4.K742", "86.863.752.JT953", FIVE, THREE, 0, BID(3, NOTRUMP),
+       JACK},
+      {"six out, in a suit contract", "AK3.K75.KJ4.K742", "86.863.752.JT953", FIVE, SIX, PM_HIGH, BID(4, DIAMONDS),
+       ACE},
+      {"four out", "AK3.K8753.KJ4.K7", "86.6.752.JT95432", THREE, SIX, 0, BID(3, NOTRUMP), ACE},
+      {"four out, marked high", "AK3.K8753.KJ4.K7", "86.6.752.JT95432", THREE, SIX, PM_HIGH, BID(3, NOTRUMP), ACE},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("7542.AJT2.Q63.86", "QJT9.Q94.AT98.AQ", c.south, c.west);
+    const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[2][4] = {{{SPADES, EIGHT}, {SPADES, DEUCE}, {SPADES, NINE}, {SPADES, ACE}},
+                                {{HEARTS, c.led}, {HEARTS, c.second}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(NORTH, c.contract, SOUTH, 1, 2);
+    TPlayMarks marks(0);
+    marks[HEARTS] = c.mark;
+    sCard card;
+    s->mComputeDeclarersPlay(card, marks, nullptr);
+    EXPECT_EQ(card, (sCard{HEARTS, c.want})) << c.name;
+  }
+}
+
 // North in 3 notrump won East's heart king with the ace and crossed to dummy's club queen; dummy
 // leads a low diamond and West plays the nine. The ace makes North's nine tricks (the ace, king and
 // queen of spades, the ace of diamonds and three clubs beside the two won), while the queen loses to
