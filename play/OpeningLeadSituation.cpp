@@ -118,7 +118,8 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
     // suit the declaring side did not bid before one it bid and partner did not, unless the lead
     // there is the top of three touching cards (else the greater holding there is the honour led
     // into its length); then in a suit contract, neither suit partner's, one led from its top or
-    // from small cards before one led away from an honour; then the greater holding.
+    // from small cards before one led away from an honour; then at notrump the longer suit, the
+    // one to set up (J T 9 7 6 5 before K 6 3 2); then the greater holding.
     const int partner = mGetPartner();
     const bool partners = m_shownLengths[partner][s] >= 3;
     const bool bestPartners = best != 5 && m_shownLengths[partner][best] >= 3;
@@ -140,6 +141,7 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
       if (theirs(s) != theirs(best)) return !theirs(s);
       if (!mIsNotrump() && !partners && !bestPartners && awayFromHonour(s) != awayFromHonour(best))
         return !awayFromHonour(s);
+      if (mIsNotrump() && hand.m_lengths[s] != hand.m_lengths[best]) return hand.m_lengths[s] > hand.m_lengths[best];
       return hand.m_holdings[s] > hand.m_holdings[best];
     };
     if (best == 5 ? score > bestScore : (score > bestScore || (score == bestScore && winsTie()))) {

@@ -247,6 +247,30 @@ TEST(OpeningLead, EqualScoresAtNotrumpGoToPartnersBidSuit) {
   }
 }
 
+// Nobody bid; at notrump K 8 4 2 and J T 9 6 5 3 score alike. The tie goes to the longer suit,
+// the one to set up, led from the top of its run, rather than to the king's greater holding.
+// In a suit contract the king is no spot led away from it here either, and the tie is the
+// holdings' as before.
+TEST(OpeningLead, EqualScoresAtNotrumpGoToTheLongerSuit) {
+  struct Case {
+    const char* hand;
+    int wantSuit;
+    int wantCard;
+  };
+  const Case cases[] = {
+      {"K842.JT9653.75.4", HEARTS, JACK},  // six cards beat four
+      {"K842.JT96.753.54", SPADES, DEUCE},  // four and four: the greater holding
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[NORTH] = Hand(c.hand);
+    COpeningLeadSituation s = r.mLead(NORTH, BID(3, NOTRUMP), WEST);
+    const sCard lead = s.mComputeOpeningLead(nullptr);
+    EXPECT_EQ(lead.m_suit, c.wantSuit) << c.hand;
+    EXPECT_EQ(lead.m_mask, c.wantCard) << c.hand;
+  }
+}
+
 // Partner opened 1D against South's 2C; K 8 2 there scores what the leader's unbid four-card
 // suits do, each of them led away from an honour too. The tie goes to partner's suit, where his
 // values are; without his bid the greater holding takes it.
