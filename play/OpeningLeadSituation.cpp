@@ -118,17 +118,20 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
     // suit the declaring side did not bid before one it bid and partner did not, unless the lead
     // there is the top of three touching cards (else the greater holding there is the honour led
     // into its length); then in a suit contract, neither suit partner's, one led from its top or
-    // from small cards before one led away from an honour; then at notrump the longer suit, the
-    // one to set up (J T 9 7 6 5 before K 6 3 2); then the greater holding.
+    // from small cards before one led away from an honour or an ace alone; then at notrump the
+    // longer suit, the one to set up (J T 9 7 6 5 before K 6 3 2); then the greater holding.
     const int partner = mGetPartner();
     const bool partners = m_shownLengths[partner][s] >= 3;
     const bool bestPartners = best != 5 && m_shownLengths[partner][best] >= 3;
     // Three cards or more headed by the king, queen or jack without the card below it: the lead
-    // is a spot under the honour.
+    // is a spot under the honour. Three or four cards headed by the ace without the king: the
+    // lead is the ace alone, which sets up declarer's king and gives up the ace's hold on the
+    // suit (a longer suit is one to cash before declarer's discards).
     auto awayFromHonour = [&](int t) {
       const int h = hand.m_holdings[t];
       const int top = CUt::mHighestCard(h);
-      return hand.m_lengths[t] >= 3 && top >= JACK && top != ACE && TopSequenceLength(h) == 1;
+      const int l = hand.m_lengths[t];
+      return l >= 3 && top >= JACK && (top != ACE || l <= 4) && TopSequenceLength(h) == 1;
     };
     auto theirs = [&](int t) {
       const int h = hand.m_holdings[t];

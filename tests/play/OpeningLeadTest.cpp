@@ -312,6 +312,24 @@ TEST(OpeningLead, AgainstASuitTheTieGoesToASuitNotLedAwayFromAnHonour) {
   }
 }
 
+// Nobody bid; against 2S A 7 4 2, 9 6 3 and J 8 5 score alike. The ace of A 7 4 2 led alone
+// sets up declarer's king as surely as a spot led away from the jack: the tie goes to the small
+// cards. A 7 4 3 2 is a suit long enough to cash before declarer's discards; its ace keeps the
+// greater holding's tie.
+TEST(OpeningLead, AgainstASuitTheTieGoesToSmallCardsBeforeAnAceAlone) {
+  struct Case {
+    const char* hand;
+    int wantSuit;
+  };
+  const Case cases[] = {{"Q62.A742.963.J85", DIAMONDS}, {"Q62.A7432.96.J85", HEARTS}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand(c.hand);
+    COpeningLeadSituation s = r.mLead(WEST, BID(2, SPADES), SOUTH);
+    EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, c.wantSuit) << c.hand;
+  }
+}
+
 // Dummy's hearts cost the four-card suit its place; the leader's three-card suits score alike.
 // Q T x in a suit the declaring side bid is the honour led into its length: the tie goes to a
 // suit it did not bid, and only then to the greater holding. A suit partner bid as well is
