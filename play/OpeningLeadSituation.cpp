@@ -223,12 +223,13 @@ void COpeningLeadSituation::mAdjustForHonours(const int& suit, int& score) const
       score -= 2 + (nt ? 0 : 5);
   } else if (t == 0x1000 || t == 0x1200 || t == 0x1600) {
     // A Q J is a tenace to keep in a suit of our own; in a suit partner supports the ace is led.
-    // At notrump A Q J T is a run to set up from the queen, worth what Q J T is; and a suit of
-    // five or more headed by the ace (with or without the jack) is the long suit to set up, the
-    // ace its entry, not a card to keep.
-    const bool run = nt && t == 0x1600 && (h & TEN);
+    // A Q J T is a run, worth what Q J T is: at notrump set up from the queen, in a suit contract
+    // led from the ace, which loses nothing to declarer's king. At notrump a suit of five or more
+    // headed by the ace (with or without the jack) is the long suit to set up, the ace its entry,
+    // not a card to keep.
+    const bool run = t == 0x1600 && (h & TEN);
     const bool longSuit = nt && t != 0x1600 && l >= 5;
-    if (t == 0x1600 && !nt && p < 3) score -= 4;
+    if (t == 0x1600 && !nt && p < 3 && !run) score -= 4;
     if (slam)
       ++score;
     else if (p < 3 && !run && !longSuit)

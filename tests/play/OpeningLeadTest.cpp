@@ -167,22 +167,25 @@ TEST(OpeningLead, KingJackTenNineIsLedLikeASequenceAgainstASuit) {
 }
 
 // The leader opened 1S and partner raised; A Q J T x there is led (the ace) before leading away
-// from an unbid jack. Without partner's support the tenace is kept and the unbid suit is led.
+// from an unbid jack. Without partner's support A Q J x x is a tenace kept and the unbid suit is
+// led; A Q J T x is a run all the same, its ace led, which loses nothing to declarer's king.
 TEST(OpeningLead, AceQueenJackInTheSuitPartnerSupportsBeatsAnUnbidFourCardSuit) {
   struct Case {
+    const char* hand;
     int partnersSpades;
     bool wantSpades;
   };
-  const Case cases[] = {{3, true}, {0, false}};
+  const Case cases[] = {
+      {"AQJT7.K75.J763.8", 3, true}, {"AQJ87.K75.J763.8", 0, false}, {"AQJT7.K75.J763.8", 0, true}};
   for (const Case& c : cases) {
     playtest::sSituationRecords r;
-    r.hands[SOUTH] = Hand("AQJT7.K75.J763.8");
+    r.hands[SOUTH] = Hand(c.hand);
     r.mShowLength(SOUTH, SPADES, 5);
     r.mShowLength(NORTH, SPADES, c.partnersSpades);
     r.mShowLength(EAST, CLUBS, 6);
     COpeningLeadSituation s = r.mLead(SOUTH, BID(4, CLUBS), EAST);
     const sCard lead = s.mComputeOpeningLead(nullptr);
-    EXPECT_EQ(lead.m_suit == SPADES, c.wantSpades) << "partner's spades " << c.partnersSpades;
+    EXPECT_EQ(lead.m_suit == SPADES, c.wantSpades) << c.hand << ", partner's spades " << c.partnersSpades;
     if (c.wantSpades) {
       EXPECT_EQ(lead.m_mask, ACE);
     }
