@@ -118,16 +118,20 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
     // suit the declaring side did not bid before one it bid and partner did not, unless the lead
     // there is the top of three touching cards (else the greater holding there is the honour led
     // into its length); then in a suit contract, neither suit partner's, one led from its top or
-    // from small cards before one led away from an honour; then the greater holding.
+    // from small cards before one led away from an honour or an ace alone; then at notrump the
+    // longer suit, the one to set up (J T 9 7 6 5 before K 6 3 2); then the greater holding.
     const int partner = mGetPartner();
     const bool partners = m_shownLengths[partner][s] >= 3;
     const bool bestPartners = best != 5 && m_shownLengths[partner][best] >= 3;
     // Three cards or more headed by the king, queen or jack without the card below it: the lead
-    // is a spot under the honour.
+    // is a spot under the honour. Three or four cards headed by the ace without the king: the
+    // lead is the ace alone, which sets up declarer's king and gives up the ace's hold on the
+    // suit (a longer suit is one to cash before declarer's discards).
     auto awayFromHonour = [&](int t) {
       const int h = hand.m_holdings[t];
       const int top = CUt::mHighestCard(h);
-      return hand.m_lengths[t] >= 3 && top >= JACK && top != ACE && TopSequenceLength(h) == 1;
+      const int l = hand.m_lengths[t];
+      return l >= 3 && top >= JACK && (top != ACE || l <= 4) && TopSequenceLength(h) == 1;
     };
     auto theirs = [&](int t) {
       const int h = hand.m_holdings[t];
@@ -140,6 +144,7 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
       if (theirs(s) != theirs(best)) return !theirs(s);
       if (!mIsNotrump() && !partners && !bestPartners && awayFromHonour(s) != awayFromHonour(best))
         return !awayFromHonour(s);
+      if (mIsNotrump() && hand.m_lengths[s] != hand.m_lengths[best]) return hand.m_lengths[s] > hand.m_lengths[best];
       return hand.m_holdings[s] > hand.m_holdings[best];
     };
     if (best == 5 ? score > bestScore : (score > bestScore || (score == bestScore && winsTie()))) {
@@ -218,12 +223,13 @@ void COpeningLeadSituation::mAdjustForHonours(const int& suit, int& score) const
       score -= 2 + (nt ? 0 : 5);
   } else if (t == 0x1000 || t == 0x1200 || t == 0x1600) {
     // A Q J is a tenace to keep in a suit of our own; in a suit partner supports the ace is led.
-    // At notrump A Q J T is a run to set up from the queen, worth what Q J T is; and a suit of
-    // five or more headed by the ace (with or without the jack) is the long suit to set up, the
-    // ace its entry, not a card to keep.
-    const bool run = nt && t == 0x1600 && (h & TEN);
+    // A Q J T is a run, worth what Q J T is: at notrump set up from the queen, in a suit contract
+    // led from the ace, which loses nothing to declarer's king. At notrump a suit of five or more
+    // headed by the ace (with or without the jack) is the long suit to set up, the ace its entry,
+    // not a card to keep.
+    const bool run = t == 0x1600 && (h & TEN);
     const bool longSuit = nt && t != 0x1600 && l >= 5;
-    if (t == 0x1600 && !nt && p < 3) score -= 4;
+    if (t == 0x1600 && !nt && p < 3 && !run) score -= 4;
     if (slam)
       ++score;
     else if (p < 3 && !run && !longSuit)

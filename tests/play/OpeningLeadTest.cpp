@@ -167,22 +167,25 @@ TEST(OpeningLead, KingJackTenNineIsLedLikeASequenceAgainstASuit) {
 }
 
 // The leader opened 1S and partner raised; A Q J T x there is led (the ace) before leading away
-// from an unbid jack. Without partner's support the tenace is kept and the unbid suit is led.
+// from an unbid jack. Without partner's support A Q J x x is a tenace kept and the unbid suit is
+// led; A Q J T x is a run all the same, its ace led, which loses nothing to declarer's king.
 TEST(OpeningLead, AceQueenJackInTheSuitPartnerSupportsBeatsAnUnbidFourCardSuit) {
   struct Case {
+    const char* hand;
     int partnersSpades;
     bool wantSpades;
   };
-  const Case cases[] = {{3, true}, {0, false}};
+  const Case cases[] = {
+      {"AQJT7.K75.J763.8", 3, true}, {"AQJ87.K75.J763.8", 0, false}, {"AQJT7.K75.J763.8", 0, true}};
   for (const Case& c : cases) {
     playtest::sSituationRecords r;
-    r.hands[SOUTH] = Hand("AQJT7.K75.J763.8");
+    r.hands[SOUTH] = Hand(c.hand);
     r.mShowLength(SOUTH, SPADES, 5);
     r.mShowLength(NORTH, SPADES, c.partnersSpades);
     r.mShowLength(EAST, CLUBS, 6);
     COpeningLeadSituation s = r.mLead(SOUTH, BID(4, CLUBS), EAST);
     const sCard lead = s.mComputeOpeningLead(nullptr);
-    EXPECT_EQ(lead.m_suit == SPADES, c.wantSpades) << "partner's spades " << c.partnersSpades;
+    EXPECT_EQ(lead.m_suit == SPADES, c.wantSpades) << c.hand << ", partner's spades " << c.partnersSpades;
     if (c.wantSpades) {
       EXPECT_EQ(lead.m_mask, ACE);
     }
@@ -247,6 +250,30 @@ TEST(OpeningLead, EqualScoresAtNotrumpGoToPartnersBidSuit) {
   }
 }
 
+// Nobody bid; at notrump K 8 4 2 and J T 9 6 5 3 score alike. The tie goes to the longer suit,
+// the one to set up, led from the top of its run, rather than to the king's greater holding.
+// In a suit contract the king is no spot led away from it here either, and the tie is the
+// holdings' as before.
+TEST(OpeningLead, EqualScoresAtNotrumpGoToTheLongerSuit) {
+  struct Case {
+    const char* hand;
+    int wantSuit;
+    int wantCard;
+  };
+  const Case cases[] = {
+      {"K842.JT9653.75.4", HEARTS, JACK},  // six cards beat four
+      {"K842.JT96.753.54", SPADES, DEUCE},  // four and four: the greater holding
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[NORTH] = Hand(c.hand);
+    COpeningLeadSituation s = r.mLead(NORTH, BID(3, NOTRUMP), WEST);
+    const sCard lead = s.mComputeOpeningLead(nullptr);
+    EXPECT_EQ(lead.m_suit, c.wantSuit) << c.hand;
+    EXPECT_EQ(lead.m_mask, c.wantCard) << c.hand;
+  }
+}
+
 // Partner opened 1D against South's 2C; K 8 2 there scores what the leader's unbid four-card
 // suits do, each of them led away from an honour too. The tie goes to partner's suit, where his
 // values are; without his bid the greater holding takes it.
@@ -285,6 +312,24 @@ TEST(OpeningLead, AgainstASuitTheTieGoesToASuitNotLedAwayFromAnHonour) {
     if (c.wantSuit == SPADES) {
       EXPECT_EQ(lead.m_mask, JACK);
     }
+  }
+}
+
+// Nobody bid; against 2S A 7 4 2, 9 6 3 and J 8 5 score alike. The ace of A 7 4 2 led alone
+// sets up declarer's king as surely as a spot led away from the jack: the tie goes to the small
+// cards. A 7 4 3 2 is a suit long enough to cash before declarer's discards; its ace keeps the
+// greater holding's tie.
+TEST(OpeningLead, AgainstASuitTheTieGoesToSmallCardsBeforeAnAceAlone) {
+  struct Case {
+    const char* hand;
+    int wantSuit;
+  };
+  const Case cases[] = {{"Q62.A742.963.J85", DIAMONDS}, {"Q62.A7432.96.J85", HEARTS}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand(c.hand);
+    COpeningLeadSituation s = r.mLead(WEST, BID(2, SPADES), SOUTH);
+    EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, c.wantSuit) << c.hand;
   }
 }
 
