@@ -434,7 +434,16 @@ int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
   const bool jackOverTen = (d & 0x1E00) == JACK && h2 == TEN && hi >= KING;
   if (!m_suitLed[L] && !(d & ACE) && (d >= QUEEN || jackOverTen) && h2 != KING && (!(d & KING) || hi == ACE) &&
       m_defenderExcess + outside < 0) {
-    if (win >= TEN) return mOvertakeOrWinCheaply();
+    if (win >= TEN) {
+      // Partner's honour over dummy's small card may lose to a card declarer holds below the second
+      // card: when no unseen card is above that card, it takes the trick for sure and the top
+      // card stays over dummy's honour.
+      const int o = mOvertakeOrWinCheaply();
+      const int between = unseen(L) & CUt::mCardsBelow(h2) & CUt::mCardsAbove(win);
+      if (o == 0 && partnerWins && between != 0 && (unseen(L) & CUt::mCardsAbove(h2)) == 0)
+        return LowestAbove(m, CUt::mHighestCard(between));
+      return o;
+    }
     // The second card finesses against the unseen cards above it; at a suit contract with no
     // unseen card below it declarer holds one of those or ruffs, and it can never win the trick.
     const bool finesseCanWin = mNotrump() || (unseen(L) & CUt::mCardsBelow(h2)) != 0;
@@ -445,6 +454,11 @@ int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
   } else {
     const int g = CUt::mHighestCard(~(m | d) & CUt::mCardsBelow(c) & FULL_SUIT);
     c = LowestAbove(m, g);
+    // At notrump, on the suit's first round, the queen of A Q or the lowest card level with it
+    // finesses against the unseen king: it wins if partner holds the king, and if declarer does
+    // the ace would only set it up.
+    if (c == ACE && (m & QUEEN) && (unseen(L) & KING) && mNotrump() && !m_suitLed[L])
+      c = LowestAbove(m, CUt::mHighestCard(~(m | d) & CUt::mCardsBelow(QUEEN) & FULL_SUIT));
   }
   if (partnerWins) {
     // Partner's winner is overtaken when the overtaking card beats declarer's cards too, leaves

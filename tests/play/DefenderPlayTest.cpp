@@ -195,6 +195,33 @@ TEST(DefenderCard, BehindDummysKingQueenTheAceWinsWhenTheOnlyCardTheTenFinessesA
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "SA");
 }
 
+TEST(DefenderCard, BehindDummysKingPartnersTenIsTakenWithTheQueenWhenDeclarerMayHoldTheJack) {
+  // Against 4 hearts North leads the diamond ten and dummy plays low from K 9 7 3. The jack is
+  // unseen and the ten denies it: left to hold, the ten loses to declarer's jack, while South's
+  // queen over dummy's king is sure to win the trick.
+  sDefenceTable t(BID(4, HEARTS), W);
+  t.mHands("KT8.9.T2.JT97653", "7632.876.K973.Q8", "54.5432.AQ8654.2", "AQJ9.AKQJT.J.AK4");
+  t.mTrick({"DT", "D3"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)), "DQ");
+}
+
+TEST(DefenderCard, AtNotrumpThirdHandFinessesTheQueenFromAceQueenAgainstTheUnseenKing) {
+  // Against 3 notrump West leads the diamond seven and dummy plays low. East's queen wins if West
+  // holds the king; if declarer holds it, the ace would only make it a trick. With the jack too
+  // the jack does what the queen does.
+  struct Case { const char* east; const char* west; const char* want; };
+  const Case cases[] = {
+      {"765.765.AQT53.76", "T98.T984.J87.T54", "DQ"},
+      {"765.765.AQJ53.76", "T98.T984.T87.T54", "DJ"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands("AK2.KQ3.64.QJ982", c.east, "QJ43.AJ2.K92.AK3", c.west);
+    t.mTrick({"D7", "D4"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)), c.want) << "East's diamonds of " << c.east;
+  }
+}
+
 TEST(DefenderCard, BehindDummysJackThirdHandPlaysTheTenFromKingTen) {
   // Against 3 notrump West leads the spade three and dummy plays low from J 9 2. East's ten does
   // what the king does if West holds the queen, and keeps the king over dummy's jack if declarer
