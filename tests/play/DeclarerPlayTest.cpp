@@ -861,6 +861,27 @@ TEST(DeclarerLead, TheShortHandsWinnersStayWhileTheyAreItsWayInToALongSuit) {
   EXPECT_EQ(card.m_suit, DIAMONDS);
 }
 
+// East in 6 diamonds keeps the ace of trumps above South's ten, the defenders' last; dummy, on lead
+// and out of trumps, holds A K Q J 5 4 3 2 of clubs, which East's singleton ten blocks, and the
+// seven of spades to East's ace. A low club to the ten leaves East to draw the ten with no way back
+// to the clubs: dummy crosses with the spade, East draws the trump and leads the ten of clubs over.
+TEST(DeclarerLead, TheLongHandWithNoTrumpDoesNotUnblockToThePartnerWhoMustDrawTheLastTrump) {
+  playtest::sSituationRecords r;
+  r.mDeal("KT953.AJT865.3.6", "AQJ864.Q9.AK92.T", "2.K7432.T754.987", "7.-.QJ86.AKQJ5432");
+  const int seats[4][4] = {{SOUTH, WEST, NORTH, EAST}, {WEST, NORTH, EAST, SOUTH}, {EAST, SOUTH, WEST, NORTH},
+                           {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[4][4] = {{{HEARTS, THREE}, {DIAMONDS, EIGHT}, {HEARTS, EIGHT}, {HEARTS, NINE}},
+                              {{DIAMONDS, SIX}, {DIAMONDS, THREE}, {DIAMONDS, KING}, {DIAMONDS, FOUR}},
+                              {{DIAMONDS, DEUCE}, {DIAMONDS, FIVE}, {DIAMONDS, JACK}, {SPADES, THREE}},
+                              {{DIAMONDS, QUEEN}, {SPADES, FIVE}, {DIAMONDS, NINE}, {DIAMONDS, SEVEN}}};
+  r.mPlay(seats, tricks);
+  r.leaders[4] = WEST;
+  r.tricksWon[PartnershipOf(EAST)] = 4;
+  auto s = r.mDeclarer(WEST, BID(6, DIAMONDS), EAST, 4, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, SPADES);
+}
+
 // South in 4 hearts is void in diamonds; West showed out of them at trick two. Dummy leads its
 // last diamond and East plays the king: West behind holds trumps and no diamond, so a low ruff
 // would be overruffed by any of the ten, nine or six. South ruffs above all but the queen.
