@@ -778,6 +778,31 @@ TEST(DeclarerCard, SecondHandTakesTheAceWhenTheAuctionPutsTheSuitBehind) {
   }
 }
 
+// East in 4 hearts has drawn trumps and keeps A 9 8 of them beside K J T 8 of spades, the ace of
+// spades out; dummy leads the king of diamonds, which South's ace may take. A spade thrown on it
+// is no loser saved, since the ace still takes one round and the eight was a winner after it:
+// East ruffs.
+TEST(DeclarerCard, ThirdHandRuffsThePartnersCardWhenTheHandHasNoLoserToThrowOnIt) {
+  playtest::sSituationRecords r;
+  r.mDeal("5.7.76542.J87543", "KQJT86.AKQ982.-.T", "A42.J6.AJT83.AK6", "973.T543.KQ9.Q92");
+  const int seats[7][4] = {{SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH},
+                           {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH},
+                           {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[7][4] = {{{CLUBS, ACE}, {CLUBS, DEUCE}, {CLUBS, THREE}, {CLUBS, TEN}},
+                              {{CLUBS, KING}, {CLUBS, NINE}, {CLUBS, FOUR}, {HEARTS, DEUCE}},
+                              {{HEARTS, KING}, {HEARTS, SIX}, {HEARTS, THREE}, {HEARTS, SEVEN}},
+                              {{HEARTS, QUEEN}, {HEARTS, JACK}, {HEARTS, FOUR}, {CLUBS, FIVE}},
+                              {{SPADES, SIX}, {SPADES, DEUCE}, {SPADES, NINE}, {SPADES, FIVE}},
+                              {{CLUBS, QUEEN}, {CLUBS, SEVEN}, {SPADES, QUEEN}, {CLUBS, SIX}},
+                              {{DIAMONDS, KING}, {DIAMONDS, DEUCE}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(EAST)] = 5;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(EAST, BID(4, HEARTS), EAST, 6, 2);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS);
+}
+
 // South in 4 hearts, void in spades, has ruffed the second spade; dummy leads its seven and East
 // plays the ten. Only the king of spades is still out, so West behind may well be void and hold
 // a small trump: South ruffs high enough that West cannot overruff, not with the two.
