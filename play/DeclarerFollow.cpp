@@ -581,8 +581,11 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
       const bool freeRuff = a(t) < b(t) && b(t) >= o(t);
       if (!toChoice && !freeRuff) {
         const int k = (w | B(s)) >= 0xE00 ? 2 : 0;
+        // The loser goes on the partner's card only when the hand has one to throw: a card whose
+        // suit keeps as many losers without it is a winner thrown, and the ruff is taken.
         for (int u = 0; u < 4; ++u)
-          if (!mIsTrump(u) && P(u).losers != 0 && P(u).losersWithOwnRuffs <= P(u).losersWithPartnerRuffs + k)
+          if (!mIsTrump(u) && P(u).losers != 0 && P(u).losersWithOwnRuffs <= P(u).losersWithPartnerRuffs + k &&
+              mDiscardSavesALoser(u))
             return sSuitCard{0, 0};
       }
     }
@@ -648,6 +651,18 @@ int CDeclarerPlaySituation::mRuffAboveTheDraw(int n, bool lhoMayBeVoid) const {
     if (safe > r) r = safe;
   }
   return r;
+}
+
+bool CDeclarerPlaySituation::mDiscardSavesALoser(int t) {
+  if (A(t) == 0) return false;
+  CDeclarerPlaySituation q(*this);
+  const int c = Low(A(t));
+  q.m_myRelative.m_holdings[t] &= ~c;
+  --q.m_myRelative.m_lengths[t];
+  q.m_otherRelative.m_holdings[t] = CompressOut(q.m_otherRelative.m_holdings[t], c);
+  q.m_hiddenRelative.m_holdings[t] = CompressOut(q.m_hiddenRelative.m_holdings[t], c);
+  q.mBuildPlayPlan(nullptr);
+  return q.P(t).losers < P(t).losers;
 }
 
 int CDeclarerPlaySituation::mDiscardValue(int t, std::vector<int>* codes) {

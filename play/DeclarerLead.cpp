@@ -528,9 +528,12 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       }
     }
   }
-  // 6. Unblocking with trumps drawn.
+  // 6. Unblocking with trumps drawn, or with the defenders' last trump below the side's top one
+  // while the hand on play holds a trump to draw it. Not when only the partner can draw it: the
+  // partner wins the round with its blocking card, spends the lead on the trump, and this hand's
+  // winners are left with no trump to reach them and one still out to ruff them.
   if (p.blockedRounds != 0 && mTrumpsOut()) {
-    if (o(m_trump) == 0 || ot == KING) {
+    if (o(m_trump) == 0 || (ot == KING && at != 0)) {
       score = 40 - 4 * p.blockageRelief;
       return 0;
     }

@@ -209,6 +209,8 @@ class CDeclarerPlaySituation : public CPlaySituation {
   // left-hand opponent who is out of the suit or may well be.
   int mRuffAboveTheDraw(int n, bool lhoMayBeVoid) const;
   int mDiscardValue(int suit, std::vector<int>* codes);
+  // Whether the hand's lowest card of the suit, thrown now, leaves the side a loser fewer in it.
+  bool mDiscardSavesALoser(int suit);
 
   sHandFlags m_ownFlags;
   sHandFlags m_partnerFlags;

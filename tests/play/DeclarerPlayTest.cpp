@@ -778,6 +778,31 @@ TEST(DeclarerCard, SecondHandTakesTheAceWhenTheAuctionPutsTheSuitBehind) {
   }
 }
 
+// East in 4 hearts has drawn trumps and keeps A 9 8 of them beside K J T 8 of spades, the ace of
+// spades out; dummy leads the king of diamonds, which South's ace may take. A spade thrown on it
+// is no loser saved, since the ace still takes one round and the eight was a winner after it:
+// East ruffs.
+TEST(DeclarerCard, ThirdHandRuffsThePartnersCardWhenTheHandHasNoLoserToThrowOnIt) {
+  playtest::sSituationRecords r;
+  r.mDeal("5.7.76542.J87543", "KQJT86.AKQ982.-.T", "A42.J6.AJT83.AK6", "973.T543.KQ9.Q92");
+  const int seats[7][4] = {{SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH},
+                           {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH},
+                           {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[7][4] = {{{CLUBS, ACE}, {CLUBS, DEUCE}, {CLUBS, THREE}, {CLUBS, TEN}},
+                              {{CLUBS, KING}, {CLUBS, NINE}, {CLUBS, FOUR}, {HEARTS, DEUCE}},
+                              {{HEARTS, KING}, {HEARTS, SIX}, {HEARTS, THREE}, {HEARTS, SEVEN}},
+                              {{HEARTS, QUEEN}, {HEARTS, JACK}, {HEARTS, FOUR}, {CLUBS, FIVE}},
+                              {{SPADES, SIX}, {SPADES, DEUCE}, {SPADES, NINE}, {SPADES, FIVE}},
+                              {{CLUBS, QUEEN}, {CLUBS, SEVEN}, {SPADES, QUEEN}, {CLUBS, SIX}},
+                              {{DIAMONDS, KING}, {DIAMONDS, DEUCE}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(EAST)] = 5;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(EAST, BID(4, HEARTS), EAST, 6, 2);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS);
+}
+
 // South in 4 hearts, void in spades, has ruffed the second spade; dummy leads its seven and East
 // plays the ten. Only the king of spades is still out, so West behind may well be void and hold
 // a small trump: South ruffs high enough that West cannot overruff, not with the two.
@@ -859,6 +884,27 @@ TEST(DeclarerLead, TheShortHandsWinnersStayWhileTheyAreItsWayInToALongSuit) {
   auto s = r.mDeclarer(WEST, BID(3, NOTRUMP), WEST, 1, 0);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, DIAMONDS);
+}
+
+// East in 6 diamonds keeps the ace of trumps above South's ten, the defenders' last; dummy, on lead
+// and out of trumps, holds A K Q J 5 4 3 2 of clubs, which East's singleton ten blocks, and the
+// seven of spades to East's ace. A low club to the ten leaves East to draw the ten with no way back
+// to the clubs: dummy crosses with the spade, East draws the trump and leads the ten of clubs over.
+TEST(DeclarerLead, TheLongHandWithNoTrumpDoesNotUnblockToThePartnerWhoMustDrawTheLastTrump) {
+  playtest::sSituationRecords r;
+  r.mDeal("KT953.AJT865.3.6", "AQJ864.Q9.AK92.T", "2.K7432.T754.987", "7.-.QJ86.AKQJ5432");
+  const int seats[4][4] = {{SOUTH, WEST, NORTH, EAST}, {WEST, NORTH, EAST, SOUTH}, {EAST, SOUTH, WEST, NORTH},
+                           {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[4][4] = {{{HEARTS, THREE}, {DIAMONDS, EIGHT}, {HEARTS, EIGHT}, {HEARTS, NINE}},
+                              {{DIAMONDS, SIX}, {DIAMONDS, THREE}, {DIAMONDS, KING}, {DIAMONDS, FOUR}},
+                              {{DIAMONDS, DEUCE}, {DIAMONDS, FIVE}, {DIAMONDS, JACK}, {SPADES, THREE}},
+                              {{DIAMONDS, QUEEN}, {SPADES, FIVE}, {DIAMONDS, NINE}, {DIAMONDS, SEVEN}}};
+  r.mPlay(seats, tricks);
+  r.leaders[4] = WEST;
+  r.tricksWon[PartnershipOf(EAST)] = 4;
+  auto s = r.mDeclarer(WEST, BID(6, DIAMONDS), EAST, 4, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, SPADES);
 }
 
 // South in 4 hearts is void in diamonds; West showed out of them at trick two. Dummy leads its
