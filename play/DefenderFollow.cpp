@@ -250,6 +250,11 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
   // The top two trumps take two tricks whenever they are played: the cheapest card sure to win
   // takes this one, where low would let the card led, or a cheap trump behind it, win the trick.
   if ((m & ACE) && mIsTrump(L) && d != KING && win != KING) {
+    // Behind dummy's trump lead, void in a side suit partner may still hold, the ace wins now
+    // while a trump is left to ruff partner's return of it: ducked, declarer's next round of
+    // trumps takes that trump. On declarer's own lead the ace stays over his trumps.
+    for (int x = 0; x < 4 && mIsRho() && !(m & KING); ++x)
+      if (x != L && myLen(x) == 0 && !out(partner, x) && unseenLen(x) > 0 && n >= 2 && n <= 3) return ACE;
     if (!(m & KING)) return lo;
     return LowestAbove(m, std::max(win, High(mIsLho() ? d : unseen(L))));
   }
