@@ -641,7 +641,9 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
     // At a trump contract the top card of a suit declarer has none of makes him ruff, or takes a
     // trick once his trumps are gone, and each card below it forces him again: the suit is kept
     // like a guard, not thrown as length nobody needs.
-    if (!mNotrump() && (m & ACE) && mDeclarerPossibleLength(s) == 0) return 48;
+    // A guard of a suit declarer still holds comes first: it stops his long cards, where this
+    // suit only forces him once a card.
+    if (!mNotrump() && (m & ACE) && mDeclarerPossibleLength(s) == 0) return 56;
     const bool cashing = mNotrump() && (m & ACE) && TopSequenceLength(m) >= dummyLen(s) &&
                          TopSequenceLength(m) >= mDeclarerPossibleLength(s);
     return cashing ? 96 : 104;

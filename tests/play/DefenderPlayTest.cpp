@@ -1042,6 +1042,19 @@ TEST(DefenderDiscard, TheTopCardOfASuitDeclarerIsVoidInIsKeptAtATrumpContract) {
   EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "C");
 }
 
+TEST(DefenderDiscard, AGuardOfDeclarersLongSuitIsKeptBeforeTheTopCardsOfHisVoid) {
+  // Against 3 hearts declarer has ruffed South's diamond ace and leads a trump; South, void in
+  // trumps, holds K Q of diamonds, the top ones but declarer has none, and K Q of clubs under
+  // dummy's bare ace, against declarer's 9 7 6 4; Q J 9 6 of spades stay against dummy's
+  // A 8 5 4. A club thrown lets declarer's clubs run after the ace; a diamond only forces him
+  // once. South throws a diamond.
+  sDefenceTable t(BID(3, HEARTS), E);
+  t.mHands("K73.2.765.83", "T2.973..9764", "QJ96..AKQ.KQ", "A854.T5.92.A");
+  t.mTrick({"DA", "D2", "D5", "H3"});
+  t.mTrick({"H7"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "D");
+}
+
 TEST(DefenderDiscard, TheAceWithOneSmallCardIsKeptAgainstDummysLongSuit) {
   // Against 3 notrump dummy has K Q J 9 8 7 of diamonds and the spade king as its only other
   // card of note. North, void in spades, keeps A 2: the ace bare would fall to the first diamond
