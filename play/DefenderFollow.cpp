@@ -250,6 +250,11 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
   // The top two trumps take two tricks whenever they are played: the cheapest card sure to win
   // takes this one, where low would let the card led, or a cheap trump behind it, win the trick.
   if ((m & ACE) && mIsTrump(L) && d != KING && win != KING) {
+    // Behind dummy's trump lead, void in a side suit partner may still hold, the ace wins now
+    // while a trump is left to ruff partner's return of it: ducked, declarer's next round of
+    // trumps takes that trump. On declarer's own lead the ace stays over his trumps.
+    for (int x = 0; x < 4 && mIsRho() && !(m & KING); ++x)
+      if (x != L && myLen(x) == 0 && !out(partner, x) && unseenLen(x) > 0 && n >= 2 && n <= 3) return ACE;
     if (!(m & KING)) return lo;
     return LowestAbove(m, std::max(win, High(mIsLho() ? d : unseen(L))));
   }
@@ -650,7 +655,9 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
     // At a trump contract the top card of a suit declarer has none of makes him ruff, or takes a
     // trick once his trumps are gone, and each card below it forces him again: the suit is kept
     // like a guard, not thrown as length nobody needs.
-    if (!mNotrump() && (m & ACE) && mDeclarerPossibleLength(s) == 0) return 48;
+    // A guard of a suit declarer still holds comes first: it stops his long cards, where this
+    // suit only forces him once a card.
+    if (!mNotrump() && (m & ACE) && mDeclarerPossibleLength(s) == 0) return 56;
     const bool cashing = mNotrump() && (m & ACE) && TopSequenceLength(m) >= dummyLen(s) &&
                          TopSequenceLength(m) >= mDeclarerPossibleLength(s);
     return cashing ? 96 : 104;

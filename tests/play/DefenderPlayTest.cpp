@@ -408,6 +408,38 @@ TEST(DefenderCard, SecondHandWithTheTopTwoTrumpsTakesTheTrickWithTheCheapestCard
   }
 }
 
+TEST(DefenderCard, SecondHandWinsTheTrumpAceWhenVoidInASuitPartnerMayLead) {
+  // Against 4 hearts dummy leads the jack of trumps; East holds A 6 2 over it. Void in spades,
+  // East wins the ace while a trump is left to ruff the spade partner may return: ducked, the
+  // next round of trumps takes it. With a spade still in hand the ace waits, and so it does in
+  // front of dummy, over declarer's trumps.
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* west;
+    bool ace;
+  } cases[] = {
+      {"void in spades", ".A62.AJ54.T987", "K854.4.KQT82.Q", true},
+      {"a spade left", "8.A62.AJ54.T98", "K54.4.KQT82.Q7", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, HEARTS), S);
+    t.mHands("T9.JT53.76.J32", c.east, "J76.KQ987.93.A", c.west);
+    t.mTrick({"S2", "SQ", "S3", "SA"});
+    t.mTrick({"C6", "C4", "CK", "C5"});
+    t.mTrick({"HJ"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)) == "HA", c.ace) << c.name;
+  }
+  // West, void in spades, with the same A 6 2 in front of dummy when declarer leads the nine:
+  // the ace stays over declarer's trumps.
+  sDefenceTable t(BID(4, HEARTS), S);
+  t.mHands("T9.JT53.76.KJ3", "K854.4.KQT82.Q", "J76.KQ987.93.6", ".A62.AJ54.T987");
+  t.mTrick({"S3", "SQ", "S2", "SA"});
+  t.mTrick({"CA", "C5", "C2", "C4"});
+  t.mTrick({"H9"});
+  EXPECT_NE(CardText(t.mDefendersCard(W)), "HA");
+}
+
 TEST(DefenderCard, SecondHandKingDoubletonDoesNotCoverDummysJackLedFromJackTen) {
   // Against 3 notrump dummy leads the jack from J T 6 5 2 towards declarer's A 8 4. West's king
   // on it would fall to the ace and set up dummy's ten; the jack is the first of touching cards.
@@ -1035,6 +1067,19 @@ TEST(DefenderDiscard, TheTopCardOfASuitDeclarerIsVoidInIsKeptAtATrumpContract) {
   t.mTrick({"HK", "D6", "H2", "S2"});
   t.mTrick({"SA", "S3", "C3"});
   EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "C");
+}
+
+TEST(DefenderDiscard, AGuardOfDeclarersLongSuitIsKeptBeforeTheTopCardsOfHisVoid) {
+  // Against 3 hearts declarer has ruffed South's diamond ace and leads a trump; South, void in
+  // trumps, holds K Q of diamonds, the top ones but declarer has none, and K Q of clubs under
+  // dummy's bare ace, against declarer's 9 7 6 4; Q J 9 6 of spades stay against dummy's
+  // A 8 5 4. A club thrown lets declarer's clubs run after the ace; a diamond only forces him
+  // once. South throws a diamond.
+  sDefenceTable t(BID(3, HEARTS), E);
+  t.mHands("K73.2.765.83", "T2.973..9764", "QJ96..AKQ.KQ", "A854.T5.92.A");
+  t.mTrick({"DA", "D2", "D5", "H3"});
+  t.mTrick({"H7"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "D");
 }
 
 TEST(DefenderDiscard, TheAceWithOneSmallCardIsKeptAgainstDummysLongSuit) {
