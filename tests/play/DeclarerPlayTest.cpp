@@ -1673,6 +1673,42 @@ TEST(DeclarerCard, DummyKeepsTheLowCardBesideItsAceAsTheWayToThePartnersLongSuit
   EXPECT_NE(card.m_suit, CLUBS);
 }
 
+// South in 4 hearts lost two clubs and won East's heart switch with the ace; three trumps are out
+// below South's K Q. South's single queen of diamonds lies below dummy's ace and king. Opposite
+// A K J T 6 3 2 it blocks nothing: dummy overtakes it whenever it is led and every diamond is a
+// trick, so South draws trumps first rather than lead it into a defender who may be void. Opposite
+// A K 6 3 2 the queen cashed on its own is a third top trick and a discard more for South: it goes
+// now, while dummy still has a trump to ruff its way back in.
+TEST(DeclarerLead, TheSingleCardBelowThePartnersTopGoesFirstOnlyWhenItIsATrickOfItsOwn) {
+  struct sCase {
+    const char* north;
+    const char* east;
+    const char* west;
+    int suit;
+  } const cases[] = {
+      {"76.86.AKJT632.92", "QJ98.JT.98754.AK", "T532.543.-.QJT876", HEARTS},
+      {"7652.86.AK632.92", "QJ98.JT.JT987.AK", "T3.543.54.QJT876", DIAMONDS},
+  };
+  for (const sCase& c : cases) {
+    SCOPED_TRACE(c.north);
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, "AK4.AKQ972.Q.543", c.west);
+    const int seats[4][4] = {{WEST, NORTH, EAST, SOUTH},
+                             {EAST, SOUTH, WEST, NORTH},
+                             {EAST, SOUTH, WEST, NORTH},
+                             {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[4][4] = {{{CLUBS, QUEEN}, {CLUBS, DEUCE}, {CLUBS, ACE}, {CLUBS, THREE}},
+                                {{CLUBS, KING}, {CLUBS, FOUR}, {CLUBS, SIX}, {CLUBS, NINE}},
+                                {{HEARTS, JACK}, {HEARTS, ACE}, {HEARTS, THREE}, {HEARTS, SIX}},
+                                {{}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 0);
+    r.tricksWon[PartnershipOf(EAST)] = 2;
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 3, 0);
+    EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, c.suit);
+  }
+}
+
 // South in 3 notrump, on lead at trick four, wants to reach dummy to lead hearts towards A Q 7 4;
 // dummy's only way in is its A Q J 8 6 3 of diamonds opposite South's K 9. The nine led to the ace
 // would leave the king to block the suit: South cashes the king first, and the nine is the way in
