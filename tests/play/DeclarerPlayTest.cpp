@@ -1203,6 +1203,32 @@ TEST(DeclarerCard, SecondHandCoversAQueenOnlyWhenTheCoverPromotesACard) {
   }
 }
 
+// West in 3 notrump holds nine top tricks with dummy's good clubs, the heart ace and the diamond
+// ace and king, once South's club queen is gone. South leads the queen of spades from a long suit
+// through West's K 8 4, dummy holding a single spade and the ace out. The king is West's one stop:
+// covered, it falls to the ace and South's spades run. West plays low.
+TEST(DeclarerCard, SecondHandAtNotrumpKeepsTheKingThatStopsTheDefendersLongSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("AT.QJT9532.43.J6", "6.A64.AK9.KT8743", "QJ97532.8.Q6.Q52", "K84.K7.JT8752.A9");
+  const int seats[5][4] = {{NORTH, EAST, SOUTH, WEST},
+                           {WEST, NORTH, EAST, SOUTH},
+                           {WEST, NORTH, EAST, SOUTH},
+                           {EAST, SOUTH, WEST, NORTH},
+                           {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[5][4] = {{{HEARTS, QUEEN}, {HEARTS, FOUR}, {HEARTS, EIGHT}, {HEARTS, KING}},
+                              {{CLUBS, ACE}, {CLUBS, SIX}, {CLUBS, THREE}, {CLUBS, DEUCE}},
+                              {{CLUBS, NINE}, {CLUBS, JACK}, {CLUBS, KING}, {CLUBS, FIVE}},
+                              {{CLUBS, TEN}, {CLUBS, QUEEN}, {DIAMONDS, DEUCE}, {DIAMONDS, THREE}},
+                              {{SPADES, QUEEN}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(WEST)] = 3;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(WEST, BID(3, NOTRUMP), WEST, 4, 1);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, SPADES);
+  EXPECT_NE(card.m_mask, KING);
+}
+
 // A hand of the declaring side void in the suit led, second to play with its partner's top card of
 // the suit behind the left-hand opponent, who is void in it too. East in 4 spades, South having ruffed the second
 // diamond with a small trump: East ruffs North's next diamond high enough that South cannot
