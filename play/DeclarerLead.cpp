@@ -504,7 +504,12 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
         return mLeadHigh1(s, mark);
       }
     }
-    if (Low(Bs) < As && p.shortLength + 2 <= p.shorterDefenderLength && p.partnerLength == p.shortLength) {
+    // Not with the partner void in the suit and one defenders' trump left below the side's top one:
+    // nothing is blocked, and the winners the partner discards on wait for one round of trumps
+    // that draws the trump that could ruff them.
+    const bool lastTrumpToDraw = Bs == 0 && o(m_trump) == 1 && ot < (at | bt);
+    if (!lastTrumpToDraw && Low(Bs) < As && p.shortLength + 2 <= p.shorterDefenderLength &&
+        p.partnerLength == p.shortLength) {
       int n = 0, m = 0;
       bool h = false, g = false;
       for (int t = 0; t < 4; ++t) {

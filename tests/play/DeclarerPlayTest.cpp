@@ -1735,6 +1735,27 @@ TEST(DeclarerLead, TheSingleCardBelowThePartnersTopGoesFirstOnlyWhenItIsATrickOf
   }
 }
 
+// North in 4 spades has taken three rounds of trumps in dummy and the heart king; West keeps the
+// last trump, the eight, below North's Q T. North's ten of hearts is a winner opposite dummy's
+// void, not a card that blocks: North draws the eight first, and only then cashes the ten for
+// dummy's diamond, which West would otherwise ruff.
+TEST(DeclarerLead, TheWinnerOppositeThePartnersVoidWaitsForTheLastTrumpToBeDrawn) {
+  playtest::sSituationRecords r;
+  r.mDeal("QT953.KT4.J3.952", "6.876532.KT7.J87", "AKJ.AQ.954.AKQ63", "8742.J9.AQ862.T4");
+  const int seats[6][4] = {{EAST, SOUTH, WEST, NORTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
+                           {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[6][4] = {{{HEARTS, EIGHT}, {HEARTS, ACE}, {HEARTS, JACK}, {HEARTS, FOUR}},
+                              {{SPADES, ACE}, {SPADES, DEUCE}, {SPADES, THREE}, {SPADES, SIX}},
+                              {{SPADES, KING}, {SPADES, FOUR}, {SPADES, FIVE}, {HEARTS, DEUCE}},
+                              {{SPADES, JACK}, {SPADES, SEVEN}, {SPADES, NINE}, {HEARTS, THREE}},
+                              {{HEARTS, QUEEN}, {HEARTS, NINE}, {HEARTS, KING}, {HEARTS, FIVE}},
+                              {{}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 0);
+  r.tricksWon[PartnershipOf(NORTH)] = 5;
+  auto s = r.mDeclarer(NORTH, BID(4, SPADES), NORTH, 5, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, SPADES);
+}
+
 // South in 3 notrump, on lead at trick four, wants to reach dummy to lead hearts towards A Q 7 4;
 // dummy's only way in is its A Q J 8 6 3 of diamonds opposite South's K 9. The nine led to the ace
 // would leave the king to block the suit: South cashes the king first, and the nine is the way in
