@@ -250,7 +250,9 @@ int CDeclarerPlaySituation::mSecondHandCard() {
     if ((c & 0x1E00) == 0x800 && (own & KING) && a(s) >= 3 && hi2 > w) return mWinCheaply();
     if ((c & 0x1E00) == 0xA00 && pard >= TEN && pard > w) return l;
     if (const int f = mCardUnderTheKing(l)) return f;
-    return mSecondHandHighOrLow();
+    // At notrump a suit whose top card the defenders hold is theirs to set up: the hand's high
+    // card there is a stopper, not a winner to cash or unblock, and the rules below decide it.
+    if (mSuitContract() || (c & ACE)) return mSecondHandHighOrLow();
   }
   if (b(s) == 1 && (c & 0x1C00) == 0x1400 && pard >= JACK && !noRisk && w != KING) {
     for (int t = 0; t < 4; ++t)

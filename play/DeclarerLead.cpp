@@ -491,8 +491,11 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
         return 0;
       }
     }
+    // Not a single card below the partner's top in a suit whose top cards run it all: the partner
+    // overtakes it whenever it is led and still makes a trick of every card, so it blocks nothing
+    // and waits for the trumps to be drawn rather than meet a ruff.
     if (p.shortLength + 2 <= p.shorterDefenderLength && an == 1 && As > Os && Low(Bs) < Os && an < bn &&
-        a(m_trump) >= b(m_trump) && (!(Bs & QUEEN) || Bs < As)) {
+        a(m_trump) >= b(m_trump) && (!(Bs & QUEEN) || Bs < As) && (Bs < As || p.topTricks < p.longLength)) {
       bool blocked = false;
       for (int t = 0; t < 4; ++t)
         if (t != s && !mIsTrump(t) && P(t).ruffsInPartner == 0 && P(t).entriesToPartner >= 2) blocked = true;
@@ -501,7 +504,12 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
         return mLeadHigh1(s, mark);
       }
     }
-    if (Low(Bs) < As && p.shortLength + 2 <= p.shorterDefenderLength && p.partnerLength == p.shortLength) {
+    // Not with the partner void in the suit and one defenders' trump left below the side's top one:
+    // nothing is blocked, and the winners the partner discards on wait for one round of trumps
+    // that draws the trump that could ruff them.
+    const bool lastTrumpToDraw = Bs == 0 && o(m_trump) == 1 && ot < (at | bt);
+    if (!lastTrumpToDraw && Low(Bs) < As && p.shortLength + 2 <= p.shorterDefenderLength &&
+        p.partnerLength == p.shortLength) {
       int n = 0, m = 0;
       bool h = false, g = false;
       for (int t = 0; t < 4; ++t) {

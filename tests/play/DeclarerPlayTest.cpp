@@ -1249,6 +1249,32 @@ TEST(DeclarerCard, SecondHandCoversAQueenOnlyWhenTheCoverPromotesACard) {
   }
 }
 
+// West in 3 notrump holds nine top tricks with dummy's good clubs, the heart ace and the diamond
+// ace and king, once South's club queen is gone. South leads the queen of spades from a long suit
+// through West's K 8 4, dummy holding a single spade and the ace out. The king is West's one stop:
+// covered, it falls to the ace and South's spades run. West plays low.
+TEST(DeclarerCard, SecondHandAtNotrumpKeepsTheKingThatStopsTheDefendersLongSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("AT.QJT9532.43.J6", "6.A64.AK9.KT8743", "QJ97532.8.Q6.Q52", "K84.K7.JT8752.A9");
+  const int seats[5][4] = {{NORTH, EAST, SOUTH, WEST},
+                           {WEST, NORTH, EAST, SOUTH},
+                           {WEST, NORTH, EAST, SOUTH},
+                           {EAST, SOUTH, WEST, NORTH},
+                           {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[5][4] = {{{HEARTS, QUEEN}, {HEARTS, FOUR}, {HEARTS, EIGHT}, {HEARTS, KING}},
+                              {{CLUBS, ACE}, {CLUBS, SIX}, {CLUBS, THREE}, {CLUBS, DEUCE}},
+                              {{CLUBS, NINE}, {CLUBS, JACK}, {CLUBS, KING}, {CLUBS, FIVE}},
+                              {{CLUBS, TEN}, {CLUBS, QUEEN}, {DIAMONDS, DEUCE}, {DIAMONDS, THREE}},
+                              {{SPADES, QUEEN}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(WEST)] = 3;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(WEST, BID(3, NOTRUMP), WEST, 4, 1);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, SPADES);
+  EXPECT_NE(card.m_mask, KING);
+}
+
 // A hand of the declaring side void in the suit led, second to play with its partner's top card of
 // the suit behind the left-hand opponent, who is void in it too. East in 4 spades, South having ruffed the second
 // diamond with a small trump: East ruffs North's next diamond high enough that South cannot
@@ -1804,6 +1830,63 @@ TEST(DeclarerCard, DummyKeepsTheLowCardBesideItsAceAsTheWayToThePartnersLongSuit
   auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), NORTH, 1, 3);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_NE(card.m_suit, CLUBS);
+}
+
+// South in 4 hearts lost two clubs and won East's heart switch with the ace; three trumps are out
+// below South's K Q. South's single queen of diamonds lies below dummy's ace and king. Opposite
+// A K J T 6 3 2 it blocks nothing: dummy overtakes it whenever it is led and every diamond is a
+// trick, so South draws trumps first rather than lead it into a defender who may be void. Opposite
+// A K 6 3 2 the queen cashed on its own is a third top trick and a discard more for South: it goes
+// now, while dummy still has a trump to ruff its way back in.
+TEST(DeclarerLead, TheSingleCardBelowThePartnersTopGoesFirstOnlyWhenItIsATrickOfItsOwn) {
+  struct sCase {
+    const char* north;
+    const char* east;
+    const char* west;
+    int suit;
+  } const cases[] = {
+      {"76.86.AKJT632.92", "QJ98.JT.98754.AK", "T532.543.-.QJT876", HEARTS},
+      {"7652.86.AK632.92", "QJ98.JT.JT987.AK", "T3.543.54.QJT876", DIAMONDS},
+  };
+  for (const sCase& c : cases) {
+    SCOPED_TRACE(c.north);
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, "AK4.AKQ972.Q.543", c.west);
+    const int seats[4][4] = {{WEST, NORTH, EAST, SOUTH},
+                             {EAST, SOUTH, WEST, NORTH},
+                             {EAST, SOUTH, WEST, NORTH},
+                             {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[4][4] = {{{CLUBS, QUEEN}, {CLUBS, DEUCE}, {CLUBS, ACE}, {CLUBS, THREE}},
+                                {{CLUBS, KING}, {CLUBS, FOUR}, {CLUBS, SIX}, {CLUBS, NINE}},
+                                {{HEARTS, JACK}, {HEARTS, ACE}, {HEARTS, THREE}, {HEARTS, SIX}},
+                                {{}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 0);
+    r.tricksWon[PartnershipOf(EAST)] = 2;
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 3, 0);
+    EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, c.suit);
+  }
+}
+
+// North in 4 spades has taken three rounds of trumps in dummy and the heart king; West keeps the
+// last trump, the eight, below North's Q T. North's ten of hearts is a winner opposite dummy's
+// void, not a card that blocks: North draws the eight first, and only then cashes the ten for
+// dummy's diamond, which West would otherwise ruff.
+TEST(DeclarerLead, TheWinnerOppositeThePartnersVoidWaitsForTheLastTrumpToBeDrawn) {
+  playtest::sSituationRecords r;
+  r.mDeal("QT953.KT4.J3.952", "6.876532.KT7.J87", "AKJ.AQ.954.AKQ63", "8742.J9.AQ862.T4");
+  const int seats[6][4] = {{EAST, SOUTH, WEST, NORTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
+                           {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[6][4] = {{{HEARTS, EIGHT}, {HEARTS, ACE}, {HEARTS, JACK}, {HEARTS, FOUR}},
+                              {{SPADES, ACE}, {SPADES, DEUCE}, {SPADES, THREE}, {SPADES, SIX}},
+                              {{SPADES, KING}, {SPADES, FOUR}, {SPADES, FIVE}, {HEARTS, DEUCE}},
+                              {{SPADES, JACK}, {SPADES, SEVEN}, {SPADES, NINE}, {HEARTS, THREE}},
+                              {{HEARTS, QUEEN}, {HEARTS, NINE}, {HEARTS, KING}, {HEARTS, FIVE}},
+                              {{}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 0);
+  r.tricksWon[PartnershipOf(NORTH)] = 5;
+  auto s = r.mDeclarer(NORTH, BID(4, SPADES), NORTH, 5, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, SPADES);
 }
 
 // South in 3 notrump, on lead at trick four, wants to reach dummy to lead hearts towards A Q 7 4;
