@@ -288,6 +288,12 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   if (aceMayStopARuff &&
       ((thirdShown != 0 && thirdShown + 1 >= o(s)) || (m_trick > 0 && mLeaderMayBeShort())))
     return ACE;
+  // At notrump, the ace and one card below it, with the partner's cards all lower: the lower card
+  // costs nothing. Taken by the third hand, it leaves the ace to stop the suit alone; after the ace
+  // it falls, bare, under the defenders' two cards above it. It wins when the leader led from both.
+  if (m_trump == NOTRUMP && a(s) == 2 && hi == ACE && hi2 > w && High(pard) < hi2 &&
+      CUt::mCardsHeld(opp & Above(hi2)) >= 2)
+    return hi2;
   if (hi2 > w && !mIsInSequenceWithPartner(hi2) && Low(pard) < hi2 &&
       (m_expectedUndertricks < 0 || !(opp & (hi2 << 1)) || !(opp & (hi2 << 2))))
     return hi2;
