@@ -290,6 +290,19 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   if (aceMayStopARuff &&
       ((thirdShown != 0 && thirdShown + 1 >= o(s)) || (m_trick > 0 && mLeaderMayBeShort())))
     return ACE;
+  // At notrump, the ace and one card below it, with the partner's cards all lower: the lower card
+  // costs nothing. Taken by the third hand, it leaves the ace to stop the suit alone; after the ace
+  // it falls, bare, under the defenders' two cards above it. It wins when the leader led from both.
+  if (m_trump == NOTRUMP && a(s) == 2 && hi == ACE && hi2 > w && High(pard) < hi2 &&
+      CUt::mCardsHeld(opp & Above(hi2)) >= 2)
+    return hi2;
+  // At notrump, the ace and king over the lead with the partner's guarded jack behind, the queen
+  // out and no card of the hand's own between the lead and the jack: a low card lets the jack win
+  // when the leader led from the queen, and the ace and king still take two rounds, the jack the
+  // third, when the third hand holds it. With the ten or nine the suit is kept for a finesse.
+  if (m_trump == NOTRUMP && (own & (ACE | KING)) == (ACE | KING) && (pard & JACK) && (opp & QUEEN) && a(s) >= 3 &&
+      b(s) >= 3 && w < JACK && (own & (JACK - 1) & Above(w)) == 0)
+    return lo;
   if (hi2 > w && !mIsInSequenceWithPartner(hi2) && Low(pard) < hi2 &&
       (m_expectedUndertricks < 0 || !(opp & (hi2 << 1)) || !(opp & (hi2 << 2))))
     return hi2;

@@ -1712,6 +1712,34 @@ TEST(DeclarerCard, SecondHandKeepsTheAceWhenThePartnerLastToPlayHoldsTheQueenUnd
   EXPECT_LT(card.m_mask, QUEEN);
 }
 
+// South in 6 notrump is short of tricks when West leads the spade four through dummy's A J towards
+// South's 7 6 5 3. The jack costs nothing: taken by East, it leaves the ace to stop the suit; after
+// the ace it falls bare under the king and queen. It wins when West led from both of them. In a
+// trump contract the ace may still go up against a ruff.
+TEST(DeclarerCard, SecondHandAtNotrumpPlaysTheJackOfADoubletonAceJack) {
+  playtest::sSituationRecords r;
+  r.mDeal("AJ.AK43.A42.J643", "T.T85.KJ76.K9852", "7653.J72.9853.T7", "KQ9842.Q96.QT.AQ");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{SPADES, FOUR}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  auto s = r.mDeclarer(NORTH, BID(6, NOTRUMP), SOUTH, 0, 1);
+  ASSERT_GE(s->m_expectedUndertricks, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, JACK}));
+}
+
+// South in 1 notrump holds J 6 2 of spades under dummy's A K 3; West leads the seven. Dummy's
+// low card costs nothing: with the queen in East, the ace and king still take two rounds and the
+// jack the third; with the queen in West, the jack wins at once. The king drops the jack's chance.
+TEST(DeclarerCard, SecondHandAtNotrumpPlaysLowFromTheAceKingOverTheLeadTowardsTheJack) {
+  playtest::sSituationRecords r;
+  r.mDeal("AK3.K874.JT6.A52", "94.QJ932.5.KJ974", "J62.T6.A872.T863", "QT875.A5.KQ943.Q");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{SPADES, SEVEN}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  auto s = r.mDeclarer(NORTH, BID(1, NOTRUMP), SOUTH, 0, 1);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, THREE}));
+}
+
 // South in 5 spades is short of tricks when West leads the heart seven through dummy's A 2 towards
 // South's Q T 4. When West bid the hearts and East did not, the lead is no singleton and the king
 // lies most likely with West: dummy plays low and South's queen wins unless East holds the king,
