@@ -312,13 +312,16 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
         !mIsTrump(L))
       return ACE;
     if ((m & 0x1E00) == KING && win == QUEEN && dummyLen(L) == 0 && n >= 3) return lo;
-    // The cheapest card sure to beat whatever declarer may hold below my top card.
+    // The cheapest card sure to beat whatever declarer may hold below my top card. Where declarer
+    // may hold a higher card, dummy's cards fill the gaps only below a higher card of mine: my top
+    // card with only dummy's above it merely falls to declarer's higher card.
     const int others = win | unseen(L);
     const int x = HighestBelow(others, hi);
     const int v = LowestAbove(m, x);
     const int y = others & CUt::mCardsAbove(v);
     const int lim = y == 0 ? FULL_SUIT : CUt::mCardsBelow(Low(y));
-    if (v != 0 && CUt::mCardsHeld((m | d) & CUt::mCardsAbove(v) & lim) >= 2) return v;
+    const bool backed = y == 0 || (m & CUt::mCardsAbove(v) & lim) != 0;
+    if (v != 0 && backed && CUt::mCardsHeld((m | d) & CUt::mCardsAbove(v) & lim) >= 2) return v;
   }
   // 6. Common rules.
   if (n >= 4 && (m & 0x1F00) == KING) return lo;

@@ -462,6 +462,17 @@ TEST(DefenderCard, SecondHandHoldsUpTheAceUnderDeclarersQueenLedTowardsDummysKin
   EXPECT_NE(CardText(t.mDefendersCard(W)), "DA");
 }
 
+TEST(DefenderCard, SecondHandBehindDummysKingQueenKeepsItsJackWhenDummyLeadsLow) {
+  // Against 3 notrump dummy leads low from K Q 5 4 and East holds J 8 6 2 under declarer's
+  // unseen ace. Dummy's honours are no help to East's jack: it only beats declarer's small cards
+  // and falls to the ace, so second hand plays low.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("AK2.A32.KQ54.432", "QJ3.654.J862.765", "654.KQJ.A93.AKQJ", "T987.T987.T7.T98");
+  t.mTrick({"ST", "SA", "S3", "S4"});
+  t.mTrick({"D4"});
+  EXPECT_NE(CardText(t.mDefendersCard(E)), "DJ");
+}
+
 struct OwnRecordCase {
   const char* name;
   const char* westHand;  // West's hand after the opening lead
