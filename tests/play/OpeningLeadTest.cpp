@@ -234,7 +234,7 @@ TEST(OpeningLead, AFiveCardSuitHeadedByTheAceIsTheSuitToSetUpAtNotrump) {
 
 // Nobody bid; at notrump K J 9 7 2 is the long suit to set up, its fourth highest led, rather
 // than a spot from Q 7 6 3. K J 7 2, with four cards, is still a tenace kept; in a suit contract
-// K J 9 7 2 is one too.
+// K J 9 7 2 is one too, and so it is at notrump when declarer bid the suit: Q 7 6 is led.
 TEST(OpeningLead, AFiveCardSuitHeadedByKingJackIsTheSuitToSetUpAtNotrump) {
   struct Case {
     const char* hand;
@@ -253,6 +253,11 @@ TEST(OpeningLead, AFiveCardSuitHeadedByKingJackIsTheSuitToSetUpAtNotrump) {
     EXPECT_EQ(lead.m_suit, c.wantSuit) << c.hand << " against " << c.contract;
     EXPECT_EQ(lead.m_mask, c.wantCard) << c.hand << " against " << c.contract;
   }
+  playtest::sSituationRecords bid;
+  bid.hands[NORTH] = Hand("KJ972.Q76.743.32");
+  bid.mShowLength(WEST, SPADES, 3);
+  COpeningLeadSituation s = bid.mLead(NORTH, BID(3, NOTRUMP), WEST);
+  EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, HEARTS);
 }
 
 // Partner opened 1D; the leader's jack doubleton there scores as much as his own jack-ten suits.
