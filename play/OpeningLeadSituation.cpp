@@ -241,8 +241,11 @@ void COpeningLeadSituation::mAdjustForHonours(const int& suit, int& score) const
     if (!nt) ++score;
   } else if (t == 0xA00) {
     // K J is a tenace to keep in a suit of our own; in partner's suit it is led like any other.
-    // With the ten and nine the jack heads a run of three under the king, led like Q J T.
-    if (p < 3 && (h & (TEN | NINE)) != (TEN | NINE)) {
+    // With the ten and nine the jack heads a run of three under the king, led like Q J T. At
+    // notrump a suit of five or more headed by K J that the declaring side did not bid is the
+    // long suit to set up, not a tenace.
+    const bool theirs = m_shownThreePlus[m_declarer][suit] || m_shownThreePlus[m_dummy][suit];
+    if (p < 3 && (h & (TEN | NINE)) != (TEN | NINE) && !(nt && l >= 5 && !theirs)) {
       if (!nt) score -= 2;
       --score;
     }

@@ -232,6 +232,34 @@ TEST(OpeningLead, AFiveCardSuitHeadedByTheAceIsTheSuitToSetUpAtNotrump) {
   }
 }
 
+// Nobody bid; at notrump K J 9 7 2 is the long suit to set up, its fourth highest led, rather
+// than a spot from Q 7 6 3. K J 7 2, with four cards, is still a tenace kept; in a suit contract
+// K J 9 7 2 is one too, and so it is at notrump when declarer bid the suit: Q 7 6 is led.
+TEST(OpeningLead, AFiveCardSuitHeadedByKingJackIsTheSuitToSetUpAtNotrump) {
+  struct Case {
+    const char* hand;
+    TCall contract;
+    int wantSuit;
+    int wantCard;
+  };
+  const Case cases[] = {{"KJ972.Q763.743.3", BID(3, NOTRUMP), SPADES, SEVEN},
+                        {"KJ72.Q763.743.32", BID(3, NOTRUMP), HEARTS, THREE},
+                        {"KJ972.Q763.74.73", BID(4, DIAMONDS), HEARTS, THREE}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[NORTH] = Hand(c.hand);
+    COpeningLeadSituation s = r.mLead(NORTH, c.contract, WEST);
+    const sCard lead = s.mComputeOpeningLead(nullptr);
+    EXPECT_EQ(lead.m_suit, c.wantSuit) << c.hand << " against " << c.contract;
+    EXPECT_EQ(lead.m_mask, c.wantCard) << c.hand << " against " << c.contract;
+  }
+  playtest::sSituationRecords bid;
+  bid.hands[NORTH] = Hand("KJ972.Q76.743.32");
+  bid.mShowLength(WEST, SPADES, 3);
+  COpeningLeadSituation s = bid.mLead(NORTH, BID(3, NOTRUMP), WEST);
+  EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, HEARTS);
+}
+
 // Partner opened 1D; the leader's jack doubleton there scores as much as his own jack-ten suits.
 // At notrump the tie goes to partner's suit, the one to set up; in a suit contract the greater
 // holding still wins it, its lead the top of the jack and ten.
