@@ -668,26 +668,26 @@ int CDeclarerPlaySituation::mRuffAboveTheDraw(int n, bool lhoMayBeVoid) const {
   return r;
 }
 
-bool CDeclarerPlaySituation::mDiscardSavesALoser(int t) {
-  if (A(t) == 0) return false;
+CDeclarerPlaySituation CDeclarerPlaySituation::mWithoutLowestCard(int t) const {
   CDeclarerPlaySituation q(*this);
   const int c = Low(A(t));
   q.m_myRelative.m_holdings[t] &= ~c;
   --q.m_myRelative.m_lengths[t];
   q.m_otherRelative.m_holdings[t] = CompressOut(q.m_otherRelative.m_holdings[t], c);
   q.m_hiddenRelative.m_holdings[t] = CompressOut(q.m_hiddenRelative.m_holdings[t], c);
+  return q;
+}
+
+bool CDeclarerPlaySituation::mDiscardSavesALoser(int t) {
+  if (A(t) == 0) return false;
+  CDeclarerPlaySituation q = mWithoutLowestCard(t);
   q.mBuildPlayPlan(nullptr);
   return q.P(t).losers < P(t).losers;
 }
 
 int CDeclarerPlaySituation::mDiscardValue(int t, std::vector<int>* codes) {
   if (mIsTrump(t)) return 16;
-  CDeclarerPlaySituation q(*this);
-  const int c = Low(A(t));
-  q.m_myRelative.m_holdings[t] &= ~c;
-  --q.m_myRelative.m_lengths[t];
-  q.m_otherRelative.m_holdings[t] = CompressOut(q.m_otherRelative.m_holdings[t], c);
-  q.m_hiddenRelative.m_holdings[t] = CompressOut(q.m_hiddenRelative.m_holdings[t], c);
+  CDeclarerPlaySituation q = mWithoutLowestCard(t);
   const int ws = m_winSuit;
   const int pardWs = q.m_otherRelative.m_holdings[ws];
   if ((pardWs & ACE) && q.m_otherRelative.m_lengths[ws] > 0) --q.m_otherRelative.m_lengths[ws];

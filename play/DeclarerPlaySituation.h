@@ -209,6 +209,8 @@ class CDeclarerPlaySituation : public CPlaySituation {
   // left-hand opponent who is out of the suit or may well be.
   int mRuffAboveTheDraw(int n, bool lhoMayBeVoid) const;
   int mDiscardValue(int suit, std::vector<int>* codes);
+  // A copy of the situation with the hand's lowest card of the suit thrown, as a discard leaves it.
+  CDeclarerPlaySituation mWithoutLowestCard(int suit) const;
   // Whether the hand's lowest card of the suit, thrown now, leaves the side a loser fewer in it.
   bool mDiscardSavesALoser(int suit);
 

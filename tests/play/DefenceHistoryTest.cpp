@@ -171,11 +171,15 @@ TEST(SecondHandLowCard, ACoverThatMayPromotePartnersMiddleCardsIsLeftToTheSample
   };
   for (const sCase& c : kCases) {
     sDefenceTable t = HeartJackThroughTheQueen(c.north, c.west);
-    if (!c.low) EXPECT_EQ(t.mDefendersCard(S).m_mask, QUEEN) << c.west << ": the rules cover";
+    if (!c.low) {
+      EXPECT_EQ(t.mDefendersCard(S).m_mask, QUEEN) << c.west << ": the rules cover";
+    }
     sHistoryBench b(t, S);
     sCard out;
     EXPECT_EQ(b.choice->mSecondHandLowCard(out, nullptr), c.low) << c.west;
-    if (c.low) EXPECT_EQ(out.m_mask, FIVE) << "the lowest heart";
+    if (c.low) {
+      EXPECT_EQ(out.m_mask, FIVE) << "the lowest heart";
+    }
   }
 }
 

@@ -12,6 +12,14 @@ namespace {
 
 using playtest::Hand;
 
+// North's opening lead from the hand against West's contract, nobody having bid.
+sCard NorthsLead(const char* hand, TCall contract) {
+  playtest::sSituationRecords r;
+  r.hands[NORTH] = Hand(hand);
+  COpeningLeadSituation s = r.mLead(NORTH, contract, WEST);
+  return s.mComputeOpeningLead(nullptr);
+}
+
 struct CardInSuitCase {
   const char* hand;  // spades first; the suit tested is spades
   TCall contract;
@@ -202,10 +210,7 @@ TEST(OpeningLead, AceQueenJackTenAtNotrumpIsARunToSetUp) {
   };
   const Case cases[] = {{"74.QJT3.94.AQJT4", CLUBS, QUEEN}, {"74.QJT3.94.AQJ84", HEARTS, QUEEN}};
   for (const Case& c : cases) {
-    playtest::sSituationRecords r;
-    r.hands[NORTH] = Hand(c.hand);
-    COpeningLeadSituation s = r.mLead(NORTH, BID(3, NOTRUMP), WEST);
-    const sCard lead = s.mComputeOpeningLead(nullptr);
+    const sCard lead = NorthsLead(c.hand, BID(3, NOTRUMP));
     EXPECT_EQ(lead.m_suit, c.wantSuit) << c.hand;
     EXPECT_EQ(lead.m_mask, c.wantCard) << c.hand;
   }
@@ -223,10 +228,7 @@ TEST(OpeningLead, AFiveCardSuitHeadedByTheAceIsTheSuitToSetUpAtNotrump) {
   const Case cases[] = {
       {"K8654.AJ982.T3.7", HEARTS, EIGHT}, {"K8654.A9832.T3.7", HEARTS, THREE}, {"K865.A983.T32.74", SPADES, FIVE}};
   for (const Case& c : cases) {
-    playtest::sSituationRecords r;
-    r.hands[NORTH] = Hand(c.hand);
-    COpeningLeadSituation s = r.mLead(NORTH, BID(3, NOTRUMP), WEST);
-    const sCard lead = s.mComputeOpeningLead(nullptr);
+    const sCard lead = NorthsLead(c.hand, BID(3, NOTRUMP));
     EXPECT_EQ(lead.m_suit, c.wantSuit) << c.hand;
     EXPECT_EQ(lead.m_mask, c.wantCard) << c.hand;
   }
@@ -246,10 +248,7 @@ TEST(OpeningLead, AFiveCardSuitHeadedByKingJackIsTheSuitToSetUpAtNotrump) {
                         {"KJ72.Q763.743.32", BID(3, NOTRUMP), HEARTS, THREE},
                         {"KJ972.Q763.74.73", BID(4, DIAMONDS), HEARTS, THREE}};
   for (const Case& c : cases) {
-    playtest::sSituationRecords r;
-    r.hands[NORTH] = Hand(c.hand);
-    COpeningLeadSituation s = r.mLead(NORTH, c.contract, WEST);
-    const sCard lead = s.mComputeOpeningLead(nullptr);
+    const sCard lead = NorthsLead(c.hand, c.contract);
     EXPECT_EQ(lead.m_suit, c.wantSuit) << c.hand << " against " << c.contract;
     EXPECT_EQ(lead.m_mask, c.wantCard) << c.hand << " against " << c.contract;
   }
@@ -293,10 +292,7 @@ TEST(OpeningLead, EqualScoresAtNotrumpGoToTheLongerSuit) {
       {"K842.JT96.753.54", SPADES, DEUCE},  // four and four: the greater holding
   };
   for (const Case& c : cases) {
-    playtest::sSituationRecords r;
-    r.hands[NORTH] = Hand(c.hand);
-    COpeningLeadSituation s = r.mLead(NORTH, BID(3, NOTRUMP), WEST);
-    const sCard lead = s.mComputeOpeningLead(nullptr);
+    const sCard lead = NorthsLead(c.hand, BID(3, NOTRUMP));
     EXPECT_EQ(lead.m_suit, c.wantSuit) << c.hand;
     EXPECT_EQ(lead.m_mask, c.wantCard) << c.hand;
   }

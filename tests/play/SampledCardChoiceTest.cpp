@@ -45,6 +45,22 @@ struct sSampleBench {
     return *choice;
   }
 
+  // A race of n candidates, each a group of its own, none eliminated and no pair compared yet.
+  void StartRace(int n) {
+    CSampledCardChoice& x = *choice;
+    x.m_nCandidates = n;
+    for (int k = 0; k < n; ++k) {
+      x.m_aGroupEnd[k] = k;
+      x.m_aRepresentative[k] = k;
+      x.m_aEliminated[k] = false;
+      for (int j = 0; j < n; ++j) {
+        memory->m_pDiffSum[j][k] = memory->m_pDiffSquareSum[j][k] = 0.0;
+        memory->m_pNeverWorse[j][k] = true;
+      }
+    }
+    x.mBuildScoreTable();
+  }
+
   // South declares 4S and sees North: West and East hold the first count0 + count1 cards of Pool.
   CSampledCardChoice& MakeSplit(int count0, int count1);
 };
@@ -429,17 +445,7 @@ TEST(CandidateRace, TwoCardsThatTieOnEverySampleLoseTheLaterAtTheTwentiethSample
   sSampleBench b;
   b.r.scoreMethod = 3;  // matchpoints: a trick more or less counts one either way
   CSampledCardChoice& x = b.Make(SOUTH, BID(4, SPADES), SOUTH);
-  x.m_nCandidates = 3;
-  for (int k = 0; k < 3; ++k) {
-    x.m_aGroupEnd[k] = k;
-    x.m_aRepresentative[k] = k;
-    x.m_aEliminated[k] = false;
-    for (int j = 0; j < 3; ++j) {
-      b.memory->m_pDiffSum[j][k] = b.memory->m_pDiffSquareSum[j][k] = 0.0;
-      b.memory->m_pNeverWorse[j][k] = true;
-    }
-  }
-  x.mBuildScoreTable();
+  b.StartRace(3);
   for (int sample = 1; sample <= 20; ++sample) {
     x.m_aTricks[0] = 10;
     x.m_aTricks[1] = 10;
@@ -473,21 +479,11 @@ TEST(CandidateRace, OfTwoCardsOfDifferentGroupsThatTieOnEverySampleTheRulesCardS
     sSampleBench b;
     b.r.scoreMethod = 3;
     CSampledCardChoice& x = b.Make(SOUTH, BID(4, SPADES), SOUTH);
-    x.m_nCandidates = 3;
     x.m_aCandidates[0] = two;
     x.m_aCandidates[1] = four;
     x.m_aCandidates[2] = nine;
     x.m_proposedCard = c.proposed;
-    for (int k = 0; k < 3; ++k) {
-      x.m_aGroupEnd[k] = k;
-      x.m_aRepresentative[k] = k;
-      x.m_aEliminated[k] = false;
-      for (int j = 0; j < 3; ++j) {
-        b.memory->m_pDiffSum[j][k] = b.memory->m_pDiffSquareSum[j][k] = 0.0;
-        b.memory->m_pNeverWorse[j][k] = true;
-      }
-    }
-    x.mBuildScoreTable();
+    b.StartRace(3);
     for (int sample = 1; sample <= 20; ++sample) {
       x.m_aTricks[0] = sample % 2 ? 9 : 11;
       x.m_aTricks[1] = 10;
