@@ -19,12 +19,13 @@ int LowestFrom(int h, int c) { return Low(h & (Above(c) | c)); }
 
 // Third hand at notrump after second hand played low to the partner's lead: own's highest card
 // below the one defenders' card x that beats it, when own's top card is the side's only card above
-// x and the defenders hold at least two cards besides x. Finessing it costs nothing against the
-// top card first: x, guarded, wins a trick either way when it sits in fourth hand, and the partner
-// holds every card between. 0 when the holdings do not fit.
+// x and the defenders hold at least one card besides x. Finessing it costs nothing against the
+// top card first when x, guarded, sits in fourth hand, and the partner holds every card between;
+// it gains whenever x sits in second hand, against the top card's one gain of x bare in fourth
+// hand. 0 when the holdings do not fit.
 int FinesseBelowOneCard(int own, int pard, int opp, int oppCount, int w) {
   const int hi = High(own), x = High(opp);
-  if (oppCount < 3 || x == 0 || x > hi || ((own | pard) & Above(x)) != hi) return 0;
+  if (oppCount < 2 || x == 0 || x > hi || ((own | pard) & Above(x)) != hi) return 0;
   const int f = High(own & (x - 1));
   if (f < w) return 0;
   return (opp & Above(f)) == x ? f : 0;

@@ -1507,18 +1507,31 @@ TEST(DeclarerLead, TheSureTricksAreCashedBeforeTheLeadGoesToTheDefenderWithTheLo
 // South in 3 notrump leads the club two from Q J 6 2 towards dummy's A T 8 5 and West follows
 // low. The king is the one defenders' card above the ten and South holds the queen and jack between:
 // the ten wins when West holds the king and loses nothing when East does, since East's guarded king
-// would take a trick after the ace as well. Dummy finesses the ten and keeps the ace.
+// would take a trick after the ace as well. Dummy finesses the ten and keeps the ace. So it does
+// opposite A T 8 7 5 4 with only one club out beside the king after West's card: the ace gains only
+// against East's bare king, the ten whenever West holds it.
 TEST(DeclarerCard, ThirdHandFinessesWhenOnlyTheKingIsOutAboveItsCardAndThePartnerHoldsTheCardsBetween) {
-  playtest::sSituationRecords r;
-  r.mDeal("975.K83.A74.AT85", "QJ3.JT95.QJ8.K97", "AK4.A72.K63.QJ62", "T862.Q64.T952.43");
-  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
-  const sCard tricks[2][4] = {{{SPADES, DEUCE}, {SPADES, FIVE}, {SPADES, JACK}, {SPADES, ACE}},
-                              {{CLUBS, DEUCE}, {CLUBS, THREE}, {}, {}}};
-  r.mPlay(seats, tricks, 2);
-  r.tricksWon[PartnershipOf(SOUTH)] = 1;
-  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 2);
-  const sCard card = playtest::DeclarersCard(*s);
-  EXPECT_EQ(card, (sCard{CLUBS, TEN}));
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    const char* west;
+  } cases[] = {
+      {"three clubs out beside the king", "975.K83.A74.AT85", "QJ3.JT95.QJ8.K97", "T862.Q64.T952.43"},
+      {"one club out beside the king", "975.K8.A7.AT8754", "QJ83.JT953.QJ4.9", "T62.Q64.T9852.K3"},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, "AK4.A72.K63.QJ62", c.west);
+    const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[2][4] = {{{SPADES, DEUCE}, {SPADES, FIVE}, {SPADES, JACK}, {SPADES, ACE}},
+                                {{CLUBS, DEUCE}, {CLUBS, THREE}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 2);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card, (sCard{CLUBS, TEN})) << c.name;
+  }
 }
 
 // South in 3 notrump holds A 7 6 of hearts when dummy leads the jack, marked for a high card, and
