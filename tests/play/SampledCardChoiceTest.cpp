@@ -20,6 +20,11 @@ namespace {
 using playtest::Hand;
 
 // A situation of the player on turn at trick 0 before any card, with the records kept here.
+// The four cards of a trick in one suit, by their masks, in the order of the trick's seats.
+std::array<sCard, 4> Trick(int suit, int a, int b, int c, int d) {
+  return {sCard{suit, a}, sCard{suit, b}, sCard{suit, c}, sCard{suit, d}};
+}
+
 struct sSampleBench {
   playtest::sSituationRecords r;
   TPlayerAlternatives alternatives;
@@ -43,6 +48,14 @@ struct sSampleBench {
     s->mAnalysePlay(nullptr);
     choice = std::make_unique<CSampledCardChoice>(*s, *memory);
     return *choice;
+  }
+
+  // The deal's first eight tricks, played by the seats in their order.
+  void PlayEightTricks(const int (&seats)[8][4], const std::array<sCard, 4> (&played)[8]) {
+    sCard tricks[8][4];
+    for (int t = 0; t < 8; ++t)
+      for (int p = 0; p < 4; ++p) tricks[t][p] = played[t][p];
+    r.mPlay(seats, tricks);
   }
 
   // A race of n candidates, each a group of its own, none eliminated and no pair compared yet.
@@ -671,18 +684,10 @@ TEST(SampledChoice, TheRulesCardIsComparedWhenTheAgreementsWouldLeaveItOut) {
   const int seats[8][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST},
                            {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST},
                            {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}};
-  const auto trick = [](int suit, int a, int b2, int c, int d) {
-    return std::array<sCard, 4>{sCard{suit, a}, sCard{suit, b2}, sCard{suit, c}, sCard{suit, d}};
-  };
-  const std::array<sCard, 4> played[8] = {
-      trick(SPADES, 0x200, 0x10, 0x2, 0x1000),  trick(SPADES, 0x800, 0x100, 0x20, 0x4),
-      trick(SPADES, 0x400, 0x80, 0x40, 0x8),    trick(DIAMONDS, 0x80, 0x20, 0x8, 0x2),
-      trick(DIAMONDS, 0x40, 0x10, 0x4, 0x1),    trick(CLUBS, 0x800, 0x100, 0x20, 0x2),
-      trick(CLUBS, 0x400, 0x80, 0x10, 0x4),     trick(CLUBS, 0x200, 0x40, 0x8, 0x1000)};
-  sCard tricks[8][4];
-  for (int t = 0; t < 8; ++t)
-    for (int p = 0; p < 4; ++p) tricks[t][p] = played[t][p];
-  b.r.mPlay(seats, tricks);
+  b.PlayEightTricks(seats, {Trick(SPADES, 0x200, 0x10, 0x2, 0x1000), Trick(SPADES, 0x800, 0x100, 0x20, 0x4),
+                           Trick(SPADES, 0x400, 0x80, 0x40, 0x8), Trick(DIAMONDS, 0x80, 0x20, 0x8, 0x2),
+                           Trick(DIAMONDS, 0x40, 0x10, 0x4, 0x1), Trick(CLUBS, 0x800, 0x100, 0x20, 0x2),
+                           Trick(CLUBS, 0x400, 0x80, 0x10, 0x4), Trick(CLUBS, 0x200, 0x40, 0x8, 0x1000)});
   b.r.leaders[8] = WEST;
   b.r.tricksWon[0] = 7;
   b.r.tricksWon[1] = 1;
@@ -711,18 +716,10 @@ void WinEightTopTricksOfThreeNotrump(sSampleBench& b) {
   const int seats[8][4] = {{SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
                            {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
                            {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
-  const auto trick = [](int suit, int s, int w, int n, int e) {
-    return std::array<sCard, 4>{sCard{suit, s}, sCard{suit, w}, sCard{suit, n}, sCard{suit, e}};
-  };
-  const std::array<sCard, 4> played[8] = {
-      trick(CLUBS, 0x800, 0x400, 0x200, 0x100),    trick(CLUBS, 0x80, 0x40, 0x20, 0x10),
-      trick(CLUBS, 0x8, 0x4, 0x2, 0x1),            trick(HEARTS, 0x800, 0x400, 0x200, 0x100),
-      trick(HEARTS, 0x80, 0x40, 0x20, 0x10),       trick(DIAMONDS, 0x800, 0x400, 0x200, 0x100),
-      trick(DIAMONDS, 0x80, 0x40, 0x20, 0x10),     trick(SPADES, 0x200, 0x100, 0x80, 0x40)};
-  sCard plays[8][4];
-  for (int t = 0; t < 8; ++t)
-    for (int p = 0; p < 4; ++p) plays[t][p] = played[t][p];
-  b.r.mPlay(seats, plays);
+  b.PlayEightTricks(seats, {Trick(CLUBS, 0x800, 0x400, 0x200, 0x100), Trick(CLUBS, 0x80, 0x40, 0x20, 0x10),
+                           Trick(CLUBS, 0x8, 0x4, 0x2, 0x1), Trick(HEARTS, 0x800, 0x400, 0x200, 0x100),
+                           Trick(HEARTS, 0x80, 0x40, 0x20, 0x10), Trick(DIAMONDS, 0x800, 0x400, 0x200, 0x100),
+                           Trick(DIAMONDS, 0x80, 0x40, 0x20, 0x10), Trick(SPADES, 0x200, 0x100, 0x80, 0x40)});
   b.r.tricksWon[0] = 8;
   b.trick = 8;
   b.Make(SOUTH, BID(3, NOTRUMP), SOUTH);
