@@ -226,10 +226,12 @@ void COpeningLeadSituation::mAdjustForHonours(const int& suit, int& score) const
     // A Q J T is a run, worth what Q J T is: at notrump set up from the queen, in a suit contract
     // led from the ace, which loses nothing to declarer's king. At notrump a suit of five or more
     // headed by the ace (with or without the jack) is the long suit to set up, the ace its entry,
-    // not a card to keep.
+    // not a card to keep. In a suit contract A Q J with six cards or more is no tenace either: the
+    // others hold at most seven cards of the suit, so a second round is often ruffed and the
+    // queen and jack wait for a trick they rarely take; the ace is led.
     const bool run = t == 0x1600 && (h & TEN);
     const bool longSuit = nt && t != 0x1600 && l >= 5;
-    if (t == 0x1600 && !nt && p < 3 && !run) score -= 4;
+    if (t == 0x1600 && !nt && p < 3 && !run && l < 6) score -= 4;
     if (slam)
       ++score;
     else if (p < 3 && !run && !longSuit)

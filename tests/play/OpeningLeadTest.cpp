@@ -200,6 +200,27 @@ TEST(OpeningLead, AceQueenJackInTheSuitPartnerSupportsBeatsAnUnbidFourCardSuit) 
   }
 }
 
+// Against a suit contract A Q J with six cards or more is no tenace to keep: the ace is led before
+// a spot from J x x of an unbid suit, the leader's partner silent. Five cards keep the tenace.
+TEST(OpeningLead, AgainstASuitALongAceQueenJackLeadsTheAce) {
+  struct Case {
+    const char* hand;
+    bool wantSpades;
+  };
+  const Case cases[] = {{"AQJ873.K75.J76.8", true}, {"AQJ8732.K75.J7.8", true}, {"AQJ87.K75.J763.8", false}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[SOUTH] = Hand(c.hand);
+    r.mShowLength(EAST, CLUBS, 6);
+    COpeningLeadSituation s = r.mLead(SOUTH, BID(4, CLUBS), EAST);
+    const sCard lead = s.mComputeOpeningLead(nullptr);
+    EXPECT_EQ(lead.m_suit == SPADES, c.wantSpades) << c.hand;
+    if (c.wantSpades) {
+      EXPECT_EQ(lead.m_mask, ACE) << c.hand;
+    }
+  }
+}
+
 // Nobody bid clubs; at notrump A Q J T x there is a run to set up, led from the queen before
 // Q J T x of another unbid suit. A Q J without the ten is still a tenace to keep.
 TEST(OpeningLead, AceQueenJackTenAtNotrumpIsARunToSetUp) {
