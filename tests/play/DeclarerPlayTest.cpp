@@ -1008,6 +1008,28 @@ TEST(DeclarerLead, TrumpsWaitWhenTheRoundsThatDrawThemTakeTheShortHandsTrumpsFor
   EXPECT_EQ(card.m_suit, CLUBS);
 }
 
+// South in 4 hearts lost the first round of trumps to West's ace and ruffed the third spade;
+// West keeps the jack of trumps, above dummy's 9 7, South K 8 6 5 2 and Q 8 6 3 of diamonds
+// opposite dummy's A 9. Dummy can ruff a diamond only after the defenders have won one, and can
+// be overruffed then: the king draws the jack first, at the cost of a single trump of dummy's.
+TEST(DeclarerLead, TheDefendersLastTrumpIsDrawnWhenItBeatsTheShortHandsTrumps) {
+  playtest::sSituationRecords r;
+  r.mDeal("AKJ.974.A9.QJ763", "7632.T.JT74.T542", "T8.KQ86532.Q863.", "Q954.AJ.K52.AK98");
+  const int seats[4][4] = {
+      {WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[4][4] = {{{SPADES, FOUR}, {SPADES, ACE}, {SPADES, DEUCE}, {SPADES, EIGHT}},
+                              {{HEARTS, FOUR}, {HEARTS, TEN}, {HEARTS, QUEEN}, {HEARTS, ACE}},
+                              {{SPADES, FIVE}, {SPADES, KING}, {SPADES, THREE}, {SPADES, TEN}},
+                              {{SPADES, JACK}, {SPADES, SIX}, {HEARTS, THREE}, {SPADES, NINE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[4] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 4, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{HEARTS, KING}));
+}
+
 // South in 4 spades ruffed the heart lead in dummy and won a trump with the ace; East keeps three
 // trumps below South's K J T 9, dummy its queen beside A K Q J T 6 of diamonds. A heart ruff with
 // dummy's last trump would let East ruff the third diamond: South draws trumps, then runs the
