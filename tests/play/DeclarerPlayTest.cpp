@@ -1730,6 +1730,33 @@ TEST(DeclarerCard, SecondHandHoldsUpTheAceOnlyAsManyRoundsAsSevenLessTheSidesCar
   }
 }
 
+// South in 3 notrump holds A 6 5 2 of hearts opposite dummy's J 4; West leads the queen, dummy
+// plays low. Dummy's jack, alone now, falls under West's king and stops nothing: South holds up,
+// so that East, with the diamond ace to come, has no heart left to return. With the jack beside
+// the ace, A J 5 2 opposite 6 4, the jack guards the second round over West's king: the ace wins.
+TEST(DeclarerCard, FourthHandHoldsUpTheAceOfFiveCardsUnlessTheJackGuardsBesideIt) {
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* south;
+    bool aceWins;
+  } cases[] = {
+      {"the jack in dummy", "AK.J4.KQT96.AKT4", "QJ62.A652.J53.Q9", false},
+      {"the jack beside the ace", "AK.64.KQT96.AKT4", "QJ62.AJ52.J53.Q9", true},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, "9753.83.A74.6532", c.south, "T84.KQT97.82.J87");
+    const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[1][4] = {{{HEARTS, QUEEN}, {HEARTS, FOUR}, {HEARTS, THREE}, {}}};
+    r.mPlay(seats, tricks, 3);
+    auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 0, 3);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, HEARTS) << c.name;
+    EXPECT_EQ(card.m_mask == ACE, c.aceWins) << c.name;
+  }
+}
+
 // South has overreached to 6 notrump and is short of tricks when West leads the spade three from
 // K 9 7 3 2 through dummy's A 6 4 towards South's Q 5. Dummy plays low: South's queen wins unless
 // East holds the king, and the ace still takes its trick; rising with the ace leaves the queen
