@@ -1733,20 +1733,23 @@ TEST(DeclarerCard, SecondHandHoldsUpTheAceOnlyAsManyRoundsAsSevenLessTheSidesCar
 // South in 3 notrump holds A 6 5 2 of hearts opposite dummy's J 4; West leads the queen, dummy
 // plays low. Dummy's jack, alone now, falls under West's king and stops nothing: South holds up,
 // so that East, with the diamond ace to come, has no heart left to return. With the jack beside
-// the ace, A J 5 2 opposite 6 4, the jack guards the second round over West's king: the ace wins.
-TEST(DeclarerCard, FourthHandHoldsUpTheAceOfFiveCardsUnlessTheJackGuardsBesideIt) {
+// the ace, A J 5 2 opposite 6 4, or with two cards beside it in dummy, A 6 opposite J 8 5 4, the
+// jack guards a later round over West's king: the ace wins.
+TEST(DeclarerCard, FourthHandHoldsUpTheAceOfFiveCardsUnlessTheJackGuardsTheSuit) {
   struct Case {
     const char* name;
     const char* north;
+    const char* east;
     const char* south;
     bool aceWins;
   } cases[] = {
-      {"the jack in dummy", "AK.J4.KQT96.AKT4", "QJ62.A652.J53.Q9", false},
-      {"the jack beside the ace", "AK.64.KQT96.AKT4", "QJ62.AJ52.J53.Q9", true},
+      {"the jack in dummy", "AK.J4.KQT96.AKT4", "9753.83.A74.6532", "QJ62.A652.J53.Q9", false},
+      {"the jack beside the ace", "AK.64.KQT96.AKT4", "9753.83.A74.6532", "QJ62.AJ52.J53.Q9", true},
+      {"the jack with length in dummy", "AK.J854.KQT.AKT4", "9753.32.A74.6532", "QJ62.A6.J9653.Q9", true},
   };
   for (const Case& c : cases) {
     playtest::sSituationRecords r;
-    r.mDeal(c.north, "9753.83.A74.6532", c.south, "T84.KQT97.82.J87");
+    r.mDeal(c.north, c.east, c.south, "T84.KQT97.82.J87");
     const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
     const sCard tricks[1][4] = {{{HEARTS, QUEEN}, {HEARTS, FOUR}, {HEARTS, THREE}, {}}};
     r.mPlay(seats, tricks, 3);
