@@ -157,8 +157,11 @@ bool CDeclarerPlaySituation::mHoldUpAce() const {
       CUt::mCardsHeld(m_myDealtHand->m_holdings[s]) + CUt::mCardsHeld(m_otherDealtHand->m_holdings[s]);
   const bool tenaceOverTheQueen = w == KING && (own & JACK) && (O(s) & QUEEN);
   if (roundsHeldUp + dealt >= 7 && !tenaceOverTheQueen) return false;
+  // Five cards with the ace and the jack need no hold-up while the jack guards the suit, beside the
+  // ace or with cards of its own; the partner's jack alone falls under the king and stops nothing.
+  const bool jackGuards = p.combinedTop >= 0x1200 && ((own & JACK) || b(s) >= 2);
   return m_trick < 2 && (m_returnSuit == 4 || m_returnSuit == s) && m_trump == NOTRUMP && (own & ACE) && hi2 < w &&
-         !m_ownFlags[HF_NO_RISK] && p.combinedTop < 0x1300 && total < 6 && !(total == 5 && p.combinedTop >= 0x1200) &&
+         !m_ownFlags[HF_NO_RISK] && p.combinedTop < 0x1300 && total < 6 && !(total == 5 && jackGuards) &&
          p.longerDefenderLength != p.outstandingLength && m_expectedUndertricks < 0 &&
          !(w == QUEEN && a(s) >= 3 && (own & ACE) && (own & JACK));
 }

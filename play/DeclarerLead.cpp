@@ -425,7 +425,11 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     // hands, would take the ones those ruffs need: the ruffs go first, the top trumps draw after.
     const bool drawingTakesTheRuffs = shortHandRuffs > 0 && p.shortLength < p.longLength && p.losers == 0 &&
                                       p.shortLength - p.longerDefenderLength < shortHandRuffs;
-    if (m_trumpsForRuffs < p.shortLength && !m_ruffFirst && !drawingTakesTheRuffs)
+    // One trump is out, above every trump of the short hand: a ruff there may be overruffed, while
+    // the one round that draws it takes a single trump of the short hand. It is drawn first.
+    const int shortHandTrumps = p.partnerLength < p.ownLength ? Bs : p.ownLength < p.partnerLength ? As : 0;
+    const bool lastTrumpOverruffs = p.outstandingLength == 2 && shortHandTrumps != 0 && Os > shortHandTrumps;
+    if ((m_trumpsForRuffs < p.shortLength && !m_ruffFirst && !drawingTakesTheRuffs) || lastTrumpOverruffs)
       score = 112;
     else if (p.longerDefenderLength >= p.shortLength - 2 &&
              !(shortHandRuffs > 0 && p.shortLength - p.longerDefenderLength >= shortHandRuffs))

@@ -1008,6 +1008,28 @@ TEST(DeclarerLead, TrumpsWaitWhenTheRoundsThatDrawThemTakeTheShortHandsTrumpsFor
   EXPECT_EQ(card.m_suit, CLUBS);
 }
 
+// South in 4 hearts lost the first round of trumps to West's ace and ruffed the third spade;
+// West keeps the jack of trumps, above dummy's 9 7, South K 8 6 5 2 and Q 8 6 3 of diamonds
+// opposite dummy's A 9. Dummy can ruff a diamond only after the defenders have won one, and can
+// be overruffed then: the king draws the jack first, at the cost of a single trump of dummy's.
+TEST(DeclarerLead, TheDefendersLastTrumpIsDrawnWhenItBeatsTheShortHandsTrumps) {
+  playtest::sSituationRecords r;
+  r.mDeal("AKJ.974.A9.QJ763", "7632.T.JT74.T542", "T8.KQ86532.Q863.", "Q954.AJ.K52.AK98");
+  const int seats[4][4] = {
+      {WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[4][4] = {{{SPADES, FOUR}, {SPADES, ACE}, {SPADES, DEUCE}, {SPADES, EIGHT}},
+                              {{HEARTS, FOUR}, {HEARTS, TEN}, {HEARTS, QUEEN}, {HEARTS, ACE}},
+                              {{SPADES, FIVE}, {SPADES, KING}, {SPADES, THREE}, {SPADES, TEN}},
+                              {{SPADES, JACK}, {SPADES, SIX}, {HEARTS, THREE}, {SPADES, NINE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[4] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 4, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{HEARTS, KING}));
+}
+
 // South in 4 spades ruffed the heart lead in dummy and won a trump with the ace; East keeps three
 // trumps below South's K J T 9, dummy its queen beside A K Q J T 6 of diamonds. A heart ruff with
 // dummy's last trump would let East ruff the third diamond: South draws trumps, then runs the
@@ -1705,6 +1727,36 @@ TEST(DeclarerCard, SecondHandHoldsUpTheAceOnlyAsManyRoundsAsSevenLessTheSidesCar
     auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 1, 1);
     const sCard card = playtest::DeclarersCard(*s);
     EXPECT_EQ(card, (sCard{HEARTS, c.want})) << c.name;
+  }
+}
+
+// South in 3 notrump holds A 6 5 2 of hearts opposite dummy's J 4; West leads the queen, dummy
+// plays low. Dummy's jack, alone now, falls under West's king and stops nothing: South holds up,
+// so that East, with the diamond ace to come, has no heart left to return. With the jack beside
+// the ace, A J 5 2 opposite 6 4, or with two cards beside it in dummy, A 6 opposite J 8 5 4, the
+// jack guards a later round over West's king: the ace wins.
+TEST(DeclarerCard, FourthHandHoldsUpTheAceOfFiveCardsUnlessTheJackGuardsTheSuit) {
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    const char* south;
+    bool aceWins;
+  } cases[] = {
+      {"the jack in dummy", "AK.J4.KQT96.AKT4", "9753.83.A74.6532", "QJ62.A652.J53.Q9", false},
+      {"the jack beside the ace", "AK.64.KQT96.AKT4", "9753.83.A74.6532", "QJ62.AJ52.J53.Q9", true},
+      {"the jack with length in dummy", "AK.J854.KQT.AKT4", "9753.32.A74.6532", "QJ62.A6.J9653.Q9", true},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, c.south, "T84.KQT97.82.J87");
+    const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[1][4] = {{{HEARTS, QUEEN}, {HEARTS, FOUR}, {HEARTS, THREE}, {}}};
+    r.mPlay(seats, tricks, 3);
+    auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 0, 3);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, HEARTS) << c.name;
+    EXPECT_EQ(card.m_mask == ACE, c.aceWins) << c.name;
   }
 }
 
