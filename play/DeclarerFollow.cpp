@@ -581,10 +581,18 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
         const bool wayIn = m_entriesToPartner != P(s).entriesToPartner;
         return sSuitCard{t, top != 0 && winnersLeft >= o(t) && wayIn ? top : 0};
       }
+      // The defenders' top trump is a trick of theirs only while the side's trumps above it cannot
+      // draw it: when they can, one spent on this ruff, an overruff with it is a trick given, and
+      // the ruff goes above it too.
       const bool allWithLho = o(t) == 1 || m_showedOut[rho][t];
-      const int safe = LowestAbove(A(t), allWithLho ? High(O(t)) : CUt::mNthHighestCard(2, O(t)));
-      const bool spare = CUt::mCardsHeld(A(t) & Above(safe)) >= 2 || (a(t) < b(t) && b(t) >= o(t));
-      return sSuitCard{t, safe != 0 && spare ? safe : 0};
+      const bool topDrawn = CUt::mCardsHeld((A(t) | B(t)) & Above(High(O(t)))) > o(t);
+      auto spare = [&](int c) {
+        return CUt::mCardsHeld(A(t) & Above(c)) >= 2 || (a(t) < b(t) && b(t) >= o(t));
+      };
+      int safe = LowestAbove(A(t), allWithLho ? High(O(t)) : CUt::mNthHighestCard(2, O(t)));
+      const int aboveAll = LowestAbove(A(t), High(O(t)));
+      if (topDrawn && aboveAll != 0 && spare(aboveAll)) safe = aboveAll;
+      return sSuitCard{t, safe != 0 && spare(safe) ? safe : 0};
     }
     if (b(s) == 0 && b(t) > 0 && b(t) < a(t)) return sSuitCard{0, 0};
   } else if (m_cardsInTrick == 2) {

@@ -1335,6 +1335,23 @@ TEST(DeclarerCard, SecondHandRuffsBeforeAVoidLeftHandOpponentWhenItCanSpareTheTr
     EXPECT_GE(card.m_mask, JACK) << "dummy ruffs";
   }
   {
+    // North in 4 spades; East wins the club ace, West showing out, and leads another club to
+    // North's king. Dummy's A Q 8 5 4 3 ruff; the defenders' 6 2, maybe both with West, are drawn
+    // by the side's higher trumps whatever happens: dummy ruffs above the six, not with the three
+    // that West would overruff with a trump that was never a trick.
+    playtest::sSituationRecords r;
+    r.mDeal("KJT97.T7.A3.KT85", "-.K62.76.AQJ97643", "AQ8543.AJ9.Q94.2", "62.Q8543.KJT852.-");
+    const int seats[2][4] = {{EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}};
+    const sCard tricks[2][4] = {{{CLUBS, ACE}, {CLUBS, DEUCE}, {DIAMONDS, DEUCE}, {CLUBS, FIVE}},
+                                {{CLUBS, THREE}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(EAST)] = 1;
+    auto s = r.mDeclarer(SOUTH, BID(4, SPADES), NORTH, 1, 1);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, SPADES) << "dummy ruffs";
+    EXPECT_GT(card.m_mask, SIX) << "dummy ruffs";
+  }
+  {
     // East in 4 spades keeps T 6 4 of trumps; South, void in hearts, holds the last trump, the
     // jack, North having shown out of spades. North leads a heart to dummy's ten: South would
     // overruff any ruff, so East discards.
