@@ -259,8 +259,12 @@ int CDeclarerPlaySituation::mSecondHandCard() {
     for (int t = 0; t < 4; ++t)
       if (t != s && !mIsTrump(t) && P(t).losers != 0 && P(t).losers + 2 > P(t).partnerLength) return l;
   }
+  // The queen from the ace and queen wins only when the leader holds the king: a defender who sees
+  // them in dummy, after the opening lead, does not lead from the king into them, and the ace is
+  // taken.
+  const bool leaderSeesTheTenace = mGetMe() == m_dummy && m_trick > 0;
   if ((c & 0x1C00) == 0x1400 && (own & 0x1C00) == 0x1400 && b(s) <= 1 && w < QUEEN && !noRisk &&
-      (m_ownFlags[HF_SAFE_RUFF] || m_trump == NOTRUMP || b(m_trump) == 0) && o(s) >= 2)
+      (m_ownFlags[HF_SAFE_RUFF] || m_trump == NOTRUMP || b(m_trump) == 0) && o(s) >= 2 && !leaderSeesTheTenace)
     return QUEEN;
   if (a(s) == 2 && b(s) >= 3 && c >= 0x1C00 && own >= JACK && !(pard & TEN)) return hi;
   if (c < 0x1800 && p.ownTop >= 0x1400 && w != KING) {

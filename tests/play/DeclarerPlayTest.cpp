@@ -1472,6 +1472,31 @@ TEST(DeclarerCard, SecondHandTakesTheTopCardWhenALowOneGainsNothingAndTheLeaderM
   }
 }
 
+// North in 4 spades holds a singleton club under dummy's A Q J. East, on lead, leads a low club
+// into them. On the opening lead East has not seen dummy and may lead from the king: dummy plays
+// the queen. Once dummy is down, East does not lead from the king into the ace and queen it sees:
+// the queen could win only so, and dummy takes the ace.
+TEST(DeclarerCard, DummySecondHandTakesTheAceWhenTheLeaderSawTheAceAndQueen) {
+  for (const bool openingLead : {true, false}) {
+    playtest::sSituationRecords r;
+    r.mDeal("KQJT98.A43.KQ2.7", "6.872.A65.T86542", "7432.K65.J43.AQJ", "A5.QJT9.T987.K93");
+    if (openingLead) {
+      const int seats[1][4] = {{EAST, SOUTH, WEST, NORTH}};
+      const sCard tricks[1][4] = {{{CLUBS, DEUCE}, {}, {}, {}}};
+      r.mPlay(seats, tricks, 1);
+    } else {
+      const int seats[2][4] = {{EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}};
+      const sCard tricks[2][4] = {{{DIAMONDS, ACE}, {DIAMONDS, THREE}, {DIAMONDS, SEVEN}, {DIAMONDS, DEUCE}},
+                                  {{CLUBS, DEUCE}, {}, {}, {}}};
+      r.mPlay(seats, tricks, 1);
+      r.tricksWon[PartnershipOf(EAST)] = 1;
+    }
+    auto s = r.mDeclarer(SOUTH, BID(4, SPADES), NORTH, openingLead ? 0 : 1, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, openingLead ? QUEEN : ACE}))
+        << (openingLead ? "opening lead" : "later lead");
+  }
+}
+
 // South in 4 spades. West cashed the ace of diamonds and switches to the six of hearts through
 // dummy's ace towards South's four hearts; East opened one heart, so West holds two hearts at most.
 // A low card lets East win and give West his ruff: dummy takes the ace, and trumps are drawn. So it
