@@ -273,8 +273,10 @@ int CDeclarerPlaySituation::mSecondHandCard() {
       if (t != s && !mIsTrump(t) && P(t).blockedRounds != 0 && P(t).blockageRelief == 0 &&
           (a(t) > b(t) || m_entriesToPartner > 0))
         return ACE;
-    if (o(s) + b(s) + a(s) >= 12 && b(s) >= 2 && !mLhoHoldsTheSuit(s))
-      return mIsInSequenceWithPartner(QUEEN) ? l : QUEEN;
+    if (o(s) + b(s) + a(s) >= 12 && b(s) >= 2 && !mLhoHoldsTheSuit(s)) {
+      if (mIsInSequenceWithPartner(QUEEN)) return l;
+      if (!leaderSeesTheTenace) return QUEEN;
+    }
     return ACE;
   }
   if (!IsEntryBlocked(own, pard)) {

@@ -1497,6 +1497,31 @@ TEST(DeclarerCard, DummySecondHandTakesTheAceWhenTheLeaderSawTheAceAndQueen) {
   }
 }
 
+// North in 4 spades holds T 4 2 of hearts under dummy's A Q 8 3; East leads the five. With the
+// partner able to lead the suit again the queen is kept for the finesse, early in the suit, when
+// the leader may hold the king: on the opening lead it goes at once. Once East has seen the ace
+// and queen, a lead into them is none from the king, and dummy takes the ace.
+TEST(DeclarerCard, DummySecondHandTakesTheAceOverThePartnersLengthWhenTheLeaderSawTheAceAndQueen) {
+  for (const bool openingLead : {true, false}) {
+    playtest::sSituationRecords r;
+    r.mDeal("KQJT9.T42.KQ2.73", "A.J975.AT98.KQJT", "8765.AQ83.54.A52", "432.K6.J763.9864");
+    if (openingLead) {
+      const int seats[1][4] = {{EAST, SOUTH, WEST, NORTH}};
+      const sCard tricks[1][4] = {{{HEARTS, FIVE}, {}, {}, {}}};
+      r.mPlay(seats, tricks, 1);
+    } else {
+      const int seats[2][4] = {{EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}};
+      const sCard tricks[2][4] = {{{SPADES, ACE}, {SPADES, FIVE}, {SPADES, DEUCE}, {SPADES, NINE}},
+                                  {{HEARTS, FIVE}, {}, {}, {}}};
+      r.mPlay(seats, tricks, 1);
+      r.tricksWon[PartnershipOf(EAST)] = 1;
+    }
+    auto s = r.mDeclarer(SOUTH, BID(4, SPADES), NORTH, openingLead ? 0 : 1, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, openingLead ? QUEEN : ACE}))
+        << (openingLead ? "opening lead" : "later lead");
+  }
+}
+
 // South in 4 spades. West cashed the ace of diamonds and switches to the six of hearts through
 // dummy's ace towards South's four hearts; East opened one heart, so West holds two hearts at most.
 // A low card lets East win and give West his ruff: dummy takes the ace, and trumps are drawn. So it
