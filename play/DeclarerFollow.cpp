@@ -262,8 +262,12 @@ int CDeclarerPlaySituation::mSecondHandCard() {
     for (int t = 0; t < 4; ++t)
       if (t != s && !mIsTrump(t) && P(t).losers != 0 && P(t).losers + 2 > P(t).partnerLength) return l;
   }
+  // The queen from the ace and queen wins only when the leader holds the king: a defender who sees
+  // them in dummy, after the opening lead, does not lead from the king into them, and the ace is
+  // taken.
+  const bool leaderSeesTheTenace = mGetMe() == m_dummy && m_trick > 0;
   if ((c & 0x1C00) == 0x1400 && (own & 0x1C00) == 0x1400 && b(s) <= 1 && w < QUEEN && !noRisk &&
-      (m_ownFlags[HF_SAFE_RUFF] || m_trump == NOTRUMP || b(m_trump) == 0) && o(s) >= 2)
+      (m_ownFlags[HF_SAFE_RUFF] || m_trump == NOTRUMP || b(m_trump) == 0) && o(s) >= 2 && !leaderSeesTheTenace)
     return QUEEN;
   if (a(s) == 2 && b(s) >= 3 && c >= 0x1C00 && own >= JACK && !(pard & TEN)) return hi;
   if (c < 0x1800 && p.ownTop >= 0x1400 && w != KING) {
@@ -272,8 +276,10 @@ int CDeclarerPlaySituation::mSecondHandCard() {
       if (t != s && !mIsTrump(t) && P(t).blockedRounds != 0 && P(t).blockageRelief == 0 &&
           (a(t) > b(t) || m_entriesToPartner > 0))
         return ACE;
-    if (o(s) + b(s) + a(s) >= 12 && b(s) >= 2 && !mLhoHoldsTheSuit(s))
-      return mIsInSequenceWithPartner(QUEEN) ? l : QUEEN;
+    if (o(s) + b(s) + a(s) >= 12 && b(s) >= 2 && !mLhoHoldsTheSuit(s)) {
+      if (mIsInSequenceWithPartner(QUEEN)) return l;
+      if (!leaderSeesTheTenace) return QUEEN;
+    }
     return ACE;
   }
   if (!IsEntryBlocked(own, pard)) {
@@ -584,10 +590,18 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
         const bool wayIn = m_entriesToPartner != P(s).entriesToPartner;
         return sSuitCard{t, top != 0 && winnersLeft >= o(t) && wayIn ? top : 0};
       }
+      // The defenders' top trump is a trick of theirs only while the side's trumps above it cannot
+      // draw it: when they can, one spent on this ruff, an overruff with it is a trick given, and
+      // the ruff goes above it too.
       const bool allWithLho = o(t) == 1 || m_showedOut[rho][t];
-      const int safe = LowestAbove(A(t), allWithLho ? High(O(t)) : CUt::mNthHighestCard(2, O(t)));
-      const bool spare = CUt::mCardsHeld(A(t) & Above(safe)) >= 2 || (a(t) < b(t) && b(t) >= o(t));
-      return sSuitCard{t, safe != 0 && spare ? safe : 0};
+      const bool topDrawn = CUt::mCardsHeld((A(t) | B(t)) & Above(High(O(t)))) > o(t);
+      auto spare = [&](int c) {
+        return CUt::mCardsHeld(A(t) & Above(c)) >= 2 || (a(t) < b(t) && b(t) >= o(t));
+      };
+      int safe = LowestAbove(A(t), allWithLho ? High(O(t)) : CUt::mNthHighestCard(2, O(t)));
+      const int aboveAll = LowestAbove(A(t), High(O(t)));
+      if (topDrawn && aboveAll != 0 && spare(aboveAll)) safe = aboveAll;
+      return sSuitCard{t, safe != 0 && spare(safe) ? safe : 0};
     }
     if (b(s) == 0 && b(t) > 0 && b(t) < a(t)) return sSuitCard{0, 0};
   } else if (m_cardsInTrick == 2) {

@@ -1357,6 +1357,23 @@ TEST(DeclarerCard, SecondHandRuffsBeforeAVoidLeftHandOpponentWhenItCanSpareTheTr
     EXPECT_GE(card.m_mask, JACK) << "dummy ruffs";
   }
   {
+    // North in 4 spades; East wins the club ace, West showing out, and leads another club to
+    // North's king. Dummy's A Q 8 5 4 3 ruff; the defenders' 6 2, maybe both with West, are drawn
+    // by the side's higher trumps whatever happens: dummy ruffs above the six, not with the three
+    // that West would overruff with a trump that was never a trick.
+    playtest::sSituationRecords r;
+    r.mDeal("KJT97.T7.A3.KT85", "-.K62.76.AQJ97643", "AQ8543.AJ9.Q94.2", "62.Q8543.KJT852.-");
+    const int seats[2][4] = {{EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}};
+    const sCard tricks[2][4] = {{{CLUBS, ACE}, {CLUBS, DEUCE}, {DIAMONDS, DEUCE}, {CLUBS, FIVE}},
+                                {{CLUBS, THREE}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(EAST)] = 1;
+    auto s = r.mDeclarer(SOUTH, BID(4, SPADES), NORTH, 1, 1);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, SPADES) << "dummy ruffs";
+    EXPECT_GT(card.m_mask, SIX) << "dummy ruffs";
+  }
+  {
     // East in 4 spades keeps T 6 4 of trumps; South, void in hearts, holds the last trump, the
     // jack, North having shown out of spades. North leads a heart to dummy's ten: South would
     // overruff any ruff, so East discards.
@@ -1474,6 +1491,56 @@ TEST(DeclarerCard, SecondHandTakesTheTopCardWhenALowOneGainsNothingAndTheLeaderM
     r.tricksWon[PartnershipOf(EAST)] = 2;
     auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 2, 1);
     EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, ACE})) << "the ten and then a lower club";
+  }
+}
+
+// North in 4 spades holds a singleton club under dummy's A Q J. East, on lead, leads a low club
+// into them. On the opening lead East has not seen dummy and may lead from the king: dummy plays
+// the queen. Once dummy is down, East does not lead from the king into the ace and queen it sees:
+// the queen could win only so, and dummy takes the ace.
+TEST(DeclarerCard, DummySecondHandTakesTheAceWhenTheLeaderSawTheAceAndQueen) {
+  for (const bool openingLead : {true, false}) {
+    playtest::sSituationRecords r;
+    r.mDeal("KQJT98.A43.KQ2.7", "6.872.A65.T86542", "7432.K65.J43.AQJ", "A5.QJT9.T987.K93");
+    if (openingLead) {
+      const int seats[1][4] = {{EAST, SOUTH, WEST, NORTH}};
+      const sCard tricks[1][4] = {{{CLUBS, DEUCE}, {}, {}, {}}};
+      r.mPlay(seats, tricks, 1);
+    } else {
+      const int seats[2][4] = {{EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}};
+      const sCard tricks[2][4] = {{{DIAMONDS, ACE}, {DIAMONDS, THREE}, {DIAMONDS, SEVEN}, {DIAMONDS, DEUCE}},
+                                  {{CLUBS, DEUCE}, {}, {}, {}}};
+      r.mPlay(seats, tricks, 1);
+      r.tricksWon[PartnershipOf(EAST)] = 1;
+    }
+    auto s = r.mDeclarer(SOUTH, BID(4, SPADES), NORTH, openingLead ? 0 : 1, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, openingLead ? QUEEN : ACE}))
+        << (openingLead ? "opening lead" : "later lead");
+  }
+}
+
+// North in 4 spades holds T 4 2 of hearts under dummy's A Q 8 3; East leads the five. With the
+// partner able to lead the suit again the queen is kept for the finesse, early in the suit, when
+// the leader may hold the king: on the opening lead it goes at once. Once East has seen the ace
+// and queen, a lead into them is none from the king, and dummy takes the ace.
+TEST(DeclarerCard, DummySecondHandTakesTheAceOverThePartnersLengthWhenTheLeaderSawTheAceAndQueen) {
+  for (const bool openingLead : {true, false}) {
+    playtest::sSituationRecords r;
+    r.mDeal("KQJT9.T42.KQ2.73", "A.J975.AT98.KQJT", "8765.AQ83.54.A52", "432.K6.J763.9864");
+    if (openingLead) {
+      const int seats[1][4] = {{EAST, SOUTH, WEST, NORTH}};
+      const sCard tricks[1][4] = {{{HEARTS, FIVE}, {}, {}, {}}};
+      r.mPlay(seats, tricks, 1);
+    } else {
+      const int seats[2][4] = {{EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}};
+      const sCard tricks[2][4] = {{{SPADES, ACE}, {SPADES, FIVE}, {SPADES, DEUCE}, {SPADES, NINE}},
+                                  {{HEARTS, FIVE}, {}, {}, {}}};
+      r.mPlay(seats, tricks, 1);
+      r.tricksWon[PartnershipOf(EAST)] = 1;
+    }
+    auto s = r.mDeclarer(SOUTH, BID(4, SPADES), NORTH, openingLead ? 0 : 1, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, openingLead ? QUEEN : ACE}))
+        << (openingLead ? "opening lead" : "later lead");
   }
 }
 
