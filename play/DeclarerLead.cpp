@@ -65,7 +65,13 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
       best = s;
     }
   }
-  if (best >= 0 && card[best] != 0) {
+  // Trumps are the suit chosen but their own rule has no card (A Q opposite the ten, say): they are
+  // still the suit to lead, before the fallback turns to the side suits, where a defender may be
+  // waiting to ruff. Trumps better led from the partner toward this hand's honours go first to
+  // the partner's sure way in, as any such suit does: the finesse is taken from there, not given
+  // up for the ace cashed or the king led into the defenders' ace.
+  const bool trumpsToLead = best >= 0 && card[best] == 0 && mIsTrump(best) && a(best) > 0 && score[best] > 1;
+  if (best >= 0 && (card[best] != 0 || trumpsToLead)) {
     if (fromPartner[best]) {
       for (int t = 0; t < 4; ++t) {
         if (!P(t).partnerEntrySure) continue;
@@ -82,12 +88,8 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
         if (c != 0) return sSuitCard{t, c};
       }
     }
-    return sSuitCard{best, card[best]};
-  }
-  // Trumps are the suit chosen but their own rule has no card (A Q opposite the ten, say): they are
-  // still the suit to lead, cashed from the top or led top or low, before the fallback turns to the
-  // side suits, where a defender may be waiting to ruff.
-  if (best >= 0 && mIsTrump(best) && a(best) > 0 && score[best] > 1) {
+    if (card[best] != 0) return sSuitCard{best, card[best]};
+    // Otherwise the trumps are cashed from the top or led top or low.
     int c = mLeadCashing(best, marks[best], extra[best]);
     if (c == 0) c = mLeadTopOrLow(best, marks[best], extra[best]);
     if (c != 0) return sSuitCard{best, c};

@@ -362,6 +362,33 @@ TEST(DeclarerLead, TheSuitChosenIsLedWhenItsOwnRuleFindsNoCard) {
   EXPECT_EQ(card, (sCard{SPADES, ACE}));
 }
 
+// South in 4 spades with A J 8 6 3 opposite dummy's Q 7 4 2 wins the club lead with the ace. The
+// trumps are to be led from dummy toward the ace and jack: with dummy's bare king of hearts a sure
+// way in, South crosses to it for the finesse rather than cash the ace of trumps; with the jack
+// there in place of the king, dummy has no way in and the ace is cashed.
+struct WayInCase {
+  const char* north;
+  const char* east;
+  sCard want;
+};
+const WayInCase kWaysIn[] = {
+    {"Q742.K.QT853.T84", "KT.JT8765.J6.K92", {HEARTS, DEUCE}},
+    {"Q742.J.QT853.T84", "KT.KT8765.J6.K92", {SPADES, ACE}},
+};
+TEST(DeclarerLead, TrumpsToBeLedFromDummyGoFirstToDummysSureWayIn) {
+  for (const auto& c : kWaysIn) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, "AJ863.A92.K4.A75", "95.Q43.A972.QJ63");
+    const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[1][4] = {{{CLUBS, QUEEN}, {CLUBS, FOUR}, {CLUBS, DEUCE}, {CLUBS, ACE}}};
+    r.mPlay(seats, tricks);
+    r.leaders[1] = SOUTH;
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 1, 0);
+    EXPECT_EQ(playtest::DeclarersCard(*s), c.want) << "dummy " << c.north;
+  }
+}
+
 // South in 6 diamonds with A K J 8 5 opposite dummy's Q T 9 wins the spade lead and leads a club
 // honour from K Q 3 towards dummy's void; West follows low and East holds the ace. Dummy has the
 // shorter trumps and South's five still outnumber the defenders': dummy ruffs, and discards no
