@@ -69,10 +69,12 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
   // still the suit to lead, before the fallback turns to the side suits, where a defender may be
   // waiting to ruff. Trumps better led from the partner toward this hand's honours go first to
   // the partner's sure way in, as any such suit does: the finesse is taken from there, not given
-  // up for the ace cashed or the king led into the defenders' ace.
+  // up for the ace cashed or the king led into the defenders' ace. So too the ace and queen with
+  // the king out, whose rule leaves the lead to the partner when it has a way in.
   const bool trumpsToLead = best >= 0 && card[best] == 0 && mIsTrump(best) && a(best) > 0 && score[best] > 1;
   if (best >= 0 && (card[best] != 0 || trumpsToLead)) {
-    if (fromPartner[best]) {
+    const bool finesseFromPartner = trumpsToLead && Has(A(best), ACE | QUEEN) && (O(best) & KING);
+    if (fromPartner[best] || finesseFromPartner) {
       for (int t = 0; t < 4; ++t) {
         if (!P(t).partnerEntrySure) continue;
         // A doubleton whose top card beats the defenders' cards, opposite the partner's long suit:
