@@ -2,6 +2,7 @@
 // entries and blockage) and the card rules that write the play mark for the partner.
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 #include "core/Ut.h"
@@ -75,7 +76,13 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
   if (best >= 0 && (card[best] != 0 || trumpsToLead)) {
     const bool finesseFromPartner = trumpsToLead && Has(A(best), ACE | QUEEN) && (O(best) & KING);
     if (fromPartner[best] || finesseFromPartner) {
-      for (int t = 0; t < 4; ++t) {
+      // With the defenders' trumps still out, the way in where they hold most cards goes first:
+      // the one least likely to be ruffed.
+      std::array<int, 4> ways{0, 1, 2, 3};
+      if (trumpsToLead && o(m_trump) > 0)
+        std::stable_sort(ways.begin(), ways.end(),
+                         [&](int x, int y) { return P(x).shorterDefenderLength > P(y).shorterDefenderLength; });
+      for (const int t : ways) {
         if (!P(t).partnerEntrySure) continue;
         // A doubleton whose top card beats the defenders' cards, opposite the partner's long suit:
         // the low card led to the partner would leave the top card to block the suit, so the top

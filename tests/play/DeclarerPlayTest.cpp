@@ -367,26 +367,29 @@ TEST(DeclarerLead, TheSuitChosenIsLedWhenItsOwnRuleFindsNoCard) {
 // the ace and jack of A J 8 6 3 opposite Q 7 4 2, or toward the ace and queen of A Q 7 6 3
 // opposite 8 5 4 2: with dummy's bare king of hearts a sure way in, South crosses to it for the
 // finesse rather than cash the ace of trumps; with the jack there in place of the king, dummy has
-// no way in and the ace is cashed.
+// no way in and the ace is cashed. With dummy's king and queen of clubs a second way in, the
+// hearts, where the defenders hold nine cards to the clubs' five, are the safer from a ruff.
 struct WayInCase {
   const char* north;
   const char* east;
   const char* south;
   const char* west;
+  int led;  // West's club, won by South's ace
   sCard want;
 };
 const WayInCase kWaysIn[] = {
-    {"Q742.K.QT853.T84", "KT.JT8765.J6.K92", "AJ863.A92.K4.A75", "95.Q43.A972.QJ63", {HEARTS, DEUCE}},
-    {"Q742.J.QT853.T84", "KT.KT8765.J6.K92", "AJ863.A92.K4.A75", "95.Q43.A972.QJ63", {SPADES, ACE}},
-    {"8542.K.QT853.T84", "KT.JT8765.J6.K92", "AQ763.A92.K4.A75", "J9.Q43.A972.QJ63", {HEARTS, DEUCE}},
-    {"8542.J.QT853.T84", "KT.KT8765.J6.K92", "AQ763.A92.K4.A75", "J9.Q43.A972.QJ63", {SPADES, ACE}},
+    {"Q742.K.QT853.T84", "KT.JT8765.J6.K92", "AJ863.A92.K4.A75", "95.Q43.A972.QJ63", QUEEN, {HEARTS, DEUCE}},
+    {"Q742.J.QT853.T84", "KT.KT8765.J6.K92", "AJ863.A92.K4.A75", "95.Q43.A972.QJ63", QUEEN, {SPADES, ACE}},
+    {"8542.K.QT853.T84", "KT.JT8765.J6.K92", "AQ763.A92.K4.A75", "J9.Q43.A972.QJ63", QUEEN, {HEARTS, DEUCE}},
+    {"8542.J.QT853.T84", "KT.KT8765.J6.K92", "AQ763.A92.K4.A75", "J9.Q43.A972.QJ63", QUEEN, {SPADES, ACE}},
+    {"Q742.K.QT853.KQ4", "KT.JT8765.J6.982", "AJ863.A92.K4.A75", "95.Q43.A972.JT63", JACK, {HEARTS, DEUCE}},
 };
 TEST(DeclarerLead, TrumpsToBeLedFromDummyGoFirstToDummysSureWayIn) {
   for (const auto& c : kWaysIn) {
     playtest::sSituationRecords r;
     r.mDeal(c.north, c.east, c.south, c.west);
     const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
-    const sCard tricks[1][4] = {{{CLUBS, QUEEN}, {CLUBS, FOUR}, {CLUBS, DEUCE}, {CLUBS, ACE}}};
+    const sCard tricks[1][4] = {{{CLUBS, c.led}, {CLUBS, FOUR}, {CLUBS, DEUCE}, {CLUBS, ACE}}};
     r.mPlay(seats, tricks);
     r.leaders[1] = SOUTH;
     r.tricksWon[PartnershipOf(SOUTH)] = 1;
@@ -395,7 +398,7 @@ TEST(DeclarerLead, TrumpsToBeLedFromDummyGoFirstToDummysSureWayIn) {
     if (c.want.m_suit != HEARTS) continue;
     // In with the king, dummy leads the trump.
     const int seats2[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
-    const sCard tricks2[2][4] = {{{CLUBS, QUEEN}, {CLUBS, FOUR}, {CLUBS, DEUCE}, {CLUBS, ACE}},
+    const sCard tricks2[2][4] = {{{CLUBS, c.led}, {CLUBS, FOUR}, {CLUBS, DEUCE}, {CLUBS, ACE}},
                                  {{HEARTS, DEUCE}, {HEARTS, THREE}, {HEARTS, KING}, {HEARTS, FIVE}}};
     playtest::sSituationRecords q;
     q.mDeal(c.north, c.east, c.south, c.west);
