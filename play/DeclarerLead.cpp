@@ -2,6 +2,7 @@
 // entries and blockage) and the card rules that write the play mark for the partner.
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 #include "core/Ut.h"
@@ -65,9 +66,23 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
       best = s;
     }
   }
-  if (best >= 0 && card[best] != 0) {
-    if (fromPartner[best]) {
-      for (int t = 0; t < 4; ++t) {
+  // Trumps are the suit chosen but their own rule has no card (A Q opposite the ten, say): they are
+  // still the suit to lead, before the fallback turns to the side suits, where a defender may be
+  // waiting to ruff. Trumps better led from the partner toward this hand's honours go first to
+  // the partner's sure way in, as any such suit does: the finesse is taken from there, not given
+  // up for the ace cashed or the king led into the defenders' ace. So too the ace and queen with
+  // the king out, whose rule leaves the lead to the partner when it has a way in.
+  const bool trumpsToLead = best >= 0 && card[best] == 0 && mIsTrump(best) && a(best) > 0 && score[best] > 1;
+  if (best >= 0 && (card[best] != 0 || trumpsToLead)) {
+    const bool finesseFromPartner = trumpsToLead && Has(A(best), ACE | QUEEN) && (O(best) & KING);
+    if (fromPartner[best] || finesseFromPartner) {
+      // With the defenders' trumps still out, the way in where they hold most cards goes first:
+      // the one least likely to be ruffed.
+      std::array<int, 4> ways{0, 1, 2, 3};
+      if (trumpsToLead && o(m_trump) > 0)
+        std::stable_sort(ways.begin(), ways.end(),
+                         [&](int x, int y) { return P(x).shorterDefenderLength > P(y).shorterDefenderLength; });
+      for (const int t : ways) {
         if (!P(t).partnerEntrySure) continue;
         // A doubleton whose top card beats the defenders' cards, opposite the partner's long suit:
         // the low card led to the partner would leave the top card to block the suit, so the top
@@ -82,12 +97,8 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
         if (c != 0) return sSuitCard{t, c};
       }
     }
-    return sSuitCard{best, card[best]};
-  }
-  // Trumps are the suit chosen but their own rule has no card (A Q opposite the ten, say): they are
-  // still the suit to lead, cashed from the top or led top or low, before the fallback turns to the
-  // side suits, where a defender may be waiting to ruff.
-  if (best >= 0 && mIsTrump(best) && a(best) > 0 && score[best] > 1) {
+    if (card[best] != 0) return sSuitCard{best, card[best]};
+    // Otherwise the trumps are cashed from the top or led top or low.
     int c = mLeadCashing(best, marks[best], extra[best]);
     if (c == 0) c = mLeadTopOrLow(best, marks[best], extra[best]);
     if (c != 0) return sSuitCard{best, c};

@@ -347,7 +347,8 @@ TEST(DeclarerCard, ThirdHandMarkedHighOvertakesWithItsLowestCardWhenNoDefendersC
 
 // South in 4 spades with A Q 7 6 5 opposite T 8 3 is on lead at trick three; East showed out of
 // clubs at trick one. Trumps are the suit to play, though the rule for A Q opposite the ten finds
-// no card: declarer draws trumps and does not fall back to a side suit.
+// no card: declarer does not fall back to a club for East to ruff, but crosses to dummy's
+// diamonds, the sure way in, to lead trumps toward the ace and queen.
 TEST(DeclarerLead, TheSuitChosenIsLedWhenItsOwnRuleFindsNoCard) {
   playtest::sSituationRecords r;
   r.mDeal("T83.7654.QJ2.AK5", "K4.KQJT98.T9876.", "AQ765.A2.AK3.432", "J92.3.54.QJT9876");
@@ -359,7 +360,54 @@ TEST(DeclarerLead, TheSuitChosenIsLedWhenItsOwnRuleFindsNoCard) {
   r.tricksWon[0] = 2;
   auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 2, 0);
   const sCard card = playtest::DeclarersCard(*s);
-  EXPECT_EQ(card, (sCard{SPADES, ACE}));
+  EXPECT_EQ(card, (sCard{DIAMONDS, THREE}));
+}
+
+// South in 4 spades wins the club lead with the ace. The trumps are to be led from dummy toward
+// the ace and jack of A J 8 6 3 opposite Q 7 4 2, or toward the ace and queen of A Q 7 6 3
+// opposite 8 5 4 2: with dummy's bare king of hearts a sure way in, South crosses to it for the
+// finesse rather than cash the ace of trumps; with the jack there in place of the king, dummy has
+// no way in and the ace is cashed. With dummy's king and queen of clubs a second way in, the
+// hearts, where the defenders hold nine cards to the clubs' five, are the safer from a ruff.
+struct WayInCase {
+  const char* north;
+  const char* east;
+  const char* south;
+  const char* west;
+  int led;  // West's club, won by South's ace
+  sCard want;
+};
+const WayInCase kWaysIn[] = {
+    {"Q742.K.QT853.T84", "KT.JT8765.J6.K92", "AJ863.A92.K4.A75", "95.Q43.A972.QJ63", QUEEN, {HEARTS, DEUCE}},
+    {"Q742.J.QT853.T84", "KT.KT8765.J6.K92", "AJ863.A92.K4.A75", "95.Q43.A972.QJ63", QUEEN, {SPADES, ACE}},
+    {"8542.K.QT853.T84", "KT.JT8765.J6.K92", "AQ763.A92.K4.A75", "J9.Q43.A972.QJ63", QUEEN, {HEARTS, DEUCE}},
+    {"8542.J.QT853.T84", "KT.KT8765.J6.K92", "AQ763.A92.K4.A75", "J9.Q43.A972.QJ63", QUEEN, {SPADES, ACE}},
+    {"Q742.K.QT853.KQ4", "KT.JT8765.J6.982", "AJ863.A92.K4.A75", "95.Q43.A972.JT63", JACK, {HEARTS, DEUCE}},
+};
+TEST(DeclarerLead, TrumpsToBeLedFromDummyGoFirstToDummysSureWayIn) {
+  for (const auto& c : kWaysIn) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, c.south, c.west);
+    const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[1][4] = {{{CLUBS, c.led}, {CLUBS, FOUR}, {CLUBS, DEUCE}, {CLUBS, ACE}}};
+    r.mPlay(seats, tricks);
+    r.leaders[1] = SOUTH;
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 1, 0);
+    EXPECT_EQ(playtest::DeclarersCard(*s), c.want) << "South " << c.south << ", dummy " << c.north;
+    if (c.want.m_suit != HEARTS) continue;
+    // In with the king, dummy leads the trump.
+    const int seats2[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks2[2][4] = {{{CLUBS, c.led}, {CLUBS, FOUR}, {CLUBS, DEUCE}, {CLUBS, ACE}},
+                                 {{HEARTS, DEUCE}, {HEARTS, THREE}, {HEARTS, KING}, {HEARTS, FIVE}}};
+    playtest::sSituationRecords q;
+    q.mDeal(c.north, c.east, c.south, c.west);
+    q.mPlay(seats2, tricks2);
+    q.leaders[2] = NORTH;
+    q.tricksWon[PartnershipOf(SOUTH)] = 2;
+    auto d = q.mDeclarer(NORTH, BID(4, SPADES), SOUTH, 2, 0);
+    EXPECT_EQ(playtest::DeclarersCard(*d).m_suit, SPADES) << "dummy " << c.north;
+  }
 }
 
 // South in 6 diamonds with A K J 8 5 opposite dummy's Q T 9 wins the spade lead and leads a club
