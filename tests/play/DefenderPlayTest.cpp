@@ -854,6 +854,32 @@ TEST(DefenderLeadSuit, AtNotrumpTheLongSuitIsSetUpBeforeASureTrickIsCashed) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "C");
 }
 
+// Against 3 notrump East leads and West wins the first trick. West's own long suit headed by the
+// ace waits while partner's lead, by the rule of eleven, may come from length: the heart five
+// from K Q 6 5 3 goes back (West's A T 8 7 4 of clubs only run into declarer's K Q J; before, the
+// lead up to dummy's small clubs lifted them above the return). The diamond eight, with dummy's
+// K Q J and West's ace above it, comes from a short suit, and West sets up his clubs.
+TEST(DefenderLeadSuit, AtNotrumpPartnersSuitIsReturnedBeforeTheDefendersOwnLongSuitIsSetUp) {
+  struct Case {
+    const char* hands[4];
+    const char* trick[4];
+    const char* want;  // the card, or its suit alone
+  };
+  const Case cases[] = {
+      {{"AJ7.8.AK2.KQJ52", "K84.KQ63.QJ953.", "QT93.A94.64.963", "652.J.T87.AT874"}, {"H5", "H2", "HT", "H7"}, "HJ"},
+      {{"9.QJT752.T9.Q64", "J5432.8.743.KJT", "AKQ876.AK6.KQ.9", "T.943.52.A87532"}, {"D8", "DJ", "DA", "D6"}, "C"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), N);
+    t.mHands(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
+    t.mTrick({c.trick[0], c.trick[1], c.trick[2], c.trick[3]});
+    auto west = t.mSituation(W);
+    ASSERT_LT(west->m_defenderExcess, 0) << c.trick[0];
+    const std::string want = c.want;
+    EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, want.size()), want) << "East led " << c.trick[0];
+  }
+}
+
 // West's diamonds, led at the first trick and returned by East, are done with: East has shown out
 // and the queen and jack outside West's nine are declarer's. Partner's lead of the suit no longer
 // speaks for it: the nine only hands declarer his tricks, while the clubs K Q T 9 are the
