@@ -1348,6 +1348,25 @@ TEST(DefenderLeadCard, TouchingCardsAboveEveryUnseenCardAreLedFromTheTopNotUnder
   EXPECT_TRUE(card == "HJ" || card == "HT") << card;
 }
 
+TEST(DefenderLeadCard, TheTopOfABrokenSequenceIsLedNotMovedByTheAgreementsToASmallCard) {
+  // Against 3 notrump North won the spade ace and leads clubs up to dummy's J 5 3. From K Q T 7 the
+  // king drives out the ace and leaves Q T over the jack; the seven lets declarer's nine win the
+  // trick. Without the ten there is nothing to keep over the jack, and the agreements' card stays.
+  struct Case {
+    const char* clubs;
+    const char* want;
+  };
+  const Case cases[] = {{"KQT7", "CK"}, {"KQ87", "C7"}};
+  for (const Case& c : cases) {
+    const std::string north = std::string(".8652.8643.") + c.clubs;
+    const std::string south = std::string("T9654.93.2.") + (c.clubs[2] == 'T' ? "8642" : "T642");
+    sDefenceTable t(BID(3, NOTRUMP), W);
+    t.mHands(north.c_str(), "KJ.AKQ.AKQ5.J53", south.c_str(), "Q8.JT74.JT97.A9");
+    t.mTrick({"SA", "S7", "S2", "S3"});
+    EXPECT_EQ(CardText(t.mDefendersCard(N)), c.want) << c.clubs;
+  }
+}
+
 TEST(DefenderLeadCard, ReturningPartnersLowLeadByTheRuleOfEleven) {
   struct Case {
     const char* east;
