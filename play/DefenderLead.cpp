@@ -290,6 +290,13 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
         score += dc > pc ? 1 : 0;
       else
         score += 10;
+    } else if (pc > (lead | dum) && mCardAt(0, 2).m_suit == s && mCardAt(0, 3).m_suit == s && dc > pc && !ledAgain &&
+               m_shownHands != nullptr && (*m_shownHands)[partner].m_Length[s].min >= 3 &&
+               (*m_shownHands)[mGetMe()].m_Length[s].min < 3) {
+      // The suit is partner's by the bidding, not this defender's, and partner's card played third
+      // hand high lost to declarer's higher one: going on with it sets up partner's length, as his
+      // own lead of it would.
+      score += 3;
     }
   }
   // 4. Declarer's discards at notrump.

@@ -819,6 +819,19 @@ TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderReturnsPartnersSwitchRatherThanH
   EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
 }
 
+// East opened one club and West led the three from J T 7 3 against 1 notrump; East's queen lost to
+// declarer's king. Back on lead, West goes on with partner's suit: the jack and ten through
+// declarer set up East's clubs. Before, West switched to a heart, the suits scoring alike.
+TEST(DefenderLeadSuit, TheOpeningLeaderGoesOnWithPartnersBidSuitAfterHisThirdHandHonourLost) {
+  sDefenceTable t(BID(1, NOTRUMP), S);
+  t.m_r.shown[E].m_Length[CLUBS].min = 3;
+  t.mHands("JT72.QT4.94.5", "AK65.J73..A86", "84.AK82.A8.94", "Q93.965.5.JT7");
+  t.mTrick({"C3", "C2", "CQ", "CK"});
+  t.mTrick({"D6", "D3", "DK", "D7"});
+  t.mTrick({"D2", "DT", "DJ", "DQ"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "C");
+}
+
 // West leads the spade four against 2 notrump and East wins the king over dummy's six. Read as
 // fourth best the four leaves declarer no spade above it, so his eight shows the lead came from
 // a short suit: East sets up his clubs rather than return the spade into declarer's jack and
