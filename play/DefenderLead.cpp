@@ -290,6 +290,13 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
         score += dc > pc ? 1 : 0;
       else
         score += 10;
+    } else if (pc > (lead | dum) && mCardAt(0, 2).m_suit == s && mCardAt(0, 3).m_suit == s && dc > pc && !ledAgain &&
+               m_shownHands != nullptr && (*m_shownHands)[partner].m_Length[s].min >= 3 &&
+               (*m_shownHands)[mGetMe()].m_Length[s].min < 3) {
+      // The suit is partner's by the bidding, not this defender's, and partner's card played third
+      // hand high lost to declarer's higher one: going on with it sets up partner's length, as his
+      // own lead of it would.
+      score += 3;
     }
   }
   // 4. Declarer's discards at notrump.
@@ -383,7 +390,16 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   const bool overDummysKing = mIsRho() && (mine(s) & ACE) && (dummy(s) & (KING | QUEEN)) == KING && dummyLen(s) >= 2;
   if (((mine(s) & ACE) || (out(m_declarer, s) && !(dummy(s) & ACE))) && cashNow &&
       !(overDummysKing && m_defenderExcess < 0)) {
-    score = (m_trumpsOut > 0 && mDeclarerPossibleLength(m_trump) > 0 && mDeclarerPossibleLength(s) == 0) ? 80 : 96;
+    // A longer suit at notrump, while the defence still needs tricks, is the defender's own suit to
+    // set up, no sure trick: it ranks below partner's opening-lead suit to return, by more than
+    // dummy's holding can add to its score, while the rule of eleven leaves that lead one from
+    // length.
+    const bool waitsForPartnersSuit = mNotrump() && m_defenderExcess < 0 && !out(m_declarer, s) && mIsRho() &&
+                                      s != m_openingLeadSuit && mDeclarersCardsAboveOpeningLead() >= 0;
+    if (waitsForPartnersSuit)
+      score = 93;
+    else
+      score = (m_trumpsOut > 0 && mDeclarerPossibleLength(m_trump) > 0 && mDeclarerPossibleLength(s) == 0) ? 80 : 96;
   }
 }
 

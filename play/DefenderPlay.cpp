@@ -129,13 +129,16 @@ sCard CDefenderPlaySituation::mComputeDefendersPlay(sCard& card, std::vector<int
   const int r = RealCardOf(mine(u), real, k);
   const int allowed = ChooseDefenderCardsInSuit(mAgreementInput(u));
   // A lead from the top of the suit cashes a sure trick, and one from the top of three touching
-  // cards (K Q J), of two below dummy's ace, or of two above every card still unseen (dummy holds
-  // all the higher ones), sets up tricks: the agreements choose which card of the run (the ace or
-  // the king from A K), never a small card in its place, which would give declarer a cheap trick.
+  // cards (K Q J) or of a broken run (K Q T, Q J 9), of two below dummy's ace, or of two above every
+  // card still unseen (dummy holds all the higher ones), sets up tricks: the agreements choose
+  // which card of the run (the ace or the king from A K), never a small card in its place, which
+  // would give declarer a cheap trick.
   const int run = TopSequenceLength(mine(u));
+  const int top = CUt::mHighestCard(mine(u));
+  const bool brokenRun = run == 2 && top >= JACK && (mine(u) & (top >> 3));
   const bool belowDummysAce = (mine(u) & (KING | QUEEN)) == (KING | QUEEN) && (dummy(u) & ACE);
-  const bool aboveTheUnseen = run >= 2 && (CUt::mHighestCard(mine(u)) >> (run - 1)) > unseen(u);
-  if (m_cardsInTrick == 0 && ((mine(u) & ACE) || run >= 3 || belowDummysAce || aboveTheUnseen)) {
+  const bool aboveTheUnseen = run >= 2 && (top >> (run - 1)) > unseen(u);
+  if (m_cardsInTrick == 0 && ((mine(u) & ACE) || run >= 3 || brokenRun || belowDummysAce || aboveTheUnseen)) {
     int tops = 0;
     for (int i = 1; i <= run; ++i) tops |= CUt::mNthHighestCard(i, real);
     if ((r & tops) && !(allowed & tops)) return card = sCard{u, r};

@@ -819,6 +819,19 @@ TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderReturnsPartnersSwitchRatherThanH
   EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
 }
 
+// East opened one club and West led the three from J T 7 3 against 1 notrump; East's queen lost to
+// declarer's king. Back on lead, West goes on with partner's suit: the jack and ten through
+// declarer set up East's clubs. Before, West switched to a heart, the suits scoring alike.
+TEST(DefenderLeadSuit, TheOpeningLeaderGoesOnWithPartnersBidSuitAfterHisThirdHandHonourLost) {
+  sDefenceTable t(BID(1, NOTRUMP), S);
+  t.m_r.shown[E].m_Length[CLUBS].min = 3;
+  t.mHands("JT72.QT4.94.5", "AK65.J73..A86", "84.AK82.A8.94", "Q93.965.5.JT7");
+  t.mTrick({"C3", "C2", "CQ", "CK"});
+  t.mTrick({"D6", "D3", "DK", "D7"});
+  t.mTrick({"D2", "DT", "DJ", "DQ"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "C");
+}
+
 // West leads the spade four against 2 notrump and East wins the king over dummy's six. Read as
 // fourth best the four leaves declarer no spade above it, so his eight shows the lead came from
 // a short suit: East sets up his clubs rather than return the spade into declarer's jack and
@@ -852,6 +865,32 @@ TEST(DefenderLeadSuit, AtNotrumpTheLongSuitIsSetUpBeforeASureTrickIsCashed) {
   auto east = t.mSituation(E);
   ASSERT_LT(east->m_defenderExcess, 0);
   EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "C");
+}
+
+// Against 3 notrump East leads and West wins the first trick. West's own long suit headed by the
+// ace waits while partner's lead, by the rule of eleven, may come from length: the heart five
+// from K Q 6 5 3 goes back (West's A T 8 7 4 of clubs only run into declarer's K Q J; before, the
+// lead up to dummy's small clubs lifted them above the return). The diamond eight, with dummy's
+// K Q J and West's ace above it, comes from a short suit, and West sets up his clubs.
+TEST(DefenderLeadSuit, AtNotrumpPartnersSuitIsReturnedBeforeTheDefendersOwnLongSuitIsSetUp) {
+  struct Case {
+    const char* hands[4];
+    const char* trick[4];
+    const char* want;  // the card, or its suit alone
+  };
+  const Case cases[] = {
+      {{"AJ7.8.AK2.KQJ52", "K84.KQ63.QJ953.", "QT93.A94.64.963", "652.J.T87.AT874"}, {"H5", "H2", "HT", "H7"}, "HJ"},
+      {{"9.QJT752.T9.Q64", "J5432.8.743.KJT", "AKQ876.AK6.KQ.9", "T.943.52.A87532"}, {"D8", "DJ", "DA", "D6"}, "C"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), N);
+    t.mHands(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
+    t.mTrick({c.trick[0], c.trick[1], c.trick[2], c.trick[3]});
+    auto west = t.mSituation(W);
+    ASSERT_LT(west->m_defenderExcess, 0) << c.trick[0];
+    const std::string want = c.want;
+    EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, want.size()), want) << "East led " << c.trick[0];
+  }
 }
 
 // West's diamonds, led at the first trick and returned by East, are done with: East has shown out
@@ -1320,6 +1359,25 @@ TEST(DefenderLeadCard, TouchingCardsAboveEveryUnseenCardAreLedFromTheTopNotUnder
   const std::string card = CardText(t.mDefendersCard(E));
   ASSERT_EQ(card.substr(0, 1), "H");
   EXPECT_TRUE(card == "HJ" || card == "HT") << card;
+}
+
+TEST(DefenderLeadCard, TheTopOfABrokenSequenceIsLedNotMovedByTheAgreementsToASmallCard) {
+  // Against 3 notrump North won the spade ace and leads clubs up to dummy's J 5 3. From K Q T 7 the
+  // king drives out the ace and leaves Q T over the jack; the seven lets declarer's nine win the
+  // trick. Without the ten there is nothing to keep over the jack, and the agreements' card stays.
+  struct Case {
+    const char* clubs;
+    const char* want;
+  };
+  const Case cases[] = {{"KQT7", "CK"}, {"KQ87", "C7"}};
+  for (const Case& c : cases) {
+    const std::string north = std::string(".8652.8643.") + c.clubs;
+    const std::string south = std::string("T9654.93.2.") + (c.clubs[2] == 'T' ? "8642" : "T642");
+    sDefenceTable t(BID(3, NOTRUMP), W);
+    t.mHands(north.c_str(), "KJ.AKQ.AKQ5.J53", south.c_str(), "Q8.JT74.JT97.A9");
+    t.mTrick({"SA", "S7", "S2", "S3"});
+    EXPECT_EQ(CardText(t.mDefendersCard(N)), c.want) << c.clubs;
+  }
 }
 
 TEST(DefenderLeadCard, ReturningPartnersLowLeadByTheRuleOfEleven) {
