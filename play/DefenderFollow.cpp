@@ -450,6 +450,14 @@ int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
       const int between = unseen(L) & CUt::mCardsBelow(h2) & CUt::mCardsAbove(win);
       if (o == 0 && partnerWins && between != 0 && (unseen(L) & CUt::mCardsAbove(h2)) == 0)
         return LowestAbove(m, CUt::mHighestCard(between));
+      // Partner's jack or queen led denies the card just above it: unseen, it is declarer's and
+      // wins a ducked trick. At a suit contract, with three cards or fewer unseen, partner is
+      // short: the card above every unseen one takes the trick for the suit back and his ruff.
+      const bool partnerLed = mSeatOf(m_trick, 0) == mGetPartner();
+      const int top = LowestAbove(m, High(unseen(L)));
+      if (o == 0 && partnerWins && partnerLed && win >= JACK && win <= QUEEN && (unseen(L) & (win << 1)) &&
+          !mNotrump() && !mIsTrump(L) && !out(mGetPartner(), m_trump) && unseenLen(L) <= 3 && top != 0)
+        return top;
       return o;
     }
     // The second card finesses against the unseen cards above it; at a suit contract with no

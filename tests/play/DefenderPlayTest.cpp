@@ -195,6 +195,28 @@ TEST(DefenderCard, BehindDummysKingQueenTheAceWinsWhenTheOnlyCardTheTenFinessesA
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "SA");
 }
 
+TEST(DefenderCard, BehindDummysKingPartnersJackLedIsTakenWithTheAceWhenDeclarerHoldsTheQueen) {
+  // Against 4 spades East leads the heart jack and dummy plays low from K 5 2. The jack denies
+  // the queen, one of the three hearts West cannot see, so declarer's queen would win a ducked
+  // trick; with six hearts in West's hand and three in dummy's East is short, and the ace takes
+  // the trick for the heart back and East's ruff. At notrump nothing is ruffed and West, behind
+  // dummy's king, waits with the ace.
+  struct Case {
+    TCall contract;
+    bool ace;
+  } cases[] = {{BID(4, SPADES), true}, {BID(3, NOTRUMP), false}};
+  for (const Case& c : cases) {
+    sDefenceTable t(c.contract, N);
+    t.mHands("AKQJT.Q87.AK4.K5", "8763..QJ62.Q764", "952.K5.9853.AJ8", "4.AT9643.T7.T932");
+    t.mTrick({"HJ", "H2"});
+    const std::string card = CardText(t.mDefendersCard(W));
+    if (c.ace)
+      EXPECT_EQ(card, "HA");
+    else
+      EXPECT_NE(card, "HA") << "at notrump";
+  }
+}
+
 TEST(DefenderCard, BehindDummysKingPartnersTenIsTakenWithTheQueenWhenDeclarerMayHoldTheJack) {
   // Against 4 hearts North leads the diamond ten and dummy plays low from K 9 7 3. The jack is
   // unseen and the ten denies it: left to hold, the ten loses to declarer's jack, while South's
