@@ -267,6 +267,19 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
       if ((m & 0x1C00) == KING && n == 2 && margin == 0 && (out(partner, L) || shown(m_declarer, L) >= unseenLen(L)))
         return cover;
       if (win < QUEEN && (m & CUt::mCardsAbove(win)) == ACE) return 0;
+      // With no trumps out the ace takes a trick whenever it is played. On declarer's queen
+      // towards dummy's long suit below it the king is unseen: declarer's, the ace takes it later
+      // and loses nothing by waiting; partner's, it wins this trick. So too on the king once the
+      // queen is gone. The ace is held up, so that the suit dies in dummy, unless the defence
+      // needs the trick now or dummy holds an ace or a king outside, an entry to the suit however
+      // long the ace waits. On a king whose queen is still out the ace kills the king.
+      const bool backed = win == QUEEN || (win == KING && (m_played[L] & QUEEN));
+      bool dummyEntry = false;
+      for (int x = 0; x < 4; ++x)
+        if (x != L && (dummy(x) & (ACE | KING))) dummyEntry = true;
+      if (m_trumpsOut == 0 && backed && (m & CUt::mCardsAbove(win)) == ACE && dummyLen(L) >= 3 && !dummyEntry &&
+          m_defenderExcess + outside < 0)
+        return 0;
       // Low from an honour doubleton under a led honour would leave the top trump bare to fall;
       // the cover takes the trick now.
       if (mIsTrump(L) && unseen(m_trump) > win && !out(partner, m_trump) && !(n == 2 && cover == hi && win >= JACK))

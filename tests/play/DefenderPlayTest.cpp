@@ -484,6 +484,44 @@ TEST(DefenderCard, SecondHandHoldsUpTheAceUnderDeclarersQueenLedTowardsDummysKin
   EXPECT_NE(CardText(t.mDefendersCard(W)), "DA");
 }
 
+TEST(DefenderCard, SecondHandHoldsUpTheAceUnderDeclarersHonoursLedTowardsDummysLongSuitBelowThem) {
+  // Against 3 notrump declarer leads the queen, then the king, from K Q T towards dummy's
+  // J 9 8 4 2, and dummy has no card that takes a trick outside. West's A 5 3 takes no more by
+  // winning early: the ace on the queen or the king lets the ten be overtaken by dummy's jack and
+  // the suit run; held up twice, it takes the ten and the suit dies in dummy.
+  for (const bool secondRound : {false, true}) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    if (secondRound)
+      t.mHands("43.765.J984.54", "87.T832.7.T982", "K5.AK4.T.AK63", "JT9.QJ9.A5.QJ7");
+    else
+      t.mHands("43.765.J9842.54", "87.T832.76.T982", "K5.AK4.KT.AK63", "JT9.QJ9.A53.QJ7");
+    t.mTrick({"SQ", "S2", "S6", "SA"});
+    if (secondRound) {
+      t.mTrick({"DQ", "D3", "D2", "D6"});
+      t.mTrick({"DK"});
+    } else {
+      t.mTrick({"DQ"});
+    }
+    EXPECT_NE(CardText(t.mDefendersCard(W)), "DA") << (secondRound ? "on the king" : "on the queen");
+  }
+  // The ace is taken where waiting gains nothing: with dummy's club ace an entry to the long
+  // suit, and on a king led towards dummy's Q T 4 3, declarer's only honour, which held up would
+  // win a trick while the ace on it leaves dummy's queen and ten below East's J 9 7 5.
+  struct Case {
+    const char *north, *east, *south, *west, *led;
+  } cases[] = {
+      {"43.765.J9842.A4", "87.T832.76.T982", "K5.AK4.KT.K653", "JT9.QJ9.A53.QJ7", "DQ"},
+      {"43.765.QT43.542", "87.T832.J975.T8", "K5.AK4.62.AK63", "JT9.QJ9.A8.QJ97", "DK"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands(c.north, c.east, c.south, c.west);
+    t.mTrick({"SQ", "S2", "S6", "SA"});
+    t.mTrick({c.led});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)), "DA") << "dummy " << c.north;
+  }
+}
+
 TEST(DefenderCard, SecondHandBehindDummysKingQueenKeepsItsJackWhenDummyLeadsLow) {
   // Against 3 notrump dummy leads low from K Q 5 4 and East holds J 8 6 2 under declarer's
   // unseen ace. Dummy's honours are no help to East's jack: it only beats declarer's small cards
