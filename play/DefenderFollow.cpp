@@ -267,6 +267,19 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
       if ((m & 0x1C00) == KING && n == 2 && margin == 0 && (out(partner, L) || shown(m_declarer, L) >= unseenLen(L)))
         return cover;
       if (win < QUEEN && (m & CUt::mCardsAbove(win)) == ACE) return 0;
+      // With no trumps out the ace takes a trick whenever it is played. On declarer's queen
+      // towards dummy's long suit below it the king is unseen: declarer's, the ace takes it later
+      // and loses nothing by waiting; partner's, it wins this trick. So too on the king once the
+      // queen is gone. The ace is held up, so that the suit dies in dummy, unless the defence
+      // needs the trick now or dummy holds an ace or a king outside, an entry to the suit however
+      // long the ace waits. On a king whose queen is still out the ace kills the king.
+      const bool backed = win == QUEEN || (win == KING && (m_played[L] & QUEEN));
+      bool dummyEntry = false;
+      for (int x = 0; x < 4; ++x)
+        if (x != L && (dummy(x) & (ACE | KING))) dummyEntry = true;
+      if (m_trumpsOut == 0 && backed && (m & CUt::mCardsAbove(win)) == ACE && dummyLen(L) >= 3 && !dummyEntry &&
+          m_defenderExcess + outside < 0)
+        return 0;
       // Low from an honour doubleton under a led honour would leave the top trump bare to fall;
       // the cover takes the trick now.
       if (mIsTrump(L) && unseen(m_trump) > win && !out(partner, m_trump) && !(n == 2 && cover == hi && win >= JACK))
@@ -450,6 +463,14 @@ int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
       const int between = unseen(L) & CUt::mCardsBelow(h2) & CUt::mCardsAbove(win);
       if (o == 0 && partnerWins && between != 0 && (unseen(L) & CUt::mCardsAbove(h2)) == 0)
         return LowestAbove(m, CUt::mHighestCard(between));
+      // Partner's jack or queen led denies the card just above it: unseen, it is declarer's and
+      // wins a ducked trick. At a suit contract, with three cards or fewer unseen, partner is
+      // short: the card above every unseen one takes the trick for the suit back and his ruff.
+      const bool partnerLed = mSeatOf(m_trick, 0) == mGetPartner();
+      const int top = LowestAbove(m, High(unseen(L)));
+      if (o == 0 && partnerWins && partnerLed && win >= JACK && win <= QUEEN && (unseen(L) & (win << 1)) &&
+          !mNotrump() && !mIsTrump(L) && !out(mGetPartner(), m_trump) && unseenLen(L) <= 3 && top != 0)
+        return top;
       return o;
     }
     // The second card finesses against the unseen cards above it; at a suit contract with no

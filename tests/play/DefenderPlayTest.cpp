@@ -195,6 +195,28 @@ TEST(DefenderCard, BehindDummysKingQueenTheAceWinsWhenTheOnlyCardTheTenFinessesA
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "SA");
 }
 
+TEST(DefenderCard, BehindDummysKingPartnersJackLedIsTakenWithTheAceWhenDeclarerHoldsTheQueen) {
+  // Against 4 spades East leads the heart jack and dummy plays low from K 5 2. The jack denies
+  // the queen, one of the three hearts West cannot see, so declarer's queen would win a ducked
+  // trick; with six hearts in West's hand and three in dummy's East is short, and the ace takes
+  // the trick for the heart back and East's ruff. At notrump nothing is ruffed and West, behind
+  // dummy's king, waits with the ace.
+  struct Case {
+    TCall contract;
+    bool ace;
+  } cases[] = {{BID(4, SPADES), true}, {BID(3, NOTRUMP), false}};
+  for (const Case& c : cases) {
+    sDefenceTable t(c.contract, N);
+    t.mHands("AKQJT.Q87.AK4.K5", "8763..QJ62.Q764", "952.K5.9853.AJ8", "4.AT9643.T7.T932");
+    t.mTrick({"HJ", "H2"});
+    const std::string card = CardText(t.mDefendersCard(W));
+    if (c.ace)
+      EXPECT_EQ(card, "HA");
+    else
+      EXPECT_NE(card, "HA") << "at notrump";
+  }
+}
+
 TEST(DefenderCard, BehindDummysKingPartnersTenIsTakenWithTheQueenWhenDeclarerMayHoldTheJack) {
   // Against 4 hearts North leads the diamond ten and dummy plays low from K 9 7 3. The jack is
   // unseen and the ten denies it: left to hold, the ten loses to declarer's jack, while South's
@@ -460,6 +482,44 @@ TEST(DefenderCard, SecondHandHoldsUpTheAceUnderDeclarersQueenLedTowardsDummysKin
   t.mTrick({"SJ", "S5", "S2", "SA"});
   t.mTrick({"DQ"});
   EXPECT_NE(CardText(t.mDefendersCard(W)), "DA");
+}
+
+TEST(DefenderCard, SecondHandHoldsUpTheAceUnderDeclarersHonoursLedTowardsDummysLongSuitBelowThem) {
+  // Against 3 notrump declarer leads the queen, then the king, from K Q T towards dummy's
+  // J 9 8 4 2, and dummy has no card that takes a trick outside. West's A 5 3 takes no more by
+  // winning early: the ace on the queen or the king lets the ten be overtaken by dummy's jack and
+  // the suit run; held up twice, it takes the ten and the suit dies in dummy.
+  for (const bool secondRound : {false, true}) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    if (secondRound)
+      t.mHands("43.765.J984.54", "87.T832.7.T982", "K5.AK4.T.AK63", "JT9.QJ9.A5.QJ7");
+    else
+      t.mHands("43.765.J9842.54", "87.T832.76.T982", "K5.AK4.KT.AK63", "JT9.QJ9.A53.QJ7");
+    t.mTrick({"SQ", "S2", "S6", "SA"});
+    if (secondRound) {
+      t.mTrick({"DQ", "D3", "D2", "D6"});
+      t.mTrick({"DK"});
+    } else {
+      t.mTrick({"DQ"});
+    }
+    EXPECT_NE(CardText(t.mDefendersCard(W)), "DA") << (secondRound ? "on the king" : "on the queen");
+  }
+  // The ace is taken where waiting gains nothing: with dummy's club ace an entry to the long
+  // suit, and on a king led towards dummy's Q T 4 3, declarer's only honour, which held up would
+  // win a trick while the ace on it leaves dummy's queen and ten below East's J 9 7 5.
+  struct Case {
+    const char *north, *east, *south, *west, *led;
+  } cases[] = {
+      {"43.765.J9842.A4", "87.T832.76.T982", "K5.AK4.KT.K653", "JT9.QJ9.A53.QJ7", "DQ"},
+      {"43.765.QT43.542", "87.T832.J975.T8", "K5.AK4.62.AK63", "JT9.QJ9.A8.QJ97", "DK"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands(c.north, c.east, c.south, c.west);
+    t.mTrick({"SQ", "S2", "S6", "SA"});
+    t.mTrick({c.led});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)), "DA") << "dummy " << c.north;
+  }
 }
 
 TEST(DefenderCard, SecondHandBehindDummysKingQueenKeepsItsJackWhenDummyLeadsLow) {
