@@ -702,9 +702,12 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
     break;
   }
   if (n == 5 && dummyLen(s) >= 5 && (m & 0x1E00) == 0) return 64;
-  if (mNotrump()) return 104;
-  if (myTrumpLen() == 0) return 96;
-  return 120 - n;
+  // Where dummy holds as many cards above every other card of the suit as the defender holds,
+  // his cards there take no trick whoever leads it: they go before cards that still may.
+  const bool idle = CUt::mCardsHeld(dummy(s) & CUt::mCardsAbove(High(m | unseen(s)))) >= n;
+  if (mNotrump()) return idle ? 112 : 104;
+  if (myTrumpLen() == 0) return idle ? 104 : 96;
+  return (idle ? 128 : 120) - n;
 }
 
 int CDefenderPlaySituation::mChooseDiscardCard(const int& s) const {

@@ -1267,6 +1267,35 @@ TEST(DefenderDiscard, AQueenGuardAgainstDummysLongSuitHeadedByTheAceKingIsKeptBe
   EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "C");
 }
 
+// Cards that dummy tops every round whoever leads the suit go before cards that may still take
+// a trick, however low these are.
+struct IdleDiscardCase {
+  TCall contract;
+  const char* hands[4];
+  const char* trick[3];  // the second trick, declarer leading; East is last to play
+  const char* why;
+};
+const IdleDiscardCase kIdleDiscards[] = {
+    // East's 7 6 of hearts are below dummy's A K Q; T 5 3 2 of spades, against declarer's K 9 8 7
+    // and dummy's A J, keep the fourth round.
+    {BID(3, NOTRUMP), {"AJ.AKQ.2.4", "T532.76.3.", "K987..A.AK", "Q64.JT.J.5"}, {"CA", "C5", "C4"}, "at notrump"},
+    // The same with trumps out: East's hearts come before the spades' extra length.
+    {BID(4, CLUBS), {"AJ.AKQ.2.4", "T532.76.3.", "K987..A.AK", "Q64.JT.J.5"}, {"CA", "C5", "C4"}, "void in trumps"},
+    // East, with a trump left and partner's ace winning, keeps three spades against declarer's
+    // four rather than two hearts under dummy's A K Q.
+    {BID(4, DIAMONDS), {"AJ.AKQ.2.4", "T53.76.43.", "K987..A.K2", "Q64.JT.J.A"}, {"C2", "CA", "C4"}, "holding a trump"},
+};
+
+TEST(DefenderDiscard, CardsDummyTopsEveryRoundAreThrownBeforeLengthThatMayTakeATrick) {
+  for (const IdleDiscardCase& c : kIdleDiscards) {
+    sDefenceTable t(c.contract, S);
+    t.mHands(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
+    t.mTrick({"DJ", "D2", "D3", "DA"});
+    t.mTrick({c.trick[0], c.trick[1], c.trick[2]});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H") << c.why;
+  }
+}
+
 TEST(DefenderRuff, InFrontOfDummysOverruffOnlyATrumpThatIsNotATopTrumpRuffsDeclarersWinner) {
   // Against 4 hearts declarer cashes the spade ace; North, void in spades, plays before dummy,
   // void too with K 9 7 5 of trumps. Holding A 8 6 only the ace beats dummy, and the ace takes
