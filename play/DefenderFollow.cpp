@@ -696,15 +696,18 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   // thrown leaves one.
   if (m == 0x1400 && (dummy(s) & KING) && mIsRho()) return 48;
   if (n == 1 && !(m & ACE) && (out(partner, s) || unseenLen(s) == 0)) return 144;
-  for (const sLengthHonours& e : kWeakGuardHoldings) {
-    if (!Matches(e, m, n)) continue;
-    if (n == CUt::mCardsHeld(e.honours) || !asked) return 80;
-    break;
-  }
-  if (n == 5 && dummyLen(s) >= 5 && (m & 0x1E00) == 0) return 64;
   // Where dummy holds as many cards above every other card of the suit as the defender holds,
-  // his cards there take no trick whoever leads it: they go before cards that still may.
+  // his cards there take no trick whoever leads it, an honour among them guarding nothing: they
+  // go before cards that still may.
   const bool idle = CUt::mCardsHeld(dummy(s) & CUt::mCardsAbove(High(m | unseen(s)))) >= n;
+  if (!idle) {
+    for (const sLengthHonours& e : kWeakGuardHoldings) {
+      if (!Matches(e, m, n)) continue;
+      if (n == CUt::mCardsHeld(e.honours) || !asked) return 80;
+      break;
+    }
+    if (n == 5 && dummyLen(s) >= 5 && (m & 0x1E00) == 0) return 64;
+  }
   if (mNotrump()) return idle ? 112 : 104;
   if (myTrumpLen() == 0) return idle ? 104 : 96;
   return (idle ? 128 : 120) - n;

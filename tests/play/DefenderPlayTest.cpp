@@ -1281,6 +1281,8 @@ const IdleDiscardCase kIdleDiscards[] = {
     {BID(3, NOTRUMP), {"AJ.AKQ.2.4", "T532.76.3.", "K987..A.AK", "Q64.JT.J.5"}, {"CA", "C5", "C4"}, "at notrump"},
     // The same with trumps out: East's hearts come before the spades' extra length.
     {BID(4, CLUBS), {"AJ.AKQ.2.4", "T532.76.3.", "K987..A.AK", "Q64.JT.J.5"}, {"CA", "C5", "C4"}, "void in trumps"},
+    // East's Q 7 of hearts under dummy's A K: the queen falls under them and guards nothing.
+    {BID(3, NOTRUMP), {"AJ.AK.2.43", "T532.Q7.3.", "K987..A.AK", "Q64.JT.J.5"}, {"CA", "C5", "C4"}, "queen doubleton"},
     // East, with a trump left and partner's ace winning, keeps three spades against declarer's
     // four rather than two hearts under dummy's A K Q.
     {BID(4, DIAMONDS), {"AJ.AKQ.2.4", "T53.76.43.", "K987..A.K2", "Q64.JT.J.A"}, {"C2", "CA", "C4"}, "holding a trump"},
