@@ -1278,14 +1278,14 @@ struct IdleDiscardCase {
 const IdleDiscardCase kIdleDiscards[] = {
     // East's 7 6 of hearts are below dummy's A K Q; T 5 3 2 of spades, against declarer's K 9 8 7
     // and dummy's A J, keep the fourth round.
-    {BID(3, NOTRUMP), {"AJ.AKQ.2.4", "T532.76.3.", "K987..A.AK", "Q64.JT.J.5"}, {"CA", "C5", "C4"}, "at notrump"},
+    {BID(3, NOTRUMP), {"AJ.AKQ..", "T532.76..", "K987...K", "Q64.JT.."}, {"CA", "C5", "C4"}, "at notrump"},
     // The same with trumps out: East's hearts come before the spades' extra length.
-    {BID(4, CLUBS), {"AJ.AKQ.2.4", "T532.76.3.", "K987..A.AK", "Q64.JT.J.5"}, {"CA", "C5", "C4"}, "void in trumps"},
+    {BID(4, CLUBS), {"AJ.AKQ..", "T532.76..", "K987...K", "Q64.JT.."}, {"CA", "C5", "C4"}, "void in trumps"},
     // East's Q 7 of hearts under dummy's A K: the queen falls under them and guards nothing.
-    {BID(3, NOTRUMP), {"AJ.AK.2.43", "T532.Q7.3.", "K987..A.AK", "Q64.JT.J.5"}, {"CA", "C5", "C4"}, "queen doubleton"},
+    {BID(3, NOTRUMP), {"AJ.AK..3", "T532.Q7..", "K987...K", "Q64.JT.."}, {"CA", "C5", "C4"}, "queen doubleton"},
     // East, with a trump left and partner's ace winning, keeps three spades against declarer's
     // four rather than two hearts under dummy's A K Q.
-    {BID(4, DIAMONDS), {"AJ.AKQ.2.4", "T53.76.43.", "K987..A.K2", "Q64.JT.J.A"}, {"C2", "CA", "C4"}, "holding a trump"},
+    {BID(4, DIAMONDS), {"AJ.AKQ..", "T53.76.4.", "K987...K", "Q64.JT.."}, {"C2", "CA", "C4"}, "holding a trump"},
 };
 
 TEST(DefenderDiscard, CardsDummyTopsEveryRoundAreThrownBeforeLengthThatMayTakeATrick) {
