@@ -660,7 +660,10 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
     // like a guard, not thrown as length nobody needs.
     // A guard of a suit declarer still holds comes first: it stops his long cards, where this
     // suit only forces him once a card.
-    if (!mNotrump() && (m & ACE) && mDeclarerPossibleLength(s) == 0) return 56;
+    // Where dummy, void too, holds trumps, the suit forces only dummy's trumps and takes a trick
+    // only once both hands have none: it is length nobody needs.
+    const bool dummyRuffs = dummyLen(s) == 0 && dummyTrumpLen() > 0;
+    if (!mNotrump() && (m & ACE) && mDeclarerPossibleLength(s) == 0 && !dummyRuffs) return 56;
     const bool cashing = mNotrump() && (m & ACE) && TopSequenceLength(m) >= dummyLen(s) &&
                          TopSequenceLength(m) >= mDeclarerPossibleLength(s);
     return cashing ? 96 : 104;

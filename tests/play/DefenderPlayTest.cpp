@@ -1093,6 +1093,20 @@ TEST(DefenderDiscard, AGuardOfDeclarersLongSuitIsKeptBeforeTheTopCardsOfHisVoid)
   EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "D");
 }
 
+TEST(DefenderDiscard, TheTopCardsOfASuitDeclarerAndDummyBothRuffGoBeforeAGuard) {
+  // Against 4 spades declarer and dummy have both thrown a club on West's diamond ace, and
+  // declarer, in with the trump ace, leads a club; West, void, holds K Q of diamonds and Q 8 4 of
+  // hearts against declarer's A K 6 and dummy's J 9 7 5. The diamonds take no trick while dummy
+  // still has trumps to ruff them with; a heart thrown drops the queen under the ace and king.
+  // West throws a diamond.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("QJ.J975..", ".T3.3.JT9", "K.AK6..7", "T.Q84.KQ.");
+  t.mTrick({"DA", "C5", "D2", "C4"});
+  t.mTrick({"S3", "S9", "S2", "SA"});
+  t.mTrick({"C8"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "D");
+}
+
 TEST(DefenderDiscard, TheAceWithOneSmallCardIsKeptAgainstDummysLongSuit) {
   // Against 3 notrump dummy has K Q J 9 8 7 of diamonds and the spade king as its only other
   // card of note. North, void in spades, keeps A 2: the ace bare would fall to the first diamond
