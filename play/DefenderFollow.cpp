@@ -668,10 +668,12 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
                          TopSequenceLength(m) >= mDeclarerPossibleLength(s);
     return cashing ? 96 : 104;
   }
-  // At notrump cards that are all at the top of the suit are a trick each whoever leads it:
-  // they are kept like length against dummy's suit, not given up for it, and the height of the
-  // card thrown keeps them last.
-  if (mNotrump() && (m & ACE) && TopSequenceLength(m) == n) return 32;
+  // At notrump cards that are all at the top of the suit are a trick each whoever leads it, and
+  // so are the ace and cards above all of dummy's when one card alone is out, the ace dropping
+  // it: they are kept like length against dummy's suit, not given up for it, and the height of
+  // the card thrown keeps them last.
+  const bool aceDropsTheLastCard = unseenLen(s) == 1 && dummy(s) < Low(m);
+  if (mNotrump() && (m & ACE) && (TopSequenceLength(m) == n || aceDropsTheLastCard)) return 32;
   // As many cards as dummy's long suit headed by the ace, two of them above dummy's lowest: kept,
   // the last card stops dummy's last; one thrown lets dummy's long card run. They are kept before
   // any honour guard, which may take no trick.

@@ -1200,6 +1200,20 @@ TEST(DefenderDiscard, TopWinnersAtNotrumpAreKeptBeforeASmallCardOfAGuard) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)), "C2");
 }
 
+TEST(DefenderDiscard, AtNotrumpAceQueenWithTheKingTheOnlyCardOutAreKeptLikeTopWinners) {
+  // Against 3 notrump two rounds of hearts have gone and declarer runs his diamonds; East, void,
+  // holds A Q of hearts with the king the only heart out and dummy's 4 3 below them, the bare
+  // spade ace, and 6 5 4 3 2 of clubs under dummy's K Q 9 8 7. The ace drops the king and the
+  // queen is a trick too; the clubs take nothing. East throws a club, not the heart queen.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands(".43..KQ987", "A.AQ..65432", "KQJT.K.Q.A", "98765...JT");
+  t.mTrick({"HT", "H9", "H8", "HJ"});
+  t.mTrick({"H2", "H7", "H6", "H5"});
+  t.mTrick({"DJ", "D2", "D3", "DA"});
+  t.mTrick({"DK", "D5", "D4"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "C");
+}
+
 TEST(DefenderDiscard, ATopWinnerAtNotrumpIsKeptBeforeLengthAgainstDummysSuit) {
   // Against 3 notrump declarer runs his clubs; West, void, holds the bare ace of diamonds, the
   // last diamond out, and 9 8 6 2 of spades against dummy's A 7 4 3. The ace is a trick whoever
