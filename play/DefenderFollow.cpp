@@ -681,15 +681,20 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
     // like a guard, not thrown as length nobody needs.
     // A guard of a suit declarer still holds comes first: it stops his long cards, where this
     // suit only forces him once a card.
-    if (!mNotrump() && (m & ACE) && mDeclarerPossibleLength(s) == 0) return 56;
+    // Where dummy, void too, holds trumps, the suit forces only dummy's trumps and takes a trick
+    // only once both hands have none: it is length nobody needs.
+    const bool dummyRuffs = dummyLen(s) == 0 && dummyTrumpLen() > 0;
+    if (!mNotrump() && (m & ACE) && mDeclarerPossibleLength(s) == 0 && !dummyRuffs) return 56;
     const bool cashing = mNotrump() && (m & ACE) && TopSequenceLength(m) >= dummyLen(s) &&
                          TopSequenceLength(m) >= mDeclarerPossibleLength(s);
     return cashing ? 96 : 104;
   }
-  // At notrump cards that are all at the top of the suit are a trick each whoever leads it:
-  // they are kept like length against dummy's suit, not given up for it, and the height of the
-  // card thrown keeps them last.
-  if (mNotrump() && (m & ACE) && TopSequenceLength(m) == n) return 32;
+  // At notrump cards that are all at the top of the suit are a trick each whoever leads it, and
+  // so are the ace and cards above all of dummy's when one card alone is out, the ace dropping
+  // it: they are kept like length against dummy's suit, not given up for it, and the height of
+  // the card thrown keeps them last.
+  const bool aceDropsTheLastCard = unseenLen(s) == 1 && dummy(s) < Low(m);
+  if (mNotrump() && (m & ACE) && (TopSequenceLength(m) == n || aceDropsTheLastCard)) return 32;
   // As many cards as dummy's long suit headed by the ace, two of them above dummy's lowest: kept,
   // the last card stops dummy's last; one thrown lets dummy's long card run. They are kept before
   // any honour guard, which may take no trick.
@@ -717,15 +722,21 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   // thrown leaves one.
   if (m == 0x1400 && (dummy(s) & KING) && mIsRho()) return 48;
   if (n == 1 && !(m & ACE) && (out(partner, s) || unseenLen(s) == 0)) return 144;
-  for (const sLengthHonours& e : kWeakGuardHoldings) {
-    if (!Matches(e, m, n)) continue;
-    if (n == CUt::mCardsHeld(e.honours) || !asked) return 80;
-    break;
+  // Where dummy holds as many cards above every other card of the suit as the defender holds,
+  // his cards there take no trick whoever leads it, an honour among them guarding nothing: they
+  // go before cards that still may.
+  const bool idle = CUt::mCardsHeld(dummy(s) & CUt::mCardsAbove(High(m | unseen(s)))) >= n;
+  if (!idle) {
+    for (const sLengthHonours& e : kWeakGuardHoldings) {
+      if (!Matches(e, m, n)) continue;
+      if (n == CUt::mCardsHeld(e.honours) || !asked) return 80;
+      break;
+    }
+    if (n == 5 && dummyLen(s) >= 5 && (m & 0x1E00) == 0) return 64;
   }
-  if (n == 5 && dummyLen(s) >= 5 && (m & 0x1E00) == 0) return 64;
-  if (mNotrump()) return 104;
-  if (myTrumpLen() == 0) return 96;
-  return 120 - n;
+  if (mNotrump()) return idle ? 112 : 104;
+  if (myTrumpLen() == 0) return idle ? 104 : 96;
+  return (idle ? 128 : 120) - n;
 }
 
 int CDefenderPlaySituation::mChooseDiscardCard(const int& s) const {

@@ -1192,6 +1192,20 @@ TEST(DefenderDiscard, AGuardOfDeclarersLongSuitIsKeptBeforeTheTopCardsOfHisVoid)
   EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "D");
 }
 
+TEST(DefenderDiscard, TheTopCardsOfASuitDeclarerAndDummyBothRuffGoBeforeAGuard) {
+  // Against 4 spades declarer and dummy have both thrown a club on West's diamond ace, and
+  // declarer, in with the trump ace, leads a club; West, void, holds K Q of diamonds and Q 8 4 of
+  // hearts against declarer's A K 6 and dummy's J 9 7 5. The diamonds take no trick while dummy
+  // still has trumps to ruff them with; a heart thrown drops the queen under the ace and king.
+  // West throws a diamond.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("QJ.J975..", ".T3.3.JT9", "K.AK6..7", "T.Q84.KQ.");
+  t.mTrick({"DA", "C5", "D2", "C4"});
+  t.mTrick({"S3", "S9", "S2", "SA"});
+  t.mTrick({"C8"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "D");
+}
+
 TEST(DefenderDiscard, TheAceWithOneSmallCardIsKeptAgainstDummysLongSuit) {
   // Against 3 notrump dummy has K Q J 9 8 7 of diamonds and the spade king as its only other
   // card of note. North, void in spades, keeps A 2: the ace bare would fall to the first diamond
@@ -1285,6 +1299,20 @@ TEST(DefenderDiscard, TopWinnersAtNotrumpAreKeptBeforeASmallCardOfAGuard) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)), "C2");
 }
 
+TEST(DefenderDiscard, AtNotrumpAceQueenWithTheKingTheOnlyCardOutAreKeptLikeTopWinners) {
+  // Against 3 notrump two rounds of hearts have gone and declarer runs his diamonds; East, void,
+  // holds A Q of hearts with the king the only heart out and dummy's 4 3 below them, the bare
+  // spade ace, and 6 5 4 3 2 of clubs under dummy's K Q 9 8 7. The ace drops the king and the
+  // queen is a trick too; the clubs take nothing. East throws a club, not the heart queen.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands(".43..KQ987", "A.AQ..65432", "KQJT.K.Q.A", "98765...JT");
+  t.mTrick({"HT", "H9", "H8", "HJ"});
+  t.mTrick({"H2", "H7", "H6", "H5"});
+  t.mTrick({"DJ", "D2", "D3", "DA"});
+  t.mTrick({"DK", "D5", "D4"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "C");
+}
+
 TEST(DefenderDiscard, ATopWinnerAtNotrumpIsKeptBeforeLengthAgainstDummysSuit) {
   // Against 3 notrump declarer runs his clubs; West, void, holds the bare ace of diamonds, the
   // last diamond out, and 9 8 6 2 of spades against dummy's A 7 4 3. The ace is a trick whoever
@@ -1364,6 +1392,37 @@ TEST(DefenderDiscard, AQueenGuardAgainstDummysLongSuitHeadedByTheAceKingIsKeptBe
   t.mTrick({"H2", "H7", "HK", "H8"});
   t.mTrick({"HA"});
   EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "C");
+}
+
+// Cards that dummy tops every round whoever leads the suit go before cards that may still take
+// a trick, however low these are.
+struct IdleDiscardCase {
+  TCall contract;
+  const char* hands[4];
+  const char* trick[3];  // the second trick, declarer leading; East is last to play
+  const char* why;
+};
+const IdleDiscardCase kIdleDiscards[] = {
+    // East's 7 6 of hearts are below dummy's A K Q; T 5 3 2 of spades, against declarer's K 9 8 7
+    // and dummy's A J, keep the fourth round.
+    {BID(3, NOTRUMP), {"AJ.AKQ..", "T532.76..", "K987...K", "Q64.JT.."}, {"CA", "C5", "C4"}, "at notrump"},
+    // The same with trumps out: East's hearts come before the spades' extra length.
+    {BID(4, CLUBS), {"AJ.AKQ..", "T532.76..", "K987...K", "Q64.JT.."}, {"CA", "C5", "C4"}, "void in trumps"},
+    // East's Q 7 of hearts under dummy's A K: the queen falls under them and guards nothing.
+    {BID(3, NOTRUMP), {"AJ.AK..3", "T532.Q7..", "K987...K", "Q64.JT.."}, {"CA", "C5", "C4"}, "queen doubleton"},
+    // East, with a trump left and partner's ace winning, keeps three spades against declarer's
+    // four rather than two hearts under dummy's A K Q.
+    {BID(4, DIAMONDS), {"AJ.AKQ..", "T53.76.4.", "K987...K", "Q64.JT.."}, {"C2", "CA", "C4"}, "holding a trump"},
+};
+
+TEST(DefenderDiscard, CardsDummyTopsEveryRoundAreThrownBeforeLengthThatMayTakeATrick) {
+  for (const IdleDiscardCase& c : kIdleDiscards) {
+    sDefenceTable t(c.contract, S);
+    t.mHands(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
+    t.mTrick({"DJ", "D2", "D3", "DA"});
+    t.mTrick({c.trick[0], c.trick[1], c.trick[2]});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H") << c.why;
+  }
 }
 
 TEST(DefenderRuff, InFrontOfDummysOverruffOnlyATrumpThatIsNotATopTrumpRuffsDeclarersWinner) {
