@@ -110,7 +110,7 @@ sSuitCard CDefenderPlaySituation::mComputeLead(std::vector<int>* codes) {
         replace = true;
       else if (!bestIsOurReturn && signal(s) > signal(bestSuit))
         replace = true;
-      else if (bestSuit != prevLed && signal(s) == signal(bestSuit) && mine(s) > mine(bestSuit))
+      else if (!bestIsOurReturn && signal(s) == signal(bestSuit) && mine(s) > mine(bestSuit))
         replace = true;
     }
     if (replace) {

@@ -854,6 +854,18 @@ TEST(DefenderLeadSuit, AtNotrumpTheLongSuitIsSetUpBeforeASureTrickIsCashed) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "C");
 }
 
+// East led a spade against 3 notrump and declarer's king fell alone; declarer then led the club
+// queen to East's king. Diamonds and clubs score alike for East's next lead: the club, the suit
+// declarer is setting up into dummy's ace, only wins the tie because declarer led it last. Queen
+// nine small of diamonds beat the club eight small: East switches to the diamond.
+TEST(DefenderLeadSuit, OnATieTheSuitDeclarerLedLastGivesWayToTheBetterHolding) {
+  sDefenceTable t(BID(3, NOTRUMP), N);
+  t.mHands("A6.72.8653.A74", "Q75.T93.Q94.85", "-.AKQJ65.K7.J96", "JT98.84.AJT2.T");
+  t.mTrick({"S2", "SK", "S3", "S4"});
+  t.mTrick({"CQ", "C3", "C2", "CK"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "D");
+}
+
 // West's diamonds, led at the first trick and returned by East, are done with: East has shown out
 // and the queen and jack outside West's nine are declarer's. Partner's lead of the suit no longer
 // speaks for it: the nine only hands declarer his tricks, while the clubs K Q T 9 are the
