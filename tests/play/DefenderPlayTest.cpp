@@ -642,6 +642,16 @@ TEST(DefenderSignals, PartnersHighCardUnderTheLeadAsksForNothingWhenPartnerCanHo
   }
 }
 
+TEST(DefenderSignals, PartnersSpotUnderTheLeadAsksForNothingWhenEverySpotIsInSight) {
+  // West led the club eight against 4 spades; dummy's A J T 9 5 2 played the two, East the four
+  // and declarer won the king. West sees every club spot (his own 7 6 3, dummy's and the two
+  // played): the four was East's only spot and tells nothing of the queen.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("962.93.Q8.AJT95", "873.AK74.T942.Q", "KQJT54.Q865.A6.", "A.JT2.KJ753.763");
+  t.mTrick({"C8", "C2", "C4", "CK"});
+  EXPECT_EQ(t.mSituation(W)->m_aPartnerSignal[CLUBS], SIG_NONE);
+}
+
 TEST(DefenderSignals, AtNotrumpThirdHandsSpotUnderASpotLeadIsNoSignal) {
   // West leads a diamond against 1 notrump, dummy plays low and East the five, declarer winning.
   // Under the seven East plays third hand high: the five is the best he has, and declarer holds
