@@ -419,6 +419,8 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
         kind = 1;
         if (x == s) self = true;
       }
+    // Dummy's own long suit under its ace: a lead of it only helps declarer set it up.
+    if (self && (dummy(s) & ACE) && longDummy(s)) score -= 2;
     if (!self) {
       if (kind == 1 && (mine(s) & ACE))
         score += 2;

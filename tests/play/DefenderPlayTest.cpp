@@ -876,6 +876,17 @@ TEST(DefenderLeadSuit, OnATieTheSuitDeclarerLedLastGivesWayToTheBetterHolding) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "D");
 }
 
+// West led the club eight against 4 spades into dummy's A J T 9 5 2 and declarer's king won;
+// West then won the trump ace. A second club is led up to dummy's long suit under its ace and
+// only helps declarer set it up: West switches to the heart jack from J T 2.
+TEST(DefenderLeadSuit, DummysLongSuitUnderItsAceIsNotLedAgain) {
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("96.93.Q8.AJT95", "87.AK74.T942.Q", "KQJT5.Q865.A6.", ".JT2.KJ753.763");
+  t.mTrick({"C8", "C2", "C4", "CK"});
+  t.mTrick({"S4", "SA", "S2", "S3"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
+}
+
 // West's diamonds, led at the first trick and returned by East, are done with: East has shown out
 // and the queen and jack outside West's nine are declarer's. Partner's lead of the suit no longer
 // speaks for it: the nine only hands declarer his tricks, while the clubs K Q T 9 are the
