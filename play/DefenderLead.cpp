@@ -110,7 +110,7 @@ sSuitCard CDefenderPlaySituation::mComputeLead(std::vector<int>* codes) {
         replace = true;
       else if (!bestIsOurReturn && signal(s) > signal(bestSuit))
         replace = true;
-      else if (bestSuit != prevLed && signal(s) == signal(bestSuit) && mine(s) > mine(bestSuit))
+      else if (!bestIsOurReturn && signal(s) == signal(bestSuit) && mine(s) > mine(bestSuit))
         replace = true;
     }
     if (replace) {
@@ -435,6 +435,8 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
         kind = 1;
         if (x == s) self = true;
       }
+    // Dummy's own long suit under its ace: a lead of it only helps declarer set it up.
+    if (self && (dummy(s) & ACE) && longDummy(s)) score -= 2;
     if (!self) {
       if (kind == 1 && (mine(s) & ACE))
         score += 2;

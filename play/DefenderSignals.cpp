@@ -156,6 +156,8 @@ void CDefenderPlaySituation::mInterpretPartnerSignals(std::vector<int>*) {
       // partner may still hold is below the player's lowest, it asks for nothing.
       if (code == SIG_PLAY_PENDING && mine(u) != 0 && unseen(u) < CUt::mLowestCard(mine(u)))
         m_aPartnerSignal[u] = SIG_NONE;
+      // With every spot of the suit in sight partner's card was his only spot: it asks for nothing.
+      if (code == SIG_PLAY_PENDING && spots == 0) m_aPartnerSignal[u] = SIG_NONE;
     } else {
       m_aPartnerSignal[u] = code;
       if (code == SIG_HIGH_LOW && card <= JACK && !mNotrump() && out(partner, m_trump)) m_aPartnerSignal[u] = SIG_NONE;

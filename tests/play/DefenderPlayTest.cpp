@@ -702,6 +702,16 @@ TEST(DefenderSignals, PartnersHighCardUnderTheLeadAsksForNothingWhenPartnerCanHo
   }
 }
 
+TEST(DefenderSignals, PartnersSpotUnderTheLeadAsksForNothingWhenEverySpotIsInSight) {
+  // West led the club eight against 4 spades; dummy's A J T 9 5 2 played the two, East the four
+  // and declarer won the king. West sees every club spot (his own 7 6 3, dummy's and the two
+  // played): the four was East's only spot and tells nothing of the queen.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("962.93.Q8.AJT95", "873.AK74.T942.Q", "KQJT54.Q865.A6.", "A.JT2.KJ753.763");
+  t.mTrick({"C8", "C2", "C4", "CK"});
+  EXPECT_EQ(t.mSituation(W)->m_aPartnerSignal[CLUBS], SIG_NONE);
+}
+
 TEST(DefenderSignals, AtNotrumpThirdHandsSpotUnderASpotLeadIsNoSignal) {
   // West leads a diamond against 1 notrump, dummy plays low and East the five, declarer winning.
   // Under the seven East plays third hand high: the five is the best he has, and declarer holds
@@ -951,6 +961,29 @@ TEST(DefenderLeadSuit, AtNotrumpPartnersSuitIsReturnedBeforeTheDefendersOwnLongS
     const std::string want = c.want;
     EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, want.size()), want) << "East led " << c.trick[0];
   }
+}
+
+// East led a spade against 3 notrump and declarer's king fell alone; declarer then led the club
+// queen to East's king. Diamonds and clubs score alike for East's next lead: the club, the suit
+// declarer is setting up into dummy's ace, only wins the tie because declarer led it last. Queen
+// nine small of diamonds beat the club eight small: East switches to the diamond.
+TEST(DefenderLeadSuit, OnATieTheSuitDeclarerLedLastGivesWayToTheBetterHolding) {
+  sDefenceTable t(BID(3, NOTRUMP), N);
+  t.mHands("A6.72.8653.A74", "Q75.T93.Q94.85", "-.AKQJ65.K7.J96", "JT98.84.AJT2.T");
+  t.mTrick({"S2", "SK", "S3", "S4"});
+  t.mTrick({"CQ", "C3", "C2", "CK"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "D");
+}
+
+// West led the club eight against 4 spades into dummy's A J T 9 5 2 and declarer's king won;
+// West then won the trump ace. A second club is led up to dummy's long suit under its ace and
+// only helps declarer set it up: West switches to the heart jack from J T 2.
+TEST(DefenderLeadSuit, DummysLongSuitUnderItsAceIsNotLedAgain) {
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("96.93.Q8.AJT95", "87.AK74.T942.Q", "KQJT5.Q865.A6.", ".JT2.KJ753.763");
+  t.mTrick({"C8", "C2", "C4", "CK"});
+  t.mTrick({"S4", "SA", "S2", "S3"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
 }
 
 // West's diamonds, led at the first trick and returned by East, are done with: East has shown out
