@@ -301,7 +301,15 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
         unseenLen(L) > 0)
       return ACE;
     if ((d & 0x1E00) == JACK && (m & 0x1E00) == QUEEN && n == 2) return QUEEN;
-    if ((d & 0x1C00) == QUEEN && (m & 0x1C00) == KING && n == 2) return KING;
+    // K x before dummy's queen wins the trick unless partner holds the ace alone. Where declarer
+    // has cashed a card above it and now leads low he has no next honour to go on with: the
+    // ace is partner's, and the king would only crash it.
+    bool declarerCashedAbove = false;
+    const int topOut = High(FULL_SUIT & ~(m_played[L] | m_myHand->m_holdings[L] | m_otherHand->m_holdings[L]));
+    for (int k = 0; k < m_trick; ++k)
+      if (mSeatOf(k, 0) == m_declarer && mCardAt(k, 0).m_suit == L && mCardAt(k, 0).m_mask > topOut)
+        declarerCashedAbove = true;
+    if ((d & 0x1C00) == QUEEN && (m & 0x1C00) == KING && n == 2 && !declarerCashedAbove) return KING;
     if ((d & 0x1E00) == 0x1200 && (m & 0x1C00) == 0xC00) return QUEEN;
     // With partner out of the suit low lets dummy's cheapest card win: the jack of Q J makes dummy
     // spend its ace or king, and the queen then stands over dummy's small cards. Partner is out

@@ -533,6 +533,36 @@ TEST(DefenderCard, SecondHandBehindDummysKingQueenKeepsItsJackWhenDummyLeadsLow)
   EXPECT_NE(CardText(t.mDefendersCard(E)), "DJ");
 }
 
+// Against 1 notrump declarer leads a low club towards dummy's honour, and East, second hand, holds
+// the card just below the top club out with one more. On the suit's first round the king wins
+// the trick whoever holds the ace. Where declarer has cashed the ace and leads low, he holds no
+// king to go on with: the king is West's, and East's queen would only crash it; the ten makes
+// dummy's jack go.
+TEST(DefenderCard, SecondHandBeforeDummysQueenPlaysItsKingUnlessDeclarerCashedTheCardAbovePartners) {
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    bool cashed;
+    const char* want;
+  } cases[] = {
+      {"king ten before Q 9 8 3 2", "AKQ2.K3.K54.A7", "765.J98.QJ92.KT", "J98.T.763.Q9832", "T43.6542.AT8.J64",
+       false, "CK"},
+      {"queen ten before J 9 8 3 after the ace", "AKQ2.K3.K54.5", "765.J98.QJ9.QT", "J98.T.762.J983",
+       "T43.654.AT83.K", true, "C10"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(1, NOTRUMP), N);
+    t.mHands(c.north, c.east, c.south, c.west);
+    t.mTrick({"HQ", "H7", "H2", "HA"});
+    if (c.cashed) t.mTrick({"CA", "C4", "C2", "C6"});
+    t.mTrick({c.cashed ? "C7" : "C5"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)), c.want) << c.name;
+  }
+}
+
 struct OwnRecordCase {
   const char* name;
   const char* westHand;  // West's hand after the opening lead
