@@ -337,6 +337,13 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   // tricks.
   const bool deadForUs = out(partner, s) && unseenLen(s) > 0 && Low(unseen(s)) > mine(s);
   if (leads >= 1 && !deadForUs) score += 3;
+  // Partner's low card under this defender's lead of the suit discouraged it: he holds none of the
+  // cards that would make going on pay. With dummy holding one of the suit's top three cards left,
+  // above this defender's best, the next round only runs up to or through dummy's honours and sets
+  // them up for declarer.
+  const bool discouraged = m_aLeadSignal[partner][s] == SIG_PLAY_PENDING && signal(s) == SIG_NONE &&
+                           !(mine(s) != 0 && unseen(s) < Low(mine(s)));
+  if (discouraged && High(dummy(s)) > std::max(High(mine(s)), int{JACK})) score -= 3;
   // Partner cashed the ace and led a low card of the suit to this defender's winner: in a suit
   // contract, with trumps left for him, he is short and wants it back for a ruff.
   if (state == 2 && !mNotrump() && !mPartnerHasNoTrumps(s) && (*m_trickLeaders)[t - 1] == partner &&

@@ -1032,6 +1032,25 @@ TEST(DefenderLeadSuit, ASuitPartnerHasShownOutOfWithEveryOutstandingCardAboveThe
   EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "C");
 }
 
+// Against 2 spades by East South cashed the diamond ace, then the club ace, dummy following from
+// Q J 9. North's two discourages: he has no king, and a second club only runs up to dummy's queen
+// and jack and sets them up for declarer's discards, so South switches. Where North's ten asks for
+// the suit South goes on with it. Before, South led a second club whatever North's card.
+TEST(DefenderLeadSuit, PartnersDiscouragingCardStopsTheContinuationUpToDummysHonours) {
+  struct Case {
+    const char* northsCard;
+    const char* north;  // North's hand after the second trick
+    bool continues;
+  } cases[] = {{"C2", "75.AQ53.K.T765", false}, {"CT", "75.AQ53.K.7652", true}};
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(2, SPADES), E);
+    t.mHands(c.north, "AQ43.J62.QJ9.K", "JT98.K9.862.84", "K62.T874.T7.QJ");
+    t.mTrick({"DA", "D4", "D5", "D3"});
+    t.mTrick({"CA", "C9", c.northsCard, "C3"});
+    EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1) == "C", c.continues) << "North's " << c.northsCard;
+  }
+}
+
 TEST(DefenderLeadSuit, TheTrumpAceIsLedWhenItDrawsDeclarersLastTrumpAndTheTrumpsBelowItTopDummys) {
   // Against 2 hearts East showed out on the second round of trumps: declarer has the king alone.
   // West's ace drops it, and the eight and seven then stand over dummy's four and three, so
