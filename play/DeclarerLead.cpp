@@ -879,6 +879,24 @@ int CDeclarerPlaySituation::mLeadLowOrUnblock(int s, int& mark, int&) {
   if (bn >= 4 && an <= 3 && p.combinedTop == 0x1B00 && (topAK == ACE || topAK == KING) && !mIsTrump(s) &&
       m_entriesToPartner <= 3)
     return mLeadHigh1(s, mark);
+  // The low card of Q T 9, led toward the partner's ace over low cards with two defenders' cards
+  // above it, is a finesse: it runs unless covered, and the ace takes only a defender's honour.
+  // The ace played on it would leave the defenders' two cards both to win a round. With one card
+  // out above it the ace and the top card may drop that one, and the ace is played as before.
+  // So it is at notrump when the side's top tricks make the contract and the defenders, given the
+  // lead, hold winners enough to set it.
+  const int led = Low(As);
+  int sure = 2 * m_declarerTricks, theirs = m_defenderTricks + 1;
+  for (int t = 0; t < 4; ++t) {
+    sure += P(t).topTricks;
+    if (t != s) theirs += CUt::mCardsHeld(O(t) & CUt::mCardsAbove(High(A(t) | B(t))));
+  }
+  const bool finesseMaySetIt = !mSuitContract() && sure >= 2 * (m_level + 6) && theirs >= 8 - m_level;
+  if (an >= 3 && led >= NINE && (As & (led << 1)) && (Bs & ACE) && !(Bs & KING) &&
+      High(Bs & (ACE - 1)) < led && CUt::mCardsHeld(O(s) & CUt::mCardsAbove(led)) >= 2 && !finesseMaySetIt) {
+    mark = PM_WIN_CHEAPLY;
+    return mLowest(s);
+  }
   return mLeadLow3(s, mark);
 }
 

@@ -660,6 +660,49 @@ TEST(DeclarerLead, ALeadTowardThePartnersAceAndJackGoesBeforeTheSureTricksThatAr
   EXPECT_EQ(card.m_suit, CLUBS);
 }
 
+// South in 4 hearts, trumps drawn, looks for club tricks from Q T 9 opposite dummy's A 8 7 5 with
+// the king and jack out. The nine is led to run: dummy plays low under West's low card and takes only an honour
+// with the ace. The ace on the nine would leave the king and the jack both to win a round.
+TEST(DeclarerLead, TheNineOfQueenTenNineLedTowardTheAceRunsUnlessCovered) {
+  struct Case {
+    const char* name;
+    int west;
+    int want;
+  } cases[] = {
+      {"West plays low", FOUR, FIVE},
+      {"West covers with the jack", JACK, ACE},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("532.54.6543.A875", "9876.876.987.632", "A4.AKQJ32.A2.QT9", "KQJT.T9.KQJT.KJ4");
+    const int seats[4][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
+                             {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[4][4] = {{{SPADES, KING}, {SPADES, DEUCE}, {SPADES, SIX}, {SPADES, ACE}},
+                                {{HEARTS, ACE}, {HEARTS, NINE}, {HEARTS, FOUR}, {HEARTS, SIX}},
+                                {{HEARTS, KING}, {HEARTS, TEN}, {HEARTS, FIVE}, {HEARTS, SEVEN}},
+                                {{HEARTS, QUEEN}, {DIAMONDS, TEN}, {DIAMONDS, THREE}, {HEARTS, EIGHT}}};
+    r.mPlay(seats, tricks);
+    r.leaders[4] = SOUTH;
+    r.tricksWon[PartnershipOf(SOUTH)] = 4;
+    auto lead = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 4, 0);
+    TPlayMarks marks(0);
+    sCard card;
+    lead->mComputeDeclarersPlay(card, marks, nullptr);
+    ASSERT_EQ(card, (sCard{CLUBS, NINE})) << c.name;
+    const int seats2[5][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
+                              {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks2[5][4] = {{{SPADES, KING}, {SPADES, DEUCE}, {SPADES, SIX}, {SPADES, ACE}},
+                                 {{HEARTS, ACE}, {HEARTS, NINE}, {HEARTS, FOUR}, {HEARTS, SIX}},
+                                 {{HEARTS, KING}, {HEARTS, TEN}, {HEARTS, FIVE}, {HEARTS, SEVEN}},
+                                 {{HEARTS, QUEEN}, {DIAMONDS, TEN}, {DIAMONDS, THREE}, {HEARTS, EIGHT}},
+                                 {{CLUBS, NINE}, {CLUBS, c.west}, {}, {}}};
+    r.mPlay(seats2, tricks2, 2);
+    auto dummy = r.mDeclarer(NORTH, BID(4, HEARTS), SOUTH, 4, 2);
+    dummy->mComputeDeclarersPlay(card, marks, nullptr);
+    EXPECT_EQ(card, (sCard{CLUBS, c.want})) << c.name;
+  }
+}
+
 // South in 6 notrump has cashed the spade queen and ace and keeps K 3 2 opposite dummy's void;
 // West has followed twice and the four spades left may be split, but East holds J T 9 8. The
 // diamonds to set up lose the lead to the ace, and the king is the stopper: cashed now, it leaves
