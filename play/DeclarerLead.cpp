@@ -35,6 +35,7 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
   CFixedLenVecSuit4<int> score(0), card(0), extra(0);
   CFixedLenVecSuit4<bool> fromPartner(false);
   int bestV = INT_MIN, best = -1;
+  int bestHeldV = INT_MIN, bestHeld = -1;  // the same among the suits this hand holds
   // Tricks set up by a suit that gives up the lead count for nothing while a suit of sure tricks
   // is there to cash and the defenders, once in, would cash enough to beat the contract.
   bool sureSuit = false;
@@ -65,7 +66,21 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
       bestV = v;
       best = s;
     }
+    if (a(s) > 0 && v > bestHeldV) {
+      bestHeldV = v;
+      bestHeld = s;
+    }
   }
+  // The best suit is one this hand is void in, the partner's to lead, while the best of the hand's
+  // own suits is trumps, to be drawn first by their own rule: they are drawn. The fallback would
+  // look for a way to the partner and cash a side winner first, where a defender may ruff it. Not
+  // when the partner, holding trumps, is short in a suit of this hand: a ruff there is the way in.
+  bool ruffToPartner = false;
+  for (int t = 0; t < 4; ++t)
+    if (mSuitContract() && !mIsTrump(t) && a(t) > 0 && b(t) <= 1 && b(m_trump) > 0) ruffToPartner = true;
+  if (mSuitContract() && best >= 0 && a(best) == 0 && bestHeld >= 0 && mIsTrump(bestHeld) && card[bestHeld] != 0 &&
+      score[bestHeld] >= 112 && mTrumpsOut() && !ruffToPartner)
+    return sSuitCard{bestHeld, card[bestHeld]};
   // Trumps are the suit chosen but their own rule has no card (A Q opposite the ten, say): they are
   // still the suit to lead, before the fallback turns to the side suits, where a defender may be
   // waiting to ruff. Trumps better led from the partner toward this hand's honours go first to

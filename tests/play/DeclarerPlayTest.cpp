@@ -1078,6 +1078,27 @@ TEST(DeclarerLead, TrumpsAreDrawnFirstWhenTheShortHandKeepsEnoughForItsRuffs) {
   EXPECT_EQ(card.m_suit, SPADES);
 }
 
+// South in 5 diamonds won West's lead of the 9 of spades with the queen, cashed the ace of trumps
+// and the ace and king of clubs, dummy unblocking the jack. South is void in clubs, dummy's queen a
+// winner with no way in to it, and the defenders keep the king and two more trumps: the trumps are
+// drawn, rather than the ace of spades cashed into West's probable void.
+TEST(DeclarerLead, TrumpsAreDrawnRatherThanASideAceCashedWhenThePartnersWinnerHasNoWayIn) {
+  playtest::sSituationRecords r;
+  r.mDeal("J852.Q93.874.QJ4", "KT64.AK.K2.T8652", "AQ73.T5.AQJ63.AK", "9.J87642.T95.973");
+  const int seats[4][4] = {
+      {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[4][4] = {{{SPADES, NINE}, {SPADES, DEUCE}, {SPADES, FOUR}, {SPADES, QUEEN}},
+                              {{DIAMONDS, ACE}, {DIAMONDS, FIVE}, {DIAMONDS, FOUR}, {DIAMONDS, DEUCE}},
+                              {{CLUBS, KING}, {CLUBS, THREE}, {CLUBS, FOUR}, {CLUBS, DEUCE}},
+                              {{CLUBS, ACE}, {CLUBS, SEVEN}, {CLUBS, JACK}, {CLUBS, FIVE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[4] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 4;
+  auto s = r.mDeclarer(SOUTH, BID(5, DIAMONDS), SOUTH, 4, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, DIAMONDS);
+}
+
 // South in 4 spades followed to two rounds of clubs and won the heart switch with the ace. Dummy,
 // void in clubs now, holds A 9 3 of trumps, South K Q J 5 4 and the 7 6 of clubs, two losers for
 // dummy to ruff; the defenders hold five trumps. The three rounds that draw them would take all
