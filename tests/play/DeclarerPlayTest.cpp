@@ -2182,6 +2182,23 @@ TEST(DeclarerLead, TheShortHandKeepsItsTopCardWhenItIsTheOneWayBackToItsOwnLongS
   EXPECT_FALSE(card == (sCard{CLUBS, ACE}));
 }
 
+// East in 3 notrump wins the club lead with the ace; the bare spade ace faces dummy's K 7 6 5 4 3,
+// and A 8 6 5 3 2 of diamonds face dummy's K Q, which block them. The spade ace is East's one way
+// back to the long diamonds once dummy's king and queen have won: with the contract safe it is not
+// cashed first, nor led to unblock spades that the defenders stop. East leads a diamond.
+TEST(DeclarerLead, TheShortHandKeepsItsTopCardAsTheWayBackToItsLongSuitThePartnersWinnersBlock) {
+  playtest::sSituationRecords r;
+  r.mDeal("QJT92.8.J94.K876", "A.72.A86532.A953", "8.KJ6543.T7.QT42", "K76543.AQT9.KQ.J");
+  const int seats[1][4] = {{SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[1][4] = {{{CLUBS, DEUCE}, {CLUBS, JACK}, {CLUBS, KING}, {CLUBS, ACE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = EAST;
+  r.tricksWon[PartnershipOf(EAST)] = 1;
+  auto s = r.mDeclarer(EAST, BID(3, NOTRUMP), EAST, 1, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, DIAMONDS);
+}
+
 // South in 4 hearts with A K J 7 6 opposite dummy's Q T 3 is void in diamonds when East leads the
 // king at trick three; West, who has followed twice, may be out too and holds trumps. The side
 // can lead trumps four times at most, and the ace, king, queen and ten still win them all after
