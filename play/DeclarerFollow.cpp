@@ -157,6 +157,18 @@ bool CDeclarerPlaySituation::mHoldUpAce() const {
       CUt::mCardsHeld(m_myDealtHand->m_holdings[s]) + CUt::mCardsHeld(m_otherDealtHand->m_holdings[s]);
   const bool tenaceOverTheQueen = w == KING && (own & JACK) && (O(s) & QUEEN);
   if (roundsHeldUp + dealt >= 7 && !tenaceOverTheQueen) return false;
+  // A defender's first lead of the suit with its lowest card the side cannot see comes from four
+  // cards at most, so the other defender holds as many or more: after the rounds held up both
+  // still hold the suit, and ducking only hands them tricks. A duck that keeps the tenace is no
+  // hold-up.
+  for (int t = 0; t <= m_trick && t < 2 && !tenaceOverTheQueen; ++t) {
+    const sCard led = mCardAt(t, 0);
+    if (led.m_suit != s) continue;
+    const int seen = m_myDealtHand->m_holdings[s] | m_otherDealtHand->m_holdings[s];
+    const int leader = mSeatOf(t, 0);
+    if ((leader == mGetLho() || leader == mGetRho()) && ((led.m_mask - 1) & ~seen) == 0) return false;
+    break;
+  }
   // Five cards with the ace and the jack need no hold-up while the jack guards the suit, beside the
   // ace or with cards of its own; the partner's jack alone falls under the king and stops nothing.
   const bool jackGuards = p.combinedTop >= 0x1200 && ((own & JACK) || b(s) >= 2);

@@ -310,8 +310,11 @@ bool CDeclarerPlaySituation::mShortHandKeepsEntries(int s) const {
   const bool partnerShort = b(s) < a(s);
   for (int u = 0; u < 4; ++u) {
     const int longer = partnerShort ? b(u) : a(u), shorter = partnerShort ? a(u) : b(u);
-    if (u == s || mIsTrump(u) || longer < 6 || longer <= shorter || P(u).losers == 0 || P(u).extraTricks == 0)
-      continue;
+    // At notrump a long suit blocked by the other hand's winners wants a way back after the
+    // unblock, losers or none.
+    const bool toSetUp =
+        (P(u).losers != 0 && P(u).extraTricks != 0) || (!mSuitContract() && P(u).blockedRounds != 0);
+    if (u == s || mIsTrump(u) || longer < 6 || longer <= shorter || !toSetUp) continue;
     bool otherEntry = false;
     for (int t = 0; t < 4 && partnerShort; ++t)
       if (t != s && t != u && P(t).partnerEntrySure) otherEntry = true;
@@ -718,7 +721,8 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     score = 16;
     return 0;
   }
-  if (noRisk) {
+  // Nor, at notrump, is such a way back cashed for its trick while the contract is safe.
+  if (noRisk && !(!mSuitContract() && an < bn && mShortHandKeepsEntries(s))) {
     score = (!m_ownFlags[HF_ENTRY] && !(p.ownTop & ACE)) ? 24 : 32;
     return mLeadCashing(s, mark, extra);
   }

@@ -1873,11 +1873,13 @@ TEST(DeclarerCard, FourthHandWinsTheAceUnderTheQueenWhenTheJackAndTwoMoreStopThe
   EXPECT_EQ(card, (sCard{DIAMONDS, ACE}));
 }
 
-// South in 3 notrump holds A 4 3 of hearts; West led the two, East's queen won the first round as
+// South in 3 notrump holds A 4 3 of hearts; West led low, East's queen won the first round as
 // South held up, and East now leads the king. Opposite dummy's 9 6 5 the side held six hearts: one
 // round held up was enough, and South takes the ace. Opposite 9 6, five hearts, South may hold up
-// the second round too. So it may with K T 4 after East's ace won the first round and East leads
-// the queen: ducking keeps the king and ten over East's jack.
+// the second round too when West led the five from five cards. When West led the two, the lowest
+// heart South cannot see, West held four at most and East as many: a second round held up leaves
+// both with hearts and only gives a trick away. So South may duck with K T 4 after East's ace won
+// the first round and East leads the queen: ducking keeps the king and ten over East's jack.
 TEST(DeclarerCard, SecondHandHoldsUpTheAceOnlyAsManyRoundsAsSevenLessTheSidesCards) {
   struct Case {
     const char* name;
@@ -1885,27 +1887,57 @@ TEST(DeclarerCard, SecondHandHoldsUpTheAceOnlyAsManyRoundsAsSevenLessTheSidesCar
     const char* east;
     const char* south;
     const char* west;
-    int dummyFirst, eastFirst, eastLead;
+    int westLead, dummyFirst, eastFirst, eastLead;
     int want;
   } cases[] = {
-      {"six hearts held", "K76.965.QJT4.K87", "JT98.KQT7.K98.A9", "AQ5.A43.A52.Q654", "432.J82.763.JT32", FIVE, QUEEN,
-       KING, ACE},
-      {"five hearts held", "K76.96.QJT4.K874", "JT98.KQT7.K98.A9", "AQ5.A43.A52.Q654", "432.J852.763.JT3", SIX, QUEEN,
-       KING, FOUR},
+      {"six hearts held", "K76.965.QJT4.K87", "JT98.KQT7.K98.A9", "AQ5.A43.A52.Q654", "432.J82.763.JT32", DEUCE, FIVE,
+       QUEEN, KING, ACE},
+      {"five hearts held, West with five", "K76.96.QJT4.K872", "JT98.KQT.K98.A93", "AQ5.A43.A52.Q654",
+       "432.J8752.763.JT", FIVE, SIX, QUEEN, KING, FOUR},
+      {"five hearts held, the two led", "K76.96.QJT4.K872", "JT98.KQT7.K98.A9", "AQ5.A43.A52.Q654",
+       "432.J852.763.JT3", DEUCE, SIX, QUEEN, KING, ACE},
       {"king and ten over the jack", "K76.65.QJT4.K874", "JT98.AQJ7.K98.A9", "AQ5.KT43.A52.Q65", "432.982.763.JT32",
-       FIVE, ACE, QUEEN, FOUR},
+       DEUCE, FIVE, ACE, QUEEN, FOUR},
   };
   for (const Case& c : cases) {
     playtest::sSituationRecords r;
     r.mDeal(c.north, c.east, c.south, c.west);
     const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {EAST, SOUTH, WEST, NORTH}};
-    const sCard tricks[2][4] = {{{HEARTS, DEUCE}, {HEARTS, c.dummyFirst}, {HEARTS, c.eastFirst}, {HEARTS, THREE}},
+    const sCard tricks[2][4] = {{{HEARTS, c.westLead}, {HEARTS, c.dummyFirst}, {HEARTS, c.eastFirst}, {HEARTS, THREE}},
                                 {{HEARTS, c.eastLead}, {}, {}, {}}};
     r.mPlay(seats, tricks, 1);
     r.tricksWon[PartnershipOf(EAST)] = 1;
     auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 1, 1);
     const sCard card = playtest::DeclarersCard(*s);
     EXPECT_EQ(card, (sCard{HEARTS, c.want})) << c.name;
+  }
+}
+
+// At notrump West leads the two of hearts, the lowest heart declarer cannot see, against South's
+// A 9 5 3 opposite dummy's bare jack; East's king covers the jack. West led from four at most, so
+// East holds four too: no hold-up leaves a defender out of hearts, and South takes the ace. Led
+// the six, with the two unseen, West may hold five: South holds up.
+TEST(DeclarerCard, FourthHandWinsTheAceWhenTheLowestCardLedLeavesNoDefenderToExhaust) {
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* west;
+    int westLead;
+    bool aceWins;
+  } cases[] = {
+      {"the two led", "QJT82.K876.J9.J8", "9.QT42.T74.K6543", DEUCE, true},
+      {"the six led from five", "QJT82.K87.J9.J85", "9.QT642.T74.K643", SIX, false},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("K76543.J.KQ.AQT9", c.east, "A.A953.A86532.72", c.west);
+    const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[1][4] = {{{HEARTS, c.westLead}, {HEARTS, JACK}, {HEARTS, KING}, {}}};
+    r.mPlay(seats, tricks, 3);
+    auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 0, 3);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, HEARTS) << c.name;
+    EXPECT_EQ(card.m_mask == ACE, c.aceWins) << c.name;
   }
 }
 
@@ -2212,6 +2244,23 @@ TEST(DeclarerLead, TheShortHandKeepsItsTopCardWhenItIsTheOneWayBackToItsOwnLongS
   auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 0);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_FALSE(card == (sCard{CLUBS, ACE}));
+}
+
+// East in 3 notrump wins the club lead with the ace; the bare spade ace faces dummy's K 7 6 5 4 3,
+// and A 8 6 5 3 2 of diamonds face dummy's K Q, which block them. The spade ace is East's one way
+// back to the long diamonds once dummy's king and queen have won: with the contract safe it is not
+// cashed first, nor led to unblock spades that the defenders stop. East leads a diamond.
+TEST(DeclarerLead, TheShortHandKeepsItsTopCardAsTheWayBackToItsLongSuitThePartnersWinnersBlock) {
+  playtest::sSituationRecords r;
+  r.mDeal("QJT92.8.J94.K876", "A.72.A86532.A953", "8.KJ6543.T7.QT42", "K76543.AQT9.KQ.J");
+  const int seats[1][4] = {{SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[1][4] = {{{CLUBS, DEUCE}, {CLUBS, JACK}, {CLUBS, KING}, {CLUBS, ACE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = EAST;
+  r.tricksWon[PartnershipOf(EAST)] = 1;
+  auto s = r.mDeclarer(EAST, BID(3, NOTRUMP), EAST, 1, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, DIAMONDS);
 }
 
 // South in 4 hearts with A K J 7 6 opposite dummy's Q T 3 is void in diamonds when East leads the
