@@ -217,7 +217,7 @@ bool CDeclarerPlaySituation::mLeaderMayBeShort() const {
 
 // At notrump: the tricks won and the side's winners from the top make the contract, while the
 // defenders, given the lead, may hold winners enough to set it (their cards above the side's top
-// card in the other suits).
+// card in the other suits, every card of a suit the side is out of).
 bool CDeclarerPlaySituation::mContractSureWithoutFinesse() const {
   if (mSuitContract()) return false;
   int sure = m_declarerTricks, theirs = m_defenderTricks + 1;
@@ -226,7 +226,7 @@ bool CDeclarerPlaySituation::mContractSureWithoutFinesse() const {
     const int run = (side & ACE) ? TopSequenceLength(side) : 0;
     const int longer = std::max(a(t), b(t));
     sure += run >= CUt::mCardsHeld(O(t)) ? longer : std::min(run, longer);
-    if (t != m_ledSuit) theirs += CUt::mCardsHeld(O(t) & Above(High(side)));
+    if (t != m_ledSuit) theirs += CUt::mCardsHeld(side ? O(t) & Above(High(side)) : O(t));
   }
   return sure >= m_level + 6 && theirs >= 8 - m_level;
 }

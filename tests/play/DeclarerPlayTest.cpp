@@ -1859,6 +1859,39 @@ TEST(DeclarerCard, ThirdHandAtNotrumpTakesNoFinesseThatLostLetsTheDefendersSetAS
   }
 }
 
+// North in 3 notrump won East's diamond queen with the king and crossed to dummy's ace, the side's
+// last diamonds; dummy leads a low spade and West plays low. The ace makes the contract (two
+// spades, two hearts and three clubs beside the two won), while the jack loses to East's queen
+// when East holds it, and East's four diamonds, which the side no longer stops, then set it. The
+// ace is played. With the club jack in place of the queen North has eight tricks only and
+// finesses.
+TEST(DeclarerCard, ThirdHandAtNotrumpCountsTheDefendersSuitTheSideIsOutOfAgainstASureContract) {
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    int want;
+  } cases[] = {
+      {"nine sure tricks", "AJ4.AK2.K3.AKQ54", "Q65.QJ.QJT987.J9", ACE},
+      {"eight sure tricks", "AJ4.AK2.K3.AKJ54", "Q65.QJ.QJT987.Q9", JACK},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, "KT92.6543.A4.T32", "873.T987.652.876");
+    const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[3][4] = {{{DIAMONDS, QUEEN}, {DIAMONDS, FOUR}, {DIAMONDS, DEUCE}, {DIAMONDS, KING}},
+                                {{DIAMONDS, THREE}, {DIAMONDS, SEVEN}, {DIAMONDS, ACE}, {DIAMONDS, FIVE}},
+                                {{SPADES, DEUCE}, {SPADES, THREE}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(NORTH)] = 2;
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), NORTH, 2, 2);
+    TPlayMarks marks(0);
+    sCard card;
+    s->mComputeDeclarersPlay(card, marks, nullptr);
+    EXPECT_EQ(card, (sCard{SPADES, c.want})) << c.name;
+  }
+}
+
 // West leads a low diamond against South's 3 notrump, dummy's singleton nine goes and East plays
 // the queen. South's A J 7 4 stops the suit twice: the ace wins now and the jack guards the suit
 // against West's king, so a hold-up only hands the defenders a trick and the time to switch.
