@@ -543,12 +543,15 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     const bool lastTrumpToDraw = Bs == 0 && o(m_trump) == 1 && ot < (at | bt);
     if (!lastTrumpToDraw && Low(Bs) < As && p.shortLength + 2 <= p.shorterDefenderLength &&
         p.partnerLength == p.shortLength) {
+      // A suit this hand ruffs is a way in too while its trumps outlast the rounds that draw the
+      // defenders': the partner leads it and this hand ruffs, with trumps drawn or not.
+      const bool ruffsOutlastTheDraw = 2 * a(m_trump) > TP().longerDefenderLength;
       int n = 0, m = 0;
       bool h = false, g = false;
       for (int t = 0; t < 4; ++t) {
         const sSuitPlayPlan& q = P(t);
         const bool holdingsOk = (a(t) > 0 || a(m_trump) == 0) && (b(t) > 0 || b(m_trump) == 0);
-        if (q.ruffsInOwn == 0 && q.entriesToOwn >= 2) {
+        if ((q.ruffsInOwn == 0 || ruffsOutlastTheDraw) && q.entriesToOwn >= 2) {
           n += q.entriesToOwn;
           if ((O(t) & ACE) && holdingsOk) m += q.entriesToOwn;
         }

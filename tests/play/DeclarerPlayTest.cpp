@@ -2226,6 +2226,26 @@ TEST(DeclarerLead, TheWinnerOppositeThePartnersVoidWaitsForTheLastTrumpToBeDrawn
   EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, SPADES);
 }
 
+// South in 4 hearts has cashed two clubs in dummy, discarding a spade; dummy keeps J T 8 6 of
+// clubs with two out, and South is void. The defenders hold K T 5 2 of trumps, dummy Q J 8 6
+// opposite South's A 9 7 4 3. Dummy is not cut off from its clubs: South's spades reach dummy's
+// ace and then its ruffs, and dummy keeps trumps after the rounds that draw the defenders'. A
+// third club now may be ruffed: dummy leads trumps first.
+TEST(DeclarerLead, TheWinnersOppositeTheVoidWaitForTrumpsWhileRuffsAreTheWayBackToThem) {
+  playtest::sSituationRecords r;
+  r.mDeal("A.QJ86.93.AKJT86", "KT84.T5.QJ752.Q7", "QJ75.A9743.A86.9", "9632.K2.KT4.5432");
+  const int seats[4][4] = {
+      {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[4][4] = {{{DIAMONDS, FOUR}, {DIAMONDS, THREE}, {DIAMONDS, QUEEN}, {DIAMONDS, ACE}},
+                              {{CLUBS, NINE}, {CLUBS, DEUCE}, {CLUBS, ACE}, {CLUBS, SEVEN}},
+                              {{CLUBS, KING}, {CLUBS, QUEEN}, {SPADES, FIVE}, {CLUBS, THREE}},
+                              {{}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 0);
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  auto s = r.mDeclarer(NORTH, BID(4, HEARTS), SOUTH, 3, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, HEARTS);
+}
+
 // South in 3 notrump, on lead at trick four, wants to reach dummy to lead hearts towards A Q 7 4;
 // dummy's only way in is its A Q J 8 6 3 of diamonds opposite South's K 9. The nine led to the ace
 // would leave the king to block the suit: South cashes the king first, and the nine is the way in
