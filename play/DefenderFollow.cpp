@@ -507,6 +507,11 @@ int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
     if (o != 0 && o > High(unseen(L)) && m_defenderExcess + n >= 0 && !partnerGoesOn) return o;
     if (out(m_declarer, L)) return 0;
     const int between = CUt::mCardsBelow(c) & ~((win << 1) - 1);
+    // At notrump the ace over partner's queen with only the king out between them gains nothing:
+    // declarer's king takes a trick either way, and ducked now it leaves the ace and the rest of
+    // the suit over his last cards, where the ace would leave the king a stopper; partner's king,
+    // and the queen wins.
+    if (mNotrump() && c == ACE && n >= 3 && (between & ~d) == KING && (unseen(L) & KING)) return 0;
     return (between & ~d) ? c : 0;
   }
   return c < win ? mOvertakeOrWinCheaply() : c;

@@ -105,6 +105,19 @@ TEST(DefenderCard, TopCardsThatCoverTheSuitDoNotOvertakePartnersWinningCard) {
   EXPECT_NE(CardText(t.mDefendersCard(W)), "SA");
 }
 
+TEST(DefenderCard, AtNotrumpTheAceDoesNotOvertakePartnersQueenWithOnlyTheKingBetween) {
+  // Against 3 notrump East's seven of A J 8 7 4 won the first spade and West, in with the heart
+  // king, returns the queen; dummy is out of spades. Declarer's king, if he holds it, takes a
+  // trick either way: ducked, East's A J 8 stand over declarer's last spade; the ace now would
+  // leave the king a stopper. If West holds the king, the queen wins.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("-.98.AKQT5.983", "AJ84.A7.96.T75", "K9.Q5.J84.AKQ6", "T.JT6.732.J42");
+  t.mTrick({"S5", "S3", "S7", "S2"});
+  t.mTrick({"H2", "H3", "HK", "H4"});
+  t.mTrick({"SQ", "S6"});
+  EXPECT_NE(CardText(t.mDefendersCard(E)), "SA");
+}
+
 TEST(DefenderCard, SecondHandWithAceQueenOverDeclarersKingWinsWithTheQueen) {
   // Against 3 notrump West's jack and ten of spades have won; North, with K 5 left and West out
   // of the suit, leads the five towards dummy's nine. East's A Q cover the suit, but the queen
