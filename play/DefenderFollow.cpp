@@ -272,12 +272,15 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
       // and loses nothing by waiting; partner's, it wins this trick. So too on the king once the
       // queen is gone. The ace is held up, so that the suit dies in dummy, unless the defence
       // needs the trick now or dummy holds an ace or a king outside, an entry to the suit however
-      // long the ace waits. On a king whose queen is still out the ace kills the king.
+      // long the ace waits. On a king whose queen is still out the ace kills the king. Where more
+      // than one unseen card stands above dummy's best, dummy's cards are no suit to die: the
+      // next rounds go to those cards whoever wins this one, and the ace is taken.
       const bool backed = win == QUEEN || (win == KING && (m_played[L] & QUEEN));
+      const bool dummyNextTop = CUt::mCardsHeld(unseen(L) & CUt::mCardsAbove(High(d))) <= 1;
       bool dummyEntry = false;
       for (int x = 0; x < 4; ++x)
         if (x != L && (dummy(x) & (ACE | KING))) dummyEntry = true;
-      if (m_trumpsOut == 0 && backed && (m & CUt::mCardsAbove(win)) == ACE && dummyLen(L) >= 3 && !dummyEntry &&
+      if (m_trumpsOut == 0 && backed && (m & CUt::mCardsAbove(win)) == ACE && dummyLen(L) >= 3 && dummyNextTop && !dummyEntry &&
           m_defenderExcess + outside < 0)
         return 0;
       // Low from an honour doubleton under a led honour would leave the top trump bare to fall;

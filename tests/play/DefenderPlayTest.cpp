@@ -519,12 +519,14 @@ TEST(DefenderCard, SecondHandHoldsUpTheAceUnderDeclarersHonoursLedTowardsDummysL
   }
   // The ace is taken where waiting gains nothing: with dummy's club ace an entry to the long
   // suit, and on a king led towards dummy's Q T 4 3, declarer's only honour, which held up would
-  // win a trick while the ace on it leaves dummy's queen and ten below East's J 9 7 5.
+  // win a trick while the ace on it leaves dummy's queen and ten below East's J 9 7 5, and on a
+  // queen led towards dummy's 9 8 5 3, whose cards the unseen jack and ten stand above.
   struct Case {
     const char *north, *east, *south, *west, *led;
   } cases[] = {
       {"43.765.J9842.A4", "87.T832.76.T982", "K5.AK4.KT.K653", "JT9.QJ9.A53.QJ7", "DQ"},
       {"43.765.QT43.542", "87.T832.J975.T8", "K5.AK4.62.AK63", "JT9.QJ9.A8.QJ97", "DK"},
+      {"43.765.9853.542", "87.T832.JT62.T8", "K5.AK4.KQ7.AK63", "JT9.QJ9.A4.QJ97", "DQ"},
   };
   for (const Case& c : cases) {
     sDefenceTable t(BID(3, NOTRUMP), S);
