@@ -1606,53 +1606,46 @@ TEST(DeclarerCard, SecondHandTakesTheTopCardWhenALowOneGainsNothingAndTheLeaderM
   }
 }
 
-// North in 4 spades holds a singleton club under dummy's A Q J. East, on lead, leads a low club
-// into them. On the opening lead East has not seen dummy and may lead from the king: dummy plays
-// the queen. Once dummy is down, East does not lead from the king into the ace and queen it sees:
-// the queen could win only so, and dummy takes the ace.
+// North in 4 spades, East on lead into dummy's ace and queen with a low card. On the opening lead
+// East has not seen dummy and may lead from the king: dummy plays the queen. Once dummy is down,
+// East does not lead from the king into the ace and queen it sees: the queen could win only so,
+// and dummy takes the ace. So it does whether North holds a singleton under dummy's A Q J or
+// T 4 2 under A Q 8 3, where with the partner able to lead the suit again the queen is kept for
+// the finesse early in the suit.
 TEST(DeclarerCard, DummySecondHandTakesTheAceWhenTheLeaderSawTheAceAndQueen) {
-  for (const bool openingLead : {true, false}) {
-    playtest::sSituationRecords r;
-    r.mDeal("KQJT98.A43.KQ2.7", "6.872.A65.T86542", "7432.K65.J43.AQJ", "A5.QJT9.T987.K93");
-    if (openingLead) {
-      const int seats[1][4] = {{EAST, SOUTH, WEST, NORTH}};
-      const sCard tricks[1][4] = {{{CLUBS, DEUCE}, {}, {}, {}}};
-      r.mPlay(seats, tricks, 1);
-    } else {
-      const int seats[2][4] = {{EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}};
-      const sCard tricks[2][4] = {{{DIAMONDS, ACE}, {DIAMONDS, THREE}, {DIAMONDS, SEVEN}, {DIAMONDS, DEUCE}},
-                                  {{CLUBS, DEUCE}, {}, {}, {}}};
-      r.mPlay(seats, tricks, 1);
-      r.tricksWon[PartnershipOf(EAST)] = 1;
+  struct Case {
+    const char* name;
+    const char* hands[4];
+    sCard earlier[4];  // the trick East won before leading into dummy
+    sCard lead;
+  } cases[] = {
+      {"a singleton under A Q J",
+       {"KQJT98.A43.KQ2.7", "6.872.A65.T86542", "7432.K65.J43.AQJ", "A5.QJT9.T987.K93"},
+       {{DIAMONDS, ACE}, {DIAMONDS, THREE}, {DIAMONDS, SEVEN}, {DIAMONDS, DEUCE}},
+       {CLUBS, DEUCE}},
+      {"T 4 2 under A Q 8 3",
+       {"KQJT9.T42.KQ2.73", "A.J975.AT98.KQJT", "8765.AQ83.54.A52", "432.K6.J763.9864"},
+       {{SPADES, ACE}, {SPADES, FIVE}, {SPADES, DEUCE}, {SPADES, NINE}},
+       {HEARTS, FIVE}},
+  };
+  for (const Case& c : cases) {
+    for (const bool openingLead : {true, false}) {
+      playtest::sSituationRecords r;
+      r.mDeal(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
+      if (openingLead) {
+        const int seats[1][4] = {{EAST, SOUTH, WEST, NORTH}};
+        const sCard tricks[1][4] = {{c.lead, {}, {}, {}}};
+        r.mPlay(seats, tricks, 1);
+      } else {
+        const int seats[2][4] = {{EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}};
+        const sCard tricks[2][4] = {{c.earlier[0], c.earlier[1], c.earlier[2], c.earlier[3]}, {c.lead, {}, {}, {}}};
+        r.mPlay(seats, tricks, 1);
+        r.tricksWon[PartnershipOf(EAST)] = 1;
+      }
+      auto s = r.mDeclarer(SOUTH, BID(4, SPADES), NORTH, openingLead ? 0 : 1, 1);
+      EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{c.lead.m_suit, openingLead ? QUEEN : ACE}))
+          << c.name << (openingLead ? ", opening lead" : ", later lead");
     }
-    auto s = r.mDeclarer(SOUTH, BID(4, SPADES), NORTH, openingLead ? 0 : 1, 1);
-    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, openingLead ? QUEEN : ACE}))
-        << (openingLead ? "opening lead" : "later lead");
-  }
-}
-
-// North in 4 spades holds T 4 2 of hearts under dummy's A Q 8 3; East leads the five. With the
-// partner able to lead the suit again the queen is kept for the finesse, early in the suit, when
-// the leader may hold the king: on the opening lead it goes at once. Once East has seen the ace
-// and queen, a lead into them is none from the king, and dummy takes the ace.
-TEST(DeclarerCard, DummySecondHandTakesTheAceOverThePartnersLengthWhenTheLeaderSawTheAceAndQueen) {
-  for (const bool openingLead : {true, false}) {
-    playtest::sSituationRecords r;
-    r.mDeal("KQJT9.T42.KQ2.73", "A.J975.AT98.KQJT", "8765.AQ83.54.A52", "432.K6.J763.9864");
-    if (openingLead) {
-      const int seats[1][4] = {{EAST, SOUTH, WEST, NORTH}};
-      const sCard tricks[1][4] = {{{HEARTS, FIVE}, {}, {}, {}}};
-      r.mPlay(seats, tricks, 1);
-    } else {
-      const int seats[2][4] = {{EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}};
-      const sCard tricks[2][4] = {{{SPADES, ACE}, {SPADES, FIVE}, {SPADES, DEUCE}, {SPADES, NINE}},
-                                  {{HEARTS, FIVE}, {}, {}, {}}};
-      r.mPlay(seats, tricks, 1);
-      r.tricksWon[PartnershipOf(EAST)] = 1;
-    }
-    auto s = r.mDeclarer(SOUTH, BID(4, SPADES), NORTH, openingLead ? 0 : 1, 1);
-    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, openingLead ? QUEEN : ACE}))
-        << (openingLead ? "opening lead" : "later lead");
   }
 }
 
