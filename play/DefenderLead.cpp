@@ -566,6 +566,15 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
         return ACE;
       }
       if (m_defenderExcess >= 0) return ACE;
+      // Longer in the suit than all the cards still out, with dummy void and an ace elsewhere to
+      // come back with: the top card drops declarer's cards under it, where a small one lets the
+      // best of them win a trick.
+      if (led && dummyLen(s) == 0 && n > unseenLen(s)) {
+        bool entry = false;
+        for (int x = 0; x < 4; ++x)
+          if (x != s && (mine(x) & ACE)) entry = true;
+        if (entry) return ACE;
+      }
       if (Has(m, ACE | QUEEN) && unseenLen(s) <= 2 && (unseen(s) & KING)) return ACE;
       if (n >= 3 && (unseen(s) & KING) && unseenLen(s) >= 3 && !out(mGetPartner(), s)) {
         // By the rule of eleven declarer holds at most one card above partner's fourth-best

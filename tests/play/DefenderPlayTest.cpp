@@ -1698,6 +1698,30 @@ TEST(DefenderLeadCard, TheAceDropsDummysBareQueenAtNotrump) {
   }
 }
 
+TEST(DefenderLeadCard, AtNotrumpTheTopCardIsLedWhereItDropsTheCardsOutAndAnAceElsewhereIsTheEntry) {
+  // Against 3 notrump East won the first two spades with the jack and the ace, dummy's queen
+  // falling. From K 4 3, longer than the two spades still out and with the club ace to come back
+  // with, the king drops the eight and the five; a small spade lets declarer's eight win.
+  // Without the club ace the small card stays, keeping the way to partner.
+  struct Case {
+    const char* east;
+    const char* want;
+  } cases[] = {
+      {"K43.J6..A", "SK"},
+      {"K43.J6.T.", "S3"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands(".AKQT.AK.", c.east, "8.4.QJ.KQ", "5.985.87.");
+    t.mTrick({"S2", "S9", "SJ", "S6"});
+    t.mTrick({"SA", "S7", "ST", "SQ"});
+    auto east = t.mSituation(E);
+    ASSERT_LT(east->m_defenderExcess, 0) << c.east;
+    const int relative = east->mChooseLeadCard(SPADES, nullptr);
+    EXPECT_EQ(CardText(sCard{SPADES, playtest::RealOf(*east, SPADES, relative)}), c.want) << c.east;
+  }
+}
+
 TEST(DefenderLeadCard, TheHonourAboveDummysBareHonourIsLedWhenItSetsUpTheSuit) {
   // South won the first trick and leads the suit on, dummy keeping a bare honour to play last.
   // Against 2 notrump, from Q 8 6 5 2 through declarer's king marked by partner's jack lead, the
