@@ -173,7 +173,7 @@ bool CDeclarerPlaySituation::mHoldUpAce() const {
   // ace or with cards of its own; the partner's jack alone falls under the king and stops nothing.
   const bool jackGuards = p.combinedTop >= 0x1200 && ((own & JACK) || b(s) >= 2);
   return m_trick < 2 && (m_returnSuit == 4 || m_returnSuit == s) && m_trump == NOTRUMP && (own & ACE) && hi2 < w &&
-         !m_ownFlags[HF_NO_RISK] && p.combinedTop < 0x1300 && total < 6 && !(total == 5 && jackGuards) &&
+         !m_ownFlags[HF_NO_RISK] && p.combinedTop < 0x1300 && total <= 6 && !(total == 5 && jackGuards) &&
          p.longerDefenderLength != p.outstandingLength && m_expectedUndertricks < 0 &&
          !(w == QUEEN && a(s) >= 3 && (own & ACE) && (own & JACK));
 }

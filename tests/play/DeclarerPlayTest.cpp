@@ -1939,6 +1939,21 @@ TEST(DeclarerCard, SecondHandHoldsUpTheAceOnlyAsManyRoundsAsSevenLessTheSidesCar
   }
 }
 
+// West leads the heart king against South's 3 notrump through dummy's A 8 2 towards South's 7 4 3:
+// six hearts, seven less which is one round to hold up. Ducking once leaves East, who holds the
+// club ace, with no heart to return when a doubleton; the ace now keeps no such hope.
+TEST(DeclarerCard, SecondHandHoldsUpTheAceOfSixCardsForTheFirstRound) {
+  playtest::sSituationRecords r;
+  r.mDeal("KQ4.A82.KQJ5.Q43", "T632.65.762.A876", "A75.743.A43.KJ52", "J98.KQJT9.T98.T9");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{HEARTS, KING}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 0, 1);
+  ASSERT_LT(s->m_expectedUndertricks, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{HEARTS, DEUCE}));
+}
+
 // At notrump West leads the two of hearts, the lowest heart declarer cannot see, against South's
 // A 9 5 3 opposite dummy's bare jack; East's king covers the jack. West led from four at most, so
 // East holds four too: no hold-up leaves a defender out of hearts, and South takes the ace. Led
