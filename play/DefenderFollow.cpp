@@ -277,11 +277,8 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
       // next rounds go to those cards whoever wins this one, and the ace is taken.
       const bool backed = win == QUEEN || (win == KING && (m_played[L] & QUEEN));
       const bool dummyNextTop = CUt::mCardsHeld(unseen(L) & CUt::mCardsAbove(High(d))) <= 1;
-      bool dummyEntry = false;
-      for (int x = 0; x < 4; ++x)
-        if (x != L && (dummy(x) & (ACE | KING))) dummyEntry = true;
-      if (m_trumpsOut == 0 && backed && (m & CUt::mCardsAbove(win)) == ACE && dummyLen(L) >= 3 && dummyNextTop && !dummyEntry &&
-          m_defenderExcess + outside < 0)
+      if (m_trumpsOut == 0 && backed && (m & CUt::mCardsAbove(win)) == ACE && dummyLen(L) >= 3 && dummyNextTop &&
+          !dummyTopOutside(L) && m_defenderExcess + outside < 0)
         return 0;
       // Low from an honour doubleton under a led honour would leave the top trump bare to fall;
       // the cover takes the trick now.

@@ -495,11 +495,8 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
   if ((dummyLen(s) <= 1 || mDeclarerPossibleLength(s) <= 1) && (mine(s) & ACE) && suitContract &&
       shown(m_declarer, s) <= 1 && (dummyLen(s) > 0 || dummyTrumpLen() == 0) &&
       !(out(m_declarer, s) && mDeclarerPossibleLength(m_trump) > 0)) {
-    bool other = false;
-    for (int x = 0; x < 4; ++x)
-      if (x != s && (dummy(x) & (ACE | KING))) other = true;
-    if ((dummy(s) < 0xC00 && mIsLho()) || (dummy(s) < KING && mIsRho()) || (!other && dummyTrumpLen() == 0) ||
-        dummyLen(s) <= 1) {
+    if ((dummy(s) < 0xC00 && mIsLho()) || (dummy(s) < KING && mIsRho()) ||
+        (!dummyTopOutside(s) && dummyTrumpLen() == 0) || dummyLen(s) <= 1) {
       score = 104 - unseenLen(s);
       return;
     }
@@ -622,10 +619,7 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
     }
     // A short dummy makes the ace a trick to take at once only where dummy can ruff it.
     if (((!mNotrump() && dummyLen(s) <= 1) || mDeclarerPossibleLength(s) <= 1) && (m & ACE)) {
-      bool otherHonour = false;
-      for (int x = 0; x < 4; ++x)
-        if (x != s && (dummy(x) & (ACE | KING))) otherHonour = true;
-      if (!(dummy(s) >= 0xC00 && otherHonour)) c = (m >= 0x1800 && !led) ? KING : hi;
+      if (!(dummy(s) >= 0xC00 && dummyTopOutside(s))) c = (m >= 0x1800 && !led) ? KING : hi;
     }
   }
   if (c >= JACK && Low(unseen(s)) > m) c = lo;

@@ -124,6 +124,12 @@ class CDefenderPlaySituation : public CPlaySituation {
   int myLen(int s) const { return m_myRelative.m_lengths[s]; }
   int dummy(int s) const { return m_pDummyRelative->m_holdings[s]; }
   int dummyLen(int s) const { return m_pDummyRelative->m_lengths[s]; }
+  // Dummy holds an ace or a king (relative) in a suit other than s: a way in outside it.
+  bool dummyTopOutside(int s) const {
+    for (int x = 0; x < 4; ++x)
+      if (x != s && (dummy(x) & (ACE | KING))) return true;
+    return false;
+  }
   int unseen(int s) const { return m_hiddenRelative.m_holdings[s]; }
   int unseenLen(int s) const { return m_hiddenRelative.m_lengths[s]; }
   bool out(int p, int s) const { return m_showedOut[p][s]; }
