@@ -152,9 +152,21 @@ void CDefenderPlaySituation::mScoreTrumpLead(int& score) const {
         return;
       }
   }
+  // Declarer has led a side suit from hand and ruffed it in dummy, which is still void and has
+  // trumps for his next loser there: each trump led now takes one of those ruffs away.
+  bool ruffingInDummy = false;
+  for (int k = 0; k < m_trick; ++k) {
+    const int leader = (*m_trickLeaders)[k];
+    const int x = mCardAt(k, 0).m_suit;
+    if (leader == m_declarer && x != T && mCardAt(k, (m_dummy - leader + 4) % 4).m_suit == T && dummyLen(x) == 0 &&
+        mDeclarerPossibleLength(x) > 0)
+      ruffingInDummy = true;
+  }
   // A trump honour that leading may cost its trick is kept back; the top two trumps are not: they
-  // take their tricks whenever they are led.
-  if (n >= 3 && my >= QUEEN && my < 0x1800) {
+  // take their tricks whenever they are led. Nor is one from three or more in front of declarer,
+  // who plays second and finesses nothing through it, while dummy, short of trumps, ruffs his
+  // losers: a small trump led stops a ruff.
+  if (n >= 3 && my >= QUEEN && my < 0x1800 && !(mIsRho() && ruffingInDummy && dummyLen(T) <= 3)) {
     score = 5;
     return;
   }
@@ -171,16 +183,6 @@ void CDefenderPlaySituation::mScoreTrumpLead(int& score) const {
     if (dummyLen(T) == 0 || mDeclarerPossibleLength(T) == 0) {
       score = 5;
       return;
-    }
-    // Declarer has led a side suit from hand and ruffed it in dummy, which is still void and has
-    // trumps for his next loser there: each trump led now takes one of those ruffs away.
-    bool ruffingInDummy = false;
-    for (int k = 0; k < m_trick; ++k) {
-      const int leader = (*m_trickLeaders)[k];
-      const int x = mCardAt(k, 0).m_suit;
-      if (leader == m_declarer && x != T && mCardAt(k, (m_dummy - leader + 4) % 4).m_suit == T &&
-          dummyLen(x) == 0 && mDeclarerPossibleLength(x) > 0)
-        ruffingInDummy = true;
     }
     if (dummyLen(T) <= 3 && ruffingInDummy) {
       score += 10;

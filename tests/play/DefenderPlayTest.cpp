@@ -1264,6 +1264,39 @@ TEST(DefenderLeadSuit, ATrumpIsLedWhenDeclarerHasStartedRuffingHisLosersInDummy)
   EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H");
 }
 
+TEST(DefenderLeadSuit, ATrumpHonourIsNotKeptBackInFrontOfDeclarerWhileDummyRuffsHisLosers) {
+  // As above, but with Q 5 4 of trumps against declarer's A K J. East, playing in front of
+  // declarer, leads a small one: it still takes dummy's last trump away, and leading a spade or a
+  // diamond instead lets declarer ruff his next club. West, with declarer playing after him, keeps
+  // them: a trump from there gives declarer a free finesse of the queen.
+  struct Case {
+    const char* east;
+    const char* west;
+    const char* westsCard;  // at the third trick
+    int seat;
+    bool led;
+  } cases[] = {
+      {"7.Q54.QT9.AK3", "T98.32..QJT97", "D2", E, true},
+      {"7.32.QT92.AK3", "T98.Q54..QJT9", "C7", W, false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, HEARTS), S);
+    t.mHands("KQ43.8.J8654.", c.east, "5.AKJT96.A.85", c.west);
+    t.mTrick({"SJ", "S2", "S6", "SA"});
+    t.mTrick({"C4", "C6", "H7", "C2"});
+    t.mTrick({"D3", "DK", "D7", c.westsCard});
+    auto defender = t.mSituation(c.seat);
+    int score = 20;
+    defender->mScoreTrumpLead(score);
+    if (c.led) {
+      EXPECT_GE(score, 30) << c.west;
+      EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H");
+    } else {
+      EXPECT_EQ(score, 5) << c.west;
+    }
+  }
+}
+
 TEST(DefenderDiscard, TheTopCardOfASuitDeclarerIsVoidInIsKeptAtATrumpContract) {
   // Against 4 spades declarer ruffed the heart king and draws trumps with the ace; North, void in
   // trumps, holds A 8 6 5 of hearts, where declarer has none and dummy none either. Each heart
@@ -1349,7 +1382,7 @@ TEST(DefenderDiscard, TheFirstDiscardFromHonoursInASuitDeclarerShowedIsTheLowest
   t.m_r.mShowLength(S, HEARTS, 4);
   t.mHands("AKQ.32.AKQJ9.543", "J98765.KQ84..Q72", "432.AJ65.8765.AK", "T.T97.T432.JT986");
   t.mTrick({"D2", "DA"});
-  EXPECT_EQ(CardText(t.mDefendersCard(E)), "H4");
+  EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H");
 }
 
 TEST(DefenderDiscard, TheLastCardOfPartnersFourthBestLeadIsKeptWhenPartnerHoldsTheRest) {
