@@ -300,6 +300,20 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
       // own lead of it would.
       score += 3;
     }
+    // At notrump partner's card at trick one, under dummy's card that stood above the lead, shows
+    // he holds nothing above it: the cards still out above dummy's are declarer's. Where the best
+    // of them parts this hand's top card from the rest, declarer, playing last, takes a trick with
+    // it on any lead of the suit from here; the suit waits for partner to lead it through him.
+    const sCard& ledCard = mCardAt(0, 0);
+    const sCard& dummyCard = mCardAt(0, 1);
+    const sCard& partnerCard = mCardAt(0, 2);
+    if (mNotrump() && dummyCard.m_suit == s && partnerCard.m_suit == s && dummyCard.m_mask > ledCard.m_mask &&
+        partnerCard.m_mask < dummyCard.m_mask) {
+      const int mineReal = m_myHand->m_holdings[s];
+      const int outReal = FULL_SUIT & ~(m_played[s] | mineReal | m_otherHand->m_holdings[s]);
+      const int declarers = outReal & ~((dummyCard.m_mask << 1) - 1);
+      if (declarers != 0 && High(mineReal) > High(declarers) && High(declarers) > Nth(2, mineReal)) score -= 3;
+    }
   }
   // 4. Declarer's discards at notrump.
   bool declarerDiscarded = false;

@@ -947,6 +947,40 @@ TEST(DefenderLeadSuit, TheOpeningLeaderGoesOnWithPartnersBidSuitAfterHisThirdHan
   EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "C");
 }
 
+// West led the diamond five from A Q 8 5 2 against 3 notrump; dummy's jack won, East's seven
+// under it showing nothing above the jack, so the king is declarer's. In with the heart jack, West
+// switches: a diamond from here runs into declarer's king, while East's lead through him later
+// sets up the suit. Where East's ten loses to declarer's king, West may go on.
+TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderDoesNotLeadIntoTheHonourPartnerDeniedAtTrickOne) {
+  struct Case {
+    const char* hands[4];
+    const char* tricks[2][4];
+    bool diamondsWait;
+  } cases[] = {
+      {{"AKJ2.Q7.42.T83", "T984.K94.3.765", "Q5.A6.KT.AKQJ2", "763.85.AQ82.94"},
+       {{"D5", "DJ", "D7", "D9"}, {"H3", "H2", "HT", "HJ"}},
+       true},
+      {{"AKJ2.Q7.J.QJT8", "T984.K94.7.765", "Q5.AT.963.AK32", "763.85.AQ82.94"},
+       {{"D5", "D4", "DT", "DK"}, {"H6", "HJ", "H3", "H2"}},
+       false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
+    for (const auto& trick : c.tricks) t.mTrick({trick[0], trick[1], trick[2], trick[3]});
+    auto west = t.mSituation(W);
+    int diamonds = 20, clubs = 20;
+    west->mScoreLeadHistory(DIAMONDS, diamonds);
+    west->mScoreLeadHistory(CLUBS, clubs);
+    if (c.diamondsWait) {
+      EXPECT_LT(diamonds, clubs) << c.tricks[0][1];
+      EXPECT_NE(CardText(t.mDefendersCard(W)).substr(0, 1), "D") << c.tricks[0][1];
+    } else {
+      EXPECT_GE(diamonds, clubs) << c.tricks[0][1];
+    }
+  }
+}
+
 // West leads the spade four against 2 notrump and East wins the king over dummy's six. Read as
 // fourth best the four leaves declarer no spade above it, so his eight shows the lead came from
 // a short suit: East sets up his clubs rather than return the spade into declarer's jack and
