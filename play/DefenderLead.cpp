@@ -152,9 +152,21 @@ void CDefenderPlaySituation::mScoreTrumpLead(int& score) const {
         return;
       }
   }
+  // Declarer has led a side suit from hand and ruffed it in dummy, which is still void and has
+  // trumps for his next loser there: each trump led now takes one of those ruffs away.
+  bool ruffingInDummy = false;
+  for (int k = 0; k < m_trick; ++k) {
+    const int leader = (*m_trickLeaders)[k];
+    const int x = mCardAt(k, 0).m_suit;
+    if (leader == m_declarer && x != T && mCardAt(k, (m_dummy - leader + 4) % 4).m_suit == T && dummyLen(x) == 0 &&
+        mDeclarerPossibleLength(x) > 0)
+      ruffingInDummy = true;
+  }
   // A trump honour that leading may cost its trick is kept back; the top two trumps are not: they
-  // take their tricks whenever they are led.
-  if (n >= 3 && my >= QUEEN && my < 0x1800) {
+  // take their tricks whenever they are led. Nor is one from three or more in front of declarer,
+  // who plays second and finesses nothing through it, while dummy, short of trumps, ruffs his
+  // losers: a small trump led stops a ruff.
+  if (n >= 3 && my >= QUEEN && my < 0x1800 && !(mIsRho() && ruffingInDummy && dummyLen(T) <= 3)) {
     score = 5;
     return;
   }
@@ -171,16 +183,6 @@ void CDefenderPlaySituation::mScoreTrumpLead(int& score) const {
     if (dummyLen(T) == 0 || mDeclarerPossibleLength(T) == 0) {
       score = 5;
       return;
-    }
-    // Declarer has led a side suit from hand and ruffed it in dummy, which is still void and has
-    // trumps for his next loser there: each trump led now takes one of those ruffs away.
-    bool ruffingInDummy = false;
-    for (int k = 0; k < m_trick; ++k) {
-      const int leader = (*m_trickLeaders)[k];
-      const int x = mCardAt(k, 0).m_suit;
-      if (leader == m_declarer && x != T && mCardAt(k, (m_dummy - leader + 4) % 4).m_suit == T &&
-          dummyLen(x) == 0 && mDeclarerPossibleLength(x) > 0)
-        ruffingInDummy = true;
     }
     if (dummyLen(T) <= 3 && ruffingInDummy) {
       score += 10;
@@ -297,6 +299,20 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
       // hand high lost to declarer's higher one: going on with it sets up partner's length, as his
       // own lead of it would.
       score += 3;
+    }
+    // At notrump partner's card at trick one, under dummy's card that stood above the lead, shows
+    // he holds nothing above it: the cards still out above dummy's are declarer's. Where the best
+    // of them parts this hand's top card from the rest, declarer, playing last, takes a trick with
+    // it on any lead of the suit from here; the suit waits for partner to lead it through him.
+    const sCard& ledCard = mCardAt(0, 0);
+    const sCard& dummyCard = mCardAt(0, 1);
+    const sCard& partnerCard = mCardAt(0, 2);
+    if (mNotrump() && dummyCard.m_suit == s && partnerCard.m_suit == s && dummyCard.m_mask > ledCard.m_mask &&
+        partnerCard.m_mask < dummyCard.m_mask) {
+      const int mineReal = m_myHand->m_holdings[s];
+      const int outReal = FULL_SUIT & ~(m_played[s] | mineReal | m_otherHand->m_holdings[s]);
+      const int declarers = outReal & ~((dummyCard.m_mask << 1) - 1);
+      if (declarers != 0 && High(mineReal) > High(declarers) && High(declarers) > Nth(2, mineReal)) score -= 3;
     }
   }
   // 4. Declarer's discards at notrump.
