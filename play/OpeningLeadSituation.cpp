@@ -228,10 +228,14 @@ void COpeningLeadSituation::mAdjustForHonours(const int& suit, int& score) const
     // headed by the ace (with or without the jack) is the long suit to set up, the ace its entry,
     // not a card to keep. In a suit contract A Q J with six cards or more is no tenace either: the
     // others hold at most seven cards of the suit, so a second round is often ruffed and the
-    // queen and jack wait for a trick they rarely take; the ace is led.
+    // queen and jack wait for a trick they rarely take; the ace is led. Nor is it one in a suit the
+    // leader bid when the contract is at the five level or higher: there the defence needs its fast
+    // tricks at once, and the ace of the suit the leader showed comes before a short suit or an
+    // ace of the declaring side's suits.
     const bool run = t == 0x1600 && (h & TEN);
     const bool longSuit = nt && t != 0x1600 && l >= 5;
-    if (t == 0x1600 && !nt && p < 3 && !run && l < 6) score -= 4;
+    const bool ownAtFive = m_level >= 5 && m_shownLengths[mGetMe()][suit] >= 5;
+    if (t == 0x1600 && !nt && p < 3 && !run && l < 6 && !ownAtFive) score -= 4;
     if (slam)
       ++score;
     else if (p < 3 && !run && !longSuit)

@@ -221,6 +221,32 @@ TEST(OpeningLead, AgainstASuitALongAceQueenJackLeadsTheAce) {
   }
 }
 
+// West overcalled hearts; South plays in clubs, having bid diamonds, North having bid spades.
+// Against the five level the ace of West's own A Q J x x is led, not a spot from the queen of
+// dummy's spades or the doubleton of declarer's diamonds. Below it, or in a suit West did not
+// bid, A Q J x x stays a tenace to keep.
+TEST(OpeningLead, AgainstTheFiveLevelTheAceOfTheLeadersOwnAceQueenJackIsLed) {
+  struct Case {
+    int level, westsHearts;
+    bool wantHearts;
+  };
+  const Case cases[] = {{5, 5, true}, {6, 5, true}, {4, 5, false}, {5, 0, false}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand("Q843.AQJ85.62.93");
+    r.mShowLength(WEST, HEARTS, c.westsHearts);
+    r.mShowLength(NORTH, SPADES, 4);
+    r.mShowLength(SOUTH, DIAMONDS, 4);
+    r.mShowLength(SOUTH, CLUBS, 5);
+    COpeningLeadSituation s = r.mLead(WEST, BID(c.level, CLUBS), SOUTH);
+    const sCard lead = s.mComputeOpeningLead(nullptr);
+    EXPECT_EQ(lead.m_suit == HEARTS, c.wantHearts) << c.level << " clubs, West's hearts " << c.westsHearts;
+    if (c.wantHearts) {
+      EXPECT_EQ(lead.m_mask, ACE) << c.level << " clubs";
+    }
+  }
+}
+
 // Nobody bid clubs; at notrump A Q J T x there is a run to set up, led from the queen before
 // Q J T x of another unbid suit. A Q J without the ten is still a tenace to keep.
 TEST(OpeningLead, AceQueenJackTenAtNotrumpIsARunToSetUp) {
