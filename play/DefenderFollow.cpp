@@ -81,6 +81,19 @@ int CDefenderPlaySituation::mDeclarersCardsAboveOpeningLead() const {
   return above;
 }
 
+bool CDefenderPlaySituation::mPartnersDiscardShowsTheRunBelow() const {
+  const int L = m_ledSuit;
+  const int partner = mGetPartner();
+  if (m_aDiscardSignal[partner][L] != SIG_PLAY_PENDING) return false;
+  const int thrown = m_aSignalCard[partner][L];
+  const int top = CUt::mHighestCard(m_myHand->m_holdings[L]);
+  if (thrown < TEN || top <= thrown) return false;
+  // Every card between the honour thrown and the top card is gone, and no card left out but the
+  // one winning the trick beats the top card.
+  const int between = CUt::mCardsBelow(top) & CUt::mCardsAbove(thrown) & FULL_SUIT & ~m_played[L];
+  return between == 0 && (unseen(L) | dummy(L)) < High(mine(L));
+}
+
 sSuitCard CDefenderPlaySituation::mComputeFollowPlay(std::vector<int>* codes) {
   const int L = m_ledSuit;
   if (myLen(L) == 1) return sSuitCard{L, mine(L)};
@@ -107,6 +120,10 @@ int CDefenderPlaySituation::mChooseFollowCard(std::vector<int>* codes) {
       return m > win ? LowestAbove(m, win) : 0;
     }
   }
+  // Under a winner of declarer's side the top card of a doubleton goes when partner's honour thrown
+  // in the suit showed the run below it: kept, it would win the next round and leave no card of
+  // the suit to lead to partner's winners.
+  if (win > m && n == 2 && !partnerWins && mPartnersDiscardShowsTheRunBelow()) return High(m);
   if (win > m) return 0;
   const int outside = mCountOutsideTricks(codes);
   if (k == 1) return mSecondHandCard(outside, codes);

@@ -93,6 +93,9 @@ class CDefenderPlaySituation : public CPlaySituation {
   // By the rule of eleven on partner's opening lead: the cards above it that declarer still
   // holds, those he has played above it taken off.
   int mDeclarersCardsAboveOpeningLead() const;
+  // Whether partner's first discard in the suit led was an honour just below the defender's top
+  // card, that card being above every card out but the trick's winner: partner holds the run.
+  bool mPartnersDiscardShowsTheRunBelow() const;
   int mOvertakeOrWinCheaply() const;
   int mFourthHandCard(int outside) const;
   int mDefaultFollowCard() const;

@@ -354,6 +354,29 @@ TEST(DefenderCard, UnderDummysAceTheQueenDoubletonIsNotUnblockedWhenPartnerHasNo
   EXPECT_EQ(CardText(t.mDefendersCard(E)), "C4");
 }
 
+TEST(DefenderCard, UnderDeclarersAceTheKingDoubletonIsUnblockedWhenPartnersHonourDiscardShowedTheRun) {
+  // Against 4 spades East, void in trumps, threw the heart queen on the first round; declarer now
+  // cashes the heart ace. West's K 6: the king kept wins the next round and leaves West no heart
+  // to lead to East's J T 9, thrown it lets them run. A small card thrown showed no run, and the
+  // king stays a trick of its own.
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* discard;
+    const char* want;
+  } cases[] = {
+      {"queen thrown", ".JT942..", "HQ", "HK"},
+      {"small card thrown", ".QJT94..", "H2", "H6"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), S);
+    t.mHands("8.53.75.", c.east, "AJ.87..", "Q9.K6.Q.");
+    t.mTrick({"S4", "S3", c.discard, "SK"});
+    t.mTrick({"HA"});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)), c.want) << c.name;
+  }
+}
+
 TEST(DefenderCard, SecondHandSplitsThreeTouchingHonoursBeforeDummysAceTen) {
   // Declarer leads a small club towards dummy's A T 7 6 4. West's K Q J are all the same to the
   // defence: the jack makes dummy's ace take the trick, where the two would let the ten win it.
