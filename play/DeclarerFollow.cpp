@@ -541,6 +541,13 @@ int CDeclarerPlaySituation::mFourthHandCard() {
   if (partnerWins && own > w && m_entriesToOwn == 0 && mStrandedWinners(s) >= 2) return LowestAbove(own, w);
   if (b(s) >= a(s) && TopSequenceLength(pard | own | w) >= o(s) + 2 && partnerWins && NthLowestCard(2, own) > pard)
     return High(own);
+  // So too when a defender's card is winning and the hand's lowest card beats it, below every card
+  // of the partner's: the ace, with the partner's next cards below it, is taken now and the low
+  // card kept as the way over to them; won with the low card, the ace is left alone in the hand to
+  // block the partner's suit.
+  if (!partnerWins && b(s) >= a(s) && (own & ACE) && Low(own) > w && Low(own) < Low(pard) &&
+      NthLowestCard(2, own) > pard && TopSequenceLength(own | pard) >= 2)
+    return High(own);
   if (pard == 0 && partnerWins && (TopSequenceLength(own) >= o(s) + 1 || TopSequenceLength(own | w) >= o(s) + 2))
     return own > w ? LowestAbove(own, w) : Low(own);
   return mWinCheaply();
