@@ -541,6 +541,13 @@ int CDeclarerPlaySituation::mFourthHandCard() {
   if (partnerWins && own > w && m_entriesToOwn == 0 && mStrandedWinners(s) >= 2) return LowestAbove(own, w);
   if (b(s) >= a(s) && TopSequenceLength(pard | own | w) >= o(s) + 2 && partnerWins && NthLowestCard(2, own) > pard)
     return High(own);
+  // So too when a defender's card is winning and the hand's lowest card beats it, below every card
+  // of the partner's: the ace, with the partner's next cards below it, is taken now and the low
+  // card kept as the way over to them; won with the low card, the ace is left alone in the hand to
+  // block the partner's suit.
+  if (!partnerWins && b(s) >= a(s) && (own & ACE) && Low(own) > w && Low(own) < Low(pard) &&
+      NthLowestCard(2, own) > pard && TopSequenceLength(own | pard) >= 2)
+    return High(own);
   if (pard == 0 && partnerWins && (TopSequenceLength(own) >= o(s) + 1 || TopSequenceLength(own | w) >= o(s) + 2))
     return own > w ? LowestAbove(own, w) : Low(own);
   return mWinCheaply();
@@ -765,8 +772,9 @@ int CDeclarerPlaySituation::mDiscardValue(int t, std::vector<int>* codes) {
     return base + (oldP.topTricks >= newP.longerDefenderLength - 1 ? 80 : 96);
   // At notrump the hand's low cards of the suit the defenders led first, whose top they still hold,
   // are the side's guards against their long cards when the hand is the longer of the two: spare
-  // cards elsewhere go first.
-  if (nt && t == m_openingLeadSuit && !(oldP.combinedTop & ACE) && a(t) >= 2 && a(t) > b(t) &&
+  // cards elsewhere go first. So they are beside the ace while the defenders hold the king: a low
+  // card lets the ace be held up, and thrown, it leaves the ace alone to fall under the king.
+  if (nt && t == m_openingLeadSuit && (oldP.combinedTop & (ACE | KING)) != (ACE | KING) && a(t) >= 2 && a(t) > b(t) &&
       a(t) <= oldP.longerDefenderLength)
     return base + 96;
   if (a(t) <= 1) return base + 112;

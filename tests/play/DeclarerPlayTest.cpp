@@ -842,6 +842,35 @@ TEST(DeclarerCard, FourthHandOvertakesThePartnersWinnerWhenItsWinnersHaveNoOther
   EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, KING}));
 }
 
+// South in 3 notrump; West leads the five of hearts, dummy plays the two from K Q T 9 2 and East's
+// seven wins so far. South's A 8 win it either way, but the eight leaves the ace alone to block
+// dummy's hearts: the ace is taken and the eight kept to reach them. From A 8 3 the eight wins it,
+// for the three is still there to lead to dummy; from A J opposite K 6 2 the jack wins it, a trick
+// of its own beside the ace and king.
+TEST(DeclarerCard, FourthHandWinsWithTheAceToKeepTheLowCardForThePartnersSuit) {
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    int want;
+  } cases[] = {
+      {"A 8", "854.KQT92.A63.Q7", "J762.J76.JT98.A6", "AKQ.A8.KQ72.K854", "T93.543.54.JT932", ACE},
+      {"A 8 3", "854.KQT92.A63.Q7", "J762.J76.JT98.A6", "AKQ.A83.KQ7.K854", "T93.54.542.JT932", EIGHT},
+      {"A J", "854.K62.A632.Q73", "J762.T97.JT98.A2", "AKQ.AJ.KQ7.K8654", "T93.Q8543.54.JT9", JACK},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, c.south, c.west);
+    const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[1][4] = {{{HEARTS, FIVE}, {HEARTS, DEUCE}, {HEARTS, SEVEN}, {}}};
+    r.mPlay(seats, tricks, 3);
+    auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 0, 3);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, c.want})) << c.name;
+  }
+}
+
 // North in 6 hearts; West opened 3 spades and East leads the nine of spades through dummy's
 // A Q 7. With West holding six or seven of the eight spades out, the king lies behind the queen:
 // dummy takes the ace. With nothing shown, dummy finesses the queen.
@@ -1037,6 +1066,28 @@ TEST(DeclarerCard, TheDiscardAtNotrumpKeepsTheGuardsOfTheSuitTheDefendersLed) {
   auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 3, 2);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, SPADES) << card.m_mask;
+}
+
+// South in 3 notrump; West led the ten of clubs and South's jack won. On the third round of
+// diamonds, led from dummy's long suit, South is void. The ace and five of clubs, with dummy's
+// queen, face West's long clubs and East's king: the five is the card that lets South hold up the
+// ace, and thrown it leaves the ace alone to fall under the king. South throws a spare spade or
+// heart, not the five.
+TEST(DeclarerCard, TheDiscardAtNotrumpKeepsTheLowCardBesideTheAceOfTheSuitTheDefendersLed) {
+  playtest::sSituationRecords r;
+  r.mDeal("A72.T.KJ98652.Q6", "Q865.653.QT43.K2", "K93.AK974.A7.AJ5", "JT4.QJ82.-.T98743");
+  const int seats[4][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
+                           {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[4][4] = {
+      {{CLUBS, TEN}, {CLUBS, SIX}, {CLUBS, DEUCE}, {CLUBS, JACK}},
+      {{DIAMONDS, ACE}, {HEARTS, DEUCE}, {DIAMONDS, DEUCE}, {DIAMONDS, THREE}},
+      {{DIAMONDS, SEVEN}, {CLUBS, THREE}, {DIAMONDS, KING}, {DIAMONDS, FOUR}},
+      {{DIAMONDS, FIVE}, {DIAMONDS, TEN}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 3, 2);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, CLUBS) << card.m_mask;
 }
 
 // South in 4 spades with A K Q T 4 3 opposite dummy's J 9 5 has drawn one round; West, who opened
