@@ -308,13 +308,22 @@ bool CDeclarerPlaySituation::mLostLeadBeatsTheContract() const {
 
 bool CDeclarerPlaySituation::mShortHandKeepsEntries(int s) const {
   const bool partnerShort = b(s) < a(s);
+  // At notrump winners that are all this hand holds of a suit, blocking the partner's run of sure
+  // tricks there, are no way back to keep: they cost nothing to lead now, and kept, they strand
+  // the run they block, with no low card left to cross to it.
+  if (!mSuitContract() && a(s) < b(s) && P(s).blockedRounds != 0 && P(s).losers == 0 && Low(A(s)) > High(O(s)))
+    return false;
   for (int u = 0; u < 4; ++u) {
     const int longer = partnerShort ? b(u) : a(u), shorter = partnerShort ? a(u) : b(u);
     // At notrump a long suit blocked by the other hand's winners wants a way back after the
     // unblock, losers or none.
-    const bool toSetUp =
-        (P(u).losers != 0 && P(u).extraTricks != 0) || (!mSuitContract() && P(u).blockedRounds != 0);
-    if (u == s || mIsTrump(u) || longer < 6 || longer <= shorter || !toSetUp) continue;
+    // A run of five sure tricks blocked by the other hand's winners, all it holds there, is as
+    // much worth the way back as six cards to set up.
+    const bool blocked = !mSuitContract() && P(u).blockedRounds != 0;
+    const int blockers = partnerShort ? A(u) : B(u);
+    const bool sureRun = blocked && P(u).losers == 0 && blockers != 0 && Low(blockers) > High(O(u));
+    const bool toSetUp = (P(u).losers != 0 && P(u).extraTricks != 0) || blocked;
+    if (u == s || mIsTrump(u) || longer < (sureRun ? 5 : 6) || longer <= shorter || !toSetUp) continue;
     bool otherEntry = false;
     for (int t = 0; t < 4 && partnerShort; ++t)
       if (t != s && t != u && P(t).partnerEntrySure) otherEntry = true;

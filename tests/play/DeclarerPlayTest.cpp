@@ -1006,6 +1006,57 @@ TEST(DeclarerLead, TheShortHandsWinnersStayWhileTheyAreItsWayInToALongSuit) {
   EXPECT_EQ(card.m_suit, DIAMONDS);
 }
 
+// East in 3 notrump won the club lead and led a diamond to dummy's queen. Dummy's bare king now
+// blocks East's A 8 6 5 3, and East's bare ace of spades blocks dummy's K 7 6 5 4 3: the king is
+// led now, costing nothing, and the spade to the ace follows for East to run the diamonds. A spade
+// led first leaves the king to block them, with the ace gone as the way back. So too with fewer
+// sure tricks elsewhere, when the tricks the spades would set up count for more.
+struct BlockingKingCase {
+  const char *north, *east, *south, *west;
+  int clubs[4];  // the first trick, South's lead first
+};
+const BlockingKingCase kBlockingKings[] = {
+    {"QJT.JT54.J94.KQ8", "A.K72.A86532.A95", "982.863.T7.T7632", "K76543.AQ9.KQ.J4", {SIX, FOUR, QUEEN, ACE}},
+    {"QJT82.J8.J94.KQ8", "A.72.A86532.A953", "9.K6543.T7.T7642", "K76543.AQT9.KQ.J", {SIX, JACK, KING, ACE}},
+};
+TEST(DeclarerLead, TheBareKingThatBlocksThePartnersRunIsLedBeforeTheSuitThePartnersAceBlocks) {
+  for (const auto& c : kBlockingKings) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, c.south, c.west);
+    const int seats[2][4] = {{SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}};
+    const sCard tricks[2][4] = {
+        {{CLUBS, c.clubs[0]}, {CLUBS, c.clubs[1]}, {CLUBS, c.clubs[2]}, {CLUBS, c.clubs[3]}},
+        {{DIAMONDS, DEUCE}, {DIAMONDS, SEVEN}, {DIAMONDS, QUEEN}, {DIAMONDS, FOUR}}};
+    r.mPlay(seats, tricks);
+    r.leaders[2] = WEST;
+    r.tricksWon[PartnershipOf(EAST)] = 2;
+    auto s = r.mDeclarer(WEST, BID(3, NOTRUMP), EAST, 2, 0);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, DIAMONDS) << c.west;
+    EXPECT_EQ(card.m_mask, KING) << c.west;
+  }
+}
+
+// West in 3 notrump: South won the spade lead with the ace and dummy the spade back with the king.
+// Dummy's Q 6 of diamonds block West's A K J 9 4 3 and West's bare jack blocks dummy's A K Q 9 8 2
+// of hearts. The queen stays as the way back: the heart goes to the jack, the diamond comes back
+// to the queen for the hearts, and the six of diamonds is left to cross to West's run.
+TEST(DeclarerLead, TheBlockingQueenWithALowCardBesideItStaysAsTheWayBack) {
+  playtest::sSituationRecords r;
+  r.mDeal("J9432.T7654.T8.A", "KQ8.AKQ982.Q6.95", "AT75.3.752.J6432", "6.J.AKJ943.KQT87");
+  const int seats[2][4] = {{NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[2][4] = {{{SPADES, THREE}, {SPADES, EIGHT}, {SPADES, ACE}, {SPADES, SIX}},
+                              {{SPADES, TEN}, {CLUBS, SEVEN}, {SPADES, DEUCE}, {SPADES, KING}}};
+  r.mPlay(seats, tricks);
+  r.leaders[2] = EAST;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  auto s = r.mDeclarer(EAST, BID(3, NOTRUMP), WEST, 2, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS);
+  EXPECT_LT(card.m_mask, JACK);
+}
+
 // East in 6 diamonds keeps the ace of trumps above South's ten, the defenders' last; dummy, on lead
 // and out of trumps, holds A K Q J 5 4 3 2 of clubs, which East's singleton ten blocks, and the
 // seven of spades to East's ace. A low club to the ten leaves East to draw the ten with no way back
