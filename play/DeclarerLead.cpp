@@ -806,6 +806,10 @@ int CDeclarerPlaySituation::mChooseLeadCard(int s, int& mark, int& extra, std::v
       if (p.ownTop & ACE) {
         if (p.ownTop & QUEEN) return bn == 0 ? mLeadCashing(s, mark, extra) : mLeadWithKing(s, mark, extra);
         if (bn == 2 && an >= 3) return mLeadLowOrUnblock(s, mark, extra);
+        // The ace of the long hand with no way in outside the suit: cashed first, it would leave
+        // the long cards no way back once the king has won. A low card keeps it for them, the
+        // partner finessing and keeping a card to lead back to it.
+        if (!mSuitContract() && bn >= 2 && an > bn && m_entriesToOwn == p.entriesToOwn) return mLeadLow4(s, mark);
         return mLeadCashingSpendExtra(s, mark, extra);
       }
       if (p.ownTop & QUEEN) {

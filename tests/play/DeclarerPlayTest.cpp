@@ -620,6 +620,24 @@ TEST(DeclarerLead, TheSingletonGoesToThePartnersSureSuitBeforeASuitWithLosersSpe
   EXPECT_EQ(card, (sCard{HEARTS, DEUCE}));
 }
 
+// South in 3 notrump; dummy wins the spade lead with the bare king and holds A 9 8 5 4 of diamonds
+// opposite South's Q T 2, the king and jack out, with nothing else to get in with. The ace cashed
+// first would leave the long diamonds no way back once the king has won: dummy leads a low one,
+// and South keeps a diamond to lead back to the ace.
+TEST(DeclarerLead, TheLongHandKeepsItsAceWhenItIsTheOnlyWayBackToTheLongCards) {
+  playtest::sSituationRecords r;
+  r.mDeal("K.9763.A9854.865", "963.J82.J7.JT932", "AQJ4.AK5.QT2.AQ7", "T8752.QT4.K63.K4");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{SPADES, FIVE}, {SPADES, KING}, {SPADES, THREE}, {SPADES, FOUR}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = NORTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, DIAMONDS);
+  EXPECT_LT(card.m_mask, NINE);
+}
+
 // East in 3 notrump keeps the seven, its last club, opposite dummy's Q J with North's ace still out,
 // and South has shown out of clubs; dummy has no way in outside them. The seven would only knock
 // out the ace and hand North the lead with the diamonds to run, the queen and jack left with no way
