@@ -839,6 +839,12 @@ int CDeclarerPlaySituation::mChooseLeadCard(int s, int& mark, int& extra, std::v
         return (c & TEN) ? mLeadTowardSplitHonours(s, mark, extra) : mLeadLowOrUnblock(s, mark, extra);
       if (p.ownTop >= 0x1800) return mLeadHigh1(s, mark);
       if (p.ownTop & JACK) return mLeadLowOrUnblock(s, mark, extra);
+      // The king of the long hand with no way in outside the suit, opposite the ace and jack with
+      // a card to spare: led first, the king would leave the long cards no way back after the ace
+      // and jack. A low card finesses the jack and keeps the king for the long cards.
+      if (!mSuitContract() && (p.ownTop & KING) && Has(Bs, ACE | JACK) && bn >= 3 && an > bn &&
+          m_entriesToOwn == p.entriesToOwn)
+        return mLeadLowUnlessLhoVoid(s, mark, extra);
       return mLeadHigh1(s, mark);
     default:
       return mLeadCashing(s, mark, extra);

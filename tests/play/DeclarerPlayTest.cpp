@@ -638,6 +638,24 @@ TEST(DeclarerLead, TheLongHandKeepsItsAceWhenItIsTheOnlyWayBackToTheLongCards) {
   EXPECT_LT(card.m_mask, NINE);
 }
 
+// South in 3 notrump; dummy wins the diamond lead with its bare ace, its one way in, and holds
+// K T 9 6 3 of clubs opposite South's A J 2 with the queen out. The king led first would leave the
+// long clubs no way back after the ace and jack: dummy leads a low club to finesse the jack, and
+// South's two goes back to the king.
+TEST(DeclarerLead, TheLongHandKeepsItsKingOppositeTheAceAndJackWhenItIsTheOnlyWayBack) {
+  playtest::sSituationRecords r;
+  r.mDeal("86432.75.A.KT963", "T75.8632.752.Q54", "AK.AK4.K8643.AJ2", "QJ9.QJT9.QJT9.87");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{DIAMONDS, QUEEN}, {DIAMONDS, ACE}, {DIAMONDS, DEUCE}, {DIAMONDS, THREE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = NORTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, CLUBS);
+  EXPECT_NE(card.m_mask, KING);
+}
+
 // South in 3 notrump wins the spade lead and plays on hearts, Q 6 4 3 opposite dummy's A J 2 with
 // the king and ten out. The queen led would only draw the king onto dummy's ace and leave the ten
 // to win a round: South leads low toward the ace and jack, the jack to be finessed.
