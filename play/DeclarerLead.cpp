@@ -72,14 +72,15 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
     }
   }
   // The best suit is one this hand is void in, the partner's to lead, while the best of the hand's
-  // own suits is trumps, to be drawn first by their own rule: they are drawn. The fallback would
-  // look for a way to the partner and cash a side winner first, where a defender may ruff it. Not
-  // when the partner, holding trumps, is short in a suit of this hand: a ruff there is the way in.
+  // own suits is trumps, to be drawn first by their own rule, or drawn later but with a card to
+  // lead now: they are drawn. The fallback would look for a way to the partner and cash a side
+  // winner first, or give up a loser, where a defender may ruff it. Not when the partner, holding
+  // trumps, is short in a suit of this hand: a ruff there is the way in.
   bool ruffToPartner = false;
   for (int t = 0; t < 4; ++t)
     if (mSuitContract() && !mIsTrump(t) && a(t) > 0 && b(t) <= 1 && b(m_trump) > 0) ruffToPartner = true;
   if (mSuitContract() && best >= 0 && a(best) == 0 && bestHeld >= 0 && mIsTrump(bestHeld) && card[bestHeld] != 0 &&
-      score[bestHeld] >= 112 && mTrumpsOut() && !ruffToPartner)
+      score[bestHeld] >= 64 && mTrumpsOut() && !ruffToPartner)
     return sSuitCard{bestHeld, card[bestHeld]};
   // Trumps are the suit chosen but their own rule has no card (A Q opposite the ten, say): they are
   // still the suit to lead, before the fallback turns to the side suits, where a defender may be
@@ -815,6 +816,10 @@ int CDeclarerPlaySituation::mChooseLeadCard(int s, int& mark, int& extra, std::v
       if (p.ownTop & ACE) {
         if (p.ownTop & QUEEN) return bn == 0 ? mLeadCashing(s, mark, extra) : mLeadWithKing(s, mark, extra);
         if (bn == 2 && an >= 3) return mLeadLowOrUnblock(s, mark, extra);
+        // The ace of the long hand with no way in outside the suit: cashed first, it would leave
+        // the long cards no way back once the king has won. A low card keeps it for them, the
+        // partner finessing and keeping a card to lead back to it.
+        if (!mSuitContract() && bn >= 2 && an > bn && m_entriesToOwn == p.entriesToOwn) return mLeadLow4(s, mark);
         return mLeadCashingSpendExtra(s, mark, extra);
       }
       if (p.ownTop & QUEEN) {
@@ -833,6 +838,10 @@ int CDeclarerPlaySituation::mChooseLeadCard(int s, int& mark, int& extra, std::v
           ((As | Bs) & 0xC0) != 0xC0)
         return mLeadLowUnlessLhoVoid(s, mark, extra);
       if (As == JACK && m_entriesToPartner == p.entriesToPartner) return mLeadLowUnlessLhoVoid6(s, mark, extra);
+      // The queen opposite the ace and jack, the ten out: led, it would only draw the king, the
+      // ace over it, and leave the defenders' ten to win a round. A low card toward the ace and
+      // jack finesses the jack and keeps the queen.
+      if (p.ownTop == QUEEN && !(c & TEN)) return mLeadLowUnlessLhoVoid(s, mark, extra);
       return mLeadTowardSplitHonours(s, mark, extra);
     case 0x1A00:
       if (p.ownTop < 0x200) return mLeadByTenNine(s, mark, extra);
@@ -840,6 +849,12 @@ int CDeclarerPlaySituation::mChooseLeadCard(int s, int& mark, int& extra, std::v
         return (c & TEN) ? mLeadTowardSplitHonours(s, mark, extra) : mLeadLowOrUnblock(s, mark, extra);
       if (p.ownTop >= 0x1800) return mLeadHigh1(s, mark);
       if (p.ownTop & JACK) return mLeadLowOrUnblock(s, mark, extra);
+      // The king of the long hand with no way in outside the suit, opposite the ace and jack with
+      // a card to spare: led first, the king would leave the long cards no way back after the ace
+      // and jack. A low card finesses the jack and keeps the king for the long cards.
+      if (!mSuitContract() && (p.ownTop & KING) && Has(Bs, ACE | JACK) && bn >= 3 && an > bn &&
+          m_entriesToOwn == p.entriesToOwn)
+        return mLeadLowUnlessLhoVoid(s, mark, extra);
       return mLeadHigh1(s, mark);
     default:
       return mLeadCashing(s, mark, extra);

@@ -363,6 +363,24 @@ TEST(DeclarerLead, TheSuitChosenIsLedWhenItsOwnRuleFindsNoCard) {
   EXPECT_EQ(card, (sCard{DIAMONDS, THREE}));
 }
 
+// South in 4 hearts with 8 7 6 5 opposite dummy's A K T 9 has cashed the ace, ruffed a club and
+// is back in hand with the queen, jack and three trumps out. Dummy's clubs still want ruffing, but
+// the only way there is the queen of diamonds: declarer does not cash the ace of diamonds and give
+// up a diamond with the trumps out, for the defenders to win it and ruff; the trumps are drawn.
+TEST(DeclarerLead, TrumpsAreDrawnBeforeLosingTheLeadToReachTheRuffsInDummy) {
+  playtest::sSituationRecords r;
+  r.mDeal("53.AKT9.Q982.532", "AT864.Q2.KJT4.T9", "KQJ72.8765.A63.A", "9.J43.75.KQJ8764");
+  const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[3][4] = {{{CLUBS, KING}, {CLUBS, DEUCE}, {CLUBS, NINE}, {CLUBS, ACE}},
+                              {{HEARTS, EIGHT}, {HEARTS, FOUR}, {HEARTS, ACE}, {HEARTS, DEUCE}},
+                              {{CLUBS, THREE}, {CLUBS, TEN}, {HEARTS, SIX}, {CLUBS, FOUR}}};
+  r.mPlay(seats, tricks);
+  r.leaders[3] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 3, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, HEARTS);
+}
+
 // South in 4 spades wins the club lead with the ace. The trumps are to be led from dummy toward
 // the ace and jack of A J 8 6 3 opposite Q 7 4 2, or toward the ace and queen of A Q 7 6 3
 // opposite 8 5 4 2: with dummy's bare king of hearts a sure way in, South crosses to it for the
@@ -618,6 +636,59 @@ TEST(DeclarerLead, TheSingletonGoesToThePartnersSureSuitBeforeASuitWithLosersSpe
   auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 1, 0);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card, (sCard{HEARTS, DEUCE}));
+}
+
+// South in 3 notrump; dummy wins the spade lead with the bare king and holds A 9 8 5 4 of diamonds
+// opposite South's Q T 2, the king and jack out, with nothing else to get in with. The ace cashed
+// first would leave the long diamonds no way back once the king has won: dummy leads a low one,
+// and South keeps a diamond to lead back to the ace.
+TEST(DeclarerLead, TheLongHandKeepsItsAceWhenItIsTheOnlyWayBackToTheLongCards) {
+  playtest::sSituationRecords r;
+  r.mDeal("K.9763.A9854.865", "963.J82.J7.JT932", "AQJ4.AK5.QT2.AQ7", "T8752.QT4.K63.K4");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{SPADES, FIVE}, {SPADES, KING}, {SPADES, THREE}, {SPADES, FOUR}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = NORTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, DIAMONDS);
+  EXPECT_LT(card.m_mask, NINE);
+}
+
+// South in 3 notrump; dummy wins the diamond lead with its bare ace, its one way in, and holds
+// K T 9 6 3 of clubs opposite South's A J 2 with the queen out. The king led first would leave the
+// long clubs no way back after the ace and jack: dummy leads a low club to finesse the jack, and
+// South's two goes back to the king.
+TEST(DeclarerLead, TheLongHandKeepsItsKingOppositeTheAceAndJackWhenItIsTheOnlyWayBack) {
+  playtest::sSituationRecords r;
+  r.mDeal("86432.75.A.KT963", "T75.8632.752.Q54", "AK.AK4.K8643.AJ2", "QJ9.QJT9.QJT9.87");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{DIAMONDS, QUEEN}, {DIAMONDS, ACE}, {DIAMONDS, DEUCE}, {DIAMONDS, THREE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = NORTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, CLUBS);
+  EXPECT_NE(card.m_mask, KING);
+}
+
+// South in 3 notrump wins the spade lead and plays on hearts, Q 6 4 3 opposite dummy's A J 2 with
+// the king and ten out. The queen led would only draw the king onto dummy's ace and leave the ten
+// to win a round: South leads low toward the ace and jack, the jack to be finessed.
+TEST(DeclarerLead, TheQueenIsNotLedTowardTheAceAndJackWithTheTenOut) {
+  playtest::sSituationRecords r;
+  r.mDeal("743.AJ2.Q543.AK3", "62.T985.J986.T65", "AK5.Q643.AK2.Q72", "QJT98.K7.T7.J984");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{SPADES, QUEEN}, {SPADES, THREE}, {SPADES, DEUCE}, {SPADES, ACE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 1, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS);
+  EXPECT_NE(card.m_mask, QUEEN);
 }
 
 // East in 3 notrump keeps the seven, its last club, opposite dummy's Q J with North's ace still out,
