@@ -698,6 +698,10 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
     // only once both hands have none: it is length nobody needs.
     const bool dummyRuffs = dummyLen(s) == 0 && dummyTrumpLen() > 0;
     if (!mNotrump() && (m & ACE) && mDeclarerPossibleLength(s) == 0 && !dummyRuffs) return 56;
+    // At notrump the cards of a suit nobody else holds are a trick each once the defender is in:
+    // they are kept like a weak guard, not thrown as length nobody needs, but after a guard,
+    // which may be the way in to them.
+    if (mNotrump() && dummyLen(s) == 0 && unseenLen(s) == 0) return 80;
     const bool cashing = mNotrump() && (m & ACE) && TopSequenceLength(m) >= dummyLen(s) &&
                          TopSequenceLength(m) >= mDeclarerPossibleLength(s);
     return cashing ? 96 : 104;

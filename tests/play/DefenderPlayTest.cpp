@@ -1396,6 +1396,21 @@ TEST(DefenderDiscard, TopWinnersAtNotrumpAreKeptBeforeASmallCardOfAGuard) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)), "C2");
 }
 
+TEST(DefenderDiscard, AtNotrumpTheLastCardsOfASuitNobodyElseHoldsAreKeptBeforeASmallCardOfAGuard) {
+  // Against 3 notrump West has cashed three clubs, declarer showing out, and dummy leads a
+  // diamond; East, void, holds the 5 2 of clubs, the only clubs left, and K Q 4 of spades
+  // against dummy's J 9 6 5 and declarer's A T 2. The clubs are two tricks once a spade honour
+  // gets East in; the spade four gives nothing: East throws it.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("J965..9.", "KQ4...52", "AT2..AK.", "873.KQ..");
+  t.mTrick({"CA", "C9", "C6", "C3"});
+  t.mTrick({"CK", "CT", "C7", "C4"});
+  t.mTrick({"CQ", "CJ", "C8", "D2"});
+  t.mTrick({"HJ", "HA", "H3", "H2"});
+  t.mTrick({"D9"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "S4");
+}
+
 TEST(DefenderDiscard, AtNotrumpAceQueenWithTheKingTheOnlyCardOutAreKeptLikeTopWinners) {
   // Against 3 notrump two rounds of hearts have gone and declarer runs his diamonds; East, void,
   // holds A Q of hearts with the king the only heart out and dummy's 4 3 below them, the bare
