@@ -742,7 +742,10 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   // Where dummy holds as many cards above every other card of the suit as the defender holds,
   // his cards there take no trick whoever leads it, an honour among them guarding nothing: they
   // go before cards that still may.
-  const bool idle = CUt::mCardsHeld(dummy(s) & CUt::mCardsAbove(High(m | unseen(s)))) >= n;
+  // So are they at a trump contract in a suit dummy, void there, ruffs while declarer has shown
+  // none of it: they only force dummy's trumps, and no long card of declarer's needs stopping.
+  const bool ruffedByDummy = !mNotrump() && dummyLen(s) == 0 && dummyTrumpLen() > 0 && shown(m_declarer, s) == 0;
+  const bool idle = CUt::mCardsHeld(dummy(s) & CUt::mCardsAbove(High(m | unseen(s)))) >= n || ruffedByDummy;
   if (!idle) {
     for (const sLengthHonours& e : kWeakGuardHoldings) {
       if (!Matches(e, m, n)) continue;

@@ -1537,6 +1537,19 @@ TEST(DefenderDiscard, CardsDummyTopsEveryRoundAreThrownBeforeLengthThatMayTakeAT
   }
 }
 
+TEST(DefenderDiscard, CardsOfASuitDummyRuffsAndDeclarerHasNotShownAreThrownBeforeAGuardOfHisSuit) {
+  // Against 4 hearts declarer, who has shown five spades, leads a trump; South, void, holds
+  // Q T 7 2 of spades and the 9 8 of clubs, where dummy is void with trumps left. A spade thrown
+  // lets declarer's fifth spade take a trick; the clubs only force dummy's trumps. South throws a
+  // club.
+  sDefenceTable t(BID(4, HEARTS), W);
+  t.m_r.shown[W].m_Length[SPADES].min = 5;
+  t.mHands("K9.K653..", "86.A972..", "QT72...98", "AJ543.J..");
+  t.mTrick({"DK", "D2", "DQ", "DA"});
+  t.mTrick({"HJ", "H3", "H2"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "C");
+}
+
 TEST(DefenderRuff, InFrontOfDummysOverruffOnlyATrumpThatIsNotATopTrumpRuffsDeclarersWinner) {
   // Against 4 hearts declarer cashes the spade ace; North, void in spades, plays before dummy,
   // void too with K 9 7 5 of trumps. Holding A 8 6 only the ace beats dummy, and the ace takes
