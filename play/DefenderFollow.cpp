@@ -715,6 +715,10 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
     // only once both hands have none: it is length nobody needs.
     const bool dummyRuffs = dummyLen(s) == 0 && dummyTrumpLen() > 0;
     if (!mNotrump() && (m & ACE) && mDeclarerPossibleLength(s) == 0 && !dummyRuffs) return 56;
+    // At notrump the cards of a suit nobody else holds are a trick each once the defender is in:
+    // they are kept like a weak guard, not thrown as length nobody needs, but after a guard,
+    // which may be the way in to them.
+    if (mNotrump() && dummyLen(s) == 0 && unseenLen(s) == 0) return 80;
     const bool cashing = mNotrump() && (m & ACE) && TopSequenceLength(m) >= dummyLen(s) &&
                          TopSequenceLength(m) >= mDeclarerPossibleLength(s);
     return cashing ? 96 : 104;
@@ -755,7 +759,10 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   // Where dummy holds as many cards above every other card of the suit as the defender holds,
   // his cards there take no trick whoever leads it, an honour among them guarding nothing: they
   // go before cards that still may.
-  const bool idle = CUt::mCardsHeld(dummy(s) & CUt::mCardsAbove(High(m | unseen(s)))) >= n;
+  // So are they at a trump contract in a suit dummy, void there, ruffs while declarer has shown
+  // none of it: they only force dummy's trumps, and no long card of declarer's needs stopping.
+  const bool ruffedByDummy = !mNotrump() && dummyLen(s) == 0 && dummyTrumpLen() > 0 && shown(m_declarer, s) == 0;
+  const bool idle = CUt::mCardsHeld(dummy(s) & CUt::mCardsAbove(High(m | unseen(s)))) >= n || ruffedByDummy;
   if (!idle) {
     for (const sLengthHonours& e : kWeakGuardHoldings) {
       if (!Matches(e, m, n)) continue;
@@ -764,9 +771,13 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
     }
     if (n == 5 && dummyLen(s) >= 5 && (m & 0x1E00) == 0) return 64;
   }
-  if (mNotrump()) return idle ? 112 : 104;
-  if (myTrumpLen() == 0) return idle ? 104 : 96;
-  return (idle ? 128 : 120) - n;
+  // Three small cards or more against as many as declarer has shown in the suit may stop his
+  // last card by their length alone: among cards of no other use they are kept, those of a suit
+  // he has not shown thrown first.
+  const int keep = !idle && n >= 3 && (m & 0x1E00) == 0 && shown(m_declarer, s) >= n ? 8 : 0;
+  if (mNotrump()) return (idle ? 112 : 104) - keep;
+  if (myTrumpLen() == 0) return (idle ? 104 : 96) - keep;
+  return (idle ? 128 : 120) - n - keep;
 }
 
 int CDefenderPlaySituation::mChooseDiscardCard(const int& s) const {

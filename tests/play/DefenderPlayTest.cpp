@@ -1486,6 +1486,21 @@ TEST(DefenderDiscard, TopWinnersAtNotrumpAreKeptBeforeASmallCardOfAGuard) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)), "C2");
 }
 
+TEST(DefenderDiscard, AtNotrumpTheLastCardsOfASuitNobodyElseHoldsAreKeptBeforeASmallCardOfAGuard) {
+  // Against 3 notrump West has cashed three clubs, declarer showing out, and dummy leads a
+  // diamond; East, void, holds the 5 2 of clubs, the only clubs left, and K Q 4 of spades
+  // against dummy's J 9 6 5 and declarer's A T 2. The clubs are two tricks once a spade honour
+  // gets East in; the spade four gives nothing: East throws it.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("J965..9.", "KQ4...52", "AT2..AK.", "873.KQ..");
+  t.mTrick({"CA", "C9", "C6", "C3"});
+  t.mTrick({"CK", "CT", "C7", "C4"});
+  t.mTrick({"CQ", "CJ", "C8", "D2"});
+  t.mTrick({"HJ", "HA", "H3", "H2"});
+  t.mTrick({"D9"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "S4");
+}
+
 TEST(DefenderDiscard, AtNotrumpAceQueenWithTheKingTheOnlyCardOutAreKeptLikeTopWinners) {
   // Against 3 notrump two rounds of hearts have gone and declarer runs his diamonds; East, void,
   // holds A Q of hearts with the king the only heart out and dummy's 4 3 below them, the bare
@@ -1610,6 +1625,31 @@ TEST(DefenderDiscard, CardsDummyTopsEveryRoundAreThrownBeforeLengthThatMayTakeAT
     t.mTrick({c.trick[0], c.trick[1], c.trick[2]});
     EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H") << c.why;
   }
+}
+
+TEST(DefenderDiscard, ThreeCardsOfTheSuitDeclarerHasShownFiveOfAreKeptBeforeSmallCardsOfNoUse) {
+  // Against 3 notrump declarer, who has shown five clubs, leads a spade towards dummy's A K Q J;
+  // West, void, holds T 5 4 of clubs and 9 8 7 of diamonds, where dummy has two small ones. The
+  // clubs may stop declarer's fifth; the diamonds stop nothing: West throws a diamond.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.m_r.shown[S].m_Length[CLUBS].min = 5;
+  t.mHands("AKQJ..32.", "5432..KQ.", "T9..J.AKQ", "..987.T54");
+  t.mTrick({"H4", "H2", "H5", "HA"});
+  t.mTrick({"ST"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "D");
+}
+
+TEST(DefenderDiscard, CardsOfASuitDummyRuffsAndDeclarerHasNotShownAreThrownBeforeAGuardOfHisSuit) {
+  // Against 4 hearts declarer, who has shown five spades, leads a trump; South, void, holds
+  // Q T 7 2 of spades and the 9 8 of clubs, where dummy is void with trumps left. A spade thrown
+  // lets declarer's fifth spade take a trick; the clubs only force dummy's trumps. South throws a
+  // club.
+  sDefenceTable t(BID(4, HEARTS), W);
+  t.m_r.shown[W].m_Length[SPADES].min = 5;
+  t.mHands("K9.K653..", "86.A972..", "QT72...98", "AJ543.J..");
+  t.mTrick({"DK", "D2", "DQ", "DA"});
+  t.mTrick({"HJ", "H3", "H2"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "C");
 }
 
 TEST(DefenderRuff, InFrontOfDummysOverruffOnlyATrumpThatIsNotATopTrumpRuffsDeclarersWinner) {
