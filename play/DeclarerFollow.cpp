@@ -217,7 +217,8 @@ bool CDeclarerPlaySituation::mLeaderMayBeShort() const {
 
 // At notrump: the tricks won and the side's winners from the top make the contract, while the
 // defenders, given the lead, may hold winners enough to set it (their cards above the side's top
-// card in the other suits, every card of a suit the side is out of).
+// card in the other suits, every card of a suit the side is out of, the long hand's cards beyond
+// the side's longer holding).
 bool CDeclarerPlaySituation::mContractSureWithoutFinesse() const {
   if (mSuitContract()) return false;
   int sure = m_declarerTricks, theirs = m_defenderTricks + 1;
@@ -226,7 +227,11 @@ bool CDeclarerPlaySituation::mContractSureWithoutFinesse() const {
     const int run = (side & ACE) ? TopSequenceLength(side) : 0;
     const int longer = std::max(a(t), b(t));
     sure += run >= CUt::mCardsHeld(O(t)) ? longer : std::min(run, longer);
-    if (t != m_ledSuit) theirs += CUt::mCardsHeld(side ? O(t) & Above(High(side)) : O(t));
+    if (t == m_ledSuit) continue;
+    // The long hand of a suit also takes its cards beyond the side's longer holding once the
+    // side's cards there are spent: a bare queen against eight cards out stops one round at most.
+    const int above = CUt::mCardsHeld(side ? O(t) & Above(High(side)) : O(t));
+    theirs += std::max(above, P(t).longerDefenderLength / 2 - longer);
   }
   return sure >= m_level + 6 && theirs >= 8 - m_level;
 }

@@ -1885,6 +1885,39 @@ TEST(DeclarerCard, ThirdHandAtNotrumpCountsTheDefendersSuitTheSideIsOutOfAgainst
   }
 }
 
+// North in 3 notrump won East's spade with the bare ace, dummy's queen left alone against eight
+// spades, and crossed to dummy's club ace; dummy leads a low club and West plays low. The king
+// makes nine tricks with the six diamonds, while the jack loses to East's queen when East holds
+// it, and East, with the king over dummy's queen and the long spades behind it, sets the contract.
+// The king is played. With a diamond fewer North has eight tricks only and finesses.
+TEST(DeclarerCard, ThirdHandAtNotrumpCountsTheDefendersLengthBeyondABareStopper) {
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* west;
+    bool finesse;
+  } cases[] = {
+      {"nine sure tricks", "A.K2.AKQJ74.KJT5", "T742.AJ5.T5.9842", false},
+      {"eight sure tricks", "A.K52.AKQJ7.KJT5", "T742.AJ.T54.9842", true},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, "KJ8653.8764.9.Q7", "Q9.QT93.8632.A63", c.west);
+    const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[3][4] = {{{SPADES, SIX}, {SPADES, NINE}, {SPADES, TEN}, {SPADES, ACE}},
+                                {{CLUBS, FIVE}, {CLUBS, SEVEN}, {CLUBS, ACE}, {CLUBS, DEUCE}},
+                                {{CLUBS, THREE}, {CLUBS, FOUR}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(NORTH)] = 2;
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), NORTH, 2, 2);
+    TPlayMarks marks(0);
+    sCard card;
+    s->mComputeDeclarersPlay(card, marks, nullptr);
+    EXPECT_EQ(card.m_suit, CLUBS) << c.name;
+    EXPECT_EQ(card.m_mask != KING, c.finesse) << c.name << ": card " << card.m_mask;
+  }
+}
+
 // West leads a low diamond against South's 3 notrump, dummy's singleton nine goes and East plays
 // the queen. South's A J 7 4 stops the suit twice: the ace wins now and the jack guards the suit
 // against West's king, so a hold-up only hands the defenders a trick and the time to switch.
