@@ -514,8 +514,9 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
         else if ((own & 0x1F80) == 0x1480 && (pard & TEN))
           f = NINE;
       }
-      // No finesse that, lost, lets the defenders set a contract the top card makes.
-      if (f < hi && !partnerWins && mContractSureWithoutFinesse()) f = hi;
+      // No finesse that, lost, lets the defenders set a contract the top card makes; nor when the
+      // partner's low card is winning, for the fourth hand's card above it takes the finesse too.
+      if (f < hi && mContractSureWithoutFinesse()) f = hi;
       if (partnerWins && m != PM_FINESSE_NO_DUCK) {
         const int window = (f - 1) & ~(w - 1);  // W up to, not including, F
         if ((opp & window) == 0) f = (pard == 0 && mOvertakesAsEqual(LowestAbove(own, w))) ? LowestAbove(own, w) : lo;

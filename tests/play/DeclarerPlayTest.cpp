@@ -1918,6 +1918,34 @@ TEST(DeclarerCard, ThirdHandAtNotrumpCountsTheDefendersLengthBeyondABareStopper)
   }
 }
 
+// South in 3 notrump won West's heart lead with the king under East's queen and leads a low spade
+// towards dummy's A K J 6; West plays low. The ace, the king, four diamonds and two clubs with
+// the trick won make nine, while the jack loses to East's queen when East holds it, and East's
+// heart through South's 8 2 lets West run the suit. The ace is played. Without the club king
+// South has eight tricks only and dummy finesses.
+TEST(DeclarerCard, ThirdHandAtNotrumpTakesNoFinesseOverThePartnersWinningCardAgainstASureContract) {
+  struct Case {
+    const char* name;
+    const char* south;
+    const char* east;
+    int want;
+  } cases[] = {
+      {"nine sure tricks", "8754.K82.76.AK63", "QT9.AQ6.83.QJT97", ACE},
+      {"eight sure tricks", "8754.K82.76.A963", "QT9.AQ6.83.KQJT7", JACK},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("AKJ6.7.AKQJ95.84", c.east, c.south, "32.JT9543.T42.52");
+    const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[2][4] = {{{HEARTS, FIVE}, {HEARTS, SEVEN}, {HEARTS, QUEEN}, {HEARTS, KING}},
+                                {{SPADES, FOUR}, {SPADES, DEUCE}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 2);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, c.want})) << c.name;
+  }
+}
+
 // West leads a low diamond against South's 3 notrump, dummy's singleton nine goes and East plays
 // the queen. South's A J 7 4 stops the suit twice: the ace wins now and the jack guards the suit
 // against West's king, so a hold-up only hands the defenders a trick and the time to switch.
