@@ -516,7 +516,12 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       }
       // No finesse that, lost, lets the defenders set a contract the top card makes; nor when the
       // partner's low card is winning, for the fourth hand's card above it takes the finesse too.
-      if (f < hi && mContractSureWithoutFinesse()) f = hi;
+      // A king under the ace marked behind (the second hand let a lower card of the side win a
+      // round of the suit from last place) takes nothing, and the finesse beside it risks nothing.
+      const int hidden = FULL_SUIT & ~(m_played[s] | m_myHand->m_holdings[s] | m_otherHand->m_holdings[s] | m_winRank);
+      const bool kingUnderMarkedAce =
+          hi == KING && (opp & ACE) && (mAceMarkedWithLho(s) || LhoLetALowerCardWin(*this, rho, s, High(hidden)));
+      if (f < hi && !kingUnderMarkedAce && mContractSureWithoutFinesse()) f = hi;
       if (partnerWins && m != PM_FINESSE_NO_DUCK) {
         const int window = (f - 1) & ~(w - 1);  // W up to, not including, F
         if ((opp & window) == 0) f = (pard == 0 && mOvertakesAsEqual(LowestAbove(own, w))) ? LowestAbove(own, w) : lo;

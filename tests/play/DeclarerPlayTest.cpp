@@ -1946,6 +1946,31 @@ TEST(DeclarerCard, ThirdHandAtNotrumpTakesNoFinesseOverThePartnersWinningCardAga
   }
 }
 
+// South in 3 notrump has nine tricks with the clubs and diamonds, West's spades ready against it.
+// West let South's heart queen win from last place, so East holds the heart ace; South leads a
+// low heart for the finesse of dummy's ten and West plays the eight. Dummy's king would only fall
+// to East's ace, while the ten loses nothing more and keeps the king for a later round: the ten
+// is played.
+TEST(DeclarerCard, ThirdHandAtNotrumpKeepsTheKingUnderTheAceMarkedBehind) {
+  playtest::sSituationRecords r;
+  r.mDeal("K3.KT53.QJ65.J32", "T.A4.9743.T98654", "8654.Q72.AK8.AKQ", "AQJ972.J986.T2.7");
+  const int seats[4][4] = {
+      {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[4][4] = {{{SPADES, QUEEN}, {SPADES, THREE}, {SPADES, TEN}, {SPADES, FOUR}},
+                              {{SPADES, DEUCE}, {SPADES, KING}, {CLUBS, FOUR}, {SPADES, FIVE}},
+                              {{HEARTS, THREE}, {HEARTS, FOUR}, {HEARTS, QUEEN}, {HEARTS, SIX}},
+                              {{HEARTS, DEUCE}, {HEARTS, EIGHT}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 3, 2);
+  TPlayMarks marks(0);
+  marks[HEARTS] = PM_FINESSE;
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card, (sCard{HEARTS, TEN}));
+}
+
 // West leads a low diamond against South's 3 notrump, dummy's singleton nine goes and East plays
 // the queen. South's A J 7 4 stops the suit twice: the ace wins now and the jack guards the suit
 // against West's king, so a hold-up only hands the defenders a trick and the time to switch.
