@@ -217,7 +217,8 @@ bool CDeclarerPlaySituation::mLeaderMayBeShort() const {
 
 // At notrump: the tricks won and the side's winners from the top make the contract, while the
 // defenders, given the lead, may hold winners enough to set it (their cards above the side's top
-// card in the other suits, every card of a suit the side is out of).
+// card in the other suits, every card of a suit the side is out of, the long hand's cards beyond
+// the side's longer holding).
 bool CDeclarerPlaySituation::mContractSureWithoutFinesse() const {
   if (mSuitContract()) return false;
   int sure = m_declarerTricks, theirs = m_defenderTricks + 1;
@@ -226,7 +227,11 @@ bool CDeclarerPlaySituation::mContractSureWithoutFinesse() const {
     const int run = (side & ACE) ? TopSequenceLength(side) : 0;
     const int longer = std::max(a(t), b(t));
     sure += run >= CUt::mCardsHeld(O(t)) ? longer : std::min(run, longer);
-    if (t != m_ledSuit) theirs += CUt::mCardsHeld(side ? O(t) & Above(High(side)) : O(t));
+    if (t == m_ledSuit) continue;
+    // The long hand of a suit also takes its cards beyond the side's longer holding once the
+    // side's cards there are spent: a bare queen against eight cards out stops one round at most.
+    const int above = CUt::mCardsHeld(side ? O(t) & Above(High(side)) : O(t));
+    theirs += std::max(above, P(t).longerDefenderLength / 2 - longer);
   }
   return sure >= m_level + 6 && theirs >= 8 - m_level;
 }
@@ -509,8 +514,14 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
         else if ((own & 0x1F80) == 0x1480 && (pard & TEN))
           f = NINE;
       }
-      // No finesse that, lost, lets the defenders set a contract the top card makes.
-      if (f < hi && !partnerWins && mContractSureWithoutFinesse()) f = hi;
+      // No finesse that, lost, lets the defenders set a contract the top card makes; nor when the
+      // partner's low card is winning, for the fourth hand's card above it takes the finesse too.
+      // A king under the ace marked behind (the second hand let a lower card of the side win a
+      // round of the suit from last place) takes nothing, and the finesse beside it risks nothing.
+      const int hidden = FULL_SUIT & ~(m_played[s] | m_myHand->m_holdings[s] | m_otherHand->m_holdings[s] | m_winRank);
+      const bool kingUnderMarkedAce =
+          hi == KING && (opp & ACE) && (mAceMarkedWithLho(s) || LhoLetALowerCardWin(*this, rho, s, High(hidden)));
+      if (f < hi && !kingUnderMarkedAce && mContractSureWithoutFinesse()) f = hi;
       if (partnerWins && m != PM_FINESSE_NO_DUCK) {
         const int window = (f - 1) & ~(w - 1);  // W up to, not including, F
         if ((opp & window) == 0) f = (pard == 0 && mOvertakesAsEqual(LowestAbove(own, w))) ? LowestAbove(own, w) : lo;

@@ -2058,6 +2058,92 @@ TEST(DeclarerCard, ThirdHandAtNotrumpCountsTheDefendersSuitTheSideIsOutOfAgainst
   }
 }
 
+// North in 3 notrump won East's spade with the bare ace, dummy's queen left alone against eight
+// spades, and crossed to dummy's club ace; dummy leads a low club and West plays low. The king
+// makes nine tricks with the six diamonds, while the jack loses to East's queen when East holds
+// it, and East, with the king over dummy's queen and the long spades behind it, sets the contract.
+// The king is played. With a diamond fewer North has eight tricks only and finesses.
+TEST(DeclarerCard, ThirdHandAtNotrumpCountsTheDefendersLengthBeyondABareStopper) {
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* west;
+    bool finesse;
+  } cases[] = {
+      {"nine sure tricks", "A.K2.AKQJ74.KJT5", "T742.AJ5.T5.9842", false},
+      {"eight sure tricks", "A.K52.AKQJ7.KJT5", "T742.AJ.T54.9842", true},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, "KJ8653.8764.9.Q7", "Q9.QT93.8632.A63", c.west);
+    const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[3][4] = {{{SPADES, SIX}, {SPADES, NINE}, {SPADES, TEN}, {SPADES, ACE}},
+                                {{CLUBS, FIVE}, {CLUBS, SEVEN}, {CLUBS, ACE}, {CLUBS, DEUCE}},
+                                {{CLUBS, THREE}, {CLUBS, FOUR}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(NORTH)] = 2;
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), NORTH, 2, 2);
+    TPlayMarks marks(0);
+    sCard card;
+    s->mComputeDeclarersPlay(card, marks, nullptr);
+    EXPECT_EQ(card.m_suit, CLUBS) << c.name;
+    EXPECT_EQ(card.m_mask != KING, c.finesse) << c.name << ": card " << card.m_mask;
+  }
+}
+
+// South in 3 notrump won West's heart lead with the king under East's queen and leads a low spade
+// towards dummy's A K J 6; West plays low. The ace, the king, four diamonds and two clubs with
+// the trick won make nine, while the jack loses to East's queen when East holds it, and East's
+// heart through South's 8 2 lets West run the suit. The ace is played. Without the club king
+// South has eight tricks only and dummy finesses.
+TEST(DeclarerCard, ThirdHandAtNotrumpTakesNoFinesseOverThePartnersWinningCardAgainstASureContract) {
+  struct Case {
+    const char* name;
+    const char* south;
+    const char* east;
+    int want;
+  } cases[] = {
+      {"nine sure tricks", "8754.K82.76.AK63", "QT9.AQ6.83.QJT97", ACE},
+      {"eight sure tricks", "8754.K82.76.A963", "QT9.AQ6.83.KQJT7", JACK},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("AKJ6.7.AKQJ95.84", c.east, c.south, "32.JT9543.T42.52");
+    const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[2][4] = {{{HEARTS, FIVE}, {HEARTS, SEVEN}, {HEARTS, QUEEN}, {HEARTS, KING}},
+                                {{SPADES, FOUR}, {SPADES, DEUCE}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 2);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, c.want})) << c.name;
+  }
+}
+
+// South in 3 notrump has nine tricks with the clubs and diamonds, West's spades ready against it.
+// West let South's heart queen win from last place, so East holds the heart ace; South leads a
+// low heart for the finesse of dummy's ten and West plays the eight. Dummy's king would only fall
+// to East's ace, while the ten loses nothing more and keeps the king for a later round: the ten
+// is played.
+TEST(DeclarerCard, ThirdHandAtNotrumpKeepsTheKingUnderTheAceMarkedBehind) {
+  playtest::sSituationRecords r;
+  r.mDeal("K3.KT53.QJ65.J32", "T.A4.9743.T98654", "8654.Q72.AK8.AKQ", "AQJ972.J986.T2.7");
+  const int seats[4][4] = {
+      {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[4][4] = {{{SPADES, QUEEN}, {SPADES, THREE}, {SPADES, TEN}, {SPADES, FOUR}},
+                              {{SPADES, DEUCE}, {SPADES, KING}, {CLUBS, FOUR}, {SPADES, FIVE}},
+                              {{HEARTS, THREE}, {HEARTS, FOUR}, {HEARTS, QUEEN}, {HEARTS, SIX}},
+                              {{HEARTS, DEUCE}, {HEARTS, EIGHT}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 3, 2);
+  TPlayMarks marks(0);
+  marks[HEARTS] = PM_FINESSE;
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card, (sCard{HEARTS, TEN}));
+}
+
 // West leads a low diamond against South's 3 notrump, dummy's singleton nine goes and East plays
 // the queen. South's A J 7 4 stops the suit twice: the ace wins now and the jack guards the suit
 // against West's king, so a hold-up only hands the defenders a trick and the time to switch.
