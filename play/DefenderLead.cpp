@@ -171,6 +171,12 @@ void CDefenderPlaySituation::mScoreTrumpLead(int& score) const {
     return;
   }
   const int pt = mPartnerTrumpsPossible();
+  // Led from declarer's right, a trump runs up to dummy, which plays last: with the ace and queen
+  // over the king that partner may hold, the lead only takes the finesse for declarer.
+  if (mIsRho() && Has(dummy(T), ACE | QUEEN) && !(dummy(T) & KING) && !(my & KING) && pt > 0 && !ruffingInDummy) {
+    score = 5;
+    return;
+  }
   if (my == KING && pt > 0 && ((mIsRho() && dummy(T) > ACE) || (mIsLho() && dummy(T) < ACE))) {
     score = 5;
     return;

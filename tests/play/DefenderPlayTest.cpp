@@ -1295,6 +1295,33 @@ TEST(DefenderLeadSuit, TheTopTwoTrumpsAreNotKeptBackLikeATrumpHonourThatLeadingM
   }
 }
 
+TEST(DefenderLeadSuit, ATrumpFromDeclarersRightIsKeptBackFromDummysAceQueen) {
+  // North won the club ace against 4 hearts by East and holds two small trumps. Dummy, playing
+  // last, has A Q 5: a trump led runs up to the tenace and takes the finesse of South's king for
+  // declarer. Dummy's A 5 2 leaves the king nothing to fear, and the trump lead keeps its score.
+  struct Case {
+    const char* name;
+    const char* south;
+    const char* west;
+    bool kept;
+  } cases[] = {
+      {"dummy's A Q 5", "T432.K2.T42.T98", "A76.AQ5.AK3.765", true},
+      {"dummy's A 5 2", "T432.KQ.T42.T98", "A76.A52.AK3.765", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, HEARTS), E);
+    t.mHands("KJ98.74.Q8765.K", "Q5.JT9863.J9.QJ", c.south, c.west);
+    t.mTrick({"C2", "C3", "CA", "C4"});
+    auto north = t.mSituation(N);
+    int score = 20;
+    north->mScoreTrumpLead(score);
+    if (c.kept)
+      EXPECT_EQ(score, 5) << c.name;
+    else
+      EXPECT_EQ(score, 20) << c.name;
+  }
+}
+
 TEST(DefenderLeadSuit, TheTopTrumpIsLedWhenDeclarerHasNoneAndDummyIsVoidInASuitHeHolds) {
   // Declarer has drawn three rounds of trumps against 4 spades and has none left; East won the
   // last one with the queen and keeps the nine and six over dummy's eight and seven. With dummy
