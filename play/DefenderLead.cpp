@@ -171,6 +171,12 @@ void CDefenderPlaySituation::mScoreTrumpLead(int& score) const {
     return;
   }
   const int pt = mPartnerTrumpsPossible();
+  // Led from declarer's right, a trump runs up to dummy, which plays last: with the ace and queen
+  // over the king that partner may hold, the lead only takes the finesse for declarer.
+  if (mIsRho() && Has(dummy(T), ACE | QUEEN) && !(dummy(T) & KING) && !(my & KING) && pt > 0 && !ruffingInDummy) {
+    score = 5;
+    return;
+  }
   if (my == KING && pt > 0 && ((mIsRho() && dummy(T) > ACE) || (mIsLho() && dummy(T) < ACE))) {
     score = 5;
     return;
@@ -411,8 +417,12 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   // while the defence needs more than this trick, cashing it only sets the king up. (Beside the
   // queen the king makes one trick of the two either way.)
   const bool overDummysKing = mIsRho() && (mine(s) & ACE) && (dummy(s) & (KING | QUEEN)) == KING && dummyLen(s) >= 2;
+  // Declarer, void with trumps left, ruffs the suit while the defence holds no trump: that is no
+  // trick to cash, and a top card led into the ruff only sets up dummy's cards of the suit.
+  const bool ruffedUnopposed = !mNotrump() && mDeclarerPossibleLength(s) == 0 &&
+                               mDeclarerPossibleLength(m_trump) > 0 && myTrumpLen() == 0 && mPartnerHasNoTrumps(s);
   if (((mine(s) & ACE) || (out(m_declarer, s) && !(dummy(s) & ACE))) && cashNow &&
-      !(overDummysKing && m_defenderExcess < 0)) {
+      !(overDummysKing && m_defenderExcess < 0) && !ruffedUnopposed) {
     // A longer suit at notrump, while the defence still needs tricks, is the defender's own suit to
     // set up, no sure trick: it ranks below partner's opening-lead suit to return, by more than
     // dummy's holding can add to its score, while the rule of eleven leaves that lead one from

@@ -841,6 +841,25 @@ TEST(DefenderLeadSuit, ASureTrickScoresAsOneWhileTheDefenceStillNeedsTricks) {
   EXPECT_GE(score, 80);
 }
 
+TEST(DefenderLeadSuit, ATopCardDeclarerRuffsIsNoSureTrickWhileTheDefenceHoldsNoTrump) {
+  // Against 4 spades East has won the third defensive trick and holds the diamond A Q 8. South
+  // ruffed dummy's diamond lead and West showed out of trumps on the ace: the ace led now is only
+  // ruffed, and dummy's jack and nine become good. It does not score as a trick to cash.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("J965..J96.", ".J7.AQ8.JT", "KQT87.T..Q", ".Q.KT74.98");
+  t.mTrick({"CA", "C2", "C3", "C4"});
+  t.mTrick({"CK", "C5", "C6", "C7"});
+  t.mTrick({"H2", "HK", "H6", "H3"});
+  t.mTrick({"D2", "D3", "S2", "D5"});
+  t.mTrick({"SA", "H4", "S3", "S4"});
+  t.mTrick({"H9", "H8", "H5", "HA"});
+  auto east = t.mSituation(E);
+  ASSERT_EQ(east->m_defenderExcess, 0);
+  int score = 20;
+  east->mScoreLeadHistory(DIAMONDS, score);
+  EXPECT_LT(score, 80);
+}
+
 TEST(DefenderLeadSuit, ALoneAceWaitsWhileTheDefenceNeedsMoreThanTwoTricksFromElsewhere) {
   // East won the diamond ace and holds the club ace behind dummy's K Q. Against 5 spades the
   // defence needs two more tricks and the ace is one of them: it scores as a sure trick. Against
@@ -1273,6 +1292,33 @@ TEST(DefenderLeadSuit, TheTopTwoTrumpsAreNotKeptBackLikeATrumpHonourThatLeadingM
       EXPECT_EQ(score, 5) << c.name;
     else
       EXPECT_GE(score, 20) << c.name;
+  }
+}
+
+TEST(DefenderLeadSuit, ATrumpFromDeclarersRightIsKeptBackFromDummysAceQueen) {
+  // North won the club ace against 4 hearts by East and holds two small trumps. Dummy, playing
+  // last, has A Q 5: a trump led runs up to the tenace and takes the finesse of South's king for
+  // declarer. Dummy's A 5 2 leaves the king nothing to fear, and the trump lead keeps its score.
+  struct Case {
+    const char* name;
+    const char* south;
+    const char* west;
+    bool kept;
+  } cases[] = {
+      {"dummy's A Q 5", "T432.K2.T42.T98", "A76.AQ5.AK3.765", true},
+      {"dummy's A 5 2", "T432.KQ.T42.T98", "A76.A52.AK3.765", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, HEARTS), E);
+    t.mHands("KJ98.74.Q8765.K", "Q5.JT9863.J9.QJ", c.south, c.west);
+    t.mTrick({"C2", "C3", "CA", "C4"});
+    auto north = t.mSituation(N);
+    int score = 20;
+    north->mScoreTrumpLead(score);
+    if (c.kept)
+      EXPECT_EQ(score, 5) << c.name;
+    else
+      EXPECT_EQ(score, 20) << c.name;
   }
 }
 
