@@ -475,7 +475,12 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
     score += 1;
     if (dummy(s) > mine(s)) {
       score -= 1;
-      if (mDeclarerPossibleLength(s) == 0 && (dummy(s) & ACE) && !mPartnerCanRuff(s)) score = 5;
+      // At notrump, with every other card of the suit in this hand, dummy's top cards are its
+      // tricks on any lead: leading the suit drives them out and sets up the rest, where
+      // declarer's discard on them costs the defence nothing. One trick to set up is not worth
+      // the entry the lead gives dummy.
+      const bool setsUpTheRest = mNotrump() && unseenLen(s) == 0 && myLen(s) >= dummyLen(s) + 2;
+      if (mDeclarerPossibleLength(s) == 0 && (dummy(s) & ACE) && !mPartnerCanRuff(s) && !setsUpTheRest) score = 5;
       return;
     }
   }

@@ -1028,6 +1028,18 @@ TEST(DefenderLeadSuit, AtNotrumpTheLongSuitIsSetUpBeforeASureTrickIsCashed) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "C");
 }
 
+// North led a heart from A T 8 7 6 2 against 3 notrump, East's king won and the four came back to
+// the ace, West following twice. Dummy's bare queen is the last heart outside North's T 8 6 2: it
+// takes a trick however the suit is led, and the heart that drives it out sets up North's three,
+// with the club ace to come back. Declarer's discard on the queen costs nothing at notrump.
+TEST(DefenderLeadSuit, AtNotrumpTheLongSuitIsLedIntoDummysLastStopperWhenTheRestIsAllTheDefenders) {
+  sDefenceTable t(BID(3, NOTRUMP), W);
+  t.mHands("4.T862.KT65.A7", "QT5.Q.Q72.9854", "98763..J43.632", "AKJ2..A98.KQJT");
+  t.mTrick({"H7", "HJ", "HK", "H5"});
+  t.mTrick({"H4", "H9", "HA", "H3"});
+  EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "H");
+}
+
 // Against 3 notrump East leads and West wins the first trick. West's own long suit headed by the
 // ace waits while partner's lead, by the rule of eleven, may come from length: the heart five
 // from K Q 6 5 3 goes back (West's A T 8 7 4 of clubs only run into declarer's K Q J; before, the
