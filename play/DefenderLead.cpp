@@ -77,7 +77,9 @@ sSuitCard CDefenderPlaySituation::mComputeLead(std::vector<int>* codes) {
   for (int s = 0; s < 4; ++s) {
     if (myLen(s) == 0) continue;
     const int m = mine(s);
-    const bool scored = signal(s) >= best || mIsTrump(s) ||
+    // Three touching honours below the top card lead safely and set up tricks in any contract:
+    // they stay among the suits to weigh whatever partner has asked for elsewhere.
+    const bool scored = signal(s) >= best || mIsTrump(s) || Has(m, KING | QUEEN | JACK) ||
                         (suitContract && (m & ACE) && (dummyLen(s) > 0 || dummyTrumpLen() == 0) &&
                          (mDeclarerPossibleLength(s) > 0 || mDeclarerPossibleLength(m_trump) == 0)) ||
                         m >= 0x1800 || mPartnerCanRuff(s) || ((m & ACE) && dummyLen(s) <= 1 && unseenLen(s) <= 1) ||

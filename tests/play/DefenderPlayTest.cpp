@@ -1078,6 +1078,20 @@ TEST(DefenderLeadSuit, OnATieTheSuitDeclarerLedLastGivesWayToTheBetterHolding) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "D");
 }
 
+// Against 2 diamonds South cashed the club ace and played the seven under declarer's queen, high
+// low; North won the first trump with the ace. North's K Q J 3 of hearts, untouched so far, are
+// the safe way on and set up two tricks, where the club partner asked for only lets declarer,
+// out of clubs, ruff in hand while dummy's king still stands.
+TEST(DefenderLeadSuit, KingQueenJackInASuitContractIsWeighedBesidePartnersSuits) {
+  sDefenceTable t(BID(2, DIAMONDS), E);
+  t.mHands("4.KQJ3.J96.9", "T.T752.KQT8.", "9632.A9.2.JT", "AQJ.864.4.K6");
+  t.mTrick({"CA", "C2", "C5", "C4"});
+  t.mTrick({"S5", "S7", "S8", "SK"});
+  t.mTrick({"CQ", "C7", "C3", "C8"});
+  t.mTrick({"D3", "D7", "D5", "DA"});
+  EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "H");
+}
+
 // West led the club eight against 4 spades into dummy's A J T 9 5 2 and declarer's king won;
 // West then won the trump ace. A second club is led up to dummy's long suit under its ace and
 // only helps declarer set it up: West switches to the heart jack from J T 2.
