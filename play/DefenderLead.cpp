@@ -636,7 +636,10 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
     }
   }
   if (dummyChecks) {
-    if (mDummyHasShortTopSequence(s) && dummy(s) > c && ((m & ACE) || dummyLen(s) == 1)) {
+    // From a doubleton in partner's long suit the honour goes under dummy's bare top card, which
+    // falls on any lead: kept, it would block partner's suit.
+    const bool unblocks = n == 2 && dummyLen(s) == 1 && shown(mGetPartner(), s) >= 4;
+    if (mDummyHasShortTopSequence(s) && dummy(s) > c && ((m & ACE) || dummyLen(s) == 1) && !unblocks) {
       c = Low(m & CUt::mCardsAbove(High(dummy(s))));
       if (c == 0) c = lo;
     }

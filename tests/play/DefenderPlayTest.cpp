@@ -278,6 +278,19 @@ TEST(DefenderCard, ReturningPartnersSuitFromKingQueenBelowDummysAceLeadsAnHonour
   EXPECT_TRUE(card == "SK" || card == "SQ") << card;
 }
 
+// West led the two from Q 7 2 of East's suit against 2 notrump, declarer's ace took East's jack,
+// and West won the heart ace. Dummy's king is bare: it falls on any lead. With East's length
+// shown the queen goes under it, and the seven is left to reach East's long cards; the queen
+// kept would win the next round and block them.
+TEST(DefenderCard, FromAnHonourDoubletonInPartnersLongSuitTheHonourGoesUnderDummysBareKing) {
+  sDefenceTable t(BID(2, NOTRUMP), S);
+  t.m_r.mShowLength(E, DIAMONDS, 5);
+  t.mHands("T2.864.K.J9872", "K5.T.98654.Q43", "AQ9763.QJ9.3.A", "J84.75.Q7.KT65");
+  t.mTrick({"D2", "DT", "DJ", "DA"});
+  t.mTrick({"HK", "HA", "H3", "H2"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "DQ");
+}
+
 TEST(DefenderCard, TopTricksThatSetTheContractAreCashedWhateverTheLengthLeadsAgree) {
   // East won the diamond ace against 5 notrump; the heart ace and king set it, and the rules
   // cash them. The pair's lead from A K x x and A K x x x (fourth best) is for setting up a long
