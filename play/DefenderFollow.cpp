@@ -362,7 +362,10 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     if (!(d & ACE)) return lo;
     if (!(d & JACK)) return cover;
     const int r = TopSequenceLength(d & ~ACE);
-    return (r >= n - 1 && r >= pl) ? lo : cover;
+    // Partner's cards count only where one of them may rank above this hand's second card: all
+    // below it, none is promoted by the cover.
+    const int promotable = Nth(2, m) > High(unseen(L)) ? 0 : pl;
+    return (r >= n - 1 && r >= promotable) ? lo : cover;
   }
   if (win == JACK) {
     // With A Q before dummy's king the queen covers; the ace would leave the queen to be finessed.

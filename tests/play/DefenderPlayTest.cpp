@@ -401,6 +401,18 @@ TEST(DefenderCard, SecondHandSplitsQueenJackBeforeDummysAceKingWhenPartnerIsOut)
   }
 }
 
+TEST(DefenderCard, SecondHandDoesNotCoverDeclarersJackBeforeDummysKingTenWhenNothingIsPromoted) {
+  // Against 3 notrump declarer cashed the diamond ace and leads the jack towards dummy's K T 8 3.
+  // South's queen on it falls to the king, and dummy's ten and eight are then above South's nine
+  // and every diamond left unseen: the cover promotes nothing and sets up dummy's suit.
+  sDefenceTable t(BID(3, NOTRUMP), E);
+  t.mHands("5432.3.76.AJT9", "AKJ.54..KQ532", "T98.QJT9.Q9.87", "Q76.87.KT83.64");
+  t.mTrick({"HK", "H6", "H2", "HA"});
+  t.mTrick({"DA", "D4", "D2", "D5"});
+  t.mTrick({"DJ"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)), "D9");
+}
+
 TEST(DefenderCard, SecondHandCoversDeclarersJackWithTheQueenFromAceQueenBeforeDummysKing) {
   // Declarer leads the club jack towards dummy's K T 8 5; West holds A Q 9. The queen covers: if
   // dummy's king takes it, the ace still sits over dummy's ten. The ace on the jack would leave the
