@@ -379,7 +379,10 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     if (!(d & ACE)) return lo;
     if (!(d & JACK)) return cover;
     const int r = TopSequenceLength(d & ~ACE);
-    return (r >= n - 1 && r >= pl) ? lo : cover;
+    // Partner's cards count only where one of them may rank above this hand's second card: all
+    // below it, none is promoted by the cover.
+    const int promotable = Nth(2, m) > High(unseen(L)) ? 0 : pl;
+    return (r >= n - 1 && r >= promotable) ? lo : cover;
   }
   if (win == JACK) {
     // With A Q before dummy's king the queen covers; the ace would leave the queen to be finessed.
@@ -389,8 +392,11 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     if (pl <= 2) return lo;
     if (mIsRho()) {
       // Dummy's jack led with the ten behind it is the first of touching honours: the doubleton
-      // king waits for the last, and covering only sets up dummy's ten.
-      if ((m & ACE) || (n == 2 && !(d & TEN))) return cover;
+      // king waits for the last, and covering only sets up dummy's ten. The ace waits as well,
+      // for declarer's king or queen, unless declarer, in a suit contract, may be short enough to
+      // ruff the next round.
+      const bool aceWaits = (d & TEN) && (mNotrump() || mDeclarerPossibleLength(L) >= 2);
+      if (((m & ACE) && !aceWaits) || (n == 2 && !(d & TEN))) return cover;
       return (d & (QUEEN | TEN)) ? lo : cover;
     }
     if ((d & 0x1C00) == KING && (m & 0x1C00) == ACE) return lo;

@@ -77,7 +77,9 @@ sSuitCard CDefenderPlaySituation::mComputeLead(std::vector<int>* codes) {
   for (int s = 0; s < 4; ++s) {
     if (myLen(s) == 0) continue;
     const int m = mine(s);
-    const bool scored = signal(s) >= best || mIsTrump(s) ||
+    // Three touching honours below the top card lead safely and set up tricks in any contract:
+    // they stay among the suits to weigh whatever partner has asked for elsewhere.
+    const bool scored = signal(s) >= best || mIsTrump(s) || Has(m, KING | QUEEN | JACK) ||
                         (suitContract && (m & ACE) && (dummyLen(s) > 0 || dummyTrumpLen() == 0) &&
                          (mDeclarerPossibleLength(s) > 0 || mDeclarerPossibleLength(m_trump) == 0)) ||
                         m >= 0x1800 || mPartnerCanRuff(s) || ((m & ACE) && dummyLen(s) <= 1 && unseenLen(s) <= 1) ||
@@ -485,7 +487,12 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
     score += 1;
     if (dummy(s) > mine(s)) {
       score -= 1;
-      if (mDeclarerPossibleLength(s) == 0 && (dummy(s) & ACE) && !mPartnerCanRuff(s)) score = 5;
+      // At notrump, with every other card of the suit in this hand, dummy's top cards are its
+      // tricks on any lead: leading the suit drives them out and sets up the rest, where
+      // declarer's discard on them costs the defence nothing. One trick to set up is not worth
+      // the entry the lead gives dummy.
+      const bool setsUpTheRest = mNotrump() && unseenLen(s) == 0 && myLen(s) >= dummyLen(s) + 2;
+      if (mDeclarerPossibleLength(s) == 0 && (dummy(s) & ACE) && !mPartnerCanRuff(s) && !setsUpTheRest) score = 5;
       return;
     }
   }
@@ -639,7 +646,10 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
     }
   }
   if (dummyChecks) {
-    if (mDummyHasShortTopSequence(s) && dummy(s) > c && ((m & ACE) || dummyLen(s) == 1)) {
+    // From a doubleton in partner's long suit the honour goes under dummy's bare top card, which
+    // falls on any lead: kept, it would block partner's suit.
+    const bool unblocks = n == 2 && dummyLen(s) == 1 && shown(mGetPartner(), s) >= 4;
+    if (mDummyHasShortTopSequence(s) && dummy(s) > c && ((m & ACE) || dummyLen(s) == 1) && !unblocks) {
       c = Low(m & CUt::mCardsAbove(High(dummy(s))));
       if (c == 0) c = lo;
     }

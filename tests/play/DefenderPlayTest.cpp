@@ -278,6 +278,19 @@ TEST(DefenderCard, ReturningPartnersSuitFromKingQueenBelowDummysAceLeadsAnHonour
   EXPECT_TRUE(card == "SK" || card == "SQ") << card;
 }
 
+// West led the two from Q 7 2 of East's suit against 2 notrump, declarer's ace took East's jack,
+// and West won the heart ace. Dummy's king is bare: it falls on any lead. With East's length
+// shown the queen goes under it, and the seven is left to reach East's long cards; the queen
+// kept would win the next round and block them.
+TEST(DefenderCard, FromAnHonourDoubletonInPartnersLongSuitTheHonourGoesUnderDummysBareKing) {
+  sDefenceTable t(BID(2, NOTRUMP), S);
+  t.m_r.mShowLength(E, DIAMONDS, 5);
+  t.mHands("T2.864.K.J9872", "K5.T.98654.Q43", "AQ9763.QJ9.3.A", "J84.75.Q7.KT65");
+  t.mTrick({"D2", "DT", "DJ", "DA"});
+  t.mTrick({"HK", "HA", "H3", "H2"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "DQ");
+}
+
 TEST(DefenderCard, TopTricksThatSetTheContractAreCashedWhateverTheLengthLeadsAgree) {
   // East won the diamond ace against 5 notrump; the heart ace and king set it, and the rules
   // cash them. The pair's lead from A K x x and A K x x x (fourth best) is for setting up a long
@@ -411,6 +424,18 @@ TEST(DefenderCard, SecondHandSplitsQueenJackBeforeDummysAceKingWhenPartnerIsOut)
   }
 }
 
+TEST(DefenderCard, SecondHandDoesNotCoverDeclarersJackBeforeDummysKingTenWhenNothingIsPromoted) {
+  // Against 3 notrump declarer cashed the diamond ace and leads the jack towards dummy's K T 8 3.
+  // South's queen on it falls to the king, and dummy's ten and eight are then above South's nine
+  // and every diamond left unseen: the cover promotes nothing and sets up dummy's suit.
+  sDefenceTable t(BID(3, NOTRUMP), E);
+  t.mHands("5432.3.76.AJT9", "AKJ.54..KQ532", "T98.QJT9.Q9.87", "Q76.87.KT83.64");
+  t.mTrick({"HK", "H6", "H2", "HA"});
+  t.mTrick({"DA", "D4", "D2", "D5"});
+  t.mTrick({"DJ"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)), "D9");
+}
+
 TEST(DefenderCard, SecondHandCoversDeclarersJackWithTheQueenFromAceQueenBeforeDummysKing) {
   // Declarer leads the club jack towards dummy's K T 8 5; West holds A Q 9. The queen covers: if
   // dummy's king takes it, the ace still sits over dummy's ten. The ace on the jack would leave the
@@ -507,6 +532,18 @@ TEST(DefenderCard, SecondHandKingDoubletonDoesNotCoverDummysJackLedFromJackTen) 
   t.mTrick({"D3", "D2", "DQ", "D6"});
   t.mTrick({"HJ"});
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "H9");
+}
+
+TEST(DefenderCard, SecondHandAceDoesNotCoverDummysJackLedFromJackTen) {
+  // Against 3 notrump dummy leads the jack from J T 6 5 2 with declarer's K 8 4 behind West's
+  // A 7 3. The ace on it only kills a jack that declarer's king would have taken, and sets up the
+  // king and dummy's ten; it waits to take the king or the queen.
+  sDefenceTable t(BID(3, NOTRUMP), N);
+  t.mHands("KQ.K84.K5.AK64", "987.Q9.T9.Q852", "43.T652.A4.73", "T6.A73.J87.JT9");
+  t.mTrick({"SJ", "S2", "S5", "SA"});
+  t.mTrick({"D3", "D2", "DQ", "D6"});
+  t.mTrick({"HJ"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "H3");
 }
 
 TEST(DefenderCard, SecondHandHoldsUpTheAceUnderDeclarersQueenLedTowardsDummysKingJack) {
@@ -1058,6 +1095,18 @@ TEST(DefenderLeadSuit, AtNotrumpTheLongSuitIsSetUpBeforeASureTrickIsCashed) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "C");
 }
 
+// North led a heart from A T 8 7 6 2 against 3 notrump, East's king won and the four came back to
+// the ace, West following twice. Dummy's bare queen is the last heart outside North's T 8 6 2: it
+// takes a trick however the suit is led, and the heart that drives it out sets up North's three,
+// with the club ace to come back. Declarer's discard on the queen costs nothing at notrump.
+TEST(DefenderLeadSuit, AtNotrumpTheLongSuitIsLedIntoDummysLastStopperWhenTheRestIsAllTheDefenders) {
+  sDefenceTable t(BID(3, NOTRUMP), W);
+  t.mHands("4.T862.KT65.A7", "QT5.Q.Q72.9854", "98763..J43.632", "AKJ2..A98.KQJT");
+  t.mTrick({"H7", "HJ", "HK", "H5"});
+  t.mTrick({"H4", "H9", "HA", "H3"});
+  EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "H");
+}
+
 // Against 3 notrump East leads and West wins the first trick. West's own long suit headed by the
 // ace waits while partner's lead, by the rule of eleven, may come from length: the heart five
 // from K Q 6 5 3 goes back (West's A T 8 7 4 of clubs only run into declarer's K Q J; before, the
@@ -1094,6 +1143,20 @@ TEST(DefenderLeadSuit, OnATieTheSuitDeclarerLedLastGivesWayToTheBetterHolding) {
   t.mTrick({"S2", "SK", "S3", "S4"});
   t.mTrick({"CQ", "C3", "C2", "CK"});
   EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "D");
+}
+
+// Against 2 diamonds South cashed the club ace and played the seven under declarer's queen, high
+// low; North won the first trump with the ace. North's K Q J 3 of hearts, untouched so far, are
+// the safe way on and set up two tricks, where the club partner asked for only lets declarer,
+// out of clubs, ruff in hand while dummy's king still stands.
+TEST(DefenderLeadSuit, KingQueenJackInASuitContractIsWeighedBesidePartnersSuits) {
+  sDefenceTable t(BID(2, DIAMONDS), E);
+  t.mHands("4.KQJ3.J96.9", "T.T752.KQT8.", "9632.A9.2.JT", "AQJ.864.4.K6");
+  t.mTrick({"CA", "C2", "C5", "C4"});
+  t.mTrick({"S5", "S7", "S8", "SK"});
+  t.mTrick({"CQ", "C7", "C3", "C8"});
+  t.mTrick({"D3", "D7", "D5", "DA"});
+  EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "H");
 }
 
 // West led the club eight against 4 spades into dummy's A J T 9 5 2 and declarer's king won;
