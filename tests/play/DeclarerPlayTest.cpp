@@ -806,6 +806,37 @@ TEST(DeclarerCard, SecondHandPlaysTheKingWhenThePartnerBehindIsVoid) {
   EXPECT_EQ(card, (sCard{CLUBS, KING}));
 }
 
+// South in 3 notrump; West led the heart eight, dummy's seven went and East played third, South's
+// jack winning. East won the club queen with the ace and leads a low heart through South's K 6 3,
+// dummy void. East's ten, third hand high with the jack and king of South's unseen between it and
+// the ace, denied the ace: it lies with West behind, and the king is kept over it. East's deuce
+// under the eight shows nothing, and the king wins unless West holds the ace.
+TEST(DeclarerCard, SecondHandKeepsTheKingWhenTheThirdHandAtTrickOneDeniedTheAce) {
+  struct Case {
+    const char* name;
+    const char* east;
+    int eastFirst;
+    int want;
+  };
+  const Case cases[] = {
+      {"the ten third hand high denies the ace", "62.T42.T86.AT963", TEN, THREE},
+      {"the deuce under the eight denies nothing", "62.T42.T86.AT963", DEUCE, KING},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("KQJ54.7.AK43.Q82", c.east, "A73.KJ63.Q72.KJ4", "T98.AQ985.J95.75");
+    const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}};
+    const sCard tricks[3][4] = {{{HEARTS, EIGHT}, {HEARTS, SEVEN}, {HEARTS, c.eastFirst}, {HEARTS, JACK}},
+                                {{CLUBS, FOUR}, {CLUBS, FIVE}, {CLUBS, QUEEN}, {CLUBS, ACE}},
+                                {{HEARTS, FOUR}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    r.tricksWon[PartnershipOf(EAST)] = 1;
+    auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 2, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, c.want})) << c.name;
+  }
+}
+
 // South in 3 notrump holds A J 8 7 6 5 4 of diamonds opposite dummy's singleton ten. Dummy wins
 // the club lead and leads the ten; East plays low. Only the defenders' K Q lie above the ten, so
 // the jack wins the trick just as the ten would, and keeps the lead in the hand with the suit's
