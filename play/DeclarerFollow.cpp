@@ -179,13 +179,30 @@ bool CDeclarerPlaySituation::mHoldUpAce() const {
 }
 
 bool CDeclarerPlaySituation::mAceMarkedWithLho(int suit) const {
-  if (m_shownHands == nullptr) return false;
   if ((m_myDealtHand->m_holdings[suit] | m_otherDealtHand->m_holdings[suit]) & ACE) return false;
   for (int t = 0; t <= m_trick && t < 13; ++t) {
     const int cards = t < m_trick ? 4 : m_cardsInTrick;
     for (int p = 0; p < cards; ++p)
       if (mCardAt(t, p).m_suit == suit && mCardAt(t, p).m_mask == ACE) return false;
   }
+  // At trick one the right-hand opponent, third to the partner's lead of the suit, beat the cards
+  // before it with one that dummy holds nothing above to finesse against: third hand high, it
+  // holds no card above it but its equals, and a card of declarer's between it and the ace, unseen
+  // by that defender, breaks the run of equals. The ace lies with the leader.
+  if (m_trick > 0 && mSeatOf(0, 2) == mGetRho() && mCardAt(0, 0).m_suit == suit && mCardAt(0, 2).m_suit == suit) {
+    const int third = mCardAt(0, 2).m_mask;
+    const sHand* dummyHand = mGetMe() == m_dummy ? m_myDealtHand : m_otherDealtHand;
+    const sHand* declarerHand = mGetMe() == m_dummy ? m_otherDealtHand : m_myDealtHand;
+    int unseen = declarerHand->m_holdings[suit];
+    bool high = third > mCardAt(0, 0).m_mask;
+    if (mCardAt(0, 1).m_suit == suit) {
+      high = high && third > mCardAt(0, 1).m_mask;
+      unseen &= ~mCardAt(0, 1).m_mask;
+    }
+    if (high && (dummyHand->m_holdings[suit] & Above(third)) == 0 && (unseen & Above(third) & (ACE - 1)) != 0)
+      return true;
+  }
+  if (m_shownHands == nullptr) return false;
   const CMeaning& lho = (*m_shownHands)[mGetLho()];
   const CMeaning& rho = (*m_shownHands)[mGetRho()];
   // The points the right-hand opponent can hold: what the auction allows it and what the
@@ -265,7 +282,9 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   if (pard && Low(pard) > hi) return l;
   // The partner, last to play, holds none of the suit and cannot ruff: a low card hands the third
   // hand the trick, while a king with only the ace out above it wins unless the third hand has it.
-  if (pard == 0 && (!mSuitContract() || B(m_trump) == 0) && hi == KING && w < KING) return KING;
+  // Not when the ace is marked with the third hand: the king is kept over it.
+  if (pard == 0 && (!mSuitContract() || B(m_trump) == 0) && hi == KING && w < KING)
+    return mAceMarkedWithLho(s) ? l : KING;
   if ((c == 0x800 || c == 0x900) && a(s) == 2 && (own & KING)) return KING;
   if (noRisk && !mIsTrump(s)) {
     if ((c & 0x1E00) == 0x800 && (own & KING) && a(s) >= 3 && hi2 > w) return mWinCheaply();
@@ -453,6 +472,12 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
     const int y = Low(hidden & ~((m_winRank << 1) - 1));  // the defenders' lowest real card above it
     if (y != 0 && LhoLetALowerCardWin(*this, mGetLho(), s, y)) return lo;
   }
+  // At notrump the partner leads to the long hand, which has no way in outside the suit, and the
+  // second hand's card wins: taken, it leaves a defenders' card above every card the hand keeps,
+  // and the long cards are cut off. Ducking keeps the partner's card to lead to the top card later.
+  if (!mSuitContract() && !partnerWins && cheap != 0 && b(s) >= 1 && m_entriesToOwn == p.entriesToOwn &&
+      (opp & Above(cheap)) == 0 && (opp & Above(High(own & ~cheap))) != 0 && a(s) - 1 > o(s))
+    return lo;
   int m = marks[s];
   if (m == PM_NONE || m == PM_ALL_TRICKS) {
     if (w >= QUEEN)

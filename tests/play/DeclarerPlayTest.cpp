@@ -806,6 +806,37 @@ TEST(DeclarerCard, SecondHandPlaysTheKingWhenThePartnerBehindIsVoid) {
   EXPECT_EQ(card, (sCard{CLUBS, KING}));
 }
 
+// South in 3 notrump; West led the heart eight, dummy's seven went and East played third, South's
+// jack winning. East won the club queen with the ace and leads a low heart through South's K 6 3,
+// dummy void. East's ten, third hand high with the jack and king of South's unseen between it and
+// the ace, denied the ace: it lies with West behind, and the king is kept over it. East's deuce
+// under the eight shows nothing, and the king wins unless West holds the ace.
+TEST(DeclarerCard, SecondHandKeepsTheKingWhenTheThirdHandAtTrickOneDeniedTheAce) {
+  struct Case {
+    const char* name;
+    const char* east;
+    int eastFirst;
+    int want;
+  };
+  const Case cases[] = {
+      {"the ten third hand high denies the ace", "62.T42.T86.AT963", TEN, THREE},
+      {"the deuce under the eight denies nothing", "62.T42.T86.AT963", DEUCE, KING},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("KQJ54.7.AK43.Q82", c.east, "A73.KJ63.Q72.KJ4", "T98.AQ985.J95.75");
+    const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}};
+    const sCard tricks[3][4] = {{{HEARTS, EIGHT}, {HEARTS, SEVEN}, {HEARTS, c.eastFirst}, {HEARTS, JACK}},
+                                {{CLUBS, FOUR}, {CLUBS, FIVE}, {CLUBS, QUEEN}, {CLUBS, ACE}},
+                                {{HEARTS, FOUR}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    r.tricksWon[PartnershipOf(EAST)] = 1;
+    auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 2, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, c.want})) << c.name;
+  }
+}
+
 // South in 3 notrump holds A J 8 7 6 5 4 of diamonds opposite dummy's singleton ten. Dummy wins
 // the club lead and leads the ten; East plays low. Only the defenders' K Q lie above the ten, so
 // the jack wins the trick just as the ten would, and keeps the lead in the hand with the suit's
@@ -853,6 +884,37 @@ TEST(DeclarerCard, ThirdHandOvertakesThePartnersLastCardWhenItsWinnersHaveNoOthe
     sCard card;
     s->mComputeDeclarersPlay(card, marks, nullptr);
     EXPECT_EQ(card, (sCard{HEARTS, QUEEN})) << "mark " << mark;
+  }
+}
+
+// South in 3 notrump cashed dummy's diamond ace and leads the eight from 8 7; West plays the jack
+// from Q J 6. Won with the king, dummy's T 9 3 still lie under West's queen, and dummy has no way
+// in outside diamonds to reach them: it ducks, and South's seven leads to the king and the long
+// cards later. With the club ace for a way in, dummy takes the king.
+TEST(DeclarerCard, ThirdHandWithoutAWayInOutsideTheSuitDucksTheSecondHandsHonour) {
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* south;
+    int want;
+  };
+  const Case cases[] = {
+      {"no way in: duck", "764.543.AKT93.42", "AK5.AK6.872.AK76", THREE},
+      {"the club ace a way in: win", "764.543.AKT93.A2", "AK5.AK6.872.K764", KING},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, "832.9872.4.T9853", c.south, "QJT9.QJT.QJ65.QJ");
+    const int seats[4][4] = {
+        {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[4][4] = {{{SPADES, QUEEN}, {SPADES, FOUR}, {SPADES, DEUCE}, {SPADES, ACE}},
+                                {{DIAMONDS, DEUCE}, {DIAMONDS, FIVE}, {DIAMONDS, ACE}, {DIAMONDS, FOUR}},
+                                {{HEARTS, THREE}, {HEARTS, DEUCE}, {HEARTS, ACE}, {HEARTS, TEN}},
+                                {{DIAMONDS, EIGHT}, {DIAMONDS, JACK}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(SOUTH)] = 3;
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 3, 2);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{DIAMONDS, c.want})) << c.name;
   }
 }
 
