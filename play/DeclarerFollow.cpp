@@ -604,9 +604,13 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
       }
       // The defenders' top trump is a trick of theirs only while the side's trumps above it cannot
       // draw it: when they can, one spent on this ruff, an overruff with it is a trick given, and
-      // the ruff goes above it too.
+      // the ruff goes above it too. So it does against four trumps or more when the side's above it
+      // fall short of theirs by one at most: the higher ruff then costs a trick only where a single
+      // defender holds every trump still out, the lower one wherever the left-hand opponent holds
+      // the top trump in a split of theirs that the side's higher trumps draw.
       const bool allWithLho = o(t) == 1 || m_showedOut[rho][t];
-      const bool topDrawn = CUt::mCardsHeld((A(t) | B(t)) & Above(High(O(t)))) > o(t);
+      const int aboveTheirs = CUt::mCardsHeld((A(t) | B(t)) & Above(High(O(t))));
+      const bool topDrawn = aboveTheirs > o(t) || (o(t) >= 4 && aboveTheirs >= o(t) - 1);
       auto spare = [&](int c) {
         return CUt::mCardsHeld(A(t) & Above(c)) >= 2 || (a(t) < b(t) && b(t) >= o(t));
       };

@@ -1433,6 +1433,25 @@ TEST(DeclarerCard, SecondHandRuffsBeforeAVoidLeftHandOpponentWhenItCanSpareTheTr
     EXPECT_GE(card.m_mask, EIGHT) << "East ruffs";
   }
   {
+    // South in 4 hearts with A K J 9 3 opposite dummy's Q 5 4; West showed out of clubs on the
+    // second round and East leads a third one, dummy's queen now the top club. The side's A K Q J
+    // above the defenders' T 8 7 6 2 draw the ten after a ruff with the jack unless one defender
+    // holds all five, while the nine is overruffed by the ten wherever West holds it: South ruffs
+    // with the jack.
+    playtest::sSituationRecords r;
+    r.mDeal("Q943.Q54.AQ8.Q84", "A2.76.K3.AKJT976", "K85.AKJ93.J92.52", "JT76.T82.T7654.3");
+    const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}};
+    const sCard tricks[3][4] = {{{CLUBS, THREE}, {CLUBS, FOUR}, {CLUBS, ACE}, {CLUBS, DEUCE}},
+                                {{CLUBS, KING}, {CLUBS, FIVE}, {DIAMONDS, FOUR}, {CLUBS, EIGHT}},
+                                {{CLUBS, JACK}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(EAST)] = 2;
+    auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 2, 1);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, HEARTS) << "South ruffs";
+    EXPECT_EQ(card.m_mask, JACK) << "South ruffs";
+  }
+  {
     playtest::sSituationRecords r;
     r.mDeal("J765.7.QJT5.KQ43", "Q98.QJT952.82.82", "T432.AK64.7.AT95", "AK.83.AK9643.J76");
     const int seats[5][4] = {{NORTH, EAST, SOUTH, WEST},
