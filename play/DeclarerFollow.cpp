@@ -352,7 +352,16 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   const bool partnerBehindKing =
       (m_trump == NOTRUMP || leaderIsLong) && pard != 0 && (opp & Above(High(pard))) == KING;
   if (hi == ACE && m_expectedUndertricks >= 0 && partnerBehindKing) return l;
-  if (hi == ACE && m_expectedUndertricks >= 0) return ACE;
+  // The ace over the lead with the queen and jack in the side's hands, the king out, and length in
+  // both: the king takes one round whoever holds it, so a low card costs nothing; it wins a round
+  // more when the leader led from the king. Not when a defender has shown out of a side suit with
+  // trumps still out: the third hand, let in, may give the ruff.
+  bool ruffToGive = false;
+  for (int t = 0; t < 4; ++t)
+    if (mSuitContract() && !mIsTrump(t) && o(m_trump) > 0 && (m_showedOut[mGetLho()][t] || m_showedOut[mGetRho()][t]))
+      ruffToGive = true;
+  const bool kingTheOnlyHonourOut = (c & 0x1E00) == 0x1600 && a(s) >= 3 && b(s) >= 2 && !ruffToGive;
+  if (hi == ACE && m_expectedUndertricks >= 0 && !kingTheOnlyHonourOut) return ACE;
   // In a suit contract, with the partner behind holding no card above the defenders' second one,
   // a low card under the ace hands the trick to a third hand holding either of their top two. When
   // the leader may be short (the opening lead, or a lower card after a higher one of the suit),

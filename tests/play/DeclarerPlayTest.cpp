@@ -1580,6 +1580,48 @@ TEST(DeclarerCard, SecondHandPlaysLowWhenThePartnerBehindHoldsTheTopCardsBelowTh
   EXPECT_NE(card.m_mask, ACE);
 }
 
+// South in 5 hearts; West leads the five of spades through dummy's A J 8 to South's Q 6 3, the
+// king the only honour out. The king takes one spade whoever holds it, so dummy's low card costs
+// nothing, and it wins a third spade trick when West led from the king: dummy plays low.
+TEST(DeclarerCard, SecondHandPlaysLowWithTheQueenAndJackInTheSideAndOnlyTheKingOut) {
+  {
+    playtest::sSituationRecords r;
+    r.mDeal("AJ8.AK73.J82.K94", "92.4.AKQ975.T532", "Q63.QJ9652.T4.A7", "KT754.T8.63.QJ86");
+    r.leaders[0] = WEST;
+    r.plays(0, 0) = sCard{SPADES, FIVE};
+    r.hands[WEST].m_holdings[SPADES] &= ~FIVE;
+    --r.hands[WEST].m_lengths[SPADES];
+    auto s = r.mDeclarer(NORTH, BID(5, HEARTS), SOUTH, 0, 1);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, SPADES);
+    EXPECT_NE(card.m_mask, ACE);
+  }
+  {
+    // The same spades after West has shown out of diamonds, East winning two of them and South
+    // ruffing the third, and West has won a club: East, let in with the king, could give West a
+    // diamond ruff, and dummy takes the ace.
+    playtest::sSituationRecords r;
+    r.mDeal("AJ8.AK73.J82.K94", "92.4.AKQ975.T532", "Q63.QJ9652.T4.A7", "KT754.T8.63.QJ86");
+    const int seats[5][4] = {{WEST, NORTH, EAST, SOUTH},
+                             {EAST, SOUTH, WEST, NORTH},
+                             {EAST, SOUTH, WEST, NORTH},
+                             {SOUTH, WEST, NORTH, EAST},
+                             {WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[5][4] = {{{DIAMONDS, SIX}, {DIAMONDS, DEUCE}, {DIAMONDS, KING}, {DIAMONDS, FOUR}},
+                                {{DIAMONDS, ACE}, {DIAMONDS, TEN}, {DIAMONDS, THREE}, {DIAMONDS, EIGHT}},
+                                {{DIAMONDS, QUEEN}, {HEARTS, DEUCE}, {CLUBS, SIX}, {DIAMONDS, JACK}},
+                                {{CLUBS, SEVEN}, {CLUBS, JACK}, {CLUBS, FOUR}, {CLUBS, THREE}},
+                                {{SPADES, FIVE}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(EAST)] = 3;
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(NORTH, BID(5, HEARTS), SOUTH, 4, 1);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, SPADES);
+    EXPECT_EQ(card.m_mask, ACE);
+  }
+}
+
 // A hand of the declaring side second to play with the top card of a side suit, its partner
 // behind holding neither of the defenders' top two: a low card lets the third hand win with one of
 // them, and a leader who may be short ruffs the next round. South in 4 spades, West leads the nine
