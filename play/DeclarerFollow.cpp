@@ -376,7 +376,16 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   const bool partnerBehindKing =
       (m_trump == NOTRUMP || leaderIsLong) && pard != 0 && (opp & Above(High(pard))) == KING;
   if (hi == ACE && m_expectedUndertricks >= 0 && partnerBehindKing) return l;
-  if (hi == ACE && m_expectedUndertricks >= 0) return ACE;
+  // The ace over the lead with the queen and jack in the side's hands, the king out, and length in
+  // both: the king takes one round whoever holds it, so a low card costs nothing; it wins a round
+  // more when the leader led from the king. Not when a defender has shown out of a side suit with
+  // trumps still out: the third hand, let in, may give the ruff.
+  bool ruffToGive = false;
+  for (int t = 0; t < 4; ++t)
+    if (mSuitContract() && !mIsTrump(t) && o(m_trump) > 0 && (m_showedOut[mGetLho()][t] || m_showedOut[mGetRho()][t]))
+      ruffToGive = true;
+  const bool kingTheOnlyHonourOut = (c & 0x1E00) == 0x1600 && a(s) >= 3 && b(s) >= 2 && !ruffToGive;
+  if (hi == ACE && m_expectedUndertricks >= 0 && !kingTheOnlyHonourOut) return ACE;
   // In a suit contract, with the partner behind holding no card above the defenders' second one,
   // a low card under the ace hands the trick to a third hand holding either of their top two. When
   // the leader may be short (the opening lead, or a lower card after a higher one of the suit),
@@ -647,9 +656,13 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
       }
       // The defenders' top trump is a trick of theirs only while the side's trumps above it cannot
       // draw it: when they can, one spent on this ruff, an overruff with it is a trick given, and
-      // the ruff goes above it too.
+      // the ruff goes above it too. So it does against four trumps or more when the side's above it
+      // fall short of theirs by one at most: the higher ruff then costs a trick only where a single
+      // defender holds every trump still out, the lower one wherever the left-hand opponent holds
+      // the top trump in a split of theirs that the side's higher trumps draw.
       const bool allWithLho = o(t) == 1 || m_showedOut[rho][t];
-      const bool topDrawn = CUt::mCardsHeld((A(t) | B(t)) & Above(High(O(t)))) > o(t);
+      const int aboveTheirs = CUt::mCardsHeld((A(t) | B(t)) & Above(High(O(t))));
+      const bool topDrawn = aboveTheirs > o(t) || (o(t) >= 4 && aboveTheirs >= o(t) - 1);
       auto spare = [&](int c) {
         return CUt::mCardsHeld(A(t) & Above(c)) >= 2 || (a(t) < b(t) && b(t) >= o(t));
       };

@@ -1668,6 +1668,25 @@ TEST(DeclarerCard, SecondHandRuffsBeforeAVoidLeftHandOpponentWhenItCanSpareTheTr
     EXPECT_GE(card.m_mask, EIGHT) << "East ruffs";
   }
   {
+    // South in 4 hearts with A K J 9 3 opposite dummy's Q 5 4; West showed out of clubs on the
+    // second round and East leads a third one, dummy's queen now the top club. The side's A K Q J
+    // above the defenders' T 8 7 6 2 draw the ten after a ruff with the jack unless one defender
+    // holds all five, while the nine is overruffed by the ten wherever West holds it: South ruffs
+    // with the jack.
+    playtest::sSituationRecords r;
+    r.mDeal("Q943.Q54.AQ8.Q84", "A2.76.K3.AKJT976", "K85.AKJ93.J92.52", "JT76.T82.T7654.3");
+    const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}};
+    const sCard tricks[3][4] = {{{CLUBS, THREE}, {CLUBS, FOUR}, {CLUBS, ACE}, {CLUBS, DEUCE}},
+                                {{CLUBS, KING}, {CLUBS, FIVE}, {DIAMONDS, FOUR}, {CLUBS, EIGHT}},
+                                {{CLUBS, JACK}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(EAST)] = 2;
+    auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 2, 1);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, HEARTS) << "South ruffs";
+    EXPECT_EQ(card.m_mask, JACK) << "South ruffs";
+  }
+  {
     playtest::sSituationRecords r;
     r.mDeal("J765.7.QJT5.KQ43", "Q98.QJT952.82.82", "T432.AK64.7.AT95", "AK.83.AK9643.J76");
     const int seats[5][4] = {{NORTH, EAST, SOUTH, WEST},
@@ -1794,6 +1813,48 @@ TEST(DeclarerCard, SecondHandPlaysLowWhenThePartnerBehindHoldsTheTopCardsBelowTh
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, DIAMONDS);
   EXPECT_NE(card.m_mask, ACE);
+}
+
+// South in 5 hearts; West leads the five of spades through dummy's A J 8 to South's Q 6 3, the
+// king the only honour out. The king takes one spade whoever holds it, so dummy's low card costs
+// nothing, and it wins a third spade trick when West led from the king: dummy plays low.
+TEST(DeclarerCard, SecondHandPlaysLowWithTheQueenAndJackInTheSideAndOnlyTheKingOut) {
+  {
+    playtest::sSituationRecords r;
+    r.mDeal("AJ8.AK73.J82.K94", "92.4.AKQ975.T532", "Q63.QJ9652.T4.A7", "KT754.T8.63.QJ86");
+    r.leaders[0] = WEST;
+    r.plays(0, 0) = sCard{SPADES, FIVE};
+    r.hands[WEST].m_holdings[SPADES] &= ~FIVE;
+    --r.hands[WEST].m_lengths[SPADES];
+    auto s = r.mDeclarer(NORTH, BID(5, HEARTS), SOUTH, 0, 1);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, SPADES);
+    EXPECT_NE(card.m_mask, ACE);
+  }
+  {
+    // The same spades after West has shown out of diamonds, East winning two of them and South
+    // ruffing the third, and West has won a club: East, let in with the king, could give West a
+    // diamond ruff, and dummy takes the ace.
+    playtest::sSituationRecords r;
+    r.mDeal("AJ8.AK73.J82.K94", "92.4.AKQ975.T532", "Q63.QJ9652.T4.A7", "KT754.T8.63.QJ86");
+    const int seats[5][4] = {{WEST, NORTH, EAST, SOUTH},
+                             {EAST, SOUTH, WEST, NORTH},
+                             {EAST, SOUTH, WEST, NORTH},
+                             {SOUTH, WEST, NORTH, EAST},
+                             {WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[5][4] = {{{DIAMONDS, SIX}, {DIAMONDS, DEUCE}, {DIAMONDS, KING}, {DIAMONDS, FOUR}},
+                                {{DIAMONDS, ACE}, {DIAMONDS, TEN}, {DIAMONDS, THREE}, {DIAMONDS, EIGHT}},
+                                {{DIAMONDS, QUEEN}, {HEARTS, DEUCE}, {CLUBS, SIX}, {DIAMONDS, JACK}},
+                                {{CLUBS, SEVEN}, {CLUBS, JACK}, {CLUBS, FOUR}, {CLUBS, THREE}},
+                                {{SPADES, FIVE}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(EAST)] = 3;
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(NORTH, BID(5, HEARTS), SOUTH, 4, 1);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, SPADES);
+    EXPECT_EQ(card.m_mask, ACE);
+  }
 }
 
 // A hand of the declaring side second to play with the top card of a side suit, its partner
