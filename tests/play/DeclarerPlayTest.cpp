@@ -638,40 +638,39 @@ TEST(DeclarerLead, TheSingletonGoesToThePartnersSureSuitBeforeASuitWithLosersSpe
   EXPECT_EQ(card, (sCard{HEARTS, DEUCE}));
 }
 
-// South in 3 notrump; dummy wins the spade lead with the bare king and holds A 9 8 5 4 of diamonds
-// opposite South's Q T 2, the king and jack out, with nothing else to get in with. The ace cashed
-// first would leave the long diamonds no way back once the king has won: dummy leads a low one,
-// and South keeps a diamond to lead back to the ace.
-TEST(DeclarerLead, TheLongHandKeepsItsAceWhenItIsTheOnlyWayBackToTheLongCards) {
-  playtest::sSituationRecords r;
-  r.mDeal("K.9763.A9854.865", "963.J82.J7.JT932", "AQJ4.AK5.QT2.AQ7", "T8752.QT4.K63.K4");
-  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
-  const sCard tricks[1][4] = {{{SPADES, FIVE}, {SPADES, KING}, {SPADES, THREE}, {SPADES, FOUR}}};
-  r.mPlay(seats, tricks);
-  r.leaders[1] = NORTH;
-  r.tricksWon[PartnershipOf(SOUTH)] = 1;
-  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 0);
-  const sCard card = playtest::DeclarersCard(*s);
-  EXPECT_EQ(card.m_suit, DIAMONDS);
-  EXPECT_LT(card.m_mask, NINE);
-}
-
-// South in 3 notrump; dummy wins the diamond lead with its bare ace, its one way in, and holds
-// K T 9 6 3 of clubs opposite South's A J 2 with the queen out. The king led first would leave the
-// long clubs no way back after the ace and jack: dummy leads a low club to finesse the jack, and
-// South's two goes back to the king.
-TEST(DeclarerLead, TheLongHandKeepsItsKingOppositeTheAceAndJackWhenItIsTheOnlyWayBack) {
-  playtest::sSituationRecords r;
-  r.mDeal("86432.75.A.KT963", "T75.8632.752.Q54", "AK.AK4.K8643.AJ2", "QJ9.QJT9.QJT9.87");
-  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
-  const sCard tricks[1][4] = {{{DIAMONDS, QUEEN}, {DIAMONDS, ACE}, {DIAMONDS, DEUCE}, {DIAMONDS, THREE}}};
-  r.mPlay(seats, tricks);
-  r.leaders[1] = NORTH;
-  r.tricksWon[PartnershipOf(SOUTH)] = 1;
-  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 0);
-  const sCard card = playtest::DeclarersCard(*s);
-  EXPECT_EQ(card.m_suit, CLUBS);
-  EXPECT_NE(card.m_mask, KING);
+// South in 3 notrump; dummy wins the opening lead and holds the long suit with nothing else to get
+// in with. The top honour cashed first would leave the long cards no way back once the defenders'
+// honour has won: dummy leads low (to the queen and ten, or to finesse the jack) and keeps its top
+// honour as the way back.
+//   - A 9 8 5 4 of diamonds opposite Q T 2, the king and jack out;
+//   - K T 9 6 3 of clubs opposite A J 2, the queen out, dummy's bare diamond ace its one way in.
+TEST(DeclarerLead, TheLongHandKeepsItsTopHonourWhenItIsTheOnlyWayBackToTheLongCards) {
+  struct Case {
+    const char* name;
+    const char* hands[4];
+    sCard lead, dummysCard, eastsCard, southsCard;
+    int suit;
+  } cases[] = {
+      {"ace opposite Q T 2",
+       {"K.9763.A9854.865", "963.J82.J7.JT932", "AQJ4.AK5.QT2.AQ7", "T8752.QT4.K63.K4"},
+       {SPADES, FIVE}, {SPADES, KING}, {SPADES, THREE}, {SPADES, FOUR}, DIAMONDS},
+      {"king opposite A J 2",
+       {"86432.75.A.KT963", "T75.8632.752.Q54", "AK.AK4.K8643.AJ2", "QJ9.QJT9.QJT9.87"},
+       {DIAMONDS, QUEEN}, {DIAMONDS, ACE}, {DIAMONDS, DEUCE}, {DIAMONDS, THREE}, CLUBS},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
+    const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[1][4] = {{c.lead, c.dummysCard, c.eastsCard, c.southsCard}};
+    r.mPlay(seats, tricks);
+    r.leaders[1] = NORTH;
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 0);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, c.suit) << c.name;
+    EXPECT_LT(card.m_mask, NINE) << c.name;
+  }
 }
 
 // South in 3 notrump wins the spade lead and plays on hearts, Q 6 4 3 opposite dummy's A J 2 with
