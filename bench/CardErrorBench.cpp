@@ -15,7 +15,8 @@
 // the trick, seat, role, contract, the card, the tricks it leaves, the cards of the trick before
 // it, the best cards, and whether the card is the rules' own or came through the sampled choice
 // (with the samples it scored, and whether it kept the rules' card or replaced it, with the tricks
-// the rules' card would have left). Under each role the tricks a deal that the rules' cards given
+// the rules' card would have left; a card it returned in place of the rules' without scoring a
+// sample is shown so too). Under each role the tricks a deal that the rules' cards given
 // to the sampled choice would have lost, with how often it replaced them for better or worse.
 // "hands" lists them with the four hands as they stood before the
 // card (North, East, South, West; spades, hearts, diamonds, clubs). "play" prints each deal whole:
@@ -193,21 +194,27 @@ void ListCostlyCard(int level, int seed, int trick, int position, int seat, int 
       std::printf(" %s", text);
     }
   std::printf(" (%d)", best);
+  // Whether the rules' card was replaced is read from the check of this card itself, as the
+  // per-role counts read it: the sampled choice may return another card without drawing or
+  // scoring a sample (second hand low at once, one group of equal cards among the candidates).
+  const bool checked = sampling.checks > 0 && sampling.chosen == played;
+  const bool replaced = checked && !(sampling.proposed == played);
+  const char* rules = replaced ? "" : "the rules' card, ";
   if (sampling.decisions == 0)
-    std::printf(", the rules' card, not sampled\n");
+    std::printf(", %snot sampled", rules);
   else if (sampling.made == 0)
-    std::printf(", the rules' card, no samples drawn\n");
+    std::printf(", %sno samples drawn", rules);
   else if (sampling.scored == 0)
-    std::printf(", the rules' card, %lld samples drawn and none scored\n", sampling.made);
+    std::printf(", %s%lld samples drawn and none scored", rules, sampling.made);
   else
     std::printf(", sampled, %lld of %lld samples scored", sampling.scored, sampling.made);
-  if (sampling.decisions > 0 && sampling.made > 0 && sampling.scored > 0) {
-    if (sampling.proposed == played) {
-      std::printf(", the rules' card kept\n");
-    } else {
-      CardText(sampling.proposed, text);
-      std::printf(", in place of the rules' %s (leaves %d)\n", text, TricksOf(sampling.proposed, cards, tricks, count));
-    }
+  if (replaced) {
+    CardText(sampling.proposed, text);
+    std::printf(", in place of the rules' %s (leaves %d)\n", text, TricksOf(sampling.proposed, cards, tricks, count));
+  } else if (checked && sampling.made > 0 && sampling.scored > 0) {
+    std::printf(", the rules' card kept\n");
+  } else {
+    std::printf("\n");
   }
   if (hands) PrintHands(*hands);
 }
