@@ -597,6 +597,13 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
           return ACE;
         // Dummy's bare honour falls to the ace; led low, it may win the trick.
         if (dummyLen(s) == 1 && mDummyHasShortTopSequence(s)) return ACE;
+        // Declarer's cards left, less those he must hold in the suits partner is out of, leave
+        // him one card of this suit at most: the ace drops his king, where a low card lets a bare
+        // king win.
+        int room = 13 - m_trick;
+        for (int x = 0; x < 4; ++x)
+          if (x != s && out(mGetPartner(), x)) room -= unseenLen(x);
+        if (room <= 1) return ACE;
         return lo;
       }
     }

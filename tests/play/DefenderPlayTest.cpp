@@ -1788,6 +1788,25 @@ TEST(DefenderLeadCard, TheAceDropsDummysBareQueenAtNotrump) {
   }
 }
 
+TEST(DefenderLeadCard, TheAceIsLedWhereDeclarersCardsLeftHoldOneCardOfTheSuitAtMost) {
+  // Against 3 notrump West has run his tricks and South, in with the club ace, leads hearts from
+  // A T 8 with the king unseen. North has shown out of clubs: three of declarer's four cards are
+  // the clubs still out, and his last one, the king if he has it, falls under the ace. The eight
+  // lets a bare king win and the clubs run.
+  sDefenceTable t(BID(3, NOTRUMP), W);
+  t.mHands(".QJ93..", "KJ.76..", ".AT8..4", ".K..Q52");
+  t.mTrick({"D3", "D2", "D4", "DA"});
+  t.mTrick({"CK", "S3", "C7", "C8"});
+  t.mTrick({"CJ", "S4", "CT", "C9"});
+  t.mTrick({"DK", "D6", "D7", "D5"});
+  t.mTrick({"DQ", "D8", "D9", "DT"});
+  t.mTrick({"DJ", "H2", "S5", "S7"});
+  t.mTrick({"SA", "S6", "S9", "S8"});
+  t.mTrick({"SQ", "S2", "ST", "H4"});
+  t.mTrick({"C3", "H5", "C6", "CA"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)), "HA");
+}
+
 TEST(DefenderLeadCard, AtNotrumpTheTopCardIsLedWhereItDropsTheCardsOutAndAnAceElsewhereIsTheEntry) {
   // Against 3 notrump East won the first two spades with the jack and the ace, dummy's queen
   // falling. From K 4 3, longer than the two spades still out and with the club ace to come back
