@@ -1027,6 +1027,27 @@ TEST(DefenderLeadSuit, AtNotrumpPartnersLowLeadShownShortByTheRuleOfElevenIsNotR
   }
 }
 
+// Against 3 notrump West leads the spade eight; East wins the queen and declarer's ten falls. With
+// dummy's K J 9 over every spade still out, West's small spades never win a round: a spade from
+// A 7 5 up to dummy, which plays last, only gives it a cheap trick. With the jack among the
+// cards out, partner may hold it, and his suit goes back.
+TEST(DefenderLeadSuit, AtNotrumpPartnersSuitIsNotReturnedUpToDummysCardsAboveEveryCardOut) {
+  struct Case {
+    const char* north;
+    const char* west;
+    bool spade;
+  } cases[] = {
+      {"KJ9.AQ7.KT83.J3", "642.KT6.72.7654", false},
+      {"K96.AQ7.KT83.J3", "J42.KT6.72.7654", true},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands(c.north, "A75.842.QJ94.Q8", ".J953.A65.AKT92", c.west);
+    t.mTrick({"S8", "S3", "SQ", "ST"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1) == "S", c.spade) << c.north;
+  }
+}
+
 // East won the diamond lead against 1 notrump; the defence needs six more tricks. The heart ace is
 // a sure trick, but cashing it (or leading away from A Q into declarer) only sets up declarer's
 // king; the clubs K Q J 6 4 are the defence's tricks to set up. Before, East led a heart.
