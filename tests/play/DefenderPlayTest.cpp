@@ -1602,6 +1602,17 @@ TEST(DefenderDiscard, AQueenGuardAgainstDummysLongSuitHeadedByTheAceKingIsKeptBe
   EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "C");
 }
 
+TEST(DefenderDiscard, AGuardAgainstDummysSuitTwoCardsLongerIsKeptBeforeATopWinner) {
+  // Against 3 notrump declarer runs his diamonds; East, void, holds Q J 7 of spades against
+  // dummy's A K 9 5 3, the ace and king of hearts and the bare club ace. The spade queen takes
+  // the third round and dummy's last two die with it; a spade thrown lets all five run. A heart
+  // honour is one trick at most: East throws a heart.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("AK953..2.", "QJ7.AK..A", "8.Q2.KQ.K", "T.765..QJ");
+  t.mTrick({"DK", "H5", "D2"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H");
+}
+
 // Cards that dummy tops every round whoever leads the suit go before cards that may still take
 // a trick, however low these are.
 struct IdleDiscardCase {
