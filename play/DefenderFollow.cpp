@@ -746,6 +746,9 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
       // all that stops dummy's small cards: it is kept before a guard in a suit dummy cannot run.
       const bool stopsDummy =
           dummyLen(s) >= n && Has(dummy(s), ACE | KING) && !Has(dummy(s), kGuardBreakers[i]);
+      // At notrump, two or more cards longer, dummy's suit runs two tricks or more past a guard
+      // given up: the guard is kept before a sure trick too, which is one trick only.
+      if (stopsDummy && mNotrump() && dummyLen(s) >= n + 2) return 24;
       return stopsDummy ? 40 : 48;
     }
     break;

@@ -359,8 +359,15 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   // Partner's leads speak for the suit, but not once he has shown out of it and every card still
   // out ranks above this hand's: those are declarer's, and leading it again only hands him his
   // tricks.
-  const bool deadForUs = out(partner, s) && unseenLen(s) > 0 && Low(unseen(s)) > mine(s);
+  // So too at notrump where dummy, playing last, holds a card above every card still out for
+  // each of them, and as many cards as this defender: no card of partner's wins a round, this
+  // hand's length never outlasts dummy's, and going on up to dummy gives it a cheap trick.
+  const bool deadUnderDummy = mNotrump() && mIsRho() && s == m_openingLeadSuit && unseenLen(s) > 0 &&
+                              CUt::mCardsHeld(dummy(s) & CUt::mCardsAbove(High(unseen(s)))) >= unseenLen(s) &&
+                              myLen(s) <= dummyLen(s) && TopSequenceLength(mine(s)) < dummyLen(s);
+  const bool deadForUs = (out(partner, s) && unseenLen(s) > 0 && Low(unseen(s)) > mine(s)) || deadUnderDummy;
   if (leads >= 1 && !deadForUs) score += 3;
+  if (deadUnderDummy) score -= 2;
   // Partner's low card under this defender's lead of the suit discouraged it: he holds none of the
   // cards that would make going on pay. With dummy holding one of the suit's top three cards left,
   // above this defender's best, the next round only runs up to or through dummy's honours and sets
@@ -388,13 +395,13 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
                                  !mGetPairProfile(PartnershipOf(partner)).mThirdFifthLeadsAreOnVsNT() &&
                                  mDeclarersCardsAboveOpeningLead() < 0;
   if (mNotrump() && m_level >= 2 && s == m_openingLeadSuit && m_declarerTricks == 0 && !partnerSwitched &&
-      !partnersShortLead) {
+      !partnersShortLead && !deadUnderDummy) {
     score = 96;
     return;
   }
   for (int k = 1; k < t; ++k)
     if (mSide((*m_trickLeaders)[k]) == declarerSide && mCardAt(k, 0).m_suit == s && !declarerDiscarded) score -= 2;
-  if (s == m_returnSuit && !partnersShortLead) {
+  if (s == m_returnSuit && !partnersShortLead && !deadUnderDummy) {
     score = 96;
     return;
   }
@@ -614,6 +621,13 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
           return ACE;
         // Dummy's bare honour falls to the ace; led low, it may win the trick.
         if (dummyLen(s) == 1 && mDummyHasShortTopSequence(s)) return ACE;
+        // Declarer's cards left, less those he must hold in the suits partner is out of, leave
+        // him one card of this suit at most: the ace drops his king, where a low card lets a bare
+        // king win.
+        int room = 13 - m_trick;
+        for (int x = 0; x < 4; ++x)
+          if (x != s && out(mGetPartner(), x)) room -= unseenLen(x);
+        if (room <= 1) return ACE;
         return lo;
       }
     }

@@ -1083,6 +1083,27 @@ TEST(DefenderLeadSuit, AtNotrumpPartnersLowLeadShownShortByTheRuleOfElevenIsNotR
   }
 }
 
+// Against 3 notrump West leads the spade eight; East wins the queen and declarer's ten falls. With
+// dummy's K J 9 over every spade still out, West's small spades never win a round: a spade from
+// A 7 5 up to dummy, which plays last, only gives it a cheap trick. With the jack among the
+// cards out, partner may hold it, and his suit goes back.
+TEST(DefenderLeadSuit, AtNotrumpPartnersSuitIsNotReturnedUpToDummysCardsAboveEveryCardOut) {
+  struct Case {
+    const char* north;
+    const char* west;
+    bool spade;
+  } cases[] = {
+      {"KJ9.AQ7.KT83.J3", "642.KT6.72.7654", false},
+      {"K96.AQ7.KT83.J3", "J42.KT6.72.7654", true},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands(c.north, "A75.842.QJ94.Q8", ".J953.A65.AKT92", c.west);
+    t.mTrick({"S8", "S3", "SQ", "ST"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1) == "S", c.spade) << c.north;
+  }
+}
+
 // East won the diamond lead against 1 notrump; the defence needs six more tricks. The heart ace is
 // a sure trick, but cashing it (or leading away from A Q into declarer) only sets up declarer's
 // king; the clubs K Q J 6 4 are the defence's tricks to set up. Before, East led a heart.
@@ -1705,6 +1726,17 @@ TEST(DefenderDiscard, AQueenGuardAgainstDummysLongSuitHeadedByTheAceKingIsKeptBe
   EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "C");
 }
 
+TEST(DefenderDiscard, AGuardAgainstDummysSuitTwoCardsLongerIsKeptBeforeATopWinner) {
+  // Against 3 notrump declarer runs his diamonds; East, void, holds Q J 7 of spades against
+  // dummy's A K 9 5 3, the ace and king of hearts and the bare club ace. The spade queen takes
+  // the third round and dummy's last two die with it; a spade thrown lets all five run. A heart
+  // honour is one trick at most: East throws a heart.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("AK953..2.", "QJ7.AK..A", "8.Q2.KQ.K", "T.765..QJ");
+  t.mTrick({"DK", "H5", "D2"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H");
+}
+
 // Cards that dummy tops every round whoever leads the suit go before cards that may still take
 // a trick, however low these are.
 struct IdleDiscardCase {
@@ -1935,6 +1967,25 @@ TEST(DefenderLeadCard, TheAceDropsDummysBareQueenAtNotrump) {
     const int relative = s->mChooseLeadCard(HEARTS, nullptr);
     EXPECT_EQ(CardText(sCard{HEARTS, playtest::RealOf(*s, HEARTS, relative)}), c.want) << c.east;
   }
+}
+
+TEST(DefenderLeadCard, TheAceIsLedWhereDeclarersCardsLeftHoldOneCardOfTheSuitAtMost) {
+  // Against 3 notrump West has run his tricks and South, in with the club ace, leads hearts from
+  // A T 8 with the king unseen. North has shown out of clubs: three of declarer's four cards are
+  // the clubs still out, and his last one, the king if he has it, falls under the ace. The eight
+  // lets a bare king win and the clubs run.
+  sDefenceTable t(BID(3, NOTRUMP), W);
+  t.mHands(".QJ93..", "KJ.76..", ".AT8..4", ".K..Q52");
+  t.mTrick({"D3", "D2", "D4", "DA"});
+  t.mTrick({"CK", "S3", "C7", "C8"});
+  t.mTrick({"CJ", "S4", "CT", "C9"});
+  t.mTrick({"DK", "D6", "D7", "D5"});
+  t.mTrick({"DQ", "D8", "D9", "DT"});
+  t.mTrick({"DJ", "H2", "S5", "S7"});
+  t.mTrick({"SA", "S6", "S9", "S8"});
+  t.mTrick({"SQ", "S2", "ST", "H4"});
+  t.mTrick({"C3", "H5", "C6", "CA"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)), "HA");
 }
 
 TEST(DefenderLeadCard, AtNotrumpTheTopCardIsLedWhereItDropsTheCardsOutAndAnAceElsewhereIsTheEntry) {
