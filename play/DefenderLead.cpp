@@ -322,6 +322,20 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
       const int declarers = outReal & ~((dummyCard.m_mask << 1) - 1);
       if (declarers != 0 && High(mineReal) > High(declarers) && High(declarers) > Nth(2, mineReal)) score -= 3;
     }
+    // Likewise where partner's card went up over dummy's and lost to declarer's: playing third
+    // hand high, partner holds nothing above it but the cards touching it, so the cards out above
+    // the first gap are declarer's, and one of them between this hand's top two cards takes a
+    // trick on any lead of the suit from here.
+    if (mNotrump() && dummyCard.m_suit == s && partnerCard.m_suit == s && mCardAt(0, 3).m_suit == s &&
+        partnerCard.m_mask > (ledCard.m_mask | dummyCard.m_mask) && mCardAt(0, 3).m_mask > partnerCard.m_mask) {
+      const int mineReal = m_myHand->m_holdings[s];
+      const int gaps = m_myDealtHand->m_holdings[s] | mCardAt(0, 3).m_mask;
+      int c = partnerCard.m_mask << 1;
+      while (c <= ACE && !(c & gaps)) c <<= 1;
+      const int outReal = FULL_SUIT & ~(m_played[s] | mineReal | m_otherHand->m_holdings[s]);
+      const int declarers = outReal & ~(c - 1);
+      if (declarers != 0 && High(mineReal) > High(declarers) && High(declarers) > Nth(2, mineReal)) score -= 3;
+    }
   }
   // 4. Declarer's discards at notrump.
   bool declarerDiscarded = false;

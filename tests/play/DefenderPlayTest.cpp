@@ -1060,6 +1060,38 @@ TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderDoesNotLeadIntoTheHonourPartnerD
   }
 }
 
+// East leads the diamond three against 1 notrump, dummy plays low and West's ten loses to
+// declarer's jack. Third hand high, West holds no card above the jack: the queen is declarer's,
+// sitting under East's K 9 4, and a diamond from East gives it a trick. In with the spade ace,
+// East switches to his hearts. Where declarer wins with the queen, the jack may be West's, and
+// the diamonds are not marked as declarer's.
+TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderDoesNotLeadIntoTheHonourPartnersThirdHandCardDenied) {
+  struct Case {
+    const char* north;
+    const char* declarerWins;
+    bool diamondsWait;
+  } cases[] = {
+      {".Q8.Q8.A", "DJ", true},
+      {".Q8.J8.A", "DQ", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(1, NOTRUMP), N);
+    t.mHands(c.north, ".AJ.K94.", "..A76.98", ".KT95.2.");
+    t.mTrick({"D3", "D5", "DT", c.declarerWins});
+    t.mTrick({"S2", "SA", "S3", "S4"});
+    auto east = t.mSituation(E);
+    int diamonds = 20, hearts = 20;
+    east->mScoreLeadHistory(DIAMONDS, diamonds);
+    east->mScoreLeadHistory(HEARTS, hearts);
+    if (c.diamondsWait) {
+      EXPECT_LT(diamonds, hearts) << c.declarerWins;
+      EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H") << c.declarerWins;
+    } else {
+      EXPECT_GE(diamonds, hearts) << c.declarerWins;
+    }
+  }
+}
+
 // West leads the spade four against 2 notrump and East wins the king over dummy's six. Read as
 // fourth best the four leaves declarer no spade above it, so his eight shows the lead came from
 // a short suit: East sets up his clubs rather than return the spade into declarer's jack and
