@@ -308,32 +308,32 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
       // own lead of it would.
       score += 3;
     }
-    // At notrump partner's card at trick one, under dummy's card that stood above the lead, shows
-    // he holds nothing above it: the cards still out above dummy's are declarer's. Where the best
-    // of them parts this hand's top card from the rest, declarer, playing last, takes a trick with
-    // it on any lead of the suit from here; the suit waits for partner to lead it through him.
+    // At notrump partner's card at trick one tells which cards still out are declarer's. Under
+    // dummy's card that stood above the lead, partner holds nothing above it: the cards out above
+    // dummy's are declarer's. Gone up over dummy's and lost to declarer's, partner, third hand high,
+    // holds nothing above it but the cards touching it: the cards out above the first gap are. Where
+    // the best of them parts this hand's top card from the rest, declarer, playing last, takes a
+    // trick with it on any lead of the suit from here; the suit waits for partner to lead it
+    // through him.
     const sCard& ledCard = mCardAt(0, 0);
     const sCard& dummyCard = mCardAt(0, 1);
     const sCard& partnerCard = mCardAt(0, 2);
-    if (mNotrump() && dummyCard.m_suit == s && partnerCard.m_suit == s && dummyCard.m_mask > ledCard.m_mask &&
-        partnerCard.m_mask < dummyCard.m_mask) {
-      const int mineReal = m_myHand->m_holdings[s];
-      const int outReal = FULL_SUIT & ~(m_played[s] | mineReal | m_otherHand->m_holdings[s]);
-      const int declarers = outReal & ~((dummyCard.m_mask << 1) - 1);
-      if (declarers != 0 && High(mineReal) > High(declarers) && High(declarers) > Nth(2, mineReal)) score -= 3;
+    const sCard& fourthCard = mCardAt(0, 3);
+    int declarersFrom = 0;  // the lowest card from which every card still out is declarer's
+    if (mNotrump() && dummyCard.m_suit == s && partnerCard.m_suit == s) {
+      if (dummyCard.m_mask > ledCard.m_mask && partnerCard.m_mask < dummyCard.m_mask) {
+        declarersFrom = dummyCard.m_mask << 1;
+      } else if (fourthCard.m_suit == s && partnerCard.m_mask > (ledCard.m_mask | dummyCard.m_mask) &&
+                 fourthCard.m_mask > partnerCard.m_mask) {
+        const int gaps = m_myDealtHand->m_holdings[s] | fourthCard.m_mask;
+        declarersFrom = partnerCard.m_mask << 1;
+        while (declarersFrom <= ACE && !(declarersFrom & gaps)) declarersFrom <<= 1;
+      }
     }
-    // Likewise where partner's card went up over dummy's and lost to declarer's: playing third
-    // hand high, partner holds nothing above it but the cards touching it, so the cards out above
-    // the first gap are declarer's, and one of them between this hand's top two cards takes a
-    // trick on any lead of the suit from here.
-    if (mNotrump() && dummyCard.m_suit == s && partnerCard.m_suit == s && mCardAt(0, 3).m_suit == s &&
-        partnerCard.m_mask > (ledCard.m_mask | dummyCard.m_mask) && mCardAt(0, 3).m_mask > partnerCard.m_mask) {
+    if (declarersFrom != 0) {
       const int mineReal = m_myHand->m_holdings[s];
-      const int gaps = m_myDealtHand->m_holdings[s] | mCardAt(0, 3).m_mask;
-      int c = partnerCard.m_mask << 1;
-      while (c <= ACE && !(c & gaps)) c <<= 1;
       const int outReal = FULL_SUIT & ~(m_played[s] | mineReal | m_otherHand->m_holdings[s]);
-      const int declarers = outReal & ~(c - 1);
+      const int declarers = outReal & ~(declarersFrom - 1);
       if (declarers != 0 && High(mineReal) > High(declarers) && High(declarers) > Nth(2, mineReal)) score -= 3;
     }
   }
