@@ -516,6 +516,9 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       if (partnerWins && opp < w) return mIsTrump(s) ? lo : cheap;
       if (m_showedOut[lho][s]) {
         if (pard) return mWinCheaply();
+        // The fourth hand is out of the suit and the partner's last card takes the trick: the hand
+        // keeps its cards for later rounds while it has a way in elsewhere.
+        if (partnerWins && m_entriesToOwn > p.entriesToOwn) return lo;
         return own > w ? LowestAbove(own, w) : lo;
       }
       if (!mSuitContract() && m_winner == rho) {

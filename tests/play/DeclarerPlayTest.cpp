@@ -345,6 +345,29 @@ TEST(DeclarerCard, ThirdHandMarkedHighOvertakesWithItsLowestCardWhenNoDefendersC
   EXPECT_EQ(card, (sCard{CLUBS, NINE}));
 }
 
+// South in 3 notrump leads the ten of clubs, its last, after the ace and king, East having shown
+// out; West follows low and dummy holds Q 9 6 against West's bare jack, with the king of diamonds
+// as a way in. Marked high, dummy still lets the ten win: the queen spent on it would hand West's
+// jack a trick, while kept, it drops the jack and the nine and six follow.
+TEST(DeclarerCard, ThirdHandMarkedHighLetsThePartnersLastCardWinWhenTheFourthHandShowedOutAndTheHandHasAWayIn) {
+  playtest::sSituationRecords r;
+  r.mDeal("432.432.K3.Q9652", "JT98.JT98.QJT9.7", "AKQ5.AKQ.A54.AKT", "76.765.8762.J843");
+  const int seats[4][4] = {
+      {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[4][4] = {{{HEARTS, SEVEN}, {HEARTS, DEUCE}, {HEARTS, EIGHT}, {HEARTS, ACE}},
+                              {{CLUBS, ACE}, {CLUBS, THREE}, {CLUBS, DEUCE}, {CLUBS, SEVEN}},
+                              {{CLUBS, KING}, {CLUBS, FOUR}, {CLUBS, FIVE}, {HEARTS, NINE}},
+                              {{CLUBS, TEN}, {CLUBS, EIGHT}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 3, 2);
+  TPlayMarks marks(0);
+  marks[CLUBS] = PM_HIGH;
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card, (sCard{CLUBS, SIX}));
+}
+
 // South in 4 spades with A Q 7 6 5 opposite T 8 3 is on lead at trick three; East showed out of
 // clubs at trick one. Trumps are the suit to play, though the rule for A Q opposite the ten finds
 // no card: declarer does not fall back to a club for East to ruff, but crosses to dummy's
