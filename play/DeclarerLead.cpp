@@ -72,15 +72,14 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
     }
   }
   // The best suit is one this hand is void in, the partner's to lead, while the best of the hand's
-  // own suits is trumps, to be drawn first by their own rule, or drawn later but with a card to
-  // lead now: they are drawn. The fallback would look for a way to the partner and cash a side
-  // winner first, or give up a loser, where a defender may ruff it. Not when the partner, holding
-  // trumps, is short in a suit of this hand: a ruff there is the way in.
+  // own suits is trumps, to be drawn first by their own rule: they are drawn. The fallback would
+  // look for a way to the partner and cash a side winner first, where a defender may ruff it. Not
+  // when the partner, holding trumps, is short in a suit of this hand: a ruff there is the way in.
   bool ruffToPartner = false;
   for (int t = 0; t < 4; ++t)
     if (mSuitContract() && !mIsTrump(t) && a(t) > 0 && b(t) <= 1 && b(m_trump) > 0) ruffToPartner = true;
   if (mSuitContract() && best >= 0 && a(best) == 0 && bestHeld >= 0 && mIsTrump(bestHeld) && card[bestHeld] != 0 &&
-      score[bestHeld] >= 64 && mTrumpsOut() && !ruffToPartner)
+      score[bestHeld] >= 112 && mTrumpsOut() && !ruffToPartner)
     return sSuitCard{bestHeld, card[bestHeld]};
   // Trumps are the suit chosen but their own rule has no card (A Q opposite the ten, say): they are
   // still the suit to lead, before the fallback turns to the side suits, where a defender may be

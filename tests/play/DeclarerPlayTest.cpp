@@ -386,24 +386,6 @@ TEST(DeclarerLead, TheSuitChosenIsLedWhenItsOwnRuleFindsNoCard) {
   EXPECT_EQ(card, (sCard{DIAMONDS, THREE}));
 }
 
-// South in 4 hearts with 8 7 6 5 opposite dummy's A K T 9 has cashed the ace, ruffed a club and
-// is back in hand with the queen, jack and three trumps out. Dummy's clubs still want ruffing, but
-// the only way there is the queen of diamonds: declarer does not cash the ace of diamonds and give
-// up a diamond with the trumps out, for the defenders to win it and ruff; the trumps are drawn.
-TEST(DeclarerLead, TrumpsAreDrawnBeforeLosingTheLeadToReachTheRuffsInDummy) {
-  playtest::sSituationRecords r;
-  r.mDeal("53.AKT9.Q982.532", "AT864.Q2.KJT4.T9", "KQJ72.8765.A63.A", "9.J43.75.KQJ8764");
-  const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
-  const sCard tricks[3][4] = {{{CLUBS, KING}, {CLUBS, DEUCE}, {CLUBS, NINE}, {CLUBS, ACE}},
-                              {{HEARTS, EIGHT}, {HEARTS, FOUR}, {HEARTS, ACE}, {HEARTS, DEUCE}},
-                              {{CLUBS, THREE}, {CLUBS, TEN}, {HEARTS, SIX}, {CLUBS, FOUR}}};
-  r.mPlay(seats, tricks);
-  r.leaders[3] = SOUTH;
-  r.tricksWon[PartnershipOf(SOUTH)] = 3;
-  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 3, 0);
-  EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, HEARTS);
-}
-
 // South in 4 spades wins the club lead with the ace. The trumps are to be led from dummy toward
 // the ace and jack of A J 8 6 3 opposite Q 7 4 2, or toward the ace and queen of A Q 7 6 3
 // opposite 8 5 4 2: with dummy's bare king of hearts a sure way in, South crosses to it for the
