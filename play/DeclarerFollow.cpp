@@ -481,12 +481,6 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
     const int y = Low(hidden & ~((m_winRank << 1) - 1));  // the defenders' lowest real card above it
     if (y != 0 && LhoLetALowerCardWin(*this, mGetLho(), s, y)) return lo;
   }
-  // At notrump the partner leads to the long hand, which has no way in outside the suit, and the
-  // second hand's card wins: taken, it leaves a defenders' card above every card the hand keeps,
-  // and the long cards are cut off. Ducking keeps the partner's card to lead to the top card later.
-  if (!mSuitContract() && !partnerWins && cheap != 0 && b(s) >= 1 && m_entriesToOwn == p.entriesToOwn &&
-      (opp & Above(cheap)) == 0 && (opp & Above(High(own & ~cheap))) != 0 && a(s) - 1 > o(s))
-    return lo;
   int m = marks[s];
   if (m == PM_NONE || m == PM_ALL_TRICKS) {
     if (w >= QUEEN)

@@ -891,37 +891,6 @@ TEST(DeclarerCard, ThirdHandOvertakesThePartnersLastCardWhenItsWinnersHaveNoOthe
   }
 }
 
-// South in 3 notrump cashed dummy's diamond ace and leads the eight from 8 7; West plays the jack
-// from Q J 6. Won with the king, dummy's T 9 3 still lie under West's queen, and dummy has no way
-// in outside diamonds to reach them: it ducks, and South's seven leads to the king and the long
-// cards later. With the club ace for a way in, dummy takes the king.
-TEST(DeclarerCard, ThirdHandWithoutAWayInOutsideTheSuitDucksTheSecondHandsHonour) {
-  struct Case {
-    const char* name;
-    const char* north;
-    const char* south;
-    int want;
-  };
-  const Case cases[] = {
-      {"no way in: duck", "764.543.AKT93.42", "AK5.AK6.872.AK76", THREE},
-      {"the club ace a way in: win", "764.543.AKT93.A2", "AK5.AK6.872.K764", KING},
-  };
-  for (const Case& c : cases) {
-    playtest::sSituationRecords r;
-    r.mDeal(c.north, "832.9872.4.T9853", c.south, "QJT9.QJT.QJ65.QJ");
-    const int seats[4][4] = {
-        {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}};
-    const sCard tricks[4][4] = {{{SPADES, QUEEN}, {SPADES, FOUR}, {SPADES, DEUCE}, {SPADES, ACE}},
-                                {{DIAMONDS, DEUCE}, {DIAMONDS, FIVE}, {DIAMONDS, ACE}, {DIAMONDS, FOUR}},
-                                {{HEARTS, THREE}, {HEARTS, DEUCE}, {HEARTS, ACE}, {HEARTS, TEN}},
-                                {{DIAMONDS, EIGHT}, {DIAMONDS, JACK}, {}, {}}};
-    r.mPlay(seats, tricks, 2);
-    r.tricksWon[PartnershipOf(SOUTH)] = 3;
-    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 3, 2);
-    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{DIAMONDS, c.want})) << c.name;
-  }
-}
-
 // South in 3 spades; West leads the ten of diamonds, dummy's singleton queen wins it and East
 // follows. South's A K 6 3 would overtake with the king, an equal card, but the king is a trick of
 // its own: South lets the queen win.
