@@ -837,10 +837,6 @@ int CDeclarerPlaySituation::mChooseLeadCard(int s, int& mark, int& extra, std::v
           ((As | Bs) & 0xC0) != 0xC0)
         return mLeadLowUnlessLhoVoid(s, mark, extra);
       if (As == JACK && m_entriesToPartner == p.entriesToPartner) return mLeadLowUnlessLhoVoid6(s, mark, extra);
-      // The queen opposite the ace and jack, the ten out: led, it would only draw the king, the
-      // ace over it, and leave the defenders' ten to win a round. A low card toward the ace and
-      // jack finesses the jack and keeps the queen.
-      if (p.ownTop == QUEEN && !(c & TEN)) return mLeadLowUnlessLhoVoid(s, mark, extra);
       return mLeadTowardSplitHonours(s, mark, extra);
     case 0x1A00:
       if (p.ownTop < 0x200) return mLeadByTenNine(s, mark, extra);

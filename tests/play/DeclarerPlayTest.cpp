@@ -678,23 +678,6 @@ TEST(DeclarerLead, TheLongHandKeepsItsTopHonourWhenItIsTheOnlyWayBackToTheLongCa
   }
 }
 
-// South in 3 notrump wins the spade lead and plays on hearts, Q 6 4 3 opposite dummy's A J 2 with
-// the king and ten out. The queen led would only draw the king onto dummy's ace and leave the ten
-// to win a round: South leads low toward the ace and jack, the jack to be finessed.
-TEST(DeclarerLead, TheQueenIsNotLedTowardTheAceAndJackWithTheTenOut) {
-  playtest::sSituationRecords r;
-  r.mDeal("743.AJ2.Q543.AK3", "62.T985.J986.T65", "AK5.Q643.AK2.Q72", "QJT98.K7.T7.J984");
-  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
-  const sCard tricks[1][4] = {{{SPADES, QUEEN}, {SPADES, THREE}, {SPADES, DEUCE}, {SPADES, ACE}}};
-  r.mPlay(seats, tricks);
-  r.leaders[1] = SOUTH;
-  r.tricksWon[PartnershipOf(SOUTH)] = 1;
-  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 1, 0);
-  const sCard card = playtest::DeclarersCard(*s);
-  EXPECT_EQ(card.m_suit, HEARTS);
-  EXPECT_NE(card.m_mask, QUEEN);
-}
-
 // East in 3 notrump keeps the seven, its last club, opposite dummy's Q J with North's ace still out,
 // and South has shown out of clubs; dummy has no way in outside them. The seven would only knock
 // out the ace and hand North the lead with the diamonds to run, the queen and jack left with no way
