@@ -818,9 +818,8 @@ int CDeclarerPlaySituation::mDiscardValue(int t, std::vector<int>* codes) {
     return base + (oldP.topTricks >= newP.longerDefenderLength - 1 ? 80 : 96);
   // At notrump the hand's low cards of the suit the defenders led first, whose top they still hold,
   // are the side's guards against their long cards when the hand is the longer of the two: spare
-  // cards elsewhere go first. So they are beside the ace while the defenders hold the king: a low
-  // card lets the ace be held up, and thrown, it leaves the ace alone to fall under the king.
-  if (nt && t == m_openingLeadSuit && (oldP.combinedTop & (ACE | KING)) != (ACE | KING) && a(t) >= 2 && a(t) > b(t) &&
+  // cards elsewhere go first.
+  if (nt && t == m_openingLeadSuit && !(oldP.combinedTop & ACE) && a(t) >= 2 && a(t) > b(t) &&
       a(t) <= oldP.longerDefenderLength)
     return base + 96;
   if (a(t) <= 1) return base + 112;

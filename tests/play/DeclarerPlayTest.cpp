@@ -1208,28 +1208,6 @@ TEST(DeclarerCard, TheDiscardAtNotrumpKeepsTheGuardsOfTheSuitTheDefendersLed) {
   EXPECT_EQ(card.m_suit, SPADES) << card.m_mask;
 }
 
-// South in 3 notrump; West led the ten of clubs and South's jack won. On the third round of
-// diamonds, led from dummy's long suit, South is void. The ace and five of clubs, with dummy's
-// queen, face West's long clubs and East's king: the five is the card that lets South hold up the
-// ace, and thrown it leaves the ace alone to fall under the king. South throws a spare spade or
-// heart, not the five.
-TEST(DeclarerCard, TheDiscardAtNotrumpKeepsTheLowCardBesideTheAceOfTheSuitTheDefendersLed) {
-  playtest::sSituationRecords r;
-  r.mDeal("A72.T.KJ98652.Q6", "Q865.653.QT43.K2", "K93.AK974.A7.AJ5", "JT4.QJ82.-.T98743");
-  const int seats[4][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
-                           {NORTH, EAST, SOUTH, WEST}};
-  const sCard tricks[4][4] = {
-      {{CLUBS, TEN}, {CLUBS, SIX}, {CLUBS, DEUCE}, {CLUBS, JACK}},
-      {{DIAMONDS, ACE}, {HEARTS, DEUCE}, {DIAMONDS, DEUCE}, {DIAMONDS, THREE}},
-      {{DIAMONDS, SEVEN}, {CLUBS, THREE}, {DIAMONDS, KING}, {DIAMONDS, FOUR}},
-      {{DIAMONDS, FIVE}, {DIAMONDS, TEN}, {}, {}}};
-  r.mPlay(seats, tricks, 2);
-  r.tricksWon[PartnershipOf(SOUTH)] = 3;
-  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 3, 2);
-  const sCard card = playtest::DeclarersCard(*s);
-  EXPECT_NE(card.m_suit, CLUBS) << card.m_mask;
-}
-
 // South in 4 spades with A K Q T 4 3 opposite dummy's J 9 5 has drawn one round; West, who opened
 // 3 hearts, and East still hold a trump each. Dummy's 6 3 of hearts can ruff the third round of
 // South's J 8 7, and one more round of trumps leaves it a trump for that ruff: South draws it first
