@@ -780,13 +780,9 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
     }
     if (n == 5 && dummyLen(s) >= 5 && (m & 0x1E00) == 0) return 64;
   }
-  // Three small cards or more against as many as declarer has shown in the suit may stop his
-  // last card by their length alone: among cards of no other use they are kept, those of a suit
-  // he has not shown thrown first.
-  const int keep = !idle && n >= 3 && (m & 0x1E00) == 0 && shown(m_declarer, s) >= n ? 8 : 0;
-  if (mNotrump()) return (idle ? 112 : 104) - keep;
-  if (myTrumpLen() == 0) return (idle ? 104 : 96) - keep;
-  return (idle ? 128 : 120) - n - keep;
+  if (mNotrump()) return idle ? 112 : 104;
+  if (myTrumpLen() == 0) return idle ? 104 : 96;
+  return (idle ? 128 : 120) - n;
 }
 
 int CDefenderPlaySituation::mChooseDiscardCard(const int& s) const {

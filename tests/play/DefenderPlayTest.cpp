@@ -1800,18 +1800,6 @@ TEST(DefenderDiscard, CardsDummyTopsEveryRoundAreThrownBeforeLengthThatMayTakeAT
   }
 }
 
-TEST(DefenderDiscard, ThreeCardsOfTheSuitDeclarerHasShownFiveOfAreKeptBeforeSmallCardsOfNoUse) {
-  // Against 3 notrump declarer, who has shown five clubs, leads a spade towards dummy's A K Q J;
-  // West, void, holds T 5 4 of clubs and 9 8 7 of diamonds, where dummy has two small ones. The
-  // clubs may stop declarer's fifth; the diamonds stop nothing: West throws a diamond.
-  sDefenceTable t(BID(3, NOTRUMP), S);
-  t.m_r.shown[S].m_Length[CLUBS].min = 5;
-  t.mHands("AKQJ..32.", "5432..KQ.", "T9..J.AKQ", "..987.T54");
-  t.mTrick({"H4", "H2", "H5", "HA"});
-  t.mTrick({"ST"});
-  EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "D");
-}
-
 TEST(DefenderDiscard, CardsOfASuitDummyRuffsAndDeclarerHasNotShownAreThrownBeforeAGuardOfHisSuit) {
   // Against 4 hearts declarer, who has shown five spades, leads a trump; South, void, holds
   // Q T 7 2 of spades and the 9 8 of clubs, where dummy is void with trumps left. A spade thrown
