@@ -392,11 +392,8 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     if (pl <= 2) return lo;
     if (mIsRho()) {
       // Dummy's jack led with the ten behind it is the first of touching honours: the doubleton
-      // king waits for the last, and covering only sets up dummy's ten. The ace waits as well,
-      // for declarer's king or queen, unless declarer, in a suit contract, may be short enough to
-      // ruff the next round.
-      const bool aceWaits = (d & TEN) && (mNotrump() || mDeclarerPossibleLength(L) >= 2);
-      if (((m & ACE) && !aceWaits) || (n == 2 && !(d & TEN))) return cover;
+      // king waits for the last, and covering only sets up dummy's ten.
+      if ((m & ACE) || (n == 2 && !(d & TEN))) return cover;
       return (d & (QUEEN | TEN)) ? lo : cover;
     }
     if ((d & 0x1C00) == KING && (m & 0x1C00) == ACE) return lo;

@@ -534,18 +534,6 @@ TEST(DefenderCard, SecondHandKingDoubletonDoesNotCoverDummysJackLedFromJackTen) 
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "H9");
 }
 
-TEST(DefenderCard, SecondHandAceDoesNotCoverDummysJackLedFromJackTen) {
-  // Against 3 notrump dummy leads the jack from J T 6 5 2 with declarer's K 8 4 behind West's
-  // A 7 3. The ace on it only kills a jack that declarer's king would have taken, and sets up the
-  // king and dummy's ten; it waits to take the king or the queen.
-  sDefenceTable t(BID(3, NOTRUMP), N);
-  t.mHands("KQ.K84.K5.AK64", "987.Q9.T9.Q852", "43.T652.A4.73", "T6.A73.J87.JT9");
-  t.mTrick({"SJ", "S2", "S5", "SA"});
-  t.mTrick({"D3", "D2", "DQ", "D6"});
-  t.mTrick({"HJ"});
-  EXPECT_EQ(CardText(t.mDefendersCard(W)), "H3");
-}
-
 TEST(DefenderCard, SecondHandHoldsUpTheAceUnderDeclarersQueenLedTowardsDummysKingJack) {
   // Against 3 notrump declarer leads the queen towards dummy's K J 8 4 2, and dummy has no card
   // that takes a trick outside. West's ace on it would promote nothing and make dummy's king and
