@@ -430,7 +430,11 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
     score = 96;
     return;
   }
-  if (s == m_returnSuit && !partnersShortLead && !deadUnderDummy && !giveWay) {
+  // Nor is partner's suit led back once he, on lead after it, switched from it: he wants it left
+  // alone.
+  if (mNotrump() && partnerSwitched && s == m_openingLeadSuit && !mIsLho()) {
+    score -= 3;
+  } else if (s == m_returnSuit && !partnersShortLead && !deadUnderDummy && !giveWay) {
     score = 96;
     return;
   }

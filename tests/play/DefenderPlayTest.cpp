@@ -1037,6 +1037,18 @@ TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderWithNoWayBackInSwitchesToPartner
   }
 }
 
+TEST(DefenderLeadSuit, AtNotrumpPartnersOpeningLeadSuitIsNotLedBackOnceHeSwitchedFromIt) {
+  // East's diamond king held against 1 notrump and East, on lead, switched to a heart, won by
+  // West's king. East left his diamonds: West does not lead his last one back into dummy's bare
+  // ace but goes on with the hearts.
+  sDefenceTable t(BID(1, NOTRUMP), N);
+  t.m_r.shown[W].m_Length[HEARTS].min = 5;
+  t.mHands("A98.Q.986.AKJ8", "76432.4.QJ32.T", "KQ.865.A.Q7654", "JT5.AJT3.T.932");
+  t.mTrick({"DK", "D7", "D5", "D4"});
+  t.mTrick({"H7", "H2", "HK", "H9"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
+}
+
 // East opened one club and West led the three from J T 7 3 against 1 notrump; East's queen lost to
 // declarer's king. Back on lead, West goes on with partner's suit: the jack and ten through
 // declarer set up East's clubs. Before, West switched to a heart, the suits scoring alike.
