@@ -415,7 +415,26 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   }
   for (int k = 1; k < t; ++k)
     if (mSide((*m_trickLeaders)[k]) == declarerSide && mCardAt(k, 0).m_suit == s && !declarerDiscarded) score -= 2;
-  if (s == m_returnSuit && !partnersShortLead && !deadUnderDummy) {
+  // The opening leader's own suit to return, with no ace or king beside it to come back with,
+  // sets up tricks he never reaches: where partner has bid a long suit of his own, that one
+  // takes its place.
+  bool giveWay = m_returnSuit < 4 && mIsLho() && m_returnSuit == m_openingLeadSuit;
+  bool partnersSuitHeld = false;
+  for (int x = 0; x < 4; ++x) {
+    if (x == m_returnSuit) continue;
+    if (mine(x) >= KING) giveWay = false;
+    if (!mIsTrump(x) && shown(partner, x) >= 5 && myLen(x) > 0) partnersSuitHeld = true;
+  }
+  giveWay = giveWay && partnersSuitHeld;
+  if (giveWay && s != m_returnSuit && !mIsTrump(s) && shown(partner, s) >= 5) {
+    score = 96;
+    return;
+  }
+  // Nor is partner's suit led back once he, on lead after it, switched from it: he wants it left
+  // alone.
+  if (mNotrump() && partnerSwitched && s == m_openingLeadSuit && !mIsLho()) {
+    score -= 3;
+  } else if (s == m_returnSuit && !partnersShortLead && !deadUnderDummy && !giveWay) {
     score = 96;
     return;
   }

@@ -1001,6 +1001,42 @@ TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderReturnsPartnersSwitchRatherThanH
   EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
 }
 
+TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderWithNoWayBackInSwitchesToPartnersBidSuit) {
+  // East led the diamond king against 1 notrump and it held; dummy's ace is now bare. Driving it
+  // out sets up diamonds that East, with no ace or king beside them, never gets in to cash: where
+  // West has bid hearts, East switches to them. With the spade king to come back with, or with no
+  // suit bid by partner, East goes on with his own.
+  struct Case {
+    const char* east;
+    const char* south;
+    bool westBidHearts;
+    const char* want;  // the suit led
+  } cases[] = {
+      {"76432.74.QJ32.T", "KQ.8652.A.Q7654", true, "H"},
+      {"K7643.74.QJ32.T", "Q2.8652.A.Q7654", true, "D"},
+      {"76432.74.QJ32.T", "KQ.8652.A.Q7654", false, "D"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(1, NOTRUMP), N);
+    if (c.westBidHearts) t.m_r.shown[W].m_Length[HEARTS].min = 5;
+    t.mHands("A98.Q9.96.AKJ83", c.east, c.south, "JT5.AKJT3.T8.92");
+    t.mTrick({"DK", "D7", "D5", "D4"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), c.want) << c.east << (c.westBidHearts ? ", hearts bid" : "");
+  }
+}
+
+TEST(DefenderLeadSuit, AtNotrumpPartnersOpeningLeadSuitIsNotLedBackOnceHeSwitchedFromIt) {
+  // East's diamond king held against 1 notrump and East, on lead, switched to a heart, won by
+  // West's king. East left his diamonds: West does not lead his last one back into dummy's bare
+  // ace but goes on with the hearts.
+  sDefenceTable t(BID(1, NOTRUMP), N);
+  t.m_r.shown[W].m_Length[HEARTS].min = 5;
+  t.mHands("A98.Q.986.AKJ8", "76432.4.QJ32.T", "KQ.865.A.Q7654", "JT5.AJT3.T.932");
+  t.mTrick({"DK", "D7", "D5", "D4"});
+  t.mTrick({"H7", "H2", "HK", "H9"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
+}
+
 // East opened one club and West led the three from J T 7 3 against 1 notrump; East's queen lost to
 // declarer's king. Back on lead, West goes on with partner's suit: the jack and ten through
 // declarer set up East's clubs. Before, West switched to a heart, the suits scoring alike.
