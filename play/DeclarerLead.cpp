@@ -37,10 +37,11 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
   int bestV = INT_MIN, best = -1;
   int bestHeldV = INT_MIN, bestHeld = -1;  // the same among the suits this hand holds
   // Tricks set up by a suit that gives up the lead count for nothing while a suit of sure tricks
-  // is there to cash and the defenders, once in, would cash enough to beat the contract.
+  // is there to cash and the defenders, once in, would cash enough to beat the contract. The
+  // partner's sure tricks count where the partner has a way in, though this hand is void there.
   bool sureSuit = false;
   for (int s = 0; s < 4; ++s)
-    if (a(s) > 0 && P(s).losers == 0 && P(s).topTricks > 0) sureSuit = true;
+    if ((a(s) > 0 || m_partnerFlags[HF_ENTRY]) && P(s).losers == 0 && P(s).topTricks > 0) sureSuit = true;
   const bool cashFirst = sureSuit && mLostLeadBeatsTheContract();
   for (int s = 0; s < 4; ++s) {
     const sSuitPlayPlan& p = P(s);
@@ -303,7 +304,8 @@ bool CDeclarerPlaySituation::mLostLeadBeatsTheContract() const {
   int halfTricks = 0;
   for (int t = 0; t < 4; ++t)
     if (P(t).stoppers == 0 && o(t) > 0) halfTricks += P(t).defenceTricks;
-  return m_defenderTricks + halfTricks / 2 >= 8 - m_level;
+  // The trick that puts them in counts with the ones they then cash.
+  return m_defenderTricks + 1 + halfTricks / 2 >= 8 - m_level;
 }
 
 bool CDeclarerPlaySituation::mShortHandKeepsEntries(int s) const {

@@ -1928,6 +1928,32 @@ TEST(DeclarerLead, TheSureTricksAreCashedBeforeTheLeadGoesToTheDefenderWithTheLo
   EXPECT_EQ(card.m_suit, DIAMONDS);
 }
 
+// South in 3 notrump has won seven tricks; West's A J T 3 of hearts are left to run and East
+// keeps the spade king over South's Q 8. Dummy's Q 9 of clubs, South void, are sure tricks with
+// the diamond king the way to them: with the diamond ace that is eleven. The eight of spades to
+// set up the queen hands East the lead, and the king with four hearts beats the contract: South
+// crosses to dummy.
+TEST(DeclarerLead, ThePartnersSureTricksAreCashedBeforeTheLeadGoesToTheDefendersRunningSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("T2.874.K65.AQ952", "K654.952.QT942.3", "AQJ83.K6.A87.KT6", "97.AQJT3.J3.J874");
+  const int seats[7][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
+                           {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST},
+                           {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[7][4] = {{{HEARTS, QUEEN}, {HEARTS, FOUR}, {HEARTS, DEUCE}, {HEARTS, KING}},
+                              {{CLUBS, KING}, {CLUBS, FOUR}, {CLUBS, DEUCE}, {CLUBS, THREE}},
+                              {{CLUBS, SIX}, {CLUBS, SEVEN}, {CLUBS, ACE}, {DIAMONDS, DEUCE}},
+                              {{SPADES, TEN}, {SPADES, FOUR}, {SPADES, THREE}, {SPADES, SEVEN}},
+                              {{SPADES, DEUCE}, {SPADES, FIVE}, {SPADES, JACK}, {SPADES, NINE}},
+                              {{SPADES, ACE}, {DIAMONDS, THREE}, {DIAMONDS, FIVE}, {SPADES, SIX}},
+                              {{CLUBS, TEN}, {CLUBS, EIGHT}, {CLUBS, FIVE}, {HEARTS, NINE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[7] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 7;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 7, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, DIAMONDS);
+}
+
 // South in 3 notrump leads the club two from Q J 6 2 towards dummy's A T 8 5 and West follows
 // low. The king is the one defenders' card above the ten and South holds the queen and jack between:
 // the ten wins when West holds the king and loses nothing when East does, since East's guarded king
