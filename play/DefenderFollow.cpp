@@ -497,9 +497,15 @@ int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
       // Partner's jack or queen led denies the card just above it: unseen, it is declarer's and
       // wins a ducked trick. At a suit contract, with three cards or fewer unseen, partner is
       // short: the card above every unseen one takes the trick for the suit back and his ruff.
+      // A ten led under dummy's jack denies the first unseen card above dummy's run as well: from
+      // K T x partner leads low, from K T the king, and only K T 9 leads the ten.
       const bool partnerLed = mSeatOf(m_trick, 0) == mGetPartner();
       const int top = LowestAbove(m, High(unseen(L)));
-      if (o == 0 && partnerWins && partnerLed && win >= JACK && win <= QUEEN && (unseen(L) & (win << 1)) &&
+      int denied = win << 1;
+      if (win == TEN)
+        while (denied & d) denied <<= 1;
+      const bool tenDenies = win == TEN && denied != JACK && !(unseen(L) & NINE);
+      if (o == 0 && partnerWins && partnerLed && (win >= JACK || tenDenies) && win <= QUEEN && (unseen(L) & denied) &&
           !mNotrump() && !mIsTrump(L) && !out(mGetPartner(), m_trump) && unseenLen(L) <= 3 && top != 0)
         return top;
       return o;
