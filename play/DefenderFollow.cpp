@@ -714,8 +714,12 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   // The last card of partner's fourth-best opening lead at notrump, where dummy has none left and
   // the lead's count leaves every unseen card with partner: it is the way to partner's winners.
   if (n == 1 && mNotrump() && s == m_openingLeadSuit && mSeatOf(0, 0) == partner && dummyLen(s) == 0 &&
-      unseenLen(s) > 0 && mPartnersOpeningLeadIsFourthBest()) {
-    if (4 - mCardsPlayedBy(partner, s) >= unseenLen(s)) return 48;
+      unseenLen(s) > 0) {
+    if (mPartnersOpeningLeadIsFourthBest() && 4 - mCardsPlayedBy(partner, s) >= unseenLen(s)) return 48;
+    // So is it where the auction showed partner three cards or more still to come, more of the
+    // unseen cards than declarer can hold: the suit runs once declarer's are gone.
+    const int left = shown(partner, s);
+    if (left >= 3 && left > unseenLen(s) - left) return 48;
   }
   if (n > dummyLen(s) && n > mDeclarerPossibleLength(s)) {
     // At a trump contract the top card of a suit declarer has none of makes him ruff, or takes a

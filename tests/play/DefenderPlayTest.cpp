@@ -1642,6 +1642,20 @@ TEST(DefenderDiscard, TheLastCardOfPartnersFourthBestLeadIsKeptWhenPartnerHoldsT
   EXPECT_NE(CardText(t.mDefendersCard(W)), "C9");
 }
 
+TEST(DefenderDiscard, TheLastCardOfPartnersSuitIsKeptWhenTheAuctionShowedHimMoreOfItThanDeclarer) {
+  // Against 3 notrump West, who showed six spades in the auction, led the six; dummy's nine and
+  // East's eight fell to declarer's queen. Of the eight spades East cannot see West holds five,
+  // declarer three at most: East's last spade is the way to West's suit, and on dummy's diamonds
+  // East throws a club instead.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.m_r.mShowLength(W, SPADES, 6);
+  t.mHands(".AQ4.KQJ98.A32", "3.K873..J987654", "J72.JT92.7654.", "AKT54.65.T.KQT");
+  t.mTrick({"S6", "S9", "S8", "SQ"});
+  t.mTrick({"D2", "D3", "DA"});
+  auto s = t.mSituation(E);
+  EXPECT_LT(s->mScoreDiscardSuit(SPADES), s->mScoreDiscardSuit(CLUBS));
+}
+
 TEST(DefenderDiscard, JackSmallBehindDummysAceIsKeptAfterPartnersQueenLeadFromAShortSuit) {
   // Against 2 hearts West led the club queen to dummy's king; East, who holds the jack, knows the
   // queen came from a short suit and asks for nothing. Void in trumps on declarer's third round,
