@@ -494,9 +494,15 @@ int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
       // Partner's jack or queen led denies the card just above it: unseen, it is declarer's and
       // wins a ducked trick. At a suit contract, with three cards or fewer unseen, partner is
       // short: the card above every unseen one takes the trick for the suit back and his ruff.
+      // A ten led under dummy's jack denies the first unseen card above dummy's run as well: from
+      // K T x partner leads low, from K T the king, and only K T 9 leads the ten.
       const bool partnerLed = mSeatOf(m_trick, 0) == mGetPartner();
       const int top = LowestAbove(m, High(unseen(L)));
-      if (o == 0 && partnerWins && partnerLed && win >= JACK && win <= QUEEN && (unseen(L) & (win << 1)) &&
+      int denied = win << 1;
+      if (win == TEN)
+        while (denied & d) denied <<= 1;
+      const bool tenDenies = win == TEN && denied != JACK && !(unseen(L) & NINE);
+      if (o == 0 && partnerWins && partnerLed && (win >= JACK || tenDenies) && win <= QUEEN && (unseen(L) & denied) &&
           !mNotrump() && !mIsTrump(L) && !out(mGetPartner(), m_trump) && unseenLen(L) <= 3 && top != 0)
         return top;
       return o;
@@ -705,8 +711,12 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   // The last card of partner's fourth-best opening lead at notrump, where dummy has none left and
   // the lead's count leaves every unseen card with partner: it is the way to partner's winners.
   if (n == 1 && mNotrump() && s == m_openingLeadSuit && mSeatOf(0, 0) == partner && dummyLen(s) == 0 &&
-      unseenLen(s) > 0 && mPartnersOpeningLeadIsFourthBest()) {
-    if (4 - mCardsPlayedBy(partner, s) >= unseenLen(s)) return 48;
+      unseenLen(s) > 0) {
+    if (mPartnersOpeningLeadIsFourthBest() && 4 - mCardsPlayedBy(partner, s) >= unseenLen(s)) return 48;
+    // So is it where the auction showed partner three cards or more still to come, more of the
+    // unseen cards than declarer can hold: the suit runs once declarer's are gone.
+    const int left = shown(partner, s);
+    if (left >= 3 && left > unseenLen(s) - left) return 48;
   }
   if (n > dummyLen(s) && n > mDeclarerPossibleLength(s)) {
     // At a trump contract the top card of a suit declarer has none of makes him ruff, or takes a

@@ -230,6 +230,27 @@ TEST(DefenderCard, BehindDummysKingPartnersJackLedIsTakenWithTheAceWhenDeclarerH
   }
 }
 
+TEST(DefenderCard, BehindDummysQueenJackPartnersTenLedIsTakenWithTheAceWhenDeclarerHoldsTheKing) {
+  // Against 4 hearts East leads the spade ten and dummy plays low from Q J 9 7 2. With the jack and
+  // the nine in dummy the ten denies the king: partner leads low from K T x and the king from K T.
+  // Three spades are unseen, East is short, and the ace takes the trick for the spade back and
+  // East's ruff; ducked, declarer's king wins it. At notrump West waits with the ace.
+  struct Case {
+    TCall contract;
+    bool ace;
+  } cases[] = {{BID(4, HEARTS), true}, {BID(3, NOTRUMP), false}};
+  for (const Case& c : cases) {
+    sDefenceTable t(c.contract, N);
+    t.mHands("K64.AKQJT.AK4.K5", ".84.QJT92.QJT98", "QJ97.976.853.32", "A853.532.76.A764");
+    t.mTrick({"ST", "S2"});
+    const std::string card = CardText(t.mDefendersCard(W));
+    if (c.ace)
+      EXPECT_EQ(card, "SA");
+    else
+      EXPECT_NE(card, "SA") << "at notrump";
+  }
+}
+
 TEST(DefenderCard, BehindDummysKingPartnersTenIsTakenWithTheQueenWhenDeclarerMayHoldTheJack) {
   // Against 4 hearts North leads the diamond ten and dummy plays low from K 9 7 3. The jack is
   // unseen and the ten denies it: left to hold, the ten loses to declarer's jack, while South's
@@ -1643,6 +1664,20 @@ TEST(DefenderDiscard, TheLastCardOfPartnersFourthBestLeadIsKeptWhenPartnerHoldsT
   t.mTrick({"DJ", "H2", "S2", "D7"});
   t.mTrick({"DT"});
   EXPECT_NE(CardText(t.mDefendersCard(W)), "C9");
+}
+
+TEST(DefenderDiscard, TheLastCardOfPartnersSuitIsKeptWhenTheAuctionShowedHimMoreOfItThanDeclarer) {
+  // Against 3 notrump West, who showed six spades in the auction, led the six; dummy's nine and
+  // East's eight fell to declarer's queen. Of the eight spades East cannot see West holds five,
+  // declarer three at most: East's last spade is the way to West's suit, and on dummy's diamonds
+  // East throws a club instead.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.m_r.mShowLength(W, SPADES, 6);
+  t.mHands(".AQ4.KQJ98.A32", "3.K873..J987654", "J72.JT92.7654.", "AKT54.65.T.KQT");
+  t.mTrick({"S6", "S9", "S8", "SQ"});
+  t.mTrick({"D2", "D3", "DA"});
+  auto s = t.mSituation(E);
+  EXPECT_LT(s->mScoreDiscardSuit(SPADES), s->mScoreDiscardSuit(CLUBS));
 }
 
 TEST(DefenderDiscard, JackSmallBehindDummysAceIsKeptAfterPartnersQueenLeadFromAShortSuit) {
