@@ -208,46 +208,43 @@ TEST(DefenderCard, BehindDummysKingQueenTheAceWinsWhenTheOnlyCardTheTenFinessesA
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "SA");
 }
 
-TEST(DefenderCard, BehindDummysKingPartnersJackLedIsTakenWithTheAceWhenDeclarerHoldsTheQueen) {
-  // Against 4 spades East leads the heart jack and dummy plays low from K 5 2. The jack denies
-  // the queen, one of the three hearts West cannot see, so declarer's queen would win a ducked
-  // trick; with six hearts in West's hand and three in dummy's East is short, and the ace takes
-  // the trick for the heart back and East's ruff. At notrump nothing is ruffed and West, behind
-  // dummy's king, waits with the ace.
+TEST(DefenderCard, BehindDummysHonoursPartnersLeadThatDeniesTheCardAboveIsTakenWithTheAce) {
+  // Partner's lead denies the card just above it, which declarer then holds behind it: a ducked
+  // trick would be declarer's. With the suit's length in West's hand and dummy's partner is short,
+  // and in a suit contract the ace takes the trick for the suit back and partner's ruff. At
+  // notrump nothing is ruffed and West, behind dummy's honours, waits with the ace.
+  //   - against 4 spades East leads the heart jack and dummy plays low from K 5 2: the jack
+  //     denies the queen, one of the three hearts West cannot see;
+  //   - against 4 hearts East leads the spade ten and dummy plays low from Q J 9 7 2: with the
+  //     jack and the nine in dummy the ten denies the king (partner leads low from K T x and the
+  //     king from K T).
   struct Case {
+    const char* name;
     TCall contract;
-    bool ace;
-  } cases[] = {{BID(4, SPADES), true}, {BID(3, NOTRUMP), false}};
+    const char* hands[4];
+    const char* lead;
+    const char* dummysCard;
+    const char* ace;
+    bool takes;
+  } cases[] = {
+      {"jack led, 4S", BID(4, SPADES), {"AKQJT.Q87.AK4.K5", "8763..QJ62.Q764", "952.K5.9853.AJ8", "4.AT9643.T7.T932"},
+       "HJ", "H2", "HA", true},
+      {"jack led, 3NT", BID(3, NOTRUMP), {"AKQJT.Q87.AK4.K5", "8763..QJ62.Q764", "952.K5.9853.AJ8", "4.AT9643.T7.T932"},
+       "HJ", "H2", "HA", false},
+      {"ten led, 4H", BID(4, HEARTS), {"K64.AKQJT.AK4.K5", ".84.QJT92.QJT98", "QJ97.976.853.32", "A853.532.76.A764"},
+       "ST", "S2", "SA", true},
+      {"ten led, 3NT", BID(3, NOTRUMP), {"K64.AKQJT.AK4.K5", ".84.QJT92.QJT98", "QJ97.976.853.32", "A853.532.76.A764"},
+       "ST", "S2", "SA", false},
+  };
   for (const Case& c : cases) {
     sDefenceTable t(c.contract, N);
-    t.mHands("AKQJT.Q87.AK4.K5", "8763..QJ62.Q764", "952.K5.9853.AJ8", "4.AT9643.T7.T932");
-    t.mTrick({"HJ", "H2"});
+    t.mHands(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
+    t.mTrick({c.lead, c.dummysCard});
     const std::string card = CardText(t.mDefendersCard(W));
-    if (c.ace)
-      EXPECT_EQ(card, "HA");
+    if (c.takes)
+      EXPECT_EQ(card, c.ace) << c.name;
     else
-      EXPECT_NE(card, "HA") << "at notrump";
-  }
-}
-
-TEST(DefenderCard, BehindDummysQueenJackPartnersTenLedIsTakenWithTheAceWhenDeclarerHoldsTheKing) {
-  // Against 4 hearts East leads the spade ten and dummy plays low from Q J 9 7 2. With the jack and
-  // the nine in dummy the ten denies the king: partner leads low from K T x and the king from K T.
-  // Three spades are unseen, East is short, and the ace takes the trick for the spade back and
-  // East's ruff; ducked, declarer's king wins it. At notrump West waits with the ace.
-  struct Case {
-    TCall contract;
-    bool ace;
-  } cases[] = {{BID(4, HEARTS), true}, {BID(3, NOTRUMP), false}};
-  for (const Case& c : cases) {
-    sDefenceTable t(c.contract, N);
-    t.mHands("K64.AKQJT.AK4.K5", ".84.QJT92.QJT98", "QJ97.976.853.32", "A853.532.76.A764");
-    t.mTrick({"ST", "S2"});
-    const std::string card = CardText(t.mDefendersCard(W));
-    if (c.ace)
-      EXPECT_EQ(card, "SA");
-    else
-      EXPECT_NE(card, "SA") << "at notrump";
+      EXPECT_NE(card, c.ace) << c.name;
   }
 }
 
