@@ -527,11 +527,11 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
     score += 1;
     if (dummy(s) > mine(s)) {
       score -= 1;
-      // At notrump, with every other card of the suit in this hand, dummy's top cards are its
-      // tricks on any lead: leading the suit drives them out and sets up the rest, where
-      // declarer's discard on them costs the defence nothing. One trick to set up is not worth
-      // the entry the lead gives dummy.
-      const bool setsUpTheRest = mNotrump() && unseenLen(s) == 0 && myLen(s) >= dummyLen(s) + 2;
+      // At notrump, with declarer void and every other card of the suit the defenders', dummy's
+      // top cards are its tricks on any lead: leading the suit drives them out and sets up the
+      // rest of the longer defender's cards, where declarer's discard on them costs the defence
+      // nothing. One trick to set up is not worth the entry the lead gives dummy.
+      const bool setsUpTheRest = mNotrump() && std::max(myLen(s), unseenLen(s)) >= dummyLen(s) + 2;
       if (mDeclarerPossibleLength(s) == 0 && (dummy(s) & ACE) && !mPartnerCanRuff(s) && !setsUpTheRest) score = 5;
       return;
     }

@@ -1202,6 +1202,18 @@ TEST(DefenderLeadSuit, AtNotrumpTheLongSuitIsLedIntoDummysLastStopperWhenTheRest
   EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "H");
 }
 
+// North led a club from K J 7 4 2 against 3 notrump; South's queen won, and on the club back
+// declarer showed out and North's seven held. Dummy's bare ace is the last club outside the
+// defenders' hands: North's K J 2 and South's T 8. The club that drives it out sets up two more
+// for the defence; before, North led away from his diamond queen.
+TEST(DefenderLeadSuit, AtNotrumpTheLongSuitIsLedIntoDummysLastStopperWhenPartnerHoldsTheRestToo) {
+  sDefenceTable t(BID(3, NOTRUMP), W);
+  t.mHands("963.J85.Q9.KJ2", "AK74.AK64.J8.A", "8.T932.A765.T8", "QJT52.Q7.KT43.");
+  t.mTrick({"C4", "C5", "CQ", "C9"});
+  t.mTrick({"C3", "D2", "C7", "C6"});
+  EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "C");
+}
+
 // Against 3 notrump East leads and West wins the first trick. West's own long suit headed by the
 // ace waits while partner's lead, by the rule of eleven, may come from length: the heart five
 // from K Q 6 5 3 goes back (West's A T 8 7 4 of clubs only run into declarer's K Q J; before, the
