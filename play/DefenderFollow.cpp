@@ -309,6 +309,12 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     const int run = TopSequenceLength(m);
     const int runLow = Nth(run, m);
     if (run >= 3 && runLow >= JACK && (d & CUt::mCardsBelow(runLow) & CUt::mCardsAbove(win)) != 0) return runLow;
+    // So too two touching honours under dummy's top card, with dummy's card just below them and no
+    // more than one unseen card above that one: partner holds it and wins the trick either way, or
+    // declarer does and low lets dummy's card win; the honour makes dummy's top card take it.
+    if (run == 2 && runLow >= JACK && High(d) > m && (d & (runLow >> 1)) && (runLow >> 1) > win &&
+        CUt::mCardsHeld(unseen(L) & CUt::mCardsAbove(runLow >> 1)) <= 1)
+      return runLow;
     const int d5 = d & 0x1F00;
     if ((((d5 == KING || d5 == 0x900) && m_suitLed[L] && suitContract && !mIsTrump(L)) || margin >= 0 ||
          Nth(2, m) > d) &&
