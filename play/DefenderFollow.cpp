@@ -222,6 +222,12 @@ int CDefenderPlaySituation::mDefaultFollowCard() const {
   // After a lead from three small the top card follows, but not one that no card left in another
   // hand beats: with the higher cards gone or in this trick it is the suit's winner from now on.
   if (record == OWN_LED_THREE_SMALL) {
+    // Where the agreements led the lowest of the three and dummy holds a card between the two left,
+    // the top card is the one that stops dummy's: the lower card follows.
+    const int dealt = m_myDealtHand->m_holdings[L], real = m_myHand->m_holdings[L];
+    if (n == 2 && (real & CUt::mLowestCard(dealt)) == 0 && (real & CUt::mHighestCard(dealt)) != 0 &&
+        (dummy(L) & CUt::mCardsBelow(hi) & CUt::mCardsAbove(lo)) != 0)
+      return lo;
     const bool lastWinner = (m_winSuit != L || win > hi) && hi > High(unseen(L) | dummy(L));
     return lastWinner ? HighestBelow(m, hi) : hi;
   }

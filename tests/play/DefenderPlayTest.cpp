@@ -774,6 +774,30 @@ TEST(DefenderOwnSuitRecord, AfterALeadFromThreeSmallTheTopCardIsKeptWhenItIsTheS
   }
 }
 
+TEST(DefenderOwnSuitRecord, AfterTheLowestLedFromThreeSmallTheTopCardIsKeptOverDummysCardBetweenTheTwo) {
+  // West led the five from T 8 5 against 3 notrump; dummy's queen lost to East's king, and East
+  // returns the jack. Dummy's A 9 7 is still to play: the ten stops the nine once the ace is
+  // gone, and the eight follows. With A 6 4 in dummy no card of dummy's stands between the two,
+  // and the top card follows as after any lead from three small.
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* south;
+    const char* southsCards[2];
+    const char* want;
+  } cases[] = {
+      {"dummy's nine", "A97.AK4.KQ5.AK3", "6.QJ3.AJ42.QJT", {"S3", "S4"}, "S8"},
+      {"nothing between", "A64.AK4.KQ5.AK3", "9.QJ3.AJ42.QJT", {"S3", "S7"}, "S10"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands(c.north, "2.T82.T96.9872", c.south, "T8.9765.873.654");
+    t.mTrick({"S5", "SQ", "SK", c.southsCards[0]});
+    t.mTrick({"SJ", c.southsCards[1]});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)), c.want) << c.name;
+  }
+}
+
 // --- Signal reading --------------------------------------------------------------------------
 
 TEST(DefenderSignals, AKingLedReadsAsAKingLeadExceptAtNotrumpWithTheQueenInDummy) {
