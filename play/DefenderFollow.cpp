@@ -222,6 +222,12 @@ int CDefenderPlaySituation::mDefaultFollowCard() const {
   // After a lead from three small the top card follows, but not one that no card left in another
   // hand beats: with the higher cards gone or in this trick it is the suit's winner from now on.
   if (record == OWN_LED_THREE_SMALL) {
+    // Where the agreements led the lowest of the three and dummy holds a card between the two left,
+    // the top card is the one that stops dummy's: the lower card follows.
+    const int dealt = m_myDealtHand->m_holdings[L], real = m_myHand->m_holdings[L];
+    if (n == 2 && (real & CUt::mLowestCard(dealt)) == 0 && (real & CUt::mHighestCard(dealt)) != 0 &&
+        (dummy(L) & CUt::mCardsBelow(hi) & CUt::mCardsAbove(lo)) != 0)
+      return lo;
     const bool lastWinner = (m_winSuit != L || win > hi) && hi > High(unseen(L) | dummy(L));
     return lastWinner ? HighestBelow(m, hi) : hi;
   }
@@ -309,6 +315,12 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     const int run = TopSequenceLength(m);
     const int runLow = Nth(run, m);
     if (run >= 3 && runLow >= JACK && (d & CUt::mCardsBelow(runLow) & CUt::mCardsAbove(win)) != 0) return runLow;
+    // So too two touching honours under dummy's top card, with dummy's card just below them and no
+    // more than one unseen card above that one: partner holds it and wins the trick either way, or
+    // declarer does and low lets dummy's card win; the honour makes dummy's top card take it.
+    if (run == 2 && runLow >= JACK && High(d) > m && (d & (runLow >> 1)) && (runLow >> 1) > win &&
+        CUt::mCardsHeld(unseen(L) & CUt::mCardsAbove(runLow >> 1)) <= 1)
+      return runLow;
     const int d5 = d & 0x1F00;
     if ((((d5 == KING || d5 == 0x900) && m_suitLed[L] && suitContract && !mIsTrump(L)) || margin >= 0 ||
          Nth(2, m) > d) &&

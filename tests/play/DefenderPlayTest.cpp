@@ -418,6 +418,30 @@ TEST(DefenderCard, SecondHandSplitsThreeTouchingHonoursBeforeDummysAceTen) {
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "CJ");
 }
 
+TEST(DefenderCard, SecondHandSplitsQueenJackBeforeDummysAceTenWhenOnlyOneUnseenCardIsAboveTheTen) {
+  // Declarer leads the club four towards dummy's A T 6; West holds Q J 5 2. The king is the only
+  // club above the ten West cannot see: East's, it wins whatever West plays; declarer's, the two
+  // lets the ten win and the jack makes dummy's ace take the trick, the queen then standing over
+  // the ten. With A 9 6 in dummy the king and the ten are both out, and West plays low.
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* want;
+  } cases[] = {
+      {"ace ten", "984.AK2.K32.AT6", "7.JT98.T987.973", "65.Q43.AQJ4.K8", "CJ"},
+      {"ace nine", "984.AK2.K32.A96", "7.JT98.T987.873", "65.Q43.AQJ4.KT", "C2"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands(c.north, c.east, c.south, "QJT.765.65.QJ52");
+    t.mTrick({"SK", "S3", "S2", "SA"});
+    t.mTrick({"C4"});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)), c.want) << c.name;
+  }
+}
+
 TEST(DefenderCard, SecondHandSplitsQueenJackBeforeDummysAceKingWhenPartnerIsOut) {
   // Declarer leads the four towards dummy's A K 9 8 7 and East has no heart left. Low from West's
   // J T 6 lets the seven win and the jack and ten fall to the ace and king; the ten makes dummy
@@ -746,6 +770,30 @@ TEST(DefenderOwnSuitRecord, AfterALeadFromThreeSmallTheTopCardIsKeptWhenItIsTheS
     t.mHands("AK2.4.KQJ2.5432", c.east, c.south, c.west);
     t.mTrick({"H3", "HJ", "HQ", "HK"});
     t.mTrick({"HA"});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)), c.want) << c.name;
+  }
+}
+
+TEST(DefenderOwnSuitRecord, AfterTheLowestLedFromThreeSmallTheTopCardIsKeptOverDummysCardBetweenTheTwo) {
+  // West led the five from T 8 5 against 3 notrump; dummy's queen lost to East's king, and East
+  // returns the jack. Dummy's A 9 7 is still to play: the ten stops the nine once the ace is
+  // gone, and the eight follows. With A 6 4 in dummy no card of dummy's stands between the two,
+  // and the top card follows as after any lead from three small.
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* south;
+    const char* southsCards[2];
+    const char* want;
+  } cases[] = {
+      {"dummy's nine", "A97.AK4.KQ5.AK3", "6.QJ3.AJ42.QJT", {"S3", "S4"}, "S8"},
+      {"nothing between", "A64.AK4.KQ5.AK3", "9.QJ3.AJ42.QJT", {"S3", "S7"}, "S10"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands(c.north, "2.T82.T96.9872", c.south, "T8.9765.873.654");
+    t.mTrick({"S5", "SQ", "SK", c.southsCards[0]});
+    t.mTrick({"SJ", c.southsCards[1]});
     EXPECT_EQ(CardText(t.mDefendersCard(W)), c.want) << c.name;
   }
 }
