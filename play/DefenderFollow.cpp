@@ -793,7 +793,9 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   if (!idle) {
     for (const sLengthHonours& e : kWeakGuardHoldings) {
       if (!Matches(e, m, n)) continue;
-      if (n == CUt::mCardsHeld(e.honours) || !asked) return 80;
+      // In the suit declarer has shown four cards of or more the weak guard may be all that
+      // stops his long cards: it is kept before a weak guard elsewhere.
+      if (n == CUt::mCardsHeld(e.honours) || !asked) return shown(m_declarer, s) >= 4 ? 64 : 80;
       break;
     }
     if (n == 5 && dummyLen(s) >= 5 && (m & 0x1E00) == 0) return 64;

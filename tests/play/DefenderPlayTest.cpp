@@ -1878,6 +1878,19 @@ TEST(DefenderDiscard, CardsDummyTopsEveryRoundAreThrownBeforeLengthThatMayTakeAT
   }
 }
 
+TEST(DefenderDiscard, AWeakGuardOfDeclarersShownSuitIsKeptBeforeOneElsewhere) {
+  // Against 3 notrump declarer, who has shown four spades, cashes the club ace; North, void,
+  // holds J 4 2 of spades against dummy's T 9 5 and K Q 3 of hearts. The spade jack stops
+  // declarer's fourth spade once partner's honour falls; a spade thrown lets it run. North throws
+  // a heart.
+  sDefenceTable t(BID(3, NOTRUMP), W);
+  t.m_r.shown[W].m_Length[SPADES].min = 4;
+  t.mHands("J42.KQ3..", "T95.J5..2", "Q6.A84..3", "AK87...K");
+  t.mTrick({"DK", "D3", "D4", "DA"});
+  t.mTrick({"CA"});
+  EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "H");
+}
+
 TEST(DefenderDiscard, CardsOfASuitDummyRuffsAndDeclarerHasNotShownAreThrownBeforeAGuardOfHisSuit) {
   // Against 4 hearts declarer, who has shown five spades, leads a trump; South, void, holds
   // Q T 7 2 of spades and the 9 8 of clubs, where dummy is void with trumps left. A spade thrown
