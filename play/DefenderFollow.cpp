@@ -772,6 +772,17 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
     }
     break;
   }
+  // In front of dummy a guard that dummy's finesse breaks is whole again with one small card
+  // more: the finesse takes one round, the top cards the next, and the honour the round after.
+  // So king and two small against dummy's ace and queen, queen and three small against his ace,
+  // king and jack. Not king and queen, which dummy's ace and jack never catch together, nor king
+  // and jack, which ace, queen and ten catch by two finesses.
+  if (mIsLho() && !asked) {
+    for (const int i : {2, 4, 5, 6}) {
+      const sLengthHonours& e = kGuardHoldings[i];
+      if (n == e.length + 1 && (m & 0x1E00) == e.honours && Has(dummy(s), kGuardBreakers[i])) return 48;
+    }
+  }
   // The ace with one small card against dummy's long suit holds it up once, so that the suit
   // dies with dummy's entries; the bare ace would let declarer knock it out at once. At notrump
   // the ace with two small cards against a suit two cards longer holds it up twice: one thrown
@@ -794,7 +805,9 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   if (!idle) {
     for (const sLengthHonours& e : kWeakGuardHoldings) {
       if (!Matches(e, m, n)) continue;
-      if (n == CUt::mCardsHeld(e.honours) || !asked) return 80;
+      // In the suit declarer has shown four cards of or more the weak guard may be all that
+      // stops his long cards: it is kept before a weak guard elsewhere.
+      if (n == CUt::mCardsHeld(e.honours) || !asked) return shown(m_declarer, s) >= 4 ? 64 : 80;
       break;
     }
     if (n == 5 && dummyLen(s) >= 5 && (m & 0x1E00) == 0) return 64;

@@ -1874,6 +1874,28 @@ TEST(DefenderDiscard, AQueenGuardAgainstDummysLongSuitHeadedByTheAceKingIsKeptBe
   EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "C");
 }
 
+TEST(DefenderDiscard, InFrontOfDummysFinesseAGuardWithOneSmallCardMoreIsKept) {
+  // Against 4 spades declarer, in with the diamond ace, leads a trump; South, void in trumps and
+  // in front of dummy's six hearts, holds the queen and three hearts. Dummy's jack or ten takes
+  // one round by a finesse, his ace and king two more, and South's fourth heart still guards the
+  // queen for the fourth round; a heart thrown lets dummy's hearts run. South throws a minor.
+  struct Case {
+    const char* south;
+    const char* west;
+    const char* why;
+  } cases[] = {
+      {".QT42.J763.8765", "JT5.AKJ873.4.Q4", "Q T 4 2 against A K J"},
+      {".QJ42.J763.8765", "JT5.AKT873.4.Q4", "Q J 4 2 against A K T"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), E);
+    t.mHands("A9863.6.T9.KJT3", "KQ74.95.K2.A92", c.south, c.west);
+    t.mTrick({"DQ", "D8", "D5", "DA"});
+    t.mTrick({"S2"});
+    EXPECT_NE(CardText(t.mDefendersCard(S)).substr(0, 1), "H") << c.why;
+  }
+}
+
 TEST(DefenderDiscard, AGuardAgainstDummysSuitTwoCardsLongerIsKeptBeforeATopWinner) {
   // Against 3 notrump declarer runs his diamonds; East, void, holds Q J 7 of spades against
   // dummy's A K 9 5 3, the ace and king of hearts and the bare club ace. The spade queen takes
@@ -1914,6 +1936,19 @@ TEST(DefenderDiscard, CardsDummyTopsEveryRoundAreThrownBeforeLengthThatMayTakeAT
     t.mTrick({c.trick[0], c.trick[1], c.trick[2]});
     EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H") << c.why;
   }
+}
+
+TEST(DefenderDiscard, AWeakGuardOfDeclarersShownSuitIsKeptBeforeOneElsewhere) {
+  // Against 3 notrump declarer, who has shown four spades, cashes the club ace; North, void,
+  // holds J 4 2 of spades against dummy's T 9 5 and K Q 3 of hearts. The spade jack stops
+  // declarer's fourth spade once partner's honour falls; a spade thrown lets it run. North throws
+  // a heart.
+  sDefenceTable t(BID(3, NOTRUMP), W);
+  t.m_r.shown[W].m_Length[SPADES].min = 4;
+  t.mHands("J42.KQ3..", "T95.J5..2", "Q6.A84..3", "AK87...K");
+  t.mTrick({"DK", "D3", "D4", "DA"});
+  t.mTrick({"CA"});
+  EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "H");
 }
 
 TEST(DefenderDiscard, CardsOfASuitDummyRuffsAndDeclarerHasNotShownAreThrownBeforeAGuardOfHisSuit) {
