@@ -701,6 +701,38 @@ TEST(DeclarerLead, ASingleCardIsNotLedToThePartnersLengthWhenThePartnerHasNoWayI
   EXPECT_NE(card.m_suit, CLUBS);
 }
 
+// West in 3 notrump won the spade lead with the ace and crossed to dummy's heart queen. The
+// diamonds, A 9 8 7 3 in dummy opposite Q J T with the king out, are the suit to set up and would
+// be led from West. With West's A J of hearts behind dummy's bare king, dummy leads the king to
+// reach West. With North holding the ace of hearts West has no way in, and dummy leads a low
+// diamond itself, keeping the ace for the long cards. The ace of clubs cashed and a club given up
+// would set up nothing and let the defenders run the spades.
+struct NoWayInCase {
+  const char* north;
+  const char* east;
+  const char* south;
+  const char* west;
+  sCard want;
+};
+const NoWayInCase kNoWayIn[] = {
+    {"K743.T53.654.KJ6", "T9.KQ.A9873.A872", "QJ85.98762.K2.43", "A62.AJ4.QJT.QT95", {HEARTS, KING}},
+    {"K743.A53.654.KJ6", "T9.KQ.A9873.A872", "QJ85.T9862.K2.43", "A62.J74.QJT.QT95", {DIAMONDS, THREE}},
+};
+TEST(DeclarerLead, TheSuitToSetUpFromThePartnerGoesToItsWayInOrIsLedLowFromTheLongHand) {
+  for (const auto& c : kNoWayIn) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, c.south, c.west);
+    const int seats[2][4] = {{NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[2][4] = {{{SPADES, THREE}, {SPADES, NINE}, {SPADES, JACK}, {SPADES, ACE}},
+                                {{HEARTS, FOUR}, {HEARTS, THREE}, {HEARTS, QUEEN}, {HEARTS, DEUCE}}};
+    r.mPlay(seats, tricks);
+    r.leaders[2] = EAST;
+    r.tricksWon[PartnershipOf(WEST)] = 2;
+    auto s = r.mDeclarer(EAST, BID(3, NOTRUMP), WEST, 2, 0);
+    EXPECT_EQ(playtest::DeclarersCard(*s), c.want) << "dummy " << c.east << ", West " << c.west;
+  }
+}
+
 // West in 3 notrump has crossed to dummy's diamond queen; J 2 of diamonds face West's A K 9, and
 // dummy's 8 7 3 of clubs face A J 9 5 with the king and queen out. The club lead from dummy toward
 // the ace and jack wants dummy's ways in, the diamonds: they are not cashed first.
