@@ -703,34 +703,54 @@ TEST(DeclarerLead, ASingleCardIsNotLedToThePartnersLengthWhenThePartnerHasNoWayI
 
 // West in 3 notrump won the spade lead with the ace and crossed to dummy's heart queen. The
 // diamonds, A 9 8 7 3 in dummy opposite Q J T with the king out, are the suit to set up and would
-// be led from West. With West's A J of hearts behind dummy's bare king, dummy leads the king to
-// reach West. With North holding the ace of hearts West has no way in, and dummy leads a low
-// diamond itself, keeping the ace for the long cards. The ace of clubs cashed and a club given up
-// would set up nothing and let the defenders run the spades.
-struct NoWayInCase {
+// be led from West, but dummy's bare king of hearts blocks West's way back, or North holds the
+// ace of hearts. Dummy leads a low diamond itself: West's honours force the king out and the ace
+// stays as the way back to the long cards. The ace of clubs cashed and a club given up would set
+// up nothing and let the defenders run the spades. With West's Q T 5 the low diamond would give
+// the king and the jack a trick each: the rule is not for that holding, and not for the long hand
+// without its top card (below), where the low card gives the defenders a cheap trick and keeps no
+// way back.
+struct LowFromTheLongHandCase {
   const char* north;
   const char* east;
   const char* south;
   const char* west;
-  sCard want;
+  bool wanted;  // the lowest card of the suit to set up is led
+  sCard low;
+  int leader;
 };
-const NoWayInCase kNoWayIn[] = {
-    {"K743.T53.654.KJ6", "T9.KQ.A9873.A872", "QJ85.98762.K2.43", "A62.AJ4.QJT.QT95", {HEARTS, KING}},
-    {"K743.A53.654.KJ6", "T9.KQ.A9873.A872", "QJ85.T9862.K2.43", "A62.J74.QJT.QT95", {DIAMONDS, THREE}},
+const LowFromTheLongHandCase kLowFromTheLongHand[] = {
+    {"K743.T53.654.KJ6", "T9.KQ.A9873.A872", "QJ85.98762.K2.43", "A62.AJ4.QJT.QT95", true, {DIAMONDS, THREE}, EAST},
+    {"K743.A53.654.KJ6", "T9.KQ.A9873.A872", "QJ85.T9862.K2.43", "A62.J74.QJT.QT95", true, {DIAMONDS, THREE}, EAST},
+    {"K743.T53.J64.KJ6", "T9.KQ.A9873.A872", "QJ85.98762.K2.43", "A62.AJ4.QT5.QT95", false, {DIAMONDS, THREE}, EAST},
 };
-TEST(DeclarerLead, TheSuitToSetUpFromThePartnerGoesToItsWayInOrIsLedLowFromTheLongHand) {
-  for (const auto& c : kNoWayIn) {
+TEST(DeclarerLead, TheSuitToSetUpFromThePartnerIsLedLowFromTheLongHandThatHoldsTheTopCard) {
+  for (const auto& c : kLowFromTheLongHand) {
     playtest::sSituationRecords r;
     r.mDeal(c.north, c.east, c.south, c.west);
     const int seats[2][4] = {{NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}};
     const sCard tricks[2][4] = {{{SPADES, THREE}, {SPADES, NINE}, {SPADES, JACK}, {SPADES, ACE}},
                                 {{HEARTS, FOUR}, {HEARTS, THREE}, {HEARTS, QUEEN}, {HEARTS, DEUCE}}};
     r.mPlay(seats, tricks);
-    r.leaders[2] = EAST;
+    r.leaders[2] = c.leader;
     r.tricksWon[PartnershipOf(WEST)] = 2;
-    auto s = r.mDeclarer(EAST, BID(3, NOTRUMP), WEST, 2, 0);
-    EXPECT_EQ(playtest::DeclarersCard(*s), c.want) << "dummy " << c.east << ", West " << c.west;
+    auto s = r.mDeclarer(c.leader, BID(3, NOTRUMP), WEST, 2, 0);
+    EXPECT_EQ(playtest::DeclarersCard(*s) == c.low, c.wanted) << "dummy " << c.east << ", West " << c.west;
   }
+}
+
+// West in 3 notrump won the club lead with the ace; K J T 9 6 of spades face dummy's 8 7 3 and
+// dummy has no sure way in.
+TEST(DeclarerLead, TheSuitToSetUpIsNotLedLowFromTheLongHandWithoutItsTopCard) {
+  playtest::sSituationRecords r;
+  r.mDeal("AQ.9765.542.T765", "873.AKJT84.A.QJ4", "542.Q32.KJ63.K93", "KJT96.-.QT987.A82");
+  const int seats[1][4] = {{NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[1][4] = {{{CLUBS, SEVEN}, {CLUBS, JACK}, {CLUBS, KING}, {CLUBS, ACE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = WEST;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  auto s = r.mDeclarer(WEST, BID(3, NOTRUMP), WEST, 1, 0);
+  EXPECT_NE(playtest::DeclarersCard(*s), (sCard{SPADES, SIX}));
 }
 
 // West in 3 notrump has crossed to dummy's diamond queen; J 2 of diamonds face West's A K 9, and
