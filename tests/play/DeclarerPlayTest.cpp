@@ -706,7 +706,8 @@ TEST(DeclarerLead, ASingleCardIsNotLedToThePartnersLengthWhenThePartnerHasNoWayI
 // be led from West, but dummy's bare king of hearts blocks West's way back, or North holds the
 // ace of hearts. Dummy leads a low diamond itself: West's honours force the king out and the ace
 // stays as the way back to the long cards. The ace of clubs cashed and a club given up would set
-// up nothing and let the defenders run the spades. With West's Q T 5 the low diamond would give
+// up nothing and let the defenders run the spades. With West's A K of clubs a low club reaches
+// West for the finesse, and the low diamond is not led. With West's Q T 5 the low diamond would give
 // the king and the jack a trick each: the rule is not for that holding, and not for the long hand
 // without its top card (below), where the low card gives the defenders a cheap trick and keeps no
 // way back.
@@ -723,6 +724,7 @@ const LowFromTheLongHandCase kLowFromTheLongHand[] = {
     {"K743.T53.654.KJ6", "T9.KQ.A9873.A872", "QJ85.98762.K2.43", "A62.AJ4.QJT.QT95", true, {DIAMONDS, THREE}, EAST},
     {"K743.A53.654.KJ6", "T9.KQ.A9873.A872", "QJ85.T9862.K2.43", "A62.J74.QJT.QT95", true, {DIAMONDS, THREE}, EAST},
     {"K743.T53.J64.KJ6", "T9.KQ.A9873.A872", "QJ85.98762.K2.43", "A62.AJ4.QT5.QT95", false, {DIAMONDS, THREE}, EAST},
+    {"K743.T53.654.JT6", "T9.KQ.A9873.Q872", "QJ85.98762.K2.43", "A62.AJ4.QJT.AK95", false, {DIAMONDS, THREE}, EAST},
 };
 TEST(DeclarerLead, TheSuitToSetUpFromThePartnerIsLedLowFromTheLongHandThatHoldsTheTopCard) {
   for (const auto& c : kLowFromTheLongHand) {
