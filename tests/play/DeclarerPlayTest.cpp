@@ -716,15 +716,13 @@ struct LowFromTheLongHandCase {
   const char* east;
   const char* south;
   const char* west;
-  bool wanted;  // the lowest card of the suit to set up is led
-  sCard low;
-  int leader;
+  bool lowDiamond;  // dummy leads its lowest diamond
 };
 const LowFromTheLongHandCase kLowFromTheLongHand[] = {
-    {"K743.T53.654.KJ6", "T9.KQ.A9873.A872", "QJ85.98762.K2.43", "A62.AJ4.QJT.QT95", true, {DIAMONDS, THREE}, EAST},
-    {"K743.A53.654.KJ6", "T9.KQ.A9873.A872", "QJ85.T9862.K2.43", "A62.J74.QJT.QT95", true, {DIAMONDS, THREE}, EAST},
-    {"K743.T53.J64.KJ6", "T9.KQ.A9873.A872", "QJ85.98762.K2.43", "A62.AJ4.QT5.QT95", false, {DIAMONDS, THREE}, EAST},
-    {"K743.T53.654.JT6", "T9.KQ.A9873.Q872", "QJ85.98762.K2.43", "A62.AJ4.QJT.AK95", false, {DIAMONDS, THREE}, EAST},
+    {"K743.T53.654.KJ6", "T9.KQ.A9873.A872", "QJ85.98762.K2.43", "A62.AJ4.QJT.QT95", true},
+    {"K743.A53.654.KJ6", "T9.KQ.A9873.A872", "QJ85.T9862.K2.43", "A62.J74.QJT.QT95", true},
+    {"K743.T53.J64.KJ6", "T9.KQ.A9873.A872", "QJ85.98762.K2.43", "A62.AJ4.QT5.QT95", false},
+    {"K743.T53.654.JT6", "T9.KQ.A9873.Q872", "QJ85.98762.K2.43", "A62.AJ4.QJT.AK95", false},
 };
 TEST(DeclarerLead, TheSuitToSetUpFromThePartnerIsLedLowFromTheLongHandThatHoldsTheTopCard) {
   for (const auto& c : kLowFromTheLongHand) {
@@ -734,10 +732,11 @@ TEST(DeclarerLead, TheSuitToSetUpFromThePartnerIsLedLowFromTheLongHandThatHoldsT
     const sCard tricks[2][4] = {{{SPADES, THREE}, {SPADES, NINE}, {SPADES, JACK}, {SPADES, ACE}},
                                 {{HEARTS, FOUR}, {HEARTS, THREE}, {HEARTS, QUEEN}, {HEARTS, DEUCE}}};
     r.mPlay(seats, tricks);
-    r.leaders[2] = c.leader;
+    r.leaders[2] = EAST;
     r.tricksWon[PartnershipOf(WEST)] = 2;
-    auto s = r.mDeclarer(c.leader, BID(3, NOTRUMP), WEST, 2, 0);
-    EXPECT_EQ(playtest::DeclarersCard(*s) == c.low, c.wanted) << "dummy " << c.east << ", West " << c.west;
+    auto s = r.mDeclarer(EAST, BID(3, NOTRUMP), WEST, 2, 0);
+    EXPECT_EQ(playtest::DeclarersCard(*s) == (sCard{DIAMONDS, THREE}), c.lowDiamond)
+        << "dummy " << c.east << ", West " << c.west;
   }
 }
 
