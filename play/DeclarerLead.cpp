@@ -119,6 +119,20 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
     if (c == 0) c = mLeadTopOrLow(best, marks[best], extra[best]);
     if (c != 0) return sSuitCard{best, c};
   }
+  // At notrump the suit to set up is better led from the partner, though no card rule of this hand
+  // plays it, and the partner has no sure way in that this hand can lead to. This hand, the longer
+  // and holding the top card, with the partner's cards touching just below the one top card the
+  // defenders hold, leads the suit low: the partner's honours force that card out while the top
+  // card stays as the way back to the long cards. The fallback would turn to another suit and give
+  // the lead away for nothing.
+  if (!mSuitContract() && best >= 0 && card[best] == 0 && fromPartner[best] && a(best) > b(best) && b(best) >= 2) {
+    const int missing = High(O(best));
+    bool wayIn = false;  // a low card this hand can lead to the partner's sure winner
+    for (int t = 0; t < 4; ++t)
+      if (t != best && a(t) > 0 && P(t).partnerEntrySure && Low(A(t)) < High(O(t))) wayIn = true;
+    if (!wayIn && High(A(best)) > missing && Has(B(best), (missing >> 1) | (missing >> 2)))
+      return sSuitCard{best, mLeadLow3(best, marks[best])};
+  }
   return mLeadChoiceFallback(marks, codes, score, card, extra, best < 0 ? 0 : best);
 }
 

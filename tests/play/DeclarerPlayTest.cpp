@@ -701,6 +701,59 @@ TEST(DeclarerLead, ASingleCardIsNotLedToThePartnersLengthWhenThePartnerHasNoWayI
   EXPECT_NE(card.m_suit, CLUBS);
 }
 
+// West in 3 notrump won the spade lead with the ace and crossed to dummy's heart queen. The
+// diamonds, A 9 8 7 3 in dummy opposite Q J T with the king out, are the suit to set up and would
+// be led from West, but dummy's bare king of hearts blocks West's way back, or North holds the
+// ace of hearts. Dummy leads a low diamond itself: West's honours force the king out and the ace
+// stays as the way back to the long cards. The ace of clubs cashed and a club given up would set
+// up nothing and let the defenders run the spades. With West's A K of clubs a low club reaches
+// West for the finesse, and the low diamond is not led. With West's Q T 5 the low diamond would give
+// the king and the jack a trick each: the rule is not for that holding, and not for the long hand
+// without its top card (below), where the low card gives the defenders a cheap trick and keeps no
+// way back.
+struct LowFromTheLongHandCase {
+  const char* north;
+  const char* east;
+  const char* south;
+  const char* west;
+  bool lowDiamond;  // dummy leads its lowest diamond
+};
+const LowFromTheLongHandCase kLowFromTheLongHand[] = {
+    {"K743.T53.654.KJ6", "T9.KQ.A9873.A872", "QJ85.98762.K2.43", "A62.AJ4.QJT.QT95", true},
+    {"K743.A53.654.KJ6", "T9.KQ.A9873.A872", "QJ85.T9862.K2.43", "A62.J74.QJT.QT95", true},
+    {"K743.T53.J64.KJ6", "T9.KQ.A9873.A872", "QJ85.98762.K2.43", "A62.AJ4.QT5.QT95", false},
+    {"K743.T53.654.JT6", "T9.KQ.A9873.Q872", "QJ85.98762.K2.43", "A62.AJ4.QJT.AK95", false},
+};
+TEST(DeclarerLead, TheSuitToSetUpFromThePartnerIsLedLowFromTheLongHandThatHoldsTheTopCard) {
+  for (const auto& c : kLowFromTheLongHand) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, c.south, c.west);
+    const int seats[2][4] = {{NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[2][4] = {{{SPADES, THREE}, {SPADES, NINE}, {SPADES, JACK}, {SPADES, ACE}},
+                                {{HEARTS, FOUR}, {HEARTS, THREE}, {HEARTS, QUEEN}, {HEARTS, DEUCE}}};
+    r.mPlay(seats, tricks);
+    r.leaders[2] = EAST;
+    r.tricksWon[PartnershipOf(WEST)] = 2;
+    auto s = r.mDeclarer(EAST, BID(3, NOTRUMP), WEST, 2, 0);
+    EXPECT_EQ(playtest::DeclarersCard(*s) == (sCard{DIAMONDS, THREE}), c.lowDiamond)
+        << "dummy " << c.east << ", West " << c.west;
+  }
+}
+
+// West in 3 notrump won the club lead with the ace; K J T 9 6 of spades face dummy's 8 7 3 and
+// dummy has no sure way in.
+TEST(DeclarerLead, TheSuitToSetUpIsNotLedLowFromTheLongHandWithoutItsTopCard) {
+  playtest::sSituationRecords r;
+  r.mDeal("AQ.9765.542.T765", "873.AKJT84.A.QJ4", "542.Q32.KJ63.K93", "KJT96.-.QT987.A82");
+  const int seats[1][4] = {{NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[1][4] = {{{CLUBS, SEVEN}, {CLUBS, JACK}, {CLUBS, KING}, {CLUBS, ACE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = WEST;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  auto s = r.mDeclarer(WEST, BID(3, NOTRUMP), WEST, 1, 0);
+  EXPECT_NE(playtest::DeclarersCard(*s), (sCard{SPADES, SIX}));
+}
+
 // West in 3 notrump has crossed to dummy's diamond queen; J 2 of diamonds face West's A K 9, and
 // dummy's 8 7 3 of clubs face A J 9 5 with the king and queen out. The club lead from dummy toward
 // the ace and jack wants dummy's ways in, the diamonds: they are not cashed first.
