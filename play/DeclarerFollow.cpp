@@ -502,6 +502,9 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
     case PM_LOW:
       return lo;
     case PM_WIN_CHEAPLY:
+      // The second hand showed out: the fourth hand holds every defenders' card, and a partner's
+      // card below their top one is beaten there. The hand wins the trick above it when it can.
+      if (partnerWins && m_showedOut[rho][s] && opp > w) return own > opp ? LowestAbove(own, High(opp)) : lo;
       return mWinCheaply();
     case PM_HIGH:
       // The partner's card beats every defenders' card: in trumps a high one only spends a trump

@@ -368,6 +368,37 @@ TEST(DeclarerCard, ThirdHandMarkedHighLetsThePartnersLastCardWinWhenTheFourthHan
   EXPECT_EQ(card, (sCard{CLUBS, SIX}));
 }
 
+// South in 4 spades; dummy leads the five of spades from Q 9 5, marked to be won cheaply, and East
+// shows out: West holds every trump still out, above dummy's five. South wins above West's top
+// trump with one of its honours, or keeps the king when West holds the ace.
+TEST(DeclarerCard, ThirdHandMarkedToWinCheaplyBeatsTheFourthHandWhenTheSecondHandShowedOut) {
+  struct Case {
+    const char* name;
+    const char* south;
+    const char* west;
+    bool wins;  // South's card beats West's jack
+  } cases[] = {
+      {"A K 6 4 2 against J T 8 7 3", "AK642.JT.AK86.K9", "JT873.76.9.JT764", true},
+      {"K 6 4 2 against A J T 8 7 3", "K642.JT.AK86.K94", "AJT873.76.9.JT76", false},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("Q95.AK2.QT53.Q83", ".Q98543.J742.A52", c.south, c.west);
+    const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
+    const sCard tricks[2][4] = {{{HEARTS, SEVEN}, {HEARTS, ACE}, {HEARTS, THREE}, {HEARTS, TEN}},
+                                {{SPADES, FIVE}, {HEARTS, FOUR}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 1, 2);
+    TPlayMarks marks(0);
+    marks[SPADES] = PM_WIN_CHEAPLY;
+    sCard card;
+    s->mComputeDeclarersPlay(card, marks, nullptr);
+    EXPECT_EQ(card.m_suit, SPADES) << c.name;
+    EXPECT_EQ(card.m_mask > JACK, c.wins) << c.name;
+  }
+}
+
 // South in 4 spades with A Q 7 6 5 opposite T 8 3 is on lead at trick three; East showed out of
 // clubs at trick one. Trumps are the suit to play, though the rule for A Q opposite the ten finds
 // no card: declarer does not fall back to a club for East to ruff, but crosses to dummy's
