@@ -503,8 +503,12 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       return lo;
     case PM_WIN_CHEAPLY:
       // The second hand showed out: the fourth hand holds every defenders' card, and a partner's
-      // card below their top one is beaten there. The hand wins the trick above it when it can.
-      if (partnerWins && m_showedOut[rho][s] && opp > w) return own > opp ? LowestAbove(own, High(opp)) : lo;
+      // card below their top one is beaten there. When the side's cards above that top one are as
+      // many as the fourth hand's, it falls under them: the hand wins above it rather than give the
+      // defenders a trick; otherwise it takes a trick whatever the hand plays.
+      if (partnerWins && m_showedOut[rho][s] && opp > w && own > opp &&
+          CUt::mCardsHeld((own | pard) & Above(High(opp))) >= o(s))
+        return LowestAbove(own, High(opp));
       return mWinCheaply();
     case PM_HIGH:
       // The partner's card beats every defenders' card: in trumps a high one only spends a trump

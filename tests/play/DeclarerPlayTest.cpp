@@ -368,9 +368,10 @@ TEST(DeclarerCard, ThirdHandMarkedHighLetsThePartnersLastCardWinWhenTheFourthHan
   EXPECT_EQ(card, (sCard{CLUBS, SIX}));
 }
 
-// South in 4 spades; dummy leads the five of spades from Q 9 5, marked to be won cheaply, and East
-// shows out: West holds every trump still out, above dummy's five. South wins above West's top
-// trump with one of its honours, or keeps the king when West holds the ace.
+// South in 4 spades; dummy leads the three of spades, marked to be won cheaply, and East shows
+// out: West holds every trump still out. Against West's J T South's A K win above the jack, which
+// then falls under the side's honours instead of taking a trick. Against A J T South keeps the
+// king, and against K J T the king takes a trick whatever South plays: the ace is not spent on it.
 TEST(DeclarerCard, ThirdHandMarkedToWinCheaplyBeatsTheFourthHandWhenTheSecondHandShowedOut) {
   struct Case {
     const char* name;
@@ -378,15 +379,16 @@ TEST(DeclarerCard, ThirdHandMarkedToWinCheaplyBeatsTheFourthHandWhenTheSecondHan
     const char* west;
     bool wins;  // South's card beats West's jack
   } cases[] = {
-      {"A K 6 4 2 against J T 8 7 3", "AK642.JT.AK86.K9", "JT873.76.9.JT764", true},
-      {"K 6 4 2 against A J T 8 7 3", "K642.JT.AK86.K94", "AJT873.76.9.JT76", false},
+      {"A K 7 6 4 2 against J T", "AK7642.JT.AK86.K", "JT.76.9.JT976432", true},
+      {"K 7 6 4 2 against A J T", "K7642.JT.AK86.K9", "AJT.76.9.JT76432", false},
+      {"A 7 6 4 2 against K J T", "A7642.JT.AK86.K9", "KJT.76.9.JT76432", false},
   };
   for (const Case& c : cases) {
     playtest::sSituationRecords r;
-    r.mDeal("Q95.AK2.QT53.Q83", ".Q98543.J742.A52", c.south, c.west);
+    r.mDeal("Q9853.AK2.QT5.Q8", ".Q98543.J7432.A5", c.south, c.west);
     const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
     const sCard tricks[2][4] = {{{HEARTS, SEVEN}, {HEARTS, ACE}, {HEARTS, THREE}, {HEARTS, TEN}},
-                                {{SPADES, FIVE}, {HEARTS, FOUR}, {}, {}}};
+                                {{SPADES, THREE}, {HEARTS, FOUR}, {}, {}}};
     r.mPlay(seats, tricks, 2);
     r.tricksWon[PartnershipOf(SOUTH)] = 1;
     auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 1, 2);
