@@ -2361,24 +2361,31 @@ TEST(DeclarerCard, FourthHandWinsTheAceWhenTheLowestCardLedLeavesNoDefenderToExh
 // plays low. Dummy's jack, alone now, falls under West's king and stops nothing: South holds up,
 // so that East, with the diamond ace to come, has no heart left to return. With the jack beside
 // the ace, A J 5 2 opposite 6 4, or with two cards beside it in dummy, A 6 opposite J 8 5 4, the
-// jack guards a later round over West's king: the ace wins.
+// jack guards a later round over West's king: the ace wins. So it does with five hearts, A 6
+// opposite J 8 4, the jack still with a card beside it. Led the king into A J 5 opposite 6 4,
+// South ducks: the ace and jack stay over West's queen.
 TEST(DeclarerCard, FourthHandHoldsUpTheAceOfFiveCardsUnlessTheJackGuardsTheSuit) {
   struct Case {
     const char* name;
     const char* north;
     const char* east;
     const char* south;
+    int led;
     bool aceWins;
   } cases[] = {
-      {"the jack in dummy", "AK.J4.KQT96.AKT4", "9753.83.A74.6532", "QJ62.A652.J53.Q9", false},
-      {"the jack beside the ace", "AK.64.KQT96.AKT4", "9753.83.A74.6532", "QJ62.AJ52.J53.Q9", true},
-      {"the jack with length in dummy", "AK.J854.KQT.AKT4", "9753.32.A74.6532", "QJ62.A6.J9653.Q9", true},
+      {"the jack in dummy", "AK.J4.KQT96.AKT4", "9753.83.A74.6532", "QJ62.A652.J53.Q9", QUEEN, false},
+      {"the jack beside the ace", "AK.64.KQT96.AKT4", "9753.83.A74.6532", "QJ62.AJ52.J53.Q9", QUEEN, true},
+      {"the jack with length in dummy", "AK.J854.KQT.AKT4", "9753.32.A74.6532", "QJ62.A6.J9653.Q9", QUEEN, true},
+      {"the jack and one more in dummy, five hearts", "AK5.J84.KQT.AKT4", "973.532.A74.6532", "QJ62.A6.J9653.Q9",
+       QUEEN, true},
+      {"the king led into the ace and jack, five hearts", "AK.64.KQT96.AKT4", "975.832.A74.6532",
+       "QJ632.AJ5.J53.Q9", KING, false},
   };
   for (const Case& c : cases) {
     playtest::sSituationRecords r;
     r.mDeal(c.north, c.east, c.south, "T84.KQT97.82.J87");
     const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
-    const sCard tricks[1][4] = {{{HEARTS, QUEEN}, {HEARTS, FOUR}, {HEARTS, THREE}, {}}};
+    const sCard tricks[1][4] = {{{HEARTS, c.led}, {HEARTS, FOUR}, {HEARTS, THREE}, {}}};
     r.mPlay(seats, tricks, 3);
     auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 0, 3);
     const sCard card = playtest::DeclarersCard(*s);
