@@ -171,9 +171,13 @@ bool CDeclarerPlaySituation::mHoldUpAce() const {
   }
   // Five cards with the ace and the jack need no hold-up while the jack guards the suit, beside the
   // ace or with cards of its own; the partner's jack alone falls under the king and stops nothing.
+  // The partner's jack counts five as the trick began too: J 9 3 opposite A 4 guards it once the
+  // nine has gone. Not the hand's own jack: ducking the king into the ace and jack keeps them both.
   const bool jackGuards = p.combinedTop >= 0x1200 && ((own & JACK) || b(s) >= 2);
+  const int partnersCard = m_cardsInTrick == 3 && mCardAt(m_trick, 1).m_suit == s ? 1 : 0;
+  const bool fiveCards = total == 5 || (total + partnersCard == 5 && !(own & JACK));
   return m_trick < 2 && (m_returnSuit == 4 || m_returnSuit == s) && m_trump == NOTRUMP && (own & ACE) && hi2 < w &&
-         !m_ownFlags[HF_NO_RISK] && p.combinedTop < 0x1300 && total <= 6 && !(total == 5 && jackGuards) &&
+         !m_ownFlags[HF_NO_RISK] && p.combinedTop < 0x1300 && total <= 6 && !(fiveCards && jackGuards) &&
          p.longerDefenderLength != p.outstandingLength && m_expectedUndertricks < 0 &&
          !(w == QUEEN && a(s) >= 3 && (own & ACE) && (own & JACK));
 }
@@ -502,6 +506,13 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
     case PM_LOW:
       return lo;
     case PM_WIN_CHEAPLY:
+      // The second hand showed out: the fourth hand holds every defenders' card, and a partner's
+      // card below their top one is beaten there. When the side's cards above that top one are as
+      // many as the fourth hand's, it falls under them: the hand wins above it rather than give the
+      // defenders a trick; otherwise it takes a trick whatever the hand plays.
+      if (partnerWins && m_showedOut[rho][s] && opp > w && own > opp &&
+          CUt::mCardsHeld((own | pard) & Above(High(opp))) >= o(s))
+        return LowestAbove(own, High(opp));
       return mWinCheaply();
     case PM_HIGH:
       // The partner's card beats every defenders' card: in trumps a high one only spends a trump

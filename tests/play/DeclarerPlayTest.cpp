@@ -368,6 +368,39 @@ TEST(DeclarerCard, ThirdHandMarkedHighLetsThePartnersLastCardWinWhenTheFourthHan
   EXPECT_EQ(card, (sCard{CLUBS, SIX}));
 }
 
+// South in 4 spades; dummy leads the three of spades, marked to be won cheaply, and East shows
+// out: West holds every trump still out. Against West's J T South's A K win above the jack, which
+// then falls under the side's honours instead of taking a trick. Against A J T South keeps the
+// king, and against K J T the king takes a trick whatever South plays: the ace is not spent on it.
+TEST(DeclarerCard, ThirdHandMarkedToWinCheaplyBeatsTheFourthHandWhenTheSecondHandShowedOut) {
+  struct Case {
+    const char* name;
+    const char* south;
+    const char* west;
+    bool wins;  // South's card beats West's jack
+  } cases[] = {
+      {"A K 7 6 4 2 against J T", "AK7642.JT.AK86.K", "JT.76.9.JT976432", true},
+      {"K 7 6 4 2 against A J T", "K7642.JT.AK86.K9", "AJT.76.9.JT76432", false},
+      {"A 7 6 4 2 against K J T", "A7642.JT.AK86.K9", "KJT.76.9.JT76432", false},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("Q9853.AK2.QT5.Q8", ".Q98543.J7432.A5", c.south, c.west);
+    const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
+    const sCard tricks[2][4] = {{{HEARTS, SEVEN}, {HEARTS, ACE}, {HEARTS, THREE}, {HEARTS, TEN}},
+                                {{SPADES, THREE}, {HEARTS, FOUR}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 1, 2);
+    TPlayMarks marks(0);
+    marks[SPADES] = PM_WIN_CHEAPLY;
+    sCard card;
+    s->mComputeDeclarersPlay(card, marks, nullptr);
+    EXPECT_EQ(card.m_suit, SPADES) << c.name;
+    EXPECT_EQ(card.m_mask > JACK, c.wins) << c.name;
+  }
+}
+
 // South in 4 spades with A Q 7 6 5 opposite T 8 3 is on lead at trick three; East showed out of
 // clubs at trick one. Trumps are the suit to play, though the rule for A Q opposite the ten finds
 // no card: declarer does not fall back to a club for East to ruff, but crosses to dummy's
@@ -2381,24 +2414,31 @@ TEST(DeclarerCard, FourthHandWinsTheAceWhenTheLowestCardLedLeavesNoDefenderToExh
 // plays low. Dummy's jack, alone now, falls under West's king and stops nothing: South holds up,
 // so that East, with the diamond ace to come, has no heart left to return. With the jack beside
 // the ace, A J 5 2 opposite 6 4, or with two cards beside it in dummy, A 6 opposite J 8 5 4, the
-// jack guards a later round over West's king: the ace wins.
+// jack guards a later round over West's king: the ace wins. So it does with five hearts, A 6
+// opposite J 8 4, the jack still with a card beside it. Led the king into A J 5 opposite 6 4,
+// South ducks: the ace and jack stay over West's queen.
 TEST(DeclarerCard, FourthHandHoldsUpTheAceOfFiveCardsUnlessTheJackGuardsTheSuit) {
   struct Case {
     const char* name;
     const char* north;
     const char* east;
     const char* south;
+    int led;
     bool aceWins;
   } cases[] = {
-      {"the jack in dummy", "AK.J4.KQT96.AKT4", "9753.83.A74.6532", "QJ62.A652.J53.Q9", false},
-      {"the jack beside the ace", "AK.64.KQT96.AKT4", "9753.83.A74.6532", "QJ62.AJ52.J53.Q9", true},
-      {"the jack with length in dummy", "AK.J854.KQT.AKT4", "9753.32.A74.6532", "QJ62.A6.J9653.Q9", true},
+      {"the jack in dummy", "AK.J4.KQT96.AKT4", "9753.83.A74.6532", "QJ62.A652.J53.Q9", QUEEN, false},
+      {"the jack beside the ace", "AK.64.KQT96.AKT4", "9753.83.A74.6532", "QJ62.AJ52.J53.Q9", QUEEN, true},
+      {"the jack with length in dummy", "AK.J854.KQT.AKT4", "9753.32.A74.6532", "QJ62.A6.J9653.Q9", QUEEN, true},
+      {"the jack and one more in dummy, five hearts", "AK5.J84.KQT.AKT4", "973.532.A74.6532", "QJ62.A6.J9653.Q9",
+       QUEEN, true},
+      {"the king led into the ace and jack, five hearts", "AK.64.KQT96.AKT4", "975.832.A74.6532",
+       "QJ632.AJ5.J53.Q9", KING, false},
   };
   for (const Case& c : cases) {
     playtest::sSituationRecords r;
     r.mDeal(c.north, c.east, c.south, "T84.KQT97.82.J87");
     const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
-    const sCard tricks[1][4] = {{{HEARTS, QUEEN}, {HEARTS, FOUR}, {HEARTS, THREE}, {}}};
+    const sCard tricks[1][4] = {{{HEARTS, c.led}, {HEARTS, FOUR}, {HEARTS, THREE}, {}}};
     r.mPlay(seats, tricks, 3);
     auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 0, 3);
     const sCard card = playtest::DeclarersCard(*s);
