@@ -82,6 +82,25 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
   if (mSuitContract() && best >= 0 && a(best) == 0 && bestHeld >= 0 && mIsTrump(bestHeld) && card[bestHeld] != 0 &&
       score[bestHeld] >= 112 && mTrumpsOut() && !ruffToPartner)
     return sSuitCard{bestHeld, card[bestHeld]};
+  // The best suit is the partner's sure winners, two tricks or more, this hand void there, with the
+  // defenders out of trumps: the partner's sure way in is taken to cash them, before the fallback
+  // gives up the lead in a suit of losers that the winners would have taken. A trump is that way
+  // in first, when every trump of the partner beats this hand's lowest: the partner need not
+  // overtake a low trump it would let win. Not when the partner is void in a suit of this hand and
+  // holds trumps: that way in is a ruff, a trick of its own, where a trump led spends two on one.
+  bool ruffWayIn = false;
+  for (int t = 0; t < 4; ++t)
+    if (mSuitContract() && !mIsTrump(t) && a(t) > 0 && b(t) == 0 && b(m_trump) > 0) ruffWayIn = true;
+  if (mSuitContract() && best >= 0 && a(best) == 0 && card[best] == 0 && P(best).losers == 0 &&
+      P(best).topTricks >= 4 && o(m_trump) == 0 && !ruffWayIn) {
+    const std::array<int, 4> ways{m_trump, (m_trump + 1) % 4, (m_trump + 2) % 4, (m_trump + 3) % 4};
+    for (const int t : ways) {
+      const bool trumpEntry = mIsTrump(t) && Low(B(t)) > Low(A(t));
+      if (t == best || a(t) == 0 || !(trumpEntry || P(t).partnerEntrySure)) continue;
+      const int c = mLeadLow3(t, marks[t]);
+      if (c != 0) return sSuitCard{t, c};
+    }
+  }
   // Trumps are the suit chosen but their own rule has no card (A Q opposite the ten, say): they are
   // still the suit to lead, before the fallback turns to the side suits, where a defender may be
   // waiting to ruff. Trumps better led from the partner toward this hand's honours go first to

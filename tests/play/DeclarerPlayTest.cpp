@@ -1354,6 +1354,28 @@ TEST(DeclarerLead, TrumpsAreDrawnRatherThanASideAceCashedWhenThePartnersWinnerHa
   EXPECT_EQ(card.m_suit, DIAMONDS);
 }
 
+// South in 4 spades lost the first heart and drew the defenders' trumps in two rounds. South,
+// void in diamonds, holds Q J 8 7 5 of trumps, two hearts to lose and Q T 6 of clubs, the ace and
+// king of clubs out; dummy holds 9 6 of trumps, its only way in, over A K Q 2 of diamonds. South
+// crosses with a low trump to cash the diamonds for the club losers, rather than lead a club and
+// lose two of them.
+TEST(DeclarerLead, TheHandVoidInThePartnersWinnersCrossesWithATrumpToCashThem) {
+  playtest::sSituationRecords r;
+  r.mDeal("9642.987.AKQ2.94", "T3.AKQJ.JT98.AK7", "AKQJ875.653..QT6", ".T42.76543.J8532");
+  const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {EAST, SOUTH, WEST, NORTH}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[3][4] = {{{HEARTS, DEUCE}, {HEARTS, SEVEN}, {HEARTS, ACE}, {HEARTS, THREE}},
+                              {{SPADES, THREE}, {SPADES, ACE}, {DIAMONDS, THREE}, {SPADES, DEUCE}},
+                              {{SPADES, KING}, {DIAMONDS, FOUR}, {SPADES, FOUR}, {SPADES, TEN}}};
+  r.mPlay(seats, tricks);
+  r.leaders[3] = SOUTH;
+  r.tricksWon[PartnershipOf(EAST)] = 1;
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 3, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, SPADES);
+  EXPECT_LT(card.m_mask, NINE);
+}
+
 // South in 4 spades followed to two rounds of clubs and won the heart switch with the ace. Dummy,
 // void in clubs now, holds A 9 3 of trumps, South K Q J 5 4 and the 7 6 of clubs, two losers for
 // dummy to ruff; the defenders hold five trumps. The three rounds that draw them would take all
