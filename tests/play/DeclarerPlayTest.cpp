@@ -1928,6 +1928,28 @@ TEST(DeclarerLead, TheSureTricksAreCashedBeforeTheLeadGoesToTheDefenderWithTheLo
   EXPECT_EQ(card.m_suit, DIAMONDS);
 }
 
+// South in 4 diamonds has drawn four rounds of trumps and won six tricks; West keeps the ten of
+// trumps over South's eight. Dummy's A K Q J 2 of spades opposite 6 5 4 3 are five sure tricks,
+// while the clubs, J 8 opposite T 9, neither win a trick nor set one up. A club only hands the
+// defenders the lead, to draw the eight and cut South off from dummy: South leads a spade.
+TEST(DeclarerLead, TheSureSuitGoesBeforeASuitThatGivesUpTheLeadForNothing) {
+  playtest::sSituationRecords r;
+  r.mDeal("AKQJ2.T7542.9.J8", "T8.J9863.76.Q432", "6543.AQ.AKQJ8.T9", "97.K.T5432.AK765");
+  const int seats[6][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
+                           {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[6][4] = {{{HEARTS, KING}, {HEARTS, DEUCE}, {HEARTS, THREE}, {HEARTS, ACE}},
+                              {{DIAMONDS, ACE}, {DIAMONDS, DEUCE}, {DIAMONDS, NINE}, {DIAMONDS, SIX}},
+                              {{DIAMONDS, KING}, {DIAMONDS, THREE}, {HEARTS, FOUR}, {DIAMONDS, SEVEN}},
+                              {{DIAMONDS, QUEEN}, {DIAMONDS, FOUR}, {HEARTS, FIVE}, {HEARTS, SIX}},
+                              {{DIAMONDS, JACK}, {DIAMONDS, FIVE}, {HEARTS, SEVEN}, {SPADES, TEN}},
+                              {{HEARTS, QUEEN}, {SPADES, NINE}, {HEARTS, TEN}, {HEARTS, EIGHT}}};
+  r.mPlay(seats, tricks);
+  r.leaders[6] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 6;
+  auto s = r.mDeclarer(SOUTH, BID(4, DIAMONDS), SOUTH, 6, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, SPADES);
+}
+
 // South in 3 notrump has won seven tricks; West's A J T 3 of hearts are left to run and East
 // keeps the spade king over South's Q 8. Dummy's Q 9 of clubs, South void, are sure tricks with
 // the diamond king the way to them: with the diamond ace that is eleven. The eight of spades to
