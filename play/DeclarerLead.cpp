@@ -403,10 +403,17 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     }
     // The defenders' last trump, below the side's top one, with one trump in each hand: a lead
     // spends both trumps on the one of theirs, while either trump makes a trick of its own on a
-    // ruff planned.
+    // ruff planned. Not a ruff in a hand whose winners of a side suit outlast the defenders' cards
+    // there: its trump, spent on the ruff, leaves those winners to the defenders' trump.
     if (toT4 && an == 1 && bn == 1) {
+      bool ownWinners = false, partnerWinners = false;
+      for (int u = 0; u < 4; ++u) {
+        if (mIsTrump(u) || P(u).topTricks <= P(u).longerDefenderLength) continue;
+        if (a(u) > b(u)) ownWinners = true;
+        if (b(u) > a(u)) partnerWinners = true;
+      }
       for (int t = 0; t < 4; ++t)
-        if (!mIsTrump(t) && (P(t).ruffsInPartner != 0 || P(t).ruffsInOwn != 0)) {
+        if (!mIsTrump(t) && ((P(t).ruffsInPartner != 0 && !partnerWinners) || (P(t).ruffsInOwn != 0 && !ownWinners))) {
           score = r;
           return 0;
         }

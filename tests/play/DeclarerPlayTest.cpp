@@ -1354,6 +1354,24 @@ TEST(DeclarerLead, TheLastTrumpOfEachHandIsKeptForItsRuffRatherThanSpentOnTheDef
   EXPECT_NE(card.m_suit, SPADES);
 }
 
+// South in 4 spades has drawn three rounds of trumps: South's 9 and dummy's king are left, West's
+// 4 the defenders' last. Dummy, void in diamonds opposite South's 7 6 5, could ruff one, but its
+// A K Q J 2 of clubs outlast the defenders' clubs, and West, with two, would ruff the third round
+// once dummy's trump is gone. The trump lead draws the 4 and the clubs run: South leads the 9.
+TEST(DeclarerLead, TheLastTrumpIsDrawnWhenARuffWouldLeaveTheRuffingHandsWinnersToTheDefendersTrump) {
+  playtest::sSituationRecords r;
+  r.mDeal("K653.6543.-.AKQJ2", "T.T92.T9832.T985", "AQJ9.AK87.765.43", "8742.QJ.AKQJ4.76");
+  const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[3][4] = {{{SPADES, DEUCE}, {SPADES, THREE}, {SPADES, TEN}, {SPADES, JACK}},
+                              {{SPADES, ACE}, {SPADES, SEVEN}, {SPADES, FIVE}, {DIAMONDS, DEUCE}},
+                              {{SPADES, QUEEN}, {SPADES, EIGHT}, {SPADES, SIX}, {DIAMONDS, THREE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[3] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 3, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, NINE}));
+}
+
 // South in 4 spades has drawn two rounds of trumps, East showing out; West keeps the 4, the
 // defenders' last, below dummy's T 8 7 and South's Q J 9. Dummy, void in hearts opposite South's
 // five, holds five diamonds where South is void: every trump of each hand has a ruff to make. A
