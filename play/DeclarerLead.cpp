@@ -62,11 +62,12 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
       const sSuitPlayPlan& q = P(best);
       sureOverLosers = !((q.partnerTop & ACE) && (q.partnerTop & (QUEEN | JACK)) && !(q.combinedTop & KING));
     }
-    // In a suit contract, between equal scores, a side suit of sure tricks goes before a side suit
-    // that neither wins a trick nor sets one up: that lead only hands the defenders the lead, to
-    // draw the hand's last trumps and cut it off from the partner's winners.
-    if (mSuitContract() && bestHasCard && card[s] != 0 && !mIsTrump(s) && !mIsTrump(best) && p.losers == 0 &&
-        p.topTricks > 0 && P(best).topTricks == 0 && P(best).extraTricks == 0)
+    // In a suit contract with the defenders' trumps still out, between equal scores, a side suit of
+    // sure tricks goes before a side suit that neither wins a trick nor sets one up: that lead only
+    // hands the defenders the lead, to draw the hand's last trumps and cut it off from the
+    // partner's winners.
+    if (mSuitContract() && o(m_trump) > 0 && bestHasCard && card[s] != 0 && !mIsTrump(s) && !mIsTrump(best) &&
+        p.losers == 0 && p.topTricks > 0 && P(best).topTricks == 0 && P(best).extraTricks == 0)
       sureOverLosers = true;
     if (v > bestV ||
         (v == bestV && (!bestHasCard || (card[s] != 0 && fromPartner[best] && !fromPartner[s]) || sureOverLosers))) {
