@@ -62,6 +62,13 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
       const sSuitPlayPlan& q = P(best);
       sureOverLosers = !((q.partnerTop & ACE) && (q.partnerTop & (QUEEN | JACK)) && !(q.combinedTop & KING));
     }
+    // In a suit contract with the defenders' trumps still out, between equal scores, a side suit of
+    // sure tricks goes before a side suit that neither wins a trick nor sets one up: that lead only
+    // hands the defenders the lead, to draw the hand's last trumps and cut it off from the
+    // partner's winners.
+    if (mSuitContract() && o(m_trump) > 0 && bestHasCard && card[s] != 0 && !mIsTrump(s) && !mIsTrump(best) &&
+        p.losers == 0 && p.topTricks > 0 && P(best).topTricks == 0 && P(best).extraTricks == 0)
+      sureOverLosers = true;
     if (v > bestV ||
         (v == bestV && (!bestHasCard || (card[s] != 0 && fromPartner[best] && !fromPartner[s]) || sureOverLosers))) {
       bestV = v;
@@ -430,10 +437,17 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     }
     // The defenders' last trump, below the side's top one, with one trump in each hand: a lead
     // spends both trumps on the one of theirs, while either trump makes a trick of its own on a
-    // ruff planned.
+    // ruff planned. Not a ruff in a hand whose winners of a side suit outlast the defenders' cards
+    // there: its trump, spent on the ruff, leaves those winners to the defenders' trump.
     if (toT4 && an == 1 && bn == 1) {
+      bool ownWinners = false, partnerWinners = false;
+      for (int u = 0; u < 4; ++u) {
+        if (mIsTrump(u) || P(u).topTricks <= P(u).longerDefenderLength) continue;
+        if (a(u) > b(u)) ownWinners = true;
+        if (b(u) > a(u)) partnerWinners = true;
+      }
       for (int t = 0; t < 4; ++t)
-        if (!mIsTrump(t) && (P(t).ruffsInPartner != 0 || P(t).ruffsInOwn != 0)) {
+        if (!mIsTrump(t) && ((P(t).ruffsInPartner != 0 && !partnerWinners) || (P(t).ruffsInOwn != 0 && !ownWinners))) {
           score = r;
           return 0;
         }

@@ -1462,6 +1462,24 @@ TEST(DeclarerLead, TheLastTrumpOfEachHandIsKeptForItsRuffRatherThanSpentOnTheDef
   EXPECT_NE(card.m_suit, SPADES);
 }
 
+// South in 4 spades has drawn three rounds of trumps: South's 9 and dummy's king are left, West's
+// 4 the defenders' last. Dummy, void in diamonds opposite South's 7 6 5, could ruff one, but its
+// A K Q J 2 of clubs outlast the defenders' clubs, and West, with two, would ruff the third round
+// once dummy's trump is gone. The trump lead draws the 4 and the clubs run: South leads the 9.
+TEST(DeclarerLead, TheLastTrumpIsDrawnWhenARuffWouldLeaveTheRuffingHandsWinnersToTheDefendersTrump) {
+  playtest::sSituationRecords r;
+  r.mDeal("K653.6543.-.AKQJ2", "T.T92.T9832.T985", "AQJ9.AK87.765.43", "8742.QJ.AKQJ4.76");
+  const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[3][4] = {{{SPADES, DEUCE}, {SPADES, THREE}, {SPADES, TEN}, {SPADES, JACK}},
+                              {{SPADES, ACE}, {SPADES, SEVEN}, {SPADES, FIVE}, {DIAMONDS, DEUCE}},
+                              {{SPADES, QUEEN}, {SPADES, EIGHT}, {SPADES, SIX}, {DIAMONDS, THREE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[3] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 3, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, NINE}));
+}
+
 // South in 4 spades has drawn two rounds of trumps, East showing out; West keeps the 4, the
 // defenders' last, below dummy's T 8 7 and South's Q J 9. Dummy, void in hearts opposite South's
 // five, holds five diamonds where South is void: every trump of each hand has a ruff to make. A
@@ -2034,6 +2052,28 @@ TEST(DeclarerLead, TheSureTricksAreCashedBeforeTheLeadGoesToTheDefenderWithTheLo
   auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), NORTH, 3, 0);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, DIAMONDS);
+}
+
+// South in 4 diamonds has drawn four rounds of trumps and won six tricks; West keeps the ten of
+// trumps over South's eight. Dummy's A K Q J 2 of spades opposite 6 5 4 3 are five sure tricks,
+// while the clubs, J 8 opposite T 9, neither win a trick nor set one up. A club only hands the
+// defenders the lead, to draw the eight and cut South off from dummy: South leads a spade.
+TEST(DeclarerLead, TheSureSuitGoesBeforeASuitThatGivesUpTheLeadForNothing) {
+  playtest::sSituationRecords r;
+  r.mDeal("AKQJ2.T7542.9.J8", "T8.J9863.76.Q432", "6543.AQ.AKQJ8.T9", "97.K.T5432.AK765");
+  const int seats[6][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
+                           {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[6][4] = {{{HEARTS, KING}, {HEARTS, DEUCE}, {HEARTS, THREE}, {HEARTS, ACE}},
+                              {{DIAMONDS, ACE}, {DIAMONDS, DEUCE}, {DIAMONDS, NINE}, {DIAMONDS, SIX}},
+                              {{DIAMONDS, KING}, {DIAMONDS, THREE}, {HEARTS, FOUR}, {DIAMONDS, SEVEN}},
+                              {{DIAMONDS, QUEEN}, {DIAMONDS, FOUR}, {HEARTS, FIVE}, {HEARTS, SIX}},
+                              {{DIAMONDS, JACK}, {DIAMONDS, FIVE}, {HEARTS, SEVEN}, {SPADES, TEN}},
+                              {{HEARTS, QUEEN}, {SPADES, NINE}, {HEARTS, TEN}, {HEARTS, EIGHT}}};
+  r.mPlay(seats, tricks);
+  r.leaders[6] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 6;
+  auto s = r.mDeclarer(SOUTH, BID(4, DIAMONDS), SOUTH, 6, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, SPADES);
 }
 
 // South in 3 notrump has won seven tricks; West's A J T 3 of hearts are left to run and East
