@@ -768,6 +768,10 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
       // At notrump, two or more cards longer, dummy's suit runs two tricks or more past a guard
       // given up: the guard is kept before a sure trick too, which is one trick only.
       if (stopsDummy && mNotrump() && dummyLen(s) >= n + 2) return 24;
+      // At notrump declarer keeps the suits he means to run: one he has thrown a card of holds no
+      // long cards of his, and where dummy is shorter than the guard it stops nobody's length. It
+      // goes before a guard of a suit declarer has kept.
+      if (!stopsDummy && mNotrump() && dummyLen(s) < n && mDeclarerHasDiscarded(s)) return 64;
       return stopsDummy ? 40 : 48;
     }
     break;
@@ -815,6 +819,16 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   if (mNotrump()) return idle ? 112 : 104;
   if (myTrumpLen() == 0) return idle ? 104 : 96;
   return (idle ? 128 : 120) - n;
+}
+
+bool CDefenderPlaySituation::mDeclarerHasDiscarded(int s) const {
+  for (int k = 0; k <= m_trick && k < 13; ++k) {
+    const int pos = (m_declarer - (*m_trickLeaders)[k] + 4) % 4;
+    if (k == m_trick && pos >= m_cardsInTrick) break;
+    const sCard& dc = mCardAt(k, pos);
+    if (dc.m_suit == s && mCardAt(k, 0).m_suit != s) return true;
+  }
+  return false;
 }
 
 int CDefenderPlaySituation::mChooseDiscardCard(const int& s) const {

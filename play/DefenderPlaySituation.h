@@ -110,6 +110,7 @@ class CDefenderPlaySituation : public CPlaySituation {
   bool mShouldOverruff() const;
   sSuitCard mChooseRuffCard() const;
   int mScoreDiscardSuit(const int& suit) const;
+  bool mDeclarerHasDiscarded(int suit) const;
   int mChooseDiscardCard(const int& suit) const;
 
   TSeatSuitInts m_aLeadSignal;

@@ -1964,6 +1964,24 @@ TEST(DefenderDiscard, CardsOfASuitDummyRuffsAndDeclarerHasNotShownAreThrownBefor
   EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "C");
 }
 
+TEST(DefenderDiscard, AGuardOfDeclarersLongSuitIsKeptAfterPartnersDiscardInAnotherSuit) {
+  // Against 3 notrump South has cashed the spade king and holds J 8 of spades, the only
+  // spades above dummy's, Q 4 2 of diamonds in front of declarer's A J T 6 5 and Q 8 of clubs
+  // over declarer's bare ace. Dummy leads a heart; North throws a spade, declarer a club. The
+  // queen and two small stop declarer's diamonds whatever partner holds there; a club gives
+  // nothing: South throws a club.
+  sDefenceTable t(BID(3, NOTRUMP), E);
+  t.mHands("..K8.9764", "..AJT65.A", "J8..Q42.Q8", "64..973.2");
+  t.mTrick({"S7", "SQ", "S2", "S9"});
+  t.mTrick({"HJ", "H2", "H7", "HK"});
+  t.mTrick({"SK", "SA", "S3", "ST"});
+  t.mTrick({"H4", "H5", "HQ", "H3"});
+  t.mTrick({"HA", "H9", "H6", "H8"});
+  t.mTrick({"CT", "C5", "CK", "C3"});
+  t.mTrick({"HT", "S5", "CJ"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "C");
+}
+
 TEST(DefenderRuff, InFrontOfDummysOverruffOnlyATrumpThatIsNotATopTrumpRuffsDeclarersWinner) {
   // Against 4 hearts declarer cashes the spade ace; North, void in spades, plays before dummy,
   // void too with K 9 7 5 of trumps. Holding A 8 6 only the ace beats dummy, and the ace takes
