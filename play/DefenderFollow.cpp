@@ -756,8 +756,11 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   if (mNotrump() && (m & ACE) && (TopSequenceLength(m) == n || aceDropsTheLastCard)) return 32;
   // As many cards as dummy's long suit headed by the ace, two of them above dummy's lowest: kept,
   // the last card stops dummy's last; one thrown lets dummy's long card run. They are kept before
-  // any honour guard, which may take no trick.
-  if (n >= 4 && n == dummyLen(s) && (dummy(s) & ACE) && Nth(2, m) > Low(dummy(s))) return 32;
+  // any honour guard, which may take no trick. Not where every card out ranks above the top one:
+  // declarer with three of them runs the suit anyway, partner with four stops it himself, and
+  // the length guards only against the one split between.
+  if (n >= 4 && n == dummyLen(s) && (dummy(s) & ACE) && Nth(2, m) > Low(dummy(s)) && High(m) > Low(unseen(s)))
+    return 32;
   for (int i = 0; i < 7; ++i) {
     if (!Matches(kGuardHoldings[i], m, n)) continue;
     if (n == CUt::mCardsHeld(kGuardHoldings[i].honours) || !asked || Has(dummy(s), kGuardBreakers[i])) {

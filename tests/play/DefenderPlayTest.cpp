@@ -1833,6 +1833,18 @@ TEST(DefenderDiscard, FourCardsAgainstDummysFourCardSuitComeBeforeAGuardedKing) 
   EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
 }
 
+TEST(DefenderDiscard, FourSmallCardsBelowEveryCardOutGoBeforeKingQueenAgainstDummysAce) {
+  // Against 3 notrump declarer cashes a heart; North, void, holds K Q of spades against dummy's
+  // bare ace, a sure trick, and 8 7 3 2 of clubs against dummy's A 6 5 4 with all five clubs out
+  // above the eight. The clubs stop dummy's fourth only if partner holds exactly three of them:
+  // a club goes, not a spade.
+  sDefenceTable t(BID(3, NOTRUMP), W);
+  t.mHands("KQ...8732", "A.3..A654", "954...KT9", "T3.K..QJ");
+  t.mTrick({"D2", "D3", "DK", "DA"});
+  t.mTrick({"HA"});
+  EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "C");
+}
+
 TEST(DefenderDiscard, AceQueenBehindDummysKingIsKept) {
   // Against 3 notrump declarer runs six diamonds; East, void, sits behind dummy's K J 5 of clubs
   // with A Q. The two are a trick each whoever leads clubs: East throws a heart, not a club.
