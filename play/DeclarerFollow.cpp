@@ -834,9 +834,5 @@ int CDeclarerPlaySituation::mDiscardValue(int t, std::vector<int>* codes) {
       a(t) <= oldP.longerDefenderLength)
     return base + 96;
   if (a(t) <= 1) return base + 112;
-  // The low card is kept as the guard of an honour that the defenders' higher cards could catch.
-  // In a trump contract, beside the top card of a side suit in which the partner holds no card
-  // above the defenders', it guards nothing and leads to no winner: a loser like any small card.
-  const bool spareBesideAce = !nt && (A(t) & ACE) && High(B(t)) < High(O(t));
-  return base + (NthLowestCard(2, A(t)) < QUEEN || spareBesideAce ? 128 : 112);
+  return base + (NthLowestCard(2, A(t)) < QUEEN ? 128 : 112);
 }

@@ -1294,32 +1294,6 @@ TEST(DeclarerCard, TheDiscardAtNotrumpKeepsTheGuardsOfTheSuitTheDefendersLed) {
   EXPECT_EQ(card.m_suit, SPADES) << card.m_mask;
 }
 
-// North in 4 hearts has drawn trumps; dummy's ace of clubs is led with the queen still to come and
-// North, out of clubs and trumps, holds A Q 2 of spades opposite T 4 and Q 9 6 5 of diamonds
-// opposite A J 3. The two of spades is a loser on any lie, the fourth diamond a trick when the
-// suit splits: North throws the two, where the ace beside the queen leaves it nothing to guard.
-TEST(DeclarerCard, TheDiscardIsTheLowCardBesideTheAceRatherThanALengthCard) {
-  playtest::sSituationRecords r;
-  r.mDeal("AQ2.KQJ63.Q965.K", "KJ85.984.874.T74", "T4.T752.AJ3.AQ52", "9763.A.KT2.J9863");
-  const int seats[7][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH},
-                           {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST},
-                           {SOUTH, WEST, NORTH, EAST}};
-  const sCard tricks[7][4] = {{{CLUBS, FOUR}, {CLUBS, DEUCE}, {CLUBS, JACK}, {CLUBS, KING}},
-                              {{HEARTS, SIX}, {HEARTS, EIGHT}, {HEARTS, TEN}, {HEARTS, ACE}},
-                              {{CLUBS, NINE}, {HEARTS, KING}, {CLUBS, TEN}, {CLUBS, FIVE}},
-                              {{HEARTS, QUEEN}, {HEARTS, FOUR}, {HEARTS, DEUCE}, {CLUBS, THREE}},
-                              {{HEARTS, JACK}, {HEARTS, NINE}, {HEARTS, FIVE}, {CLUBS, SIX}},
-                              {{HEARTS, THREE}, {DIAMONDS, FOUR}, {HEARTS, SEVEN}, {SPADES, THREE}},
-                              {{CLUBS, ACE}, {CLUBS, EIGHT}, {CLUBS, ACE}, {CLUBS, ACE}}};
-  r.mPlay(seats, tricks, 2);
-  r.tricksWon[PartnershipOf(NORTH)] = 5;
-  r.tricksWon[PartnershipOf(EAST)] = 1;
-  auto s = r.mDeclarer(NORTH, BID(4, HEARTS), NORTH, 6, 2);
-  const sCard card = playtest::DeclarersCard(*s);
-  EXPECT_EQ(card.m_suit, SPADES) << card.m_mask;
-  EXPECT_EQ(card.m_mask, DEUCE);
-}
-
 // South in 4 spades with A K Q T 4 3 opposite dummy's J 9 5 has drawn one round; West, who opened
 // 3 hearts, and East still hold a trump each. Dummy's 6 3 of hearts can ruff the third round of
 // South's J 8 7, and one more round of trumps leaves it a trump for that ruff: South draws it first
