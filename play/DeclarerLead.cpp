@@ -95,13 +95,13 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
   // in first, when every trump of the partner beats this hand's lowest: the partner need not
   // overtake a low trump it would let win. Not when the partner is void in a suit of this hand and
   // holds trumps: that way in is a ruff, a trick of its own, where a trump led spends two on one.
-  bool ruffWayIn = false;
-  for (int t = 0; t < 4; ++t)
-    if (mSuitContract() && !mIsTrump(t) && a(t) > 0 && b(t) == 0 && b(m_trump) > 0) ruffWayIn = true;
   if (mSuitContract() && best >= 0 && a(best) == 0 && card[best] == 0 && P(best).losers == 0 &&
-      P(best).topTricks >= 4 && o(m_trump) == 0 && !ruffWayIn) {
-    const std::array<int, 4> ways{m_trump, (m_trump + 1) % 4, (m_trump + 2) % 4, (m_trump + 3) % 4};
-    for (const int t : ways) {
+      P(best).topTricks >= 4 && o(m_trump) == 0) {
+    bool ruffWayIn = false;
+    for (int t = 0; t < 4; ++t)
+      if (!mIsTrump(t) && a(t) > 0 && b(t) == 0 && b(m_trump) > 0) ruffWayIn = true;
+    for (int i = 0; i < 4 && !ruffWayIn; ++i) {
+      const int t = (m_trump + i) % 4;  // trumps first
       const bool trumpEntry = mIsTrump(t) && Low(B(t)) > Low(A(t));
       if (t == best || a(t) == 0 || !(trumpEntry || P(t).partnerEntrySure)) continue;
       const int c = mLeadLow3(t, marks[t]);

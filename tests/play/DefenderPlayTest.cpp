@@ -1976,7 +1976,7 @@ TEST(DefenderDiscard, CardsOfASuitDummyRuffsAndDeclarerHasNotShownAreThrownBefor
   EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "C");
 }
 
-TEST(DefenderDiscard, AGuardOfDeclarersLongSuitIsKeptAfterPartnersDiscardInAnotherSuit) {
+TEST(DefenderDiscard, AGuardOfDeclarersLongSuitIsKeptBeforeOneOfASuitHeHasThrownFrom) {
   // Against 3 notrump South has cashed the spade king and holds J 8 of spades, the only
   // spades above dummy's, Q 4 2 of diamonds in front of declarer's A J T 6 5 and Q 8 of clubs
   // over declarer's bare ace. Dummy leads a heart; North throws a spade, declarer a club. The
