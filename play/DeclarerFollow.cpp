@@ -478,9 +478,11 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
     return cheap;
   // The partner's card is winning and the left-hand opponent, to play, let a lower card of the side
   // win an earlier round: the defenders' cards above the partner's lie with the second hand, who
-  // played low, and the partner's card takes the trick.
+  // played low, and the partner's card takes the trick. Not when the second hand showed out: the
+  // cards above are the fourth hand's after all, who held up.
   const int over = opp & Above(w);
-  if (partnerWins && over && marks[s] != PM_FINESSE_NO_DUCK && !(pard == 0 && mOvertakesAsEqual(cheap))) {
+  if (partnerWins && over && marks[s] != PM_FINESSE_NO_DUCK && !(pard == 0 && mOvertakesAsEqual(cheap)) &&
+      mCardAt(m_trick, 1).m_suit == s) {
     const int hidden = FULL_SUIT & ~(m_played[s] | m_myHand->m_holdings[s] | m_otherHand->m_holdings[s] | m_winRank);
     const int y = Low(hidden & ~((m_winRank << 1) - 1));  // the defenders' lowest real card above it
     if (y != 0 && LhoLetALowerCardWin(*this, mGetLho(), s, y)) return lo;

@@ -449,6 +449,11 @@ int CDefenderPlaySituation::mPlayBeforeDummy(int outside, std::vector<int>*) {
   const int w = mOvertakeOrWinCheaply();
   const int beatDummy = LowestAbove(m, High(d));
   if (d < win) {
+    // Declarer has played and dummy cannot beat partner's card: any card above it wins the trick
+    // as surely as in fourth hand, and with no trumps out it puts this hand on lead to cash the
+    // tricks outside that defeat the contract.
+    if (k == 2 && m_winner == partner && m_trumpsOut == 0 && outside != 0 && outside + m_defenderExcess >= 0)
+      return LowestAbove(m, win);
     if (!mNotrump() && dummyLen(L) == 0 && dummyTrumpLen() > 0 && k == 1 && !out(partner, L)) return 0;
     if (k != 2 && win < QUEEN && (m & CUt::mCardsAbove(win)) == ACE) return 0;
     if (mIsTrump(L) && k == 1 && unseen(m_trump) > win && !out(partner, m_trump)) return 0;

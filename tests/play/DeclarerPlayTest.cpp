@@ -2176,6 +2176,29 @@ TEST(DeclarerCard, ThirdHandLetsThePartnersCardWinWhenTheDefendersCardAboveItIsM
   }
 }
 
+// The same play, but East held the four alone and discards on dummy's jack: West followed after the
+// queen only to hold up the king, which is his. South's ace takes the trick, as where nothing marks
+// the king, rather than low, which leaves the trick to West's king.
+TEST(DeclarerCard, ThirdHandDoesNotReadTheCardAboveThePartnersAsTheSecondHandsWhenTheSecondHandShowsOut) {
+  const int seats[5][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST},
+                           {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[5][4] = {{{SPADES, DEUCE}, {SPADES, FIVE}, {SPADES, TEN}, {SPADES, ACE}},
+                              {{DIAMONDS, FIVE}, {DIAMONDS, DEUCE}, {DIAMONDS, QUEEN}, {DIAMONDS, NINE}},
+                              {{HEARTS, THREE}, {HEARTS, FOUR}, {HEARTS, QUEEN}, {HEARTS, FIVE}},
+                              {{CLUBS, FOUR}, {CLUBS, THREE}, {CLUBS, ACE}, {CLUBS, JACK}},
+                              {{HEARTS, JACK}, {SPADES, NINE}, {}, {}}};
+  playtest::sSituationRecords r;
+  r.mDeal("765.JT3.Q743.A52", "QJT9.4.JT98.KQJT", "AK4.AQ76.AK5.984", "832.K9852.62.763");
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(SOUTH)] = 4;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 4, 2);
+  TPlayMarks marks(0);
+  marks[HEARTS] = PM_HIGH;
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card, (sCard{HEARTS, ACE}));
+}
+
 // South in 3 notrump won the spade lead and leads a low heart from the king towards dummy's
 // A J T 2; West follows low, above South's card or below it. Only the queen is out above the jack:
 // from six hearts out the finesse of the jack is far better odds than the ace and king dropping it.

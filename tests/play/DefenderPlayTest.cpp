@@ -186,6 +186,18 @@ TEST(DefenderCard, BeforeDummyPartnersWinnerIsOvertakenWithTheTopCardWhenTheCard
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "DJ");
 }
 
+TEST(DefenderCard, BeforeDummyPartnersWinnerIsOvertakenToCashTheTricksThatDefeatTheContract) {
+  // Against 3 notrump, the defence one trick in, East leads the spade eight; declarer plays the two
+  // and dummy's 6 5 3 cannot beat it. West's nine wins the trick as surely as the eight, and puts
+  // West on lead with the club A K Q: the trick and the clubs defeat the contract, where the seven
+  // leaves East on lead with no club to reach them.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("653.T.QJT98.JT9", "AJT.98.32.8765", "KQ4.KQJ.AK.432", "97.543.7654.AKQ");
+  t.mTrick({"H6", "H7", "HA", "H2"});
+  t.mTrick({"S8", "S2"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "S9");
+}
+
 TEST(DefenderCard, BehindDummyPartnersWinnerIsNotOvertakenWhenDeclarerAndDummyAreOutOfTheSuit) {
   // East cashed the heart ace and king and leads the ten; declarer and dummy are out of hearts
   // and East keeps the eight. West's jack on the ten would waste a trick and leave the eight
