@@ -65,9 +65,11 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
     // In a suit contract with the defenders' trumps still out, between equal scores, a side suit of
     // sure tricks goes before a side suit that neither wins a trick nor sets one up: that lead only
     // hands the defenders the lead, to draw the hand's last trumps and cut it off from the
-    // partner's winners.
+    // partner's winners. Long cards set up in this hand count for nothing when the partner is void
+    // there and this hand has no way back to cash them.
+    const bool noWayToExtras = best >= 0 && b(best) == 0 && m_entriesToOwn == 0;
     if (mSuitContract() && o(m_trump) > 0 && bestHasCard && card[s] != 0 && !mIsTrump(s) && !mIsTrump(best) &&
-        p.losers == 0 && p.topTricks > 0 && P(best).topTricks == 0 && P(best).extraTricks == 0)
+        p.losers == 0 && p.topTricks > 0 && P(best).topTricks == 0 && (P(best).extraTricks == 0 || noWayToExtras))
       sureOverLosers = true;
     if (v > bestV ||
         (v == bestV && (!bestHasCard || (card[s] != 0 && fromPartner[best] && !fromPartner[s]) || sureOverLosers))) {

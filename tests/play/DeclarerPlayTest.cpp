@@ -2076,6 +2076,32 @@ TEST(DeclarerLead, TheSureSuitGoesBeforeASuitThatGivesUpTheLeadForNothing) {
   EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, SPADES);
 }
 
+// West in 2 hearts has won five tricks, the last with dummy's diamond ace; North keeps the jack of
+// trumps over West's seven, West's Q T 8 3 of diamonds are winners but the eight, and dummy has
+// no way back to its T 8 5 4 of clubs, the defenders' K Q 6 and A J above them and West void.
+// Their long card counts for nothing: a club forces West to ruff with his last trump, and the
+// jack then ruffs a diamond and the defenders cash the clubs. Dummy leads its diamond.
+TEST(DeclarerLead, TheSureSuitGoesBeforeALongSuitTheHandHasNoWayBackTo) {
+  playtest::sSituationRecords r;
+  r.mDeal("9854.J864.K.KQ76", "AKJ.92.A6.T85432", "QT3.KT.97542.AJ9", "762.AQ753.QJT83.");
+  const int seats[7][4] = {{NORTH, EAST, SOUTH, WEST}, {EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH},
+                           {WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}, {EAST, SOUTH, WEST, NORTH},
+                           {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[7][4] = {{{SPADES, NINE}, {SPADES, KING}, {SPADES, THREE}, {SPADES, DEUCE}},
+                              {{HEARTS, DEUCE}, {HEARTS, TEN}, {HEARTS, QUEEN}, {HEARTS, FOUR}},
+                              {{HEARTS, ACE}, {HEARTS, SIX}, {HEARTS, NINE}, {HEARTS, KING}},
+                              {{HEARTS, FIVE}, {HEARTS, EIGHT}, {CLUBS, DEUCE}, {DIAMONDS, DEUCE}},
+                              {{SPADES, FOUR}, {SPADES, ACE}, {SPADES, TEN}, {SPADES, SIX}},
+                              {{CLUBS, THREE}, {CLUBS, NINE}, {HEARTS, THREE}, {CLUBS, SEVEN}},
+                              {{DIAMONDS, JACK}, {DIAMONDS, KING}, {DIAMONDS, ACE}, {DIAMONDS, FOUR}}};
+  r.mPlay(seats, tricks);
+  r.leaders[7] = EAST;
+  r.tricksWon[PartnershipOf(EAST)] = 5;
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  auto s = r.mDeclarer(EAST, BID(2, HEARTS), WEST, 7, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, DIAMONDS);
+}
+
 // South in 3 notrump has won seven tricks; West's A J T 3 of hearts are left to run and East
 // keeps the spade king over South's Q 8. Dummy's Q 9 of clubs, South void, are sure tricks with
 // the diamond king the way to them: with the diamond ace that is eleven. The eight of spades to
