@@ -2723,6 +2723,21 @@ TEST(DeclarerCard, DummyKeepsTheLowCardBesideItsAceAsTheWayToThePartnersLongSuit
   EXPECT_NE(card.m_suit, CLUBS);
 }
 
+// West in 3 notrump; dummy, void in hearts, discards on North's king at trick one. Its K Q 6 of
+// diamonds opposite West's A 8 7 2 make four tricks against the defenders' three-three split; the
+// six follows under West's ace, and without it dummy's king and queen win the first two rounds
+// with no way back to West's eight. Dummy discards a spade or a club.
+TEST(DeclarerCard, DummyKeepsTheLowCardThatUnblocksItsKingQueenOppositeThePartnersLongerSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("54.KQJT9.JT3.963", "AKQJT98.-.KQ6.AQT", "32.A754.954.KJ54", "76.8632.A872.872");
+  const int seats[1][4] = {{NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[1][4] = {{{HEARTS, KING}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  auto s = r.mDeclarer(EAST, BID(3, NOTRUMP), WEST, 0, 1);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, DIAMONDS) << card.m_mask;
+}
+
 // South in 4 hearts lost two clubs and won East's heart switch with the ace; three trumps are out
 // below South's K Q. South's single queen of diamonds lies below dummy's ace and king. Opposite
 // A K J T 6 3 2 it blocks nothing: dummy overtakes it whenever it is led and every diamond is a
