@@ -618,6 +618,7 @@ bool CDefenderPlaySituation::mShouldRuff(std::vector<int>*) const {
   if (k == 3) return !partnerWins;
   if (mIsRho()) {
     if (partnerWins && unseen(L) < win) return false;
+    if (k == 1 && !out(m_declarer, L) && mPartnersLedHonourPromisesTheWinner()) return false;
     if (k == 1 && win < unseen(L) && out(m_declarer, L)) return false;
     if ((unseen(T) & (ACE | KING)) && unseenLen(T) >= 2 && (mine(T) & (ACE | KING)) && !(mine(T) & QUEEN) &&
         myLen(T) == 2 && out(m_declarer, L))
@@ -654,6 +655,25 @@ bool CDefenderPlaySituation::mShouldRuff(std::vector<int>*) const {
     return win >= KING || (win >= QUEEN && !ace);
   }
   return true;
+}
+
+// Partner's queen or jack, his first card of the suit led, came from a run when he has played
+// another card of it since and still holds one: it promised the card below, which he holds yet.
+// Where that card ranks above dummy's card led and above every other card left out, it takes the
+// trick unless declarer ruffs, and a ruff in front of declarer would only spend a trump.
+bool CDefenderPlaySituation::mPartnersLedHonourPromisesTheWinner() const {
+  const int L = m_ledSuit;
+  const int partner = mGetPartner();
+  if (out(partner, L) || m_winSuit != L || mCardsPlayedBy(partner, L) < 2) return false;
+  int t = 0;
+  while (t < m_trick && mCardAt(t, 0).m_suit != L) ++t;
+  if (t == m_trick || mSeatOf(t, 0) != partner) return false;
+  const int led = mCardAt(t, 0).m_mask;
+  if (led != QUEEN && led != JACK) return false;
+  const int promised = led >> 1;
+  const int outside =
+      FULL_SUIT & ~(m_played[L] | m_winRank | m_myHand->m_holdings[L] | m_otherHand->m_holdings[L]);
+  return (outside & promised) != 0 && promised > m_winRank && (outside & CUt::mCardsAbove(promised)) == 0;
 }
 
 bool CDefenderPlaySituation::mShouldOverruff() const {

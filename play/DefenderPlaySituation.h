@@ -108,6 +108,8 @@ class CDefenderPlaySituation : public CPlaySituation {
   sSuitCard mComputeVoidPlay(std::vector<int>* codes);
   bool mShouldRuff(std::vector<int>* codes) const;
   bool mShouldOverruff() const;
+  // Whether partner's queen or jack led promised a card still out that takes the trick in progress.
+  bool mPartnersLedHonourPromisesTheWinner() const;
   sSuitCard mChooseRuffCard() const;
   int mScoreDiscardSuit(const int& suit) const;
   bool mDeclarerHasDiscarded(int suit) const;

@@ -2047,6 +2047,32 @@ TEST(DefenderRuff, SecondHandRuffsALowCardWithATrumpThatTakesNoTrickOtherwise) {
   EXPECT_EQ(CardText(t.mDefendersCard(N)), "S8");
 }
 
+TEST(DefenderRuff, InFrontOfDeclarerPartnersWinnerPromisedByHisQueenLeadIsNotRuffed) {
+  // Against 4 hearts West led the club queen from Q J 9 4 2 and followed low to the second round;
+  // East is void now when dummy leads the ten. West's jack, promised by the queen and still out,
+  // beats the ten and every other club left: it takes the trick unless declarer ruffs, and East's
+  // ruff would only spend a trump, so East discards. Where West led the four and so promised
+  // nothing, the ten may win and East ruffs.
+  struct Case {
+    const char* name;
+    const char* lead;
+    const char* west;
+    const char* want;
+  } cases[] = {
+      {"queen led", "CQ", "T952.4.T83.J94", "D"},
+      {"four led", "C4", "T952.4.T83.QJ9", "H"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, HEARTS), S);
+    t.mHands("KQ4.973.KQJ2.", "J863.852.A975.", "A7.AKQJT6.64.6", c.west);
+    t.mTrick({c.lead, "C3", "C8", "CA"});
+    t.mTrick({"C7", "C2", "CK", "C5"});
+    t.mTrick({"CT"});
+    const std::string card = CardText(t.mDefendersCard(E));
+    EXPECT_EQ(card.substr(0, 1), c.want) << c.name << ": " << card;
+  }
+}
+
 TEST(DefenderLeadCard, TouchingCardsAboveEveryUnseenCardAreLedFromTheTopNotUnderDeclarersMiddleCard) {
   // East overcalled in hearts and holds J T 7 3 after the king, nine and five have gone; dummy
   // has A Q 6 and the eight and four are out. The jack (or ten) only makes dummy spend an honour;
