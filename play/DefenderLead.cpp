@@ -415,6 +415,14 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   }
   for (int k = 1; k < t; ++k)
     if (mSide((*m_trickLeaders)[k]) == declarerSide && mCardAt(k, 0).m_suit == s && !declarerDiscarded) score -= 2;
+  // At notrump the long suit declarer showed in the bidding is the one he sets up for his tricks:
+  // a lead of it from four cards or fewer, broken and with no ace, does his work for him. Not where
+  // partner has length there too, nor from the top of a sequence: two touching honours, or three
+  // touching cards, lead through him safely.
+  const int top = TopSequenceLength(mine(s));
+  if (mNotrump() && shown(m_declarer, s) >= 4 && shown(partner, s) < 3 && myLen(s) <= 4 && !(mine(s) & ACE) &&
+      top < 3 && !(top == 2 && High(mine(s)) >= JACK))
+    score -= 2;
   // The opening leader's own suit to return, with no ace or king beside it to come back with,
   // sets up tricks he never reaches: where partner has bid a long suit of his own, that one
   // takes its place.

@@ -1312,6 +1312,35 @@ TEST(DefenderLeadSuit, OnATieTheSuitDeclarerLedLastGivesWayToTheBetterHolding) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "D");
 }
 
+// Against 3 notrump by North, whose bidding showed four diamonds, East led a spade to dummy's bare
+// ace and won the club king. Diamonds from J 9 6 3 and hearts from 7 5 3 came out level, and the
+// diamonds won on the better holding: led into declarer's length, they only set up his tricks.
+// Where the bidding said nothing of declarer's diamonds, East's four of them still come first; so
+// do five of them, J 9 6 5 3, which stop declarer's suit from running, and K Q 6 3, whose top
+// cards lead through him safely.
+TEST(DefenderLeadSuit, AtNotrumpTheSuitDeclarerBidIsNotLedIntoHisLength) {
+  struct Case {
+    const char* north;
+    const char* east;
+    const char* west;
+    int declarersDiamonds;
+    bool diamond;
+  } cases[] = {
+      {"KJ.KT2.KQT84.3", "Q54.753.J963.A", "T876.AQ86.52.T", 4, false},
+      {"KJ.KT2.KQT84.3", "Q54.753.J963.A", "T876.AQ86.52.T", 0, true},
+      {"KJ.KT2.KQT84.3", "Q4.753.J9653.A", "T8765.AQ86.2.T", 4, true},
+      {"KJ.KT2.JT984.3", "Q54.753.KQ63.A", "T876.AQ86.52.T", 4, true},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), N);
+    t.mHands(c.north, c.east, ".J94.A7.Q98765", c.west);
+    t.m_r.shown[N].m_Length[DIAMONDS].min = c.declarersDiamonds;
+    t.mTrick({"S3", "SA", "S2", "S9"});
+    t.mTrick({"C2", "C4", "CJ", "CK"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1) == "D", c.diamond) << c.east << " " << c.declarersDiamonds;
+  }
+}
+
 // Against 2 diamonds South cashed the club ace and played the seven under declarer's queen, high
 // low; North won the first trump with the ace. North's K Q J 3 of hearts, untouched so far, are
 // the safe way on and set up two tricks, where the club partner asked for only lets declarer,
