@@ -1,5 +1,6 @@
 #include "play/OpeningLeadSituation.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/RandomSource.h"
@@ -109,6 +110,17 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
     } else {
       score = 23;
       mAdjustForSuitLength(s, score);
+      // Against a suit contract a side suit the declaring side bid with three cards shown loses a
+      // point as well when the lead there is a spot from three cards or more (Q 9 8 5 into dummy's
+      // clubs): it works for declarer, where a lead from an unbid doubleton gives nothing. Longer
+      // shown suits lose more above. The ace (led against a suit), the top of touching honours, a
+      // short suit led for a ruff and partner's suit keep their score.
+      const int h = hand.m_holdings[s];
+      const bool spotLed = hand.m_lengths[s] >= 3 && !(h & ACE) &&
+                           !(TopSequenceLength(h) >= 2 && CUt::mHighestCard(h) >= JACK);
+      if (!mIsNotrump() && spotLed && m_shownLengths[mGetPartner()][s] < 3 &&
+          std::max(m_shownLengths[m_declarer][s], m_shownLengths[m_dummy][s]) == 3)
+        --score;
       mAdjustForLength(s, score);
       mAdjustForHonours(s, score);
     }

@@ -404,6 +404,40 @@ TEST(OpeningLead, AgainstASuitTheTieGoesToSmallCardsBeforeAnAceAlone) {
   }
 }
 
+// Against a suit contract a spot led into a side suit the declaring side showed three cards of
+// works for declarer: Q 8 7 4 of dummy's (or declarer's) clubs loses its place to the unbid Q J.
+// At notrump the long suit is still led, and partner's suit stays partner's; the ace of A 8 7 4,
+// led from the top, keeps its place before a spot from K 3 2.
+TEST(OpeningLead, AgainstASuitASpotIntoASuitTheDeclaringSideShowedThreeOfLosesAPoint) {
+  struct Case {
+    const char* hand;
+    TCall contract;
+    int declarersClubs, dummysClubs, partnersClubs;
+    int want;
+  };
+  const Case cases[] = {
+      {"T63.8642.QJ.Q874", BID(4, HEARTS), 0, 3, 0, DIAMONDS},  // dummy's clubs
+      {"T63.8642.QJ.Q874", BID(4, HEARTS), 3, 0, 0, DIAMONDS},  // declarer's clubs
+      {"T63.8642.QJ.Q874", BID(4, HEARTS), 0, 0, 0, CLUBS},     // nobody bid them: the four-card suit
+      {"T63.8642.QJ.Q874", BID(3, NOTRUMP), 0, 3, 0, CLUBS},    // at notrump the long suit
+      {"T63.8642.QJ.Q874", BID(4, HEARTS), 0, 3, 3, CLUBS},     // partner bid them too
+      {"T63.8642.K32.A874", BID(4, HEARTS), 0, 3, 0, CLUBS},    // the ace is led, no spot
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand(c.hand);
+    r.mShowLength(SOUTH, HEARTS, 5);
+    r.mShowLength(SOUTH, SPADES, 5);
+    r.mShowLength(SOUTH, CLUBS, c.declarersClubs);
+    r.mShowLength(NORTH, CLUBS, c.dummysClubs);
+    r.mShowLength(EAST, CLUBS, c.partnersClubs);
+    COpeningLeadSituation s = r.mLead(WEST, c.contract, SOUTH);
+    EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, c.want)
+        << c.hand << " " << c.contract << " declarer " << c.declarersClubs << " dummy " << c.dummysClubs
+        << " partner " << c.partnersClubs;
+  }
+}
+
 // Dummy's hearts cost the four-card suit its place; the leader's three-card suits score alike.
 // Q T x in a suit the declaring side bid is the honour led into its length: the tie goes to a
 // suit it did not bid, and only then to the greater holding. A suit partner bid as well is
