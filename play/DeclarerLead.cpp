@@ -368,6 +368,12 @@ bool CDeclarerPlaySituation::mShortHandKeepsEntries(int s) const {
     const bool sureRun = blocked && P(u).losers == 0 && blockers != 0 && Low(blockers) > High(O(u));
     const bool toSetUp = (P(u).losers != 0 && P(u).extraTricks != 0) || blocked;
     if (u == s || mIsTrump(u) || longer < (sureRun ? 5 : 6) || longer <= shorter || !toSetUp) continue;
+    // The partner's sure run blocked in its turn by this hand's winner beside a low card needs no
+    // way in of the partner's own: the partner crosses to the winner, this hand runs its suit
+    // after the partner's winners here are gone, and the low card crosses back to the run.
+    if (blocked && partnerShort && P(u).losers == 0 && a(u) >= 2 && High(A(u)) > High(O(u)) &&
+        Low(B(u)) < High(A(u)) && Low(A(u)) < High(B(u)))
+      continue;
     bool otherEntry = false;
     for (int t = 0; t < 4 && partnerShort; ++t)
       if (t != s && t != u && P(t).partnerEntrySure) otherEntry = true;

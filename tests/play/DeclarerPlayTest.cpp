@@ -1212,6 +1212,24 @@ TEST(DeclarerLead, TheBareKingThatBlocksThePartnersRunIsLedBeforeTheSuitThePartn
   }
 }
 
+// South in 3 notrump won the spade lead with the ace and has no other way in. Dummy's bare ace of
+// diamonds blocks South's K Q J T 9, and South's ace of clubs, beside the four, blocks dummy's
+// K Q J T 3 2. A diamond to the ace goes first: the two of clubs comes back to the ace, South runs
+// the diamonds and the four of clubs crosses to dummy's run, twelve tricks. The ace of clubs
+// cashed first leaves the diamonds stranded under dummy's ace, two tricks short of the contract.
+TEST(DeclarerLead, ThePartnersBlockingAceIsCrossedToFirstWhenTheLowCardBesideTheHandsBlockingAceCrossesBack) {
+  playtest::sSituationRecords r;
+  r.mDeal("543.T76.A.KQJT32", "9876.J98.5432.65", "A2.5432.KQJT9.A4", "KQJT.AKQ.876.987");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{SPADES, KING}, {SPADES, THREE}, {SPADES, SIX}, {SPADES, ACE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 1, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, DIAMONDS);
+}
+
 // West in 3 notrump: South won the spade lead with the ace and dummy the spade back with the king.
 // Dummy's Q 6 of diamonds block West's A K J 9 4 3 and West's bare jack blocks dummy's A K Q 9 8 2
 // of hearts. The queen stays as the way back: the heart goes to the jack, the diamond comes back
