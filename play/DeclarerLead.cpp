@@ -159,6 +159,15 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
     if (!wayIn && High(A(best)) > missing && Has(B(best), (missing >> 1) | (missing >> 2)))
       return sSuitCard{best, mLeadLow3(best, marks[best])};
   }
+  // At notrump the suit to set up is better led from the partner, the longer hand, but the partner
+  // has no way in outside it: from there it is never led. This hand, holding the top card, plays the
+  // suit itself; the fallback would cash the one stopper of a suit with losers and give the lead away
+  // for nothing.
+  if (!mSuitContract() && best >= 0 && card[best] == 0 && fromPartner[best] && a(best) > 0 && a(best) < b(best) &&
+      High(A(best)) > High(O(best)) && m_entriesToPartner == P(best).entriesToPartner) {
+    const int c = mLeadTopOrLow(best, marks[best], extra[best]);
+    if (c != 0) return sSuitCard{best, c};
+  }
   return mLeadChoiceFallback(marks, codes, score, card, extra, best < 0 ? 0 : best);
 }
 

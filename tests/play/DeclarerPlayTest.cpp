@@ -787,6 +787,22 @@ TEST(DeclarerLead, TheSuitToSetUpIsNotLedLowFromTheLongHandWithoutItsTopCard) {
   EXPECT_NE(playtest::DeclarersCard(*s), (sCard{SPADES, SIX}));
 }
 
+// South in 1 notrump won the spade lead with the ace; A T 9 of clubs face dummy's Q J 7 4 3 with
+// the king out, and dummy has no way in outside clubs. Led from dummy the clubs would be better,
+// but dummy never gets the lead to lead them: South plays them itself, rather than cash the heart
+// ace, the one stopper of a suit it cannot set up, and hand the defenders the lead.
+TEST(DeclarerLead, TheSuitToSetUpIsLedFromThisHandWhenThePartnerHasNoWayIn) {
+  playtest::sSituationRecords r;
+  r.mDeal("65.T984.J9.QJ743", "QT.KQ75.8763.852", "A82.A62.AQT5.AT9", "KJ9743.J3.K42.K6");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{SPADES, SEVEN}, {SPADES, FIVE}, {SPADES, QUEEN}, {SPADES, ACE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(1, NOTRUMP), SOUTH, 1, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, CLUBS);
+}
+
 // West in 3 notrump has crossed to dummy's diamond queen; J 2 of diamonds face West's A K 9, and
 // dummy's 8 7 3 of clubs face A J 9 5 with the king and queen out. The club lead from dummy toward
 // the ace and jack wants dummy's ways in, the diamonds: they are not cashed first.
