@@ -79,6 +79,21 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
       bestHeld = s;
     }
   }
+  // At notrump the partner's sure tricks, with no way in to the partner outside their suit and no
+  // way back to this hand outside it either, are cashed before a suit with losers gives up the
+  // lead: this hand, holding no top trick of the side in its other suits, may never be on lead
+  // again to cross to them.
+  if (!mSuitContract() && best >= 0 && P(best).losers != 0) {
+    for (int t = 0; t < 4; ++t) {
+      const sSuitPlayPlan& q = P(t);
+      bool ownWinners = false;
+      for (int u = 0; u < 4; ++u)
+        if (u != t && a(u) > 0 && P(u).topTricks > 0) ownWinners = true;
+      if (t != best && card[t] != 0 && q.losers == 0 && q.topTricks > 0 && a(t) > 0 && a(t) < b(t) &&
+          m_entriesToPartner == q.entriesToPartner && m_entriesToOwn == q.entriesToOwn && !ownWinners)
+        return sSuitCard{t, card[t]};
+    }
+  }
   // The best suit is one this hand is void in, the partner's to lead, while the best of the hand's
   // own suits is trumps, to be drawn first by their own rule: they are drawn. The fallback would
   // look for a way to the partner and cash a side winner first, where a defender may ruff it. Not

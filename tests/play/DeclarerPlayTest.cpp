@@ -676,6 +676,38 @@ TEST(DeclarerLead, TheSingletonGoesToThePartnersSureSuitBeforeASuitWithLosersSpe
   EXPECT_EQ(card, (sCard{HEARTS, DEUCE}));
 }
 
+// East in 1 notrump; dummy wins the club lead with the ace and holds the single heart eight
+// opposite East's A K Q J T, and neither hand has a way in outside hearts. A diamond from 9 5 2
+// toward Q J 4 3 would hand the defenders the lead, and dummy, with no winner of its own, might
+// never lead to the hearts again: dummy leads the heart, and East cashes them. Not when dummy also
+// holds the club king, East void there: the hearts cashed now would strand the king, which is
+// dummy's way back to them later.
+TEST(DeclarerLead, ThePartnersSureTricksAreCashedBeforeTheLeadIsLostWhenNeitherHandHasAnotherWayIn) {
+  struct Case {
+    const char* hands[4];
+    sCard trickOne[4];
+    bool heart;  // dummy leads the heart eight
+  } cases[] = {
+      {{"A74.976.AK8.KJT9", "J6.AKQJT.QJ43.53", "K832.5432.T76.Q8", "QT95.8.952.A7642"},
+       {{CLUBS, KING}, {CLUBS, THREE}, {CLUBS, EIGHT}, {CLUBS, ACE}},
+       true},
+      {{"AK4.976.AK8.QJT9", "J762.AKQJT.QJ43.", "83.5432.T76.8653", "QT95.8.952.AK742"},
+       {{CLUBS, QUEEN}, {SPADES, DEUCE}, {CLUBS, THREE}, {CLUBS, ACE}},
+       false},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
+    const int seats[1][4] = {{NORTH, EAST, SOUTH, WEST}};
+    const sCard tricks[1][4] = {{c.trickOne[0], c.trickOne[1], c.trickOne[2], c.trickOne[3]}};
+    r.mPlay(seats, tricks);
+    r.leaders[1] = WEST;
+    r.tricksWon[PartnershipOf(EAST)] = 1;
+    auto s = r.mDeclarer(WEST, BID(1, NOTRUMP), EAST, 1, 0);
+    EXPECT_EQ(playtest::DeclarersCard(*s) == (sCard{HEARTS, EIGHT}), c.heart) << "dummy " << c.hands[3];
+  }
+}
+
 // South in 3 notrump; dummy wins the opening lead and holds the long suit with nothing else to get
 // in with. The top honour cashed first would leave the long cards no way back once the defenders'
 // honour has won: dummy leads low (to the queen and ten, or to finesse the jack) and keeps its top
