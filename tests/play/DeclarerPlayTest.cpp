@@ -931,23 +931,31 @@ TEST(DeclarerCard, SecondHandPlaysTheKingWhenThePartnerBehindIsVoid) {
 // jack winning. East won the club queen with the ace and leads a low heart through South's K 6 3,
 // dummy void. East's ten, third hand high with the jack and king of South's unseen between it and
 // the ace, denied the ace: it lies with West behind, and the king is kept over it. East's deuce
-// under the eight shows nothing, and the king wins unless West holds the ace.
+// under the eight shows nothing, and the king wins unless West holds the ace. So too when West led
+// the seven to dummy's queen and East played the deuce under it: with the ace East would have
+// taken the queen, the king being the one card between them.
 TEST(DeclarerCard, SecondHandKeepsTheKingWhenTheThirdHandAtTrickOneDeniedTheAce) {
   struct Case {
     const char* name;
+    const char* north;
     const char* east;
-    int eastFirst;
+    const char* west;
+    sCard trickOne[4];
     int want;
   };
   const Case cases[] = {
-      {"the ten third hand high denies the ace", "62.T42.T86.AT963", TEN, THREE},
-      {"the deuce under the eight denies nothing", "62.T42.T86.AT963", DEUCE, KING},
+      {"the ten third hand high denies the ace", "KQJ54.7.AK43.Q82", "62.T42.T86.AT963", "T98.AQ985.J95.75",
+       {{HEARTS, EIGHT}, {HEARTS, SEVEN}, {HEARTS, TEN}, {HEARTS, JACK}}, THREE},
+      {"the deuce under the eight denies nothing", "KQJ54.7.AK43.Q82", "62.T42.T86.AT963", "T98.AQ985.J95.75",
+       {{HEARTS, EIGHT}, {HEARTS, SEVEN}, {HEARTS, DEUCE}, {HEARTS, JACK}}, KING},
+      {"the deuce under dummy's queen denies the ace", "KQJ54.Q.AK43.Q82", "62.T42.T86.AT963", "T98.A9875.J95.75",
+       {{HEARTS, SEVEN}, {HEARTS, QUEEN}, {HEARTS, DEUCE}, {HEARTS, THREE}}, SIX},
   };
   for (const Case& c : cases) {
     playtest::sSituationRecords r;
-    r.mDeal("KQJ54.7.AK43.Q82", c.east, "A73.KJ63.Q72.KJ4", "T98.AQ985.J95.75");
+    r.mDeal(c.north, c.east, "A73.KJ63.Q72.KJ4", c.west);
     const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}};
-    const sCard tricks[3][4] = {{{HEARTS, EIGHT}, {HEARTS, SEVEN}, {HEARTS, c.eastFirst}, {HEARTS, JACK}},
+    const sCard tricks[3][4] = {{c.trickOne[0], c.trickOne[1], c.trickOne[2], c.trickOne[3]},
                                 {{CLUBS, FOUR}, {CLUBS, FIVE}, {CLUBS, QUEEN}, {CLUBS, ACE}},
                                 {{HEARTS, FOUR}, {}, {}, {}}};
     r.mPlay(seats, tricks, 1);
