@@ -206,6 +206,16 @@ bool CDeclarerPlaySituation::mAceMarkedWithLho(int suit) const {
     if (high && (dummyHand->m_holdings[suit] & Above(third)) == 0 && (unseen & Above(third) & (ACE - 1)) != 0)
       return true;
   }
+  // So too when the right-hand opponent played under the partner's card, winning at trick one,
+  // and the declaring side holds every card between that card and the ace: holding the ace, third
+  // hand would have taken the trick with it.
+  if (m_trick > 0 && mSeatOf(0, 2) == mGetRho() && mCardAt(0, 0).m_suit == suit && mCardAt(0, 1).m_suit == suit &&
+      mCardAt(0, 2).m_suit == suit) {
+    const int second = mCardAt(0, 1).m_mask;
+    const int side = m_myDealtHand->m_holdings[suit] | m_otherDealtHand->m_holdings[suit];
+    if (second > mCardAt(0, 0).m_mask && mCardAt(0, 2).m_mask < second && (Above(second) & (ACE - 1) & ~side) == 0)
+      return true;
+  }
   if (m_shownHands == nullptr) return false;
   const CMeaning& lho = (*m_shownHands)[mGetLho()];
   const CMeaning& rho = (*m_shownHands)[mGetRho()];

@@ -81,6 +81,21 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
       bestHeld = s;
     }
   }
+  // At notrump the partner's sure tricks, with no way in to the partner outside their suit and no
+  // way back to this hand outside it either, are cashed before a suit with losers gives up the
+  // lead: this hand, holding no top trick of the side in its other suits, may never be on lead
+  // again to cross to them.
+  if (!mSuitContract() && best >= 0 && P(best).losers != 0) {
+    for (int t = 0; t < 4; ++t) {
+      const sSuitPlayPlan& q = P(t);
+      bool ownWinners = false;
+      for (int u = 0; u < 4; ++u)
+        if (u != t && a(u) > 0 && P(u).topTricks > 0) ownWinners = true;
+      if (t != best && card[t] != 0 && q.losers == 0 && q.topTricks > 0 && a(t) > 0 && a(t) < b(t) &&
+          m_entriesToPartner == q.entriesToPartner && m_entriesToOwn == q.entriesToOwn && !ownWinners)
+        return sSuitCard{t, card[t]};
+    }
+  }
   // The best suit is one this hand is void in, the partner's to lead, while the best of the hand's
   // own suits is trumps, to be drawn first by their own rule: they are drawn. The fallback would
   // look for a way to the partner and cash a side winner first, where a defender may ruff it. Not
@@ -160,6 +175,15 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
       if (t != best && a(t) > 0 && P(t).partnerEntrySure && Low(A(t)) < High(O(t))) wayIn = true;
     if (!wayIn && High(A(best)) > missing && Has(B(best), (missing >> 1) | (missing >> 2)))
       return sSuitCard{best, mLeadLow3(best, marks[best])};
+  }
+  // At notrump the suit to set up is better led from the partner, the longer hand, but the partner
+  // has no way in outside it: from there it is never led. This hand, holding the top card, plays the
+  // suit itself; the fallback would cash the one stopper of a suit with losers and give the lead away
+  // for nothing.
+  if (!mSuitContract() && best >= 0 && card[best] == 0 && fromPartner[best] && a(best) > 0 && a(best) < b(best) &&
+      High(A(best)) > High(O(best)) && m_entriesToPartner == P(best).entriesToPartner) {
+    const int c = mLeadTopOrLow(best, marks[best], extra[best]);
+    if (c != 0) return sSuitCard{best, c};
   }
   return mLeadChoiceFallback(marks, codes, score, card, extra, best < 0 ? 0 : best);
 }

@@ -676,6 +676,38 @@ TEST(DeclarerLead, TheSingletonGoesToThePartnersSureSuitBeforeASuitWithLosersSpe
   EXPECT_EQ(card, (sCard{HEARTS, DEUCE}));
 }
 
+// East in 1 notrump; dummy wins the club lead with the ace and holds the single heart eight
+// opposite East's A K Q J T, and neither hand has a way in outside hearts. A diamond from 9 5 2
+// toward Q J 4 3 would hand the defenders the lead, and dummy, with no winner of its own, might
+// never lead to the hearts again: dummy leads the heart, and East cashes them. Not when dummy also
+// holds the club king, East void there: the hearts cashed now would strand the king, which is
+// dummy's way back to them later.
+TEST(DeclarerLead, ThePartnersSureTricksAreCashedBeforeTheLeadIsLostWhenNeitherHandHasAnotherWayIn) {
+  struct Case {
+    const char* hands[4];
+    sCard trickOne[4];
+    bool heart;  // dummy leads the heart eight
+  } cases[] = {
+      {{"A74.976.AK8.KJT9", "J6.AKQJT.QJ43.53", "K832.5432.T76.Q8", "QT95.8.952.A7642"},
+       {{CLUBS, KING}, {CLUBS, THREE}, {CLUBS, EIGHT}, {CLUBS, ACE}},
+       true},
+      {{"AK4.976.AK8.QJT9", "J762.AKQJT.QJ43.", "83.5432.T76.8653", "QT95.8.952.AK742"},
+       {{CLUBS, QUEEN}, {SPADES, DEUCE}, {CLUBS, THREE}, {CLUBS, ACE}},
+       false},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
+    const int seats[1][4] = {{NORTH, EAST, SOUTH, WEST}};
+    const sCard tricks[1][4] = {{c.trickOne[0], c.trickOne[1], c.trickOne[2], c.trickOne[3]}};
+    r.mPlay(seats, tricks);
+    r.leaders[1] = WEST;
+    r.tricksWon[PartnershipOf(EAST)] = 1;
+    auto s = r.mDeclarer(WEST, BID(1, NOTRUMP), EAST, 1, 0);
+    EXPECT_EQ(playtest::DeclarersCard(*s) == (sCard{HEARTS, EIGHT}), c.heart) << "dummy " << c.hands[3];
+  }
+}
+
 // South in 3 notrump; dummy wins the opening lead and holds the long suit with nothing else to get
 // in with. The top honour cashed first would leave the long cards no way back once the defenders'
 // honour has won: dummy leads low (to the queen and ten, or to finesse the jack) and keeps its top
@@ -787,6 +819,22 @@ TEST(DeclarerLead, TheSuitToSetUpIsNotLedLowFromTheLongHandWithoutItsTopCard) {
   EXPECT_NE(playtest::DeclarersCard(*s), (sCard{SPADES, SIX}));
 }
 
+// South in 1 notrump won the spade lead with the ace; A T 9 of clubs face dummy's Q J 7 4 3 with
+// the king out, and dummy has no way in outside clubs. Led from dummy the clubs would be better,
+// but dummy never gets the lead to lead them: South plays them itself, rather than cash the heart
+// ace, the one stopper of a suit it cannot set up, and hand the defenders the lead.
+TEST(DeclarerLead, TheSuitToSetUpIsLedFromThisHandWhenThePartnerHasNoWayIn) {
+  playtest::sSituationRecords r;
+  r.mDeal("65.T984.J9.QJ743", "QT.KQ75.8763.852", "A82.A62.AQT5.AT9", "KJ9743.J3.K42.K6");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{SPADES, SEVEN}, {SPADES, FIVE}, {SPADES, QUEEN}, {SPADES, ACE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(1, NOTRUMP), SOUTH, 1, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, CLUBS);
+}
+
 // West in 3 notrump has crossed to dummy's diamond queen; J 2 of diamonds face West's A K 9, and
 // dummy's 8 7 3 of clubs face A J 9 5 with the king and queen out. The club lead from dummy toward
 // the ace and jack wants dummy's ways in, the diamonds: they are not cashed first.
@@ -883,23 +931,31 @@ TEST(DeclarerCard, SecondHandPlaysTheKingWhenThePartnerBehindIsVoid) {
 // jack winning. East won the club queen with the ace and leads a low heart through South's K 6 3,
 // dummy void. East's ten, third hand high with the jack and king of South's unseen between it and
 // the ace, denied the ace: it lies with West behind, and the king is kept over it. East's deuce
-// under the eight shows nothing, and the king wins unless West holds the ace.
+// under the eight shows nothing, and the king wins unless West holds the ace. So too when West led
+// the seven to dummy's queen and East played the deuce under it: with the ace East would have
+// taken the queen, the king being the one card between them.
 TEST(DeclarerCard, SecondHandKeepsTheKingWhenTheThirdHandAtTrickOneDeniedTheAce) {
   struct Case {
     const char* name;
+    const char* north;
     const char* east;
-    int eastFirst;
+    const char* west;
+    sCard trickOne[4];
     int want;
   };
   const Case cases[] = {
-      {"the ten third hand high denies the ace", "62.T42.T86.AT963", TEN, THREE},
-      {"the deuce under the eight denies nothing", "62.T42.T86.AT963", DEUCE, KING},
+      {"the ten third hand high denies the ace", "KQJ54.7.AK43.Q82", "62.T42.T86.AT963", "T98.AQ985.J95.75",
+       {{HEARTS, EIGHT}, {HEARTS, SEVEN}, {HEARTS, TEN}, {HEARTS, JACK}}, THREE},
+      {"the deuce under the eight denies nothing", "KQJ54.7.AK43.Q82", "62.T42.T86.AT963", "T98.AQ985.J95.75",
+       {{HEARTS, EIGHT}, {HEARTS, SEVEN}, {HEARTS, DEUCE}, {HEARTS, JACK}}, KING},
+      {"the deuce under dummy's queen denies the ace", "KQJ54.Q.AK43.Q82", "62.T42.T86.AT963", "T98.A9875.J95.75",
+       {{HEARTS, SEVEN}, {HEARTS, QUEEN}, {HEARTS, DEUCE}, {HEARTS, THREE}}, SIX},
   };
   for (const Case& c : cases) {
     playtest::sSituationRecords r;
-    r.mDeal("KQJ54.7.AK43.Q82", c.east, "A73.KJ63.Q72.KJ4", "T98.AQ985.J95.75");
+    r.mDeal(c.north, c.east, "A73.KJ63.Q72.KJ4", c.west);
     const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}};
-    const sCard tricks[3][4] = {{{HEARTS, EIGHT}, {HEARTS, SEVEN}, {HEARTS, c.eastFirst}, {HEARTS, JACK}},
+    const sCard tricks[3][4] = {{c.trickOne[0], c.trickOne[1], c.trickOne[2], c.trickOne[3]},
                                 {{CLUBS, FOUR}, {CLUBS, FIVE}, {CLUBS, QUEEN}, {CLUBS, ACE}},
                                 {{HEARTS, FOUR}, {}, {}, {}}};
     r.mPlay(seats, tricks, 1);
