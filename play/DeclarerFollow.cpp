@@ -824,9 +824,10 @@ int CDeclarerPlaySituation::mDiscardValue(int t, std::vector<int>* codes) {
       ((newP.combinedTop >= 0x1800 && oldP.ownTop >= KING) || (newP.combinedTop >= 0x1C00 && (oldP.ownTop & QUEEN))))
     return base + 48;
   // The shorter hand's low card under its own top cards is the way to the partner's longer winners:
-  // thrown, those top cards win the first rounds and block the suit.
-  if (a(t) <= b(t) && NthLowestCard(2, A(t)) > O(t) && newP.blockedRounds > oldP.blockedRounds &&
-      newP.blockageRelief == 0)
+  // thrown, those top cards win the first rounds and block the suit. Where every card of the
+  // partner's beats them, the partner overtakes and nothing is blocked.
+  if (a(t) <= b(t) && NthLowestCard(2, A(t)) > O(t) && NthLowestCard(2, A(t)) > NthLowestCard(1, B(t)) &&
+      newP.blockedRounds > oldP.blockedRounds && newP.blockageRelief == 0)
     return base + 48;
   if (oldP.entriesToOwn >= 2 && newP.entriesToOwn == 0) return base + 32;
   if (newP.topTricks < oldP.topTricks) return base + 48;

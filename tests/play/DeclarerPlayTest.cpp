@@ -2812,6 +2812,30 @@ TEST(DeclarerCard, DummyKeepsTheLowCardThatUnblocksItsKingQueenOppositeThePartne
   EXPECT_NE(card.m_suit, DIAMONDS) << card.m_mask;
 }
 
+// West in 1 notrump; dummy, void in diamonds, discards on North's fifth diamond. Its Q 8 4 of clubs,
+// the queen gone, leave the eight opposite West's A J T 9: every card of West's beats the eight, so
+// West overtakes it and the four blocks nothing. Dummy throws the four and keeps K J 9 of hearts over
+// South's A Q T 7.
+TEST(DeclarerCard, DummyThrowsTheLowCardWhereThePartnersCardsAllBeatItsOthers) {
+  playtest::sSituationRecords r;
+  r.mDeal("T875.62.AJT83.K6", "AKQ.KJ93.765.Q84", "J64.AQT7.Q94.753", "932.854.K2.AJT92");
+  const int seats[7][4] = {{NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}, {EAST, SOUTH, WEST, NORTH},
+                           {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST},
+                           {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[7][4] = {
+      {{DIAMONDS, TEN}, {DIAMONDS, FIVE}, {DIAMONDS, QUEEN}, {DIAMONDS, KING}},
+      {{SPADES, DEUCE}, {SPADES, FIVE}, {SPADES, QUEEN}, {SPADES, FOUR}},
+      {{CLUBS, QUEEN}, {CLUBS, THREE}, {CLUBS, DEUCE}, {CLUBS, KING}},
+      {{DIAMONDS, ACE}, {DIAMONDS, SIX}, {DIAMONDS, FOUR}, {DIAMONDS, DEUCE}},
+      {{DIAMONDS, JACK}, {DIAMONDS, SEVEN}, {DIAMONDS, NINE}, {HEARTS, FIVE}},
+      {{DIAMONDS, EIGHT}, {HEARTS, THREE}, {SPADES, SIX}, {SPADES, THREE}},
+      {{DIAMONDS, THREE}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  auto s = r.mDeclarer(EAST, BID(1, NOTRUMP), WEST, 6, 1);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, CLUBS) << card.m_mask;
+}
+
 // South in 4 hearts lost two clubs and won East's heart switch with the ace; three trumps are out
 // below South's K Q. South's single queen of diamonds lies below dummy's ace and king. Opposite
 // A K J T 6 3 2 it blocks nothing: dummy overtakes it whenever it is led and every diamond is a
