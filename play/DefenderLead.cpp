@@ -140,8 +140,10 @@ void CDefenderPlaySituation::mScoreTrumpLead(int& score) const {
   const bool lastTrumpFalls = out(mGetPartner(), T) && unseenLen(T) == 1;
   const int tops =
       lastTrumpFalls ? std::max(TopSequenceLength(my), TopSequenceLength(my | unseen(T)) - 1) : TopSequenceLength(my);
+  // Top trumps that take every trump left draw declarer's and dummy's and cost partner none where
+  // partner has shown out of trumps or declarer's bidding accounts for every trump still out.
   if ((my & ACE) && tops >= std::max(unseenLen(T), dummyLen(T)) &&
-      (out(mGetPartner(), T) || (unseenLen(T) == 1 && !out(m_declarer, T)))) {
+      (mPartnerHasNoTrumps(T) || (unseenLen(T) == 1 && !out(m_declarer, T)))) {
     score = 105;
     return;
   }

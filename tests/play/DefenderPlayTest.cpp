@@ -1614,6 +1614,34 @@ TEST(DefenderLeadSuit, TheTopTrumpIsLedWhenDeclarerHasNoneAndDummyIsVoidInASuitH
   }
 }
 
+TEST(DefenderLeadSuit, TopTrumpsAreDrawnWhenDeclarersBiddingHoldsEveryTrumpStillOut) {
+  // Against 4 hearts East took declarer's king with the ace and keeps Q J T 9, the top four trumps,
+  // over declarer's four and dummy's one. West followed once and may hold more as far as the play
+  // shows, but where declarer's bidding showed five hearts the four still out are all his: the
+  // trumps drawn now cost partner no ruff and leave declarer none to ruff with. With four hearts
+  // shown, one of them may be West's, and the rule of the top trumps does not apply.
+  struct Case {
+    int declarersHearts;
+    bool drawn;
+  } cases[] = {{5, true}, {4, false}};
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, HEARTS), S);
+    t.m_r.shown[S].m_Length[HEARTS].min = c.declarersHearts;
+    t.mHands("AKQ.4.QJ9.AKQJ", "432.QJT9.876.9", "JT9.8765.T4.87", "8765..5.T65432");
+    t.mTrick({"DK", "D2", "D3", "DA"});
+    t.mTrick({"HK", "H2", "H3", "HA"});
+    auto east = t.mSituation(E);
+    int score = 20;
+    east->mScoreTrumpLead(score);
+    if (c.drawn) {
+      EXPECT_EQ(score, 105) << c.declarersHearts;
+      EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H") << c.declarersHearts;
+    } else {
+      EXPECT_NE(score, 105) << c.declarersHearts;
+    }
+  }
+}
+
 TEST(DefenderLeadSuit, ATrumpIsLedWhenDeclarerHasStartedRuffingHisLosersInDummy) {
   // Against 4 hearts declarer led a club from hand and ruffed it in dummy, which is void in clubs
   // and has one trump left for his next club. East, in with the diamond king, leads a trump: it
