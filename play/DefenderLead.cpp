@@ -50,6 +50,30 @@ bool CDefenderPlaySituation::mDummyHasShortTopSequence(int s) const {
   return dummyLen(s) <= 2 && Low(d) >= JACK && TopSequenceLength(d) == dummyLen(s);
 }
 
+// The cards still out in the opening leader's suit that partner's card at trick one places with
+// declarer at notrump (see the lead's history scores); 0 where it places none.
+int CDefenderPlaySituation::mDeclarersCardsShownAtTrickOne(int s) const {
+  if (!mNotrump() || !mIsLho() || s != m_openingLeadSuit || out(mGetPartner(), s)) return 0;
+  const sCard& ledCard = mCardAt(0, 0);
+  const sCard& dummyCard = mCardAt(0, 1);
+  const sCard& partnerCard = mCardAt(0, 2);
+  const sCard& fourthCard = mCardAt(0, 3);
+  int declarersFrom = 0;  // the lowest card from which every card still out is declarer's
+  if (dummyCard.m_suit == s && partnerCard.m_suit == s) {
+    if (dummyCard.m_mask > ledCard.m_mask && partnerCard.m_mask < dummyCard.m_mask) {
+      declarersFrom = dummyCard.m_mask << 1;
+    } else if (fourthCard.m_suit == s && partnerCard.m_mask > (ledCard.m_mask | dummyCard.m_mask) &&
+               fourthCard.m_mask > partnerCard.m_mask) {
+      const int gaps = m_myDealtHand->m_holdings[s] | fourthCard.m_mask;
+      declarersFrom = partnerCard.m_mask << 1;
+      while (declarersFrom <= ACE && !(declarersFrom & gaps)) declarersFrom <<= 1;
+    }
+  }
+  if (declarersFrom == 0) return 0;
+  const int outReal = FULL_SUIT & ~(m_played[s] | m_myHand->m_holdings[s] | m_otherHand->m_holdings[s]);
+  return outReal & ~(declarersFrom - 1);
+}
+
 int CDefenderPlaySituation::mPartnerTrumpsPossible() const {
   if (mNotrump() || out(mGetPartner(), m_trump)) return 0;
   return std::max(0, unseenLen(m_trump) - shown(m_declarer, m_trump));
@@ -317,26 +341,10 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
     // the best of them parts this hand's top card from the rest, declarer, playing last, takes a
     // trick with it on any lead of the suit from here; the suit waits for partner to lead it
     // through him.
-    const sCard& ledCard = mCardAt(0, 0);
-    const sCard& dummyCard = mCardAt(0, 1);
-    const sCard& partnerCard = mCardAt(0, 2);
-    const sCard& fourthCard = mCardAt(0, 3);
-    int declarersFrom = 0;  // the lowest card from which every card still out is declarer's
-    if (mNotrump() && dummyCard.m_suit == s && partnerCard.m_suit == s) {
-      if (dummyCard.m_mask > ledCard.m_mask && partnerCard.m_mask < dummyCard.m_mask) {
-        declarersFrom = dummyCard.m_mask << 1;
-      } else if (fourthCard.m_suit == s && partnerCard.m_mask > (ledCard.m_mask | dummyCard.m_mask) &&
-                 fourthCard.m_mask > partnerCard.m_mask) {
-        const int gaps = m_myDealtHand->m_holdings[s] | fourthCard.m_mask;
-        declarersFrom = partnerCard.m_mask << 1;
-        while (declarersFrom <= ACE && !(declarersFrom & gaps)) declarersFrom <<= 1;
-      }
-    }
-    if (declarersFrom != 0) {
+    const int declarers = mDeclarersCardsShownAtTrickOne(s);
+    if (declarers != 0) {
       const int mineReal = m_myHand->m_holdings[s];
-      const int outReal = FULL_SUIT & ~(m_played[s] | mineReal | m_otherHand->m_holdings[s]);
-      const int declarers = outReal & ~(declarersFrom - 1);
-      if (declarers != 0 && High(mineReal) > High(declarers) && High(declarers) > Nth(2, mineReal)) score -= 3;
+      if (High(mineReal) > High(declarers) && High(declarers) > Nth(2, mineReal)) score -= 3;
     }
   }
   // 4. Declarer's discards at notrump.
@@ -656,6 +664,13 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
         if (entry) return ACE;
       }
       if (Has(m, ACE | QUEEN) && unseenLen(s) <= 2 && (unseen(s) & KING)) return ACE;
+      // Declarer holds the king by partner's card at trick one, with at most one card beside it:
+      // the ace drops a bare king and loses nothing to a guarded one, where a low card gives the
+      // king a trick for nothing.
+      if (n >= 3 && unseenLen(s) <= 2 && (unseen(s) & KING)) {
+        const int outReal = FULL_SUIT & ~(m_played[s] | m_myHand->m_holdings[s] | m_otherHand->m_holdings[s]);
+        if (mDeclarersCardsShownAtTrickOne(s) & High(outReal)) return ACE;
+      }
       if (n >= 3 && (unseen(s) & KING) && unseenLen(s) >= 3 && !out(mGetPartner(), s)) {
         // By the rule of eleven declarer holds at most one card above partner's fourth-best
         // opening lead: the ace drops it, whatever it is.

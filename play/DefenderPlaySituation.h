@@ -78,6 +78,7 @@ class CDefenderPlaySituation : public CPlaySituation {
   bool mPartnerCanRuff(int suit) const;
   bool mDummyHasShortTopSequence(int suit) const;
   int mDeclarerPossibleLength(int suit) const;
+  int mDeclarersCardsShownAtTrickOne(int suit) const;
   void mScoreTrumpLead(int& score) const;
   void mScoreLeadLength(const int& suit, int& score) const;
   void mScoreLeadHonours(const int& suit, int& score) const;

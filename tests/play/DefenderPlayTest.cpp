@@ -2308,6 +2308,22 @@ TEST(DefenderLeadCard, AtNotrumpTheTopCardIsLedWhereItDropsTheCardsOutAndAnAceEl
   }
 }
 
+TEST(DefenderLeadCard, AtNotrumpTheAceDropsTheKingPartnersCardAtTrickOneMarkedWithDeclarer) {
+  // North leads the spade three against 3 notrump; South's ten, third hand high, loses to
+  // declarer's jack, so the king is declarer's. South wins a heart and returns the eight, North's
+  // queen winning. From A 4 2 with the king and the six out, the ace drops a bare king and loses
+  // nothing to K 6; a small spade gives the king a trick for nothing.
+  sDefenceTable t(BID(3, NOTRUMP), W);
+  t.mHands("A42...", ".KQ.2.", "6.9.3.", "K.A.4.");
+  t.mTrick({"S3", "S5", "ST", "SJ"});
+  t.mTrick({"H7", "H5", "H2", "HJ"});
+  t.mTrick({"S8", "S9", "SQ", "S7"});
+  auto north = t.mSituation(N);
+  ASSERT_LT(north->m_defenderExcess, 0);
+  const int relative = north->mChooseLeadCard(SPADES, nullptr);
+  EXPECT_EQ(CardText(sCard{SPADES, playtest::RealOf(*north, SPADES, relative)}), "SA");
+}
+
 TEST(DefenderLeadCard, TheHonourAboveDummysBareHonourIsLedWhenItSetsUpTheSuit) {
   // South won the first trick and leads the suit on, dummy keeping a bare honour to play last.
   // Against 2 notrump, from Q 8 6 5 2 through declarer's king marked by partner's jack lead, the
