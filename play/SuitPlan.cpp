@@ -96,9 +96,11 @@ int CDeclarerPlaySituation::mComputeSuitEntries(int s, int topLosers, int pass, 
   const int C = p.combinedTop;
   int e = 0;
   bool decided = false;
+  // A single card on one side reaches the other hand unless it is blocked, trumps with the
+  // defenders out of them too: a trump led from X still wins in X when every trump of Y lies below
+  // X's lowest, so it is no way in.
   if (p.shortLength == 2 && topLosers < 2) {
-    const bool trumpsGone = mIsTrump(s) && O(s) == 0;
-    if (trumpsGone || !IsEntryBlocked(X, Y)) {
+    if (!IsEntryBlocked(X, Y)) {
       e = 2;
       decided = true;
     }

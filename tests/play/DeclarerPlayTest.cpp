@@ -166,6 +166,38 @@ TEST(SuitPlan, TheLowCardBesideTheAceReachesThePartnersQueenAndJackOnceTheKingHa
   }
 }
 
+// Trumps with the defenders out of them, one hand holding a single trump: a trump led from the
+// hand on play reaches the partner only when the partner holds a trump above the hand's lowest.
+struct TrumpWayInCase {
+  const char* name;
+  int own, partner;
+  int entries;
+};
+
+TEST(SuitPlan, ATrumpIsAWayToThePartnerOnlyWhenThePartnerHoldsOneAboveTheHandsLowest) {
+  const TrumpWayInCase cases[] = {
+      {"A K opposite Q", ACE | KING, QUEEN, 0},
+      {"A opposite K Q", ACE, KING | QUEEN, 0},
+      {"A Q opposite K", ACE | QUEEN, KING, 2},
+      {"K opposite A Q", KING, ACE | QUEEN, 2},
+  };
+  for (const TrumpWayInCase& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[SOUTH] = Hand("AK.AKQ2.A432.432");
+    r.hands[NORTH] = Hand("Q.5432.5432.5432");
+    r.dealt = r.hands;
+    auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 0, 0);
+    s->m_myRelative.m_holdings[SPADES] = c.own;
+    s->m_myRelative.m_lengths[SPADES] = CUt::mCardsHeld(c.own);
+    s->m_otherRelative.m_holdings[SPADES] = c.partner;
+    s->m_otherRelative.m_lengths[SPADES] = CUt::mCardsHeld(c.partner);
+    s->m_hiddenRelative.m_holdings[SPADES] = 0;
+    s->m_hiddenRelative.m_lengths[SPADES] = 0;
+    s->mComputeSuitPlan(SPADES, nullptr);
+    EXPECT_EQ(s->m_suitPlans[SPADES].entriesToPartner, c.entries) << c.name;
+  }
+}
+
 TEST(SuitPlan, DefendersWithOnlyTheTopCardLeaveNoStopper) {
   playtest::sSituationRecords r;
   r.hands[SOUTH] = Hand("KQJ.AKQ2.A432.32");
