@@ -628,9 +628,14 @@ bool CDefenderPlaySituation::mShouldRuff(std::vector<int>*) const {
   if (dummyLen(T) > 0 && dummyLen(L) == 0) {
     if (mine(T) == KING) return true;
     // Where only a top trump beats dummy's, it takes its trick whenever it is played: ruffing
-    // with it here wins nothing more and spends the trump.
+    // with it here wins nothing more and spends the trump. So does one guarded by more low
+    // trumps than there are trumps left out above it: dummy holds none of those, and the
+    // defender keeps a trump to spare after following under each.
     const int over = LowestAbove(mine(T), High(dummy(T)));
-    if (over != 0 && (unseen(T) & CUt::mCardsAbove(over)) == 0) return false;
+    if (over != 0) {
+      const int above = CUt::mCardsHeld(unseen(T) & CUt::mCardsAbove(over));
+      if (above == 0 || CUt::mCardsHeld(mine(T) & CUt::mCardsBelow(over)) > above) return false;
+    }
     return mine(T) >= dummy(T);
   }
   if (partnerWins) {

@@ -2091,6 +2091,34 @@ TEST(DefenderRuff, InFrontOfDummysOverruffOnlyATrumpThatIsNotATopTrumpRuffsDecla
   }
 }
 
+TEST(DefenderRuff, InFrontOfDummysOverruffATrumpGuardedByMoreLowTrumpsThanTrumpsOutAboveItIsKept) {
+  // The same trick: declarer cashes the spade ace and North, void, plays before dummy's J 9 7 5
+  // of trumps. With K 8 6 2 or Q 8 6 2 the honour follows under each trump above it left out and
+  // a low trump is still to spare: it is a trick wherever those sit, ruffing with it wins
+  // nothing, and North discards. With Q 8 6 under the ace and king no trump is to spare, and
+  // the queen ruffs.
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* south;
+    const char* west;
+    const char* want;
+  } cases[] = {
+      {"king and three low, the ace out", ".K862.KJ543.64", "873..Q82.AQT98", "K.AQT43.7.KJ5", "C"},
+      {"queen and three low, ace and king out", ".Q862.KJ543.64", "873..Q82.AQT98", "K.AKT43.7.KJ5", "C"},
+      {"queen and two low, ace and king out", ".Q86.KJ5432.64", "873.2.Q8.AQT98", "K.AKT43.7.KJ5", "HQ"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, HEARTS), W);
+    t.mHands(c.north, ".J975.AT96.732", c.south, c.west);
+    t.mTrick({"ST", "SQ", "S2", "SJ"});
+    t.mTrick({"S4", "S6", "S9", "S5"});
+    t.mTrick({"SA"});
+    const std::string card = CardText(t.mDefendersCard(N));
+    EXPECT_EQ(card.substr(0, std::string(c.want).size()), c.want) << c.name << ": " << card;
+  }
+}
+
 TEST(DefenderRuff, SecondHandRuffsALowCardWithATrumpThatTakesNoTrickOtherwise) {
   // Against 4 spades declarer has drawn two rounds and leads the club five towards dummy's Q T 7.
   // North, void in clubs, holds Q J 8 of trumps over declarer's 9 7 and dummy's T 5: the queen
