@@ -298,6 +298,23 @@ void CDefenderPlaySituation::mScoreLeadHonours(const int& s, int& score) const {
   }
 }
 
+bool CDefenderPlaySituation::mPartnerDiscardedLowest(int s) const {
+  if (mIsTrump(s)) return false;
+  const int partner = mGetPartner();
+  // The cards partner cannot hold: this hand's and dummy's as dealt, and the cards played before his.
+  int gone = (m_myDealtHand->m_holdings[s] | m_otherDealtHand->m_holdings[s]) & FULL_SUIT;
+  for (int k = 0; k < m_trick; ++k) {
+    const int led = mCardAt(k, 0).m_suit;
+    for (int p = 0; p < 4; ++p) {
+      const sCard& c = mCardAt(k, p);
+      if (c.m_suit != s) continue;
+      if (mSeatOf(k, p) == partner && led != s && ((c.m_mask - 1) & ~gone) == 0) return true;
+      gone |= c.m_mask;
+    }
+  }
+  return false;
+}
+
 void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   const int t = m_trick;
   const int declarerSide = mSide(m_declarer);
@@ -399,6 +416,10 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   const bool discouraged = m_aLeadSignal[partner][s] == SIG_PLAY_PENDING && signal(s) == SIG_NONE &&
                            !(mine(s) != 0 && unseen(s) < Low(mine(s)));
   if (discouraged && High(dummy(s)) > std::max(High(mine(s)), int{JACK})) score -= 3;
+  // Partner's discard of the lowest card of the suit still out to him says he wants it left alone:
+  // he keeps the suit he wants led, and throws the bottom card of one he does not. A holding headed
+  // by one of the suit's top two cards left needs nothing of his.
+  if (High(mine(s)) < KING && mPartnerDiscardedLowest(s)) score -= 2;
   // Partner cashed the ace and led a low card of the suit to this defender's winner: in a suit
   // contract, with trumps left for him, he is short and wants it back for a ruff.
   if (state == 2 && !mNotrump() && !mPartnerHasNoTrumps(s) && (*m_trickLeaders)[t - 1] == partner &&

@@ -1401,6 +1401,30 @@ TEST(DefenderLeadSuit, PartnersDiscouragingCardStopsTheContinuationUpToDummysHon
   }
 }
 
+TEST(DefenderLeadSuit, PartnersDiscardsOfTheLowestCardsTurnTheLeadToTheSuitHeKept) {
+  // Against 1NT East has run his spades while West threw a diamond and a heart and declarer two
+  // clubs. Thrown from the bottom of both red suits West's cards ask for neither: East switches to
+  // the clubs West kept. Thrown from above the lowest they are no such message, and East's own
+  // heart length stays the lead.
+  struct Case {
+    const char* diamond;
+    const char* heart;
+    const char* west;  // West's hand after the five tricks
+    bool clubs;
+  } cases[] = {{"D2", "H2", ".4.75.KQ973", true}, {"D7", "H4", ".2.52.KQ973", false}};
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(1, NOTRUMP), N);
+    t.mHands(".A98.KJT6.8", ".J753.Q.AT6", ".KQT6.A984.", c.west);
+    t.mTrick({"S5", "SK", "SA", "S4"});
+    t.mTrick({"SJ", "S8", "S2", "S6"});
+    t.mTrick({"S3", "ST", "SQ", "C2"});
+    t.mTrick({"S9", "CJ", c.diamond, "C4"});
+    t.mTrick({"S7", "D3", c.heart, "C5"});
+    const std::string card = CardText(t.mDefendersCard(E));
+    EXPECT_EQ(card.substr(0, 1) == "C", c.clubs) << card << " after West's " << c.diamond << " and " << c.heart;
+  }
+}
+
 TEST(DefenderLeadSuit, TheTrumpAceIsLedWhenItDrawsDeclarersLastTrumpAndTheTrumpsBelowItTopDummys) {
   // Against 2 hearts East showed out on the second round of trumps: declarer has the king alone.
   // West's ace drops it, and the eight and seven then stand over dummy's four and three, so
