@@ -299,7 +299,9 @@ void CDefenderPlaySituation::mScoreLeadHonours(const int& s, int& score) const {
 }
 
 bool CDefenderPlaySituation::mPartnerDiscardedLowest(int s) const {
-  if (mIsTrump(s)) return false;
+  // Only where the pair's discards are attitude with a high card encouraging: upside down the
+  // lowest card asks for the suit, and count, odd-even or suit-preference discards say other things.
+  if (mIsTrump(s) || mGetPairProfile(PartnershipOf(mGetMe())).m_signalParameters.m_primaryDiscard != 1) return false;
   const int partner = mGetPartner();
   // The cards partner cannot hold: this hand's and dummy's as dealt, and the cards played before his.
   int gone = (m_myDealtHand->m_holdings[s] | m_otherDealtHand->m_holdings[s]) & FULL_SUIT;

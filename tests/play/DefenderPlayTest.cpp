@@ -1405,15 +1405,20 @@ TEST(DefenderLeadSuit, PartnersDiscardsOfTheLowestCardsTurnTheLeadToTheSuitHeKep
   // Against 1NT East has run his spades while West threw a diamond and a heart and declarer two
   // clubs. Thrown from the bottom of both red suits West's cards ask for neither: East switches to
   // the clubs West kept. Thrown from above the lowest they are no such message, and East's own
-  // heart length stays the lead.
+  // heart length stays the lead. Where the pair discards upside down, West's twos ask for the red
+  // suits, and East leads his hearts.
   struct Case {
     const char* diamond;
     const char* heart;
     const char* west;  // West's hand after the five tricks
+    int primaryDiscard;  // 1: attitude, high encouraging; 2: upside down
     bool clubs;
-  } cases[] = {{"D2", "H2", ".4.75.KQ973", true}, {"D7", "H4", ".2.52.KQ973", false}};
+  } cases[] = {{"D2", "H2", ".4.75.KQ973", 1, true},
+               {"D7", "H4", ".2.52.KQ973", 1, false},
+               {"D2", "H2", ".4.75.KQ973", 2, false}};
   for (const Case& c : cases) {
     sDefenceTable t(BID(1, NOTRUMP), N);
+    t.m_r.profiles[PartnershipOf(E)].m_signalParameters.m_primaryDiscard = c.primaryDiscard;
     t.mHands(".A98.KJT6.8", ".J753.Q.AT6", ".KQT6.A984.", c.west);
     t.mTrick({"S5", "SK", "SA", "S4"});
     t.mTrick({"SJ", "S8", "S2", "S6"});
@@ -1421,7 +1426,8 @@ TEST(DefenderLeadSuit, PartnersDiscardsOfTheLowestCardsTurnTheLeadToTheSuitHeKep
     t.mTrick({"S9", "CJ", c.diamond, "C4"});
     t.mTrick({"S7", "D3", c.heart, "C5"});
     const std::string card = CardText(t.mDefendersCard(E));
-    EXPECT_EQ(card.substr(0, 1) == "C", c.clubs) << card << " after West's " << c.diamond << " and " << c.heart;
+    EXPECT_EQ(card.substr(0, 1) == "C", c.clubs)
+        << card << " after West's " << c.diamond << " and " << c.heart << ", discards " << c.primaryDiscard;
   }
 }
 
