@@ -261,7 +261,12 @@ void CDefenderPlaySituation::mScoreLeadHonours(const int& s, int& score) const {
   const int n = myLen(s);
   if (h >= 0x1800) {
     if (mNotrump() && m_defenderExcess >= -1) score += 20;
-    if (suitContract || led || h >= 0x1A00) score += 10;
+    // At notrump the top cards of a suit declarer showed in the bidding, while he may hold more of
+    // it than they take, are stoppers that win their tricks whenever he plays it: the suit having
+    // been led is no reason to cash them, which only sets up his length.
+    const bool declarersLongSuit =
+        mNotrump() && shown(m_declarer, s) >= 3 && mDeclarerPossibleLength(s) > TopSequenceLength(mine(s));
+    if (suitContract || (led && !declarersLongSuit) || h >= 0x1A00) score += 10;
   } else if (h == 0x1400) {
     if (mine(s) & (TEN | NINE))
       score += 1;

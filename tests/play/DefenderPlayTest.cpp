@@ -1341,6 +1341,29 @@ TEST(DefenderLeadSuit, AtNotrumpTheSuitDeclarerBidIsNotLedIntoHisLength) {
   }
 }
 
+// Against 1 notrump by West, whose bidding showed four diamonds, North led a club to declarer's ace;
+// declarer led a diamond and South won the queen. South's ace and king stop declarer's suit and
+// take their tricks whenever he plays it: cashing them now only sets up his length, so South goes
+// back to partner's clubs. Where the bidding said nothing of West's diamonds, they are no suit
+// of his to keep stopped, and the top cards come first.
+TEST(DefenderLeadSuit, AtNotrumpTheTopCardsOfTheSuitDeclarerBidWaitAfterHeLedIt) {
+  struct Case {
+    int declarersDiamonds;
+    bool diamond;
+  } cases[] = {
+      {4, false},
+      {0, true},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(1, NOTRUMP), W);
+    t.mHands("QT9.QJ98..9842", "A53.AKT6.64.K6", "J872.543.AK.73", "K64.72.J8752.5");
+    t.m_r.shown[W].m_Length[DIAMONDS].min = c.declarersDiamonds;
+    t.mTrick({"CT", "CJ", "CQ", "CA"});
+    t.mTrick({"D3", "DT", "D9", "DQ"});
+    EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1) == "D", c.diamond) << c.declarersDiamonds;
+  }
+}
+
 // Against 2 diamonds South cashed the club ace and played the seven under declarer's queen, high
 // low; North won the first trump with the ace. North's K Q J 3 of hearts, untouched so far, are
 // the safe way on and set up two tricks, where the club partner asked for only lets declarer,
