@@ -671,8 +671,11 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
         // when the partner has a way in outside the suit to cash it.
         const int top = LowestAbove(A(t), High(O(t)));
         const int winnersLeft = CUt::mCardsHeld((A(t) | B(t)) & ~top & Above(High(O(t))));
+        // Not when every card of the partner's in the suit beats the defenders': the partner must
+        // follow to the ruff with one of those winners, and nothing stays for later.
         const bool wayIn = m_entriesToPartner != P(s).entriesToPartner;
-        return sSuitCard{t, top != 0 && winnersLeft >= o(t) && wayIn ? top : 0};
+        const bool partnerKeepsItsWinners = Low(B(s)) < High(O(s));
+        return sSuitCard{t, top != 0 && winnersLeft >= o(t) && wayIn && partnerKeepsItsWinners ? top : 0};
       }
       // The defenders' top trump is a trick of theirs only while the side's trumps above it cannot
       // draw it: when they can, one spent on this ruff, an overruff with it is a trick given, and

@@ -1936,7 +1936,8 @@ TEST(DeclarerCard, SecondHandRuffsBeforeAVoidLeftHandOpponentWhenItCanSpareTheTr
 // too. The seven of trumps wins the trick whatever West holds, the side's trumps left still draw
 // the defenders' with winners, and the ace stays for a later discard: South ruffs. Holding
 // A J 8 7 6 3 opposite T 9 2 against the K Q, a ruff with the ace would promote the defenders'
-// honours: South lets dummy's ace win.
+// honours: South lets dummy's ace win. With dummy's hearts the bare A K, dummy would follow to the
+// ruff with one of them and keep nothing for later: South throws a loser and lets dummy win.
 TEST(DeclarerCard, SecondHandRuffsAboveEveryDefendersTrumpWhenTheRuffCostsNoTrumpTrick) {
   struct Case {
     const char *north, *east, *south, *west;
@@ -1945,6 +1946,7 @@ TEST(DeclarerCard, SecondHandRuffsAboveEveryDefendersTrumpWhenTheRuffCostsNoTrum
   const Case cases[] = {
       {"KT9.A87.AK5.J732", "54.KQJT92.Q6.AQ8", "AQJ873..T742.654", "62.6543.J983.KT9", true},
       {"T92.A87.AK5.J732", "54.KQJT92.Q6.AQ8", "AJ8763..T742.654", "KQ.6543.J983.KT9", false},
+      {"KT9.AK.AK95.J732", "54.QJT982.Q6.AQ8", "AQJ873..T742.654", "62.76543.J83.KT9", false},
   };
   for (const Case& c : cases) {
     playtest::sSituationRecords r;
