@@ -47,6 +47,17 @@ bool FinessesAgainstOneCard(int own, int pard, int opp, int oppCount, int w) {
   return oppCount + 1 >= 2 * top + 1;
 }
 
+// Third hand at notrump to the partner's low lead toward the long holding `own`: its unbroken top
+// cards are too few to draw the defenders' cards (the second hand's and `oppCount` more) even when
+// they lie as evenly as they can, but draw them so after one round is ducked, with long cards left
+// over; the partner holds another card of the suit to lead again.
+bool DucksForTheLongCards(int own, int pard, int opp, int oppCount, int w) {
+  const int run = TopSequenceLength(own);
+  const int ownCount = CUt::mCardsHeld(own);
+  return High(own) > High(opp) && run >= 2 && (oppCount + 2) / 2 > run && oppCount <= 2 * run &&
+         ownCount - 1 - run >= 1 && pard != 0 && opp > w && High(pard) < High(opp) && Low(own) < w;
+}
+
 // The seat `lho` followed to an earlier trick of the suit after a card of the declaring side below
 // the real card `real`, and that card won: a defender in fourth hand takes such a trick, so the
 // seat holds no card from `real` upward.
@@ -536,6 +547,14 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       // trick. In a side suit the high card is meant to take the lead in this hand, and the lowest
       // card above the partner's takes it as surely and keeps the higher ones.
       if (partnerWins && opp < w) return mIsTrump(s) ? lo : cheap;
+      // At notrump the hand's long suit, with no way in outside it, where the top cards draw the
+      // defenders' cards only after one round is given up: that round is ducked now, while the
+      // partner keeps a card to lead again, and the top cards take the rest. Won from the top, the
+      // round given up later leaves the long cards no way back.
+      if (!mSuitContract() && partnerWins && DucksForTheLongCards(own, pard, opp, o(s), w) &&
+          m_entriesToOwn - p.entriesToOwn < 2 && !m_showedOut[lho][s] && !m_showedOut[rho][s] &&
+          !mContractSureWithoutFinesse())
+        return lo;
       if (m_showedOut[lho][s]) {
         if (pard) return mWinCheaply();
         // The fourth hand is out of the suit and the partner's last card takes the trick: the hand

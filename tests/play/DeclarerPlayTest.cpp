@@ -2446,6 +2446,42 @@ TEST(DeclarerCard, ThirdHandAtNotrumpCountsTheDefendersSuitTheSideIsOutOfAgainst
   }
 }
 
+// South in 3 notrump won West's club queen with the ace and leads the diamond five toward dummy's
+// A K 8 6 4 2; West plays the three. Dummy has no way in outside diamonds and the side has eight
+// top tricks: a low card gives up the round the suit must lose while South keeps the jack to lead
+// again, and the ace and king then draw the defenders' diamonds when they lie three and two. The
+// ace first would leave the long diamonds stranded after the round given up. With the heart ace
+// in dummy instead, a way back, the ace is played as before; so it is when the top cards make the
+// contract.
+TEST(DeclarerCard, ThirdHandAtNotrumpDucksARoundOfTheLongSuitWithNoWayInOutsideIt) {
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* south;
+    const char* east;
+    int want;
+  } cases[] = {
+      {"no way in outside", "54.862.AK8642.74", "AKQ.AK3.J5.A9632", "JT98.QJT95.QT9.K", DEUCE},
+      {"heart ace in dummy", "54.A62.AK8642.74", "AKQ.K83.J5.A9632", "JT98.QJT95.QT9.K", ACE},
+      {"nine top tricks", "54.862.AK8642.74", "AKQ.AKQ.J5.A9632", "JT98.JT953.QT9.K", ACE},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, c.south, "7632.74.73.QJT85");
+    const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[2][4] = {{{CLUBS, QUEEN}, {CLUBS, FOUR}, {CLUBS, KING}, {CLUBS, ACE}},
+                                {{DIAMONDS, FIVE}, {DIAMONDS, THREE}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 2);
+    TPlayMarks marks(0);
+    marks[DIAMONDS] = PM_HIGH;
+    sCard card;
+    s->mComputeDeclarersPlay(card, marks, nullptr);
+    EXPECT_EQ(card, (sCard{DIAMONDS, c.want})) << c.name;
+  }
+}
+
 // North in 3 notrump won East's spade with the bare ace, dummy's queen left alone against eight
 // spades, and crossed to dummy's club ace; dummy leads a low club and West plays low. The king
 // makes nine tricks with the six diamonds, while the jack loses to East's queen when East holds
