@@ -286,14 +286,9 @@ int CDeclarerPlaySituation::mCardUnderTheKing(int low) const {
   if (mSeatOf(0, 0) == mGetLho()) return 0;
   // Otherwise such a card costs nothing against the ace: the king takes a trick either way, and
   // with the leader it is caught.
-  const int w = m_winRelative;
-  const int floor = std::max(High(opp & (KING - 1)), w);
+  const int floor = std::max(High(opp & (KING - 1)), m_winRelative);
   if (pard & Above(floor)) return low;
   const int card = LowestAbove(own, floor);
-  // The ten from the ace, queen and ten, with the jack the one defenders' card between: it wins
-  // when the leader holds the king and the jack, and loses nothing to the queen elsewhere, for the
-  // fourth hand beats it only with the jack, kept over the queen anyway, or with the king.
-  if (card == QUEEN && (opp & JACK) && (own & TEN) && w < TEN) return TEN;
   return card < ACE ? card : 0;
 }
 

@@ -2815,31 +2815,6 @@ TEST(DeclarerCard, SecondHandWithTheAceWinsWithTheCardThatLosesOnlyToTheKing) {
   }
 }
 
-// Dummy's A Q T in 3 notrump, West leading low from K J 8 5 3, plays the ten: it wins when West
-// holds the king and the jack, and East beats it only with the jack, which the queen would not
-// have caught, or with the king, which the queen would have fed. With A Q 4 the low card is no
-// such card: East's ten would beat it and keep the king over the queen, and the queen is played.
-TEST(DeclarerCard, SecondHandWithTheAceQueenAndTenAgainstTheJackPlaysTheTen) {
-  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
-  const sCard tricks[1][4] = {{{DIAMONDS, FIVE}, {}, {}, {}}};
-  struct Case {
-    const char* name;
-    const char* north;
-    const char* east;
-    int want;
-  } cases[] = {
-      {"A Q T", "752.864.AQT.KJ63", "T863.732.942.T97", TEN},
-      {"A Q 4", "752.864.AQ4.KJ63", "T863.732.T92.T97", QUEEN},
-  };
-  for (const Case& c : cases) {
-    playtest::sSituationRecords r;
-    r.mDeal(c.north, c.east, "KQ4.AKQ95.76.AQ2", "AJ9.JT.KJ853.854");
-    r.mPlay(seats, tricks, 1);
-    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 0, 1);
-    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{DIAMONDS, c.want})) << c.name;
-  }
-}
-
 // West in 1 notrump; North runs the diamonds. Dummy's J 8 6 of hearts beside West's Q 2 stop the
 // third round of the suit, the only stop the side has in it: dummy discards a spade or a club,
 // not a heart.
