@@ -504,7 +504,7 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
   const int over = opp & Above(w);
   if (partnerWins && over && marks[s] != PM_FINESSE_NO_DUCK && !(pard == 0 && mOvertakesAsEqual(cheap)) &&
       mCardAt(m_trick, 1).m_suit == s) {
-    const int hidden = FULL_SUIT & ~(m_played[s] | m_myHand->m_holdings[s] | m_otherHand->m_holdings[s] | m_winRank);
+    const int hidden = mCardsOut(s) & ~m_winRank;
     const int y = Low(hidden & ~((m_winRank << 1) - 1));  // the defenders' lowest real card above it
     if (y != 0 && LhoLetALowerCardWin(*this, mGetLho(), s, y)) return lo;
   }
@@ -591,7 +591,7 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       // partner's low card is winning, for the fourth hand's card above it takes the finesse too.
       // A king under the ace marked behind (the second hand let a lower card of the side win a
       // round of the suit from last place) takes nothing, and the finesse beside it risks nothing.
-      const int hidden = FULL_SUIT & ~(m_played[s] | m_myHand->m_holdings[s] | m_otherHand->m_holdings[s] | m_winRank);
+      const int hidden = mCardsOut(s) & ~m_winRank;
       const bool kingUnderMarkedAce =
           hi == KING && (opp & ACE) && (mAceMarkedWithLho(s) || LhoLetALowerCardWin(*this, rho, s, High(hidden)));
       if (f < hi && !kingUnderMarkedAce && mContractSureWithoutFinesse()) f = hi;

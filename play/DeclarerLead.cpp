@@ -163,27 +163,28 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
     if (c != 0) return sSuitCard{best, c};
   }
   // At notrump the suit to set up is better led from the partner, though no card rule of this hand
-  // plays it, and the partner has no sure way in that this hand can lead to. This hand, the longer
-  // and holding the top card, with the partner's cards touching just below the one top card the
-  // defenders hold, leads the suit low: the partner's honours force that card out while the top
-  // card stays as the way back to the long cards. The fallback would turn to another suit and give
-  // the lead away for nothing.
-  if (!mSuitContract() && best >= 0 && card[best] == 0 && fromPartner[best] && a(best) > b(best) && b(best) >= 2) {
-    const int missing = High(O(best));
-    bool wayIn = false;  // a low card this hand can lead to the partner's sure winner
-    for (int t = 0; t < 4; ++t)
-      if (t != best && a(t) > 0 && P(t).partnerEntrySure && Low(A(t)) < High(O(t))) wayIn = true;
-    if (!wayIn && High(A(best)) > missing && Has(B(best), (missing >> 1) | (missing >> 2)))
-      return sSuitCard{best, mLeadLow3(best, marks[best])};
-  }
-  // At notrump the suit to set up is better led from the partner, the longer hand, but the partner
-  // has no way in outside it: from there it is never led. This hand, holding the top card, plays the
-  // suit itself; the fallback would cash the one stopper of a suit with losers and give the lead away
-  // for nothing.
-  if (!mSuitContract() && best >= 0 && card[best] == 0 && fromPartner[best] && a(best) > 0 && a(best) < b(best) &&
-      High(A(best)) > High(O(best)) && m_entriesToPartner == P(best).entriesToPartner) {
-    const int c = mLeadTopOrLow(best, marks[best], extra[best]);
-    if (c != 0) return sSuitCard{best, c};
+  // plays it. The fallback would turn to another suit and give the lead away for nothing, or cash
+  // the one stopper of a suit with losers.
+  if (!mSuitContract() && best >= 0 && card[best] == 0 && fromPartner[best]) {
+    // The partner has no sure way in that this hand can lead to. This hand, the longer and holding
+    // the top card, with the partner's cards touching just below the one top card the defenders
+    // hold, leads the suit low: the partner's honours force that card out while the top card stays
+    // as the way back to the long cards.
+    if (a(best) > b(best) && b(best) >= 2) {
+      const int missing = High(O(best));
+      bool wayIn = false;  // a low card this hand can lead to the partner's sure winner
+      for (int t = 0; t < 4; ++t)
+        if (t != best && a(t) > 0 && P(t).partnerEntrySure && Low(A(t)) < High(O(t))) wayIn = true;
+      if (!wayIn && High(A(best)) > missing && Has(B(best), (missing >> 1) | (missing >> 2)))
+        return sSuitCard{best, mLeadLow3(best, marks[best])};
+    }
+    // The partner, the longer hand, has no way in outside the suit: from there it is never led.
+    // This hand, holding the top card, plays the suit itself.
+    if (a(best) > 0 && a(best) < b(best) && High(A(best)) > High(O(best)) &&
+        m_entriesToPartner == P(best).entriesToPartner) {
+      const int c = mLeadTopOrLow(best, marks[best], extra[best]);
+      if (c != 0) return sSuitCard{best, c};
+    }
   }
   return mLeadChoiceFallback(marks, codes, score, card, extra, best < 0 ? 0 : best);
 }

@@ -334,7 +334,7 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     // has cashed a card above it and now leads low he has no next honour to go on with: the
     // ace is partner's, and the king would only crash it.
     bool declarerCashedAbove = false;
-    const int topOut = High(FULL_SUIT & ~(m_played[L] | m_myHand->m_holdings[L] | m_otherHand->m_holdings[L]));
+    const int topOut = High(mCardsOut(L));
     for (int k = 0; k < m_trick; ++k)
       if (mSeatOf(k, 0) == m_declarer && mCardAt(k, 0).m_suit == L && mCardAt(k, 0).m_mask > topOut)
         declarerCashedAbove = true;
@@ -676,8 +676,7 @@ bool CDefenderPlaySituation::mPartnersLedHonourPromisesTheWinner() const {
   const int led = mCardAt(t, 0).m_mask;
   if (led != QUEEN && led != JACK) return false;
   const int promised = led >> 1;
-  const int outside =
-      FULL_SUIT & ~(m_played[L] | m_winRank | m_myHand->m_holdings[L] | m_otherHand->m_holdings[L]);
+  const int outside = mCardsOut(L) & ~m_winRank;
   return (outside & promised) != 0 && promised > m_winRank && (outside & CUt::mCardsAbove(promised)) == 0;
 }
 

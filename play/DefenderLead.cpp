@@ -51,7 +51,8 @@ bool CDefenderPlaySituation::mDummyHasShortTopSequence(int s) const {
 }
 
 // The cards still out in the opening leader's suit that partner's card at trick one places with
-// declarer at notrump (see the lead's history scores); 0 where it places none.
+// declarer at notrump (see the lead's history scores): every card out from some rank up, so the
+// highest card out among them whenever there are any; 0 where it places none.
 int CDefenderPlaySituation::mDeclarersCardsShownAtTrickOne(int s) const {
   if (!mNotrump() || !mIsLho() || s != m_openingLeadSuit || out(mGetPartner(), s)) return 0;
   const sCard& ledCard = mCardAt(0, 0);
@@ -70,8 +71,7 @@ int CDefenderPlaySituation::mDeclarersCardsShownAtTrickOne(int s) const {
     }
   }
   if (declarersFrom == 0) return 0;
-  const int outReal = FULL_SUIT & ~(m_played[s] | m_myHand->m_holdings[s] | m_otherHand->m_holdings[s]);
-  return outReal & ~(declarersFrom - 1);
+  return mCardsOut(s) & ~(declarersFrom - 1);
 }
 
 int CDefenderPlaySituation::mPartnerTrumpsPossible() const {
@@ -695,10 +695,7 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
       // Declarer holds the king by partner's card at trick one, with at most one card beside it:
       // the ace drops a bare king and loses nothing to a guarded one, where a low card gives the
       // king a trick for nothing.
-      if (n >= 3 && unseenLen(s) <= 2 && (unseen(s) & KING)) {
-        const int outReal = FULL_SUIT & ~(m_played[s] | m_myHand->m_holdings[s] | m_otherHand->m_holdings[s]);
-        if (mDeclarersCardsShownAtTrickOne(s) & High(outReal)) return ACE;
-      }
+      if (n >= 3 && unseenLen(s) <= 2 && (unseen(s) & KING) && mDeclarersCardsShownAtTrickOne(s) != 0) return ACE;
       if (n >= 3 && (unseen(s) & KING) && unseenLen(s) >= 3 && !out(mGetPartner(), s)) {
         // By the rule of eleven declarer holds at most one card above partner's fourth-best
         // opening lead: the ace drops it, whatever it is.

@@ -140,7 +140,7 @@ void CPlaySituation::mAnalysePlay(std::vector<int>*) {
   m_openingLeadSuit = (m_trick > 0 || m_cardsInTrick > 0) ? mCardAt(0, 0).m_suit : 0;
 
   for (int s = 0; s < 4; ++s) {
-    int hidden = FULL_SUIT & ~(m_played[s] | m_myHand->m_holdings[s] | m_otherHand->m_holdings[s]);
+    int hidden = mCardsOut(s);
     if (m_cardsInTrick > 0 && m_winSuit == s) hidden &= ~m_winRank;
     int mine = m_myHand->m_holdings[s];
     int other = m_otherHand->m_holdings[s];

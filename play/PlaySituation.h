@@ -49,6 +49,10 @@ class CPlaySituation : public CPlaySituationBase {
   const sCard& mCardAt(int trick, int position) const { return (*m_playArray)(trick, position); }
   // The cards of `suit` that `seat` has played so far, the current trick's included.
   int mCardsPlayedBy(int seat, int suit) const;
+  // The real cards of `suit` in neither hand this seat sees and not yet played: the cards out.
+  int mCardsOut(int suit) const {
+    return FULL_SUIT & ~(m_played[suit] | m_myHand->m_holdings[suit] | m_otherHand->m_holdings[suit]);
+  }
 
   const TPlayRecord* m_playArray;
   int m_trick;
