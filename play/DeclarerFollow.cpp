@@ -501,7 +501,8 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
   // through every round the defenders can follow to: the hand, no longer than the partner, plays
   // its top card when all but its lowest lie above the partner's. Kept, it wins a later round of
   // its own and leaves the lead in this hand; the lower card kept instead lets either hand win it.
-  if (partnerWins && opp < w && b(s) >= a(s) && TopSequenceLength(pard | own | w) >= o(s) + 2 &&
+  // Not in trumps, where the high trump kept is a ruff or a way in.
+  if (partnerWins && !mIsTrump(s) && opp < w && b(s) >= a(s) && TopSequenceLength(pard | own | w) >= o(s) + 2 &&
       NthLowestCard(2, own) > pard)
     return hi;
   // The partner's card is winning and the left-hand opponent, to play, let a lower card of the side
