@@ -497,6 +497,14 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
   if (partnerWins && pard == 0 && cheap > opp && m_entriesToOwn == p.entriesToOwn &&
       (TopSequenceLength(own) >= o(s) + 1 || TopSequenceLength(own | w) >= o(s) + 2))
     return cheap;
+  // The partner's card beats every defenders' card, and the side's cards with it run from the top
+  // through every round the defenders can follow to: the hand, no longer than the partner, plays
+  // its top card when all but its lowest lie above the partner's. Kept, it wins a later round of
+  // its own and leaves the lead in this hand; the lower card kept instead lets either hand win it.
+  // Not in trumps, where the high trump kept is a ruff or a way in.
+  if (partnerWins && !mIsTrump(s) && opp < w && b(s) >= a(s) && TopSequenceLength(pard | own | w) >= o(s) + 2 &&
+      NthLowestCard(2, own) > pard)
+    return hi;
   // The partner's card is winning and the left-hand opponent, to play, let a lower card of the side
   // win an earlier round: the defenders' cards above the partner's lie with the second hand, who
   // played low, and the partner's card takes the trick. Not when the second hand showed out: the

@@ -1048,6 +1048,38 @@ TEST(DeclarerCard, ThirdHandOvertakesThePartnersLastCardWhenItsWinnersHaveNoOthe
   }
 }
 
+// South in 3 notrump; dummy's spade ace won trick one and South, in with the diamond ace, leads
+// the nine from Q J 9 toward dummy's K T; West follows low. The nine beats East's and West's
+// last spades, and the side's cards run from the king down: dummy unblocks the king, and South's
+// queen and jack take the last two rounds over the ten, South keeping the lead. The ten would
+// leave the king to win the next round, and dummy, out of spades, on lead. With spades trumps
+// dummy keeps the king, a way in or a ruff later.
+TEST(DeclarerCard, ThirdHandUnblocksItsTopCardUnderThePartnersWinnerWhenTheSideRunsTheSuit) {
+  struct Case {
+    TCall contract;
+    int want;
+  };
+  const Case cases[] = {{BID(3, NOTRUMP), KING}, {BID(4, SPADES), TEN}};
+  for (const Case& c : cases) {
+    for (const int mark : {PM_NONE, PM_LOW, PM_HIGH}) {
+      playtest::sSituationRecords r;
+      r.mDeal("AKT.865.K32.K543", "862.743.876.A987", "QJ93.AK2.A54.T62", "754.QJT9.QJT9.QJ");
+      const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}};
+      const sCard tricks[3][4] = {{{SPADES, FOUR}, {SPADES, ACE}, {SPADES, DEUCE}, {SPADES, THREE}},
+                                  {{DIAMONDS, DEUCE}, {DIAMONDS, SIX}, {DIAMONDS, ACE}, {DIAMONDS, NINE}},
+                                  {{SPADES, NINE}, {SPADES, FIVE}, {}, {}}};
+      r.mPlay(seats, tricks, 2);
+      r.tricksWon[PartnershipOf(SOUTH)] = 2;
+      auto s = r.mDeclarer(NORTH, c.contract, SOUTH, 2, 2);
+      TPlayMarks marks(0);
+      marks[SPADES] = mark;
+      sCard card;
+      s->mComputeDeclarersPlay(card, marks, nullptr);
+      EXPECT_EQ(card, (sCard{SPADES, c.want})) << "contract " << c.contract << " mark " << mark;
+    }
+  }
+}
+
 // South in 3 spades; West leads the ten of diamonds, dummy's singleton queen wins it and East
 // follows. South's A K 6 3 would overtake with the king, an equal card, but the king is a trick of
 // its own: South lets the queen win.
