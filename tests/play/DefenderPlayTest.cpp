@@ -708,6 +708,30 @@ TEST(DefenderCard, BeforeADummyThatRuffsTheKingCoversDeclarersQueenThatPartnerCa
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "CK");
 }
 
+TEST(DefenderCard, BeforeADummyThatRuffsAceKingSmallCoversDeclarersCardThatPartnerCannotBeat) {
+  // Against 4 spades declarer leads a club towards dummy, void and holding trumps; West holds
+  // A K 7. On the queen no club East may hold beats it: low lets it win while dummy throws a
+  // loser, and the king makes dummy ruff. On the jack East may hold the queen: low leaves the
+  // trick to him.
+  struct Case {
+    const char* east;
+    const char* south;
+    const char* led;
+    const char* want;
+  } cases[] = {
+      {".Q87.T.J986543", "KQJT5.3.87.T2", "CQ", "CK"},
+      {".Q87.T.Q986543", "KQJT5.3.87.T2", "CJ", "C7"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), S);
+    t.mHands("987.K54.AKQJ3.", c.east, c.south, "6.T9.96542.AK7");
+    t.mTrick({"HJ", "HA", "H2", "H6"});
+    t.mTrick({"S2", "S3", "SA", "S4"});
+    t.mTrick({c.led});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)), c.want) << c.led;
+  }
+}
+
 TEST(DefenderCard, BehindDummyTheKingCoversDummysQueenWhenDeclarerIsVoidAndPartnerCannotBeatIt) {
   // Against 4 spades South ruffed West's club ace; dummy leads the queen from Q J T 9 5. East's
   // king is the only club above it: low would let declarer throw a loser while the queen wins,
