@@ -612,7 +612,9 @@ int ThirdHandSpecials(const sWork& w) {
     else if (led == TEN)
       unblock = !tight && (top == JACK || (top == QUEEN && !(D & (ACE | KING | JACK))));
     else if (led == JACK)
-      unblock = !tight && (top == QUEEN || top == KING) && !(D & TEN);
+      // The jack denies the queen: under the ace the king is the suit's top card, a trick of its
+      // own, and thrown it would leave declarer's queen the stopper.
+      unblock = !tight && top == QUEEN && !(D & TEN);
     else if (led == QUEEN)
       unblock = (!tight && top == TEN && !(D & JACK)) || (!tight && top == JACK && !(D & (KING | TEN | NINE))) ||
                 (top == KING && !(D & JACK));

@@ -454,7 +454,11 @@ int CDefenderPlaySituation::mPlayBeforeDummy(int outside, std::vector<int>*) {
     // tricks outside that defeat the contract.
     if (k == 2 && m_winner == partner && m_trumpsOut == 0 && outside != 0 && outside + m_defenderExcess >= 0)
       return LowestAbove(m, win);
-    if (!mNotrump() && dummyLen(L) == 0 && dummyTrumpLen() > 0 && k == 1 && !out(partner, L)) return 0;
+    // Second hand towards a dummy that ruffs, low is for partner to beat the card led; when no
+    // card he may hold does, the cheapest card above it makes dummy ruff, where low would let it
+    // win and dummy throw a loser.
+    if (!mNotrump() && dummyLen(L) == 0 && dummyTrumpLen() > 0 && k == 1 && !out(partner, L) && unseen(L) > win)
+      return 0;
     if (k != 2 && win < QUEEN && (m & CUt::mCardsAbove(win)) == ACE) return 0;
     if (mIsTrump(L) && k == 1 && unseen(m_trump) > win && !out(partner, m_trump)) return 0;
     return w;

@@ -397,6 +397,26 @@ TEST(DefenderCard, UnderDummysAceTheQueenDoubletonIsNotUnblockedWhenPartnerHasNo
   EXPECT_EQ(CardText(t.mDefendersCard(E)), "C4");
 }
 
+TEST(DefenderCard, UnderDummysAceOnPartnersJackTheKingDoubletonStaysAndTheQueenDoubletonGoes) {
+  // West leads the diamond jack against 3 notrump and dummy's ace takes it. The jack denies the
+  // queen: East's K 2 hold the top diamond now, a trick of its own, and the king thrown would
+  // leave declarer's queen the stopper. From Q 2 the queen goes, so that West's K T 9 can run.
+  struct Case {
+    const char* east;
+    const char* south;
+    const char* want;
+  } cases[] = {
+      {"J64.J432.K2.KQ32", "T987.T986.Q765.4", "D2"},
+      {"J64.J432.Q2.KQ32", "T987.T986.K765.4", "DQ"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands("AK5.AK5.8.A9876", c.east, c.south, "Q32.Q7.T943.JT5");
+    t.mTrick({"DJ", "DA"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)), c.want) << c.east;
+  }
+}
+
 TEST(DefenderCard, UnderDeclarersAceTheKingDoubletonIsUnblockedWhenPartnersHonourDiscardShowedTheRun) {
   // Against 4 spades East, void in trumps, threw the heart queen on the first round; declarer now
   // cashes the heart ace. West's K 6: the king kept wins the next round and leaves West no heart
@@ -706,6 +726,30 @@ TEST(DefenderCard, BeforeADummyThatRuffsTheKingCoversDeclarersQueenThatPartnerCa
   t.mTrick({"S2", "S5", "SA", "S3"});
   t.mTrick({"CQ"});
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "CK");
+}
+
+TEST(DefenderCard, BeforeADummyThatRuffsAceKingSmallCoversDeclarersCardThatPartnerCannotBeat) {
+  // Against 4 spades declarer leads a club towards dummy, void and holding trumps; West holds
+  // A K 7. On the queen no club East may hold beats it: low lets it win while dummy throws a
+  // loser, and the king makes dummy ruff. On the jack East may hold the queen: low leaves the
+  // trick to him.
+  struct Case {
+    const char* east;
+    const char* south;
+    const char* led;
+    const char* want;
+  } cases[] = {
+      {".Q87.T.J986543", "KQJT5.3.87.T2", "CQ", "CK"},
+      {".Q87.T.Q986543", "KQJT5.3.87.T2", "CJ", "C7"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), S);
+    t.mHands("987.K54.AKQJ3.", c.east, c.south, "6.T9.96542.AK7");
+    t.mTrick({"HJ", "HA", "H2", "H6"});
+    t.mTrick({"S2", "S3", "SA", "S4"});
+    t.mTrick({c.led});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)), c.want) << c.led;
+  }
 }
 
 TEST(DefenderCard, BehindDummyTheKingCoversDummysQueenWhenDeclarerIsVoidAndPartnerCannotBeatIt) {
