@@ -198,6 +198,11 @@ void COpeningLeadSituation::mAdjustForLength(const int& suit, int& score) const 
   const int h = hand.m_holdings[suit];
   const int l = hand.m_lengths[suit];
   if (l >= 4) {
+    // At notrump four small cards of a suit the declaring side bid with three cards shown are no
+    // long suit to set up: the bidder holds the length, and the spot led only works for him. A
+    // longer shown suit has lost its points above.
+    const int shown = std::max(m_shownLengths[m_declarer][suit], m_shownLengths[m_dummy][suit]);
+    if (mIsNotrump() && l == 4 && h < JACK && shown == 3 && m_shownLengths[mGetPartner()][suit] < 3) return;
     ++score;
     if (l >= 5 && !mIsSlam() && mIsNotrump() && (hand.mHCP() >= 7 || h >= 0xC00)) ++score;
     return;

@@ -438,6 +438,35 @@ TEST(OpeningLead, AgainstASuitASpotIntoASuitTheDeclaringSideShowedThreeOfLosesAP
   }
 }
 
+// Declarer bid hearts, dummy diamonds; at notrump four small diamonds are no long suit to set up,
+// so the unbid spades are led rather than a spot into dummy's length. Nobody having bid them, or
+// partner having bid them too, the four-card suit is led; so it is with an honour in it or with
+// five cards.
+TEST(OpeningLead, AtNotrumpFourSmallOfTheDeclaringSidesSuitAreNoLongSuit) {
+  struct Case {
+    const char* hand;
+    int dummysDiamonds, partnersDiamonds;
+    int want;
+  };
+  const Case cases[] = {
+      {"T32.AJT2.8543.94", 3, 0, SPADES},    // dummy's diamonds
+      {"T32.AJT2.8543.94", 0, 0, DIAMONDS},  // nobody bid them
+      {"T32.AJT2.8543.94", 3, 3, DIAMONDS},  // partner bid them too
+      {"T32.AJT2.Q543.94", 3, 0, DIAMONDS},  // the queen with them
+      {"T3.AJT2.86543.94", 3, 0, DIAMONDS},  // five cards
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand(c.hand);
+    r.mShowLength(SOUTH, HEARTS, 5);
+    r.mShowLength(NORTH, DIAMONDS, c.dummysDiamonds);
+    r.mShowLength(EAST, DIAMONDS, c.partnersDiamonds);
+    COpeningLeadSituation s = r.mLead(WEST, BID(2, NOTRUMP), SOUTH);
+    EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, c.want)
+        << c.hand << " dummy " << c.dummysDiamonds << " partner " << c.partnersDiamonds;
+  }
+}
+
 // Dummy's hearts cost the four-card suit its place; the leader's three-card suits score alike.
 // Q T x in a suit the declaring side bid is the honour led into its length: the tie goes to a
 // suit it did not bid, and only then to the greater holding. A suit partner bid as well is
