@@ -247,6 +247,35 @@ TEST(OpeningLead, AgainstTheFiveLevelTheAceOfTheLeadersOwnAceQueenJackIsLed) {
   }
 }
 
+// West overcalled diamonds; South plays in hearts. Against a suit contract A Q with six cards of
+// the leader's own suit is no tenace to keep: its ace is led, not a spot from under the king of an
+// unbid suit. With five cards, or in a suit West did not bid, the tenace stays.
+TEST(OpeningLead, AgainstASuitTheAceOfTheLeadersOwnSixCardAceQueenIsLed) {
+  struct Case {
+    const char* hand;
+    int westsDiamonds;
+    bool wantDiamonds;
+  };
+  const Case cases[] = {
+      {"KJ8.Q.AQT843.KJ6", 5, true},
+      {"KJ8.Q.AQT843.KJ6", 0, false},
+      {"KJ8.Q2.AQT84.KJ6", 5, false},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand(c.hand);
+    r.mShowLength(WEST, DIAMONDS, c.westsDiamonds);
+    r.mShowLength(NORTH, HEARTS, 3);
+    r.mShowLength(SOUTH, HEARTS, 5);
+    COpeningLeadSituation s = r.mLead(WEST, BID(4, HEARTS), SOUTH);
+    const sCard lead = s.mComputeOpeningLead(nullptr);
+    EXPECT_EQ(lead.m_suit == DIAMONDS, c.wantDiamonds) << c.hand << ", West's diamonds " << c.westsDiamonds;
+    if (c.wantDiamonds) {
+      EXPECT_EQ(lead.m_mask, ACE) << c.hand;
+    }
+  }
+}
+
 // Nobody bid clubs; at notrump A Q J T x there is a run to set up, led from the queen before
 // Q J T x of another unbid suit. A Q J without the ten is still a tenace to keep.
 TEST(OpeningLead, AceQueenJackTenAtNotrumpIsARunToSetUp) {
