@@ -247,30 +247,32 @@ TEST(OpeningLead, AgainstTheFiveLevelTheAceOfTheLeadersOwnAceQueenJackIsLed) {
   }
 }
 
-// West overcalled diamonds; South plays in hearts. Against a suit contract A Q with six cards of
+// West overcalled diamonds; South plays in a major. Against a suit contract A Q with six cards of
 // the leader's own suit is no tenace to keep: its ace is led, not a spot from under the king of an
-// unbid suit. With five cards, or in a suit West did not bid, the tenace stays.
+// unbid suit. It does not go before a singleton with three trumps to ruff with; with five cards,
+// or in a suit West did not bid, the tenace stays.
 TEST(OpeningLead, AgainstASuitTheAceOfTheLeadersOwnSixCardAceQueenIsLed) {
   struct Case {
     const char* hand;
-    int westsDiamonds;
-    bool wantDiamonds;
+    int trumps, westsDiamonds;
+    int want;
   };
   const Case cases[] = {
-      {"KJ8.Q.AQT843.KJ6", 5, true},
-      {"KJ8.Q.AQT843.KJ6", 0, false},
-      {"KJ8.Q2.AQT84.KJ6", 5, false},
+      {"KJ8.Q.AQT843.KJ6", HEARTS, 5, DIAMONDS},
+      {"KJ8.Q.AQT843.KJ6", HEARTS, 0, SPADES},
+      {"KJ8.Q2.AQT84.KJ6", HEARTS, 5, SPADES},
+      {"832.8.AQT843.K76", SPADES, 5, HEARTS},  // the singleton, three trumps with it
   };
   for (const Case& c : cases) {
     playtest::sSituationRecords r;
     r.hands[WEST] = Hand(c.hand);
     r.mShowLength(WEST, DIAMONDS, c.westsDiamonds);
-    r.mShowLength(NORTH, HEARTS, 3);
-    r.mShowLength(SOUTH, HEARTS, 5);
-    COpeningLeadSituation s = r.mLead(WEST, BID(4, HEARTS), SOUTH);
+    r.mShowLength(NORTH, c.trumps, 3);
+    r.mShowLength(SOUTH, c.trumps, 5);
+    COpeningLeadSituation s = r.mLead(WEST, BID(4, c.trumps), SOUTH);
     const sCard lead = s.mComputeOpeningLead(nullptr);
-    EXPECT_EQ(lead.m_suit == DIAMONDS, c.wantDiamonds) << c.hand << ", West's diamonds " << c.westsDiamonds;
-    if (c.wantDiamonds) {
+    EXPECT_EQ(lead.m_suit, c.want) << c.hand << ", West's diamonds " << c.westsDiamonds;
+    if (c.want == DIAMONDS) {
       EXPECT_EQ(lead.m_mask, ACE) << c.hand;
     }
   }
