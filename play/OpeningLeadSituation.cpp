@@ -198,6 +198,11 @@ void COpeningLeadSituation::mAdjustForLength(const int& suit, int& score) const 
   const int h = hand.m_holdings[suit];
   const int l = hand.m_lengths[suit];
   if (l >= 4) {
+    // At notrump four small cards of a suit the declaring side bid with three cards shown are no
+    // long suit to set up: the bidder holds the length, and the spot led only works for him. A
+    // longer shown suit has lost its points above.
+    const int shown = std::max(m_shownLengths[m_declarer][suit], m_shownLengths[m_dummy][suit]);
+    if (mIsNotrump() && l == 4 && h < JACK && shown == 3 && m_shownLengths[mGetPartner()][suit] < 3) return;
     ++score;
     if (l >= 5 && !mIsSlam() && mIsNotrump() && (hand.mHCP() >= 7 || h >= 0xC00)) ++score;
     return;
@@ -228,11 +233,15 @@ void COpeningLeadSituation::mAdjustForHonours(const int& suit, int& score) const
     else if (slam)
       score += 30;
   } else if (t == 0x1400) {
+    // In a suit contract A Q with six cards or more in a suit the leader bid is a tenace no more
+    // than at notrump: the second round is often ruffed, so its ace is led before a spot from under
+    // an honour elsewhere, though not before a singleton led for a ruff.
+    const bool ownLong = !nt && l >= 6 && m_shownLengths[mGetMe()][suit] >= 5;
     if (h & 0x180) ++score;
     if (p >= 3)
       score += 2;
     else if (!slam)
-      score -= 2 + (nt ? 0 : 5);
+      score -= 2 + (nt || ownLong ? 0 : 5);
   } else if (t == 0x1000 || t == 0x1200 || t == 0x1600) {
     // A Q J is a tenace to keep in a suit of our own; in a suit partner supports the ace is led.
     // A Q J T is a run, worth what Q J T is: at notrump set up from the queen, in a suit contract

@@ -247,6 +247,37 @@ TEST(OpeningLead, AgainstTheFiveLevelTheAceOfTheLeadersOwnAceQueenJackIsLed) {
   }
 }
 
+// West overcalled diamonds; South plays in a major. Against a suit contract A Q with six cards of
+// the leader's own suit is no tenace to keep: its ace is led, not a spot from under the king of an
+// unbid suit. It does not go before a singleton with three trumps to ruff with; with five cards,
+// or in a suit West did not bid, the tenace stays.
+TEST(OpeningLead, AgainstASuitTheAceOfTheLeadersOwnSixCardAceQueenIsLed) {
+  struct Case {
+    const char* hand;
+    int trumps, westsDiamonds;
+    int want;
+  };
+  const Case cases[] = {
+      {"KJ8.Q.AQT843.KJ6", HEARTS, 5, DIAMONDS},
+      {"KJ8.Q.AQT843.KJ6", HEARTS, 0, SPADES},
+      {"KJ8.Q2.AQT84.KJ6", HEARTS, 5, SPADES},
+      {"832.8.AQT843.K76", SPADES, 5, HEARTS},  // the singleton, three trumps with it
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand(c.hand);
+    r.mShowLength(WEST, DIAMONDS, c.westsDiamonds);
+    r.mShowLength(NORTH, c.trumps, 3);
+    r.mShowLength(SOUTH, c.trumps, 5);
+    COpeningLeadSituation s = r.mLead(WEST, BID(4, c.trumps), SOUTH);
+    const sCard lead = s.mComputeOpeningLead(nullptr);
+    EXPECT_EQ(lead.m_suit, c.want) << c.hand << ", West's diamonds " << c.westsDiamonds;
+    if (c.want == DIAMONDS) {
+      EXPECT_EQ(lead.m_mask, ACE) << c.hand;
+    }
+  }
+}
+
 // Nobody bid clubs; at notrump A Q J T x there is a run to set up, led from the queen before
 // Q J T x of another unbid suit. A Q J without the ten is still a tenace to keep.
 TEST(OpeningLead, AceQueenJackTenAtNotrumpIsARunToSetUp) {
@@ -435,6 +466,35 @@ TEST(OpeningLead, AgainstASuitASpotIntoASuitTheDeclaringSideShowedThreeOfLosesAP
     EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, c.want)
         << c.hand << " " << c.contract << " declarer " << c.declarersClubs << " dummy " << c.dummysClubs
         << " partner " << c.partnersClubs;
+  }
+}
+
+// Declarer bid hearts, dummy diamonds; at notrump four small diamonds are no long suit to set up,
+// so the unbid spades are led rather than a spot into dummy's length. Nobody having bid them, or
+// partner having bid them too, the four-card suit is led; so it is with an honour in it or with
+// five cards.
+TEST(OpeningLead, AtNotrumpFourSmallOfTheDeclaringSidesSuitAreNoLongSuit) {
+  struct Case {
+    const char* hand;
+    int dummysDiamonds, partnersDiamonds;
+    int want;
+  };
+  const Case cases[] = {
+      {"T32.AJT2.8543.94", 3, 0, SPADES},    // dummy's diamonds
+      {"T32.AJT2.8543.94", 0, 0, DIAMONDS},  // nobody bid them
+      {"T32.AJT2.8543.94", 3, 3, DIAMONDS},  // partner bid them too
+      {"T32.AJT2.Q543.94", 3, 0, DIAMONDS},  // the queen with them
+      {"T3.AJT2.86543.94", 3, 0, DIAMONDS},  // five cards
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand(c.hand);
+    r.mShowLength(SOUTH, HEARTS, 5);
+    r.mShowLength(NORTH, DIAMONDS, c.dummysDiamonds);
+    r.mShowLength(EAST, DIAMONDS, c.partnersDiamonds);
+    COpeningLeadSituation s = r.mLead(WEST, BID(2, NOTRUMP), SOUTH);
+    EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, c.want)
+        << c.hand << " dummy " << c.dummysDiamonds << " partner " << c.partnersDiamonds;
   }
 }
 
