@@ -374,7 +374,13 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   if (m_trump == NOTRUMP && (own & (ACE | KING)) == (ACE | KING) && (pard & JACK) && (opp & QUEEN) && a(s) >= 3 &&
       b(s) >= 3 && w < JACK && (own & (JACK - 1) & Above(w)) == 0)
     return lo;
-  if (hi2 > w && !mIsInSequenceWithPartner(hi2) && Low(pard) < hi2 &&
+  // The ace and one lower card in a side suit of a trump contract, the defenders holding two or
+  // more cards above the lower one: it wins only when the leader led low from all of them, and
+  // otherwise hands the defenders a round the ace would have won. The ace is played by the rules
+  // below.
+  const bool aceAndALoserCard = hi == ACE && a(s) == 2 && mSuitContract() && !mIsTrump(s) &&
+                                CUt::mCardsHeld(opp & Above(hi2)) >= 2;
+  if (hi2 > w && !mIsInSequenceWithPartner(hi2) && Low(pard) < hi2 && !aceAndALoserCard &&
       (m_expectedUndertricks < 0 || !(opp & (hi2 << 1)) || !(opp & (hi2 << 2))))
     return hi2;
   if (mIsInSequenceWithPartner(hi)) return l;

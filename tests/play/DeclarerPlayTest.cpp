@@ -2070,6 +2070,33 @@ TEST(DeclarerCard, SecondHandTakesTheTopCardWhenALowOneGainsNothingAndTheLeaderM
   }
 }
 
+// West in 4 spades; the defenders have taken two club tricks and hold the ace of trumps. South leads
+// a low diamond through West's ace and a lower card, dummy's doubleton behind. The lower card wins
+// only if North holds none of the defenders' cards above it; otherwise it gives the defence the
+// setting trick, where after the ace West's second diamond goes on dummy's hearts. West takes the
+// ace, whether the lower card is the nine under dummy's jack or the eight under dummy's ten.
+TEST(DeclarerCard, SecondHandTakesTheAceOfADoubletonWhenTheLowerCardLosesToTheDefendersHonours) {
+  struct Case {
+    const char* name;
+    const char* hands[4];
+  } cases[] = {
+      {"A 9 under J 3", {"9.T962.KT865.A97", "T543.AQ73.J3.T63", "A62.J84.Q742.K85", "KQJ87.K5.A9.QJ42"}},
+      {"A 8 under T 4", {"9.T962.KJ965.A97", "T543.AQ73.T4.T63", "A62.J84.Q732.K85", "KQJ87.K5.A8.QJ42"}},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
+    const int seats[3][4] = {{NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[3][4] = {{{CLUBS, ACE}, {CLUBS, THREE}, {CLUBS, FIVE}, {CLUBS, DEUCE}},
+                                {{CLUBS, SEVEN}, {CLUBS, SIX}, {CLUBS, KING}, {CLUBS, FOUR}},
+                                {{DIAMONDS, DEUCE}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(NORTH)] = 2;
+    auto s = r.mDeclarer(WEST, BID(4, SPADES), WEST, 2, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{DIAMONDS, ACE})) << c.name;
+  }
+}
+
 // North in 4 spades, East on lead into dummy's ace and queen with a low card. On the opening lead
 // East has not seen dummy and may lead from the king: dummy plays the queen. Once dummy is down,
 // East does not lead from the king into the ace and queen it sees: the queen could win only so,
