@@ -556,6 +556,13 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
           m_entriesToOwn - p.entriesToOwn < 2 && !m_showedOut[lho][s] && !m_showedOut[rho][s] &&
           !mContractSureWithoutFinesse())
         return lo;
+      // The second hand showed out, and the fourth hand's one card above the partner's winning card
+      // beats the hand's top card too: the hand cannot win the trick nor force a higher card, and
+      // the top card, spent now, is the side's winner once that card has gone. In a side suit the
+      // shorter hand may need to unblock, and the rules below decide it.
+      if (mSuitContract() && partnerWins && m_showedOut[rho][s] && (mIsTrump(s) || a(s) >= b(s)) &&
+          CUt::mCardsHeld(opp & Above(w)) == 1 && High(opp) > hi)
+        return lo;
       if (m_showedOut[lho][s]) {
         if (pard) return mWinCheaply();
         // The fourth hand is out of the suit and the partner's last card takes the trick: the hand
