@@ -374,7 +374,13 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   if (m_trump == NOTRUMP && (own & (ACE | KING)) == (ACE | KING) && (pard & JACK) && (opp & QUEEN) && a(s) >= 3 &&
       b(s) >= 3 && w < JACK && (own & (JACK - 1) & Above(w)) == 0)
     return lo;
-  if (hi2 > w && !mIsInSequenceWithPartner(hi2) && Low(pard) < hi2 &&
+  // The ace and one lower card in a side suit of a trump contract, the defenders holding two or
+  // more cards above the lower one: it wins only when the leader led low from all of them, and
+  // otherwise hands the defenders a round the ace would have won. The ace is played by the rules
+  // below.
+  const bool aceAndALoserCard = hi == ACE && a(s) == 2 && mSuitContract() && !mIsTrump(s) &&
+                                CUt::mCardsHeld(opp & Above(hi2)) >= 2;
+  if (hi2 > w && !mIsInSequenceWithPartner(hi2) && Low(pard) < hi2 && !aceAndALoserCard &&
       (m_expectedUndertricks < 0 || !(opp & (hi2 << 1)) || !(opp & (hi2 << 2))))
     return hi2;
   if (mIsInSequenceWithPartner(hi)) return l;
@@ -557,6 +563,13 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       if (!mSuitContract() && partnerWins && DucksForTheLongCards(own, pard, opp, o(s), w) &&
           m_entriesToOwn - p.entriesToOwn < 2 && !m_showedOut[lho][s] && !m_showedOut[rho][s] &&
           !mContractSureWithoutFinesse())
+        return lo;
+      // The second hand showed out, and the fourth hand's one card above the partner's winning card
+      // beats the hand's top card too: the hand cannot win the trick nor force a higher card, and
+      // the top card, spent now, is the side's winner once that card has gone. In a side suit the
+      // shorter hand may need to unblock, and the rules below decide it.
+      if (mSuitContract() && partnerWins && m_showedOut[rho][s] && (mIsTrump(s) || a(s) >= b(s)) &&
+          CUt::mCardsHeld(opp & Above(w)) == 1 && High(opp) > hi)
         return lo;
       if (m_showedOut[lho][s]) {
         if (pard) return mWinCheaply();

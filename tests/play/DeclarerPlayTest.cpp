@@ -400,6 +400,40 @@ TEST(DeclarerCard, ThirdHandMarkedHighLetsThePartnersLastCardWinWhenTheFourthHan
   EXPECT_EQ(card, (sCard{CLUBS, SIX}));
 }
 
+// South in 4 spades cashes the ace of trumps and leads the ten; West shows out, so East holds the
+// king over dummy's queen, the one trump of theirs above the ten. The queen can neither win nor
+// force a higher card: dummy plays low, and the queen takes a later round once the king has gone.
+// So it does with Q 3 opposite J 9 7 6 and with Q 7 3 opposite J 9.
+TEST(DeclarerCard, ThirdHandKeepsItsTopTrumpUnderTheFourthHandsOneCardAboveThePartners) {
+  struct Case {
+    const char* name;
+    const char* hands[4];
+    sCard clubs[4];  // West's opening lead and the trick's other cards
+  } cases[] = {
+      {"Q 3 opposite J 9 7 6",
+       {"Q32.A84.QJ65.873", "K84.QJT9.K873.A6", "AJT976.K5.A2.KQ4", "5.7632.T94.JT952"},
+       {{CLUBS, JACK}, {CLUBS, THREE}, {CLUBS, ACE}, {CLUBS, FOUR}}},
+      {"Q 7 3 opposite J 9",
+       {"Q732.A84.QJ65.87", "K864.QJT9.K83.A5", "AJT9.K5.A72.KQ42", "5.7632.T94.JT963"},
+       {{CLUBS, JACK}, {CLUBS, SEVEN}, {CLUBS, ACE}, {CLUBS, DEUCE}}},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
+    const int seats[4][4] = {
+        {WEST, NORTH, EAST, SOUTH}, {EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[4][4] = {{c.clubs[0], c.clubs[1], c.clubs[2], c.clubs[3]},
+                                {{HEARTS, QUEEN}, {HEARTS, FIVE}, {HEARTS, DEUCE}, {HEARTS, ACE}},
+                                {{SPADES, DEUCE}, {SPADES, FOUR}, {SPADES, ACE}, {SPADES, FIVE}},
+                                {{SPADES, TEN}, {HEARTS, THREE}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(EAST)] = 1;
+    r.tricksWon[PartnershipOf(NORTH)] = 2;
+    auto s = r.mDeclarer(NORTH, BID(4, SPADES), SOUTH, 3, 2);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, THREE})) << c.name;
+  }
+}
+
 // South in 4 spades; dummy leads the three of spades, marked to be won cheaply, and East shows
 // out: West holds every trump still out. Against West's J T South's A K win above the jack, which
 // then falls under the side's honours instead of taking a trick. Against A J T South keeps the
@@ -2099,6 +2133,33 @@ TEST(DeclarerCard, SecondHandTakesTheTopCardWhenALowOneGainsNothingAndTheLeaderM
     r.tricksWon[PartnershipOf(EAST)] = 2;
     auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 2, 1);
     EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, ACE})) << "the ten and then a lower club";
+  }
+}
+
+// West in 4 spades; the defenders have taken two club tricks and hold the ace of trumps. South leads
+// a low diamond through West's ace and a lower card, dummy's doubleton behind. The lower card wins
+// only if North holds none of the defenders' cards above it; otherwise it gives the defence the
+// setting trick, where after the ace West's second diamond goes on dummy's hearts. West takes the
+// ace, whether the lower card is the nine under dummy's jack or the eight under dummy's ten.
+TEST(DeclarerCard, SecondHandTakesTheAceOfADoubletonWhenTheLowerCardLosesToTheDefendersHonours) {
+  struct Case {
+    const char* name;
+    const char* hands[4];
+  } cases[] = {
+      {"A 9 under J 3", {"9.T962.KT865.A97", "T543.AQ73.J3.T63", "A62.J84.Q742.K85", "KQJ87.K5.A9.QJ42"}},
+      {"A 8 under T 4", {"9.T962.KJ965.A97", "T543.AQ73.T4.T63", "A62.J84.Q732.K85", "KQJ87.K5.A8.QJ42"}},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
+    const int seats[3][4] = {{NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[3][4] = {{{CLUBS, ACE}, {CLUBS, THREE}, {CLUBS, FIVE}, {CLUBS, DEUCE}},
+                                {{CLUBS, SEVEN}, {CLUBS, SIX}, {CLUBS, KING}, {CLUBS, FOUR}},
+                                {{DIAMONDS, DEUCE}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(NORTH)] = 2;
+    auto s = r.mDeclarer(WEST, BID(4, SPADES), WEST, 2, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{DIAMONDS, ACE})) << c.name;
   }
 }
 
