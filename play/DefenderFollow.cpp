@@ -619,7 +619,6 @@ bool CDefenderPlaySituation::mShouldRuff(std::vector<int>*) const {
   if (mIsRho()) {
     if (partnerWins && unseen(L) < win) return false;
     if (k == 1 && !out(m_declarer, L) && mPartnersLedHonourPromisesTheWinner()) return false;
-    if (partnerWins && !out(m_declarer, L) && mPartnersEarlierWinnerHoldsTheTrick()) return false;
     if (k == 1 && win < unseen(L) && out(m_declarer, L)) return false;
     if ((unseen(T) & (ACE | KING)) && unseenLen(T) >= 2 && (mine(T) & (ACE | KING)) && !(mine(T) & QUEEN) &&
         myLen(T) == 2 && out(m_declarer, L))
@@ -679,37 +678,6 @@ bool CDefenderPlaySituation::mPartnersLedHonourPromisesTheWinner() const {
   const int promised = led >> 1;
   const int outside = mCardsOut(L) & ~m_winRank;
   return (outside & promised) != 0 && promised > m_winRank && (outside & CUt::mCardsAbove(promised)) == 0;
-}
-
-// Declarer, following low after partner's winner of an earlier round of the suit led, held no
-// card above it: at a suit contract nobody holds up a top card under an honour that takes the
-// trick. Partner's card winning now takes this trick too unless declarer holds a card out between
-// it and that earlier winner, and a ruff in front of declarer would only spend a trump.
-bool CDefenderPlaySituation::mPartnersEarlierWinnerHoldsTheTrick() const {
-  const int L = m_ledSuit;
-  const int partner = mGetPartner();
-  if (m_winSuit != L) return false;
-  int top = 0;
-  for (int t = 0; t < m_trick; ++t) {
-    if (mCardAt(t, 0).m_suit != L) continue;
-    int best = 0, bestPos = -1, partnerPos = -1, declarerPos = -1;
-    bool ruffed = false;
-    for (int p = 0; p < 4; ++p) {
-      const sCard& c = mCardAt(t, p);
-      if (mSeatOf(t, p) == partner) partnerPos = p;
-      if (mSeatOf(t, p) == m_declarer) declarerPos = p;
-      if (mIsTrump(c.m_suit)) ruffed = true;
-      if (c.m_suit == L && c.m_mask > best) {
-        best = c.m_mask;
-        bestPos = p;
-      }
-    }
-    if (ruffed || bestPos != partnerPos || declarerPos < partnerPos) continue;
-    if (mCardAt(t, declarerPos).m_suit != L) continue;
-    top = std::max(top, best);
-  }
-  if (top == 0) return false;
-  return (mCardsOut(L) & CUt::mCardsAbove(m_winRank) & CUt::mCardsBelow(top)) == 0;
 }
 
 bool CDefenderPlaySituation::mShouldOverruff() const {

@@ -112,9 +112,6 @@ class CDefenderPlaySituation : public CPlaySituation {
   bool mShouldOverruff() const;
   // Whether partner's queen or jack led promised a card still out that takes the trick in progress.
   bool mPartnersLedHonourPromisesTheWinner() const;
-  // Whether partner's card winning the trick beats every card declarer may hold, declarer having
-  // followed low after partner's winner of an earlier round.
-  bool mPartnersEarlierWinnerHoldsTheTrick() const;
   sSuitCard mChooseRuffCard() const;
   int mScoreDiscardSuit(const int& suit) const;
   bool mDeclarerHasDiscarded(int suit) const;

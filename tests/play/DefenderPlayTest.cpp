@@ -2211,31 +2211,6 @@ TEST(DefenderRuff, InFrontOfDeclarerPartnersWinnerPromisedByHisQueenLeadIsNotRuf
   }
 }
 
-TEST(DefenderRuff, InFrontOfDeclarerPartnersWinnerIsNotRuffedWhenDeclarerFollowedLowUnderHisEarlierWinner) {
-  // Against 4 hearts West's club king won the first round, declarer following with the seven:
-  // holding the ace he would have taken it. West goes on with the queen and East, void now, sees
-  // no club out between the queen and the king: the queen takes the trick unless declarer ruffs,
-  // and East's ruff would only spend a trump, so East discards. Where West goes on with the four
-  // the queen, jack, ten and nine are out above it, any of them with declarer, and East ruffs.
-  struct Case {
-    const char* name;
-    const char* second;
-    const char* west;
-    const char* want;
-  } cases[] = {
-      {"queen after the king", "CQ", "T95.4.T83.AJ54", "SD"},
-      {"four after the king", "C4", "T95.4.T83.AQJ5", "H"},
-  };
-  for (const Case& c : cases) {
-    sDefenceTable t(BID(4, HEARTS), S);
-    t.mHands("KQ4.973.KQJ2.8", "J8632.852.A975.", "A7.AKQJT6.64.T9", c.west);
-    t.mTrick({"CK", "C6", "C2", "C7"});
-    t.mTrick({c.second, "C3"});
-    const std::string card = CardText(t.mDefendersCard(E));
-    EXPECT_NE(std::string(c.want).find(card[0]), std::string::npos) << c.name << ": " << card;
-  }
-}
-
 TEST(DefenderLeadCard, TouchingCardsAboveEveryUnseenCardAreLedFromTheTopNotUnderDeclarersMiddleCard) {
   // East overcalled in hearts and holds J T 7 3 after the king, nine and five have gone; dummy
   // has A Q 6 and the eight and four are out. The jack (or ten) only makes dummy spend an honour;
