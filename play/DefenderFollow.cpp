@@ -823,11 +823,6 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
       if (n == e.length + 1 && (m & 0x1E00) == e.honours && Has(dummy(s), kGuardBreakers[i])) return 48;
     }
   }
-  // In front of declarer the queen with three small cards stops the suit he has shown four cards of
-  // or more: his finesse, then his top cards, and the queen takes the fourth round. One card thrown
-  // and the queen falls under the top cards after the finesse. It is kept like a weak guard of
-  // his long suit.
-  if (mIsRho() && n == 4 && (m & 0x1E00) == QUEEN && shown(m_declarer, s) >= 4) return 64;
   // The ace with one small card against dummy's long suit holds it up once, so that the suit
   // dies with dummy's entries; the bare ace would let declarer knock it out at once. At notrump
   // the ace with two small cards against a suit two cards longer holds it up twice: one thrown

@@ -1829,30 +1829,6 @@ TEST(DefenderDiscard, KingJackTenAreKeptLikeAGuard) {
   }
 }
 
-TEST(DefenderDiscard, InFrontOfDeclarerTheQueenWithThreeSmallCardsOfHisBidSuitIsKept) {
-  // Against 3 notrump declarer bid spades and holds A J T 7 2 opposite dummy's K 5; East, in front
-  // of him and void in clubs, holds Q 9 8 4. Kept, the queen takes the fourth round after the
-  // king, the finesse of the jack and the ace; one spade thrown and it falls. East throws a
-  // diamond. Where the bidding showed declarer no spades, nothing marks the suit as his and the
-  // queen with two small cards is guard enough against dummy's.
-  struct Case {
-    const char* name;
-    int shown;
-    bool keep;
-  } cases[] = {
-      {"five spades shown", 5, true},
-      {"no spades shown", 0, false},
-  };
-  for (const Case& c : cases) {
-    sDefenceTable t(BID(3, NOTRUMP), S);
-    if (c.shown > 0) t.m_r.mShowLength(S, SPADES, c.shown);
-    t.mHands("K5.AQ7.532.AKQJ2", "Q984.J853.T9876.", "AJT72.K94.KQ.T43", "63.T62.AJ4.98765");
-    t.mTrick({"C9", "CA"});
-    const std::string card = CardText(t.mDefendersCard(E));
-    EXPECT_EQ(card[0] != 'S', c.keep) << c.name << ": " << card;
-  }
-}
-
 TEST(DefenderDiscard, TheFirstDiscardInDeclarersLongSuitKeepsTheCardThatStopsItsSmallOnes) {
   // Against 3 notrump declarer bid hearts and has K 7 6 5 left; East, void in diamonds, throws a
   // heart from A 8 4 3. The agreements' encouraging eight is the card that beats declarer's seven
