@@ -812,6 +812,10 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
     }
     break;
   }
+  // King, jack and ten take the third round whoever holds the ace and queen, where king, jack and a
+  // small card fall to two finesses: they are a guard like queen, jack and one small card, and the
+  // ten is no spare card.
+  if (n == 3 && (m & 0x1F00) == (KING | JACK | TEN) && !asked) return 48;
   // In front of dummy a guard that dummy's finesse breaks is whole again with one small card
   // more: the finesse takes one round, the top cards the next, and the honour the round after.
   // So king and two small against dummy's ace and queen, queen and three small against his ace,

@@ -1847,6 +1847,32 @@ TEST(DefenderDiscard, TheAceWithTwoSmallCardsIsKeptAgainstDummysLongSuit) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H");
 }
 
+TEST(DefenderDiscard, KingJackTenAreKeptLikeAGuard) {
+  // Against 3 notrump dummy runs its clubs and East, void now, holds K J T of spades in front of
+  // declarer's A Q 6 5, J 6 5 4 of diamonds and the top hearts. King, jack and ten take the third
+  // round of spades whatever declarer does; the ten thrown, the king and jack fall to his ace and
+  // queen. East throws a diamond. With K J 7 the seven is the spare card: king and jack are the
+  // guard, and declarer's two finesses catch them with or without it.
+  struct Case {
+    const char* east;
+    const char* west;
+    bool keep;
+  } cases[] = {
+      {"KJT.AKQ.J654.", "7432.76.8732.", true},
+      {"KJ7.AKQ.J654.", "T432.76.8732.", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands("98.J43.A.JT98", c.east, "AQ65.T9.KQT9.", c.west);
+    t.mTrick({"C5", "CA", "C2", "C3"});
+    t.mTrick({"CK", "C4", "C6", "H2"});
+    t.mTrick({"CQ", "C7", "H8", "H5"});
+    t.mTrick({"CJ"});
+    const std::string card = CardText(t.mDefendersCard(E));
+    EXPECT_EQ(card[0] != 'S', c.keep) << c.east << ": " << card;
+  }
+}
+
 TEST(DefenderDiscard, TheFirstDiscardInDeclarersLongSuitKeepsTheCardThatStopsItsSmallOnes) {
   // Against 3 notrump declarer bid hearts and has K 7 6 5 left; East, void in diamonds, throws a
   // heart from A 8 4 3. The agreements' encouraging eight is the card that beats declarer's seven
