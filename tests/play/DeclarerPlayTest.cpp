@@ -1269,6 +1269,23 @@ TEST(DeclarerLead, TheShortHandsWinnersStayWhileTheyAreItsWayInToALongSuit) {
   EXPECT_EQ(card.m_suit, DIAMONDS);
 }
 
+// South in 6 notrump wins the heart lead with the king; dummy, void in hearts, holds the top
+// spades, diamonds and clubs. The tricks count as all sure with the clubs' K Q split, dummy's
+// A J T 2 opposite 9 8 7 6 5 4 3, but when one defender holds both, the club given up lets the
+// defenders run the hearts if South's bare ace, its only top card, has gone. The ace waits.
+TEST(DeclarerLead, TheLastStopperOfTheDefendersWinnersWaitsWhileTheSafeCountRestsOnASplit) {
+  playtest::sSituationRecords r;
+  r.mDeal("AKQ32.-.AKQ2.AJT2", "876.5432.T98765.-", "54.AK.43.9876543", "JT9.QJT9876.J.KQ");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{HEARTS, QUEEN}, {SPADES, THREE}, {HEARTS, DEUCE}, {HEARTS, KING}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(6, NOTRUMP), SOUTH, 1, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, HEARTS);
+}
+
 // East in 3 notrump won the club lead and led a diamond to dummy's queen. Dummy's bare king now
 // blocks East's A 8 6 5 3, and East's bare ace of spades blocks dummy's K 7 6 5 4 3: the king is
 // led now, costing nothing, and the spade to the ace follows for East to run the diamonds. A spade
