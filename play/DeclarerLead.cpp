@@ -185,6 +185,17 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
       const int c = mLeadTopOrLow(best, marks[best], extra[best]);
       if (c != 0) return sSuitCard{best, c};
     }
+    // So too when this hand is the longer, holding the top card, and the partner has no sure way in
+    // at all, neither a sure winner nor two ways in that the defenders cannot both take: the lead
+    // from there waits for a way in that never comes, while the fallback gives up the lead in
+    // another suit or cashes its stopper, and the suit is set up from here.
+    bool partnerWayIn = m_entriesToPartner - P(best).entriesToPartner >= 2;
+    for (int t = 0; t < 4; ++t)
+      if (t != best && P(t).partnerEntrySure) partnerWayIn = true;
+    if (a(best) > b(best) && High(A(best)) > High(O(best)) && !partnerWayIn) {
+      const int c = mLeadTopOrLow(best, marks[best], extra[best]);
+      if (c != 0) return sSuitCard{best, c};
+    }
   }
   return mLeadChoiceFallback(marks, codes, score, card, extra, best < 0 ? 0 : best);
 }

@@ -867,6 +867,23 @@ TEST(DeclarerLead, TheSuitToSetUpIsLedFromThisHandWhenThePartnerHasNoWayIn) {
   EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, CLUBS);
 }
 
+// Dummy West in 3 notrump won the club lead with the bare ace; A Q J T 9 5 3 of diamonds face
+// East's 8 4 with the king out. East's clubs and hearts hold no sure way in, so the diamonds are
+// never led from there toward the tenace: West plays them itself, rather than turn to the
+// fallback, which cashes the aces of the other suits, the heart ace among them, the stopper the
+// long diamonds need as their way back.
+TEST(DeclarerLead, TheLongHandWithTheTopCardPlaysTheSuitItselfWhenThePartnerHasNoSureWayIn) {
+  playtest::sSituationRecords r;
+  r.mDeal("KJ653.KT952.K6.4", "QT92.QJ.84.KQJ75", "87.763.72.T98632", "A4.A84.AQJT953.A");
+  const int seats[1][4] = {{SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[1][4] = {{{CLUBS, TEN}, {CLUBS, ACE}, {CLUBS, FOUR}, {CLUBS, FIVE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = WEST;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  auto s = r.mDeclarer(WEST, BID(3, NOTRUMP), EAST, 1, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, DIAMONDS);
+}
+
 // West in 3 notrump has crossed to dummy's diamond queen; J 2 of diamonds face West's A K 9, and
 // dummy's 8 7 3 of clubs face A J 9 5 with the king and queen out. The club lead from dummy toward
 // the ace and jack wants dummy's ways in, the diamonds: they are not cashed first.
