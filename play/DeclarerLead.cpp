@@ -829,11 +829,13 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
   // Nor, at notrump, is such a way back cashed for its trick while the contract is safe.
   if (noRisk && !(!mSuitContract() && an < bn && mShortHandKeepsEntries(s))) {
     // At notrump a top card that is all that stops the defenders' winners of the suit, the side's
-    // one card above all of theirs, goes no sooner than the other sure tricks: the count that
-    // calls the contract safe takes the other suits to split evenly, and if one does not, the
-    // defenders who get in run their suit.
+    // one card above all of theirs, goes no sooner than the other sure tricks when those winners,
+    // with the trick that puts the defenders in, would beat the contract: the count that calls
+    // the contract safe takes the other suits to split evenly, and if one does not, the defenders
+    // who get in run their suit.
     const bool stopperOfTheirWinners = !mSuitContract() && p.losers != 0 &&
-                                       CUt::mCardsHeld((As | Bs) & CUt::mCardsAbove(High(Os))) == 1;
+                                       CUt::mCardsHeld((As | Bs) & CUt::mCardsAbove(High(Os))) == 1 &&
+                                       m_defenderTricks + 1 + p.losers / 2 >= 8 - m_level;
     score = (!m_ownFlags[HF_ENTRY] && !(p.ownTop & ACE)) || stopperOfTheirWinners ? 24 : 32;
     return mLeadCashing(s, mark, extra);
   }

@@ -1289,18 +1289,24 @@ TEST(DeclarerLead, TheShortHandsWinnersStayWhileTheyAreItsWayInToALongSuit) {
 // South in 6 notrump wins the heart lead with the king; dummy, void in hearts, holds the top
 // spades, diamonds and clubs. The tricks count as all sure with the clubs' K Q split, dummy's
 // A J T 2 opposite 9 8 7 6 5 4 3, but when one defender holds both, the club given up lets the
-// defenders run the hearts if South's bare ace, its only top card, has gone. The ace waits.
+// defenders run the hearts if South's bare ace, its only top card, has gone. The ace waits. In
+// 1 notrump the hearts they would run cannot beat the contract, and the ace goes first as before.
 TEST(DeclarerLead, TheLastStopperOfTheDefendersWinnersWaitsWhileTheSafeCountRestsOnASplit) {
-  playtest::sSituationRecords r;
-  r.mDeal("AKQ32.-.AKQ2.AJT2", "876.5432.T98765.-", "54.AK.43.9876543", "JT9.QJT9876.J.KQ");
-  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
-  const sCard tricks[1][4] = {{{HEARTS, QUEEN}, {SPADES, THREE}, {HEARTS, DEUCE}, {HEARTS, KING}}};
-  r.mPlay(seats, tricks);
-  r.leaders[1] = SOUTH;
-  r.tricksWon[PartnershipOf(SOUTH)] = 1;
-  auto s = r.mDeclarer(SOUTH, BID(6, NOTRUMP), SOUTH, 1, 0);
-  const sCard card = playtest::DeclarersCard(*s);
-  EXPECT_NE(card.m_suit, HEARTS);
+  struct Case {
+    int level;
+    bool heartLed;
+  } cases[] = {{6, false}, {1, true}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("AKQ32.-.AKQ2.AJT2", "876.5432.T98765.-", "54.AK.43.9876543", "JT9.QJT9876.J.KQ");
+    const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[1][4] = {{{HEARTS, QUEEN}, {SPADES, THREE}, {HEARTS, DEUCE}, {HEARTS, KING}}};
+    r.mPlay(seats, tricks);
+    r.leaders[1] = SOUTH;
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(SOUTH, BID(c.level, NOTRUMP), SOUTH, 1, 0);
+    EXPECT_EQ(playtest::DeclarersCard(*s).m_suit == HEARTS, c.heartLed) << c.level << " notrump";
+  }
 }
 
 // East in 3 notrump won the club lead and led a diamond to dummy's queen. Dummy's bare king now
