@@ -2522,6 +2522,38 @@ TEST(DeclarerCard, ThirdHandAtNotrumpDucksARoundOfTheLongSuitWithNoWayInOutsideI
   }
 }
 
+// South in 3 notrump won the diamond lead and leads the club deuce from A K J 2; West plays the
+// five. Dummy's Q T 9 4 all beat the defenders' clubs: the nine takes the trick and the queen
+// stays to overtake South's jack later, a way in to dummy's hearts. With Q J T 9 in dummy the
+// cards are equals and the queen is played as before.
+TEST(DeclarerCard, ThirdHandAtNotrumpWinsWithTheLowestSureCardAndKeepsTheOneAboveThePartners) {
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* south;
+    const char* east;
+    int want;
+  } cases[] = {
+      {"jack with South", "743.JT97.84.QT94", "AK2.A5.AK32.AKJ2", "QJ98.KQ8.QJ7.863", NINE},
+      {"dummy's equals", "743.JT97.84.QJT9", "AK2.A5.AK32.AK42", "QJ98.KQ8.QJ7.863", QUEEN},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, c.south, "T65.6432.T965.75");
+    const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[2][4] = {{{DIAMONDS, SIX}, {DIAMONDS, FOUR}, {DIAMONDS, JACK}, {DIAMONDS, KING}},
+                                {{CLUBS, DEUCE}, {CLUBS, FIVE}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 2);
+    TPlayMarks marks(0);
+    marks[CLUBS] = PM_HIGH;
+    sCard card;
+    s->mComputeDeclarersPlay(card, marks, nullptr);
+    EXPECT_EQ(card, (sCard{CLUBS, c.want})) << c.name;
+  }
+}
+
 // North in 3 notrump won East's spade with the bare ace, dummy's queen left alone against eight
 // spades, and crossed to dummy's club ace; dummy leads a low club and West plays low. The king
 // makes nine tricks with the six diamonds, while the jack loses to East's queen when East holds
