@@ -588,6 +588,13 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       // set the contract with this trick.
       if (hi == KING && (opp & ACE) && a(s) >= 2 && m_defenderTricks + 1 <= 7 - m_level && mAceMarkedWithLho(s))
         return lo;
+      // At notrump the lowest card above every defenders' card takes the trick as surely as the
+      // top one, and with a card of the partner's between the two, the top one kept overtakes
+      // that card later as a way in to this hand.
+      if (!mSuitContract()) {
+        const int sure = LowestAbove(own, std::max(High(opp), w));
+        if (sure != 0 && sure < hi && (pard & Above(sure) & (hi - 1))) return sure;
+      }
       return hi;
     default: {
       if (m_showedOut[rho][s]) return hi;

@@ -185,6 +185,17 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
       const int c = mLeadTopOrLow(best, marks[best], extra[best]);
       if (c != 0) return sSuitCard{best, c};
     }
+    // So too when this hand is the longer, holding the top card, and the partner has no sure way in
+    // at all, neither a sure winner nor two ways in that the defenders cannot both take: the lead
+    // from there waits for a way in that never comes, while the fallback gives up the lead in
+    // another suit or cashes its stopper, and the suit is set up from here.
+    bool partnerWayIn = m_entriesToPartner - P(best).entriesToPartner >= 2;
+    for (int t = 0; t < 4; ++t)
+      if (t != best && P(t).partnerEntrySure) partnerWayIn = true;
+    if (a(best) > b(best) && High(A(best)) > High(O(best)) && !partnerWayIn) {
+      const int c = mLeadTopOrLow(best, marks[best], extra[best]);
+      if (c != 0) return sSuitCard{best, c};
+    }
   }
   return mLeadChoiceFallback(marks, codes, score, card, extra, best < 0 ? 0 : best);
 }
@@ -817,7 +828,15 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
   }
   // Nor, at notrump, is such a way back cashed for its trick while the contract is safe.
   if (noRisk && !(!mSuitContract() && an < bn && mShortHandKeepsEntries(s))) {
-    score = (!m_ownFlags[HF_ENTRY] && !(p.ownTop & ACE)) ? 24 : 32;
+    // At notrump a top card that is all that stops the defenders' winners of the suit, the side's
+    // one card above all of theirs, goes no sooner than the other sure tricks when those winners,
+    // with the trick that puts the defenders in, would beat the contract: the count that calls
+    // the contract safe takes the other suits to split evenly, and if one does not, the defenders
+    // who get in run their suit.
+    const bool stopperOfTheirWinners = !mSuitContract() && p.losers != 0 &&
+                                       CUt::mCardsHeld((As | Bs) & CUt::mCardsAbove(High(Os))) == 1 &&
+                                       m_defenderTricks + 1 + p.losers / 2 >= 8 - m_level;
+    score = (!m_ownFlags[HF_ENTRY] && !(p.ownTop & ACE)) || stopperOfTheirWinners ? 24 : 32;
     return mLeadCashing(s, mark, extra);
   }
   if (m_cheapWin[s] && p.shortLength >= 2 && p.longLength >= 4) {

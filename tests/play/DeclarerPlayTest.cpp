@@ -901,6 +901,23 @@ TEST(DeclarerLead, TheSuitToSetUpIsLedFromThisHandWhenThePartnerHasNoWayIn) {
   EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, CLUBS);
 }
 
+// Dummy West in 3 notrump won the club lead with the bare ace; A Q J T 9 5 3 of diamonds face
+// East's 8 4 with the king out. East's clubs and hearts hold no sure way in, so the diamonds are
+// never led from there toward the tenace: West plays them itself, rather than turn to the
+// fallback, which cashes the aces of the other suits, the heart ace among them, the stopper the
+// long diamonds need as their way back.
+TEST(DeclarerLead, TheLongHandWithTheTopCardPlaysTheSuitItselfWhenThePartnerHasNoSureWayIn) {
+  playtest::sSituationRecords r;
+  r.mDeal("KJ653.KT952.K6.4", "QT92.QJ.84.KQJ75", "87.763.72.T98632", "A4.A84.AQJT953.A");
+  const int seats[1][4] = {{SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[1][4] = {{{CLUBS, TEN}, {CLUBS, ACE}, {CLUBS, FOUR}, {CLUBS, FIVE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = WEST;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  auto s = r.mDeclarer(WEST, BID(3, NOTRUMP), EAST, 1, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, DIAMONDS);
+}
+
 // West in 3 notrump has crossed to dummy's diamond queen; J 2 of diamonds face West's A K 9, and
 // dummy's 8 7 3 of clubs face A J 9 5 with the king and queen out. The club lead from dummy toward
 // the ace and jack wants dummy's ways in, the diamonds: they are not cashed first.
@@ -1333,6 +1350,29 @@ TEST(DeclarerLead, TheShortHandsWinnersStayWhileTheyAreItsWayInToALongSuit) {
   auto s = r.mDeclarer(WEST, BID(3, NOTRUMP), WEST, 1, 0);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, DIAMONDS);
+}
+
+// South in 6 notrump wins the heart lead with the king; dummy, void in hearts, holds the top
+// spades, diamonds and clubs. The tricks count as all sure with the clubs' K Q split, dummy's
+// A J T 2 opposite 9 8 7 6 5 4 3, but when one defender holds both, the club given up lets the
+// defenders run the hearts if South's bare ace, its only top card, has gone. The ace waits. In
+// 1 notrump the hearts they would run cannot beat the contract, and the ace goes first as before.
+TEST(DeclarerLead, TheLastStopperOfTheDefendersWinnersWaitsWhileTheSafeCountRestsOnASplit) {
+  struct Case {
+    int level;
+    bool heartLed;
+  } cases[] = {{6, false}, {1, true}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("AKQ32.-.AKQ2.AJT2", "876.5432.T98765.-", "54.AK.43.9876543", "JT9.QJT9876.J.KQ");
+    const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[1][4] = {{{HEARTS, QUEEN}, {SPADES, THREE}, {HEARTS, DEUCE}, {HEARTS, KING}}};
+    r.mPlay(seats, tricks);
+    r.leaders[1] = SOUTH;
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(SOUTH, BID(c.level, NOTRUMP), SOUTH, 1, 0);
+    EXPECT_EQ(playtest::DeclarersCard(*s).m_suit == HEARTS, c.heartLed) << c.level << " notrump";
+  }
 }
 
 // East in 3 notrump won the club lead and led a diamond to dummy's queen. Dummy's bare king now
@@ -2572,6 +2612,38 @@ TEST(DeclarerCard, ThirdHandAtNotrumpDucksARoundOfTheLongSuitWithNoWayInOutsideI
     sCard card;
     s->mComputeDeclarersPlay(card, marks, nullptr);
     EXPECT_EQ(card, (sCard{DIAMONDS, c.want})) << c.name;
+  }
+}
+
+// South in 3 notrump won the diamond lead and leads the club deuce from A K J 2; West plays the
+// five. Dummy's Q T 9 4 all beat the defenders' clubs: the nine takes the trick and the queen
+// stays to overtake South's jack later, a way in to dummy's hearts. With Q J T 9 in dummy the
+// cards are equals and the queen is played as before.
+TEST(DeclarerCard, ThirdHandAtNotrumpWinsWithTheLowestSureCardAndKeepsTheOneAboveThePartners) {
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* south;
+    const char* east;
+    int want;
+  } cases[] = {
+      {"jack with South", "743.JT97.84.QT94", "AK2.A5.AK32.AKJ2", "QJ98.KQ8.QJ7.863", NINE},
+      {"dummy's equals", "743.JT97.84.QJT9", "AK2.A5.AK32.AK42", "QJ98.KQ8.QJ7.863", QUEEN},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, c.south, "T65.6432.T965.75");
+    const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[2][4] = {{{DIAMONDS, SIX}, {DIAMONDS, FOUR}, {DIAMONDS, JACK}, {DIAMONDS, KING}},
+                                {{CLUBS, DEUCE}, {CLUBS, FIVE}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 2);
+    TPlayMarks marks(0);
+    marks[CLUBS] = PM_HIGH;
+    sCard card;
+    s->mComputeDeclarersPlay(card, marks, nullptr);
+    EXPECT_EQ(card, (sCard{CLUBS, c.want})) << c.name;
   }
 }
 
