@@ -18,6 +18,19 @@ bool Has(int h, int cards) { return (h & cards) == cards; }
 int BitIndex(int card) { return RankNumber(card); }
 int CountAbove(int holding, int card) { return CUt::mCardsHeld(holding & ~((card << 1) - 1) & FULL_SUIT); }
 
+// Whether every card of the holding takes a trick, led from the top round after round, while
+// dummy and the unseen hand (taken to hold every unseen card) each keep their best card for as
+// long as they can follow: dummy's short honours fall under the top cards, and the cards below
+// them win once the suit is out elsewhere.
+bool RunsFromTheTop(int mine, int dummy, int unseen) {
+  for (; mine != 0; mine &= ~High(mine)) {
+    if (High(dummy) > High(mine) || High(unseen) > High(mine)) return false;
+    dummy &= ~Low(dummy);
+    unseen &= ~Low(unseen);
+  }
+  return true;
+}
+
 }  // namespace
 
 int CDefenderPlaySituation::mDeclarerPossibleLength(int s) const {
@@ -582,8 +595,12 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
       return;
     }
   }
+  // At notrump a suit whose cards all take their tricks, and outlast dummy's and declarer's, is
+  // cashed: top cards in a row, or ones that dummy's short honours and declarer's cards fall under.
+  const int theirLength = std::max(dummyLen(s), mDeclarerPossibleLength(s));
   if (mNotrump() && (mine(s) & ACE) &&
-      TopSequenceLength(mine(s)) >= std::max(dummyLen(s), mDeclarerPossibleLength(s))) {
+      (TopSequenceLength(mine(s)) >= theirLength ||
+       (myLen(s) >= theirLength && RunsFromTheTop(mine(s), dummy(s), unseen(s))))) {
     score = 120;
     return;
   }

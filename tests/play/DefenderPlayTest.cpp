@@ -1553,6 +1553,35 @@ TEST(DefenderLeadSuit, AnAceIsNotCashedAsAShortSuitWhereDeclarerOrDummyRuffsIt) 
   }
 }
 
+// Against 1 notrump West's spade ace took dummy's five after East showed out. West's Q T 2 are
+// all winners: dummy's bare jack falls under the queen and declarer's 9 6 under the queen and ten,
+// so West cashes them. Where declarer holds the ten instead of the nine, it stops the suit's
+// second round, and the queen is no card to cash at once.
+TEST(DefenderLeadSuit, AtNotrumpASuitWhoseEveryCardWinsFromTheTopIsCashed) {
+  struct Case {
+    const char* west;  // West's and South's hands after the third trick
+    const char* south;
+    bool runs;
+  } cases[] = {
+      {"QT2.J3..", "96.A.J9.", true},
+      {"Q92.J3..", "T6.A.J9.", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(1, NOTRUMP), S);
+    t.mHands("J.KQ.A7.", ".T98.KQ.", c.south, c.west);
+    t.mTrick({"S7", "S4", "S3", "S8"});
+    t.mTrick({"C4", "C2", "CK", "C3"});
+    t.mTrick({"S5", "D6", "SK", "SA"});
+    auto west = t.mSituation(W);
+    int score = 20;
+    west->mScoreLeadAgainstDummy(SPADES, score);
+    EXPECT_EQ(score == 120, c.runs) << c.west;
+    if (c.runs) {
+      EXPECT_EQ(CardText(t.mDefendersCard(W)), "SQ") << c.west;
+    }
+  }
+}
+
 TEST(DefenderLeadSuit, PartnersHighLowIsNoDoubletonWhereHisOvercallShowedLength) {
   // North cashed the diamond ace and king against 3 spades while South played the nine, then
   // the five. Dummy is void with two trumps, declarer opened his spades. Without an auction the high-low may be a doubleton
