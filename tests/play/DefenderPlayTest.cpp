@@ -1194,6 +1194,32 @@ TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderDoesNotLeadIntoTheHonourPartners
   }
 }
 
+// West leads the spade king from A K J 7 4 and it holds. East's two discourages: he has no queen,
+// declarer has it, and playing last he takes a trick with it on any spade from West, where one
+// led by East comes through it: against one notrump West switches. Against three, with declarer
+// yet to win a trick, West goes on setting up his suit, as he does where East's nine asks for it.
+TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderDoesNotLeadIntoTheHonourPartnersLowCardDenied) {
+  struct Case {
+    int level;
+    const char* east;  // East's hand after the first trick
+    const char* south;
+    const char* eastsCard;
+    const char* southsCard;
+    bool spadesGoOn;
+  } cases[] = {
+      {1, "T9.Q875.JT9.J73", "Q.AT3.Q64.AT954", "S2", "S6", false},
+      {3, "T9.Q875.JT9.J73", "Q.AT3.Q64.AT954", "S2", "S6", true},
+      {1, "Q2.Q875.JT9.J73", "T.AT3.Q64.AT954", "S9", "S6", true},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(c.level, NOTRUMP), S);
+    t.mHands("85.KJ4.AK72.Q82", c.east, c.south, "AJ74.962.853.K6");
+    t.mTrick({"SK", "S3", c.eastsCard, c.southsCard});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1) == "S", c.spadesGoOn)
+        << c.level << "NT, East's " << c.eastsCard;
+  }
+}
+
 // West leads the spade four against 2 notrump and East wins the king over dummy's six. Read as
 // fourth best the four leaves declarer no spade above it, so his eight shows the lead came from
 // a short suit: East sets up his clubs rather than return the spade into declarer's jack and
