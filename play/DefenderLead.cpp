@@ -18,6 +18,19 @@ bool Has(int h, int cards) { return (h & cards) == cards; }
 int BitIndex(int card) { return RankNumber(card); }
 int CountAbove(int holding, int card) { return CUt::mCardsHeld(holding & ~((card << 1) - 1) & FULL_SUIT); }
 
+// Whether every card of the holding takes a trick, led from the top round after round, while
+// dummy and the unseen hand (taken to hold every unseen card) each keep their best card for as
+// long as they can follow: dummy's short honours fall under the top cards, and the cards below
+// them win once the suit is out elsewhere.
+bool RunsFromTheTop(int mine, int dummy, int unseen) {
+  for (; mine != 0; mine &= ~High(mine)) {
+    if (High(dummy) > High(mine) || High(unseen) > High(mine)) return false;
+    dummy &= ~Low(dummy);
+    unseen &= ~Low(unseen);
+  }
+  return true;
+}
+
 }  // namespace
 
 int CDefenderPlaySituation::mDeclarerPossibleLength(int s) const {
@@ -423,6 +436,13 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   const bool discouraged = m_aLeadSignal[partner][s] == SIG_PLAY_PENDING && signal(s) == SIG_NONE &&
                            !(mine(s) != 0 && unseen(s) < Low(mine(s)));
   if (discouraged && High(dummy(s)) > std::max(High(mine(s)), int{JACK})) score -= 3;
+  // At notrump partner's low card under the opening lead denies the card that now parts this hand's
+  // top card from the rest: declarer holds it and, playing last, takes a trick with it on any lead
+  // of the suit from here. The suit waits for partner to lead it through him; not above one
+  // notrump while declarer has won nothing, where the opening leader goes on setting it up.
+  const bool intoDeclarersHonour = mNotrump() && mIsLho() && s == m_openingLeadSuit && discouraged &&
+                                   High(mine(s)) > High(unseen(s)) && High(unseen(s)) > Nth(2, mine(s));
+  if (intoDeclarersHonour) score -= 3;
   // Partner's discard of the lowest card of the suit still out to him says he wants it left alone:
   // he keeps the suit he wants led, and throws the bottom card of one he does not. A holding headed
   // by one of the suit's top two cards left needs nothing of his.
@@ -480,7 +500,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   // alone.
   if (mNotrump() && partnerSwitched && s == m_openingLeadSuit && !mIsLho()) {
     score -= 3;
-  } else if (s == m_returnSuit && !partnersShortLead && !deadUnderDummy && !giveWay) {
+  } else if (s == m_returnSuit && !partnersShortLead && !deadUnderDummy && !giveWay && !intoDeclarersHonour) {
     score = 96;
     return;
   }
@@ -582,8 +602,12 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
       return;
     }
   }
+  // At notrump a suit whose cards all take their tricks, and outlast dummy's and declarer's, is
+  // cashed: top cards in a row, or ones that dummy's short honours and declarer's cards fall under.
+  const int theirLength = std::max(dummyLen(s), mDeclarerPossibleLength(s));
   if (mNotrump() && (mine(s) & ACE) &&
-      TopSequenceLength(mine(s)) >= std::max(dummyLen(s), mDeclarerPossibleLength(s))) {
+      (TopSequenceLength(mine(s)) >= theirLength ||
+       (myLen(s) >= theirLength && RunsFromTheTop(mine(s), dummy(s), unseen(s))))) {
     score = 120;
     return;
   }

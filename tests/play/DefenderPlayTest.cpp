@@ -1238,6 +1238,32 @@ TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderDoesNotLeadIntoTheHonourPartners
   }
 }
 
+// West leads the spade king from A K J 7 4 and it holds. East's two discourages: he has no queen,
+// declarer has it, and playing last he takes a trick with it on any spade from West, where one
+// led by East comes through it: against one notrump West switches. Against three, with declarer
+// yet to win a trick, West goes on setting up his suit, as he does where East's nine asks for it.
+TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderDoesNotLeadIntoTheHonourPartnersLowCardDenied) {
+  struct Case {
+    int level;
+    const char* east;  // East's hand after the first trick
+    const char* south;
+    const char* eastsCard;
+    const char* southsCard;
+    bool spadesGoOn;
+  } cases[] = {
+      {1, "T9.Q875.JT9.J73", "Q.AT3.Q64.AT954", "S2", "S6", false},
+      {3, "T9.Q875.JT9.J73", "Q.AT3.Q64.AT954", "S2", "S6", true},
+      {1, "Q2.Q875.JT9.J73", "T.AT3.Q64.AT954", "S9", "S6", true},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(c.level, NOTRUMP), S);
+    t.mHands("85.KJ4.AK72.Q82", c.east, c.south, "AJ74.962.853.K6");
+    t.mTrick({"SK", "S3", c.eastsCard, c.southsCard});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1) == "S", c.spadesGoOn)
+        << c.level << "NT, East's " << c.eastsCard;
+  }
+}
+
 // West leads the spade four against 2 notrump and East wins the king over dummy's six. Read as
 // fourth best the four leaves declarer no spade above it, so his eight shows the lead came from
 // a short suit: East sets up his clubs rather than return the spade into declarer's jack and
@@ -1594,6 +1620,35 @@ TEST(DefenderLeadSuit, AnAceIsNotCashedAsAShortSuitWhereDeclarerOrDummyRuffsIt) 
     int score = 20;
     south->mScoreLeadAgainstDummy(c.suit, score);
     EXPECT_LT(score, 80) << c.name;
+  }
+}
+
+// Against 1 notrump West's spade ace took dummy's five after East showed out. West's Q T 2 are
+// all winners: dummy's bare jack falls under the queen and declarer's 9 6 under the queen and ten,
+// so West cashes them. Where declarer holds the ten instead of the nine, it stops the suit's
+// second round, and the queen is no card to cash at once.
+TEST(DefenderLeadSuit, AtNotrumpASuitWhoseEveryCardWinsFromTheTopIsCashed) {
+  struct Case {
+    const char* west;  // West's and South's hands after the third trick
+    const char* south;
+    bool runs;
+  } cases[] = {
+      {"QT2.J3..", "96.A.J9.", true},
+      {"Q92.J3..", "T6.A.J9.", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(1, NOTRUMP), S);
+    t.mHands("J.KQ.A7.", ".T98.KQ.", c.south, c.west);
+    t.mTrick({"S7", "S4", "S3", "S8"});
+    t.mTrick({"C4", "C2", "CK", "C3"});
+    t.mTrick({"S5", "D6", "SK", "SA"});
+    auto west = t.mSituation(W);
+    int score = 20;
+    west->mScoreLeadAgainstDummy(SPADES, score);
+    EXPECT_EQ(score == 120, c.runs) << c.west;
+    if (c.runs) {
+      EXPECT_EQ(CardText(t.mDefendersCard(W)), "SQ") << c.west;
+    }
   }
 }
 
