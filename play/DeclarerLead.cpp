@@ -96,6 +96,29 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
         return sSuitCard{t, card[t]};
     }
   }
+  // At notrump this hand's top cards of a suit the partner is void in, with no way back to this
+  // hand outside it, are cashed while the lead is here when the side's sure tricks make the
+  // contract: once the lead goes across or to the defenders, nothing brings it back to them.
+  if (!mSuitContract() && best >= 0) {
+    int sure = 2 * m_declarerTricks;
+    for (int t = 0; t < 4; ++t) sure += P(t).topTricks;
+    const int needed = 2 * (m_level + 6);
+    for (int t = 0; t < 4; ++t) {
+      const sSuitPlayPlan& q = P(t);
+      const bool noWayBack = m_entriesToOwn - q.entriesToOwn < 2;
+      if (t == best || card[t] == 0 || a(t) == 0 || b(t) != 0 || q.topTricks == 0 || !noWayBack || sure < needed)
+        continue;
+      // Not when the cards they leave here are beaten by as many of the defenders' cards as they
+      // take tricks: those cards, stopped while the top cards stay, would win the tricks back.
+      const int rounds = q.topTricks / 2;
+      int rest = A(t);
+      for (int k = 0; k < rounds && rest != 0; ++k) rest &= ~High(rest);
+      const int outlast = std::max(0, q.longerDefenderLength / 2 - rounds);
+      const int above = rest == 0 ? outlast : CUt::mCardsHeld(O(t) & CUt::mCardsAbove(High(rest)));
+      if (std::min(above, outlast) < rounds)
+        return sSuitCard{t, card[t]};
+    }
+  }
   // The best suit is one this hand is void in, the partner's to lead, while the best of the hand's
   // own suits is trumps, to be drawn first by their own rule: they are drawn. The fallback would
   // look for a way to the partner and cash a side winner first, where a defender may ruff it. Not

@@ -774,6 +774,35 @@ TEST(DeclarerLead, ThePartnersSureTricksAreCashedBeforeTheLeadIsLostWhenNeitherH
   }
 }
 
+// South in 3 notrump wins the diamond lead with the ace, dummy void in spades and South with no
+// way back to its hand outside them; the side's sure tricks make the contract.
+//   - A K J 9 3: a diamond to dummy first would leave the spade ace and king no way back, and only
+//     the queen is set up by cashing them. South cashes a top spade before crossing.
+//   - A Q 9 3 2, the king out: the ace would take one trick and set up the king for the defenders,
+//     where the ace and queen kept stop it. South leads something else.
+TEST(DeclarerLead, TheHandsTopCardsOppositeAVoidAreCashedBeforeTheLeadLeavesItForGood) {
+  struct Case {
+    const char* hands[4];
+    bool cashed;  // South leads a top spade
+  } cases[] = {
+      {{"-.AJ94.KQJ93.A642", "Q5.KQT86.86.K975", "AKJ93.75.A52.QT8", "T87642.32.T74.J3"}, true},
+      {{"-.AKJ4.KQJ93.A642", "K5.QT986.86.K975", "AQ932.75.A52.QT8", "JT8764.32.T74.J3"}, false},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
+    const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[1][4] = {{{DIAMONDS, TEN}, {DIAMONDS, JACK}, {DIAMONDS, SIX}, {DIAMONDS, ACE}}};
+    r.mPlay(seats, tricks);
+    r.leaders[1] = SOUTH;
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 1, 0);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit == SPADES && card.m_mask >= QUEEN, c.cashed)
+        << "South " << c.hands[2] << " led " << card.m_suit << "/" << card.m_mask;
+  }
+}
+
 // South in 3 notrump; dummy wins the opening lead and holds the long suit with nothing else to get
 // in with. The top honour cashed first would leave the long cards no way back once the defenders'
 // honour has won: dummy leads low (to the queen and ten, or to finesse the jack) and keeps its top
