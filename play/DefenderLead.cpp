@@ -70,6 +70,11 @@ int CDefenderPlaySituation::mDeclarersCardsShownAtTrickOne(int s) const {
       while (declarersFrom <= ACE && !(declarersFrom & gaps)) declarersFrom <<= 1;
     }
   }
+  // Under this hand's king from the ace and king, partner's discouraging card denies the queen:
+  // the queen, where it is still out, is declarer's.
+  if (declarersFrom == 0 && ledCard.m_mask == KING && (m_myDealtHand->m_holdings[s] & ACE) &&
+      partnerCard.m_suit == s && partnerCard.m_mask < QUEEN && signal(s) == SIG_NONE)
+    declarersFrom = QUEEN;
   if (declarersFrom == 0) return 0;
   return mCardsOut(s) & ~(declarersFrom - 1);
 }
@@ -334,6 +339,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
     return;
   }
   // 3. Partner's card at trick one, for the opening leader returning his suit.
+  bool waitsForPartner = false;
   if (mIsLho() && s == m_openingLeadSuit && !out(partner, s)) {
     const int lead = mCardAt(0, 0).m_mask, dum = mCardAt(0, 1).m_mask;
     const int pc = mCardAt(0, 2).m_mask, dc = mCardAt(0, 3).m_mask;
@@ -368,7 +374,8 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
     const int declarers = mDeclarersCardsShownAtTrickOne(s);
     if (declarers != 0) {
       const int mineReal = m_myHand->m_holdings[s];
-      if (High(mineReal) > High(declarers) && High(declarers) > Nth(2, mineReal)) score -= 3;
+      waitsForPartner = High(mineReal) > High(declarers) && High(declarers) > Nth(2, mineReal);
+      if (waitsForPartner) score -= 3;
     }
   }
   // 4. Declarer's discards at notrump.
@@ -447,7 +454,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
                                  !mGetPairProfile(PartnershipOf(partner)).mThirdFifthLeadsAreOnVsNT() &&
                                  mDeclarersCardsAboveOpeningLead() < 0;
   if (mNotrump() && m_level >= 2 && s == m_openingLeadSuit && m_declarerTricks == 0 && !partnerSwitched &&
-      !partnersShortLead && !deadUnderDummy) {
+      !partnersShortLead && !deadUnderDummy && !waitsForPartner) {
     score = 96;
     return;
   }
@@ -480,7 +487,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   // alone.
   if (mNotrump() && partnerSwitched && s == m_openingLeadSuit && !mIsLho()) {
     score -= 3;
-  } else if (s == m_returnSuit && !partnersShortLead && !deadUnderDummy && !giveWay) {
+  } else if (s == m_returnSuit && !partnersShortLead && !deadUnderDummy && !giveWay && !waitsForPartner) {
     score = 96;
     return;
   }
@@ -500,7 +507,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
       topTricks += TopSequenceLength(mine(x));
   const bool cashNow = m_defenderExcess >= 0 ||
                        (!mNotrump() && (m_defenderExcess >= -1 || topTricks >= 1 - m_defenderExcess)) ||
-                       (mNotrump() && myLen(s) >= 5);
+                       (mNotrump() && myLen(s) >= 5 && !waitsForPartner);
   // The ace behind dummy's king guarded by small cards takes the king whenever dummy plays it:
   // while the defence needs more than this trick, cashing it only sets the king up. (Beside the
   // queen the king makes one trick of the two either way.)

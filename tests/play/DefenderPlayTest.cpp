@@ -1238,6 +1238,27 @@ TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderDoesNotLeadIntoTheHonourPartners
   }
 }
 
+// East leads the diamond king from A K J 7 5 against 1 notrump and holds the trick. West's two,
+// his lowest, discourages: he has no queen, so the queen is declarer's, sitting under East's ace
+// and jack, and any diamond from East gives it a trick. East switches and waits for West to lead
+// through it. Where West's ten encourages, East goes on with the diamonds.
+TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderDoesNotUnderleadIntoTheQueenPartnerDeniedUnderHisKing) {
+  struct Case {
+    const char* west;
+    const char* westCard;
+    bool diamondsWait;
+  } cases[] = {
+      {"K742.3.T.", "D2", true},
+      {"K742.3.2.", "DT", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(1, NOTRUMP), N);
+    t.mHands("A5.A.Q98.", "Q3..AJ75.", "JT9.QJT..", c.west);
+    t.mTrick({"DK", "D4", c.westCard, "D6"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1) != "D", c.diamondsWait) << c.westCard;
+  }
+}
+
 // West leads the spade four against 2 notrump and East wins the king over dummy's six. Read as
 // fourth best the four leaves declarer no spade above it, so his eight shows the lead came from
 // a short suit: East sets up his clubs rather than return the spade into declarer's jack and
