@@ -608,6 +608,31 @@ TEST(DefenderCard, SecondHandKingDoubletonDoesNotCoverDummysJackLedFromJackTen) 
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "H9");
 }
 
+// Against 3 notrump North led the diamond queen, promising the jack, and declarer won the ace.
+// Dummy now leads the nine: South's ten would only fall to declarer's king, who must beat
+// North's jack anyway, and leave declarer's eight over South's last card; low keeps the ten.
+// So too with the jack under North's king lead, which promised the queen.
+TEST(DefenderCard, SecondHandDoesNotCoverBelowTheCardPartnersHonourLeadPromised) {
+  struct Case {
+    const char* north;
+    const char* south;
+    const char* west;
+    const char* lead;
+    const char* want;
+  } cases[] = {
+      {"J9.J.J.", "7.T.T2.", "A..K86.", "DQ", "D2"},
+      {"J9.J.Q.", "7.T.J2.", "A..T86.", "DK", "D2"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), W);
+    t.mHands(c.north, "Q.AQ..", c.south, c.west);
+    t.mTrick({c.lead, "D7", "D5", "DA"});
+    t.mTrick({"S6", "S4", "SK", "S2"});
+    t.mTrick({"D9"});
+    EXPECT_EQ(CardText(t.mDefendersCard(S)), c.want) << c.lead;
+  }
+}
+
 TEST(DefenderCard, SecondHandHoldsUpTheAceUnderDeclarersQueenLedTowardsDummysKingJack) {
   // Against 3 notrump declarer leads the queen towards dummy's K J 8 4 2, and dummy has no card
   // that takes a trick outside. West's ace on it would promote nothing and make dummy's king and
