@@ -403,6 +403,14 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     if (Has(m, KING | QUEEN)) return QUEEN;
     if (pl <= 2) return lo;
     if (mIsRho()) {
+      // At notrump partner's honour lead promised the card below it: still out and above the cover,
+      // it sits behind declarer, who must beat it to win the trick; the cover forces out no higher
+      // card and only spends one of the suit's cards.
+      const int promised = m_aSignalCard[partner][L] >> 1;
+      const int realCover = Low(m_myHand->m_holdings[L] & CUt::mCardsAbove(mCardAt(m_trick, 0).m_mask));
+      if (mNotrump() && m_aLeadSignal[partner][L] >= SIG_JACK_LEAD && (mCardsOut(L) & promised) &&
+          promised > realCover)
+        return lo;
       // Dummy's jack led with the ten behind it is the first of touching honours: the doubleton
       // king waits for the last, and covering only sets up dummy's ten.
       if ((m & ACE) || (n == 2 && !(d & TEN))) return cover;

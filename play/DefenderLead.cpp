@@ -83,6 +83,11 @@ int CDefenderPlaySituation::mDeclarersCardsShownAtTrickOne(int s) const {
       while (declarersFrom <= ACE && !(declarersFrom & gaps)) declarersFrom <<= 1;
     }
   }
+  // Under this hand's king from the ace and king, partner's discouraging card denies the queen:
+  // the queen, where it is still out, is declarer's.
+  if (declarersFrom == 0 && ledCard.m_mask == KING && (m_myDealtHand->m_holdings[s] & ACE) &&
+      partnerCard.m_suit == s && partnerCard.m_mask < QUEEN && signal(s) == SIG_NONE)
+    declarersFrom = QUEEN;
   if (declarersFrom == 0) return 0;
   return mCardsOut(s) & ~(declarersFrom - 1);
 }
@@ -347,6 +352,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
     return;
   }
   // 3. Partner's card at trick one, for the opening leader returning his suit.
+  bool waitsForPartner = false;
   if (mIsLho() && s == m_openingLeadSuit && !out(partner, s)) {
     const int lead = mCardAt(0, 0).m_mask, dum = mCardAt(0, 1).m_mask;
     const int pc = mCardAt(0, 2).m_mask, dc = mCardAt(0, 3).m_mask;
@@ -381,7 +387,8 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
     const int declarers = mDeclarersCardsShownAtTrickOne(s);
     if (declarers != 0) {
       const int mineReal = m_myHand->m_holdings[s];
-      if (High(mineReal) > High(declarers) && High(declarers) > Nth(2, mineReal)) score -= 3;
+      waitsForPartner = High(mineReal) > High(declarers) && High(declarers) > Nth(2, mineReal);
+      if (waitsForPartner) score -= 3;
     }
   }
   // 4. Declarer's discards at notrump.
@@ -439,10 +446,11 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   // At notrump partner's low card under the opening lead denies the card that now parts this hand's
   // top card from the rest: declarer holds it and, playing last, takes a trick with it on any lead
   // of the suit from here. The suit waits for partner to lead it through him; not above one
-  // notrump while declarer has won nothing, where the opening leader goes on setting it up.
+  // notrump while declarer has won nothing, where the opening leader goes on setting it up, unless
+  // trick one placed the card with declarer (above), which also counted it here.
   const bool intoDeclarersHonour = mNotrump() && mIsLho() && s == m_openingLeadSuit && discouraged &&
                                    High(mine(s)) > High(unseen(s)) && High(unseen(s)) > Nth(2, mine(s));
-  if (intoDeclarersHonour) score -= 3;
+  if (intoDeclarersHonour && !waitsForPartner) score -= 3;
   // Partner's discard of the lowest card of the suit still out to him says he wants it left alone:
   // he keeps the suit he wants led, and throws the bottom card of one he does not. A holding headed
   // by one of the suit's top two cards left needs nothing of his.
@@ -467,7 +475,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
                                  !mGetPairProfile(PartnershipOf(partner)).mThirdFifthLeadsAreOnVsNT() &&
                                  mDeclarersCardsAboveOpeningLead() < 0;
   if (mNotrump() && m_level >= 2 && s == m_openingLeadSuit && m_declarerTricks == 0 && !partnerSwitched &&
-      !partnersShortLead && !deadUnderDummy) {
+      !partnersShortLead && !deadUnderDummy && !waitsForPartner) {
     score = 96;
     return;
   }
@@ -500,7 +508,8 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   // alone.
   if (mNotrump() && partnerSwitched && s == m_openingLeadSuit && !mIsLho()) {
     score -= 3;
-  } else if (s == m_returnSuit && !partnersShortLead && !deadUnderDummy && !giveWay && !intoDeclarersHonour) {
+  } else if (s == m_returnSuit && !partnersShortLead && !deadUnderDummy && !giveWay && !intoDeclarersHonour &&
+             !waitsForPartner) {
     score = 96;
     return;
   }
@@ -520,7 +529,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
       topTricks += TopSequenceLength(mine(x));
   const bool cashNow = m_defenderExcess >= 0 ||
                        (!mNotrump() && (m_defenderExcess >= -1 || topTricks >= 1 - m_defenderExcess)) ||
-                       (mNotrump() && myLen(s) >= 5);
+                       (mNotrump() && myLen(s) >= 5 && !waitsForPartner);
   // The ace behind dummy's king guarded by small cards takes the king whenever dummy plays it:
   // while the defence needs more than this trick, cashing it only sets the king up. (Beside the
   // queen the king makes one trick of the two either way.)

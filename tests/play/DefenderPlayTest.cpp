@@ -608,6 +608,31 @@ TEST(DefenderCard, SecondHandKingDoubletonDoesNotCoverDummysJackLedFromJackTen) 
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "H9");
 }
 
+// Against 3 notrump North led the diamond queen, promising the jack, and declarer won the ace.
+// Dummy now leads the nine: South's ten would only fall to declarer's king, who must beat
+// North's jack anyway, and leave declarer's eight over South's last card; low keeps the ten.
+// So too with the jack under North's king lead, which promised the queen.
+TEST(DefenderCard, SecondHandDoesNotCoverBelowTheCardPartnersHonourLeadPromised) {
+  struct Case {
+    const char* north;
+    const char* south;
+    const char* west;
+    const char* lead;
+    const char* want;
+  } cases[] = {
+      {"J9.J.J.", "7.T.T2.", "A..K86.", "DQ", "D2"},
+      {"J9.J.Q.", "7.T.J2.", "A..T86.", "DK", "D2"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), W);
+    t.mHands(c.north, "Q.AQ..", c.south, c.west);
+    t.mTrick({c.lead, "D7", "D5", "DA"});
+    t.mTrick({"S6", "S4", "SK", "S2"});
+    t.mTrick({"D9"});
+    EXPECT_EQ(CardText(t.mDefendersCard(S)), c.want) << c.lead;
+  }
+}
+
 TEST(DefenderCard, SecondHandHoldsUpTheAceUnderDeclarersQueenLedTowardsDummysKingJack) {
   // Against 3 notrump declarer leads the queen towards dummy's K J 8 4 2, and dummy has no card
   // that takes a trick outside. West's ace on it would promote nothing and make dummy's king and
@@ -1238,29 +1263,54 @@ TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderDoesNotLeadIntoTheHonourPartners
   }
 }
 
-// West leads the spade king from A K J 7 4 and it holds. East's two discourages: he has no queen,
+// West leads a top spade from A K J 7 4 and it holds. East's two discourages: he has no queen,
 // declarer has it, and playing last he takes a trick with it on any spade from West, where one
 // led by East comes through it: against one notrump West switches. Against three, with declarer
-// yet to win a trick, West goes on setting up his suit, as he does where East's nine asks for it.
+// yet to win a trick, West goes on setting up his suit after the ace, as he does where East's nine
+// asks for it; after the king, which East's two answers by denying the queen, he switches there too.
 TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderDoesNotLeadIntoTheHonourPartnersLowCardDenied) {
   struct Case {
     int level;
-    const char* east;  // East's hand after the first trick
+    const char* lead;
+    const char* west;  // West's hand after the first trick
+    const char* east;
     const char* south;
     const char* eastsCard;
     const char* southsCard;
     bool spadesGoOn;
   } cases[] = {
-      {1, "T9.Q875.JT9.J73", "Q.AT3.Q64.AT954", "S2", "S6", false},
-      {3, "T9.Q875.JT9.J73", "Q.AT3.Q64.AT954", "S2", "S6", true},
-      {1, "Q2.Q875.JT9.J73", "T.AT3.Q64.AT954", "S9", "S6", true},
+      {1, "SK", "AJ74.962.853.K6", "T9.Q875.JT9.J73", "Q.AT3.Q64.AT954", "S2", "S6", false},
+      {3, "SA", "KJ74.962.853.K6", "T9.Q875.JT9.J73", "Q.AT3.Q64.AT954", "S2", "S6", true},
+      {3, "SK", "AJ74.962.853.K6", "T9.Q875.JT9.J73", "Q.AT3.Q64.AT954", "S2", "S6", false},
+      {1, "SK", "AJ74.962.853.K6", "Q2.Q875.JT9.J73", "T.AT3.Q64.AT954", "S9", "S6", true},
   };
   for (const Case& c : cases) {
     sDefenceTable t(BID(c.level, NOTRUMP), S);
-    t.mHands("85.KJ4.AK72.Q82", c.east, c.south, "AJ74.962.853.K6");
-    t.mTrick({"SK", "S3", c.eastsCard, c.southsCard});
+    t.mHands("85.KJ4.AK72.Q82", c.east, c.south, c.west);
+    t.mTrick({c.lead, "S3", c.eastsCard, c.southsCard});
     EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1) == "S", c.spadesGoOn)
-        << c.level << "NT, East's " << c.eastsCard;
+        << c.level << "NT, " << c.lead << " led, East's " << c.eastsCard;
+  }
+}
+
+// East leads the diamond king from A K J 7 5 against 1 notrump and holds the trick. West's two,
+// his lowest, discourages: he has no queen, so the queen is declarer's, sitting under East's ace
+// and jack, and any diamond from East gives it a trick. East switches and waits for West to lead
+// through it. Where West's ten encourages, East goes on with the diamonds.
+TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderDoesNotUnderleadIntoTheQueenPartnerDeniedUnderHisKing) {
+  struct Case {
+    const char* west;
+    const char* westCard;
+    bool diamondsWait;
+  } cases[] = {
+      {"K742.3.T.", "D2", true},
+      {"K742.3.2.", "DT", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(1, NOTRUMP), N);
+    t.mHands("A5.A.Q98.", "Q3..AJ75.", "JT9.QJT..", c.west);
+    t.mTrick({"DK", "D4", c.westCard, "D6"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1) != "D", c.diamondsWait) << c.westCard;
   }
 }
 
