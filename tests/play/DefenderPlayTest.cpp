@@ -1112,6 +1112,17 @@ TEST(DefenderLeadSuit, TheAceBehindDummysGuardedKingWaitsUnlessItSetsTheContract
   }
 }
 
+TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderCashesTheAceOverDummysBareKingFromAceQueen) {
+  // West led the club seven from A Q T 7 against 3 notrump and dummy's eight won; West took the
+  // spade king. Dummy's king of clubs is now bare: the ace drops it, and the queen and ten are the
+  // suit's top cards after it.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("T74.Q9764.Q2.K", "98.53.K653.632", "AQ.AK2.AJ97.J9", "52.JT8.T84.AQT");
+  t.mTrick({"C7", "C8", "C5", "C4"});
+  t.mTrick({"SJ", "S3", "S6", "SK"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "CA");
+}
+
 TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderReturnsPartnersSwitchRatherThanHisOwnSuit) {
   // West led a spade from K 7 4 3 2 against 3 notrump; East won the ace and, rather than return a
   // spade, switched to the heart two. West won the ace: leading another spade from the king into
