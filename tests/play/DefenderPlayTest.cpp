@@ -1834,6 +1834,23 @@ TEST(DefenderDiscard, TheTopCardsOfASuitDeclarerAndDummyBothRuffGoBeforeAGuard) 
   EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "D");
 }
 
+TEST(DefenderDiscard, BehindDeclarerTheAceAndTheNextCardOutAreKeptWhileTheKingIsOut) {
+  // 1 notrump by East. South led diamonds and partner cashed the ace; declarer has led clubs
+  // toward dummy's queen, and dummy now runs spades. South, void, holds A J of clubs behind the
+  // unseen king, the queen gone: they take two tricks when declarer holds the king, and a card
+  // thrown from them leaves one. South throws a heart from Q T 9 or a winning diamond.
+  sDefenceTable t(BID(1, NOTRUMP), E);
+  t.mHands("-.K54.8.T8", "-.A8.-.K976", "-.QT9.J9.AJ", "-.J63.63.5");
+  t.mTrick({"D4", "DQ", "DA", "D5"});
+  t.mTrick({"DT", "D2", "D7", "DK"});
+  t.mTrick({"S8", "S2", "SK", "S3"});
+  t.mTrick({"SA", "S4", "S9", "S5"});
+  t.mTrick({"C4", "C3", "CQ", "C2"});
+  t.mTrick({"SQ", "S6", "H2", "SJ"});
+  t.mTrick({"ST", "S7", "H7"});
+  EXPECT_NE(CardText(t.mDefendersCard(S)).substr(0, 1), "C");
+}
+
 TEST(DefenderDiscard, TheAceWithOneSmallCardIsKeptAgainstDummysLongSuit) {
   // Against 3 notrump dummy has K Q J 9 8 7 of diamonds and the spade king as its only other
   // card of note. North, void in spades, keeps A 2: the ace bare would fall to the first diamond
