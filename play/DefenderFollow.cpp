@@ -846,6 +846,9 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   // The ace and queen behind dummy's king take two tricks whoever leads the suit; either one
   // thrown leaves one.
   if (m == 0x1400 && (dummy(s) & KING) && mIsRho()) return 48;
+  // So do they behind declarer while the king is out: when he holds it, it falls to the ace or
+  // is caught by the queen.
+  if (m == 0x1400 && (unseen(s) & KING) && mIsLho()) return 48;
   if (n == 1 && !(m & ACE) && (out(partner, s) || unseenLen(s) == 0)) return 144;
   // Where dummy holds as many cards above every other card of the suit as the defender holds,
   // his cards there take no trick whoever leads it, an honour among them guarding nothing: they

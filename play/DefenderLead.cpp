@@ -272,7 +272,10 @@ void CDefenderPlaySituation::mScoreLeadLength(const int& s, int& score) const {
 }
 
 void CDefenderPlaySituation::mScoreLeadHonours(const int& s, int& score) const {
-  const int h = mine(s) & 0x1E00;
+  int h = mine(s) & 0x1E00;
+  // At notrump dummy's bare king falls under the ace: the queen is then the suit's top card, and
+  // the ace and queen lead as the ace and king would.
+  if (mNotrump() && dummy(s) == KING && Has(h, ACE | QUEEN)) h |= KING;
   const bool led = m_suitLed[s];
   const int pl = shown(mGetPartner(), s);
   const bool suitContract = !mNotrump();

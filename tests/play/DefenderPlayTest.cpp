@@ -1137,6 +1137,17 @@ TEST(DefenderLeadSuit, TheAceBehindDummysGuardedKingWaitsUnlessItSetsTheContract
   }
 }
 
+TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderCashesTheAceOverDummysBareKingFromAceQueen) {
+  // West led the club seven from A Q T 7 against 3 notrump and dummy's eight won; West took the
+  // spade king. Dummy's king of clubs is now bare: the ace drops it, and the queen and ten are the
+  // suit's top cards after it.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("T74.Q9764.Q2.K", "98.53.K653.632", "AQ.AK2.AJ97.J9", "52.JT8.T84.AQT");
+  t.mTrick({"C7", "C8", "C5", "C4"});
+  t.mTrick({"SJ", "S3", "S6", "SK"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "CA");
+}
+
 TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderReturnsPartnersSwitchRatherThanHisOwnSuit) {
   // West led a spade from K 7 4 3 2 against 3 notrump; East won the ace and, rather than return a
   // spade, switched to the heart two. West won the ace: leading another spade from the king into
@@ -1926,6 +1937,23 @@ TEST(DefenderDiscard, TheTopCardsOfASuitDeclarerAndDummyBothRuffGoBeforeAGuard) 
   t.mTrick({"S3", "S9", "S2", "SA"});
   t.mTrick({"C8"});
   EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "D");
+}
+
+TEST(DefenderDiscard, BehindDeclarerTheAceAndTheNextCardOutAreKeptWhileTheKingIsOut) {
+  // 1 notrump by East. South led diamonds and partner cashed the ace; declarer has led clubs
+  // toward dummy's queen, and dummy now runs spades. South, void, holds A J of clubs behind the
+  // unseen king, the queen gone: they take two tricks when declarer holds the king, and a card
+  // thrown from them leaves one. South throws a heart from Q T 9 or a winning diamond.
+  sDefenceTable t(BID(1, NOTRUMP), E);
+  t.mHands("-.K54.8.T8", "-.A8.-.K976", "-.QT9.J9.AJ", "-.J63.63.5");
+  t.mTrick({"D4", "DQ", "DA", "D5"});
+  t.mTrick({"DT", "D2", "D7", "DK"});
+  t.mTrick({"S8", "S2", "SK", "S3"});
+  t.mTrick({"SA", "S4", "S9", "S5"});
+  t.mTrick({"C4", "C3", "CQ", "C2"});
+  t.mTrick({"SQ", "S6", "H2", "SJ"});
+  t.mTrick({"ST", "S7", "H7"});
+  EXPECT_NE(CardText(t.mDefendersCard(S)).substr(0, 1), "C");
 }
 
 TEST(DefenderDiscard, TheAceWithOneSmallCardIsKeptAgainstDummysLongSuit) {
