@@ -78,6 +78,16 @@ bool LhoLetALowerCardWin(const CPlaySituation& q, int lho, int suit, int real) {
   return false;
 }
 
+// The seat `seat` led the suit at an earlier trick with an honour just above the real card `real`:
+// an honour led from the top of a sequence promises the card below it, which lies with the leader.
+bool LedTheHonourAbove(const CPlaySituation& q, int seat, int suit, int real) {
+  const int honour = real << 1;
+  if (real == 0 || honour < TEN || honour > ACE) return false;
+  for (int t = 0; t < q.m_trick; ++t)
+    if (q.mSeatOf(t, 0) == seat && q.mCardAt(t, 0).m_suit == suit && q.mCardAt(t, 0).m_mask == honour) return true;
+  return false;
+}
+
 // Cap on the discard look-ahead: each level copies and replans the situation.
 constexpr int kDiscardLookAheadDepth = 3;
 thread_local int g_discardDepth = 0;
@@ -325,10 +335,13 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   }
   // The queen from the ace and queen wins only when the leader holds the king: a defender who sees
   // them in dummy, after the opening lead, does not lead from the king into them, and the ace is
-  // taken.
+  // taken. Nor when the third hand led, at an earlier trick, the honour just above the defenders'
+  // top card: the lead promised that card, and the queen only loses to it.
   const bool leaderSeesTheTenace = mGetMe() == m_dummy && m_trick > 0;
+  const bool kingPromisedBehind = LedTheHonourAbove(*this, mGetLho(), s, High(mCardsOut(s) & ~m_winRank));
   if ((c & 0x1C00) == 0x1400 && (own & 0x1C00) == 0x1400 && b(s) <= 1 && w < QUEEN && !noRisk &&
-      (m_ownFlags[HF_SAFE_RUFF] || m_trump == NOTRUMP || b(m_trump) == 0) && o(s) >= 2 && !leaderSeesTheTenace)
+      (m_ownFlags[HF_SAFE_RUFF] || m_trump == NOTRUMP || b(m_trump) == 0) && o(s) >= 2 && !leaderSeesTheTenace &&
+      !kingPromisedBehind)
     return QUEEN;
   if (a(s) == 2 && b(s) >= 3 && c >= 0x1C00 && own >= JACK && !(pard & TEN)) return hi;
   if (c < 0x1800 && p.ownTop >= 0x1400 && w != KING) {

@@ -998,6 +998,22 @@ TEST(DeclarerCard, SecondHandKeepsTheKingWhenTheThirdHandAtTrickOneDeniedTheAce)
   }
 }
 
+// South in 6 spades holds K T 8 4 of hearts, dummy 9 6. West led the queen, East overtook with the
+// ace and returns the three through South. The queen led from the top of a sequence marks the
+// jack with West behind: the ten, a finesse against the jack with East, only loses to it, and
+// South plays the king.
+TEST(DeclarerCard, SecondHandTakesNoFinesseAgainstTheCardTheThirdHandsHonourLedPromised) {
+  playtest::sSituationRecords r;
+  r.mDeal("98762.96.QJ5.AK4", "43.A3.7632.98732", "AKQJ.KT84.AK4.65", "T5.QJ752.T98.QJT");
+  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[2][4] = {{{HEARTS, QUEEN}, {HEARTS, SIX}, {HEARTS, ACE}, {HEARTS, FOUR}},
+                              {{HEARTS, THREE}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(EAST)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(6, SPADES), SOUTH, 1, 1);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, KING}));
+}
+
 // South in 3 notrump holds A J 8 7 6 5 4 of diamonds opposite dummy's singleton ten. Dummy wins
 // the club lead and leads the ten; East plays low. Only the defenders' K Q lie above the ten, so
 // the jack wins the trick just as the ten would, and keeps the lead in the hand with the suit's
