@@ -1448,6 +1448,19 @@ TEST(DeclarerCard, TheDiscardAtNotrumpKeepsTheGuardsOfTheSuitTheDefendersLed) {
   EXPECT_EQ(card.m_suit, SPADES) << card.m_mask;
 }
 
+// South in 3 notrump, void in hearts, throws a spade on West's ace, keeping the winners of the
+// minors. From J 9 opposite dummy's A Q T 7 4 the nine goes: the discard unblocks nothing in the
+// trick, and the jack kept leads through the king for the finesse.
+TEST(DeclarerCard, TheDiscardIsTheLowestCardOfTheSuitThrownFrom) {
+  playtest::sSituationRecords r;
+  r.mDeal("AQT74.KQ32.32.32", "532.7654.7654.54", "J9.-.AKQJ.AKQJT98", "K86.AJT98.T98.76");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{HEARTS, ACE}, {HEARTS, DEUCE}, {HEARTS, FOUR}, {}}};
+  r.mPlay(seats, tricks, 3);
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 0, 3);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, NINE}));
+}
+
 // South in 4 spades with A K Q T 4 3 opposite dummy's J 9 5 has drawn one round; West, who opened
 // 3 hearts, and East still hold a trump each. Dummy's 6 3 of hearts can ruff the third round of
 // South's J 8 7, and one more round of trumps leaves it a trump for that ruff: South draws it first
