@@ -78,6 +78,26 @@ bool LhoLetALowerCardWin(const CPlaySituation& q, int lho, int suit, int real) {
   return false;
 }
 
+// The seat `seat`, third to its partner's lead of the suit at an earlier trick, played a card below
+// the real card `real` while a lower card of dummy, second to play, was winning: third hand high, it
+// holds no card from `real` upward, when a card of declarer's (`hidden` now), which it cannot see,
+// lay between, so that its card was no equal of `real`.
+bool ThirdHandDeniedTheCard(const CPlaySituation& q, int seat, int suit, int real, int dummy, int hidden) {
+  for (int t = 0; t < q.m_trick; ++t) {
+    if (q.mSeatOf(t, 2) != seat || q.mSeatOf(t, 1) != dummy || q.mCardAt(t, 0).m_suit != suit ||
+        q.mCardAt(t, 1).m_suit != suit || q.mCardAt(t, 2).m_suit != suit)
+      continue;
+    const int lead = q.mCardAt(t, 0).m_mask, second = q.mCardAt(t, 1).m_mask, third = q.mCardAt(t, 2).m_mask;
+    if (second < lead || second > real || third > real) continue;
+    int concealed = hidden;
+    for (int u = t; u <= q.m_trick; ++u)
+      for (int p = 0; p < (u < q.m_trick ? 4 : q.m_cardsInTrick); ++p)
+        if (q.mSeatOf(u, p) == (dummy + 2) % 4 && q.mCardAt(u, p).m_suit == suit) concealed |= q.mCardAt(u, p).m_mask;
+    if (concealed & Above(third) & (real - 1)) return true;
+  }
+  return false;
+}
+
 // The seat `seat` led the suit at an earlier trick with an honour just above the real card `real`:
 // an honour led from the top of a sequence promises the card below it, which lies with the leader.
 bool LedTheHonourAbove(const CPlaySituation& q, int seat, int suit, int real) {
@@ -528,6 +548,9 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
     const int hidden = mCardsOut(s) & ~m_winRank;
     const int y = Low(hidden & ~((m_winRank << 1) - 1));  // the defenders' lowest real card above it
     if (y != 0 && LhoLetALowerCardWin(*this, mGetLho(), s, y)) return lo;
+    // So too when the fourth hand, third to its partner's earlier lead, denied that card.
+    const sHand* declarerHand = mGetMe() == m_declarer ? m_myHand : m_otherHand;
+    if (y != 0 && ThirdHandDeniedTheCard(*this, mGetLho(), s, y, m_dummy, declarerHand->m_holdings[s])) return lo;
   }
   int m = marks[s];
   if (m == PM_NONE || m == PM_ALL_TRICKS) {

@@ -2371,6 +2371,37 @@ TEST(DeclarerCard, ThirdHandLetsThePartnersCardWinWhenTheDefendersCardAboveItIsM
   }
 }
 
+// South in 3 notrump; West led the club deuce, dummy's three went and East's five, third hand high,
+// lost to South's jack: East holds no queen, South's nine, ten and jack lying between. South leads
+// the nine from K T 9 and West plays low: the nine wins, and dummy keeps the ace of A 8 for the
+// rounds to come. When East's jack lost to the king, it may come from the queen and jack, and the
+// ace goes.
+TEST(DeclarerCard, ThirdHandLetsThePartnersCardWinWhenTheFourthHandDeniedTheCardAboveItAtTrickOne) {
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* south;
+    const char* west;
+    sCard east1, south1;
+    int want;
+  } cases[] = {
+      {"the five third hand high denies the queen", "T97.T76.J8763.54", "AK5.KQ5.A54.KJT9", "QJ2.J98.KT9.Q762",
+       {CLUBS, FIVE}, {CLUBS, JACK}, EIGHT},
+      {"the jack may come from the queen", "T97.T76.J8763.QJ", "AK5.KQ5.A54.KT95", "QJ2.J98.KT9.7642",
+       {CLUBS, JACK}, {CLUBS, KING}, ACE},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("8643.A432.Q2.A83", c.east, c.south, c.west);
+    const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[2][4] = {{{CLUBS, DEUCE}, {CLUBS, THREE}, c.east1, c.south1}, {{CLUBS, NINE}, {CLUBS, SIX}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 2);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, c.want})) << c.name;
+  }
+}
+
 // The same play, but East held the four alone and discards on dummy's jack: West followed after the
 // queen only to hold up the king, which is his. South's ace takes the trick, as where nothing marks
 // the king, rather than low, which leaves the trick to West's king.
