@@ -78,6 +78,36 @@ bool LhoLetALowerCardWin(const CPlaySituation& q, int lho, int suit, int real) {
   return false;
 }
 
+// The seat `seat`, third to its partner's lead of the suit at an earlier trick, played a card below
+// the real card `real` while a lower card of dummy, second to play, was winning: third hand high, it
+// holds no card from `real` upward, when a card of declarer's (`hidden` now), which it cannot see,
+// lay between, so that its card was no equal of `real`.
+bool ThirdHandDeniedTheCard(const CPlaySituation& q, int seat, int suit, int real, int dummy, int hidden) {
+  for (int t = 0; t < q.m_trick; ++t) {
+    if (q.mSeatOf(t, 2) != seat || q.mSeatOf(t, 1) != dummy || q.mCardAt(t, 0).m_suit != suit ||
+        q.mCardAt(t, 1).m_suit != suit || q.mCardAt(t, 2).m_suit != suit)
+      continue;
+    const int lead = q.mCardAt(t, 0).m_mask, second = q.mCardAt(t, 1).m_mask, third = q.mCardAt(t, 2).m_mask;
+    if (second < lead || second > real || third > real) continue;
+    int concealed = hidden;
+    for (int u = t; u <= q.m_trick; ++u)
+      for (int p = 0; p < (u < q.m_trick ? 4 : q.m_cardsInTrick); ++p)
+        if (q.mSeatOf(u, p) == (dummy + 2) % 4 && q.mCardAt(u, p).m_suit == suit) concealed |= q.mCardAt(u, p).m_mask;
+    if (concealed & Above(third) & (real - 1)) return true;
+  }
+  return false;
+}
+
+// The seat `seat` led the suit at an earlier trick with an honour just above the real card `real`:
+// an honour led from the top of a sequence promises the card below it, which lies with the leader.
+bool LedTheHonourAbove(const CPlaySituation& q, int seat, int suit, int real) {
+  const int honour = real << 1;
+  if (real == 0 || honour < TEN || honour > ACE) return false;
+  for (int t = 0; t < q.m_trick; ++t)
+    if (q.mSeatOf(t, 0) == seat && q.mCardAt(t, 0).m_suit == suit && q.mCardAt(t, 0).m_mask == honour) return true;
+  return false;
+}
+
 // Cap on the discard look-ahead: each level copies and replans the situation.
 constexpr int kDiscardLookAheadDepth = 3;
 thread_local int g_discardDepth = 0;
@@ -325,10 +355,13 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   }
   // The queen from the ace and queen wins only when the leader holds the king: a defender who sees
   // them in dummy, after the opening lead, does not lead from the king into them, and the ace is
-  // taken.
+  // taken. Nor when the third hand led, at an earlier trick, the honour just above the defenders'
+  // top card: the lead promised that card, and the queen only loses to it.
   const bool leaderSeesTheTenace = mGetMe() == m_dummy && m_trick > 0;
+  const bool kingPromisedBehind = LedTheHonourAbove(*this, mGetLho(), s, High(mCardsOut(s) & ~m_winRank));
   if ((c & 0x1C00) == 0x1400 && (own & 0x1C00) == 0x1400 && b(s) <= 1 && w < QUEEN && !noRisk &&
-      (m_ownFlags[HF_SAFE_RUFF] || m_trump == NOTRUMP || b(m_trump) == 0) && o(s) >= 2 && !leaderSeesTheTenace)
+      (m_ownFlags[HF_SAFE_RUFF] || m_trump == NOTRUMP || b(m_trump) == 0) && o(s) >= 2 && !leaderSeesTheTenace &&
+      !kingPromisedBehind)
     return QUEEN;
   if (a(s) == 2 && b(s) >= 3 && c >= 0x1C00 && own >= JACK && !(pard & TEN)) return hi;
   if (c < 0x1800 && p.ownTop >= 0x1400 && w != KING) {
@@ -521,6 +554,9 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
     const int hidden = mCardsOut(s) & ~m_winRank;
     const int y = Low(hidden & ~((m_winRank << 1) - 1));  // the defenders' lowest real card above it
     if (y != 0 && LhoLetALowerCardWin(*this, mGetLho(), s, y)) return lo;
+    // So too when the fourth hand, third to its partner's earlier lead, denied that card.
+    const sHand* declarerHand = mGetMe() == m_declarer ? m_myHand : m_otherHand;
+    if (y != 0 && ThirdHandDeniedTheCard(*this, mGetLho(), s, y, m_dummy, declarerHand->m_holdings[s])) return lo;
   }
   int m = marks[s];
   if (m == PM_NONE || m == PM_ALL_TRICKS) {

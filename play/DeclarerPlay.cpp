@@ -128,6 +128,8 @@ int CDeclarerPlaySituation::mVaryAmongEqualCards(int s, int c) const {
 int CDeclarerPlaySituation::mUnblock(int s, int c) const {
   const int own = A(s);
   if (m_cardsInTrick < 2 || c == 0 || a(s) >= b(s)) return c;
+  // A discard unblocks nothing in the trick: the low card goes, the higher ones kept for the suit.
+  if (s != m_ledSuit && !(mSuitContract() && s == m_trump)) return c;
   int x = O(s);
   if (m_winSuit == s) x |= m_winRelative;
   if (x < c) return CUt::mHighestCard(own);

@@ -1078,6 +1078,22 @@ TEST(DeclarerCard, SecondHandKeepsTheKingWhenTheThirdHandAtTrickOneDeniedTheAce)
   }
 }
 
+// South in 6 spades holds K T 8 4 of hearts, dummy 9 6. West led the queen, East overtook with the
+// ace and returns the three through South. The queen led from the top of a sequence marks the
+// jack with West behind: the ten, a finesse against the jack with East, only loses to it, and
+// South plays the king.
+TEST(DeclarerCard, SecondHandTakesNoFinesseAgainstTheCardTheThirdHandsHonourLedPromised) {
+  playtest::sSituationRecords r;
+  r.mDeal("98762.96.QJ5.AK4", "43.A3.7632.98732", "AKQJ.KT84.AK4.65", "T5.QJ752.T98.QJT");
+  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[2][4] = {{{HEARTS, QUEEN}, {HEARTS, SIX}, {HEARTS, ACE}, {HEARTS, FOUR}},
+                              {{HEARTS, THREE}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(EAST)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(6, SPADES), SOUTH, 1, 1);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, KING}));
+}
+
 // South in 3 notrump holds A J 8 7 6 5 4 of diamonds opposite dummy's singleton ten. Dummy wins
 // the club lead and leads the ten; East plays low. Only the defenders' K Q lie above the ten, so
 // the jack wins the trick just as the ten would, and keeps the lead in the hand with the suit's
@@ -1533,6 +1549,19 @@ TEST(DeclarerCard, TheDiscardAtNotrumpKeepsTheGuardsOfTheSuitTheDefendersLed) {
   auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 3, 2);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, SPADES) << card.m_mask;
+}
+
+// South in 3 notrump, void in hearts, throws a spade on West's ace, keeping the winners of the
+// minors. From J 9 opposite dummy's A Q T 7 4 the nine goes: the discard unblocks nothing in the
+// trick, and the jack kept leads through the king for the finesse.
+TEST(DeclarerCard, TheDiscardIsTheLowestCardOfTheSuitThrownFrom) {
+  playtest::sSituationRecords r;
+  r.mDeal("AQT74.KQ32.32.32", "532.7654.7654.54", "J9.-.AKQJ.AKQJT98", "K86.AJT98.T98.76");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{HEARTS, ACE}, {HEARTS, DEUCE}, {HEARTS, FOUR}, {}}};
+  r.mPlay(seats, tricks, 3);
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 0, 3);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, NINE}));
 }
 
 // South in 4 spades with A K Q T 4 3 opposite dummy's J 9 5 has drawn one round; West, who opened
@@ -2469,6 +2498,37 @@ TEST(DeclarerCard, ThirdHandLetsThePartnersCardWinWhenTheDefendersCardAboveItIsM
     sCard card;
     s->mComputeDeclarersPlay(card, marks, nullptr);
     EXPECT_EQ(card, (sCard{HEARTS, c.want})) << c.name;
+  }
+}
+
+// South in 3 notrump; West led the club deuce, dummy's three went and East's five, third hand high,
+// lost to South's jack: East holds no queen, South's nine, ten and jack lying between. South leads
+// the nine from K T 9 and West plays low: the nine wins, and dummy keeps the ace of A 8 for the
+// rounds to come. When East's jack lost to the king, it may come from the queen and jack, and the
+// ace goes.
+TEST(DeclarerCard, ThirdHandLetsThePartnersCardWinWhenTheFourthHandDeniedTheCardAboveItAtTrickOne) {
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* south;
+    const char* west;
+    sCard east1, south1;
+    int want;
+  } cases[] = {
+      {"the five third hand high denies the queen", "T97.T76.J8763.54", "AK5.KQ5.A54.KJT9", "QJ2.J98.KT9.Q762",
+       {CLUBS, FIVE}, {CLUBS, JACK}, EIGHT},
+      {"the jack may come from the queen", "T97.T76.J8763.QJ", "AK5.KQ5.A54.KT95", "QJ2.J98.KT9.7642",
+       {CLUBS, JACK}, {CLUBS, KING}, ACE},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("8643.A432.Q2.A83", c.east, c.south, c.west);
+    const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[2][4] = {{{CLUBS, DEUCE}, {CLUBS, THREE}, c.east1, c.south1}, {{CLUBS, NINE}, {CLUBS, SIX}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 2);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, c.want})) << c.name;
   }
 }
 
