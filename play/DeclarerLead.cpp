@@ -797,6 +797,10 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
         mark = PM_HIGH;
         return mHighest(s);
       }
+      // The ace of a long suit, five cards or more, goes before its low cards are ruffed while a
+      // defenders' trump is still out: kept back, it waits for the side's trumps to be spent on
+      // the ruffs and then meets the defender's trump, and the long cards behind it with it.
+      if (mSuitContract() && o(m_trump) > 0 && (As & ACE) && an >= 5) return mLeadHigh1(s, mark);
       return mLeadLowOrUnblock(s, mark, extra);
     }
     if (bn == 1) {

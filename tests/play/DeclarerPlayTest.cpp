@@ -1768,6 +1768,32 @@ TEST(DeclarerLead, TheDefendersLastTrumpIsNotDrawnWhileEveryTrumpOfEachHandHasAR
   EXPECT_NE(card.m_suit, SPADES);
 }
 
+// South in 4 hearts has ruffed a spade and played two rounds of trumps; East keeps the three, the
+// defenders' last, below South's 7 6 and dummy's 5. South holds A Q T 7 6 2 of diamonds, West
+// K 9 5, and dummy is void in them. A low diamond ruffed in dummy spends dummy's last trump, and
+// South, to be back in hand, ruffs again: East's three is then left to ruff the diamonds South
+// still has to cash. South cashes the ace first.
+TEST(DeclarerLead, TheAceOfALongSuitGoesBeforeItsLowCardsAreRuffedWhileADefendersTrumpIsOut) {
+  playtest::sSituationRecords r;
+  r.mDeal("KT74.KT5.3.QT654", "Q98653.A32.8.K98", "-.J9764.AQJT762.A", "AJ2.Q8.K954.J732");
+  const int seats[5][4] = {{WEST, NORTH, EAST, SOUTH},
+                           {SOUTH, WEST, NORTH, EAST},
+                           {EAST, SOUTH, WEST, NORTH},
+                           {SOUTH, WEST, NORTH, EAST},
+                           {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[5][4] = {{{DIAMONDS, FOUR}, {DIAMONDS, THREE}, {DIAMONDS, EIGHT}, {DIAMONDS, JACK}},
+                              {{HEARTS, JACK}, {HEARTS, EIGHT}, {HEARTS, TEN}, {HEARTS, ACE}},
+                              {{SPADES, SIX}, {HEARTS, FOUR}, {SPADES, DEUCE}, {SPADES, FOUR}},
+                              {{HEARTS, NINE}, {HEARTS, QUEEN}, {HEARTS, KING}, {HEARTS, DEUCE}},
+                              {{CLUBS, FOUR}, {CLUBS, EIGHT}, {CLUBS, ACE}, {CLUBS, SEVEN}}};
+  r.mPlay(seats, tricks);
+  r.leaders[5] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 4;
+  r.tricksWon[PartnershipOf(EAST)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 5, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{DIAMONDS, ACE}));
+}
+
 // South in 3 spades; West's heart ace was ruffed in dummy, which is on lead with J T 9 6 of
 // trumps, K Q 8 6 5 2 of diamonds and Q 6 of clubs; South, void in diamonds, holds 8 7 3 2 of
 // trumps and T 7 5 4 of hearts. The defenders hold A K Q 4 of trumps. The tricks come from ruffs
