@@ -465,6 +465,16 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
     score = 96;
     return;
   }
+  // Partner led the ace and switched at once to a suit this defender won, with one card of the
+  // suit still out of sight: in a suit contract, with trumps left for him, the ace was a singleton
+  // and he wants the suit back for a ruff.
+  if (state == 1 && leads == 1 && t >= 2 && !mNotrump() && !mPartnerHasNoTrumps(s) && unseenLen(s) == 1 &&
+      !out(m_declarer, s) && (*m_trickLeaders)[t - 2] == partner && mCardAt(t - 2, 0).m_suit == s &&
+      (*m_trickLeaders)[t - 1] == partner && mCardAt(t - 1, 0).m_suit != s &&
+      (dummyLen(s) > 0 || dummyTrumpLen() == 0)) {
+    score = 96;
+    return;
+  }
   if (state == 2 && !(mine(s) & ACE)) score -= 3;
   // The opening leader goes on with his suit while declarer has won nothing; not once partner,
   // on lead, has chosen another suit in its place.

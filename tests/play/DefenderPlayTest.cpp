@@ -1092,6 +1092,36 @@ TEST(DefenderLeadSuit, PartnersAceThenALowCardToTheDefendersWinnerIsReturnedForH
   }
 }
 
+TEST(DefenderLeadSuit, PartnersAceThenASwitchIsReturnedForHisRuffWhenOneCardOfTheSuitIsOutOfSight) {
+  // Against 4 spades West cashed the club ace and switched to a heart, won by East's ace. With six
+  // clubs in hand and two in dummy, East sees every club but one: West's ace was a singleton and
+  // a club gives him his ruff. With two clubs out of sight West may hold the ace and one more.
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* south;
+    bool back;
+  } cases[] = {
+      {"one club out of sight", "6.T876..QT9876", "AKQJT9.J5.32.J", true},
+      {"two clubs out of sight", "6.T876.3.QT987", "AKQJT9.J5.2.J6", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), S);
+    t.mHands("432.Q.A7654.K3", c.east, c.south, "875.K9.KQJT98.");
+    t.mTrick({"CA", "C2", "C5", "C4"});
+    t.mTrick({"H3", "H2", "HA", "H4"});
+    auto east = t.mSituation(E);
+    int score = 20;
+    east->mScoreLeadHistory(CLUBS, score);
+    if (c.back) {
+      EXPECT_GE(score, 80) << c.name;
+      EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "C") << c.name;
+    } else {
+      EXPECT_LT(score, 80) << c.name;
+    }
+  }
+}
+
 TEST(DefenderLeadSuit, AWinnerInASuitOnlyTheDefenderHoldsIsNotLedWhenDeclarerRuffsAndDummyDiscards) {
   // West holds the last four hearts against 4 spades. Dummy has neither hearts nor trumps and
   // declarer still has three trumps: a heart is ruffed in hand while dummy throws a loser. The
