@@ -159,6 +159,16 @@ TEST(DefenderCard, ThirdHandPlaysHighFromThreeSmallOnlyWhenItBeatsDummysCard) {
   }
 }
 
+TEST(DefenderCard, AtNotrumpTheAceDoubletonGoesOnPartnersKingLed) {
+  // Against 3 notrump West leads the heart king from K Q J 9 and has no entry outside. East's ace
+  // kept would win the second round and leave East with no heart to return: the ace goes on the
+  // king and the four goes back to West's queen.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("K75.7..", "94.A4..", "AQJ.8..", ".KQJ9..");
+  t.mTrick({"HK", "H7"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "HA");
+}
+
 TEST(DefenderCard, BehindDummyPartnersWinnerIsOvertakenWhenTheOvertakingCardLeavesTheRestOfTheSuitTop) {
   // Against 3 notrump East leads the club ten; dummy is void and only declarer's six is unseen.
   // West's A 8 7 4 take every trick of the suit once the ace is on the ten: ducking leaves East on
