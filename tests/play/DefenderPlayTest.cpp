@@ -159,14 +159,22 @@ TEST(DefenderCard, ThirdHandPlaysHighFromThreeSmallOnlyWhenItBeatsDummysCard) {
   }
 }
 
-TEST(DefenderCard, AtNotrumpTheAceDoubletonGoesOnPartnersKingLed) {
+TEST(DefenderCard, AtNotrumpTheAceDoubletonGoesOnPartnersKingLedUnlessDummyHoldsLength) {
   // Against 3 notrump West leads the heart king from K Q J 9 and has no entry outside. East's ace
   // kept would win the second round and leave East with no heart to return: the ace goes on the
-  // king and the four goes back to West's queen.
-  sDefenceTable t(BID(3, NOTRUMP), S);
-  t.mHands("K75.7..", "94.A4..", "AQJ.8..", ".KQJ9..");
-  t.mTrick({"HK", "H7"});
-  EXPECT_EQ(CardText(t.mDefendersCard(E)), "HA");
+  // king and the four goes back to West's queen. With four hearts to the ten in dummy the suit
+  // never runs, and the ace on the king would spend two honours on one trick.
+  struct Case {
+    const char* north;
+    const char* south;
+    bool unblocks;
+  };
+  for (const Case& c : {Case{"K75.7..", "AQJ.8..", true}, Case{".T872..", "AQ.96..", false}}) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands(c.north, "94.A4..", c.south, c.unblocks ? ".KQJ9.." : ".KQJ5..");
+    t.mTrick({"HK", c.unblocks ? "H7" : "H2"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)) == "HA", c.unblocks) << "dummy " << c.north;
+  }
 }
 
 TEST(DefenderCard, BehindDummyPartnersWinnerIsOvertakenWhenTheOvertakingCardLeavesTheRestOfTheSuitTop) {
