@@ -438,9 +438,17 @@ int CDefenderPlaySituation::mThirdHandCard(int outside, std::vector<int>* codes)
   const int L = m_ledSuit;
   const int m = mine(L), n = myLen(L);
   const int win = m_winRelative;
-  const bool partnerWins = m_winner == mGetPartner();
+  const int partner = mGetPartner();
+  const bool partnerWins = m_winner == partner;
   const int total = dummyLen(L) + unseenLen(L) + n;
   if (m >= 0x1700 && partnerWins && win == KING) return ACE;
+  // At notrump the ace doubleton goes on partner's king led: kept, it wins the next round and
+  // leaves this hand with no card of the suit to return to the queen and the long cards below it.
+  // Not where dummy holds two cards of the suit or more: they may stop the long cards, and the
+  // ace and the king would have fallen on one trick for nothing.
+  if ((m & ACE) && n == 2 && partnerWins && win == KING && mNotrump() && mSeatOf(m_trick, 0) == partner &&
+      dummyLen(L) <= 1 && !(dummy(L) & QUEEN))
+    return ACE;
   if (m > 0x1800 && partnerWins && win == QUEEN && total >= 11 && (n >= 6 || mNotrump())) return KING;
   if ((m & 0x1C00) == QUEEN && n == 2 && partnerWins && win == JACK && mNotrump() && total >= 11) return QUEEN;
   if ((m & 0x1C00) == 0xC00 && n == 3 && partnerWins && win == JACK && mNotrump() && total >= 11) return KING;

@@ -159,6 +159,24 @@ TEST(DefenderCard, ThirdHandPlaysHighFromThreeSmallOnlyWhenItBeatsDummysCard) {
   }
 }
 
+TEST(DefenderCard, AtNotrumpTheAceDoubletonGoesOnPartnersKingLedUnlessDummyHoldsLength) {
+  // Against 3 notrump West leads the heart king from K Q J 9 and has no entry outside. East's ace
+  // kept would win the second round and leave East with no heart to return: the ace goes on the
+  // king and the four goes back to West's queen. With four hearts to the ten in dummy the suit
+  // never runs, and the ace on the king would spend two honours on one trick.
+  struct Case {
+    const char* north;
+    const char* south;
+    bool unblocks;
+  };
+  for (const Case& c : {Case{"K75.7..", "AQJ.8..", true}, Case{".T872..", "AQ.96..", false}}) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands(c.north, "94.A4..", c.south, c.unblocks ? ".KQJ9.." : ".KQJ5..");
+    t.mTrick({"HK", c.unblocks ? "H7" : "H2"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)) == "HA", c.unblocks) << "dummy " << c.north;
+  }
+}
+
 TEST(DefenderCard, BehindDummyPartnersWinnerIsOvertakenWhenTheOvertakingCardLeavesTheRestOfTheSuitTop) {
   // Against 3 notrump East leads the club ten; dummy is void and only declarer's six is unseen.
   // West's A 8 7 4 take every trick of the suit once the ace is on the ten: ducking leaves East on
