@@ -446,14 +446,6 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   const bool discouraged = m_aLeadSignal[partner][s] == SIG_PLAY_PENDING && signal(s) == SIG_NONE &&
                            !(mine(s) != 0 && unseen(s) < Low(mine(s)));
   if (discouraged && High(dummy(s)) > std::max(High(mine(s)), int{JACK})) score -= 3;
-  // At notrump partner's low card under the opening lead denies the card that now parts this hand's
-  // top card from the rest: declarer holds it and, playing last, takes a trick with it on any lead
-  // of the suit from here. The suit waits for partner to lead it through him; not above one
-  // notrump while declarer has won nothing, where the opening leader goes on setting it up, unless
-  // trick one placed the card with declarer (above), which also counted it here.
-  const bool intoDeclarersHonour = mNotrump() && mIsLho() && s == m_openingLeadSuit && discouraged &&
-                                   High(mine(s)) > High(unseen(s)) && High(unseen(s)) > Nth(2, mine(s));
-  if (intoDeclarersHonour && !waitsForPartner) score -= 3;
   // Partner's discard of the lowest card of the suit still out to him says he wants it left alone:
   // he keeps the suit he wants led, and throws the bottom card of one he does not. A holding headed
   // by one of the suit's top two cards left needs nothing of his.
@@ -521,8 +513,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   // alone.
   if (mNotrump() && partnerSwitched && s == m_openingLeadSuit && !mIsLho()) {
     score -= 3;
-  } else if (s == m_returnSuit && !partnersShortLead && !deadUnderDummy && !giveWay && !intoDeclarersHonour &&
-             !waitsForPartner) {
+  } else if (s == m_returnSuit && !partnersShortLead && !deadUnderDummy && !giveWay && !waitsForPartner) {
     score = 96;
     return;
   }
