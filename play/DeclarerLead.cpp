@@ -17,6 +17,12 @@ bool Has(int h, int cards) { return (h & cards) == cards; }
 
 }  // namespace
 
+bool CDeclarerPlaySituation::mTopTricksMakeTheContract() const {
+  int sure = 2 * m_declarerTricks;  // in the plans' half tricks
+  for (int t = 0; t < 4; ++t) sure += P(t).topTricks;
+  return sure >= 2 * (m_level + 6);
+}
+
 sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int>* codes) {
   if (m_crossruff) {
     int bestScore = INT_MIN, best = -1, bestCard = 0;
@@ -99,15 +105,11 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
   // At notrump this hand's top cards of a suit the partner is void in, with no way back to this
   // hand outside it, are cashed while the lead is here when the side's sure tricks make the
   // contract: once the lead goes across or to the defenders, nothing brings it back to them.
-  if (!mSuitContract() && best >= 0) {
-    int sure = 2 * m_declarerTricks;
-    for (int t = 0; t < 4; ++t) sure += P(t).topTricks;
-    const int needed = 2 * (m_level + 6);
+  if (!mSuitContract() && best >= 0 && mTopTricksMakeTheContract()) {
     for (int t = 0; t < 4; ++t) {
       const sSuitPlayPlan& q = P(t);
       const bool noWayBack = m_entriesToOwn - q.entriesToOwn < 2;
-      if (t == best || card[t] == 0 || a(t) == 0 || b(t) != 0 || q.topTricks == 0 || !noWayBack || sure < needed)
-        continue;
+      if (t == best || card[t] == 0 || a(t) == 0 || b(t) != 0 || q.topTricks == 0 || !noWayBack) continue;
       // Not when the cards they leave here are beaten by as many of the defenders' cards as they
       // take tricks: those cards, stopped while the top cards stay, would win the tricks back.
       const int rounds = q.topTricks / 2;
@@ -1055,12 +1057,10 @@ int CDeclarerPlaySituation::mLeadLowOrUnblock(int s, int& mark, int&) {
   // So it is at notrump when the side's top tricks make the contract and the defenders, given the
   // lead, hold winners enough to set it.
   const int led = Low(As);
-  int sure = 2 * m_declarerTricks, theirs = m_defenderTricks + 1;
-  for (int t = 0; t < 4; ++t) {
-    sure += P(t).topTricks;
+  int theirs = m_defenderTricks + 1;
+  for (int t = 0; t < 4; ++t)
     if (t != s) theirs += CUt::mCardsHeld(O(t) & CUt::mCardsAbove(High(A(t) | B(t))));
-  }
-  const bool finesseMaySetIt = !mSuitContract() && sure >= 2 * (m_level + 6) && theirs >= 8 - m_level;
+  const bool finesseMaySetIt = !mSuitContract() && mTopTricksMakeTheContract() && theirs >= 8 - m_level;
   if (an >= 3 && led >= NINE && (As & (led << 1)) && (Bs & ACE) && !(Bs & KING) &&
       High(Bs & (ACE - 1)) < led && CUt::mCardsHeld(O(s) & CUt::mCardsAbove(led)) >= 2 && !finesseMaySetIt) {
     mark = PM_WIN_CHEAPLY;

@@ -194,6 +194,8 @@ class CDeclarerPlaySituation : public CPlaySituation {
   // At notrump: the side's top winners make the contract and the defenders, given the lead, may
   // have winners enough to set it.
   bool mContractSureWithoutFinesse() const;
+  // Whether the tricks won and the side's top tricks make the contract.
+  bool mTopTricksMakeTheContract() const;
   // Second hand at notrump holding the ace of the suit led, the side its queen and the defenders
   // its king: the card that loses only to the king, or `low` when the partner, last to play, holds
   // one; 0 when neither hand does, or when the third hand made the opening lead.

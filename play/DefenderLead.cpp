@@ -450,20 +450,17 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   // he keeps the suit he wants led, and throws the bottom card of one he does not. A holding headed
   // by one of the suit's top two cards left needs nothing of his.
   if (High(mine(s)) < KING && mPartnerDiscardedLowest(s)) score -= 2;
-  // Partner cashed the ace and led a low card of the suit to this defender's winner: in a suit
-  // contract, with trumps left for him, he is short and wants it back for a ruff.
-  if (state == 2 && !mNotrump() && !mPartnerHasNoTrumps(s) && (*m_trickLeaders)[t - 1] == partner &&
-      mCardAt(t - 1, 0).m_suit == s && !out(m_declarer, s) && (dummyLen(s) > 0 || dummyTrumpLen() == 0)) {
-    score = 96;
-    return;
-  }
-  // Partner led the ace and switched at once to a suit this defender won, with one card of the
-  // suit still out of sight: in a suit contract, with trumps left for him, the ace was a singleton
-  // and he wants the suit back for a ruff.
-  if (state == 1 && leads == 1 && t >= 2 && !mNotrump() && !mPartnerHasNoTrumps(s) && unseenLen(s) == 1 &&
-      !out(m_declarer, s) && (*m_trickLeaders)[t - 2] == partner && mCardAt(t - 2, 0).m_suit == s &&
-      (*m_trickLeaders)[t - 1] == partner && mCardAt(t - 1, 0).m_suit != s &&
-      (dummyLen(s) > 0 || dummyTrumpLen() == 0)) {
+  // Partner cashed the ace and led a low card of the suit to this defender's winner, or led the
+  // ace and switched at once to a suit this defender won with one card of the suit still out of
+  // sight (the ace was a singleton): in a suit contract, with trumps left for him, he is short and
+  // wants it back for a ruff.
+  const bool partnerMayRuff = !mNotrump() && !mPartnerHasNoTrumps(s) && !out(m_declarer, s) &&
+                              (dummyLen(s) > 0 || dummyTrumpLen() == 0);
+  const bool aceThenLow = state == 2 && (*m_trickLeaders)[t - 1] == partner && mCardAt(t - 1, 0).m_suit == s;
+  const bool aceThenSwitch = state == 1 && leads == 1 && t >= 2 && unseenLen(s) == 1 &&
+                             (*m_trickLeaders)[t - 2] == partner && mCardAt(t - 2, 0).m_suit == s &&
+                             (*m_trickLeaders)[t - 1] == partner && mCardAt(t - 1, 0).m_suit != s;
+  if (partnerMayRuff && (aceThenLow || aceThenSwitch)) {
     score = 96;
     return;
   }
