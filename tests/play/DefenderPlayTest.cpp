@@ -76,7 +76,8 @@ TEST(DefenderCard, TheRuleOfElevenAtTrickOneCountsOnlyAFourthBestLead) {
 TEST(DefenderCard, BehindADummyWithoutEntriesTheAceIsHeldUpWhenDummyLeadsItsLongSuit) {
   // Against 3 notrump dummy has won the spade ace and leads its long suit; West, last to play,
   // holds the ace. Where dummy has no entry outside, the ace waits until declarer has no card of
-  // the suit left to reach dummy's honours; with dummy's heart ace an entry it waits for nothing.
+  // the suit left to reach dummy's honours; with dummy's heart ace an entry it waits for nothing,
+  // nor where dummy's small card led leaves it no more cards than the other hands hold.
   struct Case {
     const char* name;
     const char* north;
@@ -94,6 +95,9 @@ TEST(DefenderCard, BehindADummyWithoutEntriesTheAceIsHeldUpWhenDummyLeadsItsLong
        {"SK", "SA", "S2", "S3"}, {"D3", "D8", "DJ"}, "D6"},
       {"an entry outside", "54.A32.KQ975.2", "987.T987.T4.98", "6.KQJ4.2.AKQJT", "QJT.65.A6.76543",
        {"SK", "SA", "S2", "S3"}, {"D3", "D8", "DJ"}, "DA"},
+      // The three from K Q 8 3, and five diamonds out besides dummy's K Q 8: no long cards to kill.
+      {"no long cards", "54.432.KQ8.2", "987.T987.T97.9", "6.AKQJ.54.AKQJ", "QJT.65.A2.76543",
+       {"SK", "SA", "S2", "S3"}, {"D3", "D6", "DJ"}, "DA"},
   };
   for (const Case& c : cases) {
     sDefenceTable t(BID(3, NOTRUMP), S);
