@@ -201,12 +201,18 @@ int CDefenderPlaySituation::mFourthHandCard(int outside) const {
   if (m_trumpsOut == 0 && m_winner == mGetPartner() && m > win && outside != 0 && outside + m_defenderExcess >= 0)
     return LowestAbove(m, win);
   const int c = mOvertakeOrWinCheaply();
-  // Dummy has led an honour from a long suit and holds no top card outside it: behind dummy the
-  // ace is held up too, so that the suit dies with dummy's entries.
-  bool dummyLedHonour = (*m_trickLeaders)[m_trick] == m_dummy && mCardAt(m_trick, 0).m_mask >= JACK && dummyLen(L) >= 3;
-  for (int x = 0; x < 4 && dummyLedHonour; ++x)
-    if (x != L && (dummy(x) & ACE)) dummyLedHonour = false;
-  if (c == ACE && (mIsRho() || dummyLedHonour) && m_trumpsOut == 0 && unseenLen(L) > 0 &&
+  // Dummy has led from a long suit and holds no top card outside it: behind dummy the ace is held
+  // up too, so that the suit dies with dummy's entries. So it is where dummy led a small card that
+  // declarer's card has won, when dummy still holds more cards of the suit than the other hands
+  // together: its honours and long cards run once the ace is gone, and declarer's next card of the
+  // suit is his way to them. With fewer they are no long suit to kill, and waiting only gives
+  // declarer a trick in time.
+  const bool led = (*m_trickLeaders)[m_trick] == m_dummy;
+  bool dummyLedLongSuit =
+      led && dummyLen(L) >= 3 && (mCardAt(m_trick, 0).m_mask >= JACK || dummyLen(L) > unseenLen(L));
+  for (int x = 0; x < 4 && dummyLedLongSuit; ++x)
+    if (x != L && (dummy(x) & ACE)) dummyLedLongSuit = false;
+  if (c == ACE && (mIsRho() || dummyLedLongSuit) && m_trumpsOut == 0 && unseenLen(L) > 0 &&
       m_defenderExcess + outside < 0 && (dummy(L) | win) >= 0xE00)
     return Low(m);
   return c;

@@ -73,14 +73,39 @@ TEST(DefenderCard, TheRuleOfElevenAtTrickOneCountsOnlyAFourthBestLead) {
   }
 }
 
-TEST(DefenderCard, BehindADummyWithoutEntriesTheAceIsHeldUpWhenDummyLeadsItsHonour) {
-  // Dummy won the spade ace, its only entry, and leads the club king from K Q J T 9; declarer
-  // has two clubs. West, last to play, keeps A 3 2 until declarer has no club left.
-  sDefenceTable t(BID(3, NOTRUMP), S);
-  t.mHands("2.432.432.QJT9", "987.T65.T65.85", "54.AKQJ.AKQJ.7", "QJT.987.987.A32");
-  t.mTrick({"SK", "SA", "S6", "S3"});
-  t.mTrick({"CK", "C4", "C6"});
-  EXPECT_EQ(CardText(t.mDefendersCard(W)), "C2");
+TEST(DefenderCard, BehindADummyWithoutEntriesTheAceIsHeldUpWhenDummyLeadsItsLongSuit) {
+  // Against 3 notrump dummy has won the spade ace and leads its long suit; West, last to play,
+  // holds the ace. Where dummy has no entry outside, the ace waits until declarer has no card of
+  // the suit left to reach dummy's honours; with dummy's heart ace an entry it waits for nothing,
+  // nor where dummy's small card led leaves it no more cards than the other hands hold.
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    std::vector<const char*> first, second;
+    const char* want;
+  } cases[] = {
+      // The club king from K Q J T 9; declarer has two clubs.
+      {"an honour led", "2.432.432.QJT9", "987.T65.T65.85", "54.AKQJ.AKQJ.7", "QJT.987.987.A32",
+       {"SK", "SA", "S6", "S3"}, {"CK", "C4", "C6"}, "C2"},
+      // The diamond three from K Q 9 7 5 3, and declarer's jack of J 2 wins it.
+      {"a small card led", "54.432.KQ975.2", "987.T987.T4.98", "6.AKQJ.2.AKQJT", "QJT.65.A6.76543",
+       {"SK", "SA", "S2", "S3"}, {"D3", "D8", "DJ"}, "D6"},
+      {"an entry outside", "54.A32.KQ975.2", "987.T987.T4.98", "6.KQJ4.2.AKQJT", "QJT.65.A6.76543",
+       {"SK", "SA", "S2", "S3"}, {"D3", "D8", "DJ"}, "DA"},
+      // The three from K Q 8 3, and five diamonds out besides dummy's K Q 8: no long cards to kill.
+      {"no long cards", "54.432.KQ8.2", "987.T987.T97.9", "6.AKQJ.54.AKQJ", "QJT.65.A2.76543",
+       {"SK", "SA", "S2", "S3"}, {"D3", "D6", "DJ"}, "DA"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands(c.north, c.east, c.south, c.west);
+    t.mTrick({c.first[0], c.first[1], c.first[2], c.first[3]});
+    t.mTrick({c.second[0], c.second[1], c.second[2]});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)), c.want) << c.name;
+  }
 }
 
 TEST(DefenderCard, TopCardsThatCoverTheSuitWaitWhenDummyStillToPlayRuffs) {
