@@ -405,8 +405,16 @@ bool CDeclarerPlaySituation::mBetterLedFromOwn(int s) const {
 bool CDeclarerPlaySituation::mLostLeadBeatsTheContract() const {
   if (mSuitContract()) return false;
   int halfTricks = 0;
-  for (int t = 0; t < 4; ++t)
-    if (P(t).stoppers == 0 && o(t) > 0) halfTricks += P(t).defenceTricks;
+  for (int t = 0; t < 4; ++t) {
+    if (P(t).stoppers == 0 && o(t) > 0) {
+      // A suit where every card of theirs beats every card of the side runs for as many rounds as
+      // the longer defender holds, not only as many as the side can follow; with the side void
+      // there, every card of theirs is a trick.
+      const int ours = A(t) | B(t);
+      const int run = ours == 0 ? 2 * o(t) : Low(O(t)) > High(ours) ? P(t).longerDefenderLength : 0;
+      halfTricks += std::max(P(t).defenceTricks, run);
+    }
+  }
   // The trick that puts them in counts with the ones they then cash.
   return m_defenderTricks + 1 + halfTricks / 2 >= 8 - m_level;
 }

@@ -2379,6 +2379,25 @@ TEST(DeclarerLead, TheSureTricksAreCashedBeforeTheLeadGoesToTheDefenderWithTheLo
   EXPECT_EQ(card.m_suit, DIAMONDS);
 }
 
+// North in 2 notrump won the third club with the ace; East keeps K J 9 7 of them and neither hand
+// has a club left. The hearts would give up the lead to the ace, and every club of East's is then
+// a trick: with the two the defenders have won, that beats the contract. North cashes the
+// diamonds, five sure tricks, first.
+TEST(DeclarerLead, TheSureTricksAreCashedFirstWhenTheSideIsVoidInTheDefendersRunningSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("QJT4.KQ3.Q54.A42", "A9.87.976.KJT975", "763.JT92.AKT83.3", "K852.A654.J2.Q86");
+  const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[3][4] = {{{CLUBS, TEN}, {CLUBS, THREE}, {CLUBS, QUEEN}, {CLUBS, DEUCE}},
+                              {{CLUBS, EIGHT}, {CLUBS, FOUR}, {CLUBS, FIVE}, {SPADES, THREE}},
+                              {{CLUBS, SIX}, {CLUBS, ACE}, {CLUBS, SEVEN}, {SPADES, SIX}}};
+  r.mPlay(seats, tricks);
+  r.leaders[3] = NORTH;
+  r.tricksWon[PartnershipOf(EAST)] = 2;
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(2, NOTRUMP), NORTH, 3, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, DIAMONDS);
+}
+
 // South in 4 diamonds has drawn four rounds of trumps and won six tricks; West keeps the ten of
 // trumps over South's eight. Dummy's A K Q J 2 of spades opposite 6 5 4 3 are five sure tricks,
 // while the clubs, J 8 opposite T 9, neither win a trick nor set one up. A club only hands the
