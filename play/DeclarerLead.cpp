@@ -581,6 +581,14 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       score = r;
       return 0;
     }
+    // So too when one defender holds as many trumps as the longer hand and two or more of them
+    // outlast every top trump of the side: the top trumps cashed leave that defender in control,
+    // to draw the side's last trumps whenever he gets in.
+    const int sideTops = CUt::mCardsHeld((As | Bs) & CUt::mCardsAbove(High(Os)));
+    if (p.longerDefenderLength >= p.longLength && p.longerDefenderLength / 2 >= sideTops + 2) {
+      score = r;
+      return 0;
+    }
     const int shortHandRuffs = p.partnerLength < p.ownLength   ? ruffsInPartner
                                : p.ownLength < p.partnerLength ? ruffsInOwn
                                                                : std::max(ruffsInPartner, ruffsInOwn);

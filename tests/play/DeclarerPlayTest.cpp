@@ -1834,6 +1834,24 @@ TEST(DeclarerLead, NoTrumpIsLedWhenOneDefenderHoldsTheTopTrumpsAndAsManyAsEither
   EXPECT_NE(card.m_suit, HEARTS);
 }
 
+// North in 3 hearts has drawn two rounds with the king and queen; East keeps J 9 8 of trumps
+// against North's A 7 6 and dummy has none. The ace would leave East's two trumps above North's,
+// to draw them whenever East gets in and let West run his spades: North keeps the ace and plays
+// a side suit.
+TEST(DeclarerLead, TheLastTopTrumpIsKeptWhenTheDefenderWithAsManyTrumpsKeepsTwoAboveTheRest) {
+  playtest::sSituationRecords r;
+  r.mDeal("5.AKQ76.T8542.K3", "86.J9853.AQJ.764", "AT4.T2.K63.JT985", "KQJ9732.4.97.AQ2");
+  const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[3][4] = {{{SPADES, EIGHT}, {SPADES, ACE}, {SPADES, DEUCE}, {SPADES, FIVE}},
+                              {{HEARTS, DEUCE}, {HEARTS, FOUR}, {HEARTS, KING}, {HEARTS, THREE}},
+                              {{HEARTS, QUEEN}, {HEARTS, FIVE}, {HEARTS, TEN}, {SPADES, THREE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[3] = NORTH;
+  r.tricksWon[PartnershipOf(NORTH)] = 3;
+  auto s = r.mDeclarer(NORTH, BID(3, HEARTS), NORTH, 3, 0);
+  EXPECT_NE(playtest::DeclarersCard(*s).m_suit, HEARTS);
+}
+
 // North in 4 spades, on lead after two tricks, holds K 9 8 6 5 2 of trumps opposite dummy's 7 4;
 // the defenders hold the ace, queen, jack, ten and three. The side's winners and trumps do not
 // make every trick: the trumps the defenders win are no sure tricks. Dummy, void in diamonds, is
