@@ -1091,7 +1091,11 @@ int CDeclarerPlaySituation::mLeadTowardSplitHonours(int s, int& mark, int& extra
   if (bn == 1) return mLeadCashingSpendExtra(s, mark, extra);
   const int l = Low(Bs);
   if (l >= TEN && (l > As || bn < an)) {
-    if (!((As & QUEEN) && l < QUEEN && bn >= 3)) return mLeadLowUnlessLhoVoid(s, mark, extra);
+    // The queen of the long hand goes first toward three cards or more, unless the long hand has
+    // no way back outside the suit: covered, it would leave the partner's honours to block the long
+    // cards. Kept, it overtakes the partner's last honour.
+    const bool noWayBack = bn < an && m_entriesToOwn - P(s).entriesToOwn < 2;
+    if (!((As & QUEEN) && l < QUEEN && bn >= 3) || noWayBack) return mLeadLowUnlessLhoVoid(s, mark, extra);
   }
   const int lho = (mGetMe() + 1) % 4;
   if (m_showedOut[lho][s]) return an <= 2 ? mLeadCashingSpendExtra(s, mark, extra) : mLeadFromSequence(s, mark, extra);

@@ -838,6 +838,22 @@ TEST(DeclarerLead, TheLongHandKeepsItsTopHonourWhenItIsTheOnlyWayBackToTheLongCa
   }
 }
 
+// North in 3 notrump crossed to dummy's diamond king, dummy's one way in; its Q 9 7 6 4 2 of clubs
+// face North's A J T with the king out. The queen led and covered would leave North's jack and
+// ten to block the long cards: dummy leads low to finesse, and its queen overtakes the last honour.
+TEST(DeclarerLead, TheLongHandWithNoWayBackLeadsLowTowardTheSplitHonoursAndKeepsItsQueen) {
+  playtest::sSituationRecords r;
+  r.mDeal("AJ8.AKJ4.AT2.AJT", "QT6.QT865.QJ8.53", "753.32.K7.Q97642", "K942.97.96543.K8");
+  const int seats[2][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[2][4] = {{{HEARTS, SIX}, {HEARTS, DEUCE}, {HEARTS, SEVEN}, {HEARTS, JACK}},
+                              {{DIAMONDS, DEUCE}, {DIAMONDS, EIGHT}, {DIAMONDS, KING}, {DIAMONDS, THREE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[2] = SOUTH;
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), NORTH, 2, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, DEUCE}));
+}
+
 // East in 3 notrump keeps the seven, its last club, opposite dummy's Q J with North's ace still out,
 // and South has shown out of clubs; dummy has no way in outside them. The seven would only knock
 // out the ace and hand North the lead with the diamonds to run, the queen and jack left with no way
