@@ -582,10 +582,10 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       return 0;
     }
     // So too when one defender holds as many trumps as the longer hand and two or more of them
-    // outlast every top trump of the side: the top trumps cashed leave that defender in control,
-    // to draw the side's last trumps whenever he gets in.
+    // outlast the side's top trumps: cashed, the top trumps leave that defender in control, to draw
+    // the side's last trumps whenever he gets in.
     const int sideTops = CUt::mCardsHeld((As | Bs) & CUt::mCardsAbove(High(Os)));
-    if (p.longerDefenderLength >= p.longLength && p.longerDefenderLength / 2 >= sideTops + 2) {
+    if (sideTops > 0 && p.longerDefenderLength >= p.longLength && p.longerDefenderLength / 2 >= sideTops + 2) {
       score = r;
       return 0;
     }

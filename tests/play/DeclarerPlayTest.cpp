@@ -1850,22 +1850,45 @@ TEST(DeclarerLead, NoTrumpIsLedWhenOneDefenderHoldsTheTopTrumpsAndAsManyAsEither
   EXPECT_NE(card.m_suit, HEARTS);
 }
 
-// North in 3 hearts has drawn two rounds with the king and queen; East keeps J 9 8 of trumps
-// against North's A 7 6 and dummy has none. The ace would leave East's two trumps above North's,
-// to draw them whenever East gets in and let West run his spades: North keeps the ace and plays
-// a side suit.
-TEST(DeclarerLead, TheLastTopTrumpIsKeptWhenTheDefenderWithAsManyTrumpsKeepsTwoAboveTheRest) {
-  playtest::sSituationRecords r;
-  r.mDeal("5.AKQ76.T8542.K3", "86.J9853.AQJ.764", "AT4.T2.K63.JT985", "KQJ9732.4.97.AQ2");
-  const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
-  const sCard tricks[3][4] = {{{SPADES, EIGHT}, {SPADES, ACE}, {SPADES, DEUCE}, {SPADES, FIVE}},
-                              {{HEARTS, DEUCE}, {HEARTS, FOUR}, {HEARTS, KING}, {HEARTS, THREE}},
-                              {{HEARTS, QUEEN}, {HEARTS, FIVE}, {HEARTS, TEN}, {SPADES, THREE}}};
-  r.mPlay(seats, tricks);
-  r.leaders[3] = NORTH;
-  r.tricksWon[PartnershipOf(NORTH)] = 3;
-  auto s = r.mDeclarer(NORTH, BID(3, HEARTS), NORTH, 3, 0);
-  EXPECT_NE(playtest::DeclarersCard(*s).m_suit, HEARTS);
+// One defender holds as many trumps as the longer hand.
+//   - North in 3 hearts has drawn two rounds with the king and queen; East keeps J 9 8 against
+//     North's A 7 6 and dummy has none. The ace would leave East's two trumps above North's, to
+//     draw them whenever East gets in and let West run his spades: North keeps the ace and plays
+//     a side suit.
+//   - East in 4 hearts, K Q J 9 opposite dummy's 7 2, South A 8 6 3: the side has no top trump to
+//     cash, and once the ace has won, the side's trumps draw all of South's. Dummy leads a trump.
+TEST(DeclarerLead, TheTopTrumpsAreKeptWhenTheDefenderWithAsManyTrumpsKeepsTwoAboveTheRest) {
+  struct Case {
+    const char* name;
+    const char* hands[4];
+    int seats[3][4];
+    sCard tricks[3][4];
+    int tricksPlayed, leader, declarer, level, won;
+    bool trumpLed;
+  } cases[] = {
+      {"A 7 6 against J 9 8",
+       {"5.AKQ76.T8542.K3", "86.J9853.AQJ.764", "AT4.T2.K63.JT985", "KQJ9732.4.97.AQ2"},
+       {{EAST, SOUTH, WEST, NORTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}},
+       {{{SPADES, EIGHT}, {SPADES, ACE}, {SPADES, DEUCE}, {SPADES, FIVE}},
+        {{HEARTS, DEUCE}, {HEARTS, FOUR}, {HEARTS, KING}, {HEARTS, THREE}},
+        {{HEARTS, QUEEN}, {HEARTS, FIVE}, {HEARTS, TEN}, {SPADES, THREE}}},
+       3, NORTH, NORTH, 3, 3, false},
+      {"K Q J 9 and 7 2 against A 8 6 3",
+       {"QJ86.-.T987654.K6", "52.KQJ94.K3.A743", "K3.A8653.Q2.J952", "AT974.T72.AJ.QT8"},
+       {{SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}, {}},
+       {{{CLUBS, DEUCE}, {CLUBS, EIGHT}, {CLUBS, KING}, {CLUBS, ACE}},
+        {{HEARTS, FOUR}, {HEARTS, FIVE}, {HEARTS, TEN}, {DIAMONDS, FOUR}}, {}},
+       2, WEST, EAST, 4, 2, true},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
+    r.mPlay(c.seats, c.tricks, c.tricksPlayed == 3 ? 4 : 0);
+    r.leaders[c.tricksPlayed] = c.leader;
+    r.tricksWon[PartnershipOf(c.declarer)] = c.won;
+    auto s = r.mDeclarer(c.leader, BID(c.level, HEARTS), c.declarer, c.tricksPlayed, 0);
+    EXPECT_EQ(playtest::DeclarersCard(*s).m_suit == HEARTS, c.trumpLed) << c.name;
+  }
 }
 
 // North in 4 spades, on lead after two tricks, holds K 9 8 6 5 2 of trumps opposite dummy's 7 4;
