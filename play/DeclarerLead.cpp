@@ -405,8 +405,16 @@ bool CDeclarerPlaySituation::mBetterLedFromOwn(int s) const {
 bool CDeclarerPlaySituation::mLostLeadBeatsTheContract() const {
   if (mSuitContract()) return false;
   int halfTricks = 0;
-  for (int t = 0; t < 4; ++t)
-    if (P(t).stoppers == 0 && o(t) > 0) halfTricks += P(t).defenceTricks;
+  for (int t = 0; t < 4; ++t) {
+    if (P(t).stoppers == 0 && o(t) > 0) {
+      // A suit where every card of theirs beats every card of the side runs for as many rounds as
+      // the longer defender holds, not only as many as the side can follow; with the side void
+      // there, every card of theirs is a trick.
+      const int ours = A(t) | B(t);
+      const int run = ours == 0 ? 2 * o(t) : Low(O(t)) > High(ours) ? P(t).longerDefenderLength : 0;
+      halfTricks += std::max(P(t).defenceTricks, run);
+    }
+  }
   // The trick that puts them in counts with the ones they then cash.
   return m_defenderTricks + 1 + halfTricks / 2 >= 8 - m_level;
 }
@@ -570,6 +578,14 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     // the longer hand: they can never be drawn, and a trump lead only hands them the lead.
     if (Has(Os, ACE | KING) &&
         ((ruffsInPartner != 0 && ruffsInOwn != 0) || p.longerDefenderLength >= p.longLength)) {
+      score = r;
+      return 0;
+    }
+    // So too when one defender holds as many trumps as the longer hand and two or more of them
+    // outlast the side's top trumps: cashed, the top trumps leave that defender in control, to draw
+    // the side's last trumps whenever he gets in.
+    const int sideTops = CUt::mCardsHeld((As | Bs) & CUt::mCardsAbove(High(Os)));
+    if (sideTops > 0 && p.longerDefenderLength >= p.longLength && p.longerDefenderLength / 2 >= sideTops + 2) {
       score = r;
       return 0;
     }
@@ -1075,7 +1091,11 @@ int CDeclarerPlaySituation::mLeadTowardSplitHonours(int s, int& mark, int& extra
   if (bn == 1) return mLeadCashingSpendExtra(s, mark, extra);
   const int l = Low(Bs);
   if (l >= TEN && (l > As || bn < an)) {
-    if (!((As & QUEEN) && l < QUEEN && bn >= 3)) return mLeadLowUnlessLhoVoid(s, mark, extra);
+    // The queen of the long hand goes first toward three cards or more, unless the long hand has
+    // no way back outside the suit: covered, it would leave the partner's honours to block the long
+    // cards. Kept, it overtakes the partner's last honour.
+    const bool noWayBack = bn < an && m_entriesToOwn - P(s).entriesToOwn < 2;
+    if (!((As & QUEEN) && l < QUEEN && bn >= 3) || noWayBack) return mLeadLowUnlessLhoVoid(s, mark, extra);
   }
   const int lho = (mGetMe() + 1) % 4;
   if (m_showedOut[lho][s]) return an <= 2 ? mLeadCashingSpendExtra(s, mark, extra) : mLeadFromSequence(s, mark, extra);

@@ -838,6 +838,22 @@ TEST(DeclarerLead, TheLongHandKeepsItsTopHonourWhenItIsTheOnlyWayBackToTheLongCa
   }
 }
 
+// North in 3 notrump crossed to dummy's diamond king, dummy's one way in; its Q 9 7 6 4 2 of clubs
+// face North's A J T with the king out. The queen led and covered would leave North's jack and
+// ten to block the long cards: dummy leads low to finesse, and its queen overtakes the last honour.
+TEST(DeclarerLead, TheLongHandWithNoWayBackLeadsLowTowardTheSplitHonoursAndKeepsItsQueen) {
+  playtest::sSituationRecords r;
+  r.mDeal("AJ8.AKJ4.AT2.AJT", "QT6.QT865.QJ8.53", "753.32.K7.Q97642", "K942.97.96543.K8");
+  const int seats[2][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[2][4] = {{{HEARTS, SIX}, {HEARTS, DEUCE}, {HEARTS, SEVEN}, {HEARTS, JACK}},
+                              {{DIAMONDS, DEUCE}, {DIAMONDS, EIGHT}, {DIAMONDS, KING}, {DIAMONDS, THREE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[2] = SOUTH;
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), NORTH, 2, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, DEUCE}));
+}
+
 // East in 3 notrump keeps the seven, its last club, opposite dummy's Q J with North's ace still out,
 // and South has shown out of clubs; dummy has no way in outside them. The seven would only knock
 // out the ace and hand North the lead with the diamonds to run, the queen and jack left with no way
@@ -1834,6 +1850,47 @@ TEST(DeclarerLead, NoTrumpIsLedWhenOneDefenderHoldsTheTopTrumpsAndAsManyAsEither
   EXPECT_NE(card.m_suit, HEARTS);
 }
 
+// One defender holds as many trumps as the longer hand.
+//   - North in 3 hearts has drawn two rounds with the king and queen; East keeps J 9 8 against
+//     North's A 7 6 and dummy has none. The ace would leave East's two trumps above North's, to
+//     draw them whenever East gets in and let West run his spades: North keeps the ace and plays
+//     a side suit.
+//   - East in 4 hearts, K Q J 9 opposite dummy's 7 2, South A 8 6 3: the side has no top trump to
+//     cash, and once the ace has won, the side's trumps draw all of South's. Dummy leads a trump.
+TEST(DeclarerLead, TheTopTrumpsAreKeptWhenTheDefenderWithAsManyTrumpsKeepsTwoAboveTheRest) {
+  struct Case {
+    const char* name;
+    const char* hands[4];
+    int seats[3][4];
+    sCard tricks[3][4];
+    int tricksPlayed, leader, declarer, level, won;
+    bool trumpLed;
+  } cases[] = {
+      {"A 7 6 against J 9 8",
+       {"5.AKQ76.T8542.K3", "86.J9853.AQJ.764", "AT4.T2.K63.JT985", "KQJ9732.4.97.AQ2"},
+       {{EAST, SOUTH, WEST, NORTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}},
+       {{{SPADES, EIGHT}, {SPADES, ACE}, {SPADES, DEUCE}, {SPADES, FIVE}},
+        {{HEARTS, DEUCE}, {HEARTS, FOUR}, {HEARTS, KING}, {HEARTS, THREE}},
+        {{HEARTS, QUEEN}, {HEARTS, FIVE}, {HEARTS, TEN}, {SPADES, THREE}}},
+       3, NORTH, NORTH, 3, 3, false},
+      {"K Q J 9 and 7 2 against A 8 6 3",
+       {"QJ86.-.T987654.K6", "52.KQJ94.K3.A743", "K3.A8653.Q2.J952", "AT974.T72.AJ.QT8"},
+       {{SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}, {}},
+       {{{CLUBS, DEUCE}, {CLUBS, EIGHT}, {CLUBS, KING}, {CLUBS, ACE}},
+        {{HEARTS, FOUR}, {HEARTS, FIVE}, {HEARTS, TEN}, {DIAMONDS, FOUR}}, {}},
+       2, WEST, EAST, 4, 2, true},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
+    r.mPlay(c.seats, c.tricks, c.tricksPlayed == 3 ? 4 : 0);
+    r.leaders[c.tricksPlayed] = c.leader;
+    r.tricksWon[PartnershipOf(c.declarer)] = c.won;
+    auto s = r.mDeclarer(c.leader, BID(c.level, HEARTS), c.declarer, c.tricksPlayed, 0);
+    EXPECT_EQ(playtest::DeclarersCard(*s).m_suit == HEARTS, c.trumpLed) << c.name;
+  }
+}
+
 // North in 4 spades, on lead after two tricks, holds K 9 8 6 5 2 of trumps opposite dummy's 7 4;
 // the defenders hold the ace, queen, jack, ten and three. The side's winners and trumps do not
 // make every trick: the trumps the defenders win are no sure tricks. Dummy, void in diamonds, is
@@ -2377,6 +2434,25 @@ TEST(DeclarerLead, TheSureTricksAreCashedBeforeTheLeadGoesToTheDefenderWithTheLo
   auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), NORTH, 3, 0);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, DIAMONDS);
+}
+
+// North in 2 notrump won the third club with the ace; East keeps K J 9 7 of them and neither hand
+// has a club left. The hearts would give up the lead to the ace, and every club of East's is then
+// a trick: with the two the defenders have won, that beats the contract. North cashes the
+// diamonds, five sure tricks, first.
+TEST(DeclarerLead, TheSureTricksAreCashedFirstWhenTheSideIsVoidInTheDefendersRunningSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("QJT4.KQ3.Q54.A42", "A9.87.976.KJT975", "763.JT92.AKT83.3", "K852.A654.J2.Q86");
+  const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[3][4] = {{{CLUBS, TEN}, {CLUBS, THREE}, {CLUBS, QUEEN}, {CLUBS, DEUCE}},
+                              {{CLUBS, EIGHT}, {CLUBS, FOUR}, {CLUBS, FIVE}, {SPADES, THREE}},
+                              {{CLUBS, SIX}, {CLUBS, ACE}, {CLUBS, SEVEN}, {SPADES, SIX}}};
+  r.mPlay(seats, tricks);
+  r.leaders[3] = NORTH;
+  r.tricksWon[PartnershipOf(EAST)] = 2;
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(2, NOTRUMP), NORTH, 3, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, DIAMONDS);
 }
 
 // South in 4 diamonds has drawn four rounds of trumps and won six tricks; West keeps the ten of
