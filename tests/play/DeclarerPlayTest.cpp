@@ -2215,6 +2215,36 @@ TEST(DeclarerCard, SecondHandPlaysLowWithTheQueenAndJackInTheSideAndOnlyTheKingO
   }
 }
 
+// North in 3 notrump; East, who bid hearts, leads the four of spades through dummy's A 9 7 6 to
+// North's Q J T 3. When West bid spades the lead is his partner's suit and the king lies with
+// West, third to play: a low card from dummy lets it win, while the ace taken now leaves North's
+// cards over it for the finesse later. With nothing shown, the king may be the leader's and
+// dummy plays low as before.
+TEST(DeclarerCard, SecondHandTakesTheAceWhenTheThirdHandBidTheSuitOfTheKing) {
+  struct Case {
+    const char* name;
+    int westSpades;
+    bool ace;
+  } cases[] = {
+      {"West bid spades", 4, true},
+      {"nothing shown", 0, false},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("QJT3.82.KQ5.AQ94", "4.T76543.A96.T83", "A976.J9.J32.KJ75", "K852.AKQ.T874.62");
+    r.leaders[0] = EAST;
+    r.plays(0, 0) = sCard{SPADES, FOUR};
+    r.hands[EAST].m_holdings[SPADES] &= ~FOUR;
+    --r.hands[EAST].m_lengths[SPADES];
+    r.mShowLength(EAST, HEARTS, 4);
+    if (c.westSpades) r.mShowLength(WEST, SPADES, c.westSpades);
+    auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), NORTH, 0, 1);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, SPADES) << c.name;
+    EXPECT_EQ(card.m_mask == ACE, c.ace) << c.name << ": " << card.m_mask;
+  }
+}
+
 // A hand of the declaring side second to play with the top card of a side suit, its partner
 // behind holding neither of the defenders' top two: a low card lets the third hand win with one of
 // them, and a leader who may be short ruffs the next round. South in 4 spades, West leads the nine
