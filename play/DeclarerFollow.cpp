@@ -943,5 +943,9 @@ int CDeclarerPlaySituation::mDiscardValue(int t, std::vector<int>* codes) {
       a(t) <= oldP.longerDefenderLength)
     return base + 96;
   if (a(t) <= 1) return base + 112;
+  // The hand's lowest card is an honour that only one defenders' card beats: beside the hand's
+  // higher cards it takes a round of the suit, or leads through that card for another finesse, even
+  // when the plan counts a card of the partner's as its equal. Spare cards elsewhere go first.
+  if (Low(A(t)) >= JACK && CUt::mCardsHeld(O(t) & Above(Low(A(t)))) <= 1) return base + 96;
   return base + (NthLowestCard(2, A(t)) < QUEEN ? 128 : 112);
 }

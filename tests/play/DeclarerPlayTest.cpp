@@ -1564,6 +1564,27 @@ TEST(DeclarerCard, TheDiscardIsTheLowestCardOfTheSuitThrownFrom) {
   EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, NINE}));
 }
 
+// East in 1 notrump, out of diamonds, discards on South's fourth one from J 8 5 2 of spades, A K 9
+// of hearts and A Q J of clubs, dummy holding K T 4 of spades and T 7 5 4 2 of clubs. The club
+// jack beside the ace and queen is a trick against North's king, or a third finesse through it,
+// though the plan counts dummy's ten its equal: a spade goes.
+TEST(DeclarerCard, TheDiscardKeepsTheHonourThatOnlyOneDefendersCardBeats) {
+  playtest::sSituationRecords r;
+  r.mDeal("A6.T764.A62.K986", "J852.AK9.JT.AQJ3", "Q973.J832.KQ985.-", "KT4.Q5.743.T7542");
+  const int seats[4][4] = {{SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST},
+                           {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[4][4] = {
+      {{DIAMONDS, EIGHT}, {DIAMONDS, THREE}, {DIAMONDS, ACE}, {DIAMONDS, TEN}},
+      {{DIAMONDS, SIX}, {DIAMONDS, JACK}, {DIAMONDS, QUEEN}, {DIAMONDS, FOUR}},
+      {{DIAMONDS, KING}, {DIAMONDS, SEVEN}, {DIAMONDS, DEUCE}, {CLUBS, THREE}},
+      {{DIAMONDS, NINE}, {SPADES, FOUR}, {HEARTS, FOUR}, {}}};
+  r.mPlay(seats, tricks, 3);
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  auto s = r.mDeclarer(EAST, BID(1, NOTRUMP), EAST, 3, 3);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, SPADES) << card.m_suit << " " << card.m_mask;
+}
+
 // South in 4 spades with A K Q T 4 3 opposite dummy's J 9 5 has drawn one round; West, who opened
 // 3 hearts, and East still hold a trump each. Dummy's 6 3 of hearts can ruff the third round of
 // South's J 8 7, and one more round of trumps leaves it a trump for that ruff: South draws it first
