@@ -48,13 +48,15 @@ bool FinessesAgainstOneCard(int own, int pard, int opp, int oppCount, int w) {
 }
 
 // Third hand at notrump to the partner's low lead toward the long holding `own`: its unbroken top
-// cards are too few to draw the defenders' cards (the second hand's and `oppCount` more) even when
-// they lie as evenly as they can, but draw them so after one round is ducked, with long cards left
-// over; the partner holds another card of the suit to lead again.
+// cards draw the defenders' cards (the second hand's and `oppCount` more) only when they split
+// evenly, or not even then, but draw them after one round is ducked, with long cards left over;
+// the partner holds another card of the suit to lead again. From an even number of cards out the
+// even split is the less likely one: A K opposite four out drop them only when they split 2-2, and
+// the duck that gives up that overtrick keeps the long cards against 3-1.
 bool DucksForTheLongCards(int own, int pard, int opp, int oppCount, int w) {
   const int run = TopSequenceLength(own);
   const int ownCount = CUt::mCardsHeld(own);
-  return High(own) > High(opp) && run >= 2 && (oppCount + 2) / 2 > run && oppCount <= 2 * run &&
+  return High(own) > High(opp) && run >= 2 && (oppCount + 1) / 2 >= run && oppCount <= 2 * run &&
          ownCount - 1 - run >= 1 && pard != 0 && opp > w && High(pard) < High(opp) && Low(own) < w;
 }
 

@@ -2751,7 +2751,8 @@ TEST(DeclarerCard, ThirdHandAtNotrumpCountsTheDefendersSuitTheSideIsOutOfAgainst
 // again, and the ace and king then draw the defenders' diamonds when they lie three and two. The
 // ace first would leave the long diamonds stranded after the round given up. With the heart ace
 // in dummy instead, a way back, the ace is played as before; so it is when the top cards make the
-// contract.
+// contract. Dummy's A K 9 8 6 4 2 against four diamonds out draw them only when they lie two and
+// two: the duck gives up that overtrick and keeps six diamond tricks when they lie three and one.
 TEST(DeclarerCard, ThirdHandAtNotrumpDucksARoundOfTheLongSuitWithNoWayInOutsideIt) {
   struct Case {
     const char* name;
@@ -2761,6 +2762,7 @@ TEST(DeclarerCard, ThirdHandAtNotrumpDucksARoundOfTheLongSuitWithNoWayInOutsideI
     int want;
   } cases[] = {
       {"no way in outside", "54.862.AK8642.74", "AKQ.AK3.J5.A9632", "JT98.QJT95.QT9.K", DEUCE},
+      {"four out against the ace and king", "54.862.AK98642.4", "AKQ.AK3.J5.A9632", "JT98.QJT95.QT.K7", DEUCE},
       {"heart ace in dummy", "54.A62.AK8642.74", "AKQ.K83.J5.A9632", "JT98.QJT95.QT9.K", ACE},
       {"nine top tricks", "54.862.AK8642.74", "AKQ.AKQ.J5.A9632", "JT98.JT953.QT9.K", ACE},
   };
