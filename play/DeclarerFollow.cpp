@@ -48,13 +48,15 @@ bool FinessesAgainstOneCard(int own, int pard, int opp, int oppCount, int w) {
 }
 
 // Third hand at notrump to the partner's low lead toward the long holding `own`: its unbroken top
-// cards are too few to draw the defenders' cards (the second hand's and `oppCount` more) even when
-// they lie as evenly as they can, but draw them so after one round is ducked, with long cards left
-// over; the partner holds another card of the suit to lead again.
+// cards draw the defenders' cards (the second hand's and `oppCount` more) only when they split
+// evenly, or not even then, but draw them after one round is ducked, with long cards left over;
+// the partner holds another card of the suit to lead again. From an even number of cards out the
+// even split is the less likely one: A K opposite four out drop them only when they split 2-2, and
+// the duck that gives up that overtrick keeps the long cards against 3-1.
 bool DucksForTheLongCards(int own, int pard, int opp, int oppCount, int w) {
   const int run = TopSequenceLength(own);
   const int ownCount = CUt::mCardsHeld(own);
-  return High(own) > High(opp) && run >= 2 && (oppCount + 2) / 2 > run && oppCount <= 2 * run &&
+  return High(own) > High(opp) && run >= 2 && (oppCount + 1) / 2 >= run && oppCount <= 2 * run &&
          ownCount - 1 - run >= 1 && pard != 0 && opp > w && High(pard) < High(opp) && Low(own) < w;
 }
 
@@ -434,21 +436,26 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   // card lets the partner's card win unless the third hand holds the king, and the ace stays. So
   // it does in a side suit of a trump contract when the auction leaves the leader two more cards of
   // the suit and shows none with the third hand: the lead is no singleton, the king lies most likely
-  // with the leader, and won by the third hand it brings no ruff.
+  // with the leader, and won by the third hand it brings no ruff. Not when the auction shows the
+  // third hand four cards of the suit and the leader none: the lead is the partner's suit, the king
+  // lies with the third hand, and the ace taken now leaves the partner's cards to finesse it.
   const bool leaderIsLong =
       !mIsTrump(s) && m_shownLengths[mGetRho()][s] >= 2 && m_shownLengths[mGetLho()][s] == 0;
-  const bool partnerBehindKing =
-      (m_trump == NOTRUMP || leaderIsLong) && pard != 0 && (opp & Above(High(pard))) == KING;
+  const bool thirdHandBidIt = m_shownLengths[mGetLho()][s] >= 4 && m_shownLengths[mGetRho()][s] == 0;
+  const bool partnerBehindKing = (m_trump == NOTRUMP || leaderIsLong) && pard != 0 &&
+                                 (opp & Above(High(pard))) == KING && !thirdHandBidIt;
   if (hi == ACE && m_expectedUndertricks >= 0 && partnerBehindKing) return l;
   // The ace over the lead with the queen and jack in the side's hands, the king out, and length in
   // both: the king takes one round whoever holds it, so a low card costs nothing; it wins a round
   // more when the leader led from the king. Not when a defender has shown out of a side suit with
-  // trumps still out: the third hand, let in, may give the ruff.
+  // trumps still out: the third hand, let in, may give the ruff; nor when the auction puts the king
+  // with the third hand, as above.
   bool ruffToGive = false;
   for (int t = 0; t < 4; ++t)
     if (mSuitContract() && !mIsTrump(t) && o(m_trump) > 0 && (m_showedOut[mGetLho()][t] || m_showedOut[mGetRho()][t]))
       ruffToGive = true;
-  const bool kingTheOnlyHonourOut = (c & 0x1E00) == 0x1600 && a(s) >= 3 && b(s) >= 2 && !ruffToGive;
+  const bool kingTheOnlyHonourOut =
+      (c & 0x1E00) == 0x1600 && a(s) >= 3 && b(s) >= 2 && !ruffToGive && !thirdHandBidIt;
   if (hi == ACE && m_expectedUndertricks >= 0 && !kingTheOnlyHonourOut) return ACE;
   // In a suit contract, with the partner behind holding no card above the defenders' second one,
   // a low card under the ace hands the trick to a third hand holding either of their top two. When
@@ -938,5 +945,9 @@ int CDeclarerPlaySituation::mDiscardValue(int t, std::vector<int>* codes) {
       a(t) <= oldP.longerDefenderLength)
     return base + 96;
   if (a(t) <= 1) return base + 112;
+  // The hand's lowest card is an honour that only one defenders' card beats: beside the hand's
+  // higher cards it takes a round of the suit, or leads through that card for another finesse, even
+  // when the plan counts a card of the partner's as its equal. Spare cards elsewhere go first.
+  if (Low(A(t)) >= JACK && CUt::mCardsHeld(O(t) & Above(Low(A(t)))) <= 1) return base + 96;
   return base + (NthLowestCard(2, A(t)) < QUEEN ? 128 : 112);
 }

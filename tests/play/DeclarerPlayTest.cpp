@@ -1580,6 +1580,27 @@ TEST(DeclarerCard, TheDiscardIsTheLowestCardOfTheSuitThrownFrom) {
   EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, NINE}));
 }
 
+// East in 1 notrump, out of diamonds, discards on South's fourth one from J 8 5 2 of spades, A K 9
+// of hearts and A Q J of clubs, dummy holding K T 4 of spades and T 7 5 4 2 of clubs. The club
+// jack beside the ace and queen is a trick against North's king, or a third finesse through it,
+// though the plan counts dummy's ten its equal: a spade goes.
+TEST(DeclarerCard, TheDiscardKeepsTheHonourThatOnlyOneDefendersCardBeats) {
+  playtest::sSituationRecords r;
+  r.mDeal("A6.T764.A62.K986", "J852.AK9.JT.AQJ3", "Q973.J832.KQ985.-", "KT4.Q5.743.T7542");
+  const int seats[4][4] = {{SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST},
+                           {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[4][4] = {
+      {{DIAMONDS, EIGHT}, {DIAMONDS, THREE}, {DIAMONDS, ACE}, {DIAMONDS, TEN}},
+      {{DIAMONDS, SIX}, {DIAMONDS, JACK}, {DIAMONDS, QUEEN}, {DIAMONDS, FOUR}},
+      {{DIAMONDS, KING}, {DIAMONDS, SEVEN}, {DIAMONDS, DEUCE}, {CLUBS, THREE}},
+      {{DIAMONDS, NINE}, {SPADES, FOUR}, {HEARTS, FOUR}, {}}};
+  r.mPlay(seats, tricks, 3);
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  auto s = r.mDeclarer(EAST, BID(1, NOTRUMP), EAST, 3, 3);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, SPADES) << card.m_suit << " " << card.m_mask;
+}
+
 // South in 4 spades with A K Q T 4 3 opposite dummy's J 9 5 has drawn one round; West, who opened
 // 3 hearts, and East still hold a trump each. Dummy's 6 3 of hearts can ruff the third round of
 // South's J 8 7, and one more round of trumps leaves it a trump for that ruff: South draws it first
@@ -2272,6 +2293,36 @@ TEST(DeclarerCard, SecondHandPlaysLowWithTheQueenAndJackInTheSideAndOnlyTheKingO
   }
 }
 
+// North in 3 notrump; East, who bid hearts, leads the four of spades through dummy's A 9 7 6 to
+// North's Q J T 3. When West bid spades the lead is his partner's suit and the king lies with
+// West, third to play: a low card from dummy lets it win, while the ace taken now leaves North's
+// cards over it for the finesse later. With nothing shown, the king may be the leader's and
+// dummy plays low as before.
+TEST(DeclarerCard, SecondHandTakesTheAceWhenTheThirdHandBidTheSuitOfTheKing) {
+  struct Case {
+    const char* name;
+    int westSpades;
+    bool ace;
+  } cases[] = {
+      {"West bid spades", 4, true},
+      {"nothing shown", 0, false},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("QJT3.82.KQ5.AQ94", "4.T76543.A96.T83", "A976.J9.J32.KJ75", "K852.AKQ.T874.62");
+    r.leaders[0] = EAST;
+    r.plays(0, 0) = sCard{SPADES, FOUR};
+    r.hands[EAST].m_holdings[SPADES] &= ~FOUR;
+    --r.hands[EAST].m_lengths[SPADES];
+    r.mShowLength(EAST, HEARTS, 4);
+    if (c.westSpades) r.mShowLength(WEST, SPADES, c.westSpades);
+    auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), NORTH, 0, 1);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, SPADES) << c.name;
+    EXPECT_EQ(card.m_mask == ACE, c.ace) << c.name << ": " << card.m_mask;
+  }
+}
+
 // A hand of the declaring side second to play with the top card of a side suit, its partner
 // behind holding neither of the defenders' top two: a low card lets the third hand win with one of
 // them, and a leader who may be short ruffs the next round. South in 4 spades, West leads the nine
@@ -2776,7 +2827,8 @@ TEST(DeclarerCard, ThirdHandAtNotrumpCountsTheDefendersSuitTheSideIsOutOfAgainst
 // again, and the ace and king then draw the defenders' diamonds when they lie three and two. The
 // ace first would leave the long diamonds stranded after the round given up. With the heart ace
 // in dummy instead, a way back, the ace is played as before; so it is when the top cards make the
-// contract.
+// contract. Dummy's A K 9 8 6 4 2 against four diamonds out draw them only when they lie two and
+// two: the duck gives up that overtrick and keeps six diamond tricks when they lie three and one.
 TEST(DeclarerCard, ThirdHandAtNotrumpDucksARoundOfTheLongSuitWithNoWayInOutsideIt) {
   struct Case {
     const char* name;
@@ -2786,6 +2838,7 @@ TEST(DeclarerCard, ThirdHandAtNotrumpDucksARoundOfTheLongSuitWithNoWayInOutsideI
     int want;
   } cases[] = {
       {"no way in outside", "54.862.AK8642.74", "AKQ.AK3.J5.A9632", "JT98.QJT95.QT9.K", DEUCE},
+      {"four out against the ace and king", "54.862.AK98642.4", "AKQ.AK3.J5.A9632", "JT98.QJT95.QT.K7", DEUCE},
       {"heart ace in dummy", "54.A62.AK8642.74", "AKQ.K83.J5.A9632", "JT98.QJT95.QT9.K", ACE},
       {"nine top tricks", "54.862.AK8642.74", "AKQ.AKQ.J5.A9632", "JT98.JT953.QT9.K", ACE},
   };
