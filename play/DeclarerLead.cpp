@@ -573,6 +573,16 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       score = r;
       return 0;
     }
+    // One defender holds every trump still out, two or more and as many as the longer hand, and
+    // the top of them beats every trump of the side but its top one: the top trump, drawing a low
+    // one, leaves theirs in charge of the side's last trumps, and the round that draws it hands
+    // them the lead. The trumps wait, to ruff.
+    const bool oneHoldsThem = m_showedOut[lho][s] || m_showedOut[rho][s];
+    if (oneHoldsThem && p.longLength >= 4 && p.longerDefenderLength >= p.longLength &&
+        CUt::mCardsHeld((As | Bs) & CUt::mCardsAbove(High(Os))) == 1) {
+      score = r;
+      return 0;
+    }
     const int shortHandRuffs = p.partnerLength < p.ownLength   ? ruffsInPartner
                                : p.ownLength < p.partnerLength ? ruffsInOwn
                                                                : std::max(ruffsInPartner, ruffsInOwn);

@@ -1834,6 +1834,29 @@ TEST(DeclarerLead, NoTrumpIsLedWhenOneDefenderHoldsTheTopTrumpsAndAsManyAsEither
   EXPECT_NE(card.m_suit, HEARTS);
 }
 
+// West in 4 spades has drawn two rounds of trumps, North showing out on the second, and ruffed a
+// heart in dummy, which is on lead with J 9 of trumps opposite West's 7 6; South holds T 8. The
+// jack would draw the eight and leave the ten above every trump the side still holds, to draw
+// both of them when South is next in, with North's hearts to run. Dummy plays a side suit.
+TEST(DeclarerLead, NoTrumpIsLedWhenOneDefenderHoldsAsManyAsEitherHandAndTheirTopBeatsAllButTheSides) {
+  playtest::sSituationRecords r;
+  r.mDeal("5.AQ864.J54.J942", "QJ93.K3.KQ82.Q76", "KT82.T72.A63.AT8", "A764.J95.T97.K53");
+  const int seats[6][4] = {{NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH},
+                           {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[6][4] = {{{HEARTS, ACE}, {HEARTS, THREE}, {HEARTS, DEUCE}, {HEARTS, FIVE}},
+                              {{CLUBS, DEUCE}, {CLUBS, SIX}, {CLUBS, TEN}, {CLUBS, KING}},
+                              {{SPADES, ACE}, {SPADES, FIVE}, {SPADES, THREE}, {SPADES, DEUCE}},
+                              {{SPADES, FOUR}, {HEARTS, EIGHT}, {SPADES, QUEEN}, {SPADES, KING}},
+                              {{HEARTS, TEN}, {HEARTS, JACK}, {HEARTS, FOUR}, {HEARTS, KING}},
+                              {{}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 0);
+  r.tricksWon[PartnershipOf(WEST)] = 3;
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  auto s = r.mDeclarer(EAST, BID(4, SPADES), WEST, 5, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, SPADES);
+}
+
 // North in 4 spades, on lead after two tricks, holds K 9 8 6 5 2 of trumps opposite dummy's 7 4;
 // the defenders hold the ace, queen, jack, ten and three. The side's winners and trumps do not
 // make every trick: the trumps the defenders win are no sure tricks. Dummy, void in diamonds, is
