@@ -741,15 +741,16 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     }
   }
   // Discards before trumps: the defenders hold the top trump, so drawing trumps hands them the lead,
-  // and they hold the top of another suit in which the hand on play has losers to cash then. The
-  // partner's winners here, beyond the hand's single card and within the rounds both defenders
-  // follow, take those losers first.
+  // and they hold the top of another suit in which the hand on play has losers to cash then, losers
+  // that the partner's ruffs do not take. The partner's winners here, beyond the hand's single card
+  // and within the rounds both defenders follow, take those losers first.
   if (mSuitContract() && an == 1 && o(m_trump) > 0 && (ot & ACE) && As < High(Bs)) {
     const int winners = CUt::mCardsHeld(Bs & ~((High(Os) << 1) - 1));
     const int rounds = std::min(winners, p.shorterDefenderLength / 2);
     bool losersToCash = false;
     for (int t = 0; t < 4; ++t)
-      if (t != s && !mIsTrump(t) && a(t) >= 2 && a(t) > b(t) && High(O(t)) > High(A(t) | B(t)))
+      if (t != s && !mIsTrump(t) && a(t) >= 2 && a(t) > b(t) && High(O(t)) > High(A(t) | B(t)) &&
+          P(t).losersWithPartnerRuffs != 0)
         losersToCash = true;
     if (rounds >= 2 && losersToCash) {
       score = 120;

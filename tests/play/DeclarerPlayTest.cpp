@@ -3485,4 +3485,20 @@ TEST(DeclarerLead, LosersGoOnThePartnersWinnersBeforeATrumpLeadHandsTheDefenders
   EXPECT_EQ(card, (sCard{CLUBS, NINE}));
 }
 
+// South in 5 spades wins West's club lead with the ace and keeps the five opposite dummy's
+// K Q J 6, with the defenders' A J T 9 5 3 of trumps out. South's Q T 7 of diamonds are no
+// losers for the defenders to cash once in with the trump ace: dummy, void there, ruffs them
+// with six trumps. Nothing is gained by the clubs before trumps, and a second club may be ruffed.
+TEST(DeclarerLead, NoLosersGoOnThePartnersWinnersWhereThePartnerRuffsThem) {
+  playtest::sSituationRecords r;
+  r.mDeal("KQ8742.A5.-.KQJ63", "T3.62.A863.T9874", "6.KQJT943.QT7.A5", "AJ95.87.KJ9542.2");
+  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[2][4] = {{{CLUBS, DEUCE}, {CLUBS, THREE}, {CLUBS, NINE}, {CLUBS, ACE}}, {{}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 0);
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(5, SPADES), SOUTH, 1, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, SPADES);
+}
+
 }  // namespace
