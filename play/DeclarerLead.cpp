@@ -581,11 +581,15 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       score = r;
       return 0;
     }
-    // So too when one defender holds as many trumps as the longer hand and two or more of them
-    // outlast the side's top trumps: cashed, the top trumps leave that defender in control, to draw
-    // the side's last trumps whenever he gets in.
+    // So too when one defender holds as many trumps as the longer hand and the side's top trumps
+    // do not outlast his: two or more of his outlast them, or he holds every trump still out, two or
+    // more, and only the side's top trump beats them. Cashed, the top trumps leave that defender in
+    // control, to draw the side's last trumps whenever he gets in, and the round that draws them
+    // hands him the lead. The trumps wait, to ruff.
     const int sideTops = CUt::mCardsHeld((As | Bs) & CUt::mCardsAbove(High(Os)));
-    if (sideTops > 0 && p.longerDefenderLength >= p.longLength && p.longerDefenderLength / 2 >= sideTops + 2) {
+    const bool oneHoldsThem = m_showedOut[lho][s] || m_showedOut[rho][s];
+    if (sideTops > 0 && p.longerDefenderLength >= p.longLength &&
+        (p.longerDefenderLength / 2 >= sideTops + 2 || (oneHoldsThem && sideTops == 1 && p.longLength >= 4))) {
       score = r;
       return 0;
     }
@@ -747,15 +751,16 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     }
   }
   // Discards before trumps: the defenders hold the top trump, so drawing trumps hands them the lead,
-  // and they hold the top of another suit in which the hand on play has losers to cash then. The
-  // partner's winners here, beyond the hand's single card and within the rounds both defenders
-  // follow, take those losers first.
+  // and they hold the top of another suit in which the hand on play has losers to cash then, losers
+  // that the partner's ruffs do not take. The partner's winners here, beyond the hand's single card
+  // and within the rounds both defenders follow, take those losers first.
   if (mSuitContract() && an == 1 && o(m_trump) > 0 && (ot & ACE) && As < High(Bs)) {
     const int winners = CUt::mCardsHeld(Bs & ~((High(Os) << 1) - 1));
     const int rounds = std::min(winners, p.shorterDefenderLength / 2);
     bool losersToCash = false;
     for (int t = 0; t < 4; ++t)
-      if (t != s && !mIsTrump(t) && a(t) >= 2 && a(t) > b(t) && High(O(t)) > High(A(t) | B(t)))
+      if (t != s && !mIsTrump(t) && a(t) >= 2 && a(t) > b(t) && High(O(t)) > High(A(t) | B(t)) &&
+          P(t).losersWithPartnerRuffs != 0)
         losersToCash = true;
     if (rounds >= 2 && losersToCash) {
       score = 120;

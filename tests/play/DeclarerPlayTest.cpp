@@ -1912,6 +1912,29 @@ TEST(DeclarerLead, TheTopTrumpsAreKeptWhenTheDefenderWithAsManyTrumpsKeepsTwoAbo
   }
 }
 
+// West in 4 spades has drawn two rounds of trumps, North showing out on the second, and ruffed a
+// heart in dummy, which is on lead with J 9 of trumps opposite West's 7 6; South holds T 8. The
+// jack would draw the eight and leave the ten above every trump the side still holds, to draw
+// both of them when South is next in, with North's hearts to run. Dummy plays a side suit.
+TEST(DeclarerLead, NoTrumpIsLedWhenOneDefenderHoldsAsManyAsEitherHandAndTheirTopBeatsAllButTheSides) {
+  playtest::sSituationRecords r;
+  r.mDeal("5.AQ864.J54.J942", "QJ93.K3.KQ82.Q76", "KT82.T72.A63.AT8", "A764.J95.T97.K53");
+  const int seats[6][4] = {{NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH},
+                           {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[6][4] = {{{HEARTS, ACE}, {HEARTS, THREE}, {HEARTS, DEUCE}, {HEARTS, FIVE}},
+                              {{CLUBS, DEUCE}, {CLUBS, SIX}, {CLUBS, TEN}, {CLUBS, KING}},
+                              {{SPADES, ACE}, {SPADES, FIVE}, {SPADES, THREE}, {SPADES, DEUCE}},
+                              {{SPADES, FOUR}, {HEARTS, EIGHT}, {SPADES, QUEEN}, {SPADES, KING}},
+                              {{HEARTS, TEN}, {HEARTS, JACK}, {HEARTS, FOUR}, {HEARTS, KING}},
+                              {{}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 0);
+  r.tricksWon[PartnershipOf(WEST)] = 3;
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  auto s = r.mDeclarer(EAST, BID(4, SPADES), WEST, 5, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, SPADES);
+}
+
 // North in 4 spades, on lead after two tricks, holds K 9 8 6 5 2 of trumps opposite dummy's 7 4;
 // the defenders hold the ace, queen, jack, ten and three. The side's winners and trumps do not
 // make every trick: the trumps the defenders win are no sure tricks. Dummy, void in diamonds, is
@@ -3589,6 +3612,22 @@ TEST(DeclarerLead, LosersGoOnThePartnersWinnersBeforeATrumpLeadHandsTheDefenders
   auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 2, 0);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card, (sCard{CLUBS, NINE}));
+}
+
+// South in 5 spades wins West's club lead with the ace and keeps the five opposite dummy's
+// K Q J 6, with the defenders' A J T 9 5 3 of trumps out. South's Q T 7 of diamonds are no
+// losers for the defenders to cash once in with the trump ace: dummy, void there, ruffs them
+// with six trumps. Nothing is gained by the clubs before trumps, and a second club may be ruffed.
+TEST(DeclarerLead, NoLosersGoOnThePartnersWinnersWhereThePartnerRuffsThem) {
+  playtest::sSituationRecords r;
+  r.mDeal("KQ8742.A5.-.KQJ63", "T3.62.A863.T9874", "6.KQJT943.QT7.A5", "AJ95.87.KJ9542.2");
+  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[2][4] = {{{CLUBS, DEUCE}, {CLUBS, THREE}, {CLUBS, NINE}, {CLUBS, ACE}}, {{}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 0);
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(5, SPADES), SOUTH, 1, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, SPADES);
 }
 
 }  // namespace
