@@ -386,11 +386,11 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
     // holds nothing above it but the cards touching it: the cards out above the first gap are. Where
     // the best of them parts this hand's top card from the rest, declarer, playing last, takes a
     // trick with it on any lead of the suit from here; the suit waits for partner to lead it
-    // through him.
+    // through him. Not where that card is the last one out: bare, it falls under this hand's top.
     const int declarers = mDeclarersCardsShownAtTrickOne(s);
     if (declarers != 0) {
       const int mineReal = m_myHand->m_holdings[s];
-      waitsForPartner = High(mineReal) > High(declarers) && High(declarers) > Nth(2, mineReal);
+      waitsForPartner = High(mineReal) > High(declarers) && High(declarers) > Nth(2, mineReal) && unseenLen(s) >= 2;
       if (waitsForPartner) score -= 3;
     }
   }

@@ -1352,6 +1352,29 @@ TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderDoesNotLeadIntoTheHonourPartners
   }
 }
 
+// South leads the heart king from A K J 7 2 against 2 notrump and it holds, North's low card
+// denying the queen. With dummy's T 9 8 6 in sight and every other heart played, the queen is
+// declarer's last heart: the ace drops it and the jack takes the next round, so South goes on with
+// the hearts. Where one more heart is out, declarer may hold Q 5 over the jack, and South waits
+// for North to lead through it.
+TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderCashesOverTheBareHonourPartnersLowCardDenied) {
+  struct Case {
+    const char* east;
+    const char* west;
+    const char* trick[4];
+    bool heartsGoOn;
+  } cases[] = {
+      {"94.Q.AKQ72.JT73", "AKJ652.T986.4.K", {"HK", "H3", "H5", "H4"}, true},
+      {"94.Q5.AKQ72.JT7", "AKJ652.T98.4.K3", {"HK", "H6", "H3", "H4"}, false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(2, NOTRUMP), E);
+    t.mHands("QT3..8653.AQ982", c.east, "87.AJ72.JT9.654", c.west);
+    t.mTrick({c.trick[0], c.trick[1], c.trick[2], c.trick[3]});
+    EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1) == "H", c.heartsGoOn) << "North's " << c.trick[2];
+  }
+}
+
 // East leads the diamond king from A K J 7 5 against 1 notrump and holds the trick. West's two,
 // his lowest, discourages: he has no queen, so the queen is declarer's, sitting under East's ace
 // and jack, and any diamond from East gives it a trick. East switches and waits for West to lead
