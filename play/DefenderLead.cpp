@@ -716,6 +716,9 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
         return ACE;
       }
       if (m_defenderExcess >= 0) return ACE;
+      // Only dummy holds the rest of the suit: a small card hands dummy a trick and the lead, and
+      // the top card, with nothing of dummy's to capture, loses nothing by going first.
+      if (unseenLen(s) == 0) return ACE;
       // Longer in the suit than all the cards still out, with dummy void and an ace elsewhere to
       // come back with: the top card drops declarer's cards under it, where a small one lets the
       // best of them win a trick.

@@ -2663,6 +2663,20 @@ TEST(DefenderLeadCard, AtNotrumpTheTopCardIsLedWhereItDropsTheCardsOutAndAnAceEl
   }
 }
 
+TEST(DefenderLeadCard, AtNotrumpTheTopCardIsLedWhereOnlyDummyHoldsTheRestOfTheSuit) {
+  // Against 1 notrump South has cashed the heart ace and king, declarer showing out on the king,
+  // and goes on from J 7 2, the top heart left. Dummy holds T 9 8 and the club ace, and no other
+  // heart is out: a small one hands dummy the trick and the lead for nothing, since the jack
+  // captures none of dummy's hearts later; the jack wins now.
+  sDefenceTable t(BID(1, NOTRUMP), E);
+  t.mHands("..KQJ.5", "...QJT6", ".J72..4", ".T98..A");
+  t.mTrick({"HA", "H5", "HQ", "H3"});
+  t.mTrick({"HK", "H6", "H4", "C2"});
+  auto south = t.mSituation(S);
+  const int relative = south->mChooseLeadCard(HEARTS, nullptr);
+  EXPECT_EQ(CardText(sCard{HEARTS, playtest::RealOf(*south, HEARTS, relative)}), "HJ");
+}
+
 TEST(DefenderLeadCard, AtNotrumpTheAceDropsTheKingPartnersCardAtTrickOneMarkedWithDeclarer) {
   // North leads the spade three against 3 notrump; South's ten, third hand high, loses to
   // declarer's jack, so the king is declarer's. South wins a heart and returns the eight, North's
