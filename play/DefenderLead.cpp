@@ -211,8 +211,9 @@ void CDefenderPlaySituation::mScoreTrumpLead(int& score) const {
   // A trump honour that leading may cost its trick is kept back; the top two trumps are not: they
   // take their tricks whenever they are led. Nor is one from three or more in front of declarer,
   // who plays second and finesses nothing through it, while dummy, short of trumps, ruffs his
-  // losers: a small trump led stops a ruff.
-  if (n >= 3 && my >= QUEEN && my < 0x1800 && !(mIsRho() && ruffingInDummy && dummyLen(T) <= 3)) {
+  // losers: a small trump led stops a ruff. So too the ace from declarer's left: it loses nothing
+  // to the cards played after it.
+  if (n >= 3 && my >= QUEEN && my < 0x1800 && !((mIsRho() || (my & ACE)) && ruffingInDummy && dummyLen(T) <= 3)) {
     score = 5;
     return;
   }

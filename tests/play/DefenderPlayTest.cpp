@@ -1971,6 +1971,39 @@ TEST(DefenderLeadSuit, ATrumpHonourIsNotKeptBackInFrontOfDeclarerWhileDummyRuffs
   }
 }
 
+TEST(DefenderLeadSuit, TheTrumpAceIsLedFromDeclarersLeftWhileDummyRuffsHisLosers) {
+  // Against 4 hearts by West, North cashed the club ace, declarer ruffed the king, led a diamond
+  // and ruffed it in dummy, and North overruffed dummy's club queen. Dummy, void in diamonds, has
+  // two trumps left for declarer's diamonds. From A 9 8 5 the ace loses nothing to dummy playing
+  // second and declarer last: North leads it, where a spade lets the ruffs go on. From K 9 8 5
+  // under dummy's ace the trump stays back: a trump from there gives declarer the finesse.
+  struct Case {
+    const char* north;
+    const char* east;
+    bool led;
+  } cases[] = {
+      {"3.A985..", "A9.K6..8", true},
+      {"3.K985..", "A9.A6..8", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, HEARTS), W);
+    t.mHands(c.north, c.east, "8..JT9.J", ".QJT7.K.");
+    t.mTrick({"CA", "C2", "C9", "C5"});
+    t.mTrick({"CK", "C3", "C4", "H4"});
+    t.mTrick({"D6", "D2", "H3", "D3"});
+    t.mTrick({"CQ", "C6", "S4", "H2"});
+    auto north = t.mSituation(N);
+    int score = 20;
+    north->mScoreTrumpLead(score);
+    if (c.led) {
+      EXPECT_GE(score, 30) << c.north;
+      EXPECT_EQ(CardText(t.mDefendersCard(N)), "HA") << c.north;
+    } else {
+      EXPECT_EQ(score, 5) << c.north;
+    }
+  }
+}
+
 TEST(DefenderDiscard, TheTopCardOfASuitDeclarerIsVoidInIsKeptAtATrumpContract) {
   // Against 4 spades declarer ruffed the heart king and draws trumps with the ace; North, void in
   // trumps, holds A 8 6 5 of hearts, where declarer has none and dummy none either. Each heart
