@@ -211,8 +211,9 @@ void CDefenderPlaySituation::mScoreTrumpLead(int& score) const {
   // A trump honour that leading may cost its trick is kept back; the top two trumps are not: they
   // take their tricks whenever they are led. Nor is one from three or more in front of declarer,
   // who plays second and finesses nothing through it, while dummy, short of trumps, ruffs his
-  // losers: a small trump led stops a ruff.
-  if (n >= 3 && my >= QUEEN && my < 0x1800 && !(mIsRho() && ruffingInDummy && dummyLen(T) <= 3)) {
+  // losers: a small trump led stops a ruff. So too the ace from declarer's left: it loses nothing
+  // to the cards played after it.
+  if (n >= 3 && my >= QUEEN && my < 0x1800 && !((mIsRho() || (my & ACE)) && ruffingInDummy && dummyLen(T) <= 3)) {
     score = 5;
     return;
   }
@@ -386,11 +387,11 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
     // holds nothing above it but the cards touching it: the cards out above the first gap are. Where
     // the best of them parts this hand's top card from the rest, declarer, playing last, takes a
     // trick with it on any lead of the suit from here; the suit waits for partner to lead it
-    // through him.
+    // through him. Not where that card is the last one out: bare, it falls under this hand's top.
     const int declarers = mDeclarersCardsShownAtTrickOne(s);
     if (declarers != 0) {
       const int mineReal = m_myHand->m_holdings[s];
-      waitsForPartner = High(mineReal) > High(declarers) && High(declarers) > Nth(2, mineReal);
+      waitsForPartner = High(mineReal) > High(declarers) && High(declarers) > Nth(2, mineReal) && unseenLen(s) >= 2;
       if (waitsForPartner) score -= 3;
     }
   }
@@ -716,6 +717,9 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
         return ACE;
       }
       if (m_defenderExcess >= 0) return ACE;
+      // Only dummy holds the rest of the suit: a small card hands dummy a trick and the lead, and
+      // the top card, with nothing of dummy's to capture, loses nothing by going first.
+      if (unseenLen(s) == 0) return ACE;
       // Longer in the suit than all the cards still out, with dummy void and an ace elsewhere to
       // come back with: the top card drops declarer's cards under it, where a small one lets the
       // best of them win a trick.

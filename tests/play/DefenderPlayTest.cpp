@@ -1377,6 +1377,29 @@ TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderDoesNotLeadIntoTheHonourPartners
   }
 }
 
+// South leads the heart king from A K J 7 2 against 2 notrump and it holds, North's low card
+// denying the queen. With dummy's T 9 8 6 in sight and every other heart played, the queen is
+// declarer's last heart: the ace drops it and the jack takes the next round, so South goes on with
+// the hearts. Where one more heart is out, declarer may hold Q 5 over the jack, and South waits
+// for North to lead through it.
+TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderCashesOverTheBareHonourPartnersLowCardDenied) {
+  struct Case {
+    const char* east;
+    const char* west;
+    const char* trick[4];
+    bool heartsGoOn;
+  } cases[] = {
+      {"94.Q.AKQ72.JT73", "AKJ652.T986.4.K", {"HK", "H3", "H5", "H4"}, true},
+      {"94.Q5.AKQ72.JT7", "AKJ652.T98.4.K3", {"HK", "H6", "H3", "H4"}, false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(2, NOTRUMP), E);
+    t.mHands("QT3..8653.AQ982", c.east, "87.AJ72.JT9.654", c.west);
+    t.mTrick({c.trick[0], c.trick[1], c.trick[2], c.trick[3]});
+    EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1) == "H", c.heartsGoOn) << "North's " << c.trick[2];
+  }
+}
+
 // East leads the diamond king from A K J 7 5 against 1 notrump and holds the trick. West's two,
 // his lowest, discourages: he has no queen, so the queen is declarer's, sitting under East's ace
 // and jack, and any diamond from East gives it a trick. East switches and waits for West to lead
@@ -1969,6 +1992,39 @@ TEST(DefenderLeadSuit, ATrumpHonourIsNotKeptBackInFrontOfDeclarerWhileDummyRuffs
       EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H");
     } else {
       EXPECT_EQ(score, 5) << c.west;
+    }
+  }
+}
+
+TEST(DefenderLeadSuit, TheTrumpAceIsLedFromDeclarersLeftWhileDummyRuffsHisLosers) {
+  // Against 4 hearts by West, North cashed the club ace, declarer ruffed the king, led a diamond
+  // and ruffed it in dummy, and North overruffed dummy's club queen. Dummy, void in diamonds, has
+  // two trumps left for declarer's diamonds. From A 9 8 5 the ace loses nothing to dummy playing
+  // second and declarer last: North leads it, where a spade lets the ruffs go on. From K 9 8 5
+  // under dummy's ace the trump stays back: a trump from there gives declarer the finesse.
+  struct Case {
+    const char* north;
+    const char* east;
+    bool led;
+  } cases[] = {
+      {"3.A985..", "A9.K6..8", true},
+      {"3.K985..", "A9.A6..8", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, HEARTS), W);
+    t.mHands(c.north, c.east, "8..JT9.J", ".QJT7.K.");
+    t.mTrick({"CA", "C2", "C9", "C5"});
+    t.mTrick({"CK", "C3", "C4", "H4"});
+    t.mTrick({"D6", "D2", "H3", "D3"});
+    t.mTrick({"CQ", "C6", "S4", "H2"});
+    auto north = t.mSituation(N);
+    int score = 20;
+    north->mScoreTrumpLead(score);
+    if (c.led) {
+      EXPECT_GE(score, 30) << c.north;
+      EXPECT_EQ(CardText(t.mDefendersCard(N)), "HA") << c.north;
+    } else {
+      EXPECT_EQ(score, 5) << c.north;
     }
   }
 }
@@ -2663,6 +2719,20 @@ TEST(DefenderLeadCard, AtNotrumpTheTopCardIsLedWhereItDropsTheCardsOutAndAnAceEl
     const int relative = east->mChooseLeadCard(SPADES, nullptr);
     EXPECT_EQ(CardText(sCard{SPADES, playtest::RealOf(*east, SPADES, relative)}), c.want) << c.east;
   }
+}
+
+TEST(DefenderLeadCard, AtNotrumpTheTopCardIsLedWhereOnlyDummyHoldsTheRestOfTheSuit) {
+  // Against 1 notrump South has cashed the heart ace and king, declarer showing out on the king,
+  // and goes on from J 7 2, the top heart left. Dummy holds T 9 8 and the club ace, and no other
+  // heart is out: a small one hands dummy the trick and the lead for nothing, since the jack
+  // captures none of dummy's hearts later; the jack wins now.
+  sDefenceTable t(BID(1, NOTRUMP), E);
+  t.mHands("..KQJ.5", "...QJT6", ".J72..4", ".T98..A");
+  t.mTrick({"HA", "H5", "HQ", "H3"});
+  t.mTrick({"HK", "H6", "H4", "C2"});
+  auto south = t.mSituation(S);
+  const int relative = south->mChooseLeadCard(HEARTS, nullptr);
+  EXPECT_EQ(CardText(sCard{HEARTS, playtest::RealOf(*south, HEARTS, relative)}), "HJ");
 }
 
 TEST(DefenderLeadCard, AtNotrumpTheAceDropsTheKingPartnersCardAtTrickOneMarkedWithDeclarer) {
