@@ -816,8 +816,13 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   // the length guards only against the one split between.
   if (n >= 4 && n == dummyLen(s) && (dummy(s) & ACE) && Nth(2, m) > Low(dummy(s)) && High(m) > Low(unseen(s)))
     return 32;
+  // Queen, jack and two small cards against dummy's longer suit or declarer's shown one guard it
+  // like the jack and three small ones: after the ace and king the queen and jack take the next
+  // two rounds, and a small card thrown lets one of them fall on the second.
+  const bool queenJackFour =
+      n == 4 && (m & 0x1E00) == (QUEEN | JACK) && (dummyLen(s) > n || shown(m_declarer, s) >= n);
   for (int i = 0; i < 7; ++i) {
-    if (!Matches(kGuardHoldings[i], m, n)) continue;
+    if (!Matches(kGuardHoldings[i], m, n) && !(i == 6 && queenJackFour)) continue;
     if (n == CUt::mCardsHeld(kGuardHoldings[i].honours) || !asked || Has(dummy(s), kGuardBreakers[i])) {
       // Against dummy's suit headed by the two top cards and as long as the guard, the guard is
       // all that stops dummy's small cards: it is kept before a guard in a suit dummy cannot run.

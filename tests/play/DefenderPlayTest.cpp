@@ -2270,6 +2270,30 @@ TEST(DefenderDiscard, FourCardsAgainstDummysFourCardSuitAreKept) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "C");
 }
 
+TEST(DefenderDiscard, QueenJackAndTwoSmallAreKeptAgainstALongSuit) {
+  // Against 3 notrump declarer cashes a club; East, void, holds Q J 3 2 of spades and 9 8 7 of
+  // diamonds, where partner holds the length. The queen and jack take the third and fourth rounds
+  // after the ace and king; a spade thrown, one of them falls on the second round and the long
+  // spades of dummy's K T 9 5 4, or of declarer's A 7 6 5 shown in the auction, take tricks.
+  // East throws a diamond.
+  struct Case {
+    const char* north;
+    const char* south;
+    int declarersSpades;  // shown in the auction
+  } cases[] = {
+      {"KT954.A..32", "A76.J.AJ.AK", 0},
+      {"K4.A987..32", "A765..AJ.AK", 4},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    if (c.declarersSpades != 0) t.m_r.mShowLength(S, SPADES, c.declarersSpades);
+    t.mHands(c.north, "QJ32..9876.", c.south, "8.T9.KT54.Q");
+    t.mTrick({"D4", "C3", "D6", "DJ"});
+    t.mTrick({"CA", "CQ", "C2"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "D") << c.north;
+  }
+}
+
 TEST(DefenderDiscard, FourCardsAgainstDummysFourCardSuitComeBeforeAGuardedKing) {
   // Against 3 notrump dummy runs its clubs; West, void, holds J 9 7 6 of diamonds against dummy's
   // A K Q 8 and K T of hearts. The fourth diamond stops dummy's eight; the king of hearts, however
