@@ -565,6 +565,26 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
     const sHand* declarerHand = mGetMe() == m_declarer ? m_myHand : m_otherHand;
     if (y != 0 && ThirdHandDeniedTheCard(*this, mGetLho(), s, y, m_dummy, declarerHand->m_holdings[s])) return lo;
   }
+  // At notrump the fourth hand let a lower card of the side win an earlier round of the suit from
+  // last place: it holds none of the defenders' cards from there upward. The hand's lowest card
+  // above the trick's card and above every card left to the fourth hand takes the trick as surely
+  // as its top card, which it keeps. When none of those cards beats the partner's, the partner's
+  // card is left to win.
+  if (!mSuitContract() && marks[s] != PM_LOW && !m_showedOut[mGetLho()][s]) {
+    const int hidden = mCardsOut(s) & ~m_winRank;
+    for (int r = hidden; r != 0; r &= r - 1) {
+      if (!LhoLetALowerCardWin(*this, mGetLho(), s, Low(r))) continue;
+      const int lhoTop = High(hidden & (Low(r) - 1));
+      if (partnerWins && lhoTop < m_winRank) break;
+      const int bar = std::max(lhoTop, m_winRank);
+      for (int c = own; c != 0; c &= c - 1)
+        if (mRealCard(s, Low(c)) > bar) {
+          if (Low(c) < hi) return Low(c);
+          break;
+        }
+      break;
+    }
+  }
   int m = marks[s];
   if (m == PM_NONE || m == PM_ALL_TRICKS) {
     if (w >= QUEEN)

@@ -2731,6 +2731,43 @@ TEST(DeclarerCard, ThirdHandDoesNotReadTheCardAboveThePartnersAsTheSecondHandsWh
   EXPECT_EQ(card, (sCard{HEARTS, ACE}));
 }
 
+// South in 3 notrump holds A 9 3 of spades under dummy's J T 6 5. Dummy's ten held the second
+// round, West following last with the seven: West holds neither the king nor the queen. Dummy now
+// leads the five and East plays the four: South's nine beats every card West can hold and keeps
+// the ace. When West played before dummy's ten, nothing places the honours, and the ace is played.
+TEST(DeclarerCard, ThirdHandWinsBelowItsTopCardWhenTheFourthHandLetALowerCardOfTheSideWin) {
+  const char* north = "JT65.K42.Q765.A4";
+  const char* east = "KQ42.J65.JT9.QJT";
+  const char* south = "A93.AQ3.AK4.K532";
+  const char* west = "87.T987.832.9876";
+  {
+    playtest::sSituationRecords r;
+    r.mDeal(north, east, south, west);
+    const int seats[4][4] = {
+        {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}};
+    const sCard tricks[4][4] = {{{HEARTS, TEN}, {HEARTS, DEUCE}, {HEARTS, FIVE}, {HEARTS, QUEEN}},
+                                {{CLUBS, DEUCE}, {CLUBS, SIX}, {CLUBS, ACE}, {CLUBS, TEN}},
+                                {{SPADES, TEN}, {SPADES, DEUCE}, {SPADES, THREE}, {SPADES, SEVEN}},
+                                {{SPADES, FIVE}, {SPADES, FOUR}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(SOUTH)] = 3;
+    auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 3, 2);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, NINE})) << "West followed after the ten";
+  }
+  {
+    playtest::sSituationRecords r;
+    r.mDeal(north, east, south, west);
+    const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
+    const sCard tricks[3][4] = {{{HEARTS, TEN}, {HEARTS, DEUCE}, {HEARTS, FIVE}, {HEARTS, QUEEN}},
+                                {{SPADES, THREE}, {SPADES, SEVEN}, {SPADES, TEN}, {SPADES, DEUCE}},
+                                {{SPADES, FIVE}, {SPADES, FOUR}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(SOUTH)] = 2;
+    auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 2, 2);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, ACE})) << "West played before the ten";
+  }
+}
+
 // South in 3 notrump won the spade lead and leads a low heart from the king towards dummy's
 // A J T 2; West follows low, above South's card or below it. Only the queen is out above the jack:
 // from six hearts out the finesse of the jack is far better odds than the ace and king dropping it.
