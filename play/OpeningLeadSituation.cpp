@@ -199,10 +199,22 @@ void COpeningLeadSituation::mAdjustForLength(const int& suit, int& score) const 
   const int l = hand.m_lengths[suit];
   if (l >= 4) {
     // At notrump four small cards of a suit the declaring side bid with three cards shown are no
-    // long suit to set up: the bidder holds the length, and the spot led only works for him. A
-    // longer shown suit has lost its points above.
+    // long suit to set up: the bidder holds the length, and the spot led only works for him. Nor
+    // are four cards with a spot led from under an honour when the leader holds four cards or more
+    // of a suit the declaring side did not bid: that one is the suit to set up (A 8 5 2 before a
+    // spot from K 8 7 4 into declarer's clubs). The top of touching honours (Q J 9 2) keeps the
+    // point; a longer shown suit has lost its points above.
     const int shown = std::max(m_shownLengths[m_declarer][suit], m_shownLengths[m_dummy][suit]);
-    if (mIsNotrump() && l == 4 && h < JACK && shown == 3 && m_shownLengths[mGetPartner()][suit] < 3) return;
+    auto unbidFour = [&]() {
+      for (int t = 0; t < 4; ++t)
+        if (t != suit && hand.m_lengths[t] >= 4 && !m_shownThreePlus[m_declarer][t] && !m_shownThreePlus[m_dummy][t])
+          return true;
+      return false;
+    };
+    const bool spotUnderHonour = !(TopSequenceLength(h) >= 2 && CUt::mHighestCard(h) >= JACK);
+    if (mIsNotrump() && l == 4 && shown == 3 && m_shownLengths[mGetPartner()][suit] < 3 &&
+        (h < JACK || (spotUnderHonour && unbidFour())))
+      return;
     ++score;
     if (l >= 5 && !mIsSlam() && mIsNotrump() && (hand.mHCP() >= 7 || h >= 0xC00)) ++score;
     return;

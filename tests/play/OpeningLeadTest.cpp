@@ -472,7 +472,9 @@ TEST(OpeningLead, AgainstASuitASpotIntoASuitTheDeclaringSideShowedThreeOfLosesAP
 // Declarer bid hearts, dummy diamonds; at notrump four small diamonds are no long suit to set up,
 // so the unbid spades are led rather than a spot into dummy's length. Nobody having bid them, or
 // partner having bid them too, the four-card suit is led; so it is with an honour in it or with
-// five cards.
+// five cards, unless the leader holds four cards of a suit nobody bid: that is the suit to set up,
+// its low card led rather than a spot from under the king into dummy's length. The queen of Q J
+// is led from the top, no spot under an honour, and keeps the point.
 TEST(OpeningLead, AtNotrumpFourSmallOfTheDeclaringSidesSuitAreNoLongSuit) {
   struct Case {
     const char* hand;
@@ -485,6 +487,10 @@ TEST(OpeningLead, AtNotrumpFourSmallOfTheDeclaringSidesSuitAreNoLongSuit) {
       {"T32.AJT2.8543.94", 3, 3, DIAMONDS},  // partner bid them too
       {"T32.AJT2.Q543.94", 3, 0, DIAMONDS},  // the queen with them
       {"T3.AJT2.86543.94", 3, 0, DIAMONDS},  // five cards
+      {"A852.T3.K874.Q82", 3, 0, SPADES},    // the king with them, four unbid spades beside
+      {"A85.T32.K874.Q82", 3, 0, DIAMONDS},  // the king with them, three spades only
+      {"A852.T3.K874.Q82", 3, 3, DIAMONDS},  // partner bid them too
+      {"A852.T3.QJ92.Q82", 3, 0, DIAMONDS},  // the queen led from the top of Q J
   };
   for (const Case& c : cases) {
     playtest::sSituationRecords r;
