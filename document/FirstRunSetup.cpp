@@ -99,6 +99,15 @@ class CSetupRun {
     }
   }
   void mSetLevels(int value) { m.m_WorkProfile.m_levels.mSetAll(value); }
+  // Upside-down signals on the card's own agreements: a low card encourages partner's lead and the
+  // suit of a discard, and a low card shows an even number. The card's leads and its other signal
+  // rules stay as it holds them.
+  void mSetUpsideDownSignals() {
+    sSignalParameters& s = m.m_WorkProfile.m_signalParameters;
+    if (s.m_cardingPartnersLead == 0) s.m_cardingPartnersLead = 1;
+    if (s.m_primaryDiscard == 1) s.m_primaryDiscard = 2;
+    s.m_cardingCountPartnersLead = s.m_cardingCountDiscard = 1;
+  }
 
   void mApply(int page, int a) {
     const int system = m_Answers[4];
@@ -145,6 +154,7 @@ class CSetupRun {
         if (a != 0) {
           m.m_WorkProfile.m_aOldSignalChoices[GENERAL_ATTITUDE_DISCARD] = 1;
           m.m_WorkProfile.m_aOldSignalChoices[GENERAL_COUNT_DISCARD] = 1;
+          mSetUpsideDownSignals();
         }
         m_Page = 8;
         break;
@@ -213,12 +223,13 @@ class CSetupRun {
     mSetLevels(0);
     mGiveBothPartnerships(m.m_WorkProfileName);
     m.m_GameData.mSaveToRegistry();
-    m.m_WorkProfile.mSetNewSignalsBasedOnOldSignals();
     return -1;
   }
 
+  // The card keeps the lead and signal agreements it was loaded with: rebuilding them from the
+  // card's older signal items, which the shipped cards leave at their first choices, would lead the
+  // top card of every holding and drop most of the signal rules.
   int mFinish() {
-    m.m_WorkProfile.mSetNewSignalsBasedOnOldSignals();
     std::string name = TextOf(9308, "Custom ") + m.m_WorkProfileName;
     m.m_GameData.mSavePairProfile(name, true, &name);
     m.m_WorkProfileName = name;

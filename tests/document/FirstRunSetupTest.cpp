@@ -128,6 +128,44 @@ TEST(FirstRunSetup, ConventionsSetOnTheWay) {
   }
 }
 
+// The card the questions end on keeps its lead and signal agreements: the shipped cards' older
+// signal items stand at their first choices, and agreements rebuilt from them would lead the top
+// card of every holding (the king from K 8 7 4 at notrump) and drop most signal rules. The
+// upside-down answer turns the card's own attitude and count signals round and nothing else.
+TEST(FirstRunSetup, TheCardKeepsItsLeadAndSignalAgreements) {
+  struct Case {
+    std::deque<int> answers;
+    const char* card;
+    bool upsideDown;
+  } cases[] = {
+      {{0, 0, 0, 0, 0}, "Std Am with Weak Two Bids", false},
+      {{1, 0, 0, 0, 0}, "Two Over One - Basic", false},
+      {{1, 0, 0, 1, 0}, "Two Over One - Basic", true},
+  };
+  for (const Case& c : cases) {
+    FirstRun f;
+    f.ownProgramFolder();
+    f.run(c.answers);
+    const sPairProfile finished = f.doc->m_WorkProfile;
+    ASSERT_TRUE(f.doc->m_pGameData->mLoadPairProfile(c.card, 0, false)) << c.card;
+    sPairProfile card = f.doc->m_WorkProfile;
+    EXPECT_EQ(finished.m_aChosenUnbidOpeningLeadsAgainstNotrump, card.m_aChosenUnbidOpeningLeadsAgainstNotrump)
+        << c.card;
+    EXPECT_EQ(finished.m_aChosenUnbidOpeningLeadsAgainstSuit, card.m_aChosenUnbidOpeningLeadsAgainstSuit) << c.card;
+    EXPECT_EQ(finished.m_aThirdHandPlay, card.m_aThirdHandPlay) << c.card;
+    EXPECT_EQ(finished.m_aDiscarding, card.m_aDiscarding) << c.card;
+    EXPECT_EQ(f.doc->m_pGameData->m_PairProfiles[1].m_aChosenUnbidOpeningLeadsAgainstNotrump,
+              card.m_aChosenUnbidOpeningLeadsAgainstNotrump)
+        << c.card;
+    if (c.upsideDown) {
+      card.m_signalParameters.m_cardingPartnersLead = 1;
+      card.m_signalParameters.m_primaryDiscard = 2;
+      card.m_signalParameters.m_cardingCountPartnersLead = card.m_signalParameters.m_cardingCountDiscard = 1;
+    }
+    EXPECT_EQ(finished.m_signalParameters, card.m_signalParameters) << c.card;
+  }
+}
+
 // The 1NT range follows the answer; where the question is not asked (Two Over One) the answer
 // stands at 16-18 and the card takes that range. Precision, never asked either, keeps its own
 // card's range, which its strong 1C does not overlap (-1 below).
