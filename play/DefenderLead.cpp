@@ -198,6 +198,16 @@ void CDefenderPlaySituation::mScoreTrumpLead(int& score) const {
         return;
       }
   }
+  // Dummy is void in a suit whose top card is ours and waits to ruff our winners there while
+  // declarer follows: top trumps enough to take all of dummy's lose nothing when led, and the
+  // winners cash after them. (The bare ace, and the ace and king alone, lead at any time.)
+  if ((my & ACE) && my != ACE && my != 0x1800 && dummyLen(T) > 0 && tops >= dummyLen(T)) {
+    for (int x = 0; x < 4; ++x)
+      if (x != T && dummyLen(x) == 0 && (mine(x) & ACE) && mDeclarerPossibleLength(x) > 0) {
+        score = 30;
+        return;
+      }
+  }
   // Declarer has led a side suit from hand and ruffed it in dummy, which is still void and has
   // trumps for his next loser there: each trump led now takes one of those ruffs away.
   bool ruffingInDummy = false;

@@ -2029,6 +2029,41 @@ TEST(DefenderLeadSuit, TheTrumpAceIsLedFromDeclarersLeftWhileDummyRuffsHisLosers
   }
 }
 
+TEST(DefenderLeadSuit, TheTopTrumpTakesDummysLastOneBeforeTheWinnersItWouldRuff) {
+  // Against 4 hearts, where declarer showed five trumps, dummy ruffed West's spade lead and East
+  // won the diamond ace. East holds A K Q 9 of spades, where dummy is void, and A 6 of trumps.
+  // With one trump left in dummy the ace takes it and loses nothing, and the spades cash after
+  // it; a spade led now is ruffed. With two trumps in dummy the ace does not take them all, and
+  // the doubleton stays back; so too where declarer is void in spades and ruffs them himself.
+  // The bare ace leads as ever, at its own high score.
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    const char* southsCard;  // to the first trick
+    int score;               // 5: kept back
+  } cases[] = {
+      {"one trump in dummy", ".8.KQJ5.AKQ432", "AKQ9.A6.76.765", "T76.KQJT97.T.J", "J43.543.98.T98", "S5", 30},
+      {"the bare ace", ".8.KQJ5.AKQ432", "AKQ9.A.76.7654", "T76.KQJT97.T.J", "J43.6543.98.T9", "S5", 112},
+      {"two trumps in dummy", ".87.KQJ5.AKQ43", "AKQ9.A6.76.765", "T76.KQJT9.T.J2", "J43.543.98.T98", "S5", 5},
+      {"declarer void in spades", ".8.KQJ5.AKQ432", "AKQ9.A6.76.765", ".KQJT97.T9.JT9", "JT76543.543.8.", "C8", 5},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, HEARTS), S);
+    t.m_r.shown[S].m_Length[HEARTS].min = 5;
+    t.mHands(c.north, c.east, c.south, c.west);
+    t.mTrick({"S2", "H2", "S8", c.southsCard});
+    t.mTrick({"D2", "DA", "D3", "D4"});
+    auto east = t.mSituation(E);
+    int score = 20;
+    east->mScoreTrumpLead(score);
+    EXPECT_EQ(score, c.score) << c.name;
+    if (c.score > 5) EXPECT_EQ(CardText(t.mDefendersCard(E)), "HA") << c.name;
+  }
+}
+
 TEST(DefenderDiscard, TheTopCardOfASuitDeclarerIsVoidInIsKeptAtATrumpContract) {
   // Against 4 spades declarer ruffed the heart king and draws trumps with the ace; North, void in
   // trumps, holds A 8 6 5 of hearts, where declarer has none and dummy none either. Each heart
