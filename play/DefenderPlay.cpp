@@ -105,14 +105,15 @@ sCard CDefenderPlaySituation::mComputeDefendersPlay(sCard& card, std::vector<int
         const int a = D == 0 ? m : CountAbove(M, CUt::mHighestCard(D));
         const int b = X == 0 ? m : CountAbove(M, CUt::mHighestCard(X));
         // Following, the rules' own card stays when it wins the trick as it stands and the cards
-        // left above dummy's and the unseen ones still cover the suit: the top card would spend
-        // a trick of the suit on this one.
+        // left above dummy's still cover dummy's: the top card would spend a trick of the suit on
+        // this one. The cards left hold every trick the top card's would, a card higher each, so
+        // they need not cover the unseen cards too: with A Q T 8 4 over dummy's king and four small
+        // cards out, the queen wins and the ace drops the king, where the ace would make it good.
         const int rest = M & ~k;
         const bool dummyToPlay = mIsLho() && m_cardsInTrick < 3, declarerToPlay = mIsRho() && m_cardsInTrick < 3;
         const bool ruleCardWins =
             !leading && (k & M) != 0 && k > m_winRelative && (!dummyToPlay || k > CUt::mHighestCard(dummy(u))) &&
-            (!declarerToPlay || k > CUt::mHighestCard(X)) && CountAbove(rest, CUt::mHighestCard(D)) >= d &&
-            CountAbove(rest, CUt::mHighestCard(X)) >= x;
+            (!declarerToPlay || k > CUt::mHighestCard(X)) && CountAbove(rest, CUt::mHighestCard(D)) >= d;
         if (a >= d && b >= x && !ruleCardWins) k = leading ? ACE : ACE >> (TopSequenceLength(M) - 1);
       }
     }

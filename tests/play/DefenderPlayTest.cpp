@@ -156,6 +156,38 @@ TEST(DefenderCard, SecondHandWithAceQueenOverDeclarersKingWinsWithTheQueen) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)), "SQ");
 }
 
+TEST(DefenderCard, TheCheapestWinnerStaysWhereTheTopCardWouldMakeDummysHonourGood) {
+  // Against 4 spades the top card left over dummy's honour is kept above it whenever a cheaper
+  // card wins the trick, though the cards left would not cover every small card out: the top
+  // card now would leave dummy's honour to win a later round.
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    std::vector<std::vector<const char*>> tricks;
+    const char* want;
+  } cases[] = {
+      // Last to play with A Q T 8 4 over dummy's king after its jack: four small cards out.
+      {"fourth hand", "AKQ..K.A", "2..AQT84.", ".K.753.", "543..2.K",
+       {{"H2", "H5", "H6", "HA"}, {"D6", "D9", "DJ"}}, "DQ"},
+      // Behind dummy's ten with K J 6 3 after the ace: dummy keeps the queen, declarer two spots.
+      {"third hand", "Q.AK..", "KJ63...", "87.QJ..", ".T98..",
+       {{"SA", "S4", "S9", "S2"}, {"S5", "ST"}}, "SJ"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), S);
+    t.mHands(c.north, c.east, c.south, c.west);
+    for (const auto& trick : c.tricks) {
+      if (trick.size() == 4) t.mTrick({trick[0], trick[1], trick[2], trick[3]});
+      if (trick.size() == 3) t.mTrick({trick[0], trick[1], trick[2]});
+      if (trick.size() == 2) t.mTrick({trick[0], trick[1]});
+    }
+    EXPECT_EQ(CardText(t.mDefendersCard(E)), c.want) << c.name;
+  }
+}
+
 TEST(DefenderCard, BeforeDummysKingAndASmallCardThirdHandKeepsTheAce) {
   // East returns a club against 3 notrump; dummy, last to play, holds K 8. West's A J 9 3: the
   // nine wins the trick or draws the king, and the ace stays over it; the ace now would leave the
