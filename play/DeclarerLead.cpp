@@ -87,6 +87,22 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
       bestHeld = s;
     }
   }
+  // In a suit contract where the defenders hold the top trump, the side's sure tricks make the
+  // contract, and the suit chosen is a ruff in the partner's hand that first gives up a round with
+  // no trick of the side's in it: the lead would go to the defenders, who cash their winners there
+  // and lead their trumps. This hand cashes its sure tricks instead.
+  if (mSuitContract() && best >= 0 && o(m_trump) > 0 && High(O(m_trump)) > High(A(m_trump) | B(m_trump)) &&
+      a(best) > 0 && b(best) > 0 && P(best).ruffsInPartner != 0 && P(best).topTricks == 0 &&
+      mTopTricksMakeTheContract()) {
+    int cash = -1;
+    for (int t = 0; t < 4; ++t) {
+      const sSuitPlayPlan& q = P(t);
+      if (!mIsTrump(t) && a(t) > 0 && card[t] != 0 && q.losers == 0 && q.topTricks > 0 &&
+          (cash < 0 || q.topTricks > P(cash).topTricks))
+        cash = t;
+    }
+    if (cash >= 0) return sSuitCard{cash, card[cash]};
+  }
   // At notrump the partner's sure tricks, with no way in to the partner outside their suit and no
   // way back to this hand outside it either, are cashed before a suit with losers gives up the
   // lead: this hand, holding no top trick of the side in its other suits, may never be on lead

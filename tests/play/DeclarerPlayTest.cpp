@@ -2016,6 +2016,32 @@ TEST(DeclarerLead, NoSingletonIsLedForARuffWhenTheDefendersWinItAndDrawTheOneTru
   EXPECT_EQ(card.m_suit, SPADES);
 }
 
+// South in 2 hearts has taken five tricks and keeps K T of spades opposite dummy's A Q 8 5 4, the
+// 5 2 of trumps opposite dummy's 7 6, and 9 6 of diamonds opposite dummy's singleton ten; East
+// holds J T of trumps, above all of the side's. The spades are five sure tricks, the contract
+// with the five in. A diamond would give up the lead for a later ruff in dummy, to defenders who
+// cash their diamonds and lead their trumps: South cashes the spades.
+TEST(DeclarerLead, SureTricksThatMakeTheContractGoBeforeARuffWhenTheDefendersHoldTheTopTrump) {
+  playtest::sSituationRecords r;
+  r.mDeal("AQ854.7643.T42.5", "J73.JT98.AQ3.K32", "KT.AK52.96.AQJ86", "962.Q.KJ875.T974");
+  const int seats[5][4] = {{WEST, NORTH, EAST, SOUTH},
+                           {SOUTH, WEST, NORTH, EAST},
+                           {SOUTH, WEST, NORTH, EAST},
+                           {SOUTH, WEST, NORTH, EAST},
+                           {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[5][4] = {{{CLUBS, TEN}, {CLUBS, FIVE}, {CLUBS, KING}, {CLUBS, ACE}},
+                              {{HEARTS, ACE}, {HEARTS, QUEEN}, {HEARTS, THREE}, {HEARTS, EIGHT}},
+                              {{HEARTS, KING}, {SPADES, DEUCE}, {HEARTS, FOUR}, {HEARTS, NINE}},
+                              {{CLUBS, JACK}, {CLUBS, FOUR}, {DIAMONDS, DEUCE}, {CLUBS, DEUCE}},
+                              {{CLUBS, QUEEN}, {CLUBS, SEVEN}, {DIAMONDS, FOUR}, {CLUBS, THREE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[5] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 5;
+  auto s = r.mDeclarer(SOUTH, BID(2, HEARTS), SOUTH, 5, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, SPADES);
+}
+
 // The same deal one trick on: South has crossed to dummy's spade jack. Dummy keeps 9 6 of clubs
 // opposite South's singleton seven and its one trump; the club would hand the defenders the lead
 // to draw that trump with the jack before any club is ruffed. Dummy does not lead a club.
