@@ -2109,6 +2109,20 @@ TEST(DefenderDiscard, TheAceWithTwoSmallCardsIsKeptAgainstDummysLongSuit) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H");
 }
 
+TEST(DefenderDiscard, AtNotrumpTheAceWithOneSmallCardOfTheSuitLedFirstIsKept) {
+  // Against 3 notrump West led the heart two from A 5 2; East's ten fell to declarer's king, and
+  // East holds the queen, jack and six. On declarer's diamonds West keeps A 5: once the spade ace
+  // is in, the ace of hearts and the five to East's cards take the setting tricks, where the ace
+  // thrown down to one card wins alone and cuts East off. West throws a club instead, the king
+  // lost to dummy's ace and declarer's length anyway.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("KJT95.9..AT", "7643.QJ6..5", "Q.7..QJ963", "A82.A5..K87");
+  t.mTrick({"H2", "H4", "HT", "HK"});
+  t.mTrick({"DA", "DT", "D2", "D9"});
+  t.mTrick({"DK"});
+  EXPECT_NE(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
+}
+
 TEST(DefenderDiscard, KingJackTenAreKeptLikeAGuard) {
   // Against 3 notrump dummy runs its clubs and East, void now, holds K J T of spades in front of
   // declarer's A Q 6 5, J 6 5 4 of diamonds and the top hearts. King, jack and ten take the third
