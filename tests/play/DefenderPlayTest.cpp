@@ -2581,6 +2581,33 @@ TEST(DefenderRuff, InFrontOfDeclarerPartnersWinnerPromisedByHisQueenLeadIsNotRuf
   }
 }
 
+TEST(DefenderRuff, InFrontOfDeclarerPartnersKingAfterHisQueenHeldIsNotRuffed) {
+  // Against 3 clubs East led the spade queen and declarer followed low; now East leads the king
+  // and West is void. Declarer would have taken the queen with the ace: East holds it, the king
+  // wins, and West's ruff would only spend a trump, so West discards. Where the king is East's
+  // first spade the ace may be declarer's and West ruffs.
+  struct Case {
+    const char* name;
+    bool queenFirst;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    const char* want;
+  } cases[] = {
+      {"queen held first", true, "T7.86..AQ", "A9.J3.K.", ".AK.J.54", ".97.98.K9", "H"},
+      {"king led first", false, "T74.86..AQ", "AQ9.J3.K.", "2.AK.J.54", ".97.982.K9", "C"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, CLUBS), N);
+    t.mHands(c.north, c.east, c.south, c.west);
+    if (c.queenFirst) t.mTrick({"SQ", "S2", "S8", "S4"});
+    t.mTrick({"SK", "S3"});
+    const std::string card = CardText(t.mDefendersCard(W));
+    EXPECT_EQ(card.substr(0, 1), c.want) << c.name << ": " << card;
+  }
+}
+
 TEST(DefenderLeadCard, TouchingCardsAboveEveryUnseenCardAreLedFromTheTopNotUnderDeclarersMiddleCard) {
   // East overcalled in hearts and holds J T 7 3 after the king, nine and five have gone; dummy
   // has A Q 6 and the eight and four are out. The jack (or ten) only makes dummy spend an honour;
