@@ -878,8 +878,10 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   if ((m & ACE) && (n == 2 || (n == 3 && mNotrump())) && dummyLen(s) >= n + 2) return 48;
   // At notrump the small card beside the ace of the suit the defence led first is the way to
   // partner's cards of it after the ace has won: thrown, the ace wins its trick alone and leaves
-  // partner's cards cut off.
-  if (mNotrump() && (m & ACE) && n == 2 && s == m_openingLeadSuit && !out(partner, s)) return 48;
+  // partner's cards cut off. Only where the next card out is not dummy's, so that partner may
+  // hold the winners; and before an honour guard, which takes one trick at most.
+  if (mNotrump() && (m & ACE) && n == 2 && s == m_openingLeadSuit && !out(partner, s) && High(unseen(s)) > dummy(s))
+    return 40;
   // Behind declarer, as many cards as he has shown in the suit headed by the ace stop his last
   // one; one thrown lets it take a trick.
   if (n >= 4 && n == shown(m_declarer, s) && (m & ACE) && mIsLho()) return 48;
