@@ -644,6 +644,7 @@ bool CDefenderPlaySituation::mShouldRuff(std::vector<int>*) const {
   if (k == 3) return !partnerWins;
   if (mIsRho()) {
     if (partnerWins && unseen(L) < win) return false;
+    if (partnerWins && mDeclarerLetPartnersLowerCardWin()) return false;
     if (k == 1 && !out(m_declarer, L) && mPartnersLedHonourPromisesTheWinner()) return false;
     if (k == 1 && win < unseen(L) && out(m_declarer, L)) return false;
     if ((unseen(T) & (ACE | KING)) && unseenLen(T) >= 2 && (mine(T) & (ACE | KING)) && !(mine(T) & QUEEN) &&
@@ -704,6 +705,22 @@ bool CDefenderPlaySituation::mPartnersLedHonourPromisesTheWinner() const {
   const int promised = led >> 1;
   const int outside = mCardsOut(L) & ~m_winRank;
   return (outside & promised) != 0 && promised > m_winRank && (outside & CUt::mCardsAbove(promised)) == 0;
+}
+
+// Partner's card wins in front of declarer, and every card above it left out ranks above a card
+// partner led before in the suit that won its trick while declarer followed below it: declarer
+// would have taken that trick with any of them, so partner holds them all and his card takes this
+// one too. A ruff would only spend a trump.
+bool CDefenderPlaySituation::mDeclarerLetPartnersLowerCardWin() const {
+  const int L = m_ledSuit;
+  const int partner = mGetPartner();
+  const int above = mCardsOut(L) & ~m_winRank & CUt::mCardsAbove(m_winRank);
+  for (int t = 0; t < m_trick; ++t) {
+    if (mCardAt(t, 0).m_suit != L || mSeatOf(t, 0) != partner || mSeatOf(t + 1, 0) != partner) continue;
+    if (mCardAt(t, (m_declarer - mSeatOf(t, 0) + 4) % 4).m_suit != L) continue;
+    if ((above & ~CUt::mCardsAbove(mCardAt(t, 0).m_mask)) == 0) return true;
+  }
+  return false;
 }
 
 bool CDefenderPlaySituation::mShouldOverruff() const {
@@ -859,6 +876,12 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   // the ace with two small cards against a suit two cards longer holds it up twice: one thrown
   // leaves a single hold-up, and partner may be out of the suit by the third round.
   if ((m & ACE) && (n == 2 || (n == 3 && mNotrump())) && dummyLen(s) >= n + 2) return 48;
+  // At notrump the small card beside the ace of the suit the defence led first is the way to
+  // partner's cards of it after the ace has won: thrown, the ace wins its trick alone and leaves
+  // partner's cards cut off. Only where the next card out is not dummy's, so that partner may
+  // hold the winners; and before an honour guard, which takes one trick at most.
+  if (mNotrump() && (m & ACE) && n == 2 && s == m_openingLeadSuit && !out(partner, s) && High(unseen(s)) > dummy(s))
+    return 40;
   // Behind declarer, as many cards as he has shown in the suit headed by the ace stop his last
   // one; one thrown lets it take a trick.
   if (n >= 4 && n == shown(m_declarer, s) && (m & ACE) && mIsLho()) return 48;

@@ -112,6 +112,7 @@ class CDefenderPlaySituation : public CPlaySituation {
   bool mShouldOverruff() const;
   // Whether partner's queen or jack led promised a card still out that takes the trick in progress.
   bool mPartnersLedHonourPromisesTheWinner() const;
+  bool mDeclarerLetPartnersLowerCardWin() const;
   sSuitCard mChooseRuffCard() const;
   int mScoreDiscardSuit(const int& suit) const;
   bool mDeclarerHasDiscarded(int suit) const;

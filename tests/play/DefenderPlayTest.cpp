@@ -2210,6 +2210,20 @@ TEST(DefenderDiscard, TheAceWithTwoSmallCardsIsKeptAgainstDummysLongSuit) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H");
 }
 
+TEST(DefenderDiscard, AtNotrumpTheAceWithOneSmallCardOfTheSuitLedFirstIsKept) {
+  // Against 3 notrump West led the heart two from A 5 2; East's ten fell to declarer's king, and
+  // East holds the queen, jack and six. On declarer's diamonds West keeps A 5: once the spade ace
+  // is in, the ace of hearts and the five to East's cards take the setting tricks, where the ace
+  // thrown down to one card wins alone and cuts East off. West throws a club instead, the king
+  // lost to dummy's ace and declarer's length anyway.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("KJT95.9..AT", "7643.QJ6..5", "Q.7..QJ963", "A82.A5..K87");
+  t.mTrick({"H2", "H4", "HT", "HK"});
+  t.mTrick({"DA", "DT", "D2", "D9"});
+  t.mTrick({"DK"});
+  EXPECT_NE(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
+}
+
 TEST(DefenderDiscard, KingJackTenAreKeptLikeAGuard) {
   // Against 3 notrump dummy runs its clubs and East, void now, holds K J T of spades in front of
   // declarer's A Q 6 5, J 6 5 4 of diamonds and the top hearts. King, jack and ten take the third
@@ -2664,6 +2678,33 @@ TEST(DefenderRuff, InFrontOfDeclarerPartnersWinnerPromisedByHisQueenLeadIsNotRuf
     t.mTrick({"C7", "C2", "CK", "C5"});
     t.mTrick({"CT"});
     const std::string card = CardText(t.mDefendersCard(E));
+    EXPECT_EQ(card.substr(0, 1), c.want) << c.name << ": " << card;
+  }
+}
+
+TEST(DefenderRuff, InFrontOfDeclarerPartnersKingAfterHisQueenHeldIsNotRuffed) {
+  // Against 3 clubs East led the spade queen and declarer followed low; now East leads the king
+  // and West is void. Declarer would have taken the queen with the ace: East holds it, the king
+  // wins, and West's ruff would only spend a trump, so West discards. Where the king is East's
+  // first spade the ace may be declarer's and West ruffs.
+  struct Case {
+    const char* name;
+    bool queenFirst;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    const char* want;
+  } cases[] = {
+      {"queen held first", true, "T7.86..AQ", "A9.J3.K.", ".AK.J.54", ".97.98.K9", "H"},
+      {"king led first", false, "T74.86..AQ", "AQ9.J3.K.", "2.AK.J.54", ".97.982.K9", "C"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, CLUBS), N);
+    t.mHands(c.north, c.east, c.south, c.west);
+    if (c.queenFirst) t.mTrick({"SQ", "S2", "S8", "S4"});
+    t.mTrick({"SK", "S3"});
+    const std::string card = CardText(t.mDefendersCard(W));
     EXPECT_EQ(card.substr(0, 1), c.want) << c.name << ": " << card;
   }
 }
