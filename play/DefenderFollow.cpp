@@ -316,6 +316,13 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
       return cover;
     }
     if (mDummyHasShortTopSequence(L)) return m > d ? beatDummy : 0;
+    // On declarer's first card of the suit, led towards dummy's long suit headed by the king and
+    // the queen above it, the ace kills no honour: it takes one of dummy's whenever it waits. Held
+    // up, the suit dies with dummy's entries unless dummy holds an ace or a king outside, or the
+    // defence needs the trick now.
+    if (m_trumpsOut == 0 && !m_suitLed[L] && win < QUEEN && (m & CUt::mCardsAbove(win)) == ACE &&
+        Has(d, KING | QUEEN) && dummyLen(L) >= 3 && !dummyTopOutside(L) && m_defenderExcess + outside < 0)
+      return 0;
     // Three touching honours, all the same to the defence: the lowest of them goes in front of a
     // dummy whose lower card would otherwise win the trick cheaply.
     const int run = TopSequenceLength(m);

@@ -719,6 +719,26 @@ TEST(DefenderCard, SecondHandHoldsUpTheAceUnderDeclarersQueenLedTowardsDummysKin
   EXPECT_NE(CardText(t.mDefendersCard(W)), "DA");
 }
 
+TEST(DefenderCard, SecondHandHoldsUpTheAceUnderDeclarersJackLedTowardsDummysKingQueen) {
+  // Against 3 notrump declarer leads the jack towards dummy's K Q 8 4 2. West's ace on it kills no
+  // honour and lets the suit run from dummy; held up, it takes the king or the queen later and,
+  // with no way into dummy outside, the long cards die there. With dummy's club ace an entry the
+  // ace gains nothing by waiting and takes the jack.
+  struct Case {
+    const char *north, *south, *want;
+  } cases[] = {
+      {"76.654.KQ842.32", "KQ.AKQ.J5.AK654", "D3"},
+      {"76.654.KQ842.A2", "KQ.AKQ.J5.K6543", "DA"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands(c.north, "43.T732.T97.987", c.south, "T98.J98.A63.QJT");
+    t.mTrick({"SJ", "S5", "S2", "SA"});
+    t.mTrick({"DJ"});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)), c.want) << "dummy " << c.north;
+  }
+}
+
 TEST(DefenderCard, SecondHandHoldsUpTheAceUnderDeclarersHonoursLedTowardsDummysLongSuitBelowThem) {
   // Against 3 notrump declarer leads the queen, then the king, from K Q T towards dummy's
   // J 9 8 4 2, and dummy has no card that takes a trick outside. West's A 5 3 takes no more by
