@@ -2461,6 +2461,35 @@ TEST(DeclarerCard, DummySecondHandTakesTheAceWhenTheLeaderSawTheAceAndQueen) {
   }
 }
 
+// South in 3 diamonds holds A Q J of hearts over dummy's 9 2. West led the four, dummy played the
+// two and East the ten, won by the jack; now East leads the seven. Third hand high, East would
+// have played the king from K T: the king lies with West, behind, and the queen only loses to it,
+// so South takes the ace. Where East played low at the first trick, the king may be East's and the
+// queen is the finesse.
+TEST(DeclarerCard, SecondHandTakesTheAceWhenTheLeaderDeniedTheKingAsThirdHandHigh) {
+  struct Case {
+    const char* name;
+    sCard eastFirst;
+    int expected;
+  } cases[] = {
+      {"East played the ten over the lead", {HEARTS, TEN}, ACE},
+      {"East played low under the lead", {HEARTS, THREE}, QUEEN},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("Q.92.J8643.KQJ65", "8763.T763.AK92.A", "A95.AQJ.QT75.T94", "KJT42.K854.-.8732");
+    const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}};
+    const sCard tricks[3][4] = {{{HEARTS, FOUR}, {HEARTS, DEUCE}, c.eastFirst, {HEARTS, JACK}},
+                                {{DIAMONDS, QUEEN}, {SPADES, DEUCE}, {DIAMONDS, THREE}, {DIAMONDS, KING}},
+                                {{HEARTS, SEVEN}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    r.tricksWon[PartnershipOf(EAST)] = 1;
+    auto s = r.mDeclarer(SOUTH, BID(3, DIAMONDS), SOUTH, 2, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, c.expected})) << c.name;
+  }
+}
+
 // South in 4 spades. West cashed the ace of diamonds and switches to the six of hearts through
 // dummy's ace towards South's four hearts; East opened one heart, so West holds two hearts at most.
 // A low card lets East win and give West his ruff: dummy takes the ace, and trumps are drawn. So it
