@@ -396,7 +396,11 @@ int CDeclarerPlaySituation::mSecondHandCard() {
       (m_ownFlags[HF_SAFE_RUFF] || m_trump == NOTRUMP || b(m_trump) == 0) && o(s) >= 2 && !leaderSeesTheTenace &&
       !kingPromisedBehind && !kingDeniedByLeader)
     return QUEEN;
-  if (a(s) == 2 && b(s) >= 3 && c >= 0x1C00 && own >= JACK && !(pard & TEN)) return hi;
+  // Two cards under the side's three top cards: the higher unblocks, but not the ace over a card
+  // below every card of the partner's, which blocks nothing where it stays and is kept for a later
+  // round or a way in.
+  if (a(s) == 2 && b(s) >= 3 && c >= 0x1C00 && own >= JACK && !(pard & TEN) && !(hi == ACE && lo < Low(pard)))
+    return hi;
   if (c < 0x1800 && p.ownTop >= 0x1400 && w != KING) {
     if (const int f = mCardUnderTheKing(l)) return f;
     for (int t = 0; t < 4; ++t)

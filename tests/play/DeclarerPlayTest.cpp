@@ -2274,6 +2274,32 @@ TEST(DeclarerCard, SecondHandPlaysLowWhenThePartnerBehindHoldsTheTopCardsBelowTh
   EXPECT_NE(card.m_mask, ACE);
 }
 
+// South in 3 notrump; West leads the six of spades through dummy's doubleton to South's four
+// cards, and dummy's long diamonds have no other way in. Dummy's A 2 over K Q 9 4: the two lies
+// below every card of South's, the ace blocks nothing when it stays, and South's honours win the
+// trick: dummy plays the two and keeps the ace as the way to the diamonds. Dummy's K 2 over A Q 9
+// 4: the king left alone would stand in the way of South's ace, and dummy plays it now.
+TEST(DeclarerCard, SecondHandKeepsTheAceOfADoubletonWhoseLowCardBlocksNothing) {
+  struct Case {
+    const char* name;
+    const char *north, *south;
+    int expected;
+  } cases[] = {
+      {"A 2 over K Q 9 4", "A2.Q3.KQ97654.J9", "KQ94.KJ864.T.AQ8", DEUCE},
+      {"K 2 over A Q 9 4", "K2.Q3.KQ97654.J9", "AQ94.KJ864.T.AQ8", KING},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, "853.T9752.8.K532", c.south, "JT76.A.AJ32.T764");
+    r.leaders[0] = WEST;
+    r.plays(0, 0) = sCard{SPADES, SIX};
+    r.hands[WEST].m_holdings[SPADES] &= ~SIX;
+    --r.hands[WEST].m_lengths[SPADES];
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 0, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, c.expected})) << c.name;
+  }
+}
+
 // South in 5 hearts; West leads the five of spades through dummy's A J 8 to South's Q 6 3, the
 // king the only honour out. The king takes one spade whoever holds it, so dummy's low card costs
 // nothing, and it wins a third spade trick when West led from the king: dummy plays low.
