@@ -100,6 +100,31 @@ bool ThirdHandDeniedTheCard(const CPlaySituation& q, int seat, int suit, int rea
   return false;
 }
 
+// The seat `seat`, third to its partner's lead of the suit at an earlier trick, beat the lead and
+// dummy's lower card with a card below the real card `real`: third hand high, it holds no card
+// from `real` upward, when a card of declarer's (`hidden` now), which it cannot see, lay between,
+// and dummy held none there to finesse against.
+bool ThirdHandHighDeniedTheCard(const CPlaySituation& q, int seat, int suit, int real, int dummy, int dummyNow,
+                                int hidden) {
+  for (int t = 0; t < q.m_trick; ++t) {
+    if (q.mSeatOf(t, 2) != seat || q.mSeatOf(t, 1) != dummy || q.mCardAt(t, 0).m_suit != suit ||
+        q.mCardAt(t, 1).m_suit != suit || q.mCardAt(t, 2).m_suit != suit)
+      continue;
+    const int lead = q.mCardAt(t, 0).m_mask, second = q.mCardAt(t, 1).m_mask, third = q.mCardAt(t, 2).m_mask;
+    if (second > lead || third < lead || third > real) continue;
+    int concealed = hidden, dummys = dummyNow;
+    for (int u = t; u <= q.m_trick; ++u)
+      for (int p = 0; p < (u < q.m_trick ? 4 : q.m_cardsInTrick); ++p) {
+        if (q.mCardAt(u, p).m_suit != suit) continue;
+        if (q.mSeatOf(u, p) == (dummy + 2) % 4) concealed |= q.mCardAt(u, p).m_mask;
+        if (u > t && q.mSeatOf(u, p) == dummy) dummys |= q.mCardAt(u, p).m_mask;
+      }
+    const int between = Above(third) & (real - 1);
+    if ((concealed & between) && !(dummys & between)) return true;
+  }
+  return false;
+}
+
 // The seat `seat` led the suit at an earlier trick with an honour just above the real card `real`:
 // an honour led from the top of a sequence promises the card below it, which lies with the leader.
 bool LedTheHonourAbove(const CPlaySituation& q, int seat, int suit, int real) {
@@ -360,12 +385,22 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   // taken. Nor when the third hand led, at an earlier trick, the honour just above the defenders'
   // top card: the lead promised that card, and the queen only loses to it.
   const bool leaderSeesTheTenace = mGetMe() == m_dummy && m_trick > 0;
-  const bool kingPromisedBehind = LedTheHonourAbove(*this, mGetLho(), s, High(mCardsOut(s) & ~m_winRank));
+  const int king = High(mCardsOut(s) & ~m_winRank);
+  const bool kingPromisedBehind = LedTheHonourAbove(*this, mGetLho(), s, king);
+  // Nor when the leader, third hand high to its partner's earlier lead of the suit, denied the king.
+  const sHand* dummyHand = mGetMe() == m_dummy ? m_myHand : m_otherHand;
+  const sHand* declarerHand = mGetMe() == m_dummy ? m_otherHand : m_myHand;
+  const bool kingDeniedByLeader = ThirdHandHighDeniedTheCard(*this, mGetRho(), s, king, m_dummy,
+                                                             dummyHand->m_holdings[s], declarerHand->m_holdings[s]);
   if ((c & 0x1C00) == 0x1400 && (own & 0x1C00) == 0x1400 && b(s) <= 1 && w < QUEEN && !noRisk &&
       (m_ownFlags[HF_SAFE_RUFF] || m_trump == NOTRUMP || b(m_trump) == 0) && o(s) >= 2 && !leaderSeesTheTenace &&
-      !kingPromisedBehind)
+      !kingPromisedBehind && !kingDeniedByLeader)
     return QUEEN;
-  if (a(s) == 2 && b(s) >= 3 && c >= 0x1C00 && own >= JACK && !(pard & TEN)) return hi;
+  // Two cards under the side's three top cards: the higher unblocks, but not the ace over a card
+  // below every card of the partner's, which blocks nothing where it stays and is kept for a later
+  // round or a way in.
+  if (a(s) == 2 && b(s) >= 3 && c >= 0x1C00 && own >= JACK && !(pard & TEN) && !(hi == ACE && lo < Low(pard)))
+    return hi;
   if (c < 0x1800 && p.ownTop >= 0x1400 && w != KING) {
     if (const int f = mCardUnderTheKing(l)) return f;
     for (int t = 0; t < 4; ++t)

@@ -2317,6 +2317,32 @@ TEST(DeclarerCard, SecondHandPlaysLowWhenThePartnerBehindHoldsTheTopCardsBelowTh
   EXPECT_NE(card.m_mask, ACE);
 }
 
+// South in 3 notrump; West leads the six of spades through dummy's doubleton to South's four
+// cards, and dummy's long diamonds have no other way in. Dummy's A 2 over K Q 9 4: the two lies
+// below every card of South's, the ace blocks nothing when it stays, and South's honours win the
+// trick: dummy plays the two and keeps the ace as the way to the diamonds. Dummy's K 2 over A Q 9
+// 4: the king left alone would stand in the way of South's ace, and dummy plays it now.
+TEST(DeclarerCard, SecondHandKeepsTheAceOfADoubletonWhoseLowCardBlocksNothing) {
+  struct Case {
+    const char* name;
+    const char *north, *south;
+    int expected;
+  } cases[] = {
+      {"A 2 over K Q 9 4", "A2.Q3.KQ97654.J9", "KQ94.KJ864.T.AQ8", DEUCE},
+      {"K 2 over A Q 9 4", "K2.Q3.KQ97654.J9", "AQ94.KJ864.T.AQ8", KING},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, "853.T9752.8.K532", c.south, "JT76.A.AJ32.T764");
+    r.leaders[0] = WEST;
+    r.plays(0, 0) = sCard{SPADES, SIX};
+    r.hands[WEST].m_holdings[SPADES] &= ~SIX;
+    --r.hands[WEST].m_lengths[SPADES];
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 0, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, c.expected})) << c.name;
+  }
+}
+
 // South in 5 hearts; West leads the five of spades through dummy's A J 8 to South's Q 6 3, the
 // king the only honour out. The king takes one spade whoever holds it, so dummy's low card costs
 // nothing, and it wins a third spade trick when West led from the king: dummy plays low.
@@ -2501,6 +2527,35 @@ TEST(DeclarerCard, DummySecondHandTakesTheAceWhenTheLeaderSawTheAceAndQueen) {
       EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{c.lead.m_suit, openingLead ? QUEEN : ACE}))
           << c.name << (openingLead ? ", opening lead" : ", later lead");
     }
+  }
+}
+
+// South in 3 diamonds holds A Q J of hearts over dummy's 9 2. West led the four, dummy played the
+// two and East the ten, won by the jack; now East leads the seven. Third hand high, East would
+// have played the king from K T: the king lies with West, behind, and the queen only loses to it,
+// so South takes the ace. Where East played low at the first trick, the king may be East's and the
+// queen is the finesse.
+TEST(DeclarerCard, SecondHandTakesTheAceWhenTheLeaderDeniedTheKingAsThirdHandHigh) {
+  struct Case {
+    const char* name;
+    sCard eastFirst;
+    int expected;
+  } cases[] = {
+      {"East played the ten over the lead", {HEARTS, TEN}, ACE},
+      {"East played low under the lead", {HEARTS, THREE}, QUEEN},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("Q.92.J8643.KQJ65", "8763.T763.AK92.A", "A95.AQJ.QT75.T94", "KJT42.K854.-.8732");
+    const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}};
+    const sCard tricks[3][4] = {{{HEARTS, FOUR}, {HEARTS, DEUCE}, c.eastFirst, {HEARTS, JACK}},
+                                {{DIAMONDS, QUEEN}, {SPADES, DEUCE}, {DIAMONDS, THREE}, {DIAMONDS, KING}},
+                                {{HEARTS, SEVEN}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    r.tricksWon[PartnershipOf(EAST)] = 1;
+    auto s = r.mDeclarer(SOUTH, BID(3, DIAMONDS), SOUTH, 2, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, c.expected})) << c.name;
   }
 }
 
