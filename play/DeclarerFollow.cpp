@@ -80,24 +80,36 @@ bool LhoLetALowerCardWin(const CPlaySituation& q, int lho, int suit, int real) {
   return false;
 }
 
+// Whether `f` holds at an earlier trick where the seat `seat` played third to its partner's lead of
+// the suit, dummy second and all three following suit. `f` is given the three cards, declarer's
+// cards of the suit that the seat could not see then (`hidden` now and those played from that
+// trick on) and dummy's cards of the suit after that trick (`dummyNow` and those played since).
+template <class F>
+bool AnyThirdHandTrick(const CPlaySituation& q, int seat, int suit, int dummy, int hidden, int dummyNow, F f) {
+  for (int t = 0; t < q.m_trick; ++t) {
+    if (q.mSeatOf(t, 2) != seat || q.mSeatOf(t, 1) != dummy || q.mCardAt(t, 0).m_suit != suit ||
+        q.mCardAt(t, 1).m_suit != suit || q.mCardAt(t, 2).m_suit != suit)
+      continue;
+    int concealed = hidden, dummys = dummyNow;
+    for (int u = t; u <= q.m_trick; ++u)
+      for (int p = 0; p < (u < q.m_trick ? 4 : q.m_cardsInTrick); ++p) {
+        if (q.mCardAt(u, p).m_suit != suit) continue;
+        if (q.mSeatOf(u, p) == (dummy + 2) % 4) concealed |= q.mCardAt(u, p).m_mask;
+        if (u > t && q.mSeatOf(u, p) == dummy) dummys |= q.mCardAt(u, p).m_mask;
+      }
+    if (f(q.mCardAt(t, 0).m_mask, q.mCardAt(t, 1).m_mask, q.mCardAt(t, 2).m_mask, concealed, dummys)) return true;
+  }
+  return false;
+}
+
 // The seat `seat`, third to its partner's lead of the suit at an earlier trick, played a card below
 // the real card `real` while a lower card of dummy, second to play, was winning: third hand high, it
 // holds no card from `real` upward, when a card of declarer's (`hidden` now), which it cannot see,
 // lay between, so that its card was no equal of `real`.
 bool ThirdHandDeniedTheCard(const CPlaySituation& q, int seat, int suit, int real, int dummy, int hidden) {
-  for (int t = 0; t < q.m_trick; ++t) {
-    if (q.mSeatOf(t, 2) != seat || q.mSeatOf(t, 1) != dummy || q.mCardAt(t, 0).m_suit != suit ||
-        q.mCardAt(t, 1).m_suit != suit || q.mCardAt(t, 2).m_suit != suit)
-      continue;
-    const int lead = q.mCardAt(t, 0).m_mask, second = q.mCardAt(t, 1).m_mask, third = q.mCardAt(t, 2).m_mask;
-    if (second < lead || second > real || third > real) continue;
-    int concealed = hidden;
-    for (int u = t; u <= q.m_trick; ++u)
-      for (int p = 0; p < (u < q.m_trick ? 4 : q.m_cardsInTrick); ++p)
-        if (q.mSeatOf(u, p) == (dummy + 2) % 4 && q.mCardAt(u, p).m_suit == suit) concealed |= q.mCardAt(u, p).m_mask;
-    if (concealed & Above(third) & (real - 1)) return true;
-  }
-  return false;
+  return AnyThirdHandTrick(q, seat, suit, dummy, hidden, 0, [&](int lead, int second, int third, int concealed, int) {
+    return second >= lead && second <= real && third <= real && (concealed & Above(third) & (real - 1)) != 0;
+  });
 }
 
 // The seat `seat`, third to its partner's lead of the suit at an earlier trick, beat the lead and
@@ -106,23 +118,12 @@ bool ThirdHandDeniedTheCard(const CPlaySituation& q, int seat, int suit, int rea
 // and dummy held none there to finesse against.
 bool ThirdHandHighDeniedTheCard(const CPlaySituation& q, int seat, int suit, int real, int dummy, int dummyNow,
                                 int hidden) {
-  for (int t = 0; t < q.m_trick; ++t) {
-    if (q.mSeatOf(t, 2) != seat || q.mSeatOf(t, 1) != dummy || q.mCardAt(t, 0).m_suit != suit ||
-        q.mCardAt(t, 1).m_suit != suit || q.mCardAt(t, 2).m_suit != suit)
-      continue;
-    const int lead = q.mCardAt(t, 0).m_mask, second = q.mCardAt(t, 1).m_mask, third = q.mCardAt(t, 2).m_mask;
-    if (second > lead || third < lead || third > real) continue;
-    int concealed = hidden, dummys = dummyNow;
-    for (int u = t; u <= q.m_trick; ++u)
-      for (int p = 0; p < (u < q.m_trick ? 4 : q.m_cardsInTrick); ++p) {
-        if (q.mCardAt(u, p).m_suit != suit) continue;
-        if (q.mSeatOf(u, p) == (dummy + 2) % 4) concealed |= q.mCardAt(u, p).m_mask;
-        if (u > t && q.mSeatOf(u, p) == dummy) dummys |= q.mCardAt(u, p).m_mask;
-      }
-    const int between = Above(third) & (real - 1);
-    if ((concealed & between) && !(dummys & between)) return true;
-  }
-  return false;
+  return AnyThirdHandTrick(q, seat, suit, dummy, hidden, dummyNow,
+                           [&](int lead, int second, int third, int concealed, int dummys) {
+                             const int between = Above(third) & (real - 1);
+                             return second <= lead && third >= lead && third <= real && (concealed & between) != 0 &&
+                                    (dummys & between) == 0;
+                           });
 }
 
 // The seat `seat` led the suit at an earlier trick with an honour just above the real card `real`:
