@@ -253,13 +253,11 @@ void CDefenderPlaySituation::mScoreTrumpLead(int& score) const {
       if (my & ACE) {
         score += 2;
       } else {
-        // Dummy already void in a side suit declarer still holds ruffs it on the next round: the
-        // trump led now takes that ruff away, more surely than one against a singleton.
-        int bonus = 0;
         for (int x = 0; x < 4; ++x)
-          if (x != T && dummyLen(x) <= 1 && mDeclarerPossibleLength(x) > dummyLen(x))
-            bonus = std::max(bonus, dummyLen(x) == 0 ? 3 : 2);
-        score += bonus;
+          if (x != T && dummyLen(x) <= 1 && mDeclarerPossibleLength(x) > dummyLen(x)) {
+            score += 2;
+            break;
+          }
       }
     }
   }
@@ -552,12 +550,8 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   // trick to cash, and a top card led into the ruff only sets up dummy's cards of the suit.
   const bool ruffedUnopposed = !mNotrump() && mDeclarerPossibleLength(s) == 0 &&
                                mDeclarerPossibleLength(m_trump) > 0 && myTrumpLen() == 0 && mPartnerHasNoTrumps(s);
-  // Nor is a suit declarer has shown out of a force worth leading while he keeps two trumps more
-  // than this defender: the ruff in his long hand costs him no control of the trumps.
-  const bool forceCostsNothing =
-      !mNotrump() && out(m_declarer, s) && myTrumpLen() + 1 < mDeclarerPossibleLength(m_trump);
   if (((mine(s) & ACE) || (out(m_declarer, s) && !(dummy(s) & ACE))) && cashNow &&
-      !(overDummysKing && m_defenderExcess < 0) && !ruffedUnopposed && !forceCostsNothing) {
+      !(overDummysKing && m_defenderExcess < 0) && !ruffedUnopposed) {
     // A longer suit at notrump, while the defence still needs tricks, is the defender's own suit to
     // set up, no sure trick: it ranks below partner's opening-lead suit to return, by more than
     // dummy's holding can add to its score, while the rule of eleven leaves that lead one from

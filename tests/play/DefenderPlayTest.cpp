@@ -1127,32 +1127,6 @@ TEST(DefenderLeadSuit, ATopCardDeclarerRuffsIsNoSureTrickWhileTheDefenceHoldsNoT
   EXPECT_LT(score, 80);
 }
 
-namespace {
-
-// Against 4 spades declarer ruffed the second diamond; West won the trump ace and East the club
-// king, dummy's singleton falling. East holds one trump to declarer's five.
-void PlayFourSpadesWithDummyVoidInClubs(sDefenceTable& t) {
-  t.mHands("Q3.KJ72.86.", "T.6.JT7.AT5", "KJ872...Q86", ".Q983.K.J94");
-  t.mTrick({"H5", "HA", "HT", "H4"});
-  t.mTrick({"DA", "D2", "DQ", "D5"});
-  t.mTrick({"D3", "D4", "S6", "D9"});
-  t.mTrick({"S5", "SA", "S4", "S9"});
-  t.mTrick({"C3", "C7", "CK", "C2"});
-}
-
-}  // namespace
-
-TEST(DefenderLeadSuit, ASuitDeclarerRuffsIsNoForceWhileHeHasTrumpsToSpareOverTheDefendersOwn) {
-  // East's diamond is ruffed in declarer's long hand, which still holds four trumps after it
-  // against East's one: the ruff costs him nothing, and the lead does not score as a trick.
-  sDefenceTable t(BID(4, SPADES), S);
-  PlayFourSpadesWithDummyVoidInClubs(t);
-  auto east = t.mSituation(E);
-  int score = 20;
-  east->mScoreLeadHistory(DIAMONDS, score);
-  EXPECT_LT(score, 80);
-}
-
 TEST(DefenderLeadSuit, ALoneAceWaitsWhileTheDefenceNeedsMoreThanTwoTricksFromElsewhere) {
   // East won the diamond ace and holds the club ace behind dummy's K Q. Against 5 spades the
   // defence needs two more tricks and the ace is one of them: it scores as a sure trick. Against
@@ -2039,14 +2013,6 @@ TEST(DefenderLeadSuit, ATrumpIsLedWhenDeclarerHasStartedRuffingHisLosersInDummy)
   t.mTrick({"C4", "C6", "H7", "C2"});
   t.mTrick({"D3", "DK", "D7", "D2"});
   EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H");
-}
-
-TEST(DefenderLeadSuit, ATrumpIsLedWhenDummyIsVoidInASuitDeclarerHolds) {
-  // Dummy, void in clubs with two trumps, ruffs declarer's clubs under East's ace: East's lone
-  // trump led now takes one of those ruffs away, where the heart or the diamond takes nothing.
-  sDefenceTable t(BID(4, SPADES), S);
-  PlayFourSpadesWithDummyVoidInClubs(t);
-  EXPECT_EQ(CardText(t.mDefendersCard(E)), "S10");
 }
 
 TEST(DefenderLeadSuit, ATrumpHonourIsNotKeptBackInFrontOfDeclarerWhileDummyRuffsHisLosers) {
