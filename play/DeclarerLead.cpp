@@ -671,10 +671,7 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
   // 3 to 5. Unblocking with ruffs.
   if (p.blockedRounds != 0 && mSuitContract()) {
     const bool shortHoldsTrumps = (ownShort && at != 0) || (p.partnerLength == p.shortLength && bt != 0);
-    // Not while the defenders hold the suit's top card: the short hand blocks nothing until that
-    // card is knocked out, and the lead that knocks it out hands them the lead with their trumps
-    // still out. A short honour still goes under the long hand's low card when the suit is led.
-    if (shortHoldsTrumps && (c & ACE)) {
+    if (shortHoldsTrumps) {
       bool ok = ot == ACE;
       if (!ok && ot >= ACE && p.shortLength + 2 <= p.shorterDefenderLength) {
         for (int t = 0; t < 4 && !ok; ++t) {

@@ -1526,23 +1526,6 @@ TEST(DeclarerLead, TheLongHandWithNoTrumpDoesNotUnblockToThePartnerWhoMustDrawTh
   EXPECT_EQ(card.m_suit, SPADES);
 }
 
-// South in 4 spades won West's king of diamonds with the ace and holds the bare jack opposite
-// dummy's T 8 4, with the queen still out and the ace of trumps with East. The jack blocks
-// nothing until the queen has gone, and leading it now only hands the defenders the lead, their
-// trumps still out, and gives up the discard of it on dummy's fourth heart: trumps go first.
-TEST(DeclarerLead, TheShortHandsHonourBelowTheDefendersTopCardWaitsForTheTrumpsToBeDrawn) {
-  playtest::sSituationRecords r;
-  r.mDeal("T43.KQ52.T84.Q96", "A65.J94.3.KJ8543", "KQJ982.A86.AJ.A7", "7.T73.KQ97652.T2");
-  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
-  const sCard tricks[1][4] = {{{DIAMONDS, KING}, {DIAMONDS, FOUR}, {DIAMONDS, THREE}, {DIAMONDS, ACE}}};
-  r.mPlay(seats, tricks);
-  r.leaders[1] = SOUTH;
-  r.tricksWon[PartnershipOf(SOUTH)] = 1;
-  auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 1, 0);
-  const sCard card = playtest::DeclarersCard(*s);
-  EXPECT_EQ(card.m_suit, SPADES);
-}
-
 // South in 4 hearts is void in diamonds; West showed out of them at trick two. Dummy leads its
 // last diamond and East plays the king: West behind holds trumps and no diamond, so a low ruff
 // would be overruffed by any of the ten, nine or six. South ruffs above all but the queen.
