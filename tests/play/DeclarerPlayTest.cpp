@@ -351,10 +351,7 @@ TEST(DeclarerCard, ThirdHandMarkedHighPlaysLowUnderThePartnersTrumpThatBeatsAllT
   r.mPlay(seats, tricks, 2);
   r.tricksWon[PartnershipOf(SOUTH)] = 2;
   auto s = r.mDeclarer(SOUTH, BID(5, DIAMONDS), SOUTH, 2, 2);
-  TPlayMarks marks(0);
-  marks[DIAMONDS] = PM_HIGH;
-  sCard card;
-  s->mComputeDeclarersPlay(card, marks, nullptr);
+  const sCard card = playtest::DeclarersCard(*s, DIAMONDS, PM_HIGH);
   EXPECT_EQ(card, (sCard{DIAMONDS, EIGHT}));
 }
 
@@ -370,10 +367,7 @@ TEST(DeclarerCard, ThirdHandMarkedHighOvertakesWithItsLowestCardWhenNoDefendersC
   r.mPlay(seats, tricks, 2);
   r.tricksWon[PartnershipOf(SOUTH)] = 1;
   auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 1, 2);
-  TPlayMarks marks(0);
-  marks[CLUBS] = PM_HIGH;
-  sCard card;
-  s->mComputeDeclarersPlay(card, marks, nullptr);
+  const sCard card = playtest::DeclarersCard(*s, CLUBS, PM_HIGH);
   EXPECT_EQ(card, (sCard{CLUBS, NINE}));
 }
 
@@ -393,10 +387,7 @@ TEST(DeclarerCard, ThirdHandMarkedHighLetsThePartnersLastCardWinWhenTheFourthHan
   r.mPlay(seats, tricks, 2);
   r.tricksWon[PartnershipOf(SOUTH)] = 3;
   auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 3, 2);
-  TPlayMarks marks(0);
-  marks[CLUBS] = PM_HIGH;
-  sCard card;
-  s->mComputeDeclarersPlay(card, marks, nullptr);
+  const sCard card = playtest::DeclarersCard(*s, CLUBS, PM_HIGH);
   EXPECT_EQ(card, (sCard{CLUBS, SIX}));
 }
 
@@ -458,10 +449,7 @@ TEST(DeclarerCard, ThirdHandMarkedToWinCheaplyBeatsTheFourthHandWhenTheSecondHan
     r.mPlay(seats, tricks, 2);
     r.tricksWon[PartnershipOf(SOUTH)] = 1;
     auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 1, 2);
-    TPlayMarks marks(0);
-    marks[SPADES] = PM_WIN_CHEAPLY;
-    sCard card;
-    s->mComputeDeclarersPlay(card, marks, nullptr);
+    const sCard card = playtest::DeclarersCard(*s, SPADES, PM_WIN_CHEAPLY);
     EXPECT_EQ(card.m_suit, SPADES) << c.name;
     EXPECT_EQ(card.m_mask > JACK, c.wins) << c.name;
   }
@@ -1129,10 +1117,7 @@ TEST(DeclarerCard, ThirdHandOvertakesThePartnersLastCardWithAnEqualOne) {
     r.leaders[1] = NORTH;
     r.tricksWon[PartnershipOf(SOUTH)] = 1;
     auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 1, 2);
-    TPlayMarks marks(0);
-    marks[DIAMONDS] = mark;
-    sCard card;
-    s->mComputeDeclarersPlay(card, marks, nullptr);
+    const sCard card = playtest::DeclarersCard(*s, DIAMONDS, mark);
     EXPECT_EQ(card, (sCard{DIAMONDS, JACK})) << "mark " << mark;
   }
 }
@@ -1152,10 +1137,7 @@ TEST(DeclarerCard, ThirdHandOvertakesThePartnersLastCardWhenItsWinnersHaveNoOthe
     r.mPlay(seats, tricks, 2);
     r.tricksWon[PartnershipOf(SOUTH)] = 2;
     auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 2, 2);
-    TPlayMarks marks(0);
-    marks[HEARTS] = mark;
-    sCard card;
-    s->mComputeDeclarersPlay(card, marks, nullptr);
+    const sCard card = playtest::DeclarersCard(*s, HEARTS, mark);
     EXPECT_EQ(card, (sCard{HEARTS, QUEEN})) << "mark " << mark;
   }
 }
@@ -1183,10 +1165,7 @@ TEST(DeclarerCard, ThirdHandUnblocksItsTopCardUnderThePartnersWinnerWhenTheSideR
       r.mPlay(seats, tricks, 2);
       r.tricksWon[PartnershipOf(SOUTH)] = 2;
       auto s = r.mDeclarer(NORTH, c.contract, SOUTH, 2, 2);
-      TPlayMarks marks(0);
-      marks[SPADES] = mark;
-      sCard card;
-      s->mComputeDeclarersPlay(card, marks, nullptr);
+      const sCard card = playtest::DeclarersCard(*s, SPADES, mark);
       EXPECT_EQ(card, (sCard{SPADES, c.want})) << "contract " << c.contract << " mark " << mark;
     }
   }
@@ -2750,10 +2729,7 @@ TEST(DeclarerCard, ThirdHandLetsThePartnersCardWinWhenTheDefendersCardAboveItIsM
     r.mPlay(c.seats, c.tricks, 2);
     r.tricksWon[PartnershipOf(SOUTH)] = 4;
     auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 4, 2);
-    TPlayMarks marks(0);
-    marks[HEARTS] = PM_HIGH;
-    sCard card;
-    s->mComputeDeclarersPlay(card, marks, nullptr);
+    const sCard card = playtest::DeclarersCard(*s, HEARTS, PM_HIGH);
     EXPECT_EQ(card, (sCard{HEARTS, c.want})) << c.name;
   }
 }
@@ -2805,10 +2781,7 @@ TEST(DeclarerCard, ThirdHandDoesNotReadTheCardAboveThePartnersAsTheSecondHandsWh
   r.mPlay(seats, tricks, 2);
   r.tricksWon[PartnershipOf(SOUTH)] = 4;
   auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 4, 2);
-  TPlayMarks marks(0);
-  marks[HEARTS] = PM_HIGH;
-  sCard card;
-  s->mComputeDeclarersPlay(card, marks, nullptr);
+  const sCard card = playtest::DeclarersCard(*s, HEARTS, PM_HIGH);
   EXPECT_EQ(card, (sCard{HEARTS, ACE}));
 }
 
@@ -2884,10 +2857,7 @@ TEST(DeclarerCard, ThirdHandAtNotrumpFinessesAgainstTheOneCardOutAboveItsCardWhe
     r.mPlay(seats, tricks, 2);
     r.tricksWon[PartnershipOf(SOUTH)] = 1;
     auto s = r.mDeclarer(NORTH, c.contract, SOUTH, 1, 2);
-    TPlayMarks marks(0);
-    marks[HEARTS] = c.mark;
-    sCard card;
-    s->mComputeDeclarersPlay(card, marks, nullptr);
+    const sCard card = playtest::DeclarersCard(*s, HEARTS, c.mark);
     EXPECT_EQ(card, (sCard{HEARTS, c.want})) << c.name;
   }
 }
@@ -2921,10 +2891,7 @@ TEST(DeclarerCard, ThirdHandAtNotrumpTakesNoFinesseThatLostLetsTheDefendersSetAS
     r.mPlay(seats, tricks, 2);
     r.tricksWon[PartnershipOf(NORTH)] = 2;
     auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), NORTH, 2, 2);
-    TPlayMarks marks(0);
-    marks[DIAMONDS] = c.mark;
-    sCard card;
-    s->mComputeDeclarersPlay(card, marks, nullptr);
+    const sCard card = playtest::DeclarersCard(*s, DIAMONDS, c.mark);
     EXPECT_EQ(card, (sCard{DIAMONDS, c.want})) << c.name;
   }
 }
@@ -2955,9 +2922,7 @@ TEST(DeclarerCard, ThirdHandAtNotrumpCountsTheDefendersSuitTheSideIsOutOfAgainst
     r.mPlay(seats, tricks, 2);
     r.tricksWon[PartnershipOf(NORTH)] = 2;
     auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), NORTH, 2, 2);
-    TPlayMarks marks(0);
-    sCard card;
-    s->mComputeDeclarersPlay(card, marks, nullptr);
+    const sCard card = playtest::DeclarersCard(*s);
     EXPECT_EQ(card, (sCard{SPADES, c.want})) << c.name;
   }
 }
@@ -2992,10 +2957,7 @@ TEST(DeclarerCard, ThirdHandAtNotrumpDucksARoundOfTheLongSuitWithNoWayInOutsideI
     r.mPlay(seats, tricks, 2);
     r.tricksWon[PartnershipOf(SOUTH)] = 1;
     auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 2);
-    TPlayMarks marks(0);
-    marks[DIAMONDS] = PM_HIGH;
-    sCard card;
-    s->mComputeDeclarersPlay(card, marks, nullptr);
+    const sCard card = playtest::DeclarersCard(*s, DIAMONDS, PM_HIGH);
     EXPECT_EQ(card, (sCard{DIAMONDS, c.want})) << c.name;
   }
 }
@@ -3024,10 +2986,7 @@ TEST(DeclarerCard, ThirdHandAtNotrumpWinsWithTheLowestSureCardAndKeepsTheOneAbov
     r.mPlay(seats, tricks, 2);
     r.tricksWon[PartnershipOf(SOUTH)] = 1;
     auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 2);
-    TPlayMarks marks(0);
-    marks[CLUBS] = PM_HIGH;
-    sCard card;
-    s->mComputeDeclarersPlay(card, marks, nullptr);
+    const sCard card = playtest::DeclarersCard(*s, CLUBS, PM_HIGH);
     EXPECT_EQ(card, (sCard{CLUBS, c.want})) << c.name;
   }
 }
@@ -3057,9 +3016,7 @@ TEST(DeclarerCard, ThirdHandAtNotrumpCountsTheDefendersLengthBeyondABareStopper)
     r.mPlay(seats, tricks, 2);
     r.tricksWon[PartnershipOf(NORTH)] = 2;
     auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), NORTH, 2, 2);
-    TPlayMarks marks(0);
-    sCard card;
-    s->mComputeDeclarersPlay(card, marks, nullptr);
+    const sCard card = playtest::DeclarersCard(*s);
     EXPECT_EQ(card.m_suit, CLUBS) << c.name;
     EXPECT_EQ(card.m_mask != KING, c.finesse) << c.name << ": card " << card.m_mask;
   }
@@ -3111,10 +3068,7 @@ TEST(DeclarerCard, ThirdHandAtNotrumpKeepsTheKingUnderTheAceMarkedBehind) {
   r.tricksWon[PartnershipOf(SOUTH)] = 2;
   r.tricksWon[PartnershipOf(WEST)] = 1;
   auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 3, 2);
-  TPlayMarks marks(0);
-  marks[HEARTS] = PM_FINESSE;
-  sCard card;
-  s->mComputeDeclarersPlay(card, marks, nullptr);
+  const sCard card = playtest::DeclarersCard(*s, HEARTS, PM_FINESSE);
   EXPECT_EQ(card, (sCard{HEARTS, TEN}));
 }
 
@@ -3678,10 +3632,7 @@ TEST(DeclarerCard, ThirdHandPlaysTheKingWhenTheJacksFinesseNeedsBothMissingHonou
   r.tricksWon[PartnershipOf(WEST)] = 2;
   r.tricksWon[PartnershipOf(NORTH)] = 1;
   auto s = r.mDeclarer(NORTH, BID(4, SPADES), SOUTH, 3, 2);
-  TPlayMarks marks(0);
-  marks[CLUBS] = PM_FINESSE;
-  sCard card;
-  s->mComputeDeclarersPlay(card, marks, nullptr);
+  const sCard card = playtest::DeclarersCard(*s, CLUBS, PM_FINESSE);
   EXPECT_EQ(card, (sCard{CLUBS, KING}));
 }
 

@@ -91,9 +91,11 @@ struct sSituationRecords {
   std::unique_ptr<CPlaySituation> base;
 };
 
-// The card declarer's rules choose for the situation's seat, on fresh play marks.
-inline sCard DeclarersCard(CDeclarerPlaySituation& s) {
+// The card declarer's rules choose for the situation's seat, on fresh play marks; with a suit
+// given, that suit carries the mark `mark`.
+inline sCard DeclarersCard(CDeclarerPlaySituation& s, int suit = -1, int mark = 0) {
   TPlayMarks marks(0);
+  if (suit >= 0) marks[suit] = mark;
   sCard card;
   s.mComputeDeclarersPlay(card, marks, nullptr);
   return card;
