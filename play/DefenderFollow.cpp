@@ -342,6 +342,11 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     if ((m & ACE) && suitContract && mDeclarerPossibleLength(m_trump) + m_trick >= 11 && !mIsTrump(L) &&
         unseenLen(L) > 0)
       return ACE;
+    // At a trump contract, where declarer can hold one card of the suit at most beside the one he
+    // led, the ace held up lets that card or dummy's win the trick and waits for a round in which
+    // declarer ruffs it: it takes the trick now.
+    if ((m & ACE) && suitContract && !mIsTrump(L) && mDeclarerPossibleLength(L) <= 1 && dummyLen(L) >= 2)
+      return ACE;
     if ((d & 0x1E00) == JACK && (m & 0x1E00) == QUEEN && n == 2) return QUEEN;
     // K x before dummy's queen wins the trick unless partner holds the ace alone. Where declarer
     // has cashed a card above it and now leads low he has no next honour to go on with: the

@@ -607,6 +607,30 @@ TEST(DefenderCard, SecondHandCoversDeclarersJackWithTheQueenFromAceQueenBeforeDu
   }
 }
 
+TEST(DefenderCard, SecondHandAtATrumpContractTakesTheTopCardWhenDeclarerHasOneCardOfTheSuitAtMost) {
+  // Against 4 hearts West's club king has lost to the ace and declarer leads the seven towards
+  // dummy's T 9 8 5 4; West's Q 3 hold the top club. With one club unseen declarer has one more
+  // at most: the queen held up lets the seven win and waits for a round that declarer ruffs. With
+  // two clubs unseen, where declarer may still hold both, the queen waits.
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* want;
+  } cases[] = {
+      {"one club unseen", "5.432.A.T9854", "QJT9.5.KQJ.6", "AK.AKQJT.2.7", "CQ"},
+      {"two clubs unseen", "5.432.A.T985", "QJT9.5.KQJ.64", "AK.AKQJT.2.7", "C3"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, HEARTS), S);
+    t.mHands(c.north, c.east, c.south, "876.9876.T9.Q3");
+    t.mTrick({"CK", "C2", "CJ", "CA"});
+    t.mTrick({"C7"});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)), c.want) << c.name;
+  }
+}
+
 TEST(DefenderCard, SecondHandWithTheTopTwoTrumpsTakesTheTrickWithTheCheapestCardSureToWin) {
   // Against 4 spades the top two trumps are two tricks whichever way the trick goes: low from
   // them lets the card led win. East, over dummy's ten, holds A K 9 5; West, after declarer's
