@@ -1001,6 +1001,11 @@ int CDeclarerPlaySituation::mDiscardValue(int t, std::vector<int>* codes) {
       a(t) <= oldP.longerDefenderLength)
     return base + 96;
   if (a(t) <= 1) return base + 112;
+  // At notrump the hand's top card, the side's top one, with as many low cards under it as the
+  // defenders hold cards above it (Q x x under their ace and king, K x under the ace), takes the
+  // round after those cards have gone; thrown from, the top card falls under them even when the
+  // plan counts nothing for it. Spare cards elsewhere go first.
+  if (nt && High(A(t)) > B(t) && a(t) == CUt::mCardsHeld(O(t) & Above(High(A(t)))) + 1) return base + 96;
   // The hand's lowest card is an honour that only one defenders' card beats: beside the hand's
   // higher cards it takes a round of the suit, or leads through that card for another finesse, even
   // when the plan counts a card of the partner's as its equal. Spare cards elsewhere go first.

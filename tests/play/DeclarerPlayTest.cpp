@@ -1580,6 +1580,28 @@ TEST(DeclarerCard, TheDiscardKeepsTheHonourThatOnlyOneDefendersCardBeats) {
   EXPECT_EQ(card.m_suit, SPADES) << card.m_suit << " " << card.m_mask;
 }
 
+// North in 2 notrump, out of clubs, discards on West's fourth one. Dummy's A K 3 2 of hearts take
+// the rounds that North's Q 7 5 can: the five is spare, where a diamond thrown from Q 9 4 bares
+// the queen under the defenders' ace and king, and a spade from K Q T 2 opposite A 9 6 gives up
+// the fourth round when they split three-two.
+TEST(DeclarerCard, TheDiscardAtNotrumpKeepsTheHonourGuardedUnderTheDefendersTopCards) {
+  playtest::sSituationRecords r;
+  r.mDeal("KQT2.Q75.Q94.Q83", "J873.64.J865.A52", "A964.AK32.T73.74", "5.JT98.AK2.KJT96");
+  const int seats[4][4] = {{EAST, SOUTH, WEST, NORTH},
+                           {WEST, NORTH, EAST, SOUTH},
+                           {EAST, SOUTH, WEST, NORTH},
+                           {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[4][4] = {{{CLUBS, DEUCE}, {CLUBS, FOUR}, {CLUBS, KING}, {CLUBS, THREE}},
+                              {{CLUBS, JACK}, {CLUBS, QUEEN}, {CLUBS, ACE}, {CLUBS, SEVEN}},
+                              {{CLUBS, FIVE}, {SPADES, FOUR}, {CLUBS, SIX}, {CLUBS, EIGHT}},
+                              {{CLUBS, TEN}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(WEST)] = 2;
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(2, NOTRUMP), NORTH, 3, 1);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, FIVE}));
+}
+
 // South in 4 spades with A K Q T 4 3 opposite dummy's J 9 5 has drawn one round; West, who opened
 // 3 hearts, and East still hold a trump each. Dummy's 6 3 of hearts can ruff the third round of
 // South's J 8 7, and one more round of trumps leaves it a trump for that ruff: South draws it first
