@@ -821,7 +821,11 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
         // follow to the ruff with one of those winners, and nothing stays for later.
         const bool wayIn = m_entriesToPartner != P(s).entriesToPartner;
         const bool partnerKeepsItsWinners = Low(B(s)) < High(O(s));
-        return sSuitCard{t, top != 0 && winnersLeft >= o(t) && wayIn && partnerKeepsItsWinners ? top : 0};
+        // Nor in the hand with the longer trumps when the ruff leaves it no more of them than the
+        // defenders hold: there it only takes the place of a trump trick the length would win,
+        // and the next forcing lead takes the control of trumps. A loser goes on the top card.
+        const bool keepsControl = a(t) <= b(t) || a(t) - 1 > o(t);
+        return sSuitCard{t, top != 0 && winnersLeft >= o(t) && wayIn && partnerKeepsItsWinners && keepsControl ? top : 0};
       }
       // The defenders' top trump is a trick of theirs only while the side's trumps above it cannot
       // draw it: when they can, one spent on this ruff, an overruff with it is a trick given, and

@@ -2234,6 +2234,8 @@ TEST(DeclarerCard, SecondHandRuffsBeforeAVoidLeftHandOpponentWhenItCanSpareTheTr
 // A J 8 7 6 3 opposite T 9 2 against the K Q, a ruff with the ace would promote the defenders'
 // honours: South lets dummy's ace win. With dummy's hearts the bare A K, dummy would follow to the
 // ruff with one of them and keep nothing for later: South throws a loser and lets dummy win.
+// Holding A Q J 8 7 against five small trumps, the ruff leaves South four, no more than theirs,
+// and wins nothing the length would not: South throws a loser and keeps the control of trumps.
 TEST(DeclarerCard, SecondHandRuffsAboveEveryDefendersTrumpWhenTheRuffCostsNoTrumpTrick) {
   struct Case {
     const char *north, *east, *south, *west;
@@ -2243,6 +2245,7 @@ TEST(DeclarerCard, SecondHandRuffsAboveEveryDefendersTrumpWhenTheRuffCostsNoTrum
       {"KT9.A87.AK5.J732", "54.KQJT92.Q6.AQ8", "AQJ873..T742.654", "62.6543.J983.KT9", true},
       {"T92.A87.AK5.J732", "54.KQJT92.Q6.AQ8", "AJ8763..T742.654", "KQ.6543.J983.KT9", false},
       {"KT9.AK.AK95.J732", "54.QJT982.Q6.AQ8", "AQJ873..T742.654", "62.76543.J83.KT9", false},
+      {"KT9.A87.AK5.J732", "54.KQJT92.Q6.AQ8", "AQJ87..T7432.654", "632.6543.J98.KT9", false},
   };
   for (const Case& c : cases) {
     playtest::sSituationRecords r;
