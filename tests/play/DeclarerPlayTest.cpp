@@ -2282,6 +2282,33 @@ TEST(DeclarerCard, SecondHandPlaysLowWhenThePartnerBehindHoldsTheTopCardsBelowTh
   EXPECT_NE(card.m_mask, ACE);
 }
 
+// North in 4 spades, with the bare ace of hearts blocking dummy's K Q 4. East wins the ace of
+// clubs and leads the three of diamonds through dummy's A Q 4 to North's J 9 8 2. North's cards
+// win the trick unless West holds the king, and the ace stays as dummy's way in to the hearts
+// after the ace: dummy plays low. The three as the opening lead may be a singleton, and the king
+// won by West would bring East a ruff: dummy takes the ace.
+TEST(DeclarerCard, SecondHandKeepsTheAceForABlockedSuitWhenThePartnerHoldsTheCardBelowTheQueen) {
+  for (const bool openingLead : {false, true}) {
+    playtest::sSituationRecords r;
+    r.mDeal("AKJT2.A.J982.743", "87.JT987.T753.A2", "Q943.KQ4.AQ4.K65", "65.6532.K6.QJT98");
+    if (openingLead) {
+      const int seats[1][4] = {{EAST, SOUTH, WEST, NORTH}};
+      const sCard tricks[1][4] = {{{DIAMONDS, THREE}, {}, {}, {}}};
+      r.mPlay(seats, tricks, 1);
+    } else {
+      const int seats[2][4] = {{EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}};
+      const sCard tricks[2][4] = {{{CLUBS, ACE}, {CLUBS, FIVE}, {CLUBS, EIGHT}, {CLUBS, THREE}},
+                                  {{DIAMONDS, THREE}, {}, {}, {}}};
+      r.mPlay(seats, tricks, 1);
+      r.tricksWon[PartnershipOf(EAST)] = 1;
+    }
+    auto s = r.mDeclarer(SOUTH, BID(4, SPADES), NORTH, openingLead ? 0 : 1, 1);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, DIAMONDS) << (openingLead ? "opening lead" : "later lead");
+    EXPECT_EQ(card.m_mask == ACE, openingLead) << (openingLead ? "opening lead" : "later lead");
+  }
+}
+
 // South in 3 notrump; West leads the six of spades through dummy's doubleton to South's four
 // cards, and dummy's long diamonds have no other way in. Dummy's A 2 over K Q 9 4: the two lies
 // below every card of South's, the ace blocks nothing when it stays, and South's honours win the
