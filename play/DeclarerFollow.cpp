@@ -404,7 +404,13 @@ int CDeclarerPlaySituation::mSecondHandCard() {
     return hi;
   if (c < 0x1800 && p.ownTop >= 0x1400 && w != KING) {
     if (const int f = mCardUnderTheKing(l)) return f;
-    for (int t = 0; t < 4; ++t)
+    // A suit blocked elsewhere wants the lead here, and the ace takes it; but not when the
+    // partner, last to play, holds the card below the queen: a low card then lets the partner win
+    // unless the third hand holds the king, and the ace stays as this hand's way in. Not in a side
+    // suit of a trump contract where the leader may be short: the king won there brings a ruff.
+    const bool ruffRisk = mSuitContract() && !mIsTrump(s) && o(m_trump) > 0 && mLeaderMayBeShort();
+    const bool partnerWinsUnderTheQueen = b(s) >= 2 && mIsInSequenceWithPartner(QUEEN) && !ruffRisk;
+    for (int t = 0; t < 4 && !partnerWinsUnderTheQueen; ++t)
       if (t != s && !mIsTrump(t) && P(t).blockedRounds != 0 && P(t).blockageRelief == 0 &&
           (a(t) > b(t) || m_entriesToPartner > 0))
         return ACE;
@@ -821,7 +827,11 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
         // follow to the ruff with one of those winners, and nothing stays for later.
         const bool wayIn = m_entriesToPartner != P(s).entriesToPartner;
         const bool partnerKeepsItsWinners = Low(B(s)) < High(O(s));
-        return sSuitCard{t, top != 0 && winnersLeft >= o(t) && wayIn && partnerKeepsItsWinners ? top : 0};
+        // Nor in the hand with the longer trumps when the ruff leaves it no more of them than the
+        // defenders hold: there it only takes the place of a trump trick the length would win,
+        // and the next forcing lead takes the control of trumps. A loser goes on the top card.
+        const bool keepsControl = a(t) <= b(t) || a(t) - 1 > o(t);
+        return sSuitCard{t, top != 0 && winnersLeft >= o(t) && wayIn && partnerKeepsItsWinners && keepsControl ? top : 0};
       }
       // The defenders' top trump is a trick of theirs only while the side's trumps above it cannot
       // draw it: when they can, one spent on this ruff, an overruff with it is a trick given, and

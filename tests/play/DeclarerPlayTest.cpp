@@ -2256,6 +2256,8 @@ TEST(DeclarerCard, SecondHandRuffsBeforeAVoidLeftHandOpponentWhenItCanSpareTheTr
 // A J 8 7 6 3 opposite T 9 2 against the K Q, a ruff with the ace would promote the defenders'
 // honours: South lets dummy's ace win. With dummy's hearts the bare A K, dummy would follow to the
 // ruff with one of them and keep nothing for later: South throws a loser and lets dummy win.
+// Holding A Q J 8 7 against five small trumps, the ruff leaves South four, no more than theirs,
+// and wins nothing the length would not: South throws a loser and keeps the control of trumps.
 TEST(DeclarerCard, SecondHandRuffsAboveEveryDefendersTrumpWhenTheRuffCostsNoTrumpTrick) {
   struct Case {
     const char *north, *east, *south, *west;
@@ -2265,6 +2267,7 @@ TEST(DeclarerCard, SecondHandRuffsAboveEveryDefendersTrumpWhenTheRuffCostsNoTrum
       {"KT9.A87.AK5.J732", "54.KQJT92.Q6.AQ8", "AQJ873..T742.654", "62.6543.J983.KT9", true},
       {"T92.A87.AK5.J732", "54.KQJT92.Q6.AQ8", "AJ8763..T742.654", "KQ.6543.J983.KT9", false},
       {"KT9.AK.AK95.J732", "54.QJT982.Q6.AQ8", "AQJ873..T742.654", "62.76543.J83.KT9", false},
+      {"KT9.A87.AK5.J732", "54.KQJT92.Q6.AQ8", "AQJ87..T7432.654", "632.6543.J98.KT9", false},
   };
   for (const Case& c : cases) {
     playtest::sSituationRecords r;
@@ -2299,6 +2302,33 @@ TEST(DeclarerCard, SecondHandPlaysLowWhenThePartnerBehindHoldsTheTopCardsBelowTh
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, DIAMONDS);
   EXPECT_NE(card.m_mask, ACE);
+}
+
+// North in 4 spades, with the bare ace of hearts blocking dummy's K Q 4. East wins the ace of
+// clubs and leads the three of diamonds through dummy's A Q 4 to North's J 9 8 2. North's cards
+// win the trick unless West holds the king, and the ace stays as dummy's way in to the hearts
+// after the ace: dummy plays low. The three as the opening lead may be a singleton, and the king
+// won by West would bring East a ruff: dummy takes the ace.
+TEST(DeclarerCard, SecondHandKeepsTheAceForABlockedSuitWhenThePartnerHoldsTheCardBelowTheQueen) {
+  for (const bool openingLead : {false, true}) {
+    playtest::sSituationRecords r;
+    r.mDeal("AKJT2.A.J982.743", "87.JT987.T753.A2", "Q943.KQ4.AQ4.K65", "65.6532.K6.QJT98");
+    if (openingLead) {
+      const int seats[1][4] = {{EAST, SOUTH, WEST, NORTH}};
+      const sCard tricks[1][4] = {{{DIAMONDS, THREE}, {}, {}, {}}};
+      r.mPlay(seats, tricks, 1);
+    } else {
+      const int seats[2][4] = {{EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}};
+      const sCard tricks[2][4] = {{{CLUBS, ACE}, {CLUBS, FIVE}, {CLUBS, EIGHT}, {CLUBS, THREE}},
+                                  {{DIAMONDS, THREE}, {}, {}, {}}};
+      r.mPlay(seats, tricks, 1);
+      r.tricksWon[PartnershipOf(EAST)] = 1;
+    }
+    auto s = r.mDeclarer(SOUTH, BID(4, SPADES), NORTH, openingLead ? 0 : 1, 1);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, DIAMONDS) << (openingLead ? "opening lead" : "later lead");
+    EXPECT_EQ(card.m_mask == ACE, openingLead) << (openingLead ? "opening lead" : "later lead");
+  }
 }
 
 // South in 3 notrump; West leads the six of spades through dummy's doubleton to South's four
