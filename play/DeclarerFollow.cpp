@@ -849,7 +849,10 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
       // A ruff in the hand with the shorter trumps costs no trump trick while the longer hand
       // alone still outnumbers the defenders' trumps: it is taken, not traded for a loser.
       const bool freeRuff = a(t) < b(t) && b(t) >= o(t);
-      if (!toChoice && !freeRuff) {
+      // So it is while the plan ruffs the suit's losers in this hand, the shorter in trumps: the
+      // ruff is a trick of its own, and a loser thrown on the partner's card hands it away.
+      const bool plannedRuff = a(t) < b(t) && P(s).ruffsInOwn != 0;
+      if (!toChoice && !freeRuff && !plannedRuff) {
         const int k = (w | B(s)) >= 0xE00 ? 2 : 0;
         // The loser goes on the partner's card only when the hand has one to throw: a card whose
         // suit keeps as many losers without it is a winner thrown, and the ruff is taken.
