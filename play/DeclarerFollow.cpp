@@ -708,6 +708,10 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       const bool finesseForBoth =
           f < hi && f == CUt::mNthHighestCard(2, own) && !(own & (f >> 1)) && High(opp) > hi;
       if (pard == 0 && finesseForBoth && !mAceMarkedWithLho(s)) f = hi;
+      // A finesse below three defenders' cards or more, with one above the top card too, wins only
+      // when the second hand holds every one of them: Q 6 5 against K J T 9 plays the queen,
+      // which needs only the king there.
+      if (f < hi && High(opp) > hi && CUt::mCardsHeld(opp & (hi - 1) & ~((f << 1) - 1)) >= 3) f = hi;
       if (w < TEN && b(s) >= 2 && o(s) >= 4 && m_ownFlags[HF_ENTRY]) {
         if (p.ownTop == 0x1500)
           f = TEN;

@@ -2715,6 +2715,22 @@ TEST(DeclarerCard, ThirdHandFinessesWhenOnlyTheKingIsOutAboveItsCardAndThePartne
   }
 }
 
+// South in 3 notrump leads the club four from A 8 7 4 towards dummy's Q 6 5, marked for the
+// finesse, and West follows low. The six would win only if West held the king, jack, ten and nine
+// all; the queen needs only the king there: dummy plays the queen.
+TEST(DeclarerCard, ThirdHandPlaysItsHonourWhenTheFinesseBelowItWantsEveryDefendersCardWithTheSecondHand) {
+  playtest::sSituationRecords r;
+  r.mDeal("AK2.J74.KQJ3.Q65", "763.T85.9854.J92", "854.AK3.A62.A874", "QJT9.Q962.T7.KT3");
+  const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[3][4] = {{{SPADES, QUEEN}, {SPADES, ACE}, {SPADES, THREE}, {SPADES, FOUR}},
+                              {{DIAMONDS, THREE}, {DIAMONDS, FOUR}, {DIAMONDS, ACE}, {DIAMONDS, SEVEN}},
+                              {{CLUBS, FOUR}, {CLUBS, THREE}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 2, 2);
+  EXPECT_EQ(playtest::DeclarersCard(*s, CLUBS, PM_FINESSE), (sCard{CLUBS, QUEEN}));
+}
+
 // South in 3 notrump holds A 7 6 of hearts when dummy leads the jack, marked for a high card, and
 // East plays low. When West let South's queen win an earlier round, following after it, the king is
 // East's: the jack takes the trick and South plays low. When West played before the queen the king
