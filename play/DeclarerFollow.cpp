@@ -714,6 +714,10 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       const bool finesseForBoth =
           f < hi && f == CUt::mNthHighestCard(2, own) && !(own & (f >> 1)) && High(opp) > hi;
       if (pard == 0 && finesseForBoth && !mAceMarkedWithLho(s)) f = hi;
+      // A finesse below three defenders' cards or more, with one above the top card too, wins only
+      // when the second hand holds every one of them: Q 6 5 against K J T 9 plays the queen,
+      // which needs only the king there.
+      if (f < hi && High(opp) > hi && CUt::mCardsHeld(opp & (hi - 1) & ~((f << 1) - 1)) >= 3) f = hi;
       if (w < TEN && b(s) >= 2 && o(s) >= 4 && m_ownFlags[HF_ENTRY]) {
         if (p.ownTop == 0x1500)
           f = TEN;
@@ -859,7 +863,10 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
       // A ruff in the hand with the shorter trumps costs no trump trick while the longer hand
       // alone still outnumbers the defenders' trumps: it is taken, not traded for a loser.
       const bool freeRuff = a(t) < b(t) && b(t) >= o(t);
-      if (!toChoice && !freeRuff) {
+      // So it is while the plan ruffs the suit's losers in this hand, the shorter in trumps: the
+      // ruff is a trick of its own, and a loser thrown on the partner's card hands it away.
+      const bool plannedRuff = a(t) < b(t) && P(s).ruffsInOwn != 0;
+      if (!toChoice && !freeRuff && !plannedRuff) {
         const int k = (w | B(s)) >= 0xE00 ? 2 : 0;
         // The loser goes on the partner's card only when the hand has one to throw: a card whose
         // suit keeps as many losers without it is a winner thrown, and the ruff is taken.

@@ -544,6 +544,28 @@ TEST(DeclarerCard, TheShortTrumpHandRuffsWhenTheRuffCostsNoTrumpTrick) {
   }
 }
 
+// South in 4 spades holds A Q 7 of trumps after a round, dummy the 5 4, the defenders four. West
+// has cashed the king and queen of clubs, dummy following with T 3; South leads the eight from
+// J 8 5 toward dummy's void, West follows low and East may hold the ace. The plan ruffs South's
+// clubs in dummy, the shorter trump hand: dummy ruffs, and throws no heart loser on a trick East
+// would win, which would only trade the ruff for that loser.
+TEST(DeclarerCard, TheShortTrumpHandTakesThePlannedRuffOfThePartnersLoser) {
+  playtest::sSituationRecords r;
+  r.mDeal("542.J8.AJ9754.T3", "J98.AT54.KQ3.A97", "AKQ7.Q9763..J852", "T63.K2.T862.KQ64");
+  const int seats[4][4] = {{WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH},
+                           {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[4][4] = {{{CLUBS, KING}, {CLUBS, THREE}, {CLUBS, SEVEN}, {CLUBS, DEUCE}},
+                              {{CLUBS, QUEEN}, {CLUBS, TEN}, {CLUBS, NINE}, {CLUBS, FIVE}},
+                              {{SPADES, THREE}, {SPADES, DEUCE}, {SPADES, EIGHT}, {SPADES, KING}},
+                              {{CLUBS, EIGHT}, {CLUBS, FOUR}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(WEST)] = 2;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(4, SPADES), SOUTH, 3, 2);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, SPADES);
+}
+
 // South in 4 spades has drawn two rounds of trumps; East keeps the eight, dummy its seven, its
 // only way in (by ruffing a heart) to K Q J T 9 8 of diamonds with the ace still out. A third
 // trump would draw dummy's seven and strand the diamonds (two tricks fewer double dummy):
@@ -2743,6 +2765,22 @@ TEST(DeclarerCard, ThirdHandFinessesWhenOnlyTheKingIsOutAboveItsCardAndThePartne
     const sCard card = playtest::DeclarersCard(*s);
     EXPECT_EQ(card, (sCard{CLUBS, TEN})) << c.name;
   }
+}
+
+// South in 3 notrump leads the club four from A 8 7 4 towards dummy's Q 6 5, marked for the
+// finesse, and West follows low. The six would win only if West held the king, jack, ten and nine
+// all; the queen needs only the king there: dummy plays the queen.
+TEST(DeclarerCard, ThirdHandPlaysItsHonourWhenTheFinesseBelowItWantsEveryDefendersCardWithTheSecondHand) {
+  playtest::sSituationRecords r;
+  r.mDeal("AK2.J74.KQJ3.Q65", "763.T85.9854.J92", "854.AK3.A62.A874", "QJT9.Q962.T7.KT3");
+  const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[3][4] = {{{SPADES, QUEEN}, {SPADES, ACE}, {SPADES, THREE}, {SPADES, FOUR}},
+                              {{DIAMONDS, THREE}, {DIAMONDS, FOUR}, {DIAMONDS, ACE}, {DIAMONDS, SEVEN}},
+                              {{CLUBS, FOUR}, {CLUBS, THREE}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 2, 2);
+  EXPECT_EQ(playtest::DeclarersCard(*s, CLUBS, PM_FINESSE), (sCard{CLUBS, QUEEN}));
 }
 
 // South in 3 notrump holds A 7 6 of hearts when dummy leads the jack, marked for a high card, and
