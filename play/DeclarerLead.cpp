@@ -216,8 +216,14 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
       bool wayIn = false;  // a low card this hand can lead to the partner's sure winner
       for (int t = 0; t < 4; ++t)
         if (t != best && a(t) > 0 && P(t).partnerEntrySure && Low(A(t)) < High(O(t))) wayIn = true;
-      if (!wayIn && High(A(best)) > missing && Has(B(best), (missing >> 1) | (missing >> 2)))
+      if (!wayIn && High(A(best)) > missing && Has(B(best), (missing >> 1) | (missing >> 2))) {
+        // With three cards or fewer out and a sure way back to this hand outside the suit, the top
+        // card goes first: it drops that card bare, and the partner's honours still force it out
+        // on the next round.
+        if (o(best) <= 3 && m_entriesToOwn - P(best).entriesToOwn >= 2)
+          return sSuitCard{best, mLeadHigh1(best, marks[best])};
         return sSuitCard{best, mLeadLow3(best, marks[best])};
+      }
     }
     // The partner, the longer hand, has no way in outside the suit: from there it is never led.
     // This hand, holding the top card, plays the suit itself.

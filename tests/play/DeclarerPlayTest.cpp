@@ -904,6 +904,34 @@ TEST(DeclarerLead, TheSuitToSetUpFromThePartnerIsLedLowFromTheLongHandThatHoldsT
   }
 }
 
+// The same with A 9 8 7 3 2 in dummy opposite Q J T 4 and three diamonds out: with the ace of
+// clubs as dummy's way back, the ace of diamonds goes first and drops South's bare king, West's
+// honours still forcing it out next round were it guarded. With no way back to dummy outside
+// diamonds the low card is led as before, the ace kept for the long cards.
+struct TopCardFirstCase {
+  const char* east;
+  const char* west;
+  sCard want;
+};
+const TopCardFirstCase kTopCardFirst[] = {
+    {"T9.KQ.A98732.A87", "A62.AJ4.QJT4.QT9", {DIAMONDS, ACE}},
+    {"T9.QJ.A98732.Q87", "A62.AK4.QJT4.AT9", {DIAMONDS, DEUCE}},
+};
+TEST(DeclarerLead, TheLongHandCashesItsTopCardFirstWithThreeCardsOutAndAWayBack) {
+  for (const auto& c : kTopCardFirst) {
+    playtest::sSituationRecords r;
+    r.mDeal("K743.T53.65.KJ65", c.east, "QJ85.98762.K.432", c.west);
+    const int seats[2][4] = {{NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[2][4] = {{{SPADES, THREE}, {SPADES, NINE}, {SPADES, JACK}, {SPADES, ACE}},
+                                {{HEARTS, FOUR}, {HEARTS, THREE}, {HEARTS, QUEEN}, {HEARTS, DEUCE}}};
+    r.mPlay(seats, tricks);
+    r.leaders[2] = EAST;
+    r.tricksWon[PartnershipOf(WEST)] = 2;
+    auto s = r.mDeclarer(EAST, BID(3, NOTRUMP), WEST, 2, 0);
+    EXPECT_EQ(playtest::DeclarersCard(*s), c.want) << "dummy " << c.east << ", West " << c.west;
+  }
+}
+
 // West in 3 notrump won the club lead with the ace; K J T 9 6 of spades face dummy's 8 7 3 and
 // dummy has no sure way in.
 TEST(DeclarerLead, TheSuitToSetUpIsNotLedLowFromTheLongHandWithoutItsTopCard) {
