@@ -1124,6 +1124,11 @@ int CDeclarerPlaySituation::mLeadTowardSplitHonours(int s, int& mark, int& extra
     const bool noWayBack = bn < an && m_entriesToOwn - P(s).entriesToOwn < 2;
     if (!((As & QUEEN) && l < QUEEN && bn >= 3) || noWayBack) return mLeadLowUnlessLhoVoid(s, mark, extra);
   }
+  // The bare queen at the top of low cards, toward the partner's ace and jack: the jack finesses
+  // the king just as well from a low card, and the queen led gains nothing over it, while a bare
+  // king covers it and the queen falls under the ace for nothing.
+  if (High(As) == QUEEN && !(As & (JACK | TEN)) && Has(Bs, ACE | JACK) && an > bn)
+    return mLeadLowUnlessLhoVoid(s, mark, extra);
   const int lho = (mGetMe() + 1) % 4;
   if (m_showedOut[lho][s]) return an <= 2 ? mLeadCashingSpendExtra(s, mark, extra) : mLeadFromSequence(s, mark, extra);
   mark = PM_WIN_CHEAPLY;
