@@ -216,8 +216,14 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
       bool wayIn = false;  // a low card this hand can lead to the partner's sure winner
       for (int t = 0; t < 4; ++t)
         if (t != best && a(t) > 0 && P(t).partnerEntrySure && Low(A(t)) < High(O(t))) wayIn = true;
-      if (!wayIn && High(A(best)) > missing && Has(B(best), (missing >> 1) | (missing >> 2)))
+      if (!wayIn && High(A(best)) > missing && Has(B(best), (missing >> 1) | (missing >> 2))) {
+        // With three cards or fewer out and a sure way back to this hand outside the suit, the top
+        // card goes first: it drops that card bare, and the partner's honours still force it out
+        // on the next round.
+        if (o(best) <= 3 && m_entriesToOwn - P(best).entriesToOwn >= 2)
+          return sSuitCard{best, mLeadHigh1(best, marks[best])};
         return sSuitCard{best, mLeadLow3(best, marks[best])};
+      }
     }
     // The partner, the longer hand, has no way in outside the suit: from there it is never led.
     // This hand, holding the top card, plays the suit itself.
@@ -1118,6 +1124,11 @@ int CDeclarerPlaySituation::mLeadTowardSplitHonours(int s, int& mark, int& extra
     const bool noWayBack = bn < an && m_entriesToOwn - P(s).entriesToOwn < 2;
     if (!((As & QUEEN) && l < QUEEN && bn >= 3) || noWayBack) return mLeadLowUnlessLhoVoid(s, mark, extra);
   }
+  // The bare queen at the top of low cards, toward the partner's ace and jack: the jack finesses
+  // the king just as well from a low card, and the queen led gains nothing over it, while a bare
+  // king covers it and the queen falls under the ace for nothing.
+  if (High(As) == QUEEN && !(As & (JACK | TEN)) && Has(Bs, ACE | JACK) && an > bn)
+    return mLeadLowUnlessLhoVoid(s, mark, extra);
   const int lho = (mGetMe() + 1) % 4;
   if (m_showedOut[lho][s]) return an <= 2 ? mLeadCashingSpendExtra(s, mark, extra) : mLeadFromSequence(s, mark, extra);
   mark = PM_WIN_CHEAPLY;

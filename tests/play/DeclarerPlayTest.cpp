@@ -864,6 +864,36 @@ TEST(DeclarerLead, TheLongHandWithNoWayBackLeadsLowTowardTheSplitHonoursAndKeeps
   EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, DEUCE}));
 }
 
+// South in 4 spades wins the heart lead with the ace; Q 9 7 5 3 2 of trumps face dummy's A J 4 with
+// the king out. The queen led gains nothing over a low card, the jack finessing either way, and
+// East's bare king would cover it and leave West's ten to take a trick: South leads low. With the
+// ten beside the queen it is led, as before.
+struct QueenTowardAceJackCase {
+  const char* south;
+  const char* west;
+  bool queen;  // the queen led, else a low trump
+};
+const QueenTowardAceJackCase kQueenTowardAceJack[] = {
+    {"Q97532.A4.K6.A83", "T86.T87.T982.T75", false},
+    {"QT7532.A4.K6.A83", "986.T87.T982.T75", true},
+};
+TEST(DeclarerLead, TheLongHandLeadsLowNotItsQueenTowardThePartnersAceAndJack) {
+  for (const auto& c : kQueenTowardAceJack) {
+    playtest::sSituationRecords r;
+    r.mDeal("AJ4.K52.A743.Q62", "K.QJ963.QJ5.KJ94", c.south, c.west);
+    const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[1][4] = {{{HEARTS, TEN}, {HEARTS, DEUCE}, {HEARTS, THREE}, {HEARTS, ACE}}};
+    r.mPlay(seats, tricks);
+    r.leaders[1] = SOUTH;
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 1, 0);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, SPADES) << "South " << c.south;
+    EXPECT_EQ(card.m_mask == QUEEN, c.queen) << "South " << c.south;
+    EXPECT_LT(card.m_mask, c.queen ? ACE : TEN) << "South " << c.south;
+  }
+}
+
 // East in 3 notrump keeps the seven, its last club, opposite dummy's Q J with North's ace still out,
 // and South has shown out of clubs; dummy has no way in outside them. The seven would only knock
 // out the ace and hand North the lead with the diamonds to run, the queen and jack left with no way
@@ -923,6 +953,34 @@ TEST(DeclarerLead, TheSuitToSetUpFromThePartnerIsLedLowFromTheLongHandThatHoldsT
     auto s = r.mDeclarer(EAST, BID(3, NOTRUMP), WEST, 2, 0);
     EXPECT_EQ(playtest::DeclarersCard(*s) == (sCard{DIAMONDS, THREE}), c.lowDiamond)
         << "dummy " << c.east << ", West " << c.west;
+  }
+}
+
+// The same with A 9 8 7 3 2 in dummy opposite Q J T 4 and three diamonds out: with the ace of
+// clubs as dummy's way back, the ace of diamonds goes first and drops South's bare king, West's
+// honours still forcing it out next round were it guarded. With no way back to dummy outside
+// diamonds the low card is led as before, the ace kept for the long cards.
+struct TopCardFirstCase {
+  const char* east;
+  const char* west;
+  sCard want;
+};
+const TopCardFirstCase kTopCardFirst[] = {
+    {"T9.KQ.A98732.A87", "A62.AJ4.QJT4.QT9", {DIAMONDS, ACE}},
+    {"T9.QJ.A98732.Q87", "A62.AK4.QJT4.AT9", {DIAMONDS, DEUCE}},
+};
+TEST(DeclarerLead, TheLongHandCashesItsTopCardFirstWithThreeCardsOutAndAWayBack) {
+  for (const auto& c : kTopCardFirst) {
+    playtest::sSituationRecords r;
+    r.mDeal("K743.T53.65.KJ65", c.east, "QJ85.98762.K.432", c.west);
+    const int seats[2][4] = {{NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[2][4] = {{{SPADES, THREE}, {SPADES, NINE}, {SPADES, JACK}, {SPADES, ACE}},
+                                {{HEARTS, FOUR}, {HEARTS, THREE}, {HEARTS, QUEEN}, {HEARTS, DEUCE}}};
+    r.mPlay(seats, tricks);
+    r.leaders[2] = EAST;
+    r.tricksWon[PartnershipOf(WEST)] = 2;
+    auto s = r.mDeclarer(EAST, BID(3, NOTRUMP), WEST, 2, 0);
+    EXPECT_EQ(playtest::DeclarersCard(*s), c.want) << "dummy " << c.east << ", West " << c.west;
   }
 }
 
