@@ -288,6 +288,13 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     return LowestAbove(m, std::max(win, High(mIsLho() ? d : unseen(L))));
   }
   if (mIsLho()) {
+    // Declarer has led a card of the suit above every card still out: holding the top card out he
+    // would have cashed it next.
+    bool declarerCashedAbove = false;
+    const int topOut = High(mCardsOut(L));
+    for (int k = 0; k < m_trick; ++k)
+      if (mSeatOf(k, 0) == m_declarer && mCardAt(k, 0).m_suit == L && mCardAt(k, 0).m_mask > topOut)
+        declarerCashedAbove = true;
     if (d < win) {
       // Towards a dummy that ruffs, low leaves the trick to partner's higher card; when no card he
       // may hold beats the card led, low lets it win and dummy throw a loser, and the cover makes
@@ -312,6 +319,11 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
       // Low from an honour doubleton under a led honour would leave the top trump bare to fall;
       // the cover takes the trick now.
       if (mIsTrump(L) && unseen(m_trump) > win && !out(partner, m_trump) && !(n == 2 && cover == hi && win >= JACK))
+        return 0;
+      // After cashing a card above them declarer leads an honour with one card out above the
+      // cover: that one is partner's, who plays last and beats declarer's card over dummy's small
+      // ones; the cover would only crash it.
+      if (declarerCashedAbove && !out(partner, L) && CUt::mCardsHeld(unseen(L) & CUt::mCardsAbove(cover)) == 1)
         return 0;
       return cover;
     }
@@ -346,11 +358,6 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     // K x before dummy's queen wins the trick unless partner holds the ace alone. Where declarer
     // has cashed a card above it and now leads low he has no next honour to go on with: the
     // ace is partner's, and the king would only crash it.
-    bool declarerCashedAbove = false;
-    const int topOut = High(mCardsOut(L));
-    for (int k = 0; k < m_trick; ++k)
-      if (mSeatOf(k, 0) == m_declarer && mCardAt(k, 0).m_suit == L && mCardAt(k, 0).m_mask > topOut)
-        declarerCashedAbove = true;
     if ((d & 0x1C00) == QUEEN && (m & 0x1C00) == KING && n == 2 && !declarerCashedAbove) return KING;
     if ((d & 0x1E00) == 0x1200 && (m & 0x1C00) == 0xC00) return QUEEN;
     // With partner out of the suit low lets dummy's cheapest card win: the jack of Q J makes dummy

@@ -820,6 +820,32 @@ TEST(DefenderCard, SecondHandBeforeDummysQueenPlaysItsKingUnlessDeclarerCashedTh
   }
 }
 
+// Against 3 notrump declarer leads the jack from A J towards dummy's 9 8 5 4 2, and West, second
+// hand, holds Q 7 6 3. On the suit's first round the queen covers and wins the trick, the ace
+// still in declarer's hand. Where declarer has cashed the ace first, with East's ten under it, he
+// would have cashed the king too, had he held it: it is East's, and the queen would only crash it.
+TEST(DefenderCard, SecondHandDoesNotCoverDeclarersHonourUnderTheCardDeclarerWouldHaveCashed) {
+  struct Case {
+    const char *north, *east, *south, *west;
+    bool cashed;
+  } cases[] = {
+      {"98542.AKQ.43.32", "KT.J98.JT9.JT98", "A.765.KQ5.AKQ5", "Q763.T432.6.764", false},
+      {"9854.AKQ.43.32", "K.J98.JT9.JT98", "-.765.KQ5.AKQ5", "Q76.T432.6.764", true},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands(c.north, c.east, c.south, c.west);
+    t.mTrick({"D7", "D2", "D8", "DA"});
+    if (c.cashed) t.mTrick({"SA", "S3", "S2", "ST"});
+    t.mTrick({"SJ"});
+    const std::string card = CardText(t.mDefendersCard(W));
+    if (c.cashed)
+      EXPECT_NE(card, "SQ") << "after the ace";
+    else
+      EXPECT_EQ(card, "SQ") << "on the first round";
+  }
+}
+
 struct OwnRecordCase {
   const char* name;
   const char* westHand;  // West's hand after the opening lead
