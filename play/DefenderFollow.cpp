@@ -288,6 +288,13 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     return LowestAbove(m, std::max(win, High(mIsLho() ? d : unseen(L))));
   }
   if (mIsLho()) {
+    // Declarer has led a card of the suit above every card still out: holding the top card out he
+    // would have cashed it next.
+    bool declarerCashedAbove = false;
+    const int topOut = High(mCardsOut(L));
+    for (int k = 0; k < m_trick; ++k)
+      if (mSeatOf(k, 0) == m_declarer && mCardAt(k, 0).m_suit == L && mCardAt(k, 0).m_mask > topOut)
+        declarerCashedAbove = true;
     if (d < win) {
       // Towards a dummy that ruffs, low leaves the trick to partner's higher card; when no card he
       // may hold beats the card led, low lets it win and dummy throw a loser, and the cover makes
@@ -313,6 +320,11 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
       // the cover takes the trick now.
       if (mIsTrump(L) && unseen(m_trump) > win && !out(partner, m_trump) && !(n == 2 && cover == hi && win >= JACK))
         return 0;
+      // After cashing a card above them declarer leads an honour with one card out above the
+      // cover: that one is partner's, who plays last and beats declarer's card over dummy's small
+      // ones; the cover would only crash it.
+      if (declarerCashedAbove && !out(partner, L) && CUt::mCardsHeld(unseen(L) & CUt::mCardsAbove(cover)) == 1)
+        return 0;
       return cover;
     }
     if (mDummyHasShortTopSequence(L)) return m > d ? beatDummy : 0;
@@ -323,6 +335,21 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     if (m_trumpsOut == 0 && !m_suitLed[L] && win < QUEEN && (m & CUt::mCardsAbove(win)) == ACE &&
         Has(d, KING | QUEEN) && dummyLen(L) >= 3 && !dummyTopOutside(L) && m_defenderExcess + outside < 0)
       return 0;
+    // On the suit's second round, led by declarer again towards dummy's long suit, partner's card
+    // to the first was the lowest of those out: the first of an odd number, three, with the two
+    // cards still out his. Declarer has none left behind this one: held up, the ace only lets
+    // dummy's card win this trick, and the rest of the suit needs a way in all the same.
+    if (m_trumpsOut == 0 && m_suitLed[L] && (m & ACE) && dummyLen(L) >= 3 && unseenLen(L) == 2 &&
+        High(d) > unseen(L)) {
+      int rounds = 0, partnersCard = 0;
+      for (int k = 0; k < m_trick; ++k) {
+        if (mCardAt(k, 0).m_suit != L) continue;
+        ++rounds;
+        const sCard& pc = mCardAt(k, (partner - (*m_trickLeaders)[k] + 4) % 4);
+        partnersCard = mSeatOf(k, 0) == m_declarer && pc.m_suit == L ? pc.m_mask : 0;
+      }
+      if (rounds == 1 && partnersCard != 0 && partnersCard < CUt::mLowestCard(mCardsOut(L))) return ACE;
+    }
     // Three touching honours, all the same to the defence: the lowest of them goes in front of a
     // dummy whose lower card would otherwise win the trick cheaply.
     const int run = TopSequenceLength(m);
@@ -351,11 +378,6 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     // K x before dummy's queen wins the trick unless partner holds the ace alone. Where declarer
     // has cashed a card above it and now leads low he has no next honour to go on with: the
     // ace is partner's, and the king would only crash it.
-    bool declarerCashedAbove = false;
-    const int topOut = High(mCardsOut(L));
-    for (int k = 0; k < m_trick; ++k)
-      if (mSeatOf(k, 0) == m_declarer && mCardAt(k, 0).m_suit == L && mCardAt(k, 0).m_mask > topOut)
-        declarerCashedAbove = true;
     if ((d & 0x1C00) == QUEEN && (m & 0x1C00) == KING && n == 2 && !declarerCashedAbove) return KING;
     if ((d & 0x1E00) == 0x1200 && (m & 0x1C00) == 0xC00) return QUEEN;
     // With partner out of the suit low lets dummy's cheapest card win: the jack of Q J makes dummy

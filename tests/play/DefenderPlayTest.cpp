@@ -803,6 +803,33 @@ TEST(DefenderCard, SecondHandHoldsUpTheAceUnderDeclarersHonoursLedTowardsDummysL
   }
 }
 
+// Against 3 notrump declarer leads the club queen towards dummy's K J T 8 3, with no way in
+// outside, and West holds up A 7 5. On the second round, the four led, East's first card tells
+// what declarer has left: the two, the lowest out, is the first of three, and with both cards out
+// East's declarer has none behind the four: the ace takes the trick, where held up it would only
+// let dummy's ten win. East's six from 6 2 leaves declarer Q 9 4, and the ace waits.
+TEST(DefenderCard, SecondHandTakesTheAceOnTheSecondRoundWhenPartnersCountLeavesDeclarerNoCard) {
+  struct Case {
+    const char *east, *south, *eastsCard;
+    bool take;
+  } cases[] = {
+      {"JT.JT9.T987.96", "KQ.AKQ.AKQJ2.-", "C2", true},
+      {"JT.JT9.T9872.2", "KQ.AKQ.AKQJ.9", "C6", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands("43.432.43.KJT8", c.east, c.south, "765.8765.65.A7");
+    t.mTrick({"S8", "S2", "S9", "SA"});
+    t.mTrick({"CQ", "C5", "C3", c.eastsCard});
+    t.mTrick({"C4"});
+    const std::string card = CardText(t.mDefendersCard(W));
+    if (c.take)
+      EXPECT_EQ(card, "CA") << "after East's " << c.eastsCard;
+    else
+      EXPECT_NE(card, "CA") << "after East's " << c.eastsCard;
+  }
+}
+
 TEST(DefenderCard, SecondHandBehindDummysKingQueenKeepsItsJackWhenDummyLeadsLow) {
   // Against 3 notrump dummy leads low from K Q 5 4 and East holds J 8 6 2 under declarer's
   // unseen ace. Dummy's honours are no help to East's jack: it only beats declarer's small cards
@@ -841,6 +868,32 @@ TEST(DefenderCard, SecondHandBeforeDummysQueenPlaysItsKingUnlessDeclarerCashedTh
     if (c.cashed) t.mTrick({"CA", "C4", "C2", "C6"});
     t.mTrick({c.cashed ? "C7" : "C5"});
     EXPECT_EQ(CardText(t.mDefendersCard(E)), c.want) << c.name;
+  }
+}
+
+// Against 3 notrump declarer leads the jack from A J towards dummy's 9 8 5 4 2, and West, second
+// hand, holds Q 7 6 3. On the suit's first round the queen covers and wins the trick, the ace
+// still in declarer's hand. Where declarer has cashed the ace first, with East's ten under it, he
+// would have cashed the king too, had he held it: it is East's, and the queen would only crash it.
+TEST(DefenderCard, SecondHandDoesNotCoverDeclarersHonourUnderTheCardDeclarerWouldHaveCashed) {
+  struct Case {
+    const char *north, *east, *south, *west;
+    bool cashed;
+  } cases[] = {
+      {"98542.AKQ.43.32", "KT.J98.JT9.JT98", "A.765.KQ5.AKQ5", "Q763.T432.6.764", false},
+      {"9854.AKQ.43.32", "K.J98.JT9.JT98", "-.765.KQ5.AKQ5", "Q76.T432.6.764", true},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands(c.north, c.east, c.south, c.west);
+    t.mTrick({"D7", "D2", "D8", "DA"});
+    if (c.cashed) t.mTrick({"SA", "S3", "S2", "ST"});
+    t.mTrick({"SJ"});
+    const std::string card = CardText(t.mDefendersCard(W));
+    if (c.cashed)
+      EXPECT_NE(card, "SQ") << "after the ace";
+    else
+      EXPECT_EQ(card, "SQ") << "on the first round";
   }
 }
 
