@@ -665,8 +665,12 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
       return;
     }
   }
-  // 9. Dummy's winner gives declarer a discard.
-  if (mDeclarerPossibleLength(s) == 0 && (dummy(s) & ACE) && (!mPartnerCanRuff(s) || t + 1 >= 8)) {
+  // 9. Dummy's winner gives declarer a discard. Not at notrump where declarer has shown out and
+  // partner, behind dummy, holds more of the suit than dummy: led through dummy, the ace takes only
+  // the trick it always had, and partner's length comes good once it is gone.
+  const bool throughToPartnersLength = mNotrump() && mIsLho() && out(m_declarer, s) && unseenLen(s) > dummyLen(s);
+  if (mDeclarerPossibleLength(s) == 0 && (dummy(s) & ACE) && (!mPartnerCanRuff(s) || t + 1 >= 8) &&
+      !throughToPartnersLength) {
     if (mNotrump() || (dummyTrumpLen() > 0 && mDeclarerPossibleLength(m_trump) > 0) ||
         unseenLen(m_trump) <= shown(m_declarer, m_trump) || out(partner, m_trump))
       score = 15;

@@ -1553,6 +1553,21 @@ TEST(DefenderLeadSuit, AtNotrumpTheLongSuitIsLedIntoDummysLastStopperWhenPartner
   EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "C");
 }
 
+// North led the heart four against 3 notrump: dummy's queen lost to South's king and declarer
+// showed out; he won South's diamond switch and led a club to North's ace. Every heart still out
+// is South's, J 9 8 6 3 behind dummy's A T: the ace takes only the trick it always had, and the
+// heart led through it sets up South's suit, where declarer's discard on it costs the defence
+// nothing. Before, North read the ace as dummy's winner that gives declarer a discard and led a
+// diamond.
+TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderLeadsThroughDummysAceToPartnersLengthBehindIt) {
+  sDefenceTable t(BID(3, NOTRUMP), W);
+  t.mHands("862.752.97.84", "AKQ.AT.KQ.J95", "54.J9863.T.Q7", "JT97..J865.KT");
+  t.mTrick({"H4", "HQ", "HK", "S3"});
+  t.mTrick({"D2", "DA", "D3", "D4"});
+  t.mTrick({"C6", "CA", "C2", "C3"});
+  EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "H");
+}
+
 // Against 3 notrump East leads and West wins the first trick. West's own long suit headed by the
 // ace waits while partner's lead, by the rule of eleven, may come from length: the heart five
 // from K Q 6 5 3 goes back (West's A T 8 7 4 of clubs only run into declarer's K Q J; before, the
