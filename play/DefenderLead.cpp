@@ -405,7 +405,9 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
       if (waitsForPartner) score -= 3;
     }
   }
-  // 4. Declarer's discards at notrump.
+  // 4. Declarer's discards at notrump. A defender's lead of a suit he still holds ends the walk,
+  // but not a lead of this suit itself: his ace cashed in the suit declarer threw away takes
+  // nothing from what the discards said.
   bool declarerDiscarded = false;
   if (mNotrump()) {
     bool shownOut = false;
@@ -415,7 +417,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
       for (int k = 0; k < t && !stopped; ++k) {
         const int leader = (*m_trickLeaders)[k];
         const int led = mCardAt(k, 0).m_suit;
-        if (mSide(leader) != declarerSide && myLen(led) > 0) {
+        if (mSide(leader) != declarerSide && myLen(led) > 0 && led != s) {
           stopped = true;
           break;
         }
