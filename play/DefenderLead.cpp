@@ -405,7 +405,9 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
       if (waitsForPartner) score -= 3;
     }
   }
-  // 4. Declarer's discards at notrump.
+  // 4. Declarer's discards at notrump. A defender's lead of a suit he still holds ends the walk,
+  // but not a lead of this suit itself: his ace cashed in the suit declarer threw away takes
+  // nothing from what the discards said.
   bool declarerDiscarded = false;
   if (mNotrump()) {
     bool shownOut = false;
@@ -415,7 +417,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
       for (int k = 0; k < t && !stopped; ++k) {
         const int leader = (*m_trickLeaders)[k];
         const int led = mCardAt(k, 0).m_suit;
-        if (mSide(leader) != declarerSide && myLen(led) > 0) {
+        if (mSide(leader) != declarerSide && myLen(led) > 0 && led != s) {
           stopped = true;
           break;
         }
@@ -665,8 +667,12 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
       return;
     }
   }
-  // 9. Dummy's winner gives declarer a discard.
-  if (mDeclarerPossibleLength(s) == 0 && (dummy(s) & ACE) && (!mPartnerCanRuff(s) || t + 1 >= 8)) {
+  // 9. Dummy's winner gives declarer a discard. Not at notrump where declarer has shown out and
+  // partner, behind dummy, holds more of the suit than dummy: led through dummy, the ace takes only
+  // the trick it always had, and partner's length comes good once it is gone.
+  const bool throughToPartnersLength = mNotrump() && mIsLho() && out(m_declarer, s) && unseenLen(s) > dummyLen(s);
+  if (mDeclarerPossibleLength(s) == 0 && (dummy(s) & ACE) && (!mPartnerCanRuff(s) || t + 1 >= 8) &&
+      !throughToPartnersLength) {
     if (mNotrump() || (dummyTrumpLen() > 0 && mDeclarerPossibleLength(m_trump) > 0) ||
         unseenLen(m_trump) <= shown(m_declarer, m_trump) || out(partner, m_trump))
       score = 15;

@@ -1630,6 +1630,37 @@ TEST(DefenderLeadSuit, AtNotrumpTheLongSuitIsLedIntoDummysLastStopperWhenPartner
   EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "C");
 }
 
+// North led the heart four against 3 notrump: dummy's queen lost to South's king and declarer
+// showed out; he won South's diamond switch and led a club to North's ace. Every heart still out
+// is South's, J 9 8 6 3 behind dummy's A T: the ace takes only the trick it always had, and the
+// heart led through it sets up South's suit, where declarer's discard on it costs the defence
+// nothing. Before, North read the ace as dummy's winner that gives declarer a discard and led a
+// diamond.
+TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderLeadsThroughDummysAceToPartnersLengthBehindIt) {
+  sDefenceTable t(BID(3, NOTRUMP), W);
+  t.mHands("862.752.97.84", "AKQ.AT.KQ.J95", "54.J9863.T.Q7", "JT97..J865.KT");
+  t.mTrick({"H4", "HQ", "HK", "S3"});
+  t.mTrick({"D2", "DA", "D3", "D4"});
+  t.mTrick({"C6", "CA", "C2", "C3"});
+  EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "H");
+}
+
+// West ran his hearts against 1 notrump and declarer threw two clubs on them; then West cashed the
+// club ace, declarer following with his last one. The clubs declarer threw away are still the
+// suit to lead: West's own lead of it takes nothing from them. Before, West's club ace ended the
+// reading of declarer's discards and West led up to dummy's diamonds.
+TEST(DefenderLeadSuit, AtNotrumpTheSuitDeclarerDiscardedIsLedAfterTheDefenderCashedItsAce) {
+  sDefenceTable t(BID(1, NOTRUMP), S);
+  t.mHands("AKQ..KQ.T5", "T..752.KQJ", "32..AT964.", "754..83.43");
+  t.mTrick({"HA", "H2", "H6", "H3"});
+  t.mTrick({"HK", "HT", "H7", "H4"});
+  t.mTrick({"HQ", "S6", "H8", "H5"});
+  t.mTrick({"HJ", "SJ", "S8", "C7"});
+  t.mTrick({"H9", "DJ", "S9", "C8"});
+  t.mTrick({"CA", "C6", "C2", "C9"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "C");
+}
+
 // Against 3 notrump East leads and West wins the first trick. West's own long suit headed by the
 // ace waits while partner's lead, by the rule of eleven, may come from length: the heart five
 // from K Q 6 5 3 goes back (West's A T 8 7 4 of clubs only run into declarer's K Q J; before, the
