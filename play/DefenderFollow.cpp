@@ -759,6 +759,11 @@ sSuitCard CDefenderPlaySituation::mChooseRuffCard() const {
   if (k < 3 && mIsRho() && (unseen(T) & (ACE | KING)) && unseenLen(T) >= 2 && (my & (ACE | KING)) && myLen(T) == 2 &&
       out(m_declarer, L))
     return sSuitCard{T, High(my)};
+  // In front of declarer two trumps that are no trick by themselves, two or more trumps left out
+  // ranking above both, ruff with the higher one: declarer would overruff the low one cheaply,
+  // where the higher one makes him spend a trump that may be a trick for partner.
+  if (k < 3 && mIsRho() && myLen(T) == 2 && CUt::mCardsHeld((unseen(T) | dummy(T)) & CUt::mCardsAbove(High(my))) >= 2)
+    return sSuitCard{T, High(my)};
   return sSuitCard{T, Low(my)};
 }
 
