@@ -786,6 +786,13 @@ sSuitCard CDefenderPlaySituation::mChooseRuffCard() const {
   if (k < 3 && mIsRho() && (unseen(T) & (ACE | KING)) && unseenLen(T) >= 2 && (my & (ACE | KING)) && myLen(T) == 2 &&
       out(m_declarer, L))
     return sSuitCard{T, High(my)};
+  // In front of declarer, dummy out of trumps, two trumps that are no trick by themselves, two or
+  // more trumps left out ranking above both, ruff with the higher one: declarer would overruff the
+  // low one cheaply, where the higher one makes him spend a trump that may be a trick for partner.
+  // Not while dummy holds trumps: the higher one may yet be the trump that stops declarer's and
+  // dummy's small ones.
+  if (k < 3 && mIsRho() && myLen(T) == 2 && dummyLen(T) == 0 && CUt::mCardsHeld(unseen(T) & CUt::mCardsAbove(High(my))) >= 2)
+    return sSuitCard{T, High(my)};
   return sSuitCard{T, Low(my)};
 }
 

@@ -2750,6 +2750,35 @@ TEST(DefenderRuff, SecondHandRuffsALowCardWithATrumpThatTakesNoTrickOtherwise) {
   EXPECT_EQ(CardText(t.mDefendersCard(N)), "S8");
 }
 
+TEST(DefenderRuff, InFrontOfDeclarerTwoTrumpsThatTakeNoTrickRuffWithTheHigher) {
+  // Against 4 hearts dummy, out of trumps, has won the diamond ace and leads a club; South, void
+  // in clubs, plays in front of declarer. With 9 5 of trumps and five trumps out above the nine
+  // neither is a trick: the nine ruffs, so that declarer, void too, overruffs with an honour and
+  // not with a small trump. With 9 5 3, or while dummy still holds a trump, a small trump ruffs
+  // and the nine stays.
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    bool nine;
+  } cases[] = {
+      {"nine and five", ".JT3.KQ.KQT9873", "AK87..98.AJ654", "QJT9765.95.JT7.", "32.AKQ87642.65.", true},
+      {"nine, five and three", ".JT.KQ7.KQT9873", "AK87..98.AJ654", "QJT9765.953.JT.", "32.AKQ87642.65.", false},
+      {"dummy holds a trump", ".JT3.KQ.KQT9873", "AK8.2.98.AJ654", "QJT9765.95.JT7.", "432.AKQ8764.65.", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, HEARTS), W);
+    t.mHands(c.north, c.east, c.south, c.west);
+    t.mTrick({"D2", "DA", "D3", "D4"});
+    t.mTrick({"C2"});
+    const std::string card = CardText(t.mDefendersCard(S));
+    EXPECT_EQ(card.substr(0, 1), "H") << c.name << ": " << card;
+    EXPECT_EQ(card == "H9", c.nine) << c.name << ": " << card;
+  }
+}
+
 TEST(DefenderRuff, InFrontOfDeclarerPartnersWinnerPromisedByHisQueenLeadIsNotRuffed) {
   // Against 4 hearts West led the club queen from Q J 9 4 2 and followed low to the second round;
   // East is void now when dummy leads the ten. West's jack, promised by the queen and still out,
