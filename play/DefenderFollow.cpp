@@ -335,20 +335,26 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     if (m_trumpsOut == 0 && !m_suitLed[L] && win < QUEEN && (m & CUt::mCardsAbove(win)) == ACE &&
         Has(d, KING | QUEEN) && dummyLen(L) >= 3 && !dummyTopOutside(L) && m_defenderExcess + outside < 0)
       return 0;
-    // On the suit's second round, led by declarer again towards dummy's long suit, partner's card
-    // to the first was the lowest of those out: the first of an odd number, three, with the two
-    // cards still out his. Declarer has none left behind this one: held up, the ace only lets
-    // dummy's card win this trick, and the rest of the suit needs a way in all the same.
+    // On the suit's second round, led by declarer again towards dummy's long suit, after this hand
+    // held up its ace on the first, partner's card to the first was the lowest of those out: the
+    // first of an odd number, three, with the two cards still out his. Declarer has none left
+    // behind this one: held up again, the ace only lets dummy's card win this trick, and the rest
+    // of the suit needs a way in all the same. Where the first round went to a card above this
+    // hand's top one, nothing was held up and partner's low card need not be count.
     if (m_trumpsOut == 0 && m_suitLed[L] && (m & ACE) && dummyLen(L) >= 3 && unseenLen(L) == 2 &&
         High(d) > unseen(L)) {
+      const int myTop = High(m_myHand->m_holdings[L]);
       int rounds = 0, partnersCard = 0;
+      bool heldUp = true;
       for (int k = 0; k < m_trick; ++k) {
         if (mCardAt(k, 0).m_suit != L) continue;
         ++rounds;
         const sCard& pc = mCardAt(k, (partner - (*m_trickLeaders)[k] + 4) % 4);
         partnersCard = mSeatOf(k, 0) == m_declarer && pc.m_suit == L ? pc.m_mask : 0;
+        for (int j = 0; j < 4; ++j)
+          if (mCardAt(k, j).m_suit == L && mCardAt(k, j).m_mask > myTop) heldUp = false;
       }
-      if (rounds == 1 && partnersCard != 0 && partnersCard < CUt::mLowestCard(mCardsOut(L))) return ACE;
+      if (rounds == 1 && heldUp && partnersCard != 0 && partnersCard < CUt::mLowestCard(mCardsOut(L))) return ACE;
     }
     // Three touching honours, all the same to the defence: the lowest of them goes in front of a
     // dummy whose lower card would otherwise win the trick cheaply.

@@ -810,23 +810,26 @@ TEST(DefenderCard, SecondHandHoldsUpTheAceUnderDeclarersHonoursLedTowardsDummysL
 // let dummy's ten win. East's six from 6 2 leaves declarer Q 9 4, and the ace waits.
 TEST(DefenderCard, SecondHandTakesTheAceOnTheSecondRoundWhenPartnersCountLeavesDeclarerNoCard) {
   struct Case {
-    const char *east, *south, *eastsCard;
+    const char *north, *east, *south, *west, *southsCard, *eastsCard, *westsTop;
     bool take;
   } cases[] = {
-      {"JT.JT9.T987.96", "KQ.AKQ.AKQJ2.-", "C2", true},
-      {"JT.JT9.T9872.2", "KQ.AKQ.AKQJ.9", "C6", false},
+      {"43.432.43.KJT8", "JT.JT9.T987.96", "KQ.AKQ.AKQJ2.-", "765.8765.65.A7", "CQ", "C2", "CA", true},
+      {"43.432.43.KJT8", "JT.JT9.T9872.2", "KQ.AKQ.AKQJ.9", "765.8765.65.A7", "CQ", "C6", "CA", false},
+      // Declarer cashed the ace himself: West's king held nothing up, and East's low card may
+      // come from a doubleton.
+      {"43.432.43.QJT8", "JT.JT9.T987.96", "KQ.AKQ.AKQJ2.-", "765.8765.65.K7", "CA", "C2", "CK", false},
   };
   for (const Case& c : cases) {
     sDefenceTable t(BID(3, NOTRUMP), S);
-    t.mHands("43.432.43.KJT8", c.east, c.south, "765.8765.65.A7");
+    t.mHands(c.north, c.east, c.south, c.west);
     t.mTrick({"S8", "S2", "S9", "SA"});
-    t.mTrick({"CQ", "C5", "C3", c.eastsCard});
+    t.mTrick({c.southsCard, "C5", "C3", c.eastsCard});
     t.mTrick({"C4"});
     const std::string card = CardText(t.mDefendersCard(W));
     if (c.take)
-      EXPECT_EQ(card, "CA") << "after East's " << c.eastsCard;
+      EXPECT_EQ(card, c.westsTop) << "after " << c.southsCard << " and East's " << c.eastsCard;
     else
-      EXPECT_NE(card, "CA") << "after East's " << c.eastsCard;
+      EXPECT_NE(card, c.westsTop) << "after " << c.southsCard << " and East's " << c.eastsCard;
   }
 }
 
