@@ -358,7 +358,10 @@ int COpeningLeadSituation::mChooseCardInSuit(const int& suit) const {
     if (l == 4) return h >= 0x200 ? CUt::mLowestCard(h) : nth(2);
     return h >= 0x200 ? nth(3) : nth(2);
   }
-  if (nt && !slam && l >= 4 &&
+  // A K x x and A K x x x keep the link with partner by leading the fourth highest; with six cards
+  // or more the suit runs once the queen and jack fall, and a spot gives declarer's Q x a trick.
+  const bool longAceKing = (h & 0x1E00) == 0x1800 && l >= 6;
+  if (nt && !slam && l >= 4 && !longAceKing &&
       ((h & 0x1E00) == 0x1800 || (h & 0x1F00) == 0xC00 || (h & 0x1F80) == 0x600 || (h & 0x1FC0) == 0x300))
     card = nth(4);
   return card;

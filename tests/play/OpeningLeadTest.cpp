@@ -534,6 +534,31 @@ TEST(OpeningLead, EqualScoresGoToASuitTheDeclaringSideDidNotBid) {
   }
 }
 
+// At notrump A K x x and A K x x x lead the fourth highest, keeping the link with partner; with
+// six cards or more the suit wants only the queen and jack to fall, and a spot gives declarer's
+// Q x or J x x a trick the top card would not: the top card is led (the ace, as the agreement
+// leads from A K), also in the leader's own bid suit.
+TEST(OpeningLead, AtNotrumpALongAceKingIsLedFromTheTop) {
+  struct Case {
+    const char* hand;
+    int shown;  // the spades West showed in the auction
+    int want;
+  };
+  const Case cases[] = {{"AKT9764.T98.7.32", 5, ACE},
+                        {"AKT976.T98.73.32", 0, ACE},
+                        {"AKT97.T982.73.32", 0, NINE},
+                        {"AK97.T982.732.32", 0, SEVEN}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand(c.hand);
+    if (c.shown) r.mShowLength(WEST, SPADES, c.shown);
+    COpeningLeadSituation s = r.mLead(WEST, BID(3, NOTRUMP), SOUTH);
+    const sCard lead = s.mComputeOpeningLead(nullptr);
+    EXPECT_EQ(lead.m_suit, SPADES) << c.hand;
+    EXPECT_EQ(lead.m_mask, c.want) << c.hand << " card " << lead.m_mask;
+  }
+}
+
 // Declarer bid hearts; the leader's K Q J x there is led from the top, whatever the agreement for
 // the opponents' suits says of four-card holdings. An agreed card inside the run or above it (the
 // ace of A K Q J) still stands.
