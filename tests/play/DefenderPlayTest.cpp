@@ -2111,6 +2111,7 @@ TEST(DefenderLeadSuit, TheTopTrumpTakesDummysLastOneBeforeTheWinnersItWouldRuff)
   // With one trump left in dummy the ace takes it and loses nothing, and the spades cash after
   // it; a spade led now is ruffed. With two trumps in dummy the ace does not take them all, and
   // the doubleton stays back; so too where declarer is void in spades and ruffs them himself.
+  // From A 6 5 the ace and the next round take both of dummy's, which must follow each time.
   // The bare ace leads as ever, at its own high score.
   struct Case {
     const char* name;
@@ -2124,6 +2125,7 @@ TEST(DefenderLeadSuit, TheTopTrumpTakesDummysLastOneBeforeTheWinnersItWouldRuff)
       {"one trump in dummy", ".8.KQJ5.AKQ432", "AKQ9.A6.76.765", "T76.KQJT97.T.J", "J43.543.98.T98", "S5", 30},
       {"the bare ace", ".8.KQJ5.AKQ432", "AKQ9.A.76.7654", "T76.KQJT97.T.J", "J43.6543.98.T9", "S5", 112},
       {"two trumps in dummy", ".87.KQJ5.AKQ43", "AKQ9.A6.76.765", "T76.KQJT9.T.J2", "J43.543.98.T98", "S5", 5},
+      {"two trumps in dummy, A 6 5", ".87.KQJ5.AKQ43", "AKQ9.A65.76.76", "T76.KQJT9.T.J2", "J43.43.98.T985", "S5", 30},
       {"declarer void in spades", ".8.KQJ5.AKQ432", "AKQ9.A6.76.765", ".KQJT97.T9.JT9", "JT76543.543.8.", "C8", 5},
   };
   for (const Case& c : cases) {
@@ -2137,6 +2139,37 @@ TEST(DefenderLeadSuit, TheTopTrumpTakesDummysLastOneBeforeTheWinnersItWouldRuff)
     east->mScoreTrumpLead(score);
     EXPECT_EQ(score, c.score) << c.name;
     if (c.score > 5) EXPECT_EQ(CardText(t.mDefendersCard(E)), "HA") << c.name;
+  }
+}
+
+TEST(DefenderLeadSuit, ASmallTrumpTakesDummysLastOneWhenPartnerHasNone) {
+  // As above, with declarer's bidding showing six trumps: East holds 7 6 5 4 3 and dummy one
+  // trump, the eight, for a spade. With West out of trumps a small one led costs partner nothing,
+  // and dummy must follow to it. Where West may hold the four the trump stays a suit like any.
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* west;
+    bool led;
+  } cases[] = {
+      {"partner out of trumps", "AKQ9.76543.7.6", "J43..986.T9875", true},
+      {"partner may hold one", "AKQ9.7653.7.65", "J43.4.986.T987", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, HEARTS), S);
+    t.m_r.shown[S].m_Length[HEARTS].min = 6;
+    t.mHands(".8.KQJ5.AKQ432", c.east, "T76.AKQJT9.T.J", c.west);
+    t.mTrick({"S2", "H2", "S8", "S5"});
+    t.mTrick({"D2", "DA", "D3", "D4"});
+    auto east = t.mSituation(E);
+    int score = 20;
+    east->mScoreTrumpLead(score);
+    if (c.led) {
+      EXPECT_EQ(score, 30) << c.name;
+      EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H") << c.name;
+    } else {
+      EXPECT_LT(score, 30) << c.name;
+    }
   }
 }
 
