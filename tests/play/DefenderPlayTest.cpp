@@ -631,6 +631,27 @@ TEST(DefenderCard, SecondHandAtATrumpContractTakesTheTopCardWhenDeclarerHasOneCa
   }
 }
 
+TEST(DefenderCard, SecondHandHoldsUpTheAceWhereDeclarersBiddingShowedTheSuitLedFromDummy) {
+  // Against 4 spades by West dummy won the heart ace and leads a small diamond; South, void in
+  // trumps, holds A 4 2. Ten trumps are unseen, and declarer, as far as they go, may hold a hand
+  // of trumps that ruffs the next round: the ace goes now. Where his bidding showed four
+  // diamonds beside his spades he has no room for that many trumps, and low lets partner's card
+  // or declarer's win this round while the ace waits for declarer's honours.
+  struct Case {
+    int declarersDiamonds;
+    const char* want;
+  } cases[] = {{0, "DA"}, {4, "D2"}};
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), W);
+    t.m_r.shown[W].m_Length[SPADES].min = 5;
+    t.m_r.shown[W].m_Length[DIAMONDS].min = c.declarersDiamonds;
+    t.mHands("6543.QJT.T765.8", "QJ2.98.Q.AKJT9", ".7654.A42.Q7654", "AKT987..KJ98.32");
+    t.mTrick({"HK", "HA", "H3", "H2"});
+    t.mTrick({"D3"});
+    EXPECT_EQ(CardText(t.mDefendersCard(S)), c.want) << c.declarersDiamonds;
+  }
+}
+
 TEST(DefenderCard, SecondHandWithTheTopTwoTrumpsTakesTheTrickWithTheCheapestCardSureToWin) {
   // Against 4 spades the top two trumps are two tricks whichever way the trick goes: low from
   // them lets the card led win. East, over dummy's ten, holds A K 9 5; West, after declarer's
