@@ -274,6 +274,15 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
   const int beatDummy = LowestAbove(m, High(d));
   const int margin = m_defenderExcess;
   const bool suitContract = !mNotrump();
+  // Declarer's hand may be all trumps but for a card or two: the ace is taken before he ruffs the
+  // suit. Not where the side cards his bidding showed leave no room for that many trumps.
+  int declarersSideCards = 0;
+  for (int x = 0; x < 4; ++x)
+    if (x != m_trump) declarersSideCards += shown(m_declarer, x);
+  const int declarersCardsLeft = 13 - m_trick - (mIsLho() ? 1 : 0);
+  const bool declarerMostlyTrumps =
+      suitContract &&
+      std::min(mDeclarerPossibleLength(m_trump), declarersCardsLeft - declarersSideCards) + m_trick >= 11;
   if (m == 0x1400 || m == 0x1600 || (m > 0x1600 && !mIsTrump(L))) return mThirdHandCard(outside, codes);
   if ((d & 0x1C00) == QUEEN && dummyLen(L) <= 2 && m > 0x1800) return KING;
   // The top two trumps take two tricks whenever they are played: the cheapest card sure to win
@@ -372,9 +381,7 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
          Nth(2, m) > d) &&
         m > d)
       return beatDummy;
-    if ((m & ACE) && suitContract && mDeclarerPossibleLength(m_trump) + m_trick >= 11 && !mIsTrump(L) &&
-        unseenLen(L) > 0)
-      return ACE;
+    if ((m & ACE) && suitContract && declarerMostlyTrumps && !mIsTrump(L) && unseenLen(L) > 0) return ACE;
     // At a trump contract, where declarer can hold one card of the suit at most beside the one he
     // led, the ace held up lets that card or dummy's win the trick and waits for a round in which
     // declarer ruffs it: it takes the trick now.
@@ -404,9 +411,7 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
       }
       return mThirdHandCard(outside, codes);
     }
-    if ((m & ACE) && suitContract && mDeclarerPossibleLength(m_trump) + m_trick >= 11 && unseenLen(L) > 0 &&
-        !mIsTrump(L))
-      return ACE;
+    if ((m & ACE) && suitContract && declarerMostlyTrumps && unseenLen(L) > 0 && !mIsTrump(L)) return ACE;
     if ((m & 0x1E00) == KING && win == QUEEN && dummyLen(L) == 0 && n >= 3) return lo;
     // The cheapest card sure to beat whatever declarer may hold below my top card. Where declarer
     // may hold a higher card, dummy's cards fill the gaps only below a higher card of mine: my top

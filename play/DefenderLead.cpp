@@ -200,8 +200,13 @@ void CDefenderPlaySituation::mScoreTrumpLead(int& score) const {
   }
   // Dummy is void in a suit whose top card is ours and waits to ruff our winners there while
   // declarer follows: top trumps enough to take all of dummy's lose nothing when led, and the
-  // winners cash after them. (The bare ace, and the ace and king alone, lead at any time.)
-  if ((my & ACE) && my != ACE && my != 0x1800 && dummyLen(T) > 0 && tops >= dummyLen(T)) {
+  // winners cash after them. (The bare ace, and the ace and king alone, lead at any time.) Dummy
+  // must follow to every round: the ace with one round more from a trump to spare takes all of its
+  // trumps, and so does a small trump led at dummy's last one once partner has none to lose.
+  const bool drawsDummysTrumps =
+      dummyLen(T) > 0 && (((my & ACE) && (tops >= dummyLen(T) || (n > dummyLen(T) && tops + 1 >= dummyLen(T)))) ||
+                          (n > dummyLen(T) && dummyLen(T) == 1 && my < JACK && mPartnerHasNoTrumps(T)));
+  if (my != ACE && my != 0x1800 && drawsDummysTrumps) {
     for (int x = 0; x < 4; ++x)
       if (x != T && dummyLen(x) == 0 && (mine(x) & ACE) && mDeclarerPossibleLength(x) > 0) {
         score = 30;

@@ -631,6 +631,27 @@ TEST(DefenderCard, SecondHandAtATrumpContractTakesTheTopCardWhenDeclarerHasOneCa
   }
 }
 
+TEST(DefenderCard, SecondHandHoldsUpTheAceWhereDeclarersBiddingShowedTheSuitLedFromDummy) {
+  // Against 4 spades by West dummy won the heart ace and leads a small diamond; South, void in
+  // trumps, holds A 4 2. Ten trumps are unseen, and declarer, as far as they go, may hold a hand
+  // of trumps that ruffs the next round: the ace goes now. Where his bidding showed four
+  // diamonds beside his spades he has no room for that many trumps, and low lets partner's card
+  // or declarer's win this round while the ace waits for declarer's honours.
+  struct Case {
+    int declarersDiamonds;
+    const char* want;
+  } cases[] = {{0, "DA"}, {4, "D2"}};
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), W);
+    t.m_r.shown[W].m_Length[SPADES].min = 5;
+    t.m_r.shown[W].m_Length[DIAMONDS].min = c.declarersDiamonds;
+    t.mHands("6543.QJT.T765.8", "QJ2.98.Q.AKJT9", ".7654.A42.Q7654", "AKT987..KJ98.32");
+    t.mTrick({"HK", "HA", "H3", "H2"});
+    t.mTrick({"D3"});
+    EXPECT_EQ(CardText(t.mDefendersCard(S)), c.want) << c.declarersDiamonds;
+  }
+}
+
 TEST(DefenderCard, SecondHandWithTheTopTwoTrumpsTakesTheTrickWithTheCheapestCardSureToWin) {
   // Against 4 spades the top two trumps are two tricks whichever way the trick goes: low from
   // them lets the card led win. East, over dummy's ten, holds A K 9 5; West, after declarer's
@@ -2198,6 +2219,7 @@ TEST(DefenderLeadSuit, TheTopTrumpTakesDummysLastOneBeforeTheWinnersItWouldRuff)
   // With one trump left in dummy the ace takes it and loses nothing, and the spades cash after
   // it; a spade led now is ruffed. With two trumps in dummy the ace does not take them all, and
   // the doubleton stays back; so too where declarer is void in spades and ruffs them himself.
+  // From A 6 5 the ace and the next round take both of dummy's, which must follow each time.
   // The bare ace leads as ever, at its own high score.
   struct Case {
     const char* name;
@@ -2211,6 +2233,7 @@ TEST(DefenderLeadSuit, TheTopTrumpTakesDummysLastOneBeforeTheWinnersItWouldRuff)
       {"one trump in dummy", ".8.KQJ5.AKQ432", "AKQ9.A6.76.765", "T76.KQJT97.T.J", "J43.543.98.T98", "S5", 30},
       {"the bare ace", ".8.KQJ5.AKQ432", "AKQ9.A.76.7654", "T76.KQJT97.T.J", "J43.6543.98.T9", "S5", 112},
       {"two trumps in dummy", ".87.KQJ5.AKQ43", "AKQ9.A6.76.765", "T76.KQJT9.T.J2", "J43.543.98.T98", "S5", 5},
+      {"two trumps in dummy, A 6 5", ".87.KQJ5.AKQ43", "AKQ9.A65.76.76", "T76.KQJT9.T.J2", "J43.43.98.T985", "S5", 30},
       {"declarer void in spades", ".8.KQJ5.AKQ432", "AKQ9.A6.76.765", ".KQJT97.T9.JT9", "JT76543.543.8.", "C8", 5},
   };
   for (const Case& c : cases) {
@@ -2224,6 +2247,37 @@ TEST(DefenderLeadSuit, TheTopTrumpTakesDummysLastOneBeforeTheWinnersItWouldRuff)
     east->mScoreTrumpLead(score);
     EXPECT_EQ(score, c.score) << c.name;
     if (c.score > 5) EXPECT_EQ(CardText(t.mDefendersCard(E)), "HA") << c.name;
+  }
+}
+
+TEST(DefenderLeadSuit, ASmallTrumpTakesDummysLastOneWhenPartnerHasNone) {
+  // As above, with declarer's bidding showing six trumps: East holds 7 6 5 4 3 and dummy one
+  // trump, the eight, for a spade. With West out of trumps a small one led costs partner nothing,
+  // and dummy must follow to it. Where West may hold the four the trump stays a suit like any.
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* west;
+    bool led;
+  } cases[] = {
+      {"partner out of trumps", "AKQ9.76543.7.6", "J43..986.T9875", true},
+      {"partner may hold one", "AKQ9.7653.7.65", "J43.4.986.T987", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, HEARTS), S);
+    t.m_r.shown[S].m_Length[HEARTS].min = 6;
+    t.mHands(".8.KQJ5.AKQ432", c.east, "T76.AKQJT9.T.J", c.west);
+    t.mTrick({"S2", "H2", "S8", "S5"});
+    t.mTrick({"D2", "DA", "D3", "D4"});
+    auto east = t.mSituation(E);
+    int score = 20;
+    east->mScoreTrumpLead(score);
+    if (c.led) {
+      EXPECT_EQ(score, 30) << c.name;
+      EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H") << c.name;
+    } else {
+      EXPECT_LT(score, 30) << c.name;
+    }
   }
 }
 
