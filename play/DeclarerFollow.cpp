@@ -582,6 +582,8 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
   // costs nothing, while leaving the partner on lead strands the hand's winners when the hand has
   // no way in elsewhere.
   const int cheap = LowestAbove(own, w);
+  // The partner's low card was led for this hand to overtake, its way in.
+  if (partnerWins && marks[s] == PM_OVERTAKE && cheap != 0) return cheap;
   if (partnerWins && pard == 0 && cheap > opp && m_entriesToOwn == p.entriesToOwn &&
       (TopSequenceLength(own) >= o(s) + 1 || TopSequenceLength(own | w) >= o(s) + 2))
     return cheap;

@@ -165,6 +165,13 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
       const int c = mLeadLow3(t, marks[t]);
       if (c != 0) return sSuitCard{t, c};
     }
+    // With no other way in, a partner's trump above this hand's lowest is one: the low trump is led
+    // for the partner to overtake. The two trumps make one trick where each would make its own,
+    // but the winners they reach make two or more.
+    if (!ruffWayIn && a(m_trump) > 0 && High(B(m_trump)) > Low(A(m_trump))) {
+      marks[m_trump] = PM_OVERTAKE;
+      return sSuitCard{m_trump, Low(A(m_trump))};
+    }
   }
   // Trumps are the suit chosen but their own rule has no card (A Q opposite the ten, say): they are
   // still the suit to lead, before the fallback turns to the side suits, where a defender may be

@@ -76,6 +76,7 @@ enum ePlayMark : int {
   PM_RUFF_LOW = 5,
   PM_FINESSE_NO_DUCK = 6,
   PM_ALL_TRICKS = 7,
+  PM_OVERTAKE = 8,  // the partner wins the low card led with its lowest card above: its way in
 };
 
 using TPlayMarks = CFixedLenVecSuit4<int>;

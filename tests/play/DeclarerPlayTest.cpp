@@ -1764,6 +1764,38 @@ TEST(DeclarerLead, TheHandVoidInThePartnersWinnersCrossesWithATrumpToCashThem) {
   EXPECT_LT(card.m_mask, NINE);
 }
 
+// South in 2 hearts lost two diamonds, won the club switch with the bare ace and drew trumps in two
+// rounds. South holds Q 9 8 of trumps and no club; dummy holds T 6 of trumps, its one way in, over
+// K Q J of clubs. Every trump of dummy's does not beat South's lowest: South leads the eight for
+// dummy to overtake with the ten and cash the clubs for South's spade losers, rather than lead a
+// side suit and let the defenders cash their spades while the clubs wait.
+TEST(DeclarerLead, TheHandVoidInThePartnersWinnersLeadsALowTrumpForThePartnerToOvertake) {
+  playtest::sSituationRecords r;
+  r.mDeal("84.T654.T72.KQJ4", "QJ32.J2.Q943.T93", "T96.AKQ98.J865.A", "AK75.73.AK.87652");
+  const int seats[6][4] = {{WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH},
+                           {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[6][4] = {{{DIAMONDS, KING}, {DIAMONDS, DEUCE}, {DIAMONDS, NINE}, {DIAMONDS, FIVE}},
+                              {{DIAMONDS, ACE}, {DIAMONDS, SEVEN}, {DIAMONDS, THREE}, {DIAMONDS, SIX}},
+                              {{CLUBS, FIVE}, {CLUBS, FOUR}, {CLUBS, THREE}, {CLUBS, ACE}},
+                              {{HEARTS, ACE}, {HEARTS, THREE}, {HEARTS, FOUR}, {HEARTS, DEUCE}},
+                              {{HEARTS, KING}, {HEARTS, SEVEN}, {HEARTS, FIVE}, {HEARTS, JACK}},
+                              {{HEARTS, EIGHT}, {SPADES, FIVE}, {}, {}}};
+  r.tricksWon[PartnershipOf(WEST)] = 2;
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  r.mPlay(seats, tricks, 0);
+  auto s = r.mDeclarer(SOUTH, BID(2, HEARTS), SOUTH, 5, 0);
+  TPlayMarks marks(0);
+  sCard card;
+  s->mComputeDeclarersPlay(card, marks, nullptr);
+  EXPECT_EQ(card.m_suit, HEARTS);
+  EXPECT_EQ(card.m_mask, EIGHT);
+  // Dummy, third to play after West's discard, takes the trick with the ten as the lead meant.
+  r.hands = r.dealt;
+  r.mPlay(seats, tricks, 2);
+  auto d = r.mDeclarer(NORTH, BID(2, HEARTS), SOUTH, 5, 2);
+  EXPECT_EQ(playtest::DeclarersCard(*d, HEARTS, marks[HEARTS]).m_mask, TEN);
+}
+
 // South in 4 spades followed to two rounds of clubs and won the heart switch with the ace. Dummy,
 // void in clubs now, holds A 9 3 of trumps, South K Q J 5 4 and the 7 6 of clubs, two losers for
 // dummy to ruff; the defenders hold five trumps. The three rounds that draw them would take all
