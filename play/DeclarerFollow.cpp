@@ -1011,7 +1011,11 @@ int CDeclarerPlaySituation::mDiscardValue(int t, std::vector<int>* codes) {
   if (fb && oldP.entriesToPartner >= 2 && newP.entriesToPartner == 0) return base + 64;
   if (fb && oldP.entriesToPartner != 0 && newP.entriesToPartner == 0) return base + 72;
   if (fa && oldP.entriesToOwn != 0 && newP.entriesToOwn == 0) return base + 72;
-  if (q.mAffordableExtra(t, newP.extraTricks) < mAffordableExtra(t, oldP.extraTricks))
+  // At notrump the long cards of a suit the partner is void in count only while the rounds the
+  // defenders win first leave the contract standing: A 10 9 6 5 opposite a void, the king, queen
+  // and jack out, is no suit to keep guards in.
+  if ((!nt || b(t) != 0 || oldP.losers + m_defenderTricks <= 7 - m_level) &&
+      q.mAffordableExtra(t, newP.extraTricks) < mAffordableExtra(t, oldP.extraTricks))
     return base + (oldP.topTricks >= newP.longerDefenderLength - 1 ? 80 : 96);
   // At notrump the hand's low cards of the suit the defenders led first, whose top they still hold,
   // are the side's guards against their long cards when the hand is the longer of the two: spare

@@ -1682,6 +1682,28 @@ TEST(DeclarerCard, TheDiscardAtNotrumpKeepsTheHonourGuardedUnderTheDefendersTopC
   EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, FIVE}));
 }
 
+// North in 2 notrump cashes the queen of diamonds; dummy, out of them, discards. Its A T 9 6 5 of
+// hearts opposite North's void, the king, queen and jack out, set up a long card only after the
+// defenders have won more rounds than the contract can spare: a heart is spare, while the six of
+// clubs under K Q, opposite North's T 3 2, carries the third round over to North's ten.
+TEST(DeclarerCard, TheDiscardAtNotrumpGivesUpTheLongSuitTheContractCannotAffordToSetUp) {
+  playtest::sSituationRecords r;
+  r.mDeal("QT7.-.Q96432.AT32", "983.KJ42.AT85.97", "KJ.AT965.KJ.KQ64", "A6542.Q873.7.J85");
+  const int seats[6][4] = {{EAST, SOUTH, WEST, NORTH}, {SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH},
+                           {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[6][4] = {{{DIAMONDS, FIVE}, {DIAMONDS, JACK}, {DIAMONDS, SEVEN}, {DIAMONDS, SIX}},
+                              {{DIAMONDS, KING}, {SPADES, SIX}, {DIAMONDS, FOUR}, {DIAMONDS, ACE}},
+                              {{SPADES, NINE}, {SPADES, JACK}, {SPADES, ACE}, {SPADES, SEVEN}},
+                              {{SPADES, DEUCE}, {SPADES, TEN}, {SPADES, THREE}, {SPADES, KING}},
+                              {{CLUBS, FOUR}, {CLUBS, FIVE}, {CLUBS, ACE}, {CLUBS, SEVEN}},
+                              {{DIAMONDS, QUEEN}, {DIAMONDS, EIGHT}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(WEST)] = 2;
+  r.tricksWon[PartnershipOf(NORTH)] = 3;
+  auto s = r.mDeclarer(SOUTH, BID(2, NOTRUMP), NORTH, 5, 2);
+  EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, HEARTS);
+}
+
 // South in 4 spades with A K Q T 4 3 opposite dummy's J 9 5 has drawn one round; West, who opened
 // 3 hearts, and East still hold a trump each. Dummy's 6 3 of hearts can ruff the third round of
 // South's J 8 7, and one more round of trumps leaves it a trump for that ruff: South draws it first
