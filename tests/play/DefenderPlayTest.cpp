@@ -732,6 +732,18 @@ TEST(DefenderCard, SecondHandDoesNotCoverBelowTheCardPartnersHonourLeadPromised)
   }
 }
 
+TEST(DefenderCard, SecondHandKingDoubletonDoesNotCoverDummysQueenLedFromQueenJack) {
+  // Against 3 notrump dummy leads the queen from Q J T 5 2 towards declarer's A 4. West's king on
+  // it would fall to the ace and make the rest of dummy's suit good; ducked, the ace must fall on
+  // the jack and the king takes the third round.
+  sDefenceTable t(BID(3, NOTRUMP), N);
+  t.mHands("AKQ.A4.KQ53.AK64", "987.9863.T92.853", "432.QJT52.A4.Q72", "JT65.K7.J876.JT9");
+  t.mTrick({"S9", "S2", "S5", "SA"});
+  t.mTrick({"D3", "D2", "DA", "D6"});
+  t.mTrick({"HQ"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "H7");
+}
+
 TEST(DefenderCard, SecondHandHoldsUpTheAceUnderDeclarersQueenLedTowardsDummysKingJack) {
   // Against 3 notrump declarer leads the queen towards dummy's K J 8 4 2, and dummy has no card
   // that takes a trick outside. West's ace on it would promote nothing and make dummy's king and
