@@ -1320,6 +1320,18 @@ TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderReturnsPartnersSwitchRatherThanH
   EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
 }
 
+TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderInLaterStillLeadsPartnersSwitch) {
+  // West led a spade from K T 6 4 3 against 3 notrump; East won the ace and switched at once to the
+  // heart nine, won by dummy's queen. In with the diamond ace after declarer has won a trick, West
+  // leads partner's suit back: a spade from K T 6 3 runs into declarer's cards left in the suit.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("J7.5.QJ93.AT7", ".KJ64.75.9853", "Q98.A8.T6.KQJ", "KT63.73.8.642");
+  t.mTrick({"S4", "S2", "SA", "S5"});
+  t.mTrick({"H9", "H2", "HT", "HQ"});
+  t.mTrick({"DK", "D4", "D2", "DA"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
+}
+
 TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderWithNoWayBackInSwitchesToPartnersBidSuit) {
   // East led the diamond king against 1 notrump and it held; dummy's ace is now bare. Driving it
   // out sets up diamonds that East, with no ace or king beside them, never gets in to cash: where
