@@ -432,7 +432,10 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     if (pl == 0 && (m & ACE)) return cover;
     if (pl <= 1) return lo;
     if (mIsRho()) {
-      if ((m & ACE) || (n == 2 && d != 0x1200)) return cover;
+      // At notrump dummy's queen led with the jack behind it is the first of touching honours: the
+      // doubleton king waits for the last, and covering only makes dummy's jack and ten good.
+      const bool firstOfTouching = mNotrump() && (d & JACK);
+      if ((m & ACE) || (n == 2 && d != 0x1200 && !firstOfTouching)) return cover;
       return (d & JACK) ? lo : cover;
     }
     // With dummy's king and jack behind declarer's queen the ace on it promotes nothing for the

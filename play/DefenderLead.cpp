@@ -532,6 +532,17 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
     score = 96;
     return;
   }
+  // At notrump partner, winning the first trick, switched at once from the opening leader's suit
+  // rather than return it, and has not led it since: he has no more of it, or wants his own suit
+  // set up first. Going on with it later, before partner's, only leads into declarer's cards left
+  // in it.
+  if (mNotrump() && mIsLho() && s == m_openingLeadSuit && t >= 2 && (*m_trickLeaders)[1] == partner &&
+      mCardAt(1, 0).m_suit != s && myLen(mCardAt(1, 0).m_suit) > 0) {
+    bool ledSince = false;
+    for (int k = 2; k < t; ++k)
+      if ((*m_trickLeaders)[k] == partner && mCardAt(k, 0).m_suit == s) ledSince = true;
+    if (!ledSince) score -= 3;
+  }
   if (m_defenderExcess >= 0 && signal(s) > SIG_NONE) {
     score = 88;
     return;

@@ -753,6 +753,18 @@ TEST(DefenderCard, SecondHandDoesNotCoverBelowTheCardPartnersHonourLeadPromised)
   }
 }
 
+TEST(DefenderCard, SecondHandKingDoubletonDoesNotCoverDummysQueenLedFromQueenJack) {
+  // Against 3 notrump dummy leads the queen from Q J T 5 2 towards declarer's A 4. West's king on
+  // it would fall to the ace and make the rest of dummy's suit good; ducked, the ace must fall on
+  // the jack and the king takes the third round.
+  sDefenceTable t(BID(3, NOTRUMP), N);
+  t.mHands("AKQ.A4.KQ53.AK64", "987.9863.T92.853", "432.QJT52.A4.Q72", "JT65.K7.J876.JT9");
+  t.mTrick({"S9", "S2", "S5", "SA"});
+  t.mTrick({"D3", "D2", "DA", "D6"});
+  t.mTrick({"HQ"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "H7");
+}
+
 TEST(DefenderCard, SecondHandHoldsUpTheAceUnderDeclarersQueenLedTowardsDummysKingJack) {
   // Against 3 notrump declarer leads the queen towards dummy's K J 8 4 2, and dummy has no card
   // that takes a trick outside. West's ace on it would promote nothing and make dummy's king and
@@ -1382,6 +1394,18 @@ TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderReturnsPartnersSwitchRatherThanH
   t.mHands("T8.Q86.AKQ.JT3", "9.KJ9.J97.8742", "QJ.7.T542.AKQ5", "K742.T5.863.96");
   t.mTrick({"S3", "S5", "SA", "S6"});
   t.mTrick({"H2", "H4", "HA", "H3"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
+}
+
+TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderInLaterStillLeadsPartnersSwitch) {
+  // West led a spade from K T 6 4 3 against 3 notrump; East won the ace and switched at once to the
+  // heart nine, won by dummy's queen. In with the diamond ace after declarer has won a trick, West
+  // leads partner's suit back: a spade from K T 6 3 runs into declarer's cards left in the suit.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("J7.5.QJ93.AT7", ".KJ64.75.9853", "Q98.A8.T6.KQJ", "KT63.73.8.642");
+  t.mTrick({"S4", "S2", "SA", "S5"});
+  t.mTrick({"H9", "H2", "HT", "HQ"});
+  t.mTrick({"DK", "D4", "D2", "DA"});
   EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
 }
 
