@@ -435,6 +435,10 @@ bool CDeclarerPlaySituation::mLostLeadBeatsTheContract() const {
       const int ours = A(t) | B(t);
       const int run = ours == 0 ? 2 * o(t) : Low(O(t)) > High(ours) ? P(t).longerDefenderLength : 0;
       halfTricks += std::max(P(t).defenceTricks, run);
+    } else if (P(t).stoppers == 1 && (O(t) & ACE) && P(t).longerDefenderLength >= 10) {
+      // The side's one stopper against the defenders' ace and five cards or more of one defender
+      // is an honour they lead through: it wins one round at most, and the long hand runs the rest.
+      halfTricks += std::max(P(t).defenceTricks, P(t).longerDefenderLength - 2);
     }
   }
   // The trick that puts them in counts with the ones they then cash.

@@ -784,6 +784,33 @@ TEST(DeclarerLead, ThePartnersSureTricksAreCashedBeforeTheLeadIsLostWhenNeitherH
   }
 }
 
+// North in 3 notrump won the club lead and cashed the heart ace and king; the club ace and five
+// diamonds make the contract. The third heart gives East the lead with the
+// queen, and with the side's one spade stopper the king and jack opposite the ten and nine, East leads through them
+// to West's ace and six spades: they win five tricks and more. North runs the diamonds instead.
+// In 1 notrump the spades cannot beat the contract, and the hearts may be given up for their
+// long card as before.
+TEST(DeclarerLead, SureTricksThatMakeTheContractGoFirstWhenTheOneStopperIsAKingTheDefendersCanLeadThrough) {
+  struct Case {
+    int level;
+    bool diamond;  // North leads a diamond
+  } cases[] = {{3, true}, {1, false}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("T9.AK5.AK842.KT3", "654.Q983.T3.QJ54", "KJ.T762.QJ95.A72", "AQ8732.J4.76.986");
+    const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}};
+    const sCard tricks[3][4] = {{{CLUBS, QUEEN}, {CLUBS, DEUCE}, {CLUBS, SIX}, {CLUBS, KING}},
+                                {{HEARTS, ACE}, {HEARTS, THREE}, {HEARTS, DEUCE}, {HEARTS, FOUR}},
+                                {{HEARTS, KING}, {HEARTS, EIGHT}, {HEARTS, SIX}, {HEARTS, JACK}}};
+    r.mPlay(seats, tricks);
+    r.leaders[3] = NORTH;
+    r.tricksWon[PartnershipOf(NORTH)] = 3;
+    auto s = r.mDeclarer(NORTH, BID(c.level, NOTRUMP), NORTH, 3, 0);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit == DIAMONDS, c.diamond) << c.level << " notrump, led " << card.m_suit << "/" << card.m_mask;
+  }
+}
+
 // South in 3 notrump wins the diamond lead with the ace, dummy void in spades and South with no
 // way back to its hand outside them; the side's sure tricks make the contract.
 //   - A K J 9 3: a diamond to dummy first would leave the spade ace and king no way back, and only
