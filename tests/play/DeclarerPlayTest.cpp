@@ -840,6 +840,22 @@ TEST(DeclarerLead, TheHandsTopCardsOppositeAVoidAreCashedBeforeTheLeadLeavesItFo
   }
 }
 
+// North in 1 notrump won the heart lead and turns to the diamonds, A J opposite South's K 9 4 3 2.
+// The jack, led as the low card for South to win high, leaves the ace here to block the long
+// cards: North cashes the ace first.
+TEST(DeclarerLead, TheAceOfABareAceAndJackGoesFirstTowardThePartnersLongSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("952.KQ8.AJ.AK743", "874.T2.Q875.J962", "AT63.973.K9432.8", "KQJ.AJ654.T6.QT5");
+  const int seats[1][4] = {{EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[1][4] = {{{HEARTS, TEN}, {HEARTS, THREE}, {HEARTS, FOUR}, {HEARTS, QUEEN}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = NORTH;
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(1, NOTRUMP), NORTH, 1, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{DIAMONDS, ACE})) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // South in 3 notrump; dummy wins the opening lead and holds the long suit with nothing else to get
 // in with. The top honour cashed first would leave the long cards no way back once the defenders'
 // honour has won: dummy leads low (to the queen and ten, or to finesse the jack) and keeps its top
