@@ -442,6 +442,10 @@ bool CDeclarerPlaySituation::mLostLeadBeatsTheContract() const {
       const int ours = A(t) | B(t);
       const int run = ours == 0 ? 2 * o(t) : Low(O(t)) > High(ours) ? P(t).longerDefenderLength : 0;
       halfTricks += std::max(P(t).defenceTricks, run);
+    } else if (P(t).stoppers == 1 && (O(t) & ACE) && P(t).longerDefenderLength >= 10) {
+      // The side's one stopper against the defenders' ace and five cards or more of one defender
+      // is an honour they lead through: it wins one round at most, and the long hand runs the rest.
+      halfTricks += std::max(P(t).defenceTricks, P(t).longerDefenderLength - 2);
     }
   }
   // The trick that puts them in counts with the ones they then cash.
@@ -1023,7 +1027,9 @@ int CDeclarerPlaySituation::mChooseLeadCard(int s, int& mark, int& extra, std::v
       if (p.ownTop < 0x400)
         return (c & TEN) ? mLeadTowardSplitHonours(s, mark, extra) : mLeadLowOrUnblock(s, mark, extra);
       if (p.ownTop >= 0x1800) return mLeadHigh1(s, mark);
-      if (p.ownTop & JACK) return mLeadLowOrUnblock(s, mark, extra);
+      // Not the jack of a bare top honour and jack opposite the longer hand: led as the low card
+      // for the partner to win high, it leaves the top honour here to block the long cards.
+      if ((p.ownTop & JACK) && (Low(As) != JACK || bn <= an)) return mLeadLowOrUnblock(s, mark, extra);
       // The king of the long hand with no way in outside the suit, opposite the ace and jack with
       // a card to spare: led first, the king would leave the long cards no way back after the ace
       // and jack. A low card finesses the jack and keeps the king for the long cards.

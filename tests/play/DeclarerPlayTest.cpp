@@ -784,6 +784,33 @@ TEST(DeclarerLead, ThePartnersSureTricksAreCashedBeforeTheLeadIsLostWhenNeitherH
   }
 }
 
+// North in 3 notrump won the club lead and cashed the heart ace and king; the club ace and five
+// diamonds make the contract. The third heart gives East the lead with the
+// queen, and with the side's one spade stopper the king and jack opposite the ten and nine, East leads through them
+// to West's ace and six spades: they win five tricks and more. North runs the diamonds instead.
+// In 1 notrump the spades cannot beat the contract, and the hearts may be given up for their
+// long card as before.
+TEST(DeclarerLead, SureTricksThatMakeTheContractGoFirstWhenTheOneStopperIsAKingTheDefendersCanLeadThrough) {
+  struct Case {
+    int level;
+    bool diamond;  // North leads a diamond
+  } cases[] = {{3, true}, {1, false}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("T9.AK5.AK842.KT3", "654.Q983.T3.QJ54", "KJ.T762.QJ95.A72", "AQ8732.J4.76.986");
+    const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}};
+    const sCard tricks[3][4] = {{{CLUBS, QUEEN}, {CLUBS, DEUCE}, {CLUBS, SIX}, {CLUBS, KING}},
+                                {{HEARTS, ACE}, {HEARTS, THREE}, {HEARTS, DEUCE}, {HEARTS, FOUR}},
+                                {{HEARTS, KING}, {HEARTS, EIGHT}, {HEARTS, SIX}, {HEARTS, JACK}}};
+    r.mPlay(seats, tricks);
+    r.leaders[3] = NORTH;
+    r.tricksWon[PartnershipOf(NORTH)] = 3;
+    auto s = r.mDeclarer(NORTH, BID(c.level, NOTRUMP), NORTH, 3, 0);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit == DIAMONDS, c.diamond) << c.level << " notrump, led " << card.m_suit << "/" << card.m_mask;
+  }
+}
+
 // South in 3 notrump wins the diamond lead with the ace, dummy void in spades and South with no
 // way back to its hand outside them; the side's sure tricks make the contract.
 //   - A K J 9 3: a diamond to dummy first would leave the spade ace and king no way back, and only
@@ -811,6 +838,22 @@ TEST(DeclarerLead, TheHandsTopCardsOppositeAVoidAreCashedBeforeTheLeadLeavesItFo
     EXPECT_EQ(card.m_suit == SPADES && card.m_mask >= QUEEN, c.cashed)
         << "South " << c.hands[2] << " led " << card.m_suit << "/" << card.m_mask;
   }
+}
+
+// North in 1 notrump won the heart lead and turns to the diamonds, A J opposite South's K 9 4 3 2.
+// The jack, led as the low card for South to win high, leaves the ace here to block the long
+// cards: North cashes the ace first.
+TEST(DeclarerLead, TheAceOfABareAceAndJackGoesFirstTowardThePartnersLongSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("952.KQ8.AJ.AK743", "874.T2.Q875.J962", "AT63.973.K9432.8", "KQJ.AJ654.T6.QT5");
+  const int seats[1][4] = {{EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[1][4] = {{{HEARTS, TEN}, {HEARTS, THREE}, {HEARTS, FOUR}, {HEARTS, QUEEN}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = NORTH;
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(1, NOTRUMP), NORTH, 1, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{DIAMONDS, ACE})) << "led " << card.m_suit << "/" << card.m_mask;
 }
 
 // South in 3 notrump; dummy wins the opening lead and holds the long suit with nothing else to get
