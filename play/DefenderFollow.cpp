@@ -408,6 +408,10 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     if ((m & ACE) && (d & (KING | JACK)) != (KING | JACK)) return cover;
     if (!(d & ACE)) return lo;
     if (!(d & JACK)) return cover;
+    // Towards dummy's long A J with no way in outside, the king covering lets the ace win in dummy
+    // and the suit run. Held up, the queen wins in hand and leaves the suit stuck in dummy, or the
+    // ace takes it and the king still stands over the jack.
+    if ((m & KING) && dummyLen(L) >= 3 && !dummyTopOutside(L)) return lo;
     const int r = TopSequenceLength(d & ~ACE);
     // Partner's cards count only where one of them may rank above this hand's second card: all
     // below it, none is promoted by the cover.

@@ -585,6 +585,17 @@ TEST(DefenderCard, SecondHandDoesNotCoverDeclarersJackBeforeDummysKingTenWhenNot
   EXPECT_EQ(CardText(t.mDefendersCard(S)), "D9");
 }
 
+TEST(DefenderCard, SecondHandHoldsUpTheKingOnDeclarersQueenTowardsDummysLongAceJackWithNoWayIn) {
+  // Against 3 notrump declarer leads his lone heart queen towards dummy's A J 9 7 5 3 2, and dummy
+  // has no ace or king outside. West's king on it lets the ace win in dummy and the hearts run;
+  // held up, the queen wins and the hearts die, or the ace takes it and the king beats the jack.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("Q76.AJ97532.43.5", "A32.T86.T987.T98", "K54.Q.A652.AKQ76", "JT98.K4.KQJ.J432");
+  t.mTrick({"DK", "D3", "D7", "DA"});
+  t.mTrick({"HQ"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "H4");
+}
+
 TEST(DefenderCard, SecondHandCoversDeclarersJackWithTheQueenFromAceQueenBeforeDummysKing) {
   // Declarer leads the club jack towards dummy's K T 8 5; West holds A Q 9. The queen covers: if
   // dummy's king takes it, the ace still sits over dummy's ten. The ace on the jack would leave the
