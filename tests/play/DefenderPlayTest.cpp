@@ -108,6 +108,29 @@ TEST(DefenderCard, BehindADummyWithoutEntriesTheAceIsHeldUpWhenDummyLeadsItsLong
   }
 }
 
+TEST(DefenderCard, BehindDeclarersLeadTowardsDummysLongSuitTheAceIsHeldUpOnlyWhenDummyHasNoWayIn) {
+  // Against 3 notrump declarer leads the diamond nine towards dummy's K Q J 4 3 and dummy plays
+  // low; East, last to play, holds A 7. With no ace outside in dummy the ace waits, so that the
+  // suit dies with declarer's diamonds; with dummy's heart ace a way in it waits for nothing and
+  // only gives declarer a trick in time.
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* south;
+    const char* want;
+  } cases[] = {
+      {"no way in", "54.Q32.KQJ43.432", "AK.AKJ4.T96.AKQJ", "D7"},
+      {"the heart ace outside", "54.A32.KQJ43.432", "AK.KQJ4.T96.AKQJ", "DA"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands(c.north, "QJT98.T98.A7.T98", c.south, "7632.765.852.765");
+    t.mTrick({"S2", "S4", "S8", "SK"});
+    t.mTrick({"D9", "D2", "D3"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)), c.want) << c.name;
+  }
+}
+
 TEST(DefenderCard, TopCardsThatCoverTheSuitWaitWhenDummyStillToPlayRuffs) {
   // Against 4 spades declarer leads the 7 from Q 7 towards dummy, void in hearts with trumps.
   // West's K 9 5 covers the suit, but the king would be ruffed and make declarer's queen good.
