@@ -207,12 +207,16 @@ int CDefenderPlaySituation::mFourthHandCard(int outside) const {
   // together: its honours and long cards run once the ace is gone, and declarer's next card of the
   // suit is his way to them. With fewer they are no long suit to kill, and waiting only gives
   // declarer a trick in time.
+  // Declarer's lead towards dummy's honours is held up on the same ground: with dummy's ace
+  // outside a way in, the suit lives however long the ace waits, and waiting only gives declarer
+  // a trick in time.
   const bool led = (*m_trickLeaders)[m_trick] == m_dummy;
-  bool dummyLedLongSuit =
-      led && dummyLen(L) >= 3 && (mCardAt(m_trick, 0).m_mask >= JACK || dummyLen(L) > unseenLen(L));
-  for (int x = 0; x < 4 && dummyLedLongSuit; ++x)
-    if (x != L && (dummy(x) & ACE)) dummyLedLongSuit = false;
-  if (c == ACE && (mIsRho() || dummyLedLongSuit) && m_trumpsOut == 0 && unseenLen(L) > 0 &&
+  bool dummyWayIn = false;
+  for (int x = 0; x < 4; ++x)
+    if (x != L && (dummy(x) & ACE)) dummyWayIn = true;
+  const bool dummyLedLongSuit =
+      led && !dummyWayIn && dummyLen(L) >= 3 && (mCardAt(m_trick, 0).m_mask >= JACK || dummyLen(L) > unseenLen(L));
+  if (c == ACE && ((mIsRho() && !dummyWayIn) || dummyLedLongSuit) && m_trumpsOut == 0 && unseenLen(L) > 0 &&
       m_defenderExcess + outside < 0 && (dummy(L) | win) >= 0xE00)
     return Low(m);
   return c;
@@ -444,6 +448,10 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     if ((m & ACE) && (d & (KING | JACK)) != (KING | JACK)) return cover;
     if (!(d & ACE)) return lo;
     if (!(d & JACK)) return cover;
+    // Towards dummy's long A J with no way in outside, the king covering lets the ace win in dummy
+    // and the suit run. Held up, the queen wins in hand and leaves the suit stuck in dummy, or the
+    // ace takes it and the king still stands over the jack.
+    if ((m & KING) && dummyLen(L) >= 3 && !dummyTopOutside(L)) return lo;
     const int r = TopSequenceLength(d & ~ACE);
     // Partner's cards count only where one of them may rank above this hand's second card: all
     // below it, none is promoted by the cover.

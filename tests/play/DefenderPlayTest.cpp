@@ -108,6 +108,29 @@ TEST(DefenderCard, BehindADummyWithoutEntriesTheAceIsHeldUpWhenDummyLeadsItsLong
   }
 }
 
+TEST(DefenderCard, BehindDeclarersLeadTowardsDummysLongSuitTheAceIsHeldUpOnlyWhenDummyHasNoWayIn) {
+  // Against 3 notrump declarer leads the diamond nine towards dummy's K Q J 4 3 and dummy plays
+  // low; East, last to play, holds A 7. With no ace outside in dummy the ace waits, so that the
+  // suit dies with declarer's diamonds; with dummy's heart ace a way in it waits for nothing and
+  // only gives declarer a trick in time.
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* south;
+    const char* want;
+  } cases[] = {
+      {"no way in", "54.Q32.KQJ43.432", "AK.AKJ4.T96.AKQJ", "D7"},
+      {"the heart ace outside", "54.A32.KQJ43.432", "AK.KQJ4.T96.AKQJ", "DA"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands(c.north, "QJT98.T98.A7.T98", c.south, "7632.765.852.765");
+    t.mTrick({"S2", "S4", "S8", "SK"});
+    t.mTrick({"D9", "D2", "D3"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)), c.want) << c.name;
+  }
+}
+
 TEST(DefenderCard, TopCardsThatCoverTheSuitWaitWhenDummyStillToPlayRuffs) {
   // Against 4 spades declarer leads the 7 from Q 7 towards dummy, void in hearts with trumps.
   // West's K 9 5 covers the suit, but the king would be ruffed and make declarer's queen good.
@@ -583,6 +606,17 @@ TEST(DefenderCard, SecondHandDoesNotCoverDeclarersJackBeforeDummysKingTenWhenNot
   t.mTrick({"DA", "D4", "D2", "D5"});
   t.mTrick({"DJ"});
   EXPECT_EQ(CardText(t.mDefendersCard(S)), "D9");
+}
+
+TEST(DefenderCard, SecondHandHoldsUpTheKingOnDeclarersQueenTowardsDummysLongAceJackWithNoWayIn) {
+  // Against 3 notrump declarer leads his lone heart queen towards dummy's A J 9 7 5 3 2, and dummy
+  // has no ace or king outside. West's king on it lets the ace win in dummy and the hearts run;
+  // held up, the queen wins and the hearts die, or the ace takes it and the king beats the jack.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("Q76.AJ97532.43.5", "A32.T86.T987.T98", "K54.Q.A652.AKQ76", "JT98.K4.KQJ.J432");
+  t.mTrick({"DK", "D3", "D7", "DA"});
+  t.mTrick({"HQ"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "H4");
 }
 
 TEST(DefenderCard, SecondHandCoversDeclarersJackWithTheQueenFromAceQueenBeforeDummysKing) {
