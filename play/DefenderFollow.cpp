@@ -436,9 +436,11 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     if (pl == 0 && (m & ACE)) return cover;
     if (pl <= 1) return lo;
     if (mIsRho()) {
-      // At notrump dummy's queen led with the jack behind it is the first of touching honours: the
-      // doubleton king waits for the last, and covering only makes dummy's jack and ten good.
-      const bool firstOfTouching = mNotrump() && (d & JACK);
+      // At notrump dummy's queen led from Q J T is the first of touching honours: the doubleton
+      // king waits for the last, and covering only makes dummy's jack and ten good. Without the ten
+      // the cover is the play: it may promote partner's ten, where the queen ducked wins and
+      // declarer's ace drops the king.
+      const bool firstOfTouching = mNotrump() && (d & JACK) && (d & TEN);
       if ((m & ACE) || (n == 2 && d != 0x1200 && !firstOfTouching)) return cover;
       return (d & JACK) ? lo : cover;
     }

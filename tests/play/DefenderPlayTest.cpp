@@ -788,15 +788,25 @@ TEST(DefenderCard, SecondHandDoesNotCoverBelowTheCardPartnersHonourLeadPromised)
 }
 
 TEST(DefenderCard, SecondHandKingDoubletonDoesNotCoverDummysQueenLedFromQueenJack) {
-  // Against 3 notrump dummy leads the queen from Q J T 5 2 towards declarer's A 4. West's king on
-  // it would fall to the ace and make the rest of dummy's suit good; ducked, the ace must fall on
-  // the jack and the king takes the third round.
-  sDefenceTable t(BID(3, NOTRUMP), N);
-  t.mHands("AKQ.A4.KQ53.AK64", "987.9863.T92.853", "432.QJT52.A4.Q72", "JT65.K7.J876.JT9");
-  t.mTrick({"S9", "S2", "S5", "SA"});
-  t.mTrick({"D3", "D2", "DA", "D6"});
-  t.mTrick({"HQ"});
-  EXPECT_EQ(CardText(t.mDefendersCard(W)), "H7");
+  // Against 3 notrump dummy leads the queen towards declarer's ace, West holding K 7.
+  struct Case {
+    const char *name, *north, *east, *south, *lead, *card;
+  } cases[] = {
+      // From Q J T 5 2 towards A 4: the king on it would fall to the ace and make the rest of
+      // dummy's suit good; ducked, the ace must fall on the jack and the king takes the third round.
+      {"Q J T", "AKQ.A4.KQ53.AK64", "987.9863.T92.853", "432.QJT52.A4.Q72", "D3", "H7"},
+      // From Q J 8 towards A 6 5 4 3 with East's T 9 2: ducked, the queen wins and the ace drops
+      // the king; covered, East's ten stops the third round.
+      {"Q J 8", "AK.A6543.KQ5.AK6", "Q987.T92.T92.843", "432.QJ8.A43.Q752", "D5", "HK"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), N);
+    t.mHands(c.north, c.east, c.south, "JT65.K7.J876.JT9");
+    t.mTrick({"S9", "S2", "S5", "SA"});
+    t.mTrick({c.lead, "D2", "DA", "D6"});
+    t.mTrick({"HQ"});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)), c.card) << c.name;
+  }
 }
 
 TEST(DefenderCard, SecondHandHoldsUpTheAceUnderDeclarersQueenLedTowardsDummysKingJack) {
