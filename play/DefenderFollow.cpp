@@ -362,7 +362,7 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
       for (int k = 0; k < m_trick; ++k) {
         if (mCardAt(k, 0).m_suit != L) continue;
         ++rounds;
-        const sCard& pc = mCardAt(k, (partner - (*m_trickLeaders)[k] + 4) % 4);
+        const sCard& pc = mCardOf(k, partner);
         partnersCard = mSeatOf(k, 0) == m_declarer && pc.m_suit == L ? pc.m_mask : 0;
         for (int j = 0; j < 4; ++j)
           if (mCardAt(k, j).m_suit == L && mCardAt(k, j).m_mask > myTop) heldUp = false;
@@ -981,7 +981,7 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
 
 bool CDefenderPlaySituation::mDeclarerHasDiscarded(int s) const {
   for (int k = 0; k <= m_trick && k < 13; ++k) {
-    const int pos = (m_declarer - (*m_trickLeaders)[k] + 4) % 4;
+    const int pos = mPositionOf(k, m_declarer);
     if (k == m_trick && pos >= m_cardsInTrick) break;
     const sCard& dc = mCardAt(k, pos);
     if (dc.m_suit == s && mCardAt(k, 0).m_suit != s) return true;

@@ -219,7 +219,7 @@ void CDefenderPlaySituation::mScoreTrumpLead(int& score) const {
   for (int k = 0; k < m_trick; ++k) {
     const int leader = (*m_trickLeaders)[k];
     const int x = mCardAt(k, 0).m_suit;
-    if (leader == m_declarer && x != T && mCardAt(k, (m_dummy - leader + 4) % 4).m_suit == T && dummyLen(x) == 0 &&
+    if (leader == m_declarer && x != T && mCardOf(k, m_dummy).m_suit == T && dummyLen(x) == 0 &&
         mDeclarerPossibleLength(x) > 0)
       ruffingInDummy = true;
   }
@@ -426,7 +426,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
           stopped = true;
           break;
         }
-        const sCard& dc = mCardAt(k, (m_declarer - leader + 4) % 4);
+        const sCard& dc = mCardOf(k, m_declarer);
         if (dc.m_suit != led && dc.m_suit == s) declarerDiscarded = true;
       }
       if (!stopped && declarerDiscarded) score += 3;

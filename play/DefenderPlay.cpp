@@ -288,10 +288,9 @@ void CDefenderPlaySituation::mReplayOwnPlays(sDefenceMemory& memory, std::vector
   }
   const int me = mGetMe();
   for (int k = memory.m_recordedTrick; k < m_trick; ++k) {
-    const int leader = (*m_trickLeaders)[k];
-    const int p = (me - leader + 4) % 4;
+    const int p = mPositionOf(k, me);
     const sCard mineCard = mCardAt(k, p);
-    const int dp = (m_dummy - leader + 4) % 4;
+    const int dp = mPositionOf(k, m_dummy);
     const sCard dummyCard = mCardAt(k, dp);
     const auto removeDummy = [&] {
       if (memory.m_otherDealtHand.m_holdings[dummyCard.m_suit] & dummyCard.m_mask) {

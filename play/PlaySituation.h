@@ -46,7 +46,11 @@ class CPlaySituation : public CPlaySituationBase {
 
   // The seat that played position `position` of trick `trick`.
   int mSeatOf(int trick, int position) const { return ((*m_trickLeaders)[trick] + position) % 4; }
+  // The position in trick `trick` at which `seat` plays.
+  int mPositionOf(int trick, int seat) const { return (seat - (*m_trickLeaders)[trick] + 4) % 4; }
   const sCard& mCardAt(int trick, int position) const { return (*m_playArray)(trick, position); }
+  // The card `seat` played to trick `trick`.
+  const sCard& mCardOf(int trick, int seat) const { return mCardAt(trick, mPositionOf(trick, seat)); }
   // The cards of `suit` that `seat` has played so far, the current trick's included.
   int mCardsPlayedBy(int seat, int suit) const;
   // The real cards of `suit` in neither hand this seat sees and not yet played: the cards out.

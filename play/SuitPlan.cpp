@@ -455,10 +455,9 @@ void CDeclarerPlaySituation::mBuildPlayPlan(std::vector<int>* codes) {
   for (int t = 0; t < m_trick; ++t) {
     const int leader = (*m_trickLeaders)[t];
     const int next = (*m_trickLeaders)[t + 1];
-    const int w = (next - leader + 4) % 4;
     const int ls = mCardAt(t, 0).m_suit;
     for (int i = 0; i < 4; ++i) gone[mCardAt(t, i).m_suit] |= mCardAt(t, i).m_mask;
-    const sCard& win = mCardAt(t, w);
+    const sCard& win = mCardOf(t, next);
     if (win.m_suit != ls || PartnershipOf(leader) != side) continue;
     const int outside = FULL_SUIT & ~(m_myDealtHand->m_holdings[ls] | m_otherDealtHand->m_holdings[ls] | gone[ls]);
     if (PartnershipOf(next) == side && outside > win.m_mask) {
@@ -469,9 +468,8 @@ void CDeclarerPlaySituation::mBuildPlayPlan(std::vector<int>* codes) {
     }
   }
   if (m_trump == NOTRUMP && m_trick >= 1 && PartnershipOf((*m_trickLeaders)[1]) != side) {
-    const int w = ((*m_trickLeaders)[1] - (*m_trickLeaders)[0] + 4) % 4;
     const int ols = m_openingLeadSuit;
-    if (mCardAt(0, w).m_mask < (m_myDealtHand->m_holdings[ols] | m_otherDealtHand->m_holdings[ols])) m_returnSuit = ols;
+    if (mCardOf(0, (*m_trickLeaders)[1]).m_mask < (m_myDealtHand->m_holdings[ols] | m_otherDealtHand->m_holdings[ols])) m_returnSuit = ols;
   }
 
   m_ownFlags.mClear();

@@ -2314,7 +2314,9 @@ TEST(DefenderLeadSuit, TheTopTrumpTakesDummysLastOneBeforeTheWinnersItWouldRuff)
     int score = 20;
     east->mScoreTrumpLead(score);
     EXPECT_EQ(score, c.score) << c.name;
-    if (c.score > 5) EXPECT_EQ(CardText(t.mDefendersCard(E)), "HA") << c.name;
+    if (c.score > 5) {
+      EXPECT_EQ(CardText(t.mDefendersCard(E)), "HA") << c.name;
+    }
   }
 }
 
