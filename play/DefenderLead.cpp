@@ -760,6 +760,21 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
         for (int x = 0; x < 4; ++x)
           if (x != s && (mine(x) & ACE)) entry = true;
         if (entry) return ACE;
+        // Without a way back the small card keeps the suit open only where partner may hold both
+        // cards still out, to win one and return the other. A single card out falls under the top
+        // card wherever it is. With partner void, or his return of the suit higher than every card
+        // still out (from three he returns the lowest, so he kept one of them at most), declarer
+        // holds one: the top card drops it, where a small one lets it win a trick and the rest of
+        // the suit never comes in.
+        const int partner = mGetPartner();
+        bool myLeadBefore = false, partnerShort = false;
+        for (int k = 0; k < m_trick; ++k) {
+          if (mCardAt(k, 0).m_suit != s) continue;
+          if ((*m_trickLeaders)[k] == mGetMe()) myLeadBefore = true;
+          if ((*m_trickLeaders)[k] == partner && myLeadBefore && mCardAt(k, 0).m_mask > High(mCardsOut(s)))
+            partnerShort = true;
+        }
+        if (unseenLen(s) == 1 || out(partner, s) || partnerShort) return ACE;
       }
       if (Has(m, ACE | QUEEN) && unseenLen(s) <= 2 && (unseen(s) & KING)) return ACE;
       // Declarer holds the king by partner's card at trick one, with at most one card beside it:

@@ -3137,6 +3137,36 @@ TEST(DefenderLeadCard, AtNotrumpTheTopCardIsLedWhereItDropsTheCardsOutAndAnAceEl
   }
 }
 
+TEST(DefenderLeadCard, AtNotrumpTheTopCardIsLedWithoutAnEntryWherePartnersReturnLeavesHimOneCardOfTheTwoOut) {
+  // Against 3 notrump North led the diamond ten from A J T 4 2, dummy's queen winning. South, in
+  // with the heart king, returned a diamond and North's ace took declarer's king. With nothing
+  // else to come back with, North leads again from J 4 2, dummy void and two diamonds out.
+  // South's return of the nine, above both of them, was from two cards: declarer holds one, and
+  // the jack drops it and runs the suit, where the two lets it win the trick. Returned the five
+  // from 7 6 5, partner keeps both and the two stays: he wins one and comes back with the other.
+  struct Case {
+    const char* south;
+    const char* west;
+    const char* southFirst;
+    const char* southReturn;
+    const char* want;
+  } cases[] = {
+      {"QJ.54.7.J", "T9.86.6.A", "D5", "D9", "DJ"},
+      {"QJ.54.76.", "T9.86..AJ", "D4", "D5", "D2"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), W);
+    t.mHands("8.T9.J42.", "AK7.AQ..K", c.south, c.west);
+    t.mTrick({"DT", "DQ", c.southFirst, "D3"});
+    t.mTrick({"H2", "HK", "H3", "H7"});
+    t.mTrick({c.southReturn, "DK", "DA", "D8"});
+    auto north = t.mSituation(N);
+    ASSERT_LT(north->m_defenderExcess, 0) << c.south;
+    const int relative = north->mChooseLeadCard(DIAMONDS, nullptr);
+    EXPECT_EQ(CardText(sCard{DIAMONDS, playtest::RealOf(*north, DIAMONDS, relative)}), c.want) << c.south;
+  }
+}
+
 TEST(DefenderLeadCard, AtNotrumpTheTopCardIsLedWhereOnlyDummyHoldsTheRestOfTheSuit) {
   // Against 1 notrump South has cashed the heart ace and king, declarer showing out on the king,
   // and goes on from J 7 2, the top heart left. Dummy holds T 9 8 and the club ace, and no other
