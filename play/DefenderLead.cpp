@@ -526,9 +526,15 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   }
   // Nor is partner's suit led back once he, on lead after it, switched from it: he wants it left
   // alone.
+  // Won with this defender's ace under partner's low opening lead, the suit goes back to him as
+  // after a king or queen won it: the ace gone, it is still his long suit to set up.
+  const bool wonWithAce = mNotrump() && mIsRho() && s == m_openingLeadSuit && (*m_trickLeaders)[1] == mGetMe() &&
+                          mCardOf(0, mGetMe()).m_suit == s && mCardOf(0, mGetMe()).m_mask == ACE &&
+                          mCardAt(0, 0).m_mask <= 0x20;
   if (mNotrump() && partnerSwitched && s == m_openingLeadSuit && !mIsLho()) {
     score -= 3;
-  } else if (s == m_returnSuit && !partnersShortLead && !deadUnderDummy && !giveWay && !waitsForPartner) {
+  } else if ((s == m_returnSuit || wonWithAce) && !partnersShortLead && !deadUnderDummy && !giveWay &&
+             !waitsForPartner) {
     score = 96;
     return;
   }

@@ -1779,6 +1779,16 @@ TEST(DefenderLeadSuit, AtNotrumpPartnersSuitIsReturnedBeforeTheDefendersOwnLongS
   }
 }
 
+// Against 1 notrump by North, East leads the diamond six, fourth best, and West wins with the ace
+// from A 3. West's A 9 8 6 4 of spades are his own suit to set up, but partner's diamonds come
+// first, as after a king or queen winning the trick: the three goes back.
+TEST(DefenderLeadSuit, AtNotrumpPartnersSuitIsReturnedAfterTheAceWonTheFirstTrick) {
+  sDefenceTable t(BID(1, NOTRUMP), N);
+  t.mHands("K7.AJ54.J5.AKQT", "T3.Q.KQ72.J9752", "QJ52.KT32.T9.86", "A9864.9876.3.43");
+  t.mTrick({"D6", "D8", "DA", "D4"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "D3");
+}
+
 // East led a spade against 3 notrump and declarer's king fell alone; declarer then led the club
 // queen to East's king. Diamonds and clubs score alike for East's next lead: the club, the suit
 // declarer is setting up into dummy's ace, only wins the tie because declarer led it last. Queen
