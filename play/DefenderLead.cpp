@@ -526,9 +526,15 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   }
   // Nor is partner's suit led back once he, on lead after it, switched from it: he wants it left
   // alone.
+  // Won with this defender's ace under partner's low opening lead, the suit goes back to him as
+  // after a king or queen won it: the ace gone, it is still his long suit to set up.
+  const bool wonWithAce = mNotrump() && mIsRho() && s == m_openingLeadSuit && (*m_trickLeaders)[1] == mGetMe() &&
+                          mCardOf(0, mGetMe()).m_suit == s && mCardOf(0, mGetMe()).m_mask == ACE &&
+                          mCardAt(0, 0).m_mask <= 0x20;
   if (mNotrump() && partnerSwitched && s == m_openingLeadSuit && !mIsLho()) {
     score -= 3;
-  } else if (s == m_returnSuit && !partnersShortLead && !deadUnderDummy && !giveWay && !waitsForPartner) {
+  } else if ((s == m_returnSuit || wonWithAce) && !partnersShortLead && !deadUnderDummy && !giveWay &&
+             !waitsForPartner) {
     score = 96;
     return;
   }
@@ -760,6 +766,21 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
         for (int x = 0; x < 4; ++x)
           if (x != s && (mine(x) & ACE)) entry = true;
         if (entry) return ACE;
+        // Without a way back the small card keeps the suit open only where partner may hold both
+        // cards still out, to win one and return the other. A single card out falls under the top
+        // card wherever it is. With partner void, or his return of the suit higher than every card
+        // still out (from three he returns the lowest, so he kept one of them at most), declarer
+        // holds one: the top card drops it, where a small one lets it win a trick and the rest of
+        // the suit never comes in.
+        const int partner = mGetPartner();
+        bool myLeadBefore = false, partnerShort = false;
+        for (int k = 0; k < m_trick; ++k) {
+          if (mCardAt(k, 0).m_suit != s) continue;
+          if ((*m_trickLeaders)[k] == mGetMe()) myLeadBefore = true;
+          if ((*m_trickLeaders)[k] == partner && myLeadBefore && mCardAt(k, 0).m_mask > High(mCardsOut(s)))
+            partnerShort = true;
+        }
+        if (unseenLen(s) == 1 || out(partner, s) || partnerShort) return ACE;
       }
       if (Has(m, ACE | QUEEN) && unseenLen(s) <= 2 && (unseen(s) & KING)) return ACE;
       // Declarer holds the king by partner's card at trick one, with at most one card beside it:

@@ -1779,6 +1779,16 @@ TEST(DefenderLeadSuit, AtNotrumpPartnersSuitIsReturnedBeforeTheDefendersOwnLongS
   }
 }
 
+// Against 1 notrump by North, East leads the diamond six, fourth best, and West wins with the ace
+// from A 3. West's A 9 8 6 4 of spades are his own suit to set up, but partner's diamonds come
+// first, as after a king or queen winning the trick: the three goes back.
+TEST(DefenderLeadSuit, AtNotrumpPartnersSuitIsReturnedAfterTheAceWonTheFirstTrick) {
+  sDefenceTable t(BID(1, NOTRUMP), N);
+  t.mHands("K7.AJ54.J5.AKQT", "T3.Q.KQ72.J9752", "QJ52.KT32.T9.86", "A9864.9876.3.43");
+  t.mTrick({"D6", "D8", "DA", "D4"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "D3");
+}
+
 // East led a spade against 3 notrump and declarer's king fell alone; declarer then led the club
 // queen to East's king. Diamonds and clubs score alike for East's next lead: the club, the suit
 // declarer is setting up into dummy's ace, only wins the tie because declarer led it last. Queen
@@ -3134,6 +3144,36 @@ TEST(DefenderLeadCard, AtNotrumpTheTopCardIsLedWhereItDropsTheCardsOutAndAnAceEl
     ASSERT_LT(east->m_defenderExcess, 0) << c.east;
     const int relative = east->mChooseLeadCard(SPADES, nullptr);
     EXPECT_EQ(CardText(sCard{SPADES, playtest::RealOf(*east, SPADES, relative)}), c.want) << c.east;
+  }
+}
+
+TEST(DefenderLeadCard, AtNotrumpTheTopCardIsLedWithoutAnEntryWherePartnersReturnLeavesHimOneCardOfTheTwoOut) {
+  // Against 3 notrump North led the diamond ten from A J T 4 2, dummy's queen winning. South, in
+  // with the heart king, returned a diamond and North's ace took declarer's king. With nothing
+  // else to come back with, North leads again from J 4 2, dummy void and two diamonds out.
+  // South's return of the nine, above both of them, was from two cards: declarer holds one, and
+  // the jack drops it and runs the suit, where the two lets it win the trick. Returned the five
+  // from 7 6 5, partner keeps both and the two stays: he wins one and comes back with the other.
+  struct Case {
+    const char* south;
+    const char* west;
+    const char* southFirst;
+    const char* southReturn;
+    const char* want;
+  } cases[] = {
+      {"QJ.54.7.J", "T9.86.6.A", "D5", "D9", "DJ"},
+      {"QJ.54.76.", "T9.86..AJ", "D4", "D5", "D2"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), W);
+    t.mHands("8.T9.J42.", "AK7.AQ..K", c.south, c.west);
+    t.mTrick({"DT", "DQ", c.southFirst, "D3"});
+    t.mTrick({"H2", "HK", "H3", "H7"});
+    t.mTrick({c.southReturn, "DK", "DA", "D8"});
+    auto north = t.mSituation(N);
+    ASSERT_LT(north->m_defenderExcess, 0) << c.south;
+    const int relative = north->mChooseLeadCard(DIAMONDS, nullptr);
+    EXPECT_EQ(CardText(sCard{DIAMONDS, playtest::RealOf(*north, DIAMONDS, relative)}), c.want) << c.south;
   }
 }
 
