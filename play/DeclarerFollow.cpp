@@ -457,8 +457,12 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   // below.
   const bool aceAndALoserCard = hi == ACE && a(s) == 2 && mSuitContract() && !mIsTrump(s) &&
                                 CUt::mCardsHeld(opp & Above(hi2)) >= 2;
+  // The jack from the ace, jack and a lower card with the king and queen out: it wins only when the
+  // leader led from both, and falls to either in the third hand, giving up the ace and jack over
+  // the leader's other one. A low card keeps the tenace, even when the contract is safe.
+  const bool splitsTheTenace = a(s) >= 3 && hi == ACE && hi2 == JACK && (opp & (KING | QUEEN)) == (KING | QUEEN);
   if (hi2 > w && !mIsInSequenceWithPartner(hi2) && Low(pard) < hi2 && !aceAndALoserCard &&
-      (m_expectedUndertricks < 0 || !(opp & (hi2 << 1)) || !(opp & (hi2 << 2))))
+      (m_expectedUndertricks < 0 || !(opp & (hi2 << 1)) || !(opp & (hi2 << 2))) && !splitsTheTenace)
     return hi2;
   if (mIsInSequenceWithPartner(hi)) return l;
   if ((own & (w << 1)) && (own & (w >> 1))) return mWinCheaply();

@@ -3483,6 +3483,33 @@ TEST(DeclarerCard, SecondHandAtNotrumpPlaysTheJackOfADoubletonAceJack) {
   EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, JACK}));
 }
 
+// West in 1 notrump, safe for the contract, with the hearts 4 2 under dummy's A J 9 7, North
+// leading the five. The jack wins only when North led from both the king and the queen; with
+// either in South it falls to that card and gives up the ace and jack over North's other honour.
+// A low card keeps the tenace: South's honour takes it, and the jack later wins the finesse
+// against the card North kept. So on the opening lead and after two rounds of spades.
+TEST(DeclarerCard, SecondHandKeepsTheAceJackTenaceOverTheLeadersKingAndQueen) {
+  const int seats[3][4] = {{NORTH, EAST, SOUTH, WEST}, {EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard spades[3][4] = {{{SPADES, SIX}, {SPADES, KING}, {SPADES, DEUCE}, {SPADES, FOUR}},
+                              {{SPADES, THREE}, {SPADES, FIVE}, {SPADES, JACK}, {SPADES, QUEEN}},
+                              {{HEARTS, FIVE}, {}, {}, {}}};
+  const int leadSeats[1][4] = {{NORTH, EAST, SOUTH, WEST}};
+  const sCard lead[1][4] = {{{HEARTS, FIVE}, {}, {}, {}}};
+  for (const bool opening : {true, false}) {
+    playtest::sSituationRecords r;
+    r.mDeal("Q76.KT85.QT8.K84", "AK83.AJ97.K.9762", "T52.Q63.A9752.QJ", "J94.42.J643.AT53");
+    if (opening)
+      r.mPlay(leadSeats, lead, 1);
+    else
+      r.mPlay(seats, spades, 1);
+    auto s = r.mDeclarer(EAST, BID(1, NOTRUMP), WEST, opening ? 0 : 2, 1);
+    ASSERT_LT(s->m_expectedUndertricks, 0) << (opening ? "opening lead" : "trick three");
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, HEARTS) << (opening ? "opening lead" : "trick three");
+    EXPECT_LT(card.m_mask, JACK) << (opening ? "opening lead" : "trick three");
+  }
+}
+
 // South in 1 notrump holds J 6 2 of spades under dummy's A K 3; West leads the seven. Dummy's
 // low card costs nothing: with the queen in East, the ace and king still take two rounds and the
 // jack the third; with the queen in West, the jack wins at once. The king drops the jack's chance.
