@@ -519,7 +519,16 @@ int CDeclarerPlaySituation::mSecondHandHighOrLow() {
   const sSuitPlayPlan& p = P(s);
   const int own = A(s), pard = B(s);
   const int hi = High(own);
-  if (p.partnerLength == 0) return (m_partnerFlags[HF_HOLDS_TRUMPS] && p.ownTop < 0xC00) ? Low(own) : hi;
+  if (p.partnerLength == 0) {
+    // The partner ruffs what this hand lets through; but holding the cards just above and just
+    // below the lead, the higher costs nothing: it wins when the third hand keeps its card over
+    // it, and covered, it promotes the lower one. Not when the third hand has shown out of the
+    // suit and may ruff the card away.
+    const int w = m_winRelative;
+    if (m_partnerFlags[HF_HOLDS_TRUMPS] && (own & (w << 1)) && (own & (w >> 1)) && !m_showedOut[mGetLho()][s])
+      return w << 1;
+    return (m_partnerFlags[HF_HOLDS_TRUMPS] && p.ownTop < 0xC00) ? Low(own) : hi;
+  }
   if (p.partnerLength > p.ownLength && o(s) == 1 && p.combinedTop == 0x1700 && (p.partnerTop & ACE) &&
       (p.ownTop & QUEEN))
     return QUEEN;

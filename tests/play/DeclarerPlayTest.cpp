@@ -1166,6 +1166,22 @@ TEST(DeclarerCard, SecondHandPlaysTheKingWhenThePartnerBehindIsVoid) {
   EXPECT_EQ(card, (sCard{CLUBS, KING}));
 }
 
+// West in 2 hearts is void in clubs after the first round; North, having cashed the ace, leads the
+// jack through dummy's Q T 5 towards South's K 9 8 7. West ruffs whatever dummy plays, so the
+// queen costs nothing: it wins when South keeps the king, and covered by the king it promotes
+// dummy's ten, the top club left. A low card lets South keep the king over the queen.
+TEST(DeclarerCard, SecondHandCoversTheLeadWhenThePartnerRuffsAndTheCoverPromotesTheCardBelow) {
+  playtest::sSituationRecords r;
+  r.mDeal("T6432.83.QT6.AJ6", "AK.J54.KJ93.QT53", "J.AKT6.754.K9874", "Q9875.Q972.A82.2");
+  const int seats[2][4] = {{NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[2][4] = {{{CLUBS, ACE}, {CLUBS, THREE}, {CLUBS, NINE}, {CLUBS, DEUCE}},
+                              {{CLUBS, JACK}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  auto s = r.mDeclarer(EAST, BID(2, HEARTS), WEST, 1, 1);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, QUEEN}));
+}
+
 // South in 3 notrump; West led the heart eight, dummy's seven went and East played third, South's
 // jack winning. East won the club queen with the ace and leads a low heart through South's K 6 3,
 // dummy void. East's ten, third hand high with the jack and king of South's unseen between it and
