@@ -457,10 +457,14 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   // below.
   const bool aceAndALoserCard = hi == ACE && a(s) == 2 && mSuitContract() && !mIsTrump(s) &&
                                 CUt::mCardsHeld(opp & Above(hi2)) >= 2;
-  // The jack from the ace, jack and a lower card with the king and queen out: it wins only when the
-  // leader led from both, and falls to either in the third hand, giving up the ace and jack over
-  // the leader's other one. A low card keeps the tenace, even when the contract is safe.
-  const bool splitsTheTenace = a(s) >= 3 && hi == ACE && hi2 == JACK && (opp & (KING | QUEEN)) == (KING | QUEEN);
+  // The second card under the defenders' next two, the hand's top card above them and the side's
+  // above that, as the jack from A J 9 under the king and queen, or the ten from K T x with the ace
+  // behind: it wins only when the leader led from both, and falls to either in the third hand,
+  // giving up the tenace over the leader's other one. A low card keeps it, even when the contract
+  // is safe.
+  const int top = hi2 << 3;
+  const bool splitsTheTenace = a(s) >= 3 && (opp & (hi2 << 1)) && (opp & (hi2 << 2)) && (own & top) &&
+                               (opp & Above(top)) == 0;
   if (hi2 > w && !mIsInSequenceWithPartner(hi2) && Low(pard) < hi2 && !aceAndALoserCard &&
       (m_expectedUndertricks < 0 || !(opp & (hi2 << 1)) || !(opp & (hi2 << 2))) && !splitsTheTenace)
     return hi2;

@@ -3526,6 +3526,22 @@ TEST(DeclarerCard, SecondHandKeepsTheAceJackTenaceOverTheLeadersKingAndQueen) {
   }
 }
 
+// East in 3 notrump, South leading the diamond five through dummy's K T 6 2 towards East's A 7 4.
+// The ten wins only when South led from both the queen and jack; with either in North it draws that
+// card onto East's ace and leaves the king alone over South's other one. The deuce keeps the king
+// and ten over South: North's honour goes on the ace, and the ten later finesses against South's.
+TEST(DeclarerCard, SecondHandKeepsTheKingTenTenaceWhenThePartnerBehindHoldsTheAce) {
+  playtest::sSituationRecords r;
+  r.mDeal("6532.QJ73.Q3.832", "AQT.A8.A74.QJ954", "K874.42.J985.AKT", "J9.KT965.KT62.76");
+  const int seats[1][4] = {{SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[1][4] = {{{DIAMONDS, FIVE}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  auto s = r.mDeclarer(WEST, BID(3, NOTRUMP), EAST, 0, 1);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, DIAMONDS);
+  EXPECT_LT(card.m_mask, TEN);
+}
+
 // South in 1 notrump holds J 6 2 of spades under dummy's A K 3; West leads the seven. Dummy's
 // low card costs nothing: with the queen in East, the ace and king still take two rounds and the
 // jack the third; with the queen in West, the jack wins at once. The king drops the jack's chance.
