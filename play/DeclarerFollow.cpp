@@ -457,8 +457,16 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   // below.
   const bool aceAndALoserCard = hi == ACE && a(s) == 2 && mSuitContract() && !mIsTrump(s) &&
                                 CUt::mCardsHeld(opp & Above(hi2)) >= 2;
+  // The second card under the defenders' next two, the hand's top card above them and the side's
+  // above that, as the jack from A J 9 under the king and queen, or the ten from K T x with the ace
+  // behind: it wins only when the leader led from both, and falls to either in the third hand,
+  // giving up the tenace over the leader's other one. A low card keeps it, even when the contract
+  // is safe.
+  const int top = hi2 << 3;
+  const bool splitsTheTenace = a(s) >= 3 && (opp & (hi2 << 1)) && (opp & (hi2 << 2)) && (own & top) &&
+                               (opp & Above(top)) == 0;
   if (hi2 > w && !mIsInSequenceWithPartner(hi2) && Low(pard) < hi2 && !aceAndALoserCard &&
-      (m_expectedUndertricks < 0 || !(opp & (hi2 << 1)) || !(opp & (hi2 << 2))))
+      (m_expectedUndertricks < 0 || !(opp & (hi2 << 1)) || !(opp & (hi2 << 2))) && !splitsTheTenace)
     return hi2;
   if (mIsInSequenceWithPartner(hi)) return l;
   if ((own & (w << 1)) && (own & (w >> 1))) return mWinCheaply();
@@ -515,7 +523,16 @@ int CDeclarerPlaySituation::mSecondHandHighOrLow() {
   const sSuitPlayPlan& p = P(s);
   const int own = A(s), pard = B(s);
   const int hi = High(own);
-  if (p.partnerLength == 0) return (m_partnerFlags[HF_HOLDS_TRUMPS] && p.ownTop < 0xC00) ? Low(own) : hi;
+  if (p.partnerLength == 0) {
+    // The partner ruffs what this hand lets through; but holding the cards just above and just
+    // below the lead, the higher costs nothing: it wins when the third hand keeps its card over
+    // it, and covered, it promotes the lower one. Not when the third hand has shown out of the
+    // suit and may ruff the card away.
+    const int w = m_winRelative;
+    if (m_partnerFlags[HF_HOLDS_TRUMPS] && (own & (w << 1)) && (own & (w >> 1)) && !m_showedOut[mGetLho()][s])
+      return w << 1;
+    return (m_partnerFlags[HF_HOLDS_TRUMPS] && p.ownTop < 0xC00) ? Low(own) : hi;
+  }
   if (p.partnerLength > p.ownLength && o(s) == 1 && p.combinedTop == 0x1700 && (p.partnerTop & ACE) &&
       (p.ownTop & QUEEN))
     return QUEEN;

@@ -1166,6 +1166,22 @@ TEST(DeclarerCard, SecondHandPlaysTheKingWhenThePartnerBehindIsVoid) {
   EXPECT_EQ(card, (sCard{CLUBS, KING}));
 }
 
+// West in 2 hearts is void in clubs after the first round; North, having cashed the ace, leads the
+// jack through dummy's Q T 5 towards South's K 9 8 7. West ruffs whatever dummy plays, so the
+// queen costs nothing: it wins when South keeps the king, and covered by the king it promotes
+// dummy's ten, the top club left. A low card lets South keep the king over the queen.
+TEST(DeclarerCard, SecondHandCoversTheLeadWhenThePartnerRuffsAndTheCoverPromotesTheCardBelow) {
+  playtest::sSituationRecords r;
+  r.mDeal("T6432.83.QT6.AJ6", "AK.J54.KJ93.QT53", "J.AKT6.754.K9874", "Q9875.Q972.A82.2");
+  const int seats[2][4] = {{NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[2][4] = {{{CLUBS, ACE}, {CLUBS, THREE}, {CLUBS, NINE}, {CLUBS, DEUCE}},
+                              {{CLUBS, JACK}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  auto s = r.mDeclarer(EAST, BID(2, HEARTS), WEST, 1, 1);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, QUEEN}));
+}
+
 // South in 3 notrump; West led the heart eight, dummy's seven went and East played third, South's
 // jack winning. East won the club queen with the ace and leads a low heart through South's K 6 3,
 // dummy void. East's ten, third hand high with the jack and king of South's unseen between it and
@@ -3481,6 +3497,49 @@ TEST(DeclarerCard, SecondHandAtNotrumpPlaysTheJackOfADoubletonAceJack) {
   auto s = r.mDeclarer(NORTH, BID(6, NOTRUMP), SOUTH, 0, 1);
   ASSERT_GE(s->m_expectedUndertricks, 0);
   EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, JACK}));
+}
+
+// West in 1 notrump, safe for the contract, with the hearts 4 2 under dummy's A J 9 7, North
+// leading the five. The jack wins only when North led from both the king and the queen; with
+// either in South it falls to that card and gives up the ace and jack over North's other honour.
+// A low card keeps the tenace: South's honour takes it, and the jack later wins the finesse
+// against the card North kept. So on the opening lead and after two rounds of spades.
+TEST(DeclarerCard, SecondHandKeepsTheAceJackTenaceOverTheLeadersKingAndQueen) {
+  const int seats[3][4] = {{NORTH, EAST, SOUTH, WEST}, {EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard spades[3][4] = {{{SPADES, SIX}, {SPADES, KING}, {SPADES, DEUCE}, {SPADES, FOUR}},
+                              {{SPADES, THREE}, {SPADES, FIVE}, {SPADES, JACK}, {SPADES, QUEEN}},
+                              {{HEARTS, FIVE}, {}, {}, {}}};
+  const int leadSeats[1][4] = {{NORTH, EAST, SOUTH, WEST}};
+  const sCard lead[1][4] = {{{HEARTS, FIVE}, {}, {}, {}}};
+  for (const bool opening : {true, false}) {
+    playtest::sSituationRecords r;
+    r.mDeal("Q76.KT85.QT8.K84", "AK83.AJ97.K.9762", "T52.Q63.A9752.QJ", "J94.42.J643.AT53");
+    if (opening)
+      r.mPlay(leadSeats, lead, 1);
+    else
+      r.mPlay(seats, spades, 1);
+    auto s = r.mDeclarer(EAST, BID(1, NOTRUMP), WEST, opening ? 0 : 2, 1);
+    ASSERT_LT(s->m_expectedUndertricks, 0) << (opening ? "opening lead" : "trick three");
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, HEARTS) << (opening ? "opening lead" : "trick three");
+    EXPECT_LT(card.m_mask, JACK) << (opening ? "opening lead" : "trick three");
+  }
+}
+
+// East in 3 notrump, South leading the diamond five through dummy's K T 6 2 towards East's A 7 4.
+// The ten wins only when South led from both the queen and jack; with either in North it draws that
+// card onto East's ace and leaves the king alone over South's other one. The deuce keeps the king
+// and ten over South: North's honour goes on the ace, and the ten later finesses against South's.
+TEST(DeclarerCard, SecondHandKeepsTheKingTenTenaceWhenThePartnerBehindHoldsTheAce) {
+  playtest::sSituationRecords r;
+  r.mDeal("6532.QJ73.Q3.832", "AQT.A8.A74.QJ954", "K874.42.J985.AKT", "J9.KT965.KT62.76");
+  const int seats[1][4] = {{SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[1][4] = {{{DIAMONDS, FIVE}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  auto s = r.mDeclarer(WEST, BID(3, NOTRUMP), EAST, 0, 1);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, DIAMONDS);
+  EXPECT_LT(card.m_mask, TEN);
 }
 
 // South in 1 notrump holds J 6 2 of spades under dummy's A K 3; West leads the seven. Dummy's
