@@ -2376,6 +2376,23 @@ TEST(DefenderDiscard, AGuardOfDeclarersLongSuitIsKeptBeforeTheTopCardsOfHisVoid)
   EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "D");
 }
 
+TEST(DefenderDiscard, TheLastCardsOfASuitNobodyElseHoldsGoBeforeAGuardAtATrumpContract) {
+  // Against 3 spades North led hearts: South's queen won, declarer ruffed the ace and the king,
+  // and now draws trumps, dummy's two gone. South, void, holds 7 3 2 of hearts, the only hearts
+  // left, K 4 of diamonds against dummy's Q T 9 8 5 and Q 8 7 of clubs against dummy's 9 5. Each
+  // heart forces declarer's trump or wins once his trumps are gone, the low one no less than the
+  // top one; the diamond four thrown bares the king under the ace. South throws a heart.
+  sDefenceTable t(BID(3, SPADES), W);
+  t.mHands("T..J76.T62", "..QT985.95", ".732.K4.Q87", "..A32.AKJ4");
+  t.mTrick({"H4", "HT", "HQ", "H6"});
+  t.mTrick({"HA", "S4", "H5", "H8"});
+  t.mTrick({"S5", "S3", "SQ", "S6"});
+  t.mTrick({"S8", "S9", "SK", "SA"});
+  t.mTrick({"H9", "HJ", "HK", "S2"});
+  t.mTrick({"SJ", "S7", "C3"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "H");
+}
+
 TEST(DefenderDiscard, TheTopCardsOfASuitDeclarerAndDummyBothRuffGoBeforeAGuard) {
   // Against 4 spades declarer and dummy have both thrown a club on West's diamond ace, and
   // declarer, in with the trump ace, leads a club; West, void, holds K Q of diamonds and Q 8 4 of
