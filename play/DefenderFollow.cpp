@@ -895,6 +895,11 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   // the card thrown keeps them last.
   const bool aceDropsTheLastCard = unseenLen(s) == 1 && dummy(s) < Low(m);
   if (mNotrump() && (m & ACE) && (TopSequenceLength(m) == n || aceDropsTheLastCard)) return 32;
+  // So are they at a trump contract in a suit the auction shows declarer still holds, where dummy
+  // follows or has no trumps: nobody ruffs them and declarer must follow under them.
+  if (!mNotrump() && (m & ACE) && TopSequenceLength(m) == n && shown(m_declarer, s) > 0 &&
+      (dummyLen(s) > 0 || dummyTrumpLen() == 0))
+    return 32;
   // As many cards as dummy's long suit headed by the ace, two of them above dummy's lowest: kept,
   // the last card stops dummy's last; one thrown lets dummy's long card run. They are kept before
   // any honour guard, which may take no trick. Not where every card out ranks above the top one:

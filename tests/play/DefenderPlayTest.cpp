@@ -2363,6 +2363,27 @@ TEST(DefenderDiscard, TheTopCardOfASuitDeclarerIsVoidInIsKeptAtATrumpContract) {
   EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "C");
 }
 
+TEST(DefenderDiscard, TheTopCardOfDeclarersBidSuitIsKeptBeforeLengthAgainstDummysSuit) {
+  // Against 2 spades, declarer having bid spades and diamonds, partner won the diamond ace and
+  // leads a trump; dummy, out of trumps, has only A T 8 5 2 of hearts left. South, void in trumps,
+  // holds the bare king of diamonds, the top one, under declarer's shown diamonds, and K Q 7 6 3 of
+  // hearts. The king takes a trick whenever diamonds are played, declarer following; a small heart
+  // thrown leaves K Q 7 6 against dummy's hearts, whose only way in is the ace. South throws a
+  // heart.
+  sDefenceTable t(BID(2, SPADES), W);
+  t.m_r.mShowLength(W, DIAMONDS, 4);
+  t.mHands(".J94.5.8", ".AT852..", ".KQ763.K.", "76..QT74.");
+  t.mTrick({"C2", "C6", "CT", "CQ"});
+  t.mTrick({"S2", "SK", "S9", "S3"});
+  t.mTrick({"C4", "C7", "C3", "CK"});
+  t.mTrick({"S8", "SA", "SQ", "S5"});
+  t.mTrick({"CJ", "C9", "C5", "CA"});
+  t.mTrick({"SJ", "S4", "D3", "D6"});
+  t.mTrick({"D2", "DA", "D8", "D9"});
+  t.mTrick({"ST", "DJ"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "H");
+}
+
 TEST(DefenderDiscard, AGuardOfDeclarersLongSuitIsKeptBeforeTheTopCardsOfHisVoid) {
   // Against 3 hearts declarer has ruffed South's diamond ace and leads a trump; South, void in
   // trumps, holds K Q of diamonds, the top ones but declarer has none, and K Q of clubs under
