@@ -670,7 +670,11 @@ sSuitCard CDefenderPlaySituation::mComputeVoidPlay(std::vector<int>* codes) {
     const int m = mine(s);
     if (m == 0) continue;
     int score = mScoreDiscardSuit(s);
-    const int height = RankNumber(Low(m));
+    // At a trump contract, dummy out of trumps, the cards of a suit nobody else holds are all
+    // alike: each forces declarer's trump or wins once his trumps are gone. The lowest of them,
+    // though it ranks at the top of the cards left, is thrown as cheaply as a small card.
+    const bool alone = !mNotrump() && !mIsTrump(s) && unseenLen(s) == 0 && dummyLen(s) == 0 && dummyTrumpLen() == 0;
+    const int height = alone ? 0 : RankNumber(Low(m));
     if (m_aDiscardSignal[partner][s] == SIG_PLAY_PENDING && m >= JACK && m >= (1 << (m_trick + 3)))
       score -= 2 * height + 2;
     else
@@ -891,6 +895,11 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   // the card thrown keeps them last.
   const bool aceDropsTheLastCard = unseenLen(s) == 1 && dummy(s) < Low(m);
   if (mNotrump() && (m & ACE) && (TopSequenceLength(m) == n || aceDropsTheLastCard)) return 32;
+  // So are they at a trump contract in a suit the auction shows declarer still holds, where dummy
+  // follows or has no trumps: nobody ruffs them and declarer must follow under them.
+  if (!mNotrump() && (m & ACE) && TopSequenceLength(m) == n && shown(m_declarer, s) > 0 &&
+      (dummyLen(s) > 0 || dummyTrumpLen() == 0))
+    return 32;
   // As many cards as dummy's long suit headed by the ace, two of them above dummy's lowest: kept,
   // the last card stops dummy's last; one thrown lets dummy's long card run. They are kept before
   // any honour guard, which may take no trick. Not where every card out ranks above the top one:

@@ -2373,6 +2373,27 @@ TEST(DefenderDiscard, TheTopCardOfASuitDeclarerIsVoidInIsKeptAtATrumpContract) {
   EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "C");
 }
 
+TEST(DefenderDiscard, TheTopCardOfDeclarersBidSuitIsKeptBeforeLengthAgainstDummysSuit) {
+  // Against 2 spades, declarer having bid spades and diamonds, partner won the diamond ace and
+  // leads a trump; dummy, out of trumps, has only A T 8 5 2 of hearts left. South, void in trumps,
+  // holds the bare king of diamonds, the top one, under declarer's shown diamonds, and K Q 7 6 3 of
+  // hearts. The king takes a trick whenever diamonds are played, declarer following; a small heart
+  // thrown leaves K Q 7 6 against dummy's hearts, whose only way in is the ace. South throws a
+  // heart.
+  sDefenceTable t(BID(2, SPADES), W);
+  t.m_r.mShowLength(W, DIAMONDS, 4);
+  t.mHands(".J94.5.8", ".AT852..", ".KQ763.K.", "76..QT74.");
+  t.mTrick({"C2", "C6", "CT", "CQ"});
+  t.mTrick({"S2", "SK", "S9", "S3"});
+  t.mTrick({"C4", "C7", "C3", "CK"});
+  t.mTrick({"S8", "SA", "SQ", "S5"});
+  t.mTrick({"CJ", "C9", "C5", "CA"});
+  t.mTrick({"SJ", "S4", "D3", "D6"});
+  t.mTrick({"D2", "DA", "D8", "D9"});
+  t.mTrick({"ST", "DJ"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "H");
+}
+
 TEST(DefenderDiscard, AGuardOfDeclarersLongSuitIsKeptBeforeTheTopCardsOfHisVoid) {
   // Against 3 hearts declarer has ruffed South's diamond ace and leads a trump; South, void in
   // trumps, holds K Q of diamonds, the top ones but declarer has none, and K Q of clubs under
@@ -2384,6 +2405,23 @@ TEST(DefenderDiscard, AGuardOfDeclarersLongSuitIsKeptBeforeTheTopCardsOfHisVoid)
   t.mTrick({"DA", "D2", "D5", "H3"});
   t.mTrick({"H7"});
   EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "D");
+}
+
+TEST(DefenderDiscard, TheLastCardsOfASuitNobodyElseHoldsGoBeforeAGuardAtATrumpContract) {
+  // Against 3 spades North led hearts: South's queen won, declarer ruffed the ace and the king,
+  // and now draws trumps, dummy's two gone. South, void, holds 7 3 2 of hearts, the only hearts
+  // left, K 4 of diamonds against dummy's Q T 9 8 5 and Q 8 7 of clubs against dummy's 9 5. Each
+  // heart forces declarer's trump or wins once his trumps are gone, the low one no less than the
+  // top one; the diamond four thrown bares the king under the ace. South throws a heart.
+  sDefenceTable t(BID(3, SPADES), W);
+  t.mHands("T..J76.T62", "..QT985.95", ".732.K4.Q87", "..A32.AKJ4");
+  t.mTrick({"H4", "HT", "HQ", "H6"});
+  t.mTrick({"HA", "S4", "H5", "H8"});
+  t.mTrick({"S5", "S3", "SQ", "S6"});
+  t.mTrick({"S8", "S9", "SK", "SA"});
+  t.mTrick({"H9", "HJ", "HK", "S2"});
+  t.mTrick({"SJ", "S7", "C3"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "H");
 }
 
 TEST(DefenderDiscard, TheTopCardsOfASuitDeclarerAndDummyBothRuffGoBeforeAGuard) {
