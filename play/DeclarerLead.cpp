@@ -1102,6 +1102,21 @@ int CDeclarerPlaySituation::mLeadLowOrUnblock(int s, int& mark, int&) {
   if (bn == 1 && Bs == KING && (As & ACE) && an >= 2 && !mIsTrump(s) && m_entriesToOwn == p.entriesToOwn &&
       m_entriesToPartner != p.entriesToPartner)
     return mLeadHigh1(s, mark);
+  // At notrump this hand's honour and low card, the honour above all the partner's cards but its
+  // top one, opposite the partner's longer suit headed by a card above every defenders' card, the
+  // partner with no way in outside the suit: the low card led to the top card would leave the
+  // honour here to win the next round and block the long cards. With no more than two defenders'
+  // cards out, one of them between the honour and the top card, the honour goes first for the
+  // partner to overtake: both cards fall on that round when they split, and the suit runs while
+  // this hand's low card follows. Not with the honour just below the top card, where the partner
+  // need not spend the top card on it.
+  const int second = bn >= 2 ? CUt::mNthHighestCard(2, Bs) : 0;
+  if (!mSuitContract() && an == 2 && bn > an && o(s) <= 2 && High(Bs) > High(O(s)) && High(As) < High(Bs) &&
+      High(As) > second && Low(As) < second && (O(s) & CUt::mCardsAbove(High(As)) & (High(Bs) - 1)) != 0 &&
+      m_entriesToPartner == p.entriesToPartner) {
+    mark = PM_OVERTAKE;
+    return mHighest(s);
+  }
   const int topAK = p.ownTop & 0x1800;
   if (bn >= 4 && an <= 3 && p.combinedTop == 0x1B00 && (topAK == ACE || topAK == KING) && !mIsTrump(s) &&
       m_entriesToPartner <= 3)
