@@ -200,6 +200,13 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
         const bool ownWayBack = a(best) > b(best) && m_entriesToOwn - P(t).entriesToOwn < 2;
         if (a(t) == 2 && b(t) >= 4 && High(A(t)) > High(O(t)) && secondRoundSafe && !ownWayBack)
           return sSuitCard{t, mLeadHigh1(t, marks[t])};
+        // So too at notrump with three cards opposite five or more, the two top ones both above the
+        // defenders' cards: the low card led now would leave both to block the long cards. The top
+        // card goes first, and the low card, kept to the last, is the way in once the second has
+        // gone too. Opposite four cards there is one long card at most to free, and the low card goes
+        // as before.
+        if (!mSuitContract() && a(t) == 3 && b(t) >= 5 && CUt::mNthHighestCard(2, A(t)) > High(O(t)) && !ownWayBack)
+          return sSuitCard{t, mLeadHigh1(t, marks[t])};
         const int c = mLeadLow3(t, marks[t]);
         if (c != 0) return sSuitCard{t, c};
       }

@@ -3794,6 +3794,26 @@ TEST(DeclarerLead, TheShortHandsTopCardGoesFirstWhenItsLowCardIsTheWayToThePartn
   EXPECT_EQ(card, (sCard{DIAMONDS, KING}));
 }
 
+// East in 3 notrump; dummy, on lead at trick four after the spade queen, wants East to lead
+// hearts toward its A 9 8, and East's only way in is K J 8 4 3 2 of diamonds opposite dummy's
+// A Q 9. The nine led to the jack would leave the ace and queen to block the suit: dummy cashes
+// the ace first, and the nine is the way in once the queen has gone too.
+TEST(DeclarerLead, TheShortHandsTopCardGoesFirstFromThreeWhenBothItsHonoursWouldBlockThePartnersLongSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("98654.K642.-.9863", "AT.753.KJ8432.JT", "J32.JT.T765.AQ74", "KQ7.AQ98.AQ9.K52");
+  const int seats[3][4] = {{SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[3][4] = {{{SPADES, DEUCE}, {SPADES, SEVEN}, {SPADES, EIGHT}, {SPADES, ACE}},
+                              {{HEARTS, FIVE}, {HEARTS, TEN}, {HEARTS, QUEEN}, {HEARTS, KING}},
+                              {{SPADES, FIVE}, {SPADES, TEN}, {SPADES, THREE}, {SPADES, QUEEN}}};
+  r.mPlay(seats, tricks);
+  r.leaders[3] = WEST;
+  r.tricksWon[PartnershipOf(EAST)] = 2;
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  auto s = r.mDeclarer(WEST, BID(3, NOTRUMP), EAST, 3, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{DIAMONDS, ACE}));
+}
+
 // South in 3 notrump wins the spade lead in dummy, which holds A J of diamonds opposite South's
 // Q T 9 6 4 3; the club ace is South's one way in. Crossing to it to lead diamonds from the long
 // hand leaves dummy's ace to block them with no way back: dummy starts the diamonds with the ace
