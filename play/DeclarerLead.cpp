@@ -200,6 +200,13 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
         const bool ownWayBack = a(best) > b(best) && m_entriesToOwn - P(t).entriesToOwn < 2;
         if (a(t) == 2 && b(t) >= 4 && High(A(t)) > High(O(t)) && secondRoundSafe && !ownWayBack)
           return sSuitCard{t, mLeadHigh1(t, marks[t])};
+        // So too at notrump with three cards opposite five or more, the two top ones both above the
+        // defenders' cards: the low card led now would leave both to block the long cards. The top
+        // card goes first, and the low card, kept to the last, is the way in once the second has
+        // gone too. Opposite four cards there is one long card at most to free, and the low card goes
+        // as before.
+        if (!mSuitContract() && a(t) == 3 && b(t) >= 5 && CUt::mNthHighestCard(2, A(t)) > High(O(t)) && !ownWayBack)
+          return sSuitCard{t, mLeadHigh1(t, marks[t])};
         const int c = mLeadLow3(t, marks[t]);
         if (c != 0) return sSuitCard{t, c};
       }
@@ -1102,6 +1109,21 @@ int CDeclarerPlaySituation::mLeadLowOrUnblock(int s, int& mark, int&) {
   if (bn == 1 && Bs == KING && (As & ACE) && an >= 2 && !mIsTrump(s) && m_entriesToOwn == p.entriesToOwn &&
       m_entriesToPartner != p.entriesToPartner)
     return mLeadHigh1(s, mark);
+  // At notrump this hand's honour and low card, the honour above all the partner's cards but its
+  // top one, opposite the partner's longer suit headed by a card above every defenders' card, the
+  // partner with no way in outside the suit: the low card led to the top card would leave the
+  // honour here to win the next round and block the long cards. With no more than two defenders'
+  // cards out, one of them between the honour and the top card, the honour goes first for the
+  // partner to overtake: both cards fall on that round when they split, and the suit runs while
+  // this hand's low card follows. Not with the honour just below the top card, where the partner
+  // need not spend the top card on it.
+  const int second = bn >= 2 ? CUt::mNthHighestCard(2, Bs) : 0;
+  if (!mSuitContract() && an == 2 && bn > an && o(s) <= 2 && High(Bs) > High(O(s)) && High(As) < High(Bs) &&
+      High(As) > second && Low(As) < second && (O(s) & CUt::mCardsAbove(High(As)) & (High(Bs) - 1)) != 0 &&
+      m_entriesToPartner == p.entriesToPartner) {
+    mark = PM_OVERTAKE;
+    return mHighest(s);
+  }
   const int topAK = p.ownTop & 0x1800;
   if (bn >= 4 && an <= 3 && p.combinedTop == 0x1B00 && (topAK == ACE || topAK == KING) && !mIsTrump(s) &&
       m_entriesToPartner <= 3)

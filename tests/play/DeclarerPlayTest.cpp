@@ -735,6 +735,49 @@ TEST(DeclarerLead, TheAceIsNotStrandedUnderThePartnersBareKingWhenTheHandHasNoOt
   EXPECT_NE(card, (sCard{SPADES, NINE}));
 }
 
+// South in 3 notrump has spent the diamond ace, its one way in outside clubs, and cashed the club
+// ace from dummy's A J 2; dummy, on lead, holds J 2 opposite South's K 9 8 6 5 with the queen and
+// ten out, one round drawn. The two led to the king would leave the jack to win the next round in
+// dummy and block South's long clubs for good. Dummy leads the jack for South to overtake, and
+// the clubs run from South.
+TEST(DeclarerLead, TheShortHandsHonourGoesFirstForTheLongHandWithNoWayInToOvertake) {
+  playtest::sSituationRecords r;
+  r.mDeal("AQ82.K2.KQJT.AJ2", "K74.A53.87542.T7", "T.T864.A9.K98653", "J9653.QJ97.63.Q4");
+  const int seats[4][4] = {{WEST, NORTH, EAST, SOUTH},
+                           {NORTH, EAST, SOUTH, WEST},
+                           {SOUTH, WEST, NORTH, EAST},
+                           {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[4][4] = {{{DIAMONDS, SIX}, {DIAMONDS, TEN}, {DIAMONDS, DEUCE}, {DIAMONDS, NINE}},
+                              {{DIAMONDS, JACK}, {DIAMONDS, FOUR}, {DIAMONDS, ACE}, {DIAMONDS, THREE}},
+                              {{CLUBS, THREE}, {CLUBS, FOUR}, {CLUBS, ACE}, {CLUBS, SEVEN}},
+                              {{DIAMONDS, KING}, {DIAMONDS, FIVE}, {HEARTS, FOUR}, {SPADES, THREE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[4] = NORTH;
+  r.tricksWon[PartnershipOf(NORTH)] = 4;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 4, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{CLUBS, JACK}));
+
+  // North in 3 notrump, on lead after the spade ace, holds Q 4 of clubs opposite South's A T 7 6
+  // with seven clubs out, the king and jack among them. South's clubs do not run after one round:
+  // the queen overtaken by the ace would only set up the king. The queen is not led.
+  playtest::sSituationRecords q;
+  q.mDeal("A98.AQ9.AQ875.Q4", "532.T853.J94.852", "QJ74.KJ72.3.AT76", "KT6.64.KT62.KJ93");
+  const int qSeats[6][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST},
+                            {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard qTricks[6][4] = {{{HEARTS, THREE}, {HEARTS, DEUCE}, {HEARTS, SIX}, {HEARTS, NINE}},
+                               {{HEARTS, ACE}, {HEARTS, FIVE}, {HEARTS, SEVEN}, {HEARTS, FOUR}},
+                               {{HEARTS, QUEEN}, {HEARTS, EIGHT}, {HEARTS, KING}, {DIAMONDS, DEUCE}},
+                               {{HEARTS, JACK}, {DIAMONDS, SIX}, {SPADES, EIGHT}, {HEARTS, TEN}},
+                               {{SPADES, QUEEN}, {SPADES, SIX}, {SPADES, NINE}, {SPADES, DEUCE}},
+                               {{SPADES, FOUR}, {SPADES, TEN}, {SPADES, ACE}, {SPADES, THREE}}};
+  q.mPlay(qSeats, qTricks);
+  q.leaders[6] = NORTH;
+  q.tricksWon[PartnershipOf(NORTH)] = 6;
+  auto t = q.mDeclarer(NORTH, BID(3, NOTRUMP), NORTH, 6, 0);
+  EXPECT_NE(playtest::DeclarersCard(*t), (sCard{CLUBS, QUEEN}));
+}
+
 // South in 3 notrump wins the club lead with the ace and holds the singleton two of hearts
 // opposite dummy's A K Q 8 6 4; the diamond ace is dummy's one way in outside hearts. The heart
 // two reaches dummy and keeps that ace for the long hearts after a round is given up; a diamond
@@ -3808,6 +3851,26 @@ TEST(DeclarerLead, TheShortHandsTopCardGoesFirstWhenItsLowCardIsTheWayToThePartn
   auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 3, 0);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card, (sCard{DIAMONDS, KING}));
+}
+
+// East in 3 notrump; dummy, on lead at trick four after the spade queen, wants East to lead
+// hearts toward its A 9 8, and East's only way in is K J 8 4 3 2 of diamonds opposite dummy's
+// A Q 9. The nine led to the jack would leave the ace and queen to block the suit: dummy cashes
+// the ace first, and the nine is the way in once the queen has gone too.
+TEST(DeclarerLead, TheShortHandsTopCardGoesFirstFromThreeWhenBothItsHonoursWouldBlockThePartnersLongSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("98654.K642.-.9863", "AT.753.KJ8432.JT", "J32.JT.T765.AQ74", "KQ7.AQ98.AQ9.K52");
+  const int seats[3][4] = {{SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[3][4] = {{{SPADES, DEUCE}, {SPADES, SEVEN}, {SPADES, EIGHT}, {SPADES, ACE}},
+                              {{HEARTS, FIVE}, {HEARTS, TEN}, {HEARTS, QUEEN}, {HEARTS, KING}},
+                              {{SPADES, FIVE}, {SPADES, TEN}, {SPADES, THREE}, {SPADES, QUEEN}}};
+  r.mPlay(seats, tricks);
+  r.leaders[3] = WEST;
+  r.tricksWon[PartnershipOf(EAST)] = 2;
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  auto s = r.mDeclarer(WEST, BID(3, NOTRUMP), EAST, 3, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{DIAMONDS, ACE}));
 }
 
 // South in 3 notrump wins the spade lead in dummy, which holds A J of diamonds opposite South's
