@@ -475,6 +475,43 @@ TEST(DefenderCard, TheEncouragingCardIsNotASpotThatRanksWithAnHonour) {
   }
 }
 
+TEST(DefenderCard, BehindDummyTheEncouragingCardIsNotTheSpotThatGuardsOverDummysCard) {
+  // North leads the club jack against 2 notrump and dummy plays low. South's A Q 9 4 sit over
+  // dummy's T 7: with the king and the ten the only cards out above the nine, the nine takes the
+  // third round once the ace and queen have drawn them, and spent as a signal it lets the ten or
+  // declarer's eight win it. The four keeps it. Where dummy's clubs are all below the nine it
+  // guards nothing over dummy, and where dummy's T 7 6 outlast the ace and queen the ten stays
+  // over it: either way the nine encourages. Against 4 spades, under partner's heart ace, K J 9 6
+  // over dummy's T 8 hold no top card: partner must hear that the king is here, and the nine says
+  // so.
+  struct Case {
+    TCall contract;
+    int declarer;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    const char* lead;
+    const char* second;
+    const char* want;
+  } cases[] = {
+      {BID(2, NOTRUMP), W, "AT6.Q643.9653.J5", "Q542.K5.AQJT.T72", "J87.T87.K42.AQ94", "K93.AJ92.87.K863", "CJ", "C2",
+       "C4"},
+      {BID(2, NOTRUMP), W, "AT6.Q643.9653.J5", "Q542.K5.AQJT.872", "J87.T87.K42.AQ94", "K93.AJ92.87.KT63", "CJ", "C2",
+       "C9"},
+      {BID(2, NOTRUMP), W, "AT6.Q643.9653.J5", "Q542.K5.AJT.T762", "J87.T87.K42.AQ94", "K93.AJ92.Q87.K83", "CJ", "C2",
+       "C9"},
+      {BID(4, SPADES), W, "T842.A742.J832.4", "KQ3.T85.94.KQ875", "5.KJ96.QT75.AT96", "AJ976.Q3.AK6.J32", "HA", "H5",
+       "H9"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(c.contract, c.declarer);
+    t.mHands(c.north, c.east, c.south, c.west);
+    t.mTrick({c.lead, c.second});
+    EXPECT_EQ(CardText(t.mDefendersCard(S)), c.want) << c.east << " " << c.south;
+  }
+}
+
 TEST(DefenderCard, UnderDeclarersAceTheCountIsNotGivenWithACardOfTheRunAtTheTop) {
   // Against 3 notrump declarer cashes the diamond ace. East's K Q J 5 keep three tricks over
   // declarer's T 7; the jack as the high card of four would leave the five to lose the third round.
