@@ -593,8 +593,13 @@ int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
   const int d = dummy(L);
   const bool partnerWins = m_winner == mGetPartner();
   if ((m & ACE) && n == 2 && partnerWins && win == QUEEN && !(d & KING) && m_trick == 0) return ACE;
-  if ((m & 0x980) > KING && n <= 4 && partnerWins && win == QUEEN && mNotrump() && m_trick == 0) return KING;
   const int h2 = Nth(2, m);
+  // The king unblocks on partner's queen, but not behind dummy's ace with a card above this hand's
+  // second one (A T x over K 9 x x): the king sits over the ace and wins later, and taken now it
+  // leaves dummy's ace and ten over partner's jack.
+  const bool overDummysAce = (d & ACE) && n >= 3 && (d & ~ACE) > h2;
+  if ((m & 0x980) > KING && n <= 4 && partnerWins && win == QUEEN && mNotrump() && m_trick == 0 && !overDummysAce)
+    return KING;
   int c = hi;
   // Dummy's jack as its only honour counts as its queen does when the second card is the ten: K T x
   // plays the ten, which is as good as the king if partner holds the queen.

@@ -257,6 +257,27 @@ TEST(DefenderCard, AtNotrumpTheAceDoubletonGoesOnPartnersKingLedUnlessDummyHolds
   }
 }
 
+TEST(DefenderCard, AtNotrumpTheKingStaysUnderPartnersQueenBehindDummysAceAndTen) {
+  // West leads the diamond queen against 3 notrump and dummy's A T 5 play low. East's K 9 7 2
+  // sit over the ace and the ten: ducked, the queen holds and the king still wins over dummy's
+  // ten later. On the queen the king leaves dummy's A T over West's jack and gives dummy two
+  // tricks. Behind dummy's A 8 5 the king takes nothing of dummy's with it, and it unblocks.
+  struct Case {
+    const char* north;
+    const char* west;
+    bool overtakes;
+  } cases[] = {
+      {"AKJ86.A5.AT5.KT6", "T9742.KT6.QJ8.J9", false},
+      {"AKJ86.A5.A85.KT6", "T9742.KT6.QJT.J9", true},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands(c.north, "Q3.J32.K972.8542", "5.Q9874.643.AQ73", c.west);
+    t.mTrick({"DQ", "D5"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)) == "DK", c.overtakes) << "dummy " << c.north;
+  }
+}
+
 TEST(DefenderCard, BehindDummyPartnersWinnerIsOvertakenWhenTheOvertakingCardLeavesTheRestOfTheSuitTop) {
   // Against 3 notrump East leads the club ten; dummy is void and only declarer's six is unseen.
   // West's A 8 7 4 take every trick of the suit once the ace is on the ten: ducking leaves East on
