@@ -593,6 +593,14 @@ int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
   const int d = dummy(L);
   const bool partnerWins = m_winner == mGetPartner();
   if ((m & ACE) && n == 2 && partnerWins && win == QUEEN && !(d & KING) && m_trick == 0) return ACE;
+  // At a suit contract partner's lead of a side suit in which two cards at most are unseen, one of
+  // them declarer's for all the bidding says, is from a singleton or a doubleton: the ace takes
+  // declarer's higher card out of it, drops his bare honour or gives partner his ruff on the
+  // return, where low lets declarer win the trick. Of touching top cards the lowest goes, as
+  // third hand plays them.
+  if ((m & ACE) && partnerWins && !mNotrump() && !mIsTrump(L) && mSeatOf(m_trick, 0) == mGetPartner() &&
+      unseenLen(L) <= 2 && unseen(L) > win && mDeclarerPossibleLength(L) > 0 && !mPartnerHasNoTrumps(L))
+    return ACE >> (TopSequenceLength(m) - 1);
   const int h2 = Nth(2, m);
   // The king unblocks on partner's queen, but not behind dummy's ace with a card above this hand's
   // second one (A T x over K 9 x x): the king sits over the ace and wins later, and taken now it

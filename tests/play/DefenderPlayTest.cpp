@@ -389,6 +389,18 @@ TEST(DefenderCard, BehindDummysKingPartnersTenIsTakenWithTheQueenWhenDeclarerMay
   EXPECT_EQ(CardText(t.mDefendersCard(S)), "DQ");
 }
 
+TEST(DefenderCard, AtASuitContractThirdHandTakesTheAceOnPartnersShortSuitSwitch) {
+  // Against 2 spades West cashes the diamond ace and switches to the heart ten; dummy's Q 6 5 4
+  // play low. East holds A J 9 8 7 3: only the king and the two are unseen, so West's ten is a
+  // singleton or a doubleton. The ace takes the trick that declarer's king would take over a low
+  // heart, and the heart back gives West his ruff or drops the bare king.
+  sDefenceTable t(BID(2, SPADES), S);
+  t.mHands("AQ9.Q654.T.KQ954", "K4.AJ9873.975.T8", "JT632.K2.Q8642.3", "875.T.AKJ3.AJ762");
+  t.mTrick({"DA", "DT", "D5", "D2"});
+  t.mTrick({"HT", "H4"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "HA");
+}
+
 TEST(DefenderCard, AtNotrumpThirdHandFinessesTheQueenFromAceQueenAgainstTheUnseenKing) {
   // Against 3 notrump West leads the diamond seven and dummy plays low. East's queen wins if West
   // holds the king; if declarer holds it, the ace would only make it a trick. With the jack too
