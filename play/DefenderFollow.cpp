@@ -260,7 +260,24 @@ int CDefenderPlaySituation::mDefaultFollowCard() const {
     const int c2 = NthLowestCard(2, m);
     return c2 <= NINE ? c2 : lo;
   }
-  const int belowTen = HighestBelow(m, TEN);
+  int belowTen = HighestBelow(m, TEN);
+  // Behind dummy, with the suit's top card, a spot with dummy's card between it and the next card
+  // up is a guard over that card (the nine of A Q 9 4 over dummy's T 7): where it is the third card
+  // at most, dummy is no longer than the cards above it and no more cards are out above it than
+  // those, it takes a round once they have gone. The ace takes its trick whenever partner leads
+  // the suit or not, so the signal is worth less than that trick: the next spot down goes.
+  if (belowTen != 0 && mIsRho() && (m & ACE)) {
+    const int next = LowestAbove(m, belowTen);
+    const int above = CUt::mCardsAbove(belowTen);
+    const int d = dummy(L);
+    const bool guardsDummy = next != 0 && (d & CUt::mCardsBelow(next) & above) != 0;
+    const int held = CUt::mCardsHeld(m & above);
+    if (guardsDummy && held <= 2 && CUt::mCardsHeld(d) <= held &&
+        CUt::mCardsHeld((d | unseen(L)) & above) <= held) {
+      const int lower = HighestBelow(m, belowTen);
+      belowTen = lower ? lower : lo;
+    }
+  }
   if (m_winSuit == L && mCardAt(m_trick, 0).m_mask == QUEEN && m > TEN && n >= 3) return belowTen ? belowTen : lo;
   if (m < QUEEN) return lo;
   return belowTen ? belowTen : lo;
@@ -576,8 +593,21 @@ int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
   const int d = dummy(L);
   const bool partnerWins = m_winner == mGetPartner();
   if ((m & ACE) && n == 2 && partnerWins && win == QUEEN && !(d & KING) && m_trick == 0) return ACE;
-  if ((m & 0x980) > KING && n <= 4 && partnerWins && win == QUEEN && mNotrump() && m_trick == 0) return KING;
+  // At a suit contract partner's lead of a side suit in which two cards at most are unseen, one of
+  // them declarer's for all the bidding says, is from a singleton or a doubleton: the ace takes
+  // declarer's higher card out of it, drops his bare honour or gives partner his ruff on the
+  // return, where low lets declarer win the trick. Of touching top cards the lowest goes, as
+  // third hand plays them.
+  if ((m & ACE) && partnerWins && !mNotrump() && !mIsTrump(L) && mSeatOf(m_trick, 0) == mGetPartner() &&
+      unseenLen(L) <= 2 && unseen(L) > win && mDeclarerPossibleLength(L) > 0 && !mPartnerHasNoTrumps(L))
+    return ACE >> (TopSequenceLength(m) - 1);
   const int h2 = Nth(2, m);
+  // The king unblocks on partner's queen, but not behind dummy's ace with a card above this hand's
+  // second one (A T x over K 9 x x): the king sits over the ace and wins later, and taken now it
+  // leaves dummy's ace and ten over partner's jack.
+  const bool overDummysAce = (d & ACE) && n >= 3 && (d & ~ACE) > h2;
+  if ((m & 0x980) > KING && n <= 4 && partnerWins && win == QUEEN && mNotrump() && m_trick == 0 && !overDummysAce)
+    return KING;
   int c = hi;
   // Dummy's jack as its only honour counts as its queen does when the second card is the ten: K T x
   // plays the ten, which is as good as the king if partner holds the queen.

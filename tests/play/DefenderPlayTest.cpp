@@ -257,6 +257,27 @@ TEST(DefenderCard, AtNotrumpTheAceDoubletonGoesOnPartnersKingLedUnlessDummyHolds
   }
 }
 
+TEST(DefenderCard, AtNotrumpTheKingStaysUnderPartnersQueenBehindDummysAceAndTen) {
+  // West leads the diamond queen against 3 notrump and dummy's A T 5 play low. East's K 9 7 2
+  // sit over the ace and the ten: ducked, the queen holds and the king still wins over dummy's
+  // ten later. On the queen the king leaves dummy's A T over West's jack and gives dummy two
+  // tricks. Behind dummy's A 8 5 the king takes nothing of dummy's with it, and it unblocks.
+  struct Case {
+    const char* north;
+    const char* west;
+    bool overtakes;
+  } cases[] = {
+      {"AKJ86.A5.AT5.KT6", "T9742.KT6.QJ8.J9", false},
+      {"AKJ86.A5.A85.KT6", "T9742.KT6.QJT.J9", true},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands(c.north, "Q3.J32.K972.8542", "5.Q9874.643.AQ73", c.west);
+    t.mTrick({"DQ", "D5"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)) == "DK", c.overtakes) << "dummy " << c.north;
+  }
+}
+
 TEST(DefenderCard, BehindDummyPartnersWinnerIsOvertakenWhenTheOvertakingCardLeavesTheRestOfTheSuitTop) {
   // Against 3 notrump East leads the club ten; dummy is void and only declarer's six is unseen.
   // West's A 8 7 4 take every trick of the suit once the ace is on the ten: ducking leaves East on
@@ -368,6 +389,18 @@ TEST(DefenderCard, BehindDummysKingPartnersTenIsTakenWithTheQueenWhenDeclarerMay
   EXPECT_EQ(CardText(t.mDefendersCard(S)), "DQ");
 }
 
+TEST(DefenderCard, AtASuitContractThirdHandTakesTheAceOnPartnersShortSuitSwitch) {
+  // Against 2 spades West cashes the diamond ace and switches to the heart ten; dummy's Q 6 5 4
+  // play low. East holds A J 9 8 7 3: only the king and the two are unseen, so West's ten is a
+  // singleton or a doubleton. The ace takes the trick that declarer's king would take over a low
+  // heart, and the heart back gives West his ruff or drops the bare king.
+  sDefenceTable t(BID(2, SPADES), S);
+  t.mHands("AQ9.Q654.T.KQ954", "K4.AJ9873.975.T8", "JT632.K2.Q8642.3", "875.T.AKJ3.AJ762");
+  t.mTrick({"DA", "DT", "D5", "D2"});
+  t.mTrick({"HT", "H4"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "HA");
+}
+
 TEST(DefenderCard, AtNotrumpThirdHandFinessesTheQueenFromAceQueenAgainstTheUnseenKing) {
   // Against 3 notrump West leads the diamond seven and dummy plays low. East's queen wins if West
   // holds the king; if declarer holds it, the ace would only make it a trick. With the jack too
@@ -472,6 +505,43 @@ TEST(DefenderCard, TheEncouragingCardIsNotASpotThatRanksWithAnHonour) {
     t.mHands("AKQ2..KQJ2.8765", "876.KJ9643.A3.43", "JT9.Q87.T987.AKQ", c.west);
     t.mTrick({c.lead, "HA"});
     EXPECT_EQ(CardText(t.mDefendersCard(E)), c.want) << c.lead;
+  }
+}
+
+TEST(DefenderCard, BehindDummyTheEncouragingCardIsNotTheSpotThatGuardsOverDummysCard) {
+  // North leads the club jack against 2 notrump and dummy plays low. South's A Q 9 4 sit over
+  // dummy's T 7: with the king and the ten the only cards out above the nine, the nine takes the
+  // third round once the ace and queen have drawn them, and spent as a signal it lets the ten or
+  // declarer's eight win it. The four keeps it. Where dummy's clubs are all below the nine it
+  // guards nothing over dummy, and where dummy's T 7 6 outlast the ace and queen the ten stays
+  // over it: either way the nine encourages. Against 4 spades, under partner's heart ace, K J 9 6
+  // over dummy's T 8 hold no top card: partner must hear that the king is here, and the nine says
+  // so.
+  struct Case {
+    TCall contract;
+    int declarer;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    const char* lead;
+    const char* second;
+    const char* want;
+  } cases[] = {
+      {BID(2, NOTRUMP), W, "AT6.Q643.9653.J5", "Q542.K5.AQJT.T72", "J87.T87.K42.AQ94", "K93.AJ92.87.K863", "CJ", "C2",
+       "C4"},
+      {BID(2, NOTRUMP), W, "AT6.Q643.9653.J5", "Q542.K5.AQJT.872", "J87.T87.K42.AQ94", "K93.AJ92.87.KT63", "CJ", "C2",
+       "C9"},
+      {BID(2, NOTRUMP), W, "AT6.Q643.9653.J5", "Q542.K5.AJT.T762", "J87.T87.K42.AQ94", "K93.AJ92.Q87.K83", "CJ", "C2",
+       "C9"},
+      {BID(4, SPADES), W, "T842.A742.J832.4", "KQ3.T85.94.KQ875", "5.KJ96.QT75.AT96", "AJ976.Q3.AK6.J32", "HA", "H5",
+       "H9"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(c.contract, c.declarer);
+    t.mHands(c.north, c.east, c.south, c.west);
+    t.mTrick({c.lead, c.second});
+    EXPECT_EQ(CardText(t.mDefendersCard(S)), c.want) << c.east << " " << c.south;
   }
 }
 
