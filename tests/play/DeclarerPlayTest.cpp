@@ -1829,6 +1829,29 @@ TEST(DeclarerLead, TheHandVoidInThePartnersWinnersCrossesWithATrumpToCashThem) {
   EXPECT_LT(card.m_mask, NINE);
 }
 
+// South in 4 hearts won the diamond lead in dummy, drew trumps in three rounds from dummy and
+// cashed dummy's bare king of spades. Dummy, on lead, holds the two of trumps, void in spades, with
+// J T 9 7 6 of clubs and 5 3 of diamonds; South holds A Q 6 4 of spades and the ace of trumps.
+// Dummy's two is wanted to ruff South's third spade: led to South's ace, the two trumps fall on a
+// round that draws nothing, and the ruff is gone. Dummy leads a club or a diamond instead.
+TEST(DeclarerLead, TheHandVoidInThePartnersWinnersKeepsItsOneTrumpForTheRuffThere) {
+  playtest::sSituationRecords r;
+  r.mDeal("K.KQJ2.A53.JT976", "JT98.T6.KQJT8.52", "AQ643.A875.92.K4", "752.943.764.AQ83");
+  const int seats[5][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST},
+                           {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[5][4] = {{{DIAMONDS, SEVEN}, {DIAMONDS, ACE}, {DIAMONDS, EIGHT}, {DIAMONDS, DEUCE}},
+                              {{HEARTS, KING}, {HEARTS, SIX}, {HEARTS, FIVE}, {HEARTS, THREE}},
+                              {{HEARTS, QUEEN}, {HEARTS, TEN}, {HEARTS, SEVEN}, {HEARTS, FOUR}},
+                              {{HEARTS, JACK}, {DIAMONDS, TEN}, {HEARTS, EIGHT}, {HEARTS, NINE}},
+                              {{SPADES, KING}, {SPADES, EIGHT}, {SPADES, THREE}, {SPADES, DEUCE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[5] = NORTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 5;
+  auto s = r.mDeclarer(NORTH, BID(4, HEARTS), SOUTH, 5, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, HEARTS);
+}
+
 // South in 2 hearts lost two diamonds, won the club switch with the bare ace and drew trumps in two
 // rounds. South holds Q 9 8 of trumps and no club; dummy holds T 6 of trumps, its one way in, over
 // K Q J of clubs. Every trump of dummy's does not beat South's lowest: South leads the eight for
