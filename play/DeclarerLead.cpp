@@ -642,10 +642,22 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     // the one round that draws it takes a single trump of the short hand. It is drawn first.
     const int shortHandTrumps = p.partnerLength < p.ownLength ? Bs : p.ownLength < p.partnerLength ? As : 0;
     const bool lastTrumpOverruffs = p.outstandingLength == 2 && shortHandTrumps != 0 && Os > shortHandTrumps;
+    // So too when the defenders hold just two trumps, the top one among them, and the short hand
+    // needs more trumps for its ruffs than the draw leaves it: a trump lead only hands them the lead
+    // with the top trump, to lead the other back, and each round takes a trump that would make a
+    // trick of its own by ruffing. The top trump is theirs whenever they take it: the ruffs come
+    // first. Not with a side suit of three sure winners or more to run, which the defenders' last
+    // trump would ruff: trumps are drawn for it.
+    bool sideRun = false;
+    for (int t = 0; t < 4; ++t)
+      if (!mIsTrump(t) && P(t).topTricks >= 6) sideRun = true;
+    const bool ruffsBeforeTheTopTrump = o(m_trump) == 2 && High(Os) > High(As | Bs) && shortHandRuffs > 0 &&
+                                        p.shortLength - p.longerDefenderLength < shortHandRuffs && !sideRun;
     if ((m_trumpsForRuffs < p.shortLength && !m_ruffFirst && !drawingTakesTheRuffs) || lastTrumpOverruffs)
       score = 112;
-    else if (p.longerDefenderLength >= p.shortLength - 2 &&
-             !(shortHandRuffs > 0 && p.shortLength - p.longerDefenderLength >= shortHandRuffs))
+    else if ((p.longerDefenderLength >= p.shortLength - 2 &&
+              !(shortHandRuffs > 0 && p.shortLength - p.longerDefenderLength >= shortHandRuffs)) ||
+             ruffsBeforeTheTopTrump)
       score = 64;
     else
       score = 112;

@@ -1905,6 +1905,41 @@ TEST(DeclarerLead, TrumpsWaitWhenTheRoundsThatDrawThemTakeTheShortHandsTrumpsFor
   EXPECT_EQ(card.m_suit, CLUBS);
 }
 
+// South in 3 hearts won the club lead with the ace and cashed the ace of trumps. The defenders keep
+// the king and one more trump; dummy holds Q T 5 of trumps, void in diamonds, and South Q T 8 7 4
+// of diamonds, the ace and king out, with J 7 3 2 of trumps. A trump led now loses to the king
+// and a second comes back: dummy is left one trump for South's five diamond losers. South starts
+// the ruffs, or a spade toward dummy's K Q, rather than lead a trump. With the king of trumps in
+// dummy instead, one round draws the defenders' two if they split, and South draws it first.
+struct ShortTrumpsForRuffsCase {
+  const char* name;
+  const char* north;
+  const char* east;
+  const char* west;
+  bool trumpLed;
+};
+
+TEST(DeclarerLead, TrumpsWaitWhenTheDefendersShortTopTrumpStillLeavesTheShortHandTooFewForItsRuffs) {
+  const ShortTrumpsForRuffsCase cases[] = {
+      {"king out", "KQ763.QT54..8642", "AJ94.K6.AKJ9.QJT", "T52.98.6532.K973", false},
+      {"king in dummy", "KQ763.KT54..8642", "AJ94.Q6.AKJ9.QJT", "T52.98.6532.K973", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, "8.AJ732.QT874.A5", c.west);
+    const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[2][4] = {{{CLUBS, THREE}, {CLUBS, DEUCE}, {CLUBS, TEN}, {CLUBS, ACE}},
+                                {{HEARTS, ACE}, {HEARTS, EIGHT}, {HEARTS, FOUR}, {HEARTS, SIX}}};
+    r.mPlay(seats, tricks);
+    r.leaders[2] = SOUTH;
+    r.tricksWon[PartnershipOf(SOUTH)] = 2;
+    auto s = r.mDeclarer(SOUTH, BID(3, HEARTS), SOUTH, 2, 0);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit == HEARTS, c.trumpLed);
+  }
+}
+
 // South in 4 hearts lost the first round of trumps to West's ace and ruffed the third spade;
 // West keeps the jack of trumps, above dummy's 9 7, South K 8 6 5 2 and Q 8 6 3 of diamonds
 // opposite dummy's A 9. Dummy can ruff a diamond only after the defenders have won one, and can
