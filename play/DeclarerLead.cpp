@@ -153,14 +153,18 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
   // in first, when every trump of the partner beats this hand's lowest: the partner need not
   // overtake a low trump it would let win. Not when the partner is void in a suit of this hand and
   // holds trumps: that way in is a ruff, a trick of its own, where a trump led spends two on one.
+  // Nor a trump of this hand's when every one it holds is wanted to ruff the partner's losers of
+  // that suit, cashed winners and all: led across, it makes no trick of its own, where the ruff
+  // would.
   if (mSuitContract() && best >= 0 && a(best) == 0 && card[best] == 0 && P(best).losers == 0 &&
       P(best).topTricks >= 4 && o(m_trump) == 0) {
     bool ruffWayIn = false;
     for (int t = 0; t < 4; ++t)
       if (!mIsTrump(t) && a(t) > 0 && b(t) == 0 && b(m_trump) > 0) ruffWayIn = true;
+    const bool trumpsRuffThere = P(best).ruffsInOwn >= 2 * a(m_trump);
     for (int i = 0; i < 4 && !ruffWayIn; ++i) {
       const int t = (m_trump + i) % 4;  // trumps first
-      const bool trumpEntry = mIsTrump(t) && Low(B(t)) > Low(A(t));
+      const bool trumpEntry = mIsTrump(t) && Low(B(t)) > Low(A(t)) && !trumpsRuffThere;
       if (t == best || a(t) == 0 || !(trumpEntry || P(t).partnerEntrySure)) continue;
       const int c = mLeadLow3(t, marks[t]);
       if (c != 0) return sSuitCard{t, c};
@@ -168,7 +172,7 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
     // With no other way in, a partner's trump above this hand's lowest is one: the low trump is led
     // for the partner to overtake. The two trumps make one trick where each would make its own,
     // but the winners they reach make two or more.
-    if (!ruffWayIn && a(m_trump) > 0 && High(B(m_trump)) > Low(A(m_trump))) {
+    if (!ruffWayIn && !trumpsRuffThere && a(m_trump) > 0 && High(B(m_trump)) > Low(A(m_trump))) {
       marks[m_trump] = PM_OVERTAKE;
       return sSuitCard{m_trump, Low(A(m_trump))};
     }
@@ -645,10 +649,22 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     // the one round that draws it takes a single trump of the short hand. It is drawn first.
     const int shortHandTrumps = p.partnerLength < p.ownLength ? Bs : p.ownLength < p.partnerLength ? As : 0;
     const bool lastTrumpOverruffs = p.outstandingLength == 2 && shortHandTrumps != 0 && Os > shortHandTrumps;
+    // So too when the defenders hold just two trumps, the top one among them, and the short hand
+    // needs more trumps for its ruffs than the draw leaves it: a trump lead only hands them the lead
+    // with the top trump, to lead the other back, and each round takes a trump that would make a
+    // trick of its own by ruffing. The top trump is theirs whenever they take it: the ruffs come
+    // first. Not with a side suit of three sure winners or more to run, which the defenders' last
+    // trump would ruff: trumps are drawn for it.
+    bool sideRun = false;
+    for (int t = 0; t < 4; ++t)
+      if (!mIsTrump(t) && P(t).topTricks >= 6) sideRun = true;
+    const bool ruffsBeforeTheTopTrump = o(m_trump) == 2 && High(Os) > High(As | Bs) && shortHandRuffs > 0 &&
+                                        p.shortLength - p.longerDefenderLength < shortHandRuffs && !sideRun;
     if ((m_trumpsForRuffs < p.shortLength && !m_ruffFirst && !drawingTakesTheRuffs) || lastTrumpOverruffs)
       score = 112;
-    else if (p.longerDefenderLength >= p.shortLength - 2 &&
-             !(shortHandRuffs > 0 && p.shortLength - p.longerDefenderLength >= shortHandRuffs))
+    else if ((p.longerDefenderLength >= p.shortLength - 2 &&
+              !(shortHandRuffs > 0 && p.shortLength - p.longerDefenderLength >= shortHandRuffs)) ||
+             ruffsBeforeTheTopTrump)
       score = 64;
     else
       score = 112;

@@ -1888,6 +1888,29 @@ TEST(DeclarerLead, TheHandVoidInThePartnersWinnersCrossesWithATrumpToCashThem) {
   EXPECT_LT(card.m_mask, NINE);
 }
 
+// South in 4 hearts won the diamond lead in dummy, drew trumps in three rounds from dummy and
+// cashed dummy's bare king of spades. Dummy, on lead, holds the two of trumps, void in spades, with
+// J T 9 7 6 of clubs and 5 3 of diamonds; South holds A Q 6 4 of spades and the ace of trumps.
+// Dummy's two is wanted to ruff South's third spade: led to South's ace, the two trumps fall on a
+// round that draws nothing, and the ruff is gone. Dummy leads a club or a diamond instead.
+TEST(DeclarerLead, TheHandVoidInThePartnersWinnersKeepsItsOneTrumpForTheRuffThere) {
+  playtest::sSituationRecords r;
+  r.mDeal("K.KQJ2.A53.JT976", "JT98.T6.KQJT8.52", "AQ643.A875.92.K4", "752.943.764.AQ83");
+  const int seats[5][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST},
+                           {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[5][4] = {{{DIAMONDS, SEVEN}, {DIAMONDS, ACE}, {DIAMONDS, EIGHT}, {DIAMONDS, DEUCE}},
+                              {{HEARTS, KING}, {HEARTS, SIX}, {HEARTS, FIVE}, {HEARTS, THREE}},
+                              {{HEARTS, QUEEN}, {HEARTS, TEN}, {HEARTS, SEVEN}, {HEARTS, FOUR}},
+                              {{HEARTS, JACK}, {DIAMONDS, TEN}, {HEARTS, EIGHT}, {HEARTS, NINE}},
+                              {{SPADES, KING}, {SPADES, EIGHT}, {SPADES, THREE}, {SPADES, DEUCE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[5] = NORTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 5;
+  auto s = r.mDeclarer(NORTH, BID(4, HEARTS), SOUTH, 5, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, HEARTS);
+}
+
 // South in 2 hearts lost two diamonds, won the club switch with the bare ace and drew trumps in two
 // rounds. South holds Q 9 8 of trumps and no club; dummy holds T 6 of trumps, its one way in, over
 // K Q J of clubs. Every trump of dummy's does not beat South's lowest: South leads the eight for
@@ -1939,6 +1962,41 @@ TEST(DeclarerLead, TrumpsWaitWhenTheRoundsThatDrawThemTakeTheShortHandsTrumpsFor
   auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 3, 0);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, CLUBS);
+}
+
+// South in 3 hearts won the club lead with the ace and cashed the ace of trumps. The defenders keep
+// the king and one more trump; dummy holds Q T 5 of trumps, void in diamonds, and South Q T 8 7 4
+// of diamonds, the ace and king out, with J 7 3 2 of trumps. A trump led now loses to the king
+// and a second comes back: dummy is left one trump for South's five diamond losers. South starts
+// the ruffs, or a spade toward dummy's K Q, rather than lead a trump. With the king of trumps in
+// dummy instead, one round draws the defenders' two if they split, and South draws it first.
+struct ShortTrumpsForRuffsCase {
+  const char* name;
+  const char* north;
+  const char* east;
+  const char* west;
+  bool trumpLed;
+};
+
+TEST(DeclarerLead, TrumpsWaitWhenTheDefendersShortTopTrumpStillLeavesTheShortHandTooFewForItsRuffs) {
+  const ShortTrumpsForRuffsCase cases[] = {
+      {"king out", "KQ763.QT54..8642", "AJ94.K6.AKJ9.QJT", "T52.98.6532.K973", false},
+      {"king in dummy", "KQ763.KT54..8642", "AJ94.Q6.AKJ9.QJT", "T52.98.6532.K973", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, "8.AJ732.QT874.A5", c.west);
+    const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[2][4] = {{{CLUBS, THREE}, {CLUBS, DEUCE}, {CLUBS, TEN}, {CLUBS, ACE}},
+                                {{HEARTS, ACE}, {HEARTS, EIGHT}, {HEARTS, FOUR}, {HEARTS, SIX}}};
+    r.mPlay(seats, tricks);
+    r.leaders[2] = SOUTH;
+    r.tricksWon[PartnershipOf(SOUTH)] = 2;
+    auto s = r.mDeclarer(SOUTH, BID(3, HEARTS), SOUTH, 2, 0);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit == HEARTS, c.trumpLed);
+  }
 }
 
 // South in 4 hearts lost the first round of trumps to West's ace and ruffed the third spade;
