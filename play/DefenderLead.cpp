@@ -744,6 +744,15 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
   } else {
     bool decided = false;
     if (m & ACE) {
+      // Only dummy still holds the suit and declarer, void, has trumps to ruff it: the top card
+      // wins nothing and, ruffed, sets up dummy's cards below it. From declarer's left a small
+      // card goes to dummy first: partner, void too, may ruff a high one, declarer must ruff a
+      // low one, and the top card stays over dummy's. (With dummy playing last declarer would
+      // throw a loser and let dummy win cheaply.) A defender with no trumps of his own has no
+      // forcing game to play.
+      if (!mNotrump() && mIsLho() && unseenLen(s) == 0 && High(dummy(s)) > lo && myTrumpLen() == 0 &&
+          mDeclarerPossibleLength(m_trump) > 0 && !mPartnerHasNoTrumps(s))
+        return lo;
       if (!mNotrump()) {
         if (m >= 0x1800 && played < KING) return (n > 2 || led) ? KING : ACE;
         return ACE;

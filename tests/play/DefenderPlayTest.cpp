@@ -3151,6 +3151,47 @@ TEST(DefenderLeadCard, AtNotrumpTheTopCardIsLedWhereOnlyDummyHoldsTheRestOfTheSu
   EXPECT_EQ(CardText(sCard{HEARTS, playtest::RealOf(*south, HEARTS, relative)}), "HJ");
 }
 
+TEST(DefenderLeadCard, TheTopCardOfASuitOnlyDummyStillHoldsIsNotLedIntoDeclarersRuff) {
+  // North, with no trumps left, leads a club where every club is accounted for: declarer is void
+  // with trumps to ruff, and only North and dummy hold clubs. Against 3 hearts by West, North
+  // plays just before dummy: from J 4 over dummy's T 7 6 the jack, ruffed, sets up dummy's ten
+  // and seven; the four goes to dummy first, and partner, who may hold a trump, ruffs a high club
+  // there or declarer must ruff a low one, while the jack stays over dummy's clubs. Against
+  // 1 heart by East, North plays just after dummy: declarer would throw a loser on the two and
+  // let dummy's seven or nine win, and the queen, which he must ruff, is led.
+  struct Case {
+    const char* name;
+    TCall contract;
+    int declarer;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    std::vector<std::vector<const char*>> tricks;
+    const char* want;
+  } cases[] = {
+      {"dummy plays next", BID(3, HEARTS), W, "KJ8..KQ95.J4", "9653..A6.T76", "A74.6.JT742.", "QT.QJT874.8.",
+       {{"CK", "C2", "C5", "CA"}, {"HA", "H3", "D3", "H5"}, {"H9", "HK", "S2", "H2"}, {"CQ", "C3", "C9", "C8"}},
+       "C4"},
+      {"dummy plays last", BID(1, HEARTS), E, "K9..AK4.Q2", "AQ8.T5.J7.", "T.K.Q9852.", "65..T6.976",
+       {{"C8", "CT", "CJ", "CK"},
+        {"HA", "H6", "HQ", "H4"},
+        {"H9", "HJ", "S2", "H2"},
+        {"C3", "CA", "C4", "C5"},
+        {"S3", "S4", "SJ", "S7"},
+        {"H3", "H7", "D3", "H8"}},
+       "CQ"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(c.contract, c.declarer);
+    t.mHands(c.north, c.east, c.south, c.west);
+    for (const auto& trick : c.tricks) t.mTrick({trick[0], trick[1], trick[2], trick[3]});
+    auto north = t.mSituation(N);
+    const int relative = north->mChooseLeadCard(CLUBS, nullptr);
+    EXPECT_EQ(CardText(sCard{CLUBS, playtest::RealOf(*north, CLUBS, relative)}), c.want) << c.name;
+  }
+}
+
 TEST(DefenderLeadCard, AtNotrumpTheAceDropsTheKingPartnersCardAtTrickOneMarkedWithDeclarer) {
   // North leads the spade three against 3 notrump; South's ten, third hand high, loses to
   // declarer's jack, so the king is declarer's. South wins a heart and returns the eight, North's
