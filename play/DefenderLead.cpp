@@ -672,11 +672,15 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
       }
     }
   }
-  // 8. Cash out a short suit; not one that dummy, void and holding trumps, or declarer, shown out
-  // while he may still hold trumps, would ruff.
+  // 8. Cash out a short suit; not one that dummy, void and holding trumps, or declarer, void
+  // while he may still hold trumps, would ruff. Declarer is void once he has shown out, and also
+  // where partner's bidding accounts for every card of the suit still out. (Where the count
+  // alone leaves declarer void and only dummy holds the rest of the suit, the top card is still
+  // led: a safe way out, which declarer must ruff or lose the trick to.)
+  const bool declarerVoid = out(m_declarer, s) || (mDeclarerPossibleLength(s) == 0 && unseenLen(s) > 0);
   if ((dummyLen(s) <= 1 || mDeclarerPossibleLength(s) <= 1) && (mine(s) & ACE) && suitContract &&
       shown(m_declarer, s) <= 1 && (dummyLen(s) > 0 || dummyTrumpLen() == 0) &&
-      !(out(m_declarer, s) && mDeclarerPossibleLength(m_trump) > 0)) {
+      !(declarerVoid && mDeclarerPossibleLength(m_trump) > 0)) {
     if ((dummy(s) < 0xC00 && mIsLho()) || (dummy(s) < KING && mIsRho()) ||
         (!dummyTopOutside(s) && dummyTrumpLen() == 0) || dummyLen(s) <= 1) {
       score = 104 - unseenLen(s);

@@ -2032,6 +2032,24 @@ TEST(DefenderLeadSuit, AnAceIsNotCashedAsAShortSuitWhereDeclarerOrDummyRuffsIt) 
   }
 }
 
+TEST(DefenderLeadSuit, AnAceIsNotCashedAsAShortSuitWherePartnersRaiseLeavesDeclarerVoid) {
+  // Against 3 diamonds by East, South led a spade from K J 6 3 2 to dummy's ace and North's raise,
+  // declarer playing the seven; South won the heart ace. With dummy's T 8 5, South's four and
+  // partner's three spades shown by the raise, declarer's seven was his only spade: the king,
+  // the top spade left, is ruffed, and is no short suit's winner to cash.
+  sDefenceTable t(BID(3, DIAMONDS), E);
+  t.m_r.shown[N].m_Length[SPADES].min = 3;
+  t.mHands("Q9..94.AQ8532", ".953.AKQ832.4", "KJ62.J2.T.KT6", "T85.QT86..J97");
+  t.mTrick({"S3", "SA", "S4", "S7"});
+  t.mTrick({"DJ", "D7", "D5", "D6"});
+  t.mTrick({"H4", "H7", "HK", "HA"});
+  auto south = t.mSituation(S);
+  ASSERT_LT(south->m_defenderExcess, -1);
+  int score = 20;
+  south->mScoreLeadAgainstDummy(SPADES, score);
+  EXPECT_LT(score, 80);
+}
+
 // Against 1 notrump West's spade ace took dummy's five after East showed out. West's Q T 2 are
 // all winners: dummy's bare jack falls under the queen and declarer's 9 6 under the queen and ten,
 // so West cashes them. Where declarer holds the ten instead of the nine, it stops the suit's
