@@ -678,11 +678,15 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
       }
     }
   }
-  // 8. Cash out a short suit; not one that dummy, void and holding trumps, or declarer, shown out
-  // while he may still hold trumps, would ruff.
+  // 8. Cash out a short suit; not one that dummy, void and holding trumps, or declarer, void
+  // while he may still hold trumps, would ruff. Declarer is void once he has shown out, and also
+  // where partner's bidding accounts for every card of the suit still out. (Where the count
+  // alone leaves declarer void and only dummy holds the rest of the suit, the top card is still
+  // led: a safe way out, which declarer must ruff or lose the trick to.)
+  const bool declarerVoid = out(m_declarer, s) || (mDeclarerPossibleLength(s) == 0 && unseenLen(s) > 0);
   if ((dummyLen(s) <= 1 || mDeclarerPossibleLength(s) <= 1) && (mine(s) & ACE) && suitContract &&
       shown(m_declarer, s) <= 1 && (dummyLen(s) > 0 || dummyTrumpLen() == 0) &&
-      !(out(m_declarer, s) && mDeclarerPossibleLength(m_trump) > 0)) {
+      !(declarerVoid && mDeclarerPossibleLength(m_trump) > 0)) {
     if ((dummy(s) < 0xC00 && mIsLho()) || (dummy(s) < KING && mIsRho()) ||
         (!dummyTopOutside(s) && dummyTrumpLen() == 0) || dummyLen(s) <= 1) {
       score = 104 - unseenLen(s);
@@ -750,6 +754,15 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
   } else {
     bool decided = false;
     if (m & ACE) {
+      // Only dummy still holds the suit and declarer, void, has trumps to ruff it: the top card
+      // wins nothing and, ruffed, sets up dummy's cards below it. From declarer's left a small
+      // card goes to dummy first: partner, void too, may ruff a high one, declarer must ruff a
+      // low one, and the top card stays over dummy's. (With dummy playing last declarer would
+      // throw a loser and let dummy win cheaply.) A defender with no trumps of his own has no
+      // forcing game to play.
+      if (!mNotrump() && mIsLho() && unseenLen(s) == 0 && High(dummy(s)) > lo && myTrumpLen() == 0 &&
+          mDeclarerPossibleLength(m_trump) > 0 && !mPartnerHasNoTrumps(s))
+        return lo;
       if (!mNotrump()) {
         if (m >= 0x1800 && played < KING) return (n > 2 || led) ? KING : ACE;
         return ACE;

@@ -2112,6 +2112,24 @@ TEST(DefenderLeadSuit, AnAceIsNotCashedAsAShortSuitWhereDeclarerOrDummyRuffsIt) 
   }
 }
 
+TEST(DefenderLeadSuit, AnAceIsNotCashedAsAShortSuitWherePartnersRaiseLeavesDeclarerVoid) {
+  // Against 3 diamonds by East, South led a spade from K J 6 3 2 to dummy's ace and North's raise,
+  // declarer playing the seven; South won the heart ace. With dummy's T 8 5, South's four and
+  // partner's three spades shown by the raise, declarer's seven was his only spade: the king,
+  // the top spade left, is ruffed, and is no short suit's winner to cash.
+  sDefenceTable t(BID(3, DIAMONDS), E);
+  t.m_r.shown[N].m_Length[SPADES].min = 3;
+  t.mHands("Q9..94.AQ8532", ".953.AKQ832.4", "KJ62.J2.T.KT6", "T85.QT86..J97");
+  t.mTrick({"S3", "SA", "S4", "S7"});
+  t.mTrick({"DJ", "D7", "D5", "D6"});
+  t.mTrick({"H4", "H7", "HK", "HA"});
+  auto south = t.mSituation(S);
+  ASSERT_LT(south->m_defenderExcess, -1);
+  int score = 20;
+  south->mScoreLeadAgainstDummy(SPADES, score);
+  EXPECT_LT(score, 80);
+}
+
 // Against 1 notrump West's spade ace took dummy's five after East showed out. West's Q T 2 are
 // all winners: dummy's bare jack falls under the queen and declarer's 9 6 under the queen and ten,
 // so West cashes them. Where declarer holds the ten instead of the nine, it stops the suit's
@@ -3297,6 +3315,47 @@ TEST(DefenderLeadCard, AtNotrumpTheTopCardIsLedWhereOnlyDummyHoldsTheRestOfTheSu
   auto south = t.mSituation(S);
   const int relative = south->mChooseLeadCard(HEARTS, nullptr);
   EXPECT_EQ(CardText(sCard{HEARTS, playtest::RealOf(*south, HEARTS, relative)}), "HJ");
+}
+
+TEST(DefenderLeadCard, TheTopCardOfASuitOnlyDummyStillHoldsIsNotLedIntoDeclarersRuff) {
+  // North, with no trumps left, leads a club where every club is accounted for: declarer is void
+  // with trumps to ruff, and only North and dummy hold clubs. Against 3 hearts by West, North
+  // plays just before dummy: from J 4 over dummy's T 7 6 the jack, ruffed, sets up dummy's ten
+  // and seven; the four goes to dummy first, and partner, who may hold a trump, ruffs a high club
+  // there or declarer must ruff a low one, while the jack stays over dummy's clubs. Against
+  // 1 heart by East, North plays just after dummy: declarer would throw a loser on the two and
+  // let dummy's seven or nine win, and the queen, which he must ruff, is led.
+  struct Case {
+    const char* name;
+    TCall contract;
+    int declarer;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    std::vector<std::vector<const char*>> tricks;
+    const char* want;
+  } cases[] = {
+      {"dummy plays next", BID(3, HEARTS), W, "KJ8..KQ95.J4", "9653..A6.T76", "A74.6.JT742.", "QT.QJT874.8.",
+       {{"CK", "C2", "C5", "CA"}, {"HA", "H3", "D3", "H5"}, {"H9", "HK", "S2", "H2"}, {"CQ", "C3", "C9", "C8"}},
+       "C4"},
+      {"dummy plays last", BID(1, HEARTS), E, "K9..AK4.Q2", "AQ8.T5.J7.", "T.K.Q9852.", "65..T6.976",
+       {{"C8", "CT", "CJ", "CK"},
+        {"HA", "H6", "HQ", "H4"},
+        {"H9", "HJ", "S2", "H2"},
+        {"C3", "CA", "C4", "C5"},
+        {"S3", "S4", "SJ", "S7"},
+        {"H3", "H7", "D3", "H8"}},
+       "CQ"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(c.contract, c.declarer);
+    t.mHands(c.north, c.east, c.south, c.west);
+    for (const auto& trick : c.tricks) t.mTrick({trick[0], trick[1], trick[2], trick[3]});
+    auto north = t.mSituation(N);
+    const int relative = north->mChooseLeadCard(CLUBS, nullptr);
+    EXPECT_EQ(CardText(sCard{CLUBS, playtest::RealOf(*north, CLUBS, relative)}), c.want) << c.name;
+  }
 }
 
 TEST(DefenderLeadCard, AtNotrumpTheAceDropsTheKingPartnersCardAtTrickOneMarkedWithDeclarer) {
