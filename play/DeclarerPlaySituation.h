@@ -147,8 +147,8 @@ class CDeclarerPlaySituation : public CPlaySituation {
   // winners the partner's higher cards block (the partner wins them and leads a trump back), and
   // the hand has no other side winner: led now, it leaves the long winners without a way in.
   bool mLastTrumpReachesBlockedSuit() const;
-  // At notrump: whether the defenders, once in, beat the contract with the tricks they have won and
-  // those of the suits the side no longer stops.
+  // At notrump, or in a suit contract with every trump gone: whether the defenders, once in, beat
+  // the contract with the tricks they have won and those of the suits the side no longer stops.
   bool mLostLeadBeatsTheContract() const;
   int mChooseLeadCard(int suit, int& mark, int& extra, std::vector<int>* codes);
   int mLeadLow1(int suit, int& mark);
