@@ -87,19 +87,6 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
       bestHeld = s;
     }
   }
-  // In a suit contract with every trump gone, where the defenders once in beat the contract, the
-  // suit chosen gives up the lead (neither the card led nor the partner's top card there beats the
-  // defenders' top card) though another suit's card led is a sure winner: that top trick is cashed
-  // first, and cards may fall under it; given up now, the lead never comes back.
-  if (mSuitContract() && best >= 0 && card[best] != 0 && High(card[best] | B(best)) < High(O(best)) &&
-      mLostLeadBeatsTheContract()) {
-    int cash = -1;
-    for (int t = 0; t < 4; ++t)
-      if (t != best && a(t) > 0 && card[t] != 0 && High(card[t]) > High(O(t)) &&
-          (cash < 0 || P(t).topTricks > P(cash).topTricks))
-        cash = t;
-    if (cash >= 0) return sSuitCard{cash, card[cash]};
-  }
   // In a suit contract where the defenders hold the top trump, the side's sure tricks make the
   // contract, and the suit chosen is a ruff in the partner's hand that first gives up a round with
   // no trick of the side's in it: the lead would go to the defenders, who cash their winners there
@@ -445,9 +432,7 @@ bool CDeclarerPlaySituation::mBetterLedFromOwn(int s) const {
 }
 
 bool CDeclarerPlaySituation::mLostLeadBeatsTheContract() const {
-  // In a suit contract with every trump gone, the side's and the defenders', the hand plays as at
-  // notrump: nothing stops a suit the defenders run once they are in.
-  if (mSuitContract() && (o(m_trump) > 0 || a(m_trump) > 0 || b(m_trump) > 0)) return false;
+  if (mSuitContract()) return false;
   int halfTricks = 0;
   for (int t = 0; t < 4; ++t) {
     if (P(t).stoppers == 0 && o(t) > 0) {

@@ -147,8 +147,8 @@ class CDeclarerPlaySituation : public CPlaySituation {
   // winners the partner's higher cards block (the partner wins them and leads a trump back), and
   // the hand has no other side winner: led now, it leaves the long winners without a way in.
   bool mLastTrumpReachesBlockedSuit() const;
-  // At notrump, or in a suit contract with every trump gone: whether the defenders, once in, beat
-  // the contract with the tricks they have won and those of the suits the side no longer stops.
+  // At notrump: whether the defenders, once in, beat the contract with the tricks they have won and
+  // those of the suits the side no longer stops.
   bool mLostLeadBeatsTheContract() const;
   // The left-hand defender followed once to the suit, under a winner of the side, with the card
   // just below the one top card still out above it, though lower cards were out for him to play:

@@ -1134,35 +1134,6 @@ TEST(DeclarerLead, TheNineOfQueenTenNineLedTowardTheAceRunsUnlessCovered) {
   }
 }
 
-// North in 4 hearts has won six tricks and every trump is gone, the side's and the defenders'; the
-// side is void in spades, and the defenders' K J 9 there run as soon as they are in. North, K 8 7
-// of diamonds and A T of clubs opposite T 2 and 9 7 3, needs four of the last five tricks: a low
-// diamond hands the lead to East's jack and the spades beat the contract. North cashes a top card
-// first, the king of diamonds or the ace of clubs, to see what falls.
-TEST(DeclarerLead, TopTricksGoFirstWhenTheTrumpsAreGoneAndTheLeadLostLetsTheDefendersRunASuit) {
-  playtest::sSituationRecords r;
-  r.mDeal("8.AK973.K875.AT5", "KJT943.62.J43.Q6", "Q76.JT5.QT2.K973", "A52.Q84.A96.J842");
-  const int seats[8][4] = {{EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST},
-                           {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
-                           {NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}};
-  const sCard tricks[8][4] = {{{SPADES, TEN}, {SPADES, SIX}, {SPADES, FIVE}, {SPADES, EIGHT}},
-                              {{SPADES, THREE}, {SPADES, SEVEN}, {SPADES, ACE}, {HEARTS, THREE}},
-                              {{HEARTS, KING}, {HEARTS, DEUCE}, {HEARTS, FIVE}, {HEARTS, EIGHT}},
-                              {{CLUBS, FIVE}, {CLUBS, SIX}, {CLUBS, KING}, {CLUBS, EIGHT}},
-                              {{HEARTS, JACK}, {HEARTS, FOUR}, {HEARTS, SEVEN}, {HEARTS, SIX}},
-                              {{HEARTS, TEN}, {HEARTS, QUEEN}, {HEARTS, ACE}, {DIAMONDS, THREE}},
-                              {{DIAMONDS, FIVE}, {DIAMONDS, FOUR}, {DIAMONDS, QUEEN}, {DIAMONDS, ACE}},
-                              {{SPADES, DEUCE}, {HEARTS, NINE}, {SPADES, FOUR}, {SPADES, QUEEN}}};
-  r.mPlay(seats, tricks);
-  r.leaders[8] = NORTH;
-  r.tricksWon[PartnershipOf(NORTH)] = 6;
-  r.tricksWon[PartnershipOf(EAST)] = 2;
-  auto s = r.mDeclarer(NORTH, BID(4, HEARTS), NORTH, 8, 0);
-  const sCard card = playtest::DeclarersCard(*s);
-  EXPECT_TRUE(card == (sCard{DIAMONDS, KING}) || card == (sCard{CLUBS, ACE}))
-      << "led " << card.m_suit << "/" << card.m_mask;
-}
-
 // South in 6 notrump has cashed the spade queen and ace and keeps K 3 2 opposite dummy's void;
 // West has followed twice and the four spades left may be split, but East holds J T 9 8. The
 // diamonds to set up lose the lead to the ace, and the king is the stopper: cashed now, it leaves
