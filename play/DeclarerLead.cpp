@@ -463,6 +463,27 @@ bool CDeclarerPlaySituation::mLostLeadBeatsTheContract() const {
   return m_defenderTricks + 1 + halfTricks / 2 >= 8 - m_level;
 }
 
+bool CDeclarerPlaySituation::mLhoHoldsAtMostTheTopCard(int s) const {
+  const int lho = (mGetMe() + 1) % 4;
+  int followed = 0, card = 0;
+  for (int t = 0; t < m_trick; ++t) {
+    const int pos = mPositionOf(t, lho);
+    if (mCardAt(t, pos).m_suit != s) continue;
+    ++followed;
+    // Only a card played under a winner of the side already on the trick: he had nothing to cover
+    // and nothing to win with.
+    for (int q = 0; q < pos; ++q) {
+      const sCard& c = mCardAt(t, q);
+      if (c.m_suit == s && c.m_mask > mCardAt(t, pos).m_mask && mSideOf(mSeatOf(t, q)) == mSideOf(mGetMe()))
+        card = mCardAt(t, pos).m_mask;
+    }
+  }
+  if (followed != 1 || card == 0) return false;
+  // From the top card and a lower one he would have followed low.
+  const int out = mCardsOut(s);
+  return CUt::mCardsHeld(out & CUt::mCardsAbove(card)) == 1 && (out & (card - 1)) != 0;
+}
+
 bool CDeclarerPlaySituation::mShortHandKeepsEntries(int s) const {
   const bool partnerShort = b(s) < a(s);
   // At notrump winners that are all this hand holds of a suit, blocking the partner's run of sure
@@ -1021,6 +1042,9 @@ int CDeclarerPlaySituation::mChooseLeadCard(int s, int& mark, int& extra, std::v
     case 0x1400:
       if (p.ownTop & ACE) {
         if (p.ownTop & QUEEN) return bn == 0 ? mLeadCashing(s, mark, extra) : mLeadWithKing(s, mark, extra);
+        // The queen opposite is no finesse against a king the left-hand defender can hold only
+        // bare: the ace drops it, where a low card lets it take the queen.
+        if (bn >= 1 && mLhoHoldsAtMostTheTopCard(s)) return mLeadHigh1(s, mark);
         if (bn == 2 && an >= 3) return mLeadLowOrUnblock(s, mark, extra);
         // The ace of the long hand with no way in outside the suit: cashed first, it would leave
         // the long cards no way back once the king has won. A low card keeps it for them, the

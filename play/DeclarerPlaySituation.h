@@ -150,6 +150,10 @@ class CDeclarerPlaySituation : public CPlaySituation {
   // At notrump: whether the defenders, once in, beat the contract with the tricks they have won and
   // those of the suits the side no longer stops.
   bool mLostLeadBeatsTheContract() const;
+  // The left-hand defender followed once to the suit, under a winner of the side, with the card
+  // just below the one top card still out above it, though lower cards were out for him to play:
+  // he holds that top card bare or none of the suit.
+  bool mLhoHoldsAtMostTheTopCard(int suit) const;
   int mChooseLeadCard(int suit, int& mark, int& extra, std::vector<int>* codes);
   int mLeadLow1(int suit, int& mark);
   int mLeadLow3(int suit, int& mark);

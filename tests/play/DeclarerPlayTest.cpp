@@ -2126,6 +2126,26 @@ TEST(DeclarerLead, TheAceOfALongSuitGoesBeforeItsLowCardsAreRuffedWhileADefender
   EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{DIAMONDS, ACE}));
 }
 
+// North in 4 spades holds A K 5 4 2 of trumps opposite dummy's J 8 6 and has cashed the ace; East
+// dropped the ten. The king next drops the queen from Q T and loses nothing to Q 9 7 3 with West,
+// who takes one trump trick on any play; a low trump toward the jack gives East's queen a trick
+// it never had. North cashes the king.
+TEST(DeclarerLead, TheKingDropsTheQueenAfterTheTenFellUnderTheAce) {
+  playtest::sSituationRecords r;
+  r.mDeal("AK542.KQJ4.K9.J3", "QT.98752.AJT.K94", "J86.63.64.AQT765", "973.AT.Q87532.82");
+  const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[3][4] = {{{HEARTS, NINE}, {HEARTS, THREE}, {HEARTS, ACE}, {HEARTS, FOUR}},
+                              {{HEARTS, TEN}, {HEARTS, JACK}, {HEARTS, DEUCE}, {HEARTS, SIX}},
+                              {{SPADES, ACE}, {SPADES, TEN}, {SPADES, SIX}, {SPADES, SEVEN}}};
+  r.mPlay(seats, tricks);
+  r.leaders[3] = NORTH;
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  r.tricksWon[PartnershipOf(EAST)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(4, SPADES), NORTH, 3, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{SPADES, KING})) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // South in 3 spades; West's heart ace was ruffed in dummy, which is on lead with J T 9 6 of
 // trumps, K Q 8 6 5 2 of diamonds and Q 6 of clubs; South, void in diamonds, holds 8 7 3 2 of
 // trumps and T 7 5 4 of hearts. The defenders hold A K Q 4 of trumps. The tricks come from ruffs
