@@ -650,10 +650,14 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     // do not outlast his: two or more of his outlast them, or he holds every trump still out, two or
     // more, and only the side's top trump beats them. Cashed, the top trumps leave that defender in
     // control, to draw the side's last trumps whenever he gets in, and the round that draws them
-    // hands him the lead. The trumps wait, to ruff.
+    // hands him the lead. The trumps wait, to ruff. So too when the defenders hold three trumps or
+    // more beyond the side's, eight against five opposite a void: split four and four at best,
+    // the rounds that draw them take all the side's trumps but one, and each round a defender
+    // wins hands him the lead to go on drawing.
     const int sideTops = CUt::mCardsHeld((As | Bs) & CUt::mCardsAbove(High(Os)));
     const bool oneHoldsThem = m_showedOut[lho][s] || m_showedOut[rho][s];
-    if (sideTops > 0 && p.longerDefenderLength >= p.longLength &&
+    const bool theyOutnumberTheSide = p.outstandingLength >= p.ownLength + p.partnerLength + 6;
+    if (sideTops > 0 && (p.longerDefenderLength >= p.longLength || theyOutnumberTheSide) &&
         (p.longerDefenderLength / 2 >= sideTops + 2 || (oneHoldsThem && sideTops == 1 && p.longLength >= 4))) {
       score = r;
       return 0;

@@ -2250,6 +2250,25 @@ TEST(DeclarerLead, NoTrumpIsLedWhenOneDefenderHoldsAsManyAsEitherHandAndTheirTop
   EXPECT_NE(card.m_suit, SPADES);
 }
 
+// North in 1 spade, dummy void in trumps, is on lead after winning the heart ace, with A 6 4 3 2
+// of trumps against the defenders' eight. They hold more trumps than the side: however they lie,
+// drawing them would take North's trumps but one at most, the defenders winning every round after
+// the ace and leading trumps again, while those trumps are the ones to ruff the defenders' hearts.
+// North plays a side suit and keeps the trumps.
+TEST(DeclarerLead, NoTrumpIsLedWhenTheDefendersHoldMoreTrumpsThanTheSide) {
+  playtest::sSituationRecords r;
+  r.mDeal("A6432.A.A742.AK3", "Q85.K82.KT9.J754", "-.J97653.Q8653.Q9", "KJT97.QT4.J.T862");
+  const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {SOUTH, WEST, NORTH, EAST}, {}};
+  const sCard tricks[3][4] = {{{CLUBS, FOUR}, {CLUBS, QUEEN}, {CLUBS, DEUCE}, {CLUBS, THREE}},
+                              {{HEARTS, THREE}, {HEARTS, FOUR}, {HEARTS, ACE}, {HEARTS, DEUCE}},
+                              {{}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 0);
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  auto s = r.mDeclarer(NORTH, BID(1, SPADES), NORTH, 2, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, SPADES);
+}
+
 // North in 4 spades, on lead after two tricks, holds K 9 8 6 5 2 of trumps opposite dummy's 7 4;
 // the defenders hold the ace, queen, jack, ten and three. The side's winners and trumps do not
 // make every trick: the trumps the defenders win are no sure tricks. Dummy, void in diamonds, is
