@@ -110,6 +110,11 @@ sSuitCard CDefenderPlaySituation::mComputeLead(std::vector<int>* codes) {
                      ((mine(s) & KING) && dummy(s) > ACE)))
       bad = true;
     if (mDeclarerPossibleLength(s) == 0 && (dummy(s) & ACE)) bad = true;
+    // Declarer, void with trumps left, ruffs this defender's ace, and dummy's king is then the top
+    // card of the suit: a discard for him, not a trick for the defence.
+    if (suitContract && mDeclarerPossibleLength(s) == 0 && mDeclarerPossibleLength(m_trump) > 0 && (mine(s) & ACE) &&
+        (dummy(s) & KING))
+      bad = true;
     if ((dummy(s) & KING) && dummyLen(s) >= 2 && mPartnerHasNoTrumps(s)) bad = true;
     if (m_bDummyAllWinners && dummy(s) != 0 && (mNotrump() || myTrumpLen() == 0)) bad = true;
     if (!bad) best = signal(s);

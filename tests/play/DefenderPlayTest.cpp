@@ -1423,6 +1423,17 @@ TEST(DefenderLeadSuit, AWinnerInASuitOnlyTheDefenderHoldsIsNotLedWhenDeclarerRuf
   EXPECT_NE(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
 }
 
+TEST(DefenderLeadSuit, PartnersSuitIsNotLedWithTheAceThatDeclarerRuffsUnderDummysKing) {
+  // North led the diamond queen against 2 hearts and declarer ruffed. South, in with the heart
+  // ace, holds the diamond A T 5 4 3 2 behind dummy's K 9: led now, the ace is ruffed and dummy's
+  // king is then a winner for declarer's discard. Partner's suit is no lead here.
+  sDefenceTable t(BID(2, HEARTS), W);
+  t.mHands("A7653.JT.J6.K9", "QT842.87.K9.Q2", ".5.AT5432.A863", "KJ9.K96..JT754");
+  t.mTrick({"DQ", "D8", "D7", "H4"});
+  t.mTrick({"HQ", "H3", "H2", "HA"});
+  EXPECT_NE(CardText(t.mDefendersCard(S)), "DA");
+}
+
 TEST(DefenderLeadSuit, TheAceBehindDummysGuardedKingWaitsUnlessItSetsTheContract) {
   // East has won two diamonds and holds A T 4 of hearts behind dummy's K 6. Against 4 spades the
   // defence needs two more tricks: the ace takes the king whenever dummy plays it, and cashing it
