@@ -110,6 +110,11 @@ sSuitCard CDefenderPlaySituation::mComputeLead(std::vector<int>* codes) {
                      ((mine(s) & KING) && dummy(s) > ACE)))
       bad = true;
     if (mDeclarerPossibleLength(s) == 0 && (dummy(s) & ACE)) bad = true;
+    // Declarer, void with trumps left, ruffs this defender's ace, and dummy's king is then the top
+    // card of the suit: a discard for him, not a trick for the defence.
+    if (suitContract && mDeclarerPossibleLength(s) == 0 && mDeclarerPossibleLength(m_trump) > 0 && (mine(s) & ACE) &&
+        (dummy(s) & KING))
+      bad = true;
     if ((dummy(s) & KING) && dummyLen(s) >= 2 && mPartnerHasNoTrumps(s)) bad = true;
     if (m_bDummyAllWinners && dummy(s) != 0 && (mNotrump() || myTrumpLen() == 0)) bad = true;
     if (!bad) best = signal(s);
@@ -563,9 +568,21 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   for (int x = 0; x < 4; ++x)
     if (!mIsTrump(x) && (mine(x) & ACE) && (dummyLen(x) > 0 || dummyTrumpLen() == 0))
       topTricks += TopSequenceLength(mine(x));
+  // In a suit contract dummy's side suit with more cards above every other card of it than
+  // declarer can hold there gives him discards once trumps are drawn: a top card in a suit he may
+  // still hold goes on them unless it is cashed first, however many tricks the defence needs.
+  bool discardsOnDummy = false;
+  if (!mNotrump() && mDeclarerPossibleLength(s) > 0 && (dummyLen(s) > 0 || dummyTrumpLen() == 0)) {
+    for (int x = 0; x < 4; ++x) {
+      if (x == s || mIsTrump(x) || dummyLen(x) == 0) continue;
+      const int others = mine(x) | unseen(x);
+      const int winners = others == 0 ? dummyLen(x) : CountAbove(dummy(x), High(others));
+      if (winners > mDeclarerPossibleLength(x)) discardsOnDummy = true;
+    }
+  }
   const bool cashNow = m_defenderExcess >= 0 ||
                        (!mNotrump() && (m_defenderExcess >= -1 || topTricks >= 1 - m_defenderExcess)) ||
-                       (mNotrump() && myLen(s) >= 5 && !waitsForPartner);
+                       discardsOnDummy || (mNotrump() && myLen(s) >= 5 && !waitsForPartner);
   // The ace behind dummy's king guarded by small cards takes the king whenever dummy plays it:
   // while the defence needs more than this trick, cashing it only sets the king up. (Beside the
   // queen the king makes one trick of the two either way.)

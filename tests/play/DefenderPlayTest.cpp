@@ -1388,6 +1388,36 @@ TEST(DefenderLeadSuit, ALoneAceWaitsWhileTheDefenceNeedsMoreThanTwoTricksFromEls
   }
 }
 
+TEST(DefenderLeadSuit, ALoneAceIsCashedWhenDummysSolidSuitWillGiveDeclarerDiscards) {
+  // East won the diamond ace against 4 spades; the defence needs three more. Dummy's hearts
+  // A K Q J 5 hold four cards above every heart out, and declarer can hold only three hearts: once
+  // trumps are drawn they take his clubs, and the club ace goes with them unless East cashes it
+  // now. With dummy's ace out of sight the hearts give no discards yet, and the ace waits.
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* south;
+    const char* west;
+    bool cash;
+  } cases[] = {
+      {"dummy's hearts run", "987.AKQJ5.T8.93", "AKQJT.4.65.KJ42", "432.32.KQ7.QT65", true},
+      {"the heart ace is out", "987.KQJ52.T8.93", "AKQJT.A.65.KJ42", "432.43.KQ7.QT65", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), S);
+    t.mHands(c.north, "65.T9876.J9.A87", c.south, c.west);
+    t.mTrick({"D3", "D2", "DA", "D4"});
+    auto east = t.mSituation(E);
+    ASSERT_EQ(east->m_defenderExcess, -2) << c.name;
+    int score = 20;
+    east->mScoreLeadHistory(CLUBS, score);
+    if (c.cash)
+      EXPECT_GE(score, 80) << c.name;
+    else
+      EXPECT_LT(score, 80) << c.name;
+  }
+}
+
 TEST(DefenderLeadSuit, PartnersAceThenALowCardToTheDefendersWinnerIsReturnedForHisRuffInASuitContract) {
   // West cashed the heart ace and led the two to East's king. Against 4 spades West may still
   // hold trumps: he is short and wants the heart back to ruff. At notrump there is no ruff, and
@@ -1461,6 +1491,17 @@ TEST(DefenderLeadSuit, AWinnerInASuitOnlyTheDefenderHoldsIsNotLedWhenDeclarerRuf
   west->mScoreLeadAgainstDummy(HEARTS, score);
   EXPECT_LT(score, 20);
   EXPECT_NE(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
+}
+
+TEST(DefenderLeadSuit, PartnersSuitIsNotLedWithTheAceThatDeclarerRuffsUnderDummysKing) {
+  // North led the diamond queen against 2 hearts and declarer ruffed. South, in with the heart
+  // ace, holds the diamond A T 5 4 3 2 behind dummy's K 9: led now, the ace is ruffed and dummy's
+  // king is then a winner for declarer's discard. Partner's suit is no lead here.
+  sDefenceTable t(BID(2, HEARTS), W);
+  t.mHands("A7653.JT.J6.K9", "QT842.87.K9.Q2", ".5.AT5432.A863", "KJ9.K96..JT754");
+  t.mTrick({"DQ", "D8", "D7", "H4"});
+  t.mTrick({"HQ", "H3", "H2", "HA"});
+  EXPECT_NE(CardText(t.mDefendersCard(S)), "DA");
 }
 
 TEST(DefenderLeadSuit, TheAceBehindDummysGuardedKingWaitsUnlessItSetsTheContract) {
