@@ -472,10 +472,12 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   if ((own & (w << 1)) && (own & (w >> 1))) return mWinCheaply();
   // Covering a queen with the king under the defenders' ace promotes a card of the side only when
   // the side holds the jack, or the ten and the nine; without them the king is kept for a later
-  // round.
+  // round. The ten and nine gain nothing when the defenders' jack is their only other card: it
+  // stays over them after the cover and takes the last round, which the king kept would win.
   const int side = own | pard;
+  const bool jackTheLastCardOut = (opp & (JACK - 1)) == 0;
   const bool coverPromotesNothing = w == QUEEN && (opp & ACE) && cheap == KING && a(s) >= 3 && !(side & JACK) &&
-                                    (side & (TEN | NINE)) != (TEN | NINE);
+                                    ((side & (TEN | NINE)) != (TEN | NINE) || jackTheLastCardOut);
   if (!mHoldUpAce()) {
     if (w >= QUEEN && !coverPromotesNothing) return mWinCheaply();
     if (w == JACK && ((p.ownTop & (KING | QUEEN)) || pard < JACK)) return mWinCheaply();

@@ -2435,6 +2435,32 @@ TEST(DeclarerCard, SecondHandCoversAQueenOnlyWhenTheCoverPromotesACard) {
   }
 }
 
+// North in 3 notrump; South's club king has fallen to West's ace, and West leads the ten with the
+// queen and the nine the defenders' last clubs. North's J 7 6 over South's 5: covered, the jack
+// goes to the queen and the nine stays over the seven and six, so the cover promotes nothing. A low
+// card keeps the jack to take the third round, and wins a trick more when East's queen falls alone.
+TEST(DeclarerCard, SecondHandKeepsTheCoverWhenTheDefendersCardBelowStaysOverTheSidesCards) {
+  playtest::sSituationRecords r;
+  r.mDeal("T.QT93.AKJ5.J876", "Q972.AK86.T76.Q2", "AKJ4.754.Q9.K543", "8653.J2.8432.AT9");
+  const int seats[7][4] = {{EAST, SOUTH, WEST, NORTH}, {SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH},
+                           {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST},
+                           {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[7][4] = {{{DIAMONDS, SIX}, {DIAMONDS, QUEEN}, {DIAMONDS, FOUR}, {DIAMONDS, FIVE}},
+                              {{HEARTS, FOUR}, {HEARTS, DEUCE}, {HEARTS, NINE}, {HEARTS, KING}},
+                              {{DIAMONDS, TEN}, {DIAMONDS, NINE}, {DIAMONDS, DEUCE}, {DIAMONDS, JACK}},
+                              {{DIAMONDS, KING}, {DIAMONDS, SEVEN}, {CLUBS, THREE}, {DIAMONDS, THREE}},
+                              {{DIAMONDS, ACE}, {HEARTS, EIGHT}, {CLUBS, FOUR}, {DIAMONDS, EIGHT}},
+                              {{CLUBS, EIGHT}, {CLUBS, DEUCE}, {CLUBS, KING}, {CLUBS, ACE}},
+                              {{CLUBS, TEN}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(NORTH)] = 4;
+  r.tricksWon[PartnershipOf(EAST)] = 2;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), NORTH, 6, 1);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, CLUBS);
+  EXPECT_NE(card.m_mask, JACK);
+}
+
 // West in 3 notrump holds nine top tricks with dummy's good clubs, the heart ace and the diamond
 // ace and king, once South's club queen is gone. South leads the queen of spades from a long suit
 // through West's K 8 4, dummy holding a single spade and the ace out. The king is West's one stop:
