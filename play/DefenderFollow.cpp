@@ -597,9 +597,10 @@ int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
   // them declarer's for all the bidding says, is from a singleton or a doubleton: the ace takes
   // declarer's higher card out of it, drops his bare honour or gives partner his ruff on the
   // return, where low lets declarer win the trick. Of touching top cards the lowest goes, as
-  // third hand plays them.
+  // third hand plays them. So too where more are unseen but declarer bid all of them but one.
+  const bool partnersShort = unseenLen(L) <= 2 || unseenLen(L) - shown(m_declarer, L) <= 1;
   if ((m & ACE) && partnerWins && !mNotrump() && !mIsTrump(L) && mSeatOf(m_trick, 0) == mGetPartner() &&
-      unseenLen(L) <= 2 && unseen(L) > win && mDeclarerPossibleLength(L) > 0 && !mPartnerHasNoTrumps(L))
+      partnersShort && unseen(L) > win && mDeclarerPossibleLength(L) > 0 && !mPartnerHasNoTrumps(L))
     return ACE >> (TopSequenceLength(m) - 1);
   const int h2 = Nth(2, m);
   // The king unblocks on partner's queen, but not behind dummy's ace with a card above this hand's

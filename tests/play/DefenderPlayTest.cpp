@@ -401,6 +401,19 @@ TEST(DefenderCard, AtASuitContractThirdHandTakesTheAceOnPartnersShortSuitSwitch)
   EXPECT_EQ(CardText(t.mDefendersCard(E)), "HA");
 }
 
+TEST(DefenderCard, ThirdHandTakesTheAceOnPartnersSwitchToTheSuitDeclarerBid) {
+  // Against 2 spades West cashes the diamond ace and switches to the heart ten; dummy's Q 6 5
+  // play low. Five hearts are unseen from East's A 9 7 4, but declarer bid four of them: the ten
+  // is a singleton or from a doubleton. The ace takes the trick that declarer's king would take
+  // over a low heart, and the heart back gives West his ruff.
+  sDefenceTable t(BID(2, SPADES), S);
+  t.m_r.shown[S].m_Length[HEARTS].min = 4;
+  t.mHands("Q94.Q65.T9.KQ54", "K3.A974.Q74.T83", "AJT652.KJ832..A", "87.T.KJ86.J9762");
+  t.mTrick({"DA", "D5", "D2", "D3"});
+  t.mTrick({"HT", "H5"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "HA");
+}
+
 TEST(DefenderCard, AtNotrumpThirdHandFinessesTheQueenFromAceQueenAgainstTheUnseenKing) {
   // Against 3 notrump West leads the diamond seven and dummy plays low. East's queen wins if West
   // holds the king; if declarer holds it, the ace would only make it a trick. With the jack too
