@@ -1260,6 +1260,13 @@ int CDeclarerPlaySituation::mLeadWithKing(int s, int& mark, int& extra) {
   // the suit would be blocked by the ace and the card above the partner's low cards left here.
   const bool oneWayInToLongCards = (A(s) & ACE) && a(s) == 2 && Low(A(s)) > Low(B(s)) && b(s) > a(s) &&
                                    m_entriesToPartner - P(s).entriesToPartner <= 2;
+  // At notrump the ace's suit is not left to the partner to lead when the partner's only ways in
+  // are its own cards of the suit, set up once the king has gone: nothing takes the lead there
+  // first, and waiting for it this hand would give up the lead in another suit, the defenders'
+  // own, say. The ace is cashed from here.
+  if (!mSuitContract() && (A(s) & ACE) && m_partnerFlags[HF_ENTRY] && m_entriesToPartner == P(s).entriesToPartner &&
+      !oneWayInToLongCards)
+    return mLeadCashing(s, mark, extra);
   if (!m_partnerFlags[HF_ENTRY] || oneWayInToLongCards) return mLeadTopOrLow(s, mark, extra);
   const int rho = (mGetMe() + 3) % 4;
   if (m_showedOut[rho][s])

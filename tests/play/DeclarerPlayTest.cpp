@@ -1100,6 +1100,24 @@ TEST(DeclarerLead, TheSuitToSetUpIsLedFromThisHandWhenThePartnerHasNoWayIn) {
   EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, CLUBS);
 }
 
+// East in 3 notrump won the heart lead with the king and cashed the bare spade ace; A T 7 4 of
+// clubs face dummy's Q J 9 8 6 with the king out, dummy's spade winners out of reach and South
+// holding A T 8 2 of hearts over East's 9 7. The clubs would be better led from dummy, but dummy's
+// only way in is the clubs themselves: East plays them from its own hand, the ace first, rather
+// than lead a heart and hand South the tricks of the suit.
+TEST(DeclarerLead, TheAceIsLedWhenThePartnersOnlyWayInIsTheSuitItself) {
+  playtest::sSituationRecords r;
+  r.mDeal("975.Q543.AQ9.532", "A.K97.KJ752.AT74", "T642.AT862.843.K", "KQJ83.J.T6.QJ986");
+  const int seats[2][4] = {{SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[2][4] = {{{HEARTS, SIX}, {HEARTS, JACK}, {HEARTS, QUEEN}, {HEARTS, KING}},
+                              {{SPADES, ACE}, {SPADES, DEUCE}, {SPADES, THREE}, {SPADES, FIVE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[2] = EAST;
+  r.tricksWon[PartnershipOf(EAST)] = 2;
+  auto s = r.mDeclarer(EAST, BID(3, NOTRUMP), EAST, 2, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, ACE}));
+}
+
 // Dummy West in 3 notrump won the club lead with the bare ace; A Q J T 9 5 3 of diamonds face
 // East's 8 4 with the king out. East's clubs and hearts hold no sure way in, so the diamonds are
 // never led from there toward the tenace: West plays them itself, rather than turn to the
