@@ -100,3 +100,11 @@ int NthLowestCard(const int& n, const int& holding) {
 }
 
 int CardAndBelow(const int& card) { return card == 0 ? 0 : (card | (card - 1)); }
+
+bool SpotGuardsOverDummy(const int& spot, const int& holding, const int& dummyHolding, const int& othersOut) {
+  const int above = CUt::mCardsAbove(spot);
+  const int next = CUt::mLowestCard(holding & above);
+  if (next == 0 || (dummyHolding & above & (next - 1)) == 0) return false;
+  const int held = CUt::mCardsHeld(holding & above);
+  return held <= 2 && CUt::mCardsHeld(dummyHolding) <= held && CUt::mCardsHeld(othersOut & above) <= held;
+}

@@ -29,3 +29,9 @@ bool DummyHonourRunTest(std::vector<int>* codes, const int& suit, const TPlayRec
 int NthLowestCard(const int& n, const int& holding);
 // A card and every lower card; 0 gives 0.
 int CardAndBelow(const int& card);
+// Behind dummy: whether a spot card of the holding guards over dummy's card, as the nine of
+// A Q 9 4 over dummy's T 7. Dummy holds a card between the spot and the holding's next card up;
+// the holding has two cards at most above the spot, dummy no more cards than that, and no more
+// of the other cards out (dummy's and the unseen) lie above the spot: once they have gone, the
+// spot takes a round.
+bool SpotGuardsOverDummy(const int& spot, const int& holding, const int& dummyHolding, const int& othersOut);

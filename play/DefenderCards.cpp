@@ -1062,20 +1062,14 @@ int FollowingCards(const sWork& w) {
       while (above < ACE && (gone & above)) above <<= 1;
       if (above != (c << 1) && (h & above) && !(P & above)) level |= c;
     }
-    // Behind dummy, with the suit's top card, a spot with dummy's card between it and the next card
-    // up guards over that card (the nine of A Q 9 4 over dummy's T 7): where it is the third card
-    // at most, dummy is no longer than the cards above it and no more cards are out above it than
-    // those, it takes a round once they have gone, and it is kept too.
+    // Behind dummy, with the suit's top card, a spot that guards over dummy's card (the nine of
+    // A Q 9 4 over dummy's T 7) takes a round once the cards above it have gone: it is kept too.
     const int out = FULL_SUIT & ~(h | gone), dummyLeft = D & ~gone;
     const bool topCard = High(h) > High(out) && (in.winningSuit != w.suit || High(h) > win);
     if (in.seatMe == (in.declarer + 3) % 4 && topCard) {
       for (int rest = P & ~level; rest != 0; rest &= rest - 1) {
         const int c = rest & -rest;
-        const int next = Low(h & Above(c));
-        const int held = Count(h & Above(c));
-        if (next != 0 && (dummyLeft & Above(c) & (next - 1)) != 0 && held <= 2 && Count(dummyLeft) <= held &&
-            Count(out & Above(c)) <= held)
-          level |= c;
+        if (SpotGuardsOverDummy(c, h, dummyLeft, out)) level |= c;
       }
     }
     W |= level;

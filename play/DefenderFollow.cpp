@@ -261,22 +261,13 @@ int CDefenderPlaySituation::mDefaultFollowCard() const {
     return c2 <= NINE ? c2 : lo;
   }
   int belowTen = HighestBelow(m, TEN);
-  // Behind dummy, with the suit's top card, a spot with dummy's card between it and the next card
-  // up is a guard over that card (the nine of A Q 9 4 over dummy's T 7): where it is the third card
-  // at most, dummy is no longer than the cards above it and no more cards are out above it than
-  // those, it takes a round once they have gone. The ace takes its trick whenever partner leads
-  // the suit or not, so the signal is worth less than that trick: the next spot down goes.
-  if (belowTen != 0 && mIsRho() && (m & ACE)) {
-    const int next = LowestAbove(m, belowTen);
-    const int above = CUt::mCardsAbove(belowTen);
-    const int d = dummy(L);
-    const bool guardsDummy = next != 0 && (d & CUt::mCardsBelow(next) & above) != 0;
-    const int held = CUt::mCardsHeld(m & above);
-    if (guardsDummy && held <= 2 && CUt::mCardsHeld(d) <= held &&
-        CUt::mCardsHeld((d | unseen(L)) & above) <= held) {
-      const int lower = HighestBelow(m, belowTen);
-      belowTen = lower ? lower : lo;
-    }
+  // Behind dummy, with the suit's ace, a spot that guards over dummy's card (the nine of A Q 9 4
+  // over dummy's T 7) takes a round once the cards above it have gone. The ace takes its trick
+  // whether partner leads the suit or not, so the signal is worth less than that trick: the next
+  // spot down goes.
+  if (belowTen != 0 && mIsRho() && (m & ACE) && SpotGuardsOverDummy(belowTen, m, dummy(L), dummy(L) | unseen(L))) {
+    const int lower = HighestBelow(m, belowTen);
+    belowTen = lower ? lower : lo;
   }
   if (m_winSuit == L && mCardAt(m_trick, 0).m_mask == QUEEN && m > TEN && n >= 3) return belowTen ? belowTen : lo;
   if (m < QUEEN) return lo;
