@@ -580,9 +580,23 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
       if (winners > mDeclarerPossibleLength(x)) discardsOnDummy = true;
     }
   }
+  // At notrump a sure trick does not wait either where it is no entry to anything: the defender
+  // has led the suit himself, holds no top card in another suit to come back with, and every card
+  // of it still out of sight falls under his top cards, so cashing them sets up nothing of
+  // declarer's; nor is dummy's the card next below them, which they would make good. Given up with
+  // the lead, they are only left for declarer's long suit to squeeze out of him.
+  bool ledItBefore = false;
+  for (int k = 0; k < t; ++k)
+    if ((*m_trickLeaders)[k] == mGetMe() && mCardAt(k, 0).m_suit == s) ledItBefore = true;
+  bool wayBackIn = false;
+  for (int x = 0; x < 4; ++x)
+    if (x != s && (mine(x) & ACE)) wayBackIn = true;
+  const bool lastWinnersNoEntry = mNotrump() && ledItBefore && !wayBackIn && (mine(s) & ACE) &&
+                                  unseenLen(s) <= TopSequenceLength(mine(s)) &&
+                                  !(dummy(s) & (ACE >> TopSequenceLength(mine(s))));
   const bool cashNow = m_defenderExcess >= 0 ||
                        (!mNotrump() && (m_defenderExcess >= -1 || topTricks >= 1 - m_defenderExcess)) ||
-                       discardsOnDummy || (mNotrump() && myLen(s) >= 5 && !waitsForPartner);
+                       discardsOnDummy || (mNotrump() && myLen(s) >= 5 && !waitsForPartner) || lastWinnersNoEntry;
   // The ace behind dummy's king guarded by small cards takes the king whenever dummy plays it:
   // while the defence needs more than this trick, cashing it only sets the king up. (Beside the
   // queen the king makes one trick of the two either way.)
@@ -601,6 +615,9 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
                                       s != m_openingLeadSuit && mDeclarersCardsAboveOpeningLead() >= 0;
     if (waitsForPartnersSuit)
       score = 93;
+    else if (lastWinnersNoEntry && m_defenderExcess < 0)
+      // Cashed before partner's suit goes back: with no way in, they would not be cashed after.
+      score = 100;
     else
       score = (m_trumpsOut > 0 && mDeclarerPossibleLength(m_trump) > 0 && mDeclarerPossibleLength(s) == 0) ? 80 : 96;
   }

@@ -1554,6 +1554,41 @@ TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderCashesTheAceOverDummysBareKingFr
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "CA");
 }
 
+// West led the spade king from K Q J 6 against 1 notrump and declarer won the ace; East switched
+// to diamonds when in with the club ace. West's spade queen has held: the jack is now the top
+// spade, and the ten, the only spade out of sight, falls under it. With no other card to come
+// back with, West cashes the jack before he gives up the lead: returning East's diamond first
+// leaves it for declarer's long diamonds to squeeze out of him. Where the ten has a guard out of
+// sight, or is dummy's, the jack only sets it up, and it waits.
+TEST(DefenderLeadSuit, AtNotrumpTheLastWinnerOfTheOwnSuitIsCashedBeforeTheLeadGoesWithNoWayBackIn) {
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    const char* south;
+    bool cash;
+  } cases[] = {
+      {"the ten falls", "75.985.3.7", ".AQJT.A72.", "T.K7.KJ9.9", true},
+      {"the ten guarded", "7.985.32.7", "5.AQJT.A7.", "T.K7.KJ9.9", false},
+      {"the ten in dummy", "T5.985.3.7", ".AQJT.A72.", "7.K7.KJ9.9", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(1, NOTRUMP), S);
+    t.mHands(c.north, c.east, c.south, "J6.6432.T.");
+    t.mTrick({"SK", "S2", "S3", "SA"});
+    t.mTrick({"C4", "C2", "CK", "CA"});
+    t.mTrick({"D6", "D5", "D4", "DQ"});
+    t.mTrick({"C8", "CT", "CQ", "C5"});
+    t.mTrick({"C6", "CJ", "C3", "D8"});
+    t.mTrick({"SQ", "S4", "S8", "S9"});
+    const std::string card = CardText(t.mDefendersCard(W));
+    if (c.cash)
+      EXPECT_EQ(card, "SJ") << c.name;
+    else
+      EXPECT_NE(card, "SJ") << c.name;
+  }
+}
+
 TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderReturnsPartnersSwitchRatherThanHisOwnSuit) {
   // West led a spade from K 7 4 3 2 against 3 notrump; East won the ace and, rather than return a
   // spade, switched to the heart two. West won the ace: leading another spade from the king into
