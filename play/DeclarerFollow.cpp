@@ -461,10 +461,13 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   // above that, as the jack from A J 9 under the king and queen, or the ten from K T x with the ace
   // behind: it wins only when the leader led from both, and falls to either in the third hand,
   // giving up the tenace over the leader's other one. A low card keeps it, even when the contract
-  // is safe.
+  // is safe: from four cards or more, where a low card beside the tenace is to spare, and with the
+  // partner holding the suit. From A J 8 the duck lets the third hand's ten win cheaply and return
+  // the suit through the bare tenace, and with the partner void it only spends a trump on the
+  // third hand's card.
   const int top = hi2 << 3;
-  const bool splitsTheTenace = a(s) >= 3 && (opp & (hi2 << 1)) && (opp & (hi2 << 2)) && (own & top) &&
-                               (opp & Above(top)) == 0;
+  const bool splitsTheTenace = a(s) >= 4 && pard != 0 && (opp & (hi2 << 1)) && (opp & (hi2 << 2)) &&
+                               (own & top) && (opp & Above(top)) == 0;
   if (hi2 > w && !mIsInSequenceWithPartner(hi2) && Low(pard) < hi2 && !aceAndALoserCard &&
       (m_expectedUndertricks < 0 || !(opp & (hi2 << 1)) || !(opp & (hi2 << 2))) && !splitsTheTenace)
     return hi2;
@@ -529,9 +532,11 @@ int CDeclarerPlaySituation::mSecondHandHighOrLow() {
     // The partner ruffs what this hand lets through; but holding the cards just above and just
     // below the lead, the higher costs nothing: it wins when the third hand keeps its card over
     // it, and covered, it promotes the lower one. Not when the third hand has shown out of the
-    // suit and may ruff the card away.
+    // suit and may ruff the card away, nor under a spot card led, where the third hand's card
+    // beats it anyway and the top card would have won the trick without the ruff.
     const int w = m_winRelative;
-    if (m_partnerFlags[HF_HOLDS_TRUMPS] && (own & (w << 1)) && (own & (w >> 1)) && !m_showedOut[mGetLho()][s])
+    if (m_partnerFlags[HF_HOLDS_TRUMPS] && w >= TEN && (own & (w << 1)) && (own & (w >> 1)) &&
+        !m_showedOut[mGetLho()][s])
       return w << 1;
     return (m_partnerFlags[HF_HOLDS_TRUMPS] && p.ownTop < 0xC00) ? Low(own) : hi;
   }

@@ -1243,6 +1243,19 @@ TEST(DeclarerCard, SecondHandCoversTheLeadWhenThePartnerRuffsAndTheCoverPromotes
   EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, QUEEN}));
 }
 
+// East in 4 diamonds is void in clubs; South leads the four through dummy's A J 8 5 3. The five
+// over the four promotes nothing: North's nine or queen beats it and East must spend a trump on
+// the trick the ace takes at once.
+TEST(DeclarerCard, SecondHandTakesTheAceUnderASpotLedWhenThePartnerIsVoid) {
+  playtest::sSituationRecords r;
+  r.mDeal("T8.AKQ5.JT.KQ962", "AKJ43.J42.AK764.", "Q962.T63.832.T74", "75.987.Q95.AJ853");
+  const int seats[1][4] = {{SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[1][4] = {{{CLUBS, FOUR}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  auto s = r.mDeclarer(WEST, BID(4, DIAMONDS), EAST, 0, 1);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, ACE}));
+}
+
 // South in 3 notrump; West led the heart eight, dummy's seven went and East played third, South's
 // jack winning. East won the club queen with the ace and leads a low heart through South's K 6 3,
 // dummy void. East's ten, third hand high with the jack and king of South's unseen between it and
@@ -3724,6 +3737,20 @@ TEST(DeclarerCard, SecondHandKeepsTheKingTenTenaceWhenThePartnerBehindHoldsTheAc
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, DIAMONDS);
   EXPECT_LT(card.m_mask, TEN);
+}
+
+// South in 3 notrump holds A 7 of clubs under dummy's K T 5; West leads the four. The ten wins
+// when West led from the queen and jack, and covered by East it leaves the king to stop the suit
+// over West's other honour. Low from three cards leaves K T bare: East's eight drives out the ace
+// at once.
+TEST(DeclarerCard, SecondHandPlaysTheTenFromKingTenAndOneOverTheLeadWithTheAceBehind) {
+  playtest::sSituationRecords r;
+  r.mDeal("963.AK4.T653.KT5", "K5.JT9865.J82.98", "QJ84.Q32.AK94.A7", "AT72.7.Q7.QJ6432");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{CLUBS, FOUR}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 0, 1);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, TEN}));
 }
 
 // South in 1 notrump holds J 6 2 of spades under dummy's A K 3; West leads the seven. Dummy's
