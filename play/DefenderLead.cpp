@@ -38,6 +38,12 @@ int CDefenderPlaySituation::mDeclarerPossibleLength(int s) const {
   return std::max(0, unseenLen(s) - shown(mGetPartner(), s));
 }
 
+bool CDefenderPlaySituation::mTopCardElsewhere(int suit) const {
+  for (int x = 0; x < 4; ++x)
+    if (x != suit && (mine(x) & ACE)) return true;
+  return false;
+}
+
 bool CDefenderPlaySituation::mPartnerHasNoTrumps(int) const {
   if (mNotrump()) return true;
   if (out(mGetPartner(), m_trump)) return true;
@@ -588,10 +594,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   bool ledItBefore = false;
   for (int k = 0; k < t; ++k)
     if ((*m_trickLeaders)[k] == mGetMe() && mCardAt(k, 0).m_suit == s) ledItBefore = true;
-  bool wayBackIn = false;
-  for (int x = 0; x < 4; ++x)
-    if (x != s && (mine(x) & ACE)) wayBackIn = true;
-  const bool lastWinnersNoEntry = mNotrump() && ledItBefore && !wayBackIn && (mine(s) & ACE) &&
+  const bool lastWinnersNoEntry = mNotrump() && ledItBefore && !mTopCardElsewhere(s) && (mine(s) & ACE) &&
                                   unseenLen(s) <= TopSequenceLength(mine(s)) &&
                                   !(dummy(s) & (ACE >> TopSequenceLength(mine(s))));
   const bool cashNow = m_defenderExcess >= 0 ||
@@ -809,10 +812,7 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
       // come back with: the top card drops declarer's cards under it, where a small one lets the
       // best of them win a trick.
       if (led && dummyLen(s) == 0 && n > unseenLen(s)) {
-        bool entry = false;
-        for (int x = 0; x < 4; ++x)
-          if (x != s && (mine(x) & ACE)) entry = true;
-        if (entry) return ACE;
+        if (mTopCardElsewhere(s)) return ACE;
         // Without a way back the small card keeps the suit open only where partner may hold both
         // cards still out, to win one and return the other. A single card out falls under the top
         // card wherever it is. With partner void, or his return of the suit higher than every card

@@ -75,6 +75,9 @@ class CDefenderPlaySituation : public CPlaySituation {
   // Leading.
   sSuitCard mComputeLead(std::vector<int>* codes);
   bool mPartnerHasNoTrumps(int suit) const;
+  // Whether this defender holds the top card of another suit than `suit`: a way back in once he
+  // has given up the lead.
+  bool mTopCardElsewhere(int suit) const;
   bool mPartnerCanRuff(int suit) const;
   bool mDummyHasShortTopSequence(int suit) const;
   int mDeclarerPossibleLength(int suit) const;
