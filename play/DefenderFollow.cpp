@@ -542,6 +542,15 @@ int CDefenderPlaySituation::mPlayBeforeDummy(int outside, std::vector<int>*) {
     // tricks outside that defeat the contract.
     if (k == 2 && m_winner == partner && m_trumpsOut == 0 && outside != 0 && outside + m_defenderExcess >= 0)
       return LowestAbove(m, win);
+    // At notrump partner's honour led back wins over declarer's card with one card of the suit
+    // unseen, and that one above the card that would overtake: it was his last card, or the unseen
+    // one is his and he has no small card to return. Ducked, it leaves him on lead with nothing to
+    // lead back and this hand's long cards cut off; the card above it wins the trick as surely and
+    // plays on at once, so that one way in is enough to run them.
+    const int over = LowestAbove(m, win);
+    if (k == 2 && m_winner == partner && mNotrump() && mSeatOf(m_trick, 0) == partner && win >= JACK &&
+        over != 0 && unseenLen(L) == 1 && unseen(L) > over && myLen(L) >= 4)
+      return over;
     // Second hand towards a dummy that ruffs, low is for partner to beat the card led; when no
     // card he may hold does, the cheapest card above it makes dummy ruff, where low would let it
     // win and dummy throw a loser.

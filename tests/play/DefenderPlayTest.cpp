@@ -305,6 +305,28 @@ TEST(DefenderCard, BeforeDummyPartnersWinnerIsOvertakenWithTheTopCardWhenTheCard
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "DJ");
 }
 
+TEST(DefenderCard, BeforeDummyPartnersHonourIsOvertakenWhenHeCanHoldNoMoreThanTheOneUnseenCard) {
+  // Against 2 notrump North leads the diamond five and South's jack wins; South returns the queen
+  // and declarer plays the seven. The ace is the only diamond North cannot see: South's queen was
+  // his last card or he holds the ace too. Ducked, the queen leaves South on lead with no diamond
+  // and North's K 9 8 4 2 cut off; the king wins the trick, dummy's ten below it, and North plays
+  // on at once to drive out the ace. With the ten unseen too, South may hold it and go on with
+  // the suit himself: the king waits.
+  struct Case {
+    const char* east;
+    const char* west;
+    bool overtakes;
+  };
+  for (const Case& c : {Case{"AT86.A98.T.A732", "Q53.KJ76.A.J54", true},
+                        Case{"AT86.A98..A7432", "Q53.KJ76.AT.J5", false}}) {
+    sDefenceTable t(BID(2, NOTRUMP), W);
+    t.mHands("KJ94.Q32.K9842.", c.east, "72.T54..KQT986", c.west);
+    t.mTrick({"D5", "D6", "DJ", "D3"});
+    t.mTrick({"DQ", "D7"});
+    EXPECT_EQ(CardText(t.mDefendersCard(N)) == "DK", c.overtakes) << "dummy " << c.east;
+  }
+}
+
 TEST(DefenderCard, BeforeDummyPartnersWinnerIsOvertakenToCashTheTricksThatDefeatTheContract) {
   // Against 3 notrump, the defence one trick in, East leads the spade eight; declarer plays the two
   // and dummy's 6 5 3 cannot beat it. West's nine wins the trick as surely as the eight, and puts
