@@ -378,10 +378,12 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
       if (rounds == 1 && heldUp && partnersCard != 0 && partnersCard < CUt::mLowestCard(mCardsOut(L))) return ACE;
     }
     // Three touching honours, all the same to the defence: the lowest of them goes in front of a
-    // dummy whose lower card would otherwise win the trick cheaply.
+    // dummy whose lower card would otherwise win the trick cheaply. So does the lowest of the
+    // cards touching them below, the eight of J T 9 8 with the ace and queen gone before dummy's
+    // K 6: they take the same rounds as the honours above them.
     const int run = TopSequenceLength(m);
     const int runLow = Nth(run, m);
-    if (run >= 3 && runLow >= JACK && (d & CUt::mCardsBelow(runLow) & CUt::mCardsAbove(win)) != 0) return runLow;
+    if (run >= 3 && Nth(3, m) >= JACK && (d & CUt::mCardsBelow(runLow) & CUt::mCardsAbove(win)) != 0) return runLow;
     // So too two touching honours under dummy's top card, with dummy's card just below them and no
     // more than one unseen card above that one: partner holds it and wins the trick either way, or
     // declarer does and low lets dummy's card win; the honour makes dummy's top card take it.

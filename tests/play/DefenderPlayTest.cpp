@@ -653,6 +653,20 @@ TEST(DefenderCard, SecondHandSplitsThreeTouchingHonoursBeforeDummysAceTen) {
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "CJ");
 }
 
+TEST(DefenderCard, SecondHandSplitsTheLowestOfARunBelowThreeTouchingHonoursBeforeDummysKingSmall) {
+  // Against 4 spades West led the club queen to declarer's ace; declarer draws two rounds of
+  // trumps and leads the club five towards dummy's K 6, the seven the only club West cannot see.
+  // West's J T 9 8 are all the same to the defence once the king is gone: the eight makes dummy's
+  // king take the trick, where the four lets the six win it.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands(".T53.AKJ76.K6", "Q.J764.98543.", "9872.AQ92..7", ".K8.QT2.JT984");
+  t.mTrick({"CQ", "C2", "C3", "CA"});
+  t.mTrick({"SK", "S4", "S3", "ST"});
+  t.mTrick({"SA", "S6", "S5", "SJ"});
+  t.mTrick({"C5"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "C8");
+}
+
 TEST(DefenderCard, SecondHandSplitsQueenJackBeforeDummysAceTenWhenOnlyOneUnseenCardIsAboveTheTen) {
   // Declarer leads the club four towards dummy's A T 6; West holds Q J 5 2. The king is the only
   // club above the ten West cannot see: East's, it wins whatever West plays; declarer's, the two
