@@ -378,10 +378,12 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
       if (rounds == 1 && heldUp && partnersCard != 0 && partnersCard < CUt::mLowestCard(mCardsOut(L))) return ACE;
     }
     // Three touching honours, all the same to the defence: the lowest of them goes in front of a
-    // dummy whose lower card would otherwise win the trick cheaply.
+    // dummy whose lower card would otherwise win the trick cheaply. So does the lowest of the
+    // cards touching them below, the eight of J T 9 8 with the ace and queen gone before dummy's
+    // K 6: they take the same rounds as the honours above them.
     const int run = TopSequenceLength(m);
     const int runLow = Nth(run, m);
-    if (run >= 3 && runLow >= JACK && (d & CUt::mCardsBelow(runLow) & CUt::mCardsAbove(win)) != 0) return runLow;
+    if (run >= 3 && Nth(3, m) >= JACK && (d & CUt::mCardsBelow(runLow) & CUt::mCardsAbove(win)) != 0) return runLow;
     // So too two touching honours under dummy's top card, with dummy's card just below them and no
     // more than one unseen card above that one: partner holds it and wins the trick either way, or
     // declarer does and low lets dummy's card win; the honour makes dummy's top card take it.
@@ -542,6 +544,15 @@ int CDefenderPlaySituation::mPlayBeforeDummy(int outside, std::vector<int>*) {
     // tricks outside that defeat the contract.
     if (k == 2 && m_winner == partner && m_trumpsOut == 0 && outside != 0 && outside + m_defenderExcess >= 0)
       return LowestAbove(m, win);
+    // At notrump partner's honour led back wins over declarer's card with one card of the suit
+    // unseen, and that one above the card that would overtake: it was his last card, or the unseen
+    // one is his and he has no small card to return. Ducked, it leaves him on lead with nothing to
+    // lead back and this hand's long cards cut off; the card above it wins the trick as surely and
+    // plays on at once, so that one way in is enough to run them.
+    const int over = LowestAbove(m, win);
+    if (k == 2 && m_winner == partner && mNotrump() && mSeatOf(m_trick, 0) == partner && win >= JACK &&
+        over != 0 && unseenLen(L) == 1 && unseen(L) > over && myLen(L) >= 4)
+      return over;
     // Second hand towards a dummy that ruffs, low is for partner to beat the card led; when no
     // card he may hold does, the cheapest card above it makes dummy ruff, where low would let it
     // win and dummy throw a loser.

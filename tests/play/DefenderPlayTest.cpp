@@ -305,6 +305,28 @@ TEST(DefenderCard, BeforeDummyPartnersWinnerIsOvertakenWithTheTopCardWhenTheCard
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "DJ");
 }
 
+TEST(DefenderCard, BeforeDummyPartnersHonourIsOvertakenWhenHeCanHoldNoMoreThanTheOneUnseenCard) {
+  // Against 2 notrump North leads the diamond five and South's jack wins; South returns the queen
+  // and declarer plays the seven. The ace is the only diamond North cannot see: South's queen was
+  // his last card or he holds the ace too. Ducked, the queen leaves South on lead with no diamond
+  // and North's K 9 8 4 2 cut off; the king wins the trick, dummy's ten below it, and North plays
+  // on at once to drive out the ace. With the ten unseen too, South may hold it and go on with
+  // the suit himself: the king waits.
+  struct Case {
+    const char* east;
+    const char* west;
+    bool overtakes;
+  };
+  for (const Case& c : {Case{"AT86.A98.T.A732", "Q53.KJ76.A.J54", true},
+                        Case{"AT86.A98..A7432", "Q53.KJ76.AT.J5", false}}) {
+    sDefenceTable t(BID(2, NOTRUMP), W);
+    t.mHands("KJ94.Q32.K9842.", c.east, "72.T54..KQT986", c.west);
+    t.mTrick({"D5", "D6", "DJ", "D3"});
+    t.mTrick({"DQ", "D7"});
+    EXPECT_EQ(CardText(t.mDefendersCard(N)) == "DK", c.overtakes) << "dummy " << c.east;
+  }
+}
+
 TEST(DefenderCard, BeforeDummyPartnersWinnerIsOvertakenToCashTheTricksThatDefeatTheContract) {
   // Against 3 notrump, the defence one trick in, East leads the spade eight; declarer plays the two
   // and dummy's 6 5 3 cannot beat it. West's nine wins the trick as surely as the eight, and puts
@@ -629,6 +651,20 @@ TEST(DefenderCard, SecondHandSplitsThreeTouchingHonoursBeforeDummysAceTen) {
   t.mTrick({"SK", "S3", "S2", "SA"});
   t.mTrick({"C3"});
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "CJ");
+}
+
+TEST(DefenderCard, SecondHandSplitsTheLowestOfARunBelowThreeTouchingHonoursBeforeDummysKingSmall) {
+  // Against 4 spades West led the club queen to declarer's ace; declarer draws two rounds of
+  // trumps and leads the club five towards dummy's K 6, the seven the only club West cannot see.
+  // West's J T 9 8 are all the same to the defence once the king is gone: the eight makes dummy's
+  // king take the trick, where the four lets the six win it.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands(".T53.AKJ76.K6", "Q.J764.98543.", "9872.AQ92..7", ".K8.QT2.JT984");
+  t.mTrick({"CQ", "C2", "C3", "CA"});
+  t.mTrick({"SK", "S4", "S3", "ST"});
+  t.mTrick({"SA", "S6", "S5", "SJ"});
+  t.mTrick({"C5"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "C8");
 }
 
 TEST(DefenderCard, SecondHandSplitsQueenJackBeforeDummysAceTenWhenOnlyOneUnseenCardIsAboveTheTen) {
