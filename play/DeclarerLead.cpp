@@ -216,8 +216,12 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
       }
     }
     if (card[best] != 0) return sSuitCard{best, card[best]};
-    // Otherwise the trumps are cashed from the top or led top or low.
-    int c = mLeadCashing(best, marks[best], extra[best]);
+    // Otherwise the trumps are cashed from the top or led top or low. Cashed only while the side
+    // holds the top trump, or the partner holds a queen or jack to go with this hand's honour: with
+    // the ace out and no honour opposite, the king of K T 8 4 opposite 9 6 3 2 cashed would only
+    // fall to the ace, where the low card keeps the king to win a round once the ace has gone.
+    const bool cashTrumps = (P(best).combinedTop & ACE) || (B(best) & (QUEEN | JACK));
+    int c = cashTrumps ? mLeadCashing(best, marks[best], extra[best]) : 0;
     if (c == 0) c = mLeadTopOrLow(best, marks[best], extra[best]);
     if (c != 0) return sSuitCard{best, c};
   }

@@ -1876,6 +1876,63 @@ TEST(DeclarerLead, TrumpsAreDrawnFirstWhenTheShortHandKeepsEnoughForItsRuffs) {
   EXPECT_EQ(card.m_suit, SPADES);
 }
 
+// Trumps led with the ace out and no honour opposite the hand's king. South in 3 diamonds doubled:
+// West cashed the ace of hearts, East's suit, and the ace of clubs and led a club to dummy's king;
+// dummy holds K T 8 4 of trumps opposite 9 6 3 2, the defenders A Q J 7 5. North in 2 hearts won
+// East's king of clubs with dummy's ace; dummy holds K 8 7 6 opposite T 9 5 2, the defenders
+// A Q J 4 3. The king is no top trump to cash: led into them it wins nothing, falling to the ace
+// while the other honours take their rounds too. The low trump leaves the king to win a round once
+// the ace has gone.
+struct KingOfTrumpsCase {
+  const char* north;
+  const char* east;
+  const char* south;
+  const char* west;
+  int declarer;
+  TCall contract;
+  int doubling;
+  int tricks;  // tricks played, dummy on lead to the next
+  sCard played[3][4];
+  int leaders[3];
+  int shownSeat, shownSuit, shownLength;
+  sCard want;
+};
+const KingOfTrumpsCase kKingsOfTrumps[] = {
+    {"JT764.Q9.KT84.K9", "AQ95.J8653.A.Q75", "K3.KT742.9632.32", "82.A.QJ75.AJT864", SOUTH, BID(3, DIAMONDS), 1, 3,
+     {{{HEARTS, ACE}, {HEARTS, NINE}, {HEARTS, THREE}, {HEARTS, DEUCE}},
+      {{CLUBS, ACE}, {CLUBS, NINE}, {CLUBS, SEVEN}, {CLUBS, DEUCE}},
+      {{CLUBS, FOUR}, {CLUBS, KING}, {CLUBS, FIVE}, {CLUBS, THREE}}},
+     {WEST, WEST, WEST}, EAST, HEARTS, 5, {DIAMONDS, FOUR}},
+    {"AJ73.T952.T43.42", "T92.Q43.A52.KQT3", "Q84.K876.K97.AJ7", "K65.AJ.QJ86.9865", NORTH, BID(2, HEARTS), 0, 1,
+     {{{CLUBS, KING}, {CLUBS, ACE}, {CLUBS, FIVE}, {CLUBS, FOUR}}, {}, {}},
+     {EAST, 0, 0}, SOUTH, CLUBS, 3, {HEARTS, SIX}},
+};
+TEST(DeclarerLead, TheKingOfTrumpsIsNotLedIntoTheAceWithNoHonourOpposite) {
+  for (const auto& c : kKingsOfTrumps) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, c.south, c.west);
+    const int onLead = (c.declarer + 2) % 4;
+    for (int t = 0; t < c.tricks; ++t) {
+      r.leaders[t] = c.leaders[t];
+      for (int p = 0; p < 4; ++p) {
+        const int seat = (c.leaders[t] + p) % 4;
+        r.plays(t, p) = c.played[t][p];
+        r.hands[seat].m_holdings[c.played[t][p].m_suit] &= ~c.played[t][p].m_mask;
+        --r.hands[seat].m_lengths[c.played[t][p].m_suit];
+      }
+    }
+    r.leaders[c.tricks] = onLead;
+    r.tricksWon[PartnershipOf(onLead)] = 1;
+    r.tricksWon[PartnershipOf((onLead + 1) % 4)] = c.tricks - 1;
+    r.doubling = c.doubling;
+    r.mShowLength(c.shownSeat, c.shownSuit, c.shownLength);
+    auto s = r.mDeclarer(onLead, c.contract, c.declarer, c.tricks, 0);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card, c.want) << "dummy " << (onLead == NORTH ? c.north : c.south) << " led " << card.m_suit << "/"
+                            << card.m_mask;
+  }
+}
+
 // South in 5 diamonds won West's lead of the 9 of spades with the queen, cashed the ace of trumps
 // and the ace and king of clubs, dummy unblocking the jack. South is void in clubs, dummy's queen a
 // winner with no way in to it, and the defenders keep the king and two more trumps: the trumps are
