@@ -1861,6 +1861,26 @@ TEST(DeclarerLead, DummyOnLeadForTheLastTimeTakesTheFinesseRatherThanLeadATrump)
   EXPECT_EQ(card.m_suit, HEARTS);
 }
 
+// West in 4 spades with T 9 8 5 2 opposite dummy's A K J 4: South showed out on the ace, so North
+// holds Q 7 6 3. West overtook dummy's king of diamonds with the ace and is on lead for the last
+// time, with no way back outside trumps. A spade now takes the marked finesse through North's queen;
+// a club, given up for dummy to ruff the next, throws that chance away.
+TEST(DeclarerLead, TheHandOnLeadForTheLastTimeTakesTheMarkedTrumpFinesse) {
+  playtest::sSituationRecords r;
+  r.mDeal("Q763.86.T873.AQ3", "AKJ4.AKQJ7.KQ.85", "-.T953.J9652.K972", "T9852.42.A4.JT64");
+  const int seats[4][4] = {
+      {NORTH, EAST, SOUTH, WEST}, {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[4][4] = {{{DIAMONDS, THREE}, {DIAMONDS, QUEEN}, {DIAMONDS, DEUCE}, {DIAMONDS, FOUR}},
+                              {{SPADES, ACE}, {HEARTS, FIVE}, {SPADES, FIVE}, {SPADES, THREE}},
+                              {{DIAMONDS, KING}, {DIAMONDS, FIVE}, {DIAMONDS, ACE}, {DIAMONDS, SEVEN}},
+                              {{}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 0);
+  r.tricksWon[PartnershipOf(WEST)] = 3;
+  auto s = r.mDeclarer(WEST, BID(4, SPADES), WEST, 3, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, SPADES) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 TEST(DeclarerLead, TrumpsAreDrawnFirstWhenTheShortHandKeepsEnoughForItsRuffs) {
   playtest::sSituationRecords r;
   r.mDeal("J95.63.K432.AKJ3", "87.K.QJT876.9862", "AKQT43.J87.A5.75", "62.AQT9542.9.QT4");
