@@ -216,8 +216,12 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
       }
     }
     if (card[best] != 0) return sSuitCard{best, card[best]};
-    // Otherwise the trumps are cashed from the top or led top or low.
-    int c = mLeadCashing(best, marks[best], extra[best]);
+    // Otherwise the trumps are cashed from the top or led top or low. Cashed only while the side
+    // holds the top trump, or the partner holds a queen or jack to go with this hand's honour: with
+    // the ace out and no honour opposite, the king of K T 8 4 opposite 9 6 3 2 cashed would only
+    // fall to the ace, where the low card keeps the king to win a round once the ace has gone.
+    const bool cashTrumps = (P(best).combinedTop & ACE) || (B(best) & (QUEEN | JACK));
+    int c = cashTrumps ? mLeadCashing(best, marks[best], extra[best]) : 0;
     if (c == 0) c = mLeadTopOrLow(best, marks[best], extra[best]);
     if (c != 0) return sSuitCard{best, c};
   }
@@ -685,7 +689,15 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       if (!mIsTrump(t) && P(t).topTricks >= 6) sideRun = true;
     const bool ruffsBeforeTheTopTrump = o(m_trump) == 2 && High(Os) > High(As | Bs) && shortHandRuffs > 0 &&
                                         p.shortLength - p.longerDefenderLength < shortHandRuffs && !sideRun;
-    if ((m_trumpsForRuffs < p.shortLength && !m_ruffFirst && !drawingTakesTheRuffs) || lastTrumpOverruffs)
+    // The right-hand defender has shown out of trumps and the partner's trumps lie round the left-hand
+    // defender's top one, the card above it and the card below: a trump led from here takes the
+    // marked finesse. With no way back to this hand outside trumps it is now or never, so trumps go
+    // before a side suit gives up the lead.
+    const int theirTop = High(Os);
+    const bool markedFinesse = m_showedOut[rho][s] && !(As & CUt::mCardsAbove(theirTop)) && (Bs & (theirTop << 1)) &&
+                               (Bs & (theirTop >> 1)) && m_entriesToOwn == p.entriesToOwn;
+    if ((m_trumpsForRuffs < p.shortLength && !m_ruffFirst && !drawingTakesTheRuffs) || lastTrumpOverruffs ||
+        markedFinesse)
       score = 112;
     else if ((p.longerDefenderLength >= p.shortLength - 2 &&
               !(shortHandRuffs > 0 && p.shortLength - p.longerDefenderLength >= shortHandRuffs)) ||

@@ -1861,6 +1861,26 @@ TEST(DeclarerLead, DummyOnLeadForTheLastTimeTakesTheFinesseRatherThanLeadATrump)
   EXPECT_EQ(card.m_suit, HEARTS);
 }
 
+// West in 4 spades with T 9 8 5 2 opposite dummy's A K J 4: South showed out on the ace, so North
+// holds Q 7 6 3. West overtook dummy's king of diamonds with the ace and is on lead for the last
+// time, with no way back outside trumps. A spade now takes the marked finesse through North's queen;
+// a club, given up for dummy to ruff the next, throws that chance away.
+TEST(DeclarerLead, TheHandOnLeadForTheLastTimeTakesTheMarkedTrumpFinesse) {
+  playtest::sSituationRecords r;
+  r.mDeal("Q763.86.T873.AQ3", "AKJ4.AKQJ7.KQ.85", "-.T953.J9652.K972", "T9852.42.A4.JT64");
+  const int seats[4][4] = {
+      {NORTH, EAST, SOUTH, WEST}, {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[4][4] = {{{DIAMONDS, THREE}, {DIAMONDS, QUEEN}, {DIAMONDS, DEUCE}, {DIAMONDS, FOUR}},
+                              {{SPADES, ACE}, {HEARTS, FIVE}, {SPADES, FIVE}, {SPADES, THREE}},
+                              {{DIAMONDS, KING}, {DIAMONDS, FIVE}, {DIAMONDS, ACE}, {DIAMONDS, SEVEN}},
+                              {{}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 0);
+  r.tricksWon[PartnershipOf(WEST)] = 3;
+  auto s = r.mDeclarer(WEST, BID(4, SPADES), WEST, 3, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, SPADES) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 TEST(DeclarerLead, TrumpsAreDrawnFirstWhenTheShortHandKeepsEnoughForItsRuffs) {
   playtest::sSituationRecords r;
   r.mDeal("J95.63.K432.AKJ3", "87.K.QJT876.9862", "AKQT43.J87.A5.75", "62.AQT9542.9.QT4");
@@ -1874,6 +1894,63 @@ TEST(DeclarerLead, TrumpsAreDrawnFirstWhenTheShortHandKeepsEnoughForItsRuffs) {
   auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 2, 0);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, SPADES);
+}
+
+// Trumps led with the ace out and no honour opposite the hand's king. South in 3 diamonds doubled:
+// West cashed the ace of hearts, East's suit, and the ace of clubs and led a club to dummy's king;
+// dummy holds K T 8 4 of trumps opposite 9 6 3 2, the defenders A Q J 7 5. North in 2 hearts won
+// East's king of clubs with dummy's ace; dummy holds K 8 7 6 opposite T 9 5 2, the defenders
+// A Q J 4 3. The king is no top trump to cash: led into them it wins nothing, falling to the ace
+// while the other honours take their rounds too. The low trump leaves the king to win a round once
+// the ace has gone.
+struct KingOfTrumpsCase {
+  const char* north;
+  const char* east;
+  const char* south;
+  const char* west;
+  int declarer;
+  TCall contract;
+  int doubling;
+  int tricks;  // tricks played, dummy on lead to the next
+  sCard played[3][4];
+  int leaders[3];
+  int shownSeat, shownSuit, shownLength;
+  sCard want;
+};
+const KingOfTrumpsCase kKingsOfTrumps[] = {
+    {"JT764.Q9.KT84.K9", "AQ95.J8653.A.Q75", "K3.KT742.9632.32", "82.A.QJ75.AJT864", SOUTH, BID(3, DIAMONDS), 1, 3,
+     {{{HEARTS, ACE}, {HEARTS, NINE}, {HEARTS, THREE}, {HEARTS, DEUCE}},
+      {{CLUBS, ACE}, {CLUBS, NINE}, {CLUBS, SEVEN}, {CLUBS, DEUCE}},
+      {{CLUBS, FOUR}, {CLUBS, KING}, {CLUBS, FIVE}, {CLUBS, THREE}}},
+     {WEST, WEST, WEST}, EAST, HEARTS, 5, {DIAMONDS, FOUR}},
+    {"AJ73.T952.T43.42", "T92.Q43.A52.KQT3", "Q84.K876.K97.AJ7", "K65.AJ.QJ86.9865", NORTH, BID(2, HEARTS), 0, 1,
+     {{{CLUBS, KING}, {CLUBS, ACE}, {CLUBS, FIVE}, {CLUBS, FOUR}}, {}, {}},
+     {EAST, 0, 0}, SOUTH, CLUBS, 3, {HEARTS, SIX}},
+};
+TEST(DeclarerLead, TheKingOfTrumpsIsNotLedIntoTheAceWithNoHonourOpposite) {
+  for (const auto& c : kKingsOfTrumps) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, c.south, c.west);
+    const int onLead = (c.declarer + 2) % 4;
+    for (int t = 0; t < c.tricks; ++t) {
+      r.leaders[t] = c.leaders[t];
+      for (int p = 0; p < 4; ++p) {
+        const int seat = (c.leaders[t] + p) % 4;
+        r.plays(t, p) = c.played[t][p];
+        r.hands[seat].m_holdings[c.played[t][p].m_suit] &= ~c.played[t][p].m_mask;
+        --r.hands[seat].m_lengths[c.played[t][p].m_suit];
+      }
+    }
+    r.leaders[c.tricks] = onLead;
+    r.tricksWon[PartnershipOf(onLead)] = 1;
+    r.tricksWon[PartnershipOf((onLead + 1) % 4)] = c.tricks - 1;
+    r.doubling = c.doubling;
+    r.mShowLength(c.shownSeat, c.shownSuit, c.shownLength);
+    auto s = r.mDeclarer(onLead, c.contract, c.declarer, c.tricks, 0);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card, c.want) << "dummy " << (onLead == NORTH ? c.north : c.south) << " led " << card.m_suit << "/"
+                            << card.m_mask;
+  }
 }
 
 // South in 5 diamonds won West's lead of the 9 of spades with the queen, cashed the ace of trumps
