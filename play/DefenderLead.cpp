@@ -370,6 +370,18 @@ bool CDefenderPlaySituation::mPartnerDiscardedLowest(int s) const {
   return false;
 }
 
+bool CDefenderPlaySituation::mPartnerDiscardEncourages(int s) const {
+  // Only where the pair's discards are attitude with a high card encouraging, and only his first
+  // discard of the suit while he has not played it since: the signal's own record keeps it.
+  if (mIsTrump(s) || mGetPairProfile(PartnershipOf(mGetMe())).m_signalParameters.m_primaryDiscard != 1) return false;
+  const int partner = mGetPartner();
+  if (m_aDiscardSignal[partner][s] != SIG_PLAY_PENDING) return false;
+  const int card = m_aSignalCard[partner][s];
+  // The spots he may still hold: more of them below his card than above it.
+  const int spots = 0x1FF & ~(m_played[s] | m_myHand->m_holdings[s] | m_otherHand->m_holdings[s]);
+  return 2 * CUt::mCardsHeld(spots & (card - 1)) > CUt::mCardsHeld(spots);
+}
+
 void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   const int t = m_trick;
   const int declarerSide = mSide(m_declarer);
@@ -479,6 +491,10 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   // he keeps the suit he wants led, and throws the bottom card of one he does not. A holding headed
   // by one of the suit's top two cards left needs nothing of his.
   if (High(mine(s)) < KING && mPartnerDiscardedLowest(s)) score -= 2;
+  // His first discard, a high card of the suit with most of the spots he may still hold below it,
+  // asks for it: in a suit contract he holds the honours there that make leading it through
+  // declarer pay, where this defender's own choice is only a guess.
+  if (!mNotrump() && mPartnerDiscardEncourages(s)) score += 3;
   // Partner cashed the ace and led a low card of the suit to this defender's winner, or led the
   // ace and switched at once to a suit this defender won with one card of the suit still out of
   // sight (the ace was a singleton): in a suit contract, with trumps left for him, he is short and

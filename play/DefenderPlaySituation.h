@@ -87,6 +87,7 @@ class CDefenderPlaySituation : public CPlaySituation {
   void mScoreLeadHonours(const int& suit, int& score) const;
   void mScoreLeadHistory(const int& suit, int& score) const;
   bool mPartnerDiscardedLowest(int suit) const;
+  bool mPartnerDiscardEncourages(int suit) const;
   void mScoreLeadAgainstDummy(const int& suit, int& score) const;
   int mChooseLeadCard(const int& suit, std::vector<int>* codes) const;
 

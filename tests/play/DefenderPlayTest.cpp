@@ -2138,6 +2138,29 @@ TEST(DefenderLeadSuit, PartnersDiscardsOfTheLowestCardsTurnTheLeadToTheSuitHeKep
   }
 }
 
+TEST(DefenderLeadSuit, PartnersHighFirstDiscardAsksForTheSuitInASuitContract) {
+  // Against 2 hearts East won the third round of trumps, West throwing a diamond on it. The nine,
+  // with the seven, six, four and three still out below it, asks for diamonds: East leads one
+  // from his king, ten and five through dummy's eight and two rather than a club up to dummy's
+  // ace and queen. The three, the lowest out, asks for nothing, and East's club stays the lead.
+  struct Case {
+    const char* discard;
+    const char* west;  // West's hand after the four tricks
+    bool diamond;
+  } cases[] = {{"D9", "Q8..AQ643.T2", true}, {"D3", "Q8..AQ964.T2", false}};
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(2, HEARTS), N);
+    t.m_r.profiles[PartnershipOf(E)].m_signalParameters.m_primaryDiscard = 1;
+    t.mHands("T72.T7.J7.64", "954..KT5.J87", "AKJ63..82.AQ", c.west);
+    t.mTrick({"C3", "C5", "C9", "CK"});
+    t.mTrick({"HJ", "HQ", "HA", "H5"});
+    t.mTrick({"H2", "H6", "H8", "H9"});
+    t.mTrick({"HK", "H3", c.discard, "H4"});
+    const std::string card = CardText(t.mDefendersCard(E));
+    EXPECT_EQ(card.substr(0, 1) == "D", c.diamond) << card << " after West's " << c.discard;
+  }
+}
+
 TEST(DefenderLeadSuit, TheTrumpAceIsLedWhenItDrawsDeclarersLastTrumpAndTheTrumpsBelowItTopDummys) {
   // Against 2 hearts East showed out on the second round of trumps: declarer has the king alone.
   // West's ace drops it, and the eight and seven then stand over dummy's four and three, so
