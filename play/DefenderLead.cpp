@@ -404,8 +404,9 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
                (*m_shownHands)[mGetMe()].m_Length[s].min < 3) {
       // The suit is partner's by the bidding, not this defender's, and partner's card played third
       // hand high lost to declarer's higher one: going on with it sets up partner's length, as his
-      // own lead of it would.
-      score += 3;
+      // own lead of it would. At notrump that length is the defence's tricks, worth more than a
+      // lead from four small cards of this hand's own.
+      score += mNotrump() ? 5 : 3;
     }
     // At notrump partner's card at trick one tells which cards still out are declarer's. Under
     // dummy's card that stood above the lead, partner holds nothing above it: the cards out above

@@ -1690,6 +1690,19 @@ TEST(DefenderLeadSuit, TheOpeningLeaderGoesOnWithPartnersBidSuitAfterHisThirdHan
   EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "C");
 }
 
+// North opened one diamond and South led the two from J 3 2 against 1 notrump; North's queen lost
+// to declarer's king. In with the club king, South goes on with partner's suit, the jack from J 3:
+// at notrump North's diamonds are the defence's tricks to set up. A spade from 9 8 5 2 sets up
+// nothing.
+TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderGoesOnWithPartnersBidSuitBeforeHisFourSmallCards) {
+  sDefenceTable t(BID(1, NOTRUMP), E);
+  t.m_r.shown[N].m_Length[DIAMONDS].min = 3;
+  t.mHands("J3.KQ2.T986.A8", "AQ6.A83.A75.64", "9852.J54.J3.T2", "KT74.T976..Q97");
+  t.mTrick({"D2", "D4", "DQ", "DK"});
+  t.mTrick({"CJ", "CK", "C3", "C5"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)), "DJ");
+}
+
 // West led the diamond five from A Q 8 5 2 against 3 notrump; dummy's jack won, East's seven
 // under it showing nothing above the jack, so the king is declarer's. In with the heart jack, West
 // switches: a diamond from here runs into declarer's king, while East's lead through him later
