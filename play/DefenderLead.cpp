@@ -848,6 +848,12 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
           return ACE;
         // Dummy's bare honour falls to the ace; led low, it may win the trick.
         if (dummyLen(s) == 1 && mDummyHasShortTopSequence(s)) return ACE;
+        // This hand's top card led at trick one held, and partner's discouraging card under it
+        // denied the king: the king is declarer's. A low card lets him win the trick cheaply and
+        // keep it, where the ace drops it doubleton and loses nothing to it guarded.
+        if (s == m_openingLeadSuit && mIsLho() && openingCard >= KING && (*m_trickLeaders)[1] == me &&
+            mCardAt(0, 2).m_suit == s && signal(s) == SIG_NONE)
+          return ACE;
         // Declarer's cards left, less those he must hold in the suits partner is out of, leave
         // him one card of this suit at most: the ace drops his king, where a low card lets a bare
         // king win.

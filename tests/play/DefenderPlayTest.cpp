@@ -3505,6 +3505,29 @@ TEST(DefenderLeadCard, AtNotrumpTheAceDropsTheKingPartnersCardAtTrickOneMarkedWi
   EXPECT_EQ(CardText(sCard{SPADES, playtest::RealOf(*north, SPADES, relative)}), "SA");
 }
 
+// North led the club ace from A K J T 3 2 against 2 notrump and it held. Where South's six, the
+// lowest he could hold, denied the queen, it is declarer's: the king drops Q 5 and loses nothing
+// to a longer queen, where the two lets declarer win cheaply and keep it. Where South's nine
+// asked for more, he holds the queen: the two goes to it, and the king would block the suit.
+TEST(DefenderLeadCard, AtNotrumpTheKingFollowsTheAceOncePartnersLowCardDeniedTheQueen) {
+  struct Case {
+    const char* name;
+    const char* south;
+    const char* west;
+    const char* southsClub;
+    const char* want;
+  } cases[] = {
+      {"the six denies the queen", "JT6.QJ85.KT2.98", "A52.AKT4.A843.Q", "C6", "CK"},
+      {"the nine asks for more", "JT6.QJ85.KT2.Q8", "A52.AKT4.A843.6", "C9", "C2"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(2, NOTRUMP), W);
+    t.mHands("973.976.9.KJT32", "KQ84.32.QJ765.7", c.south, c.west);
+    t.mTrick({"CA", "C4", c.southsClub, "C5"});
+    EXPECT_EQ(CardText(t.mDefendersCard(N)), c.want) << c.name;
+  }
+}
+
 TEST(DefenderLeadCard, TheHonourAboveDummysBareHonourIsLedWhenItSetsUpTheSuit) {
   // South won the first trick and leads the suit on, dummy keeping a bare honour to play last.
   // Against 2 notrump, from Q 8 6 5 2 through declarer's king marked by partner's jack lead, the
