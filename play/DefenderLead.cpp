@@ -469,11 +469,11 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   const bool deadForUs = (out(partner, s) && unseenLen(s) > 0 && Low(unseen(s)) > mine(s)) || deadUnderDummy;
   if (leads >= 1 && !deadForUs) score += 3;
   if (deadUnderDummy) score -= 2;
-  // So too for the opening leader where dummy holds more cards of his suit above every card of it
-  // out of sight than he holds of it: his top cards only clear the way for dummy's, which run once
-  // his are gone. The suit is dummy's now, not his to go on with.
-  const int dummysRunners = unseen(s) == 0 ? dummyLen(s) : CountAbove(dummy(s), High(unseen(s)));
-  const bool dummysLength = mNotrump() && mIsLho() && s == m_openingLeadSuit && dummysRunners > myLen(s);
+  // So too for the opening leader where dummy, longer than him in his suit, holds a card above
+  // every card of it out of sight: his top cards only clear the way for dummy's best, and dummy's
+  // length runs after it. The suit is dummy's now, not his to go on with.
+  const bool dummysLength = mNotrump() && mIsLho() && s == m_openingLeadSuit && dummyLen(s) > myLen(s) &&
+                            High(dummy(s)) > High(unseen(s));
   // Partner's low card under this defender's lead of the suit discouraged it: he holds none of the
   // cards that would make going on pay. With dummy holding one of the suit's top three cards left,
   // above this defender's best, the next round only runs up to or through dummy's honours and sets

@@ -1589,9 +1589,9 @@ TEST(DefenderLeadSuit, AtNotrumpTheLastWinnerOfTheOwnSuitIsCashedBeforeTheLeadGo
   }
 }
 
-// North led the club king from A K 2 against 1 notrump and it held. Dummy has Q T 9 7 left, every
-// one of them above the clubs out of sight: the ace cashed only makes the queen good, and dummy's
-// clubs run after it. North leaves the suit for another. Where the
+// North led the club king from A K 2 against 1 notrump and it held. Dummy has Q T 9 7 left, more
+// clubs than North and the queen above every club out of sight: the ace cashed only makes the
+// queen good, and dummy's clubs run after it. North leaves the suit for another. Where the
 // queen is South's, who encouraged with the eight, the suit is still the defence's and North goes
 // on with it.
 TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderLeavesHisSuitOnceDummysLengthRunsAfterHisAce) {
