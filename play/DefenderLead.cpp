@@ -469,11 +469,6 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   const bool deadForUs = (out(partner, s) && unseenLen(s) > 0 && Low(unseen(s)) > mine(s)) || deadUnderDummy;
   if (leads >= 1 && !deadForUs) score += 3;
   if (deadUnderDummy) score -= 2;
-  // So too for the opening leader where dummy, longer than him in his suit, holds a card above
-  // every card of it out of sight: his top cards only clear the way for dummy's best, and dummy's
-  // length runs after it. The suit is dummy's now, not his to go on with.
-  const bool dummysLength = mNotrump() && mIsLho() && s == m_openingLeadSuit && dummyLen(s) > myLen(s) &&
-                            High(dummy(s)) > High(unseen(s));
   // Partner's low card under this defender's lead of the suit discouraged it: he holds none of the
   // cards that would make going on pay. With dummy holding one of the suit's top three cards left,
   // above this defender's best, the next round only runs up to or through dummy's honours and sets
@@ -512,7 +507,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
                                  !mGetPairProfile(PartnershipOf(partner)).mThirdFifthLeadsAreOnVsNT() &&
                                  mDeclarersCardsAboveOpeningLead() < 0;
   if (mNotrump() && m_level >= 2 && s == m_openingLeadSuit && m_declarerTricks == 0 && !partnerSwitched &&
-      !partnersShortLead && !deadUnderDummy && !waitsForPartner && !dummysLength) {
+      !partnersShortLead && !deadUnderDummy && !waitsForPartner) {
     score = 96;
     return;
   }
@@ -551,7 +546,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   if (mNotrump() && partnerSwitched && s == m_openingLeadSuit && !mIsLho()) {
     score -= 3;
   } else if ((s == m_returnSuit || wonWithAce) && !partnersShortLead && !deadUnderDummy && !giveWay &&
-             !waitsForPartner && !dummysLength) {
+             !waitsForPartner) {
     score = 96;
     return;
   }

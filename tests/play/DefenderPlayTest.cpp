@@ -1589,35 +1589,6 @@ TEST(DefenderLeadSuit, AtNotrumpTheLastWinnerOfTheOwnSuitIsCashedBeforeTheLeadGo
   }
 }
 
-// North led the club king from A K 2 against 1 notrump and it held. Dummy has Q T 9 7 left, more
-// clubs than North and the queen above every club out of sight: the ace cashed only makes the
-// queen good, and dummy's clubs run after it. North leaves the suit for another. Where the
-// queen is South's, who encouraged with the eight, the suit is still the defence's and North goes
-// on with it.
-TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderLeavesHisSuitOnceDummysLengthRunsAfterHisAce) {
-  struct Case {
-    const char* name;
-    const char* east;
-    const char* south;
-    const char* west;
-    const char* southsClub;
-    bool clubs;
-  } cases[] = {
-      {"the queen in dummy", "QJT4.J53.T.QT97", "763.T964.A853.4", "AK9.K8.KQ762.86", "C3", false},
-      {"the queen with South", "QJT4.J53.T3.T97", "763.T964.A85.Q4", "AK9.K8.KQ762.63", "C8", true},
-  };
-  for (const Case& c : cases) {
-    sDefenceTable t(BID(1, NOTRUMP), W);
-    t.mHands("852.AQ72.J94.A2", c.east, c.south, c.west);
-    t.mTrick({"CK", "C5", c.southsClub, "CJ"});
-    const std::string card = CardText(t.mDefendersCard(N));
-    if (c.clubs)
-      EXPECT_EQ(card, "CA") << c.name;
-    else
-      EXPECT_NE(card.substr(0, 1), "C") << c.name;
-  }
-}
-
 TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderReturnsPartnersSwitchRatherThanHisOwnSuit) {
   // West led a spade from K 7 4 3 2 against 3 notrump; East won the ace and, rather than return a
   // spade, switched to the heart two. West won the ace: leading another spade from the king into
