@@ -416,8 +416,9 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
                (*m_shownHands)[mGetMe()].m_Length[s].min < 3) {
       // The suit is partner's by the bidding, not this defender's, and partner's card played third
       // hand high lost to declarer's higher one: going on with it sets up partner's length, as his
-      // own lead of it would.
-      score += 3;
+      // own lead of it would. At notrump that length is the defence's tricks, worth more than a
+      // lead from four small cards of this hand's own.
+      score += mNotrump() ? 5 : 3;
     }
     // At notrump partner's card at trick one tells which cards still out are declarer's. Under
     // dummy's card that stood above the lead, partner holds nothing above it: the cards out above
@@ -858,6 +859,12 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
           return ACE;
         // Dummy's bare honour falls to the ace; led low, it may win the trick.
         if (dummyLen(s) == 1 && mDummyHasShortTopSequence(s)) return ACE;
+        // This hand's top card led at trick one held, and partner's discouraging card under it
+        // denied the king: the king is declarer's. A low card lets him win the trick cheaply and
+        // keep it, where the ace drops it doubleton and loses nothing to it guarded.
+        if (s == m_openingLeadSuit && mIsLho() && openingCard >= KING && (*m_trickLeaders)[1] == me &&
+            mCardAt(0, 2).m_suit == s && signal(s) == SIG_NONE)
+          return ACE;
         // Declarer's cards left, less those he must hold in the suits partner is out of, leave
         // him one card of this suit at most: the ace drops his king, where a low card lets a bare
         // king win.

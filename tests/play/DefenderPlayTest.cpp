@@ -1697,6 +1697,19 @@ TEST(DefenderLeadSuit, TheOpeningLeaderGoesOnWithPartnersBidSuitAfterHisThirdHan
   EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "C");
 }
 
+// North opened one diamond and South led the two from J 3 2 against 1 notrump; North's queen lost
+// to declarer's king. In with the club king, South goes on with partner's suit, the jack from J 3:
+// at notrump North's diamonds are the defence's tricks to set up. A spade from 9 8 5 2 sets up
+// nothing.
+TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderGoesOnWithPartnersBidSuitBeforeHisFourSmallCards) {
+  sDefenceTable t(BID(1, NOTRUMP), E);
+  t.m_r.shown[N].m_Length[DIAMONDS].min = 3;
+  t.mHands("J3.KQ2.T986.A8", "AQ6.A83.A75.64", "9852.J54.J3.T2", "KT74.T976..Q97");
+  t.mTrick({"D2", "D4", "DQ", "DK"});
+  t.mTrick({"CJ", "CK", "C3", "C5"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)), "DJ");
+}
+
 // West led the diamond five from A Q 8 5 2 against 3 notrump; dummy's jack won, East's seven
 // under it showing nothing above the jack, so the king is declarer's. In with the heart jack, West
 // switches: a diamond from here runs into declarer's king, while East's lead through him later
@@ -3520,6 +3533,29 @@ TEST(DefenderLeadCard, AtNotrumpTheAceDropsTheKingPartnersCardAtTrickOneMarkedWi
   ASSERT_LT(north->m_defenderExcess, 0);
   const int relative = north->mChooseLeadCard(SPADES, nullptr);
   EXPECT_EQ(CardText(sCard{SPADES, playtest::RealOf(*north, SPADES, relative)}), "SA");
+}
+
+// North led the club ace from A K J T 3 2 against 2 notrump and it held. Where South's six, the
+// lowest he could hold, denied the queen, it is declarer's: the king drops Q 5 and loses nothing
+// to a longer queen, where the two lets declarer win cheaply and keep it. Where South's nine
+// asked for more, he holds the queen: the two goes to it, and the king would block the suit.
+TEST(DefenderLeadCard, AtNotrumpTheKingFollowsTheAceOncePartnersLowCardDeniedTheQueen) {
+  struct Case {
+    const char* name;
+    const char* south;
+    const char* west;
+    const char* southsClub;
+    const char* want;
+  } cases[] = {
+      {"the six denies the queen", "JT6.QJ85.KT2.98", "A52.AKT4.A843.Q", "C6", "CK"},
+      {"the nine asks for more", "JT6.QJ85.KT2.Q8", "A52.AKT4.A843.6", "C9", "C2"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(2, NOTRUMP), W);
+    t.mHands("973.976.9.KJT32", "KQ84.32.QJ765.7", c.south, c.west);
+    t.mTrick({"CA", "C4", c.southsClub, "C5"});
+    EXPECT_EQ(CardText(t.mDefendersCard(N)), c.want) << c.name;
+  }
 }
 
 TEST(DefenderLeadCard, TheHonourAboveDummysBareHonourIsLedWhenItSetsUpTheSuit) {
