@@ -2390,6 +2390,42 @@ TEST(DeclarerLead, SureTricksThatMakeTheContractGoBeforeARuffWhenTheDefendersHol
   EXPECT_EQ(card.m_suit, SPADES);
 }
 
+// South in 1 spade, the defenders holding A K J 7 4 3 of trumps, has three tricks and has cashed
+// the A J of hearts; dummy's K T 9 5 and South's queen are left. The hearts are no sure tricks
+// when both defenders followed twice and hold no more, or when West showed out on the jack: a
+// defender void there ruffs them. The heart queen led hands him a trick with a low trump; South
+// plays on diamonds for the ruff in dummy.
+TEST(DeclarerLead, NoWinnerIsCashedForTheContractInASuitADefenderIsVoidIn) {
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* west;
+    sCard westOnTheJack;
+  } cases[] = {
+      {"both defenders out of hearts", "AK4.64.A9643.A96", "J73.87.T72.QJ754", {HEARTS, SEVEN}},
+      {"West showed out", "AK4.764.A9643.A9", "J73.8.T72.QJ7654", {CLUBS, FIVE}},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("95.KT9532.J.KT83", c.east, "QT862.AQJ.KQ85.2", c.west);
+    const int seats[4][4] = {{WEST, NORTH, EAST, SOUTH},
+                             {WEST, NORTH, EAST, SOUTH},
+                             {SOUTH, WEST, NORTH, EAST},
+                             {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[4][4] = {{{CLUBS, QUEEN}, {CLUBS, THREE}, {CLUBS, NINE}, {CLUBS, DEUCE}},
+                                {{CLUBS, FOUR}, {CLUBS, EIGHT}, {CLUBS, ACE}, {SPADES, SIX}},
+                                {{HEARTS, ACE}, {HEARTS, EIGHT}, {HEARTS, DEUCE}, {HEARTS, SIX}},
+                                {{HEARTS, JACK}, c.westOnTheJack, {HEARTS, THREE}, {HEARTS, FOUR}}};
+    r.mPlay(seats, tricks);
+    r.leaders[4] = SOUTH;
+    r.tricksWon[PartnershipOf(SOUTH)] = 3;
+    r.tricksWon[PartnershipOf(EAST)] = 1;
+    auto s = r.mDeclarer(SOUTH, BID(1, SPADES), SOUTH, 4, 0);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_NE(card.m_suit, HEARTS) << c.name;
+  }
+}
+
 // The same deal one trick on: South has crossed to dummy's spade jack. Dummy keeps 9 6 of clubs
 // opposite South's singleton seven and its one trump; the club would hand the defenders the lead
 // to draw that trump with the jack before any club is ruffed. Dummy does not lead a club.
