@@ -375,10 +375,17 @@ int CDeclarerPlaySituation::mChooseCrossruffLead(int s, int& score, int& mark, s
 }
 
 bool CDeclarerPlaySituation::mLeadRisksRuff(int s, int mode) const {
-  if (!mSuitContract() || mIsTrump(s) || !mTrumpsOut() || !m_partnerFlags[HF_DRAW_TRUMPS] || mode == -1) return false;
-  if (mode == 0 && s < m_trump && A(m_trump) == 0) return false;
+  if (!mSuitContract() || mIsTrump(s) || !mTrumpsOut() || mode == -1) return false;
   const sSuitPlayPlan& p = P(s);
   if (b(s) == 0 && TP().partnerLength > 0 && Low(B(m_trump)) > O(m_trump)) return false;
+  // The defenders hold no card of the suit and still hold trumps, which the side's top trumps would
+  // draw: a winner led there is ruffed by whichever of them wants to, with a trump that would make
+  // no trick of its own, whoever is to draw the trumps. A trump above the side's is a trick anyway,
+  // and the ruff costs nothing.
+  const int sideTops = CUt::mCardsHeld((A(m_trump) | B(m_trump)) & CUt::mCardsAbove(High(O(m_trump))));
+  if (o(s) == 0 && o(m_trump) > 0 && 2 * sideTops >= TP().longerDefenderLength) return true;
+  if (!m_partnerFlags[HF_DRAW_TRUMPS]) return false;
+  if (mode == 0 && s < m_trump && A(m_trump) == 0) return false;
   return p.outstandingLength < p.longerDefenderLength + 2;
 }
 

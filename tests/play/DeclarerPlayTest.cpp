@@ -2426,6 +2426,32 @@ TEST(DeclarerLead, NoWinnerIsCashedForTheContractInASuitADefenderIsVoidIn) {
   }
 }
 
+// South in 4 hearts has five tricks; dummy, void in trumps, keeps K Q J 6 3 of spades and the A 6
+// of clubs opposite South's K J of trumps and 9 7 3 of clubs. East and West hold the ten and the
+// nine of trumps, and no club: both followed twice. The club ace is no way across to draw those
+// trumps: either defender ruffs it, East with a trump that would never make a trick. Dummy leads a
+// spade.
+TEST(DeclarerLead, NoWinnerIsLedForAnEntryInASuitTheDefendersHaveNoneOf) {
+  playtest::sSituationRecords r;
+  r.mDeal("KQJ63.AQ8.T.AK65", "A4.T64.AQ9752.J8", "92.KJ53.J8.Q9732", "T875.972.K643.T4");
+  const int seats[6][4] = {{WEST, NORTH, EAST, SOUTH},  {EAST, SOUTH, WEST, NORTH},
+                           {NORTH, EAST, SOUTH, WEST},  {SOUTH, WEST, NORTH, EAST},
+                           {NORTH, EAST, SOUTH, WEST},  {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[6][4] = {{{DIAMONDS, THREE}, {DIAMONDS, TEN}, {DIAMONDS, ACE}, {DIAMONDS, EIGHT}},
+                              {{CLUBS, JACK}, {CLUBS, DEUCE}, {CLUBS, TEN}, {CLUBS, KING}},
+                              {{CLUBS, FIVE}, {CLUBS, EIGHT}, {CLUBS, QUEEN}, {CLUBS, FOUR}},
+                              {{DIAMONDS, JACK}, {DIAMONDS, FOUR}, {HEARTS, EIGHT}, {DIAMONDS, DEUCE}},
+                              {{HEARTS, ACE}, {HEARTS, SIX}, {HEARTS, THREE}, {HEARTS, SEVEN}},
+                              {{HEARTS, QUEEN}, {HEARTS, FOUR}, {HEARTS, FIVE}, {HEARTS, DEUCE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[6] = NORTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 5;
+  r.tricksWon[PartnershipOf(EAST)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(4, HEARTS), SOUTH, 6, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, CLUBS);
+}
+
 // The same deal one trick on: South has crossed to dummy's spade jack. Dummy keeps 9 6 of clubs
 // opposite South's singleton seven and its one trump; the club would hand the defenders the lead
 // to draw that trump with the jack before any club is ruffed. Dummy does not lead a club.
