@@ -90,14 +90,19 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
   // In a suit contract where the defenders hold the top trump, the side's sure tricks make the
   // contract, and the suit chosen is a ruff in the partner's hand that first gives up a round with
   // no trick of the side's in it: the lead would go to the defenders, who cash their winners there
-  // and lead their trumps. This hand cashes its sure tricks instead.
+  // and lead their trumps. This hand cashes its sure tricks instead. Not in a suit the defenders
+  // hold no more cards of, or one has shown out of while he may hold trumps: there the winners are
+  // no sure tricks, the defender ruffs them.
   if (mSuitContract() && best >= 0 && o(m_trump) > 0 && High(O(m_trump)) > High(A(m_trump) | B(m_trump)) &&
       a(best) > 0 && b(best) > 0 && P(best).ruffsInPartner != 0 && P(best).topTricks == 0 &&
       mTopTricksMakeTheContract()) {
+    const int lho = (mGetMe() + 1) % 4, rho = (mGetMe() + 3) % 4;
     int cash = -1;
     for (int t = 0; t < 4; ++t) {
       const sSuitPlayPlan& q = P(t);
-      if (!mIsTrump(t) && a(t) > 0 && card[t] != 0 && q.losers == 0 && q.topTricks > 0 &&
+      const bool ruffedThere = o(t) == 0 || (m_showedOut[lho][t] && !m_showedOut[lho][m_trump]) ||
+                               (m_showedOut[rho][t] && !m_showedOut[rho][m_trump]);
+      if (!mIsTrump(t) && a(t) > 0 && card[t] != 0 && q.losers == 0 && q.topTricks > 0 && !ruffedThere &&
           (cash < 0 || q.topTricks > P(cash).topTricks))
         cash = t;
     }
@@ -374,10 +379,17 @@ int CDeclarerPlaySituation::mChooseCrossruffLead(int s, int& score, int& mark, s
 }
 
 bool CDeclarerPlaySituation::mLeadRisksRuff(int s, int mode) const {
-  if (!mSuitContract() || mIsTrump(s) || !mTrumpsOut() || !m_partnerFlags[HF_DRAW_TRUMPS] || mode == -1) return false;
-  if (mode == 0 && s < m_trump && A(m_trump) == 0) return false;
+  if (!mSuitContract() || mIsTrump(s) || !mTrumpsOut() || mode == -1) return false;
   const sSuitPlayPlan& p = P(s);
   if (b(s) == 0 && TP().partnerLength > 0 && Low(B(m_trump)) > O(m_trump)) return false;
+  // The defenders hold no card of the suit and still hold trumps, which the side's top trumps would
+  // draw: a winner led there is ruffed by whichever of them wants to, with a trump that would make
+  // no trick of its own, whoever is to draw the trumps. A trump above the side's is a trick anyway,
+  // and the ruff costs nothing.
+  const int sideTops = CUt::mCardsHeld((A(m_trump) | B(m_trump)) & CUt::mCardsAbove(High(O(m_trump))));
+  if (o(s) == 0 && o(m_trump) > 0 && 2 * sideTops >= TP().longerDefenderLength) return true;
+  if (!m_partnerFlags[HF_DRAW_TRUMPS]) return false;
+  if (mode == 0 && s < m_trump && A(m_trump) == 0) return false;
   return p.outstandingLength < p.longerDefenderLength + 2;
 }
 

@@ -2467,6 +2467,68 @@ TEST(DeclarerLead, SureTricksThatMakeTheContractGoBeforeARuffWhenTheDefendersHol
   EXPECT_EQ(card.m_suit, SPADES);
 }
 
+// South in 1 spade, the defenders holding A K J 7 4 3 of trumps, has three tricks and has cashed
+// the A J of hearts; dummy's K T 9 5 and South's queen are left. The hearts are no sure tricks
+// when both defenders followed twice and hold no more, or when West showed out on the jack: a
+// defender void there ruffs them. The heart queen led hands him a trick with a low trump; South
+// plays on diamonds for the ruff in dummy.
+TEST(DeclarerLead, NoWinnerIsCashedForTheContractInASuitADefenderIsVoidIn) {
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* west;
+    sCard westOnTheJack;
+  } cases[] = {
+      {"both defenders out of hearts", "AK4.64.A9643.A96", "J73.87.T72.QJ754", {HEARTS, SEVEN}},
+      {"West showed out", "AK4.764.A9643.A9", "J73.8.T72.QJ7654", {CLUBS, FIVE}},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("95.KT9532.J.KT83", c.east, "QT862.AQJ.KQ85.2", c.west);
+    const int seats[4][4] = {{WEST, NORTH, EAST, SOUTH},
+                             {WEST, NORTH, EAST, SOUTH},
+                             {SOUTH, WEST, NORTH, EAST},
+                             {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[4][4] = {{{CLUBS, QUEEN}, {CLUBS, THREE}, {CLUBS, NINE}, {CLUBS, DEUCE}},
+                                {{CLUBS, FOUR}, {CLUBS, EIGHT}, {CLUBS, ACE}, {SPADES, SIX}},
+                                {{HEARTS, ACE}, {HEARTS, EIGHT}, {HEARTS, DEUCE}, {HEARTS, SIX}},
+                                {{HEARTS, JACK}, c.westOnTheJack, {HEARTS, THREE}, {HEARTS, FOUR}}};
+    r.mPlay(seats, tricks);
+    r.leaders[4] = SOUTH;
+    r.tricksWon[PartnershipOf(SOUTH)] = 3;
+    r.tricksWon[PartnershipOf(EAST)] = 1;
+    auto s = r.mDeclarer(SOUTH, BID(1, SPADES), SOUTH, 4, 0);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_NE(card.m_suit, HEARTS) << c.name;
+  }
+}
+
+// South in 4 hearts has five tricks; dummy, void in trumps, keeps K Q J 6 3 of spades and the A 6
+// of clubs opposite South's K J of trumps and 9 7 3 of clubs. East and West hold the ten and the
+// nine of trumps, and no club: both followed twice. The club ace is no way across to draw those
+// trumps: either defender ruffs it, East with a trump that would never make a trick. Dummy leads a
+// spade.
+TEST(DeclarerLead, NoWinnerIsLedForAnEntryInASuitTheDefendersHaveNoneOf) {
+  playtest::sSituationRecords r;
+  r.mDeal("KQJ63.AQ8.T.AK65", "A4.T64.AQ9752.J8", "92.KJ53.J8.Q9732", "T875.972.K643.T4");
+  const int seats[6][4] = {{WEST, NORTH, EAST, SOUTH},  {EAST, SOUTH, WEST, NORTH},
+                           {NORTH, EAST, SOUTH, WEST},  {SOUTH, WEST, NORTH, EAST},
+                           {NORTH, EAST, SOUTH, WEST},  {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[6][4] = {{{DIAMONDS, THREE}, {DIAMONDS, TEN}, {DIAMONDS, ACE}, {DIAMONDS, EIGHT}},
+                              {{CLUBS, JACK}, {CLUBS, DEUCE}, {CLUBS, TEN}, {CLUBS, KING}},
+                              {{CLUBS, FIVE}, {CLUBS, EIGHT}, {CLUBS, QUEEN}, {CLUBS, FOUR}},
+                              {{DIAMONDS, JACK}, {DIAMONDS, FOUR}, {HEARTS, EIGHT}, {DIAMONDS, DEUCE}},
+                              {{HEARTS, ACE}, {HEARTS, SIX}, {HEARTS, THREE}, {HEARTS, SEVEN}},
+                              {{HEARTS, QUEEN}, {HEARTS, FOUR}, {HEARTS, FIVE}, {HEARTS, DEUCE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[6] = NORTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 5;
+  r.tricksWon[PartnershipOf(EAST)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(4, HEARTS), SOUTH, 6, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, CLUBS);
+}
+
 // The same deal one trick on: South has crossed to dummy's spade jack. Dummy keeps 9 6 of clubs
 // opposite South's singleton seven and its one trump; the club would hand the defenders the lead
 // to draw that trump with the jack before any club is ruffed. Dummy does not lead a club.
