@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/HoldingSpec.h"
 #include "core/Ut.h"
 #include "play/CardFunctions.h"
 #include "play/DefenderPlaySituation.h"
@@ -50,6 +51,41 @@ bool CDefenderPlaySituation::mPartnerHasNoTrumps(int) const {
   return unseenLen(m_trump) <= shown(m_declarer, m_trump);
 }
 
+bool CDefenderPlaySituation::mPartnersOnlyCardWasASingleton(int s) const {
+  if (mIsTrump(s)) return false;
+  const int partner = mGetPartner();
+  int trickOfCard = -1;
+  for (int k = 0; k < m_trick; ++k) {
+    if (mCardOf(k, partner).m_suit != s) continue;
+    if (trickOfCard >= 0) return false;
+    trickOfCard = k;
+  }
+  if (trickOfCard < 0) return false;
+  const int card = mCardOf(trickOfCard, partner).m_mask;
+  const int leader = (*m_trickLeaders)[trickOfCard];
+  const int out = mCardsOut(s);
+  // Partner led a spot card, and the one card of the suit still out of sight ranks above it: from
+  // those two cards he would have led the top one, so that card is declarer's and partner's was
+  // alone. Not for a pair whose leads from two cards are not the top one.
+  if (leader == partner) {
+    const sPairProfile& p = mGetPairProfile(PartnershipOf(partner));
+    const int smallDoubleton = FindLeadPatternVsSuit66(0, 0, 0x1F00, 0, 2, 2);
+    const int honourDoubleton = FindLeadPatternVsSuit66(1, 0, 0, 1, 2, 2);
+    const bool topFromTwo = smallDoubleton >= 0 && honourDoubleton >= 0 &&
+                            p.m_aChosenUnbidOpeningLeadsAgainstSuit[smallDoubleton] == 4096 &&
+                            p.m_aChosenUnbidOpeningLeadsAgainstSuit[honourDoubleton] == 4096;
+    return topFromTwo && card < JACK && CUt::mCardsHeld(out) == 1 && out > card;
+  }
+  // Partner followed with the king or queen under this defender's ace led, the honour above
+  // every card of the suit out of sight and every card declarer has played there, and the card
+  // just below it is in sight or gone: he had no sequence to show with it, and from a longer
+  // holding he would have kept it, the best card of the suit left to him, for a trick later. It
+  // was alone. (A jack, or an honour under a lower card led, may be his signal.)
+  const int declarers = mCardsPlayedBy(m_declarer, s);
+  return leader == mGetMe() && mCardAt(trickOfCard, 0).m_suit == s && mCardAt(trickOfCard, 0).m_mask == ACE &&
+         (card == KING || card == QUEEN) && !(out & (card >> 1)) && card > High(out) && card > High(declarers);
+}
+
 bool CDefenderPlaySituation::mPartnerCanRuff(int s) const {
   if (mNotrump() || out(mGetPartner(), m_trump)) return false;
   if (!(unseenLen(m_trump) > shown(m_declarer, m_trump))) return false;
@@ -59,7 +95,7 @@ bool CDefenderPlaySituation::mPartnerCanRuff(int s) const {
   if (unseenLen(s) == 0) return mIsRho() && (dummyLen(s) > 0 || dummyTrumpLen() == 0);
   // Dummy, void too and playing after partner, overruffs him when it holds the top trump.
   if (mIsRho() && dummyLen(s) == 0 && dummyTrumpLen() > 0 && High(dummy(m_trump)) > unseen(m_trump)) return false;
-  if (out(mGetPartner(), s)) return true;
+  if (out(mGetPartner(), s) || mPartnersOnlyCardWasASingleton(s)) return true;
   return unseenLen(s) <= shown(m_declarer, s);
 }
 

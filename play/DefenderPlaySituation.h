@@ -78,6 +78,9 @@ class CDefenderPlaySituation : public CPlaySituation {
   // Whether this defender holds the top card of another suit than `suit`: a way back in once he
   // has given up the lead.
   bool mTopCardElsewhere(int suit) const;
+  // Whether partner's one card of the suit so far, by the cards in sight, was a singleton: he
+  // is void there now.
+  bool mPartnersOnlyCardWasASingleton(int suit) const;
   bool mPartnerCanRuff(int suit) const;
   bool mDummyHasShortTopSequence(int suit) const;
   int mDeclarerPossibleLength(int suit) const;

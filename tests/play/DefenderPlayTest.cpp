@@ -1523,6 +1523,63 @@ TEST(DefenderLeadSuit, PartnersAceThenASwitchIsReturnedForHisRuffWhenOneCardOfTh
   }
 }
 
+TEST(DefenderLeadSuit, PartnersSpotLeadBelowTheOneCardOutOfSightIsReturnedForHisRuff) {
+  // Against 3 clubs East led the nine of diamonds, West won the ace and declarer played the ten.
+  // West sees every diamond but the jack: from the jack and nine East would have led the jack, so
+  // the nine was alone and a diamond gives him his ruff. With the seven out of sight in place of
+  // the jack, East may have led the nine from the nine and seven.
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* south;
+    bool ruff;
+  } cases[] = {
+      {"the jack out", "K53.K743.J.QJ93", "92.85.KQ75.A872", true},
+      {"the seven out", "K53.K743.7.QJ93", "92.85.KQJ5.A872", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, CLUBS), N);
+    t.mHands(c.north, "QT8764.T6..KT65", c.south, "AJ.AQJ92.8643.4");
+    t.mTrick({"D9", "D2", "DA", "DT"});
+    EXPECT_EQ(t.mSituation(W)->mPartnerCanRuff(DIAMONDS), c.ruff) << c.name;
+    if (c.ruff) EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "D") << c.name;
+  }
+}
+
+TEST(DefenderLeadSuit, PartnersQueenUnderTheAceWithTheJackInDummyIsALoneQueenAndTheSuitGoesOnForHisRuff) {
+  // Against 3 hearts North cashed the club ace and South dropped the queen. Dummy holds the jack:
+  // South had no queen and jack to show, and would not throw the best club left to him from a
+  // longer holding, so it was alone and the king and another club give him a ruff. With the
+  // jack out of sight the queen may be the top of the queen and jack; under North's king with
+  // the ace out of sight it may be South's signal or unblock beside the ace.
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    const char* diamond;
+    const char* third[4];
+    bool ruff;
+  } cases[] = {
+      {"the jack in dummy", "6.43.9753.K63", "K7.AKQJ98..T8", "JT983.T62.T8.", "5.75.KJ6.J975", "D2",
+       {"CA", "C2", "CQ", "C4"}, true},
+      {"the jack out of sight", "6.43.9753.K63", "K7.AKQJ98..T8", "JT983.T62.T.J", "5.75.KJ86.975", "D2",
+       {"CA", "C2", "CQ", "C4"}, false},
+      {"the ace out of sight", "6.43.9753.632", "K7.AKQJ98.2.T", "JT983.T62.T.A", "5.75.KJ6.J975", "D8",
+       {"CK", "C8", "CQ", "C4"}, false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, HEARTS), E);
+    t.mHands(c.north, c.east, c.south, c.west);
+    t.mTrick({"SQ", "S2", "S4", "SA"});
+    t.mTrick({"DQ", c.diamond, "D4", "DA"});
+    t.mTrick({c.third[0], c.third[1], c.third[2], c.third[3]});
+    EXPECT_EQ(t.mSituation(N)->mPartnerCanRuff(CLUBS), c.ruff) << c.name;
+    if (c.ruff) EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "C") << c.name;
+  }
+}
+
 TEST(DefenderLeadSuit, AWinnerInASuitOnlyTheDefenderHoldsIsNotLedWhenDeclarerRuffsAndDummyDiscards) {
   // West holds the last four hearts against 4 spades. Dummy has neither hearts nor trumps and
   // declarer still has three trumps: a heart is ruffed in hand while dummy throws a loser. The
