@@ -1155,7 +1155,17 @@ int CDeclarerPlaySituation::mLeadCashing(int s, int& mark, int& extra) {
         if (t != s && P(t).entriesToPartner >= 2) otherEntry = true;
       if (!otherEntry) return mLeadLowOrUnblock(s, mark, extra);
     } else if (m_entriesToOwn - p.entriesToOwn < 2) {
-      return mLeadHigh1(s, mark);
+      // Not at notrump when the partner's one card is a winner and its only way in to its own
+      // sure tricks, in suits this hand is void in, as many as this hand keeps here: led under
+      // the top card it is crashed for no trick, and the partner's tricks are stranded with it.
+      // Led to, it wins its trick and the partner cashes them.
+      int partnersSure = 0;
+      for (int t = 0; t < 4; ++t)
+        if (t != s && a(t) == 0 && b(t) > 0) partnersSure += P(t).topTricks;
+      const bool bareWinnerIsTheWayIn = !mSuitContract() && bn == 1 && Bs > High(Os) &&
+                                        m_entriesToPartner == p.entriesToPartner && partnersSure > 0 &&
+                                        partnersSure >= p.topTricks - 2;
+      if (!bareWinnerIsTheWayIn) return mLeadHigh1(s, mark);
     }
   }
   return bn == 1 ? mLeadLowOrUnblock(s, mark, extra) : mLeadHigh1(s, mark);

@@ -735,6 +735,24 @@ TEST(DeclarerLead, TheAceIsNotStrandedUnderThePartnersBareKingWhenTheHandHasNoOt
   EXPECT_NE(card, (sCard{SPADES, NINE}));
 }
 
+// South in 2 notrump has won the spade king and two hearts, East showing out on the second: West's
+// heart king is bare under dummy's A T 8 7 6, and dummy's one way in is the bare club king opposite
+// South's A Q T 8 5. The club ace led would crash the king and strand dummy's five hearts; a low
+// club to the king, then the heart ace, brings them in.
+TEST(DeclarerLead, ALowCardGoesToThePartnersBareWinnerThatIsTheOnlyWayToItsSureTricks) {
+  playtest::sSituationRecords r;
+  r.mDeal("T5.AT87654.J94.K", "J9642.2.K82.9743", "K83.QJ.Q75.AQT85", "AQ7.K93.AT63.J62");
+  const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[3][4] = {{{SPADES, QUEEN}, {SPADES, FIVE}, {SPADES, NINE}, {SPADES, KING}},
+                              {{HEARTS, JACK}, {HEARTS, THREE}, {HEARTS, FOUR}, {HEARTS, DEUCE}},
+                              {{HEARTS, QUEEN}, {HEARTS, NINE}, {HEARTS, FIVE}, {CLUBS, THREE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[3] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  auto s = r.mDeclarer(SOUTH, BID(2, NOTRUMP), SOUTH, 3, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, FIVE}));
+}
+
 // South in 3 notrump has spent the diamond ace, its one way in outside clubs, and cashed the club
 // ace from dummy's A J 2; dummy, on lead, holds J 2 opposite South's K 9 8 6 5 with the queen and
 // ten out, one round drawn. The two led to the king would leave the jack to win the next round in
