@@ -465,6 +465,14 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   // partner holding the suit. From A J 8 the duck lets the third hand's ten win cheaply and return
   // the suit through the bare tenace, and with the partner void it only spends a trump on the
   // third hand's card.
+  // The partner's bare card behind, above the lead, with one defenders' card above it, as the jack
+  // opposite A K 7 6 5 2 with the queen out: a low card lets it win when the leader holds that
+  // card, and when the third hand beats it the top cards still take their rounds. The high card
+  // only crashes the partner's card. Not in a side suit of a trump contract where the leader may
+  // be short: the third hand, let in, gives the ruff.
+  const bool bareCardBehindWins = b(s) == 1 && pard > w && hi2 > pard && CUt::mCardsHeld(opp & Above(pard)) == 1 &&
+                                  (!mSuitContract() || mIsTrump(s) || !mLeaderMayBeShort());
+  if (hi2 > w && bareCardBehindWins) return l;
   const int top = hi2 << 3;
   const bool splitsTheTenace = a(s) >= 4 && pard != 0 && (opp & (hi2 << 1)) && (opp & (hi2 << 2)) &&
                                (own & top) && (opp & Above(top)) == 0;

@@ -3766,6 +3766,36 @@ TEST(DeclarerCard, SecondHandAtNotrumpPlaysLowFromTheAceKingOverTheLeadTowardsTh
   EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, THREE}));
 }
 
+// North holds the bare diamond jack under dummy's A K 7 6 5 2, and East leads the four through
+// dummy, the queen out. In 3 notrump dummy plays low: the jack wins when East led from the queen,
+// and when West beats it the ace and king still take their rounds; the king only crashes the
+// jack. In 5 clubs the lead may be a singleton, and West, let in, would give East the ruff: the top
+// card goes up.
+TEST(DeclarerCard, SecondHandPlaysLowFromTheAceKingWhenThePartnersBareJackBehindCanWin) {
+  struct Case {
+    const char* name;
+    TCall contract;
+    bool low;
+  } cases[] = {
+      {"3 notrump", BID(3, NOTRUMP), true},
+      {"5 clubs", BID(5, CLUBS), false},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("KQ73.AQ76.J.K873", "A54.KT95.QT84.96", "96.J8.AK7652.AQ2", "JT82.432.93.JT54");
+    const int seats[1][4] = {{EAST, SOUTH, WEST, NORTH}};
+    const sCard tricks[1][4] = {{{DIAMONDS, FOUR}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    auto s = r.mDeclarer(SOUTH, c.contract, NORTH, 0, 1);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, DIAMONDS) << c.name;
+    if (c.low)
+      EXPECT_LT(card.m_mask, JACK) << c.name;
+    else
+      EXPECT_GT(card.m_mask, JACK) << c.name;
+  }
+}
+
 // South in 5 spades is short of tricks when West leads the heart seven through dummy's A 2 towards
 // South's Q T 4. When West bid the hearts and East did not, the lead is no singleton and the king
 // lies most likely with West: dummy plays low and South's queen wins unless East holds the king,
