@@ -305,8 +305,11 @@ bool CDeclarerPlaySituation::mLhoHoldsTheSuit(int suit) const {
 }
 
 bool CDeclarerPlaySituation::mLeaderMayBeShort() const {
-  if (m_trick == 0) return true;
   const int leader = mSeatOf(m_trick, 0);
+  // The auction leaves the leader another card of the suit after this one: it bid the suit, and
+  // follows to the next round rather than ruff it.
+  if (m_shownLengths[leader][m_ledSuit] >= 1) return false;
+  if (m_trick == 0) return true;
   const sCard led = mCardAt(m_trick, 0);
   for (int t = 0; t < m_trick; ++t)
     for (int p = 0; p < 4; ++p)

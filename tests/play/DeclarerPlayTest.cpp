@@ -2864,6 +2864,42 @@ TEST(DeclarerCard, SecondHandTakesTheTopCardWhenALowOneGainsNothingAndTheLeaderM
   }
 }
 
+// North in 2 spades; East overcalled two diamonds. West led the three, East won the ace and
+// returns the five through dummy's K 6. East, with five diamonds by the auction, has more to
+// follow: the king stops no ruff of his, and it is West, short, who may ruff. Dummy plays low and
+// keeps the king over East's queen. With nothing shown, East may have led from A 5 alone, and the
+// king goes up against the ruff.
+TEST(DeclarerCard, SecondHandPlaysLowUnderTheLeadersSecondRoundWhenTheAuctionGivesTheLeaderLength) {
+  struct Case {
+    const char* name;
+    int eastDiamonds;
+    bool low;
+  } cases[] = {
+      {"East overcalled the diamonds", 5, true},
+      {"nothing shown", 0, false},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("KQJ843.KQ5.J984.7", "T2.A93.AQT75.KJ6", "5.8762.K62.QT943", "A976.JT4.3.A852");
+    const int seats[5][4] = {{EAST, SOUTH, WEST, NORTH},
+                             {EAST, SOUTH, WEST, NORTH},
+                             {NORTH, EAST, SOUTH, WEST},
+                             {WEST, NORTH, EAST, SOUTH},
+                             {EAST, SOUTH, WEST, NORTH}};
+    const sCard tricks[5][4] = {{{HEARTS, ACE}, {HEARTS, DEUCE}, {HEARTS, FOUR}, {HEARTS, FIVE}},
+                                {{HEARTS, NINE}, {HEARTS, SIX}, {HEARTS, TEN}, {HEARTS, QUEEN}},
+                                {{SPADES, KING}, {SPADES, DEUCE}, {SPADES, FIVE}, {SPADES, ACE}},
+                                {{DIAMONDS, THREE}, {DIAMONDS, EIGHT}, {DIAMONDS, ACE}, {DIAMONDS, DEUCE}},
+                                {{DIAMONDS, FIVE}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    if (c.eastDiamonds) r.mShowLength(EAST, DIAMONDS, c.eastDiamonds);
+    r.tricksWon[PartnershipOf(NORTH)] = 1;
+    r.tricksWon[PartnershipOf(EAST)] = 3;
+    auto s = r.mDeclarer(SOUTH, BID(2, SPADES), NORTH, 4, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{DIAMONDS, c.low ? SIX : KING})) << c.name;
+  }
+}
+
 // West in 4 spades; the defenders have taken two club tricks and hold the ace of trumps. South leads
 // a low diamond through West's ace and a lower card, dummy's doubleton behind. The lower card wins
 // only if North holds none of the defenders' cards above it; otherwise it gives the defence the
