@@ -472,9 +472,12 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   // opposite A K 7 6 5 2 with the queen out: a low card lets it win when the leader holds that
   // card, and when the third hand beats it the top cards still take their rounds. The high card
   // only crashes the partner's card. Not in a side suit of a trump contract where the leader may
-  // be short: the third hand, let in, gives the ruff.
+  // be short: the third hand, let in, gives the ruff. Nor when the third hand led the honour just
+  // above that card at an earlier trick: the lead promised it, and it beats the partner's card.
+  const int aboveBare = b(s) == 1 ? High(mCardsOut(s) & ~m_winRank & Above(m_otherHand->m_holdings[s])) : 0;
   const bool bareCardBehindWins = b(s) == 1 && pard > w && hi2 > pard && CUt::mCardsHeld(opp & Above(pard)) == 1 &&
-                                  (!mSuitContract() || mIsTrump(s) || !mLeaderMayBeShort());
+                                  (!mSuitContract() || mIsTrump(s) || !mLeaderMayBeShort()) &&
+                                  !LedTheHonourAbove(*this, mGetLho(), s, aboveBare);
   if (hi2 > w && bareCardBehindWins) return l;
   const int top = hi2 << 3;
   const bool splitsTheTenace = a(s) >= 4 && pard != 0 && (opp & (hi2 << 1)) && (opp & (hi2 << 2)) &&

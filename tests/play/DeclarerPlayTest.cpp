@@ -3832,6 +3832,26 @@ TEST(DeclarerCard, SecondHandPlaysLowFromTheAceKingWhenThePartnersBareJackBehind
   }
 }
 
+// North in 3 notrump won East's diamond jack with the ace; West now leads the six through North's
+// K Q 4, dummy's nine bare behind. The jack led promised the ten, the one diamond out above the
+// nine: East beats the nine, and a low card hands the defenders the lead in their suit for
+// nothing. North wins the trick.
+TEST(DeclarerCard, SecondHandWinsOverThePartnersBareNineWhenTheThirdHandsJackLedPromisedTheTen) {
+  playtest::sSituationRecords r;
+  r.mDeal("T52.J652.AKQ4.82", "Q864.3.JT875.T73", "AJ73.AQ.93.AKQ96", "K9.KT9874.62.J54");
+  const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[3][4] = {{{DIAMONDS, JACK}, {DIAMONDS, THREE}, {DIAMONDS, DEUCE}, {DIAMONDS, ACE}},
+                              {{SPADES, TEN}, {SPADES, FOUR}, {SPADES, THREE}, {SPADES, KING}},
+                              {{DIAMONDS, SIX}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  r.tricksWon[PartnershipOf(EAST)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), NORTH, 2, 1);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, DIAMONDS);
+  EXPECT_GE(card.m_mask, QUEEN);
+}
+
 // South in 5 spades is short of tricks when West leads the heart seven through dummy's A 2 towards
 // South's Q T 4. When West bid the hearts and East did not, the lead is no singleton and the king
 // lies most likely with West: dummy plays low and South's queen wins unless East holds the king,
