@@ -944,6 +944,13 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
   // A lower trump that no more of the defenders' trumps beat ruffs as safely and keeps the higher.
   const int under = High(O(t) & (r - 1));
   r = under ? LowestAbove(A(t), under) : lowest;
+  // Before a left-hand opponent who may well be void, a ruff that every defenders' trump beats goes
+  // up to the hand's lowest trump above their lowest one while two of theirs still beat that card:
+  // it is no winner to keep for the later rounds, and only their higher trumps overruff it.
+  if (lhoMayBeVoid && r < Low(O(t))) {
+    const int c = LowestAbove(A(t), Low(O(t)));
+    if (c != 0 && c < CUt::mNthHighestCard(2, O(t))) r = c;
+  }
   if (!keepLow) return sSuitCard{t, r};
   // Later ruffs in this hand want its higher trumps kept, but not at the price of this ruff: a
   // low trump that the left-hand opponent could overruff with any but the defenders' top trump

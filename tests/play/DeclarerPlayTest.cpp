@@ -1585,6 +1585,43 @@ TEST(DeclarerCard, SecondHandKeepsItsOnlyTrumpAboveTheDefendersSecondForTheDraw)
   EXPECT_LT(card.m_mask, ACE);
 }
 
+// West in 2 diamonds keeps K 8 5 of trumps, the defenders the T 9 7; South, who opened one spade,
+// leads his fourth spade after North followed to two rounds, so North may well be void. The five
+// is overruffed by any trump of North's; the eight only by the ten or the nine, and beaten by both
+// it is no winner to keep. West ruffs with the eight. With nothing shown, North may follow: the
+// five.
+TEST(DeclarerCard, SecondHandRuffsAboveTheDefendersLowestTrumpWhenTheLeftHandOpponentMayBeVoid) {
+  struct Case {
+    const char* name;
+    int southSpades;
+    int want;
+  } cases[] = {
+      {"South opened one spade", 5, EIGHT},
+      {"nothing shown", 0, FIVE},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("53.KQT53.732.752", "Q972.A862.Q.QT64", "AKJT6.97.AT96.93", "84.J4.KJ854.AKJ8");
+    const int seats[8][4] = {{NORTH, EAST, SOUTH, WEST}, {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH},
+                             {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
+                             {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[8][4] = {{{HEARTS, KING}, {HEARTS, ACE}, {HEARTS, SEVEN}, {HEARTS, FOUR}},
+                                {{DIAMONDS, QUEEN}, {DIAMONDS, SIX}, {DIAMONDS, FOUR}, {DIAMONDS, THREE}},
+                                {{CLUBS, FOUR}, {CLUBS, NINE}, {CLUBS, KING}, {CLUBS, DEUCE}},
+                                {{DIAMONDS, JACK}, {DIAMONDS, DEUCE}, {SPADES, DEUCE}, {DIAMONDS, ACE}},
+                                {{SPADES, ACE}, {SPADES, FOUR}, {SPADES, FIVE}, {SPADES, SEVEN}},
+                                {{HEARTS, NINE}, {HEARTS, JACK}, {HEARTS, QUEEN}, {HEARTS, DEUCE}},
+                                {{SPADES, THREE}, {SPADES, QUEEN}, {SPADES, KING}, {SPADES, EIGHT}},
+                                {{SPADES, JACK}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    if (c.southSpades) r.mShowLength(SOUTH, SPADES, c.southSpades);
+    r.tricksWon[PartnershipOf(WEST)] = 3;
+    r.tricksWon[PartnershipOf(SOUTH)] = 4;
+    auto s = r.mDeclarer(WEST, BID(2, DIAMONDS), WEST, 7, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{DIAMONDS, c.want})) << c.name;
+  }
+}
+
 // West in 3 notrump wins the heart lead with the queen. Dummy's K J of spades would unblock West's
 // A Q T 8, but they are dummy's only ways in to K Q J 8 5 3 of diamonds with the ace still out:
 // West sets up the diamonds first and keeps the spades to reach them.
