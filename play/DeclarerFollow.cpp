@@ -305,11 +305,8 @@ bool CDeclarerPlaySituation::mLhoHoldsTheSuit(int suit) const {
 }
 
 bool CDeclarerPlaySituation::mLeaderMayBeShort() const {
-  const int leader = mSeatOf(m_trick, 0);
-  // The auction leaves the leader another card of the suit after this one: it bid the suit, and
-  // follows to the next round rather than ruff it.
-  if (m_shownLengths[leader][m_ledSuit] >= 1) return false;
   if (m_trick == 0) return true;
+  const int leader = mSeatOf(m_trick, 0);
   const sCard led = mCardAt(m_trick, 0);
   for (int t = 0; t < m_trick; ++t)
     for (int p = 0; p < 4; ++p)
@@ -435,8 +432,14 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   // the ruff that the ace prevents. So it is when the auction gives the third hand all but one of
   // the defenders' cards (the lead came from two at most), or when the leader played a higher card
   // of the suit before.
+  // Not when the third hand is out of the suit (it has shown out, or the auction gives the leader
+  // every card still out) and may hold a trump: the ace stops no ruff there, it is ruffed in place
+  // of a low card.
+  const bool thirdHandRuffs = mSuitContract() && !mIsTrump(s) && o(s) > 0 && !m_showedOut[mGetLho()][m_trump] &&
+                              (m_showedOut[mGetLho()][s] || m_shownLengths[mGetRho()][s] >= o(s));
   const bool aceMayStopARuff = hi == ACE && mSuitContract() && !mIsTrump(s) && o(m_trump) > 0 &&
-                               (pard != 0 || B(m_trump) == 0) && (opp & Above(std::max(High(pard), w))) != 0;
+                               (pard != 0 || B(m_trump) == 0) && (opp & Above(std::max(High(pard), w))) != 0 &&
+                               !thirdHandRuffs;
   const int thirdShown = m_shownLengths[mGetLho()][s];
   if (aceMayStopARuff &&
       ((thirdShown != 0 && thirdShown + 1 >= o(s)) || (m_trick > 0 && mLeaderMayBeShort())))
@@ -529,9 +532,9 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   // In a suit contract, with the partner behind holding no card above the defenders' second one,
   // a low card under the ace hands the trick to a third hand holding either of their top two. When
   // the leader may be short (the opening lead, or a lower card after a higher one of the suit),
-  // the defence can then give it a ruff: the ace is played.
+  // the defence can then give it a ruff: the ace is played, unless the third hand ruffs it.
   if (hi == ACE && mSuitContract() && !mIsTrump(s) && o(m_trump) > 0 && (pard != 0 || B(m_trump) == 0) &&
-      High(pard) < CUt::mNthHighestCard(2, opp | w) && mLeaderMayBeShort())
+      High(pard) < CUt::mNthHighestCard(2, opp | w) && mLeaderMayBeShort() && !thirdHandRuffs)
     return ACE;
   if (hi == JACK && (c & 0x1C00) == 0x1800) return JACK;
   return l;

@@ -194,8 +194,7 @@ class CDeclarerPlaySituation : public CPlaySituation {
   // of `suit` still out (a pre-empt, say): a finesse against it cannot work.
   bool mLhoHoldsTheSuit(int suit) const;
   // Whether the leader of the current trick may hold no more of the suit it led: the card is the
-  // opening lead, or it follows a higher card of the suit the leader played before, and the auction
-  // does not leave the leader more cards of the suit.
+  // opening lead, or it follows a higher card of the suit the leader played before.
   bool mLeaderMayBeShort() const;
   // At notrump: the side's top winners make the contract and the defenders, given the lead, may
   // have winners enough to set it.

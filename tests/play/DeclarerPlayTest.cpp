@@ -2902,11 +2902,11 @@ TEST(DeclarerCard, SecondHandTakesTheTopCardWhenALowOneGainsNothingAndTheLeaderM
 }
 
 // North in 2 spades; East overcalled two diamonds. West led the three, East won the ace and
-// returns the five through dummy's K 6. East, with five diamonds by the auction, has more to
-// follow: the king stops no ruff of his, and it is West, short, who may ruff. Dummy plays low and
-// keeps the king over East's queen. With nothing shown, East may have led from A 5 alone, and the
-// king goes up against the ruff.
-TEST(DeclarerCard, SecondHandPlaysLowUnderTheLeadersSecondRoundWhenTheAuctionGivesTheLeaderLength) {
+// returns the five through dummy's K 6. East's five diamonds by the auction are every one still
+// out: West is void, with trumps, and would ruff the king. Dummy plays low and keeps the king over
+// East's queen. With nothing shown, East may have led from A 5 alone, and the king goes up against
+// the ruff.
+TEST(DeclarerCard, SecondHandPlaysLowWhenTheAuctionLeavesTheThirdHandVoidToRuffTheTopCard) {
   struct Case {
     const char* name;
     int eastDiamonds;
