@@ -948,11 +948,11 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
   const int under = High(O(t) & (r - 1));
   r = under ? LowestAbove(A(t), under) : lowest;
   // Before a left-hand opponent who may well be void, a ruff that every defenders' trump beats goes
-  // up to the hand's lowest trump above their lowest one while two of theirs still beat that card:
-  // it is no winner to keep for the later rounds, and only their higher trumps overruff it.
+  // up to the hand's lowest trump above their lowest one when that card beats no other trump of
+  // theirs: it is no winner to keep for the later rounds, and only their higher trumps overruff it.
   if (lhoMayBeVoid && r < Low(O(t))) {
     const int c = LowestAbove(A(t), Low(O(t)));
-    if (c != 0 && c < CUt::mNthHighestCard(2, O(t))) r = c;
+    if (c != 0 && c < NthLowestCard(2, O(t))) r = c;
   }
   if (!keepLow) return sSuitCard{t, r};
   // Later ruffs in this hand want its higher trumps kept, but not at the price of this ruff: a
