@@ -463,14 +463,6 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   // below.
   const bool aceAndALoserCard = hi == ACE && a(s) == 2 && mSuitContract() && !mIsTrump(s) &&
                                 CUt::mCardsHeld(opp & Above(hi2)) >= 2;
-  // The second card under the defenders' next two, the hand's top card above them and the side's
-  // above that, as the jack from A J 9 under the king and queen, or the ten from K T x with the ace
-  // behind: it wins only when the leader led from both, and falls to either in the third hand,
-  // giving up the tenace over the leader's other one. A low card keeps it, even when the contract
-  // is safe: from four cards or more, where a low card beside the tenace is to spare, and with the
-  // partner holding the suit. From A J 8 the duck lets the third hand's ten win cheaply and return
-  // the suit through the bare tenace, and with the partner void it only spends a trump on the
-  // third hand's card.
   // The partner's bare card behind, above the lead, with one defenders' card above it, as the jack
   // opposite A K 7 6 5 2 with the queen out: a low card lets it win when the leader holds that
   // card, and when the third hand beats it the top cards still take their rounds. The high card
@@ -482,6 +474,14 @@ int CDeclarerPlaySituation::mSecondHandCard() {
                                   (!mSuitContract() || mIsTrump(s) || !mLeaderMayBeShort()) &&
                                   !LedTheHonourAbove(*this, mGetLho(), s, aboveBare);
   if (hi2 > w && bareCardBehindWins) return l;
+  // The second card under the defenders' next two, the hand's top card above them and the side's
+  // above that, as the jack from A J 9 under the king and queen, or the ten from K T x with the ace
+  // behind: it wins only when the leader led from both, and falls to either in the third hand,
+  // giving up the tenace over the leader's other one. A low card keeps it, even when the contract
+  // is safe: from four cards or more, where a low card beside the tenace is to spare, and with the
+  // partner holding the suit. From A J 8 the duck lets the third hand's ten win cheaply and return
+  // the suit through the bare tenace, and with the partner void it only spends a trump on the
+  // third hand's card.
   const int top = hi2 << 3;
   const bool splitsTheTenace = a(s) >= 4 && pard != 0 && (opp & (hi2 << 1)) && (opp & (hi2 << 2)) &&
                                (own & top) && (opp & Above(top)) == 0;
