@@ -949,10 +949,11 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
   r = under ? LowestAbove(A(t), under) : lowest;
   // Before a left-hand opponent who may well be void, a ruff that every defenders' trump beats goes
   // up to the hand's lowest trump above their lowest one when that card beats no other trump of
-  // theirs: it is no winner to keep for the later rounds, and only their higher trumps overruff it.
+  // theirs and two of theirs beat it: it is no winner to keep for the later rounds, and only their
+  // higher trumps overruff it. Under their one higher trump it is the next winner once that falls.
   if (lhoMayBeVoid && r < Low(O(t))) {
     const int c = LowestAbove(A(t), Low(O(t)));
-    if (c != 0 && c < NthLowestCard(2, O(t))) r = c;
+    if (c != 0 && c < NthLowestCard(2, O(t)) && c < CUt::mNthHighestCard(2, O(t))) r = c;
   }
   if (!keepLow) return sSuitCard{t, r};
   // Later ruffs in this hand want its higher trumps kept, but not at the price of this ruff: a

@@ -1622,6 +1622,36 @@ TEST(DeclarerCard, SecondHandRuffsAboveTheDefendersLowestTrumpWhenTheLeftHandOpp
   }
 }
 
+// West in 3 spades keeps J 5 4 3 of trumps, the defenders the king and the ten, and ruffs dummy's
+// diamond lead third hand before North, who may be void. The jack beats only the ten, but under
+// the one higher trump it is West's next winner once the king has fallen: spent now, it is
+// overruffed whenever North holds the king, and the ten takes a trick later. West ruffs low.
+TEST(DeclarerCard, ThirdHandKeepsTheTrumpUnderTheDefendersOneHigherTrumpWhenTheLeftHandOpponentMayBeVoid) {
+  playtest::sSituationRecords r;
+  r.mDeal("K87.J5.K7.AQT976", "AQ9.QT872.8643.K", "T6.AK64.JT52.832", "J5432.93.AQ9.J54");
+  const int seats[10][4] = {{NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST},
+                            {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH},
+                            {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH},
+                            {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[10][4] = {{{CLUBS, ACE}, {CLUBS, KING}, {CLUBS, DEUCE}, {CLUBS, FIVE}},
+                               {{HEARTS, JACK}, {HEARTS, QUEEN}, {HEARTS, KING}, {HEARTS, THREE}},
+                               {{HEARTS, ACE}, {HEARTS, NINE}, {HEARTS, FIVE}, {HEARTS, DEUCE}},
+                               {{HEARTS, SIX}, {DIAMONDS, NINE}, {SPADES, SEVEN}, {HEARTS, SEVEN}},
+                               {{DIAMONDS, KING}, {DIAMONDS, THREE}, {DIAMONDS, JACK}, {DIAMONDS, ACE}},
+                               {{CLUBS, FOUR}, {CLUBS, SIX}, {SPADES, NINE}, {CLUBS, THREE}},
+                               {{SPADES, ACE}, {SPADES, SIX}, {SPADES, DEUCE}, {SPADES, EIGHT}},
+                               {{DIAMONDS, FOUR}, {DIAMONDS, FIVE}, {DIAMONDS, QUEEN}, {DIAMONDS, SEVEN}},
+                               {{CLUBS, JACK}, {CLUBS, QUEEN}, {SPADES, QUEEN}, {CLUBS, EIGHT}},
+                               {{DIAMONDS, EIGHT}, {DIAMONDS, TEN}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(NORTH)] = 4;
+  r.tricksWon[PartnershipOf(WEST)] = 5;
+  auto s = r.mDeclarer(WEST, BID(3, SPADES), WEST, 9, 2);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, SPADES);
+  EXPECT_LT(card.m_mask, JACK);
+}
+
 // West in 3 notrump wins the heart lead with the queen. Dummy's K J of spades would unblock West's
 // A Q T 8, but they are dummy's only ways in to K Q J 8 5 3 of diamonds with the ace still out:
 // West sets up the diamonds first and keeps the spades to reach them.
