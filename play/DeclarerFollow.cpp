@@ -432,8 +432,14 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   // the ruff that the ace prevents. So it is when the auction gives the third hand all but one of
   // the defenders' cards (the lead came from two at most), or when the leader played a higher card
   // of the suit before.
+  // Not when the third hand is out of the suit (it has shown out, or the auction gives the leader
+  // every card still out) and may hold a trump: the ace stops no ruff there, it is ruffed in place
+  // of a low card.
+  const bool thirdHandRuffs = mSuitContract() && !mIsTrump(s) && o(s) > 0 && !m_showedOut[mGetLho()][m_trump] &&
+                              (m_showedOut[mGetLho()][s] || m_shownLengths[mGetRho()][s] >= o(s));
   const bool aceMayStopARuff = hi == ACE && mSuitContract() && !mIsTrump(s) && o(m_trump) > 0 &&
-                               (pard != 0 || B(m_trump) == 0) && (opp & Above(std::max(High(pard), w))) != 0;
+                               (pard != 0 || B(m_trump) == 0) && (opp & Above(std::max(High(pard), w))) != 0 &&
+                               !thirdHandRuffs;
   const int thirdShown = m_shownLengths[mGetLho()][s];
   if (aceMayStopARuff &&
       ((thirdShown != 0 && thirdShown + 1 >= o(s)) || (m_trick > 0 && mLeaderMayBeShort())))
@@ -457,6 +463,17 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   // below.
   const bool aceAndALoserCard = hi == ACE && a(s) == 2 && mSuitContract() && !mIsTrump(s) &&
                                 CUt::mCardsHeld(opp & Above(hi2)) >= 2;
+  // The partner's bare card behind, above the lead, with one defenders' card above it, as the jack
+  // opposite A K 7 6 5 2 with the queen out: a low card lets it win when the leader holds that
+  // card, and when the third hand beats it the top cards still take their rounds. The high card
+  // only crashes the partner's card. Not in a side suit of a trump contract where the leader may
+  // be short: the third hand, let in, gives the ruff. Nor when the third hand led the honour just
+  // above that card at an earlier trick: the lead promised it, and it beats the partner's card.
+  const int aboveBare = b(s) == 1 ? High(mCardsOut(s) & ~m_winRank & Above(m_otherHand->m_holdings[s])) : 0;
+  const bool bareCardBehindWins = b(s) == 1 && pard > w && hi2 > pard && CUt::mCardsHeld(opp & Above(pard)) == 1 &&
+                                  (!mSuitContract() || mIsTrump(s) || !mLeaderMayBeShort()) &&
+                                  !LedTheHonourAbove(*this, mGetLho(), s, aboveBare);
+  if (hi2 > w && bareCardBehindWins) return l;
   // The second card under the defenders' next two, the hand's top card above them and the side's
   // above that, as the jack from A J 9 under the king and queen, or the ten from K T x with the ace
   // behind: it wins only when the leader led from both, and falls to either in the third hand,
@@ -515,9 +532,9 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   // In a suit contract, with the partner behind holding no card above the defenders' second one,
   // a low card under the ace hands the trick to a third hand holding either of their top two. When
   // the leader may be short (the opening lead, or a lower card after a higher one of the suit),
-  // the defence can then give it a ruff: the ace is played.
+  // the defence can then give it a ruff: the ace is played, unless the third hand ruffs it.
   if (hi == ACE && mSuitContract() && !mIsTrump(s) && o(m_trump) > 0 && (pard != 0 || B(m_trump) == 0) &&
-      High(pard) < CUt::mNthHighestCard(2, opp | w) && mLeaderMayBeShort())
+      High(pard) < CUt::mNthHighestCard(2, opp | w) && mLeaderMayBeShort() && !thirdHandRuffs)
     return ACE;
   if (hi == JACK && (c & 0x1C00) == 0x1800) return JACK;
   return l;
@@ -930,6 +947,14 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
   // A lower trump that no more of the defenders' trumps beat ruffs as safely and keeps the higher.
   const int under = High(O(t) & (r - 1));
   r = under ? LowestAbove(A(t), under) : lowest;
+  // Before a left-hand opponent who may well be void, a ruff that every defenders' trump beats goes
+  // up to the hand's lowest trump above their lowest one when that card beats no other trump of
+  // theirs and two of theirs beat it: it is no winner to keep for the later rounds, and only their
+  // higher trumps overruff it. Under their one higher trump it is the next winner once that falls.
+  if (lhoMayBeVoid && r < Low(O(t))) {
+    const int c = LowestAbove(A(t), Low(O(t)));
+    if (c != 0 && c < NthLowestCard(2, O(t)) && c < CUt::mNthHighestCard(2, O(t))) r = c;
+  }
   if (!keepLow) return sSuitCard{t, r};
   // Later ruffs in this hand want its higher trumps kept, but not at the price of this ruff: a
   // low trump that the left-hand opponent could overruff with any but the defenders' top trump

@@ -1603,6 +1603,73 @@ TEST(DeclarerCard, SecondHandKeepsItsOnlyTrumpAboveTheDefendersSecondForTheDraw)
   EXPECT_LT(card.m_mask, ACE);
 }
 
+// West in 2 diamonds keeps K 8 5 of trumps, the defenders the T 9 7; South, who opened one spade,
+// leads his fourth spade after North followed to two rounds, so North may well be void. The five
+// is overruffed by any trump of North's; the eight only by the ten or the nine, and beaten by both
+// it is no winner to keep. West ruffs with the eight. With nothing shown, North may follow: the
+// five.
+TEST(DeclarerCard, SecondHandRuffsAboveTheDefendersLowestTrumpWhenTheLeftHandOpponentMayBeVoid) {
+  struct Case {
+    const char* name;
+    int southSpades;
+    int want;
+  } cases[] = {
+      {"South opened one spade", 5, EIGHT},
+      {"nothing shown", 0, FIVE},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("53.KQT53.732.752", "Q972.A862.Q.QT64", "AKJT6.97.AT96.93", "84.J4.KJ854.AKJ8");
+    const int seats[8][4] = {{NORTH, EAST, SOUTH, WEST}, {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH},
+                             {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
+                             {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[8][4] = {{{HEARTS, KING}, {HEARTS, ACE}, {HEARTS, SEVEN}, {HEARTS, FOUR}},
+                                {{DIAMONDS, QUEEN}, {DIAMONDS, SIX}, {DIAMONDS, FOUR}, {DIAMONDS, THREE}},
+                                {{CLUBS, FOUR}, {CLUBS, NINE}, {CLUBS, KING}, {CLUBS, DEUCE}},
+                                {{DIAMONDS, JACK}, {DIAMONDS, DEUCE}, {SPADES, DEUCE}, {DIAMONDS, ACE}},
+                                {{SPADES, ACE}, {SPADES, FOUR}, {SPADES, FIVE}, {SPADES, SEVEN}},
+                                {{HEARTS, NINE}, {HEARTS, JACK}, {HEARTS, QUEEN}, {HEARTS, DEUCE}},
+                                {{SPADES, THREE}, {SPADES, QUEEN}, {SPADES, KING}, {SPADES, EIGHT}},
+                                {{SPADES, JACK}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    if (c.southSpades) r.mShowLength(SOUTH, SPADES, c.southSpades);
+    r.tricksWon[PartnershipOf(WEST)] = 3;
+    r.tricksWon[PartnershipOf(SOUTH)] = 4;
+    auto s = r.mDeclarer(WEST, BID(2, DIAMONDS), WEST, 7, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{DIAMONDS, c.want})) << c.name;
+  }
+}
+
+// West in 3 spades keeps J 5 4 3 of trumps, the defenders the king and the ten, and ruffs dummy's
+// diamond lead third hand before North, who may be void. The jack beats only the ten, but under
+// the one higher trump it is West's next winner once the king has fallen: spent now, it is
+// overruffed whenever North holds the king, and the ten takes a trick later. West ruffs low.
+TEST(DeclarerCard, ThirdHandKeepsTheTrumpUnderTheDefendersOneHigherTrumpWhenTheLeftHandOpponentMayBeVoid) {
+  playtest::sSituationRecords r;
+  r.mDeal("K87.J5.K7.AQT976", "AQ9.QT872.8643.K", "T6.AK64.JT52.832", "J5432.93.AQ9.J54");
+  const int seats[10][4] = {{NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST},
+                            {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH},
+                            {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH},
+                            {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[10][4] = {{{CLUBS, ACE}, {CLUBS, KING}, {CLUBS, DEUCE}, {CLUBS, FIVE}},
+                               {{HEARTS, JACK}, {HEARTS, QUEEN}, {HEARTS, KING}, {HEARTS, THREE}},
+                               {{HEARTS, ACE}, {HEARTS, NINE}, {HEARTS, FIVE}, {HEARTS, DEUCE}},
+                               {{HEARTS, SIX}, {DIAMONDS, NINE}, {SPADES, SEVEN}, {HEARTS, SEVEN}},
+                               {{DIAMONDS, KING}, {DIAMONDS, THREE}, {DIAMONDS, JACK}, {DIAMONDS, ACE}},
+                               {{CLUBS, FOUR}, {CLUBS, SIX}, {SPADES, NINE}, {CLUBS, THREE}},
+                               {{SPADES, ACE}, {SPADES, SIX}, {SPADES, DEUCE}, {SPADES, EIGHT}},
+                               {{DIAMONDS, FOUR}, {DIAMONDS, FIVE}, {DIAMONDS, QUEEN}, {DIAMONDS, SEVEN}},
+                               {{CLUBS, JACK}, {CLUBS, QUEEN}, {SPADES, QUEEN}, {CLUBS, EIGHT}},
+                               {{DIAMONDS, EIGHT}, {DIAMONDS, TEN}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(NORTH)] = 4;
+  r.tricksWon[PartnershipOf(WEST)] = 5;
+  auto s = r.mDeclarer(WEST, BID(3, SPADES), WEST, 9, 2);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, SPADES);
+  EXPECT_LT(card.m_mask, JACK);
+}
+
 // West in 3 notrump wins the heart lead with the queen. Dummy's K J of spades would unblock West's
 // A Q T 8, but they are dummy's only ways in to K Q J 8 5 3 of diamonds with the ace still out:
 // West sets up the diamonds first and keeps the spades to reach them.
@@ -3021,6 +3088,42 @@ TEST(DeclarerCard, SecondHandTakesTheTopCardWhenALowOneGainsNothingAndTheLeaderM
   }
 }
 
+// North in 2 spades; East overcalled two diamonds. West led the three, East won the ace and
+// returns the five through dummy's K 6. East's five diamonds by the auction are every one still
+// out: West is void, with trumps, and would ruff the king. Dummy plays low and keeps the king over
+// East's queen. With nothing shown, East may have led from A 5 alone, and the king goes up against
+// the ruff.
+TEST(DeclarerCard, SecondHandPlaysLowWhenTheAuctionLeavesTheThirdHandVoidToRuffTheTopCard) {
+  struct Case {
+    const char* name;
+    int eastDiamonds;
+    bool low;
+  } cases[] = {
+      {"East overcalled the diamonds", 5, true},
+      {"nothing shown", 0, false},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("KQJ843.KQ5.J984.7", "T2.A93.AQT75.KJ6", "5.8762.K62.QT943", "A976.JT4.3.A852");
+    const int seats[5][4] = {{EAST, SOUTH, WEST, NORTH},
+                             {EAST, SOUTH, WEST, NORTH},
+                             {NORTH, EAST, SOUTH, WEST},
+                             {WEST, NORTH, EAST, SOUTH},
+                             {EAST, SOUTH, WEST, NORTH}};
+    const sCard tricks[5][4] = {{{HEARTS, ACE}, {HEARTS, DEUCE}, {HEARTS, FOUR}, {HEARTS, FIVE}},
+                                {{HEARTS, NINE}, {HEARTS, SIX}, {HEARTS, TEN}, {HEARTS, QUEEN}},
+                                {{SPADES, KING}, {SPADES, DEUCE}, {SPADES, FIVE}, {SPADES, ACE}},
+                                {{DIAMONDS, THREE}, {DIAMONDS, EIGHT}, {DIAMONDS, ACE}, {DIAMONDS, DEUCE}},
+                                {{DIAMONDS, FIVE}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    if (c.eastDiamonds) r.mShowLength(EAST, DIAMONDS, c.eastDiamonds);
+    r.tricksWon[PartnershipOf(NORTH)] = 1;
+    r.tricksWon[PartnershipOf(EAST)] = 3;
+    auto s = r.mDeclarer(SOUTH, BID(2, SPADES), NORTH, 4, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{DIAMONDS, c.low ? SIX : KING})) << c.name;
+  }
+}
+
 // West in 4 spades; the defenders have taken two club tricks and hold the ace of trumps. South leads
 // a low diamond through West's ace and a lower card, dummy's doubleton behind. The lower card wins
 // only if North holds none of the defenders' cards above it; otherwise it gives the defence the
@@ -3921,6 +4024,56 @@ TEST(DeclarerCard, SecondHandAtNotrumpPlaysLowFromTheAceKingOverTheLeadTowardsTh
   r.mPlay(seats, tricks, 1);
   auto s = r.mDeclarer(NORTH, BID(1, NOTRUMP), SOUTH, 0, 1);
   EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, THREE}));
+}
+
+// North holds the bare diamond jack under dummy's A K 7 6 5 2, and East leads the four through
+// dummy, the queen out. In 3 notrump dummy plays low: the jack wins when East led from the queen,
+// and when West beats it the ace and king still take their rounds; the king only crashes the
+// jack. In 5 clubs the lead may be a singleton, and West, let in, would give East the ruff: the top
+// card goes up.
+TEST(DeclarerCard, SecondHandPlaysLowFromTheAceKingWhenThePartnersBareJackBehindCanWin) {
+  struct Case {
+    const char* name;
+    TCall contract;
+    bool low;
+  } cases[] = {
+      {"3 notrump", BID(3, NOTRUMP), true},
+      {"5 clubs", BID(5, CLUBS), false},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("KQ73.AQ76.J.K873", "A54.KT95.QT84.96", "96.J8.AK7652.AQ2", "JT82.432.93.JT54");
+    const int seats[1][4] = {{EAST, SOUTH, WEST, NORTH}};
+    const sCard tricks[1][4] = {{{DIAMONDS, FOUR}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    auto s = r.mDeclarer(SOUTH, c.contract, NORTH, 0, 1);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, DIAMONDS) << c.name;
+    if (c.low)
+      EXPECT_LT(card.m_mask, JACK) << c.name;
+    else
+      EXPECT_GT(card.m_mask, JACK) << c.name;
+  }
+}
+
+// North in 3 notrump won East's diamond jack with the ace; West now leads the six through North's
+// K Q 4, dummy's nine bare behind. The jack led promised the ten, the one diamond out above the
+// nine: East beats the nine, and a low card hands the defenders the lead in their suit for
+// nothing. North wins the trick.
+TEST(DeclarerCard, SecondHandWinsOverThePartnersBareNineWhenTheThirdHandsJackLedPromisedTheTen) {
+  playtest::sSituationRecords r;
+  r.mDeal("T52.J652.AKQ4.82", "Q864.3.JT875.T73", "AJ73.AQ.93.AKQ96", "K9.KT9874.62.J54");
+  const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[3][4] = {{{DIAMONDS, JACK}, {DIAMONDS, THREE}, {DIAMONDS, DEUCE}, {DIAMONDS, ACE}},
+                              {{SPADES, TEN}, {SPADES, FOUR}, {SPADES, THREE}, {SPADES, KING}},
+                              {{DIAMONDS, SIX}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  r.tricksWon[PartnershipOf(EAST)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), NORTH, 2, 1);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, DIAMONDS);
+  EXPECT_GE(card.m_mask, QUEEN);
 }
 
 // South in 5 spades is short of tricks when West leads the heart seven through dummy's A 2 towards
