@@ -225,7 +225,14 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
     // holds the top trump, or the partner holds a queen or jack to go with this hand's honour: with
     // the ace out and no honour opposite, the king of K T 8 4 opposite 9 6 3 2 cashed would only
     // fall to the ace, where the low card keeps the king to win a round once the ace has gone.
-    const bool cashTrumps = (P(best).combinedTop & ACE) || (B(best) & (QUEEN | JACK));
+    // Cashed too where the defenders hold at most one card between this hand's top trump and the
+    // side's next: from K T 5 3 opposite the 9, the A J 7 6 out, the king drives out the ace or drops
+    // the jack and leaves the ten the master, where the low card lets the jack win cheaply.
+    const int topTrump = CUt::mHighestCard(A(best));
+    const int nextTrump = CUt::mHighestCard((A(best) | B(best)) & ~topTrump);
+    const int between = nextTrump != 0 ? CUt::mCardsBelow(topTrump) & ~((nextTrump << 1) - 1) : 0;
+    const bool cashTrumps = (P(best).combinedTop & ACE) || (B(best) & (QUEEN | JACK)) ||
+                            (nextTrump != 0 && CUt::mCardsHeld(O(best) & between) <= 1);
     int c = cashTrumps ? mLeadCashing(best, marks[best], extra[best]) : 0;
     if (c == 0) c = mLeadTopOrLow(best, marks[best], extra[best]);
     if (c != 0) return sSuitCard{best, c};

@@ -2038,6 +2038,26 @@ TEST(DeclarerLead, TheKingOfTrumpsIsNotLedIntoTheAceWithNoHonourOpposite) {
   }
 }
 
+// East in 2 spades lost the ace and king of hearts and won the queen of trumps led from dummy's
+// 9 8; East holds K T 5 3 of trumps opposite the 9, the defenders A 7 6 and the jack. With one
+// card only between the king and the ten, the king is cashed: it drives out the ace or drops the
+// jack and leaves the ten the master, where the low trump lets South's jack win cheaply.
+TEST(DeclarerLead, TheKingOfTrumpsIsCashedWithOneDefendersCardBetweenItAndTheTenBelow) {
+  playtest::sSituationRecords r;
+  r.mDeal("A762.82.432.KT97", "KQT53.Q3.J765.64", "J4.AT97654.AT.A5", "98.KJ.KQ98.QJ832");
+  const int seats[3][4] = {{SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[3][4] = {{{HEARTS, ACE}, {HEARTS, JACK}, {HEARTS, EIGHT}, {HEARTS, THREE}},
+                              {{HEARTS, FOUR}, {HEARTS, KING}, {HEARTS, DEUCE}, {HEARTS, QUEEN}},
+                              {{SPADES, EIGHT}, {SPADES, DEUCE}, {SPADES, QUEEN}, {SPADES, FOUR}}};
+  r.mPlay(seats, tricks);
+  r.leaders[3] = EAST;
+  r.tricksWon[PartnershipOf(EAST)] = 2;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(EAST, BID(2, SPADES), EAST, 3, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{SPADES, KING})) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // South in 5 diamonds won West's lead of the 9 of spades with the queen, cashed the ace of trumps
 // and the ace and king of clubs, dummy unblocking the jack. South is void in clubs, dummy's queen a
 // winner with no way in to it, and the defenders keep the king and two more trumps: the trumps are
