@@ -711,10 +711,12 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     // The right-hand defender has shown out of trumps and the partner's trumps lie round the left-hand
     // defender's top one, the card above it and the card below: a trump led from here takes the
     // marked finesse. With no way back to this hand outside trumps it is now or never, so trumps go
-    // before a side suit gives up the lead.
+    // before a side suit gives up the lead. Not from the hand shorter in trumps: its trumps are the
+    // ruffs of the partner's long side suit (dummy's 6 5 opposite A T 9, with J 2 of clubs opposite
+    // K 8 7 5 3), and drawing them gives the ruffs away.
     const int theirTop = High(Os);
     const bool markedFinesse = m_showedOut[rho][s] && !(As & CUt::mCardsAbove(theirTop)) && (Bs & (theirTop << 1)) &&
-                               (Bs & (theirTop >> 1)) && m_entriesToOwn == p.entriesToOwn;
+                               (Bs & (theirTop >> 1)) && m_entriesToOwn == p.entriesToOwn && a(s) >= b(s);
     if ((m_trumpsForRuffs < p.shortLength && !m_ruffFirst && !drawingTakesTheRuffs) || lastTrumpOverruffs ||
         markedFinesse)
       score = 112;

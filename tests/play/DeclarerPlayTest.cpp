@@ -1966,6 +1966,27 @@ TEST(DeclarerLead, TheHandOnLeadForTheLastTimeTakesTheMarkedTrumpFinesse) {
   EXPECT_EQ(card.m_suit, SPADES) << "led " << card.m_suit << "/" << card.m_mask;
 }
 
+// East in 4 spades with A K T 9 4 opposite dummy's Q 6 5 3: South showed out on the king, so North
+// holds J 8 of the J 8 7 2. Dummy won the king of hearts and holds 6 5 of trumps, its last, over
+// East's A T 9, with J 2 of clubs opposite K 8 7 5 3. Dummy's trumps are the ruffs of the clubs:
+// a club goes now, not a trump for the marked finesse that draws them.
+TEST(DeclarerLead, TheShortTrumpHandKeepsItsTrumpsForRuffsOverTheMarkedFinesse) {
+  playtest::sSituationRecords r;
+  r.mDeal("J872.986.J87.Q96", "AKT94.A.KT.K8753", "-.QJ542.AQ952.AT4", "Q653.KT73.643.J2");
+  const int seats[4][4] = {
+      {SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[4][4] = {{{HEARTS, QUEEN}, {HEARTS, THREE}, {HEARTS, SIX}, {HEARTS, ACE}},
+                              {{SPADES, KING}, {HEARTS, FIVE}, {SPADES, THREE}, {SPADES, DEUCE}},
+                              {{SPADES, FOUR}, {DIAMONDS, NINE}, {SPADES, QUEEN}, {SPADES, SEVEN}},
+                              {{HEARTS, KING}, {HEARTS, EIGHT}, {DIAMONDS, TEN}, {HEARTS, DEUCE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[4] = WEST;
+  r.tricksWon[PartnershipOf(WEST)] = 4;
+  auto s = r.mDeclarer(WEST, BID(4, SPADES), EAST, 4, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, SPADES) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 TEST(DeclarerLead, TrumpsAreDrawnFirstWhenTheShortHandKeepsEnoughForItsRuffs) {
   playtest::sSituationRecords r;
   r.mDeal("J95.63.K432.AKJ3", "87.K.QJT876.9862", "AKQT43.J87.A5.75", "62.AQT9542.9.QT4");
