@@ -1015,6 +1015,10 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
       break;
     }
     if (n == 5 && dummyLen(s) >= 5 && (m & 0x1E00) == 0) return 64;
+    // At notrump four cards or more against dummy's longer suit, the top one above the card dummy
+    // has left once the defender has followed to all the other rounds, take that round: the
+    // suit stops there. One thrown, dummy's last cards all run.
+    if (mNotrump() && n >= 4 && dummyLen(s) > n && High(m) > Nth(n, dummy(s))) return 64;
   }
   if (mNotrump()) return idle ? 112 : 104;
   if (myTrumpLen() == 0) return idle ? 104 : 96;

@@ -2984,6 +2984,21 @@ TEST(DefenderDiscard, QueenJackAndTwoSmallAreKeptAgainstALongSuit) {
   }
 }
 
+TEST(DefenderDiscard, AtNotrumpFourCardsWhoseTopStopsDummysFifthAreKept) {
+  // Against 3 notrump declarer runs his diamonds; South, void, holds T 9 6 4 of clubs against
+  // dummy's K Q 8 5 3. After three rounds South's ten stands above dummy's eight and five: kept,
+  // the clubs stop at the fourth round; a club thrown, dummy's last two run. South throws a
+  // spade from Q T 3 2, or the heart ten, not a club.
+  sDefenceTable t(BID(3, NOTRUMP), W);
+  t.mHands("K84.J94..J7", "9.87..KQ853", "QT32.T..T964", "AJ5.62.6.A2");
+  t.mTrick({"HQ", "H3", "HK", "HA"});
+  t.mTrick({"DQ", "D2", "D9", "D5"});
+  t.mTrick({"DA", "D3", "S6", "DT"});
+  t.mTrick({"DK", "D4", "S7", "DJ"});
+  t.mTrick({"D8", "D7", "H5"});
+  EXPECT_NE(CardText(t.mDefendersCard(S)).substr(0, 1), "C");
+}
+
 TEST(DefenderDiscard, FourCardsAgainstDummysFourCardSuitComeBeforeAGuardedKing) {
   // Against 3 notrump dummy runs its clubs; West, void, holds J 9 7 6 of diamonds against dummy's
   // A K Q 8 and K T of hearts. The fourth diamond stops dummy's eight; the king of hearts, however
