@@ -392,9 +392,11 @@ bool CDeclarerPlaySituation::mLeadRisksRuff(int s, int mode) const {
   // The defenders hold no card of the suit and still hold trumps, which the side's top trumps would
   // draw: a winner led there is ruffed by whichever of them wants to, with a trump that would make
   // no trick of its own, whoever is to draw the trumps. A trump above the side's is a trick anyway,
-  // and the ruff costs nothing.
+  // and the ruff costs nothing; nor does a ruff that the partner, void too, overruffs with the trump
+  // that would have drawn it.
   const int sideTops = CUt::mCardsHeld((A(m_trump) | B(m_trump)) & CUt::mCardsAbove(High(O(m_trump))));
-  if (o(s) == 0 && o(m_trump) > 0 && 2 * sideTops >= TP().longerDefenderLength) return true;
+  const bool partnerOverruffs = b(s) == 0 && High(B(m_trump)) > High(O(m_trump));
+  if (o(s) == 0 && o(m_trump) > 0 && 2 * sideTops >= TP().longerDefenderLength && !partnerOverruffs) return true;
   if (!m_partnerFlags[HF_DRAW_TRUMPS]) return false;
   if (mode == 0 && s < m_trump && A(m_trump) == 0) return false;
   return p.outstandingLength < p.longerDefenderLength + 2;

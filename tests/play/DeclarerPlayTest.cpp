@@ -2655,6 +2655,28 @@ TEST(DeclarerLead, NoWinnerIsLedForAnEntryInASuitTheDefendersHaveNoneOf) {
   EXPECT_NE(card.m_suit, CLUBS);
 }
 
+// East in 4 hearts has drawn all trumps but North's ten, East keeping Q 7; dummy won the jack of
+// trumps and holds J T 9 of diamonds, winners with the defenders out of the suit, East void too.
+// North's ruff with the ten is overruffed by the queen that would have drawn it: the diamond costs
+// nothing, where a club away from dummy's K J 3 gives a trick.
+TEST(DeclarerLead, AWinnerTheDefendersCanRuffOnlyUnderThePartnersOverruffIsLed) {
+  playtest::sSituationRecords r;
+  r.mDeal("AQT87.T965.K2.96", "96.KQ874.AQ.T852", "J543.3.8753.AQ74", "K2.AJ2.JT964.KJ3");
+  const int seats[5][4] = {{SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH},
+                           {EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[5][4] = {{{DIAMONDS, EIGHT}, {DIAMONDS, FOUR}, {DIAMONDS, KING}, {DIAMONDS, ACE}},
+                              {{DIAMONDS, QUEEN}, {DIAMONDS, THREE}, {DIAMONDS, SIX}, {DIAMONDS, DEUCE}},
+                              {{HEARTS, KING}, {HEARTS, THREE}, {HEARTS, DEUCE}, {HEARTS, FIVE}},
+                              {{HEARTS, FOUR}, {DIAMONDS, FIVE}, {HEARTS, ACE}, {HEARTS, SIX}},
+                              {{HEARTS, JACK}, {HEARTS, NINE}, {HEARTS, EIGHT}, {DIAMONDS, SEVEN}}};
+  r.mPlay(seats, tricks);
+  r.leaders[5] = WEST;
+  r.tricksWon[PartnershipOf(WEST)] = 5;
+  auto s = r.mDeclarer(WEST, BID(4, HEARTS), EAST, 5, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, DIAMONDS) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // The same deal one trick on: South has crossed to dummy's spade jack. Dummy keeps 9 6 of clubs
 // opposite South's singleton seven and its one trump; the club would hand the defenders the lead
 // to draw that trump with the jack before any club is ruffed. Dummy does not lead a club.
