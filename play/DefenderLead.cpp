@@ -270,6 +270,12 @@ void CDefenderPlaySituation::mScoreTrumpLead(int& score) const {
         mDeclarerPossibleLength(x) > 0)
       ruffingInDummy = true;
   }
+  // Dummy is void in declarer's long suit, shown in the bidding, and has trumps to ruff it with,
+  // while this defender's length there leaves declarer losers in it: those losers go in dummy's
+  // ruffs unless trumps are led first.
+  for (int x = 0; x < 4; ++x)
+    if (x != T && dummyLen(x) == 0 && dummyLen(T) > 0 && shown(m_declarer, x) >= 4 && myLen(x) >= 3)
+      ruffingInDummy = true;
   // A trump honour that leading may cost its trick is kept back; the top two trumps are not: they
   // take their tricks whenever they are led. Nor is one from three or more in front of declarer,
   // who plays second and finesses nothing through it, while dummy, short of trumps, ruffs his

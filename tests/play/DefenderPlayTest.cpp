@@ -2531,6 +2531,38 @@ TEST(DefenderLeadSuit, ATrumpIsLedWhenDeclarerHasStartedRuffingHisLosersInDummy)
   EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H");
 }
 
+TEST(DefenderLeadSuit, TheTrumpAceIsLedWhenDummyIsVoidInDeclarersFirstSuit) {
+  // Against 2 hearts by South, who bid spades and then hearts, East won the club king. Dummy has
+  // three small trumps and no spade; East holds J T 6 4 of spades, so declarer's spade losers will
+  // be ruffed in dummy one by one. The ace and another trump take two of those ruffs away: East
+  // leads the ace. With a spade in dummy declarer has no ruff to take yet, and A 8 4 stays back.
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* west;
+    bool led;
+  } cases[] = {
+      {"dummy void in spades", ".532.QJT653.Q94", "AQ52.JT.742.J75", true},
+      {"dummy with a spade", "2.532.QJT53.Q94", "AQ5.JT.7642.J75", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(2, HEARTS), S);
+    t.m_r.mShowLength(S, SPADES, 5);
+    t.m_r.mShowLength(S, HEARTS, 4);
+    t.mHands(c.north, "JT64.A84.K9.AT6", "K9873.KQ976.A8.", c.west);
+    t.mTrick({"C2", "C3", "CK", "C8"});
+    auto east = t.mSituation(E);
+    int score = 20;
+    east->mScoreTrumpLead(score);
+    if (c.led) {
+      EXPECT_GE(score, 30) << c.name;
+      EXPECT_EQ(CardText(t.mDefendersCard(E)), "HA") << c.name;
+    } else {
+      EXPECT_EQ(score, 5) << c.name;
+    }
+  }
+}
+
 TEST(DefenderLeadSuit, ATrumpHonourIsNotKeptBackInFrontOfDeclarerWhileDummyRuffsHisLosers) {
   // As above, but with Q 5 4 of trumps against declarer's A K J. East, playing in front of
   // declarer, leads a small one: it still takes dummy's last trump away, and leading a spade or a
