@@ -60,26 +60,6 @@ bool DucksForTheLongCards(int own, int pard, int opp, int oppCount, int w) {
          ownCount - 1 - run >= 1 && pard != 0 && opp > w && High(pard) < High(opp) && Low(own) < w;
 }
 
-// The seat `lho` followed to an earlier trick of the suit after a card of the declaring side below
-// the real card `real`, and that card won: a defender in fourth hand takes such a trick, so the
-// seat holds no card from `real` upward.
-bool LhoLetALowerCardWin(const CPlaySituation& q, int lho, int suit, int real) {
-  for (int t = 0; t < q.m_trick; ++t) {
-    if (q.mCardAt(t, 0).m_suit != suit) continue;
-    int w = 0;
-    for (int p = 1; p < 4; ++p) {
-      const sCard c = q.mCardAt(t, p), top = q.mCardAt(t, w);
-      if ((c.m_suit == top.m_suit && c.m_mask > top.m_mask) || (c.m_suit != top.m_suit && c.m_suit == q.m_trump)) w = p;
-    }
-    const int winner = q.mSeatOf(t, w);
-    if (winner == lho || winner == (lho + 2) % 4 || q.mCardAt(t, w).m_suit != suit || q.mCardAt(t, w).m_mask > real)
-      continue;
-    for (int p = w + 1; p < 4; ++p)
-      if (q.mSeatOf(t, p) == lho && q.mCardAt(t, p).m_suit == suit) return true;
-  }
-  return false;
-}
-
 // Whether `f` holds at an earlier trick where the seat `seat` played third to its partner's lead of
 // the suit, dummy second and all three following suit. `f` is given the three cards, declarer's
 // cards of the suit that the seat could not see then (`hidden` now and those played from that
@@ -141,6 +121,26 @@ constexpr int kDiscardLookAheadDepth = 3;
 thread_local int g_discardDepth = 0;
 
 }  // namespace
+
+// The seat `lho` followed to an earlier trick of the suit after a card of the declaring side below
+// the real card `real`, and that card won: a defender in fourth hand takes such a trick, so the
+// seat holds no card from `real` upward.
+bool LhoLetALowerCardWin(const CPlaySituation& q, int lho, int suit, int real) {
+  for (int t = 0; t < q.m_trick; ++t) {
+    if (q.mCardAt(t, 0).m_suit != suit) continue;
+    int w = 0;
+    for (int p = 1; p < 4; ++p) {
+      const sCard c = q.mCardAt(t, p), top = q.mCardAt(t, w);
+      if ((c.m_suit == top.m_suit && c.m_mask > top.m_mask) || (c.m_suit != top.m_suit && c.m_suit == q.m_trump)) w = p;
+    }
+    const int winner = q.mSeatOf(t, w);
+    if (winner == lho || winner == (lho + 2) % 4 || q.mCardAt(t, w).m_suit != suit || q.mCardAt(t, w).m_mask > real)
+      continue;
+    for (int p = w + 1; p < 4; ++p)
+      if (q.mSeatOf(t, p) == lho && q.mCardAt(t, p).m_suit == suit) return true;
+  }
+  return false;
+}
 
 sSuitCard CDeclarerPlaySituation::mChooseFollowCard(TPlayMarks& marks, std::vector<int>* codes) {
   const int s = m_ledSuit;

@@ -219,6 +219,11 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
         const int c = mLeadLow3(t, marks[t]);
         if (c != 0) return sSuitCard{t, c};
       }
+      // The finesse against a king marked on the right is worth the partner's one top card of
+      // another suit as the way in, though a bare ace is no sure way in by the plan's count.
+      if (mKingMarkedOnTheRight(best))
+        for (int t = 0; t < 4; ++t)
+          if (t != best && a(t) > 0 && High(B(t)) > High(O(t))) return sSuitCard{t, mLeadLow3(t, marks[t])};
     }
     if (card[best] != 0) return sSuitCard{best, card[best]};
     // Otherwise the trumps are cashed from the top or led top or low. Cashed only while the side
@@ -408,10 +413,19 @@ int CDeclarerPlaySituation::mAffordableExtra(int s, int e) const {
   return std::min(e, v);
 }
 
+bool CDeclarerPlaySituation::mKingMarkedOnTheRight(int s) const {
+  const int lho = (mGetMe() + 1) % 4;
+  return !mSuitContract() && b(s) > 0 && a(s) >= 3 && a(s) > b(s) && Has(A(s), ACE | QUEEN) && (O(s) & KING) &&
+         o(s) >= 2 && LhoLetALowerCardWin(*this, lho, s, High(mCardsOut(s)));
+}
+
 bool CDeclarerPlaySituation::mBetterLedFromPartner(int s) const {
   const sSuitPlayPlan& p = P(s);
   const int on = o(s);
   if (b(s) == 0) return false;
+  // Led from the partner through the king marked on the right, the finesse cannot lose, where the
+  // ace cashed drops the king only when it is bare.
+  if (mKingMarkedOnTheRight(s)) return true;
   if (p.longerDefenderLength <= 2) return false;
   const int lho = (mGetMe() + 1) % 4;
   if (m_showedOut[lho][s] && p.topTricks < 2 * on && 2 * on <= p.topTricks + 2 &&

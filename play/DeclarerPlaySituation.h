@@ -94,6 +94,9 @@ bool IsEntryBlocked(int x, int y);
 int DefenceTricksAgainst(int top, int longer);
 // `x` with card `c` taken out of the ranking: the cards below it move up one place.
 int CompressOut(int x, int c);
+// The seat `lho` followed to an earlier trick of the suit after a card of the declaring side below
+// the real card `real`, and that card won: the seat holds no card from `real` upward.
+bool LhoLetALowerCardWin(const CPlaySituation& q, int lho, int suit, int real);
 
 class CDeclarerPlaySituation : public CPlaySituation {
  public:
@@ -150,6 +153,11 @@ class CDeclarerPlaySituation : public CPlaySituation {
   // At notrump: whether the defenders, once in, beat the contract with the tricks they have won and
   // those of the suits the side no longer stops.
   bool mLostLeadBeatsTheContract() const;
+  // At notrump: this hand, the longer with three cards or more, holds the ace and queen of `suit`,
+  // the king out with another card, and the left-hand defender let a lower card of the side win an
+  // earlier round from behind it: the king lies with the right-hand defender. With the bare ace and
+  // queen the finesse is worth at most the queen, not the partner's way in spent on it.
+  bool mKingMarkedOnTheRight(int suit) const;
   // The left-hand defender followed once to the suit, under a winner of the side, with the card
   // just below the one top card still out above it, though lower cards were out for him to play:
   // he holds that top card bare or none of the suit.

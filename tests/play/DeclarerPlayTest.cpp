@@ -1136,6 +1136,27 @@ TEST(DeclarerLead, TheAceIsLedWhenThePartnersOnlyWayInIsTheSuitItself) {
   EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, ACE}));
 }
 
+// South in 3 notrump took the diamond finesse from dummy: the ten won and West followed low behind
+// it, so the king lies with East. South's A Q J 8 2 face dummy's 6 5 with the king and nine out.
+// The finesse is taken again from dummy, through East, by way of dummy's sure heart ace: the ace
+// cashed drops the king only when it is bare.
+TEST(DeclarerLead, TheFinesseAgainstTheKingMarkedOnTheRightIsTakenAgainFromThePartner) {
+  playtest::sSituationRecords r;
+  r.mDeal("K976.AQ6.654.K42", "QJ832.J7.K97.AQ5", "A.85.AQJT82.JT98", "T54.KT9432.3.763");
+  const int seats[4][4] = {
+      {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[4][4] = {{{SPADES, FOUR}, {SPADES, SIX}, {SPADES, JACK}, {SPADES, ACE}},
+                              {{CLUBS, NINE}, {CLUBS, THREE}, {CLUBS, DEUCE}, {CLUBS, QUEEN}},
+                              {{HEARTS, JACK}, {HEARTS, FIVE}, {HEARTS, TEN}, {HEARTS, QUEEN}},
+                              {{DIAMONDS, FOUR}, {DIAMONDS, SEVEN}, {DIAMONDS, TEN}, {DIAMONDS, THREE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[4] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  r.tricksWon[PartnershipOf(EAST)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 4, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, HEARTS);
+}
+
 // Dummy West in 3 notrump won the club lead with the bare ace; A Q J T 9 5 3 of diamonds face
 // East's 8 4 with the king out. East's clubs and hearts hold no sure way in, so the diamonds are
 // never led from there toward the tenace: West plays them itself, rather than turn to the
