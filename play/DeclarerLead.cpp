@@ -394,6 +394,10 @@ bool CDeclarerPlaySituation::mLeadRisksRuff(int s, int mode) const {
   if (!mSuitContract() || mIsTrump(s) || !mTrumpsOut() || mode == -1) return false;
   const sSuitPlayPlan& p = P(s);
   if (b(s) == 0 && TP().partnerLength > 0 && Low(B(m_trump)) > O(m_trump)) return false;
+  // This hand's last trump is its way back to its run, and the partner, void, overruffs with its
+  // top trump and leads its other one back: the ruff costs the side nothing.
+  if (b(s) == 0 && b(m_trump) >= 2 && High(B(m_trump)) > High(O(m_trump)) && mRunReachedByLastTrump(false) == s)
+    return false;
   // The defenders hold no card of the suit and still hold trumps, which the side's top trumps would
   // draw: a winner led there is ruffed by whichever of them wants to, with a trump that would make
   // no trick of its own, whoever is to draw the trumps. A trump above the side's is a trick anyway,
@@ -593,6 +597,14 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
         score = 1;
         return 0;
       }
+    }
+    // The last trump of either hand, above the defenders', is its one way in outside its long run
+    // of winners, and one defender holds more trumps than that one round draws. Led now, it leaves
+    // the run to be ruffed with that hand cut off from the rest: the run is cashed, or this hand
+    // crosses in it, and the trump stays as the way back after a ruff.
+    if (mRunReachedByLastTrump(true) >= 0 || mRunReachedByLastTrump(false) >= 0) {
+      score = r;
+      return 0;
     }
     // The hand's last trump would give up the lead, or is its one way back to a long suit: its
     // winners would be left with no way back, so trumps get no score of their own.

@@ -137,6 +137,11 @@ class CDeclarerPlaySituation : public CPlaySituation {
   // holds winners of a side suit the partner is void in and no winner of another suit, or
   // mLastTrumpIsTheWayBack, or mLastTrumpsStopAVoidSuit.
   bool mTrumpLeadStrandsWinners() const;
+  // In a suit contract: the long run of winners (four sure tricks or more) of this hand, or with
+  // `partners` of the partner, whose one way in outside the run is its last trump, above the
+  // defenders', while one defender holds two trumps or more and the other hand keeps a trump (and,
+  // for the partner, a card of the run to cross with); -1 when there is none.
+  int mRunReachedByLastTrump(bool partners) const;
   // The hand's last trump is its top one, but one defender keeps a trump above the partner's after
   // it; the hand holds no side winner and a suit of four or more headed by the defenders, which
   // the partner, with no winner to get in, cannot lead to it: the trump is the hand's way back to

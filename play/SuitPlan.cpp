@@ -674,6 +674,36 @@ bool CDeclarerPlaySituation::mTrumpLeadStrandsWinners() const {
   return stranded >= 0;
 }
 
+int CDeclarerPlaySituation::mRunReachedByLastTrump(bool partners) const {
+  if (!mSuitContract() || TP().longerDefenderLength < 4) return -1;
+  const int ot = O(m_trump);
+  const int trumps = partners ? B(m_trump) : A(m_trump), otherTrumps = partners ? A(m_trump) : B(m_trump);
+  if (CUt::mCardsHeld(trumps) != 1 || otherTrumps == 0 || trumps < ot) return -1;
+  // The lone trump and the other hand's trumps above the defenders' draw them all, the other hand
+  // taking the lead for the later rounds by overtaking the lone trump, with a side winner or by
+  // ruffing a suit it is void in: the run is reached with a card of its suit after the draw.
+  bool otherGetsIn = otherTrumps > trumps;
+  for (int u = 0; u < 4; ++u) {
+    const int other = partners ? A(u) : B(u), held = partners ? B(u) : A(u);
+    if (!mIsTrump(u) && ((other != 0 && High(other) > High(O(u))) || (other == 0 && held != 0))) otherGetsIn = true;
+  }
+  const bool otherDraws =
+      otherGetsIn && 2 * (1 + CUt::mCardsHeld(otherTrumps & CUt::mCardsAbove(High(ot)))) >= TP().longerDefenderLength;
+  int run = -1;
+  for (int u = 0; u < 4; ++u) {
+    const int held = partners ? B(u) : A(u), other = partners ? A(u) : B(u);
+    if (mIsTrump(u) || held == 0) continue;
+    const bool beatsTheirs = High(held) > High(O(u));
+    if (CUt::mCardsHeld(held) > CUt::mCardsHeld(other) && (other != 0 || !partners) && P(u).topTricks >= 8 &&
+        beatsTheirs)
+      run = u;
+    else if (beatsTheirs)
+      return -1;
+  }
+  if (run >= 0 && otherDraws && (partners ? A(run) : B(run)) != 0) return -1;
+  return run;
+}
+
 bool CDeclarerPlaySituation::mLastTrumpIsTheWayBack() const {
   const int ot = O(m_trump);
   if (TP().longerDefenderLength < 4 || High(B(m_trump)) > High(ot & ~High(ot))) return false;

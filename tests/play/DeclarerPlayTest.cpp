@@ -585,6 +585,40 @@ TEST(DeclarerLead, TheLastTrumpOfDummyStaysWhileItIsTheOnlyWayToItsLongSuit) {
   EXPECT_EQ(card.m_suit, HEARTS);
 }
 
+// East in 4 hearts has cashed the ace and lost to dummy's king; North showed out, so South keeps
+// T 8 of trumps against East's queen and dummy's J 4. East has no way in outside A K Q J 9 7 6 of
+// diamonds but the queen. Led to now, the queen would leave South's ten to ruff a diamond with
+// East cut off from the rest: dummy crosses with its one diamond, and East runs the diamonds,
+// keeping the queen as the way back after a ruff.
+TEST(DeclarerLead, TheLastTrumpStaysAsTheWayBackToARunOfWinnersWhileADefenderHasTwo) {
+  struct sCase {
+    int tricksPlayed;
+    int onLead;
+  };
+  const sCase cases[] = {{4, WEST}, {5, EAST}};
+  for (const sCase& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("AKQ53.9.8532.K96", "6.AQ62.AKQJ976.4", "T742.T875.T.A875", "J98.KJ43.4.QJT32");
+    const int seats[5][4] = {{SOUTH, WEST, NORTH, EAST},
+                             {NORTH, EAST, SOUTH, WEST},
+                             {EAST, SOUTH, WEST, NORTH},
+                             {EAST, SOUTH, WEST, NORTH},
+                             {WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[5][4] = {{{SPADES, DEUCE}, {SPADES, NINE}, {SPADES, QUEEN}, {SPADES, SIX}},
+                                {{SPADES, ACE}, {HEARTS, SIX}, {SPADES, FOUR}, {SPADES, EIGHT}},
+                                {{HEARTS, ACE}, {HEARTS, FIVE}, {HEARTS, THREE}, {HEARTS, NINE}},
+                                {{HEARTS, DEUCE}, {HEARTS, SEVEN}, {HEARTS, KING}, {DIAMONDS, DEUCE}},
+                                {{DIAMONDS, FOUR}, {DIAMONDS, THREE}, {DIAMONDS, JACK}, {DIAMONDS, TEN}}};
+    r.mPlay(seats, tricks, c.tricksPlayed == 5 ? 4 : 0);
+    r.leaders[c.tricksPlayed] = c.onLead;
+    r.tricksWon[PartnershipOf(EAST)] = c.tricksPlayed - 1;
+    r.tricksWon[PartnershipOf(NORTH)] = 1;
+    auto s = r.mDeclarer(c.onLead, BID(4, HEARTS), EAST, c.tricksPlayed, 0);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, DIAMONDS) << "after " << c.tricksPlayed << " tricks";
+  }
+}
+
 // North in 4 spades has unblocked the heart king and drawn two rounds of trumps; East keeps the
 // king and the six, dummy its seven beside A Q T 9 7 of hearts, North none of them, and dummy
 // holds no winner outside hearts. The seven would hand East the lead and leave the hearts with
