@@ -678,7 +678,11 @@ int CDeclarerPlaySituation::mRunReachedByLastTrump(bool partners) const {
   if (!mSuitContract() || TP().longerDefenderLength < 4) return -1;
   const int ot = O(m_trump);
   const int trumps = partners ? B(m_trump) : A(m_trump), otherTrumps = partners ? A(m_trump) : B(m_trump);
-  if (CUt::mCardsHeld(trumps) != 1 || otherTrumps == 0 || trumps < ot) return -1;
+  // Not where the other hand is the long trump hand, with more trumps than either defender: it
+  // draws theirs, and the lone trump falls under it on the first round, no way back at all.
+  if (CUt::mCardsHeld(trumps) != 1 || otherTrumps == 0 || trumps < ot ||
+      2 * CUt::mCardsHeld(otherTrumps) > TP().longerDefenderLength)
+    return -1;
   // The lone trump and the other hand's trumps above the defenders' draw them all, the other hand
   // taking the lead for the later rounds by overtaking the lone trump, with a side winner or by
   // ruffing a suit it is void in: the run is reached with a card of its suit after the draw.

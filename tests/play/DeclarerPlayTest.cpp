@@ -619,6 +619,23 @@ TEST(DeclarerLead, TheLastTrumpStaysAsTheWayBackToARunOfWinnersWhileADefenderHas
   }
 }
 
+// North in 4 hearts holds K T 8 7 6 5 of trumps opposite dummy's bare ace, West the opener with
+// four of them; dummy, on lead after the ace of spades, holds A Q J 3 of diamonds opposite K 7 5.
+// North is the long trump hand that draws West's: dummy's ace falls on the first round anyway, no
+// way back to the diamonds. It is cashed now, unblocking the trumps, not a club given up.
+TEST(DeclarerLead, TheBareTrumpOppositeTheLongTrumpsIsCashedNotKeptAsAWayBack) {
+  playtest::sSituationRecords r;
+  r.mDeal("764.KT8765.K75.K", "QT2.43.98642.T82", "A3.A.AQJ3.976543", "KJ985.QJ92.T.AQJ");
+  const int seats[1][4] = {{EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[1][4] = {{{SPADES, DEUCE}, {SPADES, ACE}, {SPADES, NINE}, {SPADES, FOUR}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), NORTH, 1, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{HEARTS, ACE})) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // North in 4 spades has unblocked the heart king and drawn two rounds of trumps; East keeps the
 // king and the six, dummy its seven beside A Q T 9 7 of hearts, North none of them, and dummy
 // holds no winner outside hearts. The seven would hand East the lead and leave the hearts with
