@@ -394,17 +394,17 @@ bool CDeclarerPlaySituation::mLeadRisksRuff(int s, int mode) const {
   if (!mSuitContract() || mIsTrump(s) || !mTrumpsOut() || mode == -1) return false;
   const sSuitPlayPlan& p = P(s);
   if (b(s) == 0 && TP().partnerLength > 0 && Low(B(m_trump)) > O(m_trump)) return false;
-  // This hand's last trump is its way back to its run, and the partner, void, overruffs with its
-  // top trump and leads its other one back: the ruff costs the side nothing.
-  if (b(s) == 0 && b(m_trump) >= 2 && High(B(m_trump)) > High(O(m_trump)) && mRunReachedByLastTrump(false) == s)
-    return false;
+  // The partner, void too, overruffs a defender's ruff with the trump that would have drawn his.
+  const bool partnerOverruffs = b(s) == 0 && High(B(m_trump)) > High(O(m_trump));
+  // This hand's last trump is its way back to its run, and the partner overruffs with its top
+  // trump and leads its other one back: the ruff costs the side nothing.
+  if (partnerOverruffs && b(m_trump) >= 2 && mRunReachedByLastTrump(false) == s) return false;
   // The defenders hold no card of the suit and still hold trumps, which the side's top trumps would
   // draw: a winner led there is ruffed by whichever of them wants to, with a trump that would make
   // no trick of its own, whoever is to draw the trumps. A trump above the side's is a trick anyway,
   // and the ruff costs nothing; nor does a ruff that the partner, void too, overruffs with the trump
   // that would have drawn it.
   const int sideTops = CUt::mCardsHeld((A(m_trump) | B(m_trump)) & CUt::mCardsAbove(High(O(m_trump))));
-  const bool partnerOverruffs = b(s) == 0 && High(B(m_trump)) > High(O(m_trump));
   if (o(s) == 0 && o(m_trump) > 0 && 2 * sideTops >= TP().longerDefenderLength && !partnerOverruffs) return true;
   if (!m_partnerFlags[HF_DRAW_TRUMPS]) return false;
   if (mode == 0 && s < m_trump && A(m_trump) == 0) return false;
