@@ -247,8 +247,17 @@ void COpeningLeadSituation::mAdjustForHonours(const int& suit, int& score) const
   } else if (t == 0x1400) {
     // In a suit contract A Q with six cards or more in a suit the leader bid is a tenace no more
     // than at notrump: the second round is often ruffed, so its ace is led before a spot from under
-    // an honour elsewhere, though not before a singleton led for a ruff.
-    const bool ownLong = !nt && l >= 6 && m_shownLengths[mGetMe()][suit] >= 5;
+    // an honour elsewhere, though not before a singleton led for a ruff. So too in a suit nobody
+    // bid when the declaring side has bid both other side suits: this is the suit they are short
+    // in, and the leads into their suits give them tricks.
+    auto otherSuitsTheirs = [&]() {
+      if (m_shownThreePlus[m_declarer][suit] || m_shownThreePlus[m_dummy][suit]) return false;
+      for (int o = 0; o < 4; ++o)
+        if (o != suit && o != m_trump && !m_shownThreePlus[m_declarer][o] && !m_shownThreePlus[m_dummy][o])
+          return false;
+      return true;
+    };
+    const bool ownLong = !nt && l >= 6 && (m_shownLengths[mGetMe()][suit] >= 5 || otherSuitsTheirs());
     if (h & 0x180) ++score;
     if (p >= 3)
       score += 2;
