@@ -429,6 +429,32 @@ TEST(OpeningLead, AgainstASuitTheTieGoesToPartnersSuitBeforeLeadingAwayFromAKing
   }
 }
 
+// Partner opened 1C against South's 4H; West's T 6 there, his own six spades to the queen and
+// T 9 8 3 of diamonds all score alike. The tie goes to partner's suit, where his values are,
+// rather than to small diamonds that only the greater holding would choose. Without his bid, or
+// against J T 8 3 led from the top of its honours, the greater holding still takes it.
+TEST(OpeningLead, AgainstASuitTheTieGoesToPartnersSuitBeforeSmallCards) {
+  struct Case {
+    const char* hand;
+    int partnersClubs;
+    int want;
+  };
+  const Case cases[] = {
+      {"Q97542.6.T983.T6", 3, CLUBS},
+      {"Q97542.6.T983.T6", 0, DIAMONDS},
+      {"Q97542.6.JT83.T6", 3, DIAMONDS},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand(c.hand);
+    r.mShowLength(EAST, CLUBS, c.partnersClubs);
+    r.mShowLength(SOUTH, HEARTS, 5);
+    COpeningLeadSituation s = r.mLead(WEST, BID(4, HEARTS), SOUTH);
+    const sCard lead = s.mComputeOpeningLead(nullptr);
+    EXPECT_EQ(lead.m_suit, c.want) << c.hand << ", partner's clubs " << c.partnersClubs;
+  }
+}
+
 // Nobody bid spades or hearts; J T 6 3 and K 8 7 6 score alike. Against a suit contract the tie
 // goes to the jack, the top of the touching cards, rather than a spot led away from the king;
 // at notrump, where the long suit is set up from either, the greater holding still takes it.
