@@ -126,12 +126,13 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
     }
     // Equal scores: at notrump partner's bid suit before one partner did not bid (the suit to set
     // up is partner's unless ours scores better), in a suit contract before one led away from an
-    // honour of our own (that gives declarer a trick where partner's suit gives nothing); then a
-    // suit the declaring side did not bid before one it bid and partner did not, unless the lead
-    // there is the top of three touching cards (else the greater holding there is the honour led
-    // into its length); then in a suit contract, neither suit partner's, one led from its top or
-    // from small cards before one led away from an honour or an ace alone; then at notrump the
-    // longer suit, the one to set up (J T 9 7 6 5 before K 6 3 2); then the greater holding.
+    // honour of our own (that gives declarer a trick where partner's suit gives nothing) or two or
+    // more small cards; then a suit the declaring side did not bid before one it bid and partner
+    // did not, unless the lead there is the top of three touching cards (else the greater holding
+    // there is the honour led into its length); then in a suit contract, neither suit partner's,
+    // one led from its top or from small cards before one led away from an honour or an ace alone;
+    // then at notrump the longer suit, the one to set up (J T 9 7 6 5 before K 6 3 2); then the
+    // greater holding.
     const int partner = mGetPartner();
     const bool partners = m_shownLengths[partner][s] >= 3;
     const bool bestPartners = best != 5 && m_shownLengths[partner][best] >= 3;
@@ -151,8 +152,14 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
       const bool bid = m_shownThreePlus[m_declarer][t] || m_shownThreePlus[m_dummy][t];
       return !run && bid && m_shownLengths[partner][t] < 3;
     };
+    // Two or more cards without an honour (T 9 8 3): the lead there has no purpose of its own, where
+    // partner's bid asked for his suit. A singleton is led for a ruff, and stays a lead of its own.
+    auto smallCards = [&](int t) {
+      return hand.m_lengths[t] >= 2 && CUt::mHighestCard(hand.m_holdings[t]) < JACK;
+    };
     auto winsTie = [&]() {
-      if (partners != bestPartners && (mIsNotrump() || awayFromHonour(partners ? best : s))) return partners;
+      const int other = partners ? best : s;
+      if (partners != bestPartners && (mIsNotrump() || awayFromHonour(other) || smallCards(other))) return partners;
       if (theirs(s) != theirs(best)) return !theirs(s);
       if (!mIsNotrump() && !partners && !bestPartners && awayFromHonour(s) != awayFromHonour(best))
         return !awayFromHonour(s);
@@ -247,8 +254,17 @@ void COpeningLeadSituation::mAdjustForHonours(const int& suit, int& score) const
   } else if (t == 0x1400) {
     // In a suit contract A Q with six cards or more in a suit the leader bid is a tenace no more
     // than at notrump: the second round is often ruffed, so its ace is led before a spot from under
-    // an honour elsewhere, though not before a singleton led for a ruff.
-    const bool ownLong = !nt && l >= 6 && m_shownLengths[mGetMe()][suit] >= 5;
+    // an honour elsewhere, though not before a singleton led for a ruff. So too in a suit nobody
+    // bid when the declaring side has bid both other side suits: this is the suit they are short
+    // in, and the leads into their suits give them tricks.
+    auto otherSuitsTheirs = [&]() {
+      if (m_shownThreePlus[m_declarer][suit] || m_shownThreePlus[m_dummy][suit]) return false;
+      for (int o = 0; o < 4; ++o)
+        if (o != suit && o != m_trump && !m_shownThreePlus[m_declarer][o] && !m_shownThreePlus[m_dummy][o])
+          return false;
+      return true;
+    };
+    const bool ownLong = !nt && l >= 6 && (m_shownLengths[mGetMe()][suit] >= 5 || otherSuitsTheirs());
     if (h & 0x180) ++score;
     if (p >= 3)
       score += 2;

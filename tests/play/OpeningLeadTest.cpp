@@ -278,6 +278,39 @@ TEST(OpeningLead, AgainstASuitTheAceOfTheLeadersOwnSixCardAceQueenIsLed) {
   }
 }
 
+// South plays in hearts; West holds no trump and six clubs to the ace and queen that nobody bid.
+// When South has bid diamonds and North spades, clubs are the suit they are short in: the second
+// round is ruffed and the queen takes nothing, so the ace is cashed rather than a spot led from
+// under the king into declarer's diamonds or from small cards into dummy's spades. With one side
+// suit unbid, or five clubs, the tenace stays.
+TEST(OpeningLead, AgainstASuitTheAceOfSixUnbidCardsToTheAceQueenIsLedWhenTheOtherSuitsAreTheirs) {
+  struct Case {
+    const char* hand;
+    int southsDiamonds, northsSpades;
+    int want;
+  };
+  const Case cases[] = {
+      {"642.-.K985.AQT973", 4, 4, CLUBS},
+      {"642.-.K985.AQT973", 4, 0, SPADES},
+      {"6432.-.K985.AQT97", 4, 4, SPADES},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand(c.hand);
+    r.mShowLength(SOUTH, HEARTS, 5);
+    r.mShowLength(NORTH, HEARTS, 4);
+    r.mShowLength(SOUTH, DIAMONDS, c.southsDiamonds);
+    r.mShowLength(NORTH, SPADES, c.northsSpades);
+    COpeningLeadSituation s = r.mLead(WEST, BID(4, HEARTS), SOUTH);
+    const sCard lead = s.mComputeOpeningLead(nullptr);
+    EXPECT_EQ(lead.m_suit, c.want) << c.hand << ", South's diamonds " << c.southsDiamonds << ", North's spades "
+                                   << c.northsSpades;
+    if (c.want == CLUBS) {
+      EXPECT_EQ(lead.m_mask, ACE) << c.hand;
+    }
+  }
+}
+
 // Nobody bid clubs; at notrump A Q J T x there is a run to set up, led from the queen before
 // Q J T x of another unbid suit. A Q J without the ten is still a tenace to keep.
 TEST(OpeningLead, AceQueenJackTenAtNotrumpIsARunToSetUp) {
@@ -393,6 +426,32 @@ TEST(OpeningLead, AgainstASuitTheTieGoesToPartnersSuitBeforeLeadingAwayFromAKing
     COpeningLeadSituation s = r.mLead(WEST, BID(2, CLUBS), SOUTH);
     const sCard lead = s.mComputeOpeningLead(nullptr);
     EXPECT_EQ(lead.m_suit, c.want) << "partner's diamonds " << c.partnersDiamonds;
+  }
+}
+
+// Partner opened 1C against South's 4H; West's T 6 there, his own six spades to the queen and
+// T 9 8 3 of diamonds all score alike. The tie goes to partner's suit, where his values are,
+// rather than to small diamonds that only the greater holding would choose. Without his bid, or
+// against J T 8 3 led from the top of its honours, the greater holding still takes it.
+TEST(OpeningLead, AgainstASuitTheTieGoesToPartnersSuitBeforeSmallCards) {
+  struct Case {
+    const char* hand;
+    int partnersClubs;
+    int want;
+  };
+  const Case cases[] = {
+      {"Q97542.6.T983.T6", 3, CLUBS},
+      {"Q97542.6.T983.T6", 0, DIAMONDS},
+      {"Q97542.6.JT83.T6", 3, DIAMONDS},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand(c.hand);
+    r.mShowLength(EAST, CLUBS, c.partnersClubs);
+    r.mShowLength(SOUTH, HEARTS, 5);
+    COpeningLeadSituation s = r.mLead(WEST, BID(4, HEARTS), SOUTH);
+    const sCard lead = s.mComputeOpeningLead(nullptr);
+    EXPECT_EQ(lead.m_suit, c.want) << c.hand << ", partner's clubs " << c.partnersClubs;
   }
 }
 
