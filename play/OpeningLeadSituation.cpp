@@ -219,7 +219,9 @@ void COpeningLeadSituation::mAdjustForLength(const int& suit, int& score) const 
     if (l >= 5 && !mIsSlam() && mIsNotrump() && (hand.mHCP() >= 7 || h >= 0xC00)) ++score;
     return;
   }
-  if (mIsNotrump() && m_shownLengths[mGetPartner()][suit] < 3 && l < 3 && h >= 0x400) {
+  // At notrump a short honour outside partner's suit is one to keep, and a singleton outside it
+  // sets up nothing: either scores below a suit of three cards or more.
+  if (mIsNotrump() && m_shownLengths[mGetPartner()][suit] < 3 && l < 3 && (h >= 0x400 || l == 1)) {
     --score;
     return;
   }

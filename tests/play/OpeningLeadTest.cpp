@@ -107,6 +107,27 @@ TEST(OpeningLead, SideSingletonGainsWithTheTrumpAceOrThreeTrumps) {
   }
 }
 
+// Against South's 3NT, South bid spades and hearts. West's singleton club sets up nothing and
+// only plays into declarer's hands; K Q 9 5 3 is the suit to set up, bid or not. A singleton in
+// the suit partner bid is still led: it is partner's suit to set up.
+TEST(OpeningLead, AtNotrumpASingletonIsNotLedBeforeAFiveCardSuit) {
+  struct Case {
+    const char* hand;
+    int partnersClubs;  // the clubs East showed
+    int want;
+  };
+  const Case cases[] = {{"98754.KQ953.K3.T", 0, HEARTS}, {"98754.KQ953.K3.T", 5, CLUBS}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand(c.hand);
+    r.mShowLength(SOUTH, SPADES, 5);
+    r.mShowLength(SOUTH, HEARTS, 4);
+    if (c.partnersClubs) r.mShowLength(EAST, CLUBS, c.partnersClubs);
+    COpeningLeadSituation s = r.mLead(WEST, BID(3, NOTRUMP), SOUTH);
+    EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, c.want) << c.hand << " partner's clubs " << c.partnersClubs;
+  }
+}
+
 TEST(OpeningLead, PartnersShownSuitRaisesItsScoreAndTheDeclaringSidesLowersIt) {
   struct Case {
     int partner, declarer, dummy, change;
