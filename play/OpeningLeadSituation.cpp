@@ -261,14 +261,15 @@ void COpeningLeadSituation::mAdjustForHonours(const int& suit, int& score) const
     // A Q J T is a run, worth what Q J T is: at notrump set up from the queen, in a suit contract
     // led from the ace, which loses nothing to declarer's king. At notrump a suit of five or more
     // headed by the ace (with or without the jack) is the long suit to set up, the ace its entry,
-    // not a card to keep. In a suit contract A Q J with six cards or more is no tenace either: the
-    // others hold at most seven cards of the suit, so a second round is often ruffed and the
-    // queen and jack wait for a trick they rarely take; the ace is led. Nor is it one in a suit the
-    // leader bid when the contract is at the five level or higher: there the defence needs its fast
-    // tricks at once, and the ace of the suit the leader showed comes before a short suit or an
-    // ace of the declaring side's suits.
+    // not a card to keep; so is A Q J x x when the leader bid it: declarer, told where the tenace
+    // lies, will not lead into it, and the queen led sets the suit up. In a suit contract A Q J
+    // with six cards or more is no tenace either: the others hold at most seven cards of the
+    // suit, so a second round is often ruffed and the queen and jack wait for a trick they rarely
+    // take; the ace is led. Nor is it one in a suit the leader bid when the contract is at the
+    // five level or higher: there the defence needs its fast tricks at once, and the ace of the
+    // suit the leader showed comes before a short suit or an ace of the declaring side's suits.
     const bool run = t == 0x1600 && (h & TEN);
-    const bool longSuit = nt && t != 0x1600 && l >= 5;
+    const bool longSuit = nt && l >= 5 && (t != 0x1600 || m_shownLengths[mGetMe()][suit] >= 5);
     const bool ownAtFive = m_level >= 5 && m_shownLengths[mGetMe()][suit] >= 5;
     if (t == 0x1600 && !nt && p < 3 && !run && l < 6 && !ownAtFive) score -= 4;
     if (slam)

@@ -333,6 +333,30 @@ TEST(OpeningLead, AFiveCardSuitHeadedByTheAceIsTheSuitToSetUpAtNotrump) {
   }
 }
 
+// North overcalled 1H and West is in 3NT. North's A Q J 9 8 is the suit to set up, its queen
+// led, not a spot from Q T 9 6 3 of an unbid suit: declarer knows where the tenace lies. Without
+// the overcall it is a tenace kept, and so is A Q J 9 of four cards: the diamond is led.
+TEST(OpeningLead, AtNotrumpTheLeadersOwnAceQueenJackFiveIsTheSuitToSetUp) {
+  struct Case {
+    const char* hand;
+    int shownHearts;  // the hearts North showed
+    int wantSuit;
+    int wantCard;
+  };
+  const Case cases[] = {{"J4.AQJ98.QT963.8", 5, HEARTS, QUEEN},
+                        {"J4.AQJ98.QT963.8", 0, DIAMONDS, NINE},
+                        {"J4.AQJ9.QT963.85", 4, DIAMONDS, NINE}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[NORTH] = Hand(c.hand);
+    if (c.shownHearts) r.mShowLength(NORTH, HEARTS, c.shownHearts);
+    COpeningLeadSituation s = r.mLead(NORTH, BID(3, NOTRUMP), WEST);
+    const sCard lead = s.mComputeOpeningLead(nullptr);
+    EXPECT_EQ(lead.m_suit, c.wantSuit) << c.hand << " shown hearts " << c.shownHearts;
+    EXPECT_EQ(lead.m_mask, c.wantCard) << c.hand << " shown hearts " << c.shownHearts;
+  }
+}
+
 // Nobody bid; at notrump K J 9 7 2 is the long suit to set up, its fourth highest led, rather
 // than a spot from Q 7 6 3. K J 7 2, with four cards, is still a tenace kept; in a suit contract
 // K J 9 7 2 is one too, and so it is at notrump when declarer bid the suit: Q 7 6 is led.
