@@ -61,7 +61,12 @@ sCard COpeningLeadSituation::mComputeOpeningLead(std::vector<int>* codes) {
   // the ace's run: underleading an ace there gives declarer the trick it was worth.
   const bool slamAce =
       mIsSlam() && card.m_mask == ACE && CUt::mHighestCard(allowed) < CUt::mNthHighestCard(TopSequenceLength(h), h);
-  if (allowed != 0 && card.m_mask != 0 && !honourRun && !slamAce && (allowed & h) == allowed &&
+  // At notrump the king the rules lead from A K and six cards or more stays the card when the
+  // agreement for A K x x x would lead a spot: the suit runs once the queen and jack fall, and the
+  // spot gives declarer's Q x a trick.
+  const bool longAceKing = mIsNotrump() && !mIsSlam() && card.m_mask == KING && (h & 0x1E00) == (ACE | KING) &&
+                           hand.m_lengths[suit] >= 6 && CUt::mHighestCard(allowed) < KING;
+  if (allowed != 0 && card.m_mask != 0 && !honourRun && !slamAce && !longAceKing && (allowed & h) == allowed &&
       !(allowed & card.m_mask)) {
     const int highest = CUt::mHighestCard(allowed);
     const int lowest = CUt::mLowestCard(allowed);

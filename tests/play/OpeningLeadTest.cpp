@@ -581,8 +581,9 @@ TEST(OpeningLead, EqualScoresGoToASuitTheDeclaringSideDidNotBid) {
 
 // At notrump A K x x and A K x x x lead the fourth highest, keeping the link with partner; with
 // six cards or more the suit wants only the queen and jack to fall, and a spot gives declarer's
-// Q x or J x x a trick the top card would not: the top card is led (the ace, as the agreement
-// leads from A K), also in the leader's own bid suit.
+// Q x or J x x a trick the top card would not: the top card is led (the ace where the agreement
+// leads it from A K T 9, else the king, though the agreement for A K x x x or longer names the
+// fourth highest), also in the leader's own bid suit.
 TEST(OpeningLead, AtNotrumpALongAceKingIsLedFromTheTop) {
   struct Case {
     const char* hand;
@@ -591,6 +592,8 @@ TEST(OpeningLead, AtNotrumpALongAceKingIsLedFromTheTop) {
   };
   const Case cases[] = {{"AKT9764.T98.7.32", 5, ACE},
                         {"AKT976.T98.73.32", 0, ACE},
+                        {"AKT852.Q7.KT98.7", 0, KING},
+                        {"AK7643.96.KT86.5", 5, KING},
                         {"AKT97.T982.73.32", 0, NINE},
                         {"AK97.T982.732.32", 0, SEVEN}};
   for (const Case& c : cases) {
