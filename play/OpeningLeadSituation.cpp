@@ -66,8 +66,13 @@ sCard COpeningLeadSituation::mComputeOpeningLead(std::vector<int>* codes) {
   // spot gives declarer's Q x a trick.
   const bool longAceKing = mIsNotrump() && !mIsSlam() && card.m_mask == KING && (h & 0x1E00) == (ACE | KING) &&
                            hand.m_lengths[suit] >= 6 && CUt::mHighestCard(allowed) < KING;
-  if (allowed != 0 && card.m_mask != 0 && !honourRun && !slamAce && !longAceKing && (allowed & h) == allowed &&
-      !(allowed & card.m_mask)) {
+  // At notrump the queen the rules lead from A Q J stays the card when the agreement would lead a
+  // spot under the honours: the queen heads the touching honours, and the spot gives declarer's
+  // king or ten a cheap trick.
+  const bool aceQueenJack = mIsNotrump() && !mIsSlam() && card.m_mask == QUEEN &&
+                            (h & 0x1E00) == (ACE | QUEEN | JACK) && CUt::mHighestCard(allowed) < JACK;
+  if (allowed != 0 && card.m_mask != 0 && !honourRun && !slamAce && !longAceKing && !aceQueenJack &&
+      (allowed & h) == allowed && !(allowed & card.m_mask)) {
     const int highest = CUt::mHighestCard(allowed);
     const int lowest = CUt::mLowestCard(allowed);
     if (CUt::mCardsHeld(allowed) == 1) {

@@ -607,6 +607,22 @@ TEST(OpeningLead, AtNotrumpALongAceKingIsLedFromTheTop) {
   }
 }
 
+// Against 1NT North leads from A Q J x x: the queen, the top of the touching honours under the
+// ace, whatever the agreement for A Q J x says of its fourth highest; a spot gives declarer's
+// king or ten a cheap trick. The agreed queen of A Q J 9 stands as it is.
+TEST(OpeningLead, AtNotrumpTheQueenOfAceQueenJackIsNotUnderledByTheAgreement) {
+  struct Case {
+    const char* hand;
+    int want;
+  };
+  const Case cases[] = {{"54.AQJ643.AQ3.T7", QUEEN}, {"54.AQJ85.Q73.T72", QUEEN}, {"54.AQJ95.Q73.T72", QUEEN}};
+  for (const Case& c : cases) {
+    const sCard lead = NorthsLead(c.hand, BID(1, NOTRUMP));
+    EXPECT_EQ(lead.m_suit, HEARTS) << c.hand;
+    EXPECT_EQ(lead.m_mask, c.want) << c.hand << " card " << lead.m_mask;
+  }
+}
+
 // Declarer bid hearts; the leader's K Q J x there is led from the top, whatever the agreement for
 // the opponents' suits says of four-card holdings. An agreed card inside the run or above it (the
 // ace of A K Q J) still stands.
