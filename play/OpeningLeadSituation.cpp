@@ -61,8 +61,18 @@ sCard COpeningLeadSituation::mComputeOpeningLead(std::vector<int>* codes) {
   // the ace's run: underleading an ace there gives declarer the trick it was worth.
   const bool slamAce =
       mIsSlam() && card.m_mask == ACE && CUt::mHighestCard(allowed) < CUt::mNthHighestCard(TopSequenceLength(h), h);
-  if (allowed != 0 && card.m_mask != 0 && !honourRun && !slamAce && (allowed & h) == allowed &&
-      !(allowed & card.m_mask)) {
+  // At notrump the king the rules lead from A K and six cards or more stays the card when the
+  // agreement for A K x x x would lead a spot: the suit runs once the queen and jack fall, and the
+  // spot gives declarer's Q x a trick.
+  const bool longAceKing = mIsNotrump() && !mIsSlam() && card.m_mask == KING && (h & 0x1E00) == (ACE | KING) &&
+                           hand.m_lengths[suit] >= 6 && CUt::mHighestCard(allowed) < KING;
+  // At notrump the queen the rules lead from A Q J stays the card when the agreement would lead a
+  // spot under the honours: the queen heads the touching honours, and the spot gives declarer's
+  // king or ten a cheap trick.
+  const bool aceQueenJack = mIsNotrump() && !mIsSlam() && card.m_mask == QUEEN &&
+                            (h & 0x1E00) == (ACE | QUEEN | JACK) && CUt::mHighestCard(allowed) < JACK;
+  if (allowed != 0 && card.m_mask != 0 && !honourRun && !slamAce && !longAceKing && !aceQueenJack &&
+      (allowed & h) == allowed && !(allowed & card.m_mask)) {
     const int highest = CUt::mHighestCard(allowed);
     const int lowest = CUt::mLowestCard(allowed);
     if (CUt::mCardsHeld(allowed) == 1) {
@@ -226,7 +236,9 @@ void COpeningLeadSituation::mAdjustForLength(const int& suit, int& score) const 
     if (l >= 5 && !mIsSlam() && mIsNotrump() && (hand.mHCP() >= 7 || h >= 0xC00)) ++score;
     return;
   }
-  if (mIsNotrump() && m_shownLengths[mGetPartner()][suit] < 3 && l < 3 && h >= 0x400) {
+  // At notrump a short honour outside partner's suit is one to keep, and a singleton outside it
+  // sets up nothing: either scores below a suit of three cards or more.
+  if (mIsNotrump() && m_shownLengths[mGetPartner()][suit] < 3 && l < 3 && (h >= 0x400 || l == 1)) {
     --score;
     return;
   }
@@ -275,14 +287,15 @@ void COpeningLeadSituation::mAdjustForHonours(const int& suit, int& score) const
     // A Q J T is a run, worth what Q J T is: at notrump set up from the queen, in a suit contract
     // led from the ace, which loses nothing to declarer's king. At notrump a suit of five or more
     // headed by the ace (with or without the jack) is the long suit to set up, the ace its entry,
-    // not a card to keep. In a suit contract A Q J with six cards or more is no tenace either: the
-    // others hold at most seven cards of the suit, so a second round is often ruffed and the
-    // queen and jack wait for a trick they rarely take; the ace is led. Nor is it one in a suit the
-    // leader bid when the contract is at the five level or higher: there the defence needs its fast
-    // tricks at once, and the ace of the suit the leader showed comes before a short suit or an
-    // ace of the declaring side's suits.
+    // not a card to keep; so is A Q J x x when the leader bid it: declarer, told where the tenace
+    // lies, will not lead into it, and the queen led sets the suit up. In a suit contract A Q J
+    // with six cards or more is no tenace either: the others hold at most seven cards of the
+    // suit, so a second round is often ruffed and the queen and jack wait for a trick they rarely
+    // take; the ace is led. Nor is it one in a suit the leader bid when the contract is at the
+    // five level or higher: there the defence needs its fast tricks at once, and the ace of the
+    // suit the leader showed comes before a short suit or an ace of the declaring side's suits.
     const bool run = t == 0x1600 && (h & TEN);
-    const bool longSuit = nt && t != 0x1600 && l >= 5;
+    const bool longSuit = nt && l >= 5 && (t != 0x1600 || m_shownLengths[mGetMe()][suit] >= 5);
     const bool ownAtFive = m_level >= 5 && m_shownLengths[mGetMe()][suit] >= 5;
     if (t == 0x1600 && !nt && p < 3 && !run && l < 6 && !ownAtFive) score -= 4;
     if (slam)

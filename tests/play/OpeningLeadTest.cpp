@@ -107,6 +107,27 @@ TEST(OpeningLead, SideSingletonGainsWithTheTrumpAceOrThreeTrumps) {
   }
 }
 
+// Against South's 3NT, South bid spades and hearts. West's singleton club sets up nothing and
+// only plays into declarer's hands; K Q 9 5 3 is the suit to set up, bid or not. A singleton in
+// the suit partner bid is still led: it is partner's suit to set up.
+TEST(OpeningLead, AtNotrumpASingletonIsNotLedBeforeAFiveCardSuit) {
+  struct Case {
+    const char* hand;
+    int partnersClubs;  // the clubs East showed
+    int want;
+  };
+  const Case cases[] = {{"98754.KQ953.K3.T", 0, HEARTS}, {"98754.KQ953.K3.T", 5, CLUBS}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand(c.hand);
+    r.mShowLength(SOUTH, SPADES, 5);
+    r.mShowLength(SOUTH, HEARTS, 4);
+    if (c.partnersClubs) r.mShowLength(EAST, CLUBS, c.partnersClubs);
+    COpeningLeadSituation s = r.mLead(WEST, BID(3, NOTRUMP), SOUTH);
+    EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, c.want) << c.hand << " partner's clubs " << c.partnersClubs;
+  }
+}
+
 TEST(OpeningLead, PartnersShownSuitRaisesItsScoreAndTheDeclaringSidesLowersIt) {
   struct Case {
     int partner, declarer, dummy, change;
@@ -342,6 +363,30 @@ TEST(OpeningLead, AFiveCardSuitHeadedByTheAceIsTheSuitToSetUpAtNotrump) {
     const sCard lead = NorthsLead(c.hand, BID(3, NOTRUMP));
     EXPECT_EQ(lead.m_suit, c.wantSuit) << c.hand;
     EXPECT_EQ(lead.m_mask, c.wantCard) << c.hand;
+  }
+}
+
+// North overcalled 1H and West is in 3NT. North's A Q J 9 8 is the suit to set up, its queen
+// led, not a spot from Q T 9 6 3 of an unbid suit: declarer knows where the tenace lies. Without
+// the overcall it is a tenace kept, and so is A Q J 9 of four cards: the diamond is led.
+TEST(OpeningLead, AtNotrumpTheLeadersOwnAceQueenJackFiveIsTheSuitToSetUp) {
+  struct Case {
+    const char* hand;
+    int shownHearts;  // the hearts North showed
+    int wantSuit;
+    int wantCard;
+  };
+  const Case cases[] = {{"J4.AQJ98.QT963.8", 5, HEARTS, QUEEN},
+                        {"J4.AQJ98.QT963.8", 0, DIAMONDS, NINE},
+                        {"J4.AQJ9.QT963.85", 4, DIAMONDS, NINE}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[NORTH] = Hand(c.hand);
+    if (c.shownHearts) r.mShowLength(NORTH, HEARTS, c.shownHearts);
+    COpeningLeadSituation s = r.mLead(NORTH, BID(3, NOTRUMP), WEST);
+    const sCard lead = s.mComputeOpeningLead(nullptr);
+    EXPECT_EQ(lead.m_suit, c.wantSuit) << c.hand << " shown hearts " << c.shownHearts;
+    EXPECT_EQ(lead.m_mask, c.wantCard) << c.hand << " shown hearts " << c.shownHearts;
   }
 }
 
@@ -595,8 +640,9 @@ TEST(OpeningLead, EqualScoresGoToASuitTheDeclaringSideDidNotBid) {
 
 // At notrump A K x x and A K x x x lead the fourth highest, keeping the link with partner; with
 // six cards or more the suit wants only the queen and jack to fall, and a spot gives declarer's
-// Q x or J x x a trick the top card would not: the top card is led (the ace, as the agreement
-// leads from A K), also in the leader's own bid suit.
+// Q x or J x x a trick the top card would not: the top card is led (the ace where the agreement
+// leads it from A K T 9, else the king, though the agreement for A K x x x or longer names the
+// fourth highest), also in the leader's own bid suit.
 TEST(OpeningLead, AtNotrumpALongAceKingIsLedFromTheTop) {
   struct Case {
     const char* hand;
@@ -605,6 +651,8 @@ TEST(OpeningLead, AtNotrumpALongAceKingIsLedFromTheTop) {
   };
   const Case cases[] = {{"AKT9764.T98.7.32", 5, ACE},
                         {"AKT976.T98.73.32", 0, ACE},
+                        {"AKT852.Q7.KT98.7", 0, KING},
+                        {"AK7643.96.KT86.5", 5, KING},
                         {"AKT97.T982.73.32", 0, NINE},
                         {"AK97.T982.732.32", 0, SEVEN}};
   for (const Case& c : cases) {
@@ -614,6 +662,22 @@ TEST(OpeningLead, AtNotrumpALongAceKingIsLedFromTheTop) {
     COpeningLeadSituation s = r.mLead(WEST, BID(3, NOTRUMP), SOUTH);
     const sCard lead = s.mComputeOpeningLead(nullptr);
     EXPECT_EQ(lead.m_suit, SPADES) << c.hand;
+    EXPECT_EQ(lead.m_mask, c.want) << c.hand << " card " << lead.m_mask;
+  }
+}
+
+// Against 1NT North leads from A Q J x x: the queen, the top of the touching honours under the
+// ace, whatever the agreement for A Q J x says of its fourth highest; a spot gives declarer's
+// king or ten a cheap trick. The agreed queen of A Q J 9 stands as it is.
+TEST(OpeningLead, AtNotrumpTheQueenOfAceQueenJackIsNotUnderledByTheAgreement) {
+  struct Case {
+    const char* hand;
+    int want;
+  };
+  const Case cases[] = {{"54.AQJ643.AQ3.T7", QUEEN}, {"54.AQJ85.Q73.T72", QUEEN}, {"54.AQJ95.Q73.T72", QUEEN}};
+  for (const Case& c : cases) {
+    const sCard lead = NorthsLead(c.hand, BID(1, NOTRUMP));
+    EXPECT_EQ(lead.m_suit, HEARTS) << c.hand;
     EXPECT_EQ(lead.m_mask, c.want) << c.hand << " card " << lead.m_mask;
   }
 }
