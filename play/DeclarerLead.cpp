@@ -1110,6 +1110,11 @@ int CDeclarerPlaySituation::mChooseLeadCard(int s, int& mark, int& extra, std::v
         // The queen opposite is no finesse against a king the left-hand defender can hold only
         // bare: the ace drops it, where a low card lets it take the queen.
         if (bn >= 1 && mLhoHoldsAtMostTheTopCard(s)) return mLeadHigh1(s, mark);
+        // Nor against a king the left-hand defender cannot hold at all: he followed behind a lower
+        // card of the side that won a round. The king sits over the queen, and a low card led to
+        // it only loses the queen to the king; the ace drops the king when it is bare.
+        const int lho = (mGetMe() + 1) % 4;
+        if (bn >= 1 && LhoLetALowerCardWin(*this, lho, s, High(mCardsOut(s)))) return mLeadHigh1(s, mark);
         if (bn == 2 && an >= 3) return mLeadLowOrUnblock(s, mark, extra);
         // The ace of the long hand with no way in outside the suit: cashed first, it would leave
         // the long cards no way back once the king has won. A low card keeps it for them, the

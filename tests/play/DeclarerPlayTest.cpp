@@ -2452,6 +2452,24 @@ TEST(DeclarerLead, TheKingDropsTheQueenAfterTheTenFellUnderTheAce) {
   EXPECT_EQ(card, (sCard{SPADES, KING})) << "led " << card.m_suit << "/" << card.m_mask;
 }
 
+// South in 4 spades won the club lead in dummy and led a low trump to the queen, West following
+// low behind it: the king lies with East. South's A 9 6 2 face dummy's J 8, the king, ten and
+// five out, and dummy has no sure way in. The low card led toward the jack can only lose to the
+// king sitting over it; the ace drops the king when it is bare.
+TEST(DeclarerLead, TheAceGoesFirstWhenTheKingIsMarkedOverThePartnersHonour) {
+  playtest::sSituationRecords r;
+  r.mDeal("J84.A63.QJT43.A5", "K53.KQ8.9876.J64", "AQ962.J954.K.KQ9", "T7.T72.A52.T8732");
+  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[2][4] = {{{CLUBS, THREE}, {CLUBS, ACE}, {CLUBS, FOUR}, {CLUBS, NINE}},
+                              {{SPADES, FOUR}, {SPADES, THREE}, {SPADES, QUEEN}, {SPADES, SEVEN}}};
+  r.mPlay(seats, tricks);
+  r.leaders[2] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 2, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{SPADES, ACE})) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // South in 3 spades; West's heart ace was ruffed in dummy, which is on lead with J T 9 6 of
 // trumps, K Q 8 6 5 2 of diamonds and Q 6 of clubs; South, void in diamonds, holds 8 7 3 2 of
 // trumps and T 7 5 4 of hearts. The defenders hold A K Q 4 of trumps. The tricks come from ruffs
