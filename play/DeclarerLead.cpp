@@ -1084,6 +1084,15 @@ int CDeclarerPlaySituation::mChooseLeadCard(int s, int& mark, int& extra, std::v
     if (p.losers == 0) return mLeadCashing(s, mark, extra);
     if (bn == 0) {
       if (p.ownTop & ACE) return ACE;
+      // Trumps opposite the partner's void, below the defenders' top trump, with a run of touching
+      // cards under the top one and a defenders' trump between the run and the lower cards: a low
+      // trump led lets that trump, or a lower one, win a trick it would never take. The top of the
+      // run costs them a higher trump, and the low trumps outlast theirs.
+      const int rest = As & ~High(As);
+      if (mIsTrump(s) && TopSequenceLength(rest) >= 2 && TopSequenceLength(rest) < CUt::mCardsHeld(rest)) {
+        mark = PM_LOW;
+        return High(rest);
+      }
       return mLeadTopOrLow(s, mark, extra);
     }
   }

@@ -2151,6 +2151,25 @@ TEST(DeclarerLead, TheKingOfTrumpsIsCashedWithOneDefendersCardBetweenItAndTheTen
   EXPECT_EQ(card, (sCard{SPADES, KING})) << "led " << card.m_suit << "/" << card.m_mask;
 }
 
+// South in 4 hearts won the club lead and cashed the ace of trumps, dummy's singleton falling;
+// South holds Q T 9 6 2 of trumps, the defenders K J 8 7, dummy none. A low trump led lets a
+// defender win with the eight or seven, which would never take a trick; the ten (or the nine)
+// costs them the jack or king, and South's low trumps outlast theirs.
+TEST(DeclarerLead, TheTopOfTheRunBelowTheTopTrumpIsLedOppositeTheVoid) {
+  playtest::sSituationRecords r;
+  r.mDeal("Q763.5.A875.8643", "852.K74.9642.752", "AK4.AQT962.KQ3.A", "JT9.J83.JT.KQJT9");
+  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[2][4] = {{{CLUBS, KING}, {CLUBS, THREE}, {CLUBS, DEUCE}, {CLUBS, ACE}},
+                              {{HEARTS, ACE}, {HEARTS, THREE}, {HEARTS, FIVE}, {HEARTS, FOUR}}};
+  r.mPlay(seats, tricks);
+  r.leaders[2] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 2, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_TRUE(card == (sCard{HEARTS, TEN}) || card == (sCard{HEARTS, NINE}))
+      << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // South in 5 diamonds won West's lead of the 9 of spades with the queen, cashed the ace of trumps
 // and the ace and king of clubs, dummy unblocking the jack. South is void in clubs, dummy's queen a
 // winner with no way in to it, and the defenders keep the king and two more trumps: the trumps are
