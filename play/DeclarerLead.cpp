@@ -606,9 +606,10 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       score = r;
       return 0;
     }
-    // The hand's last trump would give up the lead, or is its one way back to a long suit: its
-    // winners would be left with no way back, so trumps get no score of their own.
-    if (mTrumpLeadStrandsWinners() || mLastTrumpReachesBlockedSuit()) {
+    // The hand's last trump would give up the lead, or is its one way back to a long suit, or the
+    // partner's last trump is its way in to a long suit this hand's winners block: its winners
+    // would be left with no way back, so trumps get no score of their own.
+    if (mTrumpLeadStrandsWinners() || mLastTrumpReachesBlockedSuit() || mLastTrumpReachesBlockedSuit(true)) {
       score = r;
       return 0;
     }

@@ -735,6 +735,23 @@ TEST(DeclarerLead, DummysLastTrumpStaysForTheWayBackToItsLongSuitWhichThePartner
   EXPECT_EQ(card.m_suit, HEARTS);
 }
 
+// North in 2 hearts won the spade lead with the ace; dummy's ace of hearts, bare, is its one sure
+// way in, to K Q J T 7 6 of diamonds that North's bare ace blocks (its Q J of spades wait for the
+// king to go). A trump led now takes dummy's ace and leaves dummy to lead diamonds to the blocking
+// ace, the rest stranded: North cashes the ace of diamonds first, and the trump goes after.
+TEST(DeclarerLead, TheBlockingAceGoesBeforeATrumpTakesThePartnersLastTrumpThatIsItsWayIn) {
+  playtest::sSituationRecords r;
+  r.mDeal("A92.JT9753.A.863", "KT87.KQ8.985.AKJ", "QJ6.A.KQJT76.974", "543.642.432.QT52");
+  const int seats[1][4] = {{EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[1][4] = {{{SPADES, SEVEN}, {SPADES, SIX}, {SPADES, THREE}, {SPADES, ACE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = NORTH;
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(2, HEARTS), NORTH, 1, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{DIAMONDS, ACE})) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // South in 4 hearts has drawn three rounds; East keeps the eight, below South's ace and dummy's
 // ten, and holds A T 4 of clubs, a suit both North and South are void in, with the diamond king
 // still out. The ace would spend both trumps on East's one and let East run the clubs once in:
