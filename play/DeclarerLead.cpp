@@ -1088,9 +1088,11 @@ int CDeclarerPlaySituation::mChooseLeadCard(int s, int& mark, int& extra, std::v
       // Trumps opposite the partner's void, below the defenders' top trump, with a run of touching
       // cards under the top one and a defenders' trump between the run and the lower cards: a low
       // trump led lets that trump, or a lower one, win a trick it would never take. The top of the
-      // run costs them a higher trump, and the low trumps outlast theirs.
+      // run costs them a higher trump, and the low trumps outlast theirs. So too a side suit the
+      // partner can neither follow nor ruff, at notrump or with the partner out of trumps.
       const int rest = As & ~High(As);
-      if (mIsTrump(s) && TopSequenceLength(rest) >= 2 && TopSequenceLength(rest) < CUt::mCardsHeld(rest)) {
+      const bool partnerCannotRuff = !mSuitContract() || mIsTrump(s) || b(m_trump) == 0;
+      if (partnerCannotRuff && TopSequenceLength(rest) >= 2 && TopSequenceLength(rest) < CUt::mCardsHeld(rest)) {
         mark = PM_LOW;
         return High(rest);
       }

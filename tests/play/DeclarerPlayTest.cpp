@@ -2187,6 +2187,26 @@ TEST(DeclarerLead, TheTopOfTheRunBelowTheTopTrumpIsLedOppositeTheVoid) {
       << "led " << card.m_suit << "/" << card.m_mask;
 }
 
+// North in 3 notrump crossed to dummy's bare king of clubs and ran two diamonds, West showing out;
+// North holds Q T 9 5 of clubs, dummy none, the defenders A J 8 7 4. A low club led lets the
+// seven or eight win a trick; the ten (or the nine) costs them the jack, and North's clubs are set
+// up as soon.
+TEST(DeclarerLead, TheTopOfTheRunBelowTheTopCardIsLedAtNotrumpOppositeTheVoid) {
+  playtest::sSituationRecords r;
+  r.mDeal("-.AK4.AKQJ8.QT953", "A54.QJ.6543.AJ42", "QJT9872.T3.T97.K", "K63.987652.2.876");
+  const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[3][4] = {{{CLUBS, DEUCE}, {CLUBS, KING}, {CLUBS, SIX}, {CLUBS, THREE}},
+                              {{DIAMONDS, TEN}, {DIAMONDS, DEUCE}, {DIAMONDS, EIGHT}, {DIAMONDS, THREE}},
+                              {{DIAMONDS, NINE}, {HEARTS, DEUCE}, {DIAMONDS, JACK}, {DIAMONDS, FOUR}}};
+  r.mPlay(seats, tricks);
+  r.leaders[3] = NORTH;
+  r.tricksWon[PartnershipOf(NORTH)] = 3;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), NORTH, 3, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_TRUE(card == (sCard{CLUBS, TEN}) || card == (sCard{CLUBS, NINE}))
+      << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // South in 5 diamonds won West's lead of the 9 of spades with the queen, cashed the ace of trumps
 // and the ace and king of clubs, dummy unblocking the jack. South is void in clubs, dummy's queen a
 // winner with no way in to it, and the defenders keep the king and two more trumps: the trumps are
