@@ -606,9 +606,10 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       score = r;
       return 0;
     }
-    // The hand's last trump would give up the lead, or is its one way back to a long suit: its
-    // winners would be left with no way back, so trumps get no score of their own.
-    if (mTrumpLeadStrandsWinners() || mLastTrumpReachesBlockedSuit()) {
+    // The hand's last trump would give up the lead, or is its one way back to a long suit, or the
+    // partner's last trump is its way in to a long suit this hand's winners block: its winners
+    // would be left with no way back, so trumps get no score of their own.
+    if (mTrumpLeadStrandsWinners() || mLastTrumpReachesBlockedSuit() || mLastTrumpReachesBlockedSuit(true)) {
       score = r;
       return 0;
     }
@@ -1084,6 +1085,17 @@ int CDeclarerPlaySituation::mChooseLeadCard(int s, int& mark, int& extra, std::v
     if (p.losers == 0) return mLeadCashing(s, mark, extra);
     if (bn == 0) {
       if (p.ownTop & ACE) return ACE;
+      // Trumps opposite the partner's void, below the defenders' top trump, with a run of touching
+      // cards under the top one and a defenders' trump between the run and the lower cards: a low
+      // trump led lets that trump, or a lower one, win a trick it would never take. The top of the
+      // run costs them a higher trump, and the low trumps outlast theirs. So too a side suit the
+      // partner can neither follow nor ruff, at notrump or with the partner out of trumps.
+      const int rest = As & ~High(As);
+      const bool partnerCannotRuff = !mSuitContract() || mIsTrump(s) || b(m_trump) == 0;
+      if (partnerCannotRuff && TopSequenceLength(rest) >= 2 && TopSequenceLength(rest) < CUt::mCardsHeld(rest)) {
+        mark = PM_LOW;
+        return High(rest);
+      }
       return mLeadTopOrLow(s, mark, extra);
     }
   }
@@ -1110,6 +1122,11 @@ int CDeclarerPlaySituation::mChooseLeadCard(int s, int& mark, int& extra, std::v
         // The queen opposite is no finesse against a king the left-hand defender can hold only
         // bare: the ace drops it, where a low card lets it take the queen.
         if (bn >= 1 && mLhoHoldsAtMostTheTopCard(s)) return mLeadHigh1(s, mark);
+        // Nor against a king the left-hand defender cannot hold at all: he followed behind a lower
+        // card of the side that won a round. The king sits over the queen, and a low card led to
+        // it only loses the queen to the king; the ace drops the king when it is bare.
+        const int lho = (mGetMe() + 1) % 4;
+        if (bn >= 1 && LhoLetALowerCardWin(*this, lho, s, High(mCardsOut(s)))) return mLeadHigh1(s, mark);
         if (bn == 2 && an >= 3) return mLeadLowOrUnblock(s, mark, extra);
         // The ace of the long hand with no way in outside the suit: cashed first, it would leave
         // the long cards no way back once the king has won. A low card keeps it for them, the

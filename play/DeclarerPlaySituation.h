@@ -153,8 +153,10 @@ class CDeclarerPlaySituation : public CPlaySituation {
   bool mLastTrumpsStopAVoidSuit() const;
   // The hand's last trump beats the defenders' and is its one way back to its long suit, whose
   // winners the partner's higher cards block (the partner wins them and leads a trump back), and
-  // the hand has no other side winner: led now, it leaves the long winners without a way in.
-  bool mLastTrumpReachesBlockedSuit() const;
+  // the hand has no other side winner: led now, it leaves the long winners without a way in. With
+  // `partners` the same of the partner's last trump, blocked by this hand's higher cards: a trump
+  // led now takes the partner's way in before this hand has cashed its blockers.
+  bool mLastTrumpReachesBlockedSuit(bool partners = false) const;
   // At notrump: whether the defenders, once in, beat the contract with the tricks they have won and
   // those of the suits the side no longer stops.
   bool mLostLeadBeatsTheContract() const;

@@ -736,14 +736,18 @@ bool CDeclarerPlaySituation::mLastTrumpsStopAVoidSuit() const {
   return false;
 }
 
-bool CDeclarerPlaySituation::mLastTrumpReachesBlockedSuit() const {
-  if (!mSuitContract() || a(m_trump) != 1 || b(m_trump) < 1 || A(m_trump) < O(m_trump)) return false;
+bool CDeclarerPlaySituation::mLastTrumpReachesBlockedSuit(bool partners) const {
+  if (!mSuitContract()) return false;
+  const int trumps = partners ? B(m_trump) : A(m_trump), otherTrumps = partners ? A(m_trump) : B(m_trump);
+  if (CUt::mCardsHeld(trumps) != 1 || otherTrumps == 0 || trumps < O(m_trump)) return false;
   bool blockedLongSuit = false, sideEntry = false;
   for (int u = 0; u < 4; ++u) {
-    if (mIsTrump(u) || a(u) == 0) continue;
-    if (a(u) >= 4 && b(u) != 0 && b(u) < a(u) && Low(B(u)) > High(A(u)) && High(A(u)) > High(O(u)))
+    const int held = partners ? B(u) : A(u), blockers = partners ? A(u) : B(u);
+    const int n = CUt::mCardsHeld(held), m = CUt::mCardsHeld(blockers);
+    if (mIsTrump(u) || n == 0) continue;
+    if (n >= 4 && m != 0 && m < n && Low(blockers) > High(held) && High(held) > High(O(u)))
       blockedLongSuit = true;
-    else if (High(A(u)) > High(O(u)))
+    else if (High(held) > High(O(u)))
       sideEntry = true;
   }
   return blockedLongSuit && !sideEntry;

@@ -735,6 +735,23 @@ TEST(DeclarerLead, DummysLastTrumpStaysForTheWayBackToItsLongSuitWhichThePartner
   EXPECT_EQ(card.m_suit, HEARTS);
 }
 
+// North in 2 hearts won the spade lead with the ace; dummy's ace of hearts, bare, is its one sure
+// way in, to K Q J T 7 6 of diamonds that North's bare ace blocks (its Q J of spades wait for the
+// king to go). A trump led now takes dummy's ace and leaves dummy to lead diamonds to the blocking
+// ace, the rest stranded: North cashes the ace of diamonds first, and the trump goes after.
+TEST(DeclarerLead, TheBlockingAceGoesBeforeATrumpTakesThePartnersLastTrumpThatIsItsWayIn) {
+  playtest::sSituationRecords r;
+  r.mDeal("A92.JT9753.A.863", "KT87.KQ8.985.AKJ", "QJ6.A.KQJT76.974", "543.642.432.QT52");
+  const int seats[1][4] = {{EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[1][4] = {{{SPADES, SEVEN}, {SPADES, SIX}, {SPADES, THREE}, {SPADES, ACE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = NORTH;
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(2, HEARTS), NORTH, 1, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{DIAMONDS, ACE})) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // South in 4 hearts has drawn three rounds; East keeps the eight, below South's ace and dummy's
 // ten, and holds A T 4 of clubs, a suit both North and South are void in, with the diamond king
 // still out. The ace would spend both trumps on East's one and let East run the clubs once in:
@@ -2151,6 +2168,45 @@ TEST(DeclarerLead, TheKingOfTrumpsIsCashedWithOneDefendersCardBetweenItAndTheTen
   EXPECT_EQ(card, (sCard{SPADES, KING})) << "led " << card.m_suit << "/" << card.m_mask;
 }
 
+// South in 4 hearts won the club lead and cashed the ace of trumps, dummy's singleton falling;
+// South holds Q T 9 6 2 of trumps, the defenders K J 8 7, dummy none. A low trump led lets a
+// defender win with the eight or seven, which would never take a trick; the ten (or the nine)
+// costs them the jack or king, and South's low trumps outlast theirs.
+TEST(DeclarerLead, TheTopOfTheRunBelowTheTopTrumpIsLedOppositeTheVoid) {
+  playtest::sSituationRecords r;
+  r.mDeal("Q763.5.A875.8643", "852.K74.9642.752", "AK4.AQT962.KQ3.A", "JT9.J83.JT.KQJT9");
+  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[2][4] = {{{CLUBS, KING}, {CLUBS, THREE}, {CLUBS, DEUCE}, {CLUBS, ACE}},
+                              {{HEARTS, ACE}, {HEARTS, THREE}, {HEARTS, FIVE}, {HEARTS, FOUR}}};
+  r.mPlay(seats, tricks);
+  r.leaders[2] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 2, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_TRUE(card == (sCard{HEARTS, TEN}) || card == (sCard{HEARTS, NINE}))
+      << "led " << card.m_suit << "/" << card.m_mask;
+}
+
+// North in 3 notrump crossed to dummy's bare king of clubs and ran two diamonds, West showing out;
+// North holds Q T 9 5 of clubs, dummy none, the defenders A J 8 7 4. A low club led lets the
+// seven or eight win a trick; the ten (or the nine) costs them the jack, and North's clubs are set
+// up as soon.
+TEST(DeclarerLead, TheTopOfTheRunBelowTheTopCardIsLedAtNotrumpOppositeTheVoid) {
+  playtest::sSituationRecords r;
+  r.mDeal("-.AK4.AKQJ8.QT953", "A54.QJ.6543.AJ42", "QJT9872.T3.T97.K", "K63.987652.2.876");
+  const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[3][4] = {{{CLUBS, DEUCE}, {CLUBS, KING}, {CLUBS, SIX}, {CLUBS, THREE}},
+                              {{DIAMONDS, TEN}, {DIAMONDS, DEUCE}, {DIAMONDS, EIGHT}, {DIAMONDS, THREE}},
+                              {{DIAMONDS, NINE}, {HEARTS, DEUCE}, {DIAMONDS, JACK}, {DIAMONDS, FOUR}}};
+  r.mPlay(seats, tricks);
+  r.leaders[3] = NORTH;
+  r.tricksWon[PartnershipOf(NORTH)] = 3;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), NORTH, 3, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_TRUE(card == (sCard{CLUBS, TEN}) || card == (sCard{CLUBS, NINE}))
+      << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // South in 5 diamonds won West's lead of the 9 of spades with the queen, cashed the ace of trumps
 // and the ace and king of clubs, dummy unblocking the jack. South is void in clubs, dummy's queen a
 // winner with no way in to it, and the defenders keep the king and two more trumps: the trumps are
@@ -2450,6 +2506,24 @@ TEST(DeclarerLead, TheKingDropsTheQueenAfterTheTenFellUnderTheAce) {
   auto s = r.mDeclarer(NORTH, BID(4, SPADES), NORTH, 3, 0);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card, (sCard{SPADES, KING})) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
+// South in 4 spades won the club lead in dummy and led a low trump to the queen, West following
+// low behind it: the king lies with East. South's A 9 6 2 face dummy's J 8, the king, ten and
+// five out, and dummy has no sure way in. The low card led toward the jack can only lose to the
+// king sitting over it; the ace drops the king when it is bare.
+TEST(DeclarerLead, TheAceGoesFirstWhenTheKingIsMarkedOverThePartnersHonour) {
+  playtest::sSituationRecords r;
+  r.mDeal("J84.A63.QJT43.A5", "K53.KQ8.9876.J64", "AQ962.J954.K.KQ9", "T7.T72.A52.T8732");
+  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[2][4] = {{{CLUBS, THREE}, {CLUBS, ACE}, {CLUBS, FOUR}, {CLUBS, NINE}},
+                              {{SPADES, FOUR}, {SPADES, THREE}, {SPADES, QUEEN}, {SPADES, SEVEN}}};
+  r.mPlay(seats, tricks);
+  r.leaders[2] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 2, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{SPADES, ACE})) << "led " << card.m_suit << "/" << card.m_mask;
 }
 
 // South in 3 spades; West's heart ace was ruffed in dummy, which is on lead with J T 9 6 of
