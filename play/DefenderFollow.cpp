@@ -462,8 +462,10 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     if (!(d & JACK)) return cover;
     // Towards dummy's long A J with no way in outside, the king covering lets the ace win in dummy
     // and the suit run. Held up, the queen wins in hand and leaves the suit stuck in dummy, or the
-    // ace takes it and the king still stands over the jack.
-    if ((m & KING) && dummyLen(L) >= 3 && !dummyTopOutside(L)) return lo;
+    // ace takes it and the king still stands over the jack. Long means more cards than declarer
+    // and partner hold between them: with fewer they are no long suit to kill, held up the queen
+    // wins and declarer's next card goes to the jack, where the cover may promote partner's cards.
+    if ((m & KING) && dummyLen(L) >= 3 && dummyLen(L) > unseenLen(L) && !dummyTopOutside(L)) return lo;
     const int r = TopSequenceLength(d & ~ACE);
     // Partner's cards count only where one of them may rank above this hand's second card: all
     // below it, none is promoted by the cover.

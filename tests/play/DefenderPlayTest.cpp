@@ -738,6 +738,18 @@ TEST(DefenderCard, SecondHandHoldsUpTheKingOnDeclarersQueenTowardsDummysLongAceJ
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "H4");
 }
 
+TEST(DefenderCard, SecondHandCoversDeclarersQueenTowardsDummysAceJackWhenDummyIsNotTheLongHand) {
+  // Against 4 spades declarer leads the heart queen from Q 8 7 towards dummy's A J 5 2, with no
+  // ace or king outside in dummy. Dummy's four hearts are no long suit to die: held up, the queen
+  // wins and the next heart goes to the jack. West's king on it makes East's T 9 4 stand over
+  // dummy's jack once the ace and the jack have gone.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("86.AJ52.QJ4.QJ9", "T.T94.8765.T532", "AKQ7.87.K32.K4", "43.K63.AT9.A876");
+  t.mTrick({"S2", "S5", "S9", "SJ"});
+  t.mTrick({"HQ"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "HK");
+}
+
 TEST(DefenderCard, SecondHandCoversDeclarersJackWithTheQueenFromAceQueenBeforeDummysKing) {
   // Declarer leads the club jack towards dummy's K T 8 5; West holds A Q 9. The queen covers: if
   // dummy's king takes it, the ace still sits over dummy's ten. The ace on the jack would leave the
