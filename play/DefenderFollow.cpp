@@ -645,7 +645,13 @@ int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
     }
     // The second card finesses against the unseen cards above it; at a suit contract with no
     // unseen card below it declarer holds one of those or ruffs, and it can never win the trick.
-    const bool finesseCanWin = mNotrump() || (unseen(L) & CUt::mCardsBelow(h2)) != 0;
+    // Nor where those cards are two touching honours above dummy's top card: from both of them
+    // partner would have led the top one, not his low card, so declarer holds one. The finesse
+    // only gives it the trick; the ace drops it when it is bare.
+    const int aboveSecond = unseen(L) & CUt::mCardsAbove(h2);
+    const bool touchingPairAbove = CUt::mCardsHeld(aboveSecond) == 2 &&
+                                   (High(aboveSecond) >> 1) == Low(aboveSecond) && High(d) < Low(aboveSecond);
+    const bool finesseCanWin = mNotrump() || ((unseen(L) & CUt::mCardsBelow(h2)) != 0 && !touchingPairAbove);
     c = (hi == ACE && d == QUEEN) ? ACE : (h2 >= TEN && finesseCanWin ? h2 : hi);
   }
   if (out(m_declarer, L)) {

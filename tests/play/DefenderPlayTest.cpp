@@ -436,6 +436,17 @@ TEST(DefenderCard, ThirdHandTakesTheAceOnPartnersSwitchToTheSuitDeclarerBid) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)), "HA");
 }
 
+TEST(DefenderCard, AtASuitContractThirdHandTakesTheAceWhenPartnersLowLeadDeniesTheHonoursAboveTheTen) {
+  // Against 4 spades West leads the heart two and dummy plays low from J 8 6. East holds
+  // A T 9 7 4, and the king and the queen are unseen: West would have led the king from K Q, so
+  // declarer holds one of them and the ten, finessing against dummy's jack, loses to it. The ace
+  // drops declarer's bare queen.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("KQ43.J8.A75.K62", "85.AT974.J96.Q83", "AJT972.Q.KQ4.AJ5", "6.K53.T832.T974");
+  t.mTrick({"H2", "H6"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "HA");
+}
+
 TEST(DefenderCard, AtNotrumpThirdHandFinessesTheQueenFromAceQueenAgainstTheUnseenKing) {
   // Against 3 notrump West leads the diamond seven and dummy plays low. East's queen wins if West
   // holds the king; if declarer holds it, the ace would only make it a trick. With the jack too
