@@ -426,7 +426,11 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
       return mThirdHandCard(outside, codes);
     }
     if ((m & ACE) && suitContract && declarerMostlyTrumps && unseenLen(L) > 0 && !mIsTrump(L)) return ACE;
-    if ((m & 0x1E00) == KING && win == QUEEN && dummyLen(L) == 0 && n >= 3) return lo;
+    // K x x does not cover dummy's bare queen led on the suit's first round. Where the suit has
+    // been led before, dummy's bare honour is the last it can lead, as the jack after the queen
+    // has held: the cover drives out declarer's ace and may promote this hand's or partner's
+    // next cards, where ducked, the king is left to fall on the ace.
+    if ((m & 0x1E00) == KING && win == QUEEN && dummyLen(L) == 0 && n >= 3 && !m_suitLed[L]) return lo;
     // The cheapest card sure to beat whatever declarer may hold below my top card. Where declarer
     // may hold a higher card, dummy's cards fill the gaps only below a higher card of mine: my top
     // card with only dummy's above it merely falls to declarer's higher card.

@@ -1097,6 +1097,18 @@ TEST(DefenderCard, SecondHandBeforeDummysQueenPlaysItsKingUnlessDeclarerCashedTh
 // hand, holds Q 7 6 3. On the suit's first round the queen covers and wins the trick, the ace
 // still in declarer's hand. Where declarer has cashed the ace first, with East's ten under it, he
 // would have cashed the king too, had he held it: it is East's, and the queen would only crash it.
+TEST(DefenderCard, SecondHandCoversDummysLastHonourLedFromQueenJack) {
+  // Against 4 hearts dummy's diamond queen has held, and dummy leads its last diamond, the jack.
+  // East's K 9 5 covers: the ace takes it, and East's nine and West's ten stand over declarer's
+  // eight. Ducked, the jack wins, and the king is left to fall on declarer's ace.
+  sDefenceTable t(BID(4, HEARTS), S);
+  t.mHands("A4.T53..KQT54", "7.AK74.K95.872", "T9.QJ862.A82.J", "J6532.9.T7.A963");
+  t.mTrick({"SQ", "SK", "S5", "S8"});
+  t.mTrick({"DQ", "D6", "D4", "D3"});
+  t.mTrick({"DJ"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "DK");
+}
+
 TEST(DefenderCard, SecondHandDoesNotCoverDeclarersHonourUnderTheCardDeclarerWouldHaveCashed) {
   struct Case {
     const char *north, *east, *south, *west;
