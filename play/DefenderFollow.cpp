@@ -426,7 +426,11 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
       return mThirdHandCard(outside, codes);
     }
     if ((m & ACE) && suitContract && declarerMostlyTrumps && unseenLen(L) > 0 && !mIsTrump(L)) return ACE;
-    if ((m & 0x1E00) == KING && win == QUEEN && dummyLen(L) == 0 && n >= 3) return lo;
+    // K x x does not cover dummy's bare queen led on the suit's first round. Where the suit has
+    // been led before, dummy's bare honour is the last it can lead, as the jack after the queen
+    // has held: the cover drives out declarer's ace and may promote this hand's or partner's
+    // next cards, where ducked, the king is left to fall on the ace.
+    if ((m & 0x1E00) == KING && win == QUEEN && dummyLen(L) == 0 && n >= 3 && !m_suitLed[L]) return lo;
     // The cheapest card sure to beat whatever declarer may hold below my top card. Where declarer
     // may hold a higher card, dummy's cards fill the gaps only below a higher card of mine: my top
     // card with only dummy's above it merely falls to declarer's higher card.
@@ -462,8 +466,10 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     if (!(d & JACK)) return cover;
     // Towards dummy's long A J with no way in outside, the king covering lets the ace win in dummy
     // and the suit run. Held up, the queen wins in hand and leaves the suit stuck in dummy, or the
-    // ace takes it and the king still stands over the jack.
-    if ((m & KING) && dummyLen(L) >= 3 && !dummyTopOutside(L)) return lo;
+    // ace takes it and the king still stands over the jack. Long means more cards than declarer
+    // and partner hold between them: with fewer they are no long suit to kill, held up the queen
+    // wins and declarer's next card goes to the jack, where the cover may promote partner's cards.
+    if ((m & KING) && dummyLen(L) >= 3 && dummyLen(L) > unseenLen(L) && !dummyTopOutside(L)) return lo;
     const int r = TopSequenceLength(d & ~ACE);
     // Partner's cards count only where one of them may rank above this hand's second card: all
     // below it, none is promoted by the cover.
@@ -643,7 +649,13 @@ int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
     }
     // The second card finesses against the unseen cards above it; at a suit contract with no
     // unseen card below it declarer holds one of those or ruffs, and it can never win the trick.
-    const bool finesseCanWin = mNotrump() || (unseen(L) & CUt::mCardsBelow(h2)) != 0;
+    // Nor where those cards are two touching honours above dummy's top card: from both of them
+    // partner would have led the top one, not his low card, so declarer holds one. The finesse
+    // only gives it the trick; the ace drops it when it is bare.
+    const int aboveSecond = unseen(L) & CUt::mCardsAbove(h2);
+    const bool touchingPairAbove = CUt::mCardsHeld(aboveSecond) == 2 &&
+                                   (High(aboveSecond) >> 1) == Low(aboveSecond) && High(d) < Low(aboveSecond);
+    const bool finesseCanWin = mNotrump() || ((unseen(L) & CUt::mCardsBelow(h2)) != 0 && !touchingPairAbove);
     c = (hi == ACE && d == QUEEN) ? ACE : (h2 >= TEN && finesseCanWin ? h2 : hi);
   }
   if (out(m_declarer, L)) {

@@ -436,6 +436,17 @@ TEST(DefenderCard, ThirdHandTakesTheAceOnPartnersSwitchToTheSuitDeclarerBid) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)), "HA");
 }
 
+TEST(DefenderCard, AtASuitContractThirdHandTakesTheAceWhenPartnersLowLeadDeniesTheHonoursAboveTheTen) {
+  // Against 4 spades West leads the heart two and dummy plays low from J 8 6. East holds
+  // A T 9 7 4, and the king and the queen are unseen: West would have led the king from K Q, so
+  // declarer holds one of them and the ten, finessing against dummy's jack, loses to it. The ace
+  // drops declarer's bare queen.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("KQ43.J8.A75.K62", "85.AT974.J96.Q83", "AJT972.Q.KQ4.AJ5", "6.K53.T832.T974");
+  t.mTrick({"H2", "H6"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "HA");
+}
+
 TEST(DefenderCard, AtNotrumpThirdHandFinessesTheQueenFromAceQueenAgainstTheUnseenKing) {
   // Against 3 notrump West leads the diamond seven and dummy plays low. East's queen wins if West
   // holds the king; if declarer holds it, the ace would only make it a trick. With the jack too
@@ -736,6 +747,18 @@ TEST(DefenderCard, SecondHandHoldsUpTheKingOnDeclarersQueenTowardsDummysLongAceJ
   t.mTrick({"DK", "D3", "D7", "DA"});
   t.mTrick({"HQ"});
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "H4");
+}
+
+TEST(DefenderCard, SecondHandCoversDeclarersQueenTowardsDummysAceJackWhenDummyIsNotTheLongHand) {
+  // Against 4 spades declarer leads the heart queen from Q 8 7 towards dummy's A J 5 2, with no
+  // ace or king outside in dummy. Dummy's four hearts are no long suit to die: held up, the queen
+  // wins and the next heart goes to the jack. West's king on it makes East's T 9 4 stand over
+  // dummy's jack once the ace and the jack have gone.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("86.AJ52.QJ4.QJ9", "T.T94.8765.T532", "AKQ7.87.K32.K4", "43.K63.AT9.A876");
+  t.mTrick({"S2", "S5", "S9", "SJ"});
+  t.mTrick({"HQ"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "HK");
 }
 
 TEST(DefenderCard, SecondHandCoversDeclarersJackWithTheQueenFromAceQueenBeforeDummysKing) {
@@ -1074,6 +1097,18 @@ TEST(DefenderCard, SecondHandBeforeDummysQueenPlaysItsKingUnlessDeclarerCashedTh
 // hand, holds Q 7 6 3. On the suit's first round the queen covers and wins the trick, the ace
 // still in declarer's hand. Where declarer has cashed the ace first, with East's ten under it, he
 // would have cashed the king too, had he held it: it is East's, and the queen would only crash it.
+TEST(DefenderCard, SecondHandCoversDummysLastHonourLedFromQueenJack) {
+  // Against 4 hearts dummy's diamond queen has held, and dummy leads its last diamond, the jack.
+  // East's K 9 5 covers: the ace takes it, and East's nine and West's ten stand over declarer's
+  // eight. Ducked, the jack wins, and the king is left to fall on declarer's ace.
+  sDefenceTable t(BID(4, HEARTS), S);
+  t.mHands("A4.T53..KQT54", "7.AK74.K95.872", "T9.QJ862.A82.J", "J6532.9.T7.A963");
+  t.mTrick({"SQ", "SK", "S5", "S8"});
+  t.mTrick({"DQ", "D6", "D4", "D3"});
+  t.mTrick({"DJ"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "DK");
+}
+
 TEST(DefenderCard, SecondHandDoesNotCoverDeclarersHonourUnderTheCardDeclarerWouldHaveCashed) {
   struct Case {
     const char *north, *east, *south, *west;
