@@ -1762,6 +1762,22 @@ TEST(DeclarerLead, TheShortHandsWinnersStayWhileTheyAreItsWayInToALongSuit) {
   EXPECT_EQ(card.m_suit, DIAMONDS);
 }
 
+// South in 3 notrump wins the heart lead with the king. Its A J T 9 5 3 of diamonds, opposite
+// dummy's bare queen, are still to set up with the king out, and the club king of K 4, opposite
+// dummy's A Q 8 3 2, is South's one way back to them beside the diamond ace. The king is not
+// cashed to unblock the clubs: it stays to reach the long diamonds.
+TEST(DeclarerLead, TheShortHandsKingStaysAsItsWayBackToTheLongSuitStillToSetUp) {
+  playtest::sSituationRecords r;
+  r.mDeal("AK72.J94.Q.AQ832", "T863.73.864.JT75", "95.K62.AJT953.K4", "QJ4.AQT85.K72.96");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{HEARTS, FIVE}, {HEARTS, FOUR}, {HEARTS, SEVEN}, {HEARTS, KING}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 1, 0);
+  EXPECT_NE(playtest::DeclarersCard(*s), (sCard{CLUBS, KING}));
+}
+
 // South in 6 notrump wins the heart lead with the king; dummy, void in hearts, holds the top
 // spades, diamonds and clubs. The tricks count as all sure with the clubs' K Q split, dummy's
 // A J T 2 opposite 9 8 7 6 5 4 3, but when one defender holds both, the club given up lets the
