@@ -1445,6 +1445,30 @@ TEST(DeclarerCard, ThirdHandOvertakesThePartnersLastCardWhenItsWinnersHaveNoOthe
   }
 }
 
+// South in 3 notrump has cashed the A K Q of clubs, the defenders' clubs falling under them, and
+// the heart ace, and leads the ten toward dummy's Q 9 8; West follows low. Dummy's J T 9 of clubs
+// are winners with no way in outside hearts: the queen overtakes, winning whenever the ten would
+// and when East holds the jack, or the king with West; low, it leaves the clubs stranded. So it
+// does whether South led the ten to be run or to be ducked.
+TEST(DeclarerCard, ThirdHandOvertakesThePartnersCardWhenTheWinnersOfAnotherSuitHaveNoWayIn) {
+  for (const int mark : {PM_WIN_CHEAPLY, PM_LOW}) {
+    playtest::sSituationRecords r;
+    r.mDeal("7.Q984.86.JT9873", "8642.J5.97542.64", "AKQ5.AT2.AK3.AKQ", "JT93.K763.QJT.52");
+    const int seats[6][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
+                             {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[6][4] = {{{SPADES, JACK}, {SPADES, SEVEN}, {SPADES, DEUCE}, {SPADES, ACE}},
+                                {{CLUBS, ACE}, {CLUBS, DEUCE}, {CLUBS, THREE}, {CLUBS, FOUR}},
+                                {{CLUBS, KING}, {CLUBS, FIVE}, {CLUBS, SEVEN}, {CLUBS, SIX}},
+                                {{CLUBS, QUEEN}, {SPADES, THREE}, {CLUBS, EIGHT}, {SPADES, FOUR}},
+                                {{HEARTS, ACE}, {HEARTS, THREE}, {HEARTS, FOUR}, {HEARTS, FIVE}},
+                                {{HEARTS, TEN}, {HEARTS, SIX}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(SOUTH)] = 5;
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 5, 2);
+    EXPECT_EQ(playtest::DeclarersCard(*s, HEARTS, mark), (sCard{HEARTS, QUEEN})) << "mark " << mark;
+  }
+}
+
 // South in 3 notrump; dummy's spade ace won trick one and South, in with the diamond ace, leads
 // the nine from Q J 9 toward dummy's K T; West follows low. The nine beats East's and West's
 // last spades, and the side's cards run from the king down: dummy unblocks the king, and South's
