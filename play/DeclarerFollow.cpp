@@ -537,6 +537,15 @@ int CDeclarerPlaySituation::mSecondHandCard() {
       High(pard) < CUt::mNthHighestCard(2, opp | w) && mLeaderMayBeShort() && !thirdHandRuffs)
     return ACE;
   if (hi == JACK && (c & 0x1C00) == 0x1800) return JACK;
+  // At notrump the king under the defenders' ace, to a suit the leader switched to, when the third
+  // hand opened a suit the side no longer stops: a low card lets the third hand win the trick
+  // cheaply and run that suit, while the king wins whenever the leader holds the ace. The partner
+  // behind holds nothing to beat the third hand's card. Not when the ace is marked behind.
+  if (m_trump == NOTRUMP && hi == KING && (opp & ACE) && m_trick > 0 && mSeatOf(0, 0) == mGetLho() &&
+      High(pard) < CUt::mNthHighestCard(2, opp) && !mAceMarkedWithLho(s)) {
+    const int opened = mCardAt(0, 0).m_suit;
+    if (opened != s && o(opened) > 0 && P(opened).stoppers == 0) return KING;
+  }
   return l;
 }
 

@@ -1317,6 +1317,24 @@ TEST(DeclarerCard, SecondHandPlaysTheKingWhenThePartnerBehindIsVoid) {
   EXPECT_EQ(card, (sCard{CLUBS, KING}));
 }
 
+// North in 1 notrump wins East's diamond queen with the king, leaving 9 5 3 against East's A J T 8
+// 6, and loses the heart king to West's ace. West switches to the club seven through North's K 6,
+// dummy's J 8 4 2 behind. A low card lets East win with any club above the jack and run the
+// diamonds; the king wins whenever West holds the ace.
+TEST(DeclarerCard, SecondHandPlaysTheKingToKeepOutTheThirdHandWhoseSuitIsNoLongerStopped) {
+  playtest::sSituationRecords r;
+  r.mDeal("AJ4.KQ72.K953.K6", "T53.T4.AQJT86.Q3", "9762.J963.4.J842", "KQ8.A85.72.AT975");
+  const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[3][4] = {{{DIAMONDS, QUEEN}, {DIAMONDS, FOUR}, {DIAMONDS, DEUCE}, {DIAMONDS, KING}},
+                              {{HEARTS, KING}, {HEARTS, FOUR}, {HEARTS, THREE}, {HEARTS, ACE}},
+                              {{CLUBS, SEVEN}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(1, NOTRUMP), NORTH, 2, 1);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, KING}));
+}
+
 // West in 2 hearts is void in clubs after the first round; North, having cashed the ace, leads the
 // jack through dummy's Q T 5 towards South's K 9 8 7. West ruffs whatever dummy plays, so the
 // queen costs nothing: it wins when South keeps the king, and covered by the king it promotes
