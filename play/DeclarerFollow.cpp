@@ -634,11 +634,15 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
   const int cheap = LowestAbove(own, w);
   // The partner's low card was led for this hand to overtake, its way in.
   if (partnerWins && marks[s] == PM_OVERTAKE && cheap != 0) return cheap;
-  // The hand has no way in to its winners of a suit the partner is out of: the lowest card above
-  // the partner's takes the lead here whenever the partner's card would have won, and wins too
-  // where the fourth hand holds a card between; it costs at most one trick in this suit against
-  // those winners. Low, it leaves them stranded.
-  if (partnerWins && cheap != 0 && m_entriesToOwn == 0 && mStrandedWinners(s) >= 2) return cheap;
+  // The hand has no way in to its winners of a suit the partner is out of: it takes the lead here
+  // while the partner's card is winning, with its lowest card above every defenders' card, or else
+  // its top card, which wins whenever the partner's card would have won and where the fourth hand
+  // holds a card between; it costs at most one trick in this suit against those winners. Low, it
+  // leaves them stranded.
+  if (partnerWins && cheap != 0 && m_entriesToOwn == 0 && mStrandedWinners(s) >= 2) {
+    const int sure = LowestAbove(own, std::max(w, High(opp)));
+    return sure != 0 ? sure : hi;
+  }
   if (partnerWins && pard == 0 && cheap > opp && m_entriesToOwn == p.entriesToOwn &&
       (TopSequenceLength(own) >= o(s) + 1 || TopSequenceLength(own | w) >= o(s) + 2))
     return cheap;
