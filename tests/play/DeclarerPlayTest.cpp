@@ -1487,6 +1487,26 @@ TEST(DeclarerCard, ThirdHandOvertakesThePartnersCardWhenTheWinnersOfAnotherSuitH
   }
 }
 
+// South in 3 notrump has cashed the A K Q of clubs, leaving dummy's J T the only clubs, and leads
+// the heart three from A 3; West plays the two. Dummy takes the lead for its clubs with the queen
+// of K Q 9 8, which no card of East's beats: the eight, the lowest card above South's, would
+// lose to East's ten or jack.
+TEST(DeclarerCard, ThirdHandTakesTheLeadForItsStrandedWinnersWithACardTheFourthHandCannotBeat) {
+  playtest::sSituationRecords r;
+  r.mDeal("7.KQ98.864.JT987", "6432.JT74.975.42", "AKQ5.A3.AK32.AKQ", "JT98.652.QJT.653");
+  const int seats[5][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
+                           {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[5][4] = {{{SPADES, JACK}, {SPADES, SEVEN}, {SPADES, DEUCE}, {SPADES, ACE}},
+                              {{CLUBS, ACE}, {CLUBS, THREE}, {CLUBS, SEVEN}, {CLUBS, DEUCE}},
+                              {{CLUBS, KING}, {CLUBS, FIVE}, {CLUBS, EIGHT}, {CLUBS, FOUR}},
+                              {{CLUBS, QUEEN}, {CLUBS, SIX}, {CLUBS, NINE}, {SPADES, THREE}},
+                              {{HEARTS, THREE}, {HEARTS, DEUCE}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(SOUTH)] = 4;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 4, 2);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, QUEEN}));
+}
+
 // South in 3 notrump; dummy's spade ace won trick one and South, in with the diamond ace, leads
 // the nine from Q J 9 toward dummy's K T; West follows low. The nine beats East's and West's
 // last spades, and the side's cards run from the king down: dummy unblocks the king, and South's
