@@ -537,6 +537,15 @@ int CDeclarerPlaySituation::mSecondHandCard() {
       High(pard) < CUt::mNthHighestCard(2, opp | w) && mLeaderMayBeShort() && !thirdHandRuffs)
     return ACE;
   if (hi == JACK && (c & 0x1C00) == 0x1800) return JACK;
+  // At notrump the king under the defenders' ace, to a suit the leader switched to, when the third
+  // hand opened a suit the side no longer stops: a low card lets the third hand win the trick
+  // cheaply and run that suit, while the king wins whenever the leader holds the ace. The partner
+  // behind holds nothing to beat the third hand's card. Not when the ace is marked behind.
+  if (m_trump == NOTRUMP && hi == KING && (opp & ACE) && m_trick > 0 && mSeatOf(0, 0) == mGetLho() &&
+      High(pard) < CUt::mNthHighestCard(2, opp) && !mAceMarkedWithLho(s)) {
+    const int opened = mCardAt(0, 0).m_suit;
+    if (opened != s && o(opened) > 0 && P(opened).stoppers == 0) return KING;
+  }
   return l;
 }
 
@@ -625,6 +634,15 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
   const int cheap = LowestAbove(own, w);
   // The partner's low card was led for this hand to overtake, its way in.
   if (partnerWins && marks[s] == PM_OVERTAKE && cheap != 0) return cheap;
+  // The hand has no way in to its winners of a suit the partner is out of: it takes the lead here
+  // while the partner's card is winning, with its lowest card above every defenders' card, or else
+  // its top card, which wins whenever the partner's card would have won and where the fourth hand
+  // holds a card between; it costs at most one trick in this suit against those winners. Low, it
+  // leaves them stranded.
+  if (partnerWins && cheap != 0 && m_entriesToOwn == 0 && mStrandedWinners(s) >= 2) {
+    const int sure = LowestAbove(own, std::max(w, High(opp)));
+    return sure != 0 ? sure : hi;
+  }
   if (partnerWins && pard == 0 && cheap > opp && m_entriesToOwn == p.entriesToOwn &&
       (TopSequenceLength(own) >= o(s) + 1 || TopSequenceLength(own | w) >= o(s) + 2))
     return cheap;

@@ -1197,8 +1197,13 @@ int CDeclarerPlaySituation::mLeadCashing(int s, int& mark, int& extra) {
     return mLeadHigh1(s, mark);
   if (IsEntryBlocked(Bs, As)) return mLeadLowOrUnblock(s, mark, extra);
   if (IsEntryBlocked(As, Bs)) return mLeadHigh1(s, mark);
-  if (p.shortLength >= 4)
+  if (p.shortLength >= 4) {
+    // At notrump the short hand's top card that is its way back to a long suit of its own still
+    // to set up is not cashed to unblock: the low card crosses to the partner's winner, and the
+    // top card, kept, takes its round later as the way in to the long cards.
+    if (!mSuitContract() && an < bn && High(Bs) > High(Os) && mShortHandKeepsEntries(s)) return mLeadLow3(s, mark);
     return p.ownLength < p.partnerLength ? mLeadHigh1(s, mark) : mLeadLowOrUnblock(s, mark, extra);
+  }
   const int n = (c & ACE) ? TopSequenceLength(As | Bs) : 0;
   if (n >= on + 1 || 2 * n >= p.longLength + 2)
     return an == 1 ? mLeadLowOrUnblock(s, mark, extra) : mLeadHigh1(s, mark);

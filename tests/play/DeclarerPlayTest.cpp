@@ -1334,6 +1334,24 @@ TEST(DeclarerCard, SecondHandPlaysTheKingWhenThePartnerBehindIsVoid) {
   EXPECT_EQ(card, (sCard{CLUBS, KING}));
 }
 
+// North in 1 notrump wins East's diamond queen with the king, leaving 9 5 3 against East's A J T 8
+// 6, and loses the heart king to West's ace. West switches to the club seven through North's K 6,
+// dummy's J 8 4 2 behind. A low card lets East win with any club above the jack and run the
+// diamonds; the king wins whenever West holds the ace.
+TEST(DeclarerCard, SecondHandPlaysTheKingToKeepOutTheThirdHandWhoseSuitIsNoLongerStopped) {
+  playtest::sSituationRecords r;
+  r.mDeal("AJ4.KQ72.K953.K6", "T53.T4.AQJT86.Q3", "9762.J963.4.J842", "KQ8.A85.72.AT975");
+  const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[3][4] = {{{DIAMONDS, QUEEN}, {DIAMONDS, FOUR}, {DIAMONDS, DEUCE}, {DIAMONDS, KING}},
+                              {{HEARTS, KING}, {HEARTS, FOUR}, {HEARTS, THREE}, {HEARTS, ACE}},
+                              {{CLUBS, SEVEN}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(1, NOTRUMP), NORTH, 2, 1);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, KING}));
+}
+
 // West in 2 hearts is void in clubs after the first round; North, having cashed the ace, leads the
 // jack through dummy's Q T 5 towards South's K 9 8 7. West ruffs whatever dummy plays, so the
 // queen costs nothing: it wins when South keeps the king, and covered by the king it promotes
@@ -1460,6 +1478,50 @@ TEST(DeclarerCard, ThirdHandOvertakesThePartnersLastCardWhenItsWinnersHaveNoOthe
     const sCard card = playtest::DeclarersCard(*s, HEARTS, mark);
     EXPECT_EQ(card, (sCard{HEARTS, QUEEN})) << "mark " << mark;
   }
+}
+
+// South in 3 notrump has cashed the A K Q of clubs, the defenders' clubs falling under them, and
+// the heart ace, and leads the ten toward dummy's Q 9 8; West follows low. Dummy's J T 9 of clubs
+// are winners with no way in outside hearts: the queen overtakes, winning whenever the ten would
+// and when East holds the jack, or the king with West; low, it leaves the clubs stranded. So it
+// does whether South led the ten to be run or to be ducked.
+TEST(DeclarerCard, ThirdHandOvertakesThePartnersCardWhenTheWinnersOfAnotherSuitHaveNoWayIn) {
+  for (const int mark : {PM_WIN_CHEAPLY, PM_LOW}) {
+    playtest::sSituationRecords r;
+    r.mDeal("7.Q984.86.JT9873", "8642.J5.97542.64", "AKQ5.AT2.AK3.AKQ", "JT93.K763.QJT.52");
+    const int seats[6][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
+                             {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[6][4] = {{{SPADES, JACK}, {SPADES, SEVEN}, {SPADES, DEUCE}, {SPADES, ACE}},
+                                {{CLUBS, ACE}, {CLUBS, DEUCE}, {CLUBS, THREE}, {CLUBS, FOUR}},
+                                {{CLUBS, KING}, {CLUBS, FIVE}, {CLUBS, SEVEN}, {CLUBS, SIX}},
+                                {{CLUBS, QUEEN}, {SPADES, THREE}, {CLUBS, EIGHT}, {SPADES, FOUR}},
+                                {{HEARTS, ACE}, {HEARTS, THREE}, {HEARTS, FOUR}, {HEARTS, FIVE}},
+                                {{HEARTS, TEN}, {HEARTS, SIX}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(SOUTH)] = 5;
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 5, 2);
+    EXPECT_EQ(playtest::DeclarersCard(*s, HEARTS, mark), (sCard{HEARTS, QUEEN})) << "mark " << mark;
+  }
+}
+
+// South in 3 notrump has cashed the A K Q of clubs, leaving dummy's J T the only clubs, and leads
+// the heart three from A 3; West plays the two. Dummy takes the lead for its clubs with the queen
+// of K Q 9 8, which no card of East's beats: the eight, the lowest card above South's, would
+// lose to East's ten or jack.
+TEST(DeclarerCard, ThirdHandTakesTheLeadForItsStrandedWinnersWithACardTheFourthHandCannotBeat) {
+  playtest::sSituationRecords r;
+  r.mDeal("7.KQ98.864.JT987", "6432.JT74.975.42", "AKQ5.A3.AK32.AKQ", "JT98.652.QJT.653");
+  const int seats[5][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
+                           {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[5][4] = {{{SPADES, JACK}, {SPADES, SEVEN}, {SPADES, DEUCE}, {SPADES, ACE}},
+                              {{CLUBS, ACE}, {CLUBS, THREE}, {CLUBS, SEVEN}, {CLUBS, DEUCE}},
+                              {{CLUBS, KING}, {CLUBS, FIVE}, {CLUBS, EIGHT}, {CLUBS, FOUR}},
+                              {{CLUBS, QUEEN}, {CLUBS, SIX}, {CLUBS, NINE}, {SPADES, THREE}},
+                              {{HEARTS, THREE}, {HEARTS, DEUCE}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(SOUTH)] = 4;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 4, 2);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, QUEEN}));
 }
 
 // South in 3 notrump; dummy's spade ace won trick one and South, in with the diamond ace, leads
@@ -1777,6 +1839,22 @@ TEST(DeclarerLead, TheShortHandsWinnersStayWhileTheyAreItsWayInToALongSuit) {
   auto s = r.mDeclarer(WEST, BID(3, NOTRUMP), WEST, 1, 0);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, DIAMONDS);
+}
+
+// South in 3 notrump wins the heart lead with the king. Its A J T 9 5 3 of diamonds, opposite
+// dummy's bare queen, are still to set up with the king out, and the club king of K 4, opposite
+// dummy's A Q 8 3 2, is South's one way back to them beside the diamond ace. The king is not
+// cashed to unblock the clubs: it stays to reach the long diamonds.
+TEST(DeclarerLead, TheShortHandsKingStaysAsItsWayBackToTheLongSuitStillToSetUp) {
+  playtest::sSituationRecords r;
+  r.mDeal("AK72.J94.Q.AQ832", "T863.73.864.JT75", "95.K62.AJT953.K4", "QJ4.AQT85.K72.96");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{HEARTS, FIVE}, {HEARTS, FOUR}, {HEARTS, SEVEN}, {HEARTS, KING}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 1, 0);
+  EXPECT_NE(playtest::DeclarersCard(*s), (sCard{CLUBS, KING}));
 }
 
 // South in 6 notrump wins the heart lead with the king; dummy, void in hearts, holds the top
