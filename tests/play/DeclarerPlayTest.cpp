@@ -3106,6 +3106,33 @@ TEST(DeclarerCard, SecondHandKeepsTheAceOfADoubletonWhoseLowCardBlocksNothing) {
   }
 }
 
+// South in 3 notrump; West leads the jack of spades through dummy's A 9, and dummy's long diamonds
+// have no other way in. Opposite K Q 4 the ace unblocks nothing: South follows with the four under
+// it and keeps only the king and queen, so the suit takes three rounds whichever hand wins them.
+// Dummy plays the nine and keeps the ace as the way to the diamonds. Opposite K Q 5 4 South keeps
+// a low card to run after the king and queen, which the ace left in dummy would stand in front of:
+// dummy unblocks it now.
+TEST(DeclarerCard, SecondHandKeepsTheAceOfADoubletonWhenThePartnerHasNoLowCardToRun) {
+  struct Case {
+    const char* name;
+    const char *north, *east, *south;
+    int expected;
+  } cases[] = {
+      {"A 9 over K Q 4", "A9.Q3.KQ97654.J9", "8532.T9752.8.K53", "KQ4.KJ864.T.AQ82", NINE},
+      {"A 9 over K Q 5 4", "A9.Q3.KQ97654.J9", "832.T9752.8.K532", "KQ54.KJ864.T.AQ8", ACE},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, c.south, "JT76.A.AJ32.T764");
+    r.leaders[0] = WEST;
+    r.plays(0, 0) = sCard{SPADES, JACK};
+    r.hands[WEST].m_holdings[SPADES] &= ~JACK;
+    --r.hands[WEST].m_lengths[SPADES];
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 0, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, c.expected})) << c.name;
+  }
+}
+
 // South in 5 hearts; West leads the five of spades through dummy's A J 8 to South's Q 6 3, the
 // king the only honour out. The king takes one spade whoever holds it, so dummy's low card costs
 // nothing, and it wins a third spade trick when West led from the king: dummy plays low.
