@@ -376,7 +376,9 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   // Not when the ace is marked with the third hand: the king is kept over it.
   if (pard == 0 && (!mSuitContract() || B(m_trump) == 0) && hi == KING && w < KING)
     return mAceMarkedWithLho(s) ? l : KING;
-  if ((c == 0x800 || c == 0x900) && a(s) == 2 && (own & KING)) return KING;
+  // The king doubleton, the side's only honour, wins now unless the third hand holds the ace: when
+  // it is marked there, the king would only fall to it, and it waits, bare behind the third hand.
+  if ((c == 0x800 || c == 0x900) && a(s) == 2 && (own & KING)) return mAceMarkedWithLho(s) ? l : KING;
   if (noRisk && !mIsTrump(s)) {
     if ((c & 0x1E00) == 0x800 && (own & KING) && a(s) >= 3 && hi2 > w) return mWinCheaply();
     if ((c & 0x1E00) == 0xA00 && pard >= TEN && pard > w) return l;

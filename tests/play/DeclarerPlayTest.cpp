@@ -1385,6 +1385,25 @@ TEST(DeclarerCard, SecondHandKeepsTheKingWhenTheThirdHandAtTrickOneDeniedTheAce)
   }
 }
 
+// North in 3 notrump holds K 8 5 of hearts. East led the four to dummy's Q 7, and West's ten
+// under the queen denied the ace: third hand would have taken the queen with it. West wins the
+// spade ace and leads the jack through North's K 8, dummy's seven the only heart left beside them.
+// The king wins only when West holds the ace; into East's it falls and the hearts run at once.
+// North plays the eight and keeps the king, bare behind East, for the round East must lead.
+TEST(DeclarerCard, SecondHandKeepsTheKingDoubletonUnderTheAceTheThirdHandDenied) {
+  playtest::sSituationRecords r;
+  r.mDeal("KT4.K85.AJ6.AJ85", "76.A96432.872.97", "QJ53.Q7.KQT3.T43", "A982.JT.954.KQ62");
+  const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {SOUTH, WEST, NORTH, EAST}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[3][4] = {{{HEARTS, FOUR}, {HEARTS, QUEEN}, {HEARTS, TEN}, {HEARTS, FIVE}},
+                              {{SPADES, QUEEN}, {SPADES, ACE}, {SPADES, FOUR}, {SPADES, SIX}},
+                              {{HEARTS, JACK}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  r.tricksWon[PartnershipOf(EAST)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), NORTH, 2, 1);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, EIGHT}));
+}
+
 // South in 6 spades holds K T 8 4 of hearts, dummy 9 6. West led the queen, East overtook with the
 // ace and returns the three through South. The queen led from the top of a sequence marks the
 // jack with West behind: the ten, a finesse against the jack with East, only loses to it, and
