@@ -116,14 +116,6 @@ bool LedTheHonourAbove(const CPlaySituation& q, int seat, int suit, int real) {
   return false;
 }
 
-// The short hand's top card need not unblock when the partner, following low to this round, keeps
-// nothing but cards above all the defenders': it has no low card to run after them that the top
-// card would stand in front of, and with a way in elsewhere it crosses to the top card and comes
-// back to its own. The top card then stays as the hand's way in.
-bool UnblockGainsNothing(int pard, int pardCount, int opp, bool partnerHasWayIn) {
-  return partnerHasWayIn && pardCount - 1 <= CUt::mCardsHeld(pard & Above(High(opp)));
-}
-
 // Cap on the discard look-ahead: each level copies and replans the situation.
 constexpr int kDiscardLookAheadDepth = 3;
 thread_local int g_discardDepth = 0;
@@ -409,9 +401,9 @@ int CDeclarerPlaySituation::mSecondHandCard() {
     return QUEEN;
   // Two cards under the side's three top cards: the higher unblocks, but not the ace over a card
   // below every card of the partner's, which blocks nothing where it stays and is kept for a later
-  // round or a way in; nor when the unblock gains nothing.
+  // round or a way in; nor when it is the hand's one way in and the unblock gains nothing.
   if (a(s) == 2 && b(s) >= 3 && c >= 0x1C00 && own >= JACK && !(pard & TEN) && !(hi == ACE && lo < Low(pard)) &&
-      !UnblockGainsNothing(pard, b(s), opp, m_entriesToPartner > p.entriesToPartner))
+      !mKeepsTheTopCardAsTheWayIn())
     return hi;
   if (c < 0x1800 && p.ownTop >= 0x1400 && w != KING) {
     if (const int f = mCardUnderTheKing(l)) return f;
@@ -551,6 +543,22 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   return l;
 }
 
+bool CDeclarerPlaySituation::mKeepsTheTopCardAsTheWayIn() const {
+  const int s = m_ledSuit;
+  const sSuitPlayPlan& p = P(s);
+  // The partner, following low to this round, keeps nothing but cards above all the defenders': it
+  // has no low card to run after them that the top card would stand in front of.
+  if (b(s) - 1 > CUt::mCardsHeld(B(s) & Above(High(O(s))))) return false;
+  // The top card is the hand's one way in, and the partner has one of its own to come back to its
+  // winners after crossing to the top card.
+  if (m_entriesToOwn != p.entriesToOwn || m_entriesToPartner <= p.entriesToPartner) return false;
+  // The hand holds winners of another suit beyond the partner's length there, which only a lead
+  // from this hand cashes.
+  for (int t = 0; t < 4; ++t)
+    if (t != s && !mIsTrump(t) && a(t) > b(t) && P(t).topTricks > P(t).partnerLength) return true;
+  return false;
+}
+
 int CDeclarerPlaySituation::mSecondHandHighOrLow() {
   const int s = m_ledSuit;
   const sSuitPlayPlan& p = P(s);
@@ -590,8 +598,7 @@ int CDeclarerPlaySituation::mSecondHandHighOrLow() {
     // partner's second card: the partner behind takes this trick, the other cards follow under its
     // winners later, and the top card, kept over the leader, may catch an honour led from.
     const bool partnerAbove = High(pard) > hi && CUt::mCardsHeld(own & (CUt::mNthHighestCard(2, pard) - 1)) >= 2;
-    const bool unblock = !topCardWaits && !partnerTakesIt && !partnerAbove &&
-                         !UnblockGainsNothing(pard, b(s), O(s), m_entriesToPartner > p.entriesToPartner);
+    const bool unblock = !topCardWaits && !partnerTakesIt && !partnerAbove && !mKeepsTheTopCardAsTheWayIn();
     return p.ownLength < p.partnerLength && unblock ? hi : mSecondHandLow();
   }
   const int r = (p.combinedTop & ACE) ? TopSequenceLength(own | pard) : 0;

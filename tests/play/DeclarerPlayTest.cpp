@@ -3125,24 +3125,25 @@ TEST(DeclarerCard, SecondHandKeepsTheAceOfADoubletonWhoseLowCardBlocksNothing) {
   }
 }
 
-// South in 3 notrump; West leads the jack of spades through dummy's A 9, and dummy's long diamonds
-// have no other way in. Opposite K Q 4 the ace unblocks nothing: South follows with the four under
-// it and keeps only the king and queen, so the suit takes three rounds whichever hand wins them.
-// Dummy plays the nine and keeps the ace as the way to the diamonds. Opposite K Q 5 4 South keeps
-// a low card to run after the king and queen, which the ace left in dummy would stand in front of:
+// South in 3 notrump; West leads the jack of spades through dummy's A 9. Dummy's diamonds, Q J
+// 7 6 5 4 opposite South's A K, are winners once the ace and king have gone, and the spade ace is
+// dummy's one way in to them. Opposite K Q 4 the ace unblocks nothing: South follows with the four
+// under it and keeps only the king and queen, so the suit takes three rounds whichever hand wins
+// them. Dummy plays the nine and keeps the ace for the diamonds. Opposite K Q 5 4 South keeps a
+// low card to run after the king and queen, which the ace left in dummy would stand in front of:
 // dummy unblocks it now.
 TEST(DeclarerCard, SecondHandKeepsTheAceOfADoubletonWhenThePartnerHasNoLowCardToRun) {
   struct Case {
     const char* name;
-    const char *north, *east, *south;
+    const char *east, *south;
     int expected;
   } cases[] = {
-      {"A 9 over K Q 4", "A9.Q3.KQ97654.J9", "8532.T9752.8.K53", "KQ4.KJ864.T.AQ82", NINE},
-      {"A 9 over K Q 5 4", "A9.Q3.KQ97654.J9", "832.T9752.8.K532", "KQ54.KJ864.T.AQ8", ACE},
+      {"A 9 over K Q 4", "8532.T9752.8.K75", "KQ4.KQJ84.AK.AQ8", NINE},
+      {"A 9 over K Q 5 4", "832.T9752.8.K875", "KQ54.KQJ84.AK.AQ", ACE},
   };
   for (const Case& c : cases) {
     playtest::sSituationRecords r;
-    r.mDeal(c.north, c.east, c.south, "JT76.A.AJ32.T764");
+    r.mDeal("A9.63.QJ7654.932", c.east, c.south, "JT76.A.T932.JT64");
     r.leaders[0] = WEST;
     r.plays(0, 0) = sCard{SPADES, JACK};
     r.hands[WEST].m_holdings[SPADES] &= ~JACK;
