@@ -403,8 +403,17 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   // below every card of the partner's, which blocks nothing where it stays and is kept for a later
   // round or a way in; nor when it is the hand's one way in and the unblock gains nothing.
   if (a(s) == 2 && b(s) >= 3 && c >= 0x1C00 && own >= JACK && !(pard & TEN) && !(hi == ACE && lo < Low(pard)) &&
-      !mKeepsTheTopCardAsTheWayIn())
+      !mKeepsTheTopCardAsTheWayIn()) {
+    // At notrump the lower card, with one defenders' card between it and the top card and the
+    // partner's two top cards above, as the ten of Q T opposite A K x x with the jack out: it wins
+    // when the leader led from that card, and beaten by it in the third hand it leaves the top
+    // card and the partner's to take as many rounds as the top card played now. The partner, with
+    // a way in elsewhere, comes back to its own after the top card has won its round.
+    if (m_trump == NOTRUMP && lo > w && hi < CUt::mNthHighestCard(2, pard) &&
+        CUt::mCardsHeld(opp & Above(lo) & (hi - 1)) == 1 && m_entriesToPartner > p.entriesToPartner)
+      return lo;
     return hi;
+  }
   if (c < 0x1800 && p.ownTop >= 0x1400 && w != KING) {
     if (const int f = mCardUnderTheKing(l)) return f;
     // A suit blocked elsewhere wants the lead here, and the ace takes it; but not when the

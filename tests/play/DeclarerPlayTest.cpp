@@ -3153,6 +3153,21 @@ TEST(DeclarerCard, SecondHandKeepsTheAceOfADoubletonWhenThePartnerHasNoLowCardTo
   }
 }
 
+// South in 3 notrump; West leads the five of hearts through dummy's Q T to South's A K 9 4, the
+// jack out. The ten wins when West led from the jack, and the suit then takes four rounds; beaten
+// by the jack in East's hand it leaves the queen, ace and king for the next three, as many as the
+// queen played now would take. Dummy plays the ten.
+TEST(DeclarerCard, SecondHandAtNotrumpPlaysTheTenOfQueenTenUnderTheLeadersJack) {
+  playtest::sSituationRecords r;
+  r.mDeal("AQ52.QT.9873.964", "T943.832.62.Q832", "K7.AK94.KQJ5.AJ5", "J86.J765.AT4.KT7");
+  r.leaders[0] = WEST;
+  r.plays(0, 0) = sCard{HEARTS, FIVE};
+  r.hands[WEST].m_holdings[HEARTS] &= ~FIVE;
+  --r.hands[WEST].m_lengths[HEARTS];
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 0, 1);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, TEN}));
+}
+
 // South in 5 hearts; West leads the five of spades through dummy's A J 8 to South's Q 6 3, the
 // king the only honour out. The king takes one spade whoever holds it, so dummy's low card costs
 // nothing, and it wins a third spade trick when West led from the king: dummy plays low.
