@@ -368,7 +368,9 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   // Not when the ace is marked with the third hand: the king is kept over it.
   if (pard == 0 && (!mSuitContract() || B(m_trump) == 0) && hi == KING && w < KING)
     return mAceMarkedWithLho(s) ? l : KING;
-  if ((c == 0x800 || c == 0x900) && a(s) == 2 && (own & KING)) return KING;
+  // The king doubleton, the side's only honour, wins now unless the third hand holds the ace: when
+  // it is marked there, the king would only fall to it, and it waits, bare behind the third hand.
+  if ((c == 0x800 || c == 0x900) && a(s) == 2 && (own & KING)) return mAceMarkedWithLho(s) ? l : KING;
   if (noRisk && !mIsTrump(s)) {
     if ((c & 0x1E00) == 0x800 && (own & KING) && a(s) >= 3 && hi2 > w) return mWinCheaply();
     if ((c & 0x1E00) == 0xA00 && pard >= TEN && pard > w) return l;
@@ -399,9 +401,19 @@ int CDeclarerPlaySituation::mSecondHandCard() {
     return QUEEN;
   // Two cards under the side's three top cards: the higher unblocks, but not the ace over a card
   // below every card of the partner's, which blocks nothing where it stays and is kept for a later
-  // round or a way in.
-  if (a(s) == 2 && b(s) >= 3 && c >= 0x1C00 && own >= JACK && !(pard & TEN) && !(hi == ACE && lo < Low(pard)))
+  // round or a way in; nor when it is the hand's one way in and the unblock gains nothing.
+  if (a(s) == 2 && b(s) >= 3 && c >= 0x1C00 && own >= JACK && !(pard & TEN) && !(hi == ACE && lo < Low(pard)) &&
+      !mKeepsTheTopCardAsTheWayIn()) {
+    // At notrump the lower card, with one defenders' card between it and the top card and the
+    // partner's two top cards above, as the ten of Q T opposite A K x x with the jack out: it wins
+    // when the leader led from that card, and beaten by it in the third hand it leaves the top
+    // card and the partner's to take as many rounds as the top card played now. The partner, with
+    // a way in elsewhere, comes back to its own after the top card has won its round.
+    if (m_trump == NOTRUMP && lo > w && hi < CUt::mNthHighestCard(2, pard) &&
+        CUt::mCardsHeld(opp & Above(lo) & (hi - 1)) == 1 && m_entriesToPartner > p.entriesToPartner)
+      return lo;
     return hi;
+  }
   if (c < 0x1800 && p.ownTop >= 0x1400 && w != KING) {
     if (const int f = mCardUnderTheKing(l)) return f;
     // A suit blocked elsewhere wants the lead here, and the ace takes it; but not when the
@@ -549,6 +561,22 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   return l;
 }
 
+bool CDeclarerPlaySituation::mKeepsTheTopCardAsTheWayIn() const {
+  const int s = m_ledSuit;
+  const sSuitPlayPlan& p = P(s);
+  // The partner, following low to this round, keeps nothing but cards above all the defenders': it
+  // has no low card to run after them that the top card would stand in front of.
+  if (b(s) - 1 > CUt::mCardsHeld(B(s) & Above(High(O(s))))) return false;
+  // The top card is the hand's one way in, and the partner has one of its own to come back to its
+  // winners after crossing to the top card.
+  if (m_entriesToOwn != p.entriesToOwn || m_entriesToPartner <= p.entriesToPartner) return false;
+  // The hand holds winners of another suit beyond the partner's length there, which only a lead
+  // from this hand cashes.
+  for (int t = 0; t < 4; ++t)
+    if (t != s && !mIsTrump(t) && a(t) > b(t) && P(t).topTricks > P(t).partnerLength) return true;
+  return false;
+}
+
 int CDeclarerPlaySituation::mSecondHandHighOrLow() {
   const int s = m_ledSuit;
   const sSuitPlayPlan& p = P(s);
@@ -588,7 +616,7 @@ int CDeclarerPlaySituation::mSecondHandHighOrLow() {
     // partner's second card: the partner behind takes this trick, the other cards follow under its
     // winners later, and the top card, kept over the leader, may catch an honour led from.
     const bool partnerAbove = High(pard) > hi && CUt::mCardsHeld(own & (CUt::mNthHighestCard(2, pard) - 1)) >= 2;
-    const bool unblock = !topCardWaits && !partnerTakesIt && !partnerAbove;
+    const bool unblock = !topCardWaits && !partnerTakesIt && !partnerAbove && !mKeepsTheTopCardAsTheWayIn();
     return p.ownLength < p.partnerLength && unblock ? hi : mSecondHandLow();
   }
   const int r = (p.combinedTop & ACE) ? TopSequenceLength(own | pard) : 0;

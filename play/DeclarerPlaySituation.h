@@ -202,6 +202,9 @@ class CDeclarerPlaySituation : public CPlaySituation {
   // hand beats the defenders' (and no defender's trump can ruff them): winners that only a lead
   // from this hand cashes.
   int mStrandedWinners(int s) const;
+  // Second hand, short in the suit led opposite the partner's winners: whether the hand's top card
+  // stays rather than unblock, as its one way in to winners of another suit.
+  bool mKeepsTheTopCardAsTheWayIn() const;
   bool mHoldUpAce() const;
   // Whether the ace of `suit` is still out and the auction places it with the left-hand opponent.
   bool mAceMarkedWithLho(int suit) const;

@@ -1420,6 +1420,25 @@ TEST(DeclarerCard, SecondHandKeepsTheKingWhenTheThirdHandAtTrickOneDeniedTheAce)
   }
 }
 
+// North in 3 notrump holds K 8 5 of hearts. East led the four to dummy's Q 7, and West's ten
+// under the queen denied the ace: third hand would have taken the queen with it. West wins the
+// spade ace and leads the jack through North's K 8, dummy's seven the only heart left beside them.
+// The king wins only when West holds the ace; into East's it falls and the hearts run at once.
+// North plays the eight and keeps the king, bare behind East, for the round East must lead.
+TEST(DeclarerCard, SecondHandKeepsTheKingDoubletonUnderTheAceTheThirdHandDenied) {
+  playtest::sSituationRecords r;
+  r.mDeal("KT4.K85.AJ6.AJ85", "76.A96432.872.97", "QJ53.Q7.KQT3.T43", "A982.JT.954.KQ62");
+  const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {SOUTH, WEST, NORTH, EAST}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[3][4] = {{{HEARTS, FOUR}, {HEARTS, QUEEN}, {HEARTS, TEN}, {HEARTS, FIVE}},
+                              {{SPADES, QUEEN}, {SPADES, ACE}, {SPADES, FOUR}, {SPADES, SIX}},
+                              {{HEARTS, JACK}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  r.tricksWon[PartnershipOf(EAST)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), NORTH, 2, 1);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, EIGHT}));
+}
+
 // South in 6 spades holds K T 8 4 of hearts, dummy 9 6. West led the queen, East overtook with the
 // ace and returns the three through South. The queen led from the top of a sequence marks the
 // jack with West behind: the ten, a finesse against the jack with East, only loses to it, and
@@ -3256,6 +3275,49 @@ TEST(DeclarerCard, SecondHandKeepsTheAceOfADoubletonWhoseLowCardBlocksNothing) {
     auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 0, 1);
     EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, c.expected})) << c.name;
   }
+}
+
+// South in 3 notrump; West leads the jack of spades through dummy's A 9. Dummy's diamonds, Q J
+// 7 6 5 4 opposite South's A K, are winners once the ace and king have gone, and the spade ace is
+// dummy's one way in to them. Opposite K Q 4 the ace unblocks nothing: South follows with the four
+// under it and keeps only the king and queen, so the suit takes three rounds whichever hand wins
+// them. Dummy plays the nine and keeps the ace for the diamonds. Opposite K Q 5 4 South keeps a
+// low card to run after the king and queen, which the ace left in dummy would stand in front of:
+// dummy unblocks it now.
+TEST(DeclarerCard, SecondHandKeepsTheAceOfADoubletonWhenThePartnerHasNoLowCardToRun) {
+  struct Case {
+    const char* name;
+    const char *east, *south;
+    int expected;
+  } cases[] = {
+      {"A 9 over K Q 4", "8532.T9752.8.K75", "KQ4.KQJ84.AK.AQ8", NINE},
+      {"A 9 over K Q 5 4", "832.T9752.8.K875", "KQ54.KQJ84.AK.AQ", ACE},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("A9.63.QJ7654.932", c.east, c.south, "JT76.A.T932.JT64");
+    r.leaders[0] = WEST;
+    r.plays(0, 0) = sCard{SPADES, JACK};
+    r.hands[WEST].m_holdings[SPADES] &= ~JACK;
+    --r.hands[WEST].m_lengths[SPADES];
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 0, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, c.expected})) << c.name;
+  }
+}
+
+// South in 3 notrump; West leads the five of hearts through dummy's Q T to South's A K 9 4, the
+// jack out. The ten wins when West led from the jack, and the suit then takes four rounds; beaten
+// by the jack in East's hand it leaves the queen, ace and king for the next three, as many as the
+// queen played now would take. Dummy plays the ten.
+TEST(DeclarerCard, SecondHandAtNotrumpPlaysTheTenOfQueenTenUnderTheLeadersJack) {
+  playtest::sSituationRecords r;
+  r.mDeal("AQ52.QT.9873.964", "T943.832.62.Q832", "K7.AK94.KQJ5.AJ5", "J86.J765.AT4.KT7");
+  r.leaders[0] = WEST;
+  r.plays(0, 0) = sCard{HEARTS, FIVE};
+  r.hands[WEST].m_holdings[HEARTS] &= ~FIVE;
+  --r.hands[WEST].m_lengths[HEARTS];
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 0, 1);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, TEN}));
 }
 
 // South in 5 hearts; West leads the five of spades through dummy's A J 8 to South's Q 6 3, the
