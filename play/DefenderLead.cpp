@@ -817,6 +817,10 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
   } else if (h == 0xE00 || h == ACE) {
   } else if (mIsRho()) {
     score -= (m >= KING || (m >= QUEEN && dummy(s) >= 0xA00)) ? 3 : 2;
+  } else if (suitContract && (m & KING) && Has(dummy(s), ACE | QUEEN)) {
+    // Led from declarer's left, up to dummy's ace and queen over this hand's king: any card of
+    // the suit takes the finesse for declarer, saving him the way to his hand and the guess.
+    score -= 3;
   } else {
     score += m >= QUEEN ? -1 : 1;
   }

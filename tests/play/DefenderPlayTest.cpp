@@ -2143,6 +2143,16 @@ TEST(DefenderLeadSuit, DummysLongSuitUnderItsAceIsNotLedAgain) {
   EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
 }
 
+// South cashed the club ace against 2 spades, declarer showing out. Dummy, on South's left, holds
+// A Q J of diamonds over South's K 4: a diamond, the king or the four, only takes the finesse for
+// declarer and hands dummy its tricks there. South leads a trump or a heart instead.
+TEST(DefenderLeadSuit, TheKingIsNotLedUpToDummysAceQueen) {
+  sDefenceTable t(BID(2, SPADES), E);
+  t.mHands("Q62.KT9.9732.T9", "AJ873.743.T865.", "T954.AQ2.K4.543", "K.J865.AQJ.KQ87");
+  t.mTrick({"CA", "C2", "C6", "CJ"});
+  EXPECT_NE(CardText(t.mDefendersCard(S)).substr(0, 1), "D");
+}
+
 // West's diamonds, led at the first trick and returned by East, are done with: East has shown out
 // and the queen and jack outside West's nine are declarer's. Partner's lead of the suit no longer
 // speaks for it: the nine only hands declarer his tricks, while the clubs K Q T 9 are the
