@@ -807,7 +807,10 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
   const int h = dummy(s) & 0x1E00;
   const int m = mine(s);
   if (h >= 0x1C00) {
-    if (!mPartnerCanRuff(s)) score = 5;
+    // Dummy's top three cards take their tricks on any lead: a lead into them waits behind the
+    // other suits, but in a suit contract it sets up nothing and comes before a trump honour
+    // that leading may cost, or a suit that dummy ruffs.
+    if (!mPartnerCanRuff(s)) score = suitContract ? 6 : 5;
   } else if (h < QUEEN) {
     score += mIsRho() ? 1 : -1;
   } else if (h < KING) {

@@ -2290,6 +2290,20 @@ TEST(DefenderLeadSuit, TheLastCardOfASuitThatDeclarerAndDummyCanBothRuffIsNotLed
   EXPECT_NE(CardText(t.mDefendersCard(S)).substr(0, 1), "S");
 }
 
+// Against 4 hearts South's queen of spades drew the king and North's ace; North's club came back
+// for South to ruff. Dummy, void in spades, holds four trumps: a spade now is ruffed there, or
+// gives declarer a ruff and discard, and the trump from Q 5 may cost the queen's trick, where a
+// diamond into dummy's A K Q costs nothing that dummy's suit would not take anyway, and partner
+// may ruff it.
+TEST(DefenderLeadSuit, ALeadIntoDummysTopThreeCardsComesBeforeASuitDummyRuffs) {
+  sDefenceTable t(BID(4, HEARTS), W);
+  t.mHands("J87643.97..Q8", ".T863.AKQ96.3", "T95.Q5.J8752.", ".AKJ2.T43.KJT");
+  t.mTrick({"C3", "C7", "CA", "C4"});
+  t.mTrick({"SQ", "SK", "SA", "S2"});
+  t.mTrick({"C5", "C9", "H4", "C6"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "D");
+}
+
 TEST(DefenderLeadSuit, ASuitDummyIsVoidInIsNotLedThroughADeclarerWithoutTrumps) {
   // Declarer has drawn three rounds of trumps against 4 spades and has none left; East won the
   // last one with the queen. Dummy, void in hearts, keeps the eight and seven of trumps and plays
