@@ -548,7 +548,14 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   const bool aceThenSwitch = state == 1 && leads == 1 && t >= 2 && unseenLen(s) == 1 &&
                              (*m_trickLeaders)[t - 2] == partner && mCardAt(t - 2, 0).m_suit == s &&
                              (*m_trickLeaders)[t - 1] == partner && mCardAt(t - 1, 0).m_suit != s;
-  if (partnerMayRuff && (aceThenLow || aceThenSwitch)) {
+  // Partner switched at the previous trick to a spot card of a suit that this defender won, and
+  // declarer's bidding, with this hand's cards and dummy's, leaves him one more card of it at
+  // most: a short suit led for a ruff, given back to him.
+  const bool shortSwitch = leads == 1 && t >= 2 && (*m_trickLeaders)[t - 1] == partner &&
+                           mCardAt(t - 1, 0).m_suit == s && mCardAt(t - 1, 0).m_mask < JACK &&
+                           (*m_trickLeaders)[t - 2] == partner && mCardAt(t - 2, 0).m_suit != s &&
+                           shown(m_declarer, s) >= 2 && unseenLen(s) <= shown(m_declarer, s) + 1;
+  if (partnerMayRuff && (aceThenLow || aceThenSwitch || shortSwitch)) {
     score = 96;
     return;
   }

@@ -1523,6 +1523,20 @@ TEST(DefenderLeadSuit, PartnersAceThenASwitchIsReturnedForHisRuffWhenOneCardOfTh
   }
 }
 
+// Against 2 spades, declarer having shown five spades and four hearts, South cashed the diamond
+// ace and switched to the heart ten, won by North's ace. North's four hearts, dummy's three and
+// declarer's four leave South one more at most: the switch was from a short suit, and North
+// gives it back for South's ruff.
+TEST(DefenderLeadSuit, PartnersSwitchToTheSuitDeclarerShowedIsReturnedForHisRuff) {
+  sDefenceTable t(BID(2, SPADES), E);
+  t.m_r.shown[E].m_Length[SPADES].min = 5;
+  t.m_r.shown[E].m_Length[HEARTS].min = 4;
+  t.mHands("93.976.T4.A863", "AKJ65.KJ85..Q4", "Q82..8765.KT95", "T74.Q3.KQJ.J72");
+  t.mTrick({"DA", "D9", "D2", "D3"});
+  t.mTrick({"HT", "H2", "HA", "H4"});
+  EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "H");
+}
+
 TEST(DefenderLeadSuit, PartnersSpotLeadBelowTheOneCardOutOfSightIsReturnedForHisRuff) {
   // Against 3 clubs East led the nine of diamonds, West won the ace and declarer played the ten.
   // West sees every diamond but the jack: from the jack and nine East would have led the jack, so
