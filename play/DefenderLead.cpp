@@ -548,7 +548,14 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   const bool aceThenSwitch = state == 1 && leads == 1 && t >= 2 && unseenLen(s) == 1 &&
                              (*m_trickLeaders)[t - 2] == partner && mCardAt(t - 2, 0).m_suit == s &&
                              (*m_trickLeaders)[t - 1] == partner && mCardAt(t - 1, 0).m_suit != s;
-  if (partnerMayRuff && (aceThenLow || aceThenSwitch)) {
+  // Partner switched at the previous trick to a spot card of a suit that this defender won, and
+  // declarer's bidding, with this hand's cards and dummy's, leaves him one more card of it at
+  // most: a short suit led for a ruff, given back to him.
+  const bool shortSwitch = leads == 1 && t >= 2 && (*m_trickLeaders)[t - 1] == partner &&
+                           mCardAt(t - 1, 0).m_suit == s && mCardAt(t - 1, 0).m_mask < JACK &&
+                           (*m_trickLeaders)[t - 2] == partner && mCardAt(t - 2, 0).m_suit != s &&
+                           shown(m_declarer, s) >= 2 && unseenLen(s) <= shown(m_declarer, s) + 1;
+  if (partnerMayRuff && (aceThenLow || aceThenSwitch || shortSwitch)) {
     score = 96;
     return;
   }
@@ -807,7 +814,10 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
   const int h = dummy(s) & 0x1E00;
   const int m = mine(s);
   if (h >= 0x1C00) {
-    if (!mPartnerCanRuff(s)) score = 5;
+    // Dummy's top three cards take their tricks on any lead: a lead into them waits behind the
+    // other suits, but in a suit contract it sets up nothing and comes before a trump honour
+    // that leading may cost, or a suit that dummy ruffs.
+    if (!mPartnerCanRuff(s)) score = suitContract ? 6 : 5;
   } else if (h < QUEEN) {
     score += mIsRho() ? 1 : -1;
   } else if (h < KING) {
@@ -817,6 +827,10 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
   } else if (h == 0xE00 || h == ACE) {
   } else if (mIsRho()) {
     score -= (m >= KING || (m >= QUEEN && dummy(s) >= 0xA00)) ? 3 : 2;
+  } else if (suitContract && (m & KING) && Has(dummy(s), ACE | QUEEN)) {
+    // Led from declarer's left, up to dummy's ace and queen over this hand's king: any card of
+    // the suit takes the finesse for declarer, saving him the way to his hand and the guess.
+    score -= 3;
   } else {
     score += m >= QUEEN ? -1 : 1;
   }

@@ -1558,6 +1558,20 @@ TEST(DefenderLeadSuit, PartnersAceThenASwitchIsReturnedForHisRuffWhenOneCardOfTh
   }
 }
 
+// Against 2 spades, declarer having shown five spades and four hearts, South cashed the diamond
+// ace and switched to the heart ten, won by North's ace. North's four hearts, dummy's three and
+// declarer's four leave South one more at most: the switch was from a short suit, and North
+// gives it back for South's ruff.
+TEST(DefenderLeadSuit, PartnersSwitchToTheSuitDeclarerShowedIsReturnedForHisRuff) {
+  sDefenceTable t(BID(2, SPADES), E);
+  t.m_r.shown[E].m_Length[SPADES].min = 5;
+  t.m_r.shown[E].m_Length[HEARTS].min = 4;
+  t.mHands("93.976.T4.A863", "AKJ65.KJ85..Q4", "Q82..8765.KT95", "T74.Q3.KQJ.J72");
+  t.mTrick({"DA", "D9", "D2", "D3"});
+  t.mTrick({"HT", "H2", "HA", "H4"});
+  EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "H");
+}
+
 TEST(DefenderLeadSuit, PartnersSpotLeadBelowTheOneCardOutOfSightIsReturnedForHisRuff) {
   // Against 3 clubs East led the nine of diamonds, West won the ace and declarer played the ten.
   // West sees every diamond but the jack: from the jack and nine East would have led the jack, so
@@ -2178,6 +2192,16 @@ TEST(DefenderLeadSuit, DummysLongSuitUnderItsAceIsNotLedAgain) {
   EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
 }
 
+// South cashed the club ace against 2 spades, declarer showing out. Dummy, on South's left, holds
+// A Q J of diamonds over South's K 4: a diamond, the king or the four, only takes the finesse for
+// declarer and hands dummy its tricks there. South leads a trump or a heart instead.
+TEST(DefenderLeadSuit, TheKingIsNotLedUpToDummysAceQueen) {
+  sDefenceTable t(BID(2, SPADES), E);
+  t.mHands("Q62.KT9.9732.T9", "AJ873.743.T865.", "T954.AQ2.K4.543", "K.J865.AQJ.KQ87");
+  t.mTrick({"CA", "C2", "C6", "CJ"});
+  EXPECT_NE(CardText(t.mDefendersCard(S)).substr(0, 1), "D");
+}
+
 // West's diamonds, led at the first trick and returned by East, are done with: East has shown out
 // and the queen and jack outside West's nine are declarer's. Partner's lead of the suit no longer
 // speaks for it: the nine only hands declarer his tricks, while the clubs K Q T 9 are the
@@ -2313,6 +2337,20 @@ TEST(DefenderLeadSuit, TheLastCardOfASuitThatDeclarerAndDummyCanBothRuffIsNotLed
   t.mTrick({"ST", "S2", "SA", "S3"});
   t.mTrick({"SK", "C2", "D2", "S4"});
   EXPECT_NE(CardText(t.mDefendersCard(S)).substr(0, 1), "S");
+}
+
+// Against 4 hearts South's queen of spades drew the king and North's ace; North's club came back
+// for South to ruff. Dummy, void in spades, holds four trumps: a spade now is ruffed there, or
+// gives declarer a ruff and discard, and the trump from Q 5 may cost the queen's trick, where a
+// diamond into dummy's A K Q costs nothing that dummy's suit would not take anyway, and partner
+// may ruff it.
+TEST(DefenderLeadSuit, ALeadIntoDummysTopThreeCardsComesBeforeASuitDummyRuffs) {
+  sDefenceTable t(BID(4, HEARTS), W);
+  t.mHands("J87643.97..Q8", ".T863.AKQ96.3", "T95.Q5.J8752.", ".AKJ2.T43.KJT");
+  t.mTrick({"C3", "C7", "CA", "C4"});
+  t.mTrick({"SQ", "SK", "SA", "S2"});
+  t.mTrick({"C5", "C9", "H4", "C6"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "D");
 }
 
 TEST(DefenderLeadSuit, ASuitDummyIsVoidInIsNotLedThroughADeclarerWithoutTrumps) {
