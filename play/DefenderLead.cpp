@@ -928,6 +928,17 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
         for (int x = 0; x < 4; ++x)
           if (x != s && out(mGetPartner(), x)) room -= unseenLen(x);
         if (room <= 1) return ACE;
+        // Dummy's cards left lie below the two touching cards under the missing honour, and one of
+        // them is above the small card: the small card lets dummy win the trick unless partner
+        // beats it, where the higher touching card takes the trick or draws declarer's honour
+        // (K J T 5 over dummy's bare nine, the queen out: the jack, not the five). Partner's
+        // come-on with a card above dummy's marks the honour with him: the small card goes to it.
+        const int partner = mGetPartner();
+        int partnersCard = 0;
+        for (int k = 0; k < m_trick; ++k)
+          if (mCardOf(k, partner).m_suit == s) partnersCard = std::max(partnersCard, mCardOf(k, partner).m_mask);
+        const bool partnerAsks = signal(s) == SIG_ENCOURAGING && partnersCard > High(m_otherHand->m_holdings[s]);
+        if (Has(m, QUEEN | JACK) && High(dummy(s)) < JACK && High(dummy(s)) > lo && !partnerAsks) return QUEEN;
         return lo;
       }
     }

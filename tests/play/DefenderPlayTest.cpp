@@ -3735,6 +3735,31 @@ TEST(DefenderLeadCard, AtNotrumpTheKingFollowsTheAceOncePartnersLowCardDeniedThe
   }
 }
 
+// North led the diamond ace from A K J T 5 against 1 notrump and goes on with the suit. Dummy's
+// nine, the one diamond it has left, is above the five and below the jack and ten: the five lets
+// the nine win the trick unless partner beats it, where the jack takes it or draws declarer's
+// queen and leaves the king and ten on top. Where partner's nine, above dummy's seven, asked for
+// more, he holds the queen: the five goes to it.
+TEST(DefenderLeadCard, AtNotrumpTheTouchingCardsBelowTheGapAreLedOverDummysCardWhereASmallOneLetsItWin) {
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* south;
+    const char* west;
+    const char* partnersCard;
+    const char* want;
+  } cases[] = {
+      {"dummy's nine", "K2.3.9.3", "J8.7.4.4", "A.K.Q73.", "D6", "DJ"},
+      {"partner's nine asks for more", "K2.3.7.3", "J8.7.4.4", "A.K.Q63.", "D9", "D5"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(1, NOTRUMP), W);
+    t.mHands("..KJT5.2", c.east, c.south, c.west);
+    t.mTrick({"DA", "D8", c.partnersCard, "D2"});
+    EXPECT_EQ(CardText(t.mDefendersCard(N)), c.want) << c.name;
+  }
+}
+
 TEST(DefenderLeadCard, TheHonourAboveDummysBareHonourIsLedWhenItSetsUpTheSuit) {
   // South won the first trick and leads the suit on, dummy keeping a bare honour to play last.
   // Against 2 notrump, from Q 8 6 5 2 through declarer's king marked by partner's jack lead, the
