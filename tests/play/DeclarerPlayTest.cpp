@@ -923,6 +923,34 @@ TEST(DeclarerLead, SureTricksThatMakeTheContractGoFirstWhenTheOneStopperIsAKingT
   }
 }
 
+// South in 5 spades has drawn the trumps with all of its own, East discarding, and won eight
+// tricks; dummy is on lead with the heart A K 9 and the club 8 6, South with the heart T 8 5 and
+// the club 7 4, and no trump is left anywhere. East holds the club queen and four diamonds, the
+// side void there. The club lead to set up a long card gives East the lead, and with no trump to
+// stop them the diamonds run to the end, one down becoming three: the heart ace and king are
+// cashed first.
+TEST(DeclarerLead, SureTricksGoBeforeTheLeadIsLostWhenNoTrumpIsLeftToStopTheDefendersSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("987.AK94.92.A865", "3.2.KJT86543.QJT", "AKQJT2.T85.-.K742", "654.QJ763.AQ7.93");
+  const int seats[8][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
+                           {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
+                           {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[8][4] = {{{DIAMONDS, ACE}, {DIAMONDS, DEUCE}, {DIAMONDS, THREE}, {SPADES, DEUCE}},
+                              {{SPADES, ACE}, {SPADES, FOUR}, {SPADES, SEVEN}, {SPADES, THREE}},
+                              {{SPADES, KING}, {SPADES, FIVE}, {SPADES, EIGHT}, {HEARTS, DEUCE}},
+                              {{SPADES, QUEEN}, {SPADES, SIX}, {SPADES, NINE}, {DIAMONDS, FOUR}},
+                              {{SPADES, TEN}, {DIAMONDS, QUEEN}, {DIAMONDS, NINE}, {DIAMONDS, FIVE}},
+                              {{SPADES, JACK}, {DIAMONDS, SEVEN}, {HEARTS, FOUR}, {DIAMONDS, TEN}},
+                              {{CLUBS, KING}, {CLUBS, THREE}, {CLUBS, FIVE}, {CLUBS, JACK}},
+                              {{CLUBS, DEUCE}, {CLUBS, NINE}, {CLUBS, ACE}, {CLUBS, TEN}}};
+  r.mPlay(seats, tricks);
+  r.leaders[8] = NORTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 8;
+  auto s = r.mDeclarer(NORTH, BID(5, SPADES), SOUTH, 8, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_TRUE(card.m_suit == HEARTS && card.m_mask >= KING) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // South in 3 notrump wins the diamond lead with the ace, dummy void in spades and South with no
 // way back to its hand outside them; the side's sure tricks make the contract.
 //   - A K J 9 3: a diamond to dummy first would leave the spade ace and king no way back, and only
