@@ -1313,6 +1313,24 @@ TEST(DeclarerLead, TheNineOfQueenTenNineLedTowardTheAceRunsUnlessCovered) {
   }
 }
 
+// South in 4 hearts wins the club lead and leads trumps from K J T 9 7, dummy, with no way in,
+// holding only the four, the A Q 8 6 5 3 2 out. The seven would let the eight win the trick
+// cheaply, dummy having nothing to beat it; the nine, as low as the J T 9 it belongs to, costs
+// nothing and takes the ace or the queen to beat it.
+TEST(DeclarerLead, TheLowTrumpLedAwayFromALowSingletonIsTheLowestOfTheRunAboveTheDefendersSpot) {
+  playtest::sSituationRecords r;
+  r.mDeal("754.4.76532.8642", "JT98.A86.JT9.QJT", "AKQ.KJT97.AKQ.AK", "632.Q532.84.9753");
+  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[1][4] = {{{CLUBS, THREE}, {CLUBS, DEUCE}, {CLUBS, JACK}, {CLUBS, ACE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 1, 0);
+  int mark = 0, extra = 0;
+  const int card = s->mRealCard(HEARTS, s->mChooseLeadCard(HEARTS, mark, extra, nullptr));
+  EXPECT_TRUE(card >= NINE && card <= JACK) << "led " << card;
+}
+
 // South in 6 notrump has cashed the spade queen and ace and keeps K 3 2 opposite dummy's void;
 // West has followed twice and the four spades left may be split, but East holds J T 9 8. The
 // diamonds to set up lose the lead to the ace, and the king is the stopper: cashed now, it leaves
