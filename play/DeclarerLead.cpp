@@ -1276,15 +1276,17 @@ int CDeclarerPlaySituation::mLeadLowOrUnblock(int s, int& mark, int&) {
     mark = PM_WIN_CHEAPLY;
     return mLowest(s);
   }
-  // The partner holds nothing above the low card, and a defenders' card lies just above it, under
-  // two or more touching cards of this hand: the low card would let that card win the trick
-  // cheaply, where the lowest of the touching cards, as low against the rest of theirs, makes them
-  // spend a higher one. From K J T 9 7 opposite the four, the eight out, the nine goes.
-  const int next = Low(As & ~led);
-  if (bn > 0 && High(Bs) < led && next != 0 && (As & (next << 1)) && (O(s) & (next - 1) & ~((led << 1) - 1))) {
-    mark = PM_HIGH;
-    return next;
-  }
+  // A defenders' spot above the low card that the partner cannot beat, under two or more touching
+  // cards of this hand: the low card would let that spot win the trick cheaply, where the lowest
+  // of the touching cards, as low against the rest of theirs, makes them spend a higher one. From
+  // K J T 9 7 opposite the four, the eight out, the nine goes; from K J T 3 2 opposite the six,
+  // the nine out, the ten.
+  const int spots = O(s) & CUt::mCardsAbove(High(Bs));
+  for (int x = led << 1; led != 0 && bn > 0 && x < ACE; x <<= 1)
+    if ((As & x) && (As & (x << 1)) && (spots & (x - 1) & ~((led << 1) - 1))) {
+      mark = PM_HIGH;
+      return x;
+    }
   return mLeadLow3(s, mark);
 }
 

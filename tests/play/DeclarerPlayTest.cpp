@@ -1313,22 +1313,32 @@ TEST(DeclarerLead, TheNineOfQueenTenNineLedTowardTheAceRunsUnlessCovered) {
   }
 }
 
-// South in 4 hearts wins the club lead and leads trumps from K J T 9 7, dummy, with no way in,
-// holding only the four, the A Q 8 6 5 3 2 out. The seven would let the eight win the trick
-// cheaply, dummy having nothing to beat it; the nine, as low as the J T 9 it belongs to, costs
-// nothing and takes the ace or the queen to beat it.
+// South in 4 hearts wins the club lead and leads trumps, dummy, with no way in, holding one low
+// heart. From K J T 9 7 opposite the four, the A Q 8 6 5 3 2 out, the seven would let the eight
+// win the trick cheaply, dummy having nothing to beat it; the nine, as low as the J T 9 it belongs
+// to, costs nothing and takes the ace or the queen to beat it. So too the ten from K J T 3 2
+// opposite the six, the A Q 9 8 7 5 4 out: the two or the three lets the seven, eight or nine win.
 TEST(DeclarerLead, TheLowTrumpLedAwayFromALowSingletonIsTheLowestOfTheRunAboveTheDefendersSpot) {
-  playtest::sSituationRecords r;
-  r.mDeal("754.4.76532.8642", "JT98.A86.JT9.QJT", "AKQ.KJT97.AKQ.AK", "632.Q532.84.9753");
-  const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
-  const sCard tricks[1][4] = {{{CLUBS, THREE}, {CLUBS, DEUCE}, {CLUBS, JACK}, {CLUBS, ACE}}};
-  r.mPlay(seats, tricks);
-  r.leaders[1] = SOUTH;
-  r.tricksWon[PartnershipOf(SOUTH)] = 1;
-  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 1, 0);
-  int mark = 0, extra = 0;
-  const int card = s->mRealCard(HEARTS, s->mChooseLeadCard(HEARTS, mark, extra, nullptr));
-  EXPECT_TRUE(card >= NINE && card <= JACK) << "led " << card;
+  struct Case {
+    const char* hands[4];
+    int lowest, highest;  // the cards South may lead
+  } cases[] = {
+      {{"754.4.76532.8642", "JT98.A86.JT9.QJT", "AKQ.KJT97.AKQ.AK", "632.Q532.84.9753"}, NINE, JACK},
+      {{"754.6.76532.8642", "JT98.A98.JT9.QJT", "AKQ.KJT32.AKQ.AK", "632.Q754.84.9753"}, TEN, JACK},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
+    const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[1][4] = {{{CLUBS, THREE}, {CLUBS, DEUCE}, {CLUBS, JACK}, {CLUBS, ACE}}};
+    r.mPlay(seats, tricks);
+    r.leaders[1] = SOUTH;
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 1, 0);
+    int mark = 0, extra = 0;
+    const int card = s->mRealCard(HEARTS, s->mChooseLeadCard(HEARTS, mark, extra, nullptr));
+    EXPECT_TRUE(card >= c.lowest && card <= c.highest) << "South " << c.hands[2] << " led " << card;
+  }
 }
 
 // South in 6 notrump has cashed the spade queen and ace and keeps K 3 2 opposite dummy's void;
