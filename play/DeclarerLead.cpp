@@ -108,6 +108,21 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
     }
     if (cash >= 0) return sSuitCard{cash, card[cash]};
   }
+  // Once every trump has gone the play is as at notrump. A card led below the defenders' top card,
+  // with none of the partner's above it either, gives them the lead at once, and when their
+  // winners, with that trick, would beat the contract, nothing stops them running to the end while
+  // the side's top tricks go on the discards: this hand's top tricks of another suit are cashed
+  // first. Not a suit with a finesse to take, the ace of A Q, say: cashed, it gives up the queen's
+  // trick when the defenders, in the end, have to lead the suit round to it.
+  const bool leadLost = best >= 0 && card[best] != 0 && card[best] < High(O(best)) && High(B(best)) < High(O(best));
+  if (mSuitContract() && leadLost && a(m_trump) + b(m_trump) + o(m_trump) == 0 && mLostLeadBeatsTheContract()) {
+    int cash = -1;
+    for (int t = 0; t < 4; ++t)
+      if (t != best && a(t) > 0 && card[t] != 0 && P(t).topTricks > 0 && P(t).finesseTricks == 0 &&
+          (cash < 0 || P(t).topTricks > P(cash).topTricks))
+        cash = t;
+    if (cash >= 0) return sSuitCard{cash, card[cash]};
+  }
   // At notrump the partner's sure tricks, with no way in to the partner outside their suit and no
   // way back to this hand outside it either, are cashed before a suit with losers gives up the
   // lead: this hand, holding no top trick of the side in its other suits, may never be on lead
@@ -486,7 +501,9 @@ bool CDeclarerPlaySituation::mBetterLedFromOwn(int s) const {
 }
 
 bool CDeclarerPlaySituation::mLostLeadBeatsTheContract() const {
-  if (mSuitContract()) return false;
+  // In a suit contract the defenders' winners can be ruffed; not once every trump has gone, when
+  // the play is as at notrump and nothing stops them.
+  if (mSuitContract() && a(m_trump) + b(m_trump) + o(m_trump) != 0) return false;
   int halfTricks = 0;
   for (int t = 0; t < 4; ++t) {
     if (P(t).stoppers == 0 && o(t) > 0) {
@@ -1281,6 +1298,17 @@ int CDeclarerPlaySituation::mLeadLowOrUnblock(int s, int& mark, int&) {
     mark = PM_WIN_CHEAPLY;
     return mLowest(s);
   }
+  // A defenders' spot above the low card that the partner cannot beat, under two or more touching
+  // cards of this hand: the low card would let that spot win the trick cheaply, where the lowest
+  // of the touching cards, as low against the rest of theirs, makes them spend a higher one. From
+  // K J T 9 7 opposite the four, the eight out, the nine goes; from K J T 3 2 opposite the six,
+  // the nine out, the ten.
+  const int spots = O(s) & CUt::mCardsAbove(High(Bs));
+  for (int x = led << 1; led != 0 && bn > 0 && x < ACE; x <<= 1)
+    if ((As & x) && (As & (x << 1)) && (spots & (x - 1) & ~((led << 1) - 1))) {
+      mark = PM_HIGH;
+      return x;
+    }
   return mLeadLow3(s, mark);
 }
 

@@ -940,6 +940,34 @@ TEST(DeclarerLead, SureTricksThatMakeTheContractGoFirstWhenTheOneStopperIsAKingT
   }
 }
 
+// South in 5 spades has drawn the trumps with all of its own, East discarding, and won eight
+// tricks; dummy is on lead with the heart A K 9 and the club 8 6, South with the heart T 8 5 and
+// the club 7 4, and no trump is left anywhere. East holds the club queen and four diamonds, the
+// side void there. The club lead to set up a long card gives East the lead, and with no trump to
+// stop them the diamonds run to the end, one down becoming three: the heart ace and king are
+// cashed first.
+TEST(DeclarerLead, SureTricksGoBeforeTheLeadIsLostWhenNoTrumpIsLeftToStopTheDefendersSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("987.AK94.92.A865", "3.2.KJT86543.QJT", "AKQJT2.T85.-.K742", "654.QJ763.AQ7.93");
+  const int seats[8][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
+                           {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
+                           {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[8][4] = {{{DIAMONDS, ACE}, {DIAMONDS, DEUCE}, {DIAMONDS, THREE}, {SPADES, DEUCE}},
+                              {{SPADES, ACE}, {SPADES, FOUR}, {SPADES, SEVEN}, {SPADES, THREE}},
+                              {{SPADES, KING}, {SPADES, FIVE}, {SPADES, EIGHT}, {HEARTS, DEUCE}},
+                              {{SPADES, QUEEN}, {SPADES, SIX}, {SPADES, NINE}, {DIAMONDS, FOUR}},
+                              {{SPADES, TEN}, {DIAMONDS, QUEEN}, {DIAMONDS, NINE}, {DIAMONDS, FIVE}},
+                              {{SPADES, JACK}, {DIAMONDS, SEVEN}, {HEARTS, FOUR}, {DIAMONDS, TEN}},
+                              {{CLUBS, KING}, {CLUBS, THREE}, {CLUBS, FIVE}, {CLUBS, JACK}},
+                              {{CLUBS, DEUCE}, {CLUBS, NINE}, {CLUBS, ACE}, {CLUBS, TEN}}};
+  r.mPlay(seats, tricks);
+  r.leaders[8] = NORTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 8;
+  auto s = r.mDeclarer(NORTH, BID(5, SPADES), SOUTH, 8, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_TRUE(card.m_suit == HEARTS && card.m_mask >= KING) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // South in 3 notrump wins the diamond lead with the ace, dummy void in spades and South with no
 // way back to its hand outside them; the side's sure tricks make the contract.
 //   - A K J 9 3: a diamond to dummy first would leave the spade ace and king no way back, and only
@@ -1299,6 +1327,34 @@ TEST(DeclarerLead, TheNineOfQueenTenNineLedTowardTheAceRunsUnlessCovered) {
     auto dummy = r.mDeclarer(NORTH, BID(4, HEARTS), SOUTH, 4, 2);
     dummy->mComputeDeclarersPlay(card, marks, nullptr);
     EXPECT_EQ(card, (sCard{CLUBS, c.want})) << c.name;
+  }
+}
+
+// South in 4 hearts wins the club lead and leads trumps, dummy, with no way in, holding one low
+// heart. From K J T 9 7 opposite the four, the A Q 8 6 5 3 2 out, the seven would let the eight
+// win the trick cheaply, dummy having nothing to beat it; the nine, as low as the J T 9 it belongs
+// to, costs nothing and takes the ace or the queen to beat it. So too the ten from K J T 3 2
+// opposite the six, the A Q 9 8 7 5 4 out: the two or the three lets the seven, eight or nine win.
+TEST(DeclarerLead, TheLowTrumpLedAwayFromALowSingletonIsTheLowestOfTheRunAboveTheDefendersSpot) {
+  struct Case {
+    const char* hands[4];
+    int lowest, highest;  // the cards South may lead
+  } cases[] = {
+      {{"754.4.76532.8642", "JT98.A86.JT9.QJT", "AKQ.KJT97.AKQ.AK", "632.Q532.84.9753"}, NINE, JACK},
+      {{"754.6.76532.8642", "JT98.A98.JT9.QJT", "AKQ.KJT32.AKQ.AK", "632.Q754.84.9753"}, TEN, JACK},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
+    const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[1][4] = {{{CLUBS, THREE}, {CLUBS, DEUCE}, {CLUBS, JACK}, {CLUBS, ACE}}};
+    r.mPlay(seats, tricks);
+    r.leaders[1] = SOUTH;
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 1, 0);
+    int mark = 0, extra = 0;
+    const int card = s->mRealCard(HEARTS, s->mChooseLeadCard(HEARTS, mark, extra, nullptr));
+    EXPECT_TRUE(card >= c.lowest && card <= c.highest) << "South " << c.hands[2] << " led " << card;
   }
 }
 
