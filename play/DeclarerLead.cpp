@@ -1217,8 +1217,14 @@ int CDeclarerPlaySituation::mLeadCashing(int s, int& mark, int& extra) {
   if (p.shortLength >= 4) {
     // At notrump the short hand's top card that is its way back to a long suit of its own still
     // to set up is not cashed to unblock: the low card crosses to the partner's winner, and the
-    // top card, kept, takes its round later as the way in to the long cards.
-    if (!mSuitContract() && an < bn && High(Bs) > High(Os) && mShortHandKeepsEntries(s)) return mLeadLow3(s, mark);
+    // top card, kept, takes its round later as the way in to the long cards. Not where the
+    // partner's cards left after this hand's are tricks with no other way in to them: the top card
+    // kept would block them, and the unblock is what brings them home.
+    bool partnerWayIn = p.topTricks + p.lengthTricks <= p.shortLength;
+    for (int t = 0; t < 4; ++t)
+      if (t != s && P(t).partnerEntrySure) partnerWayIn = true;
+    if (!mSuitContract() && an < bn && High(Bs) > High(Os) && partnerWayIn && mShortHandKeepsEntries(s))
+      return mLeadLow3(s, mark);
     return p.ownLength < p.partnerLength ? mLeadHigh1(s, mark) : mLeadLowOrUnblock(s, mark, extra);
   }
   const int n = (c & ACE) ? TopSequenceLength(As | Bs) : 0;

@@ -1932,6 +1932,26 @@ TEST(DeclarerLead, TheShortHandsKingStaysAsItsWayBackToTheLongSuitStillToSetUp) 
   EXPECT_NE(playtest::DeclarersCard(*s), (sCard{CLUBS, KING}));
 }
 
+// North in 3 notrump has won the third club with the king. Dummy's A Q J 6 5 of hearts, opposite
+// North's K 2, run as five sure tricks once the king is out of the way, and dummy has no way in
+// outside them. North's own A J 9 4 3 2 of spades are still to set up, yet the king is no way back
+// worth keeping there: kept, it blocks the hearts, and dummy's long cards die with no entry. The
+// king is cashed first.
+TEST(DeclarerLead, TheShortHandsKingIsCashedWhereThePartnersRunHasNoOtherWayIn) {
+  playtest::sSituationRecords r;
+  r.mDeal("AJ9432.K2.K7.KJ6", "KQ76.9843.J5.QT9", "5.AQJ65.Q9842.75", "T8.T7.AT63.A8432");
+  const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH}, {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[3][4] = {{{CLUBS, NINE}, {CLUBS, FIVE}, {CLUBS, ACE}, {CLUBS, SIX}},
+                              {{CLUBS, THREE}, {CLUBS, JACK}, {CLUBS, QUEEN}, {CLUBS, SEVEN}},
+                              {{CLUBS, TEN}, {DIAMONDS, DEUCE}, {CLUBS, DEUCE}, {CLUBS, KING}}};
+  r.mPlay(seats, tricks);
+  r.leaders[3] = NORTH;
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  r.tricksWon[PartnershipOf(EAST)] = 2;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), NORTH, 3, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, KING}));
+}
+
 // South in 6 notrump wins the heart lead with the king; dummy, void in hearts, holds the top
 // spades, diamonds and clubs. The tricks count as all sure with the clubs' K Q split, dummy's
 // A J T 2 opposite 9 8 7 6 5 4 3, but when one defender holds both, the club given up lets the
