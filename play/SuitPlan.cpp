@@ -745,7 +745,9 @@ bool CDeclarerPlaySituation::mLastTrumpReachesBlockedSuit(bool partners) const {
     const int held = partners ? B(u) : A(u), blockers = partners ? A(u) : B(u);
     const int n = CUt::mCardsHeld(held), m = CUt::mCardsHeld(blockers);
     if (mIsTrump(u) || n == 0) continue;
-    if (n >= 4 && m != 0 && m < n && Low(blockers) > High(held) && High(held) > High(O(u)))
+    // For the partner's way in, only a blockage that one winner clears: more rounds of a side suit
+    // cashed with the defenders' trumps still out are ruffs offered.
+    if (n >= 4 && m != 0 && m < n && (!partners || m == 1) && Low(blockers) > High(held) && High(held) > High(O(u)))
       blockedLongSuit = true;
     else if (High(held) > High(O(u)))
       sideEntry = true;

@@ -752,6 +752,25 @@ TEST(DeclarerLead, TheBlockingAceGoesBeforeATrumpTakesThePartnersLastTrumpThatIs
   EXPECT_EQ(card, (sCard{DIAMONDS, ACE})) << "led " << card.m_suit << "/" << card.m_mask;
 }
 
+// South in 4 hearts ruffed the second spade. Dummy's bare king of hearts is its one way in to
+// J T 9 8 7 6 of clubs, which South's A K Q block, but the blockage takes three rounds to clear
+// with five trumps out, and a defender short in clubs ruffs the third. South plays on trumps: the
+// clubs are cashed once the trumps are drawn.
+TEST(DeclarerLead, ThreeBlockingWinnersWaitWhileTheDefendersHoldFiveTrumps) {
+  playtest::sSituationRecords r;
+  r.mDeal("432.K.865.JT9876", "K85.8532.KT972.3", "6.AQT9764.Q4.AKQ", "AQJT97.J.AJ3.542");
+  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[2][4] = {{{SPADES, ACE}, {SPADES, DEUCE}, {SPADES, EIGHT}, {SPADES, SIX}},
+                              {{SPADES, QUEEN}, {SPADES, THREE}, {SPADES, FIVE}, {HEARTS, FOUR}}};
+  r.mPlay(seats, tricks);
+  r.leaders[2] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 2, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // South in 4 hearts has drawn three rounds; East keeps the eight, below South's ace and dummy's
 // ten, and holds A T 4 of clubs, a suit both North and South are void in, with the diamond king
 // still out. The ace would spend both trumps on East's one and let East run the clubs once in:
