@@ -1219,11 +1219,14 @@ int CDeclarerPlaySituation::mLeadCashing(int s, int& mark, int& extra) {
     // to set up is not cashed to unblock: the low card crosses to the partner's winner, and the
     // top card, kept, takes its round later as the way in to the long cards. Not where the
     // partner's cards left after this hand's are tricks with no other way in to them: the top card
-    // kept would block them, and the unblock is what brings them home.
+    // kept would block them, and the unblock is what brings them home. Nor where the top cards
+    // do not cover this hand's: the king of K 6 4 2 opposite A J 8 7 5 3 goes first, keeping the
+    // tenace over the queen, not a low card to the ace that leaves the queen a trick.
     bool partnerWayIn = p.topTricks + p.lengthTricks <= p.shortLength;
     for (int t = 0; t < 4; ++t)
       if (t != s && P(t).partnerEntrySure) partnerWayIn = true;
-    if (!mSuitContract() && an < bn && High(Bs) > High(Os) && partnerWayIn && mShortHandKeepsEntries(s))
+    if (!mSuitContract() && an < bn && High(Bs) > High(Os) && partnerWayIn && TopSequenceLength(As | Bs) >= an &&
+        mShortHandKeepsEntries(s))
       return mLeadLow3(s, mark);
     return p.ownLength < p.partnerLength ? mLeadHigh1(s, mark) : mLeadLowOrUnblock(s, mark, extra);
   }

@@ -1971,6 +1971,24 @@ TEST(DeclarerLead, TheShortHandsKingIsCashedWhereThePartnersRunHasNoOtherWayIn) 
   EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, KING}));
 }
 
+// West in 3 notrump; dummy, on lead after the second club, holds K 6 4 2 of diamonds opposite
+// West's A J 8 7 5 3, and K Q 7 5 3 2 of spades to set up. The king would be its way back to the
+// spades, but the queen is out: the king goes first, and West's A J stay over the queen to finesse.
+// A low card to the ace spends the ace first and leaves the queen a trick.
+TEST(DeclarerLead, TheShortHandsKingGoesFirstWhereTheTopCardsLeaveAFinesse) {
+  playtest::sSituationRecords r;
+  r.mDeal("T98.JT85.-.QT9875", "KQ7532.6.K642.A4", "AJ64.Q2.QT9.KJ32", "-.AK9743.AJ8753.6");
+  const int seats[2][4] = {{NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[2][4] = {{{CLUBS, NINE}, {CLUBS, FOUR}, {CLUBS, KING}, {CLUBS, SIX}},
+                              {{CLUBS, DEUCE}, {HEARTS, THREE}, {CLUBS, FIVE}, {CLUBS, ACE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[2] = EAST;
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  r.tricksWon[PartnershipOf(EAST)] = 1;
+  auto s = r.mDeclarer(EAST, BID(3, NOTRUMP), WEST, 2, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{DIAMONDS, KING}));
+}
+
 // South in 6 notrump wins the heart lead with the king; dummy, void in hearts, holds the top
 // spades, diamonds and clubs. The tricks count as all sure with the clubs' K Q split, dummy's
 // A J T 2 opposite 9 8 7 6 5 4 3, but when one defender holds both, the club given up lets the
