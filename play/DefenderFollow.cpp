@@ -124,6 +124,12 @@ int CDefenderPlaySituation::mChooseFollowCard(std::vector<int>* codes) {
   // in the suit showed the run below it: kept, it would win the next round and leave no card of
   // the suit to lead to partner's winners.
   if (win > m && n == 2 && !partnerWins && mPartnersDiscardShowsTheRunBelow()) return High(m);
+  // At notrump the doubleton with one card left above it (the jack once the king has gone) goes on
+  // partner's ace led: kept, it wins a later round alone and leaves this hand with no card of the
+  // suit to lead back to his long cards.
+  if (k == 2 && win == ACE && partnerWins && (m & 0x1C00) == QUEEN && n == 2 && mNotrump() &&
+      mSeatOf(m_trick, 0) == mGetPartner() && dummyLen(L) <= 1 && !(dummy(L) & KING) && unseenLen(L) >= 4)
+    return QUEEN;
   if (win > m) return 0;
   const int outside = mCountOutsideTricks(codes);
   if (k == 1) return mSecondHandCard(outside, codes);

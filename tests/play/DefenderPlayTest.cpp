@@ -257,6 +257,17 @@ TEST(DefenderCard, AtNotrumpTheAceDoubletonGoesOnPartnersKingLedUnlessDummyHolds
   }
 }
 
+TEST(DefenderCard, AtNotrumpTheJackDoubletonGoesOnPartnersAceAfterHisKingHeld) {
+  // Against 1 notrump West leads the heart king from A K 9 8 7 and dummy's T 6 follow twice.
+  // East's J 3 under the ace: the three keeps the jack alone, to win the third round and leave
+  // East with no heart to return to West's long cards; the jack goes and the three goes back.
+  sDefenceTable t(BID(1, NOTRUMP), S);
+  t.mHands("KQ5...", "76.J3..", "AJ.Q.A.", ".987..");
+  t.mTrick({"HK", "H6", "H4", "H2"});
+  t.mTrick({"HA", "HT"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "HJ");
+}
+
 TEST(DefenderCard, AtNotrumpTheKingStaysUnderPartnersQueenBehindDummysAceAndTen) {
   // West leads the diamond queen against 3 notrump and dummy's A T 5 play low. East's K 9 7 2
   // sit over the ace and the ten: ducked, the queen holds and the king still wins over dummy's
