@@ -115,7 +115,8 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
   // first. Not a suit with a finesse to take, the ace of A Q, say: cashed, it gives up the queen's
   // trick when the defenders, in the end, have to lead the suit round to it.
   const bool leadLost = best >= 0 && card[best] != 0 && card[best] < High(O(best)) && High(B(best)) < High(O(best));
-  if (mSuitContract() && leadLost && a(m_trump) + b(m_trump) + o(m_trump) == 0 && mLostLeadBeatsTheContract()) {
+  // (In a suit contract the lost-lead count answers only once every trump has gone.)
+  if (mSuitContract() && leadLost && mLostLeadBeatsTheContract()) {
     int cash = -1;
     for (int t = 0; t < 4; ++t)
       if (t != best && a(t) > 0 && card[t] != 0 && P(t).topTricks > 0 && P(t).finesseTricks == 0 &&
@@ -290,9 +291,7 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
     // at all, neither a sure winner nor two ways in that the defenders cannot both take: the lead
     // from there waits for a way in that never comes, while the fallback gives up the lead in
     // another suit or cashes its stopper, and the suit is set up from here.
-    bool partnerWayIn = m_entriesToPartner - P(best).entriesToPartner >= 2;
-    for (int t = 0; t < 4; ++t)
-      if (t != best && P(t).partnerEntrySure) partnerWayIn = true;
+    const bool partnerWayIn = m_entriesToPartner - P(best).entriesToPartner >= 2 || mPartnerHasSureEntryOutside(best);
     if (a(best) > b(best) && High(A(best)) > High(O(best)) && !partnerWayIn) {
       const int c = mLeadTopOrLow(best, marks[best], extra[best]);
       if (c != 0) return sSuitCard{best, c};
@@ -542,6 +541,12 @@ bool CDeclarerPlaySituation::mLhoHoldsAtMostTheTopCard(int s) const {
   // From the top card and a lower one he would have followed low.
   const int out = mCardsOut(s);
   return CUt::mCardsHeld(out & CUt::mCardsAbove(card)) == 1 && (out & (card - 1)) != 0;
+}
+
+bool CDeclarerPlaySituation::mPartnerHasSureEntryOutside(int s) const {
+  for (int t = 0; t < 4; ++t)
+    if (t != s && P(t).partnerEntrySure) return true;
+  return false;
 }
 
 bool CDeclarerPlaySituation::mShortHandKeepsEntries(int s) const {
@@ -1222,9 +1227,7 @@ int CDeclarerPlaySituation::mLeadCashing(int s, int& mark, int& extra) {
     // kept would block them, and the unblock is what brings them home. Nor where the top cards
     // do not cover this hand's: the king of K 6 4 2 opposite A J 8 7 5 3 goes first, keeping the
     // tenace over the queen, not a low card to the ace that leaves the queen a trick.
-    bool partnerWayIn = p.topTricks + p.lengthTricks <= p.shortLength;
-    for (int t = 0; t < 4; ++t)
-      if (t != s && P(t).partnerEntrySure) partnerWayIn = true;
+    const bool partnerWayIn = p.topTricks + p.lengthTricks <= p.shortLength || mPartnerHasSureEntryOutside(s);
     if (!mSuitContract() && an < bn && High(Bs) > High(Os) && partnerWayIn && TopSequenceLength(As | Bs) >= an &&
         mShortHandKeepsEntries(s))
       return mLeadLow3(s, mark);

@@ -127,6 +127,8 @@ class CDeclarerPlaySituation : public CPlaySituation {
   bool mBetterLedFromOwn(int suit) const;
   int mAffordableExtra(int suit, int extra) const;
   int mScoreLeadSuit(int suit, int& score, int& mark, int& extra, std::vector<int>* codes);
+  // Whether the partner holds a sure winner, a way in, in a suit other than `suit`.
+  bool mPartnerHasSureEntryOutside(int suit) const;
   // Whether the winners of `suit` in the hand shorter in it are that hand's ways in to a long suit
   // of its own not yet set up (for the partner, its only sure ones): they are kept for it, not
   // cashed to unblock.
