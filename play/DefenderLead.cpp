@@ -761,9 +761,11 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
   }
   // 7. Ruff and discard: dummy, void, ruffs or, without trumps, throws a loser while declarer,
   // void too, ruffs with a trump to spare (his last one is worth forcing out). Partner's high-low
-  // may be a doubleton to ruff the third round, not where his bidding showed more cards. With
-  // declarer out of trumps, dummy's ruff as the last hand to play is a trick no defender can
-  // stop, while declarer throws a loser or follows with one.
+  // may be a doubleton to ruff the third round, not where his bidding showed more cards, nor
+  // where declarer, last to play, followed low under the defence's winning card of the suit while
+  // every card still out ranks above it: he would have won with one, so they are partner's, and
+  // partner still holds the suit. With declarer out of trumps, dummy's ruff as the last hand to
+  // play is a trick no defender can stop, while declarer throws a loser or follows with one.
   const bool declarerRuffs =
       suitContract && (out(m_declarer, s) || unseenLen(s) == 0) && mDeclarerPossibleLength(m_trump) >= 2;
   const bool dummyRuffsLast = mIsRho() && dummyTrumpLen() > 0 && mDeclarerPossibleLength(m_trump) == 0;
@@ -773,7 +775,16 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
         dummyRuffsLast || myTrumpLen() < dummyTrumpLen() || unseenLen(s) < 3 || out(m_declarer, s) ||
         (dummyTrumpLen() < unseenTrumpLen() && (dummyTrumpLen() < shown(m_declarer, m_trump) || out(partner, m_trump)));
     if (dangerous) {
-      if (signal(s) == SIG_HIGH_LOW && mIsLho() && t + 1 == 3 && !mPartnerHasNoTrumps(s) && shown(partner, s) == 0) {
+      bool restIsPartners = false;
+      for (int k = 0; k < t; ++k) {
+        const int winner = (*m_trickLeaders)[k + 1];
+        const sCard& won = mCardOf(k, winner);
+        if (mCardAt(k, 0).m_suit != s || won.m_suit != s || mSide(winner) == mSide(m_declarer)) continue;
+        if (mPositionOf(k, m_declarer) == 3 && mCardOf(k, m_declarer).m_suit == s && Low(mCardsOut(s)) > won.m_mask)
+          restIsPartners = true;
+      }
+      if (signal(s) == SIG_HIGH_LOW && mIsLho() && t + 1 == 3 && !mPartnerHasNoTrumps(s) && shown(partner, s) == 0 &&
+          !restIsPartners) {
         score += 1;
       } else {
         score = 5;

@@ -2483,6 +2483,46 @@ TEST(DefenderLeadSuit, PartnersHighLowIsNoDoubletonWhereHisOvercallShowedLength)
   }
 }
 
+struct HighLowUnderTheTopCase {
+  const char* secondLead;     // West's card at trick two, after the diamond ace
+  const char* eastDiamond;    // the one diamond still out, East's
+  bool doubletonPossible;     // whether declarer may hold that diamond, leaving East void
+};
+const HighLowUnderTheTopCase kHighLowUnderTheTop[] = {
+  // The queen held while declarer, last to play, followed low: the king still out is East's,
+  // and East's nine then eight came from three cards. The third round is a ruff and discard.
+  {"DQ", "DK", false},
+  // After the ace and king the queen still out may be declarer's, and East's high-low a doubleton.
+  {"DK", "DQ", true},
+};
+
+TEST(DefenderLeadSuit, PartnersHighLowIsNoDoubletonWhereDeclarerLetTheDefencesCardBelowTheCardsOutHold) {
+  // West cashed two diamonds against 2 spades, East playing the nine and then the eight, declarer
+  // following with the three and the six. Dummy is void with two trumps left.
+  for (const auto& c : kHighLowUnderTheTop) {
+    sDefenceTable t(BID(2, SPADES), S);
+    t.m_r.shown[S].m_Length[SPADES].min = 5;
+    const std::string east = std::string("873.AKT87.") + (c.eastDiamond + 1) + ".85";
+    t.mHands("Q9.J943..KQJT3", east.c_str(), "AKT65.Q62..A72", "J42.5.JT52.964");
+    t.mTrick({"DA", "D4", "D9", "D3"});
+    t.mTrick({c.secondLead, "D7", "D8", "D6"});
+    auto west = t.mSituation(W);
+    int score = 20;
+    west->mScoreLeadAgainstDummy(DIAMONDS, score);
+    if (c.doubletonPossible)
+      EXPECT_GT(score, 5) << c.secondLead;
+    else
+      EXPECT_EQ(score, 5) << c.secondLead;
+  }
+  // With the king East's, the singleton heart is West's way to a ruff of his own.
+  sDefenceTable t(BID(2, SPADES), S);
+  t.m_r.shown[S].m_Length[SPADES].min = 5;
+  t.mHands("Q9.J943..KQJT3", "873.AKT87.K.85", "AKT65.Q62..A72", "J42.5.JT52.964");
+  t.mTrick({"DA", "D4", "D9", "D3"});
+  t.mTrick({"DQ", "D7", "D8", "D6"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "H5");
+}
+
 TEST(DefenderLeadSuit, TheTopTwoTrumpsAreNotKeptBackLikeATrumpHonourThatLeadingMayLose) {
   // Against 4 spades declarer threw a heart on the first diamond, cashed the trump ace and lost a
   // club to South's ace; dummy, void in clubs, has J 9 of trumps to ruff declarer's clubs with.
