@@ -766,6 +766,8 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
   // every card still out ranks above it: he would have won with one, so they are partner's, and
   // partner still holds the suit. With declarer out of trumps, dummy's ruff as the last hand to
   // play is a trick no defender can stop, while declarer throws a loser or follows with one.
+  // Forcing dummy to ruff shortens the long trump hand only where dummy holds more trumps than
+  // declarer's bidding showed: with as many as his, dummy's ruff is one trick more for him.
   const bool declarerRuffs =
       suitContract && (out(m_declarer, s) || unseenLen(s) == 0) && mDeclarerPossibleLength(m_trump) >= 2;
   const bool dummyRuffsLast = mIsRho() && dummyTrumpLen() > 0 && mDeclarerPossibleLength(m_trump) == 0;
@@ -773,7 +775,7 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
       (mDeclarerPossibleLength(m_trump) > 0 || dummyRuffsLast) && (!mPartnerCanRuff(s) || t + 1 > 7)) {
     const bool dangerous =
         dummyRuffsLast || myTrumpLen() < dummyTrumpLen() || unseenLen(s) < 3 || out(m_declarer, s) ||
-        (dummyTrumpLen() < unseenTrumpLen() && (dummyTrumpLen() < shown(m_declarer, m_trump) || out(partner, m_trump)));
+        (dummyTrumpLen() < unseenTrumpLen() && (dummyTrumpLen() <= shown(m_declarer, m_trump) || out(partner, m_trump)));
     if (dangerous) {
       bool restIsPartners = false;
       for (int k = 0; k < t; ++k) {

@@ -2364,6 +2364,40 @@ TEST(DefenderLeadSuit, ALeadIntoDummysTopThreeCardsComesBeforeASuitDummyRuffs) {
   EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "D");
 }
 
+struct ForceDummyCase {
+  int declarersTrumps;  // the hearts declarer's bidding showed
+  bool forceAllowed;    // whether the ace led into dummy's ruff may keep its score
+};
+const ForceDummyCase kForceDummy[] = {
+  // Dummy's four trumps match declarer's: a ruff there is one trick more for declarer, no force.
+  {4, false},
+  // Dummy has more trumps than declarer showed: ruffing there shortens the long trump hand.
+  {3, true},
+};
+
+TEST(DefenderLeadSuit, TheAceIsNotLedIntoDummysRuffWhereDummyHasNoMoreTrumpsThanDeclarer) {
+  // North led the spade two against 4 hearts; dummy's nine was alone and South's king won. South's
+  // ace is ruffed in dummy, which holds four trumps: the king of diamonds from K Q J is the lead.
+  for (const auto& c : kForceDummy) {
+    sDefenceTable t(BID(4, HEARTS), W);
+    t.m_r.shown[W].m_Length[HEARTS].min = c.declarersTrumps;
+    t.mHands("763.5.T9.JT7532", ".QT92.A64.AK984", "AT5.A873.KQJ2.6", "QJ8.KJ64.8753.Q");
+    t.mTrick({"S2", "S9", "SK", "S4"});
+    auto south = t.mSituation(S);
+    int score = 20;
+    south->mScoreLeadAgainstDummy(SPADES, score);
+    if (c.forceAllowed)
+      EXPECT_GT(score, 5) << c.declarersTrumps;
+    else
+      EXPECT_EQ(score, 5) << c.declarersTrumps;
+  }
+  sDefenceTable t(BID(4, HEARTS), W);
+  t.m_r.shown[W].m_Length[HEARTS].min = 4;
+  t.mHands("763.5.T9.JT7532", ".QT92.A64.AK984", "AT5.A873.KQJ2.6", "QJ8.KJ64.8753.Q");
+  t.mTrick({"S2", "S9", "SK", "S4"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)), "DK");
+}
+
 TEST(DefenderLeadSuit, ASuitDummyIsVoidInIsNotLedThroughADeclarerWithoutTrumps) {
   // Declarer has drawn three rounds of trumps against 4 spades and has none left; East won the
   // last one with the queen. Dummy, void in hearts, keeps the eight and seven of trumps and plays
