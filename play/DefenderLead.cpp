@@ -249,13 +249,19 @@ void CDefenderPlaySituation::mScoreTrumpLead(int& score) const {
   // declarer follows: top trumps enough to take all of dummy's lose nothing when led, and the
   // winners cash after them. (The bare ace, and the ace and king alone, lead at any time.) Dummy
   // must follow to every round: the ace with one round more from a trump to spare takes all of its
-  // trumps, and so does a small trump led at dummy's last one once partner has none to lose.
+  // trumps, and so does a small trump led at dummy's last one once partner has none to lose. So
+  // too where dummy is void in partner's long suit, bid with five cards or more and not yet all
+  // played: dummy's trumps ruff his winners there and declarer's losers.
   const bool drawsDummysTrumps =
       dummyLen(T) > 0 && (((my & ACE) && (tops >= dummyLen(T) || (n > dummyLen(T) && tops + 1 >= dummyLen(T)))) ||
                           (n > dummyLen(T) && dummyLen(T) == 1 && my < JACK && mPartnerHasNoTrumps(T)));
+  const int partner = mGetPartner();
+  const auto partnersLongSuit = [&](int x) {
+    return m_shownHands != nullptr && (*m_shownHands)[partner].m_Length[x].min >= 5 && shown(partner, x) > 0;
+  };
   if (my != ACE && my != 0x1800 && drawsDummysTrumps) {
     for (int x = 0; x < 4; ++x)
-      if (x != T && dummyLen(x) == 0 && (mine(x) & ACE) && mDeclarerPossibleLength(x) > 0) {
+      if (x != T && dummyLen(x) == 0 && ((mine(x) & ACE) || partnersLongSuit(x)) && mDeclarerPossibleLength(x) > 0) {
         score = 30;
         return;
       }

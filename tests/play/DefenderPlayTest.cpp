@@ -2826,6 +2826,36 @@ TEST(DefenderLeadSuit, TheTopTrumpTakesDummysLastOneBeforeTheWinnersItWouldRuff)
   }
 }
 
+TEST(DefenderLeadSuit, TheTopTrumpTakesDummysLastOneBeforeItRuffsPartnersLongSuit) {
+  // Against 3 clubs doubled West opened 1 heart and rebid his hearts; dummy, void there, has the
+  // queen of trumps alone. East, on lead with K 9 6 2 of trumps after the ace, takes dummy's last
+  // trump with the king: it ruffs West's hearts and declarer's losers there no more. Where West's
+  // bidding showed no hearts, the king stays back among the four trumps.
+  struct Case {
+    int westsHearts;  // shown by his bidding
+    int score;        // 5: kept back
+  } cases[] = {{6, 30}, {0, 5}};
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, CLUBS), N);
+    t.m_r.shown[W].m_Length[HEARTS].min = c.westsHearts;
+    t.m_r.shown[N].m_Length[CLUBS].min = 5;
+    t.mHands("J65.7.T.T8", "932...K962", "T8..AQ87.Q", "A.942.932.");
+    t.mTrick({"HQ", "H3", "HT", "HA"});
+    t.mTrick({"S4", "S7", "SQ", "SK"});
+    t.mTrick({"HK", "H5", "D4", "H8"});
+    t.mTrick({"HJ", "H6", "DJ", "C3"});
+    t.mTrick({"D5", "D6", "DK", "C7"});
+    t.mTrick({"CA", "C4", "CJ", "C5"});
+    auto east = t.mSituation(E);
+    int score = 20;
+    east->mScoreTrumpLead(score);
+    EXPECT_EQ(score, c.score) << c.westsHearts;
+    if (c.score > 5) {
+      EXPECT_EQ(CardText(t.mDefendersCard(E)), "CK") << c.westsHearts;
+    }
+  }
+}
+
 TEST(DefenderLeadSuit, ASmallTrumpTakesDummysLastOneWhenPartnerHasNone) {
   // As above, with declarer's bidding showing six trumps: East holds 7 6 5 4 3 and dummy one
   // trump, the eight, for a spade. With West out of trumps a small one led costs partner nothing,
