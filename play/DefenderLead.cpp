@@ -249,13 +249,19 @@ void CDefenderPlaySituation::mScoreTrumpLead(int& score) const {
   // declarer follows: top trumps enough to take all of dummy's lose nothing when led, and the
   // winners cash after them. (The bare ace, and the ace and king alone, lead at any time.) Dummy
   // must follow to every round: the ace with one round more from a trump to spare takes all of its
-  // trumps, and so does a small trump led at dummy's last one once partner has none to lose.
+  // trumps, and so does a small trump led at dummy's last one once partner has none to lose. So
+  // too where dummy is void in partner's long suit, bid with five cards or more and not yet all
+  // played: dummy's trumps ruff his winners there and declarer's losers.
   const bool drawsDummysTrumps =
       dummyLen(T) > 0 && (((my & ACE) && (tops >= dummyLen(T) || (n > dummyLen(T) && tops + 1 >= dummyLen(T)))) ||
                           (n > dummyLen(T) && dummyLen(T) == 1 && my < JACK && mPartnerHasNoTrumps(T)));
+  const int partner = mGetPartner();
+  const auto partnersLongSuit = [&](int x) {
+    return m_shownHands != nullptr && (*m_shownHands)[partner].m_Length[x].min >= 5 && shown(partner, x) > 0;
+  };
   if (my != ACE && my != 0x1800 && drawsDummysTrumps) {
     for (int x = 0; x < 4; ++x)
-      if (x != T && dummyLen(x) == 0 && (mine(x) & ACE) && mDeclarerPossibleLength(x) > 0) {
+      if (x != T && dummyLen(x) == 0 && ((mine(x) & ACE) || partnersLongSuit(x)) && mDeclarerPossibleLength(x) > 0) {
         score = 30;
         return;
       }
@@ -761,9 +767,13 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
   }
   // 7. Ruff and discard: dummy, void, ruffs or, without trumps, throws a loser while declarer,
   // void too, ruffs with a trump to spare (his last one is worth forcing out). Partner's high-low
-  // may be a doubleton to ruff the third round, not where his bidding showed more cards. With
-  // declarer out of trumps, dummy's ruff as the last hand to play is a trick no defender can
-  // stop, while declarer throws a loser or follows with one.
+  // may be a doubleton to ruff the third round, not where his bidding showed more cards, nor
+  // where declarer, last to play, followed low under the defence's winning card of the suit while
+  // every card still out ranks above it: he would have won with one, so they are partner's, and
+  // partner still holds the suit. With declarer out of trumps, dummy's ruff as the last hand to
+  // play is a trick no defender can stop, while declarer throws a loser or follows with one.
+  // Forcing dummy to ruff shortens the long trump hand only where dummy holds more trumps than
+  // declarer's bidding showed: with as many as his, dummy's ruff is one trick more for him.
   const bool declarerRuffs =
       suitContract && (out(m_declarer, s) || unseenLen(s) == 0) && mDeclarerPossibleLength(m_trump) >= 2;
   const bool dummyRuffsLast = mIsRho() && dummyTrumpLen() > 0 && mDeclarerPossibleLength(m_trump) == 0;
@@ -771,9 +781,18 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
       (mDeclarerPossibleLength(m_trump) > 0 || dummyRuffsLast) && (!mPartnerCanRuff(s) || t + 1 > 7)) {
     const bool dangerous =
         dummyRuffsLast || myTrumpLen() < dummyTrumpLen() || unseenLen(s) < 3 || out(m_declarer, s) ||
-        (dummyTrumpLen() < unseenTrumpLen() && (dummyTrumpLen() < shown(m_declarer, m_trump) || out(partner, m_trump)));
+        (dummyTrumpLen() < unseenTrumpLen() && (dummyTrumpLen() <= shown(m_declarer, m_trump) || out(partner, m_trump)));
     if (dangerous) {
-      if (signal(s) == SIG_HIGH_LOW && mIsLho() && t + 1 == 3 && !mPartnerHasNoTrumps(s) && shown(partner, s) == 0) {
+      bool restIsPartners = false;
+      for (int k = 0; k < t; ++k) {
+        const int winner = (*m_trickLeaders)[k + 1];
+        const sCard& won = mCardOf(k, winner);
+        if (mCardAt(k, 0).m_suit != s || won.m_suit != s || mSide(winner) == mSide(m_declarer)) continue;
+        if (mPositionOf(k, m_declarer) == 3 && mCardOf(k, m_declarer).m_suit == s && Low(mCardsOut(s)) > won.m_mask)
+          restIsPartners = true;
+      }
+      if (signal(s) == SIG_HIGH_LOW && mIsLho() && t + 1 == 3 && !mPartnerHasNoTrumps(s) && shown(partner, s) == 0 &&
+          !restIsPartners) {
         score += 1;
       } else {
         score = 5;

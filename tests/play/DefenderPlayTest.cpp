@@ -2364,6 +2364,40 @@ TEST(DefenderLeadSuit, ALeadIntoDummysTopThreeCardsComesBeforeASuitDummyRuffs) {
   EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "D");
 }
 
+struct ForceDummyCase {
+  int declarersTrumps;  // the hearts declarer's bidding showed
+  bool forceAllowed;    // whether the ace led into dummy's ruff may keep its score
+};
+const ForceDummyCase kForceDummy[] = {
+  // Dummy's four trumps match declarer's: a ruff there is one trick more for declarer, no force.
+  {4, false},
+  // Dummy has more trumps than declarer showed: ruffing there shortens the long trump hand.
+  {3, true},
+};
+
+TEST(DefenderLeadSuit, TheAceIsNotLedIntoDummysRuffWhereDummyHasNoMoreTrumpsThanDeclarer) {
+  // North led the spade two against 4 hearts; dummy's nine was alone and South's king won. South's
+  // ace is ruffed in dummy, which holds four trumps: the king of diamonds from K Q J is the lead.
+  for (const auto& c : kForceDummy) {
+    sDefenceTable t(BID(4, HEARTS), W);
+    t.m_r.shown[W].m_Length[HEARTS].min = c.declarersTrumps;
+    t.mHands("763.5.T9.JT7532", ".QT92.A64.AK984", "AT5.A873.KQJ2.6", "QJ8.KJ64.8753.Q");
+    t.mTrick({"S2", "S9", "SK", "S4"});
+    auto south = t.mSituation(S);
+    int score = 20;
+    south->mScoreLeadAgainstDummy(SPADES, score);
+    if (c.forceAllowed)
+      EXPECT_GT(score, 5) << c.declarersTrumps;
+    else
+      EXPECT_EQ(score, 5) << c.declarersTrumps;
+  }
+  sDefenceTable t(BID(4, HEARTS), W);
+  t.m_r.shown[W].m_Length[HEARTS].min = 4;
+  t.mHands("763.5.T9.JT7532", ".QT92.A64.AK984", "AT5.A873.KQJ2.6", "QJ8.KJ64.8753.Q");
+  t.mTrick({"S2", "S9", "SK", "S4"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)), "DK");
+}
+
 TEST(DefenderLeadSuit, ASuitDummyIsVoidInIsNotLedThroughADeclarerWithoutTrumps) {
   // Declarer has drawn three rounds of trumps against 4 spades and has none left; East won the
   // last one with the queen. Dummy, void in hearts, keeps the eight and seven of trumps and plays
@@ -2481,6 +2515,46 @@ TEST(DefenderLeadSuit, PartnersHighLowIsNoDoubletonWhereHisOvercallShowedLength)
     else
       EXPECT_EQ(score, 5);
   }
+}
+
+struct HighLowUnderTheTopCase {
+  const char* secondLead;     // West's card at trick two, after the diamond ace
+  const char* eastDiamond;    // the one diamond still out, East's
+  bool doubletonPossible;     // whether declarer may hold that diamond, leaving East void
+};
+const HighLowUnderTheTopCase kHighLowUnderTheTop[] = {
+  // The queen held while declarer, last to play, followed low: the king still out is East's,
+  // and East's nine then eight came from three cards. The third round is a ruff and discard.
+  {"DQ", "DK", false},
+  // After the ace and king the queen still out may be declarer's, and East's high-low a doubleton.
+  {"DK", "DQ", true},
+};
+
+TEST(DefenderLeadSuit, PartnersHighLowIsNoDoubletonWhereDeclarerLetTheDefencesCardBelowTheCardsOutHold) {
+  // West cashed two diamonds against 2 spades, East playing the nine and then the eight, declarer
+  // following with the three and the six. Dummy is void with two trumps left.
+  for (const auto& c : kHighLowUnderTheTop) {
+    sDefenceTable t(BID(2, SPADES), S);
+    t.m_r.shown[S].m_Length[SPADES].min = 5;
+    const std::string east = std::string("873.AKT87.") + (c.eastDiamond + 1) + ".85";
+    t.mHands("Q9.J943..KQJT3", east.c_str(), "AKT65.Q62..A72", "J42.5.JT52.964");
+    t.mTrick({"DA", "D4", "D9", "D3"});
+    t.mTrick({c.secondLead, "D7", "D8", "D6"});
+    auto west = t.mSituation(W);
+    int score = 20;
+    west->mScoreLeadAgainstDummy(DIAMONDS, score);
+    if (c.doubletonPossible)
+      EXPECT_GT(score, 5) << c.secondLead;
+    else
+      EXPECT_EQ(score, 5) << c.secondLead;
+  }
+  // With the king East's, the singleton heart is West's way to a ruff of his own.
+  sDefenceTable t(BID(2, SPADES), S);
+  t.m_r.shown[S].m_Length[SPADES].min = 5;
+  t.mHands("Q9.J943..KQJT3", "873.AKT87.K.85", "AKT65.Q62..A72", "J42.5.JT52.964");
+  t.mTrick({"DA", "D4", "D9", "D3"});
+  t.mTrick({"DQ", "D7", "D8", "D6"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "H5");
 }
 
 TEST(DefenderLeadSuit, TheTopTwoTrumpsAreNotKeptBackLikeATrumpHonourThatLeadingMayLose) {
@@ -2748,6 +2822,36 @@ TEST(DefenderLeadSuit, TheTopTrumpTakesDummysLastOneBeforeTheWinnersItWouldRuff)
     EXPECT_EQ(score, c.score) << c.name;
     if (c.score > 5) {
       EXPECT_EQ(CardText(t.mDefendersCard(E)), "HA") << c.name;
+    }
+  }
+}
+
+TEST(DefenderLeadSuit, TheTopTrumpTakesDummysLastOneBeforeItRuffsPartnersLongSuit) {
+  // Against 3 clubs doubled West opened 1 heart and rebid his hearts; dummy, void there, has the
+  // queen of trumps alone. East, on lead with K 9 6 2 of trumps after the ace, takes dummy's last
+  // trump with the king: it ruffs West's hearts and declarer's losers there no more. Where West's
+  // bidding showed no hearts, the king stays back among the four trumps.
+  struct Case {
+    int westsHearts;  // shown by his bidding
+    int score;        // 5: kept back
+  } cases[] = {{6, 30}, {0, 5}};
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, CLUBS), N);
+    t.m_r.shown[W].m_Length[HEARTS].min = c.westsHearts;
+    t.m_r.shown[N].m_Length[CLUBS].min = 5;
+    t.mHands("J65.7.T.T8", "932...K962", "T8..AQ87.Q", "A.942.932.");
+    t.mTrick({"HQ", "H3", "HT", "HA"});
+    t.mTrick({"S4", "S7", "SQ", "SK"});
+    t.mTrick({"HK", "H5", "D4", "H8"});
+    t.mTrick({"HJ", "H6", "DJ", "C3"});
+    t.mTrick({"D5", "D6", "DK", "C7"});
+    t.mTrick({"CA", "C4", "CJ", "C5"});
+    auto east = t.mSituation(E);
+    int score = 20;
+    east->mScoreTrumpLead(score);
+    EXPECT_EQ(score, c.score) << c.westsHearts;
+    if (c.score > 5) {
+      EXPECT_EQ(CardText(t.mDefendersCard(E)), "CK") << c.westsHearts;
     }
   }
 }
