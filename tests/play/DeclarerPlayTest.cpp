@@ -4475,6 +4475,39 @@ TEST(DeclarerCard, SecondHandPlaysTheTenFromKingTenAndOneOverTheLeadWithTheAceBe
   EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, TEN}));
 }
 
+// Dummy second to the opening leader's suit at notrump, its top card under one or two defenders'
+// cards and declarer behind with as many cards above them: the ten from 4 2 opposite A K 6, the
+// queen and jack out, and from the bare five opposite A K Q 4, the jack out. The ten wins when the
+// leader, leading from length, holds those cards, and covered by the third hand it only draws a
+// card that declarer's would take anyway. The low card lets declarer's top card win the trick the
+// ten would have won.
+TEST(DeclarerCard, SecondHandPlaysTheTenOverTheLeadWhenThePartnerBehindHoldsTheCardsAboveIt) {
+  struct Case {
+    const char* name;
+    const char* hands[4];  // North, East, South, West
+    int declarer;
+    TCall contract;
+    int leader;
+    sCard lead;
+  } cases[] = {
+      {"T 4 2 opposite A K 6",
+       {"Q763.AJ7.K42.AK6", "AJT5.KT95.7.QJ75", "8.Q642.AJT93.T42", "K942.83.Q865.983"},
+       NORTH, BID(2, NOTRUMP), EAST, sCard{CLUBS, FIVE}},
+      {"T 5 opposite A K Q 4",
+       {"J65.J9762.87.432", "KQ42.T5.AQ65.975", "AT873.83.KJ2.JT6", "9.AKQ4.T943.AKQ8"},
+       WEST, BID(3, NOTRUMP), NORTH, sCard{HEARTS, SIX}},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
+    const int seats[1][4] = {{c.leader, (c.leader + 1) % 4, (c.leader + 2) % 4, (c.leader + 3) % 4}};
+    const sCard tricks[1][4] = {{c.lead, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    auto s = r.mDeclarer((c.declarer + 2) % 4, c.contract, c.declarer, 0, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{c.lead.m_suit, TEN})) << c.name;
+  }
+}
+
 // South in 1 notrump holds J 6 2 of spades under dummy's A K 3; West leads the seven. Dummy's
 // low card costs nothing: with the queen in East, the ace and king still take two rounds and the
 // jack the third; with the queen in West, the jack wins at once. The king drops the jack's chance.
