@@ -801,6 +801,18 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       }
       return hi;
     default: {
+      // The second hand showed out: the fourth hand holds every defenders' card, and its top card,
+      // guarded by more cards than the side holds above it, takes a round whatever the hand plays.
+      // At notrump, with no way in to the hand outside the suit and the partner keeping a card of
+      // it to lead again, that round is given up now: the lowest card above the fourth hand's
+      // others makes it spend its top card, and the top card kept is the way back to the long
+      // cards. Won with the top card, the round given up later leaves them stranded.
+      if (m_showedOut[rho][s] && !mSuitContract() && partnerWins && pard != 0 &&
+          m_entriesToOwn - p.entriesToOwn < 2 && High(opp) < hi &&
+          CUt::mCardsHeld((own | pard) & Above(High(opp))) < o(s)) {
+        const int duck = LowestAbove(own, std::max(w, High(opp & ~High(opp))));
+        if (duck != 0 && duck < hi) return duck;
+      }
       if (m_showedOut[rho][s]) return hi;
       if (m_showedOut[lho][s]) return mWinCheaply();
       const int oppBelowHi = High(opp & (hi - 1));

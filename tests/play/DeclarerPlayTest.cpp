@@ -455,6 +455,26 @@ TEST(DeclarerCard, ThirdHandMarkedToWinCheaplyBeatsTheFourthHandWhenTheSecondHan
   }
 }
 
+// North in 2 notrump cashes the diamond king and leads the deuce toward dummy's A J T 9, with no
+// way in to dummy outside the suit; East shows out. West holds Q 6 5 behind dummy, and the queen
+// takes a round whatever dummy plays. Given up now, with the nine, it leaves the ace as dummy's way
+// in from North's last diamond; the ace taken now, the round given up later leaves the long cards
+// stranded, North's four gone under dummy's jack.
+TEST(DeclarerCard, ThirdHandGivesUpTheRoundTheFourthHandsGuardedCardTakesAndKeepsTheTopCardAsTheWayIn) {
+  playtest::sSituationRecords r;
+  r.mDeal("Q763.AJ7.K42.AK6", "AJT5.KT95.7.QJ75", "8.Q642.AJT93.T42", "K942.83.Q865.983");
+  const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[3][4] = {{{CLUBS, FIVE}, {CLUBS, DEUCE}, {CLUBS, EIGHT}, {CLUBS, ACE}},
+                              {{DIAMONDS, KING}, {DIAMONDS, SEVEN}, {DIAMONDS, THREE}, {DIAMONDS, EIGHT}},
+                              {{DIAMONDS, DEUCE}, {HEARTS, FIVE}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(2, NOTRUMP), NORTH, 2, 2);
+  const sCard card = playtest::DeclarersCard(*s, DIAMONDS, PM_FINESSE);
+  EXPECT_EQ(card.m_suit, DIAMONDS);
+  EXPECT_NE(card.m_mask, ACE);
+}
+
 // South in 4 spades with A Q 7 6 5 opposite T 8 3 is on lead at trick three; East showed out of
 // clubs at trick one. Trumps are the suit to play, though the rule for A Q opposite the ten finds
 // no card: declarer does not fall back to a club for East to ruff, but crosses to dummy's
