@@ -549,15 +549,17 @@ int CDeclarerPlaySituation::mSecondHandCard() {
       High(pard) < CUt::mNthHighestCard(2, opp | w) && mLeaderMayBeShort() && !thirdHandRuffs)
     return ACE;
   if (hi == JACK && (c & 0x1C00) == 0x1800) return JACK;
-  // At notrump, in the suit the leader opened, the hand's top card under no more than two
-  // defenders' cards, with the partner behind holding as many cards above them all: the top card
-  // wins when the leader, leading from length, holds those cards, and covered by the third hand it
-  // draws only a card the partner's would take anyway. The ten from T 4 2 over the lead with A K 6
-  // behind, the queen and jack out; a low card lets the partner's top card win the round instead.
+  // So too at notrump the ten, in the suit the leader opened, under the defenders' jack, or queen
+  // and jack, with the partner behind holding the ace and king and a card above each of theirs:
+  // the ten wins when the leader, leading from length, holds them, and covered it draws a card the
+  // partner's would take anyway. The ten from T 4 2 over the lead with A K 6 behind; a low card
+  // lets the partner's top card win the round instead. Not a higher card: the queen of Q T
+  // opposite A 9 5 3, covered by the king, leaves the ten under the jack, where a low card draws
+  // the king from the third hand and keeps the queen for a later round.
   const int over = opp & Above(hi), partnerOver = pard & Above(hi);
-  if (m_trump == NOTRUMP && mSeatOf(0, 0) == mGetRho() && mCardAt(0, 0).m_suit == s && over != 0 &&
-      CUt::mCardsHeld(over) <= 2 && CUt::mCardsHeld(partnerOver) >= CUt::mCardsHeld(over) &&
-      Low(partnerOver) > High(over))
+  if (m_trump == NOTRUMP && hi == TEN && (pard & (ACE | KING)) == (ACE | KING) && mSeatOf(0, 0) == mGetRho() &&
+      mCardAt(0, 0).m_suit == s && over != 0 && CUt::mCardsHeld(over) <= 2 &&
+      CUt::mCardsHeld(partnerOver) >= CUt::mCardsHeld(over) && Low(partnerOver) > High(over))
     return hi;
   // At notrump the king under the defenders' ace, to a suit the leader switched to, when the third
   // hand opened a suit the side no longer stops: a low card lets the third hand win the trick

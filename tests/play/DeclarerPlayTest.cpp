@@ -4500,7 +4500,8 @@ TEST(DeclarerCard, SecondHandPlaysTheTenFromKingTenAndOneOverTheLeadWithTheAceBe
 // queen and jack out, and from the bare five opposite A K Q 4, the jack out. The ten wins when the
 // leader, leading from length, holds those cards, and covered by the third hand it only draws a
 // card that declarer's would take anyway. The low card lets declarer's top card win the trick the
-// ten would have won.
+// ten would have won. Not the queen from Q T or Q 5 with the ace behind, the king out: covered, it
+// leaves nothing over the jack, where low, the king drawn from the third hand, it wins later.
 TEST(DeclarerCard, SecondHandPlaysTheTenOverTheLeadWhenThePartnerBehindHoldsTheCardsAboveIt) {
   struct Case {
     const char* name;
@@ -4509,13 +4510,20 @@ TEST(DeclarerCard, SecondHandPlaysTheTenOverTheLeadWhenThePartnerBehindHoldsTheC
     TCall contract;
     int leader;
     sCard lead;
+    int want;
   } cases[] = {
       {"T 4 2 opposite A K 6",
        {"Q763.AJ7.K42.AK6", "AJT5.KT95.7.QJ75", "8.Q642.AJT93.T42", "K942.83.Q865.983"},
-       NORTH, BID(2, NOTRUMP), EAST, sCard{CLUBS, FIVE}},
+       NORTH, BID(2, NOTRUMP), EAST, sCard{CLUBS, FIVE}, TEN},
       {"T 5 opposite A K Q 4",
        {"J65.J9762.87.432", "KQ42.T5.AQ65.975", "AT873.83.KJ2.JT6", "9.AKQ4.T943.AKQ8"},
-       WEST, BID(3, NOTRUMP), NORTH, sCard{HEARTS, SIX}},
+       WEST, BID(3, NOTRUMP), NORTH, sCard{HEARTS, SIX}, TEN},
+      {"Q T opposite A 9 5 3",
+       {"AQ54.A953.A84.KJ", "T872.J8642.T95.3", "J6.QT.QJ.AT97652", "K93.K7.K7632.Q84"},
+       NORTH, BID(3, NOTRUMP), EAST, sCard{HEARTS, FOUR}, TEN},
+      {"Q 5 opposite A T 7",
+       {"QT2.9853.AK4.K42", "K5.AKJ6.9873.AT7", "A76.74.QT6.J9863", "J9843.QT2.J52.Q5"},
+       EAST, BID(1, NOTRUMP), SOUTH, sCard{CLUBS, SIX}, FIVE},
   };
   for (const Case& c : cases) {
     playtest::sSituationRecords r;
@@ -4524,7 +4532,7 @@ TEST(DeclarerCard, SecondHandPlaysTheTenOverTheLeadWhenThePartnerBehindHoldsTheC
     const sCard tricks[1][4] = {{c.lead, {}, {}, {}}};
     r.mPlay(seats, tricks, 1);
     auto s = r.mDeclarer((c.declarer + 2) % 4, c.contract, c.declarer, 0, 1);
-    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{c.lead.m_suit, TEN})) << c.name;
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{c.lead.m_suit, c.want})) << c.name;
   }
 }
 
