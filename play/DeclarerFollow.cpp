@@ -549,6 +549,18 @@ int CDeclarerPlaySituation::mSecondHandCard() {
       High(pard) < CUt::mNthHighestCard(2, opp | w) && mLeaderMayBeShort() && !thirdHandRuffs)
     return ACE;
   if (hi == JACK && (c & 0x1C00) == 0x1800) return JACK;
+  // So too at notrump the ten, in the suit the leader opened, under the defenders' jack, or queen
+  // and jack, with the partner behind holding the ace and king and a card above each of theirs:
+  // the ten wins when the leader, leading from length, holds them, and covered it draws a card the
+  // partner's would take anyway. The ten from T 4 2 over the lead with A K 6 behind; a low card
+  // lets the partner's top card win the round instead. Not a higher card: the queen of Q T
+  // opposite A 9 5 3, covered by the king, leaves the ten under the jack, where a low card draws
+  // the king from the third hand and keeps the queen for a later round.
+  const int over = opp & Above(hi), partnerOver = pard & Above(hi);
+  if (m_trump == NOTRUMP && hi == TEN && (pard & (ACE | KING)) == (ACE | KING) && mSeatOf(0, 0) == mGetRho() &&
+      mCardAt(0, 0).m_suit == s && over != 0 && CUt::mCardsHeld(over) <= 2 &&
+      CUt::mCardsHeld(partnerOver) >= CUt::mCardsHeld(over) && Low(partnerOver) > High(over))
+    return hi;
   // At notrump the king under the defenders' ace, to a suit the leader switched to, when the third
   // hand opened a suit the side no longer stops: a low card lets the third hand win the trick
   // cheaply and run that suit, while the king wins whenever the leader holds the ace. The partner
@@ -791,6 +803,18 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       }
       return hi;
     default: {
+      // The second hand showed out: the fourth hand holds every defenders' card, and its top card,
+      // guarded by more cards than the side holds above it, takes a round whatever the hand plays.
+      // At notrump, with no way in to the hand outside the suit and the partner keeping a card of
+      // it to lead again, that round is given up now: the lowest card above the fourth hand's
+      // others makes it spend its top card, and the top card kept is the way back to the long
+      // cards. Won with the top card, the round given up later leaves them stranded.
+      if (m_showedOut[rho][s] && !mSuitContract() && partnerWins && pard != 0 &&
+          m_entriesToOwn - p.entriesToOwn < 2 && High(opp) < hi &&
+          CUt::mCardsHeld((own | pard) & Above(High(opp))) < o(s)) {
+        const int duck = LowestAbove(own, std::max(w, High(opp & ~High(opp))));
+        if (duck != 0 && duck < hi) return duck;
+      }
       if (m_showedOut[rho][s]) return hi;
       if (m_showedOut[lho][s]) return mWinCheaply();
       const int oppBelowHi = High(opp & (hi - 1));

@@ -455,6 +455,26 @@ TEST(DeclarerCard, ThirdHandMarkedToWinCheaplyBeatsTheFourthHandWhenTheSecondHan
   }
 }
 
+// North in 2 notrump cashes the diamond king and leads the deuce toward dummy's A J T 9, with no
+// way in to dummy outside the suit; East shows out. West holds Q 6 5 behind dummy, and the queen
+// takes a round whatever dummy plays. Given up now, with the nine, it leaves the ace as dummy's way
+// in from North's last diamond; the ace taken now, the round given up later leaves the long cards
+// stranded, North's four gone under dummy's jack.
+TEST(DeclarerCard, ThirdHandGivesUpTheRoundTheFourthHandsGuardedCardTakesAndKeepsTheTopCardAsTheWayIn) {
+  playtest::sSituationRecords r;
+  r.mDeal("Q763.AJ7.K42.AK6", "AJT5.KT95.7.QJ75", "8.Q642.AJT93.T42", "K942.83.Q865.983");
+  const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[3][4] = {{{CLUBS, FIVE}, {CLUBS, DEUCE}, {CLUBS, EIGHT}, {CLUBS, ACE}},
+                              {{DIAMONDS, KING}, {DIAMONDS, SEVEN}, {DIAMONDS, THREE}, {DIAMONDS, EIGHT}},
+                              {{DIAMONDS, DEUCE}, {HEARTS, FIVE}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(2, NOTRUMP), NORTH, 2, 2);
+  const sCard card = playtest::DeclarersCard(*s, DIAMONDS, PM_FINESSE);
+  EXPECT_EQ(card.m_suit, DIAMONDS);
+  EXPECT_NE(card.m_mask, ACE);
+}
+
 // South in 4 spades with A Q 7 6 5 opposite T 8 3 is on lead at trick three; East showed out of
 // clubs at trick one. Trumps are the suit to play, though the rule for A Q opposite the ten finds
 // no card: declarer does not fall back to a club for East to ruff, but crosses to dummy's
@@ -4473,6 +4493,47 @@ TEST(DeclarerCard, SecondHandPlaysTheTenFromKingTenAndOneOverTheLeadWithTheAceBe
   r.mPlay(seats, tricks, 1);
   auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 0, 1);
   EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, TEN}));
+}
+
+// Dummy second to the opening leader's suit at notrump, its top card under one or two defenders'
+// cards and declarer behind with as many cards above them: the ten from 4 2 opposite A K 6, the
+// queen and jack out, and from the bare five opposite A K Q 4, the jack out. The ten wins when the
+// leader, leading from length, holds those cards, and covered by the third hand it only draws a
+// card that declarer's would take anyway. The low card lets declarer's top card win the trick the
+// ten would have won. Not the queen from Q T or Q 5 with the ace behind, the king out: covered, it
+// leaves nothing over the jack, where low, the king drawn from the third hand, it wins later.
+TEST(DeclarerCard, SecondHandPlaysTheTenOverTheLeadWhenThePartnerBehindHoldsTheCardsAboveIt) {
+  struct Case {
+    const char* name;
+    const char* hands[4];  // North, East, South, West
+    int declarer;
+    TCall contract;
+    int leader;
+    sCard lead;
+    int want;
+  } cases[] = {
+      {"T 4 2 opposite A K 6",
+       {"Q763.AJ7.K42.AK6", "AJT5.KT95.7.QJ75", "8.Q642.AJT93.T42", "K942.83.Q865.983"},
+       NORTH, BID(2, NOTRUMP), EAST, sCard{CLUBS, FIVE}, TEN},
+      {"T 5 opposite A K Q 4",
+       {"J65.J9762.87.432", "KQ42.T5.AQ65.975", "AT873.83.KJ2.JT6", "9.AKQ4.T943.AKQ8"},
+       WEST, BID(3, NOTRUMP), NORTH, sCard{HEARTS, SIX}, TEN},
+      {"Q T opposite A 9 5 3",
+       {"AQ54.A953.A84.KJ", "T872.J8642.T95.3", "J6.QT.QJ.AT97652", "K93.K7.K7632.Q84"},
+       NORTH, BID(3, NOTRUMP), EAST, sCard{HEARTS, FOUR}, TEN},
+      {"Q 5 opposite A T 7",
+       {"QT2.9853.AK4.K42", "K5.AKJ6.9873.AT7", "A76.74.QT6.J9863", "J9843.QT2.J52.Q5"},
+       EAST, BID(1, NOTRUMP), SOUTH, sCard{CLUBS, SIX}, FIVE},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
+    const int seats[1][4] = {{c.leader, (c.leader + 1) % 4, (c.leader + 2) % 4, (c.leader + 3) % 4}};
+    const sCard tricks[1][4] = {{c.lead, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    auto s = r.mDeclarer((c.declarer + 2) % 4, c.contract, c.declarer, 0, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{c.lead.m_suit, c.want})) << c.name;
+  }
 }
 
 // South in 1 notrump holds J 6 2 of spades under dummy's A K 3; West leads the seven. Dummy's
