@@ -437,6 +437,11 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     // has held: the cover drives out declarer's ace and may promote this hand's or partner's
     // next cards, where ducked, the king is left to fall on the ace.
     if ((m & 0x1E00) == KING && win == QUEEN && dummyLen(L) == 0 && n >= 3 && !m_suitLed[L]) return lo;
+    // So Q x x x in trumps does not cover dummy's bare jack on the first round: dummy has no trump
+    // left to lead through it, and after the ace and the king the queen is the top trump. Covered,
+    // it falls with the jack, and the small trumps are left under declarer's long ones.
+    if (mIsTrump(L) && (m & 0x1E00) == QUEEN && win == JACK && dummyLen(L) == 0 && n >= 4 && !m_suitLed[L])
+      return lo;
     // The cheapest card sure to beat whatever declarer may hold below my top card. Where declarer
     // may hold a higher card, dummy's cards fill the gaps only below a higher card of mine: my top
     // card with only dummy's above it merely falls to declarer's higher card.

@@ -1120,6 +1120,27 @@ TEST(DefenderCard, SecondHandCoversDummysLastHonourLedFromQueenJack) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)), "DK");
 }
 
+// Against 4 spades dummy wins the heart lead and leads its bare trump jack. East's Q 7 4 3 stays a
+// trick: dummy has no trump left to lead through it, and after the ace and the king the queen is
+// the top trump. Covered, it falls with the jack, and East's small trumps are left under
+// declarer's long ones. With Q 7 4 the queen would fall on the third round anyway: it covers, for
+// what the cover may promote in West's hand.
+TEST(DefenderCard, SecondHandQueenWithThreeSmallTrumpsDoesNotCoverDummysBareJack) {
+  struct Case {
+    const char *east, *west, *want;
+  } cases[] = {
+      {"Q743.T9.KQJ.J32", "T9.J54.T943.T94", "S3"},
+      {"Q74.T9.KQJ.J432", "T93.J54.T943.T9", "SQ"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), S);
+    t.mHands(".K2.8765.Q8765", c.east, "AK8652.Q7.A2.AK", c.west);
+    t.mTrick({"H3", "HA", "H8", "H6"});
+    t.mTrick({"SJ"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)), c.want) << c.east;
+  }
+}
+
 TEST(DefenderCard, SecondHandDoesNotCoverDeclarersHonourUnderTheCardDeclarerWouldHaveCashed) {
   struct Case {
     const char *north, *east, *south, *west;
