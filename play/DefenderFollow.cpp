@@ -936,7 +936,13 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
     // Where dummy, void too, holds trumps, the suit forces only dummy's trumps and takes a trick
     // only once both hands have none: it is length nobody needs.
     const bool dummyRuffs = dummyLen(s) == 0 && dummyTrumpLen() > 0;
-    if (!mNotrump() && (m & ACE) && mDeclarerPossibleLength(s) == 0 && !dummyRuffs) return 56;
+    // Only the cards above dummy's best force declarer each time; the rest follow dummy's cards
+    // and stop their length. Against three cards or more in dummy, two small cards or more past
+    // both needs force nothing until the fourth round, dummy's cards winning them: one goes like
+    // length nobody needs.
+    const int forcing = CUt::mCardsHeld(m & CUt::mCardsAbove(High(dummy(s))));
+    const bool spare = dummyLen(s) >= 3 && n > std::max(dummyLen(s), forcing) + 1;
+    if (!mNotrump() && (m & ACE) && mDeclarerPossibleLength(s) == 0 && !dummyRuffs && !spare) return 56;
     // At notrump the cards of a suit nobody else holds are a trick each once the defender is in:
     // they are kept like a weak guard, not thrown as length nobody needs, but after a guard,
     // which may be the way in to them.

@@ -2816,6 +2816,19 @@ TEST(DefenderDiscard, TheTopCardOfASuitDeclarerIsVoidInIsKeptAtATrumpContract) {
   EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "C");
 }
 
+TEST(DefenderDiscard, SmallCardsOfASuitDeclarerIsVoidInAreThrownWhenTheyOutnumberDummysAndTheTopOnes) {
+  // Against 4 hearts declarer ruffed the spade king and draws trumps; East, void in trumps, holds
+  // A J 7 6 5 3 of spades against dummy's Q T 9, and the five of clubs, his only club to lead
+  // through declarer's K J T to West's A Q. The ace forces a ruff, and three spades follow dummy's
+  // three; the small ones past those force nothing, dummy's spades winning them. East throws a
+  // spade.
+  sDefenceTable t(BID(4, HEARTS), S);
+  t.mHands("QT9..Q.98", "AJ7653...5", ".8.76.KJT", "2..8.AQ2");
+  t.mTrick({"SK", "S4", "S8", "H6"});
+  t.mTrick({"HQ", "HT", "C6"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "S");
+}
+
 TEST(DefenderDiscard, TheTopCardOfDeclarersBidSuitIsKeptBeforeLengthAgainstDummysSuit) {
   // Against 2 spades, declarer having bid spades and diamonds, partner won the diamond ace and
   // leads a trump; dummy, out of trumps, has only A T 8 5 2 of hearts left. South, void in trumps,
