@@ -402,6 +402,14 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
         m > d)
       return beatDummy;
     if ((m & ACE) && suitContract && declarerMostlyTrumps && !mIsTrump(L) && unseenLen(L) > 0) return ACE;
+    // On declarer's first lead towards dummy's king and queen, where dummy holds a side suit
+    // whose top four cards are all its own, he throws his other cards of the suit on those
+    // winners and ruffs the ace later: it takes its trick now.
+    bool dummyRunsASideSuit = false;
+    for (int x = 0; x < 4; ++x)
+      if (x != L && !mIsTrump(x) && TopSequenceLength(dummy(x)) >= 4) dummyRunsASideSuit = true;
+    if ((m & ACE) && suitContract && !mIsTrump(L) && !m_suitLed[L] && Has(d, KING | QUEEN) && dummyRunsASideSuit)
+      return ACE;
     // At a trump contract, where declarer can hold one card of the suit at most beside the one he
     // led, the ace held up lets that card or dummy's win the trick and waits for a round in which
     // declarer ruffs it: it takes the trick now.

@@ -1079,6 +1079,28 @@ TEST(DefenderCard, SecondHandBehindDummysKingQueenKeepsItsJackWhenDummyLeadsLow)
 // the trick whoever holds the ace. Where declarer has cashed the ace and leads low, he holds no
 // king to go on with: the king is West's, and East's queen would only crash it; the ten makes
 // dummy's jack go.
+// Against 4 spades declarer leads the heart four towards dummy's K Q 9 5, and West, second hand,
+// holds A 8 7. Where dummy's clubs are A K Q J 3, declarer throws his other hearts on them and
+// ruffs the ace later: it takes its trick now. Where dummy's clubs are A 6 5 4 3 under West's
+// K Q J T, the ace waits, second hand low.
+TEST(DefenderCard, SecondHandAceTakesDeclarersLeadTowardsDummysKingQueenWhenDummyRunsASideSuit) {
+  struct Case {
+    const char *north, *east, *west, *want;
+  } cases[] = {
+      {".KQ95.T.AKQJ3", "J.J32.86.9764", "K7.A87.J.T852", "HA"},
+      {".KQ95.T.A6543", "J.J32.86.9872", "K7.A87.J.KQJT", "H7"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), S);
+    t.mHands(c.north, c.east, "QT9532.T6.7.", c.west);
+    t.mTrick({"DQ", "D3", "DA", "D5"});
+    t.mTrick({"D2", "DK", "D4", "D9"});
+    t.mTrick({"SA", "S4", "S8", "S6"});
+    t.mTrick({"H4"});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)), c.want) << c.north;
+  }
+}
+
 TEST(DefenderCard, SecondHandBeforeDummysQueenPlaysItsKingUnlessDeclarerCashedTheCardAbovePartners) {
   struct Case {
     const char* name;
