@@ -402,6 +402,14 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
         m > d)
       return beatDummy;
     if ((m & ACE) && suitContract && declarerMostlyTrumps && !mIsTrump(L) && unseenLen(L) > 0) return ACE;
+    // On declarer's first lead towards dummy's king and queen, where dummy holds a side suit
+    // whose top four cards are all its own, he throws his other cards of the suit on those
+    // winners and ruffs the ace later: it takes its trick now.
+    bool dummyRunsASideSuit = false;
+    for (int x = 0; x < 4; ++x)
+      if (x != L && !mIsTrump(x) && TopSequenceLength(dummy(x)) >= 4) dummyRunsASideSuit = true;
+    if ((m & ACE) && suitContract && !mIsTrump(L) && !m_suitLed[L] && Has(d, KING | QUEEN) && dummyRunsASideSuit)
+      return ACE;
     // At a trump contract, where declarer can hold one card of the suit at most beside the one he
     // led, the ace held up lets that card or dummy's win the trick and waits for a round in which
     // declarer ruffs it: it takes the trick now.
@@ -437,6 +445,11 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     // has held: the cover drives out declarer's ace and may promote this hand's or partner's
     // next cards, where ducked, the king is left to fall on the ace.
     if ((m & 0x1E00) == KING && win == QUEEN && dummyLen(L) == 0 && n >= 3 && !m_suitLed[L]) return lo;
+    // So Q x x x in trumps does not cover dummy's bare jack on the first round: dummy has no trump
+    // left to lead through it, and after the ace and the king the queen is the top trump. Covered,
+    // it falls with the jack, and the small trumps are left under declarer's long ones.
+    if (mIsTrump(L) && (m & 0x1E00) == QUEEN && win == JACK && dummyLen(L) == 0 && n >= 4 && !m_suitLed[L])
+      return lo;
     // The cheapest card sure to beat whatever declarer may hold below my top card. Where declarer
     // may hold a higher card, dummy's cards fill the gaps only below a higher card of mine: my top
     // card with only dummy's above it merely falls to declarer's higher card.
@@ -931,7 +944,13 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
     // Where dummy, void too, holds trumps, the suit forces only dummy's trumps and takes a trick
     // only once both hands have none: it is length nobody needs.
     const bool dummyRuffs = dummyLen(s) == 0 && dummyTrumpLen() > 0;
-    if (!mNotrump() && (m & ACE) && mDeclarerPossibleLength(s) == 0 && !dummyRuffs) return 56;
+    // Only the cards above dummy's best force declarer each time; the rest follow dummy's cards
+    // and stop their length. Against three cards or more in dummy, two small cards or more past
+    // both needs force nothing until the fourth round, dummy's cards winning them: one goes like
+    // length nobody needs.
+    const int forcing = CUt::mCardsHeld(m & CUt::mCardsAbove(High(dummy(s))));
+    const bool spare = dummyLen(s) >= 3 && n > std::max(dummyLen(s), forcing) + 1;
+    if (!mNotrump() && (m & ACE) && mDeclarerPossibleLength(s) == 0 && !dummyRuffs && !spare) return 56;
     // At notrump the cards of a suit nobody else holds are a trick each once the defender is in:
     // they are kept like a weak guard, not thrown as length nobody needs, but after a guard,
     // which may be the way in to them.

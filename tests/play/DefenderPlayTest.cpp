@@ -1079,6 +1079,28 @@ TEST(DefenderCard, SecondHandBehindDummysKingQueenKeepsItsJackWhenDummyLeadsLow)
 // the trick whoever holds the ace. Where declarer has cashed the ace and leads low, he holds no
 // king to go on with: the king is West's, and East's queen would only crash it; the ten makes
 // dummy's jack go.
+// Against 4 spades declarer leads the heart four towards dummy's K Q 9 5, and West, second hand,
+// holds A 8 7. Where dummy's clubs are A K Q J 3, declarer throws his other hearts on them and
+// ruffs the ace later: it takes its trick now. Where dummy's clubs are A 6 5 4 3 under West's
+// K Q J T, the ace waits, second hand low.
+TEST(DefenderCard, SecondHandAceTakesDeclarersLeadTowardsDummysKingQueenWhenDummyRunsASideSuit) {
+  struct Case {
+    const char *north, *east, *west, *want;
+  } cases[] = {
+      {".KQ95.T.AKQJ3", "J.J32.86.9764", "K7.A87.J.T852", "HA"},
+      {".KQ95.T.A6543", "J.J32.86.9872", "K7.A87.J.KQJT", "H7"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), S);
+    t.mHands(c.north, c.east, "QT9532.T6.7.", c.west);
+    t.mTrick({"DQ", "D3", "DA", "D5"});
+    t.mTrick({"D2", "DK", "D4", "D9"});
+    t.mTrick({"SA", "S4", "S8", "S6"});
+    t.mTrick({"H4"});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)), c.want) << c.north;
+  }
+}
+
 TEST(DefenderCard, SecondHandBeforeDummysQueenPlaysItsKingUnlessDeclarerCashedTheCardAbovePartners) {
   struct Case {
     const char* name;
@@ -1118,6 +1140,27 @@ TEST(DefenderCard, SecondHandCoversDummysLastHonourLedFromQueenJack) {
   t.mTrick({"DQ", "D6", "D4", "D3"});
   t.mTrick({"DJ"});
   EXPECT_EQ(CardText(t.mDefendersCard(E)), "DK");
+}
+
+// Against 4 spades dummy wins the heart lead and leads its bare trump jack. East's Q 7 4 3 stays a
+// trick: dummy has no trump left to lead through it, and after the ace and the king the queen is
+// the top trump. Covered, it falls with the jack, and East's small trumps are left under
+// declarer's long ones. With Q 7 4 the queen would fall on the third round anyway: it covers, for
+// what the cover may promote in West's hand.
+TEST(DefenderCard, SecondHandQueenWithThreeSmallTrumpsDoesNotCoverDummysBareJack) {
+  struct Case {
+    const char *east, *west, *want;
+  } cases[] = {
+      {"Q743.T9.KQJ.J32", "T9.J54.T943.T94", "S3"},
+      {"Q74.T9.KQJ.J432", "T93.J54.T943.T9", "SQ"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), S);
+    t.mHands(".K2.8765.Q8765", c.east, "AK8652.Q7.A2.AK", c.west);
+    t.mTrick({"H3", "HA", "H8", "H6"});
+    t.mTrick({"SJ"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)), c.want) << c.east;
+  }
 }
 
 TEST(DefenderCard, SecondHandDoesNotCoverDeclarersHonourUnderTheCardDeclarerWouldHaveCashed) {
@@ -2897,6 +2940,19 @@ TEST(DefenderDiscard, TheTopCardOfASuitDeclarerIsVoidInIsKeptAtATrumpContract) {
   t.mTrick({"HK", "D6", "H2", "S2"});
   t.mTrick({"SA", "S3", "C3"});
   EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "C");
+}
+
+TEST(DefenderDiscard, SmallCardsOfASuitDeclarerIsVoidInAreThrownWhenTheyOutnumberDummysAndTheTopOnes) {
+  // Against 4 hearts declarer ruffed the spade king and draws trumps; East, void in trumps, holds
+  // A J 7 6 5 3 of spades against dummy's Q T 9, and the five of clubs, his only club to lead
+  // through declarer's K J T to West's A Q. The ace forces a ruff, and three spades follow dummy's
+  // three; the small ones past those force nothing, dummy's spades winning them. East throws a
+  // spade.
+  sDefenceTable t(BID(4, HEARTS), S);
+  t.mHands("QT9..Q.98", "AJ7653...5", ".8.76.KJT", "2..8.AQ2");
+  t.mTrick({"SK", "S4", "S8", "H6"});
+  t.mTrick({"HQ", "HT", "C6"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "S");
 }
 
 TEST(DefenderDiscard, TheTopCardOfDeclarersBidSuitIsKeptBeforeLengthAgainstDummysSuit) {
