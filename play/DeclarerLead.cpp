@@ -176,9 +176,12 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
   // holds trumps: that way in is a ruff, a trick of its own, where a trump led spends two on one.
   // Nor a trump of this hand's when every one it holds is wanted to ruff the partner's losers of
   // that suit, cashed winners and all: led across, it makes no trick of its own, where the ruff
-  // would.
+  // would. The winners are the partner's cards above every card the defenders hold there, two at
+  // least: behind a lone ace, A 4 3 against the T 9, the low cards the plan counts are losers, and
+  // the two last trumps would fall together to reach one ace that waits anyway.
+  const int partnerWinners = best >= 0 ? CUt::mCardsHeld(B(best) & CUt::mCardsAbove(High(O(best)))) : 0;
   if (mSuitContract() && best >= 0 && a(best) == 0 && card[best] == 0 && P(best).losers == 0 &&
-      P(best).topTricks >= 4 && o(m_trump) == 0) {
+      P(best).topTricks >= 4 && partnerWinners >= 2 && o(m_trump) == 0) {
     bool ruffWayIn = false;
     for (int t = 0; t < 4; ++t)
       if (!mIsTrump(t) && a(t) > 0 && b(t) == 0 && b(m_trump) > 0) ruffWayIn = true;

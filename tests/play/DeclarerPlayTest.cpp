@@ -2483,6 +2483,31 @@ TEST(DeclarerLead, TheHandVoidInThePartnersWinnersKeepsItsOneTrumpForTheRuffTher
   EXPECT_NE(card.m_suit, HEARTS);
 }
 
+// South in 2 spades drew the defenders' trumps in three rounds, the last won in dummy with the ten.
+// Dummy, on lead and void in diamonds, holds the four of trumps over K Q 8 2 of hearts and K T 9
+// of clubs; South holds the six of trumps with A 4 3 of diamonds, East the T 9. The ace is
+// South's one sure diamond trick, the four and three lose to East's cards: led across, the two
+// last trumps fall together to reach one ace that waits anyway, and the ruff of South's diamond
+// losers in dummy is gone. Dummy leads a heart or a club instead.
+TEST(DeclarerLead, TheHandVoidInThePartnersLoneAceKeepsItsTrumpToRuffTheLosersBehindIt) {
+  playtest::sSituationRecords r;
+  r.mDeal("QT43.KQ82.85.KT9", "KJ.AJ5.T962.AJ52", "A865.76.AKQ43.73", "972.T943.J7.Q864");
+  const int seats[5][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
+                           {EAST, SOUTH, WEST, NORTH}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[5][4] = {{{DIAMONDS, JACK}, {DIAMONDS, FIVE}, {DIAMONDS, DEUCE}, {DIAMONDS, KING}},
+                              {{SPADES, ACE}, {SPADES, SEVEN}, {SPADES, THREE}, {SPADES, JACK}},
+                              {{SPADES, EIGHT}, {SPADES, DEUCE}, {SPADES, QUEEN}, {SPADES, KING}},
+                              {{DIAMONDS, SIX}, {DIAMONDS, QUEEN}, {DIAMONDS, SEVEN}, {DIAMONDS, EIGHT}},
+                              {{SPADES, FIVE}, {SPADES, NINE}, {SPADES, TEN}, {CLUBS, FIVE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[5] = NORTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 4;
+  r.tricksWon[PartnershipOf(EAST)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(2, SPADES), SOUTH, 5, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, SPADES);
+}
+
 // South in 2 hearts lost two diamonds, won the club switch with the bare ace and drew trumps in two
 // rounds. South holds Q 9 8 of trumps and no club; dummy holds T 6 of trumps, its one way in, over
 // K Q J of clubs. Every trump of dummy's does not beat South's lowest: South leads the eight for
