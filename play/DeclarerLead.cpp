@@ -1161,6 +1161,12 @@ int CDeclarerPlaySituation::mChooseLeadCard(int s, int& mark, int& extra, std::v
       }
       if (p.ownTop & QUEEN) {
         if (an == 2 && bn >= 3) return mLeadWithKing(s, mark, extra);
+        // Q T 8 opposite the partner's longer A 9 6 4 2, the king and jack out: the queen is led, a
+        // finesse against the king on the left, for the partner to win only a king that covers it;
+        // the ten and the nine are left to force out the jack. A low card would spend the ace on
+        // the defenders' low cards and leave the queen under the king. Not with the nine out, Q T 8
+        // opposite A 7 5 3: the queen covered, the jack and the nine both stand over the ten.
+        if (an >= 3 && bn > an && (As & TEN) && (Bs & NINE)) return mLeadTowardSplitHonours(s, mark, extra);
         return mLeadCashingSpendExtra(s, mark, extra);
       }
       if ((Bs & 0x1F80) == 0x1480 && p.ownTop == TEN && on >= 5) {

@@ -1349,6 +1349,34 @@ TEST(DeclarerLead, TheNineOfQueenTenNineLedTowardTheAceRunsUnlessCovered) {
   }
 }
 
+// East in 2 spades has drawn the trumps and holds the ten of them, the last, with 7 3 of hearts
+// and Q T 8 of diamonds; dummy holds the heart queen and A 9 6 4 2 of diamonds, the king and jack
+// out, with no way in but the ace. The queen is led, a finesse against the king on the left:
+// covered, the ace takes the king and East's ten and dummy's nine force out the jack; not covered,
+// the queen holds. A low card to the ace spends the ace on the defenders' low cards and leaves
+// dummy on lead with nothing but low cards, the king and jack still out against the queen.
+TEST(DeclarerLead, TheQueenOfQueenTenEightIsLedTowardTheAceAndNine) {
+  playtest::sSituationRecords r;
+  r.mDeal("A5.AT52.J3.QJ953", "QJT862.73.QT8.AK", "K743.KJ9.K75.872", "9.Q864.A9642.T64");
+  const int seats[7][4] = {{SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST},
+                           {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}, {SOUTH, WEST, NORTH, EAST},
+                           {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[7][4] = {{{CLUBS, DEUCE}, {CLUBS, FOUR}, {CLUBS, NINE}, {CLUBS, KING}},
+                              {{SPADES, SIX}, {SPADES, THREE}, {SPADES, NINE}, {SPADES, ACE}},
+                              {{CLUBS, QUEEN}, {CLUBS, ACE}, {CLUBS, SEVEN}, {CLUBS, SIX}},
+                              {{SPADES, JACK}, {SPADES, FOUR}, {HEARTS, FOUR}, {SPADES, FIVE}},
+                              {{SPADES, QUEEN}, {SPADES, KING}, {HEARTS, SIX}, {CLUBS, THREE}},
+                              {{CLUBS, EIGHT}, {CLUBS, TEN}, {CLUBS, JACK}, {SPADES, DEUCE}},
+                              {{SPADES, EIGHT}, {SPADES, SEVEN}, {HEARTS, EIGHT}, {DIAMONDS, THREE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[7] = EAST;
+  r.tricksWon[PartnershipOf(EAST)] = 5;
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  auto s = r.mDeclarer(EAST, BID(2, SPADES), EAST, 7, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{DIAMONDS, QUEEN})) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // South in 4 hearts wins the club lead and leads trumps, dummy, with no way in, holding one low
 // heart. From K J T 9 7 opposite the four, the A Q 8 6 5 3 2 out, the seven would let the eight
 // win the trick cheaply, dummy having nothing to beat it; the nine, as low as the J T 9 it belongs
