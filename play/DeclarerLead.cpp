@@ -176,9 +176,12 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
   // holds trumps: that way in is a ruff, a trick of its own, where a trump led spends two on one.
   // Nor a trump of this hand's when every one it holds is wanted to ruff the partner's losers of
   // that suit, cashed winners and all: led across, it makes no trick of its own, where the ruff
-  // would.
+  // would. The winners are the partner's cards above every card the defenders hold there, two at
+  // least: behind a lone ace, A 4 3 against the T 9, the low cards the plan counts are losers, and
+  // the two last trumps would fall together to reach one ace that waits anyway.
+  const int partnerWinners = best >= 0 ? CUt::mCardsHeld(B(best) & CUt::mCardsAbove(High(O(best)))) : 0;
   if (mSuitContract() && best >= 0 && a(best) == 0 && card[best] == 0 && P(best).losers == 0 &&
-      P(best).topTricks >= 4 && o(m_trump) == 0) {
+      P(best).topTricks >= 4 && partnerWinners >= 2 && o(m_trump) == 0) {
     bool ruffWayIn = false;
     for (int t = 0; t < 4; ++t)
       if (!mIsTrump(t) && a(t) > 0 && b(t) == 0 && b(m_trump) > 0) ruffWayIn = true;
@@ -1158,6 +1161,12 @@ int CDeclarerPlaySituation::mChooseLeadCard(int s, int& mark, int& extra, std::v
       }
       if (p.ownTop & QUEEN) {
         if (an == 2 && bn >= 3) return mLeadWithKing(s, mark, extra);
+        // Q T 8 opposite the partner's longer A 9 6 4 2, the king and jack out: the queen is led, a
+        // finesse against the king on the left, for the partner to win only a king that covers it;
+        // the ten and the nine are left to force out the jack. A low card would spend the ace on
+        // the defenders' low cards and leave the queen under the king. Not with the nine out, Q T 8
+        // opposite A 7 5 3: the queen covered, the jack and the nine both stand over the ten.
+        if (an >= 3 && bn > an && (As & TEN) && (Bs & NINE)) return mLeadTowardSplitHonours(s, mark, extra);
         return mLeadCashingSpendExtra(s, mark, extra);
       }
       if ((Bs & 0x1F80) == 0x1480 && p.ownTop == TEN && on >= 5) {

@@ -1369,6 +1369,34 @@ TEST(DeclarerLead, TheNineOfQueenTenNineLedTowardTheAceRunsUnlessCovered) {
   }
 }
 
+// East in 2 spades has drawn the trumps and holds the ten of them, the last, with 7 3 of hearts
+// and Q T 8 of diamonds; dummy holds the heart queen and A 9 6 4 2 of diamonds, the king and jack
+// out, with no way in but the ace. The queen is led, a finesse against the king on the left:
+// covered, the ace takes the king and East's ten and dummy's nine force out the jack; not covered,
+// the queen holds. A low card to the ace spends the ace on the defenders' low cards and leaves
+// dummy on lead with nothing but low cards, the king and jack still out against the queen.
+TEST(DeclarerLead, TheQueenOfQueenTenEightIsLedTowardTheAceAndNine) {
+  playtest::sSituationRecords r;
+  r.mDeal("A5.AT52.J3.QJ953", "QJT862.73.QT8.AK", "K743.KJ9.K75.872", "9.Q864.A9642.T64");
+  const int seats[7][4] = {{SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST},
+                           {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}, {SOUTH, WEST, NORTH, EAST},
+                           {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[7][4] = {{{CLUBS, DEUCE}, {CLUBS, FOUR}, {CLUBS, NINE}, {CLUBS, KING}},
+                              {{SPADES, SIX}, {SPADES, THREE}, {SPADES, NINE}, {SPADES, ACE}},
+                              {{CLUBS, QUEEN}, {CLUBS, ACE}, {CLUBS, SEVEN}, {CLUBS, SIX}},
+                              {{SPADES, JACK}, {SPADES, FOUR}, {HEARTS, FOUR}, {SPADES, FIVE}},
+                              {{SPADES, QUEEN}, {SPADES, KING}, {HEARTS, SIX}, {CLUBS, THREE}},
+                              {{CLUBS, EIGHT}, {CLUBS, TEN}, {CLUBS, JACK}, {SPADES, DEUCE}},
+                              {{SPADES, EIGHT}, {SPADES, SEVEN}, {HEARTS, EIGHT}, {DIAMONDS, THREE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[7] = EAST;
+  r.tricksWon[PartnershipOf(EAST)] = 5;
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  auto s = r.mDeclarer(EAST, BID(2, SPADES), EAST, 7, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{DIAMONDS, QUEEN})) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // South in 4 hearts wins the club lead and leads trumps, dummy, with no way in, holding one low
 // heart. From K J T 9 7 opposite the four, the A Q 8 6 5 3 2 out, the seven would let the eight
 // win the trick cheaply, dummy having nothing to beat it; the nine, as low as the J T 9 it belongs
@@ -2501,6 +2529,31 @@ TEST(DeclarerLead, TheHandVoidInThePartnersWinnersKeepsItsOneTrumpForTheRuffTher
   auto s = r.mDeclarer(NORTH, BID(4, HEARTS), SOUTH, 5, 0);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_NE(card.m_suit, HEARTS);
+}
+
+// South in 2 spades drew the defenders' trumps in three rounds, the last won in dummy with the ten.
+// Dummy, on lead and void in diamonds, holds the four of trumps over K Q 8 2 of hearts and K T 9
+// of clubs; South holds the six of trumps with A 4 3 of diamonds, East the T 9. The ace is
+// South's one sure diamond trick, the four and three lose to East's cards: led across, the two
+// last trumps fall together to reach one ace that waits anyway, and the ruff of South's diamond
+// losers in dummy is gone. Dummy leads a heart or a club instead.
+TEST(DeclarerLead, TheHandVoidInThePartnersLoneAceKeepsItsTrumpToRuffTheLosersBehindIt) {
+  playtest::sSituationRecords r;
+  r.mDeal("QT43.KQ82.85.KT9", "KJ.AJ5.T962.AJ52", "A865.76.AKQ43.73", "972.T943.J7.Q864");
+  const int seats[5][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
+                           {EAST, SOUTH, WEST, NORTH}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[5][4] = {{{DIAMONDS, JACK}, {DIAMONDS, FIVE}, {DIAMONDS, DEUCE}, {DIAMONDS, KING}},
+                              {{SPADES, ACE}, {SPADES, SEVEN}, {SPADES, THREE}, {SPADES, JACK}},
+                              {{SPADES, EIGHT}, {SPADES, DEUCE}, {SPADES, QUEEN}, {SPADES, KING}},
+                              {{DIAMONDS, SIX}, {DIAMONDS, QUEEN}, {DIAMONDS, SEVEN}, {DIAMONDS, EIGHT}},
+                              {{SPADES, FIVE}, {SPADES, NINE}, {SPADES, TEN}, {CLUBS, FIVE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[5] = NORTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 4;
+  r.tricksWon[PartnershipOf(EAST)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(2, SPADES), SOUTH, 5, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, SPADES);
 }
 
 // South in 2 hearts lost two diamonds, won the club switch with the bare ace and drew trumps in two
