@@ -802,16 +802,20 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       return 0;
     }
   }
-  // 2. A ruff as the entry to the partner.
+  // 2. A ruff as the entry to the partner. Not while a ruff in the partner's hand is there to take
+  // now, the partner void where this hand still holds cards, and the defenders hold trumps: the
+  // single card, below their ace, hands them the lead, and a trump led back takes that ruff away.
+  // The ruff goes first.
   if (an == 1 && bn >= 2 && (Bs & KING) && Bs < ACE && m_partnerFlags[HF_SAFE_RUFF] && As < ACE) {
     int e = 0;
-    bool ruffSomewhere = false;
+    bool ruffSomewhere = false, ruffReady = false;
     for (int t = 0; t < 4; ++t) {
       if (mIsTrump(t)) continue;
       if (P(t).ruffsInPartner != 0) ruffSomewhere = true;
+      if (t != s && P(t).ruffsInPartner != 0 && b(t) == 0 && a(t) > 0) ruffReady = true;
       if (t != s && P(t).ruffsInPartner == 0) e += P(t).entriesToOwn;
     }
-    if (e <= 2 && ruffSomewhere) {
+    if (e <= 2 && ruffSomewhere && !(ruffReady && mSuitContract() && o(m_trump) > 0)) {
       score = 104;
       return 0;
     }

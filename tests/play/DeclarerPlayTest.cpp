@@ -2900,6 +2900,26 @@ TEST(DeclarerLead, NoRuffIsPlayedForWhenTheDefendersWinEveryRoundBeforeItAndHave
   EXPECT_NE(card.m_suit, DIAMONDS);
 }
 
+// West in 5 clubs has won the spade switch, the king, with the ace; dummy took the opening heart
+// with its bare king. West keeps the 9 of hearts, which dummy, void now, can ruff, and the 8 of
+// spades opposite dummy's J 7 5 4, with South marked with the queen by the king led. The spade
+// would hand the defenders the lead, and a trump back takes dummy's ruff away: West ruffs the
+// heart first.
+TEST(DeclarerLead, TheRuffReadyInDummyGoesBeforeASingleCardGivesUpTheLead) {
+  playtest::sSituationRecords r;
+  r.mDeal("T.QT8543.K65.J85", "J7542.K.AQ972.32", "KQ963.AJ72.T83.9", "A8.96.J4.AKQT764");
+  const int seats[2][4] = {{NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[2][4] = {{{HEARTS, FIVE}, {HEARTS, KING}, {HEARTS, ACE}, {HEARTS, SIX}},
+                              {{SPADES, KING}, {SPADES, ACE}, {SPADES, TEN}, {SPADES, DEUCE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[2] = WEST;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(WEST, BID(5, CLUBS), WEST, 2, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS);
+}
+
 // South in 4 hearts has taken six tricks and keeps A K Q 6 4 of spades, the ten of trumps and the
 // seven of clubs; East holds the jack of trumps and A Q 4 of clubs. The club would give up the lead
 // for a ruff with the ten, which East draws at once with the jack, and the defenders then cash
