@@ -803,9 +803,11 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     }
   }
   // 2. A ruff as the entry to the partner. Not while a ruff in the partner's hand is there to take
-  // now, the partner void where this hand still holds cards, and the defenders hold trumps: the
-  // single card, below their ace, hands them the lead, and a trump led back takes that ruff away.
-  // The ruff goes first.
+  // now, the partner void where this hand still holds cards, and the defenders hold trumps, when
+  // the partner's king has no queen beside it: the single card, below their ace, hands them the
+  // lead for a king that wins only if the ace lies right, and a trump led back takes the sure
+  // ruff away. The ruff goes first. With the king and queen the lead sets up the suit whoever
+  // holds the ace, and is worth the lead.
   if (an == 1 && bn >= 2 && (Bs & KING) && Bs < ACE && m_partnerFlags[HF_SAFE_RUFF] && As < ACE) {
     int e = 0;
     bool ruffSomewhere = false, ruffReady = false;
@@ -815,7 +817,8 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       if (t != s && P(t).ruffsInPartner != 0 && b(t) == 0 && a(t) > 0) ruffReady = true;
       if (t != s && P(t).ruffsInPartner == 0) e += P(t).entriesToOwn;
     }
-    if (e <= 2 && ruffSomewhere && !(ruffReady && mSuitContract() && o(m_trump) > 0)) {
+    const bool ruffGoesFirst = ruffReady && !(Bs & QUEEN) && mSuitContract() && o(m_trump) > 0;
+    if (e <= 2 && ruffSomewhere && !ruffGoesFirst) {
       score = 104;
       return 0;
     }
