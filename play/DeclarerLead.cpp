@@ -768,8 +768,15 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     const int theirTop = High(Os);
     const bool markedFinesse = m_showedOut[rho][s] && !(As & CUt::mCardsAbove(theirTop)) && (Bs & (theirTop << 1)) &&
                                (Bs & (theirTop >> 1)) && m_entriesToOwn == p.entriesToOwn && a(s) >= b(s);
+    // So too, the king not marked, when the partner's trumps hold the ace and queen with the king
+    // out and the left-hand defender has not shown out: with no way back to this hand outside
+    // trumps, the finesse is taken now or never, where a side suit led first hands the lead to
+    // the defenders, or a ruff puts it across for good. Not from the hand shorter in trumps, as
+    // above.
+    const bool finesseNowOrNever = m_entriesToOwn == p.entriesToOwn && Has(Bs, ACE | QUEEN) && (Os & KING) &&
+                                   !m_showedOut[lho][s] && a(s) >= b(s);
     if ((m_trumpsForRuffs < p.shortLength && !m_ruffFirst && !drawingTakesTheRuffs) || lastTrumpOverruffs ||
-        markedFinesse)
+        markedFinesse || finesseNowOrNever)
       score = 112;
     else if ((p.longerDefenderLength >= p.shortLength - 2 &&
               !(shortHandRuffs > 0 && p.shortLength - p.longerDefenderLength >= shortHandRuffs)) ||

@@ -2265,6 +2265,25 @@ TEST(DeclarerLead, TheHandOnLeadForTheLastTimeTakesTheMarkedTrumpFinesse) {
   EXPECT_EQ(card.m_suit, SPADES) << "led " << card.m_suit << "/" << card.m_mask;
 }
 
+// East in 4 hearts with J 9 7 6 opposite dummy's A Q 4 3 has cashed the ace and king of spades,
+// dummy throwing a club, and is on lead for the last time: East holds nothing higher than the 7
+// outside trumps, dummy A K Q T 5 3 of diamonds. A trump now takes the finesse through South
+// toward the ace and queen; the club, given up for a ruff in dummy, or the spade ruffed there,
+// leaves the lead in the wrong hand.
+TEST(DeclarerLead, TheHandOnLeadForTheLastTimeTakesTheTrumpFinesseTowardThePartnersAceQueen) {
+  playtest::sSituationRecords r;
+  r.mDeal("QT965.T82.98.AQT", "AK4.J976.742.972", "J832.K5.J6.KJ654", "7.AQ43.AKQT53.83");
+  const int seats[2][4] = {{SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[2][4] = {{{SPADES, DEUCE}, {SPADES, SEVEN}, {SPADES, QUEEN}, {SPADES, KING}},
+                              {{SPADES, ACE}, {SPADES, THREE}, {CLUBS, THREE}, {SPADES, SIX}}};
+  r.mPlay(seats, tricks);
+  r.leaders[2] = EAST;
+  r.tricksWon[PartnershipOf(EAST)] = 2;
+  auto s = r.mDeclarer(EAST, BID(4, HEARTS), EAST, 2, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // East in 4 spades with A K T 9 4 opposite dummy's Q 6 5 3: South showed out on the king, so North
 // holds J 8 of the J 8 7 2. Dummy won the king of hearts and holds 6 5 of trumps, its last, over
 // East's A T 9, with J 2 of clubs opposite K 8 7 5 3. Dummy's trumps are the ruffs of the clubs:
