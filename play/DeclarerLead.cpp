@@ -771,8 +771,15 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     const int theirTop = High(Os);
     const bool markedFinesse = m_showedOut[rho][s] && !(As & CUt::mCardsAbove(theirTop)) && (Bs & (theirTop << 1)) &&
                                (Bs & (theirTop >> 1)) && m_entriesToOwn == p.entriesToOwn && a(s) >= b(s);
+    // So too, the king not marked, when the partner's trumps hold the ace and queen with the king
+    // out and the left-hand defender has not shown out: with no way back to this hand outside
+    // trumps, the finesse is taken now or never, where a side suit led first hands the lead to
+    // the defenders, or a ruff puts it across for good. Not from the hand shorter in trumps, as
+    // above.
+    const bool finesseNowOrNever = m_entriesToOwn == p.entriesToOwn && Has(Bs, ACE | QUEEN) && (Os & KING) &&
+                                   !m_showedOut[lho][s] && a(s) >= b(s);
     if ((m_trumpsForRuffs < p.shortLength && !m_ruffFirst && !drawingTakesTheRuffs) || lastTrumpOverruffs ||
-        markedFinesse)
+        markedFinesse || finesseNowOrNever)
       score = 112;
     else if ((p.longerDefenderLength >= p.shortLength - 2 &&
               !(shortHandRuffs > 0 && p.shortLength - p.longerDefenderLength >= shortHandRuffs)) ||
@@ -805,16 +812,23 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       return 0;
     }
   }
-  // 2. A ruff as the entry to the partner.
+  // 2. A ruff as the entry to the partner. Not while a ruff in the partner's hand is there to take
+  // now, the partner void where this hand still holds cards, and the defenders hold trumps, when
+  // the partner's king has no queen beside it: the single card, below their ace, hands them the
+  // lead for a king that wins only if the ace lies right, and a trump led back takes the sure
+  // ruff away. The ruff goes first. With the king and queen the lead sets up the suit whoever
+  // holds the ace, and is worth the lead.
   if (an == 1 && bn >= 2 && (Bs & KING) && Bs < ACE && m_partnerFlags[HF_SAFE_RUFF] && As < ACE) {
     int e = 0;
-    bool ruffSomewhere = false;
+    bool ruffSomewhere = false, ruffReady = false;
     for (int t = 0; t < 4; ++t) {
       if (mIsTrump(t)) continue;
       if (P(t).ruffsInPartner != 0) ruffSomewhere = true;
+      if (t != s && P(t).ruffsInPartner != 0 && b(t) == 0 && a(t) > 0) ruffReady = true;
       if (t != s && P(t).ruffsInPartner == 0) e += P(t).entriesToOwn;
     }
-    if (e <= 2 && ruffSomewhere) {
+    const bool ruffGoesFirst = ruffReady && !(Bs & QUEEN) && mSuitContract() && o(m_trump) > 0;
+    if (e <= 2 && ruffSomewhere && !ruffGoesFirst) {
       score = 104;
       return 0;
     }

@@ -2313,6 +2313,25 @@ TEST(DeclarerLead, TheHandOnLeadForTheLastTimeTakesTheMarkedTrumpFinesse) {
   EXPECT_EQ(card.m_suit, SPADES) << "led " << card.m_suit << "/" << card.m_mask;
 }
 
+// East in 4 hearts with J 9 7 6 opposite dummy's A Q 4 3 has cashed the ace and king of spades,
+// dummy throwing a club, and is on lead for the last time: East holds nothing higher than the 7
+// outside trumps, dummy A K Q T 5 3 of diamonds. A trump now takes the finesse through South
+// toward the ace and queen; the club, given up for a ruff in dummy, or the spade ruffed there,
+// leaves the lead in the wrong hand.
+TEST(DeclarerLead, TheHandOnLeadForTheLastTimeTakesTheTrumpFinesseTowardThePartnersAceQueen) {
+  playtest::sSituationRecords r;
+  r.mDeal("QT965.T82.98.AQT", "AK4.J976.742.972", "J832.K5.J6.KJ654", "7.AQ43.AKQT53.83");
+  const int seats[2][4] = {{SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[2][4] = {{{SPADES, DEUCE}, {SPADES, SEVEN}, {SPADES, QUEEN}, {SPADES, KING}},
+                              {{SPADES, ACE}, {SPADES, THREE}, {CLUBS, THREE}, {SPADES, SIX}}};
+  r.mPlay(seats, tricks);
+  r.leaders[2] = EAST;
+  r.tricksWon[PartnershipOf(EAST)] = 2;
+  auto s = r.mDeclarer(EAST, BID(4, HEARTS), EAST, 2, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // East in 4 spades with A K T 9 4 opposite dummy's Q 6 5 3: South showed out on the king, so North
 // holds J 8 of the J 8 7 2. Dummy won the king of hearts and holds 6 5 of trumps, its last, over
 // East's A T 9, with J 2 of clubs opposite K 8 7 5 3. Dummy's trumps are the ruffs of the clubs:
@@ -2971,6 +2990,26 @@ TEST(DeclarerLead, NoRuffIsPlayedForWhenTheDefendersWinEveryRoundBeforeItAndHave
   auto s = r.mDeclarer(NORTH, BID(4, SPADES), SOUTH, 3, 0);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_NE(card.m_suit, DIAMONDS);
+}
+
+// West in 5 clubs has won the spade switch, the king, with the ace; dummy took the opening heart
+// with its bare king. West keeps the 9 of hearts, which dummy, void now, can ruff, and the 8 of
+// spades opposite dummy's J 7 5 4, with South marked with the queen by the king led. The spade
+// would hand the defenders the lead, and a trump back takes dummy's ruff away: West ruffs the
+// heart first.
+TEST(DeclarerLead, TheRuffReadyInDummyGoesBeforeASingleCardGivesUpTheLead) {
+  playtest::sSituationRecords r;
+  r.mDeal("T.QT8543.K65.J85", "J7542.K.AQ972.32", "KQ963.AJ72.T83.9", "A8.96.J4.AKQT764");
+  const int seats[2][4] = {{NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[2][4] = {{{HEARTS, FIVE}, {HEARTS, KING}, {HEARTS, ACE}, {HEARTS, SIX}},
+                              {{SPADES, KING}, {SPADES, ACE}, {SPADES, TEN}, {SPADES, DEUCE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[2] = WEST;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(WEST, BID(5, CLUBS), WEST, 2, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS);
 }
 
 // South in 4 hearts has taken six tricks and keeps A K Q 6 4 of spades, the ten of trumps and the
