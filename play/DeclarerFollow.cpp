@@ -60,6 +60,20 @@ bool DucksForTheLongCards(int own, int pard, int opp, int oppCount, int w) {
          ownCount - 1 - run >= 1 && pard != 0 && opp > w && High(pard) < High(opp) && Low(own) < w;
 }
 
+// Third hand at notrump after the second hand showed out: the fourth hand holds every defenders'
+// card, and their top card x, below own's top card, has more guards than the side holds cards
+// above it, so it cannot fall now. Own's top card captures nothing and leaves x over own's next
+// card; own's highest card below x, with no defenders' card between, forces x out or wins, and the
+// top card stays for a later round, the way back to own's long cards once x has gone. 0 when the
+// holdings do not fit.
+int ForcesTheFourthHandsTopCard(int own, int pard, int opp, int oppCount, int w) {
+  const int x = High(opp);
+  if (x == 0 || x > High(own) || CUt::mCardsHeld((own | pard) & Above(x)) >= oppCount) return 0;
+  const int f = High(own & (x - 1));
+  if (f < w || (opp & Above(f) & (x - 1)) != 0) return 0;
+  return CUt::mCardsHeld(own) > oppCount + 1 ? f : 0;
+}
+
 // Whether `f` holds at an earlier trick where the seat `seat` played third to its partner's lead of
 // the suit, dummy second and all three following suit. `f` is given the three cards, declarer's
 // cards of the suit that the seat could not see then (`hidden` now and those played from that
@@ -765,6 +779,9 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       if (mSuitContract() && partnerWins && m_showedOut[rho][s] && (mIsTrump(s) || a(s) >= b(s)) &&
           CUt::mCardsHeld(opp & Above(w)) == 1 && High(opp) > hi)
         return lo;
+      if (!mSuitContract() && m_showedOut[rho][s] && !mContractSureWithoutFinesse()) {
+        if (const int f = ForcesTheFourthHandsTopCard(own, pard, opp, o(s), w)) return f;
+      }
       if (m_showedOut[lho][s]) {
         if (pard) return mWinCheaply();
         // The fourth hand is out of the suit and the partner's last card takes the trick: the hand
@@ -791,7 +808,12 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       }
       return hi;
     default: {
-      if (m_showedOut[rho][s]) return hi;
+      if (m_showedOut[rho][s]) {
+        const int f = mSuitContract() || mContractSureWithoutFinesse()
+                          ? 0
+                          : ForcesTheFourthHandsTopCard(own, pard, opp, o(s), w);
+        return f != 0 ? f : hi;
+      }
       if (m_showedOut[lho][s]) return mWinCheaply();
       const int oppBelowHi = High(opp & (hi - 1));
       int f = oppBelowHi ? High(own & (oppBelowHi - 1)) : 0;

@@ -455,6 +455,26 @@ TEST(DeclarerCard, ThirdHandMarkedToWinCheaplyBeatsTheFourthHandWhenTheSecondHan
   }
 }
 
+// South in 3 notrump cashes the club king and leads the two toward dummy's A J T 7 5, which have
+// no way in outside clubs; West shows out, so East holds both clubs still out, the Q 6, behind
+// dummy. The ace captures nothing and leaves the queen over the jack, to win the next round and
+// strand dummy's clubs: dummy plays the jack, which the queen must take or let win, and the ace
+// stays to run the clubs. However the lead was marked, the jack goes.
+TEST(DeclarerCard, ThirdHandForcesTheFourthHandsGuardedTopCardWhenTheSecondHandShowedOut) {
+  for (const int mark : {PM_NONE, PM_HIGH, PM_FINESSE}) {
+    playtest::sSituationRecords r;
+    r.mDeal("84.652.87.AJT753", "K976.987.A65.Q64", "AQ2.AK4.KQ94.K92", "JT53.QJT3.JT32.8");
+    const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[3][4] = {{{HEARTS, QUEEN}, {HEARTS, DEUCE}, {HEARTS, SEVEN}, {HEARTS, ACE}},
+                                {{CLUBS, KING}, {CLUBS, EIGHT}, {CLUBS, THREE}, {CLUBS, FOUR}},
+                                {{CLUBS, DEUCE}, {DIAMONDS, DEUCE}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(SOUTH)] = 2;
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 2, 2);
+    EXPECT_EQ(playtest::DeclarersCard(*s, CLUBS, mark), (sCard{CLUBS, JACK})) << "mark " << mark;
+  }
+}
+
 // South in 4 spades with A Q 7 6 5 opposite T 8 3 is on lead at trick three; East showed out of
 // clubs at trick one. Trumps are the suit to play, though the rule for A Q opposite the ten finds
 // no card: declarer does not fall back to a club for East to ruff, but crosses to dummy's
