@@ -355,6 +355,26 @@ TEST(DeclarerCard, ThirdHandMarkedHighPlaysLowUnderThePartnersTrumpThatBeatsAllT
   EXPECT_EQ(card, (sCard{DIAMONDS, EIGHT}));
 }
 
+// North in 4 hearts ruffed the diamond ace, lost the trump ten to West's queen, ruffed the
+// diamond king and leads the five; East's ace is the defenders' last trump. Dummy's K 4 are both
+// winners now, the king no better than the four, and dummy's only way in besides: it follows with
+// the four under the ace and keeps the king to reach South's spade and club tenaces later.
+TEST(DeclarerCard, TheShortTrumpHandKeepsItsKingUnderTheDefendersLastTrump) {
+  playtest::sSituationRecords r;
+  r.mDeal("AQ87.JT96532.-.AQ", "9.A7.AQ863.K6543", "J652.K84.J752.JT", "KT43.Q.KT94.9872");
+  const int seats[4][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH},
+                           {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[4][4] = {{{DIAMONDS, ACE}, {DIAMONDS, DEUCE}, {DIAMONDS, TEN}, {HEARTS, THREE}},
+                              {{HEARTS, TEN}, {HEARTS, SEVEN}, {HEARTS, EIGHT}, {HEARTS, QUEEN}},
+                              {{DIAMONDS, KING}, {HEARTS, DEUCE}, {DIAMONDS, THREE}, {DIAMONDS, FIVE}},
+                              {{HEARTS, FIVE}, {HEARTS, ACE}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  r.tricksWon[PartnershipOf(EAST)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), NORTH, 3, 2);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, FOUR}));
+}
+
 // South in 3 notrump holds A K Q 9 of clubs when dummy leads the eight, marked to be overtaken so
 // that South takes the lead, and East follows low: the defenders hold no club above the eight, and
 // the nine takes the lead as surely as the ace, keeping the top cards.
