@@ -524,10 +524,17 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   const bool jackTheLastCardOut = (opp & (JACK - 1)) == 0;
   const bool coverPromotesNothing = w == QUEEN && (opp & ACE) && cheap == KING && a(s) >= 3 && !(side & JACK) &&
                                     ((side & (TEN | NINE)) != (TEN | NINE) || jackTheLastCardOut);
+  // So it is covering a jack with the queen under the defenders' ace and king unless the side's next
+  // card then stands below no defenders' card but those two: the queen only falls to one of them,
+  // while kept with two cards under it, it takes the third round once both have gone.
+  const int nextCard = High(side & (QUEEN - 1));
+  const bool coverPromotesTheNext = nextCard != 0 && (opp & Above(nextCard) & (QUEEN - 1)) == 0;
+  const bool jackCoverPromotesNothing =
+      w == JACK && cheap == QUEEN && (opp & ACE) && (opp & KING) && a(s) >= 3 && !coverPromotesTheNext;
   if (!mHoldUpAce()) {
     if (w >= QUEEN && !coverPromotesNothing) return mWinCheaply();
-    if (w == JACK && ((p.ownTop & (KING | QUEEN)) || pard < JACK)) return mWinCheaply();
-  } else if (w == JACK && (p.ownTop & (KING | QUEEN))) {
+    if (w == JACK && !jackCoverPromotesNothing && ((p.ownTop & (KING | QUEEN)) || pard < JACK)) return mWinCheaply();
+  } else if (w == JACK && !jackCoverPromotesNothing && (p.ownTop & (KING | QUEEN))) {
     return mWinCheaply();
   }
   // At notrump, with the partner last to play holding the card below the defenders' king, a low

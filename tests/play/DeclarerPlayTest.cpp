@@ -3149,6 +3149,33 @@ TEST(DeclarerCard, SecondHandCoversAQueenOnlyWhenTheCoverPromotesACard) {
   }
 }
 
+// East in 1 notrump; South leads the jack of diamonds through dummy's Q 7 6 4, East holding the
+// 8 3 and the ace and king out. Covering promotes nothing, for the defenders' ten and nine stay over
+// the side's eight: the queen would only fall to the ace or king. Kept, with two cards under it, it
+// takes the third round once they have gone. Dummy plays low, and so it does when the jack has held
+// and South leads the ten, the nine still out.
+TEST(DeclarerCard, SecondHandKeepsTheGuardedQueenOverAJackLedWhenTheCoverPromotesNothing) {
+  const int seats[2][4] = {{SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard jackLed[1][4] = {{{DIAMONDS, JACK}, {}, {}, {}}};
+  const sCard tenLed[2][4] = {{{DIAMONDS, JACK}, {DIAMONDS, FOUR}, {DIAMONDS, DEUCE}, {DIAMONDS, THREE}},
+                              {{DIAMONDS, TEN}, {}, {}, {}}};
+  for (const int trick : {0, 1}) {
+    playtest::sSituationRecords r;
+    r.mDeal("9853.87.AK2.AQ95", "K62.Q54.83.KJ876", "J74.KJ32.JT95.T3", "AQT.AT96.Q764.42");
+    if (trick == 0) {
+      const int first[1][4] = {{SOUTH, WEST, NORTH, EAST}};
+      r.mPlay(first, jackLed, 1);
+    } else {
+      r.mPlay(seats, tenLed, 1);
+      r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    }
+    auto s = r.mDeclarer(WEST, BID(1, NOTRUMP), EAST, trick, 1);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, DIAMONDS) << "trick " << trick;
+    EXPECT_LT(card.m_mask, QUEEN) << "trick " << trick;
+  }
+}
+
 // North in 3 notrump; South's club king has fallen to West's ace, and West leads the ten with the
 // queen and the nine the defenders' last clubs. North's J 7 6 over South's 5: covered, the jack
 // goes to the queen and the nine stays over the seven and six, so the cover promotes nothing. A low
