@@ -60,6 +60,21 @@ bool DucksForTheLongCards(int own, int pard, int opp, int oppCount, int w) {
          ownCount - 1 - run >= 1 && pard != 0 && opp > w && High(pard) < High(opp) && Low(own) < w;
 }
 
+// Third hand at notrump after the second hand showed out: the fourth hand holds every defenders'
+// card, and their top card x, below own's top card, has more guards than the side holds cards
+// above it, so it cannot fall now. Own's top card captures nothing and leaves x over own's next
+// card; own's highest card below x, with no defenders' card between, forces x out or wins, and the
+// top card stays for a later round, the way back to own's long cards once x has gone. Own needs a
+// long card past the fourth hand's; one more card than the fourth hand does when the partner keeps
+// a card of the suit to lead to the top card. 0 when the holdings do not fit.
+int ForcesTheFourthHandsTopCard(int own, int pard, int opp, int oppCount, int w) {
+  const int x = High(opp);
+  if (x == 0 || x > High(own) || CUt::mCardsHeld((own | pard) & Above(x)) >= oppCount) return 0;
+  const int f = High(own & (x - 1));
+  if (f < w || (opp & Above(f) & (x - 1)) != 0) return 0;
+  return CUt::mCardsHeld(own) > oppCount + (pard != 0 ? 0 : 1) ? f : 0;
+}
+
 // Whether `f` holds at an earlier trick where the seat `seat` played third to its partner's lead of
 // the suit, dummy second and all three following suit. `f` is given the three cards, declarer's
 // cards of the suit that the seat could not see then (`hidden` now and those played from that
@@ -510,10 +525,17 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   const bool jackTheLastCardOut = (opp & (JACK - 1)) == 0;
   const bool coverPromotesNothing = w == QUEEN && (opp & ACE) && cheap == KING && a(s) >= 3 && !(side & JACK) &&
                                     ((side & (TEN | NINE)) != (TEN | NINE) || jackTheLastCardOut);
+  // So it is covering a jack with the queen under the defenders' ace and king unless the side's next
+  // card then stands below no defenders' card but those two: the queen only falls to one of them,
+  // while kept with two cards under it, it takes the third round once both have gone.
+  const int nextCard = High(side & (QUEEN - 1));
+  const bool coverPromotesTheNext = nextCard != 0 && (opp & Above(nextCard) & (QUEEN - 1)) == 0;
+  const bool jackCoverPromotesNothing =
+      w == JACK && cheap == QUEEN && (opp & ACE) && (opp & KING) && a(s) >= 3 && !coverPromotesTheNext;
   if (!mHoldUpAce()) {
     if (w >= QUEEN && !coverPromotesNothing) return mWinCheaply();
-    if (w == JACK && ((p.ownTop & (KING | QUEEN)) || pard < JACK)) return mWinCheaply();
-  } else if (w == JACK && (p.ownTop & (KING | QUEEN))) {
+    if (w == JACK && !jackCoverPromotesNothing && ((p.ownTop & (KING | QUEEN)) || pard < JACK)) return mWinCheaply();
+  } else if (w == JACK && !jackCoverPromotesNothing && (p.ownTop & (KING | QUEEN))) {
     return mWinCheaply();
   }
   // At notrump, with the partner last to play holding the card below the defenders' king, a low
@@ -777,6 +799,9 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       if (mSuitContract() && partnerWins && m_showedOut[rho][s] && (mIsTrump(s) || a(s) >= b(s)) &&
           CUt::mCardsHeld(opp & Above(w)) == 1 && High(opp) > hi)
         return lo;
+      if (!mSuitContract() && m_showedOut[rho][s] && !mContractSureWithoutFinesse()) {
+        if (const int f = ForcesTheFourthHandsTopCard(own, pard, opp, o(s), w)) return f;
+      }
       if (m_showedOut[lho][s]) {
         if (pard) return mWinCheaply();
         // The fourth hand is out of the suit and the partner's last card takes the trick: the hand
@@ -803,19 +828,12 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       }
       return hi;
     default: {
-      // The second hand showed out: the fourth hand holds every defenders' card, and its top card,
-      // guarded by more cards than the side holds above it, takes a round whatever the hand plays.
-      // At notrump, with no way in to the hand outside the suit and the partner keeping a card of
-      // it to lead again, that round is given up now: the lowest card above the fourth hand's
-      // others makes it spend its top card, and the top card kept is the way back to the long
-      // cards. Won with the top card, the round given up later leaves them stranded.
-      if (m_showedOut[rho][s] && !mSuitContract() && partnerWins && pard != 0 &&
-          m_entriesToOwn - p.entriesToOwn < 2 && High(opp) < hi &&
-          CUt::mCardsHeld((own | pard) & Above(High(opp))) < o(s)) {
-        const int duck = LowestAbove(own, std::max(w, High(opp & ~High(opp))));
-        if (duck != 0 && duck < hi) return duck;
+      if (m_showedOut[rho][s]) {
+        const int f = mSuitContract() || mContractSureWithoutFinesse()
+                          ? 0
+                          : ForcesTheFourthHandsTopCard(own, pard, opp, o(s), w);
+        return f != 0 ? f : hi;
       }
-      if (m_showedOut[rho][s]) return hi;
       if (m_showedOut[lho][s]) return mWinCheaply();
       const int oppBelowHi = High(opp & (hi - 1));
       int f = oppBelowHi ? High(own & (oppBelowHi - 1)) : 0;

@@ -130,6 +130,9 @@ int CDeclarerPlaySituation::mUnblock(int s, int c) const {
   if (m_cardsInTrick < 2 || c == 0 || a(s) >= b(s)) return c;
   // A discard unblocks nothing in the trick: the low card goes, the higher ones kept for the suit.
   if (s != m_ledSuit && !(mSuitContract() && s == m_trump)) return c;
+  // Once the defenders are out of trumps each of the side's trumps is a trick whenever it is
+  // played: the short hand's high trump unblocks nothing, and kept, it is a way in to that hand.
+  if (mSuitContract() && s == m_trump && O(s) == 0) return c;
   int x = O(s);
   if (m_winSuit == s) x |= m_winRelative;
   if (x < c) return CUt::mHighestCard(own);

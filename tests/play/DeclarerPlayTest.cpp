@@ -355,6 +355,26 @@ TEST(DeclarerCard, ThirdHandMarkedHighPlaysLowUnderThePartnersTrumpThatBeatsAllT
   EXPECT_EQ(card, (sCard{DIAMONDS, EIGHT}));
 }
 
+// North in 4 hearts ruffed the diamond ace, lost the trump ten to West's queen, ruffed the
+// diamond king and leads the five; East's ace is the defenders' last trump. Dummy's K 4 are both
+// winners now, the king no better than the four, and dummy's only way in besides: it follows with
+// the four under the ace and keeps the king to reach South's spade and club tenaces later.
+TEST(DeclarerCard, TheShortTrumpHandKeepsItsKingUnderTheDefendersLastTrump) {
+  playtest::sSituationRecords r;
+  r.mDeal("AQ87.JT96532.-.AQ", "9.A7.AQ863.K6543", "J652.K84.J752.JT", "KT43.Q.KT94.9872");
+  const int seats[4][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH},
+                           {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[4][4] = {{{DIAMONDS, ACE}, {DIAMONDS, DEUCE}, {DIAMONDS, TEN}, {HEARTS, THREE}},
+                              {{HEARTS, TEN}, {HEARTS, SEVEN}, {HEARTS, EIGHT}, {HEARTS, QUEEN}},
+                              {{DIAMONDS, KING}, {HEARTS, DEUCE}, {DIAMONDS, THREE}, {DIAMONDS, FIVE}},
+                              {{HEARTS, FIVE}, {HEARTS, ACE}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  r.tricksWon[PartnershipOf(EAST)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), NORTH, 3, 2);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, FOUR}));
+}
+
 // South in 3 notrump holds A K Q 9 of clubs when dummy leads the eight, marked to be overtaken so
 // that South takes the lead, and East follows low: the defenders hold no club above the eight, and
 // the nine takes the lead as surely as the ace, keeping the top cards.
@@ -473,6 +493,26 @@ TEST(DeclarerCard, ThirdHandGivesUpTheRoundTheFourthHandsGuardedCardTakesAndKeep
   const sCard card = playtest::DeclarersCard(*s, DIAMONDS, PM_FINESSE);
   EXPECT_EQ(card.m_suit, DIAMONDS);
   EXPECT_NE(card.m_mask, ACE);
+}
+
+// South in 3 notrump cashes the club king and leads the two toward dummy's A J T 7 5, which have
+// no way in outside clubs; West shows out, so East holds both clubs still out, the Q 6, behind
+// dummy. The ace captures nothing and leaves the queen over the jack, to win the next round and
+// strand dummy's clubs: dummy plays the jack, which the queen must take or let win, and the ace
+// stays to run the clubs. However the lead was marked, the jack goes.
+TEST(DeclarerCard, ThirdHandForcesTheFourthHandsGuardedTopCardWhenTheSecondHandShowedOut) {
+  for (const int mark : {PM_NONE, PM_HIGH, PM_FINESSE}) {
+    playtest::sSituationRecords r;
+    r.mDeal("84.652.87.AJT753", "K976.987.A65.Q64", "AQ2.AK4.KQ94.K92", "JT53.QJT3.JT32.8");
+    const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[3][4] = {{{HEARTS, QUEEN}, {HEARTS, DEUCE}, {HEARTS, SEVEN}, {HEARTS, ACE}},
+                                {{CLUBS, KING}, {CLUBS, EIGHT}, {CLUBS, THREE}, {CLUBS, FOUR}},
+                                {{CLUBS, DEUCE}, {DIAMONDS, DEUCE}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(SOUTH)] = 2;
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 2, 2);
+    EXPECT_EQ(playtest::DeclarersCard(*s, CLUBS, mark), (sCard{CLUBS, JACK})) << "mark " << mark;
+  }
 }
 
 // South in 4 spades with A Q 7 6 5 opposite T 8 3 is on lead at trick three; East showed out of
@@ -3218,6 +3258,33 @@ TEST(DeclarerCard, SecondHandCoversAQueenOnlyWhenTheCoverPromotesACard) {
     const sCard card = playtest::DeclarersCard(*s);
     EXPECT_EQ(card.m_suit, HEARTS) << c.name;
     EXPECT_EQ(card.m_mask == KING, c.cover) << c.name;
+  }
+}
+
+// East in 1 notrump; South leads the jack of diamonds through dummy's Q 7 6 4, East holding the
+// 8 3 and the ace and king out. Covering promotes nothing, for the defenders' ten and nine stay over
+// the side's eight: the queen would only fall to the ace or king. Kept, with two cards under it, it
+// takes the third round once they have gone. Dummy plays low, and so it does when the jack has held
+// and South leads the ten, the nine still out.
+TEST(DeclarerCard, SecondHandKeepsTheGuardedQueenOverAJackLedWhenTheCoverPromotesNothing) {
+  const int seats[2][4] = {{SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard jackLed[1][4] = {{{DIAMONDS, JACK}, {}, {}, {}}};
+  const sCard tenLed[2][4] = {{{DIAMONDS, JACK}, {DIAMONDS, FOUR}, {DIAMONDS, DEUCE}, {DIAMONDS, THREE}},
+                              {{DIAMONDS, TEN}, {}, {}, {}}};
+  for (const int trick : {0, 1}) {
+    playtest::sSituationRecords r;
+    r.mDeal("9853.87.AK2.AQ95", "K62.Q54.83.KJ876", "J74.KJ32.JT95.T3", "AQT.AT96.Q764.42");
+    if (trick == 0) {
+      const int first[1][4] = {{SOUTH, WEST, NORTH, EAST}};
+      r.mPlay(first, jackLed, 1);
+    } else {
+      r.mPlay(seats, tenLed, 1);
+      r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    }
+    auto s = r.mDeclarer(WEST, BID(1, NOTRUMP), EAST, trick, 1);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, DIAMONDS) << "trick " << trick;
+    EXPECT_LT(card.m_mask, QUEEN) << "trick " << trick;
   }
 }
 
