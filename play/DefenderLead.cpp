@@ -819,7 +819,15 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
     // that leading may cost, or a suit that dummy ruffs.
     if (!mPartnerCanRuff(s)) score = suitContract ? 6 : 5;
   } else if (h < QUEEN) {
-    score += mIsRho() ? 1 : -1;
+    // Led from declarer's left, a card that dummy cannot beat still runs into declarer, who plays
+    // last. Not the top card of a suit led before, with dummy void and this hand longer than every
+    // card still out, and a way back in: that card goes first and wins whoever holds the rest.
+    const bool topCardOverAVoid = dummyLen(s) == 0 && (m & ACE) && m_suitLed[s] && myLen(s) > unseenLen(s) &&
+                                  mTopCardElsewhere(s);
+    if (mIsRho())
+      score += 1;
+    else if (!topCardOverAVoid)
+      score -= 1;
   } else if (h < KING) {
     if (mIsRho()) score -= 1;
   } else if (h == 0x1800) {

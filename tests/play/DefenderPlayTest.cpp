@@ -2011,6 +2011,18 @@ TEST(DefenderLeadSuit, AtNotrumpPartnersSuitIsNotReturnedUpToDummysCardsAboveEve
   }
 }
 
+// West led the spade three from A T 6 3 2 against 3 notrump; East's king won and his jack came
+// back to declarer's queen and West's ace. Dummy has no spade left and only the nine and eight
+// are out: the ten wins whoever holds them and sets up the rest, and the heart ace is the way
+// back to it. Before, West led a low heart from A 9 8 4 2 up to dummy's queen.
+TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderGoesOnWithHisTopCardOverDummysVoidBeforeHisAceFifth) {
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands(".Q7.KQJ98.J853", "9.T65.T5.Q9742", "8.KJ3.A642.AKT", "T62.A9842.73.6");
+  t.mTrick({"S3", "S4", "SK", "S7"});
+  t.mTrick({"SJ", "SQ", "SA", "S5"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "S10");
+}
+
 // East won the diamond lead against 1 notrump; the defence needs six more tricks. The heart ace is
 // a sure trick, but cashing it (or leading away from A Q into declarer) only sets up declarer's
 // king; the clubs K Q J 6 4 are the defence's tricks to set up. Before, East led a heart.
