@@ -642,6 +642,30 @@ TEST(DefenderCard, UnderDummysAceOnPartnersJackTheKingDoubletonStaysAndTheQueenD
   }
 }
 
+TEST(DefenderCard, UnderPartnersAceAfterHisQueenHeldTheKingDoubletonIsUnblocked) {
+  // Against 3 notrump North led the diamond queen, which held, South playing the six, and now
+  // cashes the ace. The queen promised the jack: North's suit is A Q J and more, and South's K 5
+  // kept would win the third round over the jack and strand the rest. Thrown under the ace the
+  // king leaves the jack the top diamond. From K 5 4 a small card goes now, and once the king
+  // has won the next round the last one leads back to North: nothing is blocked.
+  struct Case {
+    const char* north;  // the hands after the first trick
+    const char* south;
+    bool unblocks;
+  } cases[] = {
+      {"53.9542.J94.73", "Q842.QT76.K5.J6", true},
+      {"53.9542.J9.763", "Q842.QT76.K54.J", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), W);
+    t.mHands(c.north, "AKT97.A3..T985", c.south, "J6.KJ8.72.AKQ42");
+    t.mTrick({"DQ", "D8", "D6", "D3"});
+    t.mTrick({"DA", "DT"});
+    const std::string card = CardText(t.mDefendersCard(S));
+    EXPECT_EQ(card == "DK", c.unblocks) << card << " from " << c.south;
+  }
+}
+
 TEST(DefenderCard, UnderDeclarersAceTheKingDoubletonIsUnblockedWhenPartnersHonourDiscardShowedTheRun) {
   // Against 4 spades East, void in trumps, threw the heart queen on the first round; declarer now
   // cashes the heart ace. West's K 6: the king kept wins the next round and leaves West no heart
