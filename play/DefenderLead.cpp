@@ -608,7 +608,11 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   const bool wonWithAce = mNotrump() && mIsRho() && s == m_openingLeadSuit && (*m_trickLeaders)[1] == mGetMe() &&
                           mCardOf(0, mGetMe()).m_suit == s && mCardOf(0, mGetMe()).m_mask == ACE &&
                           mCardAt(0, 0).m_mask <= 0x20;
-  if (mNotrump() && partnerSwitched && s == m_openingLeadSuit && !mIsLho()) {
+  // Not where the first trick went to declarer's side and dummy holds no card above the best one
+  // out: what stops the suit is declarer's. Led again by partner it runs into those cards, and his
+  // switch asks for nothing; led from this side of declarer it comes through them.
+  const bool declarerStopsIt = mSide((*m_trickLeaders)[1]) == declarerSide && High(dummy(s)) < High(unseen(s));
+  if (mNotrump() && partnerSwitched && s == m_openingLeadSuit && !mIsLho() && !declarerStopsIt) {
     score -= 3;
   } else if ((s == m_returnSuit || wonWithAce) && !partnersShortLead && !deadUnderDummy && !giveWay &&
              !waitsForPartner) {

@@ -1825,6 +1825,47 @@ TEST(DefenderLeadSuit, AtNotrumpPartnersOpeningLeadSuitIsNotLedBackOnceHeSwitche
   EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
 }
 
+// North led the heart three against 3 notrump and dummy's queen won; in with the spade ace,
+// North switched to a club, won by declarer's ace over South's jack. The king is declarer's, over
+// North's hearts: led again by North the suit only gives declarer another trick, and his switch
+// is no sign that he wants it left alone. South, in with the spade jack, leads a heart through
+// declarer. Before, South led a club from Q 8 4. Where dummy's K T 8 stand over partner's
+// diamonds, West's queen having lost to declarer's ace, his heart switch says the diamonds are
+// done with: East, in with the club ace, leaves them.
+TEST(DefenderLeadSuit, AtNotrumpPartnersSuitIsLedThroughDeclarerAfterHeSwitchedFromItOnceItLostTheFirstTrick) {
+  struct Case {
+    TCall contract;
+    int declarer;
+    const char* hands[4];
+    const char* tricks[4][4];
+    int leader;
+    const char* suit;
+    bool ledBack;
+  } cases[] = {
+      {BID(3, NOTRUMP),
+       W,
+       {"5.AJ82.865.3", "KT8.6.QT9.K6", "7.T7.J74.Q84", ".K9.AK32.T92"},
+       {{"H3", "HQ", "H4", "H5"}, {"S4", "S3", "SQ", "SA"}, {"C5", "C7", "CJ", "CA"}, {"S9", "S2", "S6", "SJ"}},
+       S,
+       "H",
+       true},
+      {BID(2, NOTRUMP),
+       S,
+       {"K3.Q9.KT8.T9", "J94.A7.53.65", "AQ752.84.6.2", "T86.J65.J94."},
+       {{"DQ", "D7", "D2", "DA"}, {"CJ", "CK", "C7", "C4"}, {"H3", "H2", "HT", "HK"}, {"CQ", "C3", "C8", "CA"}},
+       E,
+       "D",
+       false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(c.contract, c.declarer);
+    t.mHands(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
+    for (const auto& trick : c.tricks) t.mTrick({trick[0], trick[1], trick[2], trick[3]});
+    const std::string card = CardText(t.mDefendersCard(c.leader));
+    EXPECT_EQ(card.substr(0, 1) == c.suit, c.ledBack) << card << " by " << c.leader;
+  }
+}
+
 // East opened one club and West led the three from J T 7 3 against 1 notrump; East's queen lost to
 // declarer's king. Back on lead, West goes on with partner's suit: the jack and ten through
 // declarer set up East's clubs. Before, West switched to a heart, the suits scoring alike.
