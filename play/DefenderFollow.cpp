@@ -130,6 +130,14 @@ int CDefenderPlaySituation::mChooseFollowCard(std::vector<int>* codes) {
   if (k == 2 && win == ACE && partnerWins && (m & 0x1C00) == QUEEN && n == 2 && mNotrump() &&
       mSeatOf(m_trick, 0) == mGetPartner() && dummyLen(L) <= 1 && !(dummy(L) & KING) && unseenLen(L) >= 4)
     return QUEEN;
+  // So too the king doubleton, the top card once the ace has gone, on partner's ace after his
+  // honour led has held: the honour promised the card below it, the best card out now, and kept,
+  // the king would win the round that card should win and strand the rest of his suit.
+  if (k == 2 && win == ACE && partnerWins && (m & 0x1800) == KING && n == 2 && mNotrump() &&
+      mSeatOf(m_trick, 0) == mGetPartner() && dummyLen(L) <= 1 && unseenLen(L) >= 3 &&
+      m_aLeadSignal[mGetPartner()][L] >= SIG_JACK_LEAD && High(unseen(L)) == QUEEN &&
+      High(mCardsOut(L) & ~m_winRank) == (m_aSignalCard[mGetPartner()][L] >> 1))
+    return KING;
   if (win > m) return 0;
   const int outside = mCountOutsideTricks(codes);
   if (k == 1) return mSecondHandCard(outside, codes);

@@ -614,7 +614,11 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   const bool wonWithAce = mNotrump() && mIsRho() && s == m_openingLeadSuit && (*m_trickLeaders)[1] == mGetMe() &&
                           mCardOf(0, mGetMe()).m_suit == s && mCardOf(0, mGetMe()).m_mask == ACE &&
                           mCardAt(0, 0).m_mask <= 0x20;
-  if (mNotrump() && partnerSwitched && s == m_openingLeadSuit && !mIsLho()) {
+  // Not where the first trick went to declarer's side and dummy holds no card above the best one
+  // out: what stops the suit is declarer's. Led again by partner it runs into those cards, and his
+  // switch asks for nothing; led from this side of declarer it comes through them.
+  const bool declarerStopsIt = mSide((*m_trickLeaders)[1]) == declarerSide && High(dummy(s)) < High(unseen(s));
+  if (mNotrump() && partnerSwitched && s == m_openingLeadSuit && !mIsLho() && !declarerStopsIt) {
     score -= 3;
   } else if ((s == m_returnSuit || wonWithAce) && !partnersShortLead && !deadUnderDummy && !giveWay &&
              !waitsForPartner) {
@@ -838,7 +842,15 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
     // that leading may cost, or a suit that dummy ruffs.
     if (!mPartnerCanRuff(s)) score = suitContract ? 6 : 5;
   } else if (h < QUEEN) {
-    score += mIsRho() ? 1 : -1;
+    // Led from declarer's left, a card that dummy cannot beat still runs into declarer, who plays
+    // last. Not the top card of a suit led before, with dummy void and this hand longer than every
+    // card still out, and a way back in: that card goes first and wins whoever holds the rest.
+    const bool topCardOverAVoid = dummyLen(s) == 0 && (m & ACE) && m_suitLed[s] && myLen(s) > unseenLen(s) &&
+                                  mTopCardElsewhere(s);
+    if (mIsRho())
+      score += 1;
+    else if (!topCardOverAVoid)
+      score -= 1;
   } else if (h < KING) {
     if (mIsRho()) score -= 1;
   } else if (h == 0x1800) {

@@ -642,6 +642,30 @@ TEST(DefenderCard, UnderDummysAceOnPartnersJackTheKingDoubletonStaysAndTheQueenD
   }
 }
 
+TEST(DefenderCard, UnderPartnersAceAfterHisQueenHeldTheKingDoubletonIsUnblocked) {
+  // Against 3 notrump North led the diamond queen, which held, South playing the six, and now
+  // cashes the ace. The queen promised the jack: North's suit is A Q J and more, and South's K 5
+  // kept would win the third round over the jack and strand the rest. Thrown under the ace the
+  // king leaves the jack the top diamond. From K 5 4 a small card goes now, and once the king
+  // has won the next round the last one leads back to North: nothing is blocked.
+  struct Case {
+    const char* north;  // the hands after the first trick
+    const char* south;
+    bool unblocks;
+  } cases[] = {
+      {"53.9542.J94.73", "Q842.QT76.K5.J6", true},
+      {"53.9542.J9.763", "Q842.QT76.K54.J", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), W);
+    t.mHands(c.north, "AKT97.A3..T985", c.south, "J6.KJ8.72.AKQ42");
+    t.mTrick({"DQ", "D8", "D6", "D3"});
+    t.mTrick({"DA", "DT"});
+    const std::string card = CardText(t.mDefendersCard(S));
+    EXPECT_EQ(card == "DK", c.unblocks) << card << " from " << c.south;
+  }
+}
+
 TEST(DefenderCard, UnderDeclarersAceTheKingDoubletonIsUnblockedWhenPartnersHonourDiscardShowedTheRun) {
   // Against 4 spades East, void in trumps, threw the heart queen on the first round; declarer now
   // cashes the heart ace. West's K 6: the king kept wins the next round and leaves West no heart
@@ -1844,6 +1868,47 @@ TEST(DefenderLeadSuit, AtNotrumpPartnersOpeningLeadSuitIsNotLedBackOnceHeSwitche
   EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
 }
 
+// North led the heart three against 3 notrump and dummy's queen won; in with the spade ace,
+// North switched to a club, won by declarer's ace over South's jack. The king is declarer's, over
+// North's hearts: led again by North the suit only gives declarer another trick, and his switch
+// is no sign that he wants it left alone. South, in with the spade jack, leads a heart through
+// declarer. Before, South led a club from Q 8 4. Where dummy's K T 8 stand over partner's
+// diamonds, West's queen having lost to declarer's ace, his heart switch says the diamonds are
+// done with: East, in with the club ace, leaves them.
+TEST(DefenderLeadSuit, AtNotrumpPartnersSuitIsLedThroughDeclarerAfterHeSwitchedFromItOnceItLostTheFirstTrick) {
+  struct Case {
+    TCall contract;
+    int declarer;
+    const char* hands[4];
+    const char* tricks[4][4];
+    int leader;
+    const char* suit;
+    bool ledBack;
+  } cases[] = {
+      {BID(3, NOTRUMP),
+       W,
+       {"5.AJ82.865.3", "KT8.6.QT9.K6", "7.T7.J74.Q84", ".K9.AK32.T92"},
+       {{"H3", "HQ", "H4", "H5"}, {"S4", "S3", "SQ", "SA"}, {"C5", "C7", "CJ", "CA"}, {"S9", "S2", "S6", "SJ"}},
+       S,
+       "H",
+       true},
+      {BID(2, NOTRUMP),
+       S,
+       {"K3.Q9.KT8.T9", "J94.A7.53.65", "AQ752.84.6.2", "T86.J65.J94."},
+       {{"DQ", "D7", "D2", "DA"}, {"CJ", "CK", "C7", "C4"}, {"H3", "H2", "HT", "HK"}, {"CQ", "C3", "C8", "CA"}},
+       E,
+       "D",
+       false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(c.contract, c.declarer);
+    t.mHands(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
+    for (const auto& trick : c.tricks) t.mTrick({trick[0], trick[1], trick[2], trick[3]});
+    const std::string card = CardText(t.mDefendersCard(c.leader));
+    EXPECT_EQ(card.substr(0, 1) == c.suit, c.ledBack) << card << " by " << c.leader;
+  }
+}
+
 // East opened one club and West led the three from J T 7 3 against 1 notrump; East's queen lost to
 // declarer's king. Back on lead, West goes on with partner's suit: the jack and ten through
 // declarer set up East's clubs. Before, West switched to a heart, the suits scoring alike.
@@ -2052,6 +2117,18 @@ TEST(DefenderLeadSuit, AtNotrumpPartnersSuitIsNotReturnedUpToDummysCardsAboveEve
     t.mTrick({"S8", "S3", "SQ", "ST"});
     EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1) == "S", c.spade) << c.north;
   }
+}
+
+// West led the spade three from A T 6 3 2 against 3 notrump; East's king won and his jack came
+// back to declarer's queen and West's ace. Dummy has no spade left and only the nine and eight
+// are out: the ten wins whoever holds them and sets up the rest, and the heart ace is the way
+// back to it. Before, West led a low heart from A 9 8 4 2 up to dummy's queen.
+TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderGoesOnWithHisTopCardOverDummysVoidBeforeHisAceFifth) {
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands(".Q7.KQJ98.J853", "9.T65.T5.Q9742", "8.KJ3.A642.AKT", "T62.A9842.73.6");
+  t.mTrick({"S3", "S4", "SK", "S7"});
+  t.mTrick({"SJ", "SQ", "SA", "S5"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W)), "S10");
 }
 
 // East won the diamond lead against 1 notrump; the defence needs six more tricks. The heart ace is
