@@ -64,15 +64,15 @@ bool DucksForTheLongCards(int own, int pard, int opp, int oppCount, int w) {
 // card, and their top card x, below own's top card, has more guards than the side holds cards
 // above it, so it cannot fall now. Own's top card captures nothing and leaves x over own's next
 // card; own's highest card below x, with no defenders' card between, forces x out or wins, and the
-// top card stays for a later round, the way back to own's long cards once x has gone. Own needs a
-// long card past the fourth hand's; one more card than the fourth hand does when the partner keeps
-// a card of the suit to lead to the top card. 0 when the holdings do not fit.
+// top card stays for a later round, the way back to own's long cards once x has gone, for the
+// partner's card of the suit kept to lead to it; the caller knows own has no way in outside the
+// suit. Own needs a long card past the fourth hand's. 0 when the holdings do not fit.
 int ForcesTheFourthHandsTopCard(int own, int pard, int opp, int oppCount, int w) {
   const int x = High(opp);
-  if (x == 0 || x > High(own) || CUt::mCardsHeld((own | pard) & Above(x)) >= oppCount) return 0;
+  if (x == 0 || pard == 0 || x > High(own) || CUt::mCardsHeld((own | pard) & Above(x)) >= oppCount) return 0;
   const int f = High(own & (x - 1));
   if (f < w || (opp & Above(f) & (x - 1)) != 0) return 0;
-  return CUt::mCardsHeld(own) > oppCount + (pard != 0 ? 0 : 1) ? f : 0;
+  return CUt::mCardsHeld(own) > oppCount ? f : 0;
 }
 
 // Whether `f` holds at an earlier trick where the seat `seat` played third to its partner's lead of
@@ -799,7 +799,8 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       if (mSuitContract() && partnerWins && m_showedOut[rho][s] && (mIsTrump(s) || a(s) >= b(s)) &&
           CUt::mCardsHeld(opp & Above(w)) == 1 && High(opp) > hi)
         return lo;
-      if (!mSuitContract() && m_showedOut[rho][s] && !mContractSureWithoutFinesse()) {
+      if (!mSuitContract() && m_showedOut[rho][s] && m_entriesToOwn - p.entriesToOwn < 2 &&
+          !mContractSureWithoutFinesse()) {
         if (const int f = ForcesTheFourthHandsTopCard(own, pard, opp, o(s), w)) return f;
       }
       if (m_showedOut[lho][s]) {
@@ -829,7 +830,7 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       return hi;
     default: {
       if (m_showedOut[rho][s]) {
-        const int f = mSuitContract() || mContractSureWithoutFinesse()
+        const int f = mSuitContract() || m_entriesToOwn - p.entriesToOwn >= 2 || mContractSureWithoutFinesse()
                           ? 0
                           : ForcesTheFourthHandsTopCard(own, pard, opp, o(s), w);
         return f != 0 ? f : hi;

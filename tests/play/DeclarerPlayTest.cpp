@@ -515,6 +515,45 @@ TEST(DeclarerCard, ThirdHandForcesTheFourthHandsGuardedTopCardWhenTheSecondHandS
   }
 }
 
+// The round given up to the fourth hand's guarded card keeps the top card as a way back only for
+// a card of the suit still in the partner's hand, and only matters to a hand with no way in
+// outside it. North in 3 notrump, with the ace of clubs and spade and heart cards to come back
+// with, takes the diamond ace over East's Q 5 and plays the jack later; South in 3 notrump, out of
+// clubs himself, leaves dummy's K J T 8 7 5 no card to lead to, and dummy's king goes at once
+// over East's Q 6.
+TEST(DeclarerCard, ThirdHandTakesTheRoundWhereTheTopCardKeptIsNoWayBack) {
+  {
+    playtest::sSituationRecords r;
+    r.mDeal("A9.Q98.AJ863.A75", "J6432.A2.Q54.Q94", "Q.643.KT97.KJT83", "KT875.KJT75.2.62");
+    const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[3][4] = {{{SPADES, THREE}, {SPADES, QUEEN}, {SPADES, KING}, {SPADES, ACE}},
+                                {{DIAMONDS, THREE}, {DIAMONDS, FOUR}, {DIAMONDS, KING}, {DIAMONDS, DEUCE}},
+                                {{DIAMONDS, SEVEN}, {CLUBS, DEUCE}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(NORTH)] = 2;
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), NORTH, 2, 2);
+    for (const int mark : {PM_NONE, PM_HIGH})
+      EXPECT_EQ(playtest::DeclarersCard(*s, DIAMONDS, mark), (sCard{DIAMONDS, ACE})) << "mark " << mark;
+  }
+  {
+    playtest::sSituationRecords r;
+    r.mDeal("A.K6.QJ6.KJT8753", "643.QJ743.73.Q64", "QJT87.A.A9852.A2", "K952.T9852.KT4.9");
+    const int seats[6][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST},
+                             {WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[6][4] = {{{HEARTS, TEN}, {HEARTS, SIX}, {HEARTS, SEVEN}, {HEARTS, ACE}},
+                                {{SPADES, SEVEN}, {SPADES, DEUCE}, {SPADES, ACE}, {SPADES, THREE}},
+                                {{DIAMONDS, QUEEN}, {DIAMONDS, THREE}, {DIAMONDS, FIVE}, {DIAMONDS, KING}},
+                                {{HEARTS, DEUCE}, {HEARTS, KING}, {HEARTS, THREE}, {SPADES, EIGHT}},
+                                {{CLUBS, THREE}, {CLUBS, FOUR}, {CLUBS, ACE}, {CLUBS, NINE}},
+                                {{CLUBS, DEUCE}, {SPADES, FIVE}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(SOUTH)] = 4;
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 5, 2);
+    for (const int mark : {PM_NONE, PM_HIGH})
+      EXPECT_EQ(playtest::DeclarersCard(*s, CLUBS, mark), (sCard{CLUBS, KING})) << "mark " << mark;
+  }
+}
+
 // South in 4 spades with A Q 7 6 5 opposite T 8 3 is on lead at trick three; East showed out of
 // clubs at trick one. Trumps are the suit to play, though the rule for A Q opposite the ten finds
 // no card: declarer does not fall back to a club for East to ruff, but crosses to dummy's
