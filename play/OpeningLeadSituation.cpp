@@ -242,17 +242,9 @@ void COpeningLeadSituation::mAdjustForLength(const int& suit, int& score) const 
     --score;
     return;
   }
-  // A singleton is led for a ruff with three trumps, or two with the ace to get back in. With four
-  // trumps or more a singleton of a suit the declaring side bid is no lead: the ruff spends a trump
-  // the defence would rather keep, and the lead helps declarer set up his suit. The long suit, led
-  // to shorten declarer's trumps, comes first; partner's suit and a bare ace keep their score.
   if (l == 1 && !mIsNotrump()) {
     const int trumps = hand.m_lengths[m_trump];
-    const bool theirs = m_shownThreePlus[m_declarer][suit] || m_shownThreePlus[m_dummy][suit];
-    if (trumps >= 4 && theirs && m_shownLengths[mGetPartner()][suit] < 3 && h != ACE)
-      score -= 2;
-    else if (trumps >= 2 && ((hand.m_holdings[m_trump] & ACE) || trumps >= 3))
-      score += 2;
+    if (trumps >= 2 && ((hand.m_holdings[m_trump] & ACE) || trumps >= 3)) score += 2;
   }
 }
 

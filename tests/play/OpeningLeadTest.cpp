@@ -107,34 +107,6 @@ TEST(OpeningLead, SideSingletonGainsWithTheTrumpAceOrThreeTrumps) {
   }
 }
 
-// North raised spades and South, who rebid clubs, bid 4S. With four trumps West leads the long
-// unbid hearts to shorten declarer's trumps when South opened diamonds: a ruff of the singleton
-// queen of declarer's suit spends a trump West would rather keep, and the lead helps South set
-// the suit up. With three trumps the singleton is still led for a ruff, and so it is with four
-// trumps when East opened diamonds or nobody bid them.
-TEST(OpeningLead, WithFourTrumpsTheLongSuitIsLedBeforeASingletonOfDeclarersSuit) {
-  struct Case {
-    const char* hand;
-    int diamondsBidBy;  // the seat that showed five diamonds, or -1 for nobody
-    int want;
-  };
-  const Case cases[] = {
-      {"JT94.KJ964.Q.T95", SOUTH, HEARTS},    // four trumps: the forcing game
-      {"JT9.KJ9642.Q.T95", SOUTH, DIAMONDS},  // three trumps: the ruff
-      {"JT94.KJ964.Q.T95", EAST, DIAMONDS},   // four trumps, partner's suit
-      {"JT94.KJ964.Q.T95", -1, DIAMONDS},     // four trumps, nobody's diamonds
-  };
-  for (const Case& c : cases) {
-    playtest::sSituationRecords r;
-    r.hands[WEST] = Hand(c.hand);
-    if (c.diamondsBidBy >= 0) r.mShowLength(c.diamondsBidBy, DIAMONDS, 5);
-    r.mShowLength(SOUTH, CLUBS, 4);
-    r.mShowLength(NORTH, SPADES, 4);
-    COpeningLeadSituation s = r.mLead(WEST, BID(4, SPADES), SOUTH);
-    EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, c.want) << c.hand << ", diamonds bid by " << c.diamondsBidBy;
-  }
-}
-
 // Against South's 3NT, South bid spades and hearts. West's singleton club sets up nothing and
 // only plays into declarer's hands; K Q 9 5 3 is the suit to set up, bid or not. A singleton in
 // the suit partner bid is still led: it is partner's suit to set up.
