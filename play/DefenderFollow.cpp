@@ -1064,13 +1064,6 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
     // has left once the defender has followed to all the other rounds, take that round: the
     // suit stops there. One thrown, dummy's last cards all run.
     if (mNotrump() && n >= 4 && dummyLen(s) > n && High(m) > Nth(n, dummy(s))) return 64;
-    // At notrump as many cards headed by the ten or lower as the auction shows declarer still
-    // holds of his long suit, four or more, dummy shorter, stop it by their number: the last one
-    // follows to every round and meets his last card, which it may beat; one thrown lets that card
-    // run. They are kept like a weak guard of his suit, not thrown as length nobody needs. Fewer
-    // than his are no stop, and an honour keeps its trick with a small card fewer.
-    const int declarers = shown(m_declarer, s);
-    if (mNotrump() && High(m) <= TEN && declarers >= 4 && n >= declarers && dummyLen(s) < n) return 64;
   }
   if (mNotrump()) return idle ? 112 : 104;
   if (myTrumpLen() == 0) return idle ? 104 : 96;

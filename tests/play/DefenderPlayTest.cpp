@@ -3499,48 +3499,6 @@ TEST(DefenderDiscard, AWeakGuardOfDeclarersShownSuitIsKeptBeforeOneElsewhere) {
   EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "H");
 }
 
-struct DeclarersLengthCase {
-  TCall contract;
-  int declarer;
-  int suit;    // declarer's long suit
-  int shown;   // the cards of it the auction shows him
-  int seat;    // the defender to discard
-  const char* hands[4];
-  std::vector<std::vector<const char*>> tricks;
-  const char* why;
-};
-
-const DeclarersLengthCase kDeclarersLengthDiscards[] = {
-    {BID(3, NOTRUMP), W, HEARTS, 4, N,
-     {".T962.8753.QJT9", "76542.3.T62.543", "T98.QJ74.J94.87", "KQJ3.AK85.AKQ."},
-     {{"CK", "C2", "C6", "CA"}, {"SA"}},
-     "North's T 9 6 2 against declarer's four hearts, dummy's one: a small diamond goes"},
-    {BID(3, NOTRUMP), N, CLUBS, 5, E,
-     {"96.Q..AKJ92", "A52.J..87653", "QJ3.74.763.", "KT87.9..QT4"},
-     {{"H5", "H8", "HK", "H3"}, {"HT", "H2", "H6", "HA"}, {"D2", "D5", "DQ", "DT"}, {"D4", "DJ", "DA", "D9"},
-      {"DK", "S4", "D8"}},
-     "East's 8 7 6 5 3 against declarer's five clubs, dummy void: a spade or the heart goes"},
-};
-
-TEST(DefenderDiscard, AsManySmallCardsAsDeclarersShownSuitAreKeptBeforeLengthNobodyNeeds) {
-  // Against notrump declarer has shown a long suit; the defender, void in the suit led, holds as
-  // many cards of it as declarer, none above the ten, dummy short. The last of them follows to
-  // every round and meets declarer's last card; one thrown lets that card run. The defender
-  // throws from another suit.
-  for (const DeclarersLengthCase& c : kDeclarersLengthDiscards) {
-    sDefenceTable t(c.contract, c.declarer);
-    t.m_r.mShowLength(c.declarer, c.suit, c.shown);
-    t.mHands(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
-    for (const auto& trick : c.tricks) {
-      if (trick.size() == 4) t.mTrick({trick[0], trick[1], trick[2], trick[3]});
-      else if (trick.size() == 3) t.mTrick({trick[0], trick[1], trick[2]});
-      else t.mTrick({trick[0]});
-    }
-    const sCard card = t.mDefendersCard(c.seat);
-    EXPECT_NE(card.m_suit, c.suit) << c.why << ": " << CardText(card);
-  }
-}
-
 TEST(DefenderDiscard, CardsOfASuitDummyRuffsAndDeclarerHasNotShownAreThrownBeforeAGuardOfHisSuit) {
   // Against 4 hearts declarer, who has shown five spades, leads a trump; South, void, holds
   // Q T 7 2 of spades and the 9 8 of clubs, where dummy is void with trumps left. A spade thrown
