@@ -767,6 +767,15 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
   if (m == PM_HIGH && !mSuitContract() && FinessesAgainstOneCard(own, pard, opp, o(s), w)) m = PM_FINESSE;
   const int lho = mGetLho();
   const int rho = mGetRho();
+  // Once the second hand has shown out, the round given up to the fourth hand's guarded top card:
+  // at notrump, for a hand with one way in outside the suit at most, where the top cards alone do
+  // not make the contract. 0 where it does not apply.
+  const auto roundGivenUpToTheFourthHand = [&] {
+    if (mSuitContract() || !m_showedOut[rho][s] || m_entriesToOwn - p.entriesToOwn >= 2 ||
+        mContractSureWithoutFinesse())
+      return 0;
+    return ForcesTheFourthHandsTopCard(own, pard, opp, o(s), w);
+  };
   switch (m) {
     case PM_LOW:
       return lo;
@@ -799,10 +808,7 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       if (mSuitContract() && partnerWins && m_showedOut[rho][s] && (mIsTrump(s) || a(s) >= b(s)) &&
           CUt::mCardsHeld(opp & Above(w)) == 1 && High(opp) > hi)
         return lo;
-      if (!mSuitContract() && m_showedOut[rho][s] && m_entriesToOwn - p.entriesToOwn < 2 &&
-          !mContractSureWithoutFinesse()) {
-        if (const int f = ForcesTheFourthHandsTopCard(own, pard, opp, o(s), w)) return f;
-      }
+      if (const int f = roundGivenUpToTheFourthHand()) return f;
       if (m_showedOut[lho][s]) {
         if (pard) return mWinCheaply();
         // The fourth hand is out of the suit and the partner's last card takes the trick: the hand
@@ -830,9 +836,7 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       return hi;
     default: {
       if (m_showedOut[rho][s]) {
-        const int f = mSuitContract() || m_entriesToOwn - p.entriesToOwn >= 2 || mContractSureWithoutFinesse()
-                          ? 0
-                          : ForcesTheFourthHandsTopCard(own, pard, opp, o(s), w);
+        const int f = roundGivenUpToTheFourthHand();
         return f != 0 ? f : hi;
       }
       if (m_showedOut[lho][s]) return mWinCheaply();
