@@ -275,8 +275,10 @@ bool CDeclarerPlaySituation::mAceMarkedWithLho(int suit) const {
   }
   // At trick one the right-hand opponent, third to the partner's lead of the suit, beat the cards
   // before it with one that dummy holds nothing above to finesse against: third hand high, it
-  // holds no card above it but its equals, and a card of declarer's between it and the ace, unseen
-  // by that defender, breaks the run of equals. The ace lies with the leader.
+  // holds no card above it but its equals, and a card of declarer's between it and the king, unseen
+  // by that defender, breaks the run of equals. The ace lies with the leader. Not the king alone
+  // between: from the ace and queen third hand plays the queen, for the king it cannot see takes a
+  // trick either way.
   if (m_trick > 0 && mSeatOf(0, 2) == mGetRho() && mCardAt(0, 0).m_suit == suit && mCardAt(0, 2).m_suit == suit) {
     const int third = mCardAt(0, 2).m_mask;
     const sHand* dummyHand = mGetMe() == m_dummy ? m_myDealtHand : m_otherDealtHand;
@@ -287,7 +289,7 @@ bool CDeclarerPlaySituation::mAceMarkedWithLho(int suit) const {
       high = high && third > mCardAt(0, 1).m_mask;
       unseen &= ~mCardAt(0, 1).m_mask;
     }
-    if (high && (dummyHand->m_holdings[suit] & Above(third)) == 0 && (unseen & Above(third) & (ACE - 1)) != 0)
+    if (high && (dummyHand->m_holdings[suit] & Above(third)) == 0 && (unseen & Above(third) & (KING - 1)) != 0)
       return true;
   }
   // So too when the right-hand opponent played under the partner's card, winning at trick one,

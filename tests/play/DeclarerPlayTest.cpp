@@ -1589,7 +1589,10 @@ TEST(DeclarerCard, SecondHandTakesTheAceUnderASpotLedWhenThePartnerIsVoid) {
 // the ace, denied the ace: it lies with West behind, and the king is kept over it. East's deuce
 // under the eight shows nothing, and the king wins unless West holds the ace. So too when West led
 // the seven to dummy's queen and East played the deuce under it: with the ace East would have
-// taken the queen, the king being the one card between them.
+// taken the queen, the king being the one card between them. But East's queen, which South's king
+// took, denies nothing: from the ace and queen third hand plays the queen, for the king it cannot
+// see wins a trick either way. South's jack, now the top card under the ace, wins unless West
+// holds it.
 TEST(DeclarerCard, SecondHandKeepsTheKingWhenTheThirdHandAtTrickOneDeniedTheAce) {
   struct Case {
     const char* name;
@@ -1606,6 +1609,8 @@ TEST(DeclarerCard, SecondHandKeepsTheKingWhenTheThirdHandAtTrickOneDeniedTheAce)
        {{HEARTS, EIGHT}, {HEARTS, SEVEN}, {HEARTS, DEUCE}, {HEARTS, JACK}}, KING},
       {"the deuce under dummy's queen denies the ace", "KQJ54.Q.AK43.Q82", "62.T42.T86.AT963", "T98.A9875.J95.75",
        {{HEARTS, SEVEN}, {HEARTS, QUEEN}, {HEARTS, DEUCE}, {HEARTS, THREE}}, SIX},
+      {"the queen from the ace and queen denies nothing", "KQJ54.7.AK43.Q82", "62.Q42.T86.AT963",
+       "T98.AT985.J95.75", {{HEARTS, EIGHT}, {HEARTS, SEVEN}, {HEARTS, QUEEN}, {HEARTS, KING}}, JACK},
   };
   for (const Case& c : cases) {
     playtest::sSituationRecords r;
