@@ -359,12 +359,30 @@ int CDeclarerPlaySituation::mCardUnderTheKing(int low) const {
   if (m_trump != NOTRUMP || !(own & ACE) || !(opp & KING) || !((own | pard) & QUEEN)) return 0;
   // The king won by the opening leader hands the lead to the hand with the defenders' long suit.
   if (mSeatOf(0, 0) == mGetLho()) return 0;
+  if (mLeaderSwitchedIntoTheTenace()) return 0;
   // Otherwise such a card costs nothing against the ace: the king takes a trick either way, and
   // with the leader it is caught.
   const int floor = std::max(High(opp & (KING - 1)), m_winRelative);
   if (pard & Above(floor)) return low;
   const int card = LowestAbove(own, floor);
   return card < ACE ? card : 0;
+}
+
+bool CDeclarerPlaySituation::mLeaderSwitchedIntoTheTenace() const {
+  const int s = m_ledSuit;
+  const int own = A(s);
+  if (m_trump != NOTRUMP || mGetMe() != m_dummy || m_trick == 0 || !(own & ACE) || !(own & QUEEN) ||
+      !(O(s) & KING))
+    return false;
+  // A defender who sees the ace and queen in dummy does not lead away from the king into them
+  // when he first turns to the suit: the king lies behind. A low card, or the partner's card
+  // under the queen, then only hands the defenders their trick in the suit at once, and with it
+  // the lead; the ace keeps it while the side's top tricks make the contract, and the king takes
+  // its trick later, if at all. A defender going back to a suit he led before may be leading
+  // from the king, as from his own long suit.
+  for (int t = 0; t < m_trick; ++t)
+    if (mSeatOf(t, 0) == mGetRho() && mCardAt(t, 0).m_suit == s) return false;
+  return mTopTricksMakeTheContract();
 }
 
 int CDeclarerPlaySituation::mSecondHandCard() {
@@ -444,7 +462,7 @@ int CDeclarerPlaySituation::mSecondHandCard() {
           (a(t) > b(t) || m_entriesToPartner > 0))
         return ACE;
     if (o(s) + b(s) + a(s) >= 12 && b(s) >= 2 && !mLhoHoldsTheSuit(s)) {
-      if (mIsInSequenceWithPartner(QUEEN)) return l;
+      if (mIsInSequenceWithPartner(QUEEN) && !mLeaderSwitchedIntoTheTenace()) return l;
       if (!leaderSeesTheTenace) return QUEEN;
     }
     return ACE;

@@ -4870,6 +4870,29 @@ TEST(DeclarerCard, SecondHandWithTheAceWinsWithTheCardThatLosesOnlyToTheKing) {
   }
 }
 
+// East in 3 notrump has eleven tricks on top once dummy's hearts are set up: South won the heart
+// ace and switches to the six of clubs through dummy's A Q 5, East holding J 4 2. South sees the
+// ace and queen and does not lead from the king into them: North holds it, and a low card or the
+// queen only hands the defenders their club trick now, with the lead to cash their spades. Dummy
+// takes the ace, and the king makes its trick later, if ever.
+TEST(DeclarerCard, SecondHandTakesTheAceWhenTheLeaderSwitchesIntoDummysAceQueenAgainstASureContract) {
+  playtest::sSituationRecords r;
+  r.mDeal("T4.842.84.KT9873", "J753.9.AKQJ2.J42", "KQ862.A63.T965.6", "A9.KQJT75.73.AQ5");
+  const int seats[5][4] = {
+      {SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH},
+      {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[5][4] = {{{DIAMONDS, FIVE}, {DIAMONDS, THREE}, {DIAMONDS, EIGHT}, {DIAMONDS, ACE}},
+                              {{HEARTS, NINE}, {HEARTS, THREE}, {HEARTS, FIVE}, {HEARTS, DEUCE}},
+                              {{SPADES, FIVE}, {SPADES, DEUCE}, {SPADES, ACE}, {SPADES, FOUR}},
+                              {{HEARTS, QUEEN}, {HEARTS, FOUR}, {CLUBS, FOUR}, {HEARTS, ACE}},
+                              {{CLUBS, SIX}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(EAST)] = 3;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(WEST, BID(3, NOTRUMP), EAST, 4, 1);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, ACE}));
+}
+
 // West in 1 notrump; North runs the diamonds. Dummy's J 8 6 of hearts beside West's Q 2 stop the
 // third round of the suit, the only stop the side has in it: dummy discards a spade or a club,
 // not a heart.
