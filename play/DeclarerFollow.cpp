@@ -275,8 +275,10 @@ bool CDeclarerPlaySituation::mAceMarkedWithLho(int suit) const {
   }
   // At trick one the right-hand opponent, third to the partner's lead of the suit, beat the cards
   // before it with one that dummy holds nothing above to finesse against: third hand high, it
-  // holds no card above it but its equals, and a card of declarer's between it and the ace, unseen
-  // by that defender, breaks the run of equals. The ace lies with the leader.
+  // holds no card above it but its equals, and a card of declarer's between it and the king, unseen
+  // by that defender, breaks the run of equals. The ace lies with the leader. Not the king alone
+  // between: from the ace and queen third hand plays the queen, for the king it cannot see takes a
+  // trick either way.
   if (m_trick > 0 && mSeatOf(0, 2) == mGetRho() && mCardAt(0, 0).m_suit == suit && mCardAt(0, 2).m_suit == suit) {
     const int third = mCardAt(0, 2).m_mask;
     const sHand* dummyHand = mGetMe() == m_dummy ? m_myDealtHand : m_otherDealtHand;
@@ -287,7 +289,7 @@ bool CDeclarerPlaySituation::mAceMarkedWithLho(int suit) const {
       high = high && third > mCardAt(0, 1).m_mask;
       unseen &= ~mCardAt(0, 1).m_mask;
     }
-    if (high && (dummyHand->m_holdings[suit] & Above(third)) == 0 && (unseen & Above(third) & (ACE - 1)) != 0)
+    if (high && (dummyHand->m_holdings[suit] & Above(third)) == 0 && (unseen & Above(third) & (KING - 1)) != 0)
       return true;
   }
   // So too when the right-hand opponent played under the partner's card, winning at trick one,
@@ -357,12 +359,30 @@ int CDeclarerPlaySituation::mCardUnderTheKing(int low) const {
   if (m_trump != NOTRUMP || !(own & ACE) || !(opp & KING) || !((own | pard) & QUEEN)) return 0;
   // The king won by the opening leader hands the lead to the hand with the defenders' long suit.
   if (mSeatOf(0, 0) == mGetLho()) return 0;
+  if (mLeaderSwitchedIntoTheTenace()) return 0;
   // Otherwise such a card costs nothing against the ace: the king takes a trick either way, and
   // with the leader it is caught.
   const int floor = std::max(High(opp & (KING - 1)), m_winRelative);
   if (pard & Above(floor)) return low;
   const int card = LowestAbove(own, floor);
   return card < ACE ? card : 0;
+}
+
+bool CDeclarerPlaySituation::mLeaderSwitchedIntoTheTenace() const {
+  const int s = m_ledSuit;
+  const int own = A(s);
+  if (m_trump != NOTRUMP || mGetMe() != m_dummy || m_trick == 0 || !(own & ACE) || !(own & QUEEN) ||
+      !(O(s) & KING))
+    return false;
+  // A defender who sees the ace and queen in dummy does not lead away from the king into them
+  // when he first turns to the suit: the king lies behind. A low card, or the partner's card
+  // under the queen, then only hands the defenders their trick in the suit at once, and with it
+  // the lead; the ace keeps it while the side's top tricks make the contract, and the king takes
+  // its trick later, if at all. A defender going back to a suit he led before may be leading
+  // from the king, as from his own long suit.
+  for (int t = 0; t < m_trick; ++t)
+    if (mSeatOf(t, 0) == mGetRho() && mCardAt(t, 0).m_suit == s) return false;
+  return mTopTricksMakeTheContract();
 }
 
 int CDeclarerPlaySituation::mSecondHandCard() {
@@ -442,7 +462,7 @@ int CDeclarerPlaySituation::mSecondHandCard() {
           (a(t) > b(t) || m_entriesToPartner > 0))
         return ACE;
     if (o(s) + b(s) + a(s) >= 12 && b(s) >= 2 && !mLhoHoldsTheSuit(s)) {
-      if (mIsInSequenceWithPartner(QUEEN)) return l;
+      if (mIsInSequenceWithPartner(QUEEN) && !mLeaderSwitchedIntoTheTenace()) return l;
       if (!leaderSeesTheTenace) return QUEEN;
     }
     return ACE;

@@ -223,8 +223,13 @@ class CDeclarerPlaySituation : public CPlaySituation {
   bool mTopTricksMakeTheContract() const;
   // Second hand at notrump holding the ace of the suit led, the side its queen and the defenders
   // its king: the card that loses only to the king, or `low` when the partner, last to play, holds
-  // one; 0 when neither hand does, or when the third hand made the opening lead.
+  // one; 0 when neither hand does, when the third hand made the opening lead, or when the leader
+  // switched into dummy's ace and queen against a contract the top tricks make.
   int mCardUnderTheKing(int low) const;
+  // Second hand at notrump in dummy, holding the ace and queen of the suit led with the king out:
+  // the leader leads the suit for the first time, though it sees them, and the side's top tricks
+  // make the contract.
+  bool mLeaderSwitchedIntoTheTenace() const;
   int mWinCheaply() const;
   int mThirdHandCard(TPlayMarks& marks);
   int mFourthHandCard();

@@ -1589,7 +1589,10 @@ TEST(DeclarerCard, SecondHandTakesTheAceUnderASpotLedWhenThePartnerIsVoid) {
 // the ace, denied the ace: it lies with West behind, and the king is kept over it. East's deuce
 // under the eight shows nothing, and the king wins unless West holds the ace. So too when West led
 // the seven to dummy's queen and East played the deuce under it: with the ace East would have
-// taken the queen, the king being the one card between them.
+// taken the queen, the king being the one card between them. But East's queen, which South's king
+// took, denies nothing: from the ace and queen third hand plays the queen, for the king it cannot
+// see wins a trick either way. South's jack, now the top card under the ace, wins unless West
+// holds it.
 TEST(DeclarerCard, SecondHandKeepsTheKingWhenTheThirdHandAtTrickOneDeniedTheAce) {
   struct Case {
     const char* name;
@@ -1606,6 +1609,8 @@ TEST(DeclarerCard, SecondHandKeepsTheKingWhenTheThirdHandAtTrickOneDeniedTheAce)
        {{HEARTS, EIGHT}, {HEARTS, SEVEN}, {HEARTS, DEUCE}, {HEARTS, JACK}}, KING},
       {"the deuce under dummy's queen denies the ace", "KQJ54.Q.AK43.Q82", "62.T42.T86.AT963", "T98.A9875.J95.75",
        {{HEARTS, SEVEN}, {HEARTS, QUEEN}, {HEARTS, DEUCE}, {HEARTS, THREE}}, SIX},
+      {"the queen from the ace and queen denies nothing", "KQJ54.7.AK43.Q82", "62.Q42.T86.AT963",
+       "T98.AT985.J95.75", {{HEARTS, EIGHT}, {HEARTS, SEVEN}, {HEARTS, QUEEN}, {HEARTS, KING}}, JACK},
   };
   for (const Case& c : cases) {
     playtest::sSituationRecords r;
@@ -4863,6 +4868,29 @@ TEST(DeclarerCard, SecondHandWithTheAceWinsWithTheCardThatLosesOnlyToTheKing) {
     auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, c.eastLed ? 3 : 2, 1);
     EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{DIAMONDS, c.want})) << c.name;
   }
+}
+
+// East in 3 notrump has eleven tricks on top once dummy's hearts are set up: South won the heart
+// ace and switches to the six of clubs through dummy's A Q 5, East holding J 4 2. South sees the
+// ace and queen and does not lead from the king into them: North holds it, and a low card or the
+// queen only hands the defenders their club trick now, with the lead to cash their spades. Dummy
+// takes the ace, and the king makes its trick later, if ever.
+TEST(DeclarerCard, SecondHandTakesTheAceWhenTheLeaderSwitchesIntoDummysAceQueenAgainstASureContract) {
+  playtest::sSituationRecords r;
+  r.mDeal("T4.842.84.KT9873", "J753.9.AKQJ2.J42", "KQ862.A63.T965.6", "A9.KQJT75.73.AQ5");
+  const int seats[5][4] = {
+      {SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH},
+      {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[5][4] = {{{DIAMONDS, FIVE}, {DIAMONDS, THREE}, {DIAMONDS, EIGHT}, {DIAMONDS, ACE}},
+                              {{HEARTS, NINE}, {HEARTS, THREE}, {HEARTS, FIVE}, {HEARTS, DEUCE}},
+                              {{SPADES, FIVE}, {SPADES, DEUCE}, {SPADES, ACE}, {SPADES, FOUR}},
+                              {{HEARTS, QUEEN}, {HEARTS, FOUR}, {CLUBS, FOUR}, {HEARTS, ACE}},
+                              {{CLUBS, SIX}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(EAST)] = 3;
+  r.tricksWon[PartnershipOf(SOUTH)] = 1;
+  auto s = r.mDeclarer(WEST, BID(3, NOTRUMP), EAST, 4, 1);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, ACE}));
 }
 
 // West in 1 notrump; North runs the diamonds. Dummy's J 8 6 of hearts beside West's Q 2 stop the
