@@ -992,7 +992,22 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
   const int defendersAbove = CUt::mCardsHeld(Os & CUt::mCardsAbove(High(As | Bs)));
   const bool partnerRuffLedAway = mSuitContract() && o(m_trump) > 0 && bn >= 1 && defendersAbove >= bn &&
                                   b(m_trump) <= bn && !mIsTrump(s);
-  if (p.ruffsInPartner != 0 && m_partnerFlags[HF_SAFE_RUFF] && !ruffStrandsWinners && !partnerRuffLedAway) {
+  // Nor for a single card of the hand that ruffs, the round given up to the defenders, who still
+  // hold a trump below the side's top one, when the ruffs ready in the suits that hand is void in
+  // want every trump it holds but one: in with the round, they lead their trump, which takes one
+  // of that hand's, and the ruff set up only replaces another.
+  auto tradedForAnother = [&](bool own, int single) {
+    if (!mSuitContract() || single != 1 || o(m_trump) == 0 || High(As | Bs) > High(Os) ||
+        High(ot) > High(at | bt))
+      return false;
+    int ready = 0;
+    for (int t = 0; t < 4; ++t)
+      if (t != s && !mIsTrump(t) && (own ? a(t) : b(t)) == 0) ready += own ? P(t).ruffsInOwn : P(t).ruffsInPartner;
+    return ready >= 2 * ((own ? a(m_trump) : b(m_trump)) - 1);
+  };
+  const bool partnerRuffTradedForAnother = tradedForAnother(false, bn);
+  if (p.ruffsInPartner != 0 && m_partnerFlags[HF_SAFE_RUFF] && !ruffStrandsWinners && !partnerRuffLedAway &&
+      !partnerRuffTradedForAnother) {
     if (bn == 0) {
       score = on + 80;
       // From a run of three or more below the defenders' top card, the top of the run goes to the
@@ -1026,7 +1041,10 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     score = 80;
     return 0;
   }
-  if (p.ruffsInOwn != 0 && m_ownFlags[HF_SAFE_RUFF] && an <= 1 && !ruffLedAway &&
+  // Nor this hand's single card, given up so, when its own ruffs ready elsewhere want every trump
+  // it holds but one.
+  const bool ruffTradedForAnother = tradedForAnother(true, an);
+  if (p.ruffsInOwn != 0 && m_ownFlags[HF_SAFE_RUFF] && an <= 1 && !ruffLedAway && !ruffTradedForAnother &&
       (m_partnerFlags[HF_SIDE_ENTRY] || (mSuitContract() && TP().ownLength >= 4))) {
     score = 80;
     return 0;

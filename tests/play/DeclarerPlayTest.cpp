@@ -3076,6 +3076,58 @@ TEST(DeclarerLead, NoRuffIsPlayedForWhenTheDefendersWinEveryRoundBeforeItAndHave
   EXPECT_NE(card.m_suit, DIAMONDS);
 }
 
+// South in 4 spades won the heart lead with the king and a trump with dummy's ace; West keeps the
+// ten of trumps. Dummy, on lead, holds K 5 2 of trumps, Q J 9 8 5 4 3 of clubs opposite South's
+// bare ace and the ten of diamonds opposite South's 9 3, and is void in hearts, where South has
+// A 9 7 to ruff. Every trump of dummy's is wanted for a ruff: the diamond given up would let the
+// defenders in to lead their trump, which takes one of them, and the diamond ruff only replaces a
+// heart ruff. Dummy leads a club to the ace instead. With the queen of hearts in place of the
+// nine, the one heart ruff leaves dummy a trump to spare, and it draws West's ten.
+struct SingletonForARuffCase {
+  const char* north;
+  const char* east;
+  const char* south;
+  const char* west;
+  int want;  // the suit dummy leads
+};
+const SingletonForARuffCase kSingletonsForARuff[] = {
+    {"AK52.3.T.QJ98543", "6.JT85.KJ8765.T7", "QJ9743.AK97.93.A", "T8.Q642.AQ42.K62", CLUBS},
+    {"AK52.3.T.QJ98543", "6.JT85.KJ8765.T7", "QJ9743.AKQ7.93.A", "T8.9642.AQ42.K62", SPADES},
+};
+TEST(DeclarerLead, TheSingletonIsNotGivenUpForARuffWhenEveryTrumpOfTheHandIsWantedForRuffsAndTheDefendersHoldATrump) {
+  for (const auto& c : kSingletonsForARuff) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, c.south, c.west);
+    const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[2][4] = {{{HEARTS, DEUCE}, {HEARTS, THREE}, {HEARTS, TEN}, {HEARTS, KING}},
+                                {{SPADES, THREE}, {SPADES, EIGHT}, {SPADES, ACE}, {SPADES, SIX}}};
+    r.mPlay(seats, tricks);
+    r.leaders[2] = NORTH;
+    r.tricksWon[PartnershipOf(SOUTH)] = 2;
+    auto s = r.mDeclarer(NORTH, BID(4, SPADES), SOUTH, 2, 0);
+    EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, c.want) << "South " << c.south;
+  }
+}
+
+// The same deal after dummy's club to South's ace: South, on lead, holds Q J 9 7 4 of trumps,
+// A 9 7 of hearts, which dummy ruffs, and the 9 3 of diamonds opposite dummy's ten. A diamond
+// given up for a ruff there would let the defenders lead their ten of trumps, which takes one of
+// dummy's K 5 2 and leaves two for three ruffs: South plays hearts, for dummy to ruff, or draws
+// the ten first, not the diamond.
+TEST(DeclarerLead, NoRoundIsGivenUpForARuffInThePartnerWhenEveryTrumpOfThePartnerIsWantedForRuffsAndTheDefendersHoldATrump) {
+  playtest::sSituationRecords r;
+  r.mDeal("AK52.3.T.QJ98543", "6.JT85.KJ8765.T7", "QJ9743.AK97.93.A", "T8.Q642.AQ42.K62");
+  const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[3][4] = {{{HEARTS, DEUCE}, {HEARTS, THREE}, {HEARTS, TEN}, {HEARTS, KING}},
+                              {{SPADES, THREE}, {SPADES, EIGHT}, {SPADES, ACE}, {SPADES, SIX}},
+                              {{CLUBS, THREE}, {CLUBS, SEVEN}, {CLUBS, ACE}, {CLUBS, DEUCE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[3] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 3, 0);
+  EXPECT_NE(playtest::DeclarersCard(*s).m_suit, DIAMONDS);
+}
+
 // West in 5 clubs has won the spade switch, the king, with the ace; dummy took the opening heart
 // with its bare king. West keeps the 9 of hearts, which dummy, void now, can ruff, and the 8 of
 // spades opposite dummy's J 7 5 4, with South marked with the queen by the king led. The spade
