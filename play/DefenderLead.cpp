@@ -86,6 +86,40 @@ bool CDefenderPlaySituation::mPartnersOnlyCardWasASingleton(int s) const {
          (card == KING || card == QUEEN) && !(out & (card >> 1)) && card > High(out) && card > High(declarers);
 }
 
+bool CDefenderPlaySituation::mPartnersHonourLeadWasADoubleton(int s) const {
+  if (mIsTrump(s) || m_trick < 2) return false;
+  const int partner = mGetPartner();
+  if ((*m_trickLeaders)[0] != partner || mCardAt(0, 0).m_suit != s) return false;
+  const int led = mCardAt(0, 0).m_mask;
+  if (led != KING && led != QUEEN && led != JACK) return false;
+  // Partner's cards of the suit, and the cards that are not his: this hand's and dummy's as dealt
+  // and the others' cards played.
+  int partners = 0, later = 0;
+  int notHis = (m_myDealtHand->m_holdings[s] | m_otherDealtHand->m_holdings[s]) & FULL_SUIT;
+  for (int k = 0; k < m_trick; ++k)
+    for (int p = 0; p < 4; ++p) {
+      const sCard& c = mCardAt(k, p);
+      if (c.m_suit != s) continue;
+      if (mSeatOf(k, p) != partner) {
+        notHis |= c.m_mask;
+        continue;
+      }
+      ++partners;
+      if (k > 0) later = c.m_mask;
+    }
+  // The card below his honour is not his: it was no sequence's top. From three cards or more with
+  // the honour the pair leads a lower card, and from two the top one: his honour came from two
+  // cards, and the lower one played since was the other.
+  if (partners != 2 || later == 0 || later > led || !(notHis & (led >> 1))) return false;
+  const sPairProfile& p = mGetPairProfile(PartnershipOf(partner));
+  const auto chosen = [&](int honours, int length) {
+    const int i = FindLeadPatternVsSuit66(1, 0, 0, honours, length, length);
+    return i < 0 ? 0 : p.m_aChosenUnbidOpeningLeadsAgainstSuit[i];
+  };
+  return chosen(1, 2) == 4096 && chosen(1, 3) != 4096 && chosen(2, 3) < 2048 && chosen(1, 4) != 4096 &&
+         chosen(2, 4) < 2048;
+}
+
 bool CDefenderPlaySituation::mPartnerCanRuff(int s) const {
   if (mNotrump() || out(mGetPartner(), m_trump)) return false;
   if (!(unseenLen(m_trump) > shown(m_declarer, m_trump))) return false;
@@ -95,7 +129,7 @@ bool CDefenderPlaySituation::mPartnerCanRuff(int s) const {
   if (unseenLen(s) == 0) return mIsRho() && (dummyLen(s) > 0 || dummyTrumpLen() == 0);
   // Dummy, void too and playing after partner, overruffs him when it holds the top trump.
   if (mIsRho() && dummyLen(s) == 0 && dummyTrumpLen() > 0 && High(dummy(m_trump)) > unseen(m_trump)) return false;
-  if (out(mGetPartner(), s) || mPartnersOnlyCardWasASingleton(s)) return true;
+  if (out(mGetPartner(), s) || mPartnersOnlyCardWasASingleton(s) || mPartnersHonourLeadWasADoubleton(s)) return true;
   return unseenLen(s) <= shown(m_declarer, s);
 }
 

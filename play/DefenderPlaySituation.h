@@ -81,6 +81,9 @@ class CDefenderPlaySituation : public CPlaySituation {
   // Whether partner's one card of the suit so far, by the cards in sight, was a singleton: he
   // is void there now.
   bool mPartnersOnlyCardWasASingleton(int suit) const;
+  // Whether partner's honour opening lead, with the card below it not his, and the lower card he
+  // played to the next round of the suit were all he held there: he is void now.
+  bool mPartnersHonourLeadWasADoubleton(int suit) const;
   bool mPartnerCanRuff(int suit) const;
   bool mDummyHasShortTopSequence(int suit) const;
   int mDeclarerPossibleLength(int suit) const;
