@@ -92,6 +92,8 @@ bool CDefenderPlaySituation::mPartnersHonourLeadWasADoubleton(int s) const {
   if ((*m_trickLeaders)[0] != partner || mCardAt(0, 0).m_suit != s) return false;
   const int led = mCardAt(0, 0).m_mask;
   if (led != KING && led != QUEEN && led != JACK) return false;
+  // A suit his bidding showed three cards or more in is no doubleton.
+  if (m_shownHands != nullptr && (*m_shownHands)[partner].m_Length[s].min >= 3) return false;
   // Partner's cards of the suit, and the cards that are not his: this hand's and dummy's as dealt
   // and the others' cards played.
   int partners = 0, later = 0;

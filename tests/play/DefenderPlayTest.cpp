@@ -1679,19 +1679,23 @@ TEST(DefenderLeadSuit, PartnersJackLedBesideDummysTenAndALowerCardNextWasADouble
   // from, and from three cards to the jack he leads the lowest, so the jack and seven were all he
   // had. A third diamond gives him his ruff, which dummy's one small trump cannot beat; a club
   // only runs up to dummy's ace and queen. With the ten out of sight West may hold the jack, ten
-  // and seven, and the third round may be no ruff at all.
+  // and seven, and the third round may be no ruff at all; nor where West bid diamonds and showed
+  // more of them.
   struct Case {
     const char* name;
     const char* north;  // dummy now; its other diamond played to the second trick
     const char* south;
     const char* second;  // dummy's card to the second trick
+    int westShown;       // the diamonds West's bidding showed
     bool ruff;
   } cases[] = {
-      {"the ten in dummy", "QJ743.2..AQ987", "5.AQJ9654.986.", "DT", true},
-      {"the ten out of sight", "QJ743.2..AQ987", "5.AQJ9654.T86.", "D9", false},
+      {"the ten in dummy", "QJ743.2..AQ987", "5.AQJ9654.986.", "DT", 0, true},
+      {"the ten out of sight", "QJ743.2..AQ987", "5.AQJ9654.T86.", "D9", 0, false},
+      {"West bid diamonds", "QJ743.2..AQ987", "5.AQJ9654.986.", "DT", 5, false},
   };
   for (const Case& c : cases) {
     sDefenceTable t(BID(4, HEARTS), S);
+    t.m_r.shown[W].m_Length[DIAMONDS].min = c.westShown;
     t.mHands(c.north, "K8.K87.32.T653", c.south, "AT962.T3..KJ42");
     t.mTrick({"DJ", "DK", "DA", "D4"});
     t.mTrick({"DQ", "D5", "D7", c.second});
