@@ -1704,6 +1704,31 @@ TEST(DefenderLeadSuit, PartnersJackLedBesideDummysTenAndALowerCardNextWasADouble
   }
 }
 
+TEST(DefenderLeadSuit, PartnersQueenUnderTheAceAndALowerCardUnderTheKingWasADoubletonAndTheThirdRoundIsHisRuff) {
+  // Against 2 spades West cashed the ace and king of clubs, East playing the queen and then the
+  // four. Dummy holds the jack: East had no queen and jack to show, and from three cards he would
+  // have kept the queen, the best club left, and thrown a small one. The queen and four were all
+  // he had, and a third club gives him a ruff. With the jack out of sight East may hold the queen,
+  // jack and four, and the queen was the top of his sequence.
+  struct Case {
+    const char* name;
+    const char* north;  // dummy now
+    const char* south;
+    bool ruff;
+  } cases[] = {
+      {"the jack in dummy", "T98.K843.AJ3.J", "AKQ62.52.Q2.T9", true},
+      {"the jack out of sight", "T98.K843.AJ3.T", "AKQ62.52.Q2.J9", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(2, SPADES), S);
+    t.mHands(c.north, "J74.AQJ.K9654.", c.south, "53.T976.T87.72");
+    t.mTrick({"CA", "C5", "CQ", "C3"});
+    t.mTrick({"CK", "C8", "C4", "C6"});
+    EXPECT_EQ(t.mSituation(W)->mPartnerCanRuff(CLUBS), c.ruff) << c.name;
+    if (c.ruff) EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "C") << c.name;
+  }
+}
+
 TEST(DefenderLeadSuit, PartnersQueenUnderTheAceWithTheJackInDummyIsALoneQueenAndTheSuitGoesOnForHisRuff) {
   // Against 3 hearts North cashed the club ace and South dropped the queen. Dummy holds the jack:
   // South had no queen and jack to show, and would not throw the best club left to him from a
