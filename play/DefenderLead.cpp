@@ -86,6 +86,52 @@ bool CDefenderPlaySituation::mPartnersOnlyCardWasASingleton(int s) const {
          (card == KING || card == QUEEN) && !(out & (card >> 1)) && card > High(out) && card > High(declarers);
 }
 
+bool CDefenderPlaySituation::mPartnersHonourCameFromADoubleton(int s) const {
+  if (mIsTrump(s) || m_trick < 2) return false;
+  const int partner = mGetPartner();
+  // A suit his bidding showed three cards or more in is no doubleton.
+  if (m_shownHands != nullptr && (*m_shownHands)[partner].m_Length[s].min >= 3) return false;
+  // Partner's cards of the suit, the first of them and where it fell, and the cards that are not
+  // his: this hand's and dummy's as dealt and the others' cards played.
+  int partners = 0, first = 0, later = 0, firstTrick = -1;
+  int notHis = (m_myDealtHand->m_holdings[s] | m_otherDealtHand->m_holdings[s]) & FULL_SUIT;
+  for (int k = 0; k < m_trick; ++k)
+    for (int p = 0; p < 4; ++p) {
+      const sCard& c = mCardAt(k, p);
+      if (c.m_suit != s) continue;
+      if (mSeatOf(k, p) != partner) {
+        notHis |= c.m_mask;
+        continue;
+      }
+      if (++partners == 1) {
+        first = c.m_mask;
+        firstTrick = k;
+      } else {
+        later = c.m_mask;
+      }
+    }
+  // Two cards, the lower one second, and the card below his honour not his: it was no sequence's
+  // top.
+  if (partners != 2 || later > first || !(notHis & (first >> 1))) return false;
+  // His opening lead: from three cards or more with the honour the pair leads a lower card, and
+  // from two the top one.
+  if (firstTrick == 0 && (*m_trickLeaders)[0] == partner) {
+    if (first != KING && first != QUEEN && first != JACK) return false;
+    const sPairProfile& p = mGetPairProfile(PartnershipOf(partner));
+    const auto chosen = [&](int honours, int length) {
+      const int i = FindLeadPatternVsSuit66(1, 0, 0, honours, length, length);
+      return i < 0 ? 0 : p.m_aChosenUnbidOpeningLeadsAgainstSuit[i];
+    };
+    return chosen(1, 2) == 4096 && chosen(1, 3) != 4096 && chosen(2, 3) < 2048 && chosen(1, 4) != 4096 &&
+           chosen(2, 4) < 2048;
+  }
+  // His king or queen under this defender's ace: from a longer holding he would have kept it, the
+  // best card of the suit left to him, and thrown a small one. He threw it to show the doubleton.
+  // (A jack may be his signal from three cards.)
+  return (*m_trickLeaders)[firstTrick] == mGetMe() && mCardAt(firstTrick, 0).m_suit == s &&
+         mCardAt(firstTrick, 0).m_mask == ACE && (first == KING || first == QUEEN);
+}
+
 bool CDefenderPlaySituation::mPartnerCanRuff(int s) const {
   if (mNotrump() || out(mGetPartner(), m_trump)) return false;
   if (!(unseenLen(m_trump) > shown(m_declarer, m_trump))) return false;
@@ -95,7 +141,7 @@ bool CDefenderPlaySituation::mPartnerCanRuff(int s) const {
   if (unseenLen(s) == 0) return mIsRho() && (dummyLen(s) > 0 || dummyTrumpLen() == 0);
   // Dummy, void too and playing after partner, overruffs him when it holds the top trump.
   if (mIsRho() && dummyLen(s) == 0 && dummyTrumpLen() > 0 && High(dummy(m_trump)) > unseen(m_trump)) return false;
-  if (out(mGetPartner(), s) || mPartnersOnlyCardWasASingleton(s)) return true;
+  if (out(mGetPartner(), s) || mPartnersOnlyCardWasASingleton(s) || mPartnersHonourCameFromADoubleton(s)) return true;
   return unseenLen(s) <= shown(m_declarer, s);
 }
 

@@ -81,6 +81,10 @@ class CDefenderPlaySituation : public CPlaySituation {
   // Whether partner's one card of the suit so far, by the cards in sight, was a singleton: he
   // is void there now.
   bool mPartnersOnlyCardWasASingleton(int suit) const;
+  // Whether partner's honour, led at trick one or played under this defender's ace, with the
+  // card below it not his, and the lower card he played to the next round of the suit were all
+  // he held there: he is void now.
+  bool mPartnersHonourCameFromADoubleton(int suit) const;
   bool mPartnerCanRuff(int suit) const;
   bool mDummyHasShortTopSequence(int suit) const;
   int mDeclarerPossibleLength(int suit) const;

@@ -1673,6 +1673,62 @@ TEST(DefenderLeadSuit, PartnersSpotLeadBelowTheOneCardOutOfSightIsReturnedForHis
   }
 }
 
+TEST(DefenderLeadSuit, PartnersJackLedBesideDummysTenAndALowerCardNextWasADoubletonAndTheSuitGoesOnForHisRuff) {
+  // Against 4 hearts West led the jack of diamonds to dummy's king and East's ace; East cashed the
+  // queen and West followed with the seven. Dummy holds the ten: West had no jack and ten to lead
+  // from, and from three cards to the jack he leads the lowest, so the jack and seven were all he
+  // had. A third diamond gives him his ruff, which dummy's one small trump cannot beat; a club
+  // only runs up to dummy's ace and queen. With the ten out of sight West may hold the jack, ten
+  // and seven, and the third round may be no ruff at all; nor where West bid diamonds and showed
+  // more of them.
+  struct Case {
+    const char* name;
+    const char* north;  // dummy now; its other diamond played to the second trick
+    const char* south;
+    const char* second;  // dummy's card to the second trick
+    int westShown;       // the diamonds West's bidding showed
+    bool ruff;
+  } cases[] = {
+      {"the ten in dummy", "QJ743.2..AQ987", "5.AQJ9654.986.", "DT", 0, true},
+      {"the ten out of sight", "QJ743.2..AQ987", "5.AQJ9654.T86.", "D9", 0, false},
+      {"West bid diamonds", "QJ743.2..AQ987", "5.AQJ9654.986.", "DT", 5, false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, HEARTS), S);
+    t.m_r.shown[W].m_Length[DIAMONDS].min = c.westShown;
+    t.mHands(c.north, "K8.K87.32.T653", c.south, "AT962.T3..KJ42");
+    t.mTrick({"DJ", "DK", "DA", "D4"});
+    t.mTrick({"DQ", "D5", "D7", c.second});
+    EXPECT_EQ(t.mSituation(E)->mPartnerCanRuff(DIAMONDS), c.ruff) << c.name;
+    if (c.ruff) EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "D") << c.name;
+  }
+}
+
+TEST(DefenderLeadSuit, PartnersQueenUnderTheAceAndALowerCardUnderTheKingWasADoubletonAndTheThirdRoundIsHisRuff) {
+  // Against 2 spades West cashed the ace and king of clubs, East playing the queen and then the
+  // four. Dummy holds the jack: East had no queen and jack to show, and from three cards he would
+  // have kept the queen, the best club left, and thrown a small one. The queen and four were all
+  // he had, and a third club gives him a ruff. With the jack out of sight East may hold the queen,
+  // jack and four, and the queen was the top of his sequence.
+  struct Case {
+    const char* name;
+    const char* north;  // dummy now
+    const char* south;
+    bool ruff;
+  } cases[] = {
+      {"the jack in dummy", "T98.K843.AJ3.J", "AKQ62.52.Q2.T9", true},
+      {"the jack out of sight", "T98.K843.AJ3.T", "AKQ62.52.Q2.J9", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(2, SPADES), S);
+    t.mHands(c.north, "J74.AQJ.K9654.", c.south, "53.T976.T87.72");
+    t.mTrick({"CA", "C5", "CQ", "C3"});
+    t.mTrick({"CK", "C8", "C4", "C6"});
+    EXPECT_EQ(t.mSituation(W)->mPartnerCanRuff(CLUBS), c.ruff) << c.name;
+    if (c.ruff) EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "C") << c.name;
+  }
+}
+
 TEST(DefenderLeadSuit, PartnersQueenUnderTheAceWithTheJackInDummyIsALoneQueenAndTheSuitGoesOnForHisRuff) {
   // Against 3 hearts North cashed the club ace and South dropped the queen. Dummy holds the jack:
   // South had no queen and jack to show, and would not throw the best club left to him from a
