@@ -196,10 +196,15 @@ sSolverResult CVaskSearch::mSolve(int timeLimit, const sSolverPosition& position
   if (m_sideRemaining[m_rootSide] == remaining) {
     guess = m_sideTricks[m_rootSide];
   } else if (m_lastRemaining == remaining) {
-    if (m_lastTrump == trump)
-      guess = m_lastSide == m_rootSide ? m_lastTricks : remaining - m_lastTricks;
-    else
+    if (m_lastTrump != trump)
       guess = mEstimateTricks(remaining);
+    else if (m_lastSide == m_rootSide)
+      guess = m_lastTricks;
+    else
+      // The opponents' answer when they were on lead to a trick: on lead to it now, the side
+      // often takes a trick more than they left it (a table of results asks for the declarers
+      // in turn).
+      guess = remaining - m_lastTricks + (m_lastLed && cardsInTrick == 0 ? 1 : 0);
   }
   int lastDir = 0;
   while (lower < upper) {
@@ -232,6 +237,7 @@ sSolverResult CVaskSearch::mSolve(int timeLimit, const sSolverPosition& position
   result.m_tricks = lower;
   m_lastRemaining = remaining;
   m_lastTrump = trump;
+  m_lastLed = cardsInTrick == 0;
   m_lastSide = m_rootSide;
   m_lastTricks = lower;
   m_sideRemaining[m_rootSide] = remaining;

@@ -427,6 +427,7 @@ class CVaskSearch {
   // The answer of the previous call, the first guess for the next one.
   int m_lastRemaining = -1;
   int m_lastTrump = -1;
+  bool m_lastLed = false;  // its side to play was on lead to a trick
   int m_lastSide = 0;
   int m_lastTricks = 0;
   // The latest answer for each side since the table was cleared: a table of results asks for
