@@ -189,12 +189,22 @@ sSolverResult CVaskSearch::mSolve(int timeLimit, const sSolverPosition& position
   uint16_t failure[4] = {0, 0, 0, 0};
   // Searches with a target next to the answer are the costly ones, so when the previous call
   // gives a likely answer (callers solve related positions in a row) the targets start there
-  // and step one at a time towards the answer; without a guess they halve the range.
+  // and step one at a time towards the answer; without a guess they halve the range. The
+  // answer of another strain (a table of results solves the strains in turn) guesses worse
+  // than an estimate from the hands, which is taken instead.
   int guess = -1;
   if (m_sideRemaining[m_rootSide] == remaining) {
     guess = m_sideTricks[m_rootSide];
   } else if (m_lastRemaining == remaining) {
-    guess = m_lastSide == m_rootSide ? m_lastTricks : remaining - m_lastTricks;
+    if (m_lastTrump != trump)
+      guess = mEstimateTricks(remaining);
+    else if (m_lastSide == m_rootSide)
+      guess = m_lastTricks;
+    else
+      // The opponents' answer when they were on lead to a trick: on lead to it now, the side
+      // often takes a trick more than they left it (a table of results asks for the declarers
+      // in turn).
+      guess = remaining - m_lastTricks + (m_lastLed && cardsInTrick == 0 ? 1 : 0);
   }
   int lastDir = 0;
   while (lower < upper) {
@@ -226,6 +236,8 @@ sSolverResult CVaskSearch::mSolve(int timeLimit, const sSolverPosition& position
   }
   result.m_tricks = lower;
   m_lastRemaining = remaining;
+  m_lastTrump = trump;
+  m_lastLed = cardsInTrick == 0;
   m_lastSide = m_rootSide;
   m_lastTricks = lower;
   m_sideRemaining[m_rootSide] = remaining;
@@ -233,6 +245,28 @@ sSolverResult CVaskSearch::mSolve(int timeLimit, const sSolverPosition& position
   for (int s = 0; s < 4; ++s) result.m_relevantRanks[s] = static_cast<int16_t>(LowestCard(success[s] | failure[s]));
   result.m_aborted = false;
   return result;
+}
+
+int CVaskSearch::mEstimateTricks(int remaining) const {
+  // High-card points of each side (ace 4, king 3, queen 2, jack 1) and its trumps, over the cards
+  // held and those played to the current trick.
+  int points[2] = {0, 0}, trumps[2] = {0, 0};
+  auto add = [&](int seat, int suit, int cards) {
+    points[seat & 1] +=
+        4 * ((cards >> 12) & 1) + 3 * ((cards >> 11) & 1) + 2 * ((cards >> 10) & 1) + ((cards >> 9) & 1);
+    if (suit == m_trump) trumps[seat & 1] += CardCount(cards);
+  };
+  for (int seat = 0; seat < 4; ++seat)
+    for (int s = 0; s < 4; ++s) add(seat, s, m_hand[seat][s]);
+  for (int i = 0; i < m_rootCardsInTrick; ++i) add(m_trickLeader + i, m_trickSuit[i], m_trickCard[i]);
+  const int mine = m_rootSide, theirs = mine ^ 1;
+  const int total = points[0] + points[1];
+  const double share = total ? static_cast<double>(points[mine]) / total : 0.5;
+  // Weights that fit the tables of whole deals: a trick for about 2.5 points above half, half a
+  // trick for each trump more than the other side holds, half a trick for the side on lead.
+  const double lead = (m_trickLeader & 1) == mine ? 0.5 : -0.5;
+  const double tricks = remaining * (0.5 + 1.23 * (share - 0.5) + lead / 13) + 0.54 * (trumps[mine] - trumps[theirs]);
+  return std::clamp(static_cast<int>(tricks + 0.5), 0, remaining);
 }
 
 bool CVaskSearch::mCheckClock() {

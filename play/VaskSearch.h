@@ -176,6 +176,9 @@ class CVaskSearch {
   bool mFollowNode(int player, int depth, uint16_t rel[4], uint32_t hintAt, int w);
   bool mTrickStart(int leader, int depth, uint16_t rel[4]);
   bool mCheckClock();
+  // A first guess of the root side's tricks when the previous answer was of another strain: from
+  // the sides' shares of the high cards, their trumps and the lead.
+  int mEstimateTricks(int remaining) const;
 
   // Moves, best first. The leader's; those of the hand at position kPos of the trick, where the
   // card at position w holds the trick so far.
@@ -423,6 +426,8 @@ class CVaskSearch {
   int m_rootPlayer = 0;
   // The answer of the previous call, the first guess for the next one.
   int m_lastRemaining = -1;
+  int m_lastTrump = -1;
+  bool m_lastLed = false;  // its side to play was on lead to a trick
   int m_lastSide = 0;
   int m_lastTricks = 0;
   // The latest answer for each side since the table was cleared: a table of results asks for
