@@ -489,6 +489,10 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     // defence and makes dummy's honours good; held up, it waits for the king or the jack, and the
     // suit's long cards may die with dummy's entries.
     if ((m & ACE) && (d & (KING | JACK)) != (KING | JACK)) return cover;
+    // Not the ace doubleton at notrump with a way into dummy outside: held up, it must fall on
+    // declarer's next card under dummy's small one, and the queen, the king and the jack all
+    // take tricks, where the ace on the queen leaves declarer the king and the jack alone.
+    if ((m & ACE) && n == 2 && mNotrump() && dummyTopOutside(L)) return cover;
     if (!(d & ACE)) return lo;
     if (!(d & JACK)) return cover;
     // Towards dummy's long A J with no way in outside, the king covering lets the ace win in dummy

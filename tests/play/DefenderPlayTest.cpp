@@ -997,6 +997,27 @@ TEST(DefenderCard, SecondHandHoldsUpTheAceUnderDeclarersQueenLedTowardsDummysKin
   EXPECT_NE(CardText(t.mDefendersCard(W)), "DA");
 }
 
+TEST(DefenderCard, SecondHandAceDoubletonTakesDeclarersQueenLedTowardsDummysKingJackWithAWayIn) {
+  // Against 3 notrump declarer leads the queen towards dummy's K J 8 4 2, and West holds A 6.
+  // With dummy's heart ace a way in the suit runs whenever the ace is taken: held up, the queen
+  // wins, the ace must fall on declarer's next card under dummy's small one, and the king and
+  // jack are good as well. The ace takes the queen. With no way into dummy it waits: on the
+  // next round it leaves the king and jack stuck there unless declarer keeps a card to reach them.
+  struct Case {
+    const char *north, *south, *want;
+  } cases[] = {
+      {"76.A54.KJ842.32", "KQ.KQ6.75.AK54", "DA"},
+      {"76.654.KJ842.32", "KQ.AKQ.75.AK54", "D6"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands(c.north, "43.T732.T93.987", c.south, "T98.J98.A6.QJT6");
+    t.mTrick({"SJ", "S5", "S2", "SA"});
+    t.mTrick({"DQ"});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)), c.want) << "dummy " << c.north;
+  }
+}
+
 TEST(DefenderCard, SecondHandHoldsUpTheAceUnderDeclarersJackLedTowardsDummysKingQueen) {
   // Against 3 notrump declarer leads the jack towards dummy's K Q 8 4 2. West's ace on it kills no
   // honour and lets the suit run from dummy; held up, it takes the king or the queen later and,
