@@ -441,7 +441,12 @@ int CDeclarerPlaySituation::mSecondHandCard() {
       if (t != s && !mIsTrump(t) && P(t).blockedRounds != 0 && P(t).blockageRelief == 0 &&
           (a(t) > b(t) || m_entriesToPartner > 0))
         return ACE;
-    if (o(s) + b(s) + a(s) >= 12 && b(s) >= 2 && !mLhoHoldsTheSuit(s)) {
+    // Early in the suit the queen is kept for the finesse: a card of it gone at most, or the suit
+    // led now for the first time, whatever cards of it were thrown on other suits before.
+    bool ledBefore = false;
+    for (int t = 0; t < m_trick; ++t)
+      if (mCardAt(t, 0).m_suit == s) ledBefore = true;
+    if ((o(s) + b(s) + a(s) >= 12 || !ledBefore) && b(s) >= 2 && !mLhoHoldsTheSuit(s)) {
       if (mIsInSequenceWithPartner(QUEEN)) return l;
       if (!leaderSeesTheTenace) return QUEEN;
     }

@@ -3831,6 +3831,31 @@ TEST(DeclarerCard, SecondHandTakesTheAceOfADoubletonWhenTheLowerCardLosesToTheDe
   }
 }
 
+// West in 3 diamonds has thrown the spade seven and jack on clubs and holds A Q of spades when South
+// leads the suit for the first time, low, through them, dummy's 8 6 5 behind. The queen costs
+// nothing: it wins when South led from the king, and with the king in North the ace still takes
+// the next round, where the ace now leaves the queen under the king. The cards thrown on clubs
+// make the suit no later: South, who cannot see West's hand, may well lead from the king.
+TEST(DeclarerCard, SecondHandTakesTheFreeFinesseWithTheAceQueenOnTheFirstRoundAfterDiscards) {
+  playtest::sSituationRecords r;
+  r.mDeal("T3.Q98652.6.A964", "865.KT7.T52.KQ53", "K942.43.AK8.JT72", "AQJ7.AJ.QJ9743.8");
+  const int seats[5][4] = {{NORTH, EAST, SOUTH, WEST},
+                           {NORTH, EAST, SOUTH, WEST},
+                           {EAST, SOUTH, WEST, NORTH},
+                           {EAST, SOUTH, WEST, NORTH},
+                           {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[5][4] = {{{CLUBS, ACE}, {CLUBS, THREE}, {CLUBS, SEVEN}, {CLUBS, EIGHT}},
+                              {{CLUBS, NINE}, {CLUBS, KING}, {CLUBS, DEUCE}, {SPADES, SEVEN}},
+                              {{CLUBS, QUEEN}, {CLUBS, TEN}, {SPADES, JACK}, {CLUBS, FOUR}},
+                              {{DIAMONDS, TEN}, {DIAMONDS, KING}, {DIAMONDS, THREE}, {DIAMONDS, SIX}},
+                              {{SPADES, DEUCE}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  r.tricksWon[PartnershipOf(EAST)] = 2;
+  auto s = r.mDeclarer(WEST, BID(3, DIAMONDS), WEST, 4, 1);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, QUEEN}));
+}
+
 // North in 4 spades, East on lead into dummy's ace and queen with a low card. On the opening lead
 // East has not seen dummy and may lead from the king: dummy plays the queen. Once dummy is down,
 // East does not lead from the king into the ace and queen it sees: the queen could win only so,
