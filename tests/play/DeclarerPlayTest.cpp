@@ -4385,6 +4385,36 @@ TEST(DeclarerCard, ThirdHandAtNotrumpDucksARoundOfTheLongSuitWithNoWayInOutsideI
   }
 }
 
+// As above, but West plays the diamond seven over South's five: with five diamonds out the ace and
+// king cannot draw them however they lie, and dummy's low card gives up the round to that spot
+// just as it would to a card of East's; South keeps the jack to lead again, and the ace and king
+// draw the rest when they lie three and two. The ace taken now wins nothing the duck does not, and
+// leaves the long diamonds stranded once the round is given up. Against four out, which the ace
+// and king draw when they lie two and two, the ace is played as before.
+TEST(DeclarerCard, ThirdHandAtNotrumpDucksARoundOfTheLongSuitWhenTheSecondHandsSpotBeatsThePartners) {
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    int want;
+  } cases[] = {
+      {"five out", "54.862.AK8642.74", "JT98.QJT95.QT9.K", DEUCE},
+      {"four out against the ace and king", "54.862.AK98642.4", "JT98.QJT95.QT.K7", ACE},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, "AKQ.AK3.J5.A9632", "7632.74.73.QJT85");
+    const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[2][4] = {{{CLUBS, QUEEN}, {CLUBS, FOUR}, {CLUBS, KING}, {CLUBS, ACE}},
+                                {{DIAMONDS, FIVE}, {DIAMONDS, SEVEN}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 2);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card, (sCard{DIAMONDS, c.want})) << c.name;
+  }
+}
+
 // South in 3 notrump won the diamond lead and leads the club deuce from A K J 2; West plays the
 // five. Dummy's Q T 9 4 all beat the defenders' clubs: the nine takes the trick and the queen
 // stays to overtake South's jack later, a way in to dummy's hearts. With Q J T 9 in dummy the
