@@ -461,7 +461,12 @@ int CDeclarerPlaySituation::mSecondHandCard() {
       if (t != s && !mIsTrump(t) && P(t).blockedRounds != 0 && P(t).blockageRelief == 0 &&
           (a(t) > b(t) || m_entriesToPartner > 0))
         return ACE;
-    if (o(s) + b(s) + a(s) >= 12 && b(s) >= 2 && !mLhoHoldsTheSuit(s)) {
+    // Early in the suit the queen is kept for the finesse: a card of it gone at most, or the suit
+    // led now for the first time, whatever cards of it were thrown on other suits before.
+    bool ledBefore = false;
+    for (int t = 0; t < m_trick; ++t)
+      if (mCardAt(t, 0).m_suit == s) ledBefore = true;
+    if ((o(s) + b(s) + a(s) >= 12 || !ledBefore) && b(s) >= 2 && !mLhoHoldsTheSuit(s)) {
       if (mIsInSequenceWithPartner(QUEEN) && !mLeaderSwitchedIntoTheTenace()) return l;
       if (!leaderSeesTheTenace) return QUEEN;
     }
@@ -816,8 +821,13 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       // At notrump the hand's long suit, with no way in outside it, where the top cards draw the
       // defenders' cards only after one round is given up: that round is ducked now, while the
       // partner keeps a card to lead again, and the top cards take the rest. Won from the top, the
-      // round given up later leaves the long cards no way back.
-      if (!mSuitContract() && partnerWins && DucksForTheLongCards(own, pard, opp, o(s), w) &&
+      // round given up later leaves the long cards no way back. So it is when the second hand's card
+      // beats the partner's but lies under two of the defenders' cards still out, and the top cards
+      // could not draw the defenders' cards however they split: A K 8 6 4 2 against five out. The
+      // round goes to that spot as it would to any other, and capturing it gains nothing.
+      if (!mSuitContract() &&
+          (partnerWins || (CUt::mNthHighestCard(2, opp) > w && o(s) + 1 > 2 * TopSequenceLength(own))) &&
+          DucksForTheLongCards(own, pard, opp, o(s), w) &&
           m_entriesToOwn - p.entriesToOwn < 2 && !m_showedOut[lho][s] && !m_showedOut[rho][s] &&
           !mContractSureWithoutFinesse())
         return lo;

@@ -3888,6 +3888,31 @@ TEST(DeclarerCard, SecondHandTakesTheAceOfADoubletonWhenTheLowerCardLosesToTheDe
   }
 }
 
+// West in 3 diamonds has thrown the spade seven and jack on clubs and holds A Q of spades when South
+// leads the suit for the first time, low, through them, dummy's 8 6 5 behind. The queen costs
+// nothing: it wins when South led from the king, and with the king in North the ace still takes
+// the next round, where the ace now leaves the queen under the king. The cards thrown on clubs
+// make the suit no later: South, who cannot see West's hand, may well lead from the king.
+TEST(DeclarerCard, SecondHandTakesTheFreeFinesseWithTheAceQueenOnTheFirstRoundAfterDiscards) {
+  playtest::sSituationRecords r;
+  r.mDeal("T3.Q98652.6.A964", "865.KT7.T52.KQ53", "K942.43.AK8.JT72", "AQJ7.AJ.QJ9743.8");
+  const int seats[5][4] = {{NORTH, EAST, SOUTH, WEST},
+                           {NORTH, EAST, SOUTH, WEST},
+                           {EAST, SOUTH, WEST, NORTH},
+                           {EAST, SOUTH, WEST, NORTH},
+                           {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[5][4] = {{{CLUBS, ACE}, {CLUBS, THREE}, {CLUBS, SEVEN}, {CLUBS, EIGHT}},
+                              {{CLUBS, NINE}, {CLUBS, KING}, {CLUBS, DEUCE}, {SPADES, SEVEN}},
+                              {{CLUBS, QUEEN}, {CLUBS, TEN}, {SPADES, JACK}, {CLUBS, FOUR}},
+                              {{DIAMONDS, TEN}, {DIAMONDS, KING}, {DIAMONDS, THREE}, {DIAMONDS, SIX}},
+                              {{SPADES, DEUCE}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  r.tricksWon[PartnershipOf(EAST)] = 2;
+  auto s = r.mDeclarer(WEST, BID(3, DIAMONDS), WEST, 4, 1);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, QUEEN}));
+}
+
 // North in 4 spades, East on lead into dummy's ace and queen with a low card. On the opening lead
 // East has not seen dummy and may lead from the king: dummy plays the queen. Once dummy is down,
 // East does not lead from the king into the ace and queen it sees: the queen could win only so,
@@ -4413,6 +4438,36 @@ TEST(DeclarerCard, ThirdHandAtNotrumpDucksARoundOfTheLongSuitWithNoWayInOutsideI
     r.tricksWon[PartnershipOf(SOUTH)] = 1;
     auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 2);
     const sCard card = playtest::DeclarersCard(*s, DIAMONDS, PM_HIGH);
+    EXPECT_EQ(card, (sCard{DIAMONDS, c.want})) << c.name;
+  }
+}
+
+// As above, but West plays the diamond seven over South's five: with five diamonds out the ace and
+// king cannot draw them however they lie, and dummy's low card gives up the round to that spot
+// just as it would to a card of East's; South keeps the jack to lead again, and the ace and king
+// draw the rest when they lie three and two. The ace taken now wins nothing the duck does not, and
+// leaves the long diamonds stranded once the round is given up. Against four out, which the ace
+// and king draw when they lie two and two, the ace is played as before.
+TEST(DeclarerCard, ThirdHandAtNotrumpDucksARoundOfTheLongSuitWhenTheSecondHandsSpotBeatsThePartners) {
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    int want;
+  } cases[] = {
+      {"five out", "54.862.AK8642.74", "JT98.QJT95.QT9.K", DEUCE},
+      {"four out against the ace and king", "54.862.AK98642.4", "JT98.QJT95.QT.K7", ACE},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, "AKQ.AK3.J5.A9632", "7632.74.73.QJT85");
+    const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[2][4] = {{{CLUBS, QUEEN}, {CLUBS, FOUR}, {CLUBS, KING}, {CLUBS, ACE}},
+                                {{DIAMONDS, FIVE}, {DIAMONDS, SEVEN}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 2);
+    const sCard card = playtest::DeclarersCard(*s);
     EXPECT_EQ(card, (sCard{DIAMONDS, c.want})) << c.name;
   }
 }
