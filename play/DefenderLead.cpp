@@ -134,6 +134,25 @@ int CDefenderPlaySituation::mDeclarersCardsShownAtTrickOne(int s) const {
   return mCardsOut(s) & ~(declarersFrom - 1);
 }
 
+// At notrump the card still out just below partner's card at trick one, where his card went up
+// over the lead and dummy's card, third hand high, and lost to declarer's: from two touching
+// cards he plays the lower, so he denies it and it is declarer's. Dummy's cards and those played
+// before his he saw, and skips; a card of this hand's between stops the reading. 0 where none.
+int CDefenderPlaySituation::mCardDeniedByPartnersTrickOneCard(int s) const {
+  if (!mNotrump() || !mIsLho() || s != m_openingLeadSuit) return 0;
+  const sCard& ledCard = mCardAt(0, 0);
+  const sCard& dummyCard = mCardAt(0, 1);
+  const sCard& partnerCard = mCardAt(0, 2);
+  const sCard& fourthCard = mCardAt(0, 3);
+  if (partnerCard.m_suit != s || fourthCard.m_suit != s || fourthCard.m_mask < partnerCard.m_mask) return 0;
+  const int dummysCard = dummyCard.m_suit == s ? dummyCard.m_mask : 0;
+  if (partnerCard.m_mask < std::max(ledCard.m_mask, dummysCard)) return 0;
+  const int seen = m_otherDealtHand->m_holdings[s] | ledCard.m_mask | dummysCard;
+  int below = partnerCard.m_mask >> 1;
+  while (below != 0 && (below & seen)) below >>= 1;
+  return below & mCardsOut(s);
+}
+
 int CDefenderPlaySituation::mPartnerTrumpsPossible() const {
   if (mNotrump() || out(mGetPartner(), m_trump)) return 0;
   return std::max(0, unseenLen(m_trump) - shown(m_declarer, m_trump));
@@ -938,6 +957,11 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
       // the ace drops a bare king and loses nothing to a guarded one, where a low card gives the
       // king a trick for nothing.
       if (n >= 3 && unseenLen(s) <= 2 && (unseen(s) & KING) && mDeclarersCardsShownAtTrickOne(s) != 0) return ACE;
+      // Declarer holds the best card out by partner's lower card of two touching at trick one:
+      // as above, the ace drops it bare and loses nothing to it guarded, however many cards are
+      // out, where a low card lets declarer, playing last, win cheaply.
+      const int denied = mCardDeniedByPartnersTrickOneCard(s);
+      if (n >= 3 && (unseen(s) & KING) && denied != 0 && denied == High(mCardsOut(s))) return ACE;
       if (n >= 3 && (unseen(s) & KING) && unseenLen(s) >= 3 && !out(mGetPartner(), s)) {
         // By the rule of eleven declarer holds at most one card above partner's fourth-best
         // opening lead: the ace drops it, whatever it is.

@@ -85,6 +85,9 @@ class CDefenderPlaySituation : public CPlaySituation {
   bool mDummyHasShortTopSequence(int suit) const;
   int mDeclarerPossibleLength(int suit) const;
   int mDeclarersCardsShownAtTrickOne(int suit) const;
+  // The card still out that partner's third-hand card at trick one, the lower of two touching,
+  // denies him; 0 where it denies none.
+  int mCardDeniedByPartnersTrickOneCard(int suit) const;
   void mScoreTrumpLead(int& score) const;
   void mScoreLeadLength(const int& suit, int& score) const;
   void mScoreLeadHonours(const int& suit, int& score) const;

@@ -3960,6 +3960,33 @@ TEST(DefenderLeadCard, AtNotrumpTheAceDropsTheKingPartnersCardAtTrickOneMarkedWi
   EXPECT_EQ(CardText(sCard{SPADES, playtest::RealOf(*north, SPADES, relative)}), "SA");
 }
 
+// East leads the heart four from A T 6 4 2 against 3 notrump; West's queen, third hand high,
+// loses to declarer's king. East wins the third round with the ten and holds A 6 2 with the jack,
+// nine and seven out. From Q J West would have played the jack: his queen denies it, and the
+// jack is declarer's, playing last. The ace drops it bare and loses nothing to it guarded, where
+// a small heart lets it win cheaply. Where West's card was the jack, he may hold the queen above
+// it: the small heart goes to him.
+TEST(DefenderLeadCard, AtNotrumpTheAceDropsTheCardPartnersThirdHandHonourDenied) {
+  struct Case {
+    const char* name;
+    const char* westsFirst;
+    const char* north;
+    const char* want;
+  } cases[] = {
+      {"the queen denies the jack", "HQ", ".J..AK5", "HA"},
+      {"the jack may hold the queen", "HJ", ".Q..AK5", "H2"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), N);
+    t.mHands(c.north, ".A62.A.", "..JT7.Q", ".97.Q8.");
+    t.mTrick({"H4", "H3", c.westsFirst, "HK"});
+    t.mTrick({"SQ", "S8", "S3", "S2"});
+    t.mTrick({"S7", "S9", "ST", "SA"});
+    t.mTrick({"H5", "H8", "HT", "D4"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)), c.want) << c.name;
+  }
+}
+
 // North led the club ace from A K J T 3 2 against 2 notrump and it held. Where South's six, the
 // lowest he could hold, denied the queen, it is declarer's: the king drops Q 5 and loses nothing
 // to a longer queen, where the two lets declarer win cheaply and keep it. Where South's nine
