@@ -153,6 +153,12 @@ int CDefenderPlaySituation::mCardDeniedByPartnersTrickOneCard(int s) const {
   return below & mCardsOut(s);
 }
 
+bool CDefenderPlaySituation::mLeadsToPartnersWinners(int s) const {
+  if (!mNotrump() || !out(m_declarer, s) || myLen(s) == 0 || unseenLen(s) == 0) return false;
+  const int lowestOut = Low(unseen(s));
+  return lowestOut > High(mine(s)) && lowestOut > High(dummy(s));
+}
+
 int CDefenderPlaySituation::mPartnerTrumpsPossible() const {
   if (mNotrump() || out(mGetPartner(), m_trump)) return 0;
   return std::max(0, unseenLen(m_trump) - shown(m_declarer, m_trump));
@@ -192,7 +198,8 @@ sSuitCard CDefenderPlaySituation::mComputeLead(std::vector<int>* codes) {
                          (mDeclarerPossibleLength(s) > 0 || mDeclarerPossibleLength(m_trump) == 0)) ||
                         m >= 0x1800 || mPartnerCanRuff(s) || ((m & ACE) && dummyLen(s) <= 1 && unseenLen(s) <= 1) ||
                         shown(mGetPartner(), s) >= 3 ||
-                        (mNotrump() && ((m & ACE) || Has(m, KING | QUEEN) || (m & 0x780) > 0x600));
+                        (mNotrump() && ((m & ACE) || Has(m, KING | QUEEN) || (m & 0x780) > 0x600)) ||
+                        mLeadsToPartnersWinners(s);
     if (!scored) continue;
     if (mIsTrump(s)) {
       score[s] = 20;
@@ -765,6 +772,13 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
       else if (kind == 2 && !(dummy(s) & ACE) && !out(partner, s))
         score += 2;
     }
+  }
+  // At notrump partner's winners are cashed while this hand still holds the card that reaches
+  // them: given up with the lead, they wait for an entry of his own. This hand's own winners go
+  // first, as they would not come back once he is on lead.
+  if (mLeadsToPartnersWinners(s)) {
+    score = 110;
+    return;
   }
   if (mDummyHasShortTopSequence(s)) {
     score += 1;

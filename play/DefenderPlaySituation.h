@@ -82,6 +82,9 @@ class CDefenderPlaySituation : public CPlaySituation {
   // is void there now.
   bool mPartnersOnlyCardWasASingleton(int suit) const;
   bool mPartnerCanRuff(int suit) const;
+  // At notrump, with declarer shown out of the suit, every card of it still out is partner's:
+  // whether each ranks above this hand's cards and dummy's, his winners that a lead of it cashes.
+  bool mLeadsToPartnersWinners(int suit) const;
   bool mDummyHasShortTopSequence(int suit) const;
   int mDeclarerPossibleLength(int suit) const;
   int mDeclarersCardsShownAtTrickOne(int suit) const;

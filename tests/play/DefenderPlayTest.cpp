@@ -1809,6 +1809,34 @@ TEST(DefenderLeadSuit, AtNotrumpTheLastWinnerOfTheOwnSuitIsCashedBeforeTheLeadGo
   }
 }
 
+// South led a spade from A K 7 4 against 3 notrump and cashed the ace and king; declarer showed
+// out on the second round and dummy's Q J 8 are gone. The ten and nine still out are North's, and
+// South's seven is the one way to them: led now, it cashes two tricks that North, with nothing
+// else, never reaches. Before, South led a small club from A J 8 7 2 into declarer's K T. Where
+// dummy keeps the queen above North's last spade, that spade is no winner to lead to.
+TEST(DefenderLeadSuit, AtNotrumpTheLastCardOfASuitIsLedToPartnersWinnersOnceDeclarerHasShownOut) {
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* west;
+    const char* third[2];  // West's and North's spades to the ace
+    const char* fourth[2];  // and to the king
+    bool spade;
+  } cases[] = {
+      {"the ten and nine are winners", "T9.T854.9.94", ".Q9732.72.Q6", {"S8", "S5"}, {"SQ", "S6"}, true},
+      {"dummy's queen stands above them", "T.T8542.9.94", "Q.Q973.72.Q6", {"S8", "S6"}, {"S5", "S9"}, false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), E);
+    t.mHands(c.north, ".AK.AQT65.KT", "7.J6.4.AJ872", c.west);
+    t.mTrick({"S4", "SJ", "S2", "S3"});
+    t.mTrick({"DJ", "D8", "D3", "DK"});
+    t.mTrick({"SA", c.third[0], c.third[1], "C3"});
+    t.mTrick({"SK", c.fourth[0], c.fourth[1], "C5"});
+    EXPECT_EQ(CardText(t.mDefendersCard(S)) == "S7", c.spade) << c.name;
+  }
+}
+
 TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderReturnsPartnersSwitchRatherThanHisOwnSuit) {
   // West led a spade from K 7 4 3 2 against 3 notrump; East won the ace and, rather than return a
   // spade, switched to the heart two. West won the ace: leading another spade from the king into
