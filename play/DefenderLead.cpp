@@ -180,6 +180,31 @@ int CDefenderPlaySituation::mDeclarersCardsShownAtTrickOne(int s) const {
   return mCardsOut(s) & ~(declarersFrom - 1);
 }
 
+// At notrump the card still out just below partner's card at trick one, where his card went up
+// over the lead and dummy's card, third hand high, and lost to declarer's: from two touching
+// cards he plays the lower, so he denies it and it is declarer's. Dummy's cards and those played
+// before his he saw, and skips; a card of this hand's between stops the reading. 0 where none.
+int CDefenderPlaySituation::mCardDeniedByPartnersTrickOneCard(int s) const {
+  if (!mNotrump() || !mIsLho() || s != m_openingLeadSuit) return 0;
+  const sCard& ledCard = mCardAt(0, 0);
+  const sCard& dummyCard = mCardAt(0, 1);
+  const sCard& partnerCard = mCardAt(0, 2);
+  const sCard& fourthCard = mCardAt(0, 3);
+  if (partnerCard.m_suit != s || fourthCard.m_suit != s || fourthCard.m_mask < partnerCard.m_mask) return 0;
+  const int dummysCard = dummyCard.m_suit == s ? dummyCard.m_mask : 0;
+  if (partnerCard.m_mask < std::max(ledCard.m_mask, dummysCard)) return 0;
+  const int seen = m_otherDealtHand->m_holdings[s] | ledCard.m_mask | dummysCard;
+  int below = partnerCard.m_mask >> 1;
+  while (below != 0 && (below & seen)) below >>= 1;
+  return below & mCardsOut(s);
+}
+
+bool CDefenderPlaySituation::mLeadsToPartnersWinners(int s) const {
+  if (!mNotrump() || !out(m_declarer, s) || myLen(s) == 0 || unseenLen(s) == 0) return false;
+  const int lowestOut = Low(unseen(s));
+  return lowestOut > High(mine(s)) && lowestOut > High(dummy(s));
+}
+
 int CDefenderPlaySituation::mPartnerTrumpsPossible() const {
   if (mNotrump() || out(mGetPartner(), m_trump)) return 0;
   return std::max(0, unseenLen(m_trump) - shown(m_declarer, m_trump));
@@ -219,7 +244,8 @@ sSuitCard CDefenderPlaySituation::mComputeLead(std::vector<int>* codes) {
                          (mDeclarerPossibleLength(s) > 0 || mDeclarerPossibleLength(m_trump) == 0)) ||
                         m >= 0x1800 || mPartnerCanRuff(s) || ((m & ACE) && dummyLen(s) <= 1 && unseenLen(s) <= 1) ||
                         shown(mGetPartner(), s) >= 3 ||
-                        (mNotrump() && ((m & ACE) || Has(m, KING | QUEEN) || (m & 0x780) > 0x600));
+                        (mNotrump() && ((m & ACE) || Has(m, KING | QUEEN) || (m & 0x780) > 0x600)) ||
+                        mLeadsToPartnersWinners(s);
     if (!scored) continue;
     if (mIsTrump(s)) {
       score[s] = 20;
@@ -793,6 +819,13 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
         score += 2;
     }
   }
+  // At notrump partner's winners are cashed while this hand still holds the card that reaches
+  // them: given up with the lead, they wait for an entry of his own. This hand's own winners go
+  // first, as they would not come back once he is on lead.
+  if (mLeadsToPartnersWinners(s)) {
+    score = 110;
+    return;
+  }
   if (mDummyHasShortTopSequence(s)) {
     score += 1;
     if (dummy(s) > mine(s)) {
@@ -984,6 +1017,11 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
       // the ace drops a bare king and loses nothing to a guarded one, where a low card gives the
       // king a trick for nothing.
       if (n >= 3 && unseenLen(s) <= 2 && (unseen(s) & KING) && mDeclarersCardsShownAtTrickOne(s) != 0) return ACE;
+      // Declarer holds the best card out by partner's lower card of two touching at trick one:
+      // as above, the ace drops it bare and loses nothing to it guarded, however many cards are
+      // out, where a low card lets declarer, playing last, win cheaply.
+      const int denied = mCardDeniedByPartnersTrickOneCard(s);
+      if (n >= 3 && (unseen(s) & KING) && denied != 0 && denied == High(mCardsOut(s))) return ACE;
       if (n >= 3 && (unseen(s) & KING) && unseenLen(s) >= 3 && !out(mGetPartner(), s)) {
         // By the rule of eleven declarer holds at most one card above partner's fourth-best
         // opening lead: the ace drops it, whatever it is.

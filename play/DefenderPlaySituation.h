@@ -86,9 +86,15 @@ class CDefenderPlaySituation : public CPlaySituation {
   // he held there: he is void now.
   bool mPartnersHonourCameFromADoubleton(int suit) const;
   bool mPartnerCanRuff(int suit) const;
+  // At notrump, with declarer shown out of the suit, every card of it still out is partner's:
+  // whether each ranks above this hand's cards and dummy's, his winners that a lead of it cashes.
+  bool mLeadsToPartnersWinners(int suit) const;
   bool mDummyHasShortTopSequence(int suit) const;
   int mDeclarerPossibleLength(int suit) const;
   int mDeclarersCardsShownAtTrickOne(int suit) const;
+  // The card still out that partner's third-hand card at trick one, the lower of two touching,
+  // denies him; 0 where it denies none.
+  int mCardDeniedByPartnersTrickOneCard(int suit) const;
   void mScoreTrumpLead(int& score) const;
   void mScoreLeadLength(const int& suit, int& score) const;
   void mScoreLeadHonours(const int& suit, int& score) const;

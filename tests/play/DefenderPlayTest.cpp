@@ -289,6 +289,28 @@ TEST(DefenderCard, AtNotrumpTheKingStaysUnderPartnersQueenBehindDummysAceAndTen)
   }
 }
 
+// East leads the heart nine against 3 notrump and dummy's J 8 2 play low. Only the king out beats
+// the nine, and it beats West's ten as well: the ten is no better than the nine, but won in West's
+// A Q T 5 4 3 the trick leaves the lead with the long hand, to drive the king out while the spade
+// ace is still the way back. Ducked, the nine holds and East, short, has no heart to go on with.
+// With four hearts West is no longer the long hand, and the nine rides.
+TEST(DefenderCard, AtNotrumpTheLongHandTakesOverPartnersShortLeadWithTheCardLevelWithIt) {
+  struct Case {
+    const char* east;
+    const char* west;
+    const char* want;
+  } cases[] = {
+      {"875..763.QT8542", "AT64.AQT543.T2.J", "H10"},
+      {"875.43.763.QT85", "AT64.AQT5.T2.J42", "H5"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), N);
+    t.mHands("Q9.K76.AQJ94.A93", c.east, "KJ32.J8.K85.K76", c.west);
+    t.mTrick({"H9", "H2"});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)), c.want) << "West " << c.west;
+  }
+}
+
 TEST(DefenderCard, BehindDummyPartnersWinnerIsOvertakenWhenTheOvertakingCardLeavesTheRestOfTheSuitTop) {
   // Against 3 notrump East leads the club ten; dummy is void and only declarer's six is unseen.
   // West's A 8 7 4 take every trick of the suit once the ace is on the ten: ducking leaves East on
@@ -1883,6 +1905,34 @@ TEST(DefenderLeadSuit, AtNotrumpTheLastWinnerOfTheOwnSuitIsCashedBeforeTheLeadGo
       EXPECT_EQ(card, "SJ") << c.name;
     else
       EXPECT_NE(card, "SJ") << c.name;
+  }
+}
+
+// South led a spade from A K 7 4 against 3 notrump and cashed the ace and king; declarer showed
+// out on the second round and dummy's Q J 8 are gone. The ten and nine still out are North's, and
+// South's seven is the one way to them: led now, it cashes two tricks that North, with nothing
+// else, never reaches. Before, South led a small club from A J 8 7 2 into declarer's K T. Where
+// dummy keeps the queen above North's last spade, that spade is no winner to lead to.
+TEST(DefenderLeadSuit, AtNotrumpTheLastCardOfASuitIsLedToPartnersWinnersOnceDeclarerHasShownOut) {
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* west;
+    const char* third[2];  // West's and North's spades to the ace
+    const char* fourth[2];  // and to the king
+    bool spade;
+  } cases[] = {
+      {"the ten and nine are winners", "T9.T854.9.94", ".Q9732.72.Q6", {"S8", "S5"}, {"SQ", "S6"}, true},
+      {"dummy's queen stands above them", "T.T8542.9.94", "Q.Q973.72.Q6", {"S8", "S6"}, {"S5", "S9"}, false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), E);
+    t.mHands(c.north, ".AK.AQT65.KT", "7.J6.4.AJ872", c.west);
+    t.mTrick({"S4", "SJ", "S2", "S3"});
+    t.mTrick({"DJ", "D8", "D3", "DK"});
+    t.mTrick({"SA", c.third[0], c.third[1], "C3"});
+    t.mTrick({"SK", c.fourth[0], c.fourth[1], "C5"});
+    EXPECT_EQ(CardText(t.mDefendersCard(S)) == "S7", c.spade) << c.name;
   }
 }
 
@@ -4035,6 +4085,33 @@ TEST(DefenderLeadCard, AtNotrumpTheAceDropsTheKingPartnersCardAtTrickOneMarkedWi
   ASSERT_LT(north->m_defenderExcess, 0);
   const int relative = north->mChooseLeadCard(SPADES, nullptr);
   EXPECT_EQ(CardText(sCard{SPADES, playtest::RealOf(*north, SPADES, relative)}), "SA");
+}
+
+// East leads the heart four from A T 6 4 2 against 3 notrump; West's queen, third hand high,
+// loses to declarer's king. East wins the third round with the ten and holds A 6 2 with the jack,
+// nine and seven out. From Q J West would have played the jack: his queen denies it, and the
+// jack is declarer's, playing last. The ace drops it bare and loses nothing to it guarded, where
+// a small heart lets it win cheaply. Where West's card was the jack, he may hold the queen above
+// it: the small heart goes to him.
+TEST(DefenderLeadCard, AtNotrumpTheAceDropsTheCardPartnersThirdHandHonourDenied) {
+  struct Case {
+    const char* name;
+    const char* westsFirst;
+    const char* north;
+    const char* want;
+  } cases[] = {
+      {"the queen denies the jack", "HQ", ".J..AK5", "HA"},
+      {"the jack may hold the queen", "HJ", ".Q..AK5", "H2"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), N);
+    t.mHands(c.north, ".A62.A.", "..JT7.Q", ".97.Q8.");
+    t.mTrick({"H4", "H3", c.westsFirst, "HK"});
+    t.mTrick({"SQ", "S8", "S3", "S2"});
+    t.mTrick({"S7", "S9", "ST", "SA"});
+    t.mTrick({"H5", "H8", "HT", "D4"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)), c.want) << c.name;
+  }
 }
 
 // North led the club ace from A K J T 3 2 against 2 notrump and it held. Where South's six, the
