@@ -723,6 +723,18 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       score = r;
       return 0;
     }
+    // So too when every trump the defenders hold beats every trump of the side, they hold as many
+    // as either hand, and both hands are void in a side suit where the defenders hold three cards
+    // or more: a trump lead wins nothing, hands them the lead and spends two of the side's trumps
+    // on one of theirs each round, and once the side's trumps are gone they run that suit. The
+    // trumps wait, to ruff it.
+    bool theirSuitToRuff = false;
+    for (int t = 0; t < 4; ++t)
+      if (!mIsTrump(t) && a(t) == 0 && b(t) == 0 && o(t) >= 3) theirSuitToRuff = true;
+    if (theirSuitToRuff && an > 0 && bn > 0 && on >= std::max(an, bn) && Low(Os) > High(As | Bs)) {
+      score = r;
+      return 0;
+    }
     // So too when one defender holds as many trumps as the longer hand and the side's top trumps
     // do not outlast his: two or more of his outlast them, or he holds every trump still out, two or
     // more, and only the side's top trump beats them. Cashed, the top trumps leave that defender in
