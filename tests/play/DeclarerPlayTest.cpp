@@ -2229,6 +2229,31 @@ TEST(DeclarerLead, TheLongHandWithNoTrumpDoesNotUnblockToThePartnerWhoMustDrawTh
   EXPECT_EQ(card.m_suit, SPADES);
 }
 
+// South in 4 spades drew three rounds of trumps, East showing out on the second, and ruffed a
+// heart: South holds no trump, dummy the ace above West's nine, the defenders' last. South's
+// A K 7 2 of clubs face dummy's Q T 5 3 and the side's sure tricks make the contract, with
+// 9 5 3 of diamonds toward dummy's K 6. A diamond led now hands East the lead to cash the ace and
+// queen and force out the ace of trumps with the third round, leaving West's nine to ruff a
+// club. South crosses with a low club to the queen for dummy to draw the last trump.
+TEST(DeclarerLead, TheHandWithNoTrumpCrossesToThePartnerToDrawTheLastTrumpWhenTheSureTricksAreEnough) {
+  playtest::sSituationRecords r;
+  r.mDeal("A743.AJ4.K6.QT53", "T.QT72.AQJT4.864", "KQJ6.K9.953.AK72", "9852.8653.872.J9");
+  const int seats[6][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
+                           {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[6][4] = {{{HEARTS, EIGHT}, {HEARTS, JACK}, {HEARTS, QUEEN}, {HEARTS, KING}},
+                              {{SPADES, QUEEN}, {SPADES, DEUCE}, {SPADES, THREE}, {SPADES, TEN}},
+                              {{SPADES, KING}, {SPADES, FIVE}, {SPADES, FOUR}, {CLUBS, FOUR}},
+                              {{SPADES, JACK}, {SPADES, EIGHT}, {SPADES, SEVEN}, {DIAMONDS, FOUR}},
+                              {{HEARTS, NINE}, {HEARTS, THREE}, {HEARTS, ACE}, {HEARTS, DEUCE}},
+                              {{HEARTS, FOUR}, {HEARTS, SEVEN}, {SPADES, SIX}, {HEARTS, FIVE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[6] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 6;
+  auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 6, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{CLUBS, DEUCE})) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // South in 4 hearts is void in diamonds; West showed out of them at trick two. Dummy leads its
 // last diamond and East plays the king: West behind holds trumps and no diamond, so a low ruff
 // would be overruffed by any of the ten, nine or six. South ruffs above all but the queen.
