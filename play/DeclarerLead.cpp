@@ -749,12 +749,13 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     // as either hand, and both hands are void in a side suit where the defenders hold three cards
     // or more: a trump lead wins nothing, hands them the lead and spends two of the side's trumps
     // on one of theirs each round, and once the side's trumps are gone they run that suit. The
-    // trumps wait, to ruff it.
+    // trumps wait, to ruff it, and the length tricks they might set up count for nothing.
     bool theirSuitToRuff = false;
     for (int t = 0; t < 4; ++t)
       if (!mIsTrump(t) && a(t) == 0 && b(t) == 0 && o(t) >= 3) theirSuitToRuff = true;
     if (theirSuitToRuff && an > 0 && bn > 0 && on >= std::max(an, bn) && Low(Os) > High(As | Bs)) {
       score = r;
+      extra = 0;
       return 0;
     }
     // So too when one defender holds as many trumps as the longer hand and the side's top trumps

@@ -3014,27 +3014,52 @@ TEST(DeclarerLead, TheTopTrumpsAreKeptWhenTheDefenderWithAsManyTrumpsKeepsTwoAbo
 }
 
 // East in 2 spades ruffed the second round of diamonds and cashed the ace of trumps, North
-// dropping the ten: East keeps 5 3 of trumps and A K J T 2 of clubs, dummy 9 8 7 and no diamond,
-// and the defenders hold the K Q J, every one above the side's trumps, with six diamonds. A trump
-// lead wins nothing, hands them the lead to draw two of the side's trumps for one of theirs each
-// round, and then they cash the diamonds. East plays a side suit.
+// dropping the ten, South's overcall showing five hearts: East keeps 5 3 of trumps and A K J T 2 of
+// clubs, dummy 9 8 7 and no diamond, and the defenders hold the K Q J, every one above the side's
+// trumps, with six diamonds. A trump lead wins nothing, hands them the lead to draw two of the
+// side's trumps for one of theirs each round, and then they cash the diamonds. East plays a side
+// suit, and goes on with one once the ace and king of clubs have won, North showing out on the
+// second: the trumps, kept for the diamonds, set up no trick of length either.
 TEST(DeclarerLead, NoTrumpIsLedBelowAllTheDefendersTrumpsWhileBothHandsAreVoidInTheirSuit) {
-  playtest::sSituationRecords r;
-  r.mDeal("KQJT.A3.AQT93.86", "A653.T74.8.AKJT2", "4.KQ95.K7642.Q43", "9872.J862.J5.975");
-  const int seats[5][4] = {{SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST},
-                           {NORTH, EAST, SOUTH, WEST}, {EAST, SOUTH, WEST, NORTH}};
-  const sCard tricks[5][4] = {{{HEARTS, KING}, {HEARTS, DEUCE}, {HEARTS, THREE}, {HEARTS, FOUR}},
+  const int seats[7][4] = {{SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST},
+                           {NORTH, EAST, SOUTH, WEST}, {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH},
+                           {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[7][4] = {{{HEARTS, KING}, {HEARTS, DEUCE}, {HEARTS, THREE}, {HEARTS, FOUR}},
                               {{DIAMONDS, FOUR}, {DIAMONDS, FIVE}, {DIAMONDS, ACE}, {DIAMONDS, EIGHT}},
                               {{HEARTS, ACE}, {HEARTS, SEVEN}, {HEARTS, FIVE}, {HEARTS, SIX}},
                               {{DIAMONDS, QUEEN}, {SPADES, SIX}, {DIAMONDS, DEUCE}, {DIAMONDS, JACK}},
-                              {{SPADES, ACE}, {SPADES, FOUR}, {SPADES, DEUCE}, {SPADES, TEN}}};
-  r.mPlay(seats, tricks);
-  r.leaders[5] = EAST;
-  r.tricksWon[PartnershipOf(EAST)] = 2;
-  r.tricksWon[PartnershipOf(NORTH)] = 3;
-  auto s = r.mDeclarer(EAST, BID(2, SPADES), EAST, 5, 0);
-  const sCard card = playtest::DeclarersCard(*s);
-  EXPECT_NE(card.m_suit, SPADES) << "led " << card.m_suit << "/" << card.m_mask;
+                              {{SPADES, ACE}, {SPADES, FOUR}, {SPADES, DEUCE}, {SPADES, TEN}},
+                              {{CLUBS, ACE}, {CLUBS, THREE}, {CLUBS, FIVE}, {CLUBS, EIGHT}},
+                              {{CLUBS, KING}, {CLUBS, FOUR}, {CLUBS, SEVEN}, {CLUBS, SIX}}};
+  const int firstFive[5][4] = {{SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST},
+                               {NORTH, EAST, SOUTH, WEST}, {EAST, SOUTH, WEST, NORTH}};
+  const sCard firstFiveTricks[5][4] = {{{HEARTS, KING}, {HEARTS, DEUCE}, {HEARTS, THREE}, {HEARTS, FOUR}},
+                                       {{DIAMONDS, FOUR}, {DIAMONDS, FIVE}, {DIAMONDS, ACE}, {DIAMONDS, EIGHT}},
+                                       {{HEARTS, ACE}, {HEARTS, SEVEN}, {HEARTS, FIVE}, {HEARTS, SIX}},
+                                       {{DIAMONDS, QUEEN}, {SPADES, SIX}, {DIAMONDS, DEUCE}, {DIAMONDS, JACK}},
+                                       {{SPADES, ACE}, {SPADES, FOUR}, {SPADES, DEUCE}, {SPADES, TEN}}};
+  const struct Case {
+    const char* name;
+    int tricksPlayed;
+  } cases[] = {
+      {"after the ace of trumps", 5},
+      {"after the ace and king of clubs too", 7},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("KQJT.A3.AQT93.86", "A653.T74.8.AKJT2", "4.KQ95.K7642.Q43", "9872.J862.J5.975");
+    r.mShowLength(SOUTH, HEARTS, 5);
+    if (c.tricksPlayed == 5)
+      r.mPlay(firstFive, firstFiveTricks);
+    else
+      r.mPlay(seats, tricks);
+    r.leaders[c.tricksPlayed] = EAST;
+    r.tricksWon[PartnershipOf(EAST)] = c.tricksPlayed - 3;
+    r.tricksWon[PartnershipOf(NORTH)] = 3;
+    auto s = r.mDeclarer(EAST, BID(2, SPADES), EAST, c.tricksPlayed, 0);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_NE(card.m_suit, SPADES) << c.name << ": led " << card.m_suit << "/" << card.m_mask;
+  }
 }
 
 // West in 4 spades has drawn two rounds of trumps, North showing out on the second, and ruffed a
