@@ -300,7 +300,29 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
       if (c != 0) return sSuitCard{best, c};
     }
   }
-  return mLeadChoiceFallback(marks, codes, score, card, extra, best < 0 ? 0 : best);
+  const sSuitCard fallback = mLeadChoiceFallback(marks, codes, score, card, extra, best < 0 ? 0 : best);
+  // Trumps are the suit chosen but this hand holds none, the partner's top trumps draw all the
+  // defenders' trumps, and the side's sure tricks make the contract, while the fallback gives up
+  // the lead in a side suit, below the defenders' top card there and the partner's: the defenders
+  // would cash their winners, force out the partner's trumps and ruff the side's winners with the
+  // trump left to them. This hand crosses to the partner's sure way in for the partner to draw
+  // them first. Of the ways in, the one where the defenders hold most cards goes first: the one
+  // least likely to be ruffed. Not the partner's last card of a suit this hand holds more of: won
+  // there, the partner has none to lead back.
+  const int fs = fallback.suit;
+  const bool leadGivenUp = fallback.card != 0 && !mIsTrump(fs) && fallback.card < High(O(fs)) &&
+                           High(B(fs)) < High(O(fs));
+  if (mSuitContract() && leadGivenUp && best >= 0 && mIsTrump(best) && a(best) == 0 && o(best) > 0 &&
+      2 * CUt::mCardsHeld(B(best) & CUt::mCardsAbove(High(O(best)))) >= P(best).longerDefenderLength &&
+      mTopTricksMakeTheContract()) {
+    int way = -1;
+    for (int t = 0; t < 4; ++t)
+      if (!mIsTrump(t) && a(t) > 0 && P(t).partnerEntrySure && (b(t) >= 2 || a(t) <= b(t)) &&
+          (way < 0 || P(t).shorterDefenderLength > P(way).shorterDefenderLength))
+        way = t;
+    if (way >= 0) return sSuitCard{way, mLeadLow3(way, marks[way])};
+  }
+  return fallback;
 }
 
 sSuitCard CDeclarerPlaySituation::mLeadChoiceFallback(TPlayMarks& marks, std::vector<int>*,
@@ -721,6 +743,19 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     if (Has(Os, ACE | KING) &&
         ((ruffsInPartner != 0 && ruffsInOwn != 0) || p.longerDefenderLength >= p.longLength)) {
       score = r;
+      return 0;
+    }
+    // So too when every trump the defenders hold beats every trump of the side, they hold as many
+    // as either hand, and both hands are void in a side suit where the defenders hold three cards
+    // or more: a trump lead wins nothing, hands them the lead and spends two of the side's trumps
+    // on one of theirs each round, and once the side's trumps are gone they run that suit. The
+    // trumps wait, to ruff it, and the length tricks they might set up count for nothing.
+    bool theirSuitToRuff = false;
+    for (int t = 0; t < 4; ++t)
+      if (!mIsTrump(t) && a(t) == 0 && b(t) == 0 && o(t) >= 3) theirSuitToRuff = true;
+    if (theirSuitToRuff && an > 0 && bn > 0 && on >= std::max(an, bn) && Low(Os) > High(As | Bs)) {
+      score = r;
+      extra = 0;
       return 0;
     }
     // So too when one defender holds as many trumps as the longer hand and the side's top trumps

@@ -2234,6 +2234,31 @@ TEST(DeclarerLead, TheLongHandWithNoTrumpDoesNotUnblockToThePartnerWhoMustDrawTh
   EXPECT_EQ(card.m_suit, SPADES);
 }
 
+// South in 4 spades drew three rounds of trumps, East showing out on the second, and ruffed a
+// heart: South holds no trump, dummy the ace above West's nine, the defenders' last. South's
+// A K 7 2 of clubs face dummy's Q T 5 3 and the side's sure tricks make the contract, with
+// 9 5 3 of diamonds toward dummy's K 6. A diamond led now hands East the lead to cash the ace and
+// queen and force out the ace of trumps with the third round, leaving West's nine to ruff a
+// club. South crosses with a low club to the queen for dummy to draw the last trump.
+TEST(DeclarerLead, TheHandWithNoTrumpCrossesToThePartnerToDrawTheLastTrumpWhenTheSureTricksAreEnough) {
+  playtest::sSituationRecords r;
+  r.mDeal("A743.AJ4.K6.QT53", "T.QT72.AQJT4.864", "KQJ6.K9.953.AK72", "9852.8653.872.J9");
+  const int seats[6][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
+                           {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[6][4] = {{{HEARTS, EIGHT}, {HEARTS, JACK}, {HEARTS, QUEEN}, {HEARTS, KING}},
+                              {{SPADES, QUEEN}, {SPADES, DEUCE}, {SPADES, THREE}, {SPADES, TEN}},
+                              {{SPADES, KING}, {SPADES, FIVE}, {SPADES, FOUR}, {CLUBS, FOUR}},
+                              {{SPADES, JACK}, {SPADES, EIGHT}, {SPADES, SEVEN}, {DIAMONDS, FOUR}},
+                              {{HEARTS, NINE}, {HEARTS, THREE}, {HEARTS, ACE}, {HEARTS, DEUCE}},
+                              {{HEARTS, FOUR}, {HEARTS, SEVEN}, {SPADES, SIX}, {HEARTS, FIVE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[6] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 6;
+  auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 6, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{CLUBS, DEUCE})) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // South in 4 hearts is void in diamonds; West showed out of them at trick two. Dummy leads its
 // last diamond and East plays the king: West behind holds trumps and no diamond, so a low ruff
 // would be overruffed by any of the ten, nine or six. South ruffs above all but the queen.
@@ -2990,6 +3015,55 @@ TEST(DeclarerLead, TheTopTrumpsAreKeptWhenTheDefenderWithAsManyTrumpsKeepsTwoAbo
     r.tricksWon[PartnershipOf(c.declarer)] = c.won;
     auto s = r.mDeclarer(c.leader, BID(c.level, HEARTS), c.declarer, c.tricksPlayed, 0);
     EXPECT_EQ(playtest::DeclarersCard(*s).m_suit == HEARTS, c.trumpLed) << c.name;
+  }
+}
+
+// East in 2 spades ruffed the second round of diamonds and cashed the ace of trumps, North
+// dropping the ten, South's overcall showing five hearts: East keeps 5 3 of trumps and A K J T 2 of
+// clubs, dummy 9 8 7 and no diamond, and the defenders hold the K Q J, every one above the side's
+// trumps, with six diamonds. A trump lead wins nothing, hands them the lead to draw two of the
+// side's trumps for one of theirs each round, and then they cash the diamonds. East plays a side
+// suit, and goes on with one once the ace and king of clubs have won, North showing out on the
+// second: the trumps, kept for the diamonds, set up no trick of length either.
+TEST(DeclarerLead, NoTrumpIsLedBelowAllTheDefendersTrumpsWhileBothHandsAreVoidInTheirSuit) {
+  const int seats[7][4] = {{SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST},
+                           {NORTH, EAST, SOUTH, WEST}, {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH},
+                           {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[7][4] = {{{HEARTS, KING}, {HEARTS, DEUCE}, {HEARTS, THREE}, {HEARTS, FOUR}},
+                              {{DIAMONDS, FOUR}, {DIAMONDS, FIVE}, {DIAMONDS, ACE}, {DIAMONDS, EIGHT}},
+                              {{HEARTS, ACE}, {HEARTS, SEVEN}, {HEARTS, FIVE}, {HEARTS, SIX}},
+                              {{DIAMONDS, QUEEN}, {SPADES, SIX}, {DIAMONDS, DEUCE}, {DIAMONDS, JACK}},
+                              {{SPADES, ACE}, {SPADES, FOUR}, {SPADES, DEUCE}, {SPADES, TEN}},
+                              {{CLUBS, ACE}, {CLUBS, THREE}, {CLUBS, FIVE}, {CLUBS, EIGHT}},
+                              {{CLUBS, KING}, {CLUBS, FOUR}, {CLUBS, SEVEN}, {CLUBS, SIX}}};
+  const int firstFive[5][4] = {{SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST},
+                               {NORTH, EAST, SOUTH, WEST}, {EAST, SOUTH, WEST, NORTH}};
+  const sCard firstFiveTricks[5][4] = {{{HEARTS, KING}, {HEARTS, DEUCE}, {HEARTS, THREE}, {HEARTS, FOUR}},
+                                       {{DIAMONDS, FOUR}, {DIAMONDS, FIVE}, {DIAMONDS, ACE}, {DIAMONDS, EIGHT}},
+                                       {{HEARTS, ACE}, {HEARTS, SEVEN}, {HEARTS, FIVE}, {HEARTS, SIX}},
+                                       {{DIAMONDS, QUEEN}, {SPADES, SIX}, {DIAMONDS, DEUCE}, {DIAMONDS, JACK}},
+                                       {{SPADES, ACE}, {SPADES, FOUR}, {SPADES, DEUCE}, {SPADES, TEN}}};
+  const struct Case {
+    const char* name;
+    int tricksPlayed;
+  } cases[] = {
+      {"after the ace of trumps", 5},
+      {"after the ace and king of clubs too", 7},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("KQJT.A3.AQT93.86", "A653.T74.8.AKJT2", "4.KQ95.K7642.Q43", "9872.J862.J5.975");
+    r.mShowLength(SOUTH, HEARTS, 5);
+    if (c.tricksPlayed == 5)
+      r.mPlay(firstFive, firstFiveTricks);
+    else
+      r.mPlay(seats, tricks);
+    r.leaders[c.tricksPlayed] = EAST;
+    r.tricksWon[PartnershipOf(EAST)] = c.tricksPlayed - 3;
+    r.tricksWon[PartnershipOf(NORTH)] = 3;
+    auto s = r.mDeclarer(EAST, BID(2, SPADES), EAST, c.tricksPlayed, 0);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_NE(card.m_suit, SPADES) << c.name << ": led " << card.m_suit << "/" << card.m_mask;
   }
 }
 
