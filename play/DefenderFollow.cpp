@@ -978,6 +978,12 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   if (!mNotrump() && (m & ACE) && TopSequenceLength(m) == n && shown(m_declarer, s) > 0 &&
       (dummyLen(s) > 0 || dummyTrumpLen() == 0))
     return 32;
+  // So too where declarer has not shown out and dummy holds the next card below them, with as
+  // many cards as they are: A K over dummy's Q J 7. One of them thrown lets dummy's card take the
+  // round it would have taken.
+  if (!mNotrump() && (m & ACE) && TopSequenceLength(m) == n && !out(m_declarer, s) && dummyLen(s) >= n &&
+      (dummy(s) & (Low(m) >> 1)) != 0)
+    return 32;
   // As many cards as dummy's long suit headed by the ace, two of them above dummy's lowest: kept,
   // the last card stops dummy's last; one thrown lets dummy's long card run. They are kept before
   // any honour guard, which may take no trick. Not where every card out ranks above the top one:

@@ -3053,6 +3053,32 @@ TEST(DefenderDiscard, TheTopCardOfDeclarersBidSuitIsKeptBeforeLengthAgainstDummy
   EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "H");
 }
 
+TEST(DefenderDiscard, TopCardsOverDummysNextCardAreKeptWhereDeclarerMayHoldTheSuit) {
+  // Against 3 spades declarer ruffed the second diamond and drew trumps; dummy leads its last
+  // spade but one and West, void in trumps, holds J T 5 3 of diamonds, where declarer is void,
+  // K 6 5 of clubs and the top cards of hearts over dummy's next card, declarer's hearts unknown.
+  // A heart thrown lets dummy's heart take the round the thrown card would have taken; a diamond
+  // only forces declarer once less, a club bares no card that matters. West keeps his hearts.
+  struct Case {
+    const char* name;
+    const char* dummy;  // South, the hand on lead
+    const char* west;
+  };
+  const Case cases[] = {
+      {"ace king over queen jack seven", "J7.QJ7.7.743", ".AK.JT53.K65"},
+      {"ace king queen over jack eight seven", "J7.J87.7.743", ".AKQ.JT53.K65"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, SPADES), N);
+    t.mHands("AKT.T6542..A9", "92.93.9.QJT82", c.dummy, c.west);
+    t.mTrick({"DA", "D2", "D8", "D4"});
+    t.mTrick({"DQ", "D6", "DK", "S6"});
+    t.mTrick({"S3", "S5", "SQ", "S4"});
+    t.mTrick({"S8"});
+    EXPECT_NE(CardText(t.mDefendersCard(W)).substr(0, 1), "H") << c.name;
+  }
+}
+
 TEST(DefenderDiscard, AGuardOfDeclarersLongSuitIsKeptBeforeTheTopCardsOfHisVoid) {
   // Against 3 hearts declarer has ruffed South's diamond ace and leads a trump; South, void in
   // trumps, holds K Q of diamonds, the top ones but declarer has none, and K Q of clubs under
