@@ -637,9 +637,14 @@ int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
   // declarer's higher card out of it, drops his bare honour or gives partner his ruff on the
   // return, where low lets declarer win the trick. Of touching top cards the lowest goes, as
   // third hand plays them. So too where more are unseen but declarer bid all of them but one.
+  // So too where dummy's card beats partner's and an unseen card beats every card below the ace:
+  // any of them loses to declarer's higher one, and waiting, the ace meets his ruff later.
   const bool partnersShort = unseenLen(L) <= 2 || unseenLen(L) - shown(m_declarer, L) <= 1;
-  if ((m & ACE) && partnerWins && !mNotrump() && !mIsTrump(L) && mSeatOf(m_trick, 0) == mGetPartner() &&
-      partnersShort && unseen(L) > win && mDeclarerPossibleLength(L) > 0 && !mPartnerHasNoTrumps(L))
+  const bool dummyWinsInSuit = m_winner == m_dummy && m_winSuit == L;
+  const int beaten = partnerWins ? win : std::max(win, Nth(2, m));
+  if ((m & ACE) && (partnerWins || dummyWinsInSuit) && !mNotrump() && !mIsTrump(L) &&
+      mSeatOf(m_trick, 0) == mGetPartner() && partnersShort && unseen(L) > beaten &&
+      mDeclarerPossibleLength(L) > 0 && !mPartnerHasNoTrumps(L))
     return ACE >> (TopSequenceLength(m) - 1);
   const int h2 = Nth(2, m);
   // The king unblocks on partner's queen, but not behind dummy's ace with a card above this hand's
@@ -990,6 +995,12 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   // follows or has no trumps: nobody ruffs them and declarer must follow under them.
   if (!mNotrump() && (m & ACE) && TopSequenceLength(m) == n && shown(m_declarer, s) > 0 &&
       (dummyLen(s) > 0 || dummyTrumpLen() == 0))
+    return 32;
+  // So too where declarer has not shown out and dummy holds the next card below them, with as
+  // many cards as they are: A K over dummy's Q J 7. One of them thrown lets dummy's card take the
+  // round it would have taken.
+  if (!mNotrump() && (m & ACE) && TopSequenceLength(m) == n && !out(m_declarer, s) && dummyLen(s) >= n &&
+      (dummy(s) & (Low(m) >> 1)) != 0)
     return 32;
   // As many cards as dummy's long suit headed by the ace, two of them above dummy's lowest: kept,
   // the last card stops dummy's last; one thrown lets dummy's long card run. They are kept before

@@ -456,6 +456,37 @@ TEST(DefenderCard, AtASuitContractThirdHandTakesTheAceOnPartnersShortSuitSwitch)
   EXPECT_EQ(CardText(t.mDefendersCard(E)), "HA");
 }
 
+TEST(DefenderCard, AtASuitContractThirdHandTakesTheAceOverDummysCardOnPartnersShortLead) {
+  // Partner leads a side suit in which only two cards are unseen, so his card is a singleton or
+  // from a doubleton, and dummy's card beats it. The cheapest card above dummy's loses to
+  // declarer's honour whenever he holds one, and the ace kept meets his ruff on the next round:
+  // the ace takes the trick now, for partner's ruff or over declarer's bare honour. Where no card
+  // out beats a card below the ace, that one wins the trick as surely.
+  struct Case {
+    const char* name;
+    TCall contract;
+    int declarer;
+    const char* hands[4];
+    const char* trick[2];
+    int seat;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"A T 9 8 7 4 2 behind dummy's K Q 6", BID(4, HEARTS), N,
+       {"AT3.AKQT54.97.J3", "Q72.J63.JT8654.", "KJ84.72.AK32.KQ", "965.98.Q.AT98742"}, {"C5", "C6"}, W, "CA"},
+      {"A J T 7 6 behind dummy's Q 9 8 5 3", BID(2, SPADES), E,
+       {"T.K32.AJT76.T964", "AJ743.A98.K.J873", "KQ982.J76.2.KQ5", "65.QT54.Q983.A2"}, {"D4", "D5"}, N, "DA"},
+      {"A K J T 7 6 behind dummy's Q 9 8 5 3, the four the only card out", BID(2, SPADES), E,
+       {"T.K32.AKJT76.T96", "AJ743.A98.4.J873", "KQ982.J76..KQ5", "65.QT54.Q983.A2"}, {"D2", "D5"}, N, "D7"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(c.contract, c.declarer);
+    t.mHands(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
+    t.mTrick({c.trick[0], c.trick[1]});
+    EXPECT_EQ(CardText(t.mDefendersCard(c.seat)), c.want) << c.name;
+  }
+}
+
 TEST(DefenderCard, ThirdHandTakesTheAceOnPartnersSwitchToTheSuitDeclarerBid) {
   // Against 2 spades West cashes the diamond ace and switches to the heart ten; dummy's Q 6 5
   // play low. Five hearts are unseen from East's A 9 7 4, but declarer bid four of them: the ten
@@ -3178,6 +3209,32 @@ TEST(DefenderDiscard, TheTopCardOfDeclarersBidSuitIsKeptBeforeLengthAgainstDummy
   t.mTrick({"D2", "DA", "D8", "D9"});
   t.mTrick({"ST", "DJ"});
   EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "H");
+}
+
+TEST(DefenderDiscard, TopCardsOverDummysNextCardAreKeptWhereDeclarerMayHoldTheSuit) {
+  // Against 3 spades declarer ruffed the second diamond and drew trumps; dummy leads its last
+  // spade but one and West, void in trumps, holds J T 5 3 of diamonds, where declarer is void,
+  // K 6 5 of clubs and the top cards of hearts over dummy's next card, declarer's hearts unknown.
+  // A heart thrown lets dummy's heart take the round the thrown card would have taken; a diamond
+  // only forces declarer once less, a club bares no card that matters. West keeps his hearts.
+  struct Case {
+    const char* name;
+    const char* dummy;  // South, the hand on lead
+    const char* west;
+  };
+  const Case cases[] = {
+      {"ace king over queen jack seven", "J7.QJ7.7.743", ".AK.JT53.K65"},
+      {"ace king queen over jack eight seven", "J7.J87.7.743", ".AKQ.JT53.K65"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, SPADES), N);
+    t.mHands("AKT.T6542..A9", "92.93.9.QJT82", c.dummy, c.west);
+    t.mTrick({"DA", "D2", "D8", "D4"});
+    t.mTrick({"DQ", "D6", "DK", "S6"});
+    t.mTrick({"S3", "S5", "SQ", "S4"});
+    t.mTrick({"S8"});
+    EXPECT_NE(CardText(t.mDefendersCard(W)).substr(0, 1), "H") << c.name;
+  }
 }
 
 TEST(DefenderDiscard, AGuardOfDeclarersLongSuitIsKeptBeforeTheTopCardsOfHisVoid) {
