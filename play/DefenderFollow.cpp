@@ -720,15 +720,6 @@ int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
     // the suit over his last cards, where the ace would leave the king a stopper; partner's king,
     // and the queen wins.
     if (mNotrump() && c == ACE && n >= 3 && (between & ~d) == KING && (unseen(L) & KING)) return 0;
-    // At notrump partner's spot card led in this hand's suit of five or more is short, and his
-    // card, level with this hand's against declarer's higher cards out, is taken over with it: won
-    // here, the trick leaves the lead with the long hand to drive out declarer's stopper, where
-    // held by partner it leaves him nothing to go on with and this hand an entry to spend getting
-    // in. (An honour led may head a sequence of his own, and stays.)
-    const bool takesOverTheShortLead = mNotrump() && m_trick == 0 && mSeatOf(0, 0) == mGetPartner() && n >= 5 &&
-                                       mCardAt(0, 0).m_mask < TEN && c > win &&
-                                       (unseen(L) & CUt::mCardsAbove(c)) != 0;
-    if ((between & ~d) == 0 && takesOverTheShortLead) return c;
     return (between & ~d) ? c : 0;
   }
   return c < win ? mOvertakeOrWinCheaply() : c;

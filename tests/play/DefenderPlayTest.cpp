@@ -289,28 +289,6 @@ TEST(DefenderCard, AtNotrumpTheKingStaysUnderPartnersQueenBehindDummysAceAndTen)
   }
 }
 
-// East leads the heart nine against 3 notrump and dummy's J 8 2 play low. Only the king out beats
-// the nine, and it beats West's ten as well: the ten is no better than the nine, but won in West's
-// A Q T 5 4 3 the trick leaves the lead with the long hand, to drive the king out while the spade
-// ace is still the way back. Ducked, the nine holds and East, short, has no heart to go on with.
-// With four hearts West is no longer the long hand, and the nine rides.
-TEST(DefenderCard, AtNotrumpTheLongHandTakesOverPartnersShortLeadWithTheCardLevelWithIt) {
-  struct Case {
-    const char* east;
-    const char* west;
-    const char* want;
-  } cases[] = {
-      {"875..763.QT8542", "AT64.AQT543.T2.J", "H10"},
-      {"875.43.763.QT85", "AT64.AQT5.T2.J42", "H5"},
-  };
-  for (const Case& c : cases) {
-    sDefenceTable t(BID(3, NOTRUMP), N);
-    t.mHands("Q9.K76.AQJ94.A93", c.east, "KJ32.J8.K85.K76", c.west);
-    t.mTrick({"H9", "H2"});
-    EXPECT_EQ(CardText(t.mDefendersCard(W)), c.want) << "West " << c.west;
-  }
-}
-
 TEST(DefenderCard, BehindDummyPartnersWinnerIsOvertakenWhenTheOvertakingCardLeavesTheRestOfTheSuitTop) {
   // Against 3 notrump East leads the club ten; dummy is void and only declarer's six is unseen.
   // West's A 8 7 4 take every trick of the suit once the ace is on the ten: ducking leaves East on
