@@ -234,9 +234,7 @@ bool CDeclarerPlaySituation::mHoldUpAce() const {
   // round leaves the defender short in the suit none to return after the ace when it splits five
   // and two, and a second round only hands the defenders a tempo. Ducking a king led into the ace
   // and jack is no hold-up: it keeps the tenace over the defenders' queen.
-  int roundsHeldUp = 0;
-  for (int t = 0; t < m_trick; ++t)
-    if (mCardAt(t, 0).m_suit == s) ++roundsHeldUp;
+  const int roundsHeldUp = mTimesLed(s);
   const int dealt =
       CUt::mCardsHeld(m_myDealtHand->m_holdings[s]) + CUt::mCardsHeld(m_otherDealtHand->m_holdings[s]);
   const bool tenaceOverTheQueen = w == KING && (own & JACK) && (O(s) & QUEEN);
@@ -380,9 +378,7 @@ bool CDeclarerPlaySituation::mLeaderSwitchedIntoTheTenace() const {
   // the lead; the ace keeps it while the side's top tricks make the contract, and the king takes
   // its trick later, if at all. A defender going back to a suit he led before may be leading
   // from the king, as from his own long suit.
-  for (int t = 0; t < m_trick; ++t)
-    if (mSeatOf(t, 0) == mGetRho() && mCardAt(t, 0).m_suit == s) return false;
-  return mTopTricksMakeTheContract();
+  return mTimesLed(s, mGetRho()) == 0 && mTopTricksMakeTheContract();
 }
 
 int CDeclarerPlaySituation::mSecondHandCard() {
@@ -463,10 +459,7 @@ int CDeclarerPlaySituation::mSecondHandCard() {
         return ACE;
     // Early in the suit the queen is kept for the finesse: a card of it gone at most, or the suit
     // led now for the first time, whatever cards of it were thrown on other suits before.
-    bool ledBefore = false;
-    for (int t = 0; t < m_trick; ++t)
-      if (mCardAt(t, 0).m_suit == s) ledBefore = true;
-    if ((o(s) + b(s) + a(s) >= 12 || !ledBefore) && b(s) >= 2 && !mLhoHoldsTheSuit(s)) {
+    if ((o(s) + b(s) + a(s) >= 12 || mTimesLed(s) == 0) && b(s) >= 2 && !mLhoHoldsTheSuit(s)) {
       if (mIsInSequenceWithPartner(QUEEN) && !mLeaderSwitchedIntoTheTenace()) return l;
       if (!leaderSeesTheTenace) return QUEEN;
     }

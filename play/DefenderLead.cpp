@@ -703,10 +703,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   // in it.
   if (mNotrump() && mIsLho() && s == m_openingLeadSuit && t >= 2 && (*m_trickLeaders)[1] == partner &&
       mCardAt(1, 0).m_suit != s && myLen(mCardAt(1, 0).m_suit) > 0) {
-    bool ledSince = false;
-    for (int k = 2; k < t; ++k)
-      if ((*m_trickLeaders)[k] == partner && mCardAt(k, 0).m_suit == s) ledSince = true;
-    if (!ledSince) score -= 3;
+    if (mTimesLed(s, partner) == 0) score -= 3;
   }
   if (m_defenderExcess >= 0 && signal(s) > SIG_NONE) {
     score = 88;
@@ -739,9 +736,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   // of it still out of sight falls under his top cards, so cashing them sets up nothing of
   // declarer's; nor is dummy's the card next below them, which they would make good. Given up with
   // the lead, they are only left for declarer's long suit to squeeze out of him.
-  bool ledItBefore = false;
-  for (int k = 0; k < t; ++k)
-    if ((*m_trickLeaders)[k] == mGetMe() && mCardAt(k, 0).m_suit == s) ledItBefore = true;
+  const bool ledItBefore = mTimesLed(s, mGetMe()) > 0;
   const bool lastWinnersNoEntry = mNotrump() && ledItBefore && !mTopCardElsewhere(s) && (mine(s) & ACE) &&
                                   unseenLen(s) <= TopSequenceLength(mine(s)) &&
                                   !(dummy(s) & (ACE >> TopSequenceLength(mine(s))));

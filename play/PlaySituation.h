@@ -53,6 +53,13 @@ class CPlaySituation : public CPlaySituationBase {
   const sCard& mCardOf(int trick, int seat) const { return mCardAt(trick, mPositionOf(trick, seat)); }
   // The cards of `suit` that `seat` has played so far, the current trick's included.
   int mCardsPlayedBy(int seat, int suit) const;
+  // The tricks before the current one that `seat` (any seat for -1) led `suit` to.
+  int mTimesLed(int suit, int seat = -1) const {
+    int n = 0;
+    for (int t = 0; t < m_trick; ++t)
+      if (mCardAt(t, 0).m_suit == suit && (seat < 0 || (*m_trickLeaders)[t] == seat)) ++n;
+    return n;
+  }
   // The real cards of `suit` in neither hand this seat sees and not yet played: the cards out.
   int mCardsOut(int suit) const {
     return FULL_SUIT & ~(m_played[suit] | m_myHand->m_holdings[suit] | m_otherHand->m_holdings[suit]);
