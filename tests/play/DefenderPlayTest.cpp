@@ -2595,6 +2595,26 @@ TEST(DefenderLeadSuit, PartnersVoidIsNoRuffWhereDummyPlayingLastOverruffsWithThe
   }
 }
 
+TEST(DefenderLeadSuit, TheAceAndKingAreCashedBeforeASuitDeclarerAndPartnerAreOutOfWherePartnerMayHoldOneTrump) {
+  // Against 2 spades West won the third club with the ace: the clubs left are dummy's Q J T and
+  // West's eight, so declarer and East are both out of them. Declarer's five spades, three played,
+  // leave East one trump at most: on a club declarer throws a diamond loser and dummy wins, unless
+  // East holds that one trump. West cashes the diamond ace and king first; the club for East's
+  // ruff, if he has the trump, is still there after them.
+  sDefenceTable t(BID(2, SPADES), N);
+  t.m_r.shown[N].m_Length[SPADES].min = 5;
+  t.mHands("QJT.6.J6.", "..Q85432.", ".A.T9.QJT", ".97.AK7.8");
+  t.mTrick({"H8", "HT", "HJ", "HQ"});
+  t.mTrick({"S2", "S5", "SK", "S4"});
+  t.mTrick({"S3", "S6", "S8", "SA"});
+  t.mTrick({"H4", "HK", "H5", "H2"});
+  t.mTrick({"C4", "C6", "CK", "C5"});
+  t.mTrick({"S9", "S7", "C7", "H3"});
+  t.mTrick({"C3", "C2", "C9", "CA"});
+  EXPECT_TRUE(t.mSituation(W)->mPartnerCanRuff(CLUBS));
+  EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "D");
+}
+
 TEST(DefenderLeadSuit, TheLastCardOfASuitThatDeclarerAndDummyCanBothRuffIsNotLed) {
   // South has cashed the spade ace and king against 4 hearts and holds the only spades left.
   // North, void too, plays after declarer but before dummy, who overruffs: the queen would give
