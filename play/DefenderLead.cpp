@@ -374,7 +374,11 @@ void CDefenderPlaySituation::mScoreTrumpLead(int& score) const {
     score = 5;
     return;
   }
-  if (n == 2 && my >= QUEEN && my != 0x1800 && (pt >= 2 || my >= KING)) {
+  // Two trumps with an honour are kept back too, but not the top trump of two where dummy's one
+  // trump is the next below it: led, it draws that trump and loses nothing, and dummy has none
+  // left to ruff with.
+  const bool dropsDummysLastTrump = (my & ACE) && dummyLen(T) == 1 && dummy(T) == KING;
+  if (n == 2 && my >= QUEEN && my != 0x1800 && (pt >= 2 || my >= KING) && !dropsDummysLastTrump) {
     score = 5;
     return;
   }

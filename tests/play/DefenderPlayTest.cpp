@@ -2557,6 +2557,22 @@ TEST(DefenderLeadSuit, PartnersHighFirstDiscardAsksForTheSuitInASuitContract) {
   }
 }
 
+TEST(DefenderLeadSuit, TheTopTrumpOfTwoIsLedWhereDummysLastTrumpIsTheNextOneAndFallsUnderIt) {
+  // Against 4 hearts North holds the jack and nine of trumps, the jack the best one left; dummy
+  // has the ten alone and declarer the seven and six, with K Q 7 5 4 of spades to ruff in dummy
+  // opposite its ace and eight. The jack draws dummy's ten and a trump of declarer's, and the nine
+  // then ranks above declarer's last trump: the lead costs nothing and stops the spade ruff.
+  sDefenceTable t(BID(4, HEARTS), E);
+  t.m_r.shown[E].m_Length[SPADES].min = 5;
+  t.m_r.shown[E].m_Length[HEARTS].min = 5;
+  t.mHands("J96.J9.83.87", "KQ754.76.72.", "T32..AJ6.JT9", "A8.T.KQT954.");
+  t.mTrick({"CQ", "CK", "CA", "C5"});
+  t.mTrick({"C3", "H8", "C2", "C6"});
+  t.mTrick({"HA", "H2", "H4", "H5"});
+  t.mTrick({"H3", "C4", "HQ", "HK"});
+  EXPECT_EQ(CardText(t.mDefendersCard(N)), "HJ");
+}
+
 TEST(DefenderLeadSuit, TheTrumpAceIsLedWhenItDrawsDeclarersLastTrumpAndTheTrumpsBelowItTopDummys) {
   // Against 2 hearts East showed out on the second round of trumps: declarer has the king alone.
   // West's ace drops it, and the eight and seven then stand over dummy's four and three, so
