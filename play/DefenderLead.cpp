@@ -374,7 +374,11 @@ void CDefenderPlaySituation::mScoreTrumpLead(int& score) const {
     score = 5;
     return;
   }
-  if (n == 2 && my >= QUEEN && my != 0x1800 && (pt >= 2 || my >= KING)) {
+  // Two trumps with an honour are kept back too, but not the top trump of two where dummy's one
+  // trump is the next below it: led, it draws that trump and loses nothing, and dummy has none
+  // left to ruff with.
+  const bool dropsDummysLastTrump = (my & ACE) && dummyLen(T) == 1 && dummy(T) == KING;
+  if (n == 2 && my >= QUEEN && my != 0x1800 && (pt >= 2 || my >= KING) && !dropsDummysLastTrump) {
     score = 5;
     return;
   }
@@ -509,7 +513,17 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   // 1. Declarer's side led the suit to the previous trick and can ruff it.
   if (mSide((*m_trickLeaders)[t - 1]) == declarerSide && mCardAt(t - 1, 0).m_suit == s && unseenLen(s) <= dummyLen(s))
     score -= 2;
-  if (mPartnerCanRuff(s)) {
+  // Declarer and partner both out of the suit, with declarer's bidding leaving partner one trump
+  // at most and dummy's card above this hand's: declarer throws a loser on it and lets dummy win,
+  // unless partner holds that trump. The ace and king of another suit, where dummy follows to both
+  // rounds and declarer has not shown out, are cashed first: the ruff, if partner has the trump,
+  // is still there after them, and the loser declarer would have thrown is gone.
+  bool cashBeforeTheRuff = false;
+  if (unseenLen(s) == 0 && mPartnerTrumpsPossible() <= 1 && High(dummy(s)) > High(mine(s)))
+    for (int x = 0; x < 4; ++x)
+      if (x != s && !mIsTrump(x) && Has(mine(x), ACE | KING) && dummyLen(x) >= 2 && !out(m_declarer, x))
+        cashBeforeTheRuff = true;
+  if (mPartnerCanRuff(s) && !cashBeforeTheRuff) {
     score = 112;
     return;
   }

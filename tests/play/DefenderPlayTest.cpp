@@ -2557,6 +2557,22 @@ TEST(DefenderLeadSuit, PartnersHighFirstDiscardAsksForTheSuitInASuitContract) {
   }
 }
 
+TEST(DefenderLeadSuit, TheTopTrumpOfTwoIsLedWhereDummysLastTrumpIsTheNextOneAndFallsUnderIt) {
+  // Against 4 hearts North holds the jack and nine of trumps, the jack the best one left; dummy
+  // has the ten alone and declarer the seven and six, with K Q 7 5 4 of spades to ruff in dummy
+  // opposite its ace and eight. The jack draws dummy's ten and a trump of declarer's, and the nine
+  // then ranks above declarer's last trump: the lead costs nothing and stops the spade ruff.
+  sDefenceTable t(BID(4, HEARTS), E);
+  t.m_r.shown[E].m_Length[SPADES].min = 5;
+  t.m_r.shown[E].m_Length[HEARTS].min = 5;
+  t.mHands("J96.J9.83.87", "KQ754.76.72.", "T32..AJ6.JT9", "A8.T.KQT954.");
+  t.mTrick({"CQ", "CK", "CA", "C5"});
+  t.mTrick({"C3", "H8", "C2", "C6"});
+  t.mTrick({"HA", "H2", "H4", "H5"});
+  t.mTrick({"H3", "C4", "HQ", "HK"});
+  EXPECT_EQ(CardText(t.mDefendersCard(N)), "HJ");
+}
+
 TEST(DefenderLeadSuit, TheTrumpAceIsLedWhenItDrawsDeclarersLastTrumpAndTheTrumpsBelowItTopDummys) {
   // Against 2 hearts East showed out on the second round of trumps: declarer has the king alone.
   // West's ace drops it, and the eight and seven then stand over dummy's four and three, so
@@ -2593,6 +2609,26 @@ TEST(DefenderLeadSuit, PartnersVoidIsNoRuffWhereDummyPlayingLastOverruffsWithThe
       EXPECT_NE(CardText(t.mDefendersCard(N)).substr(0, 1), "D") << c.west;
     }
   }
+}
+
+TEST(DefenderLeadSuit, TheAceAndKingAreCashedBeforeASuitDeclarerAndPartnerAreOutOfWherePartnerMayHoldOneTrump) {
+  // Against 2 spades West won the third club with the ace: the clubs left are dummy's Q J T and
+  // West's eight, so declarer and East are both out of them. Declarer's five spades, three played,
+  // leave East one trump at most: on a club declarer throws a diamond loser and dummy wins, unless
+  // East holds that one trump. West cashes the diamond ace and king first; the club for East's
+  // ruff, if he has the trump, is still there after them.
+  sDefenceTable t(BID(2, SPADES), N);
+  t.m_r.shown[N].m_Length[SPADES].min = 5;
+  t.mHands("QJT.6.J6.", "..Q85432.", ".A.T9.QJT", ".97.AK7.8");
+  t.mTrick({"H8", "HT", "HJ", "HQ"});
+  t.mTrick({"S2", "S5", "SK", "S4"});
+  t.mTrick({"S3", "S6", "S8", "SA"});
+  t.mTrick({"H4", "HK", "H5", "H2"});
+  t.mTrick({"C4", "C6", "CK", "C5"});
+  t.mTrick({"S9", "S7", "C7", "H3"});
+  t.mTrick({"C3", "C2", "C9", "CA"});
+  EXPECT_TRUE(t.mSituation(W)->mPartnerCanRuff(CLUBS));
+  EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "D");
 }
 
 TEST(DefenderLeadSuit, TheLastCardOfASuitThatDeclarerAndDummyCanBothRuffIsNotLed) {
