@@ -620,8 +620,16 @@ int CDefenderPlaySituation::mPlayBeforeDummy(int outside, std::vector<int>*) {
   while (gap != 0 && (d & gap)) gap >>= 1;
   const int d2 = HighestBelow(d, gap);
   if (d2 < win) return w;
-  if (m > d2) return LowestAbove(m, d2);
-  return 0;
+  if (m <= d2) return 0;
+  const int c = LowestAbove(m, d2);
+  // In trumps the card just below dummy's top trump (the king before dummy's A J 4 3) cannot win
+  // the trick and only falls to that top trump. Kept, with more small trumps to follow under
+  // dummy's cards above it than dummy holds of them, it takes a trick once they have gone: no
+  // later round of trumps is ruffed. Low lets dummy's next card win, a trick declarer's trumps
+  // take anyway.
+  if (mIsTrump(L) && c == gap && CUt::mCardsHeld(m & CUt::mCardsBelow(c)) > CUt::mCardsHeld(d & CUt::mCardsAbove(c)))
+    return 0;
+  return c;
 }
 
 int CDefenderPlaySituation::mPlayAfterDummy(int outside) {

@@ -222,6 +222,28 @@ TEST(DefenderCard, BeforeDummysKingAndASmallCardThirdHandKeepsTheAce) {
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "C9");
 }
 
+TEST(DefenderCard, BeforeDummysAceJackInTrumpsThirdHandKeepsTheKingWithSmallTrumpsBelowIt) {
+  // Against 4 spades by West, South leads the spade five and declarer plays the ten; dummy, last
+  // to play, holds A J 4 3. North's K 7 6 2: the king cannot win the trick and would only fall to
+  // the ace, where kept with small trumps to follow under the ace it takes a trick once the ace has
+  // gone. In a side suit the king still makes dummy spend the ace rather than let the jack win,
+  // for declarer may ruff the later rounds.
+  struct Case {
+    const char* name;
+    int contract;
+    bool king;
+  } cases[] = {{"trumps", BID(4, SPADES), false}, {"side suit", BID(4, HEARTS), true}};
+  for (const Case& c : cases) {
+    sDefenceTable t(c.contract, W);
+    t.mHands("K762.QT82.-.T874", "AJ43.-.AK764.K95", "-.A976.T95.AQ32", "Q98.J.QJ832.J6");
+    t.mTrick({"H5", "H3", "HK", "H4"});
+    t.mTrick({"S5", "ST"});
+    const std::string card = CardText(t.mDefendersCard(N));
+    EXPECT_EQ(card[0], 'S') << c.name;
+    EXPECT_EQ(card == "SK", c.king) << c.name << ": " << card;
+  }
+}
+
 TEST(DefenderCard, ThirdHandPlaysHighFromThreeSmallOnlyWhenItBeatsDummysCard) {
   // West leads the heart three against 4 spades; East holds 8 7 2 behind dummy's A 5 4. Over
   // dummy's four the seven (as good as the eight) makes declarer spend the nine or better; the
