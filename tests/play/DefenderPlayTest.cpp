@@ -487,6 +487,28 @@ TEST(DefenderCard, AtASuitContractThirdHandTakesTheAceOverDummysCardOnPartnersSh
   }
 }
 
+TEST(DefenderCard, AtASuitContractThirdHandTakesTheAceOnPartnersOpeningTenFromThreeCardsAtMost) {
+  // Against 4 hearts East leads the spade ten and dummy plays low from K 7 5 3. West holds
+  // A 9 6 2: with the nine in sight the ten is no card of an inner run, and from the queen or the
+  // jack above it East would have led another card, so it comes from three cards at most and
+  // declarer holds the queen and the jack. The ace takes the trick and the spade back gives East
+  // his ruff. Where the nine, the eight and the seven are unseen (West holding A J 4 2) the ten may
+  // be the top of T 9 8 7, and the ace waits.
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* west;
+    bool ace;
+  } cases[] = {{"nine in sight", "QJ84.KQT4.AJ7.K4", "A962.963.K.J8753", true},
+               {"nine, eight and seven unseen", "Q987.KQT4.AJ7.K4", "AJ42.963.K.J8753", false}};
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, HEARTS), N);
+    t.mHands(c.north, "-.AJ.T96432.QT92", "K75.8752.Q85.A6", c.west);
+    t.mTrick({"ST", "S3"});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)) == "SA", c.ace) << c.name;
+  }
+}
+
 TEST(DefenderCard, ThirdHandTakesTheAceOnPartnersSwitchToTheSuitDeclarerBid) {
   // Against 2 spades West cashes the diamond ace and switches to the heart ten; dummy's Q 6 5
   // play low. Five hearts are unseen from East's A 9 7 4, but declarer bid four of them: the ten
