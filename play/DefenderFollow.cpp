@@ -48,6 +48,26 @@ bool MayBeLedOtherThanFourthBest(int suit, int card, int unseen, const sPairProf
   return false;
 }
 
+// Whether the leader's agreements may have led `card` of `suit` from four cards: the card and
+// three of `unseen`. The shown lengths run from the leader round.
+bool MayBeLedFromFourCards(int suit, int card, int unseen, const sPairProfile& profile, const sShownLeadLengths& shown,
+                           const TCall& contract) {
+  int cards[13];
+  int count = 0;
+  for (int c = unseen & FULL_SUIT; c != 0; c &= c - 1) cards[count++] = CUt::mLowestCard(c);
+  for (int i = 0; i < count; ++i)
+    for (int j = i + 1; j < count; ++j)
+      for (int k = j + 1; k < count; ++k) {
+        sHand hand;
+        hand.m_holdings[suit] = card | cards[i] | cards[j] | cards[k];
+        hand.m_lengths[suit] = 4;
+        const int allowed = ChooseLeadCardsInSuit(suit, hand, profile, sRange{shown.mine, 13}, sRange{shown.lho, 13},
+                                                  sRange{shown.partner, 13}, sRange{shown.rho, 13}, contract, false);
+        if ((allowed & card) != 0) return true;
+      }
+  return false;
+}
+
 }  // namespace
 
 // The rule of eleven holds only for a fourth-best lead: not with third and fifth leads, nor where
@@ -66,6 +86,20 @@ bool CDefenderPlaySituation::mPartnersOpeningLeadIsFourthBest() const {
   const sShownLeadLengths shown{auction(partner), auction((partner + 1) % 4), auction(mGetMe()),
                                 auction((partner + 3) % 4)};
   return !MayBeLedOtherThanFourthBest(s, openingCard, unseenCards, profile, shown, m_contract);
+}
+
+bool CDefenderPlaySituation::mPartnersOpeningLeadIsFromThreeAtMost() const {
+  const int partner = mGetPartner();
+  const int s = m_openingLeadSuit;
+  const int openingCard = mCardAt(0, 0).m_mask;
+  const int unseenCards = FULL_SUIT & ~(m_otherDealtHand->m_holdings[s] | m_myDealtHand->m_holdings[s] | openingCard);
+  const auto auction = [&](int seat) {
+    return m_shownHands != nullptr ? (*m_shownHands)[seat].m_Length[s].min : m_shownLengths[seat][s];
+  };
+  const sShownLeadLengths shown{auction(partner), auction((partner + 1) % 4), auction(mGetMe()),
+                                auction((partner + 3) % 4)};
+  return !MayBeLedFromFourCards(s, openingCard, unseenCards, mGetPairProfile(PartnershipOf(partner)), shown,
+                                m_contract);
 }
 
 int CDefenderPlaySituation::mDeclarersCardsAboveOpeningLead() const {
@@ -620,8 +654,16 @@ int CDefenderPlaySituation::mPlayBeforeDummy(int outside, std::vector<int>*) {
   while (gap != 0 && (d & gap)) gap >>= 1;
   const int d2 = HighestBelow(d, gap);
   if (d2 < win) return w;
-  if (m > d2) return LowestAbove(m, d2);
-  return 0;
+  if (m <= d2) return 0;
+  const int c = LowestAbove(m, d2);
+  // In trumps the card just below dummy's top trump (the king before dummy's A J 4 3) cannot win
+  // the trick and only falls to that top trump. Kept, with more small trumps to follow under
+  // dummy's cards above it than dummy holds of them, it takes a trick once they have gone: no
+  // later round of trumps is ruffed. Low lets dummy's next card win, a trick declarer's trumps
+  // take anyway.
+  if (mIsTrump(L) && c == gap && CUt::mCardsHeld(m & CUt::mCardsBelow(c)) > CUt::mCardsHeld(d & CUt::mCardsAbove(c)))
+    return 0;
+  return c;
 }
 
 int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
@@ -639,12 +681,16 @@ int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
   // third hand plays them. So too where more are unseen but declarer bid all of them but one.
   // So too where dummy's card beats partner's and an unseen card beats every card below the ace:
   // any of them loses to declarer's higher one, and waiting, the ace meets his ruff later.
+  // So too on the opening lead where no four cards the agreements lead that card from can be
+  // made of it and the cards unseen: the ten led with the nine in sight and the king in dummy
+  // is from three cards at most, as from the queen or the jack above it partner would have led
+  // another card.
   const bool partnersShort = unseenLen(L) <= 2 || unseenLen(L) - shown(m_declarer, L) <= 1;
   const bool dummyWinsInSuit = m_winner == m_dummy && m_winSuit == L;
   const int beaten = partnerWins ? win : std::max(win, Nth(2, m));
   if ((m & ACE) && (partnerWins || dummyWinsInSuit) && !mNotrump() && !mIsTrump(L) &&
-      mSeatOf(m_trick, 0) == mGetPartner() && partnersShort && unseen(L) > beaten &&
-      mDeclarerPossibleLength(L) > 0 && !mPartnerHasNoTrumps(L))
+      mSeatOf(m_trick, 0) == mGetPartner() && unseen(L) > beaten && mDeclarerPossibleLength(L) > 0 &&
+      !mPartnerHasNoTrumps(L) && (partnersShort || (m_trick == 0 && mPartnersOpeningLeadIsFromThreeAtMost())))
     return ACE >> (TopSequenceLength(m) - 1);
   const int h2 = Nth(2, m);
   // The king unblocks on partner's queen, but not behind dummy's ace with a card above this hand's

@@ -109,6 +109,9 @@ class CDefenderPlaySituation : public CPlaySituation {
   int mChooseFollowCard(std::vector<int>* codes);
   int mCountOutsideTricks(std::vector<int>* codes) const;
   bool mPartnersOpeningLeadIsFourthBest() const;
+  // Whether no holding of four cards, the opening card and unseen ones, leads that card by the
+  // leader's agreements: the lead came from three cards at most.
+  bool mPartnersOpeningLeadIsFromThreeAtMost() const;
   // By the rule of eleven on partner's opening lead: the cards above it that declarer still
   // holds, those he has played above it taken off.
   int mDeclarersCardsAboveOpeningLead() const;

@@ -222,6 +222,28 @@ TEST(DefenderCard, BeforeDummysKingAndASmallCardThirdHandKeepsTheAce) {
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "C9");
 }
 
+TEST(DefenderCard, BeforeDummysAceJackInTrumpsThirdHandKeepsTheKingWithSmallTrumpsBelowIt) {
+  // Against 4 spades by West, South leads the spade five and declarer plays the ten; dummy, last
+  // to play, holds A J 4 3. North's K 7 6 2: the king cannot win the trick and would only fall to
+  // the ace, where kept with small trumps to follow under the ace it takes a trick once the ace has
+  // gone. In a side suit the king still makes dummy spend the ace rather than let the jack win,
+  // for declarer may ruff the later rounds.
+  struct Case {
+    const char* name;
+    int contract;
+    bool king;
+  } cases[] = {{"trumps", BID(4, SPADES), false}, {"side suit", BID(4, HEARTS), true}};
+  for (const Case& c : cases) {
+    sDefenceTable t(c.contract, W);
+    t.mHands("K762.QT82.-.T874", "AJ43.-.AK764.K95", "-.A976.T95.AQ32", "Q98.J.QJ832.J6");
+    t.mTrick({"H5", "H3", "HK", "H4"});
+    t.mTrick({"S5", "ST"});
+    const std::string card = CardText(t.mDefendersCard(N));
+    EXPECT_EQ(card[0], 'S') << c.name;
+    EXPECT_EQ(card == "SK", c.king) << c.name << ": " << card;
+  }
+}
+
 TEST(DefenderCard, ThirdHandPlaysHighFromThreeSmallOnlyWhenItBeatsDummysCard) {
   // West leads the heart three against 4 spades; East holds 8 7 2 behind dummy's A 5 4. Over
   // dummy's four the seven (as good as the eight) makes declarer spend the nine or better; the
@@ -462,6 +484,28 @@ TEST(DefenderCard, AtASuitContractThirdHandTakesTheAceOverDummysCardOnPartnersSh
     t.mHands(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
     t.mTrick({c.trick[0], c.trick[1]});
     EXPECT_EQ(CardText(t.mDefendersCard(c.seat)), c.want) << c.name;
+  }
+}
+
+TEST(DefenderCard, AtASuitContractThirdHandTakesTheAceOnPartnersOpeningTenFromThreeCardsAtMost) {
+  // Against 4 hearts East leads the spade ten and dummy plays low from K 7 5 3. West holds
+  // A 9 6 2: with the nine in sight the ten is no card of an inner run, and from the queen or the
+  // jack above it East would have led another card, so it comes from three cards at most and
+  // declarer holds the queen and the jack. The ace takes the trick and the spade back gives East
+  // his ruff. Where the nine, the eight and the seven are unseen (West holding A J 4 2) the ten may
+  // be the top of T 9 8 7, and the ace waits.
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* west;
+    bool ace;
+  } cases[] = {{"nine in sight", "QJ84.KQT4.AJ7.K4", "A962.963.K.J8753", true},
+               {"nine, eight and seven unseen", "Q987.KQT4.AJ7.K4", "AJ42.963.K.J8753", false}};
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, HEARTS), N);
+    t.mHands(c.north, "-.AJ.T96432.QT92", "K75.8752.Q85.A6", c.west);
+    t.mTrick({"ST", "S3"});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)) == "SA", c.ace) << c.name;
   }
 }
 
