@@ -749,11 +749,16 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     // as either hand, and both hands are void in a side suit where the defenders hold three cards
     // or more: a trump lead wins nothing, hands them the lead and spends two of the side's trumps
     // on one of theirs each round, and once the side's trumps are gone they run that suit. The
-    // trumps wait, to ruff it, and the length tricks they might set up count for nothing.
+    // trumps wait, to ruff it, and the length tricks they might set up count for nothing. So too
+    // when one defender holds the top trump and as many trumps as either hand, West's T 7 against
+    // 9 5 opposite 6 3: the rounds that draw his take every trump of the side, the top one wins a
+    // round and puts him in, and he runs the suit once the side's trumps are gone.
     bool theirSuitToRuff = false;
     for (int t = 0; t < 4; ++t)
       if (!mIsTrump(t) && a(t) == 0 && b(t) == 0 && o(t) >= 3) theirSuitToRuff = true;
-    if (theirSuitToRuff && an > 0 && bn > 0 && on >= std::max(an, bn) && Low(Os) > High(As | Bs)) {
+    const bool allTheirsWin = on >= std::max(an, bn) && Low(Os) > High(As | Bs);
+    const bool oneOutlastsBoth = p.longerDefenderLength >= p.longLength && High(Os) > High(As | Bs);
+    if (theirSuitToRuff && an > 0 && bn > 0 && (allTheirsWin || oneOutlastsBoth)) {
       score = r;
       extra = 0;
       return 0;

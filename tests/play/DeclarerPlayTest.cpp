@@ -3067,6 +3067,33 @@ TEST(DeclarerLead, NoTrumpIsLedBelowAllTheDefendersTrumpsWhileBothHandsAreVoidIn
   }
 }
 
+// North in 4 hearts lost two clubs and drew two rounds of trumps, East showing out on the second:
+// dummy is on lead with 6 3 of trumps opposite North's 9 5, West keeping the T 7, and neither hand
+// holds a club while the defenders keep five. Each hand holds no more trumps than West: the rounds
+// that draw his take every trump of the side, the ten winning one of them and putting West in to
+// run the clubs once the side's trumps are gone. Dummy plays a side suit and keeps the trumps to
+// ruff the clubs.
+TEST(DeclarerLead, NoTrumpIsLedWhenOneDefenderHoldsTheTopTrumpAndAsManyAsEitherHandWhileBothAreVoidInTheirSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("KQJ86.A952.J9.Q5", "752.8.6532.AK987", "T9.KJ63.AQT84.T2", "A43.QT74.K7.J643");
+  const int seats[5][4] = {{EAST, SOUTH, WEST, NORTH},
+                           {EAST, SOUTH, WEST, NORTH},
+                           {EAST, SOUTH, WEST, NORTH},
+                           {NORTH, EAST, SOUTH, WEST},
+                           {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[5][4] = {{{CLUBS, ACE}, {CLUBS, DEUCE}, {CLUBS, THREE}, {CLUBS, FIVE}},
+                              {{CLUBS, KING}, {CLUBS, TEN}, {CLUBS, FOUR}, {CLUBS, QUEEN}},
+                              {{HEARTS, EIGHT}, {HEARTS, JACK}, {HEARTS, QUEEN}, {HEARTS, ACE}},
+                              {{HEARTS, DEUCE}, {DIAMONDS, DEUCE}, {HEARTS, KING}, {HEARTS, FOUR}},
+                              {{}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 0);
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  r.tricksWon[PartnershipOf(EAST)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), NORTH, 4, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, HEARTS) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // West in 4 spades has drawn two rounds of trumps, North showing out on the second, and ruffed a
 // heart in dummy, which is on lead with J 9 of trumps opposite West's 7 6; South holds T 8. The
 // jack would draw the eight and leave the ten above every trump the side still holds, to draw
