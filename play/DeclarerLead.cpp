@@ -1019,13 +1019,18 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
   }
   // 9. A ruff in the partner's hand. Not with the partner's last trumps while the hand on play can
   // draw the defenders' trumps at once and the partner holds winners of another suit that those
-  // trumps would ruff: the trumps are drawn and the winners cashed first.
+  // trumps would ruff: the trumps are drawn and the winners cashed first. Not a suit where this
+  // hand holds a top card itself, A Q 4 opposite K 8 6 2: the partner, after the ruff, crosses
+  // back to it on the first round, for this hand to draw the trumps before the winners run; not
+  // where a defender has shown out of it, to ruff that round.
   bool ruffStrandsWinners = false;
   if (mSuitContract() && bn == 0 && 2 * b(m_trump) <= p.ruffsInPartner && o(m_trump) > 0 &&
       CUt::mCardsHeld(at & ~((High(ot) << 1) - 1)) >= o(m_trump)) {
-    for (int t = 0; t < 4; ++t)
-      if (t != s && !mIsTrump(t) && b(t) > a(t) && P(t).topTricks > P(t).longerDefenderLength)
+    for (int t = 0; t < 4; ++t) {
+      const bool wayBack = O(t) != 0 && High(A(t)) > High(O(t)) && !m_showedOut[lho][t] && !m_showedOut[rho][t];
+      if (t != s && !mIsTrump(t) && b(t) > a(t) && P(t).topTricks > P(t).longerDefenderLength && !wayBack)
         ruffStrandsWinners = true;
+    }
   }
   // Nor while the partner still holds cards of the suit, each round of them won by the defenders,
   // who get in as often as the partner has trumps and lead a trump each time.

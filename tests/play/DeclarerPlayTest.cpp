@@ -2812,6 +2812,30 @@ TEST(DeclarerLead, DummysLastTrumpIsNotSpentOnARuffThatLeavesItsWinnersToBeRuffe
   EXPECT_EQ(card.m_suit, SPADES);
 }
 
+// South in 2 spades has drawn two rounds of trumps: one trump is out, the deuce, below dummy's
+// last one, the eight, and South keeps J 7 with A Q 4 of hearts opposite dummy's K 8 6 2. The
+// queen of diamonds, a loser opposite dummy's void, is ruffed with the eight, which no defender
+// can overruff; dummy crosses back to the heart ace for South to draw the deuce with the jack, and
+// the seven is a trick too. The jack led now would spend the eight on the deuce for nothing.
+TEST(DeclarerLead, DummysLastTrumpRuffsWhenDeclarerHoldsTheTopCardOfDummysWinnersToComeBackAndDraw) {
+  playtest::sSituationRecords r;
+  r.mDeal("T854.K862.T.A943", "Q62.JT95.J82.JT7", "AJ73.AQ4.Q97.865", "K9.73.AK6543.KQ2");
+  const int seats[6][4] = {{WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST},
+                           {NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[6][4] = {{{DIAMONDS, ACE}, {DIAMONDS, TEN}, {DIAMONDS, DEUCE}, {DIAMONDS, SEVEN}},
+                              {{HEARTS, SEVEN}, {HEARTS, DEUCE}, {HEARTS, NINE}, {HEARTS, QUEEN}},
+                              {{DIAMONDS, NINE}, {DIAMONDS, THREE}, {SPADES, FOUR}, {DIAMONDS, EIGHT}},
+                              {{SPADES, TEN}, {SPADES, SIX}, {SPADES, THREE}, {SPADES, KING}},
+                              {{SPADES, NINE}, {SPADES, FIVE}, {SPADES, QUEEN}, {SPADES, ACE}},
+                              {{}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 0);
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  r.tricksWon[PartnershipOf(WEST)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(2, SPADES), SOUTH, 5, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, DIAMONDS) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // South in 4 spades; after six tricks dummy's 7 and South's T are the side's last trumps, West's 8
 // the defenders' last. Dummy, void in diamonds opposite South's K T, would ruff one; South, void in
 // clubs, ruffs dummy's 4 3. A trump lead draws the 8 with both trumps and leaves one trick where
