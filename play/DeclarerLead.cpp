@@ -716,10 +716,13 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     }
     // This hand has no way back outside a suit with a finesse toward the partner's ace, king
     // missing, and the partner holds the longer trumps: the partner can draw them from its own
-    // side, while the finesse is led from here now or never, so trumps wait.
+    // side, while the finesse is led from here now or never, so trumps wait. So too when its one
+    // way back is a trump, the ace of A 9 opposite J 3 2: a trump led now spends it, where the
+    // finesse taken first keeps it to come back and lead the suit again.
     if (an < bn) {
       for (int t = 0; t < 4; ++t) {
-        if (mIsTrump(t) || a(t) == 0 || m_entriesToOwn != P(t).entriesToOwn) continue;
+        const int outside = m_entriesToOwn - P(t).entriesToOwn;
+        if (mIsTrump(t) || a(t) == 0 || (outside != 0 && (outside != p.entriesToOwn || outside > 2))) continue;
         const int own = A(t), partner = B(t);
         if ((partner & ACE) && !((own | partner) & KING) &&
             (Has(own, QUEEN | JACK) || Has(partner, ACE | QUEEN))) {

@@ -2402,6 +2402,27 @@ TEST(DeclarerLead, DummyOnLeadForTheLastTimeTakesTheFinesseRatherThanLeadATrump)
   EXPECT_EQ(card.m_suit, HEARTS);
 }
 
+// West in 2 spades: dummy won the diamond ace and is on lead with A 9 of trumps, its one way back,
+// and J T 6 of clubs opposite West's A Q 9 2, the king out; West keeps J 3 2 of trumps. The club
+// jack is led for the finesse, and the trump ace stays to come back and lead clubs again: cashed
+// now, it leaves dummy one lead toward the clubs.
+TEST(DeclarerLead, DummyTakesTheFinesseBeforeItCashesTheTrumpAceThatIsItsOneWayBack) {
+  playtest::sSituationRecords r;
+  r.mDeal("Q74.J84.K932.753", "A95.7653.A65.JT6", "K86.AT2.JT84.K84", "JT32.KQ9.Q7.AQ92");
+  const int seats[4][4] = {
+      {NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[4][4] = {{{DIAMONDS, DEUCE}, {DIAMONDS, FIVE}, {DIAMONDS, TEN}, {DIAMONDS, QUEEN}},
+                              {{SPADES, TEN}, {SPADES, SEVEN}, {SPADES, FIVE}, {SPADES, KING}},
+                              {{DIAMONDS, FOUR}, {DIAMONDS, SEVEN}, {DIAMONDS, NINE}, {DIAMONDS, ACE}},
+                              {{}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 0);
+  r.tricksWon[PartnershipOf(WEST)] = 2;
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  auto s = r.mDeclarer(EAST, BID(2, SPADES), WEST, 3, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, CLUBS) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // West in 4 spades with T 9 8 5 2 opposite dummy's A K J 4: South showed out on the ace, so North
 // holds Q 7 6 3. West overtook dummy's king of diamonds with the ace and is on lead for the last
 // time, with no way back outside trumps. A spade now takes the marked finesse through North's queen;
