@@ -512,10 +512,7 @@ void CDeclarerPlaySituation::mBuildPlayPlan(std::vector<int>* codes) {
       if (B(m_trump) != 0) d = std::min(d, p.partnerLength);
     }
     defence += d;
-    // The side's cards of a suit the defenders hold none of are no sure tricks while they keep
-    // trumps to ruff them.
-    const bool ruffedThere = mSuitContract() && o(s) == 0 && o(m_trump) > 0;
-    if ((m_partnerFlags[HF_ENTRY] || p.ownLength != 0) && !ruffedThere) sure += p.topTricks;
+    if (m_partnerFlags[HF_ENTRY] || p.ownLength != 0) sure += p.topTricks;
   }
   if (sure < 26) {
     m_trickShortfall = 25 - sure;

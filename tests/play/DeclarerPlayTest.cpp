@@ -2857,32 +2857,6 @@ TEST(DeclarerLead, DummysLastTrumpRuffsWhenDeclarerHoldsTheTopCardOfDummysWinner
   EXPECT_EQ(card.m_suit, DIAMONDS) << "led " << card.m_suit << "/" << card.m_mask;
 }
 
-// West in 1 spade, on lead at trick 7 with J 9 4 2 of trumps and Q 6 2 of hearts, dummy holding
-// K 5 of trumps, no heart, and the two last clubs, which no defender can follow: South's A Q 6 3
-// and North's T 8 of trumps are still out. Dummy's clubs are no sure tricks while the defenders
-// hold trumps to ruff them, and the hearts are ruffed in dummy, where the trump lead would let
-// South draw dummy's trumps.
-TEST(DeclarerLead, CardsOfASuitTheDefendersAreVoidInAreNoSureTricksWhileTheyHoldTrumps) {
-  playtest::sSituationRecords r;
-  r.mDeal("T8.8543.K976.A75", "K5.9.QT532.KT843", "AQ63.AJT7.84.QJ9", "J9742.KQ62.AJ.62");
-  const int seats[7][4] = {{NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}, {EAST, SOUTH, WEST, NORTH},
-                           {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST},
-                           {WEST, NORTH, EAST, SOUTH}};
-  const sCard tricks[7][4] = {{{CLUBS, ACE}, {CLUBS, THREE}, {CLUBS, NINE}, {CLUBS, DEUCE}},
-                              {{CLUBS, SEVEN}, {CLUBS, KING}, {CLUBS, JACK}, {CLUBS, SIX}},
-                              {{CLUBS, TEN}, {CLUBS, QUEEN}, {SPADES, SEVEN}, {CLUBS, FIVE}},
-                              {{HEARTS, KING}, {HEARTS, FIVE}, {HEARTS, NINE}, {HEARTS, ACE}},
-                              {{DIAMONDS, EIGHT}, {DIAMONDS, JACK}, {DIAMONDS, KING}, {DIAMONDS, DEUCE}},
-                              {{DIAMONDS, SIX}, {DIAMONDS, THREE}, {DIAMONDS, FOUR}, {DIAMONDS, ACE}},
-                              {{}, {}, {}, {}}};
-  r.mPlay(seats, tricks, 0);
-  r.tricksWon[PartnershipOf(WEST)] = 3;
-  r.tricksWon[PartnershipOf(NORTH)] = 3;
-  auto s = r.mDeclarer(WEST, BID(1, SPADES), WEST, 6, 0);
-  const sCard card = playtest::DeclarersCard(*s);
-  EXPECT_EQ(card.m_suit, HEARTS) << "led " << card.m_suit << "/" << card.m_mask;
-}
-
 // South in 4 spades; after six tricks dummy's 7 and South's T are the side's last trumps, West's 8
 // the defenders' last. Dummy, void in diamonds opposite South's K T, would ruff one; South, void in
 // clubs, ruffs dummy's 4 3. A trump lead draws the 8 with both trumps and leaves one trick where
