@@ -716,10 +716,13 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     }
     // This hand has no way back outside a suit with a finesse toward the partner's ace, king
     // missing, and the partner holds the longer trumps: the partner can draw them from its own
-    // side, while the finesse is led from here now or never, so trumps wait.
+    // side, while the finesse is led from here now or never, so trumps wait. So too when its one
+    // way back is a trump, the ace of A 9 opposite J 3 2: a trump led now spends it, where the
+    // finesse taken first keeps it to come back and lead the suit again.
     if (an < bn) {
       for (int t = 0; t < 4; ++t) {
-        if (mIsTrump(t) || a(t) == 0 || m_entriesToOwn != P(t).entriesToOwn) continue;
+        const int outside = m_entriesToOwn - P(t).entriesToOwn;
+        if (mIsTrump(t) || a(t) == 0 || (outside != 0 && (outside != p.entriesToOwn || outside > 2))) continue;
         const int own = A(t), partner = B(t);
         if ((partner & ACE) && !((own | partner) & KING) &&
             (Has(own, QUEEN | JACK) || Has(partner, ACE | QUEEN))) {
@@ -749,11 +752,16 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     // as either hand, and both hands are void in a side suit where the defenders hold three cards
     // or more: a trump lead wins nothing, hands them the lead and spends two of the side's trumps
     // on one of theirs each round, and once the side's trumps are gone they run that suit. The
-    // trumps wait, to ruff it, and the length tricks they might set up count for nothing.
+    // trumps wait, to ruff it, and the length tricks they might set up count for nothing. So too
+    // when one defender holds the top trump and as many trumps as either hand, West's T 7 against
+    // 9 5 opposite 6 3: the rounds that draw his take every trump of the side, the top one wins a
+    // round and puts him in, and he runs the suit once the side's trumps are gone.
     bool theirSuitToRuff = false;
     for (int t = 0; t < 4; ++t)
       if (!mIsTrump(t) && a(t) == 0 && b(t) == 0 && o(t) >= 3) theirSuitToRuff = true;
-    if (theirSuitToRuff && an > 0 && bn > 0 && on >= std::max(an, bn) && Low(Os) > High(As | Bs)) {
+    const bool allTheirsWin = on >= std::max(an, bn) && Low(Os) > High(As | Bs);
+    const bool oneOutlastsBoth = p.longerDefenderLength >= p.longLength && High(Os) > High(As | Bs);
+    if (theirSuitToRuff && an > 0 && bn > 0 && (allTheirsWin || oneOutlastsBoth)) {
       score = r;
       extra = 0;
       return 0;
@@ -1014,13 +1022,18 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
   }
   // 9. A ruff in the partner's hand. Not with the partner's last trumps while the hand on play can
   // draw the defenders' trumps at once and the partner holds winners of another suit that those
-  // trumps would ruff: the trumps are drawn and the winners cashed first.
+  // trumps would ruff: the trumps are drawn and the winners cashed first. Not a suit where this
+  // hand holds a top card itself, A Q 4 opposite K 8 6 2: the partner, after the ruff, crosses
+  // back to it on the first round, for this hand to draw the trumps before the winners run; not
+  // where a defender has shown out of it, to ruff that round.
   bool ruffStrandsWinners = false;
   if (mSuitContract() && bn == 0 && 2 * b(m_trump) <= p.ruffsInPartner && o(m_trump) > 0 &&
       CUt::mCardsHeld(at & ~((High(ot) << 1) - 1)) >= o(m_trump)) {
-    for (int t = 0; t < 4; ++t)
-      if (t != s && !mIsTrump(t) && b(t) > a(t) && P(t).topTricks > P(t).longerDefenderLength)
+    for (int t = 0; t < 4; ++t) {
+      const bool wayBack = O(t) != 0 && High(A(t)) > High(O(t)) && !m_showedOut[lho][t] && !m_showedOut[rho][t];
+      if (t != s && !mIsTrump(t) && b(t) > a(t) && P(t).topTricks > P(t).longerDefenderLength && !wayBack)
         ruffStrandsWinners = true;
+    }
   }
   // Nor while the partner still holds cards of the suit, each round of them won by the defenders,
   // who get in as often as the partner has trumps and lead a trump each time.

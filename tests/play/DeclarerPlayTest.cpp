@@ -2402,6 +2402,27 @@ TEST(DeclarerLead, DummyOnLeadForTheLastTimeTakesTheFinesseRatherThanLeadATrump)
   EXPECT_EQ(card.m_suit, HEARTS);
 }
 
+// West in 2 spades: dummy won the diamond ace and is on lead with A 9 of trumps, its one way back,
+// and J T 6 of clubs opposite West's A Q 9 2, the king out; West keeps J 3 2 of trumps. The club
+// jack is led for the finesse, and the trump ace stays to come back and lead clubs again: cashed
+// now, it leaves dummy one lead toward the clubs.
+TEST(DeclarerLead, DummyTakesTheFinesseBeforeItCashesTheTrumpAceThatIsItsOneWayBack) {
+  playtest::sSituationRecords r;
+  r.mDeal("Q74.J84.K932.753", "A95.7653.A65.JT6", "K86.AT2.JT84.K84", "JT32.KQ9.Q7.AQ92");
+  const int seats[4][4] = {
+      {NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[4][4] = {{{DIAMONDS, DEUCE}, {DIAMONDS, FIVE}, {DIAMONDS, TEN}, {DIAMONDS, QUEEN}},
+                              {{SPADES, TEN}, {SPADES, SEVEN}, {SPADES, FIVE}, {SPADES, KING}},
+                              {{DIAMONDS, FOUR}, {DIAMONDS, SEVEN}, {DIAMONDS, NINE}, {DIAMONDS, ACE}},
+                              {{}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 0);
+  r.tricksWon[PartnershipOf(WEST)] = 2;
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  auto s = r.mDeclarer(EAST, BID(2, SPADES), WEST, 3, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, CLUBS) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // West in 4 spades with T 9 8 5 2 opposite dummy's A K J 4: South showed out on the ace, so North
 // holds Q 7 6 3. West overtook dummy's king of diamonds with the ace and is on lead for the last
 // time, with no way back outside trumps. A spade now takes the marked finesse through North's queen;
@@ -2812,6 +2833,30 @@ TEST(DeclarerLead, DummysLastTrumpIsNotSpentOnARuffThatLeavesItsWinnersToBeRuffe
   EXPECT_EQ(card.m_suit, SPADES);
 }
 
+// South in 2 spades has drawn two rounds of trumps: one trump is out, the deuce, below dummy's
+// last one, the eight, and South keeps J 7 with A Q 4 of hearts opposite dummy's K 8 6 2. The
+// queen of diamonds, a loser opposite dummy's void, is ruffed with the eight, which no defender
+// can overruff; dummy crosses back to the heart ace for South to draw the deuce with the jack, and
+// the seven is a trick too. The jack led now would spend the eight on the deuce for nothing.
+TEST(DeclarerLead, DummysLastTrumpRuffsWhenDeclarerHoldsTheTopCardOfDummysWinnersToComeBackAndDraw) {
+  playtest::sSituationRecords r;
+  r.mDeal("T854.K862.T.A943", "Q62.JT95.J82.JT7", "AJ73.AQ4.Q97.865", "K9.73.AK6543.KQ2");
+  const int seats[6][4] = {{WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST},
+                           {NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[6][4] = {{{DIAMONDS, ACE}, {DIAMONDS, TEN}, {DIAMONDS, DEUCE}, {DIAMONDS, SEVEN}},
+                              {{HEARTS, SEVEN}, {HEARTS, DEUCE}, {HEARTS, NINE}, {HEARTS, QUEEN}},
+                              {{DIAMONDS, NINE}, {DIAMONDS, THREE}, {SPADES, FOUR}, {DIAMONDS, EIGHT}},
+                              {{SPADES, TEN}, {SPADES, SIX}, {SPADES, THREE}, {SPADES, KING}},
+                              {{SPADES, NINE}, {SPADES, FIVE}, {SPADES, QUEEN}, {SPADES, ACE}},
+                              {{}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 0);
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  r.tricksWon[PartnershipOf(WEST)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(2, SPADES), SOUTH, 5, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, DIAMONDS) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // South in 4 spades; after six tricks dummy's 7 and South's T are the side's last trumps, West's 8
 // the defenders' last. Dummy, void in diamonds opposite South's K T, would ruff one; South, void in
 // clubs, ruffs dummy's 4 3. A trump lead draws the 8 with both trumps and leaves one trick where
@@ -3065,6 +3110,33 @@ TEST(DeclarerLead, NoTrumpIsLedBelowAllTheDefendersTrumpsWhileBothHandsAreVoidIn
     const sCard card = playtest::DeclarersCard(*s);
     EXPECT_NE(card.m_suit, SPADES) << c.name << ": led " << card.m_suit << "/" << card.m_mask;
   }
+}
+
+// North in 4 hearts lost two clubs and drew two rounds of trumps, East showing out on the second:
+// dummy is on lead with 6 3 of trumps opposite North's 9 5, West keeping the T 7, and neither hand
+// holds a club while the defenders keep five. Each hand holds no more trumps than West: the rounds
+// that draw his take every trump of the side, the ten winning one of them and putting West in to
+// run the clubs once the side's trumps are gone. Dummy plays a side suit and keeps the trumps to
+// ruff the clubs.
+TEST(DeclarerLead, NoTrumpIsLedWhenOneDefenderHoldsTheTopTrumpAndAsManyAsEitherHandWhileBothAreVoidInTheirSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("KQJ86.A952.J9.Q5", "752.8.6532.AK987", "T9.KJ63.AQT84.T2", "A43.QT74.K7.J643");
+  const int seats[5][4] = {{EAST, SOUTH, WEST, NORTH},
+                           {EAST, SOUTH, WEST, NORTH},
+                           {EAST, SOUTH, WEST, NORTH},
+                           {NORTH, EAST, SOUTH, WEST},
+                           {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[5][4] = {{{CLUBS, ACE}, {CLUBS, DEUCE}, {CLUBS, THREE}, {CLUBS, FIVE}},
+                              {{CLUBS, KING}, {CLUBS, TEN}, {CLUBS, FOUR}, {CLUBS, QUEEN}},
+                              {{HEARTS, EIGHT}, {HEARTS, JACK}, {HEARTS, QUEEN}, {HEARTS, ACE}},
+                              {{HEARTS, DEUCE}, {DIAMONDS, DEUCE}, {HEARTS, KING}, {HEARTS, FOUR}},
+                              {{}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 0);
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  r.tricksWon[PartnershipOf(EAST)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), NORTH, 4, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, HEARTS) << "led " << card.m_suit << "/" << card.m_mask;
 }
 
 // West in 4 spades has drawn two rounds of trumps, North showing out on the second, and ruffed a
