@@ -902,8 +902,12 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
 
 int CDeclarerPlaySituation::mStrandedWinners(int s) const {
   int n = 0;
+  // Every card of the suit is a winner when each beats the defenders' cards, or when the hand's
+  // cards above their top card are as many as their cards: those fall under them, and the low cards
+  // take the last rounds.
   for (int t = 0; t < 4; ++t)
-    if (t != s && b(t) == 0 && a(t) > 0 && Low(A(t)) > High(O(t)) &&
+    if (t != s && b(t) == 0 && a(t) > 0 &&
+        (Low(A(t)) > High(O(t)) || CUt::mCardsHeld(A(t) & Above(High(O(t)))) >= o(t)) &&
         (!mSuitContract() || mIsTrump(t) || o(m_trump) == 0))
       n += a(t);
   return n;

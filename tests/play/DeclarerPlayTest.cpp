@@ -1836,6 +1836,28 @@ TEST(DeclarerCard, FourthHandOvertakesThePartnersWinnerWhenItsWinnersHaveNoOther
   EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, KING}));
 }
 
+// South in 3 notrump has knocked out the club ace, leaving dummy's J T 6 3 of clubs against
+// East's nine alone, and dummy has no other way in. East leads the spade two, South's eight wins
+// it so far and West shows out. Dummy's clubs are all winners, the nine falling under the jack
+// and ten: dummy overtakes with the spade nine, which East and West can no longer beat, to run them.
+TEST(DeclarerCard, FourthHandOvertakesThePartnersWinnerForWinnersThatFellTheDefendersLastCard) {
+  playtest::sSituationRecords r;
+  r.mDeal("T9765.8.2.KQJT63", "QJ32.A42.K76.A94", "AK8.QJ53.AQ98.52", "4.KT976.JT543.87");
+  const int seats[4][4] = {{WEST, NORTH, EAST, SOUTH},
+                           {SOUTH, WEST, NORTH, EAST},
+                           {NORTH, EAST, SOUTH, WEST},
+                           {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[4][4] = {{{SPADES, FOUR}, {SPADES, FIVE}, {SPADES, JACK}, {SPADES, ACE}},
+                              {{CLUBS, FIVE}, {CLUBS, EIGHT}, {CLUBS, KING}, {CLUBS, FOUR}},
+                              {{CLUBS, QUEEN}, {CLUBS, ACE}, {CLUBS, DEUCE}, {CLUBS, SEVEN}},
+                              {{SPADES, DEUCE}, {SPADES, EIGHT}, {DIAMONDS, THREE}, {}}};
+  r.mPlay(seats, tricks, 3);
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  r.tricksWon[PartnershipOf(EAST)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 3, 3);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, NINE}));
+}
+
 // South in 3 notrump; West leads the five of hearts, dummy plays the two from K Q T 9 2 and East's
 // seven wins so far. South's A 8 win it either way, but the eight leaves the ace alone to block
 // dummy's hearts: the ace is taken and the eight kept to reach them. From A 8 3 the eight wins it,
