@@ -358,6 +358,10 @@ int CDeclarerPlaySituation::mCardUnderTheKing(int low) const {
   // The king won by the opening leader hands the lead to the hand with the defenders' long suit.
   if (mSeatOf(0, 0) == mGetLho()) return 0;
   if (mLeaderSwitchedIntoTheTenace()) return 0;
+  // With the partner out of the suit and no sure way into the hand elsewhere, the king won by the
+  // third hand takes the lead away from the ace and the hand's other winners, which wait there for
+  // a lead the defenders need not give: the ace takes the trick and keeps the lead.
+  if (pard == 0 && m_entriesToOwn - P(s).entriesToOwn < 2) return 0;
   // Otherwise such a card costs nothing against the ace: the king takes a trick either way, and
   // with the leader it is caught.
   const int floor = std::max(High(opp & (KING - 1)), m_winRelative);

@@ -1583,6 +1583,31 @@ TEST(DeclarerCard, SecondHandTakesTheAceUnderASpotLedWhenThePartnerIsVoid) {
   EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, ACE}));
 }
 
+// South in 1 notrump is out of spades; West leads the eight through dummy's Q 9 7, the jack the
+// only spade out, and dummy has no other way in. The queen wins the trick for sure and keeps the
+// lead; the nine, taken by East's jack, leaves the queen and seven stranded while the defenders
+// cash their clubs.
+TEST(DeclarerCard, SecondHandTakesTheTrickWithTheTopCardWhenTheHandHasNoOtherWayIn) {
+  playtest::sSituationRecords r;
+  r.mDeal("KQ974.8642.94.92", "J63.A9.J87.JT875", "T2.KJT7.AK52.K43", "A85.Q53.QT63.AQ6");
+  const int seats[8][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST},
+                           {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {WEST, NORTH, EAST, SOUTH},
+                           {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[8][4] = {{{DIAMONDS, THREE}, {DIAMONDS, FOUR}, {DIAMONDS, JACK}, {DIAMONDS, ACE}},
+                              {{SPADES, DEUCE}, {SPADES, FIVE}, {SPADES, KING}, {SPADES, THREE}},
+                              {{HEARTS, DEUCE}, {HEARTS, NINE}, {HEARTS, TEN}, {HEARTS, QUEEN}},
+                              {{DIAMONDS, QUEEN}, {DIAMONDS, NINE}, {DIAMONDS, SEVEN}, {DIAMONDS, KING}},
+                              {{SPADES, TEN}, {SPADES, ACE}, {SPADES, FOUR}, {SPADES, SIX}},
+                              {{DIAMONDS, TEN}, {CLUBS, DEUCE}, {DIAMONDS, EIGHT}, {DIAMONDS, DEUCE}},
+                              {{DIAMONDS, SIX}, {HEARTS, FOUR}, {CLUBS, FIVE}, {DIAMONDS, FIVE}},
+                              {{SPADES, EIGHT}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  r.tricksWon[PartnershipOf(WEST)] = 4;
+  auto s = r.mDeclarer(NORTH, BID(1, NOTRUMP), SOUTH, 7, 1);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, QUEEN}));
+}
+
 // South in 3 notrump; West led the heart eight, dummy's seven went and East played third, South's
 // jack winning. East won the club queen with the ace and leads a low heart through South's K 6 3,
 // dummy void. East's ten, third hand high with the jack and king of South's unseen between it and
