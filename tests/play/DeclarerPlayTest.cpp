@@ -982,6 +982,25 @@ TEST(DeclarerLead, TheShortHandsHonourGoesFirstForTheLongHandWithNoWayInToOverta
   EXPECT_NE(playtest::DeclarersCard(*t), (sCard{CLUBS, QUEEN}));
 }
 
+// South in 2 notrump; dummy, its spade ace gone, has no way in outside clubs. Dummy's ten was
+// covered by East's queen and South's king won, leaving South J 4 opposite dummy's 8 7 6 3 2 with
+// the ace and nine out. The four led would leave the jack to win the next round and block dummy's
+// long clubs: South leads the jack, which the ace alone beats, and the four follows to them.
+TEST(DeclarerLead, TheShortHandsHonourGoesFirstWhereTheDefendersAceStillStopsTheLongSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("A4.QJ3.63.T87632", "T87.K9754.Q84.AQ", "9653.A8.AKJ9.KJ4", "KQJ2.T62.T752.95");
+  const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[3][4] = {{{SPADES, KING}, {SPADES, FOUR}, {SPADES, SEVEN}, {SPADES, FIVE}},
+                              {{SPADES, QUEEN}, {SPADES, ACE}, {SPADES, EIGHT}, {SPADES, THREE}},
+                              {{CLUBS, TEN}, {CLUBS, QUEEN}, {CLUBS, KING}, {CLUBS, FIVE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[3] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(2, NOTRUMP), SOUTH, 3, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, JACK}));
+}
+
 // South in 3 notrump wins the club lead with the ace and holds the singleton two of hearts
 // opposite dummy's A K Q 8 6 4; the diamond ace is dummy's one way in outside hearts. The heart
 // two reaches dummy and keeps that ace for the long hearts after a round is given up; a diamond
