@@ -1823,6 +1823,31 @@ TEST(DeclarerCard, ThirdHandUnblocksItsTopCardUnderThePartnersWinnerWhenTheSideR
   }
 }
 
+// South in 2 notrump, its diamond ten having won the first round, leads the six from K Q 6 toward
+// dummy's A J; West plays the seven. The side's cards beat every diamond out, and after this trick
+// dummy holds one to South's two: the ace wins it, and the jack is kept to lead to South's king
+// and queen. The jack would leave the ace to win the next round in dummy and strand South's last
+// winner.
+TEST(DeclarerCard, ThirdHandUnblocksItsTopCardWhenItHoldsAsManyCardsAsThePartnerWhoLed) {
+  playtest::sSituationRecords r;
+  r.mDeal("T8.J42.AJ4.QJ752", "J954.9865.92.T63", "K732.Q3.KQT6.K98", "AQ6.AKT7.8753.A4");
+  const int seats[7][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {WEST, NORTH, EAST, SOUTH},
+                           {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH},
+                           {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[7][4] = {{{HEARTS, SEVEN}, {HEARTS, DEUCE}, {HEARTS, EIGHT}, {HEARTS, QUEEN}},
+                              {{CLUBS, KING}, {CLUBS, ACE}, {CLUBS, DEUCE}, {CLUBS, THREE}},
+                              {{HEARTS, ACE}, {HEARTS, FOUR}, {HEARTS, FIVE}, {HEARTS, THREE}},
+                              {{HEARTS, KING}, {HEARTS, JACK}, {HEARTS, SIX}, {SPADES, THREE}},
+                              {{HEARTS, TEN}, {SPADES, EIGHT}, {HEARTS, NINE}, {SPADES, DEUCE}},
+                              {{DIAMONDS, EIGHT}, {DIAMONDS, FOUR}, {DIAMONDS, DEUCE}, {DIAMONDS, TEN}},
+                              {{DIAMONDS, SIX}, {DIAMONDS, SEVEN}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  r.tricksWon[PartnershipOf(WEST)] = 4;
+  auto s = r.mDeclarer(NORTH, BID(2, NOTRUMP), SOUTH, 6, 2);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{DIAMONDS, ACE}));
+}
+
 // South in 3 spades; West leads the ten of diamonds, dummy's singleton queen wins it and East
 // follows. South's A K 6 3 would overtake with the king, an equal card, but the king is a trick of
 // its own: South lets the queen win.
