@@ -358,6 +358,10 @@ int CDeclarerPlaySituation::mCardUnderTheKing(int low) const {
   // The king won by the opening leader hands the lead to the hand with the defenders' long suit.
   if (mSeatOf(0, 0) == mGetLho()) return 0;
   if (mLeaderSwitchedIntoTheTenace()) return 0;
+  // With the partner out of the suit and no sure way into the hand elsewhere, the king won by the
+  // third hand takes the lead away from the ace and the hand's other winners, which wait there for
+  // a lead the defenders need not give: the ace takes the trick and keeps the lead.
+  if (pard == 0 && m_entriesToOwn - P(s).entriesToOwn < 2) return 0;
   // Otherwise such a card costs nothing against the ace: the king takes a trick either way, and
   // with the leader it is caught.
   const int floor = std::max(High(opp & (KING - 1)), m_winRelative);
@@ -902,8 +906,12 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
 
 int CDeclarerPlaySituation::mStrandedWinners(int s) const {
   int n = 0;
+  // Every card of the suit is a winner when each beats the defenders' cards, or when the hand's
+  // cards above their top card are as many as their cards: those fall under them, and the low cards
+  // take the last rounds.
   for (int t = 0; t < 4; ++t)
-    if (t != s && b(t) == 0 && a(t) > 0 && Low(A(t)) > High(O(t)) &&
+    if (t != s && b(t) == 0 && a(t) > 0 &&
+        (Low(A(t)) > High(O(t)) || CUt::mCardsHeld(A(t) & Above(High(O(t)))) >= o(t)) &&
         (!mSuitContract() || mIsTrump(t) || o(m_trump) == 0))
       n += a(t);
   return n;

@@ -1379,6 +1379,13 @@ int CDeclarerPlaySituation::mLeadLowOrUnblock(int s, int& mark, int&) {
     mark = PM_OVERTAKE;
     return mHighest(s);
   }
+  // So too when the honour stands above all the partner's cards, below the one defenders' card
+  // above it, with no more than two of theirs out: the low card led first would leave the honour
+  // to take or lose the next round here and block the long cards. The honour goes first, the
+  // partner following low, and the low card is kept to cross to the long cards.
+  if (!mSuitContract() && an == 2 && bn > an && o(s) <= 2 && High(As) > High(Bs) && Low(As) < High(Bs) &&
+      CUt::mCardsHeld(O(s) & CUt::mCardsAbove(High(As))) == 1 && m_entriesToPartner == p.entriesToPartner)
+    return mLeadHigh1(s, mark);
   const int topAK = p.ownTop & 0x1800;
   if (bn >= 4 && an <= 3 && p.combinedTop == 0x1B00 && (topAK == ACE || topAK == KING) && !mIsTrump(s) &&
       m_entriesToPartner <= 3)

@@ -127,7 +127,12 @@ int CDeclarerPlaySituation::mVaryAmongEqualCards(int s, int c) const {
 
 int CDeclarerPlaySituation::mUnblock(int s, int c) const {
   const int own = A(s);
-  if (m_cardsInTrick < 2 || c == 0 || a(s) >= b(s)) return c;
+  if (m_cardsInTrick < 2 || c == 0 || a(s) > b(s)) return c;
+  // The partner has played to this trick already: holding as many cards as the partner still does,
+  // this hand is the shorter once the trick is done. At notrump it unblocks then only where the
+  // cards it would keep all stand above the partner's, blocking its last one for good: a card kept
+  // below the partner's top card is a way across, or the partner's way in.
+  if (a(s) == b(s) && (mSuitContract() || CUt::mLowestCard(own & ~c) < CUt::mHighestCard(B(s)))) return c;
   // A discard unblocks nothing in the trick: the low card goes, the higher ones kept for the suit.
   if (s != m_ledSuit && !(mSuitContract() && s == m_trump)) return c;
   // Once the defenders are out of trumps each of the side's trumps is a trick whenever it is

@@ -982,6 +982,25 @@ TEST(DeclarerLead, TheShortHandsHonourGoesFirstForTheLongHandWithNoWayInToOverta
   EXPECT_NE(playtest::DeclarersCard(*t), (sCard{CLUBS, QUEEN}));
 }
 
+// South in 2 notrump; dummy, its spade ace gone, has no way in outside clubs. Dummy's ten was
+// covered by East's queen and South's king won, leaving South J 4 opposite dummy's 8 7 6 3 2 with
+// the ace and nine out. The four led would leave the jack to win the next round and block dummy's
+// long clubs: South leads the jack, which the ace alone beats, and the four follows to them.
+TEST(DeclarerLead, TheShortHandsHonourGoesFirstWhereTheDefendersAceStillStopsTheLongSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("A4.QJ3.63.T87632", "T87.K9754.Q84.AQ", "9653.A8.AKJ9.KJ4", "KQJ2.T62.T752.95");
+  const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[3][4] = {{{SPADES, KING}, {SPADES, FOUR}, {SPADES, SEVEN}, {SPADES, FIVE}},
+                              {{SPADES, QUEEN}, {SPADES, ACE}, {SPADES, EIGHT}, {SPADES, THREE}},
+                              {{CLUBS, TEN}, {CLUBS, QUEEN}, {CLUBS, KING}, {CLUBS, FIVE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[3] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(2, NOTRUMP), SOUTH, 3, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, JACK}));
+}
+
 // South in 3 notrump wins the club lead with the ace and holds the singleton two of hearts
 // opposite dummy's A K Q 8 6 4; the diamond ace is dummy's one way in outside hearts. The heart
 // two reaches dummy and keeps that ace for the long hearts after a round is given up; a diamond
@@ -1583,6 +1602,31 @@ TEST(DeclarerCard, SecondHandTakesTheAceUnderASpotLedWhenThePartnerIsVoid) {
   EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, ACE}));
 }
 
+// South in 1 notrump is out of spades; West leads the eight through dummy's Q 9 7, the jack the
+// only spade out, and dummy has no other way in. The queen wins the trick for sure and keeps the
+// lead; the nine, taken by East's jack, leaves the queen and seven stranded while the defenders
+// cash their clubs.
+TEST(DeclarerCard, SecondHandTakesTheTrickWithTheTopCardWhenTheHandHasNoOtherWayIn) {
+  playtest::sSituationRecords r;
+  r.mDeal("KQ974.8642.94.92", "J63.A9.J87.JT875", "T2.KJT7.AK52.K43", "A85.Q53.QT63.AQ6");
+  const int seats[8][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST},
+                           {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {WEST, NORTH, EAST, SOUTH},
+                           {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[8][4] = {{{DIAMONDS, THREE}, {DIAMONDS, FOUR}, {DIAMONDS, JACK}, {DIAMONDS, ACE}},
+                              {{SPADES, DEUCE}, {SPADES, FIVE}, {SPADES, KING}, {SPADES, THREE}},
+                              {{HEARTS, DEUCE}, {HEARTS, NINE}, {HEARTS, TEN}, {HEARTS, QUEEN}},
+                              {{DIAMONDS, QUEEN}, {DIAMONDS, NINE}, {DIAMONDS, SEVEN}, {DIAMONDS, KING}},
+                              {{SPADES, TEN}, {SPADES, ACE}, {SPADES, FOUR}, {SPADES, SIX}},
+                              {{DIAMONDS, TEN}, {CLUBS, DEUCE}, {DIAMONDS, EIGHT}, {DIAMONDS, DEUCE}},
+                              {{DIAMONDS, SIX}, {HEARTS, FOUR}, {CLUBS, FIVE}, {DIAMONDS, FIVE}},
+                              {{SPADES, EIGHT}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  r.tricksWon[PartnershipOf(WEST)] = 4;
+  auto s = r.mDeclarer(NORTH, BID(1, NOTRUMP), SOUTH, 7, 1);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, QUEEN}));
+}
+
 // South in 3 notrump; West led the heart eight, dummy's seven went and East played third, South's
 // jack winning. East won the club queen with the ace and leads a low heart through South's K 6 3,
 // dummy void. East's ten, third hand high with the jack and king of South's unseen between it and
@@ -1779,6 +1823,31 @@ TEST(DeclarerCard, ThirdHandUnblocksItsTopCardUnderThePartnersWinnerWhenTheSideR
   }
 }
 
+// South in 2 notrump, its diamond ten having won the first round, leads the six from K Q 6 toward
+// dummy's A J; West plays the seven. The side's cards beat every diamond out, and after this trick
+// dummy holds one to South's two: the ace wins it, and the jack is kept to lead to South's king
+// and queen. The jack would leave the ace to win the next round in dummy and strand South's last
+// winner.
+TEST(DeclarerCard, ThirdHandUnblocksItsTopCardWhenItHoldsAsManyCardsAsThePartnerWhoLed) {
+  playtest::sSituationRecords r;
+  r.mDeal("T8.J42.AJ4.QJ752", "J954.9865.92.T63", "K732.Q3.KQT6.K98", "AQ6.AKT7.8753.A4");
+  const int seats[7][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {WEST, NORTH, EAST, SOUTH},
+                           {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH},
+                           {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[7][4] = {{{HEARTS, SEVEN}, {HEARTS, DEUCE}, {HEARTS, EIGHT}, {HEARTS, QUEEN}},
+                              {{CLUBS, KING}, {CLUBS, ACE}, {CLUBS, DEUCE}, {CLUBS, THREE}},
+                              {{HEARTS, ACE}, {HEARTS, FOUR}, {HEARTS, FIVE}, {HEARTS, THREE}},
+                              {{HEARTS, KING}, {HEARTS, JACK}, {HEARTS, SIX}, {SPADES, THREE}},
+                              {{HEARTS, TEN}, {SPADES, EIGHT}, {HEARTS, NINE}, {SPADES, DEUCE}},
+                              {{DIAMONDS, EIGHT}, {DIAMONDS, FOUR}, {DIAMONDS, DEUCE}, {DIAMONDS, TEN}},
+                              {{DIAMONDS, SIX}, {DIAMONDS, SEVEN}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  r.tricksWon[PartnershipOf(WEST)] = 4;
+  auto s = r.mDeclarer(NORTH, BID(2, NOTRUMP), SOUTH, 6, 2);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{DIAMONDS, ACE}));
+}
+
 // South in 3 spades; West leads the ten of diamonds, dummy's singleton queen wins it and East
 // follows. South's A K 6 3 would overtake with the king, an equal card, but the king is a trick of
 // its own: South lets the queen win.
@@ -1834,6 +1903,28 @@ TEST(DeclarerCard, FourthHandOvertakesThePartnersWinnerWhenItsWinnersHaveNoOther
   r.leaders[0] = WEST;
   auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 0, 3);
   EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, KING}));
+}
+
+// South in 3 notrump has knocked out the club ace, leaving dummy's J T 6 3 of clubs against
+// East's nine alone, and dummy has no other way in. East leads the spade two, South's eight wins
+// it so far and West shows out. Dummy's clubs are all winners, the nine falling under the jack
+// and ten: dummy overtakes with the spade nine, which East and West can no longer beat, to run them.
+TEST(DeclarerCard, FourthHandOvertakesThePartnersWinnerForWinnersThatFellTheDefendersLastCard) {
+  playtest::sSituationRecords r;
+  r.mDeal("T9765.8.2.KQJT63", "QJ32.A42.K76.A94", "AK8.QJ53.AQ98.52", "4.KT976.JT543.87");
+  const int seats[4][4] = {{WEST, NORTH, EAST, SOUTH},
+                           {SOUTH, WEST, NORTH, EAST},
+                           {NORTH, EAST, SOUTH, WEST},
+                           {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[4][4] = {{{SPADES, FOUR}, {SPADES, FIVE}, {SPADES, JACK}, {SPADES, ACE}},
+                              {{CLUBS, FIVE}, {CLUBS, EIGHT}, {CLUBS, KING}, {CLUBS, FOUR}},
+                              {{CLUBS, QUEEN}, {CLUBS, ACE}, {CLUBS, DEUCE}, {CLUBS, SEVEN}},
+                              {{SPADES, DEUCE}, {SPADES, EIGHT}, {DIAMONDS, THREE}, {}}};
+  r.mPlay(seats, tricks, 3);
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  r.tricksWon[PartnershipOf(EAST)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 3, 3);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, NINE}));
 }
 
 // South in 3 notrump; West leads the five of hearts, dummy plays the two from K Q T 9 2 and East's
