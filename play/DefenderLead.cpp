@@ -950,6 +950,16 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
   const int record = m_aOwnSuitRecord[s];
   const int me = mGetMe();
   if (record == OWN_LED_THREE_SMALL || n == 1) return hi;
+  // From the ace and three cards more, with no ace or king outside to come back with, and the two
+  // honours below the ace and one small card all that is out: declarer has followed to the suit,
+  // so an honour of his from two cards is alone now and falls under the ace, and the suit runs. A
+  // small card gives that honour a trick and strands the rest of the suit; it gains only where
+  // partner holds all three cards out.
+  bool wayIn = false;
+  for (int x = 0; x < 4; ++x)
+    if (x != s && (mine(x) & (ACE | KING))) wayIn = true;
+  const bool aceDropsTheBareHonour = mNotrump() && led && (m & ACE) && n >= 4 && !wayIn && unseenLen(s) == 3 &&
+                                     Has(unseen(s), KING | QUEEN) && !out(m_declarer, s) && !out(mGetPartner(), s);
   // 3. The rule of eleven, returning partner's low opening lead.
   const int openingCard = mCardAt(0, 0).m_mask;
   if (m_trick == 1 && openingCard <= 0x20 && mNotrump() && s == m_openingLeadSuit && mIsRho() &&
@@ -957,7 +967,9 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
     const int r = 9 - BitIndex(openingCard) - CountAbove(m_otherDealtHand->m_holdings[s], openingCard) -
                   CountAbove(m_myDealtHand->m_holdings[s], openingCard);
     if ((r == 0 || r == 1) && dummy(s) < unseen(s)) {
-      if (n > 3) return lo;
+      // The count places the cards out with partner only where his lead was fourth best: where
+      // his agreements may lead the card from fewer or smaller cards, declarer may hold an honour.
+      if (n > 3) return aceDropsTheBareHonour && !mPartnersOpeningLeadIsFourthBest() ? ACE : lo;
       return (hi & 0x1C00) ? hi : lo;
     }
   }
@@ -1017,6 +1029,8 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
       // out, where a low card lets declarer, playing last, win cheaply.
       const int denied = mCardDeniedByPartnersTrickOneCard(s);
       if (n >= 3 && (unseen(s) & KING) && denied != 0 && denied == High(mCardsOut(s))) return ACE;
+      // Declarer's honour from two cards falls under the ace (see above).
+      if (aceDropsTheBareHonour) return ACE;
       if (n >= 3 && (unseen(s) & KING) && unseenLen(s) >= 3 && !out(mGetPartner(), s)) {
         // By the rule of eleven declarer holds at most one card above partner's fourth-best
         // opening lead: the ace drops it, whatever it is.

@@ -3997,6 +3997,19 @@ TEST(DefenderLeadCard, TheAceIsLedWhereDeclarersCardsLeftHoldOneCardOfTheSuitAtM
   EXPECT_EQ(CardText(t.mDefendersCard(S)), "HA");
 }
 
+TEST(DefenderLeadCard, AtNotrumpTheAceDropsDeclarersDoubletonHonourWhenTheSuitHasNoOtherWayIn) {
+  // Against 3 notrump North leads the heart five and South wins the king over dummy's six. From
+  // A T 7 3 2, with the queen, jack and eight the only hearts out and no way in outside, the ace
+  // drops declarer's honour from a doubleton and the suit runs; a small heart gives that honour a
+  // trick and leaves the rest of the suit stranded in a hand that never gets the lead again.
+  sDefenceTable t(BID(3, NOTRUMP), W);
+  t.mHands("KQ8652.J8.J54.7", "AJ94.9.KQT9.A85", "T73.AT732.87.J6", ".Q.A632.KQT9432");
+  t.mTrick({"H5", "H6", "HK", "H4"});
+  auto south = t.mSituation(S);
+  const int relative = south->mChooseLeadCard(HEARTS, nullptr);
+  EXPECT_EQ(CardText(sCard{HEARTS, playtest::RealOf(*south, HEARTS, relative)}), "HA");
+}
+
 TEST(DefenderLeadCard, AtNotrumpTheTopCardIsLedWhereItDropsTheCardsOutAndAnAceElsewhereIsTheEntry) {
   // Against 3 notrump East won the first two spades with the jack and the ace, dummy's queen
   // falling. From K 4 3, longer than the two spades still out and with the club ace to come back
