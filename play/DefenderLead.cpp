@@ -515,6 +515,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   }
   // 3. Partner's card at trick one, for the opening leader returning his suit.
   bool waitsForPartner = false;
+  bool lengthOutOfReach = false;
   if (mIsLho() && s == m_openingLeadSuit && !out(partner, s)) {
     const int lead = mCardAt(0, 0).m_mask, dum = mCardAt(0, 1).m_mask;
     const int pc = mCardAt(0, 2).m_mask, dc = mCardAt(0, 3).m_mask;
@@ -552,6 +553,15 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
       const int mineReal = m_myHand->m_holdings[s];
       waitsForPartner = High(mineReal) > High(declarers) && High(declarers) > Nth(2, mineReal) && unseenLen(s) >= 2;
       if (waitsForPartner) score -= 3;
+      // Where two of them or more top this hand's best card, its long cards come in only after
+      // two more rounds lost to declarer; with no ace or king outside to come back with, this hand
+      // never reaches them. Going on sets up nothing for the defence and only helps declarer
+      // set up his own cards there.
+      bool wayIn = false;
+      for (int x = 0; x < 4; ++x)
+        if (x != s && (mine(x) & (ACE | KING))) wayIn = true;
+      lengthOutOfReach = !wayIn && CUt::mCardsHeld(declarers & CUt::mCardsAbove(High(mineReal))) >= 2;
+      if (lengthOutOfReach) score -= 3;
     }
   }
   // 4. Declarer's discards at notrump. A defender's lead of a suit he still holds ends the walk,
@@ -650,7 +660,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
                                  !mGetPairProfile(PartnershipOf(partner)).mThirdFifthLeadsAreOnVsNT() &&
                                  mDeclarersCardsAboveOpeningLead() < 0;
   if (mNotrump() && m_level >= 2 && s == m_openingLeadSuit && m_declarerTricks == 0 && !partnerSwitched &&
-      !partnersShortLead && !deadUnderDummy && !waitsForPartner) {
+      !partnersShortLead && !deadUnderDummy && !waitsForPartner && !lengthOutOfReach) {
     score = 96;
     return;
   }
@@ -693,7 +703,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   if (mNotrump() && partnerSwitched && s == m_openingLeadSuit && !mIsLho() && !declarerStopsIt) {
     score -= 3;
   } else if ((s == m_returnSuit || wonWithAce) && !partnersShortLead && !deadUnderDummy && !giveWay &&
-             !waitsForPartner) {
+             !waitsForPartner && !lengthOutOfReach) {
     score = 96;
     return;
   }

@@ -2137,6 +2137,20 @@ TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderDoesNotLeadIntoTheHonourPartners
   }
 }
 
+TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderWithNoWayInDoesNotGoOnIntoDeclarersTwoHonoursAboveHisSuit) {
+  // Against 2 notrump East led the heart three from T 8 6 3 2 and West's nine, third hand high,
+  // lost to the ace: the king and queen are declarer's. East, in with the diamond ace, has no
+  // ace or king left: his long hearts come in only after two more rounds lost to declarer, and
+  // he never gets back to them. He switches to the clubs, where partner may hold the top cards,
+  // not to dummy's spades, bid in the auction.
+  sDefenceTable t(BID(2, NOTRUMP), N);
+  t.mHands("AJ7.KQ4.KT.965", "2.T862.83.QJ42", "KT64.J7.J95.T7", "Q9853..76.AK83");
+  t.m_r.shown[S].m_Length[SPADES].min = 4;
+  t.mTrick({"H3", "H5", "H9", "HA"});
+  t.mTrick({"DQ", "DA", "D2", "D4"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "C");
+}
+
 // West leads a top spade from A K J 7 4 and it holds. East's two discourages: he has no queen,
 // declarer has it, and playing last he takes a trick with it on any spade from West, where one
 // led by East comes through it: against one notrump West switches. Against three, with declarer
