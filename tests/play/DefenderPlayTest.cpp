@@ -3437,6 +3437,25 @@ TEST(DefenderDiscard, TopWinnersAtNotrumpAreKeptBeforeASmallCardOfAGuard) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)), "C2");
 }
 
+TEST(DefenderDiscard, AtNotrumpKingQueenDoubletonUnderTheAceOutIsKeptBeforeTheLowestOfTopWinners) {
+  // Against 3 notrump declarer cashes his last diamond. South, to throw a card, holds Q J 9 of
+  // spades, the top three, the bare heart ace and K Q of clubs with the ace out of sight. The
+  // king and queen are a trick once the ace has gone and stop declarer's long clubs; the queen
+  // thrown, the ace drops the king and every club of declarer's runs. The spade nine costs a
+  // trick only if South gets in to cash all three spades: South throws it.
+  sDefenceTable t(BID(3, NOTRUMP), W);
+  t.mHands("76.76..4", ".JT43..8", "QJ9.A..KQ", "2...AJT7");
+  t.mTrick({"S8", "S5", "S3", "SK"});
+  t.mTrick({"H8", "H2", "HQ", "HK"});
+  t.mTrick({"ST", "SA", "S4", "D3"});
+  t.mTrick({"D4", "D2", "DA", "DT"});
+  t.mTrick({"DJ", "H9", "D7", "D5"});
+  t.mTrick({"D8", "C6", "D9", "D6"});
+  t.mTrick({"DQ", "C3", "C2", "H5"});
+  t.mTrick({"DK", "C9", "C5"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "S");
+}
+
 TEST(DefenderDiscard, AtNotrumpTheLastCardsOfASuitNobodyElseHoldsAreKeptBeforeASmallCardOfAGuard) {
   // Against 3 notrump West has cashed three clubs, declarer showing out, and dummy leads a
   // diamond; East, void, holds the 5 2 of clubs, the only clubs left, and K Q 4 of spades
