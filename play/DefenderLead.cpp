@@ -45,6 +45,12 @@ bool CDefenderPlaySituation::mTopCardElsewhere(int suit) const {
   return false;
 }
 
+bool CDefenderPlaySituation::mAceOrKingElsewhere(int suit) const {
+  for (int x = 0; x < 4; ++x)
+    if (x != suit && (mine(x) & (ACE | KING))) return true;
+  return false;
+}
+
 bool CDefenderPlaySituation::mPartnerHasNoTrumps(int) const {
   if (mNotrump()) return true;
   if (out(mGetPartner(), m_trump)) return true;
@@ -557,10 +563,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
       // two more rounds lost to declarer; with no ace or king outside to come back with, this hand
       // never reaches them. Going on sets up nothing for the defence and only helps declarer
       // set up his own cards there.
-      bool wayIn = false;
-      for (int x = 0; x < 4; ++x)
-        if (x != s && (mine(x) & (ACE | KING))) wayIn = true;
-      lengthOutOfReach = !wayIn && CUt::mCardsHeld(declarers & CUt::mCardsAbove(High(mineReal))) >= 2;
+      lengthOutOfReach = !mAceOrKingElsewhere(s) && CUt::mCardsHeld(declarers & CUt::mCardsAbove(High(mineReal))) >= 2;
       if (lengthOutOfReach) score -= 3;
     }
   }
@@ -965,11 +968,9 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
   // so an honour of his from two cards is alone now and falls under the ace, and the suit runs. A
   // small card gives that honour a trick and strands the rest of the suit; it gains only where
   // partner holds all three cards out.
-  bool wayIn = false;
-  for (int x = 0; x < 4; ++x)
-    if (x != s && (mine(x) & (ACE | KING))) wayIn = true;
-  const bool aceDropsTheBareHonour = mNotrump() && led && (m & ACE) && n >= 4 && !wayIn && unseenLen(s) == 3 &&
-                                     Has(unseen(s), KING | QUEEN) && !out(m_declarer, s) && !out(mGetPartner(), s);
+  const bool aceDropsTheBareHonour = mNotrump() && led && (m & ACE) && n >= 4 && !mAceOrKingElsewhere(s) &&
+                                     unseenLen(s) == 3 && Has(unseen(s), KING | QUEEN) && !out(m_declarer, s) &&
+                                     !out(mGetPartner(), s);
   // 3. The rule of eleven, returning partner's low opening lead.
   const int openingCard = mCardAt(0, 0).m_mask;
   if (m_trick == 1 && openingCard <= 0x20 && mNotrump() && s == m_openingLeadSuit && mIsRho() &&
