@@ -1066,6 +1066,12 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
       // At notrump, two or more cards longer, dummy's suit runs two tricks or more past a guard
       // given up: the guard is kept before a sure trick too, which is one trick only.
       if (stopsDummy && mNotrump() && dummyLen(s) >= n + 2) return 24;
+      // So too at notrump the king and queen alone under the ace out of sight, where declarer may
+      // hold more cards of the suit than they are: they take a trick once the ace has gone and
+      // stop his long cards while both stay. One thrown, the ace drops the other and his whole
+      // suit runs, where the lowest of the top cards of another suit is one trick only.
+      if (mNotrump() && n == 2 && (m & 0x1E00) == (KING | QUEEN) && (unseen(s) & ACE) && mDeclarerPossibleLength(s) > n)
+        return 24;
       // At notrump declarer keeps the suits he means to run: one he has thrown a card of holds no
       // long cards of his, and where dummy is shorter than the guard it stops nobody's length. It
       // goes before a guard of a suit declarer has kept.

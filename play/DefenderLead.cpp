@@ -45,6 +45,12 @@ bool CDefenderPlaySituation::mTopCardElsewhere(int suit) const {
   return false;
 }
 
+bool CDefenderPlaySituation::mAceOrKingElsewhere(int suit) const {
+  for (int x = 0; x < 4; ++x)
+    if (x != suit && (mine(x) & (ACE | KING))) return true;
+  return false;
+}
+
 bool CDefenderPlaySituation::mPartnerHasNoTrumps(int) const {
   if (mNotrump()) return true;
   if (out(mGetPartner(), m_trump)) return true;
@@ -529,6 +535,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   }
   // 3. Partner's card at trick one, for the opening leader returning his suit.
   bool waitsForPartner = false;
+  bool lengthOutOfReach = false;
   if (mIsLho() && s == m_openingLeadSuit && !out(partner, s)) {
     const int lead = mCardAt(0, 0).m_mask, dum = mCardAt(0, 1).m_mask;
     const int pc = mCardAt(0, 2).m_mask, dc = mCardAt(0, 3).m_mask;
@@ -566,6 +573,12 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
       const int mineReal = m_myHand->m_holdings[s];
       waitsForPartner = High(mineReal) > High(declarers) && High(declarers) > Nth(2, mineReal) && unseenLen(s) >= 2;
       if (waitsForPartner) score -= 3;
+      // Where two of them or more top this hand's best card, its long cards come in only after
+      // two more rounds lost to declarer; with no ace or king outside to come back with, this hand
+      // never reaches them. Going on sets up nothing for the defence and only helps declarer
+      // set up his own cards there.
+      lengthOutOfReach = !mAceOrKingElsewhere(s) && CUt::mCardsHeld(declarers & CUt::mCardsAbove(High(mineReal))) >= 2;
+      if (lengthOutOfReach) score -= 3;
     }
   }
   // 4. Declarer's discards at notrump. A defender's lead of a suit he still holds ends the walk,
@@ -664,7 +677,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
                                  !mGetPairProfile(PartnershipOf(partner)).mThirdFifthLeadsAreOnVsNT() &&
                                  mDeclarersCardsAboveOpeningLead() < 0;
   if (mNotrump() && m_level >= 2 && s == m_openingLeadSuit && m_declarerTricks == 0 && !partnerSwitched &&
-      !partnersShortLead && !deadUnderDummy && !waitsForPartner) {
+      !partnersShortLead && !deadUnderDummy && !waitsForPartner && !lengthOutOfReach) {
     score = 96;
     return;
   }
@@ -707,7 +720,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   if (mNotrump() && partnerSwitched && s == m_openingLeadSuit && !mIsLho() && !declarerStopsIt) {
     score -= 3;
   } else if ((s == m_returnSuit || wonWithAce) && !partnersShortLead && !deadUnderDummy && !giveWay &&
-             !waitsForPartner) {
+             !waitsForPartner && !lengthOutOfReach) {
     score = 96;
     return;
   }
@@ -964,6 +977,14 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
   const int record = m_aOwnSuitRecord[s];
   const int me = mGetMe();
   if (record == OWN_LED_THREE_SMALL || n == 1) return hi;
+  // From the ace and three cards more, with no ace or king outside to come back with, and the two
+  // honours below the ace and one small card all that is out: declarer has followed to the suit,
+  // so an honour of his from two cards is alone now and falls under the ace, and the suit runs. A
+  // small card gives that honour a trick and strands the rest of the suit; it gains only where
+  // partner holds all three cards out.
+  const bool aceDropsTheBareHonour = mNotrump() && led && (m & ACE) && n >= 4 && !mAceOrKingElsewhere(s) &&
+                                     unseenLen(s) == 3 && Has(unseen(s), KING | QUEEN) && !out(m_declarer, s) &&
+                                     !out(mGetPartner(), s);
   // 3. The rule of eleven, returning partner's low opening lead.
   const int openingCard = mCardAt(0, 0).m_mask;
   if (m_trick == 1 && openingCard <= 0x20 && mNotrump() && s == m_openingLeadSuit && mIsRho() &&
@@ -971,7 +992,9 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
     const int r = 9 - BitIndex(openingCard) - CountAbove(m_otherDealtHand->m_holdings[s], openingCard) -
                   CountAbove(m_myDealtHand->m_holdings[s], openingCard);
     if ((r == 0 || r == 1) && dummy(s) < unseen(s)) {
-      if (n > 3) return lo;
+      // The count places the cards out with partner only where his lead was fourth best: where
+      // his agreements may lead the card from fewer or smaller cards, declarer may hold an honour.
+      if (n > 3) return aceDropsTheBareHonour && !mPartnersOpeningLeadIsFourthBest() ? ACE : lo;
       return (hi & 0x1C00) ? hi : lo;
     }
   }
@@ -1031,6 +1054,8 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
       // out, where a low card lets declarer, playing last, win cheaply.
       const int denied = mCardDeniedByPartnersTrickOneCard(s);
       if (n >= 3 && (unseen(s) & KING) && denied != 0 && denied == High(mCardsOut(s))) return ACE;
+      // Declarer's honour from two cards falls under the ace (see above).
+      if (aceDropsTheBareHonour) return ACE;
       if (n >= 3 && (unseen(s) & KING) && unseenLen(s) >= 3 && !out(mGetPartner(), s)) {
         // By the rule of eleven declarer holds at most one card above partner's fourth-best
         // opening lead: the ace drops it, whatever it is.

@@ -78,6 +78,9 @@ class CDefenderPlaySituation : public CPlaySituation {
   // Whether this defender holds the top card of another suit than `suit`: a way back in once he
   // has given up the lead.
   bool mTopCardElsewhere(int suit) const;
+  // Whether this defender holds an ace or a king of another suit than `suit`: a way back in that
+  // may come, where the ace is a sure one.
+  bool mAceOrKingElsewhere(int suit) const;
   // Whether partner's one card of the suit so far, by the cards in sight, was a singleton: he
   // is void there now.
   bool mPartnersOnlyCardWasASingleton(int suit) const;

@@ -2181,6 +2181,20 @@ TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderDoesNotLeadIntoTheHonourPartners
   }
 }
 
+TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderWithNoWayInDoesNotGoOnIntoDeclarersTwoHonoursAboveHisSuit) {
+  // Against 2 notrump East led the heart three from T 8 6 3 2 and West's nine, third hand high,
+  // lost to the ace: the king and queen are declarer's. East, in with the diamond ace, has no
+  // ace or king left: his long hearts come in only after two more rounds lost to declarer, and
+  // he never gets back to them. He switches to the clubs, where partner may hold the top cards,
+  // not to dummy's spades, bid in the auction.
+  sDefenceTable t(BID(2, NOTRUMP), N);
+  t.mHands("AJ7.KQ4.KT.965", "2.T862.83.QJ42", "KT64.J7.J95.T7", "Q9853..76.AK83");
+  t.m_r.shown[S].m_Length[SPADES].min = 4;
+  t.mTrick({"H3", "H5", "H9", "HA"});
+  t.mTrick({"DQ", "DA", "D2", "D4"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "C");
+}
+
 // West leads a top spade from A K J 7 4 and it holds. East's two discourages: he has no queen,
 // declarer has it, and playing last he takes a trick with it on any spade from West, where one
 // led by East comes through it: against one notrump West switches. Against three, with declarer
@@ -3503,6 +3517,25 @@ TEST(DefenderDiscard, TopWinnersAtNotrumpAreKeptBeforeASmallCardOfAGuard) {
   EXPECT_EQ(CardText(t.mDefendersCard(E)), "C2");
 }
 
+TEST(DefenderDiscard, AtNotrumpKingQueenDoubletonUnderTheAceOutIsKeptBeforeTheLowestOfTopWinners) {
+  // Against 3 notrump declarer cashes his last diamond. South, to throw a card, holds Q J 9 of
+  // spades, the top three, the bare heart ace and K Q of clubs with the ace out of sight. The
+  // king and queen are a trick once the ace has gone and stop declarer's long clubs; the queen
+  // thrown, the ace drops the king and every club of declarer's runs. The spade nine costs a
+  // trick only if South gets in to cash all three spades: South throws it.
+  sDefenceTable t(BID(3, NOTRUMP), W);
+  t.mHands("76.76..4", ".JT43..8", "QJ9.A..KQ", "2...AJT7");
+  t.mTrick({"S8", "S5", "S3", "SK"});
+  t.mTrick({"H8", "H2", "HQ", "HK"});
+  t.mTrick({"ST", "SA", "S4", "D3"});
+  t.mTrick({"D4", "D2", "DA", "DT"});
+  t.mTrick({"DJ", "H9", "D7", "D5"});
+  t.mTrick({"D8", "C6", "D9", "D6"});
+  t.mTrick({"DQ", "C3", "C2", "H5"});
+  t.mTrick({"DK", "C9", "C5"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "S");
+}
+
 TEST(DefenderDiscard, AtNotrumpTheLastCardsOfASuitNobodyElseHoldsAreKeptBeforeASmallCardOfAGuard) {
   // Against 3 notrump West has cashed three clubs, declarer showing out, and dummy leads a
   // diamond; East, void, holds the 5 2 of clubs, the only clubs left, and K Q 4 of spades
@@ -4091,6 +4124,19 @@ TEST(DefenderLeadCard, TheAceIsLedWhereDeclarersCardsLeftHoldOneCardOfTheSuitAtM
   t.mTrick({"SQ", "S2", "ST", "H4"});
   t.mTrick({"C3", "H5", "C6", "CA"});
   EXPECT_EQ(CardText(t.mDefendersCard(S)), "HA");
+}
+
+TEST(DefenderLeadCard, AtNotrumpTheAceDropsDeclarersDoubletonHonourWhenTheSuitHasNoOtherWayIn) {
+  // Against 3 notrump North leads the heart five and South wins the king over dummy's six. From
+  // A T 7 3 2, with the queen, jack and eight the only hearts out and no way in outside, the ace
+  // drops declarer's honour from a doubleton and the suit runs; a small heart gives that honour a
+  // trick and leaves the rest of the suit stranded in a hand that never gets the lead again.
+  sDefenceTable t(BID(3, NOTRUMP), W);
+  t.mHands("KQ8652.J8.J54.7", "AJ94.9.KQT9.A85", "T73.AT732.87.J6", ".Q.A632.KQT9432");
+  t.mTrick({"H5", "H6", "HK", "H4"});
+  auto south = t.mSituation(S);
+  const int relative = south->mChooseLeadCard(HEARTS, nullptr);
+  EXPECT_EQ(CardText(sCard{HEARTS, playtest::RealOf(*south, HEARTS, relative)}), "HA");
 }
 
 TEST(DefenderLeadCard, AtNotrumpTheTopCardIsLedWhereItDropsTheCardsOutAndAnAceElsewhereIsTheEntry) {
