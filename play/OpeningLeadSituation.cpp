@@ -137,9 +137,11 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
     // Equal scores: at notrump partner's bid suit before one partner did not bid (the suit to set
     // up is partner's unless ours scores better), in a suit contract before one led away from an
     // honour of our own (that gives declarer a trick where partner's suit gives nothing) or two or
-    // more small cards; then a suit the declaring side did not bid before one it bid and partner
-    // did not, unless the lead there is the top of three touching cards (else the greater holding
-    // there is the honour led into its length); then in a suit contract, neither suit partner's,
+    // more small cards; of two suits partner showed (a takeout double, a two-suited bid), one the
+    // declaring side did not bid before one it bid, where the card led only works into its length;
+    // then a suit the declaring side did not bid before one it bid and partner did not, unless the
+    // lead there is the top of three touching cards (else the greater holding there is the honour
+    // led into its length); then in a suit contract, neither suit partner's,
     // one led from its top or from small cards before one led away from an honour or an ace alone;
     // then at notrump the longer suit, the one to set up (J T 9 7 6 5 before K 6 3 2); then the
     // greater holding.
@@ -156,12 +158,12 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
       const int l = hand.m_lengths[t];
       return l >= 3 && top >= JACK && (top != ACE || l <= 4) && TopSequenceLength(h) == 1;
     };
-    auto theirs = [&](int t) {
+    auto bidByThem = [&](int t) {
       const int h = hand.m_holdings[t];
       const bool run = TopSequenceLength(h) >= 3 && CUt::mHighestCard(h) >= TEN;
-      const bool bid = m_shownThreePlus[m_declarer][t] || m_shownThreePlus[m_dummy][t];
-      return !run && bid && m_shownLengths[partner][t] < 3;
+      return !run && (m_shownThreePlus[m_declarer][t] || m_shownThreePlus[m_dummy][t]);
     };
+    auto theirs = [&](int t) { return bidByThem(t) && m_shownLengths[partner][t] < 3; };
     // Two or more cards without an honour (T 9 8 3): the lead there has no purpose of its own, where
     // partner's bid asked for his suit. A singleton is led for a ruff, and stays a lead of its own.
     auto smallCards = [&](int t) {
@@ -170,6 +172,7 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
     auto winsTie = [&]() {
       const int other = partners ? best : s;
       if (partners != bestPartners && (mIsNotrump() || awayFromHonour(other) || smallCards(other))) return partners;
+      if (partners && bestPartners && bidByThem(s) != bidByThem(best)) return !bidByThem(s);
       if (theirs(s) != theirs(best)) return !theirs(s);
       if (!mIsNotrump() && !partners && !bestPartners && awayFromHonour(s) != awayFromHonour(best))
         return !awayFromHonour(s);

@@ -638,6 +638,31 @@ TEST(OpeningLead, EqualScoresGoToASuitTheDeclaringSideDidNotBid) {
   }
 }
 
+// Partner's takeout double showed clubs and hearts; dummy then bid clubs. Q J 6 and Q J 3 score
+// alike as partner's suits, but the clubs lie under dummy's length, where the queen led sets up
+// nothing dummy does not hold: the tie goes to the hearts. Without dummy's clubs the greater
+// holding still takes it.
+TEST(OpeningLead, EqualScoresInPartnersSuitsGoToTheOneTheDeclaringSideDidNotBid) {
+  struct Case {
+    int dummysClubs;
+    int want;
+  };
+  const Case cases[] = {{4, HEARTS}, {0, CLUBS}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand("JT876.QJ3.T5.QJ6");
+    r.mShowLength(EAST, CLUBS, 4);
+    r.mShowLength(EAST, HEARTS, 4);
+    r.mShowLength(SOUTH, DIAMONDS, 5);
+    r.mShowLength(NORTH, SPADES, 4);
+    r.mShowLength(NORTH, CLUBS, c.dummysClubs);
+    COpeningLeadSituation s = r.mLead(WEST, BID(3, DIAMONDS), SOUTH);
+    const sCard lead = s.mComputeOpeningLead(nullptr);
+    EXPECT_EQ(lead.m_suit, c.want) << "dummy's clubs " << c.dummysClubs;
+    EXPECT_EQ(lead.m_mask, QUEEN) << "dummy's clubs " << c.dummysClubs;
+  }
+}
+
 // At notrump A K x x and A K x x x lead the fourth highest, keeping the link with partner; with
 // six cards or more the suit wants only the queen and jack to fall, and a spot gives declarer's
 // Q x or J x x a trick the top card would not: the top card is led (the ace where the agreement
