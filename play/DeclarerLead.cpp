@@ -219,20 +219,13 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
                          [&](int x, int y) { return P(x).shorterDefenderLength > P(y).shorterDefenderLength; });
       for (const int t : ways) {
         if (!P(t).partnerEntrySure) continue;
-        // A doubleton whose top card beats the defenders' cards, opposite the partner's long suit:
-        // the low card led to the partner would leave the top card to block the suit, so the top
-        // card goes first; the low card is still the way in next time, when a second round is
-        // safe from a ruff. Not when the top card is the hand's one sure way back to its own long
-        // cards of the suit the partner is to lead.
-        const bool secondRoundSafe = !mSuitContract() || o(m_trump) == 0 || P(t).shorterDefenderLength >= 4;
-        const bool ownWayBack = a(best) > b(best) && m_entriesToOwn - P(t).entriesToOwn < 2;
-        if (a(t) == 2 && b(t) >= 4 && High(A(t)) > High(O(t)) && secondRoundSafe && !ownWayBack)
-          return sSuitCard{t, mLeadHigh1(t, marks[t])};
+        if (mDoubletonTopCardGoesFirst(t, best)) return sSuitCard{t, mLeadHigh1(t, marks[t])};
         // So too at notrump with three cards opposite five or more, the two top ones both above the
         // defenders' cards: the low card led now would leave both to block the long cards. The top
         // card goes first, and the low card, kept to the last, is the way in once the second has
         // gone too. Opposite four cards there is one long card at most to free, and the low card goes
         // as before.
+        const bool ownWayBack = a(best) > b(best) && m_entriesToOwn - P(t).entriesToOwn < 2;
         if (!mSuitContract() && a(t) == 3 && b(t) >= 5 && CUt::mNthHighestCard(2, A(t)) > High(O(t)) && !ownWayBack)
           return sSuitCard{t, mLeadHigh1(t, marks[t])};
         const int c = mLeadLow3(t, marks[t]);
@@ -328,6 +321,7 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
 sSuitCard CDeclarerPlaySituation::mLeadChoiceFallback(TPlayMarks& marks, std::vector<int>*,
                                                       CFixedLenVecSuit4<int>& score, CFixedLenVecSuit4<int>& card,
                                                       CFixedLenVecSuit4<int>& extra, int best) {
+  const int chosen = best;  // the suit the scores chose, which this hand may be crossing for
   int bestScore = 0;
   int bestCard = 0;
   for (int s = 0; s < 4; ++s) {
@@ -367,6 +361,11 @@ sSuitCard CDeclarerPlaySituation::mLeadChoiceFallback(TPlayMarks& marks, std::ve
               f = true;
         if (q > 0 && f && (ls + 1) / 2 > m_expectedUndertricks && (ls - 1) / 2 <= m_expectedUndertricks) {
           card[s] = mLeadLow3(s, marks[s]);
+        } else if (mDoubletonTopCardGoesFirst(s, chosen)) {
+          // Crossing to the partner's long suit from a doubleton headed by a winner, K 9 opposite
+          // A T 7 5 4 2: the king goes first and the nine crosses next, where the nine led to the
+          // ace would leave the king to block the suit.
+          card[s] = mLeadHigh1(s, marks[s]);
         } else if (p.ownLength < 4) {
           card[s] = mLeadLowOrUnblock(s, marks[s], extra[s]);
         } else if ((p.ownTop < 0x800 && (p.partnerTop & 0x1C00) == 0x1400) ||
@@ -566,6 +565,17 @@ bool CDeclarerPlaySituation::mLhoHoldsAtMostTheTopCard(int s) const {
   // From the top card and a lower one he would have followed low.
   const int out = mCardsOut(s);
   return CUt::mCardsHeld(out & CUt::mCardsAbove(card)) == 1 && (out & (card - 1)) != 0;
+}
+
+bool CDeclarerPlaySituation::mDoubletonTopCardGoesFirst(int t, int led) const {
+  // A doubleton whose top card beats the defenders' cards, opposite the partner's long suit: the
+  // low card led to the partner would leave the top card to block the suit, so the top card goes
+  // first; the low card is still the way in next time, when a second round is safe from a ruff.
+  // Not when the top card is the hand's one sure way back to its own long cards of the suit the
+  // partner is to lead.
+  const bool secondRoundSafe = !mSuitContract() || o(m_trump) == 0 || P(t).shorterDefenderLength >= 4;
+  const bool ownWayBack = led >= 0 && a(led) > b(led) && m_entriesToOwn - P(t).entriesToOwn < 2;
+  return a(t) == 2 && b(t) >= 4 && High(A(t)) > High(O(t)) && secondRoundSafe && !ownWayBack;
 }
 
 bool CDeclarerPlaySituation::mPartnerHasSureEntryOutside(int s) const {

@@ -1131,6 +1131,23 @@ TEST(DeclarerLead, TheAceOfABareAceAndJackGoesFirstTowardThePartnersLongSuit) {
   EXPECT_EQ(card, (sCard{DIAMONDS, ACE})) << "led " << card.m_suit << "/" << card.m_mask;
 }
 
+// North in 4 hearts won the club lead with the ace and crosses to dummy's spade ace, its K 9
+// opposite A T 7 5 4 2, to lead a club from there. The nine led to the ace would leave the king to
+// block dummy's spades: North leads the king first, and the nine crosses next.
+TEST(DeclarerLead, TheKingOfKingNineGoesFirstWhenCrossingToThePartnersAceAndLongSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("K9.AKJ42.QJ4.AJ6", "J63.853.AT3.9842", "AT7542.Q76.72.53", "Q8.T9.K9865.KQT7");
+  const int seats[1][4] = {{EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[1][4] = {{{CLUBS, NINE}, {CLUBS, THREE}, {CLUBS, QUEEN}, {CLUBS, ACE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = NORTH;
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(4, HEARTS), NORTH, 1, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card, (sCard{SPADES, NINE}));
+  EXPECT_TRUE(card.m_suit != SPADES || card.m_mask == KING) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // South in 3 notrump; dummy wins the opening lead and holds the long suit with nothing else to get
 // in with. The top honour cashed first would leave the long cards no way back once the defenders'
 // honour has won: dummy leads low (to the queen and ten, or to finesse the jack) and keeps its top
