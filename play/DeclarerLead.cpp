@@ -834,9 +834,10 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     // out and the left-hand defender has not shown out: with no way back to this hand outside
     // trumps, the finesse is taken now or never, where a side suit led first hands the lead to
     // the defenders, or a ruff puts it across for good. Not from the hand shorter in trumps, as
-    // above.
+    // above, while it has ruffs to take: with none, dummy's lone six opposite A Q 9 5 2, its
+    // trumps are only the way to lead toward the ace and queen.
     const bool finesseNowOrNever = m_entriesToOwn == p.entriesToOwn && Has(Bs, ACE | QUEEN) && (Os & KING) &&
-                                   !m_showedOut[lho][s] && a(s) >= b(s);
+                                   !m_showedOut[lho][s] && (a(s) >= b(s) || shortHandRuffs == 0);
     if ((m_trumpsForRuffs < p.shortLength && !m_ruffFirst && !drawingTakesTheRuffs) || lastTrumpOverruffs ||
         markedFinesse || finesseNowOrNever)
       score = 112;

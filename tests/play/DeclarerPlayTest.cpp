@@ -2488,6 +2488,24 @@ TEST(DeclarerLead, TheHandOnLeadForTheLastTimeTakesTheTrumpFinesseTowardThePartn
   EXPECT_EQ(card.m_suit, HEARTS) << "led " << card.m_suit << "/" << card.m_mask;
 }
 
+// North in 1 club with A Q 9 5 2 opposite dummy's lone six, the king out, has crossed to dummy's
+// spade ace, its one way in. Dummy holds no short suit and so no ruff for its trump: the six led
+// now takes the finesse toward the ace and queen, the only time it can, where the ten of diamonds
+// toward North's A 9 hands the lead away with the finesse never taken.
+TEST(DeclarerLead, TheShortTrumpHandWithNoRuffsLeadsItsTrumpTowardThePartnersAceQueen) {
+  playtest::sSituationRecords r;
+  r.mDeal("98.AKJ.AQ9.AQ952", "Q7.Q765.K8742.KT", "AT543.T942.T53.6", "KJ62.83.J6.J8743");
+  const int seats[2][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[2][4] = {{{DIAMONDS, FOUR}, {DIAMONDS, FIVE}, {DIAMONDS, JACK}, {DIAMONDS, QUEEN}},
+                              {{SPADES, NINE}, {SPADES, SEVEN}, {SPADES, ACE}, {SPADES, SIX}}};
+  r.mPlay(seats, tricks);
+  r.leaders[2] = SOUTH;
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(1, CLUBS), NORTH, 2, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{CLUBS, SIX})) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // East in 4 spades with A K T 9 4 opposite dummy's Q 6 5 3: South showed out on the king, so North
 // holds J 8 of the J 8 7 2. Dummy won the king of hearts and holds 6 5 of trumps, its last, over
 // East's A T 9, with J 2 of clubs opposite K 8 7 5 3. Dummy's trumps are the ruffs of the clubs:
