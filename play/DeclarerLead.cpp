@@ -219,20 +219,13 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
                          [&](int x, int y) { return P(x).shorterDefenderLength > P(y).shorterDefenderLength; });
       for (const int t : ways) {
         if (!P(t).partnerEntrySure) continue;
-        // A doubleton whose top card beats the defenders' cards, opposite the partner's long suit:
-        // the low card led to the partner would leave the top card to block the suit, so the top
-        // card goes first; the low card is still the way in next time, when a second round is
-        // safe from a ruff. Not when the top card is the hand's one sure way back to its own long
-        // cards of the suit the partner is to lead.
-        const bool secondRoundSafe = !mSuitContract() || o(m_trump) == 0 || P(t).shorterDefenderLength >= 4;
-        const bool ownWayBack = a(best) > b(best) && m_entriesToOwn - P(t).entriesToOwn < 2;
-        if (a(t) == 2 && b(t) >= 4 && High(A(t)) > High(O(t)) && secondRoundSafe && !ownWayBack)
-          return sSuitCard{t, mLeadHigh1(t, marks[t])};
+        if (mDoubletonTopCardGoesFirst(t, best)) return sSuitCard{t, mLeadHigh1(t, marks[t])};
         // So too at notrump with three cards opposite five or more, the two top ones both above the
         // defenders' cards: the low card led now would leave both to block the long cards. The top
         // card goes first, and the low card, kept to the last, is the way in once the second has
         // gone too. Opposite four cards there is one long card at most to free, and the low card goes
         // as before.
+        const bool ownWayBack = a(best) > b(best) && m_entriesToOwn - P(t).entriesToOwn < 2;
         if (!mSuitContract() && a(t) == 3 && b(t) >= 5 && CUt::mNthHighestCard(2, A(t)) > High(O(t)) && !ownWayBack)
           return sSuitCard{t, mLeadHigh1(t, marks[t])};
         const int c = mLeadLow3(t, marks[t]);
@@ -243,6 +236,20 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
       if (mKingMarkedOnTheRight(best))
         for (int t = 0; t < 4; ++t)
           if (t != best && a(t) > 0 && High(B(t)) > High(O(t))) return sSuitCard{t, mLeadLow3(t, marks[t])};
+      // So is the trump finesse toward the ace and queen: cashed, the ace drops the king only when
+      // it is bare, while the partner's top card of a side suit is a trick whenever it is played.
+      // Only where that top card is the side's one card above the defenders' second one, A 8 2
+      // opposite T 3: the way in then costs the suit nothing, where from A Q T or A J T it spends a
+      // tenace, and from A 9 2 opposite J T 5 a card that would win a round later. Not a suit a
+      // defender may be void in, to ruff the low card led.
+      if (finesseFromPartner)
+        for (const int t : ways) {
+          if (mIsTrump(t) || a(t) == 0 || b(t) == 0 || High(B(t)) < High(O(t)) || P(t).shorterDefenderLength < 2)
+            continue;
+          const int theirSecond = High(O(t) & ~High(O(t)));
+          if (CUt::mCardsHeld((A(t) | B(t)) & CUt::mCardsAbove(theirSecond)) == 1)
+            return sSuitCard{t, mLeadLow3(t, marks[t])};
+        }
     }
     if (card[best] != 0) return sSuitCard{best, card[best]};
     // Otherwise the trumps are cashed from the top or led top or low. Cashed only while the side
@@ -328,6 +335,7 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
 sSuitCard CDeclarerPlaySituation::mLeadChoiceFallback(TPlayMarks& marks, std::vector<int>*,
                                                       CFixedLenVecSuit4<int>& score, CFixedLenVecSuit4<int>& card,
                                                       CFixedLenVecSuit4<int>& extra, int best) {
+  const int chosen = best;  // the suit the scores chose, which this hand may be crossing for
   int bestScore = 0;
   int bestCard = 0;
   for (int s = 0; s < 4; ++s) {
@@ -367,6 +375,11 @@ sSuitCard CDeclarerPlaySituation::mLeadChoiceFallback(TPlayMarks& marks, std::ve
               f = true;
         if (q > 0 && f && (ls + 1) / 2 > m_expectedUndertricks && (ls - 1) / 2 <= m_expectedUndertricks) {
           card[s] = mLeadLow3(s, marks[s]);
+        } else if (mDoubletonTopCardGoesFirst(s, chosen)) {
+          // Crossing to the partner's long suit from a doubleton headed by a winner, K 9 opposite
+          // A T 7 5 4 2: the king goes first and the nine crosses next, where the nine led to the
+          // ace would leave the king to block the suit.
+          card[s] = mLeadHigh1(s, marks[s]);
         } else if (p.ownLength < 4) {
           card[s] = mLeadLowOrUnblock(s, marks[s], extra[s]);
         } else if ((p.ownTop < 0x800 && (p.partnerTop & 0x1C00) == 0x1400) ||
@@ -566,6 +579,17 @@ bool CDeclarerPlaySituation::mLhoHoldsAtMostTheTopCard(int s) const {
   // From the top card and a lower one he would have followed low.
   const int out = mCardsOut(s);
   return CUt::mCardsHeld(out & CUt::mCardsAbove(card)) == 1 && (out & (card - 1)) != 0;
+}
+
+bool CDeclarerPlaySituation::mDoubletonTopCardGoesFirst(int t, int led) const {
+  // A doubleton whose top card beats the defenders' cards, opposite the partner's long suit: the
+  // low card led to the partner would leave the top card to block the suit, so the top card goes
+  // first; the low card is still the way in next time, when a second round is safe from a ruff.
+  // Not when the top card is the hand's one sure way back to its own long cards of the suit the
+  // partner is to lead.
+  const bool secondRoundSafe = !mSuitContract() || o(m_trump) == 0 || P(t).shorterDefenderLength >= 4;
+  const bool ownWayBack = led >= 0 && a(led) > b(led) && m_entriesToOwn - P(t).entriesToOwn < 2;
+  return a(t) == 2 && b(t) >= 4 && High(A(t)) > High(O(t)) && secondRoundSafe && !ownWayBack;
 }
 
 bool CDeclarerPlaySituation::mPartnerHasSureEntryOutside(int s) const {
@@ -818,9 +842,10 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     // out and the left-hand defender has not shown out: with no way back to this hand outside
     // trumps, the finesse is taken now or never, where a side suit led first hands the lead to
     // the defenders, or a ruff puts it across for good. Not from the hand shorter in trumps, as
-    // above.
+    // above, while it has ruffs to take: with none, dummy's lone six opposite A Q 9 5 2, its
+    // trumps are only the way to lead toward the ace and queen.
     const bool finesseNowOrNever = m_entriesToOwn == p.entriesToOwn && Has(Bs, ACE | QUEEN) && (Os & KING) &&
-                                   !m_showedOut[lho][s] && a(s) >= b(s);
+                                   !m_showedOut[lho][s] && (a(s) >= b(s) || shortHandRuffs == 0);
     if ((m_trumpsForRuffs < p.shortLength && !m_ruffFirst && !drawingTakesTheRuffs) || lastTrumpOverruffs ||
         markedFinesse || finesseNowOrNever)
       score = 112;

@@ -127,6 +127,10 @@ class CDeclarerPlaySituation : public CPlaySituation {
   bool mBetterLedFromOwn(int suit) const;
   int mAffordableExtra(int suit, int extra) const;
   int mScoreLeadSuit(int suit, int& score, int& mark, int& extra, std::vector<int>* codes);
+  // Whether this hand's doubleton of `suit`, its top card above the defenders' cards there,
+  // crossing to the partner's four cards or more, leads the top card first to unblock them
+  // (`led`: the suit the partner is to lead, or -1).
+  bool mDoubletonTopCardGoesFirst(int suit, int led) const;
   // Whether the partner holds a sure winner, a way in, in a suit other than `suit`.
   bool mPartnerHasSureEntryOutside(int suit) const;
   // Whether the winners of `suit` in the hand shorter in it are that hand's ways in to a long suit

@@ -619,6 +619,36 @@ TEST(DeclarerLead, TrumpsToBeLedFromDummyGoFirstToDummysSureWayIn) {
   }
 }
 
+// East in 2 clubs (North opened a spade) wins the heart lead with the ace, holding A Q T 9 7 4 of
+// trumps opposite dummy's J 8 5 with the king out. Dummy's ace of diamonds, A 8 2 opposite T 3, is
+// a way in that costs the suit nothing, though no sure one by the plan's count with losers beside
+// it (the spade ace, opposite East's queen, would spend a card that may yet win a round). The club
+// ace cashed drops the king only when it is bare: East crosses to the diamond ace with the three,
+// and dummy leads the trump toward the ace and queen.
+TEST(DeclarerLead, TheTrumpFinesseTowardTheAceAndQueenCrossesToThePartnersSideAce) {
+  playtest::sSituationRecords r;
+  r.mDeal("KJT65.84.KQ9.K63", "Q97.A2.T3.AQT974", "32.KQT63.J7654.2", "A84.J975.A82.J85");
+  const int seats[1][4] = {{SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[1][4] = {{{HEARTS, KING}, {HEARTS, FIVE}, {HEARTS, EIGHT}, {HEARTS, ACE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = EAST;
+  r.tricksWon[PartnershipOf(EAST)] = 1;
+  auto s = r.mDeclarer(EAST, BID(2, CLUBS), EAST, 1, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{DIAMONDS, THREE})) << "led " << card.m_suit << "/" << card.m_mask;
+  // In with the diamond ace, dummy leads the trump.
+  playtest::sSituationRecords q;
+  q.mDeal("KJT65.84.KQ9.K63", "Q97.A2.T3.AQT974", "32.KQT63.J7654.2", "A84.J975.A82.J85");
+  const int seats2[2][4] = {{SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks2[2][4] = {{{HEARTS, KING}, {HEARTS, FIVE}, {HEARTS, EIGHT}, {HEARTS, ACE}},
+                               {{DIAMONDS, THREE}, {DIAMONDS, FOUR}, {DIAMONDS, ACE}, {DIAMONDS, NINE}}};
+  q.mPlay(seats2, tricks2);
+  q.leaders[2] = WEST;
+  q.tricksWon[PartnershipOf(EAST)] = 2;
+  auto d = q.mDeclarer(WEST, BID(2, CLUBS), EAST, 2, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*d).m_suit, CLUBS);
+}
+
 // South in 6 diamonds with A K J 8 5 opposite dummy's Q T 9 wins the spade lead and leads a club
 // honour from K Q 3 towards dummy's void; West follows low and East holds the ace. Dummy has the
 // shorter trumps and South's five still outnumber the defenders': dummy ruffs, and discards no
@@ -1148,6 +1178,23 @@ TEST(DeclarerLead, TheAceOfABareAceAndJackGoesFirstTowardThePartnersLongSuit) {
   auto s = r.mDeclarer(NORTH, BID(1, NOTRUMP), NORTH, 1, 0);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card, (sCard{DIAMONDS, ACE})) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
+// North in 4 hearts won the club lead with the ace and crosses to dummy's spade ace, its K 9
+// opposite A T 7 5 4 2, to lead a club from there. The nine led to the ace would leave the king to
+// block dummy's spades: North leads the king first, and the nine crosses next.
+TEST(DeclarerLead, TheKingOfKingNineGoesFirstWhenCrossingToThePartnersAceAndLongSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("K9.AKJ42.QJ4.AJ6", "J63.853.AT3.9842", "AT7542.Q76.72.53", "Q8.T9.K9865.KQT7");
+  const int seats[1][4] = {{EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[1][4] = {{{CLUBS, NINE}, {CLUBS, THREE}, {CLUBS, QUEEN}, {CLUBS, ACE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = NORTH;
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(4, HEARTS), NORTH, 1, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card, (sCard{SPADES, NINE}));
+  EXPECT_TRUE(card.m_suit != SPADES || card.m_mask == KING) << "led " << card.m_suit << "/" << card.m_mask;
 }
 
 // South in 3 notrump; dummy wins the opening lead and holds the long suit with nothing else to get
@@ -2551,6 +2598,24 @@ TEST(DeclarerLead, TheHandOnLeadForTheLastTimeTakesTheTrumpFinesseTowardThePartn
   auto s = r.mDeclarer(EAST, BID(4, HEARTS), EAST, 2, 0);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, HEARTS) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
+// North in 1 club with A Q 9 5 2 opposite dummy's lone six, the king out, has crossed to dummy's
+// spade ace, its one way in. Dummy holds no short suit and so no ruff for its trump: the six led
+// now takes the finesse toward the ace and queen, the only time it can, where the ten of diamonds
+// toward North's A 9 hands the lead away with the finesse never taken.
+TEST(DeclarerLead, TheShortTrumpHandWithNoRuffsLeadsItsTrumpTowardThePartnersAceQueen) {
+  playtest::sSituationRecords r;
+  r.mDeal("98.AKJ.AQ9.AQ952", "Q7.Q765.K8742.KT", "AT543.T942.T53.6", "KJ62.83.J6.J8743");
+  const int seats[2][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[2][4] = {{{DIAMONDS, FOUR}, {DIAMONDS, FIVE}, {DIAMONDS, JACK}, {DIAMONDS, QUEEN}},
+                              {{SPADES, NINE}, {SPADES, SEVEN}, {SPADES, ACE}, {SPADES, SIX}}};
+  r.mPlay(seats, tricks);
+  r.leaders[2] = SOUTH;
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(1, CLUBS), NORTH, 2, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card, (sCard{CLUBS, SIX})) << "led " << card.m_suit << "/" << card.m_mask;
 }
 
 // East in 4 spades with A K T 9 4 opposite dummy's Q 6 5 3: South showed out on the king, so North
