@@ -451,10 +451,12 @@ int CDeclarerPlaySituation::mSecondHandCard() {
     // partner, last to play, holds the card below the queen: a low card then lets the partner win
     // unless the third hand holds the king, and the ace stays as this hand's way in. Not in a side
     // suit of a trump contract where the leader may be short: the king won there brings a ruff.
+    // Nor for a suit this hand is out of: the partner's winners there are blocked by no card of
+    // this hand's, and the lead here does nothing to reach them.
     const bool ruffRisk = mSuitContract() && !mIsTrump(s) && o(m_trump) > 0 && mLeaderMayBeShort();
     const bool partnerWinsUnderTheQueen = b(s) >= 2 && mIsInSequenceWithPartner(QUEEN) && !ruffRisk;
     for (int t = 0; t < 4 && !partnerWinsUnderTheQueen; ++t)
-      if (t != s && !mIsTrump(t) && P(t).blockedRounds != 0 && P(t).blockageRelief == 0 &&
+      if (t != s && !mIsTrump(t) && a(t) != 0 && P(t).blockedRounds != 0 && P(t).blockageRelief == 0 &&
           (a(t) > b(t) || m_entriesToPartner > 0))
         return ACE;
     // Early in the suit the queen is kept for the finesse: a card of it gone at most, or the suit

@@ -3713,6 +3713,25 @@ TEST(DeclarerCard, SecondHandKeepsTheAceForABlockedSuitWhenThePartnerHoldsTheCar
   }
 }
 
+// North in 3 notrump took East's club queen with the bare ace, leaving dummy's K 7 3 2 with no
+// club of North's beside them, and lost the diamond jack to West's queen. West leads the four of
+// spades, the suit North bid, into North's A Q T 9 6, dummy's 7 3 behind. Dummy's club king waits
+// for a way in to dummy, and winning the lead in North's hand, out of clubs, does nothing to reach
+// it: the ace would only throw away the tenace over West's king. North keeps it and finesses.
+TEST(DeclarerCard, SecondHandKeepsTheAceQueenWhenTheOnlyBlockedSuitIsOneTheHandIsOutOf) {
+  playtest::sSituationRecords r;
+  r.mDeal("AQT96.JT54.J52.A", "5.KQ7.63.QJ98654", "73.A82.AKT4.K732", "KJ842.963.Q987.T");
+  const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[3][4] = {{{CLUBS, QUEEN}, {CLUBS, DEUCE}, {CLUBS, TEN}, {CLUBS, ACE}},
+                              {{DIAMONDS, JACK}, {DIAMONDS, THREE}, {DIAMONDS, FOUR}, {DIAMONDS, QUEEN}},
+                              {{SPADES, FOUR}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), NORTH, 2, 1);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, QUEEN}));
+}
+
 // South in 3 notrump; West leads the six of spades through dummy's doubleton to South's four
 // cards, and dummy's long diamonds have no other way in. Dummy's A 2 over K Q 9 4: the two lies
 // below every card of South's, the ace blocks nothing when it stays, and South's honours win the
