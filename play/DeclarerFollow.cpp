@@ -410,6 +410,14 @@ int CDeclarerPlaySituation::mSecondHandCard() {
     // card there is a stopper, not a winner to cash or unblock, and the rules below decide it.
     if (mSuitContract() || (c & ACE)) return mSecondHandHighOrLow();
   }
+  // At notrump, dummy's queen doubleton under a spot card opening lead, with the ace and king both
+  // out and declarer's cards too low to help it: the queen wins only when the leader led from both,
+  // as he may from length at notrump, and then only if played now; left bare, it falls under them
+  // on the next round. Where the third hand holds either honour the queen is lost whatever dummy
+  // plays, so the low card gains nothing.
+  if (m_trump == NOTRUMP && m_trick == 0 && a(s) == 2 && hi == QUEEN && (opp & (ACE | KING)) == (ACE | KING) &&
+      High(pard) < TEN && w < TEN)
+    return QUEEN;
   if (b(s) == 1 && (c & 0x1C00) == 0x1400 && pard >= JACK && !noRisk && w != KING) {
     for (int t = 0; t < 4; ++t)
       if (t != s && !mIsTrump(t) && P(t).losers != 0 && P(t).losers + 2 > P(t).partnerLength) return l;

@@ -4826,6 +4826,33 @@ TEST(DeclarerCard, SecondHandKeepsTheAceWhenThePartnerLastToPlayHoldsTheQueenUnd
   EXPECT_LT(card.m_mask, QUEEN);
 }
 
+// South in 3 notrump; West's opening lead of a low spade comes round to dummy's Q 6, South holding
+// three small. The queen wins only when West led from the ace and king, and then only now: ducked,
+// it stands bare under them on the next round. With either honour in East's hand it is lost
+// whatever dummy plays. Dummy plays the queen, whether the six lies below the card led or above it.
+TEST(DeclarerCard, SecondHandAtNotrumpPlaysTheQueenOfADoubletonUnderTheOpeningLead) {
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* south;
+    const char* west;
+    int lead;
+  };
+  const Case cases[] = {
+      {"the eight led", "J92.T73.432.AKT6", "743.J5.AQ876.J84", "AKT85.864.JT5.53", EIGHT},
+      {"the four led", "J98.T73.432.AKT6", "753.J5.AQ876.J84", "AKT42.864.JT5.53", FOUR},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("Q6.AKQ92.K9.Q972", c.east, c.south, c.west);
+    const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[1][4] = {{{SPADES, c.lead}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 0, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, QUEEN})) << c.name;
+  }
+}
+
 // South in 6 notrump is short of tricks when West leads the spade four through dummy's A J towards
 // South's 7 6 5 3. The jack costs nothing: taken by East, it leaves the ace to stop the suit; after
 // the ace it falls bare under the king and queen. It wins when West led from both of them. In a
