@@ -806,6 +806,14 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
   };
   switch (m) {
     case PM_LOW:
+      // At notrump the partner's last card of the suit, led to this hand's long cards, is winning
+      // for now with a defenders' card still above it. A card level with the hand's top card wins
+      // the trick or draws that card, and costs nothing beside the low card, for the long cards
+      // outlast the defenders'. The low card leaves the lead with the partner, who has no card of
+      // the suit to lead again, and the long cards need one more way in.
+      if (!mSuitContract() && partnerWins && pard == 0 && opp > w && a(s) > o(s) && cheap != 0 &&
+          (opp & Above(cheap) & (hi - 1)) == 0)
+        return cheap;
       return lo;
     case PM_WIN_CHEAPLY:
       // The second hand showed out: the fourth hand holds every defenders' card, and a partner's

@@ -1686,6 +1686,24 @@ TEST(DeclarerCard, ThirdHandOvertakesThePartnersLastCardWithAnEqualOne) {
   }
 }
 
+// North in 3 notrump won the spade lead and leads the eight of diamonds, its only one, to dummy's
+// K Q J T 9 3 2; East plays the five. Dummy's one way in outside diamonds is the heart queen. The
+// nine, level with the king, wins the trick or draws West's ace, and dummy leads diamonds on to
+// drive out the ace while the heart queen waits to bring it back to the long cards. Low, the eight
+// holds when East ducks the ace, and North, out of diamonds, can only cross to dummy once: the ace
+// is still out then and the long cards are cut off.
+TEST(DeclarerCard, ThirdHandAtNotrumpTakesThePartnersLastCardWithItsLongSuitWhileTheAceIsOut) {
+  playtest::sSituationRecords r;
+  r.mDeal("AJ5.AK97.8.KQ873", "KT764.J3.A65.A64", "93.Q5.KQJT932.T2", "Q82.T8642.74.J95");
+  const int seats[2][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[2][4] = {{{SPADES, SIX}, {SPADES, THREE}, {SPADES, QUEEN}, {SPADES, ACE}},
+                              {{DIAMONDS, EIGHT}, {DIAMONDS, FIVE}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), NORTH, 1, 2);
+  EXPECT_EQ(playtest::DeclarersCard(*s, DIAMONDS, PM_LOW), (sCard{DIAMONDS, NINE}));
+}
+
 // South in 3 notrump has cashed the heart king and leads the jack, its last heart; West follows
 // with the ten. Dummy's A Q 9 8 take every round East's 7 5 3 can follow to, and dummy has no way
 // in outside hearts: it overtakes with the queen, whether South led the jack to be ducked or with
