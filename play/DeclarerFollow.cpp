@@ -425,8 +425,11 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   // The queen from the ace and queen wins only when the leader holds the king: a defender who sees
   // them in dummy, after the opening lead, does not lead from the king into them, and the ace is
   // taken. Nor when the third hand led, at an earlier trick, the honour just above the defenders'
-  // top card: the lead promised that card, and the queen only loses to it.
-  const bool leaderSeesTheTenace = mGetMe() == m_dummy && m_trick > 0;
+  // top card: the lead promised that card, and the queen only loses to it. A leader who bid the
+  // suit leads it as his own long suit, as readily from the king as from any other holding, and
+  // the queen is kept for the finesse.
+  const bool leaderBidTheSuit = m_shownHands != nullptr && (*m_shownHands)[mGetRho()].m_Length[s].min >= 4;
+  const bool leaderSeesTheTenace = mGetMe() == m_dummy && m_trick > 0 && !leaderBidTheSuit;
   const int king = High(mCardsOut(s) & ~m_winRank);
   const bool kingPromisedBehind = LedTheHonourAbove(*this, mGetLho(), s, king);
   // Nor when the leader, third hand high to its partner's earlier lead of the suit, denied the king.

@@ -4067,6 +4067,29 @@ TEST(DeclarerCard, DummySecondHandTakesTheAceWhenTheLeaderSawTheAceAndQueen) {
   }
 }
 
+// West in 4 clubs; North, who competed in hearts, won the club king and leads the five of hearts
+// into dummy's A Q, West holding 6 3 2. North sees the ace and queen, but the suit is his own: he
+// leads it as readily from the king as from any other holding, and dummy keeps the queen for the
+// finesse. Had North shown no hearts, he would not lead from the king into the ace and queen, and
+// dummy takes the ace.
+TEST(DeclarerCard, DummySecondHandFinessesTheQueenWhenTheLeaderBidTheSuit) {
+  for (const bool leaderBidHearts : {true, false}) {
+    playtest::sSituationRecords r;
+    r.mDeal("964.KT85.5.K9873", "AJT732.AQ.A932.5", "Q8.J974.KQ8764.T", "K5.632.JT.AQJ642");
+    if (leaderBidHearts) r.mShowLength(NORTH, HEARTS, 4);
+    const int seats[3][4] = {{NORTH, EAST, SOUTH, WEST}, {EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}};
+    const sCard tricks[3][4] = {{{DIAMONDS, FIVE}, {DIAMONDS, ACE}, {DIAMONDS, EIGHT}, {DIAMONDS, TEN}},
+                                {{CLUBS, FIVE}, {CLUBS, TEN}, {CLUBS, QUEEN}, {CLUBS, KING}},
+                                {{HEARTS, FIVE}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(WEST)] = 1;
+    r.tricksWon[PartnershipOf(NORTH)] = 1;
+    auto s = r.mDeclarer(EAST, BID(4, CLUBS), WEST, 2, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, leaderBidHearts ? QUEEN : ACE}))
+        << (leaderBidHearts ? "North bid hearts" : "North showed no hearts");
+  }
+}
+
 // South in 3 diamonds holds A Q J of hearts over dummy's 9 2. West led the four, dummy played the
 // two and East the ten, won by the jack; now East leads the seven. Third hand high, East would
 // have played the king from K T: the king lies with West, behind, and the queen only loses to it,
