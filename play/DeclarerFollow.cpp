@@ -811,11 +811,14 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
     case PM_LOW:
       // At notrump the partner's last card of the suit, led to this hand's long cards, is winning
       // for now with a defenders' card still above it. A card level with the hand's top card wins
-      // the trick or draws that card, and costs nothing beside the low card, for the long cards
-      // outlast the defenders'. The low card leaves the lead with the partner, who has no card of
-      // the suit to lead again, and the long cards need one more way in.
+      // the trick or draws that card, and costs nothing beside the low card when the long cards
+      // outlast the defenders' and the cards kept above their other cards take a round for each of
+      // those. The low card leaves the lead with the partner, who has no card of the suit to lead
+      // again, and the long cards need one more way in. K T 7 6 5 3 against A J 9 8 4 keeps the
+      // king: spent now, it leaves the jack over the ten.
       if (!mSuitContract() && partnerWins && pard == 0 && opp > w && a(s) > o(s) && cheap != 0 &&
-          (opp & Above(cheap) & (hi - 1)) == 0)
+          (opp & Above(cheap) & (hi - 1)) == 0 &&
+          CUt::mCardsHeld(own & ~cheap & Above(CUt::mNthHighestCard(2, opp))) >= o(s) - 1)
         return cheap;
       return lo;
     case PM_WIN_CHEAPLY:

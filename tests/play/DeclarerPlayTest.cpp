@@ -1704,6 +1704,24 @@ TEST(DeclarerCard, ThirdHandAtNotrumpTakesThePartnersLastCardWithItsLongSuitWhil
   EXPECT_EQ(playtest::DeclarersCard(*s, DIAMONDS, PM_LOW), (sCard{DIAMONDS, NINE}));
 }
 
+// North in 3 notrump; South won the heart lead with the queen and leads the queen of clubs, its
+// only one, to North's K T 7 6 5 3, West playing the deuce. The king would win or draw East's
+// ace, but spent on the queen it leaves West's J 9 8 over the ten: North plays low, and the ace
+// taken on the queen leaves the king to draw the jack.
+TEST(DeclarerCard, ThirdHandAtNotrumpKeepsItsTopCardUnderThePartnersLastCardWhenTheDefendersNextCardsWouldStand) {
+  playtest::sSituationRecords r;
+  r.mDeal("2.A632.A2.KT7653", "AQ97.JT85.J83.A4", "KJ53.KQ.KQ9654.Q", "T864.974.T7.J982");
+  const int seats[2][4] = {{EAST, SOUTH, WEST, NORTH}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[2][4] = {{{HEARTS, JACK}, {HEARTS, QUEEN}, {HEARTS, FOUR}, {HEARTS, DEUCE}},
+                              {{CLUBS, QUEEN}, {CLUBS, DEUCE}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), NORTH, 1, 2);
+  const sCard card = playtest::DeclarersCard(*s, CLUBS, PM_LOW);
+  EXPECT_EQ(card.m_suit, CLUBS);
+  EXPECT_LT(card.m_mask, TEN);
+}
+
 // South in 3 notrump has cashed the heart king and leads the jack, its last heart; West follows
 // with the ten. Dummy's A Q 9 8 take every round East's 7 5 3 can follow to, and dummy has no way
 // in outside hearts: it overtakes with the queen, whether South led the jack to be ducked or with
