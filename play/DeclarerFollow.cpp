@@ -414,6 +414,14 @@ int CDeclarerPlaySituation::mSecondHandCard() {
     // card there is a stopper, not a winner to cash or unblock, and the rules below decide it.
     if (mSuitContract() || (c & ACE)) return mSecondHandHighOrLow();
   }
+  // At notrump, dummy's queen doubleton under a spot card opening lead, with the ace and king both
+  // out and declarer's cards too low to help it: the queen wins only when the leader led from both,
+  // as he may from length at notrump, and then only if played now; left bare, it falls under them
+  // on the next round. Where the third hand holds either honour the queen is lost whatever dummy
+  // plays, so the low card gains nothing.
+  if (m_trump == NOTRUMP && m_trick == 0 && a(s) == 2 && hi == QUEEN && (opp & (ACE | KING)) == (ACE | KING) &&
+      High(pard) < TEN && w < TEN)
+    return QUEEN;
   if (b(s) == 1 && (c & 0x1C00) == 0x1400 && pard >= JACK && !noRisk && w != KING) {
     for (int t = 0; t < 4; ++t)
       if (t != s && !mIsTrump(t) && P(t).losers != 0 && P(t).losers + 2 > P(t).partnerLength) return l;
@@ -421,8 +429,11 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   // The queen from the ace and queen wins only when the leader holds the king: a defender who sees
   // them in dummy, after the opening lead, does not lead from the king into them, and the ace is
   // taken. Nor when the third hand led, at an earlier trick, the honour just above the defenders'
-  // top card: the lead promised that card, and the queen only loses to it.
-  const bool leaderSeesTheTenace = mGetMe() == m_dummy && m_trick > 0;
+  // top card: the lead promised that card, and the queen only loses to it. A leader who bid the
+  // suit leads it as his own long suit, as readily from the king as from any other holding, and
+  // the queen is kept for the finesse.
+  const bool leaderBidTheSuit = m_shownHands != nullptr && (*m_shownHands)[mGetRho()].m_Length[s].min >= 4;
+  const bool leaderSeesTheTenace = mGetMe() == m_dummy && m_trick > 0 && !leaderBidTheSuit;
   const int king = High(mCardsOut(s) & ~m_winRank);
   const bool kingPromisedBehind = LedTheHonourAbove(*this, mGetLho(), s, king);
   // Nor when the leader, third hand high to its partner's earlier lead of the suit, denied the king.
@@ -455,10 +466,12 @@ int CDeclarerPlaySituation::mSecondHandCard() {
     // partner, last to play, holds the card below the queen: a low card then lets the partner win
     // unless the third hand holds the king, and the ace stays as this hand's way in. Not in a side
     // suit of a trump contract where the leader may be short: the king won there brings a ruff.
+    // Nor for a suit this hand is out of: the partner's winners there are blocked by no card of
+    // this hand's, and the lead here does nothing to reach them.
     const bool ruffRisk = mSuitContract() && !mIsTrump(s) && o(m_trump) > 0 && mLeaderMayBeShort();
     const bool partnerWinsUnderTheQueen = b(s) >= 2 && mIsInSequenceWithPartner(QUEEN) && !ruffRisk;
     for (int t = 0; t < 4 && !partnerWinsUnderTheQueen; ++t)
-      if (t != s && !mIsTrump(t) && P(t).blockedRounds != 0 && P(t).blockageRelief == 0 &&
+      if (t != s && !mIsTrump(t) && a(t) != 0 && P(t).blockedRounds != 0 && P(t).blockageRelief == 0 &&
           (a(t) > b(t) || m_entriesToPartner > 0))
         return ACE;
     // Early in the suit the queen is kept for the finesse: a card of it gone at most, or the suit
@@ -800,6 +813,17 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
   };
   switch (m) {
     case PM_LOW:
+      // At notrump the partner's last card of the suit, led to this hand's long cards, is winning
+      // for now with a defenders' card still above it. A card level with the hand's top card wins
+      // the trick or draws that card, and costs nothing beside the low card when the long cards
+      // outlast the defenders' and the cards kept above their other cards take a round for each of
+      // those. The low card leaves the lead with the partner, who has no card of the suit to lead
+      // again, and the long cards need one more way in. K T 7 6 5 3 against A J 9 8 4 keeps the
+      // king: spent now, it leaves the jack over the ten.
+      if (!mSuitContract() && partnerWins && pard == 0 && opp > w && a(s) > o(s) && cheap != 0 &&
+          (opp & Above(cheap) & (hi - 1)) == 0 &&
+          CUt::mCardsHeld(own & ~cheap & Above(CUt::mNthHighestCard(2, opp))) >= o(s) - 1)
+        return cheap;
       return lo;
     case PM_WIN_CHEAPLY:
       // The second hand showed out: the fourth hand holds every defenders' card, and a partner's

@@ -1777,6 +1777,42 @@ TEST(DeclarerCard, ThirdHandOvertakesThePartnersLastCardWithAnEqualOne) {
   }
 }
 
+// North in 3 notrump won the spade lead and leads the eight of diamonds, its only one, to dummy's
+// K Q J T 9 3 2; East plays the five. Dummy's one way in outside diamonds is the heart queen. The
+// nine, level with the king, wins the trick or draws West's ace, and dummy leads diamonds on to
+// drive out the ace while the heart queen waits to bring it back to the long cards. Low, the eight
+// holds when East ducks the ace, and North, out of diamonds, can only cross to dummy once: the ace
+// is still out then and the long cards are cut off.
+TEST(DeclarerCard, ThirdHandAtNotrumpTakesThePartnersLastCardWithItsLongSuitWhileTheAceIsOut) {
+  playtest::sSituationRecords r;
+  r.mDeal("AJ5.AK97.8.KQ873", "KT764.J3.A65.A64", "93.Q5.KQJT932.T2", "Q82.T8642.74.J95");
+  const int seats[2][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[2][4] = {{{SPADES, SIX}, {SPADES, THREE}, {SPADES, QUEEN}, {SPADES, ACE}},
+                              {{DIAMONDS, EIGHT}, {DIAMONDS, FIVE}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), NORTH, 1, 2);
+  EXPECT_EQ(playtest::DeclarersCard(*s, DIAMONDS, PM_LOW), (sCard{DIAMONDS, NINE}));
+}
+
+// North in 3 notrump; South won the heart lead with the queen and leads the queen of clubs, its
+// only one, to North's K T 7 6 5 3, West playing the deuce. The king would win or draw East's
+// ace, but spent on the queen it leaves West's J 9 8 over the ten: North plays low, and the ace
+// taken on the queen leaves the king to draw the jack.
+TEST(DeclarerCard, ThirdHandAtNotrumpKeepsItsTopCardUnderThePartnersLastCardWhenTheDefendersNextCardsWouldStand) {
+  playtest::sSituationRecords r;
+  r.mDeal("2.A632.A2.KT7653", "AQ97.JT85.J83.A4", "KJ53.KQ.KQ9654.Q", "T864.974.T7.J982");
+  const int seats[2][4] = {{EAST, SOUTH, WEST, NORTH}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[2][4] = {{{HEARTS, JACK}, {HEARTS, QUEEN}, {HEARTS, FOUR}, {HEARTS, DEUCE}},
+                              {{CLUBS, QUEEN}, {CLUBS, DEUCE}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), NORTH, 1, 2);
+  const sCard card = playtest::DeclarersCard(*s, CLUBS, PM_LOW);
+  EXPECT_EQ(card.m_suit, CLUBS);
+  EXPECT_LT(card.m_mask, TEN);
+}
+
 // South in 3 notrump has cashed the heart king and leads the jack, its last heart; West follows
 // with the ten. Dummy's A Q 9 8 take every round East's 7 5 3 can follow to, and dummy has no way
 // in outside hearts: it overtakes with the queen, whether South led the jack to be ducked or with
@@ -3941,6 +3977,25 @@ TEST(DeclarerCard, SecondHandKeepsTheAceForABlockedSuitWhenThePartnerHoldsTheCar
   }
 }
 
+// North in 3 notrump took East's club queen with the bare ace, leaving dummy's K 7 3 2 with no
+// club of North's beside them, and lost the diamond jack to West's queen. West leads the four of
+// spades, the suit North bid, into North's A Q T 9 6, dummy's 7 3 behind. Dummy's club king waits
+// for a way in to dummy, and winning the lead in North's hand, out of clubs, does nothing to reach
+// it: the ace would only throw away the tenace over West's king. North keeps it and finesses.
+TEST(DeclarerCard, SecondHandKeepsTheAceQueenWhenTheOnlyBlockedSuitIsOneTheHandIsOutOf) {
+  playtest::sSituationRecords r;
+  r.mDeal("AQT96.JT54.J52.A", "5.KQ7.63.QJ98654", "73.A82.AKT4.K732", "KJ842.963.Q987.T");
+  const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[3][4] = {{{CLUBS, QUEEN}, {CLUBS, DEUCE}, {CLUBS, TEN}, {CLUBS, ACE}},
+                              {{DIAMONDS, JACK}, {DIAMONDS, THREE}, {DIAMONDS, FOUR}, {DIAMONDS, QUEEN}},
+                              {{SPADES, FOUR}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(NORTH)] = 1;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), NORTH, 2, 1);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, QUEEN}));
+}
+
 // South in 3 notrump; West leads the six of spades through dummy's doubleton to South's four
 // cards, and dummy's long diamonds have no other way in. Dummy's A 2 over K Q 9 4: the two lies
 // below every card of South's, the ace blocks nothing when it stays, and South's honours win the
@@ -4255,6 +4310,29 @@ TEST(DeclarerCard, DummySecondHandTakesTheAceWhenTheLeaderSawTheAceAndQueen) {
       EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{c.lead.m_suit, openingLead ? QUEEN : ACE}))
           << c.name << (openingLead ? ", opening lead" : ", later lead");
     }
+  }
+}
+
+// West in 4 clubs; North, who competed in hearts, won the club king and leads the five of hearts
+// into dummy's A Q, West holding 6 3 2. North sees the ace and queen, but the suit is his own: he
+// leads it as readily from the king as from any other holding, and dummy keeps the queen for the
+// finesse. Had North shown no hearts, he would not lead from the king into the ace and queen, and
+// dummy takes the ace.
+TEST(DeclarerCard, DummySecondHandFinessesTheQueenWhenTheLeaderBidTheSuit) {
+  for (const bool leaderBidHearts : {true, false}) {
+    playtest::sSituationRecords r;
+    r.mDeal("964.KT85.5.K9873", "AJT732.AQ.A932.5", "Q8.J974.KQ8764.T", "K5.632.JT.AQJ642");
+    if (leaderBidHearts) r.mShowLength(NORTH, HEARTS, 4);
+    const int seats[3][4] = {{NORTH, EAST, SOUTH, WEST}, {EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}};
+    const sCard tricks[3][4] = {{{DIAMONDS, FIVE}, {DIAMONDS, ACE}, {DIAMONDS, EIGHT}, {DIAMONDS, TEN}},
+                                {{CLUBS, FIVE}, {CLUBS, TEN}, {CLUBS, QUEEN}, {CLUBS, KING}},
+                                {{HEARTS, FIVE}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(WEST)] = 1;
+    r.tricksWon[PartnershipOf(NORTH)] = 1;
+    auto s = r.mDeclarer(EAST, BID(4, CLUBS), WEST, 2, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, leaderBidHearts ? QUEEN : ACE}))
+        << (leaderBidHearts ? "North bid hearts" : "North showed no hearts");
   }
 }
 
@@ -5033,6 +5111,33 @@ TEST(DeclarerCard, SecondHandKeepsTheAceWhenThePartnerLastToPlayHoldsTheQueenUnd
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, SPADES);
   EXPECT_LT(card.m_mask, QUEEN);
+}
+
+// South in 3 notrump; West's opening lead of a low spade comes round to dummy's Q 6, South holding
+// three small. The queen wins only when West led from the ace and king, and then only now: ducked,
+// it stands bare under them on the next round. With either honour in East's hand it is lost
+// whatever dummy plays. Dummy plays the queen, whether the six lies below the card led or above it.
+TEST(DeclarerCard, SecondHandAtNotrumpPlaysTheQueenOfADoubletonUnderTheOpeningLead) {
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* south;
+    const char* west;
+    int lead;
+  };
+  const Case cases[] = {
+      {"the eight led", "J92.T73.432.AKT6", "743.J5.AQ876.J84", "AKT85.864.JT5.53", EIGHT},
+      {"the four led", "J98.T73.432.AKT6", "753.J5.AQ876.J84", "AKT42.864.JT5.53", FOUR},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("Q6.AKQ92.K9.Q972", c.east, c.south, c.west);
+    const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[1][4] = {{{SPADES, c.lead}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 0, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, QUEEN})) << c.name;
+  }
 }
 
 // South in 6 notrump is short of tricks when West leads the spade four through dummy's A J towards
