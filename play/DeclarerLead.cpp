@@ -236,20 +236,6 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
       if (mKingMarkedOnTheRight(best))
         for (int t = 0; t < 4; ++t)
           if (t != best && a(t) > 0 && High(B(t)) > High(O(t))) return sSuitCard{t, mLeadLow3(t, marks[t])};
-      // So is the trump finesse toward the ace and queen: cashed, the ace drops the king only when
-      // it is bare, while the partner's top card of a side suit is a trick whenever it is played.
-      // Only where that top card is the side's one card above the defenders' second one, A 8 2
-      // opposite T 3: the way in then costs the suit nothing, where from A Q T or A J T it spends a
-      // tenace, and from A 9 2 opposite J T 5 a card that would win a round later. Not a suit a
-      // defender may be void in, to ruff the low card led.
-      if (finesseFromPartner)
-        for (const int t : ways) {
-          if (mIsTrump(t) || a(t) == 0 || b(t) == 0 || High(B(t)) < High(O(t)) || P(t).shorterDefenderLength < 2)
-            continue;
-          const int theirSecond = High(O(t) & ~High(O(t)));
-          if (CUt::mCardsHeld((A(t) | B(t)) & CUt::mCardsAbove(theirSecond)) == 1)
-            return sSuitCard{t, mLeadLow3(t, marks[t])};
-        }
     }
     if (card[best] != 0) return sSuitCard{best, card[best]};
     // Otherwise the trumps are cashed from the top or led top or low. Cashed only while the side

@@ -619,36 +619,6 @@ TEST(DeclarerLead, TrumpsToBeLedFromDummyGoFirstToDummysSureWayIn) {
   }
 }
 
-// East in 2 clubs (North opened a spade) wins the heart lead with the ace, holding A Q T 9 7 4 of
-// trumps opposite dummy's J 8 5 with the king out. Dummy's ace of diamonds, A 8 2 opposite T 3, is
-// a way in that costs the suit nothing, though no sure one by the plan's count with losers beside
-// it (the spade ace, opposite East's queen, would spend a card that may yet win a round). The club
-// ace cashed drops the king only when it is bare: East crosses to the diamond ace with the three,
-// and dummy leads the trump toward the ace and queen.
-TEST(DeclarerLead, TheTrumpFinesseTowardTheAceAndQueenCrossesToThePartnersSideAce) {
-  playtest::sSituationRecords r;
-  r.mDeal("KJT65.84.KQ9.K63", "Q97.A2.T3.AQT974", "32.KQT63.J7654.2", "A84.J975.A82.J85");
-  const int seats[1][4] = {{SOUTH, WEST, NORTH, EAST}};
-  const sCard tricks[1][4] = {{{HEARTS, KING}, {HEARTS, FIVE}, {HEARTS, EIGHT}, {HEARTS, ACE}}};
-  r.mPlay(seats, tricks);
-  r.leaders[1] = EAST;
-  r.tricksWon[PartnershipOf(EAST)] = 1;
-  auto s = r.mDeclarer(EAST, BID(2, CLUBS), EAST, 1, 0);
-  const sCard card = playtest::DeclarersCard(*s);
-  EXPECT_EQ(card, (sCard{DIAMONDS, THREE})) << "led " << card.m_suit << "/" << card.m_mask;
-  // In with the diamond ace, dummy leads the trump.
-  playtest::sSituationRecords q;
-  q.mDeal("KJT65.84.KQ9.K63", "Q97.A2.T3.AQT974", "32.KQT63.J7654.2", "A84.J975.A82.J85");
-  const int seats2[2][4] = {{SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}};
-  const sCard tricks2[2][4] = {{{HEARTS, KING}, {HEARTS, FIVE}, {HEARTS, EIGHT}, {HEARTS, ACE}},
-                               {{DIAMONDS, THREE}, {DIAMONDS, FOUR}, {DIAMONDS, ACE}, {DIAMONDS, NINE}}};
-  q.mPlay(seats2, tricks2);
-  q.leaders[2] = WEST;
-  q.tricksWon[PartnershipOf(EAST)] = 2;
-  auto d = q.mDeclarer(WEST, BID(2, CLUBS), EAST, 2, 0);
-  EXPECT_EQ(playtest::DeclarersCard(*d).m_suit, CLUBS);
-}
-
 // South in 6 diamonds with A K J 8 5 opposite dummy's Q T 9 wins the spade lead and leads a club
 // honour from K Q 3 towards dummy's void; West follows low and East holds the ace. Dummy has the
 // shorter trumps and South's five still outnumber the defenders': dummy ruffs, and discards no
