@@ -998,11 +998,6 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
     const int left = shown(partner, s);
     if (left >= 3 && left > unseenLen(s) - left) return 48;
   }
-  // At notrump five cards or more headed by the ace and king, against two of dummy's at most, run
-  // from the top whenever the defender gets in: the ace and king draw dummy's cards and most of
-  // declarer's, and the small ones are long cards, each a trick. They are kept like top winners
-  // before small cards that stop nothing, but after a guard.
-  const bool runsFromTheTop = mNotrump() && n >= 5 && Has(m, ACE | KING) && dummyLen(s) <= 2;
   if (n > dummyLen(s) && n > mDeclarerPossibleLength(s)) {
     // At a trump contract the top card of a suit declarer has none of makes him ruff, or takes a
     // trick once his trumps are gone, and each card below it forces him again: the suit is kept
@@ -1025,7 +1020,7 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
     if (mNotrump() && dummyLen(s) == 0 && unseenLen(s) == 0) return 80;
     const bool cashing = mNotrump() && (m & ACE) && TopSequenceLength(m) >= dummyLen(s) &&
                          TopSequenceLength(m) >= mDeclarerPossibleLength(s);
-    return cashing || runsFromTheTop ? 96 : 104;
+    return cashing ? 96 : 104;
   }
   // At notrump cards that are all at the top of the suit are a trick each whoever leads it, and
   // so are the ace and cards above all of dummy's when one card alone is out, the ace dropping
@@ -1137,7 +1132,6 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
     // suit stops there. One thrown, dummy's last cards all run.
     if (mNotrump() && n >= 4 && dummyLen(s) > n && High(m) > Nth(n, dummy(s))) return 64;
   }
-  if (runsFromTheTop) return 96;
   if (mNotrump()) return idle ? 112 : 104;
   if (myTrumpLen() == 0) return idle ? 104 : 96;
   return (idle ? 128 : 120) - n;

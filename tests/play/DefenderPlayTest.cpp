@@ -3577,22 +3577,6 @@ TEST(DefenderDiscard, ATopWinnerAtNotrumpIsKeptBeforeLengthAgainstDummysSuit) {
   EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "S");
 }
 
-TEST(DefenderDiscard, AtNotrumpFiveCardsHeadedByTheAceAndKingAreKeptBeforeThreeSmallOnes) {
-  // Against 1 notrump the hearts are gone and declarer crosses to dummy's spade ace; West, void,
-  // holds A K J 5 3 of clubs against dummy's Q 9 and T 8 4 of diamonds against dummy's A 6. The
-  // ace and king draw dummy's clubs and the small ones are long cards, a trick each whenever
-  // West gets in; the small diamonds stop nothing. West throws a diamond, not a club.
-  sDefenceTable t(BID(1, NOTRUMP), N);
-  t.mHands("..KJ97.T74", "J..Q52.862", "T96..A6.Q9", "..T84.AKJ53");
-  t.mTrick({"H5", "H8", "HK", "H3"});
-  t.mTrick({"H7", "H6", "H2", "HJ"});
-  t.mTrick({"HA", "S2", "HT", "H4"});
-  t.mTrick({"S4", "S5", "SQ", "SK"});
-  t.mTrick({"H9", "D3", "S7", "HQ"});
-  t.mTrick({"S3", "S8", "SA"});
-  EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "D");
-}
-
 TEST(DefenderDiscard, FourCardsAgainstDummysFourCardSuitAreKept) {
   // Against 4 spades declarer draws trumps; East, void, holds Q 8 7 2 of hearts against dummy's
   // A K 9 6. Keeping four, the last stops dummy's six; with one thrown dummy's hearts run. A club
