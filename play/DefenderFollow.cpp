@@ -70,36 +70,30 @@ bool MayBeLedFromFourCards(int suit, int card, int unseen, const sPairProfile& p
 
 }  // namespace
 
+// Whether partner's opening card may have come from a holding that `mayBeLed` builds of it and the
+// unseen cards of its suit, with the lengths the auction showed as the leader saw them before the lead.
+bool CDefenderPlaySituation::mPartnersOpeningLeadMayComeFrom(tOpeningLeadTest mayBeLed) const {
+  const int partner = mGetPartner();
+  const int s = m_openingLeadSuit;
+  const int openingCard = mCardAt(0, 0).m_mask;
+  const int unseenCards = FULL_SUIT & ~(m_otherDealtHand->m_holdings[s] | m_myDealtHand->m_holdings[s] | openingCard);
+  const auto auction = [&](int seat) {
+    return m_shownHands != nullptr ? (*m_shownHands)[seat].m_Length[s].min : m_shownLengths[seat][s];
+  };
+  const sShownLeadLengths shown{auction(partner), auction((partner + 1) % 4), auction(mGetMe()),
+                                auction((partner + 3) % 4)};
+  return mayBeLed(s, openingCard, unseenCards, mGetPairProfile(PartnershipOf(partner)), shown, m_contract);
+}
+
 // The rule of eleven holds only for a fourth-best lead: not with third and fifth leads, nor where
 // the card may be the agreed lead from small cards (top of three small, say).
 bool CDefenderPlaySituation::mPartnersOpeningLeadIsFourthBest() const {
-  const int partner = mGetPartner();
-  const sPairProfile& profile = mGetPairProfile(PartnershipOf(partner));
-  if (profile.mThirdFifthLeadsAreOnVsNT()) return false;
-  const int s = m_openingLeadSuit;
-  const int openingCard = mCardAt(0, 0).m_mask;
-  const int unseenCards = FULL_SUIT & ~(m_otherDealtHand->m_holdings[s] | m_myDealtHand->m_holdings[s] | openingCard);
-  // The lengths the auction showed, as the leader saw them before the lead.
-  const auto auction = [&](int seat) {
-    return m_shownHands != nullptr ? (*m_shownHands)[seat].m_Length[s].min : m_shownLengths[seat][s];
-  };
-  const sShownLeadLengths shown{auction(partner), auction((partner + 1) % 4), auction(mGetMe()),
-                                auction((partner + 3) % 4)};
-  return !MayBeLedOtherThanFourthBest(s, openingCard, unseenCards, profile, shown, m_contract);
+  if (mGetPairProfile(PartnershipOf(mGetPartner())).mThirdFifthLeadsAreOnVsNT()) return false;
+  return !mPartnersOpeningLeadMayComeFrom(MayBeLedOtherThanFourthBest);
 }
 
 bool CDefenderPlaySituation::mPartnersOpeningLeadIsFromThreeAtMost() const {
-  const int partner = mGetPartner();
-  const int s = m_openingLeadSuit;
-  const int openingCard = mCardAt(0, 0).m_mask;
-  const int unseenCards = FULL_SUIT & ~(m_otherDealtHand->m_holdings[s] | m_myDealtHand->m_holdings[s] | openingCard);
-  const auto auction = [&](int seat) {
-    return m_shownHands != nullptr ? (*m_shownHands)[seat].m_Length[s].min : m_shownLengths[seat][s];
-  };
-  const sShownLeadLengths shown{auction(partner), auction((partner + 1) % 4), auction(mGetMe()),
-                                auction((partner + 3) % 4)};
-  return !MayBeLedFromFourCards(s, openingCard, unseenCards, mGetPairProfile(PartnershipOf(partner)), shown,
-                                m_contract);
+  return !mPartnersOpeningLeadMayComeFrom(MayBeLedFromFourCards);
 }
 
 int CDefenderPlaySituation::mDeclarersCardsAboveOpeningLead() const {

@@ -16,6 +16,9 @@
 #include "play/DefenderPlay.h"
 #include "play/PlaySituation.h"
 
+struct sPairProfile;
+struct sShownLeadLengths;
+
 // What a seat's leads and plays in a suit have left to read. Ordered: the lead rules prefer the
 // suit with the highest partner signal.
 enum eSignalCode : int {
@@ -115,6 +118,9 @@ class CDefenderPlaySituation : public CPlaySituation {
   // Whether no holding of four cards, the opening card and unseen ones, leads that card by the
   // leader's agreements: the lead came from three cards at most.
   bool mPartnersOpeningLeadIsFromThreeAtMost() const;
+  using tOpeningLeadTest = bool (*)(int suit, int card, int unseen, const sPairProfile& profile,
+                                    const sShownLeadLengths& shown, const TCall& contract);
+  bool mPartnersOpeningLeadMayComeFrom(tOpeningLeadTest mayBeLed) const;
   // By the rule of eleven on partner's opening lead: the cards above it that declarer still
   // holds, those he has played above it taken off.
   int mDeclarersCardsAboveOpeningLead() const;
