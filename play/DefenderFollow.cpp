@@ -20,6 +20,18 @@ int LowestAbove(int x, int y) { return CUt::mLowestCard(x & CUt::mCardsAbove(y))
 int HighestBelow(int x, int y) { return y == 0 ? 0 : CUt::mHighestCard(x & CUt::mCardsBelow(y)); }
 int CountAbove(int holding, int card) { return CUt::mCardsHeld(holding & ~((card << 1) - 1) & FULL_SUIT); }
 
+// Whether the leader's agreements lead `card` of `suit` from `holding`, `length` cards. The shown
+// lengths run from the leader round.
+bool LeadsCardFrom(int suit, int card, int holding, int length, const sPairProfile& profile,
+                   const sShownLeadLengths& shown, const TCall& contract) {
+  sHand hand;
+  hand.m_holdings[suit] = holding;
+  hand.m_lengths[suit] = length;
+  const int allowed = ChooseLeadCardsInSuit(suit, hand, profile, sRange{shown.mine, 13}, sRange{shown.lho, 13},
+                                            sRange{shown.partner, 13}, sRange{shown.rho, 13}, contract, false);
+  return (allowed & card) != 0;
+}
+
 // Whether the leader's agreements may have led `card` of `suit` from a holding in which it is not
 // the fourth best: two to four cards below the ten, made of the card and cards of `unseen`, that
 // the agreements lead the card from (top of a doubleton or of three small, the middle or the
@@ -30,12 +42,7 @@ bool MayBeLedOtherThanFourthBest(int suit, int card, int unseen, const sPairProf
   int count = 0;
   for (int c = unseen & (TEN - 1); c != 0; c &= c - 1) small[count++] = CUt::mLowestCard(c);
   const auto agreed = [&](int holding, int length) {
-    sHand hand;
-    hand.m_holdings[suit] = holding;
-    hand.m_lengths[suit] = length;
-    const int allowed = ChooseLeadCardsInSuit(suit, hand, profile, sRange{shown.mine, 13}, sRange{shown.lho, 13},
-                                              sRange{shown.partner, 13}, sRange{shown.rho, 13}, contract, false);
-    return (allowed & card) != 0 && CountAbove(holding, card) != 3;
+    return LeadsCardFrom(suit, card, holding, length, profile, shown, contract) && CountAbove(holding, card) != 3;
   };
   for (int i = 0; i < count; ++i) {
     if (agreed(card | small[i], 2)) return true;
@@ -57,14 +64,8 @@ bool MayBeLedFromFourCards(int suit, int card, int unseen, const sPairProfile& p
   for (int c = unseen & FULL_SUIT; c != 0; c &= c - 1) cards[count++] = CUt::mLowestCard(c);
   for (int i = 0; i < count; ++i)
     for (int j = i + 1; j < count; ++j)
-      for (int k = j + 1; k < count; ++k) {
-        sHand hand;
-        hand.m_holdings[suit] = card | cards[i] | cards[j] | cards[k];
-        hand.m_lengths[suit] = 4;
-        const int allowed = ChooseLeadCardsInSuit(suit, hand, profile, sRange{shown.mine, 13}, sRange{shown.lho, 13},
-                                                  sRange{shown.partner, 13}, sRange{shown.rho, 13}, contract, false);
-        if ((allowed & card) != 0) return true;
-      }
+      for (int k = j + 1; k < count; ++k)
+        if (LeadsCardFrom(suit, card, card | cards[i] | cards[j] | cards[k], 4, profile, shown, contract)) return true;
   return false;
 }
 
