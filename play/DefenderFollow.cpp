@@ -1093,8 +1093,10 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   // At notrump the small card beside the ace of the suit the defence led first is the way to
   // partner's cards of it after the ace has won: thrown, the ace wins its trick alone and leaves
   // partner's cards cut off. Only where the next card out is not dummy's, so that partner may
-  // hold the winners; and before an honour guard, which takes one trick at most.
-  if (mNotrump() && (m & ACE) && n == 2 && s == m_openingLeadSuit && !out(partner, s) && High(unseen(s)) > dummy(s))
+  // hold the winners; and before an honour guard, which takes one trick at most. So it is in a
+  // suit partner switched to, where the top card left beside it is the way in to his long cards.
+  const bool defenceSuit = s == m_openingLeadSuit || mTimesLed(s, partner) > 0;
+  if (mNotrump() && (m & ACE) && n == 2 && defenceSuit && !out(partner, s) && High(unseen(s)) > dummy(s))
     return 40;
   // Behind declarer, as many cards as he has shown in the suit headed by the ace stop his last
   // one; one thrown lets it take a trick.

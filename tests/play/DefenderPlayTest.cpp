@@ -3408,6 +3408,22 @@ TEST(DefenderDiscard, AtNotrumpTheAceWithOneSmallCardOfTheSuitLedFirstIsKept) {
   EXPECT_NE(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
 }
 
+TEST(DefenderDiscard, AtNotrumpTheTopCardAndOneSmallOfPartnersSwitchAreKept) {
+  // Against 2 notrump West cashed the spade ace and ten and switched to the heart queen, which
+  // declarer took with the ace; East holds the king and four of hearts and the diamond king. On
+  // declarer's clubs East keeps K 4: in with the diamond king he cashes the heart king and leads
+  // the four to West's jack and long hearts, where the four thrown leaves the king alone to win
+  // its trick and cut West off. East throws a spade, the suit he cannot reach twice.
+  sDefenceTable t(BID(2, NOTRUMP), S);
+  t.mHands("..AQT7.Q9", "QJ85.K4.K5.", "K.52.J32.JT", ".J987.98.8");
+  t.mTrick({"SA", "S2", "S7", "S3"});
+  t.mTrick({"ST", "S9", "S4", "S6"});
+  t.mTrick({"HQ", "H3", "H6", "HA"});
+  t.mTrick({"CA", "C5", "C2", "C3"});
+  t.mTrick({"C4", "C6", "CK"});
+  EXPECT_NE(CardText(t.mDefendersCard(E)).substr(0, 1), "H");
+}
+
 TEST(DefenderDiscard, KingJackTenAreKeptLikeAGuard) {
   // Against 3 notrump dummy runs its clubs and East, void now, holds K J T of spades in front of
   // declarer's A Q 6 5, J 6 5 4 of diamonds and the top hearts. King, jack and ten take the third
