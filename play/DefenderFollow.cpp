@@ -985,11 +985,13 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   }
   // The last card of partner's fourth-best opening lead at notrump, where dummy has none left and
   // the lead's count leaves every unseen card with partner: it is the way to partner's winners.
-  if (n == 1 && mNotrump() && s == m_openingLeadSuit && mSeatOf(0, 0) == partner && dummyLen(s) == 0 &&
+  if (n == 1 && mNotrump() && s == m_openingLeadSuit && mSeatOf(0, 0) == partner && dummyLen(s) <= 1 &&
       unseenLen(s) > 0) {
-    if (mPartnersOpeningLeadIsFourthBest() && 4 - mCardsPlayedBy(partner, s) >= unseenLen(s)) return 48;
+    if (dummyLen(s) == 0 && mPartnersOpeningLeadIsFourthBest() && 4 - mCardsPlayedBy(partner, s) >= unseenLen(s))
+      return 48;
     // So is it where the auction showed partner three cards or more still to come, more of the
-    // unseen cards than declarer can hold: the suit runs once declarer's are gone.
+    // unseen cards than declarer can hold: the suit runs once declarer's are gone. A single card
+    // left in dummy stops nothing: it goes on the first round.
     const int left = shown(partner, s);
     if (left >= 3 && left > unseenLen(s) - left) return 48;
   }

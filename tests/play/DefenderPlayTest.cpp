@@ -3506,6 +3506,21 @@ TEST(DefenderDiscard, TheLastCardOfPartnersSuitIsKeptWhenTheAuctionShowedHimMore
   EXPECT_LT(s->mScoreDiscardSuit(SPADES), s->mScoreDiscardSuit(CLUBS));
 }
 
+TEST(DefenderDiscard, TheLastCardOfPartnersShownSuitIsKeptPastDummysOneSmallCard) {
+  // Against 3 notrump North, who overcalled in hearts, led the six; dummy's five and South's eight
+  // fell to declarer's jack. North holds four hearts still, declarer three at most, and dummy's
+  // nine is one card only, gone on the first round: South's last heart is the way to North's
+  // suit, and on dummy's spades South throws a club from A J T 9 instead.
+  sDefenceTable t(BID(3, NOTRUMP), W);
+  t.m_r.mShowLength(N, HEARTS, 5);
+  t.mHands("8.AQ743.98.72", "J9.9.AT73.K3", ".2.KJ65.AJT9", ".KT.Q42.Q8654");
+  t.mTrick({"H6", "H5", "H8", "HJ"});
+  t.mTrick({"S3", "S2", "SA", "S4"});
+  t.mTrick({"SK", "S7", "S8", "S5"});
+  t.mTrick({"SQ"});
+  EXPECT_NE(CardText(t.mDefendersCard(S)), "H2");
+}
+
 TEST(DefenderDiscard, JackSmallBehindDummysAceIsKeptAfterPartnersQueenLeadFromAShortSuit) {
   // Against 2 hearts West led the club queen to dummy's king; East, who holds the jack, knows the
   // queen came from a short suit and asks for nothing. Void in trumps on declarer's third round,
