@@ -167,6 +167,15 @@ int CDefenderPlaySituation::mChooseFollowCard(std::vector<int>* codes) {
       m_aLeadSignal[mGetPartner()][L] >= SIG_JACK_LEAD && High(unseen(L)) == QUEEN &&
       High(mCardsOut(L) & ~m_winRank) == (m_aSignalCard[mGetPartner()][L] >> 1))
     return KING;
+  // So too the queen doubleton, the top card once the ace has gone, on partner's king after his
+  // ace led has held: the top two led in turn come from a long suit with the jack and ten below
+  // them, and kept, the queen would win the third round and strand the rest of it.
+  const bool topTwoInTurn = m_trick > 0 && mSeatOf(m_trick - 1, 0) == mGetPartner() &&
+                            mCardAt(m_trick - 1, 0).m_suit == L && mCardAt(m_trick - 1, 0).m_mask == ACE &&
+                            mCardAt(m_trick, 0).m_mask == KING;
+  if (k == 2 && win == ACE && partnerWins && (m & 0x1800) == KING && n == 2 && mNotrump() &&
+      mSeatOf(m_trick, 0) == mGetPartner() && dummyLen(L) <= 1 && unseenLen(L) >= 3 && topTwoInTurn)
+    return KING;
   if (win > m) return 0;
   const int outside = mCountOutsideTricks(codes);
   if (k == 1) return mSecondHandCard(outside, codes);

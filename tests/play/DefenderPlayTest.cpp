@@ -741,6 +741,30 @@ TEST(DefenderCard, UnderPartnersAceAfterHisQueenHeldTheKingDoubletonIsUnblocked)
   }
 }
 
+TEST(DefenderCard, UnderPartnersKingAfterHisAceHeldTheQueenDoubletonIsUnblocked) {
+  // Against 1 notrump North led the diamond ace, South playing the four, and now goes on with the
+  // king. The top two led in turn are from a long suit with the jack and ten below them: South's
+  // Q 8 kept would win the third round and strand the rest of North's diamonds, thrown under the
+  // king the queen lets them run. From Q 8 3 the queen wins the next round and the last card
+  // still leads back to North: nothing is blocked.
+  struct Case {
+    const char* north;  // the hands after the first trick
+    const char* south;
+    bool unblocks;
+  } cases[] = {
+      {"72.J72.JT3.T93", "9865.QT6.Q8.AJ4", true},
+      {"72.J72.JT.T93", "986.QT6.Q83.AJ4", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(1, NOTRUMP), W);
+    t.mHands(c.north, "AKJT.K853.9.Q5", c.south, "Q43.A94.7.K8762");
+    t.mTrick({"DA", "D5", "D4", "D2"});
+    t.mTrick({"DK", "D6"});
+    const std::string card = CardText(t.mDefendersCard(S));
+    EXPECT_EQ(card == "DQ", c.unblocks) << card << " from " << c.south;
+  }
+}
+
 TEST(DefenderCard, UnderDeclarersAceTheKingDoubletonIsUnblockedWhenPartnersHonourDiscardShowedTheRun) {
   // Against 4 spades East, void in trumps, threw the heart queen on the first round; declarer now
   // cashes the heart ace. West's K 6: the king kept wins the next round and leaves West no heart
