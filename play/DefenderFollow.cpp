@@ -167,6 +167,15 @@ int CDefenderPlaySituation::mChooseFollowCard(std::vector<int>* codes) {
       m_aLeadSignal[mGetPartner()][L] >= SIG_JACK_LEAD && High(unseen(L)) == QUEEN &&
       High(mCardsOut(L) & ~m_winRank) == (m_aSignalCard[mGetPartner()][L] >> 1))
     return KING;
+  // So too the queen doubleton, the top card once the ace has gone, on partner's king after his
+  // ace led has held: the top two led in turn come from a long suit with the jack and ten below
+  // them, and kept, the queen would win the third round and strand the rest of it.
+  const bool topTwoInTurn = m_trick > 0 && mSeatOf(m_trick - 1, 0) == mGetPartner() &&
+                            mCardAt(m_trick - 1, 0).m_suit == L && mCardAt(m_trick - 1, 0).m_mask == ACE &&
+                            mCardAt(m_trick, 0).m_mask == KING;
+  if (k == 2 && win == ACE && partnerWins && (m & 0x1800) == KING && n == 2 && mNotrump() &&
+      mSeatOf(m_trick, 0) == mGetPartner() && dummyLen(L) <= 1 && unseenLen(L) >= 3 && topTwoInTurn)
+    return KING;
   if (win > m) return 0;
   const int outside = mCountOutsideTricks(codes);
   if (k == 1) return mSecondHandCard(outside, codes);
@@ -985,11 +994,13 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   }
   // The last card of partner's fourth-best opening lead at notrump, where dummy has none left and
   // the lead's count leaves every unseen card with partner: it is the way to partner's winners.
-  if (n == 1 && mNotrump() && s == m_openingLeadSuit && mSeatOf(0, 0) == partner && dummyLen(s) == 0 &&
+  if (n == 1 && mNotrump() && s == m_openingLeadSuit && mSeatOf(0, 0) == partner && dummyLen(s) <= 1 &&
       unseenLen(s) > 0) {
-    if (mPartnersOpeningLeadIsFourthBest() && 4 - mCardsPlayedBy(partner, s) >= unseenLen(s)) return 48;
+    if (dummyLen(s) == 0 && mPartnersOpeningLeadIsFourthBest() && 4 - mCardsPlayedBy(partner, s) >= unseenLen(s))
+      return 48;
     // So is it where the auction showed partner three cards or more still to come, more of the
-    // unseen cards than declarer can hold: the suit runs once declarer's are gone.
+    // unseen cards than declarer can hold: the suit runs once declarer's are gone. A single card
+    // left in dummy stops nothing: it goes on the first round.
     const int left = shown(partner, s);
     if (left >= 3 && left > unseenLen(s) - left) return 48;
   }
@@ -1093,8 +1104,10 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   // At notrump the small card beside the ace of the suit the defence led first is the way to
   // partner's cards of it after the ace has won: thrown, the ace wins its trick alone and leaves
   // partner's cards cut off. Only where the next card out is not dummy's, so that partner may
-  // hold the winners; and before an honour guard, which takes one trick at most.
-  if (mNotrump() && (m & ACE) && n == 2 && s == m_openingLeadSuit && !out(partner, s) && High(unseen(s)) > dummy(s))
+  // hold the winners; and before an honour guard, which takes one trick at most. So it is in a
+  // suit partner switched to, where the top card left beside it is the way in to his long cards.
+  const bool defenceSuit = s == m_openingLeadSuit || mTimesLed(s, partner) > 0;
+  if (mNotrump() && (m & ACE) && n == 2 && defenceSuit && !out(partner, s) && High(unseen(s)) > dummy(s))
     return 40;
   // Behind declarer, as many cards as he has shown in the suit headed by the ace stop his last
   // one; one thrown lets it take a trick.
