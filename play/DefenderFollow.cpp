@@ -516,8 +516,10 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     }
     // With dummy's king and jack behind declarer's queen the ace on it promotes nothing for the
     // defence and makes dummy's honours good; held up, it waits for the king or the jack, and the
-    // suit's long cards may die with dummy's entries.
-    if ((m & ACE) && (d & (KING | JACK)) != (KING | JACK)) return cover;
+    // suit's long cards may die with dummy's entries. Not where dummy holds the king and the jack
+    // alone: they are no long suit, and held up, the ace lets declarer overtake with the king and
+    // be in dummy; covered, the king is left alone there and needs another way in.
+    if ((m & ACE) && ((d & (KING | JACK)) != (KING | JACK) || d == (KING | JACK))) return cover;
     // Not the ace doubleton at notrump with a way into dummy outside: held up, it must fall on
     // declarer's next card under dummy's small one, and the queen, the king and the jack all
     // take tricks, where the ace on the queen leaves declarer the king and the jack alone.

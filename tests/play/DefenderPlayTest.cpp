@@ -1072,6 +1072,28 @@ TEST(DefenderCard, SecondHandHoldsUpTheAceUnderDeclarersQueenLedTowardsDummysKin
   EXPECT_NE(CardText(t.mDefendersCard(W)), "DA");
 }
 
+TEST(DefenderCard, SecondHandCoversDeclarersJackLedTowardsDummysBareQueenTen) {
+  // Against 4 spades East has cashed the diamond ace and declarer, after the club ace, leads the
+  // diamond jack towards dummy's Q T, dummy holding long hearts and no way in outside. East's
+  // king covers: it takes the trick and leaves dummy's queen stranded. Held up, dummy's queen wins
+  // and the hearts run. Where dummy still holds a small diamond beside the queen and the ten, the
+  // king waits for one of them.
+  struct Case {
+    const char *name, *east, *south, *west, *want;
+  } cases[] = {
+      {"Q T alone", "762.A2.AK754.QJT", "85.KQJT98.QT3.76", "43.7643.962.9852", "DK"},
+      {"Q T 2 left", "762.A2.AK74.QJT9", "85.KQJT98.QT32.7", "43.7643.965.8652", "D4"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), N);
+    t.mHands("AKQJT9.5.J8.AK43", c.east, c.south, c.west);
+    t.mTrick({"DA", "D3", "D6", "D8"});
+    t.mTrick({"CQ", "C7", "C2", "CA"});
+    t.mTrick({"DJ"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)), c.want) << c.name;
+  }
+}
+
 TEST(DefenderCard, SecondHandAceDoubletonTakesDeclarersQueenLedTowardsDummysKingJackWithAWayIn) {
   // Against 3 notrump declarer leads the queen towards dummy's K J 8 4 2, and West holds A 6.
   // With dummy's heart ace a way in the suit runs whenever the ace is taken: held up, the queen
