@@ -838,7 +838,13 @@ bool CDefenderPlaySituation::mShouldRuff(std::vector<int>*) const {
   }
   if (k == 3) return !partnerWins;
   if (mIsRho()) {
-    if (partnerWins && unseen(L) < win) return false;
+    // Partner's card beats every unseen card of the suit, but declarer, still to play, may be out
+    // of it with only one or two of them out of sight. Where this hand's trumps take no trick
+    // anyway, dummy holding as many above them as they are, and each beats every trump out of
+    // sight, the ruff costs nothing and keeps the trick whatever declarer holds.
+    const bool trumpsDropped =
+        CUt::mCardsHeld(dummy(T) & CUt::mCardsAbove(High(mine(T)))) >= myLen(T) && Low(mine(T)) > unseen(T);
+    if (partnerWins && unseen(L) < win) return trumpsDropped && unseenLen(L) <= 2 && !out(m_declarer, T);
     if (partnerWins && mDeclarerLetPartnersLowerCardWin()) return false;
     if (k == 1 && !out(m_declarer, L) && mPartnersLedHonourPromisesTheWinner()) return false;
     if (k == 1 && win < unseen(L) && out(m_declarer, L)) return false;

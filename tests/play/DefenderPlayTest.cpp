@@ -3944,6 +3944,30 @@ TEST(DefenderRuff, InFrontOfDeclarerTwoTrumpsThatTakeNoTrickRuffWithTheHigher) {
   }
 }
 
+TEST(DefenderRuff, InFrontOfDeclarerPartnersWinnerIsRuffedWithTrumpsThatDummysTopTrumpsWouldDrop) {
+  // Against 4 spades West cashes the club ace and leads the queen; dummy follows low and East is
+  // void. Only the jack and the five of clubs are unseen, and declarer, to play last, may be void
+  // too and ruff. East's Q J of trumps fall under dummy's A K whenever declarer draws trumps, and
+  // each of them beats every trump out of sight: the jack ruffs, and the trick is the defence's
+  // whatever declarer holds. Where dummy holds the ace alone above them, the queen may yet take a
+  // trick and East discards.
+  struct Case {
+    const char *name, *north, *south;
+    bool ruffs;
+  } cases[] = {
+      {"dummy's A K", "AK6..876.T9876", "T98754.AKQ.AKQ.", true},
+      {"dummy's ace alone", "A76..876.T9876", "KT9854.AKQ.AKQ.", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), S);
+    t.mHands(c.north, "QJ.98765.T5432.", c.south, "32.JT432.J9.J5");
+    t.mTrick({"CA", "C2", "C3", "CK"});
+    t.mTrick({"CQ", "C4"});
+    const std::string card = CardText(t.mDefendersCard(E));
+    EXPECT_EQ(card.substr(0, 1) == "S", c.ruffs) << c.name << ": " << card;
+  }
+}
+
 TEST(DefenderRuff, InFrontOfDeclarerPartnersWinnerPromisedByHisQueenLeadIsNotRuffed) {
   // Against 4 hearts West led the club queen from Q J 9 4 2 and followed low to the second round;
   // East is void now when dummy leads the ten. West's jack, promised by the queen and still out,
