@@ -290,12 +290,24 @@ TEST(DefenderCard, AtASuitContractTheAceDoubletonGoesOnPartnersKingLed) {
     const char* west;
     bool unblocks;
   };
-  for (const Case& c : {Case{"K7.762..", "8.KQJ9..", true}, Case{"K7.Q62..", "8.KJT9..", false}}) {
+  for (const Case& c : {Case{"K7.76..", "8.QJ9..", true}, Case{"K7.Q6..", "8.JT9..", false}}) {
     sDefenceTable t(BID(4, SPADES), S);
     t.mHands(c.north, "94.A4..3", "AQJ.53..", c.west);
     t.mTrick({"HK", "H2"});
     EXPECT_EQ(CardText(t.mDefendersCard(E)) == "HA", c.unblocks) << "dummy " << c.north;
   }
+}
+
+TEST(DefenderCard, AtASuitContractTheKingDoubletonStaysUnderPartnersQueenLedAfterTheAceHasGone) {
+  // Against 4 spades dummy's heart ace took West's two, and West, in with the diamond ace, leads the
+  // queen. East holds K 4: the queen is now the second card out, but led with the king in East's
+  // hand it promises no jack, and the king on it would spend two cards on one trick for nothing.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("K7.T9..", "94.K4..3", "AQJ.53..", "8.J5..2");
+  t.mTrick({"H2", "HA", "H6", "H7"});
+  t.mTrick({"D3", "D2", "D4", "DA"});
+  t.mTrick({"HQ", "H8"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "H4");
 }
 
 TEST(DefenderCard, AtNotrumpTheJackDoubletonGoesOnPartnersAceAfterHisKingHeld) {
@@ -1100,12 +1112,12 @@ TEST(DefenderCard, SecondHandCoversDeclarersJackLedTowardsDummysBareQueenTen) {
   struct Case {
     const char *name, *east, *south, *west, *want;
   } cases[] = {
-      {"Q T alone", "762.A2.AK754.QJT", "85.KQJT98.QT3.76", "43.7643.962.9852", "DK"},
-      {"Q T 2 left", "762.A2.AK74.QJT9", "85.KQJT98.QT32.7", "43.7643.965.8652", "D4"},
+      {"Q T alone", "762.A2.K754.JT", "85.KQJT98.QT.6", "43.7643.92.985", "DK"},
+      {"Q T 2 left", "762.A2.K74.JT9", "85.KQJT98.QT2.", "43.7643.95.865", "D4"},
   };
   for (const Case& c : cases) {
     sDefenceTable t(BID(4, SPADES), N);
-    t.mHands("AKQJT9.5.J8.AK43", c.east, c.south, c.west);
+    t.mHands("AKQJT9.5..K43", c.east, c.south, c.west);
     t.mTrick({"DA", "D3", "D6", "D8"});
     t.mTrick({"CQ", "C7", "C2", "CA"});
     t.mTrick({"DJ"});
