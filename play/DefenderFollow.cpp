@@ -525,8 +525,10 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     }
     // With dummy's king and jack behind declarer's queen the ace on it promotes nothing for the
     // defence and makes dummy's honours good; held up, it waits for the king or the jack, and the
-    // suit's long cards may die with dummy's entries.
-    if ((m & ACE) && (d & (KING | JACK)) != (KING | JACK)) return cover;
+    // suit's long cards may die with dummy's entries. Not where dummy holds the king and the jack
+    // alone: they are no long suit, and held up, the ace lets declarer overtake with the king and
+    // be in dummy; covered, the king is left alone there and needs another way in.
+    if ((m & ACE) && ((d & (KING | JACK)) != (KING | JACK) || d == (KING | JACK))) return cover;
     // Not the ace doubleton at notrump with a way into dummy outside: held up, it must fall on
     // declarer's next card under dummy's small one, and the queen, the king and the jack all
     // take tricks, where the ace on the queen leaves declarer the king and the jack alone.
@@ -597,6 +599,16 @@ int CDefenderPlaySituation::mThirdHandCard(int outside, std::vector<int>* codes)
   // ace and the king would have fallen on one trick for nothing.
   if ((m & ACE) && n == 2 && partnerWins && win == KING && mNotrump() && mSeatOf(m_trick, 0) == partner &&
       dummyLen(L) <= 1 && !(dummy(L) & QUEEN))
+    return ACE;
+  // At a trump contract so does it on partner's king led to a side suit's first round, where
+  // dummy follows to the next two: the king promised the queen, and kept, the ace falls on it,
+  // two top cards on one trick, and leaves no card to return. On the king it wins, and the small
+  // card back lets the queen win and this hand ruff the third round or partner cash the card
+  // below. Not with the queen in dummy: the king then comes from K J, and the ace on it would
+  // make the queen good.
+  const int dummyAfterTrick = dummyLen(L) - (mIsLho() ? 1 : 0);
+  if ((m & ACE) && n == 2 && partnerWins && m_winRank == KING && !m_suitLed[L] && !mNotrump() && !mIsTrump(L) &&
+      mSeatOf(m_trick, 0) == partner && dummyAfterTrick >= 2 && !(dummy(L) & QUEEN))
     return ACE;
   if (m > 0x1800 && partnerWins && win == QUEEN && total >= 11 && (n >= 6 || mNotrump())) return KING;
   if ((m & 0x1C00) == QUEEN && n == 2 && partnerWins && win == JACK && mNotrump() && total >= 11) return QUEEN;
@@ -836,7 +848,13 @@ bool CDefenderPlaySituation::mShouldRuff(std::vector<int>*) const {
   }
   if (k == 3) return !partnerWins;
   if (mIsRho()) {
-    if (partnerWins && unseen(L) < win) return false;
+    // Partner's card beats every unseen card of the suit, but declarer, still to play, may be out
+    // of it with only one or two of them out of sight. Where this hand's trumps take no trick
+    // anyway, dummy holding as many above them as they are, and each beats every trump out of
+    // sight, the ruff costs nothing and keeps the trick whatever declarer holds.
+    const bool trumpsDropped =
+        CUt::mCardsHeld(dummy(T) & CUt::mCardsAbove(High(mine(T)))) >= myLen(T) && Low(mine(T)) > unseen(T);
+    if (partnerWins && unseen(L) < win) return trumpsDropped && unseenLen(L) <= 2 && !out(m_declarer, T);
     if (partnerWins && mDeclarerLetPartnersLowerCardWin()) return false;
     if (k == 1 && !out(m_declarer, L) && mPartnersLedHonourPromisesTheWinner()) return false;
     if (k == 1 && win < unseen(L) && out(m_declarer, L)) return false;

@@ -279,6 +279,37 @@ TEST(DefenderCard, AtNotrumpTheAceDoubletonGoesOnPartnersKingLedUnlessDummyHolds
   }
 }
 
+TEST(DefenderCard, AtASuitContractTheAceDoubletonGoesOnPartnersKingLed) {
+  // Against 4 spades West leads the heart king from K Q J 9 and dummy plays low from 7 6 2. East's
+  // ace kept would fall on West's queen next round, two top cards on one trick, and leave East
+  // with no heart to return: the ace goes on the king, and the four goes back to the queen, East
+  // ruffing the third round or West cashing his jack. With the queen in dummy West's king is from
+  // K J T 9, and the ace on it would only make dummy's queen good.
+  struct Case {
+    const char* north;
+    const char* west;
+    bool unblocks;
+  };
+  for (const Case& c : {Case{"K7.76..", "8.QJ9..", true}, Case{"K7.Q6..", "8.JT9..", false}}) {
+    sDefenceTable t(BID(4, SPADES), S);
+    t.mHands(c.north, "94.A4..3", "AQJ.53..", c.west);
+    t.mTrick({"HK", "H2"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)) == "HA", c.unblocks) << "dummy " << c.north;
+  }
+}
+
+TEST(DefenderCard, AtASuitContractTheKingDoubletonStaysUnderPartnersQueenLedAfterTheAceHasGone) {
+  // Against 4 spades dummy's heart ace took West's two, and West, in with the diamond ace, leads the
+  // queen. East holds K 4: the queen is now the second card out, but led with the king in East's
+  // hand it promises no jack, and the king on it would spend two cards on one trick for nothing.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("K7.T9..", "94.K4..3", "AQJ.53..", "8.J5..2");
+  t.mTrick({"H2", "HA", "H6", "H7"});
+  t.mTrick({"D3", "D2", "D4", "DA"});
+  t.mTrick({"HQ", "H8"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)), "H4");
+}
+
 TEST(DefenderCard, AtNotrumpTheJackDoubletonGoesOnPartnersAceAfterHisKingHeld) {
   // Against 1 notrump West leads the heart king from A K 9 8 7 and dummy's T 6 follow twice.
   // East's J 3 under the ace: the three keeps the jack alone, to win the third round and leave
@@ -1094,6 +1125,28 @@ TEST(DefenderCard, SecondHandHoldsUpTheAceUnderDeclarersQueenLedTowardsDummysKin
   t.mTrick({"SJ", "S5", "S2", "SA"});
   t.mTrick({"DQ"});
   EXPECT_NE(CardText(t.mDefendersCard(W)), "DA");
+}
+
+TEST(DefenderCard, SecondHandCoversDeclarersJackLedTowardsDummysBareQueenTen) {
+  // Against 4 spades East has cashed the diamond ace and declarer, after the club ace, leads the
+  // diamond jack towards dummy's Q T, dummy holding long hearts and no way in outside. East's
+  // king covers: it takes the trick and leaves dummy's queen stranded. Held up, dummy's queen wins
+  // and the hearts run. Where dummy still holds a small diamond beside the queen and the ten, the
+  // king waits for one of them.
+  struct Case {
+    const char *name, *east, *south, *west, *want;
+  } cases[] = {
+      {"Q T alone", "762.A2.K754.JT", "85.KQJT98.QT.6", "43.7643.92.985", "DK"},
+      {"Q T 2 left", "762.A2.K74.JT9", "85.KQJT98.QT2.", "43.7643.95.865", "D4"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), N);
+    t.mHands("AKQJT9.5..K43", c.east, c.south, c.west);
+    t.mTrick({"DA", "D3", "D6", "D8"});
+    t.mTrick({"CQ", "C7", "C2", "CA"});
+    t.mTrick({"DJ"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)), c.want) << c.name;
+  }
 }
 
 TEST(DefenderCard, SecondHandAceDoubletonTakesDeclarersQueenLedTowardsDummysKingJackWithAWayIn) {
@@ -3955,6 +4008,30 @@ TEST(DefenderRuff, InFrontOfDeclarerTwoTrumpsThatTakeNoTrickRuffWithTheHigher) {
     const std::string card = CardText(t.mDefendersCard(S));
     EXPECT_EQ(card.substr(0, 1), "H") << c.name << ": " << card;
     EXPECT_EQ(card == "H9", c.nine) << c.name << ": " << card;
+  }
+}
+
+TEST(DefenderRuff, InFrontOfDeclarerPartnersWinnerIsRuffedWithTrumpsThatDummysTopTrumpsWouldDrop) {
+  // Against 4 spades West cashes the club ace and leads the queen; dummy follows low and East is
+  // void. Only the jack and the five of clubs are unseen, and declarer, to play last, may be void
+  // too and ruff. East's Q J of trumps fall under dummy's A K whenever declarer draws trumps, and
+  // each of them beats every trump out of sight: the jack ruffs, and the trick is the defence's
+  // whatever declarer holds. Where dummy holds the ace alone above them, the queen may yet take a
+  // trick and East discards.
+  struct Case {
+    const char *name, *north, *south;
+    bool ruffs;
+  } cases[] = {
+      {"dummy's A K", "AK6..876.T9876", "T98754.AKQ.AKQ.", true},
+      {"dummy's ace alone", "A76..876.T9876", "KT9854.AKQ.AKQ.", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), S);
+    t.mHands(c.north, "QJ.98765.T5432.", c.south, "32.JT432.J9.J5");
+    t.mTrick({"CA", "C2", "C3", "CK"});
+    t.mTrick({"CQ", "C4"});
+    const std::string card = CardText(t.mDefendersCard(E));
+    EXPECT_EQ(card.substr(0, 1) == "S", c.ruffs) << c.name << ": " << card;
   }
 }
 
