@@ -514,8 +514,25 @@ void CDeclarerPlaySituation::mBuildPlayPlan(std::vector<int>* codes) {
     defence += d;
     if (m_partnerFlags[HF_ENTRY] || p.ownLength != 0) sure += p.topTricks;
   }
-  if (sure < 26) {
-    m_trickShortfall = 25 - sure;
+  // The count adds the top tricks of both hands as if each could be cashed, with no thought of the
+  // way from one hand to the other, and counts the trumps of the long hand only. A card of this
+  // hand, as long in trumps as the partner or longer, that the defenders' cards beat, in a side suit
+  // the partner is void in while it holds a trump, wins its trick only by the partner's ruff, a
+  // trick beyond that count, when this hand holds no card of a side suit to lead to a winner of the
+  // partner's, and so cannot cross to throw it on one: every trick is not sure, and the ruff stays
+  // planned. Opposite the longer trumps the count is right: the partner's trumps take it. So it is
+  // when every trump of the partner beats the defenders': each is a trick of its own, and a ruff
+  // with one gains nothing.
+  bool ruffWanted = false, wayAcross = false;
+  for (int s = 0; s < 4; ++s) {
+    if (!mSuitContract() || mIsTrump(s) || a(s) == 0) continue;
+    if (b(s) == 0 && b(m_trump) > 0 && a(m_trump) >= b(m_trump) && Low(B(m_trump)) < High(O(m_trump)) &&
+        O(s) != 0 && Low(A(s)) < High(O(s)))
+      ruffWanted = true;
+    if (b(s) > 0 && High(B(s)) > High(O(s))) wayAcross = true;
+  }
+  if (sure < 26 || (ruffWanted && !wayAcross)) {
+    m_trickShortfall = std::max(0, 25 - sure);
   } else {
     m_ownFlags[HF_SAFE_RUFF] = false;
     m_partnerFlags[HF_SAFE_RUFF] = false;

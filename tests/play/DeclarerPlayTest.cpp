@@ -3387,6 +3387,69 @@ TEST(DeclarerLead, TrumpsTheDefendersWinAreNotSureTricksAndTheShortHandRuffsFirs
   EXPECT_EQ(card.m_suit, DIAMONDS);
 }
 
+// The winners of both hands, added up, seem to make every trick, but a low card of the hand on lead
+// in a suit dummy is void in takes its trick only by dummy's ruff: the ruff is taken, not given up
+// for a trump lead. South in 4 spades, four tricks in, holds A K Q 9 of trumps and K T 3 of clubs
+// against the T 7 6, dummy the four and Q J of diamonds, J 5 of hearts, no way in but the ruff.
+// West in 1 spade holds J 9 4 2 of trumps below the defenders' A Q, dummy the K 5 and no heart,
+// West the master queen and two low hearts.
+TEST(DeclarerLead, TheLowCardOppositeTheVoidIsRuffedThoughTheWinnersOfBothHandsSeemToMakeEveryTrick) {
+  struct sCase {
+    const char* deal[4];
+    int seats[7][4];
+    sCard tricks[7][4];
+    int lastCards, onLead, declarer, tricksNS, tricksEW;
+    TCall contract;
+    int suit;
+  };
+  const sCase cases[] = {
+      {{"42.AJ542.QJ87.72", "T86.T8.T9643.A86", "AKQJ95.9.A2.KJT3", "73.KQ763.K5.Q954"},
+       {{WEST, NORTH, EAST, SOUTH},
+        {NORTH, EAST, SOUTH, WEST},
+        {WEST, NORTH, EAST, SOUTH},
+        {SOUTH, WEST, NORTH, EAST},
+        {EAST, SOUTH, WEST, NORTH},
+        {WEST, NORTH, EAST, SOUTH},
+        {SOUTH, WEST, NORTH, EAST}},
+       {{{HEARTS, KING}, {HEARTS, ACE}, {HEARTS, TEN}, {HEARTS, NINE}},
+        {{CLUBS, DEUCE}, {CLUBS, SIX}, {CLUBS, JACK}, {CLUBS, QUEEN}},
+        {{HEARTS, QUEEN}, {HEARTS, DEUCE}, {HEARTS, EIGHT}, {SPADES, FIVE}},
+        {{CLUBS, KING}, {CLUBS, FOUR}, {CLUBS, SEVEN}, {CLUBS, ACE}},
+        {{DIAMONDS, TEN}, {DIAMONDS, DEUCE}, {DIAMONDS, KING}, {DIAMONDS, SEVEN}},
+        {{DIAMONDS, FIVE}, {DIAMONDS, EIGHT}, {DIAMONDS, NINE}, {DIAMONDS, ACE}},
+        {{SPADES, JACK}, {SPADES, THREE}, {SPADES, DEUCE}, {SPADES, EIGHT}}},
+       4, SOUTH, SOUTH, 4, 3, BID(4, SPADES), CLUBS},
+      {{"T8.8543.K976.A75", "K5.9.QT532.KT843", "AQ63.AJT7.84.QJ9", "J9742.KQ62.AJ.62"},
+       {{NORTH, EAST, SOUTH, WEST},
+        {NORTH, EAST, SOUTH, WEST},
+        {EAST, SOUTH, WEST, NORTH},
+        {WEST, NORTH, EAST, SOUTH},
+        {SOUTH, WEST, NORTH, EAST},
+        {NORTH, EAST, SOUTH, WEST},
+        {WEST, NORTH, EAST, SOUTH}},
+       {{{CLUBS, ACE}, {CLUBS, THREE}, {CLUBS, NINE}, {CLUBS, DEUCE}},
+        {{CLUBS, SEVEN}, {CLUBS, KING}, {CLUBS, JACK}, {CLUBS, SIX}},
+        {{CLUBS, TEN}, {CLUBS, QUEEN}, {SPADES, SEVEN}, {CLUBS, FIVE}},
+        {{HEARTS, KING}, {HEARTS, FIVE}, {HEARTS, NINE}, {HEARTS, ACE}},
+        {{DIAMONDS, EIGHT}, {DIAMONDS, JACK}, {DIAMONDS, KING}, {DIAMONDS, DEUCE}},
+        {{DIAMONDS, SIX}, {DIAMONDS, THREE}, {DIAMONDS, FOUR}, {DIAMONDS, ACE}},
+        {}},
+       0, WEST, WEST, 3, 3, BID(1, SPADES), HEARTS},
+  };
+  for (const sCase& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.deal[0], c.deal[1], c.deal[2], c.deal[3]);
+    r.mPlay(c.seats, c.tricks, c.lastCards);
+    const int played = c.lastCards == 0 ? 6 : 7;
+    r.leaders[played] = c.onLead;
+    r.tricksWon[PartnershipOf(NORTH)] = c.tricksNS;
+    r.tricksWon[PartnershipOf(EAST)] = c.tricksEW;
+    auto s = r.mDeclarer(c.onLead, c.contract, c.declarer, played, 0);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, c.suit) << "declarer " << c.declarer << " led " << card.m_suit << "/" << card.m_mask;
+  }
+}
+
 // South in 4 spades has cashed two rounds of trumps; West keeps the jack, the defenders' last, and
 // dummy keeps one trump. Dummy, on lead with A K Q T 7 of clubs opposite J 4, has 8 4 of diamonds
 // opposite Q T 6 with the ace and king out: the defenders win both rounds before dummy is void and
