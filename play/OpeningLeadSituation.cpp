@@ -280,11 +280,15 @@ void COpeningLeadSituation::mAdjustForHonours(const int& suit, int& score) const
       return true;
     };
     const bool ownLong = !nt && l >= 6 && (m_shownLengths[mGetMe()][suit] >= 5 || otherSuitsTheirs());
+    // At notrump A Q and five cards or more of a suit the declaring side did not bid is the long
+    // suit to set up as much as a tenace to keep: it loses one point, not two, so it is led before
+    // four small cards that set up nothing, though not before the top of J T 9 x x.
+    const bool setUp = nt && l >= 5 && !m_shownThreePlus[m_declarer][suit] && !m_shownThreePlus[m_dummy][suit];
     if (h & 0x180) ++score;
     if (p >= 3)
       score += 2;
     else if (!slam)
-      score -= 2 + (nt || ownLong ? 0 : 5);
+      score -= (setUp ? 1 : 2) + (nt || ownLong ? 0 : 5);
   } else if (t == 0x1000 || t == 0x1200 || t == 0x1600) {
     // A Q J is a tenace to keep in a suit of our own; in a suit partner supports the ace is led.
     // A Q J T is a run, worth what Q J T is: at notrump set up from the queen, in a suit contract
