@@ -481,6 +481,27 @@ TEST(OpeningLead, EqualScoresAtNotrumpGoToTheLongerSuit) {
   }
 }
 
+// Nobody bid; at notrump Q J 9 7 3 and K J 7 6 2 score alike and are as long. The tie goes to
+// the top of the queen and jack, which gives nothing away, rather than to the king's greater
+// holding, led away from the king and jack. Without a run of honours (K 8 4 2 against 9 7 5 3)
+// the greater holding still takes the tie, and so it does between four-card suits.
+TEST(OpeningLead, EqualScoresAtNotrumpGoToTheTopOfTouchingHonoursBeforeASpotFromUnderAnHonour) {
+  struct Case {
+    const char* hand;
+    int wantSuit;
+    int wantCard;
+  };
+  const Case cases[] = {
+      {"QJ973.KJ762.J5.8", SPADES, QUEEN},
+      {"K842.9753.T6.J52", SPADES, DEUCE},
+  };
+  for (const Case& c : cases) {
+    const sCard lead = NorthsLead(c.hand, BID(2, NOTRUMP));
+    EXPECT_EQ(lead.m_suit, c.wantSuit) << c.hand;
+    EXPECT_EQ(lead.m_mask, c.wantCard) << c.hand;
+  }
+}
+
 // Partner opened 1D against South's 2C; K 8 2 there scores what the leader's unbid four-card
 // suits do, each of them led away from an honour too. The tie goes to partner's suit, where his
 // values are; without his bid the greater holding takes it.
