@@ -143,8 +143,9 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
     // lead there is the top of three touching cards (else the greater holding there is the honour
     // led into its length); then in a suit contract, neither suit partner's,
     // one led from its top or from small cards before one led away from an honour or an ace alone;
-    // then at notrump the longer suit, the one to set up (J T 9 7 6 5 before K 6 3 2); then the
-    // greater holding.
+    // then at notrump the longer suit, the one to set up (J T 9 7 6 5 before K 6 3 2), and of two
+    // as long of five or more the top of touching honours before a spot from under an honour; then
+    // the greater holding.
     const int partner = mGetPartner();
     const bool partners = m_shownLengths[partner][s] >= 3;
     const bool bestPartners = best != 5 && m_shownLengths[partner][best] >= 3;
@@ -169,6 +170,20 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
     auto smallCards = [&](int t) {
       return hand.m_lengths[t] >= 2 && CUt::mHighestCard(hand.m_holdings[t]) < JACK;
     };
+    // At notrump, of two suits of five cards or more and as long, either one to set up: the top of
+    // two touching honours or more (Q J 9 7 3) gives nothing away, where a spot from under a lone
+    // king, queen or jack (K J 7 6 2) gives declarer's honours a cheap trick. An ace on top is the
+    // suit's way back in, and is no honour led away from. Of four-card suits the greater holding
+    // still takes the tie.
+    auto touchingTop = [&](int t) {
+      const int h = hand.m_holdings[t];
+      return TopSequenceLength(h) >= 2 && CUt::mHighestCard(h) >= JACK;
+    };
+    auto underLoneHonour = [&](int t) {
+      const int h = hand.m_holdings[t];
+      const int top = CUt::mHighestCard(h);
+      return hand.m_lengths[t] >= 3 && top >= JACK && top != ACE && TopSequenceLength(h) == 1;
+    };
     auto winsTie = [&]() {
       const int other = partners ? best : s;
       if (partners != bestPartners && (mIsNotrump() || awayFromHonour(other) || smallCards(other))) return partners;
@@ -177,6 +192,9 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
       if (!mIsNotrump() && !partners && !bestPartners && awayFromHonour(s) != awayFromHonour(best))
         return !awayFromHonour(s);
       if (mIsNotrump() && hand.m_lengths[s] != hand.m_lengths[best]) return hand.m_lengths[s] > hand.m_lengths[best];
+      if (mIsNotrump() && hand.m_lengths[s] >= 5 && !partners && !bestPartners &&
+          touchingTop(s) != touchingTop(best) && underLoneHonour(touchingTop(s) ? best : s))
+        return touchingTop(s);
       return hand.m_holdings[s] > hand.m_holdings[best];
     };
     if (best == 5 ? score > bestScore : (score > bestScore || (score == bestScore && winsTie()))) {
@@ -280,11 +298,15 @@ void COpeningLeadSituation::mAdjustForHonours(const int& suit, int& score) const
       return true;
     };
     const bool ownLong = !nt && l >= 6 && (m_shownLengths[mGetMe()][suit] >= 5 || otherSuitsTheirs());
+    // At notrump A Q and five cards or more of a suit the declaring side did not bid is the long
+    // suit to set up as much as a tenace to keep: it loses one point, not two, so it is led before
+    // four small cards that set up nothing, though not before the top of J T 9 x x.
+    const bool setUp = nt && l >= 5 && !m_shownThreePlus[m_declarer][suit] && !m_shownThreePlus[m_dummy][suit];
     if (h & 0x180) ++score;
     if (p >= 3)
       score += 2;
     else if (!slam)
-      score -= 2 + (nt || ownLong ? 0 : 5);
+      score -= (setUp ? 1 : 2) + (nt || ownLong ? 0 : 5);
   } else if (t == 0x1000 || t == 0x1200 || t == 0x1600) {
     // A Q J is a tenace to keep in a suit of our own; in a suit partner supports the ace is led.
     // A Q J T is a run, worth what Q J T is: at notrump set up from the queen, in a suit contract

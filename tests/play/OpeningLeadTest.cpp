@@ -366,6 +366,33 @@ TEST(OpeningLead, AFiveCardSuitHeadedByTheAceIsTheSuitToSetUpAtNotrump) {
   }
 }
 
+// West is in 2NT. At notrump A Q 8 6 3 is the long suit to set up, its fourth highest led,
+// rather than a spot from four small cards that sets up nothing: the lead may give declarer's
+// king a trick, but the ace comes back in for the long cards. The top of J T 9 4 2 still comes
+// first, a lead that gives nothing. With four cards the tenace is kept, and so it is when
+// declarer bid the suit and holds the king under the ace and queen.
+TEST(OpeningLead, AtNotrumpAFiveCardSuitHeadedByTheAceQueenIsTheSuitToSetUp) {
+  struct Case {
+    const char* hand;
+    int declarersClubs;  // the clubs West showed
+    int wantSuit;
+    int wantCard;
+  };
+  const Case cases[] = {{"8642.98.94.AQ863", 0, CLUBS, SIX},
+                        {"54.T.AQ742.JT942", 0, CLUBS, JACK},
+                        {"8642.983.94.AQ86", 0, SPADES, EIGHT},
+                        {"8642.98.94.AQ863", 3, SPADES, EIGHT}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[NORTH] = Hand(c.hand);
+    if (c.declarersClubs) r.mShowLength(WEST, CLUBS, c.declarersClubs);
+    COpeningLeadSituation s = r.mLead(NORTH, BID(2, NOTRUMP), WEST);
+    const sCard lead = s.mComputeOpeningLead(nullptr);
+    EXPECT_EQ(lead.m_suit, c.wantSuit) << c.hand << " declarer's clubs " << c.declarersClubs;
+    EXPECT_EQ(lead.m_mask, c.wantCard) << c.hand << " declarer's clubs " << c.declarersClubs;
+  }
+}
+
 // North overcalled 1H and West is in 3NT. North's A Q J 9 8 is the suit to set up, its queen
 // led, not a spot from Q T 9 6 3 of an unbid suit: declarer knows where the tenace lies. Without
 // the overcall it is a tenace kept, and so is A Q J 9 of four cards: the diamond is led.
@@ -449,6 +476,27 @@ TEST(OpeningLead, EqualScoresAtNotrumpGoToTheLongerSuit) {
   };
   for (const Case& c : cases) {
     const sCard lead = NorthsLead(c.hand, BID(3, NOTRUMP));
+    EXPECT_EQ(lead.m_suit, c.wantSuit) << c.hand;
+    EXPECT_EQ(lead.m_mask, c.wantCard) << c.hand;
+  }
+}
+
+// Nobody bid; at notrump Q J 9 7 3 and K J 7 6 2 score alike and are as long. The tie goes to
+// the top of the queen and jack, which gives nothing away, rather than to the king's greater
+// holding, led away from the king and jack. Without a run of honours (K 8 4 2 against 9 7 5 3)
+// the greater holding still takes the tie, and so it does between four-card suits.
+TEST(OpeningLead, EqualScoresAtNotrumpGoToTheTopOfTouchingHonoursBeforeASpotFromUnderAnHonour) {
+  struct Case {
+    const char* hand;
+    int wantSuit;
+    int wantCard;
+  };
+  const Case cases[] = {
+      {"QJ973.KJ762.J5.8", SPADES, QUEEN},
+      {"K842.9753.T6.J52", SPADES, DEUCE},
+  };
+  for (const Case& c : cases) {
+    const sCard lead = NorthsLead(c.hand, BID(2, NOTRUMP));
     EXPECT_EQ(lead.m_suit, c.wantSuit) << c.hand;
     EXPECT_EQ(lead.m_mask, c.wantCard) << c.hand;
   }
