@@ -590,9 +590,6 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
         tableKey.trickCard = savedCard;
       }
       mMakeKey(leader, tableKey);
-      // And the leader's entry of the hand hints, which a search of the node reads first.
-      tableKey.handHintAt = mHandHintOf(leader, need, n);
-      __builtin_prefetch(&m_handHints[tableKey.handHintAt & kReplyHintSlots]);
       if (mMayHaveSlot(tableKey.first)) {
         const char* slot = reinterpret_cast<const char*>(&m_slots[tableKey.first]);
         for (std::size_t line = 0; line < sizeof(sSlot); line += 64) __builtin_prefetch(slot + line);
@@ -644,7 +641,15 @@ bool CVaskSearch::mTrickStart(int leader, int depth, uint16_t rel[4]) {
       uint16_t qrel[4] = {0, 0, 0, 0};
       const int needed = leaderRoot ? need : n - need + 1;
       const int defenceNeeds = n - needed + 1;
-      if (n > kSmallestStored && mLookup(leader, need, n, result, rel, tableKey)) {
+      const bool found = n > kSmallestStored && mLookup(leader, need, n, result, rel, tableKey);
+      if (!found && tableKey.keyMade) {
+        // The leader's entry of the hand hints, which a search of the node reads first: made
+        // only for a position the table did not settle, and asked for from memory while the
+        // bounds are counted.
+        tableKey.handHintAt = mHandHintOf(leader, need, n);
+        __builtin_prefetch(&m_handHints[tableKey.handHintAt & kReplyHintSlots]);
+      }
+      if (found) {
         settled = true;
       } else if (mQuickTricks(leader, needed, qrel) >= needed) {
         for (int s = 0; s < 4; ++s) rel[s] = qrel[s];

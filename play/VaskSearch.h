@@ -305,7 +305,7 @@ class CVaskSearch {
     const int* trickSuit = nullptr;
     const int* trickCard = nullptr;
     int slot = -1;                       // the slot a lookup found for the key, -1 for none
-    uint32_t handHintAt = kNoReplyHint;  // the entry of m_handHints for mLeadHint, set with the key
+    uint32_t handHintAt = kNoReplyHint;  // the entry of m_handHints for mLeadHint, set once the lookup fails
   };
   // Inline (below the class): every trick start makes its key.
   void mMakeKey(int leader, sTableKey& k) const;
@@ -342,8 +342,8 @@ class CVaskSearch {
   // lead that last won a trick start with the same hand of the leader and the same number of
   // tricks to reach, else the one that last won a trick start of the same key
   // (positions of the same suit lengths are alike, and that lead is usually right again). The
-  // entry of the hand hints is made with the trick start's key (k.handHintAt), where mStore keeps
-  // a winning lead.
+  // entry of the hand hints is made once the table has not settled the trick start (k.handHintAt),
+  // and mStore keeps a winning lead there.
   int mLeadHint(int leader, int need, int remaining, sTableKey& k);
   // The entry of m_handHints for a trick start (mLeadHint's first choice).
   uint32_t mHandHintOf(int leader, int need, int remaining) const;
