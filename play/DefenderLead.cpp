@@ -454,6 +454,9 @@ void CDefenderPlaySituation::mScoreLeadHonours(const int& s, int& score) const {
       score += 2;
       return;
     }
+    // Partner's come-on under this hand's lead of the suit says he holds the card that splits the
+    // tenace, or is short: the tenace has nothing left to wait for, and the top card goes on.
+    if (m_aLeadSignal[mGetPartner()][s] == SIG_PLAY_PENDING && signal(s) == SIG_ENCOURAGING) return;
     if (suitContract && !led) score -= 4;
     if (m_level >= 6) {
       score -= 1;

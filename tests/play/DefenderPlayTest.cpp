@@ -2562,6 +2562,26 @@ TEST(DefenderLeadSuit, PartnersDiscouragingCardStopsTheContinuationUpToDummysHon
   }
 }
 
+// Against 4 hearts by North East cashed the club ace, dummy following low. West's ten, with the
+// spots out below it, asks for the suit: he holds the queen or is short, so East's king and jack
+// need not wait over declarer and the king goes on, where the queen of West's spades from Q 2
+// would only run into dummy's ace and king. West's four asks for nothing and East switches.
+TEST(DefenderLeadSuit, PartnersComeOnUnderTheAceTakesTheKingOnOverTheJack) {
+  struct Case {
+    const char* westsCard;
+    const char* west;  // West's hand after the first trick
+    bool continues;
+  } cases[] = {{"CT", "T986543.4.Q743.4", true}, {"C4", "T986543.4.Q743.T", false}};
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, HEARTS), N);
+    t.m_r.shown[W].m_Length[SPADES].min = 4;
+    t.mHands("J.KQ732.AJT6.Q6", "Q2.JT98.82.KJ84", "AK7.A65.K95.975", c.west);
+    t.mTrick({"CA", "C3", c.westsCard, "C2"});
+    const std::string card = CardText(t.mDefendersCard(E));
+    EXPECT_EQ(card == "CK", c.continues) << card << " after West's " << c.westsCard;
+  }
+}
+
 TEST(DefenderLeadSuit, PartnersDiscardsOfTheLowestCardsTurnTheLeadToTheSuitHeKept) {
   // Against 1NT East has run his spades while West threw a diamond and a heart and declarer two
   // clubs. Thrown from the bottom of both red suits West's cards ask for neither: East switches to
