@@ -2527,6 +2527,20 @@ TEST(DefenderLeadSuit, TheKingIsNotLedUpToDummysAceQueen) {
   EXPECT_NE(CardText(t.mDefendersCard(S)).substr(0, 1), "D");
 }
 
+// Against 2 spades by East South, on lead at the third trick, holds the club ace over nothing:
+// dummy, next to play, has K Q 9 8, four clubs and four hearts by its takeout double. The ace wins its trick whenever declarer leads the suit
+// through it; led now it takes nothing of dummy's and sets up both honours. South leads his
+// K Q J of hearts or a trump instead.
+TEST(DefenderLeadSuit, TheAceIsNotLedUpToDummysKingQueenAndSmallCards) {
+  sDefenceTable t(BID(2, SPADES), E);
+  t.m_r.shown[W].m_Length[HEARTS].min = 4;
+  t.m_r.shown[W].m_Length[CLUBS].min = 4;
+  t.mHands("9.AT8.T9876.T6", "AK6.962.J5.532", "87.KQJ.Q4.AJ74", "T42.7543..KQ98");
+  t.mTrick({"DK", "DA", "D3", "D2"});
+  t.mTrick({"SJ", "S3", "S5", "SQ"});
+  EXPECT_NE(CardText(t.mDefendersCard(S)), "CA");
+}
+
 // West's diamonds, led at the first trick and returned by East, are done with: East has shown out
 // and the queen and jack outside West's nine are declarer's. Partner's lead of the suit no longer
 // speaks for it: the nine only hands declarer his tricks, while the clubs K Q T 9 are the
