@@ -966,7 +966,7 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
     // Led from declarer's left, up to dummy's ace and queen over this hand's king: any card of
     // the suit takes the finesse for declarer, saving him the way to his hand and the guess.
     score -= 3;
-  } else if (suitContract && (m & ACE) && dummyLen(s) >= 3) {
+  } else if (suitContract && (m & ACE) && Has(dummy(s), KING | QUEEN) && dummyLen(s) >= 3) {
     // Led from declarer's left up to dummy's king and queen with a small card beside them, the ace
     // takes none of them: it wins its trick later whenever the suit comes through it, and cashed
     // now it only makes both honours good for declarer's discards.
