@@ -211,6 +211,15 @@ bool CDefenderPlaySituation::mLeadsToPartnersWinners(int s) const {
   return lowestOut > High(mine(s)) && lowestOut > High(dummy(s));
 }
 
+bool CDefenderPlaySituation::mPartnersShortLeadIsSpent(int s) const {
+  if (mNotrump() || mIsTrump(s) || !mPartnerHasNoTrumps(s)) return false;
+  const int partner = mGetPartner();
+  const int code = m_aLeadSignal[partner][s];
+  if (code != SIG_KING_LEAD && code != SIG_QUEEN_LEAD && code != SIG_JACK_LEAD) return false;
+  const int below = m_aSignalCard[partner][s] >> 1;
+  return ((m_myDealtHand->m_holdings[s] | m_otherDealtHand->m_holdings[s]) & below) != 0;
+}
+
 int CDefenderPlaySituation::mPartnerTrumpsPossible() const {
   if (mNotrump() || out(mGetPartner(), m_trump)) return 0;
   return std::max(0, unseenLen(m_trump) - shown(m_declarer, m_trump));
@@ -235,6 +244,7 @@ sSuitCard CDefenderPlaySituation::mComputeLead(std::vector<int>* codes) {
         (dummy(s) & KING))
       bad = true;
     if ((dummy(s) & KING) && dummyLen(s) >= 2 && mPartnerHasNoTrumps(s)) bad = true;
+    if (mPartnersShortLeadIsSpent(s)) bad = true;
     if (m_bDummyAllWinners && dummy(s) != 0 && (mNotrump() || myTrumpLen() == 0)) bad = true;
     if (!bad) best = signal(s);
   }
@@ -628,7 +638,8 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   const bool deadUnderDummy = mNotrump() && mIsRho() && s == m_openingLeadSuit && unseenLen(s) > 0 &&
                               CUt::mCardsHeld(dummy(s) & CUt::mCardsAbove(High(unseen(s)))) >= unseenLen(s) &&
                               myLen(s) <= dummyLen(s) && TopSequenceLength(mine(s)) < dummyLen(s);
-  const bool deadForUs = (out(partner, s) && unseenLen(s) > 0 && Low(unseen(s)) > mine(s)) || deadUnderDummy;
+  const bool deadForUs = (out(partner, s) && unseenLen(s) > 0 && Low(unseen(s)) > mine(s)) || deadUnderDummy ||
+                         mPartnersShortLeadIsSpent(s);
   if (leads >= 1 && !deadForUs) score += 3;
   if (deadUnderDummy) score -= 2;
   // Partner's low card under this defender's lead of the suit discouraged it: he holds none of the

@@ -2557,6 +2557,24 @@ TEST(DefenderLeadSuit, ASuitPartnerHasShownOutOfWithEveryOutstandingCardAboveThe
   EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "C");
 }
 
+// Against 2 spades by West, the trumps all drawn, South is on lead after North's jack of diamonds
+// went to declarer's queen. Dummy holds the ten: North's jack was no sequence but a short suit
+// led for a ruff, and with no trump left he asks for nothing more there. South cashes his club ace
+// rather than lead into declarer's long diamonds.
+TEST(DefenderLeadSuit, PartnersShortHonourLeadIsNotGoneOnWithOnceHeHasNoTrumpToRuffWith) {
+  sDefenceTable t(BID(2, SPADES), W);
+  t.m_r.shown[W].m_Length[SPADES].min = 4;
+  t.m_r.shown[W].m_Length[DIAMONDS].min = 3;
+  t.mHands(".K6.4.KJT6", ".AT9.T6.Q3", ".4.98.A974", ".72.AK52.8");
+  t.mTrick({"DJ", "D3", "D7", "DQ"});
+  t.mTrick({"S3", "S2", "SA", "S5"});
+  t.mTrick({"S4", "S7", "SK", "S9"});
+  t.mTrick({"SQ", "H3", "S6", "S8"});
+  t.mTrick({"HJ", "H5", "H8", "HQ"});
+  t.mTrick({"SJ", "ST", "C5", "C2"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "C");
+}
+
 // Against 2 spades by East South cashed the diamond ace, then the club ace, dummy following from
 // Q J 9. North's two discourages: he has no king, and a second club only runs up to dummy's queen
 // and jack and sets them up for declarer's discards, so South switches. Where North's ten asks for
