@@ -211,6 +211,15 @@ bool CDefenderPlaySituation::mLeadsToPartnersWinners(int s) const {
   return lowestOut > High(mine(s)) && lowestOut > High(dummy(s));
 }
 
+bool CDefenderPlaySituation::mPartnersShortLeadIsSpent(int s) const {
+  if (mNotrump() || mIsTrump(s) || !mPartnerHasNoTrumps(s)) return false;
+  const int partner = mGetPartner();
+  const int code = m_aLeadSignal[partner][s];
+  if (code != SIG_KING_LEAD && code != SIG_QUEEN_LEAD && code != SIG_JACK_LEAD) return false;
+  const int below = m_aSignalCard[partner][s] >> 1;
+  return ((m_myDealtHand->m_holdings[s] | m_otherDealtHand->m_holdings[s]) & below) != 0;
+}
+
 int CDefenderPlaySituation::mPartnerTrumpsPossible() const {
   if (mNotrump() || out(mGetPartner(), m_trump)) return 0;
   return std::max(0, unseenLen(m_trump) - shown(m_declarer, m_trump));
@@ -235,6 +244,7 @@ sSuitCard CDefenderPlaySituation::mComputeLead(std::vector<int>* codes) {
         (dummy(s) & KING))
       bad = true;
     if ((dummy(s) & KING) && dummyLen(s) >= 2 && mPartnerHasNoTrumps(s)) bad = true;
+    if (mPartnersShortLeadIsSpent(s)) bad = true;
     if (m_bDummyAllWinners && dummy(s) != 0 && (mNotrump() || myTrumpLen() == 0)) bad = true;
     if (!bad) best = signal(s);
   }
@@ -454,6 +464,9 @@ void CDefenderPlaySituation::mScoreLeadHonours(const int& s, int& score) const {
       score += 2;
       return;
     }
+    // Partner's come-on under this hand's lead of the suit says he holds the card that splits the
+    // tenace, or is short: the tenace has nothing left to wait for, and the top card goes on.
+    if (m_aLeadSignal[mGetPartner()][s] == SIG_PLAY_PENDING && signal(s) == SIG_ENCOURAGING) return;
     if (suitContract && !led) score -= 4;
     if (m_level >= 6) {
       score -= 1;
@@ -625,7 +638,8 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   const bool deadUnderDummy = mNotrump() && mIsRho() && s == m_openingLeadSuit && unseenLen(s) > 0 &&
                               CUt::mCardsHeld(dummy(s) & CUt::mCardsAbove(High(unseen(s)))) >= unseenLen(s) &&
                               myLen(s) <= dummyLen(s) && TopSequenceLength(mine(s)) < dummyLen(s);
-  const bool deadForUs = (out(partner, s) && unseenLen(s) > 0 && Low(unseen(s)) > mine(s)) || deadUnderDummy;
+  const bool deadForUs = (out(partner, s) && unseenLen(s) > 0 && Low(unseen(s)) > mine(s)) || deadUnderDummy ||
+                         mPartnersShortLeadIsSpent(s);
   if (leads >= 1 && !deadForUs) score += 3;
   if (deadUnderDummy) score -= 2;
   // Partner's low card under this defender's lead of the suit discouraged it: he holds none of the
@@ -962,6 +976,11 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
   } else if (suitContract && (m & KING) && Has(dummy(s), ACE | QUEEN)) {
     // Led from declarer's left, up to dummy's ace and queen over this hand's king: any card of
     // the suit takes the finesse for declarer, saving him the way to his hand and the guess.
+    score -= 3;
+  } else if (suitContract && (m & ACE) && Has(dummy(s), KING | QUEEN) && dummyLen(s) >= 3) {
+    // Led from declarer's left up to dummy's king and queen with a small card beside them, the ace
+    // takes none of them: it wins its trick later whenever the suit comes through it, and cashed
+    // now it only makes both honours good for declarer's discards.
     score -= 3;
   } else {
     score += m >= QUEEN ? -1 : 1;

@@ -95,6 +95,10 @@ class CDefenderPlaySituation : public CPlaySituation {
   // At notrump, with declarer shown out of the suit, every card of it still out is partner's:
   // whether each ranks above this hand's cards and dummy's, his winners that a lead of it cashes.
   bool mLeadsToPartnersWinners(int suit) const;
+  // In a suit contract, whether partner's honour lead, with the card below it this hand's or
+  // dummy's, was no sequence but a short suit led for a ruff, and partner has no trump left to
+  // ruff with: his lead asks for nothing more, and going on only leads into declarer's cards.
+  bool mPartnersShortLeadIsSpent(int suit) const;
   bool mDummyHasShortTopSequence(int suit) const;
   int mDeclarerPossibleLength(int suit) const;
   int mDeclarersCardsShownAtTrickOne(int suit) const;

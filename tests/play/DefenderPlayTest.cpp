@@ -2604,6 +2604,20 @@ TEST(DefenderLeadSuit, TheKingIsNotLedUpToDummysAceQueen) {
   EXPECT_NE(CardText(t.mDefendersCard(S)).substr(0, 1), "D");
 }
 
+// Against 2 spades by East South, on lead at the third trick, holds the club ace over nothing:
+// dummy, next to play, has K Q 9 8, four clubs and four hearts by its takeout double. The ace wins its trick whenever declarer leads the suit
+// through it; led now it takes nothing of dummy's and sets up both honours. South leads his
+// K Q J of hearts or a trump instead.
+TEST(DefenderLeadSuit, TheAceIsNotLedUpToDummysKingQueenAndSmallCards) {
+  sDefenceTable t(BID(2, SPADES), E);
+  t.m_r.shown[W].m_Length[HEARTS].min = 4;
+  t.m_r.shown[W].m_Length[CLUBS].min = 4;
+  t.mHands("9.AT8.T9876.T6", "AK6.962.J5.532", "87.KQJ.Q4.AJ74", "T42.7543..KQ98");
+  t.mTrick({"DK", "DA", "D3", "D2"});
+  t.mTrick({"SJ", "S3", "S5", "SQ"});
+  EXPECT_NE(CardText(t.mDefendersCard(S)), "CA");
+}
+
 // West's diamonds, led at the first trick and returned by East, are done with: East has shown out
 // and the queen and jack outside West's nine are declarer's. Partner's lead of the suit no longer
 // speaks for it: the nine only hands declarer his tricks, while the clubs K Q T 9 are the
@@ -2618,6 +2632,24 @@ TEST(DefenderLeadSuit, ASuitPartnerHasShownOutOfWithEveryOutstandingCardAboveThe
   auto west = t.mSituation(W);
   ASSERT_TRUE(west->m_showedOut[E][DIAMONDS]);
   EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), "C");
+}
+
+// Against 2 spades by West, the trumps all drawn, South is on lead after North's jack of diamonds
+// went to declarer's queen. Dummy holds the ten: North's jack was no sequence but a short suit
+// led for a ruff, and with no trump left he asks for nothing more there. South cashes his club ace
+// rather than lead into declarer's long diamonds.
+TEST(DefenderLeadSuit, PartnersShortHonourLeadIsNotGoneOnWithOnceHeHasNoTrumpToRuffWith) {
+  sDefenceTable t(BID(2, SPADES), W);
+  t.m_r.shown[W].m_Length[SPADES].min = 4;
+  t.m_r.shown[W].m_Length[DIAMONDS].min = 3;
+  t.mHands(".K6.4.KJT6", ".AT9.T6.Q3", ".4.98.A974", ".72.AK52.8");
+  t.mTrick({"DJ", "D3", "D7", "DQ"});
+  t.mTrick({"S3", "S2", "SA", "S5"});
+  t.mTrick({"S4", "S7", "SK", "S9"});
+  t.mTrick({"SQ", "H3", "S6", "S8"});
+  t.mTrick({"HJ", "H5", "H8", "HQ"});
+  t.mTrick({"SJ", "ST", "C5", "C2"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "C");
 }
 
 // Against 2 spades by East South cashed the diamond ace, then the club ace, dummy following from
@@ -2636,6 +2668,26 @@ TEST(DefenderLeadSuit, PartnersDiscouragingCardStopsTheContinuationUpToDummysHon
     t.mTrick({"DA", "D4", "D5", "D3"});
     t.mTrick({"CA", "C9", c.northsCard, "C3"});
     EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1) == "C", c.continues) << "North's " << c.northsCard;
+  }
+}
+
+// Against 4 hearts by North East cashed the club ace, dummy following low. West's ten, with the
+// spots out below it, asks for the suit: he holds the queen or is short, so East's king and jack
+// need not wait over declarer and the king goes on, where the queen of West's spades from Q 2
+// would only run into dummy's ace and king. West's four asks for nothing and East switches.
+TEST(DefenderLeadSuit, PartnersComeOnUnderTheAceTakesTheKingOnOverTheJack) {
+  struct Case {
+    const char* westsCard;
+    const char* west;  // West's hand after the first trick
+    bool continues;
+  } cases[] = {{"CT", "T986543.4.Q743.4", true}, {"C4", "T986543.4.Q743.T", false}};
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, HEARTS), N);
+    t.m_r.shown[W].m_Length[SPADES].min = 4;
+    t.mHands("J.KQ732.AJT6.Q6", "Q2.JT98.82.KJ84", "AK7.A65.K95.975", c.west);
+    t.mTrick({"CA", "C3", c.westsCard, "C2"});
+    const std::string card = CardText(t.mDefendersCard(E));
+    EXPECT_EQ(card == "CK", c.continues) << card << " after West's " << c.westsCard;
   }
 }
 
