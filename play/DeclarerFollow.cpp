@@ -833,6 +833,18 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       if (partnerWins && m_showedOut[rho][s] && opp > w && own > opp &&
           CUt::mCardsHeld((own | pard) & Above(High(opp))) >= o(s))
         return LowestAbove(own, High(opp));
+      // At notrump the partner's last card of the suit, an honour with one defenders' card between
+      // it and the hand's top card, led to the hand's long suit holding the card just below it: A J
+      // T 8 7 6 3 opposite the bare queen, the king out. The jack is the queen's equal against the
+      // king, so the ace overtaking costs no trick of the suit (and drops a bare king behind): the
+      // hand keeps the lead to drive out the king, with its one way in outside the suit left to
+      // come back to the long cards. Low, the queen holds when the second hand has the king, and
+      // the hand needs a way in for the ace and jack and another after the king. (The ways in are
+      // counted two to a sure one.)
+      if (!mSuitContract() && partnerWins && pard == 0 && cheap != 0 && (opp & Above(cheap)) == 0 &&
+          CUt::mCardsHeld(opp & Above(w) & (cheap - 1)) == 1 && (own & (w >> 1)) && a(s) > o(s) &&
+          m_entriesToOwn - p.entriesToOwn <= 2)
+        return cheap;
       return mWinCheaply();
     case PM_HIGH:
       // The partner's card beats every defenders' card: in trumps a high one only spends a trump

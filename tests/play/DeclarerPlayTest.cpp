@@ -1747,6 +1747,39 @@ TEST(DeclarerCard, ThirdHandOvertakesThePartnersLastCardWithAnEqualOne) {
   }
 }
 
+// South in 3 notrump won the heart lead and leads the queen of diamonds, its only one, to dummy's
+// A J T 8 7 6 3; West plays the deuce. Dummy's one way in outside diamonds is the spade ace. The
+// jack stands level with the queen against the king, so the ace overtaking costs no diamond trick:
+// dummy stays on lead to drive out the king with the jack, and the spade ace brings it back to the
+// long cards. Low, the queen holds when West has the king, and dummy needs the spade ace to cross
+// for the ace and jack and then a second way in it lacks. With two ways in outside the suit dummy
+// can afford to let the queen win.
+TEST(DeclarerCard, ThirdHandAtNotrumpOvertakesThePartnersLastHonourWithItsLongSuitsTopCardLevelWithTheNextCard) {
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* south;
+    int mark;
+    int want;
+  };
+  const Case cases[] = {
+      {"one way in, marked to win cheaply", "A92.54.AJT8763.8", "876.AKJ3.Q.AKQJ2", PM_WIN_CHEAPLY, ACE},
+      {"one way in, no plan", "A92.54.AJT8763.8", "876.AKJ3.Q.AKQJ2", PM_NONE, ACE},
+      {"two ways in", "A92.54.AJT8763.A", "876.AKJ3.Q.KQJ82", PM_WIN_CHEAPLY, THREE},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, "KJT4.QT98.95.763", c.south, "Q53.762.K42.T954");
+    const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[2][4] = {{{HEARTS, SEVEN}, {HEARTS, FOUR}, {HEARTS, EIGHT}, {HEARTS, ACE}},
+                                {{DIAMONDS, QUEEN}, {DIAMONDS, DEUCE}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 2);
+    EXPECT_EQ(playtest::DeclarersCard(*s, DIAMONDS, c.mark), (sCard{DIAMONDS, c.want})) << c.name;
+  }
+}
+
 // North in 3 notrump won the spade lead and leads the eight of diamonds, its only one, to dummy's
 // K Q J T 9 3 2; East plays the five. Dummy's one way in outside diamonds is the heart queen. The
 // nine, level with the king, wins the trick or draws West's ace, and dummy leads diamonds on to
