@@ -512,12 +512,13 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   if (m_trump == NOTRUMP && a(s) == 2 && hi == ACE && hi2 > w && High(pard) < hi2 &&
       CUt::mCardsHeld(opp & Above(hi2)) >= 2)
     return hi2;
-  // At notrump, the ace and king over the lead with the partner's guarded jack behind, the queen
-  // out and no card of the hand's own between the lead and the jack: a low card lets the jack win
-  // when the leader led from the queen, and the ace and king still take two rounds, the jack the
-  // third, when the third hand holds it. With the ten or nine the suit is kept for a finesse.
+  // At notrump, the ace and king over the lead with the partner's jack behind, guarded or with one
+  // low card, the queen out and no ten or nine of the hand's own above the lead: a low card lets
+  // the jack win when the leader led from the queen, and the ace and king still take two rounds,
+  // the jack the third, when the third hand holds it. With the ten or nine the suit is kept for a
+  // finesse; a lower spot of the hand's is no card to finesse with.
   if (m_trump == NOTRUMP && (own & (ACE | KING)) == (ACE | KING) && (pard & JACK) && (opp & QUEEN) && a(s) >= 3 &&
-      b(s) >= 3 && w < JACK && (own & (JACK - 1) & Above(w)) == 0)
+      b(s) >= 2 && w < JACK && (own & (TEN | NINE) & Above(w)) == 0)
     return lo;
   // The ace and one lower card in a side suit of a trump contract, the defenders holding two or
   // more cards above the lower one: it wins only when the leader led low from all of them, and

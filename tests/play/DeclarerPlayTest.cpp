@@ -5269,6 +5269,32 @@ TEST(DeclarerCard, SecondHandAtNotrumpPlaysLowFromTheAceKingOverTheLeadTowardsTh
   EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, THREE}));
 }
 
+// South in 2 notrump holds the jack of clubs under dummy's A K 5 3; West leads the four. Dummy's
+// low card costs nothing from J 7 as from J 6 2: with the queen in East the ace and king still
+// take two rounds, and the jack, led first or reached with a low card, the third; with the queen in
+// West the jack wins at once. Dummy's five, above the lead, is no card to finesse with. The king
+// drops the jack's chance.
+TEST(DeclarerCard, SecondHandAtNotrumpPlaysLowFromTheAceKingOverTheLeadTowardsTheShortOrGuardedJack) {
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* south;
+    const char* west;
+  } cases[] = {
+      {"J 7", "JT97.QJ96.KT5.98", "AQ6.K53.AJ982.J7", "532.T84.74.QT642"},
+      {"J 6 2", "JT976.QJ96.KT5.8", "AQ.K53.AJ982.J62", "532.T84.74.QT942"},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("K84.A72.Q63.AK53", c.east, c.south, c.west);
+    const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[1][4] = {{{CLUBS, FOUR}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    auto s = r.mDeclarer(NORTH, BID(2, NOTRUMP), SOUTH, 0, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, THREE})) << c.name;
+  }
+}
+
 // North holds the bare diamond jack under dummy's A K 7 6 5 2, and East leads the four through
 // dummy, the queen out. In 3 notrump dummy plays low: the jack wins when East led from the queen,
 // and when West beats it the ace and king still take their rounds; the king only crashes the
