@@ -1018,12 +1018,14 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
     if (B(s) & ACE) {
       // The partner's top card wins the trick unless the left-hand opponent, who plays before it,
       // is void in the suit (it has shown out, or the auction gives the leader every card still
-      // out) and may still hold a trump. Then a ruff above every defenders' trump but the top one
+      // out, or the defenders hold a single card of it: the leader, leading into the partner's top
+      // card, leads it most likely for the left-hand opponent to ruff) and may still hold a trump.
+      // Then a ruff above every defenders' trump but the top one
       // (above every one when they may all be the left-hand opponent's) wins it, when the hand can
       // spare that trump: two higher ones stay, or the hand is the shorter in trumps and the
       // partner alone outnumbers the defenders' trumps.
       const int lho = mGetLho(), rho = mGetRho();
-      const bool lhoVoid = m_showedOut[lho][s] || m_shownLengths[rho][s] >= o(s);
+      const bool lhoVoid = m_showedOut[lho][s] || m_shownLengths[rho][s] >= o(s) || o(s) <= 1;
       if (m_showedOut[lho][t] || o(t) == 0) return sSuitCard{0, 0};
       if (!lhoVoid) {
         // A ruff that no defenders' trump beats costs no trump trick while the side keeps as many

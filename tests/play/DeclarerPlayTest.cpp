@@ -3777,6 +3777,25 @@ TEST(DeclarerCard, SecondHandAtNotrumpKeepsTheKingThatStopsTheDefendersLongSuit)
   EXPECT_NE(card.m_mask, KING);
 }
 
+// South in 4 hearts is out of diamonds, and dummy's T 9 8 are the top ones with a single diamond
+// out; East, who cashed the ace and king, leads a third round. West has followed twice and may well
+// be out of them, the reason East leads the suit: South ruffs above West's trumps but the jack,
+// rather than throw a card and let West ruff dummy's ten.
+TEST(DeclarerCard, SecondHandRuffsBeforeTheLeftHandOpponentWhenOneCardOfTheSuitIsOut) {
+  playtest::sSituationRecords r;
+  r.mDeal("2.AT93.QT983.QJT", "J43.J.AK62.A6532", "KQ86.KQ8752.74.K", "AT975.64.J5.9874");
+  const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[3][4] = {{{DIAMONDS, JACK}, {DIAMONDS, QUEEN}, {DIAMONDS, KING}, {DIAMONDS, FOUR}},
+                              {{DIAMONDS, ACE}, {DIAMONDS, SEVEN}, {DIAMONDS, FIVE}, {DIAMONDS, THREE}},
+                              {{DIAMONDS, SIX}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(EAST)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 2, 1);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS);
+  EXPECT_GT(card.m_mask, SIX);
+}
+
 // A hand of the declaring side void in the suit led, second to play with its partner's top card of
 // the suit behind the left-hand opponent, who is void in it too. East in 4 spades, South having ruffed the second
 // diamond with a small trump: East ruffs North's next diamond high enough that South cannot
