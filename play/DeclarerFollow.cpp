@@ -512,12 +512,13 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   if (m_trump == NOTRUMP && a(s) == 2 && hi == ACE && hi2 > w && High(pard) < hi2 &&
       CUt::mCardsHeld(opp & Above(hi2)) >= 2)
     return hi2;
-  // At notrump, the ace and king over the lead with the partner's guarded jack behind, the queen
-  // out and no card of the hand's own between the lead and the jack: a low card lets the jack win
-  // when the leader led from the queen, and the ace and king still take two rounds, the jack the
-  // third, when the third hand holds it. With the ten or nine the suit is kept for a finesse.
+  // At notrump, the ace and king over the lead with the partner's jack behind, guarded or with one
+  // low card, the queen out and no ten or nine of the hand's own above the lead: a low card lets
+  // the jack win when the leader led from the queen, and the ace and king still take two rounds,
+  // the jack the third, when the third hand holds it. With the ten or nine the suit is kept for a
+  // finesse; a lower spot of the hand's is no card to finesse with.
   if (m_trump == NOTRUMP && (own & (ACE | KING)) == (ACE | KING) && (pard & JACK) && (opp & QUEEN) && a(s) >= 3 &&
-      b(s) >= 3 && w < JACK && (own & (JACK - 1) & Above(w)) == 0)
+      b(s) >= 2 && w < JACK && (own & (TEN | NINE) & Above(w)) == 0)
     return lo;
   // The ace and one lower card in a side suit of a trump contract, the defenders holding two or
   // more cards above the lower one: it wins only when the leader led low from all of them, and
@@ -833,6 +834,18 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       if (partnerWins && m_showedOut[rho][s] && opp > w && own > opp &&
           CUt::mCardsHeld((own | pard) & Above(High(opp))) >= o(s))
         return LowestAbove(own, High(opp));
+      // At notrump the partner's last card of the suit, an honour with one defenders' card between
+      // it and the hand's top card, led to the hand's long suit holding the card just below it: A J
+      // T 8 7 6 3 opposite the bare queen, the king out. The jack is the queen's equal against the
+      // king, so the ace overtaking costs no trick of the suit (and drops a bare king behind): the
+      // hand keeps the lead to drive out the king, with its one way in outside the suit left to
+      // come back to the long cards. Low, the queen holds when the second hand has the king, and
+      // the hand needs a way in for the ace and jack and another after the king. (The ways in are
+      // counted two to a sure one.)
+      if (!mSuitContract() && partnerWins && pard == 0 && cheap != 0 && (opp & Above(cheap)) == 0 &&
+          CUt::mCardsHeld(opp & Above(w) & (cheap - 1)) == 1 && (own & (w >> 1)) && a(s) > o(s) &&
+          m_entriesToOwn - p.entriesToOwn <= 2)
+        return cheap;
       return mWinCheaply();
     case PM_HIGH:
       // The partner's card beats every defenders' card: in trumps a high one only spends a trump
@@ -1005,12 +1018,14 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
     if (B(s) & ACE) {
       // The partner's top card wins the trick unless the left-hand opponent, who plays before it,
       // is void in the suit (it has shown out, or the auction gives the leader every card still
-      // out) and may still hold a trump. Then a ruff above every defenders' trump but the top one
+      // out, or the defenders hold a single card of it: the leader, leading into the partner's top
+      // card, leads it most likely for the left-hand opponent to ruff) and may still hold a trump.
+      // Then a ruff above every defenders' trump but the top one
       // (above every one when they may all be the left-hand opponent's) wins it, when the hand can
       // spare that trump: two higher ones stay, or the hand is the shorter in trumps and the
       // partner alone outnumbers the defenders' trumps.
       const int lho = mGetLho(), rho = mGetRho();
-      const bool lhoVoid = m_showedOut[lho][s] || m_shownLengths[rho][s] >= o(s);
+      const bool lhoVoid = m_showedOut[lho][s] || m_shownLengths[rho][s] >= o(s) || o(s) <= 1;
       if (m_showedOut[lho][t] || o(t) == 0) return sSuitCard{0, 0};
       if (!lhoVoid) {
         // A ruff that no defenders' trump beats costs no trump trick while the side keeps as many

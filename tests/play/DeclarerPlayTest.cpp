@@ -1770,6 +1770,39 @@ TEST(DeclarerCard, ThirdHandOvertakesThePartnersLastCardWithAnEqualOne) {
   }
 }
 
+// South in 3 notrump won the heart lead and leads the queen of diamonds, its only one, to dummy's
+// A J T 8 7 6 3; West plays the deuce. Dummy's one way in outside diamonds is the spade ace. The
+// jack stands level with the queen against the king, so the ace overtaking costs no diamond trick:
+// dummy stays on lead to drive out the king with the jack, and the spade ace brings it back to the
+// long cards. Low, the queen holds when West has the king, and dummy needs the spade ace to cross
+// for the ace and jack and then a second way in it lacks. With two ways in outside the suit dummy
+// can afford to let the queen win.
+TEST(DeclarerCard, ThirdHandAtNotrumpOvertakesThePartnersLastHonourWithItsLongSuitsTopCardLevelWithTheNextCard) {
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* south;
+    int mark;
+    int want;
+  };
+  const Case cases[] = {
+      {"one way in, marked to win cheaply", "A92.54.AJT8763.8", "876.AKJ3.Q.AKQJ2", PM_WIN_CHEAPLY, ACE},
+      {"one way in, no plan", "A92.54.AJT8763.8", "876.AKJ3.Q.AKQJ2", PM_NONE, ACE},
+      {"two ways in", "A92.54.AJT8763.A", "876.AKJ3.Q.KQJ82", PM_WIN_CHEAPLY, THREE},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, "KJT4.QT98.95.763", c.south, "Q53.762.K42.T954");
+    const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[2][4] = {{{HEARTS, SEVEN}, {HEARTS, FOUR}, {HEARTS, EIGHT}, {HEARTS, ACE}},
+                                {{DIAMONDS, QUEEN}, {DIAMONDS, DEUCE}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(SOUTH)] = 1;
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 1, 2);
+    EXPECT_EQ(playtest::DeclarersCard(*s, DIAMONDS, c.mark), (sCard{DIAMONDS, c.want})) << c.name;
+  }
+}
+
 // North in 3 notrump won the spade lead and leads the eight of diamonds, its only one, to dummy's
 // K Q J T 9 3 2; East plays the five. Dummy's one way in outside diamonds is the heart queen. The
 // nine, level with the king, wins the trick or draws West's ace, and dummy leads diamonds on to
@@ -3830,6 +3863,25 @@ TEST(DeclarerCard, SecondHandAtNotrumpKeepsTheKingThatStopsTheDefendersLongSuit)
   EXPECT_NE(card.m_mask, KING);
 }
 
+// South in 4 hearts is out of diamonds, and dummy's T 9 8 are the top ones with a single diamond
+// out; East, who cashed the ace and king, leads a third round. West has followed twice and may well
+// be out of them, the reason East leads the suit: South ruffs above West's trumps but the jack,
+// rather than throw a card and let West ruff dummy's ten.
+TEST(DeclarerCard, SecondHandRuffsBeforeTheLeftHandOpponentWhenOneCardOfTheSuitIsOut) {
+  playtest::sSituationRecords r;
+  r.mDeal("2.AT93.QT983.QJT", "J43.J.AK62.A6532", "KQ86.KQ8752.74.K", "AT975.64.J5.9874");
+  const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[3][4] = {{{DIAMONDS, JACK}, {DIAMONDS, QUEEN}, {DIAMONDS, KING}, {DIAMONDS, FOUR}},
+                              {{DIAMONDS, ACE}, {DIAMONDS, SEVEN}, {DIAMONDS, FIVE}, {DIAMONDS, THREE}},
+                              {{DIAMONDS, SIX}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 1);
+  r.tricksWon[PartnershipOf(EAST)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 2, 1);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS);
+  EXPECT_GT(card.m_mask, SIX);
+}
+
 // A hand of the declaring side void in the suit led, second to play with its partner's top card of
 // the suit behind the left-hand opponent, who is void in it too. East in 4 spades, South having ruffed the second
 // diamond with a small trump: East ruffs North's next diamond high enough that South cannot
@@ -5320,6 +5372,32 @@ TEST(DeclarerCard, SecondHandAtNotrumpPlaysLowFromTheAceKingOverTheLeadTowardsTh
   r.mPlay(seats, tricks, 1);
   auto s = r.mDeclarer(NORTH, BID(1, NOTRUMP), SOUTH, 0, 1);
   EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, THREE}));
+}
+
+// South in 2 notrump holds the jack of clubs under dummy's A K 5 3; West leads the four. Dummy's
+// low card costs nothing from J 7 as from J 6 2: with the queen in East the ace and king still
+// take two rounds, and the jack, led first or reached with a low card, the third; with the queen in
+// West the jack wins at once. Dummy's five, above the lead, is no card to finesse with. The king
+// drops the jack's chance.
+TEST(DeclarerCard, SecondHandAtNotrumpPlaysLowFromTheAceKingOverTheLeadTowardsTheShortOrGuardedJack) {
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* south;
+    const char* west;
+  } cases[] = {
+      {"J 7", "JT97.QJ96.KT5.98", "AQ6.K53.AJ982.J7", "532.T84.74.QT642"},
+      {"J 6 2", "JT976.QJ96.KT5.8", "AQ.K53.AJ982.J62", "532.T84.74.QT942"},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("K84.A72.Q63.AK53", c.east, c.south, c.west);
+    const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[1][4] = {{{CLUBS, FOUR}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    auto s = r.mDeclarer(NORTH, BID(2, NOTRUMP), SOUTH, 0, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, THREE})) << c.name;
+  }
 }
 
 // North holds the bare diamond jack under dummy's A K 7 6 5 2, and East leads the four through
