@@ -600,16 +600,6 @@ int CDefenderPlaySituation::mThirdHandCard(int outside, std::vector<int>* codes)
   if ((m & ACE) && n == 2 && partnerWins && win == KING && mNotrump() && mSeatOf(m_trick, 0) == partner &&
       dummyLen(L) <= 1 && !(dummy(L) & QUEEN))
     return ACE;
-  // At a trump contract so does it on partner's king led to a side suit's first round, where
-  // dummy follows to the next two: the king promised the queen, and kept, the ace falls on it,
-  // two top cards on one trick, and leaves no card to return. On the king it wins, and the small
-  // card back lets the queen win and this hand ruff the third round or partner cash the card
-  // below. Not with the queen in dummy: the king then comes from K J, and the ace on it would
-  // make the queen good.
-  const int dummyAfterTrick = dummyLen(L) - (mIsLho() ? 1 : 0);
-  if ((m & ACE) && n == 2 && partnerWins && m_winRank == KING && !m_suitLed[L] && !mNotrump() && !mIsTrump(L) &&
-      mSeatOf(m_trick, 0) == partner && dummyAfterTrick >= 2 && !(dummy(L) & QUEEN))
-    return ACE;
   if (m > 0x1800 && partnerWins && win == QUEEN && total >= 11 && (n >= 6 || mNotrump())) return KING;
   if ((m & 0x1C00) == QUEEN && n == 2 && partnerWins && win == JACK && mNotrump() && total >= 11) return QUEEN;
   if ((m & 0x1C00) == 0xC00 && n == 3 && partnerWins && win == JACK && mNotrump() && total >= 11) return KING;

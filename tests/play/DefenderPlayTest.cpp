@@ -279,25 +279,6 @@ TEST(DefenderCard, AtNotrumpTheAceDoubletonGoesOnPartnersKingLedUnlessDummyHolds
   }
 }
 
-TEST(DefenderCard, AtASuitContractTheAceDoubletonGoesOnPartnersKingLed) {
-  // Against 4 spades West leads the heart king from K Q J 9 and dummy plays low from 7 6 2. East's
-  // ace kept would fall on West's queen next round, two top cards on one trick, and leave East
-  // with no heart to return: the ace goes on the king, and the four goes back to the queen, East
-  // ruffing the third round or West cashing his jack. With the queen in dummy West's king is from
-  // K J T 9, and the ace on it would only make dummy's queen good.
-  struct Case {
-    const char* north;
-    const char* west;
-    bool unblocks;
-  };
-  for (const Case& c : {Case{"K7.76..", "8.QJ9..", true}, Case{"K7.Q6..", "8.JT9..", false}}) {
-    sDefenceTable t(BID(4, SPADES), S);
-    t.mHands(c.north, "94.A4..3", "AQJ.53..", c.west);
-    t.mTrick({"HK", "H2"});
-    EXPECT_EQ(CardText(t.mDefendersCard(E)) == "HA", c.unblocks) << "dummy " << c.north;
-  }
-}
-
 TEST(DefenderCard, AtASuitContractTheKingDoubletonStaysUnderPartnersQueenLedAfterTheAceHasGone) {
   // Against 4 spades dummy's heart ace took West's two, and West, in with the diamond ace, leads the
   // queen. East holds K 4: the queen is now the second card out, but led with the king in East's
