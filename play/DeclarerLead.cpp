@@ -1126,17 +1126,7 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     const int l = bn > an ? Low(As) : Low(Bs);
     const int h = bn > an ? High(Bs) : High(As);
     // Not while the short hand's winners here are its way in to a long suit still to set up.
-    // Nor at notrump while they are this hand's one way in and block nothing: the partner holds
-    // no more cards than the suit's top tricks, so no long card waits behind them, and a lower
-    // card of the partner's crosses to them. Cashed now they take a trick they take anyway and
-    // spend the way back, which this hand wants to lead toward the partner's long suit of five
-    // or more a second time, once a defender's card has shown on the first round.
-    bool partnerLongSuit = false;
-    for (int u = 0; u < 4; ++u)
-      if (u != s && a(u) > 0 && b(u) >= 5 && b(u) > a(u)) partnerLongSuit = true;
-    const bool keptAsTheWayIn = !mSuitContract() && an < bn && m_entriesToOwn == p.entriesToOwn &&
-                                p.topTricks >= 2 * bn && Low(Bs) < Low(As) && partnerLongSuit;
-    if (l > Os && h > Os && !mShortHandKeepsEntries(s) && !keptAsTheWayIn) {
+    if (l > Os && h > Os && !mShortHandKeepsEntries(s)) {
       score = 48;
       return 0;
     }

@@ -1001,29 +1001,6 @@ TEST(DeclarerLead, TheShortHandsHonourGoesFirstWhereTheDefendersAceStillStopsThe
   EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, JACK}));
 }
 
-// South in 3 notrump; dummy, on lead after the club ace, holds the spade ten, its one way in,
-// opposite South's Q 8 with the nine and seven out, beside 6 3 of diamonds opposite South's
-// A K Q 9 8 4. The ten blocks nothing: South's eight crosses to it whenever dummy must lead again.
-// Cashed now it spends that way back for a trick it takes anyway, where a diamond led first
-// keeps it to lead toward South a second time once a defender's honour has shown.
-TEST(DeclarerLead, TheShortHandsBareWinnerStaysAsItsOneWayInWhenItBlocksNothing) {
-  playtest::sSituationRecords r;
-  r.mDeal("KJT.A9.63.A87652", "752.J863.T752.KT", "Q864.Q7.AKQ984.3", "A93.KT542.J.QJ94");
-  const int seats[5][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST},
-                           {WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
-  const sCard tricks[5][4] = {{{HEARTS, FOUR}, {HEARTS, NINE}, {HEARTS, JACK}, {HEARTS, QUEEN}},
-                              {{SPADES, FOUR}, {SPADES, THREE}, {SPADES, KING}, {SPADES, DEUCE}},
-                              {{SPADES, JACK}, {SPADES, FIVE}, {SPADES, SIX}, {SPADES, ACE}},
-                              {{HEARTS, DEUCE}, {HEARTS, ACE}, {HEARTS, THREE}, {HEARTS, SEVEN}},
-                              {{CLUBS, ACE}, {CLUBS, TEN}, {CLUBS, THREE}, {CLUBS, FOUR}}};
-  r.mPlay(seats, tricks);
-  r.leaders[5] = NORTH;
-  r.tricksWon[PartnershipOf(SOUTH)] = 4;
-  r.tricksWon[PartnershipOf(WEST)] = 1;
-  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 5, 0);
-  EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, DIAMONDS);
-}
-
 // South in 3 notrump wins the club lead with the ace and holds the singleton two of hearts
 // opposite dummy's A K Q 8 6 4; the diamond ace is dummy's one way in outside hearts. The heart
 // two reaches dummy and keeps that ace for the long hearts after a round is given up; a diamond
