@@ -1002,13 +1002,11 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   }
   // The last card of partner's fourth-best opening lead at notrump, where dummy has none left and
   // the lead's count leaves every unseen card with partner: it is the way to partner's winners.
-  if (n == 1 && mNotrump() && s == m_openingLeadSuit && mSeatOf(0, 0) == partner && dummyLen(s) <= 1 &&
+  if (n == 1 && mNotrump() && s == m_openingLeadSuit && mSeatOf(0, 0) == partner && dummyLen(s) == 0 &&
       unseenLen(s) > 0) {
-    if (dummyLen(s) == 0 && mPartnersOpeningLeadIsFourthBest() && 4 - mCardsPlayedBy(partner, s) >= unseenLen(s))
-      return 48;
+    if (mPartnersOpeningLeadIsFourthBest() && 4 - mCardsPlayedBy(partner, s) >= unseenLen(s)) return 48;
     // So is it where the auction showed partner three cards or more still to come, more of the
-    // unseen cards than declarer can hold: the suit runs once declarer's are gone. A single card
-    // left in dummy stops nothing: it goes on the first round.
+    // unseen cards than declarer can hold: the suit runs once declarer's are gone.
     const int left = shown(partner, s);
     if (left >= 3 && left > unseenLen(s) - left) return 48;
   }
@@ -1112,10 +1110,8 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   // At notrump the small card beside the ace of the suit the defence led first is the way to
   // partner's cards of it after the ace has won: thrown, the ace wins its trick alone and leaves
   // partner's cards cut off. Only where the next card out is not dummy's, so that partner may
-  // hold the winners; and before an honour guard, which takes one trick at most. So it is in a
-  // suit partner switched to, where the top card left beside it is the way in to his long cards.
-  const bool defenceSuit = s == m_openingLeadSuit || mTimesLed(s, partner) > 0;
-  if (mNotrump() && (m & ACE) && n == 2 && defenceSuit && !out(partner, s) && High(unseen(s)) > dummy(s))
+  // hold the winners; and before an honour guard, which takes one trick at most.
+  if (mNotrump() && (m & ACE) && n == 2 && s == m_openingLeadSuit && !out(partner, s) && High(unseen(s)) > dummy(s))
     return 40;
   // Behind declarer, as many cards as he has shown in the suit headed by the ace stop his last
   // one; one thrown lets it take a trick.

@@ -3518,22 +3518,6 @@ TEST(DefenderDiscard, AtNotrumpTheAceWithOneSmallCardOfTheSuitLedFirstIsKept) {
   EXPECT_NE(CardText(t.mDefendersCard(W)).substr(0, 1), "H");
 }
 
-TEST(DefenderDiscard, AtNotrumpTheTopCardAndOneSmallOfPartnersSwitchAreKept) {
-  // Against 2 notrump West cashed the spade ace and ten and switched to the heart queen, which
-  // declarer took with the ace; East holds the king and four of hearts and the diamond king. On
-  // declarer's clubs East keeps K 4: in with the diamond king he cashes the heart king and leads
-  // the four to West's jack and long hearts, where the four thrown leaves the king alone to win
-  // its trick and cut West off. East throws a spade, the suit he cannot reach twice.
-  sDefenceTable t(BID(2, NOTRUMP), S);
-  t.mHands("..AQT7.Q9", "QJ85.K4.K5.", "K.52.J32.JT", ".J987.98.8");
-  t.mTrick({"SA", "S2", "S7", "S3"});
-  t.mTrick({"ST", "S9", "S4", "S6"});
-  t.mTrick({"HQ", "H3", "H6", "HA"});
-  t.mTrick({"CA", "C5", "C2", "C3"});
-  t.mTrick({"C4", "C6", "CK"});
-  EXPECT_NE(CardText(t.mDefendersCard(E)).substr(0, 1), "H");
-}
-
 TEST(DefenderDiscard, KingJackTenAreKeptLikeAGuard) {
   // Against 3 notrump dummy runs its clubs and East, void now, holds K J T of spades in front of
   // declarer's A Q 6 5, J 6 5 4 of diamonds and the top hearts. King, jack and ten take the third
@@ -3614,21 +3598,6 @@ TEST(DefenderDiscard, TheLastCardOfPartnersSuitIsKeptWhenTheAuctionShowedHimMore
   t.mTrick({"D2", "D3", "DA"});
   auto s = t.mSituation(E);
   EXPECT_LT(s->mScoreDiscardSuit(SPADES), s->mScoreDiscardSuit(CLUBS));
-}
-
-TEST(DefenderDiscard, TheLastCardOfPartnersShownSuitIsKeptPastDummysOneSmallCard) {
-  // Against 3 notrump North, who overcalled in hearts, led the six; dummy's five and South's eight
-  // fell to declarer's jack. North holds four hearts still, declarer three at most, and dummy's
-  // nine is one card only, gone on the first round: South's last heart is the way to North's
-  // suit, and on dummy's spades South throws a club from A J T 9 instead.
-  sDefenceTable t(BID(3, NOTRUMP), W);
-  t.m_r.mShowLength(N, HEARTS, 5);
-  t.mHands("8.AQ743.98.72", "J9.9.AT73.K3", ".2.KJ65.AJT9", ".KT.Q42.Q8654");
-  t.mTrick({"H6", "H5", "H8", "HJ"});
-  t.mTrick({"S3", "S2", "SA", "S4"});
-  t.mTrick({"SK", "S7", "S8", "S5"});
-  t.mTrick({"SQ"});
-  EXPECT_NE(CardText(t.mDefendersCard(S)), "H2");
 }
 
 TEST(DefenderDiscard, JackSmallBehindDummysAceIsKeptAfterPartnersQueenLeadFromAShortSuit) {
