@@ -159,23 +159,20 @@ int CDefenderPlaySituation::mChooseFollowCard(std::vector<int>* codes) {
   if (k == 2 && win == ACE && partnerWins && (m & 0x1C00) == QUEEN && n == 2 && mNotrump() &&
       mSeatOf(m_trick, 0) == mGetPartner() && dummyLen(L) <= 1 && !(dummy(L) & KING) && unseenLen(L) >= 4)
     return QUEEN;
-  // So too the king doubleton, the top card once the ace has gone, on partner's ace after his
-  // honour led has held: the honour promised the card below it, the best card out now, and kept,
-  // the king would win the round that card should win and strand the rest of his suit.
+  // So too the doubleton's top card once the ace has gone, on the top card partner leads after
+  // his earlier lead of the suit has held. The king doubleton on his ace after his honour led: the
+  // honour promised the card below it, the best card out now. The queen doubleton on his king after
+  // his ace: the top two led in turn come from a long suit with the jack and ten below them. Kept,
+  // the card would win the round partner's next card should win and strand the rest of his suit.
   if (k == 2 && win == ACE && partnerWins && (m & 0x1800) == KING && n == 2 && mNotrump() &&
-      mSeatOf(m_trick, 0) == mGetPartner() && dummyLen(L) <= 1 && unseenLen(L) >= 3 &&
-      m_aLeadSignal[mGetPartner()][L] >= SIG_JACK_LEAD && High(unseen(L)) == QUEEN &&
-      High(mCardsOut(L) & ~m_winRank) == (m_aSignalCard[mGetPartner()][L] >> 1))
-    return KING;
-  // So too the queen doubleton, the top card once the ace has gone, on partner's king after his
-  // ace led has held: the top two led in turn come from a long suit with the jack and ten below
-  // them, and kept, the queen would win the third round and strand the rest of it.
-  const bool topTwoInTurn = m_trick > 0 && mSeatOf(m_trick - 1, 0) == mGetPartner() &&
-                            mCardAt(m_trick - 1, 0).m_suit == L && mCardAt(m_trick - 1, 0).m_mask == ACE &&
-                            mCardAt(m_trick, 0).m_mask == KING;
-  if (k == 2 && win == ACE && partnerWins && (m & 0x1800) == KING && n == 2 && mNotrump() &&
-      mSeatOf(m_trick, 0) == mGetPartner() && dummyLen(L) <= 1 && unseenLen(L) >= 3 && topTwoInTurn)
-    return KING;
+      mSeatOf(m_trick, 0) == mGetPartner() && dummyLen(L) <= 1 && unseenLen(L) >= 3) {
+    const bool honourLedHeld = m_aLeadSignal[mGetPartner()][L] >= SIG_JACK_LEAD && High(unseen(L)) == QUEEN &&
+                               High(mCardsOut(L) & ~m_winRank) == (m_aSignalCard[mGetPartner()][L] >> 1);
+    const bool topTwoInTurn = m_trick > 0 && mSeatOf(m_trick - 1, 0) == mGetPartner() &&
+                              mCardAt(m_trick - 1, 0).m_suit == L && mCardAt(m_trick - 1, 0).m_mask == ACE &&
+                              mCardAt(m_trick, 0).m_mask == KING;
+    if (honourLedHeld || topTwoInTurn) return KING;
+  }
   if (win > m) return 0;
   const int outside = mCountOutsideTricks(codes);
   if (k == 1) return mSecondHandCard(outside, codes);

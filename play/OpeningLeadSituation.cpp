@@ -172,17 +172,12 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
     };
     // At notrump, of two suits of five cards or more and as long, either one to set up: the top of
     // two touching honours or more (Q J 9 7 3) gives nothing away, where a spot from under a lone
-    // king, queen or jack (K J 7 6 2) gives declarer's honours a cheap trick. An ace on top is the
-    // suit's way back in, and is no honour led away from. Of four-card suits the greater holding
-    // still takes the tie.
+    // king, queen or jack (K J 7 6 2) gives declarer's honours a cheap trick. An ace on top of five
+    // cards is the suit's way back in, and no honour led away from (`awayFromHonour` counts the ace
+    // of four cards at most). Of four-card suits the greater holding still takes the tie.
     auto touchingTop = [&](int t) {
       const int h = hand.m_holdings[t];
       return TopSequenceLength(h) >= 2 && CUt::mHighestCard(h) >= JACK;
-    };
-    auto underLoneHonour = [&](int t) {
-      const int h = hand.m_holdings[t];
-      const int top = CUt::mHighestCard(h);
-      return hand.m_lengths[t] >= 3 && top >= JACK && top != ACE && TopSequenceLength(h) == 1;
     };
     auto winsTie = [&]() {
       const int other = partners ? best : s;
@@ -193,7 +188,7 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
         return !awayFromHonour(s);
       if (mIsNotrump() && hand.m_lengths[s] != hand.m_lengths[best]) return hand.m_lengths[s] > hand.m_lengths[best];
       if (mIsNotrump() && hand.m_lengths[s] >= 5 && !partners && !bestPartners &&
-          touchingTop(s) != touchingTop(best) && underLoneHonour(touchingTop(s) ? best : s))
+          touchingTop(s) != touchingTop(best) && awayFromHonour(touchingTop(s) ? best : s))
         return touchingTop(s);
       return hand.m_holdings[s] > hand.m_holdings[best];
     };
