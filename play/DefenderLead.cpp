@@ -116,9 +116,14 @@ bool CDefenderPlaySituation::mPartnersHonourCameFromADoubleton(int s) const {
         later = c.m_mask;
       }
     }
+  if (partners != 2 || later > first) return false;
+  // His ace won the first round, third hand to this defender's lead, and his king came next: from
+  // the ace, king and more he wins with the king, the lower of his touching cards, so the ace
+  // first showed that the two were all he had.
+  if (first == ACE && later == KING && (*m_trickLeaders)[firstTrick] == mGetMe()) return true;
   // Two cards, the lower one second, and the card below his honour not his: it was no sequence's
   // top.
-  if (partners != 2 || later > first || !(notHis & (first >> 1))) return false;
+  if (!(notHis & (first >> 1))) return false;
   // His opening lead: from three cards or more with the honour the pair leads a lower card, and
   // from two the top one.
   if (firstTrick == 0 && (*m_trickLeaders)[0] == partner) {

@@ -1883,6 +1883,34 @@ TEST(DefenderLeadSuit, PartnersQueenUnderTheAceAndALowerCardUnderTheKingWasADoub
   }
 }
 
+TEST(DefenderLeadSuit, PartnersAceOnTheFirstRoundAndKingOnTheNextWereADoubletonAndTheSuitGoesOnForHisRuff) {
+  // Against 4 spades North led the jack of clubs to dummy's queen; South won the ace, cashed the
+  // king and went on with the diamond ace and a heart to North's ace. From the ace, king and more
+  // South wins the first round with the king, the lower of his touching cards: the ace first and
+  // then the king showed the doubleton, and a club now gives him his ruff, over dummy's trumps
+  // that have to ruff first. Where he won the king first and cashed the ace, he may hold a third
+  // club, and the order says nothing.
+  struct Case {
+    const char* name;
+    const char* first;   // South's card to the first trick
+    const char* second;  // the card he led to the second
+    bool ruff;
+  } cases[] = {
+      {"the ace, then the king", "CA", "CK", true},
+      {"the king, then the ace", "CK", "CA", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), W);
+    t.mHands("T.QJ94.3.T97", "96.K7.KQJT8.", "Q83.T63.976.", "AKJ7542...65");
+    t.mTrick({"CJ", "CQ", c.first, "C3"});
+    t.mTrick({c.second, "C4", "C2", "C8"});
+    t.mTrick({"DA", "D2", "D4", "D5"});
+    t.mTrick({"H2", "H8", "HA", "H5"});
+    EXPECT_EQ(t.mSituation(N)->mPartnerCanRuff(CLUBS), c.ruff) << c.name;
+    if (c.ruff) EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "C") << c.name;
+  }
+}
+
 TEST(DefenderLeadSuit, PartnersQueenUnderTheAceWithTheJackInDummyIsALoneQueenAndTheSuitGoesOnForHisRuff) {
   // Against 3 hearts North cashed the club ace and South dropped the queen. Dummy holds the jack:
   // South had no queen and jack to show, and would not throw the best club left to him from a
