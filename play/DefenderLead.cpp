@@ -359,6 +359,17 @@ void CDefenderPlaySituation::mScoreTrumpLead(int& score) const {
         return;
       }
   }
+  // Dummy's last trump, with partner out of trumps, waits to ruff the second round of a side suit
+  // dummy holds one card of while declarer may hold more: a trump led takes it away, and where
+  // all this hand's trumps lie below declarer's it costs the defence no trump trick.
+  if (dummyLen(T) == 1 && n > 0 && High(my) < Low(unseen(T)) && mPartnerHasNoTrumps(T) &&
+      mDeclarerPossibleLength(T) > 0) {
+    for (int x = 0; x < 4; ++x)
+      if (x != T && dummyLen(x) == 1 && mDeclarerPossibleLength(x) >= 2) {
+        score = 30;
+        return;
+      }
+  }
   // Declarer has led a side suit from hand and ruffed it in dummy, which is still void and has
   // trumps for his next loser there: each trump led now takes one of those ruffs away.
   bool ruffingInDummy = false;

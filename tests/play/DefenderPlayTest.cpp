@@ -3375,6 +3375,43 @@ TEST(DefenderLeadSuit, ASmallTrumpTakesDummysLastOneWhenPartnerHasNone) {
   }
 }
 
+TEST(DefenderLeadSuit, ASmallTrumpTakesDummysLastOneBeforeItRuffsTheSecondRoundOfItsSingleton) {
+  // Against 3 diamonds North won the trump king; South has shown out of trumps. Dummy holds one
+  // trump and one heart, and declarer, with one club and the spade queen shown, has hearts to
+  // ruff there: North's last trump led takes dummy's away, where a heart lets declarer win the ace
+  // and ruff the next one. With two hearts in dummy there is no ruff to stop and the trump is a
+  // suit like any.
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* west;
+    bool led;
+  } cases[] = {
+      {"one heart in dummy", ".A9865.QJ.", "KJ753.3.T.", true},
+      {"two hearts in dummy", "3.A986.QJ.", "KJ75.53.T.", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, DIAMONDS), E);
+    t.m_r.shown[S].m_Length[HEARTS].min = 4;
+    t.mHands("T6.QT7.4.9", c.east, "98.KJ4..J8", c.west);
+    t.mTrick({"CK", "C3", "CT", "C2"});
+    t.mTrick({"CQ", "C5", "C4", "D2"});
+    t.mTrick({"SQ", "S4", "S2", "SA"});
+    t.mTrick({"CA", "D5", "C6", "C7"});
+    t.mTrick({"DA", "D7", "D3", "D8"});
+    t.mTrick({"D6", "H2", "D9", "DK"});
+    auto north = t.mSituation(N);
+    int score = 20;
+    north->mScoreTrumpLead(score);
+    if (c.led) {
+      EXPECT_EQ(score, 30) << c.name;
+      EXPECT_EQ(CardText(t.mDefendersCard(N)), "D4") << c.name;
+    } else {
+      EXPECT_LT(score, 30) << c.name;
+    }
+  }
+}
+
 TEST(DefenderDiscard, TheTopCardOfASuitDeclarerIsVoidInIsKeptAtATrumpContract) {
   // Against 4 spades declarer ruffed the heart king and draws trumps with the ace; North, void in
   // trumps, holds A 8 6 5 of hearts, where declarer has none and dummy none either. Each heart
