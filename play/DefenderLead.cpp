@@ -116,9 +116,14 @@ bool CDefenderPlaySituation::mPartnersHonourCameFromADoubleton(int s) const {
         later = c.m_mask;
       }
     }
+  if (partners != 2 || later > first) return false;
+  // His ace won the first round, third hand to this defender's lead, and his king came next: from
+  // the ace, king and more he wins with the king, the lower of his touching cards, so the ace
+  // first showed that the two were all he had.
+  if (first == ACE && later == KING && (*m_trickLeaders)[firstTrick] == mGetMe()) return true;
   // Two cards, the lower one second, and the card below his honour not his: it was no sequence's
   // top.
-  if (partners != 2 || later > first || !(notHis & (first >> 1))) return false;
+  if (!(notHis & (first >> 1))) return false;
   // His opening lead: from three cards or more with the honour the pair leads a lower card, and
   // from two the top one.
   if (firstTrick == 0 && (*m_trickLeaders)[0] == partner) {
@@ -350,6 +355,17 @@ void CDefenderPlaySituation::mScoreTrumpLead(int& score) const {
   if (my != ACE && my != 0x1800 && drawsDummysTrumps) {
     for (int x = 0; x < 4; ++x)
       if (x != T && dummyLen(x) == 0 && ((mine(x) & ACE) || partnersLongSuit(x)) && mDeclarerPossibleLength(x) > 0) {
+        score = 30;
+        return;
+      }
+  }
+  // Dummy's last trump, with partner out of trumps, waits to ruff the second round of a side suit
+  // dummy holds one card of while declarer may hold more: a trump led takes it away, and where
+  // all this hand's trumps lie below declarer's it costs the defence no trump trick.
+  if (dummyLen(T) == 1 && n > 0 && High(my) < Low(unseen(T)) && mPartnerHasNoTrumps(T) &&
+      mDeclarerPossibleLength(T) > 0) {
+    for (int x = 0; x < 4; ++x)
+      if (x != T && dummyLen(x) == 1 && mDeclarerPossibleLength(x) >= 2) {
         score = 30;
         return;
       }

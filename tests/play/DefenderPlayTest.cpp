@@ -1883,6 +1883,34 @@ TEST(DefenderLeadSuit, PartnersQueenUnderTheAceAndALowerCardUnderTheKingWasADoub
   }
 }
 
+TEST(DefenderLeadSuit, PartnersAceOnTheFirstRoundAndKingOnTheNextWereADoubletonAndTheSuitGoesOnForHisRuff) {
+  // Against 4 spades North led the jack of clubs to dummy's queen; South won the ace, cashed the
+  // king and went on with the diamond ace and a heart to North's ace. From the ace, king and more
+  // South wins the first round with the king, the lower of his touching cards: the ace first and
+  // then the king showed the doubleton, and a club now gives him his ruff, over dummy's trumps
+  // that have to ruff first. Where he won the king first and cashed the ace, he may hold a third
+  // club, and the order says nothing.
+  struct Case {
+    const char* name;
+    const char* first;   // South's card to the first trick
+    const char* second;  // the card he led to the second
+    bool ruff;
+  } cases[] = {
+      {"the ace, then the king", "CA", "CK", true},
+      {"the king, then the ace", "CK", "CA", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), W);
+    t.mHands("T.QJ94.3.T97", "96.K7.KQJT8.", "Q83.T63.976.", "AKJ7542...65");
+    t.mTrick({"CJ", "CQ", c.first, "C3"});
+    t.mTrick({c.second, "C4", "C2", "C8"});
+    t.mTrick({"DA", "D2", "D4", "D5"});
+    t.mTrick({"H2", "H8", "HA", "H5"});
+    EXPECT_EQ(t.mSituation(N)->mPartnerCanRuff(CLUBS), c.ruff) << c.name;
+    if (c.ruff) EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "C") << c.name;
+  }
+}
+
 TEST(DefenderLeadSuit, PartnersQueenUnderTheAceWithTheJackInDummyIsALoneQueenAndTheSuitGoesOnForHisRuff) {
   // Against 3 hearts North cashed the club ace and South dropped the queen. Dummy holds the jack:
   // South had no queen and jack to show, and would not throw the best club left to him from a
@@ -3341,6 +3369,43 @@ TEST(DefenderLeadSuit, ASmallTrumpTakesDummysLastOneWhenPartnerHasNone) {
     if (c.led) {
       EXPECT_EQ(score, 30) << c.name;
       EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H") << c.name;
+    } else {
+      EXPECT_LT(score, 30) << c.name;
+    }
+  }
+}
+
+TEST(DefenderLeadSuit, ASmallTrumpTakesDummysLastOneBeforeItRuffsTheSecondRoundOfItsSingleton) {
+  // Against 3 diamonds North won the trump king; South has shown out of trumps. Dummy holds one
+  // trump and one heart, and declarer, with one club and the spade queen shown, has hearts to
+  // ruff there: North's last trump led takes dummy's away, where a heart lets declarer win the ace
+  // and ruff the next one. With two hearts in dummy there is no ruff to stop and the trump is a
+  // suit like any.
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* west;
+    bool led;
+  } cases[] = {
+      {"one heart in dummy", ".A9865.QJ.", "KJ753.3.T.", true},
+      {"two hearts in dummy", "3.A986.QJ.", "KJ75.53.T.", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, DIAMONDS), E);
+    t.m_r.shown[S].m_Length[HEARTS].min = 4;
+    t.mHands("T6.QT7.4.9", c.east, "98.KJ4..J8", c.west);
+    t.mTrick({"CK", "C3", "CT", "C2"});
+    t.mTrick({"CQ", "C5", "C4", "D2"});
+    t.mTrick({"SQ", "S4", "S2", "SA"});
+    t.mTrick({"CA", "D5", "C6", "C7"});
+    t.mTrick({"DA", "D7", "D3", "D8"});
+    t.mTrick({"D6", "H2", "D9", "DK"});
+    auto north = t.mSituation(N);
+    int score = 20;
+    north->mScoreTrumpLead(score);
+    if (c.led) {
+      EXPECT_EQ(score, 30) << c.name;
+      EXPECT_EQ(CardText(t.mDefendersCard(N)), "D4") << c.name;
     } else {
       EXPECT_LT(score, 30) << c.name;
     }
