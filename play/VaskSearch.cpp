@@ -477,10 +477,10 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4], uint32_t h
   // Whether the player has a legal card outside the first card's group (his cards as before it).
   const auto moreThanFirst = [&] {
     if (holding) return first.group != holding;
-    int others = m_hand[player][first.suit] ^ first.group;
-    for (int s = 0; s < 4; ++s)
-      if (s != first.suit) others |= m_hand[player][s];
-    return others != 0;
+    const int* mine = m_hand[player];
+    const uint64_t all = static_cast<uint64_t>(mine[0]) | static_cast<uint64_t>(mine[1]) << 16 |
+                         static_cast<uint64_t>(mine[2]) << 32 | static_cast<uint64_t>(mine[3]) << 48;
+    return all != static_cast<uint64_t>(first.group) << (16 * first.suit);
   };
   if (single) {
     first = sMove{led, holding, holding, 0};
