@@ -467,11 +467,21 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4], uint32_t h
   }
   // Second and fourth hand who follow suit usually settle the node with the first card of their
   // order, which is found without making the others; they are made only when it fails. (Third
-  // hand's first card fails too often for that to pay.)
+  // hand's first card fails too often for that to pay.) So does every hand whose hint names a
+  // card: the hint's card settles the node more than nine times in ten, and the moves of a hand out
+  // of the suit led (every card it could throw or ruff with, scored and sorted) are the costliest.
   sMove first;
   const sMove* moves = &first;
   int count = 1;
-  bool onlyFirst = (kPos != 2 || single) && holding;
+  bool onlyFirst = hintSuit >= 0 || (holding && (kPos != 2 || single));
+  // Whether the player has a legal card outside the first card's group (his cards as before it).
+  const auto moreThanFirst = [&] {
+    if (holding) return first.group != holding;
+    const int* mine = m_hand[player];
+    const uint64_t all = static_cast<uint64_t>(mine[0]) | static_cast<uint64_t>(mine[1]) << 16 |
+                         static_cast<uint64_t>(mine[2]) << 32 | static_cast<uint64_t>(mine[3]) << 48;
+    return all != static_cast<uint64_t>(first.group) << (16 * first.suit);
+  };
   if (single) {
     first = sMove{led, holding, holding, 0};
   } else if (onlyFirst) {
@@ -523,7 +533,7 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4], uint32_t h
         m_bestRootCard.m_suit = mv.suit;
         m_bestRootCard.m_mask = mv.card;
       }
-      if (onlyFirst ? first.group != m_hand[player][led] : count > 1) {
+      if (onlyFirst ? moreThanFirst() : count > 1) {
         const int move = 16 * mv.suit + __builtin_ctz(static_cast<unsigned>(mv.card));
         if (hintAt != kNoReplyHint) m_replyHints[hintAt & kReplyHintSlots] = HintEntry(hintAt, move);
         if (suitAt != kNoReplyHint) m_suitHints[suitAt & kReplyHintSlots] = HintEntry(suitAt, move);
@@ -535,7 +545,7 @@ bool CVaskSearch::mFollowNode(int player, int depth, uint16_t rel[4], uint32_t h
     if (onlyFirst) {
       // The rest of the order; its first card is the one just tried.
       onlyFirst = false;
-      if (first.group != m_hand[player][led]) {
+      if (moreThanFirst()) {
         count = mFollowMoves<kPos>(player, w, m_moves[depth]);
         moves = m_moves[depth];
         if (hintSuit >= 0) ToFront(m_moves[depth], count, hintSuit, hintCard);

@@ -284,9 +284,11 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
   auto inFilter = [shapes, filter, pair01, pair23](int from, int end) {
     for (; from < end; ++from) {
       const uint32_t top = shapes[from];
-      const uint64_t g = FilterHash(pair01 & kPairMasks.mask[top & 0xFF], pair23 & kPairMasks.mask[top >> 8]);
-      const uint64_t bits = FilterBits(g);
-      if ((filter[FilterWord(g)] & bits) == bits) break;
+      const uint8_t low = static_cast<uint8_t>(top), high = static_cast<uint8_t>(top >> 8);
+      const uint64_t g = FilterHash(pair01 & kPairMasks.mask[low], pair23 & kPairMasks.mask[high]);
+      // The two bits that FilterBits sets, each tested by shifting the word down to it.
+      const uint64_t word = filter[FilterWord(g)];
+      if ((word >> ((g >> 48) & 63)) & (word >> ((g >> 54) & 63)) & 1) break;
     }
     return from;
   };
