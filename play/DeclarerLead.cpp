@@ -702,6 +702,19 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
           score = r;
           return 0;
         }
+      // Nor while both hands are void in a suit of three cards or more of the defenders', who still
+      // hold the top card of another suit to get in with: the two trumps are the side's only stops
+      // there, and drawn, they leave that suit to run once the defenders are in.
+      bool theirRun = false, theirWayIn = false;
+      for (int t = 0; t < 4; ++t) {
+        if (mIsTrump(t)) continue;
+        if (a(t) == 0 && b(t) == 0 && o(t) >= 3) theirRun = true;
+        if (a(t) + b(t) > 0 && o(t) > 0 && High(O(t)) > High(A(t) | B(t))) theirWayIn = true;
+      }
+      if (theirRun && theirWayIn) {
+        score = r;
+        return 0;
+      }
     }
     // The same with more trumps in each hand, when each hand holds a void or a single card in
     // side suits where the other has losers enough to ruff with all its trumps: the crossruff

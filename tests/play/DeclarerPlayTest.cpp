@@ -893,6 +893,31 @@ TEST(DeclarerLead, TheLastTwoTrumpsStayWhileTheyAreTheOnlyStopInASuitBothHandsAr
   EXPECT_NE(card.m_suit, HEARTS);
 }
 
+// South in 4 spades ruffed the club lead and drew three rounds of trumps; East keeps the ten, the
+// last trump out, below South's queen, and dummy leads with its last trump. Both hands are void in
+// the defenders' seven clubs, and East still holds the ace of hearts to get in with: a trump now
+// spends both the side's trumps on East's ten and leaves the clubs to run. The trumps stay to
+// ruff them.
+TEST(DeclarerLead, OneTrumpEachStaysWhileTheDefendersCanGetInToRunASuitBothHandsAreVoidIn) {
+  playtest::sSituationRecords r;
+  r.mDeal("KJ32.QT852.AK2.4", "T654.A.Q98.QJ965", "AQ987.K94.76543.-", "-.J763.JT.AKT8732");
+  const int seats[5][4] = {{WEST, NORTH, EAST, SOUTH},
+                           {SOUTH, WEST, NORTH, EAST},
+                           {SOUTH, WEST, NORTH, EAST},
+                           {NORTH, EAST, SOUTH, WEST},
+                           {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[5][4] = {{{CLUBS, ACE}, {CLUBS, FOUR}, {CLUBS, FIVE}, {SPADES, SEVEN}},
+                              {{SPADES, ACE}, {CLUBS, DEUCE}, {SPADES, DEUCE}, {SPADES, FOUR}},
+                              {{SPADES, EIGHT}, {CLUBS, THREE}, {SPADES, KING}, {SPADES, FIVE}},
+                              {{SPADES, JACK}, {SPADES, SIX}, {SPADES, NINE}, {CLUBS, SEVEN}},
+                              {{}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 0);
+  r.tricksWon[PartnershipOf(SOUTH)] = 4;
+  auto s = r.mDeclarer(NORTH, BID(4, SPADES), SOUTH, 4, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, SPADES);
+}
+
 // South in 4 hearts is on lead with A 9 6 of spades and three low diamonds, dummy with the bare
 // spade king, the last trump and A Q 9 5 of diamonds; East keeps the last defenders' trump. South
 // has no way back to hand outside spades: a low spade to the king would leave the ace with no way
