@@ -702,6 +702,19 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
           score = r;
           return 0;
         }
+      // Nor while both hands are void in a suit of three cards or more of the defenders', who still
+      // hold the top card of another suit to get in with: the two trumps are the side's only stops
+      // there, and drawn, they leave that suit to run once the defenders are in.
+      bool theirRun = false, theirWayIn = false;
+      for (int t = 0; t < 4; ++t) {
+        if (mIsTrump(t)) continue;
+        if (a(t) == 0 && b(t) == 0 && o(t) >= 3) theirRun = true;
+        if (a(t) + b(t) > 0 && o(t) > 0 && High(O(t)) > High(A(t) | B(t))) theirWayIn = true;
+      }
+      if (theirRun && theirWayIn) {
+        score = r;
+        return 0;
+      }
     }
     // The same with more trumps in each hand, when each hand holds a void or a single card in
     // side suits where the other has losers enough to ruff with all its trumps: the crossruff
@@ -989,8 +1002,12 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
   // Discards before trumps: the defenders hold the top trump, so drawing trumps hands them the lead,
   // and they hold the top of another suit in which the hand on play has losers to cash then, losers
   // that the partner's ruffs do not take. The partner's winners here, beyond the hand's single card
-  // and within the rounds both defenders follow, take those losers first.
-  if (mSuitContract() && an == 1 && o(m_trump) > 0 && (ot & ACE) && As < High(Bs)) {
+  // and within the rounds both defenders follow, take those losers first. So too from two cards
+  // that win no round, below the defenders' top card there, when the partner's winners outlast them
+  // and this hand holds the longer trumps: the partner's few trumps, which the defenders draw once
+  // in, are no sure ruffs of this hand's losers, and the discards are what take them.
+  const bool lowDoubleton = mSuitContract() && an == 2 && High(As) < High(Os) && a(m_trump) > b(m_trump);
+  if (mSuitContract() && (an == 1 || lowDoubleton) && o(m_trump) > 0 && (ot & ACE) && High(As) < High(Bs)) {
     const int winners = CUt::mCardsHeld(Bs & ~((High(Os) << 1) - 1));
     const int rounds = std::min(winners, p.shorterDefenderLength / 2);
     bool losersToCash = false;
@@ -998,10 +1015,30 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       if (t != s && !mIsTrump(t) && a(t) >= 2 && a(t) > b(t) && High(O(t)) > High(A(t) | B(t)) &&
           P(t).losersWithPartnerRuffs != 0)
         losersToCash = true;
-    if (rounds >= 2 && losersToCash) {
+    if (rounds >= an + 1 && losersToCash) {
       score = 120;
       mark = PM_HIGH;
-      return As;
+      return Low(As);
+    }
+  }
+  // The same from the hand that holds the winners, once the partner's short cards have crossed to
+  // it or while they are still there: this hand cashes its winners for the partner's discards
+  // before a trump lead hands the defenders the lead. Only where the partner holds the longer
+  // trumps: losers of the short trump hand opposite the long trumps' shortage are ruffed there,
+  // and its discards save nothing.
+  const bool partnerLowDoubleton = bn == 2 && High(Bs) < High(Os);
+  if (mSuitContract() && (bn == 1 || partnerLowDoubleton) && an > bn && o(m_trump) > 0 && (ot & ACE) &&
+      High(Bs) < High(As) && b(m_trump) > a(m_trump)) {
+    const int winners = CUt::mCardsHeld(As & ~((High(Os) << 1) - 1));
+    const int rounds = std::min(winners, p.shorterDefenderLength / 2);
+    bool losersToCash = false;
+    for (int t = 0; t < 4; ++t)
+      if (t != s && !mIsTrump(t) && b(t) >= 2 && b(t) > a(t) && High(O(t)) > High(A(t) | B(t)) &&
+          P(t).losersWithOwnRuffs != 0)
+        losersToCash = true;
+    if (rounds >= bn + 1 && losersToCash) {
+      score = 120;
+      return mLeadHigh1(s, mark);
     }
   }
   // 7. A lead toward the partner.

@@ -893,6 +893,31 @@ TEST(DeclarerLead, TheLastTwoTrumpsStayWhileTheyAreTheOnlyStopInASuitBothHandsAr
   EXPECT_NE(card.m_suit, HEARTS);
 }
 
+// South in 4 spades ruffed the club lead and drew three rounds of trumps; East keeps the ten, the
+// last trump out, below South's queen, and dummy leads with its last trump. Both hands are void in
+// the defenders' seven clubs, and East still holds the ace of hearts to get in with: a trump now
+// spends both the side's trumps on East's ten and leaves the clubs to run. The trumps stay to
+// ruff them.
+TEST(DeclarerLead, OneTrumpEachStaysWhileTheDefendersCanGetInToRunASuitBothHandsAreVoidIn) {
+  playtest::sSituationRecords r;
+  r.mDeal("KJ32.QT852.AK2.4", "T654.A.Q98.QJ965", "AQ987.K94.76543.-", "-.J763.JT.AKT8732");
+  const int seats[5][4] = {{WEST, NORTH, EAST, SOUTH},
+                           {SOUTH, WEST, NORTH, EAST},
+                           {SOUTH, WEST, NORTH, EAST},
+                           {NORTH, EAST, SOUTH, WEST},
+                           {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[5][4] = {{{CLUBS, ACE}, {CLUBS, FOUR}, {CLUBS, FIVE}, {SPADES, SEVEN}},
+                              {{SPADES, ACE}, {CLUBS, DEUCE}, {SPADES, DEUCE}, {SPADES, FOUR}},
+                              {{SPADES, EIGHT}, {CLUBS, THREE}, {SPADES, KING}, {SPADES, FIVE}},
+                              {{SPADES, JACK}, {SPADES, SIX}, {SPADES, NINE}, {CLUBS, SEVEN}},
+                              {{}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 0);
+  r.tricksWon[PartnershipOf(SOUTH)] = 4;
+  auto s = r.mDeclarer(NORTH, BID(4, SPADES), SOUTH, 4, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_NE(card.m_suit, SPADES);
+}
+
 // South in 4 hearts is on lead with A 9 6 of spades and three low diamonds, dummy with the bare
 // spade king, the last trump and A Q 9 5 of diamonds; East keeps the last defenders' trump. South
 // has no way back to hand outside spades: a low spade to the king would leave the ace with no way
@@ -5900,6 +5925,47 @@ TEST(DeclarerLead, LosersGoOnThePartnersWinnersBeforeATrumpLeadHandsTheDefenders
   auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 2, 0);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card, (sCard{CLUBS, NINE}));
+}
+
+// South in 2 hearts has won the second club and cashed the ace of trumps; the defenders hold the
+// king and jack of trumps and the top diamonds over South's 9 8 7 3, with only spades left as a way
+// to dummy's A K Q T. A trump now hands them the lead to cash the diamonds: South first leads a
+// spade, and the third round, both defenders still following, takes a diamond loser away.
+TEST(DeclarerLead, ADoubletonCrossesToThePartnersWinnersForADiscardBeforeATrumpLeadHandsTheDefendersTheLead) {
+  playtest::sSituationRecords r;
+  r.mDeal("AKQT.52.52.T9763", "J92.J64.KQJ6.Q42", "73.AQT73.9873.KJ", "8654.K98.AT4.A85");
+  const int seats[4][4] = {{WEST, NORTH, EAST, SOUTH},
+                           {WEST, NORTH, EAST, SOUTH},
+                           {SOUTH, WEST, NORTH, EAST},
+                           {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[4][4] = {{{CLUBS, ACE}, {CLUBS, THREE}, {CLUBS, DEUCE}, {CLUBS, JACK}},
+                              {{CLUBS, FIVE}, {CLUBS, SIX}, {CLUBS, QUEEN}, {CLUBS, KING}},
+                              {{HEARTS, ACE}, {HEARTS, EIGHT}, {HEARTS, DEUCE}, {HEARTS, FOUR}},
+                              {{}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 0);
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(2, HEARTS), SOUTH, 3, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, SPADES);
+  // In with the ace, dummy goes on with the king, not a trump toward South's queen and ten.
+  playtest::sSituationRecords q;
+  q.mDeal("AKQT.52.52.T9763", "J92.J64.KQJ6.Q42", "73.AQT73.9873.KJ", "8654.K98.AT4.A85");
+  const int seats2[5][4] = {{WEST, NORTH, EAST, SOUTH},
+                            {WEST, NORTH, EAST, SOUTH},
+                            {SOUTH, WEST, NORTH, EAST},
+                            {SOUTH, WEST, NORTH, EAST},
+                            {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks2[5][4] = {{{CLUBS, ACE}, {CLUBS, THREE}, {CLUBS, DEUCE}, {CLUBS, JACK}},
+                               {{CLUBS, FIVE}, {CLUBS, SIX}, {CLUBS, QUEEN}, {CLUBS, KING}},
+                               {{HEARTS, ACE}, {HEARTS, EIGHT}, {HEARTS, DEUCE}, {HEARTS, FOUR}},
+                               {{SPADES, THREE}, {SPADES, FOUR}, {SPADES, ACE}, {SPADES, DEUCE}},
+                               {{}, {}, {}, {}}};
+  q.mPlay(seats2, tricks2, 0);
+  q.tricksWon[PartnershipOf(WEST)] = 1;
+  q.tricksWon[PartnershipOf(SOUTH)] = 3;
+  auto d = q.mDeclarer(NORTH, BID(2, HEARTS), SOUTH, 4, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*d), (sCard{SPADES, KING}));
 }
 
 // South in 5 spades wins West's club lead with the ace and keeps the five opposite dummy's
