@@ -422,6 +422,14 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   if (m_trump == NOTRUMP && m_trick == 0 && a(s) == 2 && hi == QUEEN && (opp & (ACE | KING)) == (ACE | KING) &&
       High(pard) < TEN && w < TEN)
     return QUEEN;
+  // So too dummy's jack doubleton with the king and queen both out and declarer's ace behind, his
+  // other cards too low to help: the jack wins when the leader led from both honours, and the ace
+  // still stops the suit. Where the third hand holds either honour he covers the jack and the ace
+  // wins as it would over that honour played on a low card; the jack kept bare would only fall
+  // under the leader's other honour on the next round.
+  if (m_trump == NOTRUMP && m_trick == 0 && a(s) == 2 && hi == JACK && (opp & (KING | QUEEN)) == (KING | QUEEN) &&
+      (pard & ACE) && High(pard & ~ACE) < TEN && w < TEN)
+    return JACK;
   if (b(s) == 1 && (c & 0x1C00) == 0x1400 && pard >= JACK && !noRisk && w != KING) {
     for (int t = 0; t < 4; ++t)
       if (t != s && !mIsTrump(t) && P(t).losers != 0 && P(t).losers + 2 > P(t).partnerLength) return l;

@@ -5225,6 +5225,34 @@ TEST(DeclarerCard, SecondHandAtNotrumpPlaysTheQueenOfADoubletonUnderTheOpeningLe
   }
 }
 
+// South in 3 notrump, West leading the diamond five through dummy's J 3 towards South's A 7. The
+// jack wins when West led from the king and queen, and the ace still stops the suit. Where East
+// holds either honour he covers the jack and the ace wins as it would over that honour played on
+// a low card; the jack kept bare would only fall under West's other honour on the next round. So
+// the jack is played. From dummy's J 4 3 a low card keeps the jack guarded behind West's honour
+// when East holds the other.
+TEST(DeclarerCard, SecondHandAtNotrumpPlaysTheJackOfADoubletonUnderTheOpeningLeadWithTheAceBehind) {
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    int want;
+  };
+  const Case cases[] = {
+      {"jack doubleton", "AJ52.QJ97.J3.J74", "K873.A542.T964.2", JACK},
+      {"jack and two low", "AJ52.QJ9.J43.J74", "K873.A7542.T96.2", THREE},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, "Q6.K63.A7.AKQ853", "T94.T8.KQ852.T96");
+    const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[1][4] = {{{DIAMONDS, FIVE}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 0, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{DIAMONDS, c.want})) << c.name;
+  }
+}
+
 // South in 6 notrump is short of tricks when West leads the spade four through dummy's A J towards
 // South's 7 6 5 3. The jack costs nothing: taken by East, it leaves the ace to stop the suit; after
 // the ace it falls bare under the king and queen. It wins when West led from both of them. In a
