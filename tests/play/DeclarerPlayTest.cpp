@@ -391,6 +391,37 @@ TEST(DeclarerCard, ThirdHandMarkedHighOvertakesWithItsLowestCardWhenNoDefendersC
   EXPECT_EQ(card, (sCard{CLUBS, NINE}));
 }
 
+// West in 3 notrump cashed the club ace, South dropping the king, and leads the four; North plays
+// the six. A defender drops the king under the ace only when it is bare or he holds the queen, and
+// South can see dummy's queen: he has no club left, and dummy's seven takes the trick, keeping the
+// queen over North's jack. With the queen out of sight, North's or South's, the king may come from
+// K Q, and dummy goes up with its nine.
+TEST(DeclarerCard, ThirdHandAtNotrumpWinsCheaplyWhenTheFourthHandDroppedABareHonourUnderTheAce) {
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    const char* west;
+    int north2, east2, north3, want;
+  };
+  const Case cases[] = {
+      {"queen in dummy", "K86.J9.875.JT862", "J42.A3.AT64.Q753", "AT.KT52.KJ93.A94", DEUCE, THREE, SIX, SEVEN},
+      {"queen out", "K86.J9.875.QJT86", "J42.A3.AT64.9752", "AT.KT52.KJ93.A43", EIGHT, DEUCE, SIX, NINE},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, "Q9753.Q8764.Q2.K", c.west);
+    const int seats[3][4] = {{NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[3][4] = {{{SPADES, SIX}, {SPADES, DEUCE}, {SPADES, QUEEN}, {SPADES, ACE}},
+                                {{CLUBS, ACE}, {CLUBS, c.north2}, {CLUBS, c.east2}, {CLUBS, KING}},
+                                {{CLUBS, FOUR}, {CLUBS, c.north3}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(WEST)] = 2;
+    auto s = r.mDeclarer(EAST, BID(3, NOTRUMP), WEST, 2, 2);
+    EXPECT_EQ(playtest::DeclarersCard(*s, CLUBS, PM_HIGH), (sCard{CLUBS, c.want})) << c.name;
+  }
+}
+
 // South in 3 notrump leads the ten of clubs, its last, after the ace and king, East having shown
 // out; West follows low and dummy holds Q 9 6 against West's bare jack, with the king of diamonds
 // as a way in. Marked high, dummy still lets the ten win: the queen spent on it would hand West's
