@@ -157,6 +157,37 @@ bool LhoLetALowerCardWin(const CPlaySituation& q, int lho, int suit, int real) {
   return false;
 }
 
+// The seat `seat` followed to an earlier round of the suit, led and won by the declaring side, with
+// a queen or higher card under the winning card already played, while the card just below it was
+// in the side's hands (`side`: both hands as dealt) and had not gone: a defender drops such a card
+// under a winner only when it is bare or he holds its equal, and it had none, so the seat held no
+// other card.
+bool DroppedABareHonour(const CPlaySituation& q, int seat, int suit, int side) {
+  for (int t = 0; t < q.m_trick; ++t) {
+    const int leader = q.mSeatOf(t, 0);
+    if (q.mCardAt(t, 0).m_suit != suit || leader == seat || leader == (seat + 2) % 4) continue;
+    int w = 0;
+    for (int p = 1; p < 4; ++p) {
+      const sCard c = q.mCardAt(t, p), top = q.mCardAt(t, w);
+      if ((c.m_suit == top.m_suit && c.m_mask > top.m_mask) || (c.m_suit != top.m_suit && c.m_suit == q.m_trump)) w = p;
+    }
+    const int winner = q.mSeatOf(t, w);
+    const int at = q.mPositionOf(t, seat);
+    const sCard dropped = q.mCardAt(t, at);
+    // The winning card came before the seat's: a card played to cover or beat the side's is no drop.
+    if (winner == seat || winner == (seat + 2) % 4 || w > at || q.mCardAt(t, w).m_suit != suit ||
+        dropped.m_suit != suit || dropped.m_mask < QUEEN)
+      continue;
+    const int below = dropped.m_mask >> 1;
+    bool gone = false;
+    for (int u = 0; u <= t; ++u)
+      for (int p = 0; p < (u < t ? 4 : at); ++p)
+        if (q.mCardAt(u, p).m_suit == suit && q.mCardAt(u, p).m_mask == below) gone = true;
+    if ((side & below) && !gone) return true;
+  }
+  return false;
+}
+
 sSuitCard CDeclarerPlaySituation::mChooseFollowCard(TPlayMarks& marks, std::vector<int>* codes) {
   const int s = m_ledSuit;
   const int own = A(s);
@@ -422,6 +453,14 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   if (m_trump == NOTRUMP && m_trick == 0 && a(s) == 2 && hi == QUEEN && (opp & (ACE | KING)) == (ACE | KING) &&
       High(pard) < TEN && w < TEN)
     return QUEEN;
+  // So too dummy's jack doubleton with the king and queen both out and declarer's ace behind, his
+  // other cards too low to help: the jack wins when the leader led from both honours, and the ace
+  // still stops the suit. Where the third hand holds either honour he covers the jack and the ace
+  // wins as it would over that honour played on a low card; the jack kept bare would only fall
+  // under the leader's other honour on the next round.
+  if (m_trump == NOTRUMP && m_trick == 0 && a(s) == 2 && hi == JACK && (opp & (KING | QUEEN)) == (KING | QUEEN) &&
+      (pard & ACE) && High(pard & ~ACE) < TEN && w < TEN)
+    return JACK;
   if (b(s) == 1 && (c & 0x1C00) == 0x1400 && pard >= JACK && !noRisk && w != KING) {
     for (int t = 0; t < 4; ++t)
       if (t != s && !mIsTrump(t) && P(t).losers != 0 && P(t).losers + 2 > P(t).partnerLength) return l;
@@ -812,6 +851,10 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       return 0;
     return ForcesTheFourthHandsTopCard(own, pard, opp, o(s), w);
   };
+  // At notrump the fourth hand that dropped a bare honour under the side's winner has no card of the
+  // suit left, as surely as if it had shown out.
+  const int side = m_myDealtHand->m_holdings[s] | m_otherDealtHand->m_holdings[s];
+  const bool fourthHandOut = m_showedOut[lho][s] || (!mSuitContract() && DroppedABareHonour(*this, lho, s, side));
   switch (m) {
     case PM_LOW:
       // At notrump the partner's last card of the suit, led to this hand's long cards, is winning
@@ -873,7 +916,7 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
           CUt::mCardsHeld(opp & Above(w)) == 1 && High(opp) > hi)
         return lo;
       if (const int f = roundGivenUpToTheFourthHand()) return f;
-      if (m_showedOut[lho][s]) {
+      if (fourthHandOut) {
         if (pard) return mWinCheaply();
         // The fourth hand is out of the suit and the partner's last card takes the trick: the hand
         // keeps its cards for later rounds while it has a way in elsewhere.
@@ -903,7 +946,7 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
         const int f = roundGivenUpToTheFourthHand();
         return f != 0 ? f : hi;
       }
-      if (m_showedOut[lho][s]) return mWinCheaply();
+      if (fourthHandOut) return mWinCheaply();
       const int oppBelowHi = High(opp & (hi - 1));
       int f = oppBelowHi ? High(own & (oppBelowHi - 1)) : 0;
       if (f < w) f = hi;

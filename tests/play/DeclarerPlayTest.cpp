@@ -391,6 +391,37 @@ TEST(DeclarerCard, ThirdHandMarkedHighOvertakesWithItsLowestCardWhenNoDefendersC
   EXPECT_EQ(card, (sCard{CLUBS, NINE}));
 }
 
+// West in 3 notrump cashed the club ace, South dropping the king, and leads the four; North plays
+// the six. A defender drops the king under the ace only when it is bare or he holds the queen, and
+// South can see dummy's queen: he has no club left, and dummy's seven takes the trick, keeping the
+// queen over North's jack. With the queen out of sight, North's or South's, the king may come from
+// K Q, and dummy goes up with its nine.
+TEST(DeclarerCard, ThirdHandAtNotrumpWinsCheaplyWhenTheFourthHandDroppedABareHonourUnderTheAce) {
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    const char* west;
+    int north2, east2, north3, want;
+  };
+  const Case cases[] = {
+      {"queen in dummy", "K86.J9.875.JT862", "J42.A3.AT64.Q753", "AT.KT52.KJ93.A94", DEUCE, THREE, SIX, SEVEN},
+      {"queen out", "K86.J9.875.QJT86", "J42.A3.AT64.9752", "AT.KT52.KJ93.A43", EIGHT, DEUCE, SIX, NINE},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, "Q9753.Q8764.Q2.K", c.west);
+    const int seats[3][4] = {{NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[3][4] = {{{SPADES, SIX}, {SPADES, DEUCE}, {SPADES, QUEEN}, {SPADES, ACE}},
+                                {{CLUBS, ACE}, {CLUBS, c.north2}, {CLUBS, c.east2}, {CLUBS, KING}},
+                                {{CLUBS, FOUR}, {CLUBS, c.north3}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(WEST)] = 2;
+    auto s = r.mDeclarer(EAST, BID(3, NOTRUMP), WEST, 2, 2);
+    EXPECT_EQ(playtest::DeclarersCard(*s, CLUBS, PM_HIGH), (sCard{CLUBS, c.want})) << c.name;
+  }
+}
+
 // South in 3 notrump leads the ten of clubs, its last, after the ace and king, East having shown
 // out; West follows low and dummy holds Q 9 6 against West's bare jack, with the king of diamonds
 // as a way in. Marked high, dummy still lets the ten win: the queen spent on it would hand West's
@@ -5247,6 +5278,34 @@ TEST(DeclarerCard, SecondHandAtNotrumpPlaysTheQueenOfADoubletonUnderTheOpeningLe
     r.mPlay(seats, tricks, 1);
     auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 0, 1);
     EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{SPADES, QUEEN})) << c.name;
+  }
+}
+
+// South in 3 notrump, West leading the diamond five through dummy's J 3 towards South's A 7. The
+// jack wins when West led from the king and queen, and the ace still stops the suit. Where East
+// holds either honour he covers the jack and the ace wins as it would over that honour played on
+// a low card; the jack kept bare would only fall under West's other honour on the next round. So
+// the jack is played. From dummy's J 4 3 a low card keeps the jack guarded behind West's honour
+// when East holds the other.
+TEST(DeclarerCard, SecondHandAtNotrumpPlaysTheJackOfADoubletonUnderTheOpeningLeadWithTheAceBehind) {
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    int want;
+  };
+  const Case cases[] = {
+      {"jack doubleton", "AJ52.QJ97.J3.J74", "K873.A542.T964.2", JACK},
+      {"jack and two low", "AJ52.QJ9.J43.J74", "K873.A7542.T96.2", THREE},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, "Q6.K63.A7.AKQ853", "T94.T8.KQ852.T96");
+    const int seats[1][4] = {{WEST, NORTH, EAST, SOUTH}};
+    const sCard tricks[1][4] = {{{DIAMONDS, FIVE}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 0, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{DIAMONDS, c.want})) << c.name;
   }
 }
 
