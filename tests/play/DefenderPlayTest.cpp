@@ -895,6 +895,26 @@ TEST(DefenderCard, SecondHandHoldsUpTheKingOnDeclarersQueenTowardsDummysLongAceJ
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "H4");
 }
 
+TEST(DefenderCard, SecondHandKingAndTwoSmallWaitOnDeclarersQueenTowardsDummysAceAndOneSmallCard) {
+  // Against 3 notrump declarer leads the spade queen from Q J T 8 6 towards dummy's A 7. West's
+  // king on it falls to the ace and leaves declarer's jack and ten good; held up, dummy's ace must
+  // go on one of the next two rounds and the king takes the third. From K 9 the king would fall
+  // on the second round all the same: it covers, and may make partner's cards good.
+  struct Case {
+    const char *east, *west, *card;
+  } cases[] = {
+      {"543.4.9765.T765", "K92.JT93.T2.J98", "S2"},
+      {"5432.4.9765.T76", "K9.JT93.T2.J985", "SK"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands("A7.876.A843.K43", c.east, "JT86.K.KQJ.AQ2", c.west);
+    t.mTrick({"HQ", "H5", "H2", "HA"});
+    t.mTrick({"SQ"});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)), c.card) << c.west;
+  }
+}
+
 TEST(DefenderCard, SecondHandCoversDeclarersQueenTowardsDummysAceJackWhenDummyIsNotTheLongHand) {
   // Against 4 spades declarer leads the heart queen from Q 8 7 towards dummy's A J 5 2, with no
   // ace or king outside in dummy. Dummy's four hearts are no long suit to die: held up, the queen
