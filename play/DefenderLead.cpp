@@ -632,10 +632,10 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   // Partner's leads speak for the suit, but not once he has shown out of it and every card still
   // out ranks above this hand's: those are declarer's, and leading it again only hands him his
   // tricks.
-  // So too at notrump where dummy, playing last, holds a card above every card still out for
-  // each of them, and as many cards as this defender: no card of partner's wins a round, this
-  // hand's length never outlasts dummy's, and going on up to dummy gives it a cheap trick.
-  const bool deadUnderDummy = mNotrump() && mIsRho() && s == m_openingLeadSuit && unseenLen(s) > 0 &&
+  // So too at notrump where dummy holds a card above every card still out for each of them, and
+  // as many cards as this defender: no card of partner's wins a round, this hand's length never
+  // outlasts dummy's, and going on, up to dummy playing last or through it, gives it cheap tricks.
+  const bool deadUnderDummy = mNotrump() && s == m_openingLeadSuit && unseenLen(s) > 0 &&
                               CUt::mCardsHeld(dummy(s) & CUt::mCardsAbove(High(unseen(s)))) >= unseenLen(s) &&
                               myLen(s) <= dummyLen(s) && TopSequenceLength(mine(s)) < dummyLen(s);
   const bool deadForUs = (out(partner, s) && unseenLen(s) > 0 && Low(unseen(s)) > mine(s)) || deadUnderDummy ||

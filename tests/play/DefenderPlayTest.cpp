@@ -2395,6 +2395,30 @@ TEST(DefenderLeadSuit, AtNotrumpPartnersSuitIsNotReturnedUpToDummysCardsAboveEve
 // back to declarer's queen and West's ace. Dummy has no spade left and only the nine and eight
 // are out: the ten wins whoever holds them and sets up the rest, and the heart ace is the way
 // back to it. Before, West led a low heart from A 9 8 4 2 up to dummy's queen.
+// Against 1 notrump East led the club two and West, winning the ace, went back with the three to
+// declarer's queen. Dummy's K J now stand over every club still out, as many as there are: East's
+// T 5 never win a round, and a club led through dummy only hands it two tricks, and a way in to
+// its hand. With West's jack among the clubs out, partner may take the second round, and the suit
+// goes on.
+TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeadersSuitIsNotLedThroughDummysCardsAboveEveryCardOut) {
+  struct Case {
+    const char* south;
+    const char* west;
+    bool club;
+  } cases[] = {
+      {"T8643..952.KJ", "J7.87.QJT7.97", false},
+      {"T8643..952.K9", "J7.87.QJT7.J7", true},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(1, NOTRUMP), N);
+    t.mHands("KQ2.KJ32.K43.", "A95.T96.A86.T", c.south, c.west);
+    t.mTrick({"C2", "C4", "CA", "C6"});
+    t.mTrick({"C3", "CQ", "C5", "C8"});
+    t.mTrick({"H4", "HA", "HQ", "H5"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1) == "C", c.club) << c.south;
+  }
+}
+
 TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderGoesOnWithHisTopCardOverDummysVoidBeforeHisAceFifth) {
   sDefenceTable t(BID(3, NOTRUMP), S);
   t.mHands(".Q7.KQJ98.J853", "9.T65.T5.Q9742", "8.KJ3.A642.AKT", "T62.A9842.73.6");
