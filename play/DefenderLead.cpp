@@ -596,7 +596,10 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   }
   // 4. Declarer's discards at notrump. A defender's lead of a suit he still holds ends the walk,
   // but not a lead of this suit itself: his ace cashed in the suit declarer threw away takes
-  // nothing from what the discards said.
+  // nothing from what the discards said. Nor is a discard from a suit his bidding showed four
+  // cards or more in a suit let go: it came from the length he bid, and leading into that length
+  // only gives him its tricks and a way to his hand.
+  const bool bidLong = m_shownHands != nullptr && (*m_shownHands)[m_declarer].m_Length[s].min >= 4;
   bool declarerDiscarded = false;
   if (mNotrump()) {
     bool shownOut = false;
@@ -611,7 +614,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
           break;
         }
         const sCard& dc = mCardOf(k, m_declarer);
-        if (dc.m_suit != led && dc.m_suit == s) declarerDiscarded = true;
+        if (dc.m_suit != led && dc.m_suit == s && !bidLong) declarerDiscarded = true;
       }
       if (!stopped && declarerDiscarded) score += 3;
     }

@@ -2482,6 +2482,29 @@ TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderLeadsThroughDummysAceToPartnersL
 // club ace, declarer following with his last one. The clubs declarer threw away are still the
 // suit to lead: West's own lead of it takes nothing from them. Before, West's club ace ended the
 // reading of declarer's discards and West led up to dummy's diamonds.
+// Against 3 notrump declarer, who bid hearts, threw the heart eight on dummy's club. By his
+// bidding he still holds three hearts: the discard came from length he keeps and says nothing of
+// a suit let go. West's Q 6 5 led into it only gives declarer a heart trick and a way to his hand;
+// the spade jack from J T 5 is the safe lead. Where the bidding showed no hearts, the discard is
+// read as before.
+TEST(DefenderLeadSuit, AtNotrumpDeclarersDiscardFromTheSuitHisBiddingShowedAsLongIsNoSuitLetGo) {
+  struct Case {
+    int hearts;
+    bool heart;
+  } cases[] = {{5, false}, {0, true}};
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.m_r.shown[S].m_Length[HEARTS].min = c.hearts;
+    t.mHands("A9832...Q95", "KQ76.97.J.T", "4.KJT.Q982.", "JT5.Q65..KJ");
+    t.mTrick({"DA", "DT", "D5", "D4"});
+    t.mTrick({"D3", "DK", "D6", "D7"});
+    t.mTrick({"HA", "H3", "H2", "H4"});
+    t.mTrick({"CA", "C4", "C6", "C2"});
+    t.mTrick({"C3", "C7", "H8", "C8"});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1) == "H", c.heart) << c.hearts;
+  }
+}
+
 TEST(DefenderLeadSuit, AtNotrumpTheSuitDeclarerDiscardedIsLedAfterTheDefenderCashedItsAce) {
   sDefenceTable t(BID(1, NOTRUMP), S);
   t.mHands("AKQ..KQ.T5", "T..752.KQJ", "32..AT964.", "754..83.43");
