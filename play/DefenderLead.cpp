@@ -638,9 +638,12 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   // So too at notrump where dummy holds a card above every card still out for each of them, and
   // as many cards as this defender: no card of partner's wins a round, this hand's length never
   // outlasts dummy's, and going on, up to dummy playing last or through it, gives it cheap tricks.
+  // Led through dummy, the suit is this hand's own: only where dummy's top card is above this
+  // hand's too, which otherwise is a sure trick to cash.
   const bool deadUnderDummy = mNotrump() && s == m_openingLeadSuit && unseenLen(s) > 0 &&
                               CUt::mCardsHeld(dummy(s) & CUt::mCardsAbove(High(unseen(s)))) >= unseenLen(s) &&
-                              myLen(s) <= dummyLen(s) && TopSequenceLength(mine(s)) < dummyLen(s);
+                              myLen(s) <= dummyLen(s) && TopSequenceLength(mine(s)) < dummyLen(s) &&
+                              (mIsRho() || High(dummy(s)) > High(mine(s)));
   const bool deadForUs = (out(partner, s) && unseenLen(s) > 0 && Low(unseen(s)) > mine(s)) || deadUnderDummy ||
                          mPartnersShortLeadIsSpent(s);
   if (leads >= 1 && !deadForUs) score += 3;

@@ -2399,19 +2399,21 @@ TEST(DefenderLeadSuit, AtNotrumpPartnersSuitIsNotReturnedUpToDummysCardsAboveEve
 // declarer's queen. Dummy's K J now stand over every club still out, as many as there are: East's
 // T 5 never win a round, and a club led through dummy only hands it two tricks, and a way in to
 // its hand. With West's jack among the clubs out, partner may take the second round, and the suit
-// goes on.
+// goes on; so it does with East's king above dummy's J T, a sure trick to cash.
 TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeadersSuitIsNotLedThroughDummysCardsAboveEveryCardOut) {
   struct Case {
+    const char* east;
     const char* south;
     const char* west;
     bool club;
   } cases[] = {
-      {"T8643..952.KJ", "J7.87.QJT7.97", false},
-      {"T8643..952.K9", "J7.87.QJT7.J7", true},
+      {"A95.T96.A86.T", "T8643..952.KJ", "J7.87.QJT7.97", false},
+      {"A95.T96.A86.T", "T8643..952.K9", "J7.87.QJT7.J7", true},
+      {"A95.T96.A86.K", "T8643..952.JT", "J7.87.QJT7.97", true},
   };
   for (const Case& c : cases) {
     sDefenceTable t(BID(1, NOTRUMP), N);
-    t.mHands("KQ2.KJ32.K43.", "A95.T96.A86.T", c.south, c.west);
+    t.mHands("KQ2.KJ32.K43.", c.east, c.south, c.west);
     t.mTrick({"C2", "C4", "CA", "C6"});
     t.mTrick({"C3", "CQ", "C5", "C8"});
     t.mTrick({"H4", "HA", "HQ", "H5"});
