@@ -597,9 +597,12 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   // 4. Declarer's discards at notrump. A defender's lead of a suit he still holds ends the walk,
   // but not a lead of this suit itself: his ace cashed in the suit declarer threw away takes
   // nothing from what the discards said. Nor is a discard from a suit his bidding showed four
-  // cards or more in a suit let go: it came from the length he bid, and leading into that length
-  // only gives him its tricks and a way to his hand.
-  const bool bidLong = m_shownHands != nullptr && (*m_shownHands)[m_declarer].m_Length[s].min >= 4;
+  // cards or more in a suit let go for a defender with three cards or fewer there: it came from
+  // the length he bid, and leading into it from a short holding only gives him its tricks and a
+  // way to his hand. (A long holding is the defender's own suit to set up, and the discard says
+  // declarer's length there is going.)
+  const bool bidLong =
+      m_shownHands != nullptr && (*m_shownHands)[m_declarer].m_Length[s].min >= 4 && myLen(s) <= 3;
   bool declarerDiscarded = false;
   if (mNotrump()) {
     bool shownOut = false;

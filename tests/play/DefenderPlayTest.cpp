@@ -2488,22 +2488,27 @@ TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderLeadsThroughDummysAceToPartnersL
 // bidding he still holds three hearts: the discard came from length he keeps and says nothing of
 // a suit let go. West's Q 6 5 led into it only gives declarer a heart trick and a way to his hand;
 // the spade jack from J T 5 is the safe lead. Where the bidding showed no hearts, the discard is
-// read as before.
+// read as before; so it is where West holds five hearts, his own suit to set up.
 TEST(DefenderLeadSuit, AtNotrumpDeclarersDiscardFromTheSuitHisBiddingShowedAsLongIsNoSuitLetGo) {
   struct Case {
     int hearts;
+    const char *east, *west;
     bool heart;
-  } cases[] = {{5, false}, {0, true}};
+  } cases[] = {
+      {5, "KQ76.97.J.T", "JT5.Q65..KJ", false},
+      {0, "KQ76.97.J.T", "JT5.Q65..KJ", true},
+      {5, "KQJT76..J.T", "5.Q9765..KJ", true},
+  };
   for (const Case& c : cases) {
     sDefenceTable t(BID(3, NOTRUMP), S);
     t.m_r.shown[S].m_Length[HEARTS].min = c.hearts;
-    t.mHands("A9832...Q95", "KQ76.97.J.T", "4.KJT.Q982.", "JT5.Q65..KJ");
+    t.mHands("A9832...Q95", c.east, "4.KJT.Q982.", c.west);
     t.mTrick({"DA", "DT", "D5", "D4"});
     t.mTrick({"D3", "DK", "D6", "D7"});
     t.mTrick({"HA", "H3", "H2", "H4"});
     t.mTrick({"CA", "C4", "C6", "C2"});
     t.mTrick({"C3", "C7", "H8", "C8"});
-    EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1) == "H", c.heart) << c.hearts;
+    EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1) == "H", c.heart) << c.hearts << " " << c.west;
   }
 }
 
