@@ -531,6 +531,11 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     // take tricks, where the ace on the queen leaves declarer the king and the jack alone.
     if ((m & ACE) && n == 2 && mNotrump() && dummyTopOutside(L)) return cover;
     if (!(d & ACE)) return lo;
+    // At notrump, before dummy's ace and one small card, the king with two small cards or more
+    // waits: dummy's ace must go on one of the next two rounds and the king takes the third.
+    // Declarer's queen led towards the ace comes with the jack, so the cover promotes nothing and
+    // only spends the king on the ace. (At a trump contract dummy, void by the third round, ruffs.)
+    if (mNotrump() && (m & KING) && n >= 3 && dummyLen(L) == 2) return lo;
     if (!(d & JACK)) return cover;
     // Towards dummy's long A J with no way in outside, the king covering lets the ace win in dummy
     // and the suit run. Held up, the queen wins in hand and leaves the suit stuck in dummy, or the

@@ -612,7 +612,13 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   }
   // 4. Declarer's discards at notrump. A defender's lead of a suit he still holds ends the walk,
   // but not a lead of this suit itself: his ace cashed in the suit declarer threw away takes
-  // nothing from what the discards said.
+  // nothing from what the discards said. Nor is a discard from a suit his bidding showed four
+  // cards or more in a suit let go for a defender with three cards or fewer there: it came from
+  // the length he bid, and leading into it from a short holding only gives him its tricks and a
+  // way to his hand. (A long holding is the defender's own suit to set up, and the discard says
+  // declarer's length there is going.)
+  const bool bidLong =
+      m_shownHands != nullptr && (*m_shownHands)[m_declarer].m_Length[s].min >= 4 && myLen(s) <= 3;
   bool declarerDiscarded = false;
   if (mNotrump()) {
     bool shownOut = false;
@@ -627,7 +633,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
           break;
         }
         const sCard& dc = mCardOf(k, m_declarer);
-        if (dc.m_suit != led && dc.m_suit == s) declarerDiscarded = true;
+        if (dc.m_suit != led && dc.m_suit == s && !bidLong) declarerDiscarded = true;
       }
       if (!stopped && declarerDiscarded) score += 3;
     }
@@ -648,12 +654,15 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   // Partner's leads speak for the suit, but not once he has shown out of it and every card still
   // out ranks above this hand's: those are declarer's, and leading it again only hands him his
   // tricks.
-  // So too at notrump where dummy, playing last, holds a card above every card still out for
-  // each of them, and as many cards as this defender: no card of partner's wins a round, this
-  // hand's length never outlasts dummy's, and going on up to dummy gives it a cheap trick.
-  const bool deadUnderDummy = mNotrump() && mIsRho() && s == m_openingLeadSuit && unseenLen(s) > 0 &&
+  // So too at notrump where dummy holds a card above every card still out for each of them, and
+  // as many cards as this defender: no card of partner's wins a round, this hand's length never
+  // outlasts dummy's, and going on, up to dummy playing last or through it, gives it cheap tricks.
+  // Led through dummy, the suit is this hand's own: only where dummy's top card is above this
+  // hand's too, which otherwise is a sure trick to cash.
+  const bool deadUnderDummy = mNotrump() && s == m_openingLeadSuit && unseenLen(s) > 0 &&
                               CUt::mCardsHeld(dummy(s) & CUt::mCardsAbove(High(unseen(s)))) >= unseenLen(s) &&
-                              myLen(s) <= dummyLen(s) && TopSequenceLength(mine(s)) < dummyLen(s);
+                              myLen(s) <= dummyLen(s) && TopSequenceLength(mine(s)) < dummyLen(s) &&
+                              (mIsRho() || High(dummy(s)) > High(mine(s)));
   const bool deadForUs = (out(partner, s) && unseenLen(s) > 0 && Low(unseen(s)) > mine(s)) || deadUnderDummy ||
                          mPartnersShortLeadIsSpent(s);
   if (leads >= 1 && !deadForUs) score += 3;

@@ -895,6 +895,26 @@ TEST(DefenderCard, SecondHandHoldsUpTheKingOnDeclarersQueenTowardsDummysLongAceJ
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "H4");
 }
 
+TEST(DefenderCard, SecondHandKingAndTwoSmallWaitOnDeclarersQueenTowardsDummysAceAndOneSmallCard) {
+  // Against 3 notrump declarer leads the spade queen from Q J T 8 6 towards dummy's A 7. West's
+  // king on it falls to the ace and leaves declarer's jack and ten good; held up, dummy's ace must
+  // go on one of the next two rounds and the king takes the third. From K 9 the king would fall
+  // on the second round all the same: it covers, and may make partner's cards good.
+  struct Case {
+    const char *east, *west, *card;
+  } cases[] = {
+      {"543.4.9765.T765", "K92.JT93.T2.J98", "S2"},
+      {"5432.4.9765.T76", "K9.JT93.T2.J985", "SK"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands("A7.876.A843.K43", c.east, "JT86.K.KQJ.AQ2", c.west);
+    t.mTrick({"HQ", "H5", "H2", "HA"});
+    t.mTrick({"SQ"});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)), c.card) << c.west;
+  }
+}
+
 TEST(DefenderCard, SecondHandCoversDeclarersQueenTowardsDummysAceJackWhenDummyIsNotTheLongHand) {
   // Against 4 spades declarer leads the heart queen from Q 8 7 towards dummy's A J 5 2, with no
   // ace or king outside in dummy. Dummy's four hearts are no long suit to die: held up, the queen
@@ -2403,6 +2423,32 @@ TEST(DefenderLeadSuit, AtNotrumpPartnersSuitIsNotReturnedUpToDummysCardsAboveEve
 // back to declarer's queen and West's ace. Dummy has no spade left and only the nine and eight
 // are out: the ten wins whoever holds them and sets up the rest, and the heart ace is the way
 // back to it. Before, West led a low heart from A 9 8 4 2 up to dummy's queen.
+// Against 1 notrump East led the club two and West, winning the ace, went back with the three to
+// declarer's queen. Dummy's K J now stand over every club still out, as many as there are: East's
+// T 5 never win a round, and a club led through dummy only hands it two tricks, and a way in to
+// its hand. With West's jack among the clubs out, partner may take the second round, and the suit
+// goes on; so it does with East's king above dummy's J T, a sure trick to cash.
+TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeadersSuitIsNotLedThroughDummysCardsAboveEveryCardOut) {
+  struct Case {
+    const char* east;
+    const char* south;
+    const char* west;
+    bool club;
+  } cases[] = {
+      {"A95.T96.A86.T", "T8643..952.KJ", "J7.87.QJT7.97", false},
+      {"A95.T96.A86.T", "T8643..952.K9", "J7.87.QJT7.J7", true},
+      {"A95.T96.A86.K", "T8643..952.JT", "J7.87.QJT7.97", true},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(1, NOTRUMP), N);
+    t.mHands("KQ2.KJ32.K43.", c.east, c.south, c.west);
+    t.mTrick({"C2", "C4", "CA", "C6"});
+    t.mTrick({"C3", "CQ", "C5", "C8"});
+    t.mTrick({"H4", "HA", "HQ", "H5"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1) == "C", c.club) << c.south;
+  }
+}
+
 TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderGoesOnWithHisTopCardOverDummysVoidBeforeHisAceFifth) {
   sDefenceTable t(BID(3, NOTRUMP), S);
   t.mHands(".Q7.KQJ98.J853", "9.T65.T5.Q9742", "8.KJ3.A642.AKT", "T62.A9842.73.6");
@@ -2466,6 +2512,34 @@ TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderLeadsThroughDummysAceToPartnersL
 // club ace, declarer following with his last one. The clubs declarer threw away are still the
 // suit to lead: West's own lead of it takes nothing from them. Before, West's club ace ended the
 // reading of declarer's discards and West led up to dummy's diamonds.
+// Against 3 notrump declarer, who bid hearts, threw the heart eight on dummy's club. By his
+// bidding he still holds three hearts: the discard came from length he keeps and says nothing of
+// a suit let go. West's Q 6 5 led into it only gives declarer a heart trick and a way to his hand;
+// the spade jack from J T 5 is the safe lead. Where the bidding showed no hearts, the discard is
+// read as before; so it is where West holds five hearts, his own suit to set up.
+TEST(DefenderLeadSuit, AtNotrumpDeclarersDiscardFromTheSuitHisBiddingShowedAsLongIsNoSuitLetGo) {
+  struct Case {
+    int hearts;
+    const char *east, *west;
+    bool heart;
+  } cases[] = {
+      {5, "KQ76.97.J.T", "JT5.Q65..KJ", false},
+      {0, "KQ76.97.J.T", "JT5.Q65..KJ", true},
+      {5, "KQJT76..J.T", "5.Q9765..KJ", true},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.m_r.shown[S].m_Length[HEARTS].min = c.hearts;
+    t.mHands("A9832...Q95", c.east, "4.KJT.Q982.", c.west);
+    t.mTrick({"DA", "DT", "D5", "D4"});
+    t.mTrick({"D3", "DK", "D6", "D7"});
+    t.mTrick({"HA", "H3", "H2", "H4"});
+    t.mTrick({"CA", "C4", "C6", "C2"});
+    t.mTrick({"C3", "C7", "H8", "C8"});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1) == "H", c.heart) << c.hearts << " " << c.west;
+  }
+}
+
 TEST(DefenderLeadSuit, AtNotrumpTheSuitDeclarerDiscardedIsLedAfterTheDefenderCashedItsAce) {
   sDefenceTable t(BID(1, NOTRUMP), S);
   t.mHands("AKQ..KQ.T5", "T..752.KQJ", "32..AT964.", "754..83.43");
