@@ -1558,6 +1558,22 @@ TEST(DeclarerLead, TheStopperIsNotCashedTowardTheVoidWhileTheDefendersCanOutlast
   EXPECT_EQ(card.m_suit, DIAMONDS);
 }
 
+// West in 3 notrump won North's spade lead with the ace, keeping 7 4 opposite dummy's K 6 with
+// North marked with the long spades. The clubs want a lead from dummy, which has the heart ace and
+// the diamond king as well as the spade king to cross with. The spade king is the last stopper:
+// spent as the way across, it sets up North's spades at once. West crosses another way.
+TEST(DeclarerLead, TheLastStopperOfTheDefendersLongSuitIsNotTheWayAcross) {
+  playtest::sSituationRecords r;
+  r.mDeal("Q9852.J.87532.K8", "KT6.AT4.KJ.T6543", "J3.K8653.QT64.J9", "A74.Q972.A9.AQ72");
+  const int seats[1][4] = {{NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[1][4] = {{{SPADES, FIVE}, {SPADES, TEN}, {SPADES, JACK}, {SPADES, ACE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = WEST;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  auto s = r.mDeclarer(WEST, BID(3, NOTRUMP), WEST, 1, 0);
+  EXPECT_NE(playtest::DeclarersCard(*s).m_suit, SPADES);
+}
+
 // North in 2 notrump is void in clubs; East leads the ten through dummy's K 6 5 4 3. A low card
 // gives the trick to the ten or to West; the king wins it unless West holds the ace.
 TEST(DeclarerCard, SecondHandPlaysTheKingWhenThePartnerBehindIsVoid) {
