@@ -1024,8 +1024,16 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
   // once the stopper is gone.
   int belowTop = As;
   for (int k = 0; k < p.topTricks / 2 && belowTop != 0; ++k) belowTop &= ~High(belowTop);
-  const bool lastStopper =
+  bool lastStopper =
       !mSuitContract() && belowTop != 0 && High(belowTop) < Low(Os) && p.outstandingLength > p.topTricks + 2;
+  // Nor the top cards, all the hand holds, of the suit the defenders opened while they keep cards
+  // there to lead again, when the hand has long cards of its own, five or more, that one round given
+  // up sets up: kept, the stopper is the way back to them once the defenders lead the suit, and
+  // cashed, it sets up the defenders' long cards.
+  if (!mSuitContract() && belowTop == 0 && m_trick > 0 && s == m_openingLeadSuit && 2 * on > p.topTricks) {
+    for (int u = 0; u < 4; ++u)
+      if (u != s && a(u) >= 5 && a(u) > b(u) && P(u).losers != 0 && P(u).losers <= 2) lastStopper = true;
+  }
   if (p.topTricks != 0 && bn == 0 && (p.topTricks + 2 >= p.longerDefenderLength || mTrumpsOut()) && !lastStopper &&
       !m_ownFlags[HF_ENTRY]) {
     bool ok = !mSuitContract();
