@@ -386,6 +386,14 @@ sSuitCard CDeclarerPlaySituation::mLeadChoiceFallback(TPlayMarks& marks, std::ve
     if (mIsTrump(s) && score[s] > 10) score[s] -= 10;
     if (!mSuitContract() && a(s) > 0 && m_trick < 8)
       score[s] += 10 + (a(s) + b(s) - o(s)) + 20 - 2 * mAffordableExtra(s, extra[s]);
+    // At notrump the partner's top card of the suit the defenders opened, where one of them may
+    // hold three cards or more, the side's one stopper with no card beside it to stop a later
+    // round, is no way across while another suit offers one: won there, it leaves the defenders'
+    // long cards to run the next time they are in, where the other way in keeps it.
+    if (!mSuitContract() && m_trick > 0 && s == m_openingLeadSuit && p.entriesToPartner != 0 && a(s) > 0 &&
+        card[s] != 0 && card[s] < High(O(s)) && High(B(s)) > High(O(s)) && p.longerDefenderLength >= 6 &&
+        CUt::mCardsHeld((A(s) | B(s)) & CUt::mCardsAbove(CUt::mNthHighestCard(2, O(s)))) == 1)
+      score[s] -= 10;
     const bool better =
         score[s] > bestScore || (score[s] == bestScore && !mSuitContract() && P(s).stoppers > P(best).stoppers);
     if (card[s] != 0 && (better || bestCard == 0)) {
@@ -1053,8 +1061,16 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
   // once the stopper is gone.
   int belowTop = As;
   for (int k = 0; k < p.topTricks / 2 && belowTop != 0; ++k) belowTop &= ~High(belowTop);
-  const bool lastStopper =
+  bool lastStopper =
       !mSuitContract() && belowTop != 0 && High(belowTop) < Low(Os) && p.outstandingLength > p.topTricks + 2;
+  // Nor the top cards, all the hand holds, of the suit the defenders opened while they keep cards
+  // there to lead again, when the hand has long cards of its own, five or more, that one round given
+  // up sets up: kept, the stopper is the way back to them once the defenders lead the suit, and
+  // cashed, it sets up the defenders' long cards.
+  if (!mSuitContract() && belowTop == 0 && m_trick > 0 && s == m_openingLeadSuit && 2 * on > p.topTricks) {
+    for (int u = 0; u < 4; ++u)
+      if (u != s && a(u) >= 5 && a(u) > b(u) && P(u).losers != 0 && P(u).losers <= 2) lastStopper = true;
+  }
   if (p.topTricks != 0 && bn == 0 && (p.topTricks + 2 >= p.longerDefenderLength || mTrumpsOut()) && !lastStopper &&
       !m_ownFlags[HF_ENTRY]) {
     bool ok = !mSuitContract();

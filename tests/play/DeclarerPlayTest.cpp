@@ -1614,6 +1614,40 @@ TEST(DeclarerLead, TheStopperIsNotCashedTowardTheVoidWhileTheDefendersCanOutlast
   EXPECT_EQ(card.m_suit, DIAMONDS);
 }
 
+// West in 3 notrump won North's spade lead with the ace, keeping 7 4 opposite dummy's K 6 with
+// North marked with the long spades. The clubs want a lead from dummy, which has the heart ace and
+// the diamond king as well as the spade king to cross with. The spade king is the last stopper:
+// spent as the way across, it sets up North's spades at once. West crosses another way.
+TEST(DeclarerLead, TheLastStopperOfTheDefendersLongSuitIsNotTheWayAcross) {
+  playtest::sSituationRecords r;
+  r.mDeal("Q9852.J.87532.K8", "KT6.AT4.KJ.T6543", "J3.K8653.QT64.J9", "A74.Q972.A9.AQ72");
+  const int seats[1][4] = {{NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[1][4] = {{{SPADES, FIVE}, {SPADES, TEN}, {SPADES, JACK}, {SPADES, ACE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = WEST;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  auto s = r.mDeclarer(WEST, BID(3, NOTRUMP), WEST, 1, 0);
+  EXPECT_NE(playtest::DeclarersCard(*s).m_suit, SPADES);
+}
+
+// West in 2 notrump has won two hearts and keeps the bare king opposite dummy's void, North holding
+// the three hearts left to the defenders. West's diamonds, J 7 6 4 3 2 opposite A Q T 5, are still
+// to set up against the king, and the heart king is West's only way in: cashed now, it sets up
+// North's hearts, where kept, it wins the trick when the defenders lead hearts again and brings
+// West back to its diamonds. West leads a diamond.
+TEST(DeclarerLead, TheBareStopperOfTheSuitTheDefendersOpenedStaysAsTheWayBackToTheLongSuit) {
+  playtest::sSituationRecords r;
+  r.mDeal("KJT82.T9852.9.A5", "AQ953.A6.AQT5.Q2", "764.743.K8.KJT87", "-.KQJ.J76432.9643");
+  const int seats[2][4] = {{NORTH, EAST, SOUTH, WEST}, {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[2][4] = {{{HEARTS, TEN}, {HEARTS, ACE}, {HEARTS, THREE}, {HEARTS, JACK}},
+                              {{HEARTS, SIX}, {HEARTS, FOUR}, {HEARTS, QUEEN}, {HEARTS, DEUCE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[2] = WEST;
+  r.tricksWon[PartnershipOf(WEST)] = 2;
+  auto s = r.mDeclarer(WEST, BID(2, NOTRUMP), WEST, 2, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, DIAMONDS);
+}
+
 // North in 2 notrump is void in clubs; East leads the ten through dummy's K 6 5 4 3. A low card
 // gives the trick to the ten or to West; the king wins it unless West holds the ace.
 TEST(DeclarerCard, SecondHandPlaysTheKingWhenThePartnerBehindIsVoid) {
