@@ -311,16 +311,19 @@ void COpeningLeadSituation::mAdjustForHonours(const int& suit, int& score) const
     // lies, will not lead into it, and the queen led sets the suit up. In a suit contract A Q J
     // with six cards or more is no tenace either: the others hold at most seven cards of the
     // suit, so a second round is often ruffed and the queen and jack wait for a trick they rarely
-    // take; the ace is led. Nor is it one in a suit the leader bid when the contract is at the
-    // five level or higher: there the defence needs its fast tricks at once, and the ace of the
-    // suit the leader showed comes before a short suit or an ace of the declaring side's suits.
+    // take; it loses no point, and its ace is led before four small cards of another suit, which
+    // set up nothing against a suit contract. Nor is it one in a suit the leader bid when the
+    // contract is at the five level or higher: there the defence needs its fast tricks at once,
+    // and the ace of the suit the leader showed comes before a short suit or an ace of the
+    // declaring side's suits.
     const bool run = t == 0x1600 && (h & TEN);
     const bool longSuit = nt && l >= 5 && (t != 0x1600 || m_shownLengths[mGetMe()][suit] >= 5);
     const bool ownAtFive = m_level >= 5 && m_shownLengths[mGetMe()][suit] >= 5;
+    const bool longAceQueenJack = t == 0x1600 && !nt && l >= 6;
     if (t == 0x1600 && !nt && p < 3 && !run && l < 6 && !ownAtFive) score -= 4;
     if (slam)
       ++score;
-    else if (p < 3 && !run && !longSuit)
+    else if (p < 3 && !run && !longSuit && !longAceQueenJack)
       --score;
     if (run) ++score;
   } else if (t == 0xE00) {

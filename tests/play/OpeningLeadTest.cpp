@@ -222,13 +222,18 @@ TEST(OpeningLead, AceQueenJackInTheSuitPartnerSupportsBeatsAnUnbidFourCardSuit) 
 }
 
 // Against a suit contract A Q J with six cards or more is no tenace to keep: the ace is led before
-// a spot from J x x of an unbid suit, the leader's partner silent. Five cards keep the tenace.
+// a spot from J x x of an unbid suit or from four small cards, the leader's partner silent. Five
+// cards keep the tenace.
 TEST(OpeningLead, AgainstASuitALongAceQueenJackLeadsTheAce) {
   struct Case {
     const char* hand;
     bool wantSpades;
   };
-  const Case cases[] = {{"AQJ873.K75.J76.8", true}, {"AQJ8732.K75.J7.8", true}, {"AQJ87.K75.J763.8", false}};
+  const Case cases[] = {{"AQJ873.K75.J76.8", true},
+                        {"AQJ8732.K75.J7.8", true},
+                        {"AQJ87.K75.J763.8", false},
+                        {"AQJ964.9432.32.4", true},
+                        {"AQJ9643.9432.3.4", true}};
   for (const Case& c : cases) {
     playtest::sSituationRecords r;
     r.hands[SOUTH] = Hand(c.hand);
