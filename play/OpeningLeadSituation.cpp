@@ -142,10 +142,11 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
     // then a suit the declaring side did not bid before one it bid and partner did not, unless the
     // lead there is the top of three touching cards (else the greater holding there is the honour
     // led into its length); then in a suit contract, neither suit partner's,
-    // one led from its top or from small cards before one led away from an honour or an ace alone;
-    // then at notrump the longer suit, the one to set up (J T 9 7 6 5 before K 6 3 2), and of two
-    // as long of five or more the top of touching honours before a spot from under an honour; then
-    // the greater holding.
+    // one led from its top or from small cards before one led away from an honour or an ace alone,
+    // and of two spots led away from a king, queen or jack the suit the leader bid (the lead
+    // partner looks for, where the other gives as much away); then at notrump the longer suit, the
+    // one to set up (J T 9 7 6 5 before K 6 3 2), and of two as long of five or more the top of
+    // touching honours before a spot from under an honour; then the greater holding.
     const int partner = mGetPartner();
     const bool partners = m_shownLengths[partner][s] >= 3;
     const bool bestPartners = best != 5 && m_shownLengths[partner][best] >= 3;
@@ -186,6 +187,11 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
       if (theirs(s) != theirs(best)) return !theirs(s);
       if (!mIsNotrump() && !partners && !bestPartners && awayFromHonour(s) != awayFromHonour(best))
         return !awayFromHonour(s);
+      const bool mine = m_shownLengths[mGetMe()][s] >= 3;
+      auto underHonour = [&](int t) { return awayFromHonour(t) && !(hand.m_holdings[t] & ACE); };
+      if (!mIsNotrump() && !partners && !bestPartners && underHonour(s) && underHonour(best) &&
+          mine != (m_shownLengths[mGetMe()][best] >= 3))
+        return mine;
       if (mIsNotrump() && hand.m_lengths[s] != hand.m_lengths[best]) return hand.m_lengths[s] > hand.m_lengths[best];
       if (mIsNotrump() && hand.m_lengths[s] >= 5 && !partners && !bestPartners &&
           touchingTop(s) != touchingTop(best) && awayFromHonour(touchingTop(s) ? best : s))

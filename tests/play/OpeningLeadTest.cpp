@@ -621,6 +621,29 @@ TEST(OpeningLead, AgainstASuitTheTieGoesToSmallCardsBeforeAnAceAlone) {
   }
 }
 
+// South overcalled diamonds on K 5 4 3 2; East plays in spades. K 5 4 3 2 and the unbid K T 6 5
+// score alike, and either lead is a spot away from the king: the tie goes to the suit South bid,
+// the lead partner looks for, not to the greater holding. Without the overcall it goes to clubs.
+// Against Q J 7 5, the top of touching honours, the overcall on 9 8 7 5 4 has no such claim.
+TEST(OpeningLead, AgainstASuitTheTieGoesToTheLeadersOwnSuitBeforeAnUnbidOne) {
+  struct Case {
+    const char* hand;
+    int southsDiamonds;
+    int wantSuit;
+  };
+  const Case cases[] = {
+      {"K5.AT.K5432.KT65", 5, DIAMONDS}, {"K5.AT.K5432.KT65", 0, CLUBS}, {"K7.QJ75.98754.AJ", 5, HEARTS}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[SOUTH] = Hand(c.hand);
+    r.mShowLength(SOUTH, DIAMONDS, c.southsDiamonds);
+    r.mShowLength(EAST, SPADES, 5);
+    r.mShowLength(WEST, SPADES, 3);
+    COpeningLeadSituation s = r.mLead(SOUTH, BID(3, SPADES), EAST);
+    EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, c.wantSuit) << c.hand << ", South's diamonds " << c.southsDiamonds;
+  }
+}
+
 // Against a suit contract a spot led into a side suit the declaring side showed three cards of
 // works for declarer: Q 8 7 4 of dummy's (or declarer's) clubs loses its place to the unbid Q J.
 // At notrump the long suit is still led, and partner's suit stays partner's; the ace of A 8 7 4,
