@@ -340,12 +340,9 @@ void COpeningLeadSituation::mAdjustForHonours(const int& suit, int& score) const
     // K J is a tenace to keep in a suit of our own; in partner's suit it is led like any other.
     // With the ten and nine the jack heads a run of three under the king, led like Q J T. At
     // notrump a suit of five or more headed by K J that the declaring side did not bid is the
-    // long suit to set up, not a tenace. Nor is K J T and six cards or more of a suit the leader
-    // bid in a suit contract: declarer's two or three cards of it will not be led into the K J,
-    // the third round is ruffed, and the jack or ten led from the touching cards gives nothing.
+    // long suit to set up, not a tenace.
     const bool theirs = m_shownThreePlus[m_declarer][suit] || m_shownThreePlus[m_dummy][suit];
-    const bool ownLongWithTen = !nt && l >= 6 && (h & TEN) && m_shownLengths[mGetMe()][suit] >= 5;
-    if (p < 3 && (h & (TEN | NINE)) != (TEN | NINE) && !(nt && l >= 5 && !theirs) && !ownLongWithTen) {
+    if (p < 3 && (h & (TEN | NINE)) != (TEN | NINE) && !(nt && l >= 5 && !theirs)) {
       if (!nt) score -= 2;
       --score;
     }

@@ -195,35 +195,6 @@ TEST(OpeningLead, KingJackTenNineIsLedLikeASequenceAgainstASuit) {
   }
 }
 
-// West overcalled spades on six cards to the king, jack and ten; South plays in hearts. There the
-// K J is no tenace to keep: declarer's two or three spades will not be led into it and the third
-// round is ruffed, so one of the touching jack and ten (the partnership's agreement says which)
-// is led rather than the doubleton of an unbid suit. Five spades, or six that West did not bid,
-// keep the tenace.
-TEST(OpeningLead, AgainstASuitTheJackOfTheLeadersOwnSixCardKingJackTenIsLed) {
-  struct Case {
-    const char* hand;
-    int westsSpades;
-    bool wantSpades;
-  };
-  const Case cases[] = {{"KJT742.Q.A953.T9", 6, true},
-                        {"KJT742.Q.A953.T9", 0, false},
-                        {"KJT74.Q2.A953.T9", 5, false}};
-  for (const Case& c : cases) {
-    playtest::sSituationRecords r;
-    r.hands[WEST] = Hand(c.hand);
-    r.mShowLength(WEST, SPADES, c.westsSpades);
-    r.mShowLength(SOUTH, HEARTS, 5);
-    r.mShowLength(NORTH, HEARTS, 3);
-    COpeningLeadSituation s = r.mLead(WEST, BID(4, HEARTS), SOUTH);
-    const sCard lead = s.mComputeOpeningLead(nullptr);
-    EXPECT_EQ(lead.m_suit == SPADES, c.wantSpades) << c.hand << ", West's spades " << c.westsSpades;
-    if (c.wantSpades) {
-      EXPECT_TRUE(lead.m_mask == JACK || lead.m_mask == TEN) << c.hand << ": " << lead.m_mask;
-    }
-  }
-}
-
 // The leader opened 1S and partner raised; A Q J T x there is led (the ace) before leading away
 // from an unbid jack. Without partner's support A Q J x x is a tenace kept and the unbid suit is
 // led; A Q J T x is a run all the same, its ace led, which loses nothing to declarer's king.
