@@ -142,10 +142,11 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
     // then a suit the declaring side did not bid before one it bid and partner did not, unless the
     // lead there is the top of three touching cards (else the greater holding there is the honour
     // led into its length); then in a suit contract, neither suit partner's,
-    // one led from its top or from small cards before one led away from an honour or an ace alone;
-    // then at notrump the longer suit, the one to set up (J T 9 7 6 5 before K 6 3 2), and of two
-    // as long of five or more the top of touching honours before a spot from under an honour; then
-    // the greater holding.
+    // one led from its top or from small cards before one led away from an honour or an ace alone,
+    // and of two spots led away from a king, queen or jack the suit the leader bid (the lead
+    // partner looks for, where the other gives as much away); then at notrump the longer suit, the
+    // one to set up (J T 9 7 6 5 before K 6 3 2), and of two as long of five or more the top of
+    // touching honours before a spot from under an honour; then the greater holding.
     const int partner = mGetPartner();
     const bool partners = m_shownLengths[partner][s] >= 3;
     const bool bestPartners = best != 5 && m_shownLengths[partner][best] >= 3;
@@ -186,6 +187,11 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
       if (theirs(s) != theirs(best)) return !theirs(s);
       if (!mIsNotrump() && !partners && !bestPartners && awayFromHonour(s) != awayFromHonour(best))
         return !awayFromHonour(s);
+      const bool mine = m_shownLengths[mGetMe()][s] >= 3;
+      auto underHonour = [&](int t) { return awayFromHonour(t) && !(hand.m_holdings[t] & ACE); };
+      if (!mIsNotrump() && !partners && !bestPartners && underHonour(s) && underHonour(best) &&
+          mine != (m_shownLengths[mGetMe()][best] >= 3))
+        return mine;
       if (mIsNotrump() && hand.m_lengths[s] != hand.m_lengths[best]) return hand.m_lengths[s] > hand.m_lengths[best];
       if (mIsNotrump() && hand.m_lengths[s] >= 5 && !partners && !bestPartners &&
           touchingTop(s) != touchingTop(best) && awayFromHonour(touchingTop(s) ? best : s))
@@ -311,16 +317,19 @@ void COpeningLeadSituation::mAdjustForHonours(const int& suit, int& score) const
     // lies, will not lead into it, and the queen led sets the suit up. In a suit contract A Q J
     // with six cards or more is no tenace either: the others hold at most seven cards of the
     // suit, so a second round is often ruffed and the queen and jack wait for a trick they rarely
-    // take; the ace is led. Nor is it one in a suit the leader bid when the contract is at the
-    // five level or higher: there the defence needs its fast tricks at once, and the ace of the
-    // suit the leader showed comes before a short suit or an ace of the declaring side's suits.
+    // take; it loses no point, and its ace is led before four small cards of another suit, which
+    // set up nothing against a suit contract. Nor is it one in a suit the leader bid when the
+    // contract is at the five level or higher: there the defence needs its fast tricks at once,
+    // and the ace of the suit the leader showed comes before a short suit or an ace of the
+    // declaring side's suits.
     const bool run = t == 0x1600 && (h & TEN);
     const bool longSuit = nt && l >= 5 && (t != 0x1600 || m_shownLengths[mGetMe()][suit] >= 5);
     const bool ownAtFive = m_level >= 5 && m_shownLengths[mGetMe()][suit] >= 5;
+    const bool longAceQueenJack = t == 0x1600 && !nt && l >= 6;
     if (t == 0x1600 && !nt && p < 3 && !run && l < 6 && !ownAtFive) score -= 4;
     if (slam)
       ++score;
-    else if (p < 3 && !run && !longSuit)
+    else if (p < 3 && !run && !longSuit && !longAceQueenJack)
       --score;
     if (run) ++score;
   } else if (t == 0xE00) {

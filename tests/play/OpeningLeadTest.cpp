@@ -222,13 +222,18 @@ TEST(OpeningLead, AceQueenJackInTheSuitPartnerSupportsBeatsAnUnbidFourCardSuit) 
 }
 
 // Against a suit contract A Q J with six cards or more is no tenace to keep: the ace is led before
-// a spot from J x x of an unbid suit, the leader's partner silent. Five cards keep the tenace.
+// a spot from J x x of an unbid suit or from four small cards, the leader's partner silent. Five
+// cards keep the tenace.
 TEST(OpeningLead, AgainstASuitALongAceQueenJackLeadsTheAce) {
   struct Case {
     const char* hand;
     bool wantSpades;
   };
-  const Case cases[] = {{"AQJ873.K75.J76.8", true}, {"AQJ8732.K75.J7.8", true}, {"AQJ87.K75.J763.8", false}};
+  const Case cases[] = {{"AQJ873.K75.J76.8", true},
+                        {"AQJ8732.K75.J7.8", true},
+                        {"AQJ87.K75.J763.8", false},
+                        {"AQJ964.9432.32.4", true},
+                        {"AQJ9643.9432.3.4", true}};
   for (const Case& c : cases) {
     playtest::sSituationRecords r;
     r.hands[SOUTH] = Hand(c.hand);
@@ -584,6 +589,29 @@ TEST(OpeningLead, AgainstASuitTheTieGoesToSmallCardsBeforeAnAceAlone) {
     r.hands[WEST] = Hand(c.hand);
     COpeningLeadSituation s = r.mLead(WEST, BID(2, SPADES), SOUTH);
     EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, c.wantSuit) << c.hand;
+  }
+}
+
+// South overcalled diamonds on K 5 4 3 2; East plays in spades. K 5 4 3 2 and the unbid K T 6 5
+// score alike, and either lead is a spot away from the king: the tie goes to the suit South bid,
+// the lead partner looks for, not to the greater holding. Without the overcall it goes to clubs.
+// Against Q J 7 5, the top of touching honours, the overcall on 9 8 7 5 4 has no such claim.
+TEST(OpeningLead, AgainstASuitTheTieGoesToTheLeadersOwnSuitBeforeAnUnbidOne) {
+  struct Case {
+    const char* hand;
+    int southsDiamonds;
+    int wantSuit;
+  };
+  const Case cases[] = {
+      {"K5.AT.K5432.KT65", 5, DIAMONDS}, {"K5.AT.K5432.KT65", 0, CLUBS}, {"K7.QJ75.98754.AJ", 5, HEARTS}};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[SOUTH] = Hand(c.hand);
+    r.mShowLength(SOUTH, DIAMONDS, c.southsDiamonds);
+    r.mShowLength(EAST, SPADES, 5);
+    r.mShowLength(WEST, SPADES, 3);
+    COpeningLeadSituation s = r.mLead(SOUTH, BID(3, SPADES), EAST);
+    EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, c.wantSuit) << c.hand << ", South's diamonds " << c.southsDiamonds;
   }
 }
 
