@@ -805,10 +805,10 @@ sSuitCard CDefenderPlaySituation::mComputeVoidPlay(std::vector<int>* codes) {
     const int m = mine(s);
     if (m == 0) continue;
     int score = mScoreDiscardSuit(s);
-    // At a trump contract, dummy out of trumps, the cards of a suit nobody else holds are all
-    // alike: each forces declarer's trump or wins once his trumps are gone. The lowest of them,
-    // though it ranks at the top of the cards left, is thrown as cheaply as a small card.
-    const bool alone = !mNotrump() && !mIsTrump(s) && unseenLen(s) == 0 && dummyLen(s) == 0 && dummyTrumpLen() == 0;
+    // At a trump contract the cards of a suit nobody else holds are all alike: each forces a trump
+    // of declarer's or dummy's, or wins once their trumps are gone. The lowest of them, though it
+    // ranks at the top of the cards left, is thrown as cheaply as a small card.
+    const bool alone = !mNotrump() && !mIsTrump(s) && unseenLen(s) == 0 && dummyLen(s) == 0;
     const int height = alone ? 0 : RankNumber(Low(m));
     if (m_aDiscardSignal[partner][s] == SIG_PLAY_PENDING && m >= JACK && m >= (1 << (m_trick + 3)))
       score -= 2 * height + 2;

@@ -3588,6 +3588,23 @@ TEST(DefenderDiscard, TheLastCardsOfASuitNobodyElseHoldsGoBeforeAGuardAtATrumpCo
   EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "H");
 }
 
+TEST(DefenderDiscard, TheLastCardsOfASuitNobodyElseHoldsGoBeforeAGuardWhereDummyRuffs) {
+  // Against 3 clubs East has cashed two spades and led a third, dummy ruffing; declarer now draws
+  // trumps. East, void, holds 7 6 2 of spades, the only spades left, K J 9 4 of hearts over
+  // dummy's 8 7 and the diamond six. The spades take a trick only once both declarer's and
+  // dummy's trumps have gone, the two no less than the seven; a heart thrown gives up the guard
+  // over declarer's A 6 3 2. East throws a spade.
+  sDefenceTable t(BID(3, CLUBS), S);
+  t.mHands(".87.873.JT", "762.KJ94.6.", ".A632.J.Q3", ".QT5.QT2.8");
+  t.mTrick({"ST", "S4", "SQ", "S8"});
+  t.mTrick({"SA", "SJ", "S3", "S5"});
+  t.mTrick({"S9", "D4", "C2", "SK"});
+  t.mTrick({"DK", "DA", "D5", "D9"});
+  t.mTrick({"C7", "C9", "CK", "C6"});
+  t.mTrick({"C4", "C5", "CA"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "S");
+}
+
 TEST(DefenderDiscard, TheTopCardsOfASuitDeclarerAndDummyBothRuffGoBeforeAGuard) {
   // Against 4 spades declarer and dummy have both thrown a club on West's diamond ace, and
   // declarer, in with the trump ace, leads a club; West, void, holds K Q of diamonds and Q 8 4 of
