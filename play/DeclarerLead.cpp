@@ -1014,16 +1014,22 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
   // that win no round, below the defenders' top card there, when the partner's winners outlast them
   // and this hand holds the longer trumps: the partner's few trumps, which the defenders draw once
   // in, are no sure ruffs of this hand's losers, and the discards are what take them.
+  // A side suit longer in the long-trump hand (this one, or with `partners` the partner), headed by
+  // the defenders, with losers there that ruffs in the other hand do not take.
+  auto losersToCash = [&](bool partners) {
+    for (int t = 0; t < 4; ++t) {
+      const int mine = partners ? b(t) : a(t), other = partners ? a(t) : b(t);
+      const int losers = partners ? P(t).losersWithOwnRuffs : P(t).losersWithPartnerRuffs;
+      if (t != s && !mIsTrump(t) && mine >= 2 && mine > other && High(O(t)) > High(A(t) | B(t)) && losers != 0)
+        return true;
+    }
+    return false;
+  };
   const bool lowDoubleton = mSuitContract() && an == 2 && High(As) < High(Os) && a(m_trump) > b(m_trump);
   if (mSuitContract() && (an == 1 || lowDoubleton) && o(m_trump) > 0 && (ot & ACE) && High(As) < High(Bs)) {
     const int winners = CUt::mCardsHeld(Bs & ~((High(Os) << 1) - 1));
     const int rounds = std::min(winners, p.shorterDefenderLength / 2);
-    bool losersToCash = false;
-    for (int t = 0; t < 4; ++t)
-      if (t != s && !mIsTrump(t) && a(t) >= 2 && a(t) > b(t) && High(O(t)) > High(A(t) | B(t)) &&
-          P(t).losersWithPartnerRuffs != 0)
-        losersToCash = true;
-    if (rounds >= an + 1 && losersToCash) {
+    if (rounds >= an + 1 && losersToCash(false)) {
       score = 120;
       mark = PM_HIGH;
       return Low(As);
@@ -1039,12 +1045,7 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       High(Bs) < High(As) && b(m_trump) > a(m_trump)) {
     const int winners = CUt::mCardsHeld(As & ~((High(Os) << 1) - 1));
     const int rounds = std::min(winners, p.shorterDefenderLength / 2);
-    bool losersToCash = false;
-    for (int t = 0; t < 4; ++t)
-      if (t != s && !mIsTrump(t) && b(t) >= 2 && b(t) > a(t) && High(O(t)) > High(A(t) | B(t)) &&
-          P(t).losersWithOwnRuffs != 0)
-        losersToCash = true;
-    if (rounds >= bn + 1 && losersToCash) {
+    if (rounds >= bn + 1 && losersToCash(true)) {
       score = 120;
       return mLeadHigh1(s, mark);
     }
