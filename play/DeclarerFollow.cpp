@@ -135,6 +135,16 @@ bool LedTheHonourAbove(const CPlaySituation& q, int seat, int suit, int real) {
 constexpr int kDiscardLookAheadDepth = 3;
 thread_local int g_discardDepth = 0;
 
+// The position in the finished trick `t` of the card that won it.
+int WinningPosition(const CPlaySituation& q, int t) {
+  int w = 0;
+  for (int p = 1; p < 4; ++p) {
+    const sCard c = q.mCardAt(t, p), top = q.mCardAt(t, w);
+    if ((c.m_suit == top.m_suit && c.m_mask > top.m_mask) || (c.m_suit != top.m_suit && c.m_suit == q.m_trump)) w = p;
+  }
+  return w;
+}
+
 }  // namespace
 
 // The seat `lho` followed to an earlier trick of the suit after a card of the declaring side below
@@ -143,11 +153,7 @@ thread_local int g_discardDepth = 0;
 bool LhoLetALowerCardWin(const CPlaySituation& q, int lho, int suit, int real) {
   for (int t = 0; t < q.m_trick; ++t) {
     if (q.mCardAt(t, 0).m_suit != suit) continue;
-    int w = 0;
-    for (int p = 1; p < 4; ++p) {
-      const sCard c = q.mCardAt(t, p), top = q.mCardAt(t, w);
-      if ((c.m_suit == top.m_suit && c.m_mask > top.m_mask) || (c.m_suit != top.m_suit && c.m_suit == q.m_trump)) w = p;
-    }
+    const int w = WinningPosition(q, t);
     const int winner = q.mSeatOf(t, w);
     if (winner == lho || winner == (lho + 2) % 4 || q.mCardAt(t, w).m_suit != suit || q.mCardAt(t, w).m_mask > real)
       continue;
@@ -166,11 +172,7 @@ bool DroppedABareHonour(const CPlaySituation& q, int seat, int suit, int side) {
   for (int t = 0; t < q.m_trick; ++t) {
     const int leader = q.mSeatOf(t, 0);
     if (q.mCardAt(t, 0).m_suit != suit || leader == seat || leader == (seat + 2) % 4) continue;
-    int w = 0;
-    for (int p = 1; p < 4; ++p) {
-      const sCard c = q.mCardAt(t, p), top = q.mCardAt(t, w);
-      if ((c.m_suit == top.m_suit && c.m_mask > top.m_mask) || (c.m_suit != top.m_suit && c.m_suit == q.m_trump)) w = p;
-    }
+    const int w = WinningPosition(q, t);
     const int winner = q.mSeatOf(t, w);
     const int at = q.mPositionOf(t, seat);
     const sCard dropped = q.mCardAt(t, at);
