@@ -141,8 +141,11 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
   }
   // At notrump this hand's top cards of a suit the partner is void in, with no way back to this
   // hand outside it, are cashed while the lead is here when the side's sure tricks make the
-  // contract: once the lead goes across or to the defenders, nothing brings it back to them.
-  if (!mSuitContract() && best >= 0 && mTopTricksMakeTheContract()) {
+  // contract: once the lead goes across or to the defenders, nothing brings it back to them. So
+  // too, the sure tricks short of the contract, when the card chosen gives up the lead at once,
+  // below a card of the partner's or the defenders': the top cards left here are never reached.
+  const bool leadLeaves = best >= 0 && card[best] != 0 && card[best] < High(O(best) | B(best));
+  if (!mSuitContract() && best >= 0 && (mTopTricksMakeTheContract() || leadLeaves)) {
     for (int t = 0; t < 4; ++t) {
       const sSuitPlayPlan& q = P(t);
       const bool noWayBack = m_entriesToOwn - q.entriesToOwn < 2;

@@ -1190,6 +1190,29 @@ TEST(DeclarerLead, TheHandsTopCardsOppositeAVoidAreCashedBeforeTheLeadLeavesItFo
   }
 }
 
+// East in 3 notrump has won four tricks, the last of them dummy's spade ace; dummy is on lead with
+// the spade K J 7 5 over North's T 9 8, no diamond left and no way back in the other suits. The
+// sure tricks fall short of the contract, and the clubs are still to set up: the club jack would
+// give up the lead, to North's ace or across to East, and the spade king and jack would never be
+// reached again. Dummy cashes them first.
+TEST(DeclarerLead, TheHandsTopCardsOppositeAVoidAreCashedBeforeTheSuitToSetUpGivesUpTheLead) {
+  playtest::sSituationRecords r;
+  r.mDeal("T9862.AQ94.QT.A5", "Q.K765.AJ43.KQT2", "3.JT.98762.98743", "AKJ754.832.K5.J6");
+  const int seats[4][4] = {
+      {SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}, {EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH}};
+  const sCard tricks[4][4] = {{{DIAMONDS, EIGHT}, {DIAMONDS, FIVE}, {DIAMONDS, QUEEN}, {DIAMONDS, ACE}},
+                              {{SPADES, QUEEN}, {SPADES, THREE}, {SPADES, FOUR}, {SPADES, DEUCE}},
+                              {{DIAMONDS, FOUR}, {DIAMONDS, DEUCE}, {DIAMONDS, KING}, {DIAMONDS, TEN}},
+                              {{SPADES, ACE}, {SPADES, SIX}, {DIAMONDS, THREE}, {CLUBS, THREE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[4] = WEST;
+  r.tricksWon[PartnershipOf(EAST)] = 4;
+  auto s = r.mDeclarer(WEST, BID(3, NOTRUMP), EAST, 4, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_TRUE(card.m_suit == SPADES && (card.m_mask == KING || card.m_mask == JACK))
+      << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // North in 1 notrump won the heart lead and turns to the diamonds, A J opposite South's K 9 4 3 2.
 // The jack, led as the low card for South to win high, leaves the ace here to block the long
 // cards: North cashes the ace first.
