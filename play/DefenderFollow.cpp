@@ -73,11 +73,12 @@ bool MayBeLedFromFourCards(int suit, int card, int unseen, const sPairProfile& p
 
 // Whether partner's opening card may have come from a holding that `mayBeLed` builds of it and the
 // unseen cards of its suit, with the lengths the auction showed as the leader saw them before the lead.
-bool CDefenderPlaySituation::mPartnersOpeningLeadMayComeFrom(tOpeningLeadTest mayBeLed) const {
+bool CDefenderPlaySituation::mPartnersOpeningLeadMayComeFrom(tOpeningLeadTest mayBeLed, int notPartners) const {
   const int partner = mGetPartner();
   const int s = m_openingLeadSuit;
   const int openingCard = mCardAt(0, 0).m_mask;
-  const int unseenCards = FULL_SUIT & ~(m_otherDealtHand->m_holdings[s] | m_myDealtHand->m_holdings[s] | openingCard);
+  const int unseenCards =
+      FULL_SUIT & ~(m_otherDealtHand->m_holdings[s] | m_myDealtHand->m_holdings[s] | openingCard | notPartners);
   const auto auction = [&](int seat) {
     return m_shownHands != nullptr ? (*m_shownHands)[seat].m_Length[s].min : m_shownLengths[seat][s];
   };
@@ -88,9 +89,9 @@ bool CDefenderPlaySituation::mPartnersOpeningLeadMayComeFrom(tOpeningLeadTest ma
 
 // The rule of eleven holds only for a fourth-best lead: not with third and fifth leads, nor where
 // the card may be the agreed lead from small cards (top of three small, say).
-bool CDefenderPlaySituation::mPartnersOpeningLeadIsFourthBest() const {
+bool CDefenderPlaySituation::mPartnersOpeningLeadIsFourthBest(int notPartners) const {
   if (mGetPairProfile(PartnershipOf(mGetPartner())).mThirdFifthLeadsAreOnVsNT()) return false;
-  return !mPartnersOpeningLeadMayComeFrom(MayBeLedOtherThanFourthBest);
+  return !mPartnersOpeningLeadMayComeFrom(MayBeLedOtherThanFourthBest, notPartners);
 }
 
 bool CDefenderPlaySituation::mPartnersOpeningLeadIsFromThreeAtMost() const {

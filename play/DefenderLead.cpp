@@ -1038,6 +1038,17 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
     if ((r == 0 || r == 1) && dummy(s) < unseen(s)) {
       // The count places the cards out with partner only where his lead was fourth best: where
       // his agreements may lead the card from fewer or smaller cards, declarer may hold an honour.
+      // One card above the lead left to declarer, and every card below it in sight or played: that
+      // card is all he holds of the suit. It falls under the ace whatever it is, where a small card
+      // lets it win the trick when it is the best one out. (Beside a small card of his it would
+      // be the other way: the ace drops the small one and sets up his honour.) Declarer's card at
+      // trick one was never partner's: the two he drops under the four leaves no 4 2 to lead from.
+      const sCard& declarers = mCardOf(0, m_declarer);
+      const int notPartners = declarers.m_suit == s ? declarers.m_mask : 0;
+      const bool declarersLastCard = (m & ACE) && mPartnersOpeningLeadIsFourthBest(notPartners) &&
+                                     mDeclarersCardsAboveOpeningLead() == 1 &&
+                                     (mCardsOut(s) & (openingCard - 1)) == 0;
+      if (n > 3 && declarersLastCard) return ACE;
       if (n > 3) return aceDropsTheBareHonour && !mPartnersOpeningLeadIsFourthBest() ? ACE : lo;
       return (hi & 0x1C00) ? hi : lo;
     }

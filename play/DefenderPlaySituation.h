@@ -118,13 +118,15 @@ class CDefenderPlaySituation : public CPlaySituation {
   sSuitCard mComputeFollowPlay(std::vector<int>* codes);
   int mChooseFollowCard(std::vector<int>* codes);
   int mCountOutsideTricks(std::vector<int>* codes) const;
-  bool mPartnersOpeningLeadIsFourthBest() const;
+  // Cards known not to be partner's (`notPartners`, beyond this hand's and dummy's) are left out
+  // of the holdings he may have led from.
+  bool mPartnersOpeningLeadIsFourthBest(int notPartners = 0) const;
   // Whether no holding of four cards, the opening card and unseen ones, leads that card by the
   // leader's agreements: the lead came from three cards at most.
   bool mPartnersOpeningLeadIsFromThreeAtMost() const;
   using tOpeningLeadTest = bool (*)(int suit, int card, int unseen, const sPairProfile& profile,
                                     const sShownLeadLengths& shown, const TCall& contract);
-  bool mPartnersOpeningLeadMayComeFrom(tOpeningLeadTest mayBeLed) const;
+  bool mPartnersOpeningLeadMayComeFrom(tOpeningLeadTest mayBeLed, int notPartners = 0) const;
   // By the rule of eleven on partner's opening lead: the cards above it that declarer still
   // holds, those he has played above it taken off.
   int mDeclarersCardsAboveOpeningLead() const;

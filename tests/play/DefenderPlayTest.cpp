@@ -4311,6 +4311,31 @@ TEST(DefenderLeadCard, TheAceIsCashedWhenTheRuleOfElevenLeavesDeclarerOneCardAbo
   EXPECT_EQ(CardText(t.mDefendersCard(E)), "CA");
 }
 
+TEST(DefenderLeadCard, TheAceDropsDeclarersLastCardWhenTheRuleOfElevenAndTheSmallCardsInSightLeaveHimOne) {
+  // Against 3 notrump North leads the spade four, fourth best, and South wins the king from
+  // A K 8 7 6. By the rule of eleven declarer holds one spade above the four; with the three in
+  // dummy and the two played by declarer he holds no other: it falls under the ace, and a low
+  // spade lets it win when it is the queen. Where the three is out of sight and declarer may
+  // hold Q 3, the low spade goes to partner and the ace waits for the queen.
+  struct Case {
+    const char* east;
+    const char* west;
+    const char* dummysCard;
+    bool ace;
+  } cases[] = {
+      {"9.8654.Q4.QJ942", "Q.AKQ3.AK2.AK53", "S3", true},
+      {".8654.Q4.QJ9432", "Q3.AKQ3.AK2.AK5", "S9", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), W);
+    t.mHands("JT5.J97.9763.T6", c.east, "A876.T2.JT85.87", c.west);
+    t.mTrick({"S4", c.dummysCard, "SK", "S2"});
+    const std::string card = CardText(t.mDefendersCard(S));
+    ASSERT_EQ(card.substr(0, 1), "S") << c.dummysCard;
+    EXPECT_EQ(card == "SA", c.ace) << c.dummysCard << ": " << card;
+  }
+}
+
 TEST(DefenderLeadCard, TheAceTakesDummysBareHonourRatherThanLeadingLowFromAceSmallSmall) {
   // Against 1 notrump North leads clubs from A 6 5 through dummy's bare jack, the king unseen.
   // The ace takes the jack and leaves partner's queen and ten the top clubs; a low club lets
