@@ -4335,6 +4335,43 @@ TEST(DeclarerCard, SecondHandTakesTheAceWhenTheThirdHandBidTheSuitOfTheKing) {
   }
 }
 
+// West in 1 notrump doubled, short of tricks, with A J 5 of clubs over South, who opened 1 club
+// and now leads the four from K Q 9 4 3 into them; dummy, with no way in, holds the ten. The king
+// and queen are the defenders' only cards above dummy's ten, and West's jack stands beside it: a
+// low card lets dummy's ten, or the card below it, win unless North holds an honour, and then the
+// ace and jack still sit over the leader's other one. The ace taken now gives up both the trick
+// for dummy and the tenace. So it is with the jack in dummy and the ten in West's A T 5.
+TEST(DeclarerCard, SecondHandKeepsTheAceWhenThePartnersCardBesideTheJackWinsUnlessTheThirdHandHasAnHonour) {
+  struct Case {
+    const char* north;
+    const char* east;
+    const char* west;
+  } cases[] = {
+      {"KQT2.873.KQJ9.76", "765.964.7542.T82", "943.AQ52.A83.AJ5"},
+      {"KQT2.873.KQJ9.86", "765.964.7542.T72", "943.AQ52.A83.AJ5"},
+      {"KQT2.873.KQJ9.76", "765.964.7542.J82", "943.AQ52.A83.AT5"},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, "AJ8.KJT.T6.KQ943", c.west);
+    r.doubling = 1;
+    r.mShowLength(SOUTH, CLUBS, 3);
+    const int seats[4][4] = {{NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH},
+                             {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[4][4] = {{{DIAMONDS, KING}, {DIAMONDS, DEUCE}, {DIAMONDS, SIX}, {DIAMONDS, ACE}},
+                                {{HEARTS, ACE}, {HEARTS, THREE}, {HEARTS, FOUR}, {HEARTS, TEN}},
+                                {{DIAMONDS, THREE}, {DIAMONDS, NINE}, {DIAMONDS, FOUR}, {DIAMONDS, TEN}},
+                                {{CLUBS, FOUR}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(WEST)] = 2;
+    r.tricksWon[PartnershipOf(NORTH)] = 1;
+    auto s = r.mDeclarer(WEST, BID(1, NOTRUMP), WEST, 3, 1);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, CLUBS) << c.east;
+    EXPECT_NE(card.m_mask, ACE) << c.east;
+  }
+}
+
 // A hand of the declaring side second to play with the top card of a side suit, its partner
 // behind holding neither of the defenders' top two: a low card lets the third hand win with one of
 // them, and a leader who may be short ruffs the next round. South in 4 spades, West leads the nine
