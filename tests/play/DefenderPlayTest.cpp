@@ -1995,6 +1995,21 @@ TEST(DefenderLeadSuit, PartnersSuitIsNotLedWithTheAceThatDeclarerRuffsUnderDummy
   EXPECT_NE(CardText(t.mDefendersCard(S)), "DA");
 }
 
+TEST(DefenderLeadSuit, TheAceIsNotCashedIntoDeclarersVoidWhenDummyHoldsTheKing) {
+  // Against 6 hearts declarer ruffed West's spade queen at once, and East took dummy's diamond
+  // king with the ace. East holds A 8 6 of spades behind dummy's K 5, and one more trick sets the
+  // contract: but the ace led now is no trick, ruffed, and dummy's king is then a winner for
+  // declarer's discard, as it is when a small spade lets it win. Left alone, the ace keeps the
+  // king from ever taking a trick. East leads no spade.
+  sDefenceTable t(BID(6, HEARTS), S);
+  t.mHands("K5.KQ4.QJ5.874", "A86.95.84.J962", ".AJT876.T73.AK", "JT974.2.9.QT53");
+  t.mTrick({"SQ", "S3", "S2", "H3"});
+  t.mTrick({"D2", "D6", "DK", "DA"});
+  auto east = t.mSituation(E);
+  ASSERT_EQ(east->m_defenderExcess, 0);
+  EXPECT_NE(CardText(t.mDefendersCard(E)).substr(0, 1), "S");
+}
+
 TEST(DefenderLeadSuit, TheAceBehindDummysGuardedKingWaitsUnlessItSetsTheContract) {
   // East has won two diamonds and holds A T 4 of hearts behind dummy's K 6. Against 4 spades the
   // defence needs two more tricks: the ace takes the king whenever dummy plays it, and cashing it
