@@ -697,11 +697,16 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
                              (*m_trickLeaders)[t - 1] == partner && mCardAt(t - 1, 0).m_suit != s;
   // Partner switched at the previous trick to a spot card of a suit that this defender won, and
   // declarer's bidding, with this hand's cards and dummy's, leaves him one more card of it at
-  // most: a short suit led for a ruff, given back to him.
-  const bool shortSwitch = leads == 1 && t >= 2 && (*m_trickLeaders)[t - 1] == partner &&
-                           mCardAt(t - 1, 0).m_suit == s && mCardAt(t - 1, 0).m_mask < JACK &&
-                           (*m_trickLeaders)[t - 2] == partner && mCardAt(t - 2, 0).m_suit != s &&
-                           shown(m_declarer, s) >= 2 && unseenLen(s) <= shown(m_declarer, s) + 1;
+  // most: a short suit led for a ruff, given back to him. So too, whatever the bidding, where two
+  // cards of it at most are still out and both rank above his card: from a doubleton with one of
+  // them he would have led the higher, and no one switches from three to an honour into the
+  // length of this hand and dummy.
+  const int cardsOut = mCardsOut(s);
+  const bool shortSwitch =
+      leads == 1 && t >= 2 && (*m_trickLeaders)[t - 1] == partner && mCardAt(t - 1, 0).m_suit == s &&
+      mCardAt(t - 1, 0).m_mask < JACK && (*m_trickLeaders)[t - 2] == partner && mCardAt(t - 2, 0).m_suit != s &&
+      ((shown(m_declarer, s) >= 2 && unseenLen(s) <= shown(m_declarer, s) + 1) ||
+       (cardsOut != 0 && CUt::mCardsHeld(cardsOut) <= 2 && Low(cardsOut) > mCardAt(t - 1, 0).m_mask));
   if (partnerMayRuff && (aceThenLow || aceThenSwitch || shortSwitch)) {
     score = 96;
     return;

@@ -1824,6 +1824,37 @@ TEST(DefenderLeadSuit, PartnersSwitchToTheSuitDeclarerShowedIsReturnedForHisRuff
   EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "H");
 }
 
+TEST(DefenderLeadSuit, PartnersSpotSwitchBelowBothCardsOutOfSightIsReturnedForHisRuff) {
+  // Against 4 hearts West cashed the spade ace and switched to the club seven, up to dummy's
+  // A J T 5; East won the king and declarer played the three. With the queen and eight the only
+  // clubs out, West's seven was alone (from the seven and eight he would have led the eight) and
+  // a club gives him his ruff. With the queen and two out, he may have led from the seven and two.
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* south;
+    bool back;
+  } cases[] = {
+      {"the queen and eight out", "T63.2.A75.9642", ".QJ953.J432.Q8", true},
+      {"the queen and two out", "T63.2.A75.9864", ".QJ953.J432.Q2", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, HEARTS), S);
+    t.mHands("Q.KT8.KQ86.AJT", c.east, c.south, "J9875.A764.T9.");
+    t.mTrick({"SA", "S4", "S2", "SK"});
+    t.mTrick({"C7", "C5", "CK", "C3"});
+    auto east = t.mSituation(E);
+    int score = 20;
+    east->mScoreLeadHistory(CLUBS, score);
+    if (c.back) {
+      EXPECT_GE(score, 80) << c.name;
+      EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "C") << c.name;
+    } else {
+      EXPECT_LT(score, 80) << c.name;
+    }
+  }
+}
+
 TEST(DefenderLeadSuit, PartnersSpotLeadBelowTheOneCardOutOfSightIsReturnedForHisRuff) {
   // Against 3 clubs East led the nine of diamonds, West won the ace and declarer played the ten.
   // West sees every diamond but the jack: from the jack and nine East would have led the jack, so
