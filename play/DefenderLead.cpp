@@ -156,6 +156,11 @@ bool CDefenderPlaySituation::mPartnerCanRuff(int s) const {
   return unseenLen(s) <= shown(m_declarer, s);
 }
 
+bool CDefenderPlaySituation::mAceRuffedUnderDummysKing(int s) const {
+  return !mNotrump() && mDeclarerPossibleLength(s) == 0 && mDeclarerPossibleLength(m_trump) > 0 && (mine(s) & ACE) &&
+         (dummy(s) & KING);
+}
+
 bool CDefenderPlaySituation::mDummyHasShortTopSequence(int s) const {
   const int d = dummy(s);
   if (d == 0) return false;
@@ -245,9 +250,7 @@ sSuitCard CDefenderPlaySituation::mComputeLead(std::vector<int>* codes) {
     if (mDeclarerPossibleLength(s) == 0 && (dummy(s) & ACE)) bad = true;
     // Declarer, void with trumps left, ruffs this defender's ace, and dummy's king is then the top
     // card of the suit: a discard for him, not a trick for the defence.
-    if (suitContract && mDeclarerPossibleLength(s) == 0 && mDeclarerPossibleLength(m_trump) > 0 && (mine(s) & ACE) &&
-        (dummy(s) & KING))
-      bad = true;
+    if (mAceRuffedUnderDummysKing(s)) bad = true;
     if ((dummy(s) & KING) && dummyLen(s) >= 2 && mPartnerHasNoTrumps(s)) bad = true;
     if (mPartnersShortLeadIsSpent(s)) bad = true;
     if (m_bDummyAllWinners && dummy(s) != 0 && (mNotrump() || myTrumpLen() == 0)) bad = true;
@@ -694,11 +697,16 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
                              (*m_trickLeaders)[t - 1] == partner && mCardAt(t - 1, 0).m_suit != s;
   // Partner switched at the previous trick to a spot card of a suit that this defender won, and
   // declarer's bidding, with this hand's cards and dummy's, leaves him one more card of it at
-  // most: a short suit led for a ruff, given back to him.
-  const bool shortSwitch = leads == 1 && t >= 2 && (*m_trickLeaders)[t - 1] == partner &&
-                           mCardAt(t - 1, 0).m_suit == s && mCardAt(t - 1, 0).m_mask < JACK &&
-                           (*m_trickLeaders)[t - 2] == partner && mCardAt(t - 2, 0).m_suit != s &&
-                           shown(m_declarer, s) >= 2 && unseenLen(s) <= shown(m_declarer, s) + 1;
+  // most: a short suit led for a ruff, given back to him. So too, whatever the bidding, where two
+  // cards of it at most are still out and both rank above his card: from a doubleton with one of
+  // them he would have led the higher, and no one switches from three to an honour into the
+  // length of this hand and dummy.
+  const int cardsOut = mCardsOut(s);
+  const bool shortSwitch =
+      leads == 1 && t >= 2 && (*m_trickLeaders)[t - 1] == partner && mCardAt(t - 1, 0).m_suit == s &&
+      mCardAt(t - 1, 0).m_mask < JACK && (*m_trickLeaders)[t - 2] == partner && mCardAt(t - 2, 0).m_suit != s &&
+      ((shown(m_declarer, s) >= 2 && unseenLen(s) <= shown(m_declarer, s) + 1) ||
+       (cardsOut != 0 && CUt::mCardsHeld(cardsOut) <= 2 && Low(cardsOut) > mCardAt(t - 1, 0).m_mask));
   if (partnerMayRuff && (aceThenLow || aceThenSwitch || shortSwitch)) {
     score = 96;
     return;
@@ -969,6 +977,11 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
         unseenLen(m_trump) <= shown(m_declarer, m_trump) || out(partner, m_trump))
       score = 15;
   }
+  // Likewise this hand's ace over dummy's king, with declarer void and holding trumps: ruffed, the
+  // ace makes the king good for a discard, and a small card led lets the king win with the same
+  // discard, however few tricks the defence still needs. Left alone, the ace takes the king
+  // whenever dummy plays it, under the ruff or not, and the king wins nothing.
+  if (mAceRuffedUnderDummysKing(s) && (!mPartnerCanRuff(s) || t + 1 >= 8)) score = 15;
   if (dummy(s) >= 0x1400 && dummyLen(s) >= 4 && score <= 80 && mNotrump()) {
     score = 5;
     return;

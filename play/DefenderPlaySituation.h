@@ -100,6 +100,10 @@ class CDefenderPlaySituation : public CPlaySituation {
   // ruff with: his lead asks for nothing more, and going on only leads into declarer's cards.
   bool mPartnersShortLeadIsSpent(int suit) const;
   bool mDummyHasShortTopSequence(int suit) const;
+  // In a suit contract, whether declarer, void in the suit with trumps left, would ruff this
+  // defender's ace, leaving dummy's king the suit's top card: led, it gives declarer a discard
+  // and the defence nothing.
+  bool mAceRuffedUnderDummysKing(int suit) const;
   int mDeclarerPossibleLength(int suit) const;
   int mDeclarersCardsShownAtTrickOne(int suit) const;
   // The card still out that partner's third-hand card at trick one, the lower of two touching,

@@ -1824,6 +1824,37 @@ TEST(DefenderLeadSuit, PartnersSwitchToTheSuitDeclarerShowedIsReturnedForHisRuff
   EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "H");
 }
 
+TEST(DefenderLeadSuit, PartnersSpotSwitchBelowBothCardsOutOfSightIsReturnedForHisRuff) {
+  // Against 4 hearts West cashed the spade ace and switched to the club seven, up to dummy's
+  // A J T 5; East won the king and declarer played the three. With the queen and eight the only
+  // clubs out, West's seven was alone (from the seven and eight he would have led the eight) and
+  // a club gives him his ruff. With the queen and two out, he may have led from the seven and two.
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* south;
+    bool back;
+  } cases[] = {
+      {"the queen and eight out", "T63.2.A75.9642", ".QJ953.J432.Q8", true},
+      {"the queen and two out", "T63.2.A75.9864", ".QJ953.J432.Q2", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, HEARTS), S);
+    t.mHands("Q.KT8.KQ86.AJT", c.east, c.south, "J9875.A764.T9.");
+    t.mTrick({"SA", "S4", "S2", "SK"});
+    t.mTrick({"C7", "C5", "CK", "C3"});
+    auto east = t.mSituation(E);
+    int score = 20;
+    east->mScoreLeadHistory(CLUBS, score);
+    if (c.back) {
+      EXPECT_GE(score, 80) << c.name;
+      EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "C") << c.name;
+    } else {
+      EXPECT_LT(score, 80) << c.name;
+    }
+  }
+}
+
 TEST(DefenderLeadSuit, PartnersSpotLeadBelowTheOneCardOutOfSightIsReturnedForHisRuff) {
   // Against 3 clubs East led the nine of diamonds, West won the ace and declarer played the ten.
   // West sees every diamond but the jack: from the jack and nine East would have led the jack, so
@@ -1993,6 +2024,21 @@ TEST(DefenderLeadSuit, PartnersSuitIsNotLedWithTheAceThatDeclarerRuffsUnderDummy
   t.mTrick({"DQ", "D8", "D7", "H4"});
   t.mTrick({"HQ", "H3", "H2", "HA"});
   EXPECT_NE(CardText(t.mDefendersCard(S)), "DA");
+}
+
+TEST(DefenderLeadSuit, TheAceIsNotCashedIntoDeclarersVoidWhenDummyHoldsTheKing) {
+  // Against 6 hearts declarer ruffed West's spade queen at once, and East took dummy's diamond
+  // king with the ace. East holds A 8 6 of spades behind dummy's K 5, and one more trick sets the
+  // contract: but the ace led now is no trick, ruffed, and dummy's king is then a winner for
+  // declarer's discard, as it is when a small spade lets it win. Left alone, the ace keeps the
+  // king from ever taking a trick. East leads no spade.
+  sDefenceTable t(BID(6, HEARTS), S);
+  t.mHands("K5.KQ4.QJ5.874", "A86.95.84.J962", ".AJT876.T73.AK", "JT974.2.9.QT53");
+  t.mTrick({"SQ", "S3", "S2", "H3"});
+  t.mTrick({"D2", "D6", "DK", "DA"});
+  auto east = t.mSituation(E);
+  ASSERT_EQ(east->m_defenderExcess, 0);
+  EXPECT_NE(CardText(t.mDefendersCard(E)).substr(0, 1), "S");
 }
 
 TEST(DefenderLeadSuit, TheAceBehindDummysGuardedKingWaitsUnlessItSetsTheContract) {
