@@ -83,13 +83,12 @@ bool CDefenderPlaySituation::mPartnersOnlyCardWasASingleton(int s) const {
     return topFromTwo && card < JACK && CUt::mCardsHeld(out) == 1 && out > card;
   }
   // Partner followed with the king or queen under this defender's ace led, the honour above
-  // every card of the suit out of sight and every card declarer has played there, and the card
-  // just below it is in sight or gone: he had no sequence to show with it, and from a longer
-  // holding he would have kept it, the best card of the suit left to him, for a trick later. It
-  // was alone. (A jack, or an honour under a lower card led, may be his signal.)
-  const int declarers = mCardsPlayedBy(m_declarer, s);
+  // every card of the suit out of sight, and the card just below it is in sight or gone: he had
+  // no sequence to show with it, and from a longer holding he would have kept it, the best card
+  // of the suit left to him, for a trick later. It was alone. (A jack, or an honour under a lower
+  // card led, may be his signal.)
   return leader == mGetMe() && mCardAt(trickOfCard, 0).m_suit == s && mCardAt(trickOfCard, 0).m_mask == ACE &&
-         (card == KING || card == QUEEN) && !(out & (card >> 1)) && card > High(out) && card > High(declarers);
+         (card == KING || card == QUEEN) && !(out & (card >> 1)) && card > High(out);
 }
 
 bool CDefenderPlaySituation::mPartnersHonourCameFromADoubleton(int s) const {

@@ -51,7 +51,7 @@ class CPlaySituation : public CPlaySituationBase {
   const sCard& mCardAt(int trick, int position) const { return (*m_playArray)(trick, position); }
   // The card `seat` played to trick `trick`.
   const sCard& mCardOf(int trick, int seat) const { return mCardAt(trick, mPositionOf(trick, seat)); }
-  // The cards of `suit` that `seat` has played so far, the current trick's included.
+  // How many cards of `suit` `seat` has played so far, the current trick's included.
   int mCardsPlayedBy(int seat, int suit) const;
   // The tricks before the current one that `seat` (any seat for -1) led `suit` to.
   int mTimesLed(int suit, int seat = -1) const {
