@@ -124,11 +124,13 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
       // point as well when the lead there is a spot from three cards or more (Q 9 8 5 into dummy's
       // clubs): it works for declarer, where a lead from an unbid doubleton gives nothing. Longer
       // shown suits lose more above. The ace (led against a suit), the top of touching honours, a
-      // short suit led for a ruff and partner's suit keep their score.
+      // short suit led for a ruff and partner's suit keep their score. At notrump so does a spot
+      // from three cards (9 6 3 up to dummy's diamonds): it sets up nothing of ours. Four cards
+      // there are judged by their length below, and five are a suit to set up.
       const int h = hand.m_holdings[s];
       const bool spotLed = hand.m_lengths[s] >= 3 && !(h & ACE) &&
                            !(TopSequenceLength(h) >= 2 && CUt::mHighestCard(h) >= JACK);
-      if (!mIsNotrump() && spotLed && m_shownLengths[mGetPartner()][s] < 3 &&
+      if ((!mIsNotrump() || hand.m_lengths[s] == 3) && spotLed && m_shownLengths[mGetPartner()][s] < 3 &&
           std::max(m_shownLengths[m_declarer][s], m_shownLengths[m_dummy][s]) == 3)
         --score;
       mAdjustForLength(s, score);

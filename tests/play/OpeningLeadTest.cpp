@@ -649,6 +649,35 @@ TEST(OpeningLead, AgainstASuitASpotIntoASuitTheDeclaringSideShowedThreeOfLosesAP
   }
 }
 
+// Declarer bid hearts, dummy diamonds. At notrump a spot from three diamonds is led up to dummy's
+// length, where it sets up nothing of ours and works for dummy's honours: it loses a point, and
+// the unbid spades go first. Nobody having bid diamonds, or partner having bid them, they keep
+// their place; so does the queen of Q J x, led from the top, and a five-card suit to set up.
+TEST(OpeningLead, AtNotrumpASpotFromThreeIntoASuitTheDeclaringSideShowedThreeOfLosesAPoint) {
+  struct Case {
+    const char* hand;
+    int dummysDiamonds, partnersDiamonds;
+    int want;
+  };
+  const Case cases[] = {
+      {"KJ2.97654.963.QT", 3, 0, SPADES},    // three small of dummy's diamonds
+      {"KJ2.97654.963.QT", 0, 0, DIAMONDS},  // nobody bid them
+      {"KJ2.97654.963.QT", 3, 3, DIAMONDS},  // partner bid them too
+      {"K82.97654.QJ3.Q5", 3, 0, DIAMONDS},  // the queen led from the top of Q J
+      {"K2.976.98643.QT4", 3, 0, DIAMONDS},  // five cards: the long suit to set up
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand(c.hand);
+    r.mShowLength(SOUTH, HEARTS, 5);
+    r.mShowLength(NORTH, DIAMONDS, c.dummysDiamonds);
+    r.mShowLength(EAST, DIAMONDS, c.partnersDiamonds);
+    COpeningLeadSituation s = r.mLead(WEST, BID(3, NOTRUMP), SOUTH);
+    EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, c.want)
+        << c.hand << " dummy " << c.dummysDiamonds << " partner " << c.partnersDiamonds;
+  }
+}
+
 // Declarer bid hearts, dummy diamonds; at notrump four small diamonds are no long suit to set up,
 // so the unbid spades are led rather than a spot into dummy's length. Nobody having bid them, or
 // partner having bid them too, the four-card suit is led; so it is with an honour in it or with
