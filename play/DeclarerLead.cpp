@@ -108,6 +108,16 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
     }
     if (cash >= 0) return sSuitCard{cash, card[cash]};
   }
+  // So too where the side holds the top trump and loses no trick there: the round given up for
+  // the ruff hands the defenders the lead, to lead a trump through the partner's few or give each
+  // other a ruff of the side's winners, and the sure tricks need no ruff to make the contract.
+  // This hand draws the trumps first. The same holds for a ruff in this hand, dummy's singleton
+  // given up to ruff declarer's losers there later.
+  if (mSuitContract() && best >= 0 && !mIsTrump(best) && o(m_trump) > 0 && TP().losers == 0 &&
+      High(O(m_trump)) < High(A(m_trump) | B(m_trump)) && a(m_trump) > 0 && card[m_trump] != 0 && a(best) > 0 &&
+      b(best) > 0 && (P(best).ruffsInPartner != 0 || P(best).ruffsInOwn != 0) && P(best).topTricks == 0 &&
+      mTopTricksMakeTheContract())
+    return sSuitCard{m_trump, card[m_trump]};
   // Once every trump has gone the play is as at notrump. A card led below the defenders' top card,
   // with none of the partner's above it either, gives them the lead at once, and when their
   // winners, with that trick, would beat the contract, nothing stops them running to the end while

@@ -3714,6 +3714,49 @@ TEST(DeclarerLead, SureTricksThatMakeTheContractGoBeforeARuffWhenTheDefendersHol
   EXPECT_EQ(card.m_suit, SPADES);
 }
 
+// South in 3 hearts with A K Q 9 6 3 opposite dummy's ten and one more, five trumps out, has won
+// the spade ace and the diamond queen. The trumps, the spade ace and three diamonds make the
+// contract. A spade, given up for a ruff in dummy, would hand the defenders the lead to lead a
+// trump through dummy's two, or to give each other a diamond ruff: South draws the trumps.
+TEST(DeclarerLead, TrumpsAreDrawnBeforeARoundIsGivenUpForARuffTheSureTricksDoNotNeed) {
+  struct Case {
+    const char *north, *east, *south, *west;
+  };
+  const Case cases[] = {
+      {"94.T7.AK752.T752", "K8753.J85.4.AQJ8", "AJ2.AKQ963.Q6.94", "QT6.42.JT983.K63"},
+      {"94.T8.AK752.T762", "K8753.J75.4.AQJ8", "AJ2.AKQ963.Q6.94", "QT6.42.JT983.K53"},
+  };
+  for (const auto& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, c.south, c.west);
+    const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[2][4] = {{{SPADES, SIX}, {SPADES, FOUR}, {SPADES, KING}, {SPADES, ACE}},
+                                {{DIAMONDS, QUEEN}, {DIAMONDS, THREE}, {DIAMONDS, DEUCE}, {DIAMONDS, FOUR}}};
+    r.mPlay(seats, tricks);
+    r.leaders[2] = SOUTH;
+    r.tricksWon[PartnershipOf(SOUTH)] = 2;
+    auto s = r.mDeclarer(SOUTH, BID(3, HEARTS), SOUTH, 2, 0);
+    EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, HEARTS) << "dummy " << c.north;
+  }
+}
+
+// South in 4 hearts with A K 6 5 4 opposite dummy's Q 8 3 has won the spade nine and dummy's
+// diamond ace. Dummy's last diamond, led now for a ruff of South's Q 7 later, would give the
+// defenders the lead with five trumps out; the trumps, the spades and the top cards make the
+// contract without it. Dummy leads a trump.
+TEST(DeclarerLead, TrumpsAreDrawnBeforeDummyGivesUpItsSingletonForARuffTheSureTricksDoNotNeed) {
+  playtest::sSituationRecords r;
+  r.mDeal("A65.Q83.A4.T9864", "7.T92.KT985.K532", "KJ92.AK654.Q76.J", "QT843.J7.J32.AQ7");
+  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[2][4] = {{{SPADES, FOUR}, {SPADES, SIX}, {SPADES, SEVEN}, {SPADES, NINE}},
+                              {{DIAMONDS, SIX}, {DIAMONDS, DEUCE}, {DIAMONDS, ACE}, {DIAMONDS, FIVE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[2] = NORTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  auto s = r.mDeclarer(NORTH, BID(4, HEARTS), SOUTH, 2, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, HEARTS);
+}
+
 // South in 1 spade, the defenders holding A K J 7 4 3 of trumps, has three tricks and has cashed
 // the A J of hearts; dummy's K T 9 5 and South's queen are left. The hearts are no sure tricks
 // when both defenders followed twice and hold no more, or when West showed out on the jack: a
