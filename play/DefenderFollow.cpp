@@ -1144,7 +1144,14 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
       if (!Matches(e, m, n)) continue;
       // In the suit declarer has shown four cards of or more the weak guard may be all that
       // stops his long cards: it is kept before a weak guard elsewhere.
-      if (n == CUt::mCardsHeld(e.honours) || !asked) return shown(m_declarer, s) >= 4 ? 64 : 80;
+      if (n == CUt::mCardsHeld(e.honours) || !asked) {
+        if (shown(m_declarer, s) >= 4) return 64;
+        // So is one at a trump contract behind dummy's suit of as many cards, three or more,
+        // whose lowest card beats dummy's lowest: the defender follows to each of dummy's rounds
+        // over it, and the last one stops dummy's last card, which a card thrown lets take a trick.
+        if (!mNotrump() && n >= 3 && mIsRho() && dummyLen(s) == n && Low(m) > Low(dummy(s))) return 64;
+        return 80;
+      }
       break;
     }
     if (n == 5 && dummyLen(s) >= 5 && (m & 0x1E00) == 0) return 64;

@@ -4054,6 +4054,19 @@ TEST(DefenderDiscard, AWeakGuardOfDeclarersShownSuitIsKeptBeforeOneElsewhere) {
   EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "H");
 }
 
+TEST(DefenderDiscard, BehindDummyAWeakGuardAsLongAsDummysSuitIsKeptBeforeOneAgainstAShorterSuit) {
+  // Against 4 spades declarer draws trumps; East, void, sits behind dummy with K Q 9 of diamonds
+  // over dummy's J 8 5, and Q J 8 of hearts under dummy's A 5, the king gone. The nine follows
+  // dummy's diamonds to the third round and stops dummy's last one; a heart thrown still leaves
+  // the queen and jack over dummy's five. East throws a heart.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("T7.A5.J85.K5", ".QJ8.KQ9.", "J93.T6.T43.87", "Q8.4.A762.Q64");
+  t.mTrick({"H7", "HK", "H2", "H3"});
+  t.mTrick({"S2", "H9", "SK", "S4"});
+  t.mTrick({"SA", "S5", "S6"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H");
+}
+
 TEST(DefenderDiscard, CardsOfASuitDummyRuffsAndDeclarerHasNotShownAreThrownBeforeAGuardOfHisSuit) {
   // Against 4 hearts declarer, who has shown five spades, leads a trump; South, void, holds
   // Q T 7 2 of spades and the 9 8 of clubs, where dummy is void with trumps left. A spade thrown
