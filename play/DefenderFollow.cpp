@@ -1132,13 +1132,27 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   // So are they at a trump contract in a suit dummy, void there, ruffs while declarer has shown
   // none of it: they only force dummy's trumps, and no long card of declarer's needs stopping.
   const bool ruffedByDummy = !mNotrump() && dummyLen(s) == 0 && dummyTrumpLen() > 0 && shown(m_declarer, s) == 0;
-  const bool idle = CUt::mCardsHeld(dummy(s) & CUt::mCardsAbove(High(m | unseen(s)))) >= n || ruffedByDummy;
+  // So too at a trump contract where dummy has none of the suit and every card out ranks above
+  // them: each card declarer holds there wins over them, and the top one, an honour only by the
+  // few cards left, guards nothing. Not where partner has asked for the suit: they are the way
+  // to his cards.
+  const bool underEveryCardOut =
+      !mNotrump() && dummyLen(s) == 0 && unseenLen(s) > 0 && High(m) < Low(unseen(s)) && !asked;
+  const bool idle =
+      CUt::mCardsHeld(dummy(s) & CUt::mCardsAbove(High(m | unseen(s)))) >= n || ruffedByDummy || underEveryCardOut;
   if (!idle) {
     for (const sLengthHonours& e : kWeakGuardHoldings) {
       if (!Matches(e, m, n)) continue;
       // In the suit declarer has shown four cards of or more the weak guard may be all that
       // stops his long cards: it is kept before a weak guard elsewhere.
-      if (n == CUt::mCardsHeld(e.honours) || !asked) return shown(m_declarer, s) >= 4 ? 64 : 80;
+      if (n == CUt::mCardsHeld(e.honours) || !asked) {
+        if (shown(m_declarer, s) >= 4) return 64;
+        // So is one at a trump contract behind dummy's suit of as many cards, three or more,
+        // whose lowest card beats dummy's lowest: the defender follows to each of dummy's rounds
+        // over it, and the last one stops dummy's last card, which a card thrown lets take a trick.
+        if (!mNotrump() && n >= 3 && mIsRho() && dummyLen(s) == n && Low(m) > Low(dummy(s))) return 64;
+        return 80;
+      }
       break;
     }
     if (n == 5 && dummyLen(s) >= 5 && (m & 0x1E00) == 0) return 64;

@@ -4073,6 +4073,20 @@ TEST(DefenderDiscard, CardsDummyTopsEveryRoundAreThrownBeforeLengthThatMayTakeAT
   }
 }
 
+TEST(DefenderDiscard, SmallCardsUnderEveryCardOutGoBeforeLengthAgainstDummysTenaceWhereDummyIsVoid) {
+  // Against 4 hearts East has cashed the diamond ace and led a small one to West's ten; the king,
+  // queen and jack are all the diamonds out, and dummy has none. West leads a club to declarer's
+  // ace, and East, void in clubs, holds K J 8 of spades in front of dummy's A Q T 7 and 9 8 6 of
+  // diamonds. The diamonds beat no card declarer can hold, while the spade eight stops dummy's
+  // seven on the fourth round. East throws a diamond.
+  sDefenceTable t(BID(4, HEARTS), N);
+  t.mHands("53.AK52.Q.", "KJ8..986.", "AQT7...J5", "9.963.KJ.KT8");
+  t.mTrick({"DA", "D2", "D7", "D3"});
+  t.mTrick({"D5", "C4", "DT", "D4"});
+  t.mTrick({"C9", "CA"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "D");
+}
+
 TEST(DefenderDiscard, AWeakGuardOfDeclarersShownSuitIsKeptBeforeOneElsewhere) {
   // Against 3 notrump declarer, who has shown four spades, cashes the club ace; North, void,
   // holds J 4 2 of spades against dummy's T 9 5 and K Q 3 of hearts. The spade jack stops
@@ -4084,6 +4098,19 @@ TEST(DefenderDiscard, AWeakGuardOfDeclarersShownSuitIsKeptBeforeOneElsewhere) {
   t.mTrick({"DK", "D3", "D4", "DA"});
   t.mTrick({"CA"});
   EXPECT_EQ(CardText(t.mDefendersCard(N)).substr(0, 1), "H");
+}
+
+TEST(DefenderDiscard, BehindDummyAWeakGuardAsLongAsDummysSuitIsKeptBeforeOneAgainstAShorterSuit) {
+  // Against 4 spades declarer draws trumps; East, void, sits behind dummy with K Q 9 of diamonds
+  // over dummy's J 8 5, and Q J 8 of hearts under dummy's A 5, the king gone. The nine follows
+  // dummy's diamonds to the third round and stops dummy's last one; a heart thrown still leaves
+  // the queen and jack over dummy's five. East throws a heart.
+  sDefenceTable t(BID(4, SPADES), S);
+  t.mHands("T7.A5.J85.K5", ".QJ8.KQ9.", "J93.T6.T43.87", "Q8.4.A762.Q64");
+  t.mTrick({"H7", "HK", "H2", "H3"});
+  t.mTrick({"S2", "H9", "SK", "S4"});
+  t.mTrick({"SA", "S5", "S6"});
+  EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "H");
 }
 
 TEST(DefenderDiscard, CardsOfASuitDummyRuffsAndDeclarerHasNotShownAreThrownBeforeAGuardOfHisSuit) {
