@@ -468,6 +468,16 @@ inline void CVaskSearch::mMakeKey(int leader, sTableKey& k) const {
   k.keyMade = true;
 }
 
+// Inline (below the class): every trick start that the table does not settle makes it.
+inline uint32_t CVaskSearch::mHandHintOf(int leader, int need, int remaining) const {
+  const int t = mLeadHintIndex(leader, need, remaining);
+  // The leader's hand and what his side must reach, whatever the other hands' lengths.
+  uint64_t h = static_cast<uint64_t>(leader + 1) * 0x9E3779B97F4A7C15ull;
+  h = (h ^ static_cast<uint64_t>(t)) * 0xFF51AFD7ED558CCDull;
+  for (int s = 0; s < 4; ++s) h = (h ^ static_cast<uint64_t>(m_hand[leader][s])) * 0xC4CEB9FE1A85EC53ull;
+  return mHintAt(h);
+}
+
 // Inline (below the class), as are mWinThreshold and mFirstFollowMove: a node inside a trick that
 // plays its first card before making its other moves makes that card by them, and a call into
 // another file cost about as much as the work. The group is that of the touching cards of the
