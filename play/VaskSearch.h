@@ -468,7 +468,21 @@ inline void CVaskSearch::mMakeKey(int leader, sTableKey& k) const {
   k.keyMade = true;
 }
 
-// Inline (below the class): every trick start that the table does not settle makes it.
+// Inline (below the class), as is mHandHintOf: every trick start that gets searched asks for its
+// first lead, and every one that the table does not settle makes its hand-hint entry.
+inline int CVaskSearch::mLeadHint(int leader, int need, int remaining, sTableKey& k) {
+  if (!k.keyMade) {
+    k.handHintAt = kNoReplyHint;
+    return -1;
+  }
+  mFlushStores();
+  const int lead = HintMove(m_handHints[k.handHintAt & kReplyHintSlots], k.handHintAt);
+  if (lead >= 0) return lead;
+  if (k.slot < 0) return -1;
+  const uint8_t slotLead = *mLeadHints(k.slot, leader, need, remaining);
+  return slotLead != 255 ? slotLead : -1;
+}
+
 inline uint32_t CVaskSearch::mHandHintOf(int leader, int need, int remaining) const {
   const int t = mLeadHintIndex(leader, need, remaining);
   // The leader's hand and what his side must reach, whatever the other hands' lengths.

@@ -356,19 +356,6 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
   }
 }
 
-int CVaskSearch::mLeadHint(int leader, int need, int remaining, sTableKey& k) {
-  if (!k.keyMade) {
-    k.handHintAt = kNoReplyHint;
-    return -1;
-  }
-  mFlushStores();
-  const int lead = HintMove(m_handHints[k.handHintAt & kReplyHintSlots], k.handHintAt);
-  if (lead >= 0) return lead;
-  if (k.slot < 0) return -1;
-  const uint8_t slotLead = *mLeadHints(k.slot, leader, need, remaining);
-  return slotLead != 255 ? slotLead : -1;
-}
-
 void CVaskSearch::mStore(int leader, int need, int remaining, bool success, const uint16_t rel[4], sTableKey& k,
                          int bestMove) {
   if (!k.made) mMakeTableKey(leader, k);
