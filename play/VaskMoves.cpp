@@ -95,7 +95,8 @@ void SortByScore(M* moves, int n) {
 
 }  // namespace
 
-int CVaskSearch::mLeadMoves(int player, sMove* moves) {
+// Flattened: every list of leads is scored, and the scoring's call cost more than its share.
+[[gnu::flatten]] int CVaskSearch::mLeadMoves(int player, sMove* moves) {
   int n = 0;
   const int* mine = m_hand[player];
   for (int s = 0; s < 4; ++s)
