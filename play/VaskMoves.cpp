@@ -95,7 +95,8 @@ void SortByScore(M* moves, int n) {
 
 }  // namespace
 
-int CVaskSearch::mLeadMoves(int player, sMove* moves) {
+// Flattened: every list of leads is scored, and the scoring's call cost more than its share.
+[[gnu::flatten]] int CVaskSearch::mLeadMoves(int player, sMove* moves) {
   int n = 0;
   const int* mine = m_hand[player];
   for (int s = 0; s < 4; ++s)
@@ -184,29 +185,7 @@ void CVaskSearch::mScoreLead(int player, sMove* moves, int count) {
 }
 
 // Second and fourth hand who can follow (third hand has its own rules): the cards that should
-// try to win, cheapest first, then the others from the lowest up. Fourth hand tries to win when
-// the opponents hold the trick; second hand when its card beats the card led and everything
-// third hand holds, unless fourth hand holds more than both.
-int CVaskSearch::mWinThreshold(int player, int pos, int w) const {
-  const int s = m_trickSuit[0];
-  const int winSeat = (m_trickLeader + w) & 3;
-  const bool partnerWinning = ((winSeat ^ player) & 1) == 0;
-  const bool ruffed = m_trickSuit[w] != s;
-  const int winCard = m_trickCard[w];
-  int above = 0x2000;  // the cards above this try to win
-  if (!ruffed) {
-    if (pos == 3) {
-      if (!partnerWinning) above = winCard;
-    } else {
-      // Holdings of distinct cards compare as their highest cards.
-      const int third = m_hand[(player + 1) & 3][s];
-      const int fourth = m_hand[(player + 2) & 3][s];
-      if (!(fourth > third && fourth > winCard)) above = std::max(winCard, third);
-    }
-  }
-  return above;
-}
-
+// try to win (mWinThreshold), cheapest first, then the others from the lowest up.
 void CVaskSearch::mOrderFollow(int player, int pos, int w, sMove* moves, int count) {
   // The moves run from the highest card down, so the cards that try to win are a prefix.
   const int above = mWinThreshold(player, pos, w);
@@ -223,40 +202,6 @@ void CVaskSearch::mOrderFollow(int player, int pos, int w, sMove* moves, int cou
     while (k < count && moves[k].card < m_trickCard[w]) ++k;
     if (k < count) MoveEntry(moves, k, 1);
   }
-}
-
-namespace {
-
-// The group of touching cards of `hold` that contains card a (cards no longer in play do not
-// separate it), as a move.
-template <class M>
-M GroupMove(int s, int hold, int live, int a) {
-  const int runs = (hold | ~live) & 0x1FFF;
-  const int up = runs & ~(a - 1);
-  const int stop = HighestCard(~runs & (a - 1));  // the highest separating card below a
-  const int group = hold & ((up & ~(up + a)) | ((a - 1) & ~(((stop << 1) | (stop == 0)) - 1)));
-  return M{s, HighestCard(group), group, 0};
-}
-
-// The lowest card of `hold` above every card of x (a card or a holding), 0 when there is none.
-int LowestAbove(int hold, int x) {
-  const int top = 1 << (31 - __builtin_clz(static_cast<unsigned>(x)));
-  return LowestCard(hold & ~((top << 1) - 1));
-}
-
-}  // namespace
-
-// The first card of mOrderFollow's order, without the others: the cheapest card that tries to
-// win, else the lowest card, each standing for its group.
-CVaskSearch::sMove CVaskSearch::mFirstFollowMove(int player, int pos, int w) const {
-  const int s = m_trickSuit[0];
-  const int hold = m_hand[player][s];
-  const int winner = LowestAbove(hold, mWinThreshold(player, pos, w));
-  return mMoveOfCard(player, s, winner ? winner : LowestCard(hold));
-}
-
-CVaskSearch::sMove CVaskSearch::mMoveOfCard(int player, int s, int card) const {
-  return GroupMove<sMove>(s, m_hand[player][s], m_live[s], card);
 }
 
 // Third hand who can follow: the cheapest card that beats partner's opponent and fourth hand

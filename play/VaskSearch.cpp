@@ -376,7 +376,8 @@ static uint64_t ReplyHoldingsHash(uint64_t h, const int holdings[4]) {
   return h;
 }
 
-uint32_t CVaskSearch::mLeadReplyHint(uint32_t hintAt, int depth, int suit, int card) {
+// Inline: every lead tried makes it.
+[[gnu::always_inline]] inline uint32_t CVaskSearch::mLeadReplyHint(uint32_t hintAt, int depth, int suit, int card) {
   if (hintAt == kNoReplyHint) return kNoReplyHint;
   const int holdings[4] = {m_hand[0][suit], m_hand[1][suit], m_hand[2][suit], m_hand[3][suit]};
   const uint64_t chain = m_replyChain[depth + 1] =

@@ -467,3 +467,74 @@ inline void CVaskSearch::mMakeKey(int leader, sTableKey& k) const {
   k.first = mSlotIndex(k.key1, k.key2);
   k.keyMade = true;
 }
+
+// Inline (below the class), as is mHandHintOf: every trick start that gets searched asks for its
+// first lead, and every one that the table does not settle makes its hand-hint entry.
+inline int CVaskSearch::mLeadHint(int leader, int need, int remaining, sTableKey& k) {
+  if (!k.keyMade) {
+    k.handHintAt = kNoReplyHint;
+    return -1;
+  }
+  mFlushStores();
+  const int lead = HintMove(m_handHints[k.handHintAt & kReplyHintSlots], k.handHintAt);
+  if (lead >= 0) return lead;
+  if (k.slot < 0) return -1;
+  const uint8_t slotLead = *mLeadHints(k.slot, leader, need, remaining);
+  return slotLead != 255 ? slotLead : -1;
+}
+
+inline uint32_t CVaskSearch::mHandHintOf(int leader, int need, int remaining) const {
+  const int t = mLeadHintIndex(leader, need, remaining);
+  // The leader's hand and what his side must reach, whatever the other hands' lengths.
+  uint64_t h = static_cast<uint64_t>(leader + 1) * 0x9E3779B97F4A7C15ull;
+  h = (h ^ static_cast<uint64_t>(t)) * 0xFF51AFD7ED558CCDull;
+  for (int s = 0; s < 4; ++s) h = (h ^ static_cast<uint64_t>(m_hand[leader][s])) * 0xC4CEB9FE1A85EC53ull;
+  return mHintAt(h);
+}
+
+// Inline (below the class), as are mWinThreshold and mFirstFollowMove: a node inside a trick that
+// plays its first card before making its other moves makes that card by them, and a call into
+// another file cost about as much as the work. The group is that of the touching cards of the
+// player's that holds `card` (cards no longer in play do not separate it).
+inline CVaskSearch::sMove CVaskSearch::mMoveOfCard(int player, int s, int card) const {
+  const int hold = m_hand[player][s];
+  const int runs = (hold | ~m_live[s]) & 0x1FFF;
+  const int up = runs & ~(card - 1);
+  const int stop = solver_tables::HighestCard(~runs & (card - 1));  // the highest separating card below
+  const int group = hold & ((up & ~(up + card)) | ((card - 1) & ~(((stop << 1) | (stop == 0)) - 1)));
+  return sMove{s, solver_tables::HighestCard(group), group, 0};
+}
+
+// Second and fourth hand who can follow: fourth hand tries to win when the opponents hold the
+// trick; second hand when its card beats the card led and everything third hand holds, unless
+// fourth hand holds more than both.
+inline int CVaskSearch::mWinThreshold(int player, int pos, int w) const {
+  const int s = m_trickSuit[0];
+  const int winSeat = (m_trickLeader + w) & 3;
+  const bool partnerWinning = ((winSeat ^ player) & 1) == 0;
+  const bool ruffed = m_trickSuit[w] != s;
+  const int winCard = m_trickCard[w];
+  int above = 0x2000;  // the cards above this try to win
+  if (!ruffed) {
+    if (pos == 3) {
+      if (!partnerWinning) above = winCard;
+    } else {
+      // Holdings of distinct cards compare as their highest cards.
+      const int third = m_hand[(player + 1) & 3][s];
+      const int fourth = m_hand[(player + 2) & 3][s];
+      if (!(fourth > third && fourth > winCard)) above = winCard > third ? winCard : third;
+    }
+  }
+  return above;
+}
+
+// The first card of mOrderFollow's order, without the others: the cheapest card that tries to
+// win (the lowest card of the suit led above every card of the threshold), else the lowest card,
+// each standing for its group.
+inline CVaskSearch::sMove CVaskSearch::mFirstFollowMove(int player, int pos, int w) const {
+  const int s = m_trickSuit[0];
+  const int hold = m_hand[player][s];
+  const int top = 1 << (31 - __builtin_clz(static_cast<unsigned>(mWinThreshold(player, pos, w))));
+  const int winner = solver_tables::LowestCard(hold & ~((top << 1) - 1));
+  return mMoveOfCard(player, s, winner ? winner : solver_tables::LowestCard(hold));
+}

@@ -356,28 +356,6 @@ bool CVaskSearch::mLookup(int leader, int need, int remaining, bool& success, ui
   }
 }
 
-uint32_t CVaskSearch::mHandHintOf(int leader, int need, int remaining) const {
-  const int t = mLeadHintIndex(leader, need, remaining);
-  // The leader's hand and what his side must reach, whatever the other hands' lengths.
-  uint64_t h = static_cast<uint64_t>(leader + 1) * 0x9E3779B97F4A7C15ull;
-  h = (h ^ static_cast<uint64_t>(t)) * 0xFF51AFD7ED558CCDull;
-  for (int s = 0; s < 4; ++s) h = (h ^ static_cast<uint64_t>(m_hand[leader][s])) * 0xC4CEB9FE1A85EC53ull;
-  return mHintAt(h);
-}
-
-int CVaskSearch::mLeadHint(int leader, int need, int remaining, sTableKey& k) {
-  if (!k.keyMade) {
-    k.handHintAt = kNoReplyHint;
-    return -1;
-  }
-  mFlushStores();
-  const int lead = HintMove(m_handHints[k.handHintAt & kReplyHintSlots], k.handHintAt);
-  if (lead >= 0) return lead;
-  if (k.slot < 0) return -1;
-  const uint8_t slotLead = *mLeadHints(k.slot, leader, need, remaining);
-  return slotLead != 255 ? slotLead : -1;
-}
-
 void CVaskSearch::mStore(int leader, int need, int remaining, bool success, const uint16_t rel[4], sTableKey& k,
                          int bestMove) {
   if (!k.made) mMakeTableKey(leader, k);
