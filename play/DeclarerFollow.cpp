@@ -625,13 +625,12 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   const bool leaderIsLong =
       !mIsTrump(s) && m_shownLengths[mGetRho()][s] >= 2 && m_shownLengths[mGetLho()][s] == 0;
   const bool thirdHandBidIt = m_shownLengths[mGetLho()][s] >= 4 && m_shownLengths[mGetRho()][s] == 0;
-  // At notrump so it is with the king and queen both out above the partner's card when the partner
-  // holds the jack, or the hand holds it beside the partner's card, as A J 5 over the lead with
-  // T 8 2 behind: the ten wins unless the third hand holds an honour, and then the ace and the jack
-  // still sit over the leader's other one.
+  // At notrump so it is with the king and queen both out above the partner's card when the hand
+  // holds the jack beside it, as A J 5 over the lead with T 8 2 behind: the ten wins unless the
+  // third hand holds an honour, and then the ace and jack still sit over the leader's other one.
   const int oppAbovePartner = opp & Above(High(pard));
-  const bool jackBesideThePartner = m_trump == NOTRUMP && oppAbovePartner == (KING | QUEEN) &&
-                                    ((pard & JACK) || ((own & JACK) && mIsInSequenceWithPartner(JACK)));
+  const bool jackBesideThePartner =
+      m_trump == NOTRUMP && oppAbovePartner == (KING | QUEEN) && (own & JACK) && mIsInSequenceWithPartner(JACK);
   const bool partnerBehindKing = (m_trump == NOTRUMP || leaderIsLong) && pard != 0 &&
                                  (oppAbovePartner == KING || jackBesideThePartner) && !thirdHandBidIt;
   if (hi == ACE && m_expectedUndertricks >= 0 && partnerBehindKing) return l;

@@ -4383,20 +4383,18 @@ TEST(DeclarerCard, SecondHandTakesTheAceWhenTheThirdHandBidTheSuitOfTheKing) {
 // and queen are the defenders' only cards above dummy's ten, and West's jack stands beside it: a
 // low card lets dummy's ten, or the card below it, win unless North holds an honour, and then the
 // ace and jack still sit over the leader's other one. The ace taken now gives up both the trick
-// for dummy and the tenace. So it is with the jack in dummy and the ten in West's A T 5.
-TEST(DeclarerCard, SecondHandKeepsTheAceWhenThePartnersCardBesideTheJackWinsUnlessTheThirdHandHasAnHonour) {
+// for dummy and the tenace.
+TEST(DeclarerCard, SecondHandKeepsTheAceWhenThePartnersTenBesideTheJackWinsUnlessTheThirdHandHasAnHonour) {
   struct Case {
     const char* north;
     const char* east;
-    const char* west;
   } cases[] = {
-      {"KQT2.873.KQJ9.76", "765.964.7542.T82", "943.AQ52.A83.AJ5"},
-      {"KQT2.873.KQJ9.86", "765.964.7542.T72", "943.AQ52.A83.AJ5"},
-      {"KQT2.873.KQJ9.76", "765.964.7542.J82", "943.AQ52.A83.AT5"},
+      {"KQT2.873.KQJ9.76", "765.964.7542.T82"},
+      {"KQT2.873.KQJ9.86", "765.964.7542.T72"},
   };
   for (const Case& c : cases) {
     playtest::sSituationRecords r;
-    r.mDeal(c.north, c.east, "AJ8.KJT.T6.KQ943", c.west);
+    r.mDeal(c.north, c.east, "AJ8.KJT.T6.KQ943", "943.AQ52.A83.AJ5");
     r.doubling = 1;
     r.mShowLength(SOUTH, CLUBS, 3);
     const int seats[4][4] = {{NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH},
