@@ -1132,14 +1132,7 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
   // So are they at a trump contract in a suit dummy, void there, ruffs while declarer has shown
   // none of it: they only force dummy's trumps, and no long card of declarer's needs stopping.
   const bool ruffedByDummy = !mNotrump() && dummyLen(s) == 0 && dummyTrumpLen() > 0 && shown(m_declarer, s) == 0;
-  // So too at a trump contract where dummy has none of the suit and every card out ranks above
-  // them: each card declarer holds there wins over them, and the top one, an honour only by the
-  // few cards left, guards nothing. Not where partner has asked for the suit: they are the way
-  // to his cards.
-  const bool underEveryCardOut =
-      !mNotrump() && dummyLen(s) == 0 && unseenLen(s) > 0 && High(m) < Low(unseen(s)) && !asked;
-  const bool idle =
-      CUt::mCardsHeld(dummy(s) & CUt::mCardsAbove(High(m | unseen(s)))) >= n || ruffedByDummy || underEveryCardOut;
+  const bool idle = CUt::mCardsHeld(dummy(s) & CUt::mCardsAbove(High(m | unseen(s)))) >= n || ruffedByDummy;
   if (!idle) {
     for (const sLengthHonours& e : kWeakGuardHoldings) {
       if (!Matches(e, m, n)) continue;

@@ -4073,20 +4073,6 @@ TEST(DefenderDiscard, CardsDummyTopsEveryRoundAreThrownBeforeLengthThatMayTakeAT
   }
 }
 
-TEST(DefenderDiscard, SmallCardsUnderEveryCardOutGoBeforeLengthAgainstDummysTenaceWhereDummyIsVoid) {
-  // Against 4 hearts East has cashed the diamond ace and led a small one to West's ten; the king,
-  // queen and jack are all the diamonds out, and dummy has none. West leads a club to declarer's
-  // ace, and East, void in clubs, holds K J 8 of spades in front of dummy's A Q T 7 and 9 8 6 of
-  // diamonds. The diamonds beat no card declarer can hold, while the spade eight stops dummy's
-  // seven on the fourth round. East throws a diamond.
-  sDefenceTable t(BID(4, HEARTS), N);
-  t.mHands("53.AK52.Q.", "KJ8..986.", "AQT7...J5", "9.963.KJ.KT8");
-  t.mTrick({"DA", "D2", "D7", "D3"});
-  t.mTrick({"D5", "C4", "DT", "D4"});
-  t.mTrick({"C9", "CA"});
-  EXPECT_EQ(CardText(t.mDefendersCard(E)).substr(0, 1), "D");
-}
-
 TEST(DefenderDiscard, AWeakGuardOfDeclarersShownSuitIsKeptBeforeOneElsewhere) {
   // Against 3 notrump declarer, who has shown four spades, cashes the club ace; North, void,
   // holds J 4 2 of spades against dummy's T 9 5 and K Q 3 of hearts. The spade jack stops
