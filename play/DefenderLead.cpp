@@ -970,8 +970,8 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
   // partner, behind dummy, holds more of the suit than dummy: led through dummy, the ace takes only
   // the trick it always had, and partner's length comes good once it is gone.
   const bool throughToPartnersLength = mNotrump() && mIsLho() && out(m_declarer, s) && unseenLen(s) > dummyLen(s);
-  if (mDeclarerPossibleLength(s) == 0 && (dummy(s) & ACE) && (!mPartnerCanRuff(s) || t + 1 >= 8) &&
-      !throughToPartnersLength) {
+  const bool noRuffForPartner = !mPartnerCanRuff(s) || t + 1 >= 8;
+  if (mDeclarerPossibleLength(s) == 0 && (dummy(s) & ACE) && noRuffForPartner && !throughToPartnersLength) {
     if (mNotrump() || (dummyTrumpLen() > 0 && mDeclarerPossibleLength(m_trump) > 0) ||
         unseenLen(m_trump) <= shown(m_declarer, m_trump) || out(partner, m_trump))
       score = 15;
@@ -980,7 +980,7 @@ void CDefenderPlaySituation::mScoreLeadAgainstDummy(const int& s, int& score) co
   // ace makes the king good for a discard, and a small card led lets the king win with the same
   // discard, however few tricks the defence still needs. Left alone, the ace takes the king
   // whenever dummy plays it, under the ruff or not, and the king wins nothing.
-  if (mAceRuffedUnderDummysKing(s) && (!mPartnerCanRuff(s) || t + 1 >= 8)) score = 15;
+  if (mAceRuffedUnderDummysKing(s) && noRuffForPartner) score = 15;
   if (dummy(s) >= 0x1400 && dummyLen(s) >= 4 && score <= 80 && mNotrump()) {
     score = 5;
     return;
