@@ -149,6 +149,26 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
         return sSuitCard{t, card[t]};
     }
   }
+  // At notrump, with no way back to this hand, neither from the partner nor a top card of its own
+  // outside the suit that leads across, the partner's sure tricks in a suit this hand is void in
+  // are reached through the partner's sure way in before the lead is given up for a suit of
+  // losers that sets up fewer tricks than those winners: once in, the defenders keep the lead
+  // away from that one way in, and the winners wait on their discards or never come.
+  const bool leadGoes = best >= 0 && card[best] != 0 && card[best] < High(O(best) | B(best));
+  if (!mSuitContract() && leadGoes && P(best).losers != 0 && m_entriesToOwn == 0) {
+    bool stranded = false;
+    for (int t = 0; t < 4; ++t)
+      if (a(t) == 0 && b(t) > 0 && P(t).losers == 0 && P(t).topTricks >= 4 && P(best).extraTricks < P(t).topTricks)
+        stranded = true;
+    for (int u = 0; u < 4 && stranded; ++u) {
+      if (u == best || a(u) == 0 || !P(u).partnerEntrySure) continue;
+      bool ownWinner = false;
+      for (int x = 0; x < 4; ++x)
+        if (x != u && a(x) > 0 && High(A(x)) > High(O(x))) ownWinner = true;
+      const int c = ownWinner ? 0 : mLeadLow3(u, marks[u]);
+      if (c != 0) return sSuitCard{u, c};
+    }
+  }
   // At notrump this hand's top cards of a suit the partner is void in, with no way back to this
   // hand outside it, are cashed while the lead is here when the side's sure tricks make the
   // contract: once the lead goes across or to the defenders, nothing brings it back to them. So

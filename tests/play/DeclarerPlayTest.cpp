@@ -6202,4 +6202,30 @@ TEST(DeclarerLead, NoLosersGoOnThePartnersWinnersWhereThePartnerRuffsThem) {
   EXPECT_EQ(card.m_suit, SPADES);
 }
 
+// East in 3 notrump is on lead at the seventh trick with the jack of hearts, the nine, eight,
+// seven of diamonds and the three and two of clubs: no way back to his hand. Dummy's A T 5 of
+// spades, East void there, are three sure tricks reached only through dummy's bare heart ace. A
+// club now sets up nothing, South's T 7 5 above East's three and two, and hands the defenders the
+// lead while the spades wait behind their one way in: East leads the heart jack to the ace, and
+// dummy cashes them.
+TEST(DeclarerLead, WithNoWayBackThePartnersWinnersAreReachedBeforeTheLeadIsGivenUp) {
+  playtest::sSituationRecords r;
+  r.mDeal("J972.865.AT63.QJ", "Q8.QJT.J987.AK32", "K6.9743.Q42.T754", "AT543.AK2.K5.986");
+  const int seats[7][4] = {{SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH},
+                           {SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST},
+                           {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[7][4] = {{{CLUBS, FOUR}, {CLUBS, EIGHT}, {CLUBS, JACK}, {CLUBS, KING}},
+                              {{HEARTS, QUEEN}, {HEARTS, THREE}, {HEARTS, KING}, {HEARTS, FIVE}},
+                              {{SPADES, THREE}, {SPADES, NINE}, {SPADES, QUEEN}, {SPADES, KING}},
+                              {{CLUBS, FIVE}, {CLUBS, SIX}, {CLUBS, QUEEN}, {CLUBS, ACE}},
+                              {{SPADES, EIGHT}, {SPADES, SIX}, {SPADES, FOUR}, {SPADES, JACK}},
+                              {{HEARTS, EIGHT}, {HEARTS, TEN}, {HEARTS, FOUR}, {HEARTS, DEUCE}},
+                              {{}, {}, {}, {}}};
+  r.mPlay(seats, tricks, 0);
+  r.tricksWon[PartnershipOf(EAST)] = 4;
+  r.tricksWon[PartnershipOf(NORTH)] = 2;
+  auto s = r.mDeclarer(EAST, BID(3, NOTRUMP), EAST, 6, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, JACK}));
+}
+
 }  // namespace
