@@ -503,7 +503,11 @@ void CDefenderPlaySituation::mScoreLeadHonours(const int& s, int& score) const {
   } else if (h == 0xC00) {
     if (suitContract) score += 1;
   } else if (h == 0xA00) {
-    if (suitContract && !led) score -= 2;
+    // The king and jack alone lead into declarer's queen in a suit contract; with the ten beside
+    // them the jack leads from an interior sequence and gives away little, but not up to dummy's
+    // ace, which takes it and leaves the king under declarer's queen.
+    const bool interiorSequence = (mine(s) & TEN) && !(mIsLho() && (dummy(s) & ACE));
+    if (suitContract && !led && !interiorSequence) score -= 2;
     if (pl < 3) score -= 1;
   } else if (h == 0x800) {
     if (n < 4 && pl < 3) score -= 1;

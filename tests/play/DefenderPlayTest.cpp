@@ -1658,6 +1658,35 @@ TEST(DefenderSignals, PartnersCardUnderTheLeadIsNoSignalAfterHisDiscardInTheSuit
 
 // --- Lead rules -------------------------------------------------------------------------------
 
+TEST(DefenderLeadSuit, InASuitContractAnHonourFromKingJackTenIsLedBeforeABareKingDoubleton) {
+  // Against 4 spades West has cashed the club ace and stays on lead with the heart K J T 4 and the
+  // diamond K 7. Beside dummy's small hearts the jack from K J T is backed by the ten and costs
+  // little; the king from K 7 runs into declarer's ace and queen as often as not and sets up his
+  // diamonds. (Which card of the interior sequence goes is the pair's lead agreement.) Up to
+  // dummy's heart ace the sequence is no safe lead: the ace takes it and the king is left under
+  // declarer's queen.
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    bool hearts;
+  } cases[] = {
+      {"dummy's small hearts", "Q98.632.T542.KQ", "52.A95.9863.T87", "AKJT76.Q87.AQJ.", "43.KJT4.K7.J943", true},
+      // West's diamond Q J lead safely instead.
+      {"dummy's heart ace", "Q98.A32.T542.KQ", "52.965.9863.T87", "AKJT76.Q87.AK7.", "43.KJT4.QJ.J943", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), S);
+    t.mHands(c.north, c.east, c.south, c.west);
+    t.mTrick({"CA", "C2", "C6", "C5"});
+    const sCard card = t.mDefendersCard(W);
+    EXPECT_EQ(card.m_suit == HEARTS, c.hearts) << c.name << ": " << CardText(card);
+    if (c.hearts) EXPECT_GE(card.m_mask, TEN) << c.name << ": " << CardText(card);
+  }
+}
+
 TEST(DefenderLeadSuit, ASureTrickScoresAsOneWhileTheDefenceStillNeedsTricks) {
   // East won the first trick against 4 spades; the defence needs three more. The club ace is a
   // sure trick and scores as one, not as the plain side-suit score it had before.
