@@ -408,12 +408,13 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
       return 0;
     // On the suit's second round, led by declarer again towards dummy's long suit, after this hand
     // held up its ace on the first, partner's card to the first was the lowest of those out: the
-    // first of an odd number, three, with the two cards still out his. Declarer has none left
-    // behind this one: held up again, the ace only lets dummy's card win this trick, and the rest
-    // of the suit needs a way in all the same. Where the first round went to a card above this
-    // hand's top one, nothing was held up and partner's low card need not be count.
-    if (m_trumpsOut == 0 && m_suitLed[L] && (m & ACE) && dummyLen(L) >= 3 && unseenLen(L) == 2 &&
-        High(d) > unseen(L)) {
+    // first of an odd number, three, with the two cards still out his. So too where one card is
+    // out and partner's card ranked above it: the high card of two, the low one his. Declarer has
+    // none left behind this one: held up again, the ace only lets dummy's card win this trick,
+    // and the rest of the suit needs a way in all the same. Where the first round went to a card above this hand's top
+    // one, nothing was held up and partner's low card need not be count.
+    if (m_trumpsOut == 0 && m_suitLed[L] && (m & ACE) && dummyLen(L) >= 3 &&
+        (unseenLen(L) == 2 || unseenLen(L) == 1) && High(d) > unseen(L)) {
       const int myTop = High(m_myHand->m_holdings[L]);
       int rounds = 0, partnersCard = 0;
       bool heldUp = true;
@@ -425,7 +426,11 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
         for (int j = 0; j < 4; ++j)
           if (mCardAt(k, j).m_suit == L && mCardAt(k, j).m_mask > myTop) heldUp = false;
       }
-      if (rounds == 1 && heldUp && partnersCard != 0 && partnersCard < CUt::mLowestCard(mCardsOut(L))) return ACE;
+      int hidden = mCardsOut(L);
+      for (int j = 0; j < m_cardsInTrick; ++j)
+        if (mCardAt(m_trick, j).m_suit == L) hidden &= ~mCardAt(m_trick, j).m_mask;
+      const bool countShown = unseenLen(L) == 2 ? partnersCard < CUt::mLowestCard(mCardsOut(L)) : partnersCard > hidden;
+      if (rounds == 1 && heldUp && partnersCard != 0 && countShown) return ACE;
     }
     // Three touching honours, all the same to the defence: the lowest of them goes in front of a
     // dummy whose lower card would otherwise win the trick cheaply. So does the lowest of the

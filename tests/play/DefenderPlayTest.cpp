@@ -1238,21 +1238,26 @@ TEST(DefenderCard, SecondHandHoldsUpTheAceUnderDeclarersHonoursLedTowardsDummysL
 // let dummy's ten win. East's six from 6 2 leaves declarer Q 9 4, and the ace waits.
 TEST(DefenderCard, SecondHandTakesTheAceOnTheSecondRoundWhenPartnersCountLeavesDeclarerNoCard) {
   struct Case {
-    const char *north, *east, *south, *west, *southsCard, *eastsCard, *westsTop;
+    const char *north, *east, *south, *west, *southsCard, *eastsCard, *southsSecond, *westsTop;
     bool take;
   } cases[] = {
-      {"43.432.43.KJT8", "JT.JT9.T987.96", "KQ.AKQ.AKQJ2.-", "765.8765.65.A7", "CQ", "C2", "CA", true},
-      {"43.432.43.KJT8", "JT.JT9.T9872.2", "KQ.AKQ.AKQJ.9", "765.8765.65.A7", "CQ", "C6", "CA", false},
+      {"43.432.43.KJT8", "JT.JT9.T987.96", "KQ.AKQ.AKQJ2.-", "765.8765.65.A7", "CQ", "C2", "C4", "CA", true},
+      {"43.432.43.KJT8", "JT.JT9.T9872.2", "KQ.AKQ.AKQJ.9", "765.8765.65.A7", "CQ", "C6", "C4", "CA", false},
       // Declarer cashed the ace himself: West's king held nothing up, and East's low card may
       // come from a doubleton.
-      {"43.432.43.QJT8", "JT.JT9.T987.96", "KQ.AKQ.AKQJ2.-", "765.8765.65.K7", "CA", "C2", "CK", false},
+      {"43.432.43.QJT8", "JT.JT9.T987.96", "KQ.AKQ.AKQJ2.-", "765.8765.65.K7", "CA", "C2", "C4", "CK", false},
+      // One card out: East's six above it was the high card of two, the two his; his card below
+      // the one out may be a singleton, the other declarer's, whatever declarer leads now.
+      {"43.432.43.KJT8", "JT.JT95.T987.2", "KQ.AKQ.AKQJ2.-", "765.876.65.A97", "CQ", "C6", "C4", "CA", true},
+      {"43.432.43.KJT8", "JT.JT95.T987.6", "KQ.AKQ.AKQJ2.-", "765.876.65.A97", "CQ", "C2", "C4", "CA", false},
+      {"43.432.43.KJT8", "JT.JT95.T987.6", "KQ.AKQ.AKQJ2.-", "765.876.65.A97", "CQ", "C4", "C2", "CA", false},
   };
   for (const Case& c : cases) {
     sDefenceTable t(BID(3, NOTRUMP), S);
     t.mHands(c.north, c.east, c.south, c.west);
     t.mTrick({"S8", "S2", "S9", "SA"});
     t.mTrick({c.southsCard, "C5", "C3", c.eastsCard});
-    t.mTrick({"C4"});
+    t.mTrick({c.southsSecond});
     const std::string card = CardText(t.mDefendersCard(W));
     if (c.take)
       EXPECT_EQ(card, c.westsTop) << "after " << c.southsCard << " and East's " << c.eastsCard;
