@@ -592,13 +592,6 @@ int CDeclarerPlaySituation::mSecondHandCard() {
   if (hi2 > w && !mIsInSequenceWithPartner(hi2) && Low(pard) < hi2 && !aceAndALoserCard &&
       (m_expectedUndertricks < 0 || !(opp & (hi2 << 1)) || !(opp & (hi2 << 2))) && !splitsTheTenace)
     return hi2;
-  // The top card of a doubleton, level with the partner's top cards, opposite the partner's long
-  // suit and no way in to the partner outside it, as the ace of A 6 opposite K J T 9 7 2: won by the
-  // partner now, the ace left bare blocks the suit; played now, the low card follows under the
-  // partner's winners and the long cards run.
-  if (mIsInSequenceWithPartner(hi) && a(s) == 2 && b(s) >= 4 && !mIsTrump(s) && hi > w && (opp & Above(hi)) == 0 &&
-      Low(pard) < lo && High(pard) > lo && m_entriesToPartner == p.entriesToPartner)
-    return hi;
   if (mIsInSequenceWithPartner(hi)) return l;
   if ((own & (w << 1)) && (own & (w >> 1))) return mWinCheaply();
   // Covering a queen with the king under the defenders' ace promotes a card of the side only when

@@ -1732,35 +1732,6 @@ TEST(DeclarerCard, SecondHandTakesTheAceUnderASpotLedWhenThePartnerIsVoid) {
   EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, ACE}));
 }
 
-// North in 1 notrump; East leads a diamond through dummy's doubleton, its top card level with
-// North's long suit behind and North holding no way in outside it. Ducked, North's card wins and
-// dummy's top card, left bare, blocks the suit: the long cards have no way back once it wins the
-// next round. Dummy's top card unblocks, and its low card follows under North's winners: the ace of
-// A 5 opposite K J T 9 7 3, and the king of K 6 opposite A J T 8 5 2, the queen out.
-struct UnblockingCase {
-  const char* north;
-  const char* east;
-  const char* south;
-  const char* west;
-  int led;
-  int top;  // dummy's top diamond
-};
-const UnblockingCase kUnblocking[] = {
-    {"84.752.KJT973.J6", "AQJ9.K964.Q84.83", "K652.A83.A5.T972", "T73.QJT.62.AKQ54", EIGHT, ACE},
-    {"73.J64.AJT852.Q4", "AK942.Q83.Q74.K3", "QJ8.AK52.K6.9652", "T65.T97.93.AJT87", FOUR, KING},
-};
-TEST(DeclarerCard, SecondHandUnblocksTheTopCardOfADoubletonOppositeTheLongSuitWithNoOtherWayIn) {
-  for (const auto& c : kUnblocking) {
-    playtest::sSituationRecords r;
-    r.mDeal(c.north, c.east, c.south, c.west);
-    const int seats[1][4] = {{EAST, SOUTH, WEST, NORTH}};
-    const sCard tricks[1][4] = {{{DIAMONDS, c.led}, {}, {}, {}}};
-    r.mPlay(seats, tricks, 1);
-    auto s = r.mDeclarer(SOUTH, BID(1, NOTRUMP), NORTH, 0, 1);
-    EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{DIAMONDS, c.top})) << "dummy " << c.south;
-  }
-}
-
 // South in 1 notrump is out of spades; West leads the eight through dummy's Q 9 7, the jack the
 // only spade out, and dummy has no other way in. The queen wins the trick for sure and keeps the
 // lead; the nine, taken by East's jack, leaves the queen and seven stranded while the defenders
