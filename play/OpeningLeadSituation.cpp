@@ -243,19 +243,13 @@ void COpeningLeadSituation::mAdjustForLength(const int& suit, int& score) const 
     // long suit to set up: the bidder holds the length, and the spot led only works for him. Nor
     // are four cards with a spot led from under an honour when the leader holds four cards or more
     // of a suit the declaring side did not bid: that one is the suit to set up (A 8 5 2 before a
-    // spot from K 8 7 4 into declarer's clubs), nor when the other suit is three cards nobody bid
-    // headed by the king, queen or jack with the ten (Q T 4 before K 8 5 3 into dummy's diamonds):
-    // the ten backs the honour there, so the lead gives little away. The top of touching honours
-    // (Q J 9 2) keeps the point; a longer shown suit has lost its points above.
+    // spot from K 8 7 4 into declarer's clubs). The top of touching honours (Q J 9 2) keeps the
+    // point; a longer shown suit has lost its points above.
     const int shown = std::max(m_shownLengths[m_declarer][suit], m_shownLengths[m_dummy][suit]);
     auto unbidFour = [&]() {
-      for (int t = 0; t < 4; ++t) {
-        if (t == suit || m_shownThreePlus[m_declarer][t] || m_shownThreePlus[m_dummy][t]) continue;
-        const int o = hand.m_holdings[t];
-        const int top = CUt::mHighestCard(o);
-        if (hand.m_lengths[t] >= 4 || (hand.m_lengths[t] == 3 && (o & TEN) && top >= JACK && top <= KING))
+      for (int t = 0; t < 4; ++t)
+        if (t != suit && hand.m_lengths[t] >= 4 && !m_shownThreePlus[m_declarer][t] && !m_shownThreePlus[m_dummy][t])
           return true;
-      }
       return false;
     };
     const bool spotUnderHonour = !(TopSequenceLength(h) >= 2 && CUt::mHighestCard(h) >= JACK);

@@ -682,10 +682,8 @@ TEST(OpeningLead, AtNotrumpASpotFromThreeIntoASuitTheDeclaringSideShowedThreeOfL
 // so the unbid spades are led rather than a spot into dummy's length. Nobody having bid them, or
 // partner having bid them too, the four-card suit is led; so it is with an honour in it or with
 // five cards, unless the leader holds four cards of a suit nobody bid: that is the suit to set up,
-// its low card led rather than a spot from under the king into dummy's length. K T x, Q T x or
-// J T x of a suit nobody bid beside cost the four cards their point too, the ten backing the
-// honour; Q x x or A T x beside do not. The queen of Q J is led from the top, no spot under an
-// honour, and keeps the point.
+// its low card led rather than a spot from under the king into dummy's length. The queen of Q J
+// is led from the top, no spot under an honour, and keeps the point.
 TEST(OpeningLead, AtNotrumpFourSmallOfTheDeclaringSidesSuitAreNoLongSuit) {
   struct Case {
     const char* hand;
@@ -702,12 +700,6 @@ TEST(OpeningLead, AtNotrumpFourSmallOfTheDeclaringSidesSuitAreNoLongSuit) {
       {"A85.T32.K874.Q82", 3, 0, DIAMONDS},  // the king with them, three spades only
       {"A852.T3.K874.Q82", 3, 3, DIAMONDS},  // partner bid them too
       {"A852.T3.QJ92.Q82", 3, 0, DIAMONDS},  // the queen led from the top of Q J
-      {"QT3.98752.K964.5", 3, 0, SPADES},    // the king with them, Q T x unbid beside
-      {"JT6.98752.K964.5", 3, 0, SPADES},    // J T x unbid beside
-      {"KT3.987.Q964.652", 3, 0, CLUBS},     // K T x beside: the small clubs, the king kept
-      {"Q73.98752.K964.5", 3, 0, DIAMONDS},  // Q x x beside has no ten to back the queen
-      {"AT3.98752.K964.5", 3, 0, DIAMONDS},  // A T x beside is the ace of three
-      {"QT3.98752.K964.5", 3, 3, DIAMONDS},  // partner bid them too
   };
   for (const Case& c : cases) {
     playtest::sSituationRecords r;
