@@ -825,18 +825,7 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
       if (!mIsTrump(t) && a(t) == 0 && b(t) == 0 && o(t) >= 3) theirSuitToRuff = true;
     const bool allTheirsWin = on >= std::max(an, bn) && Low(Os) > High(As | Bs);
     const bool oneOutlastsBoth = p.longerDefenderLength >= p.longLength && High(Os) > High(As | Bs);
-    // So too with the defenders' last two trumps, both above the side's, when each hand is void in
-    // a side suit the other holds: each trump of the side makes a trick by ruffing, where a trump
-    // lead wins nothing and hands the lead to the defender who may hold both, to draw a second
-    // round, four of the side's ruffs gone for two trumps of theirs that win their tricks anyway.
-    bool ownVoidToRuff = false, partnerVoidToRuff = false;
-    for (int t = 0; t < 4; ++t) {
-      if (mIsTrump(t)) continue;
-      if (a(t) == 0 && b(t) > 0) ownVoidToRuff = true;
-      if (b(t) == 0 && a(t) > 0) partnerVoidToRuff = true;
-    }
-    const bool crossruff = on == 2 && an > 0 && bn > 0 && ownVoidToRuff && partnerVoidToRuff;
-    if ((theirSuitToRuff && an > 0 && bn > 0 && (allTheirsWin || oneOutlastsBoth)) || (crossruff && allTheirsWin)) {
+    if (theirSuitToRuff && an > 0 && bn > 0 && (allTheirsWin || oneOutlastsBoth)) {
       score = r;
       extra = 0;
       return 0;

@@ -3489,30 +3489,6 @@ TEST(DeclarerLead, NoTrumpIsLedWhenTheDefendersHoldMoreTrumpsThanTheSide) {
   EXPECT_NE(card.m_suit, SPADES);
 }
 
-// West in 4 hearts has ruffed a spade in dummy, overruffed South's ruff of a diamond and drawn a
-// round of trumps with dummy's king: dummy is on lead with 8 6 of trumps opposite West's 7 4, and
-// North holds the A Q, both above every trump of the side. A trump lead wins nothing and hands
-// North the lead to draw a second round, four of the side's trumps gone for his two and no ruff
-// left in either hand. Dummy plays a side suit and keeps its trumps to ruff.
-TEST(DeclarerLead, NoTrumpIsLedWhenEveryTrumpTheDefendersHoldBeatsTheSidesAndTheyHoldAsManyAsEitherHand) {
-  playtest::sSituationRecords r;
-  r.mDeal("873.AQ2.9874.T96", "2.K865.AKJT2.KQ8", "KQJT94.T9.53.AJ2", "A65.J743.Q6.7543");
-  const int seats[6][4] = {{NORTH, EAST, SOUTH, WEST}, {WEST, NORTH, EAST, SOUTH}, {EAST, SOUTH, WEST, NORTH},
-                           {WEST, NORTH, EAST, SOUTH}, {EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH}};
-  const sCard tricks[6][4] = {{{SPADES, EIGHT}, {SPADES, DEUCE}, {SPADES, NINE}, {SPADES, ACE}},
-                              {{SPADES, FIVE}, {SPADES, SEVEN}, {HEARTS, FIVE}, {SPADES, FOUR}},
-                              {{DIAMONDS, DEUCE}, {DIAMONDS, FIVE}, {DIAMONDS, QUEEN}, {DIAMONDS, EIGHT}},
-                              {{DIAMONDS, SIX}, {DIAMONDS, SEVEN}, {DIAMONDS, TEN}, {DIAMONDS, THREE}},
-                              {{DIAMONDS, ACE}, {HEARTS, NINE}, {HEARTS, JACK}, {DIAMONDS, FOUR}},
-                              {{HEARTS, THREE}, {HEARTS, DEUCE}, {HEARTS, KING}, {HEARTS, TEN}}};
-  r.mPlay(seats, tricks);
-  r.leaders[6] = EAST;
-  r.tricksWon[PartnershipOf(WEST)] = 6;
-  auto s = r.mDeclarer(EAST, BID(4, HEARTS), WEST, 6, 0);
-  const sCard card = playtest::DeclarersCard(*s);
-  EXPECT_NE(card.m_suit, HEARTS) << "led " << card.m_suit << "/" << card.m_mask;
-}
-
 // North in 4 spades, on lead after two tricks, holds K 9 8 6 5 2 of trumps opposite dummy's 7 4;
 // the defenders hold the ace, queen, jack, ten and three. The side's winners and trumps do not
 // make every trick: the trumps the defenders win are no sure tricks. Dummy, void in diamonds, is
