@@ -411,8 +411,8 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     // first of an odd number, three, with the two cards still out his. So too where one card is
     // out and partner's card ranked above it: the high card of two, the low one his. Declarer has
     // none left behind this one: held up again, the ace only lets dummy's card win this trick,
-    // and the rest of the suit needs a way in all the same. Where the first round went to a card above this hand's top
-    // one, nothing was held up and partner's low card need not be count.
+    // and the rest of the suit needs a way in all the same. Where the first round went to a card
+    // above this hand's top one, nothing was held up and partner's low card need not be count.
     if (m_trumpsOut == 0 && m_suitLed[L] && (m & ACE) && dummyLen(L) >= 3 &&
         (unseenLen(L) == 2 || unseenLen(L) == 1) && High(d) > unseen(L)) {
       const int myTop = High(m_myHand->m_holdings[L]);
