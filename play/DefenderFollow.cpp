@@ -426,9 +426,7 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
         for (int j = 0; j < 4; ++j)
           if (mCardAt(k, j).m_suit == L && mCardAt(k, j).m_mask > myTop) heldUp = false;
       }
-      int hidden = mCardsOut(L);
-      for (int j = 0; j < m_cardsInTrick; ++j)
-        if (mCardAt(m_trick, j).m_suit == L) hidden &= ~mCardAt(m_trick, j).m_mask;
+      const int hidden = mCardsOut(L) & ~m_winRank;
       const bool countShown = unseenLen(L) == 2 ? partnersCard < CUt::mLowestCard(mCardsOut(L)) : partnersCard > hidden;
       if (rounds == 1 && heldUp && partnersCard != 0 && countShown) return ACE;
     }
