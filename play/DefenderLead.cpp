@@ -616,6 +616,23 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
       if (lengthOutOfReach) score -= 3;
     }
   }
+  // At notrump partner's opening lead of a high spot card in the suit this hand bid, one with two
+  // cards or more out below it, is top of a doubleton or of nothing (from three to an honour he
+  // leads the lowest): it denies every card above it, and the cards out above it are declarer's.
+  // Where two of them top this hand's second card, declarer wins them whenever the suit is led
+  // from here, and his length outlasts the rest: the suit is no trick to cash or set up, and
+  // waits for partner to lead it through him.
+  bool stoppersBehindTheLead = false;
+  if (mNotrump() && mIsRho() && s == m_openingLeadSuit && (*m_trickLeaders)[0] == partner && m_shownHands != nullptr &&
+      (*m_shownHands)[mGetMe()].m_Length[s].min >= 5) {
+    const int lead = mCardAt(0, 0).m_mask;
+    const int cardsOut = mCardsOut(s);
+    if (myLen(s) >= 2 && lead < TEN && CUt::mCardsHeld(cardsOut & (lead - 1)) >= 2) {
+      const int declarers = cardsOut & ~((lead << 1) - 1);
+      stoppersBehindTheLead = CUt::mCardsHeld(declarers & CUt::mCardsAbove(Nth(2, m_myHand->m_holdings[s]))) >= 2;
+      if (stoppersBehindTheLead) score -= 10;
+    }
+  }
   // 4. Declarer's discards at notrump. A defender's lead of a suit he still holds ends the walk,
   // but not a lead of this suit itself: his ace cashed in the suit declarer threw away takes
   // nothing from what the discards said. Nor is a discard from a suit his bidding showed four
@@ -770,7 +787,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   if (mNotrump() && partnerSwitched && s == m_openingLeadSuit && !mIsLho() && !declarerStopsIt) {
     score -= 3;
   } else if ((s == m_returnSuit || wonWithAce) && !partnersShortLead && !deadUnderDummy && !giveWay &&
-             !waitsForPartner && !lengthOutOfReach) {
+             !waitsForPartner && !lengthOutOfReach && !stoppersBehindTheLead) {
     score = 96;
     return;
   }
@@ -819,7 +836,8 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
                                   !(dummy(s) & (ACE >> TopSequenceLength(mine(s))));
   const bool cashNow = m_defenderExcess >= 0 ||
                        (!mNotrump() && (m_defenderExcess >= -1 || topTricks >= 1 - m_defenderExcess)) ||
-                       discardsOnDummy || (mNotrump() && myLen(s) >= 5 && !waitsForPartner) || lastWinnersNoEntry;
+                       discardsOnDummy || (mNotrump() && myLen(s) >= 5 && !waitsForPartner && !stoppersBehindTheLead) ||
+                       lastWinnersNoEntry;
   // The ace behind dummy's king guarded by small cards takes the king whenever dummy plays it:
   // while the defence needs more than this trick, cashing it only sets the king up. (Beside the
   // queen the king makes one trick of the two either way.)

@@ -2537,6 +2537,33 @@ TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderGoesOnWithHisTopCardOverDummysVo
   EXPECT_EQ(CardText(t.mDefendersCard(W)), "S10");
 }
 
+// East bid hearts and West led the nine, top of a doubleton, against 3 notrump: East's queen
+// lost to the ace, and East is in with the club ace. West's nine denied the jack and ten, so both
+// are declarer's, over East's K 7 5 4 2: a heart from East gives declarer a trick with them, and
+// the suit never comes in while he holds them. Before, East led a low heart as his long suit to
+// set up. Where East held K Q J and only the ten is declarer's, the king goes on and drives it out.
+TEST(DefenderLeadSuit, AtNotrumpTheBiddersSuitWaitsWhenPartnersHighSpotLeadPlacesTwoStoppersWithDeclarer) {
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* south;
+    const char* thirdHand;
+    bool heart;
+  } cases[] = {
+      {"the jack and ten with declarer", "JT9.K7542.A9.9", "Q52.JT63.QJ.87", "HQ", false},
+      {"the ten alone with declarer", "JT9.KQ542.A9.9", "Q52.T763.QJ.87", "HJ", true},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands("AK7..K876.KJT5", c.east, c.south, "8643.8.T543.63");
+    t.m_r.shown[E].m_Length[HEARTS].min = 5;
+    t.mTrick({"H9", "D2", c.thirdHand, "HA"});
+    t.mTrick({"CQ", "C2", "C4", "CA"});
+    const std::string card = CardText(t.mDefendersCard(E));
+    EXPECT_EQ(card[0] == 'H', c.heart) << c.name << ": " << card;
+  }
+}
+
 // East won the diamond lead against 1 notrump; the defence needs six more tricks. The heart ace is
 // a sure trick, but cashing it (or leading away from A Q into declarer) only sets up declarer's
 // king; the clubs K Q J 6 4 are the defence's tricks to set up. Before, East led a heart.
