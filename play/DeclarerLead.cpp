@@ -629,8 +629,22 @@ bool CDeclarerPlaySituation::mShortHandKeepsEntries(int s) const {
   const bool partnerShort = b(s) < a(s);
   // At notrump winners that are all this hand holds of a suit, blocking the partner's run of sure
   // tricks there, are no way back to keep: they cost nothing to lead now, and kept, they strand
-  // the run they block, with no low card left to cross to it.
-  if (!mSuitContract() && a(s) < b(s) && P(s).blockedRounds != 0 && P(s).losers == 0 && Low(A(s)) > High(O(s)))
+  // the run they block, with no low card left to cross to it. Not while they are this hand's one
+  // way in to a long suit of its own that must give up the lead to the defenders' top card, with
+  // no top card of its own there or anywhere else: dummy's bare king of hearts opposite A J T, and
+  // Q J T 7 6 4 of diamonds against the ace. Led now, the king leaves the diamonds, once set up,
+  // with no way to them.
+  bool ownRunWantsTheWayIn = false;
+  for (int u = 0; u < 4; ++u) {
+    if (u == s || a(u) < 6 || a(u) <= b(u) || P(u).losers == 0 || P(u).extraTricks == 0 || High(A(u)) > High(O(u)))
+      continue;
+    bool otherWayIn = false;
+    for (int t = 0; t < 4; ++t)
+      if (t != s && t != u && a(t) > 0 && High(A(t)) > High(O(t))) otherWayIn = true;
+    if (!otherWayIn) ownRunWantsTheWayIn = true;
+  }
+  if (!mSuitContract() && a(s) < b(s) && P(s).blockedRounds != 0 && P(s).losers == 0 && Low(A(s)) > High(O(s)) &&
+      !ownRunWantsTheWayIn)
     return false;
   for (int u = 0; u < 4; ++u) {
     const int longer = partnerShort ? b(u) : a(u), shorter = partnerShort ? a(u) : b(u);

@@ -2380,6 +2380,21 @@ TEST(DeclarerLead, TheShortHandsWinnersStayWhileTheyAreItsWayInToALongSuit) {
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, DIAMONDS);
 }
+// East in 3 notrump: dummy wins the club lead with the ace. Dummy's bare king of hearts blocks
+// East's A Q J T, but it is dummy's one way in to Q J T 9 8 5 of diamonds, still to set up with the
+// ace out: the diamonds go first, and the king stays to reach them once the ace has gone.
+TEST(DeclarerLead, TheShortHandsBareWinnerStaysAsItsOnlyWayInToTheLongSuitStillToSetUp) {
+  playtest::sSituationRecords r;
+  r.mDeal("QJT.9876.A76.K94", "AK63.AQJT.K4.852", "875.5432.32.QJT6", "942.K.QJT985.A73");
+  const int seats[1][4] = {{SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[1][4] = {{{CLUBS, QUEEN}, {CLUBS, ACE}, {CLUBS, FOUR}, {CLUBS, DEUCE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = WEST;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  auto s = r.mDeclarer(WEST, BID(3, NOTRUMP), EAST, 1, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, DIAMONDS);
+}
+
 
 // South in 3 notrump wins the heart lead with the king. Its A J T 9 5 3 of diamonds, opposite
 // dummy's bare queen, are still to set up with the king out, and the club king of K 4, opposite
