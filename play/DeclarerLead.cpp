@@ -629,8 +629,22 @@ bool CDeclarerPlaySituation::mShortHandKeepsEntries(int s) const {
   const bool partnerShort = b(s) < a(s);
   // At notrump winners that are all this hand holds of a suit, blocking the partner's run of sure
   // tricks there, are no way back to keep: they cost nothing to lead now, and kept, they strand
-  // the run they block, with no low card left to cross to it.
-  if (!mSuitContract() && a(s) < b(s) && P(s).blockedRounds != 0 && P(s).losers == 0 && Low(A(s)) > High(O(s)))
+  // the run they block, with no low card left to cross to it. Not while they are this hand's one
+  // way in to a long suit of its own that must give up the lead to the defenders' top card, with
+  // no top card of its own there or anywhere else: dummy's bare king of hearts opposite A J T, and
+  // Q J T 7 6 4 of diamonds against the ace. Led now, the king leaves the diamonds, once set up,
+  // with no way to them.
+  bool ownRunWantsTheWayIn = false;
+  for (int u = 0; u < 4; ++u) {
+    if (u == s || a(u) < 6 || a(u) <= b(u) || P(u).losers == 0 || P(u).extraTricks == 0 || High(A(u)) > High(O(u)))
+      continue;
+    bool otherWayIn = false;
+    for (int t = 0; t < 4; ++t)
+      if (t != s && t != u && a(t) > 0 && High(A(t)) > High(O(t))) otherWayIn = true;
+    if (!otherWayIn) ownRunWantsTheWayIn = true;
+  }
+  if (!mSuitContract() && a(s) < b(s) && P(s).blockedRounds != 0 && P(s).losers == 0 && Low(A(s)) > High(O(s)) &&
+      !ownRunWantsTheWayIn)
     return false;
   for (int u = 0; u < 4; ++u) {
     const int longer = partnerShort ? b(u) : a(u), shorter = partnerShort ? a(u) : b(u);
@@ -1420,9 +1434,21 @@ int CDeclarerPlaySituation::mLeadCashing(int s, int& mark, int& extra) {
       return mLeadLow3(s, mark);
     return p.ownLength < p.partnerLength ? mLeadHigh1(s, mark) : mLeadLowOrUnblock(s, mark, extra);
   }
+  // Not at notrump when the partner's one card is a winner and its only way in to its own sure
+  // tricks, in suits this hand is void in, as many as this hand keeps here: led under the top card
+  // it is crashed for no trick, and the partner's tricks are stranded with it. Led to, it wins its
+  // trick and the partner cashes them.
+  int partnersSure = 0;
+  for (int t = 0; t < 4; ++t)
+    if (t != s && a(t) == 0 && b(t) > 0) partnersSure += P(t).topTricks;
+  const bool bareWinnerIsTheWayIn = !mSuitContract() && bn == 1 && Bs > High(Os) &&
+                                    m_entriesToPartner == p.entriesToPartner && partnersSure > 0 &&
+                                    partnersSure >= p.topTricks - 2;
   const int n = (c & ACE) ? TopSequenceLength(As | Bs) : 0;
+  // So too when the top cards run the suit and this hand has a way back of its own: the ace of
+  // A J T over the partner's bare king, its one way in to five diamonds, wins as well after it.
   if (n >= on + 1 || 2 * n >= p.longLength + 2)
-    return an == 1 ? mLeadLowOrUnblock(s, mark, extra) : mLeadHigh1(s, mark);
+    return an == 1 || bareWinnerIsTheWayIn ? mLeadLowOrUnblock(s, mark, extra) : mLeadHigh1(s, mark);
   if (2 * n >= p.longerDefenderLength + 2 || (!mIsTrump(s) && p.topSequence >= 6)) {
     if (an == 1) {
       bool otherEntry = false;
@@ -1430,16 +1456,6 @@ int CDeclarerPlaySituation::mLeadCashing(int s, int& mark, int& extra) {
         if (t != s && P(t).entriesToPartner >= 2) otherEntry = true;
       if (!otherEntry) return mLeadLowOrUnblock(s, mark, extra);
     } else if (m_entriesToOwn - p.entriesToOwn < 2) {
-      // Not at notrump when the partner's one card is a winner and its only way in to its own
-      // sure tricks, in suits this hand is void in, as many as this hand keeps here: led under
-      // the top card it is crashed for no trick, and the partner's tricks are stranded with it.
-      // Led to, it wins its trick and the partner cashes them.
-      int partnersSure = 0;
-      for (int t = 0; t < 4; ++t)
-        if (t != s && a(t) == 0 && b(t) > 0) partnersSure += P(t).topTricks;
-      const bool bareWinnerIsTheWayIn = !mSuitContract() && bn == 1 && Bs > High(Os) &&
-                                        m_entriesToPartner == p.entriesToPartner && partnersSure > 0 &&
-                                        partnersSure >= p.topTricks - 2;
       if (!bareWinnerIsTheWayIn) return mLeadHigh1(s, mark);
     }
   }

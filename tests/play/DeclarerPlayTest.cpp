@@ -994,6 +994,30 @@ TEST(DeclarerLead, ALowCardGoesToThePartnersBareWinnerThatIsTheOnlyWayToItsSureT
   auto s = r.mDeclarer(SOUTH, BID(2, NOTRUMP), SOUTH, 3, 0);
   EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, FIVE}));
 }
+// East in 3 notrump wins the spade lead with the ace. Dummy's bare king of hearts, under East's
+// A Q J T, is dummy's one way in to its six sure diamonds, East void there: a low heart goes to
+// the king, where the ace would crash it and strand the diamonds. So too with the club ace beside,
+// East's own way back to the hearts.
+TEST(DeclarerLead, TheTopCardsDoNotCrashThePartnersBareWinnerThatIsItsWayToASureRun) {
+  const char* const kDeals[][4] = {
+      {"KQJT.987.876.AJT", "A863.AQJT..KQ532", "75.65432.5432.94", "942.K.AKQJT9.876"},
+      {"KQJT.987.876.KJT", "A863.AQJT..AQ532", "75.65432.5432.94", "942.K.AKQJT9.876"},
+  };
+  for (const auto& d : kDeals) {
+    playtest::sSituationRecords r;
+    r.mDeal(d[0], d[1], d[2], d[3]);
+    const int seats[1][4] = {{SOUTH, WEST, NORTH, EAST}};
+    const sCard tricks[1][4] = {{{SPADES, SEVEN}, {SPADES, DEUCE}, {SPADES, TEN}, {SPADES, ACE}}};
+    r.mPlay(seats, tricks);
+    r.leaders[1] = EAST;
+    r.tricksWon[PartnershipOf(EAST)] = 1;
+    auto s = r.mDeclarer(EAST, BID(3, NOTRUMP), EAST, 1, 0);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit, HEARTS) << d[1];
+    EXPECT_LT(card.m_mask, KING) << d[1];
+  }
+}
+
 
 // South in 3 notrump has spent the diamond ace, its one way in outside clubs, and cashed the club
 // ace from dummy's A J 2; dummy, on lead, holds J 2 opposite South's K 9 8 6 5 with the queen and
@@ -2356,6 +2380,21 @@ TEST(DeclarerLead, TheShortHandsWinnersStayWhileTheyAreItsWayInToALongSuit) {
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, DIAMONDS);
 }
+// East in 3 notrump: dummy wins the club lead with the ace. Dummy's bare king of hearts blocks
+// East's A Q J T, but it is dummy's one way in to Q J T 9 8 5 of diamonds, still to set up with the
+// ace out: the diamonds go first, and the king stays to reach them once the ace has gone.
+TEST(DeclarerLead, TheShortHandsBareWinnerStaysAsItsOnlyWayInToTheLongSuitStillToSetUp) {
+  playtest::sSituationRecords r;
+  r.mDeal("QJT.9876.A76.K94", "AK63.AQJT.K4.852", "875.5432.32.QJT6", "942.K.QJT985.A73");
+  const int seats[1][4] = {{SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[1][4] = {{{CLUBS, QUEEN}, {CLUBS, ACE}, {CLUBS, FOUR}, {CLUBS, DEUCE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[1] = WEST;
+  r.tricksWon[PartnershipOf(WEST)] = 1;
+  auto s = r.mDeclarer(WEST, BID(3, NOTRUMP), EAST, 1, 0);
+  EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, DIAMONDS);
+}
+
 
 // South in 3 notrump wins the heart lead with the king. Its A J T 9 5 3 of diamonds, opposite
 // dummy's bare queen, are still to set up with the king out, and the club king of K 4, opposite
