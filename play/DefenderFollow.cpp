@@ -1164,6 +1164,11 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
       break;
     }
     if (n == 5 && dummyLen(s) >= 5 && (m & 0x1E00) == 0) return 64;
+    // At notrump the queen with three small cards in the suit declarer has shown five cards of or
+    // more is kept like a weak guard: his ace and king leave the queen to take the third round,
+    // and the last card follows to the fourth, where it may beat his next long card. One thrown,
+    // nothing is left for the fourth round and the rest of his suit runs.
+    if (mNotrump() && n == 4 && (m & 0x1E00) == QUEEN && shown(m_declarer, s) >= 5) return 64;
     // At notrump four cards or more against dummy's longer suit, the top one above the card dummy
     // has left once the defender has followed to all the other rounds, take that round: the
     // suit stops there. One thrown, dummy's last cards all run.

@@ -4200,6 +4200,22 @@ TEST(DefenderDiscard, AGuardOfDeclarersLongSuitIsKeptBeforeOneOfASuitHeHasThrown
   EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "C");
 }
 
+TEST(DefenderDiscard, AtNotrumpTheQueenAndThreeSmallAreKeptInTheSuitDeclarerShowedLong) {
+  // Against 3 notrump declarer's bidding showed six diamonds and dummy has none. Dummy runs its
+  // spades and West, out of them, holds K 9 6 of hearts, Q T 7 5 of diamonds and K 9 8 of
+  // clubs. After declarer's ace and king of diamonds the queen takes the third round and the ten
+  // the fourth over his small cards; a diamond thrown lets the rest of his suit run. West throws
+  // a heart or a club.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.m_r.shown[S].m_Length[DIAMONDS].min = 6;
+  t.mHands("82.874..JT74", "J.J5.984.653", ".A.AKJ632.AQ", ".K96.QT75.K98");
+  t.mTrick({"H3", "H2", "HT", "HQ"});
+  t.mTrick({"S5", "S4", "SA", "S3"});
+  t.mTrick({"SK", "S6", "SQ", "S7"});
+  t.mTrick({"S9", "ST", "C2"});
+  EXPECT_NE(CardText(t.mDefendersCard(W)).substr(0, 1), "D");
+}
+
 TEST(DefenderRuff, InFrontOfDummysOverruffOnlyATrumpThatIsNotATopTrumpRuffsDeclarersWinner) {
   // Against 4 hearts declarer cashes the spade ace; North, void in spades, plays before dummy,
   // void too with K 9 7 5 of trumps. Holding A 8 6 only the ace beats dummy, and the ace takes
