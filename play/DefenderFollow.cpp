@@ -355,7 +355,10 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     // trumps takes that trump. On declarer's own lead the ace stays over his trumps.
     for (int x = 0; x < 4 && mIsRho() && !(m & KING); ++x)
       if (x != L && myLen(x) == 0 && !out(partner, x) && unseenLen(x) > 0 && n >= 2 && n <= 3) return ACE;
-    if (!(m & KING)) return lo;
+    // Before dummy, with declarer's card played, a trump below the ace that beats the card led and
+    // every trump dummy holds wins the trick for sure, and the ace stays over declarer's king all
+    // the same; low lets dummy's small trump take a trick.
+    if (!(m & KING)) return mIsLho() && beatDummy > win && beatDummy != ACE ? beatDummy : lo;
     return LowestAbove(m, std::max(win, High(mIsLho() ? d : unseen(L))));
   }
   if (mIsLho()) {
@@ -697,7 +700,19 @@ int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
   // made of it and the cards unseen: the ten led with the nine in sight and the king in dummy
   // is from three cards at most, as from the queen or the jack above it partner would have led
   // another card.
-  const bool partnersShort = unseenLen(L) <= 2 || unseenLen(L) - shown(m_declarer, L) <= 1;
+  // So too where one card out ranks above partner's and one or two out rank below it, and the
+  // card just below his is in sight: from that honour with his card he would have led the honour
+  // from two and a lower card from more, and his card tops no run, so the honour is declarer's,
+  // partner holds three cards at most, and the card that finesses against the honour can never
+  // win the trick.
+  const int ledCard = mCardAt(m_trick, 0).m_mask;
+  const int outBesideLead = mCardsOut(L) & ~m_winRank & ~ledCard;
+  const bool honourIsDeclarers = CUt::mCardsHeld(outBesideLead) <= 3 &&
+                                 CUt::mCardsHeld(outBesideLead & CUt::mCardsAbove(ledCard)) == 1 &&
+                                 (outBesideLead & CUt::mCardsBelow(ledCard)) != 0 &&
+                                 !(outBesideLead & (ledCard >> 1));
+  const bool partnersShort =
+      unseenLen(L) <= 2 || unseenLen(L) - shown(m_declarer, L) <= 1 || honourIsDeclarers;
   const bool dummyWinsInSuit = m_winner == m_dummy && m_winSuit == L;
   const int beaten = partnerWins ? win : std::max(win, Nth(2, m));
   if ((m & ACE) && (partnerWins || dummyWinsInSuit) && !mNotrump() && !mIsTrump(L) &&
@@ -1152,6 +1167,11 @@ int CDefenderPlaySituation::mScoreDiscardSuit(const int& s) const {
       break;
     }
     if (n == 5 && dummyLen(s) >= 5 && (m & 0x1E00) == 0) return 64;
+    // At notrump the queen with three small cards in the suit declarer has shown five cards of or
+    // more is kept like a weak guard: his ace and king leave the queen to take the third round,
+    // and the last card follows to the fourth, where it may beat his next long card. One thrown,
+    // nothing is left for the fourth round and the rest of his suit runs.
+    if (mNotrump() && n == 4 && (m & 0x1E00) == QUEEN && shown(m_declarer, s) >= 5) return 64;
     // At notrump four cards or more against dummy's longer suit, the top one above the card dummy
     // has left once the defender has followed to all the other rounds, take that round: the
     // suit stops there. One thrown, dummy's last cards all run.

@@ -521,6 +521,42 @@ TEST(DefenderCard, AtASuitContractThirdHandTakesTheAceOnPartnersOpeningTenFromTh
   }
 }
 
+TEST(DefenderCard, AtASuitContractThirdHandTakesTheAceWhenPartnersSwitchDeniesTheOnlyHonourOut) {
+  // Against 4 spades West cashes the club ace and switches to a heart; dummy plays the nine from
+  // Q 9 6 and East holds A J T 8 4 3. On the seven the king, the five and the two are out: from
+  // K 7 West would have led the king and from more a lower card, and with the six in dummy the
+  // seven tops no run of his, so the king is declarer's and the ten loses to it. The ace takes
+  // the trick and the heart back gives West his ruff. On the two the king, the seven and the five
+  // are out: West may lead it from K 5 2, and the ten finesses. Where West's nine wins over
+  // dummy's three from Q 8 3, with the king, the five, the four and the two out, he may hold four
+  // hearts and the ace would only give up its place over dummy's queen: it waits.
+  struct Case {
+    const char* name;
+    const char* hands[4];
+    const char* lead;
+    const char* dummys;
+    const char* want;
+    bool ace;
+  } cases[] = {
+      {"the seven from 7 5",
+       {"KQ43.Q96.A75.K84", "75.AJT843.962.J3", "AJT986.K2.KQ43.7", "2.75.JT8.AQT9652"}, "H7", "H9", "HA", true},
+      {"the two from K 5 2",
+       {"KQ43.Q96.A75.K84", "75.AJT843.962.J3", "AJT986.7.KQ43.72", "2.K52.JT8.AQT965"}, "H2", "H9", "H10", true},
+      {"the nine from four cards",
+       {"KQ43.Q83.A75.K84", "75.AJT76.9632.J3", "AJT986.K.KQ84.7", "2.9542.JT.AQT965"}, "H9", "H3", "HA", false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, SPADES), S);
+    t.mHands(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
+    t.mTrick({"CA", "C4", "C3", "C7"});
+    t.mTrick({c.lead, c.dummys});
+    if (c.ace)
+      EXPECT_EQ(CardText(t.mDefendersCard(E)), c.want) << c.name;
+    else
+      EXPECT_NE(CardText(t.mDefendersCard(E)), c.want) << c.name;
+  }
+}
+
 TEST(DefenderCard, ThirdHandTakesTheAceOnPartnersSwitchToTheSuitDeclarerBid) {
   // Against 2 spades West cashes the diamond ace and switches to the heart ten; dummy's Q 6 5
   // play low. Five hearts are unseen from East's A 9 7 4, but declarer bid four of them: the ten
@@ -1025,6 +1061,17 @@ TEST(DefenderCard, SecondHandWithTheTopTwoTrumpsTakesTheTrickWithTheCheapestCard
     }
     EXPECT_EQ(CardText(t.mDefendersCard(c.seat)), c.want) << c.name;
   }
+}
+
+TEST(DefenderCard, SecondHandWithTheTrumpAceBeatsDummysLastTrumpWithACardBelowTheAce) {
+  // Against 2 spades declarer has won the heart ace and leads the spade three towards dummy's
+  // bare ten. South holds A J 8 7: the jack beats the ten and wins the trick whatever partner
+  // holds, and the ace stays over declarer's king and queen; low lets dummy's ten take a trick.
+  sDefenceTable t(BID(2, SPADES), E);
+  t.mHands("-.Q76.986.J5", "KQ93.52.AK.", "AJ87.J3.Q2.", "T.T9.JT.KQ4");
+  t.mTrick({"H4", "H8", "HK", "HA"});
+  t.mTrick({"S3"});
+  EXPECT_EQ(CardText(t.mDefendersCard(S)), "SJ");
 }
 
 TEST(DefenderCard, SecondHandWinsTheTrumpAceWhenVoidInASuitPartnerMayLead) {
@@ -4189,6 +4236,22 @@ TEST(DefenderDiscard, AGuardOfDeclarersLongSuitIsKeptBeforeOneOfASuitHeHasThrown
   t.mTrick({"CT", "C5", "CK", "C3"});
   t.mTrick({"HT", "S5", "CJ"});
   EXPECT_EQ(CardText(t.mDefendersCard(S)).substr(0, 1), "C");
+}
+
+TEST(DefenderDiscard, AtNotrumpTheQueenAndThreeSmallAreKeptInTheSuitDeclarerShowedLong) {
+  // Against 3 notrump declarer's bidding showed six diamonds and dummy has none. Dummy runs its
+  // spades and West, out of them, holds K 9 6 of hearts, Q T 7 5 of diamonds and K 9 8 of
+  // clubs. After declarer's ace and king of diamonds the queen takes the third round and the ten
+  // the fourth over his small cards; a diamond thrown lets the rest of his suit run. West throws
+  // a heart or a club.
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.m_r.shown[S].m_Length[DIAMONDS].min = 6;
+  t.mHands("82.874..JT74", "J.J5.984.653", ".A.AKJ632.AQ", ".K96.QT75.K98");
+  t.mTrick({"H3", "H2", "HT", "HQ"});
+  t.mTrick({"S5", "S4", "SA", "S3"});
+  t.mTrick({"SK", "S6", "SQ", "S7"});
+  t.mTrick({"S9", "ST", "C2"});
+  EXPECT_NE(CardText(t.mDefendersCard(W)).substr(0, 1), "D");
 }
 
 TEST(DefenderRuff, InFrontOfDummysOverruffOnlyATrumpThatIsNotATopTrumpRuffsDeclarersWinner) {
