@@ -788,8 +788,11 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
     const int sure = LowestAbove(own, std::max(w, High(opp)));
     return sure != 0 ? sure : hi;
   }
+  // The fourth hand, still to play, follows with one of the defenders' cards unless it has shown
+  // out: the run with the partner's card then needs to outlast one card fewer after this trick.
+  const int fourthHandsCard = m_showedOut[mGetLho()][s] ? 0 : 1;
   if (partnerWins && pard == 0 && cheap > opp && m_entriesToOwn == p.entriesToOwn &&
-      (TopSequenceLength(own) >= o(s) + 1 || TopSequenceLength(own | w) >= o(s) + 2))
+      (TopSequenceLength(own) >= o(s) + 1 || TopSequenceLength(own | w) >= o(s) + 2 - fourthHandsCard))
     return cheap;
   // The partner's card beats every defenders' card, and the side's cards with it run from the top
   // through every round the defenders can follow to: the hand, no longer than the partner, plays

@@ -585,6 +585,38 @@ TEST(DeclarerCard, ThirdHandTakesTheRoundWhereTheTopCardKeptIsNoWayBack) {
   }
 }
 
+// North in 3 notrump cashes the ace of clubs and leads the ten, its last, East following low
+// twice; dummy holds K Q J 3 and nothing outside clubs. West, still to play, follows with one of
+// the three clubs out, so the jack overtaking leaves the king and queen above the two that remain
+// and the three good after them: dummy runs the suit. Low, the ten wins and dummy's clubs never
+// take a trick. With the ace of diamonds as a way in, dummy lets the ten win.
+TEST(DeclarerCard, ThirdHandWithNoWayInOvertakesThePartnersLastCardWhenItsRunOutlastsTheFourthHandsCard) {
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    int want;
+  };
+  const Case cases[] = {
+      {"no way in", "KQJ.AKQ.AK543.AT", "AT98.JT9.QJT.987", "432.432.76.KQJ32", "765.8765.982.654", JACK},
+      {"ace of diamonds", "KQJ.AKQ.KQ543.AT", "AT98.JT9.JT2.987", "432.432.A6.KQJ32", "765.8765.987.654", THREE},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, c.south, c.west);
+    const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}};
+    const sCard tricks[3][4] = {{{HEARTS, JACK}, {HEARTS, DEUCE}, {HEARTS, FIVE}, {HEARTS, ACE}},
+                                {{CLUBS, ACE}, {CLUBS, SEVEN}, {CLUBS, DEUCE}, {CLUBS, FOUR}},
+                                {{CLUBS, TEN}, {CLUBS, EIGHT}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(NORTH)] = 2;
+    auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), NORTH, 2, 2);
+    EXPECT_EQ(playtest::DeclarersCard(*s, CLUBS, PM_NONE), (sCard{CLUBS, c.want})) << c.name;
+  }
+}
+
 // South in 4 spades with A Q 7 6 5 opposite T 8 3 is on lead at trick three; East showed out of
 // clubs at trick one. Trumps are the suit to play, though the rule for A Q opposite the ten finds
 // no card: declarer does not fall back to a club for East to ruff, but crosses to dummy's
