@@ -706,6 +706,24 @@ TEST(DeclarerCard, TheShortTrumpHandRuffsWhenTheRuffCostsNoTrumpTrick) {
   }
 }
 
+// South in 4 hearts ruffed West's ace of clubs at trick one and dummy leads the queen of clubs,
+// East following low. West led the ace from A K: the king lies behind the queen, and the diamond
+// loser thrown on it would be a trick given. South ruffs.
+TEST(DeclarerCard, TheLoserIsNotThrownOnThePartnersCardWhenTheLeadMarkedTheHigherCardBehind) {
+  playtest::sSituationRecords r;
+  r.mDeal("-.43.K864.QJ87643", "J974.86.AQ93.T95", "A8632.AKJT72.JT.", "KQT5.Q95.752.AK2");
+  const int seats[4][4] = {
+      {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[4][4] = {{{CLUBS, ACE}, {CLUBS, THREE}, {CLUBS, FIVE}, {HEARTS, DEUCE}},
+                              {{SPADES, ACE}, {SPADES, FIVE}, {DIAMONDS, FOUR}, {SPADES, FOUR}},
+                              {{SPADES, DEUCE}, {SPADES, TEN}, {HEARTS, THREE}, {SPADES, SEVEN}},
+                              {{CLUBS, QUEEN}, {CLUBS, NINE}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 3, 2);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, SEVEN}));
+}
+
 // South in 4 spades holds A Q 7 of trumps after a round, dummy the 5 4, the defenders four. West
 // has cashed the king and queen of clubs, dummy following with T 3; South leads the eight from
 // J 8 5 toward dummy's void, West follows low and East may hold the ace. The plan ruffs South's
