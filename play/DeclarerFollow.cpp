@@ -788,8 +788,11 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
     const int sure = LowestAbove(own, std::max(w, High(opp)));
     return sure != 0 ? sure : hi;
   }
+  // The fourth hand, still to play, follows with one of the defenders' cards unless it has shown
+  // out: the run with the partner's card then needs to outlast one card fewer after this trick.
+  const int fourthHandsCard = m_showedOut[mGetLho()][s] ? 0 : 1;
   if (partnerWins && pard == 0 && cheap > opp && m_entriesToOwn == p.entriesToOwn &&
-      (TopSequenceLength(own) >= o(s) + 1 || TopSequenceLength(own | w) >= o(s) + 2))
+      (TopSequenceLength(own) >= o(s) + 1 || TopSequenceLength(own | w) >= o(s) + 2 - fourthHandsCard))
     return cheap;
   // The partner's card beats every defenders' card, and the side's cards with it run from the top
   // through every round the defenders can follow to: the hand, no longer than the partner, plays
@@ -1115,8 +1118,17 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
   } else if (m_cardsInTrick == 2) {
     if (partnerWins) {
       if (O(s) < w || m_showedOut[mGetLho()][s]) return sSuitCard{0, 0};
-      const bool toChoice =
-          w <= (O(s) & ~ACE) || (w | B(s)) < 0xC00 || m_ownFlags[HF_NO_RISK] || !m_partnerFlags[HF_ENTRY] || o(s) < 2;
+      // The left-hand opponent, still to play, led the honour just above the defenders' top card of
+      // the suit, which lies with it (the ace led from A K), and has not led a lower card of the
+      // suit since (A x led from the top): the partner's card is beaten behind, and while the
+      // defenders hold trumps, a loser thrown on it is a trick given. The ruff is taken.
+      const int topOut = High(mCardsOut(s) & ~m_winRank);
+      bool ledLowSince = false;
+      for (int u = 0; u < m_trick; ++u)
+        if (mSeatOf(u, 0) == mGetLho() && mCardAt(u, 0).m_suit == s && mCardAt(u, 0).m_mask < topOut) ledLowSince = true;
+      const bool beatenBehind = o(t) > 0 && !ledLowSince && LedTheHonourAbove(*this, mGetLho(), s, topOut);
+      const bool toChoice = beatenBehind || w <= (O(s) & ~ACE) || (w | B(s)) < 0xC00 || m_ownFlags[HF_NO_RISK] ||
+                            !m_partnerFlags[HF_ENTRY] || o(s) < 2;
       // A ruff in the hand with the shorter trumps costs no trump trick while the longer hand
       // alone still outnumbers the defenders' trumps: it is taken, not traded for a loser.
       const bool freeRuff = a(t) < b(t) && b(t) >= o(t);

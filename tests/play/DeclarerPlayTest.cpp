@@ -585,6 +585,38 @@ TEST(DeclarerCard, ThirdHandTakesTheRoundWhereTheTopCardKeptIsNoWayBack) {
   }
 }
 
+// North in 3 notrump cashes the ace of clubs and leads the ten, its last, East following low
+// twice; dummy holds K Q J 3 and nothing outside clubs. West, still to play, follows with one of
+// the three clubs out, so the jack overtaking leaves the king and queen above the two that remain
+// and the three good after them: dummy runs the suit. Low, the ten wins and dummy's clubs never
+// take a trick. With the ace of diamonds as a way in, dummy lets the ten win.
+TEST(DeclarerCard, ThirdHandWithNoWayInOvertakesThePartnersLastCardWhenItsRunOutlastsTheFourthHandsCard) {
+  struct Case {
+    const char* name;
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    int want;
+  };
+  const Case cases[] = {
+      {"no way in", "KQJ.AKQ.AK543.AT", "AT98.JT9.QJT.987", "432.432.76.KQJ32", "765.8765.982.654", JACK},
+      {"ace of diamonds", "KQJ.AKQ.KQ543.AT", "AT98.JT9.JT2.987", "432.432.A6.KQJ32", "765.8765.987.654", THREE},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, c.south, c.west);
+    const int seats[3][4] = {{EAST, SOUTH, WEST, NORTH}, {NORTH, EAST, SOUTH, WEST}, {NORTH, EAST, SOUTH, WEST}};
+    const sCard tricks[3][4] = {{{HEARTS, JACK}, {HEARTS, DEUCE}, {HEARTS, FIVE}, {HEARTS, ACE}},
+                                {{CLUBS, ACE}, {CLUBS, SEVEN}, {CLUBS, DEUCE}, {CLUBS, FOUR}},
+                                {{CLUBS, TEN}, {CLUBS, EIGHT}, {}, {}}};
+    r.mPlay(seats, tricks, 2);
+    r.tricksWon[PartnershipOf(NORTH)] = 2;
+    auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), NORTH, 2, 2);
+    EXPECT_EQ(playtest::DeclarersCard(*s, CLUBS, PM_NONE), (sCard{CLUBS, c.want})) << c.name;
+  }
+}
+
 // South in 4 spades with A Q 7 6 5 opposite T 8 3 is on lead at trick three; East showed out of
 // clubs at trick one. Trumps are the suit to play, though the rule for A Q opposite the ten finds
 // no card: declarer does not fall back to a club for East to ruff, but crosses to dummy's
@@ -672,6 +704,24 @@ TEST(DeclarerCard, TheShortTrumpHandRuffsWhenTheRuffCostsNoTrumpTrick) {
     const sCard card = playtest::DeclarersCard(*s);
     EXPECT_EQ(card.m_suit, DIAMONDS) << (led == KING ? "the king led" : "the queen led");
   }
+}
+
+// South in 4 hearts ruffed West's ace of clubs at trick one and dummy leads the queen of clubs,
+// East following low. West led the ace from A K: the king lies behind the queen, and the diamond
+// loser thrown on it would be a trick given. South ruffs.
+TEST(DeclarerCard, TheLoserIsNotThrownOnThePartnersCardWhenTheLeadMarkedTheHigherCardBehind) {
+  playtest::sSituationRecords r;
+  r.mDeal("-.43.K864.QJ87643", "J974.86.AQ93.T95", "A8632.AKJT72.JT.", "KQT5.Q95.752.AK2");
+  const int seats[4][4] = {
+      {WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[4][4] = {{{CLUBS, ACE}, {CLUBS, THREE}, {CLUBS, FIVE}, {HEARTS, DEUCE}},
+                              {{SPADES, ACE}, {SPADES, FIVE}, {DIAMONDS, FOUR}, {SPADES, FOUR}},
+                              {{SPADES, DEUCE}, {SPADES, TEN}, {HEARTS, THREE}, {SPADES, SEVEN}},
+                              {{CLUBS, QUEEN}, {CLUBS, NINE}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  auto s = r.mDeclarer(SOUTH, BID(4, HEARTS), SOUTH, 3, 2);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, SEVEN}));
 }
 
 // South in 4 spades holds A Q 7 of trumps after a round, dummy the 5 4, the defenders four. West
