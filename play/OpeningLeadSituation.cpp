@@ -133,6 +133,12 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
       if ((!mIsNotrump() || hand.m_lengths[s] == 3) && spotLed && m_shownLengths[mGetPartner()][s] < 3 &&
           std::max(m_shownLengths[m_declarer][s], m_shownLengths[m_dummy][s]) == 3)
         --score;
+      // At notrump a new suit dummy bid at the two level in answer to declarer's opening holds four
+      // cards or more: four cards led from under an honour there (K 8 5 3 up to dummy's diamonds)
+      // lead into his length and set nothing up, and lose a point.
+      if (mIsNotrump() && hand.m_lengths[s] == 4 && spotLed && CUt::mHighestCard(h) >= JACK &&
+          m_shownLengths[mGetPartner()][s] < 3 && m_shownLengths[m_dummy][s] < 4 && mDummyAnsweredAtTheTwoLevel(s))
+        --score;
       mAdjustForLength(s, score);
       mAdjustForHonours(s, score);
     }
@@ -211,6 +217,28 @@ sCard COpeningLeadSituation::mChooseLeadSuitAndCard(std::vector<int>*) {
       if (hand.m_holdings[s] != 0) best = s;
   if (best == 5) return sCard{0, 0};
   return sCard{best, mChooseCardInSuit(best)};
+}
+
+// Declarer opened one of a suit, and dummy's first call was a new suit at the two level below
+// it (1H 2D): a response that promises four cards or more.
+bool COpeningLeadSituation::mDummyAnsweredAtTheTwoLevel(const int& suit) const {
+  const CVectorTCallFacade* calls = mGetCallsFacade();
+  if (calls == nullptr) return false;
+  int opening = -1;
+  for (int i = 0; i < mGetCallCount(); ++i) {
+    const TCall call = (*calls)[i];
+    if (call < BID(1, CLUBS) && (opening < 0 || call == PASS)) continue;
+    const int seat = (mGetDealer() + i) % 4;
+    if (opening < 0) {
+      if (seat != m_declarer || BID_LEVEL(call) != 1 || BID_STRAIN(call) == NOTRUMP || call >= NO_CALL) return false;
+      opening = BID_STRAIN(call);
+      continue;
+    }
+    if (seat != m_dummy) continue;
+    return call >= BID(1, CLUBS) && call < NO_CALL && BID_LEVEL(call) == 2 && BID_STRAIN(call) == suit &&
+           suit < opening;
+  }
+  return false;
 }
 
 void COpeningLeadSituation::mScoreTrumpLead(int& score) const {

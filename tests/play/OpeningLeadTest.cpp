@@ -713,6 +713,38 @@ TEST(OpeningLead, AtNotrumpFourSmallOfTheDeclaringSidesSuitAreNoLongSuit) {
   }
 }
 
+// Against South's 2NT after 1H 2D 2NT (South dealt), dummy's two-level answer holds four
+// diamonds or more, though the auction's shown minimum is three: K 8 5 3 led up to them works
+// for declarer, and the unbid spades are led. The top of touching honours (Q J 5 3) keeps its
+// place, and five diamonds are a suit to set up.
+TEST(OpeningLead, AtNotrumpASpotFromFourUnderAnHonourIntoDummysTwoLevelAnswerLosesAPoint) {
+  struct Case {
+    const char* hand;
+    int want;
+  };
+  const Case cases[] = {
+      {"QT4.T9873.K853.7", SPADES},    // a spot from under the king
+      {"QT4.T9873.QJ53.7", DIAMONDS},  // the top of Q J
+      {"QT4.T987.K8532.7", DIAMONDS},  // five cards
+  };
+  const TCall pass = PASS;
+  CFixedLenVec<CRecordedCall, 319> calls;
+  int count = 0;
+  for (const TCall call : {BID(1, HEARTS), pass, BID(2, DIAMONDS), pass, BID(2, NOTRUMP), pass, pass, pass})
+    calls[count++] = call;
+  const CVectorTCallFacade view{&calls, &count};
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand(c.hand);
+    r.mShowLength(SOUTH, HEARTS, 5);
+    r.mShowLength(NORTH, DIAMONDS, 3);
+    COpeningLeadSituation s(WEST, SOUTH, &r.vulnerable, &r.partScores, &view, count, SOUTH, &r.doubling, &r.scoreMethod,
+                            &r.profiles, &r.hands[WEST], nullptr, &r.shown, nullptr, nullptr, nullptr, r.tableFlag,
+                            BID(2, NOTRUMP), NOTRUMP, SOUTH, NORTH);
+    EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, c.want) << c.hand;
+  }
+}
+
 // Dummy's hearts cost the four-card suit its place; the leader's three-card suits score alike.
 // Q T x in a suit the declaring side bid is the honour led into its length: the tie goes to a
 // suit it did not bid, and only then to the greater holding. A suit partner bid as well is
