@@ -355,10 +355,7 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     // trumps takes that trump. On declarer's own lead the ace stays over his trumps.
     for (int x = 0; x < 4 && mIsRho() && !(m & KING); ++x)
       if (x != L && myLen(x) == 0 && !out(partner, x) && unseenLen(x) > 0 && n >= 2 && n <= 3) return ACE;
-    // Before dummy, with declarer's card played, a trump below the ace that beats the card led and
-    // every trump dummy holds wins the trick for sure, and the ace stays over declarer's king all
-    // the same; low lets dummy's small trump take a trick.
-    if (!(m & KING)) return mIsLho() && beatDummy > win && beatDummy != ACE ? beatDummy : lo;
+    if (!(m & KING)) return lo;
     return LowestAbove(m, std::max(win, High(mIsLho() ? d : unseen(L))));
   }
   if (mIsLho()) {

@@ -1063,17 +1063,6 @@ TEST(DefenderCard, SecondHandWithTheTopTwoTrumpsTakesTheTrickWithTheCheapestCard
   }
 }
 
-TEST(DefenderCard, SecondHandWithTheTrumpAceBeatsDummysLastTrumpWithACardBelowTheAce) {
-  // Against 2 spades declarer has won the heart ace and leads the spade three towards dummy's
-  // bare ten. South holds A J 8 7: the jack beats the ten and wins the trick whatever partner
-  // holds, and the ace stays over declarer's king and queen; low lets dummy's ten take a trick.
-  sDefenceTable t(BID(2, SPADES), E);
-  t.mHands("-.Q76.986.J5", "KQ93.52.AK.", "AJ87.J3.Q2.", "T.T9.JT.KQ4");
-  t.mTrick({"H4", "H8", "HK", "HA"});
-  t.mTrick({"S3"});
-  EXPECT_EQ(CardText(t.mDefendersCard(S)), "SJ");
-}
-
 TEST(DefenderCard, SecondHandWinsTheTrumpAceWhenVoidInASuitPartnerMayLead) {
   // Against 4 hearts dummy leads the jack of trumps; East holds A 6 2 over it. Void in spades,
   // East wins the ace while a trump is left to ruff the spade partner may return: ducked, the
