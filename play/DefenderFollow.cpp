@@ -697,19 +697,7 @@ int CDefenderPlaySituation::mPlayAfterDummy(int outside) {
   // made of it and the cards unseen: the ten led with the nine in sight and the king in dummy
   // is from three cards at most, as from the queen or the jack above it partner would have led
   // another card.
-  // So too where one card out ranks above partner's and one or two out rank below it, and the
-  // card just below his is in sight: from that honour with his card he would have led the honour
-  // from two and a lower card from more, and his card tops no run, so the honour is declarer's,
-  // partner holds three cards at most, and the card that finesses against the honour can never
-  // win the trick.
-  const int ledCard = mCardAt(m_trick, 0).m_mask;
-  const int outBesideLead = mCardsOut(L) & ~m_winRank & ~ledCard;
-  const bool honourIsDeclarers = CUt::mCardsHeld(outBesideLead) <= 3 &&
-                                 CUt::mCardsHeld(outBesideLead & CUt::mCardsAbove(ledCard)) == 1 &&
-                                 (outBesideLead & CUt::mCardsBelow(ledCard)) != 0 &&
-                                 !(outBesideLead & (ledCard >> 1));
-  const bool partnersShort =
-      unseenLen(L) <= 2 || unseenLen(L) - shown(m_declarer, L) <= 1 || honourIsDeclarers;
+  const bool partnersShort = unseenLen(L) <= 2 || unseenLen(L) - shown(m_declarer, L) <= 1;
   const bool dummyWinsInSuit = m_winner == m_dummy && m_winSuit == L;
   const int beaten = partnerWins ? win : std::max(win, Nth(2, m));
   if ((m & ACE) && (partnerWins || dummyWinsInSuit) && !mNotrump() && !mIsTrump(L) &&

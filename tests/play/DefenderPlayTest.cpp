@@ -521,42 +521,6 @@ TEST(DefenderCard, AtASuitContractThirdHandTakesTheAceOnPartnersOpeningTenFromTh
   }
 }
 
-TEST(DefenderCard, AtASuitContractThirdHandTakesTheAceWhenPartnersSwitchDeniesTheOnlyHonourOut) {
-  // Against 4 spades West cashes the club ace and switches to a heart; dummy plays the nine from
-  // Q 9 6 and East holds A J T 8 4 3. On the seven the king, the five and the two are out: from
-  // K 7 West would have led the king and from more a lower card, and with the six in dummy the
-  // seven tops no run of his, so the king is declarer's and the ten loses to it. The ace takes
-  // the trick and the heart back gives West his ruff. On the two the king, the seven and the five
-  // are out: West may lead it from K 5 2, and the ten finesses. Where West's nine wins over
-  // dummy's three from Q 8 3, with the king, the five, the four and the two out, he may hold four
-  // hearts and the ace would only give up its place over dummy's queen: it waits.
-  struct Case {
-    const char* name;
-    const char* hands[4];
-    const char* lead;
-    const char* dummys;
-    const char* want;
-    bool ace;
-  } cases[] = {
-      {"the seven from 7 5",
-       {"KQ43.Q96.A75.K84", "75.AJT843.962.J3", "AJT986.K2.KQ43.7", "2.75.JT8.AQT9652"}, "H7", "H9", "HA", true},
-      {"the two from K 5 2",
-       {"KQ43.Q96.A75.K84", "75.AJT843.962.J3", "AJT986.7.KQ43.72", "2.K52.JT8.AQT965"}, "H2", "H9", "H10", true},
-      {"the nine from four cards",
-       {"KQ43.Q83.A75.K84", "75.AJT76.9632.J3", "AJT986.K.KQ84.7", "2.9542.JT.AQT965"}, "H9", "H3", "HA", false},
-  };
-  for (const Case& c : cases) {
-    sDefenceTable t(BID(4, SPADES), S);
-    t.mHands(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
-    t.mTrick({"CA", "C4", "C3", "C7"});
-    t.mTrick({c.lead, c.dummys});
-    if (c.ace)
-      EXPECT_EQ(CardText(t.mDefendersCard(E)), c.want) << c.name;
-    else
-      EXPECT_NE(CardText(t.mDefendersCard(E)), c.want) << c.name;
-  }
-}
-
 TEST(DefenderCard, ThirdHandTakesTheAceOnPartnersSwitchToTheSuitDeclarerBid) {
   // Against 2 spades West cashes the diamond ace and switches to the heart ten; dummy's Q 6 5
   // play low. Five hearts are unseen from East's A 9 7 4, but declarer bid four of them: the ten
