@@ -1125,7 +1125,8 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
       const int topOut = High(mCardsOut(s) & ~m_winRank);
       bool ledLowSince = false;
       for (int u = 0; u < m_trick; ++u)
-        if (mSeatOf(u, 0) == mGetLho() && mCardAt(u, 0).m_suit == s && mCardAt(u, 0).m_mask < topOut) ledLowSince = true;
+        if (mSeatOf(u, 0) == mGetLho() && mCardAt(u, 0).m_suit == s && mCardAt(u, 0).m_mask < topOut)
+          ledLowSince = true;
       const bool beatenBehind = o(t) > 0 && !ledLowSince && LedTheHonourAbove(*this, mGetLho(), s, topOut);
       const bool toChoice = beatenBehind || w <= (O(s) & ~ACE) || (w | B(s)) < 0xC00 || m_ownFlags[HF_NO_RISK] ||
                             !m_partnerFlags[HF_ENTRY] || o(s) < 2;
