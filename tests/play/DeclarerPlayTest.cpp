@@ -1044,6 +1044,7 @@ TEST(DeclarerLead, ALowCardGoesToThePartnersBareWinnerThatIsTheOnlyWayToItsSureT
   auto s = r.mDeclarer(SOUTH, BID(2, NOTRUMP), SOUTH, 3, 0);
   EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{CLUBS, FIVE}));
 }
+
 // East in 3 notrump wins the spade lead with the ace. Dummy's bare king of hearts, under East's
 // A Q J T, is dummy's one way in to its six sure diamonds, East void there: a low heart goes to
 // the king, where the ace would crash it and strand the diamonds. So too with the club ace beside,
@@ -1067,7 +1068,6 @@ TEST(DeclarerLead, TheTopCardsDoNotCrashThePartnersBareWinnerThatIsItsWayToASure
     EXPECT_LT(card.m_mask, KING) << d[1];
   }
 }
-
 
 // South in 3 notrump has spent the diamond ace, its one way in outside clubs, and cashed the club
 // ace from dummy's A J 2; dummy, on lead, holds J 2 opposite South's K 9 8 6 5 with the queen and
@@ -2430,6 +2430,7 @@ TEST(DeclarerLead, TheShortHandsWinnersStayWhileTheyAreItsWayInToALongSuit) {
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, DIAMONDS);
 }
+
 // East in 3 notrump: dummy wins the club lead with the ace. Dummy's bare king of hearts blocks
 // East's A Q J T, but it is dummy's one way in to Q J T 9 8 5 of diamonds, still to set up with the
 // ace out: the diamonds go first, and the king stays to reach them once the ace has gone.
@@ -2444,7 +2445,6 @@ TEST(DeclarerLead, TheShortHandsBareWinnerStaysAsItsOnlyWayInToTheLongSuitStillT
   auto s = r.mDeclarer(WEST, BID(3, NOTRUMP), EAST, 1, 0);
   EXPECT_EQ(playtest::DeclarersCard(*s).m_suit, DIAMONDS);
 }
-
 
 // South in 3 notrump wins the heart lead with the king. Its A J T 9 5 3 of diamonds, opposite
 // dummy's bare queen, are still to set up with the king out, and the club king of K 4, opposite
