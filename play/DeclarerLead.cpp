@@ -162,10 +162,7 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
         stranded = true;
     for (int u = 0; u < 4 && stranded; ++u) {
       if (u == best || a(u) == 0 || !P(u).partnerEntrySure) continue;
-      bool ownWinner = false;
-      for (int x = 0; x < 4; ++x)
-        if (x != u && a(x) > 0 && High(A(x)) > High(O(x))) ownWinner = true;
-      const int c = ownWinner ? 0 : mLeadLow3(u, marks[u]);
+      const int c = mTopCardOutside(u) ? 0 : mLeadLow3(u, marks[u]);
       if (c != 0) return sSuitCard{u, c};
     }
   }
@@ -625,6 +622,13 @@ bool CDeclarerPlaySituation::mPartnerHasSureEntryOutside(int s) const {
   return false;
 }
 
+// This hand holds the top card of a suit other than the one or two named: a way in of its own.
+bool CDeclarerPlaySituation::mTopCardOutside(int suit, int other) const {
+  for (int t = 0; t < 4; ++t)
+    if (t != suit && t != other && a(t) > 0 && High(A(t)) > High(O(t))) return true;
+  return false;
+}
+
 bool CDeclarerPlaySituation::mShortHandKeepsEntries(int s) const {
   const bool partnerShort = b(s) < a(s);
   // At notrump winners that are all this hand holds of a suit, blocking the partner's run of sure
@@ -638,10 +642,7 @@ bool CDeclarerPlaySituation::mShortHandKeepsEntries(int s) const {
   for (int u = 0; u < 4; ++u) {
     if (u == s || a(u) < 6 || a(u) <= b(u) || P(u).losers == 0 || P(u).extraTricks == 0 || High(A(u)) > High(O(u)))
       continue;
-    bool otherWayIn = false;
-    for (int t = 0; t < 4; ++t)
-      if (t != s && t != u && a(t) > 0 && High(A(t)) > High(O(t))) otherWayIn = true;
-    if (!otherWayIn) ownRunWantsTheWayIn = true;
+    if (!mTopCardOutside(s, u)) ownRunWantsTheWayIn = true;
   }
   if (!mSuitContract() && a(s) < b(s) && P(s).blockedRounds != 0 && P(s).losers == 0 && Low(A(s)) > High(O(s)) &&
       !ownRunWantsTheWayIn)

@@ -137,6 +137,8 @@ class CDeclarerPlaySituation : public CPlaySituation {
   // of its own not yet set up (for the partner, its only sure ones): they are kept for it, not
   // cashed to unblock.
   bool mShortHandKeepsEntries(int suit) const;
+  // Whether this hand holds the top card of a suit other than the one or two named: a way in.
+  bool mTopCardOutside(int suit, int other = -1) const;
   // In a suit contract: whether leading the hand's last trump leaves winners or a long suit of
   // the hand with no way back to them. Either the trump loses the lead (a defender's trump beats
   // it, and the trick goes to that defender or to a higher trump of the partner) while the hand

@@ -627,8 +627,8 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
       (*m_shownHands)[mGetMe()].m_Length[s].min >= 5) {
     const int lead = mCardAt(0, 0).m_mask;
     const int cardsOut = mCardsOut(s);
-    if (myLen(s) >= 2 && lead < TEN && CUt::mCardsHeld(cardsOut & (lead - 1)) >= 2) {
-      const int declarers = cardsOut & ~((lead << 1) - 1);
+    if (myLen(s) >= 2 && lead < TEN && CUt::mCardsHeld(cardsOut & CUt::mCardsBelow(lead)) >= 2) {
+      const int declarers = cardsOut & CUt::mCardsAbove(lead);
       stoppersBehindTheLead = CUt::mCardsHeld(declarers & CUt::mCardsAbove(Nth(2, m_myHand->m_holdings[s]))) >= 2;
       if (stoppersBehindTheLead) score -= 10;
     }
