@@ -242,13 +242,16 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
     const bool finesseFromPartner = trumpsToLead && Has(A(best), ACE | QUEEN) && (O(best) & KING);
     if (fromPartner[best] || finesseFromPartner) {
       // With the defenders' trumps still out, the way in where they hold most cards goes first:
-      // the one least likely to be ruffed.
+      // the one least likely to be ruffed. A side suit where they hold two cards or fewer is no way
+      // in for the trumps: one of them is void there nearly as often as not and ruffs the card led
+      // across, where the trumps led from this hand lose nothing to a ruff.
       std::array<int, 4> ways{0, 1, 2, 3};
       if (trumpsToLead && o(m_trump) > 0)
         std::stable_sort(ways.begin(), ways.end(),
                          [&](int x, int y) { return P(x).shorterDefenderLength > P(y).shorterDefenderLength; });
       for (const int t : ways) {
         if (!P(t).partnerEntrySure) continue;
+        if (trumpsToLead && o(m_trump) > 0 && !mIsTrump(t) && o(t) <= 2) continue;
         if (mDoubletonTopCardGoesFirst(t, best)) return sSuitCard{t, mLeadHigh1(t, marks[t])};
         // So too at notrump with three cards opposite five or more, the two top ones both above the
         // defenders' cards: the low card led now would leave both to block the long cards. The top

@@ -640,7 +640,9 @@ TEST(DeclarerLead, TheSuitChosenIsLedWhenItsOwnRuleFindsNoCard) {
 // opposite 8 5 4 2: with dummy's bare king of hearts a sure way in, South crosses to it for the
 // finesse rather than cash the ace of trumps; with the jack there in place of the king, dummy has
 // no way in and the ace is cashed. With dummy's king and queen of clubs a second way in, the
-// hearts, where the defenders hold nine cards to the clubs' five, are the safer from a ruff.
+// hearts, where the defenders hold nine cards to the clubs' five, are the safer from a ruff. Dummy's
+// ace of A Q T 8 5 3 2 opposite K 7 6 4, the defenders holding two diamonds, is no way in for the
+// trumps: the diamond led to it is ruffed whenever they split two and none, and the ace is cashed.
 struct WayInCase {
   const char* north;
   const char* east;
@@ -655,6 +657,7 @@ const WayInCase kWaysIn[] = {
     {"8542.K.QT853.T84", "KT.JT8765.J6.K92", "AQ763.A92.K4.A75", "J9.Q43.A972.QJ63", QUEEN, {HEARTS, DEUCE}},
     {"8542.J.QT853.T84", "KT.KT8765.J6.K92", "AQ763.A92.K4.A75", "J9.Q43.A972.QJ63", QUEEN, {SPADES, ACE}},
     {"Q742.K.QT853.KQ4", "KT.JT8765.J6.982", "AJ863.A92.K4.A75", "95.Q43.A972.JT63", JACK, {HEARTS, DEUCE}},
+    {"Q742.J.AQT8532.4", "KT.KT876.J.K9832", "AJ863.A9.K764.A5", "95.Q5432.9.QJT76", QUEEN, {SPADES, ACE}},
 };
 TEST(DeclarerLead, TrumpsToBeLedFromDummyGoFirstToDummysSureWayIn) {
   for (const auto& c : kWaysIn) {
