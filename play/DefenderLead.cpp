@@ -745,8 +745,16 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   const bool partnersShortLead = mNotrump() && mIsRho() && s == m_openingLeadSuit && mCardAt(0, 0).m_mask <= 0x20 &&
                                  !mGetPairProfile(PartnershipOf(partner)).mThirdFifthLeadsAreOnVsNT() &&
                                  mDeclarersCardsAboveOpeningLead() < 0;
+  // The opening leader's lead of the suit declarer bid four cards or more in came from a sequence
+  // or from partner's hoped-for length. Once it is down to three cards or fewer with no two touching
+  // cards at its top, and the suit's top card out is above his best, his length never outlasts
+  // declarer's: going on, while declarer has won nothing, only sets up declarer's long cards for him.
+  const bool intoDeclarersBidSuit = mNotrump() && mIsLho() && s == m_openingLeadSuit && m_shownHands != nullptr &&
+                                    (*m_shownHands)[m_declarer].m_Length[s].min >= 4 && shown(partner, s) < 3 &&
+                                    myLen(s) <= 3 && !(mine(s) & ACE) && TopSequenceLength(mine(s)) < 2 &&
+                                    High(unseen(s)) > High(mine(s));
   if (mNotrump() && m_level >= 2 && s == m_openingLeadSuit && m_declarerTricks == 0 && !partnerSwitched &&
-      !partnersShortLead && !deadUnderDummy && !waitsForPartner && !lengthOutOfReach) {
+      !partnersShortLead && !deadUnderDummy && !waitsForPartner && !lengthOutOfReach && !intoDeclarersBidSuit) {
     score = 96;
     return;
   }

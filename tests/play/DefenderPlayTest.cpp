@@ -2572,6 +2572,19 @@ TEST(DefenderLeadSuit, AtNotrumpTheBiddersSuitWaitsWhenPartnersHighSpotLeadPlace
   }
 }
 
+// South bid diamonds and West led the queen from Q J 10 3 against 3 notrump, dummy void: East
+// won the ace and returned the seven, and West's ten held. The king and South's long diamonds are
+// still out over West's J 3: another diamond only sets up South's suit for him. Before, West went
+// on with it because declarer had won nothing yet; the hearts, A 9 8 5 2, are the defence's suit.
+TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderLeavesDeclarersBidSuitOnceHisSequenceIsSpent) {
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("AQJT9.T6..A985", "7432.KJ7..7632", "K5.Q.K9654.QJT", "86.A9852.J3.K4");
+  t.m_r.shown[S].m_Length[DIAMONDS].min = 5;
+  t.mTrick({"DQ", "H3", "DA", "D2"});
+  t.mTrick({"D7", "D8", "DT", "H4"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W))[0], 'H');
+}
+
 // East won the diamond lead against 1 notrump; the defence needs six more tricks. The heart ace is
 // a sure trick, but cashing it (or leading away from A Q into declarer) only sets up declarer's
 // king; the clubs K Q J 6 4 are the defence's tricks to set up. Before, East led a heart.
