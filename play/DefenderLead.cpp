@@ -616,9 +616,11 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
       if (lengthOutOfReach) score -= 3;
     }
   }
-  // At notrump partner's opening lead of a high spot card in the suit this hand bid, one with two
+  // At notrump partner's opening lead of a high spot card in the suit this hand bid, one with three
   // cards or more out below it, is top of a doubleton or of nothing (from three to an honour he
-  // leads the lowest): it denies every card above it, and the cards out above it are declarer's.
+  // leads the lowest, and declarer seldom holds all three cards below it): it denies every card
+  // above it, and the cards out above it are declarer's. With two below, the lowest of J 8 6 or of
+  // A Q 9 7 leaves them both with declarer often enough: the suit is still there to set up.
   // Where two of them top this hand's second card, declarer wins them whenever the suit is led
   // from here, and his length outlasts the rest: the suit is no trick to cash or set up, and
   // waits for partner to lead it through him.
@@ -627,7 +629,7 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
       (*m_shownHands)[mGetMe()].m_Length[s].min >= 5) {
     const int lead = mCardAt(0, 0).m_mask;
     const int cardsOut = mCardsOut(s);
-    if (myLen(s) >= 2 && lead < TEN && CUt::mCardsHeld(cardsOut & CUt::mCardsBelow(lead)) >= 2) {
+    if (myLen(s) >= 2 && lead < TEN && CUt::mCardsHeld(cardsOut & CUt::mCardsBelow(lead)) >= 3) {
       const int declarers = cardsOut & CUt::mCardsAbove(lead);
       stoppersBehindTheLead = CUt::mCardsHeld(declarers & CUt::mCardsAbove(Nth(2, m_myHand->m_holdings[s]))) >= 2;
       if (stoppersBehindTheLead) score -= 10;
@@ -743,8 +745,16 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
   const bool partnersShortLead = mNotrump() && mIsRho() && s == m_openingLeadSuit && mCardAt(0, 0).m_mask <= 0x20 &&
                                  !mGetPairProfile(PartnershipOf(partner)).mThirdFifthLeadsAreOnVsNT() &&
                                  mDeclarersCardsAboveOpeningLead() < 0;
+  // The opening leader's lead of the suit declarer bid four cards or more in came from a sequence
+  // or from partner's hoped-for length. Once it is down to three cards or fewer with no two touching
+  // cards at its top, and the suit's top card out is above his best, his length never outlasts
+  // declarer's: going on, while declarer has won nothing, only sets up declarer's long cards for him.
+  const bool intoDeclarersBidSuit = mNotrump() && mIsLho() && s == m_openingLeadSuit && m_shownHands != nullptr &&
+                                    (*m_shownHands)[m_declarer].m_Length[s].min >= 4 && shown(partner, s) < 3 &&
+                                    myLen(s) <= 3 && !(mine(s) & ACE) && TopSequenceLength(mine(s)) < 2 &&
+                                    High(unseen(s)) > High(mine(s));
   if (mNotrump() && m_level >= 2 && s == m_openingLeadSuit && m_declarerTricks == 0 && !partnerSwitched &&
-      !partnersShortLead && !deadUnderDummy && !waitsForPartner && !lengthOutOfReach) {
+      !partnersShortLead && !deadUnderDummy && !waitsForPartner && !lengthOutOfReach && !intoDeclarersBidSuit) {
     score = 96;
     return;
   }

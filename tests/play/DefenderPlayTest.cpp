@@ -2542,26 +2542,47 @@ TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderGoesOnWithHisTopCardOverDummysVo
 // are declarer's, over East's K 7 5 4 2: a heart from East gives declarer a trick with them, and
 // the suit never comes in while he holds them. Before, East led a low heart as his long suit to
 // set up. Where East held K Q J and only the ten is declarer's, the king goes on and drives it out.
+// West's seven, with only the five and four out below it, may be the lowest of J 8 7 (here it
+// is): declarer's king took the queen, and East's A 9 6 3 2 go on towards West's jack, as they
+// would after any spot-card lead of the suit. Before, East waited there too and led the spade
+// queen up to dummy's ace and king.
 TEST(DefenderLeadSuit, AtNotrumpTheBiddersSuitWaitsWhenPartnersHighSpotLeadPlacesTwoStoppersWithDeclarer) {
   struct Case {
     const char* name;
     const char* east;
     const char* south;
+    const char* west;
+    const char* lead;
     const char* thirdHand;
+    const char* declarersCard;
     bool heart;
   } cases[] = {
-      {"the jack and ten with declarer", "JT9.K7542.A9.9", "Q52.JT63.QJ.87", "HQ", false},
-      {"the ten alone with declarer", "JT9.KQ542.A9.9", "Q52.T763.QJ.87", "HJ", true},
+      {"the jack and ten with declarer", "JT9.K7542.A9.9", "Q52.JT63.QJ.87", "8643.8.T543.63", "H9", "HQ", "HA", false},
+      {"the ten alone with declarer", "JT9.KQ542.A9.9", "Q52.T763.QJ.87", "8643.8.T543.63", "H9", "HJ", "HA", true},
+      {"two cards out below the lead", "QJ9.A9632.A9.9", "T52.T54.QJ3.87", "8643.J8.T54.63", "H7", "HQ", "HK", true},
   };
   for (const Case& c : cases) {
     sDefenceTable t(BID(3, NOTRUMP), S);
-    t.mHands("AK7..K876.KJT5", c.east, c.south, "8643.8.T543.63");
+    t.mHands("AK7..K876.KJT5", c.east, c.south, c.west);
     t.m_r.shown[E].m_Length[HEARTS].min = 5;
-    t.mTrick({"H9", "D2", c.thirdHand, "HA"});
+    t.mTrick({c.lead, "D2", c.thirdHand, c.declarersCard});
     t.mTrick({"CQ", "C2", "C4", "CA"});
     const std::string card = CardText(t.mDefendersCard(E));
     EXPECT_EQ(card[0] == 'H', c.heart) << c.name << ": " << card;
   }
+}
+
+// South bid diamonds and West led the queen from Q J 10 3 against 3 notrump, dummy void: East
+// won the ace and returned the seven, and West's ten held. The king and South's long diamonds are
+// still out over West's J 3: another diamond only sets up South's suit for him. Before, West went
+// on with it because declarer had won nothing yet; the hearts, A 9 8 5 2, are the defence's suit.
+TEST(DefenderLeadSuit, AtNotrumpTheOpeningLeaderLeavesDeclarersBidSuitOnceHisSequenceIsSpent) {
+  sDefenceTable t(BID(3, NOTRUMP), S);
+  t.mHands("AQJT9.T6..A985", "7432.KJ7..7632", "K5.Q.K9654.QJT", "86.A9852.J3.K4");
+  t.m_r.shown[S].m_Length[DIAMONDS].min = 5;
+  t.mTrick({"DQ", "H3", "DA", "D2"});
+  t.mTrick({"D7", "D8", "DT", "H4"});
+  EXPECT_EQ(CardText(t.mDefendersCard(W))[0], 'H');
 }
 
 // East won the diamond lead against 1 notrump; the defence needs six more tricks. The heart ace is
