@@ -602,9 +602,12 @@ int CDefenderPlaySituation::mThirdHandCard(int outside, std::vector<int>* codes)
   // At notrump the ace doubleton goes on partner's king led: kept, it wins the next round and
   // leaves this hand with no card of the suit to return to the queen and the long cards below it.
   // Not where dummy holds two cards of the suit or more: they may stop the long cards, and the
-  // ace and the king would have fallen on one trick for nothing.
+  // ace and the king would have fallen on one trick for nothing. Three below the jack stop
+  // nothing: the king led shows the queen and the jack or the ten, and with the ace those honours
+  // take three rounds, on which dummy's cards all fall.
+  const bool dummyStopsNothing = dummyLen(L) <= 1 ? !(dummy(L) & QUEEN) : dummyLen(L) <= 3 && dummy(L) < JACK;
   if ((m & ACE) && n == 2 && partnerWins && win == KING && mNotrump() && mSeatOf(m_trick, 0) == partner &&
-      dummyLen(L) <= 1 && !(dummy(L) & QUEEN))
+      dummyStopsNothing)
     return ACE;
   if (m > 0x1800 && partnerWins && win == QUEEN && total >= 11 && (n >= 6 || mNotrump())) return KING;
   if ((m & 0x1C00) == QUEEN && n == 2 && partnerWins && win == JACK && mNotrump() && total >= 11) return QUEEN;

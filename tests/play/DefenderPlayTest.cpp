@@ -265,16 +265,21 @@ TEST(DefenderCard, AtNotrumpTheAceDoubletonGoesOnPartnersKingLedUnlessDummyHolds
   // Against 3 notrump West leads the heart king from K Q J 9 and has no entry outside. East's ace
   // kept would win the second round and leave East with no heart to return: the ace goes on the
   // king and the four goes back to West's queen. With four hearts to the ten in dummy the suit
-  // never runs, and the ace on the king would spend two honours on one trick.
+  // never runs, and the ace on the king would spend two honours on one trick. Dummy's T 9 6 fall
+  // on the ace and king, the queen and the jack: the ace goes on the king again.
   struct Case {
     const char* north;
     const char* south;
+    const char* west;
+    const char* dummysCard;
     bool unblocks;
   };
-  for (const Case& c : {Case{"K75.7..", "AQJ.8..", true}, Case{".T872..", "AQ.96..", false}}) {
+  for (const Case& c : {Case{"K75.7..", "AQJ.8..", ".KQJ9..", "H7", true},
+                        Case{".T872..", "AQ.96..", ".KQJ5..", "H2", false},
+                        Case{".T96.2.", "A.85.A.", ".KQJ3..", "H6", true}}) {
     sDefenceTable t(BID(3, NOTRUMP), S);
-    t.mHands(c.north, "94.A4..", c.south, c.unblocks ? ".KQJ9.." : ".KQJ5..");
-    t.mTrick({"HK", c.unblocks ? "H7" : "H2"});
+    t.mHands(c.north, "94.A4..", c.south, c.west);
+    t.mTrick({"HK", c.dummysCard});
     EXPECT_EQ(CardText(t.mDefendersCard(E)) == "HA", c.unblocks) << "dummy " << c.north;
   }
 }
