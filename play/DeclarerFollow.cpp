@@ -866,6 +866,16 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
   // suit left, as surely as if it had shown out.
   const int side = m_myDealtHand->m_holdings[s] | m_otherDealtHand->m_holdings[s];
   const bool fourthHandOut = m_showedOut[lho][s] || (!mSuitContract() && DroppedABareHonour(*this, lho, s, side));
+  // At notrump the second hand's card beats the partner's and one defenders' card is left, below
+  // the top card of the hand's long suit, the only card of the hand above the second hand's: K 9 8
+  // 4 2 with no way in outside it, the queen out after the jack covered the partner's ten. Ducked,
+  // the suit loses that one round wherever the queen is, and the king, kept, draws it or runs the
+  // suit after it; the king spent now wins more only when the fourth hand holds the queen alone,
+  // and otherwise leaves the long cards behind the queen with no way back. The partner keeps a
+  // card to lead to the king.
+  if (!mSuitContract() && !partnerWins && o(s) == 1 && opp > w && hi > opp && (own & Above(w)) == hi &&
+      pard != 0 && a(s) >= 4 && m_entriesToOwn - p.entriesToOwn < 2 && !mContractSureWithoutFinesse())
+    return lo;
   switch (m) {
     case PM_LOW:
       // At notrump the partner's last card of the suit, led to this hand's long cards, is winning

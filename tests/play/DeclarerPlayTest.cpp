@@ -2682,6 +2682,27 @@ TEST(DeclarerCard, TheDiscardAtNotrumpKeepsTheGuardsOfTheSuitTheDefendersLed) {
   EXPECT_EQ(card.m_suit, SPADES) << card.m_mask;
 }
 
+// East in 3 notrump won the first diamond with dummy's ace and leads the ten; South covers with
+// the jack. Dummy's K 9 8 4 2, with no way in outside the suit, face the queen alone out: dummy
+// ducks, and the suit loses that round wherever the queen is, the king kept to draw it or to run
+// the suit afterwards from East's seven. The king spent now leaves South's queen over dummy's
+// long cards with no way back to them.
+TEST(DeclarerCard, DummyDucksTheCoveredTenWithTheLongSuitsOnlyWayInAgainstTheLastCardOut) {
+  playtest::sSituationRecords r;
+  r.mDeal("J864.KQJ.6.QJ982", "AKQ5.A64.T73.AK5", "T32.T973.QJ5.764", "97.852.AK9842.T3");
+  const int seats[4][4] = {{NORTH, EAST, SOUTH, WEST}, {EAST, SOUTH, WEST, NORTH}, {WEST, NORTH, EAST, SOUTH},
+                           {EAST, SOUTH, WEST, NORTH}};
+  const sCard tricks[4][4] = {
+      {{SPADES, FOUR}, {SPADES, QUEEN}, {SPADES, TEN}, {SPADES, SEVEN}},
+      {{DIAMONDS, THREE}, {DIAMONDS, FIVE}, {DIAMONDS, ACE}, {DIAMONDS, SIX}},
+      {{SPADES, NINE}, {SPADES, SIX}, {SPADES, KING}, {SPADES, DEUCE}},
+      {{DIAMONDS, TEN}, {DIAMONDS, JACK}, {}, {}}};
+  r.mPlay(seats, tricks, 2);
+  r.tricksWon[PartnershipOf(EAST)] = 3;
+  auto s = r.mDeclarer(WEST, BID(3, NOTRUMP), EAST, 3, 2);
+  EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{DIAMONDS, DEUCE}));
+}
+
 // South in 3 notrump, void in hearts, throws a spade on West's ace, keeping the winners of the
 // minors. From J 9 opposite dummy's A Q T 7 4 the nine goes: the discard unblocks nothing in the
 // trick, and the jack kept leads through the king for the finesse.
