@@ -353,8 +353,14 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
     // Behind dummy's trump lead, void in a side suit partner may still hold, the ace wins now
     // while a trump is left to ruff partner's return of it: ducked, declarer's next round of
     // trumps takes that trump. On declarer's own lead the ace stays over his trumps.
-    for (int x = 0; x < 4 && mIsRho() && !(m & KING); ++x)
-      if (x != L && myLen(x) == 0 && !out(partner, x) && unseenLen(x) > 0 && n >= 2 && n <= 3) return ACE;
+    // So too with a singleton in a side suit declarer has bid, not led yet: the length behind
+    // him is partner's, the singleton led after the ace goes to that length, and the return is
+    // ruffed while a trump is left. Ducked, the rounds of trumps declarer leads take them all.
+    for (int x = 0; x < 4 && mIsRho() && !(m & KING); ++x) {
+      if (x == L || out(partner, x) || unseenLen(x) == 0) continue;
+      if (myLen(x) == 0 && n >= 2 && n <= 3) return ACE;
+      if (myLen(x) == 1 && !m_suitLed[x] && shown(m_declarer, x) >= 4 && n >= 2 && n <= 4) return ACE;
+    }
     if (!(m & KING)) return lo;
     return LowestAbove(m, std::max(win, High(mIsLho() ? d : unseen(L))));
   }

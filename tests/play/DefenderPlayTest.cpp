@@ -1064,6 +1064,29 @@ TEST(DefenderCard, SecondHandWinsTheTrumpAceWhenVoidInASuitPartnerMayLead) {
   EXPECT_NE(CardText(t.mDefendersCard(W)), "HA");
 }
 
+TEST(DefenderCard, SecondHandWinsTheTrumpAceWithASingletonInDeclarersSideSuit) {
+  // Against 4 hearts dummy wins the spade lead and leads the jack of trumps; East holds A 6 2
+  // over it and a singleton club. Where declarer has bid clubs the length behind him is West's:
+  // the ace wins now, and the club led to West comes back to be ruffed while a trump is left.
+  // Where declarer has not bid them the club may go to nobody's length, and the ace waits.
+  struct Case {
+    const char* name;
+    int declarersClubs;
+    bool ace;
+  } cases[] = {
+      {"clubs bid by declarer", 4, true},
+      {"clubs not bid", 0, false},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(4, HEARTS), S);
+    t.mHands("32.JT53.K76.J32", "QJ7.A62.QJT54.8", "86.KQ987.A.KQ54", "T9.4.9832.AT976");
+    t.m_r.shown[S].m_Length[CLUBS].min = c.declarersClubs;
+    t.mTrick({"SK", "SA", "S4", "S5"});
+    t.mTrick({"HJ"});
+    EXPECT_EQ(CardText(t.mDefendersCard(E)) == "HA", c.ace) << c.name;
+  }
+}
+
 TEST(DefenderCard, SecondHandKingDoubletonDoesNotCoverDummysJackLedFromJackTen) {
   // Against 3 notrump dummy leads the jack from J T 6 5 2 towards declarer's A 8 4. West's king
   // on it would fall to the ace and set up dummy's ten; the jack is the first of touching cards.
