@@ -1524,6 +1524,24 @@ int CDeclarerPlaySituation::mLeadLowOrUnblock(int s, int& mark, int&) {
     mark = PM_WIN_CHEAPLY;
     return mLowest(s);
   }
+  // At notrump, the right-hand defender out of the suit: the left-hand defender, playing second,
+  // holds every card out. This hand's lowest card with only one of his above it, that one below
+  // the partner's top card, is a finesse that cannot lose: covered, the partner's top card takes
+  // the honour and this hand's card wins a later round; not covered, it wins now, the partner
+  // following low, and keeps the lead here. T 9 5 toward A K 7 with J 8 4 on the left: the nine
+  // brings three tricks where the five, won by the ace, leaves the jack over the ten.
+  const int rho = (mGetMe() + 3) % 4;
+  if (!mSuitContract() && bn > 0 && m_showedOut[rho][s] && High(Bs) > High(O(s))) {
+    for (int r = As; r != 0; r &= r - 1) {
+      const int x = Low(r);
+      if (CUt::mCardsHeld(O(s) & CUt::mCardsAbove(x)) != 1) continue;
+      if (x > led && Low(Bs) < x) {
+        mark = PM_HIGH;
+        return x;
+      }
+      break;
+    }
+  }
   // A defenders' spot above the low card that the partner cannot beat, under two or more touching
   // cards of this hand: the low card would let that spot win the trick cheaply, where the lowest
   // of the touching cards, as low against the rest of theirs, makes them spend a higher one. From

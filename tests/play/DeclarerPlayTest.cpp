@@ -6317,4 +6317,24 @@ TEST(DeclarerLead, WithNoWayBackThePartnersWinnersAreReachedBeforeTheLeadIsGiven
   EXPECT_EQ(playtest::DeclarersCard(*s), (sCard{HEARTS, JACK}));
 }
 
+// South in 3 notrump won the second trick with the heart queen, East showing out: West holds
+// J 8 4 of hearts behind South's T 9 5, under dummy's A K 7. The five led goes to the ace and
+// leaves the jack over the ten; the nine (or the ten, its equal) finesses against the jack at no
+// risk, since a cover goes under dummy's top card and the ten wins later, and it keeps the lead in
+// South's hand.
+TEST(DeclarerLead, TheCardBelowTheLeftHandDefendersOneHonourFinessesWhenTheRightHandDefenderIsOut) {
+  playtest::sSituationRecords r;
+  r.mDeal("AKQ862.AK72.A3.4", "JT954.6.QJ98.JT3", "3.QT95.742.A8752", "7.J843.KT65.KQ96");
+  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {NORTH, EAST, SOUTH, WEST}};
+  const sCard tricks[2][4] = {{{DIAMONDS, FIVE}, {DIAMONDS, ACE}, {DIAMONDS, EIGHT}, {DIAMONDS, DEUCE}},
+                              {{HEARTS, DEUCE}, {SPADES, FOUR}, {HEARTS, QUEEN}, {HEARTS, THREE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[2] = SOUTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 2, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  ASSERT_EQ(card.m_suit, HEARTS);
+  EXPECT_TRUE(card.m_mask == NINE || card.m_mask == TEN) << card.m_mask;
+}
+
 }  // namespace
