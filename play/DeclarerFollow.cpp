@@ -734,7 +734,23 @@ int CDeclarerPlaySituation::mSecondHandHighOrLow() {
     // winners later, and the top card, kept over the leader, may catch an honour led from.
     const bool partnerAbove = High(pard) > hi && CUt::mCardsHeld(own & (CUt::mNthHighestCard(2, pard) - 1)) >= 2;
     const bool unblock = !topCardWaits && !partnerTakesIt && !partnerAbove && !mKeepsTheTopCardAsTheWayIn();
-    return p.ownLength < p.partnerLength && unblock ? hi : mSecondHandLow();
+    if (p.ownLength < p.partnerLength && unblock) return hi;
+    // At notrump the hand's lowest card above every defenders' card wins the round in place of the
+    // partner's one card above them when the partner behind holds a long suit whose top card the
+    // defenders hold, with no way in to it but this suit's, and this hand has a way in elsewhere:
+    // dummy's A 5 takes the queen led through it, and declarer's K 6 stays as the way back to his
+    // long diamonds once their ace has gone. With two cards above theirs the partner wins with the
+    // lower and keeps the other.
+    const int top = High(O(s));
+    const int win = LowestAbove(own, std::max(top, m_winRelative));
+    if (m_trump == NOTRUMP && win != 0 && Low(own) < top && CUt::mCardsHeld(pard & Above(top)) == 1 &&
+        m_entriesToOwn - p.entriesToOwn >= 2) {
+      for (int t = 0; t < 4; ++t)
+        if (t != s && b(t) >= 5 && b(t) > a(t) && High(O(t)) > High(A(t) | B(t)) &&
+            m_entriesToPartner - p.entriesToPartner <= P(t).entriesToPartner)
+          return win;
+    }
+    return mSecondHandLow();
   }
   const int r = (p.combinedTop & ACE) ? TopSequenceLength(own | pard) : 0;
   if (r >= o(s) + 1 || 2 * r >= p.longLength + 2) return p.ownLength == 2 ? mSecondHandLow() : hi;

@@ -1762,6 +1762,36 @@ TEST(DeclarerCard, SecondHandPlaysTheKingWhenThePartnerBehindIsVoid) {
   EXPECT_EQ(card, (sCard{CLUBS, KING}));
 }
 
+// North in 3 notrump; East leads the club queen through dummy's A 5, North's K 6 behind. North's
+// long diamonds, the ace out, have no way in but the club king, while dummy has the spades and
+// hearts: dummy's ace wins the trick and the king is kept for the diamonds. With a way in of
+// North's own, the hearts' ace in place of dummy's, dummy plays low and North's king wins; so too
+// with North's K J, the ten the top club out, where the jack wins and the king stays.
+TEST(DeclarerCard, SecondHandWinsWithItsTopCardToKeepThePartnersAsTheWayInToItsLongSuit) {
+  struct Case {
+    const char* north;
+    const char* east;
+    const char* south;
+    const char* west;
+    sCard want;
+  };
+  const Case cases[] = {
+      {"83.742.KQJT65.K6", "JT9.Q96.A84.QJT9", "AKQ52.AKJ5.73.A5", "764.T83.92.87432", {CLUBS, ACE}},
+      {"83.A42.KQJT65.K6", "JT9.Q96.A84.QJT9", "AKQ52.KJ75.73.A5", "764.T83.92.87432", {CLUBS, FIVE}},
+      {"83.742.KQJT65.KJ", "JT9.Q96.A84.QT98", "AKQ52.AKJ5.73.A5", "764.T83.92.76432", {CLUBS, FIVE}},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, c.south, c.west);
+    r.leaders[0] = EAST;
+    r.plays(0, 0) = sCard{CLUBS, QUEEN};
+    r.hands[EAST].m_holdings[CLUBS] &= ~QUEEN;
+    --r.hands[EAST].m_lengths[CLUBS];
+    auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), NORTH, 0, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), c.want) << "North " << c.north;
+  }
+}
+
 // North in 1 notrump wins East's diamond queen with the king, leaving 9 5 3 against East's A J T 8
 // 6, and loses the heart king to West's ace. West switches to the club seven through North's K 6,
 // dummy's J 8 4 2 behind. A low card lets East win with any club above the jack and run the
