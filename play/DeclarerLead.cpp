@@ -96,7 +96,7 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
   if (mSuitContract() && best >= 0 && o(m_trump) > 0 && High(O(m_trump)) > High(A(m_trump) | B(m_trump)) &&
       a(best) > 0 && b(best) > 0 && P(best).ruffsInPartner != 0 && P(best).topTricks == 0 &&
       mTopTricksMakeTheContract()) {
-    const int lho = (mGetMe() + 1) % 4, rho = (mGetMe() + 3) % 4;
+    const int lho = mGetLho(), rho = mGetRho();
     int cash = -1;
     for (int t = 0; t < 4; ++t) {
       const sSuitPlayPlan& q = P(t);
@@ -539,7 +539,7 @@ bool CDeclarerPlaySituation::mBetterLedFromOwn(int s) const {
   const int on = o(s);
   if (a(s) == 0) return false;
   if (p.longerDefenderLength <= 2) return false;
-  const int rho = (mGetMe() + 3) % 4;
+  const int rho = mGetRho();
   if (m_showedOut[rho][s] && p.topTricks < 2 * on && 2 * on <= p.topTricks + 2 &&
       (((p.partnerTop & 0x1C00) == 0x1400 && !(p.ownTop & KING)) ||
        ((p.partnerTop & 0x1E00) == 0x1A00 && !(p.ownTop & QUEEN))))
@@ -681,7 +681,7 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
   const int an = a(s), bn = b(s), on = o(s);
   const int c = p.combinedTop;
   const int me = mGetMe();
-  const int lho = (me + 1) % 4, rho = (me + 3) % 4;
+  const int lho = mGetLho(), rho = mGetRho();
   if (p.longLength == 0) {
     score = 0;
     return 0;
@@ -1530,7 +1530,7 @@ int CDeclarerPlaySituation::mLeadLowOrUnblock(int s, int& mark, int&) {
   // the honour and this hand's card wins a later round; not covered, it wins now, the partner
   // following low, and keeps the lead here. T 9 5 toward A K 7 with J 8 4 on the left: the nine
   // brings three tricks where the five, won by the ace, leaves the jack over the ten.
-  const int rho = (mGetMe() + 3) % 4;
+  const int rho = mGetRho();
   if (!mSuitContract() && bn > 0 && m_showedOut[rho][s] && High(Bs) > High(O(s))) {
     for (int r = As; r != 0; r &= r - 1) {
       const int x = Low(r);
@@ -1633,7 +1633,7 @@ int CDeclarerPlaySituation::mLeadWithKing(int s, int& mark, int& extra) {
       !oneWayInToLongCards)
     return mLeadCashing(s, mark, extra);
   if (!m_partnerFlags[HF_ENTRY] || oneWayInToLongCards) return mLeadTopOrLow(s, mark, extra);
-  const int rho = (mGetMe() + 3) % 4;
+  const int rho = mGetRho();
   if (m_showedOut[rho][s])
     return a(s) <= 2 ? mLeadCashingSpendExtra(s, mark, extra) : mLeadFromSequence(s, mark, extra);
   return 0;
