@@ -525,8 +525,12 @@ int CDefenderPlaySituation::mSecondHandCard(int outside, std::vector<int>* codes
       // At notrump dummy's queen led from Q J T is the first of touching honours: the doubleton
       // king waits for the last, and covering only makes dummy's jack and ten good. Without the ten
       // the cover is the play: it may promote partner's ten, where the queen ducked wins and
-      // declarer's ace drops the king.
-      const bool firstOfTouching = mNotrump() && (d & JACK) && (d & TEN);
+      // declarer's ace drops the king. Not where dummy holds three cards or more behind the
+      // queen and no way in outside the suit: the king goes to the ace either way, and ducked it
+      // makes declarer spend his small card under the queen, so that with A x he has none left to
+      // cross to dummy's long cards once the jack has drawn the king and the ace.
+      const bool noWayBack = CUt::mCardsHeld(d & CUt::mCardsBelow(win)) >= 3 && !dummyTopOutside(L);
+      const bool firstOfTouching = mNotrump() && (d & JACK) && ((d & TEN) || noWayBack);
       if ((m & ACE) || (n == 2 && d != 0x1200 && !firstOfTouching)) return cover;
       return (d & JACK) ? lo : cover;
     }

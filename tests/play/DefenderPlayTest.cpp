@@ -1134,6 +1134,12 @@ TEST(DefenderCard, SecondHandKingDoubletonDoesNotCoverDummysQueenLedFromQueenJac
       // From Q J 8 towards A 6 5 4 3 with East's T 9 2: ducked, the queen wins and the ace drops
       // the king; covered, East's ten stops the third round.
       {"Q J 8", "AK.A6543.KQ5.AK6", "Q987.T92.T92.843", "432.QJ8.A43.Q752", "D5", "HK"},
+      // From Q J 8 6 5 towards A 4 with dummy's diamond ace gone: the king falls to the ace either
+      // way, and ducked, the queen takes declarer's four; the jack then draws the king and the
+      // ace, and declarer has no heart left to reach dummy's long cards.
+      {"Q J 8 6 5, no way in", "AKQ.A4.KQ53.AK64", "987.T932.T92.853", "432.QJ865.A4.Q72", "D3", "H7"},
+      // With dummy's club king a way back to them the cover costs nothing and may promote East's ten.
+      {"Q J 8 6 5, a way in", "AKQ.A4.KQ53.AQ64", "987.T932.T92.853", "432.QJ865.A4.K72", "D3", "HK"},
   };
   for (const Case& c : cases) {
     sDefenceTable t(BID(3, NOTRUMP), N);
