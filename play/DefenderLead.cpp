@@ -214,6 +214,16 @@ int CDefenderPlaySituation::mCardDeniedByPartnersTrickOneCard(int s) const {
   return below & mCardsOut(s);
 }
 
+// At notrump partner's opening lead of the queen, jack or ten, top of a sequence or of a short
+// suit, denies the card just above it: from the two touching he leads the higher. Where that card
+// is still out, it is declarer's. 0 where the lead was another's or a small card.
+int CDefenderPlaySituation::mCardDeniedByPartnersHonourLead(int s) const {
+  if (!mNotrump() || !mIsRho() || s != m_openingLeadSuit || (*m_trickLeaders)[0] != mGetPartner()) return 0;
+  const int lead = mCardAt(0, 0).m_mask;
+  if (lead < TEN || lead > QUEEN) return 0;
+  return (lead << 1) & mCardsOut(s);
+}
+
 bool CDefenderPlaySituation::mLeadsToPartnersWinners(int s) const {
   if (!mNotrump() || !out(m_declarer, s) || myLen(s) == 0 || unseenLen(s) == 0) return false;
   const int lowestOut = Low(unseen(s));
@@ -1153,6 +1163,11 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
       // out, where a low card lets declarer, playing last, win cheaply.
       const int denied = mCardDeniedByPartnersTrickOneCard(s);
       if (n >= 3 && (unseen(s) & KING) && denied != 0 && denied == High(mCardsOut(s))) return ACE;
+      // So too where partner's honour opening lead denies the best card out: the ace drops it bare
+      // and loses nothing to it guarded, where a small card lets it win and keeps this hand's top
+      // card back to block partner's suit.
+      const int deniedByLead = mCardDeniedByPartnersHonourLead(s);
+      if (n >= 3 && deniedByLead != 0 && deniedByLead == High(mCardsOut(s)) && !out(m_declarer, s)) return ACE;
       // Declarer's honour from two cards falls under the ace (see above).
       if (aceDropsTheBareHonour) return ACE;
       if (n >= 3 && (unseen(s) & KING) && unseenLen(s) >= 3 && !out(mGetPartner(), s)) {

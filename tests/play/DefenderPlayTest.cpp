@@ -4775,6 +4775,34 @@ TEST(DefenderLeadCard, AtNotrumpTheAceDropsTheCardPartnersThirdHandHonourDenied)
   }
 }
 
+// West leads a spade against 3 notrump and East wins the king from A K 5 3, declarer playing the
+// four. West's jack, from the queen and jack, would have been the queen: it denies the queen,
+// which is declarer's. The ace drops it bare and loses nothing to it guarded, where a small spade
+// lets it win the trick and keeps the ace back to block partner's suit. West's ten denies the
+// jack, but from Q T 9 8 he leads the ten too: the queen out above it may be his, and the small
+// spade goes to him.
+TEST(DefenderLeadCard, AtNotrumpTheAceDropsTheCardPartnersHonourLeadDenied) {
+  struct Case {
+    const char* name;
+    const char* south;
+    const char* west;
+    const char* lead;
+    const char* want;
+  } cases[] = {
+      {"the jack denies the queen", "Q.KJ5.A863.AKQ7", "T82.T96.T7.T942", "SJ", "SA"},
+      {"the ten may hold the queen", "J.KJ5.A863.AKQ7", "Q98.T96.T7.T942", "ST", "S3"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands("97.AQ32.KQJ4.65", "A53.874.952.J83", c.south, c.west);
+    t.mTrick({c.lead, "S6", "SK", "S4"});
+    auto east = t.mSituation(E);
+    ASSERT_LT(east->m_defenderExcess, 0) << c.name;
+    const int relative = east->mChooseLeadCard(SPADES, nullptr);
+    EXPECT_EQ(CardText(sCard{SPADES, playtest::RealOf(*east, SPADES, relative)}), c.want) << c.name;
+  }
+}
+
 // North led the club ace from A K J T 3 2 against 2 notrump and it held. Where South's six, the
 // lowest he could hold, denied the queen, it is declarer's: the king drops Q 5 and loses nothing
 // to a longer queen, where the two lets declarer win cheaply and keep it. Where South's nine
