@@ -700,7 +700,16 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
                               (mIsRho() || High(dummy(s)) > High(mine(s)));
   const bool deadForUs = (out(partner, s) && unseenLen(s) > 0 && Low(unseen(s)) > mine(s)) || deadUnderDummy ||
                          mPartnersShortLeadIsSpent(s);
-  if (leads >= 1 && !deadForUs) score += 3;
+  // Nor at notrump, where partner switched to the suit, when its top card out is above this
+  // hand's best and no ace or king outside brings this hand back: the length his switch sets up
+  // is never reached, and partner's own suit, bid and held here, is the one to lead to him. (His
+  // return of the opening lead may come from length of his own, and speaks for it.)
+  bool partnersLongSuitHeld = false;
+  for (int x = 0; x < 4; ++x)
+    if (x != s && shown(partner, x) >= 4 && myLen(x) > 0) partnersLongSuitHeld = true;
+  const bool noWayBack = mNotrump() && s != m_openingLeadSuit && partnersLongSuitHeld && shown(partner, s) < 3 &&
+                         !mAceOrKingElsewhere(s) && unseenLen(s) > 0 && High(unseen(s)) > High(mine(s));
+  if (leads >= 1 && !deadForUs && !noWayBack) score += 3;
   if (deadUnderDummy) score -= 2;
   // Partner's low card under this defender's lead of the suit discouraged it: he holds none of the
   // cards that would make going on pay. With dummy holding one of the suit's top three cards left,

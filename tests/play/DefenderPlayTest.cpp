@@ -3544,6 +3544,31 @@ TEST(DefenderLeadSuit, TheTopTrumpTakesDummysLastOneBeforeTheWinnersItWouldRuff)
   }
 }
 
+// West leads partner's spades against 3 notrump and declarer wins the queen; East, in with the
+// diamond ace, switches to the club ten and West's king takes declarer's queen. West's clubs are
+// long, but declarer's ace still stands over them and West has no way in outside: the clubs he
+// sets up are never his, and the spade goes through dummy's king to partner's A J, his bid suit.
+// With the heart king beside the clubs, West can come back to them, and they go on.
+TEST(DefenderLeadSuit, AtNotrumpALongSuitWithNoWayBackWaitsForPartnersBidSuit) {
+  struct Case {
+    const char* west;
+    const char* south;
+    const char* want;
+  } cases[] = {
+      {"9.864.7.J8763", "42.KT2.T65.A9", "S"},
+      {"9.K64.7.J8763", "42.T82.T65.A9", "C"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands("K7.AQ3.QJ98.5", "AJ53.J975.4.2", c.south, c.west);
+    t.m_r.shown[E].m_Length[SPADES].min = 5;
+    t.mTrick({"ST", "S6", "S8", "SQ"});
+    t.mTrick({"D2", "D3", "DK", "DA"});
+    t.mTrick({"CT", "CQ", "CK", "C4"});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), c.want) << c.west;
+  }
+}
+
 TEST(DefenderLeadSuit, TheTopTrumpTakesDummysLastOneBeforeItRuffsPartnersLongSuit) {
   // Against 3 clubs doubled West opened 1 heart and rebid his hearts; dummy, void there, has the
   // queen of trumps alone. East, on lead with K 9 6 2 of trumps after the ace, takes dummy's last
