@@ -214,6 +214,16 @@ int CDefenderPlaySituation::mCardDeniedByPartnersTrickOneCard(int s) const {
   return below & mCardsOut(s);
 }
 
+// At notrump partner's opening lead of the queen, jack or ten, top of a sequence or of a short
+// suit, denies the card just above it: from the two touching he leads the higher. Where that card
+// is still out, it is declarer's. 0 where the lead was another's or a small card.
+int CDefenderPlaySituation::mCardDeniedByPartnersHonourLead(int s) const {
+  if (!mNotrump() || !mIsRho() || s != m_openingLeadSuit || (*m_trickLeaders)[0] != mGetPartner()) return 0;
+  const int lead = mCardAt(0, 0).m_mask;
+  if (lead < TEN || lead > QUEEN) return 0;
+  return (lead << 1) & mCardsOut(s);
+}
+
 bool CDefenderPlaySituation::mLeadsToPartnersWinners(int s) const {
   if (!mNotrump() || !out(m_declarer, s) || myLen(s) == 0 || unseenLen(s) == 0) return false;
   const int lowestOut = Low(unseen(s));
@@ -690,7 +700,16 @@ void CDefenderPlaySituation::mScoreLeadHistory(const int& s, int& score) const {
                               (mIsRho() || High(dummy(s)) > High(mine(s)));
   const bool deadForUs = (out(partner, s) && unseenLen(s) > 0 && Low(unseen(s)) > mine(s)) || deadUnderDummy ||
                          mPartnersShortLeadIsSpent(s);
-  if (leads >= 1 && !deadForUs) score += 3;
+  // Nor at notrump, where partner switched to the suit, when its top card out is above this
+  // hand's best and no ace or king outside brings this hand back: the length his switch sets up
+  // is never reached, and partner's own suit, bid and held here, is the one to lead to him. (His
+  // return of the opening lead may come from length of his own, and speaks for it.)
+  bool partnersLongSuitHeld = false;
+  for (int x = 0; x < 4; ++x)
+    if (x != s && shown(partner, x) >= 4 && myLen(x) > 0) partnersLongSuitHeld = true;
+  const bool noWayBack = mNotrump() && s != m_openingLeadSuit && partnersLongSuitHeld && shown(partner, s) < 3 &&
+                         !mAceOrKingElsewhere(s) && unseenLen(s) > 0 && High(unseen(s)) > High(mine(s));
+  if (leads >= 1 && !deadForUs && !noWayBack) score += 3;
   if (deadUnderDummy) score -= 2;
   // Partner's low card under this defender's lead of the suit discouraged it: he holds none of the
   // cards that would make going on pay. With dummy holding one of the suit's top three cards left,
@@ -1153,6 +1172,11 @@ int CDefenderPlaySituation::mChooseLeadCard(const int& s, std::vector<int>*) con
       // out, where a low card lets declarer, playing last, win cheaply.
       const int denied = mCardDeniedByPartnersTrickOneCard(s);
       if (n >= 3 && (unseen(s) & KING) && denied != 0 && denied == High(mCardsOut(s))) return ACE;
+      // So too where partner's honour opening lead denies the best card out: the ace drops it bare
+      // and loses nothing to it guarded, where a small card lets it win and keeps this hand's top
+      // card back to block partner's suit.
+      const int deniedByLead = mCardDeniedByPartnersHonourLead(s);
+      if (n >= 3 && deniedByLead != 0 && deniedByLead == High(mCardsOut(s)) && !out(m_declarer, s)) return ACE;
       // Declarer's honour from two cards falls under the ace (see above).
       if (aceDropsTheBareHonour) return ACE;
       if (n >= 3 && (unseen(s) & KING) && unseenLen(s) >= 3 && !out(mGetPartner(), s)) {

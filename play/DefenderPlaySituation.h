@@ -109,6 +109,9 @@ class CDefenderPlaySituation : public CPlaySituation {
   // The card still out that partner's third-hand card at trick one, the lower of two touching,
   // denies him; 0 where it denies none.
   int mCardDeniedByPartnersTrickOneCard(int suit) const;
+  // The card still out just above partner's honour opening lead, which he would have led from
+  // the two touching, for his partner returning the suit at notrump; 0 where it denies none.
+  int mCardDeniedByPartnersHonourLead(int suit) const;
   void mScoreTrumpLead(int& score) const;
   void mScoreLeadLength(const int& suit, int& score) const;
   void mScoreLeadHonours(const int& suit, int& score) const;

@@ -3550,6 +3550,31 @@ TEST(DefenderLeadSuit, TheTopTrumpTakesDummysLastOneBeforeTheWinnersItWouldRuff)
   }
 }
 
+// West leads partner's spades against 3 notrump and declarer wins the queen; East, in with the
+// diamond ace, switches to the club ten and West's king takes declarer's queen. West's clubs are
+// long, but declarer's ace still stands over them and West has no way in outside: the clubs he
+// sets up are never his, and the spade goes through dummy's king to partner's A J, his bid suit.
+// With the heart king beside the clubs, West can come back to them, and they go on.
+TEST(DefenderLeadSuit, AtNotrumpALongSuitWithNoWayBackWaitsForPartnersBidSuit) {
+  struct Case {
+    const char* west;
+    const char* south;
+    const char* want;
+  } cases[] = {
+      {"9.864.7.J8763", "42.KT2.T65.A9", "S"},
+      {"9.K64.7.J8763", "42.T82.T65.A9", "C"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands("K7.AQ3.QJ98.5", "AJ53.J975.4.2", c.south, c.west);
+    t.m_r.shown[E].m_Length[SPADES].min = 5;
+    t.mTrick({"ST", "S6", "S8", "SQ"});
+    t.mTrick({"D2", "D3", "DK", "DA"});
+    t.mTrick({"CT", "CQ", "CK", "C4"});
+    EXPECT_EQ(CardText(t.mDefendersCard(W)).substr(0, 1), c.want) << c.west;
+  }
+}
+
 TEST(DefenderLeadSuit, TheTopTrumpTakesDummysLastOneBeforeItRuffsPartnersLongSuit) {
   // Against 3 clubs doubled West opened 1 heart and rebid his hearts; dummy, void there, has the
   // queen of trumps alone. East, on lead with K 9 6 2 of trumps after the ace, takes dummy's last
@@ -4778,6 +4803,34 @@ TEST(DefenderLeadCard, AtNotrumpTheAceDropsTheCardPartnersThirdHandHonourDenied)
     t.mTrick({"S7", "S9", "ST", "SA"});
     t.mTrick({"H5", "H8", "HT", "D4"});
     EXPECT_EQ(CardText(t.mDefendersCard(E)), c.want) << c.name;
+  }
+}
+
+// West leads a spade against 3 notrump and East wins the king from A K 5 3, declarer playing the
+// four. West's jack, from the queen and jack, would have been the queen: it denies the queen,
+// which is declarer's. The ace drops it bare and loses nothing to it guarded, where a small spade
+// lets it win the trick and keeps the ace back to block partner's suit. West's ten denies the
+// jack, but from Q T 9 8 he leads the ten too: the queen out above it may be his, and the small
+// spade goes to him.
+TEST(DefenderLeadCard, AtNotrumpTheAceDropsTheCardPartnersHonourLeadDenied) {
+  struct Case {
+    const char* name;
+    const char* south;
+    const char* west;
+    const char* lead;
+    const char* want;
+  } cases[] = {
+      {"the jack denies the queen", "Q.KJ5.A863.AKQ7", "T82.T96.T7.T942", "SJ", "SA"},
+      {"the ten may hold the queen", "J.KJ5.A863.AKQ7", "Q98.T96.T7.T942", "ST", "S3"},
+  };
+  for (const Case& c : cases) {
+    sDefenceTable t(BID(3, NOTRUMP), S);
+    t.mHands("97.AQ32.KQJ4.65", "A53.874.952.J83", c.south, c.west);
+    t.mTrick({c.lead, "S6", "SK", "S4"});
+    auto east = t.mSituation(E);
+    ASSERT_LT(east->m_defenderExcess, 0) << c.name;
+    const int relative = east->mChooseLeadCard(SPADES, nullptr);
+    EXPECT_EQ(CardText(sCard{SPADES, playtest::RealOf(*east, SPADES, relative)}), c.want) << c.name;
   }
 }
 
