@@ -646,6 +646,40 @@ bool CDeclarerPlaySituation::mTopCardOutside(int suit, int other) const {
   return false;
 }
 
+// At notrump this hand's own long suit, five cards or more with one card of the defenders' above
+// the side's, is still to set up, and one top card in the other suits, above the partner's cards
+// there too, is all its way back. That top card is not cashed, nor are the partner's winners
+// reached now by low cards that lie below the partner's top card, while the side's top cards there
+// are no more than half the defenders' cards and run only if those split evenly: either way the top
+// card goes, or is left to bring the lead back from the partner, and the long cards, once the
+// defenders' top card has gone, have no way in. Set up first, the suit keeps the top card to reach
+// them, and the low card still crosses to the partner's winners afterwards: Q J 8 6 5 of spades
+// against the king, the club ace, and the four of hearts opposite dummy's A K Q 9 6 5 with six
+// hearts out. A run that wants no more than the likely split, K 7 4 opposite A Q 9 8 2 with five
+// cards out, is cashed as before; so is a top card opposite the partner's longer holding, the ace
+// of A T opposite K Q 9 4 3 2, which unblocks the partner's run rather than waits as a way back.
+bool CDeclarerPlaySituation::mLongSuitSetUpFirst(int s) const {
+  if (a(s) == 0) return false;
+  const auto topCards = [&](int t) {
+    const int top = A(t) & CUt::mCardsAbove(High(O(t)));
+    return High(A(t)) > High(B(t)) ? CUt::mCardsHeld(top) : 0;
+  };
+  const int sideTops = CUt::mCardsHeld((A(s) | B(s)) & CUt::mCardsAbove(High(O(s))));
+  const bool crossesToPartner = a(s) < b(s) && High(A(s)) < High(B(s)) && 2 * sideTops <= o(s);
+  const bool holdsTheWayBack = topCards(s) != 0 && a(s) >= b(s);
+  if (!holdsTheWayBack && !crossesToPartner) return false;
+  for (int u = 0; u < 4; ++u) {
+    if (u == s || a(u) < 5 || a(u) <= b(u) || P(u).losers == 0 || P(u).extraTricks == 0 ||
+        CUt::mCardsHeld(O(u) & CUt::mCardsAbove(High(A(u) | B(u)))) != 1)
+      continue;
+    int wayBack = 0;
+    for (int t = 0; t < 4; ++t)
+      if (t != u && a(t) > 0) wayBack += topCards(t);
+    if (wayBack == 1) return true;
+  }
+  return false;
+}
+
 bool CDeclarerPlaySituation::mShortHandKeepsEntries(int s) const {
   const bool partnerShort = b(s) < a(s);
   // At notrump winners that are all this hand holds of a suit, blocking the partner's run of sure
@@ -1254,7 +1288,13 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     score = 16;
     return 0;
   }
-  // Nor, at notrump, is such a way back cashed for its trick while the contract is safe.
+  // Nor, at notrump, is such a way back cashed for its trick while the contract is safe. Nor is
+  // the hand's one way back to its own long suit still to set up, nor the partner's winners that
+  // want an even split reached across: they wait for the long suit.
+  if (noRisk && !mSuitContract() && mLongSuitSetUpFirst(s)) {
+    score = 8;
+    return 0;
+  }
   if (noRisk && !(!mSuitContract() && an < bn && mShortHandKeepsEntries(s))) {
     // At notrump a top card that is all that stops the defenders' winners of the suit, the side's
     // one card above all of theirs, goes no sooner than the other sure tricks when those winners,

@@ -137,6 +137,9 @@ class CDeclarerPlaySituation : public CPlaySituation {
   // of its own not yet set up (for the partner, its only sure ones): they are kept for it, not
   // cashed to unblock.
   bool mShortHandKeepsEntries(int suit) const;
+  // At notrump: whether this hand's own long suit, one round from set up, goes before the suit
+  // named, which holds its one way back or crosses to the partner's winners that want a split.
+  bool mLongSuitSetUpFirst(int suit) const;
   // Whether this hand holds the top card of a suit other than the one or two named: a way in.
   bool mTopCardOutside(int suit, int other = -1) const;
   // In a suit contract: whether leading the hand's last trump leaves winners or a long suit of

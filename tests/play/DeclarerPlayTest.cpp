@@ -1157,6 +1157,44 @@ TEST(DeclarerLead, TheSingletonGoesToThePartnersSureSuitBeforeASuitWithLosersSpe
   EXPECT_EQ(card, (sCard{HEARTS, DEUCE}));
 }
 
+// South in 3 notrump has won two tricks and lost three; after five tricks South holds Q J 8 6 5 of
+// diamonds against the king, the spade four opposite dummy's A K Q 9 6 5 with six spades out, and
+// the heart ace as the one way back. The spade or the heart ace now would leave the ace to bring
+// the lead back from dummy, and the diamonds, once set up, would have no way in: a diamond goes
+// first. With dummy's A K Q J 6 5 the spades run but for a split of five and one, and they go
+// first.
+TEST(DeclarerLead, TheLongSuitIsSetUpBeforeItsOneWayBackIsSpent) {
+  struct Case {
+    const char* north;
+    const char* east;
+    bool diamond;  // South leads a diamond
+  } cases[] = {
+      {"AKQ965.QT82.4.A6", "J7.7653.K73.KQT4", true},
+      {"AKQJ65.QT82.4.A6", "97.7653.K73.KQT4", false},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal(c.north, c.east, "4.A9.QJT865.J975", "T832.KJ4.A92.832");
+    const int seats[5][4] = {{WEST, NORTH, EAST, SOUTH},
+                             {EAST, SOUTH, WEST, NORTH},
+                             {NORTH, EAST, SOUTH, WEST},
+                             {WEST, NORTH, EAST, SOUTH},
+                             {EAST, SOUTH, WEST, NORTH}};
+    const sCard tricks[5][4] = {{{CLUBS, EIGHT}, {CLUBS, SIX}, {CLUBS, QUEEN}, {CLUBS, FIVE}},
+                                {{CLUBS, FOUR}, {CLUBS, SEVEN}, {CLUBS, DEUCE}, {CLUBS, ACE}},
+                                {{DIAMONDS, FOUR}, {DIAMONDS, THREE}, {DIAMONDS, TEN}, {DIAMONDS, ACE}},
+                                {{CLUBS, THREE}, {HEARTS, DEUCE}, {CLUBS, KING}, {CLUBS, NINE}},
+                                {{CLUBS, TEN}, {CLUBS, JACK}, {DIAMONDS, DEUCE}, {HEARTS, EIGHT}}};
+    r.mPlay(seats, tricks);
+    r.leaders[5] = SOUTH;
+    r.tricksWon[PartnershipOf(SOUTH)] = 2;
+    r.tricksWon[PartnershipOf(WEST)] = 3;
+    auto s = r.mDeclarer(SOUTH, BID(3, NOTRUMP), SOUTH, 5, 0);
+    const sCard card = playtest::DeclarersCard(*s);
+    EXPECT_EQ(card.m_suit == DIAMONDS, c.diamond) << "dummy " << c.north << ": " << card.mSuitName() << card.mRankName();
+  }
+}
+
 // East in 1 notrump; dummy wins the club lead with the ace and holds the single heart eight
 // opposite East's A K Q J T, and neither hand has a way in outside hearts. A diamond from 9 5 2
 // toward Q J 4 3 would hand the defenders the lead, and dummy, with no winner of its own, might
