@@ -1094,6 +1094,13 @@ sSuitCard CDeclarerPlaySituation::mChooseRuffCard() {
   const bool partnerWins = m_winner == mGetPartner();
   const int lowest = Low(A(t));
   if (m_winSuit == t) return mChooseOverruffCard();
+  // The hand holds the side's last trump, above the defenders' last one: a ruff takes no more than
+  // a loser thrown on the trick saves, and it leaves their trump master, a way in to their long
+  // suit; kept, the hand's trump captures it when it is led or drawn. A loser goes on the trick.
+  if (!partnerWins && B(t) == 0 && a(t) == 1 && o(t) == 1 && A(t) > O(t)) {
+    for (int u = 0; u < 4; ++u)
+      if (u != s && !mIsTrump(u) && P(u).losers != 0 && mDiscardSavesALoser(u)) return sSuitCard{0, 0};
+  }
   if (m_cardsInTrick == 1) {
     if (B(s) & ACE) {
       // The partner's top card wins the trick unless the left-hand opponent, who plays before it,

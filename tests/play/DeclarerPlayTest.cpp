@@ -2358,6 +2358,48 @@ TEST(DeclarerCard, ThirdHandRuffsThePartnersCardWhenTheHandHasNoLoserToThrowOnIt
   EXPECT_EQ(card.m_suit, HEARTS);
 }
 
+// South in 2 spades has drawn three rounds of trumps with the ace, king and queen, West keeping the
+// ten, and given East a diamond trick; East leads the queen of hearts, his last, with West's J T 9 6
+// behind. South's jack, the side's last trump, beats the ten, the defenders' last: kept, it draws
+// the ten when South is next in, and dummy's clubs run; spent on the queen, it leaves the ten
+// master, West's way in to his hearts once the clubs are led. The diamond loser goes on the queen.
+// With West's trumps drawn the jack ruffs: no trump of theirs is left to take the control.
+TEST(DeclarerCard, SecondHandKeepsTheSidesLastTrumpOverTheDefendersLastAndThrowsALoser) {
+  struct Case {
+    const char* name;
+    const char* east;
+    const char* west;
+    sCard westTrumps[3], eastSixth;
+    sCard want;
+  };
+  const Case cases[] = {
+      {"West keeps the ten", "64.Q32.KQT98.876", "T987.AKJT96.J.T9",
+       {{SPADES, SEVEN}, {SPADES, EIGHT}, {SPADES, NINE}}, {DIAMONDS, NINE}, {DIAMONDS, THREE}},
+      {"West's trumps drawn", "764.Q32.KQT98.76", "T98.AKJT96.J.T98",
+       {{SPADES, EIGHT}, {SPADES, NINE}, {SPADES, TEN}}, {SPADES, SEVEN}, {SPADES, JACK}},
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.mDeal("532.87.7654.AKQJ", c.east, "AKQJ.54.A32.5432", c.west);
+    const int seats[8][4] = {{WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH}, {WEST, NORTH, EAST, SOUTH},
+                             {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST},
+                             {SOUTH, WEST, NORTH, EAST}, {EAST, SOUTH, WEST, NORTH}};
+    const sCard tricks[8][4] = {{{HEARTS, ACE}, {HEARTS, SEVEN}, {HEARTS, DEUCE}, {HEARTS, FOUR}},
+                                {{HEARTS, KING}, {HEARTS, EIGHT}, {HEARTS, THREE}, {HEARTS, FIVE}},
+                                {{DIAMONDS, JACK}, {DIAMONDS, FOUR}, {DIAMONDS, EIGHT}, {DIAMONDS, ACE}},
+                                {{SPADES, ACE}, c.westTrumps[0], {SPADES, DEUCE}, {SPADES, FOUR}},
+                                {{SPADES, KING}, c.westTrumps[1], {SPADES, THREE}, {SPADES, SIX}},
+                                {{SPADES, QUEEN}, c.westTrumps[2], {SPADES, FIVE}, c.eastSixth},
+                                {{DIAMONDS, DEUCE}, {CLUBS, NINE}, {DIAMONDS, FIVE}, {DIAMONDS, TEN}},
+                                {{HEARTS, QUEEN}, {}, {}, {}}};
+    r.mPlay(seats, tricks, 1);
+    r.tricksWon[PartnershipOf(SOUTH)] = 4;
+    r.tricksWon[PartnershipOf(EAST)] = 3;
+    auto s = r.mDeclarer(SOUTH, BID(2, SPADES), SOUTH, 7, 1);
+    EXPECT_EQ(playtest::DeclarersCard(*s), c.want) << c.name;
+  }
+}
+
 // South in 4 hearts, void in spades, has ruffed the second spade; dummy leads its seven and East
 // plays the ten. Only the king of spades is still out, so West behind may well be void and hold
 // a small trump: South ruffs high enough that West cannot overruff, not with the two.
