@@ -241,6 +241,15 @@ bool COpeningLeadSituation::mDummyAnsweredAtTheTwoLevel(const int& suit) const {
   return false;
 }
 
+// Dummy showed support for declarer's trumps, and neither of them showed four cards or more of
+// another suit.
+bool COpeningLeadSituation::mOnlyTrumpsAgreed() const {
+  if (m_trump > SPADES || m_shownLengths[m_dummy][m_trump] < 3 || m_shownLengths[m_declarer][m_trump] < 4) return false;
+  for (int s = 0; s < 4; ++s)
+    if (s != m_trump && std::max(m_shownLengths[m_declarer][s], m_shownLengths[m_dummy][s]) >= 4) return false;
+  return true;
+}
+
 void COpeningLeadSituation::mScoreTrumpLead(int& score) const {
   const sHand& hand = *m_myHand;
   const int h = hand.m_holdings[m_trump];
@@ -386,6 +395,11 @@ void COpeningLeadSituation::mAdjustForHonours(const int& suit, int& score) const
       else if (p < 3)
         --score;
     } else if (slam) {
+      --score;
+    } else if (!nt && p < 3 && m_shownLengths[mGetMe()][suit] < 3 && mOnlyTrumpsAgreed()) {
+      // Against a suit the declaring side agreed with no other suit of four cards shown, a spot
+      // from K x x x (or longer) is the lead that gives declarer a trick he could not take alone:
+      // he has no long suit to set up for discards, so a lead that gives nothing away comes first.
       --score;
     }
   } else if (t == 0x600) {

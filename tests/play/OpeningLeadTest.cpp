@@ -649,6 +649,39 @@ TEST(OpeningLead, AgainstASuitASpotIntoASuitTheDeclaringSideShowedThreeOfLosesAP
   }
 }
 
+// South bid spades, North raised them, and neither showed a side suit: declarer has no long suit
+// to set up for discards, and a spot from K 8 5 2 is the lead that gives him a trick he could not
+// take alone. The small diamonds, which give nothing, go first. Once dummy has shown four clubs
+// the defence must take its tricks before they go away on them, and the king's suit is led again;
+// so it is when partner or the leader bid it, and at notrump, where it is a long suit to set up.
+TEST(OpeningLead, AgainstAnAgreedSuitAlonePassiveSmallCardsGoBeforeASpotFromKingAndThreeSmall) {
+  struct Case {
+    TCall contract;
+    int dummysClubs, partnersHearts, leadersHearts;
+    int want;
+  };
+  const Case cases[] = {
+      {BID(4, SPADES), 0, 0, 0, DIAMONDS},  // only trumps shown: the passive lead
+      {BID(4, SPADES), 4, 0, 0, HEARTS},    // dummy's clubs: the king's suit is led before they run
+      {BID(4, SPADES), 0, 3, 0, HEARTS},    // partner's hearts
+      {BID(4, SPADES), 0, 0, 4, HEARTS},    // the leader's own hearts
+      {BID(3, NOTRUMP), 0, 0, 0, HEARTS},   // at notrump the four-card suit to set up
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand("T84.K852.973.J64");
+    r.mShowLength(SOUTH, SPADES, 5);
+    r.mShowLength(NORTH, SPADES, 3);
+    r.mShowLength(NORTH, CLUBS, c.dummysClubs);
+    r.mShowLength(EAST, HEARTS, c.partnersHearts);
+    r.mShowLength(WEST, HEARTS, c.leadersHearts);
+    COpeningLeadSituation s = r.mLead(WEST, c.contract, SOUTH);
+    EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, c.want)
+        << c.contract << " dummy's clubs " << c.dummysClubs << " partner's hearts " << c.partnersHearts
+        << " leader's hearts " << c.leadersHearts;
+  }
+}
+
 // Declarer bid hearts, dummy diamonds. At notrump a spot from three diamonds is led up to dummy's
 // length, where it sets up nothing of ours and works for dummy's honours: it loses a point, and
 // the unbid spades go first. Nobody having bid diamonds, or partner having bid them, they keep
