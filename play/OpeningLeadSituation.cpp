@@ -250,10 +250,52 @@ bool COpeningLeadSituation::mOnlyTrumpsAgreed() const {
   return true;
 }
 
+// Declarer opened or answered at the one level in one suit and later bid the trump suit, and
+// dummy, who had come in after declarer's first bid without opening, bid neither suit and passed
+// the trumps (1S 1NT 2H pass): dummy preferred the second suit with his spades short, and declarer
+// means to ruff his first suit there.
+bool COpeningLeadSituation::mDummyPassedDeclarersSecondSuit() const {
+  const CVectorTCallFacade* calls = mGetCallsFacade();
+  if (calls == nullptr || m_trump > SPADES) return false;
+  int first = -1;
+  bool trumpsBid = false;
+  bool dummyBid = false;
+  for (int i = 0; i < mGetCallCount(); ++i) {
+    const TCall call = (*calls)[i];
+    const int seat = (mGetDealer() + i) % 4;
+    const bool bid = call >= BID(1, CLUBS) && call < NO_CALL;
+    if (seat == m_declarer && bid) {
+      if (first < 0) {
+        if (BID_LEVEL(call) != 1 || BID_STRAIN(call) == NOTRUMP || BID_STRAIN(call) == m_trump) return false;
+        first = BID_STRAIN(call);
+      } else if (BID_STRAIN(call) == m_trump) {
+        trumpsBid = true;
+      }
+    } else if (seat == m_dummy && call != PASS) {
+      if (first < 0 || trumpsBid || !bid) return false;
+      if (BID_STRAIN(call) == first || BID_STRAIN(call) == m_trump) return false;
+      dummyBid = true;
+    }
+  }
+  return trumpsBid && dummyBid;
+}
+
 void COpeningLeadSituation::mScoreTrumpLead(int& score) const {
   const sHand& hand = *m_myHand;
   const int h = hand.m_holdings[m_trump];
   const int l = hand.m_lengths[m_trump];
+  // Against a preference pass the trump lead cuts down dummy's ruffs of declarer's first suit:
+  // two to four small trumps (below the queen) come before a side suit that gives nothing away,
+  // unless partner bid a suit of his own, which is the lead he asked for.
+  if (l >= 2 && l <= 4 && h < QUEEN && mDummyPassedDeclarersSecondSuit()) {
+    bool partnersSuit = false;
+    for (int s = 0; s < 4; ++s)
+      if (s != m_trump && m_shownLengths[mGetPartner()][s] >= 3) partnersSuit = true;
+    if (!partnersSuit) {
+      score = 25;
+      return;
+    }
+  }
   bool shortSuit = false;
   for (int s = 0; s < 4; ++s)
     if (hand.m_lengths[s] <= 1) shortSuit = true;

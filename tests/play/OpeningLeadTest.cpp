@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/HoldingSpec.h"
 #include "play/CardFunctions.h"
 #include "play/LeadCards.h"
@@ -775,6 +777,49 @@ TEST(OpeningLead, AtNotrumpASpotFromFourUnderAnHonourIntoDummysTwoLevelAnswerLos
                             &r.profiles, &r.hands[WEST], nullptr, &r.shown, nullptr, nullptr, nullptr, r.tableFlag,
                             BID(2, NOTRUMP), NOTRUMP, SOUTH, NORTH);
     EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, c.want) << c.hand;
+  }
+}
+
+// South opened a spade and bid hearts over North's 1NT, and North passed: he prefers hearts and is
+// short in spades, so declarer ruffs spades in dummy. West's small trumps cut down those ruffs and
+// go before the top of his Q J x x. Not when dummy bid a suit of declarer's (he may hold no
+// shortness) or passed throughout (he preferred nothing), hearts were declarer's first suit, the
+// trumps are headed by the king, or partner bid a suit of his own.
+TEST(OpeningLead, AgainstAPreferencePassASmallTrumpIsLed) {
+  const TCall pass = PASS;
+  struct Case {
+    std::vector<TCall> auction;  // dealer South
+    TCall contract;
+    const char* hand;
+    int want;
+  };
+  const Case cases[] = {
+      {{BID(1, SPADES), pass, BID(1, NOTRUMP), pass, BID(2, HEARTS), pass, pass, pass}, BID(2, HEARTS),
+       "Q84.872.QJ64.T85", HEARTS},
+      {{BID(1, SPADES), pass, BID(1, NOTRUMP), pass, BID(2, HEARTS), pass, pass, pass}, BID(2, HEARTS),
+       "Q84.K72.QJ64.T85", DIAMONDS},
+      {{BID(1, HEARTS), pass, BID(1, NOTRUMP), pass, BID(2, HEARTS), pass, pass, pass}, BID(2, HEARTS),
+       "Q84.872.QJ64.T85", DIAMONDS},
+      {{BID(1, SPADES), pass, BID(1, NOTRUMP), pass, BID(2, HEARTS), pass, BID(2, SPADES), pass, BID(3, HEARTS), pass,
+        pass, pass},
+       BID(3, HEARTS), "Q84.872.QJ64.T85", DIAMONDS},
+      {{BID(1, SPADES), pass, BID(1, NOTRUMP), BID(2, CLUBS), BID(2, HEARTS), pass, pass, pass}, BID(2, HEARTS),
+       "Q84.872.QJ64.T85", CLUBS},
+      {{BID(1, SPADES), pass, pass, DOUBLE, BID(2, HEARTS), pass, pass, pass}, BID(2, HEARTS), "Q84.872.QJ64.T85",
+       DIAMONDS},
+  };
+  for (const Case& c : cases) {
+    CFixedLenVec<CRecordedCall, 319> calls;
+    int count = 0;
+    for (const TCall call : c.auction) calls[count++] = call;
+    const CVectorTCallFacade view{&calls, &count};
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand(c.hand);
+    if (c.want == CLUBS) r.mShowLength(EAST, CLUBS, 5);
+    COpeningLeadSituation s(WEST, SOUTH, &r.vulnerable, &r.partScores, &view, count, SOUTH, &r.doubling, &r.scoreMethod,
+                            &r.profiles, &r.hands[WEST], nullptr, &r.shown, nullptr, nullptr, nullptr, r.tableFlag,
+                            c.contract, HEARTS, SOUTH, NORTH);
+    EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, c.want) << c.hand << " calls " << count;
   }
 }
 
