@@ -241,10 +241,61 @@ bool COpeningLeadSituation::mDummyAnsweredAtTheTwoLevel(const int& suit) const {
   return false;
 }
 
+// Dummy showed support for declarer's trumps, and neither of them showed four cards or more of
+// another suit.
+bool COpeningLeadSituation::mOnlyTrumpsAgreed() const {
+  if (m_trump > SPADES || m_shownLengths[m_dummy][m_trump] < 3 || m_shownLengths[m_declarer][m_trump] < 4) return false;
+  for (int s = 0; s < 4; ++s)
+    if (s != m_trump && std::max(m_shownLengths[m_declarer][s], m_shownLengths[m_dummy][s]) >= 4) return false;
+  return true;
+}
+
+// Declarer opened or answered at the one level in one suit and later bid the trump suit, and
+// dummy, who had come in after declarer's first bid without opening, bid neither suit and passed
+// the trumps (1S 1NT 2H pass): dummy preferred the second suit with his spades short, and declarer
+// means to ruff his first suit there.
+bool COpeningLeadSituation::mDummyPassedDeclarersSecondSuit() const {
+  const CVectorTCallFacade* calls = mGetCallsFacade();
+  if (calls == nullptr || m_trump > SPADES) return false;
+  int first = -1;
+  bool trumpsBid = false;
+  bool dummyBid = false;
+  for (int i = 0; i < mGetCallCount(); ++i) {
+    const TCall call = (*calls)[i];
+    const int seat = (mGetDealer() + i) % 4;
+    const bool bid = call >= BID(1, CLUBS) && call < NO_CALL;
+    if (seat == m_declarer && bid) {
+      if (first < 0) {
+        if (BID_LEVEL(call) != 1 || BID_STRAIN(call) == NOTRUMP || BID_STRAIN(call) == m_trump) return false;
+        first = BID_STRAIN(call);
+      } else if (BID_STRAIN(call) == m_trump) {
+        trumpsBid = true;
+      }
+    } else if (seat == m_dummy && call != PASS) {
+      if (first < 0 || trumpsBid || !bid) return false;
+      if (BID_STRAIN(call) == first || BID_STRAIN(call) == m_trump) return false;
+      dummyBid = true;
+    }
+  }
+  return trumpsBid && dummyBid;
+}
+
 void COpeningLeadSituation::mScoreTrumpLead(int& score) const {
   const sHand& hand = *m_myHand;
   const int h = hand.m_holdings[m_trump];
   const int l = hand.m_lengths[m_trump];
+  // Against a preference pass the trump lead cuts down dummy's ruffs of declarer's first suit:
+  // two to four small trumps (below the queen) come before a side suit that gives nothing away,
+  // unless partner bid a suit of his own, which is the lead he asked for.
+  if (l >= 2 && l <= 4 && h < QUEEN && mDummyPassedDeclarersSecondSuit()) {
+    bool partnersSuit = false;
+    for (int s = 0; s < 4; ++s)
+      if (s != m_trump && m_shownLengths[mGetPartner()][s] >= 3) partnersSuit = true;
+    if (!partnersSuit) {
+      score = 25;
+      return;
+    }
+  }
   bool shortSuit = false;
   for (int s = 0; s < 4; ++s)
     if (hand.m_lengths[s] <= 1) shortSuit = true;
@@ -386,6 +437,11 @@ void COpeningLeadSituation::mAdjustForHonours(const int& suit, int& score) const
       else if (p < 3)
         --score;
     } else if (slam) {
+      --score;
+    } else if (!nt && p < 3 && m_shownLengths[mGetMe()][suit] < 3 && mOnlyTrumpsAgreed()) {
+      // Against a suit the declaring side agreed with no other suit of four cards shown, a spot
+      // from K x x x (or longer) is the lead that gives declarer a trick he could not take alone:
+      // he has no long suit to set up for discards, so a lead that gives nothing away comes first.
       --score;
     }
   } else if (t == 0x600) {

@@ -25,6 +25,8 @@ class COpeningLeadSituation : public CPlaySituationBase {
   void mPrepareLead(std::vector<int>* codes);
   sCard mChooseLeadSuitAndCard(std::vector<int>* codes);
   bool mDummyAnsweredAtTheTwoLevel(const int& suit) const;
+  bool mOnlyTrumpsAgreed() const;
+  bool mDummyPassedDeclarersSecondSuit() const;
   void mScoreTrumpLead(int& score) const;
   void mAdjustForLength(const int& suit, int& score) const;
   void mAdjustForHonours(const int& suit, int& score) const;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/HoldingSpec.h"
 #include "play/CardFunctions.h"
 #include "play/LeadCards.h"
@@ -649,6 +651,39 @@ TEST(OpeningLead, AgainstASuitASpotIntoASuitTheDeclaringSideShowedThreeOfLosesAP
   }
 }
 
+// South bid spades, North raised them, and neither showed a side suit: declarer has no long suit
+// to set up for discards, and a spot from K 8 5 2 is the lead that gives him a trick he could not
+// take alone. The small diamonds, which give nothing, go first. Once dummy has shown four clubs
+// the defence must take its tricks before they go away on them, and the king's suit is led again;
+// so it is when partner or the leader bid it, and at notrump, where it is a long suit to set up.
+TEST(OpeningLead, AgainstAnAgreedSuitAlonePassiveSmallCardsGoBeforeASpotFromKingAndThreeSmall) {
+  struct Case {
+    TCall contract;
+    int dummysClubs, partnersHearts, leadersHearts;
+    int want;
+  };
+  const Case cases[] = {
+      {BID(4, SPADES), 0, 0, 0, DIAMONDS},  // only trumps shown: the passive lead
+      {BID(4, SPADES), 4, 0, 0, HEARTS},    // dummy's clubs: the king's suit is led before they run
+      {BID(4, SPADES), 0, 3, 0, HEARTS},    // partner's hearts
+      {BID(4, SPADES), 0, 0, 4, HEARTS},    // the leader's own hearts
+      {BID(3, NOTRUMP), 0, 0, 0, HEARTS},   // at notrump the four-card suit to set up
+  };
+  for (const Case& c : cases) {
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand("T84.K852.973.J64");
+    r.mShowLength(SOUTH, SPADES, 5);
+    r.mShowLength(NORTH, SPADES, 3);
+    r.mShowLength(NORTH, CLUBS, c.dummysClubs);
+    r.mShowLength(EAST, HEARTS, c.partnersHearts);
+    r.mShowLength(WEST, HEARTS, c.leadersHearts);
+    COpeningLeadSituation s = r.mLead(WEST, c.contract, SOUTH);
+    EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, c.want)
+        << c.contract << " dummy's clubs " << c.dummysClubs << " partner's hearts " << c.partnersHearts
+        << " leader's hearts " << c.leadersHearts;
+  }
+}
+
 // Declarer bid hearts, dummy diamonds. At notrump a spot from three diamonds is led up to dummy's
 // length, where it sets up nothing of ours and works for dummy's honours: it loses a point, and
 // the unbid spades go first. Nobody having bid diamonds, or partner having bid them, they keep
@@ -742,6 +777,49 @@ TEST(OpeningLead, AtNotrumpASpotFromFourUnderAnHonourIntoDummysTwoLevelAnswerLos
                             &r.profiles, &r.hands[WEST], nullptr, &r.shown, nullptr, nullptr, nullptr, r.tableFlag,
                             BID(2, NOTRUMP), NOTRUMP, SOUTH, NORTH);
     EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, c.want) << c.hand;
+  }
+}
+
+// South opened a spade and bid hearts over North's 1NT, and North passed: he prefers hearts and is
+// short in spades, so declarer ruffs spades in dummy. West's small trumps cut down those ruffs and
+// go before the top of his Q J x x. Not when dummy bid a suit of declarer's (he may hold no
+// shortness) or passed throughout (he preferred nothing), hearts were declarer's first suit, the
+// trumps are headed by the king, or partner bid a suit of his own.
+TEST(OpeningLead, AgainstAPreferencePassASmallTrumpIsLed) {
+  const TCall pass = PASS;
+  struct Case {
+    std::vector<TCall> auction;  // dealer South
+    TCall contract;
+    const char* hand;
+    int want;
+  };
+  const Case cases[] = {
+      {{BID(1, SPADES), pass, BID(1, NOTRUMP), pass, BID(2, HEARTS), pass, pass, pass}, BID(2, HEARTS),
+       "Q84.872.QJ64.T85", HEARTS},
+      {{BID(1, SPADES), pass, BID(1, NOTRUMP), pass, BID(2, HEARTS), pass, pass, pass}, BID(2, HEARTS),
+       "Q84.K72.QJ64.T85", DIAMONDS},
+      {{BID(1, HEARTS), pass, BID(1, NOTRUMP), pass, BID(2, HEARTS), pass, pass, pass}, BID(2, HEARTS),
+       "Q84.872.QJ64.T85", DIAMONDS},
+      {{BID(1, SPADES), pass, BID(1, NOTRUMP), pass, BID(2, HEARTS), pass, BID(2, SPADES), pass, BID(3, HEARTS), pass,
+        pass, pass},
+       BID(3, HEARTS), "Q84.872.QJ64.T85", DIAMONDS},
+      {{BID(1, SPADES), pass, BID(1, NOTRUMP), BID(2, CLUBS), BID(2, HEARTS), pass, pass, pass}, BID(2, HEARTS),
+       "Q84.872.QJ64.T85", CLUBS},
+      {{BID(1, SPADES), pass, pass, DOUBLE, BID(2, HEARTS), pass, pass, pass}, BID(2, HEARTS), "Q84.872.QJ64.T85",
+       DIAMONDS},
+  };
+  for (const Case& c : cases) {
+    CFixedLenVec<CRecordedCall, 319> calls;
+    int count = 0;
+    for (const TCall call : c.auction) calls[count++] = call;
+    const CVectorTCallFacade view{&calls, &count};
+    playtest::sSituationRecords r;
+    r.hands[WEST] = Hand(c.hand);
+    if (c.want == CLUBS) r.mShowLength(EAST, CLUBS, 5);
+    COpeningLeadSituation s(WEST, SOUTH, &r.vulnerable, &r.partScores, &view, count, SOUTH, &r.doubling, &r.scoreMethod,
+                            &r.profiles, &r.hands[WEST], nullptr, &r.shown, nullptr, nullptr, nullptr, r.tableFlag,
+                            c.contract, HEARTS, SOUTH, NORTH);
+    EXPECT_EQ(s.mComputeOpeningLead(nullptr).m_suit, c.want) << c.hand << " calls " << count;
   }
 }
 
