@@ -499,6 +499,10 @@ bool CDeclarerPlaySituation::mLeadRisksRuff(int s, int mode) const {
   // that would have drawn it.
   const int sideTops = CUt::mCardsHeld((A(m_trump) | B(m_trump)) & CUt::mCardsAbove(High(O(m_trump))));
   if (o(s) == 0 && o(m_trump) > 0 && 2 * sideTops >= TP().longerDefenderLength && !partnerOverruffs) return true;
+  // Every card this hand holds there is below the defenders' top card: the card led loses the trick
+  // or is ruffed by the partner anyway, and a defender's ruff in front of the partner's void only
+  // spends a trump that the side's top trumps would have drawn, overruffed by the partner.
+  if (partnerOverruffs && High(A(s)) < High(O(s))) return false;
   if (!m_partnerFlags[HF_DRAW_TRUMPS]) return false;
   if (mode == 0 && s < m_trump && A(m_trump) == 0) return false;
   return p.outstandingLength < p.longerDefenderLength + 2;
@@ -1266,6 +1270,22 @@ int CDeclarerPlaySituation::mScoreLeadSuit(int s, int& score, int& mark, int& ex
     if (p.topTricks != 0 && p.losers == 0) {
       score = 56;
       return mLeadCashing(s, mark, extra);
+    }
+    // This hand's long suit, the defenders holding one or two cards there, the top one above all of
+    // this hand's, with the partner void and holding the long trumps, one above theirs, and the side
+    // losing no trump trick: a round or two ruffed by the partner sets up the long cards, the
+    // partner still holding as many trumps as either defender, and this hand's trump is the way
+    // back to them once trumps are drawn. The suit is led now, while that way back is still there,
+    // before a ruff planned elsewhere gives the lead up. Not with a trump to lose: the ruff
+    // shortens the trumps that must force out the defenders' winner, and they take control.
+    // Nor from a hand with no trump: its way back is a side card the defenders may take out, and
+    // the partner's ruffs would only shorten the trumps that draw theirs.
+    const int setupRounds = p.longerDefenderLength / 2;
+    if (mSuitContract() && !mIsTrump(s) && on >= 1 && on <= 2 && an >= setupRounds + 2 && High(As) < High(Os) &&
+        a(m_trump) >= 1 && TP().losers == 0 && 2 * (b(m_trump) - setupRounds) >= TP().longerDefenderLength &&
+        High(bt) > High(ot) && m_ownFlags[HF_ENTRY] && m_entriesToOwn > p.entriesToOwn) {
+      score = 90;
+      return mLeadLow1(s, mark);
     }
     if (!m_ownFlags[HF_ENTRY]) extra = 0;
     if (!m_partnerFlags[HF_HOLDS_TRUMPS] && p.topTricks == 0) {

@@ -1367,6 +1367,26 @@ TEST(DeclarerLead, TheKingOfKingNineGoesFirstWhenCrossingToThePartnersAceAndLong
   EXPECT_TRUE(card.m_suit != SPADES || card.m_mask == KING) << "led " << card.m_suit << "/" << card.m_mask;
 }
 
+// South in 4 hearts has won the club ace and the spade king and crossed to dummy's spade ace.
+// Dummy holds J 8 6 5 of spades, East the queen, South none; dummy's queen of trumps is its way
+// back. A club or a diamond given up for a ruff in dummy hands the defenders the lead; a spade
+// ruffed by South sets up three long cards, reached by the queen once trumps are drawn. West's
+// ruff in front of South's void spends only a trump that South's top ones would draw.
+TEST(DeclarerLead, DummysLongSuitIsSetUpByARuffWhileItsTrumpIsStillTheWayBack) {
+  playtest::sSituationRecords r;
+  r.mDeal("AJ8653.Q75.83.64", "Q97.864.AT6.9853", "K4.AKJ93.QJ5.AJ7", "T2.T2.K9742.KQT2");
+  const int seats[3][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[3][4] = {{{CLUBS, KING}, {CLUBS, FOUR}, {CLUBS, THREE}, {CLUBS, ACE}},
+                              {{SPADES, KING}, {SPADES, DEUCE}, {SPADES, THREE}, {SPADES, SEVEN}},
+                              {{SPADES, FOUR}, {SPADES, TEN}, {SPADES, ACE}, {SPADES, NINE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[3] = NORTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 3;
+  auto s = r.mDeclarer(NORTH, BID(4, HEARTS), SOUTH, 3, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, SPADES) << "led " << card.m_suit << "/" << card.m_mask;
+}
+
 // South in 3 notrump; dummy wins the opening lead and holds the long suit with nothing else to get
 // in with. The top honour cashed first would leave the long cards no way back once the defenders'
 // honour has won: dummy leads low (to the queen and ten, or to finesse the jack) and keeps its top
