@@ -49,6 +49,17 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
   for (int s = 0; s < 4; ++s)
     if ((a(s) > 0 || m_partnerFlags[HF_ENTRY]) && P(s).losers == 0 && P(s).topTricks > 0) sureSuit = true;
   const bool cashFirst = sureSuit && mLostLeadBeatsTheContract();
+  // At notrump this hand's long suit, five cards or more headed by the defenders' top card, still
+  // to set up from here, with no way back to this hand outside it, goes before the partner's sure tricks of
+  // equal score: those take the lead across for good, and the long cards here, set up later from
+  // the partner's side, are never reached. Dummy's Q J T 6 4 of hearts against the king, its one
+  // way in just spent, are led before the club three crosses to declarer's A K Q.
+  const auto longCardsBeforeCrossing = [&](int own, int sure) {
+    const sSuitPlayPlan& q = P(own);
+    return !mSuitContract() && a(own) >= 5 && a(own) > b(own) && High(A(own)) < High(O(own)) && q.losers != 0 &&
+           q.extraTricks != 0 && m_entriesToOwn - q.entriesToOwn < 2 && !mBetterLedFromPartner(own) &&
+           P(sure).losers == 0 && a(sure) < b(sure) && High(B(sure)) > High(A(sure));
+  };
   for (int s = 0; s < 4; ++s) {
     const sSuitPlayPlan& p = P(s);
     extra[s] = p.extraTricks;
@@ -66,8 +77,10 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
     bool sureOverLosers = false;
     if (!mSuitContract() && bestHasCard && card[s] != 0 && p.losers == 0 && P(best).losers != 0) {
       const sSuitPlayPlan& q = P(best);
-      sureOverLosers = !((q.partnerTop & ACE) && (q.partnerTop & (QUEEN | JACK)) && !(q.combinedTop & KING));
+      sureOverLosers = !((q.partnerTop & ACE) && (q.partnerTop & (QUEEN | JACK)) && !(q.combinedTop & KING)) &&
+                       !longCardsBeforeCrossing(best, s);
     }
+    if (bestHasCard && card[s] != 0 && longCardsBeforeCrossing(s, best)) sureOverLosers = true;
     // In a suit contract with the defenders' trumps still out, between equal scores, a side suit of
     // sure tricks goes before a side suit that neither wins a trick nor sets one up: that lead only
     // hands the defenders the lead, to draw the hand's last trumps and cut it off from the
