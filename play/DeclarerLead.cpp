@@ -1489,6 +1489,16 @@ int CDeclarerPlaySituation::mLeadCashing(int s, int& mark, int& extra) {
   if (bn == 1 && !mIsTrump(s) && 2 * TopSequenceLength(As | Bs) - 4 >= p.longerDefenderLength && As > Bs &&
       (m_entriesToOwn <= 2 || (m_entriesToOwn <= 4 && !(As & ACE))))
     return mLeadHigh1(s, mark);
+  // At notrump this hand's long suit, five cards or more headed by three touching honours just
+  // below the defenders' one top card, the partner holding one card at most above them, with no
+  // way back to this hand outside it: the low card led to the partner's ace leaves the lead there
+  // and the king still guarding, and the long cards, set up later, are never reached. The top of the honours drives the king out while this hand
+  // keeps the lead: Q J T 6 4 opposite A 5 3.
+  const int theirTop = High(Os);
+  if (!mSuitContract() && an >= 5 && an > bn && CUt::mCardsHeld(Os & CUt::mCardsAbove(High(As))) == 1 &&
+      CUt::mCardsHeld(Bs & CUt::mCardsAbove(High(As))) <= 1 && High(As) == theirTop >> 1 &&
+      TopSequenceLength(As) >= 3 && m_entriesToOwn - p.entriesToOwn < 2)
+    return mLeadHigh1(s, mark);
   if (IsEntryBlocked(Bs, As)) return mLeadLowOrUnblock(s, mark, extra);
   if (IsEntryBlocked(As, Bs)) return mLeadHigh1(s, mark);
   if (p.shortLength >= 4) {

@@ -1211,6 +1211,9 @@ TEST(DeclarerLead, TheLongSuitIsLedBeforeTheLeadCrossesForGood) {
   auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 2, 0);
   const sCard card = playtest::DeclarersCard(*s);
   EXPECT_EQ(card.m_suit, HEARTS) << card.mSuitName() << card.mRankName();
+  // The low heart to the ace would leave the lead in South's hand with the king still guarding:
+  // the queen drives the king out while dummy keeps the lead.
+  EXPECT_EQ(card, (sCard{HEARTS, QUEEN})) << card.mSuitName() << card.mRankName();
 }
 
 // East in 1 notrump; dummy wins the club lead with the ace and holds the single heart eight
