@@ -49,6 +49,17 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
   for (int s = 0; s < 4; ++s)
     if ((a(s) > 0 || m_partnerFlags[HF_ENTRY]) && P(s).losers == 0 && P(s).topTricks > 0) sureSuit = true;
   const bool cashFirst = sureSuit && mLostLeadBeatsTheContract();
+  // At notrump this hand's long suit, five cards or more headed by the defenders' top card, still
+  // to set up from here, with no way back to this hand outside it, goes before the partner's sure tricks of
+  // equal score: those take the lead across for good, and the long cards here, set up later from
+  // the partner's side, are never reached. Dummy's Q J T 6 4 of hearts against the king, its one
+  // way in just spent, are led before the club three crosses to declarer's A K Q.
+  const auto longCardsBeforeCrossing = [&](int own, int sure) {
+    const sSuitPlayPlan& q = P(own);
+    return !mSuitContract() && a(own) >= 5 && a(own) > b(own) && High(A(own)) < High(O(own)) && q.losers != 0 &&
+           q.extraTricks != 0 && m_entriesToOwn - q.entriesToOwn < 2 && !mBetterLedFromPartner(own) &&
+           P(sure).losers == 0 && a(sure) < b(sure) && High(B(sure)) > High(A(sure));
+  };
   for (int s = 0; s < 4; ++s) {
     const sSuitPlayPlan& p = P(s);
     extra[s] = p.extraTricks;
@@ -66,8 +77,10 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
     bool sureOverLosers = false;
     if (!mSuitContract() && bestHasCard && card[s] != 0 && p.losers == 0 && P(best).losers != 0) {
       const sSuitPlayPlan& q = P(best);
-      sureOverLosers = !((q.partnerTop & ACE) && (q.partnerTop & (QUEEN | JACK)) && !(q.combinedTop & KING));
+      sureOverLosers = !((q.partnerTop & ACE) && (q.partnerTop & (QUEEN | JACK)) && !(q.combinedTop & KING)) &&
+                       !longCardsBeforeCrossing(best, s);
     }
+    if (bestHasCard && card[s] != 0 && longCardsBeforeCrossing(s, best)) sureOverLosers = true;
     // In a suit contract with the defenders' trumps still out, between equal scores, a side suit of
     // sure tricks goes before a side suit that neither wins a trick nor sets one up: that lead only
     // hands the defenders the lead, to draw the hand's last trumps and cut it off from the
@@ -1495,6 +1508,16 @@ int CDeclarerPlaySituation::mLeadCashing(int s, int& mark, int& extra) {
   }
   if (bn == 1 && !mIsTrump(s) && 2 * TopSequenceLength(As | Bs) - 4 >= p.longerDefenderLength && As > Bs &&
       (m_entriesToOwn <= 2 || (m_entriesToOwn <= 4 && !(As & ACE))))
+    return mLeadHigh1(s, mark);
+  // At notrump this hand's long suit, five cards or more headed by three touching honours just
+  // below the defenders' one top card, the partner holding one card at most above them, with no
+  // way back to this hand outside it: the low card led to the partner's ace leaves the lead there
+  // and the king still guarding, and the long cards, set up later, are never reached. The top of the honours drives the king out while this hand
+  // keeps the lead: Q J T 6 4 opposite A 5 3.
+  const int theirTop = High(Os);
+  if (!mSuitContract() && an >= 5 && an > bn && CUt::mCardsHeld(Os & CUt::mCardsAbove(High(As))) == 1 &&
+      CUt::mCardsHeld(Bs & CUt::mCardsAbove(High(As))) <= 1 && High(As) == theirTop >> 1 &&
+      TopSequenceLength(As) >= 3 && m_entriesToOwn - p.entriesToOwn < 2)
     return mLeadHigh1(s, mark);
   if (IsEntryBlocked(Bs, As)) return mLeadLowOrUnblock(s, mark, extra);
   if (IsEntryBlocked(As, Bs)) return mLeadHigh1(s, mark);

@@ -1195,6 +1195,27 @@ TEST(DeclarerLead, TheLongSuitIsSetUpBeforeItsOneWayBackIsSpent) {
   }
 }
 
+// South in 3 notrump won the spade lead and crossed to dummy's diamond ace, dummy's one way in.
+// Dummy holds Q J T 7 5 of hearts against the king opposite the A 6 2, and the club eight to
+// declarer's A K Q T 3. The club now would leave the lead in South's hand for good, and the
+// hearts, set up from there, could never be reached: dummy leads a heart while it is in.
+TEST(DeclarerLead, TheLongSuitIsLedBeforeTheLeadCrossesForGood) {
+  playtest::sSituationRecords r;
+  r.mDeal("7432.QJT75.A5.84", "6.K983.KJ862.975", "AQJ.A62.T4.AKQT3", "KT985.4.Q973.J62");
+  const int seats[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
+  const sCard tricks[2][4] = {{{SPADES, EIGHT}, {SPADES, DEUCE}, {SPADES, SIX}, {SPADES, JACK}},
+                              {{DIAMONDS, FOUR}, {DIAMONDS, THREE}, {DIAMONDS, ACE}, {DIAMONDS, DEUCE}}};
+  r.mPlay(seats, tricks);
+  r.leaders[2] = NORTH;
+  r.tricksWon[PartnershipOf(SOUTH)] = 2;
+  auto s = r.mDeclarer(NORTH, BID(3, NOTRUMP), SOUTH, 2, 0);
+  const sCard card = playtest::DeclarersCard(*s);
+  EXPECT_EQ(card.m_suit, HEARTS) << card.mSuitName() << card.mRankName();
+  // The low heart to the ace would leave the lead in South's hand with the king still guarding:
+  // the queen drives the king out while dummy keeps the lead.
+  EXPECT_EQ(card, (sCard{HEARTS, QUEEN})) << card.mSuitName() << card.mRankName();
+}
+
 // East in 1 notrump; dummy wins the club lead with the ace and holds the single heart eight
 // opposite East's A K Q J T, and neither hand has a way in outside hearts. A diamond from 9 5 2
 // toward Q J 4 3 would hand the defenders the lead, and dummy, with no winner of its own, might
