@@ -282,20 +282,6 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
       if (mKingMarkedOnTheRight(best))
         for (int t = 0; t < 4; ++t)
           if (t != best && a(t) > 0 && High(B(t)) > High(O(t))) return sSuitCard{t, mLeadLow3(t, marks[t])};
-      // So too the trumps' finesse of the ace and queen against the king: the partner's bare top
-      // card of a side suit, the ace opposite the queen and jack, say, is the way in, where the ace
-      // of trumps cashed drops the king only when it is bare. The bare card wins its trick anyway
-      // and spends nothing the partner's suit needs; a top card with others beside it may be the
-      // suit's own tenace or its way to long cards, and stays. Not a suit where the defenders hold
-      // two cards or fewer, or one has shown out: the card led across is ruffed.
-      if (finesseFromPartner && b(best) > 0 && o(best) >= 3)
-        for (int t = 0; t < 4; ++t) {
-          if (t == best || a(t) == 0 || b(t) != 1 || o(t) < 3 || High(B(t)) < High(O(t)) ||
-              m_showedOut[mGetLho()][t] || m_showedOut[mGetRho()][t])
-            continue;
-          const int c = mLeadLow3(t, marks[t]);
-          if (c != 0) return sSuitCard{t, c};
-        }
     }
     if (card[best] != 0) return sSuitCard{best, card[best]};
     // Otherwise the trumps are cashed from the top or led top or low. Cashed only while the side

@@ -643,9 +643,6 @@ TEST(DeclarerLead, TheSuitChosenIsLedWhenItsOwnRuleFindsNoCard) {
 // hearts, where the defenders hold nine cards to the clubs' five, are the safer from a ruff. Dummy's
 // ace of A Q T 8 5 3 2 opposite K 7 6 4, the defenders holding two diamonds, is no way in for the
 // trumps: the diamond led to it is ruffed whenever they split two and none, and the ace is cashed.
-// Dummy's bare ace of hearts opposite South's J 9 2, the king out, is a way in for the finesse of
-// the ace and queen as well, though not a sure one by the count that wants the ace and king; the
-// ace with a small card beside it is not, and the ace of trumps is cashed.
 struct WayInCase {
   const char* north;
   const char* east;
@@ -653,17 +650,14 @@ struct WayInCase {
   const char* west;
   int led;  // West's club, won by South's ace
   sCard want;
-  int dummysHeart;  // the card dummy wins the heart with
 };
 const WayInCase kWaysIn[] = {
-    {"Q742.K.QT853.T84", "KT.JT8765.J6.K92", "AJ863.A92.K4.A75", "95.Q43.A972.QJ63", QUEEN, {HEARTS, DEUCE}, KING},
-    {"Q742.J.QT853.T84", "KT.KT8765.J6.K92", "AJ863.A92.K4.A75", "95.Q43.A972.QJ63", QUEEN, {SPADES, ACE}, 0},
-    {"8542.K.QT853.T84", "KT.JT8765.J6.K92", "AQ763.A92.K4.A75", "J9.Q43.A972.QJ63", QUEEN, {HEARTS, DEUCE}, KING},
-    {"8542.J.QT853.T84", "KT.KT8765.J6.K92", "AQ763.A92.K4.A75", "J9.Q43.A972.QJ63", QUEEN, {SPADES, ACE}, 0},
-    {"Q742.K.QT853.KQ4", "KT.JT8765.J6.982", "AJ863.A92.K4.A75", "95.Q43.A972.JT63", JACK, {HEARTS, DEUCE}, KING},
-    {"Q742.J.AQT8532.4", "KT.KT876.J.K9832", "AJ863.A9.K764.A5", "95.Q5432.9.QJT76", QUEEN, {SPADES, ACE}, 0},
-    {"8542.A.QT853.T84", "KT.KT8765.J6.K92", "AQ763.J92.K4.A75", "J9.Q43.A972.QJ63", QUEEN, {HEARTS, DEUCE}, ACE},
-    {"8542.A3.QT85.T84", "KT.KT8765.J6.K92", "AQ763.J92.K4.A75", "J9.Q4.A9732.QJ63", QUEEN, {SPADES, ACE}, 0},
+    {"Q742.K.QT853.T84", "KT.JT8765.J6.K92", "AJ863.A92.K4.A75", "95.Q43.A972.QJ63", QUEEN, {HEARTS, DEUCE}},
+    {"Q742.J.QT853.T84", "KT.KT8765.J6.K92", "AJ863.A92.K4.A75", "95.Q43.A972.QJ63", QUEEN, {SPADES, ACE}},
+    {"8542.K.QT853.T84", "KT.JT8765.J6.K92", "AQ763.A92.K4.A75", "J9.Q43.A972.QJ63", QUEEN, {HEARTS, DEUCE}},
+    {"8542.J.QT853.T84", "KT.KT8765.J6.K92", "AQ763.A92.K4.A75", "J9.Q43.A972.QJ63", QUEEN, {SPADES, ACE}},
+    {"Q742.K.QT853.KQ4", "KT.JT8765.J6.982", "AJ863.A92.K4.A75", "95.Q43.A972.JT63", JACK, {HEARTS, DEUCE}},
+    {"Q742.J.AQT8532.4", "KT.KT876.J.K9832", "AJ863.A9.K764.A5", "95.Q5432.9.QJT76", QUEEN, {SPADES, ACE}},
 };
 TEST(DeclarerLead, TrumpsToBeLedFromDummyGoFirstToDummysSureWayIn) {
   for (const auto& c : kWaysIn) {
@@ -677,10 +671,10 @@ TEST(DeclarerLead, TrumpsToBeLedFromDummyGoFirstToDummysSureWayIn) {
     auto s = r.mDeclarer(SOUTH, BID(4, SPADES), SOUTH, 1, 0);
     EXPECT_EQ(playtest::DeclarersCard(*s), c.want) << "South " << c.south << ", dummy " << c.north;
     if (c.want.m_suit != HEARTS) continue;
-    // In with the king or the ace, dummy leads the trump.
+    // In with the king, dummy leads the trump.
     const int seats2[2][4] = {{WEST, NORTH, EAST, SOUTH}, {SOUTH, WEST, NORTH, EAST}};
     const sCard tricks2[2][4] = {{{CLUBS, c.led}, {CLUBS, FOUR}, {CLUBS, DEUCE}, {CLUBS, ACE}},
-                                 {{HEARTS, DEUCE}, {HEARTS, THREE}, {HEARTS, c.dummysHeart}, {HEARTS, FIVE}}};
+                                 {{HEARTS, DEUCE}, {HEARTS, THREE}, {HEARTS, KING}, {HEARTS, FIVE}}};
     playtest::sSituationRecords q;
     q.mDeal(c.north, c.east, c.south, c.west);
     q.mPlay(seats2, tricks2);
