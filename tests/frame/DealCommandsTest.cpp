@@ -956,7 +956,9 @@ TEST(DealCommands, TheStatusLineSaysTheHintIsComputedDuringThePlay) {
     if (CThinkingLoop::AnyRunning()) during.push_back(d.frame->mPaneText(0));
   });
   watch.start(10);
-  hint->trigger();
+  // Under load the worker may end the hint before the interface thread reaches its loop, and no
+  // pass runs to be seen: the hint is asked again, as a user presses F2 again.
+  for (int attempt = 0; attempt < 5 && during.empty(); ++attempt) hint->trigger();
   watch.stop();
   ASSERT_FALSE(during.empty()) << "the hint was computed";
   for (const std::string& text : during) EXPECT_EQ(text, "Computing hint ...");
