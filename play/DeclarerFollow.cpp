@@ -394,7 +394,7 @@ int CDeclarerPlaySituation::mCardUnderTheKing(int low) const {
   // With the partner out of the suit and no sure way into the hand elsewhere, the king won by the
   // third hand takes the lead away from the ace and the hand's other winners, which wait there for
   // a lead the defenders need not give: the ace takes the trick and keeps the lead.
-  if (pard == 0 && m_entriesToOwn - P(s).entriesToOwn < 2) return 0;
+  if (pard == 0 && mNoWayBackOutside(s)) return 0;
   // Otherwise such a card costs nothing against the ace: the king takes a trick either way, and
   // with the leader it is caught.
   const int floor = std::max(High(opp & (KING - 1)), m_winRelative);
@@ -744,7 +744,7 @@ int CDeclarerPlaySituation::mSecondHandHighOrLow() {
     const int top = High(O(s));
     const int win = LowestAbove(own, std::max(top, m_winRelative));
     if (m_trump == NOTRUMP && win != 0 && Low(own) < top && CUt::mCardsHeld(pard & Above(top)) == 1 &&
-        m_entriesToOwn - p.entriesToOwn >= 2) {
+        !mNoWayBackOutside(s)) {
       for (int t = 0; t < 4; ++t)
         if (t != s && b(t) >= 5 && b(t) > a(t) && High(O(t)) > High(A(t) | B(t)) &&
             m_entriesToPartner - p.entriesToPartner <= P(t).entriesToPartner)
@@ -760,7 +760,7 @@ int CDeclarerPlaySituation::mSecondHandHighOrLow() {
       for (int t = 0; t < 4; ++t)
         if (t != s && P(t).entriesToPartner >= 2) otherEntry = true;
       if (!otherEntry) return mSecondHandLow();
-    } else if (m_entriesToOwn - p.entriesToOwn < 2) {
+    } else if (mNoWayBackOutside(s)) {
       return hi;
     }
   }
@@ -873,7 +873,7 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
   // at notrump, for a hand with one way in outside the suit at most, where the top cards alone do
   // not make the contract. 0 where it does not apply.
   const auto roundGivenUpToTheFourthHand = [&] {
-    if (mSuitContract() || !m_showedOut[rho][s] || m_entriesToOwn - p.entriesToOwn >= 2 ||
+    if (mSuitContract() || !m_showedOut[rho][s] || !mNoWayBackOutside(s) ||
         mContractSureWithoutFinesse())
       return 0;
     return ForcesTheFourthHandsTopCard(own, pard, opp, o(s), w);
@@ -890,7 +890,7 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
   // and otherwise leaves the long cards behind the queen with no way back. The partner keeps a
   // card to lead to the king.
   if (!mSuitContract() && !partnerWins && o(s) == 1 && opp > w && hi > opp && (own & Above(w)) == hi &&
-      pard != 0 && a(s) >= 4 && m_entriesToOwn - p.entriesToOwn < 2 && !mContractSureWithoutFinesse())
+      pard != 0 && a(s) >= 4 && mNoWayBackOutside(s) && !mContractSureWithoutFinesse())
     return lo;
   switch (m) {
     case PM_LOW:
@@ -942,7 +942,7 @@ int CDeclarerPlaySituation::mThirdHandCard(TPlayMarks& marks) {
       if (!mSuitContract() &&
           (partnerWins || (CUt::mNthHighestCard(2, opp) > w && o(s) + 1 > 2 * TopSequenceLength(own))) &&
           DucksForTheLongCards(own, pard, opp, o(s), w) &&
-          m_entriesToOwn - p.entriesToOwn < 2 && !m_showedOut[lho][s] && !m_showedOut[rho][s] &&
+          mNoWayBackOutside(s) && !m_showedOut[lho][s] && !m_showedOut[rho][s] &&
           !mContractSureWithoutFinesse())
         return lo;
       // The second hand showed out, and the fourth hand's one card above the partner's winning card

@@ -50,14 +50,14 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
     if ((a(s) > 0 || m_partnerFlags[HF_ENTRY]) && P(s).losers == 0 && P(s).topTricks > 0) sureSuit = true;
   const bool cashFirst = sureSuit && mLostLeadBeatsTheContract();
   // At notrump this hand's long suit, five cards or more headed by the defenders' top card, still
-  // to set up from here, with no way back to this hand outside it, goes before the partner's sure tricks of
-  // equal score: those take the lead across for good, and the long cards here, set up later from
-  // the partner's side, are never reached. Dummy's Q J T 6 4 of hearts against the king, its one
+  // to set up from here, with no way back to this hand outside it, goes before the partner's sure
+  // tricks of equal score: those take the lead across for good, and the long cards here, set up
+  // later from the partner's side, are never reached. Dummy's Q J T 6 4 of hearts against the king, its one
   // way in just spent, are led before the club three crosses to declarer's A K Q.
   const auto longCardsBeforeCrossing = [&](int own, int sure) {
     const sSuitPlayPlan& q = P(own);
     return !mSuitContract() && a(own) >= 5 && a(own) > b(own) && High(A(own)) < High(O(own)) && q.losers != 0 &&
-           q.extraTricks != 0 && m_entriesToOwn - q.entriesToOwn < 2 && !mBetterLedFromPartner(own) &&
+           q.extraTricks != 0 && mNoWayBackOutside(own) && !mBetterLedFromPartner(own) &&
            P(sure).losers == 0 && a(sure) < b(sure) && High(B(sure)) > High(A(sure));
   };
   for (int s = 0; s < 4; ++s) {
@@ -188,7 +188,7 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
   if (!mSuitContract() && best >= 0 && (mTopTricksMakeTheContract() || leadLeaves)) {
     for (int t = 0; t < 4; ++t) {
       const sSuitPlayPlan& q = P(t);
-      const bool noWayBack = m_entriesToOwn - q.entriesToOwn < 2;
+      const bool noWayBack = mNoWayBackOutside(t);
       if (t == best || card[t] == 0 || a(t) == 0 || b(t) != 0 || q.topTricks == 0 || !noWayBack) continue;
       // Not when the cards they leave here are beaten by as many of the defenders' cards as they
       // take tricks: those cards, stopped while the top cards stay, would win the tricks back.
@@ -271,7 +271,7 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
         // card goes first, and the low card, kept to the last, is the way in once the second has
         // gone too. Opposite four cards there is one long card at most to free, and the low card goes
         // as before.
-        const bool ownWayBack = a(best) > b(best) && m_entriesToOwn - P(t).entriesToOwn < 2;
+        const bool ownWayBack = a(best) > b(best) && mNoWayBackOutside(t);
         if (!mSuitContract() && a(t) == 3 && b(t) >= 5 && CUt::mNthHighestCard(2, A(t)) > High(O(t)) && !ownWayBack)
           return sSuitCard{t, mLeadHigh1(t, marks[t])};
         const int c = mLeadLow3(t, marks[t]);
@@ -317,7 +317,7 @@ sSuitCard CDeclarerPlaySituation::mChooseLead(TPlayMarks& marks, std::vector<int
         // With three cards or fewer out and a sure way back to this hand outside the suit, the top
         // card goes first: it drops that card bare, and the partner's honours still force it out
         // on the next round.
-        if (o(best) <= 3 && m_entriesToOwn - P(best).entriesToOwn >= 2)
+        if (o(best) <= 3 && !mNoWayBackOutside(best))
           return sSuitCard{best, mLeadHigh1(best, marks[best])};
         return sSuitCard{best, mLeadLow3(best, marks[best])};
       }
@@ -632,7 +632,7 @@ bool CDeclarerPlaySituation::mDoubletonTopCardGoesFirst(int t, int led) const {
   // Not when the top card is the hand's one sure way back to its own long cards of the suit the
   // partner is to lead.
   const bool secondRoundSafe = !mSuitContract() || o(m_trump) == 0 || P(t).shorterDefenderLength >= 4;
-  const bool ownWayBack = led >= 0 && a(led) > b(led) && m_entriesToOwn - P(t).entriesToOwn < 2;
+  const bool ownWayBack = led >= 0 && a(led) > b(led) && mNoWayBackOutside(t);
   return a(t) == 2 && b(t) >= 4 && High(A(t)) > High(O(t)) && secondRoundSafe && !ownWayBack;
 }
 
@@ -1498,12 +1498,11 @@ int CDeclarerPlaySituation::mLeadCashing(int s, int& mark, int& extra) {
   // At notrump this hand's long suit, five cards or more headed by three touching honours just
   // below the defenders' one top card, the partner holding one card at most above them, with no
   // way back to this hand outside it: the low card led to the partner's ace leaves the lead there
-  // and the king still guarding, and the long cards, set up later, are never reached. The top of the honours drives the king out while this hand
-  // keeps the lead: Q J T 6 4 opposite A 5 3.
-  const int theirTop = High(Os);
+  // and the king still guarding, and the long cards, set up later, are never reached. The top of
+  // the honours drives the king out while this hand keeps the lead: Q J T 6 4 opposite A 5 3.
   if (!mSuitContract() && an >= 5 && an > bn && CUt::mCardsHeld(Os & CUt::mCardsAbove(High(As))) == 1 &&
-      CUt::mCardsHeld(Bs & CUt::mCardsAbove(High(As))) <= 1 && High(As) == theirTop >> 1 &&
-      TopSequenceLength(As) >= 3 && m_entriesToOwn - p.entriesToOwn < 2)
+      CUt::mCardsHeld(Bs & CUt::mCardsAbove(High(As))) <= 1 && High(As) == High(Os) >> 1 &&
+      TopSequenceLength(As) >= 3 && mNoWayBackOutside(s))
     return mLeadHigh1(s, mark);
   if (IsEntryBlocked(Bs, As)) return mLeadLowOrUnblock(s, mark, extra);
   if (IsEntryBlocked(As, Bs)) return mLeadHigh1(s, mark);
@@ -1542,7 +1541,7 @@ int CDeclarerPlaySituation::mLeadCashing(int s, int& mark, int& extra) {
       for (int t = 0; t < 4; ++t)
         if (t != s && P(t).entriesToPartner >= 2) otherEntry = true;
       if (!otherEntry) return mLeadLowOrUnblock(s, mark, extra);
-    } else if (m_entriesToOwn - p.entriesToOwn < 2) {
+    } else if (mNoWayBackOutside(s)) {
       if (!bareWinnerIsTheWayIn) return mLeadHigh1(s, mark);
     }
   }
@@ -1648,7 +1647,7 @@ int CDeclarerPlaySituation::mLeadTowardSplitHonours(int s, int& mark, int& extra
     // The queen of the long hand goes first toward three cards or more, unless the long hand has
     // no way back outside the suit: covered, it would leave the partner's honours to block the long
     // cards. Kept, it overtakes the partner's last honour.
-    const bool noWayBack = bn < an && m_entriesToOwn - P(s).entriesToOwn < 2;
+    const bool noWayBack = bn < an && mNoWayBackOutside(s);
     if (!((As & QUEEN) && l < QUEEN && bn >= 3) || noWayBack) return mLeadLowUnlessLhoVoid(s, mark, extra);
   }
   // The bare queen at the top of low cards, toward the partner's ace and jack: the jack finesses

@@ -283,6 +283,8 @@ class CDeclarerPlaySituation : public CPlaySituation {
   bool mSuitContract() const { return m_trump < 4; }
   bool mTrumpsOut() const { return m_trumpsOut != 0; }
   const sSuitPlayPlan& P(int s) const { return m_suitPlans[s]; }
+  // No way back to this hand but through the suit named: fewer than two of its ways in lie outside it.
+  bool mNoWayBackOutside(int s) const { return m_entriesToOwn - P(s).entriesToOwn < 2; }
   const sSuitPlayPlan& TP() const { return m_suitPlans[m_trump]; }
   int mHighest(int s) const;
   int mLowest(int s) const;
